@@ -1,0 +1,1 @@
+// placeholder so the library has an object

@@ -1,0 +1,1 @@
+// The host's modules come here.
