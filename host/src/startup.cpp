@@ -48,7 +48,7 @@ fs::path dataDir() {
   return folders ? folders->program : fs::path();
 }
 
-bool exists(const fs::path &path) {
+bool isFile(const fs::path &path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }
@@ -220,7 +220,7 @@ void Startup(int parentPanel) {
   // The splash bitmap ships beside the program; the folder a desktop launch starts in is
   // the user's home, where it never lies.
   const fs::path bitmap = qxm::sys::programFolder() / kSplashBitmap;
-  if (!exists(bitmap))
+  if (!isFile(bitmap))
     return;
   StartupPlatform &ui = startupPlatform();
   const int panel = call(ui.showSplash, parentPanel, bitmap, version);
@@ -271,7 +271,7 @@ fs::path backgroundPicture() {
   const fs::path data = dataDir();
   for (const char *name : {kBackgroundPicture, kHeaderPicture}) {
     for (const fs::path &folder : {data, programDir()}) {
-      if (!folder.empty() && exists(folder / name))
+      if (!folder.empty() && isFile(folder / name))
         return folder / name;
     }
   }

@@ -244,6 +244,7 @@ const std::vector<std::string> kCloseCalls = {
 };
 
 TEST_F(StartupTest, StartsInOrderAndLogsEachStep) {
+  ASSERT_EQ(CreateAppDirectories(), 1);
   InitBusInfo(3);
   EXPECT_EQ(openMain(), 0);
   EXPECT_EQ(calls, kStartupCalls);
@@ -284,8 +285,9 @@ TEST_F(StartupTest, FailureExits) {
     const auto steps = logSteps();
     EXPECT_EQ(steps[steps.size() - 2], "DiscardStartup...");
     EXPECT_EQ(steps.back(), "ShowError...");
-    if (std::string(c.failing) == "sprachInit")
+    if (std::string(c.failing) == "sprachInit") {
       EXPECT_EQ(steps[steps.size() - 3], "Error: Language Files not found");
+    }
     fs::remove(data / "DebugReport03.Log");
   }
 }
@@ -298,6 +300,7 @@ TEST_F(StartupTest, FailingWindowSystemEndsBeforeAnyPanel) {
 
 TEST_F(StartupTest, PictureNotDisplayableIsLoggedAndStartGoesOn) {
   results = {{"DisplayPanel 12", -12}};
+  ASSERT_EQ(CreateAppDirectories(), 1);
   EXPECT_EQ(openMain(), 0);
   reportClose();
   const auto steps = logSteps();
