@@ -17,7 +17,7 @@ std::atomic<Clock *> installed{nullptr};
 
 } // namespace
 
-Clock &clock() {
+Clock &activeClock() {
   Clock *c = installed.load(std::memory_order_acquire);
   return c ? *c : steady;
 }

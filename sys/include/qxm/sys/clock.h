@@ -16,13 +16,13 @@ public:
 };
 
 // The clock in use: the installed one, else the system's steady clock.
-Clock &clock();
+Clock &activeClock();
 // Installs `c` (not owned) as the clock; nullptr restores the system's.
 void setClock(Clock *c);
 
-// Shorthands for clock().now() and clock().sleepFor().
-inline TimePoint steadyNow() { return clock().now(); }
-inline void delay(Duration d) { clock().sleepFor(d); }
+// Shorthands for activeClock().now() and activeClock().sleepFor().
+inline TimePoint steadyNow() { return activeClock().now(); }
+inline void delay(Duration d) { activeClock().sleepFor(d); }
 
 // A clock that moves only when told to, or when someone sleeps on it.
 class FakeClock : public Clock {
