@@ -2,6 +2,7 @@
 
 #include "qxm/host/bus.h"
 #include "qxm/host/report.h"
+#include "qxm/host/sprach.h"
 #include "qxm/sys/paths.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +426,26 @@ TEST_F(StartupTest, BackgroundPictures) {
   SaveBackground(root / "broken.png");
   EXPECT_EQ(readLines(data / kBackgroundPicture), (std::vector<std::string>{"dropped"}));
   EXPECT_FALSE(fs::exists(data / "Background.jpg.new"));
+}
+
+} // namespace
+
+namespace {
+
+// With the real language service bound, a program folder without language files ends the
+// start with the logged error and the popup, before the event loop.
+TEST_F(StartupTest, MissingLanguageFilesWithTheRealLanguageService) {
+  bindStartupServices();
+  StartupServices &sv = startupServices();
+  sv.showError = rec("ShowError");
+  ASSERT_EQ(CreateAppDirectories(), 1);
+  EXPECT_EQ(hostMain(), -1);
+  EXPECT_EQ(std::find(calls.begin(), calls.end(), "RunUserInterface"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "Popup Error/Language Files not found"), calls.end());
+  reportClose();
+  const auto steps = logSteps();
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "Error: Language Files not found"), steps.end());
+  sprachClose();
 }
 
 } // namespace

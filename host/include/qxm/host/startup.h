@@ -77,6 +77,9 @@ struct StartupServices {
   std::function<void()> hlpClose;
 };
 StartupServices &startupServices();
+// Fills the slots whose real entry points exist (language, error display, log); the others
+// stay stand-ins until their modules bind them.
+void bindStartupServices();
 
 struct StartupPlatform {
   // Initialises the window system; < 0 when it cannot run.
