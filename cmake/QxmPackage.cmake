@@ -28,8 +28,8 @@ set(CPACK_DEBIAN_FILE_NAME ${QXM_SETUP_PACKAGE_FILE})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # dpkg-shlibdeps finds the libraries the program folder links (Qt 6 Widgets among them;
 # libqxui.so and the folder's other libraries are the package's own). Named as well: the Qt
-# platform plug-ins, which Qt loads at run time, and the libraries of the interface and
-# update plug-ins, so the dependencies hold whichever plug-ins a build stages.
+# platform plug-ins, which Qt loads at run time, and libmodbus and libcurl, which the
+# program's plug-ins and services use, so the dependencies hold whichever of them a build stages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS .${QXM_INSTALL_DIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libmodbus5, libcurl4")
