@@ -1,5 +1,6 @@
 // ZeilenTreiber: the four exports the host binds by name. The plug-in keeps no state
 // between operations but the host's callback table, copied at dateiOpen.
+#define QXM_BUILDING_FILE_PLUGIN
 #include <qxm/fileformat/zeilen.h>
 
 #include <cstdint>
@@ -9,9 +10,7 @@ int DllParentPanel = -1;
 DateiImports gImports{};
 } // namespace
 
-#define QXM_EXPORT extern "C" __attribute__((visibility("default")))
-
-QXM_EXPORT int dateiOpen(int ParentPanel, char *FileName, DateiImports *pDateiImports) {
+extern "C" int dateiOpen(int ParentPanel, const char *FileName, const DateiImports *pDateiImports) {
   (void)FileName;
   DllParentPanel = ParentPanel;
   gImports = DateiImports{};
@@ -25,16 +24,16 @@ QXM_EXPORT int dateiOpen(int ParentPanel, char *FileName, DateiImports *pDateiIm
   return 0;
 }
 
-QXM_EXPORT void dateiClose(int FileHandle) { (void)FileHandle; }
+extern "C" void dateiClose(int FileHandle) { (void)FileHandle; }
 
-QXM_EXPORT char *dateiReadData(FileInfo *pFileInfo, int *Error) {
+extern "C" char *dateiReadData(FileInfo *pFileInfo, int *Error) {
   int dummy = 0;
   if (!Error) Error = &dummy;
   const qxm::zeilen::Host host(gImports);
   return reinterpret_cast<char *>(qxm::zeilen::fileReadFile(pFileInfo, Error, host));
 }
 
-QXM_EXPORT int dateiWriteData(FileInfo *pFileInfo, char *dataBuffer, float Version) {
+extern "C" int dateiWriteData(FileInfo *pFileInfo, char *dataBuffer, float Version) {
   const qxm::zeilen::Host host(gImports);
   return qxm::zeilen::fileWriteFile(pFileInfo, reinterpret_cast<const uint8_t *>(dataBuffer), Version, host);
 }

@@ -160,7 +160,7 @@ public:
   SectionReader(ParList owner, int deviceId, const std::vector<FileEnumType> &area, const Host &host)
       : owner_(owner), work_(owner.begin(), owner.end()), deviceId_(deviceId), area_(area), host_(host) {}
 
-  const std::vector<ParInfo> &work() const { return work_; }
+  const std::vector<ParInfo> &selections() const { return work_; }
 
   // Set 0: blocks of names, types and values lines until the types lines cover the list.
   void firstSet(Lines &lines, uint8_t *set) {
@@ -213,8 +213,8 @@ private:
     std::string_view take() { return fields[pos++]; }
   };
 
-  ParList work() { return ParList(work_.data(), work_.size()); }
-  int next(int k) { return dateiGetNextIndex(work(), k); }
+  ParList workList() { return ParList(work_.data(), work_.size()); }
+  int next(int k) { return dateiGetNextIndex(workList(), k); }
   int offsetOf(int k) const { return offsets_[k]; }
   int alternative(int i) {
     int k = i + 1;
@@ -399,7 +399,7 @@ uint8_t *parseFile(std::string_view text, FileInfo *fi, const Host &host, int *e
     // Success: now the owner's list takes the alternatives the file chose, and the
     // FileInfo the file's numbers.
     for (int k = 0; k < n; ++k)
-      if (isUnion(raw[k].TypeWord)) raw[k].NameWord = section.work()[k].NameWord;
+      if (isUnion(raw[k].TypeWord)) raw[k].NameWord = section.selections()[k].NameWord;
     fi->DeviceID = deviceId;
     fi->ParamType = h.paramType;
     fi->ParSets = h.parSets;

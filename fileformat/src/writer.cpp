@@ -4,6 +4,7 @@
 #include <qxm/sys/files.h>
 
 #include <charconv>
+#include <cstring>
 
 namespace qxm::zeilen {
 

@@ -189,9 +189,9 @@ int dateiGetBufferPos(ParList list, int i, uint16_t *typeWord) {
     if (isStruct(t))
       return position + dateiGetBufferPos(list.subspan(k + 1), i - k - 1, typeWord);
     if (isUnion(t)) {
+      // Every alternative starts at the union's own offset, the selected one or not.
       int j = k + 1;
-      for (int s = 0; s < list[k].NameWord && j < i; ++s) j = dateiGetNextIndex(list, j);
-      if (j > i) j = i;
+      while (dateiGetNextIndex(list, j) <= i) j = dateiGetNextIndex(list, j);
       return position + dateiGetBufferPos(list.subspan(j), i - j, typeWord);
     }
     break;
@@ -264,7 +264,10 @@ int64_t parseDecimal(std::string_view text) {
 
 // ---- single values -------------------------------------------------------------------
 
-std::string singleValueText(int code, const uint8_t *v, bool display) {
+namespace {
+
+// The classic texts of the format (printf forms, without the locale).
+std::string classicValueText(int code, const uint8_t *v, bool display) {
   switch (code) {
   case kByte: return dec(v[0]);
   case kWord: case kInt: return dec(get16(v));
@@ -296,6 +299,8 @@ std::string singleValueText(int code, const uint8_t *v, bool display) {
   default: return "";
   }
 }
+
+} // namespace
 
 void parseSingleValue(int code, std::string_view text, uint8_t *out) {
   int64_t dw = 0;
@@ -370,7 +375,7 @@ namespace {
 // form when it does, else a form the reader maps exactly (more digits, or the raw bits in
 // hexadecimal behind "0x").
 std::string exactValueText(int code, const uint8_t *v) {
-  std::string s = singleValueText(code, v, false);
+  std::string s = classicValueText(code, v, false);
   const int size = elementSize(static_cast<unsigned>(code));
   auto same = [&](const std::string &text) {
     uint8_t back[16] = {};
@@ -471,10 +476,14 @@ std::string bufferString(ParList e, int deviceId, const uint8_t *v, unsigned t, 
   }
   if (isEnumTyped(t)) return enumText(deviceId, t, v, display, inArray, src);
   if (typeCode(t) == kStr) return strText(v, 1, display);
-  return display ? singleValueText(typeCode(t), v, true) : exactValueText(typeCode(t), v);
+  return singleValueText(typeCode(t), v, display);
 }
 
 } // namespace
+
+std::string singleValueText(int code, const uint8_t *v, bool display) {
+  return display ? classicValueText(code, v, true) : exactValueText(code, v);
+}
 
 std::string enumValueFileText(const EnumInfo *list, int count, int listTypes, uint16_t raw,
                               const WordSource &src) {

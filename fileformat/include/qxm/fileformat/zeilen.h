@@ -1,6 +1,8 @@
 #pragma once
 // The text parameter file: writer, reader and value parsing of ZeilenTreiber, as a static
 // library so that the plug-in, the tests, the benchmark and the fuzz target share it.
+#include <qxm/abi/errors.h>
+#include <qxm/abi/file.h>
 #include <qxm/core/parinfo.h>
 
 #include <cstdint>
@@ -11,15 +13,15 @@
 namespace qxm::zeilen {
 
 // Error codes of the system that the file plug-in reports.
-inline constexpr int kErrSoftware = -19;    // missing host answer or inconsistent description
-inline constexpr int kErrBadValues = -20;   // a value that the format cannot carry
-inline constexpr int kErrFormat = -23;      // a file that is not what it should be
-inline constexpr int kErrWrite = -24;
-inline constexpr int kErrRead = -25;
-inline constexpr int kErrNoFile = -26;
-inline constexpr int kErrFileInfo = -27;
-inline constexpr int kErrMemory = -28;
-inline constexpr int kErrVersion = -29;
+inline constexpr int kErrSoftware = QXM_ERR_SOFTWARE;       // missing host answer or inconsistent description
+inline constexpr int kErrBadValues = QXM_ERR_BAD_PARAMETER; // a value that the format cannot carry
+inline constexpr int kErrFormat = QXM_ERR_FILE_FORMAT;      // a file that is not what it should be
+inline constexpr int kErrWrite = QXM_ERR_FILE_WRITE;
+inline constexpr int kErrRead = QXM_ERR_FILE_READ;
+inline constexpr int kErrNoFile = QXM_ERR_FILE_MISSING;
+inline constexpr int kErrFileInfo = QXM_ERR_TOO_MANY_FILES;
+inline constexpr int kErrMemory = QXM_ERR_NO_MEMORY;
+inline constexpr int kErrVersion = QXM_ERR_VERSION;
 
 inline constexpr int kMaxLine = 4999;          // characters of one line, line end excluded
 inline constexpr int kMaxTypes = 128;          // enumeration types are 7-bit numbers

@@ -6,7 +6,7 @@
 // enumeration-typed elements. The host and the file plug-in carry these routines alike.
 // Every walker takes the list as a span, so nothing here reads past the list's end even
 // when a description is inconsistent; parListValid() tells whether it is.
-#include <qxm/core/parinfo_abi.h>
+#include <qxm/abi/params.h>
 
 #include <cstdint>
 #include <functional>
@@ -90,7 +90,8 @@ std::string fileName(const WordSource &src, int word);
 std::string dateiGetBufferString(ParList fromEntry, int deviceId, const uint8_t *value,
                                  unsigned t, bool display, const WordSource &src);
 
-// The file text of one plain value (no enumeration flag, count 0) of element code `code`.
+// The text of one plain value (no enumeration flag, count 0) of element code `code`; the
+// file form (display false) always reads back to the same bytes through parseSingleValue.
 std::string singleValueText(int code, const uint8_t *value, bool display);
 
 // Stores the value text of one plain value of element code `code` (count 0, no enumeration)
