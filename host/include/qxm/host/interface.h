@@ -19,15 +19,15 @@ extern int InterfaceType;
 // The panel handed to the plug-in at the last load.
 extern int InterfaceParentPanel;
 
-// What the interface layer needs of the menus, the panels, the settings files and the help.
-// An empty slot answers 0 (panel and menu handles, the menu install), nullptr (no settings
-// record), QXM_ERR_SOFTWARE (saving settings) or does nothing.
+// What the interface layer needs of the menus, the panels and the settings files. An empty
+// slot answers 0 (panel and menu handles, the menu install), nullptr (no settings record),
+// QXM_ERR_SOFTWARE (saving settings) or does nothing. Help topics (slot 6) go to the help
+// module.
 struct InterfaceHooks {
   std::function<int()> mainPanel;                              // InterfaceImports slot 0
   std::function<int()> menuBar;                                // slot 1
   std::function<void *(int typeCode)> loadSettings;            // slot 4: a malloc'ed record or nullptr
   std::function<int(int typeCode, void *record)> saveSettings; // slot 5
-  std::function<void(int helpId)> showHelp;                    // slot 6
   // The interface menu: removed, installed into menuId of menuBar (< 0 fails InterfaceInit
   // with -1), the current type marked.
   std::function<void()> removeMenu;
