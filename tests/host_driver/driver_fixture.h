@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -34,6 +35,12 @@ inline fs::path variantFile(Variant v) {
 }
 
 class DriverHostTest : public ::testing::Test {
+public:
+  // A device table row {DeviceID, BusAddr, MasterAddr}.
+  struct Row {
+    int deviceID, busAddr, masterAddr;
+  };
+
 protected:
   static constexpr int kParentPanel = 7;
   static constexpr int kMenuId = 12;
@@ -115,10 +122,7 @@ protected:
     return h != nullptr;
   }
 
-  // A device table of rows {DeviceID, BusAddr, MasterAddr}.
-  struct Row {
-    int deviceID, busAddr, masterAddr;
-  };
+  // Fills the device table and selects the current device.
   static void table(const std::vector<Row> &rows, int current = 0) {
     host::InitBusInfo(0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
