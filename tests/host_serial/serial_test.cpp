@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -554,6 +555,46 @@ TEST_F(Serial, TheTableReachesTheInterfaceThroughItsHooks) {
   const int full = FullAddr(0);
   systemDeleteBusInfo(0);
   EXPECT_EQ(fixture.lastCall(IFX_REMOVE_DEVICE)->arg[0], full);
+}
+
+} // namespace
+
+namespace {
+
+// The bytes a settings description covers.
+int recordBytes(const ParInfo *list, int count) {
+  int bytes = 0;
+  for (int i = 0; i < count; ++i) {
+    const unsigned code = qxm_par_code(list[i].TypeWord);
+    const int n = std::max(1u, qxm_par_count(list[i].TypeWord));
+    bytes += n * (code == QXM_PAR_BYTE || code == QXM_PAR_STR ? 1 : code == QXM_PAR_WORD ? 2 : 4);
+  }
+  return bytes;
+}
+
+TEST(InterfaceSettings, DescriptionsCoverTheRecords) {
+  struct Case {
+    int typeCode;
+    int parameters;
+    int entries;
+    int bytes;
+  } cases[] = {{QXM_TYPE_IF_RS232, 7, 11, QXM_RS232_SETTINGS_BYTES}, {QXM_TYPE_IF_TCP, 9, 9, QXM_TCP_SETTINGS_BYTES}};
+  for (const Case &c : cases) {
+    const DeviceInfo *info = InterfaceGetDeviceInfo(c.typeCode);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->DeviceID, static_cast<unsigned>(c.typeCode));
+    EXPECT_EQ(info->ParamType, QXM_PARAM_SETTINGS);
+    EXPECT_EQ(info->Parameters, c.parameters);
+    int count = 0;
+    const ParInfo *list = InterfaceGetParsInfo(c.typeCode, QXM_PARAM_SETTINGS, &count);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(count, c.entries);
+    EXPECT_EQ(recordBytes(list, count), c.bytes);
+  }
+  int count = -5;
+  EXPECT_EQ(InterfaceGetDeviceInfo(QXM_TYPE_IF_USB), nullptr);
+  EXPECT_EQ(InterfaceGetParsInfo(QXM_TYPE_IF_USB, QXM_PARAM_SETTINGS, &count), nullptr);
+  EXPECT_EQ(count, -5);
 }
 
 } // namespace
