@@ -108,6 +108,9 @@ TEST_F(Serial, DllExistsLooksInTheProgramFolder) {
   EXPECT_EQ(DeviceDllExists(QXM_TYPE_IF_RS232), 1);
   EXPECT_EQ(DeviceDllExists(QXM_TYPE_IF_USB), 0);
   EXPECT_EQ(DeviceDllExists(QXM_TYPE_OSTRA), 0);
+  EXPECT_EQ(InterfaceInstalledTypes(), (std::vector<int>{QXM_IF_RS232, QXM_IF_TCP}));
+  fixture.remove(QXM_IF_RS232);
+  EXPECT_EQ(InterfaceInstalledTypes(), (std::vector<int>{QXM_IF_TCP}));
 }
 
 // ---- Loading ----
