@@ -100,4 +100,13 @@ int InterfaceTypeOfCode(int typeCode) {
 const char *InterfaceListText(int type) { return validType(type) ? kInterfaceTexts[type].list : nullptr; }
 const char *InterfaceMenuText(int type) { return validType(type) ? kInterfaceTexts[type].menu : nullptr; }
 
+std::vector<int> InterfaceInstalledTypes() {
+  std::vector<int> types;
+  for (int type = 0; type < kInterfaceTypes; ++type) {
+    if (DeviceDllExists(InterfaceTypeCode(type)) > 0)
+      types.push_back(type);
+  }
+  return types;
+}
+
 } // namespace qxm::host

@@ -8,6 +8,7 @@
 // plug-in lacks the function; otherwise it passes the plug-in's result through.
 // Everything runs on the user-interface thread; each call blocks until the plug-in returns.
 #include "qxm/abi/interface.h"
+#include "qxm/abi/params.h"
 
 #include <cstddef>
 #include <functional>
@@ -96,6 +97,19 @@ void InterfaceRefreshPanels();
 // list holds at least expected->Count entries and the first ones equal the expected in bus
 // address and type code, 0 when they differ (or expected is empty), < 0 the plug-in's error.
 int InterfaceCheckIDs(const SlaveIDRecord *expected);
+
+// ---- Descriptions of the settings records (type codes 256 and 512) ----
+
+// The DeviceInfo of a type code's settings record; nullptr for other codes. The caller may
+// change ParSets.
+DeviceInfo *InterfaceGetDeviceInfo(int typeCode);
+// Its element list with the entry count in *count; nullptr (and *count untouched) for
+// other codes.
+ParInfo *InterfaceGetParsInfo(int typeCode, int paramType, int *count);
+// The settings records have no enumeration lists: nullptr.
+EnumInfo *InterfaceGetEnumInfo();
+// Any counts read from a settings file are accepted: 0.
+int InterfaceSetDeviceInfo(int typeCode, int paramType, int parSets, int parameters, float version);
 
 // Connects the device table (bus.h) to this layer: interface type, device removal and
 // address change. InterfaceLoadDll does it; start-up and tests may call it at any time.

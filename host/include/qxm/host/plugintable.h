@@ -3,6 +3,7 @@
 // plug-in that serves it (driver plug-ins by family, interface plug-ins by interface type).
 // File names carry the platform's extension (".so"); every loader takes them from here.
 #include <filesystem>
+#include <vector>
 
 namespace qxm::host {
 
@@ -37,5 +38,8 @@ int InterfaceTypeOfCode(int typeCode);
 // nullptr for a type outside 0..3.
 const char *InterfaceListText(int type);
 const char *InterfaceMenuText(int type);
+// The interface types whose plug-in file lies in the program folder, in type order: the
+// choices the settings panel lists and the interface menu shows.
+std::vector<int> InterfaceInstalledTypes();
 
 } // namespace qxm::host
