@@ -1,5 +1,6 @@
 #include "qxm/host/driver.h"
 
+#include "qxm/host/device.h"
 #include "qxm/host/err.h"
 #include "qxm/host/imports.h"
 #include "qxm/host/plugintable.h"
@@ -111,6 +112,7 @@ int deviceLoadDll(int deviceID, int parentPanel, int menuId) {
     errorSaveMessage(" ");
     return QXM_ERR_UNKNOWN_DEVICE;
   }
+  driverConnectHooks();
   // The driver copies the table during deviceInit; it need not outlive this call.
   const DeviceImports imports = deviceImportsTable();
   storeMenuContext(parentPanel, menuId);
