@@ -224,6 +224,7 @@ protected:
 
 TEST_F(ParsFiles, SaveHandsTheDriverRoomForTwoMoreSets) {
   s->fillBytes = 3000; // the driver fills every byte it may: sanitizers catch a short buffer
+  s->measureBuffer = true;
   EXPECT_EQ(DeviceSaveParsFile(4, 0, "/tmp/set.txt"), 0);
   EXPECT_GE(s->fillBufferSize, 3000u);
   EXPECT_EQ(written.DeviceID, 4);
