@@ -9,6 +9,8 @@
 
 #include <qxm/abi/errors.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,57 +52,15 @@ int readRegisters(int deviceID, int deviceAddr, int reg, int count, char *scratc
   return BusGetData(deviceID, deviceAddr, QXM_COM_HOLDING, reg, count, scratch);
 }
 
+// How a family's description text and version word are read from the bus.
 struct TextReading {
   int reg;
-  int count;   // registers
-  int cut;     // characters kept
-  int fallbackReg; // 0: no numbered fallback
-  const char *fallbackFormat;
+  int count; // registers; 0: nothing is read
+  int cut;   // characters kept
+  int fallbackReg; // read as a number when the text stays empty
+  const char *fallbackFormat; // nullptr: no numbered fallback
+  const char *fixed;          // a text of its own without reading
 };
-
-const TextReading *textReading(int deviceID) {
-  static constexpr TextReading kKiv{2094, 24, 47, 1999, "KIV %d"};
-  static constexpr TextReading kOstra{2121, 16, 32, 17, "OSTRA %d"};
-  static constexpr TextReading kPavi{518, 8, 8, 0, nullptr};
-  static constexpr TextReading kKalvo{400, 16, 32, 0, nullptr};
-  switch (deviceID) {
-  case QXM_TYPE_KIV:
-    return &kKiv;
-  case QXM_TYPE_OSTRA:
-    return &kOstra;
-  case QXM_TYPE_PAVIS:
-  case QXM_TYPE_PAVIB:
-  case QXM_TYPE_PAVIC:
-  case QXM_TYPE_PAVIQ:
-  case QXM_TYPE_PAVIX:
-    return &kPavi;
-  case QXM_TYPE_KALVO:
-    return &kKalvo;
-  default:
-    return nullptr;
-  }
-}
-
-bool emptyDescription(int deviceID) {
-  switch (deviceID) {
-  case QXM_TYPE_JASP:
-  case QXM_TYPE_SORNS:
-  case QXM_TYPE_KIV_PYX:
-  case QXM_TYPE_SORNF:
-  case QXM_TYPE_SORNE:
-  case QXM_TYPE_SORNC:
-  case QXM_TYPE_SORNX:
-    return true;
-  default:
-    return false;
-  }
-}
-
-void copyCut(char *text, std::size_t size, const char *from, std::size_t length) {
-  const std::size_t n = std::min(length, size - 1);
-  std::memcpy(text, from, n);
-  text[n] = '\0';
-}
 
 struct VersionReading {
   int reg;
@@ -108,28 +68,47 @@ struct VersionReading {
   int shift; // bits the value read moves up
 };
 
-const VersionReading *versionReading(int deviceID) {
-  static constexpr VersionReading kKiv{6, 1, 16};
-  static constexpr VersionReading kOstra{11, 2, 0};
-  static constexpr VersionReading kPavi{1076, 2, 0};
-  static constexpr VersionReading kKalvo{100, 2, 0};
-  switch (deviceID) {
-  case QXM_TYPE_KIV:
-    return &kKiv;
-  case QXM_TYPE_OSTRA:
-    return &kOstra;
-  case QXM_TYPE_PAVIS:
-  case QXM_TYPE_KIV_PYX:
-  case QXM_TYPE_PAVIB:
-  case QXM_TYPE_PAVIC:
-  case QXM_TYPE_PAVIQ:
-  case QXM_TYPE_PAVIX:
-    return &kPavi;
-  case QXM_TYPE_KALVO:
-    return &kKalvo;
-  default:
-    return nullptr;
+constexpr TextReading kKivText{2094, 24, 47, 1999, "KIV %d", nullptr};
+constexpr TextReading kKiv61850Text{0, 0, 0, 0, nullptr, "KIV 61850"};
+constexpr TextReading kOstraText{2121, 16, 32, 17, "OSTRA %d", nullptr};
+constexpr TextReading kPaviText{518, 8, 8, 0, nullptr, nullptr};
+constexpr TextReading kKalvoText{400, 16, 32, 0, nullptr, nullptr};
+constexpr TextReading kNoText{0, 0, 0, 0, nullptr, nullptr};
+
+constexpr VersionReading kKivVersion{6, 1, 16};
+constexpr VersionReading kOstraVersion{11, 2, 0};
+constexpr VersionReading kPaviVersion{1076, 2, 0};
+constexpr VersionReading kKalvoVersion{100, 2, 0};
+
+struct FamilyReadings {
+  int deviceID;
+  const TextReading *text;       // nullptr: the bus address as the text
+  const VersionReading *version; // nullptr: version 0
+};
+
+constexpr FamilyReadings kReadings[] = {
+    {QXM_TYPE_KIV, &kKivText, &kKivVersion},        {QXM_TYPE_KIV_61850, &kKiv61850Text, nullptr},
+    {QXM_TYPE_OSTRA, &kOstraText, &kOstraVersion},  {QXM_TYPE_PAVIS, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_PAVIB, &kPaviText, &kPaviVersion},    {QXM_TYPE_PAVIC, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_PAVIQ, &kPaviText, &kPaviVersion},    {QXM_TYPE_PAVIX, &kPaviText, &kPaviVersion},
+    {QXM_TYPE_KIV_PYX, &kNoText, &kPaviVersion},    {QXM_TYPE_KALVO, &kKalvoText, &kKalvoVersion},
+    {QXM_TYPE_JASP, &kNoText, nullptr},             {QXM_TYPE_SORNS, &kNoText, nullptr},
+    {QXM_TYPE_SORNF, &kNoText, nullptr},            {QXM_TYPE_SORNE, &kNoText, nullptr},
+    {QXM_TYPE_SORNC, &kNoText, nullptr},            {QXM_TYPE_SORNX, &kNoText, nullptr},
+};
+
+const FamilyReadings *readingsOf(int deviceID) {
+  for (const FamilyReadings &r : kReadings) {
+    if (r.deviceID == deviceID)
+      return &r;
   }
+  return nullptr;
+}
+
+void copyCut(char *text, std::size_t size, const char *from, std::size_t length) {
+  const std::size_t n = std::min(length, size - 1);
+  std::memcpy(text, from, n);
+  text[n] = '\0';
 }
 
 // Two registers as one 32-bit value (the lower-numbered register holds the low half), or one
@@ -402,30 +381,31 @@ int GetDeviceDescriptionString(int DeviceID, int DeviceAddr, char *text, std::si
   if (!text || size == 0)
     return 0;
   text[0] = '\0';
-  if (DeviceID == QXM_TYPE_KIV_61850) {
-    copyCut(text, size, "KIV 61850", std::strlen("KIV 61850"));
-    return 0;
-  }
-  if (emptyDescription(DeviceID))
-    return 0;
-  const TextReading *t = textReading(DeviceID);
-  if (!t) {
+  const FamilyReadings *family = readingsOf(DeviceID);
+  if (!family) {
     std::snprintf(text, size, "%d", qxm_addr_bus(DeviceAddr));
     return 0;
   }
-  char scratch[2 * 24 + 2] = {};
-  int r = readRegisters(DeviceID, DeviceAddr, t->reg, t->count, scratch);
+  const TextReading &t = *family->text;
+  if (t.fixed) {
+    copyCut(text, size, t.fixed, std::strlen(t.fixed));
+    return 0;
+  }
+  if (t.count == 0)
+    return 0;
+  char scratch[2 * kKivText.count + 2] = {};
+  int r = readRegisters(DeviceID, DeviceAddr, t.reg, t.count, scratch);
   if (r < 0)
     return r;
-  copyCut(text, size, scratch, strnlen(scratch, static_cast<std::size_t>(t->cut)));
+  copyCut(text, size, scratch, strnlen(scratch, static_cast<std::size_t>(t.cut)));
   if (text[0] == '\0' && InterfaceType == QXM_IF_TCP)
     InterfaceGetServerHostName(DeviceAddr, QXM_SERVER_TEXT_DESCRIPTION, text, size);
-  if (text[0] == '\0' && t->fallbackFormat) {
+  if (text[0] == '\0' && t.fallbackFormat) {
     char value[4] = {};
-    r = readRegisters(DeviceID, DeviceAddr, t->fallbackReg, 2, value);
+    r = readRegisters(DeviceID, DeviceAddr, t.fallbackReg, 2, value);
     if (r < 0)
       return r;
-    std::snprintf(text, size, t->fallbackFormat, static_cast<int>(registerValue(value, 2)));
+    std::snprintf(text, size, t.fallbackFormat, static_cast<int>(registerValue(value, 2)));
   }
   return 0;
 }
@@ -433,15 +413,16 @@ int GetDeviceDescriptionString(int DeviceID, int DeviceAddr, char *text, std::si
 int GetDeviceVersion(int DeviceID, int DeviceAddr, int *version) {
   if (version)
     *version = 0;
-  const VersionReading *v = versionReading(DeviceID);
-  if (!v)
+  const FamilyReadings *family = readingsOf(DeviceID);
+  if (!family || !family->version)
     return 0;
+  const VersionReading &v = *family->version;
   char data[4] = {};
-  const int r = readRegisters(DeviceID, DeviceAddr, v->reg, v->count, data);
+  const int r = readRegisters(DeviceID, DeviceAddr, v.reg, v.count, data);
   if (r < 0)
     return r;
   if (version)
-    *version = static_cast<int>(registerValue(data, v->count) << v->shift);
+    *version = static_cast<int>(registerValue(data, v.count) << v.shift);
   return 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <dlfcn.h>
@@ -112,6 +113,16 @@ protected:
     s->calls.clear();
     journal.clear();
     return s;
+  }
+
+  // Installs, holds and loads several families in this order; the journal then starts empty.
+  void loadHeld(std::initializer_list<int> codes) {
+    for (int code : codes) {
+      install(code);
+      hold(code);
+      ASSERT_EQ(load(code), 0) << code;
+    }
+    journal.clear();
   }
 
   // Whether the process still has the plug-in file of a family mapped (beyond our own hold).

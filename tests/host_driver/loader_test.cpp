@@ -158,12 +158,7 @@ TEST_F(Loader, TableHoldsTwentyDrivers) {
 }
 
 TEST_F(Loader, CloseOneKeepsOrderAndClosesBeforeRelease) {
-  for (int code : {2, 3, 4}) {
-    install(code);
-    hold(code);
-    ASSERT_EQ(load(code), 0);
-  }
-  journal.clear();
+  loadHeld({2, 3, 4});
   EXPECT_EQ(DeviceCloseDll(259), 2);
   EXPECT_THAT(journal, ElementsAre("3:deviceClose()"));
   EXPECT_FALSE(deviceIsModuleLoaded(3));
@@ -180,12 +175,7 @@ TEST_F(Loader, CloseOnEmptyTable) {
 }
 
 TEST_F(Loader, CloseAllLastLoadedFirst) {
-  for (int code : {4, 2, 3}) {
-    install(code);
-    hold(code);
-    ASSERT_EQ(load(code), 0);
-  }
-  journal.clear();
+  loadHeld({4, 2, 3});
   deviceCloseDlls();
   EXPECT_EQ(deviceModuleCount, 0);
   EXPECT_THAT(journal, ElementsAre("3:deviceClose()", "2:deviceClose()", "4:deviceClose()"));

@@ -127,12 +127,7 @@ TEST_F(Wrappers, SelectingADeviceDeselectsEveryDriver) {
   driverLoaderHooks().menuBarOf = [](int) { return 40; };
   std::string named;
   importsHooks().setSaveValuesItemName = [&](const std::string &t) { named = t; };
-  for (int code : {2, 4, 8}) {
-    install(code);
-    hold(code);
-    ASSERT_EQ(load(code), 0);
-  }
-  journal.clear();
+  loadHeld({2, 4, 8});
   DeviceSetDevice(65284, kAddr);
   EXPECT_THAT(journal, ElementsAre("2:deviceSetDevice(0)", "4:deviceSetDevice(0)", "8:deviceSetDevice(0)",
                                    "4:deviceSetDevice(131333)"));
