@@ -45,7 +45,7 @@ private:
 
 // Installs the clock the layer uses (nullptr: the steady clock). Not owned.
 void setClock(Clock *clock);
-Clock &clock();
+Clock &currentClock();
 
 // ---- views --------------------------------------------------------------------------------
 // One change of the model. A batch holds each (object, what) at most once, in the order of
@@ -74,6 +74,10 @@ public:
 void addView(View *view);     // not owned
 void removeView(View *view);
 
+namespace loop {
+int pass();
+}
+
 // ---- modal requests a backend answers ----------------------------------------------------------
 struct PopupMenuRequest {
   int menuBar, menu, panel, top, left;
@@ -96,6 +100,8 @@ public:
   // One pass without waiting; delivers pending user input. Returns the first user event
   // delivered (and its panel/control) or 0.
   virtual int poll(int *panel, int *control) = 0;
+  // ProcessSystemEvents: deliver pending platform events and run one pass.
+  virtual void processEvents() { loop::pass(); }
   virtual int messagePopup(const char *title, const char *message) = 0;
   virtual int confirmPopup(const char *title, const char *message) = 0;
   // 1 answered (text in *response), 0 cancelled.
