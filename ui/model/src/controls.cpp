@@ -468,6 +468,8 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
 }
 
 int GetCtrlAttribute(int panel, int control, int attribute, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
   LOOKUP(panel, control)
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->getAttribute(*p, *c, attribute, value);
@@ -587,6 +589,8 @@ int SetCtrlVal(int panel, int control, AttrValue value) {
 }
 
 int GetCtrlVal(int panel, int control, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
   LOOKUP(panel, control)
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->getValue(*p, *c, value);
@@ -725,12 +729,16 @@ static const ListItem *itemAt(int panel, int control, int index, int *err) {
 }
 
 int GetValueFromIndex(int panel, int control, int index, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
   int err = 0;
   const ListItem *it = itemAt(panel, control, index, &err);
   return it ? writeScalar(value, it->value) : err;
 }
 
 int GetLabelFromIndex(int panel, int control, int index, OutValue label) {
+  if (!label.target())
+    return UIENullPointer;
   int err = 0;
   const ListItem *it = itemAt(panel, control, index, &err);
   return it ? writeText(label, it->label) : err;

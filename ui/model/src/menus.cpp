@@ -281,6 +281,8 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
 }
 
 int GetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
   BAR(menuBar)
   if (menuOrItem == 0) {
     if (attribute == ATTR_MENU_BAR_CHARSET) return writeNumber(value, bar->charset);

@@ -114,6 +114,18 @@ constexpr AttrInfo kAttrTypes[] = {
     {ATTR_SEPARATOR, Type::ReadOnly}, {ATTR_SUBMENU_ID, Type::ReadOnly},
     {ATTR_POPUP, Type::ReadOnly}, {ATTR_NUM_ITEMS, Type::ReadOnly},
     {ATTR_PLOT_AREA_WIDTH, Type::ReadOnly}, {ATTR_PLOT_AREA_LEFT, Type::ReadOnly},
+    // integers and colours with a behaviour or a read-back in the system's code
+    {ATTR_DIMMED, Type::Int}, {ATTR_VISIBLE, Type::Int}, {ATTR_LEFT, Type::Int},
+    {ATTR_TOP, Type::Int}, {ATTR_WIDTH, Type::Int}, {ATTR_HEIGHT, Type::Int},
+    {ATTR_FRAME_COLOR, Type::Int}, {ATTR_BACKCOLOR, Type::Int}, {ATTR_TITLE_COLOR, Type::Int},
+    {ATTR_TITLE_BACKCOLOR, Type::Int}, {ATTR_LABEL_COLOR, Type::Int}, {ATTR_LABEL_BGCOLOR, Type::Int},
+    {ATTR_TEXT_COLOR, Type::Int}, {ATTR_TEXT_BGCOLOR, Type::Int}, {ATTR_CMD_BUTTON_COLOR, Type::Int},
+    {ATTR_ON_COLOR, Type::Int}, {ATTR_OFF_COLOR, Type::Int}, {ATTR_FILL_COLOR, Type::Int},
+    {ATTR_PICT_BGCOLOR, Type::Int}, {ATTR_ZPLANE_POSITION, Type::Int},
+    {ATTR_CTRL_TAB_POSITION, Type::Int}, {ATTR_CTRL_MODE, Type::Int}, {ATTR_DATA_TYPE, Type::Int},
+    {ATTR_DFLT_INDEX, Type::Int}, {ATTR_PRECISION, Type::Int}, {ATTR_MAX_ENTRY_LENGTH, Type::Int},
+    {ATTR_TEXT_CHARSET, Type::Int}, {ATTR_LABEL_CHARSET, Type::Int}, {ATTR_TITLE_CHARSET, Type::Int},
+    {ATTR_SHORTCUT_KEY, Type::Int}, {ATTR_ENABLED, Type::Int}, {ATTR_CHECKED, Type::Int},
 };
 
 // Values read for a never-set attribute (all others read 0, "" or NULL).
@@ -175,11 +187,11 @@ int checkAttrValue(int code, const AttrValue &v, Scalar *out) {
   case Type::Callback: return 0; // checked by the object
   case Type::DataType: return 0; // checked by the control
   case Type::Int:
-  case Type::Any:
-    if (v.kind() == AttrValue::Kind::Double && t == Type::Int &&
-        std::trunc(v.asDouble()) != v.asDouble())
+    if (!v.isNumber() ||
+        (v.kind() == AttrValue::Kind::Double && std::trunc(v.asDouble()) != v.asDouble()))
       return UIEBadValueType;
     return 0;
+  case Type::Any: return 0;
   }
   return 0;
 }
@@ -421,6 +433,8 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
 }
 
 int GetPanelAttribute(int panel, int attribute, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
   Panel *p = findPanel(panel);
   if (!p)
     return UIEInvalidPanel;
