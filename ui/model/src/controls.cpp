@@ -372,14 +372,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return rc;
     }
   }
-  Scalar sv;
-  int rc = checkAttrValue(attribute, value, &sv);
+  int rc = checkAttrValue(attribute, value);
   if (rc < 0)
     return rc;
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   switch (attribute) {
-  case ATTR_CALLBACK_DATA: c->callbackData = sv.pointer; return 0;
+  case ATTR_CALLBACK_DATA: c->callbackData = pointerArg(value); return 0;
   case ATTR_CALLBACK_FUNCTION_POINTER:
     if (value.kind() == AttrValue::Kind::CtrlCallback)
       c->callback = value.asCtrlCallback();
@@ -435,11 +434,11 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
     if (c->kind == CtrlKind::Timer) {
       double d = value.kind() == AttrValue::Kind::Int ? static_cast<double>(value.asInt()) : value.asDouble();
       if (!(d > 0) || !std::isfinite(d)) return UIEValueOutOfRange;
-      c->attrs.set(ATTR_INTERVAL, sv);
+      c->attrs.set(ATTR_INTERVAL, Scalar::fromArg(d));
       armTimerNow(*c);
       return 0;
     }
-    c->attrs.set(attribute, sv);
+    storeArg(c->attrs, attribute, value);
     break;
   case ATTR_ENABLED:
     if (c->kind == CtrlKind::Timer) {
@@ -450,7 +449,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
         armTimerNow(*c);
       return 0;
     }
-    c->attrs.set(attribute, sv);
+    storeArg(c->attrs, attribute, value);
     break;
   case ATTR_CTRL_INDEX:
     if ((rc = needInt()) < 0) return rc;
@@ -461,7 +460,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
     if (iv < 0) return UIEValueOutOfRange;
     c->attrs.setInt(attribute, iv);
     break;
-  default: c->attrs.set(attribute, sv); break;
+  default: storeArg(c->attrs, attribute, value); break;
   }
   noteChange(Change::What::CtrlAttribute, panel, control, attribute);
   return 0;

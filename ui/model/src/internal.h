@@ -74,7 +74,9 @@ bool modalBlocked(int panel);
 
 LoopBackend &headlessBackend();
 // Attribute helpers (store.cpp).
-int checkAttrValue(int code, const AttrValue &v, Scalar *out);
+int checkAttrValue(int code, const AttrValue &v);
+void storeArg(AttrStore &attrs, int code, const AttrValue &v);
+void *pointerArg(const AttrValue &v); // a Pointer argument, or NULL for an int 0
 int readAttr(const AttrStore &attrs, int code, const OutValue &out);
 bool attrDefault(int code, double *v);
 int intArg(const AttrValue &v, int *out);

@@ -242,8 +242,7 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
   MenuNode *n = bar->node(menuOrItem);
   if (!n)
     return UIEInvalidMenuItem;
-  Scalar sv;
-  int rc = checkAttrValue(attribute, value, &sv);
+  int rc = checkAttrValue(attribute, value);
   if (rc < 0)
     return rc;
   int iv = 0;
@@ -271,10 +270,10 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
     else
       return UIEBadValueType;
     break;
-  case ATTR_CALLBACK_DATA: n->callbackData = sv.pointer; break;
+  case ATTR_CALLBACK_DATA: n->callbackData = pointerArg(value); break;
   case ATTR_SEPARATOR:
   case ATTR_SUBMENU_ID: return UIEInvalidAttribute;
-  default: n->attrs.set(attribute, sv); break;
+  default: storeArg(n->attrs, attribute, value); break;
   }
   noteChange(Change::What::MenuBarChanged, menuBar, menuOrItem);
   return 0;

@@ -1,5 +1,6 @@
 // Panels, the system, monitors and the mouse.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "internal.h"
@@ -150,6 +151,17 @@ constexpr AttrDefault kAttrDefaults[] = {
 namespace detail {
 
 Type attrType(int code) {
+  // A direct table for the codes below 2048 (nearly every call), a scan above.
+  static const auto table = [] {
+    std::array<Type, 2048> t{};
+    t.fill(Type::Any);
+    for (const AttrInfo &a : kAttrTypes)
+      if (a.code < 2048)
+        t[static_cast<std::size_t>(a.code)] = a.type;
+    return t;
+  }();
+  if (code >= 0 && code < 2048)
+    return table[static_cast<std::size_t>(code)];
   for (const AttrInfo &a : kAttrTypes)
     if (a.code == code)
       return a.type;
@@ -167,33 +179,39 @@ bool attrDefault(int code, double *v) {
 
 // Checks a value against the attribute's type; numbers become exact ints where the type
 // is an int. Returns 0 or an error.
-int checkAttrValue(int code, const AttrValue &v, Scalar *out) {
+int checkAttrValue(int code, const AttrValue &v) {
   if (code < 0 || code > 0xFFFF)
     return UIEInvalidAttribute;
-  Type t = attrType(code);
-  *out = Scalar::fromArg(v);
-  switch (t) {
+  switch (attrType(code)) {
   case Type::ReadOnly: return UIEInvalidAttribute;
   case Type::Text: return v.kind() == AttrValue::Kind::Text ? 0 : UIEBadValueType;
   case Type::Double: return v.isNumber() ? 0 : UIEBadValueType;
   case Type::Pointer:
-    if (v.kind() == AttrValue::Kind::Pointer) return 0;
-    if (v.kind() == AttrValue::Kind::Int && v.asInt() == 0) {
-      out->kind = Scalar::Kind::Pointer;
-      out->pointer = nullptr;
-      return 0;
-    }
-    return UIEBadValueType;
-  case Type::Callback: return 0; // checked by the object
-  case Type::DataType: return 0; // checked by the control
+    return v.kind() == AttrValue::Kind::Pointer ||
+                   (v.kind() == AttrValue::Kind::Int && v.asInt() == 0)
+               ? 0
+               : UIEBadValueType;
   case Type::Int:
     if (!v.isNumber() ||
         (v.kind() == AttrValue::Kind::Double && std::trunc(v.asDouble()) != v.asDouble()))
       return UIEBadValueType;
     return 0;
+  case Type::Callback: // checked by the object
+  case Type::DataType: // checked by the control
   case Type::Any: return 0;
   }
   return 0;
+}
+
+void storeArg(AttrStore &attrs, int code, const AttrValue &v) {
+  if (v.kind() == AttrValue::Kind::Int && v.asInt() >= -2147483648LL && v.asInt() <= 2147483647LL)
+    attrs.setInt(code, static_cast<int>(v.asInt()));
+  else
+    attrs.set(code, Scalar::fromArg(v));
+}
+
+void *pointerArg(const AttrValue &v) {
+  return v.kind() == AttrValue::Kind::Pointer ? v.asPointer() : nullptr;
 }
 
 // Reads a stored attribute or its default into out.
@@ -363,14 +381,13 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   Panel *p = findPanel(panel);
   if (!p)
     return UIEInvalidPanel;
-  Scalar sv;
-  int rc = checkAttrValue(attribute, value, &sv);
+  int rc = checkAttrValue(attribute, value);
   if (rc < 0)
     return rc;
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   switch (attribute) {
-  case ATTR_CALLBACK_DATA: p->callbackData = sv.pointer; return 0;
+  case ATTR_CALLBACK_DATA: p->callbackData = pointerArg(value); return 0;
   case ATTR_CALLBACK_FUNCTION_POINTER:
     if (value.kind() == AttrValue::Kind::PanelCallback)
       p->callback = value.asPanelCallback();
@@ -426,7 +443,7 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
     if ((rc = needInt()) < 0) return rc;
     p->dropFiles = iv != 0;
     return 0;
-  default: p->attrs.set(attribute, sv); break;
+  default: storeArg(p->attrs, attribute, value); break;
   }
   noteChange(Change::What::PanelAttribute, panel, 0, attribute);
   return 0;

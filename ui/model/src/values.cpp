@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 #include "internal.h"
 
@@ -171,19 +174,110 @@ int writeScalar(const OutValue &out, const Scalar &v) {
   return UIEBadValueType;
 }
 
+// ---- text pool ------------------------------------------------------------------------------------
+
+namespace {
+
+class TextPool {
+public:
+  std::int32_t retain(const std::string &text) {
+    auto it = index_.find(text);
+    if (it != index_.end()) {
+      ++refs_[static_cast<std::size_t>(it->second)];
+      return it->second;
+    }
+    std::int32_t id;
+    if (!free_.empty()) {
+      id = free_.back();
+      free_.pop_back();
+      texts_[static_cast<std::size_t>(id)] = text;
+      refs_[static_cast<std::size_t>(id)] = 1;
+    } else {
+      id = static_cast<std::int32_t>(texts_.size());
+      texts_.push_back(text);
+      refs_.push_back(1);
+    }
+    index_.emplace(texts_[static_cast<std::size_t>(id)], id);
+    return id;
+  }
+  void retain(std::int32_t id) { ++refs_[static_cast<std::size_t>(id)]; }
+  void release(std::int32_t id) {
+    auto i = static_cast<std::size_t>(id);
+    if (--refs_[i] == 0) {
+      index_.erase(texts_[i]);
+      std::string().swap(texts_[i]);
+      free_.push_back(id);
+    }
+  }
+  const std::string &text(std::int32_t id) const { return texts_[static_cast<std::size_t>(id)]; }
+  std::size_t live() const { return index_.size(); }
+
+private:
+  std::deque<std::string> texts_; // stable addresses: the index keys view into them
+  std::vector<std::uint32_t> refs_;
+  std::vector<std::int32_t> free_;
+  std::unordered_map<std::string_view, std::int32_t> index_;
+};
+
+TextPool &pool() {
+  static TextPool p;
+  return p;
+}
+
+} // namespace
+
+std::size_t pooledTexts() { return pool().live(); }
+
 // ---- AttrStore ----------------------------------------------------------------------------------
+
+AttrStore::~AttrStore() { clear(); }
 
 AttrStore::AttrStore(const AttrStore &other) : slots_(other.slots_) {
   if (other.wide_)
-    wide_ = std::make_unique<std::vector<Scalar>>(*other.wide_);
+    wide_ = std::make_unique<std::vector<WideValue>>(*other.wide_);
+  retainAll();
 }
 
 AttrStore &AttrStore::operator=(const AttrStore &other) {
   if (this != &other) {
-    slots_ = other.slots_;
-    wide_ = other.wide_ ? std::make_unique<std::vector<Scalar>>(*other.wide_) : nullptr;
+    AttrStore tmp(other);
+    *this = std::move(tmp);
   }
   return *this;
+}
+
+AttrStore::AttrStore(AttrStore &&other) noexcept
+    : slots_(std::move(other.slots_)), wide_(std::move(other.wide_)) {
+  other.slots_.clear();
+}
+
+AttrStore &AttrStore::operator=(AttrStore &&other) noexcept {
+  if (this != &other) {
+    clear();
+    slots_ = std::move(other.slots_);
+    wide_ = std::move(other.wide_);
+    other.slots_.clear();
+  }
+  return *this;
+}
+
+void AttrStore::retainAll() {
+  for (const Slot &s : slots_)
+    if (s.tag == Text)
+      pool().retain(s.value);
+}
+
+void AttrStore::clear() {
+  for (Slot &s : slots_)
+    release(s);
+  slots_.clear();
+  wide_.reset();
+}
+
+void AttrStore::release(Slot &s) {
+  if (s.tag == Text)
+    pool().release(s.value);
+  s.tag = Inline; // a side-table entry stays unused until the store goes
 }
 
 AttrStore::Slot *AttrStore::find(int code) {
@@ -196,41 +290,58 @@ const AttrStore::Slot *AttrStore::find(int code) const {
   return const_cast<AttrStore *>(this)->find(code);
 }
 
-static bool fitsInt32(const Scalar &v) {
-  return v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number &&
-         v.number >= -2147483648.0 && v.number <= 2147483647.0;
+void AttrStore::set(int code, const Scalar &v) {
+  Slot *s = find(code);
+  std::int32_t reuseWide = -1;
+  if (!s) {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), code,
+                               [](const Slot &x, int c) { return x.code < c; });
+    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
+  } else {
+    if (s->tag == Wide)
+      reuseWide = s->value;
+    release(*s);
+  }
+  if (v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number &&
+      v.number >= -2147483648.0 && v.number <= 2147483647.0) {
+    s->tag = Inline;
+    s->value = static_cast<std::int32_t>(v.number);
+    return;
+  }
+  if (v.kind == Scalar::Kind::Text) {
+    s->tag = Text;
+    s->value = pool().retain(v.text);
+    return;
+  }
+  WideValue w{};
+  w.kind = v.kind;
+  if (v.kind == Scalar::Kind::Number)
+    w.number = v.number;
+  else
+    w.pointer = v.pointer;
+  if (!wide_)
+    wide_ = std::make_unique<std::vector<WideValue>>();
+  if (reuseWide >= 0) {
+    (*wide_)[static_cast<std::size_t>(reuseWide)] = w;
+    s->value = reuseWide;
+  } else {
+    wide_->push_back(w);
+    s->value = static_cast<std::int32_t>(wide_->size() - 1);
+  }
+  s->tag = Wide;
 }
 
-void AttrStore::set(int code, const Scalar &v) {
+void AttrStore::setInt(int code, int v) {
   Slot *s = find(code);
   if (!s) {
     auto it = std::lower_bound(slots_.begin(), slots_.end(), code,
                                [](const Slot &x, int c) { return x.code < c; });
-    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), 0, 0, 0});
+    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
+  } else {
+    release(*s);
   }
-  if (fitsInt32(v) && !s->wide) {
-    s->value = static_cast<std::int32_t>(v.number);
-    return;
-  }
-  if (fitsInt32(v)) {
-    (*wide_)[static_cast<std::size_t>(s->value)] = v; // keep the slot's side entry
-    return;
-  }
-  if (s->wide) {
-    (*wide_)[static_cast<std::size_t>(s->value)] = v;
-    return;
-  }
-  if (!wide_)
-    wide_ = std::make_unique<std::vector<Scalar>>();
-  wide_->push_back(v);
-  s->wide = 1;
-  s->value = static_cast<std::int32_t>(wide_->size() - 1);
-}
-
-void AttrStore::setInt(int code, int v) {
-  Scalar s;
-  s.number = v;
-  set(code, s);
+  s->tag = Inline;
+  s->value = v;
 }
 
 bool AttrStore::has(int code) const { return find(code) != nullptr; }
@@ -239,39 +350,43 @@ bool AttrStore::get(int code, Scalar *out) const {
   const Slot *s = find(code);
   if (!s)
     return false;
-  if (s->wide) {
-    *out = (*wide_)[static_cast<std::size_t>(s->value)];
-  } else {
-    *out = Scalar{};
-    out->number = s->value;
+  *out = Scalar{};
+  switch (s->tag) {
+  case Inline: out->number = s->value; break;
+  case Text:
+    out->kind = Scalar::Kind::Text;
+    out->text = pool().text(s->value);
+    break;
+  case Wide: {
+    const WideValue &w = (*wide_)[static_cast<std::size_t>(s->value)];
+    out->kind = w.kind;
+    if (w.kind == Scalar::Kind::Number)
+      out->number = w.number;
+    else
+      out->pointer = w.pointer;
+    break;
+  }
   }
   return true;
 }
 
 int AttrStore::getInt(int code, int fallback) const {
   const Slot *s = find(code);
-  if (!s)
-    return fallback;
-  if (!s->wide)
-    return s->value;
-  const Scalar &v = (*wide_)[static_cast<std::size_t>(s->value)];
-  return v.kind == Scalar::Kind::Number ? static_cast<int>(v.number) : fallback;
+  return s && s->tag == Inline ? s->value : fallback;
 }
 
 void AttrStore::erase(int code) {
   Slot *s = find(code);
-  if (s)
-    slots_.erase(slots_.begin() + (s - slots_.data())); // a wide entry stays unused
+  if (!s)
+    return;
+  release(*s);
+  slots_.erase(slots_.begin() + (s - slots_.data()));
 }
 
 std::size_t AttrStore::bytes() const {
   std::size_t n = slots_.capacity() * sizeof(Slot);
-  if (wide_) {
-    n += sizeof(*wide_) + wide_->capacity() * sizeof(Scalar);
-    for (const Scalar &s : *wide_)
-      if (s.text.capacity() > 15)
-        n += s.text.capacity() + 1;
-  }
+  if (wide_)
+    n += sizeof(*wide_) + wide_->capacity() * sizeof(WideValue);
   return n;
 }
 

@@ -63,38 +63,54 @@ double dataTypeMin(int dataType);
 double dataTypeMax(int dataType);
 
 // ---- attribute store -----------------------------------------------------------------------------
-// The attributes an object had set, sorted by code: 8 bytes per int attribute, wider values
-// (doubles, texts, pointers, callbacks, 64-bit ints) in a side table.
+// The attributes an object had set, sorted by code: 8 bytes per attribute. Texts are kept
+// once per process in a reference-counted pool (the same font and constant names recur on
+// thousands of controls); doubles, pointers and callbacks sit in a small side table.
 class AttrStore {
 public:
   AttrStore() = default;
+  ~AttrStore();
   AttrStore(const AttrStore &other);
   AttrStore &operator=(const AttrStore &other);
-  AttrStore(AttrStore &&) noexcept = default;
-  AttrStore &operator=(AttrStore &&) noexcept = default;
+  AttrStore(AttrStore &&other) noexcept;
+  AttrStore &operator=(AttrStore &&other) noexcept;
 
   void set(int code, const Scalar &v);
   void setInt(int code, int v);
   bool has(int code) const;
-  // The stored value, or nullptr/false when never set.
+  // The stored value; false when never set.
   bool get(int code, Scalar *out) const;
   int getInt(int code, int fallback) const;
   void erase(int code);
+  void clear();
   std::size_t size() const { return slots_.size(); }
   std::size_t bytes() const; // heap bytes held, for the benchmark
 
 private:
+  enum Tag : std::uint8_t { Inline, Text, Wide };
   struct Slot {
     std::uint16_t code;
-    std::uint8_t wide;    // 0: value is the int, 1: value indexes wide_
+    Tag tag;
     std::uint8_t pad = 0;
-    std::int32_t value;
+    std::int32_t value; // the int, a text-pool id or a side-table index
+  };
+  struct WideValue {
+    Scalar::Kind kind;
+    union {
+      double number;
+      void *pointer;
+    };
   };
   std::vector<Slot> slots_;
-  std::unique_ptr<std::vector<Scalar>> wide_;
+  std::unique_ptr<std::vector<WideValue>> wide_;
   Slot *find(int code);
   const Slot *find(int code) const;
+  void release(Slot &s);
+  void retainAll();
 };
+
+// Number of distinct texts held by the attribute stores' pool (for tests and the benchmark).
+std::size_t pooledTexts();
 
 // ---- store -------------------------------------------------------------------------------------------
 // Kind-specific state of a control. Cloned when a panel is copied (tab pages).
