@@ -213,6 +213,7 @@ void armTimerNow(Control &c) {
     Scalar iv;
     double interval = c.attrs.get(ATTR_INTERVAL, &iv) ? iv.number : 1.0;
     t->nextDue = state().clock->now() + interval;
+    loopBackend().wake(); // a backend with its own timer reschedules it
   }
 }
 
