@@ -96,6 +96,12 @@ Panel *livePanel(int panel, int control, Control **c, int *err) {
   return p;
 }
 
+#define LOOKUP_LIST(panel, control)                                                              \
+  LOOKUP(panel, control)                                                                         \
+  auto *l = c->as<ListData>();                                                                   \
+  if (!l)                                                                                        \
+    return UIEOperationNotApplicable;
+
 #define LOOKUP(panel, control)                                                                   \
   Control *c = nullptr;                                                                          \
   int err_ = 0;                                                                                  \
@@ -381,14 +387,9 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   switch (attribute) {
   case ATTR_CALLBACK_DATA: c->callbackData = pointerArg(value); return 0;
   case ATTR_CALLBACK_FUNCTION_POINTER:
-    if (value.kind() == AttrValue::Kind::CtrlCallback)
-      c->callback = value.asCtrlCallback();
-    else if ((value.kind() == AttrValue::Kind::Int && value.asInt() == 0) ||
-             (value.kind() == AttrValue::Kind::Pointer && !value.asPointer()))
-      c->callback = nullptr;
-    else
-      return UIEBadValueType;
-    return 0;
+    if ((rc = callbackArg(value, &c->callback)) < 0)
+      return rc;
+    break;
   case ATTR_DIMMED:
   case ATTR_VISIBLE:
   case ATTR_LABEL_VISIBLE: {
@@ -614,10 +615,7 @@ int GetCtrlVal(int panel, int control, OutValue value) {
 int GetCtrlIndex(int panel, int control, int *index) {
   if (!index)
     return UIENullPointer;
-  LOOKUP(panel, control)
-  auto *l = c->as<ListData>();
-  if (!l)
-    return UIEOperationNotApplicable;
+  LOOKUP_LIST(panel, control)
   *index = l->index;
   return 0;
 }
@@ -628,10 +626,7 @@ int SetCtrlIndex(int panel, int control, int index) {
 }
 
 int InsertListItem(int panel, int control, int index, const char *label, AttrValue value) {
-  LOOKUP(panel, control)
-  auto *l = c->as<ListData>();
-  if (!l)
-    return UIEOperationNotApplicable;
+  LOOKUP_LIST(panel, control)
   int n = static_cast<int>(l->items.size());
   if (index == -1)
     index = n;
@@ -652,10 +647,7 @@ int InsertListItem(int panel, int control, int index, const char *label, AttrVal
 }
 
 int ReplaceListItem(int panel, int control, int index, const char *label, AttrValue value) {
-  LOOKUP(panel, control)
-  auto *l = c->as<ListData>();
-  if (!l)
-    return UIEOperationNotApplicable;
+  LOOKUP_LIST(panel, control)
   if (index < 0 || static_cast<std::size_t>(index) >= l->items.size())
     return UIEIndexOutOfRange;
   Scalar v;
@@ -670,10 +662,7 @@ int ReplaceListItem(int panel, int control, int index, const char *label, AttrVa
 }
 
 int DeleteListItem(int panel, int control, int index, int count) {
-  LOOKUP(panel, control)
-  auto *l = c->as<ListData>();
-  if (!l)
-    return UIEOperationNotApplicable;
+  LOOKUP_LIST(panel, control)
   int n = static_cast<int>(l->items.size());
   if (index < 0 || index >= n)
     return UIEIndexOutOfRange;
@@ -691,10 +680,7 @@ int DeleteListItem(int panel, int control, int index, int count) {
 }
 
 int ClearListCtrl(int panel, int control) {
-  LOOKUP(panel, control)
-  auto *l = c->as<ListData>();
-  if (!l)
-    return UIEOperationNotApplicable;
+  LOOKUP_LIST(panel, control)
   l->items.clear();
   l->index = -1;
   noteChange(Change::What::CtrlItems, panel, control);
@@ -704,10 +690,7 @@ int ClearListCtrl(int panel, int control) {
 int GetNumListItems(int panel, int control, int *count) {
   if (!count)
     return UIENullPointer;
-  LOOKUP(panel, control)
-  auto *l = c->as<ListData>();
-  if (!l)
-    return UIEOperationNotApplicable;
+  LOOKUP_LIST(panel, control)
   *count = static_cast<int>(l->items.size());
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "qxm/ui/model.h"
@@ -77,6 +78,23 @@ LoopBackend &headlessBackend();
 int checkAttrValue(int code, const AttrValue &v);
 void storeArg(AttrStore &attrs, int code, const AttrValue &v);
 void *pointerArg(const AttrValue &v); // a Pointer argument, or NULL for an int 0
+
+// A callback argument of the wanted shape; an int 0 or a NULL pointer clears it.
+template <class Fn> int callbackArg(const AttrValue &v, Fn *out) {
+  using K = AttrValue::Kind;
+  if constexpr (std::is_same_v<Fn, CtrlCallbackPtr>) {
+    if (v.kind() == K::CtrlCallback) { *out = v.asCtrlCallback(); return 0; }
+  } else if constexpr (std::is_same_v<Fn, PanelCallbackPtr>) {
+    if (v.kind() == K::PanelCallback) { *out = v.asPanelCallback(); return 0; }
+  } else {
+    if (v.kind() == K::MenuCallback) { *out = v.asMenuCallback(); return 0; }
+  }
+  if ((v.kind() == K::Int && v.asInt() == 0) || (v.kind() == K::Pointer && !v.asPointer())) {
+    *out = nullptr;
+    return 0;
+  }
+  return UIEBadValueType;
+}
 int readAttr(const AttrStore &attrs, int code, const OutValue &out);
 bool attrDefault(int code, double *v);
 int intArg(const AttrValue &v, int *out);

@@ -172,34 +172,27 @@ int NewSubMenu(int menuBar, int item) {
   return id;
 }
 
-int DiscardMenuItem(int menuBar, int item) {
+// Discards a node that passes the check (an item, a submenu, a menu).
+static int discardChecked(int menuBar, int id, bool (*fits)(const MenuNode &)) {
   BAR(menuBar)
-  MenuNode *n = bar->node(item);
-  if (!n || n->isMenu)
+  MenuNode *n = bar->node(id);
+  if (!n || !fits(*n))
     return UIEInvalidMenuItem;
-  discardNode(*bar, item);
-  noteChange(Change::What::MenuBarChanged, menuBar, item);
+  discardNode(*bar, id);
+  noteChange(Change::What::MenuBarChanged, menuBar, id);
   return 0;
+}
+
+int DiscardMenuItem(int menuBar, int item) {
+  return discardChecked(menuBar, item, [](const MenuNode &n) { return !n.isMenu; });
 }
 
 int DiscardSubMenu(int menuBar, int subMenu) {
-  BAR(menuBar)
-  MenuNode *n = bar->node(subMenu);
-  if (!n || !n->isMenu || n->parent == 0)
-    return UIEInvalidMenuItem;
-  discardNode(*bar, subMenu);
-  noteChange(Change::What::MenuBarChanged, menuBar, subMenu);
-  return 0;
+  return discardChecked(menuBar, subMenu, [](const MenuNode &n) { return n.isMenu && n.parent != 0; });
 }
 
 int DiscardMenu(int menuBar, int menu) {
-  BAR(menuBar)
-  MenuNode *n = bar->node(menu);
-  if (!n || !n->isMenu)
-    return UIEInvalidMenuItem;
-  discardNode(*bar, menu);
-  noteChange(Change::What::MenuBarChanged, menuBar, menu);
-  return 0;
+  return discardChecked(menuBar, menu, [](const MenuNode &n) { return n.isMenu; });
 }
 
 int EmptyMenu(int menuBar, int menu) {
@@ -262,13 +255,8 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
     else n->shortcut = iv;
     break;
   case ATTR_CALLBACK_FUNCTION_POINTER:
-    if (value.kind() == AttrValue::Kind::MenuCallback)
-      n->callback = value.asMenuCallback();
-    else if ((value.kind() == AttrValue::Kind::Int && value.asInt() == 0) ||
-             (value.kind() == AttrValue::Kind::Pointer && !value.asPointer()))
-      n->callback = nullptr;
-    else
-      return UIEBadValueType;
+    if ((rc = callbackArg(value, &n->callback)) < 0)
+      return rc;
     break;
   case ATTR_CALLBACK_DATA: n->callbackData = pointerArg(value); break;
   case ATTR_SEPARATOR:

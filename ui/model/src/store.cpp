@@ -389,14 +389,9 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   switch (attribute) {
   case ATTR_CALLBACK_DATA: p->callbackData = pointerArg(value); return 0;
   case ATTR_CALLBACK_FUNCTION_POINTER:
-    if (value.kind() == AttrValue::Kind::PanelCallback)
-      p->callback = value.asPanelCallback();
-    else if ((value.kind() == AttrValue::Kind::Int && value.asInt() == 0) ||
-             (value.kind() == AttrValue::Kind::Pointer && !value.asPointer()))
-      p->callback = nullptr;
-    else
-      return UIEBadValueType;
-    return 0;
+    if ((rc = callbackArg(value, &p->callback)) < 0)
+      return rc;
+    break;
   case ATTR_TITLE: p->title = value.asText(); break;
   case ATTR_VISIBLE:
     if ((rc = needInt()) < 0) return rc;

@@ -223,58 +223,36 @@ public:
 
 // ---- Script ------------------------------------------------------------------------------------------
 
-Script &Script::answerMessage() { return push(*this, steps_, {Step::Kind::Message}); }
-Script &Script::answerConfirm(int yes) {
-  Step s{Step::Kind::Confirm};
-  s.value = yes;
-  return push(*this, steps_, std::move(s));
+namespace {
+Step step(Step::Kind kind, int value = 0, std::string text = {}, bool cancel = false, double seconds = 0) {
+  Step s{kind};
+  s.value = value;
+  s.text = std::move(text);
+  s.cancel = cancel;
+  s.seconds = seconds;
+  return s;
 }
+} // namespace
+
+Script &Script::answerMessage() { return push(*this, steps_, step(Step::Kind::Message)); }
+Script &Script::answerConfirm(int yes) { return push(*this, steps_, step(Step::Kind::Confirm, yes)); }
 Script &Script::answerPrompt(const std::string &text) {
-  Step s{Step::Kind::Prompt};
-  s.text = text;
-  return push(*this, steps_, std::move(s));
+  return push(*this, steps_, step(Step::Kind::Prompt, 0, text));
 }
-Script &Script::cancelPrompt() {
-  Step s{Step::Kind::Prompt};
-  s.cancel = true;
-  return push(*this, steps_, std::move(s));
-}
+Script &Script::cancelPrompt() { return push(*this, steps_, step(Step::Kind::Prompt, 0, {}, true)); }
 Script &Script::answerFileSelect(const std::string &path, int result) {
-  Step s{Step::Kind::File};
-  s.text = path;
-  s.value = result;
-  return push(*this, steps_, std::move(s));
+  return push(*this, steps_, step(Step::Kind::File, result, path));
 }
-Script &Script::cancelFileSelect() {
-  Step s{Step::Kind::File};
-  s.cancel = true;
-  return push(*this, steps_, std::move(s));
-}
-Script &Script::choosePopupMenuItem(int item) {
-  Step s{Step::Kind::PopupMenu};
-  s.value = item;
-  return push(*this, steps_, std::move(s));
-}
-Script &Script::dismissPopupMenu() {
-  Step s{Step::Kind::PopupMenu};
-  s.cancel = true;
-  return push(*this, steps_, std::move(s));
-}
+Script &Script::cancelFileSelect() { return push(*this, steps_, step(Step::Kind::File, 0, {}, true)); }
+Script &Script::choosePopupMenuItem(int item) { return push(*this, steps_, step(Step::Kind::PopupMenu, item)); }
+Script &Script::dismissPopupMenu() { return push(*this, steps_, step(Step::Kind::PopupMenu, 0, {}, true)); }
 Script &Script::act(std::function<void(Driver &)> actions) {
-  Step s{Step::Kind::Act};
+  Step s = step(Step::Kind::Act);
   s.action = std::move(actions);
   return push(*this, steps_, std::move(s));
 }
-Script &Script::wait(double seconds) {
-  Step s{Step::Kind::Wait};
-  s.seconds = seconds;
-  return push(*this, steps_, std::move(s));
-}
-Script &Script::quit(int code) {
-  Step s{Step::Kind::Quit};
-  s.value = code;
-  return push(*this, steps_, std::move(s));
-}
+Script &Script::wait(double seconds) { return push(*this, steps_, step(Step::Kind::Wait, 0, {}, false, seconds)); }
+Script &Script::quit(int code) { return push(*this, steps_, step(Step::Kind::Quit, code)); }
 bool Script::empty() const { return next_ >= steps_.size(); }
 std::size_t Script::size() const { return steps_.size() - next_; }
 void Script::clear() {
