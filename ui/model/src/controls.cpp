@@ -379,17 +379,12 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return rc;
     }
   }
-  int rc = checkAttrValue(attribute, value);
-  if (rc < 0)
+  int rc = setCommonAttr(*c, attribute, value);
+  if (rc != kNotHandled)
     return rc;
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   switch (attribute) {
-  case ATTR_CALLBACK_DATA: c->callbackData = pointerArg(value); return 0;
-  case ATTR_CALLBACK_FUNCTION_POINTER:
-    if ((rc = callbackArg(value, &c->callback)) < 0)
-      return rc;
-    break;
   case ATTR_DIMMED:
   case ATTR_VISIBLE:
   case ATTR_LABEL_VISIBLE: {

@@ -95,6 +95,21 @@ template <class Fn> int callbackArg(const AttrValue &v, Fn *out) {
   }
   return UIEBadValueType;
 }
+
+// Checks the value's type and sets the callback and callback data that panels, controls
+// and menu nodes share; kNotHandled for every other attribute.
+template <class Obj> int setCommonAttr(Obj &o, int attribute, const AttrValue &v) {
+  int rc = checkAttrValue(attribute, v);
+  if (rc < 0)
+    return rc;
+  if (attribute == ATTR_CALLBACK_DATA) {
+    o.callbackData = pointerArg(v);
+    return 0;
+  }
+  if (attribute == ATTR_CALLBACK_FUNCTION_POINTER)
+    return callbackArg(v, &o.callback);
+  return kNotHandled;
+}
 int readAttr(const AttrStore &attrs, int code, const OutValue &out);
 bool attrDefault(int code, double *v);
 int intArg(const AttrValue &v, int *out);

@@ -235,8 +235,8 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
   MenuNode *n = bar->node(menuOrItem);
   if (!n)
     return UIEInvalidMenuItem;
-  int rc = checkAttrValue(attribute, value);
-  if (rc < 0)
+  int rc = setCommonAttr(*n, attribute, value);
+  if (rc != kNotHandled)
     return rc;
   int iv = 0;
   switch (attribute) {
@@ -254,11 +254,6 @@ int SetMenuBarAttribute(int menuBar, int menuOrItem, int attribute, AttrValue va
     else if (attribute == ATTR_ITEM_BITMAP) n->image = iv;
     else n->shortcut = iv;
     break;
-  case ATTR_CALLBACK_FUNCTION_POINTER:
-    if ((rc = callbackArg(value, &n->callback)) < 0)
-      return rc;
-    break;
-  case ATTR_CALLBACK_DATA: n->callbackData = pointerArg(value); break;
   case ATTR_SEPARATOR:
   case ATTR_SUBMENU_ID: return UIEInvalidAttribute;
   default: storeArg(n->attrs, attribute, value); break;

@@ -381,17 +381,12 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   Panel *p = findPanel(panel);
   if (!p)
     return UIEInvalidPanel;
-  int rc = checkAttrValue(attribute, value);
-  if (rc < 0)
+  int rc = setCommonAttr(*p, attribute, value);
+  if (rc != kNotHandled)
     return rc;
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   switch (attribute) {
-  case ATTR_CALLBACK_DATA: p->callbackData = pointerArg(value); return 0;
-  case ATTR_CALLBACK_FUNCTION_POINTER:
-    if ((rc = callbackArg(value, &p->callback)) < 0)
-      return rc;
-    break;
   case ATTR_TITLE: p->title = value.asText(); break;
   case ATTR_VISIBLE:
     if ((rc = needInt()) < 0) return rc;
