@@ -122,6 +122,22 @@ TEST_F(UiTest, TextEditingHonoursTheCaretAndTheLengthLimit) {
   EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c2:1"}));
 }
 
+TEST_F(UiTest, ShortcutKeysCommitTheirButton) {
+  int p = panel();
+  int name = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  int ok = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "OK", 0, 0);
+  int cancel = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Cancel", 0, 0);
+  SetCtrlAttribute(p, ok, ATTR_SHORTCUT_KEY, VAL_ENTER_VKEY);
+  SetCtrlAttribute(p, cancel, ATTR_SHORTCUT_KEY, VAL_ESC_VKEY);
+  for (int c : {name, ok, cancel})
+    SetCtrlAttribute(p, c, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  EXPECT_EQ(ui.keyPress(p, name, VAL_ENTER_VKEY), 0);
+  EXPECT_EQ(ui.keyPress(p, 0, VAL_ESC_VKEY), 0);
+  SetCtrlAttribute(p, cancel, ATTR_DIMMED, 1);
+  EXPECT_EQ(ui.keyPress(p, 0, VAL_ESC_VKEY), VAL_ESC_VKEY); // nobody takes it
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c3:1", "c4:1"}));
+}
+
 int dropped(int, int event, void *, int, int eventData2) {
   if (event == EVENT_FILESDROPPED) {
     const char *const *names = nullptr;

@@ -154,17 +154,39 @@ int setIndex(int panel, int control, int index) {
   return finish(changed(panel, control));
 }
 
+// The operable control whose shortcut key is key, or 0.
+static int shortcutTarget(int panel, int key) {
+  Panel *p = findPanel(panel);
+  if (!p || key == 0)
+    return 0;
+  for (const Control &c : p->controls)
+    if (c.live() && (c.flags & CF_VISIBLE) && !(c.flags & CF_DIMMED) && c.mode != VAL_INDICATOR &&
+        c.attrs.getInt(ATTR_SHORTCUT_KEY, 0) == key)
+      return c.id;
+  return 0;
+}
+
 int keyPress(int panel, int control, int keyCode) {
-  int rc = reachable(panel, control, false, nullptr);
+  int rc = control == 0 ? (findPanel(panel) ? (modalBlocked(panel) ? UIEModalBlocked : 0) : UIEInvalidPanel)
+                        : reachable(panel, control, false, nullptr);
   if (rc < 0)
     return rc;
-  State &s = state();
-  s.keyTokens.push_back(keyCode);
-  int token = static_cast<int>(s.keyTokens.size());
-  int swallowed = dispatchCtrlEvent(panel, control, EVENT_KEYPRESS, keyCode, token);
-  int key = s.keyTokens[static_cast<std::size_t>(token - 1)];
-  s.keyTokens.resize(static_cast<std::size_t>(token - 1));
-  if (swallowed == 1 || key == 0) {
+  int key = keyCode;
+  if (control != 0) {
+    State &s = state();
+    s.keyTokens.push_back(keyCode);
+    int token = static_cast<int>(s.keyTokens.size());
+    int swallowed = dispatchCtrlEvent(panel, control, EVENT_KEYPRESS, keyCode, token);
+    key = s.keyTokens[static_cast<std::size_t>(token - 1)];
+    s.keyTokens.resize(static_cast<std::size_t>(token - 1));
+    if (swallowed == 1 || key == 0) {
+      finish(0);
+      return 0;
+    }
+  }
+  // A button with this key as its shortcut takes it (Enter confirms, Esc cancels).
+  if (int target = shortcutTarget(panel, key)) {
+    dispatchCtrlEvent(panel, target, EVENT_COMMIT, 0, 0);
     finish(0);
     return 0;
   }

@@ -352,6 +352,13 @@ int GetDroppedFiles(int eventData2, const char *const **fileNames) {
 
 void Beep() { loopBackend().beep(); }
 
+int SetBreakOnLibraryErrors(int newState) {
+  static int current = 1;
+  int old = current;
+  current = newState != 0;
+  return old;
+}
+
 void DebugPrintf(const char *format, ...) {
   va_list ap;
   va_start(ap, format);

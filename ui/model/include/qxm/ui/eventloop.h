@@ -141,9 +141,10 @@ int panelEvent(int panel, int event, int eventData1 = 0, int eventData2 = 0);
 // EVENT_VAL_CHANGED and, on a hot control, EVENT_COMMIT.
 int setValue(int panel, int control, AttrValue value);
 int setIndex(int panel, int control, int index);
-// A key press: EVENT_KEYPRESS may swallow or replace the key. Returns the key the control
-// receives (0 when swallowed) or a negative error. Text controls apply printable keys and
-// backspace to their text.
+// A key press on a control (or, control 0, on the panel): EVENT_KEYPRESS may swallow or
+// replace the key; then a control whose ATTR_SHORTCUT_KEY is the key is committed and takes
+// it. Returns the key the control receives (0 when swallowed or taken by a shortcut) or a
+// negative error. Text controls apply printable and editing keys to their text.
 int keyPress(int panel, int control, int keyCode);
 int chooseMenuItem(int menuBar, int item);
 int dropFiles(int panel, const std::vector<std::string> &fileNames);
