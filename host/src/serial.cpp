@@ -32,22 +32,25 @@ int access(Access kind, int contactAddr, int addr, int comType, int regAddr, int
   return r;
 }
 
-// The address and register a driver's request travels to. Returns 0, or the error that
-// refuses the request.
-int route(int deviceAddr, int &addr, int &regAddr) {
-  addr = deviceAddr & 0xFF00FF;
+// Where a driver's request travels: the address and register, or the error that refuses it.
+struct Target {
+  int addr;
+  int reg;
+  int error;
+};
+
+Target route(int deviceAddr, int regAddr) {
+  const int addr = deviceAddr & 0xFF00FF;
   const int master = (deviceAddr >> 8) & 0xFF;
   if (master == 0)
-    return 0;
+    return {addr, regAddr, 0};
   const auto &hook = serialHooks().masterMemAddr;
   const int reg = hook ? hook(addr, regAddr) : QXM_ERR_UNKNOWN_DEVICE;
   if (reg == QXM_ERR_UNKNOWN_DEVICE)
-    return reg;
+    return {0, 0, reg};
   if (reg < 0)
-    return QXM_ERR_INTERFACE_INIT;
-  regAddr = reg;
-  addr = master;
-  return 0;
+    return {0, 0, QXM_ERR_INTERFACE_INIT};
+  return {master, reg, 0};
 }
 
 // The bytes of a request's buffer: two per register, coils packed eight to a byte.
@@ -101,33 +104,29 @@ int SerialGetSettings(int *type, void *record) { return InterfaceGetSettings(typ
 int SerialSetSettings(int addr, void *record) { return InterfaceSetSettings(addr, record); }
 
 int BusGetData(int deviceID, int deviceAddr, int comType, int regAddr, int count, char *buffer) {
-  int addr = 0;
-  int reg = regAddr;
-  const int refused = route(deviceAddr, addr, reg);
-  if (refused < 0)
-    return refused;
+  const Target to = route(deviceAddr, regAddr);
+  if (to.error < 0)
+    return to.error;
   const bool coils = comType == QXM_COM_COILS;
   logRequest(0, coils ? "%04X Start Read Coils from Device" : "%04X Start Get Data from Device", deviceID, deviceAddr,
              comType, regAddr, count, buffer);
-  const int r = access(Access::Read, deviceAddr, addr, comType, reg, count, buffer);
+  const int r = access(Access::Read, deviceAddr, to.addr, comType, to.reg, count, buffer);
   logRequest(0, coils ? "%04X Stop Read Coils from Device" : "%04X Stop Get Data from Device", deviceID, deviceAddr,
              comType, regAddr, count, buffer);
   return r;
 }
 
 int BusSetData(int deviceID, int deviceAddr, int comType, int regAddr, int count, char *buffer) {
-  int addr = 0;
-  int reg = regAddr;
-  const int refused = route(deviceAddr, addr, reg);
-  if (refused < 0)
-    return refused;
+  const Target to = route(deviceAddr, regAddr);
+  if (to.error < 0)
+    return to.error;
   logRequest(0, "%04X Start Set Data to Device", deviceID, deviceAddr, comType, regAddr, count, buffer);
-  const int r = access(Access::Write, deviceAddr, addr, comType, reg, count, buffer);
+  const int r = access(Access::Write, deviceAddr, to.addr, comType, to.reg, count, buffer);
   char text[80];
   if (r >= 0)
     std::snprintf(text, sizeof text, "OK");
   else
-    std::snprintf(text, sizeof text, "Write: DevAddr=%d RegAddr=%d Num=%d", addr & 0xFF, reg, count);
+    std::snprintf(text, sizeof text, "Write: DevAddr=%d RegAddr=%d Num=%d", to.addr & 0xFF, to.reg, count);
   reportMessage(r, text, nullptr, 0);
   return r;
 }

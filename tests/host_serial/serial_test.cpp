@@ -202,8 +202,17 @@ TEST_F(Serial, InitRebuildsTheMenuAndStopsWhenItCannotBeInstalled) {
   interfaceHooks().setMenuAttributes = [&](int type) { seen.push_back("mark " + std::to_string(type)); };
   EXPECT_EQ(InterfaceInit(QXM_IF_TCP, 0, 5, 6, 0), 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"remove", "install 5 6", "mark 1"}));
-  const auto steps = logFrom("InterfaceCloseDll...");
-  ASSERT_FALSE(steps.empty());
+  // The step texts, each but the first after an empty line (they begin with CR LF).
+  std::vector<std::string> steps;
+  for (const std::string &line : logFrom("InterfaceCloseDll...")) {
+    if (line != "\r")
+      steps.push_back(line);
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"InterfaceCloseDll...", "RemoveInterfaceMenu...",
+                                             "InstallInterfaceMenu...", "SetInterfaceMenuAttributes...",
+                                             "InterfaceLoadDll...", "InterfaceLoadDll...", "errorSaveMessage...",
+                                             "FileExist...", "LoadExternalModule...", "errorSaveMessage...",
+                                             "UpdateMenuLanguage..."}));
 
   seen.clear();
   EXPECT_EQ(InterfaceInit(QXM_IF_TCP, 0, 99, 6, 0), QXM_ERR_INTERFACE_INIT);

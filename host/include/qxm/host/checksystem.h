@@ -7,7 +7,8 @@ namespace qxm::host {
 
 struct CheckSystemHooks {
   // Compares the bus with the table: 1 match, 0 no match or empty table, < 0 an error of
-  // the interface. An empty slot counts as a match.
+  // the interface. An empty slot counts as a match. It asks the interface through
+  // SerialCheckIDs, never through SerialRead/SerialWrite, which call CheckSystem.
   std::function<int()> checkBusConfiguration;
 };
 CheckSystemHooks &checkSystemHooks();
