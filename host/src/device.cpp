@@ -6,6 +6,7 @@
 #include "qxm/host/interface.h"
 #include "qxm/host/serial.h"
 #include "qxm/host/sprach.h"
+#include "qxm/ui/ui.h"
 
 #include <qxm/abi/errors.h>
 
@@ -225,10 +226,11 @@ int DeviceSetDateFormat(int DeviceID, int DeviceAddr, int format) {
 
 int DevicePopupMenu(int DeviceID) {
   return onDriver(DeviceID, kNoDriver, [&](DriverFunctions &f) {
-    int panel = 0, x = 0, y = 0;
-    const auto &where = deviceHooks().popupPosition;
-    if (!f.devicePopupMenu || !where || !where(&panel, &x, &y))
+    if (!f.devicePopupMenu)
       return kMissing;
+    const int panel = GetActivePanel();
+    int x = 0, y = 0, left = 0, right = 0, keys = 0;
+    GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
     return f.devicePopupMenu(panel, y, x);
   });
 }

@@ -4,6 +4,8 @@
 #include "qxm/host/err.h"
 #include "qxm/host/imports.h"
 #include "qxm/host/plugintable.h"
+#include "qxm/host/startup.h"
+#include "qxm/ui/ui.h"
 
 #include <qxm/abi/errors.h>
 
@@ -48,10 +50,12 @@ bool bindExports(const qxm::sys::Library &lib, DriverFunctions &fn) {
 }
 
 void storeMenuContext(int parentPanel, int menuId) {
-  const DriverLoaderHooks &h = driverLoaderHooks();
-  const int parent = h.parentPanelOf ? h.parentPanelOf(parentPanel) : 0;
+  int parent = 0;
+  if (parentPanel <= 0 || GetPanelAttribute(parentPanel, ATTR_PANEL_PARENT, &parent) < 0)
+    parent = 0;
   DeviceParentPanel = parent > 0 ? parent : parentPanel;
-  DeviceMenuBar = h.menuBarOf ? h.menuBarOf(DeviceParentPanel) : 0;
+  const int menuBar = DeviceParentPanel > 0 ? GetPanelMenuBar(DeviceParentPanel) : 0;
+  DeviceMenuBar = menuBar > 0 ? menuBar : 0;
   DeviceMenuId = menuId;
 }
 
@@ -154,10 +158,9 @@ int deviceLoadDll(int deviceID, int parentPanel, int menuId) {
     closeEntry(m);
     return init;
   }
-  const DriverLoaderHooks &h = driverLoaderHooks();
-  const int mainPanel = h.mainPanel ? h.mainPanel() : 0;
-  if (mainPanel > 0 && h.setActivePanel)
-    h.setActivePanel(mainPanel);
+  // A driver may have shown a panel of its own during deviceInit.
+  if (mainPanel > 0)
+    SetActivePanel(mainPanel);
   ++deviceModuleCount;
   errorSaveMessage(" ");
   return 0;

@@ -9,6 +9,7 @@
 #include "qxm/host/report.h"
 #include "qxm/host/serial.h"
 #include "qxm/host/sprach.h"
+#include "qxm/ui/ui.h"
 
 #include "qxm/core/timestamp.h"
 #include "qxm/core/words.h"
@@ -59,6 +60,19 @@ void treeItemText(int index, int mode) {
 }
 int applicationEvent(int code, void *data) {
   return importsHooks().applicationEvent ? importsHooks().applicationEvent(code, data) : 0;
+}
+
+// An application event raised by a driver that runs after the driver's call.
+struct DeferredEvent {
+  int code;
+  bool hasData;
+  int value;
+};
+
+void runDeferredEvent(void *data) {
+  std::unique_ptr<DeferredEvent> e(static_cast<DeferredEvent *>(data));
+  int value = e->value;
+  applicationEvent(e->code, e->hasData ? &value : nullptr);
 }
 
 // The log line of an action of slot 3.
@@ -223,17 +237,15 @@ bool applEventUnloadsDrivers(int code) {
 }
 
 int ImportApplEvent(int code, void *data) {
-  const auto &post = importsHooks().postDeferred;
-  if (!applEventUnloadsDrivers(code) || !post)
+  if (!applEventUnloadsDrivers(code))
     return applicationEvent(code, data);
-  // The calling driver may be unloaded by the event: run it once the driver's call has
+  // The calling driver may be unloaded by the event: it runs once the driver's call has
   // returned, with a copy of the int its data points at (the driver's storage may be gone).
-  const bool hasData = data != nullptr;
-  const int value = hasData ? *static_cast<int *>(data) : 0;
-  post([code, hasData, value] {
-    int copy = value;
-    applicationEvent(code, hasData ? &copy : nullptr);
-  });
+  auto *pending = new DeferredEvent{code, data != nullptr, data ? *static_cast<int *>(data) : 0};
+  if (PostDeferredCall(runDeferredEvent, pending) < 0) {
+    delete pending;
+    return QXM_ERR_SOFTWARE;
+  }
   return 0;
 }
 

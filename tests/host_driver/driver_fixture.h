@@ -10,6 +10,8 @@
 #include "qxm/host/imports.h"
 #include "qxm/sys/library.h"
 #include "qxm/sys/paths.h"
+#include "qxm/ui/testdriver.h"
+#include "qxm/ui/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,7 @@ protected:
   static constexpr int kParentPanel = 7;
   static constexpr int kMenuId = 12;
 
+  qxui::test::Driver ui; // a fresh headless UI layer per test
   fs::path folder;
   std::map<int, std::string> files; // the injected type table: code -> file name
   std::vector<std::string> journal; // calls of every driver, in order

@@ -159,8 +159,6 @@ TEST_F(Imports, EventsThatUnloadDriversRunAfterTheCall) {
     ran.emplace_back(code, data ? *static_cast<int *>(data) : -1);
     return 5;
   };
-  std::vector<std::function<void()>> posted;
-  importsHooks().postDeferred = [&](std::function<void()> f) { posted.push_back(std::move(f)); };
 
   int index = 3;
   EXPECT_EQ(ImportApplEvent(37, &index), 0);
@@ -168,8 +166,7 @@ TEST_F(Imports, EventsThatUnloadDriversRunAfterTheCall) {
   EXPECT_EQ(ImportApplEvent(31, &index), 5);
   EXPECT_THAT(ran, ElementsAre(std::pair(31, 3)));
   index = 99; // the driver's storage may change or go once its call returned
-  for (auto &f : posted)
-    f();
+  ui.pass();
   EXPECT_THAT(ran, ElementsAre(std::pair(31, 3), std::pair(37, 3), std::pair(1, -1)));
 }
 

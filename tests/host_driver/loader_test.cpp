@@ -2,6 +2,7 @@
 #include "driver_fixture.h"
 
 #include "qxm/host/plugintable.h"
+#include "qxm/host/startup.h"
 
 #include <qxm/abi/errors.h>
 
@@ -182,17 +183,25 @@ TEST_F(Loader, CloseAllLastLoadedFirst) {
 }
 
 TEST_F(Loader, LoadStoresTheMenuContext) {
-  driverLoaderHooks().parentPanelOf = [](int panel) { return panel == kParentPanel ? 3 : 0; };
-  driverLoaderHooks().menuBarOf = [](int panel) { return panel * 100; };
-  int activated = 0;
-  driverLoaderHooks().mainPanel = [] { return 1; };
-  driverLoaderHooks().setActivePanel = [&](int panel) { activated = panel; };
+  const int top = NewPanel(0, "Main", 0, 0, 400, 600);
+  const int bar = NewMenuBar(top);
+  const int pictures = NewPanel(top, "Pictures", 0, 0, 100, 100);
+  const int other = NewPanel(0, "Other", 0, 0, 100, 100);
+  DisplayPanel(other);
+  const int savedMain = mainPanel;
+  mainPanel = top;
   install(4);
-  ASSERT_EQ(load(4), 0);
-  EXPECT_EQ(DeviceParentPanel, 3);
-  EXPECT_EQ(DeviceMenuBar, 300);
+  EXPECT_EQ(deviceLoadDll(4, pictures, kMenuId), 0);
+  mainPanel = savedMain;
+  EXPECT_EQ(DeviceParentPanel, top);
+  EXPECT_EQ(DeviceMenuBar, bar);
   EXPECT_EQ(DeviceMenuId, kMenuId);
-  EXPECT_EQ(activated, 1);
+  EXPECT_EQ(GetActivePanel(), top); // the main panel is active again after deviceInit
+  // A panel without a parent is its own top-level panel.
+  install(8);
+  EXPECT_EQ(deviceLoadDll(8, other, 3), 0);
+  EXPECT_EQ(DeviceParentPanel, other);
+  EXPECT_EQ(DeviceMenuBar, 0);
 }
 
 // Installed plug-ins are looked up under the names of the host's own type table.

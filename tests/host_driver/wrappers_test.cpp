@@ -64,7 +64,7 @@ const std::vector<Call> &calls() {
       {"GetMasterMemAddr", [] { return DeviceGetMasterMemAddr(4, 1, 5, 100); }, -30, "deviceGetMasterMemAddr(1,5,100)",
        7},
       {"NewDevice", [] { return DeviceNewDevice(4, kAddr, 0x1020000, nullptr); }, -30, nullptr, 0},
-      {"PopupMenu", [] { return DevicePopupMenu(4); }, -30, nullptr, -19},
+      {"PopupMenu", [] { return DevicePopupMenu(4); }, -30, nullptr, 0},
       {"GetParSize", [] { return DeviceGetParSize(4, kAddr, 0, kV); }, -30, "deviceGetParsInfo(131333,0,1.34)", 0},
       {"GetTotalSize", [] { return DeviceGetTotalSize(4, 0, kV); }, -30, nullptr, 0},
       {"SaveParsFile", [] { return DeviceSaveParsFile(4, 0, "x"); }, -30, nullptr, -19},
@@ -124,14 +124,18 @@ TEST_F(Wrappers, RecordCallsReachTheDriver) {
 TEST_F(Wrappers, SelectingADeviceDeselectsEveryDriver) {
   std::vector<std::string> dims;
   deviceHooks().dimMenuExceptLast = [&](int bar, int menu) { dims.push_back(std::to_string(bar) + "/" + std::to_string(menu)); };
-  driverLoaderHooks().menuBarOf = [](int) { return 40; };
+  const int top = NewPanel(0, "Main", 0, 0, 400, 600);
+  const int bar = NewMenuBar(top);
+  const int pictures = NewPanel(top, "Pictures", 0, 0, 100, 100);
   std::string named;
   importsHooks().setSaveValuesItemName = [&](const std::string &t) { named = t; };
   loadHeld({2, 4, 8});
+  install(3);
+  ASSERT_EQ(deviceLoadDll(3, pictures, kMenuId), 0); // the menu context of the last load counts
   DeviceSetDevice(65284, kAddr);
   EXPECT_THAT(journal, ElementsAre("2:deviceSetDevice(0)", "4:deviceSetDevice(0)", "8:deviceSetDevice(0)",
                                    "4:deviceSetDevice(131333)"));
-  EXPECT_THAT(dims, ElementsAre("40/12"));
+  EXPECT_THAT(dims, ElementsAre(std::to_string(bar) + "/12"));
   EXPECT_EQ(named, ""); // 65284 has no model name
 
   journal.clear();
@@ -158,14 +162,12 @@ TEST_F(Wrappers, NewDeviceHandsOverTheSettings) {
 TEST_F(Wrappers, PopupMenuAtTheMouse) {
   testdriver::State *s = loaded(4);
   s->results["devicePopupMenu"] = 3;
-  deviceHooks().popupPosition = [](int *panel, int *x, int *y) {
-    *panel = 11;
-    *x = 120;
-    *y = 45;
-    return true;
-  };
+  const int panel = NewPanel(0, "Tree", 0, 0, 300, 300);
+  DisplayPanel(panel);
+  ui.setMouse(panel, 120, 45);
   EXPECT_EQ(DevicePopupMenu(4), 3);
-  EXPECT_THAT(s->calls, ElementsAre("devicePopupMenu(11,45,120)"));
+  // The driver takes the vertical position first.
+  EXPECT_THAT(s->calls, ElementsAre("devicePopupMenu(" + std::to_string(panel) + ",45,120)"));
 }
 
 TEST_F(Wrappers, SlaveInfoAndMappingWithoutOptionalExports) {

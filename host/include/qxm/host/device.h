@@ -73,14 +73,12 @@ int GetDeviceVersion(int DeviceID, int DeviceAddr, int *version);
 // slave's register mapping go to the drivers.
 void driverConnectHooks();
 
-// What the wrappers need from the menus, the mouse, the program settings and the file
-// plug-in host; start-up connects them, tests record. Empty slots: no menus, no popup (-19),
-// Celsius and day-first dates, and no files (-19).
+// What the wrappers need from the menus, the program settings and the file plug-in host;
+// start-up connects them, tests record. Empty slots: no menu dimming, Celsius and day-first
+// dates, and no files (-19).
 struct DeviceHooks {
   // Dims every item of the menu but its last.
   std::function<void(int menuBar, int menuId)> dimMenuExceptLast;
-  // The active panel and the mouse position in it; false when there is none.
-  std::function<bool(int *panel, int *x, int *y)> popupPosition;
   std::function<int()> temperatureUnitCode;
   std::function<int()> dateFormatCode;
   // Bytes of one set described by a ParInfo list.

@@ -48,16 +48,10 @@ extern int DeviceMenuId;
 extern int InstalledDevicesCount;
 extern int SingleInstalledDeviceType;
 
-// What the loader needs from the rest of the program; tests replace it. An empty slot is a
-// stand-in: panels without a parent are their own top-level panel, no menu bar is 0, and an
-// active-panel request is dropped.
+// Where the loader finds plug-in file names; tests inject a type table of their own.
 struct DriverLoaderHooks {
   // The plug-in file of a type code; empty: the host's type table (plugintable.h).
   std::function<std::string(int deviceID)> fileName;
-  std::function<int(int panel)> parentPanelOf; // <= 0 when the panel has no parent
-  std::function<int(int panel)> menuBarOf;
-  std::function<int()> mainPanel;
-  std::function<void(int panel)> setActivePanel;
 };
 DriverLoaderHooks &driverLoaderHooks();
 

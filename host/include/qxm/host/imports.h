@@ -57,8 +57,6 @@ struct ImportsHooks {
   std::function<void(int error, int index, int readFlag)> setTreeImage;
   std::function<void(int index, int mode)> setTreeItemText;
   std::function<int(int code, void *data)> applicationEvent;
-  // Runs a call once the current callback has returned; empty: the call runs at once.
-  std::function<void(std::function<void()>)> postDeferred;
   std::function<int(const std::string &text)> helpTextPopup;
   // Sets the name of the save-measured-values item of the main menu bar.
   std::function<void(const std::string &name)> setSaveValuesItemName;
