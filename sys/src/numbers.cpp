@@ -100,7 +100,10 @@ Scanned<double> scanDouble(std::string_view text) {
   // A second sign is no number; from_chars would take a '-' itself.
   if (s.at >= text.size() || text[s.at] == '-' || text[s.at] == '+')
     return out;
-  const bool hex = hexPrefixAt(text, s.at);
+  // strtod also takes a hexadecimal fraction without integer digits ("0x.8").
+  const bool hex = hexPrefixAt(text, s.at) ||
+                   (s.at + 3 < text.size() && text.compare(s.at, 3, "0x.") == 0 && isHexDigit(text[s.at + 3])) ||
+                   (s.at + 3 < text.size() && text.compare(s.at, 3, "0X.") == 0 && isHexDigit(text[s.at + 3]));
   const std::size_t digits = hex ? s.at + 2 : s.at;
   const char *end = text.data() + text.size();
   double magnitude = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -160,6 +162,25 @@ TEST(ErrorPanelText, BreaksAtTheFirstBlankAfterEveryTwentyFiveCharacters) {
   std::string lateExpect = late;
   lateExpect[80] = lateExpect[81] = '\r';
   EXPECT_EQ(errBreakLines(late), lateExpect);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ErrorTable, EveryHelpTopicHasAPageInGermanAndEnglish) {
+  const std::filesystem::path doku = std::filesystem::path(QXM_SOURCE_DIR) / "data/Doku";
+  std::vector<int> topics = {1001, 1004};
+  for (int code = -1; code >= -57; --code)
+    if (errFindEntry(code)->helpId)
+      topics.push_back(errFindEntry(code)->helpId);
+  topics.push_back(kErrDefaultHelpId);
+  for (const char *folder : {"Help_GERMAN", "Help_ENGLISH"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(doku / folder / "index.html")) << folder;
+    for (int id : topics)
+      EXPECT_TRUE(std::filesystem::is_regular_file(doku / folder / (std::to_string(id) + ".html")))
+          << folder << " " << id;
+  }
 }
 
 } // namespace

@@ -97,6 +97,7 @@ TEST_F(CommaLocale, ScanReadsLikeTheCLibraryInTheCLocale) {
       {"0x1p4", 16, 5, false},
       {"-0x1.8", -1.5, 6, false},
       {"0x", 0, 1, false},
+      {"0x.8p1", 1, 6, false},
       {"inf", INFINITY, 3, false},
       {"-Infinity!", -INFINITY, 9, false},
       {"1e999", INFINITY, 5, true},
