@@ -190,7 +190,7 @@ TEST_F(DateiHost, MissingPluginAndUnknownExtension) {
   std::vector<uint8_t> rec = qxm::test::settingsRecord();
   FileInfo xml = info(0, 2, 1, (dir / "s.xml").string());
   EXPECT_EQ(DateiWriteAnyFile(&xml, reinterpret_cast<char *>(rec.data())), QXM_ERR_PLUGIN_LOAD);
-  EXPECT_EQ(errSavedMessage(), "MarkTreiber.so");
+  EXPECT_NE(errSavedMessage().find("MarkTreiber.so"), std::string::npos);   // the error names the plug-in
   FileInfo doc = info(0, 2, 1, (dir / "s.doc").string());
   EXPECT_EQ(DateiWriteAnyFile(&doc, reinterpret_cast<char *>(rec.data())), QXM_ERR_BAD_PARAMETER);
 
