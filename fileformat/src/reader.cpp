@@ -68,19 +68,27 @@ std::vector<Field> tabFields(std::string_view line) {
   return f;
 }
 
-// Fields of a types or values line in position: the line's leading tab is not a field, the
-// tab after the last field does not start another one.
-std::vector<std::string_view> lineFields(std::string_view line) {
-  if (!line.empty() && line[0] == '\t') line.remove_prefix(1);
+// Fields of a types or values line in position: the line's leading tab is not a field.
+// On a values line a tab follows every field, so the tab at its end starts no field; on a
+// types line a tab separates keywords, so an empty last keyword (the unnamed byte's) counts.
+std::vector<std::string_view> lineFields(std::string_view line, bool tabEndsFields) {
+  const bool leadingTab = !line.empty() && line[0] == '\t';
+  if (leadingTab) line.remove_prefix(1);
   std::vector<std::string_view> f;
-  if (line.empty()) return f;
+  if (line.empty()) {
+    if (leadingTab && !tabEndsFields) f.push_back(std::string_view());
+    return f;
+  }
   size_t start = 0;
   for (;;) {
     size_t tab = line.find('\t', start);
     if (tab == std::string_view::npos) { f.push_back(line.substr(start)); break; }
     f.push_back(line.substr(start, tab - start));
     start = tab + 1;
-    if (start == line.size()) break;
+    if (start == line.size()) {
+      if (!tabEndsFields) f.push_back(std::string_view());
+      break;
+    }
   }
   return f;
 }
@@ -168,15 +176,19 @@ public:
     int entry = 0;
     while (entry < n) {
       lines.next();
-      std::vector<std::string_view> keywords = lineFields(lines.next());
+      std::vector<std::string_view> keywords = lineFields(lines.next(), false);
       size_t cursor = 0;
       const int first = entry;
       while (entry < n && cursor < keywords.size()) {
+        // A tab at the end of a types line is no keyword unless the entry is an unnamed byte.
+        if (cursor + 1 == keywords.size() && keywords[cursor].empty() &&
+            !dateiCompareType(kUnnamed, owner_[entry].TypeWord))
+          break;
         checkEntry(entry, keywords, cursor);
         entry = next(entry);
       }
       if (entry == first) throw Failure{kErrFormat};
-      Cursor values{lineFields(lines.next())};
+      Cursor values{lineFields(lines.next(), true)};
       for (int k = first; k < entry && !values.done(); k = next(k)) parseEntry(k, values, set + offsetOf(k));
     }
   }
@@ -187,7 +199,7 @@ public:
     const int n = static_cast<int>(work_.size());
     int entry = 0;
     while (entry < n) {
-      Cursor values{lineFields(lines.next())};
+      Cursor values{lineFields(lines.next(), true)};
       while (entry < n && !values.done()) {
         parseEntry(entry, values, set + offsetOf(entry));
         entry = next(entry);

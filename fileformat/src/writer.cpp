@@ -131,7 +131,8 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
   // Never write what cannot be read back: an inconsistent description, too many
   // enumeration types or sets, or a buffer without sets' worth of data.
   if (!parListValid(list) || di->Types > kMaxTypes) return kErrMemory;
-  if (fi.ParSets < 0 || fi.ParSets > kMaxParSets || (fi.ParSets > 0 && !buffer)) return kErrBadValues;
+  const size_t setSize = static_cast<size_t>(parSetSize(list));
+  if (fi.ParSets < 0 || fi.ParSets > kMaxParSets || (fi.ParSets > 0 && setSize > 0 && !buffer)) return kErrBadValues;
   di->ParSets = static_cast<uint16_t>(fi.ParSets);
 
   const WordSource &words = host.words();
@@ -164,7 +165,6 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
   out += "Parameter Info : " + std::to_string(n);
 
   SectionWriter section(out, list, fi.DeviceID, words);
-  const size_t setSize = static_cast<size_t>(parSetSize(list));
   for (int set = 0; set < fi.ParSets; ++set) {
     const uint8_t *p = buffer + set * setSize;
     int r = set == 0 ? section.firstSet(p) : section.furtherSet(p);

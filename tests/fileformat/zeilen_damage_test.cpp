@@ -109,6 +109,7 @@ TEST_F(ZeilenFile, LenientWhereTheFormatIsLenient) {
   for (size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
   EXPECT_EQ(parse(lf), buf);
   EXPECT_EQ(parse(good + "17\t18\t"), buf);
+  EXPECT_EQ(parse(replaced(good, "\tBYTE\t----\r\n", "\tBYTE\t----\t\r\n")), buf);   // a tab after the last keyword
   std::vector<uint8_t> two = parse(replaced(good, "BYTE(4)", "BYTE(2)"));
   ASSERT_EQ(two.size(), buf.size());
   const size_t bytes4 = buf.size() - 6;

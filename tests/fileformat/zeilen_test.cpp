@@ -92,6 +92,29 @@ TEST_F(ZeilenFile, EveryElementTypeRoundTrips) {
   }
 }
 
+// Entries without a keyword (the unnamed byte) and without a value text (placeholders,
+// headings) keep their places, at the end of a line too.
+TEST_F(ZeilenFile, EmptyKeywordsAndValuesKeepTheirPlaces) {
+  const std::vector<std::vector<ParInfo>> lists = {
+      {P(12, 1)}, {P(2, 1), P(12, 2)}, {P(12, 1), P(2, 2), P(0x7C, 3), P(12, 4)}, {P(0x7C, 1)}, {P(2, 1), P(0x7C, 2)}};
+  for (const auto &list : lists) {
+    OwnerKind &k = owner.kind(9, 0);
+    k.info = DeviceInfo{9, 0, 2, 0, 1};
+    k.list = list;
+    const size_t size = static_cast<size_t>(qxm::core::parSetSize(qxm::core::ParList(list.data(), list.size())));
+    std::vector<uint8_t> buf(2 * size, 0);
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].TypeWord == 2) {
+        const int at = qxm::core::dateiGetBufferPos(qxm::core::ParList(list.data(), list.size()), static_cast<int>(i));
+        buf[at] = 0x34, buf[at + 1] = 0x12, buf[size + at] = 0x78, buf[size + at + 1] = 0x56;
+      }
+    FileInfo fi = fileInfo(9, 0, 2, path("e.txt"));
+    ASSERT_EQ(write(fi, buf), 0);
+    FileInfo in = fileInfo(9, 0, 2, path("e.txt"));
+    EXPECT_EQ(read(in, buf.size()), buf) << slurp(path("e.txt"));
+  }
+}
+
 TEST_F(ZeilenFile, NoSetsWritesHeaderOnlyAndReadsBack) {
   addDriver(owner, 1);
   FileInfo fi = fileInfo(4, 0, 0, path("empty.txt"));
