@@ -22,18 +22,28 @@ inline std::string slurp(const std::filesystem::path &p) {
   return s.str();
 }
 
-class ZeilenFile : public ::testing::Test {
-protected:
-  ZeilenFile() {
+// A fresh folder of the running test, removed with everything in it at the end.
+class TestFolder {
+public:
+  TestFolder() {
     const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
            ("qxm-files-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
-  ~ZeilenFile() override { std::filesystem::remove_all(dir_); }
+  ~TestFolder() { std::filesystem::remove_all(dir_); }
+  TestFolder(const TestFolder &) = delete;
+  TestFolder &operator=(const TestFolder &) = delete;
+  const std::filesystem::path &dir() const { return dir_; }
 
-  std::string path(const std::string &name) const { return (dir_ / name).string(); }
+private:
+  std::filesystem::path dir_;
+};
+
+class ZeilenFile : public ::testing::Test {
+protected:
+  std::string path(const std::string &name) const { return (folder_.dir() / name).string(); }
 
   int write(FileInfo fi, const std::vector<uint8_t> &buf) {
     return qxm::zeilen::fileWriteFile(&fi, buf.empty() ? nullptr : buf.data(), 1.34f, host);
@@ -66,7 +76,7 @@ protected:
   qxm::zeilen::Host host{imports};
 
 private:
-  std::filesystem::path dir_;
+  TestFolder folder_;
   int err_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // The file operations of the host against the real ZeilenTreiber.so, headless.
 #include "owner_kinds.h"
+#include "zeilen_test_util.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/host/datei.h>
@@ -12,29 +13,17 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 using namespace qxm::host;
 using qxm::test::OwnerKind;
 using qxm::test::P;
+using qxm::test::slurp;
 
 namespace {
-
-std::string slurp(const std::filesystem::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class DateiHost : public ::testing::Test {
 protected:
   DateiHost() {
-    dir = std::filesystem::temp_directory_path() /
-          ("qxm-datei-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
     setenv("QXM_DATA_DIR", (dir / "data").c_str(), 1);
     qxm::sys::setProgramFolderOverride(QXM_STAGE_DIR);
@@ -61,14 +50,14 @@ protected:
     dateiSetHooks({});
     qxm::sys::setProgramFolderOverride({});
     unsetenv("QXM_DATA_DIR");
-    std::filesystem::remove_all(dir);
   }
   FileInfo info(int deviceId, int paramType, int sets, const std::string &name) {
     return qxm::test::fileInfo(deviceId, paramType, sets, name);
   }
 
   qxui::test::Driver ui;
-  std::filesystem::path dir;
+  qxm::test::TestFolder folder;
+  const std::filesystem::path &dir = folder.dir();
   OwnerKind driver;
   std::vector<int> addrs;
   int driverSets = -1;
