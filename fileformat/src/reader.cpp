@@ -132,7 +132,8 @@ FileHeader readDeviceInfo(Lines &lines) {
   h.deviceId = static_cast<int>(code);
   uint8_t v[4];
   std::string_view ver = f[2].text;
-  if (ver.find_first_of("0123456789") == std::string_view::npos) throw Failure{kErrFormat};
+  if (ver.find_first_of("0123456789") == std::string_view::npos || ver.find('x') != std::string_view::npos)
+    throw Failure{kErrFormat};
   parseSingleValue(kFloat, ver, v);
   std::memcpy(&h.version, v, 4);
   h.types = static_cast<int>(strictDecimal(f[3].text));
@@ -419,7 +420,8 @@ uint8_t *parseFile(std::string_view text, FileInfo *fi, const Host &host, int *e
     return buffer.release();
   } catch (const Failure &f) {
     *error = f.code;
-  } catch (const std::bad_alloc &) {
+  } catch (const std::exception &) {
+    // Allocation failures (the owner's list copied, the enumeration names) are the only ones.
     *error = kErrMemory;
   }
   if (ownerTold)

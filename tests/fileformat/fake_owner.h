@@ -71,7 +71,7 @@ private:
   }
   static ParInfo *getParamInfo(int d, int p, int *count, float) {
     OwnerKind *k = current()->find(d, p);
-    if (!k) return nullptr;
+    if (!k || k->list.empty()) return nullptr;
     *count = static_cast<int>(k->list.size());
     return k->list.data();
   }

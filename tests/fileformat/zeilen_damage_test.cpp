@@ -28,6 +28,7 @@ std::string withoutLastLines(const std::string &text, int n) {
 
 TEST_F(ZeilenFile, DamagedFilesGiveTheirErrorCodeAndChangeNothing) {
   addDriver(owner, 3);
+  owner.kind(4, 7).info = DeviceInfo{4, 2, 3, 7, 30};   // described, but without a list
   FileInfo fi = fileInfo(4, 0, 3, path("d.txt"));
   ASSERT_EQ(write(fi, driverBuffer(3)), 0);
   const std::string good = slurp(path("d.txt"));
@@ -63,6 +64,7 @@ TEST_F(ZeilenFile, DamagedFilesGiveTheirErrorCodeAndChangeNothing) {
       {"overlong line", replaced(good, "\tWort501", "\t" + std::string(5000, 'x')), 4, 0, kErrFormat},
       {"enumeration type unknown to the file", replaced(good, "\tType1(3)", "\tType7(3)"), 4, 0, kErrFormat},
       {"caller's kind has no description", good, 9, 0, kErrSoftware},
+      {"file's kind has no list", replaced(good, "\t3\t0\t30\t", "\t3\t7\t30\t"), 4, -1, kErrSoftware},
   };
   for (const Case &c : cases) {
     owner.setCalls.clear();

@@ -52,6 +52,25 @@ TEST_F(ZeilenFile, DriverListGoldenAndBack) {
   EXPECT_EQ(slurp(path("again.txt")), slurp(path("driver.txt")));
 }
 
+// A variant's file is read by a caller of the same family: the list is the file's type
+// code's, the owner told is the caller's.
+TEST_F(ZeilenFile, SameFamilyOtherVariant) {
+  addSettings(owner);
+  OwnerKind &variant = owner.kind(261, 0);
+  variant.info = DeviceInfo{261, 0, 1, 0, 1};
+  variant.list = {P(2, 1)};
+  OwnerKind &family = owner.kind(5, 0);
+  family.info = DeviceInfo{5, 0, 1, 0, 1};
+  family.list = {P(8, 1)};                           // a LONG: the WORD of the file would not fit it
+  FileInfo fi = fileInfo(261, 0, 1, path("v.txt"));
+  ASSERT_EQ(write(fi, {0x34, 0x12}), 0);
+  FileInfo in = fileInfo(5, 0, 1, path("v.txt"));
+  EXPECT_EQ(read(in, 2), (std::vector<uint8_t>{0x34, 0x12}));
+  EXPECT_EQ(in.DeviceID, 5);
+  ASSERT_EQ(owner.setCalls.size(), 1u);
+  EXPECT_EQ(owner.setCalls[0].deviceId, 5);
+}
+
 // Each element code alone, with the values at the edges of its range.
 TEST_F(ZeilenFile, EveryElementTypeRoundTrips) {
   struct Case { unsigned type; std::vector<std::vector<uint8_t>> values; };

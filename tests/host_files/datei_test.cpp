@@ -171,6 +171,12 @@ TEST_F(DateiHost, DeviceFileThroughThePopup) {
   ui.script().cancelFileSelect();
   EXPECT_EQ(DateiLoadAnyFile(&c, &err), nullptr);
   EXPECT_EQ(err, 1);
+  // The popup fails: a read or write error.
+  ui.script().answerFileSelect("", -1);
+  EXPECT_EQ(DateiWriteAnyFile(&c, reinterpret_cast<char *>(buf.data())), QXM_ERR_FILE_WRITE);
+  ui.script().answerFileSelect("", -1);
+  EXPECT_EQ(DateiLoadAnyFile(&c, &err), nullptr);
+  EXPECT_EQ(err, QXM_ERR_FILE_READ);
   EXPECT_EQ(busy, 0);
   EXPECT_TRUE(ui.failures().empty());
 }
