@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -26,7 +27,7 @@ struct Data {
     OwnerKind &k = owner.kind(4, 0);
     k.info = DeviceInfo{4, 1, 1, 0, 888};
     k.enums[0] = {{0, 600}, {1, 601}, {2, 602}};
-    const unsigned kinds[] = {2, 8, 6, 0x080A, 3, 0x80, 4, 1, 9, 5};
+    const unsigned kinds[] = {2, 8, 6, 0x460A, 3, 0x80, 4, 1, 9, 5};
     for (int i = 0; i < 888; ++i) {
       const unsigned t = i % 37 == 0 ? 0x7C : kinds[i % 10];
       k.list.push_back(P(t, 100 + i));
@@ -49,6 +50,7 @@ struct Data {
       float f = 230.0f + static_cast<float>(i % 97) * 0.37f;
       std::memcpy(&samples[i], &f, 4);
     }
+    std::fprintf(stderr, "largest set: %zu bytes, 888 parameters; samples: %zu bytes\n", big.size(), samples.size());
     imports = owner.imports();
     host = std::make_unique<qxm::zeilen::Host>(imports);
     std::filesystem::create_directories(dir);

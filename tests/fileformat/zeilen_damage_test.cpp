@@ -180,6 +180,15 @@ TEST_F(ZeilenFile, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(fileWriteFile(&fresh, settingsRecord().data(), 1.34f, noHost), kErrMemory);
   EXPECT_FALSE(std::filesystem::exists(path("never.txt")));
 
+  // A target that cannot be replaced (a folder of that name) and a folder that is not there.
+  std::filesystem::create_directories(path("sub/inner"));
+  FileInfo folder = fileInfo(0, 2, 1, path("sub"));
+  EXPECT_EQ(write(folder, settingsRecord()), kErrWrite);
+  EXPECT_TRUE(std::filesystem::exists(path("sub/inner")));
+  std::filesystem::remove_all(path("sub"));
+  FileInfo nowhere = fileInfo(0, 2, 1, path("missing/s.txt"));
+  EXPECT_EQ(write(nowhere, settingsRecord()), kErrWrite);
+
   // A folder that cannot take the temporary file.
   if (geteuid() != 0) {
     chmod(path("").c_str(), 0555);
