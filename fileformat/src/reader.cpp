@@ -11,12 +11,10 @@
 
 #include <qxm/sys/files.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sys/stat.h>
 
 namespace qxm::zeilen {
 

@@ -209,6 +209,7 @@ char *DateiLoadAnyFile(FileInfo *fi, int *error) {
     return *error;
   });
   if (r != 0) *error = r;
+  else if (!buffer && *error == 0) *error = QXM_ERR_FILE_READ;   // a plug-in that says nothing
   if (*error != 0 && buffer) {
     std::free(buffer);
     buffer = nullptr;
