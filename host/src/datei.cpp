@@ -318,4 +318,13 @@ ParInfo *dateiImportGetParamInfo(int d, int paramType, int *count, float version
 
 const char *dateiImportWord(int word) { return sprachGetWord(word); }
 
+qxm::core::WordSource dateiHostWords() {
+  qxm::core::WordSource w;
+  w.word = &dateiImportWord;
+  w.enumList = [](int d, int e, int *types, int *count) -> const EnumInfo * {
+    return dateiImportGetEnumTypes(d, e, types, count);
+  };
+  return w;
+}
+
 } // namespace qxm::host

@@ -140,6 +140,12 @@ TEST_F(DateiHost, ImportsAnswerPerTypeCode) {
     EXPECT_EQ(dateiImportGetEnumTypes(code, e, &types, &n), nullptr) << code;
     EXPECT_EQ(n, 0);
   }
+  // The host's own value texts use the same lists: language 25 is the word of Russian.
+  const uint8_t russian[2] = {25, 0};
+  const qxm::core::WordSource words = dateiHostWords();
+  EXPECT_EQ(qxm::core::dateiGetBufferString(qxm::core::ParList(paramQxManagerList, 1), 0, russian,
+                                            paramQxManagerList[0].TypeWord, true, words),
+            qxm::core::GetCompatibleWord(words, 967, false));
   EXPECT_EQ(ImportDateiSetDeviceInfo(6, 0, 1, 1, 1.34f), 0);
   EXPECT_EQ(ImportDateiSetDeviceInfo(4, 0, 9, 1, 1.34f), 0);
   EXPECT_EQ(driverSets, 9);

@@ -3,6 +3,7 @@
 // file name's extension (loaded for one operation, released right after), the file-selection
 // popup, the DateiImports answers per type code, and the settings files.
 #include <qxm/abi/file.h>
+#include <qxm/core/parinfo.h>
 
 #include <functional>
 #include <string>
@@ -60,5 +61,9 @@ int ImportDateiSetDeviceInfo(int deviceId, int paramType, int parSets, int param
 EnumInfo *dateiImportGetEnumTypes(int deviceId, int enumType, int *types, int *count);
 ParInfo *dateiImportGetParamInfo(int deviceId, int paramType, int *count, float version);
 const char *dateiImportWord(int word);
+
+// The host's words and enumeration lists for the value texts of its own printouts and
+// events (qxm::core::dateiGetBufferString with the display flag set).
+qxm::core::WordSource dateiHostWords();
 
 } // namespace qxm::host
