@@ -1,7 +1,5 @@
-#include "qxm/host/startup.h"
+#include "startup_fixture.h"
 
-#include "qxm/host/report.h"
-#include "qxm/sys/paths.h"
 #include "qxm/sys/version.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/testdriver.h"
@@ -19,34 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StartupUi : public ::testing::Test {
+class StartupUi : public qxm::test::StartupFolders {
 protected:
   qxui::test::Driver ui;
-  fs::path root;
   int settingsPanelOpened = 0;
 
   void SetUp() override {
-    char pattern[] = "/tmp/qxm-startup-ui-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    setenv("QXM_DATA_DIR", (root / "data").c_str(), 1);
-    qxm::sys::setProgramFolderOverride(root);
-    std::ofstream(root / kSplashBitmap) << "bitmap";
-    resetStartupState();
-    startupServices() = StartupServices{};
+    StartupFolders::SetUp();
+    std::ofstream(program / kSplashBitmap) << "bitmap";
     startupServices().settingsFileExists = [] { return false; };
     startupServices().mainsetDisplayPanel = [this] { return ++settingsPanelOpened; };
-    startupPlatform() = StartupPlatform{};
     bindStartupPlatform();
-  }
-  void TearDown() override {
-    reportClose();
-    startupServices() = StartupServices{};
-    startupPlatform() = StartupPlatform{};
-    resetStartupState();
-    qxm::sys::setProgramFolderOverride({});
-    unsetenv("QXM_DATA_DIR");
-    fs::remove_all(root);
   }
   static bool exists(int panel) {
     int visible = 0;
