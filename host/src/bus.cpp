@@ -1,0 +1,321 @@
+#include "qxm/host/bus.h"
+
+#include "qxm/sys/version.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qxm::host {
+
+SystemBusInfo systemBusInfo{};
+int BusIndex = 0;
+
+namespace {
+
+BusInfo &entry(int index) { return systemBusInfo.entries[index]; }
+int count() { return systemBusInfo.count; }
+bool inTable(int index) { return index >= 0 && index < count(); }
+int family(int deviceID) { return deviceID & 0xFF; }
+
+// Calls a hook when it is set; an empty slot answers 0.
+template <typename Hook, typename... Args> int call(const Hook &hook, Args... args) {
+  return hook ? hook(args...) : 0;
+}
+
+bool isMasterOnBus(int index) { return DeviceIsMaster(index) && entry(index).MasterAddr == 0; }
+
+} // namespace
+
+BusHooks &busHooks() {
+  static BusHooks hooks;
+  return hooks;
+}
+
+int CalcFullAddr(int index, int masterAddr, int busAddr) {
+  return ((index + 1) << 16) + (masterAddr << 8) + busAddr;
+}
+
+int FullAddr(int index) {
+  if (index < 0 || index >= kBusTableSize)
+    return -1;
+  return CalcFullAddr(index, entry(index).MasterAddr, entry(index).BusAddr);
+}
+
+int systemGetBusIndex(int fullAddr) {
+  if (fullAddr < 0)
+    return -1;
+  const int idx = fullAddr >> 16;
+  const int busAddr = fullAddr & 0xFF;
+  const int masterAddr = (fullAddr >> 8) & 0xFF;
+  for (int i = 0; i < count(); ++i) {
+    if (entry(i).BusAddr == busAddr && entry(i).MasterAddr == masterAddr && (idx == 0 || idx - 1 == i))
+      return i;
+  }
+  return -1;
+}
+
+int systemGetActualDeviceAddr() { return FullAddr(BusIndex); }
+
+void systemSetDeviceID(int deviceID, int fullAddr) {
+  const int i = systemGetBusIndex(fullAddr);
+  if (i >= 0)
+    entry(i).DeviceID = deviceID;
+}
+
+SystemBusInfo *systemGetBusInfo() {
+  SystemBusInfo &t = systemBusInfo;
+  t.MasterCount = 0;
+  for (int i = 0; i < count(); ++i) {
+    if (isMasterOnBus(i))
+      t.MasterIndex[t.MasterCount++] = i;
+  }
+  t.SlaveCount = 0;
+  for (int m = 0; m < t.MasterCount; ++m) {
+    const int masterAddr = entry(t.MasterIndex[m]).BusAddr;
+    for (int j = 0; j < count() && t.SlaveCount < kBusTableSize; ++j) {
+      if (entry(j).MasterAddr == masterAddr) {
+        t.SlaveIndex[t.SlaveCount] = j;
+        t.SlaveMaster[t.SlaveCount] = m;
+        ++t.SlaveCount;
+      }
+    }
+  }
+  return &t;
+}
+
+int systemIsMasterDeviceID(int deviceID) { return deviceID == kMasterDeviceID ? 1 : 0; }
+
+int DeviceIsMaster(int index) { return inTable(index) ? systemIsMasterDeviceID(entry(index).DeviceID) : 0; }
+
+int DeviceHasMaster(int index) { return inTable(index) && entry(index).MasterAddr > 0 ? 1 : 0; }
+
+int systemGetMasterIndex(int index) {
+  if (!inTable(index))
+    return -1;
+  const int masterAddr = entry(index).MasterAddr;
+  int found = -1;
+  for (int i = 0; i < count(); ++i) {
+    if (entry(i).MasterAddr == 0 && entry(i).BusAddr == masterAddr)
+      found = i;
+  }
+  return found;
+}
+
+int systemGetSlaveNum(int busAddr) {
+  int slaves = 0;
+  bool present = false;
+  for (int i = 0; i < count(); ++i) {
+    if (entry(i).MasterAddr == busAddr)
+      ++slaves;
+    if (entry(i).BusAddr == busAddr)
+      present = true;
+  }
+  return present ? slaves : -1;
+}
+
+int SlaveAddr() {
+  if (!inTable(BusIndex))
+    return 0;
+  const BusInfo &e = entry(BusIndex);
+  return e.MasterAddr > 0 ? e.MasterAddr : e.BusAddr;
+}
+
+int MasterMemAddr(int memAddr) {
+  if (!DeviceHasMaster(BusIndex))
+    return memAddr;
+  const BusInfo &e = entry(BusIndex);
+  const auto &hook = busHooks().deviceGetMasterMemAddr;
+  return hook ? hook(e.MasterID, e.DeviceID, e.BusAddr, memAddr) : memAddr;
+}
+
+void systemSetContact(int index) {
+  if (index < 0)
+    index = BusIndex;
+  if (inTable(index))
+    entry(index).Contact = 1;
+}
+
+int systemValid() {
+  const auto &hook = busHooks().interfaceType;
+  if (hook && hook() == 0)
+    return 1;
+  for (int i = 0; i < count(); ++i) {
+    if (entry(i).Contact != 1)
+      return 0;
+  }
+  return 1;
+}
+
+int VersionOK(int index) {
+  if (!inTable(index))
+    return 0;
+  // The top byte is the major version; an arithmetic shift makes 128..255 negative.
+  const int major = entry(index).Version >> 24;
+  return static_cast<float>(major) > qxm::sys::kMainVersion ? 0 : 1;
+}
+
+int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, const char *description) {
+  SystemBusInfo &t = systemBusInfo;
+  const int n = count();
+  if (n >= kBusMaxDevices)
+    return kErrTableFull;
+  // The new entry goes after entry p; a position past the used range means the end.
+  int p = pos;
+  if (p < 0 || p >= n)
+    p = n - 1;
+  systemGetBusInfo();
+
+  if (busAddr < 0) {
+    if (n == 0) {
+      busAddr = 1;
+    } else if (systemIsMasterDeviceID(deviceID)) {
+      busAddr = 1;
+      for (int m = 0; m < t.MasterCount; ++m)
+        busAddr = entry(t.MasterIndex[m]).BusAddr + 1;
+    } else {
+      const int m = DeviceIsMaster(p) ? p : systemGetMasterIndex(p);
+      const int a = m >= 0 ? entry(m).BusAddr : 0;
+      int highest = 0;
+      for (int i = 0; i < n; ++i) {
+        if (entry(i).MasterAddr == a)
+          highest = std::max(highest, entry(i).BusAddr);
+      }
+      busAddr = highest + 1;
+    }
+  }
+
+  const int q = p + 1;
+  for (int i = n - 1; i >= q; --i)
+    t.entries[i + 1] = t.entries[i];
+
+  BusInfo &e = entry(q);
+  e = BusInfo{};
+  e.DeviceID = deviceID;
+  e.BusAddr = busAddr;
+  e.Version = version;
+  e.Contact = contact;
+  if (description != nullptr) {
+    std::strncpy(e.Description, description, kDescriptionSize - 1);
+    e.Description[kDescriptionSize - 1] = '\0';
+  }
+  if (n > 0) {
+    const BusInfo &before = entry(p);
+    if (systemIsMasterDeviceID(before.DeviceID)) {
+      e.MasterID = before.DeviceID;
+      e.MasterAddr = before.BusAddr;
+    }
+    if (before.MasterAddr != 0) {
+      e.MasterID = before.MasterID;
+      e.MasterAddr = before.MasterAddr;
+    }
+    if (systemIsMasterDeviceID(deviceID)) {
+      e.MasterID = 0;
+      e.MasterAddr = 0;
+    }
+  }
+
+  t.count = static_cast<std::uint16_t>(n + 1);
+  BusIndex = q;
+  systemGetBusInfo();
+  return VersionOK(BusIndex) ? BusIndex : kErrVersionTooNew;
+}
+
+int systemDeleteBusInfo(int index) {
+  SystemBusInfo &t = systemBusInfo;
+  if (!inTable(index))
+    return 0;
+  const BusInfo gone = entry(index);
+  BusHooks &hooks = busHooks();
+
+  call(hooks.deviceRemoveDevice, gone.DeviceID, FullAddr(index));
+  if (gone.MasterAddr == 0)
+    call(hooks.interfaceRemoveDevice, FullAddr(index));
+
+  // A master takes its slaves with it. A table loaded from a file may hold slaves before
+  // their master, so the master's own index moves down with each of those.
+  if (isMasterOnBus(index) && gone.BusAddr > 0) {
+    for (int j = count() - 1; j >= 0; --j) {
+      if (j != index && entry(j).MasterAddr == gone.BusAddr) {
+        systemDeleteBusInfo(j);
+        if (j < index)
+          --index;
+      }
+    }
+  }
+
+  for (int i = index; i + 1 < count(); ++i)
+    t.entries[i] = t.entries[i + 1];
+  t.count = static_cast<std::uint16_t>(count() - 1);
+  t.entries[count()] = BusInfo{};
+
+  if (BusIndex > count() - 1)
+    BusIndex = count() - 1;
+  if (BusIndex < 0)
+    BusIndex = 0;
+
+  // One plug-in serves every variant of a family, so it goes only with the family's last
+  // device.
+  const bool familyLeft = std::any_of(t.entries, t.entries + count(),
+                                      [&](const BusInfo &e) { return family(e.DeviceID) == family(gone.DeviceID); });
+  if (!familyLeft)
+    call(hooks.deviceCloseDll, gone.DeviceID);
+  return 0;
+}
+
+int systemChangeAddr(int index, int newMasterAddr, int newBusAddr, int interfaceIndex) {
+  if (!inTable(index))
+    return QXM_ERR_BAD_PARAMETER;
+  systemGetBusInfo();
+  BusHooks &hooks = busHooks();
+  BusInfo &e = entry(index);
+  const int old = e.BusAddr;
+  e.BusAddr = newBusAddr;
+
+  // Only a master on the bus has slaves; a slave's own address may equal an unrelated
+  // master's, and its change concerns its master's bus, not the interface.
+  const bool onBus = e.MasterAddr == 0;
+  if (onBus && DeviceIsMaster(index) && old > 0) {
+    for (int i = 0; i < count(); ++i) {
+      if (i == index || entry(i).MasterAddr != old)
+        continue;
+      const int oldFull = FullAddr(i);
+      entry(i).MasterAddr = newBusAddr;
+      const int newFull = FullAddr(i);
+      call(hooks.deviceChangeAddr, entry(i).DeviceID, newFull & 0xFFFF, oldFull & 0xFFFF, interfaceIndex);
+    }
+  }
+  if (hooks.replaceTreeText)
+    hooks.replaceTreeText();
+  return onBus ? call(hooks.serialChangeAddr, newBusAddr, old) : 0;
+}
+
+void InitBusInfo(int n) {
+  n = std::clamp(n, 0, kBusMaxDevices);
+  SystemBusInfo &t = systemBusInfo;
+  t = SystemBusInfo{};
+  for (int i = 0; i < n; ++i) {
+    BusInfo &e = entry(i);
+    e.DeviceID = i == 0 ? kMasterDeviceID : 1;
+    e.BusAddr = i + 1;
+    e.MasterAddr = i == 0 ? 0 : 1;
+  }
+  t.count = static_cast<std::uint16_t>(n);
+  BusIndex = 0;
+  systemGetBusInfo();
+}
+
+void systemMenuDimmed(int panel) {
+  systemGetBusInfo();
+  if (busHooks().menuDimmed)
+    busHooks().menuDimmed(panel, count() == 0 ? 1 : 0);
+}
+
+EnumInfo *systemGetEnumInfo(int /*deviceID*/, int *types, int *countOut) {
+  if (types != nullptr)
+    *types = 2;
+  if (countOut != nullptr)
+    *countOut = 0;
+  return nullptr;
+}
+
+} // namespace qxm::host

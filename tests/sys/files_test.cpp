@@ -1,0 +1,117 @@
+#include "qxm/sys/files.h"
+
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace qxm::sys;
+using qxm::sys::test::readFile;
+using qxm::sys::test::TempDir;
+using qxm::sys::test::writeFile;
+
+namespace {
+
+// The names in a folder other than `keep`: leftovers of a failed replace.
+std::vector<std::string> othersIn(const fs::path &folder, const std::string &keep) {
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(folder))
+    if (e.path().filename() != keep)
+      names.push_back(e.path().filename().string());
+  return names;
+}
+
+} // namespace
+
+TEST(FileState, ExistsAbsentAndFolder) {
+  TempDir tmp;
+  writeFile(tmp / "a.txt", "x");
+  EXPECT_EQ(fileState(tmp / "a.txt"), FileState::Exists);
+  EXPECT_EQ(fileState(tmp / "b.txt"), FileState::Absent);
+  EXPECT_EQ(fileState(tmp / "a.txt" / "c"), FileState::Absent);
+  EXPECT_EQ(fileState(tmp.path()), FileState::Absent) << "a folder is not a file";
+}
+
+TEST(FileStateDeathTest, ReportsTooManyOpenFiles) {
+  TempDir tmp;
+  writeFile(tmp / "a.txt", "x");
+  // In a child process: use up every descriptor, then ask.
+  const auto askWithoutDescriptors = [&] {
+    const rlimit few{32, 32};
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    while (::open("/dev/null", O_RDONLY) >= 0) {
+    }
+    std::_Exit(fileState(tmp / "a.txt") == FileState::TooManyOpenFiles ? 0 : 1);
+  };
+  EXPECT_EXIT(askWithoutDescriptors(), testing::ExitedWithCode(0), "");
+}
+
+TEST(ReplaceFile, CreatesAndReplacesKeepingThePermissions) {
+  TempDir tmp;
+  const fs::path file = tmp / "settings.dat";
+  ASSERT_TRUE(replaceFile(file, "first"));
+  EXPECT_EQ(readFile(file), "first");
+  ::chmod(file.c_str(), 0640);
+  ASSERT_TRUE(replaceFile(file, std::string("sec\0ond", 7)));
+  EXPECT_EQ(readFile(file), std::string("sec\0ond", 7));
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(othersIn(tmp.path(), "settings.dat").empty());
+}
+
+TEST(ReplaceFile, FailedWriterKeepsTheOldFileAndLeavesNothingBehind) {
+  TempDir tmp;
+  const fs::path file = tmp / "settings.dat";
+  writeFile(file, "old contents");
+
+  const Status refused = replaceFile(file, [](std::FILE *f) {
+    std::fputs("half of the new", f);
+    return false;
+  });
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.error().find(file.string()), std::string::npos) << refused.error();
+
+  EXPECT_THROW(replaceFile(file,
+                           [](std::FILE *f) -> bool {
+                             std::fputs("half", f);
+                             throw std::runtime_error("writer failed");
+                           }),
+               std::runtime_error);
+
+  EXPECT_EQ(readFile(file), "old contents");
+  EXPECT_TRUE(othersIn(tmp.path(), "settings.dat").empty());
+}
+
+// A write the system refuses (here: beyond the file-size limit) must not touch the old file.
+TEST(ReplaceFileDeathTest, WriteErrorKeepsTheOldFile) {
+  TempDir tmp;
+  const fs::path file = tmp / "settings.dat";
+  writeFile(file, "old contents");
+  // In a child process with a file-size limit below the new contents.
+  const auto replaceBeyondTheLimit = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{1024, 1024};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const Status s = replaceFile(file, std::string(100000, 'n'));
+    std::_Exit(!s && s.errnum() == EFBIG ? 0 : 1);
+  };
+  EXPECT_EXIT(replaceBeyondTheLimit(), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readFile(file), "old contents");
+  EXPECT_TRUE(othersIn(tmp.path(), "settings.dat").empty());
+}
+
+TEST(ReplaceFile, MissingFolderIsReported) {
+  TempDir tmp;
+  const Status s = replaceFile(tmp / "no" / "such.dat", "x");
+  EXPECT_FALSE(s);
+  EXPECT_EQ(s.errnum(), ENOENT);
+  EXPECT_NE(s.error().find("such.dat"), std::string::npos) << s.error();
+}
