@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "errors.h"
+#include "qxm/abi/interface.h"
+#include "qxm/abi/params.h"
 #include "settings.h"
 
 struct _modbus;
 
 namespace qxmbus {
-
-// Register areas the host names by ComType.
-enum ComType : int { kHolding = 0, kCoils = 5, kDiscreteInputs = 6 };
 
 // Largest counts of one Modbus request.
 constexpr int kMaxReadRegs = 125, kMaxWriteRegs = 123, kMaxReadBits = 2000, kMaxWriteBits = 1968;
@@ -39,10 +38,10 @@ class Bus {
   Bus& operator=(const Bus&) = delete;
 
   Transport transport() const { return transport_; }
-  void setRtu(const RtuSettings& s);
-  void setTcp(const TcpSettings& s);
-  const RtuSettings& rtu() const { return rtu_; }
-  const TcpSettings& tcp() const { return tcp_; }
+  void setRtu(const RtuConfig& s);
+  void setTcp(const TcpConfig& s);
+  const RtuConfig& rtu() const { return rtu_; }
+  const TcpConfig& tcp() const { return tcp_; }
   int firstAddress() const { return transport_ == Transport::Rtu ? rtu_.first : tcp_.first; }
   int lastAddress() const { return transport_ == Transport::Rtu ? rtu_.last : tcp_.last; }
 
@@ -77,8 +76,8 @@ class Bus {
   bool peerClosed() const;
 
   Transport transport_;
-  RtuSettings rtu_;
-  TcpSettings tcp_;
+  RtuConfig rtu_;
+  TcpConfig tcp_;
   _modbus* ctx_ = nullptr;
   int appliedTimeout_ = -1;
   uint64_t transactions_ = 0;
@@ -105,10 +104,7 @@ class Listing {
   bool valid_ = false;
 };
 
-// Writes a listing into the host's 16,384-byte slave-ID record: count, bus addresses
-// from byte 4, type codes from byte 4,100. Unused entries are zeroed.
-constexpr size_t kSlaveRecordSize = 16384;
-constexpr size_t kSlaveRecordEntries = 1024;
-void fillSlaveRecord(void* record, const std::vector<Found>& found);
+// Writes a listing into the host's slave-ID record; unused entries are zeroed.
+void fillSlaveRecord(SlaveIDRecord* record, const std::vector<Found>& found);
 
 }  // namespace qxmbus

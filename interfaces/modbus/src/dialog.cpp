@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "codes.h"
+#include "qxm/abi/errors.h"
 
 namespace qxmbus {
 
@@ -10,7 +10,7 @@ int runSettingsDialog(bool rtu, int languageId) {
   (void)languageId;
   std::fprintf(stderr, "%s: the settings dialog is not available in this build; edit %s in the Settings folder\n",
                rtu ? "WexoTreiber" : "PlimoTreiber", rtu ? "RS232Settings.txt" : "TCPSettings.txt");
-  return kSoftwareError;
+  return QXM_ERR_SOFTWARE;
 }
 
 }  // namespace qxmbus

@@ -10,18 +10,6 @@ namespace qxmbus {
 
 namespace {
 
-template <typename T>
-T get(const void* rec, size_t off) {
-  T v;
-  std::memcpy(&v, static_cast<const uint8_t*>(rec) + off, sizeof v);
-  return v;
-}
-
-template <typename T>
-void put(void* rec, size_t off, T v) {
-  std::memcpy(static_cast<uint8_t*>(rec) + off, &v, sizeof v);
-}
-
 // Natural order, so that ttyS2 comes before ttyS10.
 bool naturalLess(const std::string& a, const std::string& b) {
   auto split = [](const std::string& s) {
@@ -35,67 +23,74 @@ bool naturalLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-RtuSettings decodeRtu(const void* r) {
-  RtuSettings s;
-  s.port = get<int32_t>(r, 0);
-  s.baud = get<int32_t>(r, 4);
-  s.parity = get<int32_t>(r, 8);
-  s.dataBits = get<int32_t>(r, 12);
-  s.stopBits = get<int32_t>(r, 16);
-  s.word20 = get<int32_t>(r, 20);
-  s.word24 = get<int32_t>(r, 24);
-  s.word28 = get<int32_t>(r, 28);
-  s.float32 = get<float>(r, 32);
-  s.first = get<uint8_t>(r, 36);
-  s.last = get<uint8_t>(r, 37);
+// The records cross the boundary as bytes of unknown alignment: copy them whole into
+// the packed layout and take the fields by value.
+RtuConfig decodeRtu(const void* r) {
+  Rs232Settings rec;
+  std::memcpy(&rec, r, sizeof rec);
+  RtuConfig s;
+  s.port = rec.Port;
+  s.baud = rec.BaudRate;
+  s.parity = rec.Parity;
+  s.dataBits = rec.DataBits;
+  s.stopBits = rec.StopBits;
+  s.word20 = rec.Word20;
+  s.word24 = rec.Word24;
+  s.word28 = rec.Word28;
+  s.float32 = rec.Float32;
+  s.first = rec.FirstAddr;
+  s.last = rec.LastAddr;
   return s;
 }
 
-void encodeRtu(const RtuSettings& s, void* r) {
-  put(r, 0, s.port);
-  put(r, 4, s.baud);
-  put(r, 8, s.parity);
-  put(r, 12, s.dataBits);
-  put(r, 16, s.stopBits);
-  put(r, 20, s.word20);
-  put(r, 24, s.word24);
-  put(r, 28, s.word28);
-  put(r, 32, s.float32);
-  put(r, 36, s.first);
-  put(r, 37, s.last);
+void encodeRtu(const RtuConfig& s, void* r) {
+  Rs232Settings rec{};
+  rec.Port = s.port;
+  rec.BaudRate = s.baud;
+  rec.Parity = s.parity;
+  rec.DataBits = s.dataBits;
+  rec.StopBits = s.stopBits;
+  rec.Word20 = s.word20;
+  rec.Word24 = s.word24;
+  rec.Word28 = s.word28;
+  rec.Float32 = s.float32;
+  rec.FirstAddr = s.first;
+  rec.LastAddr = s.last;
+  std::memcpy(r, &rec, sizeof rec);
 }
 
-TcpSettings decodeTcp(const void* r) {
-  TcpSettings s;
-  s.port = get<int32_t>(r, 0);
-  s.timeoutMs = get<int32_t>(r, 4);
-  s.gatewayUnit = get<uint16_t>(r, 8);
-  s.first = get<uint16_t>(r, 10);
-  s.last = get<uint16_t>(r, 12);
-  s.reserved = get<uint16_t>(r, 14);
-  s.settingsWord = get<int32_t>(r, 16);
-  s.unused = get<int32_t>(r, 20);
-  const char* host = static_cast<const char*>(r) + 24;
-  s.host.assign(host, strnlen(host, kTcpHostField));
+TcpConfig decodeTcp(const void* r) {
+  TcpSettings rec;
+  std::memcpy(&rec, r, sizeof rec);
+  TcpConfig s;
+  s.port = rec.Port;
+  s.timeoutMs = rec.TimeoutMs;
+  s.gatewayUnit = rec.GatewayUnit;
+  s.first = rec.FirstUnit;
+  s.last = rec.LastUnit;
+  s.reserved = rec.Reserved;
+  s.settingsWord = rec.Flags;
+  s.unused = rec.Unused;
+  s.host.assign(rec.Host, strnlen(rec.Host, kTcpHostField));
   return s;
 }
 
-void encodeTcp(const TcpSettings& s, void* r) {
-  put(r, 0, s.port);
-  put(r, 4, s.timeoutMs);
-  put(r, 8, s.gatewayUnit);
-  put(r, 10, s.first);
-  put(r, 12, s.last);
-  put(r, 14, s.reserved);
-  put(r, 16, s.settingsWord);
-  put(r, 20, s.unused);
-  // The field holds at most 29 characters and its terminating zero.
-  char* host = static_cast<char*>(r) + 24;
-  std::memset(host, 0, kTcpHostField);
-  std::memcpy(host, s.host.data(), std::min(s.host.size(), kTcpHostField - 1));
+void encodeTcp(const TcpConfig& s, void* r) {
+  TcpSettings rec{};
+  rec.Port = s.port;
+  rec.TimeoutMs = s.timeoutMs;
+  rec.GatewayUnit = s.gatewayUnit;
+  rec.FirstUnit = s.first;
+  rec.LastUnit = s.last;
+  rec.Reserved = s.reserved;
+  rec.Flags = s.settingsWord;
+  rec.Unused = s.unused;
+  // At most 29 characters and the terminating zero.
+  std::memcpy(rec.Host, s.host.data(), std::min(s.host.size(), kTcpHostField - 1));
+  std::memcpy(r, &rec, sizeof rec);
 }
 
-RtuSettings sanitized(RtuSettings s) {
+RtuConfig sanitized(RtuConfig s) {
   if (s.dataBits != 7 && s.dataBits != 8) s.dataBits = 8;
   if (s.parity < 0 || s.parity > 2) s.parity = 0;
   if (s.stopBits != 2) s.stopBits = 1;
@@ -105,7 +100,7 @@ RtuSettings sanitized(RtuSettings s) {
   return s;
 }
 
-TcpSettings sanitized(TcpSettings s) {
+TcpConfig sanitized(TcpConfig s) {
   if (s.port < 1 || s.port > 65535) s.port = 502;
   if (s.timeoutMs <= 0) s.timeoutMs = 1000;
   s.timeoutMs = std::clamp(s.timeoutMs, 20, 60000);

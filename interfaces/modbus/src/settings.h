@@ -7,18 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "qxm/abi/interface.h"
+
 namespace qxmbus {
 
-constexpr int kRtuTypeCode = 256;
-constexpr int kTcpTypeCode = 512;
-constexpr size_t kRtuRecordSize = 38;
-constexpr size_t kTcpRecordSize = 54;
-constexpr size_t kTcpHostField = 30;
+constexpr int kRtuTypeCode = QXM_TYPE_IF_RS232;
+constexpr int kTcpTypeCode = QXM_TYPE_IF_TCP;
+constexpr size_t kRtuRecordSize = QXM_RS232_SETTINGS_BYTES;
+constexpr size_t kTcpRecordSize = QXM_TCP_SETTINGS_BYTES;
+constexpr size_t kTcpHostField = QXM_TCP_HOST_CHARS;
 
-// RS-232/RS-485 record (little-endian): port word, baud, parity (0 none, 1 odd, 2 even),
+// The RS-232/RS-485 record (Rs232Settings): port word, baud, parity (0 none, 1 odd, 2 even),
 // data bits, stop bits, three words and a float the drivers keep, first and last
 // bus address of the search.
-struct RtuSettings {
+struct RtuConfig {
   int32_t port = 1;
   int32_t baud = 19200;
   int32_t parity = 0;
@@ -29,9 +31,9 @@ struct RtuSettings {
   uint8_t first = 1, last = 32;
 };
 
-// TCP record: port, response time-out (ms), unit id of the gateway, first and last unit
+// The TCP record (TcpSettings): port, response time-out (ms), unit id of the gateway, first and last unit
 // id of the search, a reserved word, the settings word, an unused word, host name.
-struct TcpSettings {
+struct TcpConfig {
   int32_t port = 502;
   int32_t timeoutMs = 1000;
   uint16_t gatewayUnit = 0;
@@ -42,16 +44,16 @@ struct TcpSettings {
   std::string host = "127.0.0.1";
 };
 
-RtuSettings decodeRtu(const void* record);
-void encodeRtu(const RtuSettings& s, void* record);
-TcpSettings decodeTcp(const void* record);
-void encodeTcp(const TcpSettings& s, void* record);
+RtuConfig decodeRtu(const void* record);
+void encodeRtu(const RtuConfig& s, void* record);
+TcpConfig decodeTcp(const void* record);
+void encodeTcp(const TcpConfig& s, void* record);
 
 // Values the line and the search can use: data bits other than 7 or 8 are taken as 8
 // (a driver may hand a response-delay code in that field), unknown parities as none,
 // stop bits other than 2 as 1, the search range clamped to 1..247 in order.
-RtuSettings sanitized(RtuSettings s);
-TcpSettings sanitized(TcpSettings s);
+RtuConfig sanitized(RtuConfig s);
+TcpConfig sanitized(TcpConfig s);
 
 // The serial ports in the order the port word counts them (1 = first): the sorted
 // entries of /dev/serial/by-id, then ttyUSB*, ttyACM*, ttyS*.
