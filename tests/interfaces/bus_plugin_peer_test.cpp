@@ -121,3 +121,49 @@ TEST(WexoUnopened, AMissingPortIsAnInitErrorButThePlugInStaysUsable) {
   EXPECT_STREQ(text, "");  // a serial line has no host
   ::unsetenv("QXM_SERIAL_PORT");
 }
+
+TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
+  if (!haveProgram("socat")) GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  std::string dir = makeTempDir("rtu-sim");
+  std::string a = dir + "/plugin", b = dir + "/sim";
+  Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
+  ASSERT_TRUE(waitForFile(a) && waitForFile(b));
+  Child sim({stageDir() + "/qxm-devsim", "--rtu", b, "--baud", "19200", "--log", dir + "/access.log", "--device",
+             "2=generic,type=4", "--device", "5=generic,type=65285"});
+  ASSERT_EQ(sim.readLine(), b);
+  ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
+  fakeHost() = FakeHost{};
+  fakeHost().stored = rtuRecord(19200, 1, 6);
+  {
+    Plugin p("WexoTreiber.so");
+    ASSERT_EQ(p.open(), 0);
+    SlaveIDRecord rec;
+    ASSERT_EQ(p.interfaceSlaveIDs(0, &rec), 2);
+    EXPECT_EQ(std::vector<int>(rec.BusAddr, rec.BusAddr + 2), (std::vector<int>{2, 5}));
+    EXPECT_EQ(std::vector<int>(rec.DeviceType, rec.DeviceType + 2), (std::vector<int>{4, 65285}));
+    std::vector<uint16_t> out(260), in(260);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint16_t>(i * 3);
+    ASSERT_EQ(p.interfaceWriteData(5, QXM_COM_HOLDING, 1000, 260, reinterpret_cast<char*>(out.data())), 0);
+    ASSERT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1000, 260, reinterpret_cast<char*>(in.data())), 0);
+    EXPECT_EQ(in, out);
+    struct Case {
+      const char* fault;
+      int code;
+    } cases[] = {
+        {"badcrc", QXM_ERR_CHECKSUM},
+        {"silent", QXM_ERR_TIMEOUT},
+        {"wrongunit", QXM_ERR_BAD_TELEGRAM},
+        {"short", QXM_ERR_BAD_TELEGRAM},
+        {"exception=6", QXM_ERR_MB_DEVICE_BUSY},
+    };
+    uint16_t v = 0;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.fault);
+      ASSERT_EQ(sim.command(std::string("fault 2,hold,10,") + c.fault + ",times=1"), "ok");
+      EXPECT_EQ(p.interfaceReadData(2, QXM_COM_HOLDING, 10, 2, reinterpret_cast<char*>(&out[0])), c.code);
+      EXPECT_EQ(p.interfaceReadData(2, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char*>(&v)), 0);
+      EXPECT_EQ(v, 2);
+    }
+  }
+  ::unsetenv("QXM_SERIAL_PORT");
+}
