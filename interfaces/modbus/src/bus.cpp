@@ -261,8 +261,8 @@ int Bus::write(int unit, int comType, int addr, int count, const void* buf) {
   return QXM_OK;
 }
 
-int Bus::identify(int unit, Found& out) {
-  applyTimeout(searchTimeoutMs());
+int Bus::identify(int unit, Found& out, bool searching) {
+  applyTimeout(searching ? searchTimeoutMs() : timeoutMs());
   uint8_t id[MODBUS_MAX_PDU_LENGTH];
   int len = 0;
   int rc = transact(unit, [&](modbus_t* c) { return len = modbus_report_slave_id(c, sizeof id, id); });
@@ -302,7 +302,7 @@ int Bus::search(std::vector<Found>& out) {
   if (rc < 0) return rc;
   for (int unit = firstAddress(); unit <= lastAddress(); ++unit) {
     Found f;
-    rc = identify(unit, f);
+    rc = identify(unit, f, true);
     if (rc < 0) {
       out.clear();
       return rc;

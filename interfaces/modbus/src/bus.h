@@ -56,9 +56,10 @@ class Bus {
   int read(int unit, int comType, int addr, int count, void* buf);
   int write(int unit, int comType, int addr, int count, const void* buf);
 
-  // Asks one unit who it is, with the search time-out: 1 found (out filled), 0 nobody
-  // there or no family recognised, < 0 an error of the link that ends a search.
-  int identify(int unit, Found& out);
+  // Asks one unit who it is: 1 found (out filled), 0 nobody there or no family
+  // recognised, < 0 an error of the link that ends a search. The search asks with its
+  // short time-out; a single device is asked with the normal one.
+  int identify(int unit, Found& out, bool searching = false);
   // Every unit of the configured range, ascending. 0 or the link's error (out empty).
   int search(std::vector<Found>& out);
 
