@@ -111,10 +111,7 @@ TEST_F(HostWithPlimo, BlocksLargerThanOneFrameWhileTheCheckIsServedFromTheListin
 
 TEST_F(HostWithPlimo, EachInjectedFaultReachesTheHostAsItsCode) {
   search();
-  struct Case {
-    const char* fault;
-    int code;
-  } cases[] = {
+  bustest::FaultCase cases[] = {
       {"silent", QXM_ERR_TIMEOUT},           {"short", QXM_ERR_BAD_TELEGRAM},
       {"close", QXM_ERR_CONNECTION_CLOSED},  {"exception=2", QXM_ERR_MB_ILLEGAL_ADDRESS},
       {"exception=3", QXM_ERR_BAD_PARAMETER}, {"exception=6", QXM_ERR_MB_DEVICE_BUSY},

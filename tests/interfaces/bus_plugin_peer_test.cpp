@@ -112,8 +112,8 @@ TEST(WexoUnopened, AMissingPortIsAnInitErrorButThePlugInStaysUsable) {
   int type = -1;
   ASSERT_EQ(p.interfaceGetSettings(&type, rec.data()), 0);
   EXPECT_EQ(type, QXM_IF_RS232);
-  EXPECT_EQ(qxmbus::decodeRtu(rec.data()).dataBits, 8);
-  EXPECT_EQ(qxmbus::decodeRtu(rec.data()).baud, 9600);
+  EXPECT_EQ(qxmbus::fromBytes<Rs232Settings>(rec.data()).DataBits, 8);
+  EXPECT_EQ(qxmbus::fromBytes<Rs232Settings>(rec.data()).BaudRate, 9600);
   uint16_t v;
   EXPECT_EQ(p.interfaceReadData(1, QXM_COM_HOLDING, 0, 1, reinterpret_cast<char*>(&v)), QXM_ERR_INTERFACE_INIT);
   char text[128];
@@ -146,10 +146,7 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
     ASSERT_EQ(p.interfaceWriteData(5, QXM_COM_HOLDING, 1000, 260, reinterpret_cast<char*>(out.data())), 0);
     ASSERT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1000, 260, reinterpret_cast<char*>(in.data())), 0);
     EXPECT_EQ(in, out);
-    struct Case {
-      const char* fault;
-      int code;
-    } cases[] = {
+    FaultCase cases[] = {
         {"badcrc", QXM_ERR_CHECKSUM},
         {"silent", QXM_ERR_TIMEOUT},
         {"wrongunit", QXM_ERR_BAD_TELEGRAM},

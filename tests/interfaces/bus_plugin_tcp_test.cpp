@@ -135,10 +135,7 @@ TEST_F(Plimo, ComTypesSelectTheArea) {
 
 TEST_F(Plimo, EachInjectedFaultGivesItsCodeAndTheNextRequestSucceeds) {
   start({"--device", "3=generic"}, 300);
-  struct Case {
-    const char* fault;
-    int code;
-  } cases[] = {
+  FaultCase cases[] = {
       {"silent", QXM_ERR_TIMEOUT},
       {"delay=700", QXM_ERR_TIMEOUT},
       {"short", QXM_ERR_BAD_TELEGRAM},

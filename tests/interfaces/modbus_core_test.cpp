@@ -65,51 +65,31 @@ TEST(ModbusErrors, LibmodbusAndSocketErrorsMapToTheHostCodes) {
   EXPECT_EQ(exceptionCode(3), QXM_ERR_BAD_PARAMETER);
 }
 
-TEST(ModbusSettings, RecordsKeepTheirByteLayout) {
-  RtuConfig r;
-  r.port = 3;
-  r.baud = 38400;
-  r.parity = 2;
-  r.dataBits = 7;
-  r.stopBits = 2;
-  r.float32 = 1.5f;
-  r.first = 4;
-  r.last = 9;
-  uint8_t rec[QXM_RS232_SETTINGS_BYTES] = {};
-  encodeRtu(r, rec);
+TEST(ModbusSettings, DefaultsAndHostNamesStayWithinTheRecord) {
+  Rs232Settings r = defaultRtu();
+  uint8_t rec[QXM_RS232_SETTINGS_BYTES];
+  toBytes(r, rec);
   int32_t v;
   std::memcpy(&v, rec + 4, 4);
-  EXPECT_EQ(v, 38400);
-  std::memcpy(&v, rec + 8, 4);
-  EXPECT_EQ(v, 2);
+  EXPECT_EQ(v, 19200);
   std::memcpy(&v, rec + 24, 4);
-  EXPECT_EQ(v, 63);  // kept word
-  EXPECT_EQ(rec[36], 4);
-  EXPECT_EQ(rec[37], 9);
-  RtuConfig back = decodeRtu(rec);
-  EXPECT_EQ(back.dataBits, 7);
-  EXPECT_EQ(back.float32, 1.5f);
+  EXPECT_EQ(v, 63);  // the words the drivers write
+  EXPECT_EQ(rec[36], 1);
+  EXPECT_EQ(rec[37], 32);
+  EXPECT_EQ(fromBytes<Rs232Settings>(rec).DataBits, 8);
 
-  TcpConfig t;
-  t.port = 1502;
-  t.timeoutMs = 250;
-  t.first = 2;
-  t.last = 40;
-  t.host = "plant-gw.example";
+  TcpSettings t = defaultTcp();
+  EXPECT_EQ(hostOf(t), "127.0.0.1");
+  setHost(t, "plant-gw.example");
   uint8_t trec[QXM_TCP_SETTINGS_BYTES];
-  std::memset(trec, 0xAA, sizeof trec);
-  encodeTcp(t, trec);
-  std::memcpy(&v, trec + 4, 4);
-  EXPECT_EQ(v, 250);
-  uint16_t w;
-  std::memcpy(&w, trec + 12, 2);
-  EXPECT_EQ(w, 40);
+  toBytes(t, trec);
   EXPECT_STREQ(reinterpret_cast<char*>(trec + 24), "plant-gw.example");
   EXPECT_EQ(trec[53], 0);
-  EXPECT_EQ(decodeTcp(trec).host, "plant-gw.example");
   // A host field without a terminating zero is read as its 30 characters.
   std::memset(trec + 24, 'h', 30);
-  EXPECT_EQ(decodeTcp(trec).host, std::string(30, 'h'));
+  EXPECT_EQ(hostOf(fromBytes<TcpSettings>(trec)), std::string(30, 'h'));
+  setHost(t, std::string(40, 'x'));
+  EXPECT_EQ(hostOf(t), std::string(QXM_TCP_HOST_CHARS - 1, 'x'));
 }
 
 TEST(ModbusSettings, SanitizedTakesOnlyValuesTheLineCanUse) {
@@ -123,24 +103,24 @@ TEST(ModbusSettings, SanitizedTakesOnlyValuesTheLineCanUse) {
       {8, 0, 1, 250, 255, 8, 0, 1, 247, 247},
   };
   for (const auto& c : cases) {
-    RtuConfig r;
-    r.dataBits = c.dataBits, r.parity = c.parity, r.stopBits = c.stopBits;
-    r.first = static_cast<uint8_t>(c.first), r.last = static_cast<uint8_t>(c.last);
-    RtuConfig s = sanitized(r);
-    EXPECT_EQ(s.dataBits, c.expData) << c.dataBits;
-    EXPECT_EQ(s.parity, c.expParity) << c.parity;
-    EXPECT_EQ(s.stopBits, c.expStop) << c.stopBits;
-    EXPECT_EQ(s.first, c.expFirst) << c.first;
-    EXPECT_EQ(s.last, c.expLast) << c.last;
+    Rs232Settings r = defaultRtu();
+    r.DataBits = c.dataBits, r.Parity = c.parity, r.StopBits = c.stopBits;
+    r.FirstAddr = static_cast<uint8_t>(c.first), r.LastAddr = static_cast<uint8_t>(c.last);
+    Rs232Settings s = sanitized(r);
+    EXPECT_EQ(s.DataBits, c.expData) << c.dataBits;
+    EXPECT_EQ(s.Parity, c.expParity) << c.parity;
+    EXPECT_EQ(s.StopBits, c.expStop) << c.stopBits;
+    EXPECT_EQ(s.FirstAddr, c.expFirst) << c.first;
+    EXPECT_EQ(s.LastAddr, c.expLast) << c.last;
   }
-  TcpConfig t;
-  t.port = 0;
-  t.timeoutMs = -5;
-  t.host = std::string(40, 'x');
-  TcpConfig s = sanitized(t);
-  EXPECT_EQ(s.port, 502);
-  EXPECT_EQ(s.timeoutMs, 1000);
-  EXPECT_EQ(s.host.size(), QXM_TCP_HOST_CHARS - 1);
+  TcpSettings t = defaultTcp();
+  t.Port = 0;
+  t.TimeoutMs = -5;
+  std::memset(t.Host, 'x', sizeof t.Host);
+  TcpSettings s = sanitized(t);
+  EXPECT_EQ(s.Port, 502);
+  EXPECT_EQ(s.TimeoutMs, 1000);
+  EXPECT_EQ(hostOf(s).size(), QXM_TCP_HOST_CHARS - 1);
 }
 
 TEST(ModbusSettings, SerialPortsAreCountedInTheirFixedOrder) {

@@ -92,29 +92,35 @@ class Plugin {
   void* handle_ = nullptr;
 };
 
-// A TCP settings record for a server on 127.0.0.1.
+// Settings records as a settings file hands them over.
 inline std::vector<uint8_t> tcpRecord(int port, int timeoutMs = 1000, int first = 1, int last = 16,
                                       const std::string& host = "127.0.0.1") {
-  qxmbus::TcpConfig c;
-  c.port = port;
-  c.timeoutMs = timeoutMs;
-  c.first = static_cast<uint16_t>(first);
-  c.last = static_cast<uint16_t>(last);
-  c.host = host;
-  std::vector<uint8_t> rec(QXM_TCP_SETTINGS_BYTES);
-  qxmbus::encodeTcp(c, rec.data());
+  TcpSettings c = qxmbus::defaultTcp();
+  c.Port = port;
+  c.TimeoutMs = timeoutMs;
+  c.FirstUnit = static_cast<uint16_t>(first);
+  c.LastUnit = static_cast<uint16_t>(last);
+  qxmbus::setHost(c, host);
+  std::vector<uint8_t> rec(sizeof c);
+  qxmbus::toBytes(c, rec.data());
   return rec;
 }
 
 inline std::vector<uint8_t> rtuRecord(int baud, int first, int last, int dataBits = 8) {
-  qxmbus::RtuConfig c;
-  c.baud = baud;
-  c.first = static_cast<uint8_t>(first);
-  c.last = static_cast<uint8_t>(last);
-  c.dataBits = dataBits;
-  std::vector<uint8_t> rec(QXM_RS232_SETTINGS_BYTES);
-  qxmbus::encodeRtu(c, rec.data());
+  Rs232Settings c = qxmbus::defaultRtu();
+  c.BaudRate = baud;
+  c.FirstAddr = static_cast<uint8_t>(first);
+  c.LastAddr = static_cast<uint8_t>(last);
+  c.DataBits = dataBits;
+  std::vector<uint8_t> rec(sizeof c);
+  qxmbus::toBytes(c, rec.data());
   return rec;
 }
+
+// One injected fault and the code the host gets for it.
+struct FaultCase {
+  const char* fault;
+  int code;
+};
 
 }  // namespace bustest

@@ -86,17 +86,17 @@ Bus::Bus(Transport t) : transport_(t) {}
 
 Bus::~Bus() { close(); }
 
-void Bus::setRtu(const RtuConfig& s) {
+void Bus::setRtu(const Rs232Settings& s) {
   close();
   rtu_ = sanitized(s);
 }
 
-void Bus::setTcp(const TcpConfig& s) {
+void Bus::setTcp(const TcpSettings& s) {
   close();
   tcp_ = sanitized(s);
 }
 
-int Bus::timeoutMs() const { return transport_ == Transport::Rtu ? kRtuTimeoutMs : tcp_.timeoutMs; }
+int Bus::timeoutMs() const { return transport_ == Transport::Rtu ? kRtuTimeoutMs : tcp_.TimeoutMs; }
 
 int Bus::searchTimeoutMs() const {
   return std::min(timeoutMs(), transport_ == Transport::Rtu ? kSearchTimeoutRtuMs : kSearchTimeoutTcpMs);
@@ -133,17 +133,17 @@ int Bus::ensureOpen() {
   }
   if (ctx_) return QXM_OK;
   if (transport_ == Transport::Rtu) {
-    std::string path = serialPortPath(rtu_.port);
+    std::string path = serialPortPath(rtu_.Port);
     if (path.empty()) {
-      std::fprintf(stderr, "WexoTreiber: no serial port for port word %d\n", rtu_.port);
+      std::fprintf(stderr, "WexoTreiber: no serial port for port word %d\n", static_cast<int>(rtu_.Port));
       return QXM_ERR_INTERFACE_INIT;
     }
     static constexpr char kParity[] = {'N', 'O', 'E'};
-    ctx_ = modbus_new_rtu(path.c_str(), rtu_.baud, kParity[rtu_.parity], rtu_.dataBits, rtu_.stopBits);
+    ctx_ = modbus_new_rtu(path.c_str(), rtu_.BaudRate, kParity[rtu_.Parity], rtu_.DataBits, rtu_.StopBits);
     if (!ctx_) return QXM_ERR_INTERFACE_INIT;
   } else {
-    std::string port = std::to_string(tcp_.port);
-    ctx_ = modbus_new_tcp_pi(tcp_.host.c_str(), port.c_str());
+    std::string port = std::to_string(tcp_.Port);
+    ctx_ = modbus_new_tcp_pi(hostOf(tcp_).c_str(), port.c_str());
     if (!ctx_) return QXM_ERR_SOCK_NO_RESOURCES;
   }
   appliedTimeout_ = -1;
@@ -154,7 +154,7 @@ int Bus::ensureOpen() {
     int code = hostCode(err, Phase::Connect, transport_);
     std::fprintf(stderr, "%s: cannot connect to %s: %s (%d)\n",
                  transport_ == Transport::Rtu ? "WexoTreiber" : "PlimoTreiber",
-                 transport_ == Transport::Rtu ? serialPortPath(rtu_.port).c_str() : tcp_.host.c_str(),
+                 transport_ == Transport::Rtu ? serialPortPath(rtu_.Port).c_str() : hostOf(tcp_).c_str(),
                  modbus_strerror(err), code);
     return code;
   }

@@ -38,12 +38,12 @@ class Bus {
   Bus& operator=(const Bus&) = delete;
 
   Transport transport() const { return transport_; }
-  void setRtu(const RtuConfig& s);
-  void setTcp(const TcpConfig& s);
-  const RtuConfig& rtu() const { return rtu_; }
-  const TcpConfig& tcp() const { return tcp_; }
-  int firstAddress() const { return transport_ == Transport::Rtu ? rtu_.first : tcp_.first; }
-  int lastAddress() const { return transport_ == Transport::Rtu ? rtu_.last : tcp_.last; }
+  void setRtu(const Rs232Settings& s);
+  void setTcp(const TcpSettings& s);
+  const Rs232Settings& rtu() const { return rtu_; }
+  const TcpSettings& tcp() const { return tcp_; }
+  int firstAddress() const { return transport_ == Transport::Rtu ? rtu_.FirstAddr : tcp_.FirstUnit; }
+  int lastAddress() const { return transport_ == Transport::Rtu ? rtu_.LastAddr : tcp_.LastUnit; }
 
   // Connects (opens the port) now; 0 or a host code. Transfers connect on demand.
   int open();
@@ -77,8 +77,8 @@ class Bus {
   bool peerClosed() const;
 
   Transport transport_;
-  RtuConfig rtu_;
-  TcpConfig tcp_;
+  Rs232Settings rtu_ = defaultRtu();
+  TcpSettings tcp_ = defaultTcp();
   _modbus* ctx_ = nullptr;
   int appliedTimeout_ = -1;
   uint64_t transactions_ = 0;

@@ -61,15 +61,15 @@ void copyCut(char* text, const std::string& s, size_t chars) {
 }
 
 void applyRecord(const void* record) {
-  if (kRtu) g.bus->setRtu(decodeRtu(record));
-  else g.bus->setTcp(decodeTcp(record));
+  if (kRtu) g.bus->setRtu(fromBytes<Rs232Settings>(record));
+  else g.bus->setTcp(fromBytes<TcpSettings>(record));
   g.listing.clear();
 }
 
 std::vector<uint8_t> currentRecord() {
   std::vector<uint8_t> rec(kRecordSize, 0);
-  if (kRtu) encodeRtu(g.bus->rtu(), rec.data());
-  else encodeTcp(g.bus->tcp(), rec.data());
+  if (kRtu) toBytes(g.bus->rtu(), rec.data());
+  else toBytes(g.bus->tcp(), rec.data());
   return rec;
 }
 
@@ -229,7 +229,7 @@ void interfaceGetServerHostName(int addr, int kind, char* text) {
   text[0] = '\0';
   if (!g.bus) return;
   if (kind == QXM_SERVER_TEXT_HOST_NAME) {
-    if (!kRtu) copyCut(text, g.bus->tcp().host, kHostNameChars);
+    if (!kRtu) copyCut(text, hostOf(g.bus->tcp()), kHostNameChars);
     return;
   }
   if (kind != QXM_SERVER_TEXT_DESCRIPTION) return;

@@ -23,90 +23,56 @@ bool naturalLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-// The records cross the boundary as bytes of unknown alignment: copy them whole into
-// the packed layout and take the fields by value.
-RtuConfig decodeRtu(const void* r) {
-  Rs232Settings rec;
-  std::memcpy(&rec, r, sizeof rec);
-  RtuConfig s;
-  s.port = rec.Port;
-  s.baud = rec.BaudRate;
-  s.parity = rec.Parity;
-  s.dataBits = rec.DataBits;
-  s.stopBits = rec.StopBits;
-  s.word20 = rec.Word20;
-  s.word24 = rec.Word24;
-  s.word28 = rec.Word28;
-  s.float32 = rec.Float32;
-  s.first = rec.FirstAddr;
-  s.last = rec.LastAddr;
+Rs232Settings defaultRtu() {
+  Rs232Settings s{};
+  s.Port = 1;
+  s.BaudRate = 19200;
+  s.Parity = 0;
+  s.DataBits = 8;
+  s.StopBits = 1;
+  s.Word24 = 63;
+  s.Word28 = 1;
+  s.FirstAddr = 1;
+  s.LastAddr = 32;
   return s;
 }
 
-void encodeRtu(const RtuConfig& s, void* r) {
-  Rs232Settings rec{};
-  rec.Port = s.port;
-  rec.BaudRate = s.baud;
-  rec.Parity = s.parity;
-  rec.DataBits = s.dataBits;
-  rec.StopBits = s.stopBits;
-  rec.Word20 = s.word20;
-  rec.Word24 = s.word24;
-  rec.Word28 = s.word28;
-  rec.Float32 = s.float32;
-  rec.FirstAddr = s.first;
-  rec.LastAddr = s.last;
-  std::memcpy(r, &rec, sizeof rec);
-}
-
-TcpConfig decodeTcp(const void* r) {
-  TcpSettings rec;
-  std::memcpy(&rec, r, sizeof rec);
-  TcpConfig s;
-  s.port = rec.Port;
-  s.timeoutMs = rec.TimeoutMs;
-  s.gatewayUnit = rec.GatewayUnit;
-  s.first = rec.FirstUnit;
-  s.last = rec.LastUnit;
-  s.reserved = rec.Reserved;
-  s.settingsWord = rec.Flags;
-  s.unused = rec.Unused;
-  s.host.assign(rec.Host, strnlen(rec.Host, kTcpHostField));
+TcpSettings defaultTcp() {
+  TcpSettings s{};
+  s.Port = 502;
+  s.TimeoutMs = 1000;
+  s.FirstUnit = 1;
+  s.LastUnit = 32;
+  setHost(s, "127.0.0.1");
   return s;
 }
 
-void encodeTcp(const TcpConfig& s, void* r) {
-  TcpSettings rec{};
-  rec.Port = s.port;
-  rec.TimeoutMs = s.timeoutMs;
-  rec.GatewayUnit = s.gatewayUnit;
-  rec.FirstUnit = s.first;
-  rec.LastUnit = s.last;
-  rec.Reserved = s.reserved;
-  rec.Flags = s.settingsWord;
-  rec.Unused = s.unused;
-  // At most 29 characters and the terminating zero.
-  std::memcpy(rec.Host, s.host.data(), std::min(s.host.size(), kTcpHostField - 1));
-  std::memcpy(r, &rec, sizeof rec);
+std::string hostOf(const TcpSettings& s) { return std::string(s.Host, strnlen(s.Host, kTcpHostField)); }
+
+void setHost(TcpSettings& s, const std::string& host) {
+  std::memset(s.Host, 0, kTcpHostField);
+  std::memcpy(s.Host, host.data(), std::min(host.size(), kTcpHostField - 1));
 }
 
-RtuConfig sanitized(RtuConfig s) {
-  if (s.dataBits != 7 && s.dataBits != 8) s.dataBits = 8;
-  if (s.parity < 0 || s.parity > 2) s.parity = 0;
-  if (s.stopBits != 2) s.stopBits = 1;
-  if (s.baud < 300 || s.baud > 4000000) s.baud = 19200;
-  s.first = std::clamp<uint8_t>(s.first, 1, 247);
-  s.last = std::clamp<uint8_t>(s.last, s.first, 247);
+Rs232Settings sanitized(Rs232Settings s) {
+  if (s.DataBits != 7 && s.DataBits != 8) s.DataBits = 8;
+  if (s.Parity < 0 || s.Parity > 2) s.Parity = 0;
+  if (s.StopBits != 2) s.StopBits = 1;
+  if (s.BaudRate < 300 || s.BaudRate > 4000000) s.BaudRate = 19200;
+  const int first = std::clamp<int>(s.FirstAddr, 1, 247);
+  s.FirstAddr = static_cast<uint8_t>(first);
+  s.LastAddr = static_cast<uint8_t>(std::clamp<int>(s.LastAddr, first, 247));
   return s;
 }
 
-TcpConfig sanitized(TcpConfig s) {
-  if (s.port < 1 || s.port > 65535) s.port = 502;
-  if (s.timeoutMs <= 0) s.timeoutMs = 1000;
-  s.timeoutMs = std::clamp(s.timeoutMs, 20, 60000);
-  s.first = std::clamp<uint16_t>(s.first, 1, 247);
-  s.last = std::clamp<uint16_t>(s.last, s.first, 247);
-  if (s.host.size() >= kTcpHostField) s.host.resize(kTcpHostField - 1);
+TcpSettings sanitized(TcpSettings s) {
+  if (s.Port < 1 || s.Port > 65535) s.Port = 502;
+  if (s.TimeoutMs <= 0) s.TimeoutMs = 1000;
+  s.TimeoutMs = std::clamp<int32_t>(s.TimeoutMs, 20, 60000);
+  const int first = std::clamp<int>(s.FirstUnit, 1, 247);
+  s.FirstUnit = static_cast<uint16_t>(first);
+  s.LastUnit = static_cast<uint16_t>(std::clamp<int>(s.LastUnit, first, 247));
+  setHost(s, hostOf(s));
   return s;
 }
 

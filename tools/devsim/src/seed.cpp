@@ -80,17 +80,23 @@ bool loadWords(const fs::path& file) {
   return true;
 }
 
-int writeIfAbsent(const fs::path& path, int deviceId, const void* record, const qxm::zeilen::Host& host) {
-  if (fs::exists(path)) {
-    std::printf("kept %s\n", path.c_str());
-    return 0;
-  }
+// One settings record (kind 2, one set, version 1.34) in the file at `path`.
+FileInfo settingsFile(const fs::path& path, int deviceId) {
   FileInfo fi{};
   fi.DeviceID = deviceId;
   fi.ParamType = 2;
   fi.Version = 1.34f;
   fi.ParSets = 1;
   std::snprintf(fi.FileName, sizeof fi.FileName, "%s", path.c_str());
+  return fi;
+}
+
+int writeIfAbsent(const fs::path& path, int deviceId, const void* record, const qxm::zeilen::Host& host) {
+  if (fs::exists(path)) {
+    std::printf("kept %s\n", path.c_str());
+    return 0;
+  }
+  FileInfo fi = settingsFile(path, deviceId);
   int rc = qxm::zeilen::fileWriteFile(&fi, static_cast<const uint8_t*>(record), 1.34f, host);
   if (rc < 0) std::fprintf(stderr, "qxm-seed-settings: cannot write %s (%d)\n", path.c_str(), rc);
   else std::printf("wrote %s\n", path.c_str());
@@ -100,12 +106,7 @@ int writeIfAbsent(const fs::path& path, int deviceId, const void* record, const 
 // Reads a settings file back through the reader; false when absent or unreadable.
 bool readBack(const fs::path& path, int deviceId, void* record, size_t size, const qxm::zeilen::Host& host) {
   if (!fs::exists(path)) return false;
-  FileInfo fi{};
-  fi.DeviceID = deviceId;
-  fi.ParamType = 2;
-  fi.Version = 1.34f;
-  fi.ParSets = 1;
-  std::snprintf(fi.FileName, sizeof fi.FileName, "%s", path.c_str());
+  FileInfo fi = settingsFile(path, deviceId);
   int error = 0;
   uint8_t* buf = qxm::zeilen::fileReadFile(&fi, &error, host);
   if (!buf) return false;
