@@ -22,8 +22,8 @@ std::string seed(const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(SeedSettings, WritesTcpAndProgramSettingsOnceAndReadsThemBack) {
-  std::string dir = makeTempDir("seed");
-  ::setenv("QXM_DATA_DIR", dir.c_str(), 1);
+  TempDir dir("seed");
+  ::setenv("QXM_DATA_DIR", dir.path().c_str(), 1);
   ::setenv("LC_ALL", "de_DE.UTF-8", 1);
   EXPECT_EQ(seed({"--stored-port"}), "0\n");
   std::string first = seed({"--port", "15123"});

@@ -81,8 +81,8 @@ TEST(PlimoAgainstPymodbus, ReadWriteFloatCoilsAndSearch) {
 TEST(WexoAgainstPymodbus, ReadWriteFloatCoilsAndSearchOnAPtyPair) {
   if (!havePython("pymodbus") || !havePython("serial_asyncio") || !haveProgram("socat"))
     GTEST_SKIP() << "python3-pymodbus, python3-serial-asyncio or socat missing (tools/deps.txt)";
-  std::string dir = makeTempDir("rtu");
-  std::string a = dir + "/plugin", b = dir + "/peer";
+  TempDir dir("rtu");
+  std::string a = dir / "plugin", b = dir / "peer";
   Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
   ASSERT_TRUE(waitForFile(a) && waitForFile(b));
   Child peer({"/usr/bin/python3", kPeer, "rtu", b, "19200", "1:4:Ostra one", "3:3"});
@@ -124,11 +124,11 @@ TEST(WexoUnopened, AMissingPortIsAnInitErrorButThePlugInStaysUsable) {
 
 TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
   if (!haveProgram("socat")) GTEST_SKIP() << "socat missing (tools/deps.txt)";
-  std::string dir = makeTempDir("rtu-sim");
-  std::string a = dir + "/plugin", b = dir + "/sim";
+  TempDir dir("rtu-sim");
+  std::string a = dir / "plugin", b = dir / "sim";
   Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
   ASSERT_TRUE(waitForFile(a) && waitForFile(b));
-  Child sim({stageDir() + "/qxm-devsim", "--rtu", b, "--baud", "19200", "--log", dir + "/access.log", "--device",
+  Child sim({stageDir() + "/qxm-devsim", "--rtu", b, "--baud", "19200", "--log", dir / "access.log", "--device",
              "2=generic,type=4", "--device", "5=generic,type=65285"});
   ASSERT_EQ(sim.readLine(), b);
   ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);

@@ -264,7 +264,8 @@ TEST_F(Plimo, SearchFailureWritesCountZeroAndReturnsTheLinkError) {
 
 TEST_F(Plimo, TextsAreCutToTheHostBuffers) {
   std::string longText(100, 'D');
-  std::string prof = makeTempDir("prof") + "/long.prof";
+  TempDir dir("prof");
+  std::string prof = dir / "long.prof";
   FILE* f = std::fopen(prof.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fprintf(f, "type 4\ntext \"%s\"\n", longText.c_str());

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -96,9 +97,8 @@ void Child::writeLine(const std::string& line) {
   }
 }
 
-Devsim::Devsim(const std::vector<std::string>& args, const std::string& dir) {
-  std::string d = dir.empty() ? makeTempDir("devsim") : dir;
-  logPath_ = d + "/access.log";
+Devsim::Devsim(const std::vector<std::string>& args) {
+  logPath_ = dir_ / "access.log";
   std::vector<std::string> argv{stageDir() + "/qxm-devsim", "--port", "0", "--log", logPath_};
   argv.insert(argv.end(), args.begin(), args.end());
   child_ = std::make_unique<Child>(argv);
@@ -117,13 +117,18 @@ std::vector<std::string> Devsim::log() const {
   return lines;
 }
 
-std::string makeTempDir(const std::string& tag) {
+TempDir::TempDir(const std::string& tag) {
   const char* base = std::getenv("TMPDIR");
   std::string tmpl = std::string(base && *base ? base : "/tmp") + "/qxm-" + tag + "-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back('\0');
   if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp");
-  return buf.data();
+  path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
 }
 
 std::string stageDir() { return QXM_STAGE_DIR; }

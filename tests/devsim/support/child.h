@@ -36,10 +36,25 @@ class Child {
   std::string buffered_;
 };
 
+// A fresh folder under the system's temporary folder, removed with everything in it when
+// the object goes away.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& tag);
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
 // A qxm-devsim on an ephemeral loopback port with an access log in its own folder.
 class Devsim {
  public:
-  explicit Devsim(const std::vector<std::string>& args, const std::string& dir = "");
+  explicit Devsim(const std::vector<std::string>& args);
   int port() const { return port_; }
   Child& child() { return *child_; }
   std::string command(const std::string& line) { return child_->command(line); }
@@ -49,14 +64,13 @@ class Devsim {
   const std::string& logPath() const { return logPath_; }
 
  private:
+  TempDir dir_{"devsim"};  // declared first: removed after the simulator stopped
   std::unique_ptr<Child> child_;
   int port_ = 0;
   std::string logPath_;
   size_t skip_ = 0;
 };
 
-// A fresh folder under the system's temporary folder.
-std::string makeTempDir(const std::string& tag);
 std::string stageDir();
 std::string sourceDir();
 bool havePython(const std::string& module);
