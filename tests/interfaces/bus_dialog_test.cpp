@@ -87,9 +87,18 @@ TEST_F(Dialog, CancelChangesNothing) {
   fakeHost().stored = tcpRecord(1502);
   Plugin p("PlimoTreiber.so");
   ASSERT_EQ(p.open(), 0);
-  play([](qxui::test::Driver& d, int panel, std::map<std::string, int>& ids) { d.setValue(panel, ids.at("TCPPORT"), 9); },
-       "CANCEL");
+  p.interfaceChangeLanguage(25);
+  int titleCharset = 0, buttonCharset = 0;
+  play(
+      [&](qxui::test::Driver& d, int panel, std::map<std::string, int>& ids) {
+        GetPanelAttribute(panel, ATTR_TITLE_CHARSET, &titleCharset);
+        GetCtrlAttribute(panel, ids.at("OK"), ATTR_LABEL_CHARSET, &buttonCharset);
+        d.setValue(panel, ids.at("TCPPORT"), 9);
+      },
+      "CANCEL");
   EXPECT_EQ(p.interfaceNewSettings(), 0);
+  EXPECT_EQ(titleCharset, VAL_CHARSET_CYRILLIC);  // Russian texts
+  EXPECT_EQ(buttonCharset, VAL_CHARSET_CYRILLIC);
   EXPECT_EQ(fakeHost().saves, 0);
   std::vector<uint8_t> rec(QXM_TCP_SETTINGS_BYTES);
   int type;

@@ -40,6 +40,9 @@ struct Field {
   void (*set)(R&, int);
 };
 
+// Texts of Russian (language id 25) are Windows-1251 and need the Cyrillic character set.
+int g_charset = VAL_CHARSET_DEFAULT;
+
 constexpr int kLeft = 20, kValueLeft = 190, kRowHeight = 32, kTop = 20, kWidth = 380;
 
 // The text of a language word from the host, or the fallback while the host has none.
@@ -135,6 +138,7 @@ std::vector<int> buildRows(int panel, const Field<R> (&fields)[N], const R& rec)
     if (f.fallback) {
       top += kRowHeight;
       int label = NewCtrl(panel, CTRL_TEXT_MSG, "", top + 3, kLeft);
+      SetCtrlAttribute(panel, label, ATTR_TEXT_CHARSET, g_charset);
       SetCtrlVal(panel, label, word(f.word, f.fallback));
     }
     int c = 0;
@@ -203,11 +207,14 @@ int dialog(const char* title, const Field<R> (&fields)[N]) {
     std::fprintf(stderr, "%s: the settings dialog cannot be shown (%d)\n", title, panel);
     return QXM_ERR_SOFTWARE;
   }
+  SetPanelAttribute(panel, ATTR_TITLE_CHARSET, g_charset);
   std::vector<int> ids = buildRows(panel, fields, rec);
   int ok = NewCtrl(panel, CTRL_SQUARE_COMMAND_BUTTON, word(LW(21), "OK").c_str(), buttonsTop, kLeft);
   SetCtrlAttribute(panel, ok, ATTR_CONSTANT_NAME, "OK");
+  SetCtrlAttribute(panel, ok, ATTR_LABEL_CHARSET, g_charset);
   int cancel = NewCtrl(panel, CTRL_SQUARE_COMMAND_BUTTON, word(LW(40), "Cancel").c_str(), buttonsTop, kValueLeft);
   SetCtrlAttribute(panel, cancel, ATTR_CONSTANT_NAME, "CANCEL");
+  SetCtrlAttribute(panel, cancel, ATTR_LABEL_CHARSET, g_charset);
   int rc = 0;
   if (runModal(panel, ok, cancel)) {
     readRows(panel, fields, ids, rec);
@@ -222,7 +229,8 @@ int dialog(const char* title, const Field<R> (&fields)[N]) {
 }  // namespace
 
 int runSettingsDialog(bool rtu, int languageId) {
-  (void)languageId;  // the host hands the texts in its current language
+  // The host hands the texts in its current language; only their character set is ours.
+  g_charset = languageId == 25 ? VAL_CHARSET_CYRILLIC : VAL_CHARSET_DEFAULT;
   return rtu ? dialog("RS232/RS485", kRtuFields) : dialog("TCP/IP", kTcpFields);
 }
 
