@@ -1,11 +1,12 @@
 // qxm-seed-settings: writes the program settings file (interface TCP) and TCPSettings.txt
 // pointing at a simulator, each only when absent, so that `make run` finds devices on the
 // first bus search. The files are written by the text parameter-file writer against the
-// host's descriptions of the two records.
+// host's descriptions of the two records (the TCP one from the host's interface layer).
 #include <qxm/abi/file.h>
 #include <qxm/abi/interface.h>
 #include <qxm/abi/params.h>
 #include <qxm/fileformat/zeilen.h>
+#include <qxm/host/interface.h>
 #include <qxm/sys/language.h>
 #include <qxm/sys/paths.h>
 
@@ -22,8 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Element codes used by the two records.
-constexpr uint16_t kWord = 2, kLong = 8, kStr = 10, kEnum = 0x80;
-constexpr uint16_t counted(uint16_t code, int n) { return static_cast<uint16_t>(code | n << 8); }
+constexpr uint16_t kWord = 2, kEnum = 0x80;
 
 // Program settings (type code 0, kind 2): language, interface, time zone as enumeration
 // types 0-2, then the temperature unit and the date format.
@@ -33,15 +33,12 @@ const EnumInfo g_languages[] = {{7, 3}, {9, 4}, {10, 7}, {12, 5}, {16, 6}, {10, 
 const EnumInfo g_interfaces[] = {{0, 139}, {1, 141}, {2, 142}, {3, 973}};
 const EnumInfo g_timeZones[] = {{0, 659}, {1, 660}};
 
-// TCP settings (type code 512, kind 2).
-DeviceInfo g_tcpInfo = {QXM_TYPE_IF_TCP, 0, 1, 2, 9};
-ParInfo g_tcpList[] = {{kLong, 161}, {kLong, 182}, {kWord, 146}, {kWord, 146},           {kWord, 146},
-                       {kWord, 113}, {kLong, 32},  {kLong, 156}, {counted(kStr, 30), 186}};
+// The TCP settings record (type code 512) is described by the host's interface layer.
 
 std::vector<std::string> g_words;  // g_words[n] is language word n
 
 DeviceInfo* getDeviceInfo(int id, int, float) {
-  return id == 0 ? &g_programInfo : id == QXM_TYPE_IF_TCP ? &g_tcpInfo : nullptr;
+  return id == 0 ? &g_programInfo : qxm::host::InterfaceGetDeviceInfo(id);
 }
 
 EnumInfo* getEnumTypes(int id, int type, int* types, int* count) {
@@ -56,10 +53,9 @@ EnumInfo* getEnumTypes(int id, int type, int* types, int* count) {
   return const_cast<EnumInfo*>(lists[type].e);
 }
 
-ParInfo* getParamInfo(int id, int, int* count, float) {
+ParInfo* getParamInfo(int id, int paramType, int* count, float) {
   if (id == 0) return *count = 5, g_programList;
-  if (id == QXM_TYPE_IF_TCP) return *count = 9, g_tcpList;
-  return nullptr;
+  return qxm::host::InterfaceGetParsInfo(id, paramType, count);
 }
 
 const char* getWord(int w) {
