@@ -8,7 +8,6 @@ stage="$build/stage"
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$QXM_DATA_DIR"
 seed="$build/tools/devsim/qxm-seed-settings"
-words="$stage/Language/LangENGLISH.txt"
 default_port=15020
 
 # One simulated device per family whose driver plug-in is staged and whose profile exists:
@@ -30,7 +29,7 @@ done
 
 # The simulator listens where an existing TCPSettings.txt points, else on the default port;
 # when that port is taken it takes a free one (the settings then need the new port).
-port=$("$seed" --stored-port --language "$words" 2>/dev/null || echo 0)
+port=$("$seed" --stored-port --program-folder "$stage" 2>/dev/null || echo 0)
 [ "$port" != 0 ] || port=$default_port
 simout=$(mktemp)
 simpid=
@@ -67,7 +66,7 @@ if ! start_sim "$port"; then
   start_sim 0 || { echo "qxm-devsim did not start (see $QXM_DATA_DIR/devsim.err)"; exit 1; }
 fi
 echo "qxm-devsim on 127.0.0.1:$simport with $(( ${#devices[@]} / 2 )) device(s); access log $QXM_DATA_DIR/devsim-access.log"
-"$seed" --port "$simport" --language "$words"
+"$seed" --port "$simport" --program-folder "$stage"
 
 cmd=("$stage/QX-Manager")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

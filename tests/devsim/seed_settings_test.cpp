@@ -11,7 +11,7 @@ using namespace bustest;
 namespace {
 
 std::string seed(const std::vector<std::string>& args) {
-  std::vector<std::string> argv{QXM_SEED_TOOL, "--language", stageDir() + "/Language/LangENGLISH.txt"};
+  std::vector<std::string> argv{QXM_SEED_TOOL, "--program-folder", stageDir()};
   argv.insert(argv.end(), args.begin(), args.end());
   int status = -1;
   std::string out = runCapture(argv, &status);
