@@ -4,6 +4,7 @@
 #include "qxm/core/lang_file.h"
 #include "qxm/core/words.h"
 #include "qxm/host/err.h"
+#include "qxm/sys/language.h"
 
 #include <cstdio>
 #include <cstring>
@@ -37,8 +38,6 @@ State &st() {
   static State s;
   return s;
 }
-
-int defaultSystemLanguage() { return kLangEnglish; }
 
 // Reads a whole file: -1 when it is missing or empty, -2 when it cannot be read.
 int readWhole(const fs::path &path, std::string &out) {
@@ -81,7 +80,7 @@ int sprachVorhanden(const fs::path &folder) {
 }
 
 int sprachWindowsLangID() {
-  const int id = st().systemLanguage ? st().systemLanguage() : defaultSystemLanguage();
+  const int id = st().systemLanguage ? st().systemLanguage() : qxm::sys::systemLanguageId();
   return id & kLangIdMask;
 }
 
