@@ -264,7 +264,7 @@ int systemDeleteBusInfo(int index) {
 
 int systemChangeAddr(int index, int newMasterAddr, int newBusAddr, int interfaceIndex) {
   if (!inTable(index))
-    return -1;
+    return QXM_ERR_BAD_PARAMETER;
   systemGetBusInfo();
   BusHooks &hooks = busHooks();
   BusInfo &e = entry(index);

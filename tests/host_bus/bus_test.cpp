@@ -307,7 +307,7 @@ TEST_F(BusTable, ChangePlainDeviceAddressTellsTheInterface) {
   EXPECT_EQ(systemChangeAddr(0, 0, 4, 0), 42);
   EXPECT_EQ(table(), (std::vector<Row>{{4, 4, 0, 0}, {1, 2, 2, 3}}));
   EXPECT_EQ(calls, (std::vector<std::string>{"tree", "serial-change 4 3"}));
-  EXPECT_EQ(systemChangeAddr(5, 0, 4, 0), -1);
+  EXPECT_EQ(systemChangeAddr(5, 0, 4, 0), QXM_ERR_BAD_PARAMETER);
 }
 
 TEST_F(BusTable, Validity) {

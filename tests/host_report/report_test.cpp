@@ -40,10 +40,10 @@ protected:
     env.languageName = [] { return std::string("German"); };
   }
   void TearDown() override {
-    reportClose();
-    reportEnvironment() = saved;
+    // Back to the start mode without opening a log anywhere else.
+    reportEnvironment().folder = [] { return fs::path(); };
     reportInit(kReportModeStart);
-    reportClose();
+    reportEnvironment() = saved;
     fs::remove_all(dir);
   }
   fs::path log(int mode) const {

@@ -143,8 +143,9 @@ typedef void deviceEditDeviceAddress_fn(int DeviceAddr);
 typedef void deviceUpdateLanguage_fn(int DeviceAddr, int langID);
 typedef int deviceSetTempUnitCode_fn(int DeviceAddr, int TempUnitCode);
 typedef int deviceSetDateFormat_fn(int DeviceAddr, int DateFormat);
-/* Optional: a master lists the devices behind it (bus addresses and type codes, one byte
- * each, at most QXM_SLAVE_INFO_MAX). */
+/* Optional: a master lists the devices behind it, at most QXM_SLAVE_INFO_MAX: bus
+ * addresses (read them as unsigned char) and type codes (signed bytes: read them as
+ * signed char, whatever the signedness of char). */
 typedef int deviceGetSlaveInfo_fn(int DeviceID, int DeviceAddr, int *Anzahl, char *DevAddr, char *DevID);
 /* Optional: the register in the master's window through which a slave's register is
  * reached; negative when there is none. */

@@ -4,10 +4,11 @@
 // its table index or by its full address:
 //   bits 0-7 bus address, bits 8-15 master's bus address (0 on the bus),
 //   bits 16-23 table index + 1 (0 in a "short" address that carries no index).
+#include "qxm/abi/errors.h"
+#include "qxm/abi/params.h"
+
 #include <cstdint>
 #include <functional>
-
-struct EnumInfo;
 
 namespace qxm::host {
 
@@ -19,8 +20,8 @@ inline constexpr int kDescriptionSize = 100;
 inline constexpr int kMasterDeviceID = 2;
 
 // Error codes of the table operations.
-inline constexpr int kErrTableFull = -28;
-inline constexpr int kErrVersionTooNew = -29;
+inline constexpr int kErrTableFull = QXM_ERR_NO_MEMORY;
+inline constexpr int kErrVersionTooNew = QXM_ERR_VERSION;
 
 struct BusInfo {
   std::int32_t DeviceID;   // type code: low byte the family, high byte the variant
@@ -93,6 +94,7 @@ int VersionOK(int index);
 // Changing the table.
 int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, const char *description);
 int systemDeleteBusInfo(int index);
+// The interface's answer; QXM_ERR_BAD_PARAMETER for an index outside the table.
 int systemChangeAddr(int index, int newMasterAddr, int newBusAddr, int interfaceIndex);
 void InitBusInfo(int n);
 void systemMenuDimmed(int panel);

@@ -1,0 +1,1 @@
+// The driver framework's modules come here.

@@ -1,0 +1,360 @@
+#include "bus.h"
+
+#include <modbus/modbus.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "codes.h"
+
+namespace qxmbus {
+
+namespace {
+
+// Time-out of one address during the bus search, so that a range of absent addresses
+// does not take minutes; the normal time-out applies again afterwards.
+constexpr int kSearchTimeoutTcpMs = 250;
+constexpr int kSearchTimeoutRtuMs = 150;
+constexpr int kRtuTimeoutMs = 1000;
+
+// Identification registers of the families, asked in this order when a unit does not
+// answer function 0x11 with our payload. Each yields a type code or 0.
+struct Probe {
+  int reg;
+  int count;
+  int (*typeOf)(const uint16_t* r, int unit);
+};
+
+int versionMajor(uint16_t word) { return word >> 8; }
+bool plausibleMajor(int major) { return major >= 1 && major <= 9; }
+
+// Master: firmware word at 4096, its own bus address at 4097.
+int masterType(const uint16_t* r, int unit) { return r[0] != 0 && r[1] == unit ? 2 : 0; }
+
+// Type word at 1075 (variant in bits 8-15), firmware build/major.minor at 1076-1077.
+int typeWordType(const uint16_t* r, int) {
+  if (!plausibleMajor(versionMajor(r[2]))) return 0;
+  int variant = r[0] >> 8;
+  if (variant == 0xFF) return 65285;
+  return variant <= 3 ? variant * 256 + 5 : 0;
+}
+
+// Hardware block from register 0: flags at 4 (variant in bits 0-3, bit 5 the RS-485
+// interface), input-unit firmware at 25-26.
+int hardwareBlockType(const uint16_t* r, int) {
+  static constexpr int kCodes[16] = {8, 264, 520, 776, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 65288};
+  if (!(r[4] & 0x20) || !plausibleMajor(versionMajor(r[26]))) return 0;
+  return kCodes[r[4] & 0x0F];
+}
+
+// Firmware version at 11-12 (build, major.minor).
+int versionAt11Type(const uint16_t* r, int) { return plausibleMajor(versionMajor(r[1])) ? 4 : 0; }
+
+// Firmware word at 6 (major.minor).
+int firmwareWordType(const uint16_t* r, int) { return plausibleMajor(versionMajor(r[0])) ? 3 : 0; }
+
+constexpr Probe kProbes[] = {
+    {4096, 2, masterType},  {1075, 3, typeWordType},   {0, 33, hardwareBlockType},
+    {11, 2, versionAt11Type}, {6, 1, firmwareWordType},
+};
+
+bool isLinkError(int code) {
+  return code == kConnectionClosed || code == kNotSwitchedOn || code == kInitError || code == kCommError ||
+         (code <= kSockNetDown && code >= kSockUnknown);
+}
+
+}  // namespace
+
+bool parseIdentity(const uint8_t* p, int len, int& type, std::string& text) {
+  if (!p || len < 4 || p[1] != 0xFF) return false;
+  int t = p[2] | p[3] << 8;
+  if (t == 0 || p[0] != (t & 0xFF)) return false;
+  type = t;
+  // Printable text only; a peer may add a run-status byte or padding after it.
+  text.clear();
+  for (int i = 4; i < len && p[i] >= 0x20 && p[i] != 0xFF; ++i) text += static_cast<char>(p[i]);
+  return true;
+}
+
+Bus::Bus(Transport t) : transport_(t) {}
+
+Bus::~Bus() { close(); }
+
+void Bus::setRtu(const RtuSettings& s) {
+  close();
+  rtu_ = sanitized(s);
+}
+
+void Bus::setTcp(const TcpSettings& s) {
+  close();
+  tcp_ = sanitized(s);
+}
+
+int Bus::timeoutMs() const { return transport_ == Transport::Rtu ? kRtuTimeoutMs : tcp_.timeoutMs; }
+
+int Bus::searchTimeoutMs() const {
+  return std::min(timeoutMs(), transport_ == Transport::Rtu ? kSearchTimeoutRtuMs : kSearchTimeoutTcpMs);
+}
+
+void Bus::close() {
+  if (!ctx_) return;
+  modbus_close(ctx_);
+  modbus_free(ctx_);
+  ctx_ = nullptr;
+  appliedTimeout_ = -1;
+}
+
+void Bus::applyTimeout(int ms) {
+  if (!ctx_ || ms == appliedTimeout_) return;
+  modbus_set_response_timeout(ctx_, static_cast<uint32_t>(ms / 1000), static_cast<uint32_t>(ms % 1000) * 1000);
+  appliedTimeout_ = ms;
+}
+
+int Bus::open() { return ensureOpen(); }
+
+int Bus::ensureOpen() {
+  if (ctx_ && transport_ == Transport::Tcp) {
+    // A kept connection may have been closed by the server while idle, or hold a late
+    // answer to a request that timed out: start clean instead of failing the next request.
+    int fd = modbus_get_socket(ctx_);
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0) {
+      uint8_t b;
+      ssize_t r = ::recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
+      if (r > 0) modbus_flush(ctx_);
+      else close();
+    }
+  }
+  if (ctx_) return kOk;
+  if (transport_ == Transport::Rtu) {
+    std::string path = serialPortPath(rtu_.port);
+    if (path.empty()) {
+      std::fprintf(stderr, "WexoTreiber: no serial port for port word %d\n", rtu_.port);
+      return kInitError;
+    }
+    static constexpr char kParity[] = {'N', 'O', 'E'};
+    ctx_ = modbus_new_rtu(path.c_str(), rtu_.baud, kParity[rtu_.parity], rtu_.dataBits, rtu_.stopBits);
+    if (!ctx_) return kInitError;
+  } else {
+    std::string port = std::to_string(tcp_.port);
+    ctx_ = modbus_new_tcp_pi(tcp_.host.c_str(), port.c_str());
+    if (!ctx_) return kSockNoResources;
+  }
+  appliedTimeout_ = -1;
+  applyTimeout(timeoutMs());
+  if (modbus_connect(ctx_) < 0) {
+    int err = errno;
+    close();
+    int code = hostCode(err, Phase::Connect, transport_);
+    std::fprintf(stderr, "%s: cannot connect to %s: %s (%d)\n",
+                 transport_ == Transport::Rtu ? "WexoTreiber" : "PlimoTreiber",
+                 transport_ == Transport::Rtu ? serialPortPath(rtu_.port).c_str() : tcp_.host.c_str(),
+                 modbus_strerror(err), code);
+    return code;
+  }
+  return kOk;
+}
+
+bool Bus::peerClosed() const {
+  if (!ctx_) return false;
+  tcp_info info{};
+  socklen_t len = sizeof info;
+  if (::getsockopt(modbus_get_socket(ctx_), IPPROTO_TCP, TCP_INFO, &info, &len) < 0) return true;
+  // The server sent its FIN: an orderly close. After a reset the socket is simply closed.
+  return info.tcpi_state == TCP_CLOSE_WAIT;
+}
+
+int Bus::failure(int err) {
+  bool closed = transport_ == Transport::Tcp && err == ECONNRESET && peerClosed();
+  int code = hostCode(err, Phase::Transfer, transport_, closed);
+  if (transport_ == Transport::Tcp) {
+    // Anything but a clean answer (exceptions included) leaves the stream in an unknown
+    // state, e.g. a late answer still on its way: reconnect for the next request.
+    bool exception = err > MODBUS_ENOBASE && err < MODBUS_ENOBASE + 64;
+    if (!exception) close();
+  } else if (err == ETIMEDOUT || err == EMBBADCRC || err == EMBBADDATA || err == EMBBADSLAVE) {
+    modbus_flush(ctx_);
+  } else if (isLinkError(code)) {
+    close();
+  }
+  return code;
+}
+
+template <typename F>
+int Bus::transact(int unit, F&& call) {
+  int rc = ensureOpen();
+  if (rc < 0) return rc;
+  if (modbus_set_slave(ctx_, unit) < 0) return kBadParameter;
+  ++transactions_;
+  errno = 0;
+  if (call(ctx_) < 0) return failure(errno);
+  return kOk;
+}
+
+int Bus::read(int unit, int comType, int addr, int count, void* buf) {
+  if (comType != kHolding && comType != kCoils && comType != kDiscreteInputs) return kSoftwareError;
+  if (count == 0) return kOk;
+  if (!buf || count < 0 || addr < 0 || addr + static_cast<long>(count) > 65536) return kBadParameter;
+  applyTimeout(timeoutMs());
+  auto* out = static_cast<uint8_t*>(buf);
+  if (comType == kHolding) {
+    uint16_t regs[kMaxReadRegs];
+    for (int done = 0; done < count;) {
+      int n = std::min(kMaxReadRegs, count - done);
+      int rc = transact(unit, [&](modbus_t* c) { return modbus_read_registers(c, addr + done, n, regs); });
+      if (rc < 0) return rc;
+      std::memcpy(out + 2 * done, regs, 2 * static_cast<size_t>(n));
+      done += n;
+    }
+    return kOk;
+  }
+  // Bits: libmodbus keeps one per byte; the host wants them packed, first in bit 0,
+  // with the unused high bits of the last byte cleared.
+  std::memset(out, 0, static_cast<size_t>(count + 7) / 8);
+  uint8_t bits[kMaxReadBits];
+  for (int done = 0; done < count;) {
+    int n = std::min(kMaxReadBits, count - done);
+    int rc = transact(unit, [&](modbus_t* c) {
+      return comType == kCoils ? modbus_read_bits(c, addr + done, n, bits)
+                               : modbus_read_input_bits(c, addr + done, n, bits);
+    });
+    if (rc < 0) return rc;
+    for (int i = 0; i < n; ++i)
+      if (bits[i]) out[(done + i) / 8] |= static_cast<uint8_t>(1u << ((done + i) % 8));
+    done += n;
+  }
+  return kOk;
+}
+
+int Bus::write(int unit, int comType, int addr, int count, const void* buf) {
+  if (comType != kHolding && comType != kCoils) return kSoftwareError;
+  if (count == 0) return kOk;
+  if (!buf || count < 0 || addr < 0 || addr + static_cast<long>(count) > 65536) return kBadParameter;
+  applyTimeout(timeoutMs());
+  const auto* in = static_cast<const uint8_t*>(buf);
+  // Chunks go out in ascending order; a failure leaves the chunks before it written.
+  if (comType == kHolding) {
+    uint16_t regs[kMaxWriteRegs];
+    for (int done = 0; done < count;) {
+      int n = std::min(kMaxWriteRegs, count - done);
+      std::memcpy(regs, in + 2 * done, 2 * static_cast<size_t>(n));
+      int rc = transact(unit, [&](modbus_t* c) { return modbus_write_registers(c, addr + done, n, regs); });
+      if (rc < 0) return rc;
+      done += n;
+    }
+    return kOk;
+  }
+  uint8_t bits[kMaxWriteBits];
+  for (int done = 0; done < count;) {
+    int n = std::min(kMaxWriteBits, count - done);
+    for (int i = 0; i < n; ++i) bits[i] = (in[(done + i) / 8] >> ((done + i) % 8)) & 1;
+    int rc = transact(unit, [&](modbus_t* c) { return modbus_write_bits(c, addr + done, n, bits); });
+    if (rc < 0) return rc;
+    done += n;
+  }
+  return kOk;
+}
+
+int Bus::identify(int unit, Found& out) {
+  applyTimeout(searchTimeoutMs());
+  uint8_t id[MODBUS_MAX_PDU_LENGTH];
+  int len = 0;
+  int rc = transact(unit, [&](modbus_t* c) { return len = modbus_report_slave_id(c, sizeof id, id); });
+  int result = 0;
+  if (rc == kOk && parseIdentity(id, std::min<int>(len, sizeof id), out.type, out.text)) {
+    out.addr = unit;
+    result = 1;
+  } else if (rc == kOk || rc == kExcIllegalFunction || rc == kExcIllegalAddress || rc == kBadParameter ||
+             rc == kExcDeviceFailure || rc == kUnknownError) {
+    // Someone answered, but not with our identity: ask the families' registers.
+    for (const auto& p : kProbes) {
+      uint16_t regs[40];
+      int r = transact(unit, [&](modbus_t* c) { return modbus_read_registers(c, p.reg, p.count, regs); });
+      if (r < 0 && isLinkError(r)) {
+        result = r;
+        break;
+      }
+      if (r == kOk) {
+        if (int t = p.typeOf(regs, unit)) {
+          out = Found{unit, t, {}};
+          result = 1;
+          break;
+        }
+      }
+    }
+  } else if (isLinkError(rc)) {
+    result = rc;  // the link itself failed: the search cannot go on
+  }
+  // A time-out, a gateway exception or a garbled answer: nobody at this address.
+  applyTimeout(timeoutMs());
+  return result;
+}
+
+int Bus::search(std::vector<Found>& out) {
+  out.clear();
+  int rc = ensureOpen();
+  if (rc < 0) return rc;
+  for (int unit = firstAddress(); unit <= lastAddress(); ++unit) {
+    Found f;
+    rc = identify(unit, f);
+    if (rc < 0) {
+      out.clear();
+      return rc;
+    }
+    if (rc == 1) out.push_back(f);
+  }
+  return kOk;
+}
+
+void Listing::set(std::vector<Found> found, Clock::time_point now) {
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.addr < b.addr; });
+  found_ = std::move(found);
+  at_ = now;
+  valid_ = true;
+}
+
+const Found* Listing::find(int addr) const {
+  for (const auto& f : found_)
+    if (f.addr == addr) return &f;
+  return nullptr;
+}
+
+void Listing::add(const Found& f) {
+  found_.erase(std::remove_if(found_.begin(), found_.end(), [&](const Found& x) { return x.addr == f.addr; }),
+               found_.end());
+  found_.push_back(f);
+  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) { return a.addr < b.addr; });
+}
+
+void Listing::rekey(int oldAddr, int newAddr) {
+  auto it = std::find_if(found_.begin(), found_.end(), [&](const Found& x) { return x.addr == oldAddr; });
+  if (it == found_.end()) return;
+  Found f = *it;
+  found_.erase(it);
+  f.addr = newAddr;
+  add(f);
+}
+
+void Listing::clear() {
+  found_.clear();
+  valid_ = false;
+}
+
+void fillSlaveRecord(void* record, const std::vector<Found>& found) {
+  auto* r = static_cast<uint8_t*>(record);
+  int n = static_cast<int>(std::min(found.size(), kSlaveRecordEntries));
+  std::memset(r, 0, 4 + 2 * 4 * kSlaveRecordEntries);
+  std::memcpy(r, &n, 4);
+  for (int i = 0; i < n; ++i) {
+    std::memcpy(r + 4 + 4 * i, &found[static_cast<size_t>(i)].addr, 4);
+    std::memcpy(r + 4100 + 4 * i, &found[static_cast<size_t>(i)].type, 4);
+  }
+}
+
+}  // namespace qxmbus

@@ -1,0 +1,114 @@
+// One Modbus line (RTU on a serial port, or TCP to one gateway endpoint) on libmodbus:
+// requests split into Modbus-sized chunks, errors mapped to the host's codes, and the
+// bus search with function 0x11 and the families' identification registers.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "settings.h"
+
+struct _modbus;
+
+namespace qxmbus {
+
+// Register areas the host names by ComType.
+enum ComType : int { kHolding = 0, kCoils = 5, kDiscreteInputs = 6 };
+
+// Largest counts of one Modbus request.
+constexpr int kMaxReadRegs = 125, kMaxWriteRegs = 123, kMaxReadBits = 2000, kMaxWriteBits = 1968;
+
+struct Found {
+  int addr = 0;
+  int type = 0;
+  std::string text;  // identity text of the 0x11 answer, empty when probed
+};
+
+// Decodes our 0x11 payload: byte 0 family (low byte of the type code), byte 1 0xFF,
+// bytes 2-3 the type code (LE), then text. Returns false for any other payload.
+bool parseIdentity(const uint8_t* payload, int len, int& type, std::string& text);
+
+class Bus {
+ public:
+  explicit Bus(Transport t);
+  ~Bus();
+  Bus(const Bus&) = delete;
+  Bus& operator=(const Bus&) = delete;
+
+  Transport transport() const { return transport_; }
+  void setRtu(const RtuSettings& s);
+  void setTcp(const TcpSettings& s);
+  const RtuSettings& rtu() const { return rtu_; }
+  const TcpSettings& tcp() const { return tcp_; }
+  int firstAddress() const { return transport_ == Transport::Rtu ? rtu_.first : tcp_.first; }
+  int lastAddress() const { return transport_ == Transport::Rtu ? rtu_.last : tcp_.last; }
+
+  // Connects (opens the port) now; 0 or a host code. Transfers connect on demand.
+  int open();
+  void close();
+  bool connected() const { return ctx_ != nullptr; }
+
+  // Reads or writes `count` registers (ComType 0) or bits (5 coils, 6 discrete inputs,
+  // read only) from `addr` of `unit`. Registers: 16-bit words in host order; bits:
+  // packed, first in bit 0. 0 or the first failing chunk's code.
+  int read(int unit, int comType, int addr, int count, void* buf);
+  int write(int unit, int comType, int addr, int count, const void* buf);
+
+  // Asks one unit who it is, with the search time-out: 1 found (out filled), 0 nobody
+  // there or no family recognised, < 0 an error of the link that ends a search.
+  int identify(int unit, Found& out);
+  // Every unit of the configured range, ascending. 0 or the link's error (out empty).
+  int search(std::vector<Found>& out);
+
+  int timeoutMs() const;
+  int searchTimeoutMs() const;
+  uint64_t transactions() const { return transactions_; }
+
+ private:
+  int ensureOpen();
+  void applyTimeout(int ms);
+  // Runs one libmodbus call; on failure returns the host code and repairs the link.
+  template <typename F>
+  int transact(int unit, F&& call);
+  int failure(int err);
+  bool peerClosed() const;
+
+  Transport transport_;
+  RtuSettings rtu_;
+  TcpSettings tcp_;
+  _modbus* ctx_ = nullptr;
+  int appliedTimeout_ = -1;
+  uint64_t transactions_ = 0;
+};
+
+// The plug-in's list of devices from the last search, kept for the host's
+// configuration checks, which may ask before every access.
+class Listing {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::seconds kFresh{5};
+
+  void set(std::vector<Found> found, Clock::time_point now = Clock::now());
+  bool fresh(Clock::time_point now = Clock::now()) const { return valid_ && now - at_ < kFresh; }
+  const std::vector<Found>& entries() const { return found_; }
+  const Found* find(int addr) const;
+  void add(const Found& f);
+  void rekey(int oldAddr, int newAddr);
+  void clear();
+
+ private:
+  std::vector<Found> found_;
+  Clock::time_point at_{};
+  bool valid_ = false;
+};
+
+// Writes a listing into the host's 16,384-byte slave-ID record: count, bus addresses
+// from byte 4, type codes from byte 4,100. Unused entries are zeroed.
+constexpr size_t kSlaveRecordSize = 16384;
+constexpr size_t kSlaveRecordEntries = 1024;
+void fillSlaveRecord(void* record, const std::vector<Found>& found);
+
+}  // namespace qxmbus
