@@ -116,12 +116,12 @@ std::string hlpHomepage() {
   return line.substr(first, last - first + 1);
 }
 
-int m_Inhalt() {
+int hlpShowContents() {
   hlpSetLanguage();
   return hlpContents({});
 }
 
-int m_Homepage() {
+int hlpOpenHomepage() {
   const std::string address = hlpHomepage();
   return address.empty() ? QXM_ERR_FILE_MISSING : hlpShowExplorer(address, 0);
 }

@@ -29,6 +29,7 @@ struct State {
   WordTable words;
   WordTable names;
   int menuBar = -1;
+  fs::path folder;
   void (*refresh)() = nullptr;
   SprachMenuHooks hooks;
   std::function<int()> systemLanguage;
@@ -116,6 +117,7 @@ int sprachChangeLanguage(int langId, const fs::path &folder) {
 
 int sprachInit(int langId, int panel, int menuItem, void (*refresh)(), const fs::path &folder) {
   st().refresh = refresh;
+  st().folder = folder;
   int rc = sprachLoadIdNames(folder);
   if (rc < 0)
     return rc;
@@ -222,6 +224,7 @@ void sprachClose() {
 
 void sprachSetMenuHooks(SprachMenuHooks hooks) { st().hooks = std::move(hooks); }
 int sprachMenubar() { return st().menuBar; }
+const fs::path &sprachFolder() { return st().folder; }
 void (*sprachRefreshCallback())() { return st().refresh; }
 
 namespace {

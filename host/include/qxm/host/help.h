@@ -38,9 +38,9 @@ int hlpShowExplorer(const std::string &target, int panel);
 // The maker's web address: the first line of Doku/homepage.txt; "" when missing or empty (the
 // homepage item is then dimmed).
 std::string hlpHomepage();
-// The menu commands "Inhalt" and "Homepage".
-int m_Inhalt();
-int m_Homepage();
+// What the help menu's "Inhalt" and "Homepage" do.
+int hlpShowContents();
+int hlpOpenHomepage();
 
 // Replaces the desktop opener (tests record); an empty one restores it. Returns 0 or a
 // negative code.

@@ -74,6 +74,8 @@ struct SprachMenuHooks {
 };
 void sprachSetMenuHooks(SprachMenuHooks hooks);
 int sprachMenubar();
+// The program folder given to sprachInit.
+const std::filesystem::path &sprachFolder();
 // Where the system language comes from (the desktop locale unless tests pin it).
 void sprachSetSystemLanguage(std::function<int()> source);
 // The refresh callback given to sprachInit, or nullptr.
