@@ -39,29 +39,20 @@ std::string wordFile(const std::string &prefix) {
   return s;
 }
 
-std::string ctrlText(int panel, int control, int attribute) {
-  std::string s;
-  GetCtrlAttribute(panel, control, attribute, &s);
-  return s;
-}
-
-int ctrlInt(int panel, int control, int attribute) {
-  int v = 0;
+template <class T> T ctrlAttr(int panel, int control, int attribute) {
+  T v{};
   GetCtrlAttribute(panel, control, attribute, &v);
   return v;
 }
-
-std::string itemName(int bar, int item) {
-  std::string s;
-  GetMenuBarAttribute(bar, item, ATTR_ITEM_NAME, &s);
-  return s;
-}
-
-int itemInt(int bar, int item, int attribute) {
-  int v = 0;
+template <class T> T itemAttr(int bar, int item, int attribute) {
+  T v{};
   GetMenuBarAttribute(bar, item, attribute, &v);
   return v;
 }
+std::string ctrlText(int panel, int control, int attribute) { return ctrlAttr<std::string>(panel, control, attribute); }
+int ctrlInt(int panel, int control, int attribute) { return ctrlAttr<int>(panel, control, attribute); }
+std::string itemName(int bar, int item) { return itemAttr<std::string>(bar, item, ATTR_ITEM_NAME); }
+int itemInt(int bar, int item, int attribute) { return itemAttr<int>(bar, item, attribute); }
 
 int refreshes = 0;
 void countRefresh() { ++refreshes; }
