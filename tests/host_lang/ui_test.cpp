@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -356,6 +358,56 @@ TEST_F(HelpMenu, TextPopupAppearsAtTheMouse) {
   ui.panelEvent(p, EVENT_LEFT_CLICK);
   GetPanelAttribute(p, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Reads an XPM text back: the colour of every pixel as "#RRGGBB" or "None".
+struct Xpm {
+  int width = 0, height = 0;
+  std::vector<std::string> rows;
+  std::map<char, std::string> colours;
+  std::string at(int x, int y) const { return colours.at(rows.at(static_cast<size_t>(y)).at(static_cast<size_t>(x))); }
+};
+
+Xpm readXpm(const std::string &text) {
+  std::vector<std::string> quoted;
+  for (size_t p = text.find('"'); p != std::string::npos; p = text.find('"', text.find('"', p + 1) + 1))
+    quoted.push_back(text.substr(p + 1, text.find('"', p + 1) - p - 1));
+  Xpm x;
+  int ncolours = 0, cpp = 0;
+  std::sscanf(quoted.at(0).c_str(), "%d %d %d %d", &x.width, &x.height, &ncolours, &cpp);
+  EXPECT_EQ(cpp, 1);
+  for (int i = 1; i <= ncolours; ++i)
+    x.colours[quoted.at(static_cast<size_t>(i))[0]] = quoted[static_cast<size_t>(i)].substr(4);
+  x.rows.assign(quoted.begin() + 1 + ncolours, quoted.end());
+  return x;
+}
+
+TEST(Flags, AreSmallXpmPicturesOfEachLanguage) {
+  for (const auto &lang : kLanguages) {
+    const Xpm x = readXpm(sprachFlagXpm(lang.id));
+    EXPECT_EQ(x.width, 16);
+    EXPECT_EQ(x.height, 11);
+    ASSERT_EQ(x.rows.size(), 11u) << lang.id;
+    for (const auto &r : x.rows)
+      EXPECT_EQ(r.size(), 16u);
+  }
+  EXPECT_EQ(readXpm(sprachFlagXpm(kLangGerman)).at(0, 0), "#000000");
+  EXPECT_EQ(readXpm(sprachFlagXpm(kLangGerman)).at(15, 10), "#FFCE00");
+  EXPECT_EQ(readXpm(sprachFlagXpm(kLangFrench)).at(0, 10), "#0055A4");
+  EXPECT_EQ(readXpm(sprachFlagXpm(kLangSwedish)).at(6, 5), "#FECC00");
+  EXPECT_EQ(readXpm(sprachFlagXpm(kLangSwedish)).at(0, 0), "#006AA7");
+  EXPECT_EQ(sprachFlagXpm(22), sprachFlagXpm(kLangEnglish));
+  EXPECT_NE(sprachFlagXpm(kLangRussian), sprachFlagXpm(kLangDutch));
+
+  const Xpm icon = readXpm(errIconXpm());
+  EXPECT_EQ(icon.width, 32);
+  EXPECT_EQ(icon.at(0, 0), "None");
+  EXPECT_EQ(icon.at(16, 16), "#FFFFFF");
+  EXPECT_EQ(icon.at(16, 4), "#CC0000");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace qxm::host {
 
@@ -49,6 +50,9 @@ void DiscardBitmaps();
 int GetSelectedImageId();
 int sprachFlagOf(int langId);
 void SetMenuItemBitmap(int menuBar, int item, int bitmap);
+// The flag of a language as an XPM text (English's for any other id), and the error icon.
+std::string sprachFlagXpm(int langId);
+std::string errIconXpm();
 void ShowSelectedLanguageImage();
 
 } // namespace qxm::host
