@@ -33,7 +33,7 @@ protected:
   }
   void TearDown() override {
     unitCloseMenu();
-    unitSetLanguageHooks(nullptr, nullptr);
+    unitSetLanguageHooks({});
     EXPECT_TRUE(ui.failures().empty());
   }
   std::string name(int item) {
@@ -82,7 +82,7 @@ TEST_F(UnitMenu, BoldMarksMeterOrRateUnits) {
 TEST_F(UnitMenu, LanguageRelabelsGroupsAndQuantities) {
   unitUpdateLanguage(); // no language source: the labels stay
   EXPECT_EQ(name(unitMenuItemOf(29)), "Spannung");
-  unitSetLanguageHooks(fakeWord, recordCharset);
+  unitSetLanguageHooks({fakeWord, recordCharset});
   unitUpdateLanguage();
   EXPECT_EQ(gCharsetBar, unitMenuBar());
   EXPECT_EQ(name(unitMenuItemOf(29)), "[450]");

@@ -68,16 +68,16 @@ char *fakeWord(int word, char *text, int lineLen, int capital) {
 
 TEST(Unit, DescriptionThroughTheLanguageHook) {
   char text[kUnitDescriptionSize] = "old";
-  unitSetLanguageHooks(nullptr, nullptr);
+  unitSetLanguageHooks({});
   unitDescription(29, text);
   EXPECT_STREQ(text, "old"); // no language source: untouched
-  unitSetLanguageHooks(fakeWord, nullptr);
+  unitSetLanguageHooks({fakeWord});
   unitDescription(29, text);
   EXPECT_STREQ(text, "[450]");
   std::strcpy(text, "old");
   unitDescription(40, text); // word 0 has no text
   EXPECT_STREQ(text, "old");
-  unitSetLanguageHooks(nullptr, nullptr);
+  unitSetLanguageHooks({});
 }
 
 TEST(Unit, SiCodeFromMagnitude) {

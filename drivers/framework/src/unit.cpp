@@ -166,25 +166,22 @@ const char *symbolOf(int unitCode) {
   return b->othersNone ? "" : b->symbols[0];
 }
 
-LanguageStringFn gLanguageString = nullptr;
+LanguageHooks gHooks;
 
 } // namespace
 
 // ---- language words ----
 
-MenuCharacterSetFn gMenuCharacterSet = nullptr; // used by the menu module
+void unitSetLanguageHooks(const LanguageHooks &hooks) { gHooks = hooks; }
 
-void unitSetLanguageHooks(LanguageStringFn languageString, MenuCharacterSetFn menuCharacterSet) {
-  gLanguageString = languageString;
-  gMenuCharacterSet = menuCharacterSet;
-}
+const LanguageHooks &unitLanguageHooks() { return gHooks; }
 
 bool unitLanguageWord(int word, std::string &text) {
-  if (!gLanguageString)
+  if (!gHooks.languageString)
     return false;
   // Words are at most 99 bytes; the room beyond guards a wrapper that fills more.
   char buffer[208] = {};
-  if (!gLanguageString(word, buffer, -1, 0))
+  if (!gHooks.languageString(word, buffer, -1, 0))
     return false;
   buffer[sizeof buffer - 1] = '\0';
   text = buffer;

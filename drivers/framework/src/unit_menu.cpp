@@ -11,8 +11,6 @@
 
 namespace qxm::framework {
 
-extern MenuCharacterSetFn gMenuCharacterSet;
-
 namespace {
 
 struct VariantItem {
@@ -207,8 +205,8 @@ int unitSetMenuItemText(int item, int word) {
 void unitUpdateLanguage() {
   if (gMenu.bar < 0)
     return;
-  if (gMenuCharacterSet)
-    gMenuCharacterSet(gMenu.bar);
+  if (unitLanguageHooks().setMenuCharacterSet)
+    unitLanguageHooks().setMenuCharacterSet(gMenu.bar);
   int g = 0;
   for (const Group &group : groups())
     unitSetMenuItemText(gMenu.groupItems[g++], group.word);

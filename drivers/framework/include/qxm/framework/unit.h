@@ -23,13 +23,17 @@ constexpr int unitStepOf(int code) { return ((code >> 11) & 0x1F) - (((code >> 1
 constexpr int unitSiCodeOfStep(int step) { return (step & 0x1F) << 11; }
 
 // ---- language words ------------------------------------------------------------------------
-// How the framework fetches a language word: the driver's host-callback wrapper
-// (cviGetLanguageString) with its result (null: no text). Until a driver installs it, no
-// word has a text. The menu character set hook sets a menu bar's character set for the
-// current language.
-using LanguageStringFn = char *(*)(int word, char *text, int lineLen, int capital);
-using MenuCharacterSetFn = int (*)(int menuBar);
-void unitSetLanguageHooks(LanguageStringFn languageString, MenuCharacterSetFn menuCharacterSet);
+// How the framework reaches the driver's language services: the host-callback wrapper that
+// fetches a word (cviGetLanguageString; null result: no text) and the setters of a menu
+// bar's and a control's character set for the current language. A driver installs them at
+// start; until then no word has a text and character sets are left alone.
+struct LanguageHooks {
+  char *(*languageString)(int word, char *text, int lineLen, int capital) = nullptr;
+  int (*setMenuCharacterSet)(int menuBar) = nullptr;
+  int (*setCtrlCharacterSet)(int panel, int control) = nullptr;
+};
+void unitSetLanguageHooks(const LanguageHooks &hooks);
+const LanguageHooks &unitLanguageHooks();
 // Word `word` with no line limit and no capital first letter; false when there is no text.
 bool unitLanguageWord(int word, std::string &text);
 
