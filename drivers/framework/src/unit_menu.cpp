@@ -231,10 +231,12 @@ int unitMenuId() { return gMenu.menu; }
 
 int unitMenuItemOf(int unitCode) {
   unitCode &= 0x7FF;
+  if (unitCode < 128 && gMenu.baseItems[unitCode])
+    return gMenu.baseItems[unitCode];
   for (const auto &v : gMenu.variants)
     if (v.unitCode == unitCode)
       return v.item;
-  return unitCode < 256 ? gMenu.baseItems[unitCode] : 0;
+  return 0;
 }
 
 float unitGetFloatFromPanel(int panel, int valueControl, int prefixControl) {

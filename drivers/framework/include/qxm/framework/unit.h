@@ -81,8 +81,8 @@ int unitMenuCode(int panel, int left, int top);
 int unitSetMenuItemText(int item, int word);
 void unitUpdateLanguage();
 void unitCloseMenu();
-// The menu bar and the popup menu (-1 while there is no menu), and the item of a base
-// code or of a unit code's variant (0 when none), for the driver's pages and tests.
+// The menu bar and the popup menu (-1 while there is no menu), and the item of a unit code
+// (0 when none): the quantity item of a base code, else the variant item.
 int unitMenuBar();
 int unitMenuId();
 int unitMenuItemOf(int unitCode);
