@@ -117,4 +117,12 @@ void phaseDrawCircle(PhasorDrawing &d, int height, int x, int y, int radius, int
 void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y, int color,
                    int mirror);
 
+#if __has_include("qxm/ui/kinds.h")
+// Replays a drawing on a canvas control; 0 or the first negative UI error (the batch is
+// ended in any case).
+int phaseReplay(int panel, int canvas, const PhasorDrawing &drawing);
+// Scales the state into the canvas control and draws the diagram on it.
+int phaseDrawVectors(int panel, int canvas, PhaseState &state);
+#endif
+
 } // namespace qxm::framework
