@@ -192,7 +192,7 @@ TEST(Phasor, HelperTables) {
 TEST(Phasor, BalancedDrawing) {
   PhaseState s;
   phaseCopyMeasData(balancedSample(), s);
-  const PhasorDrawing d = phaseDrawVectors(210, 300, s);
+  const PhasorDrawing d = phaseComputeDrawing(210, 300, s);
   ASSERT_GE(d.size(), 3u);
   EXPECT_EQ(d.front().kind, Kind::StartBatch);
   EXPECT_EQ(d[1].kind, Kind::Clear);
@@ -222,7 +222,7 @@ TEST(Phasor, MissingPhase) {
   r.values[5] = r.values[6] = 230;
   PhaseState s;
   phaseCopyMeasData(r, s);
-  const Parsed p = parse(phaseDrawVectors(200, 200, s));
+  const Parsed p = parse(phaseComputeDrawing(200, 200, s));
   EXPECT_EQ(countColor(p, 0x0000FF), 2); // U3 has length 0: not drawn
   EXPECT_EQ(countColor(p, 0xFF0000), 2);
   EXPECT_FALSE(hasLabel(p, "U3N"));
@@ -241,7 +241,7 @@ TEST(Phasor, ReversedCurrentAndMirroring) {
   phaseCopyMeasData(r, s);
   EXPECT_EQ(s.direct, 0);
   EXPECT_NEAR(s.ip[0].x, -5, 1e-4);
-  const Parsed p = parse(phaseDrawVectors(200, 200, s));
+  const Parsed p = parse(phaseComputeDrawing(200, 200, s));
   // Red arrow of I1 from the centre leftwards; mirrored y = 200 - 100.
   ASSERT_EQ(countColor(p, 0xFF0000), 3);
   const Arrow *i1 = nullptr;
@@ -261,7 +261,7 @@ TEST(Phasor, MaskWithoutMagnitudeAndMagnitudeWithoutMask) {
   r.values[0] = 230;
   PhaseState s;
   phaseCopyMeasData(r, s);
-  const Parsed p = parse(phaseDrawVectors(200, 200, s));
+  const Parsed p = parse(phaseComputeDrawing(200, 200, s));
   EXPECT_EQ(countColor(p, 0x0000FF), 1);
   EXPECT_EQ(countColor(p, 0xFF0000), 1);
   EXPECT_EQ(p.labels.size(), 2u);
@@ -275,7 +275,7 @@ TEST(Phasor, CoincidingLabelsAreMovedApart) {
   s.i[0] = s.i[1] = s.i[2] = 0;
   s.i[0] = 6;
   phaseCalcI123(s);
-  const Parsed p = parse(phaseDrawVectors(200, 200, s));
+  const Parsed p = parse(phaseComputeDrawing(200, 200, s));
   // I1 has no label (I2, I3 are 0); U1N and U12 labels stay apart by at least a step.
   for (size_t a = 0; a < p.labels.size(); ++a)
     for (size_t b = a + 1; b < p.labels.size(); ++b)
@@ -285,7 +285,7 @@ TEST(Phasor, CoincidingLabelsAreMovedApart) {
 
 TEST(Phasor, NothingToScaleAndBadValuesStayDefined) {
   PhaseState s; // all zero
-  const PhasorDrawing d = phaseDrawVectors(100, 100, s);
+  const PhasorDrawing d = phaseComputeDrawing(100, 100, s);
   EXPECT_EQ(s.uScale, 1.0f);
   EXPECT_EQ(s.iScale, 1.0f);
   EXPECT_TRUE(parse(d).labels.empty());
@@ -295,7 +295,7 @@ TEST(Phasor, NothingToScaleAndBadValuesStayDefined) {
   r.nominalVoltage = kNaN;
   PhaseState t;
   phaseCopyMeasData(r, t);
-  const Parsed p = parse(phaseDrawVectors(100, 100, t));
+  const Parsed p = parse(phaseComputeDrawing(100, 100, t));
   for (const auto &a : p.arrows) {
     EXPECT_LE(std::abs(a.to.x), 1000000000);
     EXPECT_LE(std::abs(a.to.y), 1000000000);

@@ -358,7 +358,7 @@ void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y,
   d.push_back(std::move(op));
 }
 
-PhasorDrawing phaseDrawVectors(int width, int height, PhaseState &s) {
+PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
   PhasorDrawing d;
   const float magnitude[9] = {s.uln[0], s.uln[1], s.uln[2], s.ull[0], s.ull[1],
                               s.ull[2], s.i[0],   s.i[1],   s.i[2]};

@@ -72,7 +72,7 @@ int phaseDrawVectors(int panel, int canvas, PhaseState &state) {
     rc = GetCtrlAttribute(panel, canvas, ATTR_HEIGHT, &height);
   if (rc < 0)
     return rc;
-  return phaseReplay(panel, canvas, phaseDrawVectors(width, height, state));
+  return phaseReplay(panel, canvas, phaseComputeDrawing(width, height, state));
 }
 
 } // namespace qxm::framework

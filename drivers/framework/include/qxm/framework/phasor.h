@@ -107,8 +107,8 @@ inline constexpr const char *kPhasorLabels[9] = {"U1N", "U2N", "U3N", "U12", "U2
 inline constexpr int kPhasorColors[9] = {0x0000FF, 0x0000FF, 0x0000FF, 0x008000, 0x008000,
                                          0x008000, 0xFF0000, 0xFF0000, 0xFF0000};
 
-// Scales the state into the canvas and draws the whole diagram.
-PhasorDrawing phaseDrawVectors(int width, int height, PhaseState &state);
+// Scales the state into a canvas of width x height pixels and computes the whole drawing.
+PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &state);
 // The pieces, appending to a drawing; `height` is needed for mirroring.
 void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y2, int color,
                      int penWidth, int headLength, int headHalfWidth, int mirror);
