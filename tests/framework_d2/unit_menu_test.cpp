@@ -1,5 +1,6 @@
 // The unit popup menu through the UI layer's headless test driver.
 #include "qxm/framework/unit.h"
+#include "qxm/framework/utf8.h"
 
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/testdriver.h"
@@ -97,4 +98,31 @@ TEST(UnitMenuAbsent, CallsWithoutAMenu) {
   EXPECT_EQ(unitMeterBold(1), 0);
   unitUpdateLanguage();
   unitCloseMenu();
+}
+
+TEST(Utf8CodePage, SetsTheControlsCharacterSet) {
+  qxui::test::Driver ui;
+  const int panel = NewPanel(0, "P", 0, 0, 100, 100);
+  const int text = NewCtrl(panel, CTRL_STRING, "", 0, 0);
+  EXPECT_GE(utf8SetCodePage(panel, text, 6), 0);
+  int charset = -5;
+  GetCtrlAttribute(panel, text, ATTR_TEXT_CHARSET, &charset);
+  EXPECT_EQ(charset, VAL_CHARSET_CENTRAL_EUROPE);
+  utf8SetCodePage(panel, text, 1);
+  GetCtrlAttribute(panel, text, ATTR_TEXT_CHARSET, &charset);
+  EXPECT_EQ(charset, VAL_CHARSET_ANSI);
+  EXPECT_LT(utf8SetCodePage(panel, 99, 6), 0);
+}
+
+TEST(UnitPanel, ValueReadBackWithItsPrefix) {
+  qxui::test::Driver ui;
+  const int panel = NewPanel(0, "P", 0, 0, 100, 100);
+  const int value = NewCtrl(panel, CTRL_NUMERIC, "", 0, 0);
+  SetCtrlAttribute(panel, value, ATTR_DATA_TYPE, VAL_FLOAT);
+  const int prefix = NewCtrl(panel, CTRL_NUMERIC, "", 0, 50);
+  SetCtrlVal(panel, value, 2.5f);
+  SetCtrlVal(panel, prefix, 29);
+  EXPECT_FLOAT_EQ(unitGetFloatFromPanel(panel, value, prefix), 0.0025f);
+  SetCtrlVal(panel, value, 0.0f);
+  EXPECT_EQ(unitGetFloatFromPanel(panel, value, prefix), 0.0f);
 }
