@@ -90,6 +90,16 @@ TEST_F(UnitMenu, LanguageRelabelsGroupsAndQuantities) {
   EXPECT_EQ(name(unitMenuItemOf(262)), "\xB0" "F"); // variant labels keep theirs
 }
 
+TEST_F(UnitMenu, SecondStartReplacesTheMenu) {
+  const int first = unitMenuBar();
+  ASSERT_EQ(unitInitMenu(), 0);
+  EXPECT_NE(unitMenuBar(), first);
+  std::string s;
+  EXPECT_LT(GetMenuBarAttribute(first, unitMenuItemOf(5), ATTR_ITEM_NAME, &s), 0);
+  ui.script().choosePopupMenuItem(unitMenuItemOf(29));
+  EXPECT_EQ(unitMenuCode(panel, 0, 0), 29);
+}
+
 TEST(UnitMenuAbsent, CallsWithoutAMenu) {
   qxui::test::Driver ui;
   unitCloseMenu();

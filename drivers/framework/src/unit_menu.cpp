@@ -167,7 +167,7 @@ int setBold(std::initializer_list<int> bases, int flag) {
 } // namespace
 
 int unitInitMenu() {
-  gMenu = MenuState{};
+  unitCloseMenu(); // a second start replaces the menu instead of leaking it
   return buildMenu();
 }
 
