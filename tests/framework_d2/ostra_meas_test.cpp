@@ -470,7 +470,7 @@ TEST(OstraMeasNames, PageTitles) {
   EXPECT_STREQ(getText(44), "\xC3\x98 active power inc.");
   setLang(6);
   EXPECT_STREQ(getText(0), "Nap\xC4\x9Bt\xC3\xAD ");
-  EXPECT_STREQ(getText(86), "Logger status"); // empty column: English
+  EXPECT_STREQ(getText(86), "Stav z\xC3\xA1znamn\xC3\xADku");
   setLang(9);
   EXPECT_STREQ(getText(21), "cos(\xCF\x86) Grundschw.");
   EXPECT_EQ(getLang(), 1);
