@@ -1,5 +1,6 @@
 // The Ostra measurement-type catalogue against a stub configuration record.
 #include "qxm/framework/unit.h"
+#include "qxm/framework/utf8.h"
 #include "qxm/ostra_meas/meastype.h"
 
 #include <gtest/gtest.h>
@@ -482,6 +483,27 @@ TEST(OstraMeasNames, PageTitles) {
     setLang(col);
     for (int id = 0; id < kTextListRows; ++id)
       EXPECT_GT(std::strlen(getText(id)), 0u) << col << " " << id;
+  }
+  setLang(0);
+}
+
+// The titles go to the display in UTF-8 and come back to the PC through the conversion
+// table when a page is edited: every letter they use must survive that round trip (the
+// Czech column in the Central European section, the others in the Western one). Row 21
+// carries the Greek phi, which only the Western section has.
+TEST(OstraMeasNames, PageTitlesSurviveTheConversionTable) {
+  using qxm::framework::utf8ConvertFromUtf8;
+  using qxm::framework::utf8ConvertToUtf8;
+  for (int col = 0; col < kTextListColumns; ++col) {
+    setLang(col);
+    const int section = col == 6 ? 2 : 1;
+    for (int id = 0; id < kTextListRows; ++id) {
+      if (id == 21 && col == 6)
+        continue;
+      const std::string t = getText(id);
+      EXPECT_EQ(utf8ConvertToUtf8(section, utf8ConvertFromUtf8(section, t)), t)
+          << "column " << col << " row " << id << ": " << t;
+    }
   }
   setLang(0);
 }

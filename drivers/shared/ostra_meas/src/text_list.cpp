@@ -98,7 +98,7 @@ const TextRow kTextList[kTextListRows] = {
     // 23
     {{"Minimum cos(φ) fund.", "Min. cos(φ) Grundschw.",
       "cos(φ) fond. min.", "cos(φ) fond. min.", "cos(φ) fund. mín.",
-      "Min. cos(φ) basis", "Min. cos(φ) zákl."}},
+      "Min. cos(φ) basis", "Min. účiník zákl."}},
     // 24
     {{"System frequency ", "Netzfrequenz",
       "Fréquence réseau", "Frequenza di rete", "Frecuencia de red",
@@ -122,11 +122,11 @@ const TextRow kTextList[kTextListRows] = {
     // 29
     {{"Mixed page 2 ", "Gemischte Seite 2",
       "Page mixte 2", "Pagina mista 2", "Página mixta 2",
-      "Gemengde pagina 2", "Smíšená strana 2"}},
+      "Gemengde pagina 2", "Kombinovaná strana 2"}},
     // 30
     {{"Mixed page 3 ", "Gemischte Seite 3",
       "Page mixte 3", "Pagina mista 3", "Página mixta 3",
-      "Gemengde pagina 3", "Smíšená strana 3"}},
+      "Gemengde pagina 3", "Kombinovaná strana 3"}},
     // 31
     {{"Power phase 1", "Leistung Phase 1",
       "Puissance phase 1", "Potenza fase 1", "Potencia fase 1",
@@ -142,15 +142,15 @@ const TextRow kTextList[kTextListRows] = {
     // 34
     {{"Mixed page L1", "Gemischte Seite L1",
       "Page mixte L1", "Pagina mista L1", "Página mixta L1",
-      "Gemengde pagina L1", "Smíšená strana L1"}},
+      "Gemengde pagina L1", "Kombinovaná strana L1"}},
     // 35
     {{"Mixed page L2", "Gemischte Seite L2",
       "Page mixte L2", "Pagina mista L2", "Página mixta L2",
-      "Gemengde pagina L2", "Smíšená strana L2"}},
+      "Gemengde pagina L2", "Kombinovaná strana L2"}},
     // 36
     {{"Mixed page L3", "Gemischte Seite L3",
       "Page mixte L3", "Pagina mista L3", "Página mixta L3",
-      "Gemengde pagina L3", "Smíšená strana L3"}},
+      "Gemengde pagina L3", "Kombinovaná strana L3"}},
     // 37
     {{"Dist. reactive power", "Verzerrungsleistung",
       "Puiss. déformante", "Potenza distorcente", "Potencia distorsión",
@@ -343,7 +343,7 @@ const TextRow kTextList[kTextListRows] = {
     {{"Info", "Info", "Info", "Info", "Info", "Info", "Informace"}}, // 85
     // 86
     {{"Logger status", "Loggerstatus",
-      "État enregistreur", "Stato logger", "Estado registrador",
+      "Statut enregistreur", "Stato logger", "Estado registrador",
       "Loggerstatus", "Stav záznamníku"}},
 };
 
