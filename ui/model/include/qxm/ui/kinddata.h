@@ -37,6 +37,7 @@ struct TableCell {
 };
 struct TableLine {                        // a row or a column
   AttrStore attrs;                        // its own and its cell attributes as set on it
+  std::vector<std::uint16_t> cellCodes;   // the cell attributes set on it, in first-set order
 };
 struct TableData final : KindData {
   std::vector<TableLine> rows, columns;
@@ -65,7 +66,7 @@ struct TabData final : KindData {
   bool attached = false;                  // EasyTab kind: pages are attached, not copied
   std::vector<TabPage> pages;             // attached: row 1 pages first, then row 2, in order
   int active = -1;                        // page index, -1 none
-  AttrStore bounds;                       // EasyTab_SetBounds kinds other than 2 (packed)
+  std::vector<std::pair<int, Rect>> bounds; // EasyTab_SetBounds: (kind, rectangle) as set
   std::unique_ptr<KindData> clone() const override { return std::make_unique<TabData>(*this); }
 };
 // The label a tab shows: its label attribute, else its page panel's title.
