@@ -226,6 +226,48 @@ TEST_F(FileTest, DamagedOrMissingFilesAreErrors) {
   EXPECT_EQ(qxui::liveBitmapCount(), 0);
 }
 
+// Damaged copies of good files and texts (bytes changed, files cut short) are refused or
+// read, never read past their end (the sanitizer build checks that).
+TEST_F(FileTest, MutatedImagesNeverCrash) {
+  int b = 0;
+  ASSERT_EQ(GetUserBitmapFromText("3 2 2 1\na c #102030\nb c None\naba\nbab", 102, &b), 0);
+  std::string jpgPath = (dir / "good.jpg").string();
+  ASSERT_EQ(SaveBitmapToJPEGFile(b, jpgPath.c_str(), 75), 0);
+  DiscardBitmap(b);
+  std::ifstream in(jpgPath, std::ios::binary);
+  std::vector<unsigned char> jpg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::vector<unsigned char>> seeds = {bmp24(), jpg};
+  std::uint32_t rng = 12345;
+  auto next = [&] { return rng = rng * 1103515245u + 12345u; };
+  int read = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<unsigned char> f = seeds[static_cast<std::size_t>(round) % seeds.size()];
+    for (int k = 0; k < 1 + round % 4; ++k)
+      f[next() % f.size()] = static_cast<unsigned char>(next() >> 16);
+    if (round % 5 == 0)
+      f.resize(next() % f.size());
+    int rc = GetBitmapFromFile(write("m.img", f).c_str(), &b);
+    ASSERT_TRUE(rc == 0 || rc == UIEInvalidBitmap) << rc;
+    if (rc == 0) {
+      ++read;
+      DiscardBitmap(b);
+    }
+  }
+  EXPECT_GT(read, 0); // some damage is harmless (pixel bytes)
+  std::string xpm = "/* XPM */\n\"4 2 3 1\",\n\"a c #FF0000\",\n\"b c white\",\n\"c c None\",\n\"abca\",\n\"cbac\"";
+  for (int round = 0; round < 400; ++round) {
+    std::string t = xpm;
+    t[next() % t.size()] = static_cast<char>(next() >> 16);
+    if (round % 3 == 0)
+      t.resize(next() % t.size());
+    int rc = GetUserBitmapFromText(t.c_str(), 102, &b);
+    ASSERT_TRUE(rc == 0 || rc == UIEInvalidBitmap) << t;
+    if (rc == 0 && b)
+      DiscardBitmap(b);
+  }
+  EXPECT_EQ(qxui::liveBitmapCount(), 0);
+}
+
 TEST_F(UiTest, NewBitmapFromPixelBuffers) {
   const unsigned char rgb[] = {10, 20, 30, 0, 0, 0, 40, 50, 60, 0, 0, 0}; // 1 x 2, padded rows
   int b = 0;

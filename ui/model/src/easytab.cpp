@@ -67,9 +67,8 @@ int EasyTab_ConvertFromCanvas(int panel, int canvas) {
   auto t = std::make_unique<TabData>();
   t->attached = true;
   c->data = std::move(t);
-  // The views replace the canvas's widget by a tab widget of the same id.
-  noteChange(Change::What::CtrlDiscarded, panel, canvas);
-  noteChange(Change::What::CtrlCreated, panel, canvas);
+  // The views rebuild a control's widget when its style changes.
+  noteChange(Change::What::CtrlAttribute, panel, canvas, ATTR_CTRL_STYLE);
   return canvas;
 }
 
