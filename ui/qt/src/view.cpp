@@ -122,6 +122,7 @@ public:
     return it->second.window ? static_cast<QWidget *>(it->second.window.data()) : it->second.frame.data();
   }
   void ensurePanel(int panel);
+  bool makePanel(int panel);
   void clear();
   bool isSyncing() const { return syncing_; }
 
@@ -139,7 +140,7 @@ private:
   };
 
   void dropPanel(int panel);
-  void syncPanel(int panel);
+  void syncPanel(int panel, bool children = true);
   void syncPanelGeometry(int panel);
   void syncMenuBar(int panel);
   void makeCtrl(int panel, const qxui::Control &c);
@@ -232,51 +233,55 @@ void View::apply(const std::vector<Change> &changes) {
 // ---- panels ----------------------------------------------------------------------------------------
 
 void View::ensurePanel(int handle) {
-  const qxui::Panel *p = qxui::findPanel(handle);
-  if (!p || p->discarding)
+  if (!makePanel(handle))
     return;
-  if (!panels_.count(handle)) {
-    QWidget *parentFrame = nullptr;
-    if (p->parent) {
-      ensurePanel(p->parent);
-      parentFrame = frame(p->parent);
-      if (!parentFrame)
-        return;
-    }
-    PanelView pv;
-    if (!parentFrame) {
-      auto *win = new PanelWindow();
-      win->setAttribute(Qt::WA_DeleteOnClose, false);
-      win->onClose = [handle] { qxui::input::closePanel(handle); };
-      win->onResize = [this, handle] { userGeometry(handle); };
-      win->onMove = [this, handle] { userGeometry(handle); };
-      pv.window = win;
-      pv.outer = win;
-      pv.frame = new QWidget();
-      win->setCentralWidget(pv.frame);
-    } else {
-      pv.outer = new QWidget(parentFrame);
-      pv.title = new QLabel(pv.outer);
-      pv.title->setAutoFillBackground(true);
-      pv.frame = new QWidget(pv.outer);
-    }
-    pv.frame->setAutoFillBackground(true);
-    pv.frame->setProperty("qxPanel", handle);
-    pv.frame->setMouseTracking(true);
-    pv.frame->installEventFilter(this);
-    panels_[handle] = pv;
-    for (const qxui::Control &c : p->controls)
-      if (c.live())
-        makeCtrl(handle, c);
-    syncPanel(handle);
-    syncMenuBar(handle);
-  }
   // Children shown in the model appear with their parent.
-  p = qxui::findPanel(handle);
+  const qxui::Panel *p = qxui::findPanel(handle);
   if (p && p->visible)
     for (int child : std::vector<int>(p->children))
-      if (const qxui::Panel *cp = qxui::findPanel(child); cp && cp->visible)
+      if (const qxui::Panel *cp = qxui::findPanel(child); cp && cp->visible && !panels_.count(child))
         ensurePanel(child);
+}
+
+bool View::makePanel(int handle) {
+  const qxui::Panel *p = qxui::findPanel(handle);
+  if (!p || p->discarding)
+    return false;
+  if (panels_.count(handle))
+    return true;
+  QWidget *parentFrame = nullptr;
+  if (p->parent) {
+    if (!makePanel(p->parent)) // an ancestor's widgets hold this panel's
+      return false;
+    parentFrame = frame(p->parent);
+  }
+  PanelView pv;
+  if (!parentFrame) {
+    auto *win = new PanelWindow();
+    win->onClose = [handle] { qxui::input::closePanel(handle); };
+    win->onResize = [this, handle] { userGeometry(handle); };
+    win->onMove = [this, handle] { userGeometry(handle); };
+    pv.window = win;
+    pv.outer = win;
+    pv.frame = new QWidget();
+    win->setCentralWidget(pv.frame);
+  } else {
+    pv.outer = new QWidget(parentFrame);
+    pv.title = new QLabel(pv.outer);
+    pv.title->setAutoFillBackground(true);
+    pv.frame = new QWidget(pv.outer);
+  }
+  pv.frame->setAutoFillBackground(true);
+  pv.frame->setProperty("qxPanel", handle);
+  pv.frame->setMouseTracking(true);
+  pv.frame->installEventFilter(this);
+  panels_[handle] = pv;
+  for (const qxui::Control &c : p->controls)
+    if (c.live())
+      makeCtrl(handle, c);
+  syncPanel(handle, false);
+  syncMenuBar(handle);
+  return true;
 }
 
 void View::dropPanel(int panel) {
@@ -338,7 +343,7 @@ void View::syncPanelGeometry(int handle) {
   pv.frame->setGeometry(0, tb, w, h);
 }
 
-void View::syncPanel(int handle) {
+void View::syncPanel(int handle, bool children) {
   const qxui::Panel *p = qxui::findPanel(handle);
   auto it = panels_.find(handle);
   if (!p || it == panels_.end())
@@ -389,11 +394,10 @@ void View::syncPanel(int handle) {
     // The active control has the keyboard focus.
     if (QWidget *w = ctrl(handle, p->activeCtrl); w && !w->hasFocus() && pv.outer->window()->isActiveWindow())
       w->setFocus();
-    for (int child : std::vector<int>(p->children))
-      if (const qxui::Panel *cp = qxui::findPanel(child); cp && cp->visible && !panels_.count(child))
-        ensurePanel(child);
   }
   syncing_ = false;
+  if (p->visible && children)
+    ensurePanel(handle);
 }
 
 void View::userGeometry(int handle) {
@@ -711,7 +715,7 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
       bar->value = c.number;
       bar->min = ctrlDouble(panel, control, ATTR_MIN_VALUE);
       bar->max = ctrlDouble(panel, control, ATTR_MAX_VALUE);
-      bar->fill = color(ctrlInt(panel, control, ATTR_FILL_COLOR, 0x0000FF));
+      bar->fill = color(c.attrs.has(ATTR_FILL_COLOR) ? ctrlInt(panel, control, ATTR_FILL_COLOR) : 0x0000FF);
       bar->update();
     } else if (auto *s = qobject_cast<QSlider *>(w)) {
       const double lo = ctrlDouble(panel, control, ATTR_MIN_VALUE), hi = ctrlDouble(panel, control, ATTR_MAX_VALUE);
