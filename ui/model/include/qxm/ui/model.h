@@ -219,6 +219,9 @@ public:
   virtual int getValue(const Panel &, const Control &, const OutValue &) { return kNotHandled; }
   virtual int defaultCtrl(Panel &, Control &) { return kNotHandled; }
   virtual void discard(Panel &, Control &) {}
+  // After copyPanel: the control of the copy, with the handles of the source's child
+  // panels mapped to those of their copies (pairs of old, new).
+  virtual void copied(Panel &, Control &, const std::vector<std::pair<int, int>> &) {}
 };
 // Installs the behaviour of a kind (replacing the previous one). Not owned.
 void registerKind(CtrlKind kind, KindOps *ops);
