@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "qxm/ui/eventloop.h"
+#include "qxm/ui/kinddata.h"
 #include "qxm/ui/model.h"
 
 class QMainWindow;
@@ -75,6 +77,11 @@ bool syncing();
 
 // ---- images and the heavier kinds (heavy.cpp) -----------------------------------------------
 QIcon itemIcon(int bitmap);
+QImage toImage(const qxui::ImageRef &image);
+// A meta font by name (CreateMetaFont), else the desktop's font at dialog size.
+QFont namedFont(const std::string &name);
+// Shows the model's state of a control again after input (the model may have refused it).
+void resyncCtrl(int panel, int control);
 QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent);
 void syncHeavy(int panel, const qxui::Control &c, QWidget *w);
 

@@ -18,9 +18,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTabBar>
 #include <QTextBlock>
 #include <cmath>
 
@@ -82,6 +84,42 @@ bool separateLabel(const qxui::Control &c) {
 int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT); }
 int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
 
+constexpr int kTabBarHeight = 24;
+
+// A tab control: one or two rows of tabs over a framed body on which the active page
+// panel lies (the pages are panels, placed by the view).
+class TabBox final : public QFrame {
+public:
+  explicit TabBox(QWidget *parent) : QFrame(parent) {
+    setFrameShape(QFrame::StyledPanel);
+    for (auto &bar : bars) {
+      bar = new QTabBar(this);
+      bar->setDrawBase(false);
+      bar->setExpanding(false);
+    }
+  }
+  QTabBar *bars[2];
+  std::vector<int> pageOfTab[2]; // page index of each tab of a row
+  int rows() const { return bars[1]->count() ? 2 : 1; }
+  QRect body() const {
+    const int top = rows() * kTabBarHeight;
+    return QRect(x() + 2, y() + top + 2, std::max(1, width() - 4), std::max(1, height() - top - 4));
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *e) override {
+    QFrame::resizeEvent(e);
+    layoutBars();
+  }
+
+public:
+  void layoutBars() {
+    for (int r = 0; r < 2; ++r)
+      bars[r]->setGeometry(0, (rows() - 1 - r) * kTabBarHeight, width(), kTabBarHeight);
+    bars[1]->setVisible(bars[1]->count() > 0);
+  }
+};
+
 } // namespace
 
 class View final : public QObject, public qxui::View {
@@ -125,6 +163,7 @@ public:
   bool makePanel(int panel);
   void clear();
   bool isSyncing() const { return syncing_; }
+  void resyncCtrl(int panel, int control) { resync(panel, control); }
 
 private:
   struct CtrlView {
@@ -154,6 +193,15 @@ private:
       syncCtrl(panel, control);
   }
   bool keyPress(int panel, int control, QObject *target, QKeyEvent *event);
+  QWidget *makeTab(int panel, const qxui::Control &c, QWidget *parent);
+  void syncTab(int panel, const qxui::Control &c, TabBox *box);
+  // The tab control holding a page panel: its box and whether the page is the active one.
+  TabBox *tabOf(int pagePanel, bool *active);
+  // Whether a panel is shown: its own flag, or for a tab page whether it is the active one.
+  bool shownInModel(const qxui::Panel &p) {
+    bool active = false;
+    return tabOf(p.handle, &active) ? active : p.visible;
+  }
   void userGeometry(int panel);
 
   std::map<int, PanelView> panels_;
@@ -328,6 +376,15 @@ void View::syncPanelGeometry(int handle) {
     pv.window->move(left, top - menuH);
     return;
   }
+  bool active = false;
+  if (TabBox *box = tabOf(handle, &active)) {
+    const QRect body = box->body();
+    pv.outer->setGeometry(body);
+    pv.title->setVisible(false);
+    pv.frame->setGeometry(0, 0, body.width(), body.height());
+    pv.outer->raise();
+    return;
+  }
   const bool titleBar = panelInt(handle, ATTR_TITLEBAR_VISIBLE, 1) != 0;
   const int tb = titleBar ? kTitleBarHeight : 0;
   int left = p->left, top = p->top;
@@ -385,18 +442,19 @@ void View::syncPanel(int handle, bool children) {
         pv.window->show();
     }
   }
-  if (p->visible != pv.outer->isVisible() || !pv.outer->isVisible()) {
-    pv.outer->setVisible(p->visible);
-    if (p->visible && pv.window)
+  const bool visible = shownInModel(*p);
+  if (visible != pv.outer->isVisible()) {
+    pv.outer->setVisible(visible);
+    if (visible && pv.window)
       pv.window->raise();
   }
-  if (p->visible) {
+  if (visible) {
     // The active control has the keyboard focus.
     if (QWidget *w = ctrl(handle, p->activeCtrl); w && !w->hasFocus() && pv.outer->window()->isActiveWindow())
       w->setFocus();
   }
   syncing_ = false;
-  if (p->visible && children)
+  if (visible && children)
     ensurePanel(handle);
 }
 
@@ -612,6 +670,9 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     w = d;
     break;
   }
+  case CtrlKind::Tab:
+    w = makeTab(panel, c, parent);
+    break;
   default:
     w = makeHeavy(panel, c, parent);
     break;
@@ -772,6 +833,11 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
   case CtrlKind::CommandButton: {
     auto *b = static_cast<QPushButton *>(w);
     b->setText(mnemonicText(c.label, labelCharset(panel, control)));
+    const auto *pic = c.as<qxui::PictureData>();
+    const QImage image = pic ? toImage(pic->image) : QImage();
+    b->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    if (!image.isNull())
+      b->setIconSize(image.size().boundedTo(b->size()));
     break;
   }
   case CtrlKind::ToggleButton:
@@ -832,10 +898,93 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     d->update();
     break;
   }
+  case CtrlKind::Tab:
+    syncTab(panel, c, static_cast<TabBox *>(w));
+    break;
   default:
     syncHeavy(panel, c, w);
     break;
   }
+}
+
+// ---- tab controls -------------------------------------------------------------------------------------
+
+QWidget *View::makeTab(int panel, const qxui::Control &c, QWidget *parent) {
+  auto *box = new TabBox(parent);
+  const int id = c.id;
+  for (int r = 0; r < 2; ++r)
+    QObject::connect(box->bars[r], &QTabBar::currentChanged, this, [this, panel, id, box, r](int tab) {
+      if (syncing_ || tab < 0 || static_cast<std::size_t>(tab) >= box->pageOfTab[r].size())
+        return;
+      const int page = box->pageOfTab[r][static_cast<std::size_t>(tab)];
+      const qxui::Control *ctl = qxui::findControl(panel, id, nullptr);
+      const auto *d = ctl ? ctl->as<qxui::TabData>() : nullptr;
+      if (d && d->attached)
+        qxui::input::setEasyTabPage(panel, id, d->pages[static_cast<std::size_t>(page)].panel);
+      else
+        qxui::input::setActiveTabPage(panel, id, page);
+      resync(panel, id);
+    });
+  return box;
+}
+
+void View::syncTab(int panel, const qxui::Control &c, TabBox *box) {
+  const auto *d = c.as<qxui::TabData>();
+  if (!d)
+    return;
+  const int tcs = labelCharset(panel, c.id);
+  for (int r = 0; r < 2; ++r) {
+    QTabBar *bar = box->bars[r];
+    while (bar->count())
+      bar->removeTab(0);
+    box->pageOfTab[r].clear();
+  }
+  for (std::size_t i = 0; i < d->pages.size(); ++i) {
+    const qxui::TabPage &pg = d->pages[i];
+    const int r = d->attached && pg.row == 2 ? 1 : 0;
+    QTabBar *bar = box->bars[r];
+    const QImage image = toImage(pg.image);
+    const int t = bar->addTab(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)),
+                              mnemonicText(qxui::tabLabel(pg), pg.attrs.getInt(ATTR_LABEL_CHARSET, tcs)));
+    bar->setTabEnabled(t, !pg.attrs.getInt(ATTR_DIMMED, 0) && !pg.attrs.getInt(EASYTAB_ATTR_TAB_DIMMED, 0));
+    box->pageOfTab[r].push_back(static_cast<int>(i));
+    if (static_cast<int>(i) == d->active)
+      bar->setCurrentIndex(t);
+  }
+  box->layoutBars();
+  // The pages: the active one gets widgets (lazily) and lies on the body; the others hide.
+  for (std::size_t i = 0; i < d->pages.size(); ++i) {
+    const int page = d->pages[i].panel;
+    if (static_cast<int>(i) == d->active) {
+      if (makePanel(page)) {
+        syncPanel(page, false);
+        if (const qxui::Panel *pp = qxui::findPanel(page))
+          for (int child : std::vector<int>(pp->children))
+            if (const qxui::Panel *cp = qxui::findPanel(child); cp && cp->visible)
+              ensurePanel(child);
+      }
+    } else if (panels_.count(page)) {
+      syncPanel(page, false);
+    }
+  }
+}
+
+TabBox *View::tabOf(int pagePanel, bool *active) {
+  const qxui::Panel *page = qxui::findPanel(pagePanel);
+  const qxui::Panel *parent = page ? qxui::findPanel(page->parent) : nullptr;
+  if (!parent)
+    return nullptr;
+  for (const qxui::Control &c : parent->controls) {
+    const auto *d = c.live() && c.kind == CtrlKind::Tab ? c.as<qxui::TabData>() : nullptr;
+    if (!d)
+      continue;
+    for (std::size_t i = 0; i < d->pages.size(); ++i)
+      if (d->pages[i].panel == pagePanel) {
+        *active = static_cast<int>(i) == d->active;
+        return dynamic_cast<TabBox *>(ctrl(parent->handle, c.id));
+      }
+  }
+  return nullptr;
 }
 
 // ---- input ----------------------------------------------------------------------------------------------
@@ -894,6 +1043,9 @@ bool View::eventFilter(QObject *object, QEvent *event) {
                           (me->buttons() & Qt::RightButton) ? 1 : 0, keys);
     if (event->type() == QEvent::MouseMove)
       return false;
+    if (const qxui::Control *c = control ? qxui::findControl(panel, control, nullptr) : nullptr;
+        c && c->kind == CtrlKind::Tree)
+      return false; // trees report clicks with their item (heavy.cpp)
     const bool right = me->button() == Qt::RightButton;
     if (me->button() != Qt::LeftButton && !right)
       return false;
@@ -962,6 +1114,11 @@ View *gView = nullptr;
 }
 
 bool syncing() { return gView && gView->isSyncing(); }
+
+void resyncCtrl(int panel, int control) {
+  if (gView)
+    gView->resyncCtrl(panel, control);
+}
 
 View *makeView() {
   gView = new View();
