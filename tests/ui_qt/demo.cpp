@@ -17,6 +17,119 @@ int add(int panel, int style, const char *label, int top, int left, int width = 
   return c;
 }
 
+// A 16 x 16 picture: a red-to-blue gradient with a white diagonal.
+int gradientBitmap() {
+  unsigned char bits[16 * 16 * 3];
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      unsigned char *px = bits + (y * 16 + x) * 3;
+      const bool diagonal = x == y;
+      px[0] = diagonal ? 255 : static_cast<unsigned char>(255 - x * 16);
+      px[1] = diagonal ? 255 : 0;
+      px[2] = diagonal ? 255 : static_cast<unsigned char>(x * 16);
+    }
+  int bitmap = 0;
+  NewBitmap(-1, 24, 16, 16, nullptr, bits, nullptr, &bitmap);
+  return bitmap;
+}
+
+void buildHeavy(Demo &d) {
+  d.heavy = NewPanel(0, "Demo of the heavier kinds", 60, 700, 470, 720);
+  SetPanelAttribute(d.heavy, ATTR_CONSTANT_NAME, "HEAVY");
+  const int bitmap = gradientBitmap();
+
+  d.table = add(d.heavy, CTRL_TABLE, "Registers", 20, 10, 330, 130);
+  InsertTableColumns(d.heavy, d.table, -1, 3, VAL_CELL_NUMERIC);
+  SetTableColumnAttribute(d.heavy, d.table, 2, ATTR_CELL_TYPE, VAL_CELL_STRING);
+  SetTableColumnAttribute(d.heavy, d.table, 1, ATTR_LABEL_TEXT, "Value");
+  SetTableColumnAttribute(d.heavy, d.table, 2, ATTR_LABEL_TEXT, "Unit");
+  SetTableColumnAttribute(d.heavy, d.table, 3, ATTR_LABEL_TEXT, "Icon");
+  SetTableColumnAttribute(d.heavy, d.table, 3, ATTR_COLUMN_WIDTH, 40);
+  InsertTableRows(d.heavy, d.table, -1, 4, VAL_CELL_DEFAULT);
+  SetTableColumnAttribute(d.heavy, d.table, 3, ATTR_CELL_TYPE, VAL_CELL_PICTURE);
+  const char *units[] = {"V", "A", "Hz", "kW"};
+  for (int row = 1; row <= 4; ++row) {
+    SetTableCellVal(d.heavy, d.table, MakePoint(1, row), 230.0 / row);
+    SetTableCellVal(d.heavy, d.table, MakePoint(2, row), units[row - 1]);
+    SetTableCellVal(d.heavy, d.table, MakePoint(3, row), bitmap);
+  }
+  SetTableCellAttribute(d.heavy, d.table, MakePoint(1, 2), ATTR_TEXT_BGCOLOR, 0xFFFF80);
+  SetTableCellAttribute(d.heavy, d.table, MakePoint(1, 3), ATTR_TEXT_COLOR, 0xC00000);
+  SetTableCellAttribute(d.heavy, d.table, MakePoint(1, 4), ATTR_CELL_DIMMED, 1);
+
+  d.tree = add(d.heavy, CTRL_TREE, "Devices", 20, 360, 170, 130);
+  AddTreeImage(d.heavy, d.tree, bitmap);
+  const int bus = InsertTreeItem(d.heavy, d.tree, VAL_SIBLING, -1, "Bus 1 (COM1)", 1);
+  SetTreeItemAttribute(d.heavy, d.tree, bus, ATTR_TREE_IMAGE, 0);
+  SetTreeItemAttribute(d.heavy, d.tree, bus, ATTR_TREE_EMPHASIS, 1);
+  const int dev = InsertTreeItem(d.heavy, d.tree, VAL_CHILD, bus, "QX 310 #3", 2);
+  InsertTreeItem(d.heavy, d.tree, VAL_SIBLING, dev, "QX 320 #7", 3);
+  SetTreeItemAttribute(d.heavy, d.tree, bus, ATTR_TREE_EXPANDED, 1);
+  InsertTreeItem(d.heavy, d.tree, VAL_SIBLING, -1, "Bus 2 (TCP)", 4);
+
+  d.picture = add(d.heavy, CTRL_PICTURE, "Picture", 20, 550, 64, 64);
+  SetCtrlBitmap(d.heavy, d.picture, 0, bitmap);
+  const int pictButton = add(d.heavy, CTRL_PICTURE_COMMAND_BUTTON, "", 100, 550, 40, 32);
+  SetCtrlBitmap(d.heavy, pictButton, 0, bitmap);
+  const int pictRing = add(d.heavy, CTRL_PICTURE_RING, "Picture ring", 100, 610, 60, 24);
+  InsertListItem(d.heavy, pictRing, -1, "", 0);
+  SetCtrlBitmap(d.heavy, pictRing, 0, bitmap);
+
+  d.graph = add(d.heavy, CTRL_GRAPH, "Voltage trend", 175, 10, 400, 150);
+  double xs[50], ys[50], ys2[50];
+  for (int i = 0; i < 50; ++i) {
+    xs[i] = i;
+    ys[i] = 230 + 5 * ((i * 7) % 11 - 5) / 5.0;
+    ys2[i] = 228 + (i % 10);
+  }
+  PlotXY(d.heavy, d.graph, xs, ys, 50, VAL_DOUBLE, VAL_DOUBLE, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x00FF00);
+  PlotXY(d.heavy, d.graph, xs, ys2, 50, VAL_DOUBLE, VAL_DOUBLE, VAL_CONNECTED_POINTS, VAL_EMPTY_SQUARE, VAL_DASH, 5, 0xFFFF00);
+  PlotY(d.heavy, d.graph, ys2, 50, VAL_DOUBLE, VAL_VERTICAL_BAR, VAL_NO_POINT, VAL_SOLID, 1, 0x4040FF);
+  SetAxisScalingMode(d.heavy, d.graph, VAL_LEFT_YAXIS, VAL_MANUAL, 220.0, 240.0);
+  SetCtrlAttribute(d.heavy, d.graph, ATTR_NUM_CURSORS, 1);
+  SetGraphCursor(d.heavy, d.graph, 1, 25.0, 232.0);
+
+  d.canvas = add(d.heavy, CTRL_CANVAS, "Canvas", 175, 430, 160, 150);
+  SetCtrlAttribute(d.heavy, d.canvas, ATTR_PEN_COLOR, 0x0000FF);
+  SetCtrlAttribute(d.heavy, d.canvas, ATTR_PEN_WIDTH, 2);
+  CanvasDrawRect(d.heavy, d.canvas, MakeRect(10, 10, 50, 80), VAL_DRAW_FRAME);
+  SetCtrlAttribute(d.heavy, d.canvas, ATTR_PEN_FILL_COLOR, 0xFF8080);
+  CanvasDrawOval(d.heavy, d.canvas, MakeRect(70, 30, 60, 100), VAL_DRAW_FRAME_AND_INTERIOR);
+  CanvasDrawLine(d.heavy, d.canvas, MakePoint(0, 140), MakePoint(160, 70));
+  CreateMetaFont("DemoFont", "", 14, 1, 0, 0, 0);
+  CanvasDrawTextAtPoint(d.heavy, d.canvas, "L1 L2 L3", "DemoFont", MakePoint(80, 20), VAL_CENTER);
+  CanvasDrawBitmap(d.heavy, d.canvas, bitmap, MakeRect(0, 0, -1, -1), MakeRect(100, 120, 32, 32));
+
+  d.splitter = add(d.heavy, CTRL_SPLITTER, "", 20, 345, 6, 130);
+  AddCtrlToSplitter(d.heavy, d.splitter, VAL_ANCHOR_LEFT, d.table);
+  AddCtrlToSplitter(d.heavy, d.splitter, VAL_ANCHOR_RIGHT, d.tree);
+
+  d.tab = add(d.heavy, CTRL_TAB, "", 340, 10, 400, 120);
+  const int page1 = NewPanel(d.heavy, "Settings", 0, 0, 90, 390);
+  NewCtrl(page1, CTRL_STRING, "Name", 30, 10);
+  const int page2 = NewPanel(d.heavy, "Limits", 0, 0, 90, 390);
+  const int lim = NewCtrl(page2, CTRL_NUMERIC, "Limit", 30, 10);
+  SetCtrlVal(page2, lim, 12.5);
+  InsertPanelAsTabPage(d.heavy, d.tab, -1, page1);
+  InsertPanelAsTabPage(d.heavy, d.tab, -1, page2);
+  DiscardPanel(page1);
+  DiscardPanel(page2);
+  SetActiveTabPage(d.heavy, d.tab, 1);
+
+  // The attached-page kind: a canvas converted to two rows of tabs over existing panels.
+  const int easy = add(d.heavy, CTRL_CANVAS, "", 340, 430, 280, 120);
+  const int tabCtrl = EasyTab_ConvertFromCanvas(d.heavy, easy);
+  const int a = NewPanel(d.heavy, "Bus", 0, 0, 60, 270);
+  NewCtrl(a, CTRL_TEXT_MSG, "Attached page one", 10, 10);
+  const int b = NewPanel(d.heavy, "Device", 0, 0, 60, 270);
+  NewCtrl(b, CTRL_TEXT_MSG, "Attached page two", 10, 10);
+  const int c = NewPanel(d.heavy, "Extras", 0, 0, 60, 270);
+  EasyTab_AddPanels(d.heavy, tabCtrl, 1, a, b, 0);
+  EasyTab_AddPanels(d.heavy, tabCtrl, 2, c, 0);
+  DiscardBitmap(bitmap);
+  DisplayPanel(d.heavy);
+}
+
 } // namespace
 
 Demo buildDemo() {
@@ -102,6 +215,7 @@ Demo buildDemo() {
   (void)cm;
   DisplayPanel(d.main);
   DisplayPanel(d.child);
+  buildHeavy(d);
   return d;
 }
 

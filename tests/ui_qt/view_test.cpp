@@ -88,6 +88,7 @@ TEST_F(QtView, DemoPanelsRenderToScreenshots) {
   const Shot shots[] = {
       {d.main, "demo-main.png", 640, 420},
       {d.child, "demo-child.png", 200, 80},
+      {d.heavy, "demo-heavy.png", 720, 470},
       {0, "demo-mainwindow.png", 640, 420},
   };
   for (const Shot &s : shots) {

@@ -1,21 +1,13 @@
 // Start and end of the view, screenshots, the QXM_SCREENSHOT run and printing a panel.
 #include <QApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "internal.h"
-#include "qxm/sys/paths.h"
-#include "qxm/sys/shell.h"
 #include "qxm/ui/qtview.h"
 
 namespace qxm::ui::qt {
@@ -24,6 +16,7 @@ namespace {
 
 std::unique_ptr<QApplication> g_app;
 std::unique_ptr<qxui::LoopBackend> g_backend;
+std::unique_ptr<qxui::DrawingBackend> g_drawing;
 detail::View *g_view = nullptr;
 int g_mainPanel = 0;
 std::string g_screenshotPath;
@@ -35,8 +28,10 @@ int firstTopLevelPanel() {
   return 0;
 }
 
+} // namespace
+
 // The panel as the user sees it, with the model's latest state applied.
-QImage grabPanel(int panel) {
+QImage detail::grabPanel(int panel) {
   detail::flush();
   QWidget *w = detail::shownPanel(panel);
   if (!w)
@@ -44,6 +39,8 @@ QImage grabPanel(int panel) {
   QCoreApplication::sendPostedEvents();
   return w->grab().toImage();
 }
+
+namespace {
 
 void screenshotStep2(void *) {
   const int panel = mainPanel();
@@ -69,6 +66,8 @@ int initialise(int &argc, char **argv) {
   g_backend = detail::makeBackend();
   qxui::setLoopBackend(g_backend.get());
   g_view = detail::makeView();
+  g_drawing = detail::makeDrawingBackend();
+  qxui::setDrawingBackend(g_drawing.get());
   return 0;
 }
 
@@ -78,6 +77,10 @@ void shutdown() {
   if (g_view) {
     detail::destroyView(g_view);
     g_view = nullptr;
+  }
+  if (g_drawing) {
+    qxui::setDrawingBackend(nullptr);
+    g_drawing.reset();
   }
   if (g_backend) {
     qxui::setLoopBackend(nullptr);
@@ -100,7 +103,7 @@ int screenshot(int panel, const std::string &pngPath) {
     panel = mainPanel();
   if (!qxui::findPanel(panel))
     return UIEInvalidPanel;
-  const QImage image = grabPanel(panel);
+  const QImage image = detail::grabPanel(panel);
   if (image.isNull())
     return UIEGeneral;
   return image.save(detail::fileName(pngPath), "PNG") ? 0 : UIEGeneral;
@@ -113,60 +116,6 @@ int armScreenshotFromEnvironment(int main) {
   g_mainPanel = main;
   g_screenshotPath = path;
   PostDeferredCall(screenshotStep1, nullptr);
-  return 1;
-}
-
-int printPanel(int panel, std::string *pdfPath) {
-  if (!g_view)
-    return UIENotInitialised;
-  if (!qxui::findPanel(panel))
-    return UIEInvalidPanel;
-  const QImage image = grabPanel(panel);
-  if (image.isNull())
-    return UIEGeneral;
-  QPrinter printer(QPrinter::HighResolution);
-  QString pdf;
-  if (!QPrinterInfo::availablePrinters().isEmpty()) {
-    QPrintDialog dialog(&printer, detail::dialogParent());
-    if (dialog.exec() != QDialog::Accepted)
-      return 0;
-  } else {
-    // No printer: the page goes to a PDF in the data folder, named after the panel.
-    auto folders = sys::createDataFolders();
-    if (!folders)
-      return UIEGeneral;
-    const QString dir = detail::fileName((folders.value().program / "Print").string());
-    if (!QDir().mkpath(dir))
-      return UIEGeneral;
-    std::string name;
-    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, &name);
-    if (name.empty())
-      name = "PANEL";
-    for (char &ch : name)
-      if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20)
-        ch = '_'; // the name is a file name here, never a path
-    pdf = dir + QLatin1Char('/') + detail::decode(name) + QLatin1Char('-') +
-          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".pdf");
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-  }
-  QPainter painter;
-  if (!painter.begin(&printer))
-    return UIEGeneral;
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  QSize size = image.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  if (size.width() > image.width() * printer.resolution() / 96)
-    size = image.size() * printer.resolution() / 96; // never larger than on screen
-  painter.drawImage(QRect(QPoint(0, 0), size), image);
-  painter.end();
-  if (!pdf.isEmpty()) {
-    const QByteArray bytes = QFile::encodeName(pdf);
-    const std::string path(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (pdfPath)
-      *pdfPath = path;
-    (void)sys::openWithDesktop(path); // the PDF is written even when no opener runs
-  }
   return 1;
 }
 

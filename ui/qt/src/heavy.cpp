@@ -421,7 +421,7 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
   t->setRowCount(rows);
   t->setColumnCount(cols);
   const int control = c.id;
-  t->horizontalHeader()->setVisible(ctrlInt(panel, control, ATTR_COLUMN_LABELS_VISIBLE, 1) != 0);
+  t->horizontalHeader()->setVisible(c.attrs.getInt(ATTR_COLUMN_LABELS_VISIBLE, 1) != 0);
   const int rowLabels = ctrlInt(panel, control, ATTR_ROW_LABELS_WIDTH, 0);
   t->verticalHeader()->setVisible(rowLabels > 0);
   if (rowLabels > 0)
@@ -467,8 +467,10 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
       Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
       const bool dimmed = cellInt(panel, control, at, ATTR_CELL_DIMMED, 0) != 0;
       const int mode = cellInt(panel, control, at, ATTR_CELL_MODE, VAL_HOT);
-      if (dimmed)
+      if (dimmed) {
         flags &= ~Qt::ItemIsEnabled;
+        item->setForeground(QColor(0x80, 0x80, 0x80));
+      }
       else if (!tableIndicator && mode != VAL_INDICATOR && cell->type != VAL_CELL_PICTURE &&
                !cellInt(panel, control, at, ATTR_NO_EDIT_TEXT, 0))
         flags |= Qt::ItemIsEditable;
@@ -619,7 +621,7 @@ void syncHeavy(int panel, const qxui::Control &c, QWidget *w) {
   }
   case CtrlKind::Splitter: {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color(ctrlInt(panel, c.id, ATTR_FRAME_COLOR, 0x808080)));
+    pal.setColor(QPalette::Window, color(c.attrs.has(ATTR_FRAME_COLOR) ? ctrlInt(panel, c.id, ATTR_FRAME_COLOR) : 0x808080));
     w->setPalette(pal);
     w->setCursor(c.height > c.width ? Qt::SplitHCursor : Qt::SplitVCursor);
     break;

@@ -75,6 +75,11 @@ QWidget *shownPanel(int panel);
 // True while the view writes model state into widgets (their signals are not user input).
 bool syncing();
 
+// The panel as the user sees it (its widgets made now if needed), or a null image.
+QImage grabPanel(int panel);
+// Renders drawing surfaces and prints (print.cpp).
+std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend();
+
 // ---- images and the heavier kinds (heavy.cpp) -----------------------------------------------
 QIcon itemIcon(int bitmap);
 QImage toImage(const qxui::ImageRef &image);
