@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "demo.h"
+#include "qxm/ui/kinddata.h"
 #include "qxm/ui/model.h"
 #include "qxm/ui/qtview.h"
 
@@ -367,4 +371,120 @@ TEST_F(QtView, TheCloseBoxGoesThroughTheModel) {
   HidePanel(p);
   settle();
   EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(QtView, ATableCellEditReachesTheModel) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int t = NewCtrl(p, CTRL_TABLE, "T", 10, 10);
+  InsertTableColumns(p, t, -1, 2, VAL_CELL_NUMERIC);
+  SetTableColumnAttribute(p, t, 2, ATTR_CELL_TYPE, VAL_CELL_STRING);
+  InsertTableRows(p, t, -1, 2, VAL_CELL_DEFAULT);
+  SetTableCellAttribute(p, t, MakePoint(1, 2), ATTR_CELL_MODE, VAL_INDICATOR);
+  SetCtrlAttribute(p, t, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  DisplayPanel(p);
+  settle();
+  auto *table = qobject_cast<QTableWidget *>(qv::controlWidget(p, t));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 2);
+  ASSERT_EQ(table->columnCount(), 2);
+  // The user types into a numeric and a text cell (what the editor writes back).
+  table->item(0, 0)->setText("12.5");
+  table->item(0, 1)->setText("Feeder \xc3\xa4"); // UTF-8 from the widget
+  double number = 0;
+  std::string text;
+  GetTableCellVal(p, t, MakePoint(1, 1), &number);
+  GetTableCellVal(p, t, MakePoint(2, 1), &text);
+  EXPECT_EQ(number, 12.5);
+  EXPECT_EQ(text, "Feeder \xe4"); // Windows-1252 in the model
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(t) + " ev 1"), gEvents.end());
+  // An indicator cell cannot be edited, and a refused edit shows the model's value again.
+  EXPECT_FALSE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+  table->item(0, 0)->setText("not a number");
+  settle();
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("12.50"));
+  // The active cell follows the user.
+  table->setCurrentCell(1, 1);
+  Point active{0, 0};
+  GetActiveTableCell(p, t, &active);
+  EXPECT_EQ(active.x, 2);
+  EXPECT_EQ(active.y, 2);
+}
+
+TEST_F(QtView, TabPagesShowTheActivePageAndFollowTheUser) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  int page0 = 0, page1 = 0;
+  GetPanelHandleFromTabPage(d.heavy, d.tab, 0, &page0);
+  GetPanelHandleFromTabPage(d.heavy, d.tab, 1, &page1);
+  ASSERT_NE(qv::panelWidget(page1), nullptr);
+  EXPECT_TRUE(qv::panelWidget(page1)->isVisibleTo(qv::panelWidget(d.heavy)));
+  EXPECT_EQ(qv::panelWidget(page0), nullptr); // never shown: no widgets yet
+  auto *bar = qv::controlWidget(d.heavy, d.tab)->findChild<QTabBar *>();
+  ASSERT_NE(bar, nullptr);
+  bar->setCurrentIndex(0);
+  settle();
+  int active = -1;
+  GetActiveTabPage(d.heavy, d.tab, &active);
+  EXPECT_EQ(active, 0);
+  ASSERT_NE(qv::panelWidget(page0), nullptr);
+  EXPECT_TRUE(qv::panelWidget(page0)->isVisibleTo(qv::panelWidget(d.heavy)));
+  EXPECT_FALSE(qv::panelWidget(page1)->isVisibleTo(qv::panelWidget(d.heavy)));
+}
+
+TEST_F(QtView, TreeClicksActivateItems) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  auto *tree = qobject_cast<QTreeWidget *>(qv::controlWidget(d.heavy, d.tree));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem *child = tree->topLevelItem(0)->child(1);
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+  emit tree->itemClicked(child, 0);
+  int active = -1;
+  GetActiveTreeItem(d.heavy, d.tree, &active);
+  EXPECT_EQ(active, 2);
+}
+
+int drawPage(int surface, const PrintPageInfo *page, void *) {
+  SurfaceSetPen(surface, 3, 0x000000);
+  SurfaceDrawRectangle(surface, MakeRect(10, 10, page->height / 4, page->width / 2));
+  SurfaceSetFont(surface, "", 40, 1, 0);
+  SurfaceDrawText(surface, 20, 20, "Label \xe4");
+  return 0;
+}
+
+TEST_F(QtView, DrawingSurfacesRenderAndPrintOnePageToAPdf) {
+  int s = 0;
+  ASSERT_EQ(NewDrawingSurface(60, 40, &s), 0);
+  SurfaceSetBrush(s, 0xFF0000);
+  SurfaceDrawRectangle(s, MakeRect(5, 5, 20, 30));
+  std::vector<unsigned char> rgb(60 * 40 * 3);
+  ASSERT_EQ(GetDrawingSurfacePixels(s, rgb.data(), rgb.size()), 0);
+  const unsigned char *inside = &rgb[(15 * 60 + 20) * 3];
+  EXPECT_EQ(inside[0], 255);
+  EXPECT_EQ(inside[1], 0);
+  const unsigned char *outside = &rgb[(35 * 60 + 55) * 3];
+  EXPECT_EQ(outside[1], 255); // white
+  DiscardDrawingSurface(s);
+
+  if (!QPrinterInfo::availablePrinters().isEmpty())
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  const fs::path data = fs::temp_directory_path() / ("qxm-qt-page-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  setenv("QXM_DATA_DIR", data.c_str(), 1);
+  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  const int rc = PrintOnePage(0, "LABEL", drawPage, nullptr);
+  setenv("PATH", savedPath.c_str(), 1);
+  unsetenv("QXM_DATA_DIR");
+  EXPECT_EQ(rc, 1);
+  std::vector<fs::path> pdfs;
+  for (const auto &e : fs::recursive_directory_iterator(data))
+    if (e.path().extension() == ".pdf")
+      pdfs.push_back(e.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("LABEL-", 0), 0u);
+  EXPECT_GT(fs::file_size(pdfs[0]), 500u);
+  fs::remove_all(data);
 }
