@@ -488,3 +488,25 @@ TEST_F(QtView, DrawingSurfacesRenderAndPrintOnePageToAPdf) {
   EXPECT_GT(fs::file_size(pdfs[0]), 500u);
   fs::remove_all(data);
 }
+
+int discardOwnPanel(int panel, int, int event, void *, int, int) {
+  if (event == EVENT_COMMIT)
+    DiscardPanel(panel);
+  return 0;
+}
+
+TEST_F(QtView, ACallbackThatDiscardsItsOwnPanelFromAWidgetSignal) {
+  const int p = NewPanel(0, "P", 10, 10, 100, 200);
+  const int b = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Close", 10, 10);
+  SetCtrlAttribute(p, b, ATTR_CALLBACK_FUNCTION_POINTER, discardOwnPanel);
+  DisplayPanel(p);
+  settle();
+  auto *button = qobject_cast<QAbstractButton *>(qv::controlWidget(p, b));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(qxui::findPanel(p), nullptr);
+  EXPECT_EQ(qv::panelWidget(p), nullptr);
+  EXPECT_EQ(qv::controlWidget(p, b), nullptr);
+}

@@ -203,6 +203,20 @@ private:
     return tabOf(p.handle, &active) ? active : p.visible;
   }
   void userGeometry(int panel);
+  // Keyboard focus moves through the controls in their tab positions (else id order).
+  void tabOrder(int panel) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    auto it = panels_.find(panel);
+    if (!p || it == panels_.end())
+      return;
+    std::vector<std::pair<int, QWidget *>> order;
+    for (auto &[id, cv] : it->second.ctrls)
+      if (const qxui::Control *c = p->control(id); c && cv.w && cv.w->focusPolicy() != Qt::NoFocus)
+        order.emplace_back(c->attrs.getInt(ATTR_CTRL_TAB_POSITION, id), cv.w.data());
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+      QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  }
 
   std::map<int, PanelView> panels_;
   bool syncing_ = false;
@@ -327,6 +341,7 @@ bool View::makePanel(int handle) {
   for (const qxui::Control &c : p->controls)
     if (c.live())
       makeCtrl(handle, c);
+  tabOrder(handle);
   syncPanel(handle, false);
   syncMenuBar(handle);
   return true;
