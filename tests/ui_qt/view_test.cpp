@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -509,4 +510,32 @@ TEST_F(QtView, ACallbackThatDiscardsItsOwnPanelFromAWidgetSignal) {
   EXPECT_EQ(qxui::findPanel(p), nullptr);
   EXPECT_EQ(qv::panelWidget(p), nullptr);
   EXPECT_EQ(qv::controlWidget(p, b), nullptr);
+}
+
+TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
+  const int main = NewPanel(0, "Main", 10, 10, 200, 300);
+  DisplayPanel(main);
+  const int popup = NewPanel(0, "Popup", 50, 50, 80, 200);
+  const int ok = NewCtrl(popup, CTRL_SQUARE_COMMAND_BUTTON, "OK", 10, 10);
+  ASSERT_EQ(InstallPopup(popup), 0);
+  settle();
+  QWidget *win = qv::panelWidget(popup)->window();
+  EXPECT_EQ(win->windowModality(), Qt::ApplicationModal);
+  QTimer::singleShot(30, [popup, ok] {
+    auto *b = qobject_cast<QAbstractButton *>(qv::controlWidget(popup, ok));
+    ASSERT_NE(b, nullptr);
+    b->click();
+  });
+  int panel = 0, control = 0;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  int event = 0;
+  while (event == 0 && elapsed.elapsed() < 5000)
+    event = GetUserEvent(1, &panel, &control);
+  EXPECT_EQ(event, EVENT_COMMIT);
+  EXPECT_EQ(panel, popup);
+  EXPECT_EQ(control, ok);
+  RemovePopup(0);
+  settle();
+  EXPECT_FALSE(win->isVisible());
 }
