@@ -6,6 +6,7 @@
 
 #include "child.h"
 #include "plugin.h"
+#include "system_hooks.h"
 #include "qxm/host/checksystem.h"
 #include "qxm/host/datei.h"
 #include "qxm/host/interface.h"
@@ -15,7 +16,6 @@
 #include "qxm/host/system.h"
 
 #include <qxm/abi/errors.h>
-#include <qxm/core/parinfo.h>
 
 #include <gmock/gmock.h>
 
@@ -50,9 +50,7 @@ protected:
     for (int family : {2, 4, 5}) {
       install(family, Variant::full, DeviceGetDllFileName(family));
       testdriver::State *s = hold(family);
-      s->deviceInfo = DeviceInfo{static_cast<uint32_t>(family), 0, 1, 0, 1};
-      s->parInfo = {{QXM_PAR_WORD, 115}};
-      s->fillBytes = 2;
+      describeOneWord(s, family);
       if (family == 2)
         master = s;
     }
@@ -77,18 +75,7 @@ protected:
       }
       return 0;
     };
-    deviceHooks().parSetSize = [](const ParInfo *list, int n) {
-      return qxm::core::parSetSize(qxm::core::ParList(list, static_cast<std::size_t>(n)));
-    };
-    deviceHooks().writeAnyFile = DateiWriteAnyFile;
-    deviceHooks().loadAnyFile = DateiLoadAnyFile;
-    DateiHooks d;
-    d.deviceGetDeviceInfo = DeviceGetDeviceInfo;
-    d.deviceGetParsInfo = DeviceGetParsInfo;
-    d.deviceSetDeviceInfo = DeviceSetDeviceInfo;
-    d.currentDeviceAddr = systemGetActualDeviceAddr;
-    d.systemSetDeviceInfo = systemSetDeviceInfo;
-    dateiSetHooks(d);
+    connectSystemFiles();
     ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
     ASSERT_STREQ(InterfaceFileName(), "PlimoTreiber.so");
     ASSERT_EQ(load(2), 0); // the display unit's driver, as a tree with a display unit has it

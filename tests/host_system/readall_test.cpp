@@ -34,7 +34,11 @@ protected:
   // Not listable: the count is beyond what the list holds.
   void bus(bool listable = true) {
     iface->setSlaves({{3, 4}, {5, 2}});
-    unsigned char bytes[66] = {static_cast<unsigned char>(listable ? 2 : 33), 0, 1, 2};
+    controllersAt5(listable ? 2 : 33);
+  }
+  // The master at 5 lists controllers 1 and 2 of type 5 under the count n.
+  void controllersAt5(int n) {
+    unsigned char bytes[66] = {static_cast<unsigned char>(n), 0, 1, 2};
     bytes[34] = bytes[35] = 5;
     std::memcpy(iface->registers(5) + kControllerListReg, bytes, sizeof bytes);
   }
@@ -98,9 +102,7 @@ TEST_F(ReadWriteAll, ReadAllAnotherTypeReadsNothing) {
 TEST_F(ReadWriteAll, ReadAllStopsAtTheFirstFailureAndSkips259) {
   table({{4, 3, 0}, {259, 4, 0}, {2, 5, 0}, {5, 1, 5}, {5, 2, 5}});
   iface->setSlaves({{3, 4}, {4, 259}, {5, 2}});
-  unsigned char bytes[66] = {2, 0, 1, 2};
-  bytes[34] = bytes[35] = 5;
-  std::memcpy(iface->registers(5) + kControllerListReg, bytes, sizeof bytes);
+  controllersAt5(2);
   master->results["deviceGetParsData"] = QXM_ERR_TIMEOUT;
   journal.clear();
   EXPECT_EQ(systemReadDevices(), QXM_ERR_TIMEOUT);
@@ -179,9 +181,7 @@ TEST_F(ReadWriteAll, WriteAllRefusals) {
 TEST_F(ReadWriteAll, WriteAllSkips259AndStopsAtAFailure) {
   table({{259, 2, 0}, {4, 3, 0}, {2, 5, 0}, {5, 1, 5}, {5, 2, 5}});
   iface->setSlaves({{2, 259}, {3, 4}, {5, 2}});
-  unsigned char bytes[66] = {2, 0, 1, 2};
-  bytes[34] = bytes[35] = 5;
-  std::memcpy(iface->registers(5) + kControllerListReg, bytes, sizeof bytes);
+  controllersAt5(2);
   master->results["deviceSetParsData"] = QXM_ERR_TIMEOUT;
   journal.clear();
   EXPECT_EQ(systemWriteDevices(), QXM_ERR_TIMEOUT);

@@ -3,6 +3,7 @@
 // per family, the test interface, ZeilenTreiber for the files, and the tree's seams recorded.
 #include "driver_fixture.h"
 #include "iface_fixture_host.h"
+#include "system_hooks.h"
 
 #include "qxm/host/datei.h"
 #include "qxm/host/interface.h"
@@ -50,19 +51,7 @@ protected:
     host::systemHooks().createNewSystem = [this] { return ++rebuilds, 0; };
     host::systemHooks().selectTreeItem = [this](int i) { selected.push_back(i); };
     host::importsHooks().setTreeImage = [this](int e, int i, int read) { treeImages.push_back({e, i, read}); };
-    host::deviceHooks().parSetSize = [](const ParInfo *list, int n) {
-      return qxm::core::parSetSize(qxm::core::ParList(list, static_cast<std::size_t>(n)));
-    };
-    host::deviceHooks().writeAnyFile = host::DateiWriteAnyFile;
-    host::deviceHooks().loadAnyFile = host::DateiLoadAnyFile;
-    host::DateiHooks d;
-    d.deviceGetDeviceInfo = host::DeviceGetDeviceInfo;
-    d.deviceGetParsInfo = host::DeviceGetParsInfo;
-    d.deviceSetDeviceInfo = host::DeviceSetDeviceInfo;
-    d.currentDeviceAddr = host::systemGetActualDeviceAddr;
-    d.systemSetDeviceInfo = host::systemSetDeviceInfo;
-    host::dateiSetHooks(d);
-    host::systemSetDeviceInfo();
+    connectSystemFiles();
   }
   void TearDown() override {
     host::InterfaceCloseDll();
@@ -81,12 +70,10 @@ protected:
     iface->state().callCount = 0;
   }
 
-  // A driver for a family whose parameter set is one word, so that its files are real.
+  // A loaded driver for a family whose parameter set is one word.
   testdriver::State *driverFor(int family) {
     testdriver::State *s = loaded(family);
-    s->deviceInfo = DeviceInfo{static_cast<uint32_t>(family), 0, 1, 0, 1};
-    s->parInfo = {{QXM_PAR_WORD, 115}};
-    s->fillBytes = 2;
+    describeOneWord(s, family);
     return s;
   }
 
