@@ -52,6 +52,11 @@ function(qxm_plugin target)
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${target} PRIVATE qxm_warnings)
   target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  # GCC marks some template statics as process-unique symbols, and a library holding one is
+  # never really unloaded by dlclose; plug-ins must unload.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-gnu-unique)
+  endif()
   qxm_stage(${target})
 endfunction()
 

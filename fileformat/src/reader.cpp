@@ -11,12 +11,10 @@
 
 #include <qxm/sys/files.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sys/stat.h>
 
 namespace qxm::zeilen {
 
@@ -68,19 +66,27 @@ std::vector<Field> tabFields(std::string_view line) {
   return f;
 }
 
-// Fields of a types or values line in position: the line's leading tab is not a field, the
-// tab after the last field does not start another one.
-std::vector<std::string_view> lineFields(std::string_view line) {
-  if (!line.empty() && line[0] == '\t') line.remove_prefix(1);
+// Fields of a types or values line in position: the line's leading tab is not a field.
+// On a values line a tab follows every field, so the tab at its end starts no field; on a
+// types line a tab separates keywords, so an empty last keyword (the unnamed byte's) counts.
+std::vector<std::string_view> lineFields(std::string_view line, bool tabEndsFields) {
+  const bool leadingTab = !line.empty() && line[0] == '\t';
+  if (leadingTab) line.remove_prefix(1);
   std::vector<std::string_view> f;
-  if (line.empty()) return f;
+  if (line.empty()) {
+    if (leadingTab && !tabEndsFields) f.push_back(std::string_view());
+    return f;
+  }
   size_t start = 0;
   for (;;) {
     size_t tab = line.find('\t', start);
     if (tab == std::string_view::npos) { f.push_back(line.substr(start)); break; }
     f.push_back(line.substr(start, tab - start));
     start = tab + 1;
-    if (start == line.size()) break;
+    if (start == line.size()) {
+      if (!tabEndsFields) f.push_back(std::string_view());
+      break;
+    }
   }
   return f;
 }
@@ -124,7 +130,8 @@ FileHeader readDeviceInfo(Lines &lines) {
   h.deviceId = static_cast<int>(code);
   uint8_t v[4];
   std::string_view ver = f[2].text;
-  if (ver.find_first_of("0123456789") == std::string_view::npos) throw Failure{kErrFormat};
+  if (ver.find_first_of("0123456789") == std::string_view::npos || ver.find('x') != std::string_view::npos)
+    throw Failure{kErrFormat};
   parseSingleValue(kFloat, ver, v);
   std::memcpy(&h.version, v, 4);
   h.types = static_cast<int>(strictDecimal(f[3].text));
@@ -168,15 +175,19 @@ public:
     int entry = 0;
     while (entry < n) {
       lines.next();
-      std::vector<std::string_view> keywords = lineFields(lines.next());
+      std::vector<std::string_view> keywords = lineFields(lines.next(), false);
       size_t cursor = 0;
       const int first = entry;
       while (entry < n && cursor < keywords.size()) {
+        // A tab at the end of a types line is no keyword unless the entry is an unnamed byte.
+        if (cursor + 1 == keywords.size() && keywords[cursor].empty() &&
+            !dateiCompareType(kUnnamed, owner_[entry].TypeWord))
+          break;
         checkEntry(entry, keywords, cursor);
         entry = next(entry);
       }
       if (entry == first) throw Failure{kErrFormat};
-      Cursor values{lineFields(lines.next())};
+      Cursor values{lineFields(lines.next(), true)};
       for (int k = first; k < entry && !values.done(); k = next(k)) parseEntry(k, values, set + offsetOf(k));
     }
   }
@@ -187,7 +198,7 @@ public:
     const int n = static_cast<int>(work_.size());
     int entry = 0;
     while (entry < n) {
-      Cursor values{lineFields(lines.next())};
+      Cursor values{lineFields(lines.next(), true)};
       while (entry < n && !values.done()) {
         parseEntry(entry, values, set + offsetOf(entry));
         entry = next(entry);
@@ -407,7 +418,8 @@ uint8_t *parseFile(std::string_view text, FileInfo *fi, const Host &host, int *e
     return buffer.release();
   } catch (const Failure &f) {
     *error = f.code;
-  } catch (const std::bad_alloc &) {
+  } catch (const std::exception &) {
+    // Allocation failures (the owner's list copied, the enumeration names) are the only ones.
     *error = kErrMemory;
   }
   if (ownerTold)

@@ -2,8 +2,8 @@
 #include <qxm/fileformat/zeilen.h>
 
 #include <qxm/sys/files.h>
+#include <qxm/sys/numbers.h>
 
-#include <charconv>
 #include <cstring>
 
 namespace qxm::zeilen {
@@ -43,14 +43,6 @@ std::string dateiNameStructStr(ParList list, int i, const WordSource &words) {
 
 std::string dateiTypeStructStr(ParList list, int i) {
   return entryFields(list, i, [&](int k) { return dateiTypeStr(list[k].TypeWord, list[k].NameWord); });
-}
-
-std::string fixed2(float v, int width) {
-  char b[64];
-  auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 2);
-  std::string s(b, r.ec == std::errc() ? r.ptr : b);
-  if (static_cast<int>(s.size()) < width) s.insert(0, width - s.size(), ' ');
-  return s;
 }
 
 // Lines of the parameter section, kept under the reader's line length: a block of the
@@ -131,7 +123,8 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
   // Never write what cannot be read back: an inconsistent description, too many
   // enumeration types or sets, or a buffer without sets' worth of data.
   if (!parListValid(list) || di->Types > kMaxTypes) return kErrMemory;
-  if (fi.ParSets < 0 || fi.ParSets > kMaxParSets || (fi.ParSets > 0 && !buffer)) return kErrBadValues;
+  const size_t setSize = static_cast<size_t>(parSetSize(list));
+  if (fi.ParSets < 0 || fi.ParSets > kMaxParSets || (fi.ParSets > 0 && setSize > 0 && !buffer)) return kErrBadValues;
   di->ParSets = static_cast<uint16_t>(fi.ParSets);
 
   const WordSource &words = host.words();
@@ -144,7 +137,7 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
     out += label + "\t";
   out += kCrLf;
   out += "\t" + dateiSetIdString(static_cast<int>(di->DeviceID)) + "\t" + dateiSetIdName(static_cast<int>(di->DeviceID)) +
-         "\t" + fixed2(fi.Version, 5) + "\t" + std::to_string(di->Types) + "\t" + std::to_string(di->ParSets) + "\t" +
+         "\t" + qxm::sys::formatFixed(fi.Version, 2, 5) + "\t" + std::to_string(di->Types) + "\t" + std::to_string(di->ParSets) + "\t" +
          std::to_string(di->ParamType) + "\t" + std::to_string(di->Parameters) + "\t";
   out += kCrLf;
   out += "Type Info";
@@ -164,7 +157,6 @@ int formatFile(const FileInfo &fi, const uint8_t *buffer, float version, const H
   out += "Parameter Info : " + std::to_string(n);
 
   SectionWriter section(out, list, fi.DeviceID, words);
-  const size_t setSize = static_cast<size_t>(parSetSize(list));
   for (int set = 0; set < fi.ParSets; ++set) {
     const uint8_t *p = buffer + set * setSize;
     int r = set == 0 ? section.firstSet(p) : section.furtherSet(p);

@@ -7,6 +7,17 @@
 // Value types: i int, c colour 0xRRGGBB (VAL_TRANSPARENT allowed), t text, d double,
 // f callback, p pointer, dt "in the control's data type" (ATTR_DATA_TYPE).
 // A code without a behaviour in the model is stored and read back unchanged.
+//
+// Reading a never-set attribute gives 0, "" or NULL (by the caller's out type), except:
+// ATTR_VISIBLE, ATTR_LABEL_VISIBLE, ATTR_TITLEBAR_VISIBLE, ATTR_ENABLED,
+// ATTR_SHOW_INCDEC_ARROWS, ATTR_CHECK_RANGE, ATTR_INCR_VALUE 1; ATTR_PRECISION 2;
+// ATTR_MAX_ENTRY_LENGTH and the ATTR_*_CHARSET codes -1; ATTR_INTERVAL 1.0 s;
+// ATTR_FORMAT VAL_FLOAT_FORMAT_PLAIN; ATTR_*_POINT_SIZE 13; colours: ATTR_BACKCOLOR,
+// ATTR_FRAME_COLOR, ATTR_CMD_BUTTON_COLOR 0xC0C0C0, ATTR_TEXT_BGCOLOR 0xFFFFFF,
+// ATTR_ON_COLOR 0x00FF00, ATTR_OFF_COLOR 0x808080, ATTR_TITLE_BACKCOLOR 0x000080,
+// ATTR_TITLE_COLOR 0xFFFFFF; ATTR_MAX_VALUE / ATTR_MIN_VALUE the limits of the control's
+// data type; ATTR_CTRL_MODE by style (indicator for text messages, LEDs, decorations,
+// graphs, pictures, canvases, timers and bar numerics; hot otherwise).
 
 enum : int {
   // --- panels and controls ---------------------------------------------------------

@@ -45,7 +45,7 @@ private:
 
 // Installs the clock the layer uses (nullptr: the steady clock). Not owned.
 void setClock(Clock *clock);
-Clock &clock();
+Clock &currentClock();
 
 // ---- views --------------------------------------------------------------------------------
 // One change of the model. A batch holds each (object, what) at most once, in the order of
@@ -74,6 +74,10 @@ public:
 void addView(View *view);     // not owned
 void removeView(View *view);
 
+namespace loop {
+int pass();
+}
+
 // ---- modal requests a backend answers ----------------------------------------------------------
 struct PopupMenuRequest {
   int menuBar, menu, panel, top, left;
@@ -96,6 +100,8 @@ public:
   // One pass without waiting; delivers pending user input. Returns the first user event
   // delivered (and its panel/control) or 0.
   virtual int poll(int *panel, int *control) = 0;
+  // ProcessSystemEvents: deliver pending platform events and run one pass.
+  virtual void processEvents() { loop::pass(); }
   virtual int messagePopup(const char *title, const char *message) = 0;
   virtual int confirmPopup(const char *title, const char *message) = 0;
   // 1 answered (text in *response), 0 cancelled.
@@ -135,9 +141,10 @@ int panelEvent(int panel, int event, int eventData1 = 0, int eventData2 = 0);
 // EVENT_VAL_CHANGED and, on a hot control, EVENT_COMMIT.
 int setValue(int panel, int control, AttrValue value);
 int setIndex(int panel, int control, int index);
-// A key press: EVENT_KEYPRESS may swallow or replace the key. Returns the key the control
-// receives (0 when swallowed) or a negative error. Text controls apply printable keys and
-// backspace to their text.
+// A key press on a control (or, control 0, on the panel): EVENT_KEYPRESS may swallow or
+// replace the key; then a control whose ATTR_SHORTCUT_KEY is the key is committed and takes
+// it. Returns the key the control receives (0 when swallowed or taken by a shortcut) or a
+// negative error. Text controls apply printable and editing keys to their text.
 int keyPress(int panel, int control, int keyCode);
 int chooseMenuItem(int menuBar, int item);
 int dropFiles(int panel, const std::vector<std::string> &fileNames);

@@ -154,6 +154,9 @@ int GetTimerTickTime(double *time);     // inside a tick callback: the tick's du
 int SetKeyPressEventKey(int eventData2, int keyCode); // replaces the key of a key press
 int GetDroppedFiles(int eventData2, const char *const **fileNames); // NULL-terminated list
 void Beep();
+// Returns the previous state. Library errors never stop the program here: every call
+// reports its error through its result.
+int SetBreakOnLibraryErrors(int newState);
 void DebugPrintf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 const char *GetUILErrorString(int error);
 

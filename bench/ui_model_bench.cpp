@@ -1,0 +1,109 @@
+// The UI model's store under load: a panel of 2,000 controls with 100,000 attribute
+// writes, and 254 notebooks of 15 pages of 60 controls built the way the panel builders
+// build them. Counters: heap bytes in use (malloc statistics) and the model's own count.
+#include <malloc.h>
+
+#include <benchmark/benchmark.h>
+
+#include "qxm/ui/model.h"
+#include "qxm/ui/ui.h"
+
+namespace {
+
+int noopCallback(int, int, int, void *, int, int) { return 0; }
+
+constexpr int kStyles[] = {CTRL_NUMERIC, CTRL_TEXT_MSG, CTRL_RING, CTRL_STRING,
+                           CTRL_SQUARE_COMMAND_BUTTON, CTRL_ROUND_LED};
+
+// One control as a builder makes it: geometry, label look, colours, z and tab order, mode,
+// type and range, constant name, callback, list items, then DefaultCtrl.
+void buildControl(int panel, int i) {
+  int style = kStyles[i % 6];
+  int c = NewCtrl(panel, style, "Messwert", 10 + i, 20 + i);
+  SetCtrlAttribute(panel, c, ATTR_CONSTANT_NAME, "MEASURE_VALUE");
+  SetCtrlAttribute(panel, c, ATTR_CALLBACK_FUNCTION_POINTER, noopCallback);
+  SetCtrlAttribute(panel, c, ATTR_WIDTH, 80);
+  SetCtrlAttribute(panel, c, ATTR_HEIGHT, 20);
+  SetCtrlAttribute(panel, c, ATTR_LABEL_FONT, "NIDialogMetaFont");
+  SetCtrlAttribute(panel, c, ATTR_LABEL_POINT_SIZE, 13);
+  SetCtrlAttribute(panel, c, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+  SetCtrlAttribute(panel, c, ATTR_TEXT_COLOR, 0x000000);
+  SetCtrlAttribute(panel, c, ATTR_ZPLANE_POSITION, i);
+  SetCtrlAttribute(panel, c, ATTR_CTRL_TAB_POSITION, i);
+  SetCtrlAttribute(panel, c, 652, "");
+  if (style == CTRL_NUMERIC) {
+    SetCtrlAttribute(panel, c, ATTR_DATA_TYPE, VAL_INTEGER);
+    SetCtrlAttribute(panel, c, ATTR_MAX_VALUE, 9999);
+    SetCtrlAttribute(panel, c, ATTR_MIN_VALUE, 0);
+    SetCtrlAttribute(panel, c, ATTR_DFLT_VALUE, 1);
+  } else if (style == CTRL_RING) {
+    for (int k = 0; k < 5; ++k)
+      InsertListItem(panel, c, -1, "Auswahl", k);
+  }
+  DefaultCtrl(panel, c);
+}
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+void BM_Panel2000ControlsAnd100kAttributeSets(benchmark::State &state) {
+  constexpr int kCodes[] = {ATTR_TEXT_COLOR, ATTR_TEXT_BGCOLOR, ATTR_LEFT, ATTR_TOP, ATTR_DIMMED,
+                            ATTR_VISIBLE, ATTR_FRAME_COLOR, 2525};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::size_t before = heapInUse();
+    int p = NewPanel(0, "Panel", 0, 0, 1000, 1600);
+    for (int i = 0; i < 2000; ++i)
+      NewCtrl(p, kStyles[i % 6], "Ctrl", i, i);
+    for (int n = 0; n < 100000; ++n)
+      SetCtrlAttribute(p, 2 + n % 2000, kCodes[n % 8], n & 0xFFFFFF);
+    bytes = heapInUse() - before;
+    DiscardPanel(p);
+  }
+  state.counters["heap_bytes"] = static_cast<double>(bytes);
+  state.counters["bytes_per_control"] = static_cast<double>(bytes) / 2000;
+}
+BENCHMARK(BM_Panel2000ControlsAnd100kAttributeSets)->Unit(benchmark::kMillisecond);
+
+void BM_100kAttributeSetsOnBuiltPanel(benchmark::State &state) {
+  int p = NewPanel(0, "Panel", 0, 0, 1000, 1600);
+  for (int i = 0; i < 2000; ++i)
+    buildControl(p, i);
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 100000; ++k, ++n)
+      SetCtrlAttribute(p, 2 + k % 2000, ATTR_TEXT_COLOR, static_cast<int>(n & 0xFFFFFF));
+  }
+  state.SetItemsProcessed(n);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_100kAttributeSetsOnBuiltPanel)->Unit(benchmark::kMillisecond);
+
+void BM_254NotebooksOf15PagesOf60Controls(benchmark::State &state) {
+  std::size_t bytes = 0, modelBytes = 0;
+  for (auto _ : state) {
+    std::size_t before = heapInUse();
+    std::vector<int> frames;
+    for (int d = 0; d < 254; ++d) {
+      int frame = NewPanel(0, "Notebook", 0, 0, 900, 1400);
+      frames.push_back(frame);
+      for (int pg = 0; pg < 15; ++pg) {
+        int page = NewPanel(frame, "Page", 30, 10, 850, 1380);
+        for (int i = 0; i < 60; ++i)
+          buildControl(page, i);
+      }
+    }
+    bytes = heapInUse() - before;
+    modelBytes = qxui::modelBytes();
+    state.PauseTiming();
+    for (int f : frames)
+      DiscardPanel(f);
+    state.ResumeTiming();
+  }
+  constexpr double kControls = 254.0 * 15 * 60;
+  state.counters["heap_MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["model_MB"] = static_cast<double>(modelBytes) / 1e6;
+  state.counters["bytes_per_control"] = static_cast<double>(bytes) / kControls;
+}
+BENCHMARK(BM_254NotebooksOf15PagesOf60Controls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,174 @@
+// User input through the test driver: modes, dimming, clicks, keys, dropped files, close box.
+#include "fixture.h"
+
+using namespace uitest;
+
+namespace {
+
+TEST_F(UiTest, UserValueChangeRespectsModeAndDimming) {
+  int p = panel();
+  int n = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  SetCtrlAttribute(p, n, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  ASSERT_EQ(ui.setValue(p, n, 3.0), 0);
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:2", "c2:1"})); // hot: changed, commit
+  events().clear();
+  SetCtrlAttribute(p, n, ATTR_CTRL_MODE, VAL_NORMAL);
+  ui.setValue(p, n, 4.0);
+  EXPECT_EQ(events(), std::vector<std::string>{"c2:2"});
+  SetCtrlAttribute(p, n, ATTR_CTRL_MODE, VAL_INDICATOR);
+  EXPECT_EQ(ui.setValue(p, n, 5.0), UIEControlNotOperable);
+  EXPECT_EQ(ui.commit(p, n), UIEControlNotOperable);
+  SetCtrlAttribute(p, n, ATTR_CTRL_MODE, VAL_HOT);
+  SetCtrlAttribute(p, n, ATTR_DIMMED, 1);
+  EXPECT_EQ(ui.setValue(p, n, 5.0), UIEControlNotOperable);
+  EXPECT_EQ(ui.click(p, n), UIEControlNotOperable);
+  double v = 0;
+  GetCtrlVal(p, n, &v);
+  EXPECT_EQ(v, 4.0);
+  // A value the type cannot hold is refused before any event.
+  SetCtrlAttribute(p, n, ATTR_DIMMED, 0);
+  SetCtrlAttribute(p, n, ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR);
+  events().clear();
+  EXPECT_EQ(ui.setValue(p, n, 300), UIEValueOutOfRange);
+  EXPECT_TRUE(events().empty());
+}
+
+TEST_F(UiTest, ClicksOperateButtonsSwitchesAndRings) {
+  int p = panel();
+  int b = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "OK", 0, 0);
+  int s = NewCtrl(p, CTRL_CHECK_BOX, "", 0, 0);
+  int r = NewCtrl(p, CTRL_RING, "", 0, 0);
+  for (int c : {b, s, r})
+    SetCtrlAttribute(p, c, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  InsertListItem(p, r, -1, "a", 1);
+  InsertListItem(p, r, -1, "b", 2);
+  ui.click(p, b);
+  ui.click(p, s);
+  ui.setIndex(p, r, 1);
+  ui.doubleClick(p, r);
+  ui.rightClick(p, b);
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:3", "c2:1", "c3:3", "c3:2", "c3:1", "c4:2", "c4:1",
+                                                 "c4:4", "c2:5"}));
+  int on = 0, v = 0;
+  GetCtrlVal(p, s, &on);
+  GetCtrlVal(p, r, &v);
+  EXPECT_EQ(on, 1);
+  EXPECT_EQ(v, 2);
+}
+
+int swallowClicks(int, int, int event, void *, int, int) { return event == EVENT_LEFT_CLICK ? 1 : 0; }
+
+TEST_F(UiTest, ASwallowedClickDoesNotOperateTheControl) {
+  int p = panel();
+  int s = NewCtrl(p, CTRL_TOGGLE_BUTTON, "", 0, 0);
+  SetCtrlAttribute(p, s, ATTR_CALLBACK_FUNCTION_POINTER, swallowClicks);
+  EXPECT_EQ(ui.click(p, s), 1);
+  int on = 1;
+  GetCtrlVal(p, s, &on);
+  EXPECT_EQ(on, 0);
+}
+
+// A masked password box: every printable key is recorded and replaced by '*'; editing and
+// navigation keys are swallowed.
+std::string typedPassword;
+int passwordKeys(int, int, int event, void *, int eventData1, int eventData2) {
+  if (event != EVENT_KEYPRESS)
+    return 0;
+  int vkey = eventData1 & VAL_VKEY_MASK;
+  if (vkey == VAL_FWD_DELETE_VKEY || vkey == VAL_LEFT_ARROW_VKEY || vkey == VAL_HOME_VKEY ||
+      (eventData1 & VAL_MENUKEY_MODIFIER))
+    return 1;
+  if (vkey == 0) {
+    typedPassword += static_cast<char>(eventData1 & VAL_ASCII_KEY_MASK);
+    SetKeyPressEventKey(eventData2, '*');
+  }
+  return 0;
+}
+
+TEST_F(UiTest, KeyPressesCanBeSwallowedOrReplaced) {
+  int p = panel();
+  int pw = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  SetCtrlAttribute(p, pw, ATTR_CALLBACK_FUNCTION_POINTER, passwordKeys);
+  typedPassword.clear();
+  EXPECT_EQ(ui.keyPress(p, pw, 's'), '*');
+  ui.typeText(p, pw, "ecret");
+  EXPECT_EQ(ui.keyPress(p, pw, VAL_LEFT_ARROW_VKEY), 0);
+  EXPECT_EQ(ui.keyPress(p, pw, 'v' | VAL_MENUKEY_MODIFIER), 0);
+  EXPECT_EQ(ui.keyPress(p, pw, VAL_BACKSPACE_VKEY), VAL_BACKSPACE_VKEY);
+  std::string shown;
+  GetCtrlVal(p, pw, &shown);
+  EXPECT_EQ(shown, "*****");
+  EXPECT_EQ(typedPassword, "secret");
+  EXPECT_EQ(SetKeyPressEventKey(1, 'x'), UIEIndexOutOfRange); // no key press in flight
+}
+
+TEST_F(UiTest, TextEditingHonoursTheCaretAndTheLengthLimit) {
+  int p = panel();
+  int s = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  SetCtrlAttribute(p, s, ATTR_MAX_ENTRY_LENGTH, 4);
+  SetCtrlAttribute(p, s, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  ui.typeText(p, s, "abcdef");
+  std::string v;
+  GetCtrlVal(p, s, &v);
+  EXPECT_EQ(v, "abcd");
+  ui.keyPress(p, s, VAL_HOME_VKEY);
+  ui.keyPress(p, s, VAL_FWD_DELETE_VKEY);
+  ui.keyPress(p, s, VAL_END_VKEY);
+  ui.keyPress(p, s, 'z');
+  GetCtrlVal(p, s, &v);
+  EXPECT_EQ(v, "bcdz");
+  events().clear();
+  ui.keyPress(p, s, VAL_ENTER_VKEY);
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c2:1"}));
+}
+
+TEST_F(UiTest, ShortcutKeysCommitTheirButton) {
+  int p = panel();
+  int name = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  int ok = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "OK", 0, 0);
+  int cancel = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Cancel", 0, 0);
+  SetCtrlAttribute(p, ok, ATTR_SHORTCUT_KEY, VAL_ENTER_VKEY);
+  SetCtrlAttribute(p, cancel, ATTR_SHORTCUT_KEY, VAL_ESC_VKEY);
+  for (int c : {name, ok, cancel})
+    SetCtrlAttribute(p, c, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  EXPECT_EQ(ui.keyPress(p, name, VAL_ENTER_VKEY), 0);
+  EXPECT_EQ(ui.keyPress(p, 0, VAL_ESC_VKEY), 0);
+  SetCtrlAttribute(p, cancel, ATTR_DIMMED, 1);
+  EXPECT_EQ(ui.keyPress(p, 0, VAL_ESC_VKEY), VAL_ESC_VKEY); // nobody takes it
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c3:1", "c4:1"}));
+}
+
+int dropped(int, int event, void *, int, int eventData2) {
+  if (event == EVENT_FILESDROPPED) {
+    const char *const *names = nullptr;
+    if (GetDroppedFiles(eventData2, &names) == 0)
+      for (; *names; ++names)
+        events().push_back(*names);
+  }
+  return 0;
+}
+
+TEST_F(UiTest, DroppedFilesReachThePanelCallback) {
+  int p = panel();
+  SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, dropped);
+  EXPECT_EQ(ui.dropFiles(p, {"/tmp/a.qxm"}), UIEOperationNotApplicable);
+  EnableDragAndDrop(p);
+  ASSERT_EQ(ui.dropFiles(p, {"/tmp/a.qxm", "/tmp/b c.txt"}), 0);
+  EXPECT_EQ(events(), (std::vector<std::string>{"/tmp/a.qxm", "/tmp/b c.txt"}));
+}
+
+TEST_F(UiTest, CloseBoxCommitsTheCloseControlOrTellsThePanel) {
+  int p = panel();
+  SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, recordPanel);
+  int quit = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "__Quit", 0, 0);
+  SetCtrlAttribute(p, quit, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  SetCtrlAttribute(p, quit, ATTR_VISIBLE, 0);
+  ui.closePanel(p);
+  ASSERT_EQ(SetPanelAttribute(p, ATTR_CLOSE_CTRL, quit), 0);
+  ui.closePanel(p);
+  EXPECT_EQ(events(), (std::vector<std::string>{"p" + std::to_string(p) + ":" + std::to_string(EVENT_CLOSE),
+                                                 "c2:1"}));
+  EXPECT_EQ(SetPanelAttribute(p, ATTR_CLOSE_CTRL, 9), UIEInvalidControl);
+}
+
+} // namespace

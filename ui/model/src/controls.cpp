@@ -1,0 +1,773 @@
+// Controls: creation, attributes, typed values, lists and text boxes.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "internal.h"
+
+namespace qxui {
+
+using namespace detail;
+
+namespace {
+
+constexpr std::uint8_t kI = VAL_INDICATOR, kH = VAL_HOT;
+
+constexpr StyleInfo kStyles[] = {
+    {CTRL_NUMERIC, CtrlKind::Numeric, VAL_DOUBLE, kH},
+    {CTRL_NUMERIC_BAR, CtrlKind::Numeric, VAL_DOUBLE, kI},
+    {CTRL_NUMERIC_HSLIDE, CtrlKind::Numeric, VAL_DOUBLE, kH},
+    {CTRL_COLOR_NUMERIC, CtrlKind::ColorNumeric, VAL_INTEGER, kH},
+    {CTRL_STRING, CtrlKind::String, VAL_STRING, kH},
+    {CTRL_STRING_LS, CtrlKind::String, VAL_STRING, kH},
+    {CTRL_TEXT_MSG, CtrlKind::TextMsg, VAL_STRING, kI},
+    {CTRL_TEXT_BOX, CtrlKind::TextBox, VAL_STRING, kH},
+    {CTRL_PICTURE_COMMAND_BUTTON, CtrlKind::CommandButton, VAL_INTEGER, kH},
+    {CTRL_SQUARE_COMMAND_BUTTON, CtrlKind::CommandButton, VAL_INTEGER, kH},
+    {CTRL_TOGGLE_BUTTON, CtrlKind::ToggleButton, VAL_INTEGER, kH},
+    {CTRL_HSWITCH, CtrlKind::Binary, VAL_INTEGER, kH},
+    {CTRL_CHECK_BOX, CtrlKind::Binary, VAL_INTEGER, kH},
+    {CTRL_SQUARE_CHECK_BOX, CtrlKind::Binary, VAL_INTEGER, kH},
+    {CTRL_BINARY_SWITCH, CtrlKind::Binary, VAL_INTEGER, kH},
+    {CTRL_ROUND_LED, CtrlKind::Led, VAL_INTEGER, kI},
+    {CTRL_SQUARE_LED, CtrlKind::Led, VAL_INTEGER, kI},
+    {CTRL_RECT_LED, CtrlKind::Led, VAL_INTEGER, kI},
+    {CTRL_PICTURE_RING, CtrlKind::Ring, VAL_INTEGER, kH},
+    {CTRL_RING, CtrlKind::Ring, VAL_INTEGER, kH},
+    {CTRL_RING_LS, CtrlKind::Ring, VAL_INTEGER, kH},
+    {CTRL_RING_VSLIDE, CtrlKind::Ring, VAL_INTEGER, kH},
+    {CTRL_PICTURE_RING_FLIP, CtrlKind::Ring, VAL_INTEGER, kH},
+    {CTRL_LIST_BOX, CtrlKind::ListBox, VAL_INTEGER, kH},
+    {CTRL_LINE_DECORATION, CtrlKind::Decoration, VAL_INTEGER, kI},
+    {CTRL_BOX_DECORATION, CtrlKind::Decoration, VAL_INTEGER, kI},
+    {CTRL_SMALL_BOX_DECORATION, CtrlKind::Decoration, VAL_INTEGER, kI},
+    {CTRL_FRAME_DECORATION, CtrlKind::Decoration, VAL_INTEGER, kI},
+    {CTRL_SHAPE_DECORATION, CtrlKind::Decoration, VAL_INTEGER, kI},
+    {CTRL_GRAPH, CtrlKind::Graph, VAL_DOUBLE, kI},
+    {CTRL_PICTURE, CtrlKind::Picture, VAL_INTEGER, kI},
+    {CTRL_TIMER, CtrlKind::Timer, VAL_INTEGER, kI},
+    {CTRL_CANVAS, CtrlKind::Canvas, VAL_INTEGER, kI},
+    {CTRL_TABLE, CtrlKind::Table, VAL_DOUBLE, kH},
+    {CTRL_SPLITTER, CtrlKind::Splitter, VAL_INTEGER, kH},
+    {CTRL_TAB, CtrlKind::Tab, VAL_INTEGER, kH},
+    {CTRL_TREE, CtrlKind::Tree, VAL_INTEGER, kH},
+};
+
+std::array<KindOps *, static_cast<std::size_t>(CtrlKind::Count)> &kindTable() {
+  static std::array<KindOps *, static_cast<std::size_t>(CtrlKind::Count)> t{};
+  return t;
+}
+
+bool isList(const Control &c) { return c.kind == CtrlKind::Ring || c.kind == CtrlKind::ListBox; }
+
+// Kinds whose value is the text of the control rather than a number.
+bool textValued(const Control &c) {
+  return c.kind == CtrlKind::String || c.kind == CtrlKind::TextMsg || c.kind == CtrlKind::TextBox;
+}
+
+bool valueless(const Control &c) {
+  return c.kind == CtrlKind::CommandButton || c.kind == CtrlKind::Decoration ||
+         c.kind == CtrlKind::Timer;
+}
+
+// A number converted to another data type: exact where it fits, else truncated and clamped.
+double convertNumber(double v, int dataType) {
+  if (dataType == VAL_FLOAT || dataType == VAL_DOUBLE) {
+    if (dataType == VAL_FLOAT && std::isfinite(v))
+      return static_cast<double>(static_cast<float>(std::clamp(v, dataTypeMin(VAL_FLOAT), dataTypeMax(VAL_FLOAT))));
+    return v;
+  }
+  if (!std::isfinite(v))
+    return v > 0 ? dataTypeMax(dataType) : dataTypeMin(dataType);
+  return std::clamp(std::trunc(v), dataTypeMin(dataType), dataTypeMax(dataType));
+}
+
+Panel *livePanel(int panel, int control, Control **c, int *err) {
+  Panel *p = findPanel(panel);
+  if (!p) {
+    *err = UIEInvalidPanel;
+    return nullptr;
+  }
+  *c = p->control(control);
+  if (!*c) {
+    *err = UIEInvalidControl;
+    return nullptr;
+  }
+  return p;
+}
+
+#define LOOKUP_LIST(panel, control)                                                              \
+  LOOKUP(panel, control)                                                                         \
+  auto *l = c->as<ListData>();                                                                   \
+  if (!l)                                                                                        \
+    return UIEOperationNotApplicable;
+
+#define LOOKUP(panel, control)                                                                   \
+  Control *c = nullptr;                                                                          \
+  int err_ = 0;                                                                                  \
+  Panel *p = livePanel(panel, control, &c, &err_);                                               \
+  if (!p)                                                                                        \
+    return err_;
+
+int changeDataType(Panel &p, Control &c, int dataType) {
+  if (dataType < 0 || dataType >= VAL_NUM_DATA_TYPES)
+    return UIEValueOutOfRange;
+  if (textValued(c))
+    return dataType == VAL_STRING ? 0 : UIEOperationNotApplicable;
+  bool wasString = c.dataType == VAL_STRING, toString = dataType == VAL_STRING;
+  if (toString && !isList(c) && c.kind != CtrlKind::Unknown && c.kind < CtrlKind::Graph)
+    return UIEOperationNotApplicable;
+  c.dataType = static_cast<std::uint8_t>(dataType);
+  for (int code : {ATTR_MAX_VALUE, ATTR_MIN_VALUE, ATTR_DFLT_VALUE, ATTR_INCR_VALUE}) {
+    Scalar v;
+    if (!c.attrs.get(code, &v))
+      continue;
+    if (wasString != toString) {
+      c.attrs.erase(code);
+    } else if (!toString) {
+      v.number = convertNumber(v.number, dataType);
+      c.attrs.set(code, v);
+    }
+  }
+  if (wasString != toString) {
+    c.number = 0;
+    c.text.clear();
+  } else if (!toString) {
+    c.number = convertNumber(c.number, dataType);
+  }
+  if (auto *l = c.as<ListData>()) {
+    for (ListItem &it : l->items) {
+      if (wasString != toString) {
+        it.value = Scalar{};
+        if (toString) it.value.kind = Scalar::Kind::Text;
+      } else if (!toString) {
+        it.value.number = convertNumber(it.value.number, dataType);
+      }
+    }
+  }
+  (void)p;
+  return 0;
+}
+
+// Reads a data-type attribute: the set value or the type's default.
+int readDataTypeAttr(const Control &c, int code, const OutValue &out) {
+  Scalar v;
+  if (c.attrs.get(code, &v))
+    return writeScalar(out, v);
+  if (c.dataType == VAL_STRING)
+    return code == ATTR_DFLT_VALUE ? writeText(out, "") : writeNumber(out, 0);
+  switch (code) {
+  case ATTR_MAX_VALUE: return writeNumber(out, dataTypeMax(c.dataType));
+  case ATTR_MIN_VALUE: return writeNumber(out, dataTypeMin(c.dataType));
+  case ATTR_INCR_VALUE: return writeNumber(out, 1);
+  default: return writeNumber(out, 0);
+  }
+}
+
+int setListIndex(Panel &p, Control &c, int index) {
+  auto *l = c.as<ListData>();
+  if (!l)
+    return UIEOperationNotApplicable;
+  if (index < 0 || static_cast<std::size_t>(index) >= l->items.size())
+    return UIEIndexOutOfRange;
+  l->index = index;
+  noteChange(Change::What::CtrlValue, p.handle, c.id);
+  return 0;
+}
+
+// Index of the item whose value equals v (in the list's data type), or an error.
+int findItem(const Control &c, const AttrValue &v, int *index) {
+  auto *l = c.as<ListData>();
+  if (!l)
+    return UIEOperationNotApplicable;
+  if (c.dataType == VAL_STRING) {
+    if (v.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    for (std::size_t i = 0; i < l->items.size(); ++i)
+      if (l->items[i].value.text == v.asText()) {
+        *index = static_cast<int>(i);
+        return 0;
+      }
+    return UIEValueOutOfRange;
+  }
+  double d;
+  int rc = numberForDataType(c.dataType, v, &d);
+  if (rc < 0)
+    return rc;
+  for (std::size_t i = 0; i < l->items.size(); ++i)
+    if (l->items[i].value.number == d) {
+      *index = static_cast<int>(i);
+      return 0;
+    }
+  return UIEValueOutOfRange;
+}
+
+int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
+  *out = Scalar{};
+  if (c.dataType == VAL_STRING) {
+    if (v.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    out->kind = Scalar::Kind::Text;
+    out->text = v.asText();
+    return 0;
+  }
+  return numberForDataType(c.dataType, v, &out->number);
+}
+
+void armTimerNow(Control &c) {
+  if (auto *t = c.as<TimerData>()) {
+    Scalar iv;
+    double interval = c.attrs.get(ATTR_INTERVAL, &iv) ? iv.number : 1.0;
+    t->nextDue = state().clock->now() + interval;
+    loopBackend().wake(); // a backend with its own timer reschedules it
+  }
+}
+
+} // namespace
+
+namespace detail {
+void armTimer(Control &c) { armTimerNow(c); }
+} // namespace detail
+
+const StyleInfo *styleInfo(int style) {
+  for (const StyleInfo &s : kStyles)
+    if (s.style == style)
+      return &s;
+  return nullptr;
+}
+
+void registerKind(CtrlKind kind, KindOps *ops) { kindTable()[static_cast<std::size_t>(kind)] = ops; }
+
+KindOps *kindOps(CtrlKind kind) { return kindTable()[static_cast<std::size_t>(kind)]; }
+
+std::size_t ListData::bytes() const {
+  std::size_t n = items.capacity() * sizeof(ListItem);
+  for (const ListItem &it : items)
+    n += (it.label.capacity() > 15 ? it.label.capacity() + 1 : 0) +
+         (it.value.text.capacity() > 15 ? it.value.text.capacity() + 1 : 0);
+  return n;
+}
+
+Control::Control(const Control &o)
+    : id(o.id), style(o.style), kind(o.kind), dataType(o.dataType), mode(o.mode), flags(o.flags),
+      top(o.top), left(o.left), width(o.width), height(o.height), number(o.number), text(o.text),
+      label(o.label), callback(o.callback), callbackData(o.callbackData), attrs(o.attrs),
+      data(o.data ? o.data->clone() : nullptr) {}
+
+Control &Control::operator=(const Control &o) {
+  if (this != &o) {
+    Control tmp(o);
+    *this = std::move(tmp);
+  }
+  return *this;
+}
+
+std::size_t Control::bytes() const {
+  std::size_t n = attrs.bytes();
+  if (text.capacity() > 15)
+    n += text.capacity() + 1;
+  if (label.capacity() > 15)
+    n += label.capacity() + 1;
+  if (data)
+    n += sizeof(KindData) + 16 + data->bytes();
+  return n;
+}
+
+int copyPanel(int source, int newParent) {
+  Panel *src = findPanel(source);
+  if (!src)
+    return UIEInvalidPanel;
+  int h = NewPanel(newParent, src->title.c_str(), src->top, src->left, src->height, src->width);
+  if (h < 0)
+    return h;
+  src = findPanel(source);
+  Panel *dst = findPanel(h);
+  dst->callback = src->callback;
+  dst->callbackData = src->callbackData;
+  dst->attrs = src->attrs;
+  dst->closeCtrl = src->closeCtrl;
+  dst->activeCtrl = src->activeCtrl;
+  dst->cursor = src->cursor;
+  dst->dropFiles = src->dropFiles;
+  dst->controls = src->controls;
+  if (src->data)
+    dst->data = src->data->clone();
+  for (Control &c : dst->controls) {
+    if (!c.live())
+      continue;
+    if (c.kind == CtrlKind::Timer) {
+      addTimer(h, c.id);
+      armTimerNow(c);
+    }
+    noteChange(Change::What::CtrlCreated, h, c.id);
+  }
+  for (int child : std::vector<int>(src->children))
+    copyPanel(child, h);
+  return h;
+}
+
+} // namespace qxui
+
+using namespace qxui;
+using namespace qxui::detail;
+
+int NewCtrl(int panel, int style, const char *label, int top, int left) {
+  Panel *p = findPanel(panel);
+  if (!p || p->discarding)
+    return UIEInvalidPanel;
+  const StyleInfo *si = styleInfo(style);
+  Control c;
+  c.id = static_cast<int>(p->controls.size()) + 2;
+  c.style = static_cast<std::int16_t>(style);
+  c.kind = si ? si->kind : CtrlKind::Unknown;
+  c.dataType = si ? si->dataType : static_cast<std::uint8_t>(VAL_INTEGER);
+  c.mode = si ? si->mode : static_cast<std::uint8_t>(VAL_HOT);
+  c.flags = CF_LIVE | CF_VISIBLE | CF_LABEL_VISIBLE;
+  c.top = top;
+  c.left = left;
+  c.label = label ? label : "";
+  if (isList(c))
+    c.data = std::make_unique<ListData>();
+  if (c.kind == CtrlKind::Timer) {
+    c.data = std::make_unique<TimerData>();
+    c.flags |= CF_ENABLED;
+  }
+  p->controls.push_back(std::move(c));
+  Control &nc = p->controls.back();
+  if (nc.kind == CtrlKind::Timer) {
+    armTimerNow(nc);
+    addTimer(panel, nc.id);
+  }
+  if (KindOps *ops = kindOps(nc.kind))
+    ops->create(*p, nc);
+  noteChange(Change::What::CtrlCreated, panel, nc.id);
+  return nc.id;
+}
+
+int DiscardCtrl(int panel, int control) {
+  LOOKUP(panel, control)
+  if (c->flags & CF_DISCARDING)
+    return UIEInvalidControl;
+  c->flags |= CF_DISCARDING;
+  dispatchCtrlEvent(panel, control, EVENT_DISCARD, 0, 0);
+  p = findPanel(panel);
+  c = p ? p->control(control) : nullptr;
+  if (!c)
+    return 0;
+  if (KindOps *ops = kindOps(c->kind))
+    ops->discard(*p, *c);
+  forgetTimer(panel, control);
+  // Keep the slot (ids are never reused); free what it held.
+  Control dead;
+  dead.id = control;
+  *c = std::move(dead);
+  if (p->activeCtrl == control)
+    p->activeCtrl = 0;
+  if (p->closeCtrl == control)
+    p->closeCtrl = 0;
+  noteChange(Change::What::CtrlDiscarded, panel, control);
+  return 0;
+}
+
+int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
+  LOOKUP(panel, control)
+  if (KindOps *ops = kindOps(c->kind)) {
+    int rc = ops->setAttribute(*p, *c, attribute, value);
+    if (rc != kNotHandled) {
+      if (rc >= 0)
+        noteChange(Change::What::CtrlAttribute, panel, control, attribute);
+      return rc;
+    }
+  }
+  int rc = setCommonAttr(*c, attribute, value);
+  if (rc != kNotHandled)
+    return rc;
+  int iv = 0;
+  auto needInt = [&]() { return intArg(value, &iv); };
+  switch (attribute) {
+  case ATTR_DIMMED:
+  case ATTR_VISIBLE:
+  case ATTR_LABEL_VISIBLE: {
+    if ((rc = needInt()) < 0) return rc;
+    std::uint16_t bit = attribute == ATTR_DIMMED ? CF_DIMMED : attribute == ATTR_VISIBLE ? CF_VISIBLE : CF_LABEL_VISIBLE;
+    c->flags = static_cast<std::uint16_t>(iv ? (c->flags | bit) : (c->flags & ~bit));
+    break;
+  }
+  case ATTR_LEFT: if ((rc = needInt()) < 0) return rc; c->left = iv; break;
+  case ATTR_TOP: if ((rc = needInt()) < 0) return rc; c->top = iv; break;
+  case ATTR_WIDTH:
+  case ATTR_HEIGHT:
+    if ((rc = needInt()) < 0) return rc;
+    if (iv < 0) return UIEValueOutOfRange;
+    (attribute == ATTR_WIDTH ? c->width : c->height) = iv;
+    break;
+  case ATTR_CTRL_MODE:
+    if ((rc = needInt()) < 0) return rc;
+    if (iv < VAL_INDICATOR || iv > VAL_NORMAL) return UIEValueOutOfRange;
+    c->mode = static_cast<std::uint8_t>(iv);
+    break;
+  case ATTR_LABEL_TEXT: c->label = value.asText(); break;
+  case ATTR_DATA_TYPE:
+    if ((rc = needInt()) < 0) return rc;
+    if ((rc = changeDataType(*p, *c, iv)) < 0) return rc;
+    break;
+  case ATTR_MAX_VALUE:
+  case ATTR_MIN_VALUE:
+  case ATTR_DFLT_VALUE:
+  case ATTR_INCR_VALUE: {
+    Scalar v;
+    if (c->dataType == VAL_STRING) {
+      if (attribute != ATTR_DFLT_VALUE) return UIEOperationNotApplicable;
+      if (value.kind() != AttrValue::Kind::Text) return UIEDataTypeMismatch;
+      v.kind = Scalar::Kind::Text;
+      v.text = value.asText();
+    } else if ((rc = numberForDataType(c->dataType, value, &v.number)) < 0) {
+      return rc;
+    }
+    c->attrs.set(attribute, v);
+    break;
+  }
+  case ATTR_INTERVAL:
+    if (c->kind == CtrlKind::Timer) {
+      double d = value.kind() == AttrValue::Kind::Int ? static_cast<double>(value.asInt()) : value.asDouble();
+      if (!(d > 0) || !std::isfinite(d)) return UIEValueOutOfRange;
+      c->attrs.set(ATTR_INTERVAL, Scalar::fromArg(d));
+      armTimerNow(*c);
+      return 0;
+    }
+    storeArg(c->attrs, attribute, value);
+    break;
+  case ATTR_ENABLED:
+    if (c->kind == CtrlKind::Timer) {
+      if ((rc = needInt()) < 0) return rc;
+      bool was = c->flags & CF_ENABLED;
+      c->flags = static_cast<std::uint16_t>(iv ? (c->flags | CF_ENABLED) : (c->flags & ~CF_ENABLED));
+      if (iv && !was)
+        armTimerNow(*c);
+      return 0;
+    }
+    storeArg(c->attrs, attribute, value);
+    break;
+  case ATTR_CTRL_INDEX:
+    if ((rc = needInt()) < 0) return rc;
+    return SetCtrlIndex(panel, control, iv);
+  case ATTR_TEXT_SELECTION_START:
+  case ATTR_TEXT_SELECTION_LENGTH:
+    if ((rc = needInt()) < 0) return rc;
+    if (iv < 0) return UIEValueOutOfRange;
+    c->attrs.setInt(attribute, iv);
+    break;
+  default: storeArg(c->attrs, attribute, value); break;
+  }
+  noteChange(Change::What::CtrlAttribute, panel, control, attribute);
+  return 0;
+}
+
+int GetCtrlAttribute(int panel, int control, int attribute, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
+  LOOKUP(panel, control)
+  if (KindOps *ops = kindOps(c->kind)) {
+    int rc = ops->getAttribute(*p, *c, attribute, value);
+    if (rc != kNotHandled)
+      return rc;
+  }
+  switch (attribute) {
+  case ATTR_CALLBACK_DATA:
+    if (value.kind() != OutValue::Kind::Pointer) return UIEBadValueType;
+    if (!value.target()) return UIENullPointer;
+    *static_cast<void **>(value.target()) = c->callbackData;
+    return 0;
+  case ATTR_CALLBACK_FUNCTION_POINTER:
+    if (value.kind() != OutValue::Kind::CtrlCallback) return UIEBadValueType;
+    if (!value.target()) return UIENullPointer;
+    *static_cast<CtrlCallbackPtr *>(value.target()) = c->callback;
+    return 0;
+  case ATTR_DIMMED: return writeNumber(value, (c->flags & CF_DIMMED) != 0);
+  case ATTR_VISIBLE: return writeNumber(value, (c->flags & CF_VISIBLE) != 0);
+  case ATTR_LABEL_VISIBLE: return writeNumber(value, (c->flags & CF_LABEL_VISIBLE) != 0);
+  case ATTR_LEFT: return writeNumber(value, c->left);
+  case ATTR_TOP: return writeNumber(value, c->top);
+  case ATTR_WIDTH: return writeNumber(value, c->width);
+  case ATTR_HEIGHT: return writeNumber(value, c->height);
+  case ATTR_CTRL_MODE: return writeNumber(value, c->mode);
+  case ATTR_LABEL_TEXT: return writeText(value, c->label);
+  case ATTR_DATA_TYPE: return writeNumber(value, c->dataType);
+  case ATTR_CTRL_STYLE: return writeNumber(value, c->style);
+  case ATTR_MAX_VALUE:
+  case ATTR_MIN_VALUE:
+  case ATTR_DFLT_VALUE:
+  case ATTR_INCR_VALUE: return readDataTypeAttr(*c, attribute, value);
+  case ATTR_ENABLED:
+    if (c->kind == CtrlKind::Timer) return writeNumber(value, (c->flags & CF_ENABLED) != 0);
+    break;
+  case ATTR_CTRL_INDEX: {
+    auto *l = c->as<ListData>();
+    if (!l) return UIEOperationNotApplicable;
+    return writeNumber(value, l->index);
+  }
+  case ATTR_NUM_ITEMS: {
+    auto *l = c->as<ListData>();
+    if (!l) return UIEOperationNotApplicable;
+    return writeNumber(value, static_cast<double>(l->items.size()));
+  }
+  default: break;
+  }
+  return readAttr(c->attrs, attribute, value);
+}
+
+int DefaultCtrl(int panel, int control) {
+  LOOKUP(panel, control)
+  if (KindOps *ops = kindOps(c->kind)) {
+    int rc = ops->defaultCtrl(*p, *c);
+    if (rc != kNotHandled) {
+      if (rc >= 0) noteChange(Change::What::CtrlValue, panel, control);
+      return rc;
+    }
+  }
+  Scalar dv;
+  bool hasDefault = c->attrs.get(ATTR_DFLT_VALUE, &dv);
+  if (auto *l = c->as<ListData>()) {
+    int idx = c->attrs.getInt(ATTR_DFLT_INDEX, 0);
+    if (idx < 0 || static_cast<std::size_t>(idx) >= l->items.size())
+      idx = 0;
+    l->index = l->items.empty() ? -1 : idx;
+  } else if (valueless(*c)) {
+    return 0;
+  } else if (c->kind == CtrlKind::TextMsg) {
+    // A text message keeps its text unless a default text was given.
+    if (hasDefault)
+      c->label = dv.text;
+  } else if (c->dataType == VAL_STRING) {
+    c->text = hasDefault ? dv.text : std::string();
+  } else {
+    c->number = hasDefault ? dv.number : 0.0;
+  }
+  noteChange(Change::What::CtrlValue, panel, control);
+  return 0;
+}
+
+int SetCtrlVal(int panel, int control, AttrValue value) {
+  LOOKUP(panel, control)
+  if (KindOps *ops = kindOps(c->kind)) {
+    int rc = ops->setValue(*p, *c, value);
+    if (rc != kNotHandled) {
+      if (rc >= 0) noteChange(Change::What::CtrlValue, panel, control);
+      return rc;
+    }
+  }
+  if (valueless(*c))
+    return UIEOperationNotApplicable;
+  int rc;
+  if (isList(*c)) {
+    int idx;
+    if ((rc = findItem(*c, value, &idx)) < 0)
+      return rc;
+    return setListIndex(*p, *c, idx);
+  }
+  if (c->dataType == VAL_STRING) {
+    if (value.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    if (c->kind == CtrlKind::TextBox)
+      c->text += value.asText();
+    else if (c->kind == CtrlKind::TextMsg)
+      c->label = value.asText();
+    else
+      c->text = value.asText();
+  } else {
+    double d;
+    if ((rc = numberForDataType(c->dataType, value, &d)) < 0)
+      return rc;
+    c->number = d;
+  }
+  noteChange(Change::What::CtrlValue, panel, control);
+  return 0;
+}
+
+int GetCtrlVal(int panel, int control, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
+  LOOKUP(panel, control)
+  if (KindOps *ops = kindOps(c->kind)) {
+    int rc = ops->getValue(*p, *c, value);
+    if (rc != kNotHandled)
+      return rc;
+  }
+  if (valueless(*c))
+    return UIEOperationNotApplicable;
+  if (auto *l = c->as<ListData>()) {
+    if (l->index < 0)
+      return UIEIndexOutOfRange;
+    return writeScalar(value, l->items[static_cast<std::size_t>(l->index)].value);
+  }
+  if (c->kind == CtrlKind::TextMsg)
+    return writeText(value, c->label);
+  if (c->dataType == VAL_STRING)
+    return writeText(value, c->text);
+  return writeNumber(value, c->number);
+}
+
+int GetCtrlIndex(int panel, int control, int *index) {
+  if (!index)
+    return UIENullPointer;
+  LOOKUP_LIST(panel, control)
+  *index = l->index;
+  return 0;
+}
+
+int SetCtrlIndex(int panel, int control, int index) {
+  LOOKUP(panel, control)
+  return setListIndex(*p, *c, index);
+}
+
+int InsertListItem(int panel, int control, int index, const char *label, AttrValue value) {
+  LOOKUP_LIST(panel, control)
+  int n = static_cast<int>(l->items.size());
+  if (index == -1)
+    index = n;
+  if (index < 0 || index > n)
+    return UIEIndexOutOfRange;
+  ListItem it;
+  int rc = itemValue(*c, value, &it.value);
+  if (rc < 0)
+    return rc;
+  it.label = label ? label : "";
+  l->items.insert(l->items.begin() + index, std::move(it));
+  if (l->index < 0)
+    l->index = 0;
+  else if (index <= l->index)
+    ++l->index;
+  noteChange(Change::What::CtrlItems, panel, control);
+  return 0;
+}
+
+int ReplaceListItem(int panel, int control, int index, const char *label, AttrValue value) {
+  LOOKUP_LIST(panel, control)
+  if (index < 0 || static_cast<std::size_t>(index) >= l->items.size())
+    return UIEIndexOutOfRange;
+  Scalar v;
+  int rc = itemValue(*c, value, &v);
+  if (rc < 0)
+    return rc;
+  ListItem &it = l->items[static_cast<std::size_t>(index)];
+  it.label = label ? label : "";
+  it.value = std::move(v);
+  noteChange(Change::What::CtrlItems, panel, control);
+  return 0;
+}
+
+int DeleteListItem(int panel, int control, int index, int count) {
+  LOOKUP_LIST(panel, control)
+  int n = static_cast<int>(l->items.size());
+  if (index < 0 || index >= n)
+    return UIEIndexOutOfRange;
+  if (count < 0 || index + count > n)
+    count = n - index;
+  l->items.erase(l->items.begin() + index, l->items.begin() + index + count);
+  if (l->items.empty())
+    l->index = -1;
+  else if (l->index >= index + count)
+    l->index -= count;
+  else if (l->index >= index)
+    l->index = std::min(index, static_cast<int>(l->items.size()) - 1);
+  noteChange(Change::What::CtrlItems, panel, control);
+  return 0;
+}
+
+int ClearListCtrl(int panel, int control) {
+  LOOKUP_LIST(panel, control)
+  l->items.clear();
+  l->index = -1;
+  noteChange(Change::What::CtrlItems, panel, control);
+  return 0;
+}
+
+int GetNumListItems(int panel, int control, int *count) {
+  if (!count)
+    return UIENullPointer;
+  LOOKUP_LIST(panel, control)
+  *count = static_cast<int>(l->items.size());
+  return 0;
+}
+
+static const ListItem *itemAt(int panel, int control, int index, int *err) {
+  Control *c = findControl(panel, control, err);
+  if (!c)
+    return nullptr;
+  auto *l = c->as<ListData>();
+  if (!l) {
+    *err = UIEOperationNotApplicable;
+    return nullptr;
+  }
+  if (index < 0 || static_cast<std::size_t>(index) >= l->items.size()) {
+    *err = UIEIndexOutOfRange;
+    return nullptr;
+  }
+  return &l->items[static_cast<std::size_t>(index)];
+}
+
+int GetValueFromIndex(int panel, int control, int index, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
+  int err = 0;
+  const ListItem *it = itemAt(panel, control, index, &err);
+  return it ? writeScalar(value, it->value) : err;
+}
+
+int GetLabelFromIndex(int panel, int control, int index, OutValue label) {
+  if (!label.target())
+    return UIENullPointer;
+  int err = 0;
+  const ListItem *it = itemAt(panel, control, index, &err);
+  return it ? writeText(label, it->label) : err;
+}
+
+int SetListItemImage(int panel, int control, int index, int bitmap) {
+  int err = 0;
+  const ListItem *it = itemAt(panel, control, index, &err);
+  if (!it)
+    return err;
+  const_cast<ListItem *>(it)->image = bitmap;
+  noteChange(Change::What::CtrlItems, panel, control);
+  return 0;
+}
+
+int GetIndexFromValue(int panel, int control, int *index, AttrValue value) {
+  if (!index)
+    return UIENullPointer;
+  LOOKUP(panel, control)
+  return findItem(*c, value, index);
+}
+
+int ResetTextBox(int panel, int control, const char *text) {
+  LOOKUP(panel, control)
+  if (c->kind != CtrlKind::TextBox)
+    return UIEOperationNotApplicable;
+  c->text = text ? text : "";
+  noteChange(Change::What::CtrlValue, panel, control);
+  return 0;
+}
+
+int GetNumTextBoxLines(int panel, int control, int *count) {
+  if (!count)
+    return UIENullPointer;
+  LOOKUP(panel, control)
+  if (c->kind != CtrlKind::TextBox)
+    return UIEOperationNotApplicable;
+  // Lines end with LF (CR LF); a last line without its end counts too.
+  int n = static_cast<int>(std::count(c->text.begin(), c->text.end(), '\n'));
+  if (!c->text.empty() && c->text.back() != '\n')
+    ++n;
+  *count = n;
+  return 0;
+}
+
+// Every caller passes an empty map; the ramp has no effect in the model.
+int SetNumericColorRamp(int panel, int control, const void *colorMap, int, int count, int) {
+  int err = 0;
+  if (!findControl(panel, control, &err))
+    return err;
+  if (count < 0 || (count > 0 && !colorMap))
+    return UIEValueOutOfRange;
+  return 0;
+}

@@ -1,0 +1,296 @@
+// User input as the Qt view and the test driver deliver it.
+#include <algorithm>
+
+#include "internal.h"
+
+namespace qxui::input {
+
+using namespace detail;
+
+namespace {
+
+// After an input event: the deferred calls it posted, then the views.
+int finish(int rc) {
+  runDeferred();
+  loop::flushViews();
+  return rc;
+}
+
+bool valueless(const Control &c) {
+  return c.kind == CtrlKind::CommandButton || c.kind == CtrlKind::Decoration ||
+         c.kind == CtrlKind::Timer;
+}
+
+// Checks that the user can reach the control; operate: it must also accept values/commits.
+int reachable(int panel, int control, bool operate, Control **out) {
+  int err = 0;
+  Control *c = findControl(panel, control, &err);
+  if (!c)
+    return err;
+  if (modalBlocked(panel))
+    return UIEModalBlocked;
+  if (c->flags & CF_DIMMED)
+    return UIEControlNotOperable;
+  if (operate && c->mode == VAL_INDICATOR)
+    return UIEControlNotOperable;
+  if (out)
+    *out = c;
+  return 0;
+}
+
+// The user's part of a value change: VAL_CHANGED, then COMMIT on a hot control.
+int changed(int panel, int control) {
+  dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, 0, 0);
+  Control *c = findControl(panel, control, nullptr);
+  if (c && c->mode == VAL_HOT)
+    dispatchCtrlEvent(panel, control, EVENT_COMMIT, 0, 0);
+  return 0;
+}
+
+// Applies an editing key to a text control; true when the text changed.
+bool editText(Control &c, int key) {
+  int sel = c.attrs.getInt(ATTR_TEXT_SELECTION_START, static_cast<int>(c.text.size()));
+  int len = c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0);
+  int size = static_cast<int>(c.text.size());
+  sel = std::clamp(sel, 0, size);
+  len = std::clamp(len, 0, size - sel);
+  int vkey = key & VAL_VKEY_MASK;
+  int ch = key & VAL_ASCII_KEY_MASK;
+  bool modified = false;
+  int maxLen = c.attrs.getInt(ATTR_MAX_ENTRY_LENGTH, -1);
+  auto insert = [&](const std::string &s) {
+    c.text.replace(static_cast<std::size_t>(sel), static_cast<std::size_t>(len), "");
+    if (maxLen >= 0 && c.text.size() + s.size() > static_cast<std::size_t>(maxLen)) {
+      modified = len > 0; // full: the key is dropped
+      len = 0;
+      return;
+    }
+    c.text.insert(static_cast<std::size_t>(sel), s);
+    sel += static_cast<int>(s.size());
+    len = 0;
+    modified = true;
+  };
+  if (vkey == 0 && ch >= 0x20 && !(key & VAL_MENUKEY_MODIFIER)) {
+    insert(std::string(1, static_cast<char>(ch)));
+  } else if (vkey == VAL_ENTER_VKEY && c.kind == CtrlKind::TextBox) {
+    insert("\r\n");
+  } else if (vkey == VAL_BACKSPACE_VKEY) {
+    if (len > 0) {
+      c.text.erase(static_cast<std::size_t>(sel), static_cast<std::size_t>(len));
+      modified = true;
+    } else if (sel > 0) {
+      c.text.erase(static_cast<std::size_t>(--sel), 1);
+      modified = true;
+    }
+    len = 0;
+  } else if (vkey == VAL_FWD_DELETE_VKEY) {
+    if (len > 0 || sel < size) {
+      c.text.erase(static_cast<std::size_t>(sel), static_cast<std::size_t>(std::max(len, 1)));
+      modified = true;
+    }
+    len = 0;
+  } else if (vkey == VAL_LEFT_ARROW_VKEY) {
+    sel = std::max(0, sel - 1);
+    len = 0;
+  } else if (vkey == VAL_RIGHT_ARROW_VKEY) {
+    sel = std::min(static_cast<int>(c.text.size()), sel + len + 1);
+    len = 0;
+  } else if (vkey == VAL_HOME_VKEY) {
+    sel = len = 0;
+  } else if (vkey == VAL_END_VKEY) {
+    sel = static_cast<int>(c.text.size());
+    len = 0;
+  }
+  c.attrs.setInt(ATTR_TEXT_SELECTION_START, sel);
+  c.attrs.setInt(ATTR_TEXT_SELECTION_LENGTH, len);
+  return modified;
+}
+
+} // namespace
+
+int event(int panel, int control, int ev, int eventData1, int eventData2) {
+  bool operate = ev == EVENT_COMMIT || ev == EVENT_VAL_CHANGED;
+  int rc = reachable(panel, control, operate, nullptr);
+  if (rc < 0)
+    return rc;
+  if (ev == EVENT_GOT_FOCUS)
+    SetActiveCtrl(panel, control);
+  return finish(dispatchCtrlEvent(panel, control, ev, eventData1, eventData2));
+}
+
+int panelEvent(int panel, int ev, int eventData1, int eventData2) {
+  if (!findPanel(panel))
+    return UIEInvalidPanel;
+  if (modalBlocked(panel))
+    return UIEModalBlocked;
+  return finish(dispatchPanelEvent(panel, ev, eventData1, eventData2));
+}
+
+int setValue(int panel, int control, AttrValue value) {
+  Control *c = nullptr;
+  int rc = reachable(panel, control, true, &c);
+  if (rc < 0)
+    return rc;
+  if (valueless(*c))
+    return UIEOperationNotApplicable;
+  if (c->kind == CtrlKind::TextBox) {
+    if (value.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    rc = ResetTextBox(panel, control, value.asText()); // the user edits the whole text
+  } else {
+    rc = SetCtrlVal(panel, control, value);
+  }
+  if (rc < 0)
+    return rc;
+  return finish(changed(panel, control));
+}
+
+int setIndex(int panel, int control, int index) {
+  int rc = reachable(panel, control, true, nullptr);
+  if (rc < 0)
+    return rc;
+  if ((rc = SetCtrlIndex(panel, control, index)) < 0)
+    return rc;
+  return finish(changed(panel, control));
+}
+
+// The operable control whose shortcut key is key, or 0.
+static int shortcutTarget(int panel, int key) {
+  Panel *p = findPanel(panel);
+  if (!p || key == 0)
+    return 0;
+  for (const Control &c : p->controls)
+    if (c.live() && (c.flags & CF_VISIBLE) && !(c.flags & CF_DIMMED) && c.mode != VAL_INDICATOR &&
+        c.attrs.getInt(ATTR_SHORTCUT_KEY, 0) == key)
+      return c.id;
+  return 0;
+}
+
+int keyPress(int panel, int control, int keyCode) {
+  int rc = control == 0 ? (findPanel(panel) ? (modalBlocked(panel) ? UIEModalBlocked : 0) : UIEInvalidPanel)
+                        : reachable(panel, control, false, nullptr);
+  if (rc < 0)
+    return rc;
+  int key = keyCode;
+  if (control != 0) {
+    State &s = state();
+    s.keyTokens.push_back(keyCode);
+    int token = static_cast<int>(s.keyTokens.size());
+    int swallowed = dispatchCtrlEvent(panel, control, EVENT_KEYPRESS, keyCode, token);
+    key = s.keyTokens[static_cast<std::size_t>(token - 1)];
+    s.keyTokens.resize(static_cast<std::size_t>(token - 1));
+    if (swallowed == 1 || key == 0) {
+      finish(0);
+      return 0;
+    }
+  }
+  // A button with this key as its shortcut takes it (Enter confirms, Esc cancels).
+  if (int target = shortcutTarget(panel, key)) {
+    dispatchCtrlEvent(panel, target, EVENT_COMMIT, 0, 0);
+    finish(0);
+    return 0;
+  }
+  Control *c = findControl(panel, control, nullptr);
+  if (c && c->mode != VAL_INDICATOR &&
+      (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox)) {
+    if (editText(*c, key)) {
+      noteChange(Change::What::CtrlValue, panel, control);
+      dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, 0, 0);
+    }
+    c = findControl(panel, control, nullptr);
+    if (c && c->kind == CtrlKind::String && c->mode == VAL_HOT &&
+        (key & VAL_VKEY_MASK) == VAL_ENTER_VKEY)
+      dispatchCtrlEvent(panel, control, EVENT_COMMIT, 0, 0);
+  }
+  finish(0);
+  return key;
+}
+
+int chooseMenuItem(int menuBar, int item) {
+  MenuBar *bar = findMenuBar(menuBar);
+  if (!bar)
+    return UIEInvalidMenuBar;
+  MenuNode *n = bar->node(item);
+  if (!n || n->isMenu || n->separator)
+    return UIEInvalidMenuItem;
+  if (bar->panel && modalBlocked(bar->panel))
+    return UIEModalBlocked;
+  // The chain of menus from the top menu down to the item; none may be dimmed.
+  std::vector<int> chain;
+  for (int id = n->parent; id;) {
+    MenuNode *m = bar->node(id);
+    if (!m)
+      return UIEInvalidMenuItem;
+    if (m->dimmed)
+      return UIEControlNotOperable;
+    if (m->isMenu)
+      chain.push_back(id);
+    id = m->parent;
+  }
+  if (n->dimmed)
+    return UIEControlNotOperable;
+  int panel = bar->panel;
+  // Opening the top menu runs its callback.
+  if (!chain.empty()) {
+    MenuNode *top = bar->node(chain.back());
+    if (top->callback) {
+      MenuCallbackPtr cb = top->callback;
+      void *data = top->callbackData;
+      logEvent({test::LogEntry::Kind::Menu, menuBar, top->id, 0, 0, 0, {}});
+      cb(menuBar, top->id, data, panel);
+    }
+  }
+  bar = findMenuBar(menuBar);
+  n = bar ? bar->node(item) : nullptr;
+  if (!n || n->dimmed)
+    return finish(UIEControlNotOperable); // the opening callback took it away
+  MenuCallbackPtr cb = n->callback;
+  void *data = n->callbackData;
+  logEvent({test::LogEntry::Kind::Menu, menuBar, item, 0, 0, 0, {}});
+  if (cb)
+    cb(menuBar, item, data, panel);
+  return finish(0);
+}
+
+int dropFiles(int panel, const std::vector<std::string> &fileNames) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  if (!p->dropFiles)
+    return UIEOperationNotApplicable;
+  if (modalBlocked(panel))
+    return UIEModalBlocked;
+  State &s = state();
+  std::vector<const char *> list;
+  for (const std::string &f : fileNames)
+    list.push_back(f.c_str());
+  list.push_back(nullptr);
+  s.dropTokens.push_back(std::move(list));
+  int token = static_cast<int>(s.dropTokens.size());
+  int rc = dispatchPanelEvent(panel, EVENT_FILESDROPPED, 0, token);
+  s.dropTokens.resize(static_cast<std::size_t>(token - 1));
+  return finish(rc);
+}
+
+int closePanel(int panel) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  if (p->closeCtrl && p->control(p->closeCtrl))
+    return event(panel, p->closeCtrl, EVENT_COMMIT);
+  return panelEvent(panel, EVENT_CLOSE);
+}
+
+void setMouse(int panel, int x, int y, int leftButton, int rightButton, int keys) {
+  int ox = 0, oy = 0;
+  if (findPanel(panel))
+    panelOrigin(panel, &ox, &oy);
+  State &s = state();
+  s.mouseX = ox + x;
+  s.mouseY = oy + y;
+  s.mouseLeft = leftButton;
+  s.mouseRight = rightButton;
+  s.mouseKeys = keys;
+}
+
+} // namespace qxui::input

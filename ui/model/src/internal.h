@@ -1,0 +1,119 @@
+#pragma once
+// State shared by the model's source files.
+#include <deque>
+#include <unordered_set>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "qxm/ui/model.h"
+#include "qxm/ui/testdriver.h"
+
+namespace qxui::detail {
+
+struct LoopFrame {
+  bool quit = false;
+  int code = 0;
+};
+
+struct DeferredCall {
+  DeferredCallbackPtr function;
+  void *data;
+};
+
+struct Monitor {
+  int id, left, top, width, height;
+};
+
+struct State {
+  std::vector<std::unique_ptr<Panel>> panels;     // index = handle; never reused
+  std::vector<std::unique_ptr<MenuBar>> menuBars; // index = handle; never reused
+  std::vector<std::pair<int, int>> timers;        // (panel, control) of live timers
+  std::deque<DeferredCall> deferred;
+  std::vector<LoopFrame> frames;
+  std::vector<int> popups;                        // installed popups, topmost last
+  std::vector<View *> views;
+  std::vector<Change> changes;
+  std::unordered_set<std::uint64_t> changeKeys;   // keys of `changes`
+  int activePanel = 0;
+  int cursor = VAL_DEFAULT_CURSOR;
+  int resolutionAdjustment = 0;
+  std::vector<Monitor> monitors{{1, 0, 0, 1920, 1080}};
+  int mouseX = 0, mouseY = 0, mouseLeft = 0, mouseRight = 0, mouseKeys = 0;
+  // key presses and dropped files in flight (eventData2 tokens)
+  std::vector<int> keyTokens;
+  std::vector<std::vector<const char *>> dropTokens;
+  double tickTime = -1;                           // due time of the tick being delivered
+  int loopDepth = 0;
+  // first commit delivered during a GetUserEvent poll
+  int pollEvent = 0, pollPanel = 0, pollControl = 0;
+  bool polling = false;
+  SteadyClock steady;
+  Clock *clock = &steady;
+  LoopBackend *backend = nullptr;
+};
+
+State &state();
+
+// The test driver hooks, null outside tests.
+test::Driver::State *driverState();
+void logEvent(test::LogEntry entry);
+void failure(const std::string &text);
+
+// Runs the deferred calls queued before this call. Returns how many ran.
+int runDeferred();
+// Delivers due timer ticks (only while a loop runs). Returns how many.
+int deliverTicks();
+// Forgets a panel's timers, popups and active state (panel being discarded).
+void forgetPanel(int panel);
+void forgetTimer(int panel, int control);
+void addTimer(int panel, int control);
+void armTimer(Control &c);
+// Panel / control blocked by an installed popup?
+bool modalBlocked(int panel);
+
+LoopBackend &headlessBackend();
+// Attribute helpers (store.cpp).
+int checkAttrValue(int code, const AttrValue &v);
+void storeArg(AttrStore &attrs, int code, const AttrValue &v);
+void *pointerArg(const AttrValue &v); // a Pointer argument, or NULL for an int 0
+
+// A callback argument of the wanted shape; an int 0 or a NULL pointer clears it.
+template <class Fn> int callbackArg(const AttrValue &v, Fn *out) {
+  using K = AttrValue::Kind;
+  if constexpr (std::is_same_v<Fn, CtrlCallbackPtr>) {
+    if (v.kind() == K::CtrlCallback) { *out = v.asCtrlCallback(); return 0; }
+  } else if constexpr (std::is_same_v<Fn, PanelCallbackPtr>) {
+    if (v.kind() == K::PanelCallback) { *out = v.asPanelCallback(); return 0; }
+  } else {
+    if (v.kind() == K::MenuCallback) { *out = v.asMenuCallback(); return 0; }
+  }
+  if ((v.kind() == K::Int && v.asInt() == 0) || (v.kind() == K::Pointer && !v.asPointer())) {
+    *out = nullptr;
+    return 0;
+  }
+  return UIEBadValueType;
+}
+
+// Checks the value's type and sets the callback and callback data that panels, controls
+// and menu nodes share; kNotHandled for every other attribute.
+template <class Obj> int setCommonAttr(Obj &o, int attribute, const AttrValue &v) {
+  int rc = checkAttrValue(attribute, v);
+  if (rc < 0)
+    return rc;
+  if (attribute == ATTR_CALLBACK_DATA) {
+    o.callbackData = pointerArg(v);
+    return 0;
+  }
+  if (attribute == ATTR_CALLBACK_FUNCTION_POINTER)
+    return callbackArg(v, &o.callback);
+  return kNotHandled;
+}
+int readAttr(const AttrStore &attrs, int code, const OutValue &out);
+bool attrDefault(int code, double *v);
+int intArg(const AttrValue &v, int *out);
+// Discards everything without events (test driver reset).
+void resetModel();
+
+} // namespace qxui::detail

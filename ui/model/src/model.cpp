@@ -1,1 +1,0 @@
-// The facade and the model come here.

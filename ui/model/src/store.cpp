@@ -1,0 +1,692 @@
+// Panels, the system, monitors and the mouse.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "internal.h"
+
+namespace qxui {
+namespace detail {
+
+State &state() {
+  static State s;
+  return s;
+}
+
+} // namespace detail
+
+using detail::state;
+
+Control *Panel::control(int id) {
+  if (id < 2 || static_cast<std::size_t>(id - 2) >= controls.size())
+    return nullptr;
+  Control &c = controls[static_cast<std::size_t>(id - 2)];
+  return c.live() ? &c : nullptr;
+}
+
+const Control *Panel::control(int id) const { return const_cast<Panel *>(this)->control(id); }
+
+std::size_t Panel::bytes() const {
+  std::size_t n = sizeof(Panel) + attrs.bytes() + children.capacity() * sizeof(int) +
+                  controls.capacity() * sizeof(Control);
+  if (title.capacity() > 15)
+    n += title.capacity() + 1;
+  for (const Control &c : controls)
+    n += c.bytes();
+  return n;
+}
+
+Panel *findPanel(int panel) {
+  auto &panels = state().panels;
+  if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size())
+    return nullptr;
+  return panels[static_cast<std::size_t>(panel)].get();
+}
+
+Control *findControl(int panel, int control, int *error) {
+  Panel *p = findPanel(panel);
+  if (!p) {
+    if (error) *error = UIEInvalidPanel;
+    return nullptr;
+  }
+  Control *c = p->control(control);
+  if (!c && error)
+    *error = UIEInvalidControl;
+  return c;
+}
+
+std::vector<int> panelHandles() {
+  std::vector<int> out;
+  auto &panels = state().panels;
+  for (std::size_t i = 1; i < panels.size(); ++i)
+    if (panels[i])
+      out.push_back(static_cast<int>(i));
+  return out;
+}
+
+void panelOrigin(int panel, int *x, int *y) {
+  int ax = 0, ay = 0;
+  for (Panel *p = findPanel(panel); p; p = findPanel(p->parent)) {
+    ax += p->left;
+    ay += p->top;
+  }
+  *x = ax;
+  *y = ay;
+}
+
+std::size_t modelBytes() {
+  std::size_t n = 0;
+  auto &s = state();
+  n += s.panels.capacity() * sizeof(void *);
+  for (auto &p : s.panels)
+    if (p)
+      n += p->bytes();
+  for (auto &m : s.menuBars)
+    if (m)
+      n += sizeof(MenuBar) + m->nodes.capacity() * sizeof(MenuNode);
+  return n;
+}
+
+// ---- panel attributes ------------------------------------------------------------------------------
+
+namespace {
+
+enum class Type : std::uint8_t { Any, Int, Double, Text, Pointer, Callback, DataType, ReadOnly };
+
+struct AttrInfo {
+  int code;
+  Type type;
+};
+
+// Value types of the codes the layer knows; other codes take any value.
+constexpr AttrInfo kAttrTypes[] = {
+    {ATTR_CONSTANT_NAME, Type::Text}, {ATTR_CALLBACK_DATA, Type::Pointer},
+    {ATTR_CALLBACK_FUNCTION_POINTER, Type::Callback}, {ATTR_TITLE, Type::Text},
+    {ATTR_TITLE_FONT, Type::Text}, {ATTR_PANEL_PARENT, Type::ReadOnly},
+    {ATTR_LABEL_TEXT, Type::Text}, {ATTR_LABEL_FONT, Type::Text}, {ATTR_CTRL_652, Type::Text},
+    {ATTR_TEXT_FONT, Type::Text}, {ATTR_ON_TEXT, Type::Text}, {ATTR_OFF_TEXT, Type::Text},
+    {ATTR_MAX_VALUE, Type::DataType}, {ATTR_MIN_VALUE, Type::DataType},
+    {ATTR_DFLT_VALUE, Type::DataType}, {ATTR_INCR_VALUE, Type::DataType},
+    {ATTR_INTERVAL, Type::Double}, {ATTR_ITEM_NAME, Type::Text}, {ATTR_XNAME, Type::Text},
+    {ATTR_YNAME, Type::Text}, {ATTR_XAXIS_GAIN, Type::Double}, {ATTR_YAXIS_GAIN, Type::Double},
+    {ATTR_XAXIS_OFFSET, Type::Double}, {ATTR_YAXIS_OFFSET, Type::Double},
+    {ATTR_CTRL_VAL_DEFAULT_NUMERIC, Type::Double}, {ATTR_DFLT_STRING_CELL_VALUE, Type::Text},
+    {ATTR_CTRL_STYLE, Type::ReadOnly}, {ATTR_NUM_CTRLS, Type::ReadOnly},
+    {ATTR_SEPARATOR, Type::ReadOnly}, {ATTR_SUBMENU_ID, Type::ReadOnly},
+    {ATTR_POPUP, Type::ReadOnly}, {ATTR_NUM_ITEMS, Type::ReadOnly},
+    {ATTR_PLOT_AREA_WIDTH, Type::ReadOnly}, {ATTR_PLOT_AREA_LEFT, Type::ReadOnly},
+    // integers and colours with a behaviour or a read-back in the system's code
+    {ATTR_DIMMED, Type::Int}, {ATTR_VISIBLE, Type::Int}, {ATTR_LEFT, Type::Int},
+    {ATTR_TOP, Type::Int}, {ATTR_WIDTH, Type::Int}, {ATTR_HEIGHT, Type::Int},
+    {ATTR_FRAME_COLOR, Type::Int}, {ATTR_BACKCOLOR, Type::Int}, {ATTR_TITLE_COLOR, Type::Int},
+    {ATTR_TITLE_BACKCOLOR, Type::Int}, {ATTR_LABEL_COLOR, Type::Int}, {ATTR_LABEL_BGCOLOR, Type::Int},
+    {ATTR_TEXT_COLOR, Type::Int}, {ATTR_TEXT_BGCOLOR, Type::Int}, {ATTR_CMD_BUTTON_COLOR, Type::Int},
+    {ATTR_ON_COLOR, Type::Int}, {ATTR_OFF_COLOR, Type::Int}, {ATTR_FILL_COLOR, Type::Int},
+    {ATTR_PICT_BGCOLOR, Type::Int}, {ATTR_ZPLANE_POSITION, Type::Int},
+    {ATTR_CTRL_TAB_POSITION, Type::Int}, {ATTR_CTRL_MODE, Type::Int}, {ATTR_DATA_TYPE, Type::Int},
+    {ATTR_DFLT_INDEX, Type::Int}, {ATTR_PRECISION, Type::Int}, {ATTR_MAX_ENTRY_LENGTH, Type::Int},
+    {ATTR_TEXT_CHARSET, Type::Int}, {ATTR_LABEL_CHARSET, Type::Int}, {ATTR_TITLE_CHARSET, Type::Int},
+    {ATTR_SHORTCUT_KEY, Type::Int}, {ATTR_ENABLED, Type::Int}, {ATTR_CHECKED, Type::Int},
+};
+
+// Values read for a never-set attribute (all others read 0, "" or NULL).
+struct AttrDefault {
+  int code;
+  double value;
+};
+constexpr AttrDefault kAttrDefaults[] = {
+    {ATTR_VISIBLE, 1},          {ATTR_LABEL_VISIBLE, 1},        {ATTR_TITLEBAR_VISIBLE, 1},
+    {ATTR_PRECISION, 2},        {ATTR_MAX_ENTRY_LENGTH, -1},    {ATTR_TEXT_CHARSET, -1},
+    {ATTR_LABEL_CHARSET, -1},   {ATTR_TITLE_CHARSET, -1},       {ATTR_MENU_BAR_CHARSET, -1},
+    {ATTR_BACKCOLOR, 0xC0C0C0}, {ATTR_FRAME_COLOR, 0xC0C0C0},   {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+    {ATTR_CMD_BUTTON_COLOR, 0xC0C0C0}, {ATTR_ON_COLOR, 0x00FF00}, {ATTR_OFF_COLOR, 0x808080},
+    {ATTR_TITLE_BACKCOLOR, 0x000080}, {ATTR_TITLE_COLOR, 0xFFFFFF}, {ATTR_TEXT_POINT_SIZE, 13},
+    {ATTR_LABEL_POINT_SIZE, 13}, {ATTR_TITLE_POINT_SIZE, 13},  {ATTR_INTERVAL, 1.0},
+    {ATTR_ENABLED, 1},          {ATTR_SHOW_INCDEC_ARROWS, 1},   {ATTR_CHECK_RANGE, 1},
+    {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN}, {ATTR_INCR_VALUE, 1},
+};
+
+} // namespace
+
+namespace detail {
+
+Type attrType(int code) {
+  // A direct table for the codes below 2048 (nearly every call), a scan above.
+  static const auto table = [] {
+    std::array<Type, 2048> t{};
+    t.fill(Type::Any);
+    for (const AttrInfo &a : kAttrTypes)
+      if (a.code < 2048)
+        t[static_cast<std::size_t>(a.code)] = a.type;
+    return t;
+  }();
+  if (code >= 0 && code < 2048)
+    return table[static_cast<std::size_t>(code)];
+  for (const AttrInfo &a : kAttrTypes)
+    if (a.code == code)
+      return a.type;
+  return Type::Any;
+}
+
+bool attrDefault(int code, double *v) {
+  for (const AttrDefault &a : kAttrDefaults)
+    if (a.code == code) {
+      *v = a.value;
+      return true;
+    }
+  return false;
+}
+
+// Checks a value against the attribute's type; numbers become exact ints where the type
+// is an int. Returns 0 or an error.
+int checkAttrValue(int code, const AttrValue &v) {
+  if (code < 0 || code > 0xFFFF)
+    return UIEInvalidAttribute;
+  switch (attrType(code)) {
+  case Type::ReadOnly: return UIEInvalidAttribute;
+  case Type::Text: return v.kind() == AttrValue::Kind::Text ? 0 : UIEBadValueType;
+  case Type::Double: return v.isNumber() ? 0 : UIEBadValueType;
+  case Type::Pointer:
+    return v.kind() == AttrValue::Kind::Pointer ||
+                   (v.kind() == AttrValue::Kind::Int && v.asInt() == 0)
+               ? 0
+               : UIEBadValueType;
+  case Type::Int:
+    if (!v.isNumber() ||
+        (v.kind() == AttrValue::Kind::Double && std::trunc(v.asDouble()) != v.asDouble()))
+      return UIEBadValueType;
+    return 0;
+  case Type::Callback: // checked by the object
+  case Type::DataType: // checked by the control
+  case Type::Any: return 0;
+  }
+  return 0;
+}
+
+void storeArg(AttrStore &attrs, int code, const AttrValue &v) {
+  if (v.kind() == AttrValue::Kind::Int && v.asInt() >= -2147483648LL && v.asInt() <= 2147483647LL)
+    attrs.setInt(code, static_cast<int>(v.asInt()));
+  else
+    attrs.set(code, Scalar::fromArg(v));
+}
+
+void *pointerArg(const AttrValue &v) {
+  return v.kind() == AttrValue::Kind::Pointer ? v.asPointer() : nullptr;
+}
+
+// Reads a stored attribute or its default into out.
+int readAttr(const AttrStore &attrs, int code, const OutValue &out) {
+  Scalar v;
+  if (attrs.get(code, &v))
+    return writeScalar(out, v);
+  double d = 0;
+  attrDefault(code, &d);
+  switch (out.kind()) {
+  case OutValue::Kind::Text:
+  case OutValue::Kind::String: return writeText(out, "");
+  case OutValue::Kind::Pointer:
+  case OutValue::Kind::CtrlCallback:
+  case OutValue::Kind::PanelCallback:
+  case OutValue::Kind::MenuCallback:
+    if (!out.target()) return UIENullPointer;
+    *static_cast<void **>(out.target()) = nullptr;
+    return 0;
+  default: return writeNumber(out, d);
+  }
+}
+
+int intArg(const AttrValue &v, int *out) {
+  if (v.kind() == AttrValue::Kind::Int && v.asInt() >= -2147483648LL && v.asInt() <= 4294967295LL) {
+    *out = static_cast<int>(static_cast<std::uint32_t>(v.asInt()));
+    return 0;
+  }
+  if (v.kind() == AttrValue::Kind::Double && std::trunc(v.asDouble()) == v.asDouble() &&
+      std::fabs(v.asDouble()) <= 2147483647.0) {
+    *out = static_cast<int>(v.asDouble());
+    return 0;
+  }
+  return UIEBadValueType;
+}
+
+void forgetPanel(int panel) {
+  State &s = state();
+  s.popups.erase(std::remove(s.popups.begin(), s.popups.end(), panel), s.popups.end());
+  s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(),
+                                [&](auto &t) { return t.first == panel; }),
+                 s.timers.end());
+  if (s.activePanel == panel)
+    s.activePanel = 0;
+}
+
+bool modalBlocked(int panel) {
+  State &s = state();
+  if (s.popups.empty())
+    return false;
+  int top = s.popups.back();
+  for (Panel *p = findPanel(panel); p; p = findPanel(p->parent))
+    if (p->handle == top)
+      return false;
+  return true;
+}
+
+void resetModel() {
+  State &s = state();
+  for (auto &p : s.panels)
+    p.reset();
+  for (auto &m : s.menuBars)
+    m.reset();
+  if (s.panels.empty())
+    s.panels.resize(1);
+  if (s.menuBars.empty())
+    s.menuBars.resize(1);
+  s.timers.clear();
+  s.deferred.clear();
+  s.frames.clear();
+  s.popups.clear();
+  s.changes.clear();
+  s.changeKeys.clear();
+  s.activePanel = 0;
+  s.cursor = VAL_DEFAULT_CURSOR;
+  s.resolutionAdjustment = 0;
+  s.monitors = {{1, 0, 0, 1920, 1080}};
+  s.mouseX = s.mouseY = s.mouseLeft = s.mouseRight = s.mouseKeys = 0;
+  s.keyTokens.clear();
+  s.dropTokens.clear();
+  s.tickTime = -1;
+  s.loopDepth = 0;
+  s.polling = false;
+}
+
+} // namespace detail
+
+using namespace detail;
+
+static void centre(Panel &p, bool horizontal) {
+  int pw, ph;
+  if (Panel *parent = findPanel(p.parent)) {
+    pw = parent->width;
+    ph = parent->height;
+  } else {
+    const Monitor &m = state().monitors.front();
+    pw = m.width;
+    ph = m.height;
+  }
+  if (horizontal)
+    p.left = (pw - p.width) / 2;
+  else
+    p.top = (ph - p.height) / 2;
+}
+
+// Scales the panel's controls when its size changes while ATTR_SCALE_CONTENTS_ON_RESIZE is on.
+static void scaleContents(Panel &p, int oldWidth, int oldHeight) {
+  if (!p.attrs.getInt(ATTR_SCALE_CONTENTS_ON_RESIZE, 0))
+    return;
+  double fx = oldWidth > 0 ? static_cast<double>(p.width) / oldWidth : 1.0;
+  double fy = oldHeight > 0 ? static_cast<double>(p.height) / oldHeight : 1.0;
+  for (Control &c : p.controls) {
+    if (!c.live())
+      continue;
+    c.left = static_cast<int>(std::lround(c.left * fx));
+    c.width = static_cast<int>(std::lround(c.width * fx));
+    c.top = static_cast<int>(std::lround(c.top * fy));
+    c.height = static_cast<int>(std::lround(c.height * fy));
+    noteChange(Change::What::CtrlAttribute, p.handle, c.id, ATTR_WIDTH);
+  }
+}
+
+} // namespace qxui
+
+using namespace qxui;
+using namespace qxui::detail;
+
+int InitUserInterface() {
+  State &s = state();
+  if (s.panels.empty())
+    s.panels.resize(1);
+  if (s.menuBars.empty())
+    s.menuBars.resize(1);
+  return 0;
+}
+
+int NewPanel(int parent, const char *title, int top, int left, int height, int width) {
+  InitUserInterface();
+  if (parent != 0) {
+    Panel *pp = findPanel(parent);
+    if (!pp || pp->discarding)
+      return UIEInvalidPanel;
+  }
+  State &s = state();
+  auto p = std::make_unique<Panel>();
+  int handle = static_cast<int>(s.panels.size());
+  p->handle = handle;
+  p->parent = parent;
+  p->title = title ? title : "";
+  p->height = height;
+  p->width = width;
+  p->top = top;
+  p->left = left;
+  s.panels.push_back(std::move(p));
+  Panel &np = *s.panels.back();
+  if (top == VAL_AUTO_CENTER)
+    centre(np, false);
+  if (left == VAL_AUTO_CENTER)
+    centre(np, true);
+  if (Panel *pp = findPanel(parent))
+    pp->children.push_back(handle);
+  noteChange(Change::What::PanelCreated, handle);
+  return handle;
+}
+
+int SetPanelAttribute(int panel, int attribute, AttrValue value) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  int rc = setCommonAttr(*p, attribute, value);
+  if (rc != kNotHandled)
+    return rc;
+  int iv = 0;
+  auto needInt = [&]() { return intArg(value, &iv); };
+  switch (attribute) {
+  case ATTR_TITLE: p->title = value.asText(); break;
+  case ATTR_VISIBLE:
+    if ((rc = needInt()) < 0) return rc;
+    return iv ? DisplayPanel(panel) : HidePanel(panel);
+  case ATTR_LEFT:
+  case ATTR_TOP:
+  case ATTR_WIDTH:
+  case ATTR_HEIGHT: {
+    if ((rc = needInt()) < 0) return rc;
+    int oldW = p->width, oldH = p->height;
+    if (attribute == ATTR_LEFT) {
+      p->left = iv;
+      if (iv == VAL_AUTO_CENTER) centre(*p, true);
+    } else if (attribute == ATTR_TOP) {
+      p->top = iv;
+      if (iv == VAL_AUTO_CENTER) centre(*p, false);
+    } else if (attribute == ATTR_WIDTH) {
+      if (iv < 0) return UIEValueOutOfRange;
+      p->width = iv;
+    } else {
+      if (iv < 0) return UIEValueOutOfRange;
+      p->height = iv;
+    }
+    if (p->width != oldW || p->height != oldH)
+      scaleContents(*p, oldW, oldH);
+    break;
+  }
+  case ATTR_ACTIVE_CTRL:
+    if ((rc = needInt()) < 0) return rc;
+    return SetActiveCtrl(panel, iv);
+  case ATTR_CLOSE_CTRL:
+    if ((rc = needInt()) < 0) return rc;
+    if (iv != 0 && !p->control(iv)) return UIEInvalidControl;
+    p->closeCtrl = iv;
+    return 0;
+  case ATTR_MOUSE_CURSOR:
+    if ((rc = needInt()) < 0) return rc;
+    p->cursor = iv;
+    break;
+  case ATTR_MENU_BAR:
+    if ((rc = needInt()) < 0) return rc;
+    return SetPanelMenuBar(panel, iv);
+  case ATTR_DROP_FILES:
+    if ((rc = needInt()) < 0) return rc;
+    p->dropFiles = iv != 0;
+    return 0;
+  default: storeArg(p->attrs, attribute, value); break;
+  }
+  noteChange(Change::What::PanelAttribute, panel, 0, attribute);
+  return 0;
+}
+
+int GetPanelAttribute(int panel, int attribute, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  switch (attribute) {
+  case ATTR_CALLBACK_DATA:
+    if (value.kind() != OutValue::Kind::Pointer) return UIEBadValueType;
+    *static_cast<void **>(value.target()) = p->callbackData;
+    return 0;
+  case ATTR_CALLBACK_FUNCTION_POINTER:
+    if (value.kind() != OutValue::Kind::PanelCallback) return UIEBadValueType;
+    *static_cast<PanelCallbackPtr *>(value.target()) = p->callback;
+    return 0;
+  case ATTR_TITLE: return writeText(value, p->title);
+  case ATTR_VISIBLE: return writeNumber(value, p->visible);
+  case ATTR_LEFT: return writeNumber(value, p->left);
+  case ATTR_TOP: return writeNumber(value, p->top);
+  case ATTR_WIDTH: return writeNumber(value, p->width);
+  case ATTR_HEIGHT: return writeNumber(value, p->height);
+  case ATTR_PANEL_PARENT: return writeNumber(value, p->parent);
+  case ATTR_ACTIVE_CTRL: return writeNumber(value, p->activeCtrl);
+  case ATTR_CLOSE_CTRL: return writeNumber(value, p->closeCtrl);
+  case ATTR_MOUSE_CURSOR: return writeNumber(value, p->cursor);
+  case ATTR_MENU_BAR: return writeNumber(value, p->menuBar);
+  case ATTR_DROP_FILES: return writeNumber(value, p->dropFiles);
+  case ATTR_POPUP: {
+    auto &pop = state().popups;
+    return writeNumber(value, std::find(pop.begin(), pop.end(), panel) != pop.end());
+  }
+  case ATTR_NUM_CTRLS: {
+    int n = 0;
+    for (const Control &c : p->controls)
+      n += c.live();
+    return writeNumber(value, n);
+  }
+  default: return readAttr(p->attrs, attribute, value);
+  }
+}
+
+int DisplayPanel(int panel) {
+  Panel *p = findPanel(panel);
+  if (!p || p->discarding)
+    return UIEInvalidPanel;
+  if (!p->visible) {
+    p->visible = true;
+    noteChange(Change::What::PanelShown, panel);
+  }
+  state().activePanel = panel;
+  return 0;
+}
+
+int HidePanel(int panel) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  auto &pop = state().popups;
+  if (std::find(pop.begin(), pop.end(), panel) != pop.end()) {
+    pop.erase(std::remove(pop.begin(), pop.end(), panel), pop.end());
+    noteChange(Change::What::PopupStack, panel);
+  }
+  if (p->visible) {
+    p->visible = false;
+    noteChange(Change::What::PanelHidden, panel);
+  }
+  if (state().activePanel == panel)
+    state().activePanel = p->parent && findPanel(p->parent) && findPanel(p->parent)->visible ? p->parent : 0;
+  return 0;
+}
+
+int DiscardPanel(int panel) {
+  Panel *p = findPanel(panel);
+  if (!p || p->discarding)
+    return UIEInvalidPanel;
+  p->discarding = true;
+  forgetPanel(panel);
+  // Children first, then the controls in id order, then the panel itself.
+  std::vector<int> children = p->children;
+  for (int child : children)
+    DiscardPanel(child);
+  for (std::size_t i = 0; i < p->controls.size(); ++i) {
+    int id = static_cast<int>(i) + 2;
+    if (p->control(id))
+      DiscardCtrl(panel, id);
+  }
+  dispatchPanelEvent(panel, EVENT_DISCARD, 0, 0);
+  p = findPanel(panel);
+  if (p->menuBar)
+    DiscardMenuBar(p->menuBar);
+  if (Panel *parent = findPanel(p->parent)) {
+    auto &ch = parent->children;
+    ch.erase(std::remove(ch.begin(), ch.end(), panel), ch.end());
+  }
+  forgetPanel(panel);
+  noteChange(Change::What::PanelDiscarded, panel);
+  state().panels[static_cast<std::size_t>(panel)].reset();
+  return 0;
+}
+
+int GetActivePanel() { return findPanel(state().activePanel) ? state().activePanel : 0; }
+
+int SetActivePanel(int panel) {
+  if (!findPanel(panel))
+    return UIEInvalidPanel;
+  state().activePanel = panel;
+  return 0;
+}
+
+int GetActiveCtrl(int panel) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  return p->control(p->activeCtrl) ? p->activeCtrl : 0;
+}
+
+int SetActiveCtrl(int panel, int control) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  if (control != 0 && !p->control(control))
+    return UIEInvalidControl;
+  p->activeCtrl = control;
+  noteChange(Change::What::PanelAttribute, panel, 0, ATTR_ACTIVE_CTRL);
+  return 0;
+}
+
+int EnableDragAndDrop(int panel) { return SetPanelAttribute(panel, ATTR_DROP_FILES, 1); }
+
+int GetSystemAttribute(int attribute, OutValue value) {
+  if (attribute != ATTR_RESOLUTION_ADJUSTMENT)
+    return UIEInvalidAttribute;
+  return writeNumber(value, state().resolutionAdjustment);
+}
+
+int SetSystemAttribute(int attribute, AttrValue value) {
+  if (attribute != ATTR_RESOLUTION_ADJUSTMENT)
+    return UIEInvalidAttribute;
+  int v;
+  int rc = intArg(value, &v);
+  if (rc < 0)
+    return rc;
+  state().resolutionAdjustment = v;
+  return 0;
+}
+
+int GetMonitorFromPanel(int panel, int *monitor) {
+  if (!monitor)
+    return UIENullPointer;
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  int x, y;
+  panelOrigin(panel, &x, &y);
+  x += p->width / 2;
+  y += p->height / 2;
+  const auto &mons = state().monitors;
+  *monitor = mons.front().id;
+  for (const Monitor &m : mons)
+    if (x >= m.left && x < m.left + m.width && y >= m.top && y < m.top + m.height) {
+      *monitor = m.id;
+      break;
+    }
+  return 0;
+}
+
+int GetMonitorAttribute(int monitor, int attribute, int *value) {
+  if (!value)
+    return UIENullPointer;
+  for (const Monitor &m : state().monitors) {
+    if (m.id != monitor)
+      continue;
+    switch (attribute) {
+    case ATTR_LEFT: *value = m.left; return 0;
+    case ATTR_TOP: *value = m.top; return 0;
+    case ATTR_WIDTH: *value = m.width; return 0;
+    case ATTR_HEIGHT: *value = m.height; return 0;
+    default: return UIEInvalidAttribute;
+    }
+  }
+  return UIEInvalidMonitor;
+}
+
+int SetMouseCursor(int cursor) {
+  state().cursor = cursor;
+  noteChange(Change::What::CursorChanged, 0);
+  return 0;
+}
+
+int GetMouseCursor(int *cursor) {
+  if (!cursor)
+    return UIENullPointer;
+  *cursor = state().cursor;
+  return 0;
+}
+
+static void setIf(int *p, int v) {
+  if (p)
+    *p = v;
+}
+
+int GetRelativeMouseState(int panel, int control, int *x, int *y, int *leftButton,
+                          int *rightButton, int *keys) {
+  Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  int ox, oy;
+  panelOrigin(panel, &ox, &oy);
+  if (control != 0) {
+    int err = 0;
+    Control *c = findControl(panel, control, &err);
+    if (!c)
+      return err;
+    ox += c->left;
+    oy += c->top;
+  }
+  State &s = state();
+  setIf(x, s.mouseX - ox);
+  setIf(y, s.mouseY - oy);
+  setIf(leftButton, s.mouseLeft);
+  setIf(rightButton, s.mouseRight);
+  setIf(keys, s.mouseKeys);
+  return 0;
+}
+
+int GetGlobalMouseState(int *panel, int *x, int *y, int *leftButton, int *rightButton, int *keys) {
+  State &s = state();
+  // The panel under the mouse: the last-created visible panel containing the point.
+  int under = 0;
+  for (int h : panelHandles()) {
+    Panel *p = findPanel(h);
+    int ox, oy;
+    panelOrigin(h, &ox, &oy);
+    if (p->visible && s.mouseX >= ox && s.mouseX < ox + p->width && s.mouseY >= oy &&
+        s.mouseY < oy + p->height)
+      under = h;
+  }
+  setIf(panel, under);
+  setIf(x, s.mouseX);
+  setIf(y, s.mouseY);
+  setIf(leftButton, s.mouseLeft);
+  setIf(rightButton, s.mouseRight);
+  setIf(keys, s.mouseKeys);
+  return 0;
+}
+
+Point MakePoint(int x, int y) { return Point{x, y}; }
+Rect MakeRect(int top, int left, int height, int width) { return Rect{top, left, height, width}; }
+int MakeColor(int red, int green, int blue) {
+  return ((red & 0xFF) << 16) | ((green & 0xFF) << 8) | (blue & 0xFF);
+}

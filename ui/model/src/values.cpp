@@ -1,0 +1,393 @@
+// Typed values: conversions between the caller's types and the data types of controls, and
+// the compact attribute store.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+
+#include "internal.h"
+
+namespace qxui {
+
+Scalar Scalar::fromArg(const AttrValue &v) {
+  Scalar s;
+  switch (v.kind()) {
+  case AttrValue::Kind::Int: s.number = static_cast<double>(v.asInt()); break;
+  case AttrValue::Kind::Double: s.number = v.asDouble(); break;
+  case AttrValue::Kind::Text: s.kind = Kind::Text; s.text = v.asText(); break;
+  case AttrValue::Kind::CtrlCallback:
+    s.kind = Kind::CtrlCallback;
+    s.pointer = reinterpret_cast<void *>(v.asCtrlCallback());
+    break;
+  case AttrValue::Kind::PanelCallback:
+    s.kind = Kind::PanelCallback;
+    s.pointer = reinterpret_cast<void *>(v.asPanelCallback());
+    break;
+  case AttrValue::Kind::MenuCallback:
+    s.kind = Kind::MenuCallback;
+    s.pointer = reinterpret_cast<void *>(v.asMenuCallback());
+    break;
+  case AttrValue::Kind::Pointer: s.kind = Kind::Pointer; s.pointer = v.asPointer(); break;
+  }
+  return s;
+}
+
+double dataTypeMin(int dataType) {
+  switch (dataType) {
+  case VAL_CHAR: return -128;
+  case VAL_INTEGER: return -2147483648.0;
+  case VAL_SHORT_INTEGER: return -32768;
+  case VAL_FLOAT: return -static_cast<double>(std::numeric_limits<float>::max());
+  case VAL_UNSIGNED_SHORT_INTEGER:
+  case VAL_UNSIGNED_INTEGER:
+  case VAL_UNSIGNED_CHAR: return 0;
+  default: return -std::numeric_limits<double>::max();
+  }
+}
+
+double dataTypeMax(int dataType) {
+  switch (dataType) {
+  case VAL_CHAR: return 127;
+  case VAL_INTEGER: return 2147483647.0;
+  case VAL_SHORT_INTEGER: return 32767;
+  case VAL_FLOAT: return static_cast<double>(std::numeric_limits<float>::max());
+  case VAL_UNSIGNED_SHORT_INTEGER: return 65535;
+  case VAL_UNSIGNED_INTEGER: return 4294967295.0;
+  case VAL_UNSIGNED_CHAR: return 255;
+  default: return std::numeric_limits<double>::max();
+  }
+}
+
+static bool integerType(int dataType) {
+  return dataType != VAL_FLOAT && dataType != VAL_DOUBLE && dataType != VAL_STRING;
+}
+
+int numberForDataType(int dataType, const AttrValue &v, double *out) {
+  if (dataType == VAL_STRING || !v.isNumber())
+    return UIEDataTypeMismatch;
+  double d;
+  if (v.kind() == AttrValue::Kind::Int) {
+    d = static_cast<double>(v.asInt());
+    // 64-bit values beyond 2^53 never fit a data type; reject them before rounding.
+    if (v.asInt() > (1LL << 53) || v.asInt() < -(1LL << 53))
+      return UIEValueOutOfRange;
+  } else {
+    d = v.asDouble();
+  }
+  if (integerType(dataType)) {
+    if (!std::isfinite(d) || std::trunc(d) != d)
+      return UIEValueOutOfRange;
+    if (d < dataTypeMin(dataType) || d > dataTypeMax(dataType))
+      return UIEValueOutOfRange;
+  } else if (dataType == VAL_FLOAT) {
+    if (std::isfinite(d) && std::fabs(d) > dataTypeMax(VAL_FLOAT))
+      return UIEValueOutOfRange;
+    d = static_cast<double>(static_cast<float>(d));
+  }
+  *out = d;
+  return 0;
+}
+
+template <class T> static int storeInt(void *p, double v) {
+  if (std::isnan(v) || std::trunc(v) != v)
+    return UIEValueOutOfRange;
+  if (v < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+      v > static_cast<double>(std::numeric_limits<T>::max()))
+    return UIEValueOutOfRange;
+  *static_cast<T *>(p) = static_cast<T>(v);
+  return 0;
+}
+
+int writeNumber(const OutValue &out, double v) {
+  void *p = out.target();
+  if (!p)
+    return UIENullPointer;
+  switch (out.kind()) {
+  case OutValue::Kind::I8: return storeInt<signed char>(p, v);
+  case OutValue::Kind::U8: return storeInt<unsigned char>(p, v);
+  case OutValue::Kind::I16: return storeInt<short>(p, v);
+  case OutValue::Kind::U16: return storeInt<unsigned short>(p, v);
+  case OutValue::Kind::I32: return storeInt<int>(p, v);
+  case OutValue::Kind::U32: return storeInt<unsigned>(p, v);
+  case OutValue::Kind::I64:
+    if (v >= 9.2e18 || v <= -9.2e18) return UIEValueOutOfRange;
+    return storeInt<long long>(p, v);
+  case OutValue::Kind::U64:
+    if (v >= 1.8e19) return UIEValueOutOfRange;
+    return storeInt<unsigned long long>(p, v);
+  case OutValue::Kind::F32: *static_cast<float *>(p) = static_cast<float>(v); return 0;
+  case OutValue::Kind::F64: *static_cast<double *>(p) = v; return 0;
+  default: return UIEBadValueType;
+  }
+}
+
+int writeText(const OutValue &out, std::string_view text) {
+  void *p = out.target();
+  if (!p)
+    return UIENullPointer;
+  if (out.kind() == OutValue::Kind::String) {
+    static_cast<std::string *>(p)->assign(text);
+    return 0;
+  }
+  if (out.kind() != OutValue::Kind::Text)
+    return UIEBadValueType;
+  if (text.size() + 1 > out.size())
+    return UIEBufferTooSmall;
+  std::memcpy(p, text.data(), text.size());
+  static_cast<char *>(p)[text.size()] = '\0';
+  return 0;
+}
+
+int writeScalar(const OutValue &out, const Scalar &v) {
+  void *p = out.target();
+  if (!p)
+    return UIENullPointer;
+  switch (v.kind) {
+  case Scalar::Kind::Number: return writeNumber(out, v.number);
+  case Scalar::Kind::Text: return writeText(out, v.text);
+  case Scalar::Kind::Pointer:
+    if (out.kind() != OutValue::Kind::Pointer) return UIEBadValueType;
+    *static_cast<void **>(p) = v.pointer;
+    return 0;
+  case Scalar::Kind::CtrlCallback:
+    if (out.kind() == OutValue::Kind::CtrlCallback) {
+      *static_cast<CtrlCallbackPtr *>(p) = reinterpret_cast<CtrlCallbackPtr>(v.pointer);
+      return 0;
+    }
+    return UIEBadValueType;
+  case Scalar::Kind::PanelCallback:
+    if (out.kind() == OutValue::Kind::PanelCallback) {
+      *static_cast<PanelCallbackPtr *>(p) = reinterpret_cast<PanelCallbackPtr>(v.pointer);
+      return 0;
+    }
+    return UIEBadValueType;
+  case Scalar::Kind::MenuCallback:
+    if (out.kind() == OutValue::Kind::MenuCallback) {
+      *static_cast<MenuCallbackPtr *>(p) = reinterpret_cast<MenuCallbackPtr>(v.pointer);
+      return 0;
+    }
+    return UIEBadValueType;
+  }
+  return UIEBadValueType;
+}
+
+// ---- text pool ------------------------------------------------------------------------------------
+
+namespace {
+
+class TextPool {
+public:
+  std::int32_t retain(const std::string &text) {
+    auto it = index_.find(text);
+    if (it != index_.end()) {
+      ++refs_[static_cast<std::size_t>(it->second)];
+      return it->second;
+    }
+    std::int32_t id;
+    if (!free_.empty()) {
+      id = free_.back();
+      free_.pop_back();
+      texts_[static_cast<std::size_t>(id)] = text;
+      refs_[static_cast<std::size_t>(id)] = 1;
+    } else {
+      id = static_cast<std::int32_t>(texts_.size());
+      texts_.push_back(text);
+      refs_.push_back(1);
+    }
+    index_.emplace(texts_[static_cast<std::size_t>(id)], id);
+    return id;
+  }
+  void retain(std::int32_t id) { ++refs_[static_cast<std::size_t>(id)]; }
+  void release(std::int32_t id) {
+    auto i = static_cast<std::size_t>(id);
+    if (--refs_[i] == 0) {
+      index_.erase(texts_[i]);
+      std::string().swap(texts_[i]);
+      free_.push_back(id);
+    }
+  }
+  const std::string &text(std::int32_t id) const { return texts_[static_cast<std::size_t>(id)]; }
+  std::size_t live() const { return index_.size(); }
+
+private:
+  std::deque<std::string> texts_; // stable addresses: the index keys view into them
+  std::vector<std::uint32_t> refs_;
+  std::vector<std::int32_t> free_;
+  std::unordered_map<std::string_view, std::int32_t> index_;
+};
+
+TextPool &pool() {
+  static TextPool p;
+  return p;
+}
+
+} // namespace
+
+std::size_t pooledTexts() { return pool().live(); }
+
+// ---- AttrStore ----------------------------------------------------------------------------------
+
+AttrStore::~AttrStore() { clear(); }
+
+AttrStore::AttrStore(const AttrStore &other) : slots_(other.slots_) {
+  if (other.wide_)
+    wide_ = std::make_unique<std::vector<WideValue>>(*other.wide_);
+  retainAll();
+}
+
+AttrStore &AttrStore::operator=(const AttrStore &other) {
+  if (this != &other) {
+    AttrStore tmp(other);
+    *this = std::move(tmp);
+  }
+  return *this;
+}
+
+AttrStore::AttrStore(AttrStore &&other) noexcept
+    : slots_(std::move(other.slots_)), wide_(std::move(other.wide_)) {
+  other.slots_.clear();
+}
+
+AttrStore &AttrStore::operator=(AttrStore &&other) noexcept {
+  if (this != &other) {
+    clear();
+    slots_ = std::move(other.slots_);
+    wide_ = std::move(other.wide_);
+    other.slots_.clear();
+  }
+  return *this;
+}
+
+void AttrStore::retainAll() {
+  for (const Slot &s : slots_)
+    if (s.tag == Text)
+      pool().retain(s.value);
+}
+
+void AttrStore::clear() {
+  for (Slot &s : slots_)
+    release(s);
+  slots_.clear();
+  wide_.reset();
+}
+
+void AttrStore::release(Slot &s) {
+  if (s.tag == Text)
+    pool().release(s.value);
+  s.tag = Inline; // a side-table entry stays unused until the store goes
+}
+
+AttrStore::Slot *AttrStore::find(int code) {
+  auto it = std::lower_bound(slots_.begin(), slots_.end(), code,
+                             [](const Slot &s, int c) { return s.code < c; });
+  return it != slots_.end() && it->code == code ? &*it : nullptr;
+}
+
+const AttrStore::Slot *AttrStore::find(int code) const {
+  return const_cast<AttrStore *>(this)->find(code);
+}
+
+void AttrStore::set(int code, const Scalar &v) {
+  Slot *s = find(code);
+  std::int32_t reuseWide = -1;
+  if (!s) {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), code,
+                               [](const Slot &x, int c) { return x.code < c; });
+    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
+  } else {
+    if (s->tag == Wide)
+      reuseWide = s->value;
+    release(*s);
+  }
+  if (v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number &&
+      v.number >= -2147483648.0 && v.number <= 2147483647.0) {
+    s->tag = Inline;
+    s->value = static_cast<std::int32_t>(v.number);
+    return;
+  }
+  if (v.kind == Scalar::Kind::Text) {
+    s->tag = Text;
+    s->value = pool().retain(v.text);
+    return;
+  }
+  WideValue w{};
+  w.kind = v.kind;
+  if (v.kind == Scalar::Kind::Number)
+    w.number = v.number;
+  else
+    w.pointer = v.pointer;
+  if (!wide_)
+    wide_ = std::make_unique<std::vector<WideValue>>();
+  if (reuseWide >= 0) {
+    (*wide_)[static_cast<std::size_t>(reuseWide)] = w;
+    s->value = reuseWide;
+  } else {
+    wide_->push_back(w);
+    s->value = static_cast<std::int32_t>(wide_->size() - 1);
+  }
+  s->tag = Wide;
+}
+
+void AttrStore::setInt(int code, int v) {
+  Slot *s = find(code);
+  if (!s) {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), code,
+                               [](const Slot &x, int c) { return x.code < c; });
+    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
+  } else {
+    release(*s);
+  }
+  s->tag = Inline;
+  s->value = v;
+}
+
+bool AttrStore::has(int code) const { return find(code) != nullptr; }
+
+bool AttrStore::get(int code, Scalar *out) const {
+  const Slot *s = find(code);
+  if (!s)
+    return false;
+  *out = Scalar{};
+  switch (s->tag) {
+  case Inline: out->number = s->value; break;
+  case Text:
+    out->kind = Scalar::Kind::Text;
+    out->text = pool().text(s->value);
+    break;
+  case Wide: {
+    const WideValue &w = (*wide_)[static_cast<std::size_t>(s->value)];
+    out->kind = w.kind;
+    if (w.kind == Scalar::Kind::Number)
+      out->number = w.number;
+    else
+      out->pointer = w.pointer;
+    break;
+  }
+  }
+  return true;
+}
+
+int AttrStore::getInt(int code, int fallback) const {
+  const Slot *s = find(code);
+  return s && s->tag == Inline ? s->value : fallback;
+}
+
+void AttrStore::erase(int code) {
+  Slot *s = find(code);
+  if (!s)
+    return;
+  release(*s);
+  slots_.erase(slots_.begin() + (s - slots_.data()));
+}
+
+std::size_t AttrStore::bytes() const {
+  std::size_t n = slots_.capacity() * sizeof(Slot);
+  if (wide_)
+    n += sizeof(*wide_) + wide_->capacity() * sizeof(WideValue);
+  return n;
+}
+
+} // namespace qxui
