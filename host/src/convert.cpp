@@ -3,6 +3,7 @@
 
 #include "qxm/core/parinfo.h"
 #include "qxm/core/words.h"
+#include "qxm/host/device.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
 #include "qxm/host/sprach.h"
@@ -36,6 +37,19 @@ constexpr int kWordOnlClear = LW(88);
 
 ConvertHooks systemHooks() {
   ConvertHooks h;
+  h.getParsFromPanel = [](int type, char *buffer) {
+    return DeviceGetParsFromPanel(type, 1, QXM_PARAM_SET, buffer, kDeviceDataVersion);
+  };
+  h.getParsInfo = [](int type, int addr, int *count) -> const ParInfo * {
+    return DeviceGetParsInfo(type, addr, QXM_PARAM_SET, count, kDeviceDataVersion);
+  };
+  h.getEnumInfo = [](int type, int enumType, int *types, int *count) -> const EnumInfo * {
+    return DeviceGetEnumInfo(type, enumType, types, count);
+  };
+  h.paramString = [](int type, int addr, int element, int sub, char *text) {
+    return DeviceParamString(type, addr, element, sub, text);
+  };
+  h.getParSize = [](int type, int addr) { return DeviceGetParSize(type, addr, QXM_PARAM_SET, kDeviceDataVersion); };
   h.programFolder = [] { return sys::programFolder(); };
   h.outputFolder = []() -> fs::path {
     auto folders = sys::createDataFolders();

@@ -266,6 +266,13 @@ struct Module {
   std::atomic<std::uint64_t> serverBytes{0};
   void (*done)(int) = nullptr;
   int installStarted = 0;
+
+  // A download still running when the program ends is cancelled, not left to a dead thread.
+  ~Module() {
+    cancel = true;
+    if (worker.joinable())
+      worker.join();
+  }
 };
 
 Module &mod() {

@@ -275,6 +275,20 @@ TEST_F(Convert, FailuresAreReportedAndNothingIsOpened) {
   EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(Convert, WithoutALoadedDriverNothingIsOpened) {
+  // The real driver wrappers, with no driver loaded.
+  const ConvertHooks test = convertHooks();
+  convertResetHooks();
+  ConvertHooks &h = convertHooks();
+  h.programFolder = test.programFolder;
+  h.outputFolder = test.outputFolder;
+  h.open = test.open;
+  dir.write(convertTemplateName(4), "[VAL__0]\n");
+  EXPECT_EQ(ConvertFile(4, 1), -30);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(shown.size(), 1u);
+}
+
 TEST_F(Convert, ADriverWithoutParametersGivesEmptyValues) {
   listCount = 0;
   dir.write(convertTemplateName(1), "<p>[NAME__0]:[VAL__0]:[FUNC_HIB0]</p>\n");

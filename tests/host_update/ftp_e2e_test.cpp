@@ -5,6 +5,11 @@
 #include "qxm/host/ftp.h"
 #include "qxm/host/report.h"
 #include "qxm/host/update.h"
+#include "qxm/host/update_panel.h"
+#include "qxm/ui/attributes.h"
+#include "qxm/ui/cursors.h"
+#include "qxm/ui/testdriver.h"
+#include "qxm/ui/ui.h"
 
 #include "../host_print/scratch.h"
 
@@ -210,6 +215,89 @@ TEST_F(FtpUpdate, AMissingPackageLeavesNothingToInstall) {
   EXPECT_TRUE(started.empty());
   for (const auto &e : fs::directory_iterator(dir.path() / "Download"))
     EXPECT_EQ(e.path().filename(), "ProgramInfo.txt") << "no temporary file is left";
+}
+
+// The download panel as the user sees it: the offer, the download with the timer collecting
+// its progress, then the installation; or the refusal of a package that does not check out.
+class DownloadPanel : public FtpUpdate {
+protected:
+  void TearDown() override {
+    setDownloadPanel(0);
+    FtpUpdate::TearDown();
+  }
+  int attr(int control, int attribute) {
+    int v = -1;
+    GetCtrlAttribute(downloadPanel(), control, attribute, &v);
+    return v;
+  }
+  double progress() {
+    double v = -1;
+    GetCtrlVal(downloadPanel(), DNLD_PROGRESS, &v);
+    return v;
+  }
+  // Presses Download and lets the panel's timer run until the download has been collected.
+  std::vector<double> download() {
+    std::vector<double> seen;
+    EXPECT_EQ(ui.commit(downloadPanel(), DNLD_DNLOAD), 0);
+    EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 1);
+    EXPECT_EQ(attr(DNLD_CANCEL, ATTR_DIMMED), 1);
+    int cursor = 0;
+    GetMouseCursor(&cursor);
+    EXPECT_EQ(cursor, VAL_HOUR_GLASS_CURSOR);
+    for (int i = 0; i < 2000 && FtpDownloading(); ++i) {
+      ui.advance(0.5);
+      seen.push_back(progress());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(FtpDownloading(), 0);
+    return seen;
+  }
+
+  qxui::test::Driver ui;
+};
+
+TEST_F(DownloadPanel, OfferDownloadInstall) {
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  ASSERT_EQ(DisplayDownloadPanel(), 0);
+  EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_TXTINSTALL, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_TXTNEWVERSION, ATTR_VISIBLE), 1);
+  std::string label;
+  GetCtrlAttribute(downloadPanel(), DNLD_DNLOAD, ATTR_LABEL_TEXT, &label);
+  EXPECT_EQ(label, "__Download");
+
+  const std::vector<double> seen = download();
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(progress(), 100.0);
+  EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 1);
+  EXPECT_EQ(attr(DNLD_TXTINSTALL, ATTR_VISIBLE), 1);
+  EXPECT_EQ(attr(DNLD_TXTNEWVERSION, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_CANCEL, ATTR_DIMMED), 0);
+  EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 1);
+  int cursor = 0;
+  GetMouseCursor(&cursor);
+  EXPECT_EQ(cursor, VAL_DEFAULT_CURSOR);
+
+  EXPECT_EQ(ui.commit(downloadPanel(), DNLD_INSTALL), 0);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].back(), ftpGetDestInstallDownloadPath().string());
+  EXPECT_TRUE(ui.failures().empty());
+}
+
+TEST_F(DownloadPanel, APackageWithoutChecksumIsNotOffered) {
+  info("no checksum\n2.1.7\n3\n");
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  ASSERT_EQ(DisplayDownloadPanel(), 0);
+  ui.script().answerMessage();
+  download();
+  EXPECT_TRUE(ui.script().empty()) << "the user was told why";
+  EXPECT_NE(ui.logText().find("checksum"), std::string::npos) << ui.logText();
+  EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 0) << "the download may be tried again";
+  EXPECT_TRUE(started.empty());
+
+  EXPECT_EQ(ui.commit(downloadPanel(), DNLD_CANCEL), 0);
+  EXPECT_TRUE(ui.failures().empty());
 }
 
 TEST_F(FtpUpdate, ServerAddressCannotChangeTheUrl) {

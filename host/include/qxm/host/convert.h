@@ -40,8 +40,8 @@ inline constexpr std::size_t kParamTextBytes = 3000;
 // drivers fill it from their panels without being told its size.
 inline constexpr std::size_t kMinParBuffer = 9008;
 
-// What the conversion needs from the device's driver, the clock and the system. Start-up
-// binds the driver wrappers; tests put a fake driver in. Empty driver slots: no driver (-30).
+// What the conversion needs from the device's driver, the clock and the system: initially the
+// driver wrappers of device.h; tests put a fake driver in. Empty driver slots: no driver (-30).
 struct ConvertHooks {
   // Fills one parameter set of kind 0 from the driver's panels; negative on failure.
   std::function<int(int deviceType, char *buffer)> getParsFromPanel;
@@ -59,8 +59,8 @@ struct ConvertHooks {
   // Opens the finished page for the user; 0 or a negative code.
   std::function<int(const std::string &path)> open;
 };
-// The hooks in use; initially the system's (program and data folder, clock, host name,
-// kernel version, desktop opener) and no driver.
+// The hooks in use; initially the system's (driver wrappers, program and data folder, clock,
+// host name, kernel version, desktop opener).
 ConvertHooks &convertHooks();
 // Puts back the initial hooks.
 void convertResetHooks();
