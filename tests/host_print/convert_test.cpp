@@ -128,7 +128,7 @@ protected:
   }
   std::string output() { return Scratch::read(dir.path() / "data" / OUT_FILE_NAME); }
 
-  Scratch dir{"qxm-print"};
+  Scratch dir;
   std::vector<uint8_t> values;
   int listCount = kListCount;
   int panelResult = 0;

@@ -11,7 +11,7 @@
 #include "qxm/ui/testdriver.h"
 #include "qxm/ui/ui.h"
 
-#include "../host_print/scratch.h"
+#include "update_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -84,19 +84,11 @@ void downloadDone(int result) {
   gDoneThread = std::this_thread::get_id();
 }
 
-class FtpUpdate : public testing::Test {
+class FtpUpdate : public qxm::test::UpdateFolders {
 protected:
   void SetUp() override {
-    fs::create_directories(dir.path() / "Download");
-    fs::create_directories(dir.path() / "Settings");
+    UpdateFolders::SetUp();
     fs::create_directories(folder());
-    UpdateHooks &h = updateHooks();
-    h.downloadFolder = [this] { return dir.path() / "Download"; };
-    h.settingsFolder = [this] { return dir.path() / "Settings"; };
-    h.startInstaller = [this](const std::vector<std::string> &argv) {
-      started.push_back(argv);
-      return 0;
-    };
     // A package of random bytes, large enough for a few progress steps.
     std::mt19937 gen(7);
     package.resize(3'000'000);
@@ -119,7 +111,7 @@ protected:
     ftpClose();
     reportClose();
     reportEnvironment().folder = nullptr;
-    updateResetHooks();
+    UpdateFolders::TearDown();
   }
   fs::path folder() const { return dir.path() / "srv" / kUser / "QX_Manager"; }
   void info(const std::string &text) { dir.write("srv/kunde7/QX_Manager/ProgramInfo.txt", text); }
@@ -147,10 +139,8 @@ protected:
     return seen;
   }
 
-  Scratch dir{"qxm-ftp"};
   std::string package;
   std::unique_ptr<FtpServer> server;
-  std::vector<std::vector<std::string>> started;
 };
 
 TEST_F(FtpUpdate, CheckDownloadAndInstall) {

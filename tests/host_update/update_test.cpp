@@ -2,7 +2,7 @@
 // package check, the settings file and the installer's command.
 #include "qxm/host/update.h"
 
-#include "../host_print/scratch.h"
+#include "update_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -90,21 +90,8 @@ TEST(Update, Sha256) {
             "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
-class UpdateFiles : public testing::Test {
+class UpdateFiles : public qxm::test::UpdateFolders {
 protected:
-  void SetUp() override {
-    fs::create_directories(dir.path() / "Download");
-    fs::create_directories(dir.path() / "Settings");
-    UpdateHooks &h = updateHooks();
-    h.downloadFolder = [this] { return dir.path() / "Download"; };
-    h.settingsFolder = [this] { return dir.path() / "Settings"; };
-    h.startInstaller = [this](const std::vector<std::string> &argv) {
-      started.push_back(argv);
-      return 0;
-    };
-  }
-  void TearDown() override { updateResetHooks(); }
-
   // A package of `bytes` bytes and a "ProgramInfo.txt" for it.
   ProgramInfo package(std::size_t bytes, const std::string &sizeLine, const std::string &sumLine) {
     const std::string data(bytes, 'q');
@@ -113,9 +100,6 @@ protected:
     EXPECT_EQ(ftpParseProgramInfo("new\n9.9.9\n" + sizeLine + "\n" + sumLine + "\n", info), 0);
     return info;
   }
-
-  Scratch dir{"qxm-update"};
-  std::vector<std::vector<std::string>> started;
 };
 
 TEST_F(UpdateFiles, PackageCheck) {

@@ -37,6 +37,8 @@ struct UpdateSettings {
 std::filesystem::path updateSettingsPath();
 // Reads the settings; a missing file gives the empty settings. 0, or -25 when unreadable.
 int updateLoadSettings(UpdateSettings &settings);
+// The settings from the file's bytes ("Host=", "Port=", "User=", "Password=" lines).
+void updateParseSettings(std::string_view bytes, UpdateSettings &settings);
 // Writes them (the file holds the password: it is created with mode 0600, never readable by
 // others, even while it is written). 0 or -24.
 int updateSaveSettings(const UpdateSettings &settings);
