@@ -209,6 +209,8 @@ int ftpClose() {
 
 int ftpReadProgramInfo() {
   Module &m = mod();
+  if (m.downloadStarted)
+    return -1; // the connection belongs to the download's worker until it is collected
   const fs::path local = downloadFile(kProgramInfoFile);
   if (local.empty())
     return kErrWrite;
