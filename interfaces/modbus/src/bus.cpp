@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "codes.h"
+#include "qxm/abi/errors.h"
 
 namespace qxmbus {
 
@@ -65,8 +65,8 @@ constexpr Probe kProbes[] = {
 };
 
 bool isLinkError(int code) {
-  return code == kConnectionClosed || code == kNotSwitchedOn || code == kInitError || code == kCommError ||
-         (code <= kSockNetDown && code >= kSockUnknown);
+  return code == QXM_ERR_CONNECTION_CLOSED || code == QXM_ERR_DEVICE_OFF || code == QXM_ERR_INTERFACE_INIT || code == QXM_ERR_COMMUNICATION ||
+         (code <= QXM_ERR_SOCK_NETWORK_DOWN && code >= QXM_ERR_SOCK_UNKNOWN);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ Bus::Bus(Transport t) : transport_(t) {}
 
 Bus::~Bus() { close(); }
 
-void Bus::setRtu(const RtuSettings& s) {
+void Bus::setRtu(const Rs232Settings& s) {
   close();
   rtu_ = sanitized(s);
 }
@@ -96,7 +96,7 @@ void Bus::setTcp(const TcpSettings& s) {
   tcp_ = sanitized(s);
 }
 
-int Bus::timeoutMs() const { return transport_ == Transport::Rtu ? kRtuTimeoutMs : tcp_.timeoutMs; }
+int Bus::timeoutMs() const { return transport_ == Transport::Rtu ? kRtuTimeoutMs : tcp_.TimeoutMs; }
 
 int Bus::searchTimeoutMs() const {
   return std::min(timeoutMs(), transport_ == Transport::Rtu ? kSearchTimeoutRtuMs : kSearchTimeoutTcpMs);
@@ -131,20 +131,20 @@ int Bus::ensureOpen() {
       else close();
     }
   }
-  if (ctx_) return kOk;
+  if (ctx_) return QXM_OK;
   if (transport_ == Transport::Rtu) {
-    std::string path = serialPortPath(rtu_.port);
+    std::string path = serialPortPath(rtu_.Port);
     if (path.empty()) {
-      std::fprintf(stderr, "WexoTreiber: no serial port for port word %d\n", rtu_.port);
-      return kInitError;
+      std::fprintf(stderr, "WexoTreiber: no serial port for port word %d\n", static_cast<int>(rtu_.Port));
+      return QXM_ERR_INTERFACE_INIT;
     }
     static constexpr char kParity[] = {'N', 'O', 'E'};
-    ctx_ = modbus_new_rtu(path.c_str(), rtu_.baud, kParity[rtu_.parity], rtu_.dataBits, rtu_.stopBits);
-    if (!ctx_) return kInitError;
+    ctx_ = modbus_new_rtu(path.c_str(), rtu_.BaudRate, kParity[rtu_.Parity], rtu_.DataBits, rtu_.StopBits);
+    if (!ctx_) return QXM_ERR_INTERFACE_INIT;
   } else {
-    std::string port = std::to_string(tcp_.port);
-    ctx_ = modbus_new_tcp_pi(tcp_.host.c_str(), port.c_str());
-    if (!ctx_) return kSockNoResources;
+    std::string port = std::to_string(tcp_.Port);
+    ctx_ = modbus_new_tcp_pi(hostOf(tcp_).c_str(), port.c_str());
+    if (!ctx_) return QXM_ERR_SOCK_NO_RESOURCES;
   }
   appliedTimeout_ = -1;
   applyTimeout(timeoutMs());
@@ -154,11 +154,11 @@ int Bus::ensureOpen() {
     int code = hostCode(err, Phase::Connect, transport_);
     std::fprintf(stderr, "%s: cannot connect to %s: %s (%d)\n",
                  transport_ == Transport::Rtu ? "WexoTreiber" : "PlimoTreiber",
-                 transport_ == Transport::Rtu ? serialPortPath(rtu_.port).c_str() : tcp_.host.c_str(),
+                 transport_ == Transport::Rtu ? serialPortPath(rtu_.Port).c_str() : hostOf(tcp_).c_str(),
                  modbus_strerror(err), code);
     return code;
   }
-  return kOk;
+  return QXM_OK;
 }
 
 bool Bus::peerClosed() const {
@@ -190,20 +190,20 @@ template <typename F>
 int Bus::transact(int unit, F&& call) {
   int rc = ensureOpen();
   if (rc < 0) return rc;
-  if (modbus_set_slave(ctx_, unit) < 0) return kBadParameter;
+  if (modbus_set_slave(ctx_, unit) < 0) return QXM_ERR_BAD_PARAMETER;
   ++transactions_;
   errno = 0;
   if (call(ctx_) < 0) return failure(errno);
-  return kOk;
+  return QXM_OK;
 }
 
 int Bus::read(int unit, int comType, int addr, int count, void* buf) {
-  if (comType != kHolding && comType != kCoils && comType != kDiscreteInputs) return kSoftwareError;
-  if (count == 0) return kOk;
-  if (!buf || count < 0 || addr < 0 || addr + static_cast<long>(count) > 65536) return kBadParameter;
+  if (comType != QXM_COM_HOLDING && comType != QXM_COM_COILS && comType != QXM_COM_DISCRETE_INPUTS) return QXM_ERR_SOFTWARE;
+  if (count == 0) return QXM_OK;
+  if (!buf || count < 0 || addr < 0 || addr + static_cast<long>(count) > 65536) return QXM_ERR_BAD_PARAMETER;
   applyTimeout(timeoutMs());
   auto* out = static_cast<uint8_t*>(buf);
-  if (comType == kHolding) {
+  if (comType == QXM_COM_HOLDING) {
     uint16_t regs[kMaxReadRegs];
     for (int done = 0; done < count;) {
       int n = std::min(kMaxReadRegs, count - done);
@@ -212,7 +212,7 @@ int Bus::read(int unit, int comType, int addr, int count, void* buf) {
       std::memcpy(out + 2 * done, regs, 2 * static_cast<size_t>(n));
       done += n;
     }
-    return kOk;
+    return QXM_OK;
   }
   // Bits: libmodbus keeps one per byte; the host wants them packed, first in bit 0,
   // with the unused high bits of the last byte cleared.
@@ -221,7 +221,7 @@ int Bus::read(int unit, int comType, int addr, int count, void* buf) {
   for (int done = 0; done < count;) {
     int n = std::min(kMaxReadBits, count - done);
     int rc = transact(unit, [&](modbus_t* c) {
-      return comType == kCoils ? modbus_read_bits(c, addr + done, n, bits)
+      return comType == QXM_COM_COILS ? modbus_read_bits(c, addr + done, n, bits)
                                : modbus_read_input_bits(c, addr + done, n, bits);
     });
     if (rc < 0) return rc;
@@ -229,17 +229,17 @@ int Bus::read(int unit, int comType, int addr, int count, void* buf) {
       if (bits[i]) out[(done + i) / 8] |= static_cast<uint8_t>(1u << ((done + i) % 8));
     done += n;
   }
-  return kOk;
+  return QXM_OK;
 }
 
 int Bus::write(int unit, int comType, int addr, int count, const void* buf) {
-  if (comType != kHolding && comType != kCoils) return kSoftwareError;
-  if (count == 0) return kOk;
-  if (!buf || count < 0 || addr < 0 || addr + static_cast<long>(count) > 65536) return kBadParameter;
+  if (comType != QXM_COM_HOLDING && comType != QXM_COM_COILS) return QXM_ERR_SOFTWARE;
+  if (count == 0) return QXM_OK;
+  if (!buf || count < 0 || addr < 0 || addr + static_cast<long>(count) > 65536) return QXM_ERR_BAD_PARAMETER;
   applyTimeout(timeoutMs());
   const auto* in = static_cast<const uint8_t*>(buf);
   // Chunks go out in ascending order; a failure leaves the chunks before it written.
-  if (comType == kHolding) {
+  if (comType == QXM_COM_HOLDING) {
     uint16_t regs[kMaxWriteRegs];
     for (int done = 0; done < count;) {
       int n = std::min(kMaxWriteRegs, count - done);
@@ -248,7 +248,7 @@ int Bus::write(int unit, int comType, int addr, int count, const void* buf) {
       if (rc < 0) return rc;
       done += n;
     }
-    return kOk;
+    return QXM_OK;
   }
   uint8_t bits[kMaxWriteBits];
   for (int done = 0; done < count;) {
@@ -258,20 +258,20 @@ int Bus::write(int unit, int comType, int addr, int count, const void* buf) {
     if (rc < 0) return rc;
     done += n;
   }
-  return kOk;
+  return QXM_OK;
 }
 
-int Bus::identify(int unit, Found& out) {
-  applyTimeout(searchTimeoutMs());
+int Bus::identify(int unit, Found& out, bool searching) {
+  applyTimeout(searching ? searchTimeoutMs() : timeoutMs());
   uint8_t id[MODBUS_MAX_PDU_LENGTH];
   int len = 0;
   int rc = transact(unit, [&](modbus_t* c) { return len = modbus_report_slave_id(c, sizeof id, id); });
   int result = 0;
-  if (rc == kOk && parseIdentity(id, std::min<int>(len, sizeof id), out.type, out.text)) {
+  if (rc == QXM_OK && parseIdentity(id, std::min<int>(len, sizeof id), out.type, out.text)) {
     out.addr = unit;
     result = 1;
-  } else if (rc == kOk || rc == kExcIllegalFunction || rc == kExcIllegalAddress || rc == kBadParameter ||
-             rc == kExcDeviceFailure || rc == kUnknownError) {
+  } else if (rc == QXM_OK || rc == QXM_ERR_MB_ILLEGAL_FUNCTION || rc == QXM_ERR_MB_ILLEGAL_ADDRESS || rc == QXM_ERR_BAD_PARAMETER ||
+             rc == QXM_ERR_MB_DEVICE_FAILURE || rc == QXM_ERR_UNKNOWN_CODE) {
     // Someone answered, but not with our identity: ask the families' registers.
     for (const auto& p : kProbes) {
       uint16_t regs[40];
@@ -280,7 +280,7 @@ int Bus::identify(int unit, Found& out) {
         result = r;
         break;
       }
-      if (r == kOk) {
+      if (r == QXM_OK) {
         if (int t = p.typeOf(regs, unit)) {
           out = Found{unit, t, {}};
           result = 1;
@@ -302,14 +302,14 @@ int Bus::search(std::vector<Found>& out) {
   if (rc < 0) return rc;
   for (int unit = firstAddress(); unit <= lastAddress(); ++unit) {
     Found f;
-    rc = identify(unit, f);
+    rc = identify(unit, f, true);
     if (rc < 0) {
       out.clear();
       return rc;
     }
     if (rc == 1) out.push_back(f);
   }
-  return kOk;
+  return QXM_OK;
 }
 
 void Listing::set(std::vector<Found> found, Clock::time_point now) {
@@ -346,14 +346,14 @@ void Listing::clear() {
   valid_ = false;
 }
 
-void fillSlaveRecord(void* record, const std::vector<Found>& found) {
-  auto* r = static_cast<uint8_t*>(record);
-  int n = static_cast<int>(std::min(found.size(), kSlaveRecordEntries));
-  std::memset(r, 0, 4 + 2 * 4 * kSlaveRecordEntries);
-  std::memcpy(r, &n, 4);
-  for (int i = 0; i < n; ++i) {
-    std::memcpy(r + 4 + 4 * i, &found[static_cast<size_t>(i)].addr, 4);
-    std::memcpy(r + 4100 + 4 * i, &found[static_cast<size_t>(i)].type, 4);
+void fillSlaveRecord(SlaveIDRecord* r, const std::vector<Found>& found) {
+  size_t n = std::min<size_t>(found.size(), QXM_SLAVE_ID_MAX);
+  std::memset(r->BusAddr, 0, sizeof r->BusAddr);
+  std::memset(r->DeviceType, 0, sizeof r->DeviceType);
+  r->Count = static_cast<int32_t>(n);
+  for (size_t i = 0; i < n; ++i) {
+    r->BusAddr[i] = found[i].addr;
+    r->DeviceType[i] = found[i].type;
   }
 }
 

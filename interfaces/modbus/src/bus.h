@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "errors.h"
+#include "qxm/abi/interface.h"
+#include "qxm/abi/params.h"
 #include "settings.h"
 
 struct _modbus;
 
 namespace qxmbus {
-
-// Register areas the host names by ComType.
-enum ComType : int { kHolding = 0, kCoils = 5, kDiscreteInputs = 6 };
 
 // Largest counts of one Modbus request.
 constexpr int kMaxReadRegs = 125, kMaxWriteRegs = 123, kMaxReadBits = 2000, kMaxWriteBits = 1968;
@@ -39,12 +38,12 @@ class Bus {
   Bus& operator=(const Bus&) = delete;
 
   Transport transport() const { return transport_; }
-  void setRtu(const RtuSettings& s);
+  void setRtu(const Rs232Settings& s);
   void setTcp(const TcpSettings& s);
-  const RtuSettings& rtu() const { return rtu_; }
+  const Rs232Settings& rtu() const { return rtu_; }
   const TcpSettings& tcp() const { return tcp_; }
-  int firstAddress() const { return transport_ == Transport::Rtu ? rtu_.first : tcp_.first; }
-  int lastAddress() const { return transport_ == Transport::Rtu ? rtu_.last : tcp_.last; }
+  int firstAddress() const { return transport_ == Transport::Rtu ? rtu_.FirstAddr : tcp_.FirstUnit; }
+  int lastAddress() const { return transport_ == Transport::Rtu ? rtu_.LastAddr : tcp_.LastUnit; }
 
   // Connects (opens the port) now; 0 or a host code. Transfers connect on demand.
   int open();
@@ -57,9 +56,10 @@ class Bus {
   int read(int unit, int comType, int addr, int count, void* buf);
   int write(int unit, int comType, int addr, int count, const void* buf);
 
-  // Asks one unit who it is, with the search time-out: 1 found (out filled), 0 nobody
-  // there or no family recognised, < 0 an error of the link that ends a search.
-  int identify(int unit, Found& out);
+  // Asks one unit who it is: 1 found (out filled), 0 nobody there or no family
+  // recognised, < 0 an error of the link that ends a search. The search asks with its
+  // short time-out; a single device is asked with the normal one.
+  int identify(int unit, Found& out, bool searching = false);
   // Every unit of the configured range, ascending. 0 or the link's error (out empty).
   int search(std::vector<Found>& out);
 
@@ -77,8 +77,8 @@ class Bus {
   bool peerClosed() const;
 
   Transport transport_;
-  RtuSettings rtu_;
-  TcpSettings tcp_;
+  Rs232Settings rtu_ = defaultRtu();
+  TcpSettings tcp_ = defaultTcp();
   _modbus* ctx_ = nullptr;
   int appliedTimeout_ = -1;
   uint64_t transactions_ = 0;
@@ -105,10 +105,7 @@ class Listing {
   bool valid_ = false;
 };
 
-// Writes a listing into the host's 16,384-byte slave-ID record: count, bus addresses
-// from byte 4, type codes from byte 4,100. Unused entries are zeroed.
-constexpr size_t kSlaveRecordSize = 16384;
-constexpr size_t kSlaveRecordEntries = 1024;
-void fillSlaveRecord(void* record, const std::vector<Found>& found);
+// Writes a listing into the host's slave-ID record; unused entries are zeroed.
+void fillSlaveRecord(SlaveIDRecord* record, const std::vector<Found>& found);
 
 }  // namespace qxmbus

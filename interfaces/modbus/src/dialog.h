@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "imports.h"
+#include "qxm/abi/interface.h"
 
 namespace qxmbus {
 

@@ -7,17 +7,17 @@
 #include <memory>
 #include <vector>
 
+#define QXM_BUILDING_INTERFACE
+#include "qxm/abi/interface.h"
+
 #include "bus.h"
-#include "codes.h"
+#include "qxm/abi/errors.h"
 #include "dialog.h"
-#include "imports.h"
 #include "settings.h"
 
 #ifndef QXM_MODBUS_RTU
 #error "QXM_MODBUS_RTU must be 0 or 1"
 #endif
-
-#define QXM_EXPORT extern "C" __attribute__((visibility("default")))
 
 using namespace qxmbus;
 
@@ -25,12 +25,12 @@ namespace {
 
 constexpr bool kRtu = QXM_MODBUS_RTU != 0;
 constexpr const char* kName = kRtu ? "WexoTreiber" : "PlimoTreiber";
-constexpr int kInterfaceType = kRtu ? 0 : 1;
+constexpr int kInterfaceType = kRtu ? QXM_IF_RS232 : QXM_IF_TCP;
 constexpr int kTypeCode = kRtu ? kRtuTypeCode : kTcpTypeCode;
 constexpr size_t kRecordSize = kRtu ? kRtuRecordSize : kTcpRecordSize;
 // Text buffers of the host: the description takes 48 characters, the host name 104.
-constexpr size_t kDescriptionChars = 48;
-constexpr size_t kHostNameChars = 104;
+constexpr size_t kDescriptionChars = QXM_SERVER_DESCRIPTION_MAX;
+constexpr size_t kHostNameChars = QXM_SERVER_HOST_NAME_MAX;
 
 struct State {
   const InterfaceImports* imports = nullptr;
@@ -61,31 +61,31 @@ void copyCut(char* text, const std::string& s, size_t chars) {
 }
 
 void applyRecord(const void* record) {
-  if (kRtu) g.bus->setRtu(decodeRtu(record));
-  else g.bus->setTcp(decodeTcp(record));
+  if (kRtu) g.bus->setRtu(fromBytes<Rs232Settings>(record));
+  else g.bus->setTcp(fromBytes<TcpSettings>(record));
   g.listing.clear();
 }
 
 std::vector<uint8_t> currentRecord() {
   std::vector<uint8_t> rec(kRecordSize, 0);
-  if (kRtu) encodeRtu(g.bus->rtu(), rec.data());
-  else encodeTcp(g.bus->tcp(), rec.data());
+  if (kRtu) toBytes(g.bus->rtu(), rec.data());
+  else toBytes(g.bus->tcp(), rec.data());
   return rec;
 }
 
 int saveRecord() {
-  if (!g.imports || !g.imports->ImportSaveSettings) return kOk;
+  if (!g.imports || !g.imports->SaveSettings) return QXM_OK;
   auto rec = currentRecord();
-  int r = g.imports->ImportSaveSettings(kTypeCode, rec.data());
+  int r = g.imports->SaveSettings(kTypeCode, rec.data());
   if (r < 0) std::fprintf(stderr, "%s: saving the interface settings failed (%d)\n", kName, r);
-  return r < 0 ? r : kOk;
+  return r < 0 ? r : QXM_OK;
 }
 
 // The listing for the host's checks: served from the last search while it is fresh.
 int listing(std::vector<Found>& out) {
   if (g.listing.fresh()) {
     out = g.listing.entries();
-    return kOk;
+    return QXM_OK;
   }
   int rc = g.bus->search(out);
   if (rc < 0) {
@@ -94,7 +94,7 @@ int listing(std::vector<Found>& out) {
   }
   g.listing.set(out);
   out = g.listing.entries();
-  return kOk;
+  return QXM_OK;
 }
 
 }  // namespace
@@ -103,56 +103,58 @@ namespace qxmbus {
 // Settings in force, for the settings dialog.
 std::vector<uint8_t> pluginRecord() { return g.bus ? currentRecord() : std::vector<uint8_t>(); }
 int pluginApplyRecord(const void* record) {
-  if (!g.bus || !record) return kInitError;
+  if (!g.bus || !record) return QXM_ERR_INTERFACE_INIT;
   applyRecord(record);
   return saveRecord();
 }
 const InterfaceImports* pluginImports() { return g.imports; }
 }  // namespace qxmbus
 
-QXM_EXPORT int interfaceOpen(int parentPanel, int reserved, const InterfaceImports* imports, int openArg) {
+extern "C" {
+
+int interfaceOpen(int parentPanel, int reserved, const InterfaceImports* imports, int openArg) {
   (void)parentPanel, (void)reserved, (void)openArg;
   g.bus.reset();
   g.listing.clear();
   g.imports = imports;
   g.bus = std::make_unique<Bus>(kRtu ? Transport::Rtu : Transport::Tcp);
-  if (imports && imports->ImportLoadSettings) {
+  if (imports && imports->LoadSettings) {
     // The record belongs to us once returned: copy it and release it.
-    if (void* rec = imports->ImportLoadSettings(kTypeCode)) {
+    if (void* rec = imports->LoadSettings(kTypeCode)) {
       applyRecord(rec);
       std::free(rec);
     }
   }
   // The serial port is opened now, so that a missing port shows at once (the host keeps
   // the plug-in loaded on -1); a TCP connection is made by the first request.
-  return kRtu ? g.bus->open() : kOk;
+  return kRtu ? g.bus->open() : QXM_OK;
 }
 
-QXM_EXPORT void interfaceClose(void) {
+void interfaceClose(void) {
   g.bus.reset();
   g.listing.clear();
 }
 
-QXM_EXPORT int interfaceWriteData(int devAddr, int comType, int regAddr, int count, char* buffer) {
-  if (!g.bus) return kInitError;
+int interfaceWriteData(int devAddr, int comType, int regAddr, int count, char* buffer) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   CallGuard guard;
-  if (!guard.ok()) return kBlocked;
+  if (!guard.ok()) return QXM_ERR_BUS_BLOCKED;
   return g.bus->write(devAddr & 0xFF, comType, regAddr, count, buffer);
 }
 
-QXM_EXPORT int interfaceReadData(int devAddr, int comType, int regAddr, int count, char* buffer) {
-  if (!g.bus) return kInitError;
+int interfaceReadData(int devAddr, int comType, int regAddr, int count, char* buffer) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   CallGuard guard;
-  if (!guard.ok()) return kBlocked;
+  if (!guard.ok()) return QXM_ERR_BUS_BLOCKED;
   return g.bus->read(devAddr & 0xFF, comType, regAddr, count, buffer);
 }
 
-QXM_EXPORT int interfaceSlaveIDs(int addr, void* record) {
+int interfaceSlaveIDs(int addr, SlaveIDRecord* record) {
   if (record) fillSlaveRecord(record, {});  // the host reads the count whatever the result
-  if (!g.bus) return kInitError;
-  if (!record) return kBadParameter;
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
+  if (!record) return QXM_ERR_BAD_PARAMETER;
   CallGuard guard;
-  if (!guard.ok()) return kBlocked;
+  if (!guard.ok()) return QXM_ERR_BUS_BLOCKED;
   std::vector<Found> found;
   if (addr == 0) {
     int rc = listing(found);
@@ -172,65 +174,65 @@ QXM_EXPORT int interfaceSlaveIDs(int addr, void* record) {
   return static_cast<int>(found.size());
 }
 
-QXM_EXPORT int interfaceSlavesFound(int n) {
+int interfaceSlavesFound(int n) {
   (void)n;
-  if (!g.bus) return kInitError;
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   return static_cast<int>(g.listing.entries().size());
 }
 
-QXM_EXPORT int interfaceNewSettings(void) {
-  if (!g.bus) return kInitError;
+int interfaceNewSettings(void) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   CallGuard guard;
-  if (!guard.ok()) return kBlocked;
+  if (!guard.ok()) return QXM_ERR_BUS_BLOCKED;
   return runSettingsDialog(kRtu, g.language);
 }
 
-QXM_EXPORT int interfaceSettings(void* record) {
-  if (!g.bus) return kInitError;
-  if (!record) return kBadParameter;
+int interfaceSettings(void* record) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
+  if (!record) return QXM_ERR_BAD_PARAMETER;
   CallGuard guard;
-  if (!guard.ok()) return kBlocked;
+  if (!guard.ok()) return QXM_ERR_BUS_BLOCKED;
   applyRecord(record);
   return saveRecord();
 }
 
-QXM_EXPORT int interfaceGetSettings(int* type, void* record) {
+int interfaceGetSettings(int* type, void* record) {
   if (type) *type = kInterfaceType;
-  if (!g.bus) return kInitError;
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   if (record) {
     auto rec = currentRecord();
     std::memcpy(record, rec.data(), rec.size());
   }
-  return kOk;
+  return QXM_OK;
 }
 
-QXM_EXPORT int interfaceChangeAddr(int newBusAddr, int oldBusAddr) {
-  if (!g.bus) return kInitError;
-  if (newBusAddr < 1 || newBusAddr > 247) return kBadParameter;
+int interfaceChangeAddr(int newBusAddr, int oldBusAddr) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
+  if (newBusAddr < 1 || newBusAddr > 247) return QXM_ERR_BAD_PARAMETER;
   g.listing.rekey(oldBusAddr & 0xFF, newBusAddr);
-  return kOk;
+  return QXM_OK;
 }
 
-QXM_EXPORT int interfaceChangeLanguage(int languageId) {
-  if (!g.bus) return kInitError;
+int interfaceChangeLanguage(int languageId) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   g.language = languageId;
-  return kOk;
+  return QXM_OK;
 }
 
-QXM_EXPORT int interfaceRemoveDevice(int fullAddr) {
+int interfaceRemoveDevice(int fullAddr) {
   (void)fullAddr;
-  return g.bus ? kOk : kInitError;
+  return g.bus ? QXM_OK : QXM_ERR_INTERFACE_INIT;
 }
 
-QXM_EXPORT void interfaceGetServerHostName(int addr, int kind, char* text) {
+void interfaceGetServerHostName(int addr, int kind, char* text) {
   if (!text) return;
   text[0] = '\0';
   if (!g.bus) return;
-  if (kind == 1) {
-    if (!kRtu) copyCut(text, g.bus->tcp().host, kHostNameChars);
+  if (kind == QXM_SERVER_TEXT_HOST_NAME) {
+    if (!kRtu) copyCut(text, hostOf(g.bus->tcp()), kHostNameChars);
     return;
   }
-  if (kind != 0) return;
+  if (kind != QXM_SERVER_TEXT_DESCRIPTION) return;
   int unit = addr & 0xFF;
   const Found* f = g.listing.find(unit);
   if (f) {
@@ -243,25 +245,27 @@ QXM_EXPORT void interfaceGetServerHostName(int addr, int kind, char* text) {
   if (g.bus->identify(unit, probe) == 1) copyCut(text, probe.text, kDescriptionChars);
 }
 
-QXM_EXPORT int interfaceCloseDevice(int addr) {
+int interfaceCloseDevice(int addr) {
   (void)addr;
-  if (!g.bus) return kInitError;
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   // One connection carries every unit behind the gateway: closing a device closes it,
   // and the next request connects again. A serial line stays open.
   if (!kRtu && !g.inCall) g.bus->close();
-  return kOk;
+  return QXM_OK;
 }
 
-QXM_EXPORT int interfaceAddDevice(int deviceId, int deviceAddr, int uniqueId, char* text) {
+int interfaceAddDevice(int deviceId, int deviceAddr, int uniqueId, char* text) {
   (void)uniqueId;
-  if (!g.bus) return kInitError;
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   g.listing.add(Found{deviceAddr & 0xFF, deviceId, text ? std::string(text, strnlen(text, kDescriptionChars)) : ""});
-  return kOk;
+  return QXM_OK;
 }
 
-QXM_EXPORT int interfaceClearDeviceList(void) {
-  if (!g.bus) return kInitError;
+int interfaceClearDeviceList(void) {
+  if (!g.bus) return QXM_ERR_INTERFACE_INIT;
   g.listing.clear();
   if (!kRtu && !g.inCall) g.bus->close();
-  return kOk;
+  return QXM_OK;
 }
+
+}  // extern "C"

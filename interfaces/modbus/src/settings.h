@@ -4,54 +4,48 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "qxm/abi/interface.h"
+
 namespace qxmbus {
 
-constexpr int kRtuTypeCode = 256;
-constexpr int kTcpTypeCode = 512;
-constexpr size_t kRtuRecordSize = 38;
-constexpr size_t kTcpRecordSize = 54;
-constexpr size_t kTcpHostField = 30;
+constexpr int kRtuTypeCode = QXM_TYPE_IF_RS232;
+constexpr int kTcpTypeCode = QXM_TYPE_IF_TCP;
+constexpr size_t kRtuRecordSize = QXM_RS232_SETTINGS_BYTES;
+constexpr size_t kTcpRecordSize = QXM_TCP_SETTINGS_BYTES;
+constexpr size_t kTcpHostField = QXM_TCP_HOST_CHARS;
 
-// RS-232/RS-485 record (little-endian): port word, baud, parity (0 none, 1 odd, 2 even),
-// data bits, stop bits, three words and a float the drivers keep, first and last
-// bus address of the search.
-struct RtuSettings {
-  int32_t port = 1;
-  int32_t baud = 19200;
-  int32_t parity = 0;
-  int32_t dataBits = 8;
-  int32_t stopBits = 1;
-  int32_t word20 = 0, word24 = 63, word28 = 1;
-  float float32 = 0;
-  uint8_t first = 1, last = 32;
-};
+// The records are the boundary structs themselves (Rs232Settings, TcpSettings): packed,
+// so fields are read and written by value, never by reference.
+template <typename Record>
+Record fromBytes(const void* bytes) {
+  Record r;
+  std::memcpy(&r, bytes, sizeof r);
+  return r;
+}
+template <typename Record>
+void toBytes(const Record& r, void* bytes) {
+  std::memcpy(bytes, &r, sizeof r);
+}
 
-// TCP record: port, response time-out (ms), unit id of the gateway, first and last unit
-// id of the search, a reserved word, the settings word, an unused word, host name.
-struct TcpSettings {
-  int32_t port = 502;
-  int32_t timeoutMs = 1000;
-  uint16_t gatewayUnit = 0;
-  uint16_t first = 1, last = 32;
-  uint16_t reserved = 0;
-  int32_t settingsWord = 0;
-  int32_t unused = 0;
-  std::string host = "127.0.0.1";
-};
-
-RtuSettings decodeRtu(const void* record);
-void encodeRtu(const RtuSettings& s, void* record);
-TcpSettings decodeTcp(const void* record);
-void encodeTcp(const TcpSettings& s, void* record);
+// What a plug-in uses while no settings file exists: port 1 at 19,200 baud 8N1 and the
+// kept words as the drivers write them; TCP to 127.0.0.1:502 with a 1 s time-out; the
+// search over addresses 1 to 32.
+Rs232Settings defaultRtu();
+TcpSettings defaultTcp();
 
 // Values the line and the search can use: data bits other than 7 or 8 are taken as 8
 // (a driver may hand a response-delay code in that field), unknown parities as none,
-// stop bits other than 2 as 1, the search range clamped to 1..247 in order.
-RtuSettings sanitized(RtuSettings s);
+// stop bits other than 2 as 1, the search range clamped to 1..247 in order; the host
+// name ends within its field.
+Rs232Settings sanitized(Rs232Settings s);
 TcpSettings sanitized(TcpSettings s);
+
+std::string hostOf(const TcpSettings& s);
+void setHost(TcpSettings& s, const std::string& host);  // cut to 29 characters
 
 // The serial ports in the order the port word counts them (1 = first): the sorted
 // entries of /dev/serial/by-id, then ttyUSB*, ttyACM*, ttyS*.

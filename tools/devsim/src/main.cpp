@@ -244,7 +244,9 @@ int main(int argc, char** argv) {
     int pr = ::poll(p, 3, 500);
     if (pr < 0 && errno != EINTR) break;
     if (pr <= 0) continue;
-    if (p[1].revents & (POLLIN | POLLHUP)) {
+    if (p[1].revents & (POLLNVAL | POLLERR)) {
+      stdinOpen = false;
+    } else if (p[1].revents & (POLLIN | POLLHUP)) {
       char buf[1024];
       ssize_t n = ::read(0, buf, sizeof buf);
       if (n <= 0) {

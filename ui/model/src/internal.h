@@ -115,5 +115,12 @@ bool attrDefault(int code, double *v);
 int intArg(const AttrValue &v, int *out);
 // Discards everything without events (test driver reset).
 void resetModel();
+// The heavier kinds' global state (bitmaps, meta fonts, surfaces, printed pages).
+void resetKinds();
+// A holder's copy of a caller's bitmap: an id of the same image that stays valid after the
+// caller discards its bitmap (0 for 0; UIEInvalidBitmap for an unknown id).
+int holdBitmap(int bitmap);
+// The headless print dialog: the test driver's scripted answer (1 print, 0 cancel).
+int scriptedPrintDialog(const std::string &what, PrintPageInfo *page);
 
 } // namespace qxui::detail

@@ -1,0 +1,391 @@
+// The simulator's core: profiles, request handling, faults and side effects, driven on
+// the Modbus PDU without a transport.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "profile.h"
+#include "rtu.h"
+#include "sim.h"
+
+using namespace devsim;
+
+namespace {
+
+std::vector<uint8_t> readReq(int fc, int addr, int count) {
+  return {static_cast<uint8_t>(fc), static_cast<uint8_t>(addr >> 8), static_cast<uint8_t>(addr),
+          static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+}
+
+std::vector<uint8_t> writeRegsReq(int addr, const std::vector<uint16_t>& v) {
+  std::vector<uint8_t> r{16, static_cast<uint8_t>(addr >> 8), static_cast<uint8_t>(addr), 0,
+                         static_cast<uint8_t>(v.size()), static_cast<uint8_t>(2 * v.size())};
+  for (auto x : v) r.push_back(static_cast<uint8_t>(x >> 8)), r.push_back(static_cast<uint8_t>(x));
+  return r;
+}
+
+std::vector<uint8_t> writeCoilReq(int addr, bool on) {
+  return {5, static_cast<uint8_t>(addr >> 8), static_cast<uint8_t>(addr), static_cast<uint8_t>(on ? 0xFF : 0), 0};
+}
+
+Profile parse(const std::string& text) {
+  Profile p;
+  std::string err;
+  EXPECT_TRUE(parseProfile(text, p, err)) << err;
+  return p;
+}
+
+Outcome send(Simulator& s, int unit, const std::vector<uint8_t>& pdu) { return s.handle(unit, pdu.data(), pdu.size()); }
+
+std::vector<uint16_t> regsOf(const Outcome& o) {
+  std::vector<uint16_t> v;
+  for (size_t i = 2; i + 1 < o.pdu.size(); i += 2) v.push_back(static_cast<uint16_t>(o.pdu[i] << 8 | o.pdu[i + 1]));
+  return v;
+}
+
+const char* kProfile = R"(
+type 0x0104
+text "Unit under test"
+hold 0 str 3 "OSTRA"
+hold 10 version 1.20.1628
+hold 20 f32 1.5
+hold 22 u32 0x12345678
+hold 30 u16 unit 7
+coil 3 1 1
+input 2 1 0 1
+block hold 0 40
+block hold 100 10
+block coil 0 16
+on coil 5 reset hold 100 4
+on hold 50 address
+on hold 60 busy 61 1000 80
+on hold 70 restore
+live 200 f32 sine 230 10 2
+live 210 u16 counter
+)";
+
+}  // namespace
+
+TEST(DevsimProfile, ImageConversionsFollowTheDeviceConventions) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(3, p);
+  std::vector<uint16_t> r;
+  std::string err;
+  ASSERT_TRUE(s.getRegisters(3, Area::Hold, 0, 32, r, err)) << err;
+  // Two characters per register, the first in the low-order byte.
+  EXPECT_EQ(r[0], 'S' << 8 | 'O');
+  EXPECT_EQ(r[1], 'R' << 8 | 'T');
+  EXPECT_EQ(r[2], 'A');
+  // Version {build, major << 8 | minor}.
+  EXPECT_EQ(r[10], 1628);
+  EXPECT_EQ(r[11], 0x0114);
+  // 32-bit values: the lower-numbered register holds the low half.
+  float f = 1.5f;
+  uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  EXPECT_EQ(r[20], bits & 0xFFFF);
+  EXPECT_EQ(r[21], bits >> 16);
+  EXPECT_EQ(r[22], 0x5678);
+  EXPECT_EQ(r[23], 0x1234);
+  EXPECT_EQ(r[30], 3);  // "unit" takes the unit id
+  EXPECT_EQ(r[31], 7);
+}
+
+TEST(DevsimProfile, MalformedLinesAreRejectedWithTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* expect;
+  } cases[] = {
+      {"hold 0 u16 1\n", "no 'type' line"},
+      {"type 4\nhold 65535 u16 1 2\n", "line 2: values run past"},
+      {"type 4\nhold 0 u16 70000\n", "line 2: bad 16-bit"},
+      {"type 4\nhold 0 str 2\n", "line 2: str needs"},
+      {"type 4\nhold 0 version 1.2\n", "line 2: version"},
+      {"type 4\ncoil 0 1 2\n", "line 2: bit values"},
+      {"type 4\nblock hold 65000 1000\n", "line 2: bad block"},
+      {"type 4\nlive 10 f32 sine 1 2 0\n", "line 2: live function"},
+      {"type 4\non hold 1 explode\n", "line 2: effect"},
+      {"type 4\nfrobnicate\n", "line 2: unknown line"},
+      {"type 70000\n", "line 1: type"},
+      {"type 4\nhold 0 f32 nan\n", "line 2: bad float"},
+  };
+  for (const auto& c : cases) {
+    Profile p;
+    std::string err;
+    EXPECT_FALSE(parseProfile(c.text, p, err)) << c.text;
+    EXPECT_NE(err.find(c.expect), std::string::npos) << c.text << " -> " << err;
+  }
+}
+
+TEST(DevsimProfile, ShippedProfilesLoad) {
+  Profile p;
+  std::string err;
+  ASSERT_TRUE(loadProfileFile(std::string(QXM_DEVSIM_PROFILES) + "/generic.prof", p, err)) << err;
+  EXPECT_EQ(p.name, "generic");
+  EXPECT_FALSE(p.blocks.empty());
+}
+
+TEST(DevsimRequests, IdentityAnswersTypeCodeAndText) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(3, p);
+  Outcome o = send(s, 3, {17});
+  std::vector<uint8_t> expect{17, 19, 0x04, 0xFF, 0x04, 0x01};
+  std::string text = "Unit under test";
+  expect.insert(expect.end(), text.begin(), text.end());
+  EXPECT_EQ(o.pdu, expect);
+  // The type override of a device line wins over the profile's.
+  s.addDevice(4, p, 65288);
+  o = send(s, 4, {17});
+  EXPECT_EQ(o.pdu[2], 0x08);
+  EXPECT_EQ(o.pdu[4], 0x08);
+  EXPECT_EQ(o.pdu[5], 0xFF);
+}
+
+TEST(DevsimRequests, StrictAnswersOnlyTheProfileBlocksLenientEverything) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p, -1, 1);
+  s.addDevice(2, p, -1, 0);
+  struct Case {
+    int fc, addr, count;
+    bool strictOk;
+  } cases[] = {
+      {3, 0, 40, true},     {3, 39, 2, false},   {3, 100, 10, true}, {3, 99, 1, false},
+      {1, 0, 16, true},     {1, 10, 7, false},   {2, 2, 3, false},   {3, 30, 1, true},
+  };
+  for (const auto& c : cases) {
+    Outcome strict = send(s, 1, readReq(c.fc, c.addr, c.count));
+    Outcome lenient = send(s, 2, readReq(c.fc, c.addr, c.count));
+    EXPECT_EQ(strict.pdu[0] & 0x80, c.strictOk ? 0 : 0x80) << c.fc << "/" << c.addr;
+    if (!c.strictOk) {
+      EXPECT_EQ(strict.pdu[1], 2);
+    }
+    EXPECT_EQ(lenient.pdu[0] & 0x80, 0) << c.fc << "/" << c.addr;
+  }
+}
+
+TEST(DevsimRequests, OversizedAndMalformedRequestsGetException3) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  EXPECT_EQ(send(s, 1, readReq(3, 0, 126)).pdu, exceptionPdu(3, 3));
+  EXPECT_EQ(send(s, 1, readReq(1, 0, 2001)).pdu, exceptionPdu(1, 3));
+  EXPECT_EQ(send(s, 1, readReq(3, 0, 0)).pdu, exceptionPdu(3, 3));
+  EXPECT_EQ(send(s, 1, readReq(3, 65535, 2)).pdu, exceptionPdu(3, 2));
+  EXPECT_EQ(send(s, 1, writeRegsReq(0, std::vector<uint16_t>(124, 1))).pdu, exceptionPdu(16, 3));
+  EXPECT_EQ(send(s, 1, {16, 0, 0}).pdu, exceptionPdu(16, 3));
+  EXPECT_EQ(send(s, 1, {43, 14, 1, 0}).pdu, exceptionPdu(43, 1));
+}
+
+TEST(DevsimRequests, ReadsAndWritesRoundTripIncludingPackedBits) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  EXPECT_EQ(send(s, 1, writeRegsReq(300, {1, 2, 0xBEEF})).pdu, (std::vector<uint8_t>{16, 1, 44, 0, 3}));
+  EXPECT_EQ(regsOf(send(s, 1, readReq(3, 300, 3))), (std::vector<uint16_t>{1, 2, 0xBEEF}));
+  // Coils 3 and 4 set in the profile: bits 3, 4 of the first byte; 11 coils need two bytes.
+  EXPECT_EQ(send(s, 1, readReq(1, 0, 11)).pdu, (std::vector<uint8_t>{1, 2, 0x18, 0x00}));
+  std::vector<uint8_t> wc{15, 0, 8, 0, 10, 2, 0xA5, 0x03};
+  send(s, 1, wc);
+  EXPECT_EQ(send(s, 1, readReq(1, 8, 10)).pdu, (std::vector<uint8_t>{1, 2, 0xA5, 0x03}));
+  EXPECT_EQ(send(s, 1, readReq(2, 2, 3)).pdu, (std::vector<uint8_t>{2, 1, 0x05}));
+  send(s, 1, writeCoilReq(40, true));
+  EXPECT_EQ(send(s, 1, readReq(1, 40, 1)).pdu, (std::vector<uint8_t>{1, 1, 1}));
+}
+
+TEST(DevsimRequests, AbsentUnitsAnswerLikeAGatewayOrStaySilent) {
+  Profile p = parse(kProfile);
+  Simulator gw(Simulator::Absent::Gateway), quiet(Simulator::Absent::Silent);
+  gw.addDevice(1, p);
+  quiet.addDevice(1, p);
+  EXPECT_EQ(send(gw, 9, {17}).pdu, exceptionPdu(17, 11));
+  EXPECT_EQ(send(quiet, 9, {17}).kind, Outcome::Silent);
+}
+
+TEST(DevsimFaults, EachKindActsOnItsRangeAndCountsDown) {
+  Profile p = parse(kProfile);
+  struct Case {
+    const char* spec;
+    std::vector<uint8_t> req;
+    Outcome::Kind kind;
+    int exception;  // 0: normal answer
+    int delay;
+    bool shortAnswer;
+    int replyUnit;
+  } cases[] = {
+      {"1,hold,10-19,silent", readReq(3, 15, 10), Outcome::Silent, 0, 0, false, 1},
+      {"1,hold,10-19,exception=4", readReq(3, 0, 11), Outcome::Reply, 4, 0, false, 1},
+      {"*,coil,0,exception=6", readReq(1, 0, 1), Outcome::Reply, 6, 0, false, 1},
+      {"1,hold,10,delay=300", readReq(3, 10, 1), Outcome::Reply, 0, 300, false, 1},
+      {"1,hold,10,short", readReq(3, 10, 2), Outcome::Reply, 0, 0, true, 1},
+      {"1,any,0-65535,close", readReq(3, 10, 2), Outcome::Close, 0, 0, false, 1},
+      {"1,id,0,wrongunit", {17}, Outcome::Reply, 0, 0, false, 2},
+  };
+  for (const auto& c : cases) {
+    Simulator s;
+    s.addDevice(1, p);
+    Fault f;
+    std::string err;
+    ASSERT_TRUE(parseFault(c.spec, f, err)) << c.spec << ": " << err;
+    f.times = 1;
+    s.addFault(f);
+    Outcome o = send(s, 1, c.req);
+    EXPECT_EQ(o.kind, c.kind) << c.spec;
+    if (c.exception) {
+      EXPECT_EQ(o.pdu, exceptionPdu(c.req[0], c.exception)) << c.spec;
+    }
+    EXPECT_EQ(o.delayMs, c.delay) << c.spec;
+    EXPECT_EQ(o.replyUnit, c.replyUnit) << c.spec;
+    if (c.shortAnswer) {
+      EXPECT_EQ(o.pdu.size(), 2u + 2u);  // one register of the two
+      EXPECT_EQ(o.pdu[1], 2);
+    }
+    // Fired once: the same request is answered normally afterwards.
+    Outcome again = send(s, 1, c.req);
+    EXPECT_EQ(again.kind, Outcome::Reply) << c.spec;
+    EXPECT_EQ(again.pdu[0] & 0x80, 0) << c.spec;
+  }
+  // Outside its range a fault does nothing.
+  Simulator s;
+  s.addDevice(1, p);
+  Fault f;
+  std::string err;
+  ASSERT_TRUE(parseFault("1,hold,100-199,silent", f, err));
+  s.addFault(f);
+  EXPECT_EQ(send(s, 1, readReq(3, 90, 10)).kind, Outcome::Reply);
+  EXPECT_EQ(send(s, 1, readReq(3, 90, 11)).kind, Outcome::Silent);
+  EXPECT_EQ(send(s, 1, readReq(1, 150, 1)).kind, Outcome::Reply);
+}
+
+TEST(DevsimFaults, BadSpecsAreRefused) {
+  for (const char* bad : {"1,hold,10", "300,hold,1,silent", "1,disk,1,silent", "1,hold,9-3,silent",
+                          "1,hold,1,exception", "1,hold,1,exception=0", "1,hold,1,silent=3", "1,hold,1,melt",
+                          "1,hold,1,silent,times=0"}) {
+    Fault f;
+    std::string err;
+    EXPECT_FALSE(parseFault(bad, f, err)) << bad;
+    EXPECT_FALSE(err.empty());
+  }
+  DeviceSpec d;
+  std::string err;
+  EXPECT_TRUE(parseDeviceSpec("5=generic,type=261,strict", d, err));
+  EXPECT_EQ(d.unit, 5);
+  EXPECT_EQ(d.typeCode, 261);
+  EXPECT_EQ(d.strict, 1);
+  for (const char* bad : {"0=generic", "248=generic", "5=", "5=generic,loud", "generic"})
+    EXPECT_FALSE(parseDeviceSpec(bad, d, err)) << bad;
+}
+
+TEST(DevsimEffects, ResetCoilClearsItsRangeAndItself) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  send(s, 1, writeRegsReq(100, {9, 9, 9, 9, 9}));
+  send(s, 1, writeCoilReq(5, true));
+  EXPECT_EQ(regsOf(send(s, 1, readReq(3, 100, 5))), (std::vector<uint16_t>{0, 0, 0, 0, 9}));
+  EXPECT_EQ(send(s, 1, readReq(1, 5, 1)).pdu, (std::vector<uint8_t>{1, 1, 0}));
+}
+
+TEST(DevsimEffects, AddressChangeTakesEffectAfterTheAnswer) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(3, p);
+  s.addDevice(4, p);
+  Outcome o = send(s, 3, writeRegsReq(50, {12}));
+  EXPECT_EQ(o.replyUnit, 3);
+  EXPECT_EQ(o.pdu[0], 16);
+  EXPECT_EQ(send(s, 3, {17}).pdu, exceptionPdu(17, 11));
+  EXPECT_EQ(send(s, 12, {17}).pdu[2], 4);
+  // An address in use is refused: the device stays where it is.
+  send(s, 12, writeRegsReq(50, {4}));
+  EXPECT_EQ(s.units(), (std::vector<int>{4, 12}));
+}
+
+TEST(DevsimEffects, BusyWordFallsBackAndRestorePutsTheImageBack) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  send(s, 1, writeRegsReq(60, {208}));
+  EXPECT_EQ(regsOf(send(s, 1, readReq(3, 61, 1)))[0], 1000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  EXPECT_EQ(regsOf(send(s, 1, readReq(3, 61, 1)))[0], 0);
+  send(s, 1, writeRegsReq(10, {1, 2}));
+  send(s, 1, writeRegsReq(70, {1}));
+  EXPECT_EQ(regsOf(send(s, 1, readReq(3, 10, 2))), (std::vector<uint16_t>{1628, 0x0114}));
+}
+
+TEST(DevsimEffects, LiveValuesChangeBetweenReads) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  auto a = regsOf(send(s, 1, readReq(3, 200, 2)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  auto b = regsOf(send(s, 1, readReq(3, 200, 2)));
+  EXPECT_NE(a, b);
+  float f;
+  uint32_t bits = static_cast<uint32_t>(b[1]) << 16 | b[0];
+  std::memcpy(&f, &bits, 4);
+  EXPECT_NEAR(f, 230, 10.01);
+  auto c1 = regsOf(send(s, 1, readReq(3, 210, 1)))[0];
+  auto c2 = regsOf(send(s, 1, readReq(3, 210, 1)))[0];
+  EXPECT_EQ(c2, c1 + 1);
+}
+
+TEST(DevsimLog, OneLinePerRequestWithItsOutcome) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  s.setLog(f);
+  Fault flt;
+  std::string err;
+  ASSERT_TRUE(parseFault("1,hold,500,exception=2", flt, err));
+  s.addFault(flt);
+  send(s, 1, readReq(3, 0, 125));
+  send(s, 1, readReq(3, 500, 1));
+  send(s, 7, readReq(1, 3, 8));
+  std::rewind(f);
+  char buf[512] = {};
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), "1 3 0 125 ok\n1 3 500 1 exception 2\n7 1 3 8 absent\n");
+  EXPECT_EQ(s.requests(), 3u);
+}
+
+TEST(DevsimControl, CommandsChangeFaultsAndMemory) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  std::vector<std::string> dirs{QXM_DEVSIM_PROFILES};
+  EXPECT_EQ(s.command("set 1 hold 400 5 6 7", dirs), "ok");
+  EXPECT_EQ(s.command("get 1 hold 400 3", dirs), "ok 5 6 7");
+  EXPECT_EQ(s.command("fault 1,hold,400,silent", dirs), "ok");
+  EXPECT_EQ(send(s, 1, readReq(3, 400, 1)).kind, Outcome::Silent);
+  EXPECT_EQ(s.command("clear", dirs), "ok");
+  EXPECT_EQ(send(s, 1, readReq(3, 400, 1)).kind, Outcome::Reply);
+  EXPECT_EQ(s.command("add 9=generic,type=3", dirs), "ok");
+  EXPECT_EQ(send(s, 9, {17}).pdu[2], 3);
+  EXPECT_EQ(s.command("remove 9", dirs), "ok");
+  EXPECT_EQ(s.command("add 9=nosuchprofile", dirs).rfind("error:", 0), 0u);
+  EXPECT_EQ(s.command("launch", dirs).rfind("error:", 0), 0u);
+}
+
+TEST(DevsimRtu, CrcAndFrameLengths) {
+  // Read 2 holding registers of unit 1 from 0: 01 03 00 00 00 02, CRC C4 0B.
+  uint8_t f[] = {1, 3, 0, 0, 0, 2};
+  EXPECT_EQ(crc16(f, sizeof f), 0x0BC4);
+  uint8_t w[] = {1, 16, 0, 0, 0, 2, 4};
+  EXPECT_EQ(rtuRequestLength(w, 1), 0);
+  EXPECT_EQ(rtuRequestLength(w, 6), 0);
+  EXPECT_EQ(rtuRequestLength(w, 7), 13);
+  EXPECT_EQ(rtuRequestLength(f, 2), 8);
+  uint8_t id[] = {1, 17};
+  EXPECT_EQ(rtuRequestLength(id, 2), 4);
+  uint8_t odd[] = {1, 43};
+  EXPECT_EQ(rtuRequestLength(odd, 2), -1);
+}

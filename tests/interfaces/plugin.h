@@ -1,0 +1,126 @@
+// Loads an interface plug-in the way the host does (dlopen, the 16 exports by name) and
+// hands it a small fake InterfaceImports whose settings store is a vector.
+#pragma once
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "child.h"
+#include "qxm/abi/errors.h"
+#include "qxm/abi/interface.h"
+#include "settings.h"
+
+namespace bustest {
+
+struct FakeHost {
+  std::vector<uint8_t> stored;                // the settings file; empty: none
+  std::vector<uint8_t> saved;                 // the last record written
+  int saves = 0;
+  int loadedType = 0;
+  std::function<void()> onSave;               // runs inside SaveSettings (re-entrancy tests)
+};
+
+inline FakeHost& fakeHost() {
+  static FakeHost h;
+  return h;
+}
+
+extern "C" {
+inline int fakeMainPanel(void) { return 1; }
+inline int fakeMenuBar(void) { return 2; }
+inline int fakeLanguageString(int, char* text) {
+  text[0] = '\0';
+  return 0;
+}
+inline int fakeShowError(int, int) { return 0; }
+inline void* fakeLoadSettings(int typeCode) {
+  auto& h = fakeHost();
+  h.loadedType = typeCode;
+  if (h.stored.empty()) return nullptr;
+  void* p = std::malloc(h.stored.size());
+  std::memcpy(p, h.stored.data(), h.stored.size());
+  return p;
+}
+inline int fakeSaveSettings(int typeCode, void* record) {
+  auto& h = fakeHost();
+  size_t n = typeCode == QXM_TYPE_IF_TCP ? QXM_TCP_SETTINGS_BYTES : QXM_RS232_SETTINGS_BYTES;
+  h.saved.assign(static_cast<uint8_t*>(record), static_cast<uint8_t*>(record) + n);
+  ++h.saves;
+  if (h.onSave) h.onSave();
+  return 0;
+}
+inline int fakeShowHelp(int) { return 0; }
+}
+
+inline const InterfaceImports* fakeImports() {
+  static const InterfaceImports imports = {fakeMainPanel,   fakeMenuBar,      fakeLanguageString, fakeShowError,
+                                           fakeLoadSettings, fakeSaveSettings, fakeShowHelp};
+  return &imports;
+}
+
+class Plugin {
+ public:
+  explicit Plugin(const std::string& file) {
+    handle_ = ::dlopen((stageDir() + "/" + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) throw std::runtime_error(::dlerror());
+#define QXM_BIND(name)                                                   \
+  name = reinterpret_cast<name##_fn*>(::dlsym(handle_, #name));          \
+  if (!name) throw std::runtime_error("missing export " #name);
+    QXM_INTERFACE_EXPORTS(QXM_BIND)
+#undef QXM_BIND
+  }
+  ~Plugin() {
+    if (interfaceClose) interfaceClose();
+    ::dlclose(handle_);
+  }
+  Plugin(const Plugin&) = delete;
+  Plugin& operator=(const Plugin&) = delete;
+
+#define QXM_MEMBER(name) name##_fn* name = nullptr;
+  QXM_INTERFACE_EXPORTS(QXM_MEMBER)
+#undef QXM_MEMBER
+
+  int open() { return interfaceOpen(0, 0, fakeImports(), 0); }
+
+ private:
+  void* handle_ = nullptr;
+};
+
+// Settings records as a settings file hands them over.
+inline std::vector<uint8_t> tcpRecord(int port, int timeoutMs = 1000, int first = 1, int last = 16,
+                                      const std::string& host = "127.0.0.1") {
+  TcpSettings c = qxmbus::defaultTcp();
+  c.Port = port;
+  c.TimeoutMs = timeoutMs;
+  c.FirstUnit = static_cast<uint16_t>(first);
+  c.LastUnit = static_cast<uint16_t>(last);
+  qxmbus::setHost(c, host);
+  std::vector<uint8_t> rec(sizeof c);
+  qxmbus::toBytes(c, rec.data());
+  return rec;
+}
+
+inline std::vector<uint8_t> rtuRecord(int baud, int first, int last, int dataBits = 8) {
+  Rs232Settings c = qxmbus::defaultRtu();
+  c.BaudRate = baud;
+  c.FirstAddr = static_cast<uint8_t>(first);
+  c.LastAddr = static_cast<uint8_t>(last);
+  c.DataBits = dataBits;
+  std::vector<uint8_t> rec(sizeof c);
+  qxmbus::toBytes(c, rec.data());
+  return rec;
+}
+
+// One injected fault and the code the host gets for it.
+struct FaultCase {
+  const char* fault;
+  int code;
+};
+
+}  // namespace bustest
