@@ -103,8 +103,9 @@ struct Transition {
   Scalar value;
 };
 std::array<Transition, 64> &recentTransitions() {
-  static std::array<Transition, 64> t;
-  return t;
+  // Never destroyed: its sets hold pooled texts, and the text pool may go first at exit.
+  static auto *t = new std::array<Transition, 64>;
+  return *t;
 }
 
 SharedAttrs withAttr(const SharedAttrs &base, int code, const Scalar &v, EditCache *cache) {
@@ -466,17 +467,7 @@ const SharedAttrs &emptyAttrs() {
 
 namespace kinds {
 
-int reachable(int panel, int control, bool operate) {
-  int err = 0;
-  Control *c = findControl(panel, control, &err);
-  if (!c)
-    return err;
-  if (modalBlocked(panel))
-    return UIEModalBlocked;
-  if ((c->flags & CF_DIMMED) || (operate && c->mode == VAL_INDICATOR))
-    return UIEControlNotOperable;
-  return 0;
-}
+void resetTables() { recentTransitions().fill(Transition{}); }
 
 } // namespace kinds
 
@@ -517,11 +508,7 @@ int editTableCell(int panel, int table, Point at, AttrValue value) {
     return UIEControlNotOperable;
   if ((rc = setCellValue(panel, table, at, value)) < 0)
     return rc;
-  dispatchCtrlEvent(panel, table, EVENT_VAL_CHANGED, at.y, at.x);
-  c = findControl(panel, table, nullptr);
-  if (c && c->mode == VAL_HOT)
-    dispatchCtrlEvent(panel, table, EVENT_COMMIT, at.y, at.x);
-  return finishInput(0);
+  return finishInput(userChanged(panel, table, at.y, at.x));
 }
 
 } // namespace input
