@@ -8,3 +8,10 @@ function(qxm_driver target)
   target_link_libraries(${target} PRIVATE qxm_framework)
   target_link_options(${target} PRIVATE "LINKER:--undefined=deviceInit")
 endfunction()
+
+# The framework ends up only in plug-ins: nothing of it but the exports is visible outside one,
+# and nothing of it keeps a plug-in mapped after dlclose.
+set_target_properties(qxm_framework PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(qxm_framework PRIVATE -fno-gnu-unique)
+endif()
