@@ -4,15 +4,9 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/dialog.h>
 
-#include <gmock/gmock.h>
-
 #include <string>
 
 using namespace fwtest;
-namespace fw = qxm::framework;
-namespace stub = qxm::ostra_stub;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 

@@ -3,16 +3,10 @@
 
 #include <qxm/abi/errors.h>
 
-#include <gmock/gmock.h>
-
 #include <cstring>
 #include <functional>
 
 using namespace fwtest;
-namespace fw = qxm::framework;
-namespace stub = qxm::ostra_stub;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 

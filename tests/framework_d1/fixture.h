@@ -9,11 +9,17 @@
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+namespace fw = qxm::framework;
+namespace stub = qxm::ostra_stub;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace fwtest {
 

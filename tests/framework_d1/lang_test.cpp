@@ -3,12 +3,9 @@
 
 #include <qxm/framework/lang.h>
 
-#include <gmock/gmock.h>
-
 #include <string>
 
 using namespace fwtest;
-namespace fw = qxm::framework;
 namespace core = qxm::core;
 
 namespace {

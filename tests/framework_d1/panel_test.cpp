@@ -4,15 +4,10 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
 
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <string>
 
 using namespace fwtest;
-namespace fw = qxm::framework;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 

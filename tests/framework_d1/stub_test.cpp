@@ -5,14 +5,9 @@
 #include <qxm/framework/devlookup.h>
 #include <qxm/framework/dialog.h>
 
-#include <gmock/gmock.h>
-
 #include <vector>
 
 using namespace fwtest;
-namespace fw = qxm::framework;
-namespace stub = qxm::ostra_stub;
-using ::testing::ElementsAre;
 
 namespace {
 

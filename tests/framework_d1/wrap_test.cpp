@@ -5,15 +5,10 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
 
-#include <gmock/gmock.h>
-
 #include <cstring>
 #include <functional>
 
 using namespace fwtest;
-namespace fw = qxm::framework;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 

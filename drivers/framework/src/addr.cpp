@@ -99,15 +99,13 @@ int do_AddrNewVal(int, int control, int event, void *, int eventData1, int event
 int do_AddrPanel(int, int, void *, int, int) { return 0; }
 
 int BuildADDR(int parent) {
-  const int p = NewPanel(parent, "Ger\xE4teadresse", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 249, 328);
+  static constexpr CtrlSpec kControls[] = {
+      {CTRL_LIST_BOX, "Address", 30, 20},          {CTRL_SQUARE_COMMAND_BUTTON, "__Return", 200, 40},
+      {CTRL_SQUARE_COMMAND_BUTTON, "__Cancel", 200, 200}, {CTRL_NUMERIC, "Old Device Address", 30, 200},
+      {CTRL_NUMERIC, "Interface Index", 80, 200},  {CTRL_NUMERIC, "Current Interface", 130, 200}};
+  const int p = buildPanel(parent, "Ger\xE4teadresse", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 249, 328, kControls);
   if (p < 0)
     return p;
-  NewCtrl(p, CTRL_LIST_BOX, "Address", 30, 20);
-  NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "__Return", 200, 40);
-  NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "__Cancel", 200, 200);
-  NewCtrl(p, CTRL_NUMERIC, "Old Device Address", 30, 200);
-  NewCtrl(p, CTRL_NUMERIC, "Interface Index", 80, 200);
-  NewCtrl(p, CTRL_NUMERIC, "Current Interface", 130, 200);
   SetCtrlAttribute(p, ADDR_ADDR, ATTR_DATA_TYPE, VAL_INTEGER);
   SetCtrlAttribute(p, ADDR_ADDR, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrNewVal);
   SetCtrlAttribute(p, ADDR_RETURN, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrReturn);

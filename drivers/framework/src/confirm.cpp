@@ -3,6 +3,7 @@
 
 #include "qxm/framework/exports.h"
 #include "qxm/framework/lang.h"
+#include "qxm/framework/panel.h"
 #include "qxm/framework/wrap.h"
 
 #include <qxm/ui/constants.h>
@@ -39,15 +40,13 @@ int do_ConfirmCancel(int, int, int event, void *, int, int) {
 }
 
 int BuildCONFIRM() {
-  const int p = NewPanel(0, "", 24, 3, 202, 313);
+  static constexpr CtrlSpec kControls[] = {
+      {CTRL_BOX_DECORATION, "", 8, 8},  {CTRL_BOX_DECORATION, "", 150, 8},
+      {CTRL_TEXT_MSG, "", 20, 16},      {CTRL_TEXT_MSG, "", 110, 16},
+      {CTRL_SQUARE_COMMAND_BUTTON, "Best\xE4tigen", 160, 30}, {CTRL_SQUARE_COMMAND_BUTTON, "Abbrechen", 160, 180}};
+  const int p = buildPanel(0, "", 24, 3, 202, 313, kControls);
   if (p < 0)
     return p;
-  NewCtrl(p, CTRL_BOX_DECORATION, "", 8, 8);
-  NewCtrl(p, CTRL_BOX_DECORATION, "", 150, 8);
-  NewCtrl(p, CTRL_TEXT_MSG, "", 20, 16);
-  NewCtrl(p, CTRL_TEXT_MSG, "", 110, 16);
-  NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Best\xE4tigen", 160, 30);
-  NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Abbrechen", 160, 180);
   SetCtrlVal(p, CONFIRM_CFGTXT, "Text Message");
   SetCtrlAttribute(p, CONFIRM_CONFIRM, ATTR_CALLBACK_FUNCTION_POINTER, do_ConfirmYes);
   SetCtrlAttribute(p, CONFIRM_CANCEL, ATTR_CALLBACK_FUNCTION_POINTER, do_ConfirmCancel);
