@@ -15,6 +15,7 @@
 #include "qxm/ui/ui.h"
 
 #include <qxm/core/parinfo.h>
+#include <qxm/framework/dialog.h>
 #include <qxm/ostra_stub/ostra_stub.h>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,33 @@ TEST_F(FwDriver, LoadInsertReadShowAndHide) {
 
   EXPECT_EQ(DeviceCloseDll(QXM_TYPE_OSTRA), 0);
   EXPECT_EQ(core->calls.back(), "devClose()");
+}
+
+TEST_F(FwDriver, TheAddressDialogWritesTheDeviceAndRenamesItInTheHostsTable) {
+  ASSERT_EQ(deviceLoadDll(QXM_TYPE_OSTRA, parent, 3), 0);
+  const int addr = FullAddr(0);
+  char description[100] = "Feeder";
+  ASSERT_EQ(DeviceNewDevice(QXM_TYPE_OSTRA, addr, 0x105, description), 0);
+  DeviceSetDevice(QXM_TYPE_OSTRA, addr);
+  DeviceDispParPanel(QXM_TYPE_OSTRA, addr, qxm_param_type(QXM_PARAM_SETTINGS, 1));
+  // The dialog is the panel shown last, a child of the host's parent panel.
+  const int dialog = GetActivePanel();
+  int owner = 0;
+  GetPanelAttribute(dialog, ATTR_PANEL_PARENT, &owner);
+  ASSERT_EQ(owner, parent);
+  int count = 0;
+  GetNumListItems(dialog, qxm::framework::ADDR_ADDR, &count);
+  EXPECT_EQ(count, 247); // TCP: 1..247
+  int index = -1;
+  ASSERT_GE(GetIndexFromValue(dialog, qxm::framework::ADDR_ADDR, &index, 9), 0);
+  ui.setIndex(dialog, qxm::framework::ADDR_ADDR, index);
+  ui.commit(dialog, qxm::framework::ADDR_RETURN);
+  // The device took the address from its address register; the interface follows it.
+  EXPECT_EQ(iface->lastCall(IFX_WRITE)->arg[2], stub::kAddrRegisterFirst);
+  EXPECT_EQ(iface->registers(9)[stub::kAddrRegisterFirst], 9);
+  EXPECT_EQ(systemBusInfo.entries[0].BusAddr, 9);
+  EXPECT_EQ(core->records[0].addr, FullAddr(0));
+  EXPECT_LT(GetPanelAttribute(dialog, ATTR_VISIBLE, &owner), 0); // discarded
 }
 
 TEST_F(FwDriver, ADeviceThatDoesNotAnswerReportsTheBusError) {
