@@ -77,6 +77,34 @@ TEST_F(Translation, EveryKindOfRowAndTheMnemonics) {
   EXPECT_EQ(itemName(menu), "Menu");
 }
 
+TEST_F(Translation, ToggleTextsGraphAxesAndTypedListItems) {
+  int toggle = NewCtrl(panel, CTRL_BINARY_SWITCH, "", 100, 10);
+  int graph = NewCtrl(panel, CTRL_GRAPH, "", 120, 10);
+  int list = NewCtrl(panel, CTRL_RING, "", 150, 10);
+  SetCtrlAttribute(panel, list, ATTR_DATA_TYPE, VAL_FLOAT);
+  InsertListItem(panel, list, -1, "x", 2.5f);
+  const fw::LanguageEntry table[] = {{core::kLangOnText, 2, &toggle, -1, 0}, {core::kLangOffText, 3, &toggle, -1, 0},
+                                     {core::kLangXName, 6, &graph, -1, 0},   {core::kLangYName, 7, &graph, -1, 0},
+                                     {core::kLangListItemFirst, 4, &list, -1, 1}};
+  EXPECT_EQ(fw::languageUpdatePanel(panel, table, 5), 5);
+  struct Expect {
+    int ctrl, attr;
+    const char *text;
+  };
+  for (const Expect &e : {Expect{toggle, ATTR_ON_TEXT, "label text"}, Expect{toggle, ATTR_OFF_TEXT, "value"},
+                          Expect{graph, ATTR_XNAME, "Lesen"}, Expect{graph, ATTR_YNAME, "Laden"}}) {
+    std::string text;
+    GetCtrlAttribute(panel, e.ctrl, e.attr, &text);
+    EXPECT_EQ(text, e.text) << e.attr;
+  }
+  std::string text;
+  GetLabelFromIndex(panel, list, 0, &text);
+  EXPECT_EQ(text, "Second item");
+  float v = 0;
+  GetValueFromIndex(panel, list, 0, &v);
+  EXPECT_EQ(v, 2.5f);
+}
+
 TEST_F(Translation, RussianTextsGetTheCyrillicCharacterSetAndMnemonicsToo) {
   fw::LanguageID = core::kLangRussian;
   const fw::LanguageEntry table[] = {{core::kLangLabel, 2, &label, -1, 0},
