@@ -36,10 +36,10 @@ namespace {
 
 // The time-zone ring's item 1 ("Lokal") is translated as list item 1 (kind 10 + 1).
 const LanguageEntry kSetTable[7] = {
-    {qxm::core::kLangValue, 673, &SET_DESCR, 0, 0},      {qxm::core::kLangLabel, 50, &SET_INTERFACE, 0, 0},
-    {qxm::core::kLangLabel, 1, &SET_LANG, 0, 0},         {qxm::core::kLangLabel, 616, &SET_TIMEZONE, 0, 0},
-    {qxm::core::kLangListItemFirst + 1, 660, &SET_TIMEZONE, 0, 0},
-    {qxm::core::kLangLabel, 253, &SET_TEMPUNIT, 0, 0},   {qxm::core::kLangLabel, 910, &SET_DATEFORMAT, 0, 0}};
+    {qxm::core::kLangValue, LW(673), &SET_DESCR, 0, 0},      {qxm::core::kLangLabel, LW(50), &SET_INTERFACE, 0, 0},
+    {qxm::core::kLangLabel, LW(1), &SET_LANG, 0, 0},         {qxm::core::kLangLabel, LW(616), &SET_TIMEZONE, 0, 0},
+    {qxm::core::kLangListItemFirst + 1, LW(660), &SET_TIMEZONE, 0, 0},
+    {qxm::core::kLangLabel, LW(253), &SET_TEMPUNIT, 0, 0},   {qxm::core::kLangLabel, LW(910), &SET_DATEFORMAT, 0, 0}};
 
 bool knownLanguage(int id) {
   return std::any_of(std::begin(sprachEnumList), std::end(sprachEnumList), [id](const SprachEnum &e) { return e.id == id; });
