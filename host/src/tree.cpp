@@ -171,6 +171,14 @@ int systemInsertTreeItem(int index) {
   int rItem = n < 2 ? 0 : itemOfValue(r);
   if (rItem < 0)
     rItem = 0;
+  // A device on the bus that follows a master's last slave goes beside the master, not
+  // under it.
+  if (!child && !DeviceHasMaster(index) && inTable(r) && DeviceHasMaster(r)) {
+    int parent = -1;
+    GetTreeItemAttribute(mainPanel, ctrlTree, rItem, ATTR_TREE_PARENT, &parent);
+    if (parent >= 0)
+      rItem = parent;
+  }
 
   BusInfo &e = entryAt(index);
   if (!deviceIsModuleLoaded(e.DeviceID)) {

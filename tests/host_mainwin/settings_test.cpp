@@ -1,0 +1,2 @@
+#include "mainwin_fixture.h"
+TEST(PlaceholderS, Nothing) {}

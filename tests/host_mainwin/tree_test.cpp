@@ -1,0 +1,188 @@
+// The device tree against the device table and the test drivers.
+#include "mainwin_fixture.h"
+
+#include <qxm/ui/keys.h>
+
+namespace qxm::test {
+namespace {
+
+using Shape = std::vector<std::pair<int, int>>;
+
+class TreeTest : public MainWinTest {};
+
+TEST_F(TreeTest, MirrorsTheTableWithSlavesUnderTheirMasterAndRenumbersOnDelete) {
+  install(2);
+  install(4);
+  hold(2);
+  hold(4);
+  table({{2, 1, 0}, {4, 2, 1}, {4, 3, 1}, {4, 5, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  EXPECT_EQ(treeShape(), (Shape{{0, -1}, {1, 0}, {2, 0}, {3, -1}}));
+  EXPECT_EQ(host::treeItemText(3), "OSTRA  5 ");
+
+  // The middle slave goes: later values follow their positions.
+  host::systemDeleteTreeItem(1);
+  host::systemDeleteBusInfo(1);
+  EXPECT_EQ(treeShape(), (Shape{{0, -1}, {1, 0}, {2, -1}}));
+}
+
+TEST_F(TreeTest, InsertBehindAMasterMakesAChildAndAMasterStaysASibling) {
+  install(2);
+  install(4);
+  hold(2);
+  hold(4);
+  int type = 2;
+  ASSERT_GE(host::ApplicationEvent(15, &type), 0);
+  type = 4; // current device is the master: the new device is its slave
+  ASSERT_GE(host::ApplicationEvent(15, &type), 0);
+  type = 2; // a master goes to the end, even while a slave is current
+  ASSERT_GE(host::ApplicationEvent(15, &type), 0);
+  EXPECT_EQ(treeShape(), (Shape{{0, -1}, {1, 0}, {2, -1}}));
+  EXPECT_EQ(host::systemBusInfo.entries[1].MasterAddr, 1);
+}
+
+TEST_F(TreeTest, CreateNewSystemClosesDriversFirstAndStopsAtTheFirstFailure) {
+  testdriver::State *ostra = loaded(4);
+  table({{4, 1, 0}, {3, 2, 0}, {4, 3, 0}}); // no Kiv plug-in
+  EXPECT_EQ(host::CreateNewSystem(), QXM_ERR_PLUGIN_LOAD);
+  ASSERT_FALSE(ostra->calls.empty());
+  EXPECT_EQ(ostra->calls.front(), "deviceClose()");
+  EXPECT_EQ(treeShape(), (Shape{{0, -1}}));
+}
+
+TEST_F(TreeTest, AnInsertTheDriverRefusesLeavesNeitherItemNorEntry) {
+  install(4);
+  testdriver::State *s = hold(4);
+  s->results["deviceNewDevice"] = QXM_ERR_TABLE_FULL;
+  int type = 4;
+  EXPECT_EQ(host::ApplicationEvent(15, &type), QXM_ERR_TABLE_FULL);
+  EXPECT_EQ(host::systemBusInfo.count, 0);
+  EXPECT_TRUE(treeShape().empty());
+}
+
+TEST_F(TreeTest, DeletingEntryZeroThenReadingKeepsEachDeviceWithItsOwnRecord) {
+  install(4);
+  testdriver::State *s = hold(4);
+  openInterface();
+  iface->state().slaveCount = 3;
+  for (int i = 0; i < 3; ++i) {
+    iface->state().slaveAddr[i] = i + 1;
+    iface->state().slaveType[i] = 4;
+  }
+  table({{4, 1, 0}, {4, 2, 0}, {4, 3, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  SetActiveTreeItem(host::mainPanel, host::ctrlTree, 0);
+  ui.keyPress(host::mainPanel, host::ctrlTree, VAL_BACKSPACE_VKEY);
+  ASSERT_EQ(host::systemBusInfo.count, 2);
+  EXPECT_EQ(treeShape(), (Shape{{0, -1}, {1, -1}}));
+  s->calls.clear();
+  ASSERT_EQ(host::applReadParameter(0), 0);
+  // The device at bus address 2 is asked under its full address now.
+  EXPECT_EQ(count(s, "deviceGetParsData(" + std::to_string(host::FullAddr(0)) + ")"), 1);
+  EXPECT_EQ(host::FullAddr(0) & 0xFF, 2);
+}
+
+// applReadParameter: connection test, device-id check and the Jasp exception.
+struct ReadCase {
+  const char *name;
+  int deviceID;
+  int connected;   // deviceIsConnected's answer
+  int kind;        // interface kind
+  int baud;
+  int listedType;  // type the bus lists at the address; 0: not listed
+  int expected;
+  bool idAsked;
+};
+
+class ReadTest : public MainWinTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadTest, DecidesAsTheTableSays) {
+  const ReadCase &c = GetParam();
+  install(c.deviceID);
+  testdriver::State *s = hold(c.deviceID);
+  s->results["deviceIsConnected"] = c.connected;
+  openInterface(c.kind);
+  iface->state().interfaceType = c.kind;
+  std::memcpy(iface->state().settings + 4, &c.baud, sizeof c.baud);
+  iface->state().slaveCount = c.listedType ? 1 : 0;
+  iface->state().slaveAddr[0] = 7;
+  iface->state().slaveType[0] = c.listedType;
+  table({{c.deviceID, 7, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  iface->state().callCount = 0;
+  EXPECT_EQ(host::applReadParameter(0), c.expected) << c.name;
+  EXPECT_EQ(fixtureCalls(IFX_SLAVE_IDS, true) > 0, c.idAsked) << c.name;
+  EXPECT_EQ(count(s, "deviceGetParsData") > 0, c.expected >= 0) << c.name;
+  EXPECT_EQ(qxm::commonui::SelectedCursor, -1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadTest,
+    ::testing::Values(ReadCase{"ok", 4, 0, QXM_IF_TCP, 0, 4, 0, true},
+                      ReadCase{"illegal address counts as present", 4, QXM_ERR_MB_ILLEGAL_ADDRESS, QXM_IF_TCP, 0, 4, 0, true},
+                      ReadCase{"silent device", 4, QXM_ERR_TIMEOUT, QXM_IF_TCP, 0, 4, QXM_ERR_TIMEOUT, false},
+                      ReadCase{"jasp at 9600 skips the id", 7, 0, QXM_IF_RS232, 9600, 0, 0, false},
+                      ReadCase{"jasp at 19200 is checked", 7, 0, QXM_IF_RS232, 19200, 7, 0, true},
+                      ReadCase{"sorn variant answering 4", 264, 0, QXM_IF_TCP, 0, 4, QXM_ERR_WRONG_DEVICE_TYPE, true},
+                      ReadCase{"sorn variant answering 8", 264, 0, QXM_IF_TCP, 0, 8, 0, true},
+                      ReadCase{"id unreadable", 4, 0, QXM_IF_TCP, 0, 0, QXM_ERR_TIMEOUT, true}));
+
+TEST_F(TreeTest, ImageTable) {
+  struct {
+    int type, state, image;
+  } cases[] = {{4, -30, 2}, {4, -32, 2}, {4, -4, 3},       {259, 0, 4},    {1, 0, 5},     {2, 0, 6},
+               {3, 0, 7},   {4, 0, 8},   {261, 0, 9},      {65285, 0, 9},  {7, 0, 11},    {264, 0, 12},
+               {65288, 0, 12}, {9, 0, 13}, {65290, 0, 14}, {6, 0, 0},      {65284, 0, 0}};
+  for (const auto &c : cases)
+    EXPECT_EQ(host::systemGetTreeImageIndex(c.type, c.state), c.image) << c.type << "/" << c.state;
+}
+
+TEST_F(TreeTest, DoubleClickOnAnEthernetOnlyDeviceOpensItsPageAndNeverReads) {
+  install(3);
+  testdriver::State *s = hold(3);
+  openInterface(QXM_IF_TCP);
+  std::snprintf(iface->state().serverText[QXM_SERVER_TEXT_HOST_NAME], IFX_TEXT, "%s", "192.168.1.20:8080");
+  table({{259, 1, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  s->calls.clear();
+  qxui::input::treeItemEvent(host::mainPanel, host::ctrlTree, EVENT_LEFT_DOUBLE_CLICK, 0);
+  EXPECT_EQ(opened, std::vector<std::string>{"http://192.168.1.20:8080"});
+  EXPECT_EQ(count(s, "deviceGetParsData"), 0);
+}
+
+TEST_F(TreeTest, WebAddressTakesOnlyHostNameCharacters) {
+  EXPECT_EQ(host::deviceWebAddress("meter-7.local"), "http://meter-7.local");
+  EXPECT_EQ(host::deviceWebAddress("[fe80::1]:80"), "http://[fe80::1]:80");
+  for (const char *bad : {"", "a b", "x;rm -rf", "host/../x", "$(id)", "a'b"})
+    EXPECT_EQ(host::deviceWebAddress(bad), "") << bad;
+  EXPECT_EQ(host::deviceWebAddress(std::string(104, 'a').c_str()).size(), 111u);
+  EXPECT_EQ(host::deviceWebAddress(std::string(105, 'a').c_str()), "");
+}
+
+TEST_F(TreeTest, RightClickOnAnEmptyTreeShowsHelpAndWithDevicesTheDeviceMenu) {
+  ui.rightClick(host::mainPanel, host::ctrlTree);
+  ASSERT_EQ(opened.size(), 1u); // help topic 1004 through the deferred call
+  install(4);
+  testdriver::State *s = hold(4);
+  table({{4, 1, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  s->calls.clear();
+  qxui::input::treeItemEvent(host::mainPanel, host::ctrlTree, EVENT_RIGHT_CLICK, 0);
+  EXPECT_EQ(count(s, "devicePopupMenu"), 1);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(TreeTest, CtrlROnASilentDeviceShowsTheErrorAndStillOpensThePanel) {
+  install(4);
+  testdriver::State *s = hold(4);
+  s->results["deviceIsConnected"] = QXM_ERR_TIMEOUT;
+  table({{4, 1, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  s->calls.clear();
+  ui.keyPress(host::mainPanel, host::ctrlTree, VAL_MENUKEY_MODIFIER | 'r');
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(count(s, "deviceDispParPanel(0)"), 1);
+}
+
+} // namespace
+} // namespace qxm::test
