@@ -58,6 +58,7 @@ protected:
     ASSERT_GT(host::panelBitmap, 0);
     host::ctrlTree = host::TST_TREE;
     host::mainMenuHandle = GetPanelMenuBar(host::mainPanel);
+    EnableDragAndDrop(host::mainPanel);
     host::InitTree(host::mainPanel, host::ctrlTree);
   }
 

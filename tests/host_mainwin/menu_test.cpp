@@ -1,2 +1,191 @@
+// The menu bar: pruning, options propagated to the drivers, drops, layout, quit, and the
+// interface submenu.
 #include "mainwin_fixture.h"
-TEST(PlaceholderM, Nothing) {}
+
+#include <set>
+
+namespace qxm::test {
+namespace {
+
+class MenuTest : public MainWinTest {
+protected:
+  std::set<int *> presentInsertItems() {
+    std::set<int *> ids;
+    for (const auto &item : host::mainInsertItems)
+      if (*item.id > 0)
+        ids.insert(item.id);
+    return ids;
+  }
+  void installOnly(std::initializer_list<int> families) {
+    for (int f : families)
+      install(f);
+    host::DeviceGetInstalledDevices();
+  }
+};
+
+TEST_F(MenuTest, PruningKeepsTheInstalledFamilies) {
+  installOnly({2, 4, 8});
+  host::menuApplicationInit();
+  EXPECT_EQ(presentInsertItems(), (std::set<int *>{&host::MAIN_DEV_INS_DRESK, &host::MAIN_DEV_INS_OSTRA,
+                                                    &host::MAIN_DEV_INS_SORNS}));
+  EXPECT_GT(host::MAIN_DEV_CONF, 0);
+  EXPECT_GT(host::MAIN_FILE_SYSTEM, 0);
+}
+
+TEST_F(MenuTest, OneInstalledDriverDropsSystemAndConfigurationMenus) {
+  installOnly({4});
+  host::menuApplicationInit();
+  EXPECT_EQ(presentInsertItems(), std::set<int *>{&host::MAIN_DEV_INS_OSTRA});
+  for (int id : {host::MAIN_DEV_CONF, host::MAIN_DEV_CONF_READ, host::MAIN_DEV_CONF_WRITE, host::MAIN_FILE_SYSTEM,
+                 host::MAIN_FILE_SYSTEM_LOAD, host::MAIN_FILE_SYSTEM_SAVE})
+    EXPECT_EQ(id, -1);
+  host::UpdateMenuLanguage();
+  std::string title;
+  GetMenuBarAttribute(host::mainMenuHandle, host::MAIN_DEV, ATTR_ITEM_NAME, &title);
+  EXPECT_EQ(title, "OSTRA");
+}
+
+TEST_F(MenuTest, UnitAndDateFormatReachEveryDriverOnce) {
+  install(4);
+  testdriver::State *s = hold(4);
+  table({{4, 1, 0}, {4, 2, 0}, {4, 3, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  s->calls.clear();
+  EXPECT_EQ(host::SetTemperatureUnit(host::kUnitFahrenheit), 3);
+  EXPECT_EQ(count(s, "deviceSetTempUnitCode"), 3);
+  EXPECT_EQ(menuAttr(host::MAIN_OPT_TEMPUNIT_FARENHEIT, ATTR_CHECKED), 1);
+  EXPECT_EQ(menuAttr(host::MAIN_OPT_TEMPUNIT_CELSIUS, ATTR_CHECKED), 0);
+  EXPECT_EQ(host::SetDateFormat(1), 3);
+  EXPECT_EQ(count(s, "deviceSetDateFormat"), 3);
+  EXPECT_EQ(menuAttr(host::MAIN_OPT_DATE_USA, ATTR_CHECKED), 1);
+  EXPECT_EQ(menuAttr(host::MAIN_OPT_DATE_EU, ATTR_CHECKED), 0);
+  // UTC from the menu refreshes every driver's texts.
+  s->calls.clear();
+  ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_OPT_TIME_UTC);
+  EXPECT_EQ(qxm::core::timeZone, qxm::core::kTimeZoneUtc);
+  EXPECT_EQ(menuAttr(host::MAIN_OPT_TIME_UTC, ATTR_CHECKED), 1);
+  EXPECT_EQ(count(s, "deviceUpdateLanguage"), 3);
+}
+
+TEST_F(MenuTest, DropsGoByTheirRealExtension) {
+  struct {
+    const char *name;
+    int tableCount;
+    host::DropKind kind;
+  } cases[] = {{"/p/Plan.JPG", 1, host::DropKind::background}, {"/p/plan.Jpg", 0, host::DropKind::background},
+               {"/p/x.bmp", 0, host::DropKind::background},    {"/p/x.WMF", 0, host::DropKind::background},
+               {"/p/x.lnk", 0, host::DropKind::ignored},       {"/p/a.jpg.txt", 0, host::DropKind::systemFile},
+               {"/p/Meter.txt", 2, host::DropKind::deviceFile}, {"/p/.jpgfolder/m.txt", 0, host::DropKind::systemFile}};
+  for (const auto &c : cases)
+    EXPECT_EQ(host::dropKindOf(c.name, c.tableCount), c.kind) << c.name;
+}
+
+TEST_F(MenuTest, ADroppedFileThatFailsIsShownAndTheNextOneFollows) {
+  install(4);
+  testdriver::State *s = hold(4);
+  table({{4, 1, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  s->calls.clear();
+  ui.dropFiles(host::mainPanel, {(folder / "missing.txt").string(), (folder / "other.txt").string()});
+  EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(MenuTest, SearchOnASilentBusShowsNoDevice) {
+  openInterface(QXM_IF_TCP);
+  iface->state().slaveCount = 0;
+  ui.chooseMenuItem(host::mainMenuHandle, host::MAIN_DEV_FIND);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(host::GetErrorMessage(QXM_ERR_NO_DEVICE).substr(0, 10)), std::string::npos) << errors[0];
+}
+
+TEST_F(MenuTest, LayoutFollowsTheSplitter) {
+  SetPanelAttribute(host::mainPanel, ATTR_HEIGHT, 600);
+  SetPanelAttribute(host::mainPanel, ATTR_WIDTH, 900);
+  host::RedrawPanel2(host::mainPanel);
+  auto panel = [](int attr) {
+    int v = 0;
+    GetPanelAttribute(host::panelBitmap, attr, &v);
+    return v;
+  };
+  auto tree = [](int attr) {
+    int v = 0;
+    GetCtrlAttribute(host::mainPanel, host::TST_TREE, attr, &v);
+    return v;
+  };
+  EXPECT_EQ(panel(ATTR_TOP), 25);
+  EXPECT_EQ(panel(ATTR_LEFT), host::kSplitterLeft + 5);
+  EXPECT_EQ(panel(ATTR_HEIGHT), 570);
+  EXPECT_EQ(panel(ATTR_WIDTH), 900 - host::kSplitterLeft - 10);
+  EXPECT_EQ(tree(ATTR_WIDTH), host::kSplitterLeft - 5);
+  EXPECT_EQ(tree(ATTR_HEIGHT), 570);
+}
+
+TEST_F(MenuTest, CloseBoxRunsTheShutDownOnce) {
+  int closes = 0;
+  host::startupServices().mainsetClose = [&closes] { ++closes; };
+  ui.closePanel(host::mainPanel);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(host::mainClosed, 1);
+  host::startupServices().mainsetClose = nullptr;
+}
+
+// The interface submenu.
+class IfMenuTest : public MenuTest {
+protected:
+  std::vector<std::string> items() {
+    std::vector<std::string> names;
+    for (int id : host::M_OPT_INT_TYPE) {
+      if (id > 0) {
+        std::string name;
+        GetMenuBarAttribute(host::mainMenuHandle, id, ATTR_ITEM_NAME, &name);
+        names.push_back(name + (menuAttr(id, ATTR_CHECKED) == 1 ? "*" : ""));
+      }
+    }
+    return names;
+  }
+};
+
+TEST_F(IfMenuTest, OffersTheInstalledInterfacesAndSwitches) {
+  installOnly({4, 8});
+  openInterface(QXM_IF_RS232);
+  EXPECT_EQ(items(), (std::vector<std::string>{"RS232/RS485*", "TCP-IP"}));
+  EXPECT_EQ(menuAttr(host::M_OPT_INT_SET, ATTR_DIMMED), 0);
+
+  // TCP with devices: the system is closed first, then the dialog opens.
+  install(4);
+  hold(4);
+  table({{4, 1, 0}});
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  iface->state().interfaceType = QXM_IF_TCP;
+  ui.chooseMenuItem(host::mainMenuHandle, host::M_OPT_INT_TYPE[QXM_IF_TCP]);
+  EXPECT_EQ(host::systemBusInfo.count, 0);
+  EXPECT_EQ(host::InterfaceType, QXM_IF_TCP);
+  EXPECT_EQ(items(), (std::vector<std::string>{"RS232/RS485", "TCP-IP*"}));
+  EXPECT_EQ(fixtureCalls(IFX_NEW_SETTINGS), 1);
+
+  // And back: the submenu is rebuilt with RS-232 marked.
+  iface->state().interfaceType = QXM_IF_RS232;
+  ui.chooseMenuItem(host::mainMenuHandle, host::M_OPT_INT_TYPE[QXM_IF_RS232]);
+  EXPECT_EQ(host::InterfaceType, QXM_IF_RS232);
+  EXPECT_EQ(items(), (std::vector<std::string>{"RS232/RS485*", "TCP-IP"}));
+}
+
+TEST_F(IfMenuTest, SingleFamilyInstallationsHideWhatTheyCannotUse) {
+  installOnly({7});
+  host::InterfaceType = QXM_IF_TCP;
+  host::InstallInterfaceMenu(host::mainMenuHandle, host::MAIN_OPT);
+  EXPECT_EQ(items(), std::vector<std::string>{"RS232/RS485*"});
+  EXPECT_EQ(host::InterfaceType, QXM_IF_RS232);
+}
+
+TEST_F(IfMenuTest, RemovalForgetsEveryItem) {
+  installOnly({4});
+  host::InstallInterfaceMenu(host::mainMenuHandle, host::MAIN_OPT);
+  host::RemoveInterfaceMenu();
+  EXPECT_EQ(host::M_OPT_INT, -1);
+  for (int id : host::M_OPT_INT_TYPE)
+    EXPECT_EQ(id, -1);
+}
+
+} // namespace
+} // namespace qxm::test
