@@ -2,6 +2,8 @@
 // calls of the start-up sequence that go to the UI layer.
 #include "qxm/host/startup.h"
 
+#include "qxm/commonui/cursor.h"
+
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/events.h"
 #include "qxm/ui/styles.h"
@@ -117,6 +119,8 @@ void SetMaxWindowSize(int panel) {
 }
 
 void bindStartupPlatform() {
+  // The busy and help cursor always reach the host's two panels, whatever their handles.
+  qxm::commonui::cursorAttachPanels(&mainPanel, &panelBitmap);
   StartupPlatform &ui = startupPlatform();
   ui.initialise = [] { return InitUserInterface(); };
   ui.displayPanel = [](int panel) { return DisplayPanel(panel); };

@@ -1,6 +1,8 @@
 #include "startup_fixture.h"
 
+#include "qxm/commonui/cursor.h"
 #include "qxm/sys/version.h"
+#include "qxm/ui/cursors.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/testdriver.h"
 #include "qxm/ui/ui.h"
@@ -115,6 +117,18 @@ TEST_F(StartupUi, DroppedPictureBecomesTheJpegBackground) {
   EXPECT_EQ(fs::file_size(jpeg), size);
   EXPECT_EQ(shown, (std::vector<fs::path>{jpeg}));
   EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+}
+
+TEST_F(StartupUi, BusyCursorReachesTheHostPanels) {
+  mainPanel = NewPanel(0, "TST", 0, 0, 600, 800);
+  panelBitmap = NewPanel(mainPanel, "P2", 0, 300, 600, 500);
+  qxm::commonui::Sanduhr(1);
+  for (int panel : {mainPanel, panelBitmap}) {
+    int cursor = 0;
+    GetPanelAttribute(panel, ATTR_MOUSE_CURSOR, &cursor);
+    EXPECT_EQ(cursor, VAL_HOUR_GLASS_CURSOR);
+  }
+  qxm::commonui::Sanduhr(0);
 }
 
 TEST_F(StartupUi, MainWindowFillsItsMonitor) {
