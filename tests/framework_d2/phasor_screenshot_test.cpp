@@ -9,7 +9,6 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -61,14 +60,4 @@ TEST(PhasorScreenshot, BalancedDiagramWithAReversedCurrent) {
   EXPECT_GT(pixels(image, 0x008000), 50); // line voltages
   EXPECT_GT(pixels(image, 0xFF0000), 30); // currents
   DiscardPanel(panel);
-}
-
-int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  testing::InitGoogleTest(&argc, argv);
-  if (qxm::ui::qt::initialise(argc, argv) < 0)
-    return 1;
-  const int rc = RUN_ALL_TESTS();
-  qxm::ui::qt::shutdown();
-  return rc;
 }
