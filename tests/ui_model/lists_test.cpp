@@ -103,8 +103,13 @@ TEST_F(RingTest, ItemValuesFollowTheDataType) {
   // Picture rings take items without a label.
   int pic = NewCtrl(p, CTRL_PICTURE_RING, "", 0, 0);
   ASSERT_EQ(InsertListItem(p, pic, -1, nullptr, 0), 0);
-  ASSERT_EQ(SetListItemImage(p, pic, 0, 17), 0);
-  EXPECT_EQ(SetListItemImage(p, pic, 1, 17), UIEIndexOutOfRange);
+  const unsigned char px[3] = {1, 2, 3};
+  int bmp = 0;
+  ASSERT_EQ(NewBitmap(-1, 24, 1, 1, nullptr, px, nullptr, &bmp), 0);
+  ASSERT_EQ(SetListItemImage(p, pic, 0, bmp), 0);
+  EXPECT_EQ(SetListItemImage(p, pic, 1, bmp), UIEIndexOutOfRange);
+  EXPECT_EQ(SetListItemImage(p, pic, 0, bmp + 100), UIEInvalidBitmap); // unknown bitmap
+  DiscardBitmap(bmp);
 }
 
 TEST_F(RingTest, ListCallsOnOtherKindsAreRefused) {

@@ -202,17 +202,6 @@ int findItem(const Control &c, const AttrValue &v, int *index) {
   return UIEValueOutOfRange;
 }
 
-int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
-  *out = Scalar{};
-  if (c.dataType == VAL_STRING) {
-    if (v.kind() != AttrValue::Kind::Text)
-      return UIEDataTypeMismatch;
-    out->kind = Scalar::Kind::Text;
-    out->text = v.asText();
-    return 0;
-  }
-  return numberForDataType(c.dataType, v, &out->number);
-}
 
 void armTimerNow(Control &c) {
   if (auto *t = c.as<TimerData>()) {
@@ -227,6 +216,18 @@ void armTimerNow(Control &c) {
 
 namespace detail {
 void armTimer(Control &c) { armTimerNow(c); }
+
+int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
+  *out = Scalar{};
+  if (c.dataType == VAL_STRING) {
+    if (v.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    out->kind = Scalar::Kind::Text;
+    out->text = v.asText();
+    return 0;
+  }
+  return numberForDataType(c.dataType, v, &out->number);
+}
 } // namespace detail
 
 const StyleInfo *styleInfo(int style) {
@@ -301,8 +302,17 @@ int copyPanel(int source, int newParent) {
     }
     noteChange(Change::What::CtrlCreated, h, c.id);
   }
-  for (int child : std::vector<int>(src->children))
-    copyPanel(child, h);
+  std::vector<std::pair<int, int>> map;
+  for (int child : std::vector<int>(src->children)) {
+    int copy = copyPanel(child, h);
+    if (copy > 0)
+      map.emplace_back(child, copy);
+  }
+  dst = findPanel(h);
+  for (Control &c : dst->controls)
+    if (c.live())
+      if (KindOps *ops = kindOps(c.kind))
+        ops->copied(*dst, c, map);
   return h;
 }
 
@@ -727,7 +737,10 @@ int SetListItemImage(int panel, int control, int index, int bitmap) {
   const ListItem *it = itemAt(panel, control, index, &err);
   if (!it)
     return err;
-  const_cast<ListItem *>(it)->image = bitmap;
+  int held = holdBitmap(bitmap); // the item keeps its own copy
+  if (held < 0)
+    return held;
+  const_cast<ListItem *>(it)->image = held;
   noteChange(Change::What::CtrlItems, panel, control);
   return 0;
 }

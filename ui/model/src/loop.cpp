@@ -388,6 +388,7 @@ const char *GetUILErrorString(int error) {
   case UIEInvalidBitmap: return "The bitmap id is invalid";
   case UIEDataTypeMismatch: return "Text and numeric value mixed up";
   case UIEInvalidMonitor: return "The monitor id is invalid";
+  case UIEInvalidSurface: return "The drawing surface is invalid";
   default: return "Unknown UI error";
   }
 }

@@ -295,6 +295,7 @@ void resetModel() {
   s.tickTime = -1;
   s.loopDepth = 0;
   s.polling = false;
+  resetKinds();
 }
 
 } // namespace detail

@@ -6,12 +6,13 @@
 namespace qxui::test {
 
 struct Script::Step {
-  enum class Kind : std::uint8_t { Message, Confirm, Prompt, File, PopupMenu, Act, Wait, Quit };
+  enum class Kind : std::uint8_t { Message, Confirm, Prompt, File, PopupMenu, Act, Wait, Quit, Print };
   Kind kind;
   int value = 0;                       // confirm answer, file result, item, quit code
   std::string text;                    // prompt answer, file path
   double seconds = 0;
   bool cancel = false;
+  PrintPageInfo page{};
   std::function<void(Driver &)> action;
 };
 
@@ -46,6 +47,7 @@ const char *stepName(Step::Kind k) {
   case Step::Kind::Act: return "user actions";
   case Step::Kind::Wait: return "a wait";
   case Step::Kind::Quit: return "a quit";
+  case Step::Kind::Print: return "a print dialog answer";
   }
   return "?";
 }
@@ -246,6 +248,12 @@ Script &Script::answerFileSelect(const std::string &path, int result) {
 Script &Script::cancelFileSelect() { return push(*this, steps_, step(Step::Kind::File, 0, {}, true)); }
 Script &Script::choosePopupMenuItem(int item) { return push(*this, steps_, step(Step::Kind::PopupMenu, item)); }
 Script &Script::dismissPopupMenu() { return push(*this, steps_, step(Step::Kind::PopupMenu, 0, {}, true)); }
+Script &Script::answerPrint(int width, int height, double pxPerMmX, double pxPerMmY) {
+  Step s = step(Step::Kind::Print);
+  s.page = PrintPageInfo{width, height, pxPerMmX, pxPerMmY};
+  return push(*this, steps_, std::move(s));
+}
+Script &Script::cancelPrint() { return push(*this, steps_, step(Step::Kind::Print, 0, {}, true)); }
 Script &Script::act(std::function<void(Driver &)> actions) {
   Step s = step(Step::Kind::Act);
   s.action = std::move(actions);
@@ -426,6 +434,16 @@ void failure(const std::string &text) {
   test::gDriver->failures.push_back(text);
   if (test::gDriver->handler)
     test::gDriver->handler(text);
+}
+
+int scriptedPrintDialog(const std::string &what, PrintPageInfo *page) {
+  if (!test::gDriver)
+    return 0;
+  auto st = test::answerFor(test::Step::Kind::Print, what);
+  if (!st || st->cancel)
+    return 0;
+  *page = st->page;
+  return 1;
 }
 
 LoopBackend &headlessBackend() {

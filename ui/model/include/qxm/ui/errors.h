@@ -22,4 +22,5 @@ enum : int {
   UIEInvalidBitmap = -25,
   UIEDataTypeMismatch = -26,   // string value for a numeric control or the reverse
   UIEInvalidMonitor = -27,
+  UIEInvalidSurface = -28,     // no such drawing surface, or it was discarded
 };

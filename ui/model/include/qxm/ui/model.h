@@ -85,6 +85,9 @@ public:
   void clear();
   std::size_t size() const { return slots_.size(); }
   std::size_t bytes() const; // heap bytes held, for the benchmark
+  // Same codes with the same values (lets equal stores be shared, e.g. by table cells).
+  bool operator==(const AttrStore &other) const;
+  std::size_t hash() const;
 
 private:
   enum Tag : std::uint8_t { Inline, Text, Wide };
@@ -219,6 +222,9 @@ public:
   virtual int getValue(const Panel &, const Control &, const OutValue &) { return kNotHandled; }
   virtual int defaultCtrl(Panel &, Control &) { return kNotHandled; }
   virtual void discard(Panel &, Control &) {}
+  // After copyPanel: the control of the copy, with the handles of the source's child
+  // panels mapped to those of their copies (pairs of old, new).
+  virtual void copied(Panel &, Control &, const std::vector<std::pair<int, int>> &) {}
 };
 // Installs the behaviour of a kind (replacing the previous one). Not owned.
 void registerKind(CtrlKind kind, KindOps *ops);

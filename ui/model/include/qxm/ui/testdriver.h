@@ -49,6 +49,9 @@ public:
   Script &cancelFileSelect();
   Script &choosePopupMenuItem(int item);           // next RunPopupMenu (item of that menu)
   Script &dismissPopupMenu();
+  // Next print dialog (PrintOnePage): Print on a page of that printable area and resolution.
+  Script &answerPrint(int width = 1700, int height = 2300, double pxPerMmX = 8.0, double pxPerMmY = 8.0);
+  Script &cancelPrint();
   // User actions for the next loop that waits for input (nested RunUserInterface,
   // GetUserEvent poll, Driver::run); they run inside that loop.
   Script &act(std::function<void(Driver &)> actions);

@@ -245,3 +245,6 @@ int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
 Point MakePoint(int x, int y);
 Rect MakeRect(int top, int left, int height, int width);
 int MakeColor(int red, int green, int blue);
+
+// ---- tables, tab pages, trees, graphs, canvases, bitmaps, splitters, drawing surfaces -------
+#include "qxm/ui/kinds.h"

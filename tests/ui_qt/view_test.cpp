@@ -1,0 +1,541 @@
+// Round trips through real widgets: what the user does reaches the model through
+// qxui::input and what the model holds is what the widgets show.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "demo.h"
+#include "qxm/ui/kinddata.h"
+#include "qxm/ui/model.h"
+#include "qxm/ui/qtview.h"
+
+namespace fs = std::filesystem;
+namespace qv = qxm::ui::qt;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+int recordCtrl(int panel, int control, int event, void *, int, int) {
+  gEvents.push_back("ctrl " + std::to_string(control) + " ev " + std::to_string(event));
+  return 0;
+}
+
+void recordMenu(int, int item, void *, int) { gEvents.push_back("menu " + std::to_string(item)); }
+
+// Changes reach the widgets, posted Qt events run.
+void settle() {
+  ProcessDrawEvents();
+  QCoreApplication::processEvents();
+}
+
+class QtView : public testing::Test {
+protected:
+  void SetUp() override { gEvents.clear(); }
+  void TearDown() override {
+    for (int h : qxui::panelHandles())
+      if (const qxui::Panel *p = qxui::findPanel(h); p && !p->parent)
+        DiscardPanel(h);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// Distinct colours of an image: a blank or one-colour picture has very few.
+std::size_t colours(const QImage &image) {
+  std::set<QRgb> seen;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2)
+      seen.insert(image.pixel(x, y));
+  return seen.size();
+}
+
+// Answers the next modal dialog by clicking the button of the given role.
+void answerNextDialog(QMessageBox::StandardButton button) {
+  QTimer::singleShot(50, [button] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    box->button(button)->click();
+  });
+}
+
+} // namespace
+
+TEST_F(QtView, DemoPanelsRenderToScreenshots) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  fs::create_directories(QXM_SCREENSHOT_DIR);
+  struct Shot {
+    int panel;
+    const char *file;
+    int minWidth, minHeight;
+  };
+  const Shot shots[] = {
+      {d.main, "demo-main.png", 640, 420},
+      {d.child, "demo-child.png", 200, 80},
+      {d.heavy, "demo-heavy.png", 720, 470},
+      {0, "demo-mainwindow.png", 640, 420},
+  };
+  for (const Shot &s : shots) {
+    SCOPED_TRACE(s.file);
+    const std::string path = std::string(QXM_SCREENSHOT_DIR) + "/" + s.file;
+    fs::remove(path);
+    ASSERT_EQ(qv::screenshot(s.panel, path), 0);
+    QImage image(QString::fromStdString(path));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), s.minWidth);
+    EXPECT_GE(image.height(), s.minHeight);
+    EXPECT_GT(colours(image), 20u); // text, frames, colours: not a blank area
+  }
+  EXPECT_EQ(qv::screenshot(12345, std::string(QXM_SCREENSHOT_DIR) + "/none.png"), UIEInvalidPanel);
+  EXPECT_LT(qv::screenshot(d.main, "/nonexistent-folder/x.png"), 0);
+}
+
+TEST_F(QtView, TextsAreDecodedByTheControlsCharacterSet) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  auto *name = qobject_cast<QLineEdit *>(qv::controlWidget(d.main, d.string));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), QString::fromUtf8("Feeder 3 äöü"));
+  auto *cyr = qobject_cast<QLineEdit *>(qv::controlWidget(d.main, d.string + 1));
+  ASSERT_NE(cyr, nullptr);
+  EXPECT_EQ(cyr->text(), QString::fromUtf8("Прибор"));
+  auto *win = qobject_cast<QMainWindow *>(qv::panelWidget(d.main)->window());
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->menuBar()->actions().at(0)->text(), QStringLiteral("&File"));
+}
+
+TEST_F(QtView, WidgetsExistOnlyForShownPanelsAndGoWithThem) {
+  const int top = NewPanel(0, "Top", 10, 10, 300, 300);
+  std::vector<int> pages;
+  for (int i = 0; i < 50; ++i) {
+    pages.push_back(NewPanel(top, "Page", 0, 0, 100, 100));
+    NewCtrl(pages.back(), CTRL_NUMERIC, "N", 10, 10);
+  }
+  settle();
+  EXPECT_EQ(qv::panelWidget(top), nullptr);
+  DisplayPanel(top);
+  settle();
+  ASSERT_NE(qv::panelWidget(top), nullptr);
+  EXPECT_EQ(qv::panelWidget(pages[7]), nullptr); // hidden children have no widgets
+  DisplayPanel(pages[7]);
+  settle();
+  ASSERT_NE(qv::panelWidget(pages[7]), nullptr);
+  EXPECT_NE(qv::controlWidget(pages[7], 2), nullptr);
+  EXPECT_EQ(qv::panelWidget(pages[8]), nullptr);
+  DiscardPanel(pages[7]);
+  settle();
+  EXPECT_EQ(qv::panelWidget(pages[7]), nullptr);
+  EXPECT_EQ(qv::controlWidget(pages[7], 2), nullptr);
+}
+
+TEST_F(QtView, TypingIntoANumericCommitsAndTheModelFollows) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int n = NewCtrl(p, CTRL_NUMERIC, "Address", 30, 10);
+  SetCtrlAttribute(p, n, ATTR_DATA_TYPE, VAL_INTEGER);
+  SetCtrlAttribute(p, n, ATTR_MAX_VALUE, 247);
+  SetCtrlAttribute(p, n, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  DisplayPanel(p);
+  settle();
+  auto *spin = qobject_cast<QDoubleSpinBox *>(qv::controlWidget(p, n));
+  ASSERT_NE(spin, nullptr);
+  spin->setFocus();
+  spin->selectAll();
+  QTest::keyClicks(spin, "42");
+  int value = -1;
+  GetCtrlVal(p, n, &value);
+  EXPECT_EQ(value, 0); // not committed while typing
+  QTest::keyClick(spin, Qt::Key_Return);
+  GetCtrlVal(p, n, &value);
+  EXPECT_EQ(value, 42);
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(n) + " ev 1"), gEvents.end());
+  // The model's value goes back to the widget.
+  SetCtrlVal(p, n, 7);
+  settle();
+  EXPECT_EQ(spin->value(), 7.0);
+  // An indicator cannot be typed into.
+  SetCtrlAttribute(p, n, ATTR_CTRL_MODE, VAL_INDICATOR);
+  settle();
+  EXPECT_TRUE(spin->isReadOnly());
+}
+
+TEST_F(QtView, ChoosingARingItem) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int r = NewCtrl(p, CTRL_RING, "Baud", 30, 10);
+  SetCtrlAttribute(p, r, ATTR_DATA_TYPE, VAL_INTEGER);
+  for (int b : {9600, 19200, 38400})
+    InsertListItem(p, r, -1, std::to_string(b).c_str(), b);
+  SetCtrlAttribute(p, r, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  DisplayPanel(p);
+  settle();
+  auto *box = qobject_cast<QComboBox *>(qv::controlWidget(p, r));
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 3);
+  QTest::keyClick(box, Qt::Key_Down);
+  int value = 0;
+  GetCtrlVal(p, r, &value);
+  EXPECT_EQ(value, 19200);
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(r) + " ev 1"), gEvents.end());
+  ReplaceListItem(p, r, 2, "57600", 57600);
+  settle();
+  EXPECT_EQ(box->itemText(2), QStringLiteral("57600"));
+}
+
+int swallowAndReplace(int, int, int event, void *, int key, int token) {
+  if (event != EVENT_KEYPRESS)
+    return 0;
+  if (key == 'x')
+    return 1;
+  if (key == 'a')
+    SetKeyPressEventKey(token, 'b');
+  return 0;
+}
+
+TEST_F(QtView, KeyPressCallbacksSwallowAndReplaceTypedKeys) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);
+  SetCtrlAttribute(p, s, ATTR_CALLBACK_FUNCTION_POINTER, swallowAndReplace);
+  DisplayPanel(p);
+  settle();
+  auto *edit = qobject_cast<QLineEdit *>(qv::controlWidget(p, s));
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "xaxc");
+  std::string text;
+  GetCtrlVal(p, s, &text);
+  EXPECT_EQ(text, "bc");
+  EXPECT_EQ(edit->text(), QStringLiteral("bc"));
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  GetCtrlVal(p, s, &text);
+  EXPECT_EQ(text, "b");
+}
+
+TEST_F(QtView, AMenuItemFiresItsCallback) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int bar = NewMenuBar(p);
+  const int menu = NewMenu(bar, "__File", -1);
+  const int item = NewMenuItem(bar, menu, "__Open", -1, 0, recordMenu, nullptr);
+  const int dimmed = NewMenuItem(bar, menu, "Save", -1, 0, recordMenu, nullptr);
+  SetMenuBarAttribute(bar, dimmed, ATTR_DIMMED, 1);
+  DisplayPanel(p);
+  settle();
+  auto *win = qobject_cast<QMainWindow *>(qv::panelWidget(p)->window());
+  ASSERT_NE(win, nullptr);
+  QMenu *file = win->menuBar()->actions().at(0)->menu();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->actions().size(), 2);
+  EXPECT_FALSE(file->actions().at(1)->isEnabled());
+  file->actions().at(0)->trigger();
+  settle();
+  EXPECT_EQ(gEvents, std::vector<std::string>{"menu " + std::to_string(item)});
+  // A changed menu is rebuilt.
+  SetMenuBarAttribute(bar, item, ATTR_ITEM_NAME, "Open __again");
+  settle();
+  file = win->menuBar()->actions().at(0)->menu();
+  EXPECT_EQ(file->actions().at(0)->text(), QStringLiteral("Open &again"));
+}
+
+TEST_F(QtView, APopupMenuReturnsTheChosenItem) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  DisplayPanel(p);
+  const int bar = NewMenuBar(0);
+  const int menu = NewMenu(bar, "Popup", -1);
+  NewMenuItem(bar, menu, "First", -1, 0, recordMenu, nullptr);
+  const int second = NewMenuItem(bar, menu, "Second", -1, 0, recordMenu, nullptr);
+  settle();
+  QTimer::singleShot(50, [] {
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  EXPECT_EQ(RunPopupMenu(bar, menu, p, 20, 20, 0, 0, 0, 0), second);
+  EXPECT_EQ(gEvents, std::vector<std::string>{"menu " + std::to_string(second)});
+  QTimer::singleShot(50, [] {
+    QWidget *popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+  });
+  EXPECT_EQ(RunPopupMenu(bar, menu, p, 20, 20, 0, 0, 0, 0), 0);
+  DiscardMenuBar(bar);
+}
+
+int gTicks = 0;
+int countTicks(int, int, int event, void *, int, int) {
+  if (event == EVENT_TIMER_TICK && ++gTicks == 3)
+    QuitUserInterface(7);
+  return 0;
+}
+
+TEST_F(QtView, ATimerTicksInTheRealLoop) {
+  const int p = NewPanel(0, "P", 10, 10, 100, 100);
+  const int t = NewCtrl(p, CTRL_TIMER, "", 0, 0);
+  SetCtrlAttribute(p, t, ATTR_INTERVAL, 0.02);
+  SetCtrlAttribute(p, t, ATTR_CALLBACK_FUNCTION_POINTER, countTicks);
+  gTicks = 0;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QuitUserInterface(-99); });
+  guard.start(5000);
+  EXPECT_EQ(RunUserInterface(), 7);
+  EXPECT_EQ(gTicks, 3);
+}
+
+void postQuit(void *) { QuitUserInterface(3); }
+
+TEST_F(QtView, ModalPopupsAnswerFromRealDialogs) {
+  const int p = NewPanel(0, "P", 10, 10, 100, 100);
+  DisplayPanel(p);
+  settle();
+  answerNextDialog(QMessageBox::Yes);
+  EXPECT_EQ(ConfirmPopup("Delete", "Delete the device?"), 1);
+  answerNextDialog(QMessageBox::No);
+  EXPECT_EQ(ConfirmPopup("Delete", "Delete the device?"), 0);
+  answerNextDialog(QMessageBox::Ok);
+  EXPECT_EQ(MessagePopup("Note", "Done \xe4"), 0);
+  // A deferred call posted before the loop runs in it and can end it.
+  PostDeferredCall(postQuit, nullptr);
+  EXPECT_EQ(RunUserInterface(), 3);
+}
+
+TEST_F(QtView, ScreenshotFromTheEnvironmentQuitsTheLoop) {
+  const std::string path = std::string(QXM_SCREENSHOT_DIR) + "/env-screenshot.png";
+  fs::create_directories(QXM_SCREENSHOT_DIR);
+  fs::remove(path);
+  unsetenv("QXM_SCREENSHOT");
+  EXPECT_EQ(qv::armScreenshotFromEnvironment(0), 0);
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  setenv("QXM_SCREENSHOT", path.c_str(), 1);
+  EXPECT_EQ(qv::armScreenshotFromEnvironment(d.main), 1);
+  unsetenv("QXM_SCREENSHOT");
+  EXPECT_EQ(RunUserInterface(), 0);
+  QImage image(QString::fromStdString(path));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GT(colours(image), 20u);
+}
+
+TEST_F(QtView, PrintingWithoutAPrinterWritesAPdfInTheDataFolder) {
+  if (!QPrinterInfo::availablePrinters().isEmpty())
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  const fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  setenv("QXM_DATA_DIR", data.c_str(), 1);
+  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1); // no desktop opener starts during the test
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  std::string pdf;
+  const int rc = qv::printPanel(d.main, &pdf);
+  setenv("PATH", savedPath.c_str(), 1);
+  unsetenv("QXM_DATA_DIR");
+  EXPECT_EQ(rc, 1);
+  const fs::path file(pdf);
+  EXPECT_EQ(file.parent_path().filename(), "Print");
+  EXPECT_EQ(file.filename().string().rfind("DEMO-", 0), 0u) << pdf;
+  EXPECT_EQ(file.extension(), ".pdf");
+  EXPECT_GT(fs::file_size(file), 1000u);
+  fs::remove_all(data);
+}
+
+TEST_F(QtView, TheCloseBoxGoesThroughTheModel) {
+  const int p = NewPanel(0, "P", 10, 10, 100, 100);
+  const int quit = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Quit", 10, 10);
+  SetCtrlAttribute(p, quit, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  SetPanelAttribute(p, ATTR_CLOSE_CTRL, quit);
+  DisplayPanel(p);
+  settle();
+  QWidget *win = qv::panelWidget(p)->window();
+  win->close();
+  settle();
+  EXPECT_TRUE(win->isVisible()); // the model decides; the panel stays until hidden
+  ASSERT_FALSE(gEvents.empty());
+  EXPECT_EQ(gEvents.back(), "ctrl " + std::to_string(quit) + " ev 1");
+  HidePanel(p);
+  settle();
+  EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(QtView, ATableCellEditReachesTheModel) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int t = NewCtrl(p, CTRL_TABLE, "T", 10, 10);
+  InsertTableColumns(p, t, -1, 2, VAL_CELL_NUMERIC);
+  SetTableColumnAttribute(p, t, 2, ATTR_CELL_TYPE, VAL_CELL_STRING);
+  InsertTableRows(p, t, -1, 2, VAL_CELL_DEFAULT);
+  SetTableCellAttribute(p, t, MakePoint(1, 2), ATTR_CELL_MODE, VAL_INDICATOR);
+  SetCtrlAttribute(p, t, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  DisplayPanel(p);
+  settle();
+  auto *table = qobject_cast<QTableWidget *>(qv::controlWidget(p, t));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->rowCount(), 2);
+  ASSERT_EQ(table->columnCount(), 2);
+  // The user types into a numeric and a text cell (what the editor writes back).
+  table->item(0, 0)->setText("12.5");
+  table->item(0, 1)->setText("Feeder \xc3\xa4"); // UTF-8 from the widget
+  double number = 0;
+  std::string text;
+  GetTableCellVal(p, t, MakePoint(1, 1), &number);
+  GetTableCellVal(p, t, MakePoint(2, 1), &text);
+  EXPECT_EQ(number, 12.5);
+  EXPECT_EQ(text, "Feeder \xe4"); // Windows-1252 in the model
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(t) + " ev 1"), gEvents.end());
+  // An indicator cell cannot be edited, and a refused edit shows the model's value again.
+  EXPECT_FALSE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+  table->item(0, 0)->setText("not a number");
+  settle();
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("12.50"));
+  // The active cell follows the user.
+  table->setCurrentCell(1, 1);
+  Point active{0, 0};
+  GetActiveTableCell(p, t, &active);
+  EXPECT_EQ(active.x, 2);
+  EXPECT_EQ(active.y, 2);
+}
+
+TEST_F(QtView, TabPagesShowTheActivePageAndFollowTheUser) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  int page0 = 0, page1 = 0;
+  GetPanelHandleFromTabPage(d.heavy, d.tab, 0, &page0);
+  GetPanelHandleFromTabPage(d.heavy, d.tab, 1, &page1);
+  ASSERT_NE(qv::panelWidget(page1), nullptr);
+  EXPECT_TRUE(qv::panelWidget(page1)->isVisibleTo(qv::panelWidget(d.heavy)));
+  EXPECT_EQ(qv::panelWidget(page0), nullptr); // never shown: no widgets yet
+  auto *bar = qv::controlWidget(d.heavy, d.tab)->findChild<QTabBar *>();
+  ASSERT_NE(bar, nullptr);
+  bar->setCurrentIndex(0);
+  settle();
+  int active = -1;
+  GetActiveTabPage(d.heavy, d.tab, &active);
+  EXPECT_EQ(active, 0);
+  ASSERT_NE(qv::panelWidget(page0), nullptr);
+  EXPECT_TRUE(qv::panelWidget(page0)->isVisibleTo(qv::panelWidget(d.heavy)));
+  EXPECT_FALSE(qv::panelWidget(page1)->isVisibleTo(qv::panelWidget(d.heavy)));
+}
+
+TEST_F(QtView, TreeClicksActivateItems) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  auto *tree = qobject_cast<QTreeWidget *>(qv::controlWidget(d.heavy, d.tree));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  QTreeWidgetItem *child = tree->topLevelItem(0)->child(1);
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+  emit tree->itemClicked(child, 0);
+  int active = -1;
+  GetActiveTreeItem(d.heavy, d.tree, &active);
+  EXPECT_EQ(active, 2);
+}
+
+int drawPage(int surface, const PrintPageInfo *page, void *) {
+  SurfaceSetPen(surface, 3, 0x000000);
+  SurfaceDrawRectangle(surface, MakeRect(10, 10, page->height / 4, page->width / 2));
+  SurfaceSetFont(surface, "", 40, 1, 0);
+  SurfaceDrawText(surface, 20, 20, "Label \xe4");
+  return 0;
+}
+
+TEST_F(QtView, DrawingSurfacesRenderAndPrintOnePageToAPdf) {
+  int s = 0;
+  ASSERT_EQ(NewDrawingSurface(60, 40, &s), 0);
+  SurfaceSetBrush(s, 0xFF0000);
+  SurfaceDrawRectangle(s, MakeRect(5, 5, 20, 30));
+  std::vector<unsigned char> rgb(60 * 40 * 3);
+  ASSERT_EQ(GetDrawingSurfacePixels(s, rgb.data(), rgb.size()), 0);
+  const unsigned char *inside = &rgb[(15 * 60 + 20) * 3];
+  EXPECT_EQ(inside[0], 255);
+  EXPECT_EQ(inside[1], 0);
+  const unsigned char *outside = &rgb[(35 * 60 + 55) * 3];
+  EXPECT_EQ(outside[1], 255); // white
+  DiscardDrawingSurface(s);
+
+  if (!QPrinterInfo::availablePrinters().isEmpty())
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  const fs::path data = fs::temp_directory_path() / ("qxm-qt-page-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  setenv("QXM_DATA_DIR", data.c_str(), 1);
+  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  const int rc = PrintOnePage(0, "LABEL", drawPage, nullptr);
+  setenv("PATH", savedPath.c_str(), 1);
+  unsetenv("QXM_DATA_DIR");
+  EXPECT_EQ(rc, 1);
+  std::vector<fs::path> pdfs;
+  for (const auto &e : fs::recursive_directory_iterator(data))
+    if (e.path().extension() == ".pdf")
+      pdfs.push_back(e.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("LABEL-", 0), 0u);
+  EXPECT_GT(fs::file_size(pdfs[0]), 500u);
+  fs::remove_all(data);
+}
+
+int discardOwnPanel(int panel, int, int event, void *, int, int) {
+  if (event == EVENT_COMMIT)
+    DiscardPanel(panel);
+  return 0;
+}
+
+TEST_F(QtView, ACallbackThatDiscardsItsOwnPanelFromAWidgetSignal) {
+  const int p = NewPanel(0, "P", 10, 10, 100, 200);
+  const int b = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Close", 10, 10);
+  SetCtrlAttribute(p, b, ATTR_CALLBACK_FUNCTION_POINTER, discardOwnPanel);
+  DisplayPanel(p);
+  settle();
+  auto *button = qobject_cast<QAbstractButton *>(qv::controlWidget(p, b));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(qxui::findPanel(p), nullptr);
+  EXPECT_EQ(qv::panelWidget(p), nullptr);
+  EXPECT_EQ(qv::controlWidget(p, b), nullptr);
+}
+
+TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
+  const int main = NewPanel(0, "Main", 10, 10, 200, 300);
+  DisplayPanel(main);
+  const int popup = NewPanel(0, "Popup", 50, 50, 80, 200);
+  const int ok = NewCtrl(popup, CTRL_SQUARE_COMMAND_BUTTON, "OK", 10, 10);
+  ASSERT_EQ(InstallPopup(popup), 0);
+  settle();
+  QWidget *win = qv::panelWidget(popup)->window();
+  EXPECT_EQ(win->windowModality(), Qt::ApplicationModal);
+  QTimer::singleShot(30, [popup, ok] {
+    auto *b = qobject_cast<QAbstractButton *>(qv::controlWidget(popup, ok));
+    ASSERT_NE(b, nullptr);
+    b->click();
+  });
+  int panel = 0, control = 0;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  int event = 0;
+  while (event == 0 && elapsed.elapsed() < 5000)
+    event = GetUserEvent(1, &panel, &control);
+  EXPECT_EQ(event, EVENT_COMMIT);
+  EXPECT_EQ(panel, popup);
+  EXPECT_EQ(control, ok);
+  RemovePopup(0);
+  settle();
+  EXPECT_FALSE(win->isVisible());
+}

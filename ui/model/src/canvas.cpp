@@ -1,0 +1,198 @@
+// Canvases: drawing operations recorded with the pen in force, batch brackets, and the
+// named (meta) fonts texts are drawn in.
+#include <map>
+
+#include "kinds_internal.h"
+
+namespace qxui {
+
+using namespace detail;
+using namespace kinds;
+
+namespace {
+
+std::map<std::string, MetaFont> &metaFonts() {
+  static std::map<std::string, MetaFont> fonts;
+  return fonts;
+}
+
+// Operations beyond this many are dropped from the front: a canvas that is drawn on
+// without ever being cleared must not grow without bound.
+constexpr std::size_t kMaxOps = 100000;
+
+class CanvasOps final : public KindOps {
+public:
+  void create(Panel &, Control &c) override { c.data = std::make_unique<CanvasData>(); }
+  int setAttribute(Panel &, Control &, int attribute, const AttrValue &) override {
+    return attribute == ATTR_NUM_CANVAS_OPS ? UIEInvalidAttribute : kNotHandled;
+  }
+  int getAttribute(const Panel &, const Control &c, int attribute, const OutValue &out) override {
+    auto *d = c.as<CanvasData>();
+    if (!d)
+      return kNotHandled;
+    switch (attribute) {
+    case ATTR_NUM_CANVAS_OPS: return writeNumber(out, static_cast<double>(d->ops.size()));
+    case ATTR_PEN_WIDTH: return writeNumber(out, c.attrs.getInt(ATTR_PEN_WIDTH, 1));
+    case ATTR_PEN_FILL_COLOR: return writeNumber(out, c.attrs.getInt(ATTR_PEN_FILL_COLOR, 0xFFFFFF));
+    case ATTR_PICT_BGCOLOR: return writeNumber(out, c.attrs.getInt(ATTR_PICT_BGCOLOR, 0xFFFFFF));
+    default: return kNotHandled;
+    }
+  }
+  int setValue(Panel &, Control &, const AttrValue &) override { return UIEOperationNotApplicable; }
+  int getValue(const Panel &, const Control &, const OutValue &) override { return UIEOperationNotApplicable; }
+  int defaultCtrl(Panel &, Control &) override { return 0; }
+};
+
+CanvasOps gOps;
+[[maybe_unused]] const bool gRegistered = (registerKind(CtrlKind::Canvas, &gOps), true);
+
+// Records op on the canvas with the pen in force.
+int record(int panel, int canvas, CanvasOp op) {
+  QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
+  op.penWidth = c->attrs.getInt(ATTR_PEN_WIDTH, 1);
+  op.penColor = c->attrs.getInt(ATTR_PEN_COLOR, 0x000000);
+  op.fillColor = c->attrs.getInt(ATTR_PEN_FILL_COLOR, 0xFFFFFF);
+  bool whole = op.kind == CanvasOp::Kind::Clear && op.rect.top <= 0 && op.rect.left <= 0 &&
+               (op.rect.height < 0 || op.rect.top + op.rect.height >= c->height) &&
+               (op.rect.width < 0 || op.rect.left + op.rect.width >= c->width);
+  if (whole)
+    d->ops.clear(); // nothing drawn before shows any more
+  if (d->ops.size() >= kMaxOps)
+    d->ops.erase(d->ops.begin(), d->ops.begin() + static_cast<std::ptrdiff_t>(kMaxOps / 10));
+  d->ops.push_back(std::move(op));
+  if (d->batchDepth == 0)
+    noteChange(Change::What::CtrlItems, panel, canvas);
+  return 0;
+}
+
+bool drawModeOk(int mode) { return mode >= VAL_DRAW_FRAME && mode <= VAL_DRAW_FRAME_AND_INTERIOR; }
+
+} // namespace
+
+std::size_t CanvasData::bytes() const {
+  std::size_t n = ops.capacity() * sizeof(CanvasOp);
+  for (const CanvasOp &op : ops)
+    n += op.points.capacity() * sizeof(Point) + (op.text.capacity() > 15 ? op.text.capacity() : 0);
+  return n;
+}
+
+const MetaFont *findMetaFont(const std::string &name) {
+  auto &f = metaFonts();
+  auto it = f.find(name);
+  return it == f.end() ? nullptr : &it->second;
+}
+
+namespace kinds {
+void resetMetaFonts() { metaFonts().clear(); }
+} // namespace kinds
+
+} // namespace qxui
+
+using namespace qxui;
+using namespace qxui::kinds;
+
+int CanvasStartBatchDraw(int panel, int canvas) {
+  QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
+  return ++d->batchDepth;
+}
+
+int CanvasEndBatchDraw(int panel, int canvas) {
+  QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
+  if (d->batchDepth == 0)
+    return UIEOperationNotApplicable;
+  if (--d->batchDepth == 0)
+    noteChange(Change::What::CtrlItems, panel, canvas);
+  return d->batchDepth;
+}
+
+int CanvasClear(int panel, int canvas, Rect area) {
+  CanvasOp op{CanvasOp::Kind::Clear};
+  op.rect = area;
+  return record(panel, canvas, std::move(op));
+}
+
+int CanvasDrawLine(int panel, int canvas, Point from, Point to) {
+  CanvasOp op{CanvasOp::Kind::Line};
+  op.points = {from, to};
+  return record(panel, canvas, std::move(op));
+}
+
+int CanvasDrawPoly(int panel, int canvas, int count, const Point *points, int wrap, int drawMode) {
+  if (count < 0 || count > 100000 || (count > 0 && !points))
+    return count < 0 || count > 100000 ? UIEValueOutOfRange : UIENullPointer;
+  if (!drawModeOk(drawMode))
+    return UIEValueOutOfRange;
+  CanvasOp op{CanvasOp::Kind::Poly};
+  op.points.assign(points, points + count);
+  op.wrap = wrap != 0;
+  op.drawMode = drawMode;
+  return record(panel, canvas, std::move(op));
+}
+
+static int shape(int panel, int canvas, CanvasOp::Kind kind, Rect box, int drawMode) {
+  if (!drawModeOk(drawMode))
+    return UIEValueOutOfRange;
+  CanvasOp op{kind};
+  op.rect = box;
+  op.drawMode = drawMode;
+  return record(panel, canvas, std::move(op));
+}
+
+int CanvasDrawOval(int panel, int canvas, Rect box, int drawMode) {
+  return shape(panel, canvas, CanvasOp::Kind::Oval, box, drawMode);
+}
+
+int CanvasDrawRect(int panel, int canvas, Rect box, int drawMode) {
+  return shape(panel, canvas, CanvasOp::Kind::Rect, box, drawMode);
+}
+
+int CanvasDrawTextAtPoint(int panel, int canvas, const char *text, const char *font, Point at, int alignment) {
+  if (!text)
+    return UIENullPointer;
+  if (alignment < VAL_UPPER_LEFT || alignment > VAL_BASELINE_LEFT)
+    return UIEValueOutOfRange;
+  CanvasOp op{CanvasOp::Kind::Text};
+  op.text = text;
+  op.font = font ? font : "";
+  op.points = {at};
+  op.alignment = alignment;
+  return record(panel, canvas, std::move(op));
+}
+
+int CanvasDrawBitmap(int panel, int canvas, int bitmap, Rect source, Rect destination) {
+  int err = 0;
+  ImageRef img = imageArg(bitmap, &err);
+  if (!img)
+    return err ? err : UIEInvalidBitmap;
+  CanvasOp op{CanvasOp::Kind::Bitmap};
+  op.image = std::move(img); // the canvas keeps its own copy
+  op.source = source;
+  op.rect = destination;
+  return record(panel, canvas, std::move(op));
+}
+
+int CanvasDefaultPen(int panel, int canvas) {
+  QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
+  c->attrs.erase(ATTR_PEN_WIDTH);
+  c->attrs.erase(ATTR_PEN_COLOR);
+  c->attrs.erase(ATTR_PEN_FILL_COLOR);
+  return 0;
+}
+
+int CreateMetaFont(const char *name, const char *typeface, int pointSize, int bold, int italic,
+                   int underline, int strikeout) {
+  if (!name || !typeface)
+    return UIENullPointer;
+  if (!*name || pointSize <= 0 || pointSize > 1000)
+    return UIEValueOutOfRange;
+  MetaFont f;
+  f.name = name;
+  f.typeface = typeface;
+  f.pointSize = pointSize;
+  f.bold = bold != 0;
+  f.italic = italic != 0;
+  f.underline = underline != 0;
+  f.strikeout = strikeout != 0;
+  metaFonts()[f.name] = f;
+  return 0;
+}

@@ -1,0 +1,417 @@
+// Graphs: four axes with the selected-axis mechanism, plots from typed arrays, axis items,
+// scaling modes, cursors, and the plot-area geometry the pages read back.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "kinds_internal.h"
+
+namespace qxui {
+
+using namespace detail;
+using namespace kinds;
+
+namespace {
+
+constexpr int kPlotAreaLeft = 50;
+constexpr int kPlotAreaRightMargin = 20;
+constexpr int kMaxPoints = 10000000;
+
+bool validAxis(int axis) { return axis >= VAL_BOTTOM_XAXIS && axis <= VAL_TOP_XAXIS; }
+bool isX(int axis) { return axis == VAL_BOTTOM_XAXIS || axis == VAL_TOP_XAXIS; }
+
+// Axis attributes: which axis (the selected x or y one) a code applies to.
+enum class AxisOf : std::uint8_t { None, X, Y };
+AxisOf axisOf(int code) {
+  switch (code) {
+  case ATTR_XNAME: case ATTR_XDIVISIONS: case ATTR_XUSE_LABEL_STRINGS: case ATTR_XAXIS_GAIN:
+  case ATTR_XAXIS_OFFSET: case ATTR_XNAME_CHARSET:
+    return AxisOf::X;
+  case ATTR_YNAME: case ATTR_YPRECISION: case ATTR_YUSE_LABEL_STRINGS: case ATTR_YAXIS_GAIN:
+  case ATTR_YAXIS_OFFSET: case ATTR_YNAME_CHARSET:
+    return AxisOf::Y;
+  default: return AxisOf::None;
+  }
+}
+
+double readElement(const void *array, int dataType, int i) {
+  auto at = [&](auto sample) {
+    decltype(sample) v;
+    std::memcpy(&v, static_cast<const unsigned char *>(array) + static_cast<std::size_t>(i) * sizeof v, sizeof v);
+    return static_cast<double>(v);
+  };
+  switch (dataType) {
+  case VAL_CHAR: return at(std::int8_t{});
+  case VAL_INTEGER: return at(std::int32_t{});
+  case VAL_SHORT_INTEGER: return at(std::int16_t{});
+  case VAL_FLOAT: return at(float{});
+  case VAL_UNSIGNED_SHORT_INTEGER: return at(std::uint16_t{});
+  case VAL_UNSIGNED_INTEGER: return at(std::uint32_t{});
+  case VAL_UNSIGNED_CHAR: return at(std::uint8_t{});
+  default: return at(double{});
+  }
+}
+
+int readArray(const void *array, int count, int dataType, std::vector<double> *out) {
+  if (dataType < 0 || dataType >= VAL_NUM_DATA_TYPES || dataType == VAL_STRING)
+    return UIEValueOutOfRange;
+  out->resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    (*out)[static_cast<std::size_t>(i)] = readElement(array, dataType, i);
+  return 0;
+}
+
+class GraphOps final : public KindOps {
+public:
+  void create(Panel &, Control &c) override { c.data = std::make_unique<GraphData>(); }
+
+  int setAttribute(Panel &, Control &c, int attribute, const AttrValue &v) override {
+    auto *g = c.as<GraphData>();
+    if (!g)
+      return kNotHandled;
+    int iv = 0;
+    switch (attribute) {
+    case ATTR_ACTIVE_XAXIS:
+    case ATTR_ACTIVE_YAXIS:
+      if (intArg(v, &iv) < 0)
+        return UIEBadValueType;
+      if (!validAxis(iv) || isX(iv) != (attribute == ATTR_ACTIVE_XAXIS))
+        return UIEValueOutOfRange;
+      (attribute == ATTR_ACTIVE_XAXIS ? g->activeX : g->activeY) = iv;
+      return 0;
+    case ATTR_NUM_CURSORS:
+      if (intArg(v, &iv) < 0)
+        return UIEBadValueType;
+      if (iv < 0 || iv > 10)
+        return UIEValueOutOfRange;
+      g->cursors.resize(static_cast<std::size_t>(iv));
+      return 0;
+    case ATTR_PLOT_AREA_LEFT:
+    case ATTR_PLOT_AREA_WIDTH:
+      return UIEInvalidAttribute;
+    default: break;
+    }
+    AxisOf which = axisOf(attribute);
+    if (which == AxisOf::None)
+      return kNotHandled;
+    int rc = checkAttrValue(attribute, v);
+    if (rc < 0)
+      return rc;
+    GraphAxis &axis = g->axes[static_cast<std::size_t>(which == AxisOf::X ? g->activeX : g->activeY)];
+    switch (attribute) {
+    case ATTR_XNAME: case ATTR_YNAME: axis.name = v.asText(); return 0;
+    case ATTR_XAXIS_GAIN: case ATTR_YAXIS_GAIN:
+    case ATTR_XAXIS_OFFSET: case ATTR_YAXIS_OFFSET: {
+      double d = v.kind() == AttrValue::Kind::Int ? static_cast<double>(v.asInt()) : v.asDouble();
+      if (!std::isfinite(d) || ((attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN) && d == 0))
+        return UIEValueOutOfRange;
+      (attribute == ATTR_XAXIS_GAIN || attribute == ATTR_YAXIS_GAIN ? axis.gain : axis.offset) = d;
+      return 0;
+    }
+    default: storeArg(axis.attrs, attribute, v); return 0;
+    }
+  }
+
+  int getAttribute(const Panel &, const Control &c, int attribute, const OutValue &out) override {
+    auto *g = c.as<GraphData>();
+    if (!g)
+      return kNotHandled;
+    int left = 0, width = 0;
+    switch (attribute) {
+    case ATTR_ACTIVE_XAXIS: return writeNumber(out, g->activeX);
+    case ATTR_ACTIVE_YAXIS: return writeNumber(out, g->activeY);
+    case ATTR_NUM_CURSORS: return writeNumber(out, static_cast<double>(g->cursors.size()));
+    case ATTR_PLOT_AREA_LEFT: graphPlotArea(c, &left, &width); return writeNumber(out, left);
+    case ATTR_PLOT_AREA_WIDTH: graphPlotArea(c, &left, &width); return writeNumber(out, width);
+    default: break;
+    }
+    AxisOf which = axisOf(attribute);
+    if (which == AxisOf::None)
+      return kNotHandled;
+    const GraphAxis &axis = g->axes[static_cast<std::size_t>(which == AxisOf::X ? g->activeX : g->activeY)];
+    switch (attribute) {
+    case ATTR_XNAME: case ATTR_YNAME: return writeText(out, axis.name);
+    case ATTR_XAXIS_GAIN: case ATTR_YAXIS_GAIN: return writeNumber(out, axis.gain);
+    case ATTR_XAXIS_OFFSET: case ATTR_YAXIS_OFFSET: return writeNumber(out, axis.offset);
+    default: return readStored(axis.attrs, attribute, out);
+    }
+  }
+  int setValue(Panel &, Control &, const AttrValue &) override { return UIEOperationNotApplicable; }
+  int getValue(const Panel &, const Control &, const OutValue &) override { return UIEOperationNotApplicable; }
+  int defaultCtrl(Panel &, Control &) override { return 0; }
+};
+
+GraphOps gOps;
+[[maybe_unused]] const bool gRegistered = (registerKind(CtrlKind::Graph, &gOps), true);
+
+int addPlot(int panel, int graph, GraphPlot plot) {
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  plot.handle = d->nextPlot++;
+  plot.xAxis = d->activeX;
+  plot.yAxis = d->activeY;
+  d->plots.push_back(std::move(plot));
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return d->plots.back().handle;
+}
+
+int checkStyles(int plotStyle, int pointStyle, int lineStyle, int pointFrequency) {
+  if (plotStyle < VAL_THIN_LINE || plotStyle > VAL_THIN_STEP || pointStyle < 0 || pointStyle > 31 ||
+      lineStyle < VAL_SOLID || lineStyle > 4 || pointFrequency < 0)
+    return UIEValueOutOfRange;
+  return 0;
+}
+
+GraphCursor *cursorAt(int panel, int graph, int cursor, int *err) {
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  GraphData *d = lookup<GraphData>(panel, graph, &p, &c, err, CtrlKind::Graph);
+  if (!d)
+    return nullptr;
+  if (cursor < 1 || static_cast<std::size_t>(cursor) > d->cursors.size()) {
+    *err = UIEIndexOutOfRange;
+    return nullptr;
+  }
+  return &d->cursors[static_cast<std::size_t>(cursor - 1)];
+}
+
+GraphAxis *axisAt(int panel, int graph, int axis, int *err) {
+  Panel *p = nullptr;
+  Control *c = nullptr;
+  GraphData *d = lookup<GraphData>(panel, graph, &p, &c, err, CtrlKind::Graph);
+  if (!d)
+    return nullptr;
+  if (!validAxis(axis)) {
+    *err = UIEValueOutOfRange;
+    return nullptr;
+  }
+  return &d->axes[static_cast<std::size_t>(axis)];
+}
+
+} // namespace
+
+void graphPlotArea(const Control &graph, int *left, int *width) {
+  *left = kPlotAreaLeft;
+  *width = std::max(0, graph.width - kPlotAreaLeft - kPlotAreaRightMargin);
+}
+
+std::size_t GraphData::bytes() const {
+  std::size_t n = plots.capacity() * sizeof(GraphPlot) + cursors.capacity() * sizeof(GraphCursor);
+  for (const GraphPlot &pl : plots)
+    n += (pl.x.capacity() + pl.y.capacity()) * sizeof(double);
+  for (const GraphAxis &a : axes)
+    n += a.items.capacity() * sizeof(AxisItem) + a.attrs.bytes();
+  return n;
+}
+
+namespace input {
+int moveGraphCursor(int panel, int graph, int cursor, double x, double y) {
+  int rc = reachable(panel, graph, false);
+  if (rc < 0)
+    return rc;
+  if ((rc = SetGraphCursor(panel, graph, cursor, x, y)) < 0)
+    return rc;
+  return finishInput(userChanged(panel, graph, cursor, 0));
+}
+} // namespace input
+
+} // namespace qxui
+
+using namespace qxui;
+using namespace qxui::kinds;
+
+// One plot; xArray NULL: x is the point's index.
+static int plot(int panel, int graph, const void *xArray, int xDataType, const void *yArray, int yDataType,
+                int count, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int color) {
+  if (count < 0 || count > kMaxPoints)
+    return UIEValueOutOfRange;
+  if (count > 0 && !yArray)
+    return UIENullPointer;
+  int rc = checkStyles(plotStyle, pointStyle, lineStyle, pointFrequency);
+  if (rc < 0)
+    return rc;
+  int err = 0;
+  if (!findControl(panel, graph, &err))
+    return err;
+  GraphPlot pl;
+  if ((xArray && (rc = readArray(xArray, count, xDataType, &pl.x)) < 0) ||
+      (rc = readArray(yArray, count, yDataType, &pl.y)) < 0)
+    return rc;
+  pl.plotStyle = plotStyle;
+  pl.pointStyle = pointStyle;
+  pl.lineStyle = lineStyle;
+  pl.pointFrequency = pointFrequency;
+  pl.color = color;
+  return addPlot(panel, graph, std::move(pl));
+}
+
+int PlotXY(int panel, int graph, const void *xArray, const void *yArray, int count, int xDataType,
+           int yDataType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int color) {
+  if (count > 0 && !xArray)
+    return UIENullPointer;
+  return plot(panel, graph, xArray, xDataType, yArray, yDataType, count, plotStyle, pointStyle, lineStyle,
+              pointFrequency, color);
+}
+
+int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, int plotStyle,
+          int pointStyle, int lineStyle, int pointFrequency, int color) {
+  return plot(panel, graph, nullptr, VAL_DOUBLE, yArray, yDataType, count, plotStyle, pointStyle, lineStyle,
+              pointFrequency, color);
+}
+
+int DeleteGraphPlot(int panel, int graph, int plot, int drawMode) {
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  if (drawMode != VAL_DELAYED_DRAW && drawMode != VAL_IMMEDIATE_DRAW)
+    return UIEValueOutOfRange;
+  if (plot == -1) {
+    d->plots.clear();
+  } else {
+    auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
+    if (it == d->plots.end())
+      return UIEIndexOutOfRange;
+    d->plots.erase(it);
+  }
+  noteChange(Change::What::CtrlItems, panel, graph);
+  if (drawMode == VAL_IMMEDIATE_DRAW)
+    loop::flushViews();
+  return 0;
+}
+
+int GetNumGraphPlots(int panel, int graph, int *count) {
+  if (!count)
+    return UIENullPointer;
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  *count = static_cast<int>(d->plots.size());
+  return 0;
+}
+
+int RefreshGraph(int panel, int graph) {
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  noteChange(Change::What::CtrlItems, panel, graph);
+  loop::flushViews();
+  return 0;
+}
+
+int SetAxisScalingMode(int panel, int graph, int axis, int mode, double min, double max) {
+  int err = 0;
+  GraphAxis *a = axisAt(panel, graph, axis, &err);
+  if (!a)
+    return err;
+  if (mode != VAL_MANUAL && mode != VAL_AUTOSCALE)
+    return UIEValueOutOfRange;
+  // The range matters in manual mode; autoscaling keeps the last manual range.
+  if (mode == VAL_MANUAL) {
+    if (!(min < max) || !std::isfinite(min) || !std::isfinite(max))
+      return UIEValueOutOfRange;
+    a->min = min;
+    a->max = max;
+  }
+  a->mode = mode;
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
+int GetAxisScalingMode(int panel, int graph, int axis, int *mode, double *min, double *max) {
+  int err = 0;
+  GraphAxis *a = axisAt(panel, graph, axis, &err);
+  if (!a)
+    return err;
+  if (mode) *mode = a->mode;
+  if (min) *min = a->min;
+  if (max) *max = a->max;
+  return 0;
+}
+
+int InsertAxisItem(int panel, int graph, int axis, int index, const char *label, double value) {
+  int err = 0;
+  GraphAxis *a = axisAt(panel, graph, axis, &err);
+  if (!a)
+    return err;
+  int n = static_cast<int>(a->items.size());
+  if (index == -1)
+    index = n;
+  if (index < 0 || index > n)
+    return UIEIndexOutOfRange;
+  a->items.insert(a->items.begin() + index, AxisItem{label ? label : "", value});
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
+int ClearAxisItems(int panel, int graph, int axis) {
+  int err = 0;
+  GraphAxis *a = axisAt(panel, graph, axis, &err);
+  if (!a)
+    return err;
+  a->items.clear();
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
+int GetNumAxisItems(int panel, int graph, int axis, int *count) {
+  if (!count)
+    return UIENullPointer;
+  int err = 0;
+  GraphAxis *a = axisAt(panel, graph, axis, &err);
+  if (!a)
+    return err;
+  *count = static_cast<int>(a->items.size());
+  return 0;
+}
+
+int SetAxisTimeFormat(int panel, int graph, int axis, int format, const char *formatString) {
+  int err = 0;
+  GraphAxis *a = axisAt(panel, graph, axis, &err);
+  if (!a)
+    return err;
+  a->timeFormat = format;
+  a->timeFormatText = formatString ? formatString : "";
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
+int SetGraphCursor(int panel, int graph, int cursor, double x, double y) {
+  int err = 0;
+  GraphCursor *gc = cursorAt(panel, graph, cursor, &err);
+  if (!gc)
+    return err;
+  if (!std::isfinite(x) || !std::isfinite(y))
+    return UIEValueOutOfRange;
+  gc->x = x;
+  gc->y = y;
+  noteChange(Change::What::CtrlValue, panel, graph);
+  return 0;
+}
+
+int GetGraphCursor(int panel, int graph, int cursor, double *x, double *y) {
+  if (!x || !y)
+    return UIENullPointer;
+  int err = 0;
+  GraphCursor *gc = cursorAt(panel, graph, cursor, &err);
+  if (!gc)
+    return err;
+  *x = gc->x;
+  *y = gc->y;
+  return 0;
+}
+
+int SetCursorAttribute(int panel, int graph, int cursor, int attribute, AttrValue value) {
+  int err = 0;
+  GraphCursor *gc = cursorAt(panel, graph, cursor, &err);
+  if (!gc)
+    return err;
+  int rc = checkAttrValue(attribute, value);
+  if (rc < 0)
+    return rc;
+  storeArg(gc->attrs, attribute, value);
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
+int GetCursorAttribute(int panel, int graph, int cursor, int attribute, OutValue value) {
+  if (!value.target())
+    return UIENullPointer;
+  int err = 0;
+  GraphCursor *gc = cursorAt(panel, graph, cursor, &err);
+  if (!gc)
+    return err;
+  return readStored(gc->attrs, attribute, value);
+}

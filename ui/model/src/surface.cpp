@@ -1,0 +1,217 @@
+// The off-screen drawing surface (recorded operations rendered by the drawing backend into a
+// 24-bit pixel buffer) and "print one page" through the print dialog.
+#include <cstring>
+#include <map>
+
+#include "kinds_internal.h"
+
+namespace qxui {
+
+using namespace detail;
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+constexpr std::size_t kMaxOps = 1000000;
+
+struct Surfaces {
+  int next = 1;
+  std::map<int, Surface> live;
+  std::vector<Surface> printed;
+  DrawingBackend *backend = nullptr;
+};
+
+Surfaces &surfaces() {
+  static Surfaces s;
+  return s;
+}
+
+// Headless: a blank (white) page, the scripted print dialog, printed pages kept for tests.
+class HeadlessDrawing final : public DrawingBackend {
+public:
+  int render(const Surface &s, unsigned char *rgb) override {
+    std::memset(rgb, 0xFF, static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 3);
+    return 0;
+  }
+  int printDialog(int, const std::string &documentName, PrintPageInfo *page) override {
+    return scriptedPrintDialog("PrintOnePage(\"" + documentName + "\")", page);
+  }
+  int printPage(const Surface &page, const std::string &) override {
+    surfaces().printed.push_back(page);
+    return 0;
+  }
+};
+
+DrawingBackend &backend() {
+  static HeadlessDrawing headless;
+  DrawingBackend *b = surfaces().backend;
+  return b ? *b : headless;
+}
+
+Surface *surfaceOf(int handle) {
+  auto &live = surfaces().live;
+  auto it = live.find(handle);
+  return it == live.end() ? nullptr : &it->second;
+}
+
+int add(int surface, SurfaceOp op) {
+  Surface *s = surfaceOf(surface);
+  if (!s)
+    return UIEInvalidSurface;
+  if (s->ops.size() >= kMaxOps)
+    return UIEValueOutOfRange;
+  s->ops.push_back(std::move(op));
+  return 0;
+}
+
+int make(int width, int height, double pxX, double pxY) {
+  Surfaces &all = surfaces();
+  Surface s;
+  s.handle = all.next++;
+  s.width = width;
+  s.height = height;
+  s.pxPerMmX = pxX;
+  s.pxPerMmY = pxY;
+  all.live[s.handle] = std::move(s);
+  return all.next - 1;
+}
+
+SurfaceOp op(SurfaceOp::Kind kind, int a = 0, int b = 0, int c = 0, int d = 0) {
+  SurfaceOp o{kind};
+  o.a = a;
+  o.b = b;
+  o.c = c;
+  o.d = d;
+  return o;
+}
+
+SurfaceOp boxOp(SurfaceOp::Kind kind, Rect box) {
+  SurfaceOp o{kind};
+  o.rect = box;
+  return o;
+}
+
+} // namespace
+
+const Surface *findSurface(int surface) { return surfaceOf(surface); }
+void setDrawingBackend(DrawingBackend *b) { surfaces().backend = b; }
+const std::vector<Surface> &printedPages() { return surfaces().printed; }
+
+namespace kinds {
+void resetSurfaces() {
+  Surfaces &s = surfaces();
+  s.live.clear();
+  s.printed.clear();
+}
+} // namespace kinds
+
+} // namespace qxui
+
+using namespace qxui;
+using K = qxui::SurfaceOp::Kind;
+
+int NewDrawingSurface(int width, int height, int *surface) {
+  if (!surface)
+    return UIENullPointer;
+  *surface = 0;
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+    return UIEValueOutOfRange;
+  *surface = make(width, height, 0, 0);
+  return 0;
+}
+
+int DiscardDrawingSurface(int surface) { return surfaces().live.erase(surface) ? 0 : UIEInvalidSurface; }
+
+int SurfaceSetPen(int surface, int width, int color) {
+  if (width < 0)
+    return UIEValueOutOfRange;
+  return add(surface, op(K::Pen, width, color));
+}
+
+int SurfaceSetBrush(int surface, int color) { return add(surface, op(K::Brush, color)); }
+
+int SurfaceSetFont(int surface, const char *face, int heightPx, int bold, int italic) {
+  if (!face)
+    return UIENullPointer;
+  if (heightPx <= 0 || heightPx > kMaxSide)
+    return UIEValueOutOfRange;
+  SurfaceOp o = op(K::Font, heightPx, bold != 0, italic != 0);
+  o.text = face;
+  return add(surface, std::move(o));
+}
+
+int SurfaceDrawLine(int surface, int x1, int y1, int x2, int y2) { return add(surface, op(K::Line, x1, y1, x2, y2)); }
+
+int SurfaceDrawArc(int surface, Rect box, double startDegrees, double spanDegrees) {
+  SurfaceOp o = boxOp(K::Arc, box);
+  o.start = startDegrees;
+  o.span = spanDegrees;
+  return add(surface, std::move(o));
+}
+
+int SurfaceDrawEllipse(int surface, Rect box) { return add(surface, boxOp(K::Ellipse, box)); }
+int SurfaceDrawRectangle(int surface, Rect box) { return add(surface, boxOp(K::Rectangle, box)); }
+
+int SurfaceDrawPolygon(int surface, int count, const Point *points) {
+  if (count < 0 || count > 100000)
+    return UIEValueOutOfRange;
+  if (count > 0 && !points)
+    return UIENullPointer;
+  SurfaceOp o{K::Polygon};
+  o.points.assign(points, points + count);
+  return add(surface, std::move(o));
+}
+
+int SurfaceDrawText(int surface, int x, int y, const char *text) {
+  if (!text)
+    return UIENullPointer;
+  SurfaceOp o = op(K::Text, x, y);
+  o.text = text;
+  return add(surface, std::move(o));
+}
+
+int SurfaceDrawTextInRect(int surface, Rect box, const char *text, int flags) {
+  if (!text)
+    return UIENullPointer;
+  SurfaceOp o = boxOp(K::TextInRect, box);
+  o.text = text;
+  o.flags = flags;
+  return add(surface, std::move(o));
+}
+
+int GetDrawingSurfacePixels(int surface, unsigned char *buffer, std::size_t size) {
+  if (!buffer)
+    return UIENullPointer;
+  Surface *s = surfaceOf(surface);
+  if (!s)
+    return UIEInvalidSurface;
+  if (size < static_cast<std::size_t>(s->width) * static_cast<std::size_t>(s->height) * 3)
+    return UIEBufferTooSmall;
+  return backend().render(*s, buffer);
+}
+
+int PrintOnePage(int ownerPanel, const char *documentName, PageDrawCallbackPtr draw, void *callbackData) {
+  if (!draw)
+    return UIENullPointer;
+  if (ownerPanel != 0 && !findPanel(ownerPanel))
+    return UIEInvalidPanel;
+  std::string name = documentName ? documentName : "";
+  PrintPageInfo page{};
+  // The dialog is modal: timers and deferred calls go on as in any running loop.
+  ++state().loopDepth;
+  int rc = backend().printDialog(ownerPanel, name, &page);
+  --state().loopDepth;
+  loop::flushViews();
+  if (rc <= 0)
+    return rc;
+  if (page.width <= 0 || page.height <= 0 || page.width > kMaxSide * 4 || page.height > kMaxSide * 4)
+    return UIEValueOutOfRange;
+  int h = make(page.width, page.height, page.pxPerMmX, page.pxPerMmY);
+  rc = draw(h, &page, callbackData);
+  if (rc >= 0) {
+    const Surface *s = surfaceOf(h);
+    rc = s ? backend().printPage(*s, name) : UIEGeneral;
+  }
+  surfaces().live.erase(h);
+  return rc < 0 ? rc : 1;
+}

@@ -1,0 +1,634 @@
+// The heavier control kinds: tables, trees, graphs, canvases, pictures and splitters, and the
+// images of the model's bitmaps. Tab controls live with the panels (view.cpp): their pages
+// are panels.
+#include <QDateTime>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "internal.h"
+#include "qxm/ui/kinddata.h"
+
+namespace qxm::ui::qt::detail {
+
+using qxui::CtrlKind;
+
+QImage toImage(const qxui::ImageRef &image) {
+  if (!image || image->width <= 0 || image->height <= 0 ||
+      image->argb.size() < static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height))
+    return {};
+  QImage out(image->width, image->height, QImage::Format_ARGB32);
+  for (int y = 0; y < image->height; ++y)
+    std::copy_n(image->argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image->width),
+                image->width, reinterpret_cast<std::uint32_t *>(out.scanLine(y)));
+  return out;
+}
+
+QIcon itemIcon(int bitmap) {
+  if (bitmap <= 0)
+    return {};
+  const QImage image = toImage(qxui::bitmapImage(bitmap));
+  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
+QFont namedFont(const std::string &name) {
+  QFont f;
+  if (const qxui::MetaFont *mf = qxui::findMetaFont(name)) {
+    if (!mf->typeface.empty())
+      f.setFamily(QString::fromStdString(mf->typeface));
+    f.setPixelSize(std::max(1, mf->pointSize));
+    f.setBold(mf->bold);
+    f.setItalic(mf->italic);
+    f.setUnderline(mf->underline);
+    f.setStrikeOut(mf->strikeout);
+  } else {
+    f.setPixelSize(13); // the run-time's generic fonts: the desktop's font at dialog size
+  }
+  return f;
+}
+
+namespace {
+
+QRect rectOf(const Rect &r, const QSize &area) {
+  return QRect(r.left, r.top, r.width < 0 ? area.width() - r.left : r.width,
+               r.height < 0 ? area.height() - r.top : r.height);
+}
+
+// ---- canvases ------------------------------------------------------------------------------------
+
+class CanvasWidget final : public QWidget {
+public:
+  using QWidget::QWidget;
+  std::vector<qxui::CanvasOp> ops;
+  QColor background = Qt::white;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), background);
+    for (const qxui::CanvasOp &op : ops)
+      replay(p, op);
+  }
+
+private:
+  void replay(QPainter &p, const qxui::CanvasOp &op) {
+    QPen pen(color(op.penColor), std::max(1, op.penWidth));
+    const bool frame = op.drawMode & VAL_DRAW_FRAME, interior = op.drawMode & VAL_DRAW_INTERIOR;
+    p.setPen(frame ? pen : QPen(Qt::NoPen));
+    p.setBrush(interior ? QBrush(color(op.fillColor)) : QBrush(Qt::NoBrush));
+    switch (op.kind) {
+    case qxui::CanvasOp::Kind::Clear:
+      p.fillRect(rectOf(op.rect, size()), background);
+      break;
+    case qxui::CanvasOp::Kind::Line:
+      p.setPen(pen);
+      if (op.points.size() == 2)
+        p.drawLine(op.points[0].x, op.points[0].y, op.points[1].x, op.points[1].y);
+      break;
+    case qxui::CanvasOp::Kind::Poly: {
+      QPolygon poly;
+      for (const Point &pt : op.points)
+        poly << QPoint(pt.x, pt.y);
+      if (op.wrap || interior)
+        p.drawPolygon(poly);
+      else
+        p.drawPolyline(poly);
+      break;
+    }
+    case qxui::CanvasOp::Kind::Oval:
+      p.drawEllipse(rectOf(op.rect, size()));
+      break;
+    case qxui::CanvasOp::Kind::Rect:
+      p.drawRect(rectOf(op.rect, size()).adjusted(0, 0, -1, -1));
+      break;
+    case qxui::CanvasOp::Kind::Text: {
+      p.setPen(pen);
+      p.setFont(namedFont(op.font));
+      const QString text = decode(op.text);
+      const QFontMetrics fm(p.font());
+      const QSize box = fm.size(0, text);
+      const int col = op.alignment % 3, row = op.alignment / 3;
+      int x = op.points.empty() ? 0 : op.points[0].x, y = op.points.empty() ? 0 : op.points[0].y;
+      if (op.alignment == VAL_BASELINE_LEFT) {
+        p.drawText(QPoint(x, y), text);
+        break;
+      }
+      x -= col == 1 ? box.width() / 2 : col == 2 ? box.width() : 0;
+      y -= row == 1 ? box.height() / 2 : row == 2 ? box.height() : 0;
+      p.drawText(QRect(QPoint(x, y), box), Qt::AlignLeft | Qt::AlignTop, text);
+      break;
+    }
+    case qxui::CanvasOp::Kind::Bitmap: {
+      const QImage image = toImage(op.image);
+      if (image.isNull())
+        break;
+      const QRect src = rectOf(op.source, image.size());
+      p.drawImage(rectOf(op.rect, src.size()), image, src);
+      break;
+    }
+    }
+  }
+};
+
+// ---- pictures ---------------------------------------------------------------------------------------
+
+class PictureWidget final : public QWidget {
+public:
+  using QWidget::QWidget;
+  QImage image;
+  QColor background = Qt::transparent;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    if (background.alpha())
+      p.fillRect(rect(), background);
+    if (!image.isNull())
+      p.drawImage(rect(), image);
+  }
+};
+
+// ---- graphs -------------------------------------------------------------------------------------------
+
+QString axisText(const qxui::GraphAxis &axis, double v, int precision) {
+  if (axis.timeFormat == VAL_AXIS_TIME_FORMAT) {
+    // strftime-like conversions of the format to Qt's date-time format.
+    QString f = QString::fromStdString(axis.timeFormatText.empty() ? std::string("%H:%M:%S") : axis.timeFormatText);
+    const std::pair<const char *, const char *> conv[] = {{"%H", "HH"}, {"%M", "mm"}, {"%S", "ss"}, {"%d", "dd"},
+                                                          {"%m", "MM"}, {"%Y", "yyyy"}, {"%y", "yy"}};
+    for (auto [from, to] : conv)
+      f.replace(QLatin1String(from), QLatin1String(to));
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(v))).toString(f);
+  }
+  return QString::number(v, 'f', std::clamp(precision, 0, 10));
+}
+
+class GraphWidget final : public QWidget {
+public:
+  GraphWidget(QWidget *parent, int panel, int control) : QWidget(parent), panel_(panel), control_(control) {}
+  qxui::GraphData data;
+  QColor plotBg = Qt::black, grid = QColor(0x80, 0x80, 0x80), back = QColor(0xC0, 0xC0, 0xC0);
+  int plotLeft = 50, plotWidth = 100;
+
+  QRect plotArea() const { return QRect(plotLeft, 10, std::max(1, plotWidth), std::max(1, height() - 35)); }
+
+  // The range an axis shows: the manual range, or the data's extent when autoscaled.
+  std::pair<double, double> range(int axis) const {
+    const qxui::GraphAxis &a = data.axes[static_cast<std::size_t>(axis)];
+    if (a.mode == VAL_MANUAL && a.max > a.min)
+      return {a.min, a.max};
+    double lo = 0, hi = 0;
+    bool any = false;
+    const bool isX = axis == VAL_BOTTOM_XAXIS || axis == VAL_TOP_XAXIS;
+    for (const qxui::GraphPlot &pl : data.plots) {
+      if ((isX ? pl.xAxis : pl.yAxis) != axis)
+        continue;
+      const std::size_t n = pl.y.size();
+      for (std::size_t i = 0; i < n; ++i) {
+        const double v = isX ? (pl.x.empty() ? static_cast<double>(i) : pl.x[i]) : pl.y[i];
+        lo = any ? std::min(lo, v) : v;
+        hi = any ? std::max(hi, v) : v;
+        any = true;
+      }
+    }
+    if (!any)
+      return {a.min, a.max > a.min ? a.max : a.min + 10};
+    if (hi <= lo)
+      hi = lo + 1;
+    return {lo, hi};
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), back);
+    const QRect area = plotArea();
+    p.fillRect(area, plotBg);
+    const auto [x0, x1] = range(VAL_BOTTOM_XAXIS);
+    const auto [y0, y1] = range(VAL_LEFT_YAXIS);
+    const qxui::GraphAxis &xa = data.axes[VAL_BOTTOM_XAXIS];
+    const qxui::GraphAxis &ya = data.axes[VAL_LEFT_YAXIS];
+    auto mapX = [&](double v, double lo, double hi) { return area.left() + (v - lo) / (hi - lo) * area.width(); };
+    auto mapY = [&](double v, double lo, double hi) { return area.bottom() - (v - lo) / (hi - lo) * area.height(); };
+    // Grid and axis labels (axis items replace the numbers where given).
+    const int divX = std::max(1, xa.attrs.getInt(ATTR_XDIVISIONS, 10));
+    const int divY = 5;
+    p.setFont(QFont(font().family(), -1));
+    QFont small = p.font();
+    small.setPixelSize(10);
+    p.setFont(small);
+    for (int i = 0; i <= divX; ++i) {
+      const double v = x0 + (x1 - x0) * i / divX;
+      const int x = static_cast<int>(mapX(v, x0, x1));
+      p.setPen(QPen(grid, 1, Qt::DotLine));
+      p.drawLine(x, area.top(), x, area.bottom());
+      if (xa.items.empty()) {
+        p.setPen(Qt::black);
+        p.drawText(QRect(x - 40, area.bottom() + 3, 80, 14), Qt::AlignHCenter, axisText(xa, v, xa.attrs.getInt(ATTR_YPRECISION, 1)));
+      }
+    }
+    for (const qxui::AxisItem &it : xa.items) {
+      p.setPen(Qt::black);
+      const int x = static_cast<int>(mapX(it.value * xa.gain + xa.offset, x0, x1));
+      p.drawText(QRect(x - 40, area.bottom() + 3, 80, 14), Qt::AlignHCenter, decode(it.label));
+    }
+    for (int i = 0; i <= divY; ++i) {
+      const double v = y0 + (y1 - y0) * i / divY;
+      const int y = static_cast<int>(mapY(v, y0, y1));
+      p.setPen(QPen(grid, 1, Qt::DotLine));
+      p.drawLine(area.left(), y, area.right(), y);
+      p.setPen(Qt::black);
+      p.drawText(QRect(0, y - 7, area.left() - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
+                 axisText(ya, v, ya.attrs.getInt(ATTR_YPRECISION, 1)));
+    }
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const qxui::GraphPlot &pl : data.plots) {
+      const auto [px0, px1] = range(pl.xAxis);
+      const auto [py0, py1] = range(pl.yAxis);
+      const qxui::GraphAxis &pxa = data.axes[static_cast<std::size_t>(pl.xAxis)];
+      const qxui::GraphAxis &pya = data.axes[static_cast<std::size_t>(pl.yAxis)];
+      QPolygonF pts;
+      for (std::size_t i = 0; i < pl.y.size(); ++i) {
+        const double xv = (pl.x.empty() ? static_cast<double>(i) : pl.x[i]) * pxa.gain + pxa.offset;
+        const double yv = pl.y[i] * pya.gain + pya.offset;
+        pts << QPointF(mapX(xv, px0, px1), mapY(yv, py0, py1));
+      }
+      const QColor c = color(pl.color);
+      const Qt::PenStyle ls = pl.lineStyle == VAL_DASH ? Qt::DashLine : pl.lineStyle == VAL_DOT ? Qt::DotLine : Qt::SolidLine;
+      p.setPen(QPen(c, pl.plotStyle == VAL_FAT_LINE ? 3 : 1, ls));
+      p.setBrush(Qt::NoBrush);
+      switch (pl.plotStyle) {
+      case VAL_SCATTER:
+        break;
+      case VAL_VERTICAL_BAR:
+        for (const QPointF &pt : pts)
+          p.fillRect(QRectF(pt.x() - 2, pt.y(), 4, mapY(std::max(py0, 0.0), py0, py1) - pt.y()), c);
+        break;
+      case VAL_THIN_STEP: {
+        QPolygonF steps;
+        for (int i = 0; i < pts.size(); ++i) {
+          if (i)
+            steps << QPointF(pts[i].x(), pts[i - 1].y());
+          steps << pts[i];
+        }
+        p.drawPolyline(steps);
+        break;
+      }
+      default:
+        p.drawPolyline(pts);
+      }
+      const bool marks = pl.plotStyle == VAL_SCATTER || pl.plotStyle == VAL_CONNECTED_POINTS ||
+                         pl.plotStyle == VAL_PLOT_STYLE_2 || pl.pointStyle != VAL_NO_POINT;
+      if (marks) {
+        const int every = std::max(1, pl.pointFrequency);
+        for (int i = 0; i < pts.size(); i += every) {
+          const QRectF box(pts[i].x() - 2.5, pts[i].y() - 2.5, 5, 5);
+          if (pl.pointStyle == VAL_SOLID_SQUARE || pl.plotStyle == VAL_SCATTER)
+            p.fillRect(box, c);
+          else
+            p.drawRect(box);
+        }
+      }
+    }
+    // Cursors: cross hairs.
+    for (const qxui::GraphCursor &cur : data.cursors) {
+      p.setPen(QPen(color(cur.attrs.getInt(ATTR_CURSOR_COLOR, 0xFFFF00)), 1));
+      const double x = mapX(cur.x, x0, x1), y = mapY(cur.y, y0, y1);
+      p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+      p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+    }
+    p.setClipping(false);
+    p.setPen(Qt::black);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+  }
+
+  // A click in the plot area moves the first cursor there.
+  void mousePressEvent(QMouseEvent *e) override {
+    const QRect area = plotArea();
+    if (data.cursors.empty() || !area.contains(e->position().toPoint()))
+      return QWidget::mousePressEvent(e);
+    const auto [x0, x1] = range(VAL_BOTTOM_XAXIS);
+    const auto [y0, y1] = range(VAL_LEFT_YAXIS);
+    const double x = x0 + (e->position().x() - area.left()) / area.width() * (x1 - x0);
+    const double y = y0 + (area.bottom() - e->position().y()) / area.height() * (y1 - y0);
+    qxui::input::moveGraphCursor(panel_, control_, 1, x, y);
+    resyncCtrl(panel_, control_);
+  }
+
+private:
+  int panel_, control_;
+};
+
+// ---- splitters -------------------------------------------------------------------------------------------
+
+class SplitterWidget final : public QWidget {
+public:
+  SplitterWidget(QWidget *parent, int panel, int control) : QWidget(parent), panel_(panel), control_(control) {
+    setAutoFillBackground(true);
+  }
+  bool vertical() const { return height() > width(); }
+
+protected:
+  void mousePressEvent(QMouseEvent *e) override {
+    if (e->button() != Qt::LeftButton)
+      return;
+    grab_ = e->position().toPoint();
+    start_ = pos();
+    dragging_ = true;
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    if (!dragging_)
+      return;
+    const QPoint d = e->position().toPoint() - grab_;
+    move(vertical() ? QPoint(x() + d.x(), y()) : QPoint(x(), y() + d.y()));
+  }
+  void mouseReleaseEvent(QMouseEvent *) override {
+    if (!dragging_)
+      return;
+    dragging_ = false;
+    const int position = vertical() ? x() : y();
+    move(start_); // the model decides where it ends up
+    if (position != (vertical() ? start_.x() : start_.y()))
+      qxui::input::moveSplitter(panel_, control_, position);
+    resyncCtrl(panel_, control_);
+  }
+
+private:
+  int panel_, control_;
+  bool dragging_ = false;
+  QPoint grab_, start_;
+};
+
+// ---- trees ----------------------------------------------------------------------------------------------
+
+class TreeWidget final : public QTreeWidget {
+public:
+  TreeWidget(QWidget *parent, int panel, int control) : QTreeWidget(parent), panel_(panel), control_(control) {
+    setHeaderHidden(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+  }
+
+protected:
+  // The model moves nothing on a drop: the program's callback decides.
+  void dropEvent(QDropEvent *e) override {
+    QTreeWidgetItem *from = currentItem();
+    QTreeWidgetItem *onto = itemAt(e->position().toPoint());
+    e->setDropAction(Qt::IgnoreAction);
+    e->accept();
+    if (from && onto && from != onto)
+      qxui::input::dragTreeItem(panel_, control_, from->data(0, Qt::UserRole).toInt(), onto->data(0, Qt::UserRole).toInt());
+    resyncCtrl(panel_, control_);
+  }
+
+private:
+  int panel_, control_;
+};
+
+// ---- tables -------------------------------------------------------------------------------------------------
+
+QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) {
+  if (cell.type == VAL_CELL_STRING)
+    return decode(cell.text, VAL_CHARSET_DEFAULT);
+  if (cell.type == VAL_CELL_PICTURE)
+    return {};
+  int precision = 2;
+  GetTableCellAttribute(panel, control, at, ATTR_PRECISION, &precision);
+  if (cell.dataType != VAL_FLOAT && cell.dataType != VAL_DOUBLE)
+    precision = 0;
+  return QString::number(cell.number, 'f', std::clamp(precision, 0, 15));
+}
+
+int cellInt(int panel, int control, Point at, int attribute, int fallback) {
+  int v = fallback;
+  return GetTableCellAttribute(panel, control, at, attribute, &v) < 0 ? fallback : v;
+}
+
+void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
+  const auto *d = c.as<qxui::TableData>();
+  if (!d)
+    return;
+  const int rows = d->numRows(), cols = d->numColumns();
+  t->setRowCount(rows);
+  t->setColumnCount(cols);
+  const int control = c.id;
+  t->horizontalHeader()->setVisible(c.attrs.getInt(ATTR_COLUMN_LABELS_VISIBLE, 1) != 0);
+  const int rowLabels = ctrlInt(panel, control, ATTR_ROW_LABELS_WIDTH, 0);
+  t->verticalHeader()->setVisible(rowLabels > 0);
+  if (rowLabels > 0)
+    t->verticalHeader()->setFixedWidth(rowLabels);
+  const int colLabelsH = ctrlInt(panel, control, ATTR_COLUMN_LABELS_HEIGHT, 0);
+  if (colLabelsH > 0)
+    t->horizontalHeader()->setFixedHeight(colLabelsH);
+  const bool hGrid = c.attrs.getInt(ATTR_HORIZONTAL_GRID_VISIBLE, 1) != 0;
+  const bool vGrid = c.attrs.getInt(ATTR_VERTICAL_GRID_VISIBLE, 1) != 0;
+  t->setShowGrid(hGrid || vGrid);
+  for (int col = 1; col <= cols; ++col) {
+    t->setColumnWidth(col - 1, d->columnWidth(col));
+    std::string label;
+    GetTableColumnAttribute(panel, control, col, ATTR_LABEL_TEXT, &label);
+    t->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(label.empty() ? QString::number(col) : decode(label)));
+  }
+  for (int row = 1; row <= rows; ++row) {
+    t->setRowHeight(row - 1, d->rowHeight(row));
+    std::string label;
+    GetTableRowAttribute(panel, control, row, ATTR_LABEL_TEXT, &label);
+    t->setVerticalHeaderItem(row - 1, new QTableWidgetItem(label.empty() ? QString::number(row) : decode(label)));
+  }
+  const bool tableIndicator = c.mode == VAL_INDICATOR;
+  for (int row = 1; row <= rows; ++row)
+    for (int col = 1; col <= cols; ++col) {
+      const qxui::TableCell *cell = d->cell(col, row);
+      if (!cell)
+        continue;
+      const Point at{col, row};
+      auto *item = new QTableWidgetItem(cellText(panel, control, *cell, at));
+      if (cell->type == VAL_CELL_PICTURE)
+        item->setData(Qt::DecorationRole, QPixmap::fromImage(toImage(cell->image)));
+      item->setForeground(color(cellInt(panel, control, at, ATTR_TEXT_COLOR, 0)));
+      item->setBackground(color(cellInt(panel, control, at, ATTR_TEXT_BGCOLOR, 0xFFFFFF)));
+      QFont f = t->font();
+      f.setBold(cellInt(panel, control, at, ATTR_TEXT_BOLD, 0) != 0);
+      const int size = cellInt(panel, control, at, ATTR_TEXT_POINT_SIZE, 0);
+      if (size > 0)
+        f.setPixelSize(size);
+      item->setFont(f);
+      const int justify = cellInt(panel, control, at, ATTR_CELL_JUSTIFY, cell->type == VAL_CELL_NUMERIC ? 2 : 0);
+      item->setTextAlignment(Qt::AlignVCenter | (justify == 2 ? Qt::AlignRight : justify == 1 ? Qt::AlignHCenter : Qt::AlignLeft));
+      Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+      const bool dimmed = cellInt(panel, control, at, ATTR_CELL_DIMMED, 0) != 0;
+      const int mode = cellInt(panel, control, at, ATTR_CELL_MODE, VAL_HOT);
+      if (dimmed) {
+        flags &= ~Qt::ItemIsEnabled;
+        item->setForeground(QColor(0x80, 0x80, 0x80));
+      }
+      else if (!tableIndicator && mode != VAL_INDICATOR && cell->type != VAL_CELL_PICTURE &&
+               !cellInt(panel, control, at, ATTR_NO_EDIT_TEXT, 0))
+        flags |= Qt::ItemIsEditable;
+      item->setFlags(flags);
+      t->setItem(row - 1, col - 1, item);
+    }
+  if (d->active.x > 0 && d->active.y > 0)
+    t->setCurrentCell(d->active.y - 1, d->active.x - 1);
+  t->clearSelection();
+  if (d->selection.height > 0 && d->selection.width > 0)
+    t->setRangeSelected(QTableWidgetSelectionRange(d->selection.top - 1, d->selection.left - 1,
+                                                   d->selection.top + d->selection.height - 2,
+                                                   d->selection.left + d->selection.width - 2), true);
+}
+
+void syncTree(int panel, const qxui::Control &c, QTreeWidget *t) {
+  const auto *d = c.as<qxui::TreeData>();
+  if (!d)
+    return;
+  t->clear();
+  std::vector<QTreeWidgetItem *> made(d->items.size(), nullptr);
+  const int tcs = ctrlInt(panel, c.id, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT);
+  for (std::size_t i = 0; i < d->items.size(); ++i) {
+    const qxui::TreeItem &ti = d->items[i];
+    const int parent = d->parent(static_cast<int>(i));
+    QTreeWidgetItem *item = parent >= 0 && made[static_cast<std::size_t>(parent)]
+                                ? new QTreeWidgetItem(made[static_cast<std::size_t>(parent)])
+                                : new QTreeWidgetItem(t);
+    item->setText(0, decode(ti.label, tcs));
+    item->setData(0, Qt::UserRole, static_cast<int>(i));
+    item->setForeground(0, color(ti.color));
+    QFont f = t->font();
+    f.setBold(ti.emphasis);
+    item->setFont(0, f);
+    const int image = (!ti.expanded && ti.collapsedImage >= 0) ? ti.collapsedImage : ti.image;
+    if (image >= 0 && static_cast<std::size_t>(image) < d->images.size())
+      item->setIcon(0, QIcon(QPixmap::fromImage(toImage(d->images[static_cast<std::size_t>(image)]))));
+    made[i] = item;
+  }
+  for (std::size_t i = 0; i < d->items.size(); ++i)
+    made[i]->setExpanded(d->items[i].expanded);
+  if (d->active >= 0 && static_cast<std::size_t>(d->active) < made.size())
+    t->setCurrentItem(made[static_cast<std::size_t>(d->active)]);
+}
+
+} // namespace
+
+QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
+  const int id = c.id;
+  switch (c.kind) {
+  case CtrlKind::Table: {
+    auto *t = new QTableWidget(parent);
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+    QObject::connect(t, &QTableWidget::itemChanged, t, [panel, id](QTableWidgetItem *item) {
+      if (syncing())
+        return;
+      const Point at{item->column() + 1, item->row() + 1};
+      int type = VAL_CELL_NUMERIC;
+      GetTableCellAttribute(panel, id, at, ATTR_CELL_TYPE, &type);
+      if (type == VAL_CELL_STRING) {
+        qxui::input::editTableCell(panel, id, at, encode(item->text()));
+      } else {
+        bool ok = false;
+        const double v = QLocale::c().toDouble(item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        int dt = VAL_DOUBLE;
+        GetTableCellAttribute(panel, id, at, ATTR_DATA_TYPE, &dt);
+        if (ok && (dt == VAL_FLOAT || dt == VAL_DOUBLE))
+          qxui::input::editTableCell(panel, id, at, v);
+        else if (ok && v == std::floor(v))
+          qxui::input::editTableCell(panel, id, at, static_cast<long long>(v));
+      }
+      resyncCtrl(panel, id); // shows the model's value, also when it refused
+    });
+    QObject::connect(t, &QTableWidget::currentCellChanged, t, [panel, id](int row, int col, int, int) {
+      if (!syncing() && row >= 0 && col >= 0)
+        qxui::input::setActiveTableCell(panel, id, Point{col + 1, row + 1});
+    });
+    return t;
+  }
+  case CtrlKind::Tree: {
+    auto *t = new TreeWidget(parent, panel, id);
+    QObject::connect(t, &QTreeWidget::itemClicked, t, [panel, id](QTreeWidgetItem *item) {
+      if (!syncing())
+        qxui::input::treeItemEvent(panel, id, EVENT_LEFT_CLICK, item->data(0, Qt::UserRole).toInt());
+    });
+    QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [panel, id](QTreeWidgetItem *item) {
+      if (!syncing())
+        qxui::input::treeItemEvent(panel, id, EVENT_LEFT_DOUBLE_CLICK, item->data(0, Qt::UserRole).toInt());
+    });
+    auto expand = [panel, id](QTreeWidgetItem *item, bool open) {
+      if (!syncing())
+        SetTreeItemAttribute(panel, id, item->data(0, Qt::UserRole).toInt(), ATTR_TREE_EXPANDED, open ? 1 : 0);
+    };
+    QObject::connect(t, &QTreeWidget::itemExpanded, t, [expand](QTreeWidgetItem *i) { expand(i, true); });
+    QObject::connect(t, &QTreeWidget::itemCollapsed, t, [expand](QTreeWidgetItem *i) { expand(i, false); });
+    return t;
+  }
+  case CtrlKind::Graph:
+    return new GraphWidget(parent, panel, id);
+  case CtrlKind::Canvas:
+    return new CanvasWidget(parent);
+  case CtrlKind::Picture:
+    return new PictureWidget(parent);
+  case CtrlKind::Splitter:
+    return new SplitterWidget(parent, panel, id);
+  default: {
+    auto *w = new QWidget(parent); // a kind this view does not know: an empty area
+    return w;
+  }
+  }
+}
+
+void syncHeavy(int panel, const qxui::Control &c, QWidget *w) {
+  switch (c.kind) {
+  case CtrlKind::Table:
+    syncTable(panel, c, static_cast<QTableWidget *>(w));
+    break;
+  case CtrlKind::Tree:
+    syncTree(panel, c, static_cast<QTreeWidget *>(w));
+    break;
+  case CtrlKind::Graph: {
+    auto *g = static_cast<GraphWidget *>(w);
+    if (const auto *d = c.as<qxui::GraphData>())
+      g->data = *d;
+    g->plotBg = color(c.attrs.has(ATTR_PLOT_BGCOLOR) ? ctrlInt(panel, c.id, ATTR_PLOT_BGCOLOR) : 0x000000);
+    g->grid = color(c.attrs.has(ATTR_GRID_COLOR) ? ctrlInt(panel, c.id, ATTR_GRID_COLOR) : 0x808080);
+    g->back = color(ctrlInt(panel, c.id, ATTR_BACKCOLOR, 0xC0C0C0));
+    qxui::graphPlotArea(c, &g->plotLeft, &g->plotWidth);
+    g->update();
+    break;
+  }
+  case CtrlKind::Canvas: {
+    auto *cv = static_cast<CanvasWidget *>(w);
+    if (const auto *d = c.as<qxui::CanvasData>())
+      cv->ops = d->ops;
+    cv->background = color(c.attrs.has(ATTR_PICT_BGCOLOR) ? ctrlInt(panel, c.id, ATTR_PICT_BGCOLOR) : 0xFFFFFF);
+    cv->update();
+    break;
+  }
+  case CtrlKind::Picture: {
+    auto *pw = static_cast<PictureWidget *>(w);
+    const auto *d = c.as<qxui::PictureData>();
+    pw->image = d ? toImage(d->image) : QImage();
+    pw->background = color(c.attrs.has(ATTR_PICT_BGCOLOR) ? ctrlInt(panel, c.id, ATTR_PICT_BGCOLOR) : VAL_TRANSPARENT);
+    pw->update();
+    break;
+  }
+  case CtrlKind::Splitter: {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color(c.attrs.has(ATTR_FRAME_COLOR) ? ctrlInt(panel, c.id, ATTR_FRAME_COLOR) : 0x808080));
+    w->setPalette(pal);
+    w->setCursor(c.height > c.width ? Qt::SplitHCursor : Qt::SplitVCursor);
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+} // namespace qxm::ui::qt::detail

@@ -1,0 +1,93 @@
+#pragma once
+// Shared parts of the Qt view: text decoding, colours, key codes, the view and the loop.
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qxm/ui/eventloop.h"
+#include "qxm/ui/kinddata.h"
+#include "qxm/ui/model.h"
+
+class QMainWindow;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QKeyEvent;
+
+namespace qxm::ui::qt::detail {
+
+// ---- texts ----------------------------------------------------------------------------------
+// A single-byte text of the model in the given character set (VAL_CHARSET_*) as Unicode.
+QString decode(std::string_view bytes, int charset = VAL_CHARSET_DEFAULT);
+// Unicode typed by the user back to the character set's bytes.
+std::string encode(const QString &text, int charset = VAL_CHARSET_DEFAULT);
+// A menu or button caption: "__" marks the mnemonic, which Qt writes as '&'.
+QString mnemonicText(std::string_view bytes, int charset);
+// File names are the file system's bytes, shown as UTF-8.
+QString fileName(std::string_view bytes);
+
+// ---- colours, fonts, keys ---------------------------------------------------------------------
+QColor color(int rgb); // 0xRRGGBB; VAL_TRANSPARENT gives a transparent colour
+// The font a control's attributes give: <prefix> FONT, POINT_SIZE, BOLD, ITALIC, ...
+QFont ctrlFont(int panel, int control, bool label);
+// The model's key code of a Qt key press (0 when it has none).
+int keyCode(const QKeyEvent &event, int charset);
+// A Qt key event for a model key code (a key replaced by a key-press callback).
+std::unique_ptr<QKeyEvent> keyEvent(int keyCode, int charset);
+
+// ---- model reads ------------------------------------------------------------------------------
+int ctrlInt(int panel, int control, int attribute, int fallback = 0);
+double ctrlDouble(int panel, int control, int attribute, double fallback = 0);
+std::string ctrlText(int panel, int control, int attribute);
+int panelInt(int panel, int attribute, int fallback = 0);
+
+// ---- the view ---------------------------------------------------------------------------------
+class View;
+View *view();
+
+// The loop backend initialise() installs (made after the QApplication).
+std::unique_ptr<qxui::LoopBackend> makeBackend();
+// The view initialise() installs.
+View *makeView();
+void destroyView(View *view);
+// Brings the widgets up to date with the model now.
+void flush();
+// The top-level window of a panel's widgets (its own or its top-level ancestor's).
+QWidget *panelWindow(int panel);
+// The window a modal dialog belongs to: the active panel's window, or nullptr.
+QWidget *dialogParent();
+// Builds a Qt menu of a model menu (for menu bars and popup menus); each action carries its
+// item id in data().
+void fillMenu(QMenu *menu, int menuBar, int menuId, bool popup);
+
+// The widget showing a panel as the user sees it (made now when the panel has none).
+QWidget *shownPanel(int panel);
+// True while the view writes model state into widgets (their signals are not user input).
+bool syncing();
+
+// The panel as the user sees it (its widgets made now if needed), or a null image.
+QImage grabPanel(int panel);
+// Renders drawing surfaces and prints (print.cpp).
+std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend();
+
+// ---- images and the heavier kinds (heavy.cpp) -----------------------------------------------
+QIcon itemIcon(int bitmap);
+QImage toImage(const qxui::ImageRef &image);
+// A meta font by name (CreateMetaFont), else the desktop's font at dialog size.
+QFont namedFont(const std::string &name);
+// Shows the model's state of a control again after input (the model may have refused it).
+void resyncCtrl(int panel, int control);
+QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent);
+void syncHeavy(int panel, const qxui::Control &c, QWidget *w);
+
+} // namespace qxm::ui::qt::detail

@@ -1,0 +1,156 @@
+// Texts, colours, fonts and key codes at the boundary between the model and Qt.
+#include <QKeyEvent>
+
+#include "internal.h"
+#include "qxm/sys/encoding.h"
+
+namespace qxm::ui::qt::detail {
+
+QString decode(std::string_view bytes, int charset) {
+  const std::string utf8 = sys::toUtf8(bytes, sys::codePageForCharacterSet(charset));
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string encode(const QString &text, int charset) {
+  const QByteArray utf8 = text.toUtf8();
+  return sys::fromUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                       sys::codePageForCharacterSet(charset));
+}
+
+QString mnemonicText(std::string_view bytes, int charset) {
+  QString s = decode(bytes, charset);
+  s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  s.replace(QStringLiteral("__"), QStringLiteral("&"));
+  return s;
+}
+
+QString fileName(std::string_view bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QColor color(int rgb) {
+  if (rgb == VAL_TRANSPARENT)
+    return QColor(Qt::transparent);
+  return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+int ctrlInt(int panel, int control, int attribute, int fallback) {
+  int v = 0;
+  return GetCtrlAttribute(panel, control, attribute, &v) < 0 ? fallback : v;
+}
+
+double ctrlDouble(int panel, int control, int attribute, double fallback) {
+  double v = 0;
+  return GetCtrlAttribute(panel, control, attribute, &v) < 0 ? fallback : v;
+}
+
+std::string ctrlText(int panel, int control, int attribute) {
+  std::string v;
+  return GetCtrlAttribute(panel, control, attribute, &v) < 0 ? std::string() : v;
+}
+
+int panelInt(int panel, int attribute, int fallback) {
+  int v = 0;
+  return GetPanelAttribute(panel, attribute, &v) < 0 ? fallback : v;
+}
+
+QFont ctrlFont(int panel, int control, bool label) {
+  QFont f;
+  const std::string face = ctrlText(panel, control, label ? ATTR_LABEL_FONT : ATTR_TEXT_FONT);
+  // The run-time's generic font names ("VAL_DIALOG_META_FONT", ...) mean the desktop's font.
+  if (!face.empty() && face.rfind("VAL_", 0) != 0)
+    f.setFamily(QString::fromStdString(face));
+  const int size = ctrlInt(panel, control, label ? ATTR_LABEL_POINT_SIZE : ATTR_TEXT_POINT_SIZE, 13);
+  // Sizes are the run-time's pixel heights: 13 is the dialog font.
+  if (size > 0)
+    f.setPixelSize(size);
+  f.setBold(ctrlInt(panel, control, label ? ATTR_LABEL_BOLD : ATTR_TEXT_BOLD) != 0);
+  if (!label) {
+    f.setItalic(ctrlInt(panel, control, ATTR_TEXT_ITALIC) != 0);
+    f.setUnderline(ctrlInt(panel, control, ATTR_TEXT_UNDERLINE) != 0);
+    f.setStrikeOut(ctrlInt(panel, control, ATTR_TEXT_STRIKEOUT) != 0);
+  }
+  return f;
+}
+
+namespace {
+
+struct KeyMap {
+  int qt;
+  int code;
+};
+constexpr KeyMap kKeys[] = {
+    {Qt::Key_Delete, VAL_FWD_DELETE_VKEY}, {Qt::Key_Backspace, VAL_BACKSPACE_VKEY},
+    {Qt::Key_Escape, VAL_ESC_VKEY},        {Qt::Key_Tab, VAL_TAB_VKEY},
+    {Qt::Key_Backtab, VAL_TAB_VKEY},       {Qt::Key_Return, VAL_ENTER_VKEY},
+    {Qt::Key_Enter, VAL_ENTER_VKEY},       {Qt::Key_Up, VAL_UP_ARROW_VKEY},
+    {Qt::Key_Down, VAL_DOWN_ARROW_VKEY},   {Qt::Key_Left, VAL_LEFT_ARROW_VKEY},
+    {Qt::Key_Right, VAL_RIGHT_ARROW_VKEY}, {Qt::Key_Insert, VAL_INSERT_VKEY},
+    {Qt::Key_Home, VAL_HOME_VKEY},         {Qt::Key_End, VAL_END_VKEY},
+    {Qt::Key_PageUp, VAL_PAGE_UP_VKEY},    {Qt::Key_PageDown, VAL_PAGE_DOWN_VKEY},
+};
+
+} // namespace
+
+int keyCode(const QKeyEvent &e, int charset) {
+  int code = 0;
+  const int k = e.key();
+  for (const KeyMap &m : kKeys)
+    if (m.qt == k)
+      code = m.code;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+    code = VAL_F1_VKEY + (k - Qt::Key_F1) * 0x100;
+  const Qt::KeyboardModifiers mods = e.modifiers();
+  if (code == 0) {
+    if (mods & Qt::ControlModifier) {
+      // Ctrl+letter: the letter's code with the menu-key modifier.
+      if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        code = 'A' + (k - Qt::Key_A);
+      else if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        code = '0' + (k - Qt::Key_0);
+    } else {
+      const std::string bytes = encode(e.text(), charset);
+      if (bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) >= 0x20)
+        code = static_cast<unsigned char>(bytes[0]);
+    }
+    if (code == 0)
+      return 0;
+  } else if (mods & Qt::ShiftModifier) {
+    code |= VAL_SHIFT_MODIFIER;
+  }
+  if (mods & Qt::ControlModifier)
+    code |= VAL_MENUKEY_MODIFIER;
+  if (mods & Qt::AltModifier)
+    code |= VAL_UNDERLINE_MODIFIER;
+  return code;
+}
+
+std::unique_ptr<QKeyEvent> keyEvent(int code, int charset) {
+  Qt::KeyboardModifiers mods;
+  if (code & VAL_MENUKEY_MODIFIER)
+    mods |= Qt::ControlModifier;
+  if (code & VAL_SHIFT_MODIFIER)
+    mods |= Qt::ShiftModifier;
+  if (code & VAL_UNDERLINE_MODIFIER)
+    mods |= Qt::AltModifier;
+  const int vkey = code & VAL_VKEY_MASK;
+  if (vkey) {
+    int key = 0;
+    for (const KeyMap &m : kKeys)
+      if (m.code == vkey && key == 0)
+        key = m.qt;
+    if (vkey >= VAL_F1_VKEY && vkey <= VAL_F12_VKEY)
+      key = Qt::Key_F1 + (vkey - VAL_F1_VKEY) / 0x100;
+    if (key == 0)
+      return nullptr;
+    return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, mods);
+  }
+  const char ch = static_cast<char>(code & VAL_ASCII_KEY_MASK);
+  if (ch == 0)
+    return nullptr;
+  const QString text = decode(std::string_view(&ch, 1), charset);
+  const int key = text.isEmpty() ? 0 : static_cast<int>(text.at(0).toUpper().unicode());
+  return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, mods, (mods & Qt::ControlModifier) ? QString() : text);
+}
+
+} // namespace qxm::ui::qt::detail

@@ -1,0 +1,1222 @@
+// The view: mirrors the model's panels, controls and menu bars into widgets, lazily (a
+// panel gets widgets when it is shown, with its ancestors), one batch of changes per loop
+// pass, and hands the user's input to qxui::input.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QFrame>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTabBar>
+#include <QTextBlock>
+#include <cmath>
+
+#include "internal.h"
+#include "qxm/ui/qtview.h"
+#include "widgets.h"
+
+namespace qxm::ui::qt::detail {
+
+using qxui::Change;
+using qxui::CtrlKind;
+
+namespace {
+
+constexpr int kTitleBarHeight = 18;
+constexpr int kLabelHeight = 16;
+
+bool isIntegerType(int dataType) {
+  return dataType != VAL_FLOAT && dataType != VAL_DOUBLE && dataType != VAL_STRING;
+}
+
+// Sizes of controls made without one (the model keeps 0 until a size is set).
+QSize defaultSize(const qxui::Control &c) {
+  switch (c.kind) {
+  case CtrlKind::Numeric:
+    return c.style == CTRL_NUMERIC_BAR ? QSize(20, 100) : c.style == CTRL_NUMERIC_HSLIDE ? QSize(150, 24) : QSize(70, 20);
+  case CtrlKind::ColorNumeric: return {40, 20};
+  case CtrlKind::String: return {120, 20};
+  case CtrlKind::TextBox: return {200, 80};
+  case CtrlKind::CommandButton: return {80, 24};
+  case CtrlKind::ToggleButton: return {80, 24};
+  case CtrlKind::Binary:
+    return c.style == CTRL_SQUARE_CHECK_BOX ? QSize(15, 15) : c.style == CTRL_CHECK_BOX ? QSize(120, 18) : QSize(60, 24);
+  case CtrlKind::Led: return {16, 16};
+  case CtrlKind::Ring: return c.style == CTRL_RING_VSLIDE ? QSize(24, 100) : QSize(120, 22);
+  case CtrlKind::ListBox: return {150, 100};
+  case CtrlKind::Decoration: return {100, 60};
+  default: return {150, 100};
+  }
+}
+
+// Kinds that show their label beside them (buttons, check boxes and text messages carry
+// it themselves).
+bool separateLabel(const qxui::Control &c) {
+  switch (c.kind) {
+  case CtrlKind::CommandButton:
+  case CtrlKind::ToggleButton:
+  case CtrlKind::TextMsg:
+  case CtrlKind::Decoration:
+  case CtrlKind::Timer:
+    return false;
+  case CtrlKind::Binary:
+    return c.style != CTRL_CHECK_BOX;
+  default:
+    return true;
+  }
+}
+
+int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT); }
+int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
+
+constexpr int kTabBarHeight = 24;
+
+// A tab control: one or two rows of tabs over a framed body on which the active page
+// panel lies (the pages are panels, placed by the view).
+class TabBox final : public QFrame {
+public:
+  explicit TabBox(QWidget *parent) : QFrame(parent) {
+    setFrameShape(QFrame::StyledPanel);
+    for (auto &bar : bars) {
+      bar = new QTabBar(this);
+      bar->setDrawBase(false);
+      bar->setExpanding(false);
+    }
+  }
+  QTabBar *bars[2];
+  std::vector<int> pageOfTab[2]; // page index of each tab of a row
+  int rows() const { return bars[1]->count() ? 2 : 1; }
+  QRect body() const {
+    const int top = rows() * kTabBarHeight;
+    return QRect(x() + 2, y() + top + 2, std::max(1, width() - 4), std::max(1, height() - top - 4));
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *e) override {
+    QFrame::resizeEvent(e);
+    layoutBars();
+  }
+
+public:
+  void layoutBars() {
+    for (int r = 0; r < 2; ++r)
+      bars[r]->setGeometry(0, (rows() - 1 - r) * kTabBarHeight, width(), kTabBarHeight);
+    bars[1]->setVisible(bars[1]->count() > 0);
+  }
+};
+
+} // namespace
+
+class View final : public QObject, public qxui::View {
+public:
+  View() { qxui::addView(this); }
+  ~View() override {
+    qxui::removeView(this);
+    clear();
+  }
+
+  void apply(const std::vector<Change> &changes) override;
+  bool eventFilter(QObject *object, QEvent *event) override;
+
+  QWidget *frame(int panel) {
+    auto it = panels_.find(panel);
+    return it == panels_.end() ? nullptr : it->second.frame.data();
+  }
+  QWidget *window(int panel) {
+    for (const qxui::Panel *p = qxui::findPanel(panel); p; p = qxui::findPanel(p->parent))
+      if (!p->parent) {
+        auto it = panels_.find(p->handle);
+        return it == panels_.end() ? nullptr : it->second.outer.data();
+      }
+    return nullptr;
+  }
+  QWidget *ctrl(int panel, int control) {
+    auto it = panels_.find(panel);
+    if (it == panels_.end())
+      return nullptr;
+    auto c = it->second.ctrls.find(control);
+    return c == it->second.ctrls.end() ? nullptr : c->second.w.data();
+  }
+  // The widget showing the panel as the user sees it (window with menu bar, or the frame).
+  QWidget *shown(int panel) {
+    auto it = panels_.find(panel);
+    if (it == panels_.end())
+      return nullptr;
+    return it->second.window ? static_cast<QWidget *>(it->second.window.data()) : it->second.frame.data();
+  }
+  void ensurePanel(int panel);
+  bool makePanel(int panel);
+  void clear();
+  bool isSyncing() const { return syncing_; }
+  void resyncCtrl(int panel, int control) { resync(panel, control); }
+
+private:
+  struct CtrlView {
+    QPointer<QWidget> w;
+    QPointer<QLabel> label;
+  };
+  struct PanelView {
+    QPointer<QWidget> outer;         // window or child holder
+    QPointer<QWidget> frame;         // client area
+    QPointer<PanelWindow> window;    // top-level panels
+    QPointer<QLabel> title;          // child panels' title bar
+    std::map<int, CtrlView> ctrls;
+  };
+
+  void dropPanel(int panel);
+  void syncPanel(int panel, bool children = true);
+  void syncPanelGeometry(int panel);
+  void syncMenuBar(int panel);
+  void makeCtrl(int panel, const qxui::Control &c);
+  void dropCtrl(int panel, int control);
+  void syncCtrl(int panel, int control);
+  void syncValue(int panel, const qxui::Control &c, QWidget *w);
+  void watch(QWidget *w, int panel, int control);
+  // After input the widget shows the model's state again (the model may have refused).
+  void resync(int panel, int control) {
+    if (qxui::findControl(panel, control, nullptr))
+      syncCtrl(panel, control);
+  }
+  bool keyPress(int panel, int control, QObject *target, QKeyEvent *event);
+  QWidget *makeTab(int panel, const qxui::Control &c, QWidget *parent);
+  void syncTab(int panel, const qxui::Control &c, TabBox *box);
+  // The tab control holding a page panel: its box and whether the page is the active one.
+  TabBox *tabOf(int pagePanel, bool *active);
+  // Whether a panel is shown: its own flag, or for a tab page whether it is the active one.
+  bool shownInModel(const qxui::Panel &p) {
+    bool active = false;
+    return tabOf(p.handle, &active) ? active : p.visible;
+  }
+  void userGeometry(int panel);
+  // Keyboard focus moves through the controls in their tab positions (else id order).
+  void tabOrder(int panel) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    auto it = panels_.find(panel);
+    if (!p || it == panels_.end())
+      return;
+    std::vector<std::pair<int, QWidget *>> order;
+    for (auto &[id, cv] : it->second.ctrls)
+      if (const qxui::Control *c = p->control(id); c && cv.w && cv.w->focusPolicy() != Qt::NoFocus)
+        order.emplace_back(c->attrs.getInt(ATTR_CTRL_TAB_POSITION, id), cv.w.data());
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+      QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  }
+
+  std::map<int, PanelView> panels_;
+  bool syncing_ = false;
+  bool forwarding_ = false;
+  int cursor_ = VAL_DEFAULT_CURSOR;
+};
+
+// ---- batches -----------------------------------------------------------------------------------
+
+void View::apply(const std::vector<Change> &changes) {
+  std::set<int> panels, menuPanels;
+  std::set<std::pair<int, int>> ctrls;
+  for (const Change &ch : changes) {
+    switch (ch.what) {
+    case Change::What::PanelCreated:
+      break;
+    case Change::What::PanelDiscarded:
+      dropPanel(ch.panel);
+      break;
+    case Change::What::PanelShown:
+      ensurePanel(ch.panel);
+      panels.insert(ch.panel);
+      break;
+    case Change::What::PanelHidden:
+    case Change::What::PanelAttribute:
+    case Change::What::PopupStack:
+      if (panels_.count(ch.panel))
+        panels.insert(ch.panel);
+      break;
+    case Change::What::CtrlCreated:
+    case Change::What::CtrlAttribute:
+    case Change::What::CtrlValue:
+    case Change::What::CtrlItems:
+      if (panels_.count(ch.panel))
+        ctrls.insert({ch.panel, ch.control});
+      break;
+    case Change::What::CtrlDiscarded:
+      dropCtrl(ch.panel, ch.control);
+      break;
+    case Change::What::MenuBarCreated:
+    case Change::What::MenuBarDiscarded:
+    case Change::What::MenuBarChanged:
+      for (auto &[h, pv] : panels_)
+        if (const qxui::Panel *p = qxui::findPanel(h); p && (p->menuBar == ch.panel || !p->menuBar))
+          menuPanels.insert(h);
+      break;
+    case Change::What::CursorChanged: {
+      int c = VAL_DEFAULT_CURSOR;
+      GetMouseCursor(&c);
+      if (cursor_ != VAL_DEFAULT_CURSOR)
+        QApplication::restoreOverrideCursor();
+      cursor_ = c;
+      if (c == VAL_HOUR_GLASS_CURSOR)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+      else if (c == VAL_HELP_CURSOR)
+        QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+      else
+        cursor_ = VAL_DEFAULT_CURSOR;
+      break;
+    }
+    }
+  }
+  for (auto [p, c] : ctrls)
+    if (panels_.count(p) && qxui::findControl(p, c, nullptr))
+      syncCtrl(p, c);
+  for (int p : panels)
+    if (panels_.count(p)) {
+      syncPanel(p);
+      menuPanels.insert(p);
+    }
+  for (int p : menuPanels)
+    if (panels_.count(p))
+      syncMenuBar(p);
+}
+
+// ---- panels ----------------------------------------------------------------------------------------
+
+void View::ensurePanel(int handle) {
+  if (!makePanel(handle))
+    return;
+  // Children shown in the model appear with their parent.
+  const qxui::Panel *p = qxui::findPanel(handle);
+  if (p && p->visible)
+    for (int child : std::vector<int>(p->children))
+      if (const qxui::Panel *cp = qxui::findPanel(child); cp && cp->visible && !panels_.count(child))
+        ensurePanel(child);
+}
+
+bool View::makePanel(int handle) {
+  const qxui::Panel *p = qxui::findPanel(handle);
+  if (!p || p->discarding)
+    return false;
+  if (panels_.count(handle))
+    return true;
+  QWidget *parentFrame = nullptr;
+  if (p->parent) {
+    if (!makePanel(p->parent)) // an ancestor's widgets hold this panel's
+      return false;
+    parentFrame = frame(p->parent);
+  }
+  PanelView pv;
+  if (!parentFrame) {
+    auto *win = new PanelWindow();
+    win->onClose = [handle] { qxui::input::closePanel(handle); };
+    win->onResize = [this, handle] { userGeometry(handle); };
+    win->onMove = [this, handle] { userGeometry(handle); };
+    pv.window = win;
+    pv.outer = win;
+    pv.frame = new QWidget();
+    win->setCentralWidget(pv.frame);
+  } else {
+    pv.outer = new QWidget(parentFrame);
+    pv.title = new QLabel(pv.outer);
+    pv.title->setAutoFillBackground(true);
+    pv.frame = new QWidget(pv.outer);
+  }
+  pv.frame->setAutoFillBackground(true);
+  pv.frame->setProperty("qxPanel", handle);
+  pv.frame->setMouseTracking(true);
+  pv.frame->installEventFilter(this);
+  panels_[handle] = pv;
+  for (const qxui::Control &c : p->controls)
+    if (c.live())
+      makeCtrl(handle, c);
+  tabOrder(handle);
+  syncPanel(handle, false);
+  syncMenuBar(handle);
+  return true;
+}
+
+void View::dropPanel(int panel) {
+  auto it = panels_.find(panel);
+  if (it == panels_.end())
+    return;
+  // Children first (their widgets lie inside this one's).
+  std::vector<int> children;
+  for (auto &[h, pv] : panels_) {
+    (void)pv;
+    int parent = 0;
+    if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == panel)
+      children.push_back(h);
+  }
+  for (int c : children)
+    dropPanel(c);
+  it = panels_.find(panel);
+  if (it == panels_.end())
+    return;
+  if (QWidget *outer = it->second.outer) {
+    outer->hide();
+    outer->deleteLater(); // the widget may be in the middle of a signal
+  }
+  panels_.erase(it);
+}
+
+void View::syncPanelGeometry(int handle) {
+  PanelView &pv = panels_[handle];
+  const qxui::Panel *p = qxui::findPanel(handle);
+  const int w = std::max(1, p->width), h = std::max(1, p->height);
+  if (pv.window) {
+    int menuH = 0;
+    if (pv.window->menuWidget() && p->menuBar)
+      menuH = pv.window->menuBar()->sizeHint().height();
+    int left = p->left, top = p->top;
+    if (left == VAL_AUTO_CENTER || top == VAL_AUTO_CENTER) {
+      const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 1024, 768);
+      if (left == VAL_AUTO_CENTER)
+        left = screen.left() + (screen.width() - w) / 2;
+      if (top == VAL_AUTO_CENTER)
+        top = screen.top() + (screen.height() - h - menuH) / 2;
+    }
+    pv.window->resize(w, h + menuH);
+    pv.window->move(left, top - menuH);
+    return;
+  }
+  bool active = false;
+  if (TabBox *box = tabOf(handle, &active)) {
+    const QRect body = box->body();
+    pv.outer->setGeometry(body);
+    pv.title->setVisible(false);
+    pv.frame->setGeometry(0, 0, body.width(), body.height());
+    pv.outer->raise();
+    return;
+  }
+  const bool titleBar = panelInt(handle, ATTR_TITLEBAR_VISIBLE, 1) != 0;
+  const int tb = titleBar ? kTitleBarHeight : 0;
+  int left = p->left, top = p->top;
+  if (const qxui::Panel *parent = qxui::findPanel(p->parent)) {
+    if (left == VAL_AUTO_CENTER)
+      left = (parent->width - w) / 2;
+    if (top == VAL_AUTO_CENTER)
+      top = (parent->height - h) / 2;
+  }
+  pv.outer->setGeometry(left, top - tb, w, h + tb);
+  pv.title->setGeometry(0, 0, w, tb);
+  pv.title->setVisible(titleBar);
+  pv.frame->setGeometry(0, tb, w, h);
+}
+
+void View::syncPanel(int handle, bool children) {
+  const qxui::Panel *p = qxui::findPanel(handle);
+  auto it = panels_.find(handle);
+  if (!p || it == panels_.end())
+    return;
+  PanelView &pv = it->second;
+  syncing_ = true;
+  const QString title = decode(p->title, panelInt(handle, ATTR_TITLE_CHARSET, VAL_CHARSET_DEFAULT));
+  QPalette pal = pv.frame->palette();
+  pal.setColor(QPalette::Window, color(panelInt(handle, ATTR_BACKCOLOR, 0xC0C0C0)));
+  pv.frame->setPalette(pal);
+  if (pv.window) {
+    pv.window->setWindowTitle(title);
+  } else {
+    pv.title->setText(QLatin1Char(' ') + title);
+    QPalette tp = pv.title->palette();
+    tp.setColor(QPalette::Window, color(panelInt(handle, ATTR_TITLE_BACKCOLOR, 0x000080)));
+    tp.setColor(QPalette::WindowText, color(panelInt(handle, ATTR_TITLE_COLOR, 0xFFFFFF)));
+    pv.title->setPalette(tp);
+    QFont f = pv.title->font();
+    f.setBold(panelInt(handle, ATTR_TITLE_BOLD, 0) != 0);
+    pv.title->setFont(f);
+  }
+  syncPanelGeometry(handle);
+  pv.frame->setAcceptDrops(p->dropFiles);
+  if (p->cursor == VAL_HOUR_GLASS_CURSOR)
+    pv.frame->setCursor(Qt::WaitCursor);
+  else if (p->cursor == VAL_HELP_CURSOR)
+    pv.frame->setCursor(Qt::WhatsThisCursor);
+  else
+    pv.frame->unsetCursor();
+  const bool popup = panelInt(handle, ATTR_POPUP, 0) != 0;
+  if (pv.window) {
+    const Qt::WindowModality modality = popup ? Qt::ApplicationModal : Qt::NonModal;
+    if (pv.window->windowModality() != modality) {
+      const bool was = pv.window->isVisible();
+      pv.window->hide(); // modality changes only while hidden
+      pv.window->setWindowModality(modality);
+      if (was)
+        pv.window->show();
+    }
+  }
+  const bool visible = shownInModel(*p);
+  if (visible != pv.outer->isVisible()) {
+    pv.outer->setVisible(visible);
+    if (visible && pv.window)
+      pv.window->raise();
+  }
+  if (visible) {
+    // The active control has the keyboard focus.
+    if (QWidget *w = ctrl(handle, p->activeCtrl); w && !w->hasFocus() && pv.outer->window()->isActiveWindow())
+      w->setFocus();
+  }
+  syncing_ = false;
+  if (visible && children)
+    ensurePanel(handle);
+}
+
+void View::userGeometry(int handle) {
+  auto it = panels_.find(handle);
+  if (syncing_ || it == panels_.end() || !it->second.window || !it->second.window->isVisible())
+    return;
+  const qxui::Panel *p = qxui::findPanel(handle);
+  QWidget *frame = it->second.frame;
+  if (!p || !frame)
+    return;
+  const QPoint origin = frame->mapToGlobal(QPoint(0, 0));
+  const QSize size = frame->size();
+  if (size.width() != p->width || size.height() != p->height) {
+    syncing_ = true;
+    SetPanelAttribute(handle, ATTR_WIDTH, size.width());
+    SetPanelAttribute(handle, ATTR_HEIGHT, size.height());
+    syncing_ = false;
+    qxui::input::panelEvent(handle, EVENT_PANEL_SIZE);
+  } else if (p->left != VAL_AUTO_CENTER && p->top != VAL_AUTO_CENTER &&
+             (origin.x() != p->left || origin.y() != p->top)) {
+    syncing_ = true;
+    SetPanelAttribute(handle, ATTR_LEFT, origin.x());
+    SetPanelAttribute(handle, ATTR_TOP, origin.y());
+    syncing_ = false;
+    qxui::input::panelEvent(handle, EVENT_PANEL_MOVE);
+  }
+}
+
+// ---- menus ------------------------------------------------------------------------------------------
+
+void View::syncMenuBar(int handle) {
+  auto it = panels_.find(handle);
+  const qxui::Panel *p = qxui::findPanel(handle);
+  if (it == panels_.end() || !p || !it->second.window)
+    return;
+  PanelWindow *win = it->second.window;
+  qxui::MenuBar *bar = qxui::findMenuBar(p->menuBar);
+  if (!bar) {
+    if (win->menuWidget()) {
+      win->setMenuWidget(nullptr);
+      syncPanelGeometry(handle);
+    }
+    return;
+  }
+  const bool had = win->menuWidget() != nullptr;
+  QMenuBar *mb = win->menuBar();
+  mb->clear();
+  for (int id : std::vector<int>(bar->menus)) {
+    const qxui::MenuNode *m = bar->node(id);
+    if (!m || !m->live)
+      continue;
+    QMenu *menu = mb->addMenu(mnemonicText(m->name, bar->charset));
+    menu->menuAction()->setEnabled(!m->dimmed);
+    fillMenu(menu, p->menuBar, id, false);
+  }
+  if (!had)
+    syncPanelGeometry(handle);
+}
+
+// ---- controls ----------------------------------------------------------------------------------------
+
+void View::watch(QWidget *w, int panel, int control) {
+  w->setProperty("qxPanel", panel);
+  w->setProperty("qxCtrl", control);
+  w->installEventFilter(this);
+  if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+    view->viewport()->setProperty("qxPanel", panel);
+    view->viewport()->setProperty("qxCtrl", control);
+    view->viewport()->installEventFilter(this);
+  }
+}
+
+void View::makeCtrl(int panel, const qxui::Control &c) {
+  auto it = panels_.find(panel);
+  if (it == panels_.end() || c.kind == CtrlKind::Timer)
+    return;
+  QWidget *parent = it->second.frame;
+  const int id = c.id;
+  QWidget *w = nullptr;
+  switch (c.kind) {
+  case CtrlKind::Numeric:
+    if (c.style == CTRL_NUMERIC_BAR) {
+      w = new Bar(parent);
+    } else if (c.style == CTRL_NUMERIC_HSLIDE) {
+      auto *s = new QSlider(Qt::Horizontal, parent);
+      s->setRange(0, 1000);
+      QObject::connect(s, &QSlider::valueChanged, this, [this, panel, id](int pos) {
+        if (syncing_)
+          return;
+        const double lo = ctrlDouble(panel, id, ATTR_MIN_VALUE), hi = ctrlDouble(panel, id, ATTR_MAX_VALUE);
+        double v = lo + (hi - lo) * pos / 1000.0;
+        int dt = ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE);
+        if (isIntegerType(dt))
+          qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
+        else
+          qxui::input::setValue(panel, id, v);
+        resync(panel, id);
+      });
+      w = s;
+    } else {
+      auto *s = new QDoubleSpinBox(parent);
+      s->setKeyboardTracking(false); // a typed value commits on Enter or when leaving
+      QObject::connect(s, &QDoubleSpinBox::valueChanged, this, [this, panel, id](double v) {
+        if (syncing_)
+          return;
+        int dt = ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE);
+        if (isIntegerType(dt))
+          qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
+        else
+          qxui::input::setValue(panel, id, v);
+        resync(panel, id);
+      });
+      w = s;
+    }
+    break;
+  case CtrlKind::ColorNumeric: {
+    auto *b = new QPushButton(parent);
+    QObject::connect(b, &QPushButton::clicked, this, [this, panel, id] {
+      int rgb = 0;
+      GetCtrlVal(panel, id, &rgb);
+      const QColor chosen = QColorDialog::getColor(color(rgb), dialogParent());
+      if (chosen.isValid())
+        qxui::input::setValue(panel, id, (chosen.red() << 16) | (chosen.green() << 8) | chosen.blue());
+      resync(panel, id);
+    });
+    w = b;
+    break;
+  }
+  case CtrlKind::String: {
+    auto *e = new QLineEdit(parent);
+    e->setDragEnabled(false);
+    e->setAcceptDrops(false);
+    w = e;
+    break;
+  }
+  case CtrlKind::TextBox: {
+    auto *e = new QPlainTextEdit(parent);
+    e->setAcceptDrops(false);
+    w = e;
+    break;
+  }
+  case CtrlKind::TextMsg: {
+    auto *l = new QLabel(parent);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w = l;
+    break;
+  }
+  case CtrlKind::CommandButton: {
+    auto *b = new QPushButton(parent);
+    QObject::connect(b, &QPushButton::clicked, this, [panel, id] { qxui::input::event(panel, id, EVENT_COMMIT); });
+    w = b;
+    break;
+  }
+  case CtrlKind::ToggleButton:
+  case CtrlKind::Binary: {
+    QAbstractButton *b = nullptr;
+    if (c.kind == CtrlKind::Binary && (c.style == CTRL_CHECK_BOX || c.style == CTRL_SQUARE_CHECK_BOX))
+      b = new QCheckBox(parent);
+    else
+      b = new QPushButton(parent);
+    b->setCheckable(true);
+    QObject::connect(b, &QAbstractButton::clicked, this, [this, panel, id](bool on) {
+      if (syncing_)
+        return;
+      qxui::input::setValue(panel, id, on ? 1 : 0);
+      resync(panel, id);
+    });
+    w = b;
+    break;
+  }
+  case CtrlKind::Led: {
+    auto *l = new Led(parent);
+    l->round = c.style == CTRL_ROUND_LED;
+    w = l;
+    break;
+  }
+  case CtrlKind::Ring:
+    if (c.style == CTRL_RING_VSLIDE) {
+      auto *s = new QSlider(Qt::Vertical, parent);
+      QObject::connect(s, &QSlider::valueChanged, this, [this, panel, id](int index) {
+        if (syncing_)
+          return;
+        qxui::input::setIndex(panel, id, index);
+        resync(panel, id);
+      });
+      w = s;
+    } else {
+      auto *box = new QComboBox(parent);
+      QObject::connect(box, &QComboBox::activated, this, [this, panel, id](int index) {
+        if (syncing_)
+          return;
+        qxui::input::setIndex(panel, id, index);
+        resync(panel, id);
+      });
+      w = box;
+    }
+    break;
+  case CtrlKind::ListBox: {
+    auto *list = new QListWidget(parent);
+    QObject::connect(list, &QListWidget::currentRowChanged, this, [this, panel, id](int index) {
+      if (syncing_ || index < 0)
+        return;
+      qxui::input::setIndex(panel, id, index);
+      resync(panel, id);
+    });
+    w = list;
+    break;
+  }
+  case CtrlKind::Decoration: {
+    auto *d = new Decoration(parent);
+    d->style = c.style;
+    w = d;
+    break;
+  }
+  case CtrlKind::Tab:
+    w = makeTab(panel, c, parent);
+    break;
+  default:
+    w = makeHeavy(panel, c, parent);
+    break;
+  }
+  if (!w)
+    return;
+  CtrlView cv;
+  cv.w = w;
+  watch(w, panel, id);
+  if (separateLabel(c)) {
+    cv.label = new QLabel(parent);
+    cv.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  it->second.ctrls[id] = cv;
+  syncCtrl(panel, id);
+}
+
+void View::dropCtrl(int panel, int control) {
+  auto it = panels_.find(panel);
+  if (it == panels_.end())
+    return;
+  auto c = it->second.ctrls.find(control);
+  if (c == it->second.ctrls.end())
+    return;
+  for (QWidget *w : {static_cast<QWidget *>(c->second.w.data()), static_cast<QWidget *>(c->second.label.data())})
+    if (w) {
+      w->hide();
+      w->deleteLater();
+    }
+  it->second.ctrls.erase(c);
+}
+
+void View::syncCtrl(int panel, int control) {
+  auto pit = panels_.find(panel);
+  const qxui::Control *c = qxui::findControl(panel, control, nullptr);
+  if (pit == panels_.end() || !c)
+    return;
+  auto cit = pit->second.ctrls.find(control);
+  if (cit == pit->second.ctrls.end()) {
+    makeCtrl(panel, *c);
+    return; // makeCtrl synced it
+  }
+  QWidget *w = cit->second.w;
+  if (!w)
+    return;
+  const bool saved = syncing_;
+  syncing_ = true;
+  const QSize def = defaultSize(*c);
+  const int width = c->width > 0 ? c->width : def.width();
+  const int height = c->height > 0 ? c->height : def.height();
+  w->setGeometry(c->left, c->top, width, height);
+  w->setVisible(c->flags & qxui::CF_VISIBLE);
+  w->setEnabled(!(c->flags & qxui::CF_DIMMED));
+  w->setFont(ctrlFont(panel, control, false));
+  QPalette pal = w->palette();
+  const int textColor = ctrlInt(panel, control, ATTR_TEXT_COLOR, 0);
+  pal.setColor(QPalette::Text, color(textColor));
+  pal.setColor(QPalette::WindowText, color(textColor));
+  pal.setColor(QPalette::ButtonText, color(textColor));
+  if (c->kind == CtrlKind::CommandButton || c->kind == CtrlKind::ToggleButton)
+    pal.setColor(QPalette::Button, color(ctrlInt(panel, control, ATTR_CMD_BUTTON_COLOR, 0xC0C0C0)));
+  if (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox || c->kind == CtrlKind::Numeric ||
+      c->kind == CtrlKind::ListBox)
+    pal.setColor(QPalette::Base, color(ctrlInt(panel, control, ATTR_TEXT_BGCOLOR, 0xFFFFFF)));
+  if (c->kind == CtrlKind::TextMsg) {
+    const int bg = ctrlInt(panel, control, ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT);
+    w->setAutoFillBackground(bg != VAL_TRANSPARENT && bg != 0xFFFFFF);
+    pal.setColor(QPalette::Window, color(bg));
+  }
+  w->setPalette(pal);
+  if (QLabel *label = cit->second.label) {
+    const std::string text = ctrlText(panel, control, ATTR_LABEL_TEXT);
+    label->setText(mnemonicText(text, labelCharset(panel, control)).remove(QLatin1Char('&')));
+    label->setFont(ctrlFont(panel, control, true));
+    QPalette lp = label->palette();
+    lp.setColor(QPalette::WindowText, color(ctrlInt(panel, control, ATTR_LABEL_COLOR, 0)));
+    label->setPalette(lp);
+    label->adjustSize();
+    int lt = ctrlInt(panel, control, ATTR_LABEL_TOP, 0), ll = ctrlInt(panel, control, ATTR_LABEL_LEFT, 0);
+    if (!c->attrs.has(ATTR_LABEL_TOP) && !c->attrs.has(ATTR_LABEL_LEFT)) {
+      lt = c->top - kLabelHeight; // above the control unless placed
+      ll = c->left;
+    }
+    label->move(ll, lt);
+    label->setVisible((c->flags & qxui::CF_VISIBLE) && (c->flags & qxui::CF_LABEL_VISIBLE) && !text.empty());
+  }
+  syncValue(panel, *c, w);
+  // Z-order: controls made later lie above; ATTR_ZPLANE_POSITION 0 is the top.
+  if (c->attrs.has(ATTR_ZPLANE_POSITION) && ctrlInt(panel, control, ATTR_ZPLANE_POSITION) == 0)
+    w->raise();
+  syncing_ = saved;
+}
+
+void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
+  const int control = c.id;
+  const int tcs = textCharset(panel, control);
+  const bool indicator = c.mode == VAL_INDICATOR;
+  switch (c.kind) {
+  case CtrlKind::Numeric:
+    if (auto *bar = dynamic_cast<Bar *>(w)) {
+      bar->value = c.number;
+      bar->min = ctrlDouble(panel, control, ATTR_MIN_VALUE);
+      bar->max = ctrlDouble(panel, control, ATTR_MAX_VALUE);
+      bar->fill = color(c.attrs.has(ATTR_FILL_COLOR) ? ctrlInt(panel, control, ATTR_FILL_COLOR) : 0x0000FF);
+      bar->update();
+    } else if (auto *s = qobject_cast<QSlider *>(w)) {
+      const double lo = ctrlDouble(panel, control, ATTR_MIN_VALUE), hi = ctrlDouble(panel, control, ATTR_MAX_VALUE);
+      s->setValue(hi > lo ? static_cast<int>(std::lround((c.number - lo) / (hi - lo) * 1000.0)) : 0);
+    } else if (auto *s = qobject_cast<QDoubleSpinBox *>(w)) {
+      const int dt = c.dataType;
+      s->setDecimals(isIntegerType(dt) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 2), 0, 15));
+      s->setRange(ctrlDouble(panel, control, ATTR_MIN_VALUE, qxui::dataTypeMin(dt)),
+                  ctrlDouble(panel, control, ATTR_MAX_VALUE, qxui::dataTypeMax(dt)));
+      s->setSingleStep(ctrlDouble(panel, control, ATTR_INCR_VALUE, 1));
+      const bool arrows = !indicator && ctrlInt(panel, control, ATTR_SHOW_INCDEC_ARROWS, 1);
+      s->setButtonSymbols(arrows ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
+      s->setReadOnly(indicator);
+      s->setAlignment(Qt::AlignRight);
+      s->setValue(c.number);
+    }
+    break;
+  case CtrlKind::ColorNumeric: {
+    auto *b = static_cast<QPushButton *>(w);
+    b->setStyleSheet(QStringLiteral("background-color: %1;").arg(color(static_cast<int>(c.number)).name()));
+    break;
+  }
+  case CtrlKind::String: {
+    auto *e = static_cast<QLineEdit *>(w);
+    e->setReadOnly(indicator);
+    e->setText(decode(c.text, tcs));
+    const int start = ctrlInt(panel, control, ATTR_TEXT_SELECTION_START, static_cast<int>(c.text.size()));
+    const int len = ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH, 0);
+    if (len > 0)
+      e->setSelection(start, len);
+    else
+      e->setCursorPosition(start);
+    break;
+  }
+  case CtrlKind::TextBox: {
+    auto *e = static_cast<QPlainTextEdit *>(w);
+    e->setReadOnly(indicator);
+    QString text = decode(c.text, tcs);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (e->toPlainText() != text) {
+      e->setPlainText(text);
+      e->moveCursor(QTextCursor::End); // appended lines stay in sight
+    }
+    break;
+  }
+  case CtrlKind::TextMsg: {
+    auto *l = static_cast<QLabel *>(w);
+    l->setText(decode(c.label, ctrlInt(panel, control, ATTR_LABEL_CHARSET, tcs)));
+    const int justify = ctrlInt(panel, control, ATTR_TEXT_JUSTIFY, 0);
+    l->setAlignment((justify == 1 ? Qt::AlignRight : justify == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    l->setWordWrap(c.height > 0 && c.label.find('\n') == std::string::npos && c.height > 2 * kLabelHeight);
+    break;
+  }
+  case CtrlKind::CommandButton: {
+    auto *b = static_cast<QPushButton *>(w);
+    b->setText(mnemonicText(c.label, labelCharset(panel, control)));
+    const auto *pic = c.as<qxui::PictureData>();
+    const QImage image = pic ? toImage(pic->image) : QImage();
+    b->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    if (!image.isNull())
+      b->setIconSize(image.size().boundedTo(b->size()));
+    break;
+  }
+  case CtrlKind::ToggleButton:
+  case CtrlKind::Binary: {
+    auto *b = static_cast<QAbstractButton *>(w);
+    const bool on = c.number != 0;
+    b->setChecked(on);
+    if (qobject_cast<QCheckBox *>(w)) {
+      b->setText(c.style == CTRL_CHECK_BOX ? decode(c.label, labelCharset(panel, control)) : QString());
+    } else if (c.kind == CtrlKind::Binary) {
+      const std::string t = ctrlText(panel, control, on ? ATTR_ON_TEXT : ATTR_OFF_TEXT);
+      b->setText(t.empty() ? (on ? QStringLiteral("On") : QStringLiteral("Off")) : decode(t, tcs));
+    } else {
+      b->setText(mnemonicText(c.label, labelCharset(panel, control)));
+    }
+    break;
+  }
+  case CtrlKind::Led: {
+    auto *l = static_cast<Led *>(w);
+    l->on = c.number != 0;
+    l->onColor = color(ctrlInt(panel, control, ATTR_ON_COLOR, 0x00FF00));
+    l->offColor = color(ctrlInt(panel, control, ATTR_OFF_COLOR, 0x808080));
+    l->update();
+    break;
+  }
+  case CtrlKind::Ring:
+  case CtrlKind::ListBox: {
+    const auto *d = c.as<qxui::ListData>();
+    if (!d)
+      break;
+    if (auto *s = qobject_cast<QSlider *>(w)) {
+      s->setRange(0, std::max(0, static_cast<int>(d->items.size()) - 1));
+      s->setValue(std::max(0, d->index));
+      s->setEnabled(s->isEnabled() && !indicator);
+    } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+      box->clear();
+      for (const qxui::ListItem &item : d->items)
+        box->addItem(itemIcon(item.image), decode(item.label, tcs));
+      box->setCurrentIndex(d->index);
+      if (indicator)
+        box->setEnabled(false);
+    } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+      list->clear();
+      for (const qxui::ListItem &item : d->items) {
+        // A vertical-line marker in an item separates columns: shown as a wide gap.
+        QString text = decode(item.label, tcs);
+        text.replace(QStringLiteral("\033"), QStringLiteral("    "));
+        list->addItem(new QListWidgetItem(itemIcon(item.image), text));
+      }
+      list->setCurrentRow(d->index);
+    }
+    break;
+  }
+  case CtrlKind::Decoration: {
+    auto *d = static_cast<Decoration *>(w);
+    d->frame = color(ctrlInt(panel, control, ATTR_FRAME_COLOR, 0x808080));
+    d->fill = color(ctrlInt(panel, control, ATTR_BACKCOLOR, c.style == CTRL_FRAME_DECORATION ? VAL_TRANSPARENT : 0xC0C0C0));
+    d->update();
+    break;
+  }
+  case CtrlKind::Tab:
+    syncTab(panel, c, static_cast<TabBox *>(w));
+    break;
+  default:
+    syncHeavy(panel, c, w);
+    break;
+  }
+}
+
+// ---- tab controls -------------------------------------------------------------------------------------
+
+QWidget *View::makeTab(int panel, const qxui::Control &c, QWidget *parent) {
+  auto *box = new TabBox(parent);
+  const int id = c.id;
+  for (int r = 0; r < 2; ++r)
+    QObject::connect(box->bars[r], &QTabBar::currentChanged, this, [this, panel, id, box, r](int tab) {
+      if (syncing_ || tab < 0 || static_cast<std::size_t>(tab) >= box->pageOfTab[r].size())
+        return;
+      const int page = box->pageOfTab[r][static_cast<std::size_t>(tab)];
+      const qxui::Control *ctl = qxui::findControl(panel, id, nullptr);
+      const auto *d = ctl ? ctl->as<qxui::TabData>() : nullptr;
+      if (d && d->attached)
+        qxui::input::setEasyTabPage(panel, id, d->pages[static_cast<std::size_t>(page)].panel);
+      else
+        qxui::input::setActiveTabPage(panel, id, page);
+      resync(panel, id);
+    });
+  return box;
+}
+
+void View::syncTab(int panel, const qxui::Control &c, TabBox *box) {
+  const auto *d = c.as<qxui::TabData>();
+  if (!d)
+    return;
+  const int tcs = labelCharset(panel, c.id);
+  for (int r = 0; r < 2; ++r) {
+    QTabBar *bar = box->bars[r];
+    while (bar->count())
+      bar->removeTab(0);
+    box->pageOfTab[r].clear();
+  }
+  for (std::size_t i = 0; i < d->pages.size(); ++i) {
+    const qxui::TabPage &pg = d->pages[i];
+    const int r = d->attached && pg.row == 2 ? 1 : 0;
+    QTabBar *bar = box->bars[r];
+    const QImage image = toImage(pg.image);
+    const int t = bar->addTab(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)),
+                              mnemonicText(qxui::tabLabel(pg), pg.attrs.getInt(ATTR_LABEL_CHARSET, tcs)));
+    bar->setTabEnabled(t, !pg.attrs.getInt(ATTR_DIMMED, 0) && !pg.attrs.getInt(EASYTAB_ATTR_TAB_DIMMED, 0));
+    box->pageOfTab[r].push_back(static_cast<int>(i));
+    if (static_cast<int>(i) == d->active)
+      bar->setCurrentIndex(t);
+  }
+  box->layoutBars();
+  // The pages: the active one gets widgets (lazily) and lies on the body; the others hide.
+  for (std::size_t i = 0; i < d->pages.size(); ++i) {
+    const int page = d->pages[i].panel;
+    if (static_cast<int>(i) == d->active) {
+      if (makePanel(page)) {
+        syncPanel(page, false);
+        if (const qxui::Panel *pp = qxui::findPanel(page))
+          for (int child : std::vector<int>(pp->children))
+            if (const qxui::Panel *cp = qxui::findPanel(child); cp && cp->visible)
+              ensurePanel(child);
+      }
+    } else if (panels_.count(page)) {
+      syncPanel(page, false);
+    }
+  }
+}
+
+TabBox *View::tabOf(int pagePanel, bool *active) {
+  const qxui::Panel *page = qxui::findPanel(pagePanel);
+  const qxui::Panel *parent = page ? qxui::findPanel(page->parent) : nullptr;
+  if (!parent)
+    return nullptr;
+  for (const qxui::Control &c : parent->controls) {
+    const auto *d = c.live() && c.kind == CtrlKind::Tab ? c.as<qxui::TabData>() : nullptr;
+    if (!d)
+      continue;
+    for (std::size_t i = 0; i < d->pages.size(); ++i)
+      if (d->pages[i].panel == pagePanel) {
+        *active = static_cast<int>(i) == d->active;
+        return dynamic_cast<TabBox *>(ctrl(parent->handle, c.id));
+      }
+  }
+  return nullptr;
+}
+
+// ---- input ----------------------------------------------------------------------------------------------
+
+bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
+  const qxui::Control *c = qxui::findControl(panel, control, nullptr);
+  const int charset = c ? textCharset(panel, control) : VAL_CHARSET_DEFAULT;
+  const int code = keyCode(*event, charset);
+  if (code == 0)
+    return false;
+  const bool text = c && (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox) && c->mode != VAL_INDICATOR;
+  const int received = qxui::input::keyPress(panel, control, code);
+  if (received <= 0)
+    return true; // swallowed, taken by a shortcut, or refused
+  if (text) {
+    // The model edits texts itself; the widget only shows the result. Keys the model does
+    // not edit with (Tab, Up, Down, Ctrl+C) keep their usual meaning.
+    const int vkey = received & VAL_VKEY_MASK;
+    const bool edits = (vkey == 0 && !(received & VAL_MENUKEY_MODIFIER)) || vkey == VAL_BACKSPACE_VKEY ||
+                       vkey == VAL_FWD_DELETE_VKEY || vkey == VAL_LEFT_ARROW_VKEY || vkey == VAL_RIGHT_ARROW_VKEY ||
+                       vkey == VAL_HOME_VKEY || vkey == VAL_END_VKEY || vkey == VAL_ENTER_VKEY;
+    const int ch = received & VAL_ASCII_KEY_MASK;
+    const bool clipboardEdit = (received & VAL_MENUKEY_MODIFIER) && (ch == 'V' || ch == 'X' || ch == 'Z' || ch == 'Y');
+    resync(panel, control);
+    return edits || clipboardEdit;
+  }
+  if (received == code)
+    return false;
+  // The callback replaced the key: the widget gets the new one.
+  if (auto replaced = keyEvent(received, charset)) {
+    forwarding_ = true;
+    QCoreApplication::sendEvent(target, replaced.get());
+    forwarding_ = false;
+  }
+  return true;
+}
+
+bool View::eventFilter(QObject *object, QEvent *event) {
+  const QVariant pv = object->property("qxPanel");
+  if (!pv.isValid() || forwarding_)
+    return false;
+  const int panel = pv.toInt();
+  const int control = object->property("qxCtrl").toInt();
+  auto *widget = qobject_cast<QWidget *>(object);
+  switch (event->type()) {
+  case QEvent::MouseMove:
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonDblClick: {
+    auto *me = static_cast<QMouseEvent *>(event);
+    QWidget *f = frame(panel);
+    const QPoint at = f && widget ? widget->mapTo(f->window(), me->position().toPoint()) - f->mapTo(f->window(), QPoint(0, 0))
+                                  : me->position().toPoint();
+    const Qt::KeyboardModifiers m = me->modifiers();
+    const int keys = ((m & Qt::ControlModifier) ? VAL_MENUKEY_MODIFIER : 0) | ((m & Qt::ShiftModifier) ? VAL_SHIFT_MODIFIER : 0);
+    qxui::input::setMouse(panel, at.x(), at.y(), (me->buttons() & Qt::LeftButton) ? 1 : 0,
+                          (me->buttons() & Qt::RightButton) ? 1 : 0, keys);
+    if (event->type() == QEvent::MouseMove)
+      return false;
+    if (const qxui::Control *c = control ? qxui::findControl(panel, control, nullptr) : nullptr;
+        c && c->kind == CtrlKind::Tree)
+      return false; // trees report clicks with their item (heavy.cpp)
+    const bool right = me->button() == Qt::RightButton;
+    if (me->button() != Qt::LeftButton && !right)
+      return false;
+    const bool dbl = event->type() == QEvent::MouseButtonDblClick;
+    const int ev = right ? (dbl ? EVENT_RIGHT_DOUBLE_CLICK : EVENT_RIGHT_CLICK)
+                         : (dbl ? EVENT_LEFT_DOUBLE_CLICK : EVENT_LEFT_CLICK);
+    int rc = control ? qxui::input::event(panel, control, ev, at.y(), at.x())
+                     : qxui::input::panelEvent(panel, ev, at.y(), at.x());
+    // A swallowed click, a right click (its menu is the program's) or a refused one ends here.
+    return rc != 0 || right;
+  }
+  case QEvent::ContextMenu:
+    return true;
+  case QEvent::KeyPress:
+    return keyPress(panel, control, object, static_cast<QKeyEvent *>(event));
+  case QEvent::FocusIn:
+    if (control && !syncing_ && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+      qxui::input::event(panel, control, EVENT_GOT_FOCUS);
+    return false;
+  case QEvent::FocusOut:
+    if (control && !syncing_ && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+      qxui::input::event(panel, control, EVENT_LOST_FOCUS);
+    return false;
+  case QEvent::DragEnter: {
+    auto *de = static_cast<QDragEnterEvent *>(event);
+    if (!control && de->mimeData()->hasUrls()) {
+      de->acceptProposedAction();
+      return true;
+    }
+    return false;
+  }
+  case QEvent::Drop: {
+    auto *de = static_cast<QDropEvent *>(event);
+    if (control || !de->mimeData()->hasUrls())
+      return false;
+    std::vector<std::string> files;
+    for (const QUrl &url : de->mimeData()->urls())
+      if (url.isLocalFile()) {
+        const QByteArray bytes = QFile::encodeName(url.toLocalFile());
+        files.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+      }
+    if (!files.empty())
+      qxui::input::dropFiles(panel, files);
+    de->acceptProposedAction();
+    return true;
+  }
+  default:
+    return false;
+  }
+}
+
+void View::clear() {
+  if (cursor_ != VAL_DEFAULT_CURSOR)
+    QApplication::restoreOverrideCursor();
+  cursor_ = VAL_DEFAULT_CURSOR;
+  for (auto &[h, pv] : panels_)
+    if (pv.window)
+      delete pv.window.data(); // top-level windows own their children
+  panels_.clear();
+}
+
+// ---- shared entry points ------------------------------------------------------------------------
+
+namespace {
+View *gView = nullptr;
+}
+
+bool syncing() { return gView && gView->isSyncing(); }
+
+void resyncCtrl(int panel, int control) {
+  if (gView)
+    gView->resyncCtrl(panel, control);
+}
+
+View *makeView() {
+  gView = new View();
+  return gView;
+}
+
+void destroyView(View *v) {
+  if (gView == v)
+    gView = nullptr;
+  delete v;
+}
+
+View *view() { return gView; }
+
+void flush() { qxui::loop::flushViews(); }
+
+QWidget *panelWindow(int panel) { return gView ? gView->window(panel) : nullptr; }
+
+QWidget *dialogParent() { return panelWindow(GetActivePanel()); }
+
+QWidget *shownPanel(int panel) {
+  if (!gView)
+    return nullptr;
+  gView->ensurePanel(panel);
+  return gView->shown(panel);
+}
+
+void fillMenu(QMenu *menu, int menuBar, int menuId, bool popup) {
+  qxui::MenuBar *bar = qxui::findMenuBar(menuBar);
+  const qxui::MenuNode *m = bar ? bar->node(menuId) : nullptr;
+  if (!m)
+    return;
+  const bool images = m->attrs.getInt(ATTR_SHOW_IMAGES, bar->showImages) != 0;
+  for (int id : std::vector<int>(m->children)) {
+    bar = qxui::findMenuBar(menuBar);
+    const qxui::MenuNode *n = bar ? bar->node(id) : nullptr;
+    if (!n || !n->live)
+      continue;
+    if (n->separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction *a = menu->addAction(mnemonicText(n->name, bar->charset));
+    a->setData(id);
+    a->setEnabled(!n->dimmed);
+    if (n->checked) {
+      a->setCheckable(true);
+      a->setChecked(true);
+    }
+    if (n->bold) {
+      QFont f = a->font();
+      f.setBold(true);
+      a->setFont(f);
+    }
+    if (images && n->image)
+      a->setIcon(itemIcon(n->image));
+    if (n->shortcut) {
+      if (auto k = keyEvent(n->shortcut, bar->charset))
+        a->setShortcut(QKeySequence(k->keyCombination()));
+    }
+    if (n->subMenu) {
+      auto *sub = new QMenu(menu);
+      fillMenu(sub, menuBar, n->subMenu, popup);
+      a->setMenu(sub);
+    } else if (!popup) {
+      QObject::connect(a, &QAction::triggered, gView, [menuBar, id] { qxui::input::chooseMenuItem(menuBar, id); },
+                       Qt::QueuedConnection);
+    }
+  }
+}
+
+} // namespace qxm::ui::qt::detail
+
+namespace qxm::ui::qt {
+
+QWidget *panelWidget(int panel) {
+  detail::View *v = detail::view();
+  return v ? v->frame(panel) : nullptr;
+}
+
+QWidget *controlWidget(int panel, int control) {
+  detail::View *v = detail::view();
+  return v ? v->ctrl(panel, control) : nullptr;
+}
+
+} // namespace qxm::ui::qt
