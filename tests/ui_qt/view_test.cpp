@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QTabBar>
 #include <QTableWidget>
@@ -58,6 +60,29 @@ protected:
         DiscardPanel(h);
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+// Shows the panel and returns the widget of the control as the given widget class.
+template <class W> W *shownWidget(int panel, int control) {
+  DisplayPanel(panel);
+  settle();
+  return qobject_cast<W *>(qv::controlWidget(panel, control));
+}
+
+// A data folder of its own and no desktop opener (PATH empty) while printing runs.
+struct PrintSandbox {
+  fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
+  std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  PrintSandbox() {
+    fs::remove_all(data);
+    setenv("QXM_DATA_DIR", data.c_str(), 1);
+    setenv("PATH", "/nonexistent", 1);
+  }
+  ~PrintSandbox() {
+    setenv("PATH", savedPath.c_str(), 1);
+    unsetenv("QXM_DATA_DIR");
+    fs::remove_all(data);
   }
 };
 
@@ -155,9 +180,7 @@ TEST_F(QtView, TypingIntoANumericCommitsAndTheModelFollows) {
   SetCtrlAttribute(p, n, ATTR_DATA_TYPE, VAL_INTEGER);
   SetCtrlAttribute(p, n, ATTR_MAX_VALUE, 247);
   SetCtrlAttribute(p, n, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
-  DisplayPanel(p);
-  settle();
-  auto *spin = qobject_cast<QDoubleSpinBox *>(qv::controlWidget(p, n));
+  auto *spin = shownWidget<QDoubleSpinBox>(p, n);
   ASSERT_NE(spin, nullptr);
   spin->setFocus();
   spin->selectAll();
@@ -186,9 +209,7 @@ TEST_F(QtView, ChoosingARingItem) {
   for (int b : {9600, 19200, 38400})
     InsertListItem(p, r, -1, std::to_string(b).c_str(), b);
   SetCtrlAttribute(p, r, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
-  DisplayPanel(p);
-  settle();
-  auto *box = qobject_cast<QComboBox *>(qv::controlWidget(p, r));
+  auto *box = shownWidget<QComboBox>(p, r);
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->count(), 3);
   QTest::keyClick(box, Qt::Key_Down);
@@ -215,9 +236,7 @@ TEST_F(QtView, KeyPressCallbacksSwallowAndReplaceTypedKeys) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);
   const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);
   SetCtrlAttribute(p, s, ATTR_CALLBACK_FUNCTION_POINTER, swallowAndReplace);
-  DisplayPanel(p);
-  settle();
-  auto *edit = qobject_cast<QLineEdit *>(qv::controlWidget(p, s));
+  auto *edit = shownWidget<QLineEdit>(p, s);
   ASSERT_NE(edit, nullptr);
   QTest::keyClicks(edit, "xaxc");
   std::string text;
@@ -337,23 +356,15 @@ TEST_F(QtView, ScreenshotFromTheEnvironmentQuitsTheLoop) {
 TEST_F(QtView, PrintingWithoutAPrinterWritesAPdfInTheDataFolder) {
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer exists: printing would show the print dialog";
-  const fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
-  fs::remove_all(data);
-  setenv("QXM_DATA_DIR", data.c_str(), 1);
-  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", "/nonexistent", 1); // no desktop opener starts during the test
+  PrintSandbox sandbox;
   const qxdemo::Demo d = qxdemo::buildDemo();
   std::string pdf;
-  const int rc = qv::printPanel(d.main, &pdf);
-  setenv("PATH", savedPath.c_str(), 1);
-  unsetenv("QXM_DATA_DIR");
-  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(qv::printPanel(d.main, &pdf), 1);
   const fs::path file(pdf);
   EXPECT_EQ(file.parent_path().filename(), "Print");
   EXPECT_EQ(file.filename().string().rfind("DEMO-", 0), 0u) << pdf;
   EXPECT_EQ(file.extension(), ".pdf");
   EXPECT_GT(fs::file_size(file), 1000u);
-  fs::remove_all(data);
 }
 
 TEST_F(QtView, TheCloseBoxGoesThroughTheModel) {
@@ -382,9 +393,7 @@ TEST_F(QtView, ATableCellEditReachesTheModel) {
   InsertTableRows(p, t, -1, 2, VAL_CELL_DEFAULT);
   SetTableCellAttribute(p, t, MakePoint(1, 2), ATTR_CELL_MODE, VAL_INDICATOR);
   SetCtrlAttribute(p, t, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
-  DisplayPanel(p);
-  settle();
-  auto *table = qobject_cast<QTableWidget *>(qv::controlWidget(p, t));
+  auto *table = shownWidget<QTableWidget>(p, t);
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->rowCount(), 2);
   ASSERT_EQ(table->columnCount(), 2);
@@ -471,23 +480,15 @@ TEST_F(QtView, DrawingSurfacesRenderAndPrintOnePageToAPdf) {
 
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer exists: printing would show the print dialog";
-  const fs::path data = fs::temp_directory_path() / ("qxm-qt-page-" + std::to_string(getpid()));
-  fs::remove_all(data);
-  setenv("QXM_DATA_DIR", data.c_str(), 1);
-  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", "/nonexistent", 1);
-  const int rc = PrintOnePage(0, "LABEL", drawPage, nullptr);
-  setenv("PATH", savedPath.c_str(), 1);
-  unsetenv("QXM_DATA_DIR");
-  EXPECT_EQ(rc, 1);
+  PrintSandbox sandbox;
+  EXPECT_EQ(PrintOnePage(0, "LABEL", drawPage, nullptr), 1);
   std::vector<fs::path> pdfs;
-  for (const auto &e : fs::recursive_directory_iterator(data))
+  for (const auto &e : fs::recursive_directory_iterator(sandbox.data))
     if (e.path().extension() == ".pdf")
       pdfs.push_back(e.path());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].filename().string().rfind("LABEL-", 0), 0u);
   EXPECT_GT(fs::file_size(pdfs[0]), 500u);
-  fs::remove_all(data);
 }
 
 int discardOwnPanel(int panel, int, int event, void *, int, int) {
@@ -500,9 +501,7 @@ TEST_F(QtView, ACallbackThatDiscardsItsOwnPanelFromAWidgetSignal) {
   const int p = NewPanel(0, "P", 10, 10, 100, 200);
   const int b = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Close", 10, 10);
   SetCtrlAttribute(p, b, ATTR_CALLBACK_FUNCTION_POINTER, discardOwnPanel);
-  DisplayPanel(p);
-  settle();
-  auto *button = qobject_cast<QAbstractButton *>(qv::controlWidget(p, b));
+  auto *button = shownWidget<QAbstractButton>(p, b);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   settle();
@@ -538,4 +537,31 @@ TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
   RemovePopup(0);
   settle();
   EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);
+  const int box = NewCtrl(p, CTRL_TEXT_BOX, "Log", 60, 10);
+  SetCtrlVal(p, s, "abc");
+  SetCtrlVal(p, box, "one\r\ntwo");
+  auto *edit = shownWidget<QLineEdit>(p, s);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->cursorPosition(), 3); // at the end, where the model inserts
+  edit->setCursorPosition(1);           // the user clicks between a and b
+  QTest::keyClicks(edit, "X");
+  QGuiApplication::clipboard()->setText(QStringLiteral("1\u00e42"));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  std::string text;
+  GetCtrlVal(p, s, &text);
+  EXPECT_EQ(text, "aX1\xe4" "2bc");
+  auto *lines = qobject_cast<QPlainTextEdit *>(qv::controlWidget(p, box));
+  ASSERT_NE(lines, nullptr);
+  QTextCursor cur = lines->textCursor();
+  cur.setPosition(5); // after "one\nt"
+  lines->setTextCursor(cur);
+  QTest::keyClicks(lines, "Z");
+  GetCtrlVal(p, box, &text);
+  EXPECT_EQ(text, "one\r\ntZwo");
+  EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntZwo"));
 }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -203,6 +204,12 @@ private:
     return tabOf(p.handle, &active) ? active : p.visible;
   }
   void userGeometry(int panel);
+  void setCaret(int panel, int control, int start, int length) {
+    syncing_ = true;
+    SetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_START, start);
+    SetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_LENGTH, length);
+    syncing_ = false;
+  }
   // Keyboard focus moves through the controls in their tab positions (else id order).
   void tabOrder(int panel) {
     const qxui::Panel *p = qxui::findPanel(panel);
@@ -550,6 +557,23 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
   QWidget *parent = it->second.frame;
   const int id = c.id;
   QWidget *w = nullptr;
+  // The user's choice of an item, or a number typed or slid: to the model, then the widget
+  // shows what the model kept.
+  auto chooseIndex = [this, panel, id](int index) {
+    if (syncing_ || index < 0)
+      return;
+    qxui::input::setIndex(panel, id, index);
+    resync(panel, id);
+  };
+  auto enterNumber = [this, panel, id](double v) {
+    if (syncing_)
+      return;
+    if (isIntegerType(ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE)))
+      qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
+    else
+      qxui::input::setValue(panel, id, v);
+    resync(panel, id);
+  };
   switch (c.kind) {
   case CtrlKind::Numeric:
     if (c.style == CTRL_NUMERIC_BAR) {
@@ -557,32 +581,15 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     } else if (c.style == CTRL_NUMERIC_HSLIDE) {
       auto *s = new QSlider(Qt::Horizontal, parent);
       s->setRange(0, 1000);
-      QObject::connect(s, &QSlider::valueChanged, this, [this, panel, id](int pos) {
-        if (syncing_)
-          return;
+      QObject::connect(s, &QSlider::valueChanged, this, [panel, id, enterNumber](int pos) {
         const double lo = ctrlDouble(panel, id, ATTR_MIN_VALUE), hi = ctrlDouble(panel, id, ATTR_MAX_VALUE);
-        double v = lo + (hi - lo) * pos / 1000.0;
-        int dt = ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE);
-        if (isIntegerType(dt))
-          qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
-        else
-          qxui::input::setValue(panel, id, v);
-        resync(panel, id);
+        enterNumber(lo + (hi - lo) * pos / 1000.0);
       });
       w = s;
     } else {
       auto *s = new QDoubleSpinBox(parent);
       s->setKeyboardTracking(false); // a typed value commits on Enter or when leaving
-      QObject::connect(s, &QDoubleSpinBox::valueChanged, this, [this, panel, id](double v) {
-        if (syncing_)
-          return;
-        int dt = ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE);
-        if (isIntegerType(dt))
-          qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
-        else
-          qxui::input::setValue(panel, id, v);
-        resync(panel, id);
-      });
+      QObject::connect(s, &QDoubleSpinBox::valueChanged, this, enterNumber);
       w = s;
     }
     break;
@@ -603,12 +610,33 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     auto *e = new QLineEdit(parent);
     e->setDragEnabled(false);
     e->setAcceptDrops(false);
+    // A caret placed or a selection drawn with the mouse is where the next key edits.
+    auto caret = [this, panel, id, e] {
+      if (syncing_)
+        return;
+      const bool sel = e->hasSelectedText();
+      setCaret(panel, id, sel ? e->selectionStart() : e->cursorPosition(), sel ? e->selectionLength() : 0);
+    };
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, this, caret);
+    QObject::connect(e, &QLineEdit::selectionChanged, this, caret);
     w = e;
     break;
   }
   case CtrlKind::TextBox: {
     auto *e = new QPlainTextEdit(parent);
     e->setAcceptDrops(false);
+    auto caret = [this, panel, id, e] {
+      if (syncing_)
+        return;
+      // The model's lines end with CR LF, the widget's with LF.
+      const QString text = e->toPlainText();
+      const QTextCursor cur = e->textCursor();
+      auto toModel = [&text](int pos) { return pos + static_cast<int>(text.left(pos).count(QLatin1Char('\n'))); };
+      const int start = toModel(cur.selectionStart());
+      setCaret(panel, id, start, toModel(cur.selectionEnd()) - start);
+    };
+    QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, this, caret);
+    QObject::connect(e, &QPlainTextEdit::selectionChanged, this, caret);
     w = e;
     break;
   }
@@ -650,32 +678,17 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
   case CtrlKind::Ring:
     if (c.style == CTRL_RING_VSLIDE) {
       auto *s = new QSlider(Qt::Vertical, parent);
-      QObject::connect(s, &QSlider::valueChanged, this, [this, panel, id](int index) {
-        if (syncing_)
-          return;
-        qxui::input::setIndex(panel, id, index);
-        resync(panel, id);
-      });
+      QObject::connect(s, &QSlider::valueChanged, this, chooseIndex);
       w = s;
     } else {
       auto *box = new QComboBox(parent);
-      QObject::connect(box, &QComboBox::activated, this, [this, panel, id](int index) {
-        if (syncing_)
-          return;
-        qxui::input::setIndex(panel, id, index);
-        resync(panel, id);
-      });
+      QObject::connect(box, &QComboBox::activated, this, chooseIndex);
       w = box;
     }
     break;
   case CtrlKind::ListBox: {
     auto *list = new QListWidget(parent);
-    QObject::connect(list, &QListWidget::currentRowChanged, this, [this, panel, id](int index) {
-      if (syncing_ || index < 0)
-        return;
-      qxui::input::setIndex(panel, id, index);
-      resync(panel, id);
-    });
+    QObject::connect(list, &QListWidget::currentRowChanged, this, chooseIndex);
     w = list;
     break;
   }
@@ -818,8 +831,10 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     auto *e = static_cast<QLineEdit *>(w);
     e->setReadOnly(indicator);
     e->setText(decode(c.text, tcs));
-    const int start = ctrlInt(panel, control, ATTR_TEXT_SELECTION_START, static_cast<int>(c.text.size()));
-    const int len = ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH, 0);
+    // Never set, the caret is at the end (where the model inserts typed keys).
+    const int size = static_cast<int>(c.text.size());
+    const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
+    const int len = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0), 0, size - start);
     if (len > 0)
       e->setSelection(start, len);
     else
@@ -831,8 +846,20 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     e->setReadOnly(indicator);
     QString text = decode(c.text, tcs);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (e->toPlainText() != text) {
+    if (e->toPlainText() != text)
       e->setPlainText(text);
+    if (c.attrs.has(ATTR_TEXT_SELECTION_START)) {
+      const int size = static_cast<int>(c.text.size());
+      const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
+      const int end = std::clamp(start + c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0), start, size);
+      auto toWidget = [&c](int pos) {
+        return pos - static_cast<int>(std::count(c.text.begin(), c.text.begin() + pos, '\r'));
+      };
+      QTextCursor cur = e->textCursor();
+      cur.setPosition(toWidget(start));
+      cur.setPosition(toWidget(end), QTextCursor::KeepAnchor);
+      e->setTextCursor(cur);
+    } else {
       e->moveCursor(QTextCursor::End); // appended lines stay in sight
     }
     break;
@@ -1022,7 +1049,18 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
                        vkey == VAL_FWD_DELETE_VKEY || vkey == VAL_LEFT_ARROW_VKEY || vkey == VAL_RIGHT_ARROW_VKEY ||
                        vkey == VAL_HOME_VKEY || vkey == VAL_END_VKEY || vkey == VAL_ENTER_VKEY;
     const int ch = received & VAL_ASCII_KEY_MASK;
-    const bool clipboardEdit = (received & VAL_MENUKEY_MODIFIER) && (ch == 'V' || ch == 'X' || ch == 'Z' || ch == 'Y');
+    const bool ctrl = received & VAL_MENUKEY_MODIFIER;
+    if (ctrl && ch == 'V') {
+      // Pasting is typing the clipboard's text: the model sees each key.
+      const std::string bytes = encode(QGuiApplication::clipboard()->text(), charset);
+      const bool lines = c->kind == CtrlKind::TextBox;
+      for (char b : bytes) {
+        const int key = b == '\n' ? (lines ? VAL_ENTER_VKEY : 0) : static_cast<unsigned char>(b);
+        if ((key >= 0x20 || key == VAL_ENTER_VKEY) && qxui::findControl(panel, control, nullptr))
+          qxui::input::keyPress(panel, control, key);
+      }
+    }
+    const bool clipboardEdit = ctrl && (ch == 'V' || ch == 'X' || ch == 'Z' || ch == 'Y');
     resync(panel, control);
     return edits || clipboardEdit;
   }
