@@ -297,6 +297,9 @@ void View::apply(const std::vector<Change> &changes) {
   for (int p : menuPanels)
     if (panels_.count(p))
       syncMenuBar(p);
+  // Paint now: a batch handed over by ProcessDrawEvents inside a long callback shows at once.
+  // Only paint requests run here, no input and no timers.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 // ---- panels ----------------------------------------------------------------------------------------
