@@ -185,9 +185,9 @@ Demo buildDemo() {
   SetCtrlVal(d.main, d.check, 1);
   const int sq = add(d.main, CTRL_SQUARE_CHECK_BOX, "", 270, 150, 15, 15);
   (void)sq;
-  d.led = add(d.main, CTRL_ROUND_LED, "Online", 290, 480, 18, 18);
+  d.led = add(d.main, CTRL_ROUND_LED, "Online", 272, 480, 18, 18);
   SetCtrlVal(d.main, d.led, 1);
-  const int led2 = add(d.main, CTRL_SQUARE_LED, "Alarm", 290, 540, 18, 18);
+  const int led2 = add(d.main, CTRL_SQUARE_LED, "Alarm", 272, 540, 18, 18);
   SetCtrlAttribute(d.main, led2, ATTR_OFF_COLOR, 0x800000);
 
   d.ring = add(d.main, CTRL_RING, "Baud rate", 130, 290, 120);
@@ -199,7 +199,7 @@ Demo buildDemo() {
   for (int i = 0; i < 4; ++i)
     InsertListItem(d.main, vslide, -1, std::to_string(i).c_str(), i);
   d.list = add(d.main, CTRL_LIST_BOX, "Devices", 180, 290, 180, 80);
-  for (const char *item : {"QX 310 \033 Feeder 1", "QX 320 \033 Feeder 2", "QX 330 \033 Transformer"})
+  for (const char *item : {"40700   \033vlineU L1-N", "40702   \033vlineI L1", "40704   \033vline"})
     InsertListItem(d.main, d.list, -1, item, 0);
   SetCtrlIndex(d.main, d.list, 1);
 
@@ -209,7 +209,7 @@ Demo buildDemo() {
   const int timer = add(d.main, CTRL_TIMER, "", 0, 0);
   SetCtrlAttribute(d.main, timer, ATTR_ENABLED, 0);
 
-  d.child = NewPanel(d.main, "Child panel", 320, 330, 80, 200);
+  d.child = NewPanel(d.main, "Child panel", 330, 330, 70, 200);
   SetPanelAttribute(d.child, ATTR_BACKCOLOR, 0xE0E0FF);
   const int cm = NewCtrl(d.child, CTRL_TEXT_MSG, "Inside the child panel", 10, 10);
   (void)cm;

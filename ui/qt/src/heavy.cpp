@@ -297,12 +297,11 @@ protected:
         }
       }
     }
-    // Cursors: cross hairs.
+    // Cursors: vertical lines at their x.
     for (const qxui::GraphCursor &cur : data.cursors) {
       p.setPen(QPen(color(cur.attrs.getInt(ATTR_CURSOR_COLOR, 0xFFFF00)), 1));
-      const double x = mapX(cur.x, x0, x1), y = mapY(cur.y, y0, y1);
+      const double x = mapX(cur.x, x0, x1);
       p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-      p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     p.setClipping(false);
     p.setPen(Qt::black);

@@ -22,10 +22,13 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextBlock>
 #include <cmath>
+#include <cstring>
 
 #include "internal.h"
 #include "qxm/ui/qtview.h"
@@ -86,6 +89,33 @@ int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TE
 int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
 
 constexpr int kTabBarHeight = 24;
+constexpr const char *kVline = "\033vline";
+
+// List items with the vertical-line escape: the text before it, a line, the text after it.
+class ListColumns final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  int lineX = 0;
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0 || lineX <= 0)
+      return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const QRect r = opt.rect.adjusted(3, 0, -3, 0);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRect(r.left(), r.top(), lineX - 6, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text.left(tab));
+    painter->drawLine(r.left() + lineX - 4, r.top(), r.left() + lineX - 4, r.bottom());
+    painter->drawText(QRect(r.left() + lineX, r.top(), r.width() - lineX, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      text.mid(tab + 1));
+    painter->restore();
+  }
+};
 
 // A tab control: one or two rows of tabs over a framed body on which the active page
 // panel lies (the pages are panels, placed by the view).
@@ -338,7 +368,7 @@ bool View::makePanel(int handle) {
     pv.frame = new QWidget();
     win->setCentralWidget(pv.frame);
   } else {
-    pv.outer = new QWidget(parentFrame);
+    pv.outer = new QFrame(parentFrame);
     pv.title = new QLabel(pv.outer);
     pv.title->setAutoFillBackground(true);
     pv.frame = new QWidget(pv.outer);
@@ -404,6 +434,7 @@ void View::syncPanelGeometry(int handle) {
   bool active = false;
   if (TabBox *box = tabOf(handle, &active)) {
     const QRect body = box->body();
+    static_cast<QFrame *>(pv.outer.data())->setFrameShape(QFrame::NoFrame);
     pv.outer->setGeometry(body);
     pv.title->setVisible(false);
     pv.frame->setGeometry(0, 0, body.width(), body.height());
@@ -419,10 +450,19 @@ void View::syncPanelGeometry(int handle) {
     if (top == VAL_AUTO_CENTER)
       top = (parent->height - h) / 2;
   }
-  pv.outer->setGeometry(left, top - tb, w, h + tb);
-  pv.title->setGeometry(0, 0, w, tb);
+  // The frame lies around the title bar and the client area (whose position the model gives).
+  const qxui::Panel *cp = qxui::findPanel(handle);
+  const int ft = std::clamp(cp && cp->attrs.has(ATTR_FRAME_THICKNESS) ? panelInt(handle, ATTR_FRAME_THICKNESS) : 1, 0, 20);
+  auto *box = static_cast<QFrame *>(pv.outer.data());
+  box->setFrameShape(ft > 0 ? QFrame::Box : QFrame::NoFrame);
+  box->setLineWidth(ft);
+  QPalette fp = box->palette();
+  fp.setColor(QPalette::WindowText, color(cp && cp->attrs.has(ATTR_FRAME_COLOR) ? panelInt(handle, ATTR_FRAME_COLOR) : 0x404040));
+  box->setPalette(fp);
+  pv.outer->setGeometry(left - ft, top - tb - ft, w + 2 * ft, h + tb + 2 * ft);
+  pv.title->setGeometry(ft, ft, w, tb);
   pv.title->setVisible(titleBar);
-  pv.frame->setGeometry(0, tb, w, h);
+  pv.frame->setGeometry(ft, ft + tb, w, h);
 }
 
 void View::syncPanel(int handle, bool children) {
@@ -691,6 +731,7 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     break;
   case CtrlKind::ListBox: {
     auto *list = new QListWidget(parent);
+    list->setItemDelegate(new ListColumns(list));
     QObject::connect(list, &QListWidget::currentRowChanged, this, chooseIndex);
     w = list;
     break;
@@ -926,10 +967,19 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
         box->setEnabled(false);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
       list->clear();
+      auto *columns = dynamic_cast<ListColumns *>(list->itemDelegate());
+      if (columns)
+        columns->lineX = 0;
+      const QFontMetrics fm(list->font());
       for (const qxui::ListItem &item : d->items) {
-        // A vertical-line marker in an item separates columns: shown as a wide gap.
+        // The list's vertical-line escape separates two columns: a line at one x for all rows.
         QString text = decode(item.label, tcs);
-        text.replace(QStringLiteral("\033"), QStringLiteral("    "));
+        const qsizetype at = text.indexOf(QLatin1String(kVline));
+        if (at >= 0) {
+          text.replace(at, static_cast<qsizetype>(std::strlen(kVline)), QLatin1Char('\t'));
+          if (columns)
+            columns->lineX = std::max(columns->lineX, fm.horizontalAdvance(text.left(at)) + 8);
+        }
         list->addItem(new QListWidgetItem(itemIcon(item.image), text));
       }
       list->setCurrentRow(d->index);
