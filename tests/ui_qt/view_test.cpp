@@ -117,7 +117,7 @@ TEST_F(QtView, DemoPanelsRenderToScreenshots) {
   };
   const Shot shots[] = {
       {d.main, "demo-main.png", 640, 420},
-      {d.child, "demo-child.png", 200, 80},
+      {d.child, "demo-child.png", 200, 70},
       {d.heavy, "demo-heavy.png", 720, 470},
       {0, "demo-mainwindow.png", 640, 420},
   };
