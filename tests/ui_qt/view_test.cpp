@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QTabBar>
@@ -564,4 +566,78 @@ TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
   GetCtrlVal(p, box, &text);
   EXPECT_EQ(text, "one\r\ntZwo");
   EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntZwo"));
+}
+
+std::vector<std::string> gDropped;
+int panelEvents(int, int event, void *, int, int eventData2) {
+  gEvents.push_back("panel ev " + std::to_string(event));
+  const char *const *files = nullptr;
+  if (event == EVENT_FILESDROPPED && GetDroppedFiles(eventData2, &files) == 0)
+    for (; *files; ++files)
+      gDropped.emplace_back(*files);
+  return 0;
+}
+
+int swallowRightClicks(int, int control, int event, void *, int, int) {
+  gEvents.push_back("ctrl " + std::to_string(control) + " ev " + std::to_string(event));
+  return event == EVENT_RIGHT_CLICK;
+}
+
+TEST_F(QtView, MouseDropsCursorsAndSplittersGoThroughTheModel) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, panelEvents);
+  EnableDragAndDrop(p);
+  SetPanelAttribute(p, ATTR_DROP_FILES, 1);
+  const int left = NewCtrl(p, CTRL_TEXT_BOX, "", 10, 10);
+  SetCtrlAttribute(p, left, ATTR_WIDTH, 100);
+  SetCtrlAttribute(p, left, ATTR_CALLBACK_FUNCTION_POINTER, swallowRightClicks);
+  const int split = NewCtrl(p, CTRL_SPLITTER, "", 10, 115);
+  SetCtrlAttribute(p, split, ATTR_WIDTH, 6);
+  SetCtrlAttribute(p, split, ATTR_HEIGHT, 150);
+  AddCtrlToSplitter(p, split, VAL_ANCHOR_LEFT, left);
+  QWidget *bar = shownWidget<QWidget>(p, split);
+  ASSERT_NE(bar, nullptr);
+
+  // A right click reaches the callback, which swallows it.
+  QWidget *box = qv::controlWidget(p, left);
+  QTest::mouseClick(box, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(left) + " ev 5"), gEvents.end());
+
+  // Dragging the splitter 40 px to the right: the model moves it and the box follows.
+  auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, bar->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
+    QCoreApplication::sendEvent(bar, &e);
+  };
+  send(QEvent::MouseButtonPress, QPoint(3, 50), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(43, 50), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(43, 50), Qt::NoButton);
+  settle();
+  int at = 0, width = 0;
+  GetCtrlAttribute(p, split, ATTR_LEFT, &at);
+  GetCtrlAttribute(p, left, ATTR_WIDTH, &width);
+  EXPECT_EQ(at, 155);
+  EXPECT_EQ(width, 140);
+  EXPECT_EQ(bar->x(), 155);
+  EXPECT_EQ(box->width(), 140);
+
+  // Files dropped on the panel.
+  gDropped.clear();
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.qxd"))});
+  QWidget *frame = qv::panelWidget(p);
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(frame, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(frame, &drop);
+  EXPECT_EQ(gDropped, std::vector<std::string>{"/tmp/a b.qxd"});
+
+  // The busy cursor is the application's while the model says so.
+  SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
+  settle();
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  SetMouseCursor(VAL_DEFAULT_CURSOR);
+  settle();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
