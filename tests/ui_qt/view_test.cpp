@@ -97,11 +97,14 @@ std::size_t colours(const QImage &image) {
   return seen.size();
 }
 
-// Answers the next modal dialog by clicking the button of the given role.
-void answerNextDialog(QMessageBox::StandardButton button) {
-  QTimer::singleShot(50, [button] {
+// Answers the next modal dialog by clicking the button of the given role; *text receives the
+// dialog's message.
+void answerNextDialog(QMessageBox::StandardButton button, QString *text = nullptr) {
+  QTimer::singleShot(50, [button, text] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    if (text)
+      *text = box->text();
     box->button(button)->click();
   });
 }
@@ -332,8 +335,15 @@ TEST_F(QtView, ModalPopupsAnswerFromRealDialogs) {
   EXPECT_EQ(ConfirmPopup("Delete", "Delete the device?"), 1);
   answerNextDialog(QMessageBox::No);
   EXPECT_EQ(ConfirmPopup("Delete", "Delete the device?"), 0);
-  answerNextDialog(QMessageBox::Ok);
+  QString shown;
+  answerNextDialog(QMessageBox::Ok, &shown);
   EXPECT_EQ(MessagePopup("Note", "Done \xe4"), 0);
+  EXPECT_EQ(shown, QString::fromUtf8("Done ä"));
+  // Popups speak the character set of the panel the user works in.
+  SetPanelAttribute(p, ATTR_TITLE_CHARSET, VAL_CHARSET_CYRILLIC);
+  answerNextDialog(QMessageBox::Yes, &shown);
+  EXPECT_EQ(ConfirmPopup("?", "\xc4\xe0?"), 1);
+  EXPECT_EQ(shown, QString::fromUtf8("Да?"));
   // A deferred call posted before the loop runs in it and can end it.
   PostDeferredCall(postQuit, nullptr);
   EXPECT_EQ(RunUserInterface(), 3);

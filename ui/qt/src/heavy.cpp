@@ -306,6 +306,18 @@ protected:
     p.setClipping(false);
     p.setPen(Qt::black);
     p.drawRect(area.adjusted(0, 0, -1, -1));
+    // Axis names: the x axis's below its numbers, the y axis's turned up along the left edge.
+    if (!xa.name.empty())
+      p.drawText(QRect(area.left(), area.bottom() + 16, area.width(), 14), Qt::AlignHCenter,
+                 decode(xa.name, xa.attrs.getInt(ATTR_XNAME_CHARSET, VAL_CHARSET_DEFAULT)));
+    if (!ya.name.empty()) {
+      p.save();
+      p.translate(2, area.center().y());
+      p.rotate(-90);
+      p.drawText(QRect(-area.height() / 2, 0, area.height(), 14), Qt::AlignHCenter,
+                 decode(ya.name, ya.attrs.getInt(ATTR_YNAME_CHARSET, VAL_CHARSET_DEFAULT)));
+      p.restore();
+    }
   }
 
   // A click in the plot area moves the first cursor there.
@@ -397,7 +409,7 @@ private:
 
 QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) {
   if (cell.type == VAL_CELL_STRING)
-    return decode(cell.text, VAL_CHARSET_DEFAULT);
+    return decode(cell.text, ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT));
   if (cell.type == VAL_CELL_PICTURE)
     return {};
   int precision = 2;
@@ -420,6 +432,7 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
   t->setRowCount(rows);
   t->setColumnCount(cols);
   const int control = c.id;
+  const int tcs = ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT);
   t->horizontalHeader()->setVisible(c.attrs.getInt(ATTR_COLUMN_LABELS_VISIBLE, 1) != 0);
   const int rowLabels = ctrlInt(panel, control, ATTR_ROW_LABELS_WIDTH, 0);
   t->verticalHeader()->setVisible(rowLabels > 0);
@@ -435,13 +448,13 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
     t->setColumnWidth(col - 1, d->columnWidth(col));
     std::string label;
     GetTableColumnAttribute(panel, control, col, ATTR_LABEL_TEXT, &label);
-    t->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(label.empty() ? QString::number(col) : decode(label)));
+    t->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(label.empty() ? QString::number(col) : decode(label, tcs)));
   }
   for (int row = 1; row <= rows; ++row) {
     t->setRowHeight(row - 1, d->rowHeight(row));
     std::string label;
     GetTableRowAttribute(panel, control, row, ATTR_LABEL_TEXT, &label);
-    t->setVerticalHeaderItem(row - 1, new QTableWidgetItem(label.empty() ? QString::number(row) : decode(label)));
+    t->setVerticalHeaderItem(row - 1, new QTableWidgetItem(label.empty() ? QString::number(row) : decode(label, tcs)));
   }
   const bool tableIndicator = c.mode == VAL_INDICATOR;
   for (int row = 1; row <= rows; ++row)
@@ -531,7 +544,7 @@ QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
       int type = VAL_CELL_NUMERIC;
       GetTableCellAttribute(panel, id, at, ATTR_CELL_TYPE, &type);
       if (type == VAL_CELL_STRING) {
-        qxui::input::editTableCell(panel, id, at, encode(item->text()));
+        qxui::input::editTableCell(panel, id, at, encode(item->text(), ctrlInt(panel, id, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT)));
       } else {
         bool ok = false;
         const double v = QLocale::c().toDouble(item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
