@@ -424,6 +424,16 @@ int cellInt(int panel, int control, Point at, int attribute, int fallback) {
   return GetTableCellAttribute(panel, control, at, attribute, &v) < 0 ? fallback : v;
 }
 
+void setHeader(QTableWidget *t, Qt::Orientation o, int index, const QString &text) {
+  QTableWidgetItem *h = o == Qt::Horizontal ? t->horizontalHeaderItem(index) : t->verticalHeaderItem(index);
+  if (h && h->text() == text)
+    return;
+  if (o == Qt::Horizontal)
+    t->setHorizontalHeaderItem(index, new QTableWidgetItem(text));
+  else
+    t->setVerticalHeaderItem(index, new QTableWidgetItem(text));
+}
+
 void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
   const auto *d = c.as<qxui::TableData>();
   if (!d)
@@ -448,13 +458,13 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
     t->setColumnWidth(col - 1, d->columnWidth(col));
     std::string label;
     GetTableColumnAttribute(panel, control, col, ATTR_LABEL_TEXT, &label);
-    t->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(label.empty() ? QString::number(col) : decode(label, tcs)));
+    setHeader(t, Qt::Horizontal, col - 1, label.empty() ? QString::number(col) : decode(label, tcs));
   }
   for (int row = 1; row <= rows; ++row) {
     t->setRowHeight(row - 1, d->rowHeight(row));
     std::string label;
     GetTableRowAttribute(panel, control, row, ATTR_LABEL_TEXT, &label);
-    t->setVerticalHeaderItem(row - 1, new QTableWidgetItem(label.empty() ? QString::number(row) : decode(label, tcs)));
+    setHeader(t, Qt::Vertical, row - 1, label.empty() ? QString::number(row) : decode(label, tcs));
   }
   const bool tableIndicator = c.mode == VAL_INDICATOR;
   for (int row = 1; row <= rows; ++row)
@@ -463,9 +473,14 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
       if (!cell)
         continue;
       const Point at{col, row};
-      auto *item = new QTableWidgetItem(cellText(panel, control, *cell, at));
-      if (cell->type == VAL_CELL_PICTURE)
-        item->setData(Qt::DecorationRole, QPixmap::fromImage(toImage(cell->image)));
+      // Items are updated in place: an editor open on another cell stays open.
+      QTableWidgetItem *item = t->item(row - 1, col - 1);
+      if (!item) {
+        item = new QTableWidgetItem();
+        t->setItem(row - 1, col - 1, item);
+      }
+      item->setText(cellText(panel, control, *cell, at));
+      item->setData(Qt::DecorationRole, cell->type == VAL_CELL_PICTURE ? QVariant(QPixmap::fromImage(toImage(cell->image))) : QVariant());
       item->setForeground(color(cellInt(panel, control, at, ATTR_TEXT_COLOR, 0)));
       item->setBackground(color(cellInt(panel, control, at, ATTR_TEXT_BGCOLOR, 0xFFFFFF)));
       QFont f = t->font();
@@ -487,7 +502,6 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
                !cellInt(panel, control, at, ATTR_NO_EDIT_TEXT, 0))
         flags |= Qt::ItemIsEditable;
       item->setFlags(flags);
-      t->setItem(row - 1, col - 1, item);
     }
   if (d->active.x > 0 && d->active.y > 0)
     t->setCurrentCell(d->active.y - 1, d->active.x - 1);

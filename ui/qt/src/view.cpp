@@ -874,7 +874,8 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
   case CtrlKind::String: {
     auto *e = static_cast<QLineEdit *>(w);
     e->setReadOnly(indicator);
-    e->setText(decode(c.text, tcs));
+    if (const QString t = decode(c.text, tcs); e->text() != t)
+      e->setText(t);
     // Never set, the caret is at the end (where the model inserts typed keys).
     const int size = static_cast<int>(c.text.size());
     const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
@@ -959,18 +960,25 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
       s->setValue(std::max(0, d->index));
       s->setEnabled(s->isEnabled() && !indicator);
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-      box->clear();
-      for (const qxui::ListItem &item : d->items)
-        box->addItem(itemIcon(item.image), decode(item.label, tcs));
+      // Items are rebuilt only when they changed: an open list stays open while values tick.
+      bool same = box->count() == static_cast<int>(d->items.size());
+      for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == decode(d->items[static_cast<std::size_t>(i)].label, tcs) &&
+               box->itemData(i).toInt() == d->items[static_cast<std::size_t>(i)].image;
+      if (!same) {
+        box->clear();
+        for (const qxui::ListItem &item : d->items)
+          box->addItem(itemIcon(item.image), decode(item.label, tcs), item.image);
+      }
       box->setCurrentIndex(d->index);
       if (indicator)
         box->setEnabled(false);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-      list->clear();
       auto *columns = dynamic_cast<ListColumns *>(list->itemDelegate());
       if (columns)
         columns->lineX = 0;
       const QFontMetrics fm(list->font());
+      QStringList texts;
       for (const qxui::ListItem &item : d->items) {
         // The list's vertical-line escape separates two columns: a line at one x for all rows.
         QString text = decode(item.label, tcs);
@@ -980,7 +988,20 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
           if (columns)
             columns->lineX = std::max(columns->lineX, fm.horizontalAdvance(text.left(at)) + 8);
         }
-        list->addItem(new QListWidgetItem(itemIcon(item.image), text));
+        texts << text;
+      }
+      bool same = list->count() == texts.size();
+      for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == texts[i] &&
+               list->item(i)->data(Qt::UserRole).toInt() == d->items[static_cast<std::size_t>(i)].image;
+      if (!same) {
+        list->clear();
+        for (int i = 0; i < texts.size(); ++i) {
+          const int image = d->items[static_cast<std::size_t>(i)].image;
+          auto *item = new QListWidgetItem(itemIcon(image), texts[i]);
+          item->setData(Qt::UserRole, image);
+          list->addItem(item);
+        }
       }
       list->setCurrentRow(d->index);
     }
