@@ -88,6 +88,11 @@ struct PrintSandbox {
   }
 };
 
+// Screenshots of each platform (offscreen, xcb under Xvfb) in a folder of their own.
+std::string screenshotDir() {
+  return std::string(QXM_SCREENSHOT_DIR) + "/" + QGuiApplication::platformName().toStdString();
+}
+
 // Distinct colours of an image: a blank or one-colour picture has very few.
 std::size_t colours(const QImage &image) {
   std::set<QRgb> seen;
@@ -114,7 +119,7 @@ void answerNextDialog(QMessageBox::StandardButton button, QString *text = nullpt
 TEST_F(QtView, DemoPanelsRenderToScreenshots) {
   const qxdemo::Demo d = qxdemo::buildDemo();
   settle();
-  fs::create_directories(QXM_SCREENSHOT_DIR);
+  fs::create_directories(screenshotDir());
   struct Shot {
     int panel;
     const char *file;
@@ -128,7 +133,7 @@ TEST_F(QtView, DemoPanelsRenderToScreenshots) {
   };
   for (const Shot &s : shots) {
     SCOPED_TRACE(s.file);
-    const std::string path = std::string(QXM_SCREENSHOT_DIR) + "/" + s.file;
+    const std::string path = screenshotDir() + "/" + s.file;
     fs::remove(path);
     ASSERT_EQ(qv::screenshot(s.panel, path), 0);
     QImage image(QString::fromStdString(path));
@@ -137,7 +142,7 @@ TEST_F(QtView, DemoPanelsRenderToScreenshots) {
     EXPECT_GE(image.height(), s.minHeight);
     EXPECT_GT(colours(image), 20u); // text, frames, colours: not a blank area
   }
-  EXPECT_EQ(qv::screenshot(12345, std::string(QXM_SCREENSHOT_DIR) + "/none.png"), UIEInvalidPanel);
+  EXPECT_EQ(qv::screenshot(12345, screenshotDir() + "/none.png"), UIEInvalidPanel);
   EXPECT_LT(qv::screenshot(d.main, "/nonexistent-folder/x.png"), 0);
 }
 
@@ -350,8 +355,8 @@ TEST_F(QtView, ModalPopupsAnswerFromRealDialogs) {
 }
 
 TEST_F(QtView, ScreenshotFromTheEnvironmentQuitsTheLoop) {
-  const std::string path = std::string(QXM_SCREENSHOT_DIR) + "/env-screenshot.png";
-  fs::create_directories(QXM_SCREENSHOT_DIR);
+  const std::string path = screenshotDir() + "/env-screenshot.png";
+  fs::create_directories(screenshotDir());
   fs::remove(path);
   unsetenv("QXM_SCREENSHOT");
   EXPECT_EQ(qv::armScreenshotFromEnvironment(0), 0);
