@@ -498,6 +498,14 @@ void View::syncPanel(int handle, bool children) {
     pv.frame->unsetCursor();
   const bool popup = panelInt(handle, ATTR_POPUP, 0) != 0;
   if (pv.window) {
+    // A window without a title bar (the start-up splash) has no frame at all.
+    const bool frameless = panelInt(handle, ATTR_TITLEBAR_VISIBLE, 1) == 0;
+    if (pv.window->windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
+      const bool was = pv.window->isVisible();
+      pv.window->setWindowFlag(Qt::FramelessWindowHint, frameless); // hides the window
+      if (was)
+        pv.window->show();
+    }
     const Qt::WindowModality modality = popup ? Qt::ApplicationModal : Qt::NonModal;
     if (pv.window->windowModality() != modality) {
       const bool was = pv.window->isVisible();
