@@ -427,8 +427,11 @@ void View::syncPanelGeometry(int handle) {
       if (top == VAL_AUTO_CENTER)
         top = screen.top() + (screen.height() - h - menuH) / 2;
     }
-    pv.window->resize(w, h + menuH);
-    pv.window->move(left, top - menuH);
+    // Client-area geometry (the menu bar lies above the panel's client area), so that a
+    // move by the user reports the same coordinates back.
+    const QRect g(left, top - menuH, w, h + menuH);
+    if (pv.window->geometry() != g)
+      pv.window->setGeometry(g);
     return;
   }
   bool active = false;
