@@ -2,7 +2,10 @@
 #include "qxm/host/help.h"
 
 #include "qxm/core/lang.h"
+#include "qxm/abi/errors.h"
+#include "qxm/host/report.h"
 #include "qxm/host/sprach.h"
+#include "qxm/sys/shell.h"
 
 #include <fstream>
 #include <system_error>
@@ -90,9 +93,15 @@ int hlpContents(const fs::path &folder) {
 }
 
 int hlpShowExplorer(const std::string &target, int /*panel*/) {
-  if (target.empty() || !st().opener)
-    return kSprachMissing;
-  return st().opener(target);
+  if (target.empty())
+    return QXM_ERR_BAD_PARAMETER;
+  if (st().opener)
+    return st().opener(target);
+  const qxm::sys::Status opened = qxm::sys::openWithDesktop(target);
+  if (opened)
+    return 0;
+  reportErrorString(QXM_ERR_SOFTWARE, opened.error().c_str());
+  return QXM_ERR_SOFTWARE;
 }
 
 std::string hlpHomepage() {
@@ -107,14 +116,14 @@ std::string hlpHomepage() {
   return line.substr(first, last - first + 1);
 }
 
-int m_Inhalt() {
+int hlpShowContents() {
   hlpSetLanguage();
   return hlpContents({});
 }
 
-int m_Homepage() {
+int hlpOpenHomepage() {
   const std::string address = hlpHomepage();
-  return address.empty() ? kSprachMissing : hlpShowExplorer(address, 0);
+  return address.empty() ? QXM_ERR_FILE_MISSING : hlpShowExplorer(address, 0);
 }
 
 void hlpSetOpener(HlpOpener opener) { st().opener = std::move(opener); }

@@ -4,6 +4,7 @@
 #include "qxm/core/lang_file.h"
 #include "qxm/core/words.h"
 #include "qxm/host/err.h"
+#include "qxm/sys/language.h"
 
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,7 @@ struct State {
   WordTable words;
   WordTable names;
   int menuBar = -1;
+  fs::path folder;
   void (*refresh)() = nullptr;
   SprachMenuHooks hooks;
   std::function<int()> systemLanguage;
@@ -37,8 +39,6 @@ State &st() {
   static State s;
   return s;
 }
-
-int defaultSystemLanguage() { return kLangEnglish; }
 
 // Reads a whole file: -1 when it is missing or empty, -2 when it cannot be read.
 int readWhole(const fs::path &path, std::string &out) {
@@ -81,7 +81,7 @@ int sprachVorhanden(const fs::path &folder) {
 }
 
 int sprachWindowsLangID() {
-  const int id = st().systemLanguage ? st().systemLanguage() : defaultSystemLanguage();
+  const int id = st().systemLanguage ? st().systemLanguage() : qxm::sys::systemLanguageId();
   return id & kLangIdMask;
 }
 
@@ -117,6 +117,7 @@ int sprachChangeLanguage(int langId, const fs::path &folder) {
 
 int sprachInit(int langId, int panel, int menuItem, void (*refresh)(), const fs::path &folder) {
   st().refresh = refresh;
+  st().folder = folder;
   int rc = sprachLoadIdNames(folder);
   if (rc < 0)
     return rc;
@@ -223,6 +224,7 @@ void sprachClose() {
 
 void sprachSetMenuHooks(SprachMenuHooks hooks) { st().hooks = std::move(hooks); }
 int sprachMenubar() { return st().menuBar; }
+const fs::path &sprachFolder() { return st().folder; }
 void (*sprachRefreshCallback())() { return st().refresh; }
 
 namespace {

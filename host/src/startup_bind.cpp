@@ -1,13 +1,38 @@
+#include "qxm/host/datei.h"
+#include "qxm/host/driver.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
+#include "qxm/host/interface.h"
+#include "qxm/host/plugintable.h"
 #include "qxm/host/report.h"
 #include "qxm/host/sprach.h"
+#include "qxm/host/serial.h"
 #include "qxm/host/startup.h"
+
+#include <system_error>
 
 namespace qxm::host {
 
 void bindStartupServices() {
   StartupServices &sv = startupServices();
+  sv.deviceGetInstalledDevices = [] { return DeviceGetInstalledDevices(); };
+  sv.installedDevicesCount = [] { return InstalledDevicesCount; };
+  sv.singleInstalledDeviceType = [] { return SingleInstalledDeviceType; };
+  sv.deviceGetName = [](int deviceID) {
+    const char *name = DeviceGetName(deviceID);
+    return std::string(name != nullptr ? name : "");
+  };
+  sv.deviceCloseDlls = [] { deviceCloseDlls(); };
+  // The interface menu goes under the Options menu once the main window's menus exist.
+  sv.serialInit = [](int panel, int menuBar) { return SerialInit(InterfaceType, panel, menuBar, 0, 0); };
+  sv.serialCloseDll = [] { SerialCloseDll(); };
+  sv.settingsFileExists = [] {
+    char path[260] = {};
+    if (GetSettingFileName(0, path) < 0)
+      return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+  };
   sv.sprachInit = [](int panel, const std::filesystem::path &folder) {
     hlpSetProgramFolder(folder);
     return sprachInit(-1, panel, 0, nullptr, folder);

@@ -99,6 +99,20 @@ TEST(TimeStamp, FileTimeBothWays) {
   EXPECT_EQ(timeFileTimeToStamp(&ft), 0xFFFFFFFFu);
 }
 
+TEST(TimeStamp, MenuMarks) {
+  int utc = -1, local = -1;
+  EXPECT_TRUE(timeMenuMarks(kTimeZoneUtc, &utc, &local));
+  EXPECT_EQ(utc, 1);
+  EXPECT_EQ(local, 0);
+  EXPECT_TRUE(timeMenuMarks(kTimeZoneLocal, &utc, &local));
+  EXPECT_EQ(utc, 0);
+  EXPECT_EQ(local, 1);
+  utc = local = 7;
+  EXPECT_FALSE(timeMenuMarks(2, &utc, &local));
+  EXPECT_EQ(utc, 7);
+  EXPECT_EQ(local, 7);
+}
+
 // Pins the process's time zone for one test and restores the old one after it.
 class PinnedZone : public ::testing::Test {
 protected:

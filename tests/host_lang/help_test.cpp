@@ -74,7 +74,7 @@ TEST_F(Help, OpensTheTopicPageOfTheCurrentLanguage) {
   EXPECT_EQ(hlpDisplay({}, 1001), 0);
   EXPECT_EQ(hlpDisplay({}, 1027), 0); // not in French: the French index
   EXPECT_EQ(hlpDisplay("Doku/Help_ENGLISH", 1027), 0);
-  EXPECT_EQ(m_Inhalt(), 0);
+  EXPECT_EQ(hlpShowContents(), 0);
   EXPECT_EQ(opened, (std::vector<std::string>{page("ENGLISH", "1001.html"), page("FRENCH", "1001.html"),
                                               page("FRENCH", "index.html"), page("ENGLISH", "1027.html"),
                                               page("FRENCH", "index.html")}));
@@ -90,7 +90,7 @@ TEST_F(Help, MissingPagesOpenNothing) {
 TEST_F(Help, HandsAddressesToTheOpenerAsOneArgument) {
   const std::string odd = "http://host/a b;$(rm -rf x)`id`&c=\"q\"";
   EXPECT_EQ(hlpShowExplorer(odd, 3), 0);
-  EXPECT_EQ(hlpShowExplorer("", 0), -1);
+  EXPECT_EQ(hlpShowExplorer("", 0), QXM_ERR_BAD_PARAMETER);
   EXPECT_EQ(opened, std::vector<std::string>{odd});
   hlpSetOpener([](const std::string &) { return -5; });
   EXPECT_EQ(hlpShowExplorer("x", 0), -5);
@@ -98,12 +98,12 @@ TEST_F(Help, HandsAddressesToTheOpenerAsOneArgument) {
 
 TEST_F(Help, HomepageComesFromItsFile) {
   EXPECT_EQ(hlpHomepage(), "");
-  EXPECT_EQ(m_Homepage(), -1);
+  EXPECT_EQ(hlpOpenHomepage(), QXM_ERR_FILE_MISSING);
   dir.write("Doku/homepage.txt", " \r\n");
   EXPECT_EQ(hlpHomepage(), "");
   dir.write("Doku/homepage.txt", "  https://example.org/qxm \r\nsecond line\r\n");
   EXPECT_EQ(hlpHomepage(), "https://example.org/qxm");
-  EXPECT_EQ(m_Homepage(), 0);
+  EXPECT_EQ(hlpOpenHomepage(), 0);
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/qxm"});
 }
 

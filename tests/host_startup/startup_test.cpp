@@ -1,4 +1,4 @@
-#include "qxm/host/startup.h"
+#include "startup_fixture.h"
 
 #include "qxm/host/bus.h"
 #include "qxm/host/report.h"
@@ -32,9 +32,8 @@ void touch(const fs::path &path, const std::string &content = "x") {
   std::ofstream(path) << content;
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public qxm::test::StartupFolders {
 protected:
-  fs::path root, program, data;
   std::vector<std::string> calls;
   // Results the recorded slots give, by name (0 when not listed).
   std::vector<std::pair<std::string, int>> results;
@@ -55,18 +54,8 @@ protected:
   }
 
   void SetUp() override {
-    char pattern[] = "/tmp/qxm-startup-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
-    program = root / "program";
-    fs::create_directories(program);
-    setenv("QXM_DATA_DIR", (root / "data").c_str(), 1);
-    data = root / "data" / "Brelvik AG" / "QX-Manager";
-    qxm::sys::setProgramFolderOverride(program);
-    resetStartupState();
-
+    StartupFolders::SetUp();
     StartupServices &sv = startupServices();
-    sv = StartupServices{};
     sv.deviceGetInstalledDevices = rec("DeviceGetInstalledDevices");
     sv.installedDevicesCount = rec("installedDevicesCount");
     sv.singleInstalledDeviceType = rec("singleInstalledDeviceType");
@@ -117,7 +106,6 @@ protected:
     sv.hlpClose = rec("hlpClose");
 
     StartupPlatform &ui = startupPlatform();
-    ui = StartupPlatform{};
     ui.initialise = rec("initialise");
     ui.displayPanel = [this](int panel) {
       calls.push_back("DisplayPanel " + std::to_string(panel));
@@ -155,15 +143,6 @@ protected:
     };
     ui.stopSplashTimer = rec("StopSplashTimer");
     ui.splashDelay = rec("Delay");
-  }
-  void TearDown() override {
-    reportClose();
-    startupServices() = StartupServices{};
-    startupPlatform() = StartupPlatform{};
-    resetStartupState();
-    qxm::sys::setProgramFolderOverride({});
-    unsetenv("QXM_DATA_DIR");
-    fs::remove_all(root);
   }
   std::vector<std::string> logSteps() const {
     std::vector<std::string> out;

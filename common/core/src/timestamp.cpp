@@ -120,6 +120,14 @@ TimeStamp timeGetUtcTimeStamp(TimeStamp stamp) {
   return timeZone == kTimeZoneLocal ? timeLocalToUtc(stamp) : stamp;
 }
 
+bool timeMenuMarks(int zone, int *utcChecked, int *localChecked) {
+  if (zone != kTimeZoneUtc && zone != kTimeZoneLocal)
+    return false;
+  *utcChecked = zone == kTimeZoneUtc ? 1 : 0;
+  *localChecked = zone == kTimeZoneLocal ? 1 : 0;
+  return true;
+}
+
 void timeStampToFileTime(TimeStamp stamp, FileTime *ft) {
   const std::uint64_t value = static_cast<std::uint64_t>(stamp) * 10000000ULL + kFileTimeOf1970;
   ft->low = static_cast<std::uint32_t>(value & 0xFFFFFFFFULL);

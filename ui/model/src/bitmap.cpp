@@ -419,9 +419,6 @@ int newBitmapId(ImageRef image) {
   return id;
 }
 
-void resetSurfaces();
-void resetMetaFonts();
-
 } // namespace kinds
 
 namespace detail {
@@ -449,6 +446,7 @@ void resetKinds() {
   s.heldIds.clear();
   kinds::resetSurfaces();
   kinds::resetMetaFonts();
+  kinds::resetTables();
 }
 
 } // namespace detail

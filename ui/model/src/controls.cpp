@@ -202,17 +202,6 @@ int findItem(const Control &c, const AttrValue &v, int *index) {
   return UIEValueOutOfRange;
 }
 
-int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
-  *out = Scalar{};
-  if (c.dataType == VAL_STRING) {
-    if (v.kind() != AttrValue::Kind::Text)
-      return UIEDataTypeMismatch;
-    out->kind = Scalar::Kind::Text;
-    out->text = v.asText();
-    return 0;
-  }
-  return numberForDataType(c.dataType, v, &out->number);
-}
 
 void armTimerNow(Control &c) {
   if (auto *t = c.as<TimerData>()) {
@@ -227,6 +216,18 @@ void armTimerNow(Control &c) {
 
 namespace detail {
 void armTimer(Control &c) { armTimerNow(c); }
+
+int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
+  *out = Scalar{};
+  if (c.dataType == VAL_STRING) {
+    if (v.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    out->kind = Scalar::Kind::Text;
+    out->text = v.asText();
+    return 0;
+  }
+  return numberForDataType(c.dataType, v, &out->number);
+}
 } // namespace detail
 
 const StyleInfo *styleInfo(int style) {

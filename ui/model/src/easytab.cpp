@@ -67,19 +67,13 @@ int EasyTab_ConvertFromCanvas(int panel, int canvas) {
   auto t = std::make_unique<TabData>();
   t->attached = true;
   c->data = std::move(t);
-  // The views replace the canvas's widget by a tab widget of the same id.
-  noteChange(Change::What::CtrlDiscarded, panel, canvas);
-  noteChange(Change::What::CtrlCreated, panel, canvas);
+  // The views rebuild a control's widget when its style changes.
+  noteChange(Change::What::CtrlAttribute, panel, canvas, ATTR_CTRL_STYLE);
   return canvas;
 }
 
 int EasyTab_AddPanels(int panel, int tab, int row, ...) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = attachedTab(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(attachedTab, panel, tab)
   if (row != 1 && row != 2)
     return UIEValueOutOfRange;
   va_list ap;
@@ -98,12 +92,7 @@ int EasyTab_AddPanels(int panel, int tab, int row, ...) {
 }
 
 int EasyTab_RemovePanel(int panel, int tab, int page) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = attachedTab(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(attachedTab, panel, tab)
   int i = pageIndex(*t, page);
   if (i < 0)
     return UIEInvalidPanel;
@@ -118,12 +107,7 @@ int EasyTab_RemovePanel(int panel, int tab, int page) {
 }
 
 int EasyTab_SetAttribute(int panel, int tab, int attribute, AttrValue value) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = attachedTab(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(attachedTab, panel, tab)
   if (attribute != EASYTAB_ATTR_ACTIVE_PANEL)
     return UIEInvalidAttribute;
   int page;
@@ -138,12 +122,7 @@ int EasyTab_SetAttribute(int panel, int tab, int attribute, AttrValue value) {
 int EasyTab_GetAttribute(int panel, int tab, int attribute, OutValue value) {
   if (!value.target())
     return UIENullPointer;
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = attachedTab(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(attachedTab, panel, tab)
   switch (attribute) {
   case EASYTAB_ATTR_ACTIVE_PANEL:
     return writeNumber(value, t->active >= 0 ? t->pages[static_cast<std::size_t>(t->active)].panel : 0);
@@ -190,12 +169,7 @@ int EasyTab_GetTabAttribute(int panel, int tab, int page, int attribute, OutValu
 }
 
 int EasyTab_SetBounds(int panel, int tab, int kind, Rect bounds) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = attachedTab(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(attachedTab, panel, tab)
   if (bounds.height < -1 || bounds.width < -1)
     return UIEValueOutOfRange;
   auto it = std::find_if(t->bounds.begin(), t->bounds.end(), [&](auto &b) { return b.first == kind; });
@@ -215,12 +189,7 @@ int EasyTab_SetBounds(int panel, int tab, int kind, Rect bounds) {
 
 namespace qxui::input {
 int setEasyTabPage(int panel, int tab, int pagePanel) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = attachedTab(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(attachedTab, panel, tab)
   int i = pageIndex(*t, pagePanel);
   return i < 0 ? UIEInvalidPanel : userActivate(panel, tab, i);
 }

@@ -210,11 +210,7 @@ int moveGraphCursor(int panel, int graph, int cursor, double x, double y) {
     return rc;
   if ((rc = SetGraphCursor(panel, graph, cursor, x, y)) < 0)
     return rc;
-  dispatchCtrlEvent(panel, graph, EVENT_VAL_CHANGED, cursor, 0);
-  Control *c = findControl(panel, graph, nullptr);
-  if (c && c->mode == VAL_HOT)
-    dispatchCtrlEvent(panel, graph, EVENT_COMMIT, cursor, 0);
-  return finishInput(0);
+  return finishInput(userChanged(panel, graph, cursor, 0));
 }
 } // namespace input
 
@@ -223,31 +219,9 @@ int moveGraphCursor(int panel, int graph, int cursor, double x, double y) {
 using namespace qxui;
 using namespace qxui::kinds;
 
-int PlotXY(int panel, int graph, const void *xArray, const void *yArray, int count, int xDataType,
-           int yDataType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int color) {
-  if (count < 0 || count > kMaxPoints)
-    return UIEValueOutOfRange;
-  if (count > 0 && (!xArray || !yArray))
-    return UIENullPointer;
-  int rc = checkStyles(plotStyle, pointStyle, lineStyle, pointFrequency);
-  if (rc < 0)
-    return rc;
-  int err = 0;
-  if (!findControl(panel, graph, &err))
-    return err;
-  GraphPlot plot;
-  if ((rc = readArray(xArray, count, xDataType, &plot.x)) < 0 || (rc = readArray(yArray, count, yDataType, &plot.y)) < 0)
-    return rc;
-  plot.plotStyle = plotStyle;
-  plot.pointStyle = pointStyle;
-  plot.lineStyle = lineStyle;
-  plot.pointFrequency = pointFrequency;
-  plot.color = color;
-  return addPlot(panel, graph, std::move(plot));
-}
-
-int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, int plotStyle,
-          int pointStyle, int lineStyle, int pointFrequency, int color) {
+// One plot; xArray NULL: x is the point's index.
+static int plot(int panel, int graph, const void *xArray, int xDataType, const void *yArray, int yDataType,
+                int count, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int color) {
   if (count < 0 || count > kMaxPoints)
     return UIEValueOutOfRange;
   if (count > 0 && !yArray)
@@ -258,15 +232,30 @@ int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, in
   int err = 0;
   if (!findControl(panel, graph, &err))
     return err;
-  GraphPlot plot;
-  if ((rc = readArray(yArray, count, yDataType, &plot.y)) < 0)
+  GraphPlot pl;
+  if ((xArray && (rc = readArray(xArray, count, xDataType, &pl.x)) < 0) ||
+      (rc = readArray(yArray, count, yDataType, &pl.y)) < 0)
     return rc;
-  plot.plotStyle = plotStyle;
-  plot.pointStyle = pointStyle;
-  plot.lineStyle = lineStyle;
-  plot.pointFrequency = pointFrequency;
-  plot.color = color;
-  return addPlot(panel, graph, std::move(plot));
+  pl.plotStyle = plotStyle;
+  pl.pointStyle = pointStyle;
+  pl.lineStyle = lineStyle;
+  pl.pointFrequency = pointFrequency;
+  pl.color = color;
+  return addPlot(panel, graph, std::move(pl));
+}
+
+int PlotXY(int panel, int graph, const void *xArray, const void *yArray, int count, int xDataType,
+           int yDataType, int plotStyle, int pointStyle, int lineStyle, int pointFrequency, int color) {
+  if (count > 0 && !xArray)
+    return UIENullPointer;
+  return plot(panel, graph, xArray, xDataType, yArray, yDataType, count, plotStyle, pointStyle, lineStyle,
+              pointFrequency, color);
+}
+
+int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, int plotStyle,
+          int pointStyle, int lineStyle, int pointFrequency, int color) {
+  return plot(panel, graph, nullptr, VAL_DOUBLE, yArray, yDataType, count, plotStyle, pointStyle, lineStyle,
+              pointFrequency, color);
 }
 
 int DeleteGraphPlot(int panel, int graph, int plot, int drawMode) {

@@ -3,23 +3,7 @@
 
 #include "internal.h"
 
-namespace qxui::input {
-
-using namespace detail;
-
-namespace {
-
-// After an input event: the deferred calls it posted, then the views.
-int finish(int rc) {
-  runDeferred();
-  loop::flushViews();
-  return rc;
-}
-
-bool valueless(const Control &c) {
-  return c.kind == CtrlKind::CommandButton || c.kind == CtrlKind::Decoration ||
-         c.kind == CtrlKind::Timer;
-}
+namespace qxui::detail {
 
 // Checks that the user can reach the control; operate: it must also accept values/commits.
 int reachable(int panel, int control, bool operate, Control **out) {
@@ -38,14 +22,33 @@ int reachable(int panel, int control, bool operate, Control **out) {
   return 0;
 }
 
-// The user's part of a value change: VAL_CHANGED, then COMMIT on a hot control.
-int changed(int panel, int control) {
-  dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, 0, 0);
+int userChanged(int panel, int control, int eventData1, int eventData2) {
+  dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, eventData1, eventData2);
   Control *c = findControl(panel, control, nullptr);
   if (c && c->mode == VAL_HOT)
-    dispatchCtrlEvent(panel, control, EVENT_COMMIT, 0, 0);
+    dispatchCtrlEvent(panel, control, EVENT_COMMIT, eventData1, eventData2);
   return 0;
 }
+} // namespace qxui::detail
+
+namespace qxui::input {
+
+using namespace detail;
+
+namespace {
+
+// After an input event: the deferred calls it posted, then the views.
+int finish(int rc) {
+  runDeferred();
+  loop::flushViews();
+  return rc;
+}
+
+bool valueless(const Control &c) {
+  return c.kind == CtrlKind::CommandButton || c.kind == CtrlKind::Decoration ||
+         c.kind == CtrlKind::Timer;
+}
+
 
 // Applies an editing key to a text control; true when the text changed.
 bool editText(Control &c, int key) {
@@ -108,6 +111,7 @@ bool editText(Control &c, int key) {
 
 } // namespace
 
+
 int event(int panel, int control, int ev, int eventData1, int eventData2) {
   bool operate = ev == EVENT_COMMIT || ev == EVENT_VAL_CHANGED;
   int rc = reachable(panel, control, operate, nullptr);
@@ -142,7 +146,7 @@ int setValue(int panel, int control, AttrValue value) {
   }
   if (rc < 0)
     return rc;
-  return finish(changed(panel, control));
+  return finish(userChanged(panel, control));
 }
 
 int setIndex(int panel, int control, int index) {
@@ -151,7 +155,7 @@ int setIndex(int panel, int control, int index) {
     return rc;
   if ((rc = SetCtrlIndex(panel, control, index)) < 0)
     return rc;
-  return finish(changed(panel, control));
+  return finish(userChanged(panel, control));
 }
 
 // The operable control whose shortcut key is key, or 0.

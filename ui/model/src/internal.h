@@ -113,6 +113,13 @@ template <class Obj> int setCommonAttr(Obj &o, int attribute, const AttrValue &v
 int readAttr(const AttrStore &attrs, int code, const OutValue &out);
 bool attrDefault(int code, double *v);
 int intArg(const AttrValue &v, int *out);
+// A list or tree item's value in the control's data type (text on VAL_STRING controls).
+int itemValue(const Control &c, const AttrValue &v, Scalar *out);
+// Checks that the user can reach the control (no modal popup in the way, not dimmed; operate:
+// not an indicator either); the control in *out when out is given.
+int reachable(int panel, int control, bool operate, Control **out);
+// The user's part of a value change: EVENT_VAL_CHANGED, then EVENT_COMMIT on a hot control.
+int userChanged(int panel, int control, int eventData1 = 0, int eventData2 = 0);
 // Discards everything without events (test driver reset).
 void resetModel();
 // The heavier kinds' global state (bitmaps, meta fonts, surfaces, printed pages).

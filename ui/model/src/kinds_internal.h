@@ -45,12 +45,19 @@ inline int finishInput(int rc) {
 
 // Checks that the user can operate the control (not blocked by a modal popup, not dimmed;
 // operate: not an indicator).
-int reachable(int panel, int control, bool operate);
+inline int reachable(int panel, int control, bool operate) {
+  return detail::reachable(panel, control, operate, nullptr);
+}
 
 // The caller's bitmap's image, or nullptr with *err (bitmap 0: nullptr, err 0).
 ImageRef imageArg(int bitmap, int *err);
 // A new caller bitmap of an image.
 int newBitmapId(ImageRef image);
+
+// Global state of the kinds, dropped when the test driver resets the model.
+void resetSurfaces();
+void resetMetaFonts();
+void resetTables();
 
 // Reads an attribute stored in attrs or its documented default.
 inline int readStored(const AttrStore &attrs, int code, const OutValue &out) {

@@ -242,12 +242,7 @@ using namespace qxui;
 using namespace qxui::kinds;
 
 int InsertPanelAsTabPage(int panel, int tab, int index, int sourcePanel) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = tabData(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(tabData, panel, tab)
   if (t->attached)
     return UIEOperationNotApplicable;
   int n = static_cast<int>(t->pages.size());
@@ -278,12 +273,7 @@ int InsertPanelAsTabPage(int panel, int tab, int index, int sourcePanel) {
 }
 
 int DeleteTabPage(int panel, int tab, int index, int count) {
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = tabData(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(tabData, panel, tab)
   if (t->attached)
     return UIEOperationNotApplicable;
   int n = static_cast<int>(t->pages.size());
@@ -314,12 +304,7 @@ int GetPanelHandleFromTabPage(int panel, int tab, int index, int *pagePanel) {
 int GetNumTabPages(int panel, int tab, int *count) {
   if (!count)
     return UIENullPointer;
-  Panel *p = nullptr;
-  Control *c = nullptr;
-  int err = 0;
-  TabData *t = tabData(panel, tab, &p, &c, &err);
-  if (!t)
-    return err;
+  QX_TAB(tabData, panel, tab)
   *count = static_cast<int>(t->pages.size());
   return 0;
 }

@@ -1,7 +1,9 @@
 // Tables: rows, columns and cells with their attributes, typed cell values, pictures in
 // cells, active cell and selection, and the user's edits.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "kinds_internal.h"
 
@@ -45,27 +47,115 @@ int intOf(const Scalar &v, int *out) {
   return 0;
 }
 
-// One cell attribute from a checked value.
-int setCellScalar(TableCell &cell, int code, const Scalar &v) {
-  int iv = 0, rc;
+// Equal attribute sets are kept once for the whole process.
+class Interner {
+public:
+  SharedAttrs intern(AttrStore &&store) {
+    if (store.size() == 0)
+      return emptyAttrs();
+    std::size_t h = store.hash();
+    auto [first, last] = map_.equal_range(h);
+    for (auto it = first; it != last;) {
+      if (SharedAttrs known = it->second.lock()) {
+        if (*known == store)
+          return known;
+        ++it;
+      } else {
+        it = map_.erase(it);
+      }
+    }
+    auto made = std::make_shared<const AttrStore>(std::move(store));
+    map_.emplace(h, made);
+    if (map_.size() >= sweepAt_) {
+      std::erase_if(map_, [](const auto &e) { return e.second.expired(); });
+      sweepAt_ = std::max<std::size_t>(1024, map_.size() * 2);
+    }
+    return made;
+  }
+
+private:
+  std::unordered_multimap<std::size_t, std::weak_ptr<const AttrStore>> map_;
+  std::size_t sweepAt_ = 1024;
+};
+
+Interner &interner() {
+  static Interner i;
+  return i;
+}
+
+// Old set -> new set for one change applied to many cells (most share their set).
+using EditCache = std::vector<std::pair<SharedAttrs, SharedAttrs>>;
+
+bool sameScalar(const Scalar &a, const Scalar &b) {
+  if (a.kind != b.kind)
+    return false;
+  switch (a.kind) {
+  case Scalar::Kind::Number: return a.number == b.number;
+  case Scalar::Kind::Text: return a.text == b.text;
+  default: return a.pointer == b.pointer;
+  }
+}
+
+// The last changes made: builders dress cell after cell the same way.
+struct Transition {
+  SharedAttrs from, to;
+  int code = 0;
+  Scalar value;
+};
+std::array<Transition, 64> &recentTransitions() {
+  // Never destroyed: its sets hold pooled texts, and the text pool may go first at exit.
+  static auto *t = new std::array<Transition, 64>;
+  return *t;
+}
+
+SharedAttrs withAttr(const SharedAttrs &base, int code, const Scalar &v, EditCache *cache) {
+  Scalar current;
+  if (base->get(code, &current) && sameScalar(current, v))
+    return base;
+  if (cache)
+    for (const auto &[from, to] : *cache)
+      if (from == base)
+        return to;
+  auto &recent = recentTransitions();
+  for (const Transition &t : recent)
+    if (t.from == base && t.code == code && sameScalar(t.value, v))
+      return t.to;
+  AttrStore copy = *base;
+  copy.set(code, v);
+  SharedAttrs made = interner().intern(std::move(copy));
+  if (cache)
+    cache->emplace_back(base, made);
+  static std::size_t next = 0;
+  recent[next++ % recent.size()] = Transition{base, made, code, v};
+  return made;
+}
+
+// Checks a value for a cell attribute: the cell type and data type are ints in range.
+int checkCellScalar(int code, const Scalar &v) {
+  if (code != ATTR_CELL_TYPE && code != ATTR_DATA_TYPE)
+    return 0;
+  int iv = 0;
+  if (int rc = intOf(v, &iv); rc < 0)
+    return rc;
+  int hi = code == ATTR_CELL_TYPE ? VAL_CELL_PICTURE : VAL_NUM_DATA_TYPES - 1;
+  return iv < 0 || iv > hi ? UIEValueOutOfRange : 0;
+}
+
+// One cell attribute.
+int setCellScalar(TableCell &cell, int code, const Scalar &v, EditCache *cache = nullptr) {
+  if (int rc = checkCellScalar(code, v); rc < 0)
+    return rc;
+  int iv = static_cast<int>(v.number);
   switch (code) {
   case ATTR_CELL_TYPE:
-    if ((rc = intOf(v, &iv)) < 0) return rc;
-    if (iv < VAL_CELL_NUMERIC || iv > VAL_CELL_PICTURE) return UIEValueOutOfRange;
     cell.type = static_cast<std::uint8_t>(iv);
     return 0;
   case ATTR_DATA_TYPE:
-    if ((rc = intOf(v, &iv)) < 0) return rc;
-    if (iv < 0 || iv >= VAL_NUM_DATA_TYPES) return UIEValueOutOfRange;
     cell.dataType = static_cast<std::uint8_t>(iv);
     cell.number = clampToType(cell.number, iv);
     return 0;
   default:
-    if (v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number &&
-        v.number >= -2147483648.0 && v.number <= 2147483647.0)
-      cell.attrs.setInt(code, static_cast<int>(v.number));
-    else
-      cell.attrs.set(code, v);
+    cell.attrs = withAttr(cell.attrs, code, v, cache);
     return 0;
   }
 }
@@ -77,23 +167,26 @@ int readCellAttr(const Control &table, const TableCell &cell, int code, const Ou
   default: break;
   }
   Scalar v;
-  if (cell.attrs.get(code, &v))
+  if (cell.attrs->get(code, &v))
     return writeScalar(out, v);
   return readStored(table.attrs, code, out);
 }
 
-void applyLine(TableCell &cell, const TableLine &line) {
-  for (std::uint16_t code : line.cellCodes) {
-    Scalar v;
-    if (line.attrs.get(code, &v))
-      setCellScalar(cell, code, v);
-  }
-}
-
+// A new cell of a new row (column) with the cell attributes of its column (row).
 TableCell newCell(const Control &table, const TableLine &line, int cellType) {
   TableCell cell;
   cell.dataType = table.dataType == VAL_STRING ? static_cast<std::uint8_t>(VAL_DOUBLE) : table.dataType;
-  applyLine(cell, line);
+  AttrStore attrs;
+  for (std::uint16_t code : line.cellCodes) {
+    Scalar v;
+    if (!line.attrs->get(code, &v))
+      continue;
+    if (code == ATTR_CELL_TYPE || code == ATTR_DATA_TYPE)
+      setCellScalar(cell, code, v);
+    else
+      attrs.set(code, v);
+  }
+  cell.attrs = interner().intern(std::move(attrs));
   if (cellType >= VAL_CELL_NUMERIC)
     cell.type = static_cast<std::uint8_t>(cellType);
   return cell;
@@ -104,11 +197,11 @@ void defaultCell(const Control &table, TableCell &cell) {
   Scalar v;
   if (cell.type == VAL_CELL_NUMERIC) {
     double d = 0;
-    if (cell.attrs.get(ATTR_CTRL_VAL_DEFAULT_NUMERIC, &v) || table.attrs.get(ATTR_CTRL_VAL_DEFAULT_NUMERIC, &v))
+    if (cell.attrs->get(ATTR_CTRL_VAL_DEFAULT_NUMERIC, &v) || table.attrs.get(ATTR_CTRL_VAL_DEFAULT_NUMERIC, &v))
       d = v.number;
     cell.number = clampToType(d, cell.dataType);
   } else if (cell.type == VAL_CELL_STRING) {
-    cell.text = cell.attrs.get(ATTR_DFLT_STRING_CELL_VALUE, &v) || table.attrs.get(ATTR_DFLT_STRING_CELL_VALUE, &v)
+    cell.text = cell.attrs->get(ATTR_DFLT_STRING_CELL_VALUE, &v) || table.attrs.get(ATTR_DFLT_STRING_CELL_VALUE, &v)
                     ? v.text
                     : std::string();
   }
@@ -170,27 +263,37 @@ int insertLines(int panel, int control, int index, int count, int cellType, bool
   if (cellType < VAL_CELL_DEFAULT || cellType > VAL_CELL_PICTURE)
     return UIEValueOutOfRange;
   int nr = d->numRows(), nc = d->numColumns();
-  int newRows = rows ? nr + count : nr, newCols = rows ? nc : nc + count;
-  std::vector<TableCell> cells;
-  cells.reserve(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
-  TableLine blank;
-  for (int r = 1; r <= newRows; ++r)
-    for (int col = 1; col <= newCols; ++col) {
-      bool isNew = rows ? (r >= index && r < index + count) : (col >= index && col < index + count);
-      if (!isNew) {
+  // A new row's cells take their column's cell attributes, a new column's their row's:
+  // one template cell per existing column (row).
+  std::vector<TableCell> templates;
+  for (const TableLine &other : rows ? d->columns : d->rows) {
+    templates.push_back(newCell(*c, other, cellType));
+    defaultCell(*c, templates.back());
+  }
+  auto fresh = [&](int r, int col) { return templates[static_cast<std::size_t>(rows ? col - 1 : r - 1)]; };
+  if (rows && index == nr + 1) {
+    // Appending rows (the common case when a table is rebuilt) leaves the cells in place.
+    d->cells.reserve(static_cast<std::size_t>(nr + count) * static_cast<std::size_t>(nc));
+    for (int r = nr + 1; r <= nr + count; ++r)
+      for (int col = 1; col <= nc; ++col)
+        d->cells.push_back(fresh(r, col));
+  } else {
+    int newRows = rows ? nr + count : nr, newCols = rows ? nc : nc + count;
+    std::vector<TableCell> cells;
+    cells.reserve(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
+    for (int r = 1; r <= newRows; ++r)
+      for (int col = 1; col <= newCols; ++col) {
+        bool isNew = rows ? (r >= index && r < index + count) : (col >= index && col < index + count);
+        if (isNew) {
+          cells.push_back(fresh(r, col));
+          continue;
+        }
         int orow = rows && r >= index + count ? r - count : r;
         int ocol = !rows && col >= index + count ? col - count : col;
         cells.push_back(std::move(d->cells[static_cast<std::size_t>((orow - 1) * nc + (ocol - 1))]));
-        continue;
       }
-      // A new row's cells take their column's cell attributes, a new column's their row's.
-      const TableLine &other = rows ? (col <= nc ? d->columns[static_cast<std::size_t>(col - 1)] : blank)
-                                    : (r <= nr ? d->rows[static_cast<std::size_t>(r - 1)] : blank);
-      TableCell cell = newCell(*c, other, cellType);
-      defaultCell(*c, cell);
-      cells.push_back(std::move(cell));
-    }
-  d->cells = std::move(cells);
+    d->cells = std::move(cells);
+  }
   lines.insert(lines.begin() + (index - 1), static_cast<std::size_t>(count), TableLine{});
   if (d->active.x == 0 && d->numRows() > 0 && d->numColumns() > 0)
     d->active = Point{1, 1};
@@ -247,22 +350,22 @@ int setLineAttr(int panel, int control, int index, int attribute, const AttrValu
   Scalar v = Scalar::fromArg(value);
   TableLine &line = lines[static_cast<std::size_t>(index - 1)];
   if (!lineOnly(attribute)) {
-    // Check the value once on a scratch cell, then give it to every cell of the line.
-    TableCell probe;
-    if ((rc = setCellScalar(probe, attribute, v)) < 0)
+    // Check the value once, then give it to every cell of the line.
+    if ((rc = checkCellScalar(attribute, v)) < 0)
       return rc;
     int nc = d->numColumns();
+    EditCache cache;
     if (rows) {
       for (int col = 1; col <= nc; ++col)
-        setCellScalar(d->cells[static_cast<std::size_t>((index - 1) * nc + (col - 1))], attribute, v);
+        setCellScalar(d->cells[static_cast<std::size_t>((index - 1) * nc + (col - 1))], attribute, v, &cache);
     } else {
       for (int r = 1; r <= d->numRows(); ++r)
-        setCellScalar(d->cells[static_cast<std::size_t>((r - 1) * nc + (index - 1))], attribute, v);
+        setCellScalar(d->cells[static_cast<std::size_t>((r - 1) * nc + (index - 1))], attribute, v, &cache);
     }
     if (std::find(line.cellCodes.begin(), line.cellCodes.end(), attribute) == line.cellCodes.end())
       line.cellCodes.push_back(static_cast<std::uint16_t>(attribute));
   }
-  storeArg(line.attrs, attribute, value);
+  line.attrs = withAttr(line.attrs, attribute, v, nullptr);
   noteChange(Change::What::CtrlItems, panel, control);
   return 0;
 }
@@ -278,7 +381,7 @@ int getLineAttr(int panel, int control, int index, int attribute, const OutValue
     return writeNumber(out, d->rowHeight(index));
   if (attribute == ATTR_COLUMN_WIDTH && !rows)
     return writeNumber(out, d->columnWidth(index));
-  return readStored(lines[static_cast<std::size_t>(index - 1)].attrs, attribute, out);
+  return readStored(*lines[static_cast<std::size_t>(index - 1)].attrs, attribute, out);
 }
 
 // The cell for a facade call, or nullptr with *err.
@@ -339,36 +442,32 @@ TableCell *TableData::cell(int column, int row) {
 const TableCell *TableData::cell(int column, int row) const { return const_cast<TableData *>(this)->cell(column, row); }
 
 int TableData::rowHeight(int row) const {
-  return rows[static_cast<std::size_t>(row - 1)].attrs.getInt(ATTR_ROW_HEIGHT, kDefaultRowHeight);
+  return rows[static_cast<std::size_t>(row - 1)].attrs->getInt(ATTR_ROW_HEIGHT, kDefaultRowHeight);
 }
 
 int TableData::columnWidth(int column) const {
-  return columns[static_cast<std::size_t>(column - 1)].attrs.getInt(ATTR_COLUMN_WIDTH, kDefaultColumnWidth);
+  return columns[static_cast<std::size_t>(column - 1)].attrs->getInt(ATTR_COLUMN_WIDTH, kDefaultColumnWidth);
 }
 
+// Shared attribute sets are not counted: they are held once for many cells.
 std::size_t TableData::bytes() const {
   std::size_t n = cells.capacity() * sizeof(TableCell) + (rows.capacity() + columns.capacity()) * sizeof(TableLine);
   for (const TableCell &cell : cells)
-    n += cell.attrs.bytes() + (cell.text.capacity() > 15 ? cell.text.capacity() + 1 : 0);
+    n += cell.text.capacity() > 15 ? cell.text.capacity() + 1 : 0;
   for (const auto *lines : {&rows, &columns})
     for (const TableLine &l : *lines)
-      n += l.attrs.bytes() + l.cellCodes.capacity() * 2;
+      n += l.cellCodes.capacity() * 2;
   return n;
+}
+
+const SharedAttrs &emptyAttrs() {
+  static const SharedAttrs empty = std::make_shared<const AttrStore>();
+  return empty;
 }
 
 namespace kinds {
 
-int reachable(int panel, int control, bool operate) {
-  int err = 0;
-  Control *c = findControl(panel, control, &err);
-  if (!c)
-    return err;
-  if (modalBlocked(panel))
-    return UIEModalBlocked;
-  if ((c->flags & CF_DIMMED) || (operate && c->mode == VAL_INDICATOR))
-    return UIEControlNotOperable;
-  return 0;
-}
+void resetTables() { recentTransitions().fill(Transition{}); }
 
 } // namespace kinds
 
@@ -402,17 +501,14 @@ int editTableCell(int panel, int table, Point at, AttrValue value) {
   if (!cell)
     return err;
   Scalar v;
-  if (cell->type == VAL_CELL_PICTURE || cell->attrs.getInt(ATTR_CELL_DIMMED, c->attrs.getInt(ATTR_CELL_DIMMED, 0)) ||
-      cell->attrs.getInt(ATTR_CELL_MODE, c->attrs.getInt(ATTR_CELL_MODE, VAL_HOT)) == VAL_INDICATOR ||
-      cell->attrs.getInt(ATTR_NO_EDIT_TEXT, 0))
+  const AttrStore &a = *cell->attrs;
+  if (cell->type == VAL_CELL_PICTURE || a.getInt(ATTR_CELL_DIMMED, c->attrs.getInt(ATTR_CELL_DIMMED, 0)) ||
+      a.getInt(ATTR_CELL_MODE, c->attrs.getInt(ATTR_CELL_MODE, VAL_HOT)) == VAL_INDICATOR ||
+      a.getInt(ATTR_NO_EDIT_TEXT, 0))
     return UIEControlNotOperable;
   if ((rc = setCellValue(panel, table, at, value)) < 0)
     return rc;
-  dispatchCtrlEvent(panel, table, EVENT_VAL_CHANGED, at.y, at.x);
-  c = findControl(panel, table, nullptr);
-  if (c && c->mode == VAL_HOT)
-    dispatchCtrlEvent(panel, table, EVENT_COMMIT, at.y, at.x);
-  return finishInput(0);
+  return finishInput(userChanged(panel, table, at.y, at.x));
 }
 
 } // namespace input

@@ -14,18 +14,6 @@ namespace {
 
 constexpr int kMaxItems = 1000000;
 
-int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
-  *out = Scalar{};
-  if (c.dataType == VAL_STRING) {
-    if (v.kind() != AttrValue::Kind::Text)
-      return UIEDataTypeMismatch;
-    out->kind = Scalar::Kind::Text;
-    out->text = v.asText();
-    return 0;
-  }
-  return numberForDataType(c.dataType, v, &out->number);
-}
-
 int findValue(const Control &c, const TreeData &t, const AttrValue &v) {
   Scalar s;
   if (int rc = itemValue(c, v, &s); rc < 0)

@@ -383,6 +383,39 @@ void AttrStore::erase(int code) {
   slots_.erase(slots_.begin() + (s - slots_.data()));
 }
 
+bool AttrStore::operator==(const AttrStore &other) const {
+  if (slots_.size() != other.slots_.size())
+    return false;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const Slot &a = slots_[i], &b = other.slots_[i];
+    if (a.code != b.code || a.tag != b.tag)
+      return false;
+    if (a.tag != Wide) {
+      if (a.value != b.value) // texts: the pool keeps one id per text
+        return false;
+      continue;
+    }
+    const WideValue &x = (*wide_)[static_cast<std::size_t>(a.value)];
+    const WideValue &y = (*other.wide_)[static_cast<std::size_t>(b.value)];
+    if (x.kind != y.kind || (x.kind == Scalar::Kind::Number ? x.number != y.number : x.pointer != y.pointer))
+      return false;
+  }
+  return true;
+}
+
+std::size_t AttrStore::hash() const {
+  std::size_t h = slots_.size();
+  for (const Slot &s : slots_) {
+    std::uint64_t v = static_cast<std::uint32_t>(s.value);
+    if (s.tag == Wide) {
+      const WideValue &w = (*wide_)[static_cast<std::size_t>(s.value)];
+      v = w.kind == Scalar::Kind::Number ? std::hash<double>{}(w.number) : std::hash<void *>{}(w.pointer);
+    }
+    h = h * 1000003u ^ (static_cast<std::size_t>(s.code) << 40 ^ static_cast<std::size_t>(s.tag) << 32 ^ v);
+  }
+  return h;
+}
+
 std::size_t AttrStore::bytes() const {
   std::size_t n = slots_.capacity() * sizeof(Slot);
   if (wide_)

@@ -45,8 +45,8 @@ std::string errBreakLines(std::string text);
 // The help topic of the error shown last.
 int errHelpId();
 
-// Seams: where the panel text goes and where log lines go. Start-up connects the error panel
-// and the report log; tests record.
+// Seams: where the panel text goes and where log lines go (the report log unless replaced);
+// tests record.
 using ErrDisplayFn = std::function<void(const std::string &title, const std::string &text)>;
 using ErrReportFn = std::function<void(int code, const std::string &text)>;
 void errSetDisplay(ErrDisplayFn display);

@@ -31,17 +31,19 @@ int hlpDisplay(const std::filesystem::path &folder, int contextId);
 int hlpKonfigPreview();
 // Opens the index page of the folder, or of the current language's.
 int hlpContents(const std::filesystem::path &folder);
-// Opens a document, folder or address with the desktop; the text is one argument of the opener.
+// Opens a document, folder or address with the desktop; the text is one argument of the opener,
+// never a command line. A failing opener is logged.
 int hlpShowExplorer(const std::string &target, int panel);
 
 // The maker's web address: the first line of Doku/homepage.txt; "" when missing or empty (the
 // homepage item is then dimmed).
 std::string hlpHomepage();
-// The menu commands "Inhalt" and "Homepage".
-int m_Inhalt();
-int m_Homepage();
+// What the help menu's "Inhalt" and "Homepage" do.
+int hlpShowContents();
+int hlpOpenHomepage();
 
-// The desktop opener (tests record). Returns 0 or a negative code.
+// Replaces the desktop opener (tests record); an empty one restores it. Returns 0 or a
+// negative code.
 using HlpOpener = std::function<int(const std::string &target)>;
 void hlpSetOpener(HlpOpener opener);
 

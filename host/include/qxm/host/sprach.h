@@ -3,6 +3,7 @@
 // file for "[IDLA_...]" tokens, the start language and changing the language at run time.
 //
 // "folder" is the program folder; an empty path means file names relative to the working folder.
+#include "qxm/abi/errors.h"
 #include "qxm/core/lang.h"
 #include "qxm/core/words.h"
 
@@ -21,7 +22,7 @@ inline constexpr int kWordErrorTitle = LW(35); // the title of the language erro
 // Result codes of loading (the error codes of the system's error table).
 inline constexpr int kSprachMissing = -1;     // file missing or empty
 inline constexpr int kSprachUnreadable = -2;  // not readable, or no language file at all
-inline constexpr int kSprachNoSuchFile = -26; // the requested language has no file
+inline constexpr int kSprachNoSuchFile = QXM_ERR_FILE_MISSING; // the requested language has no file
 
 // The enumeration of language ids offered in settings records: {language id, word of its name}.
 struct SprachEnum {
@@ -73,7 +74,9 @@ struct SprachMenuHooks {
 };
 void sprachSetMenuHooks(SprachMenuHooks hooks);
 int sprachMenubar();
-// Where the system language comes from (tests pin it).
+// The program folder given to sprachInit.
+const std::filesystem::path &sprachFolder();
+// Where the system language comes from (the desktop locale unless tests pin it).
 void sprachSetSystemLanguage(std::function<int()> source);
 // The refresh callback given to sprachInit, or nullptr.
 void (*sprachRefreshCallback())();

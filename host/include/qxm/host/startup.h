@@ -109,6 +109,25 @@ struct StartupPlatform {
   std::function<void()> splashDelay;
 };
 StartupPlatform &startupPlatform();
+// Fills the window-system slots with the UI layer's calls (the splash, titles, sizes,
+// popups, the event loop). The splitter, the tree, the background picture and the JPEG
+// writer stay with the main-window module.
+void bindStartupPlatform();
+
+// The splash panel "STARTUP" and its controls.
+struct SplashControls {
+  int picture = 0;
+  int timer = 0;
+  int title = 0;
+  int versionLabel = 0;
+  int version = 0;
+  int testVersion = 0;
+};
+extern SplashControls splashControls;
+int BuildSTARTUP(int parentPanel);
+void SetTestVersionVisible(int visible);
+// Sizes a panel to its monitor, 25 pixels below the monitor's top.
+void SetMaxWindowSize(int panel);
 
 // The start and stop sequence: 0 after a normal end, -1 when the window system cannot be
 // initialised or start-up fails.

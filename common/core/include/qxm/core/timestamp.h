@@ -39,6 +39,10 @@ TimeStamp timeGetUtcTimeStamp(TimeStamp stamp);
 TimeStamp timeUtcToLocal(TimeStamp utc);
 TimeStamp timeLocalToUtc(TimeStamp local);
 
+// The check marks of the UTC and local-time menu items for a time-zone setting; false for
+// any other value, whose marks stay as they are.
+bool timeMenuMarks(int zone, int *utcChecked, int *localChecked);
+
 // The Windows file time: 100-nanosecond intervals since 1601-01-01, low half first.
 struct FileTime {
   std::uint32_t low;

@@ -27,16 +27,22 @@ ImageRef bitmapImage(int bitmap);
 int liveBitmapCount();
 
 // ---- tables ---------------------------------------------------------------------------------------
+// Attribute sets of table cells, rows and columns are shared between all that have the same
+// ones (a dressed table has a handful of distinct sets for thousands of cells): read them
+// through the pointer, which is never null; the model replaces it on every change.
+using SharedAttrs = std::shared_ptr<const AttrStore>;
+const SharedAttrs &emptyAttrs();
+
 struct TableCell {
   std::uint8_t type = VAL_CELL_NUMERIC;   // VAL_CELL_*
   std::uint8_t dataType = VAL_DOUBLE;
   double number = 0;
   std::string text;
   ImageRef image;                         // the cell's picture (shown while type is picture)
-  AttrStore attrs;                        // the other attributes set on the cell
+  SharedAttrs attrs = emptyAttrs();       // the other attributes set on the cell
 };
 struct TableLine {                        // a row or a column
-  AttrStore attrs;                        // its own and its cell attributes as set on it
+  SharedAttrs attrs = emptyAttrs();       // its own and its cell attributes as set on it
   std::vector<std::uint16_t> cellCodes;   // the cell attributes set on it, in first-set order
 };
 struct TableData final : KindData {

@@ -154,7 +154,8 @@ int GetActiveTabPage(int panel, int tab, int *index);
 
 // ---- the attached-page tab control ---------------------------------------------------------
 // Turns the canvas into a tab control with two rows of tabs; it keeps the canvas's id
-// (returned), geometry and callback.
+// (returned), geometry and callback. The views see a change of ATTR_CTRL_STYLE (to
+// CTRL_EASY_TAB) and rebuild the control's widget.
 int EasyTab_ConvertFromCanvas(int panel, int canvas);
 // Attaches existing child panels of panel (handles, 0 ends the list) to row 1 or 2. The
 // pages are not copied: handles, callbacks and parent stay; their title bars are hidden

@@ -85,6 +85,9 @@ public:
   void clear();
   std::size_t size() const { return slots_.size(); }
   std::size_t bytes() const; // heap bytes held, for the benchmark
+  // Same codes with the same values (lets equal stores be shared, e.g. by table cells).
+  bool operator==(const AttrStore &other) const;
+  std::size_t hash() const;
 
 private:
   enum Tag : std::uint8_t { Inline, Text, Wide };

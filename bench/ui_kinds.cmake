@@ -1,0 +1,1 @@
+target_link_libraries(ui_kinds_bench PRIVATE qxui)

@@ -1,0 +1,87 @@
+#pragma once
+// The parts of an Ostra device's configuration that the measurement-type catalogue reads:
+// the measurement block (holding registers 2200-2217), the mean-value block (2600-2615), and
+// the module type and digital parameters of each I/O position; and the measurement page's
+// helpers for frequency limits and decimal prefixes.
+#include <cstddef>
+#include <cstdint>
+
+namespace qxm::ostra {
+
+// Network forms (`Netzform`).
+enum : int {
+  kNetz1L = 0, kNetz3LG = 1, kNetz4LG = 2, kNetz3LUARON = 3, kNetz4LU = 4, kNetz2L = 5,
+  kNetz3LG12 = 17, kNetz3LU = 19, kNetz4LUOPENY = 20, kNetz3LG23 = 33, kNetz3LG31 = 49,
+};
+
+// Module types of an I/O position.
+enum : int { kModuleNone = 0, kModuleAnalogOut = 1, kModuleAnalogIn = 2, kModuleDigitalIn = 3,
+             kModuleDigitalOut = 4 };
+
+inline constexpr int kIoPositions = 11;
+inline constexpr int kMeanListSize = 12;
+
+// Measurement block, 36 bytes (defaults in comments).
+struct MeasBlock {
+  std::uint8_t netzform;        // 4
+  std::uint8_t freqRange;       // 0
+  std::uint16_t reserved0;      // 266
+  float nominalFrequency;       // 50 Hz
+  float voltageRange;           // 400
+  float secondaryVoltage;       // 400
+  float currentRange;           // 5
+  float secondaryCurrent;       // 5
+  float primaryVoltage;         // 480
+  float primaryCurrent;         // 7.5
+  std::uint16_t reserved1;      // 8
+  std::uint16_t reserved2;      // 15
+};
+static_assert(sizeof(MeasBlock) == 36);
+static_assert(offsetof(MeasBlock, nominalFrequency) == 4);
+static_assert(offsetof(MeasBlock, primaryCurrent) == 28);
+
+// Mean-value block, 32 bytes: the mean-value list of twelve MeasType codes, four words.
+struct MeanBlock {
+  std::uint16_t list[kMeanListSize];
+  std::uint16_t words[4];
+};
+static_assert(sizeof(MeanBlock) == 32);
+
+// The digital part of an I/O position's parameters, 8 bytes.
+struct DigitalIoPars {
+  std::uint16_t unitCode;   // UnitCode of an input
+  std::uint8_t field2;
+  std::uint8_t field3;
+  std::uint16_t meterValue; // fourth field: external-meter nominal numerator
+  std::uint8_t meterDivisor; // fifth field
+  std::uint8_t flags;       // bit 0 status input, bit 2 another function
+};
+static_assert(sizeof(DigitalIoPars) == 8);
+static_assert(offsetof(DigitalIoPars, meterValue) == 4);
+
+// What the catalogue reads of a device record. The Ostra device core fills it from its
+// configuration record (module-type bytes, the four input-function fields holding an I/O
+// position + 1 or 0, the two blocks and each position's digital parameters).
+struct MeasConfig {
+  std::uint8_t moduleType[kIoPositions] = {};
+  std::uint8_t inputFunction[4] = {};
+  MeasBlock meas{4, 0, 266, 50, 400, 400, 5, 5, 480, 7.5f, 8, 15};
+  MeanBlock mean{};
+  DigitalIoPars digital[kIoPositions] = {};
+};
+
+// Module type (low three bits of the module-type byte) of positions 0-10; 0 for others.
+int cdevinfoGetModuleType(const MeasConfig &config, int position);
+// 1 when the position holds a digital input that works as a meter input: no input function
+// names it and neither bit 0 nor bit 2 of its flags is set.
+int cdevinfoIsValidInputMeter(const MeasConfig &config, int position);
+
+// Frequency limits in Hz of a frequency-range code (45-65 Hz for unknown codes).
+void cmeasGetFreqLimits(int code, float *lower, float *upper);
+// Power-of-1000 index of a value: 2 above 999000, 1 above 999, otherwise 0 with the flag,
+// else 0 above 0.999, -1 above 0.000999, -2 above 9.99e-7, -3 above 9.99e-10, else -4.
+int cmeasCalcUnitIndex(float value, int flag);
+// Power-of-1000 index of voltage x current.
+int cmeasCalcPowerIndex(float voltage, float current);
+
+} // namespace qxm::ostra

@@ -1,0 +1,134 @@
+// The error panel.
+#include "qxm/host/err_panel.h"
+
+#include "qxm/core/words.h"
+#include "qxm/host/err.h"
+#include "qxm/host/help.h"
+#include "qxm/host/sprach.h"
+#include "qxm/host/sprach_ui.h"
+#include "qxm/ui/attributes.h"
+#include "qxm/ui/events.h"
+#include "qxm/ui/styles.h"
+#include "qxm/ui/ui.h"
+
+#include <string>
+
+namespace qxm::host {
+
+int ERROR_QUIT = -1, ERROR_HELP = -1, ERROR_DECORATION = -1, ERROR_TEXTBOX = -1, ERROR_CANVAS = -1;
+
+namespace {
+
+constexpr int kWordHelp = LW(29);
+
+struct PanelState {
+  int panel = -1;
+  ErrHelpEventFn helpEvent;
+};
+
+PanelState &ps() {
+  static PanelState s;
+  return s;
+}
+
+int fixSize(int panel) {
+  SetPanelAttribute(panel, ATTR_WIDTH, kErrPanelWidth);
+  return SetPanelAttribute(panel, ATTR_HEIGHT, kErrPanelHeight);
+}
+
+struct CtrlSpec {
+  int *id;
+  int style;
+  const char *label;
+  int top, left, height, width;
+  CtrlCallbackPtr callback;
+};
+
+void show(const std::string &title, const std::string &text) {
+  const int p = ps().panel;
+  if (p < 0)
+    return;
+  if (const char *help = sprachGetWord(kWordHelp))
+    SetCtrlAttribute(p, ERROR_HELP, ATTR_LABEL_TEXT, help);
+  cviSetPanelTitle(p, title.c_str());
+  ResetTextBox(p, ERROR_TEXTBOX, "");
+  SetCtrlVal(p, ERROR_TEXTBOX, text);
+  SetCtrlVal(p, ERROR_TEXTBOX, "\n");
+  cviSetCharacterSet(p, ERROR_TEXTBOX);
+  fixSize(p);
+  cviSetLabelCharacterSet(p, ERROR_HELP);
+  DisplayPanel(p);
+}
+
+} // namespace
+
+int errPanel() { return ps().panel; }
+
+int errInit(int parentPanel) {
+  errClose();
+  const int p = NewPanel(parentPanel, "Fehler", 24, 3, kErrPanelHeight, kErrPanelWidth);
+  if (p < 0)
+    return p;
+  const CtrlSpec controls[] = {
+      {&ERROR_QUIT, CTRL_SQUARE_COMMAND_BUTTON, "__OK", 181, 283, 23, 80, do_ErrQuit},
+      {&ERROR_HELP, CTRL_SQUARE_COMMAND_BUTTON, "__Hilfe", 181, 107, 23, 80, do_ErrHelp},
+      {&ERROR_DECORATION, CTRL_FRAME_DECORATION, "", 12, 12, 160, 450, nullptr},
+      {&ERROR_TEXTBOX, CTRL_TEXT_BOX, "", 41, 150, 110, 300, nullptr},
+      {&ERROR_CANVAS, CTRL_CANVAS, "", 45, 37, 64, 64, nullptr},
+  };
+  int rc = SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, cmErrPanel);
+  for (const auto &c : controls) {
+    if (rc < 0)
+      break;
+    rc = *c.id = NewCtrl(p, c.style, c.label, c.top, c.left);
+    if (rc >= 0)
+      rc = SetCtrlAttribute(p, *c.id, ATTR_HEIGHT, c.height);
+    if (rc >= 0)
+      rc = SetCtrlAttribute(p, *c.id, ATTR_WIDTH, c.width);
+    if (rc >= 0 && c.callback)
+      rc = SetCtrlAttribute(p, *c.id, ATTR_CALLBACK_FUNCTION_POINTER, c.callback);
+  }
+  if (rc < 0) {
+    DiscardPanel(p);
+    return rc;
+  }
+  ps().panel = p;
+  errSetDisplay(show);
+  return p;
+}
+
+void errClose() {
+  if (ps().panel >= 0) {
+    DiscardPanel(ps().panel);
+    errSetDisplay({});
+  }
+  ps().panel = -1;
+}
+
+void errSetHelpEvent(ErrHelpEventFn helpEvent) { ps().helpEvent = std::move(helpEvent); }
+
+int do_ErrQuit(int panel, int, int event, void *, int, int) {
+  if (event == EVENT_COMMIT)
+    HidePanel(panel);
+  return 0;
+}
+
+int do_ErrHelp(int, int, int event, void *, int eventData1, int eventData2) {
+  const int helpId = errHelpId();
+  if (!ps().helpEvent) {
+    if (event == EVENT_COMMIT)
+      hlpDisplay({}, helpId);
+    return 0;
+  }
+  if (!ps().helpEvent(event, eventData1, eventData2, helpId) && event == EVENT_COMMIT)
+    ps().helpEvent(EVENT_RIGHT_CLICK, 0, 0, helpId);
+  return 0;
+}
+
+int cmErrPanel(int panel, int event, void *, int, int) {
+  if (event == EVENT_PANEL_SIZE)
+    fixSize(panel);
+  return 0;
+}
+
+} // namespace qxm::host

@@ -1,0 +1,145 @@
+// The window-system side of start-up: the splash panel, the main window's size and the
+// calls of the start-up sequence that go to the UI layer.
+#include "qxm/host/startup.h"
+
+#include "qxm/ui/attributes.h"
+#include "qxm/ui/events.h"
+#include "qxm/ui/styles.h"
+#include "qxm/ui/ui.h"
+
+namespace qxm::host {
+
+namespace {
+
+constexpr int kYellow = 0xFFFF00;
+constexpr int kOrange = 0xFF8000;
+constexpr int kBeige = 0xF5F5DC;
+
+int do_StartupPicture(int /*panel*/, int /*control*/, int event, void * /*callbackData*/, int /*eventData1*/,
+                      int /*eventData2*/) {
+  if (event == EVENT_COMMIT || event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK)
+    DiscardStartup();
+  return 0;
+}
+
+int do_StarupTimer(int /*panel*/, int /*control*/, int event, void * /*callbackData*/, int /*eventData1*/,
+                   int /*eventData2*/) {
+  if (event == EVENT_TIMER_TICK)
+    StartupTimerTick();
+  return 0;
+}
+
+struct SplashText {
+  int *id;
+  const char *text;
+  int top, left, colour, points;
+};
+
+// Stops at the first failing call and answers it, as every panel builder does.
+int splashText(int panel, const SplashText &t) {
+  const int id = NewCtrl(panel, CTRL_TEXT_MSG, "", t.top, t.left);
+  if (id < 0)
+    return id;
+  *t.id = id;
+  int rc = 0;
+  for (const auto &[attribute, value] : {std::pair<int, qxui::AttrValue>{ATTR_TEXT_COLOR, t.colour},
+                                         {ATTR_TEXT_POINT_SIZE, t.points},
+                                         {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+                                         {ATTR_TEXT_BOLD, 1}}) {
+    if ((rc = SetCtrlAttribute(panel, id, attribute, value)) < 0)
+      return rc;
+  }
+  return SetCtrlVal(panel, id, t.text);
+}
+
+} // namespace
+
+SplashControls splashControls;
+
+int BuildSTARTUP(int parentPanel) {
+  const int panel = NewPanel(parentPanel, "", 0, 0, 586, 664);
+  if (panel < 0)
+    return panel;
+  int rc = 0;
+  auto fail = [&](int code) {
+    DiscardPanel(panel);
+    return code;
+  };
+  if ((rc = SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 0)) < 0 ||
+      (rc = SetPanelAttribute(panel, ATTR_BACKCOLOR, kBeige)) < 0)
+    return fail(rc);
+
+  SplashControls &c = splashControls;
+  if ((c.picture = NewCtrl(panel, CTRL_PICTURE, "", 0, 0)) < 0)
+    return fail(c.picture);
+  if ((rc = SetCtrlAttribute(panel, c.picture, ATTR_HEIGHT, 579)) < 0 ||
+      (rc = SetCtrlAttribute(panel, c.picture, ATTR_WIDTH, 659)) < 0 ||
+      (rc = SetCtrlAttribute(panel, c.picture, ATTR_CALLBACK_FUNCTION_POINTER, do_StartupPicture)) < 0)
+    return fail(rc);
+  if ((c.timer = NewCtrl(panel, CTRL_TIMER, "", 0, 0)) < 0)
+    return fail(c.timer);
+  if ((rc = SetCtrlAttribute(panel, c.timer, ATTR_INTERVAL, 1.0)) < 0 ||
+      (rc = SetCtrlAttribute(panel, c.timer, ATTR_CALLBACK_FUNCTION_POINTER, do_StarupTimer)) < 0)
+    return fail(rc);
+
+  const SplashText texts[] = {
+      {&c.title, "QX-Manager", 40, 40, kYellow, 50},
+      {&c.versionLabel, "Version", 480, 40, kYellow, 40},
+      {&c.version, "0.00.0000", 480, 240, kYellow, 40},
+      {&c.testVersion, "     Testversion:\n         Nur f\xFCr \ninterne Verwendung", 300, 40, kOrange, 40},
+  };
+  for (const auto &t : texts) {
+    if ((rc = splashText(panel, t)) < 0)
+      return fail(rc);
+  }
+  if ((rc = SetPanelAttribute(panel, ATTR_TOP, VAL_AUTO_CENTER)) < 0 ||
+      (rc = SetPanelAttribute(panel, ATTR_LEFT, VAL_AUTO_CENTER)) < 0)
+    return fail(rc);
+  return panel;
+}
+
+void SetTestVersionVisible(int visible) {
+  if (startupPanel > 0)
+    SetCtrlAttribute(startupPanel, splashControls.testVersion, ATTR_VISIBLE, visible);
+}
+
+void SetMaxWindowSize(int panel) {
+  int monitor = 0, top = 0, left = 0, height = 0, width = 0;
+  if (GetMonitorFromPanel(panel, &monitor) < 0 || GetMonitorAttribute(monitor, ATTR_TOP, &top) < 0 ||
+      GetMonitorAttribute(monitor, ATTR_LEFT, &left) < 0 || GetMonitorAttribute(monitor, ATTR_HEIGHT, &height) < 0 ||
+      GetMonitorAttribute(monitor, ATTR_WIDTH, &width) < 0)
+    return;
+  // The height is the monitor's whole height although the top moves down by 25.
+  SetPanelAttribute(panel, ATTR_TOP, top + 25);
+  SetPanelAttribute(panel, ATTR_LEFT, left);
+  SetPanelAttribute(panel, ATTR_HEIGHT, height);
+  SetPanelAttribute(panel, ATTR_WIDTH, width);
+}
+
+void bindStartupPlatform() {
+  StartupPlatform &ui = startupPlatform();
+  ui.initialise = [] { return InitUserInterface(); };
+  ui.displayPanel = [](int panel) { return DisplayPanel(panel); };
+  ui.hidePanel = [](int panel) { return HidePanel(panel); };
+  ui.discardPanel = [](int panel) { return DiscardPanel(panel); };
+  ui.enableFileDrop = [](int panel) { EnableDragAndDrop(panel); };
+  ui.menuBarOf = [](int panel) { return GetPanelMenuBar(panel); };
+  ui.setTitle = [](int panel, const std::string &title) { SetPanelAttribute(panel, ATTR_TITLE, title.c_str()); };
+  ui.setMaxWindowSize = SetMaxWindowSize;
+  ui.messagePopup = [](const char *title, const char *message) { MessagePopup(title, message); };
+  ui.processDrawEvents = [] { ProcessDrawEvents(); };
+  ui.runUserInterface = [] { RunUserInterface(); };
+  ui.showSplash = [](int parent, const std::filesystem::path & /*bitmap*/, const std::string &version) {
+    const int panel = BuildSTARTUP(parent);
+    if (panel < 0)
+      return panel;
+    SetCtrlAttribute(panel, splashControls.testVersion, ATTR_VISIBLE, 0);
+    SetCtrlVal(panel, splashControls.version, version.c_str());
+    DisplayPanel(panel);
+    return panel;
+  };
+  ui.stopSplashTimer = [](int panel) { SetCtrlAttribute(panel, splashControls.timer, ATTR_ENABLED, 0); };
+  ui.splashDelay = [] { Delay(1.0); };
+}
+
+} // namespace qxm::host

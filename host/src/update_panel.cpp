@@ -1,0 +1,256 @@
+// The download panel of the update module.
+#include "qxm/host/update_panel.h"
+
+#include "qxm/core/words.h"
+#include "qxm/host/sprach.h"
+#include "qxm/host/update.h"
+#include "qxm/ui/attributes.h"
+#include "qxm/ui/cursors.h"
+#include "qxm/ui/events.h"
+#include "qxm/ui/styles.h"
+#include "qxm/ui/ui.h"
+
+#include <initializer_list>
+
+namespace qxm::host {
+
+namespace {
+
+constexpr int kWordInstall = LW(962);
+constexpr int kWordSuccess = LW(963);
+constexpr int kWordDownload = LW(964);
+constexpr int kWordReady = LW(965);
+constexpr int kWordNewVersion = LW(966);
+constexpr int kWordCancel = LW(40);
+constexpr int kWordFailed = LW(1960);
+constexpr int kWordNoChecksum = LW(1961);
+constexpr int kWordMismatch = LW(1962);
+constexpr int kWordNotStarted = LW(1963);
+
+constexpr const char *kTitle = "QX-Manager";
+
+int gPanel = 0;
+
+// A control of the panel: style, built-in text, place, callback.
+struct CtrlSpec {
+  int id;
+  int style;
+  const char *label;
+  int top, left;
+  CtrlCallbackPtr callback;
+};
+
+const CtrlSpec kControls[] = {
+    {DNLD_DECORATION, CTRL_BOX_DECORATION, "", 20, 20, nullptr},
+    {DNLD_DECORATION_2, CTRL_BOX_DECORATION, "", 150, 20, nullptr},
+    {DNLD_DECORATION_3, CTRL_LINE_DECORATION, "", 280, 20, nullptr},
+    {DNLD_TXTNEWVERSION, CTRL_TEXT_MSG, "A new software version is available for download.", 55, 78, nullptr},
+    {DNLD_TXTINSTALL, CTRL_TEXT_MSG, "The software is now ready for installation.", 54, 76, nullptr},
+    {DNLD_TXTSUCCESS, CTRL_TEXT_MSG, "Success", 166, 56, nullptr},
+    {DNLD_PROGRESS, CTRL_NUMERIC_HSLIDE, "", 192, 55, nullptr},
+    {DNLD_DNLOAD, CTRL_SQUARE_COMMAND_BUTTON, "__Download", 303, 95, cmdDownloadInstallFile},
+    {DNLD_INSTALL, CTRL_SQUARE_COMMAND_BUTTON, "__Install", 303, 219, cmdDownloadInstall},
+    {DNLD_CANCEL, CTRL_SQUARE_COMMAND_BUTTON, "__Cancel", 303, 341, cmdDownloadStop},
+    {DNLD_TIMER, CTRL_TIMER, "", 0, 0, cmdTimer},
+};
+
+// Runs the calls of a build in order; the first failing one ends it.
+struct Build {
+  int rc = 0;
+  Build &operator<<(int result) {
+    if (rc >= 0 && result < 0)
+      rc = result;
+    return *this;
+  }
+};
+
+void set(int control, int attribute, qxui::AttrValue value) {
+  SetCtrlAttribute(gPanel, control, attribute, value);
+}
+
+void show(std::initializer_list<int> controls, bool visible) {
+  for (int c : controls)
+    set(c, ATTR_VISIBLE, visible ? 1 : 0);
+}
+
+void dim(std::initializer_list<int> controls, bool dimmed) {
+  for (int c : controls)
+    set(c, ATTR_DIMMED, dimmed ? 1 : 0);
+}
+
+std::string word(int n, const char *fallback) {
+  const char *w = sprachGetWord(n);
+  return w && *w ? w : fallback;
+}
+
+void tell(int n, const char *fallback) { MessagePopup(kTitle, word(n, fallback).c_str()); }
+
+// Why a package is not offered or not started, told to the user.
+void tellInstallFailure(int rc) {
+  switch (rc) {
+  case kInstallNoChecksum: tell(kWordNoChecksum, "The package has no checksum and is not installed."); break;
+  case kInstallMismatch:
+    tell(kWordMismatch, "The size or checksum of the package does not match; it is not installed.");
+    break;
+  case kInstallNotStarted: tell(kWordNotStarted, "The installation could not be started."); break;
+  default: tell(kWordFailed, "The download failed."); break;
+  }
+}
+
+int checkResult(PackageCheck check) {
+  switch (check) {
+  case PackageCheck::Ok: return 0;
+  case PackageCheck::NoChecksum: return kInstallNoChecksum;
+  case PackageCheck::Mismatch: return kInstallMismatch;
+  case PackageCheck::Missing: break;
+  }
+  return kInstallNoPackage;
+}
+
+// Back to the offer: the download may be tried again.
+void offerDownload() {
+  SetMouseCursor(VAL_DEFAULT_CURSOR);
+  dim({DNLD_DNLOAD, DNLD_CANCEL, DNLD_PROGRESS}, false);
+}
+
+} // namespace
+
+int BuildDNLD(int parent) {
+  const int panel = NewPanel(parent, kTitle, 157, 361, 360, 540);
+  if (panel < 0)
+    return panel;
+  Build b;
+  for (const CtrlSpec &c : kControls) {
+    const int id = NewCtrl(panel, c.style, c.label, c.top, c.left);
+    b << id << (id == c.id ? 0 : -1);
+    if (b.rc < 0)
+      break;
+    if (c.callback)
+      b << SetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, c.callback);
+  }
+  if (b.rc >= 0) {
+    b << SetCtrlAttribute(panel, DNLD_DECORATION, ATTR_WIDTH, 500) << SetCtrlAttribute(panel, DNLD_DECORATION, ATTR_HEIGHT, 110)
+      << SetCtrlAttribute(panel, DNLD_DECORATION_2, ATTR_WIDTH, 500)
+      << SetCtrlAttribute(panel, DNLD_DECORATION_2, ATTR_HEIGHT, 110)
+      << SetCtrlAttribute(panel, DNLD_DECORATION_3, ATTR_WIDTH, 500);
+    b << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_MIN_VALUE, 0.0) << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_MAX_VALUE, 100.0)
+      << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_WIDTH, 430) << SetCtrlAttribute(panel, DNLD_PROGRESS, ATTR_CTRL_MODE, VAL_INDICATOR);
+    static const struct {
+      double value;
+      int color;
+    } ramp[] = {{0.0, 0xFF0000}, {50.0, 0xFFFF00}, {100.0, 0x00FF00}};
+    b << SetNumericColorRamp(panel, DNLD_PROGRESS, ramp, 0x00FF00, 3, 1);
+    for (int id : {DNLD_DNLOAD, DNLD_INSTALL, DNLD_CANCEL})
+      b << SetCtrlAttribute(panel, id, ATTR_WIDTH, 100);
+    b << SetCtrlAttribute(panel, DNLD_TIMER, ATTR_INTERVAL, 0.5);
+    // Built hidden: the installation is offered once a package has arrived.
+    b << SetCtrlAttribute(panel, DNLD_INSTALL, ATTR_VISIBLE, 0) << SetCtrlAttribute(panel, DNLD_TXTINSTALL, ATTR_VISIBLE, 0);
+  }
+  if (b.rc < 0) {
+    DiscardPanel(panel);
+    return b.rc;
+  }
+  return panel;
+}
+
+int downloadPanel() { return gPanel; }
+void setDownloadPanel(int panel) { gPanel = panel; }
+
+void UpdateLanguage() {
+  const struct {
+    int control;
+    int word;
+    bool label;
+  } texts[] = {
+      {DNLD_DNLOAD, kWordDownload, true},       {DNLD_INSTALL, kWordInstall, true},
+      {DNLD_CANCEL, kWordCancel, true},         {DNLD_TXTNEWVERSION, kWordNewVersion, false},
+      {DNLD_TXTINSTALL, kWordReady, false},     {DNLD_TXTSUCCESS, kWordSuccess, false},
+  };
+  for (const auto &t : texts) {
+    const char *w = sprachGetWord(t.word);
+    if (!w || !*w)
+      continue; // the built-in text stays
+    if (t.label)
+      set(t.control, ATTR_LABEL_TEXT, w);
+    else
+      SetCtrlVal(gPanel, t.control, w);
+  }
+}
+
+int DisplayDownloadPanel() {
+  if (gPanel <= 0) {
+    const int panel = BuildDNLD(0);
+    if (panel < 0)
+      return panel;
+    gPanel = panel;
+  }
+  SetPanelAttribute(gPanel, ATTR_TOP, VAL_AUTO_CENTER);
+  SetPanelAttribute(gPanel, ATTR_LEFT, VAL_AUTO_CENTER);
+  UpdateLanguage();
+  return InstallPopup(gPanel);
+}
+
+int cmdDownloadInstallFile(int panel, int control, int event, void *, int, int) {
+  if (event != EVENT_COMMIT)
+    return 0;
+  SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
+  dim({DNLD_CANCEL, DNLD_DNLOAD}, true);
+  SetCtrlVal(gPanel, DNLD_PROGRESS, 0.0);
+  if (ftpStartDownloadInstallFile(DownloadInstallFileCallb) < 0) {
+    offerDownload();
+    tell(kWordFailed, "The download failed.");
+  }
+  return 0;
+}
+
+int cmdTimer(int panel, int control, int event, void *, int, int) {
+  if (event != EVENT_TIMER_TICK || !FtpDownloading())
+    return 0;
+  // Collects the worker's figures here; at its end the completion routine runs on this thread.
+  const int percent = ftpDownloadPoll();
+  if (FtpDownloading())
+    SetCtrlVal(gPanel, DNLD_PROGRESS, static_cast<double>(percent));
+  return 0;
+}
+
+void DownloadInstallFileCallb(int result) {
+  const int rc = result == 0 ? checkResult(ftpCheckPackage(ftpGetDestInstallDownloadPath(), ftpGetProgramInfo()))
+                             : kInstallNoPackage;
+  if (rc != 0) {
+    // Nothing that failed or did not check out is offered for installation.
+    offerDownload();
+    tellInstallFailure(rc);
+    return;
+  }
+  SetCtrlVal(gPanel, DNLD_PROGRESS, 100.0);
+  show({DNLD_INSTALL, DNLD_TXTINSTALL}, true);
+  show({DNLD_TXTNEWVERSION}, false);
+  dim({DNLD_DNLOAD, DNLD_PROGRESS}, true);
+  dim({DNLD_CANCEL}, false);
+  SetMouseCursor(VAL_DEFAULT_CURSOR);
+}
+
+int cmdDownloadInstall(int panel, int control, int event, void *, int, int) {
+  if (event != EVENT_COMMIT)
+    return 0;
+  ftpClose();
+  const int rc = ftpStartInstaller();
+  if (rc < 0) {
+    tellInstallFailure(rc);
+    return 0;
+  }
+  RemovePopup(gPanel);
+  // The program ends while the system's installer replaces it.
+  QuitUserInterface(0);
+  return 0;
+}
+
+int cmdDownloadStop(int panel, int control, int event, void *, int, int) {
+  if (event != EVENT_COMMIT)
+    return 0;
+  ftpClose();
+  RemovePopup(gPanel);
+  return 0;
+}
+
+} // namespace qxm::host

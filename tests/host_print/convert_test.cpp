@@ -1,0 +1,328 @@
+// The configuration printout: tokens against a fake driver's parameter set, whole templates,
+// the failures that are reported, and the shipped templates.
+#include "qxm/host/convert.h"
+#include "qxm/host/err.h"
+#include "qxm/host/sprach.h"
+
+#include "qxm/core/lang.h"
+#include "qxm/core/parinfo.h"
+
+#include "scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace qxm::host;
+using namespace qxm::core;
+using qxm::test::Scratch;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint16_t W(int code, int count = 0) { return withCount(static_cast<unsigned>(code), count); }
+
+// The fake driver's parameter set (byte positions on the right).
+const ParInfo kList[] = {
+    {W(kWord), 10},          // 0  @0
+    {W(kWord), 11},          // 1  @2
+    {W(kUnion, 2), 1},       // 2  @4, alternative 1 in use
+    {W(kStruct, 2), 12},     // 3    alternative 0
+    {W(kByte), 13},          // 4
+    {W(kByte), 14},          // 5
+    {W(kStruct, 3), 15},     // 6    alternative 1: three members
+    {W(kWord), 16},          // 7  @4
+    {W(kWord), 17},          // 8  @6
+    {W(kWord), 18},          // 9  @8
+    {W(kWord, 2), 19},       // 10 @10 quantity bases
+    {W(kWord, 2), 20},       // 11 @14 quantity offsets
+    {W(kWord), 21},          // 12 @18 the value of the function tests
+    {W(kStr, 8), 22},        // 13 @20
+};
+constexpr int kListCount = static_cast<int>(std::size(kList));
+
+void put16(std::vector<uint8_t> &b, int pos, unsigned v) {
+  b[pos] = static_cast<uint8_t>(v & 0xFF);
+  b[pos + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+class Convert : public testing::Test {
+protected:
+  void SetUp() override {
+    // Word n is "W<n>", 87 and 88 the on/off words; names IDLA_W1 .. IDLA_W100.
+    std::string words, names;
+    for (int n = 1; n <= 100; ++n) {
+      words += n == 87 ? "On" : n == 88 ? "Off" : "W" + std::to_string(n);
+      words += "\r\n";
+      names += "IDLA_W" + std::to_string(n) + "\r\n";
+    }
+    dir.write("Language/LangENGLISH.txt", words);
+    dir.write("Language/LangID.txt", names);
+    sprachSetLangId(kLangEnglish);
+    ASSERT_EQ(sprachLoadFile(dir.path()), 0);
+    ASSERT_EQ(sprachLoadIdNames(dir.path()), 0);
+
+    values.assign(28, 0);
+    put16(values, 0, 1234);
+    put16(values, 2, 5);
+    put16(values, 4, 700);
+    put16(values, 6, 8000);
+    put16(values, 8, 9);
+    put16(values, 10, 1);  // bases 1, 16
+    put16(values, 12, 16);
+    put16(values, 14, 4);  // offsets 4, 6
+    put16(values, 16, 6);
+    put16(values, 18, 8);
+    std::memcpy(&values[20], "a,b", 3);
+
+    ConvertHooks &h = convertHooks();
+    h.getParsInfo = [this](int type, int addr, int *count) {
+      infoCalls.push_back({type, addr});
+      *count = listCount;
+      return kList;
+    };
+    h.getParSize = [](int, int) { return 28; };
+    h.getParsFromPanel = [this](int, char *buffer) {
+      std::memcpy(buffer, values.data(), values.size());
+      return panelResult;
+    };
+    h.paramString = [this](int type, int addr, int element, int sub, char *text) {
+      const std::string s = parsText.empty() ? "P" + std::to_string(element) + "/" + std::to_string(sub) : parsText;
+      std::memcpy(text, s.data(), std::min(s.size(), kParamTextBytes));
+      return 0;
+    };
+    h.getEnumInfo = nullptr;
+    h.programFolder = [this] { return dir.path(); };
+    h.outputFolder = [this] { return dir.path() / "data"; };
+    fs::create_directories(dir.path() / "data");
+    h.now = [] { return std::time_t(1781690645); }; // a fixed moment
+    h.computerName = [] { return std::string("bench-pc"); };
+    h.osVersion = [](int *major, int *minor) { *major = 6, *minor = 1; };
+    h.open = [this](const std::string &path) {
+      opened.push_back(path);
+      return 0;
+    };
+    errReset();
+    errSetDisplay([this](const std::string &, const std::string &text) { shown.push_back(text); });
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  void TearDown() override {
+    convertResetHooks();
+    errSetDisplay({});
+    errReset();
+  }
+
+  ConvertContext context() {
+    ConvertContext c;
+    c.type = 4;
+    c.fullAddr = 0x0105;
+    c.list = std::span<const ParInfo>(kList, static_cast<std::size_t>(listCount));
+    c.buffer = values;
+    return c;
+  }
+  std::string line(std::string text) {
+    convertLine(context(), text);
+    return text;
+  }
+  std::string output() { return Scratch::read(dir.path() / "data" / OUT_FILE_NAME); }
+
+  Scratch dir;
+  std::vector<uint8_t> values;
+  int listCount = kListCount;
+  int panelResult = 0;
+  std::string parsText;
+  std::vector<std::pair<int, int>> infoCalls;
+  std::vector<std::string> opened, shown;
+};
+
+TEST_F(Convert, FunctionTokens) {
+  struct Case {
+    unsigned value; // of parameter 12
+    const char *in, *out;
+  } cases[] = {
+      {8, "[FUNC_BIT3_12]", "x"},
+      {7, "[FUNC_BIT3_12]", "-"},
+      {0x8000, "[FUNC_BITF_12]", "x"},
+      {0x8000, "[FUNC_BITf_12]", "x"},     // lower-case hex digits count
+      {8, "[FUNC_BITG_12]", "[FUNC_BITG_12]"}, // not a hex digit: left alone
+      {0, "[FUNC_MBU12]", "mV"},
+      {3, "[FUNC_MBU12]", "\xB0" "C"},
+      {5, "[FUNC_MBU12]", "\xB0" "C"},
+      {7, "[FUNC_MBU12]", "FUNC_MBU12"},
+      {0x0A0B, "[FUNC_VALB_12]", "x"},
+      {0x0A0C, "[FUNC_VALB_12]", "-"},
+      {0x0301, "[FUNC_ONL12]", "On"},
+      {0x0300, "[FUNC_ONL12]", "Off"},
+      {0x2A01, "[FUNC_HIB12]", "42"},
+      {0, "[FUNC_COMPI]", "bench-pc"},
+      {0, "[FUNC_WINVER]", "6.01"},
+      {0, "[FUNC_DATE] [FUNC_TIME]", "06-17-2026 10:04:05"},
+      {0, "[FUNC_NOSUCH]", "[FUNC_NOSUCH]"},
+      {8, "[FUNC_BIT3_99] [FUNC_HIB999999999999] [FUNC_MBU]", "  "}, // outside the list: empty
+  };
+  for (const Case &k : cases) {
+    put16(values, 18, k.value);
+    EXPECT_EQ(line(k.in), k.out) << k.in << " with " << k.value;
+  }
+}
+
+TEST_F(Convert, ValueNameAndDriverTokens) {
+  struct Case {
+    const char *in, *out;
+  } cases[] = {
+      {"no tokens at all", "no tokens at all"},
+      {"<td>[NAME__0]</td><td>[VAL__0]</td>", "<td>W10</td><td>1234</td>"},
+      // Two value tokens of different lengths in one line.
+      {"[VAL__1] and [VAL__0] and [VAL__1]", "5 and 1234 and 5"},
+      {"[VAL__13]", "a b"}, // "," becomes a blank
+      {"[PARS_1] [PARS_1_3]", "P1/-2 P1/2"},
+      // A union: the alternative in use, member k of it.
+      {"[NAME__2_1]=[VAL__2_1] [NAME__2_3]=[VAL__2_3] [PARS_2_2]", "W16=700 W18=9 P8/0"},
+      // Member 5 of a three-member alternative: the row ends before its <br>.
+      {"<b>[NAME__2_5]</b>[VAL__2_5]<br>next row", "<b></b>"},
+      {"keep<br>[VAL__2_4] gone", "keep"},
+      // Numbers outside the list, no number, absurd numbers: empty texts.
+      {"<[VAL__14]|[NAME__99999999999]|[PARS_x]|[MEAS_77]>", "<|||>"},
+      {"[MEAS_10] / [MEAS_10_2]", "I, Ain.21 / U2N, Ain.22"},
+      {"[IDLA_W3] [IDLA_W100]", "W3 W100"},
+      {"unclosed [VAL__0", "unclosed [VAL__0"},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(line(k.in), k.out) << k.in;
+}
+
+TEST_F(Convert, QuantityNames) {
+  struct Case {
+    int base, offset;
+    const char *name;
+  } cases[] = {
+      {1, 0, "U"},      {1, 14, "UNE"},   {1, 26, "-"},      {1, 27, "-"},     {1, 58, "F"},
+      {1, 86, "Imean"}, {1, 88, "-"},     {2, 0, "Unb.U"},   {2, 3, "THD.U2"}, {2, 6, "THD.I2"},
+      {2, 7, "-"},      {13, 24, "AvgT1.0"}, {13, 30, "AvgT1.3"}, {14, 26, "AvgT2.1"},
+      {13, 4, "Avg1.2"}, {14, 0, "Avg2.0"}, {16, 0, "Ain.11"}, {16, 2, "Ain.12"}, {16, 6, "Ain.22"},
+      {3, 0, "-"},      {0, 0, "-"},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(GetBaseOfsString(k.base, k.offset), k.name) << k.base << "/" << k.offset;
+}
+
+TEST_F(Convert, LongLinesAndLongTextsStayBounded) {
+  // A driver text as long as its buffer, many times in a line: the line stops growing at its
+  // bound and the tokens past it stay as they are.
+  parsText.assign(kParamTextBytes + 100, 'p');
+  std::string many;
+  for (int i = 0; i < 1000; ++i)
+    many += "[PARS_0]|";
+  const std::string out = line(many);
+  EXPECT_LE(out.size(), kConvertMaxOutLine);
+  EXPECT_NE(out.find(std::string(kParamTextBytes - 1, 'p')), std::string::npos);
+  EXPECT_EQ(out.find(std::string(kParamTextBytes, 'p')), std::string::npos);
+  EXPECT_NE(out.find("[PARS_0]"), std::string::npos);
+
+  // A template line longer than the line bound is processed in pieces; nothing is lost.
+  const std::string longLine(kConvertMaxLine + 10, 'a');
+  dir.write("Doku/PrintInfo/Device_004.html", longLine + "\n[VAL__0]\n");
+  ASSERT_EQ(ConvertFile(4, 0x0105), 0);
+  EXPECT_EQ(output(), std::string(kConvertMaxLine, 'a') + "\n" + std::string(10, 'a') + "\n1234\n");
+}
+
+TEST_F(Convert, WholeTemplateToExpectedPage) {
+  dir.write("Doku/PrintInfo/Device_008.html", Scratch::read(fs::path(QXM_FIXTURES_DIR) / "print" / "template.html"));
+  ASSERT_EQ(ConvertFile(0x0308, 0x0107), 0);
+  EXPECT_EQ(output(), Scratch::read(fs::path(QXM_FIXTURES_DIR) / "print" / "expected.html"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], (dir.path() / "data" / OUT_FILE_NAME).string());
+  EXPECT_TRUE(shown.empty());
+  ASSERT_FALSE(infoCalls.empty());
+  EXPECT_EQ(infoCalls[0], std::make_pair(0x0308, 0x0107));
+}
+
+TEST_F(Convert, FailuresAreReportedAndNothingIsOpened) {
+  dir.write("data/Konfiguration.html", "an old page");
+  struct Case {
+    int type;
+    int panelResult;
+    bool withTemplate;
+    int code;
+    const char *named; // in the shown message
+  } cases[] = {
+      {6, 0, false, -26, "Device_006.html"},  // a family without a template
+      {0x0205, 0, false, -26, "Device_005.html"}, // its template file is missing
+      {4, -4, true, -4, nullptr},             // the driver cannot give its values
+  };
+  for (const Case &k : cases) {
+    shown.clear();
+    fs::remove_all(dir.path() / "Doku");
+    if (k.withTemplate)
+      dir.write(convertTemplateName(k.type), "[VAL__0]\n");
+    panelResult = k.panelResult;
+    EXPECT_EQ(ConvertFile(k.type, 1), k.code) << k.type;
+    ASSERT_EQ(shown.size(), 1u) << k.type;
+    if (k.named) {
+      EXPECT_NE(shown[0].find(k.named), std::string::npos) << shown[0];
+    }
+    EXPECT_TRUE(fs::exists(dir.path() / "data" / OUT_FILE_NAME));
+    EXPECT_EQ(output(), "") << "no stale page is left behind";
+  }
+  EXPECT_TRUE(opened.empty());
+
+  // No driver for the device.
+  convertHooks().getParsFromPanel = nullptr;
+  dir.write(convertTemplateName(4), "x\n");
+  EXPECT_EQ(ConvertFile(4, 1), -30);
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Convert, WithoutALoadedDriverNothingIsOpened) {
+  // The real driver wrappers, with no driver loaded.
+  const ConvertHooks test = convertHooks();
+  convertResetHooks();
+  ConvertHooks &h = convertHooks();
+  h.programFolder = test.programFolder;
+  h.outputFolder = test.outputFolder;
+  h.open = test.open;
+  dir.write(convertTemplateName(4), "[VAL__0]\n");
+  EXPECT_EQ(ConvertFile(4, 1), -30);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(Convert, ADriverWithoutParametersGivesEmptyValues) {
+  listCount = 0;
+  dir.write(convertTemplateName(1), "<p>[NAME__0]:[VAL__0]:[FUNC_HIB0]</p>\n");
+  ASSERT_EQ(ConvertFile(1, 1), 0);
+  EXPECT_EQ(output(), "<p>::</p>\n");
+}
+
+TEST(ConvertTemplates, EachFamilyHasAPrintablePageWithoutLeftoverTokens) {
+  const fs::path folder = fs::path(QXM_SOURCE_DIR) / "data";
+  sprachSetLangId(kLangGerman);
+  ASSERT_EQ(sprachLoadFile(folder), 0);
+  ASSERT_EQ(sprachLoadIdNames(folder), 0);
+  for (int family : {1, 2, 3, 4, 5, 7, 8, 10}) {
+    const fs::path name = convertTemplateName(family);
+    ASSERT_FALSE(name.empty()) << family;
+    const std::string page = Scratch::read(folder / name);
+    ASSERT_FALSE(page.empty()) << name;
+    EXPECT_NE(page.find("[NAME__0]"), std::string::npos) << name;
+    EXPECT_NE(page.find("[VAL__0]"), std::string::npos) << name;
+
+    // Every line converted against a small list leaves no token behind.
+    static const ParInfo list[] = {{W(kWord), 1}, {W(kFloat), 2}};
+    const uint8_t bytes[8] = {1, 0};
+    ConvertContext c;
+    c.type = family;
+    c.list = list;
+    c.buffer = bytes;
+    std::string rest = page;
+    convertLine(c, rest);
+    for (const char *token : {"[IDLA_", "[VAL", "[NAME", "[PARS", "[MEAS", "[FUNC_"})
+      EXPECT_EQ(rest.find(token), std::string::npos) << name << " " << token;
+  }
+  for (int family : {0, 6, 9, 11, 255})
+    EXPECT_TRUE(convertTemplateName(family).empty()) << family;
+}
+
+} // namespace

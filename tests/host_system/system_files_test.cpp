@@ -1,0 +1,317 @@
+// System files: the record, the device-file paths, saving and loading through the real
+// ZeilenTreiber, and the trace copy.
+#include "system_fixture.h"
+
+#include "qxm/host/datei_records.h"
+#include "qxm/host/err.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+using namespace qxm::host;
+using namespace qxm::test;
+namespace testdriver = qxm::testdriver;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+class SystemRecord : public DriverHostTest {};
+
+int listCount(int list) { return systemParInfo[list].TypeWord >> 8; }
+
+// The example system: type 4 at 3, the master at 5 and a Kiv variant (259) behind it at 1.
+const std::vector<DriverHostTest::Row> kExample = {{4, 3, 0}, {2, 5, 0}, {259, 1, 5}};
+// The same with a variant that has parameter files (261, family 5).
+const std::vector<DriverHostTest::Row> kSaved = {{4, 3, 0}, {2, 5, 0}, {261, 1, 5}};
+
+TEST_F(SystemRecord, TableToRecord) {
+  struct Case {
+    const char *what;
+    std::vector<DriverHostTest::Row> rows;
+    Bytes record;
+    int counts;
+  };
+  const Case cases[] = {
+      {"example: low bytes, masters", kExample, {3, 0, 4, 2, 3, 3, 5, 1, 0, 0, 2, 0, 0, 5}, 3},
+      {"address 200", {{4, 200, 0}}, {1, 0, 4, 200, 0, 0}, 1},
+      {"empty: one 0 per list", {}, {0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const Case &c : cases) {
+    table(c.rows);
+    char buffer[kSystemRecordBytes];
+    std::memset(buffer, 0x77, sizeof buffer);
+    systemConfigToBuffer(&systemBusInfo, buffer);
+    EXPECT_EQ(Bytes(buffer, buffer + c.record.size()), c.record) << c.what;
+    for (int l = 1; l < systemParSize; ++l)
+      EXPECT_EQ(listCount(l), c.counts) << c.what;
+    EXPECT_EQ(systemSetDeviceInfo(), 0);
+    for (int l = 1; l < systemParSize; ++l)
+      EXPECT_EQ(listCount(l), 255) << c.what;
+  }
+  InitBusInfo(0);
+}
+
+// A record as the file plug-in returns it: lists at 2, 257, 512 and 767.
+std::vector<char> readRecord(int n, const std::vector<std::vector<int>> &entries) {
+  std::vector<char> b(1122, 0);
+  const auto count = static_cast<std::uint16_t>(n);
+  std::memcpy(b.data(), &count, 2);
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    for (int l = 0; l < 4; ++l)
+      b[2 + 255 * l + i] = static_cast<char>(entries[i][static_cast<std::size_t>(l)]);
+  return b;
+}
+
+TEST_F(SystemRecord, RecordToTable) {
+  struct Case {
+    const char *what;
+    int n;
+    std::vector<std::vector<int>> entries; // type, bus, master type, master address
+    int result;
+  };
+  const std::vector<std::vector<int>> three = {{4, 3, 0, 0}, {2, 5, 0, 0}, {3, 200, 2, 5}};
+  const Case cases[] = {
+      {"three devices", 3, three, 0},
+      {"empty", 0, {}, 0},
+      {"254 devices", 254, std::vector<std::vector<int>>(254, {4, 9, 0, 0}), 0},
+      {"255 devices", 255, std::vector<std::vector<int>>(255, {4, 9, 0, 0}), QXM_ERR_FILE_FORMAT},
+      {"count 300", 300, three, QXM_ERR_FILE_FORMAT},
+      {"short type list", 3, {{4, 3, 0, 0}, {2, 5, 0, 0}, {0, 200, 2, 5}}, QXM_ERR_FILE_FORMAT},
+      {"short address list", 3, {{4, 3, 0, 0}, {2, 5, 0, 0}, {3, 0, 2, 5}}, QXM_ERR_FILE_FORMAT},
+      {"short master-address list", 3, {{4, 3, 0, 0}, {2, 5, 0, 0}, {3, 200, 2, 0}}, QXM_ERR_FILE_FORMAT},
+  };
+  for (const Case &c : cases) {
+    table({{8, 8, 0}});
+    const std::vector<char> record = readRecord(c.n, c.entries);
+    EXPECT_EQ(systemBufferToConfig(&systemBusInfo, record.data()), c.result) << c.what;
+    if (c.result < 0) {
+      EXPECT_EQ(systemBusInfo.count, 1) << c.what << ": table untouched";
+      continue;
+    }
+    ASSERT_EQ(systemBusInfo.count, c.n) << c.what;
+    for (int i = 0; i < c.n; ++i) {
+      const BusInfo &e = systemBusInfo.entries[i];
+      const std::vector<int> &x = c.entries[static_cast<std::size_t>(i)];
+      EXPECT_EQ(std::vector<int>({e.DeviceID, e.BusAddr, e.MasterID, e.MasterAddr}), x) << c.what << " " << i;
+      EXPECT_EQ(e.Version, 1);
+      EXPECT_EQ(e.Contact, 0);
+      EXPECT_STREQ(e.Description, "");
+    }
+  }
+  InitBusInfo(0);
+}
+
+TEST_F(SystemRecord, DeviceFilePaths) {
+  const fs::path base = fs::temp_directory_path() / ("qxm-sysname-" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  struct Case {
+    std::string file;
+    int index;
+    std::string path; // relative to base; "" for an error
+    std::string name;
+  };
+  const std::string longFolder(240, 'x');
+  const Case cases[] = {
+      {"halle.txt", 0, "halle/Device_000.txt", "Device_000.txt"},
+      {"a.b/sys.txt", 7, "a.b/sys/Device_007.txt", "Device_007.txt"},
+      {"halle.tar.txt", 12, "halle/Device_012.tar.txt", "Device_012.tar.txt"},
+      {"noext", 3, "noext/Device_003", "Device_003"},
+      {".hidden.txt", 0, ".hidden/Device_000.txt", "Device_000.txt"},
+      {longFolder + ".txt", 0, "", ""},
+  };
+  for (const Case &c : cases) {
+    FileInfo fi{};
+    std::snprintf(fi.FileName, sizeof fi.FileName, "%s", (base / c.file).c_str());
+    char path[QXM_FILE_NAME_BYTES] = "untouched";
+    std::strcpy(systemSlaveFileName, "before");
+    const int r = SetDeviceName(&fi, path, c.index);
+    if (c.path.empty()) {
+      EXPECT_EQ(r, QXM_ERR_FILE_WRITE) << c.file.size();
+      EXPECT_STREQ(path, "untouched");
+      continue;
+    }
+    ASSERT_EQ(r, 0) << c.file;
+    EXPECT_EQ(fs::path(path), base / c.path) << c.file;
+    EXPECT_STREQ(systemSlaveFileName, c.name.c_str());
+    EXPECT_TRUE(fs::is_directory(fs::path(path).parent_path())) << c.file;
+  }
+  // A folder that cannot be made (a file stands in its place).
+  std::ofstream(base / "taken") << "x";
+  FileInfo fi{};
+  std::snprintf(fi.FileName, sizeof fi.FileName, "%s", (base / "taken.txt").c_str());
+  char path[QXM_FILE_NAME_BYTES];
+  EXPECT_EQ(SetDeviceName(&fi, path, 0), QXM_ERR_FILE_WRITE);
+  fs::remove_all(base);
+}
+
+class SystemFiles : public SystemTest {
+protected:
+  testdriver::State *ostra = nullptr, *master = nullptr, *kiv = nullptr, *pavi = nullptr;
+  void SetUp() override {
+    SystemTest::SetUp();
+    ostra = driverFor(4);
+    master = driverFor(2);
+    kiv = driverFor(3);
+    pavi = driverFor(5);
+  }
+  std::string file(const std::string &name = "halle.txt") const { return (folder / name).string(); }
+  fs::path deviceFile(int i) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "Device_%03d.txt", i);
+    return folder / "halle" / name;
+  }
+};
+
+TEST_F(SystemFiles, SaveAndLoadTheExample) {
+  table(kSaved);
+  systemBusInfo.entries[0].BusAddr = 200;
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(fs::exists(deviceFile(i))) << i;
+  EXPECT_FALSE(fs::exists(deviceFile(3)));
+  EXPECT_EQ(listCount(1), 255);
+  EXPECT_THAT(selected, ElementsAre(0, 1, 2));
+  EXPECT_EQ(BusIndex, 2);
+
+  InitBusInfo(0);
+  ASSERT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 200, 0}, {2, 5, 0}, {5, 1, 5}})); // 259 comes back as 3
+  EXPECT_EQ(systemBusInfo.entries[2].MasterID, 2);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(systemBusInfo.entries[i].Version, 1);
+    EXPECT_EQ(systemBusInfo.entries[i].Contact, 0);
+  }
+  EXPECT_EQ(rebuilds, 1);
+  EXPECT_EQ(count(ostra, "deviceSetParsToPanel") + count(master, "deviceSetParsToPanel") +
+                count(pavi, "deviceSetParsToPanel"),
+            3);
+  EXPECT_EQ(listCount(1), 255);
+}
+
+TEST_F(SystemFiles, LoadRebuildsOnlyForADifferentTable) {
+  table(kSaved);
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  struct Case {
+    const char *what;
+    std::vector<Row> before;
+    int rebuilds;
+  };
+  const Case cases[] = {
+      {"same types and addresses", {{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}, 0},
+      {"a variant code differs", kSaved, 1},
+      {"another address", {{4, 3, 0}, {2, 6, 0}, {3, 1, 6}}, 1},
+      {"one device fewer", {{4, 3, 0}, {2, 5, 0}}, 1},
+      {"empty", {}, 1},
+  };
+  for (const Case &c : cases) {
+    table(c.before);
+    rebuilds = 0;
+    EXPECT_EQ(systemLoadParsFile(file().c_str()), 0) << c.what;
+    EXPECT_EQ(rebuilds, c.rebuilds) << c.what;
+    EXPECT_EQ(systemBusInfo.count, 3) << c.what;
+  }
+}
+
+TEST_F(SystemFiles, EmptySystem) {
+  table({});
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  EXPECT_FALSE(fs::exists(folder / "halle" / "Device_000.txt"));
+  table({{4, 3, 0}});
+  EXPECT_EQ(systemLoadParsFile(file().c_str()), 0);
+  EXPECT_EQ(systemBusInfo.count, 0);
+  EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(SystemFiles, CancelledSelection) {
+  table(kSaved);
+  ui.script().cancelFileSelect();
+  EXPECT_EQ(systemSaveParsFile(nullptr), 1);
+  EXPECT_FALSE(fs::exists(folder / "halle"));
+  EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(listCount(1), 255);
+
+  ui.script().cancelFileSelect();
+  EXPECT_EQ(systemLoadParsFile(nullptr), 1);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {261, 1, 5}}));
+  EXPECT_EQ(rebuilds, 0);
+}
+
+TEST_F(SystemFiles, ChosenFileNameNamesTheFolder) {
+  table(kSaved);
+  ui.script().answerFileSelect(file("anlage.txt"));
+  EXPECT_EQ(systemSaveParsFile(nullptr), 0);
+  EXPECT_TRUE(fs::exists(folder / "anlage" / "Device_002.txt"));
+}
+
+TEST_F(SystemFiles, FirstFailingDeviceFileStopsTheWalk) {
+  table(kSaved);
+  master->hasDeviceInfo = false; // the master's driver cannot describe its set
+  EXPECT_EQ(systemSaveParsFile(file().c_str()), QXM_ERR_SOFTWARE);
+  EXPECT_TRUE(fs::exists(deviceFile(0)));
+  EXPECT_FALSE(fs::exists(deviceFile(1)));
+  EXPECT_FALSE(fs::exists(deviceFile(2)));
+
+  master->hasDeviceInfo = true;
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  fs::remove(deviceFile(1));
+  const int r = systemLoadParsFile(file().c_str());
+  EXPECT_LT(r, 0);
+  EXPECT_EQ(count(pavi, "deviceSetParsToPanel"), 0);
+  EXPECT_THAT(errSavedMessage(), HasSubstr("Device_001.txt"));
+  EXPECT_EQ(systemBusInfo.count, 3); // the new table stands
+}
+
+TEST_F(SystemFiles, RecordThatDoesNotFitIsRefused) {
+  table(kSaved);
+  ASSERT_EQ(systemSaveParsFile(file().c_str()), 0);
+  std::ifstream in(file(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  const std::string saved = text.str();
+  // Edits of the saved record: {what, text, replacement}.
+  const std::vector<std::vector<std::string>> edits = {
+      {"count beyond the table", "\n\t3\t", "\n\t300\t"},
+      {"a short address list", "BYTE(3)\tBYTE(3)\tBYTE(3)", "BYTE(3)\tBYTE(2)\tBYTE(3)"},
+  };
+  for (const auto &e : edits) {
+    std::string s = saved;
+    const std::size_t at = s.find(e[1]);
+    ASSERT_NE(at, std::string::npos) << s;
+    s.replace(at, e[1].size(), e[2]);
+    std::ofstream(file(), std::ios::binary) << s;
+    table({{4, 9, 0}});
+    rebuilds = 0;
+    EXPECT_EQ(systemLoadParsFile(file().c_str()), QXM_ERR_FILE_FORMAT) << e[0];
+    EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 9, 0}})) << e[0];
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_EQ(listCount(1), 255);
+  }
+}
+
+TEST_F(SystemFiles, CopyTrace) {
+  table({{4, 3, 0}, {2, 5, 0}, {3, 1, 5}}, 2);
+  EXPECT_EQ(systemCopyTrace(0), QXM_ERR_SOFTWARE); // no master
+  master->deviceInfo.ParSets = 3;
+  master->fillBytes = 2 * (3 + 2); // one word per set, two spare sets: the whole buffer
+  kiv->copyBytes = 10;
+  kiv->calls.clear();
+  master->calls.clear();
+  EXPECT_EQ(systemCopyTrace(-1), 0);
+  EXPECT_EQ(kiv->deviceInfo.ParSets, 3);
+  EXPECT_EQ(kiv->received, std::vector<unsigned char>(10, 0x5A));
+  EXPECT_THAT(master->calls, ::testing::Contains(HasSubstr("deviceGetParsFromPanel(1,3,")));
+  EXPECT_THAT(kiv->calls, ::testing::Contains(HasSubstr("deviceDispParPanel(1)")));
+  EXPECT_THAT(kiv->calls, ::testing::Contains(HasSubstr("deviceSetParsToPanel(1,1,")));
+
+  master->hasDeviceInfo = false;
+  EXPECT_EQ(systemCopyTrace(2), QXM_ERR_SOFTWARE);
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// The update module against a real FTP server on the loopback interface (pyftpdlib, started
+// by the test on an ephemeral port): login, "ProgramInfo.txt", the package download on the
+// worker with its progress collected on this thread, the installer's command, a failed login
+// that never shows the password, a short and a missing package.
+#include "qxm/host/ftp.h"
+#include "qxm/host/report.h"
+#include "qxm/host/update.h"
+#include "qxm/host/update_panel.h"
+#include "qxm/ui/attributes.h"
+#include "qxm/ui/cursors.h"
+#include "qxm/ui/testdriver.h"
+#include "qxm/ui/ui.h"
+
+#include "update_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char **environ;
+
+using namespace qxm::host;
+using qxm::test::Scratch;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kUser = "kunde7";
+constexpr const char *kPassword = "Pw-7f3a-never-logged";
+
+// pyftpdlib serving `root` to one account; stopped with the test.
+class FtpServer {
+public:
+  FtpServer(const fs::path &root, const fs::path &log) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string dir = root.string();
+    const char *argv[] = {"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", "0", "-d",
+                          dir.c_str(), "-u", kUser, "-P", kPassword, nullptr};
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char **>(argv), environ) != 0)
+      pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    // The server names the port it got once it listens.
+    const std::regex started(R"(starting FTP server on 127\.0\.0\.1:(\d+))");
+    for (int i = 0; i < 200 && pid_ > 0 && port_ == 0; ++i) {
+      std::smatch m;
+      const std::string text = Scratch::read(log);
+      if (std::regex_search(text, m, started))
+        port_ = std::stoi(m[1]);
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~FtpServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  int port() const { return port_; }
+
+private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+int gDoneResult = 1;
+int gDoneCalls = 0;
+std::thread::id gDoneThread;
+void downloadDone(int result) {
+  gDoneResult = result;
+  ++gDoneCalls;
+  gDoneThread = std::this_thread::get_id();
+}
+
+class FtpUpdate : public qxm::test::UpdateFolders {
+protected:
+  void SetUp() override {
+    UpdateFolders::SetUp();
+    fs::create_directories(folder());
+    // A package of random bytes, large enough for a few progress steps.
+    std::mt19937 gen(7);
+    package.resize(3'000'000);
+    for (char &c : package)
+      c = static_cast<char>(gen());
+    dir.write("srv/kunde7/QX_Manager/qx-manager.deb", package);
+    info("Version 2.1.7: better search\r\n2.1.7\r\n3.0\r\n" + sha256Hex(package) + "  qx-manager.deb\r\n");
+
+    server = std::make_unique<FtpServer>(dir.path() / "srv", dir.path() / "server.log");
+    ASSERT_GT(server->port(), 0) << Scratch::read(dir.path() / "server.log");
+    settings(kPassword);
+
+    reportEnvironment().folder = [this] { return dir.path() / "log"; };
+    fs::create_directories(dir.path() / "log");
+    reportInit(3);
+    gDoneResult = 1;
+    gDoneCalls = 0;
+  }
+  void TearDown() override {
+    ftpClose();
+    reportClose();
+    reportEnvironment().folder = nullptr;
+    UpdateFolders::TearDown();
+  }
+  fs::path folder() const { return dir.path() / "srv" / kUser / "QX_Manager"; }
+  void info(const std::string &text) { dir.write("srv/kunde7/QX_Manager/ProgramInfo.txt", text); }
+  void settings(const std::string &password) {
+    UpdateSettings s;
+    s.host = "127.0.0.1";
+    s.port = server->port();
+    s.user = kUser;
+    s.password = password;
+    ASSERT_EQ(updateSaveSettings(s), 0);
+  }
+  // Runs the download to its end as the panel's timer would, collecting the progress.
+  std::vector<int> downloadWithProgress() {
+    std::vector<int> seen;
+    EXPECT_EQ(ftpStartDownloadInstallFile(downloadDone), 0);
+    EXPECT_EQ(FtpDownloading(), 1);
+    EXPECT_EQ(ftpStartDownloadInstallFile(downloadDone), -1) << "one download at a time";
+    for (int i = 0; i < 3000 && gDoneCalls == 0; ++i) {
+      seen.push_back(ftpDownloadPoll());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(gDoneCalls, 1);
+    EXPECT_EQ(gDoneThread, std::this_thread::get_id()) << "completion on the polling (UI) thread";
+    EXPECT_EQ(FtpDownloading(), 0);
+    return seen;
+  }
+
+  std::string package;
+  std::unique_ptr<FtpServer> server;
+};
+
+TEST_F(FtpUpdate, CheckDownloadAndInstall) {
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  EXPECT_EQ(ftpGetProgramInfo().text, "Version 2.1.7: better search");
+  EXPECT_EQ(ftpNewerVersionExists(2, 1, 7), 0);
+  EXPECT_EQ(ftpNewerVersionExists(3, 0, 0), 0);
+
+  const std::vector<int> seen = downloadWithProgress();
+  EXPECT_EQ(gDoneResult, 0);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "progress never goes back";
+  EXPECT_EQ(seen.back(), 100);
+  EXPECT_EQ(Scratch::read(ftpGetDestInstallDownloadPath()), package) << "byte for byte";
+
+  ASSERT_EQ(ftpStartInstaller(), 0);
+  ASSERT_EQ(started.size(), 1u);
+  const std::vector<std::string> expected = {"/usr/bin/pkexec", "/usr/bin/apt-get", "install", "-y",
+                                             ftpGetDestInstallDownloadPath().string()};
+  EXPECT_EQ(started[0], expected);
+  EXPECT_EQ(ftpInstalling(), 1);
+}
+
+TEST_F(FtpUpdate, AnOlderServerVersionIsNotOffered) {
+  info("old\n1.9.9\n3\n");
+  EXPECT_EQ(ftpInitModule(2, 0, 5), 0);
+}
+
+TEST_F(FtpUpdate, WrongPasswordFailsAndIsNeverLogged) {
+  const std::string wrong = "Wrong-Pw-ab12cd";
+  settings(wrong);
+  EXPECT_EQ(ftpLogin(), -1);
+  EXPECT_EQ(ftpInitModule(1, 0, 0), -1);
+  EXPECT_EQ(ftpStartDownloadInstallFile(downloadDone), -1);
+  reportClose();
+  std::string log;
+  for (const auto &e : fs::directory_iterator(dir.path() / "log"))
+    log += Scratch::read(e.path());
+  EXPECT_NE(log.find("Update: login"), std::string::npos) << log;
+  EXPECT_EQ(log.find(wrong), std::string::npos);
+  EXPECT_EQ(log.find(kPassword), std::string::npos);
+}
+
+TEST_F(FtpUpdate, AShortPackageIsNeverInstalled) {
+  // The server's file is cut short of what "ProgramInfo.txt" promises.
+  dir.write("srv/kunde7/QX_Manager/qx-manager.deb", package.substr(0, 1'000'000));
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  downloadWithProgress();
+  EXPECT_EQ(gDoneResult, 0);
+  EXPECT_EQ(ftpStartInstaller(), kInstallMismatch);
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(FtpUpdate, AMissingPackageLeavesNothingToInstall) {
+  dir.write("Download/qx-manager.deb", "an old package");
+  fs::remove(folder() / "qx-manager.deb");
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  downloadWithProgress();
+  EXPECT_EQ(gDoneResult, kFtpNoFile);
+  EXPECT_FALSE(fs::exists(ftpGetDestInstallDownloadPath()));
+  EXPECT_EQ(ftpStartInstaller(), kInstallNoPackage);
+  EXPECT_TRUE(started.empty());
+  for (const auto &e : fs::directory_iterator(dir.path() / "Download"))
+    EXPECT_EQ(e.path().filename(), "ProgramInfo.txt") << "no temporary file is left";
+}
+
+// The download panel as the user sees it: the offer, the download with the timer collecting
+// its progress, then the installation; or the refusal of a package that does not check out.
+class DownloadPanel : public FtpUpdate {
+protected:
+  void TearDown() override {
+    setDownloadPanel(0);
+    FtpUpdate::TearDown();
+  }
+  int attr(int control, int attribute) {
+    int v = -1;
+    GetCtrlAttribute(downloadPanel(), control, attribute, &v);
+    return v;
+  }
+  double progress() {
+    double v = -1;
+    GetCtrlVal(downloadPanel(), DNLD_PROGRESS, &v);
+    return v;
+  }
+  // Presses Download and lets the panel's timer run until the download has been collected.
+  std::vector<double> download() {
+    std::vector<double> seen;
+    EXPECT_EQ(ui.commit(downloadPanel(), DNLD_DNLOAD), 0);
+    EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 1);
+    EXPECT_EQ(attr(DNLD_CANCEL, ATTR_DIMMED), 1);
+    int cursor = 0;
+    GetMouseCursor(&cursor);
+    EXPECT_EQ(cursor, VAL_HOUR_GLASS_CURSOR);
+    for (int i = 0; i < 2000 && FtpDownloading(); ++i) {
+      ui.advance(0.5);
+      seen.push_back(progress());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(FtpDownloading(), 0);
+    return seen;
+  }
+
+  qxui::test::Driver ui;
+};
+
+TEST_F(DownloadPanel, OfferDownloadInstall) {
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  ASSERT_EQ(DisplayDownloadPanel(), 0);
+  EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_TXTINSTALL, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_TXTNEWVERSION, ATTR_VISIBLE), 1);
+  std::string label;
+  GetCtrlAttribute(downloadPanel(), DNLD_DNLOAD, ATTR_LABEL_TEXT, &label);
+  EXPECT_EQ(label, "__Download");
+
+  const std::vector<double> seen = download();
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(progress(), 100.0);
+  EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 1);
+  EXPECT_EQ(attr(DNLD_TXTINSTALL, ATTR_VISIBLE), 1);
+  EXPECT_EQ(attr(DNLD_TXTNEWVERSION, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_CANCEL, ATTR_DIMMED), 0);
+  EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 1);
+  int cursor = 0;
+  GetMouseCursor(&cursor);
+  EXPECT_EQ(cursor, VAL_DEFAULT_CURSOR);
+
+  EXPECT_EQ(ui.commit(downloadPanel(), DNLD_INSTALL), 0);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].back(), ftpGetDestInstallDownloadPath().string());
+  EXPECT_TRUE(ui.failures().empty());
+}
+
+TEST_F(DownloadPanel, APackageWithoutChecksumIsNotOffered) {
+  info("no checksum\n2.1.7\n3\n");
+  ASSERT_EQ(ftpInitModule(2, 0, 5), 1);
+  ASSERT_EQ(DisplayDownloadPanel(), 0);
+  ui.script().answerMessage();
+  download();
+  EXPECT_TRUE(ui.script().empty()) << "the user was told why";
+  EXPECT_NE(ui.logText().find("checksum"), std::string::npos) << ui.logText();
+  EXPECT_EQ(attr(DNLD_INSTALL, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(DNLD_DNLOAD, ATTR_DIMMED), 0) << "the download may be tried again";
+  EXPECT_TRUE(started.empty());
+
+  EXPECT_EQ(ui.commit(downloadPanel(), DNLD_CANCEL), 0);
+  EXPECT_TRUE(ui.failures().empty());
+}
+
+TEST_F(FtpUpdate, ServerAddressCannotChangeTheUrl) {
+  FtpSession session;
+  FtpAccount account;
+  account.port = server->port();
+  account.user = kUser;
+  account.password = kPassword;
+  for (const char *host : {"127.0.0.1/evil", "user@127.0.0.1", "127.0.0.1?x", "", "-x", "127.0.0.1 "}) {
+    account.host = host;
+    EXPECT_EQ(session.open(account), kFtpLoginFailed) << host;
+  }
+  account.host = "127.0.0.1";
+  account.folder = {kUser, "NoSuchFolder"};
+  EXPECT_EQ(session.open(account), kFtpLoginFailed);
+  account.folder = {kUser, "QX_Manager"};
+  ASSERT_EQ(session.open(account), 0);
+  // A name is a file of the folder; the server refuses to leave its root.
+  EXPECT_LT(session.retrieve("../../../etc/passwd", dir.path() / "x"), 0);
+  EXPECT_FALSE(fs::exists(dir.path() / "x"));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The update module without a server: versions, "ProgramInfo.txt", progress, checksums, the
+// package check, the settings file and the installer's command.
+#include "qxm/host/update.h"
+
+#include "update_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace qxm::host;
+using qxm::test::Scratch;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Update, VersionsCompareAsOrderedTriples) {
+  struct Case {
+    Version local, remote;
+    bool newer;
+  } cases[] = {
+      {{2, 0, 5}, {1, 9, 9}, false}, // an older server version is never offered
+      {{1, 9, 9}, {2, 0, 5}, true},
+      {{1, 2, 3}, {1, 2, 3}, false},
+      {{1, 2, 3}, {1, 2, 4}, true},
+      {{1, 2, 3}, {1, 3, 0}, true},
+      {{1, 3, 0}, {1, 2, 9}, false},
+      {{0, 0, 0}, {0, 0, 1}, true},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(versionNewer(k.local, k.remote), k.newer)
+        << k.local.major << "." << k.local.minor << "." << k.local.build << " vs " << k.remote.major << "."
+        << k.remote.minor << "." << k.remote.build;
+}
+
+TEST(Update, ProgramInfoLines) {
+  const std::string sum(64, 'a');
+  const std::string upper = "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855";
+  struct Case {
+    std::string bytes;
+    int rc;
+    Version version;
+    double size;
+    std::string sha;
+  } cases[] = {
+      {"New: faster search\r\n2.1.7\r\n19.73\r\n" + sum + "\r\n", 0, {2, 1, 7}, 19.73, sum},
+      {"text\n2.1.7\n20\n", 0, {2, 1, 7}, 20, ""},                   // an old file: no checksum
+      {"text\n 3.0.12 \n0\n" + upper + "  qx-manager.deb\n", 0, {3, 0, 12}, 0, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"text\n2.1.7\n20\n" + sum.substr(1) + "\n", 0, {2, 1, 7}, 20, ""}, // malformed: none
+      {"text\n2.1.7\n20\n" + sum + "x\n", 0, {2, 1, 7}, 20, ""},
+      {"text\n2.1\n20\n", -23, {}, 0, ""},                            // fewer than two dots
+      {"text\n2\n20\n", -23, {}, 0, ""},
+      {"text\n2.1.7.4\n20\n", -23, {}, 0, ""},
+      {"text\n2.x.7\n20\n", -23, {}, 0, ""},
+      {"text\n2.1.7\n", -23, {}, 0, ""},                               // no size line
+      {"text\n2.1.7\nabout 20\n", -23, {}, 0, ""},
+      {"text\n2.1.7\n-1\n", -23, {}, 0, ""},
+      {"text\n2.1.7\nnan\n", -23, {}, 0, ""},
+      {"", -23, {}, 0, ""},
+  };
+  for (const Case &k : cases) {
+    ProgramInfo info;
+    ASSERT_EQ(ftpParseProgramInfo(k.bytes, info), k.rc) << k.bytes;
+    if (k.rc != 0)
+      continue;
+    EXPECT_EQ(info.version, k.version) << k.bytes;
+    EXPECT_DOUBLE_EQ(info.sizeMB, k.size) << k.bytes;
+    EXPECT_EQ(info.sha256, k.sha) << k.bytes;
+  }
+  ProgramInfo info;
+  ASSERT_EQ(ftpParseProgramInfo(std::string(400, 't') + "\n1.0.0\n1\n", info), 0);
+  EXPECT_EQ(info.text, std::string(300, 't'));
+}
+
+TEST(Update, Progress) {
+  EXPECT_EQ(downloadPercent(5'000'000, 20, 0), 25);
+  EXPECT_EQ(downloadPercent(5'000'000, 20, 10'000'000), 25); // line 3 wins
+  EXPECT_EQ(downloadPercent(5'000'000, 0, 10'000'000), 50);  // size 0: the server's size
+  EXPECT_EQ(downloadPercent(5'000'000, 0, 0), 0);            // nothing known, no division
+  EXPECT_EQ(downloadPercent(30'000'000, 20, 0), 100);
+  EXPECT_EQ(downloadPercent(0, 20, 0), 0);
+}
+
+TEST(Update, Sha256) {
+  EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  EXPECT_EQ(sha256Hex(std::string(1'000'000, 'a')),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+class UpdateFiles : public qxm::test::UpdateFolders {
+protected:
+  // A package of `bytes` bytes and a "ProgramInfo.txt" for it.
+  ProgramInfo package(std::size_t bytes, const std::string &sizeLine, const std::string &sumLine) {
+    const std::string data(bytes, 'q');
+    dir.write("Download/qx-manager.deb", data);
+    ProgramInfo info;
+    EXPECT_EQ(ftpParseProgramInfo("new\n9.9.9\n" + sizeLine + "\n" + sumLine + "\n", info), 0);
+    return info;
+  }
+};
+
+TEST_F(UpdateFiles, PackageCheck) {
+  const fs::path file = dir.path() / "Download" / "qx-manager.deb";
+  const std::string good = sha256Hex(std::string(1'234'567, 'q'));
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", good)), PackageCheck::Ok);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.2346", good)), PackageCheck::Ok);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", "")), PackageCheck::NoChecksum);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.23", std::string(64, '0'))), PackageCheck::Mismatch);
+  // A short download: its checksum cannot match, and its size is already off.
+  EXPECT_EQ(ftpCheckPackage(file, package(1'000'000, "1.23", good)), PackageCheck::Mismatch);
+  EXPECT_EQ(ftpCheckPackage(file, package(1'234'567, "1.5", good)), PackageCheck::Mismatch);
+  EXPECT_EQ(ftpCheckPackage(file, package(0, "0", sha256Hex(""))), PackageCheck::Missing);
+  fs::remove(file);
+  EXPECT_EQ(ftpCheckPackage(file, package(0, "1", good)), PackageCheck::Missing);
+}
+
+TEST_F(UpdateFiles, InstallerOnlyForACheckedPackageByArgumentVector) {
+  // Nothing downloaded and no program information: refused.
+  fs::remove(dir.path() / "Download" / "qx-manager.deb");
+  EXPECT_EQ(ftpStartInstaller(), kInstallNoPackage);
+  dir.write("Download/qx-manager.deb", "a package");
+  EXPECT_EQ(ftpStartInstaller(), kInstallNoChecksum);
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(ftpInstalling(), 0);
+  EXPECT_EQ(ftpGetDestInstallDownloadPath(), dir.path() / "Download" / "qx-manager.deb");
+}
+
+TEST_F(UpdateFiles, SettingsFileIsPrivate) {
+  UpdateSettings s;
+  s.host = "updates.example.net";
+  s.port = 2121;
+  s.user = "kunde7";
+  s.password = "s3cr=t pass";
+  ::umask(022);
+  ASSERT_EQ(updateSaveSettings(s), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(updateSettingsPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // Rewriting an existing file that others could read makes it private again.
+  ::chmod(updateSettingsPath().c_str(), 0644);
+  ASSERT_EQ(updateSaveSettings(s), 0);
+  ASSERT_EQ(::stat(updateSettingsPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  for (const auto &e : fs::directory_iterator(dir.path() / "Settings"))
+    EXPECT_EQ(e.path().filename(), "UpdateServer.txt") << "no temporary file is left";
+
+  UpdateSettings back;
+  ASSERT_EQ(updateLoadSettings(back), 0);
+  EXPECT_EQ(back.host, s.host);
+  EXPECT_EQ(back.port, 2121);
+  EXPECT_EQ(back.user, s.user);
+  EXPECT_EQ(back.password, s.password);
+
+  s.password = "two\nlines";
+  EXPECT_EQ(updateSaveSettings(s), -24);
+  fs::remove(updateSettingsPath());
+  ASSERT_EQ(updateLoadSettings(back), 0);
+  EXPECT_TRUE(back.host.empty() && back.password.empty() && back.port == 21) << "no built-in account";
+}
+
+TEST_F(UpdateFiles, NoConnectionNoDownload) {
+  EXPECT_EQ(ftpStartDownloadInstallFile(nullptr), -1);
+  EXPECT_EQ(FtpDownloading(), 0);
+  EXPECT_EQ(ftpDownloadPoll(), 0);
+  EXPECT_EQ(ftpClose(), 0);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// Canvases record their drawing as an operation list with the pen in force; the off-screen
+// surface records its operations, answers with a blank buffer headless, and prints one page
+// through the scripted print dialog.
+#include "fixture.h"
+#include "qxm/ui/kinddata.h"
+
+using namespace uitest;
+using Op = qxui::CanvasOp;
+
+namespace {
+
+class CanvasTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    p = panel();
+    cv = NewCtrl(p, CTRL_CANVAS, "", 0, 0);
+    SetCtrlAttribute(p, cv, ATTR_WIDTH, 185);
+    SetCtrlAttribute(p, cv, ATTR_HEIGHT, 185);
+  }
+  const std::vector<Op> &ops() { return qxui::findControl(p, cv, nullptr)->as<qxui::CanvasData>()->ops; }
+  int p = 0, cv = 0;
+};
+
+// A phasor arrow with its label, as the pages draw it.
+TEST_F(CanvasTest, ASmallDrawingIsRecordedInOrderWithItsPens) {
+  ASSERT_EQ(CreateMetaFont("QxArrow", "Letter Gothic", 8, 0, 0, 0, 0), 0);
+  ASSERT_EQ(CanvasStartBatchDraw(p, cv), 1);
+  ASSERT_EQ(CanvasClear(p, cv, MakeRect(0, 0, -1, -1)), 0);
+  SetCtrlAttribute(p, cv, ATTR_PEN_WIDTH, 3);
+  SetCtrlAttribute(p, cv, ATTR_PEN_COLOR, MakeColor(0, 0, 255));
+  SetCtrlAttribute(p, cv, ATTR_PEN_FILL_COLOR, MakeColor(0, 0, 255));
+  ASSERT_EQ(CanvasDrawLine(p, cv, MakePoint(92, 92), MakePoint(160, 92)), 0);
+  const Point head[] = {{170, 92}, {160, 89}, {160, 95}};
+  ASSERT_EQ(CanvasDrawPoly(p, cv, 3, head, 1, VAL_DRAW_FRAME_AND_INTERIOR), 0);
+  CanvasDefaultPen(p, cv);
+  SetCtrlAttribute(p, cv, ATTR_PEN_FILL_COLOR, 0xECE9D8);
+  ASSERT_EQ(CanvasDrawOval(p, cv, MakeRect(82, 82, 20, 20), VAL_DRAW_FRAME), 0);
+  ASSERT_EQ(CanvasDrawTextAtPoint(p, cv, "U1", "QxArrow", MakePoint(175, 92), VAL_CENTER), 0);
+  ASSERT_EQ(CanvasEndBatchDraw(p, cv), 0);
+  const auto &o = ops();
+  ASSERT_EQ(o.size(), 5u);
+  EXPECT_EQ(o[0].kind, Op::Kind::Clear);
+  EXPECT_EQ(o[1].kind, Op::Kind::Line);
+  EXPECT_EQ(o[1].penWidth, 3);
+  EXPECT_EQ(o[1].penColor, 0x0000FF);
+  EXPECT_EQ(o[1].points[1].x, 160);
+  EXPECT_EQ(o[2].kind, Op::Kind::Poly);
+  EXPECT_TRUE(o[2].wrap);
+  EXPECT_EQ(o[2].drawMode, VAL_DRAW_FRAME_AND_INTERIOR);
+  EXPECT_EQ(o[2].fillColor, 0x0000FF);
+  EXPECT_EQ(o[2].points.size(), 3u);
+  EXPECT_EQ(o[3].kind, Op::Kind::Oval);
+  EXPECT_EQ(o[3].penWidth, 1); // the default pen
+  EXPECT_EQ(o[3].penColor, 0);
+  EXPECT_EQ(o[3].fillColor, 0xECE9D8);
+  EXPECT_EQ(o[4].kind, Op::Kind::Text);
+  EXPECT_EQ(o[4].font, "QxArrow");
+  EXPECT_EQ(o[4].alignment, VAL_CENTER);
+  const qxui::MetaFont *f = qxui::findMetaFont("QxArrow");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->typeface, "Letter Gothic");
+  EXPECT_EQ(f->pointSize, 8);
+  // The next sample clears the whole canvas: the old operations are gone.
+  CanvasClear(p, cv, MakeRect(0, 0, -1, -1));
+  EXPECT_EQ(ops().size(), 1u);
+  // A partial clear is an operation of its own.
+  CanvasClear(p, cv, MakeRect(10, 10, 5, 5));
+  int n = 0;
+  GetCtrlAttribute(p, cv, ATTR_NUM_CANVAS_OPS, &n);
+  EXPECT_EQ(n, 2);
+  // Bad input.
+  EXPECT_EQ(CanvasEndBatchDraw(p, cv), UIEOperationNotApplicable);
+  EXPECT_EQ(CanvasDrawPoly(p, cv, 3, nullptr, 1, 3), UIENullPointer);
+  EXPECT_EQ(CanvasDrawOval(p, cv, MakeRect(0, 0, 1, 1), 0), UIEValueOutOfRange);
+  EXPECT_EQ(CanvasDrawTextAtPoint(p, cv, "x", "", MakePoint(0, 0), 10), UIEValueOutOfRange);
+  EXPECT_EQ(CanvasDrawBitmap(p, cv, 12345, MakeRect(0, 0, -1, -1), MakeRect(0, 0, -1, -1)), UIEInvalidBitmap);
+  int num = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  EXPECT_EQ(CanvasDrawLine(p, num, MakePoint(0, 0), MakePoint(1, 1)), UIEOperationNotApplicable);
+}
+
+// Views hear of a batch once, when it ends.
+TEST_F(CanvasTest, BatchDrawingReachesTheViewsAtItsEnd) {
+  struct Counter : qxui::View {
+    int items = 0;
+    void apply(const std::vector<qxui::Change> &changes) override {
+      for (const auto &c : changes)
+        items += c.what == qxui::Change::What::CtrlItems;
+    }
+  } view;
+  qxui::addView(&view);
+  CanvasStartBatchDraw(p, cv);
+  for (int i = 0; i < 10; ++i)
+    CanvasDrawLine(p, cv, MakePoint(i, 0), MakePoint(i, 10));
+  ProcessDrawEvents();
+  EXPECT_EQ(view.items, 0);
+  CanvasEndBatchDraw(p, cv);
+  ProcessDrawEvents();
+  EXPECT_EQ(view.items, 1);
+  qxui::removeView(&view);
+}
+
+int drawLabel(int surface, const PrintPageInfo *page, void *data) {
+  *static_cast<PrintPageInfo *>(data) = *page;
+  SurfaceSetPen(surface, 2, 0x010101);
+  SurfaceSetBrush(surface, 0xFFFFFF);
+  SurfaceSetFont(surface, "Arial", 58, 0, 0);
+  SurfaceDrawRectangle(surface, MakeRect(601, 601, 1049, 1566));
+  SurfaceDrawText(surface, 640, 700, "A:   4-20 mA");
+  return 0;
+}
+
+TEST_F(UiTest, DrawingSurfaceAndPrintOnePage) {
+  int s = 0;
+  ASSERT_EQ(NewDrawingSurface(372, 368, &s), 0);
+  ASSERT_EQ(SurfaceSetPen(s, 1, 0x010101), 0);
+  ASSERT_EQ(SurfaceSetBrush(s, 0xFFFFFF), 0);
+  ASSERT_EQ(SurfaceSetFont(s, "Arial", 12, 0, 0), 0);
+  ASSERT_EQ(SurfaceDrawRectangle(s, MakeRect(0, 0, 368, 372)), 0);
+  ASSERT_EQ(SurfaceDrawLine(s, 30, 55, 345, 55), 0);
+  ASSERT_EQ(SurfaceDrawArc(s, MakeRect(35, 40, 12, 12), 0, 360), 0);
+  const Point tri[] = {{10, 10}, {20, 15}, {10, 20}};
+  ASSERT_EQ(SurfaceDrawPolygon(s, 3, tri), 0);
+  ASSERT_EQ(SurfaceDrawTextInRect(s, MakeRect(200, 40, 40, 300), "Beschreibung des Geräts", VAL_SURFACE_WRAP), 0);
+  const qxui::Surface *surf = qxui::findSurface(s);
+  ASSERT_NE(surf, nullptr);
+  EXPECT_EQ(surf->ops.size(), 8u);
+  EXPECT_EQ(surf->ops[5].kind, qxui::SurfaceOp::Kind::Arc);
+  std::vector<unsigned char> px(372 * 368 * 3, 0);
+  ASSERT_EQ(GetDrawingSurfacePixels(s, px.data(), px.size()), 0);
+  EXPECT_EQ(px[0], 0xFF); // blank headless
+  EXPECT_EQ(px.back(), 0xFF);
+  EXPECT_EQ(GetDrawingSurfacePixels(s, px.data(), px.size() - 1), UIEBufferTooSmall);
+  // The pixels make a bitmap for the preview canvas.
+  int bmp = 0;
+  ASSERT_EQ(NewBitmap(-1, 24, 372, 368, nullptr, px.data(), nullptr, &bmp), 0);
+  ASSERT_EQ(DiscardBitmap(bmp), 0);
+  ASSERT_EQ(DiscardDrawingSurface(s), 0);
+  EXPECT_EQ(SurfaceDrawLine(s, 0, 0, 1, 1), UIEInvalidSurface);
+  // Print: the dialog answers with a printer of 24 px/mm; the page is drawn and printed.
+  int owner = panel();
+  PrintPageInfo seen{};
+  ui.script().answerPrint(4800, 6800, 24.0, 24.0);
+  ASSERT_EQ(PrintOnePage(owner, "Scribble Printout", drawLabel, &seen), 1);
+  EXPECT_EQ(seen.pxPerMmX, 24.0);
+  ASSERT_EQ(qxui::printedPages().size(), 1u);
+  const qxui::Surface &page = qxui::printedPages()[0];
+  EXPECT_EQ(page.width, 4800);
+  EXPECT_EQ(page.ops.size(), 5u);
+  EXPECT_EQ(page.ops[4].text, "A:   4-20 mA");
+  // Cancel prints nothing; an unscripted dialog is a test failure and prints nothing.
+  ui.script().cancelPrint();
+  EXPECT_EQ(PrintOnePage(owner, "Scribble Printout", drawLabel, &seen), 0);
+  EXPECT_EQ(qxui::printedPages().size(), 1u);
+  EXPECT_EQ(PrintOnePage(owner, "x", drawLabel, &seen), 0);
+  EXPECT_EQ(ui.failures().size(), 1u);
+  ui.clearFailures();
+  EXPECT_EQ(PrintOnePage(999, "x", drawLabel, &seen), UIEInvalidPanel);
+  EXPECT_EQ(NewDrawingSurface(0, 10, &s), UIEValueOutOfRange);
+}
+
+} // namespace

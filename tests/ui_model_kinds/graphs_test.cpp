@@ -1,0 +1,189 @@
+// Graphs: the selected-axis mechanism for axis attributes (names, gains), plots from typed
+// arrays, deleting plots with delayed or immediate redraw, axis items and scaling, cursors.
+#include "fixture.h"
+#include "qxm/ui/kinddata.h"
+
+using namespace uitest;
+
+namespace {
+
+// A view that counts the batches in which the graph's plots changed.
+struct GraphView : qxui::View {
+  int graphBatches = 0;
+  int panel = 0, control = 0;
+  void apply(const std::vector<qxui::Change> &changes) override {
+    for (const auto &c : changes)
+      if (c.panel == panel && c.control == control && c.what == qxui::Change::What::CtrlItems) {
+        ++graphBatches;
+        return;
+      }
+  }
+};
+
+class GraphTest : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    p = panel();
+    g = NewCtrl(p, CTRL_GRAPH, "", 0, 0);
+    SetCtrlAttribute(p, g, ATTR_WIDTH, 600);
+  }
+  qxui::GraphData &data() { return *qxui::findControl(p, g, nullptr)->as<qxui::GraphData>(); }
+  int p = 0, g = 0;
+};
+
+TEST_F(GraphTest, AxisAttributesApplyToTheSelectedAxis) {
+  struct Case {
+    int select, axis, attr;
+    double value;
+  } cases[] = {
+      {ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS, ATTR_XAXIS_GAIN, 0.25},
+      {ATTR_ACTIVE_XAXIS, VAL_TOP_XAXIS, ATTR_XAXIS_GAIN, 2.0},
+      {ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS, ATTR_YAXIS_GAIN, 1.0},
+      {ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS, ATTR_YAXIS_OFFSET, -3.0},
+      {ATTR_ACTIVE_XAXIS, VAL_TOP_XAXIS, ATTR_XAXIS_OFFSET, 5.0},
+  };
+  for (const Case &k : cases) {
+    ASSERT_EQ(SetCtrlAttribute(p, g, k.select, k.axis), 0);
+    ASSERT_EQ(SetCtrlAttribute(p, g, k.attr, k.value), 0);
+  }
+  auto &d = data();
+  EXPECT_EQ(d.axes[VAL_BOTTOM_XAXIS].gain, 0.25);
+  EXPECT_EQ(d.axes[VAL_TOP_XAXIS].gain, 2.0);
+  EXPECT_EQ(d.axes[VAL_TOP_XAXIS].offset, 5.0);
+  EXPECT_EQ(d.axes[VAL_RIGHT_YAXIS].offset, -3.0);
+  EXPECT_EQ(d.axes[VAL_LEFT_YAXIS].offset, 0.0);
+  // Reading goes through the selection too.
+  SetCtrlAttribute(p, g, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
+  double gain = 0;
+  GetCtrlAttribute(p, g, ATTR_XAXIS_GAIN, &gain);
+  EXPECT_EQ(gain, 0.25);
+  SetCtrlAttribute(p, g, ATTR_ACTIVE_YAXIS, VAL_RIGHT_YAXIS);
+  ASSERT_EQ(SetCtrlAttribute(p, g, ATTR_YNAME, "%"), 0);
+  ASSERT_EQ(SetCtrlAttribute(p, g, ATTR_YNAME_CHARSET, VAL_CHARSET_CYRILLIC), 0);
+  SetCtrlAttribute(p, g, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+  std::string name = "?";
+  GetCtrlAttribute(p, g, ATTR_YNAME, &name);
+  EXPECT_EQ(name, "");
+  EXPECT_EQ(data().axes[VAL_RIGHT_YAXIS].name, "%");
+  // x-axis codes cannot select a y axis; gains are never 0.
+  EXPECT_EQ(SetCtrlAttribute(p, g, ATTR_ACTIVE_XAXIS, VAL_LEFT_YAXIS), UIEValueOutOfRange);
+  EXPECT_EQ(SetCtrlAttribute(p, g, ATTR_XAXIS_GAIN, 0.0), UIEValueOutOfRange);
+  EXPECT_EQ(SetCtrlAttribute(p, g, ATTR_XAXIS_GAIN, "1"), UIEBadValueType);
+  // The plot area the pages align graphs with.
+  int left = 0, width = 0;
+  GetCtrlAttribute(p, g, ATTR_PLOT_AREA_LEFT, &left);
+  GetCtrlAttribute(p, g, ATTR_PLOT_AREA_WIDTH, &width);
+  EXPECT_EQ(left, 50);
+  EXPECT_EQ(width, 530);
+  EXPECT_EQ(SetCtrlAttribute(p, g, ATTR_PLOT_AREA_WIDTH, 1), UIEInvalidAttribute);
+}
+
+TEST_F(GraphTest, PlotsFromTypedArraysAndDeletionWithDelayedOrImmediateRedraw) {
+  GraphView view;
+  view.panel = p;
+  view.control = g;
+  qxui::addView(&view);
+  const std::int8_t trace[] = {0, 1, -1, 127, -128};
+  const std::uint8_t levels[] = {0, 200, 255};
+  const float xs[] = {1.0f, 2.0f}, ys[] = {0.5f, 1.5f};
+  int h1 = PlotY(p, g, trace, 5, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0x0000FF);
+  int h2 = PlotY(p, g, levels, 3, VAL_UNSIGNED_CHAR, VAL_THIN_STEP, 0, 0, 1, 0xFF0000);
+  int h3 = PlotXY(p, g, xs, ys, 2, VAL_FLOAT, VAL_FLOAT, VAL_VERTICAL_BAR, VAL_EMPTY_SQUARE, VAL_DOT, 1, 0);
+  ASSERT_GT(h1, 0);
+  ASSERT_GT(h2, h1);
+  ASSERT_GT(h3, h2);
+  auto &d = data();
+  EXPECT_EQ(d.plots[0].y, (std::vector<double>{0, 1, -1, 127, -128}));
+  EXPECT_TRUE(d.plots[0].x.empty());
+  EXPECT_EQ(d.plots[1].y[2], 255.0);
+  EXPECT_EQ(d.plots[2].x[1], 2.0);
+  EXPECT_EQ(d.plots[2].lineStyle, VAL_DOT);
+  EXPECT_EQ(PlotY(p, g, trace, 5, VAL_STRING, 0, 0, 0, 1, 0), UIEValueOutOfRange);
+  EXPECT_EQ(PlotY(p, g, nullptr, 5, VAL_CHAR, 0, 0, 0, 1, 0), UIENullPointer);
+  EXPECT_EQ(PlotY(p, g, trace, 5, VAL_CHAR, 9, 0, 0, 1, 0), UIEValueOutOfRange);
+  ProcessDrawEvents();
+  int before = view.graphBatches;
+  // One plot, delayed: the views hear of it only when the pass ends.
+  ASSERT_EQ(DeleteGraphPlot(p, g, h2, VAL_DELAYED_DRAW), 0);
+  EXPECT_EQ(view.graphBatches, before);
+  ui.pass();
+  EXPECT_EQ(view.graphBatches, before + 1);
+  EXPECT_EQ(DeleteGraphPlot(p, g, h2, VAL_DELAYED_DRAW), UIEIndexOutOfRange);
+  // Delete all, delayed, and plot anew in the same callback: one batch for the views.
+  ASSERT_EQ(DeleteGraphPlot(p, g, -1, VAL_DELAYED_DRAW), 0);
+  PlotY(p, g, trace, 5, VAL_CHAR, VAL_THIN_STEP, 0, 0, 1, 0x0000FF);
+  EXPECT_EQ(view.graphBatches, before + 1);
+  ui.pass();
+  EXPECT_EQ(view.graphBatches, before + 2);
+  int n = 0;
+  GetNumGraphPlots(p, g, &n);
+  EXPECT_EQ(n, 1);
+  // Immediate: at once.
+  ASSERT_EQ(DeleteGraphPlot(p, g, -1, VAL_IMMEDIATE_DRAW), 0);
+  EXPECT_EQ(view.graphBatches, before + 3);
+  GetNumGraphPlots(p, g, &n);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(DeleteGraphPlot(p, g, -1, 7), UIEValueOutOfRange);
+  qxui::removeView(&view);
+}
+
+TEST_F(GraphTest, AxisItemsScalingAndTimeFormat) {
+  ASSERT_EQ(SetAxisScalingMode(p, g, VAL_BOTTOM_XAXIS, VAL_MANUAL, 1.0, 51.0), 0);
+  ASSERT_EQ(SetAxisScalingMode(p, g, VAL_TOP_XAXIS, VAL_MANUAL, 0.0, 100.0), 0);
+  ASSERT_EQ(SetAxisScalingMode(p, g, VAL_TOP_XAXIS, VAL_AUTOSCALE, 0.0, 100.0), 0);
+  int mode = -1;
+  double lo = 0, hi = 0;
+  GetAxisScalingMode(p, g, VAL_BOTTOM_XAXIS, &mode, &lo, &hi);
+  EXPECT_EQ(mode, VAL_MANUAL);
+  EXPECT_EQ(lo, 1.0);
+  EXPECT_EQ(hi, 51.0);
+  GetAxisScalingMode(p, g, VAL_TOP_XAXIS, &mode, &lo, &hi);
+  EXPECT_EQ(mode, VAL_AUTOSCALE);
+  EXPECT_EQ(SetAxisScalingMode(p, g, 4, VAL_MANUAL, 0, 1), UIEValueOutOfRange);
+  EXPECT_EQ(SetAxisScalingMode(p, g, 1, VAL_MANUAL, 5, 5), UIEValueOutOfRange);
+  InsertAxisItem(p, g, VAL_BOTTOM_XAXIS, -1, " ", 1.0);
+  for (int k = 3; k <= 49; k += 2)
+    InsertAxisItem(p, g, VAL_BOTTOM_XAXIS, -1, std::to_string(k).c_str(), k);
+  InsertAxisItem(p, g, VAL_BOTTOM_XAXIS, -1, " ", 51.0);
+  int n = 0;
+  GetNumAxisItems(p, g, VAL_BOTTOM_XAXIS, &n);
+  EXPECT_EQ(n, 26);
+  EXPECT_EQ(data().axes[0].items[1].label, "3");
+  EXPECT_EQ(InsertAxisItem(p, g, VAL_BOTTOM_XAXIS, 27, "x", 0), UIEIndexOutOfRange);
+  ASSERT_EQ(SetAxisTimeFormat(p, g, VAL_RIGHT_YAXIS, VAL_AXIS_TIME_FORMAT, "%X"), 0);
+  EXPECT_EQ(data().axes[VAL_RIGHT_YAXIS].timeFormatText, "%X");
+  ASSERT_EQ(ClearAxisItems(p, g, VAL_BOTTOM_XAXIS), 0);
+  GetNumAxisItems(p, g, VAL_BOTTOM_XAXIS, &n);
+  EXPECT_EQ(n, 0);
+}
+
+TEST_F(GraphTest, CursorsPlacedReadAndCountedAtRunTime) {
+  double x = 0, y = 0;
+  EXPECT_EQ(SetGraphCursor(p, g, 1, 26.0, 50.0), UIEIndexOutOfRange); // no cursor yet
+  ASSERT_EQ(SetCtrlAttribute(p, g, ATTR_NUM_CURSORS, 1), 0);
+  ASSERT_EQ(SetCursorAttribute(p, g, 1, ATTR_CURSOR_COLOR, 0x0000FF), 0);
+  ASSERT_EQ(SetCursorAttribute(p, g, 1, ATTR_CURSOR_1201, 24), 0);
+  ASSERT_EQ(SetGraphCursor(p, g, 1, 26.0, 50.0), 0);
+  ASSERT_EQ(GetGraphCursor(p, g, 1, &x, &y), 0);
+  EXPECT_EQ(x, 26.0);
+  EXPECT_EQ(y, 50.0);
+  int color = 0;
+  GetCursorAttribute(p, g, 1, ATTR_CURSOR_COLOR, &color);
+  EXPECT_EQ(color, 0x0000FF);
+  EXPECT_EQ(GetGraphCursor(p, g, 2, &x, &y), UIEIndexOutOfRange);
+  EXPECT_EQ(SetGraphCursor(p, g, 0, 1, 1), UIEIndexOutOfRange);
+  // Measuring switches the cursor off and back on; the user drags it (hot graph).
+  ASSERT_EQ(SetCtrlAttribute(p, g, ATTR_NUM_CURSORS, 0), 0);
+  EXPECT_EQ(GetGraphCursor(p, g, 1, &x, &y), UIEIndexOutOfRange);
+  SetCtrlAttribute(p, g, ATTR_NUM_CURSORS, 1);
+  SetCtrlAttribute(p, g, ATTR_CTRL_MODE, VAL_HOT);
+  SetCtrlAttribute(p, g, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  ASSERT_EQ(qxui::input::moveGraphCursor(p, g, 1, 7.5, 1.0), 0);
+  GetGraphCursor(p, g, 1, &x, &y);
+  EXPECT_EQ(x, 7.5);
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:2", "c2:1"}));
+  EXPECT_EQ(SetCtrlAttribute(p, g, ATTR_NUM_CURSORS, -1), UIEValueOutOfRange);
+}
+
+} // namespace
