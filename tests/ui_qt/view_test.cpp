@@ -435,6 +435,14 @@ TEST_F(QtView, ATableCellEditReachesTheModel) {
   GetActiveTableCell(p, t, &active);
   EXPECT_EQ(active.x, 2);
   EXPECT_EQ(active.y, 2);
+  // A selection drawn over cells.
+  table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+  Rect sel{0, 0, 0, 0};
+  GetTableSelection(p, t, &sel);
+  EXPECT_EQ(sel.top, 1);
+  EXPECT_EQ(sel.left, 1);
+  EXPECT_EQ(sel.height, 2);
+  EXPECT_EQ(sel.width, 2);
 }
 
 TEST_F(QtView, TabPagesShowTheActivePageAndFollowTheUser) {

@@ -575,6 +575,14 @@ QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
       if (!syncing() && row >= 0 && col >= 0)
         qxui::input::setActiveTableCell(panel, id, Point{col + 1, row + 1});
     });
+    // A selection drawn over more than one cell (a single cell is the active cell).
+    QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [panel, id, t] {
+      const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
+      if (syncing() || ranges.isEmpty() || (ranges[0].rowCount() == 1 && ranges[0].columnCount() == 1))
+        return;
+      const QTableWidgetSelectionRange &r = ranges[0];
+      qxui::input::selectTableCells(panel, id, Rect{r.topRow() + 1, r.leftColumn() + 1, r.rowCount(), r.columnCount()});
+    });
     return t;
   }
   case CtrlKind::Tree: {
