@@ -44,6 +44,15 @@ struct CtrlSpec {
   CtrlCallbackPtr callback;
 };
 
+// The icon is drawn once; the canvas keeps its own copy of the picture.
+void drawIcon(int panel) {
+  int bitmap = 0;
+  if (GetUserBitmapFromText(errIconXpm().c_str(), VAL_BITMAP_TEXT_VERSION, &bitmap) < 0 || bitmap <= 0)
+    return;
+  CanvasDrawBitmap(panel, ERROR_CANVAS, bitmap, MakeRect(0, 0, -1, -1), MakeRect(0, 0, 64, 64));
+  DiscardBitmap(bitmap);
+}
+
 void show(const std::string &title, const std::string &text) {
   const int p = ps().panel;
   if (p < 0)
@@ -92,6 +101,7 @@ int errInit(int parentPanel) {
     DiscardPanel(p);
     return rc;
   }
+  drawIcon(p);
   ps().panel = p;
   errSetDisplay(show);
   return p;

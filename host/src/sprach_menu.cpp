@@ -18,11 +18,20 @@ namespace {
 
 constexpr size_t kCount = kLanguages.size();
 
+// The program's own flag pictures.
+int builtInFlag(int langId) {
+  int bitmap = 0;
+  const int rc = GetUserBitmapFromText(sprachFlagXpm(langId).c_str(), VAL_BITMAP_TEXT_VERSION, &bitmap);
+  return rc < 0 ? rc : bitmap;
+}
+
+void discardFlag(int bitmap) { DiscardBitmap(bitmap); }
+
 struct MenuState {
   int langItem = -1; // the item carrying the submenu
   std::array<int, kCount> items{};
   std::array<int, kCount> flags{};
-  FlagFactory factory;
+  FlagFactory factory{builtInFlag, discardFlag};
 };
 
 MenuState &ms() {
@@ -63,7 +72,9 @@ void checkOnly(int menuBar, int item) {
 
 } // namespace
 
-void sprachSetFlagFactory(FlagFactory factory) { ms().factory = std::move(factory); }
+void sprachSetFlagFactory(FlagFactory factory) {
+  ms().factory = factory.create ? std::move(factory) : FlagFactory{builtInFlag, discardFlag};
+}
 
 void DiscardBitmaps() {
   for (int &b : ms().flags) {

@@ -2,7 +2,9 @@
 #include "qxm/host/update_panel.h"
 
 #include "qxm/core/words.h"
+#include "qxm/core/lang.h"
 #include "qxm/host/sprach.h"
+#include "qxm/host/sprach_ui.h"
 #include "qxm/host/update.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/cursors.h"
@@ -11,6 +13,7 @@
 #include "qxm/ui/ui.h"
 
 #include <initializer_list>
+#include <iterator>
 
 namespace qxm::host {
 
@@ -157,24 +160,14 @@ int downloadPanel() { return gPanel; }
 void setDownloadPanel(int panel) { gPanel = panel; }
 
 void UpdateLanguage() {
-  const struct {
-    int control;
-    int word;
-    bool label;
-  } texts[] = {
-      {DNLD_DNLOAD, kWordDownload, true},       {DNLD_INSTALL, kWordInstall, true},
-      {DNLD_CANCEL, kWordCancel, true},         {DNLD_TXTNEWVERSION, kWordNewVersion, false},
-      {DNLD_TXTINSTALL, kWordReady, false},     {DNLD_TXTSUCCESS, kWordSuccess, false},
+  // Ids as the translation table names them; texts in the language's character set.
+  static int ids[] = {DNLD_DNLOAD, DNLD_INSTALL, DNLD_CANCEL, DNLD_TXTNEWVERSION, DNLD_TXTINSTALL, DNLD_TXTSUCCESS};
+  static const core::LanguageEntry kTexts[] = {
+      {core::kLangLabel, kWordDownload, &ids[0], 0, 0},   {core::kLangLabel, kWordInstall, &ids[1], 0, 0},
+      {core::kLangLabel, kWordCancel, &ids[2], 0, 0},     {core::kLangValue, kWordNewVersion, &ids[3], 0, 0},
+      {core::kLangValue, kWordReady, &ids[4], 0, 0},      {core::kLangValue, kWordSuccess, &ids[5], 0, 0},
   };
-  for (const auto &t : texts) {
-    const char *w = sprachGetWord(t.word);
-    if (!w || !*w)
-      continue; // the built-in text stays
-    if (t.label)
-      set(t.control, ATTR_LABEL_TEXT, w);
-    else
-      SetCtrlVal(gPanel, t.control, w);
-  }
+  sprachUpdatePanel(gPanel, kTexts, static_cast<int>(std::size(kTexts)));
 }
 
 int DisplayDownloadPanel() {

@@ -127,6 +127,12 @@ TEST_F(ErrorPanel, ShowsCodesWithoutWordsWithTheirTextAndKeepsItsSize) {
   EXPECT_EQ(height, kErrPanelHeight);
 }
 
+TEST_F(ErrorPanel, CarriesItsIcon) {
+  int ops = 0;
+  GetCtrlAttribute(panel, ERROR_CANVAS, ATTR_NUM_CANVAS_OPS, &ops);
+  EXPECT_EQ(ops, 1);
+}
+
 TEST_F(ErrorPanel, ClosingStopsShowing) {
   errClose();
   EXPECT_EQ(errPanel(), -1);

@@ -64,6 +64,7 @@ protected:
   void SetUp() override {
     sprachClose();
     sprachSetMenuHooks({});
+    DiscardBitmaps();
     sprachSetFlagFactory({});
     sprachSetSystemLanguage([] { return kLangGerman; });
     dir.names("IDLA_A\r\n");
@@ -75,6 +76,7 @@ protected:
   void TearDown() override {
     sprachClose();
     sprachSetMenuHooks({});
+    DiscardBitmaps();
     sprachSetFlagFactory({});
     sprachSetSystemLanguage({});
     for (const std::string &f : ui.failures())
@@ -244,6 +246,18 @@ TEST_F(LanguageMenu, OffersTheInstalledLanguagesAndSwitches) {
   ui.chooseMenuItem(bar, items[0]);
   EXPECT_EQ(GetLanguageId(), kLangGerman);
   EXPECT_EQ(itemInt(bar, 0, ATTR_MENU_BAR_CHARSET), -1);
+}
+
+TEST_F(LanguageMenu, ShowsTheProgramsOwnFlags) {
+  ASSERT_EQ(init(kLangFrench), 0); // no French file: the fallback, English
+  const int flag = itemInt(bar, langItem, ATTR_ITEM_BITMAP);
+  ASSERT_GT(flag, 0);
+  EXPECT_EQ(flag, sprachFlagOf(kLangEnglish));
+  EXPECT_NE(flag, sprachFlagOf(kLangGerman));
+  int width = 0, height = 0;
+  ASSERT_EQ(GetBitmapInfo(flag, &width, &height), 0);
+  EXPECT_EQ(width * 100 + height, 1611);
+  EXPECT_EQ(itemInt(bar, itemAttr<int>(bar, langItem, ATTR_SUBMENU_ID), ATTR_SHOW_IMAGES), 1);
 }
 
 TEST_F(LanguageMenu, ShowsFlagsOnlyWhenAllExist) {

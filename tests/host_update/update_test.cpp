@@ -4,6 +4,13 @@
 
 #include "update_fixture.h"
 
+#include "qxm/core/lang.h"
+#include "qxm/host/sprach.h"
+#include "qxm/host/update_panel.h"
+#include "qxm/ui/attributes.h"
+#include "qxm/ui/testdriver.h"
+#include "qxm/ui/ui.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -166,6 +173,35 @@ TEST_F(UpdateFiles, NoConnectionNoDownload) {
   EXPECT_EQ(FtpDownloading(), 0);
   EXPECT_EQ(ftpDownloadPoll(), 0);
   EXPECT_EQ(ftpClose(), 0);
+}
+
+TEST_F(UpdateFiles, DownloadPanelInTheLanguageAndWithoutAConnection) {
+  qxui::test::Driver ui;
+  sprachSetLangId(qxm::core::kLangGerman);
+  ASSERT_EQ(sprachLoadFile(fs::path(QXM_SOURCE_DIR) / "data"), 0);
+  setDownloadPanel(0);
+  ASSERT_EQ(DisplayDownloadPanel(), 0);
+  const int p = downloadPanel();
+  std::string text;
+  GetCtrlAttribute(p, DNLD_DNLOAD, ATTR_LABEL_TEXT, &text);
+  EXPECT_EQ(text, "Herunterladen");
+  GetCtrlAttribute(p, DNLD_CANCEL, ATTR_LABEL_TEXT, &text);
+  EXPECT_EQ(text, "Abbrechen");
+  GetCtrlVal(p, DNLD_TXTNEWVERSION, &text);
+  EXPECT_EQ(text, "Eine neue Softwareversion steht zum Herunterladen bereit.");
+
+  // No connection: the download cannot start, the user is told, the offer stays.
+  ui.script().answerMessage();
+  ui.commit(p, DNLD_DNLOAD);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_NE(ui.logText().find("Der Download ist fehlgeschlagen."), std::string::npos) << ui.logText();
+  int dimmed = -1;
+  GetCtrlAttribute(p, DNLD_DNLOAD, ATTR_DIMMED, &dimmed);
+  EXPECT_EQ(dimmed, 0);
+  ui.commit(p, DNLD_CANCEL);
+  EXPECT_TRUE(ui.failures().empty());
+  setDownloadPanel(0);
+  sprachSetLangId(qxm::core::kLangEnglish);
 }
 
 } // namespace

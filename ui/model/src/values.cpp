@@ -219,9 +219,11 @@ private:
   std::unordered_map<std::string_view, std::int32_t> index_;
 };
 
+// The pool is never destroyed: attribute stores of the model's state are released during
+// static destruction at exit, in an order the compiler does not tie to this object.
 TextPool &pool() {
-  static TextPool p;
-  return p;
+  static TextPool *p = new TextPool;
+  return *p;
 }
 
 } // namespace

@@ -37,8 +37,8 @@ int sprachMenuItem(int langId);
 // Makes sprachInit and every language change build and refresh this menu.
 void sprachInstallMenu();
 
-// Flags: one bitmap per language, made by the factory (a negative result is a failure); when
-// one fails none is used. Without a factory the menu shows no flags.
+// Flags: one bitmap per language, made by the factory (a result <= 0 is a failure); when one
+// fails none is used. An empty factory restores the program's own pictures (sprachFlagXpm).
 struct FlagFactory {
   std::function<int(int langId)> create;
   std::function<void(int bitmap)> discard;

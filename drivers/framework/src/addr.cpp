@@ -1,0 +1,214 @@
+// The device-address dialog: one per device, listing the bus addresses the host allows.
+#include "qxm/framework/dialog.h"
+
+#include "qxm/framework/exports.h"
+#include "qxm/framework/help.h"
+#include "qxm/framework/lang.h"
+#include "qxm/framework/panel.h"
+#include "qxm/framework/wrap.h"
+
+#include <qxm/abi/typecodes.h>
+#include <qxm/ui/constants.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace qxm::framework {
+
+namespace {
+
+struct OpenDialog {
+  int addr;
+  int panel;
+};
+// Open dialogs in insertion order.
+std::vector<OpenDialog> dialogs;
+// The device type code the dialogs serve.
+int deviceID = 0;
+
+int ADDR_ADDR_ID = ADDR_ADDR, ADDR_RETURN_ID = ADDR_RETURN, ADDR_CANCEL_ID = ADDR_CANCEL;
+const LanguageEntry kAddrTable[] = {
+    {qxm::core::kLangLabel, kWordDeviceAddress, &ADDR_ADDR_ID, -1, 1},
+    {qxm::core::kLangLabel, kWordReturn, &ADDR_RETURN_ID, -1, 1},
+    {qxm::core::kLangLabel, kWordCancel, &ADDR_CANCEL_ID, -1, 1},
+};
+
+// Help topics of the dialog by the device type it serves.
+int addrHelpId() { return deviceID == 7 ? 1765 : deviceID == 8 ? 2106 : 1008; }
+
+int deviceaddrAddPanel(int addr, int panel) {
+  if (static_cast<int>(dialogs.size()) >= kMaxAddrDialogs)
+    return -1;
+  dialogs.push_back({addr, panel});
+  return static_cast<int>(dialogs.size());
+}
+
+int deviceaddrRemovePanel(int addr) {
+  auto it = std::find_if(dialogs.begin(), dialogs.end(), [&](const OpenDialog &d) { return d.addr == addr; });
+  if (it == dialogs.end())
+    return -1;
+  dialogs.erase(it);
+  return static_cast<int>(dialogs.size());
+}
+
+int oldAddrOf(int panel) {
+  int old = 0;
+  GetCtrlVal(panel, ADDR_OLDADDR, &old);
+  return old;
+}
+
+int do_AddrReturn(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  if (event == EVENT_DISCARD)
+    return 0;
+  if (addrHelp(event, eventData1, eventData2, control))
+    return 1;
+  if (event != EVENT_COMMIT || !DeviceImportsTable.AddressHasChanged)
+    return 0;
+  int oldAddr = 0, newAddr = 0, interfaceIndex = 0, currentInterface = 0;
+  GetNewAddress(panel, &oldAddr, &newAddr);
+  GetCtrlVal(panel, ADDR_INTINDEX, &interfaceIndex);
+  GetCtrlVal(panel, ADDR_CURRINT, &currentInterface);
+  if (newAddr != oldAddr) {
+    const int result = changeDeviceAddr(newAddr, oldAddr, interfaceIndex);
+    // A change on the other interface of a device is written into the device only.
+    if (result >= 0 && interfaceIndex == currentInterface && DeviceImportsTable.AddressHasChanged)
+      DeviceImportsTable.AddressHasChanged(deviceID, oldAddr, newAddr, interfaceIndex);
+  }
+  deviceaddrClose(oldAddr);
+  return 0;
+}
+
+int do_AddrCancel(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  if (event == EVENT_DISCARD)
+    return 0;
+  if (addrHelp(event, eventData1, eventData2, control))
+    return 1;
+  if (event == EVENT_COMMIT)
+    deviceaddrClose(oldAddrOf(panel));
+  return 0;
+}
+
+int do_AddrNewVal(int, int control, int event, void *, int eventData1, int eventData2) {
+  return event == EVENT_DISCARD ? 0 : addrHelp(event, eventData1, eventData2, control);
+}
+
+int do_AddrPanel(int, int, void *, int, int) { return 0; }
+
+int BuildADDR(int parent) {
+  static constexpr CtrlSpec kControls[] = {
+      {CTRL_LIST_BOX, "Address", 30, 20},          {CTRL_SQUARE_COMMAND_BUTTON, "__Return", 200, 40},
+      {CTRL_SQUARE_COMMAND_BUTTON, "__Cancel", 200, 200}, {CTRL_NUMERIC, "Old Device Address", 30, 200},
+      {CTRL_NUMERIC, "Interface Index", 80, 200},  {CTRL_NUMERIC, "Current Interface", 130, 200}};
+  const int p = buildPanel(parent, "Ger\xE4teadresse", VAL_AUTO_CENTER, VAL_AUTO_CENTER, 249, 328, kControls);
+  if (p < 0)
+    return p;
+  SetCtrlAttribute(p, ADDR_ADDR, ATTR_DATA_TYPE, VAL_INTEGER);
+  SetCtrlAttribute(p, ADDR_ADDR, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrNewVal);
+  SetCtrlAttribute(p, ADDR_RETURN, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrReturn);
+  SetCtrlAttribute(p, ADDR_CANCEL, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrCancel);
+  for (int c : {ADDR_OLDADDR, ADDR_INTINDEX, ADDR_CURRINT}) {
+    SetCtrlAttribute(p, c, ATTR_DATA_TYPE, VAL_INTEGER);
+    SetCtrlAttribute(p, c, ATTR_MIN_VALUE, INT32_MIN);
+    SetCtrlAttribute(p, c, ATTR_MAX_VALUE, INT32_MAX);
+    SetCtrlAttribute(p, c, ATTR_VISIBLE, 0);
+  }
+  SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, do_AddrPanel);
+  // The frame's close box answers as the cancel button does.
+  SetPanelAttribute(p, ATTR_CLOSE_CTRL, ADDR_CANCEL);
+  return p;
+}
+
+} // namespace
+
+void deviceaddrInit(int, int DeviceID) { deviceID = DeviceID; }
+
+int deviceaddrGetPanel(int DeviceAddr) {
+  for (const OpenDialog &d : dialogs)
+    if (d.addr == DeviceAddr)
+      return d.panel;
+  return -1;
+}
+
+void deviceaddrDisplayPanel(int DeviceAddr, int DeviceID, int interfaceIndex, int currentInterface) {
+  deviceID = DeviceID;
+  const int n = DeviceID == QXM_TYPE_MELVA || DeviceID == QXM_TYPE_DRESK ? 32 : 246;
+  std::array<unsigned char, QXM_ALLOWED_ADDR_ENTRIES> list;
+  for (int i = 0; i < QXM_ALLOWED_ADDR_ENTRIES; ++i)
+    list[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i < n ? i + 1 : QXM_ADDR_NOT_ALLOWED);
+
+  int panel = deviceaddrGetPanel(DeviceAddr);
+  if (panel < 0) {
+    if (static_cast<int>(dialogs.size()) >= kMaxAddrDialogs)
+      return;
+    panel = BuildADDR(DllParentPanel > 0 ? DllParentPanel : 0);
+    if (panel < 0)
+      return;
+    deviceaddrAddPanel(DeviceAddr, panel);
+  }
+  deviceaddrUpdateLanguage(DeviceAddr);
+  SetCtrlVal(panel, ADDR_OLDADDR, DeviceAddr);
+  ImportAllowedAddrs(deviceID, DeviceAddr, list.data());
+
+  ClearListCtrl(panel, ADDR_ADDR);
+  for (int i = 0; i <= n; ++i) {
+    const int a = list[static_cast<std::size_t>(i)];
+    if (a == QXM_ADDR_NOT_ALLOWED)
+      continue;
+    char label[8];
+    std::snprintf(label, sizeof label, "%d", a);
+    InsertListItem(panel, ADDR_ADDR, -1, label, a);
+  }
+  SetActiveCtrl(panel, ADDR_ADDR);
+  DisplayPanel(panel);
+  int index = -1;
+  if (GetIndexFromValue(panel, ADDR_ADDR, &index, qxm_addr_bus(DeviceAddr)) >= 0 && index >= 0)
+    SetCtrlIndex(panel, ADDR_ADDR, index);
+  SetCtrlVal(panel, ADDR_INTINDEX, interfaceIndex);
+  SetCtrlVal(panel, ADDR_CURRINT, currentInterface);
+  cviPreparePanelForDotNet(deviceID, DeviceAddr, 8, panel, 0);
+}
+
+void deviceaddrUpdateLanguage(int DeviceAddr) {
+  const int panel = deviceaddrGetPanel(DeviceAddr);
+  char word[kLanguageTextSize];
+  if (panel < 0 || !cviGetLanguageString(kWordDeviceAddress, word, sizeof word, -1, 0))
+    return;
+  cviSetDotNetPanelTitle(deviceID, DeviceAddr, panel, "", word);
+  languageUpdatePanel(panel, kAddrTable, static_cast<int>(std::size(kAddrTable)));
+}
+
+int deviceaddrClose(int DeviceAddr) {
+  const int panel = deviceaddrGetPanel(DeviceAddr);
+  if (panel < 0)
+    return -1;
+  const int left = deviceaddrRemovePanel(DeviceAddr);
+  DiscardPanel(panel);
+  return left;
+}
+
+void GetNewAddress(int panel, int *oldAddr, int *newAddr) {
+  const int old = oldAddrOf(panel);
+  int chosen = 0;
+  *oldAddr = old;
+  // Nothing chosen (an empty list) keeps the old address.
+  if (GetCtrlVal(panel, ADDR_ADDR, &chosen) < 0)
+    *newAddr = old;
+  else
+    *newAddr = (old & ~0xFF) | (chosen & 0xFF);
+}
+
+int addrHelp(int event, int eventData1, int eventData2, int ctrl) {
+  switch (ctrl) {
+  case ADDR_ADDR:
+  case ADDR_OLDADDR:
+  case ADDR_RETURN:
+  case ADDR_CANCEL: return HelpEvent(event, eventData1, eventData2, addrHelpId());
+  default: return 0;
+  }
+}
+
+} // namespace qxm::framework
