@@ -110,7 +110,11 @@ int RecordingFacade::getTableCellAttribute(int panel, int control, Point cell, i
              ? failCode : Facade::getTableCellAttribute(panel, control, cell, code, value);
 }
 int RecordingFacade::setTableCellVal(int panel, int control, Point cell, qxui::AttrValue value) {
-  return fails(line("setTableCellVal", control, cell, value)) ? failCode
+  // A picture goes in as a bitmap id, which differs from run to run.
+  const bool picture = value.kind() == qxui::AttrValue::Kind::Int && made.count(static_cast<int>(value.asInt())) &&
+                       made.at(static_cast<int>(value.asInt())) == 0;
+  const std::string shown = picture ? std::string("bitmap") : describe(value);
+  return fails(line("setTableCellVal", control, cell, shown.c_str())) ? failCode
                                                                : Facade::setTableCellVal(panel, control, cell, value);
 }
 int RecordingFacade::setActiveTableCell(int panel, int control, Point cell) {
