@@ -94,26 +94,33 @@ struct Run {
     return 0;
   }
 
+  // Every row (or column) 1..count with the shared block and its own overrides.
+  template <class Set>
+  int dressEach(int table, int count, const std::vector<Op> &ops, const std::vector<std::vector<Op>> &overrides,
+                Set set) {
+    for (int i = 1; i <= count; ++i) {
+      const int r = block(table, ops, overridesAt(overrides, i),
+                          [&](int code, qxui::AttrValue v) { return set(i, code, v); });
+      if (r < 0)
+        return r;
+    }
+    return 0;
+  }
+
   int table(int id, const TableSpec &t) {
     int r = ui.insertTableRows(panel, id, -1, t.rows, VAL_CELL_DEFAULT);
+    if (r >= 0)
+      r = dressEach(id, t.rows, t.rowBlock, t.rowOverrides, [&](int row, int code, qxui::AttrValue v) {
+        return ui.setTableRowAttribute(panel, id, row, code, v);
+      });
+    if (r >= 0)
+      r = ui.insertTableColumns(panel, id, -1, t.columns, VAL_CELL_DEFAULT);
+    if (r >= 0)
+      r = dressEach(id, t.columns, t.columnBlock, t.columnOverrides, [&](int col, int code, qxui::AttrValue v) {
+        return ui.setTableColumnAttribute(panel, id, col, code, v);
+      });
     if (r < 0)
       return r;
-    for (int row = 1; row <= t.rows; ++row) {
-      const auto *o = overridesAt(t.rowOverrides, row);
-      if ((r = block(id, t.rowBlock, o, [&](int code, qxui::AttrValue v) {
-             return ui.setTableRowAttribute(panel, id, row, code, v);
-           })) < 0)
-        return r;
-    }
-    if ((r = ui.insertTableColumns(panel, id, -1, t.columns, VAL_CELL_DEFAULT)) < 0)
-      return r;
-    for (int col = 1; col <= t.columns; ++col) {
-      const auto *o = overridesAt(t.columnOverrides, col);
-      if ((r = block(id, t.columnBlock, o, [&](int code, qxui::AttrValue v) {
-             return ui.setTableColumnAttribute(panel, id, col, code, v);
-           })) < 0)
-        return r;
-    }
     for (int row = 1; row <= t.rows; ++row)
       for (int col = 1; col <= t.columns; ++col) {
         const Point cell = MakePoint(col, row);

@@ -58,29 +58,28 @@ const FrameProfile &visuFloatFrame() {
   return p;
 }
 
-const FrameProfile &visuMeasFrame() {
-  static const FrameProfile p = fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed);
-  return p;
+namespace {
+
+// The frames that carry their fit and finishing rules only, in the order of the getters.
+const std::vector<FrameProfile> &fitFrames() {
+  static const std::vector<FrameProfile> frames = {
+      fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+      fitOnly("visuPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
+      fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+      fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
+      fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+      fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
+  };
+  return frames;
 }
-const FrameProfile &visuPageFrame() {
-  static const FrameProfile p = fitOnly("visuPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);
-  return p;
-}
-const FrameProfile &configFrame() {
-  static const FrameProfile p = fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice);
-  return p;
-}
-const FrameProfile &configPopupFrame() {
-  static const FrameProfile p = fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice);
-  return p;
-}
-const FrameProfile &sornPageFrame() {
-  static const FrameProfile p = fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice);
-  return p;
-}
-const FrameProfile &kivLimitFrame() {
-  static const FrameProfile p = fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed);
-  return p;
-}
+
+} // namespace
+
+const FrameProfile &visuMeasFrame() { return fitFrames()[0]; }
+const FrameProfile &visuPageFrame() { return fitFrames()[1]; }
+const FrameProfile &configFrame() { return fitFrames()[2]; }
+const FrameProfile &configPopupFrame() { return fitFrames()[3]; }
+const FrameProfile &sornPageFrame() { return fitFrames()[4]; }
+const FrameProfile &kivLimitFrame() { return fitFrames()[5]; }
 
 } // namespace qxm::builder
