@@ -108,6 +108,20 @@ TEST(FitTest, EngineWritesTheFitInTheFrameOrder) {
   }
 }
 
+TEST(FitTest, APanelMayOverrideItsFramesFinish) {
+  qxui::test::Driver ui;
+  ui.setResolutionAdjustment(0);
+  const Centring leftOnly = Centring::LeftOnly;
+  const int stays = -1;
+  PanelSpec spec{"CCONF", &configFrame(), "", 40, 80, 610, 805, {}, {}, {}, {}};
+  spec.centring = &leftOnly;
+  spec.final618 = &stays;
+  RecordingFacade rec;
+  ASSERT_GT(buildPanel(spec, 0, {}, rec), 0);
+  EXPECT_EQ(std::vector<std::string>(rec.log.end() - 2, rec.log.end()),
+            (std::vector<std::string>{"getSystemAttribute 1500", "setPanelAttribute 531 -2147483648"}));
+}
+
 TEST(FitTest, FailingSystemOrMonitorQueryEndsTheBuild) {
   for (const char *call : {"getSystemAttribute 1500", "getMonitorFromPanel", "getMonitorAttribute 533"}) {
     SCOPED_TRACE(call);

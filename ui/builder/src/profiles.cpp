@@ -69,6 +69,12 @@ const std::vector<FrameProfile> &fitFrames() {
       fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
       fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
       fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
+      // Defaults of the tab pages; the container panels override centring and the final 618.
+      fitOnly("visuMean", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
+      fitOnly("visuGraph", 1680, 1020, Fit::All, Centring::Both, -1, BitmapPolicy::RetryFailed),
+      fitOnly("kivFloat", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+      {"sornPopup", 1680, 1020, Fit::All, Centring::Both, -1, Blocks::TabThenZ, BitmapPolicy::NeverTwice,
+       kSwitches, {}},
   };
   return frames;
 }
@@ -81,5 +87,9 @@ const FrameProfile &configFrame() { return fitFrames()[2]; }
 const FrameProfile &configPopupFrame() { return fitFrames()[3]; }
 const FrameProfile &sornPageFrame() { return fitFrames()[4]; }
 const FrameProfile &kivLimitFrame() { return fitFrames()[5]; }
+const FrameProfile &visuMeanFrame() { return fitFrames()[6]; }
+const FrameProfile &visuGraphFrame() { return fitFrames()[7]; }
+const FrameProfile &kivFloatFrame() { return fitFrames()[8]; }
+const FrameProfile &sornPopupFrame() { return fitFrames()[9]; }
 
 } // namespace qxm::builder
