@@ -38,14 +38,16 @@ template <class Take> int collect(const SystemBusInfo &t, const BusInfo **out, T
   return n;
 }
 
-// -30 when the devices of a and b that pass `take` differ in number, type code or bus
-// address at some position, else 0.
-template <class Take> int compareEntries(const SystemBusInfo &a, const SystemBusInfo &b, Take take) {
+// The devices of the user's table against the searched ones, both those that pass `take`:
+// -18 / -17 when their numbers differ, -30 when a type code or bus address differs at some
+// position, else 0.
+template <class Take> int compareEntries(const SystemBusInfo &kept, const SystemBusInfo &found, Take take) {
   const BusInfo *x[kBusTableSize];
   const BusInfo *y[kBusTableSize];
-  const int n = collect(a, x, take);
-  if (collect(b, y, take) != n)
-    return QXM_ERR_UNKNOWN_DEVICE;
+  const int n = collect(kept, x, take);
+  const int r = compareCounts(n, collect(found, y, take));
+  if (r < 0)
+    return r;
   for (int i = 0; i < n; ++i) {
     if (!walk::sameDevice(*x[i], *y[i]))
       return QXM_ERR_UNKNOWN_DEVICE;

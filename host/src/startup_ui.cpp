@@ -2,6 +2,8 @@
 // calls of the start-up sequence that go to the UI layer.
 #include "qxm/host/startup.h"
 
+#include "qxm/commonui/cursor.h"
+
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/events.h"
 #include "qxm/ui/styles.h"
@@ -117,6 +119,8 @@ void SetMaxWindowSize(int panel) {
 }
 
 void bindStartupPlatform() {
+  // The busy and help cursor always reach the host's two panels, whatever their handles.
+  qxm::commonui::cursorAttachPanels(&mainPanel, &panelBitmap);
   StartupPlatform &ui = startupPlatform();
   ui.initialise = [] { return InitUserInterface(); };
   ui.displayPanel = [](int panel) { return DisplayPanel(panel); };
@@ -129,11 +133,24 @@ void bindStartupPlatform() {
   ui.messagePopup = [](const char *title, const char *message) { MessagePopup(title, message); };
   ui.processDrawEvents = [] { ProcessDrawEvents(); };
   ui.runUserInterface = [] { RunUserInterface(); };
-  ui.showSplash = [](int parent, const std::filesystem::path & /*bitmap*/, const std::string &version) {
+  ui.clearTree = [](int panel, int control) {
+    if (control > 0)
+      ClearTree(panel, control);
+  };
+  ui.convertToJpeg = [](const std::filesystem::path &from, const std::filesystem::path &to) {
+    int bitmap = 0;
+    if (GetBitmapFromFile(from.c_str(), &bitmap) < 0)
+      return false;
+    const int rc = SaveBitmapToJPEGFile(bitmap, to.c_str(), 100);
+    DiscardBitmap(bitmap);
+    return rc >= 0;
+  };
+  ui.showSplash = [](int parent, const std::filesystem::path &bitmap, const std::string &version) {
     const int panel = BuildSTARTUP(parent);
     if (panel < 0)
       return panel;
     SetCtrlAttribute(panel, splashControls.testVersion, ATTR_VISIBLE, 0);
+    DisplayImageFile(panel, splashControls.picture, bitmap.c_str());
     SetCtrlVal(panel, splashControls.version, version.c_str());
     DisplayPanel(panel);
     return panel;

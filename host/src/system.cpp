@@ -61,6 +61,7 @@ int walkDeviceFiles(const FileInfo &fi, int r, int pathError, DeviceFileOp op) {
   for (int i = 0; i < systemBusInfo.count && r >= 0; ++i) {
     walk::makeCurrent(i);
     char path[QXM_FILE_NAME_BYTES];
+    systemSlaveFileName[0] = '\0';
     r = SetDeviceName(&fi, path, i) < 0 ? pathError : op(systemBusInfo.entries[i].DeviceID, path);
   }
   return r;
@@ -185,10 +186,10 @@ int systemLoadParsFile(const char *fileName) {
     BusIndex = 0;
   systemGetBusInfo();
 
+  systemSlaveFileName[0] = '\0';
   if (systemCompare(kept.get()) != 0)
     r = walk::createNewSystem();
   walk::setCursorPanel();
-  systemSlaveFileName[0] = '\0';
   r = walkDeviceFiles(fi, r, QXM_ERR_FILE_READ, [](int deviceID, const char *path) {
     int parType = 0;
     return DeviceLoadParsFile(deviceID, 0, path, &parType);

@@ -1,6 +1,8 @@
 // The phasor diagram replayed on a canvas control of the headless UI model.
 #include "qxm/framework/phasor.h"
 
+#include "qxm/ui/kinddata.h"
+#include "qxm/ui/model.h"
 #include "qxm/ui/testdriver.h"
 #include "qxm/ui/ui.h"
 
@@ -8,20 +10,56 @@
 
 using namespace qxm::framework;
 
-TEST(PhasorCanvas, DrawsEveryOperationOnTheCanvas) {
+namespace {
+
+const std::vector<qxui::CanvasOp> &canvasOps(int panel, int canvas) {
+  int error = 0;
+  const qxui::Control *c = qxui::findControl(panel, canvas, &error);
+  static const std::vector<qxui::CanvasOp> none;
+  if (!c || !c->as<qxui::CanvasData>())
+    return none;
+  return c->as<qxui::CanvasData>()->ops;
+}
+
+} // namespace
+
+TEST(PhasorCanvas, DrawsTheDiagramOnTheCanvas) {
   qxui::test::Driver ui;
   const int panel = NewPanel(0, "Phasor", 0, 0, 300, 300);
   const int canvas = NewCtrl(panel, CTRL_CANVAS, "", 10, 10);
   SetCtrlAttribute(panel, canvas, ATTR_WIDTH, 240);
   SetCtrlAttribute(panel, canvas, ATTR_HEIGHT, 200);
   PhaseState s;
-  phaseSetDefault(4, s);
+  phaseSetDefault(4, s); // mirrored
   ASSERT_EQ(phaseDrawVectors(panel, canvas, s), 0);
   EXPECT_EQ(s.centre, (PointI{120, 100}));
-  int ops = 0;
-  ASSERT_GE(GetCtrlAttribute(panel, canvas, ATTR_NUM_CANVAS_OPS, &ops), 0);
-  // 2 circles, 3 + 3 + 3 arrows (line and head), 9 labels; the star point is the centre.
-  EXPECT_EQ(ops, 2 + 2 * 9 + 9);
+  int count = 0;
+  ASSERT_GE(GetCtrlAttribute(panel, canvas, ATTR_NUM_CANVAS_OPS, &count), 0);
+  // The clear, 2 circles, 9 arrows (line and head), 9 labels; the star point is the centre.
+  EXPECT_EQ(count, 1 + 2 + 2 * 9 + 9);
+  const auto &ops = canvasOps(panel, canvas);
+  ASSERT_EQ(ops.size(), static_cast<size_t>(count));
+  using K = qxui::CanvasOp::Kind;
+  EXPECT_EQ(ops[0].kind, K::Clear);
+  EXPECT_EQ(ops[1].kind, K::Oval);
+  EXPECT_EQ(ops[1].penColor, 0xC0C0FF);
+  // U1 along +x from the centre, the head filled in the arrow's colour.
+  EXPECT_EQ(ops[3].kind, K::Line);
+  EXPECT_EQ(ops[3].penColor, 0x0000FF);
+  EXPECT_EQ(ops[3].points[0].x, 120);
+  EXPECT_EQ(ops[3].points[1].x, 120 + 55); // 230 V at (200 - 10) / (2 x 400 V) per volt
+  EXPECT_EQ(ops[4].kind, K::Poly);
+  EXPECT_EQ(ops[4].fillColor, 0x0000FF);
+  EXPECT_EQ(ops[4].drawMode, VAL_DRAW_FRAME_AND_INTERIOR);
+  const auto &label = ops.back();
+  EXPECT_EQ(label.kind, K::Text);
+  EXPECT_EQ(label.text, "I3");
+  EXPECT_EQ(label.font, kPhasorFont);
+  EXPECT_EQ(label.alignment, VAL_CENTER);
+  EXPECT_EQ(label.fillColor, 0xFFFFFF);
+  // Drawing again replaces the picture instead of adding to it.
+  ASSERT_EQ(phaseDrawVectors(panel, canvas, s), 0);
+  EXPECT_EQ(canvasOps(panel, canvas).size(), static_cast<size_t>(count));
   EXPECT_LT(phaseDrawVectors(panel, 999, s), 0);
   EXPECT_TRUE(ui.failures().empty());
 }

@@ -297,7 +297,8 @@ TEST_F(Convert, ADriverWithoutParametersGivesEmptyValues) {
 }
 
 TEST(ConvertTemplates, EachFamilyHasAPrintablePageWithoutLeftoverTokens) {
-  const fs::path folder = fs::path(QXM_SOURCE_DIR) / "data";
+  // The staged program folder: generic pages are generated at build time.
+  const fs::path folder = fs::path(QXM_STAGE_DIR);
   sprachSetLangId(kLangGerman);
   ASSERT_EQ(sprachLoadFile(folder), 0);
   ASSERT_EQ(sprachLoadIdNames(folder), 0);

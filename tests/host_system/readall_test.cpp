@@ -163,7 +163,9 @@ TEST_F(ReadWriteAll, WriteAllRefusals) {
       {"another type at an index", {{3, 3, 0}, {2, 5, 0}, {5, 1, 5}, {5, 2, 5}}, true, QXM_ERR_UNKNOWN_DEVICE},
       {"another controller address", {{4, 3, 0}, {2, 5, 0}, {5, 1, 5}, {5, 4, 5}}, true, QXM_ERR_UNKNOWN_DEVICE},
       {"another bus address, no list", {{4, 4, 0}, {2, 5, 0}, {5, 1, 5}, {5, 2, 5}}, false, QXM_ERR_UNKNOWN_DEVICE},
-      {"a plain device more, no list", {{4, 3, 0}, {2, 5, 0}, {5, 1, 5}, {4, 8, 0}}, false, QXM_ERR_UNKNOWN_DEVICE},
+      {"a plain device fewer, no list", {{4, 3, 0}, {2, 5, 0}, {5, 1, 5}, {4, 8, 0}}, false, QXM_ERR_DEVICE_MISSING},
+      {"a plain device more", {{2, 5, 0}, {5, 1, 5}, {5, 2, 5}}, true, QXM_ERR_UNEXPECTED_DEVICE},
+      {"empty user table", {}, true, QXM_ERR_UNEXPECTED_DEVICE},
   };
   for (const Case &c : cases) {
     table(c.user);

@@ -295,6 +295,24 @@ TEST_F(SystemFiles, RecordThatDoesNotFitIsRefused) {
   }
 }
 
+TEST_F(SystemFiles, NamesThatDoNotFit) {
+  table(kSaved);
+  const std::string tooLong = file(std::string(300, 'a') + ".txt");
+  EXPECT_EQ(systemSaveParsFile(tooLong.c_str()), QXM_ERR_FILE_WRITE);
+  EXPECT_EQ(systemLoadParsFile(tooLong.c_str()), QXM_ERR_FILE_READ);
+  // The system file fits, its device files would not: nothing is cut.
+  const std::string stem(254 - folder.string().size() - 5, 'b');
+  const std::string fits = file(stem + ".txt");
+  ASSERT_EQ(fits.size(), 254u);
+  EXPECT_EQ(systemSaveParsFile(fits.c_str()), QXM_ERR_FILE_WRITE);
+  EXPECT_TRUE(fs::exists(fits));
+  EXPECT_FALSE(fs::exists(folder / stem));
+  errorSaveMessage(" ");
+  EXPECT_EQ(systemLoadParsFile(fits.c_str()), QXM_ERR_FILE_READ);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}));
+  EXPECT_EQ(errSavedMessage(), " ");
+}
+
 TEST_F(SystemFiles, CopyTrace) {
   table({{4, 3, 0}, {2, 5, 0}, {3, 1, 5}}, 2);
   EXPECT_EQ(systemCopyTrace(0), QXM_ERR_SOFTWARE); // no master

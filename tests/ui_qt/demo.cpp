@@ -75,7 +75,7 @@ void buildHeavy(Demo &d) {
   InsertListItem(d.heavy, pictRing, -1, "", 0);
   SetCtrlBitmap(d.heavy, pictRing, 0, bitmap);
 
-  d.graph = add(d.heavy, CTRL_GRAPH, "Voltage trend", 175, 10, 400, 150);
+  d.graph = add(d.heavy, CTRL_GRAPH, "Voltage trend", 175, 10, 400, 160);
   double xs[50], ys[50], ys2[50];
   for (int i = 0; i < 50; ++i) {
     xs[i] = i;
@@ -86,6 +86,8 @@ void buildHeavy(Demo &d) {
   PlotXY(d.heavy, d.graph, xs, ys2, 50, VAL_DOUBLE, VAL_DOUBLE, VAL_CONNECTED_POINTS, VAL_EMPTY_SQUARE, VAL_DASH, 5, 0xFFFF00);
   PlotY(d.heavy, d.graph, ys2, 50, VAL_DOUBLE, VAL_VERTICAL_BAR, VAL_NO_POINT, VAL_SOLID, 1, 0x4040FF);
   SetAxisScalingMode(d.heavy, d.graph, VAL_LEFT_YAXIS, VAL_MANUAL, 220.0, 240.0);
+  SetCtrlAttribute(d.heavy, d.graph, ATTR_XNAME, "Sample");
+  SetCtrlAttribute(d.heavy, d.graph, ATTR_YNAME, "U / V");
   SetCtrlAttribute(d.heavy, d.graph, ATTR_NUM_CURSORS, 1);
   SetGraphCursor(d.heavy, d.graph, 1, 25.0, 232.0);
 
@@ -104,7 +106,7 @@ void buildHeavy(Demo &d) {
   AddCtrlToSplitter(d.heavy, d.splitter, VAL_ANCHOR_LEFT, d.table);
   AddCtrlToSplitter(d.heavy, d.splitter, VAL_ANCHOR_RIGHT, d.tree);
 
-  d.tab = add(d.heavy, CTRL_TAB, "", 340, 10, 400, 120);
+  d.tab = add(d.heavy, CTRL_TAB, "", 345, 10, 400, 120);
   const int page1 = NewPanel(d.heavy, "Settings", 0, 0, 90, 390);
   NewCtrl(page1, CTRL_STRING, "Name", 30, 10);
   const int page2 = NewPanel(d.heavy, "Limits", 0, 0, 90, 390);
@@ -117,7 +119,7 @@ void buildHeavy(Demo &d) {
   SetActiveTabPage(d.heavy, d.tab, 1);
 
   // The attached-page kind: a canvas converted to two rows of tabs over existing panels.
-  const int easy = add(d.heavy, CTRL_CANVAS, "", 340, 430, 280, 120);
+  const int easy = add(d.heavy, CTRL_CANVAS, "", 345, 430, 280, 120);
   const int tabCtrl = EasyTab_ConvertFromCanvas(d.heavy, easy);
   const int a = NewPanel(d.heavy, "Bus", 0, 0, 60, 270);
   NewCtrl(a, CTRL_TEXT_MSG, "Attached page one", 10, 10);
@@ -185,9 +187,9 @@ Demo buildDemo() {
   SetCtrlVal(d.main, d.check, 1);
   const int sq = add(d.main, CTRL_SQUARE_CHECK_BOX, "", 270, 150, 15, 15);
   (void)sq;
-  d.led = add(d.main, CTRL_ROUND_LED, "Online", 290, 480, 18, 18);
+  d.led = add(d.main, CTRL_ROUND_LED, "Online", 272, 480, 18, 18);
   SetCtrlVal(d.main, d.led, 1);
-  const int led2 = add(d.main, CTRL_SQUARE_LED, "Alarm", 290, 540, 18, 18);
+  const int led2 = add(d.main, CTRL_SQUARE_LED, "Alarm", 272, 540, 18, 18);
   SetCtrlAttribute(d.main, led2, ATTR_OFF_COLOR, 0x800000);
 
   d.ring = add(d.main, CTRL_RING, "Baud rate", 130, 290, 120);
@@ -199,7 +201,7 @@ Demo buildDemo() {
   for (int i = 0; i < 4; ++i)
     InsertListItem(d.main, vslide, -1, std::to_string(i).c_str(), i);
   d.list = add(d.main, CTRL_LIST_BOX, "Devices", 180, 290, 180, 80);
-  for (const char *item : {"QX 310 \033 Feeder 1", "QX 320 \033 Feeder 2", "QX 330 \033 Transformer"})
+  for (const char *item : {"40700   \033vlineU L1-N", "40702   \033vlineI L1", "40704   \033vline"})
     InsertListItem(d.main, d.list, -1, item, 0);
   SetCtrlIndex(d.main, d.list, 1);
 
@@ -209,7 +211,7 @@ Demo buildDemo() {
   const int timer = add(d.main, CTRL_TIMER, "", 0, 0);
   SetCtrlAttribute(d.main, timer, ATTR_ENABLED, 0);
 
-  d.child = NewPanel(d.main, "Child panel", 320, 330, 80, 200);
+  d.child = NewPanel(d.main, "Child panel", 330, 330, 70, 200);
   SetPanelAttribute(d.child, ATTR_BACKCOLOR, 0xE0E0FF);
   const int cm = NewCtrl(d.child, CTRL_TEXT_MSG, "Inside the child panel", 10, 10);
   (void)cm;

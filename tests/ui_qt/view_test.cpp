@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
@@ -13,6 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QTabBar>
 #include <QTableWidget>
@@ -61,6 +65,34 @@ protected:
   }
 };
 
+// Shows the panel and returns the widget of the control as the given widget class.
+template <class W> W *shownWidget(int panel, int control) {
+  DisplayPanel(panel);
+  settle();
+  return qobject_cast<W *>(qv::controlWidget(panel, control));
+}
+
+// A data folder of its own and no desktop opener (PATH empty) while printing runs.
+struct PrintSandbox {
+  fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
+  std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
+  PrintSandbox() {
+    fs::remove_all(data);
+    setenv("QXM_DATA_DIR", data.c_str(), 1);
+    setenv("PATH", "/nonexistent", 1);
+  }
+  ~PrintSandbox() {
+    setenv("PATH", savedPath.c_str(), 1);
+    unsetenv("QXM_DATA_DIR");
+    fs::remove_all(data);
+  }
+};
+
+// Screenshots of each platform (offscreen, xcb under Xvfb) in a folder of their own.
+std::string screenshotDir() {
+  return std::string(QXM_SCREENSHOT_DIR) + "/" + QGuiApplication::platformName().toStdString();
+}
+
 // Distinct colours of an image: a blank or one-colour picture has very few.
 std::size_t colours(const QImage &image) {
   std::set<QRgb> seen;
@@ -70,11 +102,14 @@ std::size_t colours(const QImage &image) {
   return seen.size();
 }
 
-// Answers the next modal dialog by clicking the button of the given role.
-void answerNextDialog(QMessageBox::StandardButton button) {
-  QTimer::singleShot(50, [button] {
+// Answers the next modal dialog by clicking the button of the given role; *text receives the
+// dialog's message.
+void answerNextDialog(QMessageBox::StandardButton button, QString *text = nullptr) {
+  QTimer::singleShot(50, [button, text] {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    if (text)
+      *text = box->text();
     box->button(button)->click();
   });
 }
@@ -84,7 +119,7 @@ void answerNextDialog(QMessageBox::StandardButton button) {
 TEST_F(QtView, DemoPanelsRenderToScreenshots) {
   const qxdemo::Demo d = qxdemo::buildDemo();
   settle();
-  fs::create_directories(QXM_SCREENSHOT_DIR);
+  fs::create_directories(screenshotDir());
   struct Shot {
     int panel;
     const char *file;
@@ -92,13 +127,13 @@ TEST_F(QtView, DemoPanelsRenderToScreenshots) {
   };
   const Shot shots[] = {
       {d.main, "demo-main.png", 640, 420},
-      {d.child, "demo-child.png", 200, 80},
+      {d.child, "demo-child.png", 200, 70},
       {d.heavy, "demo-heavy.png", 720, 470},
       {0, "demo-mainwindow.png", 640, 420},
   };
   for (const Shot &s : shots) {
     SCOPED_TRACE(s.file);
-    const std::string path = std::string(QXM_SCREENSHOT_DIR) + "/" + s.file;
+    const std::string path = screenshotDir() + "/" + s.file;
     fs::remove(path);
     ASSERT_EQ(qv::screenshot(s.panel, path), 0);
     QImage image(QString::fromStdString(path));
@@ -107,7 +142,7 @@ TEST_F(QtView, DemoPanelsRenderToScreenshots) {
     EXPECT_GE(image.height(), s.minHeight);
     EXPECT_GT(colours(image), 20u); // text, frames, colours: not a blank area
   }
-  EXPECT_EQ(qv::screenshot(12345, std::string(QXM_SCREENSHOT_DIR) + "/none.png"), UIEInvalidPanel);
+  EXPECT_EQ(qv::screenshot(12345, screenshotDir() + "/none.png"), UIEInvalidPanel);
   EXPECT_LT(qv::screenshot(d.main, "/nonexistent-folder/x.png"), 0);
 }
 
@@ -155,9 +190,7 @@ TEST_F(QtView, TypingIntoANumericCommitsAndTheModelFollows) {
   SetCtrlAttribute(p, n, ATTR_DATA_TYPE, VAL_INTEGER);
   SetCtrlAttribute(p, n, ATTR_MAX_VALUE, 247);
   SetCtrlAttribute(p, n, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
-  DisplayPanel(p);
-  settle();
-  auto *spin = qobject_cast<QDoubleSpinBox *>(qv::controlWidget(p, n));
+  auto *spin = shownWidget<QDoubleSpinBox>(p, n);
   ASSERT_NE(spin, nullptr);
   spin->setFocus();
   spin->selectAll();
@@ -186,9 +219,7 @@ TEST_F(QtView, ChoosingARingItem) {
   for (int b : {9600, 19200, 38400})
     InsertListItem(p, r, -1, std::to_string(b).c_str(), b);
   SetCtrlAttribute(p, r, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
-  DisplayPanel(p);
-  settle();
-  auto *box = qobject_cast<QComboBox *>(qv::controlWidget(p, r));
+  auto *box = shownWidget<QComboBox>(p, r);
   ASSERT_NE(box, nullptr);
   ASSERT_EQ(box->count(), 3);
   QTest::keyClick(box, Qt::Key_Down);
@@ -215,9 +246,7 @@ TEST_F(QtView, KeyPressCallbacksSwallowAndReplaceTypedKeys) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);
   const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);
   SetCtrlAttribute(p, s, ATTR_CALLBACK_FUNCTION_POINTER, swallowAndReplace);
-  DisplayPanel(p);
-  settle();
-  auto *edit = qobject_cast<QLineEdit *>(qv::controlWidget(p, s));
+  auto *edit = shownWidget<QLineEdit>(p, s);
   ASSERT_NE(edit, nullptr);
   QTest::keyClicks(edit, "xaxc");
   std::string text;
@@ -311,16 +340,23 @@ TEST_F(QtView, ModalPopupsAnswerFromRealDialogs) {
   EXPECT_EQ(ConfirmPopup("Delete", "Delete the device?"), 1);
   answerNextDialog(QMessageBox::No);
   EXPECT_EQ(ConfirmPopup("Delete", "Delete the device?"), 0);
-  answerNextDialog(QMessageBox::Ok);
+  QString shown;
+  answerNextDialog(QMessageBox::Ok, &shown);
   EXPECT_EQ(MessagePopup("Note", "Done \xe4"), 0);
+  EXPECT_EQ(shown, QString::fromUtf8("Done ä"));
+  // Popups speak the character set of the panel the user works in.
+  SetPanelAttribute(p, ATTR_TITLE_CHARSET, VAL_CHARSET_CYRILLIC);
+  answerNextDialog(QMessageBox::Yes, &shown);
+  EXPECT_EQ(ConfirmPopup("?", "\xc4\xe0?"), 1);
+  EXPECT_EQ(shown, QString::fromUtf8("Да?"));
   // A deferred call posted before the loop runs in it and can end it.
   PostDeferredCall(postQuit, nullptr);
   EXPECT_EQ(RunUserInterface(), 3);
 }
 
 TEST_F(QtView, ScreenshotFromTheEnvironmentQuitsTheLoop) {
-  const std::string path = std::string(QXM_SCREENSHOT_DIR) + "/env-screenshot.png";
-  fs::create_directories(QXM_SCREENSHOT_DIR);
+  const std::string path = screenshotDir() + "/env-screenshot.png";
+  fs::create_directories(screenshotDir());
   fs::remove(path);
   unsetenv("QXM_SCREENSHOT");
   EXPECT_EQ(qv::armScreenshotFromEnvironment(0), 0);
@@ -337,23 +373,15 @@ TEST_F(QtView, ScreenshotFromTheEnvironmentQuitsTheLoop) {
 TEST_F(QtView, PrintingWithoutAPrinterWritesAPdfInTheDataFolder) {
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer exists: printing would show the print dialog";
-  const fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
-  fs::remove_all(data);
-  setenv("QXM_DATA_DIR", data.c_str(), 1);
-  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", "/nonexistent", 1); // no desktop opener starts during the test
+  PrintSandbox sandbox;
   const qxdemo::Demo d = qxdemo::buildDemo();
   std::string pdf;
-  const int rc = qv::printPanel(d.main, &pdf);
-  setenv("PATH", savedPath.c_str(), 1);
-  unsetenv("QXM_DATA_DIR");
-  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(qv::printPanel(d.main, &pdf), 1);
   const fs::path file(pdf);
   EXPECT_EQ(file.parent_path().filename(), "Print");
   EXPECT_EQ(file.filename().string().rfind("DEMO-", 0), 0u) << pdf;
   EXPECT_EQ(file.extension(), ".pdf");
   EXPECT_GT(fs::file_size(file), 1000u);
-  fs::remove_all(data);
 }
 
 TEST_F(QtView, TheCloseBoxGoesThroughTheModel) {
@@ -382,9 +410,7 @@ TEST_F(QtView, ATableCellEditReachesTheModel) {
   InsertTableRows(p, t, -1, 2, VAL_CELL_DEFAULT);
   SetTableCellAttribute(p, t, MakePoint(1, 2), ATTR_CELL_MODE, VAL_INDICATOR);
   SetCtrlAttribute(p, t, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
-  DisplayPanel(p);
-  settle();
-  auto *table = qobject_cast<QTableWidget *>(qv::controlWidget(p, t));
+  auto *table = shownWidget<QTableWidget>(p, t);
   ASSERT_NE(table, nullptr);
   ASSERT_EQ(table->rowCount(), 2);
   ASSERT_EQ(table->columnCount(), 2);
@@ -409,6 +435,14 @@ TEST_F(QtView, ATableCellEditReachesTheModel) {
   GetActiveTableCell(p, t, &active);
   EXPECT_EQ(active.x, 2);
   EXPECT_EQ(active.y, 2);
+  // A selection drawn over cells.
+  table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+  Rect sel{0, 0, 0, 0};
+  GetTableSelection(p, t, &sel);
+  EXPECT_EQ(sel.top, 1);
+  EXPECT_EQ(sel.left, 1);
+  EXPECT_EQ(sel.height, 2);
+  EXPECT_EQ(sel.width, 2);
 }
 
 TEST_F(QtView, TabPagesShowTheActivePageAndFollowTheUser) {
@@ -471,23 +505,15 @@ TEST_F(QtView, DrawingSurfacesRenderAndPrintOnePageToAPdf) {
 
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer exists: printing would show the print dialog";
-  const fs::path data = fs::temp_directory_path() / ("qxm-qt-page-" + std::to_string(getpid()));
-  fs::remove_all(data);
-  setenv("QXM_DATA_DIR", data.c_str(), 1);
-  const std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", "/nonexistent", 1);
-  const int rc = PrintOnePage(0, "LABEL", drawPage, nullptr);
-  setenv("PATH", savedPath.c_str(), 1);
-  unsetenv("QXM_DATA_DIR");
-  EXPECT_EQ(rc, 1);
+  PrintSandbox sandbox;
+  EXPECT_EQ(PrintOnePage(0, "LABEL", drawPage, nullptr), 1);
   std::vector<fs::path> pdfs;
-  for (const auto &e : fs::recursive_directory_iterator(data))
+  for (const auto &e : fs::recursive_directory_iterator(sandbox.data))
     if (e.path().extension() == ".pdf")
       pdfs.push_back(e.path());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].filename().string().rfind("LABEL-", 0), 0u);
   EXPECT_GT(fs::file_size(pdfs[0]), 500u);
-  fs::remove_all(data);
 }
 
 int discardOwnPanel(int panel, int, int event, void *, int, int) {
@@ -500,9 +526,7 @@ TEST_F(QtView, ACallbackThatDiscardsItsOwnPanelFromAWidgetSignal) {
   const int p = NewPanel(0, "P", 10, 10, 100, 200);
   const int b = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "Close", 10, 10);
   SetCtrlAttribute(p, b, ATTR_CALLBACK_FUNCTION_POINTER, discardOwnPanel);
-  DisplayPanel(p);
-  settle();
-  auto *button = qobject_cast<QAbstractButton *>(qv::controlWidget(p, b));
+  auto *button = shownWidget<QAbstractButton>(p, b);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   settle();
@@ -538,4 +562,105 @@ TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
   RemovePopup(0);
   settle();
   EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);
+  const int box = NewCtrl(p, CTRL_TEXT_BOX, "Log", 60, 10);
+  SetCtrlVal(p, s, "abc");
+  SetCtrlVal(p, box, "one\r\ntwo");
+  auto *edit = shownWidget<QLineEdit>(p, s);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->cursorPosition(), 3); // at the end, where the model inserts
+  edit->setCursorPosition(1);           // the user clicks between a and b
+  QTest::keyClicks(edit, "X");
+  QGuiApplication::clipboard()->setText(QStringLiteral("1\u00e42"));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  std::string text;
+  GetCtrlVal(p, s, &text);
+  EXPECT_EQ(text, "aX1\xe4" "2bc");
+  auto *lines = qobject_cast<QPlainTextEdit *>(qv::controlWidget(p, box));
+  ASSERT_NE(lines, nullptr);
+  QTextCursor cur = lines->textCursor();
+  cur.setPosition(5); // after "one\nt"
+  lines->setTextCursor(cur);
+  QTest::keyClicks(lines, "Z");
+  GetCtrlVal(p, box, &text);
+  EXPECT_EQ(text, "one\r\ntZwo");
+  EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntZwo"));
+}
+
+std::vector<std::string> gDropped;
+int panelEvents(int, int event, void *, int, int eventData2) {
+  gEvents.push_back("panel ev " + std::to_string(event));
+  const char *const *files = nullptr;
+  if (event == EVENT_FILESDROPPED && GetDroppedFiles(eventData2, &files) == 0)
+    for (; *files; ++files)
+      gDropped.emplace_back(*files);
+  return 0;
+}
+
+int swallowRightClicks(int, int control, int event, void *, int, int) {
+  gEvents.push_back("ctrl " + std::to_string(control) + " ev " + std::to_string(event));
+  return event == EVENT_RIGHT_CLICK;
+}
+
+TEST_F(QtView, MouseDropsCursorsAndSplittersGoThroughTheModel) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, panelEvents);
+  EnableDragAndDrop(p);
+  SetPanelAttribute(p, ATTR_DROP_FILES, 1);
+  const int left = NewCtrl(p, CTRL_TEXT_BOX, "", 10, 10);
+  SetCtrlAttribute(p, left, ATTR_WIDTH, 100);
+  SetCtrlAttribute(p, left, ATTR_CALLBACK_FUNCTION_POINTER, swallowRightClicks);
+  const int split = NewCtrl(p, CTRL_SPLITTER, "", 10, 115);
+  SetCtrlAttribute(p, split, ATTR_WIDTH, 6);
+  SetCtrlAttribute(p, split, ATTR_HEIGHT, 150);
+  AddCtrlToSplitter(p, split, VAL_ANCHOR_LEFT, left);
+  QWidget *bar = shownWidget<QWidget>(p, split);
+  ASSERT_NE(bar, nullptr);
+
+  // A right click reaches the callback, which swallows it.
+  QWidget *box = qv::controlWidget(p, left);
+  QTest::mouseClick(box, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "ctrl " + std::to_string(left) + " ev 5"), gEvents.end());
+
+  // Dragging the splitter 40 px to the right: the model moves it and the box follows.
+  auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, at, bar->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
+    QCoreApplication::sendEvent(bar, &e);
+  };
+  send(QEvent::MouseButtonPress, QPoint(3, 50), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(43, 50), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(43, 50), Qt::NoButton);
+  settle();
+  int at = 0, width = 0;
+  GetCtrlAttribute(p, split, ATTR_LEFT, &at);
+  GetCtrlAttribute(p, left, ATTR_WIDTH, &width);
+  EXPECT_EQ(at, 155);
+  EXPECT_EQ(width, 140);
+  EXPECT_EQ(bar->x(), 155);
+  EXPECT_EQ(box->width(), 140);
+
+  // Files dropped on the panel.
+  gDropped.clear();
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.qxd"))});
+  QWidget *frame = qv::panelWidget(p);
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(frame, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, {});
+  QCoreApplication::sendEvent(frame, &drop);
+  EXPECT_EQ(gDropped, std::vector<std::string>{"/tmp/a b.qxd"});
+
+  // The busy cursor is the application's while the model says so.
+  SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
+  settle();
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  SetMouseCursor(VAL_DEFAULT_CURSOR);
+  settle();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -20,6 +20,10 @@ namespace qxm::ui::qt::detail {
 
 namespace {
 
+// Popups carry no character set of their own: they speak the language of the panel the
+// user works in (the host sets the language's set on its panels' titles).
+int popupCharset() { return panelInt(GetActivePanel(), ATTR_TITLE_CHARSET, VAL_CHARSET_DEFAULT); }
+
 class QtBackend final : public qxui::LoopBackend {
 public:
   QtBackend() {
@@ -64,31 +68,34 @@ public:
   }
 
   int messagePopup(const char *title, const char *message) override {
-    QMessageBox box(QMessageBox::NoIcon, decode(title), decode(message), QMessageBox::Ok, dialogParent());
+    const int cs = popupCharset();
+    QMessageBox box(QMessageBox::NoIcon, decode(title, cs), decode(message, cs), QMessageBox::Ok, dialogParent());
     box.exec();
     return 0;
   }
 
   int confirmPopup(const char *title, const char *message) override {
-    QMessageBox box(QMessageBox::Question, decode(title), decode(message),
+    const int cs = popupCharset();
+    QMessageBox box(QMessageBox::Question, decode(title, cs), decode(message, cs),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? 1 : 0;
   }
 
   int promptPopup(const char *title, const char *message, std::string *response) override {
+    const int cs = popupCharset();
     QInputDialog dlg(dialogParent());
-    dlg.setWindowTitle(decode(title));
-    dlg.setLabelText(decode(message));
+    dlg.setWindowTitle(decode(title, cs));
+    dlg.setLabelText(decode(message, cs));
     dlg.setInputMode(QInputDialog::TextInput);
     if (dlg.exec() != QDialog::Accepted)
       return 0;
-    *response = encode(dlg.textValue());
+    *response = encode(dlg.textValue(), cs);
     return 1;
   }
 
   int fileSelectPopup(const qxui::FileSelectRequest &r, std::string *path) override {
-    QFileDialog dlg(dialogParent(), decode(r.title), fileName(r.defaultDirectory));
+    QFileDialog dlg(dialogParent(), decode(r.title, popupCharset()), fileName(r.defaultDirectory));
     const bool save = r.buttonLabel == VAL_SAVE_BUTTON;
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

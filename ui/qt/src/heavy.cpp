@@ -297,16 +297,27 @@ protected:
         }
       }
     }
-    // Cursors: cross hairs.
+    // Cursors: vertical lines at their x.
     for (const qxui::GraphCursor &cur : data.cursors) {
       p.setPen(QPen(color(cur.attrs.getInt(ATTR_CURSOR_COLOR, 0xFFFF00)), 1));
-      const double x = mapX(cur.x, x0, x1), y = mapY(cur.y, y0, y1);
+      const double x = mapX(cur.x, x0, x1);
       p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-      p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     }
     p.setClipping(false);
     p.setPen(Qt::black);
     p.drawRect(area.adjusted(0, 0, -1, -1));
+    // Axis names: the x axis's below its numbers, the y axis's turned up along the left edge.
+    if (!xa.name.empty())
+      p.drawText(QRect(area.left(), area.bottom() + 16, area.width(), 14), Qt::AlignHCenter,
+                 decode(xa.name, xa.attrs.getInt(ATTR_XNAME_CHARSET, VAL_CHARSET_DEFAULT)));
+    if (!ya.name.empty()) {
+      p.save();
+      p.translate(2, area.center().y());
+      p.rotate(-90);
+      p.drawText(QRect(-area.height() / 2, 0, area.height(), 14), Qt::AlignHCenter,
+                 decode(ya.name, ya.attrs.getInt(ATTR_YNAME_CHARSET, VAL_CHARSET_DEFAULT)));
+      p.restore();
+    }
   }
 
   // A click in the plot area moves the first cursor there.
@@ -398,7 +409,7 @@ private:
 
 QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) {
   if (cell.type == VAL_CELL_STRING)
-    return decode(cell.text, VAL_CHARSET_DEFAULT);
+    return decode(cell.text, ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT));
   if (cell.type == VAL_CELL_PICTURE)
     return {};
   int precision = 2;
@@ -413,6 +424,16 @@ int cellInt(int panel, int control, Point at, int attribute, int fallback) {
   return GetTableCellAttribute(panel, control, at, attribute, &v) < 0 ? fallback : v;
 }
 
+void setHeader(QTableWidget *t, Qt::Orientation o, int index, const QString &text) {
+  QTableWidgetItem *h = o == Qt::Horizontal ? t->horizontalHeaderItem(index) : t->verticalHeaderItem(index);
+  if (h && h->text() == text)
+    return;
+  if (o == Qt::Horizontal)
+    t->setHorizontalHeaderItem(index, new QTableWidgetItem(text));
+  else
+    t->setVerticalHeaderItem(index, new QTableWidgetItem(text));
+}
+
 void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
   const auto *d = c.as<qxui::TableData>();
   if (!d)
@@ -421,6 +442,7 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
   t->setRowCount(rows);
   t->setColumnCount(cols);
   const int control = c.id;
+  const int tcs = ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT);
   t->horizontalHeader()->setVisible(c.attrs.getInt(ATTR_COLUMN_LABELS_VISIBLE, 1) != 0);
   const int rowLabels = ctrlInt(panel, control, ATTR_ROW_LABELS_WIDTH, 0);
   t->verticalHeader()->setVisible(rowLabels > 0);
@@ -436,13 +458,13 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
     t->setColumnWidth(col - 1, d->columnWidth(col));
     std::string label;
     GetTableColumnAttribute(panel, control, col, ATTR_LABEL_TEXT, &label);
-    t->setHorizontalHeaderItem(col - 1, new QTableWidgetItem(label.empty() ? QString::number(col) : decode(label)));
+    setHeader(t, Qt::Horizontal, col - 1, label.empty() ? QString::number(col) : decode(label, tcs));
   }
   for (int row = 1; row <= rows; ++row) {
     t->setRowHeight(row - 1, d->rowHeight(row));
     std::string label;
     GetTableRowAttribute(panel, control, row, ATTR_LABEL_TEXT, &label);
-    t->setVerticalHeaderItem(row - 1, new QTableWidgetItem(label.empty() ? QString::number(row) : decode(label)));
+    setHeader(t, Qt::Vertical, row - 1, label.empty() ? QString::number(row) : decode(label, tcs));
   }
   const bool tableIndicator = c.mode == VAL_INDICATOR;
   for (int row = 1; row <= rows; ++row)
@@ -451,9 +473,14 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
       if (!cell)
         continue;
       const Point at{col, row};
-      auto *item = new QTableWidgetItem(cellText(panel, control, *cell, at));
-      if (cell->type == VAL_CELL_PICTURE)
-        item->setData(Qt::DecorationRole, QPixmap::fromImage(toImage(cell->image)));
+      // Items are updated in place: an editor open on another cell stays open.
+      QTableWidgetItem *item = t->item(row - 1, col - 1);
+      if (!item) {
+        item = new QTableWidgetItem();
+        t->setItem(row - 1, col - 1, item);
+      }
+      item->setText(cellText(panel, control, *cell, at));
+      item->setData(Qt::DecorationRole, cell->type == VAL_CELL_PICTURE ? QVariant(QPixmap::fromImage(toImage(cell->image))) : QVariant());
       item->setForeground(color(cellInt(panel, control, at, ATTR_TEXT_COLOR, 0)));
       item->setBackground(color(cellInt(panel, control, at, ATTR_TEXT_BGCOLOR, 0xFFFFFF)));
       QFont f = t->font();
@@ -475,7 +502,6 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
                !cellInt(panel, control, at, ATTR_NO_EDIT_TEXT, 0))
         flags |= Qt::ItemIsEditable;
       item->setFlags(flags);
-      t->setItem(row - 1, col - 1, item);
     }
   if (d->active.x > 0 && d->active.y > 0)
     t->setCurrentCell(d->active.y - 1, d->active.x - 1);
@@ -532,7 +558,7 @@ QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
       int type = VAL_CELL_NUMERIC;
       GetTableCellAttribute(panel, id, at, ATTR_CELL_TYPE, &type);
       if (type == VAL_CELL_STRING) {
-        qxui::input::editTableCell(panel, id, at, encode(item->text()));
+        qxui::input::editTableCell(panel, id, at, encode(item->text(), ctrlInt(panel, id, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT)));
       } else {
         bool ok = false;
         const double v = QLocale::c().toDouble(item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
@@ -548,6 +574,14 @@ QWidget *makeHeavy(int panel, const qxui::Control &c, QWidget *parent) {
     QObject::connect(t, &QTableWidget::currentCellChanged, t, [panel, id](int row, int col, int, int) {
       if (!syncing() && row >= 0 && col >= 0)
         qxui::input::setActiveTableCell(panel, id, Point{col + 1, row + 1});
+    });
+    // A selection drawn over more than one cell (a single cell is the active cell).
+    QObject::connect(t, &QTableWidget::itemSelectionChanged, t, [panel, id, t] {
+      const QList<QTableWidgetSelectionRange> ranges = t->selectedRanges();
+      if (syncing() || ranges.isEmpty() || (ranges[0].rowCount() == 1 && ranges[0].columnCount() == 1))
+        return;
+      const QTableWidgetSelectionRange &r = ranges[0];
+      qxui::input::selectTableCells(panel, id, Rect{r.topRow() + 1, r.leftColumn() + 1, r.rowCount(), r.columnCount()});
     });
     return t;
   }

@@ -57,6 +57,8 @@ int panelInt(int panel, int attribute, int fallback) {
 QFont ctrlFont(int panel, int control, bool label) {
   QFont f;
   const std::string face = ctrlText(panel, control, label ? ATTR_LABEL_FONT : ATTR_TEXT_FONT);
+  if (qxui::findMetaFont(face))
+    return namedFont(face); // a meta font carries its own size and style
   // The run-time's generic font names ("VAL_DIALOG_META_FONT", ...) mean the desktop's font.
   if (!face.empty() && face.rfind("VAL_", 0) != 0)
     f.setFamily(QString::fromStdString(face));

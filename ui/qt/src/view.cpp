@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,10 +22,13 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextBlock>
 #include <cmath>
+#include <cstring>
 
 #include "internal.h"
 #include "qxm/ui/qtview.h"
@@ -85,6 +89,33 @@ int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TE
 int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
 
 constexpr int kTabBarHeight = 24;
+constexpr const char *kVline = "\033vline";
+
+// List items with the vertical-line escape: the text before it, a line, the text after it.
+class ListColumns final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  int lineX = 0;
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0 || lineX <= 0)
+      return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const QRect r = opt.rect.adjusted(3, 0, -3, 0);
+    painter->save();
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRect(r.left(), r.top(), lineX - 6, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text.left(tab));
+    painter->drawLine(r.left() + lineX - 4, r.top(), r.left() + lineX - 4, r.bottom());
+    painter->drawText(QRect(r.left() + lineX, r.top(), r.width() - lineX, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      text.mid(tab + 1));
+    painter->restore();
+  }
+};
 
 // A tab control: one or two rows of tabs over a framed body on which the active page
 // panel lies (the pages are panels, placed by the view).
@@ -203,6 +234,12 @@ private:
     return tabOf(p.handle, &active) ? active : p.visible;
   }
   void userGeometry(int panel);
+  void setCaret(int panel, int control, int start, int length) {
+    syncing_ = true;
+    SetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_START, start);
+    SetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_LENGTH, length);
+    syncing_ = false;
+  }
   // Keyboard focus moves through the controls in their tab positions (else id order).
   void tabOrder(int panel) {
     const qxui::Panel *p = qxui::findPanel(panel);
@@ -290,6 +327,9 @@ void View::apply(const std::vector<Change> &changes) {
   for (int p : menuPanels)
     if (panels_.count(p))
       syncMenuBar(p);
+  // Paint now: a batch handed over by ProcessDrawEvents inside a long callback shows at once.
+  // Only paint requests run here, no input and no timers.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 // ---- panels ----------------------------------------------------------------------------------------
@@ -328,7 +368,7 @@ bool View::makePanel(int handle) {
     pv.frame = new QWidget();
     win->setCentralWidget(pv.frame);
   } else {
-    pv.outer = new QWidget(parentFrame);
+    pv.outer = new QFrame(parentFrame);
     pv.title = new QLabel(pv.outer);
     pv.title->setAutoFillBackground(true);
     pv.frame = new QWidget(pv.outer);
@@ -387,13 +427,17 @@ void View::syncPanelGeometry(int handle) {
       if (top == VAL_AUTO_CENTER)
         top = screen.top() + (screen.height() - h - menuH) / 2;
     }
-    pv.window->resize(w, h + menuH);
-    pv.window->move(left, top - menuH);
+    // Client-area geometry (the menu bar lies above the panel's client area), so that a
+    // move by the user reports the same coordinates back.
+    const QRect g(left, top - menuH, w, h + menuH);
+    if (pv.window->geometry() != g)
+      pv.window->setGeometry(g);
     return;
   }
   bool active = false;
   if (TabBox *box = tabOf(handle, &active)) {
     const QRect body = box->body();
+    static_cast<QFrame *>(pv.outer.data())->setFrameShape(QFrame::NoFrame);
     pv.outer->setGeometry(body);
     pv.title->setVisible(false);
     pv.frame->setGeometry(0, 0, body.width(), body.height());
@@ -409,10 +453,19 @@ void View::syncPanelGeometry(int handle) {
     if (top == VAL_AUTO_CENTER)
       top = (parent->height - h) / 2;
   }
-  pv.outer->setGeometry(left, top - tb, w, h + tb);
-  pv.title->setGeometry(0, 0, w, tb);
+  // The frame lies around the title bar and the client area (whose position the model gives).
+  const qxui::Panel *cp = qxui::findPanel(handle);
+  const int ft = std::clamp(cp && cp->attrs.has(ATTR_FRAME_THICKNESS) ? panelInt(handle, ATTR_FRAME_THICKNESS) : 1, 0, 20);
+  auto *box = static_cast<QFrame *>(pv.outer.data());
+  box->setFrameShape(ft > 0 ? QFrame::Box : QFrame::NoFrame);
+  box->setLineWidth(ft);
+  QPalette fp = box->palette();
+  fp.setColor(QPalette::WindowText, color(cp && cp->attrs.has(ATTR_FRAME_COLOR) ? panelInt(handle, ATTR_FRAME_COLOR) : 0x404040));
+  box->setPalette(fp);
+  pv.outer->setGeometry(left - ft, top - tb - ft, w + 2 * ft, h + tb + 2 * ft);
+  pv.title->setGeometry(ft, ft, w, tb);
   pv.title->setVisible(titleBar);
-  pv.frame->setGeometry(0, tb, w, h);
+  pv.frame->setGeometry(ft, ft + tb, w, h);
 }
 
 void View::syncPanel(int handle, bool children) {
@@ -448,6 +501,14 @@ void View::syncPanel(int handle, bool children) {
     pv.frame->unsetCursor();
   const bool popup = panelInt(handle, ATTR_POPUP, 0) != 0;
   if (pv.window) {
+    // A window without a title bar (the start-up splash) has no frame at all.
+    const bool frameless = panelInt(handle, ATTR_TITLEBAR_VISIBLE, 1) == 0;
+    if (pv.window->windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
+      const bool was = pv.window->isVisible();
+      pv.window->setWindowFlag(Qt::FramelessWindowHint, frameless); // hides the window
+      if (was)
+        pv.window->show();
+    }
     const Qt::WindowModality modality = popup ? Qt::ApplicationModal : Qt::NonModal;
     if (pv.window->windowModality() != modality) {
       const bool was = pv.window->isVisible();
@@ -550,6 +611,23 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
   QWidget *parent = it->second.frame;
   const int id = c.id;
   QWidget *w = nullptr;
+  // The user's choice of an item, or a number typed or slid: to the model, then the widget
+  // shows what the model kept.
+  auto chooseIndex = [this, panel, id](int index) {
+    if (syncing_ || index < 0)
+      return;
+    qxui::input::setIndex(panel, id, index);
+    resync(panel, id);
+  };
+  auto enterNumber = [this, panel, id](double v) {
+    if (syncing_)
+      return;
+    if (isIntegerType(ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE)))
+      qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
+    else
+      qxui::input::setValue(panel, id, v);
+    resync(panel, id);
+  };
   switch (c.kind) {
   case CtrlKind::Numeric:
     if (c.style == CTRL_NUMERIC_BAR) {
@@ -557,32 +635,15 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     } else if (c.style == CTRL_NUMERIC_HSLIDE) {
       auto *s = new QSlider(Qt::Horizontal, parent);
       s->setRange(0, 1000);
-      QObject::connect(s, &QSlider::valueChanged, this, [this, panel, id](int pos) {
-        if (syncing_)
-          return;
+      QObject::connect(s, &QSlider::valueChanged, this, [panel, id, enterNumber](int pos) {
         const double lo = ctrlDouble(panel, id, ATTR_MIN_VALUE), hi = ctrlDouble(panel, id, ATTR_MAX_VALUE);
-        double v = lo + (hi - lo) * pos / 1000.0;
-        int dt = ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE);
-        if (isIntegerType(dt))
-          qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
-        else
-          qxui::input::setValue(panel, id, v);
-        resync(panel, id);
+        enterNumber(lo + (hi - lo) * pos / 1000.0);
       });
       w = s;
     } else {
       auto *s = new QDoubleSpinBox(parent);
       s->setKeyboardTracking(false); // a typed value commits on Enter or when leaving
-      QObject::connect(s, &QDoubleSpinBox::valueChanged, this, [this, panel, id](double v) {
-        if (syncing_)
-          return;
-        int dt = ctrlInt(panel, id, ATTR_DATA_TYPE, VAL_DOUBLE);
-        if (isIntegerType(dt))
-          qxui::input::setValue(panel, id, static_cast<long long>(std::llround(v)));
-        else
-          qxui::input::setValue(panel, id, v);
-        resync(panel, id);
-      });
+      QObject::connect(s, &QDoubleSpinBox::valueChanged, this, enterNumber);
       w = s;
     }
     break;
@@ -603,12 +664,33 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     auto *e = new QLineEdit(parent);
     e->setDragEnabled(false);
     e->setAcceptDrops(false);
+    // A caret placed or a selection drawn with the mouse is where the next key edits.
+    auto caret = [this, panel, id, e] {
+      if (syncing_)
+        return;
+      const bool sel = e->hasSelectedText();
+      setCaret(panel, id, sel ? e->selectionStart() : e->cursorPosition(), sel ? e->selectionLength() : 0);
+    };
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, this, caret);
+    QObject::connect(e, &QLineEdit::selectionChanged, this, caret);
     w = e;
     break;
   }
   case CtrlKind::TextBox: {
     auto *e = new QPlainTextEdit(parent);
     e->setAcceptDrops(false);
+    auto caret = [this, panel, id, e] {
+      if (syncing_)
+        return;
+      // The model's lines end with CR LF, the widget's with LF.
+      const QString text = e->toPlainText();
+      const QTextCursor cur = e->textCursor();
+      auto toModel = [&text](int pos) { return pos + static_cast<int>(text.left(pos).count(QLatin1Char('\n'))); };
+      const int start = toModel(cur.selectionStart());
+      setCaret(panel, id, start, toModel(cur.selectionEnd()) - start);
+    };
+    QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, this, caret);
+    QObject::connect(e, &QPlainTextEdit::selectionChanged, this, caret);
     w = e;
     break;
   }
@@ -650,32 +732,18 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
   case CtrlKind::Ring:
     if (c.style == CTRL_RING_VSLIDE) {
       auto *s = new QSlider(Qt::Vertical, parent);
-      QObject::connect(s, &QSlider::valueChanged, this, [this, panel, id](int index) {
-        if (syncing_)
-          return;
-        qxui::input::setIndex(panel, id, index);
-        resync(panel, id);
-      });
+      QObject::connect(s, &QSlider::valueChanged, this, chooseIndex);
       w = s;
     } else {
       auto *box = new QComboBox(parent);
-      QObject::connect(box, &QComboBox::activated, this, [this, panel, id](int index) {
-        if (syncing_)
-          return;
-        qxui::input::setIndex(panel, id, index);
-        resync(panel, id);
-      });
+      QObject::connect(box, &QComboBox::activated, this, chooseIndex);
       w = box;
     }
     break;
   case CtrlKind::ListBox: {
     auto *list = new QListWidget(parent);
-    QObject::connect(list, &QListWidget::currentRowChanged, this, [this, panel, id](int index) {
-      if (syncing_ || index < 0)
-        return;
-      qxui::input::setIndex(panel, id, index);
-      resync(panel, id);
-    });
+    list->setItemDelegate(new ListColumns(list));
+    QObject::connect(list, &QListWidget::currentRowChanged, this, chooseIndex);
     w = list;
     break;
   }
@@ -817,9 +885,12 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
   case CtrlKind::String: {
     auto *e = static_cast<QLineEdit *>(w);
     e->setReadOnly(indicator);
-    e->setText(decode(c.text, tcs));
-    const int start = ctrlInt(panel, control, ATTR_TEXT_SELECTION_START, static_cast<int>(c.text.size()));
-    const int len = ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH, 0);
+    if (const QString t = decode(c.text, tcs); e->text() != t)
+      e->setText(t);
+    // Never set, the caret is at the end (where the model inserts typed keys).
+    const int size = static_cast<int>(c.text.size());
+    const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
+    const int len = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0), 0, size - start);
     if (len > 0)
       e->setSelection(start, len);
     else
@@ -831,8 +902,20 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     e->setReadOnly(indicator);
     QString text = decode(c.text, tcs);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (e->toPlainText() != text) {
+    if (e->toPlainText() != text)
       e->setPlainText(text);
+    if (c.attrs.has(ATTR_TEXT_SELECTION_START)) {
+      const int size = static_cast<int>(c.text.size());
+      const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
+      const int end = std::clamp(start + c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0), start, size);
+      auto toWidget = [&c](int pos) {
+        return pos - static_cast<int>(std::count(c.text.begin(), c.text.begin() + pos, '\r'));
+      };
+      QTextCursor cur = e->textCursor();
+      cur.setPosition(toWidget(start));
+      cur.setPosition(toWidget(end), QTextCursor::KeepAnchor);
+      e->setTextCursor(cur);
+    } else {
       e->moveCursor(QTextCursor::End); // appended lines stay in sight
     }
     break;
@@ -888,19 +971,48 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
       s->setValue(std::max(0, d->index));
       s->setEnabled(s->isEnabled() && !indicator);
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-      box->clear();
-      for (const qxui::ListItem &item : d->items)
-        box->addItem(itemIcon(item.image), decode(item.label, tcs));
+      // Items are rebuilt only when they changed: an open list stays open while values tick.
+      bool same = box->count() == static_cast<int>(d->items.size());
+      for (int i = 0; same && i < box->count(); ++i)
+        same = box->itemText(i) == decode(d->items[static_cast<std::size_t>(i)].label, tcs) &&
+               box->itemData(i).toInt() == d->items[static_cast<std::size_t>(i)].image;
+      if (!same) {
+        box->clear();
+        for (const qxui::ListItem &item : d->items)
+          box->addItem(itemIcon(item.image), decode(item.label, tcs), item.image);
+      }
       box->setCurrentIndex(d->index);
       if (indicator)
         box->setEnabled(false);
     } else if (auto *list = qobject_cast<QListWidget *>(w)) {
-      list->clear();
+      auto *columns = dynamic_cast<ListColumns *>(list->itemDelegate());
+      if (columns)
+        columns->lineX = 0;
+      const QFontMetrics fm(list->font());
+      QStringList texts;
       for (const qxui::ListItem &item : d->items) {
-        // A vertical-line marker in an item separates columns: shown as a wide gap.
+        // The list's vertical-line escape separates two columns: a line at one x for all rows.
         QString text = decode(item.label, tcs);
-        text.replace(QStringLiteral("\033"), QStringLiteral("    "));
-        list->addItem(new QListWidgetItem(itemIcon(item.image), text));
+        const qsizetype at = text.indexOf(QLatin1String(kVline));
+        if (at >= 0) {
+          text.replace(at, static_cast<qsizetype>(std::strlen(kVline)), QLatin1Char('\t'));
+          if (columns)
+            columns->lineX = std::max(columns->lineX, fm.horizontalAdvance(text.left(at)) + 8);
+        }
+        texts << text;
+      }
+      bool same = list->count() == texts.size();
+      for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == texts[i] &&
+               list->item(i)->data(Qt::UserRole).toInt() == d->items[static_cast<std::size_t>(i)].image;
+      if (!same) {
+        list->clear();
+        for (int i = 0; i < texts.size(); ++i) {
+          const int image = d->items[static_cast<std::size_t>(i)].image;
+          auto *item = new QListWidgetItem(itemIcon(image), texts[i]);
+          item->setData(Qt::UserRole, image);
+          list->addItem(item);
+        }
       }
       list->setCurrentRow(d->index);
     }
@@ -1022,7 +1134,18 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
                        vkey == VAL_FWD_DELETE_VKEY || vkey == VAL_LEFT_ARROW_VKEY || vkey == VAL_RIGHT_ARROW_VKEY ||
                        vkey == VAL_HOME_VKEY || vkey == VAL_END_VKEY || vkey == VAL_ENTER_VKEY;
     const int ch = received & VAL_ASCII_KEY_MASK;
-    const bool clipboardEdit = (received & VAL_MENUKEY_MODIFIER) && (ch == 'V' || ch == 'X' || ch == 'Z' || ch == 'Y');
+    const bool ctrl = received & VAL_MENUKEY_MODIFIER;
+    if (ctrl && ch == 'V') {
+      // Pasting is typing the clipboard's text: the model sees each key.
+      const std::string bytes = encode(QGuiApplication::clipboard()->text(), charset);
+      const bool lines = c->kind == CtrlKind::TextBox;
+      for (char b : bytes) {
+        const int key = b == '\n' ? (lines ? VAL_ENTER_VKEY : 0) : static_cast<unsigned char>(b);
+        if ((key >= 0x20 || key == VAL_ENTER_VKEY) && qxui::findControl(panel, control, nullptr))
+          qxui::input::keyPress(panel, control, key);
+      }
+    }
+    const bool clipboardEdit = ctrl && (ch == 'V' || ch == 'X' || ch == 'Z' || ch == 'Y');
     resync(panel, control);
     return edits || clipboardEdit;
   }

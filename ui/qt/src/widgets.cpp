@@ -76,13 +76,13 @@ void PanelWindow::closeEvent(QCloseEvent *event) {
 
 void PanelWindow::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
-  if (onResize)
+  if (onResize && event->spontaneous()) // the user's, not the view's own
     onResize();
 }
 
 void PanelWindow::moveEvent(QMoveEvent *event) {
   QMainWindow::moveEvent(event);
-  if (onMove)
+  if (onMove && event->spontaneous())
     onMove();
 }
 

@@ -110,8 +110,8 @@ struct StartupPlatform {
 };
 StartupPlatform &startupPlatform();
 // Fills the window-system slots with the UI layer's calls (the splash, titles, sizes,
-// popups, the event loop). The splitter, the tree, the background picture and the JPEG
-// writer stay with the main-window module.
+// popups, the event loop, the JPEG writer). The splitter and the background picture of the
+// picture panel stay with the main-window module, which owns their controls.
 void bindStartupPlatform();
 
 // The splash panel "STARTUP" and its controls.

@@ -1,0 +1,40 @@
+#pragma once
+// The builder engine: runs a panel description against the UI layer's facade.
+#include <string>
+#include <vector>
+
+#include "qxm/builder/facade.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/builder/spec.h"
+
+namespace qxm::builder {
+
+// Builds the panel: returns its handle, or the result of the first tested call that
+// failed (the panel and the controls made so far stay; globals of controls never created
+// keep their values; a held picture is released). A description that fails validate()
+// makes no call and returns UIEGeneral.
+int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks,
+               Facade &ui = uiFacade());
+
+struct Geometry {
+  int height;
+  int width;
+  int top;
+  int left;
+};
+// The resolution adjustment: factor = 0.01 x (monitor / design screen - 1) x p + 1, worked
+// out in double and stored in single precision; each design value times its factor is
+// truncated toward zero. Top and left are scaled only when the profile scales them (else
+// the design values are returned). p is taken as given (the caller maps -1 to 0).
+Geometry fit(const FrameProfile &profile, Geometry design, int p, int monitorHeight,
+             int monitorWidth);
+
+// Problems of a description (unknown callback names, override codes the kind's order does
+// not know, z/tab names that are no control, a number given in a type the data type
+// cannot hold, duplicate names or globals, missing table or page data). Empty when sound.
+std::vector<std::string> validate(const PanelSpec &spec, const CallbackTable &callbacks);
+
+// The id the layer gives the named control (creation index + 2), or -1 when unknown.
+int controlId(const PanelSpec &spec, const char *name);
+
+} // namespace qxm::builder

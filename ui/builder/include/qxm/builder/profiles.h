@@ -1,0 +1,58 @@
+#pragma once
+// Frame profiles: how one family of builders orders, finishes and fits its panels. Every
+// builder of a family runs through the same profile; its panels differ only in data.
+#include <cstdint>
+#include <vector>
+
+#include "qxm/builder/spec.h"
+
+namespace qxm::builder {
+
+// Which design values the resolution adjustment scales (always in the order height,
+// width, then top, left).
+enum class Fit : std::uint8_t { HeightWidth, All };
+enum class Blocks : std::uint8_t { ZThenTab, TabThenZ };
+// What the exit does with a held picture whose DiscardBitmap failed in the normal path:
+// RetryFailed releases it again at the failure exit; NeverTwice never passes a bitmap to
+// DiscardBitmap a second time.
+enum class BitmapPolicy : std::uint8_t { RetryFailed, NeverTwice };
+
+// The attribute order (and the frame's house defaults) of one family of control styles.
+struct KindTemplate {
+  std::vector<int> styles;   // empty: every style no other template names
+  std::vector<int> order;    // attribute codes and OP_* pseudo codes, in call order
+  std::vector<Op> defaults;  // values used where a control gives no override
+};
+
+struct FrameProfile {
+  const char *name;
+  int designWidth;           // reference screen of the resolution adjustment
+  int designHeight;
+  Fit fit;
+  Centring centring;
+  int final618;              // -1: scaling stays as switched; else written after the fit
+  Blocks blocks;
+  BitmapPolicy bitmaps;
+  std::vector<Op> switches;  // panel settings just before the fit (617, 800, 618 = 1)
+  std::vector<KindTemplate> kinds;
+};
+
+// Frame of the Ostra visualisation's free-values panel (1680 x 1020, all four geometry
+// values scaled, centred in both directions, scaling left on).
+const FrameProfile &visuFloatFrame();
+// Frames given so far by their fit and finishing rules alone; their per-kind attribute
+// orders (and a check of the bitmap policy) come with the first panel transcribed into
+// each. Panels whose finish differs from their frame's (containers of tab pages, popups
+// of a page frame) set PanelSpec::centring / final618.
+const FrameProfile &visuMeasFrame();        // 1680 x 1020, height/width only, centred, 618 stays
+const FrameProfile &visuPageFrame();        // 1680 x 1020, all, no centring, 618 -> 0
+const FrameProfile &configFrame();          // 1920 x 1040, all, no centring, 618 -> 0
+const FrameProfile &configPopupFrame();     // 1920 x 1040, all, centred, 618 -> 0, never twice
+const FrameProfile &sornPageFrame();        // 1680 x 1020, all, no centring, 618 -> 0
+const FrameProfile &kivLimitFrame();        // 1680 x 1020, all, no centring, 618 stays
+const FrameProfile &visuMeanFrame();        // 1680 x 1020, all; tab pages: no centring, 618 -> 0
+const FrameProfile &visuGraphFrame();       // 1680 x 1020, all, centred, 618 stays (pages -> 0)
+const FrameProfile &kivFloatFrame();        // 1680 x 1020, height/width only, centred, 618 stays
+const FrameProfile &sornPopupFrame();       // 1680 x 1020, all, centred, tab block before z
+
+} // namespace qxm::builder

@@ -1,0 +1,148 @@
+// Checks of a panel description: what would make the engine send a wrong or reordered
+// call is refused before the first call is made.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "qxm/builder/engine.h"
+#include "values.h"
+
+namespace qxm::builder {
+namespace {
+
+bool inOrder(const std::vector<int> &order, int code) {
+  return std::find(order.begin(), order.end(), code) != order.end();
+}
+
+struct Checker {
+  const CallbackTable &callbacks;
+  std::vector<std::string> problems;
+
+  void add(const std::string &where, const std::string &what) { problems.push_back(where + ": " + what); }
+
+  void value(const std::string &where, int code, const Value &v, int dataType, bool panel) {
+    if (const auto *c = std::get_if<CallbackRef>(&v)) {
+      const CallbackBinding *b = c->name ? findCallback(callbacks, c->name) : nullptr;
+      if (!b || (panel ? !b->panel : !b->control))
+        add(where, std::string("no ") + (panel ? "panel" : "control") + " callback named " +
+                       (c->name ? c->name : "(null)"));
+      return;
+    }
+    if (const double *d = std::get_if<double>(&v); d && isRangeCode(code) && isIntType(dataType)) {
+      if (!std::isfinite(*d) || *d != std::trunc(*d) || std::fabs(*d) > 2147483647.0)
+        add(where, "code " + std::to_string(code) + " needs an integer in this data type");
+    }
+    const bool wantRamp = code == OP_RAMP, wantCell = code == OP_ACTIVE_CELL;
+    const bool wantText = code == OP_PICTURE;
+    if (wantRamp != std::holds_alternative<Ramp>(v) && !std::holds_alternative<Omit>(v))
+      add(where, "code " + std::to_string(code) + ": ramp value misplaced");
+    if (wantCell != std::holds_alternative<Cell>(v) && !std::holds_alternative<Omit>(v))
+      add(where, "code " + std::to_string(code) + ": cell value misplaced");
+    if (wantText && !std::holds_alternative<const char *>(v) && !std::holds_alternative<Omit>(v))
+      add(where, "picture step needs a text");
+    if (const auto *t = std::get_if<const char *>(&v); t && !*t)
+      add(where, "code " + std::to_string(code) + ": null text");
+  }
+
+  void block(const std::string &where, const std::vector<Op> &ops,
+             const std::vector<std::vector<Op>> &overrides, std::size_t count) {
+    const int dataType = blockDataType(ops, nullptr);
+    for (const Op &op : ops) {
+      if (op.code < 0)
+        add(where, "pseudo code in a table block");
+      value(where, op.code, op.value, dataType, false);
+    }
+    if (overrides.size() > count)
+      add(where, "more overrides than objects");
+    for (std::size_t i = 0; i < overrides.size(); ++i) {
+      const int dt = blockDataType(ops, &overrides[i]);
+      for (const Op &op : overrides[i]) {
+        if (!findOp(ops, op.code))
+          add(where, "override of code " + std::to_string(op.code) + " not in the block");
+        value(where, op.code, op.value, dt, false);
+      }
+    }
+  }
+
+  void table(const std::string &where, const TableSpec &t) {
+    if (t.rows <= 0 || t.columns <= 0)
+      add(where, "table without rows or columns");
+    block(where + " rows", t.rowBlock, t.rowOverrides, static_cast<std::size_t>(std::max(t.rows, 0)));
+    block(where + " columns", t.columnBlock, t.columnOverrides, static_cast<std::size_t>(std::max(t.columns, 0)));
+    if (t.cellBlocks.size() != 1 && t.cellBlocks.size() != static_cast<std::size_t>(t.columns))
+      add(where, "cell blocks: one for all columns or one per column");
+    for (const auto &cells : t.cellBlocks)
+      block(where + " cells", cells, {}, 0);
+  }
+
+  void control(const std::string &panel, const FrameProfile &profile, const ControlSpec &c) {
+    const std::string where = panel + "." + (c.name ? c.name : "(null)");
+    if (!c.global || !c.name || !c.label)
+      return add(where, "control needs a global, a name and a label");
+    const KindTemplate *kind = findKind(profile, c.style);
+    if (!kind)
+      return add(where, "no attribute order for style " + std::to_string(c.style));
+    const int dataType = controlDataType(*kind, c);
+    for (const Op &op : c.ops) {
+      if (op.target != Target::Self || !inOrder(kind->order, op.code))
+        add(where, "code " + std::to_string(op.code) + " is not in the frame's order for this kind");
+      value(where, op.code, op.value, dataType, false);
+    }
+    for (const Op &op : kind->defaults)
+      value(where + " (frame default)", op.code, op.value, dataType, false);
+    if (!c.items.empty() && !inOrder(kind->order, OP_ITEMS))
+      add(where, "list items but no item step in the order");
+    if (c.table && !inOrder(kind->order, OP_TABLE))
+      add(where, "table but no table step in the order");
+    if (!c.pages.empty() && !inOrder(kind->order, OP_TAB_PAGES))
+      add(where, "tab pages but no page step in the order");
+    if (c.table)
+      table(where, *c.table);
+    for (const ListItem &item : c.items)
+      if (!item.label)
+        add(where, "list item without label");
+    for (const TabPageSpec &page : c.pages) {
+      if (!page.page) {
+        add(where, "tab page without a builder");
+        continue;
+      }
+      for (const std::string &p : validate(*page.page, callbacks))
+        problems.push_back(where + " page " + p);
+      for (const Op &op : page.attrs)
+        value(where + " page", op.code, op.value, -1, false);
+    }
+  }
+};
+
+} // namespace
+
+std::vector<std::string> validate(const PanelSpec &spec, const CallbackTable &callbacks) {
+  Checker check{callbacks, {}};
+  const std::string name = spec.name ? spec.name : "(null)";
+  if (!spec.profile || !spec.title) {
+    check.add(name, "panel needs a profile and a title");
+    return check.problems;
+  }
+  for (const HeadOp &h : spec.head) {
+    if (h.code < 0)
+      check.add(name, "pseudo code in the panel head");
+    check.value(name, h.code, h.value, -1, true);
+  }
+  std::set<std::string> names;
+  std::set<const int *> globals;
+  for (const ControlSpec &c : spec.controls) {
+    check.control(name, *spec.profile, c);
+    if (c.name && !names.insert(c.name).second)
+      check.add(name, std::string("duplicate control name ") + c.name);
+    if (c.global && !globals.insert(c.global).second)
+      check.add(name, std::string("duplicate global of ") + (c.name ? c.name : "(null)"));
+  }
+  for (const auto *list : {&spec.zOrder, &spec.tabOrder})
+    for (const Place &p : *list)
+      if (!p.name || !findControl(spec, p.name))
+        check.add(name, std::string("z/tab place for unknown control ") + (p.name ? p.name : "(null)"));
+  return check.problems;
+}
+
+} // namespace qxm::builder
