@@ -1,8 +1,7 @@
+#include "qxm/host/mainwin.h"
 #include "qxm/host/startup.h"
-#include "qxm/sys/version.h"
 #include "qxm/ui/qtview.h"
-
-#include <string>
+#include "qxm/ui/ui.h"
 
 int main(int argc, char **argv) {
   // The command line is not read; Qt only takes its own options from it.
@@ -10,11 +9,13 @@ int main(int argc, char **argv) {
     return -1;
   qxm::host::bindStartupServices();
   qxm::host::bindStartupPlatform();
-  // Until the window view drives the UI layer's event loop, the program's window is the
-  // placeholder window of the view, and its loop is the program's loop.
+  qxm::host::mainBindPlatform();
+  // The Qt view runs the UI layer's loop; QXM_SCREENSHOT writes the main window and quits.
   qxm::host::startupPlatform().runUserInterface = [] {
-    const std::string title = std::string(qxm::host::ProgramName) + " " + qxm::sys::versionText();
-    qxm::ui::qt::runPlaceholderWindow(title.c_str());
+    qxm::ui::qt::armScreenshotFromEnvironment(qxm::host::mainPanel);
+    RunUserInterface();
   };
-  return qxm::host::hostMain();
+  const int rc = qxm::host::hostMain();
+  qxm::ui::qt::shutdown();
+  return rc;
 }

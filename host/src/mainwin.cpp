@@ -343,4 +343,21 @@ void mainConnectHooks() {
   errSetHelpEvent(HelpEvent);
 }
 
+void mainBindPlatform() {
+  StartupPlatform &ui = startupPlatform();
+  ui.addPanelToSplitter = [](int main, int picture) {
+    return AddPanelToSplitter(main, TST_SPLITTER, VAL_ANCHOR_RIGHT, picture);
+  };
+  // The window takes the monitor's size: the tree and the picture panel follow.
+  ui.setMaxWindowSize = [previous = ui.setMaxWindowSize](int panel) {
+    if (previous)
+      previous(panel);
+    RedrawPanel2(panel);
+  };
+  ui.showBackground = [](const std::filesystem::path &picture) {
+    if (panelBitmap > 0)
+      DisplayImageFile(panelBitmap, P2_PICTURE, picture.c_str());
+  };
+}
+
 } // namespace qxm::host

@@ -34,5 +34,10 @@ void mainDropFiles(const std::vector<std::string> &files);
 // Connects the tree, the menus, the application events and the settings to the driver host,
 // the device table, the interface layer, the file host and the error panel.
 void mainConnectHooks();
+// The window-system calls of start-up that belong to the main window: the picture panel on
+// the splitter and the background picture.
+void mainBindPlatform();
+// The download panel of the update module, built at start-up (its module stays unwired).
+int mainBuildDownloadPanel(int parent);
 
 } // namespace qxm::host
