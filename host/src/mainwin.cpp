@@ -47,11 +47,27 @@ constexpr std::array<std::uint32_t, kTreeImages> kImageColours = {
     0x9E9E9E, 0x607D8B, 0xFFC107, 0xE53935, 0x00897B, 0x8D6E63, 0x3949AB, 0x43A047,
     0x1E88E5, 0x8E24AA, 0x546E7A, 0xF4511E, 0x00ACC1, 0x7CB342, 0x5E35B1};
 
-// The picture of the space canvas beside the splitter: nothing is drawn there.
-int check(int rc, int &failure) {
-  if (rc < 0 && failure >= 0)
-    failure = rc;
-  return rc;
+using Attrs = std::initializer_list<std::pair<int, qxui::AttrValue>>;
+
+// Panel attributes in order; the first failing call's code, else 0.
+int setPanelAttrs(int panel, Attrs attrs) {
+  for (const auto &[attribute, value] : attrs) {
+    if (const int rc = SetPanelAttribute(panel, attribute, value); rc < 0)
+      return rc;
+  }
+  return 0;
+}
+
+// A control with its constant name and attributes in order; the first failing call ends it
+// with its code.
+int addCtrl(int panel, int &id, int style, const char *label, int top, int left, const char *constant, Attrs attrs) {
+  id = NewCtrl(panel, style, label, top, left);
+  if (id < 0)
+    return id;
+  int rc = SetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, constant);
+  for (auto it = attrs.begin(); rc >= 0 && it != attrs.end(); ++it)
+    rc = SetCtrlAttribute(panel, id, it->first, it->second);
+  return rc < 0 ? rc : id;
 }
 
 } // namespace
@@ -88,36 +104,28 @@ int BuildTST(int parent) {
   const int panel = NewPanel(parent, ProgramName, kTop, 0, kMainHeight, kMainWidth);
   if (panel < 0)
     return panel;
-  int rc = 0;
-  check(SetPanelAttribute(panel, ATTR_CONSTANT_NAME, "TST"), rc);
-  check(SetPanelAttribute(panel, ATTR_BACKCOLOR, kMainBackColor), rc);
-  check(SetPanelAttribute(panel, ATTR_CALLBACK_FUNCTION_POINTER, do_MainPanel), rc);
-
-  TST_SPLITTER = check(NewCtrl(panel, CTRL_SPLITTER, "", kTop, kSplitterLeft), rc);
+  int rc = setPanelAttrs(panel, Attrs{{ATTR_CONSTANT_NAME, "TST"},
+                                      {ATTR_BACKCOLOR, kMainBackColor},
+                                      {ATTR_CALLBACK_FUNCTION_POINTER, do_MainPanel}});
   if (rc < 0)
     return rc;
-  SetCtrlAttribute(panel, TST_SPLITTER, ATTR_CONSTANT_NAME, "SPLITTER");
-  SetCtrlAttribute(panel, TST_SPLITTER, ATTR_WIDTH, 4);
-  SetCtrlAttribute(panel, TST_SPLITTER, ATTR_HEIGHT, kMainHeight - 30);
-  SetCtrlAttribute(panel, TST_SPLITTER, ATTR_CALLBACK_FUNCTION_POINTER, do_Splitter);
 
-  TST_QUIR = check(NewCtrl(panel, CTRL_SQUARE_COMMAND_BUTTON, "__Quit", 0, 0), rc);
-  if (rc < 0)
+  using A = Attrs;
+  if ((rc = addCtrl(panel, TST_SPLITTER, CTRL_SPLITTER, "", kTop, kSplitterLeft, "SPLITTER",
+                    A{{ATTR_WIDTH, 4}, {ATTR_HEIGHT, kMainHeight - 30}, {ATTR_CALLBACK_FUNCTION_POINTER, do_Splitter}})) < 0)
     return rc;
-  SetCtrlAttribute(panel, TST_QUIR, ATTR_CONSTANT_NAME, "QUIR");
-  SetCtrlAttribute(panel, TST_QUIR, ATTR_VISIBLE, 0);
-  SetCtrlAttribute(panel, TST_QUIR, ATTR_CALLBACK_FUNCTION_POINTER, do_Quit);
-  check(SetPanelAttribute(panel, ATTR_CLOSE_CTRL, TST_QUIR), rc);
-
-  TST_TREE = check(NewCtrl(panel, CTRL_TREE, "", kTop, 0), rc);
-  if (rc < 0)
+  if ((rc = addCtrl(panel, TST_QUIR, CTRL_SQUARE_COMMAND_BUTTON, "__Quit", 0, 0, "QUIR",
+                    A{{ATTR_VISIBLE, 0}, {ATTR_CALLBACK_FUNCTION_POINTER, do_Quit}})) < 0)
     return rc;
-  SetCtrlAttribute(panel, TST_TREE, ATTR_CONSTANT_NAME, "TREE");
-  SetCtrlAttribute(panel, TST_TREE, ATTR_WIDTH, kSplitterLeft);
-  SetCtrlAttribute(panel, TST_TREE, ATTR_HEIGHT, kMainHeight - 30);
-  SetCtrlAttribute(panel, TST_TREE, ATTR_TEXT_FONT, "NIDialog");
-  SetCtrlAttribute(panel, TST_TREE, ATTR_TEXT_POINT_SIZE, 13);
-  SetCtrlAttribute(panel, TST_TREE, ATTR_CALLBACK_FUNCTION_POINTER, do_TreeCallback);
+  if ((rc = SetPanelAttribute(panel, ATTR_CLOSE_CTRL, TST_QUIR)) < 0)
+    return rc;
+  if ((rc = addCtrl(panel, TST_TREE, CTRL_TREE, "", kTop, 0, "TREE",
+                    A{{ATTR_WIDTH, kSplitterLeft},
+                      {ATTR_HEIGHT, kMainHeight - 30},
+                      {ATTR_TEXT_FONT, "NIDialog"},
+                      {ATTR_TEXT_POINT_SIZE, 13},
+                      {ATTR_CALLBACK_FUNCTION_POINTER, do_TreeCallback}})) < 0)
+    return rc;
   for (int i = 0; i < kTreeImages; ++i) {
     const int bitmap = treeMakeImage(i);
     if (bitmap <= 0)
@@ -125,54 +133,41 @@ int BuildTST(int parent) {
     AddTreeImage(panel, TST_TREE, bitmap);
     DiscardBitmap(bitmap);
   }
-
-  TST_SPACE = check(NewCtrl(panel, CTRL_CANVAS, "", kTop, kSplitterLeft + 5), rc);
-  if (rc < 0)
+  if ((rc = addCtrl(panel, TST_SPACE, CTRL_CANVAS, "", kTop, kSplitterLeft + 5, "SPACE",
+                    A{{ATTR_HEIGHT, 100},
+                      {ATTR_WIDTH, 100},
+                      {ATTR_PICT_BGCOLOR, kMainBackColor},
+                      {ATTR_CALLBACK_FUNCTION_POINTER, do_Space}})) < 0)
     return rc;
-  SetCtrlAttribute(panel, TST_SPACE, ATTR_CONSTANT_NAME, "SPACE");
-  SetCtrlAttribute(panel, TST_SPACE, ATTR_HEIGHT, 100);
-  SetCtrlAttribute(panel, TST_SPACE, ATTR_WIDTH, 100);
-  SetCtrlAttribute(panel, TST_SPACE, ATTR_PICT_BGCOLOR, kMainBackColor);
-  SetCtrlAttribute(panel, TST_SPACE, ATTR_CALLBACK_FUNCTION_POINTER, do_Space);
   AddCtrlToSplitter(panel, TST_SPLITTER, VAL_ANCHOR_LEFT, TST_TREE);
   AddCtrlToSplitter(panel, TST_SPLITTER, VAL_ANCHOR_RIGHT, TST_SPACE);
-
-  TST_TIMER = check(NewCtrl(panel, CTRL_TIMER, "", 0, 0), rc);
-  if (rc < 0)
+  if ((rc = addCtrl(panel, TST_TIMER, CTRL_TIMER, "", 0, 0, "TIMER",
+                    A{{ATTR_INTERVAL, 0.5}, {ATTR_CALLBACK_FUNCTION_POINTER, qxm::commonui::do_CursorTimer}})) < 0)
     return rc;
-  SetCtrlAttribute(panel, TST_TIMER, ATTR_CONSTANT_NAME, "TIMER");
-  SetCtrlAttribute(panel, TST_TIMER, ATTR_INTERVAL, 0.5);
-  SetCtrlAttribute(panel, TST_TIMER, ATTR_CALLBACK_FUNCTION_POINTER, qxm::commonui::do_CursorTimer);
 
   SetPanelAttribute(panel, ATTR_LEFT, VAL_AUTO_CENTER);
   const int bar = BuildMAIN(panel);
   if (bar < 0)
     return bar;
   ctrlTree = TST_TREE;
-  return rc < 0 ? rc : panel;
+  return panel;
 }
 
 int BuildP2(int parent) {
   const int panel = NewPanel(parent, "", 0, 0, 567, 665);
   if (panel < 0)
     return panel;
-  int rc = 0;
-  check(SetPanelAttribute(panel, ATTR_CONSTANT_NAME, "P2"), rc);
-  check(SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 0), rc);
-  check(SetPanelAttribute(panel, ATTR_BACKCOLOR, kMainBackColor), rc);
-  check(SetPanelAttribute(panel, ATTR_CALLBACK_FUNCTION_POINTER, do_MainPanel), rc);
-  P2_PICTURE = check(NewCtrl(panel, CTRL_PICTURE, "", 0, 0), rc);
+  int rc = setPanelAttrs(panel, Attrs{{ATTR_CONSTANT_NAME, "P2"},
+                                      {ATTR_TITLEBAR_VISIBLE, 0},
+                                      {ATTR_BACKCOLOR, kMainBackColor},
+                                      {ATTR_CALLBACK_FUNCTION_POINTER, do_MainPanel}});
   if (rc < 0)
     return rc;
-  SetCtrlAttribute(panel, P2_PICTURE, ATTR_CONSTANT_NAME, "PICTURE");
-  SetCtrlAttribute(panel, P2_PICTURE, ATTR_HEIGHT, 567);
-  SetCtrlAttribute(panel, P2_PICTURE, ATTR_WIDTH, 665);
-  SetCtrlAttribute(panel, P2_PICTURE, ATTR_PICT_BGCOLOR, kMainBackColor);
-  SetCtrlAttribute(panel, P2_PICTURE, ATTR_VISIBLE, 0);
-  P2_TEXTMSG = check(NewCtrl(panel, CTRL_TEXT_MSG, "", 0, 0), rc);
-  if (rc < 0)
+  if ((rc = addCtrl(panel, P2_PICTURE, CTRL_PICTURE, "", 0, 0, "PICTURE",
+                    Attrs{{ATTR_HEIGHT, 567}, {ATTR_WIDTH, 665}, {ATTR_PICT_BGCOLOR, kMainBackColor}, {ATTR_VISIBLE, 0}})) < 0)
     return rc;
-  SetCtrlAttribute(panel, P2_TEXTMSG, ATTR_CONSTANT_NAME, "TEXTMSG");
+  if ((rc = addCtrl(panel, P2_TEXTMSG, CTRL_TEXT_MSG, "", 0, 0, "TEXTMSG", Attrs{})) < 0)
+    return rc;
   return panel;
 }
 
