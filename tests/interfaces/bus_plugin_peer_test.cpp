@@ -161,6 +161,14 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
       EXPECT_EQ(p.interfaceReadData(2, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char*>(&v)), 0);
       EXPECT_EQ(v, 2);
     }
+    // An answer that comes after the time-out must not pass for the answer to the next
+    // request of the same unit, function and count.
+    ASSERT_EQ(sim.command("fault 5,hold,1000,delay=1300,times=1"), "ok");
+    uint16_t two[2] = {};
+    EXPECT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1000, 2, reinterpret_cast<char*>(two)), QXM_ERR_TIMEOUT);
+    ASSERT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1002, 2, reinterpret_cast<char*>(two)), 0);
+    EXPECT_EQ(two[0], out[2]);
+    EXPECT_EQ(two[1], out[3]);
   }
   ::unsetenv("QXM_SERIAL_PORT");
 }

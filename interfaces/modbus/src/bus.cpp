@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -179,11 +180,28 @@ int Bus::failure(int err) {
     bool exception = err > MODBUS_ENOBASE && err < MODBUS_ENOBASE + 64;
     if (!exception) close();
   } else if (err == ETIMEDOUT || err == EMBBADCRC || err == EMBBADDATA || err == EMBBADSLAVE) {
-    modbus_flush(ctx_);
+    drainLine();
   } else if (isLinkError(code)) {
     close();
   }
   return code;
+}
+
+void Bus::drainLine() {
+  // An RTU answer carries no request number: one that comes after its time-out (or the
+  // rest of a garbled one, or another unit's late answer) would be taken for the answer
+  // to the next request of the same unit, function and count. Wait until the line has
+  // been quiet for one response time-out, discarding what arrives, then flush.
+  const int quietMs = appliedTimeout_ > 0 ? appliedTimeout_ : kRtuTimeoutMs;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(10 * quietMs);
+  const int fd = modbus_get_socket(ctx_);
+  while (fd >= 0 && std::chrono::steady_clock::now() < giveUp) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, quietMs) <= 0) break;
+    uint8_t junk[256];
+    if (::read(fd, junk, sizeof junk) <= 0) break;
+  }
+  modbus_flush(ctx_);
 }
 
 template <typename F>

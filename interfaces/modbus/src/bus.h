@@ -74,6 +74,7 @@ class Bus {
   template <typename F>
   int transact(int unit, F&& call);
   int failure(int err);
+  void drainLine();
   bool peerClosed() const;
 
   Transport transport_;
