@@ -131,6 +131,11 @@ int Bus::ensureOpen() {
       if (r > 0) modbus_flush(ctx_);
       else close();
     }
+  } else if (ctx_) {
+    // Bytes on the serial line between requests (noise, the tail of an oversized answer)
+    // would be read as the start of the next answer.
+    pollfd p{modbus_get_socket(ctx_), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0) modbus_flush(ctx_);
   }
   if (ctx_) return QXM_OK;
   if (transport_ == Transport::Rtu) {
