@@ -112,6 +112,7 @@ void Bus::close() {
 }
 
 void Bus::applyTimeout(int ms) {
+  wantedTimeout_ = ms;
   if (!ctx_ || ms == appliedTimeout_) return;
   modbus_set_response_timeout(ctx_, static_cast<uint32_t>(ms / 1000), static_cast<uint32_t>(ms % 1000) * 1000);
   appliedTimeout_ = ms;
@@ -152,6 +153,9 @@ int Bus::ensureOpen() {
     ctx_ = modbus_new_tcp_pi(hostOf(tcp_).c_str(), port.c_str());
     if (!ctx_) return QXM_ERR_SOCK_NO_RESOURCES;
   }
+  // Connect with the normal time-out; then the one the request asked for (a search asks
+  // with its short one also when a silent address made the link connect again).
+  const int wanted = wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs();
   appliedTimeout_ = -1;
   applyTimeout(timeoutMs());
   if (modbus_connect(ctx_) < 0) {
@@ -164,6 +168,7 @@ int Bus::ensureOpen() {
                  modbus_strerror(err), code);
     return code;
   }
+  applyTimeout(wanted);
   return QXM_OK;
 }
 
