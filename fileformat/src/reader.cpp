@@ -91,8 +91,8 @@ std::vector<std::string_view> lineFields(std::string_view line, bool tabEndsFiel
   return f;
 }
 
-// A Device Info number: blanks, a number, blanks; anything else is a damaged file.
-int64_t strictDecimal(std::string_view s) {
+// A Device Info number: blanks, a number of 32 bits, blanks; anything else is a damaged file.
+int strictDecimal(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
@@ -100,7 +100,9 @@ int64_t strictDecimal(std::string_view s) {
   if (j >= s.size() || s.size() - j > 11) throw Failure{kErrFormat};
   for (size_t k = j; k < s.size(); ++k)
     if (s[k] < '0' || s[k] > '9') throw Failure{kErrFormat};
-  return parseDecimal(s);
+  const int64_t v = parseDecimal(s);
+  if (v < INT32_MIN || v > INT32_MAX) throw Failure{kErrFormat};
+  return static_cast<int>(v);
 }
 
 struct FileHeader {
@@ -134,10 +136,10 @@ FileHeader readDeviceInfo(Lines &lines) {
     throw Failure{kErrFormat};
   parseSingleValue(kFloat, ver, v);
   std::memcpy(&h.version, v, 4);
-  h.types = static_cast<int>(strictDecimal(f[3].text));
-  h.parSets = static_cast<int>(strictDecimal(f[4].text));
-  h.paramType = static_cast<int>(strictDecimal(f[5].text));
-  h.parameters = static_cast<int>(strictDecimal(f[6].text));
+  h.types = strictDecimal(f[3].text);
+  h.parSets = strictDecimal(f[4].text);
+  h.paramType = strictDecimal(f[5].text);
+  h.parameters = strictDecimal(f[6].text);
   if (h.types < 0 || h.types > kMaxTypes || h.parSets < 0 || h.parSets > kMaxParSets) throw Failure{kErrFormat};
   return h;
 }

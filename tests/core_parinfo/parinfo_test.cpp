@@ -132,6 +132,7 @@ TEST(ParInfoText, ValueTextsPerCode) {
   EXPECT_EQ(text(0x140A, {}), " ");                      // empty STR(20)
   EXPECT_EQ(text(0x030A, {'a', '\n', 'b'}), "a\x7F" "b");
   EXPECT_EQ(text(0x030A, {'a', '\t', 'b'}), "a b");     // a tab would split the field
+  EXPECT_EQ(text(kFName, {'a', '\t', 'b', '\r', 'c', '\n', 'd'}), "a b c d");  // nor a line
   EXPECT_EQ(text(0x0301, {1, 2, 3}), "1,2,3,");
   EXPECT_EQ(text(kPlaceholder, {9}), "");
   EXPECT_EQ(text(kHeading, {}), "");

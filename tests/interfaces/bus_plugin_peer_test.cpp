@@ -1,7 +1,9 @@
 // Both plug-ins against pymodbus as an independent server: PlimoTreiber over TCP,
 // WexoTreiber over Modbus RTU on a socat pty pair. The same table runs on both.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <thread>
@@ -161,6 +163,24 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
       EXPECT_EQ(p.interfaceReadData(2, QXM_COM_HOLDING, 10, 1, reinterpret_cast<char*>(&v)), 0);
       EXPECT_EQ(v, 2);
     }
+    // An answer that comes after the time-out must not pass for the answer to the next
+    // request of the same unit, function and count.
+    ASSERT_EQ(sim.command("fault 5,hold,1000,delay=1300,times=1"), "ok");
+    uint16_t two[2] = {};
+    EXPECT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1000, 2, reinterpret_cast<char*>(two)), QXM_ERR_TIMEOUT);
+    ASSERT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1002, 2, reinterpret_cast<char*>(two)), 0);
+    EXPECT_EQ(two[0], out[2]);
+    EXPECT_EQ(two[1], out[3]);
+    // Bytes left on the line between requests (noise, the tail of an oversized answer) are
+    // not read as the start of the next answer.
+    int line = ::open(b.c_str(), O_WRONLY | O_NOCTTY);
+    ASSERT_GE(line, 0);
+    const uint8_t noise[] = {0x05, 0x03, 0x04, 0x00};
+    ASSERT_EQ(::write(line, noise, sizeof noise), static_cast<ssize_t>(sizeof noise));
+    ::close(line);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(p.interfaceReadData(5, QXM_COM_HOLDING, 1002, 2, reinterpret_cast<char*>(two)), 0);
+    EXPECT_EQ(two[0], out[2]);
   }
   ::unsetenv("QXM_SERIAL_PORT");
 }

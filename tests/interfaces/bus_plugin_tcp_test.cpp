@@ -231,7 +231,7 @@ TEST_F(Plimo, SearchSkipsSilentAddressesAndProbesUnitsWithoutOurIdentity) {
                                                          std::to_string(unit) + ",id,0,exception=1"})
       args.push_back(a);
   }
-  start(args, 1000, 3, 11);
+  start(args, 1000, 1, 11);
   ASSERT_EQ(sim->command("set 4 hold 11 1628 276"), "ok");       // 1.20.1628
   ASSERT_EQ(sim->command("set 6 hold 1075 512 129 259"), "ok");  // variant 2, 1.03.0129
   ASSERT_EQ(sim->command("set 7 hold 6 293"), "ok");             // 1.37
@@ -241,7 +241,8 @@ TEST_F(Plimo, SearchSkipsSilentAddressesAndProbesUnitsWithoutOurIdentity) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_EQ(std::vector<int>(rec.BusAddr, rec.BusAddr + 4), (std::vector<int>{4, 6, 7, 10}));
   EXPECT_EQ(std::vector<int>(rec.DeviceType, rec.DeviceType + 4), (std::vector<int>{4, 517, 3, 8}));
-  // Silent addresses 3, 5, 9 and 11 cost the short search time-out, not the 1 s one.
+  // Silent addresses 1-3, 5, 9 and 11 cost the short search time-out, not the 1 s one,
+  // also right after a silent address made the plug-in connect again.
   EXPECT_LT(ms, 2500);
 }
 

@@ -384,6 +384,12 @@ std::string exactValueText(int code, const uint8_t *v) {
   };
   switch (code) {
   case kVersion: case kFloat: case kDouble: case kTime: case kFloatStamp: break;
+  case kFName:
+    // A tab, CR or LF would split the field or the line and shift every later value; the
+    // format has no escape for them.
+    for (char &c : s)
+      if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return s;
   default: return s;
   }
   if (same(s)) return s;

@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -111,6 +112,7 @@ void Bus::close() {
 }
 
 void Bus::applyTimeout(int ms) {
+  wantedTimeout_ = ms;
   if (!ctx_ || ms == appliedTimeout_) return;
   modbus_set_response_timeout(ctx_, static_cast<uint32_t>(ms / 1000), static_cast<uint32_t>(ms % 1000) * 1000);
   appliedTimeout_ = ms;
@@ -130,6 +132,11 @@ int Bus::ensureOpen() {
       if (r > 0) modbus_flush(ctx_);
       else close();
     }
+  } else if (ctx_) {
+    // Bytes on the serial line between requests (noise, the tail of an oversized answer)
+    // would be read as the start of the next answer.
+    pollfd p{modbus_get_socket(ctx_), POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0) modbus_flush(ctx_);
   }
   if (ctx_) return QXM_OK;
   if (transport_ == Transport::Rtu) {
@@ -146,6 +153,9 @@ int Bus::ensureOpen() {
     ctx_ = modbus_new_tcp_pi(hostOf(tcp_).c_str(), port.c_str());
     if (!ctx_) return QXM_ERR_SOCK_NO_RESOURCES;
   }
+  // Connect with the normal time-out; then the one the request asked for (a search asks
+  // with its short one also when a silent address made the link connect again).
+  const int wanted = wantedTimeout_ > 0 ? wantedTimeout_ : timeoutMs();
   appliedTimeout_ = -1;
   applyTimeout(timeoutMs());
   if (modbus_connect(ctx_) < 0) {
@@ -158,6 +168,7 @@ int Bus::ensureOpen() {
                  modbus_strerror(err), code);
     return code;
   }
+  applyTimeout(wanted);
   return QXM_OK;
 }
 
@@ -179,11 +190,28 @@ int Bus::failure(int err) {
     bool exception = err > MODBUS_ENOBASE && err < MODBUS_ENOBASE + 64;
     if (!exception) close();
   } else if (err == ETIMEDOUT || err == EMBBADCRC || err == EMBBADDATA || err == EMBBADSLAVE) {
-    modbus_flush(ctx_);
+    drainLine();
   } else if (isLinkError(code)) {
     close();
   }
   return code;
+}
+
+void Bus::drainLine() {
+  // An RTU answer carries no request number: one that comes after its time-out (or the
+  // rest of a garbled one, or another unit's late answer) would be taken for the answer
+  // to the next request of the same unit, function and count. Wait until the line has
+  // been quiet for one response time-out, discarding what arrives, then flush.
+  const int quietMs = appliedTimeout_ > 0 ? appliedTimeout_ : kRtuTimeoutMs;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(10 * quietMs);
+  const int fd = modbus_get_socket(ctx_);
+  while (fd >= 0 && std::chrono::steady_clock::now() < giveUp) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, quietMs) <= 0) break;
+    uint8_t junk[256];
+    if (::read(fd, junk, sizeof junk) <= 0) break;
+  }
+  modbus_flush(ctx_);
 }
 
 template <typename F>

@@ -74,6 +74,7 @@ class Bus {
   template <typename F>
   int transact(int unit, F&& call);
   int failure(int err);
+  void drainLine();
   bool peerClosed() const;
 
   Transport transport_;
@@ -81,6 +82,7 @@ class Bus {
   TcpSettings tcp_ = defaultTcp();
   _modbus* ctx_ = nullptr;
   int appliedTimeout_ = -1;
+  int wantedTimeout_ = -1;  // the time-out of the request under way
   uint64_t transactions_ = 0;
 };
 
