@@ -1,3 +1,4 @@
+#include "qxm/testutil.h"
 #include "qxm/host/report.h"
 
 #include "qxm/sys/version.h"
@@ -15,13 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> readLines(const fs::path &path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
+using qxm::test::readLines;
 
 class ReportLog : public ::testing::Test {
 protected:

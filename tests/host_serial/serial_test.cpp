@@ -1,3 +1,4 @@
+#include "qxm/testutil.h"
 #include "qxm/host/serial.h"
 
 #include "qxm/abi/errors.h"
@@ -25,13 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> readLines(const fs::path &path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
+using qxm::test::readLines;
 
 class Serial : public ::testing::Test {
 protected:

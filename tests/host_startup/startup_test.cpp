@@ -1,3 +1,4 @@
+#include "qxm/testutil.h"
 #include "startup_fixture.h"
 
 #include "qxm/host/bus.h"
@@ -19,13 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> readLines(const fs::path &path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
-  return lines;
-}
+using qxm::test::readLines;
 
 void touch(const fs::path &path, const std::string &content = "x") {
   fs::create_directories(path.parent_path());
