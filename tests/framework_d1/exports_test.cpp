@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/ui/kinddata.h>
 
 #include <cstring>
 #include <functional>
@@ -170,6 +171,33 @@ TEST_F(Framework, ExportsWithoutBackEndEntriesAnswerNeutrally) {
   EXPECT_EQ(deviceGetEnumInfo(0, &t, &n), nullptr);
   EXPECT_EQ(n, 3);
   EXPECT_EQ(t, 5);
+}
+
+int gVisuPanel = 0;
+int visuPanel(int) { return gVisuPanel; }
+
+TEST_F(Framework, PrintValuesPrintsTheOpenVisualisationPageThroughTheDialog) {
+  backend().devGetVisuPanel = visuPanel;
+  init();
+  gVisuPanel = NewPanel(0, "Visu", 0, 0, 100, 100);
+  ui.script().cancelPrint();
+  EXPECT_EQ(devicePrintValues(kAddr), 0); // cancelled: still 0
+  ASSERT_EQ(qxui::panelPrints().size(), 1u);
+  const qxui::PanelPrintRequest &r = qxui::panelPrints()[0];
+  EXPECT_EQ(r.panel, gVisuPanel);
+  EXPECT_EQ(r.fileName, "");
+  EXPECT_EQ(r.interactive, 1);
+  EXPECT_EQ(r.result, 0);
+  for (auto [attr, want] : {std::pair{ATTR_PRINT_1327, 1}, {ATTR_PRINT_1302, 0}, {ATTR_PRINT_1301, -1}}) {
+    int v = 7;
+    EXPECT_EQ(GetPrintAttribute(attr, &v), 0);
+    EXPECT_EQ(v, want) << attr;
+  }
+  // No open page: nothing printed, no dialog.
+  gVisuPanel = 0;
+  EXPECT_EQ(devicePrintValues(kAddr), 0);
+  EXPECT_EQ(qxui::panelPrints().size(), 1u);
+  EXPECT_TRUE(ui.failures().empty());
 }
 
 struct Recalc {

@@ -275,6 +275,14 @@ TEST_F(UiTest, MonitorsMouseAndSystemAttributes) {
   GetSystemAttribute(ATTR_RESOLUTION_ADJUSTMENT, &adj);
   EXPECT_EQ(adj, 80);
   EXPECT_EQ(GetSystemAttribute(1234, &adj), UIEInvalidAttribute);
+  EXPECT_EQ(SetSystemAttribute(1234, 1), UIEInvalidAttribute);
+  int cs = 0;
+  EXPECT_EQ(GetSystemAttribute(ATTR_LANGUAGE_CHARSET, &cs), 0);
+  EXPECT_EQ(cs, VAL_CHARSET_DEFAULT);
+  ASSERT_EQ(SetSystemAttribute(ATTR_LANGUAGE_CHARSET, VAL_CHARSET_CYRILLIC), 0);
+  GetSystemAttribute(ATTR_LANGUAGE_CHARSET, &cs);
+  EXPECT_EQ(cs, VAL_CHARSET_CYRILLIC);
+  EXPECT_EQ(SetSystemAttribute(ATTR_LANGUAGE_CHARSET, "x"), UIEBadValueType);
 
   ui.setMonitor(2, 1920, 0, 1280, 1024);
   int p = NewPanel(0, "p", 100, 2000, 200, 300);

@@ -219,10 +219,10 @@ int confirm() {
 
 TEST_F(UiTest, NestedRunUserInterfaceWithScriptedUser) {
   int main = panel();
-  ui.script().act([](qxui::test::Driver &d) {
+  ui.script().act([main](qxui::test::Driver &d) {
     int popup = GetActivePanel();
     // The main panel is behind the popup: the user cannot reach it.
-    EXPECT_EQ(d.commit(1, 2), UIEModalBlocked);
+    EXPECT_EQ(d.commit(main, 2), UIEModalBlocked);
     d.commit(popup, 3);
   });
   NewCtrl(main, CTRL_SQUARE_COMMAND_BUTTON, "", 0, 0);

@@ -88,6 +88,52 @@ TEST_F(MenuTest, AMenuCallbackRunsWhenTheMenuOpens) {
                                                  "m" + std::to_string(quit) + "@" + std::to_string(p)}));
 }
 
+// An opening callback that rebuilds its menu, as a menu listing the devices does.
+void menuRefill(int bar, int menu, void *, int) {
+  events().push_back("open menu " + std::to_string(menu));
+  EmptyMenu(bar, menu);
+  NewMenuItem(bar, menu, "Fresh", -1, 0, menuRecord, nullptr);
+}
+
+TEST_F(MenuTest, OpeningAMenuRunsItsCallbackAndHandsItsChangesOverAtOnce) {
+  struct Recorder : qxui::View {
+    std::vector<qxui::Change> changes;
+    void apply(const std::vector<qxui::Change> &c) override { changes.insert(changes.end(), c.begin(), c.end()); }
+  } view;
+  ProcessDrawEvents();
+  qxui::addView(&view);
+  ASSERT_EQ(SetMenuBarAttribute(bar, file, ATTR_CALLBACK_FUNCTION_POINTER, menuRefill), 0);
+  ProcessDrawEvents();
+  view.changes.clear();
+  ASSERT_EQ(ui.openMenu(bar, file), 0);
+  // The view sees the rebuilt menu before openMenu returns, i.e. before the menu shows.
+  EXPECT_FALSE(view.changes.empty());
+  qxui::removeView(&view);
+  const auto &items = qxui::findMenuBar(bar)->node(file)->children;
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(qxui::findMenuBar(bar)->node(items[0])->name, "Fresh");
+  EXPECT_EQ(events(), (std::vector<std::string>{"open menu " + std::to_string(file)}));
+  // Choosing an item directly (a shortcut) does not open the menu again.
+  events().clear();
+  ASSERT_EQ(qxui::input::chooseMenuItem(bar, items[0]), 0);
+  EXPECT_EQ(events(), (std::vector<std::string>{"m" + std::to_string(items[0]) + "@" + std::to_string(p)}));
+}
+
+TEST_F(MenuTest, OnlyALiveEnabledTopMenuOpens) {
+  EXPECT_EQ(ui.openMenu(bar, file), 0); // no callback: nothing to run
+  EXPECT_EQ(ui.openMenu(bar, open), UIEInvalidMenuItem);
+  EXPECT_EQ(ui.openMenu(bar, sub), UIEInvalidMenuItem);
+  EXPECT_EQ(ui.openMenu(bar, 999), UIEInvalidMenuItem);
+  EXPECT_EQ(ui.openMenu(999, file), UIEInvalidMenuBar);
+  ASSERT_EQ(SetMenuBarAttribute(bar, file, ATTR_CALLBACK_FUNCTION_POINTER, menuOpening), 0);
+  ASSERT_EQ(SetMenuBarAttribute(bar, file, ATTR_DIMMED, 1), 0);
+  EXPECT_EQ(ui.openMenu(bar, file), UIEControlNotOperable);
+  EXPECT_EQ(ui.chooseMenuItem(bar, quit), UIEControlNotOperable);
+  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(qxui::input::topMenuOf(bar, first), file);
+  EXPECT_EQ(qxui::input::topMenuOf(bar, file), 0);
+}
+
 TEST_F(MenuTest, DiscardingItemsMenusAndBars) {
   ASSERT_EQ(DiscardMenuItem(bar, recent), 0); // with its submenu
   EXPECT_EQ(ui.chooseMenuItem(bar, first), UIEInvalidMenuItem);

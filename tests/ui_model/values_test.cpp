@@ -203,6 +203,38 @@ TEST_F(UiTest, AttributesKeepTheirTypes) {
   EXPECT_EQ(SetCtrlAttribute(p, c, 70000, 1), UIEInvalidAttribute);
 }
 
+// The looks a view draws for never-set attributes come from the model, per kind.
+TEST_F(UiTest, NeverSetLooksReadTheirDefaultsPerKind) {
+  int p = panel();
+  struct Case {
+    int style, attribute, want;
+  };
+  for (const Case &k : {Case{CTRL_NUMERIC_HSLIDE, ATTR_FILL_COLOR, 0x0000FF},
+                        Case{CTRL_GRAPH, ATTR_PLOT_BGCOLOR, 0x000000},
+                        Case{CTRL_GRAPH, ATTR_GRID_COLOR, 0x808080},
+                        Case{CTRL_CANVAS, ATTR_PICT_BGCOLOR, 0xFFFFFF},
+                        Case{CTRL_TABLE, ATTR_COLUMN_LABELS_VISIBLE, 1}}) {
+    int c = NewCtrl(p, k.style, "", 0, 0);
+    int v = -7;
+    EXPECT_EQ(GetCtrlAttribute(p, c, k.attribute, &v), 0) << k.style << "/" << k.attribute;
+    EXPECT_EQ(v, k.want) << k.style << "/" << k.attribute;
+    ASSERT_EQ(SetCtrlAttribute(p, c, k.attribute, 0x123), 0);
+    EXPECT_EQ(GetCtrlAttribute(p, c, k.attribute, &v), 0);
+    EXPECT_EQ(v, 0x123);
+  }
+  // The caret of a text control stands at the end of its text until it is placed.
+  for (int style : {CTRL_STRING, CTRL_TEXT_BOX}) {
+    int c = NewCtrl(p, style, "", 0, 0);
+    SetCtrlVal(p, c, "abcd");
+    int caret = -1;
+    EXPECT_EQ(GetCtrlAttribute(p, c, ATTR_TEXT_SELECTION_START, &caret), 0);
+    EXPECT_EQ(caret, 4) << style;
+    ASSERT_EQ(SetCtrlAttribute(p, c, ATTR_TEXT_SELECTION_START, 1), 0);
+    EXPECT_EQ(GetCtrlAttribute(p, c, ATTR_TEXT_SELECTION_START, &caret), 0);
+    EXPECT_EQ(caret, 1);
+  }
+}
+
 TEST_F(UiTest, CallbackAndPointerAttributesRoundTrip) {
   int p = panel();
   int c = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "OK", 0, 0);

@@ -159,4 +159,34 @@ TEST_F(UiTest, DrawingSurfaceAndPrintOnePage) {
   EXPECT_EQ(NewDrawingSurface(0, 10, &s), UIEValueOutOfRange);
 }
 
+TEST_F(UiTest, PrintPanelGoesToTheDrawingBackendAndIsRecorded) {
+  int p = panel();
+  ui.script().answerPrint().cancelPrint();
+  EXPECT_EQ(PrintPanel(p, "", 1, 0, 1), 1);  // the dialog: Print
+  EXPECT_EQ(PrintPanel(p, nullptr, 0, 1, 1), 0); // the dialog: Cancel
+  EXPECT_EQ(PrintPanel(p, "out.pdf", 1, 0, 0), 1); // to a file: no dialog
+  EXPECT_EQ(PrintPanel(999, "", 1, 0, 1), UIEInvalidPanel);
+  EXPECT_TRUE(ui.script().empty());
+  const auto &r = qxui::panelPrints();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0].result, 1);
+  EXPECT_EQ(r[1].result, 0);
+  EXPECT_EQ(r[1].fileName, "");
+  EXPECT_EQ(r[1].scaling, 0);
+  EXPECT_EQ(r[1].visibleAreaOnly, 1);
+  EXPECT_EQ(r[2].fileName, "out.pdf");
+  EXPECT_EQ(r[2].interactive, 0);
+
+  // Print settings: the three known ones, integers only.
+  int v = 5;
+  EXPECT_EQ(GetPrintAttribute(ATTR_PRINT_1301, &v), 0);
+  EXPECT_EQ(v, 0); // never set
+  EXPECT_EQ(SetPrintAttribute(ATTR_PRINT_1301, -1), 0);
+  EXPECT_EQ(GetPrintAttribute(ATTR_PRINT_1301, &v), 0);
+  EXPECT_EQ(v, -1);
+  EXPECT_EQ(SetPrintAttribute(ATTR_PRINT_1302, "x"), UIEDataTypeMismatch);
+  EXPECT_EQ(SetPrintAttribute(ATTR_VISIBLE, 1), UIEInvalidAttribute);
+  EXPECT_EQ(GetPrintAttribute(ATTR_VISIBLE, &v), UIEInvalidAttribute);
+}
+
 } // namespace

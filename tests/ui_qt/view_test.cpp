@@ -283,6 +283,40 @@ TEST_F(QtView, AMenuItemFiresItsCallback) {
   EXPECT_EQ(file->actions().at(0)->text(), QStringLiteral("Open &again"));
 }
 
+// Rebuilds its menu when it opens, as a menu listing the current devices does.
+void refillMenu(int bar, int menu, void *, int) {
+  gEvents.push_back("open " + std::to_string(menu));
+  EmptyMenu(bar, menu);
+  NewMenuItem(bar, menu, "Device 1", -1, 0, recordMenu, nullptr);
+  NewMenuItem(bar, menu, "Device 2", -1, 0, recordMenu, nullptr);
+}
+
+TEST_F(QtView, AMenuShowsWhatItsOpeningCallbackBuilt) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int bar = NewMenuBar(p);
+  const int menu = NewMenu(bar, "Devices", -1);
+  NewMenuItem(bar, menu, "stale", -1, 0, recordMenu, nullptr);
+  SetMenuBarAttribute(bar, menu, ATTR_CALLBACK_FUNCTION_POINTER, refillMenu);
+  DisplayPanel(p);
+  settle();
+  auto *win = qobject_cast<QMainWindow *>(qv::panelWidget(p)->window());
+  ASSERT_NE(win, nullptr);
+  QMenu *devices = win->menuBar()->actions().at(0)->menu();
+  ASSERT_NE(devices, nullptr);
+  emit devices->aboutToShow(); // what QMenu does right before it appears
+  EXPECT_EQ(gEvents, std::vector<std::string>{"open " + std::to_string(menu)});
+  ASSERT_EQ(devices->actions().size(), 2);
+  EXPECT_EQ(devices->actions().at(1)->text(), QStringLiteral("Device 2"));
+  // The same menu object stays while it is open; the bar catches up once it closes.
+  EXPECT_EQ(win->menuBar()->actions().at(0)->menu(), devices);
+  devices->actions().at(1)->trigger();
+  emit devices->aboutToHide();
+  settle();
+  const int second = qxui::findMenuBar(bar)->node(menu)->children.at(1);
+  EXPECT_EQ(gEvents.back(), "menu " + std::to_string(second));
+  EXPECT_EQ(win->menuBar()->actions().at(0)->menu()->actions().size(), 2);
+}
+
 TEST_F(QtView, APopupMenuReturnsTheChosenItem) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);
   DisplayPanel(p);
@@ -349,6 +383,12 @@ TEST_F(QtView, ModalPopupsAnswerFromRealDialogs) {
   answerNextDialog(QMessageBox::Yes, &shown);
   EXPECT_EQ(ConfirmPopup("?", "\xc4\xe0?"), 1);
   EXPECT_EQ(shown, QString::fromUtf8("Да?"));
+  // ... unless the program's language sets the popups' own.
+  ASSERT_EQ(SetSystemAttribute(ATTR_LANGUAGE_CHARSET, VAL_CHARSET_CENTRAL_EUROPE), 0);
+  answerNextDialog(QMessageBox::Yes, &shown);
+  EXPECT_EQ(ConfirmPopup("?", "\xc4\xe0?"), 1);
+  SetSystemAttribute(ATTR_LANGUAGE_CHARSET, VAL_CHARSET_DEFAULT);
+  EXPECT_EQ(shown, QString::fromUtf8("Äŕ?"));
   // A deferred call posted before the loop runs in it and can end it.
   PostDeferredCall(postQuit, nullptr);
   EXPECT_EQ(RunUserInterface(), 3);
@@ -382,6 +422,17 @@ TEST_F(QtView, PrintingWithoutAPrinterWritesAPdfInTheDataFolder) {
   EXPECT_EQ(file.filename().string().rfind("DEMO-", 0), 0u) << pdf;
   EXPECT_EQ(file.extension(), ".pdf");
   EXPECT_GT(fs::file_size(file), 1000u);
+}
+
+TEST_F(QtView, ThePrintPanelCallReachesTheWindowsPrintout) {
+  PrintSandbox sandbox;
+  fs::create_directories(sandbox.data);
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  const fs::path file = sandbox.data / "panel.pdf";
+  EXPECT_EQ(PrintPanel(d.main, file.c_str(), 1, 0, 0), 1); // to a file: no dialog
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_GT(fs::file_size(file), 1000u);
+  EXPECT_EQ(PrintPanel(9999, "", 1, 0, 1), UIEInvalidPanel);
 }
 
 TEST_F(QtView, TheCloseBoxGoesThroughTheModel) {

@@ -8,6 +8,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
+#include <qxm/ui/ui.h>
 
 #include <cstring>
 
@@ -113,9 +114,14 @@ int deviceSetParsData(int DeviceAddr) { return call(be().devSetParsData, kNoBack
 void deviceRefreshPanels(void) { run(be().devRefreshPanels); }
 
 int devicePrintValues(int DeviceAddr) {
-  // The printout is of the open visualisation page. The UI layer has no panel printout yet,
-  // so the page is only looked up; the export answers 0 as it always does.
-  (void)call(be().devGetVisuPanel, 0, DeviceAddr);
+  // The open visualisation page, whole, on one page, through the print dialog. The export
+  // answers 0 whether the user printed or cancelled.
+  const int panel = call(be().devGetVisuPanel, 0, DeviceAddr);
+  SetPrintAttribute(ATTR_PRINT_1327, 1);
+  SetPrintAttribute(ATTR_PRINT_1302, 0);
+  SetPrintAttribute(ATTR_PRINT_1301, -1);
+  if (panel > 0)
+    (void)PrintPanel(panel, "", 1, 0, 1);
   return 0;
 }
 

@@ -511,6 +511,9 @@ int GetCtrlAttribute(int panel, int control, int attribute, OutValue value) {
   case ATTR_ENABLED:
     if (c->kind == CtrlKind::Timer) return writeNumber(value, (c->flags & CF_ENABLED) != 0);
     break;
+  case ATTR_TEXT_SELECTION_START:
+    if (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox) return writeNumber(value, caretStart(*c));
+    break;
   case ATTR_CTRL_INDEX: {
     auto *l = c->as<ListData>();
     if (!l) return UIEOperationNotApplicable;

@@ -52,7 +52,7 @@ bool valueless(const Control &c) {
 
 // Applies an editing key to a text control; true when the text changed.
 bool editText(Control &c, int key) {
-  int sel = c.attrs.getInt(ATTR_TEXT_SELECTION_START, static_cast<int>(c.text.size()));
+  int sel = caretStart(c);
   int len = c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0);
   int size = static_cast<int>(c.text.size());
   sel = std::clamp(sel, 0, size);
@@ -210,6 +210,39 @@ int keyPress(int panel, int control, int keyCode) {
   return key;
 }
 
+int openMenu(int menuBar, int menu) {
+  MenuBar *bar = findMenuBar(menuBar);
+  if (!bar)
+    return UIEInvalidMenuBar;
+  MenuNode *m = bar->node(menu);
+  if (!m || !m->live || !m->isMenu || m->parent != 0)
+    return UIEInvalidMenuItem;
+  if (bar->panel && modalBlocked(bar->panel))
+    return UIEModalBlocked;
+  if (m->dimmed)
+    return UIEControlNotOperable;
+  if (MenuCallbackPtr cb = m->callback) {
+    logEvent({test::LogEntry::Kind::Menu, menuBar, menu, 0, 0, 0, {}});
+    cb(menuBar, menu, m->callbackData, bar->panel);
+  }
+  return finish(0);
+}
+
+int topMenuOf(int menuBar, int item) {
+  MenuBar *bar = findMenuBar(menuBar);
+  MenuNode *n = bar ? bar->node(item) : nullptr;
+  int top = 0;
+  for (int id = n ? n->parent : 0; id;) {
+    MenuNode *m = bar->node(id);
+    if (!m)
+      return 0;
+    if (m->isMenu)
+      top = id;
+    id = m->parent;
+  }
+  return top;
+}
+
 int chooseMenuItem(int menuBar, int item) {
   MenuBar *bar = findMenuBar(menuBar);
   if (!bar)
@@ -219,35 +252,19 @@ int chooseMenuItem(int menuBar, int item) {
     return UIEInvalidMenuItem;
   if (bar->panel && modalBlocked(bar->panel))
     return UIEModalBlocked;
-  // The chain of menus from the top menu down to the item; none may be dimmed.
-  std::vector<int> chain;
+  // No menu from the top menu down to the item may be dimmed. The top menu's opening
+  // callback ran when the user opened it (openMenu), not here.
   for (int id = n->parent; id;) {
     MenuNode *m = bar->node(id);
     if (!m)
       return UIEInvalidMenuItem;
     if (m->dimmed)
       return UIEControlNotOperable;
-    if (m->isMenu)
-      chain.push_back(id);
     id = m->parent;
   }
   if (n->dimmed)
     return UIEControlNotOperable;
   int panel = bar->panel;
-  // Opening the top menu runs its callback.
-  if (!chain.empty()) {
-    MenuNode *top = bar->node(chain.back());
-    if (top->callback) {
-      MenuCallbackPtr cb = top->callback;
-      void *data = top->callbackData;
-      logEvent({test::LogEntry::Kind::Menu, menuBar, top->id, 0, 0, 0, {}});
-      cb(menuBar, top->id, data, panel);
-    }
-  }
-  bar = findMenuBar(menuBar);
-  n = bar ? bar->node(item) : nullptr;
-  if (!n || n->dimmed)
-    return finish(UIEControlNotOperable); // the opening callback took it away
   MenuCallbackPtr cb = n->callback;
   void *data = n->callbackData;
   logEvent({test::LogEntry::Kind::Menu, menuBar, item, 0, 0, 0, {}});

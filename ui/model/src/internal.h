@@ -39,6 +39,7 @@ struct State {
   int activePanel = 0;
   int cursor = VAL_DEFAULT_CURSOR;
   int resolutionAdjustment = 0;
+  int languageCharset = VAL_CHARSET_DEFAULT;
   std::vector<Monitor> monitors{{1, 0, 0, 1920, 1080}};
   int mouseX = 0, mouseY = 0, mouseLeft = 0, mouseRight = 0, mouseKeys = 0;
   // key presses and dropped files in flight (eventData2 tokens)
@@ -111,6 +112,11 @@ template <class Obj> int setCommonAttr(Obj &o, int attribute, const AttrValue &v
   return kNotHandled;
 }
 int readAttr(const AttrStore &attrs, int code, const OutValue &out);
+// The caret of a string or text-box control: never set, it stands at the end of the text,
+// where typed keys go.
+inline int caretStart(const Control &c) {
+  return c.attrs.getInt(ATTR_TEXT_SELECTION_START, static_cast<int>(c.text.size()));
+}
 bool attrDefault(int code, double *v);
 int intArg(const AttrValue &v, int *out);
 // A list or tree item's value in the control's data type (text on VAL_STRING controls).

@@ -144,6 +144,7 @@ constexpr AttrDefault kAttrDefaults[] = {
     {ATTR_LABEL_POINT_SIZE, 13}, {ATTR_TITLE_POINT_SIZE, 13},  {ATTR_INTERVAL, 1.0},
     {ATTR_ENABLED, 1},          {ATTR_SHOW_INCDEC_ARROWS, 1},   {ATTR_CHECK_RANGE, 1},
     {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN}, {ATTR_INCR_VALUE, 1},
+    {ATTR_FILL_COLOR, 0x0000FF}, {ATTR_GRID_COLOR, 0x808080}, {ATTR_COLUMN_LABELS_VISIBLE, 1},
 };
 
 } // namespace
@@ -288,6 +289,7 @@ void resetModel() {
   s.activePanel = 0;
   s.cursor = VAL_DEFAULT_CURSOR;
   s.resolutionAdjustment = 0;
+  s.languageCharset = VAL_CHARSET_DEFAULT;
   s.monitors = {{1, 0, 0, 1920, 1080}};
   s.mouseX = s.mouseY = s.mouseLeft = s.mouseRight = s.mouseKeys = 0;
   s.keyTokens.clear();
@@ -569,20 +571,31 @@ int SetActiveCtrl(int panel, int control) {
 
 int EnableDragAndDrop(int panel) { return SetPanelAttribute(panel, ATTR_DROP_FILES, 1); }
 
+namespace {
+// The system attributes: each an int of the layer's state.
+int *systemAttribute(int attribute) {
+  switch (attribute) {
+  case ATTR_RESOLUTION_ADJUSTMENT: return &state().resolutionAdjustment;
+  case ATTR_LANGUAGE_CHARSET: return &state().languageCharset;
+  default: return nullptr;
+  }
+}
+} // namespace
+
 int GetSystemAttribute(int attribute, OutValue value) {
-  if (attribute != ATTR_RESOLUTION_ADJUSTMENT)
-    return UIEInvalidAttribute;
-  return writeNumber(value, state().resolutionAdjustment);
+  const int *v = systemAttribute(attribute);
+  return v ? writeNumber(value, *v) : UIEInvalidAttribute;
 }
 
 int SetSystemAttribute(int attribute, AttrValue value) {
-  if (attribute != ATTR_RESOLUTION_ADJUSTMENT)
+  int *target = systemAttribute(attribute);
+  if (!target)
     return UIEInvalidAttribute;
   int v;
   int rc = intArg(value, &v);
   if (rc < 0)
     return rc;
-  state().resolutionAdjustment = v;
+  *target = v;
   return 0;
 }
 

@@ -18,6 +18,8 @@ struct Surfaces {
   int next = 1;
   std::map<int, Surface> live;
   std::vector<Surface> printed;
+  std::vector<PanelPrintRequest> panelPrints;
+  AttrStore printAttrs;
   DrawingBackend *backend = nullptr;
 };
 
@@ -39,6 +41,17 @@ public:
   int printPage(const Surface &page, const std::string &) override {
     surfaces().printed.push_back(page);
     return 0;
+  }
+  // Recorded; an interactive printout asks the script like the print dialog (no driver:
+  // no printer, nothing printed), one to a file or without dialog just succeeds.
+  int printPanel(const PanelPrintRequest &request) override {
+    PanelPrintRequest r = request;
+    PrintPageInfo page{};
+    r.result = r.interactive && r.fileName.empty()
+                   ? scriptedPrintDialog("PrintPanel(" + std::to_string(r.panel) + ")", &page)
+                   : (driverState() ? 1 : 0);
+    surfaces().panelPrints.push_back(r);
+    return r.result;
   }
 };
 
@@ -96,12 +109,15 @@ SurfaceOp boxOp(SurfaceOp::Kind kind, Rect box) {
 const Surface *findSurface(int surface) { return surfaceOf(surface); }
 void setDrawingBackend(DrawingBackend *b) { surfaces().backend = b; }
 const std::vector<Surface> &printedPages() { return surfaces().printed; }
+const std::vector<PanelPrintRequest> &panelPrints() { return surfaces().panelPrints; }
 
 namespace kinds {
 void resetSurfaces() {
   Surfaces &s = surfaces();
   s.live.clear();
   s.printed.clear();
+  s.panelPrints.clear();
+  s.printAttrs.clear();
 }
 } // namespace kinds
 
@@ -214,4 +230,43 @@ int PrintOnePage(int ownerPanel, const char *documentName, PageDrawCallbackPtr d
   }
   surfaces().live.erase(h);
   return rc < 0 ? rc : 1;
+}
+
+int PrintPanel(int panel, const char *fileName, int scaling, int visibleAreaOnly, int interactive) {
+  if (!findPanel(panel))
+    return UIEInvalidPanel;
+  PanelPrintRequest r;
+  r.panel = panel;
+  r.fileName = fileName ? fileName : "";
+  r.scaling = scaling ? 1 : 0;
+  r.visibleAreaOnly = visibleAreaOnly ? 1 : 0;
+  r.interactive = interactive ? 1 : 0;
+  // The print dialog is modal, as in PrintOnePage.
+  ++state().loopDepth;
+  int rc = backend().printPanel(r);
+  --state().loopDepth;
+  loop::flushViews();
+  return rc;
+}
+
+namespace {
+bool printAttribute(int attribute) {
+  return attribute == ATTR_PRINT_1301 || attribute == ATTR_PRINT_1302 || attribute == ATTR_PRINT_1327;
+}
+} // namespace
+
+int SetPrintAttribute(int attribute, AttrValue value) {
+  if (!printAttribute(attribute))
+    return UIEInvalidAttribute;
+  double v = 0;
+  if (int rc = numberForDataType(VAL_INTEGER, value, &v); rc < 0)
+    return rc;
+  surfaces().printAttrs.setInt(attribute, static_cast<int>(v));
+  return 0;
+}
+
+int GetPrintAttribute(int attribute, OutValue value) {
+  if (!printAttribute(attribute))
+    return UIEInvalidAttribute;
+  return writeNumber(value, surfaces().printAttrs.getInt(attribute, 0));
 }

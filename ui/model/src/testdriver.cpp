@@ -330,7 +330,16 @@ int Driver::typeText(int panel, int control, const std::string &text) {
 }
 
 int Driver::focus(int panel, int control) { return input::event(panel, control, EVENT_GOT_FOCUS); }
-int Driver::chooseMenuItem(int menuBar, int item) { return input::chooseMenuItem(menuBar, item); }
+int Driver::chooseMenuItem(int menuBar, int item) {
+  // The user opens the item's top menu first, then picks the item.
+  if (int top = input::topMenuOf(menuBar, item)) {
+    int rc = input::openMenu(menuBar, top);
+    if (rc < 0)
+      return rc;
+  }
+  return input::chooseMenuItem(menuBar, item);
+}
+int Driver::openMenu(int menuBar, int menu) { return input::openMenu(menuBar, menu); }
 int Driver::dropFiles(int panel, const std::vector<std::string> &fileNames) {
   return input::dropFiles(panel, fileNames);
 }

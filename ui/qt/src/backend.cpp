@@ -22,7 +22,12 @@ namespace {
 
 // Popups carry no character set of their own: they speak the language of the panel the
 // user works in (the host sets the language's set on its panels' titles).
-int popupCharset() { return panelInt(GetActivePanel(), ATTR_TITLE_CHARSET, VAL_CHARSET_DEFAULT); }
+// The program's language decides; without one the popup follows the panel it covers.
+int popupCharset() {
+  int cs = VAL_CHARSET_DEFAULT;
+  GetSystemAttribute(ATTR_LANGUAGE_CHARSET, &cs);
+  return cs != VAL_CHARSET_DEFAULT ? cs : panelInt(GetActivePanel(), ATTR_TITLE_CHARSET, VAL_CHARSET_DEFAULT);
+}
 
 class QtBackend final : public qxui::LoopBackend {
 public:

@@ -443,7 +443,7 @@ void syncTable(int panel, const qxui::Control &c, QTableWidget *t) {
   t->setColumnCount(cols);
   const int control = c.id;
   const int tcs = ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT);
-  t->horizontalHeader()->setVisible(c.attrs.getInt(ATTR_COLUMN_LABELS_VISIBLE, 1) != 0);
+  t->horizontalHeader()->setVisible(ctrlInt(panel, control, ATTR_COLUMN_LABELS_VISIBLE) != 0);
   const int rowLabels = ctrlInt(panel, control, ATTR_ROW_LABELS_WIDTH, 0);
   t->verticalHeader()->setVisible(rowLabels > 0);
   if (rowLabels > 0)
@@ -630,8 +630,8 @@ void syncHeavy(int panel, const qxui::Control &c, QWidget *w) {
     auto *g = static_cast<GraphWidget *>(w);
     if (const auto *d = c.as<qxui::GraphData>())
       g->data = *d;
-    g->plotBg = color(c.attrs.has(ATTR_PLOT_BGCOLOR) ? ctrlInt(panel, c.id, ATTR_PLOT_BGCOLOR) : 0x000000);
-    g->grid = color(c.attrs.has(ATTR_GRID_COLOR) ? ctrlInt(panel, c.id, ATTR_GRID_COLOR) : 0x808080);
+    g->plotBg = color(ctrlInt(panel, c.id, ATTR_PLOT_BGCOLOR));
+    g->grid = color(ctrlInt(panel, c.id, ATTR_GRID_COLOR));
     g->back = color(ctrlInt(panel, c.id, ATTR_BACKCOLOR, 0xC0C0C0));
     qxui::graphPlotArea(c, &g->plotLeft, &g->plotWidth);
     g->update();
@@ -641,7 +641,7 @@ void syncHeavy(int panel, const qxui::Control &c, QWidget *w) {
     auto *cv = static_cast<CanvasWidget *>(w);
     if (const auto *d = c.as<qxui::CanvasData>())
       cv->ops = d->ops;
-    cv->background = color(c.attrs.has(ATTR_PICT_BGCOLOR) ? ctrlInt(panel, c.id, ATTR_PICT_BGCOLOR) : 0xFFFFFF);
+    cv->background = color(ctrlInt(panel, c.id, ATTR_PICT_BGCOLOR));
     cv->update();
     break;
   }

@@ -79,6 +79,9 @@ bool syncing();
 QImage grabPanel(int panel);
 // Renders drawing surfaces and prints (print.cpp).
 std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend();
+// PrintPanel in the window: 1 printed, 0 cancelled, negative failure; *written (when given)
+// receives the PDF file written.
+int printPanel(const qxui::PanelPrintRequest &request, std::string *written);
 
 // ---- images and the heavier kinds (heavy.cpp) -----------------------------------------------
 QIcon itemIcon(int bitmap);

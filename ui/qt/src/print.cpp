@@ -158,6 +158,10 @@ public:
     return 0;
   }
 
+  int printPanel(const qxui::PanelPrintRequest &r) override {
+    return detail::printPanel(r, nullptr);
+  }
+
 private:
   std::unique_ptr<QPrinter> printer_;
   QString pdf_;
@@ -165,29 +169,30 @@ private:
 
 } // namespace
 
-std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend() { return std::make_unique<QtDrawing>(); }
-
-} // namespace detail
-
-int printPanel(int panel, std::string *pdfPath) {
+int printPanel(const qxui::PanelPrintRequest &r, std::string *written) {
   if (!initialised())
     return UIENotInitialised;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
+  if (!qxui::findPanel(r.panel))
     return UIEInvalidPanel;
-  const QImage image = detail::grabPanel(panel);
+  const QImage image = grabPanel(r.panel);
   if (image.isNull())
     return UIEGeneral;
   QPrinter printer(QPrinter::HighResolution);
   QString pdf;
-  if (detail::havePrinter()) {
-    QPrintDialog dialog(&printer, detail::panelWindow(panel));
-    if (dialog.exec() != QDialog::Accepted)
-      return 0;
+  if (!r.fileName.empty()) {
+    pdf = fileName(r.fileName);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  } else if (havePrinter()) {
+    if (r.interactive) {
+      QPrintDialog dialog(&printer, panelWindow(r.panel));
+      if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    }
   } else {
     std::string name;
-    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, &name);
-    pdf = detail::pdfPath(name);
+    GetPanelAttribute(r.panel, ATTR_CONSTANT_NAME, &name);
+    pdf = pdfPath(name);
     if (pdf.isEmpty())
       return UIEGeneral;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -196,20 +201,31 @@ int printPanel(int panel, std::string *pdfPath) {
   QPainter painter;
   if (!painter.begin(&printer))
     return UIEGeneral;
-  // The panel at its screen size (96 dpi), shrunk to the page when larger.
+  // The panel at its screen size (96 dpi); with scaling shrunk to the page when larger.
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
   QSize size = image.size() * printer.resolution() / 96;
-  if (size.width() > page.width() || size.height() > page.height())
+  if (r.scaling && (size.width() > page.width() || size.height() > page.height()))
     size.scale(page.size(), Qt::KeepAspectRatio);
   painter.drawImage(QRect(QPoint(0, 0), size), image);
   painter.end();
   if (!pdf.isEmpty()) {
-    const std::string path = detail::bytesOf(pdf);
-    if (pdfPath)
-      *pdfPath = path;
-    (void)sys::openWithDesktop(path); // the PDF is there even when no opener runs
+    const std::string path = bytesOf(pdf);
+    if (written)
+      *written = path;
+    if (r.fileName.empty())
+      (void)sys::openWithDesktop(path); // the PDF is there even when no opener runs
   }
   return 1;
+}
+
+std::unique_ptr<qxui::DrawingBackend> makeDrawingBackend() { return std::make_unique<QtDrawing>(); }
+
+} // namespace detail
+
+int printPanel(int panel, std::string *pdfPath) {
+  qxui::PanelPrintRequest r;
+  r.panel = panel;
+  return detail::printPanel(r, pdfPath);
 }
 
 } // namespace qxm::ui::qt

@@ -27,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 
@@ -213,6 +214,11 @@ private:
   void syncPanel(int panel, bool children = true);
   void syncPanelGeometry(int panel);
   void syncMenuBar(int panel);
+  // The user opens a top menu: its opening callback runs in the model and the menu is
+  // rebuilt from what the callback left before it shows. While a menu of a window is open,
+  // rebuilding that window's menu bar waits until it closes.
+  void openMenu(int panel, int menuBar, int menu, QMenu *shown);
+  void menuClosed(int panel);
   void makeCtrl(int panel, const qxui::Control &c);
   void dropCtrl(int panel, int control);
   void syncCtrl(int panel, int control);
@@ -256,6 +262,7 @@ private:
   }
 
   std::map<int, PanelView> panels_;
+  std::set<int> menuOpen_, menuStale_;
   bool syncing_ = false;
   bool forwarding_ = false;
   int cursor_ = VAL_DEFAULT_CURSOR;
@@ -391,6 +398,8 @@ void View::dropPanel(int panel) {
   auto it = panels_.find(panel);
   if (it == panels_.end())
     return;
+  menuOpen_.erase(panel);
+  menuStale_.erase(panel);
   // Children first (their widgets lie inside this one's).
   std::vector<int> children;
   for (auto &[h, pv] : panels_) {
@@ -576,19 +585,53 @@ void View::syncMenuBar(int handle) {
     }
     return;
   }
+  if (menuOpen_.count(handle)) {
+    menuStale_.insert(handle);
+    return;
+  }
   const bool had = win->menuWidget() != nullptr;
   QMenuBar *mb = win->menuBar();
+  for (QAction *a : mb->actions())
+    if (a->menu())
+      a->menu()->deleteLater();
   mb->clear();
+  const int menuBar = p->menuBar;
   for (int id : std::vector<int>(bar->menus)) {
     const qxui::MenuNode *m = bar->node(id);
     if (!m || !m->live)
       continue;
     QMenu *menu = mb->addMenu(mnemonicText(m->name, bar->charset));
     menu->menuAction()->setEnabled(!m->dimmed);
-    fillMenu(menu, p->menuBar, id, false);
+    fillMenu(menu, menuBar, id, false);
+    connect(menu, &QMenu::aboutToShow, this, [this, handle, menuBar, id, menu] { openMenu(handle, menuBar, id, menu); });
+    connect(menu, &QMenu::aboutToHide, this, [this, handle] { menuClosed(handle); });
   }
   if (!had)
     syncPanelGeometry(handle);
+}
+
+void View::openMenu(int handle, int menuBar, int menu, QMenu *shown) {
+  menuOpen_.insert(handle);
+  QPointer<QMenu> guard(shown);
+  qxui::input::openMenu(menuBar, menu); // the callback's changes reach apply() before it returns
+  if (!guard)
+    return;
+  for (QAction *a : guard->actions())
+    if (a->menu())
+      a->menu()->deleteLater();
+  guard->clear();
+  fillMenu(guard, menuBar, menu, false);
+}
+
+void View::menuClosed(int handle) {
+  menuOpen_.erase(handle);
+  if (!menuStale_.count(handle))
+    return;
+  // After the menu has gone: the bar shows the model again (titles, dimming, new menus).
+  QTimer::singleShot(0, this, [this, handle] {
+    if (!menuOpen_.count(handle) && menuStale_.erase(handle))
+      syncMenuBar(handle);
+  });
 }
 
 // ---- controls ----------------------------------------------------------------------------------------
@@ -859,7 +902,7 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
       bar->value = c.number;
       bar->min = ctrlDouble(panel, control, ATTR_MIN_VALUE);
       bar->max = ctrlDouble(panel, control, ATTR_MAX_VALUE);
-      bar->fill = color(c.attrs.has(ATTR_FILL_COLOR) ? ctrlInt(panel, control, ATTR_FILL_COLOR) : 0x0000FF);
+      bar->fill = color(ctrlInt(panel, control, ATTR_FILL_COLOR));
       bar->update();
     } else if (auto *s = qobject_cast<QSlider *>(w)) {
       const double lo = ctrlDouble(panel, control, ATTR_MIN_VALUE), hi = ctrlDouble(panel, control, ATTR_MAX_VALUE);
@@ -887,10 +930,9 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     e->setReadOnly(indicator);
     if (const QString t = decode(c.text, tcs); e->text() != t)
       e->setText(t);
-    // Never set, the caret is at the end (where the model inserts typed keys).
     const int size = static_cast<int>(c.text.size());
-    const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
-    const int len = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0), 0, size - start);
+    const int start = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_START), 0, size);
+    const int len = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH), 0, size - start);
     if (len > 0)
       e->setSelection(start, len);
     else
@@ -904,20 +946,17 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (e->toPlainText() != text)
       e->setPlainText(text);
-    if (c.attrs.has(ATTR_TEXT_SELECTION_START)) {
-      const int size = static_cast<int>(c.text.size());
-      const int start = std::clamp(c.attrs.getInt(ATTR_TEXT_SELECTION_START, size), 0, size);
-      const int end = std::clamp(start + c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0), start, size);
-      auto toWidget = [&c](int pos) {
-        return pos - static_cast<int>(std::count(c.text.begin(), c.text.begin() + pos, '\r'));
-      };
-      QTextCursor cur = e->textCursor();
-      cur.setPosition(toWidget(start));
-      cur.setPosition(toWidget(end), QTextCursor::KeepAnchor);
-      e->setTextCursor(cur);
-    } else {
-      e->moveCursor(QTextCursor::End); // appended lines stay in sight
-    }
+    // Never set, the model's caret is at the end: appended lines stay in sight.
+    const int size = static_cast<int>(c.text.size());
+    const int start = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_START), 0, size);
+    const int end = std::clamp(start + ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH), start, size);
+    auto toWidget = [&c](int pos) {
+      return pos - static_cast<int>(std::count(c.text.begin(), c.text.begin() + pos, '\r'));
+    };
+    QTextCursor cur = e->textCursor();
+    cur.setPosition(toWidget(start));
+    cur.setPosition(toWidget(end), QTextCursor::KeepAnchor);
+    e->setTextCursor(cur);
     break;
   }
   case CtrlKind::TextMsg: {

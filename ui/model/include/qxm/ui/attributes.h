@@ -15,7 +15,10 @@
 // ATTR_FORMAT VAL_FLOAT_FORMAT_PLAIN; ATTR_*_POINT_SIZE 13; colours: ATTR_BACKCOLOR,
 // ATTR_FRAME_COLOR, ATTR_CMD_BUTTON_COLOR 0xC0C0C0, ATTR_TEXT_BGCOLOR 0xFFFFFF,
 // ATTR_ON_COLOR 0x00FF00, ATTR_OFF_COLOR 0x808080, ATTR_TITLE_BACKCOLOR 0x000080,
-// ATTR_TITLE_COLOR 0xFFFFFF; ATTR_MAX_VALUE / ATTR_MIN_VALUE the limits of the control's
+// ATTR_TITLE_COLOR 0xFFFFFF, ATTR_FILL_COLOR 0x0000FF, ATTR_GRID_COLOR 0x808080,
+// ATTR_PLOT_BGCOLOR 0x000000, canvas ATTR_PICT_BGCOLOR and ATTR_PEN_FILL_COLOR 0xFFFFFF;
+// ATTR_COLUMN_LABELS_VISIBLE 1; ATTR_TEXT_SELECTION_START of string and text-box controls
+// the end of the text; ATTR_MAX_VALUE / ATTR_MIN_VALUE the limits of the control's
 // data type; ATTR_CTRL_MODE by style (indicator for text messages, LEDs, decorations,
 // graphs, pictures, canvases, timers and bar numerics; hot otherwise).
 
@@ -129,6 +132,7 @@ enum : int {
 
   // --- system (GetSystemAttribute) ---------------------------------------------------
   ATTR_RESOLUTION_ADJUSTMENT = 1500,  // i  percent; 0 by default
+  // and ATTR_LANGUAGE_CHARSET (below)
 
   // --- print (stored) ----------------------------------------------------------------
   ATTR_PRINT_1301 = 1301,
@@ -214,6 +218,10 @@ enum : int {
   ATTR_POPUP = 30012,                 // i  panel is an installed popup, read only
   ATTR_CTRL_INDEX = 30014,            // i  ring/list: chosen index (-1 none)
   ATTR_NUM_ITEMS = 30015,             // i  ring/list: number of items, read only
+  // system: character set of the texts that belong to no panel (message, confirm, prompt
+  // and file popups), set with the program's language; VAL_CHARSET_DEFAULT (the default):
+  // the active panel's title character set
+  ATTR_LANGUAGE_CHARSET = 30016,      // i
   ATTR_LAYER_RESERVED_END = 30999,
 };
 

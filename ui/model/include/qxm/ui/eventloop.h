@@ -146,6 +146,14 @@ int setIndex(int panel, int control, int index);
 // it. Returns the key the control receives (0 when swallowed or taken by a shortcut) or a
 // negative error. Text controls apply printable and editing keys to their text.
 int keyPress(int panel, int control, int keyCode);
+// The user opens a top menu of a menu bar: its callback (if any) runs, so that the menu
+// shows the items and states the callback sets. UIEInvalidMenuItem for anything but a live
+// top menu, UIEControlNotOperable when it is dimmed.
+int openMenu(int menuBar, int menu);
+// The top menu an item (or submenu) lies under, 0 when none.
+int topMenuOf(int menuBar, int item);
+// The user chooses an item of an open menu: its callback runs (the opening callback of the
+// top menu ran in openMenu).
 int chooseMenuItem(int menuBar, int item);
 int dropFiles(int panel, const std::vector<std::string> &fileNames);
 int closePanel(int panel);  // the frame close box: commit of ATTR_CLOSE_CTRL, else EVENT_CLOSE

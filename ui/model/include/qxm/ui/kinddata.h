@@ -202,6 +202,14 @@ struct Surface {
 };
 const Surface *findSurface(int surface);
 
+// A PrintPanel call as the drawing backend receives it.
+struct PanelPrintRequest {
+  int panel = 0;
+  std::string fileName;       // empty: a printer
+  int scaling = 1, visibleAreaOnly = 0, interactive = 1;
+  int result = 0;             // what the backend answered (recorded requests)
+};
+
 // Renders and prints drawing surfaces: the headless one of this library (blank buffers,
 // scripted print dialog, printed pages recorded) or the Qt view's.
 class DrawingBackend {
@@ -213,9 +221,13 @@ public:
   virtual int printDialog(int ownerPanel, const std::string &documentName, PrintPageInfo *page) = 0;
   // Prints the drawn page; 0 or a negative failure.
   virtual int printPage(const Surface &page, const std::string &documentName) = 0;
+  // PrintPanel: 1 printed, 0 cancelled, negative failure.
+  virtual int printPanel(const PanelPrintRequest &request) = 0;
 };
 void setDrawingBackend(DrawingBackend *backend); // nullptr: headless. Not owned.
 // Pages the headless backend printed since the test driver started (tests).
 const std::vector<Surface> &printedPages();
+// PrintPanel requests the headless backend received since the test driver started (tests).
+const std::vector<PanelPrintRequest> &panelPrints();
 
 } // namespace qxui

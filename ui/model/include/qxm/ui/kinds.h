@@ -294,6 +294,14 @@ int GetDrawingSurfacePixels(int surface, unsigned char *buffer, std::size_t size
 // the page is printed. Returns 1 printed, 0 cancelled, negative on failure (also when draw
 // returns a negative value: nothing is printed).
 int PrintOnePage(int ownerPanel, const char *documentName, PageDrawCallbackPtr draw, void *callbackData);
+// Prints a panel as it is shown. fileName "" or NULL: to a printer, with the print dialog
+// when interactive (without a printer the view writes a PDF into the data folder), else
+// to the named file. scaling 1: shrunk to the page where larger; visibleAreaOnly 1: the
+// visible part only. Returns 1 printed, 0 cancelled, negative on failure.
+int PrintPanel(int panel, const char *fileName, int scaling, int visibleAreaOnly, int interactive);
+// Settings of the next printouts (ATTR_PRINT_*); integers, kept for the process.
+int SetPrintAttribute(int attribute, qxui::AttrValue value);
+int GetPrintAttribute(int attribute, qxui::OutValue value);
 
 // ---- user input on the heavier kinds (the Qt view and the test driver deliver it) -----------
 // Each runs the callbacks, then the deferred calls they posted, like qxui::input::*.

@@ -92,7 +92,8 @@ public:
   int keyPress(int panel, int control, int keyCode);     // the key received, 0 swallowed
   int typeText(int panel, int control, const std::string &text); // one key press per char
   int focus(int panel, int control);
-  int chooseMenuItem(int menuBar, int item);
+  int openMenu(int menuBar, int menu);                    // the opening callback runs
+  int chooseMenuItem(int menuBar, int item);              // opens its top menu, then chooses
   int dropFiles(int panel, const std::vector<std::string> &fileNames);
   int closePanel(int panel);
   int panelEvent(int panel, int event, int eventData1 = 0, int eventData2 = 0);

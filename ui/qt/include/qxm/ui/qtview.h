@@ -42,7 +42,7 @@ int armScreenshotFromEnvironment(int mainPanel);
 // Prints the panel as it is shown: with the print dialog when a printer exists, else to
 // <data folder>/Print/<constant name>-<yyyymmdd-hhmmss>.pdf, which is then opened with the
 // desktop's program. Returns 1 printed, 0 cancelled, negative on failure; *pdfPath (when
-// given) receives the file written.
+// given) receives the file written. The facade's PrintPanel reaches the same printout.
 int printPanel(int panel, std::string *pdfPath = nullptr);
 
 // The widget showing a panel's client area (nullptr while it has none): for tests.
