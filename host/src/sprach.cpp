@@ -5,6 +5,7 @@
 #include "qxm/core/words.h"
 #include "qxm/host/err.h"
 #include "qxm/sys/language.h"
+#include "qxm/ui/ui.h"
 
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,8 @@ int sprachChangeLanguage(int langId, const fs::path &folder) {
     return rc;
   st().words.assign(std::move(bytes));
   st().langId = newId;
+  // Popups carry no character set of their own: they take the language's.
+  SetSystemAttribute(ATTR_LANGUAGE_CHARSET, characterSetId(newId));
   if (st().hooks.setMenuBarCharset && st().menuBar >= 0)
     st().hooks.setMenuBarCharset(st().menuBar, characterSetId(newId));
   refreshMenu();

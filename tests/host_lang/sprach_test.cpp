@@ -1,4 +1,5 @@
 // The host's language service: start language, loading and changing, words, name tokens.
+#include "qxm/ui/ui.h"
 #include "qxm/host/err.h"
 #include "qxm/host/sprach.h"
 
@@ -195,9 +196,14 @@ TEST_F(Sprach, TellsTheMenuAboutLanguageChanges) {
   ASSERT_EQ(init(), 0);
   EXPECT_EQ(sprachMenubar(), 77);
   EXPECT_EQ(calls, (std::vector<std::string>{"build 1 2", "charset 77 204", "refresh 77", "refresh 77"}));
+  int popupCharset = 0;
+  ASSERT_GE(GetSystemAttribute(ATTR_LANGUAGE_CHARSET, &popupCharset), 0);
+  EXPECT_EQ(popupCharset, 204); // popups show Russian words in Cyrillic
   calls.clear();
   ASSERT_EQ(sprachChangeLanguage(kLangGerman, dir.path()), 0);
   EXPECT_EQ(calls, (std::vector<std::string>{"charset 77 -1", "refresh 77"}));
+  ASSERT_GE(GetSystemAttribute(ATTR_LANGUAGE_CHARSET, &popupCharset), 0);
+  EXPECT_EQ(popupCharset, -1);
   calls.clear();
   EXPECT_EQ(sprachChangeLanguage(kLangFrench, dir.path()), kSprachNoSuchFile);
   EXPECT_TRUE(calls.empty());
