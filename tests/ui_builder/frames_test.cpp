@@ -1,9 +1,10 @@
 // Each completed frame against its written attribute order: one control of a kind built
 // through the frame on the recording call table, its calls compared with the sequence the
 // frame fixes (codes; D DefaultCtrl, I list item, T tab page, B/P/C/X picture made, set,
-// drawn, released; R colour ramp).
+// drawn, released; R colour ramp; TR/TC rows/columns inserted, A active cell).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "qxm/builder/engine.h"
@@ -28,7 +29,8 @@ std::string sequence(const RecordingFacade &rec) {
   static const std::vector<std::pair<std::string, std::string>> letters = {
       {"defaultCtrl", "D"},        {"insertListItem", "I"}, {"insertPanelAsTabPage", "T"},
       {"getUserBitmapFromText", "B"}, {"setCtrlBitmap", "P"},  {"canvasDrawBitmap", "C"},
-      {"discardBitmap", "X"},      {"setNumericColorRamp", "R"}};
+      {"discardBitmap", "X"},      {"setNumericColorRamp", "R"}, {"insertTableRows", "TR"},
+      {"insertTableColumns", "TC"}, {"setActiveTableCell", "A"}};
   std::string out;
   bool in = false;
   for (const std::string &line : rec.log) {
@@ -59,6 +61,20 @@ struct FrameCase {
   ControlSpec control;
   const char *expected;
 };
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// One row, one column, one cell; each block re-sets the table's own 1599.
+TableSpec smallTable() {
+  TableSpec t;
+  t.rows = 1;
+  t.rowBlock = {{1599, 0, Target::Table}};
+  t.columns = 1;
+  t.columnBlock = {{1700, 50}};
+  t.cellBlocks = {{{1599, 0, Target::Table}}};
+  return t;
+}
+const TableSpec kTable = smallTable();
 
 const PanelSpec kEmptyPage{"PAGE", &visuMeanFrame(), "", 0, 0, 100, 200, {}, {}, {}, {}};
 
@@ -114,6 +130,38 @@ const std::vector<FrameCase> &cases() {
        &visuGraphFrame,
        {&gCtl, "SIMU", CTRL_BINARY_SWITCH, "", 100, 200, {kCb, {671, 90}, {670, 200}}},
        "501 513 1020 620 642 646 647 672 673 674 732 D 920 921 940 941 540 533 671 670 649"},
+      {"configuration pages: dimmed ring, dimmed before its items, reset after them",
+       &configFrame,
+       {&gCtl, "RING", CTRL_RING, "", 10, 10, {kCb, {710, 1}, {500, 1}, {550, 0xECE9D8}, {620, 1}, {533, 80}},
+        {{"a", 0}, {"b", 1}}},
+       "501 710 513 500 I I 550 620 D 533"},
+      {"configuration pages: tab control gets its pages after its callback",
+       &configFrame,
+       {&gCtl, "TAB", CTRL_TAB, "", 12, 5, {kCb, {620, 1}, {540, 438}, {533, 758}}, {}, nullptr,
+        {{&kEmptyPage, {{570, 0xECE9D8}, {641, "Seite"}}, kPicture}}},
+       "501 513 T B P X 620 D 540 533"},
+      {"limit page: the table completes itself in its own turn",
+       &configLogicFrame,
+       {&gCtl, "TABLE", CTRL_TABLE, "", 24, 25,
+        {kCb, {550, 0xECE9D8}, {551, 2}, {552, 0xECE9D8}, {620, 1}, {641, ""}, {672, 9}, {673, 15},
+         {674, 0xECE9D8}, {690, 0xFFFFFF}, {730, kInf}, {731, -kInf}, {733, 1.0}, {734, 0xFFF0}, {880, 0xC0C0C0},
+         {532, 24}, {531, 25}, {1292, 1}, {1510, 0xECE9D8}, {1511, 0xECE9D8}, {1517, 40}, {1516, 1},
+         {1512, 0xECE9D8}, {1518, 25}, {1582, 1}, {1583, 0}, {1588, 0xECE9D8}, {1589, 0.0}, {1590, ""},
+         {1592, 0}, {1594, 0xC0C0C0}, {1598, 0}, {1599, 0}, {1584, 0}, {540, 344}, {533, 724}, {671, 3},
+         {670, 129}, {649, 1}},
+        {}, &kTable},
+       "501 513 1020 550 551 552 652 620 641 672 673 674 690 730 731 733 734 880 532 531 1292 1510 1511 1517 "
+       "1516 1512 1518 1582 1583 1588 1589 1590 1592 1594 1598 1599 1584 540 533 671 670 649 TR 1599 TC 1599 "
+       "D A 593 560"},
+      {"limit page: decoration",
+       &configLogicFrame,
+       {&gCtl, "DECORATION", CTRL_FRAME_DECORATION, "", 12, 12, {kCb, {550, 0xECE9D8}, {620, 0}, {540, 490}, {533, 755}}},
+       "501 513 1020 550 652 620 540 533"},
+      {"logic popups: picture ring, items with pictures, dimmed after them",
+       &configPopupFrame,
+       {&gCtl, "DIR", CTRL_PICTURE_RING, "", 10, 10, {{710, 1}, kCb, {500, 1}, {620, 1}, {532, 10}, {531, 10}},
+        {{"", 0, kPicture}, {"", 1, kPicture}}},
+       "501 710 513 1020 I B P X I B P X 500 652 620 D 532 531"},
   };
   return list;
 }

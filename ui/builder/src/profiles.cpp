@@ -196,6 +196,47 @@ std::vector<KindTemplate> graphKinds() {
   };
 }
 
+// Configuration pages: groups by meaning (identity and callback, dimmed, then the ring's
+// items or the tab pages, look, range, value and reset, the remaining settings). Every
+// kind takes the reset step but list boxes, timers, canvases and decorations.
+constexpr int kConfigOrder[] = {
+    501, 530, 710, 513, 1020, 500, OP_ITEMS, OP_TAB_PAGES, 550, 551, 552, 820, 652, 620, 640, 641, 642, 646,
+    647, 672, 673, 674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 880, 920,
+    921, 540, 533, 671, 670, 861, 649, 700, OP_PICTURE};
+
+std::vector<KindTemplate> configKinds() {
+  return {{{CTRL_LIST_BOX, CTRL_TIMER, CTRL_CANVAS, CTRL_LINE_DECORATION, CTRL_BOX_DECORATION,
+            CTRL_SMALL_BOX_DECORATION, CTRL_FRAME_DECORATION, CTRL_SHAPE_DECORATION},
+           order(kConfigOrder),
+           {}},
+          {{}, order(kConfigOrder), {kDefault}}};
+}
+
+// Logic and limit pages and their popups: a fixed code order; dimmed after a ring's items,
+// each item with its picture; the table completes its rows, columns and cells in its own
+// turn, then resets, takes its active cell and its scroll offsets.
+constexpr int kLogicOrder[] = {
+    501, 530, 710, 513, 1020, OP_ITEMS, 500, 550, 551, 552, 820, 652, 620, 641, 642, 647, 682, 686, 687,
+    672, 673, 674, 721, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 1290, 880, 881, 920, 921, 532,
+    531, 1291, 1292, 540, 533, 861, 671, 670, 649, 700, OP_PICTURE};
+constexpr int kLogicTableOrder[] = {
+    501, 530, 710, 513, 1020, 500, 550, 551, 552, 820, 652, 620, 641, 642, 647, 682, 686, 687, 672, 673,
+    674, 721, 690, 730, 731, 733, 734, 735, 880, 881, 532, 531, 1291, 1292, 1510, 1511, 1517, 1516, 1512,
+    1518, 1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, 671, 670, 649, 700,
+    OP_TABLE, OP_DEFAULT, OP_ACTIVE_CELL, 593, 560};
+
+std::vector<KindTemplate> logicKinds() {
+  const Op noLabelText{652, ""};
+  return {{{CTRL_TABLE},
+           order(kLogicTableOrder),
+           {kNoShortcut, noLabelText, kDefault, {OP_ACTIVE_CELL, Cell{1, 1}}, {593, 0}, {560, 0}}},
+          // Rings reset at the default's place without a default value.
+          {{CTRL_RING, CTRL_RING_LS, CTRL_PICTURE_RING, CTRL_PICTURE_RING_FLIP},
+           order(kLogicOrder),
+           {kNoShortcut, noLabelText, kDefault}},
+          {{}, order(kLogicOrder), {kNoShortcut, noLabelText}}};
+}
+
 FrameProfile withKinds(FrameProfile f, std::vector<KindTemplate> kinds) {
   f.kinds = std::move(kinds);
   return f;
@@ -207,8 +248,10 @@ const std::vector<FrameProfile> &fitFrames() {
       withKinds(fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
                 measKinds()),
       fitOnly("visuPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
-      fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
-      fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
+      withKinds(fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+                configKinds()),
+      withKinds(fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
+                logicKinds()),
       fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
       fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
       // Defaults of the tab pages; the container panels override centring and the final 618.
@@ -219,6 +262,8 @@ const std::vector<FrameProfile> &fitFrames() {
       fitOnly("kivFloat", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
       {"sornPopup", 1680, 1020, Fit::All, Centring::Both, -1, Blocks::TabThenZ, BitmapPolicy::NeverTwice,
        switches(), {}},
+      withKinds(fitOnly("configLogic", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+                logicKinds()),
   };
   return frames;
 }
@@ -235,5 +280,6 @@ const FrameProfile &visuMeanFrame() { return fitFrames()[6]; }
 const FrameProfile &visuGraphFrame() { return fitFrames()[7]; }
 const FrameProfile &kivFloatFrame() { return fitFrames()[8]; }
 const FrameProfile &sornPopupFrame() { return fitFrames()[9]; }
+const FrameProfile &configLogicFrame() { return fitFrames()[10]; }
 
 } // namespace qxm::builder

@@ -48,6 +48,7 @@ const FrameProfile &visuMeasFrame();        // 1680 x 1020, height/width only, c
 const FrameProfile &visuPageFrame();        // 1680 x 1020, all, no centring, 618 -> 0
 const FrameProfile &configFrame();          // 1920 x 1040, all, no centring, 618 -> 0
 const FrameProfile &configPopupFrame();     // 1920 x 1040, all, centred, 618 -> 0, never twice
+const FrameProfile &configLogicFrame();     // the logic and limit pages: config's finish, the popups' order
 const FrameProfile &sornPageFrame();        // 1680 x 1020, all, no centring, 618 -> 0
 const FrameProfile &kivLimitFrame();        // 1680 x 1020, all, no centring, 618 stays
 const FrameProfile &visuMeanFrame();        // 1680 x 1020, all; tab pages: no centring, 618 -> 0
