@@ -1,7 +1,8 @@
 // Each completed frame against its written attribute order: one control of a kind built
 // through the frame on the recording call table, its calls compared with the sequence the
 // frame fixes (codes; D DefaultCtrl, I list item, T tab page, B/P/C/X picture made, set,
-// drawn, released; R colour ramp; TR/TC rows/columns inserted, A active cell).
+// drawn, released; R colour ramp; TR/TC rows/columns inserted, A active cell; CC the
+// panel's close control set to it).
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -46,6 +47,8 @@ std::string sequence(const RecordingFacade &rec) {
     std::string piece;
     if (call == "setCtrlAttribute")
       piece = code;
+    if (call == "setPanelAttribute" && id == std::to_string(ATTR_CLOSE_CTRL))
+      piece = "CC";
     for (const auto &[name, letter] : letters)
       if (call == name)
         piece = letter;
@@ -64,17 +67,18 @@ struct FrameCase {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// One row, one column, one cell; each block re-sets the table's own 1599.
-TableSpec smallTable() {
+// One row, a few columns; the row and each cell re-set the table's own 1599.
+TableSpec smallTable(int columns) {
   TableSpec t;
   t.rows = 1;
   t.rowBlock = {{1599, 0, Target::Table}};
-  t.columns = 1;
+  t.columns = columns;
   t.columnBlock = {{1700, 50}};
   t.cellBlocks = {{{1599, 0, Target::Table}}};
   return t;
 }
-const TableSpec kTable = smallTable();
+const TableSpec kTable = smallTable(1);
+const TableSpec kTable3 = smallTable(3);
 
 const PanelSpec kEmptyPage{"PAGE", &visuMeanFrame(), "", 0, 0, 100, 200, {}, {}, {}, {}};
 
@@ -162,6 +166,44 @@ const std::vector<FrameCase> &cases() {
        {&gCtl, "DIR", CTRL_PICTURE_RING, "", 10, 10, {{710, 1}, kCb, {500, 1}, {620, 1}, {532, 10}, {531, 10}},
         {{"", 0, kPicture}, {"", 1, kPicture}}},
        "501 710 513 1020 I B P X I B P X 500 652 620 D 532 531"},
+      {"Kiv limit page: table, size near the end, then its contents, reset, active cell, offsets",
+       &kivLimitFrame,
+       {&gCtl, "TABLE", CTRL_TABLE, "", 22, 62, {kCb, {620, 1}, {550, 0xECE9D8}, {641, ""}, {649, 1}, {540, 468}, {533, 632}},
+        {}, &kTable3},
+       "501 513 1020 500 620 550 641 649 540 533 TR 1599 TC 1599 1599 1599 D A 593 560"},
+      {"Kiv limit page: decoration",
+       &kivLimitFrame,
+       {&gCtl, "DECORATION", CTRL_FRAME_DECORATION, "", 10, 10, {{550, 0xECE9D8}, {540, 490}, {533, 755}}},
+       "501 1020 500 550 620 540 533"},
+      {"Sorn device page: ring, items after the data type, reset without 721",
+       &sornPageFrame,
+       {&gCtl, "RING", CTRL_RING, "", 10, 10,
+        {kCb, {710, 1}, {550, 0xECE9D8}, {620, 1}, {672, 9}, {673, 15}, {674, 0xECE9D8}, {690, 0xFFFFFF}, {533, 90},
+         {671, 10}, {670, 10}, {649, 1}, {700, 0}},
+        {{"a", 0}, {"b", 1}}},
+       "501 513 1020 710 I I 550 620 672 673 674 690 D 533 671 670 649 700"},
+      {"Sorn device page: numeric",
+       &sornPageFrame,
+       {&gCtl, "NUM", CTRL_NUMERIC, "", 10, 10,
+        {kCb, {710, 4}, {550, 0xECE9D8}, {620, 1}, {672, 9}, {673, 15}, {674, 0xECE9D8}, {690, 0xFFFFFF}, {730, 9.0},
+         {731, 0.0}, {733, 1.0}, {735, 2}, {732, 0.0}, {737, 0}, {533, 90}, {671, 10}, {670, 10}, {649, 1}, {700, 0}}},
+       "501 513 1020 710 550 620 672 673 674 690 730 731 733 735 732 D 737 533 671 670 649 700"},
+      {"Sorn device page: hidden caption",
+       &sornPageFrame,
+       {&gCtl, "CAPTION", CTRL_TEXT_MSG, "", 10, 10,
+        {{530, 0}, kCb, {620, 0}, {680, 0}, {682, "NIDialog"}, {686, 10}, {687, 1}, {690, 0xECE9D8}, {732, "Text"},
+         {540, 15}, {533, 80}, {861, 1}, {700, 0}}},
+       "501 530 513 1020 620 680 682 686 687 690 732 D 540 533 861 700"},
+      {"Sorn device page: decoration has no reset",
+       &sornPageFrame,
+       {&gCtl, "DECO", CTRL_BOX_DECORATION, "", 10, 10, {{550, 0xECE9D8}, {620, 0}, {540, 50}, {533, 80}}},
+       "501 1020 550 620 540 533"},
+      {"Sorn popups: the close control is set right after the button's name",
+       &sornPopupFrame,
+       {&gCtl, "PASSCANCEL", CTRL_SQUARE_COMMAND_BUTTON, "Abbrechen", 10, 10,
+        {{OP_CLOSE_CTRL, 1}, kCb, {620, 1}, {682, "NIDialog"}, {686, 12}, {687, 1}, {732, 0}, {880, 0xCCFFCC},
+         {540, 25}, {533, 80}}},
+       "501 CC 513 1020 620 682 686 687 732 D 880 540 533"},
   };
   return list;
 }

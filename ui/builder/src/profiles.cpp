@@ -237,6 +237,48 @@ std::vector<KindTemplate> logicKinds() {
           {{}, order(kLogicOrder), {kNoShortcut, noLabelText}}};
 }
 
+// Kiv limit page: identity first, the size near the end, then the table's rows, columns
+// and cells, its reset, active cell (column 3, row 1) and scroll offsets. The table's
+// further settings are given by meaning only; they take the places the logic table uses.
+constexpr int kKivLimitTableOrder[] = {
+    501, 513, 1020, 500, 620, 550, 551, 552, 641, 649, 640, 642, 646, 647, 672, 673, 671, 670, 680, 682,
+    686, 687, 690, 710, 730, 731, 733, 734, 735, 760, 880, 1292, 1510, 1511, 1517, 1516, 1512, 1518, 1580,
+    1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, OP_TABLE, OP_DEFAULT,
+    OP_ACTIVE_CELL, 593, 560};
+constexpr int kKivLimitOrder[] = {501, 513, 1020, 500, 550, 620, 540, 533};
+
+std::vector<KindTemplate> kivLimitKinds() {
+  return {{{CTRL_TABLE},
+           order(kKivLimitTableOrder),
+           {kNoShortcut, {500, 0}, kDefault, {OP_ACTIVE_CELL, Cell{3, 1}}, {593, 0}, {560, 0}}},
+          {{}, order(kKivLimitOrder), {kNoShortcut, {500, 0}, {620, 0}}}};
+}
+
+// Sorn device-information page and password popup: identity, data type with a ring's
+// items, look and range, the default (721 on a ring, 732 elsewhere) and its reset (all but
+// decorations), then what follows the reset.
+constexpr int kSornPageOrder[] = {
+    501, 530, 513, 1020, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682, 686,
+    687, 690, 730, 731, 733, 735, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 540, 533, 671, 670, 649,
+    861, 700};
+
+// Sorn popups: identity (the panel's close control set right after the name), data type and
+// items, look, range, value and reset (all but decorations), what follows the reset, size,
+// label and digital-display positions, size to text and label visible, the ramp last.
+constexpr int kSornPopupOrder[] = {
+    501, OP_CLOSE_CTRL, 513, 530, 1020, 710, OP_ITEMS, 550, 620, 682, 686, 687, 672, 673, 674, 642, 646,
+    647, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 760, 880, 920, 921, 737, 972, 973, 974, 980,
+    981, 982, 2525, 985, 2400, 540, 533, 671, 670, 970, 971, 861, 649, OP_RAMP};
+
+// Both Sorn frames: every control without a shortcut, every one but the decorations reset.
+std::vector<KindTemplate> sornKinds(std::vector<int> codes) {
+  return {{{CTRL_LINE_DECORATION, CTRL_BOX_DECORATION, CTRL_SMALL_BOX_DECORATION, CTRL_FRAME_DECORATION,
+            CTRL_SHAPE_DECORATION},
+           codes,
+           {kNoShortcut}},
+          {{}, codes, {kNoShortcut, kDefault}}};
+}
+
 FrameProfile withKinds(FrameProfile f, std::vector<KindTemplate> kinds) {
   f.kinds = std::move(kinds);
   return f;
@@ -252,16 +294,20 @@ const std::vector<FrameProfile> &fitFrames() {
                 configKinds()),
       withKinds(fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
                 logicKinds()),
-      fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
-      fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
+      withKinds(fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+                sornKinds(order(kSornPageOrder))),
+      withKinds(fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
+                kivLimitKinds()),
       // Defaults of the tab pages; the container panels override centring and the final 618.
       withKinds(fitOnly("visuMean", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
                 meanKinds()),
       withKinds(fitOnly("visuGraph", 1680, 1020, Fit::All, Centring::Both, -1, BitmapPolicy::RetryFailed),
                 graphKinds()),
-      fitOnly("kivFloat", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+      // The Kiv free-values panel is the Ostra one with other widths and positions: same kinds.
+      withKinds(fitOnly("kivFloat", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+                visuFloatFrame().kinds),
       {"sornPopup", 1680, 1020, Fit::All, Centring::Both, -1, Blocks::TabThenZ, BitmapPolicy::NeverTwice,
-       switches(), {}},
+       switches(), sornKinds(order(kSornPopupOrder))},
       withKinds(fitOnly("configLogic", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
                 logicKinds()),
   };
