@@ -210,6 +210,8 @@ struct Run {
       return tabPages(id, c.pages);
     case OP_TABLE:
       return table(id, *c.table);
+    case OP_CLOSE_CTRL:
+      return ui.setPanelAttribute(panel, ATTR_CLOSE_CTRL, id);
     case OP_ACTIVE_CELL: {
       const Cell &cell = std::get<Cell>(v);
       return ui.setActiveTableCell(panel, id, MakePoint(cell.column, cell.row));

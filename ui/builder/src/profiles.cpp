@@ -2,6 +2,10 @@
 // of that frame that the engine builds; until then a frame carries its fit and finishing
 // rules only, and the validation refuses controls it has no order for.
 #include "qxm/builder/profiles.h"
+
+#include <limits>
+#include <utility>
+
 #include "qxm/ui/constants.h"
 
 namespace qxm::builder {
@@ -9,17 +13,22 @@ namespace {
 
 // Panel switches every frame sets before the fit: no system colours, 800 off, contents
 // scale with the panel while the fit resizes it.
-const std::vector<Op> kSwitches = {
-    {ATTR_CONFORM_TO_SYSTEM, 0}, {ATTR_PANEL_800, 0}, {ATTR_SCALE_CONTENTS_ON_RESIZE, 1}};
+// (Every table here is a constant or built on first use: frames may be asked for while
+// other translation units are still being initialised.)
+std::vector<Op> switches() {
+  return {{ATTR_CONFORM_TO_SYSTEM, 0}, {ATTR_PANEL_800, 0}, {ATTR_SCALE_CONTENTS_ON_RESIZE, 1}};
+}
+
+template <std::size_t N> std::vector<int> order(const int (&codes)[N]) { return {codes, codes + N}; }
 
 FrameProfile fitOnly(const char *name, int w, int h, Fit fit, Centring c, int final618, BitmapPolicy b) {
-  return {name, w, h, fit, c, final618, Blocks::ZThenTab, b, kSwitches, {}};
+  return {name, w, h, fit, c, final618, Blocks::ZThenTab, b, switches(), {}};
 }
 
 // Free-values frame: one order serves all small controls (each uses a subsequence of it);
 // the table has its own, ending with its rows/columns/cells, its defaults, its active
 // cell and its scroll offsets.
-const std::vector<int> kFloatSmallOrder = {
+constexpr int kFloatSmallOrder[] = {
     ATTR_CONSTANT_NAME, ATTR_CALLBACK_FUNCTION_POINTER, ATTR_SHORTCUT_KEY, ATTR_DIMMED,
     ATTR_DATA_TYPE, ATTR_FRAME_COLOR, ATTR_CTRL_MODE, ATTR_LABEL_FONT, ATTR_LABEL_POINT_SIZE,
     ATTR_LABEL_BOLD, ATTR_LABEL_WIDTH, ATTR_LABEL_HEIGHT, ATTR_LABEL_BGCOLOR, ATTR_TEXT_BGCOLOR,
@@ -30,7 +39,7 @@ const std::vector<int> kFloatSmallOrder = {
     ATTR_WIDTH, ATTR_LABEL_TOP, ATTR_LABEL_LEFT, 998, 992, 993, ATTR_DIG_DISP_TOP,
     ATTR_DIG_DISP_LEFT, ATTR_LABEL_VISIBLE, ATTR_TEXT_JUSTIFY, OP_RAMP};
 
-const std::vector<int> kFloatTableOrder = {
+constexpr int kFloatTableOrder[] = {
     ATTR_CONSTANT_NAME, ATTR_CALLBACK_FUNCTION_POINTER, ATTR_SHORTCUT_KEY, ATTR_FRAME_COLOR,
     ATTR_SCROLL_BARS, ATTR_SCROLL_BAR_COLOR, ATTR_CTRL_MODE, ATTR_LABEL_TEXT, ATTR_LABEL_WIDTH,
     ATTR_LABEL_HEIGHT, ATTR_LABEL_BGCOLOR, ATTR_TEXT_BGCOLOR, ATTR_MAX_VALUE, ATTR_MIN_VALUE,
@@ -49,9 +58,9 @@ const FrameProfile &visuFloatFrame() {
     FrameProfile f = fitOnly("visuFloat", 1680, 1020, Fit::All, Centring::Both, -1, BitmapPolicy::RetryFailed);
     // Every control gets no shortcut; all but the timer take their default at once.
     f.kinds = {
-        {{CTRL_TIMER}, kFloatSmallOrder, {{ATTR_SHORTCUT_KEY, 0}}},
-        {{CTRL_TABLE}, kFloatTableOrder, {{ATTR_SHORTCUT_KEY, 0}, {OP_DEFAULT, 1}}},
-        {{}, kFloatSmallOrder, {{ATTR_SHORTCUT_KEY, 0}, {OP_DEFAULT, 1}}},
+        {{CTRL_TIMER}, order(kFloatSmallOrder), {{ATTR_SHORTCUT_KEY, 0}}},
+        {{CTRL_TABLE}, order(kFloatTableOrder), {{ATTR_SHORTCUT_KEY, 0}, {OP_DEFAULT, 1}}},
+        {{}, order(kFloatSmallOrder), {{ATTR_SHORTCUT_KEY, 0}, {OP_DEFAULT, 1}}},
     };
     return f;
   }();
@@ -60,21 +69,248 @@ const FrameProfile &visuFloatFrame() {
 
 namespace {
 
-// The frames that carry their fit and finishing rules only, in the order of the getters.
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr int kTransparent = 0x1000000;
+constexpr Op kNoShortcut{ATTR_SHORTCUT_KEY, 0};
+constexpr Op kDefault{OP_DEFAULT, 1};
+constexpr Op kEmptyRamp{OP_RAMP, Ramp{0xFF0000, 0, 0}};
+
+// Measured-values frame: one binding code list for every kind; a control sets only the
+// codes it has. A canvas draws its picture right after its own settings.
+constexpr int kMeasOrder[] = {
+    501, 530, 513, 1020, 500, 710, 550, 620, 640, 642, 646, 647, 672, 673, 674, 1270, 1271, 1291,
+    680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 738, 732, OP_DEFAULT, 737, 880, 920, 921, 940,
+    941, 972, 973, 974, 980, 981, 982, 2525, 985, 2400, 540, 533, 671, 670, 861, 998, 992, 993, 970,
+    971, 649, 700, OP_RAMP, OP_PICTURE};
+
+std::vector<KindTemplate> measKinds() {
+  const auto k = [](std::vector<int> styles, std::vector<Op> defaults) {
+    defaults.insert(defaults.begin(), kNoShortcut);
+    return KindTemplate{std::move(styles), order(kMeasOrder), std::move(defaults)};
+  };
+  return {
+      k({CTRL_NUMERIC}, {{550, 0xECE9D8}, {620, 1}, {673, 15}, {730, kInf}, {731, -kInf}, {733, 1.0},
+                         {734, 0xFFF0}, {732, 0.0}, kDefault, {737, 0}, {649, 1}}),
+      k({CTRL_NUMERIC_HSLIDE},
+        {{710, 1},   {550, 0xECE9D8}, {620, 1},   {672, 9},    {673, 15},   {674, 0x99CCCC}, {690, 0xFFFFFF},
+         {730, 10},  {731, 0},        {733, 1},   {735, 0},    {738, 1},    {732, 0},        kDefault,
+         {737, 0},   {972, 75},       {973, 21},  {974, 0},    {980, 0xECE9D8}, {981, 0x707088}, {982, 3},
+         {2525, 0},  {985, 0x0040E0}, {2400, 5},  {540, 11},   {533, 730},  {992, 9},        {993, 16},
+         {649, 1},   {700, 0},        kEmptyRamp}),
+      k({CTRL_STRING}, {{620, 0}, {673, 15}, kDefault, {649, 1}, {700, 32}}),
+      k({CTRL_TEXT_MSG}, {{620, 0}, kDefault, {861, 1}, {700, 0}}),
+      k({CTRL_SQUARE_COMMAND_BUTTON},
+        {{620, 1}, {642, "NIDialog"}, {646, 12}, {647, 1}, {732, 0}, kDefault}),
+      k({CTRL_CHECK_BOX}, {{673, 15}, {674, 0xECE9D8}, {732, 0}, kDefault, {920, 0xFFFFFF}, {540, 13},
+                           {533, 13}, {649, 1}}),
+      k({CTRL_TIMER}, {{620, 0}, {672, 56}, {673, 18}, {674, 0xE0E0E0}, {1271, 0}, {540, 38}, {533, 38},
+                       {649, 0}}),
+      k({CTRL_LINE_DECORATION, CTRL_BOX_DECORATION, CTRL_SMALL_BOX_DECORATION, CTRL_FRAME_DECORATION,
+         CTRL_SHAPE_DECORATION},
+        {{620, 0}}),
+      // The switch, the LEDs (the read LED and the fault LED differ: each lists its
+      // values) and the canvas have no common settings beyond the shortcut key.
+      k({}, {}),
+  };
+}
+
+// Mean-value and meter frames (containers of tab pages and their pages): settings by
+// group. A hidden control sets 530 where others set their callback; the tab control adds
+// its pages after its shortcut key and takes its mode, DefaultCtrl and size after them.
+constexpr int kMeanOrder[] = {
+    501, 513, 530, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 620, 640, 642, 646, 647, 672, 673, 674,
+    680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 738, 732, OP_DEFAULT, 737, 880, 920, 921, 972,
+    973, 974, 980, 981, 982, 2525, 985, 2400, 1270, 1271, 540, 533, 671, 670, 998, 992, 993, 970, 971,
+    649, 861, 700, OP_RAMP};
+
+std::vector<KindTemplate> meanKinds() {
+  // Rings and the tab control reset to their default without a default value; every
+  // other kind that has a value lists 732 and its DefaultCtrl.
+  return {{{CTRL_RING, CTRL_TAB}, order(kMeanOrder), {kNoShortcut, kDefault}}, {{}, order(kMeanOrder), {kNoShortcut}}};
+}
+
+// Analog/digital/limit/logic pages and the harmonic-maximum pages: settings by group,
+// then the kind's own look, size, size-to-text, label position and the last steps.
+constexpr int kGraphOrder[] = {
+    501, 513, 1020, 710, OP_ITEMS, 500, 550, 620, 640, 642, 646, 647, 672, 673, 674, 680, 682, 686,
+    687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 995, 880, 920, 921, 940, 941,
+    1270, 1271, 1290, 532, 531, 1291, 1292, 972, 973, 974, 980, 981, 982, 2525, 985, 2400, 578, 540,
+    533, 861, 671, 670, 998, 992, 993, 970, 971, 649, 700, OP_RAMP, OP_PICTURE};
+
+std::vector<KindTemplate> graphKinds() {
+  const auto k = [](std::vector<int> styles, std::vector<Op> defaults) {
+    defaults.insert(defaults.begin(), kNoShortcut);
+    return KindTemplate{std::move(styles), order(kGraphOrder), std::move(defaults)};
+  };
+  const Op label9x15{672, 9}, labelH15{673, 15}, visible{649, 1};
+  // The house defaults per kind; the graph (axes, cursors) has no template yet, so the
+  // validation refuses graph controls on this frame.
+  return {
+      k({CTRL_NUMERIC}, {{710, 4}, {550, 0xECE9D8}, {620, 1}, labelH15, {674, kTransparent}, {690, 0xFFFFFF},
+                         {730, kInf}, {731, -kInf}, {733, 1.0}, {734, 0xFFF0}, {735, 3}, {732, 0.0}, kDefault,
+                         {737, 0}, {533, 75}, visible, {700, 0}}),
+      k({CTRL_NUMERIC_BAR},
+        {{710, 1}, {550, 0xECE9D8}, {620, 0}, labelH15, {674, kTransparent}, {690, 0xECE9D8}, {730, 1000},
+         {731, 0}, {733, 1}, {735, 0}, {732, 500}, kDefault, {972, 75}, {973, 21}, {974, 0}, {980, 0},
+         {981, 0x96A0C8}, {982, 3}, {2525, 0}, {985, 0xFF0000}, {2400, 5}, {540, 104}, {533, 10}, {970, 455},
+         visible, {700, 0}, kEmptyRamp}),
+      k({CTRL_NUMERIC_HSLIDE},
+        {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0x99CCCC}, {690, 0xFFFFFF},
+         {730, 10}, {731, 0}, {733, 1}, {735, 0}, {738, 1}, {732, 0}, kDefault, {737, 0}, {972, 75}, {973, 21},
+         {974, 0}, {980, 0xECE9D8}, {981, 0x707088}, {982, 3}, {2525, 0}, {985, 0x0040E0}, {2400, 5},
+         {540, 11}, {533, 730}, {998, 502}, {992, 9}, {993, 16}, {970, 545}, {971, 42}, visible, {700, 0},
+         kEmptyRamp}),
+      k({CTRL_COLOR_NUMERIC}, {{550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, kTransparent}, kDefault,
+                               {995, 1}, {540, 15}, {533, 16}, visible}),
+      k({CTRL_STRING}, {{550, 0xD4D0C8}, {620, 0}, {642, "NIDialog"}, {646, 12}, label9x15, labelH15,
+                        {674, kTransparent}, {682, "NIDialog"}, {686, 10}, {690, 0xFFCC33}, {732, "---"},
+                        kDefault, {533, 50}, visible, {700, 32}}),
+      k({CTRL_TEXT_MSG}, {{620, 0}, {690, kTransparent}, kDefault, {540, 15}, {861, 1}, {700, 0}}),
+      k({CTRL_SQUARE_COMMAND_BUTTON},
+        {{620, 1}, {642, "NIDialog"}, {646, 12}, {647, 1}, {732, 0}, kDefault, {880, 0xCCFFCC}, {540, 25}}),
+      k({CTRL_TOGGLE_BUTTON}, {{620, 1}, label9x15, labelH15, {674, 0x99CCCC}, {732, 0}, kDefault,
+                               {920, 0xFF0000}, {921, kTransparent}, {540, 20}, {533, 20}, visible}),
+      k({CTRL_CHECK_BOX}, {{620, 1}, {640, 0xFF0000}, {642, "NIDialog"}, {646, 10}, {647, 1}, {672, 10}, labelH15,
+                           {674, 0xE0E0E0}, {732, 0}, kDefault, {920, 0xFFFFFF}, {921, 0xFFFFFF}, {540, 13},
+                           {533, 13}, visible}),
+      k({CTRL_SQUARE_CHECK_BOX}, {{620, 1}, label9x15, labelH15, {674, 0xECE9D8}, {732, 0}, kDefault,
+                                  {920, 0xFFFFFF}, {921, 0xFFFFFF}, {540, 15}, {533, 15}, visible}),
+      k({CTRL_BINARY_SWITCH}, {{620, 1}, {642, "NIDialog"}, {646, 12}, {647, 1}, {672, 61}, labelH15,
+                               {674, 0xECE9D8}, {732, 0}, kDefault, {920, 0xFF0000}, {921, 0xCCFFCC}, {940, "ON"},
+                               {941, "OFF"}, {540, 23}, {533, 40}, visible}),
+      k({CTRL_ROUND_LED}, {{620, 0}, label9x15, {673, 18}, {674, 0xFFFFCC}, {732, 1}, kDefault, {920, 0x00CC00},
+                           {921, 0xC0C0C0}, {540, 24}, {533, 24}, {649, 0}}),
+      k({CTRL_SQUARE_LED, CTRL_RECT_LED},
+        {{620, 1}, label9x15, labelH15, {674, kTransparent}, {732, 0}, kDefault, {920, 0x8CFF00},
+         {921, 0xE0E0E0}, {540, 20}, {533, 20}, visible}),
+      k({CTRL_RING}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
+                      {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
+      k({CTRL_PICTURE_RING_FLIP},
+        {{710, 1}, {550, 0xECE9D8}, {620, 2}, label9x15, labelH15, {674, 0xECE9D8}, kDefault, {737, 0},
+         {1290, 0}, {1291, kTransparent}, {1292, 1}, {540, 26}, {533, 26}, visible}),
+      k({CTRL_BOX_DECORATION, CTRL_FRAME_DECORATION, CTRL_SHAPE_DECORATION}, {{550, 0xECE9D8}, {620, 0}}),
+      k({CTRL_PICTURE}, {{550, 0xECE9D8}, {620, 0}}),
+      k({CTRL_TIMER}, {{620, 0}, {672, 56}, {673, 18}, {674, 0xE0E0E0}, {1270, 2.0}, {1271, 0}, {540, 38},
+                       {533, 38}, {649, 0}}),
+      k({CTRL_SPLITTER}, {{550, 0x000000}, {620, 0}, {578, 2}}),
+  };
+}
+
+// Configuration pages: groups by meaning (identity and callback, dimmed, then the ring's
+// items or the tab pages, look, range, value and reset, the remaining settings). Every
+// kind takes the reset step but list boxes, timers, canvases and decorations.
+constexpr int kConfigOrder[] = {
+    501, 530, 710, 513, 1020, 500, OP_ITEMS, OP_TAB_PAGES, 550, 551, 552, 820, 652, 620, 640, 641, 642, 646,
+    647, 672, 673, 674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 880, 920,
+    921, 540, 533, 671, 670, 861, 649, 700, OP_PICTURE};
+
+std::vector<KindTemplate> configKinds() {
+  return {{{CTRL_LIST_BOX, CTRL_TIMER, CTRL_CANVAS, CTRL_LINE_DECORATION, CTRL_BOX_DECORATION,
+            CTRL_SMALL_BOX_DECORATION, CTRL_FRAME_DECORATION, CTRL_SHAPE_DECORATION},
+           order(kConfigOrder),
+           {}},
+          {{}, order(kConfigOrder), {kDefault}}};
+}
+
+// Logic and limit pages and their popups: a fixed code order; dimmed after a ring's items,
+// each item with its picture; the table completes its rows, columns and cells in its own
+// turn, then resets, takes its active cell and its scroll offsets.
+constexpr int kLogicOrder[] = {
+    501, 530, 710, 513, 1020, OP_ITEMS, 500, 550, 551, 552, 820, 652, 620, 641, 642, 647, 682, 686, 687,
+    672, 673, 674, 721, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 1290, 880, 881, 920, 921, 532,
+    531, 1291, 1292, 540, 533, 861, 671, 670, 649, 700, OP_PICTURE};
+constexpr int kLogicTableOrder[] = {
+    501, 530, 710, 513, 1020, 500, 550, 551, 552, 820, 652, 620, 641, 642, 647, 682, 686, 687, 672, 673,
+    674, 721, 690, 730, 731, 733, 734, 735, 880, 881, 532, 531, 1291, 1292, 1510, 1511, 1517, 1516, 1512,
+    1518, 1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, 671, 670, 649, 700,
+    OP_TABLE, OP_DEFAULT, OP_ACTIVE_CELL, 593, 560};
+
+std::vector<KindTemplate> logicKinds() {
+  const Op noLabelText{652, ""};
+  return {{{CTRL_TABLE},
+           order(kLogicTableOrder),
+           {kNoShortcut, noLabelText, kDefault, {OP_ACTIVE_CELL, Cell{1, 1}}, {593, 0}, {560, 0}}},
+          // Rings reset at the default's place without a default value.
+          {{CTRL_RING, CTRL_RING_LS, CTRL_PICTURE_RING, CTRL_PICTURE_RING_FLIP},
+           order(kLogicOrder),
+           {kNoShortcut, noLabelText, kDefault}},
+          {{}, order(kLogicOrder), {kNoShortcut, noLabelText}}};
+}
+
+// Kiv limit page: identity first, the size near the end, then the table's rows, columns
+// and cells, its reset, active cell (column 3, row 1) and scroll offsets. The table's
+// further settings are given by meaning only; they take the places the logic table uses.
+constexpr int kKivLimitTableOrder[] = {
+    501, 513, 1020, 500, 620, 550, 551, 552, 641, 649, 640, 642, 646, 647, 672, 673, 671, 670, 680, 682,
+    686, 687, 690, 710, 730, 731, 733, 734, 735, 760, 880, 1292, 1510, 1511, 1517, 1516, 1512, 1518, 1580,
+    1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, OP_TABLE, OP_DEFAULT,
+    OP_ACTIVE_CELL, 593, 560};
+constexpr int kKivLimitOrder[] = {501, 513, 1020, 500, 550, 620, 540, 533};
+
+std::vector<KindTemplate> kivLimitKinds() {
+  return {{{CTRL_TABLE},
+           order(kKivLimitTableOrder),
+           {kNoShortcut, {500, 0}, kDefault, {OP_ACTIVE_CELL, Cell{3, 1}}, {593, 0}, {560, 0}}},
+          {{}, order(kKivLimitOrder), {kNoShortcut, {500, 0}, {620, 0}}}};
+}
+
+// Sorn device-information page and password popup: identity, data type with a ring's
+// items, look and range, the default (721 on a ring, 732 elsewhere) and its reset (all but
+// decorations), then what follows the reset.
+constexpr int kSornPageOrder[] = {
+    501, 530, 513, 1020, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682, 686,
+    687, 690, 730, 731, 733, 735, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 540, 533, 671, 670, 649,
+    861, 700};
+
+// Sorn popups: identity (the panel's close control set right after the name), data type and
+// items, look, range, value and reset (all but decorations), what follows the reset, size,
+// label and digital-display positions, size to text and label visible, the ramp last.
+constexpr int kSornPopupOrder[] = {
+    501, OP_CLOSE_CTRL, 513, 530, 1020, 710, OP_ITEMS, 550, 620, 682, 686, 687, 672, 673, 674, 642, 646,
+    647, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 760, 880, 920, 921, 737, 972, 973, 974, 980,
+    981, 982, 2525, 985, 2400, 540, 533, 671, 670, 970, 971, 861, 649, OP_RAMP};
+
+// Both Sorn frames: every control without a shortcut, every one but the decorations reset.
+std::vector<KindTemplate> sornKinds(std::vector<int> codes) {
+  return {{{CTRL_LINE_DECORATION, CTRL_BOX_DECORATION, CTRL_SMALL_BOX_DECORATION, CTRL_FRAME_DECORATION,
+            CTRL_SHAPE_DECORATION},
+           codes,
+           {kNoShortcut}},
+          {{}, codes, {kNoShortcut, kDefault}}};
+}
+
+FrameProfile withKinds(FrameProfile f, std::vector<KindTemplate> kinds) {
+  f.kinds = std::move(kinds);
+  return f;
+}
+
+// The frames in the order of the getters.
 const std::vector<FrameProfile> &fitFrames() {
   static const std::vector<FrameProfile> frames = {
-      fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
-      fitOnly("visuPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
-      fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
-      fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
-      fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
-      fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
+      withKinds(fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+                measKinds()),
+      // Register and logger-state pages: always centred; each control's order is its panel's own.
+      fitOnly("visuPage", 1680, 1020, Fit::All, Centring::Both, 0, BitmapPolicy::RetryFailed),
+      withKinds(fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+                configKinds()),
+      withKinds(fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
+                logicKinds()),
+      withKinds(fitOnly("sornPage", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+                sornKinds(order(kSornPageOrder))),
+      withKinds(fitOnly("kivLimit", 1680, 1020, Fit::All, Centring::None, -1, BitmapPolicy::RetryFailed),
+                kivLimitKinds()),
       // Defaults of the tab pages; the container panels override centring and the final 618.
-      fitOnly("visuMean", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
-      fitOnly("visuGraph", 1680, 1020, Fit::All, Centring::Both, -1, BitmapPolicy::RetryFailed),
-      fitOnly("kivFloat", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+      withKinds(fitOnly("visuMean", 1680, 1020, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed),
+                meanKinds()),
+      withKinds(fitOnly("visuGraph", 1680, 1020, Fit::All, Centring::Both, -1, BitmapPolicy::RetryFailed),
+                graphKinds()),
+      // The Kiv free-values panel is the Ostra one with other widths and positions: same kinds.
+      withKinds(fitOnly("kivFloat", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
+                visuFloatFrame().kinds),
       {"sornPopup", 1680, 1020, Fit::All, Centring::Both, -1, Blocks::TabThenZ, BitmapPolicy::NeverTwice,
-       kSwitches, {}},
+       switches(), sornKinds(order(kSornPopupOrder))},
+      withKinds(fitOnly("configLogic", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
+                logicKinds()),
   };
   return frames;
 }
@@ -91,5 +327,6 @@ const FrameProfile &visuMeanFrame() { return fitFrames()[6]; }
 const FrameProfile &visuGraphFrame() { return fitFrames()[7]; }
 const FrameProfile &kivFloatFrame() { return fitFrames()[8]; }
 const FrameProfile &sornPopupFrame() { return fitFrames()[9]; }
+const FrameProfile &configLogicFrame() { return fitFrames()[10]; }
 
 } // namespace qxm::builder

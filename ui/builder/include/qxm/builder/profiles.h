@@ -40,18 +40,17 @@ struct FrameProfile {
 // Frame of the Ostra visualisation's free-values panel (1680 x 1020, all four geometry
 // values scaled, centred in both directions, scaling left on).
 const FrameProfile &visuFloatFrame();
-// Frames given so far by their fit and finishing rules alone; their per-kind attribute
-// orders (and a check of the bitmap policy) come with the first panel transcribed into
-// each. Panels whose finish differs from their frame's (containers of tab pages, popups
-// of a page frame) set PanelSpec::centring / final618.
+// The other frames. Panels whose finish differs from their frame's (containers of tab
+// pages, popups of a page frame) set PanelSpec::centring / final618.
 const FrameProfile &visuMeasFrame();        // 1680 x 1020, height/width only, centred, 618 stays
-const FrameProfile &visuPageFrame();        // 1680 x 1020, all, no centring, 618 -> 0
+const FrameProfile &visuPageFrame();        // 1680 x 1020, all, centred, 618 -> 0; no kinds: orders per panel
 const FrameProfile &configFrame();          // 1920 x 1040, all, no centring, 618 -> 0
 const FrameProfile &configPopupFrame();     // 1920 x 1040, all, centred, 618 -> 0, never twice
+const FrameProfile &configLogicFrame();     // the logic and limit pages: config's finish, the popups' order
 const FrameProfile &sornPageFrame();        // 1680 x 1020, all, no centring, 618 -> 0
 const FrameProfile &kivLimitFrame();        // 1680 x 1020, all, no centring, 618 stays
 const FrameProfile &visuMeanFrame();        // 1680 x 1020, all; tab pages: no centring, 618 -> 0
-const FrameProfile &visuGraphFrame();       // 1680 x 1020, all, centred, 618 stays (pages -> 0)
+const FrameProfile &visuGraphFrame();       // 1680 x 1020, all, centred, 618 stays (pages -> 0); no graph kind yet
 const FrameProfile &kivFloatFrame();        // 1680 x 1020, height/width only, centred, 618 stays
 const FrameProfile &sornPopupFrame();       // 1680 x 1020, all, centred, tab block before z
 

@@ -45,6 +45,7 @@ enum : int {
   OP_TAB_PAGES = -5,   // ControlSpec::pages, each built, inserted as a copy and dressed
   OP_TABLE = -6,       // ControlSpec::table: rows, columns, cells
   OP_ACTIVE_CELL = -7, // SetActiveTableCell(Cell)
+  OP_CLOSE_CTRL = -8,  // the panel's close control (ATTR_CLOSE_CTRL) set to this control (value 1)
 };
 
 // Where an Op of a table block goes: the row/column/cell being dressed, or the table

@@ -1,0 +1,243 @@
+// Each completed frame against its written attribute order: one control of a kind built
+// through the frame on the recording call table, its calls compared with the sequence the
+// frame fixes (codes; D DefaultCtrl, I list item, T tab page, B/P/C/X picture made, set,
+// drawn, released; R colour ramp; TR/TC rows/columns inserted, A active cell; CC the
+// panel's close control set to it).
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/builder/recording.h"
+#include "qxm/ui/constants.h"
+#include "qxm/ui/testdriver.h"
+
+namespace {
+
+using namespace qxm::builder;
+
+constexpr const char *kPicture = "\"2 1 1 1\"\n\"a c #FF0000\"\n\"aa\"\n";
+int ctrlCb(int, int, int, void *, int, int) { return 0; }
+const CallbackTable kCallbacks = {{"cm", &ctrlCb, nullptr}};
+const Op kCb{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cm"}};
+
+int gCtl;
+
+// The control's calls after its creation, in the letters above; panel calls are left out.
+std::string sequence(const RecordingFacade &rec) {
+  static const std::vector<std::pair<std::string, std::string>> letters = {
+      {"defaultCtrl", "D"},        {"insertListItem", "I"}, {"insertPanelAsTabPage", "T"},
+      {"getUserBitmapFromText", "B"}, {"setCtrlBitmap", "P"},  {"canvasDrawBitmap", "C"},
+      {"discardBitmap", "X"},      {"setNumericColorRamp", "R"}, {"insertTableRows", "TR"},
+      {"insertTableColumns", "TC"}, {"setActiveTableCell", "A"}};
+  std::string out;
+  bool in = false;
+  for (const std::string &line : rec.log) {
+    std::istringstream words(line);
+    std::string call, id, code;
+    words >> call >> id >> code;
+    if (call == "newCtrl") {
+      in = true;
+      continue;
+    }
+    if (!in)
+      continue;
+    std::string piece;
+    if (call == "setCtrlAttribute")
+      piece = code;
+    if (call == "setPanelAttribute" && id == std::to_string(ATTR_CLOSE_CTRL))
+      piece = "CC";
+    for (const auto &[name, letter] : letters)
+      if (call == name)
+        piece = letter;
+    if (!piece.empty())
+      out += (out.empty() ? "" : " ") + piece;
+  }
+  return out;
+}
+
+struct FrameCase {
+  const char *what;
+  const FrameProfile &(*frame)();
+  ControlSpec control;
+  const char *expected;
+};
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// One row, a few columns; the row and each cell re-set the table's own 1599.
+TableSpec smallTable(int columns) {
+  TableSpec t;
+  t.rows = 1;
+  t.rowBlock = {{1599, 0, Target::Table}};
+  t.columns = columns;
+  t.columnBlock = {{1700, 50}};
+  t.cellBlocks = {{{1599, 0, Target::Table}}};
+  return t;
+}
+const TableSpec kTable = smallTable(1);
+const TableSpec kTable3 = smallTable(3);
+
+const PanelSpec kEmptyPage{"PAGE", &visuMeanFrame(), "", 0, 0, 100, 200, {}, {}, {}, {}};
+
+const std::vector<FrameCase> &cases() {
+  static const std::vector<FrameCase> list = {
+      {"measured values: slide, one binding code list",
+       &visuMeasFrame,
+       {&gCtl, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 480, 20, {kCb, {671, 470}, {670, 20}, {998, 500}, {970, 540}, {971, 20}}},
+       "501 513 1020 710 550 620 672 673 674 690 730 731 733 735 738 732 D 737 972 973 974 980 981 982 2525 985 "
+       "2400 540 533 671 670 998 992 993 970 971 649 700 R"},
+      {"measured values: hidden, dimmed canvas draws its picture last",
+       &visuMeasFrame,
+       {&gCtl, "CANVAS", CTRL_CANVAS, "", 10, 10, {{530, 0}, kCb, {500, 1}, {540, 90}, {533, 90}, {OP_PICTURE, kPicture}}},
+       "501 530 513 1020 500 540 533 B C X"},
+      {"measured values: timer",
+       &visuMeasFrame,
+       {&gCtl, "TIMER", CTRL_TIMER, "", 10, 10, {kCb, {1270, 2.0}}},
+       "501 513 1020 620 672 673 674 1270 1271 540 533 649"},
+      {"mean values: slide by groups",
+       &visuMeanFrame,
+       {&gCtl, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 480, 20,
+        {kCb, {710, 1}, {550, 0xECE9D8}, {620, 1}, {672, 9}, {673, 15}, {674, 0x99CCCC}, {690, 0xFFFFFF},
+         {730, 10}, {731, 0}, {733, 1}, {735, 0}, {738, 1}, {732, 0}, {OP_DEFAULT, 1}, {737, 0}, {972, 75},
+         {973, 21}, {974, 0}, {980, 0xECE9D8}, {981, 0x707088}, {982, 3}, {2525, 0}, {985, 0x0040E0},
+         {2400, 5}, {540, 11}, {533, 730}, {671, 480}, {670, 52}, {998, 499}, {992, 9}, {993, 16}, {970, 542},
+         {971, 52}, {649, 1}, {700, 0}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}},
+       "501 513 1020 710 550 620 672 673 674 690 730 731 733 735 738 732 D 737 972 973 974 980 981 982 2525 985 "
+       "2400 540 533 671 670 998 992 993 970 971 649 700 R"},
+      {"mean values: ring resets after its items without a default value",
+       &visuMeanFrame,
+       {&gCtl, "RING", CTRL_RING, "", 10, 10, {kCb, {710, 1}, {620, 1}, {533, 80}}, {{"a", 0}, {"b", 1}}},
+       "501 513 1020 710 I I 620 D 533"},
+      {"mean/meter containers: tab pages after the shortcut, then mode, default and size",
+       &visuMeanFrame,
+       {&gCtl, "TAB", CTRL_TAB, "", 12, 5, {{620, 1}, {540, 438}, {533, 758}}, {}, nullptr,
+        {{&kEmptyPage, {{570, 0xECE9D8}, {641, "Seite"}}, kPicture}}},
+       "501 1020 T B P X 620 D 540 533"},
+      {"analog/logic pages: picture ring, each item with its picture, default after the look",
+       &visuGraphFrame,
+       {&gCtl, "DIR1", CTRL_PICTURE_RING_FLIP, "", 100, 200, {kCb, {532, 100}, {531, 200}, {671, 90}, {670, 200}},
+        {{"", 0, kPicture}, {"", 1, kPicture}}},
+       "501 513 1020 710 I B P X I B P X 550 620 672 673 674 D 737 1290 532 531 1291 1292 540 533 671 670 649"},
+      {"analog/logic pages: bar with its further parts and ramp",
+       &visuGraphFrame,
+       {&gCtl, "LIM1", CTRL_NUMERIC_BAR, "", 100, 200, {kCb, {671, 90}, {670, 200}, {971, 210}}},
+       "501 513 1020 710 550 620 673 674 690 730 731 733 735 732 D 972 973 974 980 981 982 2525 985 2400 540 533 "
+       "671 670 970 971 649 700 R"},
+      {"analog/logic pages: text message sized to its text after the explicit size",
+       &visuGraphFrame,
+       {&gCtl, "TEXT", CTRL_TEXT_MSG, "", 100, 200, {{732, "Text"}, {533, 120}}},
+       "501 1020 620 690 732 D 540 533 861 700"},
+      {"analog/logic pages: binary switch with on and off texts",
+       &visuGraphFrame,
+       {&gCtl, "SIMU", CTRL_BINARY_SWITCH, "", 100, 200, {kCb, {671, 90}, {670, 200}}},
+       "501 513 1020 620 642 646 647 672 673 674 732 D 920 921 940 941 540 533 671 670 649"},
+      {"configuration pages: dimmed ring, dimmed before its items, reset after them",
+       &configFrame,
+       {&gCtl, "RING", CTRL_RING, "", 10, 10, {kCb, {710, 1}, {500, 1}, {550, 0xECE9D8}, {620, 1}, {533, 80}},
+        {{"a", 0}, {"b", 1}}},
+       "501 710 513 500 I I 550 620 D 533"},
+      {"configuration pages: tab control gets its pages after its callback",
+       &configFrame,
+       {&gCtl, "TAB", CTRL_TAB, "", 12, 5, {kCb, {620, 1}, {540, 438}, {533, 758}}, {}, nullptr,
+        {{&kEmptyPage, {{570, 0xECE9D8}, {641, "Seite"}}, kPicture}}},
+       "501 513 T B P X 620 D 540 533"},
+      {"limit page: the table completes itself in its own turn",
+       &configLogicFrame,
+       {&gCtl, "TABLE", CTRL_TABLE, "", 24, 25,
+        {kCb, {550, 0xECE9D8}, {551, 2}, {552, 0xECE9D8}, {620, 1}, {641, ""}, {672, 9}, {673, 15},
+         {674, 0xECE9D8}, {690, 0xFFFFFF}, {730, kInf}, {731, -kInf}, {733, 1.0}, {734, 0xFFF0}, {880, 0xC0C0C0},
+         {532, 24}, {531, 25}, {1292, 1}, {1510, 0xECE9D8}, {1511, 0xECE9D8}, {1517, 40}, {1516, 1},
+         {1512, 0xECE9D8}, {1518, 25}, {1582, 1}, {1583, 0}, {1588, 0xECE9D8}, {1589, 0.0}, {1590, ""},
+         {1592, 0}, {1594, 0xC0C0C0}, {1598, 0}, {1599, 0}, {1584, 0}, {540, 344}, {533, 724}, {671, 3},
+         {670, 129}, {649, 1}},
+        {}, &kTable},
+       "501 513 1020 550 551 552 652 620 641 672 673 674 690 730 731 733 734 880 532 531 1292 1510 1511 1517 "
+       "1516 1512 1518 1582 1583 1588 1589 1590 1592 1594 1598 1599 1584 540 533 671 670 649 TR 1599 TC 1599 "
+       "D A 593 560"},
+      {"limit page: decoration",
+       &configLogicFrame,
+       {&gCtl, "DECORATION", CTRL_FRAME_DECORATION, "", 12, 12, {kCb, {550, 0xECE9D8}, {620, 0}, {540, 490}, {533, 755}}},
+       "501 513 1020 550 652 620 540 533"},
+      {"logic popups: picture ring, items with pictures, dimmed after them",
+       &configPopupFrame,
+       {&gCtl, "DIR", CTRL_PICTURE_RING, "", 10, 10, {{710, 1}, kCb, {500, 1}, {620, 1}, {532, 10}, {531, 10}},
+        {{"", 0, kPicture}, {"", 1, kPicture}}},
+       "501 710 513 1020 I B P X I B P X 500 652 620 D 532 531"},
+      {"Kiv limit page: table, size near the end, then its contents, reset, active cell, offsets",
+       &kivLimitFrame,
+       {&gCtl, "TABLE", CTRL_TABLE, "", 22, 62, {kCb, {620, 1}, {550, 0xECE9D8}, {641, ""}, {649, 1}, {540, 468}, {533, 632}},
+        {}, &kTable3},
+       "501 513 1020 500 620 550 641 649 540 533 TR 1599 TC 1599 1599 1599 D A 593 560"},
+      {"Kiv limit page: decoration",
+       &kivLimitFrame,
+       {&gCtl, "DECORATION", CTRL_FRAME_DECORATION, "", 10, 10, {{550, 0xECE9D8}, {540, 490}, {533, 755}}},
+       "501 1020 500 550 620 540 533"},
+      {"Sorn device page: ring, items after the data type, reset without 721",
+       &sornPageFrame,
+       {&gCtl, "RING", CTRL_RING, "", 10, 10,
+        {kCb, {710, 1}, {550, 0xECE9D8}, {620, 1}, {672, 9}, {673, 15}, {674, 0xECE9D8}, {690, 0xFFFFFF}, {533, 90},
+         {671, 10}, {670, 10}, {649, 1}, {700, 0}},
+        {{"a", 0}, {"b", 1}}},
+       "501 513 1020 710 I I 550 620 672 673 674 690 D 533 671 670 649 700"},
+      {"Sorn device page: numeric",
+       &sornPageFrame,
+       {&gCtl, "NUM", CTRL_NUMERIC, "", 10, 10,
+        {kCb, {710, 4}, {550, 0xECE9D8}, {620, 1}, {672, 9}, {673, 15}, {674, 0xECE9D8}, {690, 0xFFFFFF}, {730, 9.0},
+         {731, 0.0}, {733, 1.0}, {735, 2}, {732, 0.0}, {737, 0}, {533, 90}, {671, 10}, {670, 10}, {649, 1}, {700, 0}}},
+       "501 513 1020 710 550 620 672 673 674 690 730 731 733 735 732 D 737 533 671 670 649 700"},
+      {"Sorn device page: hidden caption",
+       &sornPageFrame,
+       {&gCtl, "CAPTION", CTRL_TEXT_MSG, "", 10, 10,
+        {{530, 0}, kCb, {620, 0}, {680, 0}, {682, "NIDialog"}, {686, 10}, {687, 1}, {690, 0xECE9D8}, {732, "Text"},
+         {540, 15}, {533, 80}, {861, 1}, {700, 0}}},
+       "501 530 513 1020 620 680 682 686 687 690 732 D 540 533 861 700"},
+      {"Sorn device page: decoration has no reset",
+       &sornPageFrame,
+       {&gCtl, "DECO", CTRL_BOX_DECORATION, "", 10, 10, {{550, 0xECE9D8}, {620, 0}, {540, 50}, {533, 80}}},
+       "501 1020 550 620 540 533"},
+      {"Sorn popups: the close control is set right after the button's name",
+       &sornPopupFrame,
+       {&gCtl, "PASSCANCEL", CTRL_SQUARE_COMMAND_BUTTON, "Abbrechen", 10, 10,
+        {{OP_CLOSE_CTRL, 1}, kCb, {620, 1}, {682, "NIDialog"}, {686, 12}, {687, 1}, {732, 0}, {880, 0xCCFFCC},
+         {540, 25}, {533, 80}}},
+       "501 CC 513 1020 620 682 686 687 732 D 880 540 533"},
+  };
+  return list;
+}
+
+TEST(FrameOrder, EachFrameSendsItsWrittenOrder) {
+  for (const FrameCase &c : cases()) {
+    SCOPED_TRACE(c.what);
+    qxui::test::Driver ui;
+    const PanelSpec panel{"P", &c.frame(), "T", 10, 10, 300, 400, {}, {c.control}, {}, {}};
+    ASSERT_EQ(validate(panel, kCallbacks), std::vector<std::string>{});
+    RecordingFacade rec;
+    ASSERT_GT(buildPanel(panel, 0, kCallbacks, rec), 0);
+    EXPECT_EQ(sequence(rec), c.expected);
+    EXPECT_EQ(rec.liveBitmaps(), 0);
+  }
+}
+
+// These frames clear a held picture only after its release succeeded, so a release that
+// fails ends the build and the exit releases the picture again.
+TEST(FrameOrder, FailedReleaseIsRetriedAtTheExit) {
+  // (The mean-value pages carry no picture control; their tab images take the same path.)
+  for (const auto frame : {&visuMeasFrame, &visuGraphFrame}) {
+    SCOPED_TRACE(frame().name);
+    qxui::test::Driver ui;
+    const PanelSpec panel{"P", &frame(), "T", 10, 10, 300, 400, {},
+                          {{&gCtl, "PIC", frame == &visuMeasFrame ? CTRL_CANVAS : CTRL_PICTURE, "", 5, 5,
+                            {{OP_PICTURE, kPicture}}}},
+                          {}, {}};
+    RecordingFacade rec;
+    rec.failIf = [n = 0](const std::string &call) mutable { return call == "discardBitmap" && n++ == 0; };
+    EXPECT_LT(buildPanel(panel, 0, kCallbacks, rec), 0);
+    EXPECT_EQ(rec.releaseAttempts.size(), 2u);
+    EXPECT_EQ(rec.liveBitmaps(), 0);
+  }
+}
+
+} // namespace
