@@ -4,20 +4,18 @@
 
 #include "qxm/host/ftp.h"
 #include "qxm/host/report.h"
+#include "qxm/sys/files.h"
 #include "qxm/sys/paths.h"
 #include "qxm/sys/process.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <sys/stat.h>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -59,29 +57,6 @@ std::string readAll(const fs::path &file, bool *ok) {
   return bytes;
 }
 
-// Writes a file that only its owner may read: a temporary file made with mode 0600 beside it,
-// synced and renamed over it, so that the secret is never readable by others on the way.
-bool writePrivate(const fs::path &path, const std::string &bytes) {
-  std::string temp = path.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data()); // mode 0600
-  if (fd < 0)
-    return false;
-  bool ok = ::fchmod(fd, 0600) == 0;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    ok = n > 0;
-    done += ok ? static_cast<std::size_t>(n) : 0;
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok)
-    ::unlink(temp.c_str());
-  return ok;
-}
-
 } // namespace
 
 // ---- settings ----
@@ -115,7 +90,8 @@ int updateSaveSettings(const UpdateSettings &settings) {
       return kErrWrite; // would split a line of the file
   const std::string bytes = "Host=" + settings.host + "\nPort=" + std::to_string(settings.port) +
                             "\nUser=" + settings.user + "\nPassword=" + settings.password + "\n";
-  return writePrivate(path, bytes) ? 0 : kErrWrite;
+  // The file holds the server password: readable by its owner alone, never even briefly more.
+  return sys::replaceFile(path, bytes, sys::FileAccess::OwnerOnly) ? 0 : kErrWrite;
 }
 
 // ---- the module ----

@@ -42,7 +42,8 @@ FileState fileState(const fs::path &path) {
   return isFile ? FileState::Exists : FileState::Absent;
 }
 
-Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write) {
+Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> &write, FileAccess access) {
+  const bool ownerOnly = access == FileAccess::OwnerOnly;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   TempFile temp;
   int fd = -1;
@@ -51,7 +52,7 @@ Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> 
   for (int attempt = 0; fd < 0; ++attempt) {
     temp.path = folder / ("." + path.filename().string() + "." + std::to_string(random() % 1000000000u) + ".tmp");
     // Mode 0666 lets the umask decide, as for any newly created file.
-    fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
     if (fd < 0 && (errno != EEXIST || attempt >= 100)) {
       const int err = errno;
       temp.path.clear();
@@ -73,8 +74,12 @@ Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> 
   if (std::fflush(temp.stream) != 0 || ::fsync(fd) != 0)
     return failure("Cannot write", path, errno);
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+  if (ownerOnly) {
+    if (::fchmod(fd, 0600) != 0)
+      return failure("Cannot protect", path, errno);
+  } else if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     ::fchmod(fd, old.st_mode & 07777);
+  }
   std::FILE *stream = temp.stream;
   temp.stream = nullptr;
   if (std::fclose(stream) != 0)
@@ -91,10 +96,11 @@ Status replaceFile(const fs::path &path, const std::function<bool(std::FILE *)> 
   return {};
 }
 
-Status replaceFile(const fs::path &path, std::string_view bytes) {
-  return replaceFile(path, [bytes](std::FILE *f) {
-    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  });
+Status replaceFile(const fs::path &path, std::string_view bytes, FileAccess access) {
+  return replaceFile(
+      path,
+      [bytes](std::FILE *f) { return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); },
+      access);
 }
 
 } // namespace qxm::sys

@@ -67,6 +67,19 @@ TEST(ReplaceFile, CreatesAndReplacesKeepingThePermissions) {
   EXPECT_TRUE(othersIn(tmp.path(), "settings.dat").empty());
 }
 
+TEST(ReplaceFile, OwnerOnlyFilesAreNeverReadableByOthers) {
+  TempDir tmp;
+  const fs::path file = tmp / "secret.txt";
+  ASSERT_TRUE(replaceFile(file, "old"));
+  ::chmod(file.c_str(), 0644); // a wider file is narrowed, not kept
+  ASSERT_TRUE(replaceFile(file, "Password=x", FileAccess::OwnerOnly));
+  EXPECT_EQ(readFile(file), "Password=x");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_TRUE(othersIn(tmp.path(), "secret.txt").empty());
+}
+
 TEST(ReplaceFile, FailedWriterKeepsTheOldFileAndLeavesNothingBehind) {
   TempDir tmp;
   const fs::path file = tmp / "settings.dat";
