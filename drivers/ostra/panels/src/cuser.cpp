@@ -139,7 +139,10 @@ PanelSpec describe() {
       box(&CUSER_RIGHT7, "RIGHT7", row(7), 24),
       box(&CUSER_RIGHT6, "RIGHT6", row(6), 24),
       text(&CUSER_STRMINMAX, "STRMINMAX", "Min/Max Werte ", row(3) - 1, 185),
-      text(&CUSER_STRRESET1, "STRRESET1", "R\xFC" "cksetzen", row(3) - 1, 55),
+      text(&CUSER_STRRESET1, "STRRESET1",
+           "R\xFC"
+           "cksetzen",
+           row(3) - 1, 55),
       box(&CUSER_RIGHT5, "RIGHT5", row(5), 24),
       text(&CUSER_STRLIMIT, "STRLIMIT", "Grenzwerte", row(2) - 1, 55),
       box(&CUSER_RIGHT4, "RIGHT4", row(4), 24),
