@@ -155,8 +155,8 @@ PanelSpec describe() {
       caption(&CTRIM_STRGAIN, "STRGAIN", "GAIN", 96, 466),
   };
   // The decorations behind everything they enclose.
-  p.zOrder = {{"GAIN", 0},     {"OFS", 1},     {"OK", 2},         {"LED", 3},         {"STRMODUL", 4},
-              {"STROFS", 5},   {"INFOMODULE", 6}, {"KANAL", 7},    {"MODULE", 8},      {"STRGAIN", 9},
+  p.zOrder = {{"GAIN", 0},          {"OFS", 1},           {"OK", 2},         {"LED", 3},    {"STRMODUL", 4},
+              {"STROFS", 5},        {"INFOMODULE", 6},    {"KANAL", 7},      {"MODULE", 8}, {"STRGAIN", 9},
               {"DECORATION_2", 10}, {"DECORATION_3", 11}, {"DECORATION", 12}};
   p.tabOrder = {{"GAIN", 0}, {"OFS", 1}, {"OK", 2}};
   return p;
