@@ -8,6 +8,7 @@
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/ctrim.h>
+#include <qxm/ostra/panels/cuser.h>
 #include <qxm/ostra/panels/vfloat.h>
 
 #include <cstring>
@@ -168,4 +169,34 @@ TEST(TrimBuild, ThePopupAsBuilt) {
     ADD_FAILURE() << f;
 }
 
+} // namespace ostratest
+
+namespace ostratest {
+// The resolution fit of the security and calibration popups: scaled by the monitor against
+// the design screen 1920 x 1040, or kept at the percentage 0.
+TEST(TrimBuild, ThePopupsFitTheMonitor) {
+  const struct {
+    int (*build)(int);
+    const char *name;
+    int monitorWidth, monitorHeight, percent, width, height;
+  } cases[] = {{BuildCPW, "CPW", 1920, 1080, 100, 315, 155},
+               {BuildCUSER, "CUSER", 1280, 1024, 100, 416, 408},
+               {BuildCUSER, "CUSER", 1920, 1040, 100, 624, 415},
+               {BuildCTRIM, "CTRIM", 2560, 1200, 100, 874, 536},
+               {BuildCTRIM, "CTRIM", 2560, 1200, 0, 656, 465}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.monitorWidth) + "x" + std::to_string(c.monitorHeight));
+    qxui::test::Driver ui;
+    ui.setResolutionAdjustment(c.percent);
+    ui.setMonitor(1, 0, 0, c.monitorWidth, c.monitorHeight);
+    const int parent = NewPanel(0, "host", 0, 0, 1000, 1900);
+    const int p = c.build(parent);
+    ASSERT_GT(p, 0);
+    int w = 0, h = 0;
+    GetPanelAttribute(p, ATTR_WIDTH, &w);
+    GetPanelAttribute(p, ATTR_HEIGHT, &h);
+    EXPECT_EQ(w, c.width);
+    EXPECT_EQ(h, c.height);
+  }
+}
 } // namespace ostratest

@@ -450,6 +450,7 @@ void csecureDisplayEditPwPanel(DeviceConfig &r) {
   SetCtrlVal(panel, CEDITPW_USER, csecureGetUserName(r));
   SetCtrlAttribute(panel, CEDITPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
   SetCtrlAttribute(panel, CEDITPW_CONFIRM, ATTR_TEXT_SELECTION_START, 0);
+  SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
   DisplayPanel(panel);
 }
 
@@ -600,6 +601,7 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   const int panel = r.panels[PNL_CUSER];
   relabelUser(r, panel);
   csecureSetConfigToPanel(r);
+  SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
   DisplayPanel(panel);
 }
 

@@ -109,7 +109,8 @@ PanelSpec describe() {
             {ATTR_BACKCOLOR, kFace},
             {ATTR_FRAME_COLOR, kFrame, When::Child},
             {ATTR_SCROLL_BAR_COLOR, kFrame, When::Child},
-            {ATTR_TITLE_BACKCOLOR, kFrame, When::Child}};
+            {ATTR_TITLE_BACKCOLOR, kFrame, When::Child},
+            {ATTR_TITLEBAR_VISIBLE, 0}};
   p.controls = {
       button(&CUSER_SAVE, "SAVE", "Speichern", 412, 67),
       button(&CUSER_CLOSE, "CLOSE", "Schliessen", 517, 70),
