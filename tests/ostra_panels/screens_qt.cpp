@@ -96,6 +96,24 @@ TEST(OstraScreens, UserRightsPopup) {
   DisplayPanel(p);
   EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cuser.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  // The longest texts the English and German words give the rows.
+  const struct {
+    int *control;
+    const char *text;
+  } words[] = {{&CUSER_STRCONFIG, "Configurations"},
+               {&CUSER_STRCONFIRM, "Acknowledgement"},
+               {&CUSER_STRDISTURB, "Disturbance recorder"},
+               {&CUSER_STRRESET1, "R\xFC"
+                                  "cksetzen"},
+               {&CUSER_STRMINMAX, "Extreme values"},
+               {&CUSER_STRPWD, "Password protection"},
+               {&CUSER_STRANIN, "Analogausg\xE4nge"},
+               {&CUSER_STRTRIM, "Trimming"}};
+  for (const auto &w : words)
+    SetCtrlVal(p, *w.control, w.text);
+  SetCtrlAttribute(p, CUSER_USER, ATTR_LABEL_TEXT, "Benutzername");
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cuser-words.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
   DiscardPanel(host);
 }
 
