@@ -491,6 +491,10 @@ TEST(SecureBuild, ThePopupsAsBuilt) {
   int count = 0;
   GetPanelAttribute(user, ATTR_NUM_CTRLS, &count);
   EXPECT_EQ(count, 44);
+  EXPECT_EQ(tabRun(user, CUSER_ID_SAVE, CUSER_ID_USERINDEX),
+            (std::vector<int>{CUSER_SAVE, CUSER_CLOSE, CUSER_USER, CUSER_PASSWORD, CUSER_ACTIVE, CUSER_RIGHT11,
+                              CUSER_RIGHT10, CUSER_RIGHT9, CUSER_RIGHT8, CUSER_RIGHT7, CUSER_RIGHT6, CUSER_RIGHT5,
+                              CUSER_RIGHT4, CUSER_RIGHT3, CUSER_RIGHT2, CUSER_RIGHT1, CUSER_RIGHT0, CUSER_USERINDEX}));
   for (const auto *spec : {&qxm::ostra::cpwPanel(), &qxm::ostra::ceditpwPanel(), &qxm::ostra::cuserPanel()})
     for (auto &f : qxm::builder::validate(*spec, qxm::ostra::panelCallbacks()))
       ADD_FAILURE() << spec->name << ": " << f;

@@ -165,6 +165,7 @@ TEST(TrimBuild, ThePopupAsBuilt) {
   EXPECT_EQ(n, 0);
   GetCtrlAttribute(p, CTRIM_GAIN, ATTR_MIN_VALUE, &v);
   EXPECT_DOUBLE_EQ(v, 90.0);
+  EXPECT_EQ(tabRun(p, CTRIM_ID_GAIN, CTRIM_ID_STRGAIN), (std::vector<int>{CTRIM_GAIN, CTRIM_OFS, CTRIM_OK}));
   for (auto &f : qxm::builder::validate(qxm::ostra::ctrimPanel(), qxm::ostra::panelCallbacks()))
     ADD_FAILURE() << f;
 }
