@@ -90,6 +90,25 @@ TEST_F(Trim, TheGaugesAreClampedIntoTheSlotAndSavedWithTheOtherRegistersKept) {
   EXPECT_FLOAT_EQ(os::ctrimGain(r, 2), 104.5f);
 }
 
+// With no position given, the read walks the analog inputs among 0-3 and the save those
+// among 0-9; the first error ends the walk.
+TEST_F(Trim, WithoutAPositionEveryAnalogInputIsReadOrSaved) {
+  os::DeviceConfig &r = addDevice(kAddr);
+  std::memset(r.p.hw.modules, 0xFF, sizeof r.p.hw.modules);
+  for (int position : {1, 3, 6})
+    r.p.hw.modules[position] = 0x02; // analog input
+  r.p.hw.modules[2] = 0x49;          // analog output
+  device().takeLog();
+  EXPECT_EQ(os::ctrimReadGainOfs(r, -1), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2370 20", "R 2410 20"));
+  EXPECT_EQ(os::ctrimSaveGainOfs(r, -1), 0);
+  EXPECT_THAT(device().takeLog(),
+              ElementsAre("R 2370 20", "W 2370 20", "R 2410 20", "W 2410 20", "R 2470 20", "W 2470 20"));
+  device().faultRegister = 2370;
+  EXPECT_EQ(os::ctrimReadGainOfs(r, -1), QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2370 20"));
+}
+
 TEST_F(Trim, AFailedSavePutsTheExactPreviousPairBack) {
   os::DeviceConfig &r = open(0);
   turn(r, 1.5, 99.5);
