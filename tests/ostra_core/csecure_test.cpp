@@ -451,6 +451,39 @@ TEST_F(Secure, UserRightsPopup) {
   EXPECT_TRUE(ui.script().empty());
 }
 
+// The context help of the three popups: a right click asks the host for the control's topic.
+TEST_F(Secure, ContextHelpTopics) {
+  os::DeviceConfig &r = rec();
+  r.panels[os::PNL_CPW] = BuildCPW(0);
+  r.panels[os::PNL_CEDITPW] = BuildCEDITPW(0);
+  r.panels[os::PNL_CUSER] = BuildCUSER(0);
+  for (int entry : {os::PNL_CPW, os::PNL_CEDITPW, os::PNL_CUSER})
+    SetPanelAttribute(r.panels[entry], ATTR_CALLBACK_DATA, static_cast<void *>(&r));
+  const struct {
+    int entry;
+    int *control;
+    const char *call;
+  } cases[] = {{os::PNL_CPW, &CPW_PASSWORD, "DisplayContextHelp(1609)"},
+               {os::PNL_CPW, &CPW_PASSOK, "DisplayContextHelp(1609)"},
+               {os::PNL_CEDITPW, &CEDITPW_CONFIRM, "DisplayContextHelp(1610)"},
+               {os::PNL_CUSER, &CUSER_SAVE, "DisplayContextHelp(1611)"},
+               {os::PNL_CUSER, &CUSER_ACTIVE, "DisplayContextHelp(1612)"},
+               {os::PNL_CUSER, &CUSER_USERINDEX, "DisplayContextHelp(1613)"},
+               {os::PNL_CUSER, &CUSER_STRANIN, "DisplayContextHelp(1615)"},
+               {os::PNL_CUSER, &CUSER_RIGHT10, "DisplayContextHelp(1615)"},
+               {os::PNL_CUSER, &CUSER_RIGHT11, nullptr},
+               {os::PNL_CUSER, &CUSER_STRDISPLAY, nullptr}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.call ? c.call : "no help");
+    hostCalls().clear();
+    ui.rightClick(r.panels[c.entry], *c.control);
+    if (c.call)
+      EXPECT_THAT(hostCalls(), ElementsAre(c.call));
+    else
+      EXPECT_TRUE(hostCalls().empty());
+  }
+}
+
 } // namespace
 } // namespace ostratest
 namespace ostratest {

@@ -682,7 +682,7 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
   GetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_START, &start);
   GetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_LENGTH, &selected);
   const bool all = length > 0 && start == 0 && selected >= length;
-  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_RIGHT_CLICK)
+  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK)
     return 1; // the caret stays where it is
   if (event != EVENT_KEYPRESS)
     return 0;
