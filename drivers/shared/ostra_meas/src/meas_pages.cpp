@@ -2,8 +2,12 @@
 
 #include "qxm/ostra_meas/meastype.h"
 
+#include "qxm/ui/ui.h"
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace qxm::ostra {
 
@@ -130,6 +134,27 @@ void cmeasUInennOf(const MeasPars &m, float *voltage, float *current) {
   *current = static_cast<float>(static_cast<double>(m.iPrim) * ratio(m.iSecMax, m.iSec));
 }
 
+int cmeasNetzformWord(int code) {
+  static constexpr struct {
+    int code, word;
+  } kWords[] = {{0, 347},  {1, 352},  {2, 542},  {3, 353},  {4, 354}, {5, 537},
+                {17, 538}, {19, 541}, {20, 543}, {33, 539}, {49, 540}};
+  for (const auto &w : kWords)
+    if (w.code == (code & 0xFF))
+      return w.word;
+  return 0;
+}
+
+void cmeasGetNetzformString(int code, char *text) {
+  if (!text)
+    return;
+  text[0] = '\0';
+  if (const int word = cmeasNetzformWord(code)) {
+    const std::string t = meastypeLanguageText(word);
+    std::snprintf(text, kNetzformTextSize, "%s", t.c_str());
+  }
+}
+
 void cmeasGetFreqRangeString(int code, char *text) {
   float lo = 0, hi = 0;
   cmeasGetFreqLimits(code, &lo, &hi);
@@ -165,6 +190,15 @@ void cmeanCheckBlock(MeanPars &m, const std::function<bool(int)> &valid, const s
   for (std::uint16_t *sync : {&m.sync1, &m.sync2})
     if (*sync != 0 && !(cmeanIsSyncNumber(*sync) && digitalInput(*sync - 1)))
       *sync = 0;
+}
+
+int cmeanGetIndexFromOffset(int offset) { return (offset >= 24 ? offset - 24 : offset) / 2; }
+
+int cmeanInsertDigitalInput(int panel, int ring, int ioNumber, bool digitalInput) {
+  if (!digitalInput)
+    return 0;
+  const std::string text = meastypeLanguageText(385) + " " + std::to_string(ioNumber);
+  return InsertListItem(panel, ring, -1, text.c_str(), ioNumber);
 }
 
 // ---- meters ----
