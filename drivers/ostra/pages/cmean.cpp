@@ -15,6 +15,7 @@
 
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/ostra_meas/meas_pages.h>
 #include <qxm/ostra_meas/meastype.h>
 
@@ -131,7 +132,9 @@ void cmeanCreateSyncList(DeviceConfig &r, int panel, int ring) {
     return;
   ClearListCtrl(panel, ring);
   SetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-  InsertListItem(panel, ring, -1, meastypeLanguageText(642).c_str(), 0);
+  char none[fw::kLanguageTextSize] = "";
+  fw::cviGetLanguageString(642, none, -1, 0);
+  InsertListItem(panel, ring, -1, none, 0);
   for (int n : kSyncNumbers)
     cmeanInsertDigitalInput(r, panel, n, ring);
 }

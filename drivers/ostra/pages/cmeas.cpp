@@ -91,8 +91,8 @@ struct FlagControl {
   int *control;
   std::uint16_t bit;
 };
-const FlagControl kFlagControls[] = {{&CMEAS_CONSTFREQ, 0x04}, {&CMEAS_DIRECTION, 0x08},   {&CMEAS_QUADRANT, 0x10},
-                                     {&CMEAS_NORMAL, 0x20},    {&CMEAS_UNFILT, 0x40},      {&CMEAS_AUTOSCALE_U, 0x80},
+const FlagControl kFlagControls[] = {{&CMEAS_CONSTFREQ, 0x04},   {&CMEAS_DIRECTION, 0x08}, {&CMEAS_QUADRANT, 0x10},
+                                     {&CMEAS_NORMAL, 0x20},      {&CMEAS_UNFILT, 0x40},    {&CMEAS_AUTOSCALE_U, 0x80},
                                      {&CMEAS_AUTOSCALE_I, 0x100}};
 
 // The eight connection types the ring offers, in its order, and their words.
@@ -211,9 +211,9 @@ void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {
   if (control == CMEAS_NETZFORM && m.netzform != oldNetzform) {
     pageTrace("dependValidateNetzform");
     dependValidateNetzform(r);
-  } else if (control == CMEAS_URPRIM || control == CMEAS_IRPRIM || control == CMEAS_UMPRIM ||
-             control == CMEAS_IMPRIM || control == CMEAS_UPUNIT || control == CMEAS_IPUNIT ||
-             control == CMEAS_UMAX || control == CMEAS_IMAX || control == CMEAS_RATEDFREQ) {
+  } else if (control == CMEAS_URPRIM || control == CMEAS_IRPRIM || control == CMEAS_UMPRIM || control == CMEAS_IMPRIM ||
+             control == CMEAS_UPUNIT || control == CMEAS_IPUNIT || control == CMEAS_UMAX || control == CMEAS_IMAX ||
+             control == CMEAS_RATEDFREQ) {
     pageTrace("dependUpdatePrimValues");
     dependUpdatePrimValues(r);
   }
@@ -271,10 +271,10 @@ void cmeasUpdateLanguage(DeviceConfig &r) {
     int *control;
     int word;
     int lineLen;
-  } texts[] = {{&CMEAS_STRNETZ, 524, -1},    {&CMEAS_STRU, 355, -1},         {&CMEAS_STRI, 356, -1},
-               {&CMEAS_STROVER, 525, -1},    {&CMEAS_STRUMAX, 199, -1},      {&CMEAS_STRIMAX, 200, -1},
-               {&CMEAS_STREFF, 526, -1},     {&CMEAS_STRFREQINP, 527, -1},   {&CMEAS_STRQUADR, 530, -1},
-               {&CMEAS_STRPERIOD, 534, -1},  {&CMEAS_STRFILTER, 655, 20},    {&CMEAS_STRSYSFREQ, 567, -1},
+  } texts[] = {{&CMEAS_STRNETZ, 524, -1},     {&CMEAS_STRU, 355, -1},       {&CMEAS_STRI, 356, -1},
+               {&CMEAS_STROVER, 525, -1},     {&CMEAS_STRUMAX, 199, -1},    {&CMEAS_STRIMAX, 200, -1},
+               {&CMEAS_STREFF, 526, -1},      {&CMEAS_STRFREQINP, 527, -1}, {&CMEAS_STRQUADR, 530, -1},
+               {&CMEAS_STRPERIOD, 534, -1},   {&CMEAS_STRFILTER, 655, 20},  {&CMEAS_STRSYSFREQ, 567, -1},
                {&CMEAS_STRAUTOSCALE, 761, -1}};
   for (const auto &t : texts)
     fw::cviSetLangIdCtrlValue(p, *t.control, t.word, t.lineLen, 0);
@@ -313,8 +313,7 @@ int cmeasHelp(int event, int eventData1, int eventData2, int control) {
       {1819, {&CMEAS_STRFILTER, &CMEAS_STREFF, &CMEAS_EFF, &CMEAS_STRPERIOD}},
       {1820, {&CMEAS_STRT99, &CMEAS_STRIB, &CMEAS_IB, &CMEAS_STRMIN}},
       {1821, {&CMEAS_STRQUADR, &CMEAS_QUADRANT}},
-      {1822,
-       {&CMEAS_STRSYSFREQ, &CMEAS_RATEDFREQ, &CMEAS_UNFILT, &CMEAS_CONSTFREQ, &CMEAS_SOURCE, &CMEAS_STRFREQINP}},
+      {1822, {&CMEAS_STRSYSFREQ, &CMEAS_RATEDFREQ, &CMEAS_UNFILT, &CMEAS_CONSTFREQ, &CMEAS_SOURCE, &CMEAS_STRFREQINP}},
   };
   if (control <= 0)
     return 0;

@@ -27,11 +27,10 @@ const CallbackRef kCm{"cmCMEAN"};
 // The designer's quantity list; the page logic replaces it by the device's quantities.
 const std::vector<ListItem> &quantityItems() {
   static const std::vector<ListItem> items = [] {
-    static const char *const basic[] = {"U",   "U1N", "U2N", "U3N", "U12",  "U23",   "U31", "UNE", "I",
-                                        "I1",  "I2",  "I3",  "IN",  "IB",   "IB1",   "IB2", "IB3", "P",
-                                        "P1",  "P2",  "P3",  "Q",   "Q1",   "Q2",    "Q3",  "S",   "S1",
-                                        "S2",  "S3",  "F",   "PF",  "PF1",  "PF2",   "PF3", "QF",  "QF1",
-                                        "QF2", "QF3", "LF",  "LF1", "LF2",  "LF3",   "Umean", "Imean"};
+    static const char *const basic[] = {
+        "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",
+        "IB2", "IB3", "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2", "Q3",  "S",   "S1",  "S2",    "S3",   "F",
+        "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF", "LF1", "LF2", "LF3", "Umean", "Imean"};
     static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
     static const char *const analog[] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22",
                                          "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
@@ -137,11 +136,10 @@ ControlSpec intervalRing(int *global, const char *name, int top, const char *twe
            {ATTR_LABEL_TOP, top},
            {ATTR_LABEL_LEFT, 42},
            {ATTR_LABEL_VISIBLE, 1}},
-          {{"1 s", 1},       {"2 s", 2},       {"3 s", 3},       {"4 s", 4},        {"5 s", 5},
-           {"6 s", 6},       {"10 s", 10},     {twelve, 12},     {"15 s", 15},      {"20 s", 20},
-           {"30 s", 30},     {"60 s", 60},     {"2 Min", 120},   {"3 Min", 180},    {"4 Min", 240},
-           {"5 Min", 300},   {"6 Min", 360},   {"10 Min", 600},  {"12 Min", 720},   {"15 Min", 900},
-           {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}}};
+          {{"1 s", 1},      {"2 s", 2},      {"3 s", 3},       {"4 s", 4},       {"5 s", 5},     {"6 s", 6},
+           {"10 s", 10},    {twelve, 12},    {"15 s", 15},     {"20 s", 20},     {"30 s", 30},   {"60 s", 60},
+           {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},   {"5 Min", 300},   {"6 Min", 360}, {"10 Min", 600},
+           {"12 Min", 720}, {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}}};
 }
 
 ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool title) {
@@ -206,11 +204,10 @@ PanelSpec describe() {
       intervalRing(&CMEAN_INTERVAL, "INTERVAL", 244, "12 s "),
   };
   static const char *const kFrontToBack[] = {
-      "MEAN27",   "MEAN26",   "MEAN25",   "MEAN24",       "MEAN23",   "MEAN22",   "MEAN21",
-      "INTERVAL2", "SYNC2",   "STRSYNC2", "STRMEAN_2",    "DECORATION_6", "INTERVAL", "SYNC1",
-      "STRSYNC1", "MEAN1C",   "MEAN1B",   "MEAN1A",       "MEAN19",   "MEAN18",   "MEAN17",
-      "MEAN16",   "MEAN15",   "MEAN14",   "MEAN13",       "MEAN12",   "MEAN11",   "STRMEAN",
-      "DECORATION_5"};
+      "MEAN27", "MEAN26",   "MEAN25",    "MEAN24",       "MEAN23",      "MEAN22", "MEAN21",   "INTERVAL2",
+      "SYNC2",  "STRSYNC2", "STRMEAN_2", "DECORATION_6", "INTERVAL",    "SYNC1",  "STRSYNC1", "MEAN1C",
+      "MEAN1B", "MEAN1A",   "MEAN19",    "MEAN18",       "MEAN17",      "MEAN16", "MEAN15",   "MEAN14",
+      "MEAN13", "MEAN12",   "MEAN11",    "STRMEAN",      "DECORATION_5"};
   for (const char *name : kFrontToBack)
     p.zOrder.push_back({name, static_cast<int>(p.zOrder.size())});
   return p;

@@ -35,9 +35,15 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
   std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
                          {ATTR_CTRL_MODE, VAL_INDICATOR}};
   switch (font) {
-  case Font::Caption: ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIApp"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}}); break;
-  case Font::Secondary: ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIAppMetaFont"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}}); break;
-  case Font::Unit: ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}}); break;
+  case Font::Caption:
+    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIApp"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
+    break;
+  case Font::Secondary:
+    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIAppMetaFont"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}});
+    break;
+  case Font::Unit:
+    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 0}});
+    break;
   case Font::Plain: break;
   }
   ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
@@ -49,7 +55,12 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
 
 // Frames of the areas (no callback) and the box around them.
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height, int colour) {
-  return {global, name, CTRL_FRAME_DECORATION, "", top, left,
+  return {global,
+          name,
+          CTRL_FRAME_DECORATION,
+          "",
+          top,
+          left,
           {{ATTR_FRAME_COLOR, colour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
 }
 
@@ -57,8 +68,7 @@ ControlSpec frame(int *global, const char *name, int top, int left, int width, i
 // overrange percentages; 16-bit integers for the periods and minutes.
 enum class Num { Rated, RangeEnd, Percent, Count, Frequency };
 
-ControlSpec numeric(int *global, const char *name, Num kind, int top, int left, int width, double value,
-                    double min) {
+ControlSpec numeric(int *global, const char *name, Num kind, int top, int left, int width, double value, double min) {
   const bool count = kind == Num::Count;
   const bool end = kind == Num::RangeEnd;
   std::vector<Op> ops = {{ATTR_DATA_TYPE, count ? VAL_SHORT_INTEGER : VAL_FLOAT},
@@ -69,11 +79,13 @@ ControlSpec numeric(int *global, const char *name, Num kind, int top, int left, 
                          {ATTR_LABEL_POINT_SIZE, 10},
                          {ATTR_TEXT_FONT, "NIDialog"},
                          {ATTR_TEXT_POINT_SIZE, 14},
-                         {ATTR_TEXT_BGCOLOR, end ? kFace : kind == Num::Percent ? 0xFFBBBB : kWhite},
+                         {ATTR_TEXT_BGCOLOR, end                    ? kFace
+                                             : kind == Num::Percent ? 0xFFBBBB
+                                                                    : kWhite},
                          {ATTR_MAX_VALUE, count ? Value{32767} : Value{kInf}},
                          {ATTR_MIN_VALUE, count ? Value{static_cast<int>(min)} : Value{min}},
                          {ATTR_INCR_VALUE, count ? Value{1} : Value{1.0}},
-                         {ATTR_PRECISION, count                      ? Value{0}
+                         {ATTR_PRECISION, count                       ? Value{0}
                                           : kind == Num::Rated || end ? Value{3}
                                                                       : Value{Omit{}}},
                          {ATTR_DFLT_VALUE, count ? Value{static_cast<int>(value)} : Value{value}},
@@ -200,7 +212,10 @@ PanelSpec describe() {
       numeric(&CMEAS_IRPRIM, "IRPRIM", Num::Rated, 157, 166, 80, 5.0, 1.0),
       check(&CMEAS_AUTOSCALE_I, "AUTOSCALE_I", "", 269, 433),
       check(&CMEAS_AUTOSCALE_U, "AUTOSCALE_U", "", 244, 433),
-      check(&CMEAS_NORMAL, "NORMAL", "Eingangs-Signal mit Unterbr\xFC" "chen", 63, 363, true),
+      check(&CMEAS_NORMAL, "NORMAL",
+            "Eingangs-Signal mit Unterbr\xFC"
+            "chen",
+            63, 363, true),
       check(&CMEAS_UNFILT, "UNFILT", "ungefiltert", 423, 43),
       check(&CMEAS_CONSTFREQ, "CONSTFREQ", "feste Eingangsfrequenz f\xFCr Abtastung", 443, 43),
       text(&CMEAS_STRNETZ, "STRNETZ", "Netzform", 39, 36, Font::Caption),
@@ -246,17 +261,64 @@ PanelSpec describe() {
       check(&CMEAS_DIRECTION, "DIRECTION", "rechtsdrehend", 64, 169, false, true),
       text(&CMEAS_STRDIRECTION, "STRDIRECTION", "mathematisch", 443, 639, Font::Plain),
   };
-  static const char *const kFrontToBack[] = {
-      "STRT99",       "AUTOSCALE_I",   "AUTOSCALE_U",   "STRAUTOSCALE",  "STRDIRECTION", "FREQ",
-      "EFF",          "RATEDFREQ",     "DIRECTION",     "UNFILT",        "LL",           "NORMAL",
-      "IB",           "STRMIN",        "STRPERIOD",     "STRIB",         "STREFF",       "STRFILTER",
-      "DECORATION_30", "DECORATION_29", "STRQUADR",     "STRFREQINP",    "SOURCE",       "STRSYSFREQ",
-      "CONSTFREQ",    "QUADRANT",      "DECORATION_28", "DECORATION_27", "STRIMAX",      "IMAX",
-      "PROZENT1_2",   "STRUMAX",       "MAX1_2",        "IMSEC",         "IMPRIM",       "UMSEC",
-      "MAX1",         "UMPRIM",        "UMAX",          "PROZENT1",      "STROVER",      "PICTURE",
-      "DECORATION_4", "DECORATION_26", "DECORATION_2",  "IRSEC",         "IPUNIT",       "UPUNIT",
-      "STRI",         "ISUNIT",        "IRPRIM",        "STRU",          "NETZFORM",     "USUNIT",
-      "URSEC",        "URPRIM",        "STRNETZ",       "DECORATION_5"};
+  static const char *const kFrontToBack[] = {"STRT99",
+                                             "AUTOSCALE_I",
+                                             "AUTOSCALE_U",
+                                             "STRAUTOSCALE",
+                                             "STRDIRECTION",
+                                             "FREQ",
+                                             "EFF",
+                                             "RATEDFREQ",
+                                             "DIRECTION",
+                                             "UNFILT",
+                                             "LL",
+                                             "NORMAL",
+                                             "IB",
+                                             "STRMIN",
+                                             "STRPERIOD",
+                                             "STRIB",
+                                             "STREFF",
+                                             "STRFILTER",
+                                             "DECORATION_30",
+                                             "DECORATION_29",
+                                             "STRQUADR",
+                                             "STRFREQINP",
+                                             "SOURCE",
+                                             "STRSYSFREQ",
+                                             "CONSTFREQ",
+                                             "QUADRANT",
+                                             "DECORATION_28",
+                                             "DECORATION_27",
+                                             "STRIMAX",
+                                             "IMAX",
+                                             "PROZENT1_2",
+                                             "STRUMAX",
+                                             "MAX1_2",
+                                             "IMSEC",
+                                             "IMPRIM",
+                                             "UMSEC",
+                                             "MAX1",
+                                             "UMPRIM",
+                                             "UMAX",
+                                             "PROZENT1",
+                                             "STROVER",
+                                             "PICTURE",
+                                             "DECORATION_4",
+                                             "DECORATION_26",
+                                             "DECORATION_2",
+                                             "IRSEC",
+                                             "IPUNIT",
+                                             "UPUNIT",
+                                             "STRI",
+                                             "ISUNIT",
+                                             "IRPRIM",
+                                             "STRU",
+                                             "NETZFORM",
+                                             "USUNIT",
+                                             "URSEC",
+                                             "URPRIM",
+                                             "STRNETZ",
+                                             "DECORATION_5"};
   for (const char *name : kFrontToBack)
     p.zOrder.push_back({name, static_cast<int>(p.zOrder.size())});
   // The first 22 controls take the tab positions in their creation order.

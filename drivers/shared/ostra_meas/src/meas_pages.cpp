@@ -2,6 +2,7 @@
 
 #include "qxm/ostra_meas/meastype.h"
 
+#include "qxm/framework/wrap.h"
 #include "qxm/ui/ui.h"
 
 #include <cmath>
@@ -149,10 +150,9 @@ void cmeasGetNetzformString(int code, char *text) {
   if (!text)
     return;
   text[0] = '\0';
-  if (const int word = cmeasNetzformWord(code)) {
-    const std::string t = meastypeLanguageText(word);
-    std::snprintf(text, kNetzformTextSize, "%s", t.c_str());
-  }
+  if (const int word = cmeasNetzformWord(code))
+    if (!qxm::framework::cviGetLanguageString(word, text, kNetzformTextSize, -1, 0))
+      text[0] = '\0';
 }
 
 void cmeasGetFreqRangeString(int code, char *text) {
@@ -197,8 +197,11 @@ int cmeanGetIndexFromOffset(int offset) { return (offset >= 24 ? offset - 24 : o
 int cmeanInsertDigitalInput(int panel, int ring, int ioNumber, bool digitalInput) {
   if (!digitalInput)
     return 0;
-  const std::string text = meastypeLanguageText(385) + " " + std::to_string(ioNumber);
-  return InsertListItem(panel, ring, -1, text.c_str(), ioNumber);
+  char word[qxm::framework::kLanguageTextSize] = "";
+  qxm::framework::cviGetLanguageString(385, word, -1, 0);
+  char text[qxm::framework::kLanguageTextSize + 16];
+  std::snprintf(text, sizeof text, "%s %d", word, ioNumber);
+  return InsertListItem(panel, ring, -1, text, ioNumber);
 }
 
 // ---- meters ----
