@@ -245,14 +245,13 @@ TEST_F(MeasPage, AQuantityCommitRefreshesTheDependentPagesInOrder) {
   enter(mean, CMEAN_MEAN11, code);
   EXPECT_EQ(r->p.mean.meanTypes[0], code);
   EXPECT_EQ(steps, (std::vector<std::string>{"climitDiscardMenu", "climitInitMenu", "cmoduleSetConfigToPanel",
-                                             "cloggerCheckLimits", "climitSetConfigToPanel",
-                                             "cloggerSetConfigToPanel", "cdisplayCheckLimits",
-                                             "cdisplaySetConfigToPanel"}));
+                                             "cloggerCheckLimits", "climitSetConfigToPanel", "cloggerSetConfigToPanel",
+                                             "cdisplayCheckLimits", "cdisplaySetConfigToPanel"}));
   steps.clear();
   enter(mean, CMEAN_INTERVAL2, 600);
   EXPECT_EQ(r->p.mean.interval2, 600);
-  EXPECT_EQ(steps, (std::vector<std::string>{"climitSetConfigToPanel", "cloggerSetConfigToPanel",
-                                             "cdisplayCheckLimits", "cdisplaySetConfigToPanel"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"climitSetConfigToPanel", "cloggerSetConfigToPanel", "cdisplayCheckLimits",
+                                             "cdisplaySetConfigToPanel"}));
 }
 
 TEST_F(MeasPage, AProfibusMasterDimsTheQuantities) {

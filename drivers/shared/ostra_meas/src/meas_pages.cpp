@@ -12,8 +12,6 @@
 
 namespace qxm::ostra {
 
-const MeasPars cmeasDefaultValues{4, 0, 0x010A, 50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f, 8, 15};
-
 int cmeasGetPeriodStep(int freqRange) {
   static constexpr int kSteps[7] = {2, 2, 4, 1, 16, 32, 32};
   return freqRange >= 0 && freqRange <= 6 ? kSteps[freqRange] : 1;
@@ -163,7 +161,6 @@ void cmeasGetFreqRangeString(int code, char *text) {
 
 // ---- mean values ----
 
-const MeanPars cmeanDefaultValues{{}, 0, 900, 0, 900};
 const std::uint16_t kMeanIntervals[kMeanIntervalCount] = {1,   2,   3,   4,   5,   6,   10,  12,  15,   20,   30,  60,
                                                           120, 180, 240, 300, 360, 600, 720, 900, 1200, 1800, 3600};
 

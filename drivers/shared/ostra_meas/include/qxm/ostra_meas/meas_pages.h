@@ -10,7 +10,6 @@
 namespace qxm::ostra {
 
 // ---- measurement block ----
-extern const MeasPars cmeasDefaultValues;
 
 // Period step of a frequency-range code: the unit and the least value of effPeriods.
 int cmeasGetPeriodStep(int freqRange);
@@ -40,7 +39,6 @@ void cmeasGetNetzformString(int code, char *text);
 void cmeasGetFreqRangeString(int code, char *text);
 
 // ---- mean-value block ----
-extern const MeanPars cmeanDefaultValues;
 inline constexpr int kMeanIntervalCount = 23;
 extern const std::uint16_t kMeanIntervals[kMeanIntervalCount]; // seconds, ascending
 // An interval as the device takes it: 0 -> 1, above 3600 -> 3600, else down to an offered one.
