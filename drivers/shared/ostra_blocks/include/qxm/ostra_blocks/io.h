@@ -13,9 +13,9 @@ struct DigitalIoPars {
   std::uint16_t unitOrMeasType; // input: UnitCode of the counted quantity; output: MeasType of its meter
   std::uint8_t pulseExponent;   // decimal exponent of the unit pulseCount refers to
   std::uint8_t reserved;
-  std::uint16_t pulseCount;  // pulses per 10^pulseExponent units
-  std::uint8_t pulseLength;  // ms: pulse length, or debounce time of a state input
-  std::uint8_t flags;        // input: bit 0 state, 1 rising edge, 2 tariff, 3 per tariff; output: Part of the control
+  std::uint16_t pulseCount; // pulses per 10^pulseExponent units
+  std::uint8_t pulseLength; // ms: pulse length, or debounce time of a state input
+  std::uint8_t flags;       // input: bit 0 state, 1 rising edge, 2 tariff, 3 per tariff; output: Part of the control
 };
 static_assert(sizeof(DigitalIoPars) == 8);
 static_assert(offsetof(DigitalIoPars, pulseCount) == 4 && offsetof(DigitalIoPars, pulseLength) == 6 &&

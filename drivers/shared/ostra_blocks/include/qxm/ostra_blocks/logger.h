@@ -41,7 +41,8 @@ struct LoggerPars {
   std::uint16_t sync;          // synchronisation source: 0 none, else an I/O number
 };
 static_assert(sizeof(LoggerPars) == 116);
-static_assert(offsetof(LoggerPars, spare) == 14 && offsetof(LoggerPars, means) == 16 && offsetof(LoggerPars, minMax) == 40);
+static_assert(offsetof(LoggerPars, spare) == 14 && offsetof(LoggerPars, means) == 16 &&
+              offsetof(LoggerPars, minMax) == 40);
 static_assert(offsetof(LoggerPars, meters) == 64 && offsetof(LoggerPars, minMaxInterval) == 96);
 static_assert(offsetof(LoggerPars, readMode) == 100 && offsetof(LoggerPars, readDay) == 103);
 static_assert(offsetof(LoggerPars, endless) == 104 && offsetof(LoggerPars, memorySplit) == 106);
