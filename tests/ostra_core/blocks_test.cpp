@@ -83,8 +83,20 @@ TEST(Blocks, DefaultImagesAndDescriptorSizes) {
            .text("OFF", 20, 4)
            .u8(254, 4)},
       {"LoggerPars", &cloggerDefaultValues, sizeof(LoggerPars), cloggerParamInfo, 14,
-       Bytes{}.u16(0, 7).u16(0).u16(0, 12).u16(0, 12).u16(0, 16).u32(900).u8(5).u8(0, 3).u16(0).u8(10, 6).u8(20).u8(
-           0).u16(0)},
+       Bytes{}
+           .u16(0, 7)
+           .u16(0)
+           .u16(0, 12)
+           .u16(0, 12)
+           .u16(0, 16)
+           .u32(900)
+           .u8(5)
+           .u8(0, 3)
+           .u16(0)
+           .u8(10, 6)
+           .u8(20)
+           .u8(0)
+           .u16(0)},
       {"DisturbPars", &cdisturbDefaultValues, sizeof(DisturbPars), cdisturbParamInfo, 7,
        Bytes{}.u8(0).u8(0).u8(26).u8(0).u16(100).u16(0, 12)},
   };
@@ -104,8 +116,8 @@ TEST_F(Core, TheBlockRowsSitWhereTheParameterFilesHaveThem) {
   const struct {
     float version;
     int row, offset;
-  } rows[] = {{1.34f, 4, 222},  {1.34f, 5, 258},  {1.34f, 6, 290},  {1.34f, 17, 378},  {1.34f, 21, 538},
-              {1.34f, 22, 698}, {1.34f, 23, 928}, {1.34f, 24, 1044}, {1.34f, 26, 1322}, {1.34f, 27, 1442},
+  } rows[] = {{1.34f, 4, 222},  {1.34f, 5, 258},   {1.34f, 6, 290},   {1.34f, 17, 378},  {1.34f, 21, 538},
+              {1.34f, 22, 698}, {1.34f, 23, 928},  {1.34f, 24, 1044}, {1.34f, 26, 1322}, {1.34f, 27, 1442},
               {1.15f, 23, 916}, {1.15f, 26, 1300}, {1.15f, 27, 1420}};
   for (const auto &r : rows) {
     SCOPED_TRACE(std::to_string(r.version) + " row " + std::to_string(r.row));
