@@ -94,6 +94,7 @@ DeviceImports fakeHost() {
   t.ApplEvent = [](int, void *) { return -1; };
   t.NotifyDescription = [](int id, int addr) { return rec("NotifyDescription", id, addr); };
   t.SelectedParameter = [](int id, int addr, int kind) { return rec("NotifySelected", id, addr, kind); };
+  t.DisplayContextHelp = [](int id) { return rec("ContextHelp", id); };
   return t;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,36 @@ TEST_F(MeasPage, RogowskiInputsDimTheCurrentControls) {
   int dimmed = 0;
   GetCtrlAttribute(meas, CMEAS_CONSTFREQ, ATTR_DIMMED, &dimmed);
   EXPECT_EQ(dimmed, 1);
+}
+
+TEST_F(MeasPage, ARightClickOpensTheControlsHelpTopic) {
+  const struct {
+    int panel;
+    int *control;
+    int id; // 0: no topic, the event goes on
+  } cases[] = {{meas, &CMEAS_NETZFORM, 1813},  {meas, &CMEAS_DIRECTION, 1814}, {meas, &CMEAS_UMSEC, 1815},
+               {meas, &CMEAS_IMAX, 1816},      {meas, &CMEAS_PROZENT1, 1817},  {meas, &CMEAS_AUTOSCALE_I, 1818},
+               {meas, &CMEAS_EFF, 1819},       {meas, &CMEAS_STRMIN, 1820},    {meas, &CMEAS_QUADRANT, 1821},
+               {meas, &CMEAS_SOURCE, 1822},    {meas, &CMEAS_FREQ, 0},         {mean, &CMEAN_STRMEAN, 1823},
+               {mean, &CMEAN_INTERVAL2, 1824}, {mean, &CMEAN_MEAN1C, 1825},    {mean, &CMEAN_STRMEAN_2, 1826},
+               {mean, &CMEAN_SYNC2, 1827},     {mean, &CMEAN_MEAN24, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(*c.control);
+    hostCalls().clear();
+    if (c.panel == meas)
+      EXPECT_EQ(cmeasHelp(EVENT_RIGHT_CLICK, 0, 0, *c.control), c.id ? 1 : 0);
+    else
+      EXPECT_EQ(cmeanHelp(EVENT_RIGHT_CLICK, 0, 0, *c.control), c.id ? 1 : 0);
+    ui.advance(0.1); // the topic opens from a deferred call
+    const std::vector<std::string> expect =
+        c.id ? std::vector<std::string>{"ContextHelp(" + std::to_string(c.id) + ")"} : std::vector<std::string>{};
+    EXPECT_EQ(hostCalls(), expect);
+    for (const char *folder : {"Help_GERMAN", "Help_ENGLISH"})
+      if (c.id)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QXM_SOURCE_DIR) / "data" / "Doku" / folder /
+                                            (std::to_string(c.id) + ".html")))
+            << folder;
+  }
 }
 
 // ---- mean values ----
