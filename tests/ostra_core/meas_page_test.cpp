@@ -197,19 +197,20 @@ TEST_F(MeasPage, ARightClickOpensTheControlsHelpTopic) {
   for (const auto &c : cases) {
     SCOPED_TRACE(*c.control);
     hostCalls().clear();
-    if (c.panel == meas)
-      EXPECT_EQ(cmeasHelp(EVENT_RIGHT_CLICK, 0, 0, *c.control), c.id ? 1 : 0);
-    else
-      EXPECT_EQ(cmeanHelp(EVENT_RIGHT_CLICK, 0, 0, *c.control), c.id ? 1 : 0);
+    const int started = c.panel == meas ? cmeasHelp(EVENT_RIGHT_CLICK, 0, 0, *c.control)
+                                        : cmeanHelp(EVENT_RIGHT_CLICK, 0, 0, *c.control);
+    EXPECT_EQ(started, c.id ? 1 : 0);
     ui.advance(0.1); // the topic opens from a deferred call
     const std::vector<std::string> expect =
         c.id ? std::vector<std::string>{"ContextHelp(" + std::to_string(c.id) + ")"} : std::vector<std::string>{};
     EXPECT_EQ(hostCalls(), expect);
-    for (const char *folder : {"Help_GERMAN", "Help_ENGLISH"})
-      if (c.id)
+    for (const char *folder : {"Help_GERMAN", "Help_ENGLISH"}) {
+      if (c.id) {
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QXM_SOURCE_DIR) / "data" / "Doku" / folder /
                                             (std::to_string(c.id) + ".html")))
             << folder;
+      }
+    }
   }
 }
 
