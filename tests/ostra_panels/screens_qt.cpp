@@ -39,6 +39,23 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   DiscardPanel(host);
 }
 
+// The measurement and mean-value pages as the notebook holds them, every caption whole.
+TEST(OstraScreens, MeasurementAndMeanPages) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  const int cconf = BuildCCONF(host);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(host);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-meas.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  SetActiveTabPage(cconf, CCONF_TAB, 2);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-mean.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
 // The login popup as the driver shows it: a preset name and three typed characters masked.
 TEST(OstraScreens, LoginPopup) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
