@@ -433,7 +433,7 @@ ControlSpec button(int *global, const char *name, const char *label, int left, i
            {ATTR_WIDTH, width}}};
 }
 
-ControlSpec field(int *global, const char *name, const char *label, int left, int labelLeft) {
+ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelLeft) {
   return {global,
           name,
           CTRL_STRING,
@@ -449,7 +449,7 @@ ControlSpec field(int *global, const char *name, const char *label, int left, in
            {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
            {ATTR_DFLT_VALUE, ""},
            {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 65},
+           {ATTR_WIDTH, width},
            {ATTR_LABEL_TOP, 461},
            {ATTR_LABEL_LEFT, labelLeft},
            {ATTR_LABEL_VISIBLE, 1},
@@ -571,8 +571,9 @@ PanelSpec describeFrame() {
         {ATTR_CTRL_881, 3},
         {ATTR_HEIGHT, 25},
         {ATTR_WIDTH, 88}}},
-      field(&VMEAN_TIME, "TIME", "Time", 329, 291),
-      field(&VMEAN_DATE, "DATE", "Date", 201, 163),
+      // DATE is wide enough for a four-digit year, its label far enough left for "Date format".
+      field(&VMEAN_TIME, "TIME", "Time", 329, 65, 291),
+      field(&VMEAN_DATE, "DATE", "Date", 201, 78, 110),
       {&VMEAN_LED,
        "LED",
        CTRL_ROUND_LED,
