@@ -7,6 +7,8 @@
 #include <qxm/ostra/core/meas.h>
 #include <qxm/ostra/core/vmean.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra/core/page/cmean.h>
+#include <qxm/ostra/core/page/cmeas.h>
 #include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
@@ -31,6 +33,8 @@ constexpr int kP = 0x0111, kU1 = 0x0101, kI1 = 0x0109;
 std::vector<std::string> gCoilWrites;
 int gCoilResult = 0;
 int (*gRegisterWrite)(int, int, int, int, int, char *) = nullptr;
+std::vector<int> gHelp;                  // help ids the host was asked to show
+std::vector<std::pair<int, int>> gAsync; // asynchronous requests (address, count)
 
 DeviceImports coilHost() {
   DeviceImports t = fakeHost();
@@ -45,6 +49,10 @@ DeviceImports coilHost() {
     std::snprintf(line, sizeof line, "C %d %d %06X", first + 1, n, value);
     gCoilWrites.emplace_back(line);
     return gCoilResult;
+  };
+  t.DisplayContextHelp = [](int id) {
+    gHelp.push_back(id);
+    return 0;
   };
   return t;
 }
@@ -66,6 +74,7 @@ protected:
     deviceClose();
     gCoilWrites.clear();
     gCoilResult = 0;
+    gHelp.clear();
     DeviceImports t = coilHost();
     ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
     // 4LU, 400 V / 5 A: power in kilowatts, voltages in volts.
@@ -332,6 +341,53 @@ TEST_F(Mean, ALoadedSampleShowsItsOwnQuantitiesAfterTheConfigurationChanged) {
   EXPECT_EQ(text(vals, VMEANVALS_M1), name);
   EXPECT_EQ(text(vals, VMEANVALS_U1), unit);
   EXPECT_DOUBLE_EQ(value(vals, VMEANVALS_LAST1), last);
+}
+
+TEST_F(Mean, HelpOnEachPageAndTheAsynchronousPath) {
+  struct HelpCase {
+    int panel, control, id;
+  } const cases[] = {{frame, VMEAN_SLIDE, 1983},       {frame, VMEAN_RESET, 1983},   {vals, VMEANVALS_MAXD5, 1983},
+                     {vals, VMEANVALS_RESMIN12, 1983}, {ints, VMEANINT_LAST3, 1982}, {ints, VMEANINT_MINT7, 1982}};
+  for (const HelpCase &c : cases) {
+    gHelp.clear();
+    ui.rightClick(c.panel, c.control);
+    ui.advance(0.1);
+    EXPECT_EQ(gHelp, std::vector<int>{c.id}) << c.control;
+  }
+  gHelp.clear();
+  ui.rightClick(vals, VMEANVALS_STRMEAS); // a header has no help page
+  ui.rightClick(ints, VMEANINT_INDEX1);   // nor a row name
+  ui.advance(0.1);
+  EXPECT_TRUE(gHelp.empty());
+
+  // With asynchronous reads offered: both blocks requested for the page, one sample from the
+  // two answers.
+  deviceClose();
+  DeviceImports t = coilHost();
+  t.GetDataAsync = [](int, int paramType, int, int, int addr, int n, char *) {
+    EXPECT_EQ(paramType, kPage);
+    gAsync.emplace_back(addr, n);
+    return 0;
+  };
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  os::DeviceConfig &rec = *os::devGetConfigFromAddr(kAddr);
+  ASSERT_EQ(os::cmeasReadData(rec), 0);
+  ASSERT_EQ(os::cmeanReadData(rec), 0);
+  ASSERT_TRUE(os::visuHistory(rec, 6)->start());
+  gAsync.clear();
+  EXPECT_EQ(os::vmeanGetValues(rec), 0);
+  EXPECT_EQ(gAsync, (std::vector<std::pair<int, int>>{{1235, 140}, {1375, 144}}));
+  std::vector<char> power(280, 0), means(288, 0);
+  const float p = 12345.0f;
+  std::memcpy(means.data(), &p, 4);
+  os::visuAsyncDataCallback(4, 6, kAddr, 0, 1375, 144, means.data(), 0);
+  EXPECT_EQ(os::visuGetNumSamples(rec, 6), 0);
+  os::visuAsyncDataCallback(4, 6, kAddr, 0, 1235, 140, power.data(), 0);
+  ASSERT_EQ(os::visuGetNumSamples(rec, 6), 1);
+  os::MeanSample s;
+  std::memcpy(&s, os::visuSample(rec, 6, 0), sizeof s);
+  EXPECT_EQ(s.meanQuantity[0], kP);
+  EXPECT_FLOAT_EQ(s.meanLast[0], 12345.0f / qxm::framework::unitGetFactor(s.meanUnit[0]));
 }
 
 TEST_F(Mean, ParameterInfoDescribesTheSampleAndBothHelpPagesExist) {
