@@ -3,58 +3,23 @@
 // timer reads every 5 s; the interval ring; a ticked maximum reset through the coils and
 // cleared on the next reading; the samples saved as a measured-value file and loaded back.
 #include "driver_fixture.h"
-#include "tcp_host.h"
 
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
-#include "qxm/host/interface.h"
-#include "qxm/host/search.h"
-#include "qxm/host/system.h"
+#include "ostra_host.h"
 #include "qxm/ostra/panels/vmean.h"
-
-#include <qxm/abi/errors.h>
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <cstring>
-
 using namespace qxm::host;
-using namespace qxm::test;
 
 namespace {
 
 constexpr int kPage = 0x601;
 
-class OstraMean : public DriverHostTest {
+class OstraMean : public OstraHostTest {
 protected:
-  std::unique_ptr<bustest::Devsim> sim;
-  std::vector<uint8_t> record;
-
-  void SetUp() override {
-    DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    driverConnectHooks();
-    interfaceHooks() = {};
-    serveTcpSettings(record);
-    connectSystemFiles();
-    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-  }
-  void TearDown() override {
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    dateiSetHooks({});
-    DriverHostTest::TearDown();
-  }
-  int samples() {
-    const DeviceInfo *d = DeviceGetDeviceInfo(4, FullAddr(0), kPage, kDeviceDataVersion);
-    return d ? d->ParSets : -1;
-  }
   static double value(int panel, int control) {
     double v = -1;
     GetCtrlVal(panel, control, &v);
@@ -76,13 +41,7 @@ protected:
 };
 
 TEST_F(OstraMean, ReadShowSwitchIntervalResetSaveAndLoad) {
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(systemBusInfo.count, 1);
-  ASSERT_EQ(load(4), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  BusIndex = 0;
-  DeviceSetDevice(4, FullAddr(0));
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  openDevice();
 
   DeviceDispParPanel(4, FullAddr(0), kPage);
   const int panel = GetActivePanel();
@@ -93,11 +52,11 @@ TEST_F(OstraMean, ReadShowSwitchIntervalResetSaveAndLoad) {
 
   sim->clearLog();
   ASSERT_EQ(ui.commit(panel, VMEAN_ID_START), 0);
-  EXPECT_EQ(samples(), 1);
+  EXPECT_EQ(samples(kPage), 1);
   ui.advance(5.0);
   const double firstTrend = value(vals, VMEANVALS_ID_TREND2);
   ui.advance(5.0);
-  EXPECT_EQ(samples(), 3);
+  EXPECT_EQ(samples(kPage), 3);
   // Two blocks per reading, 140 registers from 1235 and 144 from 1375, each in two frames.
   for (const auto &[addr, count] : {std::pair{1235, 125}, {1360, 15}, {1375, 125}, {1500, 19}})
     EXPECT_EQ(requests(3, addr, count), 3) << addr;
@@ -149,11 +108,11 @@ TEST_F(OstraMean, ReadShowSwitchIntervalResetSaveAndLoad) {
   ASSERT_EQ(DeviceSaveParsFile(4, kPage, file.c_str()), 0);
   ASSERT_EQ(ui.commit(panel, VMEAN_ID_START), 0); // a fresh history of one sample
   ui.commit(panel, VMEAN_ID_STOP);
-  EXPECT_EQ(samples(), 1);
+  EXPECT_EQ(samples(kPage), 1);
   int parType = -1;
   ASSERT_EQ(DeviceLoadParsFile(4, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
   EXPECT_EQ(parType, kPage);
-  EXPECT_EQ(samples(), 4);
+  EXPECT_EQ(samples(kPage), 4);
   EXPECT_DOUBLE_EQ(value(vals, VMEANVALS_ID_LAST1), shown);
   EXPECT_EQ(text(vals, VMEANVALS_ID_M1), "P");
   EXPECT_EQ(text(vals, VMEANVALS_ID_MAXD1), "---");

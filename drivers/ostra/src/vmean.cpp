@@ -29,6 +29,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qxm::ostra {
 
@@ -58,69 +59,41 @@ constexpr int kPowerQuantity[kPowerMeans] = {0x0111, 0x0111, 0x0115, 0x0115, 0x0
 static_assert(kMeanImageOffset == offsetof(MeanSample, meanLast) - 4);
 static_assert(kMeanImageOffset + 2 * kMeanRegisters == offsetof(MeanSample, meanQuantity) - 4);
 
-std::uint16_t pt(int type, int count) {
-  return qxm_par_type_word(static_cast<unsigned>(type), static_cast<unsigned>(count));
+// The sample described to the host: the stamp; per power mean its intervals, then per power
+// mean its trend, maximum, minimum and their stamps (named after the quantity); the means'
+// columns; quantities, units, reset marks and the reserve.
+std::vector<ParInfo> paramInfo() {
+  const auto entry = [](int type, int count, int word) {
+    return ParInfo{qxm_par_type_word(static_cast<unsigned>(type), static_cast<unsigned>(count)),
+                   static_cast<std::uint16_t>(word)};
+  };
+  constexpr int kPowerWord[kPowerMeans] = {LW(202), LW(202), LW(203), LW(203), LW(203), LW(203), LW(204)};
+  std::vector<ParInfo> info = {entry(QXM_PAR_TIMESTAMP, 1, LW(54))};
+  for (const auto &[type, count] : {std::pair{QXM_PAR_FLOAT, kPowerIntervals},
+                                    {QXM_PAR_FLOAT, 1},
+                                    {QXM_PAR_FLOAT, 1},
+                                    {QXM_PAR_FLOAT, 1},
+                                    {QXM_PAR_TIMESTAMP, 1},
+                                    {QXM_PAR_TIMESTAMP, 1}})
+    for (int word : kPowerWord)
+      info.push_back(entry(type, count, word));
+  for (const auto &[type, word] : {std::pair{QXM_PAR_FLOAT, LW(358)},
+                                   {QXM_PAR_FLOAT, LW(577)},
+                                   {QXM_PAR_FLOAT, LW(575)},
+                                   {QXM_PAR_FLOAT, LW(576)},
+                                   {QXM_PAR_TIMESTAMP, LW(575)},
+                                   {QXM_PAR_TIMESTAMP, LW(576)},
+                                   {QXM_PAR_WORD, LW(545)},
+                                   {QXM_PAR_WORD, LW(635)}})
+    info.push_back(entry(type, kMeanListSize, word));
+  info.insert(info.end(), {entry(QXM_PAR_WORD, 8, LW(635)), entry(QXM_PAR_BYTE, 2, LW(268)),
+                           entry(QXM_PAR_BYTE, 4, LW(268)), entry(QXM_PAR_WORD, 1, LW(113))});
+  return info;
 }
-const ParInfo kParamInfo[] = {
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(54)},
-    // power means, one entry per quantity: intervals, trends, maxima, minima, their times
-    {pt(QXM_PAR_FLOAT, 5), LW(202)},
-    {pt(QXM_PAR_FLOAT, 5), LW(202)},
-    {pt(QXM_PAR_FLOAT, 5), LW(203)},
-    {pt(QXM_PAR_FLOAT, 5), LW(203)},
-    {pt(QXM_PAR_FLOAT, 5), LW(203)},
-    {pt(QXM_PAR_FLOAT, 5), LW(203)},
-    {pt(QXM_PAR_FLOAT, 5), LW(204)},
-    {pt(QXM_PAR_FLOAT, 1), LW(202)},
-    {pt(QXM_PAR_FLOAT, 1), LW(202)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(204)},
-    {pt(QXM_PAR_FLOAT, 1), LW(202)},
-    {pt(QXM_PAR_FLOAT, 1), LW(202)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(204)},
-    {pt(QXM_PAR_FLOAT, 1), LW(202)},
-    {pt(QXM_PAR_FLOAT, 1), LW(202)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(203)},
-    {pt(QXM_PAR_FLOAT, 1), LW(204)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(202)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(202)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(204)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(202)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(202)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(203)},
-    {pt(QXM_PAR_TIMESTAMP, 1), LW(204)},
-    // the twelve means
-    {pt(QXM_PAR_FLOAT, 12), LW(358)},
-    {pt(QXM_PAR_FLOAT, 12), LW(577)},
-    {pt(QXM_PAR_FLOAT, 12), LW(575)},
-    {pt(QXM_PAR_FLOAT, 12), LW(576)},
-    {pt(QXM_PAR_TIMESTAMP, 12), LW(575)},
-    {pt(QXM_PAR_TIMESTAMP, 12), LW(576)},
-    {pt(QXM_PAR_WORD, 12), LW(545)},
-    {pt(QXM_PAR_WORD, 12), LW(635)},
-    {pt(QXM_PAR_WORD, 8), LW(635)},
-    {pt(QXM_PAR_BYTE, 2), LW(268)},
-    {pt(QXM_PAR_BYTE, 4), LW(268)},
-    {pt(QXM_PAR_WORD, 1), LW(113)},
-};
-static_assert(std::size(kParamInfo) == 55);
+const ParInfo *paramInfoTable() {
+  static const std::vector<ParInfo> table = paramInfo();
+  return table.data();
+}
 
 const VisuBlock kBlocks[] = {{kPowerAddr, kPowerRegisters, 0}, {kMeanAddr, kMeanRegisters, kMeanImageOffset}};
 
@@ -187,14 +160,6 @@ int framePanel(const DeviceConfig &r) { return r.panels[PNL_VMEAN]; }
 int valsPanel(const DeviceConfig &r) { return r.panels[PNL_VMEANVALS]; }
 int intPanel(const DeviceConfig &r) { return r.panels[PNL_VMEANINT]; }
 
-// The unit text of a code; a base unit the catalogue does not know (a foreign file) shows as
-// code 1, as on the free-values page.
-std::string unitTextOf(int unit) {
-  if (fw::unitDescriptionWord(fw::unitBase(unit)) == 0)
-    unit = 1;
-  return fw::unitText(unit);
-}
-
 // Divides n values by a unit's factor; a factor of 0 or less leaves them.
 void scale(float *values, int n, float factor) {
   if (factor <= 0.0f)
@@ -252,7 +217,7 @@ void rowToPanel(int panel, const Rows &rows, int n, const float values[4], std::
   SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
   ostra_clock::cclockTimeStampToControl(panel, *rows.maxDate[n], *rows.maxTime[n], maxTime, 0);
   ostra_clock::cclockTimeStampToControl(panel, *rows.minDate[n], *rows.minTime[n], minTime, 0);
-  fw::cviSetCtrlValue(panel, *rows.unit[n], unitTextOf(unit).c_str());
+  fw::cviSetCtrlValue(panel, *rows.unit[n], visuUnitText(unit).c_str());
 }
 
 void precision(int panel, const Rows &rows) {
@@ -269,17 +234,7 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) {
-  const int panel = framePanel(r);
-  if (panel <= 0)
-    return;
-  if (closeHostWindow)
-    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  DiscardPanel(panel);
-  r.panels[PNL_VMEAN] = -1;
-  r.panels[PNL_VMEANVALS] = -1;
-  r.panels[PNL_VMEANINT] = -1;
-}
+void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
 
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
@@ -296,14 +251,7 @@ int startValues(DeviceConfig &r) {
   return vmeanGetValues(r);
 }
 
-void updateTitle(DeviceConfig &r) {
-  const int panel = framePanel(r);
-  if (panel <= 0)
-    return;
-  char word[fw::kLanguageTextSize] = {};
-  fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, word);
-}
+void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = framePanel(r);
@@ -353,10 +301,7 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) {
-  if (framePanel(r) > 0)
-    HidePanel(framePanel(r));
-}
+void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
 
 int help(int event, int eventData1, int eventData2, int control) {
   return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
@@ -409,7 +354,7 @@ DeviceConfig *recordOf(int panel, void *callbackData) {
 } // namespace
 
 void vmeanAddPage(VisuPage &p) {
-  p.parInfo = kParamInfo;
+  p.parInfo = paramInfoTable();
   p.interval = 5.0;
   p.ctl = {&VMEAN_START, &VMEAN_STOP, &VMEAN_CLOSE, &VMEAN_SLIDE, &VMEAN_LED, &VMEAN_TIMER};
   p.blocks = kBlocks;

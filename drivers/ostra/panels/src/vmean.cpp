@@ -143,14 +143,16 @@ ControlSpec stampString(const Named &c, const PageLayout &l, int top, int left) 
            {ATTR_TEXT_JUSTIFY, 32}}};
 }
 
-ControlSpec resetBox(const Named &c, const PageLayout &l, int top, int left, int labelSize) {
-  return {c.global,
-          c.name,
+// A reset box; the frame's reset-all box is one too, with its own callback and label place.
+ControlSpec resetBox(int *global, const char *name, const char *callback, int top, int left, int labelSize,
+                     int labelTop, int labelLeft) {
+  return {global,
+          name,
           CTRL_CHECK_BOX,
           "",
           top,
           left,
-          {cb(l),
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}},
            {ATTR_CTRL_MODE, VAL_HOT},
            {ATTR_LABEL_COLOR, 0xFF0000},
            {ATTR_LABEL_FONT, kDialog},
@@ -165,9 +167,13 @@ ControlSpec resetBox(const Named &c, const PageLayout &l, int top, int left, int
            {ATTR_OFF_COLOR, 0xFFFFFF},
            {ATTR_HEIGHT, 13},
            {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, top - 22},
-           {ATTR_LABEL_LEFT, left - 20},
+           {ATTR_LABEL_TOP, labelTop},
+           {ATTR_LABEL_LEFT, labelLeft},
            {ATTR_LABEL_VISIBLE, 1}}};
+}
+
+ControlSpec resetBox(const Named &c, const PageLayout &l, int top, int left, int labelSize) {
+  return resetBox(c.global, c.name, l.callback, top, left, labelSize, top - 22, left - 20);
 }
 
 // A row text: the row numbers and the power page's row names in the dialog font at 12 points.
@@ -483,30 +489,7 @@ PanelSpec describeFrame() {
         spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
   };
   p.controls = {
-      {&VMEAN_RESETALL,
-       "RESETALL",
-       CTRL_CHECK_BOX,
-       "",
-       462,
-       393,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_COLOR, 0xFF0000},
-        {ATTR_LABEL_FONT, kDialog},
-        {ATTR_LABEL_POINT_SIZE, 10},
-        {ATTR_LABEL_BOLD, 1},
-        {ATTR_LABEL_WIDTH, 10},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-        {ATTR_DFLT_VALUE, 0},
-        {OP_DEFAULT, 1},
-        {ATTR_ON_COLOR, 0xFFFFFF},
-        {ATTR_OFF_COLOR, 0xFFFFFF},
-        {ATTR_HEIGHT, 13},
-        {ATTR_WIDTH, 13},
-        {ATTR_LABEL_TOP, 440},
-        {ATTR_LABEL_LEFT, 373},
-        {ATTR_LABEL_VISIBLE, 1}}},
+      resetBox(&VMEAN_RESETALL, "RESETALL", "cmVMEAN", 462, 393, 10, 440, 373),
       button(&VMEAN_STOP, "STOP", "stopp", 587, 90, true),
       button(&VMEAN_START, "START", "start", 507, 72, false),
       button(&VMEAN_CLOSE, "CLOSE", "schliessen", 684, 80, false),
