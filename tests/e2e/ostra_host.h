@@ -46,15 +46,16 @@ protected:
     ASSERT_EQ(systemReadBusConfiguration(), 0);
     ASSERT_EQ(systemBusInfo.count, 1);
     ASSERT_EQ(load(4), 0);
-    ASSERT_EQ(
-        DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+              0);
     BusIndex = 0;
     DeviceSetDevice(4, FullAddr(0));
     ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
   }
   // The samples of a page (its measured-value ParamType) the driver reports.
   int samples(int page) {
-    const DeviceInfo *d = qxm::host::DeviceGetDeviceInfo(4, qxm::host::FullAddr(0), page, qxm::host::kDeviceDataVersion);
+    const DeviceInfo *d =
+        qxm::host::DeviceGetDeviceInfo(4, qxm::host::FullAddr(0), page, qxm::host::kDeviceDataVersion);
     return d ? d->ParSets : -1;
   }
 };
