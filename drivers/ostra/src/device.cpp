@@ -402,12 +402,10 @@ MeasConfig ostraMeasConfig(const DeviceConfig &r) {
     c.moduleType[i] = static_cast<std::uint8_t>(r.p.hw.modules[i] & 7);
     std::memcpy(&c.digital[i], r.p.io[i].digital.bytes.data(), sizeof c.digital[i]);
   }
-  std::uint16_t w = 0;
   c.inputFunction[0] = static_cast<std::uint8_t>(r.p.mean.sync1);
   c.inputFunction[1] = static_cast<std::uint8_t>(r.p.mean.sync2);
   c.inputFunction[2] = static_cast<std::uint8_t>(r.p.clock.syncSource);
-  std::memcpy(&w, r.p.logger.bytes.data() + 114, 2);
-  c.inputFunction[3] = static_cast<std::uint8_t>(w);
+  c.inputFunction[3] = static_cast<std::uint8_t>(r.p.logger.sync);
   c.meas = r.p.meas;
   c.mean = r.p.mean;
   return c;

@@ -2,6 +2,8 @@
 // The Ostra device record (DeviceConfig), its panel-handle table and the driver-wide data.
 #include "qxm/ostra/core/blocks.h"
 
+#include <qxm/ostra_blocks/disturb.h>
+#include <qxm/ostra_blocks/logger.h>
 #include <qxm/ostra_meas/meas_config.h>
 
 #include <qxm/abi/params.h>
@@ -142,8 +144,8 @@ struct DeviceParams {
   LimitImage limits;
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
   LogicImage logic;
-  DisturbImage disturb;
-  LoggerImage logger;
+  DisturbPars disturb{}; // cdisturb, registers 4000-4014
+  LoggerPars logger{};   // clogger, registers 4070-4127
   DisplayImage display;
   EtherBlock ether;
   ProfiImage profi;
