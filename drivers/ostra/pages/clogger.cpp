@@ -180,7 +180,9 @@ DurationInputs cloggerDurationInputs(const DeviceConfig &r) {
   return in;
 }
 
-double cloggerCalcDuration(const DeviceConfig &r, int mask) { return cloggerCalcDuration(cloggerDurationInputs(r), mask); }
+double cloggerCalcDuration(const DeviceConfig &r, int mask) {
+  return cloggerCalcDuration(cloggerDurationInputs(r), mask);
+}
 
 double cloggerGetMeterInterval(const DeviceConfig &r) { return cloggerGetMeterInterval(r.p.logger.readMode); }
 

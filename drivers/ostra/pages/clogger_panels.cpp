@@ -44,10 +44,9 @@ int *const kPowerBoxes[kPowerMeanCount] = {&CLOGGER_EN1, &CLOGGER_EN2, &CLOGGER_
 int *const kMeanRings[kLoggerMeanCount] = {&CLOGGER_MEAN9,  &CLOGGER_MEAN10, &CLOGGER_MEAN11, &CLOGGER_MEAN12,
                                            &CLOGGER_MEAN13, &CLOGGER_MEAN14, &CLOGGER_MEAN15, &CLOGGER_MEAN16,
                                            &CLOGGER_MEAN17, &CLOGGER_MEAN18, &CLOGGER_MEAN19, &CLOGGER_MEAN20};
-int *const kMinMaxRings[kLoggerMinMaxCount] = {&CLOGGER_MINMAX1, &CLOGGER_MINMAX2,  &CLOGGER_MINMAX3,
-                                               &CLOGGER_MINMAX4, &CLOGGER_MINMAX5,  &CLOGGER_MINMAX6,
-                                               &CLOGGER_MINMAX7, &CLOGGER_MINMAX8,  &CLOGGER_MINMAX9,
-                                               &CLOGGER_MINMAX10, &CLOGGER_MINMAX11, &CLOGGER_MINMAX12};
+int *const kMinMaxRings[kLoggerMinMaxCount] = {
+    &CLOGGER_MINMAX1, &CLOGGER_MINMAX2, &CLOGGER_MINMAX3, &CLOGGER_MINMAX4,  &CLOGGER_MINMAX5,  &CLOGGER_MINMAX6,
+    &CLOGGER_MINMAX7, &CLOGGER_MINMAX8, &CLOGGER_MINMAX9, &CLOGGER_MINMAX10, &CLOGGER_MINMAX11, &CLOGGER_MINMAX12};
 int *const kMeterRings[kLoggerMeterCount] = {
     &CLOGMETER_METER1,  &CLOGMETER_METER2,  &CLOGMETER_METER3,  &CLOGMETER_METER4,
     &CLOGMETER_METER5,  &CLOGMETER_METER6,  &CLOGMETER_METER7,  &CLOGMETER_METER8,
@@ -233,16 +232,16 @@ void cloggerUpdateLanguage(DeviceConfig &r) {
     int *control;
     int word, lineLen;
   };
-  const Row rows[] = {{sp, &CLOGSET_STRMEM, 702, -1},       {sp, &CLOGSET_ENDLOSSTR, 703, -1},
-                      {sp, &CLOGSET_STRINTERVAL, 69, -1},   {sp, &CLOGSET_STRDAUER, 701, -1},
-                      {sp, &CLOGSET_SMEAN1, 843, 20},       {sp, &CLOGSET_SMEAN2, 358, 20},
-                      {sp, &CLOGSET_SMINMAX, 699, 20},      {sp, &CLOGSET_SMETERS, 362, 20},
-                      {sp, &CLOGSET_SOPERATOR, 724, 20},    {sp, &CLOGSET_SDISTURB, 515, 20},
-                      {sp, &CLOGSET_SDEVENTS, 787, -1},     {sp, &CLOGSET_SDOPERATOR, 787, -1},
-                      {sp, &CLOGSET_SDDISTURB, 787, -1},    {lp, &CLOGGER_STRPMEAN, 843, -1},
-                      {lp, &CLOGGER_STRMEANLOG, 704, -1},   {lp, &CLOGGER_MINMAXSTR, 699, -1},
-                      {lp, &CLOGGER_INTERVALSTR, 69, -1},   {lp, &CLOGGER_STRSYNC2, 560, -1},
-                      {mp, &CLOGMETER_STRMEAS, 545, -1},    {mp, &CLOGMETER_ABLESUNGSTR, 719, -1},
+  const Row rows[] = {{sp, &CLOGSET_STRMEM, 702, -1},         {sp, &CLOGSET_ENDLOSSTR, 703, -1},
+                      {sp, &CLOGSET_STRINTERVAL, 69, -1},     {sp, &CLOGSET_STRDAUER, 701, -1},
+                      {sp, &CLOGSET_SMEAN1, 843, 20},         {sp, &CLOGSET_SMEAN2, 358, 20},
+                      {sp, &CLOGSET_SMINMAX, 699, 20},        {sp, &CLOGSET_SMETERS, 362, 20},
+                      {sp, &CLOGSET_SOPERATOR, 724, 20},      {sp, &CLOGSET_SDISTURB, 515, 20},
+                      {sp, &CLOGSET_SDEVENTS, 787, -1},       {sp, &CLOGSET_SDOPERATOR, 787, -1},
+                      {sp, &CLOGSET_SDDISTURB, 787, -1},      {lp, &CLOGGER_STRPMEAN, 843, -1},
+                      {lp, &CLOGGER_STRMEANLOG, 704, -1},     {lp, &CLOGGER_MINMAXSTR, 699, -1},
+                      {lp, &CLOGGER_INTERVALSTR, 69, -1},     {lp, &CLOGGER_STRSYNC2, 560, -1},
+                      {mp, &CLOGMETER_STRMEAS, 545, -1},      {mp, &CLOGMETER_ABLESUNGSTR, 719, -1},
                       {mp, &CLOGMETER_WOCHENTAGSTR, 720, -1}, {mp, &CLOGMETER_MONATTAGSTR, 721, -1},
                       {mp, &CLOGMETER_HOURSTR, 670, -1}};
   for (const Row &row : rows)
@@ -282,10 +281,9 @@ int help(int event, int d1, int d2, int id) { return id ? fw::HelpEvent(event, d
 int clogsetHelp(int event, int d1, int d2, int control) {
   if (control <= 0)
     return 0;
-  int *const numerics[] = {&CLOGSET_MTOTAL,  &CLOGSET_IMEAN1,  &CLOGSET_IMEAN2,    &CLOGSET_IMINMAX,
-                           &CLOGSET_IMETERS, &CLOGSET_IDISTURB, &CLOGSET_DMEAN1,   &CLOGSET_DMEAN2,
-                           &CLOGSET_DMINMAX, &CLOGSET_DMETERS, &CLOGSET_DEVENTS,   &CLOGSET_DOPERATOR,
-                           &CLOGSET_DDISTURB};
+  int *const numerics[] = {&CLOGSET_MTOTAL,   &CLOGSET_IMEAN1,    &CLOGSET_IMEAN2,  &CLOGSET_IMINMAX, &CLOGSET_IMETERS,
+                           &CLOGSET_IDISTURB, &CLOGSET_DMEAN1,    &CLOGSET_DMEAN2,  &CLOGSET_DMINMAX, &CLOGSET_DMETERS,
+                           &CLOGSET_DEVENTS,  &CLOGSET_DOPERATOR, &CLOGSET_DDISTURB};
   if (control == CLOGSET_ENDLOSSTR || among(control, {kEndless}, {kLoggerPartitions}))
     return help(event, d1, d2, 1888);
   if (among(control, {kShares, numerics}, {kLoggerPartitions, 13}))

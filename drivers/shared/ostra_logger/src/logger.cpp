@@ -128,7 +128,7 @@ double cloggerCalcDuration(const DurationInputs &in, int mask) {
     int mask;
     double header, perValue, perRecord;
   };
-  static constexpr Row kRows[7] = {{1, 44, 4, 4},  {2, 44, 4, 4},  {4, 44, 16, 4},  {8, 48, 4, 8},
+  static constexpr Row kRows[7] = {{1, 44, 4, 4},    {2, 44, 4, 4},   {4, 44, 16, 4}, {8, 48, 4, 8},
                                    {16, 116, 0, 12}, {32, 36, 0, 16}, {64, 44, 4, 12}};
   int partition = -1;
   for (int n = 0; n < kLoggerPartitions; ++n)
@@ -159,8 +159,7 @@ double cloggerCalcDuration(const DurationInputs &in, int mask) {
     // A recording of no samples would divide by zero: such a recorder holds nothing.
     span = in.disturb.samples ? 1.0 / in.disturb.samples : 0.0;
     break;
-  default:
-    break;
+  default: break;
   }
   const Row &row = kRows[partition];
   const double usable = static_cast<double>(in.memory) * l.memorySplit[partition] / 100.0;

@@ -41,7 +41,7 @@ void cloggerGiveWay(LoggerPars &b, int partition, int value);
 // ---- checks ----
 struct LoggerCheckContext {
   bool hasLogger = false;
-  std::function<bool(int code)> valid;               // the device can measure the code
+  std::function<bool(int code)> valid;              // the device can measure the code
   std::function<bool(int position)> digitalInputAt; // the I/O position holds a digital input
 };
 // Spare 0; lists cleared without a logger, invalid codes removed and compacted; endless bits
