@@ -357,7 +357,7 @@ void fakeDisplay(os::DeviceConfig &r) {
 
 TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
   os::DeviceConfig &r = device12();
-  os::VisuPage &row = *os::visuPageRow(3);
+  os::VisuPage &row = *os::visuPageRow(5);
   const os::VisuPage saved = row;
   os::VisuFunctions fn;
   fn.startValues = fakeStart;
@@ -367,7 +367,7 @@ TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
   row.ctl = {&M_START, &M_STOP, &M_CLOSE, &M_SLIDE, &M_LED, &M_TIMER};
   os::visuInit(r);
   fakeMeters = 0;
-  os::visuDisplayPanel(r, 3);
+  os::visuDisplayPanel(r, 5);
   const int p = r.panels[os::PNL_VMETERS];
   ASSERT_GT(p, 0);
   SetPanelAttribute(p, ATTR_CALLBACK_DATA, &r);
