@@ -466,8 +466,6 @@ TEST_F(Visu, ValueAddresses) {
   EXPECT_EQ(device().takeLog(), std::vector<std::string>{"R 110 2"});
   for (int code : {0x0900, 0x0C00})
     EXPECT_EQ(os::vvaluesReadFloatValue(r, code, 1, v), QXM_ERR_BAD_PARAMETER);
-  EXPECT_EQ(os::vvaluesReadValues(r, 0x0700, 1, v), QXM_ERR_SOFTWARE);
-  EXPECT_TRUE(device().takeLog().empty());
 }
 
 TEST_F(Visu, SimulationWordAndHours) {

@@ -66,17 +66,17 @@ static_assert(std::size(kParamInfo) == 19);
 
 const VisuBlock kBlocks[] = {{kFreeRequest, kFreeRegisters, kFreeOffset}, {kIntRequest, kIntRegisters, kIntOffset}};
 
-const VisuHelp kHelp[] = {{&VMETERS_DATE, 1990},         {&VMETERS_TIME, 1990},  {&VMETERS_START, 1990},
-                          {&VMETERS_STOP, 1990},         {&VMETERS_CLOSE, 1990}, {&VMETERS_SLIDE, 1990},
-                          {&VMETERS_TOGGLETARIFF, 1990}, {&VMETERS_STRHT, 1990}, {&VMETERS_STRLT, 1990},
+const VisuHelp kHelp[] = {{&VMETERS_DATE, 1990},         {&VMETERS_TIME, 1990},      {&VMETERS_START, 1990},
+                          {&VMETERS_STOP, 1990},         {&VMETERS_CLOSE, 1990},     {&VMETERS_SLIDE, 1990},
+                          {&VMETERS_TOGGLETARIFF, 1990}, {&VMETERS_STRHT, 1990},     {&VMETERS_STRLT, 1990},
                           {&VMETERS_METERSET, 1990},     {&VMETERS_METERRESET, 1990}};
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(45), &VMETERS_DATE, -1, 0},         {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},        {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},        {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
-    {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0},  {core::kLangValue, LW(606), &VMETERS_STRHT, -1, 0},
-    {core::kLangValue, LW(607), &VMETERS_STRLT, -1, 0},       {core::kLangLabel, LW(366), &VMETERS_TOGGLETARIFF, -1, 0},
+    {core::kLangLabel, LW(45), &VMETERS_DATE, -1, 0},        {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},       {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},       {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
+    {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0}, {core::kLangValue, LW(606), &VMETERS_STRHT, -1, 0},
+    {core::kLangValue, LW(607), &VMETERS_STRLT, -1, 0},      {core::kLangLabel, LW(366), &VMETERS_TOGGLETARIFF, -1, 0},
 };
 
 // The controls of an internal meter line (the symbol text, the description, HT and LT value
@@ -126,10 +126,10 @@ const FreeLine kFree[7] = {
      &VMETERFREE_RE8},
     {&VMETERFREE_IO9, &VMETERFREE_E9HT, &VMETERFREE_UE9HT, &VMETERFREE_E9LT, &VMETERFREE_UE9LT, &VMETERFREE_SE9,
      &VMETERFREE_RE9},
-    {&VMETERFREE_IO10, &VMETERFREE_E10HT, &VMETERFREE_UE10HT, &VMETERFREE_E10LT, &VMETERFREE_UE10LT,
-     &VMETERFREE_SE10, &VMETERFREE_RE10},
-    {&VMETERFREE_IO11, &VMETERFREE_E11HT, &VMETERFREE_UE11HT, &VMETERFREE_E11LT, &VMETERFREE_UE11LT,
-     &VMETERFREE_SE11, &VMETERFREE_RE11},
+    {&VMETERFREE_IO10, &VMETERFREE_E10HT, &VMETERFREE_UE10HT, &VMETERFREE_E10LT, &VMETERFREE_UE10LT, &VMETERFREE_SE10,
+     &VMETERFREE_RE10},
+    {&VMETERFREE_IO11, &VMETERFREE_E11HT, &VMETERFREE_UE11HT, &VMETERFREE_E11LT, &VMETERFREE_UE11LT, &VMETERFREE_SE11,
+     &VMETERFREE_RE11},
 };
 
 int *const kHoursReset[3] = {&VHOURS_RE1, &VHOURS_RE2, &VHOURS_RE3};
@@ -401,8 +401,8 @@ int writeCoils(DeviceConfig &r, int request, int count, std::uint32_t mask) {
 
 // The frame around the tab pages' events: the record, the host told, the panel checked,
 // the page's help.
-DeviceConfig *tabEvent(int panel, int control, int event, void *callbackData, int eventData1, int eventData2,
-                       int slot, const char *name, int *handled) {
+DeviceConfig *tabEvent(int panel, int control, int event, void *callbackData, int eventData1, int eventData2, int slot,
+                       const char *name, int *handled) {
   *handled = 0;
   if (event == EVENT_DISCARD)
     return nullptr;
@@ -434,7 +434,6 @@ void vmetersAddPage(VisuPage &p) {
   p.stop = stopRunFlag;
   p.commit = commit;
   p.fn = &kFunctions;
-  visuMeterReaders() = {vmeterReadMeterIntValues, vmeterReadMeterExtValues};
 }
 
 int vmetersGetValues(DeviceConfig &r) {
@@ -503,13 +502,13 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
     for (int i = 0; i < 7; ++i) {
       const FreeLine &l = kFree[i];
       const int position = cmetersGetModuleIndexFromMeterType(i);
-      mv::VisibleLine(p, *l.label, *l.ht, *l.unitHt, *l.lt, *l.unitLt, *l.set, *l.reset,
-                      (s.tariffMask >> position) & 1, (s.freeVisible >> i) & 1);
+      mv::VisibleLine(p, *l.label, *l.ht, *l.unitHt, *l.lt, *l.unitLt, *l.set, *l.reset, (s.tariffMask >> position) & 1,
+                      (s.freeVisible >> i) & 1);
     }
   int tab = 0;
   GetActiveTabPage(panel, VMETERS_TAB, &tab);
-  for (const int *c : {&VMETERS_TOGGLETARIFF, &VMETERS_LEDHT, &VMETERS_LEDLT, &VMETERS_STRHT, &VMETERS_STRLT,
-                       &VMETERS_METERSET})
+  for (const int *c :
+       {&VMETERS_TOGGLETARIFF, &VMETERS_LEDHT, &VMETERS_LEDLT, &VMETERS_STRHT, &VMETERS_STRLT, &VMETERS_METERSET})
     SetCtrlAttribute(panel, *c, ATTR_VISIBLE, tab == 2 ? 0 : 1);
   SetCtrlAttribute(panel, VMETERS_METERRESET, ATTR_VISIBLE, 1);
 }
@@ -705,8 +704,7 @@ int vmetersValuesToDevice(DeviceConfig &r) {
     const IntLine &l = kInt[n];
     if ((rc = mv::ControlToMeterVal(pInt(r), base.internalExponent, *l.ht, *l.unitHt, &base.internal[htCount(n)])) <
             0 ||
-        (rc = mv::ControlToMeterVal(pInt(r), base.internalExponent, *l.lt, *l.unitLt, &base.internal[ltCount(n)])) <
-            0)
+        (rc = mv::ControlToMeterVal(pInt(r), base.internalExponent, *l.lt, *l.unitLt, &base.internal[ltCount(n)])) < 0)
       return rc;
   }
   for (int i = 0; i < 7; ++i) {
@@ -757,8 +755,7 @@ using qxm::ostra::DeviceConfig;
 
 int cmVMETERS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(5);
-  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2)
-              : 0;
+  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
 }
 
 int cmVMETERTAB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
@@ -800,6 +797,6 @@ int cmVMETERFREE(int panel, int control, int event, void *callbackData, int even
                         "VMETERFREE", true);
 }
 int cmVHOURS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  return meterPageEvent(panel, control, event, callbackData, eventData1, eventData2, qxm::ostra::PNL_VHOURS,
-                        "VHOURS", false);
+  return meterPageEvent(panel, control, event, callbackData, eventData1, eventData2, qxm::ostra::PNL_VHOURS, "VHOURS",
+                        false);
 }

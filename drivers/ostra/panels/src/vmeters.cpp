@@ -70,22 +70,57 @@ std::vector<Place> places(std::initializer_list<const char *> names) {
 
 // ---- shapes shared by the tab pages ----
 ControlSpec meterValue(const char *cm, int top, int left) {
-  return {nullptr, nullptr, CTRL_NUMERIC, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}}, {ATTR_DATA_TYPE, VAL_DOUBLE},
-           {ATTR_FRAME_COLOR, 0xFFCC66}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15}, {ATTR_LABEL_BGCOLOR, kLabelGrey}, {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, kInf},
-           {ATTR_MIN_VALUE, 0.0}, {ATTR_INCR_VALUE, 1.0}, {ATTR_DFLT_VALUE, 0.0}, {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 118}, {ATTR_LABEL_TOP, top - 21}, {ATTR_LABEL_LEFT, left + 40}, {ATTR_LABEL_VISIBLE, 1}}};
+  return {nullptr,
+          nullptr,
+          CTRL_NUMERIC,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
+           {ATTR_DATA_TYPE, VAL_DOUBLE},
+           {ATTR_FRAME_COLOR, 0xFFCC66},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kLabelGrey},
+           {ATTR_TEXT_FONT, "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_MAX_VALUE, kInf},
+           {ATTR_MIN_VALUE, 0.0},
+           {ATTR_INCR_VALUE, 1.0},
+           {ATTR_DFLT_VALUE, 0.0},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 118},
+           {ATTR_LABEL_TOP, top - 21},
+           {ATTR_LABEL_LEFT, left + 40},
+           {ATTR_LABEL_VISIBLE, 1}}};
 }
 
 ControlSpec meterUnit(int top, int left) {
-  return {nullptr, nullptr, CTRL_STRING, "", top, left,
-          {{ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1}, {ATTR_LABEL_WIDTH, 11}, {ATTR_LABEL_HEIGHT, 18},
-           {ATTR_LABEL_BGCOLOR, kLabelGrey}, {ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_DFLT_VALUE, ""}, {OP_DEFAULT, 1}, {ATTR_WIDTH, 51},
-           {ATTR_LABEL_TOP, top - 29}, {ATTR_LABEL_LEFT, left - 52}, {ATTR_LABEL_VISIBLE, 1}}};
+  return {nullptr,
+          nullptr,
+          CTRL_STRING,
+          "",
+          top,
+          left,
+          {{ATTR_FRAME_COLOR, 0xD4D0C8},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, 14},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_LABEL_WIDTH, 11},
+           {ATTR_LABEL_HEIGHT, 18},
+           {ATTR_LABEL_BGCOLOR, kLabelGrey},
+           {ATTR_TEXT_FONT, "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 51},
+           {ATTR_LABEL_TOP, top - 29},
+           {ATTR_LABEL_LEFT, left - 52},
+           {ATTR_LABEL_VISIBLE, 1}}};
 }
 
 // Set boxes are green when clear, reset boxes red.
@@ -93,11 +128,26 @@ constexpr int kSetOff = 0xCCFF33;
 constexpr int kResetOff = 0xFFCCCC;
 
 ControlSpec box(const char *cm, int top, int left, int offColour, int labelLeft) {
-  return {nullptr, nullptr, CTRL_CHECK_BOX, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15}, {ATTR_LABEL_BGCOLOR, kLabelGrey}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1},
-           {ATTR_ON_COLOR, 0xFFFFFF}, {ATTR_OFF_COLOR, offColour}, {ATTR_HEIGHT, 13}, {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, top - 1}, {ATTR_LABEL_LEFT, labelLeft}, {ATTR_LABEL_VISIBLE, 1}}};
+  return {nullptr,
+          nullptr,
+          CTRL_CHECK_BOX,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kLabelGrey},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_ON_COLOR, 0xFFFFFF},
+           {ATTR_OFF_COLOR, offColour},
+           {ATTR_HEIGHT, 13},
+           {ATTR_WIDTH, 13},
+           {ATTR_LABEL_TOP, top - 1},
+           {ATTR_LABEL_LEFT, labelLeft},
+           {ATTR_LABEL_VISIBLE, 1}}};
 }
 
 ControlSpec text(const char *cm, const char *caption, int top, int left, int width, int height, int pointSize,
@@ -112,19 +162,35 @@ ControlSpec text(const char *cm, const char *caption, int top, int left, int wid
   }
   if (bold)
     c.ops.push_back({ATTR_TEXT_BOLD, 1});
-  c.ops.insert(c.ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent}, {ATTR_DFLT_VALUE, caption}, {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
+  c.ops.insert(c.ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
+                             {ATTR_DFLT_VALUE, caption},
+                             {OP_DEFAULT, 1},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width}});
   return c;
 }
 
 ControlSpec frame(const char *cm, int top, int left, int width, int height) {
-  return {nullptr, nullptr, CTRL_BOX_DECORATION, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cm ? Value{CallbackRef{cm}} : Value{Omit{}}}, {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return {nullptr,
+          nullptr,
+          CTRL_BOX_DECORATION,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cm ? Value{CallbackRef{cm}} : Value{Omit{}}},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_HEIGHT, height},
+           {ATTR_WIDTH, width}}};
 }
 
 ControlSpec splitter(int top, int left, int height) {
-  return {nullptr, nullptr, CTRL_SPLITTER, "", top, left,
+  return {nullptr,
+          nullptr,
+          CTRL_SPLITTER,
+          "",
+          top,
+          left,
           {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}}};
 }
 
@@ -281,12 +347,30 @@ const Global kHoursGlobals[] = {
 };
 
 ControlSpec duration(int top, int left, int width, int maximum) {
-  return {nullptr, nullptr, CTRL_NUMERIC, "", top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVHOURS"}}, {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_LABEL_WIDTH, 9}, {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, 0xFFCC00}, {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_MAX_VALUE, maximum},
-           {ATTR_MIN_VALUE, 0}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}, {ATTR_LABEL_TOP, top - 21}, {ATTR_LABEL_LEFT, left}, {ATTR_LABEL_VISIBLE, 1}}};
+  return {nullptr,
+          nullptr,
+          CTRL_NUMERIC,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVHOURS"}},
+           {ATTR_DATA_TYPE, VAL_INTEGER},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, 0xFFCC00},
+           {ATTR_TEXT_BGCOLOR, kFace},
+           {ATTR_MAX_VALUE, maximum},
+           {ATTR_MIN_VALUE, 0},
+           {ATTR_INCR_VALUE, 1},
+           {ATTR_PRECISION, 0},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, width},
+           {ATTR_LABEL_TOP, top - 21},
+           {ATTR_LABEL_LEFT, left},
+           {ATTR_LABEL_VISIBLE, 1}}};
 }
 
 PanelSpec describeHours() {
@@ -309,9 +393,8 @@ PanelSpec describeHours() {
   const struct {
     const char *name;
     int top, left;
-  } colons[] = {{"TEXTMSG_13", 119, 520}, {"TEXTMSG_12", 119, 563}, {"TEXTMSG_16", 155, 520},
-                {"TEXTMSG_15", 155, 563}, {"TEXTMSG_18", 185, 520}, {"TEXTMSG_17", 185, 563},
-                {"TEXTMSG_20", 215, 520}, {"TEXTMSG_19", 215, 563}};
+  } colons[] = {{"TEXTMSG_13", 119, 520}, {"TEXTMSG_12", 119, 563}, {"TEXTMSG_16", 155, 520}, {"TEXTMSG_15", 155, 563},
+                {"TEXTMSG_18", 185, 520}, {"TEXTMSG_17", 185, 563}, {"TEXTMSG_20", 215, 520}, {"TEXTMSG_19", 215, 563}};
   for (const auto &c : colons)
     m[c.name] = text(nullptr, ":", c.top, c.left, 7, 18, 14, true);
   m["STRDUR"] = text(nullptr, "Betriebsstundenz\xE4hler", 119, 168, 157, 18, 14, true);
@@ -322,12 +405,12 @@ PanelSpec describeHours() {
 
   PanelSpec p{"VHOURS", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VHOURS"), {}, {}, {}};
   p.controls = inOrder(kHoursGlobals, m);
-  p.zOrder = places({"RESETALL",   "STRCNTR3",   "STRCNTR2",   "STRCNTR1",   "SPLITTER",   "RE3",
-                     "RE2",        "RE1",        "DECORATION_15", "STR3",    "STR2",       "STR1",
-                     "TEXTMSG_19", "TEXTMSG_20", "DURS3",      "DURH3",      "DURM3",      "TEXTMSG_17",
-                     "TEXTMSG_18", "DURS2",      "DURH2",      "DURM2",      "TEXTMSG_15", "TEXTMSG_16",
-                     "DURS1",      "DURH1",      "DURM1",      "TEXTMSG_12", "TEXTMSG_13", "DURS",
-                     "DURH",       "DURM",       "STRDUR",     "DECORATION_6"});
+  p.zOrder =
+      places({"RESETALL",   "STRCNTR3",      "STRCNTR2",   "STRCNTR1",   "SPLITTER",   "RE3",         "RE2",
+              "RE1",        "DECORATION_15", "STR3",       "STR2",       "STR1",       "TEXTMSG_19",  "TEXTMSG_20",
+              "DURS3",      "DURH3",         "DURM3",      "TEXTMSG_17", "TEXTMSG_18", "DURS2",       "DURH2",
+              "DURM2",      "TEXTMSG_15",    "TEXTMSG_16", "DURS1",      "DURH1",      "DURM1",       "TEXTMSG_12",
+              "TEXTMSG_13", "DURS",          "DURH",       "DURM",       "STRDUR",     "DECORATION_6"});
   return p;
 }
 
@@ -340,24 +423,48 @@ const Global kMetersGlobals[] = {
 
 ControlSpec button(const char *label, int top, int left, int width, int height, int colour, bool dimmed,
                    int labelColour = -1) {
-  ControlSpec c{nullptr, nullptr, CTRL_SQUARE_COMMAND_BUTTON, label, top, left,
+  ControlSpec c{nullptr,
+                nullptr,
+                CTRL_SQUARE_COMMAND_BUTTON,
+                label,
+                top,
+                left,
                 {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, {ATTR_CTRL_MODE, VAL_HOT}}};
   if (dimmed)
     c.ops.push_back({ATTR_DIMMED, 1});
   if (labelColour >= 0)
     c.ops.push_back({ATTR_LABEL_COLOR, labelColour});
-  c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 12}, {ATTR_LABEL_BOLD, 1},
-                             {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}, {ATTR_CMD_BUTTON_COLOR, colour},
-                             {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
+  c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
+                             {ATTR_LABEL_POINT_SIZE, 12},
+                             {ATTR_LABEL_BOLD, 1},
+                             {ATTR_DFLT_VALUE, 0},
+                             {OP_DEFAULT, 1},
+                             {ATTR_CMD_BUTTON_COLOR, colour},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width}});
   return c;
 }
 
 ControlSpec field(const char *label, int left, int labelTop, int labelLeft) {
-  return {nullptr, nullptr, CTRL_STRING, label, 450, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_LABEL_WIDTH, 26}, {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_DFLT_VALUE, ""}, {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 65}, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}, {ATTR_LABEL_VISIBLE, 1}}};
+  return {nullptr,
+          nullptr,
+          CTRL_STRING,
+          label,
+          450,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+           {ATTR_FRAME_COLOR, 0xC0C0C0},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_WIDTH, 26},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kFace},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 65},
+           {ATTR_LABEL_TOP, labelTop},
+           {ATTR_LABEL_LEFT, labelLeft},
+           {ATTR_LABEL_VISIBLE, 1}}};
 }
 
 ControlSpec lamp(int top, int left, int size, int onColour, int value, int labelW, int labelH, int labelTop,
@@ -365,11 +472,19 @@ ControlSpec lamp(int top, int left, int size, int onColour, int value, int label
   ControlSpec c{nullptr, nullptr, CTRL_ROUND_LED, "", top, left, {}};
   if (callback)
     c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}});
-  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_LABEL_WIDTH, labelW},
-                             {ATTR_LABEL_HEIGHT, labelH}, {ATTR_LABEL_BGCOLOR, callback ? 0xFFFFCC : kLabelGrey},
-                             {ATTR_DFLT_VALUE, value}, {OP_DEFAULT, 1}, {ATTR_ON_COLOR, onColour},
-                             {ATTR_OFF_COLOR, 0xC0C0C0}, {ATTR_HEIGHT, size}, {ATTR_WIDTH, size},
-                             {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}, {ATTR_LABEL_VISIBLE, 0}});
+  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR},
+                             {ATTR_LABEL_WIDTH, labelW},
+                             {ATTR_LABEL_HEIGHT, labelH},
+                             {ATTR_LABEL_BGCOLOR, callback ? 0xFFFFCC : kLabelGrey},
+                             {ATTR_DFLT_VALUE, value},
+                             {OP_DEFAULT, 1},
+                             {ATTR_ON_COLOR, onColour},
+                             {ATTR_OFF_COLOR, 0xC0C0C0},
+                             {ATTR_HEIGHT, size},
+                             {ATTR_WIDTH, size},
+                             {ATTR_LABEL_TOP, labelTop},
+                             {ATTR_LABEL_LEFT, labelLeft},
+                             {ATTR_LABEL_VISIBLE, 0}});
   return c;
 }
 
@@ -378,10 +493,16 @@ ControlSpec caption(const char *cm, const char *label, int top, int left, int wi
   ControlSpec c{nullptr, nullptr, CTRL_TEXT_MSG, label, top, left, {}};
   if (cm)
     c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
-  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_TEXT_COLOR, colour},
-                             {ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, pointSize}, {ATTR_TEXT_BOLD, 1},
-                             {ATTR_TEXT_BGCOLOR, background}, {ATTR_DFLT_VALUE, label}, {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
+  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR},
+                             {ATTR_TEXT_COLOR, colour},
+                             {ATTR_TEXT_FONT, "NIDialog"},
+                             {ATTR_TEXT_POINT_SIZE, pointSize},
+                             {ATTR_TEXT_BOLD, 1},
+                             {ATTR_TEXT_BGCOLOR, background},
+                             {ATTR_DFLT_VALUE, label},
+                             {OP_DEFAULT, 1},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width}});
   return c;
 }
 
@@ -406,21 +527,43 @@ PanelSpec describeMeters() {
   m["STRLT"] = caption("cmVMETERS", "Niedertarif", 415, 414, 62, 15, 0x0000FF, 12, kTransparent);
   m["STRHT"] = caption("cmVMETERS", "Hochtarif", 415, 235, 55, 15, 0x0000FF, 12, kTransparent);
   ControlSpec led = lamp(413, 9, 20, 0x00CC00, 1, 68, 20, 393, -10, false);
-  led.ops.insert(led.ops.begin() + 1, {{ATTR_LABEL_COLOR, 0xFF0000},
-                                       {ATTR_LABEL_FONT, "NIDialog"},
-                                       {ATTR_LABEL_POINT_SIZE, 14},
-                                       {ATTR_LABEL_BOLD, 1}});
+  led.ops.insert(
+      led.ops.begin() + 1,
+      {{ATTR_LABEL_COLOR, 0xFF0000}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1}});
   m["LED"] = led;
-  m["SLIDE"] = {nullptr, nullptr, CTRL_NUMERIC_HSLIDE, "", 492, 10,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, {ATTR_DATA_TYPE, VAL_INTEGER},
-                 {ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_WIDTH, 9},
-                 {ATTR_LABEL_HEIGHT, 15}, {ATTR_LABEL_BGCOLOR, 0x99CCCC}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-                 {ATTR_MAX_VALUE, 10}, {ATTR_MIN_VALUE, 0}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0},
-                 {ATTR_DFLT_VALUE, 0}, {OP_DEFAULT, 1}, {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_SHOW_DIG_DISP, 0},
-                 {980, kFace}, {981, 0x707088}, {ATTR_HEIGHT, 11}, {ATTR_WIDTH, 730}, {ATTR_LABEL_TOP, 471},
-                 {ATTR_LABEL_LEFT, 42}, {ATTR_LABEL_VISIBLE, 1}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+  m["SLIDE"] = {nullptr,
+                nullptr,
+                CTRL_NUMERIC_HSLIDE,
+                "",
+                492,
+                10,
+                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                 {ATTR_DATA_TYPE, VAL_INTEGER},
+                 {ATTR_FRAME_COLOR, kFace},
+                 {ATTR_CTRL_MODE, VAL_HOT},
+                 {ATTR_LABEL_WIDTH, 9},
+                 {ATTR_LABEL_HEIGHT, 15},
+                 {ATTR_LABEL_BGCOLOR, 0x99CCCC},
+                 {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                 {ATTR_MAX_VALUE, 10},
+                 {ATTR_MIN_VALUE, 0},
+                 {ATTR_INCR_VALUE, 1},
+                 {ATTR_PRECISION, 0},
+                 {ATTR_DFLT_VALUE, 0},
+                 {OP_DEFAULT, 1},
+                 {ATTR_SHOW_INCDEC_ARROWS, 0},
+                 {ATTR_SHOW_DIG_DISP, 0},
+                 {980, kFace},
+                 {981, 0x707088},
+                 {ATTR_HEIGHT, 11},
+                 {ATTR_WIDTH, 730},
+                 {ATTR_LABEL_TOP, 471},
+                 {ATTR_LABEL_LEFT, 42},
+                 {ATTR_LABEL_VISIBLE, 1},
+                 {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
   const auto page = [&](const PanelSpec &spec, const char *label) {
-    return TabPageSpec{&spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, label}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}};
+    return TabPageSpec{&spec,
+                       {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, label}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}};
   };
   m["TAB"] = {nullptr,
               nullptr,
@@ -428,17 +571,32 @@ PanelSpec describeMeters() {
               "",
               9,
               4,
-              {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERTAB"}}, {ATTR_CTRL_MODE, VAL_HOT},
-               {ATTR_HEIGHT, 396}, {ATTR_WIDTH, 762}},
+              {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERTAB"}},
+               {ATTR_CTRL_MODE, VAL_HOT},
+               {ATTR_HEIGHT, 396},
+               {ATTR_WIDTH, 762}},
               {},
               nullptr,
               {page(vmeterintPanel(), "Interne Z\xE4hler"), page(vmeterfreePanel(), "Freie Z\xE4hler"),
                page(vhoursPanel(), "Betriebsstunden")}};
-  m["TIMER"] = {nullptr, nullptr, CTRL_TIMER, "", 448, 24,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, {ATTR_CTRL_MODE, VAL_INDICATOR},
-                 {ATTR_LABEL_WIDTH, 56}, {ATTR_LABEL_HEIGHT, 18}, {ATTR_LABEL_BGCOLOR, kLabelGrey},
-                 {ATTR_INTERVAL, 5.0}, {ATTR_ENABLED, 0}, {ATTR_HEIGHT, 38}, {ATTR_WIDTH, 38},
-                 {ATTR_LABEL_TOP, 435}, {ATTR_LABEL_LEFT, 19}, {ATTR_LABEL_VISIBLE, 0}}};
+  m["TIMER"] = {nullptr,
+                nullptr,
+                CTRL_TIMER,
+                "",
+                448,
+                24,
+                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                 {ATTR_CTRL_MODE, VAL_INDICATOR},
+                 {ATTR_LABEL_WIDTH, 56},
+                 {ATTR_LABEL_HEIGHT, 18},
+                 {ATTR_LABEL_BGCOLOR, kLabelGrey},
+                 {ATTR_INTERVAL, 5.0},
+                 {ATTR_ENABLED, 0},
+                 {ATTR_HEIGHT, 38},
+                 {ATTR_WIDTH, 38},
+                 {ATTR_LABEL_TOP, 435},
+                 {ATTR_LABEL_LEFT, 19},
+                 {ATTR_LABEL_VISIBLE, 0}}};
 
   PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
   p.head = {{ATTR_CONSTANT_NAME, "VMETERS"},
@@ -456,8 +614,9 @@ PanelSpec describeMeters() {
             {ATTR_MIN_HEIGHT_FOR_SCALING, 400},
             {ATTR_MIN_WIDTH_FOR_SCALING, 300}};
   p.controls = inOrder(kMetersGlobals, m);
-  p.zOrder = places({"TIMER", "TAB", "TIME", "DATE", "SLIDE", "STOP", "START", "CLOSE", "TOGGLETARIFF", "LEDLT",
-                     "LEDHT", "STRLT", "TEXTMSG_7", "STRHT", "METERRESET", "METERSET", "LED", "DECORATION_17",
+  p.zOrder = places({"TIMER",         "TAB",           "TIME",          "DATE",         "SLIDE", "STOP",
+                     "START",         "CLOSE",         "TOGGLETARIFF",  "LEDLT",        "LEDHT", "STRLT",
+                     "TEXTMSG_7",     "STRHT",         "METERRESET",    "METERSET",     "LED",   "DECORATION_17",
                      "DECORATION_18", "DECORATION_19", "DECORATION_20", "DECORATION_21"});
   p.centring = &kCentred;
   p.final618 = &kScalingStaysOn;

@@ -20,8 +20,7 @@ int meterExponent(int exponent) {
 }
 } // namespace
 
-void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl,
-                       int unitControl) {
+void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl) {
   const int e = meterExponent(exponent);
   double value = ostra::cmetersValueToDouble(count, static_cast<std::uint32_t>(e));
   int prefix = fw::unitPrefixField(unitCode);

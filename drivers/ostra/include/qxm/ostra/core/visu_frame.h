@@ -134,7 +134,7 @@ int vvaluesGetTHDMaxModbusAddr(int index);
 // n floats of the quantity (n >= 500 cut to 499), widened; a code without a register answers
 // -20 without a request.
 int vvaluesReadFloatValue(DeviceConfig &r, int code, int n, double *values);
-// The meters page's readers of groups 7 and 8 (null until that page exists: -19).
+// The readers of groups 7 and 8: the meters page's (a null reader answers -19).
 struct VisuMeterReaders {
   int (*intValues)(DeviceConfig &, int index, int n, double *values) = nullptr;
   int (*extValues)(DeviceConfig &, int index, int n, double *values) = nullptr;

@@ -9,8 +9,7 @@ namespace qxm::ostra_visu {
 // Shows count x 10^exponent: the prefix of unitCode when it carries one, else the prefix
 // that suits the exponent (exponent + 2 rounded down to a multiple of 3); the value divided
 // by the prefix's factor; the unit text with that prefix.
-void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl,
-                       int unitControl);
+void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl);
 
 // A value in the base unit as a count of 10^exponent: truncated toward zero, except that a
 // quotient within 1e-9 (relative) below a whole count is that count; a negative value gives
