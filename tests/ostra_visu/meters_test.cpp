@@ -75,9 +75,9 @@ TEST_F(Core, MeterValuesAreShownWithAPrefixAndTakenBack) {
     std::uint32_t count;
   };
   const double inf = std::numeric_limits<double>::infinity();
-  for (const Typed &c : {Typed{123.5, 1, 0, 12350}, Typed{0.29, 1, 0, 29}, Typed{1.239, 1, 0, 123},
-                         Typed{-5.0, 1, 0, 0}, Typed{4294967.296, 0, -20, 7}, Typed{inf, 1, -20, 7},
-                         Typed{std::nan(""), 1, -20, 7}}) {
+  for (const Typed &c :
+       {Typed{123.5, 1, 0, 12350}, Typed{0.29, 1, 0, 29}, Typed{1.239, 1, 0, 123}, Typed{-5.0, 1, 0, 0},
+        Typed{4294967.296, 0, -20, 7}, Typed{inf, 1, -20, 7}, Typed{std::nan(""), 1, -20, 7}}) {
     SetCtrlVal(p, v, c.value);
     SetCtrlVal(p, u, fw::unitText(968 | kilo).c_str());
     std::uint32_t count = 7;
@@ -168,8 +168,7 @@ TEST_F(Core, MeterPanelsKeepTheirIdsOrderAndStateAfterTheBuild) {
 class Meters : public Core {
 protected:
   void setIo(int position, std::uint16_t unit, std::uint8_t flags) {
-    std::uint8_t b[8] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8), 0, 0, 0, 0, 0,
-                         flags};
+    std::uint8_t b[8] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8), 0, 0, 0, 0, 0, flags};
     device().set(2300 + 4 * position, b, 8);
   }
   // Option 2: I/O 2 a meter input without tariff switching, I/O 6 one with, I/O 7 a status
@@ -299,8 +298,8 @@ TEST_F(Meters, SetWritesTheTickedMeterOverTheDevicesCurrentCounts) {
   const std::vector<char> newest(os::visuSample(r, 5, 0), os::visuSample(r, 5, 0) + 236);
   // The counters move on after the tick.
   const std::uint32_t moved = 99999;
-  device().set(1542 + 2, &moved, 4);  // free meter 2 HT
-  device().set(1590, &moved, 4);      // internal count 5
+  device().set(1542 + 2, &moved, 4); // free meter 2 HT
+  device().set(1590, &moved, 4);     // internal count 5
   const std::uint16_t lowTariff = 1;
   device().set(1629, &lowTariff, 2);
   SetCtrlVal(pf, VMETERFREE_SE6, 1);
@@ -406,9 +405,8 @@ TEST_F(Meters, TheTariffToggleFollowsTheDeviceAndRightsAreChecked) {
       EXPECT_TRUE(l[0] == 'R' || l == "W 2097 1") << l;
   }
   // Cancelled login: 1, nothing written, the page keeps running.
-  ui.script().act([](qxui::test::Driver &d) {
-    d.commit(os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW], CPW_PASSCANCEL);
-  });
+  ui.script().act(
+      [](qxui::test::Driver &d) { d.commit(os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW], CPW_PASSCANCEL); });
   hostCalls().clear();
   cmVMETERS(p, VMETERS_TOGGLETARIFF, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(flag(p, VMETERS_TIMER, ATTR_ENABLED), 1);

@@ -17,6 +17,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstdint>
+#include <string>
 
 namespace qxm::ostra {
 
@@ -135,7 +136,7 @@ int visuControlCallback(const VisuPage &page, int panel, int control, int event,
     fw::cviNotifyIfMouseClicked(devGeraeteID, addrOf(r), qxm_param_type(QXM_PARAM_MEASURED, page.type), event);
   // An event from a panel the record does not hold is shown as a programming fault; the
   // callback goes on.
-  VerifyPanel(r, panel, visuPanel(r, page.type), page.name ? page.name : "");
+  VerifyPanel(r, panel, visuPanel(r, page.type), (std::string("cm") + (page.name ? page.name : "")).c_str());
   if (drivercore::callPage(*page.fn, &VisuFunctions::help, event, eventData1, eventData2, control))
     return 1;
   const bool commit = event == EVENT_COMMIT;

@@ -761,7 +761,7 @@ int cmVMETERS(int panel, int control, int event, void *callbackData, int eventDa
 int cmVMETERTAB(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   int handled = 0;
   DeviceConfig *r = qxm::ostra::tabEvent(panel, control, event, callbackData, eventData1, eventData2,
-                                         qxm::ostra::PNL_VMETERS, "VMETERS", &handled);
+                                         qxm::ostra::PNL_VMETERS, "cmVMETERTAB", &handled);
   if (r && event == EVENT_ACTIVE_TAB_CHANGE) {
     int index = 0;
     GetCtrlVal(panel, VMETERS_SLIDE, &index);
@@ -790,13 +790,13 @@ int meterPageEvent(int panel, int control, int event, void *callbackData, int ev
 
 int cmVMETERINT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   return meterPageEvent(panel, control, event, callbackData, eventData1, eventData2, qxm::ostra::PNL_VMETERINT,
-                        "VMETERINT", true);
+                        "cmVMETERINT", true);
 }
 int cmVMETERFREE(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   return meterPageEvent(panel, control, event, callbackData, eventData1, eventData2, qxm::ostra::PNL_VMETERFREE,
-                        "VMETERFREE", true);
+                        "cmVMETERFREE", true);
 }
 int cmVHOURS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  return meterPageEvent(panel, control, event, callbackData, eventData1, eventData2, qxm::ostra::PNL_VHOURS, "VHOURS",
+  return meterPageEvent(panel, control, event, callbackData, eventData1, eventData2, qxm::ostra::PNL_VHOURS, "cmVHOURS",
                         false);
 }
