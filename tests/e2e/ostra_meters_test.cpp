@@ -120,7 +120,8 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   EXPECT_EQ(bus().size(), 6u);
   EXPECT_GT(number(pi, VMETERINT_ID_PINHT), pin);
   EXPECT_GT(number(pf, VMETERFREE_ID_E6HT), free6);
-  const int seconds = 3600 * integer(ph, VHOURS_ID_DURH) + 60 * integer(ph, VHOURS_ID_DURM) + integer(ph, VHOURS_ID_DURS);
+  const int seconds =
+      3600 * integer(ph, VHOURS_ID_DURH) + 60 * integer(ph, VHOURS_ID_DURM) + integer(ph, VHOURS_ID_DURS);
   EXPECT_GE(seconds, 1);
   EXPECT_LT(integer(ph, VHOURS_ID_DURS), 60);
 

@@ -150,8 +150,10 @@ ControlSpec box(const char *cm, int top, int left, int offColour, int labelLeft)
            {ATTR_LABEL_VISIBLE, 1}}};
 }
 
+// Texts the page replaces with language words grow to their text (the design widths fit the
+// German texts only).
 ControlSpec text(const char *cm, const char *caption, int top, int left, int width, int height, int pointSize,
-                 bool bold) {
+                 bool bold, bool growsToText = false) {
   ControlSpec c{nullptr, nullptr, CTRL_TEXT_MSG, caption, top, left, {}};
   if (cm)
     c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
@@ -167,6 +169,8 @@ ControlSpec text(const char *cm, const char *caption, int top, int left, int wid
                              {OP_DEFAULT, 1},
                              {ATTR_HEIGHT, height},
                              {ATTR_WIDTH, width}});
+  if (growsToText)
+    c.ops.push_back({ATTR_SIZE_TO_TEXT, 1});
   return c;
 }
 
@@ -184,6 +188,9 @@ ControlSpec frame(const char *cm, int top, int left, int width, int height) {
            {ATTR_WIDTH, width}}};
 }
 
+// The splitters are thin vertical rules.
+constexpr int kRule = 2;
+
 ControlSpec splitter(int top, int left, int height) {
   return {nullptr,
           nullptr,
@@ -191,7 +198,7 @@ ControlSpec splitter(int top, int left, int height) {
           "",
           top,
           left,
-          {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}}};
+          {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, kRule}}};
 }
 
 // The opening settings of a tab page (built with parent 0 in this system).
@@ -239,7 +246,7 @@ PanelSpec describeInt() {
   for (const IntLine &l : kIntLines) {
     const std::string s = l.stem;
     m[l.symbolName] = text(cm, l.symbol, l.top, 11, l.symbolWidth, 15, 12, false);
-    m[s] = text(cm, l.description, l.top, 38, l.descriptionWidth, 15, 0, false);
+    m[s] = text(cm, l.description, l.top, 38, l.descriptionWidth, 15, 0, false, true);
     m[s + "HT"] = meterValue(cm, l.top, 216);
     m["U" + s + "HT"] = meterUnit(l.top, 339);
     m[s + "LT"] = meterValue(cm, l.top, 400);
@@ -384,7 +391,7 @@ PanelSpec describeHours() {
     m["DURM" + n] = duration(t, 529, 30, 255);
     m["DURS" + n] = duration(t, 573, 30, 255);
     if (j) {
-      m["STRCNTR" + n] = text(nullptr, "...", t + 1, 170, 15, 18, 14, true);
+      m["STRCNTR" + n] = text(nullptr, "...", t + 1, 170, 15, 18, 14, true, true);
       m["STR" + n] = text(nullptr, j == 1 ? "1" : j == 2 ? "2" : "3", t + 2, 418, 11, 18, 14, true);
       m["RE" + n] = box(cm, t + 4, 682, kResetOff, 698);
     }
@@ -397,7 +404,7 @@ PanelSpec describeHours() {
                 {"TEXTMSG_18", 185, 520}, {"TEXTMSG_17", 185, 563}, {"TEXTMSG_20", 215, 520}, {"TEXTMSG_19", 215, 563}};
   for (const auto &c : colons)
     m[c.name] = text(nullptr, ":", c.top, c.left, 7, 18, 14, true);
-  m["STRDUR"] = text(nullptr, "Betriebsstundenz\xE4hler", 119, 168, 157, 18, 14, true);
+  m["STRDUR"] = text(nullptr, "Betriebsstundenz\xE4hler", 119, 168, 157, 18, 14, true, true);
   m["RESETALL"] = box(cm, 353, 682, kResetOff, 698);
   m["SPLITTER"] = splitter(283, 687, 70);
   m["DECORATION_15"] = frame(cm, 10, 632, 110, 320);
@@ -445,7 +452,7 @@ ControlSpec button(const char *label, int top, int left, int width, int height, 
   return c;
 }
 
-ControlSpec field(const char *label, int left, int labelTop, int labelLeft) {
+ControlSpec field(const char *label, int left, int width, int labelTop, int labelLeft) {
   return {nullptr,
           nullptr,
           CTRL_STRING,
@@ -461,7 +468,7 @@ ControlSpec field(const char *label, int left, int labelTop, int labelLeft) {
            {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
            {ATTR_DFLT_VALUE, ""},
            {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 65},
+           {ATTR_WIDTH, width},
            {ATTR_LABEL_TOP, labelTop},
            {ATTR_LABEL_LEFT, labelLeft},
            {ATTR_LABEL_VISIBLE, 1}}};
@@ -513,8 +520,9 @@ PanelSpec describeMeters() {
   m["DECORATION_20"] = frame(nullptr, 409, 202, 180, 35);
   m["DECORATION_21"] = frame(nullptr, 409, 5, 197, 35);
   m["DECORATION_18"] = frame(nullptr, 410, 565, 91, 35);
-  m["TIME"] = field("Time", 394, 453, 354);
-  m["DATE"] = field("Date", 268, 452, 228);
+  m["TIME"] = field("Time", 394, 65, 453, 354);
+  // Wider than designed (65) so that a date with a four-digit year fits.
+  m["DATE"] = field("Date", 268, 78, 452, 228);
   m["METERSET"] = button("__Set", 415, 570, 80, 23, 0xCCFF66, false);
   m["STOP"] = button("stopp", 447, 581, 90, 25, 0xCCFFCC, true);
   m["START"] = button("start", 447, 501, 72, 25, 0xCCFFCC, false);
