@@ -11,6 +11,7 @@
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vmeters.h>
+#include <qxm/ostra_logic/source.h>
 #include <qxm/ostra_visu/meters.h>
 
 #include <cmath>
@@ -437,6 +438,23 @@ TEST_F(Meters, SingleMeterReadsForOtherPagesStayWithinTheMeters) {
   EXPECT_EQ(os::vmeterReadMeterIntValues(r, 23, 2, v), -20);
   EXPECT_TRUE(device().takeLog().empty());
   EXPECT_EQ(v[0], -1);
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The long texts of the logic source codes the operating-hours counters name.
+TEST(LogicSources, LongTextsOfEveryKindOfSource) {
+  const auto word = [](int w) { return "w" + std::to_string(w); };
+  const std::pair<int, const char *> cases[] = {{0, "w848 1"},   {15, "w848 16"},  {16, "w385 2"},  {17, "w385 6"},
+                                                {22, "w385 11"}, {24, "w521"},     {26, "w893 Z1"}, {33, "w895 Y4"},
+                                                {34, "w894 D1"}, {41, "w892 A4"},  {254, "w571 0"}, {255, "w571 1"},
+                                                {42, ""},        {0x1FE, "w571 0"}};
+  for (const auto &[code, text] : cases)
+    EXPECT_EQ(os::clogicGetSourceName(code, word), text) << code;
 }
 
 } // namespace
