@@ -342,7 +342,10 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
   // Rows of pages not landed yet are added with their pages.
-  static const VisuBufferRow kRows[] = {{"float", 12, 504}};
+  static const VisuBufferRow kRows[] = {
+      {"float", 12, 504},
+      {"meters", 5, 232},
+  };
   return kRows;
 }
 
