@@ -42,7 +42,6 @@ constexpr int kIntRegisters = 50;
 constexpr int kTariffRequest = 1628; // register 1629
 constexpr int kImageBytes = 232;
 constexpr int kFreeOffset = 0, kIntOffset = 72, kHoursOffset = 172;
-constexpr int kTariffImageOffset = kIntOffset + 2 * 49;
 constexpr int kCoilsInternal = 1459, kCoilsFree = 1409, kCoilsHours = 19;
 constexpr int kRightMeters = 16;
 constexpr int kActionOperation = 1;
@@ -203,6 +202,8 @@ void complete(DeviceConfig &r, char *record) {
   // The asynchronous answers carry the meter blocks only: the hours are read now.
   if (fw::cviHasAsyncImport())
     vhoursReadValues(r, s.hours);
+  // The program's tariff word follows the device, so the toggle always switches.
+  r.meterState.tariffToggle = s.tariff != 0 ? 1 : 0;
   fillConfig(r, s);
   std::memcpy(record, &s, sizeof s);
 }
@@ -449,10 +450,6 @@ int vmetersGetValues(DeviceConfig &r) {
     return 0;
   if (rc < 0)
     return rc;
-  // The program's tariff word follows the device, so the toggle always switches.
-  std::uint16_t tariff = 0;
-  std::memcpy(&tariff, image + kTariffImageOffset, 2);
-  r.meterState.tariffToggle = tariff != 0 ? 1 : 0;
   visuAppendSample(r, kType, image, kImageBytes);
   return 0;
 }
