@@ -69,6 +69,9 @@ std::vector<Place> places(std::initializer_list<const char *> names) {
 }
 
 // ---- shapes shared by the tab pages ----
+// Values and unit texts stand at the right of their fields: an LT unit field starts under
+// the end of its value field, so its text keeps clear of the value.
+constexpr int kRightJustified = 16;
 ControlSpec meterValue(const char *cm, int top, int left) {
   return {nullptr,
           nullptr,
@@ -94,7 +97,8 @@ ControlSpec meterValue(const char *cm, int top, int left) {
            {ATTR_WIDTH, 118},
            {ATTR_LABEL_TOP, top - 21},
            {ATTR_LABEL_LEFT, left + 40},
-           {ATTR_LABEL_VISIBLE, 1}}};
+           {ATTR_LABEL_VISIBLE, 1},
+           {ATTR_TEXT_JUSTIFY, kRightJustified}}};
 }
 
 ControlSpec meterUnit(int top, int left) {
@@ -120,7 +124,8 @@ ControlSpec meterUnit(int top, int left) {
            {ATTR_WIDTH, 51},
            {ATTR_LABEL_TOP, top - 29},
            {ATTR_LABEL_LEFT, left - 52},
-           {ATTR_LABEL_VISIBLE, 1}}};
+           {ATTR_LABEL_VISIBLE, 1},
+           {ATTR_TEXT_JUSTIFY, kRightJustified}}};
 }
 
 // Set boxes are green when clear, reset boxes red.
