@@ -144,7 +144,17 @@ TEST_F(Core, MeterPanelsKeepTheirIdsOrderAndStateAfterTheBuild) {
   GetPanelAttribute(page, ATTR_CONSTANT_NAME, name);
   EXPECT_STREQ(name, "VMETERFREE");
   EXPECT_EQ(flag(page, VMETERFREE_E2LT), 1); // every control visible when built
+  // The title-bar settings are made only for a container built inside a parent.
+  int colour = 0;
+  GetPanelAttribute(p, ATTR_TITLE_BACKCOLOR, &colour);
+  EXPECT_NE(colour, 0xFFCC66);
   DiscardPanel(p);
+  const int parent = NewPanel(0, "", 0, 0, 800, 1000);
+  const int child = BuildVMETERS(parent);
+  ASSERT_GT(child, 0);
+  GetPanelAttribute(child, ATTR_TITLE_BACKCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFFCC66);
+  DiscardPanel(parent);
   // The frames lie behind every control; the select-all boxes in front.
   const auto &z = os::vmeterintPanel().zOrder;
   ASSERT_EQ(z.size(), 105u);
