@@ -3,6 +3,7 @@
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vmean.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -67,6 +68,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     // The landed pages add their functions.
     vfloatAddPage(a[12]);
     vmetersAddPage(a[5]);
+    vmeanAddPage(a[6]);
     return a;
   }();
   return t;
@@ -342,9 +344,12 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
   // Rows of pages not landed yet are added with their pages.
+  // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
+  // min/max, limits, logic, mean, 16-bit registers.
   static const VisuBufferRow kRows[] = {
       {"float", 12, 504},
       {"meters", 5, 232},
+      {"mean", 6, kMeanImageBytes},
   };
   return kRows;
 }

@@ -210,16 +210,7 @@ void complete(DeviceConfig &r, char *record) {
 
 void stopRunFlag(DeviceConfig &r) { r.meterState.metersAllocated = 0; }
 
-void close(DeviceConfig &r, int closeHostWindow) {
-  const int panel = pMeters(r);
-  if (panel <= 0)
-    return;
-  if (closeHostWindow)
-    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  DiscardPanel(panel);
-  for (int slot : {PNL_VMETERS, PNL_VMETERINT, PNL_VMETERFREE, PNL_VHOURS})
-    r.panels[slot] = -1;
-}
+void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
 
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
@@ -236,14 +227,7 @@ int startValues(DeviceConfig &r) {
   return vmetersGetValues(r);
 }
 
-void updateTitle(DeviceConfig &r) {
-  const int panel = pMeters(r);
-  if (panel <= 0)
-    return;
-  char word[fw::kLanguageTextSize] = {};
-  fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, addrOf(r), panel, r.p.texts.description, word);
-}
+void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
 
 // "word1, word2" into a line label, with the language's character set.
 void GetMeterWord(int panel, int control, int word1, int word2) {
@@ -313,10 +297,7 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) {
-  if (pMeters(r) > 0)
-    HidePanel(pMeters(r));
-}
+void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
 
 int help(int event, int eventData1, int eventData2, int control) {
   return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 
 namespace qxm::ostra {
 
@@ -233,5 +234,16 @@ void vmetersCheckControl(DeviceConfig &r, int panel, int control);
 // 1-3; the heading's language word.
 void vhoursVisuToPanel(DeviceConfig &r, const MetersSample &sample);
 void vhoursUpdateLanguage(DeviceConfig &r);
+
+// ---- what every page's own functions share (visu_pages.cpp) ----
+// Discards the page's panel (its tab pages go with it) and clears its handles; the host's
+// window is closed first when asked.
+void visuClosePage(DeviceConfig &r, const VisuPage &page, int closeHostWindow);
+void visuHidePage(const DeviceConfig &r, const VisuPage &page);
+// The panel title: the device description and the page's word.
+void visuUpdatePageTitle(DeviceConfig &r, const VisuPage &page, int word);
+// The text of a unit code; a base unit the catalogue does not know (a foreign file) shows as
+// code 1.
+std::string visuUnitText(int unit);
 
 } // namespace qxm::ostra
