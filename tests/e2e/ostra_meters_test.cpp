@@ -3,14 +3,11 @@
 // one free meter (read, then both blocks written), a reset of one line, the tariff toggle, and
 // the history saved as a measured-value file and loaded back.
 #include "driver_fixture.h"
-#include "tcp_host.h"
 
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
-#include "qxm/host/interface.h"
-#include "qxm/host/search.h"
-#include "qxm/host/system.h"
+#include "ostra_host.h"
 #include "qxm/ostra/panels/vmeters.h"
 
 #include <qxm/abi/errors.h>
@@ -18,44 +15,19 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
 using namespace qxm::host;
-using namespace qxm::test;
 
 namespace {
 
 constexpr int kPage = 0x501;
 
-class OstraMeters : public DriverHostTest {
+class OstraMeters : public OstraHostTest {
 protected:
-  std::unique_ptr<bustest::Devsim> sim;
-  std::vector<uint8_t> record;
-
-  void SetUp() override {
-    DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    driverConnectHooks();
-    interfaceHooks() = {};
-    serveTcpSettings(record);
-    connectSystemFiles();
-    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-  }
-  void TearDown() override {
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    dateiSetHooks({});
-    DriverHostTest::TearDown();
-  }
-  int samples() {
-    const DeviceInfo *d = DeviceGetDeviceInfo(4, FullAddr(0), kPage, kDeviceDataVersion);
-    return d ? d->ParSets : -1;
-  }
+  int samples() { return OstraHostTest::samples(kPage); }
   static double number(int panel, int control) {
     double v = -1;
     GetCtrlVal(panel, control, &v);
@@ -86,13 +58,7 @@ protected:
 };
 
 TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(systemBusInfo.count, 1);
-  ASSERT_EQ(load(4), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  BusIndex = 0;
-  DeviceSetDevice(4, FullAddr(0));
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  openDevice();
 
   DeviceDispParPanel(4, FullAddr(0), kPage);
   const int panel = GetActivePanel();
