@@ -251,7 +251,7 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
     case 1: fw::deviceaddrClose(DeviceAddr); break;
     case 2:
     case 7: cmodbHidePanel(*r); break;
-    case 4: cclockHidePanel(*r); break;
+    case 4: cclockHidePanel(*r, 0); break;
     default: break;
     }
   } else if (kind == 5) {
