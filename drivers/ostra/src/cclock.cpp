@@ -42,8 +42,8 @@ constexpr int kGrey = 0xC0C0C0;
 constexpr int kRed = 0xFF0000;
 // The I/O positions whose digital input may synchronise the clock (source = position + 1).
 constexpr int kSyncPositions[] = {1, 5, 6, 7, 8, 9, 10};
-constexpr const char *kIntervalTexts[19] = {"1 Min",  "2 Min",  "3 Min", "4 Min", "5 Min", "6 Min", "10 Min",
-                                            "12 Min", "15 Min", "20 Min", "30 Min", "1 h",  "2 h",   "3 h",
+constexpr const char *kIntervalTexts[19] = {"1 Min",  "2 Min",  "3 Min",  "4 Min",  "5 Min", "6 Min", "10 Min",
+                                            "12 Min", "15 Min", "20 Min", "30 Min", "1 h",   "2 h",   "3 h",
                                             "4 h",    "6 h",    "8 h",    "12 h",   "24 h"};
 constexpr int kFirstNtpInterval = 8; // "15 Min"
 
@@ -118,8 +118,8 @@ void cclockCheckLimits(DeviceConfig &r) {
     c.syncSource = kSyncNone;
   if (c.syncSource == kSyncNtp && !cdevinfoHasEthernet(r))
     c.syncSource = kSyncNone;
-  if (c.interval != 0 && std::find(std::begin(kSyncIntervals), std::end(kSyncIntervals), c.interval) ==
-                             std::end(kSyncIntervals))
+  if (c.interval != 0 &&
+      std::find(std::begin(kSyncIntervals), std::end(kSyncIntervals), c.interval) == std::end(kSyncIntervals))
     c.interval = 900;
   c.trim = std::clamp(c.trim, -kTrimLimit, kTrimLimit);
   c.auxWord = 0;
@@ -364,13 +364,13 @@ void cclockUpdateLanguage(DeviceConfig &r) {
   const struct {
     int *control;
     int word;
-  } captions[] = {{&CCLOCK_STRZONE, 616}, {&CCLOCK_STRSOURCE, 617}, {&CCLOCK_STRDATE, 45}, {&CCLOCK_STRTIME, 54},
+  } captions[] = {{&CCLOCK_STRZONE, 616}, {&CCLOCK_STRSOURCE, 617}, {&CCLOCK_STRTIME, 54},
                   {&CCLOCK_STRSYNC, 611}, {&CCLOCK_STRADJ, 626},    {&CCLOCK_STRTAG, 663}};
   for (const auto &c : captions)
     fw::cviSetLangIdCtrlValue(p, *c.control, c.word, -1, 0);
   intervalLabel(r, p);
-  // Word 620 names a measured quantity ("Ereigniszähler"), not the last event: the caption
-  // keeps its built text.
+  // Words 45 ("Datumsformat") and 620 ("Ereigniszähler") name other things than the date and
+  // the last event: those two captions keep their built texts.
   fw::cviSetLangIdListItemText(p, CCLOCK_ZONE, 0, 698, 0);
   fw::cviSetLangIdListItemText(p, CCLOCK_SOURCE, 0, 231, 0);
   for (const auto &[control, word] : {std::pair{CCLOCK_SAVETIME, 21}, {CCLOCK_SAVEPARS, 21}, {CCLOCK_OK, 15}})

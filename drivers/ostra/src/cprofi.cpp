@@ -152,7 +152,7 @@ void cprofiUpdateLanguage(DeviceConfig &r) {
 }
 
 int cprofiHelp(int event, int eventData1, int eventData2, int control) {
-  int *const ids[] = {&CPROFI_SLAVEADDR,   &CPROFI_CHKUSERPRM,  &CPROFI_CHKGOONLINE,
+  int *const ids[] = {&CPROFI_SLAVEADDR,    &CPROFI_CHKUSERPRM, &CPROFI_CHKGOONLINE,
                       &CPROFI_CHKSLAVE_ADD, &CPROFI_REALBAUD,   &CPROFI_CHKPRMFAULT,
                       &CPROFI_CHKCFGFAULT,  &CPROFI_CHKOFFLINE, &CPROFI_CHKDETECTED};
   if (control > 0)

@@ -70,7 +70,8 @@ void shift(ZoneDate &d, int offset) {
 struct RuleControls {
   int *delta, *dow, *month, *hour, *minute, *rule;
 };
-const RuleControls kStart{&CZONE_DELTADLT, &CZONE_DOWDLT, &CZONE_MONTHDLT, &CZONE_HOURDLT, &CZONE_MINDLT, &CZONE_RULEDLT};
+const RuleControls kStart{&CZONE_DELTADLT, &CZONE_DOWDLT, &CZONE_MONTHDLT,
+                          &CZONE_HOURDLT,  &CZONE_MINDLT, &CZONE_RULEDLT};
 const RuleControls kEnd{&CZONE_DELTASTD, &CZONE_DOWSTD, &CZONE_MONTHSTD, &CZONE_HOURSTD, &CZONE_MINSTD, &CZONE_RULESTD};
 
 bool isRuleControl(int control) {
@@ -297,7 +298,7 @@ int czoneGetZoneKeys() {
 int czoneNumTimeZoneKeys() { return static_cast<int>(zoneKeys().size()); }
 const char *czoneTimeZoneKey(int index) {
   return index >= 0 && index < czoneNumTimeZoneKeys() ? zoneKeys()[static_cast<std::size_t>(index)].name.c_str()
-                                                       : nullptr;
+                                                      : nullptr;
 }
 
 void czoneCreateListCtrl(int panel) {
@@ -420,14 +421,20 @@ void czoneUpdateLanguage(DeviceConfig &r) {
   for (int ring : {CZONE_MONTHDLT, CZONE_MONTHSTD})
     for (int month = 0; month < 12; ++month)
       fw::cviSetLangIdListItemText(p, ring, month, 917 + month, 0);
-  for (const auto &[control, w] : {std::pair{CZONE_STRDLT, 913}, {CZONE_STRSTD, 914}, {CZONE_UMSCHALTDLT, 915},
-                                   {CZONE_UMSCHALTSTD, 915}})
+  for (const auto &[control, w] :
+       {std::pair{CZONE_STRDLT, 913}, {CZONE_STRSTD, 914}, {CZONE_UMSCHALTDLT, 915}, {CZONE_UMSCHALTSTD, 915}})
     fw::cviSetLangIdCtrlValue(p, control, w, -1, 0);
   fw::cviSetLangIdListItemText(p, CZONE_TZLIST, 0, 763, 0);
-  for (const auto &[control, w] :
-       {std::pair{CZONE_DOWDLT, 720}, {CZONE_DOWSTD, 720}, {CZONE_MONTHDLT, 662}, {CZONE_MONTHSTD, 662},
-        {CZONE_HOURDLT, 664}, {CZONE_HOURSTD, 664}, {CZONE_MINDLT, 665}, {CZONE_MINSTD, 665},
-        {CZONE_RULEDLT, 916}, {CZONE_RULESTD, 916}})
+  for (const auto &[control, w] : {std::pair{CZONE_DOWDLT, 720},
+                                   {CZONE_DOWSTD, 720},
+                                   {CZONE_MONTHDLT, 662},
+                                   {CZONE_MONTHSTD, 662},
+                                   {CZONE_HOURDLT, 664},
+                                   {CZONE_HOURSTD, 664},
+                                   {CZONE_MINDLT, 665},
+                                   {CZONE_MINSTD, 665},
+                                   {CZONE_RULEDLT, 916},
+                                   {CZONE_RULESTD, 916}})
     fw::cviSetLangIdCtrlLabelText(p, control, w, -1, 0);
   czoneSetLastDowOfMonth(r, CZONE_DOWDLT, CZONE_RULEDLT);
   czoneSetLastDowOfMonth(r, CZONE_DOWSTD, CZONE_RULESTD);

@@ -6,7 +6,9 @@
 
 namespace qxm::ostra {
 namespace {
-constexpr std::int32_t H(std::int32_t n) { return static_cast<std::int32_t>(0x80000000u + static_cast<std::uint32_t>(n)); }
+constexpr std::int32_t H(std::int32_t n) {
+  return static_cast<std::int32_t>(0x80000000u + static_cast<std::uint32_t>(n));
+}
 } // namespace
 
 const ZoneTableEntry ZoneTable[kZoneTableSize] = {

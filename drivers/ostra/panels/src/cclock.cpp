@@ -55,11 +55,15 @@ ControlSpec text(int *global, const char *name, const char *label, int top, int 
           {{ATTR_CALLBACK_FUNCTION_POINTER, caption ? Value{kCm} : Value{Omit{}}},
            {ATTR_CTRL_MODE, VAL_INDICATOR},
            {ATTR_TEXT_FONT, look == Look::Unit ? Value{Omit{}} : Value{"NIDialog"}},
-           {ATTR_TEXT_POINT_SIZE, look == Look::Caption ? 12 : look == Look::Separator ? Value{14} : Value{Omit{}}},
+           {ATTR_TEXT_POINT_SIZE, look == Look::Caption     ? 12
+                                  : look == Look::Separator ? Value{14}
+                                                            : Value{Omit{}}},
            {ATTR_TEXT_BOLD, look == Look::Unit ? Value{Omit{}} : Value{1}},
            {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
            {ATTR_DFLT_VALUE, label},
-           {ATTR_HEIGHT, caption ? 17 : look == Look::Separator ? 19 : 15},
+           {ATTR_HEIGHT, caption                   ? 17
+                         : look == Look::Separator ? 19
+                                                   : 15},
            {ATTR_WIDTH, width},
            {ATTR_SIZE_TO_TEXT, 1}}};
 }
@@ -136,19 +140,28 @@ ControlSpec eventText(int *global, const char *name, int left) {
                 kFace, 292, left + 33)};
 }
 
-const std::vector<ListItem> kSyncItems = {
-    {"keine Synchronisierung", 0}, {"Messeingang", 1},         {"HV-Modul", 2},
-    {"Digitaleingang 1.1", 3},     {"Digitaleingang 1.2", 4},  {"Digitaleingang 1.3", 5},
-    {"Digitaleingang 2.1", 6},     {"Digitaleingang 2.2", 7},  {"Digitaleingang 2.3", 8},
-    {"Digitaleingang 3.1", 9},     {"Digitaleingang 3.2", 10}, {"Digitaleingang 3.3", 11},
-    {"Digitaleingang 4.1", 12},    {"Digitaleingang 4.2", 13}, {"Digitaleingang 4.3", 14},
-    {"Zeit-Server", 15}};
+const std::vector<ListItem> kSyncItems = {{"keine Synchronisierung", 0},
+                                          {"Messeingang", 1},
+                                          {"HV-Modul", 2},
+                                          {"Digitaleingang 1.1", 3},
+                                          {"Digitaleingang 1.2", 4},
+                                          {"Digitaleingang 1.3", 5},
+                                          {"Digitaleingang 2.1", 6},
+                                          {"Digitaleingang 2.2", 7},
+                                          {"Digitaleingang 2.3", 8},
+                                          {"Digitaleingang 3.1", 9},
+                                          {"Digitaleingang 3.2", 10},
+                                          {"Digitaleingang 3.3", 11},
+                                          {"Digitaleingang 4.1", 12},
+                                          {"Digitaleingang 4.2", 13},
+                                          {"Digitaleingang 4.3", 14},
+                                          {"Zeit-Server", 15}};
 
-const std::vector<ListItem> kIntervalItems = {
-    {"1 Min", 60},     {"2 Min", 120},    {"3 Min", 180},   {"4 Min", 240},   {"5 Min", 300},
-    {"6 Min", 360},    {"10 Min", 600},   {"12 Min", 720},  {"15 Min", 900},  {"20 Min", 1200},
-    {"30 Min", 1800},  {"1 h", 3600},     {"2 h", 7200},    {"3 h", 10800},   {"4 h", 14400},
-    {"6 h", 21600},    {"8 h", 28800},    {"12 h", 43200},  {"24 h", 86400}};
+const std::vector<ListItem> kIntervalItems = {{"1 Min", 60},   {"2 Min", 120},   {"3 Min", 180},   {"4 Min", 240},
+                                              {"5 Min", 300},  {"6 Min", 360},   {"10 Min", 600},  {"12 Min", 720},
+                                              {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1 h", 3600},
+                                              {"2 h", 7200},   {"3 h", 10800},   {"4 h", 14400},   {"6 h", 21600},
+                                              {"8 h", 28800},  {"12 h", 43200},  {"24 h", 86400}};
 
 PanelSpec describe() {
   PanelSpec p{"CCLOCK", &configFrame(), "Echtzeituhr", 194, 414, 401, 496, {}, {}, {}, {}};
@@ -162,12 +175,7 @@ PanelSpec describe() {
       button(&CCLOCK_SAVEPARS, "SAVEPARS", "speichern", 227, 392, 74),
       button(&CCLOCK_SAVETIME, "SAVETIME", "speichern", 112, 396, 74),
       button(&CCLOCK_OK, "OK", "schliessen", 363, 227, 79),
-      {&CCLOCK_COMMACT,
-       "COMMACT",
-       CTRL_ROUND_LED,
-       "",
-       363,
-       27,
+      {&CCLOCK_COMMACT, "COMMACT", CTRL_ROUND_LED, "", 363, 27,
        label({{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
               {ATTR_CTRL_MODE, VAL_INDICATOR},
               {ATTR_DFLT_VALUE, 1},
@@ -213,12 +221,7 @@ PanelSpec describe() {
         {ATTR_LABEL_LEFT, 195},
         {ATTR_LABEL_WIDTH, 19},
         {ATTR_LABEL_HEIGHT, 15}}},
-      {&CCLOCK_ADJUST,
-       "ADJUST",
-       CTRL_NUMERIC,
-       "",
-       258,
-       213,
+      {&CCLOCK_ADJUST, "ADJUST", CTRL_NUMERIC, "", 258, 213,
        label({{ATTR_DATA_TYPE, VAL_FLOAT},
               {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
               {ATTR_CTRL_MODE, VAL_HOT},
@@ -231,12 +234,7 @@ PanelSpec describe() {
               {ATTR_DFLT_VALUE, 0.0},
               {ATTR_WIDTH, 80}},
              kFace, 237, 213)},
-      {&CCLOCK_ACTIVE,
-       "ACTIVE",
-       CTRL_NUMERIC,
-       "",
-       363,
-       308,
+      {&CCLOCK_ACTIVE, "ACTIVE", CTRL_NUMERIC, "", 363, 308,
        label({{ATTR_VISIBLE, 0},
               {ATTR_DATA_TYPE, VAL_INTEGER},
               {ATTR_CTRL_MODE, VAL_HOT},
@@ -284,13 +282,12 @@ PanelSpec describe() {
        57,
        {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_HEIGHT, 38}, {ATTR_WIDTH, 38}, {ATTR_ENABLED, 0}}},
   };
-  const char *const front[] = {"SAVEPARS",  "INTERVAL",  "ACTIVE",       "STRTAG",       "TEXTMSG_14",   "ADJUST",
-                               "STRADJ",    "TIMER",     "STRPULS",      "SYNC",         "STRSYNC",      "DECORATION_5",
-                               "DELTA",     "STRZONE",   "EVTIME",       "EVDATE",       "STREVENT",     "STRSOURCE",
-                               "SOURCE",    "TEXTMSG_5", "TEXTMSG_6",    "TEXTMSG_4",    "TEXTMSG_3",    "SAVETIME",
-                               "SEC",       "STRTIME",   "HOUR",         "MINUTE",       "STRDATE",      "DAY",
-                               "MONTH",     "YEAR",      "COMMACT",      "OK",           "DECORATION",   "DECORATION_2",
-                               "DECORATION_3", "ZONE",   "DECORATION_4"};
+  const char *const front[] = {
+      "SAVEPARS", "INTERVAL",  "ACTIVE",     "STRTAG",       "TEXTMSG_14",   "ADJUST",    "STRADJ",      "TIMER",
+      "STRPULS",  "SYNC",      "STRSYNC",    "DECORATION_5", "DELTA",        "STRZONE",   "EVTIME",      "EVDATE",
+      "STREVENT", "STRSOURCE", "SOURCE",     "TEXTMSG_5",    "TEXTMSG_6",    "TEXTMSG_4", "TEXTMSG_3",   "SAVETIME",
+      "SEC",      "STRTIME",   "HOUR",       "MINUTE",       "STRDATE",      "DAY",       "MONTH",       "YEAR",
+      "COMMACT",  "OK",        "DECORATION", "DECORATION_2", "DECORATION_3", "ZONE",      "DECORATION_4"};
   for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
     p.zOrder.push_back({front[i], i});
   const char *const tab[] = {"SAVEPARS", "SAVETIME", "OK",    "COMMACT", "INTERVAL", "HOUR",   "SEC",

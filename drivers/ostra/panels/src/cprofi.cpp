@@ -24,22 +24,23 @@ constexpr int kWhite = 0xFFFFFF;
 const CallbackRef kCm{"cmCPROFI"};
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool heading) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          text,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, heading && std::string_view(name) != "STRBAUD" ? Value{kCm} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, heading ? "NIApp" : "NIAppMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, heading ? 1 : 0},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, text},
-           {ATTR_HEIGHT, 17},
-           {ATTR_WIDTH, width},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return {
+      global,
+      name,
+      CTRL_TEXT_MSG,
+      text,
+      top,
+      left,
+      {{ATTR_CALLBACK_FUNCTION_POINTER, heading && std::string_view(name) != "STRBAUD" ? Value{kCm} : Value{Omit{}}},
+       {ATTR_CTRL_MODE, VAL_INDICATOR},
+       {ATTR_TEXT_FONT, heading ? "NIApp" : "NIAppMetaFont"},
+       {ATTR_TEXT_POINT_SIZE, 12},
+       {ATTR_TEXT_BOLD, heading ? 1 : 0},
+       {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+       {ATTR_DFLT_VALUE, text},
+       {ATTR_HEIGHT, 17},
+       {ATTR_WIDTH, width},
+       {ATTR_SIZE_TO_TEXT, 1}}};
 }
 
 ControlSpec decoration(int *global, const char *name, int style, int top, int height, int width) {
@@ -81,7 +82,7 @@ ControlSpec check(int *global, const char *name, const char *label, int top, int
            {ATTR_LABEL_LEFT, 106}}};
 }
 
-const std::vector<ListItem> kBaudRates = {{"Baud_Search", 0}, {"9.6", 1},  {"19.2", 2},  {"45.45", 3},
+const std::vector<ListItem> kBaudRates = {{"Baud_Search", 0}, {"9.6", 1},   {"19.2", 2},  {"45.45", 3},
                                           {"93.75", 4},       {"187.5", 5}, {"500", 6},   {"1500", 7},
                                           {"3000", 8},        {"6000", 9},  {"12000", 10}};
 
@@ -143,10 +144,10 @@ PanelSpec describe() {
   };
   // The covered row lies behind the box; everything else in front of it, the frames behind
   // the controls that stand on them.
-  const char *const front[] = {"CHKUSERPRM",   "CHKPRMFAULT", "CHKCFGFAULT",   "CHKOFFLINE",    "CHKDETECTED",
-                               "CHKGOONLINE",  "REALBAUD",    "CHKSLAVE_ADD",  "STRADDR",       "STRREALBAUD",
-                               "STRBAUD_3",    "SLAVEADDR",   "STRSETTINGS",   "STRSTATE",      "DECORATION_29",
-                               "DECORATION_30", "DECORATION_7", "BAUD",        "STRBAUD",       "STRBAUD_2"};
+  const char *const front[] = {"CHKUSERPRM",    "CHKPRMFAULT",  "CHKCFGFAULT",  "CHKOFFLINE", "CHKDETECTED",
+                               "CHKGOONLINE",   "REALBAUD",     "CHKSLAVE_ADD", "STRADDR",    "STRREALBAUD",
+                               "STRBAUD_3",     "SLAVEADDR",    "STRSETTINGS",  "STRSTATE",   "DECORATION_29",
+                               "DECORATION_30", "DECORATION_7", "BAUD",         "STRBAUD",    "STRBAUD_2"};
   for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
     p.zOrder.push_back({front[i], i});
   return p;

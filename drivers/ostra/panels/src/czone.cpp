@@ -41,18 +41,15 @@ std::vector<Op> valueOps(int type, int width, int labelTop, int labelLeft, int l
 ControlSpec numeric(int *global, const char *name, const char *label, int top, int left, int type, int min, int max,
                     int labelTop, int labelLeft, int labelWidth) {
   std::vector<Op> ops = valueOps(type, 75, labelTop, labelLeft, labelWidth);
-  ops.insert(ops.begin() + 8, {{ATTR_MAX_VALUE, max},
-                               {ATTR_MIN_VALUE, min},
-                               {ATTR_INCR_VALUE, 1},
-                               {ATTR_PRECISION, 0},
-                               {ATTR_DFLT_VALUE, 0}});
+  ops.insert(
+      ops.begin() + 8,
+      {{ATTR_MAX_VALUE, max}, {ATTR_MIN_VALUE, min}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 0}});
   return {global, name, CTRL_NUMERIC, label, top, left, std::move(ops)};
 }
 
 ControlSpec ring(int *global, const char *name, const char *label, int top, int type, int width, int labelTop,
                  int labelLeft, int labelWidth, const std::vector<ListItem> &items) {
-  return {global, name,   CTRL_RING, label, top, 510, valueOps(type, width, labelTop, labelLeft, labelWidth),
-          items};
+  return {global, name, CTRL_RING, label, top, 510, valueOps(type, width, labelTop, labelLeft, labelWidth), items};
 }
 
 ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, bool caption) {
@@ -88,9 +85,9 @@ const std::vector<ListItem> kRules = {{"1. DOW des Monats", 1},
                                       {"3. DOW des Monats", 3},
                                       {"4. DOW des Monats", 4},
                                       {"letzter DOW des Monats", 5}};
-const std::vector<ListItem> kMonths = {{"Januar", 1},     {"Februar", 2}, {"M\xE4rz", 3},     {"April", 4},
-                                       {"Mai", 5},        {"Juni", 6},    {"Juli", 7},        {"August", 8},
-                                       {"September", 9},  {"Oktober", 10}, {"November", 11},  {"Dezember", 12}};
+const std::vector<ListItem> kMonths = {{"Januar", 1},    {"Februar", 2},  {"M\xE4rz", 3},   {"April", 4},
+                                       {"Mai", 5},       {"Juni", 6},     {"Juli", 7},      {"August", 8},
+                                       {"September", 9}, {"Oktober", 10}, {"November", 11}, {"Dezember", 12}};
 const std::vector<ListItem> kWeekdays = {{"Sonntag", 0},    {"Montag", 1},  {"Dienstag", 2}, {"Mittwoch", 3},
                                          {"Donnerstag", 4}, {"Freitag", 5}, {"Samstag", 6}};
 
@@ -111,8 +108,8 @@ PanelSpec describe() {
       numeric(&CZONE_HOURDLT, "HOURDLT", "Stunde", 145, 510, VAL_UNSIGNED_CHAR, 0, 255, 147, 376, 37),
       numeric(&CZONE_HOURSTD, "HOURSTD", "Stunde", 145 + t, 510, VAL_UNSIGNED_CHAR, 0, 255, 147 + t, 376, 37),
       numeric(&CZONE_DELTADLT, "DELTADLT", "Lokalzeit-UTC ", 130, 89, VAL_SHORT_INTEGER, -32768, 32767, 112, 92, 73),
-      numeric(&CZONE_DELTASTD, "DELTASTD", "Lokalzeit-UTC ", 130 + t, 89, VAL_SHORT_INTEGER, -32768, 32767, 112 + t,
-              92, 73),
+      numeric(&CZONE_DELTASTD, "DELTASTD", "Lokalzeit-UTC ", 130 + t, 89, VAL_SHORT_INTEGER, -32768, 32767, 112 + t, 92,
+              73),
       text(&CZONE_UMSCHALTDLT, "UMSCHALTDLT", "Zeitumschaltung", 63, 347, 109, true),
       text(&CZONE_UMSCHALTSTD, "UMSCHALTSTD", "Zeitumschaltung", 63 + t, 347, 109, true),
       text(&CZONE_STRDLT, "STRDLT", "Sommerzeit", 63, 58, 80, true),
@@ -151,11 +148,11 @@ PanelSpec describe() {
         {ATTR_LABEL_TOP, 295},
         {ATTR_LABEL_LEFT, 336}}},
   };
-  const char *const front[] = {
-      "ENABLED",   "LABBIAS_12", "LABBIAS_11", "LABBIAS_10", "LABBIAS_9",    "LABBIAS_8",   "LABBIAS_4",
-      "RULESTD",   "UMSCHALTSTD", "MINSTD",    "HOURSTD",    "MONTHSTD",     "DOWSTD",      "LABBIAS_3",
-      "DELTASTD",  "STRSTD",     "DECORATION_5", "RULEDLT",  "UMSCHALTDLT",  "MINDLT",      "HOURDLT",
-      "MONTHDLT",  "DOWDLT",     "LABBIAS_2",  "DELTADLT",   "STRDLT",       "DECORATION_4", "TZLIST"};
+  const char *const front[] = {"ENABLED",     "LABBIAS_12", "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",    "LABBIAS_8",
+                               "LABBIAS_4",   "RULESTD",    "UMSCHALTSTD",  "MINSTD",     "HOURSTD",      "MONTHSTD",
+                               "DOWSTD",      "LABBIAS_3",  "DELTASTD",     "STRSTD",     "DECORATION_5", "RULEDLT",
+                               "UMSCHALTDLT", "MINDLT",     "HOURDLT",      "MONTHDLT",   "DOWDLT",       "LABBIAS_2",
+                               "DELTADLT",    "STRDLT",     "DECORATION_4", "TZLIST"};
   for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
     p.zOrder.push_back({front[i], i});
   p.tabOrder = {{"TZLIST", 0}};
