@@ -57,12 +57,13 @@ ControlSpec decoration(int *global, const char *name, int style, int top, int he
            {ATTR_WIDTH, width}}};
 }
 
-// Option and status boxes: the label right of the box, two lines for a text ending in a break.
+// Option and status boxes: the label right of the box (a box of the kind that draws its label
+// apart), two lines for a text ending in a break.
 ControlSpec check(int *global, const char *name, const char *label, int top, int labelWidth, bool status) {
   const bool twoLines = label[std::string_view(label).size() - 1] == '\n';
   return {global,
           name,
-          CTRL_CHECK_BOX,
+          CTRL_SQUARE_CHECK_BOX,
           label,
           top,
           90,
