@@ -416,6 +416,7 @@ MeasConfig ostraMeasConfig(const DeviceConfig &r) {
 void ostraReset() {
   ostraTable().clear();
   ostraTable().deselect();
+  WaitCounter = 0;
   ostraTable().takeMenuRecord();
   Device0Info = {devGeraeteID, 1, 1, QXM_PARAM_SET, 268};
   Device1Info = {devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
