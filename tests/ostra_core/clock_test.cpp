@@ -26,9 +26,9 @@ TEST(ClockStamps, ConversionsAndValidity) {
     int dt[6];
     std::uint32_t stamp;
     int invalid;
-  } cases[] = {{{2000, 3, 1, 0, 0, 0}, 951868800u, 0},   {{2037, 12, 15, 0, 0, 0}, 2144448000u, 0},
-               {{2037, 12, 15, 0, 0, 1}, 2144448001u, 1}, {{1970, 1, 2, 0, 0, 0}, 86400u, 1},
-               {{1971, 1, 1, 0, 0, 0}, 31536000u, 0},     {{2000, 2, 29, 0, 0, 0}, 951782400u, 0},
+  } cases[] = {{{2000, 3, 1, 0, 0, 0}, 951868800u, 0},      {{2037, 12, 15, 0, 0, 0}, 2144448000u, 0},
+               {{2037, 12, 15, 0, 0, 1}, 2144448001u, 1},   {{1970, 1, 2, 0, 0, 0}, 86400u, 1},
+               {{1971, 1, 1, 0, 0, 0}, 31536000u, 0},       {{2000, 2, 29, 0, 0, 0}, 951782400u, 0},
                {{2104, 12, 31, 23, 59, 59}, 4260297599u, 1}};
   for (const auto &c : cases) {
     EXPECT_EQ(cclockTimeStamp(c.dt), c.stamp) << c.dt[0];
@@ -60,9 +60,14 @@ TEST(IpText, ParsedNormalisedAndBounded) {
   const struct {
     const char *typed;
     const char *shown;
-  } cases[] = {{"192.168.1.101", "192.168.1.101"}, {"10.0.0", "10.0.0.0"},  {"300.1.2.3", "44.1.2.3"},
-               {"5", "5.5.5.5"},                   {"abc", "0.0.0.0"},       {" 7.-1.+2.3", "7.255.2.3"},
-               {"1.2.3.4.5", "1.2.3.4"},           {"", "0.0.0.0"},
+  } cases[] = {{"192.168.1.101", "192.168.1.101"},
+               {"10.0.0", "10.0.0.0"},
+               {"300.1.2.3", "44.1.2.3"},
+               {"5", "5.5.5.5"},
+               {"abc", "0.0.0.0"},
+               {" 7.-1.+2.3", "7.255.2.3"},
+               {"1.2.3.4.5", "1.2.3.4"},
+               {"", "0.0.0.0"},
                // 40 characters: only the first 15 ("1.2.3.444444444") are read.
                {"1.2.3.4444444444444444444444444444444444", "1.2.3.28"}};
   for (const auto &c : cases) {
@@ -132,8 +137,12 @@ TEST_F(Clock, LimitCheck) {
     std::uint16_t sourceAfter;
     std::uint32_t intervalAfter;
     std::int32_t trimAfter;
-  } cases[] = {{7, 0, 0, 0, 7, 0, 0},          {8, 0, 60, 0, 0, 60, 0},          {12, 0, 86400, 347222, 0, 86400, 347222},
-               {12, 0x100, 900, -1, 12, 900, -1}, {0, 0, 1000, 400000, 0, 900, 347222}, {2, 0, 59, -400000, 0, 900, -347222}};
+  } cases[] = {{7, 0, 0, 0, 7, 0, 0},
+               {8, 0, 60, 0, 0, 60, 0},
+               {12, 0, 86400, 347222, 0, 86400, 347222},
+               {12, 0x100, 900, -1, 12, 900, -1},
+               {0, 0, 1000, 400000, 0, 900, 347222},
+               {2, 0, 59, -400000, 0, 900, -347222}};
   for (const auto &c : cases) {
     std::memcpy(r->p.hw.modules, modules, sizeof modules);
     r->p.hw.options = c.options;
@@ -269,10 +278,12 @@ TEST_F(Clock, SettingTheClockBeforeTheLastEventAsksFirst) {
   setStamp(1648, 2000000000u);
   open();
   r->p.clock.timeStamp = 1900000000u;
-  ui.script().act([](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CANCEL); });
+  ui.script().act(
+      [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CANCEL); });
   EXPECT_EQ(cclockSaveDateTimeToDevice(*r), 1);
   EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "R 1648 2"));
-  ui.script().act([](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ui.script().act(
+      [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM); });
   EXPECT_EQ(cclockSaveDateTimeToDevice(*r), 0);
   EXPECT_EQ(stampAt(1646), 1900000000u);
   EXPECT_TRUE(ui.script().empty());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/page/cclock.h"
@@ -120,9 +121,11 @@ void cetherGetConfigFromPanel(DeviceConfig &r, int control) {
   if (p <= 0)
     return;
   for (int i = 0; i < 5; ++i) {
-    // A dotted address has at most 15 characters: longer text is cut on reading.
+    // A dotted address has at most 15 characters: longer text is cut before it is parsed.
+    std::string typed;
+    GetCtrlVal(p, *kAddressControls[i], &typed);
     char text[ostra_net::kIpTextSize] = {};
-    GetCtrlVal(p, *kAddressControls[i], text);
+    typed.copy(text, ostra_net::kIpTextLength);
     cetherGetIpFromString(addressOf(r.p.ether, i), text);
   }
   int port = r.p.ether.port;
