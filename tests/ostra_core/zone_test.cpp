@@ -96,7 +96,8 @@ protected:
   int page = 0;
   void SetUp() override {
     Core::SetUp();
-    hostWords().insert({{717, "Sonntag"}, {711, "Montag"}, {929, "letzter DOW des Monats"}, {763, "benutzerdefiniert"}});
+    hostWords().insert(
+        {{717, "Sonntag"}, {711, "Montag"}, {929, "letzter DOW des Monats"}, {763, "benutzerdefiniert"}});
     r = &addDevice((1 << 16) | 5);
     r->p.hw.cu = qxm::core::versionMake(1, 20, 1628);
     ASSERT_EQ(configDisplayPanel(*r), 0);
