@@ -57,6 +57,26 @@ TEST_F(ClockPanels, DescriptionsAreSound) {
     EXPECT_EQ(p.spec->controls.size(), p.controls) << p.spec->name;
     EXPECT_EQ(p.spec->zOrder.size(), p.controls) << p.spec->name;
   }
+#define QXM_ID(panel, P) [](const char *n) { return controlId(panel(), n); }
+  const auto clock = QXM_ID(cclockPanel, CCLOCK);
+  const auto zone = QXM_ID(czonePanel, CZONE);
+  const auto ether = QXM_ID(cetherPanel, CETHER);
+  const auto profi = QXM_ID(cprofiPanel, CPROFI);
+#undef QXM_ID
+#define QXM_CHECK(f, P, n) EXPECT_EQ(f(#n), P##_ID_##n) << #n;
+#define QXM_CLOCK(n) QXM_CHECK(clock, CCLOCK, n)
+#define QXM_ZONE(n) QXM_CHECK(zone, CZONE, n)
+#define QXM_ETHER(n) QXM_CHECK(ether, CETHER, n)
+#define QXM_PROFI(n) QXM_CHECK(profi, CPROFI, n)
+  QXM_CCLOCK_CONTROLS(QXM_CLOCK)
+  QXM_CZONE_CONTROLS(QXM_ZONE)
+  QXM_CETHER_CONTROLS(QXM_ETHER)
+  QXM_CPROFI_CONTROLS(QXM_PROFI)
+#undef QXM_CLOCK
+#undef QXM_ZONE
+#undef QXM_ETHER
+#undef QXM_PROFI
+#undef QXM_CHECK
 }
 
 TEST_F(ClockPanels, ClockWindowAfterTheBuild) {
@@ -105,8 +125,10 @@ TEST_F(ClockPanels, NotebookPagesAfterTheBuild) {
   EXPECT_EQ(shown(CZONE_MONTHDLT), "Januar");
   EXPECT_EQ(shown(CZONE_RULEDLT), "1. DOW des Monats");
   EXPECT_EQ(val(CZONE_ENABLED), 1);
-  for (const auto &[summer, winter] : {std::pair{CZONE_MINDLT, CZONE_MINSTD}, {CZONE_RULEDLT, CZONE_RULESTD},
-                                       {CZONE_DELTADLT, CZONE_DELTASTD}, {CZONE_LABBIAS_8, CZONE_LABBIAS_9}}) {
+  for (const auto &[summer, winter] : {std::pair{CZONE_MINDLT, CZONE_MINSTD},
+                                       {CZONE_RULEDLT, CZONE_RULESTD},
+                                       {CZONE_DELTADLT, CZONE_DELTASTD},
+                                       {CZONE_LABBIAS_8, CZONE_LABBIAS_9}}) {
     EXPECT_EQ(attr(winter, ATTR_TOP) - attr(summer, ATTR_TOP), 230) << summer;
     if (summer != CZONE_LABBIAS_8)
       EXPECT_EQ(attr(winter, ATTR_LABEL_TOP) - attr(summer, ATTR_LABEL_TOP), 230) << summer;
