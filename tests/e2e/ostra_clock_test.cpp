@@ -150,7 +150,8 @@ TEST_F(OstraClock, TheNotebookWritesTheTimeZoneAndTheNtpSynchronisation) {
     char label[256] = "";
     GetLabelFromIndex(zone, CZONE_ID_TZLIST, i, label);
     const std::string l = label;
-    if (l.rfind("(UTC+01:00)", 0) == 0 && (l.find("Germany") != std::string::npos || l.find("Deutschland") != std::string::npos))
+    if (l.rfind("(UTC+01:00)", 0) == 0 &&
+        (l.find("Germany") != std::string::npos || l.find("Deutschland") != std::string::npos))
       berlin = i;
   }
   ASSERT_GT(berlin, 0);
