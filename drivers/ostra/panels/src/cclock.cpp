@@ -282,18 +282,14 @@ PanelSpec describe() {
        57,
        {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_HEIGHT, 38}, {ATTR_WIDTH, 38}, {ATTR_ENABLED, 0}}},
   };
-  const char *const front[] = {
-      "SAVEPARS", "INTERVAL",  "ACTIVE",     "STRTAG",       "TEXTMSG_14",   "ADJUST",    "STRADJ",      "TIMER",
-      "STRPULS",  "SYNC",      "STRSYNC",    "DECORATION_5", "DELTA",        "STRZONE",   "EVTIME",      "EVDATE",
-      "STREVENT", "STRSOURCE", "SOURCE",     "TEXTMSG_5",    "TEXTMSG_6",    "TEXTMSG_4", "TEXTMSG_3",   "SAVETIME",
-      "SEC",      "STRTIME",   "HOUR",       "MINUTE",       "STRDATE",      "DAY",       "MONTH",       "YEAR",
-      "COMMACT",  "OK",        "DECORATION", "DECORATION_2", "DECORATION_3", "ZONE",      "DECORATION_4"};
-  for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
-    p.zOrder.push_back({front[i], i});
-  const char *const tab[] = {"SAVEPARS", "SAVETIME", "OK",    "COMMACT", "INTERVAL", "HOUR",   "SEC",
-                             "MINUTE",   "DAY",      "MONTH", "DELTA",   "ADJUST",   "ACTIVE", "YEAR"};
-  for (int i = 0; i < static_cast<int>(std::size(tab)); ++i)
-    p.tabOrder.push_back({tab[i], i});
+  p.zOrder = inOrder(
+      {"SAVEPARS", "INTERVAL",  "ACTIVE",     "STRTAG",       "TEXTMSG_14",   "ADJUST",    "STRADJ",      "TIMER",
+       "STRPULS",  "SYNC",      "STRSYNC",    "DECORATION_5", "DELTA",        "STRZONE",   "EVTIME",      "EVDATE",
+       "STREVENT", "STRSOURCE", "SOURCE",     "TEXTMSG_5",    "TEXTMSG_6",    "TEXTMSG_4", "TEXTMSG_3",   "SAVETIME",
+       "SEC",      "STRTIME",   "HOUR",       "MINUTE",       "STRDATE",      "DAY",       "MONTH",       "YEAR",
+       "COMMACT",  "OK",        "DECORATION", "DECORATION_2", "DECORATION_3", "ZONE",      "DECORATION_4"});
+  p.tabOrder = inOrder({"SAVEPARS", "SAVETIME", "OK", "COMMACT", "INTERVAL", "HOUR", "SEC", "MINUTE", "DAY", "MONTH",
+                        "DELTA", "ADJUST", "ACTIVE", "YEAR"});
   return p;
 }
 

@@ -126,12 +126,10 @@ PanelSpec describe() {
         {ATTR_WIDTH, 13}}},
   };
   // Everything in front of the two frames, and those in front of the box.
-  const char *const front[] = {
-      "SYNC",   "PORT",      "IP",         "MAC",         "SUBNET",        "GATEWAY",       "NTP1",        "STRIP",
-      "NTP2",   "STRSUBNET", "STRGATEWAY", "STRNTP1",     "STR1",          "STRNTP2",       "STR2",        "STRPORT",
-      "STRMAC", "STRSYNC",   "STRNTP3",    "STRSETTINGS", "DECORATION_30", "DECORATION_29", "DECORATION_7"};
-  for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
-    p.zOrder.push_back({front[i], i});
+  p.zOrder = inOrder(
+      {"SYNC",   "PORT",      "IP",         "MAC",         "SUBNET",        "GATEWAY",       "NTP1",        "STRIP",
+       "NTP2",   "STRSUBNET", "STRGATEWAY", "STRNTP1",     "STR1",          "STRNTP2",       "STR2",        "STRPORT",
+       "STRMAC", "STRSYNC",   "STRNTP3",    "STRSETTINGS", "DECORATION_30", "DECORATION_29", "DECORATION_7"});
   return p;
 }
 

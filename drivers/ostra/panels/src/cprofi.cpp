@@ -145,12 +145,10 @@ PanelSpec describe() {
   };
   // The covered row lies behind the box; everything else in front of it, the frames behind
   // the controls that stand on them.
-  const char *const front[] = {"CHKUSERPRM",    "CHKPRMFAULT",  "CHKCFGFAULT",  "CHKOFFLINE", "CHKDETECTED",
-                               "CHKGOONLINE",   "REALBAUD",     "CHKSLAVE_ADD", "STRADDR",    "STRREALBAUD",
-                               "STRBAUD_3",     "SLAVEADDR",    "STRSETTINGS",  "STRSTATE",   "DECORATION_29",
-                               "DECORATION_30", "DECORATION_7", "BAUD",         "STRBAUD",    "STRBAUD_2"};
-  for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
-    p.zOrder.push_back({front[i], i});
+  p.zOrder =
+      inOrder({"CHKUSERPRM",    "CHKPRMFAULT",   "CHKCFGFAULT",  "CHKOFFLINE", "CHKDETECTED", "CHKGOONLINE", "REALBAUD",
+               "CHKSLAVE_ADD",  "STRADDR",       "STRREALBAUD",  "STRBAUD_3",  "SLAVEADDR",   "STRSETTINGS", "STRSTATE",
+               "DECORATION_29", "DECORATION_30", "DECORATION_7", "BAUD",       "STRBAUD",     "STRBAUD_2"});
   return p;
 }
 

@@ -148,13 +148,11 @@ PanelSpec describe() {
         {ATTR_LABEL_TOP, 295},
         {ATTR_LABEL_LEFT, 336}}},
   };
-  const char *const front[] = {"ENABLED",     "LABBIAS_12", "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",    "LABBIAS_8",
-                               "LABBIAS_4",   "RULESTD",    "UMSCHALTSTD",  "MINSTD",     "HOURSTD",      "MONTHSTD",
-                               "DOWSTD",      "LABBIAS_3",  "DELTASTD",     "STRSTD",     "DECORATION_5", "RULEDLT",
-                               "UMSCHALTDLT", "MINDLT",     "HOURDLT",      "MONTHDLT",   "DOWDLT",       "LABBIAS_2",
-                               "DELTADLT",    "STRDLT",     "DECORATION_4", "TZLIST"};
-  for (int i = 0; i < static_cast<int>(std::size(front)); ++i)
-    p.zOrder.push_back({front[i], i});
+  p.zOrder =
+      inOrder({"ENABLED",  "LABBIAS_12",  "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",   "LABBIAS_8",    "LABBIAS_4",
+               "RULESTD",  "UMSCHALTSTD", "MINSTD",       "HOURSTD",    "MONTHSTD",    "DOWSTD",       "LABBIAS_3",
+               "DELTASTD", "STRSTD",      "DECORATION_5", "RULEDLT",    "UMSCHALTDLT", "MINDLT",       "HOURDLT",
+               "MONTHDLT", "DOWDLT",      "LABBIAS_2",    "DELTADLT",   "STRDLT",      "DECORATION_4", "TZLIST"});
   p.tabOrder = {{"TZLIST", 0}};
   return p;
 }
