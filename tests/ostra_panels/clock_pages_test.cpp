@@ -130,8 +130,9 @@ TEST_F(ClockPanels, NotebookPagesAfterTheBuild) {
                                        {CZONE_DELTADLT, CZONE_DELTASTD},
                                        {CZONE_LABBIAS_8, CZONE_LABBIAS_9}}) {
     EXPECT_EQ(attr(winter, ATTR_TOP) - attr(summer, ATTR_TOP), 230) << summer;
-    if (summer != CZONE_LABBIAS_8)
+    if (summer != CZONE_LABBIAS_8) {
       EXPECT_EQ(attr(winter, ATTR_LABEL_TOP) - attr(summer, ATTR_LABEL_TOP), 230) << summer;
+    }
   }
 
   int interf = 0;
