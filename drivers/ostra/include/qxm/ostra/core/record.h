@@ -148,7 +148,7 @@ struct DeviceParams {
   LoggerPars logger{};   // clogger, registers 4070-4127
   DisplayImage display;
   EtherBlock ether;
-  ProfiImage profi;
+  ProfiBlock profi;
   Map16Image map16;
   MapFloatImage mapFloat;
   ClockBlock clock;
