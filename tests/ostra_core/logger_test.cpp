@@ -58,9 +58,7 @@ TEST(LoggerModel, SplitAndSourceRepairedByTheCheck) {
     cloggerCheckBlock(b, allValid());
     EXPECT_EQ(std::memcmp(b.memorySplit, c.out, 8), 0) << int(c.in[0]);
   }
-  const struct {
-    std::uint16_t sync, after;
-  } sources[] = {{6, 6}, {7, 0}, {3, 0}, {0, 0}, {12, 0}};
+  const struct { std::uint16_t sync, after; } sources[] = {{6, 6}, {7, 0}, {3, 0}, {0, 0}, {12, 0}};
   for (auto s : sources) {
     LoggerPars b = cloggerDefaultValues;
     b.sync = s.sync; // I/O number 6 is position 5, the only digital input here
@@ -193,13 +191,14 @@ TEST_F(Logger, CommandsByFirmwareAndRights) {
 
   // No protection: the gate grants the administrator; the mask goes to coils 49-56.
   DeviceConfig &r = rec();
-  const int written = cloggerStartLoggers(r, 79);
-  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "W 50 8"));
-  EXPECT_NE(written, 0); // the fake device has no coils: the write's own error comes back
-  EXPECT_EQ(cloggerStopLoggers(r, 2), written);
-  EXPECT_EQ(device().takeLog().back(), "W 58 8");
-  EXPECT_EQ(cloggerResetLoggers(r, 64), written);
-  EXPECT_EQ(device().takeLog().back(), "W 66 8");
+  EXPECT_EQ(cloggerStartLoggers(r, 79), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "C 50 8 0x4F"));
+  EXPECT_EQ(cloggerStopLoggers(r, 2), 0);
+  EXPECT_EQ(device().takeLog().back(), "C 58 8 0x2");
+  device().faultRegister = 66;
+  EXPECT_EQ(cloggerResetLoggers(r, 64), QXM_ERR_MB_DEVICE_FAILURE); // the write's error comes back
+  EXPECT_EQ(device().takeLog().back(), "C 66 8 0x40");
+  device().faultRegister = -1;
 
   // Protection on and a user login holding only right 32: the login popup comes first; the
   // granted login still lacks rights 1 and 4, so no coil is written and -46 is reported once.
@@ -222,7 +221,7 @@ TEST_F(Logger, CommandsByFirmwareAndRights) {
   EXPECT_EQ(cloggerStartLoggers(r, 1), 0);
   EXPECT_TRUE(ui.script().empty());
   for (const std::string &l : device().takeLog())
-    EXPECT_NE(l, "W 50 8");
+    EXPECT_NE(l[0], 'C') << l;
   EXPECT_THAT(hostCalls(), ElementsAre("ErrorMessage(2,4,65541,-46)"));
 }
 
@@ -323,9 +322,13 @@ TEST_F(Logger, PrintoutTexts) {
   const struct {
     int entry, element;
     const char *text;
-  } texts[] = {{7, -1, "jede Minute"}, {10, -1, "32"}, {6, -1, "900"},
+  } texts[] = {{7, -1, "jede Minute"},
+               {10, -1, "32"},
+               {6, -1, "900"},
                {11, -1, "Leistungsmittelwerte, Alarme, Ereignisse, Stoerschreiber"},
-               {11, 6, "Stoerschreiber"}, {11, 1, ""}, {12, -1, ""}};
+               {11, 6, "Stoerschreiber"},
+               {11, 1, ""},
+               {12, -1, ""}};
   for (auto t : texts) {
     cloggerGetParamValue(r, t.entry, t.element, text);
     EXPECT_STREQ(text, t.text) << t.entry << " " << t.element;
