@@ -19,10 +19,10 @@ constexpr const char *kCm = "cmCDISTURB";
 // The designer's quantity list; the page logic replaces it by the device's quantities.
 const std::vector<ListItem> &quantityItems() {
   static const std::vector<ListItem> items = [] {
-    static const char *const basic[] = {"U",  "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE",   "I",    "I1",  "I2",
-                                        "I3", "IN",  "IB",  "IB1", "IB2", "IB3", "P",   "P1",    "P2",   "P3",  "Q",
-                                        "Q1", "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",    "PF1",  "PF2", "PF3",
-                                        "QF", "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3",   "Umean", "Imean"};
+    static const char *const basic[] = {"U",  "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",     "I1",   "I2",
+                                        "I3", "IN",  "IB",  "IB1", "IB2", "IB3", "P",   "P1",  "P2",    "P3",   "Q",
+                                        "Q1", "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1",   "PF2",  "PF3",
+                                        "QF", "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "Umean", "Imean"};
     static const int values[] = {1000, 1002, 1004, 1006, 1008, 1010, 1012, 1014, 1016, 1018, 1020,
                                  1022, 1024, 1026, 1028, 1030, 1032, 1034, 1036, 1038, 1040, 1042,
                                  1044, 1046, 1050, 1052, 1054, 1056, 1058, 1060, 1062, 1064, 1066,
@@ -101,8 +101,7 @@ PanelSpec describe() {
       quantity(&CDISTURB_MEASTYPE1, "MEASTYPE1", "1:", 91, 19),
       caption(&CDISTURB_STRTRIGGER, "STRTRIGGER", "Trigger", 358, 48, kCm, Look::Heading),
       caption(&CDISTURB_STRSETTINGS, "STRSETTINGS", "Einstellungen", 28, 48, kCm, Look::Heading),
-      caption(&CDISTURB_STRMEASTYPE, "STRMEASTYPE", "Messgr\xF6ssen", 68, 48,
-              kCm, Look::Heading),
+      caption(&CDISTURB_STRMEASTYPE, "STRMEASTYPE", "Messgr\xF6ssen", 68, 48, kCm, Look::Heading),
       endless,
       caption(&CDISTURB_SOURCE, "SOURCE", "LIM1", 363, 432, nullptr),
       caption(&CDISTURB_STRSOURCE, "STRSOURCE", "Quelle", 363, 242, nullptr),

@@ -51,7 +51,9 @@ PanelSpec describe() {
            {{"Jede Minute", 1},
             {"Jede Stunde", 2},
             {"t\xE4glich", 3},
-            {"w\xF6" "chentlich", 4},
+            {"w\xF6"
+             "chentlich",
+             4},
             {"monatlich", 5},
             {"viertelj\xE4hrlich", 6},
             {"halbj\xE4hrlich", 7},

@@ -52,11 +52,11 @@ inline ControlSpec decoration(int *global, const char *name, int style, int top,
   return {global, name, style, "", top, left, ops};
 }
 
-// A ring; the label (when not empty) stands left of it with its right edge 2 pixels before
-// the ring and its top 2 pixels below the ring's top.
+// A ring; the label (when not empty) stands left of it, its top 2 pixels below the ring's top
+// and, unless placed, its right edge 2 pixels before the ring.
 inline ControlSpec ring(int *global, const char *name, int style, int type, const char *label, int top, int left,
                         int width, int dflt, std::vector<ListItem> items, const char *cm, bool dialogFont = true,
-                        int labelWidth = 0) {
+                        int labelWidth = 0, int labelLeft = -1) {
   std::vector<Op> ops = {{ATTR_DATA_TYPE, type},
                          {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
                          {ATTR_FRAME_COLOR, dialogFont ? 0xE0E0E0 : kFace},
@@ -78,7 +78,7 @@ inline ControlSpec ring(int *global, const char *name, int style, int type, cons
     ops.push_back({ATTR_LABEL_WIDTH, labelWidth});
     ops.push_back({ATTR_LABEL_HEIGHT, 15});
     ops.push_back({ATTR_LABEL_TOP, top + 2});
-    ops.push_back({ATTR_LABEL_LEFT, left - 2 - labelWidth});
+    ops.push_back({ATTR_LABEL_LEFT, labelLeft >= 0 ? labelLeft : left - 2 - labelWidth});
     ops.push_back({ATTR_LABEL_VISIBLE, 1});
   }
   return {global, name, style, label, top, left, ops, std::move(items)};
