@@ -19,8 +19,8 @@ const char *const kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10
 
 ControlSpec power(int *global, const char *name, int n) {
   static const char *const labels[] = {"1:", "2:", "3:", "4:", "5:", "6:", "7:"};
-  ControlSpec c =
-      ring(global, name, CTRL_RING, VAL_INTEGER, labels[n - 1], 42 + 20 * (n - 1), 30, 300, 0, {{"1", 1}}, kCm, true, 12);
+  ControlSpec c = ring(global, name, CTRL_RING, VAL_INTEGER, labels[n - 1], 42 + 20 * (n - 1), 30, 300, 0, {{"1", 1}},
+                       kCm, true, 12);
   c.ops.push_back({ATTR_DIMMED, 1});
   return c;
 }
@@ -83,18 +83,17 @@ PanelSpec describe() {
                       {ATTR_WIDTH, 50}}};
   ControlSpec sync = ring(&CLOGGER_SYNC, "SYNC", CTRL_RING_LS, VAL_UNSIGNED_SHORT_INTEGER, "", 437, 193, 158, 0,
                           syncItems(), kCm, false);
-  ControlSpec interval = ring(&CLOGGER_INTERVALT3, "INTERVALT3", CTRL_RING_LS, VAL_UNSIGNED_INTEGER, "", 439, 580, 75,
-                              17,
-                              {{"1 s", 1},       {"2 s", 2},       {"3 s", 3},       {"4 s", 4},      {"5 s", 5},
-                               {"6 s", 6},       {"10 s", 10},     {"12 s", 12},     {"15 s", 15},    {"20 s", 20},
-                               {"30 s", 30},     {"60 s", 60},     {"2 Min", 120},   {"3 Min", 180},  {"4 Min", 240},
-                               {"5 Min", 300},   {"6 Min", 360},   {"10 Min", 600},  {"12 Min", 720}, {"15 Min", 900},
-                               {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600},     {"2h", 7200},    {"3 h", 10800}},
-                              kCm, false);
+  ControlSpec interval =
+      ring(&CLOGGER_INTERVALT3, "INTERVALT3", CTRL_RING_LS, VAL_UNSIGNED_INTEGER, "", 439, 580, 75, 17,
+           {{"1 s", 1},       {"2 s", 2},       {"3 s", 3},      {"4 s", 4},      {"5 s", 5},
+            {"6 s", 6},       {"10 s", 10},     {"12 s", 12},    {"15 s", 15},    {"20 s", 20},
+            {"30 s", 30},     {"60 s", 60},     {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},
+            {"5 Min", 300},   {"6 Min", 360},   {"10 Min", 600}, {"12 Min", 720}, {"15 Min", 900},
+            {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600},    {"2h", 7200},    {"3 h", 10800}},
+           kCm, false);
   ControlSpec syncCaption = caption(&CLOGGER_STRSYNC2, "STRSYNC2", "Synchronisierung", 436, 47, kCm);
-  syncCaption.ops.insert(syncCaption.ops.begin() + 2, {{ATTR_TEXT_FONT, "NIDialog"},
-                                                       {ATTR_TEXT_POINT_SIZE, 12},
-                                                       {ATTR_TEXT_BOLD, 1}});
+  syncCaption.ops.insert(syncCaption.ops.begin() + 2,
+                         {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
   p.controls = {
       button,
       caption(&CLOGGER_INTERVALSTR, "INTERVALSTR", "Intervall", 441, 500, kCm, Look::Heading),
