@@ -115,6 +115,7 @@ PanelSpec describe() {
            numberedItems(samples, 100, 500, 100, ""), kCm, false),
       input,
   };
+  boxesBehind(p);
   return p;
 }
 

@@ -146,6 +146,7 @@ PanelSpec describe() {
       box(&CLOGGER_EN1, "EN1", 44),
   };
   p.tabOrder = {{"MEAN", 0}};
+  boxesBehind(p);
   return p;
 }
 

@@ -77,6 +77,7 @@ PanelSpec describe() {
       meter(&CLOGMETER_METER2, "METER2", 2),
       meter(&CLOGMETER_METER1, "METER1", 1),
   };
+  boxesBehind(p);
   return p;
 }
 

@@ -104,8 +104,8 @@ std::map<std::string, ControlSpec> rowControls() {
        &CLOGSET_DMETERS, &CLOGSET_SDMETERS, &CLOGSET_DECORATION_17, &CLOGSET_SMETERS, "DECORATION_17"},
       {265, "EVENTS", "Alarme, Ereignisse", &CLOGSET_EEVENTS, &CLOGSET_MEVENTS, nullptr, nullptr, &CLOGSET_DEVENTS,
        &CLOGSET_SDEVENTS, &CLOGSET_DECORATION_18, &CLOGSET_SEVENTS, "DECORATION_18"},
-      {309, "OPERATOR", "Operatorliste", &CLOGSET_EOPERATOR, &CLOGSET_MOPERATOR, nullptr, nullptr,
-       &CLOGSET_DOPERATOR, &CLOGSET_SDOPERATOR, &CLOGSET_DECORATION_19, &CLOGSET_SOPERATOR, "DECORATION_19"},
+      {309, "OPERATOR", "Operatorliste", &CLOGSET_EOPERATOR, &CLOGSET_MOPERATOR, nullptr, nullptr, &CLOGSET_DOPERATOR,
+       &CLOGSET_SDOPERATOR, &CLOGSET_DECORATION_19, &CLOGSET_SOPERATOR, "DECORATION_19"},
       {353, "DISTURB", "St\xF6rschreiber", &CLOGSET_EDISTURB, &CLOGSET_MDISTURB, &CLOGSET_IDISTURB, &CLOGSET_SIDISTURB,
        &CLOGSET_DDISTURB, &CLOGSET_SDDISTURB, &CLOGSET_DECORATION_20, &CLOGSET_SDISTURB, "DECORATION_20"},
   };
@@ -133,8 +133,8 @@ std::map<std::string, ControlSpec> rowControls() {
   for (Op &op : percent.ops)
     if (op.code == ATTR_TEXT_BGCOLOR)
       op.value = kFace;
-  m.emplace("DECORATION_14", decoration(&CLOGSET_DECORATION_14, "DECORATION_14", CTRL_BOX_DECORATION, 11, 8, 744,
-                                        444, kCm));
+  m.emplace("DECORATION_14",
+            decoration(&CLOGSET_DECORATION_14, "DECORATION_14", CTRL_BOX_DECORATION, 11, 8, 744, 444, kCm));
   m.emplace("ENDLOSSTR", caption(&CLOGSET_ENDLOSSTR, "ENDLOSSTR", "endlos Modus", 58, 21, kCm, Look::Heading));
   ControlSpec total = bar(&CLOGSET_MTOTAL, "MTOTAL", 401, 207, 100, false);
   m.emplace("MTOTAL", total);
@@ -155,6 +155,7 @@ PanelSpec describe() {
 #define QXM_CLOGSET_SPEC(n) p.controls.push_back(m.at(#n));
   QXM_CLOGSET_CONTROLS(QXM_CLOGSET_SPEC)
 #undef QXM_CLOGSET_SPEC
+  boxesBehind(p);
   return p;
 }
 

@@ -98,4 +98,16 @@ inline std::vector<ListItem> numberedItems(std::vector<std::string> &texts, int 
   return items;
 }
 
+// Stacking from the front: the controls in creation order, then the flat frames, then the
+// boxes they stand on.
+inline void boxesBehind(PanelSpec &p) {
+  p.zOrder.clear();
+  for (int layer : {0, int{CTRL_FRAME_DECORATION}, int{CTRL_BOX_DECORATION}})
+    for (const ControlSpec &c : p.controls) {
+      const bool decoration = c.style == CTRL_FRAME_DECORATION || c.style == CTRL_BOX_DECORATION;
+      if (decoration ? c.style == layer : layer == 0)
+        p.zOrder.push_back({c.name, static_cast<int>(p.zOrder.size())});
+    }
+}
+
 } // namespace qxm::ostra::logpages
