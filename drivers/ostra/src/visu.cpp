@@ -3,6 +3,7 @@
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vmeas.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -60,6 +61,9 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     a[6].tabPanels = {PNL_VMEANVALS, PNL_VMEANINT, -1, -1};
     // The landed pages add their functions.
     vfloatAddPage(a[12]);
+    vmeasAddPage(a[1]);
+    vminmaxAddPage(a[2]);
+    vreg16AddPage(a[11]);
     return a;
   }();
   return t;
@@ -324,7 +328,7 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
   // Rows of pages not landed yet are added with their pages.
-  static const VisuBufferRow kRows[] = {{"float", 12, 504}};
+  static const VisuBufferRow kRows[] = {{"float", 12, 504}, {"meas", 1, 236}, {"minmax", 2, 368}, {"reg16", 11, 224}};
   return kRows;
 }
 
