@@ -36,25 +36,24 @@ constexpr int kRequestAddr = 629; // registers 630-805
 constexpr int kRegisters = 176;
 constexpr int kImageBytes = 2 * kRegisters;
 constexpr int kCoilAddr = 499; // coils 500-543
-constexpr int kComCoils = 5;
 constexpr int kHelpId = 1981;
 constexpr int kActionReset = 1;
 constexpr std::uint16_t kRightReset = 8;
 
 const ParInfo kParamInfo[] = {
-    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)},  {qxm_par_type_word(QXM_PAR_TIMESTAMP, 44), LW(586)},
-    {qxm_par_type_word(QXM_PAR_FLOAT, 44), LW(545)},    {qxm_par_type_word(QXM_PAR_BYTE, 6), LW(268)},
-    {qxm_par_type_word(QXM_PAR_BYTE, 1), LW(524)},      {qxm_par_type_word(QXM_PAR_BYTE, 1), LW(567)},
-    {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(602)},     {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(603)},
+    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_TIMESTAMP, 44), LW(586)},
+    {qxm_par_type_word(QXM_PAR_FLOAT, 44), LW(545)},   {qxm_par_type_word(QXM_PAR_BYTE, 6), LW(268)},
+    {qxm_par_type_word(QXM_PAR_BYTE, 1), LW(524)},     {qxm_par_type_word(QXM_PAR_BYTE, 1), LW(567)},
+    {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(602)},    {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(603)},
 };
 
 const VisuBlock kBlocks[] = {{kRequestAddr, kRegisters, 0}};
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangValue, LW(50), &VMINMAX_L1_5, -1, 0},   {core::kLangLabel, LW(45), &VMINMAX_DATE, -1, 0},
-    {core::kLangLabel, LW(54), &VMINMAX_TIME, -1, 0},   {core::kLangLabel, LW(80), &VMINMAX_START, -1, 0},
-    {core::kLangLabel, LW(81), &VMINMAX_STOP, -1, 0},   {core::kLangLabel, LW(15), &VMINMAX_CLOSE, -1, 0},
-    {core::kLangValue, LW(199), &VMINMAX_STRU, -1, 0},  {core::kLangValue, LW(200), &VMINMAX_STRI, -1, 0},
+    {core::kLangValue, LW(50), &VMINMAX_L1_5, -1, 0},    {core::kLangLabel, LW(45), &VMINMAX_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VMINMAX_TIME, -1, 0},    {core::kLangLabel, LW(80), &VMINMAX_START, -1, 0},
+    {core::kLangLabel, LW(81), &VMINMAX_STOP, -1, 0},    {core::kLangLabel, LW(15), &VMINMAX_CLOSE, -1, 0},
+    {core::kLangValue, LW(199), &VMINMAX_STRU, -1, 0},   {core::kLangValue, LW(200), &VMINMAX_STRI, -1, 0},
     {core::kLangValue, LW(575), &VMINMAX_STRMAX, -1, 0}, {core::kLangLabel, LW(268), &VMINMAX_RESET, -1, 0},
 };
 
@@ -123,8 +122,8 @@ struct RowText {
   int *control;
   int visibleBy;
 };
-const RowText kRowTexts[] = {{&VMINMAX_U1NTXT, kFirstU1N}, {&VMINMAX_U2NTXT, 2},       {&VMINMAX_U3NTXT, 3},
-                             {&VMINMAX_U12TXT, kFirstU12}, {&VMINMAX_U23TXT, 5},       {&VMINMAX_U31TXT, 6},
+const RowText kRowTexts[] = {{&VMINMAX_U1NTXT, kFirstU1N}, {&VMINMAX_U2NTXT, 2},      {&VMINMAX_U3NTXT, 3},
+                             {&VMINMAX_U12TXT, kFirstU12}, {&VMINMAX_U23TXT, 5},      {&VMINMAX_U31TXT, 6},
                              {&VMINMAX_UNETXT, 7},         {&VMINMAX_DEV_UMAXTXT, 47}};
 
 // The reset check boxes and the quantities each resets.
@@ -139,10 +138,14 @@ constexpr std::uint64_t range(int first, int last) {
   return m;
 }
 const ResetBox kResetBoxes[] = {
-    {&VMINMAX_URESMAX, range(0, 7) | range(30, 30)}, {&VMINMAX_URESMIN, range(32, 38)},
-    {&VMINMAX_IRESMAX, range(8, 12) | range(31, 31)}, {&VMINMAX_IAVGRESMAX, range(13, 16)},
-    {&VMINMAX_FRES, range(29, 29) | range(43, 43)},    {&VMINMAX_PRESMAX, range(17, 20)},
-    {&VMINMAX_QRESMAX, range(21, 24)},                 {&VMINMAX_SRESMAX, range(25, 28)},
+    {&VMINMAX_URESMAX, range(0, 7) | range(30, 30)},
+    {&VMINMAX_URESMIN, range(32, 38)},
+    {&VMINMAX_IRESMAX, range(8, 12) | range(31, 31)},
+    {&VMINMAX_IAVGRESMAX, range(13, 16)},
+    {&VMINMAX_FRES, range(29, 29) | range(43, 43)},
+    {&VMINMAX_PRESMAX, range(17, 20)},
+    {&VMINMAX_QRESMAX, range(21, 24)},
+    {&VMINMAX_SRESMAX, range(25, 28)},
     {&VMINMAX_PFRESMIN, range(39, 42)},
 };
 
@@ -403,7 +406,7 @@ int vminmaxResetValues(DeviceConfig &r) {
   std::uint8_t mask[6] = {};
   if (panel > 0)
     vminmaxGetResetValues(panel, mask);
-  const int rc = fw::cviSetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), kComCoils, kCoilAddr, kMinMaxValues,
+  const int rc = fw::cviSetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_COILS, kCoilAddr, kMinMaxValues,
                                 reinterpret_cast<char *>(mask));
   if (rc < 0)
     return rc;
@@ -462,8 +465,8 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
 int vminmaxGetValues(DeviceConfig &r) {
   // The min/max page always reads on the spot; it sends no asynchronous requests.
   char image[kImageBytes] = {};
-  const int rc = fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr,
-                                kRegisters, image);
+  const int rc =
+      fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
   if (rc == QXM_ERR_BUS_BLOCKED)
     return 0;
   if (rc < 0)

@@ -34,8 +34,7 @@ void vpageHide(DeviceConfig &r, int panelId, const int *timer) {
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page) {
   const int panel = r.panels[static_cast<std::size_t>(panelId)];
   if (panel > 0)
-    fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description,
-                               page.c_str());
+    fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, page.c_str());
 }
 
 std::string vpageWord(int word) {

@@ -215,8 +215,8 @@ int vreg16GetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
   char image[2 * kReg16Rows] = {};
-  const int rc = fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr,
-                                kReg16Rows, image);
+  const int rc =
+      fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr, kReg16Rows, image);
   if (rc == QXM_ERR_BUS_BLOCKED)
     return 0;
   if (rc < 0)

@@ -8,7 +8,24 @@
 
 namespace qxm::ostra::measpanel {
 
-enum class K { Num, Str, Stamp, Text, Button, Check, Led, Switch, Slide, Timer, Canvas, Line, SmallBox, Box, Frame, Deco };
+enum class K {
+  Num,
+  Str,
+  Stamp,
+  Text,
+  Button,
+  Check,
+  Led,
+  Switch,
+  Slide,
+  Timer,
+  Canvas,
+  Line,
+  SmallBox,
+  Box,
+  Frame,
+  Deco
+};
 
 int styleOf(K kind);
 

@@ -19,16 +19,42 @@ const builder::PanelSpec &vreg16Panel() {
   static builder::TableSpec table;
   static const int kScalingStaysOn = -1;
   static const builder::PanelSpec p = [] {
-    builder::PanelSpec s = tablepage::describe(
-        {"VREG16", "Logikverkn\xFCpfungen", "cmVREG16", &builder::visuPageFrame(), 162, 108, 520, 770, 422, 296, 65,
-         582, 680, &VREG16_TIME, &VREG16_DATE, &VREG16_STOP, &VREG16_START, &VREG16_CLOSE, &VREG16_SLIDE,
-         &VREG16_LED, &VREG16_TIMER, &VREG16_TABLE, 20,
-         {{"Messgr\xF6sse", 340, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
-          {"Registerwert", 126, VAL_CELL_NUMERIC, VAL_SHORT_INTEGER, 0, 144, true},
-          {"Wert", 134, VAL_CELL_NUMERIC, VAL_FLOAT, 2, 144},
-          {"Einheit", 68, VAL_CELL_STRING, VAL_DOUBLE, 2, 0}},
-         12, 12, 751, 451, 77, -9, builder::Cell{3, 1}},
-        table);
+    builder::PanelSpec s =
+        tablepage::describe({"VREG16",
+                             "Logikverkn\xFCpfungen",
+                             "cmVREG16",
+                             &builder::visuPageFrame(),
+                             162,
+                             108,
+                             520,
+                             770,
+                             422,
+                             296,
+                             65,
+                             582,
+                             680,
+                             &VREG16_TIME,
+                             &VREG16_DATE,
+                             &VREG16_STOP,
+                             &VREG16_START,
+                             &VREG16_CLOSE,
+                             &VREG16_SLIDE,
+                             &VREG16_LED,
+                             &VREG16_TIMER,
+                             &VREG16_TABLE,
+                             20,
+                             {{"Messgr\xF6sse", 340, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
+                              {"Registerwert", 126, VAL_CELL_NUMERIC, VAL_SHORT_INTEGER, 0, 144, true},
+                              {"Wert", 134, VAL_CELL_NUMERIC, VAL_FLOAT, 2, 144},
+                              {"Einheit", 68, VAL_CELL_STRING, VAL_DOUBLE, 2, 0}},
+                             12,
+                             12,
+                             751,
+                             451,
+                             77,
+                             -9,
+                             builder::Cell{3, 1}},
+                            table);
     s.final618 = &kScalingStaysOn;
     return s;
   }();
