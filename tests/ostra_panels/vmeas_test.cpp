@@ -58,14 +58,18 @@ TEST_F(MeasPanels, DescriptionsAreSoundAndTheLiteralIdsHold) {
     int *global;
     int literal;
   } const rows[] = {
-      {"VMEAS_NEUTRAL", &VMEAS_NEUTRAL, 2},  {"VMEAS_LED", &VMEAS_LED, 24},         {"VMEAS_STOP", &VMEAS_STOP, 28},
-      {"VMEAS_ANSCHL", &VMEAS_ANSCHL, 30},   {"VMEAS_START", &VMEAS_START, 31},     {"VMEAS_CONNERR", &VMEAS_CONNERR, 32},
-      {"VMEAS_CLOSE", &VMEAS_CLOSE, 34},     {"VMEAS_VECTOR", &VMEAS_VECTOR, 78},   {"VMEAS_SLIDE", &VMEAS_SLIDE, 122},
-      {"VMEAS_TIMER", &VMEAS_TIMER, 129},    {"VMINMAX_RESET", &VMINMAX_RESET, 2},  {"VMINMAX_LED", &VMINMAX_LED, 10},
-      {"VMINMAX_STOP", &VMINMAX_STOP, 12},   {"VMINMAX_START", &VMINMAX_START, 13}, {"VMINMAX_CLOSE", &VMINMAX_CLOSE, 15},
-      {"VMINMAX_SLIDE", &VMINMAX_SLIDE, 53}, {"VMINMAX_TIMER", &VMINMAX_TIMER, 101}, {"VMINMAX_MIN2", &VMINMAX_MIN2, 197},
-      {"VREG16_STOP", &VREG16_STOP, 4},      {"VREG16_START", &VREG16_START, 5},    {"VREG16_CLOSE", &VREG16_CLOSE, 6},
-      {"VREG16_SLIDE", &VREG16_SLIDE, 7},    {"VREG16_LED", &VREG16_LED, 8},        {"VREG16_TIMER", &VREG16_TIMER, 9},
+      {"VMEAS_NEUTRAL", &VMEAS_NEUTRAL, 2},   {"VMEAS_LED", &VMEAS_LED, 24},
+      {"VMEAS_STOP", &VMEAS_STOP, 28},        {"VMEAS_ANSCHL", &VMEAS_ANSCHL, 30},
+      {"VMEAS_START", &VMEAS_START, 31},      {"VMEAS_CONNERR", &VMEAS_CONNERR, 32},
+      {"VMEAS_CLOSE", &VMEAS_CLOSE, 34},      {"VMEAS_VECTOR", &VMEAS_VECTOR, 78},
+      {"VMEAS_SLIDE", &VMEAS_SLIDE, 122},     {"VMEAS_TIMER", &VMEAS_TIMER, 129},
+      {"VMINMAX_RESET", &VMINMAX_RESET, 2},   {"VMINMAX_LED", &VMINMAX_LED, 10},
+      {"VMINMAX_STOP", &VMINMAX_STOP, 12},    {"VMINMAX_START", &VMINMAX_START, 13},
+      {"VMINMAX_CLOSE", &VMINMAX_CLOSE, 15},  {"VMINMAX_SLIDE", &VMINMAX_SLIDE, 53},
+      {"VMINMAX_TIMER", &VMINMAX_TIMER, 101}, {"VMINMAX_MIN2", &VMINMAX_MIN2, 197},
+      {"VREG16_STOP", &VREG16_STOP, 4},       {"VREG16_START", &VREG16_START, 5},
+      {"VREG16_CLOSE", &VREG16_CLOSE, 6},     {"VREG16_SLIDE", &VREG16_SLIDE, 7},
+      {"VREG16_LED", &VREG16_LED, 8},         {"VREG16_TIMER", &VREG16_TIMER, 9},
       {"VREG16_TABLE", &VREG16_TABLE, 10},
   };
   for (const auto &r : rows)
@@ -82,9 +86,9 @@ TEST_F(MeasPanels, VmeasStateAfterTheBuild) {
     if (attr(panel, id, ATTR_DIMMED))
       dimmed.push_back(id);
   }
-  EXPECT_EQ(hidden, (std::vector<int>{VMEAS_SKLEMM, VMEAS_SOK, VMEAS_SPERC, VMEAS_SNULL, VMEAS_SVERP, VMEAS_SOPEN,
-                                      VMEAS_SVERT, VMEAS_KLED, VMEAS_CONNERR, VMEAS_UNBU, VMEAS_ST4, VMEAS_ST3,
-                                      VMEAS_ST2, VMEAS_ST1}));
+  EXPECT_EQ(hidden,
+            (std::vector<int>{VMEAS_SKLEMM, VMEAS_SOK, VMEAS_SPERC, VMEAS_SNULL, VMEAS_SVERP, VMEAS_SOPEN, VMEAS_SVERT,
+                              VMEAS_KLED, VMEAS_CONNERR, VMEAS_UNBU, VMEAS_ST4, VMEAS_ST3, VMEAS_ST2, VMEAS_ST1}));
   EXPECT_EQ(dimmed, (std::vector<int>{VMEAS_STOP, VMEAS_CONNERR}));
   // Labels outside the panel keep their coordinates; z from the description, once each.
   EXPECT_EQ(attr(panel, VMEAS_VECTOR, ATTR_LABEL_TOP), -58);
@@ -171,9 +175,12 @@ TEST_F(MeasPanels, FitCases) {
     int width, height, p;
     int expectHeight, expectWidth;
   } const cases[] = {
-      {&qxm::ostra::vmeasPanel(), 1920, 1080, 100, 532, 878},   {&qxm::ostra::vminmaxPanel(), 1920, 1080, 100, 532, 878},
-      {&qxm::ostra::vminmaxPanel(), 1920, 1200, 100, 591, 878}, {&qxm::ostra::vreg16Panel(), 1920, 1200, 100, 611, 880},
-      {&qxm::ostra::vmeasPanel(), 1920, 1080, -1, 503, 769},    {&qxm::ostra::vreg16Panel(), 1920, 1080, 0, 520, 770},
+      {&qxm::ostra::vmeasPanel(), 1920, 1080, 100, 532, 878},
+      {&qxm::ostra::vminmaxPanel(), 1920, 1080, 100, 532, 878},
+      {&qxm::ostra::vminmaxPanel(), 1920, 1200, 100, 591, 878},
+      {&qxm::ostra::vreg16Panel(), 1920, 1200, 100, 611, 880},
+      {&qxm::ostra::vmeasPanel(), 1920, 1080, -1, 503, 769},
+      {&qxm::ostra::vreg16Panel(), 1920, 1080, 0, 520, 770},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.panel->name) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));

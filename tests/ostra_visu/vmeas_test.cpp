@@ -177,14 +177,18 @@ TEST_F(MeasPages, NetworkFormTable) {
     bool max1, max2;
   };
   const Case cases[] = {
-      {0, true, false, true, "U", "U12", "I", 0.5, -1, 8.5, true, false, false, true, false, true, true, true, false, true},
-      {1, false, true, true, "U1N", "U12", "I", -1, 4.5, 8.5, true, true, true, false, true, false, false, false, true,
-       false},
-      {2, true, false, true, "U", "U12", "I", 0.5, -1, 8.5, true, true, true, true, false, true, true, true, false, true},
-      {5, true, true, true, "U1N", "U", "I1", 1.5, 0.5, 9.5, true, true, false, true, true, true, true, true, true, true},
-      {4, true, true, true, "U1N", "U12", "I1", 1.5, 4.5, 9.5, true, true, true, true, true, true, true, true, true, true},
-      {99, false, false, false, "U1N", "U12", "I1", -1, -1, -1, false, false, false, false, false, false, false, false,
-       true, true},
+      {0,    true,  false, true, "U",   "U12", "I",  0.5,  -1,    8.5,
+       true, false, false, true, false, true,  true, true, false, true},
+      {1,    false, true, true,  "U1N", "U12", "I",   -1,    4.5,  8.5,
+       true, true,  true, false, true,  false, false, false, true, false},
+      {2,    true, false, true, "U",   "U12", "I",  0.5,  -1,    8.5,
+       true, true, true,  true, false, true,  true, true, false, true},
+      {5,    true, true,  true, "U1N", "U",  "I1", 1.5,  0.5,  9.5,
+       true, true, false, true, true,  true, true, true, true, true},
+      {4,    true, true, true, "U1N", "U12", "I1", 1.5,  4.5,  9.5,
+       true, true, true, true, true,  true,  true, true, true, true},
+      {99,    false, false, false, "U1N", "U12", "I1",  -1,    -1,   -1,
+       false, false, false, false, false, false, false, false, true, true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE("form " + std::to_string(c.form));

@@ -123,7 +123,7 @@ PanelSpec describe() {
       c(&VMEAS_UDEV_UMAX, "UDEV_UMAX", K::Str, "", 204, 575, {{533, 30}, {670, 548}, {671, 207}, {690, 0xCCFFFF}}),
       c(&VMEAS_UUMEAN, "UUMEAN", K::Str, "", 163, 575, {{533, 30}, {670, 548}, {671, 166}, {690, 0xCCFFFF}}),
       c(&VMEAS_UU3N, "UU3N", K::Str, "", 153, 427, {{533, 30}, {670, 400}, {671, 156}, {690, 0xCCFFFF}}),
-      c(&VMEAS_DATE, "DATE", K::Str, "Date", 309, 677, {{533, 65}, {670, 677}, {671, 291}, {513, kCm}, {550, 0xC0C0C0}, {672, 26}, {674, 0xECE9D8}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
+      c(&VMEAS_DATE, "DATE", K::Str, "Date", 309, 677, {{533, 78}, {670, 677}, {671, 291}, {513, kCm}, {550, 0xC0C0C0}, {672, 26}, {674, 0xECE9D8}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
       c(&VMEAS_UI3, "UI3", K::Str, "", 118, 727, {{533, 30}, {670, 700}, {671, 121}, {690, 0xFFCCCC}}),
       c(&VMEAS_UI2, "UI2", K::Str, "", 70, 727, {{533, 30}, {670, 700}, {671, 73}, {690, 0xFFCCCC}}),
       c(&VMEAS_UDEV_IMAX, "UDEV_IMAX", K::Str, "", 204, 697, {{533, 30}, {670, 670}, {671, 207}, {690, 0xFFCCCC}}),
