@@ -88,7 +88,8 @@ TEST(VisuView, MeasuredValuePages) {
                  {680, "reversed"},
                  {647, "Neutral"},
                  {37, "finish"},
-                 {681, "check"}};
+                 {681, "check"},
+                 {354, "4LU"}};
   device().fullOptions(5);
   const std::uint16_t measFlags[2] = {0x0004, 0x010A};
   device().set(2200, measFlags, 4);
