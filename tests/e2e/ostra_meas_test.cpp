@@ -48,8 +48,8 @@ protected:
     ASSERT_EQ(systemBusInfo.count, 2);
     ASSERT_EQ(load(4), 0);
     for (int i = 0; i < 2; ++i)
-      ASSERT_EQ(
-          DeviceNewDevice(4, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description), 0);
+      ASSERT_EQ(DeviceNewDevice(4, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description),
+                0);
   }
   void TearDown() override {
     InterfaceCloseDll();

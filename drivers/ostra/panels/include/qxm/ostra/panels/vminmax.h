@@ -9,11 +9,12 @@
   X(RESET)                                                                                                             \
   X(STRMX1_3)                                                                                                          \
   X(STRMX1_2)                                                                                                          \
-  X(STRMX1) X(STRMAX) X(STRI) X(L1_5) X(STRU) X(LED) X(TIME) X(STOP) X(START) X(DATE) X(CLOSE) X(DEV_UMAXT) X(         \
-      DEV_UMAXD) X(UNEMAXT) X(UNEMAXD) X(U3NMINT) X(U3NMAXT) X(U3NMIND) X(U3NMAXD) X(U1NMINT) X(U2NMINT) X(U2NMAXT)    \
-      X(U2NMIND) X(U2NMAXD) X(U1NMIND) X(PFMINCOT) X(PFMINCIT) X(PFMINCOD) X(PFMINCID) X(PFMINIOT) X(S3MAXT) X(        \
-          S2MAXT) X(PFMINIIT) X(PFMINIOD) X(S1MAXT) X(SMAXT) X(PFMINIID) X(S3MAXD) X(S2MAXD) X(Q3MAXT) X(S1MAXD)       \
-          X(SMAXD) X(Q3MAXD) X(P3MAXT) X(P2MAXT) X(Q2MAXT) X(Q1MAXT) X(QMAXT) X(SLIDE) X(P1MAXT) X(PMAXT) X(           \
+  X(STRMX1)                                                                                                            \
+  X(STRMAX) X(STRI) X(L1_5) X(STRU) X(LED) X(TIME) X(STOP) X(START) X(DATE) X(CLOSE) X(DEV_UMAXT) X(DEV_UMAXD) X(      \
+      UNEMAXT) X(UNEMAXD) X(U3NMINT) X(U3NMAXT) X(U3NMIND) X(U3NMAXD) X(U1NMINT) X(U2NMINT) X(U2NMAXT) X(U2NMIND)      \
+      X(U2NMAXD) X(U1NMIND) X(PFMINCOT) X(PFMINCIT) X(PFMINCOD) X(PFMINCID) X(PFMINIOT) X(S3MAXT) X(S2MAXT) X(         \
+          PFMINIIT) X(PFMINIOD) X(S1MAXT) X(SMAXT) X(PFMINIID) X(S3MAXD) X(S2MAXD) X(Q3MAXT) X(S1MAXD) X(SMAXD)        \
+          X(Q3MAXD) X(P3MAXT) X(P2MAXT) X(Q2MAXT) X(Q1MAXT) X(QMAXT) X(SLIDE) X(P1MAXT) X(PMAXT) X(                    \
               U1NMAXT) X(Q2MAXD) X(Q1MAXD) X(U23MINT) X(U23MAXT) X(QMAXD) X(P3MAXD) X(U31MINT) X(P2MAXD) X(P1MAXD)     \
               X(PMAXD) X(FMINT) X(FMAXT) X(U1NMAXD) X(U23MIND) X(U23MAXD) X(DEV_IMAXT) X(IB3MAXT) X(IB2MAXT) X(        \
                   IB1MAXT) X(INMAXT) X(I3MAXT) X(I2MAXT) X(I1MAXT) X(U31MIND) X(FMIND) X(FMAXD) X(U12MINT)             \
