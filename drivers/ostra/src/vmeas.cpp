@@ -128,33 +128,6 @@ int *const kVoltageUnits[] = {&VMEAS_UU1N, &VMEAS_UU2N, &VMEAS_UU3N,   &VMEAS_UU
                               &VMEAS_UU31, &VMEAS_UUNE, &VMEAS_UUMEAN, &VMEAS_UDEV_UMAX};
 int *const kCurrentUnits[] = {&VMEAS_UI1, &VMEAS_UI2, &VMEAS_UI3, &VMEAS_UIN, &VMEAS_UIMEAN, &VMEAS_UDEV_IMAX};
 
-// The four first rows by network form: label texts (null: the row keeps its label) and the
-// quantity written into the row (-1: not written).
-struct FirstRows {
-  const char *u1nLabel, *u12Label, *i1Label, *ib1Label;
-  int u1n, u12, i1, ib1;
-};
-const FirstRows *firstRows(int form) {
-  static constexpr FirstRows kSystem{"U", "U12", "I", "IB", 0, -1, 8, 13};
-  static constexpr FirstRows kDelta{"U1N", "U12", "I", "IB", -1, 4, 8, 13};
-  static constexpr FirstRows kPhases{"U1N", "U12", "I1", "IB1", 1, 4, 9, 14};
-  static constexpr FirstRows kTwoLine{"U1N", "U", "I1", "IB1", 1, 0, 9, 14};
-  switch (form) {
-  case kNetz1L:
-  case kNetz4LG: return &kSystem;
-  case kNetz3LG: return &kDelta;
-  case kNetz3LUARON:
-  case kNetz4LU:
-  case kNetz3LG12:
-  case kNetz3LU:
-  case kNetz4LUOPENY:
-  case kNetz3LG23:
-  case kNetz3LG31: return &kPhases;
-  case kNetz2L: return &kTwoLine;
-  default: return nullptr;
-  }
-}
-
 // The conductors of a network form's line sketch: L1, L2, L3, N.
 struct Conductors {
   bool l1, l2, l3, n;
@@ -212,19 +185,7 @@ void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VMEAS, &VME
 
 void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VMEAS, &VMEAS_TIMER); }
 
-void initPanel(DeviceConfig &r) {
-  if (panelOf(r) <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    const int panel = BuildVMEAS(0);
-    r.panels[PNL_VMEAS] = panel;
-    if (panel <= 0)
-      return;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *visuPageOf(kType), false);
-  }
-  fw::cviDisplayPanel(panelOf(r));
-}
+void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVMEAS); }
 
 void displayPanel(DeviceConfig &r) {
   initPanel(r);
@@ -263,20 +224,8 @@ int commit(DeviceConfig &r, int, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vmeasVisuToPanel;
-  f.getValues = vmeasGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions = vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel,
+                                                 vmeasVisuToPanel, vmeasGetValues, help, updateTitle, updateLanguage});
 
 } // namespace
 
@@ -289,6 +238,27 @@ void vmeasAddPage(VisuPage &p) {
   p.complete = complete;
   p.commit = commit;
   p.fn = &kFunctions;
+}
+
+const VmeasFirstRows *vmeasFirstRows(int form) {
+  static constexpr VmeasFirstRows kSystem{"U", "U12", "I", "IB", 0, -1, 8, 13};
+  static constexpr VmeasFirstRows kDelta{"U1N", "U12", "I", "IB", -1, 4, 8, 13};
+  static constexpr VmeasFirstRows kPhases{"U1N", "U12", "I1", "IB1", 1, 4, 9, 14};
+  static constexpr VmeasFirstRows kTwoLine{"U1N", "U", "I1", "IB1", 1, 0, 9, 14};
+  switch (form) {
+  case kNetz1L:
+  case kNetz4LG: return &kSystem;
+  case kNetz3LG: return &kDelta;
+  case kNetz3LUARON:
+  case kNetz4LU:
+  case kNetz3LG12:
+  case kNetz3LU:
+  case kNetz4LUOPENY:
+  case kNetz3LG23:
+  case kNetz3LG31: return &kPhases;
+  case kNetz2L: return &kTwoLine;
+  default: return nullptr;
+  }
 }
 
 void vmeasValueToControl(int panel, int control, float value, int prefixIndex, float reference) {
@@ -382,13 +352,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (index < 0 || index >= count)
-    index = count - 1;
-  SetCtrlAttribute(panel, VMEAS_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VMEAS_SLIDE, index);
-  const char *record = h.record(index);
+  const char *record = vpageSampleToShow(r, kType, panel, VMEAS_SLIDE, index);
   if (!record)
     return;
   MeasSample s;
@@ -401,7 +365,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   cmeasGetNetzformString(form, text);
   fw::cviSetCtrlValue(panel, VMEAS_STRNETZ, text);
 
-  const FirstRows *first = firstRows(form);
+  const VmeasFirstRows *first = vmeasFirstRows(form);
   if (first) {
     SetCtrlAttribute(panel, VMEAS_U1N, ATTR_LABEL_TEXT, first->u1nLabel);
     SetCtrlAttribute(panel, VMEAS_U12, ATTR_LABEL_TEXT, first->u12Label);
@@ -452,17 +416,8 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
 int vmeasGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
-  char image[kImageBytes] = {};
-  const int addr = utilsGetCurrentDeviceAddr(r);
-  int rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, kBlockA, 110, image);
-  if (rc >= 0)
-    rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, kBlockB, 2, image + 220);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  visuAppendSample(r, kType, image, sizeof image);
-  return rc;
+  // Block B is asked only when block A came.
+  return vpageReadSample(r, kType, kBlocks, kImageBytes);
 }
 
 } // namespace qxm::ostra

@@ -211,32 +211,6 @@ void visibleControls(DeviceConfig &r, const MinMaxSample *s) {
     show(panel, c, !noPhaseVoltage);
 }
 
-// The first rows by network form: texts and the quantities they show (-1: not written).
-struct FirstRows {
-  const char *u1nText, *u12Text, *i1Label, *ib1Label;
-  int u1nMax, u1nMin, u12Max, u12Min, i1, ib1;
-};
-const FirstRows *firstRows(int form) {
-  static constexpr FirstRows kSystem{"U", "U12", "I", "IB", 0, 32, -1, -1, 8, 13};
-  static constexpr FirstRows kDelta{"U1N", "U12", "I", "IB", -1, -1, 4, 36, 8, 13};
-  static constexpr FirstRows kPhases{"U1N", "U12", "I1", "IB1", 1, 33, 4, 36, 9, 14};
-  static constexpr FirstRows kTwoLine{"U1N", "U", "I1", "IB1", 1, 33, 0, 32, 9, 14};
-  switch (form) {
-  case kNetz1L:
-  case kNetz4LG: return &kSystem;
-  case kNetz3LG: return &kDelta;
-  case kNetz3LUARON:
-  case kNetz4LU:
-  case kNetz3LG12:
-  case kNetz3LU:
-  case kNetz4LUOPENY:
-  case kNetz3LG23:
-  case kNetz3LG31: return &kPhases;
-  case kNetz2L: return &kTwoLine;
-  default: return nullptr;
-  }
-}
-
 // Prefix index and reference of a class for the sample's nominal values.
 struct Scaling {
   int index[5];
@@ -285,19 +259,7 @@ void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VMINMAX, &V
 
 void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VMINMAX, &VMINMAX_TIMER); }
 
-void initPanel(DeviceConfig &r) {
-  if (panelOf(r) <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    const int panel = BuildVMINMAX(0);
-    r.panels[PNL_VMINMAX] = panel;
-    if (panel <= 0)
-      return;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *visuPageOf(kType), false);
-  }
-  fw::cviDisplayPanel(panelOf(r));
-}
+void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVMINMAX); }
 
 void displayPanel(DeviceConfig &r) {
   const bool existed = panelOf(r) > 0;
@@ -357,20 +319,9 @@ int commit(DeviceConfig &r, int panel, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vminmaxVisuToPanel;
-  f.getValues = vminmaxGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel, vminmaxVisuToPanel, vminmaxGetValues, help,
+                    updateTitle, updateLanguage});
 
 } // namespace
 
@@ -422,13 +373,7 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (index < 0 || index >= count)
-    index = count - 1;
-  SetCtrlAttribute(panel, VMINMAX_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VMINMAX_SLIDE, index);
-  const char *record = h.record(index);
+  const char *record = vpageSampleToShow(r, kType, panel, VMINMAX_SLIDE, index);
   if (!record)
     return;
   MinMaxSample s;
@@ -441,12 +386,14 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
 
   const Scaling sc = scalingOf(s);
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
-  if (const FirstRows *f = firstRows(s.netzform)) {
-    SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nText);
-    SetCtrlVal(panel, VMINMAX_U12TXT, f->u12Text);
+  if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
+    SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nLabel);
+    SetCtrlVal(panel, VMINMAX_U12TXT, f->u12Label);
     SetCtrlAttribute(panel, VMINMAX_I1MAX, ATTR_LABEL_TEXT, f->i1Label);
     SetCtrlAttribute(panel, VMINMAX_IB1MAX, ATTR_LABEL_TEXT, f->ib1Label);
-    const int quantities[6] = {f->u1nMax, f->u1nMin, f->u12Max, f->u12Min, f->i1, f->ib1};
+    // A voltage's minimum is 32 places after its maximum.
+    const int quantities[6] = {f->u1n, f->u1n < 0 ? -1 : f->u1n + 32, f->u12, f->u12 < 0 ? -1 : f->u12 + 32, f->i1,
+                               f->ib1};
     for (int n = 0; n < 6; ++n)
       if (quantities[n] >= 0)
         toControls(panel, s, sc, quantities[n], first[n]);
@@ -464,15 +411,7 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
 
 int vminmaxGetValues(DeviceConfig &r) {
   // The min/max page always reads on the spot; it sends no asynchronous requests.
-  char image[kImageBytes] = {};
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  visuAppendSample(r, kType, image, sizeof image);
-  return rc;
+  return vpageReadSample(r, kType, kBlocks, kImageBytes);
 }
 
 } // namespace qxm::ostra

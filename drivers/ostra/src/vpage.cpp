@@ -1,11 +1,14 @@
 // Steps the measured-value pages share.
 #include "vpage.h"
 
+#include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
 #include <qxm/ui/ui.h>
+
+#include <vector>
 
 namespace qxm::ostra {
 
@@ -46,6 +49,65 @@ std::string vpageWord(int word) {
 
 void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp, int fourDigitYear) {
   ostra_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
+}
+
+void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent)) {
+  const VisuPage *page = visuPageOf(type);
+  if (!page)
+    return;
+  int &panel = r.panels[static_cast<std::size_t>(page->mainPanel)];
+  if (panel <= 0) {
+    // A page is a window of its own: the host passes no parent window.
+    panel = build(0);
+    if (panel <= 0)
+      return;
+    HidePanel(panel);
+    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
+    visuSetRunning(r, *page, false);
+  }
+  fw::cviDisplayPanel(panel);
+}
+
+VisuFunctions vpageFunctions(const VpageFunctions &p) {
+  VisuFunctions f;
+  f.close = p.close;
+  f.startValues = p.startValues;
+  f.initPanel = p.initPanel;
+  f.displayPanel = p.displayPanel;
+  f.hidePanel = p.hidePanel;
+  f.visuToPanel = p.visuToPanel;
+  f.getValues = p.getValues;
+  f.help = p.help;
+  f.updateTitle = p.updateTitle;
+  f.updateLanguage = p.updateLanguage;
+  return f;
+}
+
+int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes) {
+  std::vector<char> image(imageBytes, 0);
+  const int addr = utilsGetCurrentDeviceAddr(r);
+  int rc = 0;
+  for (const VisuBlock &b : blocks) {
+    if (static_cast<std::size_t>(b.offset) + 2u * static_cast<std::size_t>(b.count) > imageBytes)
+      return QXM_ERR_SOFTWARE;
+    rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, b.addr, b.count, image.data() + b.offset);
+    if (rc == QXM_ERR_BUS_BLOCKED)
+      return 0;
+    if (rc < 0)
+      return rc;
+  }
+  visuAppendSample(r, type, image.data(), image.size());
+  return rc;
+}
+
+const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index) {
+  drivercore::History &h = *visuHistory(r, type);
+  const int count = h.count();
+  if (index < 0 || index >= count)
+    index = count - 1;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, slide, index);
+  return h.record(index);
 }
 
 const char *vpageUnitText(UnitClass c, int prefixIndex) {

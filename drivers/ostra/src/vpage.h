@@ -3,8 +3,11 @@
 // and hiding a page's panel, its title, a language word, a time stamp in two controls and the
 // unit texts of the decimal prefixes.
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/visu_frame.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace qxm::ostra {
@@ -19,6 +22,34 @@ void vpageTitle(DeviceConfig &r, int panelId, const std::string &page);
 std::string vpageWord(int word);
 // The stamp's date (four-digit year when fourDigitYear, else two) and time; "---" when invalid.
 void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp, int fourDigitYear);
+
+// Builds the page's panel on first use (hidden, the record as its callback data, stopped),
+// then shows it.
+void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent));
+
+// The page's function set.
+struct VpageFunctions {
+  void (*close)(DeviceConfig &, int);
+  int (*startValues)(DeviceConfig &);
+  void (*initPanel)(DeviceConfig &);
+  void (*displayPanel)(DeviceConfig &);
+  void (*hidePanel)(DeviceConfig &);
+  void (*visuToPanel)(DeviceConfig &, int);
+  int (*getValues)(DeviceConfig &);
+  int (*help)(int, int, int, int);
+  void (*updateTitle)(DeviceConfig &);
+  void (*updateLanguage)(DeviceConfig &);
+};
+VisuFunctions vpageFunctions(const VpageFunctions &f);
+
+// Reads the blocks (request address, registers, byte offset in the image) one after the other
+// and appends the image as a sample of the page: -52 (bus busy) gives no sample and 0, another
+// error no sample and that error (no further block is asked), else the last read's result.
+int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes);
+
+// The slide over the history (maximum count - 1, at the sample shown) and the sample to show:
+// index, or the newest for -1 or an index outside; null with an empty history.
+const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index);
 
 enum class UnitClass { Voltage, Current, ActivePower, ReactivePower, ApparentPower };
 // The unit text of a prefix index (0-6) of a class; "" outside the class's table.

@@ -103,19 +103,7 @@ void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VREG16, &VR
 
 void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VREG16, &VREG16_TIMER); }
 
-void initPanel(DeviceConfig &r) {
-  if (panelOf(r) <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    const int panel = BuildVREG16(0);
-    r.panels[PNL_VREG16] = panel;
-    if (panel <= 0)
-      return;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *visuPageOf(kType), false);
-  }
-  fw::cviDisplayPanel(panelOf(r));
-}
+void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVREG16); }
 
 void displayPanel(DeviceConfig &r) {
   initPanel(r);
@@ -148,20 +136,9 @@ int help(int event, int eventData1, int eventData2, int control) {
   return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vreg16VisuToPanel;
-  f.getValues = vreg16GetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel, vreg16VisuToPanel, vreg16GetValues, help,
+                    updateTitle, updateLanguage});
 
 } // namespace
 
@@ -214,15 +191,7 @@ void vreg16VisuToPanel(DeviceConfig &r, int index) {
 int vreg16GetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
-  char image[2 * kReg16Rows] = {};
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr, kReg16Rows, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  visuAppendSample(r, kType, image, sizeof image);
-  return rc;
+  return vpageReadSample(r, kType, kBlocks, 2 * kReg16Rows);
 }
 
 } // namespace qxm::ostra

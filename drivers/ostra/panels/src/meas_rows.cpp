@@ -40,4 +40,31 @@ std::vector<builder::Op> merged(std::vector<builder::Op> base, const std::vector
   return base;
 }
 
+std::vector<builder::HeadOp> head(const char *panelName) {
+  using builder::When;
+  return {
+      {501, panelName},
+      {513, builder::CallbackRef{"visuCallb"}},
+      {550, 0xD4D0C8, When::Child},
+      {552, 0xD4D0C8},
+      {570, 0xECE9D8},
+      {571, 0},
+      {572, 21, When::Child},
+      {1991, 2, When::Child},
+      {576, 0xFFCC66, When::Child},
+      {584, "VAL_DIALOG_FONT", When::Child},
+      {588, 14, When::Child},
+      {589, 1, When::Child},
+      {619, 0},
+      {621, 0},
+  };
+}
+
+std::vector<builder::Place> zOrder(std::initializer_list<const char *> names) {
+  std::vector<builder::Place> z;
+  for (const char *n : names)
+    z.push_back({n, static_cast<int>(z.size())});
+  return z;
+}
+
 } // namespace qxm::ostra::measpanel

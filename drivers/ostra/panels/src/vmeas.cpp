@@ -61,22 +61,7 @@ ControlSpec c(int *global, const char *name, K k, const char *label, int top, in
 
 PanelSpec describe() {
   PanelSpec p{"VMEAS", &visuMeasFrame(), "Momentanwerte", 82, 96, 503, 769, {}, {}, {}, {}};
-  p.head = {
-      {501, "VMEAS"},
-      {513, CallbackRef{"visuCallb"}},
-      {550, 0xD4D0C8, When::Child},
-      {552, 0xD4D0C8},
-      {570, 0xECE9D8},
-      {571, 0},
-      {572, 21, When::Child},
-      {1991, 2, When::Child},
-      {576, 0xFFCC66, When::Child},
-      {584, "VAL_DIALOG_FONT", When::Child},
-      {588, 14, When::Child},
-      {589, 1, When::Child},
-      {619, 0},
-      {621, 0},
-  };
+  p.head = measpanel::head("VMEAS");
   p.controls = {
       c(&VMEAS_NEUTRAL, "NEUTRAL", K::Line, "", 251, 160, {{533, 600}, {540, 5}}),
       c(&VMEAS_LINE3, "LINE3", K::Line, "", 125, 160, {{533, 600}, {540, 5}}),
@@ -208,7 +193,7 @@ PanelSpec describe() {
       c(&VMEAS_TIMER, "TIMER", K::Timer, "", 326, 553, {{533, 38}, {540, 38}, {670, 548}, {671, 313}, {513, kCm}}),
   };
   // z-plane positions 0, 1, 2, ... in this order.
-  const char *const z[] = {
+  p.zOrder = measpanel::zOrder({
       "CONNERR", "STRNETZ", "DECORATION", "DEV_IMAX", "UDEV_IMAX", "DEV_UMAX", "UDEV_UMAX", "F", "SNULL",
       "ST4", "SPERC", "ST3", "ST2", "ST1", "SOPEN", "SKLEMM", "UNBU", "SVERP", "SOK", "SVERT", "KLED",
       "ANSCHL", "RAHMEN1_3", "LF3", "LF2", "LF1", "LF", "STRLF", "ULF", "QF3", "QF2", "QF1", "QF", "STRQF",
@@ -218,9 +203,7 @@ PanelSpec describe() {
       "TIMER", "LED", "UPF", "US", "UQ", "L3_2", "L2_2", "L1_2", "UP", "UI3", "UI2", "UI1", "UF", "V13", "V32",
       "UU31", "V22", "V31", "UU23", "UU12", "V12", "V21", "VN3", "UU3N", "LINE3N", "UU2N", "UU1N", "VN2",
       "LINE2N", "VN1", "V11", "N", "NEUTRAL", "L3", "LINE3", "L2", "LINE2", "L1", "LINE1", "U12", "LINE12",
-      "U31", "LINE31", "U23", "LINE23", "U1N", "LINE1N", "RAHMEN1", "VECTOR", "RAHMEN1_2"};
-  for (int n = 0; n < static_cast<int>(std::size(z)); ++n)
-    p.zOrder.push_back({z[n], n});
+      "U31", "LINE31", "U23", "LINE23", "U1N", "LINE1N", "RAHMEN1", "VECTOR", "RAHMEN1_2"});
   return p;
 }
 

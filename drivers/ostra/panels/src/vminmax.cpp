@@ -53,22 +53,7 @@ ControlSpec c(int *global, const char *name, K k, const char *label, int top, in
 
 PanelSpec describe() {
   PanelSpec p{"VMINMAX", &visuMeasFrame(), "Minimum / Maximum Werte", 72, 99, 503, 769, {}, {}, {}, {}};
-  p.head = {
-      {501, "VMINMAX"},
-      {513, CallbackRef{"visuCallb"}},
-      {550, 0xD4D0C8, When::Child},
-      {552, 0xD4D0C8},
-      {570, 0xECE9D8},
-      {571, 0},
-      {572, 21, When::Child},
-      {1991, 2, When::Child},
-      {576, 0xFFCC66, When::Child},
-      {584, "VAL_DIALOG_FONT", When::Child},
-      {588, 14, When::Child},
-      {589, 1, When::Child},
-      {619, 0},
-      {621, 0},
-  };
+  p.head = measpanel::head("VMINMAX");
   p.controls = {
       c(&VMINMAX_RESET, "RESET", K::Button, "Reset", 450, 392, {{540, 25}, {533, 108}, {640, 0xFFFFFF}, {880, 0xFF3300}}),
       c(&VMINMAX_STRMX1_3, "STRMX1_3", K::Text, "", 293, 454, {{540, 18}, {533, 35}, {732, "max."}, {686, 14}, {690, kTransparent}}),
@@ -268,7 +253,7 @@ PanelSpec describe() {
       c(&VMINMAX_MIN2, "MIN2", K::Text, "", 181, 9, {{540, 15}, {533, 23}, {732, "Min."}, {682, Omit{}}, {686, Omit{}}, {687, Omit{}}, {690, kTransparent}}),
   };
   // z-plane positions 0, 1, 2, ... in this order.
-  const char *const z[] = {
+  p.zOrder = measpanel::zOrder({
       "STRNETZ", "RESETALL", "DEV_UMAX", "DEV_UMAXT", "DEV_UMAXD", "DEV_UMAXTXT", "DEV_IMAX", "DEV_IMAXT",
       "DEV_IMAXD", "MIN2", "MIN1", "MAX3", "MAX2", "MAX1", "STRS", "STRQ", "STRP", "STRMX1_3", "STRMX1_2",
       "STRMX1", "STRMAX", "PFMINCO", "PFMINCI", "PFMINIO", "PFMINII", "S3MAX", "S2MAX", "S1MAX", "SMAX",
@@ -288,9 +273,7 @@ PanelSpec describe() {
       "PRESMAX", "RESET", "IAVGRESMAX", "IRESMAX", "U31TXT", "U23TXT", "U12TXT", "U3NTXT", "U2NTXT", "U1NTXT",
       "TEXTMSG", "URESMAX", "URESMIN", "LED", "UI", "UU", "FFRES", "IRES2", "SRES2_2", "SRES2_3", "SRES2_4",
       "PFRES_1PH_2", "PFRES_1PH_3", "SRES2_7", "SRES2_6", "SRES2_5", "SRES2_8", "URES4", "SRES2_12",
-      "SRES2_11", "SRES2_10", "SRES2_9", "PRES2"};
-  for (int n = 0; n < static_cast<int>(std::size(z)); ++n)
-    p.zOrder.push_back({z[n], n});
+      "SRES2_11", "SRES2_10", "SRES2_9", "PRES2"});
   p.tabOrder = {{"RESET", 0}};
   return p;
 }

@@ -26,6 +26,13 @@ void vmeasVisibleControls(DeviceConfig &r, const MeasSample *sample);
 void vmeasValueToControl(int panel, int control, float value, int prefixIndex, float reference);
 // The first phase-voltage, current and line-voltage rows of a network form.
 void vmeasGetVisible(int form, int *u1n, int *i1, int *u12);
+// The four first rows (U1N, U12, I1, IB1) of a network form: their labels and the quantity
+// each shows (-1: not written); null for a form without a table (rows left as they are).
+struct VmeasFirstRows {
+  const char *u1nLabel, *u12Label, *i1Label, *ib1Label;
+  int u1n, u12, i1, ib1;
+};
+const VmeasFirstRows *vmeasFirstRows(int form);
 // "%7.3f" of the frequency, or the crossed limit of the range as "< %5.1f" / "> %5.1f".
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size);
 
