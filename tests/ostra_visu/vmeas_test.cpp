@@ -15,10 +15,13 @@
 #include <qxm/ostra/panels/vreg16.h>
 #include <qxm/ostra_meas/meas_config.h>
 #include <qxm/ostra_visu/visu.h>
+#include <qxm/wiring/window/window.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace ostratest {
 namespace {
@@ -472,6 +475,145 @@ TEST_F(MeasPages, SixteenBitRows) {
   EXPECT_THAT(newName, ::testing::Not(::testing::HasSubstr("U1")));
   os::vreg16VisuToPanel(r, 0);
   EXPECT_THAT(cell(1, 1), ::testing::HasSubstr("U1"));
+}
+
+} // namespace
+} // namespace ostratest
+
+// ---- the wiring check from measured values ----
+namespace ostratest {
+namespace {
+
+TEST(WiringInput, TheSampleFillsItsFieldsAndNothingElse) {
+  os::MeasSample s{};
+  for (int k = 0; k < 55; ++k)
+    s.values[k] = 1000.0f + static_cast<float>(k);
+  s.connectionType = 20;
+  s.nominalVoltage = 20000.0f;
+  s.nominalCurrent = 150.0f;
+  auto got = std::make_unique<qxm::wiring::ConnectionInputData>();
+  auto want = std::make_unique<qxm::wiring::ConnectionInputData>();
+  std::memset(static_cast<void *>(got.get()), 0x5A, sizeof *got);
+  std::memset(static_cast<void *>(want.get()), 0x5A, sizeof *want);
+  qxm::ostra_visu::vmeasCreateErrorDetectionData(s, *got);
+  qxm::wiring::ConnectionInputData &w = *want;
+  w.pageWord = 8;
+  w.netzform = 20;
+  w.nominalVoltage = 20000.0f;
+  w.nominalCurrent = 150.0f;
+  float *const fields[] = {&w.U,  &w.U1N, &w.U2N, &w.U3N, &w.U12, &w.U23, &w.U31, &w.UNE, &w.I,   &w.I1,
+                           &w.I2, &w.I3,  &w.P,   &w.P1,  &w.P2,  &w.P3,  &w.Q,   &w.Q1,  &w.Q2,  &w.Q3,
+                           &w.S,  &w.S1,  &w.S2,  &w.S3,  &w.F,   &w.PF,  &w.PF1, &w.PF2, &w.PF3};
+  const int from[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 17, 18, 19,
+                      20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+  for (std::size_t n = 0; n < std::size(fields); ++n)
+    *fields[n] = s.values[from[n]];
+  for (int n = 0; n < 8; ++n)
+    w.further[n] = s.values[34 + n];
+  w.phiU12 = s.values[44];
+  w.phiU23 = s.values[45];
+  w.phiU31 = s.values[46];
+  EXPECT_EQ(std::memcmp(got.get(), want.get(), sizeof w), 0);
+}
+
+TEST_F(MeasPages, MaskToIndicators) {
+  os::DeviceConfig &r = dev();
+  const int p = showMeas(r, 4);
+  struct Case {
+    int on;
+    std::uint32_t mask;
+    bool ok, led, st1, st2, st3, st4;
+    std::vector<int> red; // labels in red
+    bool neutralRed;
+  };
+  const Case cases[] = {
+      {0, 0xFFFFFF, false, false, false, false, false, false, {}, false},
+      {1, 0, true, false, false, false, false, false, {}, false},
+      {1, 1u << 0, false, true, true, false, false, false, {VMEAS_U1N}, false},
+      {1, 1u << 16, false, true, false, false, false, true, {VMEAS_U2N}, true},
+      {1, 1u << 20, false, true, false, true, false, false, {VMEAS_I1, VMEAS_I3}, false},
+      {1, 1u << 22, false, true, false, false, true, false, {VMEAS_I2}, false},
+  };
+  const int labels[] = {VMEAS_U1N, VMEAS_U2N, VMEAS_U3N, VMEAS_U12, VMEAS_U23,
+                        VMEAS_U31, VMEAS_I1,  VMEAS_I2,  VMEAS_I3};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.on) + " mask " + std::to_string(c.mask));
+    SetCtrlVal(p, VMEAS_ANSCHL, c.on);
+    os::vmeasConnectionErrorToPanel(p, c.mask);
+    for (int ctrl : {VMEAS_SKLEMM, VMEAS_KLED, VMEAS_ST1, VMEAS_ST4, VMEAS_SOPEN, VMEAS_SNULL})
+      EXPECT_EQ(shown(p, ctrl), c.on) << ctrl;
+    EXPECT_EQ(shown(p, VMEAS_ANSCHL), 1);
+    EXPECT_EQ(shown(p, VMEAS_SOK), c.ok);
+    EXPECT_EQ(shown(p, VMEAS_UNBU), 0);
+    const auto on = [&](int ctrl) {
+      int v = -1;
+      GetCtrlVal(p, ctrl, &v);
+      return v == 1;
+    };
+    EXPECT_EQ(on(VMEAS_KLED), c.led);
+    EXPECT_EQ(on(VMEAS_ST1), c.st1);
+    EXPECT_EQ(on(VMEAS_ST2), c.st2);
+    EXPECT_EQ(on(VMEAS_ST3), c.st3);
+    EXPECT_EQ(on(VMEAS_ST4), c.st4);
+    for (int l : labels) {
+      int colour = -1;
+      GetCtrlAttribute(p, l, ATTR_LABEL_COLOR, &colour);
+      const bool red = std::find(c.red.begin(), c.red.end(), l) != c.red.end();
+      EXPECT_EQ(colour, red ? 0xFF0000 : 0) << l;
+    }
+    int neutral = -1;
+    GetCtrlAttribute(p, VMEAS_N, ATTR_TEXT_COLOR, &neutral);
+    EXPECT_EQ(neutral, c.neutralRed ? 0xFF0000 : 0);
+  }
+}
+
+// A sample of the form-4 device with U1N = u.
+void appendU1N(os::DeviceConfig &r, float u) {
+  float image[59] = {};
+  for (int k = 1; k <= 3; ++k)
+    image[k] = k == 1 ? u : 230.0f;
+  os::visuAppendSample(r, 1, image, 236);
+}
+
+TEST_F(MeasPages, TheWindowFollowsTheDeviceThatOpenedIt) {
+  os::DeviceConfig &a = dev();
+  os::visuDisplayPanel(a, 1);
+  const int pa = a.panels[os::PNL_VMEAS];
+  ASSERT_TRUE(os::visuHistory(a, 1)->start());
+  EXPECT_EQ(os::vmeasShowConnectionErrors(a, -1), 0); // empty history: no window
+  EXPECT_LE(qxm::wiring::connerrState().panel, 0);
+  appendU1N(a, 101.0f);
+  appendU1N(a, 102.0f);
+  ASSERT_EQ(ui.commit(pa, VMEAS_CONNERR), 0);
+  const int window = a.panels[os::PNL_WIRING_CHECK];
+  ASSERT_GT(window, 0);
+  EXPECT_EQ(qxm::wiring::connerrState().panel, window);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 102.0f);
+  SetCtrlVal(pa, VMEAS_SLIDE, 0);
+  ASSERT_EQ(ui.commit(pa, VMEAS_SLIDE), 0);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 101.0f);
+  ASSERT_EQ(ui.commit(pa, VMEAS_CONNERR), 0);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 102.0f);
+
+  // A second device's page feeds nothing while the first holds the window.
+  os::DeviceConfig &b = addDevice(0x10006);
+  deviceSetDevice(0x10006);
+  os::visuDisplayPanel(b, 1);
+  ASSERT_TRUE(os::visuHistory(b, 1)->start());
+  appendU1N(b, 201.0f);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 102.0f);
+  // Opened from the second device, the window moves there.
+  ASSERT_GT(os::vmeasShowConnectionErrors(b, -1), 0);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 201.0f);
+  EXPECT_EQ(a.panels[os::PNL_WIRING_CHECK], -1);
+  appendU1N(a, 103.0f);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 201.0f);
+  appendU1N(b, 202.0f);
+  EXPECT_EQ(os::vmeasWiringInput().U1N, 202.0f);
+
+  // Closing the page of the holder closes the window.
+  ASSERT_EQ(ui.commit(b.panels[os::PNL_VMEAS], VMEAS_CLOSE), 0);
+  EXPECT_LE(qxm::wiring::connerrState().panel, 0);
 }
 
 } // namespace

@@ -22,9 +22,12 @@
 #include <qxm/ostra_meas/meastype.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
+#include <qxm/wiring/detector_phase.h>
+#include <qxm/wiring/window/window.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace qxm::ostra {
 
@@ -155,10 +158,37 @@ void show(int panel, const int *control, bool visible) {
   SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0);
 }
 
-// Step 5 and step 18 of showing a sample: the wiring check's input and the terminal check.
-// Filled by the wiring check; nothing happens until it exists.
-void wiringCheckInput(DeviceConfig &, const MeasSample &) {}
-void terminalCheck(int, const fw::PhaseState &) {}
+// The wiring check's input: one record for the one window, fed only by the device whose
+// page opened the window (another device's samples would otherwise take its verdict over).
+wiring::ConnectionInputData &wiringInput() {
+  static const auto record = std::make_unique<wiring::ConnectionInputData>();
+  return *record;
+}
+
+bool holdsWiringWindow(const DeviceConfig &r) {
+  const int window = r.panels[PNL_WIRING_CHECK];
+  return window > 0 && window == wiring::connerrState().panel;
+}
+
+// Step 5 of showing a sample: an open window judges the shown sample.
+void wiringCheckInput(DeviceConfig &r, const MeasSample &s) {
+  if (!holdsWiringWindow(r))
+    return;
+  ov::vmeasCreateErrorDetectionData(s, wiringInput());
+  wiring::connerrDisplayDatas(&wiringInput());
+}
+
+// Step 18: the terminal check from the sample's phasors.
+void terminalCheck(int panel, const fw::PhaseState &state) {
+  vmeasConnectionErrorToPanel(panel, wiring::connGetErrorBitMask(state));
+}
+
+// The window goes with the page of the device that holds it.
+void closeWiringWindow(DeviceConfig &r) {
+  if (holdsWiringWindow(r))
+    wiring::connerrHidePanel();
+  r.panels[PNL_WIRING_CHECK] = -1;
+}
 
 void complete(DeviceConfig &r, char *record) {
   MeasSample s;
@@ -181,9 +211,15 @@ void updateLanguage(DeviceConfig &r) {
   vmeasVisuToPanel(r, -1);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VMEAS, &VMEAS_TIMER, closeHostWindow); }
+void close(DeviceConfig &r, int closeHostWindow) {
+  closeWiringWindow(r);
+  vpageClose(r, PNL_VMEAS, &VMEAS_TIMER, closeHostWindow);
+}
 
-void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VMEAS, &VMEAS_TIMER); }
+void hidePanel(DeviceConfig &r) {
+  closeWiringWindow(r);
+  vpageHide(r, PNL_VMEAS, &VMEAS_TIMER);
+}
 
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVMEAS); }
 
@@ -220,7 +256,8 @@ int help(int event, int eventData1, int eventData2, int control) {
 int commit(DeviceConfig &r, int, int control) {
   if (control == VMEAS_ANSCHL)
     vmeasVisuToPanel(r, -1);
-  // VMEAS_CONNERR opens the wiring-check window once the wiring check exists.
+  else if (control == VMEAS_CONNERR)
+    vmeasShowConnectionErrors(r, -1);
   return 0;
 }
 
@@ -334,6 +371,56 @@ void vmeasVisibleControls(DeviceConfig &r, const MeasSample *sample) {
   show(panel, &VMEAS_L1_2, meastypeIsValid(config, 274));
   show(panel, &VMEAS_L2_2, meastypeIsValid(config, 275));
   show(panel, &VMEAS_L3_2, meastypeIsValid(config, 276));
+}
+
+const wiring::ConnectionInputData &vmeasWiringInput() { return wiringInput(); }
+
+int vmeasShowConnectionErrors(DeviceConfig &r, int index) {
+  updateTitle(r);
+  drivercore::History &h = *visuHistory(r, kType);
+  if (index < 0 || index >= h.count())
+    index = h.count() - 1;
+  const char *record = h.record(index);
+  if (!record)
+    return 0;
+  MeasSample s;
+  std::memcpy(&s, record, sizeof s);
+  ov::vmeasCreateErrorDetectionData(s, wiringInput());
+  const int window = wiring::connerrDisplayPanel(&wiringInput(), fw::DllParentPanel > 0 ? fw::DllParentPanel : 0);
+  if (window <= 0)
+    return window;
+  // One window: the device that opened it last feeds it.
+  for (int n = 0; DeviceConfig *other = ostraRecordAt(n); ++n)
+    other->panels[PNL_WIRING_CHECK] = -1;
+  r.panels[PNL_WIRING_CHECK] = window;
+  return window;
+}
+
+void vmeasConnectionErrorToPanel(int panel, std::uint32_t mask) {
+  int on = 0;
+  GetCtrlVal(panel, VMEAS_ANSCHL, &on);
+  if (!on)
+    mask = 0;
+  for (const int *c : {&VMEAS_SKLEMM, &VMEAS_KLED, &VMEAS_ST1, &VMEAS_ST2, &VMEAS_ST3, &VMEAS_ST4, &VMEAS_SOPEN,
+                       &VMEAS_SVERT, &VMEAS_SVERP, &VMEAS_SNULL})
+    show(panel, c, on);
+  show(panel, &VMEAS_SOK, on && mask == 0);
+  show(panel, &VMEAS_UNBU, false);
+  show(panel, &VMEAS_SPERC, false);
+  SetCtrlVal(panel, VMEAS_KLED, mask ? 1 : 0);
+  SetCtrlVal(panel, VMEAS_ST1, (mask & 0x1FF) ? 1 : 0);      // values missing
+  SetCtrlVal(panel, VMEAS_ST2, (mask & 0x1C7E00) ? 1 : 0);   // pairs swapped, line voltages
+  SetCtrlVal(panel, VMEAS_ST3, (mask & 0xE00000) ? 1 : 0);   // currents reversed
+  SetCtrlVal(panel, VMEAS_ST4, (mask & 0x38000) ? 1 : 0);    // neutral
+  static const struct {
+    int *control;
+    std::uint32_t bits;
+  } kLabels[] = {{&VMEAS_U1N, 0x8A01}, {&VMEAS_U2N, 0x10602}, {&VMEAS_U3N, 0x20C04},
+                 {&VMEAS_U12, 0x1008}, {&VMEAS_U23, 0x2010},  {&VMEAS_U31, 0x4020},
+                 {&VMEAS_I1, 0x340040}, {&VMEAS_I2, 0x4C0080}, {&VMEAS_I3, 0x980100}};
+  for (const auto &l : kLabels)
+    ov::SerErrLabel(panel, *l.control, mask, l.bits);
+  ov::SerErrText(panel, VMEAS_N, mask, 0x38000);
 }
 
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {

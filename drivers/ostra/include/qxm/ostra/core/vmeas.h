@@ -5,6 +5,7 @@
 
 #include <qxm/framework/phasor.h>
 #include <qxm/ostra_meas/meas_config.h>
+#include <qxm/wiring/record.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,14 @@ struct VmeasFirstRows {
   int u1n, u12, i1, ib1;
 };
 const VmeasFirstRows *vmeasFirstRows(int form);
+// The wiring-check window for sample index (-1 or outside: the newest): the window's handle,
+// kept in the record's wiring-check slot (which no other record then holds), or 0 with an
+// empty history; a failed build gives its negative code.
+int vmeasShowConnectionErrors(DeviceConfig &r, int index);
+// The wiring check's input record the window judges.
+const wiring::ConnectionInputData &vmeasWiringInput();
+// The terminal check of a ConnectionErrorBitMask (taken as 0 while VMEAS_ANSCHL is off).
+void vmeasConnectionErrorToPanel(int panel, std::uint32_t mask);
 // "%7.3f" of the frequency, or the crossed limit of the range as "< %5.1f" / "> %5.1f".
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size);
 

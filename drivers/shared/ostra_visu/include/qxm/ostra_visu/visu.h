@@ -2,6 +2,9 @@
 // Visualisation routines shared by the Ostra family's drivers.
 #include <qxm/abi/params.h>
 
+#include <qxm/framework/phasor.h>
+#include <qxm/wiring/record.h>
+
 #include <cstdint>
 
 namespace qxm::ostra_visu {
@@ -40,5 +43,16 @@ using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::u
 // stamp with a two-digit year through the driver's writer.
 void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,
                             int timeControl, int prefixIndex, float reference, StampWriter writer);
+
+// ---- the wiring check from a measured-values sample ----
+// Writes the fields the wiring check takes from a sample, and nothing else: the page word 8,
+// the network form, the nominal values, U..I3 (values 0-11), P..S3 (17-28), F (29),
+// PF..LF3 (30-41) and the voltage angles (44-46), in the device's units.
+void vmeasCreateErrorDetectionData(const framework::VisuSampleRecord &sample, wiring::ConnectionInputData &record);
+// Label colour (SerErrLabel) or text colour (SerErrText) of a control: red when the mask has
+// any of the bits, else black.
+inline constexpr int kErrorColour = 0xFF0000;
+void SerErrLabel(int panel, int control, std::uint32_t mask, std::uint32_t bits);
+void SerErrText(int panel, int control, std::uint32_t mask, std::uint32_t bits);
 
 } // namespace qxm::ostra_visu
