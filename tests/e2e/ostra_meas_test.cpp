@@ -28,12 +28,15 @@ namespace {
 
 class OstraMeas : public DriverHostTest {
 protected:
+  // The second simulated device: the same device on a 20 kV network.
+  virtual const char *secondProfile() const { return "ostra_kv"; }
   std::unique_ptr<bustest::Devsim> sim;
   std::vector<uint8_t> record;
 
   void SetUp() override {
     DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra", "--device", "4=ostra_kv"});
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--device", "3=ostra", "--device", std::string("4=") + secondProfile()});
     record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
     files[4] = "OstraTreiber.so";
@@ -178,6 +181,61 @@ TEST_F(OstraMeas, MinMaxResetAndSixteenBitRows) {
   double scaled = 0;
   GetTableCellVal(reg, VREG16_ID_TABLE, MakePoint(3, 1), &scaled);
   EXPECT_NEAR(scaled, 230.0, 6.0);
+}
+
+// The second device's voltage input U2 is open.
+class OstraWiring : public OstraMeas {
+protected:
+  const char *secondProfile() const override { return "ostra_u2open"; }
+  int lit(int panel, int control) {
+    int v = -1;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  }
+  int shown(int panel, int control) {
+    int v = -1;
+    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &v);
+    return v;
+  }
+};
+
+TEST_F(OstraWiring, TerminalCheckAndTheWiringWindow) {
+  const int open2 = open(1, 0x101);
+  ASSERT_GT(open2, 0);
+  ASSERT_EQ(ui.commit(open2, VMEAS_ID_START), 0);
+  SetCtrlVal(open2, VMEAS_ID_ANSCHL, 1);
+  ASSERT_EQ(ui.commit(open2, VMEAS_ID_ANSCHL), 0);
+  EXPECT_EQ(lit(open2, VMEAS_ID_KLED), 1);
+  EXPECT_EQ(lit(open2, VMEAS_ID_ST1), 1);
+  int colour = -1;
+  GetCtrlAttribute(open2, VMEAS_ID_U2N, ATTR_LABEL_COLOR, &colour);
+  EXPECT_EQ(colour, 0xFF0000);
+  EXPECT_EQ(shown(open2, VMEAS_ID_SOK), 0);
+
+  // The window opens: a shown panel named CONNERRORS.
+  const auto windows = [] {
+    int n = 0;
+    for (int h = 1; h < 4096; ++h) {
+      char name[64] = {};
+      int visible = 0;
+      if (GetPanelAttribute(h, ATTR_CONSTANT_NAME, name) >= 0 && std::string(name) == "CONNERRORS" &&
+          GetPanelAttribute(h, ATTR_VISIBLE, &visible) >= 0 && visible)
+        ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(windows(), 0);
+  ASSERT_EQ(ui.commit(open2, VMEAS_ID_CONNERR), 0);
+  EXPECT_EQ(windows(), 1);
+
+  // The balanced device: OK, nothing ticked.
+  const int balanced = open(0, 0x101);
+  ASSERT_GT(balanced, 0);
+  ASSERT_EQ(ui.commit(balanced, VMEAS_ID_START), 0);
+  SetCtrlVal(balanced, VMEAS_ID_ANSCHL, 1);
+  ASSERT_EQ(ui.commit(balanced, VMEAS_ID_ANSCHL), 0);
+  EXPECT_EQ(shown(balanced, VMEAS_ID_SOK), 1);
+  EXPECT_EQ(lit(balanced, VMEAS_ID_KLED), 0);
 }
 
 } // namespace

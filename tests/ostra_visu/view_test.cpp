@@ -165,6 +165,12 @@ TEST(VisuView, MeasuredValuePages) {
     EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / pg.file).string()), 0);
     EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
   }
+  // The terminal check switched on.
+  const int page = os::visuPanel(r, 1);
+  SetCtrlVal(page, VMEAS_ANSCHL, 1);
+  cmVMEAS(page, VMEAS_ANSCHL, EVENT_COMMIT, &r, 0, 0);
+  EXPECT_EQ(qxm::ui::qt::screenshot(page, (dir / "vmeas-terminals.png").string()), 0);
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
   deviceClose();
   os::ostraReset();
 }

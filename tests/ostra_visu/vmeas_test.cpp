@@ -501,8 +501,8 @@ TEST(WiringInput, TheSampleFillsItsFieldsAndNothingElse) {
   w.netzform = 20;
   w.nominalVoltage = 20000.0f;
   w.nominalCurrent = 150.0f;
-  float *const fields[] = {&w.U,  &w.U1N, &w.U2N, &w.U3N, &w.U12, &w.U23, &w.U31, &w.UNE, &w.I,   &w.I1,
-                           &w.I2, &w.I3,  &w.P,   &w.P1,  &w.P2,  &w.P3,  &w.Q,   &w.Q1,  &w.Q2,  &w.Q3,
+  float *const fields[] = {&w.U,  &w.U1N, &w.U2N, &w.U3N, &w.U12, &w.U23, &w.U31, &w.UNE, &w.I,  &w.I1,
+                           &w.I2, &w.I3,  &w.P,   &w.P1,  &w.P2,  &w.P3,  &w.Q,   &w.Q1,  &w.Q2, &w.Q3,
                            &w.S,  &w.S1,  &w.S2,  &w.S3,  &w.F,   &w.PF,  &w.PF1, &w.PF2, &w.PF3};
   const int from[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 17, 18, 19,
                       20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
@@ -534,8 +534,7 @@ TEST_F(MeasPages, MaskToIndicators) {
       {1, 1u << 20, false, true, false, true, false, false, {VMEAS_I1, VMEAS_I3}, false},
       {1, 1u << 22, false, true, false, false, true, false, {VMEAS_I2}, false},
   };
-  const int labels[] = {VMEAS_U1N, VMEAS_U2N, VMEAS_U3N, VMEAS_U12, VMEAS_U23,
-                        VMEAS_U31, VMEAS_I1,  VMEAS_I2,  VMEAS_I3};
+  const int labels[] = {VMEAS_U1N, VMEAS_U2N, VMEAS_U3N, VMEAS_U12, VMEAS_U23, VMEAS_U31, VMEAS_I1, VMEAS_I2, VMEAS_I3};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.on) + " mask " + std::to_string(c.mask));
     SetCtrlVal(p, VMEAS_ANSCHL, c.on);

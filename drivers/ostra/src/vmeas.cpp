@@ -386,7 +386,11 @@ int vmeasShowConnectionErrors(DeviceConfig &r, int index) {
   MeasSample s;
   std::memcpy(&s, record, sizeof s);
   ov::vmeasCreateErrorDetectionData(s, wiringInput());
-  const int window = wiring::connerrDisplayPanel(&wiringInput(), fw::DllParentPanel > 0 ? fw::DllParentPanel : 0);
+  // The window is a child of the page's panel: opened from another device's page, it moves
+  // there (closed and built again under this page).
+  if (wiring::connerrState().panel > 0 && !holdsWiringWindow(r))
+    wiring::connerrHidePanel();
+  const int window = wiring::connerrDisplayPanel(&wiringInput(), panelOf(r));
   if (window <= 0)
     return window;
   // One window: the device that opened it last feeds it.
@@ -408,15 +412,15 @@ void vmeasConnectionErrorToPanel(int panel, std::uint32_t mask) {
   show(panel, &VMEAS_UNBU, false);
   show(panel, &VMEAS_SPERC, false);
   SetCtrlVal(panel, VMEAS_KLED, mask ? 1 : 0);
-  SetCtrlVal(panel, VMEAS_ST1, (mask & 0x1FF) ? 1 : 0);      // values missing
-  SetCtrlVal(panel, VMEAS_ST2, (mask & 0x1C7E00) ? 1 : 0);   // pairs swapped, line voltages
-  SetCtrlVal(panel, VMEAS_ST3, (mask & 0xE00000) ? 1 : 0);   // currents reversed
-  SetCtrlVal(panel, VMEAS_ST4, (mask & 0x38000) ? 1 : 0);    // neutral
+  SetCtrlVal(panel, VMEAS_ST1, (mask & 0x1FF) ? 1 : 0);    // values missing
+  SetCtrlVal(panel, VMEAS_ST2, (mask & 0x1C7E00) ? 1 : 0); // pairs swapped, line voltages
+  SetCtrlVal(panel, VMEAS_ST3, (mask & 0xE00000) ? 1 : 0); // currents reversed
+  SetCtrlVal(panel, VMEAS_ST4, (mask & 0x38000) ? 1 : 0);  // neutral
   static const struct {
     int *control;
     std::uint32_t bits;
-  } kLabels[] = {{&VMEAS_U1N, 0x8A01}, {&VMEAS_U2N, 0x10602}, {&VMEAS_U3N, 0x20C04},
-                 {&VMEAS_U12, 0x1008}, {&VMEAS_U23, 0x2010},  {&VMEAS_U31, 0x4020},
+  } kLabels[] = {{&VMEAS_U1N, 0x8A01},  {&VMEAS_U2N, 0x10602}, {&VMEAS_U3N, 0x20C04},
+                 {&VMEAS_U12, 0x1008},  {&VMEAS_U23, 0x2010},  {&VMEAS_U31, 0x4020},
                  {&VMEAS_I1, 0x340040}, {&VMEAS_I2, 0x4C0080}, {&VMEAS_I3, 0x980100}};
   for (const auto &l : kLabels)
     ov::SerErrLabel(panel, *l.control, mask, l.bits);

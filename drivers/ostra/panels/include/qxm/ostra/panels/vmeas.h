@@ -13,9 +13,10 @@
   X(STRLF)                                                                                                             \
   X(STRQF)                                                                                                             \
   X(STRPF)                                                                                                             \
-  X(STRS) X(STRQ) X(STRP) X(SYS) X(L1_2) X(L2_2) X(SKLEMM) X(SOK) X(SPERC) X(SNULL) X(SVERP) X(SOPEN) X(SVERT) X(L1)   \
-      X(KLED) X(LED) X(L2) X(L3) X(N) X(STOP) X(ULF) X(ANSCHL) X(START) X(CONNERR) X(UQF) X(CLOSE) X(UPF) X(US) X(UQ)  \
-          X(UP) X(F) X(UF) X(TIME) X(UUNE) X(UIN) X(UDEV_UMAX) X(UUMEAN) X(UU3N) X(DATE) X(UI3) X(UI2) X(UDEV_IMAX)    \
+  X(STRS)                                                                                                              \
+  X(STRQ) X(STRP) X(SYS) X(L1_2) X(L2_2) X(SKLEMM) X(SOK) X(SPERC) X(SNULL) X(SVERP) X(SOPEN) X(SVERT) X(L1) X(KLED)   \
+      X(LED) X(L2) X(L3) X(N) X(STOP) X(ULF) X(ANSCHL) X(START) X(CONNERR) X(UQF) X(CLOSE) X(UPF) X(US) X(UQ) X(UP)    \
+          X(F) X(UF) X(TIME) X(UUNE) X(UIN) X(UDEV_UMAX) X(UUMEAN) X(UU3N) X(DATE) X(UI3) X(UI2) X(UDEV_IMAX)          \
               X(UIMEAN) X(UI1) X(UU31) X(UU23) X(UU12) X(UU2N) X(UU1N) X(LINE1N) X(V11) X(VN1) X(V21) X(V32) X(VN2)    \
                   X(LINE3N) X(V31) X(VN3) X(LINE12) X(V12) X(LINE23) X(LINE31) X(V22) X(V13) X(LINE2N) X(L3_2)         \
                       X(RAHMEN1_2) X(RAHMEN1_3) X(RAHMEN1) X(VECTOR) X(Q3) X(Q2) X(Q1) X(Q) X(LF3) X(LF2) X(LF1) X(LF) \
