@@ -111,7 +111,7 @@ TEST_F(OstraMeas, MeasuredValuesReadSaveLoadAndARefusedBlock) {
   EXPECT_GE(u1n, 225.0);
   EXPECT_LE(u1n, 235.0);
   EXPECT_EQ(text(panel, VMEAS_ID_UU1N), "V");
-  EXPECT_EQ(text(panel, VMEAS_ID_STRNETZ), "4LU");
+  EXPECT_EQ(text(panel, VMEAS_ID_STRNETZ), "4-wire system, unbalanced load");
   const qxui::Control *canvas = qxui::findControl(panel, VMEAS_ID_VECTOR, nullptr);
   ASSERT_NE(canvas, nullptr);
   EXPECT_GT(canvas->as<qxui::CanvasData>()->ops.size(), 10u);

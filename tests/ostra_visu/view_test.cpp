@@ -89,7 +89,7 @@ TEST(VisuView, MeasuredValuePages) {
                  {647, "Neutral"},
                  {37, "finish"},
                  {681, "check"},
-                 {354, "4LU"}};
+                 {354, "4-wire system, unbalanced load"}};
   device().fullOptions(5);
   const std::uint16_t measFlags[2] = {0x0004, 0x010A};
   device().set(2200, measFlags, 4);

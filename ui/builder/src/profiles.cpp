@@ -237,7 +237,7 @@ std::vector<KindTemplate> configKinds() {
 // each item with its picture; the table completes its rows, columns and cells in its own
 // turn, then resets, takes its active cell and its scroll offsets.
 constexpr int kLogicOrder[] = {
-    501, 530, 710, 513, 1020, OP_ITEMS, 500, 550, 551, 552, 820, 652, 620, 641, 642, 647, 682, 686, 687,
+    501, 530, 710, 513, 1020, OP_ITEMS, 500, 550, 551, 552, 820, 652, 620, 641, 642, 646, 647, 682, 686, 687,
     672, 673, 674, 721, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 1290, 880, 881, 920, 921, 532,
     531, 1291, 1292, 540, 533, 861, 671, 670, 649, 700, OP_PICTURE};
 constexpr int kLogicTableOrder[] = {
@@ -246,9 +246,17 @@ constexpr int kLogicTableOrder[] = {
     1518, 1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, 671, 670, 649, 700,
     OP_TABLE, OP_DEFAULT, OP_ACTIVE_CELL, 593, 560};
 
+// Numeric gauges of the popups: the logic order with the digital display's place before the
+// size, and the colour ramp last.
+constexpr int kLogicGaugeOrder[] = {
+    501, 530, 710, 513, 1020, 500, 550, 551, 552, 820, 652, 620, 641, 642, 646, 647, 682, 686, 687,
+    672, 673, 674, 721, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 880, 881, 920, 921, 970,
+    971, 972, 973, 974, 540, 533, 861, 671, 670, 649, 700, OP_RAMP};
+
 std::vector<KindTemplate> logicKinds() {
   const Op noLabelText{652, ""};
-  return {{{CTRL_TABLE},
+  return {{{CTRL_NUMERIC_GAUGE}, order(kLogicGaugeOrder), {kNoShortcut, noLabelText, kDefault}},
+          {{CTRL_TABLE},
            order(kLogicTableOrder),
            {kNoShortcut, noLabelText, kDefault, {OP_ACTIVE_CELL, Cell{1, 1}}, {593, 0}, {560, 0}}},
           // Rings reset at the default's place without a default value.
