@@ -86,7 +86,7 @@ TEST(VisuView, MeasuredValuePages) {
                  {678, "open"},
                  {679, "swapped"},
                  {680, "reversed"},
-                 {647, "Neutral"},
+                 {647, "neutral"},
                  {37, "finish"},
                  {681, "check"},
                  {354, "4-wire system, unbalanced load"}};

@@ -67,7 +67,7 @@ PanelSpec describe() {
       c(&VMINMAX_TIME, "TIME", K::Str, "Time", 452, 306, {{533, 65}, {732, ""}, {550, 0xC0C0C0}, {672, 26}, {674, 0xECE9D8}, {670, 276}, {671, 453}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
       c(&VMINMAX_STOP, "STOP", K::Button, "stopp", 450, 590, {{540, 26}, {533, 90}, {500, 1}}),
       c(&VMINMAX_START, "START", K::Button, "start", 450, 511, {{540, 25}, {533, 72}}),
-      c(&VMINMAX_DATE, "DATE", K::Str, "Date", 452, 200, {{533, 74}, {732, ""}, {550, 0xC0C0C0}, {672, 26}, {674, 0xECE9D8}, {670, 170}, {671, 452}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
+      c(&VMINMAX_DATE, "DATE", K::Str, "Date", 452, 200, {{533, 72}, {732, ""}, {550, 0xC0C0C0}, {672, 26}, {674, 0xECE9D8}, {670, 170}, {671, 452}, {682, Omit{}}, {686, Omit{}}, {690, 0xFFFFFF}}),
       c(&VMINMAX_CLOSE, "CLOSE", K::Button, "schliessen", 450, 686, {{540, 25}, {533, 80}}),
       c(&VMINMAX_DEV_UMAXT, "DEV_UMAXT", K::Stamp, "", 225, 292, {{671, 206}, {670, 292}, {732, "---"}}),
       c(&VMINMAX_DEV_UMAXD, "DEV_UMAXD", K::Stamp, "", 225, 242, {{671, 206}, {670, 242}, {732, "---"}}),
