@@ -3,6 +3,7 @@
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vmean.h"
 #include "qxm/ostra/core/vmeas.h"
 
 #include <qxm/abi/errors.h>
@@ -64,6 +65,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vmeasAddPage(a[1]);
     vminmaxAddPage(a[2]);
     vreg16AddPage(a[11]);
+    vmeanAddPage(a[6]);
     return a;
   }();
   return t;
@@ -328,7 +330,8 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
   // Rows of pages not landed yet are added with their pages.
-  static const VisuBufferRow kRows[] = {{"float", 12, 504}, {"meas", 1, 236}, {"minmax", 2, 368}, {"reg16", 11, 224}};
+  static const VisuBufferRow kRows[] = {
+      {"float", 12, 504}, {"meas", 1, 236}, {"minmax", 2, 368}, {"reg16", 11, 224}, {"mean", 6, kMeanImageBytes}};
   return kRows;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 
 namespace qxm::ostra {
 
@@ -159,5 +160,20 @@ void vfloatAddPage(VisuPage &row);
 int vreg16GetUnitCode(const DeviceConfig &r, int code);
 int vfloatGetValues(DeviceConfig &r);
 void vfloatVisuToPanel(DeviceConfig &r, int index);
+
+} // namespace qxm::ostra
+
+namespace qxm::ostra {
+
+// ---- what every page's own functions share (visu_pages.cpp) ----
+// Discards the page's panel (its tab pages go with it) and clears its handles; the host's
+// window is closed first when asked.
+void visuClosePage(DeviceConfig &r, const VisuPage &page, int closeHostWindow);
+void visuHidePage(const DeviceConfig &r, const VisuPage &page);
+// The panel title: the device description and the page's word.
+void visuUpdatePageTitle(DeviceConfig &r, const VisuPage &page, int word);
+// The text of a unit code; a base unit the catalogue does not know (a foreign file) shows as
+// code 1.
+std::string visuUnitText(int unit);
 
 } // namespace qxm::ostra
