@@ -30,8 +30,6 @@ struct FakeDevice {
   int faultRegister = -1; // a request covering this register (counted from 1) fails
   int faultCode = QXM_ERR_MB_DEVICE_FAILURE;
   int failWrites = 0; // only writes fail at the fault register
-  // The last coil write ("C reg count" in the log), packed 8 to a byte.
-  std::vector<std::uint8_t> coils;
 
   void set(int reg, const void *bytes, int nbytes);
   // The device of the profile the driver tests use: data logger, TFT display, Ethernet with

@@ -8,6 +8,8 @@
 #include <qxm/ostra/panels/vmeas.h>
 #include <qxm/ostra/panels/vminmax.h>
 #include <qxm/ostra/panels/vreg16.h>
+#include <qxm/ostra/panels/vmeters.h>
+#include <qxm/ostra/core/config.h>
 #include <qxm/ui/qtview.h>
 
 #include "qxm/captionfit.h"
@@ -116,6 +118,79 @@ TEST(VisuView, MeanValuesPage) {
   SetCtrlVal(ints, VMEANINT_RESMIN6, 1);
   EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vmean-power.png").string()), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  deviceClose();
+  os::ostraReset();
+}
+
+// The meters page with its three tab pages, after two readings, in English.
+TEST(VisuView, MetersPage) {
+  qxm::framework::resetDriverState();
+  os::ostraReset();
+  hostWords() = {{362, "Meters"},
+                 {718, "Free meters"},
+                 {883, "Operating hours"},
+                 {486, "Active energy"},
+                 {487, "Reactive energy"},
+                 {367, "import"},
+                 {368, "export"},
+                 {369, "inductive"},
+                 {370, "capacitive"},
+                 {605, "Set"},
+                 {268, "Reset"},
+                 {606, "HT"},
+                 {607, "LT"},
+                 {366, "Toggle tariff"},
+                 {833, "Operating hours counter"},
+                 {848, "Limit"},
+                 {385, "Digital input"},
+                 {571, "Constant"},
+                 {80, "Start"},
+                 {81, "Stop"},
+                 {15, "Close"},
+                 {45, "Date"},
+                 {54, "Time"}};
+  device().fullOptions(5);
+  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
+  device().set(2200, measFlags, 4);
+  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
+  device().set(2202, meas, sizeof meas);
+  const std::uint8_t in2[8] = {0xC8, 0x03, 0, 0, 1, 0, 0x64, 0x00}, in6[8] = {0xC8, 0x03, 0, 0, 1, 0, 0x64, 0x08};
+  device().set(2304, in2, 8);
+  device().set(2320, in6, 8);
+  std::uint32_t counts[24];
+  for (int k = 0; k < 24; ++k)
+    counts[k] = 1234567u + 1111u * k;
+  device().set(1580, counts, sizeof counts);
+  device().set(1540, counts, 56);
+  const std::uint16_t exps[7] = {0, 1, 0, 0, 0, 0, 0}, internal[2] = {1, 0};
+  device().set(1568, exps, sizeof exps);
+  device().set(1628, internal, sizeof internal);
+  const std::int32_t hours[4] = {987654, 3725, 60, 0};
+  device().set(1650, hours, sizeof hours);
+  const std::uint8_t sources[4] = {16, 0, 254, 254}; // logic bytes 226-229: counter sources
+  device().set(3100 + 113, sources, 4);
+  DeviceImports t = fakeHost();
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  char d[] = "Feeder";
+  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
+  deviceSetDevice(0x10005);
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  ASSERT_GE(os::configReadParsFromDevice(r), 0);
+  deviceDispParPanel(0x501);
+  const int p = r.panels[os::PNL_VMETERS];
+  ASSERT_GT(p, 0);
+  cmVMETERS(p, VMETERS_START, EVENT_COMMIT, &r, 0, 0);
+  os::visuTick(r, *os::visuPageOf(5));
+  EXPECT_EQ(os::visuGetNumSamples(r, 5), 2);
+  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
+  fs::create_directories(dir);
+  const char *names[3] = {"vmeters-internal.png", "vmeters-free.png", "vmeters-hours.png"};
+  for (int tab = 0; tab < 3; ++tab) {
+    SetActiveTabPage(p, VMETERS_TAB, tab);
+    cmVMETERTAB(p, VMETERS_TAB, EVENT_ACTIVE_TAB_CHANGE, &r, 0, 0);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / names[tab]).string()), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << names[tab];
+  }
   deviceClose();
   os::ostraReset();
 }

@@ -338,9 +338,8 @@ protected:
 TEST_F(Reset, OnlyFrequencyWritesBits29And43InOneWrite) {
   SetCtrlVal(p, VMINMAX_FRES, 1);
   ASSERT_EQ(ui.commit(p, VMINMAX_RESET), 0);
-  EXPECT_EQ(coilWrites(), std::vector<std::string>{"C 500 44"});
-  const std::vector<std::uint8_t> mask = {0, 0, 0, 0x20, 0, 0x08};
-  EXPECT_EQ(device().coils, mask);
+  // Coils 500 + 29 and 500 + 43.
+  EXPECT_EQ(coilWrites(), std::vector<std::string>{"C 500 44 0x80020000000"});
   EXPECT_EQ(ticked(VMINMAX_FRES), 0);
 }
 
