@@ -466,8 +466,7 @@ TEST_F(MeasPages, SixteenBitRows) {
   EXPECT_EQ(cell(4, 1), qxm::framework::unitText(os::vreg16GetUnitCode(r, 0x0101)));
 
   // The map changes on its page: the next sample takes the new names, the old one keeps its own.
-  const std::uint16_t changed = 0x0112;
-  std::memcpy(r.p.map16.bytes.data(), &changed, 2);
+  r.p.map16.quantity[0] = 0x0112;
   ui.advance(3.0);
   ASSERT_EQ(os::visuGetNumSamples(r, 11), 2);
   const std::string newName = cell(1, 1);

@@ -153,12 +153,9 @@ void vreg16AddPage(VisuPage &p) {
 }
 
 void vreg16CopyConfigData(const DeviceConfig &r, Reg16Sample &s) {
-  const std::uint8_t *map = r.p.map16.bytes.data(); // 20 quantity codes, then 20 float factors
   for (int n = 0; n < kReg16Rows; ++n) {
-    std::uint16_t code = 0;
-    float factor = 0;
-    std::memcpy(&code, map + 2 * n, sizeof code);
-    std::memcpy(&factor, map + 2 * kReg16Rows + 4 * n, sizeof factor);
+    const std::uint16_t code = r.p.map16.quantity[n];
+    const float factor = r.p.map16.factor[n];
     const int unit = vreg16GetUnitCode(r, code);
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);

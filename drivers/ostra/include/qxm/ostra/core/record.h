@@ -141,14 +141,14 @@ struct DeviceParams {
   IoSlot io[kIoSlots];
   LimitImage limits;
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
-  LogicImage logic;
+  LogicPars logic;         // clogic, registers 3100-3214
   DisturbImage disturb;
   LoggerImage logger;
   DisplayImage display;
   EtherBlock ether;
   ProfiBlock profi;
-  Map16Image map16;
-  MapFloatImage mapFloat;
+  Reg16Pars map16;       // c16bit, registers 3300-3359
+  FloatRegPars mapFloat; // cfloat, registers 3400-3459
   ClockBlock clock;
   ZoneBlock zone;
   TftSettingsImage tftSettings;
