@@ -106,7 +106,7 @@ void validTables(std::uint8_t *bytes) {
 
 void validOutputs(std::uint8_t *bytes) {
   qxm::pavi::DeviceConfig r{};
-  r.pars.output[0] = {0x0145, 4.0f, 20.0f, 1.5f, 101.0f, 5.0f};
+  r.pars.output[0] = {0x0145, 4.0f, 20.0f, 1.5f, 101.0f, 25.0f};
   r.pars.output[1] = {0x020E, 0.0f, 10.0f, -2.0f, 99.0f, 50.0f};
   qxm::pavi::PaviParameterImage image{};
   qxm::pavi::configSetParsToBuffer(&r, &image);
@@ -117,7 +117,7 @@ void validMatrix(std::uint8_t *image) {
   qxm::pavi::DeviceConfig r{};
   r.pars.matrixFunction[0] = 1;
   r.pars.matrixFunction[1] = 0x42;
-  r.pars.matrix = {0.5f, 10.0f, 90.0f, -1.0f, 20.0f, 80.0f, 29, 1};
+  r.pars.matrix = {0.5f, 10.0f, 90.0f, -1.0f, 25.0f, 75.0f, 29, 1};
   qxm::pavi::PaviParameterImage buffer{};
   qxm::pavi::configSetParsToBuffer(&r, &buffer);
   std::memcpy(image + 126, buffer.bytes + 126, 2);
@@ -148,11 +148,13 @@ Registers pavibRegisters(int unit, int major, int minor, int build) {
 
 void PaviCore::SetUp() {
   host() = Host{};
-  // The words of the input page's rings: without them the rings lack their items and a page
-  // taken back reads its inputs as off.
-  host().words = {{199, "spannung"},      {200, "strom"},    {207, "widerstand"},      {217, "widerstandsthermometer"},
-                  {221, "thermoelement"}, {222, "intern"},   {223, "extern"},          {244, "2-Leiter"},
-                  {245, "3-Leiter"},      {246, "4-Leiter"}, {387, "Vergleichsstelle"}};
+  // The words of the input and combination pages' rings: without them the rings lack their
+  // items and a page taken back reads its inputs as off and its functions as they were.
+  host().words = {
+      {199, "spannung"},        {200, "strom"},    {207, "widerstand"},       {217, "widerstandsthermometer"},
+      {221, "thermoelement"},   {222, "intern"},   {223, "extern"},           {244, "2-Leiter"},
+      {245, "3-Leiter"},        {246, "4-Leiter"}, {387, "Vergleichsstelle"}, {212, "eingang"},
+      {863, "sensorredundanz"}, {795, "minimum"},  {796, "maximum"},          {357, "mittelwert"}};
   fw::resetDriverState();
   host().mainPanel = NewPanel(0, "QX-Manager", 0, 0, 600, 800);
   host().menuBar = NewMenuBar(host().mainPanel);

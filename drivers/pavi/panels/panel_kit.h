@@ -4,7 +4,9 @@
 #include <qxm/builder/spec.h>
 #include <qxm/ui/constants.h>
 
+#include <functional>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,20 @@ inline builder::ControlSpec led(int *g, const char *name, int top, int left, int
   if (cb)
     ops.insert(ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, *cb});
   return {g, name, CTRL_ROUND_LED, "", top, left, std::move(ops)};
+}
+
+// A width x height picture in the text form the builder takes: dark pixels where inked(x, y)
+// holds (pixel centres, y counted upwards from the bottom row), transparent elsewhere.
+inline std::string picture(int width, int height, const std::function<bool(double, double)> &inked) {
+  std::string s =
+      "\"" + std::to_string(width) + " " + std::to_string(height) + " 2 1\"\n\"a c #202060\"\n\". c None\"\n";
+  for (int row = 0; row < height; ++row) {
+    s += '"';
+    for (int col = 0; col < width; ++col)
+      s += inked(col + 0.5, height - row - 0.5) ? 'a' : '.';
+    s += "\"\n";
+  }
+  return s;
 }
 
 inline builder::ControlSpec box(int *g, const char *name, int style, int top, int left, int width, int height) {
