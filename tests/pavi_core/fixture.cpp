@@ -71,6 +71,10 @@ DeviceImports table() {
       return 0;
     return *static_cast<int *>(data) == 0 ? host().mainPanel : host().menuBar;
   };
+  t.DisplayContextHelp = [](int id) {
+    host().calls.push_back("help " + std::to_string(id));
+    return 0;
+  };
   t.NotifyDescription = [](int, int) {
     host().calls.push_back("description");
     return 0;

@@ -32,10 +32,10 @@ struct Half {
 };
 Half halfOf(int output) {
   if (output == 0)
-    return {COUT_ACTIVE1, COUT_OUTTYPE1, COUT_MA1,  COUT_ME1,   COUT_UNIT1, COUT_OUTLIMIT1, COUT_INVERSE1,
-            COUT_ERR1,    COUT_UNIT3,    COUT_ERRSOURCE1, COUT_HOLD1, COUT_OFS1, COUT_GAIN1};
-  return {COUT_ACTIVE2, COUT_OUTTYPE2, COUT_MA2,  COUT_ME2,   COUT_UNIT2, COUT_OUTLIMIT2, COUT_INVERSE2,
-          COUT_ERR2,    COUT_UNIT4,    COUT_ERRSOURCE2, COUT_HOLD2, COUT_OFS2, COUT_GAIN2};
+    return {COUT_ACTIVE1, COUT_OUTTYPE1, COUT_MA1,        COUT_ME1,   COUT_UNIT1, COUT_OUTLIMIT1, COUT_INVERSE1,
+            COUT_ERR1,    COUT_UNIT3,    COUT_ERRSOURCE1, COUT_HOLD1, COUT_OFS1,  COUT_GAIN1};
+  return {COUT_ACTIVE2, COUT_OUTTYPE2, COUT_MA2,        COUT_ME2,   COUT_UNIT2, COUT_OUTLIMIT2, COUT_INVERSE2,
+          COUT_ERR2,    COUT_UNIT4,    COUT_ERRSOURCE2, COUT_HOLD2, COUT_OFS2,  COUT_GAIN2};
 }
 
 int sourceOf(std::uint16_t word) { return (word & kSourceMask) >> 6; }
@@ -194,8 +194,8 @@ void coutGetConfigFromPanel(DeviceConfig *record, int control) {
       if (out.rangeStart > out.rangeEnd)
         out.rangeStart = out.rangeEnd;
     } else if (control == h.active) {
-      out.word = static_cast<std::uint16_t>(checked(panel, h.active) ? out.word | kOutputActive
-                                                                       : out.word & ~kOutputActive);
+      out.word =
+          static_cast<std::uint16_t>(checked(panel, h.active) ? out.word | kOutputActive : out.word & ~kOutputActive);
     }
   }
   coutCheckLimits(record);
@@ -240,10 +240,11 @@ int coutHelp(int event, int eventData1, int eventData2, int control) {
   struct Topic {
     int a, b, c, d, topic;
   };
-  const Topic topics[] = {{COUT_OUTTYPE1, COUT_OUTTYPE2, -1, -1, 1739}, {COUT_MA1, COUT_MA2, COUT_ME1, COUT_ME2, 1740},
-                          {COUT_OUTLIMIT1, COUT_OUTLIMIT2, -1, -1, 1741}, {COUT_INVERSE1, COUT_INVERSE2, -1, -1, 1742},
-                          {COUT_ERR1, COUT_ERR2, -1, -1, 1743},           {COUT_ERRSOURCE1, COUT_ERRSOURCE2, -1, -1, 1744},
-                          {COUT_HOLD1, COUT_HOLD2, -1, -1, 1745},         {COUT_OFS1, COUT_OFS2, COUT_GAIN1, COUT_GAIN2, 1746}};
+  const Topic topics[] = {
+      {COUT_OUTTYPE1, COUT_OUTTYPE2, -1, -1, 1739},   {COUT_MA1, COUT_MA2, COUT_ME1, COUT_ME2, 1740},
+      {COUT_OUTLIMIT1, COUT_OUTLIMIT2, -1, -1, 1741}, {COUT_INVERSE1, COUT_INVERSE2, -1, -1, 1742},
+      {COUT_ERR1, COUT_ERR2, -1, -1, 1743},           {COUT_ERRSOURCE1, COUT_ERRSOURCE2, -1, -1, 1744},
+      {COUT_HOLD1, COUT_HOLD2, -1, -1, 1745},         {COUT_OFS1, COUT_OFS2, COUT_GAIN1, COUT_GAIN2, 1746}};
   for (const Topic &t : topics)
     if (control == t.a || control == t.b || control == t.c || control == t.d)
       return fw::HelpEvent(event, eventData1, eventData2, t.topic);

@@ -218,28 +218,15 @@ void cmatrixUpdateLanguage(DeviceConfig *record) {
   struct Word {
     int panel, ctrl, word, lineLen;
   };
-  for (const Word &w : {Word{p1, CMATRIX1_STRMEAS1, 545, -1},
-                        {p2, CMATRIX2_STRMEAS2, 545, -1},
-                        {p1, CMATRIX1_STRMEAS11, 545, -1},
-                        {p2, CMATRIX2_STRMEAS12, 545, -1},
-                        {p1, CMATRIX1_STRVA1, 227, 15},
-                        {p2, CMATRIX2_STRVA2, 227, 15},
-                        {p1, CMATRIX1_STRVE1, 228, 15},
-                        {p2, CMATRIX2_STRVE2, 228, 15},
-                        {p1, CMATRIX1_STRZOOM1, 803, -1},
-                        {p2, CMATRIX2_STRZOOM2, 803, -1},
-                        {p1, CMATRIX1_STROUT1, 213, -1},
-                        {p2, CMATRIX2_STROUT2, 213, -1},
-                        {p, CMATRIX_STRFACT, 879, 20},
-                        {p, CMATRIX_STRINPUT1, 212, -1},
-                        {p, CMATRIX_STRINPUT2, 212, -1},
-                        {p, CMATRIX_STRGAIN, 260, -1},
-                        {p, CMATRIX_STROFF, 259, -1},
-                        {p, CMATRIX_STRUNIT, 635, -1},
-                        {p1, CMATRIX1_STRABS1, 871, -1},
-                        {p2, CMATRIX2_STRABS2, 871, -1},
-                        {p1, CMATRIX1_RANGE1, 873, -1},
-                        {p2, CMATRIX2_RANGE2, 873, -1}})
+  for (const Word &w :
+       {Word{p1, CMATRIX1_STRMEAS1, 545, -1}, {p2, CMATRIX2_STRMEAS2, 545, -1}, {p1, CMATRIX1_STRMEAS11, 545, -1},
+        {p2, CMATRIX2_STRMEAS12, 545, -1},    {p1, CMATRIX1_STRVA1, 227, 15},   {p2, CMATRIX2_STRVA2, 227, 15},
+        {p1, CMATRIX1_STRVE1, 228, 15},       {p2, CMATRIX2_STRVE2, 228, 15},   {p1, CMATRIX1_STRZOOM1, 803, -1},
+        {p2, CMATRIX2_STRZOOM2, 803, -1},     {p1, CMATRIX1_STROUT1, 213, -1},  {p2, CMATRIX2_STROUT2, 213, -1},
+        {p, CMATRIX_STRFACT, 879, 20},        {p, CMATRIX_STRINPUT1, 212, -1},  {p, CMATRIX_STRINPUT2, 212, -1},
+        {p, CMATRIX_STRGAIN, 260, -1},        {p, CMATRIX_STROFF, 259, -1},     {p, CMATRIX_STRUNIT, 635, -1},
+        {p1, CMATRIX1_STRABS1, 871, -1},      {p2, CMATRIX2_STRABS2, 871, -1},  {p1, CMATRIX1_RANGE1, 873, -1},
+        {p2, CMATRIX2_RANGE2, 873, -1}})
     fw::cviSetLangIdCtrlValue(w.panel, w.ctrl, w.word, w.lineLen, 1);
   cmatrixCreateFunctionList(record, p1, CMATRIX1_MATRIX1);
   cmatrixCreateFunctionList(record, p2, CMATRIX2_MATRIX2);

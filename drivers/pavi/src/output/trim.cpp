@@ -31,7 +31,9 @@ constexpr int kActionRead = 1, kActionPreRead = 2;
 constexpr int kRegTrim1 = 573, kRegTrim2 = 584, kRegSimu1 = 280, kRegSimu2 = 282;
 constexpr int kResetRequested = 1, kStartRead = 2, kEndRead = 4, kAllRead = 7;
 
-PaviOutputConfig &selected(DeviceConfig *record) { return record->pars.output[record->trimState.outIndex == 0 ? 0 : 1]; }
+PaviOutputConfig &selected(DeviceConfig *record) {
+  return record->pars.output[record->trimState.outIndex == 0 ? 0 : 1];
+}
 
 void report(DeviceConfig *record, int action, int result) {
   fw::cviErrorMessage(action, record->DeviceID, utilsGetDevAddr(record), result);
@@ -180,8 +182,8 @@ int ctrimCalcGainOffset(DeviceConfig *record) {
     return QXM_ERR_WRONG_PARAMETER_VALUES;
   const float k = static_cast<float>((static_cast<double>(e) - s) / (static_cast<double>(m2) - m1));
   const float a = static_cast<float>(static_cast<double>(s) - static_cast<double>(k) * m1);
-  const float offset =
-      static_cast<float>(100.0 * (static_cast<double>(a) - static_cast<double>(s) * (1.0 - k)) / (static_cast<double>(e) - s));
+  const float offset = static_cast<float>(100.0 * (static_cast<double>(a) - static_cast<double>(s) * (1.0 - k)) /
+                                          (static_cast<double>(e) - s));
   const float gain = static_cast<float>(100.0 * k);
   ctrimGetParsFromBuffer(record, offset, gain); // as computed: the next check bounds them
   const int result = ctrimWriteData(record);
@@ -280,7 +282,8 @@ void ctrimDisplayPanel(DeviceConfig *record) {
 }
 
 int ctrimHelp(int event, int eventData1, int eventData2, int control, int panel, const DeviceConfig *record) {
-  const bool window = panel == record->win.CTRIM && (control == CTRIM_OUTINDEX || control == CTRIM_OK || control == CTRIM_LED);
+  const bool window =
+      panel == record->win.CTRIM && (control == CTRIM_OUTINDEX || control == CTRIM_OK || control == CTRIM_LED);
   const bool cfg = panel == record->win.CTRIM_CFG && (control == CTRIM_CFG_OFS || control == CTRIM_CFG_GAIN);
   return window || cfg ? fw::HelpEvent(event, eventData1, eventData2, 1762) : 0;
 }
