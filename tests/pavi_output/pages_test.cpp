@@ -143,7 +143,8 @@ TEST_F(PaviOutPages, HoldAndTheErrorSourceFollowTheDetections) {
 
   in().flags = pv::kOpenDetect1 | pv::kShortDetect2;
   show();
-  EXPECT_EQ(labels(cout, COUT_ERRSOURCE1), (std::vector<std::string>{"---", "Eingang 1", "Eingang 2", "Eingang 1 + 2"}));
+  EXPECT_EQ(labels(cout, COUT_ERRSOURCE1),
+            (std::vector<std::string>{"---", "Eingang 1", "Eingang 2", "Eingang 1 + 2"}));
 
   in().flags = 0;
   pv::coutCheckLimits(r);
@@ -220,7 +221,8 @@ TEST_F(PaviOutPages, AParameterListTextOfTheWord) {
   host().words[424] = "linear";
   char text[500] = {};
   pv::coutSettingsToString(0x0145, -1, text);
-  EXPECT_EQ(std::string(text), "\xB1" "1mA / 0.5V, X, Strom, -, -, Eingang 1, linear");
+  EXPECT_EQ(std::string(text), "\xB1"
+                               "1mA / 0.5V, X, Strom, -, -, Eingang 1, linear");
 }
 
 // ---- combination pages ----
@@ -340,8 +342,8 @@ TEST_F(PaviOutPages, HelpTopicsChangeNothing) {
   struct Case {
     int panel, ctrl, topic;
   };
-  const Case cases[] = {{cm1, CMATRIX1_ZOA1, 1729}, {cm2, CMATRIX2_MATRIX2, 1728}, {cm1, CMATRIX1_ABSVAL1, 1730},
-                        {cm, CMATRIX_FACTOR2, 1727},  {cout, COUT_HOLD2, 1745},      {cout, COUT_GAIN1, 1746}};
+  const Case cases[] = {{cm1, CMATRIX1_ZOA1, 1729},  {cm2, CMATRIX2_MATRIX2, 1728}, {cm1, CMATRIX1_ABSVAL1, 1730},
+                        {cm, CMATRIX_FACTOR2, 1727}, {cout, COUT_HOLD2, 1745},      {cout, COUT_GAIN1, 1746}};
   const pv::PaviParameters before = r->pars;
   for (const Case &c : cases) {
     host().calls.clear();
@@ -407,13 +409,13 @@ TEST_F(PaviOutPages, ResultUnitsAndTheirTexts) {
   const int va = pv::unitGetProductUnitCode(29, 5);
   ASSERT_GT(va, 1);
   const Case cases[] = {
-      {29, 5, 6, va, unit(va)},                        // V x A: the product unit
-      {29, 59397, 0x43, 29, unit(29)},                 // the absolute-value bit changes nothing
-      {29, 59397, 2, 59397, unit(59397)},              //
-      {30, 29, 6, 1, unit(30) + "*" + unit(29)},       // no product unit: the texts joined
-      {1, 1, 6, 1, unit(1)},                           //
-      {29, 5, 0, 1, unit(1)},                          //
-      {6, 1, 1, 6, unit(134)},                         // kelvin shown in the display unit
+      {29, 5, 6, va, unit(va)},                  // V x A: the product unit
+      {29, 59397, 0x43, 29, unit(29)},           // the absolute-value bit changes nothing
+      {29, 59397, 2, 59397, unit(59397)},        //
+      {30, 29, 6, 1, unit(30) + "*" + unit(29)}, // no product unit: the texts joined
+      {1, 1, 6, 1, unit(1)},                     //
+      {29, 5, 0, 1, unit(1)},                    //
+      {6, 1, 1, 6, unit(134)},                   // kelvin shown in the display unit
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.code * 100000 + c.unit1);

@@ -14,6 +14,7 @@
 #include <qxm/builder/profiles.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/datatypes.h>
+#include <qxm/ui/ui.h>
 
 #include <cmath>
 #include <deque>
@@ -121,7 +122,7 @@ std::vector<ControlSpec> pageControls(const Page &p) {
       number(p.zoe, n("ZOE"), 156, 306, 110, 100.0, 3, *p.cm),
       frame(p.decout, n("DECOUT"), 250, 292, 84, 310),
       frame(p.frame9, "DECORATION_9", 240, 16, 104, 729),
-      text(p.unit, n("UNIT"), "mA", 157, 426, 100, nullptr),
+      text(p.unit, n("UNIT"), "mA", 140, 426, 100, nullptr),
       {p.matrix, n("MATRIX"), CTRL_RING, "", 24, 186,
        {{ATTR_CALLBACK_FUNCTION_POINTER, *p.cm}, {ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR}, {ATTR_CTRL_MODE, VAL_HOT},
         {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_WIDTH, 300}},
@@ -215,24 +216,24 @@ const PanelSpec &cmatrixPageSpec() {
                         &CMATRIX_STRMUL1_2, &CMATRIX_OFS1, &CMATRIX_STRMUL1_3, &CMATRIX_UNIT1, &CMATRIX_UNITE1, "1"};
     static const Row r2{&CMATRIX_STRE2, &CMATRIX_FACTOR2, &CMATRIX_STRMUL2, &CMATRIX_STRINPUT2, &CMATRIX_STR2,
                         &CMATRIX_STRMUL2_2, &CMATRIX_OFS2, &CMATRIX_STRMUL2_3, &CMATRIX_UNIT2, &CMATRIX_UNITE2, "2"};
-    const auto a = row(r1, 68), b = row(r2, 100);
+    const auto a = row(r1, 58), b = row(r2, 88);
     // In the page's creation order.
     auto at = [](const std::vector<ControlSpec> &v, int i) { return v[static_cast<std::size_t>(i)]; };
     std::vector<ControlSpec> controls = {
         frame(&CMATRIX_DECORATION_3, "DECORATION_3", 6, 6, 515, 770, &kCm),
-        {&CMATRIX_CHAN, "CHAN", CTRL_TAB, "", 140, 10, {{ATTR_HEIGHT, 383}, {ATTR_WIDTH, 763}, {OP_TAB_PAGES, 1}},
+        {&CMATRIX_CHAN, "CHAN", CTRL_TAB, "", 126, 10, {{ATTR_HEIGHT, 392}, {ATTR_WIDTH, 763}, {OP_TAB_PAGES, 1}},
          {}, nullptr,
          {page(cmatrix1PageSpec(), "Kanal 1"), page(cmatrix2PageSpec(), "Kanal 2")}},
         at(b, 0), at(b, 7), at(a, 7), at(b, 8), at(a, 8), at(b, 5), at(a, 5), at(b, 2), at(a, 2), at(a, 0),
-        text(&CMATRIX_STRFACT, "STRFACT", "Eingangsskalierung", 18, 30, 300, &kCm, true),
+        text(&CMATRIX_STRFACT, "STRFACT", "Eingangsskalierung", 12, 30, 300, &kCm, true),
         at(b, 9), at(a, 9), at(b, 3),
-        text(&CMATRIX_STRUNIT, "STRUNIT", "Einheit", 44, 534, 120, &kCm, true),
-        text(&CMATRIX_STROFF, "STROFF", "Offset", 44, 392, 96, &kCm, true),
-        text(&CMATRIX_STRGAIN, "STRGAIN", "Gain", 44, 82, 96, &kCm, true),
+        text(&CMATRIX_STRUNIT, "STRUNIT", "Einheit", 36, 534, 120, &kCm, true),
+        text(&CMATRIX_STROFF, "STROFF", "Offset", 36, 392, 96, &kCm, true),
+        text(&CMATRIX_STRGAIN, "STRGAIN", "Gain", 36, 82, 96, &kCm, true),
         at(a, 3), at(b, 4), at(a, 4), at(b, 6), at(a, 6), at(b, 1), at(a, 1),
-        frame(&CMATRIX_DECORATION_14, "DECORATION_14", 12, 16, 122, 758),
-        frame(&CMATRIX_DECORATION_18, "DECORATION_18", 64, 24, 30, 606),
-        frame(&CMATRIX_DECORATION_17, "DECORATION_17", 96, 24, 30, 606),
+        frame(&CMATRIX_DECORATION_14, "DECORATION_14", 8, 16, 114, 758),
+        frame(&CMATRIX_DECORATION_18, "DECORATION_18", 54, 24, 30, 606),
+        frame(&CMATRIX_DECORATION_17, "DECORATION_17", 84, 24, 30, 606),
     };
     return PanelSpec{"CMATRIX", &paviConfigFrame(), "", 4, 15, 527, 782, {{ATTR_BACKCOLOR, kFace}},
                      std::move(controls), {}, {}};
@@ -240,7 +241,23 @@ const PanelSpec &cmatrixPageSpec() {
   return s;
 }
 
-int BuildCMATRIX(int parent) { return builder::buildPanel(cmatrixPageSpec(), parent, paviCallbacks()); }
+void cmatrixDressSwitches(int panel) {
+  for (int tab = 0; tab < 2; ++tab) {
+    int page = -1;
+    if (GetPanelHandleFromTabPage(panel, CMATRIX_CHAN, tab, &page) < 0)
+      continue;
+    const int sw = tab == 0 ? CMATRIX1_SW1 : CMATRIX2_SW2;
+    SetCtrlAttribute(page, sw, ATTR_OFF_TEXT, "<");
+    SetCtrlAttribute(page, sw, ATTR_ON_TEXT, ">");
+  }
+}
+
+int BuildCMATRIX(int parent) {
+  const int panel = builder::buildPanel(cmatrixPageSpec(), parent, paviCallbacks());
+  if (panel > 0)
+    cmatrixDressSwitches(panel);
+  return panel;
+}
 int BuildCMATRIX1(int parent) { return builder::buildPanel(cmatrix1PageSpec(), parent, paviCallbacks()); }
 int BuildCMATRIX2(int parent) { return builder::buildPanel(cmatrix2PageSpec(), parent, paviCallbacks()); }
 

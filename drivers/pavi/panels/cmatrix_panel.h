@@ -41,6 +41,9 @@ const builder::PanelSpec &cmatrixPageSpec();
 const builder::PanelSpec &cmatrix1PageSpec();
 const builder::PanelSpec &cmatrix2PageSpec();
 int BuildCMATRIX(int parent);
+// The position texts of the two output switches, which the frame's switch kind does not take:
+// each points to the side it chooses ("<" MODBUS, ">" the combination).
+void cmatrixDressSwitches(int panel);
 int BuildCMATRIX1(int parent);
 int BuildCMATRIX2(int parent);
 int cmCMATRIX(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);

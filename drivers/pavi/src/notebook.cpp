@@ -71,6 +71,7 @@ int configInit(DeviceConfig *record, int parentPanel) {
   }
   // The combination page's own tab pages, one per combination output.
   if (record->win.CMATRIX > 0) {
+    cmatrixDressSwitches(record->win.CMATRIX);
     GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 0, &record->win.CMATRIX1);
     GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 1, &record->win.CMATRIX2);
     for (int page : {record->win.CMATRIX1, record->win.CMATRIX2})
