@@ -1,0 +1,261 @@
+// The Pavi output configuration end to end: the host loads PavisTreiber.so and the real TCP
+// plug-in; the combination and outputs pages are edited and saved, the trim window is opened
+// from the device menu and runs its procedure against a simulated transmitter, whose registers
+// show what the driver wrote.
+#include "child.h"
+#include "tcp_host.h"
+#include "plugin.h"
+
+#include "qxm/host/bus.h"
+#include "qxm/host/device.h"
+#include "qxm/host/driver.h"
+#include "qxm/host/imports.h"
+#include "qxm/host/interface.h"
+#include "qxm/host/serial.h"
+#include "qxm/host/sprach.h"
+#include "qxm/sys/paths.h"
+#include "qxm/ui/testdriver.h"
+#include "qxm/ui/ui.h"
+
+#include <qxm/abi/device.h>
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/parinfo.h>
+#include <qxm/framework/dialog.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace qxm::host;
+
+namespace {
+
+constexpr int kPavi = 5, kPavib = 261, kPaviq = 773;
+constexpr int kTabMatrix = 2, kTabOutputs = 4;
+
+class PaviOutputE2E : public ::testing::Test {
+protected:
+  qxui::test::Driver ui;
+  std::unique_ptr<bustest::Devsim> sim;
+  std::vector<uint8_t> record;
+  fs::path folder;
+  int parent = 0, menuBar = 0, menu = 0, addr = 0, type = 0;
+  int cconf = 0;
+
+  void SetUp() override {
+    ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = fs::temp_directory_path() / ("qxm-pavi-out-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    qxm::sys::setProgramFolderOverride(folder);
+    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "PavisTreiber.so"});
+    driverLoaderHooks() = {};
+    driverLoaderHooks().fileName = [](int id) {
+      return (id & 0xFF) == kPavi ? std::string("PavisTreiber.so") : std::string("NulvTreiber.so");
+    };
+    importsHooks() = {};
+    deviceHooks() = {};
+    deviceHooks().parSetSize = [](const ParInfo *list, int count) {
+      return qxm::core::parSetSize({list, static_cast<std::size_t>(count)});
+    };
+    driverConnectHooks();
+    // The function rings and the error-source rings are made of language words.
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+    parent = NewPanel(0, "QX-Manager", 0, 0, 700, 1000);
+    menuBar = NewMenuBar(parent);
+    menu = NewMenu(menuBar, "Ger\xE4t", -1);
+    importsHooks().applicationEvent = [this](int code, void *data) {
+      if (code != QXM_APPL_EVENT_MAIN_HANDLES)
+        return 0;
+      return *static_cast<int *>(data) == 0 ? parent : menuBar;
+    };
+    InitBusInfo(0);
+  }
+
+  void start(const char *device, int deviceType) {
+    type = deviceType;
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
+        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
+        std::string(QXM_FIXTURES_DIR) + "/pavi", "--device", std::string("4=") + device});
+    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
+    interfaceHooks() = {};
+    serveTcpSettings(record);
+    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
+    ASSERT_EQ(deviceLoadDll(kPavi, parent, menu), 0);
+    const int i = InsertBusInfo(systemBusInfo.count, type, 4, 0, 1, "PAVISIM");
+    ASSERT_GE(i, 0);
+    addr = FullAddr(i);
+    char text[100] = "PAVISIM";
+    ASSERT_EQ(DeviceNewDevice(type, addr, 0, text), 0);
+    ASSERT_GE(DeviceGetParsData(type, addr), 0);
+    DeviceSetDevice(type, addr);
+  }
+
+  void TearDown() override {
+    deviceCloseDlls();
+    InterfaceCloseDll();
+    InterfaceType = 0;
+    interfaceHooks() = {};
+    serialHooks() = {};
+    driverLoaderHooks() = {};
+    deviceHooks() = {};
+    importsHooks() = {};
+    InitBusInfo(0);
+    qxm::sys::setProgramFolderOverride({});
+    fs::remove_all(folder);
+  }
+
+  std::vector<int> regs(int first, int count) {
+    std::istringstream in(sim->command("get 4 hold " + std::to_string(first) + " " + std::to_string(count)));
+    std::string ok;
+    in >> ok;
+    std::vector<int> v;
+    int x = 0;
+    while (in >> x)
+      v.push_back(x);
+    return v;
+  }
+  float f32(int reg) {
+    const auto r = regs(reg, 2);
+    const std::uint32_t bits = static_cast<std::uint32_t>(r[1]) << 16 | static_cast<std::uint32_t>(r[0]);
+    float v = 0;
+    std::memcpy(&v, &bits, 4);
+    return v;
+  }
+
+  // The control of a panel with that constant name, 0 when none.
+  static int named(int panel, const char *name) {
+    for (int id = 2; id < 90; ++id) {
+      std::string s;
+      if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, &s) >= 0 && s == name)
+        return id;
+    }
+    return 0;
+  }
+  static int tabPage(int panel, const char *tab, int index) {
+    int page = -1;
+    EXPECT_GE(GetPanelHandleFromTabPage(panel, named(panel, tab), index, &page), 0);
+    return page;
+  }
+  int notebookPage(int tab) {
+    if (cconf == 0) {
+      DeviceDispParPanel(type, addr, QXM_PARAM_SET);
+      cconf = GetActivePanel();
+    }
+    return tabPage(cconf, "TAB", tab);
+  }
+  void save() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ui.commit(cconf, named(cconf, "SAVE"));
+  }
+  static std::vector<std::string> labels(int panel, int ring) {
+    int n = 0;
+    GetNumListItems(panel, ring, &n);
+    std::vector<std::string> v;
+    for (int i = 0; i < n; ++i) {
+      char s[256] = {};
+      GetLabelFromIndex(panel, ring, i, s);
+      v.push_back(s);
+    }
+    return v;
+  }
+  static bool dimmed(int panel, int ctrl) {
+    int d = 0;
+    GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
+    return d != 0;
+  }
+  // A menu item by its text on any menu bar up to 64 (the device menu, the unit menu).
+  static std::pair<int, int> menuItem(const char *text, int bar = 0) {
+    for (int b = bar ? bar : 1; b <= (bar ? bar : 64); ++b)
+      for (int id = 1; id < 600; ++id) {
+        char s[256] = {};
+        if (GetMenuBarAttribute(b, id, ATTR_ITEM_NAME, s) >= 0 && std::strcmp(s, text) == 0)
+          return {b, id};
+      }
+    return {0, 0};
+  }
+};
+
+// The profile's inputs are two temperatures: the sum is offered, the product is not; output
+// 2's function "E1 + E2" is saved into the high byte of 549. Output 1's range 0 ... 20 mA is
+// saved to 569-572.
+TEST_F(PaviOutputE2E, AFunctionAndARangeAreSavedToTheDevice) {
+  start("pavi", kPavib);
+  const int matrix = notebookPage(kTabMatrix);
+  const int page2 = tabPage(matrix, "CHAN", 1);
+  const int ring = named(page2, "MATRIX2");
+  ASSERT_GT(ring, 0);
+  const auto items = labels(page2, ring);
+  EXPECT_NE(std::find(items.begin(), items.end(), "E1 + E2"), items.end());
+  EXPECT_EQ(std::find(items.begin(), items.end(), "E1 * E2"), items.end());
+  EXPECT_TRUE(dimmed(matrix, named(matrix, "UNIT1")));
+  int index = -1;
+  ASSERT_GE(GetIndexFromValue(page2, ring, &index, static_cast<unsigned char>(3)), 0);
+  ui.setIndex(page2, ring, index);
+
+  const int out = notebookPage(kTabOutputs);
+  ui.setValue(out, named(out, "MA1"), 0.0f);
+  save();
+  EXPECT_EQ(regs(549, 1)[0] >> 8, 3);
+  EXPECT_EQ(f32(569), 0.0f);
+  EXPECT_EQ(f32(571), 20.0f);
+}
+
+// A Paviq with a voltage output 2: the page shows V and offers no type choice; the unit of a
+// current input's E1 chosen from the unit menu is saved to 790.
+TEST_F(PaviOutputE2E, TheOutputTypeFollowsThePaviqAndAUnitIsChosenFromTheMenu) {
+  start("pavi_q_volt", kPaviq);
+  const int out = notebookPage(kTabOutputs);
+  char unit[16] = {};
+  GetCtrlVal(out, named(out, "UNIT2"), unit);
+  EXPECT_STREQ(unit, "V");
+  EXPECT_TRUE(dimmed(out, named(out, "OUTTYPE2")));
+
+  const int matrix = notebookPage(kTabMatrix);
+  const int button = named(matrix, "UNIT1");
+  ASSERT_FALSE(dimmed(matrix, button));
+  const auto [bar, item] = menuItem("Spannung"); // the unit menu's V
+  ASSERT_GT(item, 0);
+  ui.script().choosePopupMenuItem(item);
+  ui.commit(matrix, button);
+  save();
+  EXPECT_EQ(regs(790, 1)[0], 29);
+  EXPECT_EQ(regs(579, 1)[0] & 0x0008, 0x0008);
+}
+
+// The two-point trim of output 1 from the device menu: neutral trim written, the range ends
+// driven (the simulator marks the simulated output), the readings typed in, the computed trim
+// written and the simulation ended.
+TEST_F(PaviOutputE2E, TheTrimProcedureWritesTheComputedTrim) {
+  start("pavi", kPavib);
+  const auto [bar, id] = menuItem("Trimmung", menuBar);
+  ASSERT_GT(id, 0);
+  ui.chooseMenuItem(menuBar, id);
+  const int trim = GetActivePanel();
+  const int act = tabPage(trim, "TAB", 1);
+  ASSERT_GT(named(act, "RESET"), 0);
+  ui.commit(act, named(act, "RESET"));
+  EXPECT_EQ(f32(573), 0.0f);
+  EXPECT_EQ(f32(575), 100.0f);
+  ui.commit(act, named(act, "START"));
+  EXPECT_EQ(f32(280), 4.0f);
+  EXPECT_EQ(regs(257, 1)[0] & 0x2, 0x2);
+  ui.setValue(act, named(act, "STARTVALUE"), 4.1f);
+  ui.commit(act, named(act, "END"));
+  EXPECT_EQ(f32(280), 20.0f);
+  ui.setValue(act, named(act, "ENDVALUE"), 19.9f);
+  ui.commit(act, named(act, "CALC"));
+  EXPECT_NEAR(f32(575), 101.26582f, 1e-3);
+  EXPECT_NEAR(f32(573), -0.6329108f, 1e-5);
+  EXPECT_EQ(regs(257, 1)[0] & 0xF, 0);
+  ui.commit(trim, named(trim, "OK"));
+}
+
+} // namespace
