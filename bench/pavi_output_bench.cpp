@@ -1,0 +1,71 @@
+// The Pavi output side headless: one commit on a combination output page (take of the three
+// combination panels, the combination and output checks, five pages redrawn), and the scaled
+// range of a combination output, which every redraw of limits, tables and meter computes.
+#define QXM_BUILDING_DRIVER 1
+#include <benchmark/benchmark.h>
+
+#include "backend.h"
+#include "cmatrix_panel.h"
+#include "config.h"
+#include "output/matrix_range.h"
+#include "output/output.h"
+#include "qxm/abi/device.h"
+#include "qxm/ui/testdriver.h"
+
+#include <qxm/framework/exports.h>
+
+namespace pv = qxm::pavi;
+
+const qxm::framework::DriverBackend &qxmDriverBackend() { return pv::pavisBackend(); }
+
+namespace {
+
+struct Bench {
+  qxui::test::Driver ui;
+  pv::DeviceConfig *record = nullptr;
+  Bench() {
+    DeviceImports t{};
+    t.GetLanguageString = [](int, char *text) {
+      text[0] = 'W';
+      text[1] = '\0';
+      return 0;
+    };
+    deviceInit(0, 0, -1, &t);
+    char name[] = "BENCH";
+    deviceNewDevice(261, 4, 0, name);
+    deviceSetDevice(4);
+    record = pv::PavisGetConfig();
+    record->pars.version = pv::versionMETER;
+    record->pars.input.measType1 = 0;
+    record->pars.input.measType2 = 0;
+    record->pars.matrixFunction[0] = 6;
+    pv::cmatrixSetConfigToPanel(record);
+  }
+};
+
+Bench &bench() {
+  static Bench b;
+  return b;
+}
+
+void BM_CombinationPageCommit(benchmark::State &state) {
+  Bench &b = bench();
+  for (auto _ : state)
+    b.ui.commit(b.record->win.CMATRIX1, CMATRIX1_ZOE1);
+}
+BENCHMARK(BM_CombinationPageCommit)->Unit(benchmark::kMicrosecond);
+
+// code 6: the product by interval classes; 0x44: a difference folded to its absolute value.
+void BM_ScaledOutputRange(benchmark::State &state) {
+  const pv::DeviceConfig *r = bench().record;
+  const int code = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    float s = 0, e = 0;
+    pv::cmatrixGetScaledOutputRange(r, 96, 96, -10.0f, 5.0f, 1.5f, 0.5f, -2.0f, 4.0f, 2.0f, 0.0f, code, &s, &e, 1);
+    benchmark::DoNotOptimize(s);
+    benchmark::DoNotOptimize(e);
+  }
+}
+BENCHMARK(BM_ScaledOutputRange)->Arg(6)->Arg(0x44)->Unit(benchmark::kMicrosecond);
+
+} // namespace
