@@ -1,40 +1,19 @@
 // The Pavi output side headless: one commit on a combination output page (take of the three
 // combination panels, the combination and output checks, five pages redrawn), and the scaled
 // range of a combination output, which every redraw of limits, tables and meter computes.
-#define QXM_BUILDING_DRIVER 1
-#include <benchmark/benchmark.h>
+#include "pavi_host_bench.h"
 
-#include "backend.h"
+#include <benchmark/benchmark.h>
 #include "cmatrix_panel.h"
-#include "config.h"
 #include "output/matrix_range.h"
 #include "output/output.h"
-#include "qxm/abi/device.h"
-#include "qxm/ui/testdriver.h"
-
-#include <qxm/framework/exports.h>
 
 namespace pv = qxm::pavi;
 
-const qxm::framework::DriverBackend &qxmDriverBackend() { return pv::pavisBackend(); }
-
 namespace {
 
-struct Bench {
-  qxui::test::Driver ui;
-  pv::DeviceConfig *record = nullptr;
+struct Bench : pavibench::Host {
   Bench() {
-    DeviceImports t{};
-    t.GetLanguageString = [](int, char *text) {
-      text[0] = 'W';
-      text[1] = '\0';
-      return 0;
-    };
-    deviceInit(0, 0, -1, &t);
-    char name[] = "BENCH";
-    deviceNewDevice(261, 4, 0, name);
-    deviceSetDevice(4);
-    record = pv::PavisGetConfig();
     record->pars.version = pv::versionMETER;
     record->pars.input.measType1 = 0;
     record->pars.input.measType2 = 0;

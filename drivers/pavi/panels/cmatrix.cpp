@@ -31,28 +31,13 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
+using kit::kFace;
 const CallbackRef kCm{"cmCMATRIX"};
 const CallbackRef kCm1{"cmCMATRIX1"};
 const CallbackRef kCm2{"cmCMATRIX2"};
 
-ControlSpec text(int *g, const char *name, const char *t, int top, int left, int width, const CallbackRef *cb,
-                 bool bold = false) {
-  ControlSpec c{g, name, CTRL_TEXT_MSG, t, top, left,
-                {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, bold ? 1 : 0},
-                 {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_HEIGHT, 18}, {ATTR_WIDTH, width}}};
-  if (cb)
-    c.ops.insert(c.ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, *cb});
-  return c;
-}
-ControlSpec frame(int *g, const char *name, int top, int left, int height, int width, const CallbackRef *cb = nullptr) {
-  ControlSpec c{g, name, CTRL_FRAME_DECORATION, "", top, left,
-                {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-  if (cb)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, *cb});
-  return c;
-}
+using kit::frame;
+using kit::text;
 ControlSpec number(int *g, const char *name, int top, int left, int width, double value, int precision,
                    const CallbackRef &cb, bool dimmed = false) {
   ControlSpec c{g, name, CTRL_NUMERIC, "", top, left,

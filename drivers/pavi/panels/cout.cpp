@@ -6,6 +6,7 @@
 #include "cout_panel.h"
 
 #include "callbacks.h"
+#include "panel_kit.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -24,23 +25,14 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
+using kit::kFace;
 const CallbackRef kCm{"cmCOUT"};
 
 ControlSpec text(int *g, const char *name, const char *t, int top, int left, int width, bool callback = true,
                  bool bold = false, int height = 18) {
-  ControlSpec c{g, name, CTRL_TEXT_MSG, t, top, left,
-                {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, bold ? 1 : 0},
-                 {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-  if (callback)
-    c.ops.insert(c.ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  return c;
+  return kit::text(g, name, t, top, left, width, callback ? &kCm : nullptr, bold, height);
 }
-ControlSpec frame(int *g, const char *name, int top, int left, int height, int width) {
-  return {g, name, CTRL_FRAME_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-}
+using kit::frame;
 ControlSpec check(int *g, const char *name, const char *label, int top, int left) {
   return {g, name, CTRL_SQUARE_CHECK_BOX, label, top, left,
           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, "NIDialog"},

@@ -7,6 +7,7 @@
 #include "ctrim_panel.h"
 
 #include "callbacks.h"
+#include "panel_kit.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -25,8 +26,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kFrame = 0xA0A0A0;
+using kit::kFace;
 const CallbackRef kCm{"cmCTRIM"};
 const CallbackRef kCmCfg{"cmCTRIM_CFG"};
 const CallbackRef kCmAct{"cmCTRIM_ACT"};
@@ -34,14 +34,9 @@ constexpr Centring kCentre = Centring::Both;
 
 ControlSpec text(int *g, const char *name, const char *t, int top, int left, int width, const CallbackRef &cb,
                  bool bold = false) {
-  return {g, name, CTRL_TEXT_MSG, t, top, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, cb}, {ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, bold ? 1 : 0}, {ATTR_TEXT_BGCOLOR, kFace}, {ATTR_HEIGHT, 18}, {ATTR_WIDTH, width}}};
+  return kit::text(g, name, t, top, left, width, &cb, bold);
 }
-ControlSpec frame(int *g, const char *name, int top, int left, int height, int width) {
-  return {g, name, CTRL_FRAME_DECORATION, "", top, left,
-          {{ATTR_FRAME_COLOR, kFrame}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
-}
+using kit::frame;
 ControlSpec button(int *g, const char *name, const char *label, int top, int left, int width, const CallbackRef &cb,
                    bool dimmed) {
   return {g, name, CTRL_SQUARE_COMMAND_BUTTON, label, top, left,

@@ -46,6 +46,43 @@ inline std::string picture(int width, int height, const std::function<bool(doubl
   return s;
 }
 
+inline constexpr int kFrameColour = 0xA0A0A0;
+
+// A 12-point dialog text on the face colour; cb (may be null) receives its clicks.
+inline builder::ControlSpec text(int *g, const char *name, const char *t, int top, int left, int width,
+                                 const builder::CallbackRef *cb, bool bold = false, int height = 18) {
+  builder::ControlSpec c{g,
+                         name,
+                         CTRL_TEXT_MSG,
+                         t,
+                         top,
+                         left,
+                         {{ATTR_TEXT_FONT, kFont},
+                          {ATTR_TEXT_POINT_SIZE, 12},
+                          {ATTR_TEXT_BOLD, bold ? 1 : 0},
+                          {ATTR_TEXT_BGCOLOR, kFace},
+                          {ATTR_HEIGHT, height},
+                          {ATTR_WIDTH, width}}};
+  if (cb)
+    c.ops.insert(c.ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, *cb});
+  return c;
+}
+
+// A grey frame; cb (may be null) receives its clicks.
+inline builder::ControlSpec frame(int *g, const char *name, int top, int left, int height, int width,
+                                  const builder::CallbackRef *cb = nullptr) {
+  builder::ControlSpec c{g,
+                         name,
+                         CTRL_FRAME_DECORATION,
+                         "",
+                         top,
+                         left,
+                         {{ATTR_FRAME_COLOR, kFrameColour}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  if (cb)
+    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, *cb});
+  return c;
+}
+
 inline builder::ControlSpec box(int *g, const char *name, int style, int top, int left, int width, int height) {
   return {g, name, style, "", top, left, {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
 }
