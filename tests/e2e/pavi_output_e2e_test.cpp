@@ -3,40 +3,25 @@
 // from the device menu and runs its procedure against a simulated transmitter, whose registers
 // show what the driver wrote.
 #include "child.h"
-#include "tcp_host.h"
+#include "pavi_host.h"
 #include "plugin.h"
 
-#include "qxm/host/bus.h"
-#include "qxm/host/device.h"
-#include "qxm/host/driver.h"
-#include "qxm/host/imports.h"
-#include "qxm/host/interface.h"
-#include "qxm/host/serial.h"
 #include "qxm/host/sprach.h"
-#include "qxm/sys/paths.h"
 #include "qxm/ui/testdriver.h"
-#include "qxm/ui/ui.h"
 
-#include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
-#include <qxm/core/parinfo.h>
 #include <qxm/framework/dialog.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace qxm::host;
 
 namespace {
 
-constexpr int kPavi = 5, kPavib = 261, kPaviq = 773;
+constexpr int kPavib = 261, kPaviq = 773;
 constexpr int kTabMatrix = 2, kTabOutputs = 4;
 
 class PaviOutputE2E : public ::testing::Test {
@@ -50,22 +35,7 @@ protected:
 
   void SetUp() override {
     ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() / ("qxm-pavi-out-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    qxm::sys::setProgramFolderOverride(folder);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "PavisTreiber.so"});
-    driverLoaderHooks() = {};
-    driverLoaderHooks().fileName = [](int id) {
-      return (id & 0xFF) == kPavi ? std::string("PavisTreiber.so") : std::string("NulvTreiber.so");
-    };
-    importsHooks() = {};
-    deviceHooks() = {};
-    deviceHooks().parSetSize = [](const ParInfo *list, int count) {
-      return qxm::core::parSetSize({list, static_cast<std::size_t>(count)});
-    };
-    driverConnectHooks();
+    folder = preparePaviHost("qxm-pavi-out-");
     // The function rings and the error-source rings are made of language words.
     ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
     parent = NewPanel(0, "QX-Manager", 0, 0, 700, 1000);
@@ -81,14 +51,14 @@ protected:
 
   void start(const char *device, int deviceType) {
     type = deviceType;
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
-        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
-        std::string(QXM_FIXTURES_DIR) + "/pavi", "--device", std::string("4=") + device});
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
+                                 std::string(QXM_FIXTURES_DIR) + "/pavi", "--device", std::string("4=") + device});
     record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     interfaceHooks() = {};
     serveTcpSettings(record);
     ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-    ASSERT_EQ(deviceLoadDll(kPavi, parent, menu), 0);
+    ASSERT_EQ(deviceLoadDll(kPaviDriver, parent, menu), 0);
     const int i = InsertBusInfo(systemBusInfo.count, type, 4, 0, 1, "PAVISIM");
     ASSERT_GE(i, 0);
     addr = FullAddr(i);
@@ -98,29 +68,10 @@ protected:
     DeviceSetDevice(type, addr);
   }
 
-  void TearDown() override {
-    deviceCloseDlls();
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    serialHooks() = {};
-    driverLoaderHooks() = {};
-    deviceHooks() = {};
-    importsHooks() = {};
-    InitBusInfo(0);
-    qxm::sys::setProgramFolderOverride({});
-    fs::remove_all(folder);
-  }
+  void TearDown() override { closePaviHost(folder); }
 
   std::vector<int> regs(int first, int count) {
-    std::istringstream in(sim->command("get 4 hold " + std::to_string(first) + " " + std::to_string(count)));
-    std::string ok;
-    in >> ok;
-    std::vector<int> v;
-    int x = 0;
-    while (in >> x)
-      v.push_back(x);
-    return v;
+    return simValues(sim->command("get 4 hold " + std::to_string(first) + " " + std::to_string(count)));
   }
   float f32(int reg) {
     const auto r = regs(reg, 2);
@@ -130,15 +81,7 @@ protected:
     return v;
   }
 
-  // The control of a panel with that constant name, 0 when none.
-  static int named(int panel, const char *name) {
-    for (int id = 2; id < 90; ++id) {
-      std::string s;
-      if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, &s) >= 0 && s == name)
-        return id;
-    }
-    return 0;
-  }
+  static int named(int panel, const char *name) { return controlNamed(panel, name); }
   static int tabPage(int panel, const char *tab, int index) {
     int page = -1;
     EXPECT_GE(GetPanelHandleFromTabPage(panel, named(panel, tab), index, &page), 0);
