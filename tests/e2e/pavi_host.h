@@ -31,8 +31,8 @@ constexpr int kPaviDriver = 5;
 // program folder; the driver loader, device and import hooks set for the Pavi driver.
 inline std::filesystem::path preparePaviHost(const char *prefix) {
   const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto folder = std::filesystem::temp_directory_path() /
-                      (std::string(prefix) + std::to_string(::getpid()) + "-" + info->name());
+  const auto folder =
+      std::filesystem::temp_directory_path() / (std::string(prefix) + std::to_string(::getpid()) + "-" + info->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   qxm::sys::setProgramFolderOverride(folder);
