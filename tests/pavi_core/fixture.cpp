@@ -129,6 +129,18 @@ void validMatrix(std::uint8_t *image) {
   std::memcpy(image + 608, buffer.bytes + 608, 611 - 608 + 1);
 }
 
+void validAlarms(std::uint8_t *image) {
+  qxm::pavi::DeviceConfig r{};
+  r.pars.limitsA = {{1, 2}, {0x03, 0x81}, 2.0f, 0.0f, 1.5f, 0.0f, 150.0f, 140.0f, 300.0f, 280.0f};
+  r.pars.limitsB = {{0, 0}, 0x0F, 0, 0.0f, 0.0f, 50.0f, 40.0f, 60.0f, 55.0f};
+  r.pars.meter = {0x0011, 1, 100};
+  qxm::pavi::PaviParameterImage buffer{};
+  qxm::pavi::configSetParsToBuffer(&r, &buffer);
+  std::memcpy(image + 128, buffer.bytes + 128, 163 - 128 + 1);
+  std::memcpy(image + 550, buffer.bytes + 550, 577 - 550 + 1);
+  std::memcpy(image + 602, buffer.bytes + 602, 607 - 602 + 1);
+}
+
 Registers pavibRegisters(int unit, int major, int minor, int build) {
   Registers r{};
   r[1073] = 20261;
@@ -146,6 +158,7 @@ Registers pavibRegisters(int unit, int major, int minor, int build) {
   validTables(reinterpret_cast<std::uint8_t *>(r.data() + 592));
   validOutputs(reinterpret_cast<std::uint8_t *>(r.data() + 568));
   validMatrix(reinterpret_cast<std::uint8_t *>(r.data() + 514) - 56);
+  validAlarms(reinterpret_cast<std::uint8_t *>(r.data() + 514) - 56);
   r[401] = 3;
   return r;
 }

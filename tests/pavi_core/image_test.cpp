@@ -31,6 +31,7 @@ pv::PaviParameterImage patternImage(int major, int minor, int build) {
   pavitest::validTables(img.bytes + 212);
   pavitest::validOutputs(img.bytes + 164);
   pavitest::validMatrix(img.bytes);
+  pavitest::validAlarms(img.bytes);
   return img;
 }
 

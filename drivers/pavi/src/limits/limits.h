@@ -19,11 +19,37 @@ struct PaviMeterSettings {
 };
 
 void cmeterGetSettings(const DeviceConfig *record, PaviMeterSettings *settings);
+// Both meter words rebuilt from their fields (bits outside them cleared) and the exponent; the
+// pulse rate is not touched.
+void cmeterSetSettings(DeviceConfig *record, const PaviMeterSettings *settings);
+// siCode and exponent from siExponent and precision (the inverse of cmeterGetPrecision).
+void cmeterGetExponent(PaviMeterSettings *settings);
+// 1, 1/60 or 1/3600 by the time base.
+double cmeterGetTimeFactor(const PaviMeterSettings *settings);
+// 1, 1000 or 1,000,000 by the pulse factor bits (0, 512, 1024).
+double cmeterGetFactor(int pulseFactor);
+int cmeterGetMeterSource(const DeviceConfig *record);
+int meterIsPulseActive(const DeviceConfig *record);
+// The full-scale value of the meter's source (100 without a source).
+float cmeterGetSourceEndValue(const DeviceConfig *record, const PaviMeterSettings *settings);
+// Seconds until the 32-bit count overflows at full scale (infinite for a full scale of 0).
+double cmeterCalcRollover(const DeviceConfig *record, const PaviMeterSettings *settings);
+// The highest pulse rate the pulse width allows, 0 .. 65535 (NaN unchanged).
+double cmeterCalcPulseRateLimit(const DeviceConfig *record, const PaviMeterSettings *settings);
+// Pulse width 30 .. 250 ms, the record's pulse rate at most the limit, the pulse output off
+// without SSR relay, in mode 12 or without a meter.
+void cmeterCheckLimits(DeviceConfig *record, PaviMeterSettings *settings);
+// Parameter texts (kParamTextSize bytes); nothing written where the text has no value.
+void cmeterGetSourceString(unsigned word, char *text);
+void cmeterGetModeString(unsigned word, char *text);
+// A delay in place: below the settling time 0, then above 6000 s 6000.
+void calarmCheckTimerRange(const DeviceConfig *record, float *delay);
 void cmeterGetTimeCode(PaviMeterSettings *settings);
 void cmeterGetPrecision(PaviMeterSettings *settings);
 // The meter's display unit ("%s%s": prefix, then the unit of the counted quantity).
 void cmeterGetUnitString(const DeviceConfig *record, const PaviMeterSettings *settings, char *text);
 // Writes value / 10^exponent, truncated, as the 32-bit count (399-400); the write's result.
+// A count that is not finite or outside the signed 32-bit range is refused with -20.
 int cmeterWriteValue(DeviceConfig *record, double value);
 
 void climitCheckLimits(DeviceConfig *record);

@@ -1,5 +1,5 @@
-// Stand-in of the limit module until its pages are built: no panels, checks leave the record;
-// the meter exponent moves as the device has it.
+// Stand-in of the limit module's pages until they are built: no panels, the limit check
+// leaves the record, no limit-source text.
 #include "config.h"
 #include "limits/limits.h"
 
@@ -9,16 +9,12 @@ void climitCheckLimits(DeviceConfig *) {}
 void climitGetConfigFromPanel(DeviceConfig *, int) {}
 void climitSetConfigToPanel(DeviceConfig *) {}
 void climitUpdateLanguage(DeviceConfig *) {}
-void calarmCheckLimits(DeviceConfig *) {}
 void calarmGetConfigFromPanel(DeviceConfig *, int) {}
 void calarmSetConfigToPanel(DeviceConfig *) {}
 void calarmUpdateLanguage(DeviceConfig *) {}
-void cmeterCheckMeterLimits(DeviceConfig *) {}
 void cmeterGetConfigFromPanel(DeviceConfig *, int) {}
 void cmeterSetConfigToPanel(DeviceConfig *) {}
 void cmeterUpdateLanguage(DeviceConfig *) {}
 void climitGetLimitSourceString(int, char *) {}
-void cmeterGetSettingsString(int, int, char *) {}
-void cmeterGetPulseSettingsString(DeviceConfig *, int, char *) {}
 
 } // namespace qxm::pavi
