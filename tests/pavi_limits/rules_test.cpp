@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "limits/limits.h"
+#include "qxm/abi/device.h"
 #include "paramtext.h"
 
 #include <cmath>
@@ -40,8 +41,8 @@ TEST_F(PaviLimitRules, TheDelayRule) {
   struct Case {
     float in, out;
   };
-  for (const Case &c : {Case{1.5f, 0.0f}, {2.0f, 2.0f}, {10.0f, 10.0f}, {6000.0f, 6000.0f}, {7000.0f, 6000.0f},
-                        {-1.0f, 0.0f}}) {
+  for (const Case &c :
+       {Case{1.5f, 0.0f}, {2.0f, 2.0f}, {10.0f, 10.0f}, {6000.0f, 6000.0f}, {7000.0f, 6000.0f}, {-1.0f, 0.0f}}) {
     float d = c.in;
     pv::calarmCheckTimerRange(r, &d);
     EXPECT_EQ(d, c.out) << c.in;
@@ -165,8 +166,11 @@ TEST_F(PaviLimitRules, ThePulseOutputNeedsSsrAMeterAndOneDirection) {
     bool version;
     int active;
   };
-  const Case cases[] = {{0x0140, 0x0004, true, 256}, {0x0140, 0x000C, true, 0}, {0x0100, 0x0004, true, 0},
-                        {0x0140, 0x0004, false, 0},  {0x0240, 0x0004, true, 0}};
+  const Case cases[] = {{0x0140, 0x0004, true, 256},
+                        {0x0140, 0x000C, true, 0},
+                        {0x0100, 0x0004, true, 0},
+                        {0x0140, 0x0004, false, 0},
+                        {0x0240, 0x0004, true, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typeWord * 100 + c.settings);
     r->pars.typeWord = c.typeWord;
@@ -200,14 +204,17 @@ TEST_F(PaviLimitRules, AMeterValueIsWrittenAsACountThatFits) {
 TEST_F(PaviLimitRules, Texts) {
   host().words[545] = "messgr\xF6sse";
   host().words[970] = "vorw\xE4rts";
-  host().words[971] = "r\xFC" "ckw\xE4rts";
+  host().words[971] = "r\xFC"
+                      "ckw\xE4rts";
   struct Case {
     int word, field;
     const char *text;
   };
-  const Case cases[] = {{0x0000, 0, "---"},       {0x0002, 0, "Messgr\xF6sse 2"}, {0x0003, 0, ""},
-                        {0x0004, 1, "+"},         {0x000C, 1, "+/-"},             {0x0000, 1, ""},
-                        {0x0010, 2, "min"},       {0x0030, 2, ""},                {0x0001, 3, ""}};
+  const Case cases[] = {{0x0000, 0, "---"}, {0x0002, 0, "Messgr\xF6sse 2"},
+                        {0x0003, 0, ""},    {0x0004, 1, "+"},
+                        {0x000C, 1, "+/-"}, {0x0000, 1, ""},
+                        {0x0010, 2, "min"}, {0x0030, 2, ""},
+                        {0x0001, 3, ""}};
   for (const Case &c : cases) {
     char text[pv::kParamTextSize] = {};
     pv::cmeterGetSettingsString(c.word, c.field, text);
@@ -215,7 +222,8 @@ TEST_F(PaviLimitRules, Texts) {
   }
   char text[pv::kParamTextSize] = {};
   pv::cmeterGetModeString(12, text);
-  EXPECT_STREQ(text, "Vorw\xE4rts + R\xFC" "ckw\xE4rts");
+  EXPECT_STREQ(text, "Vorw\xE4rts + R\xFC"
+                     "ckw\xE4rts");
   r->pars.meter.pulseSettings = 512 | 256 | 45;
   for (auto [field, expected] : {std::pair<int, const char *>{0, "45 ms"}, {1, "active"}, {2, "1e3"}, {3, ""}}) {
     char t[pv::kParamTextSize] = {};
@@ -233,6 +241,151 @@ TEST_F(PaviLimitRules, Texts) {
   pv::cmeterGetUnitString(r, &s, unit);
   EXPECT_THAT(std::string(unit), ::testing::StartsWith(" "));
   EXPECT_THAT(std::string(unit), ::testing::EndsWith("Wh"));
+}
+
+} // namespace
+
+namespace {
+
+// ---- limits ----
+
+class PaviLimitValues : public PaviLimitRules {
+protected:
+  void SetUp() override {
+    PaviLimitRules::SetUp();
+    pv::PaviInputConfig &in = r->pars.input;
+    in.measType1 = 33; // Pt100: a temperature
+    in.rangeStart1 = 0;
+    in.rangeEnd1 = 200;
+    in.measType2 = 33;
+    in.rangeStart2 = -50;
+    in.rangeEnd2 = 50;
+    in.settlingTime = 1.0f;
+  }
+  void TearDown() override {
+    ::TemperatureUnitCode = 134;
+    PaviLimitRules::TearDown();
+  }
+};
+
+TEST_F(PaviLimitValues, DisplayAndDeviceForms) {
+  ::TemperatureUnitCode = 262;
+  struct Case {
+    int source;
+    float device, display;
+  };
+  for (const Case &c : {Case{1, 100.0f, 212.0f}, {2, 0.0f, 32.0f}, {5, 10.0f, 18.0f}, {6, -10.0f, -18.0f}}) {
+    EXPECT_FLOAT_EQ(pv::climitCalcScaledValue(r, c.device, c.source), c.display) << c.source;
+    EXPECT_FLOAT_EQ(pv::climitCalcUnScaledValue(r, c.display, c.source), c.device) << c.source;
+  }
+  EXPECT_EQ(pv::climitCalcUnScaledValue(r, 55.0f, 0x40), 0.0f); // no source: 0 whatever was entered
+  // The meter with exponent 1 (prefix k): a little above 5 and a little below 5000.
+  r->pars.meterExponent = 1;
+  const float shown = pv::climitCalcScaledValue(r, 5000.0f, 7);
+  EXPECT_GT(shown, 5.0f);
+  EXPECT_NEAR(shown, 5.0f, 1e-4);
+  const float stored = pv::climitCalcUnScaledValue(r, 5.0f, 7);
+  EXPECT_LT(stored, 5000.0f);
+  EXPECT_NEAR(stored, 5000.0f, 0.1);
+  // The ranges of a difference, in both forms.
+  float low = 0, high = 0;
+  pv::climitGetLimitRange(r, 5, &low, &high);
+  EXPECT_EQ(low, -50.0f);
+  EXPECT_EQ(high, 250.0f);
+  pv::climitGetScaledLimitRange(r, 2, &low, &high);
+  EXPECT_FLOAT_EQ(low, -58.0f);
+  EXPECT_FLOAT_EQ(high, 122.0f);
+  pv::climitGetScaledLimitRange(r, 7, &low, &high);
+  EXPECT_EQ(high, 100.0f);
+}
+
+TEST_F(PaviLimitValues, ThresholdsAreClampedIntoTheirSourcesRange) {
+  pv::PaviInputConfig &in = r->pars.input;
+  in.measType1 = 0; // mV: no conversion
+  in.rangeEnd1 = 1000;
+  r->pars.meterExponent = 0;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    int source;
+    float on, off, onOut, offOut;
+  };
+  const Case cases[] = {
+      {1, 1500.0f, -5.0f, 1000.0f, 0.0f},
+      {0x81, -1500.0f, 1500.0f, -1000.0f, 1000.0f}, // gradient: symmetric
+      {7, -1.0f, 5e9f, 0.0f, 4294967296.0f},        // meter, exponent 0
+  };
+  for (const Case &c : cases) {
+    float on = c.on, off = c.off;
+    pv::climitCheckLimitrange(r, c.source, &on, &off);
+    EXPECT_EQ(on, c.onOut) << c.source;
+    EXPECT_EQ(off, c.offOut) << c.source;
+  }
+  float on = nan, off = 500.0f;
+  pv::climitCheckLimitrange(r, 1, &on, &off);
+  EXPECT_TRUE(std::isnan(on));
+  // An inverted input range: below the begin to the begin, everything else to the end.
+  in.rangeStart1 = 1000;
+  in.rangeEnd1 = 0;
+  on = 500.0f;
+  off = 1500.0f;
+  pv::climitCheckLimitrange(r, 1, &on, &off);
+  EXPECT_EQ(on, 1000.0f);
+  EXPECT_EQ(off, 0.0f);
+}
+
+TEST_F(PaviLimitValues, TheBlockCheck) {
+  pv::PaviLimitConfigA &a = r->pars.limitsA;
+  pv::PaviLimitConfigB &b = r->pars.limitsB;
+  r->pars.gradientTime = 2.0f;
+  a.limitOnDelay = 0.5f;
+  a.limitOffDelay = 1.0f;
+  b.limitOnDelay = 7000.0f;
+  a.source[0] = 1;
+  a.on1 = 900.0f;
+  b.source[0] = 2;
+  b.on3 = 900.0f;
+  pv::climitCheckLimits(r); // a Pavib
+  EXPECT_EQ(r->pars.gradientTime, 4.0f);
+  EXPECT_EQ(a.limitOnDelay, 0.0f);
+  EXPECT_EQ(a.limitOffDelay, 1.0f);
+  EXPECT_EQ(b.limitOnDelay, 6000.0f);
+  EXPECT_EQ(a.on1, 200.0f);
+  EXPECT_EQ(b.on3, 50.0f); // clamped with its source first, then the source goes
+  EXPECT_EQ(b.source[0], 0);
+
+  // Meter-sourced limits lose their code, not their marks, when the meter has no source.
+  a.source[1] = 0xC7;
+  r->pars.meter.settings = 0x0001;
+  pv::climitCheckLimits(r);
+  EXPECT_EQ(a.source[1], 0xC7);
+  r->pars.meter.settings = 0x0000;
+  pv::climitCheckLimits(r);
+  EXPECT_EQ(a.source[1], 0xC0);
+  EXPECT_EQ(pv::climitGetLimitSource(r, 1), 0);
+  EXPECT_EQ(pv::climitGetLimitSource(r, 4), 0);
+}
+
+TEST_F(PaviLimitValues, SourceTexts) {
+  struct Case {
+    int code;
+    const char *text;
+  };
+  host().words[362] = "z\xE4hler";
+  for (const Case &c : {Case{0, "---"},
+                        {2, "Eingang 2"},
+                        {3, "Minimum 1"},
+                        {5, "Eingang 1 - Eingang 2"},
+                        {6, "Eingang 2 - Eingang 1"},
+                        {0x87, "Z\xE4hler"}}) {
+    host().words[545] = "minimum";
+    char text[pv::kLimitSourceTextSize] = {};
+    EXPECT_EQ(pv::climitGetLimitSourceString(c.code, text), static_cast<int>(std::strlen(c.text)));
+    EXPECT_STREQ(text, c.text);
+  }
+  host().words.erase(362);
+  char text[pv::kLimitSourceTextSize] = "kept";
+  EXPECT_EQ(pv::climitGetLimitSourceString(1, text), 0);
+  EXPECT_STREQ(text, "kept");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The limit module: limits, alarms and meter pages, the meter exponent.
 #include "pavi.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qxm::pavi {
@@ -67,7 +68,23 @@ void cmeterUpdateLanguage(DeviceConfig *record);
 // The meter exponent (register 401): the transfer's result.
 int cmeterReadExponent(DeviceConfig *record);
 int cmeterWriteExponent(DeviceConfig *record);
-void climitGetLimitSourceString(int code, char *text);
+// The list text of a source code into text (kLimitSourceTextSize bytes, cut to fit); the
+// characters written, 0 without the language words (text untouched).
+inline constexpr std::size_t kLimitSourceTextSize = 208;
+int climitGetLimitSourceString(int code, char *text);
+// Device form of a threshold to its display form and back, by its limit's source byte.
+float climitCalcScaledValue(const DeviceConfig *record, float value, int source);
+float climitCalcUnScaledValue(const DeviceConfig *record, float value, int source);
+// The range of a source in device form and in display form (0 .. 100 for none and the meter).
+void climitGetLimitRange(const DeviceConfig *record, int source, float *low, float *high);
+void climitGetScaledLimitRange(const DeviceConfig *record, int source, float *low, float *high);
+// Clamps one limit's thresholds (device form) into its source's range: symmetric for the
+// gradient form, 0 .. 10^E x (2^32 - 1) for the meter.
+void climitCheckLimitrange(const DeviceConfig *record, int source, float *switchOn, float *switchOff);
+// The source code (bits 0-2) of limit index + 1; 0 for an index outside 0-3.
+int climitGetLimitSource(const DeviceConfig *record, int index);
+// Clears bits 0-2 of limit index + 1's source byte.
+void climitClearLimtiSource(DeviceConfig *record, int index);
 void cmeterGetSettingsString(int word, int subIndex, char *text);
 void cmeterGetPulseSettingsString(DeviceConfig *record, int subIndex, char *text);
 

@@ -1,11 +1,9 @@
-// Stand-in of the limit module's pages until they are built: no panels, the limit check
-// leaves the record, no limit-source text.
+// Stand-in of the limit module's pages until they are built: no panels.
 #include "config.h"
 #include "limits/limits.h"
 
 namespace qxm::pavi {
 
-void climitCheckLimits(DeviceConfig *) {}
 void climitGetConfigFromPanel(DeviceConfig *, int) {}
 void climitSetConfigToPanel(DeviceConfig *) {}
 void climitUpdateLanguage(DeviceConfig *) {}
@@ -15,6 +13,5 @@ void calarmUpdateLanguage(DeviceConfig *) {}
 void cmeterGetConfigFromPanel(DeviceConfig *, int) {}
 void cmeterSetConfigToPanel(DeviceConfig *) {}
 void cmeterUpdateLanguage(DeviceConfig *) {}
-void climitGetLimitSourceString(int, char *) {}
 
 } // namespace qxm::pavi
