@@ -12,12 +12,14 @@
 #include "cmeas_panel.h"
 #include "ctable_panel.h"
 #include "cwire_panel.h"
+#include "calarm_panel.h"
 #include "cmatrix_panel.h"
 #include "cout_panel.h"
 #include "ctrim_panel.h"
 #include "output/output.h"
 #include "input/table.h"
 #include "input/meas.h"
+#include "limits/limits.h"
 #include "visu/visu.h"
 
 #include <qxm/framework/wrap.h>
@@ -73,6 +75,7 @@ int cmeasHelpOfPanel(int event, int eventData1, int eventData2, int control) {
 }
 
 const PageRow kOutRow{&coutHelp, &coutGetConfigFromPanel, &coutSetConfigToPanel};
+const PageRow kAlarmRow{&calarmHelp, &calarmGetConfigFromPanel, &calarmSetConfigToPanel};
 
 // The combination pages: the page's help, then on a commit the unit menu (for a unit button
 // of CMATRIX), the take of all three pages with the reaction to this control, and the show.
@@ -146,6 +149,9 @@ int trimForm(int panel, int control, int event, int eventData1, int eventData2) 
 
 int cmCOUT(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return commonForm(kOutRow, panel, control, event, eventData1, eventData2);
+}
+int cmALARM(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kAlarmRow, panel, control, event, eventData1, eventData2);
 }
 int cmCMATRIX(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return matrixForm(&cmatrixHelp, panel, control, event, eventData1, eventData2);
@@ -307,7 +313,7 @@ const builder::CallbackTable &paviCallbacks() {
       {"cmCOUT", &cmCOUT, nullptr},           {"cmCMATRIX", &cmCMATRIX, nullptr},
       {"cmCMATRIX1", &cmCMATRIX1, nullptr},   {"cmCMATRIX2", &cmCMATRIX2, nullptr},
       {"cmCTRIM", &cmCTRIM, nullptr},         {"cmCTRIM_CFG", &cmCTRIM_CFG, nullptr},
-      {"cmCTRIM_ACT", &cmCTRIM_ACT, nullptr},
+      {"cmCTRIM_ACT", &cmCTRIM_ACT, nullptr}, {"cmALARM", &cmALARM, nullptr},
   };
   return t;
 }

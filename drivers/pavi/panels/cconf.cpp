@@ -5,6 +5,7 @@
 #include "panels.h"
 
 #include "callbacks.h"
+#include "calarm_panel.h"
 #include "cmatrix_panel.h"
 #include "cmeas_panel.h"
 #include "cout_panel.h"
@@ -51,7 +52,7 @@ const PanelSpec &cconfSpec() {
            {page(cdevinfoPageSpec(), "Ger\xE4t"), page(cmeasPageSpec(), "Eing\xE4nge"),
             page(cmatrixPageSpec(), "Verkn\xFCpfung"), page(ctablePageSpec(), "Tabellen"),
             page(coutPageSpec(), "Ausg\xE4nge"), page(standinPageSpec(kTabMeter), "Z\xE4hler"),
-            page(standinPageSpec(kTabLimits), "Grenzwerte"), page(standinPageSpec(kTabAlarms), "Alarme")}},
+            page(standinPageSpec(kTabLimits), "Grenzwerte"), page(calarmPageSpec(), "Alarme")}},
       },
       {}, {}, &kCentreLeft};
   return s;

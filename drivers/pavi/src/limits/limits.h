@@ -61,6 +61,11 @@ void calarmCheckLimits(DeviceConfig *record);
 void calarmGetConfigFromPanel(DeviceConfig *record, int control);
 void calarmSetConfigToPanel(DeviceConfig *record);
 void calarmUpdateLanguage(DeviceConfig *record);
+void calarmVisibleControls(DeviceConfig *record);
+int calarmHelp(int event, int eventData1, int eventData2, int control);
+// The alarm page has no block of its own: these do nothing.
+void calarmGetParsFromBuffer();
+void calarmSetParsToBuffer();
 void cmeterCheckMeterLimits(DeviceConfig *record);
 void cmeterGetConfigFromPanel(DeviceConfig *record, int control);
 void cmeterSetConfigToPanel(DeviceConfig *record);

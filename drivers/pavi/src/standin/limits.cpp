@@ -7,9 +7,6 @@ namespace qxm::pavi {
 void climitGetConfigFromPanel(DeviceConfig *, int) {}
 void climitSetConfigToPanel(DeviceConfig *) {}
 void climitUpdateLanguage(DeviceConfig *) {}
-void calarmGetConfigFromPanel(DeviceConfig *, int) {}
-void calarmSetConfigToPanel(DeviceConfig *) {}
-void calarmUpdateLanguage(DeviceConfig *) {}
 void cmeterGetConfigFromPanel(DeviceConfig *, int) {}
 void cmeterSetConfigToPanel(DeviceConfig *) {}
 void cmeterUpdateLanguage(DeviceConfig *) {}

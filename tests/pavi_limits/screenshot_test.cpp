@@ -1,0 +1,62 @@
+// The alarm page (and later the limit and meter pages) as the Qt view shows them (offscreen,
+// design size, with the German words of the language file): written to screenshots/ for a
+// look, every caption checked to fit.
+#include "fixture.h"
+
+#include "config.h"
+#include "limits/limits.h"
+#include "panels.h"
+
+#include "qxm/captionfit.h"
+#include "qxm/ui/qtview.h"
+#include "qxm/ui/ui.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <fstream>
+
+namespace pv = qxm::pavi;
+using pavitest::host;
+
+namespace {
+
+void shot(int panel, const char *name) {
+  ProcessDrawEvents();
+  QCoreApplication::processEvents();
+  const std::string dir = QXM_SCREENSHOT_DIR;
+  std::filesystem::create_directories(dir);
+  EXPECT_EQ(qxm::ui::qt::screenshot(panel, dir + "/" + name + ".png"), 0);
+  for (const std::string &fault : qxm::test::captionFaults(panel))
+    ADD_FAILURE() << name << ": " << fault;
+}
+
+class PaviLimitScreens : public pavitest::PaviCore {
+protected:
+  pv::DeviceConfig *r = nullptr;
+  void SetUp() override {
+    PaviCore::SetUp();
+    std::ifstream lang(QXM_LANG_FILE, std::ios::binary);
+    std::string line;
+    for (int word = 1; std::getline(lang, line); ++word) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      if (!line.empty())
+        host().words[word] = line;
+    }
+    host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+    r = add(261, 4, 0, "PAVISIM");
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    pv::configDisplayPanel(r);
+  }
+};
+
+TEST_F(PaviLimitScreens, AlarmPage) {
+  SetActiveTabPage(r->win.CCONF, CCONF_TAB, pv::kTabAlarms);
+  shot(r->win.CCONF, "calarm");
+  r->pars.typeWord = 0x0200;
+  pv::calarmSetConfigToPanel(r);
+  shot(r->win.CCONF, "calarm_pavic");
+}
+
+} // namespace
