@@ -133,10 +133,12 @@ void validAlarms(std::uint8_t *image) {
   qxm::pavi::DeviceConfig r{};
   r.pars.limitsA = {{1, 2}, {0x03, 0x81}, 2.0f, 0.0f, 1.5f, 0.0f, 150.0f, 140.0f, 80.0f, 70.0f};
   r.pars.limitsB = {{0, 0}, 0x0F, 0, 0.0f, 0.0f, 50.0f, 40.0f, 60.0f, 55.0f};
-  r.pars.meter = {0x0011, 1, 100};
+  r.pars.meter = {0x0015, 1, 100};
+  r.pars.gradientTime = 4.0f;
   qxm::pavi::PaviParameterImage buffer{};
   qxm::pavi::configSetParsToBuffer(&r, &buffer);
   std::memcpy(image + 128, buffer.bytes + 128, 163 - 128 + 1);
+  std::memcpy(image + 208, buffer.bytes + 208, 4);
   std::memcpy(image + 550, buffer.bytes + 550, 577 - 550 + 1);
   std::memcpy(image + 602, buffer.bytes + 602, 607 - 602 + 1);
 }

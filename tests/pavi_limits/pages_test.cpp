@@ -3,10 +3,13 @@
 #include "fixture.h"
 
 #include "calarm_panel.h"
+#include "cmeter_panel.h"
+#include "panels.h"
 #include "callbacks.h"
 #include "limits/limits.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/sorn_meter.h>
 
 #include <algorithm>
 #include <string>
@@ -100,7 +103,10 @@ TEST_F(PaviLimitPages, AlarmHelp) {
   struct Case {
     int ctrl, topic;
   };
-  for (const Case &c : {Case{CALARM_TON, 1757}, {CALARM_TOFF, 1758}, {CALARM_RELAIS22, 1759}, {CALARM_ALARM17, 0},
+  for (const Case &c : {Case{CALARM_TON, 1757},
+                        {CALARM_TOFF, 1758},
+                        {CALARM_RELAIS22, 1759},
+                        {CALARM_ALARM17, 0},
                         {CALARM_STRLIMIT11, 0}}) {
     host().calls.clear();
     ui.rightClick(alarm, c.ctrl);
@@ -111,6 +117,90 @@ TEST_F(PaviLimitPages, AlarmHelp) {
                 0);
     }
   }
+}
+
+// ---- meter page ----
+
+TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
+  for (const std::string &e : qxm::builder::validate(pv::cmeterPageSpec(), pv::paviCallbacks()))
+    ADD_FAILURE() << e;
+  const int meter = r->win.CMETER;
+  ASSERT_GT(meter, 0);
+  r->pars.typeWord = 0x0140;        // a Pavib with the SSR relay
+  r->pars.limitsA.source[0] = 0x47; // limit 1 on the meter, absolute value
+  r->pars.meter = {0x0015, 1, 100};
+  pv::cmeterSetConfigToPanel(r);
+  EXPECT_FALSE(visible(meter, CMETER_DECSSR));
+  ui.setValue(meter, CMETER_ACTIVE, 1);
+  EXPECT_TRUE(pv::meterIsPulseActive(r));
+  EXPECT_EQ(r->pars.limitsA.alarmBits[0], 0x00); // relay 1 gives the pulses now
+  int index = -1;
+  ASSERT_GE(GetIndexFromValue(meter, CMETER_SOURCE, &index, static_cast<unsigned short>(0)), 0);
+  ui.setIndex(meter, CMETER_SOURCE, index);
+  EXPECT_EQ(r->pars.meter.settings & 3, 0);
+  EXPECT_EQ(r->pars.limitsA.source[0], 0x40); // the meter's code gone, the mark kept
+
+  // Mode 12 clears the pulse output and dims its box; a zero pulse rate shows red.
+  ASSERT_GE(GetIndexFromValue(meter, CMETER_MODE, &index, static_cast<unsigned short>(12)), 0);
+  ui.setIndex(meter, CMETER_MODE, index);
+  EXPECT_FALSE(pv::meterIsPulseActive(r));
+  EXPECT_TRUE(dimmed(meter, CMETER_ACTIVE));
+  ui.setValue(meter, CMETER_PULSE, static_cast<unsigned short>(0));
+  int colour = 0;
+  GetCtrlAttribute(meter, CMETER_PULSE, ATTR_TEXT_BGCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFF0000);
+}
+
+TEST_F(PaviLimitPages, TheMeterTabAndCoverFollowTheDevice) {
+  r->pars.typeWord = 0x0200; // a Pavic: no meter, no SSR relay
+  pv::cmeterSetConfigToPanel(r);
+  int dimmedTab = 0;
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
+  EXPECT_EQ(dimmedTab, 1);
+  EXPECT_TRUE(visible(r->win.CMETER, CMETER_DECSSR));
+  r->pars.typeWord = 0x0140;
+  pv::cmeterSetConfigToPanel(r);
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
+  EXPECT_EQ(dimmedTab, 0);
+  // The prefix ring and the decimals: exponent -8 shows "u" with two decimals.
+  r->pars.meterExponent = -8;
+  pv::cmeterSetConfigToPanel(r);
+  char label[16] = {};
+  int index = -1;
+  GetCtrlIndex(r->win.CMETER, CMETER_EXPONENT, &index);
+  GetLabelFromIndex(r->win.CMETER, CMETER_EXPONENT, index, label);
+  EXPECT_STREQ(label, "u");
+  GetCtrlIndex(r->win.CMETER, CMETER_LED, &index);
+  GetLabelFromIndex(r->win.CMETER, CMETER_LED, index, label);
+  EXPECT_STREQ(label, "33.33");
+  int items = 0;
+  GetNumListItems(r->win.CMETER, CMETER_SCALE, &items);
+  EXPECT_EQ(items, 2); // no factor 1,000,000
+}
+
+TEST_F(PaviLimitPages, RolloverTexts) {
+  host().words[672] = "Sekunden";
+  host().words[671] = "Minuten";
+  host().words[670] = "Stunden";
+  host().words[669] = "Tage";
+  host().words[667] = "Jahre";
+  struct Case {
+    double seconds;
+    const char *text;
+  };
+  for (const Case &c : {Case{59.0, "     59  Sekunden"},
+                        {3600.0, "     60  Minuten"},
+                        {86400.0, "     24  Stunden"},
+                        {400.0 * 86400.0, "      1  Jahre"},
+                        {200.0 * 86400.0, "    200  Tage"}}) {
+    char text[64] = {};
+    qxm::sorn_meter::cmeterGetRolloverString(c.seconds, text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.seconds;
+  }
+  host().words.erase(669);
+  char text[64] = "kept";
+  qxm::sorn_meter::cmeterGetRolloverString(200.0 * 86400.0, text, sizeof text);
+  EXPECT_STREQ(text, "kept");
 }
 
 } // namespace

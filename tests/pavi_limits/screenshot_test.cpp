@@ -59,4 +59,15 @@ TEST_F(PaviLimitScreens, AlarmPage) {
   shot(r->win.CCONF, "calarm_pavic");
 }
 
+TEST_F(PaviLimitScreens, MeterPage) {
+  r->pars.typeWord = 0x0140;
+  r->pars.meter = {0x0015, 20, 100};
+  pv::cmeterSetConfigToPanel(r);
+  SetActiveTabPage(r->win.CCONF, CCONF_TAB, pv::kTabMeter);
+  shot(r->win.CCONF, "cmeter");
+  r->pars.typeWord = 0x0100; // no SSR relay: the pulse output covered
+  pv::cmeterSetConfigToPanel(r);
+  shot(r->win.CCONF, "cmeter_nossr");
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "cwire_panel.h"
 #include "calarm_panel.h"
 #include "cmatrix_panel.h"
+#include "cmeter_panel.h"
 #include "cout_panel.h"
 #include "ctrim_panel.h"
 #include "output/output.h"
@@ -76,6 +77,7 @@ int cmeasHelpOfPanel(int event, int eventData1, int eventData2, int control) {
 
 const PageRow kOutRow{&coutHelp, &coutGetConfigFromPanel, &coutSetConfigToPanel};
 const PageRow kAlarmRow{&calarmHelp, &calarmGetConfigFromPanel, &calarmSetConfigToPanel};
+const PageRow kMeterRow{&cmeterHelp, &cmeterGetConfigFromPanel, &cmeterSetConfigToPanel};
 
 // The combination pages: the page's help, then on a commit the unit menu (for a unit button
 // of CMATRIX), the take of all three pages with the reaction to this control, and the show.
@@ -152,6 +154,9 @@ int cmCOUT(int panel, int control, int event, void *, int eventData1, int eventD
 }
 int cmALARM(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return commonForm(kAlarmRow, panel, control, event, eventData1, eventData2);
+}
+int cmMETER(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kMeterRow, panel, control, event, eventData1, eventData2);
 }
 int cmCMATRIX(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return matrixForm(&cmatrixHelp, panel, control, event, eventData1, eventData2);
@@ -314,6 +319,7 @@ const builder::CallbackTable &paviCallbacks() {
       {"cmCMATRIX1", &cmCMATRIX1, nullptr},   {"cmCMATRIX2", &cmCMATRIX2, nullptr},
       {"cmCTRIM", &cmCTRIM, nullptr},         {"cmCTRIM_CFG", &cmCTRIM_CFG, nullptr},
       {"cmCTRIM_ACT", &cmCTRIM_ACT, nullptr}, {"cmALARM", &cmALARM, nullptr},
+      {"cmMETER", &cmMETER, nullptr},
   };
   return t;
 }

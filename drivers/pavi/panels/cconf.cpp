@@ -7,6 +7,7 @@
 #include "callbacks.h"
 #include "calarm_panel.h"
 #include "cmatrix_panel.h"
+#include "cmeter_panel.h"
 #include "cmeas_panel.h"
 #include "cout_panel.h"
 #include "ctable_panel.h"
@@ -51,7 +52,7 @@ const PanelSpec &cconfSpec() {
            nullptr,
            {page(cdevinfoPageSpec(), "Ger\xE4t"), page(cmeasPageSpec(), "Eing\xE4nge"),
             page(cmatrixPageSpec(), "Verkn\xFCpfung"), page(ctablePageSpec(), "Tabellen"),
-            page(coutPageSpec(), "Ausg\xE4nge"), page(standinPageSpec(kTabMeter), "Z\xE4hler"),
+            page(coutPageSpec(), "Ausg\xE4nge"), page(cmeterPageSpec(), "Z\xE4hler"),
             page(standinPageSpec(kTabLimits), "Grenzwerte"), page(calarmPageSpec(), "Alarme")}},
       },
       {}, {}, &kCentreLeft};

@@ -70,6 +70,17 @@ void cmeterCheckMeterLimits(DeviceConfig *record);
 void cmeterGetConfigFromPanel(DeviceConfig *record, int control);
 void cmeterSetConfigToPanel(DeviceConfig *record);
 void cmeterUpdateLanguage(DeviceConfig *record);
+void cmeterCreateSourceList(DeviceConfig *record, int control);
+void cmeterCreateModeList(DeviceConfig *record, int control);
+// The cover over the pulse output without SSR relay, the meter tab dimmed without a meter,
+// the active box dimmed in mode 12.
+void cmeterVisibleControls(DeviceConfig *record);
+int cmeterHelp(int event, int eventData1, int eventData2, int control);
+// The meter words (787-789: settings, pulse rate, pulse word) as one block.
+void cmeterGetParsFromBuffer(DeviceConfig *record, const std::uint16_t block[3]);
+void cmeterSetParsToBuffer(const DeviceConfig *record, std::uint16_t block[3]);
+int cmeterReadData(DeviceConfig *record);
+int cmeterWriteData(DeviceConfig *record);
 // The meter exponent (register 401): the transfer's result.
 int cmeterReadExponent(DeviceConfig *record);
 int cmeterWriteExponent(DeviceConfig *record);

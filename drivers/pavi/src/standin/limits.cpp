@@ -7,8 +7,5 @@ namespace qxm::pavi {
 void climitGetConfigFromPanel(DeviceConfig *, int) {}
 void climitSetConfigToPanel(DeviceConfig *) {}
 void climitUpdateLanguage(DeviceConfig *) {}
-void cmeterGetConfigFromPanel(DeviceConfig *, int) {}
-void cmeterSetConfigToPanel(DeviceConfig *) {}
-void cmeterUpdateLanguage(DeviceConfig *) {}
 
 } // namespace qxm::pavi
