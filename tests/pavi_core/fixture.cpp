@@ -132,7 +132,7 @@ void validMatrix(std::uint8_t *image) {
 void validAlarms(std::uint8_t *image) {
   qxm::pavi::DeviceConfig r{};
   r.pars.limitsA = {{1, 2}, {0x03, 0x81}, 2.0f, 0.0f, 1.5f, 0.0f, 150.0f, 140.0f, 80.0f, 70.0f};
-  r.pars.limitsB = {{0, 0}, 0x0F, 0, 0.0f, 0.0f, 50.0f, 40.0f, 60.0f, 55.0f};
+  r.pars.limitsB = {{0, 0}, 0x0F, 0, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   r.pars.meter = {0x0015, 1, 100};
   r.pars.gradientTime = 4.0f;
   qxm::pavi::PaviParameterImage buffer{};

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include "calarm_panel.h"
+#include "climit_panel.h"
 #include "cmeter_panel.h"
 #include "panels.h"
 #include "callbacks.h"
@@ -201,6 +202,119 @@ TEST_F(PaviLimitPages, RolloverTexts) {
   char text[64] = "kept";
   qxm::sorn_meter::cmeterGetRolloverString(200.0 * 86400.0, text, sizeof text);
   EXPECT_STREQ(text, "kept");
+}
+
+// ---- limit page ----
+
+class PaviLimitPage : public PaviLimitPages {
+protected:
+  int limit = -1;
+  void SetUp() override {
+    PaviLimitPages::SetUp();
+    limit = r->win.CLIMIT;
+    ASSERT_GT(limit, 0);
+    pv::PaviInputConfig &in = r->pars.input;
+    in.measType1 = 0; // mV 0 .. 200
+    in.measType2 = 0; // mV -50 .. 50
+    in.rangeStart2 = -50;
+    in.rangeEnd2 = 50;
+    r->pars.typeWord = 0x0140;
+    r->pars.meter.settings = 0x0015;
+  }
+  std::vector<int> codes(int ring) {
+    int n = 0;
+    GetNumListItems(limit, ring, &n);
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) {
+      unsigned char c = 0;
+      GetValueFromIndex(limit, ring, i, &c);
+      v.push_back(c);
+    }
+    return v;
+  }
+  void choose(int ring, int code) {
+    int index = -1;
+    ASSERT_GE(GetIndexFromValue(limit, ring, &index, static_cast<unsigned char>(code)), 0);
+    ui.setIndex(limit, ring, index);
+  }
+};
+
+TEST_F(PaviLimitPage, AFreshPageAndTheDescription) {
+  for (const std::string &e : qxm::builder::validate(pv::climitPageSpec(), pv::paviCallbacks()))
+    ADD_FAILURE() << e;
+  const int p = pv::BuildCLIMIT(0);
+  ASSERT_GT(p, 0);
+  float v = 0;
+  GetCtrlVal(p, CLIMIT_LIMON3, &v);
+  EXPECT_EQ(v, 1.0f);
+  GetCtrlVal(p, CLIMIT_TONLIMIT, &v);
+  EXPECT_EQ(v, 0.0f);
+  GetCtrlVal(p, CLIMIT_OE2, &v);
+  EXPECT_EQ(v, 100.0f);
+  char text[32] = {};
+  GetCtrlVal(p, CLIMIT_UNIT4, text);
+  EXPECT_STREQ(text, "mV");
+  unsigned char code = 9;
+  GetCtrlVal(p, CLIMIT_LIMIT1, &code);
+  EXPECT_EQ(code, 0);
+  DiscardPanel(p);
+}
+
+TEST_F(PaviLimitPage, TheSourceListFollowsTheMeterAndTheUnits) {
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT1), (std::vector<int>{0, 1, 2, 3, 4, 7, 5, 6}));
+  r->pars.meter.settings = 0x0014; // the meter without a source
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT2), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  r->pars.input.measType2 = 33; // a temperature: other units
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT2), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(PaviLimitPage, NoSourceDimsAndStoresZero) {
+  r->pars.limitsA.source[0] = 0;
+  pv::climitSetConfigToPanel(r);
+  for (int c : {CLIMIT_LIMON1, CLIMIT_LIMOFF1, CLIMIT_ABSVAL1, CLIMIT_GRADIENT1})
+    EXPECT_TRUE(dimmed(limit, c)) << c;
+  SetCtrlVal(limit, CLIMIT_LIMON1, 55.0f);
+  ui.commit(limit, CLIMIT_TONLIMIT);
+  EXPECT_EQ(r->pars.limitsA.on1, 0.0f);
+  float v = 0;
+  GetCtrlVal(limit, CLIMIT_OE1, &v);
+  EXPECT_EQ(v, 100.0f);
+
+  // A new source takes the numbers in its display form and clamps them into its range.
+  SetCtrlVal(limit, CLIMIT_LIMOFF1, 70.0f); // the dimmed field keeps a number
+  choose(CLIMIT_LIMIT1, 2);                 // input 2: -50 .. 50
+  EXPECT_EQ(r->pars.limitsA.source[0], 2);
+  EXPECT_EQ(r->pars.limitsA.off1, 50.0f);
+  ui.setValue(limit, CLIMIT_GRADIENT1, 1);
+  EXPECT_EQ(r->pars.limitsA.source[0], 0x82);
+  EXPECT_TRUE(visible(limit, CLIMIT_GRADTIME));
+  ui.setValue(limit, CLIMIT_LIMON1, -150.0f);
+  EXPECT_EQ(r->pars.limitsA.on1, -100.0f); // gradient: -span .. span
+}
+
+TEST_F(PaviLimitPage, TheLowerBlockByVariantAndHelp) {
+  pv::climitSetConfigToPanel(r);
+  EXPECT_TRUE(visible(limit, CLIMIT_DEC2));
+  EXPECT_FALSE(visible(limit, CLIMIT_LIMIT3));
+  EXPECT_TRUE(visible(limit, CLIMIT_STRLIMIT3)); // under the cover
+  r->pars.typeWord = 0x0200;
+  pv::climitSetConfigToPanel(r);
+  EXPECT_FALSE(visible(limit, CLIMIT_DEC2));
+  EXPECT_TRUE(visible(limit, CLIMIT_LIMOFF4));
+  r->pars.limitsA.source[1] = 7; // a meter source has no range display
+  pv::climitSetConfigToPanel(r);
+  EXPECT_FALSE(visible(limit, CLIMIT_OA2));
+  struct Case {
+    int ctrl, topic;
+  };
+  for (const Case &c : {Case{CLIMIT_LIMIT3, 1751}, {CLIMIT_TONLIMITB, 1749}, {CLIMIT_ABSVAL2, 1752}}) {
+    host().calls.clear();
+    ui.rightClick(limit, c.ctrl);
+    EXPECT_EQ(count("help " + std::to_string(c.topic)), 1) << c.topic;
+  }
 }
 
 } // namespace

@@ -59,6 +59,17 @@ TEST_F(PaviLimitScreens, AlarmPage) {
   shot(r->win.CCONF, "calarm_pavic");
 }
 
+TEST_F(PaviLimitScreens, LimitPage) {
+  r->pars.limitsA.source[1] = 0x81;
+  pv::climitSetConfigToPanel(r);
+  SetActiveTabPage(r->win.CCONF, CCONF_TAB, pv::kTabLimits);
+  shot(r->win.CCONF, "climit");
+  r->pars.typeWord = 0x0200;
+  r->pars.limitsB.source[0] = 2;
+  pv::climitSetConfigToPanel(r);
+  shot(r->win.CCONF, "climit_pavic");
+}
+
 TEST_F(PaviLimitScreens, MeterPage) {
   r->pars.typeWord = 0x0140;
   r->pars.meter = {0x0015, 20, 100};

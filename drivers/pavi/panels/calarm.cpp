@@ -14,7 +14,6 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/datatypes.h>
 
-#include <cmath>
 #include <string>
 
 #define QXM_PAVI_DEFINE(n) int n = 0;
@@ -55,21 +54,9 @@ ControlSpec delay(int *g, const char *name, int top, int left) {
            {ATTR_LABEL_VISIBLE, 0}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_PRECISION, 2}, {ATTR_DFLT_VALUE, 1.0},
            {OP_DEFAULT, 1}, {ATTR_WIDTH, 75}}};
 }
-// A 20 x 20 clock face with its hands: rising (hand up) or falling (hand down).
-const std::string &clock(bool rising) {
-  static const std::string up = kit::picture(20, 20, [](double x, double y) {
-    const double r = std::hypot(x - 10, y - 10);
-    return (r > 7.5 && r < 9.2) || (std::abs(x - 10) < 1 && y > 10 && y < 16) || (std::abs(y - 10) < 1 && x > 10 && x < 14);
-  });
-  static const std::string down = kit::picture(20, 20, [](double x, double y) {
-    const double r = std::hypot(x - 10, y - 10);
-    return (r > 7.5 && r < 9.2) || (std::abs(x - 10) < 1 && y < 10 && y > 4) || (std::abs(y - 10) < 1 && x > 10 && x < 14);
-  });
-  return rising ? up : down;
-}
 ControlSpec picture(int *g, const char *name, int top, int left, bool rising) {
   return {g, name, CTRL_PICTURE, "", top, left,
-          {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, clock(rising).c_str()}}};
+          {{ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {OP_PICTURE, kit::delayPicture(rising).c_str()}}};
 }
 
 // One group's seven rows: the label, for limits the numeral, and the check box.

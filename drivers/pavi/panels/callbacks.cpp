@@ -13,6 +13,7 @@
 #include "ctable_panel.h"
 #include "cwire_panel.h"
 #include "calarm_panel.h"
+#include "climit_panel.h"
 #include "cmatrix_panel.h"
 #include "cmeter_panel.h"
 #include "cout_panel.h"
@@ -77,6 +78,7 @@ int cmeasHelpOfPanel(int event, int eventData1, int eventData2, int control) {
 
 const PageRow kOutRow{&coutHelp, &coutGetConfigFromPanel, &coutSetConfigToPanel};
 const PageRow kAlarmRow{&calarmHelp, &calarmGetConfigFromPanel, &calarmSetConfigToPanel};
+const PageRow kLimitRow{&climitHelp, &climitGetConfigFromPanel, &climitSetConfigToPanel};
 const PageRow kMeterRow{&cmeterHelp, &cmeterGetConfigFromPanel, &cmeterSetConfigToPanel};
 
 // The combination pages: the page's help, then on a commit the unit menu (for a unit button
@@ -154,6 +156,9 @@ int cmCOUT(int panel, int control, int event, void *, int eventData1, int eventD
 }
 int cmALARM(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return commonForm(kAlarmRow, panel, control, event, eventData1, eventData2);
+}
+int cmLIMIT(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kLimitRow, panel, control, event, eventData1, eventData2);
 }
 int cmMETER(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return commonForm(kMeterRow, panel, control, event, eventData1, eventData2);
@@ -319,7 +324,7 @@ const builder::CallbackTable &paviCallbacks() {
       {"cmCMATRIX1", &cmCMATRIX1, nullptr},   {"cmCMATRIX2", &cmCMATRIX2, nullptr},
       {"cmCTRIM", &cmCTRIM, nullptr},         {"cmCTRIM_CFG", &cmCTRIM_CFG, nullptr},
       {"cmCTRIM_ACT", &cmCTRIM_ACT, nullptr}, {"cmALARM", &cmALARM, nullptr},
-      {"cmMETER", &cmMETER, nullptr},
+      {"cmMETER", &cmMETER, nullptr},         {"cmLIMIT", &cmLIMIT, nullptr},
   };
   return t;
 }

@@ -6,6 +6,7 @@
 
 #include "callbacks.h"
 #include "calarm_panel.h"
+#include "climit_panel.h"
 #include "cmatrix_panel.h"
 #include "cmeter_panel.h"
 #include "cmeas_panel.h"
@@ -53,7 +54,7 @@ const PanelSpec &cconfSpec() {
            {page(cdevinfoPageSpec(), "Ger\xE4t"), page(cmeasPageSpec(), "Eing\xE4nge"),
             page(cmatrixPageSpec(), "Verkn\xFCpfung"), page(ctablePageSpec(), "Tabellen"),
             page(coutPageSpec(), "Ausg\xE4nge"), page(cmeterPageSpec(), "Z\xE4hler"),
-            page(standinPageSpec(kTabLimits), "Grenzwerte"), page(calarmPageSpec(), "Alarme")}},
+            page(climitPageSpec(), "Grenzwerte"), page(calarmPageSpec(), "Alarme")}},
       },
       {}, {}, &kCentreLeft};
   return s;

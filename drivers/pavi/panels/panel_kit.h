@@ -4,6 +4,7 @@
 #include <qxm/builder/spec.h>
 #include <qxm/ui/constants.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -44,6 +45,20 @@ inline std::string picture(int width, int height, const std::function<bool(doubl
     s += "\"\n";
   }
   return s;
+}
+
+// A 20 x 20 clock face before a delay field: the hand up for a rising (switch-on) delay, down
+// for a falling (switch-off) one.
+inline const std::string &delayPicture(bool rising) {
+  static const auto make = [](bool up) {
+    return picture(20, 20, [up](double x, double y) {
+      const double r = std::hypot(x - 10, y - 10);
+      const bool hand = std::abs(x - 10) < 1 && (up ? (y > 10 && y < 16) : (y < 10 && y > 4));
+      return (r > 7.5 && r < 9.2) || hand || (std::abs(y - 10) < 1 && x > 10 && x < 14);
+    });
+  };
+  static const std::string risingFace = make(true), fallingFace = make(false);
+  return rising ? risingFace : fallingFace;
 }
 
 inline constexpr int kFrameColour = 0xA0A0A0;

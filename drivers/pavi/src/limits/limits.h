@@ -57,6 +57,13 @@ void climitCheckLimits(DeviceConfig *record);
 void climitGetConfigFromPanel(DeviceConfig *record, int control);
 void climitSetConfigToPanel(DeviceConfig *record);
 void climitUpdateLanguage(DeviceConfig *record);
+// The source ring: 0-4, the meter (7) on a device with a meter whose meter has a source, the
+// differences (5, 6) while both inputs have one unit.
+void climitCreateLimitSource(DeviceConfig *record, int control);
+void climitSetUnitStringToControl(DeviceConfig *record, int control, int source);
+void climitSetLimitRangeToControls(DeviceConfig *record, int lowControl, int highControl, int source);
+void climitVisibleControls(DeviceConfig *record);
+int climitHelp(int event, int eventData1, int eventData2, int control);
 void calarmCheckLimits(DeviceConfig *record);
 void calarmGetConfigFromPanel(DeviceConfig *record, int control);
 void calarmSetConfigToPanel(DeviceConfig *record);

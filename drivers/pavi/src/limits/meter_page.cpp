@@ -141,10 +141,17 @@ void cmeterUpdateLanguage(DeviceConfig *r) {
   struct Word {
     int ctrl, word;
   };
-  for (const Word &w : {Word{CMETER_STRMETER, 362}, {CMETER_STRSOURCE, 617}, {CMETER_STRMODE, 595},
-                        {CMETER_STRPRECISION, 793}, {CMETER_STRPULSOUT, 857}, {CMETER_STRACTIVE, 59},
-                        {CMETER_STRRATE, 563}, {CMETER_STRDURATION, 701}, {CMETER_STRPULS, 791},
-                        {CMETER_STRROLLOVER, 972}, {CMETER_STREINHEIT, 635}})
+  for (const Word &w : {Word{CMETER_STRMETER, 362},
+                        {CMETER_STRSOURCE, 617},
+                        {CMETER_STRMODE, 595},
+                        {CMETER_STRPRECISION, 793},
+                        {CMETER_STRPULSOUT, 857},
+                        {CMETER_STRACTIVE, 59},
+                        {CMETER_STRRATE, 563},
+                        {CMETER_STRDURATION, 701},
+                        {CMETER_STRPULS, 791},
+                        {CMETER_STRROLLOVER, 972},
+                        {CMETER_STREINHEIT, 635}})
     fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, -1, 1);
 }
 
