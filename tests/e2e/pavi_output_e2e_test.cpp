@@ -1,7 +1,7 @@
-// The Pavi output configuration end to end: the host loads PavisTreiber.so and the real TCP
-// plug-in; the combination and outputs pages are edited and saved, the trim window is opened
-// from the device menu and runs its procedure against a simulated transmitter, whose registers
-// show what the driver wrote.
+// The Pavi configuration pages end to end: the host loads PavisTreiber.so and the real TCP
+// plug-in; the combination, outputs, limit, alarm and meter pages are edited and saved, the
+// trim window is opened from the device menu and runs its procedure against a simulated
+// transmitter, whose registers show what the driver wrote.
 #include "child.h"
 #include "pavi_host.h"
 #include "plugin.h"
@@ -22,7 +22,7 @@ using namespace qxm::host;
 namespace {
 
 constexpr int kPavib = 261, kPaviq = 773;
-constexpr int kTabMatrix = 2, kTabOutputs = 4;
+constexpr int kTabMatrix = 2, kTabOutputs = 4, kTabMeter = 5, kTabLimits = 6, kTabAlarms = 7;
 
 class PaviOutputE2E : public ::testing::Test {
 protected:
@@ -199,6 +199,64 @@ TEST_F(PaviOutputE2E, TheTrimProcedureWritesTheComputedTrim) {
   EXPECT_NEAR(f32(573), -0.6329108f, 1e-5);
   EXPECT_EQ(regs(257, 1)[0] & 0xF, 0);
   ui.commit(trim, named(trim, "OK"));
+}
+
+// In degrees Fahrenheit: limit 2 on input 2 at 400 / 380 F is stored in degrees Celsius; relay
+// 1 on limits 1 and 2; the meter per minute with prefix k and a pulse rate. The exponent is
+// written after the identity check, and a read shows the settings again.
+TEST_F(PaviOutputE2E, LimitsAlarmsAndTheMeterAreSavedInDeviceForm) {
+  start("pavi", kPavib);
+  ASSERT_GE(DeviceSetTempUnitCode(kPavib, addr, 262), 0);
+  const int limits = notebookPage(kTabLimits);
+  const int ring = named(limits, "LIMIT2");
+  int index = -1;
+  ASSERT_GE(GetIndexFromValue(limits, ring, &index, static_cast<unsigned char>(2)), 0);
+  ui.setIndex(limits, ring, index);
+  ui.setValue(limits, named(limits, "LIMON2"), 400.0f);
+  ui.setValue(limits, named(limits, "LIMOFF2"), 380.0f);
+  const int alarms = notebookPage(kTabAlarms);
+  ui.setValue(alarms, named(alarms, "RELAIS10"), 1);
+  ui.setValue(alarms, named(alarms, "RELAIS11"), 1);
+  const int meter = notebookPage(kTabMeter);
+  auto choose = [&](const char *name, auto value) {
+    const int ctrl = named(meter, name);
+    int i = -1;
+    ASSERT_GE(GetIndexFromValue(meter, ctrl, &i, value), 0) << name;
+    ui.setIndex(meter, ctrl, i);
+  };
+  choose("TIME", static_cast<unsigned short>(16));
+  choose("EXPONENT", 3);
+  ui.setValue(meter, named(meter, "PULSE"), static_cast<unsigned short>(2));
+  sim->clearLog();
+  save();
+  EXPECT_NEAR(f32(564), 204.44f, 0.01);
+  EXPECT_NEAR(f32(566), 193.33f, 0.01);
+  EXPECT_EQ(regs(551, 1)[0] & 0xFF, 0x03);
+  EXPECT_EQ(regs(787, 1)[0] & 0x30, 16);
+  EXPECT_EQ(regs(788, 1)[0], 2);
+  EXPECT_EQ(regs(401, 1)[0], 3);
+  std::vector<std::string> order;
+  for (const std::string &line : sim->log()) {
+    std::istringstream in(line);
+    int u = 0, fc = 0, a = 0;
+    in >> u >> fc >> a;
+    order.push_back(std::to_string(fc) + " " + std::to_string(a));
+  }
+  const auto identity = std::find(order.begin(), order.end(), "3 1075");
+  const auto exponent = std::find(order.begin(), order.end(), "16 401");
+  ASSERT_NE(exponent, order.end());
+  EXPECT_LT(identity - order.begin(), exponent - order.begin());
+
+  // Changed on the page and not saved: the read brings the device's settings back.
+  choose("TIME", static_cast<unsigned short>(0));
+  choose("EXPONENT", 0);
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  int shown = -1;
+  GetCtrlVal(meter, named(meter, "EXPONENT"), &shown);
+  EXPECT_EQ(shown, 3);
+  unsigned short base = 0;
+  GetCtrlVal(meter, named(meter, "TIME"), &base);
+  EXPECT_EQ(base, 16);
 }
 
 } // namespace
