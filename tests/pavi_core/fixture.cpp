@@ -5,7 +5,9 @@
 #include <qxm/framework/wrap.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace pavitest {
 
@@ -141,6 +143,33 @@ void validAlarms(std::uint8_t *image) {
   std::memcpy(image + 208, buffer.bytes + 208, 4);
   std::memcpy(image + 550, buffer.bytes + 550, 577 - 550 + 1);
   std::memcpy(image + 602, buffer.bytes + 602, 607 - 602 + 1);
+}
+
+bool dimmedCtrl(int panel, int ctrl) {
+  int d = 0;
+  GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
+  return d != 0;
+}
+
+bool visibleCtrl(int panel, int ctrl) {
+  int v = 0;
+  GetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, &v);
+  return v != 0;
+}
+
+int countCalls(const std::string &call) {
+  return static_cast<int>(std::count(host().calls.begin(), host().calls.end(), call));
+}
+
+void loadGermanWords(const char *langFile) {
+  std::ifstream lang(langFile, std::ios::binary);
+  std::string line;
+  for (int word = 1; std::getline(lang, line); ++word) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (!line.empty())
+      host().words[word] = line;
+  }
 }
 
 Registers pavibRegisters(int unit, int major, int minor, int build) {

@@ -61,6 +61,14 @@ void validAlarms(std::uint8_t *image);
 // distinct values.
 Registers pavibRegisters(int unit, int major, int minor, int build);
 
+// Control state on a panel.
+bool dimmedCtrl(int panel, int ctrl);
+bool visibleCtrl(int panel, int ctrl);
+// Host calls equal to call.
+int countCalls(const std::string &call);
+// Every word of the German language file into the host's words (screenshots with real texts).
+void loadGermanWords(const char *langFile);
+
 class PaviCore : public ::testing::Test {
 protected:
   qxui::test::Driver ui;

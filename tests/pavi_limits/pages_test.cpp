@@ -33,19 +33,6 @@ protected:
     alarm = r->win.CALARM;
     ASSERT_GT(alarm, 0);
   }
-  bool dimmed(int panel, int ctrl) {
-    int d = 0;
-    GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
-    return d != 0;
-  }
-  bool visible(int panel, int ctrl) {
-    int v = 0;
-    GetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, &v);
-    return v != 0;
-  }
-  int count(const std::string &call) {
-    return static_cast<int>(std::count(host().calls.begin(), host().calls.end(), call));
-  }
 };
 
 TEST_F(PaviLimitPages, TheDescriptionsAreValidAndAFreshPageIsEmpty) {
@@ -59,31 +46,31 @@ TEST_F(PaviLimitPages, TheDescriptionsAreValidAndAFreshPageIsEmpty) {
   int box = -1;
   GetCtrlVal(p, CALARM_RELAIS10, &box);
   EXPECT_EQ(box, 0);
-  EXPECT_FALSE(visible(p, CALARM_ALARM17));
-  EXPECT_FALSE(visible(p, CALARM_STRINV12));
-  EXPECT_TRUE(visible(p, CALARM_DEC2));
+  EXPECT_FALSE(pavitest::visibleCtrl(p, CALARM_ALARM17));
+  EXPECT_FALSE(pavitest::visibleCtrl(p, CALARM_STRINV12));
+  EXPECT_TRUE(pavitest::visibleCtrl(p, CALARM_DEC2));
   DiscardPanel(p);
 }
 
 TEST_F(PaviLimitPages, AlarmGroupsByVariantAndPulseOutput) {
   pv::calarmSetConfigToPanel(r);
-  EXPECT_TRUE(visible(alarm, CALARM_DEC2));
+  EXPECT_TRUE(pavitest::visibleCtrl(alarm, CALARM_DEC2));
   for (int c : {CALARM_RELAIS15, CALARM_RELAIS16, CALARM_ALARM15, CALARM_ALARM16, CALARM_STR13})
-    EXPECT_TRUE(dimmed(alarm, c)) << c;
-  EXPECT_FALSE(dimmed(alarm, CALARM_RELAIS10));
+    EXPECT_TRUE(pavitest::dimmedCtrl(alarm, c)) << c;
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_RELAIS10));
 
   r->pars.typeWord = 0x0200; // Pavic
   pv::calarmSetConfigToPanel(r);
-  EXPECT_FALSE(visible(alarm, CALARM_DEC2));
-  EXPECT_FALSE(dimmed(alarm, CALARM_ALARM15));
+  EXPECT_FALSE(pavitest::visibleCtrl(alarm, CALARM_DEC2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_ALARM15));
   ui.setValue(alarm, CALARM_RELAIS25, 1);
   EXPECT_EQ(r->pars.limitsB.alarmBits3 & 0x20, 0x20);
 
   r->pars.meter.pulseSettings |= 256;
   pv::calarmSetConfigToPanel(r);
   for (int c : {CALARM_RELAIS10, CALARM_RELAIS13, CALARM_RELAIS15, CALARM_RELAIS17})
-    EXPECT_TRUE(dimmed(alarm, c)) << c;
-  EXPECT_FALSE(dimmed(alarm, CALARM_STRLIMIT11)); // the labels stay
+    EXPECT_TRUE(pavitest::dimmedCtrl(alarm, c)) << c;
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_STRLIMIT11)); // the labels stay
 }
 
 TEST_F(PaviLimitPages, ATakeRebuildsTheBytesAndKeepsTheHiddenInversion) {
@@ -111,7 +98,7 @@ TEST_F(PaviLimitPages, AlarmHelp) {
                         {CALARM_STRLIMIT11, 0}}) {
     host().calls.clear();
     ui.rightClick(alarm, c.ctrl);
-    EXPECT_EQ(count("help " + std::to_string(c.topic)), c.topic ? 1 : 0) << c.ctrl;
+    EXPECT_EQ(pavitest::countCalls("help " + std::to_string(c.topic)), c.topic ? 1 : 0) << c.ctrl;
     if (!c.topic) {
       EXPECT_EQ(std::count_if(host().calls.begin(), host().calls.end(),
                               [](const std::string &s) { return s.rfind("help", 0) == 0; }),
@@ -131,7 +118,7 @@ TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
   r->pars.limitsA.source[0] = 0x47; // limit 1 on the meter, absolute value
   r->pars.meter = {0x0015, 1, 100};
   pv::cmeterSetConfigToPanel(r);
-  EXPECT_FALSE(visible(meter, CMETER_DECSSR));
+  EXPECT_FALSE(pavitest::visibleCtrl(meter, CMETER_DECSSR));
   ui.setValue(meter, CMETER_ACTIVE, 1);
   EXPECT_TRUE(pv::meterIsPulseActive(r));
   EXPECT_EQ(r->pars.limitsA.alarmBits[0], 0x00); // relay 1 gives the pulses now
@@ -145,7 +132,7 @@ TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
   ASSERT_GE(GetIndexFromValue(meter, CMETER_MODE, &index, static_cast<unsigned short>(12)), 0);
   ui.setIndex(meter, CMETER_MODE, index);
   EXPECT_FALSE(pv::meterIsPulseActive(r));
-  EXPECT_TRUE(dimmed(meter, CMETER_ACTIVE));
+  EXPECT_TRUE(pavitest::dimmedCtrl(meter, CMETER_ACTIVE));
   ui.setValue(meter, CMETER_PULSE, static_cast<unsigned short>(0));
   int colour = 0;
   GetCtrlAttribute(meter, CMETER_PULSE, ATTR_TEXT_BGCOLOR, &colour);
@@ -158,7 +145,7 @@ TEST_F(PaviLimitPages, TheMeterTabAndCoverFollowTheDevice) {
   int dimmedTab = 0;
   GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
   EXPECT_EQ(dimmedTab, 1);
-  EXPECT_TRUE(visible(r->win.CMETER, CMETER_DECSSR));
+  EXPECT_TRUE(pavitest::visibleCtrl(r->win.CMETER, CMETER_DECSSR));
   r->pars.typeWord = 0x0140;
   pv::cmeterSetConfigToPanel(r);
   GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
@@ -275,7 +262,7 @@ TEST_F(PaviLimitPage, NoSourceDimsAndStoresZero) {
   r->pars.limitsA.source[0] = 0;
   pv::climitSetConfigToPanel(r);
   for (int c : {CLIMIT_LIMON1, CLIMIT_LIMOFF1, CLIMIT_ABSVAL1, CLIMIT_GRADIENT1})
-    EXPECT_TRUE(dimmed(limit, c)) << c;
+    EXPECT_TRUE(pavitest::dimmedCtrl(limit, c)) << c;
   SetCtrlVal(limit, CLIMIT_LIMON1, 55.0f);
   ui.commit(limit, CLIMIT_TONLIMIT);
   EXPECT_EQ(r->pars.limitsA.on1, 0.0f);
@@ -290,30 +277,30 @@ TEST_F(PaviLimitPage, NoSourceDimsAndStoresZero) {
   EXPECT_EQ(r->pars.limitsA.off1, 50.0f);
   ui.setValue(limit, CLIMIT_GRADIENT1, 1);
   EXPECT_EQ(r->pars.limitsA.source[0], 0x82);
-  EXPECT_TRUE(visible(limit, CLIMIT_GRADTIME));
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_GRADTIME));
   ui.setValue(limit, CLIMIT_LIMON1, -150.0f);
   EXPECT_EQ(r->pars.limitsA.on1, -100.0f); // gradient: -span .. span
 }
 
 TEST_F(PaviLimitPage, TheLowerBlockByVariantAndHelp) {
   pv::climitSetConfigToPanel(r);
-  EXPECT_TRUE(visible(limit, CLIMIT_DEC2));
-  EXPECT_FALSE(visible(limit, CLIMIT_LIMIT3));
-  EXPECT_TRUE(visible(limit, CLIMIT_STRLIMIT3)); // under the cover
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_LIMIT3));
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_STRLIMIT3)); // under the cover
   r->pars.typeWord = 0x0200;
   pv::climitSetConfigToPanel(r);
-  EXPECT_FALSE(visible(limit, CLIMIT_DEC2));
-  EXPECT_TRUE(visible(limit, CLIMIT_LIMOFF4));
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_LIMOFF4));
   r->pars.limitsA.source[1] = 7; // a meter source has no range display
   pv::climitSetConfigToPanel(r);
-  EXPECT_FALSE(visible(limit, CLIMIT_OA2));
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_OA2));
   struct Case {
     int ctrl, topic;
   };
   for (const Case &c : {Case{CLIMIT_LIMIT3, 1751}, {CLIMIT_TONLIMITB, 1749}, {CLIMIT_ABSVAL2, 1752}}) {
     host().calls.clear();
     ui.rightClick(limit, c.ctrl);
-    EXPECT_EQ(count("help " + std::to_string(c.topic)), 1) << c.topic;
+    EXPECT_EQ(pavitest::countCalls("help " + std::to_string(c.topic)), 1) << c.topic;
   }
 }
 

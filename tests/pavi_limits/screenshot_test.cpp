@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 
 #include <filesystem>
-#include <fstream>
 
 namespace pv = qxm::pavi;
 using pavitest::host;
@@ -36,14 +35,7 @@ protected:
   pv::DeviceConfig *r = nullptr;
   void SetUp() override {
     PaviCore::SetUp();
-    std::ifstream lang(QXM_LANG_FILE, std::ios::binary);
-    std::string line;
-    for (int word = 1; std::getline(lang, line); ++word) {
-      if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-      if (!line.empty())
-        host().words[word] = line;
-    }
+    pavitest::loadGermanWords(QXM_LANG_FILE);
     host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
     r = add(261, 4, 0, "PAVISIM");
     ASSERT_EQ(pv::configReadParsFromDevice(r), 0);

@@ -57,16 +57,6 @@ protected:
   void enter(int panel, int ctrl, qxui::AttrValue value) {
     ui.setValue(panel, ctrl, value); // a hot control commits
   }
-  bool dimmed(int panel, int ctrl) {
-    int d = 0;
-    GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
-    return d != 0;
-  }
-  bool visible(int panel, int ctrl) {
-    int v = 0;
-    GetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, &v);
-    return v != 0;
-  }
   int value(int panel, int ctrl) {
     int v = 0;
     GetCtrlVal(panel, ctrl, &v);
@@ -119,11 +109,11 @@ TEST_F(PaviOutPages, TheDescriptionsAreValid) {
 // ---- outputs page ----
 
 TEST_F(PaviOutPages, ThePavicCoversOutputTwoAndStillTakesIt) {
-  EXPECT_FALSE(visible(cout, COUT_DECOUT2));
+  EXPECT_FALSE(pavitest::visibleCtrl(cout, COUT_DECOUT2));
   r->pars.typeWord = 0x0200;
   r->DeviceID = pv::kTypePavic;
   show();
-  EXPECT_TRUE(visible(cout, COUT_DECOUT2));
+  EXPECT_TRUE(pavitest::visibleCtrl(cout, COUT_DECOUT2));
   ui.setValue(cout, COUT_ME2, 8.0f);
   EXPECT_EQ(out(1).rangeEnd, 8.0f);
 }
@@ -134,12 +124,12 @@ TEST_F(PaviOutPages, HoldAndTheErrorSourceFollowTheDetections) {
   show();
   ASSERT_EQ(value(cout, COUT_HOLD2), 1);
   EXPECT_EQ(values(cout, COUT_ERRSOURCE2), (std::vector<int>{0, 1}));
-  EXPECT_TRUE(dimmed(cout, COUT_ERR2));
+  EXPECT_TRUE(pavitest::dimmedCtrl(cout, COUT_ERR2));
   enter(cout, COUT_HOLD2, 0);
   EXPECT_EQ(out(1).word & 0xC0, 0x40); // 3 narrowed to input 1
   EXPECT_EQ(value(cout, COUT_ERRSOURCE2), 1);
-  EXPECT_FALSE(dimmed(cout, COUT_ERR2));
-  EXPECT_FALSE(dimmed(cout, COUT_ERRSOURCE2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(cout, COUT_ERR2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(cout, COUT_ERRSOURCE2));
 
   in().flags = pv::kOpenDetect1 | pv::kShortDetect2;
   show();
@@ -150,11 +140,11 @@ TEST_F(PaviOutPages, HoldAndTheErrorSourceFollowTheDetections) {
   pv::coutCheckLimits(r);
   show();
   for (int c : {COUT_HOLD1, COUT_HOLD2}) {
-    EXPECT_TRUE(dimmed(cout, c));
+    EXPECT_TRUE(pavitest::dimmedCtrl(cout, c));
     EXPECT_EQ(value(cout, c), 1);
   }
   for (int c : {COUT_ERR1, COUT_ERR2, COUT_ERRSOURCE1, COUT_ERRSOURCE2})
-    EXPECT_TRUE(dimmed(cout, c));
+    EXPECT_TRUE(pavitest::dimmedCtrl(cout, c));
 }
 
 TEST_F(PaviOutPages, PavibHoldNeedsAnActiveOutput) {
@@ -162,12 +152,12 @@ TEST_F(PaviOutPages, PavibHoldNeedsAnActiveOutput) {
   out(0).word |= 0x0004;
   out(1).word &= static_cast<std::uint16_t>(~0x0004);
   show();
-  EXPECT_FALSE(dimmed(cout, COUT_ACTIVE2));
-  EXPECT_FALSE(dimmed(cout, COUT_HOLD1));
-  EXPECT_TRUE(dimmed(cout, COUT_HOLD2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(cout, COUT_ACTIVE2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(cout, COUT_HOLD1));
+  EXPECT_TRUE(pavitest::dimmedCtrl(cout, COUT_HOLD2));
   enter(cout, COUT_ACTIVE2, 1);
   EXPECT_TRUE(out(1).word & 0x0004);
-  EXPECT_FALSE(dimmed(cout, COUT_HOLD2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(cout, COUT_HOLD2));
   // Another control's commit leaves the active bit as the record has it.
   enter(cout, COUT_INVERSE2, 1);
   EXPECT_TRUE(out(1).word & 0x0010);
@@ -282,21 +272,21 @@ TEST_F(PaviOutPages, OlderFirmwareHidesZoomUnitsAndTheAbsoluteValue) {
   r->pars.version = qxm::core::versionMake(1, 3, 50);
   show();
   for (int c : {CMATRIX_UNIT1, CMATRIX_UNIT2})
-    EXPECT_FALSE(visible(cm, c));
+    EXPECT_FALSE(pavitest::visibleCtrl(cm, c));
   for (int c : {CMATRIX_UNITE1, CMATRIX_UNITE2})
-    EXPECT_TRUE(visible(cm, c));
+    EXPECT_TRUE(pavitest::visibleCtrl(cm, c));
   for (int c : {CMATRIX1_ABSVAL1, CMATRIX1_ZOA1, CMATRIX1_ZOE1, CMATRIX1_STRZOOM1})
-    EXPECT_FALSE(visible(cm1, c));
-  EXPECT_FALSE(visible(cm2, CMATRIX2_ZOA2));
-  EXPECT_TRUE(dimmed(cm, CMATRIX_OFS1));
-  EXPECT_TRUE(dimmed(cm, CMATRIX_OFS2));
+    EXPECT_FALSE(pavitest::visibleCtrl(cm1, c));
+  EXPECT_FALSE(pavitest::visibleCtrl(cm2, CMATRIX2_ZOA2));
+  EXPECT_TRUE(pavitest::dimmedCtrl(cm, CMATRIX_OFS1));
+  EXPECT_TRUE(pavitest::dimmedCtrl(cm, CMATRIX_OFS2));
 }
 
 TEST_F(PaviOutPages, VariantsShowTheirSwitchesAndBoxes) {
   r->pars.typeWord = 0x0100;
   show();
-  EXPECT_TRUE(visible(cm1, CMATRIX1_SW1));
-  EXPECT_TRUE(visible(cm2, CMATRIX2_STRMODB2));
+  EXPECT_TRUE(pavitest::visibleCtrl(cm1, CMATRIX1_SW1));
+  EXPECT_TRUE(pavitest::visibleCtrl(cm2, CMATRIX2_STRMODB2));
   const std::uint16_t before = out(1).word;
   enter(cm2, CMATRIX2_SW2, (before & 4) ? 0 : 1);
   EXPECT_EQ(out(1).word & 4, (before & 4) ^ 4);
@@ -305,10 +295,10 @@ TEST_F(PaviOutPages, VariantsShowTheirSwitchesAndBoxes) {
 
   r->pars.typeWord = 0x0200;
   show();
-  EXPECT_FALSE(visible(cm1, CMATRIX1_SW1));
+  EXPECT_FALSE(pavitest::visibleCtrl(cm1, CMATRIX1_SW1));
   for (int c : {CMATRIX2_STROUT2, CMATRIX2_NUM2, CMATRIX2_DECOUT2, CMATRIX2_PFEIL2})
-    EXPECT_FALSE(visible(cm2, c));
-  EXPECT_TRUE(visible(cm1, CMATRIX1_DECOUT1));
+    EXPECT_FALSE(pavitest::visibleCtrl(cm2, c));
+  EXPECT_TRUE(pavitest::visibleCtrl(cm1, CMATRIX1_DECOUT1));
   EXPECT_EQ(text(cm1, CMATRIX1_STRRANGE1), "   4.00 ...   20.00 [mA]");
 }
 
@@ -325,7 +315,7 @@ TEST_F(PaviOutPages, TheUnitMenuStoresKelvinAsCelsius) {
   ASSERT_GT(item, 0);
   in().measType1 = 64; // mA: the button is not dimmed
   show();
-  ASSERT_FALSE(dimmed(cm, CMATRIX_UNIT1));
+  ASSERT_FALSE(pavitest::dimmedCtrl(cm, CMATRIX_UNIT1));
   ui.script().choosePopupMenuItem(item);
   ui.commit(cm, CMATRIX_UNIT1);
   EXPECT_EQ(r->pars.matrix.unit1, 134);

@@ -37,20 +37,12 @@ protected:
     return v;
   }
   void setReg(int at, float v) { std::memcpy(regs->data() + at, &v, 4); }
-  int count(const std::string &call) {
-    return static_cast<int>(std::count(host().calls.begin(), host().calls.end(), call));
-  }
   void open() {
     pv::ctrimDisplayPanel(r);
     ASSERT_GT(r->win.CTRIM, 0);
     ASSERT_GT(r->win.CTRIM_ACT, 0);
   }
   int act() const { return r->win.CTRIM_ACT; }
-  bool dimmed(int panel, int ctrl) {
-    int d = 0;
-    GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
-    return d != 0;
-  }
   void enter(int panel, int ctrl, double v) {
     ui.setValue(panel, ctrl, v); // a hot control commits
   }
@@ -86,8 +78,8 @@ TEST_F(PaviTrim, OpeningReadsTheSetOnceThenTheTrim) {
   host().failAt.clear();
   host().calls.clear();
   open(); // still not read: read again, now with success
-  EXPECT_EQ(count("read 514 278"), 1);
-  EXPECT_EQ(count("error 2 -6"), 0);
+  EXPECT_EQ(pavitest::countCalls("read 514 278"), 1);
+  EXPECT_EQ(pavitest::countCalls("error 2 -6"), 0);
   host().calls.clear();
   pv::ctrimDisplayPanel(r); // an open window: only the trim again
   EXPECT_THAT(host().calls, ::testing::ElementsAre("read 573 4", "error 1 0"));
@@ -127,23 +119,23 @@ TEST_F(PaviTrim, OutputTwoHasItsOwnRegistersAndUnit) {
   GetCtrlVal(r->win.CTRIM, CTRIM_OUTINDEX, &index);
   EXPECT_EQ(index, 1);
   EXPECT_EQ(r->trimState.state, 0);
-  EXPECT_TRUE(dimmed(act(), CTRIM_ACT_START));
+  EXPECT_TRUE(pavitest::dimmedCtrl(act(), CTRIM_ACT_START));
 }
 
 TEST_F(PaviTrim, TheProcedureEnablesStepByStep) {
   open();
   for (int c : {CTRIM_ACT_START, CTRIM_ACT_END, CTRIM_ACT_STARTVALUE, CTRIM_ACT_ENDVALUE, CTRIM_ACT_CALC})
-    EXPECT_TRUE(dimmed(act(), c)) << c;
-  EXPECT_FALSE(dimmed(act(), CTRIM_ACT_RESET));
+    EXPECT_TRUE(pavitest::dimmedCtrl(act(), c)) << c;
+  EXPECT_FALSE(pavitest::dimmedCtrl(act(), CTRIM_ACT_RESET));
   ui.commit(act(), CTRIM_ACT_RESET);
   for (int c : {CTRIM_ACT_START, CTRIM_ACT_END, CTRIM_ACT_STARTVALUE, CTRIM_ACT_ENDVALUE})
-    EXPECT_FALSE(dimmed(act(), c)) << c;
-  EXPECT_TRUE(dimmed(act(), CTRIM_ACT_CALC));
+    EXPECT_FALSE(pavitest::dimmedCtrl(act(), c)) << c;
+  EXPECT_TRUE(pavitest::dimmedCtrl(act(), CTRIM_ACT_CALC));
   // The readings in either order, without driving the points.
   enter(act(), CTRIM_ACT_ENDVALUE, 19.9);
-  EXPECT_TRUE(dimmed(act(), CTRIM_ACT_CALC));
+  EXPECT_TRUE(pavitest::dimmedCtrl(act(), CTRIM_ACT_CALC));
   enter(act(), CTRIM_ACT_STARTVALUE, 4.1);
-  EXPECT_FALSE(dimmed(act(), CTRIM_ACT_CALC));
+  EXPECT_FALSE(pavitest::dimmedCtrl(act(), CTRIM_ACT_CALC));
   int mirror = 0;
   GetCtrlVal(act(), CTRIM_ACT_STATE, &mirror);
   EXPECT_EQ(mirror, 7);
@@ -199,7 +191,7 @@ TEST_F(PaviTrim, DirectEntryIsClampedAndWritten) {
   host().calls.clear();
   enter(r->win.CTRIM_CFG, CTRIM_CFG_OFS, 15.0);
   EXPECT_EQ(reg(573), 10.0f);
-  EXPECT_EQ(count("write 573 4"), 1);
+  EXPECT_EQ(pavitest::countCalls("write 573 4"), 1);
   enter(r->win.CTRIM_CFG, CTRIM_CFG_GAIN, 80.0);
   EXPECT_EQ(reg(575), 90.0f);
   float onPage = 0;
@@ -209,7 +201,7 @@ TEST_F(PaviTrim, DirectEntryIsClampedAndWritten) {
   host().failAt[573] = -6;
   enter(r->win.CTRIM_CFG, CTRIM_CFG_GAIN, 105.0);
   EXPECT_EQ(r->pars.output[0].trimGain, 105.0f);
-  EXPECT_EQ(count("error 1 -6"), 1);
+  EXPECT_EQ(pavitest::countCalls("error 1 -6"), 1);
 }
 
 TEST_F(PaviTrim, TheCloseButtonEndsTheSimulationAndCloseDoesNot) {
@@ -243,7 +235,7 @@ TEST_F(PaviTrim, TitleTextsAndHelp) {
                         Case{act(), CTRIM_ACT_RESET, false}, Case{act(), CTRIM_ACT_START, false}}) {
     host().calls.clear();
     ui.rightClick(c.panel, c.ctrl);
-    EXPECT_EQ(count("help 1762"), c.help ? 1 : 0) << c.ctrl;
+    EXPECT_EQ(pavitest::countCalls("help 1762"), c.help ? 1 : 0) << c.ctrl;
   }
 }
 

@@ -81,60 +81,50 @@ float climitCalcUnScaledValue(const DeviceConfig *r, float value, int source) {
   }
 }
 
-void climitGetLimitRange(const DeviceConfig *r, int source, float *low, float *high) {
+namespace {
+
+// The range of a source with the inputs' values taken through f1 and f2 (device form: as they
+// are; display form: their display values) and the combination range with convert.
+template <typename F1, typename F2>
+void rangeOf(const DeviceConfig *r, int source, float *low, float *high, F1 f1, F2 f2, int convert) {
   const PaviInputConfig &in = r->pars.input;
   *low = 0.0f;
   *high = 100.0f;
   switch (codeOf(source)) {
   case 1:
-    *low = in.rangeStart1;
-    *high = in.rangeEnd1;
+    *low = f1(in.rangeStart1);
+    *high = f1(in.rangeEnd1);
     break;
   case 2:
-    *low = in.rangeStart2;
-    *high = in.rangeEnd2;
+    *low = f2(in.rangeStart2);
+    *high = f2(in.rangeEnd2);
     break;
   case 3:
-  case 4: combinationRange(r, codeOf(source), low, high, 0); break;
+  case 4: combinationRange(r, codeOf(source), low, high, convert); break;
   case 5:
-    *low = in.rangeStart1 - in.rangeEnd2;
-    *high = in.rangeEnd1 - in.rangeStart2;
+    *low = f1(in.rangeStart1) - f2(in.rangeEnd2);
+    *high = f1(in.rangeEnd1) - f2(in.rangeStart2);
     break;
   case 6:
-    *low = in.rangeStart2 - in.rangeEnd1;
-    *high = in.rangeEnd2 - in.rangeStart1;
+    *low = f2(in.rangeStart2) - f1(in.rangeEnd1);
+    *high = f2(in.rangeEnd2) - f1(in.rangeStart1);
     break;
   default: break;
   }
 }
 
+} // namespace
+
+void climitGetLimitRange(const DeviceConfig *r, int source, float *low, float *high) {
+  const auto same = [](float v) { return v; };
+  rangeOf(r, source, low, high, same, same, 0);
+}
+
 void climitGetScaledLimitRange(const DeviceConfig *r, int source, float *low, float *high) {
   const PaviInputConfig &in = r->pars.input;
-  const auto s1 = [&](float v) { return cmeasScaleInput(v, in.measType1); };
-  const auto s2 = [&](float v) { return cmeasScaleInput(v, in.measType2); };
-  *low = 0.0f;
-  *high = 100.0f;
-  switch (codeOf(source)) {
-  case 1:
-    *low = s1(in.rangeStart1);
-    *high = s1(in.rangeEnd1);
-    break;
-  case 2:
-    *low = s2(in.rangeStart2);
-    *high = s2(in.rangeEnd2);
-    break;
-  case 3:
-  case 4: combinationRange(r, codeOf(source), low, high, 1); break;
-  case 5:
-    *low = s1(in.rangeStart1) - s2(in.rangeEnd2);
-    *high = s1(in.rangeEnd1) - s2(in.rangeStart2);
-    break;
-  case 6:
-    *low = s2(in.rangeStart2) - s1(in.rangeEnd1);
-    *high = s2(in.rangeEnd2) - s1(in.rangeStart1);
-    break;
-  default: break;
-  }
+  rangeOf(
+      r, source, low, high, [&](float v) { return cmeasScaleInput(v, in.measType1); },
+      [&](float v) { return cmeasScaleInput(v, in.measType2); }, 1);
 }
 
 void climitCheckLimitrange(const DeviceConfig *r, int source, float *switchOn, float *switchOff) {
