@@ -1,7 +1,10 @@
 #include "fixture.h"
 
+#include <algorithm>
+
 #include <qxm/framework/wrap.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace ostratest {
@@ -16,6 +19,16 @@ bool covers(int addr, int n, int reg) { return reg >= addr + 1 && reg < addr + 1
 
 int access(bool write, int com, int addr, int n, char *buffer) {
   FakeDevice &d = gDevice;
+  if (write && com == QXM_COM_COILS) {
+    // Coil writes are logged with their bits as one number, first coil in bit 0.
+    unsigned long long mask = 0;
+    for (int b = 0; b < n && b < 64; ++b)
+      mask |= static_cast<unsigned long long>((buffer[b / 8] >> (b % 8)) & 1) << b;
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "0x%llX", mask);
+    d.log.push_back("C " + std::to_string(addr + 1) + " " + std::to_string(n) + " " + hex);
+    return d.faultRegister > 0 && covers(addr, n, d.faultRegister) ? d.faultCode : 0;
+  }
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
   if (com != QXM_COM_HOLDING)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
@@ -94,6 +107,7 @@ DeviceImports fakeHost() {
   t.ApplEvent = [](int, void *) { return -1; };
   t.NotifyDescription = [](int id, int addr) { return rec("NotifyDescription", id, addr); };
   t.SelectedParameter = [](int id, int addr, int kind) { return rec("NotifySelected", id, addr, kind); };
+  t.DisplayContextHelp = [](int id) { return rec("DisplayContextHelp", id); };
   return t;
 }
 
@@ -134,6 +148,23 @@ std::vector<std::string> expectedFullRead() {
                         "R 4000 15", "R 10000 15", "R 10100 3200"})
     l.push_back(s);
   return l;
+}
+
+std::vector<int> tabRun(int panel, int first, int last) {
+  std::vector<std::pair<int, int>> hot;
+  for (int id = first; id <= last; ++id) {
+    int mode = -1, position = -1, visible = 0;
+    GetCtrlAttribute(panel, id, ATTR_CTRL_MODE, &mode);
+    GetCtrlAttribute(panel, id, ATTR_CTRL_TAB_POSITION, &position);
+    GetCtrlAttribute(panel, id, ATTR_VISIBLE, &visible);
+    if (mode == VAL_HOT && visible)
+      hot.emplace_back(position, id);
+  }
+  std::sort(hot.begin(), hot.end());
+  std::vector<int> order;
+  for (const auto &h : hot)
+    order.push_back(h.second);
+  return order;
 }
 
 } // namespace ostratest

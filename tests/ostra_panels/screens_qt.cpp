@@ -9,9 +9,12 @@
 
 #include "qxm/captionfit.h"
 #include "qxm/ostra/panels/callback_ids.h"
+#include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/cpw.h"
+#include "qxm/ostra/panels/ctrim.h"
+#include "qxm/ostra/panels/cuser.h"
 #include "qxm/ui/qtview.h"
 #include "qxm/ui/ui.h"
 
@@ -37,6 +40,23 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   DiscardPanel(host);
 }
 
+// The measurement and mean-value pages as the notebook holds them, every caption whole.
+TEST(OstraScreens, MeasurementAndMeanPages) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  const int cconf = BuildCCONF(host);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(host);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-meas.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  SetActiveTabPage(cconf, CCONF_TAB, 2);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-mean.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
 // The login popup as the driver shows it: a preset name and three typed characters masked.
 TEST(OstraScreens, LoginPopup) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
@@ -57,6 +77,9 @@ TEST(OstraScreens, ChangePasswordPopup) {
   ASSERT_GT(edit, 0);
   DisplayPanel(host);
   SetCtrlVal(edit, CEDITPW_USER, "wibo");
+  // The labels as the German words give them.
+  SetCtrlAttribute(edit, CEDITPW_USER, ATTR_LABEL_TEXT, "Benutzername");
+  SetCtrlAttribute(edit, CEDITPW_CONFIRM, ATTR_LABEL_TEXT, "Bitte best\xE4tigen");
   DisplayPanel(edit);
   EXPECT_EQ(qxm::ui::qt::screenshot(edit, shotDir() + "/ceditpw.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(edit), std::vector<std::string>{});
@@ -73,6 +96,95 @@ TEST(OstraScreens, ModbusSettingsPopup) {
   DisplayPanel(host);
   DisplayPanel(p);
   EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cmodb.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
+// The clock window as the clock page shows it, and the notebook on the time-zone, Ethernet and
+// Profibus pages.
+TEST(OstraScreens, ClockWindowAndClockPages) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  const int clock = BuildCCLOCK(host);
+  ASSERT_GT(clock, 0);
+  SetCtrlVal(clock, CCLOCK_EVDATE, "14.09.05");
+  SetCtrlVal(clock, CCLOCK_EVTIME, "15:47:55");
+  DisplayPanel(host);
+  DisplayPanel(clock);
+  EXPECT_EQ(qxm::ui::qt::screenshot(clock, shotDir() + "/cclock.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(clock), std::vector<std::string>{});
+  DiscardPanel(host);
+
+  const int frame = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  const int cconf = BuildCCONF(frame);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(frame);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 16);
+  EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-zone.png"), 0);
+  int zone = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 16, &zone);
+  EXPECT_EQ(qxm::test::captionFaults(zone), std::vector<std::string>{});
+  SetActiveTabPage(cconf, CCONF_TAB, 12);
+  int interf = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 12, &interf);
+  EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-ethernet.png"), 0);
+  int page = 0;
+  GetPanelHandleFromTabPage(interf, CINTERF_TAB, 0, &page);
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
+  SetActiveTabPage(interf, CINTERF_TAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-profibus.png"), 0);
+  GetPanelHandleFromTabPage(interf, CINTERF_TAB, 1, &page);
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
+  DiscardPanel(frame);
+}
+
+// The user-rights popup with a user's name, a masked password and some rights ticked.
+TEST(OstraScreens, UserRightsPopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int p = BuildCUSER(host);
+  ASSERT_GT(p, 0);
+  SetPanelAttribute(p, ATTR_TITLEBAR_VISIBLE, 1);
+  SetCtrlVal(p, CUSER_USER, "wibo");
+  SetCtrlVal(p, CUSER_PASSWORD, "wibo");
+  for (int *box : {&CUSER_ACTIVE, &CUSER_RIGHT0, &CUSER_RIGHT3, &CUSER_RIGHT8, &CUSER_RIGHT11})
+    SetCtrlVal(p, *box, 1);
+  DisplayPanel(host);
+  DisplayPanel(p);
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cuser.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  // The longest texts the English and German words give the rows.
+  const struct {
+    int *control;
+    const char *text;
+  } words[] = {{&CUSER_STRCONFIG, "Configurations"},
+               {&CUSER_STRCONFIRM, "Acknowledgement"},
+               {&CUSER_STRDISTURB, "Disturbance recorder"},
+               {&CUSER_STRRESET1, "R\xFC"
+                                  "cksetzen"},
+               {&CUSER_STRMINMAX, "Extreme values"},
+               {&CUSER_STRPWD, "Password protection"},
+               {&CUSER_STRANIN, "Analogausg\xE4nge"},
+               {&CUSER_STRTRIM, "Trimming"}};
+  for (const auto &w : words)
+    SetCtrlVal(p, *w.control, w.text);
+  SetCtrlAttribute(p, CUSER_USER, ATTR_LABEL_TEXT, "Benutzername");
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cuser-words.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
+// The calibration popup with both gauges away from their defaults.
+TEST(OstraScreens, CalibrationPopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int p = BuildCTRIM(host);
+  ASSERT_GT(p, 0);
+  SetPanelAttribute(p, ATTR_TITLEBAR_VISIBLE, 1);
+  SetCtrlVal(p, CTRIM_OFS, -2.5);
+  SetCtrlVal(p, CTRIM_GAIN, 104.0);
+  DisplayPanel(host);
+  DisplayPanel(p);
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/ctrim.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
   DiscardPanel(host);
 }

@@ -34,6 +34,7 @@
 #include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/core/page/ctrim.h"
 #include "qxm/ostra/panels/callback_ids.h"
+#include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 
@@ -575,7 +576,7 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
       if (CCLOCK_TIMER > 0)
         SetCtrlAttribute(panel, CCLOCK_TIMER, ATTR_ENABLED, 0);
       cclockSetActive(*r, 0);
-      cclockHidePanel(*r);
+      cclockHidePanel(*r, 1);
     } else if (is(control, CCLOCK_SAVETIME)) {
       cclockSetActive(*r, 0);
       rc = cclockSaveDateTimeToDevice(*r);
@@ -605,8 +606,9 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
 int cmCPW(int panel, int control, int event, void *data, int d1, int d2) {
   if (event == EVENT_DISCARD)
     return 0;
+  // The password box offers its help topic first; its other events go to the hidden entry.
   if (is(control, CPW_PASSWORD) && recordOf(panel))
-    return cmPassword(panel, control, event, data, d1, d2);
+    return csecureHelpCPW(event, d1, d2, control) ? 0 : cmPassword(panel, control, event, data, d1, d2);
   DeviceConfig *r = begin({"cmCPW", PNL_CPW, 5, csecureHelpCPW}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     if (is(control, CPW_PASSOK))

@@ -29,6 +29,7 @@
 #include "qxm/ostra/core/page/cprofi.h"
 #include "qxm/ostra/core/page/cregister.h"
 #include "qxm/ostra/core/page/csecure.h"
+#include "qxm/ostra/core/page/ctrim.h"
 #include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/core/page/czone.h"
 #include "qxm/ostra/core/page/notebook.h"
@@ -151,6 +152,7 @@ int configInit(DeviceConfig &r, int parentPanel, int setDefaults, int /*hardware
       return rc;
     }
   }
+  czoneInit(r);
   configUpdateLanguage(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
   return 0;
@@ -211,7 +213,7 @@ void configClose(DeviceConfig &r, int tellHost) {
     for (int entry : kHostWindowed)
       if (r.panels[entry] > 0)
         fw::cviCloseMdiParentWindow(devGeraeteID, r.panels[entry]);
-  cclockHidePanel(r);
+  cclockClose(r, tellHost);
   for (int entry : kPopups)
     if (r.panels[entry] > 0) {
       DiscardPanel(r.panels[entry]);
@@ -271,6 +273,7 @@ void configUpdateLanguage(DeviceConfig &r) {
   cmeasUpdateLanguage(r);
   cclockUpdateLanguage(r);
   csecureUpdateLanguage(r);
+  ctrimUpdateLanguage(r);
   climitUpdateLanguage(r);
   cmeanUpdateLanguage(r);
   clogicUpdateLanguage(r);

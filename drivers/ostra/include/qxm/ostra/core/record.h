@@ -146,7 +146,7 @@ struct DeviceParams {
   LoggerImage logger;
   DisplayImage display;
   EtherBlock ether;
-  ProfiImage profi;
+  ProfiBlock profi;
   Map16Image map16;
   MapFloatImage mapFloat;
   ClockBlock clock;
@@ -162,7 +162,7 @@ struct DeviceConfig {
   MeterState meterState;                // 17
   HostSerial hostSerial;                // 18
   int ModbusAddr1 = 0, ModbusAddr2 = 0; // 19
-  int trimState[2] = {0, 0};            // 20
+  float trimState[2] = {0, 0};          // 20: offset and gain before the last edit
   int CurrentIoPosition = -1;           // 21
   int VisuInitialized = 0;              // 22
   int ActiveInterface = 0;              // 23
