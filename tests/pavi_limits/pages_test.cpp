@@ -304,4 +304,32 @@ TEST_F(PaviLimitPage, TheLowerBlockByVariantAndHelp) {
   }
 }
 
+// A Pavic turned into a Pavib on the device page: limits 3 and 4, their alarm bits and the
+// relay 2 group go, the meter tab comes back.
+TEST_F(PaviLimitPage, ADeviceTypeChangeChecksTheThreePagesAgain) {
+  const int dev = r->win.CDEVINFO;
+  auto variant = [&](int v) {
+    int index = -1;
+    ASSERT_GE(GetIndexFromValue(dev, CDEVINFO_DEVTYPE, &index, v), 0);
+    ui.setIndex(dev, CDEVINFO_DEVTYPE, index);
+  };
+  variant(2);
+  r->pars.limitsB.source[0] = 1;
+  r->pars.limitsA.alarmBits[1] = 0x61;
+  r->pars.limitsB.alarmBits3 = 0x23;
+  pv::climitSetConfigToPanel(r);
+  int tabDimmed = 0;
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &tabDimmed);
+  EXPECT_EQ(tabDimmed, 1);
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  variant(1);
+  EXPECT_EQ(r->pars.limitsB.source[0], 0);
+  EXPECT_EQ(r->pars.limitsA.alarmBits[1], 0x01);
+  EXPECT_EQ(r->pars.limitsB.alarmBits3, 0x03);
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  EXPECT_TRUE(pavitest::visibleCtrl(r->win.CALARM, CALARM_DEC2));
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &tabDimmed);
+  EXPECT_EQ(tabDimmed, 0);
+}
+
 } // namespace
