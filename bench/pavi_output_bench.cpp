@@ -1,10 +1,14 @@
 // The Pavi output side headless: one commit on a combination output page (take of the three
-// combination panels, the combination and output checks, five pages redrawn), and the scaled
-// range of a combination output, which every redraw of limits, tables and meter computes.
+// combination panels, the combination and output checks, five pages redrawn), the scaled
+// range of a combination output, which every redraw of limits, tables and meter computes, and
+// the build of the limit, alarm and meter pages.
 #include "pavi_host_bench.h"
 
 #include <benchmark/benchmark.h>
+#include "calarm_panel.h"
+#include "climit_panel.h"
 #include "cmatrix_panel.h"
+#include "cmeter_panel.h"
 #include "output/matrix_range.h"
 #include "output/output.h"
 
@@ -46,5 +50,18 @@ void BM_ScaledOutputRange(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_ScaledOutputRange)->Arg(6)->Arg(0x44)->Unit(benchmark::kMicrosecond);
+
+// 0 CLIMIT (98 controls), 1 CALARM (78), 2 CMETER (31), each built and discarded.
+void BM_BuildLimitPages(benchmark::State &state) {
+  bench();
+  int (*const build[3])(int) = {&pv::BuildCLIMIT, &pv::BuildCALARM, &pv::BuildCMETER};
+  const auto b = build[state.range(0)];
+  for (auto _ : state) {
+    const int panel = b(0);
+    benchmark::DoNotOptimize(panel);
+    DiscardPanel(panel);
+  }
+}
+BENCHMARK(BM_BuildLimitPages)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
