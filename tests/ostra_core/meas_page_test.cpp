@@ -202,7 +202,8 @@ TEST_F(MeasPage, ARightClickOpensTheControlsHelpTopic) {
     EXPECT_EQ(started, c.id ? 1 : 0);
     ui.advance(0.1); // the topic opens from a deferred call
     const std::vector<std::string> expect =
-        c.id ? std::vector<std::string>{"DisplayContextHelp(" + std::to_string(c.id) + ")"} : std::vector<std::string>{};
+        c.id ? std::vector<std::string>{"DisplayContextHelp(" + std::to_string(c.id) + ")"}
+             : std::vector<std::string>{};
     EXPECT_EQ(hostCalls(), expect);
     for (const char *folder : {"Help_GERMAN", "Help_ENGLISH"}) {
       if (c.id) {
