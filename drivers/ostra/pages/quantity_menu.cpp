@@ -33,7 +33,11 @@ void quantityMenuDiscard(QuantityMenu &m) {
 namespace {
 
 // The indexes a group offers: group 1 without 49-54 (55 only with IMS), the others all.
-int lastIndex(const QuantityMenuGroup &g, bool ims) { return g.group == 1 && ims ? 55 : g.slots - 1; }
+int lastIndex(const QuantityMenuGroup &g, bool ims) {
+  if (g.group == 1)
+    return ims ? 55 : 48;
+  return g.slots - 1;
+}
 bool offered(const QuantityMenuGroup &g, int index) { return g.group != 1 || index <= 48 || index == 55; }
 
 } // namespace

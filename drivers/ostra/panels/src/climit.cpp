@@ -33,15 +33,27 @@ constexpr const char *kCellPicture = "\"1 1 1 1\"\n\"a c None\"\n\"a\"\n";
 // Rows and columns carry a label in front; cells carry their character set after the text
 // style and 840 before the command-button colour.
 void textLook(std::vector<Op> &ops, bool cell) {
-  ops.insert(ops.end(), {{ATTR_TEXT_COLOR, 0}, {ATTR_TEXT_FONT, kMetaFont}, {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0}, {ATTR_TEXT_STRIKEOUT, 0}, {ATTR_TEXT_POINT_SIZE, 11},
+  ops.insert(ops.end(), {{ATTR_TEXT_COLOR, 0},
+                         {ATTR_TEXT_FONT, kMetaFont},
+                         {ATTR_TEXT_ITALIC, 0},
+                         {ATTR_TEXT_UNDERLINE, 0},
+                         {ATTR_TEXT_STRIKEOUT, 0},
+                         {ATTR_TEXT_POINT_SIZE, 11},
                          {ATTR_TEXT_BOLD, 0}});
   if (cell)
     ops.push_back({ATTR_TEXT_CHARSET, -1});
-  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, kWhite}, {ATTR_MAX_VALUE, kInf}, {ATTR_MIN_VALUE, -kInf},
-                         {ATTR_INCR_VALUE, 1.0}, {ATTR_FORMAT, 0xFFF0}, {ATTR_PRECISION, 2}, {ATTR_CHECK_RANGE, 2},
-                         {ATTR_CELL_739, 0}, {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_MAX_ENTRY_LENGTH, -1},
-                         {ATTR_CELL_791, 2}, {ATTR_CELL_795, 0}});
+  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, kWhite},
+                         {ATTR_MAX_VALUE, kInf},
+                         {ATTR_MIN_VALUE, -kInf},
+                         {ATTR_INCR_VALUE, 1.0},
+                         {ATTR_FORMAT, 0xFFF0},
+                         {ATTR_PRECISION, 2},
+                         {ATTR_CHECK_RANGE, 2},
+                         {ATTR_CELL_739, 0},
+                         {ATTR_SHOW_INCDEC_ARROWS, 0},
+                         {ATTR_MAX_ENTRY_LENGTH, -1},
+                         {ATTR_CELL_791, 2},
+                         {ATTR_CELL_795, 0}});
   if (cell)
     ops.push_back({ATTR_NO_EDIT_TEXT, 0});
   ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, kGrey}, {ATTR_TABLE_1292, 1}});
@@ -50,13 +62,22 @@ void textLook(std::vector<Op> &ops, bool cell) {
 // From the cell type to the end of a block; the table's own 1599 is re-set between 1598
 // and 1584.
 void cellLook(std::vector<Op> &ops, bool cell) {
-  ops.insert(ops.end(), {{ATTR_CELL_TYPE, VAL_CELL_STRING}, {ATTR_CELL_DIMMED, 0}, {ATTR_CELL_MODE, 1},
-                         {ATTR_HORIZONTAL_GRID_COLOR, 0}, {ATTR_HORIZONTAL_GRID_VISIBLE, 1}, {ATTR_TABLE_1587, 1},
-                         {ATTR_TABLE_1588, kFace}, {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
-                         {ATTR_DFLT_STRING_CELL_VALUE, ""}, {ATTR_CELL_JUSTIFY, 0}, {ATTR_TABLE_1594, kGrey}});
+  ops.insert(ops.end(), {{ATTR_CELL_TYPE, VAL_CELL_STRING},
+                         {ATTR_CELL_DIMMED, 0},
+                         {ATTR_CELL_MODE, 1},
+                         {ATTR_HORIZONTAL_GRID_COLOR, 0},
+                         {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
+                         {ATTR_TABLE_1587, 1},
+                         {ATTR_TABLE_1588, kFace},
+                         {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
+                         {ATTR_DFLT_STRING_CELL_VALUE, ""},
+                         {ATTR_CELL_JUSTIFY, 0},
+                         {ATTR_TABLE_1594, kGrey}});
   if (cell)
     ops.insert(ops.end(), {{ATTR_TABLE_1595, 1}, {ATTR_TABLE_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
-  ops.insert(ops.end(), {{ATTR_TABLE_1598, 0}, {ATTR_TABLE_1599, 0, Target::Table}, {ATTR_VERTICAL_GRID_COLOR, 0},
+  ops.insert(ops.end(), {{ATTR_TABLE_1598, 0},
+                         {ATTR_TABLE_1599, 0, Target::Table},
+                         {ATTR_VERTICAL_GRID_COLOR, 0},
                          {ATTR_VERTICAL_GRID_VISIBLE, 1}});
 }
 
@@ -70,8 +91,8 @@ std::vector<Op> lineBlock(bool column) {
                          {ATTR_LABEL_JUSTIFY, 160}};
   textLook(ops, false);
   if (column)
-    ops.insert(ops.end(), {{ATTR_USE_LABEL_TEXT, 1}, {ATTR_SIZE_MODE, 0}, {ATTR_SIZE_MODE, 0},
-                           {ATTR_COLUMN_WIDTH, Omit{}}});
+    ops.insert(ops.end(),
+               {{ATTR_USE_LABEL_TEXT, 1}, {ATTR_SIZE_MODE, 0}, {ATTR_SIZE_MODE, 0}, {ATTR_COLUMN_WIDTH, Omit{}}});
   else
     ops.insert(ops.end(), {{ATTR_SIZE_MODE, 1}, {ATTR_SIZE_MODE, 1}, {ATTR_ROW_HEIGHT, 25}});
   cellLook(ops, false);
