@@ -26,7 +26,7 @@ namespace {
 using namespace qxm::ostra;
 
 constexpr int kU12 = 256 + 4;
-constexpr int kP = 256 + 17;   // active power, signed
+constexpr int kP = 256 + 17; // active power, signed
 constexpr int kFreq = 256 + 29;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -35,15 +35,19 @@ protected:
   DeviceConfig *r = nullptr;
   void SetUp() override {
     Core::SetUp();
-    for (const auto &[word, text] : std::vector<std::pair<int, const char *>>{
-             {124, "---"}, {545, "Messgr\xF6sse"}, {675, "Netzanalyse"}, {203, "Grundschwingung"},
-             {843, "Leistungsmittelwerte"}, {358, "Mittelwerte"}, {249, "Ein"}, {250, "Aus"}, {635, "Einheit"}})
+    for (const auto &[word, text] : std::vector<std::pair<int, const char *>>{{124, "---"},
+                                                                              {545, "Messgr\xF6sse"},
+                                                                              {675, "Netzanalyse"},
+                                                                              {203, "Grundschwingung"},
+                                                                              {843, "Leistungsmittelwerte"},
+                                                                              {358, "Mittelwerte"},
+                                                                              {249, "Ein"},
+                                                                              {250, "Aus"},
+                                                                              {635, "Einheit"}})
       hostWords()[word] = text;
     r = &addDevice((1 << 16) | 5);
   }
-  void range(int code, float *min, float *max) {
-    meastypeGetNennRange(ostraMeasConfig(*r), code, min, max, 1);
-  }
+  void range(int code, float *min, float *max) { meastypeGetNennRange(ostraMeasConfig(*r), code, min, max, 1); }
   // Items of the built menu per group (the five submenus in their order).
   std::vector<int> itemsPerGroup() const {
     std::vector<int> n;
@@ -79,13 +83,13 @@ TEST_F(Limit, TheCheckClampsEachThresholdIntoItsQuantitysRange) {
     int code2;
     float on2, off2;
   } cases[] = {
-      {kU12, -5.0f, 1e9f, kU12, 0.0f, uMax},       // unsigned: below 0 -> 0, above -> nominal
+      {kU12, -5.0f, 1e9f, kU12, 0.0f, uMax},        // unsigned: below 0 -> 0, above -> nominal
       {kU12, 100.0f, 200.0f, kU12, 100.0f, 200.0f}, // inside: kept
       {kP, -1e12f, 1e12f, kP, pMin, pMax},          // signed: -nominal..nominal
       {kFreq, 0.0f, 1000.0f, kFreq, fMin, fMax},    // the frequency range
       {0, 17.0f, -3.0f, 0, 0.0f, 0.0f},             // unused: both 0
       {kU12, kNaN, std::numeric_limits<float>::infinity(), kU12, 0.0f, 0.0f}, // not a number -> minimum
-      {0x3F01, 5.0f, 5.0f, 0, 0.0f, 0.0f},          // no such quantity: unused
+      {0x3F01, 5.0f, 5.0f, 0, 0.0f, 0.0f},                                    // no such quantity: unused
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.code);
@@ -128,8 +132,8 @@ TEST_F(Limit, ValidityCountsValidCodesAndTheMaskEveryCode) {
   r->p.hw.modules[2] = 3;
   const struct {
     int source, valid;
-  } sources[] = {{0, 1},  {1, 0},  {3, 1},  {9, 0},   {15, 0},  {16, 0},  {17, 1},  {18, 0},  {22, 0},
-                 {23, 0}, {25, 0}, {26, 1}, {41, 1},  {42, 0},  {253, 0}, {254, 1}, {255, 1}, {0x100 | 17, 1}};
+  } sources[] = {{0, 1},  {1, 0},  {3, 1},  {9, 0},  {15, 0}, {16, 0},  {17, 1},  {18, 0},  {22, 0},
+                 {23, 0}, {25, 0}, {26, 1}, {41, 1}, {42, 0}, {253, 0}, {254, 1}, {255, 1}, {0x100 | 17, 1}};
   for (const auto &s : sources)
     EXPECT_EQ(climitOperationCounterValid(*r, s.source), s.valid) << s.source;
   EXPECT_EQ(clogicGetInputIndex(16), 1);

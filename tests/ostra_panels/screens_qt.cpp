@@ -56,6 +56,34 @@ TEST(OstraScreens, MeasurementAndMeanPages) {
   DiscardPanel(host);
 }
 
+// The limit page as the notebook holds it, two limits filled in as the page shows them.
+TEST(OstraScreens, LimitPage) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  const int cconf = BuildCCONF(host);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(host);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 3);
+  int page = 0;
+  ASSERT_EQ(GetPanelHandleFromTabPage(cconf, CCONF_TAB, 3, &page), 0);
+  const struct {
+    const char *name;
+    double on, off;
+    const char *unit;
+  } rows[] = {{"U12", 300.0, 280.0, "V"}, {"Wirkleistung Summe", 22.5, 20.0, "kW"}};
+  for (int row = 1; row <= 16; ++row) {
+    const bool used = row <= 2;
+    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(1, row), used ? rows[row - 1].name : "---");
+    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(2, row), used ? rows[row - 1].on : 0.0);
+    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(3, row), used ? rows[row - 1].off : 0.0);
+    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(4, row), used ? rows[row - 1].unit : "");
+  }
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-limit.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
 // The login popup as the driver shows it: a preset name and three typed characters masked.
 TEST(OstraScreens, LoginPopup) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
