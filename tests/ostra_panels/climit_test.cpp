@@ -53,8 +53,8 @@ TEST_F(LimitPanelTest, TheTableIsCompleteAfterTheBuild) {
       EXPECT_EQ(type, column == 2 || column == 3 ? VAL_CELL_NUMERIC : VAL_CELL_STRING);
       char text[16] = "?";
       ASSERT_EQ(GetTableCellAttribute(p, CLIMIT_TABLE, cell, ATTR_DFLT_STRING_CELL_VALUE, text), 0);
-      const char *expected = row <= 3 && column == 2 ? "250"
-                             : row <= 3 && column == 3 ? "230"
+      const char *expected = row <= 3 && column == 2    ? "250"
+                             : row <= 3 && column == 3  ? "230"
                              : row <= 11 && column == 4 ? "V"
                                                         : "";
       EXPECT_STREQ(text, expected);
