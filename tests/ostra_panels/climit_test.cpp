@@ -107,6 +107,16 @@ TEST_F(LimitPanelTest, PicturesAndFailuresInTheCells) {
   EXPECT_EQ(std::count(rec.releaseAttempts.begin(), rec.releaseAttempts.end(), last), 1);
   EXPECT_TRUE(rec.calls("setTableCellAttribute 2 (4,7)").empty());
   EXPECT_TRUE(rec.calls("newCtrl 395").empty());
+
+  // A failing DiscardBitmap ends the build with its code; that bitmap is never passed to
+  // DiscardBitmap again.
+  RecordingFacade release;
+  release.failCode = -7;
+  int releases = 0;
+  release.failIf = [&](const std::string &call) { return call.rfind("discardBitmap", 0) == 0 && ++releases == 3; };
+  EXPECT_EQ(buildPanel(climitPanel(), 0, panelCallbacks(), release), -7);
+  ASSERT_EQ(release.releaseAttempts.size(), 3u);
+  EXPECT_EQ(std::count(release.releaseAttempts.begin(), release.releaseAttempts.end(), release.releaseAttempts[2]), 1);
 }
 
 TEST_F(LimitPanelTest, FitAndParentOnlySettings) {
