@@ -84,6 +84,20 @@ protected:
     BusIndex = index;
     DeviceSetDevice(4, FullAddr(index));
   }
+  // The driver in a host panel with the first device found on the bus, selected.
+  void addFirstDevice() {
+    const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+              0);
+    select(0);
+  }
+  // Reads the first device's parameter set and shows its notebook.
+  void readAndShow() {
+    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+  }
 };
 
 TEST_F(OstraDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
@@ -218,14 +232,9 @@ TEST_F(OstraDriver, TheNotebookShowsAndSavesTheDevice) {
 // The measurement and mean-value pages: 230 V entered line to neutral on a balanced four-wire
 // system reach the device as 398.37 V line to line, the power means' interval as 600 s.
 TEST_F(OstraDriver, TheMeasurementAndMeanPagesReachTheDevice) {
-  const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  select(0);
+  ASSERT_NO_FATAL_FAILURE(addFirstDevice());
   const auto open = [&] {
-    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    readAndShow();
     return GetActivePanel();
   };
   const auto tabPage = [](int panel, int index) {
@@ -286,14 +295,9 @@ int quantityItem(const std::string &name) {
 TEST_F(OstraDriver, ALimitChosenAndTypedInTheTableReachesTheDevice) {
   // The menu's entries are language words: a host without them builds no menu.
   ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
-  const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  select(0);
+  ASSERT_NO_FATAL_FAILURE(addFirstDevice());
   const auto open = [&] {
-    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    readAndShow();
     const int cconf = GetActivePanel();
     SetActiveTabPage(cconf, CCONF_ID_TAB, 3);
     int page = 0;

@@ -25,13 +25,22 @@ std::string shotDir() {
   return dir;
 }
 
-TEST(OstraScreens, NotebookWithEachContainer) {
+// The notebook shown in a white host panel of 900 x 700; the notebook's handle (negative on
+// failure) into cconf.
+int shownNotebook(int *cconf) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
   SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
-  const int cconf = BuildCCONF(host);
-  ASSERT_GT(cconf, 0);
+  *cconf = BuildCCONF(host);
   DisplayPanel(host);
-  DisplayPanel(cconf);
+  if (*cconf > 0)
+    DisplayPanel(*cconf);
+  return host;
+}
+
+TEST(OstraScreens, NotebookWithEachContainer) {
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
+  ASSERT_GT(cconf, 0);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-device.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 11);
@@ -41,12 +50,9 @@ TEST(OstraScreens, NotebookWithEachContainer) {
 
 // The measurement and mean-value pages as the notebook holds them, every caption whole.
 TEST(OstraScreens, MeasurementAndMeanPages) {
-  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
-  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
-  const int cconf = BuildCCONF(host);
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
   ASSERT_GT(cconf, 0);
-  DisplayPanel(host);
-  DisplayPanel(cconf);
   SetActiveTabPage(cconf, CCONF_TAB, 1);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-meas.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
@@ -58,12 +64,9 @@ TEST(OstraScreens, MeasurementAndMeanPages) {
 
 // The limit page as the notebook holds it, two limits filled in as the page shows them.
 TEST(OstraScreens, LimitPage) {
-  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
-  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
-  const int cconf = BuildCCONF(host);
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
   ASSERT_GT(cconf, 0);
-  DisplayPanel(host);
-  DisplayPanel(cconf);
   SetActiveTabPage(cconf, CCONF_TAB, 3);
   int page = 0;
   ASSERT_EQ(GetPanelHandleFromTabPage(cconf, CCONF_TAB, 3, &page), 0);
