@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "qxm/captionfit.h"
+#include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cmodb.h"
@@ -62,26 +64,23 @@ TEST(OstraScreens, MeasurementAndMeanPages) {
   DiscardPanel(host);
 }
 
-// The limit page as the notebook holds it, two limits filled in as the page shows them.
+// The limit page as the notebook holds it, filled by the page from a record with two limits
+// (a voltage and a power shown in kW).
 TEST(OstraScreens, LimitPage) {
   int cconf = 0;
   const int host = shownNotebook(&cconf);
   ASSERT_GT(cconf, 0);
   SetActiveTabPage(cconf, CCONF_TAB, 3);
-  int page = 0;
-  ASSERT_EQ(GetPanelHandleFromTabPage(cconf, CCONF_TAB, 3, &page), 0);
-  const struct {
-    const char *name;
-    double on, off;
-    const char *unit;
-  } rows[] = {{"U12", 300.0, 280.0, "V"}, {"Wirkleistung Summe", 22.5, 20.0, "kW"}};
-  for (int row = 1; row <= 16; ++row) {
-    const bool used = row <= 2;
-    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(1, row), used ? rows[row - 1].name : "---");
-    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(2, row), used ? rows[row - 1].on : 0.0);
-    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(3, row), used ? rows[row - 1].off : 0.0);
-    SetTableCellVal(page, CLIMIT_TABLE, MakePoint(4, row), used ? rows[row - 1].unit : "");
-  }
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  r->p.meas = qxm::ostra::cmeasDefaultValues;
+  r->p.limits.quantity[0] = 256 + 4; // U12
+  r->p.limits.onValue[0] = 300.0f;
+  r->p.limits.offValue[0] = 280.0f;
+  r->p.limits.quantity[1] = 256 + 17; // active power
+  r->p.limits.onValue[1] = 22500.0f;
+  r->p.limits.offValue[1] = -1500.0f;
+  ASSERT_EQ(GetPanelHandleFromTabPage(cconf, CCONF_TAB, 3, &r->panels[qxm::ostra::PNL_CLIMIT]), 0);
+  qxm::ostra::climitSetConfigToPanel(*r);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-limit.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   DiscardPanel(host);

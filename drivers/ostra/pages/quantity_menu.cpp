@@ -20,8 +20,8 @@ void QuantityMenu::clear() {
   menuBar = menu = noneItem = -1;
   entry.fill(-1);
   submenu.fill(-1);
-  for (auto &slots : items)
-    slots.fill(-1);
+  for (auto &ids : items)
+    ids.fill(-1);
 }
 
 void quantityMenuDiscard(QuantityMenu &m) {
@@ -36,7 +36,7 @@ namespace {
 int lastIndex(const QuantityMenuGroup &g, bool ims) {
   if (g.group == 1)
     return ims ? 55 : 48;
-  return g.slots - 1;
+  return g.count - 1;
 }
 bool offered(const QuantityMenuGroup &g, int index) { return g.group != 1 || index <= 48 || index == 55; }
 
@@ -96,7 +96,7 @@ int quantityMenuValid(const DeviceConfig &r, const QuantityMenu &m) {
     return 0;
   const MeasConfig config = ostraMeasConfig(r);
   for (int k = 0; k < kQuantityMenuGroups; ++k)
-    for (int index = 0; index < kQuantityMenuLayout[k].slots; ++index)
+    for (int index = 0; index < kQuantityMenuLayout[k].count; ++index)
       if (m.items[k][index] > 0 && !meastypeIsValid(config, kQuantityMenuLayout[k].group * 256 + index))
         return 0;
   return 1;
@@ -106,7 +106,7 @@ int quantityMenuCodeOf(const QuantityMenu &m, int item) {
   if (item <= 0 || item == m.noneItem)
     return 0;
   for (int k = 0; k < kQuantityMenuGroups; ++k)
-    for (int index = 0; index < kQuantityMenuLayout[k].slots; ++index)
+    for (int index = 0; index < kQuantityMenuLayout[k].count; ++index)
       if (m.items[k][index] == item)
         return kQuantityMenuLayout[k].group * 256 + index;
   return 0;

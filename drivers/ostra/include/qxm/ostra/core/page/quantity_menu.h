@@ -8,11 +8,11 @@ namespace qxm::ostra {
 
 struct DeviceConfig;
 
-// One submenu: the quantity group, the language word of its entry and the item slots.
+// One submenu: the quantity group, the language word of its entry and its item-id slots.
 struct QuantityMenuGroup {
   int group;
   int word;
-  int slots; // item-id slots, index 0..slots-1
+  int count; // item-id slots, index 0..count-1
 };
 inline constexpr int kQuantityMenuGroups = 5;
 inline constexpr std::array<QuantityMenuGroup, kQuantityMenuGroups> kQuantityMenuLayout = {
