@@ -51,11 +51,6 @@ int climitAvailableMaskOf(const LimitPars &block) {
   return mask;
 }
 
-int clogicGetInputIndex(int code) {
-  constexpr int kPositions[7] = {1, 5, 6, 7, 8, 9, 10};
-  return code >= 16 && code <= 22 ? kPositions[code - 16] : -1;
-}
-
 int climitCounterSourceValid(int source, const std::function<int(int limit)> &limitValid,
                              const std::function<bool(int position)> &digitalInput) {
   const int code = source & 0xFF;

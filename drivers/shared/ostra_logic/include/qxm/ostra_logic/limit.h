@@ -2,6 +2,8 @@
 // The limit block's model: repair, validity and the counter-source test, written against the
 // services a driver passes (quantity validity, range, module fitting, display scaling), never
 // against a driver's record.
+#include "qxm/ostra_logic/source.h"
+
 #include <qxm/ostra_blocks/limit.h>
 
 #include <functional>
@@ -27,9 +29,6 @@ int climitValidIn(const LimitPars &block, int n, const QuantityValid &valid);
 
 // Bit n set for every limit whose code is not 0 (no validity test).
 int climitAvailableMaskOf(const LimitPars &block);
-
-// I/O position (1, 5, 6, 7, 8, 9, 10) of a digital-input logic source 16..22; -1 otherwise.
-int clogicGetInputIndex(int code);
 
 // Validity of an operating-hour counter source (low byte of the code): 0-15 the limit's
 // validity, 16-22 a digital input fitted at the source's I/O position, 26-41, 254 and 255
