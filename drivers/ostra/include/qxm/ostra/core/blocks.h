@@ -153,7 +153,6 @@ template <std::size_t N> struct Image {
   static constexpr std::size_t size = N;
 };
 
-using LimitImage = Image<160>;      // climit, registers 2700-2779
 using DisturbImage = Image<30>;     // cdisturb, registers 4000-4014
 using LoggerImage = Image<116>;     // clogger, registers 4070-4127
 using DisplayImage = Image<248>;    // cdisplay, registers 4400-4523
