@@ -2,7 +2,10 @@
 // The Ostra device record (DeviceConfig), its panel-handle table and the driver-wide data.
 #include "qxm/ostra/core/blocks.h"
 
+#include "qxm/ostra/core/page/quantity_menu.h"
+
 #include <qxm/ostra_blocks/disturb.h>
+#include <qxm/ostra_blocks/limit.h>
 #include <qxm/ostra_blocks/logger.h>
 #include <qxm/ostra_meas/meas_config.h>
 
@@ -141,16 +144,16 @@ struct DeviceParams {
   MeasPars meas{}; // cmeas, registers 2200-2217
   MeanPars mean{}; // cmean, registers 2600-2615
   IoSlot io[kIoSlots];
-  LimitImage limits;
+  LimitPars limits{};      // climit, registers 2700-2779
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
-  LogicImage logic;
-  DisturbPars disturb{}; // cdisturb, registers 4000-4014
-  LoggerPars logger{};   // clogger, registers 4070-4127
+  LogicPars logic;         // clogic, registers 3100-3214
+  DisturbPars disturb{};   // cdisturb, registers 4000-4014
+  LoggerPars logger{};     // clogger, registers 4070-4127
   DisplayImage display;
   EtherBlock ether;
   ProfiBlock profi;
-  Map16Image map16;
-  MapFloatImage mapFloat;
+  Reg16Pars map16;       // c16bit, registers 3300-3359
+  FloatRegPars mapFloat; // cfloat, registers 3400-3459
   ClockBlock clock;
   ZoneBlock zone;
   TftSettingsImage tftSettings;
@@ -170,6 +173,7 @@ struct DeviceConfig {
   int ActiveInterface = 0;              // 23
   int SelectedLimitRow = 0;             // 24
   PageMenus menus;                      // 25
+  QuantityMenu limitMenu;               // the limit page's quantity menu
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
 
