@@ -5,6 +5,7 @@
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/core/page/ring.h"
 #include "qxm/ostra/panels/cdisturb.h"
 #include "qxm/ostra/panels/clogset.h"
@@ -36,20 +37,13 @@ int *const kRings[12] = {&CDISTURB_MEASTYPE1, &CDISTURB_MEASTYPE2,  &CDISTURB_ME
                          &CDISTURB_MEASTYPE5, &CDISTURB_MEASTYPE6,  &CDISTURB_MEASTYPE7,  &CDISTURB_MEASTYPE8,
                          &CDISTURB_MEASTYPE9, &CDISTURB_MEASTYPE10, &CDISTURB_MEASTYPE11, &CDISTURB_MEASTYPE12};
 
-// Limit n is used while its quantity is set and valid for the device.
-bool limitValid(const DeviceConfig &r, const MeasConfig &config, int n) {
-  std::uint16_t code = 0;
-  std::memcpy(&code, r.p.limits.bytes.data() + 2 * n, sizeof code);
-  return code && meastypeIsValid(config, code);
-}
 } // namespace
 
 void cdisturbSetDefaultValue(DeviceConfig &r) { r.p.disturb = cdisturbDefaultValues; }
 
 bool cdisturbTriggerValid(const DeviceConfig &r, int code) {
-  const MeasConfig config = ostraMeasConfig(r);
   return cdisturbTriggerValid(
-      code, [&](int n) { return limitValid(r, config, n); },
+      code, [&](int n) { return climitValid(r, n) != 0; },
       [&](int position) { return cdevinfoGetModuleType(r, position) == kModuleDigitalIn; });
 }
 
