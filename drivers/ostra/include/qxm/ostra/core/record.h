@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qxm::ostra {
@@ -111,6 +112,25 @@ struct VisuPageState {
   std::array<std::vector<char>, kVisuPageSlots> asyncImage;
 };
 
+// The LED display pages' state: the marked cells of the two activation tables (column and row,
+// -1 none) and the quantity menus of the parameter page.
+struct DisplayCell {
+  int column = -1;
+  int row = -1;
+};
+struct DisplayMenus {
+  int quantityBar = -1, quantityMenu = -1;
+  int row4Bar = 0, row4Menu = 0; // shares the quantity menu's none entry and registry
+  int meterBar = -1, meterMenu = -1;
+  std::vector<std::pair<int, int>> items;      // item id -> code of the last quantity/row-4 build
+  std::vector<std::pair<int, int>> meterItems; // of the last meter build
+  int noneItem = 0;                            // the none entry's id
+};
+struct DisplayState {
+  DisplayCell fullActiveCell, harmActiveCell;
+  DisplayMenus menus;
+};
+
 struct MeterState {
   int tariffToggle = 0;
   int metersAllocated = 0;
@@ -144,7 +164,7 @@ struct DeviceParams {
   LogicImage logic;
   DisturbImage disturb;
   LoggerImage logger;
-  DisplayImage display;
+  DisplayPars display;
   EtherBlock ether;
   ProfiImage profi;
   Map16Image map16;
@@ -170,6 +190,7 @@ struct DeviceConfig {
   PageMenus menus;                      // 25
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
+  DisplayState displayState;            // 28
 
   DeviceConfig() : p{} {
     panels.fill(-1);
