@@ -235,9 +235,7 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   case 9:
   case 10:
   case 11:
-  case 12:
-    cdevinfoGetBufferDescription(r, row(d, index - 9), sub, kUserPages, text, kParamTextCapacity);
-    return 0;
+  case 12: cdevinfoGetBufferDescription(r, row(d, index - 9), sub, kUserPages, text, kParamTextCapacity); return 0;
   case 13: s = "reserviert"; break;
   case 14: meastypeGetTypeStr(ostraMeasConfig(r), d.line4Meter, s); break;
   case 15: cdisplayGetVisibilityString(cdisplayVisibilityBytes(d), sub, s); break;
@@ -253,7 +251,8 @@ int cdisplayIsBitAvailable(const DeviceConfig &r, int kind, int byteIndex, int b
   const MeasConfig config = ostraMeasConfig(r);
   bool harmValid[ostra_display::kHarmColumns];
   for (int c = 0; c < ostra_display::kHarmColumns; ++c)
-    harmValid[c] = kind == ostra_display::kTableHarm && meastypeIsValid(config, ostra_display::displayHarmThirdCode(c + 1));
+    harmValid[c] =
+        kind == ostra_display::kTableHarm && meastypeIsValid(config, ostra_display::displayHarmThirdCode(c + 1));
   return ostra_display::displayBitAvailable(ostra_display::cdispfullGetAvailableMask(r.p.meas.netzform), harmValid,
                                             kind, byteIndex, bit)
              ? 1

@@ -181,8 +181,13 @@ int cdisplayBuildMenu(DeviceConfig &r, MenuKind kind, MenuVariant variant, int c
       for (int code = first; code <= last; ++code) {
         if (!meastypeIsValid(config, code) || !meastypeGetBasicMeasType(r.p.mean.meanTypes, code))
           continue;
+        // An empty label would make a separator: the short symbol stands in for a missing name.
         std::string name;
         meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
+        if (name.empty())
+          meastypeGetTypeStr(config, code, name);
+        if (name.empty())
+          name = std::to_string(code);
         const int item = NewMenuItem(bar, sub, name.c_str(), -1, 0, nullptr, nullptr);
         if (item <= 0)
           return item;

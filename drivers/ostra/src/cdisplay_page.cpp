@@ -60,12 +60,12 @@ struct Table {
 };
 
 Table fullTable(DeviceConfig &r) {
-  return {r.panels[PNL_CDISPFULL],       CDISPFULL_VISIBILITY, &r.displayState.fullActiveCell, od::kTableFull,
-          od::kFullColumns + 1,          od::kFullRows + 1};
+  return {r.panels[PNL_CDISPFULL], CDISPFULL_VISIBILITY, &r.displayState.fullActiveCell,
+          od::kTableFull,          od::kFullColumns + 1, od::kFullRows + 1};
 }
 Table harmTable(DeviceConfig &r) {
-  return {r.panels[PNL_CDISPHARM],       CDISPHARM_VISIBILITY, &r.displayState.harmActiveCell, od::kTableHarm,
-          od::kHarmColumns + 1,          od::kHarmRows + 1};
+  return {r.panels[PNL_CDISPHARM], CDISPHARM_VISIBILITY, &r.displayState.harmActiveCell,
+          od::kTableHarm,          od::kHarmColumns + 1, od::kHarmRows + 1};
 }
 bool exists(const Table &t) { return t.panel > 0 && t.control > 0; }
 
@@ -266,19 +266,15 @@ void cdisplayCheckForInputMenu(DeviceConfig &r, int control) {
 }
 
 int cdisplayHelp(int event, int eventData1, int eventData2, int control) {
-  const od::HelpEntry map[] = {{CDISPPAR_STRDISPLAY, 1872},     {CDISPPAR_MODE, 1873},
-                               {CDISPPAR_UTC, 1874},            {CDISPPAR_REFRATE, 1875},
-                               {CDISPPAR_AUTOSCALLE, 1876},     {CDISPPAR_BRIGHT, 1877},
-                               {CDISPPAR_STRROTATE, 1878},      {CDISPPAR_REMAINTIME, 1878},
-                               {CDISPPAR_PREVUSER, 1879},       {CDISPPAR_USERPAGEINDEX, 1879},
-                               {CDISPPAR_NEXTUSER, 1879},       {CDISPPAR_LINE1, 1879},
-                               {CDISPPAR_LINE2, 1879},          {CDISPPAR_LINE3, 1879},
-                               {CDISPPAR_LINE4, 1879},          {CDISPPAR_STRLINE1, 1879},
-                               {CDISPPAR_STRLINE2, 1879},       {CDISPPAR_STRLINE3, 1879},
-                               {CDISPPAR_STRLINE4, 1879},       {CDISPPAR_STRVORZUG1, 1880},
-                               {CDISPPAR_PREFINDEX, 1880},      {CDISPPAR_BACKTIME, 1880},
-                               {CDISPPAR_VORZFLAG, 1880},       {CDISPPAR_STRROW4, 1881},
-                               {CDISPPAR_STRLINE4M, 1881},      {CDISPPAR_LINE4M, 1881}};
+  const od::HelpEntry map[] = {{CDISPPAR_STRDISPLAY, 1872},    {CDISPPAR_MODE, 1873},       {CDISPPAR_UTC, 1874},
+                               {CDISPPAR_REFRATE, 1875},       {CDISPPAR_AUTOSCALLE, 1876}, {CDISPPAR_BRIGHT, 1877},
+                               {CDISPPAR_STRROTATE, 1878},     {CDISPPAR_REMAINTIME, 1878}, {CDISPPAR_PREVUSER, 1879},
+                               {CDISPPAR_USERPAGEINDEX, 1879}, {CDISPPAR_NEXTUSER, 1879},   {CDISPPAR_LINE1, 1879},
+                               {CDISPPAR_LINE2, 1879},         {CDISPPAR_LINE3, 1879},      {CDISPPAR_LINE4, 1879},
+                               {CDISPPAR_STRLINE1, 1879},      {CDISPPAR_STRLINE2, 1879},   {CDISPPAR_STRLINE3, 1879},
+                               {CDISPPAR_STRLINE4, 1879},      {CDISPPAR_STRVORZUG1, 1880}, {CDISPPAR_PREFINDEX, 1880},
+                               {CDISPPAR_BACKTIME, 1880},      {CDISPPAR_VORZFLAG, 1880},   {CDISPPAR_STRROW4, 1881},
+                               {CDISPPAR_STRLINE4M, 1881},     {CDISPPAR_LINE4M, 1881}};
   return od::cdisplayHelp(event, eventData1, eventData2, control, map);
 }
 
@@ -305,17 +301,28 @@ void cdisplayUpdateLanguage(DeviceConfig &r) {
     int panel;
     int control;
     int word;
-  } labels[] = {{PNL_CDISPPAR, CDISPPAR_STRDISPLAY, LW(32)},     {PNL_CDISPPAR, CDISPPAR_STRRATE, LW(736)},
-                {PNL_CDISPPAR, CDISPPAR_STRAUTOSCALE, LW(761)},  {PNL_CDISPPAR, CDISPPAR_STRHELLIGKEIT, LW(107)},
-                {PNL_CDISPPAR, CDISPPAR_STRMODE, LW(595)},       {PNL_CDISPPAR, CDISPPAR_STRSYSVALS, LW(763)},
-                {PNL_CDISPPAR, CDISPPAR_STRPAGE1, LW(742)},      {PNL_CDISPPAR, CDISPPAR_STRVORZUG1, LW(737)},
-                {PNL_CDISPPAR, CDISPPAR_STRREMAINTIME1, LW(740)}, {PNL_CDISPPAR, CDISPPAR_STRROTATE, LW(744)},
-                {PNL_CDISPPAR, CDISPPAR_STRREMAINTIME2, LW(740)}, {PNL_CDISPPAR, CDISPPAR_STRROW4, LW(898)},
-                {PNL_CDISPPAR, CDISPPAR_STRPAGE, LW(742)},       {PNL_CDISPPAR, CDISPPAR_STRACTIVE, LW(59)},
-                {-1, 0, 0},                                      {PNL_CDISPFULL, CDISPFULL_STRMARK, LW(899)},
-                {PNL_CDISPFULL, CDISPFULL_STRACTIVE, LW(59)},    {PNL_CDISPFULL, CDISPFULL_STRDEACTIVE, LW(60)},
-                {PNL_CDISPHARM, CDISPHARM_STRMARK, LW(899)},     {PNL_CDISPHARM, CDISPHARM_STRACTIVE, LW(59)},
-                {PNL_CDISPHARM, CDISPHARM_STRDEACTIVE, LW(60)},  {PNL_CDISPHARM, CDISPHARM_STRCHOICE, LW(900)},
+  } labels[] = {{PNL_CDISPPAR, CDISPPAR_STRDISPLAY, LW(32)},
+                {PNL_CDISPPAR, CDISPPAR_STRRATE, LW(736)},
+                {PNL_CDISPPAR, CDISPPAR_STRAUTOSCALE, LW(761)},
+                {PNL_CDISPPAR, CDISPPAR_STRHELLIGKEIT, LW(107)},
+                {PNL_CDISPPAR, CDISPPAR_STRMODE, LW(595)},
+                {PNL_CDISPPAR, CDISPPAR_STRSYSVALS, LW(763)},
+                {PNL_CDISPPAR, CDISPPAR_STRPAGE1, LW(742)},
+                {PNL_CDISPPAR, CDISPPAR_STRVORZUG1, LW(737)},
+                {PNL_CDISPPAR, CDISPPAR_STRREMAINTIME1, LW(740)},
+                {PNL_CDISPPAR, CDISPPAR_STRROTATE, LW(744)},
+                {PNL_CDISPPAR, CDISPPAR_STRREMAINTIME2, LW(740)},
+                {PNL_CDISPPAR, CDISPPAR_STRROW4, LW(898)},
+                {PNL_CDISPPAR, CDISPPAR_STRPAGE, LW(742)},
+                {PNL_CDISPPAR, CDISPPAR_STRACTIVE, LW(59)},
+                {-1, 0, 0},
+                {PNL_CDISPFULL, CDISPFULL_STRMARK, LW(899)},
+                {PNL_CDISPFULL, CDISPFULL_STRACTIVE, LW(59)},
+                {PNL_CDISPFULL, CDISPFULL_STRDEACTIVE, LW(60)},
+                {PNL_CDISPHARM, CDISPHARM_STRMARK, LW(899)},
+                {PNL_CDISPHARM, CDISPHARM_STRACTIVE, LW(59)},
+                {PNL_CDISPHARM, CDISPHARM_STRDEACTIVE, LW(60)},
+                {PNL_CDISPHARM, CDISPHARM_STRCHOICE, LW(900)},
                 {PNL_CDISPHARM, CDISPHARM_STRMAX, LW(796)}};
   for (const auto &l : labels) {
     if (l.panel < 0) {

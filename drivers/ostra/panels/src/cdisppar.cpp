@@ -286,3 +286,7 @@ const PanelSpec &cdispparPanel() {
 }
 
 } // namespace qxm::ostra
+
+int BuildCDISPPAR(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::cdispparPanel(), parent, qxm::ostra::panelCallbacks());
+}

@@ -49,3 +49,7 @@ extern int CDISPHARM_STRCHOICE;
 extern int CDISPHARM_STRMAX;
 // The logic page's LED-blink box (0 while the logic page is not built).
 extern int CLOGIC_LEDBLINK;
+
+// The parameter page alone (BuildCDISPLAY builds it as tab page 0): its handle or the first
+// failing call's result.
+int BuildCDISPPAR(int parent);
