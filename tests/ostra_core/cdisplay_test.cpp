@@ -169,10 +169,10 @@ TEST_F(Display, ImageRoundTripAndRegisterOrder) {
   EXPECT_EQ(image[170] | image[171] << 8, 0x1234);
   std::uint16_t regs[kDisplayRegisters];
   cdisplayToRegisters(d(), regs);
-  EXPECT_EQ(regs[0], 0x0701);         // mode 1 low, brightness 7 high
-  EXPECT_EQ(regs[2], 0xFFC4);         // -60
-  EXPECT_EQ(regs[88], 0x53C9);        // the first matrix bytes
-  EXPECT_EQ(regs[85], 0x1234);        // reserved, low half
+  EXPECT_EQ(regs[0], 0x0701);  // mode 1 low, brightness 7 high
+  EXPECT_EQ(regs[2], 0xFFC4);  // -60
+  EXPECT_EQ(regs[88], 0x53C9); // the first matrix bytes
+  EXPECT_EQ(regs[85], 0x1234); // reserved, low half
   DisplayPars back{};
   cdisplayFromRegisters(back, regs);
   EXPECT_EQ(std::memcmp(&before, &back, sizeof back), 0);
@@ -227,8 +227,10 @@ TEST(DisplayTables, CellToBitAndClipping) {
   const struct {
     Rect in;
     int left, top, width, height;
-  } clips[] = {{{0, 0, 0, 0}, 1, 1, 1, 1},     {{20, 6, 10, 10}, 6, 20, 3, 4},
-               {{30, 12, 2, 2}, 8, 23, 1, 1},  {{1, 1, 23, 8}, 1, 1, 8, 23}};
+  } clips[] = {{{0, 0, 0, 0}, 1, 1, 1, 1},
+               {{20, 6, 10, 10}, 6, 20, 3, 4},
+               {{30, 12, 2, 2}, 8, 23, 1, 1},
+               {{1, 1, 23, 8}, 1, 1, 8, 23}};
   for (const auto &c : clips) {
     int left, top, width, height;
     od::GetSelectedRect(c.in, &left, &top, &width, &height, 9, 24);
