@@ -54,7 +54,9 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
-    EXPECT_EQ(p->profile, &configFrame());
+    // The display's activation tables are dressed cell by cell in a frame of their own.
+    const bool tablePage = std::string(p->name) == "CDISPFULL" || std::string(p->name) == "CDISPHARM";
+    EXPECT_EQ(p->profile, tablePage ? &displayTableFrame() : &configFrame());
   }
   const struct {
     const char *name;

@@ -247,6 +247,17 @@ constexpr int kLogicTableOrder[] = {
     1518, 1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, 671, 670, 649, 700,
     OP_TABLE, OP_DEFAULT, OP_ACTIVE_CELL, 593, 560};
 
+// The display tables' frame: the logic order with the label point size (646, between 642
+// and 647) and the table's 1514 (between 1511 and 1517).
+std::vector<int> withCode(std::vector<int> codes, int after, int code) {
+  for (auto it = codes.begin(); it != codes.end(); ++it)
+    if (*it == after) {
+      codes.insert(it + 1, code);
+      break;
+    }
+  return codes;
+}
+
 std::vector<KindTemplate> logicKinds() {
   const Op noLabelText{652, ""};
   return {{{CTRL_TABLE},
@@ -350,6 +361,17 @@ const FrameProfile &visuGraphFrame() { return fitFrames()[7]; }
 const FrameProfile &kivFloatFrame() { return fitFrames()[8]; }
 const FrameProfile &sornPopupFrame() { return fitFrames()[9]; }
 const FrameProfile &configLogicFrame() { return fitFrames()[10]; }
+
+const FrameProfile &displayTableFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = fitOnly("displayTable", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);
+    f.kinds = logicKinds();
+    for (KindTemplate &k : f.kinds)
+      k.order = k.styles == std::vector<int>{CTRL_TABLE} ? withCode(k.order, 1511, 1514) : withCode(k.order, 642, 646);
+    return f;
+  }();
+  return p;
+}
 
 namespace {
 

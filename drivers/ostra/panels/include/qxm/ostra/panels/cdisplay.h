@@ -26,30 +26,60 @@ enum : int {
 QXM_CDISPPAR_CONTROLS(QXM_CDISPPAR_GLOBAL)
 #undef QXM_CDISPPAR_GLOBAL
 
-// The table pages' controls the page module reads (0 while a page is not built).
-extern int CDISPFULL_ACTIVATE;
-extern int CDISPFULL_DEACTIVATE;
-extern int CDISPFULL_VISIBILITY;
-extern int CDISPFULL_STRMEAS1;
-extern int CDISPFULL_STRMEAS2;
-extern int CDISPFULL_STRMEAS3;
-extern int CDISPFULL_STRMARK;
-extern int CDISPFULL_STRACTIVE;
-extern int CDISPFULL_STRDEACTIVE;
-extern int CDISPHARM_ACTIVATE;
-extern int CDISPHARM_DEACTIVATE;
-extern int CDISPHARM_VISIBILITY;
-extern int CDISPHARM_GERADE;
-extern int CDISPHARM_UNGERADE;
-extern int CDISPHARM_HARM;
-extern int CDISPHARM_STRMARK;
-extern int CDISPHARM_STRACTIVE;
-extern int CDISPHARM_STRDEACTIVE;
-extern int CDISPHARM_STRCHOICE;
-extern int CDISPHARM_STRMAX;
+// clang-format off
+#define QXM_CDISPFULL_CONTROLS(X) \
+  X(VISIBILITY) X(DEACTIVATE) X(DECORATION_53) X(DECORATION_52) X(ACTIVATE) X(STRMEAS1) X(STRMEAS2) \
+  X(STRMARK) X(STRMEAS3) X(STR1) X(STR3) X(STR2) X(STRACTIVE) X(STRDEACTIVE)
+#define QXM_CDISPHARM_CONTROLS(X) \
+  X(VISIBILITY) X(DECORATION_2) X(DECORATION_53) X(DECORATION) X(DEACTIVATE) X(ACTIVATE) X(STRACTIVE) \
+  X(STRMAX) X(STRDEACTIVE) X(STRCHOICE) X(STRMARK) X(UNGERADE) X(GERADE) X(HARM)
+// clang-format on
+enum : int {
+  CDISPFULL_ID_BEFORE_FIRST_ = 1,
+#define QXM_CDISPFULL_ID(n) CDISPFULL_ID_##n,
+  QXM_CDISPFULL_CONTROLS(QXM_CDISPFULL_ID)
+#undef QXM_CDISPFULL_ID
+};
+enum : int {
+  CDISPHARM_ID_BEFORE_FIRST_ = 1,
+#define QXM_CDISPHARM_ID(n) CDISPHARM_ID_##n,
+  QXM_CDISPHARM_CONTROLS(QXM_CDISPHARM_ID)
+#undef QXM_CDISPHARM_ID
+};
+#define QXM_CDISPFULL_GLOBAL(n) extern int CDISPFULL_##n;
+QXM_CDISPFULL_CONTROLS(QXM_CDISPFULL_GLOBAL)
+#undef QXM_CDISPFULL_GLOBAL
+#define QXM_CDISPHARM_GLOBAL(n) extern int CDISPHARM_##n;
+QXM_CDISPHARM_CONTROLS(QXM_CDISPHARM_GLOBAL)
+#undef QXM_CDISPHARM_GLOBAL
+
 // The logic page's LED-blink box (0 while the logic page is not built).
 extern int CLOGIC_LEDBLINK;
 
 // The parameter page alone (BuildCDISPLAY builds it as tab page 0): its handle or the first
 // failing call's result.
 int BuildCDISPPAR(int parent);
+
+namespace qxm::builder {
+struct FrameProfile;
+}
+namespace qxm::ostra {
+// The designer texts of the full-display grid (row, column), shared by the TFT pages' table.
+extern const char *const kDisplayCellTexts[23][8];
+
+// What a driver that reuses the two table pages changes: its frame (design screen), whether
+// its controls get the empty text 652, the full table's first vertical scroll offset, whether
+// the harmonics table places itself (532/531).
+struct DisplayPageVariant {
+  const builder::FrameProfile *frame;
+  bool emptyText652;
+  int fullScrollTop;
+  bool placeHarmTable;
+};
+const DisplayPageVariant &ostraDisplayPageVariant();
+builder::PanelSpec cdispfullDescription(const DisplayPageVariant &v);
+builder::PanelSpec cdispharmDescription(const DisplayPageVariant &v);
+} // namespace qxm::ostra
+
+int BuildCDISPFULL(int parent);
+int BuildCDISPHARM(int parent);
