@@ -125,21 +125,33 @@ Value emptyText(const DisplayPageVariant &v) { return v.emptyText652 ? Value{""}
 
 // The settings every row, column and cell share (before and after the sizing part), with the
 // table's own 1599 inside each block.
-std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing,
-                          const char *label) {
-  std::vector<Op> ops = {{ATTR_DATA_TYPE, VAL_DOUBLE}, {ATTR_TABLE_1599, 0},
-                         {ATTR_LABEL_TEXT, label},     {ATTR_LABEL_FONT, "NIDialogMetaFont"},
-                         {ATTR_LABEL_JUSTIFY, 160},    {ATTR_TEXT_COLOR, 0},
-                         {ATTR_TEXT_FONT, "NIDialogMetaFont"}, {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0},     {ATTR_TEXT_STRIKEOUT, 0},
-                         {ATTR_TEXT_POINT_SIZE, 11},   {ATTR_TEXT_BOLD, 0},
-                         {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, kInf},
-                         {ATTR_MIN_VALUE, -kInf},      {ATTR_INCR_VALUE, 1.0},
-                         {ATTR_FORMAT, 0xFFF0},        {ATTR_PRECISION, 2},
-                         {ATTR_CHECK_RANGE, 2},        {ATTR_CELL_739, 0},
-                         {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_MAX_ENTRY_LENGTH, -1},
-                         {ATTR_CELL_791, 2},           {ATTR_CELL_795, 0},
-                         {ATTR_CMD_BUTTON_COLOR, kFace}, {ATTR_TABLE_1292, 1}};
+std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const char *label) {
+  std::vector<Op> ops = {{ATTR_DATA_TYPE, VAL_DOUBLE},
+                         {ATTR_TABLE_1599, 0},
+                         {ATTR_LABEL_TEXT, label},
+                         {ATTR_LABEL_FONT, "NIDialogMetaFont"},
+                         {ATTR_LABEL_JUSTIFY, 160},
+                         {ATTR_TEXT_COLOR, 0},
+                         {ATTR_TEXT_FONT, "NIDialogMetaFont"},
+                         {ATTR_TEXT_ITALIC, 0},
+                         {ATTR_TEXT_UNDERLINE, 0},
+                         {ATTR_TEXT_STRIKEOUT, 0},
+                         {ATTR_TEXT_POINT_SIZE, 11},
+                         {ATTR_TEXT_BOLD, 0},
+                         {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                         {ATTR_MAX_VALUE, kInf},
+                         {ATTR_MIN_VALUE, -kInf},
+                         {ATTR_INCR_VALUE, 1.0},
+                         {ATTR_FORMAT, 0xFFF0},
+                         {ATTR_PRECISION, 2},
+                         {ATTR_CHECK_RANGE, 2},
+                         {ATTR_CELL_739, 0},
+                         {ATTR_SHOW_INCDEC_ARROWS, 0},
+                         {ATTR_MAX_ENTRY_LENGTH, -1},
+                         {ATTR_CELL_791, 2},
+                         {ATTR_CELL_795, 0},
+                         {ATTR_CMD_BUTTON_COLOR, kFace},
+                         {ATTR_TABLE_1292, 1}};
   if (harm)
     ops.push_back({ATTR_USE_LABEL_TEXT, 1});
   ops.insert(ops.end(), {{ATTR_SIZE_MODE, sizing},
@@ -376,8 +388,8 @@ PanelSpec cdispfullDescription(const DisplayPageVariant &v) {
       text(v, &CDISPFULL_STRACTIVE, "STRACTIVE", "aktivieren", 416, 622, 15, 49),
       text(v, &CDISPFULL_STRDEACTIVE, "STRDEACTIVE", "deaktivieren", 447, 627, 15, 61),
   };
-  p.zOrder = {{"STRMARK", 0},  {"STRDEACTIVE", 1}, {"STRACTIVE", 2},  {"DEACTIVATE", 3},     {"ACTIVATE", 4},
-              {"STR3", 5},     {"STR2", 6},        {"STR1", 7},       {"STRMEAS3", 8},       {"STRMEAS2", 9},
+  p.zOrder = {{"STRMARK", 0},   {"STRDEACTIVE", 1}, {"STRACTIVE", 2},      {"DEACTIVATE", 3},    {"ACTIVATE", 4},
+              {"STR3", 5},      {"STR2", 6},        {"STR1", 7},           {"STRMEAS3", 8},      {"STRMEAS2", 9},
               {"STRMEAS1", 10}, {"VISIBILITY", 11}, {"DECORATION_52", 12}, {"DECORATION_53", 13}};
   p.tabOrder = {{"VISIBILITY", 0}, {"DEACTIVATE", 1}};
   return p;
@@ -461,9 +473,9 @@ PanelSpec cdispharmDescription(const DisplayPageVariant &v) {
       command(&CDISPHARM_GERADE, "GERADE", "2,4,6,8,...", 213),
       harm,
   };
-  p.zOrder = {{"HARM", 0},        {"STRMAX", 1},      {"STRCHOICE", 2},   {"DECORATION_2", 3}, {"UNGERADE", 4},
-              {"GERADE", 5},      {"DECORATION", 6},  {"STRMARK", 7},     {"STRDEACTIVE", 8},  {"STRACTIVE", 9},
-              {"DEACTIVATE", 10}, {"ACTIVATE", 11},   {"VISIBILITY", 12}, {"DECORATION_53", 13}};
+  p.zOrder = {{"HARM", 0},        {"STRMAX", 1},     {"STRCHOICE", 2},   {"DECORATION_2", 3},  {"UNGERADE", 4},
+              {"GERADE", 5},      {"DECORATION", 6}, {"STRMARK", 7},     {"STRDEACTIVE", 8},   {"STRACTIVE", 9},
+              {"DEACTIVATE", 10}, {"ACTIVATE", 11},  {"VISIBILITY", 12}, {"DECORATION_53", 13}};
   p.tabOrder = {{"VISIBILITY", 0}};
   return p;
 }
