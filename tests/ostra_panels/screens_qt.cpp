@@ -10,6 +10,7 @@
 #include "qxm/captionfit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ui/qtview.h"
@@ -35,6 +36,22 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   SetActiveTabPage(cconf, CCONF_TAB, 11);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logger.png"), 0);
   DiscardPanel(host);
+}
+
+// The three LED display pages at their design size, as the notebook shows them.
+TEST(OstraScreens, LedDisplayPages) {
+  const struct {
+    int (*build)(int);
+    const char *file;
+  } pages[] = {{BuildCDISPPAR, "cdisppar.png"}, {BuildCDISPFULL, "cdispfull.png"}, {BuildCDISPHARM, "cdispharm.png"}};
+  for (const auto &page : pages) {
+    const int p = page.build(0);
+    ASSERT_GT(p, 0) << page.file;
+    DisplayPanel(p);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/" + page.file), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << page.file;
+    DiscardPanel(p);
+  }
 }
 
 // The login popup as the driver shows it: a preset name and three typed characters masked.

@@ -60,8 +60,10 @@ void Decoration::paintEvent(QPaintEvent *) {
     return;
   }
   case CTRL_SHAPE_DECORATION:
+    // A rounded frame in the frame colour's shade; the inside stays open, so the controls
+    // stacked behind it (a group's buttons and captions) show through.
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(filled ? QBrush(frame) : QBrush(Qt::NoBrush));
+    p.setBrush(Qt::NoBrush);
     p.setPen(filled ? frame.darker(130) : palette().color(QPalette::Mid));
     p.drawRoundedRect(QRectF(r), std::min(width(), height()) / 4.0, std::min(width(), height()) / 4.0);
     return;
