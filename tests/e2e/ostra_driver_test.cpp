@@ -319,14 +319,35 @@ TEST_F(OstraLedDisplay, ThePageEditsTheDisplayBlockOfTheDevice) {
   GetCtrlVal(page, CDISPPAR_ID_STRLINE1, &row1);
   EXPECT_NE(row1, "...");
 
+  // The full table: a double click on (3, 1) switches that screen on (4LU offers it).
+  const int full = tabPage(container, 2, 1);
+  const int harm = tabPage(container, 2, 2);
+  ASSERT_GT(full, 0);
+  ASSERT_GT(harm, 0);
+  SetActiveTableCell(full, CDISPFULL_ID_VISIBILITY, MakePoint(3, 1));
+  ui.setMouse(full, 60, 60);
+  ASSERT_EQ(ui.doubleClick(full, CDISPFULL_ID_VISIBILITY), 0);
+  int colour = 0;
+  GetTableCellAttribute(full, CDISPFULL_ID_VISIBILITY, MakePoint(3, 1), ATTR_TEXT_BGCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFFFFFF);
+  // The harmonics: even orders up to 10.
+  ASSERT_EQ(ui.setValue(harm, CDISPHARM_ID_HARM, 10), 0);
+  ASSERT_EQ(ui.commit(harm, CDISPHARM_ID_GERADE), 0);
+  std::string cell;
+  GetTableCellVal(harm, CDISPHARM_ID_VISIBILITY, MakePoint(1, 9), &cell);
+  EXPECT_EQ(cell, "X");
+
   ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   sim->clearLog();
   ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
   // A write request carries at most 123 registers.
   EXPECT_THAT(displayAccess(3), ::testing::ElementsAre("3 16 4399 123 ok", "3 16 4522 1 ok"));
-  EXPECT_EQ(regs(3, 4400, 2), "ok 2305 700");   // mode 1 and brightness 9; 700 ms
-  EXPECT_EQ(regs(3, 4406, 1), "ok 258");        // line 1 of page 2: 0x0102
-  EXPECT_EQ(regs(3, 4488, 2), "ok 21449 9717"); // the full-display matrix kept
+  EXPECT_EQ(regs(3, 4400, 2), "ok 2305 700"); // mode 1 and brightness 9; 700 ms
+  EXPECT_EQ(regs(3, 4406, 1), "ok 258");      // line 1 of page 2: 0x0102
+  EXPECT_EQ(regs(3, 4488, 1), "ok 21453");    // matrix row 1: 0xC9 and column 3 (0x04)
+  // Harmonics bytes 24-30 of each channel: orders 2, 4, 6, 8, 10 are rows 1, 3, 5, 7, 9.
+  EXPECT_EQ(regs(3, 4500, 4), "ok 341 0 0 0"); // 0x55 in byte 24, 0x01 in byte 25
+  EXPECT_EQ(regs(3, 4520, 4), "ok 341 0 0 0"); // the sixth channel, bytes 64-71
 
   // Read back: the page shows what the device holds.
   ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
@@ -339,6 +360,11 @@ TEST_F(OstraLedDisplay, ThePageEditsTheDisplayBlockOfTheDevice) {
   float rate = 0;
   GetCtrlVal(again, CDISPPAR_ID_REFRATE, &rate);
   EXPECT_FLOAT_EQ(rate, 0.7f);
+  const int reopened = tabPage(GetActivePanel(), CCONF_ID_TAB, 13);
+  GetTableCellAttribute(tabPage(reopened, 2, 1), CDISPFULL_ID_VISIBILITY, MakePoint(3, 1), ATTR_TEXT_BGCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFFFFFF);
+  GetTableCellVal(tabPage(reopened, 2, 2), CDISPHARM_ID_VISIBILITY, MakePoint(6, 9), &cell);
+  EXPECT_EQ(cell, "X");
 }
 
 TEST_F(OstraLedDisplay, NoDisplayNoTrafficAndAFailedReadKeepsTheBlock) {

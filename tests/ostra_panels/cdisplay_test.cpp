@@ -57,7 +57,8 @@ TEST_F(DisplayPanels, ParameterPageRingsAndRanges) {
     int control, count, index;
     int value;
     const char *label;
-  } rings[] = {{CDISPPAR_MODE, 4, 3, 3, "Loop Mode"}, {CDISPPAR_PREFINDEX, 21, 0, -1, "---"},
+  } rings[] = {{CDISPPAR_MODE, 4, 3, 3, "Loop Mode"},
+               {CDISPPAR_PREFINDEX, 21, 0, -1, "---"},
                {CDISPPAR_PREFINDEX, 21, 20, 19, "20"}};
   for (const auto &r : rings) {
     int count = 0, value = -9;
@@ -77,8 +78,8 @@ TEST_F(DisplayPanels, ParameterPageRingsAndRanges) {
   const struct {
     int control;
     double min, max;
-  } ranges[] = {{CDISPPAR_REFRATE, 0.0, 6000.0}, {CDISPPAR_UTC, -14.0, 14.0}, {CDISPPAR_BRIGHT, 0, 12},
-                {CDISPPAR_REMAINTIME, 2, 10},   {CDISPPAR_BACKTIME, 10, 255}, {CDISPPAR_USERPAGEINDEX, 1, 20}};
+  } ranges[] = {{CDISPPAR_REFRATE, 0.0, 6000.0}, {CDISPPAR_UTC, -14.0, 14.0},  {CDISPPAR_BRIGHT, 0, 12},
+                {CDISPPAR_REMAINTIME, 2, 10},    {CDISPPAR_BACKTIME, 10, 255}, {CDISPPAR_USERPAGEINDEX, 1, 20}};
   for (const auto &r : ranges) {
     double min = -1, max = -1;
     GetCtrlAttribute(p, r.control, ATTR_MIN_VALUE, &min);
