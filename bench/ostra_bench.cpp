@@ -10,6 +10,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/config.h>
 #include <qxm/ostra/core/device.h>
+#include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ui/testdriver.h>
 
 #include <benchmark/benchmark.h>
@@ -84,6 +85,17 @@ void BM_OstraReadAndWrite(benchmark::State &state) {
   reportTransactions(state, b.count() - before);
 }
 
+// The access gate as the parameter write calls it (rights 37, flags 2) with the protection
+// off: the security block read and the login level written.
+void BM_OstraGateProtectionOff(benchmark::State &state) {
+  Bench &b = bench();
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  const long before = b.count();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(os::csecureCheckAuthorized(r, 37, 2, 0));
+  reportTransactions(state, b.count() - before);
+}
+
 // The same blocks straight through libmodbus, read into and written from one image.
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
@@ -104,5 +116,6 @@ BENCHMARK(BM_OstraReadParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond
 BENCHMARK(BM_OstraWriteParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OstraReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLoopReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OstraGateProtectionOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

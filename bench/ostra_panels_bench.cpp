@@ -1,12 +1,15 @@
 // Building the Ostra configuration notebook CCONF with all its pages (the stand-in pages
 // count as they stand; each page that lands adds its own build), the device-information
-// page CDEVINFO and the LED display's table pages alone, and showing the display block on its
-// pages, headless against the UI model. Time per build or show.
+// page CDEVINFO alone, the login and user-rights popups and the LED display's table pages,
+// and showing the display block on its pages, headless against the UI model. Time per build
+// or show.
 #include <qxm/builder/engine.h>
 #include <qxm/builder/recording.h>
 #include <qxm/ostra/core/page/cdisplay.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdisplay.h>
+#include <qxm/ostra/panels/cpw.h>
+#include <qxm/ostra/panels/cuser.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
@@ -15,11 +18,12 @@
 
 namespace {
 
-void BM_BuildCCONF(benchmark::State &state) {
+// Builds and discards the panel once per iteration; parent 0 builds it top-level.
+void buildEach(benchmark::State &state, int (*build)(int), bool withParent) {
   qxui::test::Driver ui;
-  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  const int host = withParent ? NewPanel(0, "Host", 0, 0, 1000, 1900) : 0;
   for (auto _ : state) {
-    const int panel = BuildCCONF(host);
+    const int panel = build(host);
     if (panel < 0) {
       state.SkipWithError("build failed");
       break;
@@ -28,34 +32,20 @@ void BM_BuildCCONF(benchmark::State &state) {
   }
 }
 
-void BM_BuildCDEVINFO(benchmark::State &state) {
-  qxui::test::Driver ui;
-  for (auto _ : state) {
-    const int panel = BuildCDEVINFO(0);
-    if (panel < 0) {
-      state.SkipWithError("build failed");
-      break;
-    }
-    DiscardPanel(panel);
-  }
-}
+void BM_BuildCCONF(benchmark::State &state) { buildEach(state, BuildCCONF, true); }
+void BM_BuildCDEVINFO(benchmark::State &state) { buildEach(state, BuildCDEVINFO, false); }
+void BM_BuildCPW(benchmark::State &state) { buildEach(state, BuildCPW, true); }
+void BM_BuildCUSER(benchmark::State &state) { buildEach(state, BuildCUSER, true); }
 
 // The LED display's table pages, cell by cell; "calls" is the UI calls of one build.
 template <int (*Build)(int), const qxm::builder::PanelSpec &(*Spec)()> void BM_BuildTablePage(benchmark::State &state) {
-  qxui::test::Driver ui;
   {
+    qxui::test::Driver ui;
     qxm::builder::RecordingFacade rec;
     qxm::builder::buildPanel(Spec(), 0, qxm::ostra::panelCallbacks(), rec);
     state.counters["calls"] = static_cast<double>(rec.log.size());
   }
-  for (auto _ : state) {
-    const int panel = Build(0);
-    if (panel < 0) {
-      state.SkipWithError("build failed");
-      break;
-    }
-    DiscardPanel(panel);
-  }
+  buildEach(state, Build, false);
 }
 
 // The display block shown on its three pages: the parameter page and both tables redrawn.
@@ -80,5 +70,7 @@ BENCHMARK(BM_BuildTablePage<BuildCDISPHARM, qxm::ostra::cdispharmPanel>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowDisplayPages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildCPW)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildCUSER)->Unit(benchmark::kMicrosecond);
 
 } // namespace

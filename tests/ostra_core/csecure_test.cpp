@@ -5,6 +5,7 @@
 #include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
+#include <qxm/ostra/panels/cuser.h>
 #include <qxm/ui/keys.h>
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/panels/vfloat.h>
@@ -381,15 +382,154 @@ TEST_F(Secure, TheSettingsFileGivesNameAndDefaultPasswords) {
   std::filesystem::remove_all(dir);
 }
 
+// The user-rights popup: only the administrator opens it; the boxes, the ring and "aktiv"
+// edit the record's block, and Save writes the login level and then the whole block.
+TEST_F(Secure, UserRightsPopup) {
+  os::DeviceConfig &r = rec();
+  setBlock(0xA55A, 0x0FFF);
+  answerLogin("wibo", "wibo");
+  hostCalls().clear();
+  os::csecureDisplayUserPanel(r);
+  EXPECT_EQ(r.panels[os::PNL_CUSER], -1);
+  EXPECT_THAT(hostCalls(), ::testing::Contains(::testing::HasSubstr(",-46)")));
+
+  answerLogin("dedid", "dedid");
+  os::csecureDisplayUserPanel(r);
+  const int panel = r.panels[os::PNL_CUSER];
+  ASSERT_GT(panel, 0);
+  const auto value = [panel](int control) {
+    int v = -1;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  };
+  const auto visible = [panel](int control) {
+    int v = -1;
+    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &v);
+    return v;
+  };
+  EXPECT_EQ(value(CUSER_USERINDEX), 3);
+  EXPECT_EQ(value(CUSER_ACTIVE), 1);
+  EXPECT_EQ(value(CUSER_RIGHT11), 1);
+  std::string text;
+  GetCtrlVal(panel, CUSER_PASSWORD, &text);
+  EXPECT_EQ(text, "wibo");
+
+  // "Operator": the fields hide and the boxes edit the rights without login.
+  ui.setIndex(panel, CUSER_USERINDEX, 0);
+  EXPECT_EQ(r.login.account, 1);
+  EXPECT_EQ(visible(CUSER_USER), 0);
+  EXPECT_EQ(visible(CUSER_PASSWORD), 0);
+  for (int *box : {&CUSER_RIGHT0, &CUSER_RIGHT1, &CUSER_RIGHT2, &CUSER_RIGHT3, &CUSER_RIGHT4, &CUSER_RIGHT5,
+                   &CUSER_RIGHT6, &CUSER_RIGHT7, &CUSER_RIGHT9, &CUSER_RIGHT10, &CUSER_RIGHT11})
+    ui.setValue(panel, *box, 0);
+  EXPECT_EQ(r.p.security.rightsNoLogin, 0x100); // only right 8 left
+  EXPECT_EQ(r.p.security.userRights, 0x0FFF);
+  ui.setValue(panel, CUSER_ACTIVE, 0);
+  EXPECT_EQ(r.p.security.protection, 0x5AA5);
+  ui.setValue(panel, CUSER_ACTIVE, 1);
+  EXPECT_EQ(r.p.security.protection, 0xA55A);
+
+  // "User": a name loses its special characters; all 20 characters of a password are kept.
+  ui.setIndex(panel, CUSER_USERINDEX, 1);
+  EXPECT_EQ(visible(CUSER_USER), 1);
+  ui.setValue(panel, CUSER_USER, "#Anna-Lena 2");
+  ui.commit(panel, CUSER_USER);
+  EXPECT_EQ(std::string(r.p.security.userName), "AnnaLena 2");
+  ui.setValue(panel, CUSER_PASSWORD, "abcdefghijklmnopqrstuvwxy");
+  ui.commit(panel, CUSER_PASSWORD);
+  EXPECT_EQ(std::string(r.p.security.userPassword, 20), "abcdefghijklmnopqrst");
+
+  device().takeLog();
+  ui.commit(panel, CUSER_SAVE);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 2097 1", "W 2020 33"));
+  EXPECT_EQ(level(), 2);
+  EXPECT_EQ(std::memcmp(&device().regs[2042], "abcdefghijklmnopqrst", 20), 0);
+  ui.commit(panel, CUSER_CLOSE);
+  int shown = 1;
+  GetPanelAttribute(panel, ATTR_VISIBLE, &shown);
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(ui.script().empty());
+}
+
+// The context help of the three popups: a right click asks the host for the control's topic.
+TEST_F(Secure, ContextHelpTopics) {
+  os::DeviceConfig &r = rec();
+  r.panels[os::PNL_CPW] = BuildCPW(0);
+  r.panels[os::PNL_CEDITPW] = BuildCEDITPW(0);
+  r.panels[os::PNL_CUSER] = BuildCUSER(0);
+  for (int entry : {os::PNL_CPW, os::PNL_CEDITPW, os::PNL_CUSER})
+    SetPanelAttribute(r.panels[entry], ATTR_CALLBACK_DATA, static_cast<void *>(&r));
+  const struct {
+    int entry;
+    int *control;
+    const char *call;
+  } cases[] = {{os::PNL_CPW, &CPW_PASSWORD, "DisplayContextHelp(1609)"},
+               {os::PNL_CPW, &CPW_PASSOK, "DisplayContextHelp(1609)"},
+               {os::PNL_CEDITPW, &CEDITPW_CONFIRM, "DisplayContextHelp(1610)"},
+               {os::PNL_CUSER, &CUSER_SAVE, "DisplayContextHelp(1611)"},
+               {os::PNL_CUSER, &CUSER_ACTIVE, "DisplayContextHelp(1612)"},
+               {os::PNL_CUSER, &CUSER_USERINDEX, "DisplayContextHelp(1613)"},
+               {os::PNL_CUSER, &CUSER_STRANIN, "DisplayContextHelp(1615)"},
+               {os::PNL_CUSER, &CUSER_RIGHT10, "DisplayContextHelp(1615)"},
+               {os::PNL_CUSER, &CUSER_RIGHT11, nullptr},
+               {os::PNL_CUSER, &CUSER_STRDISPLAY, nullptr}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.call ? c.call : "no help");
+    hostCalls().clear();
+    ui.rightClick(r.panels[c.entry], *c.control);
+    if (c.call)
+      EXPECT_THAT(hostCalls(), ElementsAre(c.call));
+    else
+      EXPECT_TRUE(hostCalls().empty());
+  }
+}
+
 } // namespace
 } // namespace ostratest
 namespace ostratest {
-TEST(SecureBuild, Cpw) {
+// Each popup as built: its data valid, the values the device core finds before it fills it.
+TEST(SecureBuild, ThePopupsAsBuilt) {
   qxui::test::Driver ui;
   const int parent = NewPanel(0, "host", 0, 0, 1000, 1900);
-  int p = BuildCPW(parent);
-  EXPECT_GT(p, 0);
-  for (auto &f : qxm::builder::validate(qxm::ostra::cpwPanel(), qxm::ostra::panelCallbacks()))
-    ADD_FAILURE() << f;
+  const auto text = [](int panel, int control) {
+    std::string t;
+    GetCtrlVal(panel, control, &t);
+    return t;
+  };
+  const int cpw = BuildCPW(parent);
+  ASSERT_GT(cpw, 0);
+  EXPECT_EQ(text(cpw, CPW_PASSWORD), "");
+  EXPECT_EQ(text(cpw, CPW_USER), "dedid");
+  const int edit = BuildCEDITPW(parent);
+  ASSERT_GT(edit, 0);
+  EXPECT_EQ(text(edit, CEDITPW_USER), "dedid");
+  EXPECT_EQ(text(edit, CEDITPW_PASSWORD), "*****");
+  EXPECT_EQ(text(edit, CEDITPW_CONFIRM), "*****");
+  const int user = BuildCUSER(parent);
+  ASSERT_GT(user, 0);
+  int v = -1;
+  GetCtrlVal(user, CUSER_USERINDEX, &v);
+  EXPECT_EQ(v, 3);
+  int boxes = 0;
+  for (int *box : {&CUSER_ACTIVE, &CUSER_RIGHT0, &CUSER_RIGHT5, &CUSER_RIGHT8, &CUSER_RIGHT11}) {
+    GetCtrlVal(user, *box, &v);
+    boxes += v;
+  }
+  EXPECT_EQ(boxes, 0);
+  EXPECT_EQ(text(user, CUSER_USER), "dedid");
+  EXPECT_EQ(text(user, CUSER_PASSWORD), "");
+  GetCtrlAttribute(user, CUSER_PASSWORD, ATTR_TEXT_MASKED, &v);
+  EXPECT_EQ(v, 1);
+  EXPECT_EQ(text(user, CUSER_STRMINMAX), "Min/Max Werte ");
+  int count = 0;
+  GetPanelAttribute(user, ATTR_NUM_CTRLS, &count);
+  EXPECT_EQ(count, 44);
+  EXPECT_EQ(tabRun(user, CUSER_ID_SAVE, CUSER_ID_USERINDEX),
+            (std::vector<int>{CUSER_SAVE, CUSER_CLOSE, CUSER_USER, CUSER_PASSWORD, CUSER_ACTIVE, CUSER_RIGHT11,
+                              CUSER_RIGHT10, CUSER_RIGHT9, CUSER_RIGHT8, CUSER_RIGHT7, CUSER_RIGHT6, CUSER_RIGHT5,
+                              CUSER_RIGHT4, CUSER_RIGHT3, CUSER_RIGHT2, CUSER_RIGHT1, CUSER_RIGHT0, CUSER_USERINDEX}));
+  for (const auto *spec : {&qxm::ostra::cpwPanel(), &qxm::ostra::ceditpwPanel(), &qxm::ostra::cuserPanel()})
+    for (auto &f : qxm::builder::validate(*spec, qxm::ostra::panelCallbacks()))
+      ADD_FAILURE() << spec->name << ": " << f;
 }
 } // namespace ostratest

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <algorithm>
+
 #include <qxm/framework/wrap.h>
 
 #include <cstring>
@@ -94,6 +96,7 @@ DeviceImports fakeHost() {
   t.ApplEvent = [](int, void *) { return -1; };
   t.NotifyDescription = [](int id, int addr) { return rec("NotifyDescription", id, addr); };
   t.SelectedParameter = [](int id, int addr, int kind) { return rec("NotifySelected", id, addr, kind); };
+  t.DisplayContextHelp = [](int id) { return rec("DisplayContextHelp", id); };
   return t;
 }
 
@@ -134,6 +137,23 @@ std::vector<std::string> expectedFullRead() {
                         "R 4000 15", "R 10000 15", "R 10100 3200"})
     l.push_back(s);
   return l;
+}
+
+std::vector<int> tabRun(int panel, int first, int last) {
+  std::vector<std::pair<int, int>> hot;
+  for (int id = first; id <= last; ++id) {
+    int mode = -1, position = -1, visible = 0;
+    GetCtrlAttribute(panel, id, ATTR_CTRL_MODE, &mode);
+    GetCtrlAttribute(panel, id, ATTR_CTRL_TAB_POSITION, &position);
+    GetCtrlAttribute(panel, id, ATTR_VISIBLE, &visible);
+    if (mode == VAL_HOT && visible)
+      hot.emplace_back(position, id);
+  }
+  std::sort(hot.begin(), hot.end());
+  std::vector<int> order;
+  for (const auto &h : hot)
+    order.push_back(h.second);
+  return order;
 }
 
 } // namespace ostratest

@@ -62,6 +62,9 @@ protected:
   os::DeviceConfig &addDevice(int fullAddr, const char *description = "Feeder");
 };
 
+// The operable controls of a panel among the ids first..last, in tab order.
+std::vector<int> tabRun(int panel, int first, int last);
+
 // The registers a read or write sequence touches: "R 10 10", ...
 std::vector<std::string> expectedFullRead();
 

@@ -13,6 +13,8 @@
 #include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/cpw.h"
+#include "qxm/ostra/panels/ctrim.h"
+#include "qxm/ostra/panels/cuser.h"
 #include "qxm/ui/qtview.h"
 #include "qxm/ui/ui.h"
 
@@ -74,6 +76,9 @@ TEST(OstraScreens, ChangePasswordPopup) {
   ASSERT_GT(edit, 0);
   DisplayPanel(host);
   SetCtrlVal(edit, CEDITPW_USER, "wibo");
+  // The labels as the German words give them.
+  SetCtrlAttribute(edit, CEDITPW_USER, ATTR_LABEL_TEXT, "Benutzername");
+  SetCtrlAttribute(edit, CEDITPW_CONFIRM, ATTR_LABEL_TEXT, "Bitte best\xE4tigen");
   DisplayPanel(edit);
   EXPECT_EQ(qxm::ui::qt::screenshot(edit, shotDir() + "/ceditpw.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(edit), std::vector<std::string>{});
@@ -90,6 +95,56 @@ TEST(OstraScreens, ModbusSettingsPopup) {
   DisplayPanel(host);
   DisplayPanel(p);
   EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cmodb.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
+// The user-rights popup with a user's name, a masked password and some rights ticked.
+TEST(OstraScreens, UserRightsPopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int p = BuildCUSER(host);
+  ASSERT_GT(p, 0);
+  SetPanelAttribute(p, ATTR_TITLEBAR_VISIBLE, 1);
+  SetCtrlVal(p, CUSER_USER, "wibo");
+  SetCtrlVal(p, CUSER_PASSWORD, "wibo");
+  for (int *box : {&CUSER_ACTIVE, &CUSER_RIGHT0, &CUSER_RIGHT3, &CUSER_RIGHT8, &CUSER_RIGHT11})
+    SetCtrlVal(p, *box, 1);
+  DisplayPanel(host);
+  DisplayPanel(p);
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cuser.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  // The longest texts the English and German words give the rows.
+  const struct {
+    int *control;
+    const char *text;
+  } words[] = {{&CUSER_STRCONFIG, "Configurations"},
+               {&CUSER_STRCONFIRM, "Acknowledgement"},
+               {&CUSER_STRDISTURB, "Disturbance recorder"},
+               {&CUSER_STRRESET1, "R\xFC"
+                                  "cksetzen"},
+               {&CUSER_STRMINMAX, "Extreme values"},
+               {&CUSER_STRPWD, "Password protection"},
+               {&CUSER_STRANIN, "Analogausg\xE4nge"},
+               {&CUSER_STRTRIM, "Trimming"}};
+  for (const auto &w : words)
+    SetCtrlVal(p, *w.control, w.text);
+  SetCtrlAttribute(p, CUSER_USER, ATTR_LABEL_TEXT, "Benutzername");
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cuser-words.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
+// The calibration popup with both gauges away from their defaults.
+TEST(OstraScreens, CalibrationPopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int p = BuildCTRIM(host);
+  ASSERT_GT(p, 0);
+  SetPanelAttribute(p, ATTR_TITLEBAR_VISIBLE, 1);
+  SetCtrlVal(p, CTRIM_OFS, -2.5);
+  SetCtrlVal(p, CTRIM_GAIN, 104.0);
+  DisplayPanel(host);
+  DisplayPanel(p);
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/ctrim.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
   DiscardPanel(host);
 }

@@ -711,3 +711,57 @@ TEST_F(QtView, MouseDropsCursorsAndSplittersGoThroughTheModel) {
   settle();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// A password box: the widget masks the text while the model holds it; no paste reaches the
+// widget past the model (Shift+Insert goes key by key through it, the middle button not at all).
+int swallowAll(int, int, int event, void *, int, int eventData2) {
+  if (event == EVENT_KEYPRESS)
+    SetKeyPressEventKey(eventData2, 0);
+  return 0;
+}
+
+TEST_F(QtView, AMaskedStringShowsMaskCharactersAndPastesOnlyThroughTheModel) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int s = NewCtrl(p, CTRL_STRING, "Password", 30, 10);
+  SetCtrlAttribute(p, s, ATTR_TEXT_MASKED, 1);
+  SetCtrlVal(p, s, "abc");
+  auto *edit = shownWidget<QLineEdit>(p, s);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  std::string text;
+  GetCtrlVal(p, s, &text);
+  EXPECT_EQ(text, "abc");
+  SetCtrlAttribute(p, s, ATTR_CALLBACK_FUNCTION_POINTER, swallowAll);
+  QGuiApplication::clipboard()->setText(QStringLiteral("zz"));
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::mouseClick(edit, Qt::MiddleButton);
+  GetCtrlVal(p, s, &text);
+  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(edit->text(), QStringLiteral("abc"));
+  SetCtrlAttribute(p, s, ATTR_TEXT_MASKED, 0);
+  settle();
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+}
+
+// A numeric gauge: a click on the dial sets the value under the pointer, in whole steps.
+TEST_F(QtView, AGaugeTakesTheValueUnderTheMouseInSteps) {
+  const int p = NewPanel(0, "P", 10, 10, 300, 300);
+  const int g = NewCtrl(p, CTRL_NUMERIC_GAUGE, "%", 10, 10);
+  SetCtrlAttribute(p, g, ATTR_MIN_VALUE, 90.0);
+  SetCtrlAttribute(p, g, ATTR_MAX_VALUE, 110.0);
+  SetCtrlAttribute(p, g, ATTR_INCR_VALUE, 1.0);
+  SetCtrlVal(p, g, 100.0);
+  QWidget *w = shownWidget<QWidget>(p, g);
+  ASSERT_NE(w, nullptr);
+  // The top of the dial is the middle of the range; its far left lies 39 of 258 degrees in.
+  const int side = std::min(w->width(), w->height() - 23 - 4) - 8;
+  const QPoint top(w->width() / 2, 8);
+  const QPoint left((w->width() - side) / 2 + 2, 4 + side / 2);
+  QTest::mouseClick(w, Qt::LeftButton, {}, left);
+  double v = 0;
+  GetCtrlVal(p, g, &v);
+  EXPECT_DOUBLE_EQ(v, 93.0);
+  QTest::mouseClick(w, Qt::LeftButton, {}, top);
+  GetCtrlVal(p, g, &v);
+  EXPECT_DOUBLE_EQ(v, 100.0);
+}

@@ -13,6 +13,11 @@
 #include <qxm/ui/keys.h>
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cpw.h"
+#include "qxm/ostra/panels/cuser.h"
+#include "qxm/ostra/core/page/notebook.h"
+
+#include <qxm/framework/panel.h>
+#include <qxm/ostra_secure/secure.h>
 
 #include <cstdio>
 #include <cstring>
@@ -74,6 +79,7 @@ void wipeTyped(LoginState &l) {
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
+const char *securityAdminName() { return settings().adminName; }
 
 void csecureLoadSettingsFrom(const char *path) {
   SecuritySettings s = defaultSettings();
@@ -110,8 +116,11 @@ void csecureLoadSettings() {
   csecureLoadSettingsFrom((folders.value().settings / kSettingsFile).c_str());
 }
 
-void csecureSetDefaultData(DeviceConfig &r) {
-  SecurityBlock &s = r.p.security;
+namespace {
+// The delivery block: protection off, no user rights, every right without login, the
+// passwords of the driver's settings.
+void pwinfoSetDefaultValue(void *record) {
+  SecurityBlock &s = static_cast<DeviceConfig *>(record)->p.security;
   s = SecurityBlock{};
   s.protection = kProtectionOff;
   s.userRights = 0;
@@ -120,6 +129,9 @@ void csecureSetDefaultData(DeviceConfig &r) {
   setField(s.userName, kDefaultUserName);
   setField(s.userPassword, settings().userPassword);
 }
+} // namespace
+
+void csecureSetDefaultData(DeviceConfig &r) { ostra_secure::csecureSetDefaultData(&r, pwinfoSetDefaultValue); }
 
 void csecureSetImage(const DeviceConfig &r, std::uint8_t *image) {
   if (image)
@@ -326,10 +338,7 @@ void relabelCpw(int panel) {
     SetCtrlVal(panel, CPW_STRTITLE, text);
 }
 
-bool visible(int panel) {
-  int shown = 0;
-  return panel > 0 && GetPanelAttribute(panel, ATTR_VISIBLE, &shown) >= 0 && shown;
-}
+bool visible(int panel) { return panel > 0 && ostra_secure::IsPanelVisible(panel); }
 } // namespace
 
 void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
@@ -378,9 +387,6 @@ void csecureHidePwPanel(DeviceConfig &r, int cancel) {
   }
 }
 
-void csecureUpdateLanguage(DeviceConfig &) {}
-void csecureDisplayUserPanel(DeviceConfig &) {}
-void csecureHideUserPanel(DeviceConfig &) {}
 namespace {
 void reportWrite(const DeviceConfig &r, int result) {
   framework::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, utilsGetCurrentDeviceAddr(r), result);
@@ -444,6 +450,7 @@ void csecureDisplayEditPwPanel(DeviceConfig &r) {
   SetCtrlVal(panel, CEDITPW_USER, csecureGetUserName(r));
   SetCtrlAttribute(panel, CEDITPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
   SetCtrlAttribute(panel, CEDITPW_CONFIRM, ATTR_TEXT_SELECTION_START, 0);
+  SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
   DisplayPanel(panel);
 }
 
@@ -456,16 +463,199 @@ void csecureHideEditPwPanel(DeviceConfig &r, int cancel) {
     reportWrite(r, result);
 }
 
-int csecureHelpCPW(int, int, int, int) { return 0; }
-int csecureHelpCEDITPW(int, int, int, int) { return 0; }
-int csecureHelpCUSER(int, int, int, int) { return 0; }
-void csecureGetConfigFromPanel(DeviceConfig &, int) {}
-int csecureSetConfigToPanel(DeviceConfig &) { return 0; }
 int csecureSaveRights(DeviceConfig &r) {
   const int result = csecureUserToDevice(r);
   return result < 0 ? result : csecureWriteData(r);
 }
-void csecureLimitControlString(int, int) {}
+
+namespace {
+// The twelve rights boxes, bit n in box n.
+int *const kRightBoxes[] = {&CUSER_RIGHT0, &CUSER_RIGHT1, &CUSER_RIGHT2, &CUSER_RIGHT3, &CUSER_RIGHT4,  &CUSER_RIGHT5,
+                            &CUSER_RIGHT6, &CUSER_RIGHT7, &CUSER_RIGHT8, &CUSER_RIGHT9, &CUSER_RIGHT10, &CUSER_RIGHT11};
+constexpr int kAccountOperator = 1;
+constexpr int kAccountUser = 3;
+
+std::uint16_t &accountRights(DeviceConfig &r) {
+  return r.login.account == kAccountOperator ? r.p.security.rightsNoLogin : r.p.security.userRights;
+}
+
+void relabelUser(DeviceConfig &r, int panel) {
+  char text[framework::kLanguageTextSize];
+  const struct {
+    int *control;
+    int word;
+    bool label;
+  } words[] = {{&CUSER_USER, 622, true},        {&CUSER_PASSWORD, 65, true},    {&CUSER_CLOSE, 15, true},
+               {&CUSER_SAVE, 21, true},         {&CUSER_STRRIGHTS, 625, false}, {&CUSER_STRCONFIG, 68, false},
+               {&CUSER_STRRTC, 621, false},     {&CUSER_STRLIMIT, 848, false},  {&CUSER_STRRESET1, 268, false},
+               {&CUSER_STRMINMAX, 699, false},  {&CUSER_STRMANI1, 758, false},  {&CUSER_STRMANI2, 758, false},
+               {&CUSER_STRMANI3, 758, false},   {&CUSER_STRMANI4, 758, false},  {&CUSER_STRMETER, 362, false},
+               {&CUSER_STRLOGGER, 154, false},  {&CUSER_STRLIST, 519, false},   {&CUSER_STRDISTURB, 515, false},
+               {&CUSER_STRTRIM, 552, false},    {&CUSER_STRANIN, 581, false},   {&CUSER_STRSIMU, 53, false},
+               {&CUSER_STRCONFIRM, 569, false}, {&CUSER_STRALARMS, 120, false}, {&CUSER_STRPWD, 522, false},
+               {&CUSER_STRACTIVE, 57, false}};
+  for (const auto &w : words) {
+    if (*w.control <= 0 || !framework::cviGetLanguageString(w.word, text, sizeof text, -1, 0))
+      continue;
+    if (w.label)
+      SetCtrlAttribute(panel, *w.control, ATTR_LABEL_TEXT, text);
+    else
+      SetCtrlVal(panel, *w.control, text);
+  }
+  if (framework::cviGetLanguageString(759, text, sizeof text, -1, 0))
+    framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
+}
+
+// Reads a string control whole, whatever its length.
+std::string textOf(int panel, int control) {
+  std::string text;
+  GetCtrlVal(panel, control, &text);
+  return text;
+}
+} // namespace
+
+void csecureUpdateLanguage(DeviceConfig &r) {
+  if (r.panels[PNL_CPW] > 0)
+    relabelCpw(r.panels[PNL_CPW]);
+  if (r.panels[PNL_CEDITPW] > 0)
+    relabelEditPw(r, r.panels[PNL_CEDITPW]);
+  if (r.panels[PNL_CUSER] > 0)
+    relabelUser(r, r.panels[PNL_CUSER]);
+}
+
+int csecureSetConfigToPanel(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CUSER];
+  if (panel <= 0)
+    return 0;
+  const SecurityBlock &s = r.p.security;
+  const bool user = r.login.account != kAccountOperator;
+  SetCtrlVal(panel, CUSER_USERINDEX, user ? kAccountUser : kAccountOperator);
+  SetCtrlAttribute(panel, CUSER_USER, ATTR_VISIBLE, user ? 1 : 0);
+  SetCtrlAttribute(panel, CUSER_PASSWORD, ATTR_VISIBLE, user ? 1 : 0);
+  SetCtrlVal(panel, CUSER_USER, field(s.userName).c_str());
+  // Only the user account has a password; the box masks it.
+  char password[kLoginTextSize + 1] = {};
+  if (user)
+    std::memcpy(password, s.userPassword, strnlen(s.userPassword, kLoginTextSize));
+  SetCtrlVal(panel, CUSER_PASSWORD, password);
+  wipe(password, sizeof password);
+  SetCtrlVal(panel, CUSER_ACTIVE, s.protection == kProtectionOn ? 1 : 0);
+  const std::uint16_t mask = user ? s.userRights : s.rightsNoLogin;
+  for (int bit = 0; bit < 12; ++bit)
+    SetCtrlVal(panel, *kRightBoxes[bit], (mask >> bit) & 1);
+  return 0;
+}
+
+void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
+  const int panel = r.panels[PNL_CUSER];
+  if (panel <= 0)
+    return;
+  int account = kAccountUser;
+  GetCtrlVal(panel, CUSER_USERINDEX, &account);
+  r.login.account = account == kAccountOperator ? kAccountOperator : kAccountUser;
+  if (control == CUSER_USERINDEX)
+    return; // switching the account copies nothing
+  SecurityBlock &s = r.p.security;
+  // All 20 bytes of a field are used: a name or password is kept to its first 20 characters.
+  setField(s.userName, textOf(panel, CUSER_USER).c_str());
+  if (r.login.account == kAccountUser) {
+    std::string password = textOf(panel, CUSER_PASSWORD);
+    setField(s.userPassword, password.c_str());
+    wipe(password.data(), password.size());
+  }
+  int active = 0;
+  GetCtrlVal(panel, CUSER_ACTIVE, &active);
+  s.protection = active ? kProtectionOn : kProtectionOff;
+  std::uint16_t mask = 0;
+  for (int bit = 0; bit < 12; ++bit) {
+    int on = 0;
+    GetCtrlVal(panel, *kRightBoxes[bit], &on);
+    if (on)
+      mask = static_cast<std::uint16_t>(mask | (1u << bit));
+  }
+  accountRights(r) = mask;
+  cdevinfoSetConfigToPanel(r);
+}
+
+void csecureDisplayUserPanel(DeviceConfig &r) {
+  csecureResetPwInfo(r);
+  const int address = utilsGetCurrentDeviceAddr(r);
+  int gate = csecureCheckAuthorized(r, 0xFFFF, 5, 0);
+  if (devGetConfigFromAddr(address) != &r || gate == 1)
+    return;
+  // Only the administrator edits the rights.
+  if (gate >= 0 && r.login.level != 2)
+    gate = QXM_ERR_ACCESS_DENIED;
+  if (gate < 0) {
+    reportWrite(r, gate);
+    return;
+  }
+  if (r.panels[PNL_CUSER] <= 0) {
+    const int built = BuildCUSER(r.panels[PNL_PARENT]);
+    r.panels[PNL_CUSER] = built; // a failed build is tried again at the next opening
+    if (built <= 0)
+      return;
+    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
+    HidePanel(built);
+  }
+  const int panel = r.panels[PNL_CUSER];
+  relabelUser(r, panel);
+  csecureSetConfigToPanel(r);
+  SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
+  DisplayPanel(panel);
+}
+
+void csecureHideUserPanel(DeviceConfig &r) { hidePopup(r, PNL_CUSER); }
+
+void csecureLimitControlString(int panel, int control) {
+  if (control <= 0 || (control != CUSER_USER && control != CUSER_PASSWORD))
+    return;
+  std::string text = textOf(panel, control);
+  bool changed = false;
+  for (std::size_t i = text.size(); i-- > 0;)
+    if (ostra_secure::SonderZeichen(static_cast<unsigned char>(text[i]))) {
+      text.erase(i, 1);
+      changed = true;
+    }
+  if (changed)
+    SetCtrlVal(panel, control, text.c_str());
+  wipe(text.data(), text.size());
+}
+
+int csecureHelpCPW(int event, int eventData1, int eventData2, int control) {
+  const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
+  return ostra_secure::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
+}
+
+int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control) {
+  const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
+  return ostra_secure::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
+}
+
+int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
+  const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
+  const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
+  const int account[] = {CUSER_USERINDEX, CUSER_USER, CUSER_PASSWORD};
+  // The rights rows 0 to 10 with their texts; the display-mode row has no topic.
+  const int rights[] = {CUSER_STRRIGHTS,  CUSER_STRPWD,    CUSER_RIGHT0,    CUSER_RIGHT1,    CUSER_RIGHT2,
+                        CUSER_RIGHT3,     CUSER_RIGHT4,    CUSER_RIGHT5,    CUSER_RIGHT6,    CUSER_RIGHT7,
+                        CUSER_RIGHT8,     CUSER_RIGHT9,    CUSER_RIGHT10,   CUSER_STRCONFIG, CUSER_STRRTC,
+                        CUSER_STRLIMIT,   CUSER_STRRESET1, CUSER_STRMINMAX, CUSER_STRMANI1,  CUSER_STRMETER,
+                        CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,  CUSER_STRLIST,   CUSER_STRMANI4,
+                        CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
+                        CUSER_STRALARMS};
+  const struct {
+    ostra_secure::HelpControls ids;
+    int topic;
+  } topics[] = {{{saving, std::size(saving)}, 1611},
+                {{protection, std::size(protection)}, 1612},
+                {{account, std::size(account)}, 1613},
+                {{rights, std::size(rights)}, 1615}};
+  for (const auto &t : topics)
+    if (const int rc = ostra_secure::helpOnControls(event, eventData1, eventData2, control, t.ids, t.topic))
+      return rc;
+  return 0;
+}
 } // namespace qxm::ostra
 
 // The hidden password entry: the box holds one mask character per typed character, the
@@ -492,7 +682,7 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
   GetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_START, &start);
   GetCtrlAttribute(panel, control, ATTR_TEXT_SELECTION_LENGTH, &selected);
   const bool all = length > 0 && start == 0 && selected >= length;
-  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_RIGHT_CLICK)
+  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK)
     return 1; // the caret stays where it is
   if (event != EVENT_KEYPRESS)
     return 0;

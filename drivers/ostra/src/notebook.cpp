@@ -29,6 +29,7 @@
 #include "qxm/ostra/core/page/cprofi.h"
 #include "qxm/ostra/core/page/cregister.h"
 #include "qxm/ostra/core/page/csecure.h"
+#include "qxm/ostra/core/page/ctrim.h"
 #include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/core/page/czone.h"
 #include "qxm/ostra/core/page/notebook.h"
@@ -271,6 +272,7 @@ void configUpdateLanguage(DeviceConfig &r) {
   cmeasUpdateLanguage(r);
   cclockUpdateLanguage(r);
   csecureUpdateLanguage(r);
+  ctrimUpdateLanguage(r);
   climitUpdateLanguage(r);
   cmeanUpdateLanguage(r);
   clogicUpdateLanguage(r);

@@ -5,6 +5,7 @@
 // clang-format off
 #include "qxm/builder/profiles.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -238,7 +239,7 @@ std::vector<KindTemplate> configKinds() {
 // each item with its picture; the table completes its rows, columns and cells in its own
 // turn, then resets, takes its active cell and its scroll offsets.
 constexpr int kLogicOrder[] = {
-    501, 530, 710, 513, 1020, OP_ITEMS, 500, 550, 551, 552, 820, 652, 620, 641, 642, 647, 682, 686, 687,
+    501, 530, 710, 513, 1020, OP_ITEMS, 500, 550, 551, 552, 820, 652, 620, 641, 642, 646, 647, 682, 686, 687,
     672, 673, 674, 721, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 1290, 880, 881, 920, 921, 532,
     531, 1291, 1292, 540, 533, 861, 671, 670, 649, 700, OP_PICTURE};
 constexpr int kLogicTableOrder[] = {
@@ -248,8 +249,10 @@ constexpr int kLogicTableOrder[] = {
     OP_TABLE, OP_DEFAULT, OP_ACTIVE_CELL, 593, 560};
 
 // The display tables' frame: the logic order with the label point size (646, between 642
-// and 647) and the table's 1514 (between 1511 and 1517).
+// and 647) and the table's 1514 (between 1511 and 1517), where an order lacks them.
 std::vector<int> withCode(std::vector<int> codes, int after, int code) {
+  if (std::find(codes.begin(), codes.end(), code) != codes.end())
+    return codes;
   for (auto it = codes.begin(); it != codes.end(); ++it)
     if (*it == after) {
       codes.insert(it + 1, code);
@@ -258,9 +261,17 @@ std::vector<int> withCode(std::vector<int> codes, int after, int code) {
   return codes;
 }
 
+// Numeric gauges of the popups: the logic order with the digital display's place before the
+// size, and the colour ramp last.
+constexpr int kLogicGaugeOrder[] = {
+    501, 530, 710, 513, 1020, 500, 550, 551, 552, 820, 652, 620, 641, 642, 646, 647, 682, 686, 687,
+    672, 673, 674, 721, 690, 730, 731, 733, 734, 735, 732, OP_DEFAULT, 737, 880, 881, 920, 921, 970,
+    971, 972, 973, 974, 540, 533, 861, 671, 670, 649, 700, OP_RAMP};
+
 std::vector<KindTemplate> logicKinds() {
   const Op noLabelText{652, ""};
-  return {{{CTRL_TABLE},
+  return {{{CTRL_NUMERIC_GAUGE}, order(kLogicGaugeOrder), {kNoShortcut, noLabelText, kDefault}},
+          {{CTRL_TABLE},
            order(kLogicTableOrder),
            {kNoShortcut, noLabelText, kDefault, {OP_ACTIVE_CELL, Cell{1, 1}}, {593, 0}, {560, 0}}},
           // Rings reset at the default's place without a default value.

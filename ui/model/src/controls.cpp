@@ -17,6 +17,7 @@ constexpr StyleInfo kStyles[] = {
     {CTRL_NUMERIC, CtrlKind::Numeric, VAL_DOUBLE, kH},
     {CTRL_NUMERIC_BAR, CtrlKind::Numeric, VAL_DOUBLE, kI},
     {CTRL_NUMERIC_HSLIDE, CtrlKind::Numeric, VAL_DOUBLE, kH},
+    {CTRL_NUMERIC_GAUGE, CtrlKind::Numeric, VAL_DOUBLE, kH},
     {CTRL_COLOR_NUMERIC, CtrlKind::ColorNumeric, VAL_INTEGER, kH},
     {CTRL_STRING, CtrlKind::String, VAL_STRING, kH},
     {CTRL_STRING_LS, CtrlKind::String, VAL_STRING, kH},

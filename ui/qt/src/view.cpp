@@ -56,6 +56,7 @@ QSize defaultSize(const qxui::Control &c) {
   case CtrlKind::Numeric:
     return c.style == CTRL_NUMERIC_BAR      ? QSize(20, 100)
            : c.style == CTRL_NUMERIC_HSLIDE ? QSize(150, 24)
+           : c.style == CTRL_NUMERIC_GAUGE  ? QSize(176, 220)
                                             : QSize(70, 20);
   case CtrlKind::ColorNumeric: return {40, 20};
   case CtrlKind::String: return {120, 20};
@@ -793,6 +794,8 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
   case CtrlKind::Numeric:
     if (c.style == CTRL_NUMERIC_BAR || c.style == CTRL_NUMERIC_HSLIDE) {
       w = new Bar(parent);
+    } else if (c.style == CTRL_NUMERIC_GAUGE) {
+      w = new Gauge(parent);
     } else {
       auto *s = new QDoubleSpinBox(parent);
       s->setKeyboardTracking(false); // a typed value commits on Enter or when leaving
@@ -1108,6 +1111,28 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
         bar->onSet = [this, panel, control](double v) { enterNumber(panel, control, v); };
       }
       bar->update();
+    } else if (auto *g = dynamic_cast<Gauge *>(w)) {
+      g->value = c.number;
+      g->min = ctrlDouble(panel, control, ATTR_MIN_VALUE, 0);
+      g->max = ctrlDouble(panel, control, ATTR_MAX_VALUE, 100);
+      g->step = ctrlDouble(panel, control, ATTR_INCR_VALUE, 1);
+      g->digits = isIntegerType(c.dataType) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 1), 0, 6);
+      // The digital display's place is given in panel coordinates; by default it sits below the dial.
+      const int dw = c.attrs.has(ATTR_DIG_DISP_WIDTH) ? ctrlInt(panel, control, ATTR_DIG_DISP_WIDTH) : 75;
+      const int dh = c.attrs.has(ATTR_DIG_DISP_HEIGHT) ? ctrlInt(panel, control, ATTR_DIG_DISP_HEIGHT) : 23;
+      const int dx = c.attrs.has(ATTR_DIG_DISP_LEFT) ? ctrlInt(panel, control, ATTR_DIG_DISP_LEFT) - c.left
+                                                     : (g->width() - dw) / 2;
+      const int dy =
+          c.attrs.has(ATTR_DIG_DISP_TOP) ? ctrlInt(panel, control, ATTR_DIG_DISP_TOP) - c.top : g->height() - dh;
+      g->display = ctrlInt(panel, control, ATTR_SHOW_DIG_DISP, 1) ? QRect(dx, dy, dw, dh) : QRect();
+      g->back = color(c.attrs.has(ATTR_TEXT_BGCOLOR) ? ctrlInt(panel, control, ATTR_TEXT_BGCOLOR) : 0xFFFFFF);
+      if (g->back.alpha() == 0)
+        g->back = Qt::white;
+      if (indicator)
+        g->onSet = nullptr;
+      else if (!g->onSet)
+        g->onSet = [this, panel, control](double v) { enterNumber(panel, control, v); };
+      g->update();
     } else if (auto *s = qobject_cast<QDoubleSpinBox *>(w)) {
       const int dt = c.dataType;
       s->setDecimals(isIntegerType(dt) ? 0 : std::clamp(ctrlInt(panel, control, ATTR_PRECISION, 2), 0, 15));
@@ -1130,6 +1155,7 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
   case CtrlKind::String: {
     auto *e = static_cast<QLineEdit *>(w);
     e->setReadOnly(indicator);
+    e->setEchoMode(ctrlInt(panel, control, ATTR_TEXT_MASKED, 0) ? QLineEdit::Password : QLineEdit::Normal);
     e->setAlignment(justification(ctrlInt(panel, control, ATTR_TEXT_JUSTIFY, 0)));
     if (const QString t = decode(c.text, tcs); e->text() != t)
       e->setText(t);
@@ -1416,7 +1442,9 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
                        vkey == VAL_HOME_VKEY || vkey == VAL_END_VKEY || vkey == VAL_ENTER_VKEY;
     const int ch = received & VAL_ASCII_KEY_MASK;
     const bool ctrl = received & VAL_MENUKEY_MODIFIER;
-    if (ctrl && ch == 'V') {
+    // Shift+Insert pastes like Ctrl+V; the widget must not do it behind the model's back.
+    const bool paste = (ctrl && ch == 'V') || (vkey == VAL_INSERT_VKEY && (received & VAL_SHIFT_MODIFIER));
+    if (paste) {
       // Pasting is typing the clipboard's text: the model sees each key.
       const std::string bytes = encode(QGuiApplication::clipboard()->text(), charset);
       const bool lines = c->kind == CtrlKind::TextBox;
@@ -1426,7 +1454,7 @@ bool View::keyPress(int panel, int control, QObject *target, QKeyEvent *event) {
           qxui::input::keyPress(panel, control, key);
       }
     }
-    const bool clipboardEdit = ctrl && (ch == 'V' || ch == 'X' || ch == 'Z' || ch == 'Y');
+    const bool clipboardEdit = paste || (ctrl && (ch == 'X' || ch == 'Z' || ch == 'Y'));
     resync(panel, control);
     return edits || clipboardEdit;
   }
@@ -1468,6 +1496,11 @@ bool View::eventFilter(QObject *object, QEvent *event) {
         c && c->kind == CtrlKind::Tree)
       return false; // trees report clicks with their item (heavy.cpp)
     const bool right = me->button() == Qt::RightButton;
+    if (me->button() == Qt::MiddleButton && control) {
+      // The middle button pastes the selection into a text widget: the model would not see it.
+      const qxui::Control *c = qxui::findControl(panel, control, nullptr);
+      return c && (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox);
+    }
     if (me->button() != Qt::LeftButton && !right)
       return false;
     const bool dbl = event->type() == QEvent::MouseButtonDblClick;

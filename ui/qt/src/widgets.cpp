@@ -9,7 +9,9 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 #include "internal.h"
 
@@ -123,6 +125,104 @@ void Bar::mousePressEvent(QMouseEvent *e) {
 void Bar::mouseMoveEvent(QMouseEvent *e) {
   if (e->buttons() & Qt::LeftButton)
     setFrom(e->position());
+}
+
+namespace {
+// The dial's arc runs clockwise from 219 degrees (the minimum, lower left) over the top to
+// -39 degrees (the maximum, lower right).
+constexpr double kArcStart = 219.0;
+constexpr double kArcSpan = 258.0;
+} // namespace
+
+QRectF Gauge::dial() const {
+  const double bottom = display.isValid() ? display.top() - 4 : height();
+  const double side = std::max(10.0, std::min<double>(width(), bottom) - 8);
+  return {(width() - side) / 2.0, 4.0, side, side};
+}
+
+void Gauge::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF d = dial();
+  const QPointF centre = d.center();
+  const double radius = d.width() / 2;
+  const QColor ink = isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::WindowText);
+  p.setPen(QPen(ink, 2));
+  p.drawArc(d, static_cast<int>((kArcStart - kArcSpan) * 16), static_cast<int>(kArcSpan * 16));
+  const double span = max - min;
+  const auto angleOf = [&](double v) {
+    const double share = span > 0 ? std::clamp((v - min) / span, 0.0, 1.0) : 0.0;
+    return qDegreesToRadians(kArcStart - share * kArcSpan);
+  };
+  const auto at = [&](double angle, double r) {
+    return QPointF(centre.x() + r * std::cos(angle), centre.y() - r * std::sin(angle));
+  };
+  // Ticks at every tenth of the range, the ends labelled.
+  p.setPen(QPen(ink, 1));
+  for (int i = 0; i <= 10; ++i) {
+    const double a = angleOf(min + span * i / 10.0);
+    p.drawLine(at(a, radius - (i % 5 == 0 ? 10 : 6)), at(a, radius));
+  }
+  QFont small = font();
+  small.setPixelSize(std::max(8, static_cast<int>(radius / 7)));
+  p.setFont(small);
+  for (double v : {min, (min + max) / 2, max}) {
+    const QPointF t = at(angleOf(v), radius - 22);
+    p.drawText(QRectF(t.x() - 20, t.y() - 8, 40, 16), Qt::AlignCenter, QString::number(v));
+  }
+  p.setPen(QPen(isEnabled() ? pointer : ink, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(centre, at(angleOf(value), radius - 14));
+  p.setBrush(ink);
+  p.drawEllipse(centre, 4, 4);
+  if (display.isValid()) {
+    p.setBrush(back);
+    p.setPen(QColor(0xD4, 0xD0, 0xC8));
+    p.drawRect(QRectF(display).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.setPen(ink);
+    p.setFont(font());
+    p.drawText(display.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'f', digits));
+  }
+}
+
+void Gauge::set(double v) {
+  if (!onSet || !isEnabled())
+    return;
+  if (step > 0)
+    v = min + std::round((v - min) / step) * step;
+  onSet(std::clamp(v, std::min(min, max), std::max(min, max)));
+}
+
+void Gauge::setFrom(const QPointF &at) {
+  const QPointF c = dial().center();
+  double angle = qRadiansToDegrees(std::atan2(c.y() - at.y(), at.x() - c.x()));
+  // atan2 gives (-180, 180]: the arc's lower-left part comes back as 219 - 360 and above; an
+  // angle in the gap below the centre goes to the nearer end.
+  const double maxAngle = kArcStart - kArcSpan;
+  if (angle <= kArcStart - 360.0)
+    angle += 360.0;
+  else if (angle < -90.0)
+    angle = kArcStart;
+  else if (angle < maxAngle)
+    angle = maxAngle;
+  const double share = std::clamp((kArcStart - angle) / kArcSpan, 0.0, 1.0);
+  set(min + (max - min) * share);
+}
+
+void Gauge::mousePressEvent(QMouseEvent *e) {
+  if (e->button() == Qt::LeftButton)
+    setFrom(e->position());
+}
+
+void Gauge::mouseMoveEvent(QMouseEvent *e) {
+  if (e->buttons() & Qt::LeftButton)
+    setFrom(e->position());
+}
+
+void Gauge::wheelEvent(QWheelEvent *e) {
+  const int notches = e->angleDelta().y() / 120;
+  if (notches != 0)
+    set(value + notches * (step > 0 ? step : 1));
+  e->accept();
 }
 
 void PictureRing::paintEvent(QPaintEvent *) {

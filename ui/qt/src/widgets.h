@@ -52,6 +52,30 @@ private:
   void setFrom(const QPointF &at);
 };
 
+// A numeric gauge: a dial whose arc leaves a gap at the bottom, a pointer at the value and
+// a digital display (display: its place inside the widget). An operable gauge hands the
+// value under the mouse, or one step on the wheel, to onSet.
+class Gauge final : public QWidget {
+public:
+  using QWidget::QWidget;
+  double value = 0, min = 0, max = 100, step = 1;
+  int digits = 1;
+  QRect display;
+  QColor pointer = QColor(0xCC, 0x00, 0x33), back = Qt::white;
+  std::function<void(double)> onSet;
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+  void mousePressEvent(QMouseEvent *e) override;
+  void mouseMoveEvent(QMouseEvent *e) override;
+  void wheelEvent(QWheelEvent *e) override;
+
+private:
+  QRectF dial() const;
+  void setFrom(const QPointF &at);
+  void set(double v);
+};
+
 // A picture ring: the chosen item's picture as the control's face. A click goes to the
 // program first (which may turn the ring itself); when the value stayed, the items are
 // offered in a menu of their pictures.

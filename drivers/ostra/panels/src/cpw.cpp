@@ -7,6 +7,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cuser.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/ui.h"
 #include "qxm/ui/constants.h"
@@ -71,8 +72,11 @@ ControlSpec field(int *global, const char *name, const char *label, const Field 
                          {ATTR_WIDTH, 186},
                          {ATTR_LABEL_TOP, f.top + 3},
                          {ATTR_LABEL_LEFT, f.labelLeft}};
-  if (f.value)
+  if (f.value) {
+    // The box shows its placeholder from the build on.
     ops.push_back({ATTR_DFLT_VALUE, f.value});
+    ops.push_back({OP_DEFAULT, 1});
+  }
   return {global, name, CTRL_STRING, label, f.top, f.left, ops};
 }
 
@@ -126,7 +130,7 @@ PanelSpec describeEdit() {
   p.controls = {
       button(kCmEdit, &CEDITPW_PASSOK, "PASSOK", "__OK", 161, 88),
       button(kCmEdit, &CEDITPW_PASSCANCEL, "PASSCANCEL", "__Cancel", 161, 190),
-      field(&CEDITPW_USER, "USER", "Benutzer", {kCmEdit, 40, 136, 26, kFrame, true, true, "mvbcs"}),
+      field(&CEDITPW_USER, "USER", "Benutzer", {kCmEdit, 40, 136, 26, kFrame, true, true, nullptr}),
       field(&CEDITPW_PASSWORD, "PASSWORD", "Passwort", {kCmEdit, 82, 136, 26, kFrame, true, true, "*****"}),
       field(&CEDITPW_CONFIRM, "CONFIRM", "best\xE4tigen", {kCmEdit, 126, 136, 26, kFrame, true, true, "*****"}),
       {&CEDITPW_DECORATION,
@@ -158,11 +162,20 @@ const PanelSpec &cpwPanel() {
 
 int BuildCPW(int parent) {
   int panel = qxm::builder::buildPanel(qxm::ostra::cpwPanel(), parent, qxm::ostra::panelCallbacks());
-  if (panel > 0)
+  if (panel > 0) {
     SetPanelAttribute(panel, ATTR_CLOSE_CTRL, CPW_PASSCANCEL);
+    SetCtrlAttribute(panel, CPW_USER, ATTR_DFLT_VALUE, qxm::ostra::securityAdminName());
+    DefaultCtrl(panel, CPW_USER);
+  }
   return panel;
 }
 
 int BuildCEDITPW(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::ceditpwPanel(), parent, qxm::ostra::panelCallbacks());
+  const int panel = qxm::builder::buildPanel(qxm::ostra::ceditpwPanel(), parent, qxm::ostra::panelCallbacks());
+  if (panel > 0) {
+    // The name's placeholder is the administrator's name (a setting of the driver).
+    SetCtrlAttribute(panel, CEDITPW_USER, ATTR_DFLT_VALUE, qxm::ostra::securityAdminName());
+    DefaultCtrl(panel, CEDITPW_USER);
+  }
+  return panel;
 }

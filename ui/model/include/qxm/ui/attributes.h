@@ -232,6 +232,9 @@ enum : int {
   ATTR_LANGUAGE_CHARSET = 30016, // i
   // panel: path of the icon file its window shows ("" or unset: none)
   ATTR_WINDOW_ICON = 30020, // t
+  // string control: shows one mask character per character of its text; reading and
+  // setting the value give the text itself
+  ATTR_TEXT_MASKED = 30025, // i
   ATTR_LAYER_RESERVED_END = 30999,
 };
 

@@ -5,6 +5,7 @@ enum : int {
   CTRL_NUMERIC = 115,
   CTRL_NUMERIC_BAR = 116,    // vertical bar numeric (colour ramp)
   CTRL_NUMERIC_HSLIDE = 129, // horizontal slide
+  CTRL_NUMERIC_GAUGE = 130,  // round dial with a pointer and a digital display
   CTRL_COLOR_NUMERIC = 131,  // value = RGB colour
   CTRL_STRING = 150,
   CTRL_STRING_LS = 151, // one-line entry

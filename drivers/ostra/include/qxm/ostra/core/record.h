@@ -182,7 +182,7 @@ struct DeviceConfig {
   MeterState meterState;                // 17
   HostSerial hostSerial;                // 18
   int ModbusAddr1 = 0, ModbusAddr2 = 0; // 19
-  int trimState[2] = {0, 0};            // 20
+  float trimState[2] = {0, 0};          // 20: offset and gain before the last edit
   int CurrentIoPosition = -1;           // 21
   int VisuInitialized = 0;              // 22
   int ActiveInterface = 0;              // 23

@@ -1,0 +1,222 @@
+// The user-rights popup CUSER. Data for the builder engine; texts are Windows-1252.
+#include "qxm/ostra/panels/cuser.h"
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ui/constants.h"
+#include "qxm/ui/ui.h"
+
+#define QXM_CUSER_DEFINE(n) int CUSER_##n = 0;
+QXM_CUSER_CONTROLS(QXM_CUSER_DEFINE)
+#undef QXM_CUSER_DEFINE
+
+namespace qxm::ostra {
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kFrame = 0xD4D0C8;
+const CallbackRef kCm{"cmCUSER"};
+
+ControlSpec button(int *global, const char *name, const char *label, int left, int width) {
+  return {global,
+          name,
+          CTRL_SQUARE_COMMAND_BUTTON,
+          label,
+          382,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_FONT, "NIMenu"},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
+           {ATTR_HEIGHT, 26},
+           {ATTR_WIDTH, width}}};
+}
+
+// Name and password: the label above the field at its left.
+ControlSpec field(int *global, const char *name, const char *label, int top) {
+  return {global,
+          name,
+          CTRL_STRING,
+          label,
+          top,
+          415,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_FONT, "NIMenu"},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_LABEL_BGCOLOR, kFace},
+           {ATTR_TEXT_FONT, "NIMenu"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BOLD, 1},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_FRAME_COLOR, kFrame},
+           {ATTR_WIDTH, 186},
+           {ATTR_LABEL_TOP, top - 17},
+           {ATTR_LABEL_LEFT, 415}}};
+}
+
+ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool callback = true,
+                 bool heading = false) {
+  return {global,
+          name,
+          CTRL_TEXT_MSG,
+          caption,
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_TEXT_FONT, "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, heading ? 14 : 12},
+           {ATTR_TEXT_BOLD, 1},
+           {ATTR_TEXT_BGCOLOR, kFace},
+           {ATTR_HEIGHT, heading ? 19 : 17},
+           {ATTR_SIZE_TO_TEXT, 1}}};
+}
+
+ControlSpec box(int *global, const char *name, int top, int left) {
+  return {global,
+          name,
+          CTRL_CHECK_BOX,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_DFLT_VALUE, 0},
+           {ATTR_ON_COLOR, 0xFFFFFF},
+           {ATTR_OFF_COLOR, 0xFFFFFF},
+           {ATTR_HEIGHT, 15},
+           {ATTR_WIDTH, 15}}};
+}
+
+ControlSpec decoration(int *global, const char *name, int style, int top, int left, int height, int width) {
+  return {global, name, style, "", top, left, {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+}
+
+// Rights rows 0 to 10 lie 20 apart from 113; row 11 23 below row 10.
+constexpr int row(int n) { return n < 11 ? 113 + 20 * n : 113 + 20 * 10 + 23; }
+
+PanelSpec describe() {
+  PanelSpec p{"CUSER", &configPopupFrame(), "Benutzerrechte", 265, 389, 415, 624, {}, {}, {}, {}};
+  static const int scalingStays = -1;
+  p.final618 = &scalingStays;
+  p.head = {{ATTR_CONSTANT_NAME, "CUSER"},
+            {ATTR_BACKCOLOR, kFace},
+            {ATTR_FRAME_COLOR, kFrame, When::Child},
+            {ATTR_SCROLL_BAR_COLOR, kFrame, When::Child},
+            {ATTR_TITLE_BACKCOLOR, kFrame, When::Child},
+            {ATTR_TITLEBAR_VISIBLE, 0}};
+  p.controls = {
+      button(&CUSER_SAVE, "SAVE", "Speichern", 412, 67),
+      button(&CUSER_CLOSE, "CLOSE", "Schliessen", 517, 70),
+      field(&CUSER_USER, "USER", "Benutzer", 147),
+      decoration(&CUSER_DECORATION_4, "DECORATION_4", CTRL_BOX_DECORATION, 377, 7, 35, 615),
+      decoration(&CUSER_DECORATION_3, "DECORATION_3", CTRL_BOX_DECORATION, 31, 6, 338, 615),
+      field(&CUSER_PASSWORD, "PASSWORD", "Passwort", 187),
+      text(&CUSER_STRALARMS, "STRALARMS", "Alarme", row(10) - 1, 185),
+      text(&CUSER_STRACTIVE, "STRACTIVE", "aktiv", 47, 449, false),
+      text(&CUSER_STRCONFIRM, "STRCONFIRM", "Quittierung", row(10) - 1, 55),
+      text(&CUSER_STRSIMU, "STRSIMU", "Simulation", row(9) - 1, 55),
+      text(&CUSER_STRANIN, "STRANIN", "Analogeing\xE4nge", row(8) - 1, 185),
+      box(&CUSER_ACTIVE, "ACTIVE", 48, 418),
+      text(&CUSER_STRTRIM, "STRTRIM", "Trimmung", row(8) - 1, 55),
+      box(&CUSER_RIGHT11, "RIGHT11", row(11), 24),
+      box(&CUSER_RIGHT10, "RIGHT10", row(10), 24),
+      text(&CUSER_STRDISTURB, "STRDISTURB", "St\xF6rschreiber", row(7) - 1, 185),
+      text(&CUSER_STRMANI4, "STRMANI4", "Manipulation", row(7) - 1, 55),
+      box(&CUSER_RIGHT9, "RIGHT9", row(9), 24),
+      text(&CUSER_STRLIST, "STRLIST", "Listen", row(6) - 1, 185),
+      text(&CUSER_STRMANI3, "STRMANI3", "Manipulation", row(6) - 1, 55),
+      text(&CUSER_STRLOGGER, "STRLOGGER", "Logger", row(5) - 1, 185),
+      text(&CUSER_STRMANI2, "STRMANI2", "Manipulation", row(5) - 1, 55),
+      box(&CUSER_RIGHT8, "RIGHT8", row(8), 24),
+      text(&CUSER_STRMANI1, "STRMANI1", "Manipulation", row(4) - 1, 55),
+      text(&CUSER_STRMETER, "STRMETER", "Z\xE4hler", row(4) - 1, 185),
+      box(&CUSER_RIGHT7, "RIGHT7", row(7), 24),
+      box(&CUSER_RIGHT6, "RIGHT6", row(6), 24),
+      text(&CUSER_STRMINMAX, "STRMINMAX", "Min/Max Werte ", row(3) - 1, 185),
+      text(&CUSER_STRRESET1, "STRRESET1",
+           "R\xFC"
+           "cksetzen",
+           row(3) - 1, 55),
+      box(&CUSER_RIGHT5, "RIGHT5", row(5), 24),
+      text(&CUSER_STRLIMIT, "STRLIMIT", "Grenzwerte", row(2) - 1, 55),
+      box(&CUSER_RIGHT4, "RIGHT4", row(4), 24),
+      text(&CUSER_STRRTC, "STRRTC", "Echtzeituhr", row(1) - 1, 55),
+      box(&CUSER_RIGHT3, "RIGHT3", row(3), 24),
+      text(&CUSER_STRCONFIG, "STRCONFIG", "Konfiguration", row(0) - 1, 55),
+      box(&CUSER_RIGHT2, "RIGHT2", row(2), 24),
+      text(&CUSER_STRRIGHTS, "STRRIGHTS", "Rechte", 92, 25, true, true),
+      box(&CUSER_RIGHT1, "RIGHT1", row(1), 24),
+      box(&CUSER_RIGHT0, "RIGHT0", row(0), 24),
+      decoration(&CUSER_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 69, 10, 292, 608),
+      decoration(&CUSER_DECORATION_2, "DECORATION_2", CTRL_FRAME_DECORATION, 39, 10, 31, 608),
+      text(&CUSER_STRPWD, "STRPWD", "Passwortschutz", 45, 24, true, true),
+      text(&CUSER_STRDISPLAY, "STRDISPLAY", "Display-Mode", row(11) - 1, 55),
+      {&CUSER_USERINDEX,
+       "USERINDEX",
+       CTRL_RING,
+       "",
+       99,
+       418,
+       {{ATTR_DATA_TYPE, VAL_INTEGER},
+        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+        {ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_TEXT_FONT, "NIDialog"},
+        {ATTR_TEXT_POINT_SIZE, 12},
+        {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+        {ATTR_FRAME_COLOR, kFace},
+        {ATTR_DFLT_INDEX, 1},
+        {ATTR_WIDTH, 175}},
+       {{"Operator", 1}, {"User", 3}}},
+  };
+  // Stacking from the front; the other boxes and texts in reverse creation order.
+  const char *front[] = {"USERINDEX", "STRDISPLAY", "RIGHT11", "STRPWD", "DECORATION_2", "DECORATION"};
+  const char *back[] = {"STRRIGHTS", "PASSWORD", "USER", "CLOSE", "SAVE", "DECORATION_3", "DECORATION_4"};
+  int z = 0;
+  for (const char *n : front)
+    p.zOrder.push_back({n, z++});
+  for (auto it = p.controls.rbegin(); it != p.controls.rend(); ++it) {
+    const std::string n = it->name;
+    bool listed = false;
+    for (const char *f : front)
+      listed = listed || n == f;
+    for (const char *b : back)
+      listed = listed || n == b;
+    if (!listed)
+      p.zOrder.push_back({it->name, z++});
+  }
+  for (const char *n : back)
+    p.zOrder.push_back({n, z++});
+  // Save, Close and the name first, then the other inputs in creation order.
+  int t = 0;
+  for (const char *n : {"SAVE", "CLOSE", "USER", "PASSWORD", "ACTIVE", "RIGHT11", "RIGHT10", "RIGHT9", "RIGHT8",
+                        "RIGHT7", "RIGHT6", "RIGHT5", "RIGHT4", "RIGHT3", "RIGHT2", "RIGHT1", "RIGHT0", "USERINDEX"})
+    p.tabOrder.push_back({n, t++});
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &cuserPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildCUSER(int parent) {
+  const int panel = qxm::builder::buildPanel(qxm::ostra::cuserPanel(), parent, qxm::ostra::panelCallbacks());
+  if (panel > 0) {
+    // The password shows as mask characters; the name's placeholder is the administrator's name.
+    SetCtrlAttribute(panel, CUSER_PASSWORD, ATTR_TEXT_MASKED, 1);
+    SetCtrlAttribute(panel, CUSER_USER, ATTR_DFLT_VALUE, qxm::ostra::securityAdminName());
+    DefaultCtrl(panel, CUSER_USER);
+  }
+  return panel;
+}

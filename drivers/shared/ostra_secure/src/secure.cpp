@@ -1,0 +1,44 @@
+#include "qxm/ostra_secure/secure.h"
+
+#include <qxm/framework/help.h>
+#include <qxm/ui/ui.h>
+
+namespace qxm::ostra_secure {
+
+int IsPanelVisible(int panel) {
+  if (panel < 0)
+    return 0;
+  int visible = 0;
+  if (GetPanelAttribute(panel, ATTR_VISIBLE, &visible) < 0)
+    return 0;
+  return visible ? 1 : 0;
+}
+
+int SonderZeichen(int c) {
+  const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ';
+  return plain ? 0 : 1;
+}
+
+int helpOnControls(int event, int eventData1, int eventData2, int control, const HelpControls &ids, int helpId) {
+  for (std::size_t i = 0; i < ids.count; ++i)
+    if (ids.controls[i] > 0 && ids.controls[i] == control)
+      return framework::HelpEvent(event, eventData1, eventData2, helpId);
+  return 0;
+}
+
+int csecureHelpCPW(int event, int eventData1, int eventData2, int control, const HelpControls &ids) {
+  return helpOnControls(event, eventData1, eventData2, control, ids, 1609);
+}
+
+int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control, const HelpControls &ids) {
+  return helpOnControls(event, eventData1, eventData2, control, ids, 1610);
+}
+
+int ctrimHelp(int, int, int, int) { return 0; }
+
+void csecureSetDefaultData(void *record, void (*setDefaultValue)(void *record)) {
+  if (record && setDefaultValue)
+    setDefaultValue(record);
+}
+
+} // namespace qxm::ostra_secure
