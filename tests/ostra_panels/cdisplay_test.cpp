@@ -216,6 +216,23 @@ TEST_F(DisplayPanels, AFailureInTheMiddleReleasesTheHeldPicture) {
   EXPECT_EQ(rec.liveBitmaps(), 0);
   // The table's 1599 inside every block: once itself, 23 rows, 8 columns, 184 cells.
   EXPECT_EQ(rec.calls("setCtrlAttribute 2 1599").size(), 216u);
+  // One cell's style in its order, the table's 1599 between its last settings; the
+  // display-only cell (1, 11).
+  std::string codes;
+  bool in = false;
+  for (const std::string &line : rec.log) {
+    if (line.rfind("setTableCellAttribute 2 (1,11) ", 0) == 0) {
+      in = true;
+      codes += line.substr(31, line.find(' ', 31) - 31) + " ";
+    } else if (in && line == "setCtrlAttribute 2 1599 0") {
+      codes += "T ";
+    } else if (in) {
+      break;
+    }
+  }
+  EXPECT_EQ(codes, "710 1599 680 682 683 684 685 686 687 689 690 730 731 733 734 735 738 739 737 760 791 795 840 880 "
+                   "1292 1580 1581 1582 1583 1585 1587 1588 1589 1590 1592 1594 1595 1596 1597 1598 T 1584 1586 ");
+  EXPECT_EQ(rec.calls("setTableCellAttribute 2 (1,11) 1582").front(), "setTableCellAttribute 2 (1,11) 1582 0");
 }
 
 } // namespace

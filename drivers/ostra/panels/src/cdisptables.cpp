@@ -174,50 +174,24 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
   return ops;
 }
 
+// A cell repeats its row's settings but the label ones (641, 642, 675), the sizing and the
+// height, with five of its own: 689 after 687, 840 after 795 and 1595-1597 after 1594.
 std::vector<Op> cellBlock() {
-  return {{ATTR_DATA_TYPE, VAL_DOUBLE},
-          {ATTR_TABLE_1599, 0},
-          {ATTR_TEXT_COLOR, 0},
-          {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-          {ATTR_TEXT_ITALIC, 0},
-          {ATTR_TEXT_UNDERLINE, 0},
-          {ATTR_TEXT_STRIKEOUT, 0},
-          {ATTR_TEXT_POINT_SIZE, 11},
-          {ATTR_TEXT_BOLD, 0},
-          {ATTR_TEXT_CHARSET, -1},
-          {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-          {ATTR_MAX_VALUE, kInf},
-          {ATTR_MIN_VALUE, -kInf},
-          {ATTR_INCR_VALUE, 1.0},
-          {ATTR_FORMAT, 0xFFF0},
-          {ATTR_PRECISION, 2},
-          {ATTR_CHECK_RANGE, 2},
-          {ATTR_CELL_739, 0},
-          {ATTR_SHOW_INCDEC_ARROWS, 0},
-          {ATTR_MAX_ENTRY_LENGTH, -1},
-          {ATTR_CELL_791, 2},
-          {ATTR_CELL_795, 0},
-          {ATTR_NO_EDIT_TEXT, 0},
-          {ATTR_CMD_BUTTON_COLOR, kFace},
-          {ATTR_TABLE_1292, 1},
-          {ATTR_CELL_TYPE, VAL_CELL_STRING},
-          {ATTR_CELL_DIMMED, 0},
-          {ATTR_CELL_MODE, VAL_HOT},
-          {ATTR_HORIZONTAL_GRID_COLOR, kGridColour},
-          {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
-          {ATTR_TABLE_1587, 1},
-          {ATTR_TABLE_1588, kFace},
-          {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
-          {ATTR_DFLT_STRING_CELL_VALUE, ""},
-          {ATTR_CELL_JUSTIFY, 0},
-          {ATTR_TABLE_1594, kFace},
-          {ATTR_TABLE_1595, 1},
-          {ATTR_TABLE_1596, bits(0x8000000F)},
-          {ATTR_TABLE_1597, 1},
-          {ATTR_TABLE_1598, 0},
-          {ATTR_TABLE_1599, 0, Target::Table},
-          {ATTR_VERTICAL_GRID_COLOR, kGridColour},
-          {ATTR_VERTICAL_GRID_VISIBLE, 1}};
+  std::vector<Op> cell;
+  for (const Op &op : lineBlock(false, ATTR_ROW_HEIGHT, 40, 0, "")) {
+    const int code = op.code;
+    if (code == ATTR_LABEL_TEXT || code == ATTR_LABEL_FONT || code == ATTR_LABEL_JUSTIFY || code == ATTR_SIZE_MODE ||
+        code == ATTR_ROW_HEIGHT)
+      continue;
+    cell.push_back(op);
+    if (code == ATTR_TEXT_BOLD)
+      cell.push_back({ATTR_TEXT_CHARSET, -1});
+    else if (code == ATTR_CELL_795)
+      cell.push_back({ATTR_NO_EDIT_TEXT, 0});
+    else if (code == ATTR_TABLE_1594)
+      cell.insert(cell.end(), {{ATTR_TABLE_1595, 1}, {ATTR_TABLE_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
+  }
+  return cell;
 }
 
 // The table control's own settings (the harmonics table also places itself).
