@@ -3,6 +3,7 @@
 // parameter page; the quantity menus with scripted answers.
 #include <qxm/ostra/core/page/cdisplay.h>
 #include <qxm/ostra/core/page/cdisplay_menu.h>
+#include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdisplay.h>
 #include <qxm/ostra_display/tables.h>
 #include <qxm/ostra_meas/meastype.h>
@@ -206,6 +207,71 @@ TEST_F(Display, TransferOnlyWithTheDisplayOption) {
   EXPECT_EQ(d().bright, 3);
   device().takeLog();
   EXPECT_TRUE(device().takeLog().empty());
+}
+
+// The three pages in their container, as the notebook holds them: language and context help
+// through the pages' own callbacks.
+TEST_F(Display, LanguageAndHelpOfTheThreePages) {
+  cdisplaySetDefaultValue(*r);
+  const int container = BuildCDISPLAY(0);
+  ASSERT_GT(container, 0);
+  r->panels[PNL_CDISPLAY] = container;
+  const int entries[3] = {PNL_CDISPPAR, PNL_CDISPFULL, PNL_CDISPHARM};
+  for (int page = 0; page < 3; ++page) {
+    GetPanelHandleFromTabPage(container, CDISPLAY_TAB, page, &r->panels[entries[page]]);
+    SetPanelAttribute(r->panels[entries[page]], ATTR_CALLBACK_DATA, static_cast<void *>(r));
+  }
+  hostWords()[232] = "parameter";
+  hostWords()[849] = "full display";
+  hostWords()[363] = "harmonics";
+  hostWords()[32] = "Settings";
+  hostWords()[698] = "Local time";
+  hostWords()[899] = "Marked area";
+  cdisplayUpdateLanguage(*r);
+  const auto tab = [&](int page) {
+    std::string t;
+    GetTabPageAttribute(container, CDISPLAY_TAB, page, ATTR_LABEL_TEXT, &t);
+    return t;
+  };
+  const auto text = [&](int entry, int control) {
+    std::string t;
+    GetCtrlVal(r->panels[entry], control, &t);
+    return t;
+  };
+  EXPECT_EQ(tab(0), "Parameter");
+  EXPECT_EQ(tab(1), "Full display (Reduced Mode)");
+  EXPECT_EQ(tab(2), "Harmonics (Reduced Mode)");
+  EXPECT_EQ(text(PNL_CDISPPAR, CDISPPAR_STRDISPLAY), "Settings");
+  EXPECT_EQ(text(PNL_CDISPPAR, CDISPPAR_STRTIMEZONE), "Local time - UTC");
+  EXPECT_EQ(text(PNL_CDISPFULL, CDISPFULL_STRMARK), "Marked area");
+  EXPECT_EQ(text(PNL_CDISPHARM, CDISPHARM_STRMARK), "Marked area");
+  // The first show marks the table's active cell (2, 19) and names its quantities.
+  EXPECT_EQ(r->displayState.fullActiveCell.column, 2);
+  EXPECT_NE(text(PNL_CDISPFULL, CDISPFULL_STRMEAS1), std::string(33, '.'));
+  int bold = 0;
+  GetTableCellAttribute(r->panels[PNL_CDISPFULL], CDISPFULL_VISIBILITY, MakePoint(2, 19), ATTR_TEXT_BOLD, &bold);
+  EXPECT_EQ(bold, 1);
+
+  const struct {
+    int entry;
+    int control;
+    const char *call;
+  } cases[] = {{PNL_CDISPPAR, CDISPPAR_MODE, "DisplayContextHelp(1873)"},
+               {PNL_CDISPPAR, CDISPPAR_LINE3, "DisplayContextHelp(1879)"},
+               {PNL_CDISPPAR, CDISPPAR_LINE4M, "DisplayContextHelp(1881)"},
+               {PNL_CDISPPAR, CDISPPAR_TXT1, nullptr},
+               {PNL_CDISPFULL, CDISPFULL_VISIBILITY, "DisplayContextHelp(1882)"},
+               {PNL_CDISPFULL, CDISPFULL_ACTIVATE, nullptr},
+               {PNL_CDISPHARM, CDISPHARM_VISIBILITY, "DisplayContextHelp(1883)"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.call ? c.call : "no help");
+    hostCalls().clear();
+    ui.rightClick(r->panels[c.entry], c.control);
+    if (c.call)
+      EXPECT_THAT(hostCalls(), ElementsAre(c.call));
+    else
+      EXPECT_TRUE(hostCalls().empty());
+  }
 }
 
 TEST(DisplayTables, CellToBitAndClipping) {
