@@ -9,6 +9,7 @@
 
 #include "qxm/captionfit.h"
 #include "qxm/ostra/panels/callback_ids.h"
+#include "qxm/ostra/core/page/cdisplay.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/cmodb.h"
@@ -53,6 +54,22 @@ TEST(OstraScreens, LedDisplayPages) {
     EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/" + page.file), 0);
     EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << page.file;
     DiscardPanel(p);
+  }
+  // The tables as a device with a 4LU network shows them, the default screens active.
+  qxm::ostra::DeviceConfig r;
+  qxm::ostra::cdisplaySetDefaultValue(r);
+  r.p.meas.netzform = 4;
+  r.panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
+  r.panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
+  SetCtrlVal(r.panels[qxm::ostra::PNL_CDISPHARM], CDISPHARM_HARM, 10);
+  qxm::ostra::cdispharmChooseHarmonics(r, CDISPHARM_GERADE);
+  qxm::ostra::cdispfullSetTableToControl(r, MakeRect(1, 1, 23, 8));
+  qxm::ostra::cdispharmSetTableToControl(r, MakeRect(1, 1, 49, 6));
+  for (const auto &[entry, file] : {std::pair{qxm::ostra::PNL_CDISPFULL, "cdispfull-shown.png"},
+                                    std::pair{qxm::ostra::PNL_CDISPHARM, "cdispharm-shown.png"}}) {
+    DisplayPanel(r.panels[entry]);
+    EXPECT_EQ(qxm::ui::qt::screenshot(r.panels[entry], shotDir() + "/" + file), 0);
+    DiscardPanel(r.panels[entry]);
   }
 }
 
