@@ -2,12 +2,16 @@
 // count as they stand; each page that lands adds its own build), the device-information
 // page CDEVINFO alone, the login and user-rights popups and the LED display's table pages,
 // and showing the display block on its pages, headless against the UI model. Time per build
-// or show.
+// or show. And the mean-value page's fill, which runs after every commit on that page:
+// twelve quantity rings from up to 210 candidates each, on a device with the harmonics and
+// IMS firmware.
 #include <qxm/builder/engine.h>
 #include <qxm/builder/recording.h>
 #include <qxm/ostra/core/page/cdisplay.h>
+#include <qxm/ostra/core/page/cmean.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdisplay.h>
+#include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/cuser.h>
 #include <qxm/ostra/panels/vfloat.h>
@@ -15,6 +19,8 @@
 #include <qxm/ui/ui.h>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -51,14 +57,28 @@ template <int (*Build)(int), const qxm::builder::PanelSpec &(*Spec)()> void BM_B
 // The display block shown on its three pages: the parameter page and both tables redrawn.
 void BM_ShowDisplayPages(benchmark::State &state) {
   qxui::test::Driver ui;
-  qxm::ostra::DeviceConfig r;
-  qxm::ostra::cdisplaySetDefaultValue(r);
-  r.p.meas.netzform = 4;
-  r.panels[qxm::ostra::PNL_CDISPPAR] = BuildCDISPPAR(0);
-  r.panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
-  r.panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::cdisplaySetDefaultValue(*r);
+  r->p.meas.netzform = 4;
+  r->panels[qxm::ostra::PNL_CDISPPAR] = BuildCDISPPAR(0);
+  r->panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
+  r->panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
   for (auto _ : state)
-    qxm::ostra::cdisplaySetConfigToPanel(r);
+    qxm::ostra::cdisplaySetConfigToPanel(*r);
+}
+
+void BM_CmeanSetConfigToPanel(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  r->p.hw.cu = qxm::core::versionMEAS_IMS; // harmonics and IMS
+  r->p.meas = qxm::ostra::cmeasDefaultValues;
+  r->p.mean = qxm::ostra::cmeanDefaultValues;
+  r->panels[qxm::ostra::PNL_CMEAN] = BuildCMEAN(0);
+  int items = 0;
+  for (auto _ : state)
+    qxm::ostra::cmeanSetConfigToPanel(*r);
+  GetNumListItems(r->panels[qxm::ostra::PNL_CMEAN], CMEAN_MEAN11, &items);
+  state.counters["items_per_ring"] = items;
 }
 
 BENCHMARK(BM_BuildCCONF)->Unit(benchmark::kMicrosecond);
@@ -72,5 +92,6 @@ BENCHMARK(BM_ShowDisplayPages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCPW)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCUSER)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CmeanSetConfigToPanel)->Unit(benchmark::kMicrosecond);
 
 } // namespace

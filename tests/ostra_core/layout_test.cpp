@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <qxm/ostra/core/page/cmodule.h>
+#include <qxm/ostra/core/page/cprofi.h>
 
 #include <cstring>
 
@@ -87,8 +88,11 @@ TEST_F(Core, ABufferOf134RoundTripsAndA116ReadTakesRows0To31) {
   c.p.hw = a.p.hw;
   const auto pagesBefore = c.p.tftPages[0].bytes;
   EXPECT_EQ(os::configGetParsFromBuffer(c, buffer.data(), 1.16f), 32);
-  EXPECT_EQ(0, std::memcmp(&c.p.profi, &a.p.profi, sizeof a.p.profi)); // row 31
-  EXPECT_EQ(c.p.tftPages[0].bytes, pagesBefore);                       // rows 32-33 not taken
+  std::uint8_t profiA[8] = {}, profiC[8] = {};
+  os::cprofiSetParsToBuffer(a, profiA);
+  os::cprofiSetParsToBuffer(c, profiC);
+  EXPECT_EQ(0, std::memcmp(profiC, profiA, sizeof profiA)); // row 31
+  EXPECT_EQ(c.p.tftPages[0].bytes, pagesBefore);            // rows 32-33 not taken
 }
 
 TEST_F(Core, DigitalRowsOfPositionsWithoutADigitalModuleKeepTheBuffersBytes) {

@@ -166,7 +166,7 @@ struct DeviceParams {
   LoggerImage logger;
   DisplayPars display;
   EtherBlock ether;
-  ProfiImage profi;
+  ProfiBlock profi;
   Map16Image map16;
   MapFloatImage mapFloat;
   ClockBlock clock;
