@@ -62,8 +62,7 @@ void Decoration::paintEvent(QPaintEvent *) {
     return;
   }
   case CTRL_SHAPE_DECORATION:
-    // A rounded frame in the frame colour's shade; the inside stays open, so the controls
-    // stacked behind it (a group's buttons and captions) show through.
+    // An outline only: a decoration may lie in front of the fields it surrounds.
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     p.setPen(filled ? frame.darker(130) : palette().color(QPalette::Mid));
