@@ -131,6 +131,23 @@ struct PageMenus {
 
 // The device's parameter data (parts 1-14 of the record): what a read from the device fills
 // and what the parameter buffer carries.
+// The TFT page editor's state: the page it works on, the cell shown last, the cell whose
+// menu ran last, the page the popup edits before its changes, and the run-time menus.
+struct TftEditState {
+  int tftSelectedPage = -1;      // -1 none
+  int tftSelectedPosition = 0;   // position code of the cell shown last
+  int tftActiveCell[2] = {0, 0}; // column, row (1-based); column 0 none
+  TftPage tftPageBackup{};
+  int cellMenu = -1, loopMenu = -1, pageMenu = -1; // menu bars, -1 none
+  int cellItems[5] = {0, 0, 0, 0, 0};
+  int loopItems[3] = {0, 0, 0};
+  int pageItems[kTftPages] = {};
+  int pageMenuTarget = 0; // loop position, or -1 for the start page
+  int popupMenu = -1;     // the page popup's current menu bar
+  int popupItems[64] = {};
+  int popupItemCodes[64] = {};
+};
+
 struct DeviceParams {
   HardwareInfo hw;
   DeviceTexts texts;
@@ -151,8 +168,8 @@ struct DeviceParams {
   MapFloatImage mapFloat;
   ClockBlock clock;
   ZoneBlock zone;
-  TftSettingsImage tftSettings;
-  TftPageImage tftPages[kTftPages];
+  TftSettings tftSettings;
+  TftPage tftPages[kTftPages];
 };
 
 struct DeviceConfig {
@@ -170,6 +187,7 @@ struct DeviceConfig {
   PageMenus menus;                      // 25
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
+  TftEditState tft;                     // 28
 
   DeviceConfig() : p{} {
     panels.fill(-1);

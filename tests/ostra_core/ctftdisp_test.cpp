@@ -1,0 +1,485 @@
+// The TFT display's data: the limit check, page and loop operations, cell-code pairs,
+// register images, default pages, the transfer against the fake device, table geometry and
+// the printout texts.
+#include "fixture.h"
+
+#include <qxm/ostra/core/page/ctftdisp.h>
+
+#include <cstring>
+
+namespace ostratest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using os::TftPage;
+
+constexpr int kAddr = 0x10005;
+
+class Tft : public Core {
+protected:
+  os::DeviceConfig &rec() {
+    os::DeviceConfig &r = addDevice(kAddr);
+    r.p.hw.options |= os::kOptTft;
+    return r;
+  }
+  // Pages 0..n-1 standard pages without codes, page n the end marker.
+  static void pages(os::DeviceConfig &r, int n, std::initializer_list<int> rowEnds = {}) {
+    for (int i = 0; i < os::kTftPages; ++i) {
+      std::memset(&r.p.tftPages[i], 0, sizeof(TftPage));
+      if (i < n) {
+        os::ctftdispSetEmptyStandardPage(r.p.tftPages[i]);
+        std::snprintf(r.p.tftPages[i].title, 40, "P%d", i);
+      }
+    }
+    for (int e : rowEnds)
+      r.p.tftPages[e].pageFlags |= os::kTftRowEnd;
+  }
+  static void loop(os::DeviceConfig &r, std::initializer_list<int> entries) {
+    std::fill(std::begin(r.p.tftSettings.pageLoop), std::end(r.p.tftSettings.pageLoop), 255);
+    int i = 0;
+    for (int e : entries)
+      r.p.tftSettings.pageLoop[i++] = static_cast<std::uint8_t>(e);
+  }
+  static std::vector<int> loopOf(const os::DeviceConfig &r) {
+    return {std::begin(r.p.tftSettings.pageLoop), std::end(r.p.tftSettings.pageLoop)};
+  }
+  static std::vector<int> loopWith(std::initializer_list<int> front) {
+    std::vector<int> v(front);
+    v.resize(20, 255);
+    return v;
+  }
+  static std::vector<std::string> titles(const os::DeviceConfig &r) {
+    std::vector<std::string> t;
+    for (int i = 0; i < os::ctftdispGetTableLength(r) - 1; ++i)
+      t.emplace_back(r.p.tftPages[i].title);
+    return t;
+  }
+};
+
+TEST_F(Tft, TheCheckRepairsSettingsTitlesAndTheLoop) {
+  os::DeviceConfig &r = rec();
+  // An empty list takes the whole loop and the start page.
+  pages(r, 0);
+  loop(r, {0, 1, 2});
+  r.p.tftSettings.dispIndex = 0x0503;
+  os::ctftdispCheckLimits(r);
+  EXPECT_EQ(loopOf(r), loopWith({}));
+  EXPECT_EQ(r.p.tftSettings.dispIndex, 0x0500);
+
+  // The loop 3, 255, 7, 1 with the end marker in page 5 packs to 3, 1.
+  pages(r, 5);
+  loop(r, {3, 255, 7, 1});
+  os::ctftdispCheckLimits(r);
+  EXPECT_EQ(loopOf(r), loopWith({3, 1}));
+
+  // A full list: page 99 can be neither loop entry nor start page.
+  pages(r, 100);
+  loop(r, {99, 98});
+  r.p.tftSettings.dispIndex = 99;
+  os::ctftdispCheckLimits(r);
+  EXPECT_EQ(os::ctftdispGetTableLength(r), 100);
+  EXPECT_EQ(loopOf(r), loopWith({98}));
+  EXPECT_EQ(r.p.tftSettings.dispIndex, 0);
+
+  const struct {
+    int refresh, wantRefresh, dispIndex, wantDispIndex;
+  } cases[] = {{0, 200, 0xFFFF, 240 << 8}, {65535, 5000, 0x0A05, 0x0A05}, {700, 700, 0x00F0, 0}};
+  for (const auto &c : cases) {
+    r.p.tftSettings.refreshRate = static_cast<std::uint16_t>(c.refresh);
+    r.p.tftSettings.dispIndex = static_cast<std::uint16_t>(c.dispIndex);
+    os::ctftdispCheckLimits(r);
+    EXPECT_EQ(r.p.tftSettings.refreshRate, c.wantRefresh) << c.refresh;
+    EXPECT_EQ(r.p.tftSettings.dispIndex, c.wantDispIndex) << c.dispIndex;
+  }
+
+  // Titles: 40 bytes keep 39; a two-byte character at bytes 38-39 goes as a whole.
+  std::memset(r.p.tftPages[0].title, 'A', 40);
+  std::memset(r.p.tftPages[1].title, 'B', 40);
+  r.p.tftPages[1].title[38] = '\xC3';
+  r.p.tftPages[1].title[39] = '\xA4';
+  os::ctftdispCheckLimits(r);
+  EXPECT_EQ(std::string(r.p.tftPages[0].title), std::string(39, 'A'));
+  EXPECT_EQ(std::string(r.p.tftPages[1].title), std::string(38, 'B'));
+  // Stored titles are cut at a character boundary too.
+  os::ctftdispSetTitle(r.p.tftPages[2].title, (std::string(38, 'C') + "\xC3\xA4").c_str());
+  EXPECT_EQ(std::string(r.p.tftPages[2].title), std::string(38, 'C'));
+}
+
+TEST_F(Tft, TheCheckReplacesCodesTheDeviceDoesNotHaveByTheTypesDefault) {
+  os::DeviceConfig &r = rec();
+  pages(r, 4);
+  TftPage *p = r.p.tftPages;
+  const std::uint16_t bad = 0x7F7F;
+  p[0].cellCodes[0] = bad;       // standard: each code
+  p[0].cellCodes[2] = 0x0101;    // valid, kept
+  p[1].pageType = 3;             // trend: first code, the rest 0
+  p[1].cellCodes[0] = bad;
+  p[1].cellCodes[3] = 0x0101;
+  p[2].pageType = 7;             // minimum power factor: unchanged
+  p[2].cellCodes[0] = bad;
+  r.p.tftPages[5].cellCodes[1] = 0x0101; // behind the end marker (type 0): cleared
+  os::ctftdispCheckLimits(r);
+  EXPECT_EQ(p[0].cellCodes[0], 0);
+  EXPECT_EQ(p[0].cellCodes[2], 0x0101);
+  EXPECT_EQ(p[1].cellCodes[0], 0x0D00);
+  EXPECT_EQ(p[1].cellCodes[3], 0);
+  EXPECT_EQ(p[2].cellCodes[0], bad);
+  EXPECT_EQ(r.p.tftPages[5].cellCodes[1], 0);
+}
+
+TEST_F(Tft, InsertingAndRemovingPagesRenumbersLoopAndStartPage) {
+  os::DeviceConfig &r = rec();
+  pages(r, 6, {1, 3});
+  loop(r, {2, 4, 2, 5});
+  r.p.tftSettings.dispIndex = 0x0A04;
+
+  // Removing page 2 (named twice) drops both entries; later ones and the start page follow.
+  os::ctftdispRemovePage(r, 2);
+  EXPECT_THAT(titles(r), ElementsAre("P0", "P1", "P3", "P4", "P5"));
+  EXPECT_EQ(loopOf(r), loopWith({3, 4}));
+  EXPECT_EQ(r.p.tftSettings.dispIndex, 0x0A03); // screen saver kept
+  // Removing a row's last page gives the row end to the page before; page 0 passes it on to none.
+  os::ctftdispRemovePage(r, 2); // P3 ended row 2
+  EXPECT_THAT(titles(r), ElementsAre("P0", "P1", "P4", "P5"));
+  EXPECT_EQ(r.p.tftPages[1].pageFlags & os::kTftRowEnd, 1);
+  r.p.tftPages[0].pageFlags |= os::kTftRowEnd;
+  os::ctftdispRemovePage(r, 0);
+  EXPECT_THAT(titles(r), ElementsAre("P1", "P4", "P5"));
+  EXPECT_EQ(r.p.tftPages[0].pageFlags, os::kTftEnabled | os::kTftRowEnd); // P1's own
+
+  // Offset 1 after a row end moves the bit to the new page; offset 0 keeps the bits.
+  pages(r, 3, {0});
+  loop(r, {0, 1, 2});
+  r.p.tftSettings.dispIndex = 1;
+  EXPECT_EQ(os::ctftdispCreateNewPage(r, 0, 1), 1);
+  EXPECT_THAT(titles(r), ElementsAre("P0", "...", "P1", "P2"));
+  EXPECT_EQ(r.p.tftPages[0].pageFlags, os::kTftEnabled);
+  EXPECT_EQ(r.p.tftPages[1].pageFlags, os::kTftEnabled | os::kTftRowEnd);
+  EXPECT_EQ(loopOf(r), loopWith({0, 2, 3}));
+  EXPECT_EQ(os::ctftdispGetDispIndex(r), 2);
+  EXPECT_EQ(os::ctftdispCreateNewPage(r, 1, 0), 1);
+  EXPECT_THAT(titles(r), ElementsAre("P0", "...", "...", "P1", "P2"));
+  EXPECT_EQ(r.p.tftPages[2].pageFlags, os::kTftEnabled | os::kTftRowEnd);
+  EXPECT_EQ(r.p.tftPages[1].pageFlags, os::kTftEnabled);
+
+  // Offset 2: a new last page on a row of its own.
+  pages(r, 2);
+  EXPECT_EQ(os::ctftdispCreateNewPage(r, 1, 2), 2);
+  EXPECT_EQ(r.p.tftPages[1].pageFlags, os::kTftEnabled | os::kTftRowEnd);
+  EXPECT_EQ(r.p.tftPages[2].pageFlags, os::kTftEnabled);
+  EXPECT_EQ(os::ctftdispGetCellPosition(r, 2, nullptr).row, 2);
+
+  // A full list refuses, and so does a slot above 99: nothing is lost.
+  pages(r, 100);
+  EXPECT_EQ(os::ctftdispCreateNewPage(r, 5, 0), -1);
+  EXPECT_STREQ(r.p.tftPages[99].title, "P99");
+  pages(r, 99);
+  EXPECT_EQ(os::ctftdispCreateNewPage(r, 99, 0), -1);
+  EXPECT_EQ(os::ctftdispCreateNewPage(r, 98, 2), 99);
+}
+
+TEST_F(Tft, LoopEntriesAreInsertedAndRemovedInPlace) {
+  os::DeviceConfig &r = rec();
+  std::vector<int> full;
+  for (int i = 0; i < 20; ++i)
+    full.push_back(i);
+  auto setFull = [&] { std::copy(full.begin(), full.end(), r.p.tftSettings.pageLoop); };
+  setFull();
+  os::ctftdispCreateLoopElement(r, 19);
+  EXPECT_EQ(r.p.tftSettings.pageLoop[19], 255);
+  EXPECT_EQ(r.p.tftSettings.pageLoop[18], 18);
+  setFull();
+  os::ctftdispCreateLoopElement(r, 0);
+  EXPECT_EQ(r.p.tftSettings.pageLoop[0], 255);
+  EXPECT_EQ(r.p.tftSettings.pageLoop[19], 18);
+  setFull();
+  os::ctftdispRemoveLoopElement(r, 3);
+  EXPECT_EQ(r.p.tftSettings.pageLoop[3], 4);
+  EXPECT_EQ(r.p.tftSettings.pageLoop[19], 255);
+  setFull();
+  for (int pos : {-1, 20}) {
+    os::ctftdispCreateLoopElement(r, pos);
+    os::ctftdispRemoveLoopElement(r, pos);
+  }
+  EXPECT_EQ(loopOf(r), full);
+}
+
+TEST_F(Tft, CellPairsConvertBothWays) {
+  const struct {
+    std::uint16_t first, second;
+    int display;
+  } cases[] = {{0x0401, 0x0421, 0x3C01}, {0x0401, 0, 0x0401},      {0x0401, 0x0422, 0x0401},
+               {0x041D, 0x042B, 0x3C07}, {0x0D2A, 0x0D31, 0x3C08}, {0x0E2F, 0x0E23, 0x3C1A}};
+  for (const auto &c : cases) {
+    const std::uint16_t cell[2] = {c.first, c.second};
+    EXPECT_EQ(os::ctftdispGetDisplayMesuredType(cell, 0), c.display) << std::hex << c.first;
+  }
+  std::uint16_t codes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+  os::ctftdispGetDeviceMesuredType(0x3C01, codes, 2);
+  EXPECT_THAT(codes, ElementsAre(1, 2, 0x0401, 0x0421, 5, 6, 7, 8));
+  os::ctftdispGetDeviceMesuredType(0x0105, codes, 2);
+  EXPECT_THAT(codes, ElementsAre(1, 2, 0x0105, 0, 5, 6, 7, 8));
+  os::ctftdispGetDeviceMesuredType(0x3C1B, codes, 2);
+  EXPECT_THAT(codes, ElementsAre(1, 2, 0x0105, 0, 5, 6, 7, 8));
+}
+
+TEST_F(Tft, ImagesAreRegisterWordsAndSpareWordsTravelAsZero) {
+  os::DeviceConfig &r = rec();
+  os::TftSettings &s = r.p.tftSettings;
+  s = {0x13, 0xC5, 0x1234, 0x1E04, 0x0A03, 1, 1, {}, 0xBEEF};
+  std::fill(std::begin(s.pageLoop), std::end(s.pageLoop), 255);
+  s.pageLoop[0] = 7;
+  std::uint8_t image[30];
+  os::ctftdispSettingsToImage(s, image);
+  EXPECT_THAT(std::vector<int>(image, image + 12), ElementsAre(0x13, 0xC5, 0x34, 0x12, 0x04, 0x1E, 0x03, 0x0A, 1, 1, 7, 255));
+  os::TftSettings back{};
+  os::ctftdispSettingsFromImage(back, image);
+  EXPECT_EQ(0, std::memcmp(&back, &s, 30));
+  EXPECT_EQ(back.spareWord, 0);
+
+  TftPage p{};
+  p.pageType = 3;
+  p.pageFlags = 3;
+  std::strcpy(p.title, "Ab");
+  p.cellCodes[0] = 0x0D05;
+  p.spareWords[0] = p.spareWords[1] = 0xFFFF;
+  std::uint8_t pi[64];
+  os::ctftdispPageToImage(p, pi);
+  EXPECT_THAT(std::vector<int>(pi, pi + 6), ElementsAre(3, 0, 3, 0, 'A', 'b'));
+  EXPECT_THAT(std::vector<int>(pi + 44, pi + 46), ElementsAre(0x05, 0x0D));
+  EXPECT_THAT(std::vector<int>(pi + 60, pi + 64), ElementsAre(0, 0, 0, 0));
+  pi[60] = 0x55;
+  TftPage q{};
+  os::ctftdispPageFromImage(q, pi);
+  EXPECT_EQ(q.spareWords[0], 0);
+  EXPECT_EQ(0, std::memcmp(&q, &p, 60));
+}
+
+TEST_F(Tft, DefaultPagesPerNetworkForm) {
+  os::DeviceConfig &r = rec();
+  auto build = [&](int form) {
+    r.p.meas.netzform = static_cast<std::uint8_t>(form);
+    os::ctftdispSetDefaultValue(r);
+    std::vector<int> rowEnds;
+    for (int i = 0; i < os::ctftdispGetTableLength(r) - 1; ++i)
+      if (r.p.tftPages[i].pageFlags & os::kTftRowEnd)
+        rowEnds.push_back(i);
+    return rowEnds;
+  };
+  EXPECT_THAT(build(4), ElementsAre(4, 9, 17, 24, 31, 39, 46, 50));
+  EXPECT_EQ(os::ctftdispGetTableLength(r), 52);
+  const struct {
+    int form, pages;
+  } counts[] = {{0, 30}, {5, 38}, {1, 32}, {17, 32}, {33, 32}, {49, 32}, {19, 36}, {3, 35}, {2, 30}, {20, 50}, {6, 0}};
+  for (const auto &c : counts) {
+    build(c.form);
+    EXPECT_EQ(os::ctftdispGetTableLength(r) - 1, c.pages) << c.form;
+  }
+  build(5);
+  EXPECT_EQ(r.p.tftPages[0].cellCodes[4], 0x0100); // 2L starts with table row 1
+  build(6);
+  EXPECT_EQ(r.p.tftPages[0].pageType, 0);
+  EXPECT_EQ(loopOf(r), loopWith({}));
+  EXPECT_EQ(os::ctftdispGetDispIndex(r), 0);
+
+  build(4);
+  const os::TftSettings &s = r.p.tftSettings;
+  EXPECT_EQ(s.brightness, 0x77);
+  EXPECT_EQ(s.refreshRate, 500);
+  EXPECT_EQ(s.pageTimes, 30 * 256 + 4);
+  EXPECT_STREQ(r.p.tftPages[0].title, "Voltage");
+  EXPECT_EQ(r.p.tftPages[0].pageFlags, os::kTftEnabled);
+  EXPECT_EQ(r.p.tftPages[3].cellCodes[1], 0x0421);
+  r.p.tftSettings.displayLanguage = 1;
+  os::ctftdispSetPagesDefaultValues(r);
+  EXPECT_STREQ(r.p.tftPages[0].title, "Spannung");
+  r.p.tftSettings.displayLanguage = 6;
+  os::ctftdispSetPagesDefaultValues(r);
+  EXPECT_STREQ(r.p.tftPages[0].title, "Napětí ");
+
+  // The reset keeps the settings and the loop entries that still name a page.
+  r.p.tftSettings.tftMode = 0x12;
+  r.p.tftSettings.pageTimes = 0x2005;
+  loop(r, {3, 45, 40});
+  r.p.meas.netzform = 2; // 4LG: 30 pages
+  os::ctftdispSetPagesDefaultValues(r);
+  EXPECT_EQ(r.p.tftSettings.tftMode, 0x12);
+  EXPECT_EQ(r.p.tftSettings.pageTimes, 0x2005);
+  EXPECT_EQ(r.p.tftSettings.displayLanguage, 6);
+  EXPECT_EQ(loopOf(r), loopWith({3}));
+}
+
+TEST_F(Tft, TransferReadsBothBlocksAndTakesThemOnlyTogether) {
+  os::DeviceConfig &r = rec();
+  device().takeLog();
+  const std::uint16_t settings[15] = {0x7701, 1000, 0x1E04, 0x0002, 0x0001};
+  device().set(10000, settings, sizeof settings);
+  const std::uint16_t page0[4] = {4, 2, 'V' | ('e' << 8), 'c'};
+  device().set(10100, page0, sizeof page0);
+  ASSERT_GE(os::ctftdispReadData(r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 10000 15", "R 10100 3200"));
+  EXPECT_EQ(r.p.tftSettings.refreshRate, 1000);
+  EXPECT_EQ(r.p.tftSettings.displayLanguage, 1);
+  EXPECT_EQ(r.p.tftPages[0].pageType, 4);
+  EXPECT_STREQ(r.p.tftPages[0].title, "Vec");
+  EXPECT_EQ(r.p.tftSettings.dispIndex, 0); // start page 2 lies behind the one-page list
+
+  // A failed page read leaves settings and pages as they were.
+  const os::TftSettings before = r.p.tftSettings;
+  const TftPage page0Before = r.p.tftPages[0];
+  const std::uint16_t other[2] = {0x0000, 4000};
+  device().set(10000, other, sizeof other);
+  device().faultRegister = 11000;
+  EXPECT_LT(os::ctftdispReadData(r), 0);
+  EXPECT_EQ(0, std::memcmp(&r.p.tftSettings, &before, sizeof before));
+  EXPECT_EQ(0, std::memcmp(&r.p.tftPages[0], &page0Before, sizeof page0Before));
+
+  // A failed settings write sends no pages.
+  device().takeLog();
+  device().faultRegister = 10003;
+  EXPECT_LT(os::ctftdispWriteData(r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 10000 15"));
+  device().faultRegister = -1;
+  ASSERT_GE(os::ctftdispWriteData(r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 10000 15", "W 10100 3200"));
+  EXPECT_EQ(device().regs[10000 - 1], 0x7701);
+  EXPECT_EQ(device().regs[10100 - 1], 4);
+  EXPECT_EQ(device().regs[10102 - 1], 'V' | ('e' << 8));
+  ASSERT_GE(os::ctftdispWritePageData(r, 3), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 10196 32"));
+
+  // No TFT option: no traffic, success.
+  r.p.hw.options &= ~os::kOptTft;
+  EXPECT_EQ(os::ctftdispReadData(r), 0);
+  EXPECT_EQ(os::ctftdispWriteData(r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre());
+}
+
+TEST_F(Tft, ABufferWithOutOfRangeDataIsRepairedWhenTaken) {
+  os::DeviceConfig &r = rec();
+  std::vector<std::uint8_t> buffer(8054, 0);
+  r.p.tftSettings.refreshRate = 50;     // below the limit
+  r.p.tftSettings.pageLoop[0] = 90;     // behind the list
+  std::memset(r.p.tftPages[0].title, 'X', 40);
+  os::configSetParsToBuffer(r, buffer.data(), 1.34f);
+  os::DeviceConfig &b = addDevice(0x10006);
+  b.p.hw = r.p.hw;
+  os::configGetParsFromBuffer(b, buffer.data(), 1.34f);
+  EXPECT_EQ(b.p.tftSettings.refreshRate, 200);
+  EXPECT_EQ(b.p.tftSettings.pageLoop[0], 255);
+  EXPECT_EQ(std::strlen(b.p.tftPages[0].title), 39u);
+}
+
+TEST_F(Tft, TableGeometryAndPositionCodes) {
+  os::DeviceConfig &r = rec();
+  int size[2];
+  int code = -1;
+  pages(r, 0);
+  os::ctftdispGetTableSize(r, size);
+  EXPECT_THAT(size, ElementsAre(1, 1));
+  EXPECT_EQ(os::ctftdispGetPageIndex(r, 1, 1, &code), 0);
+  EXPECT_EQ(code, 0);
+
+  pages(r, 3);
+  os::ctftdispGetTableSize(r, size);
+  EXPECT_THAT(size, ElementsAre(4, 1));
+  EXPECT_EQ(os::ctftdispGetPageIndex(r, 4, 1, &code), 2);
+  EXPECT_EQ(code, 1);
+
+  pages(r, 3, {0});
+  os::ctftdispGetTableSize(r, size);
+  EXPECT_THAT(size, ElementsAre(3, 3));
+  const struct {
+    int column, row, page, code;
+  } cases[] = {{1, 1, 0, 0}, {1, 2, 1, 0}, {2, 2, 2, 0}, {3, 2, 2, 1},
+               {2, 1, 0, 1}, {3, 1, -1, 1}, {1, 3, 2, 2}, {2, 3, -1, 0}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(os::ctftdispGetPageIndex(r, c.column, c.row, &code), c.page) << c.column << "," << c.row;
+    EXPECT_EQ(code, c.code) << c.column << "," << c.row;
+  }
+  // A hole: only the pages before it have cells.
+  pages(r, 4);
+  r.p.tftPages[1].pageType = 0;
+  int hole = 0;
+  EXPECT_EQ(os::ctftdispGetCellPosition(r, 3, &hole).column, 3);
+  EXPECT_EQ(hole, 1);
+  os::ctftdispGetTableSize(r, size);
+  EXPECT_THAT(size, ElementsAre(2, 1));
+}
+
+TEST_F(Tft, CellTextsByPageType) {
+  os::DeviceConfig &r = rec();
+  pages(r, 8);
+  TftPage *p = r.p.tftPages;
+  p[0].cellCodes[0] = 0x0101; // U1N
+  p[1].pageType = 2;
+  p[1].cellCodes[0] = 0x2B01;
+  p[2].pageType = 3;
+  p[2].cellCodes[0] = 0x0D00;
+  p[3].pageType = 4;
+  p[4].pageType = 5;
+  p[4].cellCodes[0] = 0x0113;
+  p[5].pageType = 7;
+  p[5].cellCodes[0] = 0x0427;
+  p[5].cellCodes[2] = 0x0B08;
+  p[6].pageType = 8;
+  p[7].pageType = 9;
+  EXPECT_EQ(os::ctftdispGetCellString(r, 0, false), "U1N\r\n---\r\n---\r\n---");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 1, true), "HARMONICS, MAX(HO(I))");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 2, false), "TREND\r\nTR,M(PIN)");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 3, true), "VECTOR");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 4, true), "POWER, P2");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 5, true), "PF_MIN_IN_L, PFG_MIN_IN_L");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 6, true), "LOG STAT");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 7, true), "");
+  EXPECT_EQ(os::ctftdispGetCellString(r, 8, true), "---");
+  std::strcpy(p[3].title, "Zeiger");
+  EXPECT_EQ(os::ctftdispGetLoopMatrixCellString(r, 3), "  3 Zeiger               :  VECTOR");
+}
+
+TEST_F(Tft, PrintoutTexts) {
+  os::DeviceConfig &r = rec();
+  char text[3000];
+  auto param = [&](int index, int sub) {
+    std::strcpy(text, "stale");
+    os::ctftdispGetParamValue(r, index, sub, text);
+    return std::string(text);
+  };
+  EXPECT_EQ(param(1, -1), "None --- Off ");
+  EXPECT_EQ(param(3, 0), "    0.5");
+  EXPECT_EQ(param(4, 0), "30 ");
+  EXPECT_EQ(param(4, 1), "4 ");
+  EXPECT_EQ(param(4, 2), "");
+  EXPECT_EQ(param(0, 0), "");
+  EXPECT_EQ(param(9, 0), "");
+  EXPECT_EQ(param(6, 0), "English ");
+  r.p.tftSettings.displayLanguage = 2;
+  EXPECT_EQ(param(6, 0), "Français ");
+  loop(r, {});
+  std::string empty;
+  for (int i = 0; i < 19; ++i)
+    empty += "<br>";
+  EXPECT_EQ(param(8, -1), empty);
+
+  auto page = [&](int index, int sub) {
+    std::strcpy(text, "stale");
+    os::ctftdispGetPageParamValue(r, index, sub, text);
+    return std::string(text);
+  };
+  EXPECT_EQ(page(1, 255), "");
+  EXPECT_EQ(page(2, 0), "");
+  pages(r, 100);
+  for (TftPage &p : r.p.tftPages)
+    for (int w = 0; w < 8; w += 2)
+      p.cellCodes[w] = 0x0206;
+  const std::string all = page(1, -1);
+  EXPECT_LT(all.size(), 3000u);
+  const std::string entry = "UNB_UR2_UR1, UNB_UR2_UR1, UNB_UR2_UR1, UNB_UR2_UR1";
+  EXPECT_EQ(all.substr(0, 5 + entry.size() + 9), "000: " + entry + "<br>001: ");
+  EXPECT_EQ(all.substr(all.size() - entry.size()), entry); // cut after a whole entry
+  EXPECT_EQ(all.find("<br>", all.size() - 4), std::string::npos);
+}
+
+} // namespace
+} // namespace ostratest
