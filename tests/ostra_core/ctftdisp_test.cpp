@@ -10,9 +10,9 @@
 namespace ostratest {
 namespace {
 
+using os::TftPage;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using os::TftPage;
 
 constexpr int kAddr = 0x10005;
 
@@ -111,12 +111,12 @@ TEST_F(Tft, TheCheckReplacesCodesTheDeviceDoesNotHaveByTheTypesDefault) {
   pages(r, 4);
   TftPage *p = r.p.tftPages;
   const std::uint16_t bad = 0x7F7F;
-  p[0].cellCodes[0] = bad;       // standard: each code
-  p[0].cellCodes[2] = 0x0101;    // valid, kept
-  p[1].pageType = 3;             // trend: first code, the rest 0
+  p[0].cellCodes[0] = bad;    // standard: each code
+  p[0].cellCodes[2] = 0x0101; // valid, kept
+  p[1].pageType = 3;          // trend: first code, the rest 0
   p[1].cellCodes[0] = bad;
   p[1].cellCodes[3] = 0x0101;
-  p[2].pageType = 7;             // minimum power factor: unchanged
+  p[2].pageType = 7; // minimum power factor: unchanged
   p[2].cellCodes[0] = bad;
   r.p.tftPages[5].cellCodes[1] = 0x0101; // behind the end marker (type 0): cleared
   os::ctftdispCheckLimits(r);
@@ -232,7 +232,8 @@ TEST_F(Tft, ImagesAreRegisterWordsAndSpareWordsTravelAsZero) {
   s.pageLoop[0] = 7;
   std::uint8_t image[30];
   os::ctftdispSettingsToImage(s, image);
-  EXPECT_THAT(std::vector<int>(image, image + 12), ElementsAre(0x13, 0xC5, 0x34, 0x12, 0x04, 0x1E, 0x03, 0x0A, 1, 1, 7, 255));
+  EXPECT_THAT(std::vector<int>(image, image + 12),
+              ElementsAre(0x13, 0xC5, 0x34, 0x12, 0x04, 0x1E, 0x03, 0x0A, 1, 1, 7, 255));
   os::TftSettings back{};
   os::ctftdispSettingsFromImage(back, image);
   EXPECT_EQ(0, std::memcmp(&back, &s, 30));
@@ -359,8 +360,8 @@ TEST_F(Tft, TransferReadsBothBlocksAndTakesThemOnlyTogether) {
 TEST_F(Tft, ABufferWithOutOfRangeDataIsRepairedWhenTaken) {
   os::DeviceConfig &r = rec();
   std::vector<std::uint8_t> buffer(8054, 0);
-  r.p.tftSettings.refreshRate = 50;     // below the limit
-  r.p.tftSettings.pageLoop[0] = 90;     // behind the list
+  r.p.tftSettings.refreshRate = 50; // below the limit
+  r.p.tftSettings.pageLoop[0] = 90; // behind the list
   std::memset(r.p.tftPages[0].title, 'X', 40);
   os::configSetParsToBuffer(r, buffer.data(), 1.34f);
   os::DeviceConfig &b = addDevice(0x10006);
@@ -392,7 +393,7 @@ TEST_F(Tft, TableGeometryAndPositionCodes) {
   EXPECT_THAT(size, ElementsAre(3, 3));
   const struct {
     int column, row, page, code;
-  } cases[] = {{1, 1, 0, 0}, {1, 2, 1, 0}, {2, 2, 2, 0}, {3, 2, 2, 1},
+  } cases[] = {{1, 1, 0, 0}, {1, 2, 1, 0},  {2, 2, 2, 0}, {3, 2, 2, 1},
                {2, 1, 0, 1}, {3, 1, -1, 1}, {1, 3, 2, 2}, {2, 3, -1, 0}};
   for (const auto &c : cases) {
     EXPECT_EQ(os::ctftdispGetPageIndex(r, c.column, c.row, &code), c.page) << c.column << "," << c.row;

@@ -36,6 +36,9 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 11);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logger.png"), 0);
+  SetActiveTabPage(cconf, CCONF_TAB, 14);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   DiscardPanel(host);
 }
 

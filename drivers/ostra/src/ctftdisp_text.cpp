@@ -265,7 +265,7 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
     break;
   case 5: out = format("%d", s.dispIndex); break;
   case 6: {
-    static const char *const names[] = {"English ", "Deutsch ", "Français ", "Italiano ",
+    static const char *const names[] = {"English ", "Deutsch ",    "Français ", "Italiano ",
                                         "Español ", "Nederlands ", "Ceský "};
     if (s.displayLanguage < 7)
       out = names[s.displayLanguage];

@@ -223,7 +223,7 @@ std::vector<KindTemplate> graphKinds() {
 constexpr int kConfigOrder[] = {
     501, 530, 710, 513, 1020, 500, OP_ITEMS, OP_TAB_PAGES, 550, 551, 552, 820, 652, 620, 640, 641, 642, 646,
     647, 672, 673, 674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 737, 880, 920,
-    921, 1291, 540, 533, 671, 670, 861, 649, 700, OP_PICTURE};
+    921, 974, 985, 1291, 540, 533, 671, 670, 861, 649, 700, OP_PICTURE, OP_RAMP};
 
 std::vector<KindTemplate> configKinds() {
   return {{{CTRL_LIST_BOX, CTRL_TIMER, CTRL_CANVAS, CTRL_LINE_DECORATION, CTRL_BOX_DECORATION,

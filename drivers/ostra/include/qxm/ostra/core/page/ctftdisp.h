@@ -86,6 +86,8 @@ void ctftdispSetLoopConfigToPanel(DeviceConfig &r);
 void ctftdispShowCellMenu(DeviceConfig &r);
 void ctftdispSetSingleCellSelection(DeviceConfig &r);
 void ctftdispDisplaySelectedCell(DeviceConfig &r);
+// The page table's and the popup's language (after the settings page's).
+void ctftdispPagesUpdateLanguage(DeviceConfig &r);
 // The editor's state and menus back to none (the framework's panel reset).
 void ctftdispResetEditor(DeviceConfig &r);
 void cdsppageCancelInput(DeviceConfig &r);
