@@ -4,6 +4,9 @@
 #include "fixture.h"
 
 #include <qxm/ostra/core/page/ctftdisp.h>
+#include <qxm/ostra/core/page/notebook.h>
+#include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/ctftpar.h>
 
 #include <cstring>
 
@@ -480,6 +483,115 @@ TEST_F(Tft, PrintoutTexts) {
   EXPECT_EQ(all.substr(0, 5 + entry.size() + 9), "000: " + entry + "<br>001: ");
   EXPECT_EQ(all.substr(all.size() - entry.size()), entry); // cut after a whole entry
   EXPECT_EQ(all.find("<br>", all.size() - 4), std::string::npos);
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+using namespace qxm::ostra;
+
+// The settings page of an open notebook.
+class TftSettingsPage : public Tft {
+protected:
+  os::DeviceConfig *r = nullptr;
+  int page = 0;
+  void SetUp() override {
+    Tft::SetUp();
+    r = &rec();
+    ASSERT_EQ(os::configDisplayPanel(*r), 0);
+    page = r->panels[os::PNL_CTFTPAR];
+    ASSERT_GT(page, 0);
+  }
+  std::vector<std::pair<std::string, int>> loopItems() {
+    int n = 0;
+    GetNumListItems(page, CTFTPAR_LOOPS, &n);
+    std::vector<std::pair<std::string, int>> items;
+    for (int i = 0; i < n; ++i) {
+      char label[200] = "";
+      int value = -1;
+      GetLabelFromIndex(page, CTFTPAR_LOOPS, i, label);
+      GetValueFromIndex(page, CTFTPAR_LOOPS, i, &value);
+      items.emplace_back(label, value);
+    }
+    return items;
+  }
+};
+
+TEST_F(TftSettingsPage, SettingsAreReadBackAndRepaired) {
+  const struct {
+    double seconds;
+    int ms;
+  } rates[] = {{0.7, 700}, {0.1, 200}, {2.5, 2500}, {6000, 5000}};
+  for (const auto &c : rates) {
+    SetCtrlVal(page, CTFTPAR_REFRATE, c.seconds);
+    ui.commit(page, CTFTPAR_REFRATE);
+    EXPECT_EQ(r->p.tftSettings.refreshRate, c.ms) << c.seconds;
+  }
+  r->p.tftSettings.tftMode |= 0x08 | 0x40; // the hidden scaling bit survives, bit 6 is cleared
+  os::ctftdispSetDispIndex(*r, 3);
+  os::ctftdispSetConfigToPanel(*r);
+  SetCtrlVal(page, CTFTPAR_BRIGHT, 5);
+  SetCtrlVal(page, CTFTPAR_BRIGHT_2, 12);
+  SetCtrlVal(page, CTFTPAR_MODE, 2);
+  SetCtrlVal(page, CTFTPAR_USERMATRIX, 1);
+  SetCtrlVal(page, CTFTPAR_DISPSAVE, 120);
+  SetCtrlVal(page, CTFTPAR_BACKTIME, 200);
+  SetCtrlVal(page, CTFTPAR_REMAINTIME, 9);
+  ui.commit(page, CTFTPAR_LANGUAGE);
+  const os::TftSettings &s = r->p.tftSettings;
+  EXPECT_EQ(s.brightness, 0xC5);
+  EXPECT_EQ(s.tftMode, 0x1A);
+  EXPECT_EQ(s.dispIndex, 120 * 256 + 3); // the start page is kept
+  EXPECT_EQ(s.pageTimes, 200 * 256 + 9);
+}
+
+TEST_F(TftSettingsPage, TheLoopListShowsUsedEntriesAndTheFirstFreeOne) {
+  pages(*r, 8);
+  std::strcpy(r->p.tftPages[4].title, "Vier");
+  loop(*r, {4, 0, 7});
+  os::ctftdispSetLoopConfigToPanel(*r);
+  const auto items = loopItems();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[0], std::make_pair(std::string("  4 Vier                 :  ---, ---, ---, ---"), 4));
+  EXPECT_EQ(items[1].second, 0);
+  EXPECT_EQ(items[2].second, 7);
+  EXPECT_EQ(items[3], std::make_pair(std::string("---"), 3));
+  std::vector<int> all;
+  for (int i = 0; i < 20; ++i)
+    all.push_back(i % 8);
+  std::copy(all.begin(), all.end(), r->p.tftSettings.pageLoop);
+  os::ctftdispSetLoopConfigToPanel(*r);
+  EXPECT_EQ(loopItems().size(), 20u);
+  // The start page's label.
+  os::ctftdispSetDispIndex(*r, 4);
+  os::ctftdispSetConfigToPanel(*r);
+  char label[200] = "";
+  GetCtrlVal(page, CTFTPAR_PAGE, label);
+  EXPECT_EQ(std::string(label), items[0].first);
+}
+
+TEST_F(TftSettingsPage, LanguageAndHelp) {
+  hostWords()[232] = "parameters";
+  hostWords()[993] = "user pages";
+  hostWords()[998] = "no change";
+  hostWords()[737] = "Start page";
+  os::configUpdateLanguage(*r);
+  char text[100] = "";
+  GetTabPageAttribute(r->panels[os::PNL_CTFTDISP], CTFTDISP_TFTTAB, 1, ATTR_LABEL_TEXT, text);
+  EXPECT_STREQ(text, "User pages (USER)");
+  GetCtrlVal(page, CTFTPAR_STRVORZUG1, text);
+  EXPECT_STREQ(text, "Start page (USER)");
+  int value = -1;
+  GetValueFromIndex(page, CTFTPAR_MODE, 0, &value);
+  GetLabelFromIndex(page, CTFTPAR_MODE, 0, text);
+  EXPECT_STREQ(text, "no change");
+  EXPECT_EQ(value, 0);
+  // Context help of the settings; none on the loop list, whose right click opens its menu.
+  EXPECT_NE(os::ctftdispHelp(EVENT_RIGHT_CLICK, 0, 0, CTFTPAR_BACKTIME), 0);
+  EXPECT_EQ(os::ctftdispHelp(EVENT_RIGHT_CLICK, 0, 0, CTFTPAR_LOOPS), 0);
 }
 
 } // namespace

@@ -75,9 +75,7 @@ TEST_F(CtftparTest, IdsCallbacksAndStateAfterTheBuild) {
   GetNumListItems(panel, CTFTPAR_LOOPS, &count);
   EXPECT_EQ(count, 0);
   // The screen saver's values are minutes.
-  const struct {
-    int index, value;
-  } saver[] = {{6, 60}, {7, 120}, {9, 240}};
+  const struct { int index, value; } saver[] = {{6, 60}, {7, 120}, {9, 240}};
   for (const auto &s : saver) {
     int v = 0;
     GetValueFromIndex(panel, CTFTPAR_DISPSAVE, s.index, &v);
