@@ -54,7 +54,8 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
-    EXPECT_EQ(p->profile, &configFrame());
+    // The TFT page table dresses its table in the logic frame's table order.
+    EXPECT_EQ(p->profile, std::string(p->name) == "CTFTPAGES" ? &configLogicFrame() : &configFrame());
   }
   const struct {
     const char *name;

@@ -1,0 +1,70 @@
+// The TFT page table page CTFTPAGES built through the engine: ids, callbacks, the design
+// table, the picture ring, the fit to the screen and failures in the middle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/recording.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/ctftpages.h"
+#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ui/constants.h"
+#include "qxm/ui/testdriver.h"
+
+namespace {
+
+using namespace qxm::builder;
+using namespace qxm::ostra;
+
+class CtftpagesTest : public ::testing::Test {
+protected:
+  qxui::test::Driver ui;
+};
+
+TEST_F(CtftpagesTest, IdsCallbacksTableAndPictures) {
+  const PanelSpec &p = ctftpagesPanel();
+  EXPECT_EQ(validate(p, panelCallbacks()), std::vector<std::string>{});
+  ASSERT_EQ(p.controls.size(), 16u);
+#define QXM_CHECK_ID(n) EXPECT_EQ(controlId(p, #n), CTFTPAGES_ID_##n) << #n;
+  QXM_CTFTPAGES_CONTROLS(QXM_CHECK_ID)
+#undef QXM_CHECK_ID
+  RecordingFacade rec;
+  const int panel = buildPanel(p, 0, panelCallbacks(), rec);
+  ASSERT_GT(panel, 0) << (rec.log.empty() ? "" : rec.log.back());
+  int withCallback = 0;
+  for (int id = 2; id <= 17; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    withCallback += cb == &cmCTFTPAGES;
+  }
+  EXPECT_EQ(withCallback, 15);
+  int rows = 0, columns = 0;
+  GetNumTableRows(panel, CTFTPAGES_MATRIX, &rows);
+  GetNumTableColumns(panel, CTFTPAGES_MATRIX, &columns);
+  EXPECT_EQ(rows, 23);
+  EXPECT_EQ(columns, 8);
+  int height = 0, width = 0;
+  GetTableRowAttribute(panel, CTFTPAGES_MATRIX, 1, ATTR_ROW_HEIGHT, &height);
+  GetTableColumnAttribute(panel, CTFTPAGES_MATRIX, 6, ATTR_COLUMN_WIDTH, &width);
+  EXPECT_EQ(height, 41);
+  EXPECT_EQ(width, 101);
+  for (int i = 0; i < 4; ++i) {
+    int v = -1;
+    GetValueFromIndex(panel, CTFTPAGES_PICTURERING, i, &v);
+    EXPECT_EQ(v, i);
+  }
+  for (const char *n : {"CLEAR", "RESET", "MATRIX"})
+    EXPECT_EQ(rec.calls("setCtrlAttribute " + std::to_string(controlId(p, n)) + " 612").size(), 1u) << n;
+  EXPECT_EQ(rec.liveBitmaps(), 0);
+}
+
+TEST_F(CtftpagesTest, AFailingMatrixStopsTheBuildWithItsCode) {
+  RecordingFacade rec;
+  rec.failIf = [](const std::string &call) { return call.rfind("newCtrl 511", 0) == 0; };
+  EXPECT_LT(buildPanel(ctftpagesPanel(), 0, panelCallbacks(), rec), 0);
+  EXPECT_LT(CTFTPAGES_MATRIX, 0);
+  EXPECT_GT(CTFTPAGES_RESET, 0);
+}
+
+} // namespace
