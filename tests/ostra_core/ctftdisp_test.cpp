@@ -6,6 +6,7 @@
 #include <qxm/ostra/core/page/ctftdisp.h>
 #include <qxm/ostra/core/page/notebook.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/ctftpages.h>
 #include <qxm/ostra/panels/ctftpar.h>
 
 #include <cstring>
@@ -592,6 +593,204 @@ TEST_F(TftSettingsPage, LanguageAndHelp) {
   // Context help of the settings; none on the loop list, whose right click opens its menu.
   EXPECT_NE(os::ctftdispHelp(EVENT_RIGHT_CLICK, 0, 0, CTFTPAR_BACKTIME), 0);
   EXPECT_EQ(os::ctftdispHelp(EVENT_RIGHT_CLICK, 0, 0, CTFTPAR_LOOPS), 0);
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The page table and its menus on an open notebook, with scripted menu answers.
+class TftTable : public Tft {
+protected:
+  os::DeviceConfig *r = nullptr;
+  int table = 0, par = 0;
+  void SetUp() override {
+    Tft::SetUp();
+    r = &rec();
+    ASSERT_EQ(os::configDisplayPanel(*r), 0);
+    table = r->panels[os::PNL_CTFTPAGES];
+    par = r->panels[os::PNL_CTFTPAR];
+    ASSERT_GT(table, 0);
+  }
+  // Runs the cell menu on a cell and chooses item `index` (0-4) of it; -1 dismisses.
+  void cellMenu(int column, int row, int index) {
+    SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{column, row});
+    ui.script().dismissPopupMenu(); // learns the item ids of a fresh build
+    os::ctftdispShowCellMenu(*r);
+    if (index < 0 || r->tft.tftSelectedPage < 0)
+      return;
+    ui.script().choosePopupMenuItem(r->tft.cellItems[index]);
+    os::ctftdispShowCellMenu(*r);
+  }
+  int itemAttr(int item, int attr) {
+    int v = -1;
+    GetMenuBarAttribute(r->tft.cellMenuBar, item, attr, &v);
+    return v;
+  }
+  std::string cell(int column, int row) {
+    char text[200] = "";
+    GetTableCellVal(table, CTFTPAGES_MATRIX, Point{column, row}, text);
+    return text;
+  }
+  int cellColour(int column, int row) {
+    int c = -1;
+    GetTableCellAttribute(table, CTFTPAGES_MATRIX, Point{column, row}, ATTR_TEXT_BGCOLOR, &c);
+    return c;
+  }
+};
+
+TEST_F(TftTable, TheTableShowsThePagesAndTheSelectedCell) {
+  pages(*r, 3, {0});
+  r->p.tftPages[1].pageFlags &= static_cast<std::uint16_t>(~os::kTftEnabled);
+  r->p.tftPages[2].pageType = 4;
+  std::strcpy(r->p.tftPages[2].title, "Zeiger");
+  os::ctftdispSetMatrixToPanel(*r);
+  int rows = 0, columns = 0;
+  GetNumTableRows(table, CTFTPAGES_MATRIX, &rows);
+  GetNumTableColumns(table, CTFTPAGES_MATRIX, &columns);
+  EXPECT_EQ(columns, 3);
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(cell(1, 1), "---\r\n---\r\n---\r\n---");
+  EXPECT_EQ(cell(2, 2), "VECTOR");
+  EXPECT_EQ(cellColour(1, 1), 0xFFFFFF);
+  EXPECT_EQ(cellColour(1, 2), 0xC0C0C0);
+  SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{2, 2});
+  os::ctftdispDisplaySelectedCell(*r);
+  EXPECT_EQ(r->tft.tftSelectedPage, 2);
+  char text[100] = "";
+  GetCtrlVal(table, CTFTPAGES_STRTITLE, text);
+  EXPECT_STREQ(text, "Zeiger");
+  int visible = -1;
+  GetCtrlAttribute(table, CTFTPAGES_PICTURERING, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 1);
+  GetCtrlAttribute(table, CTFTPAGES_STRMEAS1, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 0);
+  // A free cell: nothing shown.
+  SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{3, 2});
+  os::ctftdispDisplaySelectedCell(*r);
+  EXPECT_EQ(r->tft.tftSelectedPosition, 1);
+  GetCtrlVal(table, CTFTPAGES_STRTITLE, text);
+  EXPECT_STREQ(text, "...");
+
+  // A selection shrinks to the corner opposite where it began.
+  const struct { int column, row, wantColumn, wantRow; } corners[] = {{2, 1, 4, 3}, {4, 3, 2, 1}, {4, 1, 2, 3}};
+  pages(*r, 12, {3, 7});
+  os::ctftdispSetMatrixToPanel(*r);
+  for (const auto &c : corners) {
+    SetTableSelection(table, CTFTPAGES_MATRIX, Rect{1, 2, 3, 3});
+    SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{c.column, c.row});
+    os::ctftdispSetSingleCellSelection(*r);
+    Point active{0, 0};
+    GetActiveTableCell(table, CTFTPAGES_MATRIX, &active);
+    EXPECT_EQ(active.x, c.wantColumn) << c.column << "," << c.row;
+    EXPECT_EQ(active.y, c.wantRow) << c.column << "," << c.row;
+  }
+}
+
+TEST_F(TftTable, TheCellMenuEditsThePageList) {
+  // Empty list: only "new page" is enabled; it creates page 0.
+  pages(*r, 0);
+  os::ctftdispSetMatrixToPanel(*r);
+  cellMenu(1, 1, -1);
+  EXPECT_EQ(r->tft.tftSelectedPage, 0);
+  EXPECT_EQ(itemAttr(r->tft.cellItems[0], ATTR_DIMMED), 1);
+  EXPECT_EQ(itemAttr(r->tft.cellItems[1], ATTR_DIMMED), 0);
+  EXPECT_EQ(itemAttr(r->tft.cellItems[3], ATTR_DIMMED), 1);
+  cellMenu(1, 1, 1);
+  EXPECT_EQ(os::ctftdispGetTableLength(*r), 2);
+  EXPECT_EQ(r->tft.tftSelectedPage, 0);
+
+  // Code 1 after a row's last page: only "new page", check marks of the page before.
+  pages(*r, 3, {0});
+  os::ctftdispSetMatrixToPanel(*r);
+  cellMenu(2, 1, -1);
+  EXPECT_EQ(itemAttr(r->tft.cellItems[2], ATTR_DIMMED), 1);
+  EXPECT_EQ(itemAttr(r->tft.cellItems[2], ATTR_CHECKED), 1);
+  EXPECT_EQ(itemAttr(r->tft.cellItems[4], ATTR_CHECKED), 1);
+  cellMenu(2, 1, 1); // inserts at 1 with the row end moved to it
+  EXPECT_THAT(titles(*r), ElementsAre("P0", "...", "P1", "P2"));
+  EXPECT_EQ(r->tft.tftSelectedPage, 1);
+  EXPECT_EQ(r->p.tftPages[1].pageFlags & os::kTftRowEnd, 1);
+  // Code 2 below the last page: a new last page on a row of its own.
+  os::ctftdispSetMatrixToPanel(*r);
+  cellMenu(1, 3, 1);
+  EXPECT_EQ(os::ctftdispGetTableLength(*r), 6);
+  EXPECT_EQ(r->tft.tftSelectedPage, 4);
+  EXPECT_EQ(os::ctftdispGetCellPosition(*r, 4, nullptr).row, 3);
+
+  // Row end toggled: the next pages move into a new row.
+  pages(*r, 3);
+  os::ctftdispSetMatrixToPanel(*r);
+  cellMenu(1, 1, 2);
+  EXPECT_EQ(cell(1, 2), "---\r\n---\r\n---\r\n---");
+  // Enabled toggled: the cell turns grey.
+  cellMenu(1, 2, 4);
+  EXPECT_EQ(cellColour(1, 2), 0xC0C0C0);
+  // Delete: the loop entry naming the page goes, the start page moves.
+  loop(*r, {1, 2});
+  os::ctftdispSetDispIndex(*r, 2);
+  cellMenu(1, 2, 3);
+  EXPECT_EQ(loopOf(*r), loopWith({1}));
+  EXPECT_EQ(os::ctftdispGetDispIndex(*r), 1);
+
+  // A full table refuses a new page and says so; nothing is lost.
+  pages(*r, 100, {9, 19, 29, 39, 49, 59, 69, 79, 89});
+  os::ctftdispSetMatrixToPanel(*r);
+  SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{1, 1});
+  ui.script().dismissPopupMenu();
+  os::ctftdispShowCellMenu(*r);
+  ui.script().choosePopupMenuItem(r->tft.cellItems[1]).answerMessage();
+  os::ctftdispShowCellMenu(*r);
+  EXPECT_STREQ(r->p.tftPages[99].title, "P99");
+  EXPECT_TRUE(ui.failures().empty());
+  // A cell that stands for no page shows no menu.
+  pages(*r, 3, {0});
+  os::ctftdispSetMatrixToPanel(*r);
+  SetActiveTableCell(table, CTFTPAGES_MATRIX, Point{3, 1});
+  os::ctftdispShowCellMenu(*r);
+  EXPECT_EQ(r->tft.tftSelectedPage, -1);
+  EXPECT_EQ(r->tft.tftActiveCell[0], 3);
+}
+
+TEST_F(TftTable, LoopAndPageChoiceMenus) {
+  pages(*r, 5);
+  r->p.tftPages[6].pageType = 1; // behind the end marker: not offered
+  loop(*r, {0, 1, 2, 3, 4, 0});
+  r->p.tftSettings.dispIndex = 0x0502;
+  os::ctftdispSetConfigToPanel(*r);
+  // Insert at 5, then dismiss the page choice: the entry stays empty and drops from the list.
+  SetCtrlIndex(par, CTFTPAR_LOOPS, 5);
+  ui.script().dismissPopupMenu();
+  os::ctftdispShowLoopMenu(*r);
+  ui.script().choosePopupMenuItem(r->tft.loopItems[1]).dismissPopupMenu();
+  os::ctftdispShowLoopMenu(*r);
+  EXPECT_EQ(loopOf(*r), loopWith({0, 1, 2, 3, 4, 255, 0}));
+  int count = 0;
+  GetNumListItems(par, CTFTPAR_LOOPS, &count);
+  EXPECT_EQ(count, 7); // six used entries and "---"
+  // The page choice lists the five pages and marks the start page; the start page keeps the
+  // screen-saver byte.
+  SetCtrlIndex(par, CTFTPAR_LOOPS, 0);
+  ui.script().dismissPopupMenu();
+  os::ctftdispShowLoopMatrixMenu(*r, 1);
+  int items = 0;
+  for (int id : r->tft.pageItems)
+    items += id > 0;
+  EXPECT_EQ(items, 5);
+  int checked = -1;
+  GetMenuBarAttribute(r->tft.pageMenuBar, r->tft.pageItems[2], ATTR_CHECKED, &checked);
+  EXPECT_EQ(checked, 1);
+  ui.script().choosePopupMenuItem(r->tft.pageItems[4]);
+  os::ctftdispShowLoopMatrixMenu(*r, 1);
+  EXPECT_EQ(r->p.tftSettings.dispIndex, 0x0504);
+  // The loop variant assigns to the current entry.
+  SetCtrlIndex(par, CTFTPAR_LOOPS, 1);
+  ui.script().choosePopupMenuItem(r->tft.pageItems[3]);
+  os::ctftdispShowLoopMatrixMenu(*r, 0);
+  EXPECT_EQ(r->p.tftSettings.pageLoop[1], 3);
+  EXPECT_TRUE(ui.failures().empty());
 }
 
 } // namespace

@@ -166,7 +166,7 @@ int ctftdispHelp(int event, int eventData1, int eventData2, int control) {
 
 void ctftdispResetEditor(DeviceConfig &r) {
   r.tft.tftSelectedPage = -1;
-  r.tft.cellMenu = r.tft.loopMenu = r.tft.pageMenu = r.tft.popupMenu = -1;
+  r.tft.cellMenuBar = r.tft.loopMenuBar = r.tft.pageMenuBar = -1;
 }
 
 } // namespace qxm::ostra

@@ -156,21 +156,19 @@ PanelSpec describe() {
                       {ATTR_HEIGHT, 349},
                       {ATTR_WIDTH, 754}}};
   matrix.table = &matrixTable();
-  ControlSpec pictures{G(PICTURERING),
-                       CTRL_PICTURE_RING_FLIP,
-                       "",
-                       364,
-                       385,
-                       {{ATTR_DATA_TYPE, VAL_INTEGER},
-                        {ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
-                        {ATTR_FRAME_COLOR, 0xF0F0F0},
-                        {ATTR_CTRL_MODE, VAL_HOT},
-                        {ATTR_HEIGHT, 94},
-                        {ATTR_WIDTH, 108}},
-                       {{"", 0, kTftPictures[0]},
-                        {"", 1, kTftPictures[1]},
-                        {"", 2, kTftPictures[2]},
-                        {"", 3, kTftPictures[3]}}};
+  ControlSpec pictures{
+      G(PICTURERING),
+      CTRL_PICTURE_RING_FLIP,
+      "",
+      364,
+      385,
+      {{ATTR_DATA_TYPE, VAL_INTEGER},
+       {ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
+       {ATTR_FRAME_COLOR, 0xF0F0F0},
+       {ATTR_CTRL_MODE, VAL_HOT},
+       {ATTR_HEIGHT, 94},
+       {ATTR_WIDTH, 108}},
+      {{"", 0, kTftPictures[0]}, {"", 1, kTftPictures[1]}, {"", 2, kTftPictures[2]}, {"", 3, kTftPictures[3]}}};
   p.controls = {button(G(CLEAR), "l\xF6schen", 427),
                 button(G(RESET), "Default", 397),
                 matrix,
@@ -187,10 +185,10 @@ PanelSpec describe() {
                 text(G(STR3), "3:", 423, 26, 12),
                 text(G(STR2), "2:", 403, 26, 12),
                 pictures};
-  p.zOrder = {{"CLEAR", 0},     {"RESET", 1},     {"STRTITLE", 2},  {"PICTURERING", 3},
-              {"STR4", 4},      {"STRMEAS4", 5},  {"STRTAB", 6},    {"STR3", 7},
-              {"STR2", 8},      {"STR1", 9},      {"STRMEAS3", 10}, {"STRMEAS2", 11},
-              {"STRMEAS1", 12}, {"MATRIX", 13},   {"DECORATION_52", 14}, {"DECORATION_53", 15}};
+  p.zOrder = {{"CLEAR", 0},     {"RESET", 1},    {"STRTITLE", 2},       {"PICTURERING", 3},
+              {"STR4", 4},      {"STRMEAS4", 5}, {"STRTAB", 6},         {"STR3", 7},
+              {"STR2", 8},      {"STR1", 9},     {"STRMEAS3", 10},      {"STRMEAS2", 11},
+              {"STRMEAS1", 12}, {"MATRIX", 13},  {"DECORATION_52", 14}, {"DECORATION_53", 15}};
   p.tabOrder = {{"CLEAR", 0}, {"RESET", 1}, {"MATRIX", 2}};
   return p;
 }

@@ -138,14 +138,12 @@ struct TftEditState {
   int tftSelectedPosition = 0;   // position code of the cell shown last
   int tftActiveCell[2] = {0, 0}; // column, row (1-based); column 0 none
   TftPage tftPageBackup{};
-  int cellMenu = -1, loopMenu = -1, pageMenu = -1; // menu bars, -1 none
+  // The cell, loop and page-choice menus: bar and menu (-1 none), the item ids of the last
+  // build (the page-choice item of slot i stands for page i, -1 none).
+  int cellMenuBar = -1, cellMenu = -1, loopMenuBar = -1, loopMenu = -1, pageMenuBar = -1, pageMenu = -1;
   int cellItems[5] = {0, 0, 0, 0, 0};
   int loopItems[3] = {0, 0, 0};
   int pageItems[kTftPages] = {};
-  int pageMenuTarget = 0; // loop position, or -1 for the start page
-  int popupMenu = -1;     // the page popup's current menu bar
-  int popupItems[64] = {};
-  int popupItemCodes[64] = {};
 };
 
 struct DeviceParams {

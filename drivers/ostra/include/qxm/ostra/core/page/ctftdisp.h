@@ -90,6 +90,10 @@ void ctftdispDisplaySelectedCell(DeviceConfig &r);
 void ctftdispPagesUpdateLanguage(DeviceConfig &r);
 // The editor's state and menus back to none (the framework's panel reset).
 void ctftdispResetEditor(DeviceConfig &r);
+// Shows or hides the selected-cell display's picture and names by the selected page's type.
+void ctftdispVisibleControls(DeviceConfig &r);
+// Opens the page popup on tftSelectedPage (not modal).
+void cdsppageShowPanel(DeviceConfig &r);
 void cdsppageCancelInput(DeviceConfig &r);
 void cdsppageHidePanel(DeviceConfig &r);
 void cdsppageGetConfigFromPanel(DeviceConfig &r, int control);
