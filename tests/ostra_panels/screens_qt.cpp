@@ -5,12 +5,15 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "qxm/captionfit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/panels/cmodb.h"
+#include "qxm/ostra/panels/ctftpages.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/ctrim.h"
 #include "qxm/ostra/panels/cuser.h"
@@ -39,6 +42,18 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   SetActiveTabPage(cconf, CCONF_TAB, 14);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  // The page table with the default pages of a four-wire device, the second page selected.
+  int container = -1, pages = -1;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 14, &container);
+  GetPanelHandleFromTabPage(container, CTFTDISP_TFTTAB, 1, &pages);
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  record->panels[qxm::ostra::PNL_CTFTPAGES] = pages;
+  qxm::ostra::ctftdispSetDefaultValue(*record);
+  qxm::ostra::ctftdispSetMatrixToPanel(*record);
+  SetActiveTableCell(pages, CTFTPAGES_MATRIX, Point{2, 1});
+  qxm::ostra::ctftdispDisplaySelectedCell(*record);
+  SetActiveTabPage(container, CTFTDISP_TFTTAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft-pages.png"), 0);
   DiscardPanel(host);
 }
 
