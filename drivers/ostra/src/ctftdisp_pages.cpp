@@ -322,12 +322,4 @@ void ctftdispShowLoopMatrixMenu(DeviceConfig &r, int startPage) {
   }
 }
 
-// The page popup is not built yet: its steps do nothing.
-void cdsppageShowPanel(DeviceConfig &) {}
-void cdsppageCancelInput(DeviceConfig &) {}
-void cdsppageHidePanel(DeviceConfig &) {}
-void cdsppageGetConfigFromPanel(DeviceConfig &, int) {}
-void cdsppageSetConfigToPanel(DeviceConfig &) {}
-void cdsppageCheckForInputMenu(DeviceConfig &, int) {}
-
 } // namespace qxm::ostra

@@ -167,6 +167,7 @@ int ctftdispHelp(int event, int eventData1, int eventData2, int control) {
 void ctftdispResetEditor(DeviceConfig &r) {
   r.tft.tftSelectedPage = -1;
   r.tft.cellMenuBar = r.tft.loopMenuBar = r.tft.pageMenuBar = -1;
+  r.tft.harmMenuBar = r.tft.meansMenuBar = r.tft.powerMenuBar = -1;
 }
 
 } // namespace qxm::ostra

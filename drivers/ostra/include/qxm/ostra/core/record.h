@@ -144,6 +144,13 @@ struct TftEditState {
   int cellItems[5] = {0, 0, 0, 0, 0};
   int loopItems[3] = {0, 0, 0};
   int pageItems[kTftPages] = {};
+  // The page popup's harmonics, trend, power and minimum-power-factor menus: bar, menu and
+  // {item id, code} entries (the power-factor menu uses the first two power entries).
+  int harmMenuBar = -1, harmMenu = -1, meansMenuBar = -1, meansMenu = -1, powerMenuBar = -1, powerMenu = -1;
+  int pfMinMenuBar = -1, pfMinMenu = -1;
+  int harmItems[8][2] = {};
+  int meansItems[7][2] = {};
+  int powerItems[4][2] = {};
 };
 
 struct DeviceParams {

@@ -94,6 +94,8 @@ void ctftdispResetEditor(DeviceConfig &r);
 void ctftdispVisibleControls(DeviceConfig &r);
 // Opens the page popup on tftSelectedPage (not modal).
 void cdsppageShowPanel(DeviceConfig &r);
+void cdsppageVisibleControls(DeviceConfig &r);
+void cdsppageUpdateLanguage(DeviceConfig &r);
 void cdsppageCancelInput(DeviceConfig &r);
 void cdsppageHidePanel(DeviceConfig &r);
 void cdsppageGetConfigFromPanel(DeviceConfig &r, int control);
