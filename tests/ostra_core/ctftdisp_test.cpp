@@ -6,10 +6,12 @@
 #include <qxm/ostra/core/page/ctftdisp.h>
 #include <qxm/ostra/core/page/notebook.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdsppage.h>
 #include <qxm/ostra/panels/ctftpages.h>
 #include <qxm/ostra/panels/ctftpar.h>
 
 #include <cstring>
+#include <functional>
 
 namespace ostratest {
 namespace {
@@ -791,6 +793,117 @@ TEST_F(TftTable, LoopAndPageChoiceMenus) {
   os::ctftdispShowLoopMatrixMenu(*r, 0);
   EXPECT_EQ(r->p.tftSettings.pageLoop[1], 3);
   EXPECT_TRUE(ui.failures().empty());
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The page popup opened from the cell menu, edited through its callback.
+class TftPopup : public TftTable {
+protected:
+  int pop = 0;
+  void openOn(int column, int row, int menuItem) {
+    os::ctftdispSetMatrixToPanel(*r);
+    cellMenu(column, row, menuItem);
+    pop = r->panels[os::PNL_CDSPPAGE];
+    ASSERT_GT(pop, 0);
+  }
+  int tabDimmed() {
+    int d = -1;
+    GetTabPageAttribute(r->panels[os::PNL_CCONF], CCONF_TAB, 14, ATTR_DIMMED, &d);
+    return d;
+  }
+  std::string str(int control) {
+    char text[200] = "";
+    GetCtrlVal(pop, control, text);
+    return text;
+  }
+  int visible(int control) {
+    int v = -1;
+    GetCtrlAttribute(pop, control, ATTR_VISIBLE, &v);
+    return v;
+  }
+  // Row 1's menu: the item `index` of the menu that the button opens (learnt by a dismissal).
+  void chooseRow1(const std::function<int()> &itemOf) {
+    ui.script().dismissPopupMenu();
+    ui.commit(pop, CDSPPAGE_LINE1);
+    ui.script().choosePopupMenuItem(itemOf());
+    ui.commit(pop, CDSPPAGE_LINE1);
+  }
+};
+
+TEST_F(TftPopup, ANewPageIsEditedAndCancelPutsItBack) {
+  hostWords()[577] = "Trend";
+  hostWords()[358] = "Mean values";
+  pages(*r, 2);
+  openOn(1, 1, 1); // new page before page 0
+  EXPECT_EQ(tabDimmed(), 1);
+  EXPECT_EQ(str(CDSPPAGE_TAG), "...");
+  unsigned short type = 0;
+  GetCtrlVal(pop, CDSPPAGE_MODE, &type);
+  EXPECT_EQ(type, 1);
+  int enabled = -1;
+  GetCtrlVal(pop, CDSPPAGE_ENABLED, &enabled);
+  EXPECT_EQ(enabled, 1);
+  EXPECT_EQ(visible(CDSPPAGE_LINE4), 1);
+  // Type trend: rows cleared, row 1 the trend of PIN, rows 2-4 and the picture hidden.
+  ASSERT_EQ(ui.setValue(pop, CDSPPAGE_MODE, 3), 0);
+  EXPECT_EQ(r->p.tftPages[0].cellCodes[0], 0x0D00);
+  EXPECT_EQ(str(CDSPPAGE_STRLINE1), "Trend, Mean values (PIN)");
+  EXPECT_EQ(visible(CDSPPAGE_LINE2), 0);
+  EXPECT_EQ(visible(CDSPPAGE_PICTURERING), 0);
+  // Cancel puts all 64 bytes back; the inserted page stays.
+  const TftPage before = r->tft.tftPageBackup;
+  ui.commit(pop, CDSPPAGE_CANCEL);
+  EXPECT_EQ(0, std::memcmp(&r->p.tftPages[0], &before, sizeof before));
+  EXPECT_EQ(os::ctftdispGetTableLength(*r), 4);
+  EXPECT_EQ(tabDimmed(), 0);
+  EXPECT_TRUE(ui.failures().empty());
+}
+
+TEST_F(TftPopup, RowMenusTitleAndEnabledSwitch) {
+  pages(*r, 3);
+  r->p.tftPages[1].pageType = 2;
+  r->p.tftPages[2].pageType = 7;
+  r->p.tftPages[2].cellCodes[2] = 0x0B08;
+  openOn(2, 1, 0); // edit page 1 (harmonics)
+  // "Max(current)" in the odd submenu.
+  chooseRow1([&] { return r->tft.harmItems[7][0]; });
+  EXPECT_EQ(r->p.tftPages[1].cellCodes[0], 0x2B01);
+  EXPECT_EQ(os::ctftdispGetCellString(*r, 1, false), "HARMONICS\r\nMAX(HO(I))");
+  // 45 ASCII characters keep 39; the enabled switch off turns the cell grey after OK.
+  ResetTextBox(pop, CDSPPAGE_TAG, std::string(45, 'x').c_str());
+  SetCtrlVal(pop, CDSPPAGE_ENABLED, 0);
+  ui.commit(pop, CDSPPAGE_OK);
+  EXPECT_EQ(std::string(r->p.tftPages[1].title), std::string(39, 'x'));
+  EXPECT_EQ(cellColour(2, 1), 0xC0C0C0);
+
+  // The minimum power factor page edits row 1 only.
+  openOn(3, 1, 0);
+  EXPECT_EQ(visible(CDSPPAGE_LINE2), 0);
+  chooseRow1([&] { return r->tft.powerItems[1][0]; });
+  EXPECT_EQ(r->p.tftPages[2].cellCodes[0], 0x0B08);
+  EXPECT_EQ(r->p.tftPages[2].cellCodes[2], 0x0B08);
+  // A dismissed menu leaves the row.
+  ui.script().dismissPopupMenu();
+  ui.commit(pop, CDSPPAGE_LINE1);
+  EXPECT_EQ(r->p.tftPages[2].cellCodes[0], 0x0B08);
+  ui.commit(pop, CDSPPAGE_OK);
+  EXPECT_TRUE(ui.failures().empty());
+}
+
+TEST_F(TftPopup, CzechTitlesConvertThroughTheCentralEuropeanPage) {
+  pages(*r, 1);
+  r->p.tftSettings.displayLanguage = 6;
+  std::strcpy(r->p.tftPages[0].title, "Nap\xC4\x9Bt\xC3\xAD"); // "Napětí" in UTF-8
+  openOn(1, 1, 0);
+  EXPECT_EQ(str(CDSPPAGE_TAG), "Nap\xEC"
+                               "t\xED"); // Windows-1250
+  ui.commit(pop, CDSPPAGE_OK);
+  EXPECT_STREQ(r->p.tftPages[0].title, "Nap\xC4\x9Bt\xC3\xAD");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/recording.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdsppage.h"
 #include "qxm/ostra/panels/ctftpages.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
@@ -65,6 +66,39 @@ TEST_F(CtftpagesTest, AFailingMatrixStopsTheBuildWithItsCode) {
   EXPECT_LT(buildPanel(ctftpagesPanel(), 0, panelCallbacks(), rec), 0);
   EXPECT_LT(CTFTPAGES_MATRIX, 0);
   EXPECT_GT(CTFTPAGES_RESET, 0);
+}
+
+TEST_F(CtftpagesTest, ThePagePopupIsSoundAndStartsOnAStandardPage) {
+  const PanelSpec &p = cdsppagePanel();
+  EXPECT_EQ(validate(p, panelCallbacks()), std::vector<std::string>{});
+  ASSERT_EQ(p.controls.size(), 24u);
+#define QXM_CHECK_ID(n) EXPECT_EQ(controlId(p, #n), CDSPPAGE_ID_##n) << #n;
+  QXM_CDSPPAGE_CONTROLS(QXM_CHECK_ID)
+#undef QXM_CHECK_ID
+  const int host = NewPanel(0, "host", 0, 0, 1040, 1920);
+  const int panel = BuildCDSPPAGE(host);
+  ASSERT_GT(panel, 0);
+  int withCallback = 0;
+  for (int id = 2; id <= 25; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    withCallback += cb == &cmCDSPPAGE;
+  }
+  EXPECT_EQ(withCallback, 17);
+  unsigned short type = 0;
+  GetCtrlVal(panel, CDSPPAGE_MODE, &type);
+  EXPECT_EQ(type, 1);
+  for (int i = 0; i < 8; ++i) {
+    unsigned short v = 0;
+    GetValueFromIndex(panel, CDSPPAGE_MODE, i, &v);
+    EXPECT_EQ(v, i + 1);
+  }
+  char text[64] = "";
+  GetCtrlVal(panel, CDSPPAGE_STRLINE3, text);
+  EXPECT_STREQ(text, "...");
+  int enabled = -1;
+  GetCtrlVal(panel, CDSPPAGE_ENABLED, &enabled);
+  EXPECT_EQ(enabled, 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/core/page/ctftdisp.h"
+#include "qxm/ostra/panels/cdsppage.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/ctftpages.h"
 #include "qxm/ostra/panels/cpw.h"
@@ -54,6 +55,24 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   qxm::ostra::ctftdispDisplaySelectedCell(*record);
   SetActiveTabPage(container, CTFTDISP_TFTTAB, 1);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft-pages.png"), 0);
+  DiscardPanel(host);
+}
+
+// The TFT page popup on a trend page: row 1 only.
+TEST(OstraScreens, TftPagePopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int popup = BuildCDSPPAGE(host);
+  ASSERT_GT(popup, 0);
+  DisplayPanel(host);
+  SetCtrlVal(popup, CDSPPAGE_MODE, static_cast<unsigned short>(3));
+  SetCtrlVal(popup, CDSPPAGE_TAG, "Wirkleistung Bezug");
+  SetCtrlVal(popup, CDSPPAGE_STRLINE1, "Trend, Mittelwerte (PIN)");
+  for (int *c : {&CDSPPAGE_LINE2, &CDSPPAGE_LINE3, &CDSPPAGE_LINE4, &CDSPPAGE_STRLINE2, &CDSPPAGE_STRLINE3,
+                 &CDSPPAGE_STRLINE4, &CDSPPAGE_TXT2, &CDSPPAGE_TXT3, &CDSPPAGE_TXT4, &CDSPPAGE_PICTURERING})
+    SetCtrlAttribute(popup, *c, ATTR_VISIBLE, 0);
+  DisplayPanel(popup);
+  EXPECT_EQ(qxm::ui::qt::screenshot(popup, shotDir() + "/cdsppage.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
   DiscardPanel(host);
 }
 

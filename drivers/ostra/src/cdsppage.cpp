@@ -194,8 +194,7 @@ void cdsppageUpdateLanguage(DeviceConfig &r) {
   if (panel <= 0)
     return;
   const std::string title = word(1008);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description,
-                             title.c_str());
+  fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, title.c_str());
   for (const auto &[control, w] : {std::pair{&CDSPPAGE_STRNAME, 1001}, std::pair{&CDSPPAGE_STRMODE, 1002},
                                    std::pair{&CDSPPAGE_STRACTIVE, 59}, std::pair{&CDSPPAGE_STRCONTENT, 1003}})
     if (const std::string t = word(w); !t.empty())

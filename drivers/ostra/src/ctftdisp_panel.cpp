@@ -148,6 +148,7 @@ void ctftdispUpdateLanguage(DeviceConfig &r) {
       }
   }
   ctftdispPagesUpdateLanguage(r);
+  cdsppageUpdateLanguage(r);
 }
 
 int ctftdispHelp(int event, int eventData1, int eventData2, int control) {

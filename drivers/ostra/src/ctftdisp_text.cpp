@@ -2,7 +2,9 @@
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/core/page/ctftdisp.h"
 
+#include <qxm/framework/lang.h>
 #include <qxm/framework/utf8.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/ostra_meas/meastype.h>
 
 #include <cstdio>
@@ -17,10 +19,10 @@ std::string format(const char *f, auto... args) {
   return b;
 }
 
-std::string capital(std::string s) {
-  if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
-    s[0] = static_cast<char>(s[0] - 'a' + 'A');
-  return s;
+// A language word as it stands, or with a capital first letter.
+std::string word(int w, int capital = 0) {
+  char text[framework::kLanguageTextSize];
+  return framework::cviGetLanguageString(w, text, sizeof text, -1, capital) ? text : "";
 }
 
 const char *byLowByte(int low, std::initializer_list<std::pair<int, const char *>> table) {
@@ -99,8 +101,8 @@ std::string ctftdispGetMeasTypeName(const DeviceConfig &r, int page, int row) {
   case 2: {
     if (high == 0)
       return "---";
-    const std::string parity = capital(meastypeLanguageText(low == 1 ? 132 : 131));
-    const std::string harm = capital(meastypeLanguageText(610));
+    const std::string parity = word(low == 1 ? 132 : 131, 1);
+    const std::string harm = word(610, 1);
     const char *which = high == 0x22 || high == 0x28 ? "U" : high == 0x25 || high == 0x2B ? "I" : nullptr;
     if (!which)
       return "Illegal Value";
@@ -108,15 +110,15 @@ std::string ctftdispGetMeasTypeName(const DeviceConfig &r, int page, int row) {
   }
   case 3: {
     const char *q = byLowByte(low, kTrend);
-    return q ? meastypeLanguageText(577) + ", " + meastypeLanguageText(358) + " (" + q + ")" : "---";
+    return q ? word(577) + ", " + word(358) + " (" + q + ")" : "---";
   }
   case 5: {
     const char *q = byLowByte(low, kPower);
-    return q ? meastypeLanguageText(201) + " " + q : "---";
+    return q ? word(201) + " " + q : "---";
   }
   case 7: {
     const char *q = byLowByte(low, kPfMin);
-    return q ? meastypeLanguageText(1009) + " " + q : "---";
+    return q ? word(1009) + " " + q : "---";
   }
   default: return "";
   }

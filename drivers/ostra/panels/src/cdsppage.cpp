@@ -168,14 +168,17 @@ PanelSpec describe() {
        "",
        188,
        49,
-       {{ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_FRAME_COLOR, 0xF0F0F0}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 142},
+       {{ATTR_DATA_TYPE, VAL_INTEGER},
+        {ATTR_FRAME_COLOR, 0xF0F0F0},
+        {ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_HEIGHT, 142},
         {ATTR_WIDTH, 150}},
        {{"", 0, kTftPictures[0]}, {"", 1, kTftPictures[1]}, {"", 2, kTftPictures[2]}, {"", 3, kTftPictures[3]}}},
   };
-  static const char *const z[] = {"STRLINE4", "STRLINE3",     "STRLINE2",   "STRLINE1", "TXT4",      "TXT3",
-                                  "TXT2",     "TXT1",         "LINE4",      "LINE3",    "LINE2",     "LINE1",
-                                  "DECORATION_4", "STRCONTENT", "STRNAME",  "TAG",      "ENABLED",   "STRACTIVE",
-                                  "MODE",     "STRMODE",      "CANCEL",     "OK",       "PICTURERING", "DECORATION_19"};
+  static const char *const z[] = {"STRLINE4",     "STRLINE3",   "STRLINE2", "STRLINE1", "TXT4",        "TXT3",
+                                  "TXT2",         "TXT1",       "LINE4",    "LINE3",    "LINE2",       "LINE1",
+                                  "DECORATION_4", "STRCONTENT", "STRNAME",  "TAG",      "ENABLED",     "STRACTIVE",
+                                  "MODE",         "STRMODE",    "CANCEL",   "OK",       "PICTURERING", "DECORATION_19"};
   for (int i = 0; i < static_cast<int>(std::size(z)); ++i)
     p.zOrder.push_back({z[i], i});
   p.tabOrder = {{"OK", 0}, {"CANCEL", 1}};
