@@ -10,11 +10,14 @@
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/config.h>
 #include <qxm/ostra/core/device.h>
+#include <qxm/ostra/core/page/cclock.h>
+#include <qxm/ostra/core/page/czone.h>
 #include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ui/testdriver.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -112,6 +115,48 @@ void BM_RawLoopReadAndWrite(benchmark::State &state) {
   reportTransactions(state, b.count() - before);
 }
 
+// One tick of the clock window: the device clock and last event (4 registers).
+void BM_OstraClockTick(benchmark::State &state) {
+  Bench &b = bench();
+  const long before = b.count();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(os::cclockGetTime(*os::ostraRecordAt(0), 1));
+  reportTransactions(state, b.count() - before);
+}
+
+// Setting the device clock: the gate's security read and login write, the last-event read and
+// the time write.
+void BM_OstraClockSetTime(benchmark::State &state) {
+  Bench &b = bench();
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  const long before = b.count();
+  for (auto _ : state) {
+    r.p.clock.timeStamp = os::cclockGetCurrentTimeStamp();
+    benchmark::DoNotOptimize(os::cclockSaveDateTimeToDevice(r));
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+// The zone keys a notebook build enumerates: the table's 113 names through the catalogue. The
+// first enumeration in the process asks the zone database ("cold_ms"); later ones are answered
+// from the catalogue's process cache.
+void BM_OstraZoneKeys(benchmark::State &state) {
+  static double coldMs = -1;
+  if (coldMs < 0) {
+    const auto t0 = std::chrono::steady_clock::now();
+    os::czoneGetZoneKeys();
+    coldMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  int keys = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(keys = os::czoneGetZoneKeys());
+  state.counters["cold_ms"] = coldMs;
+  state.counters["keys"] = keys;
+}
+
+BENCHMARK(BM_OstraClockTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OstraClockSetTime)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OstraZoneKeys)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OstraReadParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OstraWriteParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OstraReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -19,10 +19,13 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdevinfo.h>
+#include <qxm/ostra/panels/cmean.h>
+#include <qxm/ostra/panels/cmeas.h>
 #include <qxm/ostra/panels/cmodb.h>
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -206,6 +209,54 @@ TEST_F(OstraDriver, TheNotebookShowsAndSavesTheDevice) {
   cconf = GetActivePanel();
   page = tabPage(cconf, CCONF_ID_TAB, 0);
   EXPECT_EQ(text(page, CDEVINFO_ID_DESCR), "Halle 7");
+}
+
+// The measurement and mean-value pages: 230 V entered line to neutral on a balanced four-wire
+// system reach the device as 398.37 V line to line, the power means' interval as 600 s.
+TEST_F(OstraDriver, TheMeasurementAndMeanPagesReachTheDevice) {
+  const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
+  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
+  select(0);
+  const auto open = [&] {
+    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    return GetActivePanel();
+  };
+  const auto tabPage = [](int panel, int index) {
+    int p = 0;
+    GetPanelHandleFromTabPage(panel, CCONF_ID_TAB, index, &p);
+    return p;
+  };
+  int cconf = open();
+  ASSERT_GT(cconf, 0);
+  SetActiveTabPage(cconf, CCONF_ID_TAB, 1);
+  ASSERT_EQ(ui.setValue(tabPage(cconf, 1), CMEAS_ID_NETZFORM, 2), 0); // 4LG
+  ASSERT_EQ(ui.setValue(tabPage(cconf, 1), CMEAS_ID_URSEC, 230.0f), 0);
+  SetActiveTabPage(cconf, CCONF_ID_TAB, 2);
+  ASSERT_EQ(ui.setValue(tabPage(cconf, 2), CMEAN_ID_INTERVAL2, 600), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+
+  unsigned low = 0, high = 0;
+  ASSERT_EQ(std::sscanf(regs(3, 2206, 2).c_str(), "ok %u %u", &low, &high), 2);
+  const std::uint32_t bits = low | high << 16;
+  float uSec = 0;
+  std::memcpy(&uSec, &bits, 4);
+  EXPECT_NEAR(uSec, 398.37f, 0.01f);
+  EXPECT_EQ(regs(3, 2200, 1), "ok 2"); // connection type in the low byte, frequency range 0
+  EXPECT_EQ(regs(3, 2615, 1), "ok 600");
+
+  // Read again: the pages show what the device holds.
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
+  cconf = open();
+  float shown = 0;
+  GetCtrlVal(tabPage(cconf, 1), CMEAS_ID_URSEC, &shown);
+  EXPECT_NEAR(shown, 230.0f, 0.01f);
+  int interval = 0;
+  GetCtrlVal(tabPage(cconf, 2), CMEAN_ID_INTERVAL2, &interval);
+  EXPECT_EQ(interval, 600);
 }
 
 TEST_F(OstraDriver, TheModbusPopupSavesTheSerialSettings) {

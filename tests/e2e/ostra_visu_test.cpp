@@ -3,58 +3,23 @@
 // timer reads every 3 s; the samples are saved as a measured-value file and loaded back; a
 // device that stops answering stops the page on the next tick.
 #include "driver_fixture.h"
-#include "tcp_host.h"
 
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
-#include "qxm/host/interface.h"
-#include "qxm/host/search.h"
-#include "qxm/host/system.h"
+#include "ostra_host.h"
 #include "qxm/ostra/panels/vfloat.h"
 
 #include <qxm/abi/errors.h>
 
-#include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <cstring>
-
 using namespace qxm::host;
-using namespace qxm::test;
 
 namespace {
 
 constexpr int kPage = 0xC01;
 
-class OstraVisu : public DriverHostTest {
+class OstraVisu : public OstraHostTest {
 protected:
-  std::unique_ptr<bustest::Devsim> sim;
-  std::vector<uint8_t> record;
-
-  void SetUp() override {
-    DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    driverConnectHooks();
-    interfaceHooks() = {};
-    serveTcpSettings(record);
-    connectSystemFiles();
-    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-  }
-  void TearDown() override {
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    dateiSetHooks({});
-    DriverHostTest::TearDown();
-  }
-  int samples() {
-    const DeviceInfo *d = DeviceGetDeviceInfo(4, FullAddr(0), kPage, kDeviceDataVersion);
-    return d ? d->ParSets : -1;
-  }
   double cell(int panel, int row) {
     double v = -1;
     GetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(2, row), &v);
@@ -68,13 +33,7 @@ protected:
 };
 
 TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(systemBusInfo.count, 1);
-  ASSERT_EQ(load(4), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  BusIndex = 0;
-  DeviceSetDevice(4, FullAddr(0));
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  openDevice();
 
   DeviceDispParPanel(4, FullAddr(0), kPage);
   const int panel = GetActivePanel();
@@ -86,11 +45,11 @@ TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   sim->clearLog();
   ASSERT_EQ(ui.commit(panel, VFLOAT_ID_START), 0);
   EXPECT_EQ(timerOn(panel), 1);
-  EXPECT_EQ(samples(), 1);
+  EXPECT_EQ(samples(kPage), 1);
   const double first = cell(panel, 1);
   ui.advance(3.0);
   ui.advance(3.0);
-  EXPECT_EQ(samples(), 3);
+  EXPECT_EQ(samples(kPage), 3);
   // One transaction per tick: 120 registers from 1839.
   int windowReads = 0;
   for (const std::string &line : sim->log())
@@ -116,7 +75,7 @@ TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   int parType = -1;
   ASSERT_EQ(DeviceLoadParsFile(4, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
   EXPECT_EQ(parType, kPage);
-  EXPECT_EQ(samples(), 3);
+  EXPECT_EQ(samples(kPage), 3);
   EXPECT_DOUBLE_EQ(cell(panel, 1), third);
 
   // The device falls silent: the next tick stops the page.
@@ -125,7 +84,7 @@ TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   EXPECT_EQ(sim->command("fault 3,hold,1839,silent"), "ok");
   ui.advance(3.0);
   EXPECT_EQ(timerOn(panel), 0);
-  EXPECT_EQ(samples(), 1);
+  EXPECT_EQ(samples(kPage), 1);
 }
 
 } // namespace

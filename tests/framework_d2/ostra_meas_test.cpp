@@ -298,7 +298,7 @@ TEST(OstraMeasType, ExternalMeters) {
   EXPECT_EQ(meastypeGetUnitCode(c, code(8, 2)), 72 + 7 * 128 + 0x1800);
   EXPECT_EQ(meastypeGetUnitIndex(c, code(8, 2)), 1);
   EXPECT_EQ(meastypeGetUnitVorsatz(c, code(8, 2)), 0x1800);
-  c.digital[6].meterDivisor = 0; // the divisor is not configured
+  c.digital[6].pulseLength = 0; // the divisor is not configured
   EXPECT_EQ(meastypeGetNennVal(c, code(9, 2), 0), 0);
   c.digital[6].flags = 1; // a status input is no meter
   EXPECT_EQ(meastypeIsValid(c, code(9, 2)), 0);

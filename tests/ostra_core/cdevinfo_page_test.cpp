@@ -132,8 +132,7 @@ TEST_F(DevinfoPage, TabDimmingFollowsOptionsAndFirmware) {
   }
   // A Profibus master dims the measurement tab and the float register map.
   r->p.hw.options = 0x0200;
-  const std::uint16_t master = 1;
-  std::memcpy(r->p.profi.bytes.data() + 2, &master, 2);
+  r->p.profi.flags = 1;
   cdevinfoSetConfigToPanel(*r);
   EXPECT_EQ(tabDimmed(cconf, CCONF_TAB, 1), 1);
   EXPECT_EQ(tabDimmed(r->panels[PNL_CREGISTER], CREGISTER_TAB, 0), 1);

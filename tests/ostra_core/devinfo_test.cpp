@@ -46,10 +46,10 @@ TEST_F(Core, BusTypeAndModuleTests) {
   EXPECT_EQ(os::cdevinfoHasSecondRS485(r), 1);
   EXPECT_EQ(os::cdevinfoHasProfibus(r), 0);
   r.p.hw.options = 0x02u << 8;
-  r.p.profi.bytes[2] = 0;
+  r.p.profi.flags = 0;
   EXPECT_EQ(os::cdevinfoHasProfibus(r), 1);
   EXPECT_EQ(os::cdevinfoHasProfibusMaster(r), 0);
-  r.p.profi.bytes[2] = 1;
+  r.p.profi.flags = 1;
   EXPECT_EQ(os::cdevinfoHasProfibusMaster(r), 1);
 
   struct Case {

@@ -4,6 +4,7 @@
 #include <qxm/ostra/core/page/ctftdisp.h>
 
 #include <qxm/ostra/core/page/cmodule.h>
+#include <qxm/ostra/core/page/cprofi.h>
 
 #include <cstring>
 
@@ -92,7 +93,10 @@ TEST_F(Core, ABufferOf134RoundTripsAndA116ReadTakesRows0To31) {
   c.p.hw = a.p.hw;
   const os::TftPage pagesBefore = c.p.tftPages[0];
   EXPECT_EQ(os::configGetParsFromBuffer(c, buffer.data(), 1.16f), 32);
-  EXPECT_EQ(0, std::memcmp(&c.p.profi, &a.p.profi, sizeof a.p.profi));           // row 31
+  std::uint8_t profiA[8] = {}, profiC[8] = {};
+  os::cprofiSetParsToBuffer(a, profiA);
+  os::cprofiSetParsToBuffer(c, profiC);
+  EXPECT_EQ(0, std::memcmp(profiC, profiA, sizeof profiA));                       // row 31
   EXPECT_EQ(0, std::memcmp(&c.p.tftPages[0], &pagesBefore, sizeof pagesBefore)); // rows 32-33 not taken
 }
 

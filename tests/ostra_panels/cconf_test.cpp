@@ -174,6 +174,9 @@ TEST_F(CconfTest, FitCases) {
   popup.left = 808;
   popup.height = 150;
   popup.width = 315;
+  popup.controls.clear(); // the frame's placement only
+  popup.zOrder.clear();
+  popup.tabOrder.clear();
   RecordingFacade rec;
   ASSERT_GT(buildPanel(popup, 0, panelCallbacks(), rec), 0);
   EXPECT_TRUE(rec.calls("getMonitor").empty());

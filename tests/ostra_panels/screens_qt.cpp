@@ -10,6 +10,7 @@
 
 #include "qxm/captionfit.h"
 #include "qxm/ostra/panels/callback_ids.h"
+#include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/panels/cdsppage.h"
@@ -76,6 +77,23 @@ TEST(OstraScreens, TftPagePopup) {
   DiscardPanel(host);
 }
 
+// The measurement and mean-value pages as the notebook holds them, every caption whole.
+TEST(OstraScreens, MeasurementAndMeanPages) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  const int cconf = BuildCCONF(host);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(host);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-meas.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  SetActiveTabPage(cconf, CCONF_TAB, 2);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-mean.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
 // The login popup as the driver shows it: a preset name and three typed characters masked.
 TEST(OstraScreens, LoginPopup) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
@@ -117,6 +135,45 @@ TEST(OstraScreens, ModbusSettingsPopup) {
   EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/cmodb.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
   DiscardPanel(host);
+}
+
+// The clock window as the clock page shows it, and the notebook on the time-zone, Ethernet and
+// Profibus pages.
+TEST(OstraScreens, ClockWindowAndClockPages) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  const int clock = BuildCCLOCK(host);
+  ASSERT_GT(clock, 0);
+  SetCtrlVal(clock, CCLOCK_EVDATE, "14.09.05");
+  SetCtrlVal(clock, CCLOCK_EVTIME, "15:47:55");
+  DisplayPanel(host);
+  DisplayPanel(clock);
+  EXPECT_EQ(qxm::ui::qt::screenshot(clock, shotDir() + "/cclock.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(clock), std::vector<std::string>{});
+  DiscardPanel(host);
+
+  const int frame = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  const int cconf = BuildCCONF(frame);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(frame);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 16);
+  EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-zone.png"), 0);
+  int zone = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 16, &zone);
+  EXPECT_EQ(qxm::test::captionFaults(zone), std::vector<std::string>{});
+  SetActiveTabPage(cconf, CCONF_TAB, 12);
+  int interf = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 12, &interf);
+  EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-ethernet.png"), 0);
+  int page = 0;
+  GetPanelHandleFromTabPage(interf, CINTERF_TAB, 0, &page);
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
+  SetActiveTabPage(interf, CINTERF_TAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-profibus.png"), 0);
+  GetPanelHandleFromTabPage(interf, CINTERF_TAB, 1, &page);
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
+  DiscardPanel(frame);
 }
 
 // The user-rights popup with a user's name, a masked password and some rights ticked.

@@ -1,18 +1,32 @@
 // The mean-value page's module: the twelve free mean quantities, their synchronisation and
-// intervals; check, transfer, buffer row and parameter texts.
+// intervals; check, transfer, buffer row, parameter texts and panel.
 #include "qxm/ostra/core/page/cmean.h"
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
 
+#include "qxm/ostra/core/page/cdisplay.h"
+#include "qxm/ostra/core/page/climit.h"
+#include "qxm/ostra/core/page/clogger.h"
+#include "qxm/ostra/core/page/cmodule.h"
+#include "qxm/ostra/core/page/ring.h"
+#include "qxm/ostra/panels/cmean.h"
+
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/ostra_meas/meas_pages.h>
 #include <qxm/ostra_meas/meastype.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qxm::ostra {
+namespace fw = qxm::framework;
 
 namespace {
 constexpr int kFirstRegister = 2600;
@@ -41,11 +55,207 @@ void cmeanCheckLimits(DeviceConfig &r) {
       [&](int position) { return cdevinfoGetModuleType(r, position) == kModuleDigitalIn; });
 }
 
-// The panel is not laid out yet: nothing is read from or shown on it.
-void cmeanGetConfigFromPanel(DeviceConfig &, int) {}
-int cmeanSetConfigToPanel(DeviceConfig &) { return 0; }
-void cmeanUpdateLanguage(DeviceConfig &) {}
-int cmeanHelp(int, int, int, int) { return 0; }
+// ---- the panel ----
+
+namespace {
+
+int page(const DeviceConfig &r) { return r.panels[PNL_CMEAN]; }
+
+int *const kQuantityRings[kMeanListSize] = {&CMEAN_MEAN11, &CMEAN_MEAN12, &CMEAN_MEAN13, &CMEAN_MEAN14,
+                                            &CMEAN_MEAN15, &CMEAN_MEAN16, &CMEAN_MEAN17, &CMEAN_MEAN18,
+                                            &CMEAN_MEAN19, &CMEAN_MEAN1A, &CMEAN_MEAN1B, &CMEAN_MEAN1C};
+int *const kPowerRings[7] = {&CMEAN_MEAN21, &CMEAN_MEAN22, &CMEAN_MEAN23, &CMEAN_MEAN24,
+                             &CMEAN_MEAN25, &CMEAN_MEAN26, &CMEAN_MEAN27};
+constexpr int kPowerMeans[7] = {3328, 3333, 3338, 3343, 3348, 3353, 3358};
+constexpr int kSyncNumbers[7] = {2, 6, 7, 8, 9, 10, 11};
+
+// Candidate quantities in the rings' order (group x 256 + index), before the device's test.
+std::vector<int> candidates(const DeviceConfig &r) {
+  std::vector<int> c = {0};
+  const auto range = [&c](int group, int first, int last) {
+    for (int i = first; i <= last; ++i)
+      c.push_back(group * 256 + i);
+  };
+  range(1, 0, 48);
+  if (cdevinfoHasIms(r))
+    c.push_back(256 + 55);
+  range(12, 0, 31);
+  range(2, 0, 20);
+  range(3, 0, 10);
+  range(3, 12, 15);
+  range(9, 0, 6);
+  if (cdevinfoHasHarmonics(r))
+    for (int group = 15; group <= 20; ++group)
+      range(group, 0, 13);
+  return c;
+}
+
+struct Offer {
+  int code;
+  std::string name;
+};
+
+// The quantities the device can average, with their names; the same for all twelve rings.
+std::vector<Offer> offers(const DeviceConfig &r) {
+  const MeasConfig config = ostraMeasConfig(r);
+  std::vector<Offer> v;
+  for (int code : candidates(r))
+    if (meastypeIsValid(config, code)) {
+      std::string name;
+      meastypeGetMeasTypeName(config.mean.meanTypes, code, name);
+      v.push_back({code, std::move(name)});
+    }
+  return v;
+}
+
+void fillRing(int panel, int ring, const std::vector<Offer> &list) {
+  ClearListCtrl(panel, ring);
+  SetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  for (const Offer &o : list)
+    InsertListItem(panel, ring, -1, o.name.c_str(), o.code);
+}
+
+} // namespace
+
+void cmeanVisibleControls(DeviceConfig &r) {
+  const int dim = cdevinfoHasProfibusMaster(r) ? 1 : 0;
+  for (int *ring : kQuantityRings)
+    SetCtrlAttribute(page(r), *ring, ATTR_DIMMED, dim);
+}
+
+int cmeanInsertDigitalInput(DeviceConfig &r, int panel, int ioNumber, int ring) {
+  return cmeanInsertDigitalInput(panel, ring, ioNumber, cdevinfoGetModuleType(r, ioNumber - 1) == kModuleDigitalIn);
+}
+
+void cmeanCreateSyncList(DeviceConfig &r, int panel, int ring) {
+  if (panel < 0)
+    return;
+  ClearListCtrl(panel, ring);
+  SetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  char none[fw::kLanguageTextSize] = "";
+  fw::cviGetLanguageString(642, none, -1, 0);
+  InsertListItem(panel, ring, -1, none, 0);
+  for (int n : kSyncNumbers)
+    cmeanInsertDigitalInput(r, panel, n, ring);
+}
+
+void cmeanCreateMeasType(DeviceConfig &r, int ring) { fillRing(page(r), ring, offers(r)); }
+
+void cmeanCreateMeasTypes(DeviceConfig &r) {
+  const std::vector<Offer> list = offers(r);
+  for (int *ring : kQuantityRings)
+    fillRing(page(r), *ring, list);
+}
+
+void cmeanPowerMeanTypeToContrl(DeviceConfig &r, int panel, int ring, int code) {
+  std::string name;
+  meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
+  SetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  ReplaceListItem(panel, ring, 0, name.c_str(), code);
+}
+
+void cmeanGetConfigFromPanel(DeviceConfig &r, int control) {
+  const int p = page(r);
+  if (p < 0)
+    return;
+  MeanPars &m = r.p.mean;
+  bool quantity = false;
+  for (int n = 0; n < kMeanListSize; ++n) {
+    m.meanTypes[n] = static_cast<std::uint16_t>(ringReadBack<int>(p, *kQuantityRings[n], control, m.meanTypes[n]));
+    quantity = quantity || control == *kQuantityRings[n];
+  }
+  m.sync1 = ringReadBack<unsigned short>(p, CMEAN_SYNC1, control, m.sync1);
+  m.interval1 = static_cast<std::uint16_t>(ringReadBack<int>(p, CMEAN_INTERVAL, control, m.interval1));
+  m.sync2 = ringReadBack<unsigned short>(p, CMEAN_SYNC2, control, m.sync2);
+  m.interval2 = static_cast<std::uint16_t>(ringReadBack<int>(p, CMEAN_INTERVAL2, control, m.interval2));
+  cmeanCheckLimits(r);
+  // The limits, register maps, logger and displays name the means by these quantities.
+  if (quantity) {
+    pageTrace("climitDiscardMenu");
+    climitDiscardMenu(r);
+    pageTrace("climitInitMenu");
+    climitInitMenu(r);
+    pageTrace("cmoduleSetConfigToPanel");
+    cmoduleSetConfigToPanel(r);
+    pageTrace("cloggerCheckLimits");
+    cloggerCheckLimits(r);
+  } else if (control == CMEAN_SYNC1 || control == CMEAN_SYNC2) {
+    pageTrace("cmoduleSetConfigToPanel");
+    cmoduleSetConfigToPanel(r);
+  }
+  pageTrace("climitSetConfigToPanel");
+  climitSetConfigToPanel(r);
+  pageTrace("cloggerSetConfigToPanel");
+  cloggerSetConfigToPanel(r);
+  pageTrace("cdisplayCheckLimits");
+  cdisplayCheckLimits(r);
+  pageTrace("cdisplaySetConfigToPanel");
+  cdisplaySetConfigToPanel(r);
+}
+
+int cmeanSetConfigToPanel(DeviceConfig &r) {
+  const int p = page(r);
+  if (p < 0)
+    return 0;
+  const MeanPars &m = r.p.mean;
+  cmeanCreateSyncList(r, p, CMEAN_SYNC1);
+  cmeanCreateSyncList(r, p, CMEAN_SYNC2);
+  cmeanCreateMeasTypes(r);
+  cmeanVisibleControls(r);
+  for (int n = 0; n < 7; ++n)
+    cmeanPowerMeanTypeToContrl(r, p, *kPowerRings[n], kPowerMeans[n]);
+  // A value a ring does not list leaves the ring as it was; reading back keeps the value.
+  for (int n = 0; n < kMeanListSize; ++n)
+    SetCtrlVal(p, *kQuantityRings[n], static_cast<int>(m.meanTypes[n]));
+  SetCtrlVal(p, CMEAN_SYNC1, static_cast<unsigned short>(m.sync1));
+  SetCtrlVal(p, CMEAN_INTERVAL, static_cast<int>(m.interval1));
+  SetCtrlVal(p, CMEAN_SYNC2, static_cast<unsigned short>(m.sync2));
+  SetCtrlVal(p, CMEAN_INTERVAL2, static_cast<int>(m.interval2));
+  return 0;
+}
+
+void cmeanUpdateLanguage(DeviceConfig &r) {
+  const int p = page(r);
+  if (p < 0)
+    return;
+  for (const auto &[control, word] : {std::pair{CMEAN_STRMEAN, 358}, std::pair{CMEAN_STRSYNC1, 611},
+                                      std::pair{CMEAN_STRSYNC2, 611}, std::pair{CMEAN_STRMEAN_2, 843}})
+    fw::cviSetLangIdCtrlValue(p, control, word, -1, 0);
+  for (int control : {CMEAN_INTERVAL, CMEAN_INTERVAL2})
+    fw::cviSetLangIdCtrlLabelText(p, control, 69, -1, 0);
+  cmeanSetConfigToPanel(r);
+}
+
+int cmeanHelp(int event, int eventData1, int eventData2, int control) {
+  if (control <= 0)
+    return 0;
+  int id = 0;
+  if (control == CMEAN_STRMEAN)
+    id = 1823;
+  else if (control == CMEAN_STRMEAN_2)
+    id = 1826;
+  else if (control == CMEAN_INTERVAL || control == CMEAN_INTERVAL2)
+    id = 1824;
+  else if (control == CMEAN_STRSYNC1 || control == CMEAN_SYNC1 || control == CMEAN_STRSYNC2 || control == CMEAN_SYNC2)
+    id = 1827;
+  for (int *ring : kQuantityRings)
+    if (control == *ring)
+      id = 1825;
+  return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
+}
+
+int cmeanAlmostOneIsValid(const DeviceConfig &r) {
+  const MeasConfig config = ostraMeasConfig(r);
+  for (std::uint16_t code : r.p.mean.meanTypes)
+    if (code == 0 || meastypeIsValid(config, code))
+      return 1;
+  return 0;
+}
+
+void cmeanDelete(DeviceConfig &r, int index) {
+  if (index >= 0 && index < kMeanListSize)
+    r.p.mean.meanTypes[index] = 0;
+}
 
 void cmeanSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
   if (!block)
@@ -104,6 +314,7 @@ int cmeanGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   case 1: cdevinfoGetBufferDescription(r, m.meanTypes, sub, kMeanListSize, text, kParamTextCapacity); break;
   case 2: sync(m.sync1); break;
   case 3: std::snprintf(text, kParamTextCapacity, "%d", m.interval1); break;
+  // The power means' source and interval print as the free means' do.
   case 4: sync(m.sync2); break;
   case 5: std::snprintf(text, kParamTextCapacity, "%d", m.interval2); break;
   default: break;

@@ -1,16 +1,27 @@
 // The measurement page's module: the record's measurement block, its check, transfer,
-// buffer row and parameter texts, and the scaling services of the record.
+// buffer row, parameter texts and panel, and the scaling services of the record.
 #include "qxm/ostra/core/page/cmeas.h"
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
 
+#include "qxm/ostra/core/page/clogger.h"
+#include "qxm/ostra/core/page/depend.h"
+#include "qxm/ostra/core/page/ring.h"
+#include "qxm/ostra/panels/cmeas.h"
+
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_meas/meastype.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 namespace qxm::ostra {
 namespace fw = qxm::framework;
@@ -48,11 +59,270 @@ void cmeasSetDefaultValue(DeviceConfig &r) { r.p.meas = cmeasDefaultValues; }
 
 void cmeasCheckLimits(DeviceConfig &r) { cmeasCheckBlock(r.p.meas, cdevinfoHasRogowski(r) != 0); }
 
-// The panel is not laid out yet: nothing is read from or shown on it.
-void cmeasGetConfigFromPanel(DeviceConfig &, int) {}
-int cmeasSetConfigToPanel(DeviceConfig &) { return 0; }
-void cmeasUpdateLanguage(DeviceConfig &) {}
-int cmeasHelp(int, int, int, int) { return 0; }
+// ---- the panel ----
+
+namespace {
+
+int page(const DeviceConfig &r) { return r.panels[PNL_CMEAS]; }
+
+// The unit rings' powers of 1000 (only 0-2 occur: V, kV, MV and A, kA).
+double unitFactor(int index) {
+  static constexpr double kFactors[8] = {1, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18, 1e24};
+  return index >= 0 && index < 8 ? kFactors[index] : 1.0;
+}
+
+// Voltages of connection types 0 and 2 are shown line to neutral; the block holds line to line.
+double voltageFactor(int netzform) { return netzform == kNetz1L || netzform == kNetz4LG ? std::sqrt(3.0) : 1.0; }
+
+float readFloat(int panel, int control) {
+  float v = 0;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+
+int readInt(int panel, int control) {
+  int v = 0;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+
+// Bits 2-8 of measFlags and the check box or picture ring of each.
+struct FlagControl {
+  int *control;
+  std::uint16_t bit;
+};
+const FlagControl kFlagControls[] = {{&CMEAS_CONSTFREQ, 0x04},   {&CMEAS_DIRECTION, 0x08}, {&CMEAS_QUADRANT, 0x10},
+                                     {&CMEAS_NORMAL, 0x20},      {&CMEAS_UNFILT, 0x40},    {&CMEAS_AUTOSCALE_U, 0x80},
+                                     {&CMEAS_AUTOSCALE_I, 0x100}};
+
+// The eight connection types the ring offers, in its order, and their words.
+constexpr int kSystemValues[8] = {0, 5, 1, 19, 3, 2, 4, 20};
+constexpr int kSystemWords[8] = {347, 537, 352, 541, 353, 542, 354, 543};
+
+void setText(int panel, int control, const char *text) { fw::cviSetCtrlValue(panel, control, text); }
+
+} // namespace
+
+void cmeasVisibleControls(DeviceConfig &r) {
+  const int dim = cdevinfoHasRogowski(r) ? 1 : 0;
+  for (int control : {CMEAS_IRPRIM, CMEAS_IPUNIT, CMEAS_IRSEC, CMEAS_IMAX, CMEAS_AUTOSCALE_I})
+    SetCtrlAttribute(page(r), control, ATTR_DIMMED, dim);
+}
+
+void cmeasUpdateSystemLanguage(DeviceConfig &r) {
+  for (int i = 0; i < 8; ++i)
+    fw::cviSetLangIdListItemText(page(r), CMEAS_NETZFORM, i, kSystemWords[i], 0);
+}
+
+void cmeasCreateSystemListControl(DeviceConfig &r) {
+  ClearListCtrl(page(r), CMEAS_NETZFORM);
+  for (int value : kSystemValues)
+    InsertListItem(page(r), CMEAS_NETZFORM, -1, " ", value);
+  cmeasUpdateSystemLanguage(r);
+  // The balanced three-wire types with one measured voltage have no item of their own; one
+  // stored from a device or a file is offered with its text, so the ring shows what is set.
+  const int code = r.p.meas.netzform;
+  if (code == kNetz3LG12 || code == kNetz3LG23 || code == kNetz3LG31) {
+    char text[kNetzformTextSize];
+    cmeasGetNetzformString(code, text);
+    InsertListItem(page(r), CMEAS_NETZFORM, -1, text, code);
+  }
+}
+
+void cmeasCalcTransformerValues(DeviceConfig &r, int control) {
+  MeasPars &m = r.p.meas;
+  double u = readFloat(page(r), CMEAS_UMAX);
+  double i = readFloat(page(r), CMEAS_IMAX);
+  double uSecMax = m.uSec * (u + 100) / 100;
+  double iSecMax = m.iSec * (i + 100) / 100;
+  const double uPrimMax = m.uPrim * (u + 100) / 100;
+  const double iPrimMax = m.iPrim * (i + 100) / 100;
+  const auto clamp = [](float &v, float lo, float hi) {
+    if (v < lo)
+      v = lo;
+    if (v > hi)
+      v = hi;
+  };
+  if (control == CMEAS_URPRIM)
+    clamp(m.uPrim, 50, 1e9f);
+  else if (control == CMEAS_URSEC)
+    clamp(m.uSec, 50, 832);
+  else if (control == CMEAS_IRPRIM)
+    clamp(m.iPrim, 0.1f, 200000);
+  else if (control == CMEAS_IRSEC)
+    clamp(m.iSec, 0.1f, 7.5f);
+  if (u < 0)
+    u = 0;
+  if (i < 0)
+    i = 0;
+  // A range end above what the inputs take lowers the rating instead; the percentage stays.
+  if (uSecMax > 832) {
+    uSecMax = 832;
+    m.uSec = static_cast<float>(100 * 832 / (u + 100));
+  }
+  if (uPrimMax > 1e9)
+    m.uPrim = static_cast<float>(100 * 1e9 / (u + 100));
+  if (iSecMax > 7.5) {
+    iSecMax = 7.5;
+    m.iSec = static_cast<float>(100 * 7.5 / (i + 100));
+  }
+  if (iPrimMax > 200000)
+    m.iPrim = static_cast<float>(100 * 200000 / (i + 100));
+  m.uSecMax = static_cast<float>(m.uSec * (u + 100) / 100);
+  m.iSecMax = static_cast<float>(m.iSec * (i + 100) / 100);
+}
+
+void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {
+  const int p = page(r);
+  if (p < 0)
+    return;
+  MeasPars &m = r.p.meas;
+  const int step = cmeasGetPeriodStep(m.freqRange);
+  const int oldNetzform = m.netzform;
+  // freqRange is never taken from the panel: its ring is dimmed and not filled.
+  const double fu = unitFactor(readInt(p, CMEAS_UPUNIT));
+  const double fi = unitFactor(readInt(p, CMEAS_IPUNIT));
+  m.netzform = static_cast<std::uint8_t>(ringReadBack<int>(p, CMEAS_NETZFORM, control, m.netzform));
+  const double f = voltageFactor(m.netzform);
+  int flags = ringReadBack<int>(p, CMEAS_SOURCE, control, m.measFlags & 3) & 3;
+  for (const FlagControl &c : kFlagControls)
+    if (readInt(p, *c.control))
+      flags |= c.bit;
+  m.measFlags = static_cast<std::uint16_t>(flags);
+  m.ratedFreq = readFloat(p, CMEAS_RATEDFREQ);
+  // After a change of the connection type the stored line-to-line voltages stay; they are
+  // shown again with the new type's factor.
+  if (control != CMEAS_NETZFORM) {
+    m.uPrim = static_cast<float>(readFloat(p, CMEAS_URPRIM) * fu * f);
+    m.uSec = static_cast<float>(readFloat(p, CMEAS_URSEC) * f);
+  }
+  m.iPrim = static_cast<float>(readFloat(p, CMEAS_IRPRIM) * fi);
+  m.iSec = readFloat(p, CMEAS_IRSEC);
+  short periods = 0, minutes = 0;
+  GetCtrlVal(p, CMEAS_EFF, &periods);
+  GetCtrlVal(p, CMEAS_IB, &minutes);
+  int q = (periods < 0 ? 0 : periods) / step;
+  if (q == 0)
+    q = 1;
+  m.effPeriods = static_cast<std::uint16_t>(q * step);
+  m.ibTime = static_cast<std::uint16_t>(minutes < 0 ? 0 : minutes);
+  cmeasCalcTransformerValues(r, control);
+  cmeasCheckLimits(r);
+  if (control == CMEAS_NETZFORM && m.netzform != oldNetzform) {
+    pageTrace("dependValidateNetzform");
+    dependValidateNetzform(r);
+  } else if (control == CMEAS_URPRIM || control == CMEAS_IRPRIM || control == CMEAS_UMPRIM || control == CMEAS_IMPRIM ||
+             control == CMEAS_UPUNIT || control == CMEAS_IPUNIT || control == CMEAS_UMAX || control == CMEAS_IMAX ||
+             control == CMEAS_RATEDFREQ) {
+    pageTrace("dependUpdatePrimValues");
+    dependUpdatePrimValues(r);
+  }
+  if (control == CMEAS_RATEDFREQ || control == CMEAS_EFF) {
+    pageTrace("cloggerSetConfigToPanel");
+    cloggerSetConfigToPanel(r);
+  }
+}
+
+int cmeasSetConfigToPanel(DeviceConfig &r) {
+  const int p = page(r);
+  if (p < 0)
+    return 0;
+  const MeasPars &m = r.p.meas;
+  cmeasVisibleControls(r);
+  cmeasCreateSystemListControl(r);
+  SetCtrlAttribute(p, CMEAS_EFF, ATTR_INCR_VALUE, cmeasGetPeriodStep(m.freqRange));
+  const int iu = cmeasCalcUnitIndex(m.uPrim, 1);
+  const int ii = cmeasCalcUnitIndex(m.iPrim, 1);
+  const double fu = unitFactor(iu), fi = unitFactor(ii);
+  const double u = cmeasGetPercentAbove(m.uSec, m.uSecMax);
+  const double i = cmeasGetPercentAbove(m.iSec, m.iSecMax);
+  const double f = voltageFactor(m.netzform);
+  SetCtrlVal(p, CMEAS_LL, f != 1.0 ? "L - N" : "L - L");
+  SetCtrlVal(p, CMEAS_UPUNIT, iu);
+  SetCtrlVal(p, CMEAS_IPUNIT, ii);
+  SetCtrlAttribute(p, CMEAS_CONSTFREQ, ATTR_DIMMED, (m.measFlags & 0x20) ? 1 : 0);
+  SetCtrlVal(p, CMEAS_NETZFORM, static_cast<int>(m.netzform));
+  SetCtrlVal(p, CMEAS_SOURCE, m.measFlags & 3);
+  for (const FlagControl &c : kFlagControls)
+    SetCtrlVal(p, *c.control, (m.measFlags & c.bit) ? 1 : 0);
+  const auto show = [p](int control, double v) { SetCtrlVal(p, control, static_cast<float>(v)); };
+  show(CMEAS_RATEDFREQ, m.ratedFreq);
+  show(CMEAS_URPRIM, m.uPrim / fu / f);
+  show(CMEAS_URSEC, m.uSec / f);
+  show(CMEAS_IRPRIM, m.iPrim / fi);
+  show(CMEAS_IRSEC, m.iSec);
+  show(CMEAS_UMPRIM, m.uPrim * (u + 100) / 100 / fu / f);
+  show(CMEAS_UMSEC, m.uSec * (u + 100) / 100 / f);
+  show(CMEAS_IMPRIM, m.iPrim * (i + 100) / 100 / fi);
+  show(CMEAS_IMSEC, m.iSec * (i + 100) / 100);
+  show(CMEAS_UMAX, u);
+  show(CMEAS_IMAX, i);
+  SetCtrlVal(p, CMEAS_EFF, static_cast<short>(m.effPeriods > 32767 ? 32767 : m.effPeriods));
+  SetCtrlVal(p, CMEAS_IB, static_cast<short>(m.ibTime > 32767 ? 32767 : m.ibTime));
+  SetCtrlVal(p, CMEAS_STRDIRECTION, (m.measFlags & 0x10) ? "L-L-C-C" : "L-C-L-C");
+  return 0;
+}
+
+void cmeasUpdateLanguage(DeviceConfig &r) {
+  const int p = page(r);
+  if (p < 0)
+    return;
+  const struct {
+    int *control;
+    int word;
+    int lineLen;
+  } texts[] = {{&CMEAS_STRNETZ, 524, -1},     {&CMEAS_STRU, 355, -1},       {&CMEAS_STRI, 356, -1},
+               {&CMEAS_STROVER, 525, -1},     {&CMEAS_STRUMAX, 199, -1},    {&CMEAS_STRIMAX, 200, -1},
+               {&CMEAS_STREFF, 526, -1},      {&CMEAS_STRFREQINP, 527, -1}, {&CMEAS_STRQUADR, 530, -1},
+               {&CMEAS_STRPERIOD, 534, -1},   {&CMEAS_STRFILTER, 655, 20},  {&CMEAS_STRSYSFREQ, 567, -1},
+               {&CMEAS_STRAUTOSCALE, 761, -1}};
+  for (const auto &t : texts)
+    fw::cviSetLangIdCtrlValue(p, *t.control, t.word, t.lineLen, 0);
+  for (const auto &[control, word] : {std::pair{CMEAS_UNFILT, 646}, std::pair{CMEAS_CONSTFREQ, 531},
+                                      std::pair{CMEAS_NORMAL, 532}, std::pair{CMEAS_DIRECTION, 536}})
+    fw::cviSetLangIdCtrlLabelText(p, control, word, -1, 0);
+  char text[fw::kLanguageTextSize + 8];
+  for (const auto &[control, word, suffix] :
+       {std::tuple{CMEAS_STRT99, 239, " (99%)"}, std::tuple{CMEAS_STRIB, 897, " IB"}})
+    if (fw::cviGetLanguageString(word, text, fw::kLanguageTextSize, -1, 0)) {
+      std::strcat(text, suffix);
+      setText(p, control, text);
+    }
+  const int sourceWords[3] = {903, 904, 648};
+  for (int i = 0; i < 3; ++i)
+    fw::cviSetLangIdListItemText(p, CMEAS_SOURCE, i, sourceWords[i], 0);
+  cmeasUpdateSystemLanguage(r);
+  cmeasSetConfigToPanel(r);
+}
+
+int cmeasHelp(int event, int eventData1, int eventData2, int control) {
+  const struct {
+    int id;
+    std::initializer_list<int *> controls;
+  } topics[] = {
+      {1813, {&CMEAS_STRNETZ, &CMEAS_NETZFORM}},
+      {1814, {&CMEAS_DIRECTION}},
+      {1815,
+       {&CMEAS_STRU, &CMEAS_STRUMAX, &CMEAS_MAX1, &CMEAS_LL, &CMEAS_UPUNIT, &CMEAS_USUNIT, &CMEAS_URPRIM, &CMEAS_URSEC,
+        &CMEAS_UMPRIM, &CMEAS_UMSEC, &CMEAS_UMAX}},
+      {1816,
+       {&CMEAS_STRI, &CMEAS_MAX1_2, &CMEAS_STRIMAX, &CMEAS_IPUNIT, &CMEAS_ISUNIT, &CMEAS_IRPRIM, &CMEAS_IRSEC,
+        &CMEAS_IMPRIM, &CMEAS_IMSEC, &CMEAS_IMAX}},
+      {1817, {&CMEAS_STROVER, &CMEAS_PROZENT1, &CMEAS_PROZENT1_2}},
+      {1818, {&CMEAS_AUTOSCALE_U, &CMEAS_AUTOSCALE_I}},
+      {1819, {&CMEAS_STRFILTER, &CMEAS_STREFF, &CMEAS_EFF, &CMEAS_STRPERIOD}},
+      {1820, {&CMEAS_STRT99, &CMEAS_STRIB, &CMEAS_IB, &CMEAS_STRMIN}},
+      {1821, {&CMEAS_STRQUADR, &CMEAS_QUADRANT}},
+      {1822, {&CMEAS_STRSYSFREQ, &CMEAS_RATEDFREQ, &CMEAS_UNFILT, &CMEAS_CONSTFREQ, &CMEAS_SOURCE, &CMEAS_STRFREQINP}},
+  };
+  if (control <= 0)
+    return 0;
+  for (const auto &t : topics)
+    for (int *c : t.controls)
+      if (*c == control)
+        return fw::HelpEvent(event, eventData1, eventData2, t.id);
+  return 0;
+}
 
 void cmeasSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
   if (!block)
@@ -84,22 +354,6 @@ int cmeasWriteData(DeviceConfig &r) {
   std::uint8_t block[sizeof(MeasPars)] = {};
   cmeasSetParsToBuffer(r, block);
   return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
-}
-
-void cmeasGetNetzformString(int code, char *text) {
-  if (!text)
-    return;
-  static constexpr struct {
-    int code, word;
-  } kWords[] = {{0, 347},  {1, 352},  {2, 542},  {3, 353},  {4, 354}, {5, 537},
-                {17, 538}, {19, 541}, {20, 543}, {33, 539}, {49, 540}};
-  text[0] = '\0'; // a reused buffer must not keep another device's connection type
-  for (const auto &w : kWords)
-    if (w.code == (code & 0xFF)) {
-      if (!fw::cviGetLanguageString(w.word, text, kParamTextCapacity, -1, 0))
-        text[0] = '\0';
-      return;
-    }
 }
 
 int cmeasGetParamValue(const DeviceConfig &r, int index, int, char *text) {

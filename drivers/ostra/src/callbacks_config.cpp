@@ -34,6 +34,7 @@
 #include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/core/page/ctrim.h"
 #include "qxm/ostra/panels/callback_ids.h"
+#include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 
@@ -575,7 +576,7 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
       if (CCLOCK_TIMER > 0)
         SetCtrlAttribute(panel, CCLOCK_TIMER, ATTR_ENABLED, 0);
       cclockSetActive(*r, 0);
-      cclockHidePanel(*r);
+      cclockHidePanel(*r, 1);
     } else if (is(control, CCLOCK_SAVETIME)) {
       cclockSetActive(*r, 0);
       rc = cclockSaveDateTimeToDevice(*r);

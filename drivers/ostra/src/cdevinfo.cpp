@@ -115,11 +115,7 @@ int cdevinfoHasRogowski(const DeviceConfig &r) { return (r.p.hw.options & kOptRo
 int cdevinfoHasEthernet(const DeviceConfig &r) { return (r.p.hw.options & (1u << 8)) ? 1 : 0; }
 int cdevinfoHasSecondRS485(const DeviceConfig &r) { return (r.p.hw.options & (1u << 12)) ? 1 : 0; }
 int cdevinfoHasProfibus(const DeviceConfig &r) { return busType(r) == kBusProfibus ? 1 : 0; }
-int cdevinfoHasProfibusMaster(const DeviceConfig &r) {
-  std::uint16_t flags = 0;
-  std::memcpy(&flags, r.p.profi.bytes.data() + 2, 2);
-  return cdevinfoHasProfibus(r) && (flags & 1) ? 1 : 0;
-}
+int cdevinfoHasProfibusMaster(const DeviceConfig &r) { return cdevinfoHasProfibus(r) && (r.p.profi.flags & 1) ? 1 : 0; }
 int cdevinfoHasTimeZone(const DeviceConfig &r) { return cuAtLeast(r, core::versionTIMEZONE) ? 1 : 0; }
 int cdevinfoHasValidFreeFloatVisuValues(const DeviceConfig &r) { return cuAtLeast(r, core::versionVISU_FLOAT) ? 1 : 0; }
 int cdevinfoHasHarmonics(const DeviceConfig &r) { return cuAtLeast(r, core::versionLOGGER_HARMONICS) ? 1 : 0; }

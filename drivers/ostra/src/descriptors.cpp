@@ -1,6 +1,6 @@
 // The parameter descriptors of the 34 rows of the parameter set, as the parameter file and
-// the printout see them. Each value is named by the language text of its name word, and the
-// file reader finds values by that name: these lists are the file format.
+// the printout see them (the configuration blocks' own are those of ostra_blocks). Each value is named by the language
+// text of its name word, and the file reader finds values by that name: these lists are the file format.
 #include "descriptors.h"
 
 #include <qxm/core/words.h>
@@ -31,49 +31,11 @@ const ParInfo cmodbParamInfo[] = {P(W, 0, LW(146)), P(L, 0, LW(156)), P(W, 0, LW
 // Security block.
 const ParInfo csecureParamInfo[] = {P(W, 0, LW(588)), P(W, 0, LW(625)),  P(W, 0, LW(625)),
                                     P(B, 20, LW(65)), P(B, 20, LW(622)), P(B, 20, LW(65))};
-// Measurement block.
-const ParInfo cmeasParamInfo[] = {P(H, 0, LW(212)), P(B, 0, LW(524)), P(B, 0, LW(206)), P(W, 0, LW(32)),
-                                  P(F, 0, LW(567)), P(F, 0, LW(602)), P(F, 0, LW(602)), P(F, 0, LW(603)),
-                                  P(F, 0, LW(603)), P(F, 0, LW(600)), P(F, 0, LW(601)), P(W, 0, LW(254)),
-                                  P(W, 0, LW(254))};
-// Mean values.
-const ParInfo cmeanParamInfo[] = {P(H, 0, LW(358)), P(W, 12, LW(545)), P(W, 0, LW(385)),
-                                  P(W, 0, LW(544)), P(W, 0, LW(385)),  P(W, 0, LW(544))};
-// One I/O position's digital row.
-const ParInfo cdigitalParamInfo[] = {P(H, 0, LW(517)), P(W, 0, LW(635)), P(B, 0, LW(890)), P(B, 0, LW(113)),
-                                     P(W, 0, LW(791)), P(B, 0, LW(555)), P(B, 0, LW(32))};
-// One analog output.
-const ParInfo canoutParamInfo[] = {P(H, 0, LW(633)), P(B, 0, LW(806)), P(B, 0, LW(656)), P(W, 0, LW(545)),
-                                   P(F, 0, LW(212)), P(F, 0, LW(212)), P(F, 0, LW(212)), P(F, 0, LW(213)),
-                                   P(F, 0, LW(213)), P(F, 0, LW(213)), P(W, 0, LW(239)), P(W, 0, LW(113)),
-                                   P(F, 0, LW(259)), P(F, 0, LW(260))};
-// Limits.
-const ParInfo climitParamInfo[] = {P(H, 0, LW(848)), P(W, 16, LW(545)), P(F, 16, LW(249)), P(F, 16, LW(250))};
-// Logic.
-const ParInfo clogicParamInfo[] = {
-    P(H, 0, LW(513)), P(B, 12, LW(212)), P(W, 0, LW(643)), P(B, 4, LW(514)), P(W, 0, LW(59)),  P(W, 0, LW(571)),
-    P(W, 4, LW(514)), P(B, 4, LW(572)),  P(B, 4, LW(562)), P(B, 4, LW(562)), P(W, 4, LW(573)), P(W, 4, LW(574)),
-    P(B, 4, LW(597)), P(B, 4, LW(268)),  P(S, 20, LW(63)), P(S, 20, LW(63)), P(S, 20, LW(63)), P(S, 20, LW(63)),
-    P(S, 20, LW(63)), P(S, 20, LW(63)),  P(S, 20, LW(63)), P(S, 20, LW(63)), P(B, 4, LW(833))};
-// Logger (from 1.16: 116 bytes; below: the first 106).
-const ParInfo cloggerParamInfo[] = {P(H, 0, LW(154)),  P(W, 7, LW(843)),  P(W, 0, LW(113)), P(W, 12, LW(358)),
-                                    P(W, 12, LW(699)), P(W, 16, LW(723)), P(L, 0, LW(544)), P(B, 0, LW(362)),
-                                    P(B, 0, LW(670)),  P(B, 0, LW(407)),  P(B, 0, LW(407)), P(W, 0, LW(595)),
-                                    P(B, 8, LW(702)),  P(W, 0, LW(611))};
-const ParInfo cloggerParamInfo_1_15[] = {P(H, 0, LW(154)), P(W, 20, LW(358)), P(W, 12, LW(699)), P(W, 16, LW(723)),
-                                         P(L, 0, LW(544)), P(B, 0, LW(362)),  P(B, 0, LW(670)),  P(B, 0, LW(407)),
-                                         P(B, 0, LW(407)), P(W, 0, LW(595))};
-// Disturbance recorder.
-const ParInfo cdisturbParamInfo[] = {P(H, 0, LW(515)), P(B, 0, LW(32)),  P(B, 0, LW(594)), P(B, 0, LW(617)),
-                                     P(B, 0, LW(113)), P(W, 0, LW(840)), P(W, 12, LW(849))};
 // LED display.
 const ParInfo cdisplayParamInfo[] = {P(H, 0, LW(42)),   P(B, 0, LW(32)),   P(B, 0, LW(107)),  P(W, 0, LW(736)),
                                      P(W, 0, LW(616)),  P(B, 0, LW(740)),  P(B, 0, LW(740)),  P(B, 0, LW(737)),
                                      P(B, 0, LW(113)),  P(W, 20, LW(545)), P(W, 20, LW(545)), P(W, 20, LW(545)),
                                      P(W, 20, LW(545)), P(L, 0, LW(113)),  P(W, 0, LW(545)),  P(W, 36, LW(42))};
-// Register maps.
-const ParInfo c16bitParamInfo[] = {P(H, 0, LW(836)), P(W, 20, LW(545)), P(F, 20, LW(845))};
-const ParInfo cfloatParamInfo[] = {P(H, 0, LW(837)), P(W, 60, LW(545))};
 // Ethernet.
 const ParInfo cetherParamInfo[] = {P(H, 0, LW(141)), P(B, 4, LW(141)), P(B, 4, LW(782)), P(B, 4, LW(783)),
                                    P(B, 4, LW(784)), P(B, 4, LW(784)), P(W, 0, LW(789))};
@@ -102,18 +64,7 @@ QXM_COUNT(cdevinfoParamInfoHw_1_15);
 QXM_COUNT(cdevinfoParamInfoSw);
 QXM_COUNT(cmodbParamInfo);
 QXM_COUNT(csecureParamInfo);
-QXM_COUNT(cmeasParamInfo);
-QXM_COUNT(cmeanParamInfo);
-QXM_COUNT(cdigitalParamInfo);
-QXM_COUNT(canoutParamInfo);
-QXM_COUNT(climitParamInfo);
-QXM_COUNT(clogicParamInfo);
-QXM_COUNT(cloggerParamInfo);
-QXM_COUNT(cloggerParamInfo_1_15);
-QXM_COUNT(cdisturbParamInfo);
 QXM_COUNT(cdisplayParamInfo);
-QXM_COUNT(c16bitParamInfo);
-QXM_COUNT(cfloatParamInfo);
 QXM_COUNT(cetherParamInfo);
 QXM_COUNT(cclockParamInfo);
 QXM_COUNT(czoneParamInfo);

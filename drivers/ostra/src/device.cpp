@@ -251,7 +251,7 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
     case 1: fw::deviceaddrClose(DeviceAddr); break;
     case 2:
     case 7: cmodbHidePanel(*r); break;
-    case 4: cclockHidePanel(*r); break;
+    case 4: cclockHidePanel(*r, 0); break;
     default: break;
     }
   } else if (kind == 5) {
@@ -416,6 +416,7 @@ MeasConfig ostraMeasConfig(const DeviceConfig &r) {
 void ostraReset() {
   ostraTable().clear();
   ostraTable().deselect();
+  WaitCounter = 0;
   ostraTable().takeMenuRecord();
   Device0Info = {devGeraeteID, 1, 1, QXM_PARAM_SET, 268};
   Device1Info = {devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};

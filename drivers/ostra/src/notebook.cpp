@@ -152,6 +152,7 @@ int configInit(DeviceConfig &r, int parentPanel, int setDefaults, int /*hardware
       return rc;
     }
   }
+  czoneInit(r);
   configUpdateLanguage(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
   return 0;
@@ -212,7 +213,7 @@ void configClose(DeviceConfig &r, int tellHost) {
     for (int entry : kHostWindowed)
       if (r.panels[entry] > 0)
         fw::cviCloseMdiParentWindow(devGeraeteID, r.panels[entry]);
-  cclockHidePanel(r);
+  cclockClose(r, tellHost);
   for (int entry : kPopups)
     if (r.panels[entry] > 0) {
       DiscardPanel(r.panels[entry]);

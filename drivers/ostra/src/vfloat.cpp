@@ -94,16 +94,6 @@ void stampToControls(int panel, std::uint32_t stamp) {
   SetCtrlVal(panel, VFLOAT_TIME, time);
 }
 
-// The unit text of a code; a base unit the catalogue does not know (a foreign file) is shown
-// as code 1.
-std::string unitTextOf(int unit) {
-  if (fw::unitDescriptionWord(fw::unitBase(unit)) == 0)
-    unit = 1;
-  char text[fw::kUnitTextSize] = {};
-  fw::unitString(unit, text);
-  return text;
-}
-
 void infoToRow(int panel, const FloatSample &s, int n) {
   std::string name;
   if (!meastypeGetMeasTypeName(s.means, s.codes[n], name))
@@ -112,18 +102,10 @@ void infoToRow(int panel, const FloatSample &s, int n) {
   SetTableCellVal(panel, VFLOAT_TABLE, cell1, name.c_str());
   fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), static_cast<double>(s.values[n]));
-  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), unitTextOf(s.units[n]).c_str());
+  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
 }
 
-void close(DeviceConfig &r, int closeHostWindow) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  if (closeHostWindow)
-    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  DiscardPanel(panel);
-  r.panels[PNL_VFLOAT] = -1;
-}
+void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
 
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
@@ -142,14 +124,7 @@ int startValues(DeviceConfig &r) {
   return vfloatGetValues(r);
 }
 
-void updateTitle(DeviceConfig &r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  char word[fw::kLanguageTextSize] = {};
-  fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0);
-  fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, word);
-}
+void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
@@ -193,10 +168,7 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) {
-  if (panelOf(r) > 0)
-    HidePanel(panelOf(r));
-}
+void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
 
 int help(int event, int eventData1, int eventData2, int control) {
   return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);

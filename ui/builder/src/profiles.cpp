@@ -121,7 +121,7 @@ std::vector<KindTemplate> measKinds() {
 // its pages after its shortcut key and takes its mode, DefaultCtrl and size after them.
 constexpr int kMeanOrder[] = {
     501, 513, 530, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 620, 640, 642, 646, 647, 672, 673, 674,
-    680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 738, 732, OP_DEFAULT, 737, 880, 920, 921, 972,
+    680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 738, 732, OP_DEFAULT, 737, 880, 881, 920, 921, 972,
     973, 974, 980, 981, 982, 2525, 985, 2400, 1270, 1271, 540, 533, 671, 670, 998, 992, 993, 970, 971,
     649, 861, 700, OP_RAMP};
 
@@ -219,11 +219,12 @@ std::vector<KindTemplate> graphKinds() {
 
 // Configuration pages: groups by meaning (identity and callback, dimmed, then the ring's
 // items or the tab pages, look, range, value and reset, the remaining settings). Every
-// kind takes the reset step but list boxes, timers, canvases and decorations.
+// kind takes the reset step but list boxes, timers, canvases and decorations; a timer may be
+// switched off last.
 constexpr int kConfigOrder[] = {
     501, 530, 710, 513, 1020, 500, OP_ITEMS, OP_TAB_PAGES, 550, 551, 552, 820, 652, 620, 640, 641, 642, 646,
     647, 672, 673, 674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 737, 880, 920,
-    921, 974, 985, 1291, 540, 533, 671, 670, 861, 649, 700, OP_PICTURE, OP_RAMP};
+    921, 974, 985, 1291, 540, 533, 671, 670, 861, 649, 700, 1271, OP_PICTURE, OP_RAMP};
 
 std::vector<KindTemplate> configKinds() {
   return {{{CTRL_LIST_BOX, CTRL_TIMER, CTRL_CANVAS, CTRL_LINE_DECORATION, CTRL_BOX_DECORATION,

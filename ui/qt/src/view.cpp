@@ -1061,6 +1061,8 @@ void View::syncLabel(int panel, const qxui::Control &c, QLabel *label) {
   label->setEnabled(!(c.flags & qxui::CF_DIMMED));
   QPalette lp = label->palette();
   setTextColor(lp, QPalette::WindowText, color(ctrlInt(panel, control, ATTR_LABEL_COLOR, 0)));
+  // A dimmed control's label stays readable, greyed.
+  lp.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
   const QColor back =
       color(c.attrs.has(ATTR_LABEL_BGCOLOR) ? ctrlInt(panel, control, ATTR_LABEL_BGCOLOR) : VAL_TRANSPARENT);
   lp.setColor(QPalette::Window, back);

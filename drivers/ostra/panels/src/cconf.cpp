@@ -186,6 +186,13 @@ PanelSpec standinPage(const char *name, int top, int left, int height, int width
   return p;
 }
 
+std::vector<Place> inOrder(std::initializer_list<const char *> names) {
+  std::vector<Place> places;
+  for (const char *name : names)
+    places.push_back({name, static_cast<int>(places.size())});
+  return places;
+}
+
 const PanelSpec &cconfPanel() {
   static const PanelSpec p = describe();
   return p;

@@ -8,6 +8,8 @@ QXM_OSTRA_IMAGE_PAGE(climit, limits)
 int climitReadData(DeviceConfig &r) { return standin::readImage(r, 2700, 80, r.p.limits); }
 int climitWriteData(DeviceConfig &r) { return standin::writeImage(r, 2700, 80, r.p.limits); }
 int climitHelp(int, int, int, int) { return 0; }
+void climitDiscardMenu(DeviceConfig &) {}
+void climitInitMenu(DeviceConfig &) {}
 namespace {
 int gMenuRow = -1;
 }

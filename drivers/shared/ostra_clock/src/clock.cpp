@@ -4,18 +4,32 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/sys/timezones.h>
 
 #include <cstdio>
 
 namespace qxm::ostra_clock {
 
+TimeStamp cclockTimeStamp(const ClockDateTime dateTime) {
+  return static_cast<TimeStamp>(core::timeTimeStamp(dateTime)); // -1 becomes 0xFFFFFFFF
+}
+
+void cclockDateTime(TimeStamp stamp, ClockDateTime dateTime) { core::timeGetDateTime(stamp, dateTime); }
+
+int cclockTimeStampInvalid(TimeStamp stamp) { return stamp < kStampFirstValid || stamp > kStampLastValid ? 1 : 0; }
+
+TimeStamp cclockGetCurrentTimeStamp() { return core::timeGetTimeStamp(); }
+
+int cclockTimeZoneBias() { return sys::localStandardBias(); }
+
 void cclockTimeStampToControl(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format) {
-  if (stamp < kStampFirstValid || stamp > kStampLastValid) {
+  const auto local = static_cast<std::uint32_t>(framework::cviGetLocalTimeStamp(static_cast<int>(stamp)));
+  // A stamp the device marks as not set stays "---" whatever the zone makes of it.
+  if (cclockTimeStampInvalid(stamp) || cclockTimeStampInvalid(local)) {
     framework::cviSetCtrlValue(panel, dateControl, "---");
     framework::cviSetCtrlValue(panel, timeControl, "---");
     return;
   }
-  const auto local = static_cast<std::uint32_t>(framework::cviGetLocalTimeStamp(static_cast<int>(stamp)));
   int dt[6] = {};
   core::timeGetDateTime(local, dt);
   char date[framework::kShortTextSize] = "---";

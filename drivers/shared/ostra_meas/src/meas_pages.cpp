@@ -2,12 +2,15 @@
 
 #include "qxm/ostra_meas/meastype.h"
 
+#include "qxm/framework/wrap.h"
+#include "qxm/ui/ui.h"
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace qxm::ostra {
-
-const MeasPars cmeasDefaultValues{4, 0, 0x010A, 50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f, 8, 15};
 
 int cmeasGetPeriodStep(int freqRange) {
   static constexpr int kSteps[7] = {2, 2, 4, 1, 16, 32, 32};
@@ -130,6 +133,26 @@ void cmeasUInennOf(const MeasPars &m, float *voltage, float *current) {
   *current = static_cast<float>(static_cast<double>(m.iPrim) * ratio(m.iSecMax, m.iSec));
 }
 
+int cmeasNetzformWord(int code) {
+  static constexpr struct {
+    int code, word;
+  } kWords[] = {{0, 347},  {1, 352},  {2, 542},  {3, 353},  {4, 354}, {5, 537},
+                {17, 538}, {19, 541}, {20, 543}, {33, 539}, {49, 540}};
+  for (const auto &w : kWords)
+    if (w.code == (code & 0xFF))
+      return w.word;
+  return 0;
+}
+
+void cmeasGetNetzformString(int code, char *text) {
+  if (!text)
+    return;
+  text[0] = '\0';
+  if (const int word = cmeasNetzformWord(code))
+    if (!qxm::framework::cviGetLanguageString(word, text, kNetzformTextSize, -1, 0))
+      text[0] = '\0';
+}
+
 void cmeasGetFreqRangeString(int code, char *text) {
   float lo = 0, hi = 0;
   cmeasGetFreqLimits(code, &lo, &hi);
@@ -138,7 +161,6 @@ void cmeasGetFreqRangeString(int code, char *text) {
 
 // ---- mean values ----
 
-const MeanPars cmeanDefaultValues{{}, 0, 900, 0, 900};
 const std::uint16_t kMeanIntervals[kMeanIntervalCount] = {1,   2,   3,   4,   5,   6,   10,  12,  15,   20,   30,  60,
                                                           120, 180, 240, 300, 360, 600, 720, 900, 1200, 1800, 3600};
 
@@ -165,6 +187,18 @@ void cmeanCheckBlock(MeanPars &m, const std::function<bool(int)> &valid, const s
   for (std::uint16_t *sync : {&m.sync1, &m.sync2})
     if (*sync != 0 && !(cmeanIsSyncNumber(*sync) && digitalInput(*sync - 1)))
       *sync = 0;
+}
+
+int cmeanGetIndexFromOffset(int offset) { return (offset >= 24 ? offset - 24 : offset) / 2; }
+
+int cmeanInsertDigitalInput(int panel, int ring, int ioNumber, bool digitalInput) {
+  if (!digitalInput)
+    return 0;
+  char word[qxm::framework::kLanguageTextSize] = "";
+  qxm::framework::cviGetLanguageString(385, word, -1, 0);
+  char text[qxm::framework::kLanguageTextSize + 16];
+  std::snprintf(text, sizeof text, "%s %d", word, ioNumber);
+  return InsertListItem(panel, ring, -1, text, ioNumber);
 }
 
 // ---- meters ----

@@ -220,7 +220,7 @@ double basicNominal(const MeasConfig &c, int n, int primary) {
 
 int digitalUnitOf(const MeasConfig &c, int index, int fallback) {
   const int pos = meastypeGetIoModuleIndex(index);
-  return cdevinfoGetModuleType(c, pos) == kModuleDigitalIn ? c.digital[pos].unitCode : fallback;
+  return cdevinfoGetModuleType(c, pos) == kModuleDigitalIn ? c.digital[pos].unitOrMeasType : fallback;
 }
 
 } // namespace
@@ -388,10 +388,11 @@ double meastypeGetExtMetersNennVal(const MeasConfig &config, int index) {
   if (cdevinfoGetModuleType(config, pos) != kModuleDigitalIn)
     return 0;
   const DigitalIoPars &d = config.digital[pos];
-  if (d.meterDivisor == 0)
+  // The external meter's nominal numerator is pulseCount and its divisor pulseLength.
+  if (d.pulseLength == 0)
     return 0; // no divisor configured: no nominal value
-  const float v = 1000.0f * static_cast<float>(d.meterValue) * fw::unitGetFactor(d.unitCode) *
-                  fw::unitGetEnergyFactor(d.unitCode) / static_cast<float>(d.meterDivisor);
+  const float v = 1000.0f * static_cast<float>(d.pulseCount) * fw::unitGetFactor(d.unitOrMeasType) *
+                  fw::unitGetEnergyFactor(d.unitOrMeasType) / static_cast<float>(d.pulseLength);
   return finite(v);
 }
 

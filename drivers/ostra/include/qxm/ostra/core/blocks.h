@@ -130,20 +130,33 @@ struct EtherBlock {
 };
 static_assert(sizeof(EtherBlock) == 22);
 
+// ---- Profibus (cprofi), registers 4950-4953 as an 8-byte image: address, aux byte, flags
+// (bytes 2-3), baud setting, baud index (one byte), status (bytes 6-7, low byte kept) ----
+struct ProfiBlock {
+  std::uint8_t slaveAddress;
+  std::uint8_t auxByte;
+  std::uint16_t flags; // bit 0 check User_Prm_Data, 2 go online, 3 set slave address; others 1
+  std::uint8_t baudSetting;
+  std::uint8_t unused1;
+  std::uint16_t baudIndex; // the detected baud rate, an index into the baud-rate list
+  std::uint8_t status;     // bits 0-3 as the device reports them
+  std::uint8_t unused2;
+};
+static_assert(sizeof(ProfiBlock) == 10);
+
 // ---- blocks held as their register image until their page lands ----
 template <std::size_t N> struct Image {
   std::array<std::uint8_t, N> bytes{};
   static constexpr std::size_t size = N;
 };
 
-using ProfiImage = Image<8>;      // cprofi, registers 4950-4953 (flags word at byte 2)
-using LimitImage = Image<160>;    // climit, registers 2700-2779
-using LogicImage = Image<230>;    // clogic, registers 3100-3214
-using DisturbImage = Image<30>;   // cdisturb, registers 4000-4014
-using LoggerImage = Image<116>;   // clogger, registers 4070-4127
-using DisplayImage = Image<248>;  // cdisplay, registers 4400-4523
-using Map16Image = Image<120>;    // c16bit, registers 3300-3359
-using MapFloatImage = Image<120>; // cfloat, registers 3400-3459
+using LimitImage = Image<160>;      // climit, registers 2700-2779
+using LogicImage = Image<230>;      // clogic, registers 3100-3214
+using DisturbImage = Image<30>;     // cdisturb, registers 4000-4014
+using LoggerImage = Image<116>;     // clogger, registers 4070-4127
+using DisplayImage = Image<248>;    // cdisplay, registers 4400-4523
+using Map16Image = Image<120>;      // c16bit, registers 3300-3359
+using MapFloatImage = Image<120>;   // cfloat, registers 3400-3459
 
 // ---- TFT display (ctftdisp) ----
 inline constexpr int kTftLoopSize = 20;

@@ -168,7 +168,7 @@ struct DeviceParams {
   LoggerImage logger;
   DisplayImage display;
   EtherBlock ether;
-  ProfiImage profi;
+  ProfiBlock profi;
   Map16Image map16;
   MapFloatImage mapFloat;
   ClockBlock clock;

@@ -1,8 +1,11 @@
 #pragma once
-// The parts of an Ostra device's configuration that the measurement-type catalogue reads:
-// the measurement block (holding registers 2200-2217), the mean-value block (2600-2615), and
-// the module type and digital parameters of each I/O position; and the measurement page's
-// helpers for frequency limits and decimal prefixes.
+// What the measurement-type catalogue reads of an Ostra device's configuration: the
+// measurement block (holding registers 2200-2217), the mean-value block (2600-2615), and the
+// module type and digital parameters of each I/O position (the block types are those of
+// ostra_blocks); and the measurement page's helpers for frequency limits and decimal prefixes.
+#include <qxm/ostra_blocks/io.h>
+#include <qxm/ostra_blocks/meas.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -27,61 +30,8 @@ enum : int {
 enum : int { kModuleNone = 0, kModuleAnalogOut = 1, kModuleAnalogIn = 2, kModuleDigitalIn = 3, kModuleDigitalOut = 4 };
 
 inline constexpr int kIoPositions = 11;
-inline constexpr int kMeanListSize = 12;
-
-// Measurement block `MeasPars`, 36 bytes (defaults in comments); registers 2200-2217.
-struct MeasBlock {
-  std::uint8_t netzform;    // 4: connection type
-  std::uint8_t freqRange;   // 0: frequency range code of the device variant
-  std::uint16_t measFlags;  // 0x010A: option bits
-  float ratedFreq;          // 50 Hz
-  float uPrim;              // 400 V: voltage transformer primary rating
-  float uSec;               // 400 V: secondary rating
-  float iPrim;              // 5 A
-  float iSec;               // 5 A
-  float uSecMax;            // 480 V: end of the voltage measuring range, secondary side
-  float iSecMax;            // 7.5 A
-  std::uint16_t effPeriods; // 8: averaging periods of the RMS values
-  std::uint16_t ibTime;     // 15 min: response time of the bimetal current
-};
-static_assert(sizeof(MeasBlock) == 36);
-static_assert(offsetof(MeasBlock, ratedFreq) == 4);
-static_assert(offsetof(MeasBlock, uSecMax) == 24);
-static_assert(offsetof(MeasBlock, iSecMax) == 28);
-static_assert(offsetof(MeasBlock, effPeriods) == 32);
-using MeasPars = MeasBlock;
-
-// Mean-value block `MeanPars`, 32 bytes; registers 2600-2615: twelve MeasType codes, the
-// synchronisation source (0 none, else I/O number) and interval (s) of the free means (1) and
-// the power means (2).
-struct MeanBlock {
-  std::uint16_t meanTypes[kMeanListSize];
-  std::uint16_t sync1;
-  std::uint16_t interval1;
-  std::uint16_t sync2;
-  std::uint16_t interval2;
-};
-static_assert(sizeof(MeanBlock) == 32);
-static_assert(offsetof(MeanBlock, sync1) == 24);
-using MeanPars = MeanBlock;
-
-// The meters' display exponents, registers 1568-1574 (no buffer row, no defaults).
-struct MeterPars {
-  std::uint16_t exponent[7];
-};
-static_assert(sizeof(MeterPars) == 14);
-
-// The digital part of an I/O position's parameters, 8 bytes.
-struct DigitalIoPars {
-  std::uint16_t unitCode; // UnitCode of an input
-  std::uint8_t field2;
-  std::uint8_t field3;
-  std::uint16_t meterValue;  // fourth field: external-meter nominal numerator
-  std::uint8_t meterDivisor; // fifth field
-  std::uint8_t flags;        // bit 0 status input, bit 2 another function
-};
-static_assert(sizeof(DigitalIoPars) == 8);
-static_assert(offsetof(DigitalIoPars, meterValue) == 4);
+using MeasBlock = MeasPars;
+using MeanBlock = MeanPars;
 
 // What the catalogue reads of a device record. The Ostra device core fills it from its
 // configuration record (module-type bytes, the four input-function fields holding an I/O
@@ -99,6 +49,9 @@ int cdevinfoGetModuleType(const MeasConfig &config, int position);
 // 1 when the position holds a digital input that works as a meter input: no input function
 // names it and neither bit 0 nor bit 2 of its flags is set.
 int cdevinfoIsValidInputMeter(const MeasConfig &config, int position);
+// The function of a position's digital input: 2 when it counts meter pulses (a valid meter
+// input), 1 for any other function, 0 when the position holds no digital input.
+int cmoduleGetInputFunction(const MeasConfig &config, int position);
 
 // Frequency limits in Hz of a frequency-range code (45-65 Hz for unknown codes).
 void cmeasGetFreqLimits(int code, float *lower, float *upper);

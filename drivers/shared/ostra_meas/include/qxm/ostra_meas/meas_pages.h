@@ -10,7 +10,6 @@
 namespace qxm::ostra {
 
 // ---- measurement block ----
-extern const MeasPars cmeasDefaultValues;
 
 // Period step of a frequency-range code: the unit and the least value of effPeriods.
 int cmeasGetPeriodStep(int freqRange);
@@ -29,11 +28,17 @@ int cmeasLineMask(int netzform);
 double cmeasIntervalOf(const MeasPars &m);
 // Primary values at the range ends; each ratio is rounded to f32 first and is 0 when not finite.
 void cmeasUInennOf(const MeasPars &m, float *voltage, float *current);
+// Bytes a connection-type text may take, terminator included.
+inline constexpr int kNetzformTextSize = 100;
+// Language word of a connection type's low byte; 0 for a code not in the table.
+int cmeasNetzformWord(int code);
+// The connection type's text (kNetzformTextSize bytes at most); the empty text for a code not
+// in the table, so that a reused buffer never shows another device's type.
+void cmeasGetNetzformString(int code, char *text);
 // "%5.1f ... %5.1f Hz" with the limits of a range code (text of at least 32 bytes).
 void cmeasGetFreqRangeString(int code, char *text);
 
 // ---- mean-value block ----
-extern const MeanPars cmeanDefaultValues;
 inline constexpr int kMeanIntervalCount = 23;
 extern const std::uint16_t kMeanIntervals[kMeanIntervalCount]; // seconds, ascending
 // An interval as the device takes it: 0 -> 1, above 3600 -> 3600, else down to an offered one.
@@ -45,6 +50,13 @@ bool cmeanIsSyncNumber(int ioNumber);
 // (digitalInput(position)) becomes 0.
 void cmeanCheckBlock(MeanPars &m, const std::function<bool(int code)> &valid,
                      const std::function<bool(int position)> &digitalInput);
+
+// Index 0-11 of a mean value whose float lies at a register offset of a table of mean values
+// (the second twelve from offset 24 repeat the first).
+int cmeanGetIndexFromOffset(int offset);
+// Appends "<word 385> n" with the value n to a synchronisation ring when I/O number n holds a
+// digital input; the insert's result, 0 when nothing was appended.
+int cmeanInsertDigitalInput(int panel, int ring, int ioNumber, bool digitalInput);
 
 // ---- meters ----
 inline constexpr int kMeterCount = 7;

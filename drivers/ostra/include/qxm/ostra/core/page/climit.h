@@ -8,4 +8,8 @@ QXM_OSTRA_PAGE_IO(climit);
 // commit runs before its page is taken.
 int climitHelp(int event, int eventData1, int eventData2, int control);
 void climitMenuMeasType(DeviceConfig &r, int row);
+// The popup menu of the quantities the limits may watch: dropped and made again after the
+// mean-value quantities changed.
+void climitDiscardMenu(DeviceConfig &r);
+void climitInitMenu(DeviceConfig &r);
 } // namespace qxm::ostra

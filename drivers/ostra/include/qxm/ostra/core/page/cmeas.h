@@ -22,6 +22,10 @@ void cmeasGetUInenn(const DeviceConfig &r, float *voltage, float *current);
 int cmeasGetUnitVorsatz(const DeviceConfig &r, int quantity);
 float cmeasSetScaledVal(const DeviceConfig &r, float value, int quantity, int *unit);
 float cmeasGetScaledVal(const DeviceConfig &r, float value, int quantity);
-// The language word of the code's low byte; the empty text for an unknown code.
-void cmeasGetNetzformString(int code, char *text);
+// Panel steps: the Rogowski dimming, the connection-type ring and its texts, and the range
+// ends recomputed from the overrange percentages (control: the one committed, -1 none).
+void cmeasVisibleControls(DeviceConfig &r);
+void cmeasCreateSystemListControl(DeviceConfig &r);
+void cmeasUpdateSystemLanguage(DeviceConfig &r);
+void cmeasCalcTransformerValues(DeviceConfig &r, int control);
 } // namespace qxm::ostra

@@ -3,6 +3,9 @@
 // control-id globals, the generated ids, the descriptions and the builders.
 #include "qxm/builder/spec.h"
 
+#include <initializer_list>
+#include <vector>
+
 // Controls of the notebook in creation order (ids from 2, checked against the description).
 #define QXM_CCONF_CONTROLS(X) X(NEXT) X(SAVE) X(OK) X(CANVAS) X(TAB) X(SELINDEX)
 
@@ -138,4 +141,6 @@ int BuildCLOGPAR(int parent);
   }
 namespace qxm::ostra {
 builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width);
-}
+// Positions 0, 1, 2, ... for the named controls in the given order (z-plane or tab order).
+std::vector<builder::Place> inOrder(std::initializer_list<const char *> names);
+} // namespace qxm::ostra

@@ -1,0 +1,19 @@
+#pragma once
+// The Profibus page CPROFI: its control-id globals in creation order.
+// clang-format off
+#define QXM_CPROFI_CONTROLS(X) \
+  X(DECORATION_7) X(STRSTATE) X(STRSETTINGS) X(DECORATION_30) X(DECORATION_29) X(SLAVEADDR) X(STRBAUD_3) \
+  X(STRREALBAUD) X(STRBAUD_2) X(STRBAUD) X(STRADDR) X(CHKSLAVE_ADD) X(REALBAUD) X(CHKGOONLINE) X(CHKDETECTED) \
+  X(CHKOFFLINE) X(CHKCFGFAULT) X(CHKPRMFAULT) X(CHKUSERPRM) X(BAUD)
+// clang-format on
+// The ids the builder gives them (creation index + 2), for code outside the driver.
+enum : int {
+  CPROFI_ID_BEFORE_FIRST_ = 1,
+#define QXM_CPROFI_ID(n) CPROFI_ID_##n,
+  QXM_CPROFI_CONTROLS(QXM_CPROFI_ID)
+#undef QXM_CPROFI_ID
+};
+
+#define QXM_CPROFI_GLOBAL(n) extern int CPROFI_##n;
+QXM_CPROFI_CONTROLS(QXM_CPROFI_GLOBAL)
+#undef QXM_CPROFI_GLOBAL

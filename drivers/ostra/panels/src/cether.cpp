@@ -1,0 +1,143 @@
+// The Ethernet page CETHER: the device's address settings, two NTP servers with the clock's
+// network-time switch, the Modbus TCP port and the MAC address. Data for the builder engine;
+// texts are Windows-1252.
+#include "qxm/ostra/panels/cether.h"
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ui/constants.h"
+
+#define QXM_CETHER_DEFINE(n) int CETHER_##n = 0;
+QXM_CETHER_CONTROLS(QXM_CETHER_DEFINE)
+#undef QXM_CETHER_DEFINE
+
+namespace qxm::ostra {
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kWhite = 0xFFFFFF;
+const CallbackRef kCm{"cmCETHER"};
+
+ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool bold = true,
+                    bool callback = true) {
+  return {global,
+          name,
+          CTRL_TEXT_MSG,
+          text,
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_TEXT_FONT, bold ? "NIApp" : "NIAppMetaFont"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BOLD, bold ? 1 : 0},
+           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+           {ATTR_DFLT_VALUE, text},
+           {ATTR_HEIGHT, 17},
+           {ATTR_WIDTH, width},
+           {ATTR_SIZE_TO_TEXT, 1}}};
+}
+
+ControlSpec decoration(int *global, const char *name, int style, int top, int left, int width, int height) {
+  const bool box = style == CTRL_BOX_DECORATION;
+  return {global,
+          name,
+          style,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, box ? Value{kCm} : Value{Omit{}}},
+           {ATTR_FRAME_COLOR, box ? kFace : kWhite},
+           {ATTR_HEIGHT, height},
+           {ATTR_WIDTH, width}}};
+}
+
+ControlSpec address(int *global, const char *name, const char *text, int top, int left, bool shown = false) {
+  return {global,
+          name,
+          CTRL_STRING,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_CTRL_MODE, shown ? VAL_INDICATOR : VAL_HOT},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_TEXT_BGCOLOR, shown ? kFace : kWhite},
+           {ATTR_DFLT_VALUE, text},
+           {ATTR_WIDTH, 177}}};
+}
+
+PanelSpec describe() {
+  PanelSpec p = standinPage("CETHER", 4, 15, 470, 757);
+  p.controls = {
+      decoration(&CETHER_DECORATION_7, "DECORATION_7", CTRL_BOX_DECORATION, 18, 13, 725, 445),
+      caption(&CETHER_STRSETTINGS, "STRSETTINGS", "Einstellungen", 34, 42, 79),
+      caption(&CETHER_STRNTP3, "STRNTP3", "NTP Server", 229, 292, 65, false),
+      caption(&CETHER_STRSYNC, "STRSYNC", "Synchronisierung RTC", 229, 76, 129),
+      caption(&CETHER_STRMAC, "STRMAC", "MAC Adresse", 339, 76, 80),
+      caption(&CETHER_STRPORT, "STRPORT", "MODBUS TCP Port", 297, 75, 107),
+      caption(&CETHER_STR2, "STR2", "2", 197, 183, 10),
+      caption(&CETHER_STRNTP2, "STRNTP2", "NTP Server", 197, 75, 67),
+      caption(&CETHER_STR1, "STR1", "1", 167, 183, 10),
+      caption(&CETHER_STRNTP1, "STRNTP1", "NTP Server", 167, 75, 67),
+      caption(&CETHER_STRGATEWAY, "STRGATEWAY", "Gateway", 137, 75, 52),
+      caption(&CETHER_STRSUBNET, "STRSUBNET", "Subnetmask", 107, 75, 75),
+      address(&CETHER_NTP2, "NTP2", "192.168.1.1", 197, 263),
+      caption(&CETHER_STRIP, "STRIP", "IP Adresse", 77, 75, 65, true, false),
+      decoration(&CETHER_DECORATION_30, "DECORATION_30", CTRL_FRAME_DECORATION, 160, 68, 400, 115),
+      decoration(&CETHER_DECORATION_29, "DECORATION_29", CTRL_FRAME_DECORATION, 68, 59, 663, 377),
+      address(&CETHER_NTP1, "NTP1", "192.168.1.1", 167, 261),
+      address(&CETHER_GATEWAY, "GATEWAY", "192.168.1.1", 137, 261),
+      address(&CETHER_SUBNET, "SUBNET", "255.255.255.0", 103, 260),
+      address(&CETHER_MAC, "MAC", "00 00 00 00 00 00 ", 340, 267, true),
+      address(&CETHER_IP, "IP", "192.168.1.101", 75, 259),
+      {&CETHER_PORT,
+       "PORT",
+       CTRL_NUMERIC,
+       "",
+       297,
+       257,
+       {{ATTR_DATA_TYPE, VAL_INTEGER},
+        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+        {ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_FRAME_COLOR, kFace},
+        {ATTR_TEXT_BGCOLOR, kWhite},
+        {ATTR_MIN_VALUE, 0},
+        {ATTR_INCR_VALUE, 1},
+        {ATTR_PRECISION, 0},
+        {ATTR_DFLT_VALUE, 502},
+        {ATTR_WIDTH, 75}}},
+      {&CETHER_SYNC,
+       "SYNC",
+       CTRL_CHECK_BOX,
+       "",
+       229,
+       267,
+       {{ATTR_DATA_TYPE, VAL_INTEGER},
+        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+        {ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_DFLT_VALUE, 0},
+        {ATTR_ON_COLOR, kWhite},
+        {ATTR_OFF_COLOR, kWhite},
+        {ATTR_HEIGHT, 13},
+        {ATTR_WIDTH, 13}}},
+  };
+  // Everything in front of the two frames, and those in front of the box.
+  p.zOrder = inOrder(
+      {"SYNC",   "PORT",      "IP",         "MAC",         "SUBNET",        "GATEWAY",       "NTP1",        "STRIP",
+       "NTP2",   "STRSUBNET", "STRGATEWAY", "STRNTP1",     "STR1",          "STRNTP2",       "STR2",        "STRPORT",
+       "STRMAC", "STRSYNC",   "STRNTP3",    "STRSETTINGS", "DECORATION_30", "DECORATION_29", "DECORATION_7"});
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &cetherPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra

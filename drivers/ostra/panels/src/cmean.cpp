@@ -1,0 +1,227 @@
+// The mean-value page CMEAN: the twelve free mean quantities with their synchronisation and
+// interval, and the seven power means (shown only) with theirs. Reviewed data for the
+// builder engine; texts are Windows-1252.
+#include "qxm/ostra/panels/cmean.h"
+
+#include <string>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ui/constants.h"
+
+#define QXM_CMEAN_GLOBAL(n) int CMEAN_##n = 0;
+QXM_CMEAN_CONTROLS(QXM_CMEAN_GLOBAL)
+#undef QXM_CMEAN_GLOBAL
+
+namespace qxm::ostra {
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kWhite = 0xFFFFFF;
+const CallbackRef kCm{"cmCMEAN"};
+
+// The designer's quantity list; the page logic replaces it by the device's quantities.
+const std::vector<ListItem> &quantityItems() {
+  static const std::vector<ListItem> items = [] {
+    static const char *const basic[] = {
+        "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",
+        "IB2", "IB3", "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2", "Q3",  "S",   "S1",  "S2",    "S3",   "F",
+        "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF", "LF1", "LF2", "LF3", "Umean", "Imean"};
+    static const char *const quality[] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
+    static const char *const analog[] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22",
+                                         "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
+    static const char *const digital[] = {"Digin.11", "Digin.12", "Digin.13", "Digin.21", "Digin.22", "Digin.23",
+                                          "Digin.31", "Digin.32", "Digin.33", "Digin.41", "Digin.42", "Digin.43"};
+    std::vector<ListItem> v = {{"nicht ben\xFCtzt", 0}};
+    for (int n = 0; n < 44; ++n)
+      v.push_back({basic[n], 1000 + 2 * n});
+    for (int k = 0; k < 7; ++k)
+      v.push_back({quality[k], 2000 + k});
+    for (int k = 0; k < 8; ++k)
+      v.push_back({analog[k], 16000 + 2 * k});
+    for (int k = 0; k < 12; ++k)
+      v.push_back({digital[k], 19000 + k});
+    return v;
+  }();
+  return items;
+}
+
+// Quantity and power-mean rings: the mean's number as label left of the ring.
+ControlSpec meanRing(int *global, const char *name, const char *label, int top, int index, bool power) {
+  const bool twoDigits = label[1] != ':';
+  return {global,
+          name,
+          CTRL_RING,
+          label,
+          top,
+          391,
+          {{ATTR_DATA_TYPE, VAL_INTEGER},
+           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_DIMMED, power ? Value{1} : Value{Omit{}}},
+           {ATTR_FRAME_COLOR, 0xE0E0E0},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, 10},
+           {ATTR_LABEL_WIDTH, twoDigits ? 18 : 12},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
+           {ATTR_TEXT_FONT, "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, 10},
+           {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_DFLT_INDEX, index ? Value{index} : Value{Omit{}}},
+           {ATTR_WIDTH, 350},
+           {ATTR_LABEL_TOP, top + 2},
+           {ATTR_LABEL_LEFT, twoDigits ? 371 : 377},
+           {ATTR_LABEL_VISIBLE, 1}},
+          power ? std::vector<ListItem>{{"1", 1}} : quantityItems()};
+}
+
+std::vector<ListItem> syncItems() {
+  static std::vector<std::string> texts;
+  std::vector<ListItem> v = {{"keine Synchronisierung", 0}};
+  if (texts.empty())
+    for (int module = 1; module <= 4; ++module)
+      for (int channel = 1; channel <= 3; ++channel)
+        texts.push_back("Digitaleingang " + std::to_string(module) + "." + std::to_string(channel));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    v.push_back({texts[i].c_str(), static_cast<int>(i) + 1});
+  return v;
+}
+
+ControlSpec syncRing(int *global, const char *name, int top) {
+  return {global,
+          name,
+          CTRL_RING_LS,
+          "",
+          top,
+          187,
+          {{ATTR_DATA_TYPE, VAL_UNSIGNED_SHORT_INTEGER},
+           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, 0xFFCC00},
+           {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_WIDTH, 158},
+           {ATTR_LABEL_TOP, top - 21},
+           {ATTR_LABEL_LEFT, 220}},
+          syncItems()};
+}
+
+// The twelve free means' ring says "12 s " with a blank at the end; both give 12.
+ControlSpec intervalRing(int *global, const char *name, int top, const char *twelve) {
+  return {global,
+          name,
+          CTRL_RING_LS,
+          "Intervall",
+          top,
+          188,
+          {{ATTR_DATA_TYPE, VAL_INTEGER},
+           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, 14},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_LABEL_WIDTH, 61},
+           {ATTR_LABEL_HEIGHT, 19},
+           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
+           {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_WIDTH, 75},
+           {ATTR_LABEL_TOP, top},
+           {ATTR_LABEL_LEFT, 42},
+           {ATTR_LABEL_VISIBLE, 1}},
+          {{"1 s", 1},      {"2 s", 2},      {"3 s", 3},       {"4 s", 4},       {"5 s", 5},     {"6 s", 6},
+           {"10 s", 10},    {twelve, 12},    {"15 s", 15},     {"20 s", 20},     {"30 s", 30},   {"60 s", 60},
+           {"2 Min", 120},  {"3 Min", 180},  {"4 Min", 240},   {"5 Min", 300},   {"6 Min", 360}, {"10 Min", 600},
+           {"12 Min", 720}, {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1h", 3600}}};
+}
+
+ControlSpec text(int *global, const char *name, const char *caption, int top, int left, bool title) {
+  return {global,
+          name,
+          CTRL_TEXT_MSG,
+          caption,
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_TEXT_FONT, title ? "NIApp" : "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BOLD, 1},
+           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+           {ATTR_HEIGHT, 17},
+           {ATTR_SIZE_TO_TEXT, 1},
+           {ATTR_LABEL_VISIBLE, 0}}};
+}
+
+ControlSpec box(int *global, const char *name, int top, int height) {
+  return {global,
+          name,
+          CTRL_BOX_DECORATION,
+          "",
+          top,
+          10,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, 770}}};
+}
+
+PanelSpec describe() {
+  PanelSpec p = standinPage("CMEAN", 21, 10, 517, 788);
+  p.controls = {
+      box(&CMEAN_DECORATION_6, "DECORATION_6", 300, 203),
+      box(&CMEAN_DECORATION_5, "DECORATION_5", 12, 281),
+      meanRing(&CMEAN_MEAN1C, "MEAN1C", "12:", 252, 31, false),
+      meanRing(&CMEAN_MEAN1B, "MEAN1B", "11:", 232, 30, false),
+      meanRing(&CMEAN_MEAN1A, "MEAN1A", "10:", 212, 23, false),
+      meanRing(&CMEAN_MEAN19, "MEAN19", "9:", 192, 18, false),
+      meanRing(&CMEAN_MEAN18, "MEAN18", "8:", 172, 12, false),
+      meanRing(&CMEAN_MEAN17, "MEAN17", "7:", 152, 24, false),
+      meanRing(&CMEAN_MEAN16, "MEAN16", "6:", 132, 10, false),
+      meanRing(&CMEAN_MEAN15, "MEAN15", "5:", 112, 8, false),
+      meanRing(&CMEAN_MEAN14, "MEAN14", "4:", 92, 1, false),
+      meanRing(&CMEAN_MEAN27, "MEAN27", "7:", 462, 0, true),
+      meanRing(&CMEAN_MEAN26, "MEAN26", "6:", 442, 0, true),
+      meanRing(&CMEAN_MEAN25, "MEAN25", "5:", 422, 0, true),
+      meanRing(&CMEAN_MEAN24, "MEAN24", "4:", 402, 0, true),
+      meanRing(&CMEAN_MEAN23, "MEAN23", "3:", 382, 0, true),
+      meanRing(&CMEAN_MEAN22, "MEAN22", "2:", 362, 0, true),
+      meanRing(&CMEAN_MEAN21, "MEAN21", "1:", 342, 0, true),
+      meanRing(&CMEAN_MEAN13, "MEAN13", "3:", 72, 4, false),
+      meanRing(&CMEAN_MEAN12, "MEAN12", "2:", 52, 20, false),
+      text(&CMEAN_STRSYNC2, "STRSYNC2", "Synchronisierung", 422, 41, false),
+      syncRing(&CMEAN_SYNC2, "SYNC2", 423),
+      text(&CMEAN_STRSYNC1, "STRSYNC1", "Synchronisierung", 212, 41, false),
+      syncRing(&CMEAN_SYNC1, "SYNC1", 213),
+      meanRing(&CMEAN_MEAN11, "MEAN11", "1:", 32, 19, false),
+      intervalRing(&CMEAN_INTERVAL2, "INTERVAL2", 454, "12 s"),
+      text(&CMEAN_STRMEAN_2, "STRMEAN_2", "Leistungsmittelwerte", 313, 30, true),
+      text(&CMEAN_STRMEAN, "STRMEAN", "Mittelwerte", 39, 28, true),
+      intervalRing(&CMEAN_INTERVAL, "INTERVAL", 244, "12 s "),
+  };
+  static const char *const kFrontToBack[] = {
+      "MEAN27", "MEAN26",   "MEAN25",    "MEAN24",       "MEAN23",      "MEAN22", "MEAN21",   "INTERVAL2",
+      "SYNC2",  "STRSYNC2", "STRMEAN_2", "DECORATION_6", "INTERVAL",    "SYNC1",  "STRSYNC1", "MEAN1C",
+      "MEAN1B", "MEAN1A",   "MEAN19",    "MEAN18",       "MEAN17",      "MEAN16", "MEAN15",   "MEAN14",
+      "MEAN13", "MEAN12",   "MEAN11",    "STRMEAN",      "DECORATION_5"};
+  for (const char *name : kFrontToBack)
+    p.zOrder.push_back({name, static_cast<int>(p.zOrder.size())});
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &cmeanPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildCMEAN(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::cmeanPanel(), parent, qxm::ostra::panelCallbacks());
+}

@@ -1,0 +1,162 @@
+// The Profibus page CPROFI: the slave settings (address and three options) and the state the
+// device reports (detected baud rate and four status bits); a baud-rate row lies covered behind
+// the box. Data for the builder engine; texts are Windows-1252.
+#include "qxm/ostra/panels/cprofi.h"
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ui/constants.h"
+
+#include <string_view>
+
+#define QXM_CPROFI_DEFINE(n) int CPROFI_##n = 0;
+QXM_CPROFI_CONTROLS(QXM_CPROFI_DEFINE)
+#undef QXM_CPROFI_DEFINE
+
+namespace qxm::ostra {
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kWhite = 0xFFFFFF;
+const CallbackRef kCm{"cmCPROFI"};
+
+ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width, bool heading) {
+  return {
+      global,
+      name,
+      CTRL_TEXT_MSG,
+      text,
+      top,
+      left,
+      {{ATTR_CALLBACK_FUNCTION_POINTER, heading && std::string_view(name) != "STRBAUD" ? Value{kCm} : Value{Omit{}}},
+       {ATTR_CTRL_MODE, VAL_INDICATOR},
+       {ATTR_TEXT_FONT, heading ? "NIApp" : "NIAppMetaFont"},
+       {ATTR_TEXT_POINT_SIZE, 12},
+       {ATTR_TEXT_BOLD, heading ? 1 : 0},
+       {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+       {ATTR_DFLT_VALUE, text},
+       {ATTR_HEIGHT, 17},
+       {ATTR_WIDTH, width},
+       {ATTR_SIZE_TO_TEXT, 1}}};
+}
+
+ControlSpec decoration(int *global, const char *name, int style, int top, int height, int width) {
+  const bool box = style == CTRL_BOX_DECORATION;
+  return {global,
+          name,
+          style,
+          "",
+          top,
+          box ? 12 : 30,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, box ? Value{kCm} : Value{Omit{}}},
+           {ATTR_FRAME_COLOR, box ? kFace : kWhite},
+           {ATTR_HEIGHT, height},
+           {ATTR_WIDTH, width}}};
+}
+
+// Option and status boxes: the label right of the box (a box of the kind that draws its label
+// apart), two lines for a text ending in a break.
+ControlSpec check(int *global, const char *name, const char *label, int top, int labelWidth, bool status) {
+  const bool twoLines = label[std::string_view(label).size() - 1] == '\n';
+  return {global,
+          name,
+          CTRL_SQUARE_CHECK_BOX,
+          label,
+          top,
+          90,
+          {{ATTR_DATA_TYPE, VAL_INTEGER},
+           {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_DIMMED, status ? 1 : 0},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, labelWidth},
+           {ATTR_LABEL_HEIGHT, twoLines ? 28 : 15},
+           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
+           {ATTR_DFLT_VALUE, 0},
+           {ATTR_ON_COLOR, kWhite},
+           {ATTR_OFF_COLOR, kWhite},
+           {ATTR_HEIGHT, 13},
+           {ATTR_WIDTH, 13},
+           {ATTR_LABEL_TOP, top - 1},
+           {ATTR_LABEL_LEFT, 106}}};
+}
+
+const std::vector<ListItem> kBaudRates = {{"Baud_Search", 0}, {"9.6", 1},   {"19.2", 2},  {"45.45", 3},
+                                          {"93.75", 4},       {"187.5", 5}, {"500", 6},   {"1500", 7},
+                                          {"3000", 8},        {"6000", 9},  {"12000", 10}};
+
+ControlSpec baud(int *global, const char *name, int top, int left, bool dimmed) {
+  return {global,
+          name,
+          CTRL_RING,
+          "",
+          top,
+          left,
+          {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
+           {ATTR_DIMMED, dimmed ? 1 : 0},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_WIDTH, 101}},
+          kBaudRates};
+}
+
+PanelSpec describe() {
+  PanelSpec p = standinPage("CPROFI", 4, 15, 470, 757);
+  p.controls = {
+      decoration(&CPROFI_DECORATION_7, "DECORATION_7", CTRL_BOX_DECORATION, 12, 442, 726),
+      caption(&CPROFI_STRSTATE, "STRSTATE", "Status", 258, 41, 40, true),
+      caption(&CPROFI_STRSETTINGS, "STRSETTINGS", "Einstellungen", 58, 41, 79, true),
+      decoration(&CPROFI_DECORATION_30, "DECORATION_30", CTRL_FRAME_DECORATION, 254, 192, 670),
+      decoration(&CPROFI_DECORATION_29, "DECORATION_29", CTRL_FRAME_DECORATION, 50, 202, 670),
+      {&CPROFI_SLAVEADDR,
+       "SLAVEADDR",
+       CTRL_NUMERIC,
+       "",
+       87,
+       312,
+       {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
+        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+        {ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_FRAME_COLOR, kFace},
+        {ATTR_TEXT_BGCOLOR, kWhite},
+        {ATTR_MAX_VALUE, 255},
+        {ATTR_MIN_VALUE, 0},
+        {ATTR_INCR_VALUE, 1},
+        {ATTR_PRECISION, 0},
+        {ATTR_DFLT_VALUE, 0},
+        {ATTR_WIDTH, 75}}},
+      caption(&CPROFI_STRBAUD_3, "STRBAUD_3", "kbits/s", 287, 412, 39, false),
+      caption(&CPROFI_STRREALBAUD, "STRREALBAUD", "Real_Baudrate", 287, 92, 86, false),
+      caption(&CPROFI_STRBAUD_2, "STRBAUD_2", "kbits/s", 137, 292, 39, false),
+      caption(&CPROFI_STRBAUD, "STRBAUD", "Baudrate", 137, 62, 55, true),
+      caption(&CPROFI_STRADDR, "STRADDR", "Slave Address", 88, 90, 82, false),
+      check(&CPROFI_CHKSLAVE_ADD, "CHKSLAVE_ADD", "Support Set_Slave_Add", 184, 117, false),
+      baud(&CPROFI_REALBAUD, "REALBAUD", 287, 307, true),
+      check(&CPROFI_CHKGOONLINE, "CHKGOONLINE", "Go Online / Data_Exchange", 154, 138, false),
+      check(&CPROFI_CHKDETECTED, "CHKDETECTED", "Baudrate detected, Bus alive\n", 412, 140, true),
+      check(&CPROFI_CHKOFFLINE, "CHKOFFLINE", "Data Exchange running", 382, 115, true),
+      check(&CPROFI_CHKCFGFAULT, "CHKCFGFAULT", "User_Cfg_Data invalid", 352, 109, true),
+      check(&CPROFI_CHKPRMFAULT, "CHKPRMFAULT", "User_Prm_Data invalid\n", 322, 111, true),
+      check(&CPROFI_CHKUSERPRM, "CHKUSERPRM", "Check User_Prm_Data", 124, 112, false),
+      baud(&CPROFI_BAUD, "BAUD", 137, 187, false),
+  };
+  // The covered row lies behind the box; everything else in front of it, the frames behind
+  // the controls that stand on them.
+  p.zOrder =
+      inOrder({"CHKUSERPRM",    "CHKPRMFAULT",   "CHKCFGFAULT",  "CHKOFFLINE", "CHKDETECTED", "CHKGOONLINE", "REALBAUD",
+               "CHKSLAVE_ADD",  "STRADDR",       "STRREALBAUD",  "STRBAUD_3",  "SLAVEADDR",   "STRSETTINGS", "STRSTATE",
+               "DECORATION_29", "DECORATION_30", "DECORATION_7", "BAUD",       "STRBAUD",     "STRBAUD_2"});
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &cprofiPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra

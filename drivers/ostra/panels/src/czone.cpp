@@ -1,0 +1,167 @@
+// The time-zone page CZONE: the zone ring and two framed groups (summer and winter time),
+// each with the offset and the switching moment (weekday, month, occurrence, hour, minute in
+// UTC); the winter group carries the switching box. Data for the builder engine; texts are
+// Windows-1252.
+#include "qxm/ostra/panels/czone.h"
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ui/constants.h"
+
+#define QXM_CZONE_DEFINE(n) int CZONE_##n = 0;
+QXM_CZONE_CONTROLS(QXM_CZONE_DEFINE)
+#undef QXM_CZONE_DEFINE
+
+namespace qxm::ostra {
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kTwin = 230; // the winter group lies this far below the summer group
+const CallbackRef kCm{"cmCZONE"};
+
+// Value controls: a label at a place of its own (platform font, transparent).
+std::vector<Op> valueOps(int type, int width, int labelTop, int labelLeft, int labelWidth) {
+  return {{ATTR_DATA_TYPE, type},
+          {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+          {ATTR_CTRL_MODE, VAL_HOT},
+          {ATTR_FRAME_COLOR, kFace},
+          {ATTR_LABEL_WIDTH, labelWidth},
+          {ATTR_LABEL_HEIGHT, 15},
+          {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
+          {ATTR_TEXT_BGCOLOR, kWhite},
+          {ATTR_WIDTH, width},
+          {ATTR_LABEL_TOP, labelTop},
+          {ATTR_LABEL_LEFT, labelLeft}};
+}
+
+ControlSpec numeric(int *global, const char *name, const char *label, int top, int left, int type, int min, int max,
+                    int labelTop, int labelLeft, int labelWidth) {
+  std::vector<Op> ops = valueOps(type, 75, labelTop, labelLeft, labelWidth);
+  ops.insert(
+      ops.begin() + 8,
+      {{ATTR_MAX_VALUE, max}, {ATTR_MIN_VALUE, min}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0}, {ATTR_DFLT_VALUE, 0}});
+  return {global, name, CTRL_NUMERIC, label, top, left, std::move(ops)};
+}
+
+ControlSpec ring(int *global, const char *name, const char *label, int top, int type, int width, int labelTop,
+                 int labelLeft, int labelWidth, const std::vector<ListItem> &items) {
+  return {global, name, CTRL_RING, label, top, 510, valueOps(type, width, labelTop, labelLeft, labelWidth), items};
+}
+
+ControlSpec text(int *global, const char *name, const char *label, int top, int left, int width, bool caption) {
+  return {global,
+          name,
+          CTRL_TEXT_MSG,
+          label,
+          top,
+          left,
+          {{ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_TEXT_FONT, caption ? Value{"NIDialog"} : Value{Omit{}}},
+           {ATTR_TEXT_POINT_SIZE, caption ? Value{12} : Value{Omit{}}},
+           {ATTR_TEXT_BOLD, caption ? Value{1} : Value{Omit{}}},
+           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+           {ATTR_DFLT_VALUE, label},
+           {ATTR_HEIGHT, caption ? 17 : 15},
+           {ATTR_WIDTH, width},
+           {ATTR_SIZE_TO_TEXT, 1}}};
+}
+
+ControlSpec frame(int *global, const char *name, int top) {
+  return {global,
+          name,
+          CTRL_BOX_DECORATION,
+          "",
+          top,
+          34,
+          {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 220}, {ATTR_WIDTH, 740}}};
+}
+
+const std::vector<ListItem> kRules = {{"1. DOW des Monats", 1},
+                                      {"2. DOW des Monats", 2},
+                                      {"3. DOW des Monats", 3},
+                                      {"4. DOW des Monats", 4},
+                                      {"letzter DOW des Monats", 5}};
+const std::vector<ListItem> kMonths = {{"Januar", 1},    {"Februar", 2},  {"M\xE4rz", 3},   {"April", 4},
+                                       {"Mai", 5},       {"Juni", 6},     {"Juli", 7},      {"August", 8},
+                                       {"September", 9}, {"Oktober", 10}, {"November", 11}, {"Dezember", 12}};
+const std::vector<ListItem> kWeekdays = {{"Sonntag", 0},    {"Montag", 1},  {"Dienstag", 2}, {"Mittwoch", 3},
+                                         {"Donnerstag", 4}, {"Freitag", 5}, {"Samstag", 6}};
+
+PanelSpec describe() {
+  PanelSpec p = standinPage("CZONE", 21, 10, 517, 788);
+  ControlSpec list{&CZONE_TZLIST, "TZLIST", CTRL_RING, "", 22, 27, valueOps(VAL_INTEGER, 700, 1, 26, 9)};
+  list.ops.push_back({OP_DEFAULT, Omit{}});
+  for (Op &op : list.ops)
+    if (op.code == ATTR_LABEL_BGCOLOR)
+      op.value = kFace;
+  const int t = kTwin;
+  p.controls = {
+      list,
+      frame(&CZONE_DECORATION_4, "DECORATION_4", 58),
+      frame(&CZONE_DECORATION_5, "DECORATION_5", 58 + t),
+      numeric(&CZONE_MINDLT, "MINDLT", "Minute", 177, 510, VAL_UNSIGNED_CHAR, 0, 255, 179, 376, 35),
+      numeric(&CZONE_MINSTD, "MINSTD", "Minute", 177 + t, 510, VAL_UNSIGNED_CHAR, 0, 255, 179 + t, 376, 35),
+      numeric(&CZONE_HOURDLT, "HOURDLT", "Stunde", 145, 510, VAL_UNSIGNED_CHAR, 0, 255, 147, 376, 37),
+      numeric(&CZONE_HOURSTD, "HOURSTD", "Stunde", 145 + t, 510, VAL_UNSIGNED_CHAR, 0, 255, 147 + t, 376, 37),
+      numeric(&CZONE_DELTADLT, "DELTADLT", "Lokalzeit-UTC ", 130, 89, VAL_SHORT_INTEGER, -32768, 32767, 112, 92, 73),
+      numeric(&CZONE_DELTASTD, "DELTASTD", "Lokalzeit-UTC ", 130 + t, 89, VAL_SHORT_INTEGER, -32768, 32767, 112 + t, 92,
+              73),
+      text(&CZONE_UMSCHALTDLT, "UMSCHALTDLT", "Zeitumschaltung", 63, 347, 109, true),
+      text(&CZONE_UMSCHALTSTD, "UMSCHALTSTD", "Zeitumschaltung", 63 + t, 347, 109, true),
+      text(&CZONE_STRDLT, "STRDLT", "Sommerzeit", 63, 58, 80, true),
+      text(&CZONE_STRSTD, "STRSTD", "Winterzeit", 63 + t, 58, 67, true),
+      ring(&CZONE_RULEDLT, "RULEDLT", "Regel", 209, VAL_UNSIGNED_SHORT_INTEGER, 230, 214, 376, 31, kRules),
+      ring(&CZONE_RULESTD, "RULESTD", "Regel", 209 + t, VAL_UNSIGNED_SHORT_INTEGER, 230, 214 + t, 376, 31, kRules),
+      ring(&CZONE_MONTHDLT, "MONTHDLT", "Monat", 113, VAL_UNSIGNED_CHAR, 180, 118, 377, 33, kMonths),
+      ring(&CZONE_MONTHSTD, "MONTHSTD", "Monat", 113 + t, VAL_UNSIGNED_CHAR, 180, 118 + t, 377, 33, kMonths),
+      ring(&CZONE_DOWDLT, "DOWDLT", "Wochentag", 81, VAL_UNSIGNED_CHAR, 180, 86, 377, 59, kWeekdays),
+      ring(&CZONE_DOWSTD, "DOWSTD", "Wochentag", 81 + t, VAL_UNSIGNED_CHAR, 180, 86 + t, 377, 59, kWeekdays),
+      text(&CZONE_LABBIAS_9, "LABBIAS_9", "(DOW)", 84 + t, 700, 36, false),
+      text(&CZONE_LABBIAS_8, "LABBIAS_8", "(DOW)", 84, 700, 36, false),
+      text(&CZONE_LABBIAS_12, "LABBIAS_12", "(UTC)", 179 + t, 700, 31, false),
+      text(&CZONE_LABBIAS_11, "LABBIAS_11", "(UTC)", 149 + t, 700, 31, false),
+      text(&CZONE_LABBIAS_10, "LABBIAS_10", "(UTC)", 179, 700, 31, false),
+      text(&CZONE_LABBIAS_4, "LABBIAS_4", "(UTC)", 149, 700, 31, false),
+      text(&CZONE_LABBIAS_2, "LABBIAS_2", "Min", 134, 167, 20, false),
+      text(&CZONE_LABBIAS_3, "LABBIAS_3", "Min", 134 + t, 167, 20, false),
+      {&CZONE_ENABLED,
+       "ENABLED",
+       CTRL_CHECK_BOX,
+       "",
+       296,
+       320,
+       {{ATTR_DATA_TYPE, VAL_INTEGER},
+        {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+        {ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_LABEL_WIDTH, 9},
+        {ATTR_LABEL_HEIGHT, 15},
+        {ATTR_LABEL_BGCOLOR, kFace},
+        {ATTR_DFLT_VALUE, 1},
+        {ATTR_ON_COLOR, kWhite},
+        {ATTR_OFF_COLOR, kWhite},
+        {ATTR_HEIGHT, 13},
+        {ATTR_WIDTH, 13},
+        {ATTR_LABEL_TOP, 295},
+        {ATTR_LABEL_LEFT, 336}}},
+  };
+  p.zOrder =
+      inOrder({"ENABLED",  "LABBIAS_12",  "LABBIAS_11",   "LABBIAS_10", "LABBIAS_9",   "LABBIAS_8",    "LABBIAS_4",
+               "RULESTD",  "UMSCHALTSTD", "MINSTD",       "HOURSTD",    "MONTHSTD",    "DOWSTD",       "LABBIAS_3",
+               "DELTASTD", "STRSTD",      "DECORATION_5", "RULEDLT",    "UMSCHALTDLT", "MINDLT",       "HOURDLT",
+               "MONTHDLT", "DOWDLT",      "LABBIAS_2",    "DELTADLT",   "STRDLT",      "DECORATION_4", "TZLIST"});
+  p.tabOrder = {{"TZLIST", 0}};
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &czonePanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra

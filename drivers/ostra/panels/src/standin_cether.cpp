@@ -1,4 +1,0 @@
-// Stand-in of the page CETHER until its page is built: an empty page in its tab slot.
-#include "qxm/ostra/panels/cconf.h"
-
-QXM_OSTRA_STANDIN_PAGE(CETHER, cether, 4, 15, 470, 757)

@@ -1,0 +1,13 @@
+#include "qxm/ostra_visu/vmean.h"
+
+#include <qxm/ostra_meas/meastype.h>
+
+namespace qxm::ostra_visu {
+
+std::uint16_t vmeanGetUnitCode(const ostra::MeasConfig &config, int quantity) {
+  const int unit =
+      (ostra::meastypeGetUnitCode(config, quantity) & 0x7FF) | ostra::meastypeGetUnitVorsatz(config, quantity);
+  return static_cast<std::uint16_t>(unit & 0xFFFF);
+}
+
+} // namespace qxm::ostra_visu

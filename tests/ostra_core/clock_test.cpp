@@ -1,0 +1,327 @@
+// The device clock: time stamps and address texts shared by the drivers, the limit check, and
+// the clock window against the fake device (virtual clock, scripted answers).
+#include <qxm/framework/dialog.h>
+#include <qxm/ostra/core/page/cclock.h>
+#include <qxm/ostra/core/page/cether.h>
+#include <qxm/ostra/panels/cclock.h>
+#include <qxm/ostra/panels/callback_ids.h>
+#include <qxm/ostra/panels/cpw.h>
+#include <qxm/ostra_net/ip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "fixture.h"
+
+namespace ostratest {
+namespace {
+
+using namespace qxm::ostra;
+using ::testing::ElementsAre;
+
+TEST(ClockStamps, ConversionsAndValidity) {
+  const struct {
+    int dt[6];
+    std::uint32_t stamp;
+    int invalid;
+  } cases[] = {{{2000, 3, 1, 0, 0, 0}, 951868800u, 0},      {{2037, 12, 15, 0, 0, 0}, 2144448000u, 0},
+               {{2037, 12, 15, 0, 0, 1}, 2144448001u, 1},   {{1970, 1, 2, 0, 0, 0}, 86400u, 1},
+               {{1971, 1, 1, 0, 0, 0}, 31536000u, 0},       {{2000, 2, 29, 0, 0, 0}, 951782400u, 0},
+               {{2104, 12, 31, 23, 59, 59}, 4260297599u, 1}};
+  for (const auto &c : cases) {
+    EXPECT_EQ(cclockTimeStamp(c.dt), c.stamp) << c.dt[0];
+    EXPECT_EQ(cclockTimeStampInvalid(c.stamp), c.invalid) << c.stamp;
+    int back[6] = {};
+    cclockDateTime(c.stamp, back);
+    EXPECT_EQ(std::vector<int>(back, back + 6), std::vector<int>(c.dt, c.dt + 6)) << c.stamp;
+  }
+  const int badMonth[6] = {2000, 13, 1, 0, 0, 0};
+  EXPECT_EQ(cclockTimeStampInvalid(cclockTimeStamp(badMonth)), 1);
+}
+
+TEST(ClockStamps, PcTimeAndBias) {
+  const auto now = static_cast<std::uint32_t>(std::time(nullptr));
+  EXPECT_LE(now - cclockGetCurrentTimeStamp() + 1, 2u);
+  const char *old = std::getenv("TZ");
+  const std::string kept = old ? old : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  EXPECT_EQ(cclockTimeZoneBias(), -60);
+  setenv("TZ", "UTC", 1);
+  EXPECT_EQ(cclockTimeZoneBias(), 0);
+  if (old)
+    setenv("TZ", kept.c_str(), 1);
+  else
+    unsetenv("TZ");
+}
+
+TEST(IpText, ParsedNormalisedAndBounded) {
+  const struct {
+    const char *typed;
+    const char *shown;
+  } cases[] = {{"192.168.1.101", "192.168.1.101"},
+               {"10.0.0", "10.0.0.0"},
+               {"300.1.2.3", "44.1.2.3"},
+               {"5", "5.5.5.5"},
+               {"abc", "0.0.0.0"},
+               {" 7.-1.+2.3", "7.255.2.3"},
+               {"1.2.3.4.5", "1.2.3.4"},
+               {"", "0.0.0.0"},
+               // 40 characters: only the first 15 ("1.2.3.444444444") are read.
+               {"1.2.3.4444444444444444444444444444444444", "1.2.3.28"}};
+  for (const auto &c : cases) {
+    char text[64] = {};
+    std::strncpy(text, c.typed, sizeof text - 1);
+    std::uint8_t address[4] = {9, 9, 9, 9};
+    qxm::ostra_net::cetherGetIpFromString(address, text);
+    EXPECT_STREQ(text, c.shown) << c.typed;
+  }
+}
+
+constexpr int kAddr = (1 << 16) | 5;
+
+class Clock : public Core {
+protected:
+  DeviceConfig *r = nullptr;
+  void SetUp() override {
+    Core::SetUp();
+    device().fullOptions(5);
+    hostWords().insert({{612, "keine Synchronisierung"},
+                        {385, "Digitaleingang"},
+                        {784, "NTP Server"},
+                        {69, "Intervall"},
+                        {618, "Impulsintervall"},
+                        {621, "Echtzeituhr"},
+                        {766, "Trotzdem setzen?"}});
+    r = &addDevice(kAddr);
+    device().takeLog();
+  }
+  int window() const { return r->panels[PNL_CCLOCK]; }
+  void open() {
+    cclockDisplayPanel(*r);
+    ASSERT_GT(window(), 0);
+    device().takeLog();
+  }
+  int val(int control) {
+    int v = -1;
+    GetCtrlVal(window(), control, &v);
+    return v;
+  }
+  std::string text(int control) {
+    char t[128] = "";
+    GetCtrlVal(window(), control, t);
+    return t;
+  }
+  std::string label(int control, int index) {
+    char t[128] = "";
+    GetLabelFromIndex(window(), control, index, t);
+    return t;
+  }
+  void setStamp(int reg, std::uint32_t stamp) { device().set(reg, &stamp, 4); }
+  std::uint32_t stampAt(int reg) {
+    std::uint32_t s = 0;
+    std::memcpy(&s, &device().regs[static_cast<std::size_t>(reg - 1)], 4);
+    return s;
+  }
+};
+
+TEST_F(Clock, LimitCheck) {
+  std::uint8_t modules[kIoSlots] = {};
+  modules[6] = kModuleDigitalIn; // position 6: source 7
+  const struct {
+    std::uint16_t source;
+    std::uint32_t options; // bit 8: Ethernet
+    std::uint32_t interval;
+    std::int32_t trim;
+    std::uint16_t sourceAfter;
+    std::uint32_t intervalAfter;
+    std::int32_t trimAfter;
+  } cases[] = {{7, 0, 0, 0, 7, 0, 0},
+               {8, 0, 60, 0, 0, 60, 0},
+               {12, 0, 86400, 347222, 0, 86400, 347222},
+               {12, 0x100, 900, -1, 12, 900, -1},
+               {0, 0, 1000, 400000, 0, 900, 347222},
+               {2, 0, 59, -400000, 0, 900, -347222}};
+  for (const auto &c : cases) {
+    std::memcpy(r->p.hw.modules, modules, sizeof modules);
+    r->p.hw.options = c.options;
+    r->p.clock = ClockBlock{c.source, 77, c.interval, c.trim, 0, 0};
+    cclockCheckLimits(*r);
+    EXPECT_EQ(r->p.clock.syncSource, c.sourceAfter) << c.source;
+    EXPECT_EQ(r->p.clock.interval, c.intervalAfter) << c.interval;
+    EXPECT_EQ(r->p.clock.trim, c.trimAfter) << c.trim;
+    EXPECT_EQ(r->p.clock.auxWord, 0);
+  }
+}
+
+TEST_F(Clock, OpeningReadsBuildsAndShowsTheDevice) {
+  setStamp(1646, 951868800u); // 2000-03-01 00:00:00
+  setStamp(1648, 951782400u); // 2000-02-29
+  cclockDisplayPanel(*r);
+  ASSERT_GT(window(), 0);
+  const auto log = device().takeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "R 1646 4");
+  EXPECT_EQ(log.back(), "R 1640 18");
+  EXPECT_NE(std::find(log.begin(), log.end(), "R 4900 11"), log.end());
+  // The host offers no local-time conversion: the window shows UTC.
+  EXPECT_EQ(val(CCLOCK_ZONE), 1);
+  EXPECT_EQ((std::vector<int>{val(CCLOCK_DAY), val(CCLOCK_MONTH), val(CCLOCK_YEAR), val(CCLOCK_HOUR)}),
+            (std::vector<int>{1, 3, 2000, 0}));
+  EXPECT_EQ(text(CCLOCK_EVTIME), " 0:00:00");
+  EXPECT_EQ(label(CCLOCK_SYNC, 0), "keine Synchronisierung");
+  // Serial host interface: a tick every 1.5 s, running.
+  double interval = 0;
+  GetCtrlAttribute(window(), CCLOCK_TIMER, ATTR_INTERVAL, &interval);
+  EXPECT_DOUBLE_EQ(interval, 1.5);
+  int enabled = 0;
+  GetCtrlAttribute(window(), CCLOCK_TIMER, ATTR_ENABLED, &enabled);
+  EXPECT_EQ(enabled, 1);
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(4,65541,7)"));
+  cclockHidePanel(*r, 0);
+  GetCtrlAttribute(window(), CCLOCK_TIMER, ATTR_ENABLED, &enabled);
+  EXPECT_EQ(enabled, 0);
+}
+
+TEST_F(Clock, OverTcpTheTimerTicksEverySecond) {
+  DeviceImports t = fakeHost();
+  t.GetInterface = [](int, int *type, void *) {
+    *type = 1;
+    return 0;
+  };
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  open();
+  double interval = 0;
+  GetCtrlAttribute(window(), CCLOCK_TIMER, ATTR_INTERVAL, &interval);
+  EXPECT_DOUBLE_EQ(interval, 1.0);
+}
+
+TEST_F(Clock, FieldsAreClampedAndTheSyncListFollowsTheHardware) {
+  open();
+  std::memset(r->p.hw.modules, 0, sizeof r->p.hw.modules);
+  r->p.hw.modules[1] = kModuleDigitalIn;
+  r->p.hw.modules[9] = kModuleDigitalIn;
+  cclockSetConfigToPanel(*r);
+  ASSERT_EQ(ui.setValue(window(), CCLOCK_YEAR, 1999), 0);
+  EXPECT_EQ(val(CCLOCK_YEAR), 2000);
+  ASSERT_EQ(ui.setValue(window(), CCLOCK_MINUTE, 75), 0);
+  EXPECT_EQ(val(CCLOCK_MINUTE), 59);
+  EXPECT_EQ(val(CCLOCK_ACTIVE), CCLOCK_MINUTE) << "editing freezes the fields";
+  int bg = 0;
+  GetCtrlAttribute(window(), CCLOCK_DAY, ATTR_TEXT_BGCOLOR, &bg);
+  EXPECT_EQ(bg, 0xCCFF00);
+  int items = 0;
+  GetNumListItems(window(), CCLOCK_SYNC, &items);
+  ASSERT_EQ(items, 3);
+  EXPECT_EQ(label(CCLOCK_SYNC, 1), "Digitaleingang I/O  2");
+  EXPECT_EQ(label(CCLOCK_SYNC, 2), "Digitaleingang I/O 10");
+  // The adjustment is kept within 30 s a day.
+  ASSERT_EQ(ui.setValue(window(), CCLOCK_ADJUST, 50.0), 0);
+  EXPECT_EQ(r->p.clock.trim, 347222);
+}
+
+TEST_F(Clock, WithNtpTheIntervalsStartAtFifteenMinutes) {
+  device().set(4906, "\x01\x00\x00\x0A", 4); // NTP 1 = 10.0.0.1, bytes reversed
+  open();
+  ASSERT_EQ(r->p.ether.ntp1[0], 10);
+  r->p.clock.syncSource = kSyncNtp;
+  cclockSetConfigToPanel(*r);
+  EXPECT_EQ(label(CCLOCK_INTERVAL, 0), "15 Min");
+  EXPECT_EQ(text(CCLOCK_STRPULS), "Intervall");
+  int items = 0;
+  GetNumListItems(window(), CCLOCK_SYNC, &items);
+  EXPECT_EQ(label(CCLOCK_SYNC, items - 1), "NTP Server");
+  int dimmed = 0;
+  GetCtrlAttribute(window(), CCLOCK_ADJUST, ATTR_DIMMED, &dimmed);
+  EXPECT_EQ(dimmed, 1);
+  r->p.clock.syncSource = kSyncNone;
+  cclockSetConfigToPanel(*r);
+  EXPECT_EQ(label(CCLOCK_INTERVAL, 0), "1 Min");
+  EXPECT_EQ(text(CCLOCK_STRPULS), "Impulsintervall");
+}
+
+TEST_F(Clock, AFailedTickPaintsTheLampRedAndSkipsFiveTicks) {
+  open();
+  device().faultRegister = 1647;
+  ui.advance(1.5);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 1646 4"));
+  int on = 0, off = 0;
+  GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_ON_COLOR, &on);
+  GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_OFF_COLOR, &off);
+  EXPECT_EQ(on, 0xFF0000);
+  EXPECT_EQ(off, 0xFF0000);
+  device().faultRegister = -1;
+  ui.advance(7.5);
+  EXPECT_TRUE(device().takeLog().empty());
+  setStamp(1646, 951868800u);
+  ui.advance(1.5);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 1646 4"));
+  GetCtrlAttribute(window(), CCLOCK_COMMACT, ATTR_ON_COLOR, &on);
+  EXPECT_EQ(on, 0x00FF00);
+  EXPECT_EQ(val(CCLOCK_YEAR), 2000);
+}
+
+TEST_F(Clock, ThePcSourceFollowsThePcClockAndSaveWritesIt) {
+  open();
+  ASSERT_EQ(ui.setValue(window(), CCLOCK_SOURCE, 1), 0);
+  ui.advance(1.5);
+  EXPECT_TRUE(device().takeLog().empty()) << "the PC's clock needs no bus";
+  const std::uint32_t before = cclockGetCurrentTimeStamp();
+  EXPECT_LE(before - r->p.clock.timeStamp, 2u);
+  ASSERT_EQ(ui.commit(window(), CCLOCK_SAVETIME), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "R 1648 2", "W 1646 2"));
+  EXPECT_LE(before - stampAt(1646), 2u);
+}
+
+TEST_F(Clock, SettingTheClockBeforeTheLastEventAsksFirst) {
+  setStamp(1648, 2000000000u);
+  open();
+  r->p.clock.timeStamp = 1900000000u;
+  ui.script().act(
+      [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CANCEL); });
+  EXPECT_EQ(cclockSaveDateTimeToDevice(*r), 1);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "R 1648 2"));
+  ui.script().act(
+      [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM); });
+  EXPECT_EQ(cclockSaveDateTimeToDevice(*r), 0);
+  EXPECT_EQ(stampAt(1646), 1900000000u);
+  EXPECT_TRUE(ui.script().empty());
+}
+
+TEST_F(Clock, WithoutTheClockRightNothingIsWritten) {
+  SecurityBlock b{};
+  b.protection = kProtectionOn;
+  b.userRights = 0x001;
+  std::memcpy(b.userName, "wibo", 4);
+  std::memcpy(b.userPassword, "wibo", 4);
+  device().set(2020, &b, sizeof b);
+  open();
+  const auto login = [this](qxui::test::Driver &d) {
+    const int cpw = r->panels[PNL_CPW];
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, CPW_PASSOK);
+  };
+  ui.script().act(login).act(login);
+  EXPECT_EQ(cclockSaveParsToDevice(*r), -46);
+  EXPECT_EQ(cclockSaveDateTimeToDevice(*r), -46);
+  EXPECT_TRUE(ui.script().empty());
+  for (const std::string &line : device().takeLog())
+    EXPECT_TRUE(line.rfind("W 16", 0) != 0) << line;
+}
+
+TEST_F(Clock, SavingTheSettingsWritesSixRegisters) {
+  open();
+  r->p.clock = ClockBlock{0, 0, 3600, -1000, 0, 0};
+  EXPECT_EQ(cclockSaveParsToDevice(*r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "W 1640 6"));
+  EXPECT_EQ(device().regs[1641], 3600);
+  r->p.clock.syncSource = 7;
+  EXPECT_EQ(cclockWriteSynchronization(*r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 1640 1"));
+  EXPECT_EQ(device().regs[1639], 7);
+}
+
+} // namespace
+} // namespace ostratest

@@ -1,0 +1,135 @@
+// The Ethernet and Profibus pages: the address image, the page's NTP switch and port limit,
+// the Profibus options, slave address, baud index and the bus-type condition of its traffic.
+#include <qxm/ostra/core/page/cclock.h>
+#include <qxm/ostra/core/page/cether.h>
+#include <qxm/ostra/core/page/cprofi.h>
+#include <qxm/ostra/core/page/notebook.h>
+#include <qxm/ostra/panels/cether.h>
+#include <qxm/ostra/panels/cprofi.h>
+
+#include <cstring>
+#include <string>
+
+#include "fixture.h"
+
+namespace ostratest {
+namespace {
+
+using namespace qxm::ostra;
+using ::testing::ElementsAre;
+
+TEST(EtherImage, AddressesAreStoredByteReversed) {
+  DeviceConfig r;
+  std::uint8_t image[22] = {101, 1, 168, 192, 0, 255, 255, 255, 1, 1, 168, 192, 1, 0, 0, 10, 0, 0, 0, 0, 0xF6, 0x01};
+  cetherGetParsFromBuffer(r, image);
+  EXPECT_EQ(std::vector<int>(r.p.ether.ip, r.p.ether.ip + 4), (std::vector<int>{192, 168, 1, 101}));
+  EXPECT_EQ(std::vector<int>(r.p.ether.ntp1, r.p.ether.ntp1 + 4), (std::vector<int>{10, 0, 0, 1}));
+  EXPECT_EQ(r.p.ether.port, 502);
+  std::uint8_t back[22] = {};
+  cetherSetParsToBuffer(r, back);
+  EXPECT_EQ(0, std::memcmp(back, image, sizeof image));
+  char text[kParamTextCapacity] = "x";
+  cetherGetParamValue(r, 1, 0, text);
+  EXPECT_STREQ(text, "192.168.1.101");
+  cetherGetParamValue(r, 6, 0, text);
+  EXPECT_STREQ(text, "502");
+  cetherGetParamValue(r, 0, 0, text);
+  EXPECT_STREQ(text, "");
+}
+
+class InterfacePages : public Core {
+protected:
+  DeviceConfig *r = nullptr;
+  int ether = 0, profi = 0;
+  void SetUp() override {
+    Core::SetUp();
+    r = &addDevice((1 << 16) | 5);
+    r->p.hw.options = 0x100; // Ethernet
+    ASSERT_EQ(configDisplayPanel(*r), 0);
+    ether = r->panels[PNL_CETHER];
+    profi = r->panels[PNL_CPROFI];
+    ASSERT_GT(ether, 0);
+    ASSERT_GT(profi, 0);
+    device().takeLog();
+  }
+  int val(int panel, int control) {
+    int v = -1;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  }
+  std::string text(int control) {
+    char t[128] = "";
+    GetCtrlVal(ether, control, t);
+    return t;
+  }
+  int attr(int panel, int control, int code) {
+    int v = -1;
+    GetCtrlAttribute(panel, control, code, &v);
+    return v;
+  }
+};
+
+TEST_F(InterfacePages, NtpServersGateTheClocksNetworkTime) {
+  ASSERT_EQ(ui.setValue(ether, CETHER_NTP1, std::string("10.0.0.1")), 0);
+  EXPECT_EQ(attr(ether, CETHER_SYNC, ATTR_DIMMED), 0);
+  EXPECT_EQ(attr(ether, CETHER_STRNTP3, ATTR_TEXT_COLOR), 0xFF0000) << "a server, but not the source";
+  ASSERT_EQ(ui.setValue(ether, CETHER_SYNC, 1), 0);
+  EXPECT_EQ(cclockGetSync(*r), kSyncNtp);
+  EXPECT_EQ(attr(ether, CETHER_STRNTP3, ATTR_TEXT_COLOR), 0);
+  // A digital input as the source again: the text turns red.
+  cclockSetSync(*r, 7);
+  cetherSetConfigToPanel(*r);
+  EXPECT_EQ(val(ether, CETHER_SYNC), 0);
+  EXPECT_EQ(attr(ether, CETHER_STRNTP3, ATTR_TEXT_COLOR), 0xFF0000);
+  cclockSetSync(*r, kSyncNtp);
+  // Clearing the server dims the box and drops the network source.
+  ASSERT_EQ(ui.setValue(ether, CETHER_NTP1, std::string("0")), 0);
+  EXPECT_EQ(text(CETHER_NTP1), "0.0.0.0");
+  EXPECT_EQ(attr(ether, CETHER_SYNC, ATTR_DIMMED), 1);
+  EXPECT_EQ(cclockGetSync(*r), kSyncNone);
+  // The write carries the NTP servers and the port only.
+  EXPECT_EQ(cetherWriteData(*r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 4906 5"));
+}
+
+TEST_F(InterfacePages, PortAndAddressTextsAreBounded) {
+  ASSERT_EQ(ui.setValue(ether, CETHER_PORT, 70000), 0);
+  EXPECT_EQ(r->p.ether.port, 65535);
+  EXPECT_EQ(val(ether, CETHER_PORT), 65535);
+  ASSERT_EQ(ui.setValue(ether, CETHER_GATEWAY, std::string("300.1.2.3")), 0);
+  EXPECT_EQ(text(CETHER_GATEWAY), "44.1.2.3");
+  ASSERT_EQ(ui.setValue(ether, CETHER_IP, std::string(40, '7')), 0);
+  EXPECT_EQ(text(CETHER_IP), "113.113.113.113"); // 15 sevens, low 8 bits
+}
+
+TEST_F(InterfacePages, ProfibusOptionsAndSlaveAddress) {
+  ASSERT_EQ(ui.setValue(profi, CPROFI_CHKUSERPRM, 1), 0);
+  ASSERT_EQ(ui.setValue(profi, CPROFI_CHKSLAVE_ADD, 1), 0);
+  ASSERT_EQ(ui.setValue(profi, CPROFI_CHKGOONLINE, 0), 0);
+  EXPECT_EQ(r->p.profi.flags, 0xFFFB);
+  ASSERT_EQ(ui.setValue(profi, CPROFI_SLAVEADDR, 200), 0);
+  EXPECT_EQ(r->p.profi.slaveAddress, 126);
+  EXPECT_EQ(val(profi, CPROFI_SLAVEADDR), 126);
+}
+
+TEST_F(InterfacePages, ProfibusRegistersOnlyOnAProfibusDevice) {
+  EXPECT_EQ(cprofiReadData(*r), 0);
+  EXPECT_EQ(cprofiWriteData(*r), 0);
+  EXPECT_TRUE(device().takeLog().empty());
+  r->p.hw.options = 0x0200; // Profibus
+  const std::uint8_t image[8] = {200, 0, 0xFB, 0xFF, 0, 0x90, 0x0A, 0};
+  device().set(4950, image, 8);
+  EXPECT_EQ(cprofiReadData(*r), 0);
+  EXPECT_EQ(r->p.profi.slaveAddress, 126);
+  EXPECT_EQ(r->p.profi.baudIndex, 0x90) << "one unsigned byte";
+  EXPECT_EQ(r->p.profi.status, 0x0A);
+  EXPECT_EQ(cprofiWriteData(*r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4950 4", "W 4950 2"));
+  cprofiSetConfigToPanel(*r);
+  EXPECT_EQ((std::vector<int>{val(profi, CPROFI_CHKPRMFAULT), val(profi, CPROFI_CHKCFGFAULT),
+                              val(profi, CPROFI_CHKOFFLINE), val(profi, CPROFI_CHKDETECTED)}),
+            (std::vector<int>{0, 1, 0, 1}));
+}
+
+} // namespace
+} // namespace ostratest
