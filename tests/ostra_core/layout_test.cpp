@@ -96,7 +96,7 @@ TEST_F(Core, ABufferOf134RoundTripsAndA116ReadTakesRows0To31) {
   std::uint8_t profiA[8] = {}, profiC[8] = {};
   os::cprofiSetParsToBuffer(a, profiA);
   os::cprofiSetParsToBuffer(c, profiC);
-  EXPECT_EQ(0, std::memcmp(profiC, profiA, sizeof profiA));                       // row 31
+  EXPECT_EQ(0, std::memcmp(profiC, profiA, sizeof profiA));                      // row 31
   EXPECT_EQ(0, std::memcmp(&c.p.tftPages[0], &pagesBefore, sizeof pagesBefore)); // rows 32-33 not taken
 }
 

@@ -150,13 +150,13 @@ template <std::size_t N> struct Image {
   static constexpr std::size_t size = N;
 };
 
-using LimitImage = Image<160>;      // climit, registers 2700-2779
-using LogicImage = Image<230>;      // clogic, registers 3100-3214
-using DisturbImage = Image<30>;     // cdisturb, registers 4000-4014
-using LoggerImage = Image<116>;     // clogger, registers 4070-4127
-using DisplayImage = Image<248>;    // cdisplay, registers 4400-4523
-using Map16Image = Image<120>;      // c16bit, registers 3300-3359
-using MapFloatImage = Image<120>;   // cfloat, registers 3400-3459
+using LimitImage = Image<160>;    // climit, registers 2700-2779
+using LogicImage = Image<230>;    // clogic, registers 3100-3214
+using DisturbImage = Image<30>;   // cdisturb, registers 4000-4014
+using LoggerImage = Image<116>;   // clogger, registers 4070-4127
+using DisplayImage = Image<248>;  // cdisplay, registers 4400-4523
+using Map16Image = Image<120>;    // c16bit, registers 3300-3359
+using MapFloatImage = Image<120>; // cfloat, registers 3400-3459
 
 // ---- TFT display (ctftdisp) ----
 inline constexpr int kTftLoopSize = 20;
