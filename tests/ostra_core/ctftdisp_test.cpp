@@ -462,7 +462,8 @@ TEST_F(Tft, PrintoutTexts) {
   EXPECT_EQ(param(9, 0), "");
   EXPECT_EQ(param(6, 0), "English ");
   r.p.tftSettings.displayLanguage = 2;
-  EXPECT_EQ(param(6, 0), "Français ");
+  EXPECT_EQ(param(6, 0), "Fran\xE7"
+                         "ais ");
   loop(r, {});
   std::string empty;
   for (int i = 0; i < 19; ++i)

@@ -267,8 +267,15 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
     break;
   case 5: out = format("%d", s.dispIndex); break;
   case 6: {
-    static const char *const names[] = {"English ", "Deutsch ",    "Français ", "Italiano ",
-                                        "Español ", "Nederlands ", "Ceský "};
+    // In the code page of the host's texts (Windows-1252), as the language ring shows them.
+    static const char *const names[] = {"English ",
+                                        "Deutsch ",
+                                        "Fran\xE7"
+                                        "ais ",
+                                        "Italiano ",
+                                        "Espa\xF1ol ",
+                                        "Nederlands ",
+                                        "Cesk\xFD "};
     if (s.displayLanguage < 7)
       out = names[s.displayLanguage];
     break;
