@@ -72,7 +72,9 @@ protected:
     GetTableCellVal(pages, CTFTPAGES_ID_MATRIX, Point{column, row}, text);
     return text;
   }
-  std::string regs(int reg, int count) { return sim->command("get 3 hold " + std::to_string(reg) + " " + std::to_string(count)); }
+  std::string regs(int reg, int count) {
+    return sim->command("get 3 hold " + std::to_string(reg) + " " + std::to_string(count));
+  }
   // A right click on a table cell, its menu answered with the item of the given position (the
   // ids of a fresh menu bar are the same at every build).
   void cellMenu(int column, int row, int position) {
@@ -123,11 +125,11 @@ TEST_F(OstraTft, ReadEditWriteAndReadBack) {
   EXPECT_EQ(written.size(), 28u); // 1 + 27 frames of the page area
   EXPECT_EQ(covered(written, 16, 10099, 13298), 3200);
   // Protocol addresses: page n at 10099 + 32n (type, flags, 20 title words, 8 code words).
-  EXPECT_EQ(regs(10099, 2), "ok 4 3");     // page 0 as it was
-  EXPECT_EQ(regs(10131, 2), "ok 3 2");     // page 1: trend, enabled
-  EXPECT_EQ(regs(10153, 1), "ok 3328");    // its first code 0x0D00
-  EXPECT_EQ(regs(10004, 1), "ok 65281");   // loop entry 0 = page 1, entry 1 empty
-  EXPECT_EQ(regs(10002, 1), "ok 1");       // start page 1, screen saver off
+  EXPECT_EQ(regs(10099, 2), "ok 4 3");   // page 0 as it was
+  EXPECT_EQ(regs(10131, 2), "ok 3 2");   // page 1: trend, enabled
+  EXPECT_EQ(regs(10153, 1), "ok 3328");  // its first code 0x0D00
+  EXPECT_EQ(regs(10004, 1), "ok 65281"); // loop entry 0 = page 1, entry 1 empty
+  EXPECT_EQ(regs(10002, 1), "ok 1");     // start page 1, screen saver off
 
   // Read back: the editor shows the same; a failed page read keeps it.
   ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
