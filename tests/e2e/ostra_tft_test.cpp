@@ -141,3 +141,37 @@ TEST_F(OstraTft, ReadEditWriteAndReadBack) {
 }
 
 } // namespace
+
+namespace {
+
+// A device without any option (firmware 1.13): the TFT blocks are never touched.
+class OstraTftNoOption : public OstraHostTest {
+protected:
+  void SetUp() override {
+    qxm::test::DriverHostTest::SetUp();
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--device", "3=" QXM_FIXTURES_DIR "/ostra/ostra_fw113.prof"});
+    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
+    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
+    files[4] = "OstraTreiber.so";
+    qxm::host::driverConnectHooks();
+    qxm::host::interfaceHooks() = {};
+    serveTcpSettings(record);
+    qxm::test::connectSystemFiles();
+    ASSERT_EQ(qxm::host::InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
+  }
+};
+
+TEST_F(OstraTftNoOption, NoAccessToTheTftRegisters) {
+  sim->clearLog();
+  openDevice();
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
+  for (const std::string &line : sim->log()) {
+    int unit = 0, fc = 0, addr = 0, n = 0;
+    if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4)
+      EXPECT_TRUE(addr + n <= 9999 || addr >= 13299) << line;
+  }
+}
+
+} // namespace
