@@ -68,6 +68,45 @@ TEST_F(CtftpagesTest, AFailingMatrixStopsTheBuildWithItsCode) {
   EXPECT_GT(CTFTPAGES_RESET, 0);
 }
 
+TEST_F(CtftpagesTest, APictureFailureEndsTheBuildWithoutALeftoverBitmap) {
+  for (const char *call : {"getUserBitmapFromText", "setCtrlBitmap"}) {
+    SCOPED_TRACE(call);
+    RecordingFacade rec;
+    const std::string prefix = call;
+    rec.failIf = [prefix](const std::string &c) { return c.rfind(prefix, 0) == 0; };
+    EXPECT_LT(buildPanel(ctftpagesPanel(), 0, panelCallbacks(), rec), 0);
+    EXPECT_EQ(rec.liveBitmaps(), 0);
+    EXPECT_GT(CTFTPAGES_STR2, 0); // the controls before the picture ring stay
+  }
+}
+
+TEST_F(CtftpagesTest, FitToTheScreen) {
+  const PanelSpec &pages = ctftpagesPanel();
+  const PanelSpec &popup = cdsppagePanel();
+  const Geometry pagesDesign{pages.height, pages.width, pages.top, pages.left};
+  const Geometry popupDesign{popup.height, popup.width, popup.top, popup.left};
+  const struct {
+    const PanelSpec *panel;
+    Geometry design;
+    int p, height, width;
+    int wantHeight, wantWidth, wantTop, wantLeft; // -1: not checked (centred afterwards)
+  } cases[] = {
+      {&pages, pagesDesign, 100, 1024, 1280, 462, 512, 3, 2},  {&pages, pagesDesign, 50, 1440, 2560, 560, 895, 4, 4},
+      {&pages, pagesDesign, 100, 2160, 3840, 976, 1536, 8, 8}, {&popup, popupDesign, 100, 1440, 2560, 542, 726, -1, -1},
+      {&popup, popupDesign, 100, 768, 1366, 289, 387, -1, -1}, {&popup, popupDesign, 0, 1440, 2560, 392, 545, -1, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.panel->name) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    const Geometry g = fit(*c.panel->profile, c.design, c.p, c.height, c.width);
+    EXPECT_EQ(g.height, c.wantHeight);
+    EXPECT_EQ(g.width, c.wantWidth);
+    if (c.wantTop >= 0) {
+      EXPECT_EQ(g.top, c.wantTop);
+      EXPECT_EQ(g.left, c.wantLeft);
+    }
+  }
+}
+
 TEST_F(CtftpagesTest, ThePagePopupIsSoundAndStartsOnAStandardPage) {
   const PanelSpec &p = cdsppagePanel();
   EXPECT_EQ(validate(p, panelCallbacks()), std::vector<std::string>{});

@@ -95,14 +95,12 @@ void ctftdispSetLoopConfigToPanel(DeviceConfig &r) {
   ClearListCtrl(p, CTFTPAR_LOOPS);
   fw::utf8SetCodePage(p, CTFTPAR_LOOPS, r.p.tftSettings.displayLanguage);
   int last = -1;
-  int items = 0;
   for (int e = 0; e < kTftLoopSize; ++e) {
     const int page = r.p.tftSettings.pageLoop[e];
     if (page >= kTftPages)
       continue;
     InsertListItem(p, CTFTPAR_LOOPS, -1, ctftdispGetLoopMatrixCellString(r, page).c_str(), page);
     last = e;
-    ++items;
   }
   if (last + 1 < kTftLoopSize)
     InsertListItem(p, CTFTPAR_LOOPS, -1, "---", last + 1);
