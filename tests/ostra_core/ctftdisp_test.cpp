@@ -839,9 +839,20 @@ protected:
 TEST_F(TftPopup, ANewPageIsEditedAndCancelPutsItBack) {
   hostWords()[577] = "Trend";
   hostWords()[358] = "Mean values";
+  hostWords()[843] = "Power means";
+  hostWords()[763] = "Standard page";
   pages(*r, 2);
   openOn(1, 1, 1); // new page before page 0
   EXPECT_EQ(tabDimmed(), 1);
+  // The type ring relabelled by index, values kept.
+  char label[100] = "";
+  unsigned short value = 0;
+  GetLabelFromIndex(pop, CDSPPAGE_MODE, 2, label);
+  GetValueFromIndex(pop, CDSPPAGE_MODE, 2, &value);
+  EXPECT_STREQ(label, "Trend, Power means");
+  EXPECT_EQ(value, 3);
+  GetLabelFromIndex(pop, CDSPPAGE_MODE, 0, label);
+  EXPECT_STREQ(label, "Standard page");
   EXPECT_EQ(str(CDSPPAGE_TAG), "...");
   unsigned short type = 0;
   GetCtrlVal(pop, CDSPPAGE_MODE, &type);

@@ -202,11 +202,14 @@ void cdsppageUpdateLanguage(DeviceConfig &r) {
   const int items[8] = {763, 610, 577, 1005, 1006, 120, 1009, 943};
   int selected = 0;
   GetCtrlIndex(panel, CDSPPAGE_MODE, &selected);
-  for (int i = 0; i < 8; ++i)
-    if (const std::string t = word(items[i]); !t.empty()) {
+  for (int i = 0; i < 8; ++i) {
+    // The trend item names the power means it shows.
+    const std::string t = i == 2 ? word(577) + ", " + word(843) : word(items[i]);
+    if (!t.empty() && t != ", ") {
       DeleteListItem(panel, CDSPPAGE_MODE, i, 1);
       InsertListItem(panel, CDSPPAGE_MODE, i, t.c_str(), static_cast<unsigned short>(i + 1));
     }
+  }
   SetCtrlIndex(panel, CDSPPAGE_MODE, selected);
 }
 
