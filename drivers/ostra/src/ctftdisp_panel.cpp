@@ -21,8 +21,9 @@ namespace {
 
 int parPanel(const DeviceConfig &r) { return r.panels[PNL_CTFTPAR]; }
 
+// A language word with text; false (a caption keeps its text) when the host has none.
 bool word(int w, char *text, std::size_t size, int capital = 0) {
-  return fw::cviGetLanguageString(w, text, size, -1, capital) != nullptr;
+  return fw::cviGetLanguageString(w, text, size, -1, capital) != nullptr && text[0] != '\0';
 }
 
 // The label of a page in the code page of the display language.
