@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 
 namespace ostratest {
 namespace {
@@ -376,6 +377,50 @@ TEST_F(Tft, ABufferWithOutOfRangeDataIsRepairedWhenTaken) {
   EXPECT_EQ(b.p.tftSettings.refreshRate, 200);
   EXPECT_EQ(b.p.tftSettings.pageLoop[0], 255);
   EXPECT_EQ(std::strlen(b.p.tftPages[0].title), 39u);
+}
+
+// Random blocks as a damaged file or a device could bring them: once taken, the data keeps
+// every limit, and the texts stay within the host's buffer.
+TEST_F(Tft, RandomBlocksAreRepairedAndPrintWithinTheBuffer) {
+  os::DeviceConfig &r = rec();
+  std::mt19937 random(7);
+  std::vector<std::uint8_t> settings(30), pagesImage(6400);
+  char text[3000];
+  for (int round = 0; round < 200; ++round) {
+    for (auto &b : settings)
+      b = static_cast<std::uint8_t>(random());
+    for (auto &b : pagesImage)
+      b = static_cast<std::uint8_t>(round % 2 ? random() % 10 : random()); // small types on odd rounds
+    os::ctftdispGetParsFromBuffer(r, settings.data());
+    os::ctftdispGetPagesFromBuffer(r, pagesImage.data());
+    const os::TftSettings &s = r.p.tftSettings;
+    ASSERT_GE(s.refreshRate, 200);
+    ASSERT_LE(s.refreshRate, 5000);
+    ASSERT_LE(s.dispIndex >> 8, 240);
+    const int last = os::ctftdispGetTableLength(r) - 1;
+    ASSERT_LT(os::ctftdispGetDispIndex(r), std::max(last, 1));
+    bool free = false;
+    for (int e : s.pageLoop) {
+      if (e == 255)
+        free = true;
+      else
+        ASSERT_TRUE(!free && e < last) << e; // packed, naming pages of the list
+    }
+    for (const TftPage &p : r.p.tftPages)
+      ASSERT_LT(strnlen(p.title, 40), 40u);
+    for (int index = 0; index < 9; ++index) {
+      os::ctftdispGetParamValue(r, index, -1, text);
+      ASSERT_LT(std::strlen(text), 3000u);
+    }
+    os::ctftdispGetPageParamValue(r, 1, -1, text);
+    ASSERT_LT(std::strlen(text), 3000u);
+    int size[2];
+    os::ctftdispGetTableSize(r, size);
+    int code = 0;
+    for (int column = 1; column <= size[0]; ++column)
+      for (int row = 1; row <= size[1]; ++row)
+        ASSERT_LT(os::ctftdispGetPageIndex(r, column, row, &code), 100);
+  }
 }
 
 TEST_F(Tft, TableGeometryAndPositionCodes) {
