@@ -186,6 +186,23 @@ TEST_F(Tft, InsertingAndRemovingPagesRenumbersLoopAndStartPage) {
   EXPECT_EQ(os::ctftdispCreateNewPage(r, 98, 2), 99);
 }
 
+TEST_F(Tft, TheTestSet) {
+  os::DeviceConfig &r = rec();
+  r.p.tftSettings.dispIndex = 0x0502;
+  os::ctftdispSetTestPageValues(r);
+  EXPECT_EQ(os::ctftdispGetTableLength(r), 8);
+  EXPECT_STREQ(r.p.tftPages[0].title, "Page 1");
+  EXPECT_STREQ(r.p.tftPages[99].title, "Page 100");
+  EXPECT_THAT(r.p.tftPages[2].cellCodes, ElementsAre(0x0111, 0, 0x0112, 0, 0x0113, 0, 0x0114, 0));
+  std::vector<int> rowEnds;
+  for (int i = 0; i < 7; ++i)
+    if (r.p.tftPages[i].pageFlags & os::kTftRowEnd)
+      rowEnds.push_back(i);
+  EXPECT_THAT(rowEnds, ElementsAre(0, 3, 5));
+  EXPECT_EQ(loopOf(r), loopWith({0, 1, 2, 3, 4}));
+  EXPECT_EQ(r.p.tftSettings.dispIndex, 0x0502);
+}
+
 TEST_F(Tft, LoopEntriesAreInsertedAndRemovedInPlace) {
   os::DeviceConfig &r = rec();
   std::vector<int> full;
