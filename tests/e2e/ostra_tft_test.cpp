@@ -169,8 +169,9 @@ TEST_F(OstraTftNoOption, NoAccessToTheTftRegisters) {
   ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
   for (const std::string &line : sim->log()) {
     int unit = 0, fc = 0, addr = 0, n = 0;
-    if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4)
+    if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4) {
       EXPECT_TRUE(addr + n <= 9999 || addr >= 13299) << line;
+    }
   }
 }
 

@@ -54,8 +54,10 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
-    // The TFT page table dresses its table in the logic frame's table order.
-    EXPECT_EQ(p->profile, std::string(p->name) == "CTFTPAGES" ? &configLogicFrame() : &configFrame());
+    // The limit page and the TFT page table are built on the logic frame (its table order),
+    // every other page on the configuration frame.
+    const std::string name = p->name;
+    EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CTFTPAGES" ? &configLogicFrame() : &configFrame());
   }
   const struct {
     const char *name;
