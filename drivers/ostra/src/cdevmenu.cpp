@@ -44,8 +44,7 @@ int OSTRA_DEV_SETTINGS = -1, OSTRA_DEV_SETTINGS_SUB = -1, OSTRA_DEV_SETTINGS_RTC
     OSTRA_DEV_SETTINGS_MODBUS1_SUB = -1, OSTRA_DEV_SETTINGS_MODBUS1_ADDR1 = -1, OSTRA_DEV_SETTINGS_MODBUS1_PAR1 = -1,
     OSTRA_DEV_SETTINGS_MODBUS2 = -1, OSTRA_DEV_SETTINGS_MODBUS2_SUB = -1, OSTRA_DEV_SETTINGS_MODBUS2_ADDR2 = -1,
     OSTRA_DEV_SETTINGS_MODBUS2_PAR2 = -1, OSTRA_DEV_SETTINGS_DEFAULT = -1;
-int OSTRA_DEV_SECURE = -1, OSTRA_DEV_SECURE_SUB = -1, OSTRA_DEV_SECURE_NEWPASSW = -1,
-    OSTRA_DEV_SECURE_USERRIGHTS = -1;
+int OSTRA_DEV_SECURE = -1, OSTRA_DEV_SECURE_SUB = -1, OSTRA_DEV_SECURE_NEWPASSW = -1, OSTRA_DEV_SECURE_USERRIGHTS = -1;
 
 namespace {
 
@@ -54,14 +53,15 @@ using om::MenuRow;
 std::string gMenuName;
 
 // The logger submenus (start, stop, reset) share their rows apart from ids and callbacks.
-#define QXM_LOGGER_ROWS(KIND, Kind, SEP)                                                                                \
-  {2, "Leistungsmittelwerte", "MEAN1", &menu##Kind##PMean, &OSTRA_DEV_LOGGER_##KIND##_MEAN1},                         \
-      {2, "Mittelwerte", "MEAN2", &menu##Kind##Mean, &OSTRA_DEV_LOGGER_##KIND##_MEAN2},                               \
-      {2, "Extremwerte", "MINMAX", &menu##Kind##MinMax, &OSTRA_DEV_LOGGER_##KIND##_MINMAX},                           \
-      {2, "Z\xE4hler", "METER", &menu##Kind##Meter, &OSTRA_DEV_LOGGER_##KIND##_METER},                                \
-      {2, "St\xF6rschreiber", "DIST", &menu##Kind##Disturb, &OSTRA_DEV_LOGGER_##KIND##_DIST},                         \
-      {2, "", nullptr, nullptr, &OSTRA_DEV_LOGGER_##KIND##_##SEP},                                                    \
-      {2, "alle", "ALL", &menu##Kind##All, &OSTRA_DEV_LOGGER_##KIND##_ALL}
+#define QXM_LOGGER_ROWS(KIND, Kind, SEP)                                                      \
+  {2, "Leistungsmittelwerte", "MEAN1", &menu##Kind##PMean, &OSTRA_DEV_LOGGER_##KIND##_MEAN1}, \
+      {2, "Mittelwerte", "MEAN2", &menu##Kind##Mean, &OSTRA_DEV_LOGGER_##KIND##_MEAN2},       \
+      {2, "Extremwerte", "MINMAX", &menu##Kind##MinMax, &OSTRA_DEV_LOGGER_##KIND##_MINMAX},   \
+      {2, "Z\xE4hler", "METER", &menu##Kind##Meter, &OSTRA_DEV_LOGGER_##KIND##_METER},        \
+      {2, "St\xF6rschreiber", "DIST", &menu##Kind##Disturb, &OSTRA_DEV_LOGGER_##KIND##_DIST}, \
+      {2, "", nullptr, nullptr, &OSTRA_DEV_LOGGER_##KIND##_##SEP}, {                          \
+    2, "alle", "ALL", &menu##Kind##All, &OSTRA_DEV_LOGGER_##KIND##_ALL                        \
+  }
 
 // The submenus under OSTRA_DEV; a row with text "" is a separator. Level 1 rows lie in
 // OSTRA_DEV, level 2 rows in the submenu above them, level 3 in the Modbus and logger ones.
@@ -120,11 +120,12 @@ struct LabelRow {
   const char *fixed = nullptr;
 };
 
-#define QXM_LOGGER_LABELS(KIND, WORD)                                                                                   \
-  {&OSTRA_DEV_LOGGER_##KIND, WORD}, {&OSTRA_DEV_LOGGER_##KIND##_MEAN1, LW(843)},                                      \
-      {&OSTRA_DEV_LOGGER_##KIND##_MEAN2, LW(358)}, {&OSTRA_DEV_LOGGER_##KIND##_MINMAX, LW(699)},                      \
-      {&OSTRA_DEV_LOGGER_##KIND##_METER, LW(723)}, {&OSTRA_DEV_LOGGER_##KIND##_DIST, LW(515)},                        \
-      {&OSTRA_DEV_LOGGER_##KIND##_ALL, LW(757)}
+#define QXM_LOGGER_LABELS(KIND, WORD)                                                            \
+  {&OSTRA_DEV_LOGGER_##KIND, WORD}, {&OSTRA_DEV_LOGGER_##KIND##_MEAN1, LW(843)},                 \
+      {&OSTRA_DEV_LOGGER_##KIND##_MEAN2, LW(358)}, {&OSTRA_DEV_LOGGER_##KIND##_MINMAX, LW(699)}, \
+      {&OSTRA_DEV_LOGGER_##KIND##_METER, LW(723)}, {&OSTRA_DEV_LOGGER_##KIND##_DIST, LW(515)}, { \
+    &OSTRA_DEV_LOGGER_##KIND##_ALL, LW(757)                                                      \
+  }
 
 const LabelRow kLabels[] = {
     {&OSTRA_DEV_CFG, LW(68)},

@@ -146,9 +146,9 @@ void cmWriteDevice(int, int, void *, int) {
 }
 
 // The visualisation and simulation items open the page of their type.
-#define QXM_VISU_ITEM(name, type)                                                                                     \
-  void name(int, int, void *, int) {                                                                                  \
-    os::onMenuDevice([](os::DeviceConfig &r) { os::visuDisplayPanel(r, type); });                                     \
+#define QXM_VISU_ITEM(name, type)                                                 \
+  void name(int, int, void *, int) {                                              \
+    os::onMenuDevice([](os::DeviceConfig &r) { os::visuDisplayPanel(r, type); }); \
   }
 QXM_VISU_ITEM(menuMeas, 1)
 QXM_VISU_ITEM(menuMinMax, 2)
@@ -169,19 +169,21 @@ QXM_VISU_ITEM(menuSimuLogic, 9)
 #undef QXM_VISU_ITEM
 
 // Logger masks: 1 power means, 2 means, 4 extremes, 8 meters, 64 disturbance recorder.
-#define QXM_LOGGER_ITEMS(Kind)                                                                                        \
-  void menu##Kind##PMean(int, int, void *, int) { os::cdevmenu##Kind##Logger(1); }                                    \
-  void menu##Kind##Mean(int, int, void *, int) { os::cdevmenu##Kind##Logger(2); }                                     \
-  void menu##Kind##MinMax(int, int, void *, int) { os::cdevmenu##Kind##Logger(4); }                                   \
-  void menu##Kind##Meter(int, int, void *, int) { os::cdevmenu##Kind##Logger(8); }                                    \
-  void menu##Kind##Disturb(int, int, void *, int) { os::cdevmenu##Kind##Logger(64); }                                 \
+#define QXM_LOGGER_ITEMS(Kind)                                                        \
+  void menu##Kind##PMean(int, int, void *, int) { os::cdevmenu##Kind##Logger(1); }    \
+  void menu##Kind##Mean(int, int, void *, int) { os::cdevmenu##Kind##Logger(2); }     \
+  void menu##Kind##MinMax(int, int, void *, int) { os::cdevmenu##Kind##Logger(4); }   \
+  void menu##Kind##Meter(int, int, void *, int) { os::cdevmenu##Kind##Logger(8); }    \
+  void menu##Kind##Disturb(int, int, void *, int) { os::cdevmenu##Kind##Logger(64); } \
   void menu##Kind##All(int, int, void *, int) { os::cdevmenu##Kind##Logger(79); }
 QXM_LOGGER_ITEMS(Start)
 QXM_LOGGER_ITEMS(Stop)
 QXM_LOGGER_ITEMS(Reset)
 #undef QXM_LOGGER_ITEMS
 
-void menuSetRtc(int, int, void *, int) { os::onMenuDevice([](os::DeviceConfig &r) { os::configDisplayRtcPanel(r); }); }
+void menuSetRtc(int, int, void *, int) {
+  os::onMenuDevice([](os::DeviceConfig &r) { os::configDisplayRtcPanel(r); });
+}
 void menuSetDevAddr1(int, int, void *, int) {
   os::onMenuDevice([](os::DeviceConfig &r) {
     qxm::framework::deviceaddrDisplayPanel(os::utilsGetDeviceAddr1(r), os::devGeraeteID, 0, r.ActiveInterface);

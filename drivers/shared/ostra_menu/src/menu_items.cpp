@@ -21,8 +21,7 @@ void cdevmenuSetMenuItemLangId(int menuBar, int item, int word) {
 
 void cdevmenuSetMenuItemLangId2(int menuBar, int item, int word1, int word2) {
   char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
-  if (!valid(menuBar, item) || !fw::cviGetLanguageString(word1, a, -1, 0) ||
-      !fw::cviGetLanguageString(word2, b, -1, 0))
+  if (!valid(menuBar, item) || !fw::cviGetLanguageString(word1, a, -1, 0) || !fw::cviGetLanguageString(word2, b, -1, 0))
     return;
   char text[2 * fw::kLanguageTextSize + 4];
   std::snprintf(text, sizeof text, "%s, %s", a, b);
