@@ -244,8 +244,8 @@ TEST_F(Menu, ReadWithABusErrorReportsItAndOpensNothing) {
   ostratest::device().faultRegister = 2020;
   popup(kA, os::OSTRA_DEV_CFG_READDEVICE);
   ASSERT_EQ(reports().size(), 1u);
-  EXPECT_EQ(reports()[0], "ErrorMessage(2,4," + std::to_string(kA) + "," +
-                              std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")");
+  EXPECT_EQ(reports()[0],
+            "ErrorMessage(2,4," + std::to_string(kA) + "," + std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")");
   EXPECT_EQ(notebookShown(r), 0);
 }
 
