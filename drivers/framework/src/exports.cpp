@@ -52,10 +52,11 @@ int deviceInit(int ParentPanel, int ParentHwnd, int MenuId, const DeviceImports 
   fw::DeviceImportsTable = pDeviceImports ? *pDeviceImports : DeviceImports{};
   if (fw::DeviceImportsTable.ApplEvent) {
     // The host writes each handle into the int it is given and answers 0; a host that
-    // refuses the event answers a negative value.
+    // answers the handle itself is taken at its word, one that refuses answers negative.
     const auto handle = [](int selector) {
       int value = selector;
-      return fw::DeviceImportsTable.ApplEvent(QXM_APPL_EVENT_MAIN_HANDLES, &value) < 0 ? -1 : value;
+      const int rc = fw::DeviceImportsTable.ApplEvent(QXM_APPL_EVENT_MAIN_HANDLES, &value);
+      return rc > 0 ? rc : rc < 0 ? -1 : value;
     };
     fw::mainPanel = handle(0);
     fw::mainMenuBar = handle(1);
