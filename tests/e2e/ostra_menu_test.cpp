@@ -56,8 +56,7 @@ protected:
     ASSERT_EQ(systemBusInfo.count, 2);
     ASSERT_EQ(deviceLoadDll(4, hostPanel, deviceMenu), 0);
     for (int i = 0; i < 2; ++i)
-      ASSERT_EQ(DeviceNewDevice(4, FullAddr(i), systemBusInfo.entries[i].Version,
-                                systemBusInfo.entries[i].Description),
+      ASSERT_EQ(DeviceNewDevice(4, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description),
                 0);
     a = FullAddr(0);
     b = FullAddr(1);

@@ -67,8 +67,9 @@ int cdevmenuSetDefaultPars(DeviceConfig &r);
   X(cmEditDevice)                                                                                                     \
   X(cmReadDevice)                                                                                                     \
   X(cmWriteDevice)                                                                                                    \
-  X(menuMeas) X(menuMean) X(menuMinMax) X(menuHarm) X(menuHarmMax) X(menuMeter) X(menuAnalog) X(menuDigital)          \
-      X(menuLogic) X(menuLimit) X(menuReg16) X(menuRegFloat) X(menuLoggerStatus) X(menuStartPMean) X(menuStartMean)   \
+  X(menuMeas)                                                                                                         \
+  X(menuMean) X(menuMinMax) X(menuHarm) X(menuHarmMax) X(menuMeter) X(menuAnalog) X(menuDigital) X(menuLogic)         \
+      X(menuLimit) X(menuReg16) X(menuRegFloat) X(menuLoggerStatus) X(menuStartPMean) X(menuStartMean)                \
           X(menuStartMinMax) X(menuStartMeter) X(menuStartDisturb) X(menuStartAll) X(menuStopPMean) X(menuStopMean)   \
               X(menuStopMinMax) X(menuStopMeter) X(menuStopDisturb) X(menuStopAll) X(menuResetPMean) X(menuResetMean) \
                   X(menuResetMinMax) X(menuResetMeter) X(menuResetDisturb) X(menuResetAll) X(menuSimuAnalog)          \
