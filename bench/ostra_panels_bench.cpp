@@ -3,9 +3,15 @@
 // page CDEVINFO alone, and the login and user-rights popups, headless against the UI model.
 // Time per build. And the mean-value page's fill, which runs after every commit on that page:
 // twelve quantity rings from up to 210 candidates each, on a device with the harmonics and
-// IMS firmware.
+// IMS firmware. The limit page's quantity menu, rebuilt at every double click in the limit
+// table and every language update (up to 159 items, one validity test per candidate), on
+// such a device with all twelve means configured, and the fill of its 64-cell table.
+#define QXM_BUILDING_DRIVER 1
+#include <qxm/framework/exports.h>
+#include <qxm/ostra/core/page/climit.h>
 #include <qxm/ostra/core/page/cmean.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/climit.h>
 #include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/cuser.h>
@@ -14,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -51,10 +58,60 @@ void BM_CmeanSetConfigToPanel(benchmark::State &state) {
   state.counters["items_per_ring"] = items;
 }
 
+// A device with harmonics and IMS, twelve configured means, every limit in use, and a host
+// whose language gives every word.
+std::unique_ptr<qxm::ostra::DeviceConfig> limitDevice() {
+  qxm::framework::resetDriverState();
+  DeviceImports t{};
+  t.GetLanguageString = [](int, char *text) {
+    std::strcpy(text, "Wort");
+    return 0;
+  };
+  deviceInit(0, 0, 12, &t);
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  r->p.hw.cu = qxm::core::versionMEAS_IMS;
+  r->p.meas = qxm::ostra::cmeasDefaultValues;
+  for (int n = 0; n < 12; ++n)
+    r->p.mean.meanTypes[n] = static_cast<std::uint16_t>(256 + n);
+  for (int n = 0; n < 16; ++n) {
+    r->p.limits.quantity[n] = static_cast<std::uint16_t>(256 + 4 + n % 3);
+    r->p.limits.onValue[n] = 100.0f + static_cast<float>(n);
+  }
+  return r;
+}
+
+void BM_ClimitInitMenu(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = limitDevice();
+  int result = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(result = qxm::ostra::climitInitMenu(*r));
+  int items = r->limitMenu.noneItem > 0;
+  for (const auto &group : r->limitMenu.items)
+    for (int id : group)
+      items += id > 0;
+  for (int entry : r->limitMenu.entry)
+    items += entry > 0;
+  state.counters["items"] = items;
+  if (result <= 0)
+    state.SkipWithError("menu not built");
+  qxm::ostra::climitDiscardMenu(*r);
+}
+
+void BM_ClimitSetConfigToPanel(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = limitDevice();
+  r->panels[qxm::ostra::PNL_CLIMIT] = BuildCLIMIT(0);
+  for (auto _ : state)
+    qxm::ostra::climitSetConfigToPanel(*r);
+}
+
 BENCHMARK(BM_BuildCCONF)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCPW)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCUSER)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CmeanSetConfigToPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClimitInitMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClimitSetConfigToPanel)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,8 +10,10 @@
 
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/device.h>
+#include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vfloat.h>
+#include <qxm/ostra/panels/vmeters.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
 
@@ -40,6 +42,7 @@ struct Bench {
     deviceSetDevice(0x10005);
     deviceGetParsData(0x10005);
     deviceDispParPanel(0xC01);
+    deviceDispParPanel(0x501);
     r = os::ostraRecordAt(0);
   }
   long count() { return simTransactions(sim); }
@@ -88,6 +91,58 @@ void BM_BuildVFLOAT(benchmark::State &state) {
   }
 }
 
+// The meters page: one tick (35, 50 and 8 registers), a set of one free meter (both blocks
+// read, then written), a reset of one internal line (one coil group), the panel with its
+// three tab pages built headless.
+void BM_MetersTick(benchmark::State &state) {
+  Bench &b = bench();
+  os::visuHistory(*b.r, 5)->start();
+  const long before = b.count();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(5)));
+    if (os::visuGetNumSamples(*b.r, 5) > 1000)
+      os::visuHistory(*b.r, 5)->start();
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_MetersSet(benchmark::State &state) {
+  Bench &b = bench();
+  const int free = b.r->panels[os::PNL_VMETERFREE];
+  os::csecureCheckAuthorized(*b.r, 16, 2, 0); // the login is held from here on
+  const long before = b.count();
+  for (auto _ : state) {
+    SetCtrlVal(free, VMETERFREE_SE6, 1);
+    SetCtrlVal(free, VMETERFREE_E6HT, 12.5);
+    benchmark::DoNotOptimize(os::vmetersValuesToDevice(*b.r));
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_MetersReset(benchmark::State &state) {
+  Bench &b = bench();
+  const int internal = b.r->panels[os::PNL_VMETERINT];
+  const long before = b.count();
+  for (auto _ : state) {
+    SetCtrlVal(internal, VMETERINT_RPIN, 1);
+    benchmark::DoNotOptimize(os::vmetersResetValues(*b.r));
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_BuildVMETERS(benchmark::State &state) {
+  bench();
+  for (auto _ : state) {
+    const int p = BuildVMETERS(0);
+    benchmark::DoNotOptimize(p);
+    DiscardPanel(p);
+  }
+}
+
+BENCHMARK(BM_MetersTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MetersSet)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildVMETERS)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);

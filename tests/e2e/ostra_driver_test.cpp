@@ -13,12 +13,14 @@
 #include "qxm/host/interface.h"
 #include "qxm/host/search.h"
 #include "qxm/host/serial.h"
+#include "qxm/host/sprach.h"
 #include "qxm/host/system.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdevinfo.h>
+#include <qxm/ostra/panels/climit.h>
 #include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cmeas.h>
 #include <qxm/ostra/panels/cmodb.h>
@@ -30,6 +32,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -79,6 +83,20 @@ protected:
   void select(int index) {
     BusIndex = index;
     DeviceSetDevice(4, FullAddr(index));
+  }
+  // The driver in a host panel with the first device found on the bus, selected.
+  void addFirstDevice() {
+    const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+              0);
+    select(0);
+  }
+  // Reads the first device's parameter set and shows its notebook.
+  void readAndShow() {
+    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
   }
 };
 
@@ -214,14 +232,9 @@ TEST_F(OstraDriver, TheNotebookShowsAndSavesTheDevice) {
 // The measurement and mean-value pages: 230 V entered line to neutral on a balanced four-wire
 // system reach the device as 398.37 V line to line, the power means' interval as 600 s.
 TEST_F(OstraDriver, TheMeasurementAndMeanPagesReachTheDevice) {
-  const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  select(0);
+  ASSERT_NO_FATAL_FAILURE(addFirstDevice());
   const auto open = [&] {
-    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    readAndShow();
     return GetActivePanel();
   };
   const auto tabPage = [](int panel, int index) {
@@ -257,6 +270,72 @@ TEST_F(OstraDriver, TheMeasurementAndMeanPagesReachTheDevice) {
   int interval = 0;
   GetCtrlVal(tabPage(cconf, 2), CMEAN_ID_INTERVAL2, &interval);
   EXPECT_EQ(interval, 600);
+}
+
+// The item of the limit page's quantity menu (a bar of no panel with the menu "L") that
+// names the quantity; 0 when none does.
+int quantityItem(const std::string &name) {
+  for (int bar = 1; bar < 256; ++bar) {
+    char text[128] = "";
+    bool limitMenu = false;
+    for (int id = 1; id < 400; ++id) {
+      if (GetMenuBarAttribute(bar, id, ATTR_ITEM_NAME, text) < 0)
+        continue;
+      std::string label = text;
+      label.erase(0, label.find_first_not_of(' '));
+      if (label == "L")
+        limitMenu = true;
+      else if (limitMenu && label == name)
+        return id;
+    }
+  }
+  return 0;
+}
+
+TEST_F(OstraDriver, ALimitChosenAndTypedInTheTableReachesTheDevice) {
+  // The menu's entries are language words: a host without them builds no menu.
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  ASSERT_NO_FATAL_FAILURE(addFirstDevice());
+  const auto open = [&] {
+    readAndShow();
+    const int cconf = GetActivePanel();
+    SetActiveTabPage(cconf, CCONF_ID_TAB, 3);
+    int page = 0;
+    GetPanelHandleFromTabPage(cconf, CCONF_ID_TAB, 3, &page);
+    return std::pair{cconf, page};
+  };
+  auto [cconf, page] = open();
+  ASSERT_GT(page, 0);
+  const int u12 = quantityItem("U12");
+  ASSERT_GT(u12, 0);
+  SetActiveTableCell(page, CLIMIT_ID_TABLE, MakePoint(1, 2));
+  ui.script().choosePopupMenuItem(u12);
+  ASSERT_EQ(ui.doubleClick(page, CLIMIT_ID_TABLE), 0);
+  EXPECT_TRUE(ui.script().empty());
+  char name[64] = "";
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(1, 2), name);
+  EXPECT_THAT(std::string(name), HasSubstr("U12"));
+  SetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(2, 2), 300.0);
+  ASSERT_EQ(ui.commit(page, CLIMIT_ID_TABLE), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+
+  EXPECT_EQ(regs(3, 2701, 1), "ok 260");
+  unsigned low = 0, high = 0;
+  ASSERT_EQ(std::sscanf(regs(3, 2718, 2).c_str(), "ok %u %u", &low, &high), 2);
+  const std::uint32_t bits = low | high << 16;
+  float on = 0;
+  std::memcpy(&on, &bits, 4);
+  EXPECT_EQ(on, 300.0f);
+
+  // Read again: the table shows what the device holds.
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
+  std::tie(cconf, page) = open();
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(1, 2), name);
+  EXPECT_THAT(std::string(name), HasSubstr("U12"));
+  float shown = 0;
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(2, 2), &shown);
+  EXPECT_EQ(shown, 300.0f);
 }
 
 TEST_F(OstraDriver, TheModbusPopupSavesTheSerialSettings) {

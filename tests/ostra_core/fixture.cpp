@@ -4,6 +4,7 @@
 
 #include <qxm/framework/wrap.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace ostratest {
@@ -18,6 +19,16 @@ bool covers(int addr, int n, int reg) { return reg >= addr + 1 && reg < addr + 1
 
 int access(bool write, int com, int addr, int n, char *buffer) {
   FakeDevice &d = gDevice;
+  if (write && com == QXM_COM_COILS) {
+    // Coil writes are logged with their bits as one number, first coil in bit 0.
+    unsigned long long mask = 0;
+    for (int b = 0; b < n && b < 64; ++b)
+      mask |= static_cast<unsigned long long>((buffer[b / 8] >> (b % 8)) & 1) << b;
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "0x%llX", mask);
+    d.log.push_back("C " + std::to_string(addr + 1) + " " + std::to_string(n) + " " + hex);
+    return d.faultRegister > 0 && covers(addr, n, d.faultRegister) ? d.faultCode : 0;
+  }
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
   if (com == QXM_COM_COILS && write) {
     d.coils.push_back(std::to_string(addr + 1) + "-" + std::to_string(addr + n) + "=" +

@@ -54,7 +54,10 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
-    EXPECT_EQ(p->profile, &configFrame());
+    // The limit page is built on the logic frame, every other page on the
+    // configuration frame.
+    const std::string name = p->name;
+    EXPECT_EQ(p->profile, name == "CLIMIT" ? &configLogicFrame() : &configFrame());
   }
   const struct {
     const char *name;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,11 +27,19 @@ inline int busError() {
 }
 
 // Holding registers of the unit in the full address's low byte, in frames of at most 125
-// registers read or 123 written.
+// registers read or 123 written; coils written in one frame (packed 8 to a byte, first in bit 0).
 inline int transfer(bool write, int fullAddr, int com, int addr, int n, char *buffer) {
-  if (com != QXM_COM_HOLDING || !gBus)
+  if (!gBus)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
   modbus_set_slave(gBus, fullAddr & 0xFF);
+  if (com == QXM_COM_COILS && write && n > 0 && n <= 1968) {
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+      bits[static_cast<std::size_t>(i)] = (static_cast<std::uint8_t>(buffer[i / 8]) >> (i % 8)) & 1;
+    return modbus_write_bits(gBus, addr, n, bits.data()) < 0 ? busError() : 0;
+  }
+  if (com != QXM_COM_HOLDING)
+    return QXM_ERR_MB_ILLEGAL_FUNCTION;
   const int chunk = write ? 123 : 125;
   for (int done = 0; done < n; done += chunk) {
     const int k = std::min(chunk, n - done);

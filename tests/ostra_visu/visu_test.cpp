@@ -357,7 +357,7 @@ void fakeDisplay(os::DeviceConfig &r) {
 
 TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
   os::DeviceConfig &r = device12();
-  os::VisuPage &row = *os::visuPageRow(3);
+  os::VisuPage &row = *os::visuPageRow(5);
   const os::VisuPage saved = row;
   os::VisuFunctions fn;
   fn.startValues = fakeStart;
@@ -367,7 +367,7 @@ TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
   row.ctl = {&M_START, &M_STOP, &M_CLOSE, &M_SLIDE, &M_LED, &M_TIMER};
   os::visuInit(r);
   fakeMeters = 0;
-  os::visuDisplayPanel(r, 3);
+  os::visuDisplayPanel(r, 5);
   const int p = r.panels[os::PNL_VMETERS];
   ASSERT_GT(p, 0);
   SetPanelAttribute(p, ATTR_CALLBACK_DATA, &r);
@@ -466,8 +466,6 @@ TEST_F(Visu, ValueAddresses) {
   EXPECT_EQ(device().takeLog(), std::vector<std::string>{"R 110 2"});
   for (int code : {0x0900, 0x0C00})
     EXPECT_EQ(os::vvaluesReadFloatValue(r, code, 1, v), QXM_ERR_BAD_PARAMETER);
-  EXPECT_EQ(os::vvaluesReadValues(r, 0x0700, 1, v), QXM_ERR_SOFTWARE);
-  EXPECT_TRUE(device().takeLog().empty());
 }
 
 TEST_F(Visu, SimulationWordAndHours) {
@@ -567,6 +565,61 @@ TEST_F(Visu, AMeanQuantityIsNamedAfterTheSamplesMeanWords) {
   std::string current;
   os::meastypeGetMeasTypeName(now, 0x0E00, current);
   EXPECT_NE(taken, current);
+}
+
+} // namespace
+} // namespace ostratest
+
+#include <qxm/wiring/window/window.h>
+
+namespace ostratest {
+namespace {
+
+// Closing the driver's visualisation ends a running output simulation (mode 0, no I/O bits,
+// the logic bits kept) and leaves no wiring-check window behind.
+TEST_F(Visu, ClosingTheDriverEndsSimulationsAndLeavesNoWindow) {
+  os::DeviceConfig &r = device12();
+  os::visuInit(r);
+  os::VisuPage &row = *os::visuPageRow(8);
+  const os::VisuPage saved = row;
+  os::VisuFunctions fn;
+  row.fn = &fn;
+  static int simu = 0;
+  const int p = NewPanel(0, "D", 0, 0, 100, 100);
+  simu = NewCtrl(p, CTRL_CHECK_BOX, "", 0, 0);
+  SetCtrlVal(p, simu, 1);
+  r.panels[os::PNL_VDIGITAL] = p;
+  row.ctl.simu = &simu;
+  r.visu.simuWord[0] = 8;
+  r.visu.simuWord[1] = 0x0020;
+  r.visu.simuWord[2] = 0xF000;
+  qxm::wiring::ConnectionInputData record{};
+  ASSERT_GT(qxm::wiring::connerrDisplayPanel(&record, 0), 0);
+  device().takeLog();
+  os::visuClose(r);
+  EXPECT_EQ(qxm::wiring::connerrState().panel, -1);
+  EXPECT_THAT(device().takeLog(), ::testing::Contains("W 1700 2"));
+  EXPECT_EQ(device().regs[1699], 0);
+  EXPECT_EQ(device().regs[1700], 0);
+  EXPECT_EQ(r.visu.simuWord[2], 0xF000);
+  int on = -1;
+  GetCtrlVal(p, simu, &on);
+  EXPECT_EQ(on, 0);
+  row = saved;
+  DiscardPanel(p);
+}
+
+// An event from a panel the record does not hold for the page is shown as a programming
+// fault; the event is handled all the same.
+TEST_F(Visu, AnEventFromAForeignPanelIsReported) {
+  os::DeviceConfig &r = device12();
+  deviceDispParPanel(0xC01);
+  const int stranger = NewPanel(0, "", 0, 0, 10, 10);
+  ui.script().answerMessage();
+  cmVFLOAT(stranger, VFLOAT_START, EVENT_COMMIT, &r, 0, 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_TRUE(os::visuIsRunning(r, *os::visuPageOf(12)));
+  DiscardPanel(stranger);
 }
 
 } // namespace

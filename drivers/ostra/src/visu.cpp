@@ -4,6 +4,7 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/core/vmean.h"
+#include "qxm/ostra/core/vmeas.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -11,6 +12,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
+#include <qxm/wiring/window/window.h>
 
 #include <cstdio>
 #include <cstring>
@@ -41,34 +43,46 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     std::array<VisuPage, kVisuPageSlots> a{};
     struct Size {
       int type, bytes, parInfo, panel;
+      const char *name;
     };
     // Record bytes and ParInfo counts of the page types; the logger-state table is never
     // handed out (0).
-    constexpr Size kSizes[] = {{1, 240, 8, PNL_VMEAS},    {2, 372, 8, PNL_VMINMAX},  {3, 892, 16, PNL_VMETERS},
-                               {4, 944, 60, PNL_VHARM},   {5, 236, 19, PNL_VANALOG}, {6, 644, 55, PNL_VMEAN},
-                               {8, 32, 5, PNL_VDIGITAL},  {9, 184, 19, PNL_VLOGIC},  {10, 140, 9, PNL_VLIMIT},
-                               {11, 228, 6, PNL_VREG16},  {12, 508, 5, PNL_VFLOAT},  {13, 76, 8, PNL_VHARMMAX},
-                               {14, 136, 0, PNL_VLOGSTAT}};
+    constexpr Size kSizes[] = {{1, 240, 8, PNL_VMEAS, "VMEAS"},       {2, 372, 8, PNL_VMINMAX, "VMINMAX"},
+                               {3, 892, 16, PNL_VHARM, "VHARM"},      {4, 944, 60, PNL_VHARMMAX, "VHARMMAX"},
+                               {5, 236, 19, PNL_VMETERS, "VMETERS"},  {6, 644, 55, PNL_VMEAN, "VMEAN"},
+                               {8, 32, 5, PNL_VDIGITAL, "VDIGITAL"},  {9, 184, 19, PNL_VLOGIC, "VLOGIC"},
+                               {10, 140, 9, PNL_VLIMIT, "VLIMIT"},    {11, 228, 6, PNL_VREG16, "VREG16"},
+                               {12, 508, 5, PNL_VFLOAT, "VFLOAT"},    {13, 76, 8, PNL_VANALOG, "VANALOG"},
+                               {14, 136, 0, PNL_VLOGSTAT, "VLOGSTAT"}};
     for (const Size &s : kSizes) {
-      a[static_cast<std::size_t>(s.type)].type = s.type;
-      a[static_cast<std::size_t>(s.type)].recordBytes = s.bytes;
-      a[static_cast<std::size_t>(s.type)].parInfoCount = s.parInfo;
-      a[static_cast<std::size_t>(s.type)].mainPanel = s.panel;
+      VisuPage &row = a[static_cast<std::size_t>(s.type)];
+      row.type = s.type;
+      row.recordBytes = s.bytes;
+      row.parInfoCount = s.parInfo;
+      row.mainPanel = s.panel;
+      row.name = s.name;
     }
-    a[4].tabPanels = {PNL_VHARMVALS, PNL_VHARMU, PNL_VHARMI, -1};
-    a[13].tabPanels = {PNL_VHMAXVALS, PNL_VHMAXU, PNL_VHMAXI, -1};
-    a[3].tabPanels = {PNL_VMETERINT, PNL_VMETERFREE, PNL_VHOURS, -1};
+    a[3].tabPanels = {PNL_VHARMVALS, PNL_VHARMU, PNL_VHARMI, -1};
+    a[4].tabPanels = {PNL_VHMAXVALS, PNL_VHMAXU, PNL_VHMAXI, -1};
+    a[5].tabPanels = {PNL_VMETERINT, PNL_VMETERFREE, PNL_VHOURS, -1};
     a[6].tabPanels = {PNL_VMEANVALS, PNL_VMEANINT, -1, -1};
     // The landed pages add their functions.
     vfloatAddPage(a[12]);
+    vmeasAddPage(a[1]);
+    vminmaxAddPage(a[2]);
+    vreg16AddPage(a[11]);
+    vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
     return a;
   }();
   return t;
 }
 
-// The order pages are closed, loaded and redrawn in when every page is meant.
+// The order pages are loaded and redrawn in when every page is meant.
 constexpr int kAllPages[] = {1, 2, 3, 4, 13, 6, 5, 8, 9, 10, 11, 12, 14};
+// The order pages are closed in: analog, digital, harmonics, harmonic maxima, measured
+// values, mean, meters, min/max, logic, 16-bit, float, limits, logger state.
+constexpr int kCloseOrder[] = {13, 8, 3, 4, 1, 6, 5, 2, 9, 11, 12, 10, 14};
 
 int fullAddr(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 
@@ -137,7 +151,15 @@ int visuInit(DeviceConfig &r) {
 void visuClose(DeviceConfig &r) {
   if (!r.VisuInitialized)
     return;
-  forEachLanded([&](const VisuPage &p) { drivercore::callPage(*p.fn, &VisuFunctions::close, r, 1); });
+  // A simulation left running would keep the device's outputs forced after the program.
+  for (int type : {13, 8})
+    visuCloseSimulation(r, type);
+  for (int type : kCloseOrder)
+    if (const VisuPage *p = visuPageOf(type))
+      drivercore::callPage(*p->fn, &VisuFunctions::close, r, 1);
+  // The wiring-check window calls back into this plug-in: it must not outlive the pages.
+  if (wiring::connerrState().panel >= 0)
+    wiring::connerrHidePanel();
   for (drivercore::History &h : r.visu.history)
     h.clear();
   r.VisuInitialized = 0;
@@ -326,7 +348,12 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
   // Rows of pages not landed yet are added with their pages.
-  static const VisuBufferRow kRows[] = {{"float", 12, 504}, {"mean", 6, kMeanImageBytes}};
+  // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
+  // min/max, limits, logic, mean, 16-bit registers.
+  static const VisuBufferRow kRows[] = {
+      {"float", 12, 504},           {"meas", 1, 236},   {"meters", 5, 232}, {"minmax", 2, 368},
+      {"mean", 6, kMeanImageBytes}, {"reg16", 11, 224},
+  };
   return kRows;
 }
 

@@ -1,11 +1,17 @@
 // The control-callback frame of every visualisation page: START, STOP, CLOSE, the sample
 // slide, the timer tick and the deferred restart, driven by the page's descriptor.
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/page/csecure.h"
+#include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vmean.h"
+#include "qxm/ostra/panels/vmeas.h"
+#include "qxm/ostra/panels/vminmax.h"
+#include "qxm/ostra/panels/vreg16.h"
+#include "qxm/ostra/panels/vmeters.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/help.h>
@@ -15,6 +21,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstdint>
+#include <string>
 
 namespace qxm::ostra {
 
@@ -24,6 +31,7 @@ namespace {
 
 constexpr int kActionDeferredStart = 2;
 constexpr int kActionReading = 4;
+constexpr int kRightSimulation = 512;
 
 // Set while the deferred restart runs START: a second "configuration changed" fails it.
 bool gDeferredRun = false;
@@ -130,6 +138,9 @@ int visuControlCallback(const VisuPage &page, int panel, int control, int event,
   DeviceConfig &r = *static_cast<DeviceConfig *>(callbackData);
   if (page.notify && (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_GOT_FOCUS))
     fw::cviNotifyIfMouseClicked(devGeraeteID, addrOf(r), qxm_param_type(QXM_PARAM_MEASURED, page.type), event);
+  // An event from a panel the record does not hold is shown as a programming fault; the
+  // callback goes on.
+  VerifyPanel(r, panel, visuPanel(r, page.type), (std::string("cm") + (page.name ? page.name : "")).c_str());
   if (drivercore::callPage(*page.fn, &VisuFunctions::help, event, eventData1, eventData2, control))
     return 1;
   const bool commit = event == EVENT_COMMIT;
@@ -156,6 +167,33 @@ int visuControlCallback(const VisuPage &page, int panel, int control, int event,
   }
   if (commit && page.commit)
     return page.commit(r, panel, control);
+  return 0;
+}
+
+int visuCloseSimulation(DeviceConfig &r, int type) {
+  const VisuPage *page = visuPageOf(type);
+  if (!page || !page->ctl.simu)
+    return 0;
+  const int panel = visuPanel(r, type);
+  int on = 0;
+  if (panel <= 0 || GetCtrlVal(panel, *page->ctl.simu, &on) < 0 || !on)
+    return 0;
+  if (page->closeSimulation)
+    return page->closeSimulation(r);
+  const int address = addrOf(r);
+  int rc = csecureCheckAuthorized(r, kRightSimulation, 2, 0);
+  if (rc < 0 || rc == 1)
+    return rc;
+  // The gate may have run a modal loop: the record must still be there.
+  if (devGetConfigFromAddr(address) != &r)
+    return QXM_ERR_BAD_PARAMETER;
+  if (!(r.login.rights & kRightSimulation))
+    return QXM_ERR_ACCESS_DENIED;
+  r.visu.simuWord[0] = 0;
+  rc = vsimumodeWriteMode(r, 0);
+  if (rc < 0)
+    return rc;
+  SetCtrlVal(panel, *page->ctl.simu, 0);
   return 0;
 }
 
@@ -188,7 +226,11 @@ const builder::CallbackTable &panelCallbacks() {
     builder::CallbackTable t = {{"visuCallb", nullptr, &visuCallb},         {"cmVFLOAT", &cmVFLOAT, nullptr},
                                 {"cmKonfigCallb", nullptr, &cmKonfigCallb}, {"cmCCONF", &cmCCONF, nullptr},
                                 {"cmCDEVINFO", &cmCDEVINFO, nullptr},       {"cmVMEAN", &cmVMEAN, nullptr},
-                                {"cmVMEANVALS", &cmVMEANVALS, nullptr},     {"cmVMEANINT", &cmVMEANINT, nullptr}};
+                                {"cmVMEANVALS", &cmVMEANVALS, nullptr},     {"cmVMEANINT", &cmVMEANINT, nullptr},
+                                {"cmVMETERS", &cmVMETERS, nullptr},         {"cmVMETERTAB", &cmVMETERTAB, nullptr},
+                                {"cmVMETERINT", &cmVMETERINT, nullptr},     {"cmVMETERFREE", &cmVMETERFREE, nullptr},
+                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVMEAS", &cmVMEAS, nullptr},
+                                {"cmVMINMAX", &cmVMINMAX, nullptr},         {"cmVREG16", &cmVREG16, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

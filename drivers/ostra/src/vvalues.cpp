@@ -76,7 +76,7 @@ int vvaluesReadFloatValue(DeviceConfig &r, int code, int n, double *values) {
 }
 
 VisuMeterReaders &visuMeterReaders() {
-  static VisuMeterReaders readers;
+  static VisuMeterReaders readers{vmeterReadMeterIntValues, vmeterReadMeterExtValues};
   return readers;
 }
 

@@ -319,8 +319,11 @@ const std::vector<FrameProfile> &fitFrames() {
   static const std::vector<FrameProfile> frames = {
       withKinds(fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
                 measKinds()),
-      // Register and logger-state pages: always centred; each control's order is its panel's own.
-      fitOnly("visuPage", 1680, 1020, Fit::All, Centring::Both, 0, BitmapPolicy::RetryFailed),
+      // Register and logger-state pages: always centred; the register page's controls take the
+      // free-values page's orders (name, callback, data type, look, value and default before
+      // size and label place; the table's rows, columns, cells, default, active cell, offsets).
+      withKinds(fitOnly("visuPage", 1680, 1020, Fit::All, Centring::Both, 0, BitmapPolicy::RetryFailed),
+                visuFloatFrame().kinds),
       withKinds(fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
                 configKinds()),
       withKinds(fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),

@@ -18,6 +18,12 @@ int cdevinfoIsValidInputMeter(const MeasConfig &config, int position) {
   return (flags & 0x01) == 0 && (flags & 0x04) == 0 ? 1 : 0;
 }
 
+int cmoduleGetInputFunction(const MeasConfig &config, int position) {
+  if (cdevinfoGetModuleType(config, position) != kModuleDigitalIn)
+    return 0;
+  return cdevinfoIsValidInputMeter(config, position) ? 2 : 1;
+}
+
 void cmeasGetFreqLimits(int code, float *lower, float *upper) {
   static constexpr float kLimits[7][2] = {{45, 65},   {10, 70},   {10, 140}, {15, 18.3f},
                                           {360, 440}, {720, 880}, {360, 880}};

@@ -4,6 +4,9 @@
 // the block (byte for byte the block's row of the parameter buffer), so the bus traffic and
 // the parameter files do not change when the page lands.
 #include <qxm/core/version_word.h>
+#include <qxm/ostra_blocks/io.h>
+#include <qxm/ostra_blocks/logic.h>
+#include <qxm/ostra_blocks/registers.h>
 
 #include <array>
 #include <cstddef>
@@ -150,13 +153,9 @@ template <std::size_t N> struct Image {
   static constexpr std::size_t size = N;
 };
 
-using LimitImage = Image<160>;      // climit, registers 2700-2779
-using LogicImage = Image<230>;      // clogic, registers 3100-3214
 using DisturbImage = Image<30>;     // cdisturb, registers 4000-4014
 using LoggerImage = Image<116>;     // clogger, registers 4070-4127
 using DisplayImage = Image<248>;    // cdisplay, registers 4400-4523
-using Map16Image = Image<120>;      // c16bit, registers 3300-3359
-using MapFloatImage = Image<120>;   // cfloat, registers 3400-3459
 using TftSettingsImage = Image<30>; // ctftdisp, registers 10000-10014
 using TftPageImage = Image<64>;     // one TFT page, 32 registers from 10100 + 32n
 
@@ -165,8 +164,8 @@ using TftPageImage = Image<64>;     // one TFT page, 32 registers from 10100 + 3
 // 32-39, the output's offset and gain); the digital part follows at byte 40, its first word
 // the unit code of a digital input or the quantity code of a digital output; 4 spare bytes.
 struct IoSlot {
-  Image<40> analogOut; // AnOutPars, registers 2350 + 20 (position - 7)
-  Image<8> digital;    // DigitalIoPars, registers 2300 + 4 position
+  AnOutPars analogOut;   // registers 2350 + 20 (position - 7)
+  DigitalIoPars digital; // registers 2300 + 4 position
   std::uint8_t spare[4];
 };
 static_assert(sizeof(IoSlot) == 52);

@@ -2,6 +2,9 @@
 // The Ostra device record (DeviceConfig), its panel-handle table and the driver-wide data.
 #include "qxm/ostra/core/blocks.h"
 
+#include "qxm/ostra/core/page/quantity_menu.h"
+
+#include <qxm/ostra_blocks/limit.h>
 #include <qxm/ostra_meas/meas_config.h>
 
 #include <qxm/abi/params.h>
@@ -139,16 +142,16 @@ struct DeviceParams {
   MeasPars meas{}; // cmeas, registers 2200-2217
   MeanPars mean{}; // cmean, registers 2600-2615
   IoSlot io[kIoSlots];
-  LimitImage limits;
+  LimitPars limits{};      // climit, registers 2700-2779
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
-  LogicImage logic;
+  LogicPars logic;         // clogic, registers 3100-3214
   DisturbImage disturb;
   LoggerImage logger;
   DisplayImage display;
   EtherBlock ether;
   ProfiBlock profi;
-  Map16Image map16;
-  MapFloatImage mapFloat;
+  Reg16Pars map16;       // c16bit, registers 3300-3359
+  FloatRegPars mapFloat; // cfloat, registers 3400-3459
   ClockBlock clock;
   ZoneBlock zone;
   TftSettingsImage tftSettings;
@@ -168,6 +171,7 @@ struct DeviceConfig {
   int ActiveInterface = 0;              // 23
   int SelectedLimitRow = 0;             // 24
   PageMenus menus;                      // 25
+  QuantityMenu limitMenu;               // the limit page's quantity menu
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
 

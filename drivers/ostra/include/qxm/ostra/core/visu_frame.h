@@ -25,6 +25,7 @@ struct VisuBlock {
 // The controls every page has; pointers to the panel's control-id globals.
 struct VisuControls {
   int *start = nullptr, *stop = nullptr, *close = nullptr, *slide = nullptr, *led = nullptr, *timer = nullptr;
+  int *simu = nullptr; // the simulation switch of the pages that simulate outputs
 };
 
 // A control of a page with its help page.
@@ -56,6 +57,11 @@ struct VisuPage {
   int (*commit)(DeviceConfig &, int panel, int control) = nullptr;
   void (*stop)(DeviceConfig &) = nullptr;
   void (*complete)(DeviceConfig &, char *sample) = nullptr;
+  // The page's simulation switched off (its mode word 0, its I/O bits cleared, written),
+  // when the visualisation closes while the simulation runs; null: the frame's own.
+  int (*closeSimulation)(DeviceConfig &) = nullptr;
+  // The page's own name, for the check that an event comes from the record's panel.
+  const char *name = nullptr;
 };
 
 // The row of a page type; null for 7 and outside 1-14. Mutable so that a page issue adds
@@ -85,6 +91,11 @@ int visuPanel(const DeviceConfig &r, int type);
 // Running (timer on, START dimmed, STOP not) or stopped.
 void visuSetRunning(DeviceConfig &r, const VisuPage &page, bool running);
 bool visuIsRunning(const DeviceConfig &r, const VisuPage &page);
+
+// Ends a running simulation of a page (its panel built and its SIMU switch on): through the
+// access gate with the simulation right, mode word 0 and no I/O bits written, SIMU off.
+// 0 when nothing ran.
+int visuCloseSimulation(DeviceConfig &r, int type);
 
 // The control-callback frame of every page panel.
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
@@ -124,7 +135,7 @@ int vvaluesGetTHDMaxModbusAddr(int index);
 // n floats of the quantity (n >= 500 cut to 499), widened; a code without a register answers
 // -20 without a request.
 int vvaluesReadFloatValue(DeviceConfig &r, int code, int n, double *values);
-// The meters page's readers of groups 7 and 8 (null until that page exists: -19).
+// The readers of groups 7 and 8: the meters page's (a null reader answers -19).
 struct VisuMeterReaders {
   int (*intValues)(DeviceConfig &, int index, int n, double *values) = nullptr;
   int (*extValues)(DeviceConfig &, int index, int n, double *values) = nullptr;
@@ -164,6 +175,65 @@ void vfloatVisuToPanel(DeviceConfig &r, int index);
 } // namespace qxm::ostra
 
 namespace qxm::ostra {
+
+// ---- meters page ----
+// One reading of the meters page with the configuration it was taken with.
+struct MetersSample {
+  std::uint32_t time;
+  std::uint32_t freeHt[7]; // registers 1540-1553
+  std::uint32_t freeLt[7]; // 1554-1567
+  std::uint16_t freeExponent[7];
+  std::uint16_t reserved;
+  std::uint32_t internal[24]; // 1580-1627, internal-meter order
+  std::uint16_t internalExponent;
+  std::uint16_t tariff; // 0 high tariff
+  std::uint32_t hours[4];
+  // Configuration part, filled after each reading.
+  std::uint16_t tariffMask; // bit p: the digital input at position p switches tariffs
+  std::uint16_t freeUnit[7];
+  std::uint16_t internalVisible;
+  std::uint16_t freeVisible;
+  std::uint8_t counterSource[4];
+  std::uint32_t setInternal;
+  std::uint32_t resetInternal;
+  std::uint32_t setFree;
+  std::uint32_t resetFree;
+  std::uint32_t resetHours;
+};
+static_assert(sizeof(MetersSample) == 236);
+static_assert(offsetof(MetersSample, internal) == 76 && offsetof(MetersSample, hours) == 176 &&
+              offsetof(MetersSample, setInternal) == 216);
+
+void vmetersAddPage(VisuPage &row);
+int vmetersGetValues(DeviceConfig &r);
+void vmetersVisuToPanel(DeviceConfig &r, int index);
+void vmetersVisibleControls(DeviceConfig &r, int index);
+std::uint16_t vmetersGetIntVisibleMask(const DeviceConfig &r);
+std::uint16_t vmetersGetFreeVisibleMask(const DeviceConfig &r);
+// Reads for other pages: count meters from index (internal 0-23, free 0-13: 7-13 the low
+// tariffs) as count x 10^exponent; -20 without a read when they run past the meters.
+int vmeterReadMeterIntValues(DeviceConfig &r, int index, int count, double *values);
+int vmeterReadMeterExtValues(DeviceConfig &r, int index, int count, double *values);
+// Set, reset and tariff, each behind the access gate with the meters right: not negative
+// done, 1 the login was cancelled, -46 the right is missing, else the error.
+int vmetersValuesToDevice(DeviceConfig &r);
+int vmetersResetValues(DeviceConfig &r);
+int vmetersChangeTariff(DeviceConfig &r);
+// The boxes of the tab pages as masks and back.
+void vmetersGetSet(const DeviceConfig &r, std::uint32_t *setInternal, std::uint32_t *setFree);
+void vmetersGetReset(const DeviceConfig &r, std::uint32_t *resetInternal, std::uint32_t *resetFree,
+                     std::uint32_t *resetHours);
+void vmetersSetSet(DeviceConfig &r, std::uint32_t setInternal, std::uint32_t setFree);
+void vmetersSetReset(DeviceConfig &r, std::uint32_t resetInternal, std::uint32_t resetFree, std::uint32_t resetHours);
+bool vmetersIsSetResetControl(const DeviceConfig &r, int panel, int control);
+void vmetersCheckSelectAllReset(DeviceConfig &r, int panel, int control);
+void vmetersCheckSelectAllSet(DeviceConfig &r, int panel, int control);
+void vmetersCheckControl(DeviceConfig &r, int panel, int control);
+
+// The operating-hours tab page: the four counters of a sample and the sources of counters
+// 1-3; the heading's language word.
+void vhoursVisuToPanel(DeviceConfig &r, const MetersSample &sample);
+void vhoursUpdateLanguage(DeviceConfig &r);
 
 // ---- what every page's own functions share (visu_pages.cpp) ----
 // Discards the page's panel (its tab pages go with it) and clears its handles; the host's

@@ -49,6 +49,9 @@ int cdevinfoGetModuleType(const MeasConfig &config, int position);
 // 1 when the position holds a digital input that works as a meter input: no input function
 // names it and neither bit 0 nor bit 2 of its flags is set.
 int cdevinfoIsValidInputMeter(const MeasConfig &config, int position);
+// The function of a position's digital input: 2 when it counts meter pulses (a valid meter
+// input), 1 for any other function, 0 when the position holds no digital input.
+int cmoduleGetInputFunction(const MeasConfig &config, int position);
 
 // Frequency limits in Hz of a frequency-range code (45-65 Hz for unknown codes).
 void cmeasGetFreqLimits(int code, float *lower, float *upper);

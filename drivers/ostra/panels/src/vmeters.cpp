@@ -1,0 +1,671 @@
+// The meters page panels: the container VMETERS (tab control, tariff strip, set and reset
+// buttons, read timer, date and time, START/STOP/CLOSE, sample slide) and its three tab
+// pages, the twelve internal energy-meter lines, the seven free meters and the four
+// operating-hours counters. Reviewed data for the builder engine; texts are Windows-1252.
+// Every page is made of a few shapes (a value, a unit, a box, a text), each written once
+// and placed by a table of names and positions.
+#include "qxm/ostra/panels/vmeters.h"
+
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ui/constants.h"
+
+#define QXM_VMETERS_DEF(n) int VMETERS_##n = 0;
+#define QXM_VMETERINT_DEF(n) int VMETERINT_##n = 0;
+#define QXM_VMETERFREE_DEF(n) int VMETERFREE_##n = 0;
+#define QXM_VHOURS_DEF(n) int VHOURS_##n = 0;
+QXM_VMETERS_CONTROLS(QXM_VMETERS_DEF)
+QXM_VMETERINT_CONTROLS(QXM_VMETERINT_DEF)
+QXM_VMETERFREE_CONTROLS(QXM_VMETERFREE_DEF)
+QXM_VHOURS_CONTROLS(QXM_VHOURS_DEF)
+#undef QXM_VMETERS_DEF
+#undef QXM_VMETERINT_DEF
+#undef QXM_VMETERFREE_DEF
+#undef QXM_VHOURS_DEF
+
+namespace qxm::ostra {
+namespace {
+
+using namespace builder;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr int kFace = 0xECE9D8;
+constexpr int kLabelGrey = 0xE0E0E0;
+constexpr int kTransparent = 0x1000000;
+constexpr Centring kCentred = Centring::Both;
+constexpr int kScalingStaysOn = -1;
+
+struct Global {
+  const char *name;
+  int *global;
+};
+
+// A page: its controls made by name, then put in creation order.
+using Maker = std::map<std::string, ControlSpec>;
+
+template <std::size_t N> std::vector<ControlSpec> inOrder(const Global (&order)[N], Maker &made) {
+  std::vector<ControlSpec> out;
+  for (const Global &g : order) {
+    ControlSpec c = made.at(g.name);
+    c.global = g.global;
+    c.name = g.name;
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+std::vector<Place> places(std::initializer_list<const char *> names) {
+  std::vector<Place> out;
+  int z = 0;
+  for (const char *n : names)
+    out.push_back({n, z++});
+  return out;
+}
+
+// ---- shapes shared by the tab pages ----
+// Values and unit texts stand at the right of their fields: an LT unit field starts under
+// the end of its value field, so its text keeps clear of the value.
+constexpr int kRightJustified = 16;
+ControlSpec meterValue(const char *cm, int top, int left) {
+  return {nullptr,
+          nullptr,
+          CTRL_NUMERIC,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
+           {ATTR_DATA_TYPE, VAL_DOUBLE},
+           {ATTR_FRAME_COLOR, 0xFFCC66},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kLabelGrey},
+           {ATTR_TEXT_FONT, "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_MAX_VALUE, kInf},
+           {ATTR_MIN_VALUE, 0.0},
+           {ATTR_INCR_VALUE, 1.0},
+           {ATTR_DFLT_VALUE, 0.0},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 118},
+           {ATTR_LABEL_TOP, top - 21},
+           {ATTR_LABEL_LEFT, left + 40},
+           {ATTR_LABEL_VISIBLE, 1},
+           {ATTR_TEXT_JUSTIFY, kRightJustified}}};
+}
+
+ControlSpec meterUnit(int top, int left) {
+  return {nullptr,
+          nullptr,
+          CTRL_STRING,
+          "",
+          top,
+          left,
+          {{ATTR_FRAME_COLOR, 0xD4D0C8},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, 14},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_LABEL_WIDTH, 11},
+           {ATTR_LABEL_HEIGHT, 18},
+           {ATTR_LABEL_BGCOLOR, kLabelGrey},
+           {ATTR_TEXT_FONT, "NIDialog"},
+           {ATTR_TEXT_POINT_SIZE, 12},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 51},
+           {ATTR_LABEL_TOP, top - 29},
+           {ATTR_LABEL_LEFT, left - 52},
+           {ATTR_LABEL_VISIBLE, 1},
+           {ATTR_TEXT_JUSTIFY, kRightJustified}}};
+}
+
+// Set boxes are green when clear, reset boxes red.
+constexpr int kSetOff = 0xCCFF33;
+constexpr int kResetOff = 0xFFCCCC;
+
+ControlSpec box(const char *cm, int top, int left, int offColour, int labelLeft) {
+  return {nullptr,
+          nullptr,
+          CTRL_CHECK_BOX,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kLabelGrey},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_ON_COLOR, 0xFFFFFF},
+           {ATTR_OFF_COLOR, offColour},
+           {ATTR_HEIGHT, 13},
+           {ATTR_WIDTH, 13},
+           {ATTR_LABEL_TOP, top - 1},
+           {ATTR_LABEL_LEFT, labelLeft},
+           {ATTR_LABEL_VISIBLE, 1}}};
+}
+
+// Texts the page replaces with language words grow to their text (the design widths fit the
+// German texts only).
+ControlSpec text(const char *cm, const char *caption, int top, int left, int width, int height, int pointSize,
+                 bool bold, bool growsToText = false) {
+  ControlSpec c{nullptr, nullptr, CTRL_TEXT_MSG, caption, top, left, {}};
+  if (cm)
+    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
+  c.ops.push_back({ATTR_CTRL_MODE, VAL_INDICATOR});
+  if (pointSize) {
+    c.ops.push_back({ATTR_TEXT_FONT, "NIDialog"});
+    c.ops.push_back({ATTR_TEXT_POINT_SIZE, pointSize});
+  }
+  if (bold)
+    c.ops.push_back({ATTR_TEXT_BOLD, 1});
+  c.ops.insert(c.ops.end(), {{ATTR_TEXT_BGCOLOR, kTransparent},
+                             {ATTR_DFLT_VALUE, caption},
+                             {OP_DEFAULT, 1},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width}});
+  if (growsToText)
+    c.ops.push_back({ATTR_SIZE_TO_TEXT, 1});
+  return c;
+}
+
+ControlSpec frame(const char *cm, int top, int left, int width, int height) {
+  return {nullptr,
+          nullptr,
+          CTRL_BOX_DECORATION,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, cm ? Value{CallbackRef{cm}} : Value{Omit{}}},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_HEIGHT, height},
+           {ATTR_WIDTH, width}}};
+}
+
+// The splitters are thin vertical rules.
+constexpr int kRule = 2;
+
+ControlSpec splitter(int top, int left, int height) {
+  return {nullptr,
+          nullptr,
+          CTRL_SPLITTER,
+          "",
+          top,
+          left,
+          {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, kRule}}};
+}
+
+// The opening settings of a tab page (built with parent 0 in this system).
+std::vector<HeadOp> tabPageHead(const char *name) {
+  return {{ATTR_CONSTANT_NAME, name},
+          {ATTR_FRAME_COLOR, kFace, When::Child},
+          {ATTR_SCROLL_BAR_COLOR, kFace},
+          {ATTR_BACKCOLOR, kFace},
+          {ATTR_TITLEBAR_VISIBLE, 0},
+          {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
+          {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+          {ATTR_MIN_WIDTH_FOR_SCALING, 0},
+          {ATTR_FRAME_THICKNESS, 0, When::Child}};
+}
+
+// ---- VMETERINT ----
+struct IntLine {
+  const char *stem, *symbol, *symbolName, *description;
+  int top, symbolWidth, descriptionWidth;
+};
+constexpr IntLine kIntLines[12] = {
+    {"PIN", "P", "STR1", "Wirkenergie, Bezug", 32, 10, 96},
+    {"POUT", "P", "STR2", "Wirkenergie, Abgabe", 52, 10, 103},
+    {"QIND", "Q", "STR3", "Blindenergie, induktiv", 72, 11, 104},
+    {"QCAP", "Q", "STR4", "Blindenergie, kapazitiv", 92, 11, 109},
+    {"QIN", "Q", "STR5", "Blindenergie, Bezug", 112, 11, 97},
+    {"QOUT", "Q", "STR6", "Blindenergie, Abgabe", 132, 11, 104},
+    {"P1IN", "P1", "STR8", "Wirkenergie, Bezug", 172, 16, 96},
+    {"P2IN", "P2", "STR9", "Wirkenergie, Bezug", 192, 16, 96},
+    {"P3IN", "P3", "STR10", "Wirkenergie, Bezug", 212, 16, 96},
+    {"Q1IN", "Q1", "STR11", "Blindenergie, Bezug", 232, 17, 97},
+    {"Q2IN", "Q2", "STR12", "Blindenergie, Bezug", 252, 17, 97},
+    {"Q3IN", "Q3", "STR13", "Blindenergie, Bezug", 272, 17, 97},
+};
+
+const Global kIntGlobals[] = {
+#define QXM_ROW(n) {#n, &VMETERINT_##n},
+    QXM_VMETERINT_CONTROLS(QXM_ROW)
+#undef QXM_ROW
+};
+
+PanelSpec describeInt() {
+  constexpr const char *cm = "cmVMETERINT";
+  Maker m;
+  for (const IntLine &l : kIntLines) {
+    const std::string s = l.stem;
+    m[l.symbolName] = text(cm, l.symbol, l.top, 11, l.symbolWidth, 15, 12, false);
+    m[s] = text(cm, l.description, l.top, 38, l.descriptionWidth, 15, 0, false, true);
+    m[s + "HT"] = meterValue(cm, l.top, 216);
+    m["U" + s + "HT"] = meterUnit(l.top, 339);
+    m[s + "LT"] = meterValue(cm, l.top, 400);
+    m["U" + s + "LT"] = meterUnit(l.top, 523);
+    m["S" + s] = box(cm, l.top + 4, 597, kSetOff, 613);
+    m["R" + s] = box(cm, l.top + 4, 679, kResetOff, 695);
+  }
+  m["SETALL"] = box(cm, 354, 599, kSetOff, 615);
+  m["RESETALL"] = box(cm, 354, 681, kResetOff, 697);
+  m["SPLITTER_2"] = splitter(302, 604, 50);
+  m["SPLITTER"] = splitter(302, 687, 50);
+  m["DECORATION_12"] = frame(cm, 10, 5, 210, 320);
+  m["DECORATION_13"] = frame(cm, 10, 217, 180, 320);
+  m["DECORATION_14"] = frame(cm, 10, 400, 180, 320);
+  m["DECORATION_7"] = frame(cm, 10, 580, 70, 320);
+  m["DECORATION_8"] = frame(cm, 10, 652, 100, 320);
+
+  PanelSpec p{"VMETERINT", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VMETERINT"), {}, {}, {}};
+  p.controls = inOrder(kIntGlobals, m);
+  // Front to back: the select-all boxes and splitters, the per-phase lines from the bottom up,
+  // the total lines, the column boxes behind everything.
+  std::vector<std::string> z = {"RESETALL", "SETALL", "SPLITTER_2", "SPLITTER", "Q3IN", "Q2IN", "Q1IN"};
+  const auto seven = [&](const IntLine &l) {
+    const std::string s = l.stem;
+    z.insert(z.end(), {l.symbolName, "R" + s, "S" + s, s + "LT", "U" + s + "LT", s + "HT", "U" + s + "HT"});
+  };
+  for (int n : {11, 10, 9})
+    seven(kIntLines[n]);
+  for (int n : {8, 7, 6}) {
+    seven(kIntLines[n]);
+    z.push_back(kIntLines[n].stem);
+  }
+  for (int n = 5; n >= 0; --n)
+    z.push_back(kIntLines[n].symbolName);
+  for (int n = 5; n >= 0; --n)
+    z.insert(z.end(), {std::string("R") + kIntLines[n].stem, std::string("S") + kIntLines[n].stem});
+  for (int n = 5; n >= 0; --n) {
+    const std::string s = kIntLines[n].stem;
+    z.insert(z.end(), {s + "LT", "U" + s + "LT", s + "HT", "U" + s + "HT", s});
+  }
+  z.insert(z.end(), {"DECORATION_8", "DECORATION_7", "DECORATION_14", "DECORATION_13", "DECORATION_12"});
+  for (std::size_t i = 0; i < z.size(); ++i)
+    for (const ControlSpec &c : p.controls)
+      if (z[i] == c.name)
+        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  return p;
+}
+
+// ---- VMETERFREE ----
+constexpr int kFreeIo[7] = {2, 6, 7, 8, 9, 10, 11};
+const char *const kFreeText[7] = {"I/O 2", "I/O 6", "I/O 7", "I/O 8", "I/O 9", "I/O 10", "I/O 11"};
+
+const Global kFreeGlobals[] = {
+#define QXM_ROW(n) {#n, &VMETERFREE_##n},
+    QXM_VMETERFREE_CONTROLS(QXM_ROW)
+#undef QXM_ROW
+};
+
+PanelSpec describeFree() {
+  constexpr const char *cm = "cmVMETERFREE";
+  Maker m;
+  for (int r = 0; r < 7; ++r) {
+    const int top = 61 + 30 * r;
+    const std::string n = std::to_string(kFreeIo[r]);
+    m["IO" + n] = text(cm, kFreeText[r], top, 16, kFreeIo[r] >= 10 ? 34 : 28, 15, 12, false);
+    m["E" + n + "HT"] = meterValue(cm, top, 216);
+    m["UE" + n + "HT"] = meterUnit(top, 339);
+    m["E" + n + "LT"] = meterValue(cm, top, 400);
+    m["UE" + n + "LT"] = meterUnit(top, 513);
+    m["SE" + n] = box(cm, top + 4, 597, kSetOff, 613);
+    m["RE" + n] = box(cm, top + 4, 679, kResetOff, 695);
+  }
+  m["SETALL"] = box(cm, 355, 599, kSetOff, 615);
+  m["RESETALL"] = box(cm, 355, 681, kResetOff, 697);
+  m["SPLITTER_2"] = splitter(281, 604, 70);
+  m["SPLITTER"] = splitter(281, 687, 70);
+  m["DECORATION_9"] = frame(cm, 10, 5, 210, 320);
+  m["DECORATION_10"] = frame(cm, 10, 217, 180, 320);
+  m["DECORATION_11"] = frame(cm, 10, 400, 180, 320);
+  m["DECORATION_16"] = frame(cm, 10, 580, 70, 320);
+  m["DECORATION_15"] = frame(cm, 10, 652, 100, 320);
+
+  PanelSpec p{"VMETERFREE", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VMETERFREE"), {}, {}, {}};
+  p.controls = inOrder(kFreeGlobals, m);
+  std::vector<std::string> z = {"RESETALL", "SETALL", "SPLITTER_2", "SPLITTER"};
+  for (int r = 6; r >= 0; --r)
+    z.insert(z.end(), {"RE" + std::to_string(kFreeIo[r]), "SE" + std::to_string(kFreeIo[r])});
+  for (int r = 6; r >= 0; --r) {
+    const std::string n = std::to_string(kFreeIo[r]);
+    z.insert(z.end(), {"E" + n + "LT", "UE" + n + "LT", "E" + n + "HT", "UE" + n + "HT", "IO" + n});
+  }
+  z.insert(z.end(), {"DECORATION_11", "DECORATION_10", "DECORATION_9", "DECORATION_15", "DECORATION_16"});
+  for (std::size_t i = 0; i < z.size(); ++i)
+    for (const ControlSpec &c : p.controls)
+      if (z[i] == c.name)
+        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  return p;
+}
+
+// ---- VHOURS ----
+const Global kHoursGlobals[] = {
+#define QXM_ROW(n) {#n, &VHOURS_##n},
+    QXM_VHOURS_CONTROLS(QXM_ROW)
+#undef QXM_ROW
+};
+
+ControlSpec duration(int top, int left, int width, int maximum) {
+  return {nullptr,
+          nullptr,
+          CTRL_NUMERIC,
+          "",
+          top,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVHOURS"}},
+           {ATTR_DATA_TYPE, VAL_INTEGER},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, 0xFFCC00},
+           {ATTR_TEXT_BGCOLOR, kFace},
+           {ATTR_MAX_VALUE, maximum},
+           {ATTR_MIN_VALUE, 0},
+           {ATTR_INCR_VALUE, 1},
+           {ATTR_PRECISION, 0},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, width},
+           {ATTR_LABEL_TOP, top - 21},
+           {ATTR_LABEL_LEFT, left},
+           {ATTR_LABEL_VISIBLE, 1}}};
+}
+
+PanelSpec describeHours() {
+  constexpr const char *cm = "cmVHOURS";
+  Maker m;
+  const int lineTop[4] = {117, 153, 183, 213};
+  for (int j = 0; j < 4; ++j) {
+    const int t = lineTop[j];
+    const std::string n = j ? std::to_string(j) : "";
+    m["DURH" + n] = duration(t, 431, 85, 2147483647);
+    m["DURM" + n] = duration(t, 529, 30, 255);
+    m["DURS" + n] = duration(t, 573, 30, 255);
+    if (j) {
+      m["STRCNTR" + n] = text(nullptr, "...", t + 1, 170, 15, 18, 14, true, true);
+      m["STR" + n] = text(nullptr, j == 1 ? "1" : j == 2 ? "2" : "3", t + 2, 418, 11, 18, 14, true);
+      m["RE" + n] = box(cm, t + 4, 682, kResetOff, 698);
+    }
+  }
+  // The colons between hours, minutes and seconds of each line.
+  const struct {
+    const char *name;
+    int top, left;
+  } colons[] = {{"TEXTMSG_13", 119, 520}, {"TEXTMSG_12", 119, 563}, {"TEXTMSG_16", 155, 520}, {"TEXTMSG_15", 155, 563},
+                {"TEXTMSG_18", 185, 520}, {"TEXTMSG_17", 185, 563}, {"TEXTMSG_20", 215, 520}, {"TEXTMSG_19", 215, 563}};
+  for (const auto &c : colons)
+    m[c.name] = text(nullptr, ":", c.top, c.left, 7, 18, 14, true);
+  m["STRDUR"] = text(nullptr, "Betriebsstundenz\xE4hler", 119, 168, 157, 18, 14, true, true);
+  m["RESETALL"] = box(cm, 353, 682, kResetOff, 698);
+  m["SPLITTER"] = splitter(283, 687, 70);
+  m["DECORATION_15"] = frame(cm, 10, 632, 110, 320);
+  m["DECORATION_6"] = frame(cm, 10, 7, 623, 320);
+
+  PanelSpec p{"VHOURS", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VHOURS"), {}, {}, {}};
+  p.controls = inOrder(kHoursGlobals, m);
+  p.zOrder =
+      places({"RESETALL",   "STRCNTR3",      "STRCNTR2",   "STRCNTR1",   "SPLITTER",   "RE3",         "RE2",
+              "RE1",        "DECORATION_15", "STR3",       "STR2",       "STR1",       "TEXTMSG_19",  "TEXTMSG_20",
+              "DURS3",      "DURH3",         "DURM3",      "TEXTMSG_17", "TEXTMSG_18", "DURS2",       "DURH2",
+              "DURM2",      "TEXTMSG_15",    "TEXTMSG_16", "DURS1",      "DURH1",      "DURM1",       "TEXTMSG_12",
+              "TEXTMSG_13", "DURS",          "DURH",       "DURM",       "STRDUR",     "DECORATION_6"});
+  return p;
+}
+
+// ---- VMETERS ----
+const Global kMetersGlobals[] = {
+#define QXM_ROW(n) {#n, &VMETERS_##n},
+    QXM_VMETERS_CONTROLS(QXM_ROW)
+#undef QXM_ROW
+};
+
+ControlSpec button(const char *label, int top, int left, int width, int height, int colour, bool dimmed,
+                   int labelColour = -1) {
+  ControlSpec c{nullptr,
+                nullptr,
+                CTRL_SQUARE_COMMAND_BUTTON,
+                label,
+                top,
+                left,
+                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, {ATTR_CTRL_MODE, VAL_HOT}}};
+  if (dimmed)
+    c.ops.push_back({ATTR_DIMMED, 1});
+  if (labelColour >= 0)
+    c.ops.push_back({ATTR_LABEL_COLOR, labelColour});
+  c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialog"},
+                             {ATTR_LABEL_POINT_SIZE, 12},
+                             {ATTR_LABEL_BOLD, 1},
+                             {ATTR_DFLT_VALUE, 0},
+                             {OP_DEFAULT, 1},
+                             {ATTR_CMD_BUTTON_COLOR, colour},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width}});
+  return c;
+}
+
+ControlSpec field(const char *label, int left, int width, int labelTop, int labelLeft) {
+  return {nullptr,
+          nullptr,
+          CTRL_STRING,
+          label,
+          450,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+           {ATTR_FRAME_COLOR, 0xC0C0C0},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_WIDTH, 26},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kFace},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, width},
+           {ATTR_LABEL_TOP, labelTop},
+           {ATTR_LABEL_LEFT, labelLeft},
+           {ATTR_LABEL_VISIBLE, 1}}};
+}
+
+ControlSpec lamp(int top, int left, int size, int onColour, int value, int labelW, int labelH, int labelTop,
+                 int labelLeft, bool callback) {
+  ControlSpec c{nullptr, nullptr, CTRL_ROUND_LED, "", top, left, {}};
+  if (callback)
+    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}});
+  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR},
+                             {ATTR_LABEL_WIDTH, labelW},
+                             {ATTR_LABEL_HEIGHT, labelH},
+                             {ATTR_LABEL_BGCOLOR, callback ? 0xFFFFCC : kLabelGrey},
+                             {ATTR_DFLT_VALUE, value},
+                             {OP_DEFAULT, 1},
+                             {ATTR_ON_COLOR, onColour},
+                             {ATTR_OFF_COLOR, 0xC0C0C0},
+                             {ATTR_HEIGHT, size},
+                             {ATTR_WIDTH, size},
+                             {ATTR_LABEL_TOP, labelTop},
+                             {ATTR_LABEL_LEFT, labelLeft},
+                             {ATTR_LABEL_VISIBLE, 0}});
+  return c;
+}
+
+ControlSpec caption(const char *cm, const char *label, int top, int left, int width, int height, int colour,
+                    int pointSize, int background) {
+  ControlSpec c{nullptr, nullptr, CTRL_TEXT_MSG, label, top, left, {}};
+  if (cm)
+    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}});
+  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR},
+                             {ATTR_TEXT_COLOR, colour},
+                             {ATTR_TEXT_FONT, "NIDialog"},
+                             {ATTR_TEXT_POINT_SIZE, pointSize},
+                             {ATTR_TEXT_BOLD, 1},
+                             {ATTR_TEXT_BGCOLOR, background},
+                             {ATTR_DFLT_VALUE, label},
+                             {OP_DEFAULT, 1},
+                             {ATTR_HEIGHT, height},
+                             {ATTR_WIDTH, width}});
+  return c;
+}
+
+PanelSpec describeMeters() {
+  Maker m;
+  m["DECORATION_17"] = frame(nullptr, 410, 659, 107, 35);
+  m["DECORATION_19"] = frame(nullptr, 409, 385, 180, 35);
+  m["DECORATION_20"] = frame(nullptr, 409, 202, 180, 35);
+  m["DECORATION_21"] = frame(nullptr, 409, 5, 197, 35);
+  m["DECORATION_18"] = frame(nullptr, 410, 565, 91, 35);
+  m["TIME"] = field("Time", 394, 65, 453, 354);
+  // Wider than designed (65) so that a date with a four-digit year fits.
+  m["DATE"] = field("Date", 268, 78, 452, 228);
+  m["METERSET"] = button("__Set", 415, 570, 80, 23, 0xCCFF66, false);
+  m["STOP"] = button("stopp", 447, 581, 90, 25, 0xCCFFCC, true);
+  m["START"] = button("start", 447, 501, 72, 25, 0xCCFFCC, false);
+  m["CLOSE"] = button("schliessen", 447, 677, 80, 25, 0xCCFFCC, false);
+  m["TOGGLETARIFF"] = button("Tarifumschaltung", 411, 34, 160, 26, 0xFFCC99, false);
+  m["METERRESET"] = button("__Reset", 415, 665, 93, 23, 0xFF3333, false, 0xFFFFFF);
+  m["LEDLT"] = lamp(416, 393, 15, 0xFF0000, 0, 9, 18, 400, 370, true);
+  m["LEDHT"] = lamp(416, 208, 15, 0xFF0000, 0, 9, 18, 400, 185, true);
+  m["TEXTMSG_7"] = caption(nullptr, "Low tariff", 578, 388, 78, 22, 0x0000FF, 16, kLabelGrey);
+  m["STRLT"] = caption("cmVMETERS", "Niedertarif", 415, 414, 62, 15, 0x0000FF, 12, kTransparent);
+  m["STRHT"] = caption("cmVMETERS", "Hochtarif", 415, 235, 55, 15, 0x0000FF, 12, kTransparent);
+  ControlSpec led = lamp(413, 9, 20, 0x00CC00, 1, 68, 20, 393, -10, false);
+  led.ops.insert(
+      led.ops.begin() + 1,
+      {{ATTR_LABEL_COLOR, 0xFF0000}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1}});
+  m["LED"] = led;
+  m["SLIDE"] = {nullptr,
+                nullptr,
+                CTRL_NUMERIC_HSLIDE,
+                "",
+                492,
+                10,
+                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                 {ATTR_DATA_TYPE, VAL_INTEGER},
+                 {ATTR_FRAME_COLOR, kFace},
+                 {ATTR_CTRL_MODE, VAL_HOT},
+                 {ATTR_LABEL_WIDTH, 9},
+                 {ATTR_LABEL_HEIGHT, 15},
+                 {ATTR_LABEL_BGCOLOR, 0x99CCCC},
+                 {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                 {ATTR_MAX_VALUE, 10},
+                 {ATTR_MIN_VALUE, 0},
+                 {ATTR_INCR_VALUE, 1},
+                 {ATTR_PRECISION, 0},
+                 {ATTR_DFLT_VALUE, 0},
+                 {OP_DEFAULT, 1},
+                 {ATTR_SHOW_INCDEC_ARROWS, 0},
+                 {ATTR_SHOW_DIG_DISP, 0},
+                 {980, kFace},
+                 {981, 0x707088},
+                 {ATTR_HEIGHT, 11},
+                 {ATTR_WIDTH, 730},
+                 {ATTR_LABEL_TOP, 471},
+                 {ATTR_LABEL_LEFT, 42},
+                 {ATTR_LABEL_VISIBLE, 1},
+                 {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+  const auto page = [&](const PanelSpec &spec, const char *label) {
+    return TabPageSpec{&spec,
+                       {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, label}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}};
+  };
+  m["TAB"] = {nullptr,
+              nullptr,
+              CTRL_TAB,
+              "",
+              9,
+              4,
+              {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERTAB"}},
+               {ATTR_CTRL_MODE, VAL_HOT},
+               {ATTR_HEIGHT, 396},
+               {ATTR_WIDTH, 762}},
+              {},
+              nullptr,
+              {page(vmeterintPanel(), "Interne Z\xE4hler"), page(vmeterfreePanel(), "Freie Z\xE4hler"),
+               page(vhoursPanel(), "Betriebsstunden")}};
+  m["TIMER"] = {nullptr,
+                nullptr,
+                CTRL_TIMER,
+                "",
+                448,
+                24,
+                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                 {ATTR_CTRL_MODE, VAL_INDICATOR},
+                 {ATTR_LABEL_WIDTH, 56},
+                 {ATTR_LABEL_HEIGHT, 18},
+                 {ATTR_LABEL_BGCOLOR, kLabelGrey},
+                 {ATTR_INTERVAL, 5.0},
+                 {ATTR_ENABLED, 0},
+                 {ATTR_HEIGHT, 38},
+                 {ATTR_WIDTH, 38},
+                 {ATTR_LABEL_TOP, 435},
+                 {ATTR_LABEL_LEFT, 19},
+                 {ATTR_LABEL_VISIBLE, 0}}};
+
+  PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
+  p.head = {{ATTR_CONSTANT_NAME, "VMETERS"},
+            {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
+            {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
+            {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
+            {ATTR_BACKCOLOR, kFace},
+            {ATTR_TITLEBAR_VISIBLE, 0},
+            {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
+            {1991, 2, When::Child},
+            {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
+            {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
+            {ATTR_TITLE_POINT_SIZE, 14, When::Child},
+            {ATTR_TITLE_BOLD, 1, When::Child},
+            {ATTR_MIN_HEIGHT_FOR_SCALING, 400},
+            {ATTR_MIN_WIDTH_FOR_SCALING, 300}};
+  p.controls = inOrder(kMetersGlobals, m);
+  p.zOrder = places({"TIMER",         "TAB",           "TIME",          "DATE",         "SLIDE", "STOP",
+                     "START",         "CLOSE",         "TOGGLETARIFF",  "LEDLT",        "LEDHT", "STRLT",
+                     "TEXTMSG_7",     "STRHT",         "METERRESET",    "METERSET",     "LED",   "DECORATION_17",
+                     "DECORATION_18", "DECORATION_19", "DECORATION_20", "DECORATION_21"});
+  p.centring = &kCentred;
+  p.final618 = &kScalingStaysOn;
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &vmeterintPanel() {
+  static const PanelSpec p = describeInt();
+  return p;
+}
+const PanelSpec &vmeterfreePanel() {
+  static const PanelSpec p = describeFree();
+  return p;
+}
+const PanelSpec &vhoursPanel() {
+  static const PanelSpec p = describeHours();
+  return p;
+}
+const PanelSpec &vmetersPanel() {
+  static const PanelSpec p = describeMeters();
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildVMETERS(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::vmetersPanel(), parent, qxm::ostra::panelCallbacks());
+}
+int BuildVMETERINT(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::vmeterintPanel(), parent, qxm::ostra::panelCallbacks());
+}
+int BuildVMETERFREE(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::vmeterfreePanel(), parent, qxm::ostra::panelCallbacks());
+}
+int BuildVHOURS(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::vhoursPanel(), parent, qxm::ostra::panelCallbacks());
+}

@@ -1,0 +1,77 @@
+// Meter values on panels.
+#include "qxm/ostra_visu/meters.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/framework/unit.h>
+#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/ui/ui.h>
+
+#include <cmath>
+
+namespace qxm::ostra_visu {
+
+namespace fw = qxm::framework;
+
+namespace {
+// The exponent as the meter arithmetic counts it: its low 16 bits, above 100 as 100.
+int meterExponent(int exponent) {
+  const int e = exponent & 0xFFFF;
+  return e > 100 ? 100 : e;
+}
+} // namespace
+
+void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl) {
+  const int e = meterExponent(exponent);
+  double value = ostra::cmetersValueToDouble(count, static_cast<std::uint32_t>(e));
+  int prefix = fw::unitPrefixField(unitCode);
+  if (prefix == 0)
+    prefix = fw::unitGetSiCodeFromExponent(e + 2);
+  value /= fw::unitGetSiFactor(prefix);
+  char text[fw::kUnitTextSize] = {};
+  fw::unitString((unitCode & ~0xF800) | prefix, text);
+  SetCtrlVal(panel, valueControl, value);
+  SetCtrlVal(panel, unitControl, text);
+}
+
+int meterCountFromValue(double value, int exponent, std::uint32_t *count) {
+  if (!std::isfinite(value))
+    return QXM_ERR_BAD_PARAMETER;
+  if (!(value > 0)) {
+    *count = 0;
+    return 0;
+  }
+  const double q = value / std::pow(10.0, static_cast<double>(meterExponent(exponent)));
+  double whole = std::floor(q);
+  // Binary rounding leaves 0.29 kWh at exponent 1 as 28.999...: that is 29 counts.
+  if ((whole + 1.0) - q <= 1e-9 * (whole + 1.0))
+    whole += 1.0;
+  if (!(whole <= 4294967295.0))
+    return QXM_ERR_BAD_PARAMETER;
+  *count = static_cast<std::uint32_t>(whole);
+  return 0;
+}
+
+int ControlToMeterVal(int panel, int exponent, int valueControl, int unitControl, std::uint32_t *count) {
+  double value = 0;
+  char text[256] = {};
+  GetCtrlVal(panel, valueControl, &value);
+  GetCtrlVal(panel, unitControl, text);
+  value *= fw::unitGetSiFactor(fw::unitGetSiCodeFromString(text));
+  return meterCountFromValue(value, exponent, count);
+}
+
+void VisibleLine(int panel, int label, int valueHt, int unitHt, int valueLt, int unitLt, int setBox, int resetBox,
+                 bool hasTariff, bool visible) {
+  for (int c : {label, valueHt, unitHt, setBox, resetBox})
+    SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible ? 1 : 0);
+  for (int c : {valueLt, unitLt})
+    SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible && hasTariff ? 1 : 0);
+}
+
+void VisibleLineInt(int panel, int text, int label, int valueHt, int unitHt, int valueLt, int unitLt, int setBox,
+                    int resetBox, bool visible) {
+  for (int c : {text, label, valueHt, unitHt, valueLt, unitLt, setBox, resetBox})
+    SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible ? 1 : 0);
+}
+
+} // namespace qxm::ostra_visu
