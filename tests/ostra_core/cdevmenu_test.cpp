@@ -70,6 +70,14 @@ protected:
       answers();
     return devicePopupMenu(hostPanel, 10, 10);
   }
+  // The coil writes of the device's log so far ("C first count bits").
+  std::vector<std::string> coils() {
+    std::vector<std::string> c;
+    for (const std::string &l : ostratest::device().log)
+      if (l.rfind("C ", 0) == 0)
+        c.push_back(l);
+    return c;
+  }
   std::vector<std::string> reports() {
     std::vector<std::string> r;
     for (const std::string &c : hostCalls())
@@ -262,20 +270,19 @@ TEST_F(Menu, LoggerItemsWriteTheirMaskToTheCommandCoils) {
   popup(kA, os::OSTRA_DEV_LOGGER_START_ALL);
   popup(kA, os::OSTRA_DEV_LOGGER_STOP_MEAN2);
   popup(kA, os::OSTRA_DEV_LOGGER_RESET_DIST);
-  EXPECT_EQ(ostratest::device().coils, (std::vector<std::string>{"50-57=79", "58-65=2", "66-73=64"}));
+  EXPECT_EQ(coils(), (std::vector<std::string>{"C 50 8 0x4F", "C 58 8 0x2", "C 66 8 0x40"}));
   // Below firmware 1.14 the device has no commands: no traffic at all.
   r.p.hw.cu = qxm::core::versionMake(1, 13);
   ostratest::device().takeLog();
   popup(kA, os::OSTRA_DEV_LOGGER_START_MEAN1);
   EXPECT_TRUE(ostratest::device().takeLog().empty());
-  EXPECT_EQ(ostratest::device().coils.size(), 3u);
 }
 
 TEST_F(Menu, ALoggerCommandNeedsTheLoggerRightsOfTheLogin) {
   device(kA);
   protect(0x0FFF & ~32);
   popup(kA, os::OSTRA_DEV_LOGGER_START_ALL, [&] { answerLogin(kA, "wibo", "wibo"); });
-  EXPECT_TRUE(ostratest::device().coils.empty());
+  EXPECT_TRUE(coils().empty());
   EXPECT_EQ(reports().back(), "ErrorMessage(2,4," + std::to_string(kA) + ",-46)");
 }
 

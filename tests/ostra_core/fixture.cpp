@@ -30,11 +30,6 @@ int access(bool write, int com, int addr, int n, char *buffer) {
     return d.faultRegister > 0 && covers(addr, n, d.faultRegister) ? d.faultCode : 0;
   }
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
-  if (com == QXM_COM_COILS && write) {
-    d.coils.push_back(std::to_string(addr + 1) + "-" + std::to_string(addr + n) + "=" +
-                      std::to_string(static_cast<unsigned char>(buffer[0])));
-    return 0;
-  }
   if (com != QXM_COM_HOLDING)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
   if (d.faultRegister > 0 && covers(addr, n, d.faultRegister) && (write || !d.failWrites))

@@ -30,8 +30,6 @@ struct FakeDevice {
   int faultRegister = -1; // a request covering this register (counted from 1) fails
   int faultCode = QXM_ERR_MB_DEVICE_FAILURE;
   int failWrites = 0; // only writes fail at the fault register
-  // Coil writes, "first-last=byte" (coils counted from 1, the first byte of the bits).
-  std::vector<std::string> coils;
 
   void set(int reg, const void *bytes, int nbytes);
   // The device of the profile the driver tests use: data logger, TFT display, Ethernet with

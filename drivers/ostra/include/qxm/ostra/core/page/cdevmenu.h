@@ -63,19 +63,20 @@ int cdevmenuSetDefaultPars(DeviceConfig &r);
 } // namespace qxm::ostra
 
 // The item callbacks (menu-callback form; their arguments are not used).
-#define QXM_OSTRA_MENU_CALLBACKS(X)                                                                                    \
-  X(cmEditDevice)                                                                                                      \
-  X(cmReadDevice)                                                                                                      \
-  X(cmWriteDevice)                                                                                                     \
-  X(menuMeas)                                                                                                          \
-  X(menuMean)                                                                                                          \
-  X(menuMinMax) X(menuHarm) X(menuHarmMax) X(menuMeter) X(menuAnalog) X(menuDigital) X(menuLogic) X(menuLimit)         \
-      X(menuReg16) X(menuRegFloat) X(menuLoggerStatus) X(menuStartPMean) X(menuStartMean) X(menuStartMinMax)           \
-          X(menuStartMeter) X(menuStartDisturb) X(menuStartAll) X(menuStopPMean) X(menuStopMean) X(menuStopMinMax)     \
-              X(menuStopMeter) X(menuStopDisturb) X(menuStopAll) X(menuResetPMean) X(menuResetMean) X(menuResetMinMax) \
-                  X(menuResetMeter) X(menuResetDisturb) X(menuResetAll) X(menuSimuAnalog) X(menuSimuDigital)           \
-                      X(menuSimuLogic) X(menuSetRtc) X(menuSetDevAddr1) X(menuSetDevAddr2) X(menuSetModbus1)           \
-                          X(menuSetModbus2) X(menuSetDefaultPars) X(menuNewPassword) X(menuUserRights) X(menuLogger)   \
+#define QXM_OSTRA_MENU_CALLBACKS(X)                                                                                  \
+  X(cmEditDevice)                                                                                                    \
+  X(cmReadDevice)                                                                                                    \
+  X(cmWriteDevice)                                                                                                   \
+  X(menuMeas)                                                                                                        \
+  X(menuMean)                                                                                                        \
+  X(menuMinMax)                                                                                                      \
+  X(menuHarm) X(menuHarmMax) X(menuMeter) X(menuAnalog) X(menuDigital) X(menuLogic) X(menuLimit) X(menuReg16)        \
+      X(menuRegFloat) X(menuLoggerStatus) X(menuStartPMean) X(menuStartMean) X(menuStartMinMax) X(menuStartMeter)    \
+          X(menuStartDisturb) X(menuStartAll) X(menuStopPMean) X(menuStopMean) X(menuStopMinMax) X(menuStopMeter)    \
+              X(menuStopDisturb) X(menuStopAll) X(menuResetPMean) X(menuResetMean) X(menuResetMinMax)                \
+                  X(menuResetMeter) X(menuResetDisturb) X(menuResetAll) X(menuSimuAnalog) X(menuSimuDigital)         \
+                      X(menuSimuLogic) X(menuSetRtc) X(menuSetDevAddr1) X(menuSetDevAddr2) X(menuSetModbus1)         \
+                          X(menuSetModbus2) X(menuSetDefaultPars) X(menuNewPassword) X(menuUserRights) X(menuLogger) \
                               X(menuStart) X(menuStop) X(menuReset) X(menuHarmQ) X(menuHarmQMax)
 #define QXM_OSTRA_MENU_DECLARE(name) void name(int menuBar, int menuItem, void *callbackData, int panel);
 QXM_OSTRA_MENU_CALLBACKS(QXM_OSTRA_MENU_DECLARE)
