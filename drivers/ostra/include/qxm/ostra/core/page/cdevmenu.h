@@ -63,21 +63,54 @@ int cdevmenuSetDefaultPars(DeviceConfig &r);
 } // namespace qxm::ostra
 
 // The item callbacks (menu-callback form; their arguments are not used).
-#define QXM_OSTRA_MENU_CALLBACKS(X)                                                                                  \
-  X(cmEditDevice)                                                                                                    \
-  X(cmReadDevice)                                                                                                    \
-  X(cmWriteDevice)                                                                                                   \
-  X(menuMeas)                                                                                                        \
-  X(menuMean)                                                                                                        \
-  X(menuMinMax)                                                                                                      \
-  X(menuHarm) X(menuHarmMax) X(menuMeter) X(menuAnalog) X(menuDigital) X(menuLogic) X(menuLimit) X(menuReg16)        \
-      X(menuRegFloat) X(menuLoggerStatus) X(menuStartPMean) X(menuStartMean) X(menuStartMinMax) X(menuStartMeter)    \
-          X(menuStartDisturb) X(menuStartAll) X(menuStopPMean) X(menuStopMean) X(menuStopMinMax) X(menuStopMeter)    \
-              X(menuStopDisturb) X(menuStopAll) X(menuResetPMean) X(menuResetMean) X(menuResetMinMax)                \
-                  X(menuResetMeter) X(menuResetDisturb) X(menuResetAll) X(menuSimuAnalog) X(menuSimuDigital)         \
-                      X(menuSimuLogic) X(menuSetRtc) X(menuSetDevAddr1) X(menuSetDevAddr2) X(menuSetModbus1)         \
-                          X(menuSetModbus2) X(menuSetDefaultPars) X(menuNewPassword) X(menuUserRights) X(menuLogger) \
-                              X(menuStart) X(menuStop) X(menuReset) X(menuHarmQ) X(menuHarmQMax)
-#define QXM_OSTRA_MENU_DECLARE(name) void name(int menuBar, int menuItem, void *callbackData, int panel);
-QXM_OSTRA_MENU_CALLBACKS(QXM_OSTRA_MENU_DECLARE)
-#undef QXM_OSTRA_MENU_DECLARE
+void cmEditDevice(int menuBar, int menuItem, void *callbackData, int panel);
+void cmReadDevice(int menuBar, int menuItem, void *callbackData, int panel);
+void cmWriteDevice(int menuBar, int menuItem, void *callbackData, int panel);
+void menuMeas(int menuBar, int menuItem, void *callbackData, int panel);
+void menuMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuMinMax(int menuBar, int menuItem, void *callbackData, int panel);
+void menuHarm(int menuBar, int menuItem, void *callbackData, int panel);
+void menuHarmMax(int menuBar, int menuItem, void *callbackData, int panel);
+void menuMeter(int menuBar, int menuItem, void *callbackData, int panel);
+void menuAnalog(int menuBar, int menuItem, void *callbackData, int panel);
+void menuDigital(int menuBar, int menuItem, void *callbackData, int panel);
+void menuLogic(int menuBar, int menuItem, void *callbackData, int panel);
+void menuLimit(int menuBar, int menuItem, void *callbackData, int panel);
+void menuReg16(int menuBar, int menuItem, void *callbackData, int panel);
+void menuRegFloat(int menuBar, int menuItem, void *callbackData, int panel);
+void menuLoggerStatus(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStartPMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStartMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStartMinMax(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStartMeter(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStartDisturb(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStartAll(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStopPMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStopMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStopMinMax(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStopMeter(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStopDisturb(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStopAll(int menuBar, int menuItem, void *callbackData, int panel);
+void menuResetPMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuResetMean(int menuBar, int menuItem, void *callbackData, int panel);
+void menuResetMinMax(int menuBar, int menuItem, void *callbackData, int panel);
+void menuResetMeter(int menuBar, int menuItem, void *callbackData, int panel);
+void menuResetDisturb(int menuBar, int menuItem, void *callbackData, int panel);
+void menuResetAll(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSimuAnalog(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSimuDigital(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSimuLogic(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSetRtc(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSetDevAddr1(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSetDevAddr2(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSetModbus1(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSetModbus2(int menuBar, int menuItem, void *callbackData, int panel);
+void menuSetDefaultPars(int menuBar, int menuItem, void *callbackData, int panel);
+void menuNewPassword(int menuBar, int menuItem, void *callbackData, int panel);
+void menuUserRights(int menuBar, int menuItem, void *callbackData, int panel);
+void menuLogger(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStart(int menuBar, int menuItem, void *callbackData, int panel);
+void menuStop(int menuBar, int menuItem, void *callbackData, int panel);
+void menuReset(int menuBar, int menuItem, void *callbackData, int panel);
+void menuHarmQ(int menuBar, int menuItem, void *callbackData, int panel);
+void menuHarmQMax(int menuBar, int menuItem, void *callbackData, int panel);
