@@ -177,8 +177,9 @@ TEST_F(Menu, TheTreeHangsUnderTheHostMenuAndCloseTakesItAway) {
     char constant[64] = {};
     GetMenuBarAttribute(bar, r.item, ATTR_CONSTANT_NAME, constant);
     EXPECT_STREQ(constant, r.constant);
-    if (r.callback)
+    if (r.callback) {
       EXPECT_EQ(node(r.item).callback, r.callback);
+    }
   }
   // The submenu items carry their empty callbacks; the two Modbus ones none.
   EXPECT_NE(node(os::OSTRA_DEV_CFG).callback, nullptr);
