@@ -12,7 +12,9 @@
 #include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cclock.h"
+#include "qxm/ostra/core/page/cdisplay.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/ctrim.h"
@@ -49,6 +51,39 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   SetActiveTabPage(cconf, CCONF_TAB, 11);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logger.png"), 0);
   DiscardPanel(host);
+}
+
+// The three LED display pages at their design size, as the notebook shows them.
+TEST(OstraScreens, LedDisplayPages) {
+  const struct {
+    int (*build)(int);
+    const char *file;
+  } pages[] = {{BuildCDISPPAR, "cdisppar.png"}, {BuildCDISPFULL, "cdispfull.png"}, {BuildCDISPHARM, "cdispharm.png"}};
+  for (const auto &page : pages) {
+    const int p = page.build(0);
+    ASSERT_GT(p, 0) << page.file;
+    DisplayPanel(p);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/" + page.file), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << page.file;
+    DiscardPanel(p);
+  }
+  // The tables as a device with a 4LU network shows them, the default screens active.
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::DeviceConfig &r = *record;
+  qxm::ostra::cdisplaySetDefaultValue(r);
+  r.p.meas.netzform = 4;
+  r.panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
+  r.panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
+  SetCtrlVal(r.panels[qxm::ostra::PNL_CDISPHARM], CDISPHARM_HARM, 10);
+  qxm::ostra::cdispharmChooseHarmonics(r, CDISPHARM_GERADE);
+  qxm::ostra::cdispfullSetTableToControl(r, MakeRect(1, 1, 23, 8));
+  qxm::ostra::cdispharmSetTableToControl(r, MakeRect(1, 1, 49, 6));
+  for (const auto &[entry, file] : {std::pair{qxm::ostra::PNL_CDISPFULL, "cdispfull-shown.png"},
+                                    std::pair{qxm::ostra::PNL_CDISPHARM, "cdispharm-shown.png"}}) {
+    DisplayPanel(r.panels[entry]);
+    EXPECT_EQ(qxm::ui::qt::screenshot(r.panels[entry], shotDir() + "/" + file), 0);
+    DiscardPanel(r.panels[entry]);
+  }
 }
 
 // The measurement and mean-value pages as the notebook holds them, every caption whole.

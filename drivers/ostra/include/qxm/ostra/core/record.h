@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qxm::ostra {
@@ -114,6 +115,25 @@ struct VisuPageState {
   std::array<std::vector<char>, kVisuPageSlots> asyncImage;
 };
 
+// The LED display pages' state: the marked cells of the two activation tables (column and row,
+// -1 none) and the quantity menus of the parameter page.
+struct DisplayCell {
+  int column = -1;
+  int row = -1;
+};
+struct DisplayMenus {
+  int quantityBar = -1, quantityMenu = -1;
+  int row4Bar = 0, row4Menu = 0; // shares the quantity menu's none entry and registry
+  int meterBar = -1, meterMenu = -1;
+  std::vector<std::pair<int, int>> items;      // item id -> code of the last quantity/row-4 build
+  std::vector<std::pair<int, int>> meterItems; // of the last meter build
+  int noneItem = 0;                            // the none entry's id
+};
+struct DisplayState {
+  DisplayCell fullActiveCell, harmActiveCell;
+  DisplayMenus menus;
+};
+
 struct MeterState {
   int tariffToggle = 0;
   int metersAllocated = 0;
@@ -147,7 +167,7 @@ struct DeviceParams {
   LogicPars logic;         // clogic, registers 3100-3214
   DisturbImage disturb;
   LoggerImage logger;
-  DisplayImage display;
+  DisplayPars display;
   EtherBlock ether;
   ProfiBlock profi;
   Reg16Pars map16;       // c16bit, registers 3300-3359
@@ -174,6 +194,7 @@ struct DeviceConfig {
   QuantityMenu limitMenu;               // the limit page's quantity menu
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
+  DisplayState displayState;            // 28
 
   DeviceConfig() : p{} {
     panels.fill(-1);
