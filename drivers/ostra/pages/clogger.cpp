@@ -16,6 +16,7 @@
 #include "qxm/ostra/panels/clogmeter.h"
 #include "qxm/ostra/panels/clogset.h"
 
+#include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/version_word.h>
 #include <qxm/framework/help.h>
@@ -140,7 +141,7 @@ int command(DeviceConfig &r, int firstBit, std::uint8_t mask) {
   if (rc >= 0 && devGetConfigFromAddr(address) == &r && (r.login.rights & kCommandRights) != kCommandRights)
     rc = QXM_ERR_ACCESS_DENIED;
   if (rc < 0) {
-    fw::cviErrorMessage(2, kDeviceType, address, rc);
+    fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, kDeviceType, address, rc);
     return 0;
   }
   char bits = static_cast<char>(mask);
