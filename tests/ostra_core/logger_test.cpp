@@ -127,8 +127,9 @@ TEST(LoggerModel, TimeDisplayAndUnits) {
     const IntervalDisplay d = cloggerIntervalDisplay(s.x);
     EXPECT_DOUBLE_EQ(d.value, s.value) << s.x;
     EXPECT_EQ(d.word, s.word) << s.x;
-    if (s.literal)
+    if (s.literal) {
       EXPECT_STREQ(d.literal, s.literal);
+    }
   }
   const struct {
     double seconds, value;
