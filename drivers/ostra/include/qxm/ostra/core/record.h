@@ -174,10 +174,14 @@ struct DeviceConfig {
   QuantityMenu limitMenu;               // the limit page's quantity menu
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
+  // Per I/O position: -1 no control, 0 the kind has none, above 0 the control's panel, other
+  // negative values the error of a failed build.
+  std::array<int, kIoSlots> ioControl;
 
   DeviceConfig() : p{} {
     panels.fill(-1);
     panels[PNL_DISCARD_FLAG] = 0;
+    ioControl.fill(-1);
   }
 };
 
