@@ -94,19 +94,14 @@ void unpackLive(DeviceConfig &r, int p, const std::uint8_t *image) {
 void cmoduleSetDefaultValue(DeviceConfig &r, int position) {
   eachPosition(position, [&](int p) {
     switch (kindOf(r, p)) {
-    case kModuleAnalogOut:
-      r.p.io[p].analogOut = canoutDefault;
-      break;
+    case kModuleAnalogOut: r.p.io[p].analogOut = canoutDefault; break;
     case kModuleDigitalIn:
       r.p.io[p].digital = cdinDefault;
       // A new input starts with the plain display exponent of its external meter.
       cmetersSetExponent(r, p, 0);
       break;
-    case kModuleDigitalOut:
-      r.p.io[p].digital = cdoutDefault;
-      break;
-    default:
-      break;
+    case kModuleDigitalOut: r.p.io[p].digital = cdoutDefault; break;
+    default: break;
     }
     return 0;
   });
@@ -259,17 +254,10 @@ void cmoduleSetInputFunction(DeviceConfig &r, int position, int code) {
   cmoduleSetSyncInputFunction(r, position, code);
   std::uint8_t &flags = r.p.io[position].digital.flags;
   switch (code) {
-  case 1:
-    flags = static_cast<std::uint8_t>((flags | kFlagState) & ~kFlagTariff);
-    break;
-  case 2:
-    flags = static_cast<std::uint8_t>((flags & ~(kFlagState | kFlagTariff)) | kFlagRising);
-    break;
-  case 7:
-    flags |= kFlagState | kFlagTariff;
-    break;
-  default:
-    break;
+  case 1: flags = static_cast<std::uint8_t>((flags | kFlagState) & ~kFlagTariff); break;
+  case 2: flags = static_cast<std::uint8_t>((flags & ~(kFlagState | kFlagTariff)) | kFlagRising); break;
+  case 7: flags |= kFlagState | kFlagTariff; break;
+  default: break;
   }
 }
 
