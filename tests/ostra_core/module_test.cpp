@@ -5,6 +5,8 @@
 #include <qxm/ostra/core/page/cmean.h>
 #include <qxm/ostra/core/page/cmeters.h>
 #include <qxm/ostra/core/page/cmodule.h>
+#include <qxm/ostra/core/page/ctrlimport.h>
+#include <qxm/ostra/core/page/clogic.h>
 #include <qxm/ostra_logic/output.h>
 
 #include <algorithm>
@@ -224,6 +226,71 @@ TEST_F(Module, RowsOfAnotherKindAndOtherPositionsAreLeftAlone) {
   }
   EXPECT_EQ(std::memcmp(&saved, &r->p, sizeof saved), 0);
   EXPECT_TRUE(device().takeLog().empty());
+}
+
+TEST_F(Module, DirectionChangeRewritesTheTypeByteAndDropsOldReferences) {
+  struct Case {
+    std::uint8_t before;
+    int direction;
+    std::uint8_t after;
+  };
+  for (const Case c : {Case{11, 1, 12}, Case{0x8B, 1, 0x8C}, Case{11, 2, 0x08}, Case{12, 0, 11}}) {
+    r->p.hw.modules[7] = c.before;
+    CtrlImportDigitalDirectionNotify(*r, 0, 7, c.direction);
+    EXPECT_EQ(r->p.hw.modules[7], c.after) << int(c.before) << " " << c.direction;
+  }
+  // The input at 5 is the first mean source and a logic source; as an output it is neither.
+  cmeanSetSync(*r, 0, 6);
+  clogicSetSource(*r, 3, 17);
+  CtrlImportDigitalDirectionNotify(*r, 0, 5, 1);
+  EXPECT_EQ(cmeanGetSync(*r, 0), 0);
+  EXPECT_EQ(clogicGetSource(*r, 3), kLogicSourceNone);
+  EXPECT_EQ(r->p.io[5].digital.flags, 0x80) << "the output default";
+  // The output at 6, driven by logic output 2, turned into an input frees that output.
+  r->p.hw.modules[6] = 12;
+  r->p.logic.dout[1] = 7;
+  CtrlImportDigitalDirectionNotify(*r, 0, 6, 0);
+  EXPECT_EQ(r->p.logic.dout[1], 0);
+  EXPECT_EQ(r->p.io[6].digital.flags, 0x00);
+}
+
+TEST_F(Module, ControlImportDelegations) {
+  // Clock source moves from position 5 to position 7.
+  cclockSetSync(*r, 6);
+  CtrlImportSetDinFunction(*r, 7, 0x13);
+  EXPECT_EQ(cclockGetSync(*r), 8);
+  EXPECT_EQ(CtrlImportGetDinFunction(*r, 5), 2);
+  // Logic output 1 moves from I/O 10 to I/O 3.
+  r->p.hw.modules[9] = 12;
+  r->p.logic.dout[0] = 10;
+  CtrlImportSetDoutFunction(*r, 2, 1);
+  EXPECT_EQ(r->p.logic.dout[0], 3);
+  EXPECT_EQ(CtrlImportGetDoutFunction(*r, 9), 0);
+
+  float lo = 0, hi = 0;
+  CtrlImportGetOutputRange(*r, 8, &lo, &hi);
+  EXPECT_EQ(lo, -20.0f);
+  EXPECT_EQ(hi, 20.0f);
+  EXPECT_STREQ(CtrlImportGetOutputUnit(*r, 8), "mA");
+
+  cmetersSetExponent(*r, 5, 3);
+  EXPECT_EQ(CtrlImportGetIoExponent(*r, 5), 3);
+  for (int p : {0, 2, 3, 4}) {
+    CtrlImportSetIoExponent(*r, p, 6);
+    EXPECT_EQ(CtrlImportGetIoExponent(*r, p), 0) << p;
+  }
+
+  std::memset(r->p.logic.onText[1], 'A', kLogicTextSize); // no terminator
+  EXPECT_EQ(CtrlImportLogicOnText(*r, 1), std::string(20, 'A'));
+  std::strcpy(r->p.logic.offText[1], "Aus");
+  EXPECT_EQ(CtrlImportLogicOffText(*r, 1), "Aus");
+  EXPECT_EQ(CtrlImportLogicOnText(*r, 4), "");
+
+  CtrlImportSetSyncIntervall(*r, 1, 123);
+  EXPECT_EQ(CtrlImportGetSyncIntervall(*r, 1), 123);
+  CtrlImportSetPanelHandle(*r, 11, 5);
+  CtrlImportSetModuleType(*r, -2, 5);
+  EXPECT_EQ(cmoduleGetIoControlHandle(*r, 11), -1);
 }
 
 } // namespace

@@ -54,11 +54,10 @@ PanelSpec twoBoxes(const char *name, Box lower, Box upper) {
 } // namespace
 
 const PanelSpec &cio13Panel() {
-  static const PanelSpec p = describe("CIO_1_3",
-                                      {{&CIO_1_3_IO3, "CIO_1_3_IO3", 340},
-                                       {&CIO_1_3_IO2, "CIO_1_3_IO2", 180},
-                                       {&CIO_1_3_IO1, "CIO_1_3_IO1", 20}},
-                                      20, 151, 751);
+  static const PanelSpec p = describe(
+      "CIO_1_3",
+      {{&CIO_1_3_IO3, "CIO_1_3_IO3", 340}, {&CIO_1_3_IO2, "CIO_1_3_IO2", 180}, {&CIO_1_3_IO1, "CIO_1_3_IO1", 20}}, 20,
+      151, 751);
   return p;
 }
 const PanelSpec &cio45Panel() {
@@ -81,8 +80,8 @@ const PanelSpec &cio1011Panel() {
 
 } // namespace qxm::ostra
 
-#define QXM_CIO_BUILD(P, f)                                                                  \
-  int Build##P(int parent) {                                                                 \
+#define QXM_CIO_BUILD(P, f)                                                                        \
+  int Build##P(int parent) {                                                                       \
     return qxm::builder::buildPanel(qxm::ostra::f##Panel(), parent, qxm::ostra::panelCallbacks()); \
   }
 QXM_CIO_BUILD(CIO_1_3, cio13)
