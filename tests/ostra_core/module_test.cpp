@@ -6,6 +6,7 @@
 #include <qxm/ostra/core/page/cmeters.h>
 #include <qxm/ostra/core/page/cmodule.h>
 #include <qxm/ostra/core/page/ctrlimport.h>
+#include <qxm/ostra/core/page/dioctrl.h>
 #include <qxm/ostra/core/page/clogic.h>
 #include <qxm/ostra_logic/output.h>
 
@@ -291,6 +292,38 @@ TEST_F(Module, ControlImportDelegations) {
   CtrlImportSetPanelHandle(*r, 11, 5);
   CtrlImportSetModuleType(*r, -2, 5);
   EXPECT_EQ(cmoduleGetIoControlHandle(*r, 11), -1);
+}
+
+TEST_F(Module, BlockChecksOfBothDirections) {
+  struct Case {
+    int count, length, wantCount, wantLength;
+  };
+  for (const Case c : {Case{0, 10, 1, 30}, Case{20000, 255, 10000, 250}, Case{500, 100, 500, 100}}) {
+    DigitalIoPars in{0x1234, 3, 7, static_cast<std::uint16_t>(c.count), static_cast<std::uint8_t>(c.length), 0x83};
+    cdinCheckLimits(in);
+    EXPECT_EQ(in.pulseCount, c.wantCount);
+    EXPECT_EQ(in.pulseLength, c.wantLength);
+    EXPECT_EQ(in.reserved, 0);
+    EXPECT_EQ(in.flags, 0x03);
+    EXPECT_EQ(in.unitOrMeasType, 0x1234);
+    EXPECT_EQ(in.pulseExponent, 3);
+  }
+  // Output at position 2: meter pulses keep a valid meter and emit pulses; logic outputs are
+  // static and carry no meter.
+  cmoduleSetOutputFunction(*r, 2, 5);
+  DigitalIoPars out = r->p.io[2].digital;
+  out.pulseCount = 251;
+  out.reserved = 9;
+  cdoutCheckLimits(*r, 2, out);
+  EXPECT_EQ(out.unitOrMeasType, 0x0700);
+  EXPECT_EQ(out.pulseCount, 251);
+  EXPECT_EQ(out.flags & 0x83, 0x82);
+  EXPECT_EQ(out.reserved, 0);
+  cmoduleSetOutputFunction(*r, 2, 1);
+  out.unitOrMeasType = 0x0700;
+  cdoutCheckLimits(*r, 2, out);
+  EXPECT_EQ(out.unitOrMeasType, 0);
+  EXPECT_EQ(out.flags & 0x83, 0x81);
 }
 
 } // namespace
