@@ -271,7 +271,11 @@ int devGetVisuPanel(int) {
 
 int devPopupMenu(int panel, int top, int left) {
   ostraTable().setMenuRecord(ostraTable().selected());
-  return cdevmenuShow(panel, top, left);
+  const int chosen = cdevmenuShow(panel, top, left);
+  // A chosen item's callback has run by now; a dismissed popup must not leave its device to
+  // the next item chosen from the menu bar.
+  ostraTable().setMenuRecord(nullptr);
+  return chosen;
 }
 
 void devUpdateDateFormat(int) {

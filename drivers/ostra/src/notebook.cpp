@@ -210,6 +210,7 @@ void configClose(DeviceConfig &r, int tellHost) {
       DiscardMenuBar(menu);
       menu = -1;
     }
+  cdisplayDiscardMenu(r);
   if (tellHost)
     for (int entry : kHostWindowed)
       if (r.panels[entry] > 0)
@@ -402,16 +403,5 @@ void configDisplayNextPanel(DeviceConfig &r) {
     std::snprintf(text, sizeof text, "%d", r.CurrentIoPosition + 1);
   SetCtrlVal(r.panels[PNL_CCONF], CCONF_SELINDEX, text);
 }
-
-// ---- the device menu (its panel comes with the menu's own page) ----
-namespace {
-std::string gMenuName;
-}
-int cdevmenuInit(int) { return 0; }
-void cdevmenuClose() {}
-int cdevmenuShow(int, int, int) { return 0; }
-void cdevmenuUpdateLanguage(int) {}
-void cdevmenuSetDeviceName(const char *name) { gMenuName = name ? name : ""; }
-const char *cdevmenuDeviceName() { return gMenuName.c_str(); }
 
 } // namespace qxm::ostra

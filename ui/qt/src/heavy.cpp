@@ -210,6 +210,19 @@ protected:
                                 onto->data(0, Qt::UserRole).toInt());
     resyncCtrl(panel_, control_);
   }
+  // A right click makes its item the active one, as the user sees it selected, and is then
+  // reported with it (the program opens its own menu).
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    QTreeWidgetItem *item = e->button() == Qt::RightButton ? itemAt(e->position().toPoint()) : nullptr;
+    if (!item || syncing()) {
+      QTreeWidget::mouseReleaseEvent(e);
+      return;
+    }
+    e->accept();
+    const int index = item->data(0, Qt::UserRole).toInt();
+    qxui::input::treeItemEvent(panel_, control_, EVENT_VAL_CHANGED, index);
+    qxui::input::treeItemEvent(panel_, control_, EVENT_RIGHT_CLICK, index);
+  }
 
 private:
   int panel_, control_;
@@ -218,8 +231,12 @@ private:
 // ---- tables -------------------------------------------------------------------------------------------------
 
 QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) {
-  if (cell.type == VAL_CELL_STRING)
-    return decode(cell.text, ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT));
+  if (cell.type == VAL_CELL_STRING) {
+    // A line ends at CR LF, LF or a lone CR, as in a text message (programs join a cell's
+    // lines with a CR).
+    QString text = decode(cell.text, ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  }
   if (cell.type == VAL_CELL_PICTURE)
     return {};
   int precision = 2;

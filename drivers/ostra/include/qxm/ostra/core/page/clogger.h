@@ -17,4 +17,10 @@ void cloggerSetSync(DeviceConfig &r, std::uint16_t source);
 int clogsetHelp(int event, int eventData1, int eventData2, int control);
 int cloggerHelp(int event, int eventData1, int eventData2, int control);
 int clogmeterHelp(int event, int eventData1, int eventData2, int control);
+// The logger commands for the loggers in mask (1 power means, 2 means, 4 extremes, 8 meters,
+// 64 disturbance recorder): 0 (also below firmware 1.14, and when the login was cancelled)
+// or a negative error, which was reported.
+int cloggerStartLoggers(DeviceConfig &record, std::uint8_t mask);
+int cloggerStopLoggers(DeviceConfig &record, std::uint8_t mask);
+int cloggerResetLoggers(DeviceConfig &record, std::uint8_t mask);
 } // namespace qxm::ostra
