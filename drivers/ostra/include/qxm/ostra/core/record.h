@@ -220,10 +220,14 @@ struct DeviceConfig {
   LoginState login;                     // 27
   DisplayState displayState;            // 28
   TftEditState tft;                     // 29
+  // Per I/O position: -1 no control, 0 the kind has none, above 0 the control's panel, other
+  // negative values the error of a failed build.
+  std::array<int, kIoSlots> ioControl;
 
   DeviceConfig() : p{} {
     panels.fill(-1);
     panels[PNL_DISCARD_FLAG] = 0;
+    ioControl.fill(-1);
   }
 };
 

@@ -1,0 +1,368 @@
+// The I/O positions: type bytes choose the live block of each position (digital part or
+// analog output), which is defaulted, transferred and buffered by kind; the digital rules
+// keep the synchronisation sources, meters and logic outputs that name a position consistent.
+#include "qxm/ostra/core/page/cmodule.h"
+
+#include "qxm/ostra/core/config.h"
+#include "qxm/ostra/core/meas.h"
+#include "qxm/ostra/core/page/cclock.h"
+#include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/clogger.h"
+#include "qxm/ostra/core/page/cmean.h"
+#include "qxm/ostra/core/page/cmeters.h"
+#include "qxm/ostra/core/page/depend.h"
+
+#include <qxm/ostra_logic/output.h>
+#include <qxm/ostra_meas/meastype.h>
+
+#include <cstring>
+
+namespace qxm::ostra {
+namespace {
+
+constexpr int kDigitalFirst = 2300;
+constexpr int kAnalogFirst = 2350;
+constexpr int kFirstAnalogPosition = 7;
+constexpr std::uint16_t kFirstMeterQuantity = 0x0700;
+constexpr int kRelayMask = 0x50;
+constexpr int kSwitchable = 0x08;
+constexpr std::uint8_t kFlagState = 0x01, kFlagRising = 0x02, kFlagTariff = 0x04;
+constexpr std::uint8_t kFlagSelfMonitor = 0x20, kFlagOutput = 0x80;
+constexpr int kSyncBits = kSyncClock | kSyncMean1 | kSyncMean2 | kSyncLogger;
+
+// The I/O page panel each position's control lies on.
+constexpr int kPageOf[kIoSlots] = {PNL_CIO_1_3, PNL_CIO_1_3, PNL_CIO_1_3, PNL_CIO_4_5,   PNL_CIO_4_5,  PNL_CIO_6_7,
+                                   PNL_CIO_6_7, PNL_CIO_8_9, PNL_CIO_8_9, PNL_CIO_10_11, PNL_CIO_10_11};
+
+bool valid(int position) { return position >= 0 && position < kIoSlots; }
+int kindOf(const DeviceConfig &r, int position) { return cdevinfoGetModuleType(r, position); }
+bool isDigital(const DeviceConfig &r, int p) {
+  const int k = kindOf(r, p);
+  return k == kModuleDigitalIn || k == kModuleDigitalOut;
+}
+bool isAnalogOut(const DeviceConfig &r, int p) { return p >= kFirstAnalogPosition && kindOf(r, p) == kModuleAnalogOut; }
+// Synchronisation sources are the digital inputs at positions 1 and 5-10.
+bool isSyncSource(int p) { return p == 1 || (p >= 5 && p < kIoSlots); }
+
+// Runs f for one position, or for all in turn stopping at the first negative result; a
+// position outside 0-10 other than -1 gives 0 and runs nothing.
+template <class F> int eachPosition(int position, F f) {
+  if (position >= 0)
+    return valid(position) ? f(position) : 0;
+  if (position != -1)
+    return 0;
+  int result = 0;
+  for (int p = 0; p < kIoSlots; ++p)
+    if ((result = f(p)) < 0)
+      return result;
+  return result;
+}
+
+// The synchronisation references, in the order they are released.
+struct SyncRef {
+  int bit;
+  std::uint16_t (*get)(const DeviceConfig &);
+  void (*set)(DeviceConfig &, std::uint16_t);
+};
+const SyncRef kSyncRefs[4] = {
+    {kSyncMean1, [](const DeviceConfig &r) { return cmeanGetSync(r, 0); },
+     [](DeviceConfig &r, std::uint16_t v) { cmeanSetSync(r, 0, v); }},
+    {kSyncMean2, [](const DeviceConfig &r) { return cmeanGetSync(r, 1); },
+     [](DeviceConfig &r, std::uint16_t v) { cmeanSetSync(r, 1, v); }},
+    {kSyncClock, cclockGetSync, cclockSetSync},
+    {kSyncLogger, cloggerGetSync, cloggerSetSync},
+};
+
+// Register image of the live block of a position.
+void packLive(const DeviceConfig &r, int p, std::uint8_t *image) {
+  if (isAnalogOut(r, p))
+    std::memcpy(image, &r.p.io[p].analogOut, sizeof(AnOutPars));
+  else if (isDigital(r, p))
+    std::memcpy(image, &r.p.io[p].digital, sizeof(DigitalIoPars));
+}
+void unpackLive(DeviceConfig &r, int p, const std::uint8_t *image) {
+  if (isAnalogOut(r, p))
+    std::memcpy(&r.p.io[p].analogOut, image, sizeof(AnOutPars));
+  else if (isDigital(r, p))
+    std::memcpy(&r.p.io[p].digital, image, sizeof(DigitalIoPars));
+}
+
+} // namespace
+
+// ---- defaults, sizes, handles ----
+
+void cmoduleSetDefaultValue(DeviceConfig &r, int position) {
+  eachPosition(position, [&](int p) {
+    switch (kindOf(r, p)) {
+    case kModuleAnalogOut: r.p.io[p].analogOut = canoutDefault; break;
+    case kModuleDigitalIn:
+      r.p.io[p].digital = cdinDefault;
+      // A new input starts with the plain display exponent of its external meter.
+      cmetersSetExponent(r, p, 0);
+      break;
+    case kModuleDigitalOut: r.p.io[p].digital = cdoutDefault; break;
+    default: break;
+    }
+    return 0;
+  });
+}
+
+int cmoduleGetIoSize(const DeviceConfig &r, int position) {
+  if (!valid(position))
+    return 0;
+  if (isAnalogOut(r, position))
+    return static_cast<int>(sizeof(AnOutPars));
+  return isDigital(r, position) ? static_cast<int>(sizeof(DigitalIoPars)) : 0;
+}
+
+int cmoduleGetIoAddr(const DeviceConfig &r, int position) {
+  if (!valid(position))
+    return 0;
+  if (isAnalogOut(r, position))
+    return kAnalogFirst + 20 * (position - kFirstAnalogPosition);
+  return isDigital(r, position) ? kDigitalFirst + 4 * position : 0;
+}
+
+int cmoduleGetIoPanelHandle(const DeviceConfig &r, int position) {
+  return valid(position) ? r.panels[kPageOf[position]] : -1;
+}
+
+int cmoduleGetIoControlHandle(const DeviceConfig &r, int position) {
+  return valid(position) ? r.ioControl[position] : -1;
+}
+
+// ---- controls ----
+// The digital and analog controls are not built yet: every kind is one without a control
+// (handle 0), so the page steps below have nothing to show or read back and the record's
+// blocks are transferred and buffered as they stand.
+
+int cmoduleCreateIo(DeviceConfig &r, int position) {
+  return eachPosition(position, [&](int p) {
+    if (cmoduleGetIoPanelHandle(r, p) < 0)
+      return -1;
+    r.ioControl[p] = 0;
+    return 0;
+  });
+}
+
+void cmoduleDiscardIO(DeviceConfig &r, int position) {
+  if (position == -1) {
+    r.ioControl.fill(-1);
+    return;
+  }
+  if (!valid(position))
+    return;
+  dependResetInOuts(r, position);
+  if (r.ioControl[position] >= 0)
+    r.ioControl[position] = -1;
+}
+
+void cmoduleCheckLimits(DeviceConfig &) {}
+void cmoduleGetConfigFromPanel(DeviceConfig &, int) {}
+int cmoduleSetConfigToPanel(DeviceConfig &) { return 0; }
+void cmoduleUpdateLanguage(DeviceConfig &, int) {}
+
+// ---- transfers ----
+
+int cmoduleReadData(DeviceConfig &r, int position) {
+  return eachPosition(position, [&](int p) {
+    const int size = cmoduleGetIoSize(r, p);
+    if (size == 0)
+      return 0;
+    std::uint8_t image[sizeof(AnOutPars)] = {};
+    const int result = configReadData(utilsGetCurrentDeviceAddr(r), cmoduleGetIoAddr(r, p), size / 2, image);
+    if (result >= 0)
+      unpackLive(r, p, image);
+    return result;
+  });
+}
+
+int cmoduleWriteData(DeviceConfig &r, int position) {
+  const int result = eachPosition(position, [&](int p) {
+    const int size = cmoduleGetIoSize(r, p);
+    if (size == 0)
+      return 0;
+    std::uint8_t image[sizeof(AnOutPars)] = {};
+    packLive(r, p, image);
+    const int written = configWriteData(utilsGetCurrentDeviceAddr(r), cmoduleGetIoAddr(r, p), size / 2, image);
+    if (written < 0)
+      return written;
+    // The device takes a clock-synchronising input only together with the clock's source.
+    if (kindOf(r, p) == kModuleDigitalIn && (cmoduleGetInputFunction(r, p) & kSyncClock))
+      return cclockWriteSynchronization(r);
+    return written;
+  });
+  return position == -1 && result > 0 ? 0 : result;
+}
+
+// ---- buffer rows ----
+
+void cmoduleSetIoToBuffer(const DeviceConfig &r, int p, std::uint8_t *b) {
+  if (b && valid(p) && isDigital(r, p))
+    std::memcpy(b, &r.p.io[p].digital, sizeof(DigitalIoPars));
+}
+void cmoduleGetIoFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
+  if (b && valid(p) && isDigital(r, p))
+    std::memcpy(&r.p.io[p].digital, b, sizeof(DigitalIoPars));
+}
+void cmoduleSetAnOutToBuffer(const DeviceConfig &r, int p, std::uint8_t *b) {
+  if (b && valid(p) && isAnalogOut(r, p))
+    std::memcpy(b, &r.p.io[p].analogOut, sizeof(AnOutPars));
+}
+void cmoduleGetAnOutFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
+  if (b && valid(p) && isAnalogOut(r, p))
+    std::memcpy(&r.p.io[p].analogOut, b, sizeof(AnOutPars));
+}
+
+// The texts come from the controls; until they exist every row prints empty.
+int cmoduleGetDigitalParamValue(const DeviceConfig &, int, int, int, char *text) {
+  if (text)
+    text[0] = '\0';
+  return 0;
+}
+int cmoduleGetAnoutParamValue(const DeviceConfig &, int, int, int, char *text) {
+  if (text)
+    text[0] = '\0';
+  return 0;
+}
+
+// ---- input rules ----
+
+int cmoduleGetInputFunction(const DeviceConfig &r, int position) {
+  if (!valid(position) || kindOf(r, position) != kModuleDigitalIn)
+    return 0;
+  const auto number = static_cast<std::uint16_t>(position + 1);
+  int bits = 0;
+  for (const SyncRef &ref : kSyncRefs)
+    if (ref.get(r) == number)
+      bits |= ref.bit;
+  if (bits)
+    return bits | 3;
+  const std::uint8_t flags = r.p.io[position].digital.flags;
+  if (flags & kFlagTariff)
+    return flags & kFlagState ? 7 : 0;
+  return flags & kFlagState ? 1 : 2;
+}
+
+void cmoduleSetInputFunction(DeviceConfig &r, int position, int code) {
+  if (!valid(position) || kindOf(r, position) != kModuleDigitalIn)
+    return;
+  const auto number = static_cast<std::uint16_t>(position + 1);
+  for (const SyncRef &ref : kSyncRefs)
+    if (!(code & ref.bit) && ref.get(r) == number)
+      ref.set(r, 0);
+  cmoduleSetSyncInputFunction(r, position, code);
+  std::uint8_t &flags = r.p.io[position].digital.flags;
+  switch (code) {
+  case 1: flags = static_cast<std::uint8_t>((flags | kFlagState) & ~kFlagTariff); break;
+  case 2: flags = static_cast<std::uint8_t>((flags & ~(kFlagState | kFlagTariff)) | kFlagRising); break;
+  case 7: flags |= kFlagState | kFlagTariff; break;
+  default: break;
+  }
+}
+
+void cmoduleSetSyncInputFunction(DeviceConfig &r, int position, int bits) {
+  if (!valid(position) || kindOf(r, position) != kModuleDigitalIn || !isSyncSource(position))
+    return;
+  const auto number = static_cast<std::uint16_t>(position + 1);
+  for (const SyncRef &ref : kSyncRefs)
+    if (bits & ref.bit)
+      ref.set(r, number);
+  if (bits & kSyncLogger)
+    cloggerSetConfigToPanel(r);
+  if (bits & (kSyncMean1 | kSyncMean2))
+    cmeanSetConfigToPanel(r);
+  // Controls of inputs that lost a source show it no more.
+  cmoduleSetConfigToPanel(r);
+}
+
+int cmoduleIsValidInputMeter(const DeviceConfig &r, int position) {
+  return cmoduleGetInputFunction(r, position) == 2 ? 1 : 0;
+}
+
+int cmoduleDinHasValidState(const DeviceConfig &r, int position) {
+  if (position != -1)
+    return cmoduleGetInputFunction(r, position) == 1 ? 1 : 0;
+  for (int p = 0; p < kIoSlots; ++p)
+    if (cmoduleGetInputFunction(r, p) == 1)
+      return 1;
+  return 0;
+}
+
+// ---- output rules ----
+
+int cmoduleGetOutputFunction(const DeviceConfig &r, int position) {
+  if (!valid(position) || kindOf(r, position) != kModuleDigitalOut)
+    return 0;
+  const DigitalIoPars &d = r.p.io[position].digital;
+  if (d.unitOrMeasType != 0 && meastypeIsValid(ostraMeasConfig(r), d.unitOrMeasType))
+    return (r.p.hw.modules[position] & kRelayMask) ? 0 : 5;
+  for (int k = 0; k < 4; ++k)
+    if (r.p.logic.dout[k] == position + 1)
+      return k + 1;
+  return (d.flags & kFlagSelfMonitor) ? 6 : 0;
+}
+
+void cmoduleSetLogigOut(DeviceConfig &r, int k, int position) {
+  if (!valid(position) || k < -1 || k > 3)
+    return;
+  const int number = position + 1;
+  for (int i = 0; i < 4; ++i) {
+    if (i == k)
+      clogicSetDigitalOutput(r.p.logic, k, number, [&](int io) { r.p.io[io - 1].digital.unitOrMeasType = 0; });
+    else if (r.p.logic.dout[i] == number)
+      r.p.logic.dout[i] = 0;
+  }
+}
+
+void cmoduleSetOutputFunction(DeviceConfig &r, int position, int code) {
+  if (!valid(position) || kindOf(r, position) != kModuleDigitalOut)
+    return;
+  DigitalIoPars &d = r.p.io[position].digital;
+  d.flags &= static_cast<std::uint8_t>(~kFlagSelfMonitor);
+  if (code == 0 || code == 6) {
+    cmoduleSetLogigOut(r, -1, position);
+    d.unitOrMeasType = 0;
+    if (code == 6)
+      d.flags |= kFlagSelfMonitor;
+  } else if (code >= 1 && code <= 4) {
+    cmoduleSetLogigOut(r, code - 1, position);
+    clogicDeleteSameOutput(r.p.logic, code - 1);
+    d.unitOrMeasType = 0;
+  } else if (code == 5) {
+    cmoduleSetLogigOut(r, -1, position);
+    if (d.unitOrMeasType == 0)
+      d.unitOrMeasType = kFirstMeterQuantity;
+  }
+  d.flags |= kFlagOutput;
+}
+
+int cmoduleIsValidOutputMeter(const DeviceConfig &r, int position) {
+  return cmoduleGetOutputFunction(r, position) == 5 ? 1 : 0;
+}
+
+int cmoduleGetDigitalOutputMask(const DeviceConfig &r) {
+  int mask = 0;
+  for (int p = 0; p < kIoSlots; ++p)
+    if (kindOf(r, p) == kModuleDigitalOut)
+      mask |= 1 << p;
+  return mask;
+}
+
+void cmoduleSetDigitalDirection(DeviceConfig &r, int position) {
+  eachPosition(position, [&](int p) {
+    std::uint8_t &type = r.p.hw.modules[p];
+    if (!(type & kSwitchable))
+      return 0;
+    const int kind = type & 7;
+    if (kind == kModuleDigitalIn || kind == kModuleDigitalOut) {
+      const int now = (r.p.io[p].digital.flags & kFlagOutput) ? kModuleDigitalOut : kModuleDigitalIn;
+      type = static_cast<std::uint8_t>((type & ~7) | now);
+    } else {
+      type = static_cast<std::uint8_t>(kind);
+    }
+    return 0;
+  });
+}
+
+} // namespace qxm::ostra

@@ -1,0 +1,113 @@
+// The Ostra record behind the shared control import steps.
+#include "qxm/ostra/core/page/ctrlimport.h"
+
+#include <qxm/ostra_io/import.h>
+
+#include "qxm/ostra/core/page/cclock.h"
+#include "qxm/ostra/core/page/cmeters.h"
+#include "qxm/ostra/core/page/cmodule.h"
+#include "qxm/ostra/core/page/depend.h"
+#include "qxm/ostra/core/page/notebook.h"
+
+namespace qxm::ostra {
+namespace {
+
+bool valid(int position) { return position >= 0 && position < kIoSlots; }
+// Positions whose digital input feeds an external meter.
+bool hasMeter(int position) { return position == 1 || (position >= 5 && position < kIoSlots); }
+
+// The controls keep no copy of their own yet: the record's block is the only one, so the
+// copies and per-position shows have nothing to do.
+class OstraIoPage final : public ostra_io::IoPage {
+public:
+  explicit OstraIoPage(DeviceConfig &r) : r_(r) {}
+  int positions() const override { return kIoSlots; }
+  void copyFromControl(int) override {}
+  void copyToControl(int) override {}
+  void showPosition(int) override {}
+  int inputFunction(int p) override { return cmoduleGetInputFunction(r_, p); }
+  void setInputFunction(int p, int code) override { cmoduleSetInputFunction(r_, p, code); }
+  int outputFunction(int p) override { return cmoduleGetOutputFunction(r_, p); }
+  void setOutputFunction(int p, int code) override { cmoduleSetOutputFunction(r_, p, code); }
+  void resetReferences(int p) override { dependResetInOuts(r_, p); }
+  void validateDependentPages() override { dependValidateExtMeters(r_); }
+  void setDefaults(int p) override { cmoduleSetDefaultValue(r_, p); }
+  void showDeviceInfo() override { cdevinfoSetConfigToPanel(r_); }
+  int typeByte(int p) const override { return valid(p) ? r_.p.hw.modules[p] : 0; }
+  void setTypeByte(int p, int type) override {
+    if (valid(p))
+      r_.p.hw.modules[p] = static_cast<std::uint8_t>(type & 0xFF);
+  }
+  void setControlHandle(int p, int handle) override {
+    if (valid(p))
+      r_.ioControl[p] = handle;
+  }
+  int syncInterval() const override { return static_cast<int>(r_.p.clock.interval); }
+  void setSyncInterval(int seconds) override {
+    r_.p.clock.interval = static_cast<std::uint32_t>(seconds);
+    cclockIntervalToPanel(r_);
+  }
+  int meterExponent(int p) const override { return hasMeter(p) ? cmetersGetExponent(r_, p) : 0; }
+  void setMeterExponent(int p, int exponent) override {
+    if (hasMeter(p))
+      cmetersSetExponent(r_, p, exponent);
+  }
+  const char *logicText(int k, bool on) const override {
+    if (k < 0 || k > 3)
+      return nullptr;
+    return on ? r_.p.logic.onText[k] : r_.p.logic.offText[k];
+  }
+
+private:
+  DeviceConfig &r_;
+};
+
+} // namespace
+
+void CtrlImportUpdateControlParameters(DeviceConfig &r, int position) { OstraIoPage(r).copyFromControl(position); }
+void CtrlImportGetControlParameters(DeviceConfig &r, int position) { OstraIoPage(r).copyToControl(position); }
+int CtrlImportGetDinFunction(DeviceConfig &r, int position) {
+  OstraIoPage page(r);
+  return ostra_io::ctrlImportGetDinFunction(page, position);
+}
+void CtrlImportSetDinFunction(DeviceConfig &r, int position, int code) {
+  OstraIoPage page(r);
+  ostra_io::ctrlImportSetDinFunction(page, position, code);
+}
+int CtrlImportGetDoutFunction(DeviceConfig &r, int position) {
+  OstraIoPage page(r);
+  return ostra_io::ctrlImportGetDoutFunction(page, position);
+}
+void CtrlImportSetDoutFunction(DeviceConfig &r, int position, int code) {
+  OstraIoPage page(r);
+  ostra_io::ctrlImportSetDoutFunction(page, position, code);
+}
+void CtrlImportDigitalDirectionNotify(DeviceConfig &r, int handle, int position, int direction) {
+  OstraIoPage page(r);
+  ostra_io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
+}
+void CtrlImportSetPanelHandle(DeviceConfig &r, int position, int handle) {
+  OstraIoPage(r).setControlHandle(position, handle);
+}
+void CtrlImportSetModuleType(DeviceConfig &r, int position, int type) { OstraIoPage(r).setTypeByte(position, type); }
+int CtrlImportGetSyncIntervall(const DeviceConfig &r, int) { return static_cast<int>(r.p.clock.interval); }
+void CtrlImportSetSyncIntervall(DeviceConfig &r, int, int seconds) { OstraIoPage(r).setSyncInterval(seconds); }
+int CtrlImportGetIoExponent(const DeviceConfig &r, int position) {
+  return hasMeter(position) ? cmetersGetExponent(r, position) : 0;
+}
+void CtrlImportSetIoExponent(DeviceConfig &r, int position, int exponent) {
+  OstraIoPage(r).setMeterExponent(position, exponent);
+}
+std::string CtrlImportLogicOnText(const DeviceConfig &r, int k) {
+  return ostra_io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.onText[k] : nullptr);
+}
+std::string CtrlImportLogicOffText(const DeviceConfig &r, int k) {
+  return ostra_io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.offText[k] : nullptr);
+}
+void CtrlImportUpdateDoutMeterMenu(DeviceConfig &) {}
+void CtrlImportGetOutputRange(const DeviceConfig &, int, float *minimum, float *maximum) {
+  ostra_io::ctrlImportGetOutputRange(minimum, maximum);
+}
+const char *CtrlImportGetOutputUnit(const DeviceConfig &, int) { return ostra_io::ctrlImportGetOutputUnit(); }
+
+} // namespace qxm::ostra
