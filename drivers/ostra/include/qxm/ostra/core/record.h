@@ -112,6 +112,8 @@ struct VisuState {
 struct VisuPageState {
   std::array<unsigned, kVisuPageSlots> asyncFlags{};
   std::array<std::vector<char>, kVisuPageSlots> asyncImage;
+  // The graph whose cursor the harmonics page last read out (-1 none, 0 voltages, 1 currents).
+  int harmCursorGraph = -1;
 };
 
 struct MeterState {
