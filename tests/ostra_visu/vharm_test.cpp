@@ -48,10 +48,10 @@ protected:
     device().set(2200, measFlags, 4);
     const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
     device().set(2202, meas, sizeof meas);
-    setFloats(216, {230.0f, 1.5f, 0.5f, 4.0f, 0.2f, 0.1f, 0.65f, 5.0f, 0.2f, 2.5f, 3.1f, 3.2f, 3.3f, 10.1f, 10.2f,
-                    10.3f});
-    setFloats(1660, {100.0f, 30.0f, 30.0f, 40.0f, 200.0f, 60.0f, 70.0f, 70.0f, 0.99f, 0.98f, 0.97f, 0.96f, 0.1f,
-                     0.2f, 0.3f, 0.4f});
+    setFloats(216,
+              {230.0f, 1.5f, 0.5f, 4.0f, 0.2f, 0.1f, 0.65f, 5.0f, 0.2f, 2.5f, 3.1f, 3.2f, 3.3f, 10.1f, 10.2f, 10.3f});
+    setFloats(1660, {100.0f, 30.0f, 30.0f, 40.0f, 200.0f, 60.0f, 70.0f, 70.0f, 0.99f, 0.98f, 0.97f, 0.96f, 0.1f, 0.2f,
+                     0.3f, 0.4f});
     // Every level 0.1 % times the phase's number, order 5 of each phase 10 % + phase.
     for (int k = 0; k < 6; ++k)
       for (int n = 2; n <= 63; ++n) {

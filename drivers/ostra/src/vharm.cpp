@@ -62,21 +62,26 @@ static_assert(std::size(kParamInfo) == 16);
 
 const VisuBlock kBlocks[] = {{215, 32, 0}, {1659, 32, 64}, {249, 372, kLevelOffset}};
 
-const VisuHelp kHelp[] = {{&VHARM_DATE, kHelpFrame},  {&VHARM_TIME, kHelpFrame}, {&VHARM_START, kHelpFrame},
-                          {&VHARM_STOP, kHelpFrame},  {&VHARM_CLOSE, kHelpFrame}};
+const VisuHelp kHelp[] = {{&VHARM_DATE, kHelpFrame},
+                          {&VHARM_TIME, kHelpFrame},
+                          {&VHARM_START, kHelpFrame},
+                          {&VHARM_STOP, kHelpFrame},
+                          {&VHARM_CLOSE, kHelpFrame}};
 
 // The values tab's rows: what each mask bit shows.
 struct MaskRow {
   int *a, *b, *c;
 };
-const MaskRow kUnbRows[10] = {
-    {&VHARMVALS_STRUR1, &VHARMVALS_TXTUR1, &VHARMVALS_UR1}, {&VHARMVALS_STRUR2, &VHARMVALS_TXTUR2, &VHARMVALS_UR2},
-    {&VHARMVALS_STRU0, &VHARMVALS_TXTU0, &VHARMVALS_U0},    {&VHARMVALS_STRIR1, &VHARMVALS_TXTIR1, &VHARMVALS_IR1},
-    {&VHARMVALS_STRIR2, &VHARMVALS_TXTIR2, &VHARMVALS_IR2}, {&VHARMVALS_STRI0, &VHARMVALS_TXTI0, &VHARMVALS_I0},
-    {&VHARMVALS_STRUNB_UR2_UR1, &VHARMVALS_UNB_UR2_UR1, nullptr},
-    {&VHARMVALS_STRUNB_IR2_IR1, &VHARMVALS_UNB_IR2_IR1, nullptr},
-    {&VHARMVALS_STRUNB_U0_UR1, &VHARMVALS_UNB_U0_UR1, nullptr},
-    {&VHARMVALS_STRUNB_I0_IR1, &VHARMVALS_UNB_I0_IR1, nullptr}};
+const MaskRow kUnbRows[10] = {{&VHARMVALS_STRUR1, &VHARMVALS_TXTUR1, &VHARMVALS_UR1},
+                              {&VHARMVALS_STRUR2, &VHARMVALS_TXTUR2, &VHARMVALS_UR2},
+                              {&VHARMVALS_STRU0, &VHARMVALS_TXTU0, &VHARMVALS_U0},
+                              {&VHARMVALS_STRIR1, &VHARMVALS_TXTIR1, &VHARMVALS_IR1},
+                              {&VHARMVALS_STRIR2, &VHARMVALS_TXTIR2, &VHARMVALS_IR2},
+                              {&VHARMVALS_STRI0, &VHARMVALS_TXTI0, &VHARMVALS_I0},
+                              {&VHARMVALS_STRUNB_UR2_UR1, &VHARMVALS_UNB_UR2_UR1, nullptr},
+                              {&VHARMVALS_STRUNB_IR2_IR1, &VHARMVALS_UNB_IR2_IR1, nullptr},
+                              {&VHARMVALS_STRUNB_U0_UR1, &VHARMVALS_UNB_U0_UR1, nullptr},
+                              {&VHARMVALS_STRUNB_I0_IR1, &VHARMVALS_UNB_I0_IR1, nullptr}};
 const MaskRow kVerzRows[16] = {
     {&VHARMVALS_STRD, &VHARMVALS_D, nullptr},       {&VHARMVALS_STRD1, &VHARMVALS_D1, nullptr},
     {&VHARMVALS_STRD2, &VHARMVALS_D2, nullptr},     {&VHARMVALS_STRD3, &VHARMVALS_D3, nullptr},
@@ -87,17 +92,17 @@ const MaskRow kVerzRows[16] = {
     {&VHARMVALS_STRTG, &VHARMVALS_TG, nullptr},     {&VHARMVALS_STRTG1, &VHARMVALS_TG1, nullptr},
     {&VHARMVALS_STRTG2, &VHARMVALS_TG2, nullptr},   {&VHARMVALS_STRTG3, &VHARMVALS_TG3, nullptr}};
 // Group-2 indexes behind each bit of the unbalance mask (-1 ends a list).
-constexpr int kUnbIndexes[16][3] = {{0, -1, -1},  {1, -1, -1},  {2, -1, -1},  {3, -1, -1}, {4, -1, -1},
-                                    {5, -1, -1},  {6, -1, -1},  {7, -1, -1},  {8, -1, -1}, {9, -1, -1},
-                                    {10, 11, 14}, {12, 15, -1}, {13, 16, -1}, {17, 18, -1}, {19, -1, -1},
-                                    {20, -1, -1}};
+constexpr int kUnbIndexes[16][3] = {{0, -1, -1},  {1, -1, -1},  {2, -1, -1},  {3, -1, -1}, {4, -1, -1},  {5, -1, -1},
+                                    {6, -1, -1},  {7, -1, -1},  {8, -1, -1},  {9, -1, -1}, {10, 11, 14}, {12, 15, -1},
+                                    {13, 16, -1}, {17, 18, -1}, {19, -1, -1}, {20, -1, -1}};
 
 int *const kValueNumerics[26] = {
-    &VHARMVALS_UR1, &VHARMVALS_UR2, &VHARMVALS_U0,   &VHARMVALS_IR1,  &VHARMVALS_IR2,  &VHARMVALS_I0,
-    &VHARMVALS_UNB_UR2_UR1, &VHARMVALS_UNB_IR2_IR1, &VHARMVALS_UNB_U0_UR1, &VHARMVALS_UNB_I0_IR1,
-    &VHARMVALS_D,   &VHARMVALS_D1,  &VHARMVALS_D2,   &VHARMVALS_D3,   &VHARMVALS_OG,   &VHARMVALS_OG1,
-    &VHARMVALS_OG2, &VHARMVALS_OG3, &VHARMVALS_PFG,  &VHARMVALS_PFG1, &VHARMVALS_PFG2, &VHARMVALS_PFG3,
-    &VHARMVALS_TG,  &VHARMVALS_TG1, &VHARMVALS_TG2,  &VHARMVALS_TG3};
+    &VHARMVALS_UR1,  &VHARMVALS_UR2,         &VHARMVALS_U0,          &VHARMVALS_IR1,        &VHARMVALS_IR2,
+    &VHARMVALS_I0,   &VHARMVALS_UNB_UR2_UR1, &VHARMVALS_UNB_IR2_IR1, &VHARMVALS_UNB_U0_UR1, &VHARMVALS_UNB_I0_IR1,
+    &VHARMVALS_D,    &VHARMVALS_D1,          &VHARMVALS_D2,          &VHARMVALS_D3,         &VHARMVALS_OG,
+    &VHARMVALS_OG1,  &VHARMVALS_OG2,         &VHARMVALS_OG3,         &VHARMVALS_PFG,        &VHARMVALS_PFG1,
+    &VHARMVALS_PFG2, &VHARMVALS_PFG3,        &VHARMVALS_TG,          &VHARMVALS_TG1,        &VHARMVALS_TG2,
+    &VHARMVALS_TG3};
 
 // One bar-graph tab: its graph, ring, colours, distortions and readouts.
 struct GraphTab {
@@ -105,11 +110,22 @@ struct GraphTab {
   int *graph, *ring, *colour[3], *distortion[3], *value[3], *order;
   int help;
 };
-const GraphTab kTabs[2] = {
-    {PNL_VHARMU, &VHARMU_GRAPHU, &VHARMU_URANGE, {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
-     {&VHARMU_U1, &VHARMU_U2, &VHARMU_U3}, {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3}, &VHARMU_HARMU, kHelpU},
-    {PNL_VHARMI, &VHARMI_GRAPHI, &VHARMI_IRANGE, {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
-     {&VHARMI_I1, &VHARMI_I2, &VHARMI_I3}, {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3}, &VHARMI_HARMI, kHelpI}};
+const GraphTab kTabs[2] = {{PNL_VHARMU,
+                            &VHARMU_GRAPHU,
+                            &VHARMU_URANGE,
+                            {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
+                            {&VHARMU_U1, &VHARMU_U2, &VHARMU_U3},
+                            {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3},
+                            &VHARMU_HARMU,
+                            kHelpU},
+                           {PNL_VHARMI,
+                            &VHARMI_GRAPHI,
+                            &VHARMI_IRANGE,
+                            {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
+                            {&VHARMI_I1, &VHARMI_I2, &VHARMI_I3},
+                            {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3},
+                            &VHARMI_HARMI,
+                            kHelpI}};
 
 core::LanguageEntry gLanguage[] = {
     {core::kLangValue, LW(50), &VHARM_L1_5, -1, 0}, {core::kLangLabel, LW(45), &VHARM_DATE, -1, 0},
@@ -117,10 +133,13 @@ core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(81), &VHARM_STOP, -1, 0}, {core::kLangLabel, LW(15), &VHARM_CLOSE, -1, 0},
 };
 core::LanguageEntry gValsLanguage[] = {
-    {core::kLangValue, LW(609), &VHARMVALS_STRHARM, -1, 0}, {core::kLangValue, LW(856), &VHARMVALS_STRUNB, -1, 0},
+    {core::kLangValue, LW(609), &VHARMVALS_STRHARM, -1, 0},
+    {core::kLangValue, LW(856), &VHARMVALS_STRUNB, -1, 0},
     {core::kLangValue, LW(203), &VHARMVALS_STRDISTORTION, -1, 0},
-    {core::kLangValue, LW(851), &VHARMVALS_STRDIST, -1, 0}, {core::kLangValue, LW(852), &VHARMVALS_STRQ, -1, 0},
-    {core::kLangValue, LW(853), &VHARMVALS_STRCOS, 30, 0},  {core::kLangValue, LW(905), &VHARMVALS_STRTAN, 30, 0},
+    {core::kLangValue, LW(851), &VHARMVALS_STRDIST, -1, 0},
+    {core::kLangValue, LW(852), &VHARMVALS_STRQ, -1, 0},
+    {core::kLangValue, LW(853), &VHARMVALS_STRCOS, 30, 0},
+    {core::kLangValue, LW(905), &VHARMVALS_STRTAN, 30, 0},
 };
 
 int framePanel(const DeviceConfig &r) { return r.panels[PNL_VHARM]; }
@@ -258,8 +277,7 @@ int helpOf(int event, int eventData1, int eventData2, int control, std::initiali
   return 0;
 }
 
-int graphTabCallback(int graph, int panel, int control, int event, void *callbackData, int eventData1,
-                     int eventData2) {
+int graphTabCallback(int graph, int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   if (event == EVENT_DISCARD)
     return 0;
   DeviceConfig *r = recordOf(panel, callbackData);
@@ -342,8 +360,8 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
     now.verzMask = vharmGetVerzVisibleBitMask(r);
     sample = &now;
   }
-  const int ids[18] = {VHARMU_U1,   VHARMU_U2,   VHARMU_U3,   VHARMI_I1,   VHARMI_I2,   VHARMI_I3,
-                       VHARMU_CU1,  VHARMU_CU2,  VHARMU_CU3,  VHARMI_CI1,  VHARMI_CI2,  VHARMI_CI3,
+  const int ids[18] = {VHARMU_U1,    VHARMU_U2,    VHARMU_U3,    VHARMI_I1,    VHARMI_I2,    VHARMI_I3,
+                       VHARMU_CU1,   VHARMU_CU2,   VHARMU_CU3,   VHARMI_CI1,   VHARMI_CI2,   VHARMI_CI3,
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};
   ov::vharmSetMeasNamesAndVisibility(sample->netzform, u, i, ids, nullptr);
   if (vals <= 0)

@@ -44,16 +44,18 @@ const Named kValsControls[] = {QXM_VHARMVALS_CONTROLS(QXM_NAMED_VALS)};
 
 Op cbRef(const char *callback) { return {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}}; }
 
-ControlSpec textMsg(Op cb, int *global, const char *name, const char *text, int top, int left, int width,
-                    int pointSize, bool bold, int background = kTransparent) {
+ControlSpec textMsg(Op cb, int *global, const char *name, const char *text, int top, int left, int width, int pointSize,
+                    bool bold, int background = kTransparent) {
   std::vector<Op> ops = {cb, {ATTR_CTRL_MODE, VAL_INDICATOR}};
   if (pointSize > 0)
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, pointSize}, {ATTR_TEXT_BOLD, bold ? 1 : 0}});
+    ops.insert(ops.end(),
+               {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, pointSize}, {ATTR_TEXT_BOLD, bold ? 1 : 0}});
   ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, background},
                          {ATTR_DFLT_VALUE, text},
                          {OP_DEFAULT, 1},
                          {ATTR_HEIGHT, pointSize == 14 ? 18 : 15},
-                         {ATTR_WIDTH, width}});
+                         {ATTR_WIDTH, width},
+                         {ATTR_SIZE_TO_TEXT, 1}});
   return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
 }
 
@@ -226,14 +228,10 @@ ControlSpec readout(const GraphPage &g, int n) {
 PanelSpec describeGraphPage(const GraphPage &g) {
   const Op cb = cbRef(g.callback);
   PanelSpec p{g.panel, &visuMeanFrame(), "", 3, 12, 420, 751, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, g.panel},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_THICKNESS, 0, When::Child},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0}};
+  p.head = {{ATTR_CONSTANT_NAME, g.panel},          {ATTR_BACKCOLOR, kFace},
+            {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
+            {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0},
+            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},       {ATTR_MIN_WIDTH_FOR_SCALING, 0}};
   ControlSpec graph{g.graph,
                     g.graphName,
                     CTRL_GRAPH,
@@ -292,7 +290,7 @@ PanelSpec describeGraphPage(const GraphPage &g) {
     c.push_back(textMsg(cb, g.name[n], g.nameName[n], g.phaseText[n], 390, g.nameLeft[n], g.nameWidth, 0, false));
   c.push_back(decoration(cb, g.frame, "DECORATION_9", 382, g.frameLeft, 30, 625));
   c.push_back(textMsg(cb, g.order, g.orderName, "...", g.orderTop, g.orderLeft, 12, 0, false, kFace));
-  const char *z[] = {g.orderName,        "L1_5",           g.nameName[2],       g.distortionName[2], g.nameName[1],
+  const char *z[] = {g.orderName,         "L1_5",          g.nameName[2],       g.distortionName[2], g.nameName[1],
                      g.distortionName[1], g.nameName[0],   g.distortionName[0], g.valueName[2],      g.valueName[1],
                      g.valueName[0],      g.colourName[2], g.colourName[1],     g.colourName[0],     g.ringName,
                      g.letterName,        g.graphName,     "DECORATION_9"};
@@ -307,12 +305,9 @@ PanelSpec describeGraphPage(const GraphPage &g) {
 PanelSpec describeVals() {
   const Op cb = cbRef("cmHARMVALS");
   PanelSpec p{"VHARMVALS", &visuMeanFrame(), "", 3, 12, 420, 751, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "VHARMVALS"},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_THICKNESS, 0, When::Child},
-            {ATTR_TITLEBAR_VISIBLE, 0}};
+  p.head = {{ATTR_CONSTANT_NAME, "VHARMVALS"},      {ATTR_BACKCOLOR, kFace},
+            {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
+            {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0}};
   struct Text {
     const char *name, *text;
     int top, left, width, size;
@@ -335,28 +330,25 @@ PanelSpec describeVals() {
                              {"STRCOS", "cos(Phi) der Grundschwingung", 228, 336, 176, 10, true},
                              {"STRTAN", "tan(Phi) der Grundschwingung", 228, 541, 174, 10, true}};
   std::vector<Num> nums;
-  const Deco decos[] = {{"DECORATION", 6, 6, 406, 316},      {"DECORATION_6", 6, 326, 406, 420},
-                        {"DECORATION_5", 38, 14, 225, 302},  {"DECORATION_4", 267, 14, 136, 302},
-                        {"DECORATION_7", 38, 333, 180, 205}, {"DECORATION_8", 38, 538, 180, 205},
+  const Deco decos[] = {{"DECORATION", 6, 6, 406, 316},       {"DECORATION_6", 6, 326, 406, 420},
+                        {"DECORATION_5", 38, 14, 225, 302},   {"DECORATION_4", 267, 14, 136, 302},
+                        {"DECORATION_7", 38, 333, 180, 205},  {"DECORATION_8", 38, 538, 180, 205},
                         {"DECORATION_9", 222, 333, 180, 205}, {"DECORATION_10", 222, 538, 180, 205}};
   struct Component {
     const char *sym, *symText, *txt, *txtText, *num, *unit;
     int symWidth, txtWidth;
   };
-  const Component comps[6] = {{"STRUR1", "UR1:", "TXTUR1", "UR1", "UR1", "V", 28, 25},
-                              {"STRUR2", "UR2:", "TXTUR2", "UR2", "UR2", "V", 28, 25},
-                              {"STRU0", "U0:", "TXTU0", "U0", "U0", "V", 20, 17},
-                              {"STRIR1", "IR1:", "TXTIR1", "IR1", "IR1", "A", 23, 20},
-                              {"STRIR2", "IR2:", "TXTIR2", "IR2", "IR2", "A", 23, 20},
-                              {"STRI0", "I0:", "TXTI0", "I0", "I0", "A", 15, 12}};
+  const Component comps[6] = {
+      {"STRUR1", "UR1:", "TXTUR1", "UR1", "UR1", "V", 28, 25}, {"STRUR2", "UR2:", "TXTUR2", "UR2", "UR2", "V", 28, 25},
+      {"STRU0", "U0:", "TXTU0", "U0", "U0", "V", 20, 17},      {"STRIR1", "IR1:", "TXTIR1", "IR1", "IR1", "A", 23, 20},
+      {"STRIR2", "IR2:", "TXTIR2", "IR2", "IR2", "A", 23, 20}, {"STRI0", "I0:", "TXTI0", "I0", "I0", "A", 15, 12}};
   for (int k = 0; k < 6; ++k) {
     const Component &m = comps[k];
     texts.push_back({m.sym, m.symText, 70 + 30 * k, 17, m.symWidth, 0, false});
     texts.push_back({m.txt, m.txtText, 70 + 30 * k, 47, m.txtWidth, 10, false});
     nums.push_back({m.num, m.unit, 66 + 30 * k, 220, 10});
   }
-  const char *unb[4][2] = {
-      {"UNB_UR2_UR1", "82"}, {"UNB_IR2_IR1", "72"}, {"UNB_U0_UR1", "74"}, {"UNB_I0_IR1", "64"}};
+  const char *unb[4][2] = {{"UNB_UR2_UR1", "82"}, {"UNB_IR2_IR1", "72"}, {"UNB_U0_UR1", "74"}, {"UNB_I0_IR1", "64"}};
   static std::string unbNames[4];
   for (int k = 0; k < 4; ++k) {
     unbNames[k] = std::string("STR") + unb[k][0];
@@ -381,10 +373,10 @@ PanelSpec describeVals() {
       std::string num = quads[q].base + (r ? std::to_string(r) : std::string());
       quadNames[q][r][0] = num;
       quadNames[q][r][1] = "STR" + num;
-      texts.push_back({quadNames[q][r][1].c_str(), phase[r], quads[q].textTops[r], quads[q].textLeft, r ? 15 : 24, 0,
-                       false});
-      nums.push_back({quadNames[q][r][0].c_str(), quads[q].unit, quads[q].tops[r], quads[q].numLeft,
-                      quads[q].labelWidth});
+      texts.push_back(
+          {quadNames[q][r][1].c_str(), phase[r], quads[q].textTops[r], quads[q].textLeft, r ? 15 : 24, 0, false});
+      nums.push_back(
+          {quadNames[q][r][0].c_str(), quads[q].unit, quads[q].tops[r], quads[q].numLeft, quads[q].labelWidth});
     }
   // Created in the order of the control list (front-most first), each from its group's data.
   for (const Named &n : kValsControls) {
@@ -393,9 +385,9 @@ PanelSpec describeVals() {
     for (const Num &m : nums)
       if (name == m.name) {
         const bool empty = *m.label == '\0';
-        p.controls.push_back(doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF,
-                                         {m.label, true, m.top + 2, m.left + 80, m.labelWidth,
-                                          empty ? kFace : kTransparent}));
+        p.controls.push_back(
+            doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF,
+                        {m.label, true, m.top + 2, m.left + 80, m.labelWidth, empty ? kFace : kTransparent}));
         done = true;
       }
     for (const Text &t : texts)

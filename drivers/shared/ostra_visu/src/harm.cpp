@@ -19,7 +19,8 @@ constexpr int kCursor = 1;
 void vharmMoveHarmonics(const std::uint16_t *words, std::uint16_t rows[6][kHarmRowWords]) {
   for (int k = 0; k < 6; ++k)
     for (int p = 0; p < kHarmRowWords; ++p)
-      rows[k][p] = p < kLowOrders ? words[kLowOrders * k + p] : words[6 * kLowOrders + kHighOrders * k + (p - kLowOrders)];
+      rows[k][p] =
+          p < kLowOrders ? words[kLowOrders * k + p] : words[6 * kLowOrders + kHighOrders * k + (p - kLowOrders)];
 }
 
 int vharmPlotTrace(int panel, int graph, const std::uint16_t *levels, int slot, int plotStyle, int colour,

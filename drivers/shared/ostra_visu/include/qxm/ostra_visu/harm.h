@@ -7,8 +7,8 @@
 
 namespace qxm::ostra_visu {
 
-inline constexpr int kHarmWords = 372;   // level words of one reading (orders 2-63, six phases)
-inline constexpr int kHarmRowWords = 62; // one phase's row: orders 2-63
+inline constexpr int kHarmWords = 372;      // level words of one reading (orders 2-63, six phases)
+inline constexpr int kHarmRowWords = 62;    // one phase's row: orders 2-63
 inline constexpr int kHarmShownOrders = 49; // the graphs show orders 2-50
 inline constexpr int kHarmFirstOrder = 2;
 inline constexpr int kHarmLastOrder = 50;
