@@ -12,8 +12,13 @@
 #include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cclock.h"
+#include "qxm/ostra/core/page/cdisplay.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisplay.h"
+#include "qxm/ostra/core/page/ctftdisp.h"
+#include "qxm/ostra/panels/cdsppage.h"
 #include "qxm/ostra/panels/cmodb.h"
+#include "qxm/ostra/panels/ctftpages.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/ctrim.h"
 #include "qxm/ostra/panels/cuser.h"
@@ -48,7 +53,73 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 11);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logger.png"), 0);
+  SetActiveTabPage(cconf, CCONF_TAB, 14);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  // The page table with the default pages of a four-wire device, the second page selected.
+  int container = -1, pages = -1;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 14, &container);
+  GetPanelHandleFromTabPage(container, CTFTDISP_TFTTAB, 1, &pages);
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  record->panels[qxm::ostra::PNL_CTFTPAGES] = pages;
+  qxm::ostra::ctftdispSetDefaultValue(*record);
+  qxm::ostra::ctftdispSetMatrixToPanel(*record);
+  SetActiveTableCell(pages, CTFTPAGES_MATRIX, Point{2, 1});
+  qxm::ostra::ctftdispDisplaySelectedCell(*record);
+  SetActiveTabPage(container, CTFTDISP_TFTTAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft-pages.png"), 0);
   DiscardPanel(host);
+}
+
+// The TFT page popup on a trend page: row 1 only.
+TEST(OstraScreens, TftPagePopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int popup = BuildCDSPPAGE(host);
+  ASSERT_GT(popup, 0);
+  DisplayPanel(host);
+  SetCtrlVal(popup, CDSPPAGE_MODE, static_cast<unsigned short>(3));
+  SetCtrlVal(popup, CDSPPAGE_TAG, "Wirkleistung Bezug");
+  SetCtrlVal(popup, CDSPPAGE_STRLINE1, "Trend, Mittelwerte (PIN)");
+  for (int *c : {&CDSPPAGE_LINE2, &CDSPPAGE_LINE3, &CDSPPAGE_LINE4, &CDSPPAGE_STRLINE2, &CDSPPAGE_STRLINE3,
+                 &CDSPPAGE_STRLINE4, &CDSPPAGE_TXT2, &CDSPPAGE_TXT3, &CDSPPAGE_TXT4, &CDSPPAGE_PICTURERING})
+    SetCtrlAttribute(popup, *c, ATTR_VISIBLE, 0);
+  DisplayPanel(popup);
+  EXPECT_EQ(qxm::ui::qt::screenshot(popup, shotDir() + "/cdsppage.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
+// The three LED display pages at their design size, as the notebook shows them.
+TEST(OstraScreens, LedDisplayPages) {
+  const struct {
+    int (*build)(int);
+    const char *file;
+  } pages[] = {{BuildCDISPPAR, "cdisppar.png"}, {BuildCDISPFULL, "cdispfull.png"}, {BuildCDISPHARM, "cdispharm.png"}};
+  for (const auto &page : pages) {
+    const int p = page.build(0);
+    ASSERT_GT(p, 0) << page.file;
+    DisplayPanel(p);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/" + page.file), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << page.file;
+    DiscardPanel(p);
+  }
+  // The tables as a device with a 4LU network shows them, the default screens active.
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::DeviceConfig &r = *record;
+  qxm::ostra::cdisplaySetDefaultValue(r);
+  r.p.meas.netzform = 4;
+  r.panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
+  r.panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
+  SetCtrlVal(r.panels[qxm::ostra::PNL_CDISPHARM], CDISPHARM_HARM, 10);
+  qxm::ostra::cdispharmChooseHarmonics(r, CDISPHARM_GERADE);
+  qxm::ostra::cdispfullSetTableToControl(r, MakeRect(1, 1, 23, 8));
+  qxm::ostra::cdispharmSetTableToControl(r, MakeRect(1, 1, 49, 6));
+  for (const auto &[entry, file] : {std::pair{qxm::ostra::PNL_CDISPFULL, "cdispfull-shown.png"},
+                                    std::pair{qxm::ostra::PNL_CDISPHARM, "cdispharm-shown.png"}}) {
+    DisplayPanel(r.panels[entry]);
+    EXPECT_EQ(qxm::ui::qt::screenshot(r.panels[entry], shotDir() + "/" + file), 0);
+    DiscardPanel(r.panels[entry]);
+  }
 }
 
 // The measurement and mean-value pages as the notebook holds them, every caption whole.

@@ -210,6 +210,7 @@ void configClose(DeviceConfig &r, int tellHost) {
       DiscardMenuBar(menu);
       menu = -1;
     }
+  cdisplayDiscardMenu(r);
   if (tellHost)
     for (int entry : kHostWindowed)
       if (r.panels[entry] > 0)

@@ -133,6 +133,32 @@ struct EtherBlock {
 };
 static_assert(sizeof(EtherBlock) == 22);
 
+// ---- LED display (cdisplay), registers 4400-4523: record, image and parameter row alike ----
+inline constexpr int kUserPages = 20;
+inline constexpr int kVisibilityWords = 36;
+struct DisplayPars {
+  std::uint8_t modeFlags; // bits 0-2 mode, 3 automatic scaling, 4 back to the preferred page, 5 LEDs do not blink
+  std::uint8_t bright;
+  std::uint16_t refRate;  // ms
+  std::int16_t utcOffset; // local time minus UTC, minutes
+  std::uint8_t remainTime;
+  std::uint8_t backTime;
+  std::uint8_t prefIndex; // preferred user page 0-19
+  std::uint8_t reserve;
+  std::uint16_t line1[kUserPages], line2[kUserPages], line3[kUserPages], line4[kUserPages];
+  std::uint16_t reserved[2]; // a 32-bit field at offset 170 in the image, carried unchanged
+  std::uint16_t line4Meter;
+  std::uint16_t visibility[kVisibilityWords]; // activation bits, used as 72 bytes
+};
+static_assert(sizeof(DisplayPars) == 248);
+static_assert(offsetof(DisplayPars, refRate) == 2 && offsetof(DisplayPars, utcOffset) == 4);
+static_assert(offsetof(DisplayPars, remainTime) == 6 && offsetof(DisplayPars, backTime) == 7);
+static_assert(offsetof(DisplayPars, prefIndex) == 8 && offsetof(DisplayPars, reserve) == 9);
+static_assert(offsetof(DisplayPars, line1) == 10 && offsetof(DisplayPars, line2) == 50);
+static_assert(offsetof(DisplayPars, line3) == 90 && offsetof(DisplayPars, line4) == 130);
+static_assert(offsetof(DisplayPars, reserved) == 170 && offsetof(DisplayPars, line4Meter) == 174);
+static_assert(offsetof(DisplayPars, visibility) == 176);
+
 // ---- Profibus (cprofi), registers 4950-4953 as an 8-byte image: address, aux byte, flags
 // (bytes 2-3), baud setting, baud index (one byte), status (bytes 6-7, low byte kept) ----
 struct ProfiBlock {
@@ -153,11 +179,44 @@ template <std::size_t N> struct Image {
   static constexpr std::size_t size = N;
 };
 
-using DisturbImage = Image<30>;     // cdisturb, registers 4000-4014
-using LoggerImage = Image<116>;     // clogger, registers 4070-4127
-using DisplayImage = Image<248>;    // cdisplay, registers 4400-4523
-using TftSettingsImage = Image<30>; // ctftdisp, registers 10000-10014
-using TftPageImage = Image<64>;     // one TFT page, 32 registers from 10100 + 32n
+using DisturbImage = Image<30>; // cdisturb, registers 4000-4014
+using LoggerImage = Image<116>; // clogger, registers 4070-4127
+
+// ---- TFT display (ctftdisp) ----
+inline constexpr int kTftLoopSize = 20;
+inline constexpr int kTftLoopEmpty = 255;
+inline constexpr int kTftTitleSize = 40; // at most 39 bytes of UTF-8
+inline constexpr int kTftSettingsBytes = 30;
+inline constexpr int kTftPageBytes = 64;
+
+// Settings, registers 10000-10014 (the first 30 bytes); the spare word stays in the record.
+struct TftSettings {
+  std::uint8_t tftMode;      // bits 0-1 page change, bit 3 automatic scaling, bit 4 user pages
+  std::uint8_t brightness;   // low nibble normal, high nibble with the screen saver on
+  std::uint16_t refreshRate; // ms, 200-5000
+  std::uint16_t pageTimes;   // low byte dwell time, high byte return time (s)
+  std::uint16_t dispIndex;   // low byte start page, high byte screen-saver delay (min)
+  std::uint8_t displayLanguage;
+  std::uint8_t dateFormat;
+  std::uint8_t pageLoop[kTftLoopSize]; // page indexes, 255 empty
+  std::uint16_t spareWord;
+};
+static_assert(sizeof(TftSettings) == 32 && offsetof(TftSettings, refreshRate) == 2);
+static_assert(offsetof(TftSettings, dispIndex) == 6 && offsetof(TftSettings, displayLanguage) == 8);
+static_assert(offsetof(TftSettings, pageLoop) == 10 && offsetof(TftSettings, spareWord) == kTftSettingsBytes);
+
+// One user page, 32 registers from 10100 + 32n. Type 0 ends the page list.
+struct TftPage {
+  std::uint16_t pageType;
+  std::uint16_t pageFlags; // bit 0 row end, bit 1 enabled
+  char title[kTftTitleSize];
+  std::uint16_t cellCodes[8]; // four cells of two words
+  std::uint16_t spareWords[2];
+};
+static_assert(sizeof(TftPage) == kTftPageBytes && offsetof(TftPage, title) == 4);
+static_assert(offsetof(TftPage, cellCodes) == 44 && offsetof(TftPage, spareWords) == 60);
+inline constexpr std::uint16_t kTftRowEnd = 1;
+inline constexpr std::uint16_t kTftEnabled = 2;
 
 // One I/O position's 52-byte slot. The analog-output part comes first, so that the
 // calibration's offset and gain are the slot's 32-bit words 9 and 10 (counted from 1: bytes

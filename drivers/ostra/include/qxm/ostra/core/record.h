@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qxm::ostra {
@@ -116,6 +117,25 @@ struct VisuPageState {
   int harmCursorGraph = -1;
 };
 
+// The LED display pages' state: the marked cells of the two activation tables (column and row,
+// -1 none) and the quantity menus of the parameter page.
+struct DisplayCell {
+  int column = -1;
+  int row = -1;
+};
+struct DisplayMenus {
+  int quantityBar = -1, quantityMenu = -1;
+  int row4Bar = 0, row4Menu = 0; // shares the quantity menu's none entry and registry
+  int meterBar = -1, meterMenu = -1;
+  std::vector<std::pair<int, int>> items;      // item id -> code of the last quantity/row-4 build
+  std::vector<std::pair<int, int>> meterItems; // of the last meter build
+  int noneItem = 0;                            // the none entry's id
+};
+struct DisplayState {
+  DisplayCell fullActiveCell, harmActiveCell;
+  DisplayMenus menus;
+};
+
 struct MeterState {
   int tariffToggle = 0;
   int metersAllocated = 0;
@@ -136,6 +156,28 @@ struct PageMenus {
 
 // The device's parameter data (parts 1-14 of the record): what a read from the device fills
 // and what the parameter buffer carries.
+// The TFT page editor's state: the page it works on, the cell shown last, the cell whose
+// menu ran last, the page the popup edits before its changes, and the run-time menus.
+struct TftEditState {
+  int tftSelectedPage = -1;      // -1 none
+  int tftSelectedPosition = 0;   // position code of the cell shown last
+  int tftActiveCell[2] = {0, 0}; // column, row (1-based); column 0 none
+  TftPage tftPageBackup{};
+  // The cell, loop and page-choice menus: bar and menu (-1 none), the item ids of the last
+  // build (the page-choice item of slot i stands for page i, -1 none).
+  int cellMenuBar = -1, cellMenu = -1, loopMenuBar = -1, loopMenu = -1, pageMenuBar = -1, pageMenu = -1;
+  int cellItems[5] = {0, 0, 0, 0, 0};
+  int loopItems[3] = {0, 0, 0};
+  int pageItems[kTftPages] = {};
+  // The page popup's harmonics, trend, power and minimum-power-factor menus: bar, menu and
+  // {item id, code} entries (the power-factor menu uses the first two power entries).
+  int harmMenuBar = -1, harmMenu = -1, meansMenuBar = -1, meansMenu = -1, powerMenuBar = -1, powerMenu = -1;
+  int pfMinMenuBar = -1, pfMinMenu = -1;
+  int harmItems[8][2] = {};
+  int meansItems[7][2] = {};
+  int powerItems[4][2] = {};
+};
+
 struct DeviceParams {
   HardwareInfo hw;
   DeviceTexts texts;
@@ -149,15 +191,15 @@ struct DeviceParams {
   LogicPars logic;         // clogic, registers 3100-3214
   DisturbImage disturb;
   LoggerImage logger;
-  DisplayImage display;
+  DisplayPars display;
   EtherBlock ether;
   ProfiBlock profi;
   Reg16Pars map16;       // c16bit, registers 3300-3359
   FloatRegPars mapFloat; // cfloat, registers 3400-3459
   ClockBlock clock;
   ZoneBlock zone;
-  TftSettingsImage tftSettings;
-  TftPageImage tftPages[kTftPages];
+  TftSettings tftSettings;
+  TftPage tftPages[kTftPages];
 };
 
 struct DeviceConfig {
@@ -176,6 +218,8 @@ struct DeviceConfig {
   QuantityMenu limitMenu;               // the limit page's quantity menu
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
+  DisplayState displayState;            // 28
+  TftEditState tft;                     // 29
 
   DeviceConfig() : p{} {
     panels.fill(-1);
