@@ -214,3 +214,52 @@ TEST_F(Harm, ABusyBusOnTheSecondBlockStoresNothing) {
 
 } // namespace
 } // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The ids the callbacks name literally, the tab pages in order, the graph's order axis and
+// the range ring as built.
+TEST_F(Harm, PanelsAsBuilt) {
+  EXPECT_EQ(VHARM_TIME, 2);
+  EXPECT_EQ(VHARM_LED, 4);
+  EXPECT_EQ(VHARM_TIMER, 5);
+  EXPECT_EQ(VHARM_STOP, 7);
+  EXPECT_EQ(VHARM_START, 8);
+  EXPECT_EQ(VHARM_CLOSE, 9);
+  EXPECT_EQ(VHARM_SLIDE, 10);
+  EXPECT_EQ(VHARM_TAB, 11);
+  EXPECT_EQ(VHARMU_GRAPHU, 2);
+  EXPECT_EQ(VHARMI_GRAPHI, 2);
+  EXPECT_EQ(VHARMI_CI1, 10); // the current page's own creation order
+  int count = 0;
+  GetNumTabPages(frame, VHARM_TAB, &count);
+  EXPECT_EQ(count, 3);
+  char name[64] = {};
+  GetPanelAttribute(i, ATTR_CONSTANT_NAME, name);
+  EXPECT_STREQ(name, "VHARMI");
+  const qxui::GraphData &g = graph(u, VHARMU_GRAPHU);
+  ASSERT_EQ(g.axes[VAL_BOTTOM_XAXIS].items.size(), 26u);
+  EXPECT_EQ(g.axes[VAL_BOTTOM_XAXIS].items.front().label, " ");
+  EXPECT_EQ(g.axes[VAL_BOTTOM_XAXIS].items[1].label, "3");
+  EXPECT_EQ(g.axes[VAL_BOTTOM_XAXIS].items[24].label, "49");
+  EXPECT_EQ(g.axes[VAL_BOTTOM_XAXIS].items.back().label, " ");
+  EXPECT_DOUBLE_EQ(g.axes[VAL_BOTTOM_XAXIS].min, 1.0);
+  EXPECT_DOUBLE_EQ(g.axes[VAL_BOTTOM_XAXIS].max, 51.0);
+  int items = 0, ring = -1, timer = -1, stopDimmed = -1;
+  GetNumListItems(i, VHARMI_IRANGE, &items);
+  EXPECT_EQ(items, 7);
+  GetCtrlVal(i, VHARMI_IRANGE, &ring);
+  EXPECT_EQ(ring, 0); // "Auto"
+  GetCtrlAttribute(frame, VHARM_TIMER, ATTR_ENABLED, &timer);
+  GetCtrlAttribute(frame, VHARM_STOP, ATTR_DIMMED, &stopDimmed);
+  EXPECT_EQ(timer, 0);
+  EXPECT_EQ(stopDimmed, 1);
+  int colour = -1;
+  GetCtrlVal(u, VHARMU_CU3, &colour);
+  EXPECT_EQ(colour, 0x0066FF);
+  EXPECT_EQ(value(vals, VHARMVALS_TG3), 0.0);
+}
+
+} // namespace
+} // namespace ostratest
