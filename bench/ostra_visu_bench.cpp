@@ -13,6 +13,7 @@
 #include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vfloat.h>
+#include <qxm/ostra/panels/vharm.h>
 #include <qxm/ostra/panels/vmeters.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
@@ -43,6 +44,7 @@ struct Bench {
     deviceGetParsData(0x10005);
     deviceDispParPanel(0xC01);
     deviceDispParPanel(0x501);
+    deviceDispParPanel(0x301);
     r = os::ostraRecordAt(0);
   }
   long count() { return simTransactions(sim); }
@@ -139,6 +141,41 @@ void BM_BuildVMETERS(benchmark::State &state) {
   }
 }
 
+// The harmonics page: one tick (32, 32 and 372 registers, reordering, six bar traces, two
+// axis scalings), the same three blocks read raw, the panel with its tab pages built headless.
+void BM_HarmonicsTick(benchmark::State &state) {
+  Bench &b = bench();
+  os::visuHistory(*b.r, 3)->start();
+  const long before = b.count();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(3)));
+    if (os::visuGetNumSamples(*b.r, 3) > 1000)
+      os::visuHistory(*b.r, 3)->start();
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_RawHarmonicsRead(benchmark::State &state) {
+  Bench &b = bench();
+  std::vector<char> image(888);
+  const long before = b.count();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 215, 32, image.data()));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 1659, 32, image.data() + 64));
+    benchmark::DoNotOptimize(transfer(false, 5, QXM_COM_HOLDING, 249, 372, image.data() + 128));
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_BuildVHARM(benchmark::State &state) {
+  bench();
+  for (auto _ : state) {
+    const int p = BuildVHARM(0);
+    benchmark::DoNotOptimize(p);
+    DiscardPanel(p);
+  }
+}
+
 BENCHMARK(BM_MetersTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MetersSet)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
@@ -147,5 +184,8 @@ BENCHMARK(BM_FreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVFLOAT)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HarmonicsTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawHarmonicsRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildVHARM)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

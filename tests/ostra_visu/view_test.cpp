@@ -4,6 +4,7 @@
 
 #include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vfloat.h>
+#include <qxm/ostra/panels/vharm.h>
 #include <qxm/ostra/panels/vmean.h>
 #include <qxm/ostra/panels/vmeas.h>
 #include <qxm/ostra/panels/vminmax.h>
@@ -118,6 +119,80 @@ TEST(VisuView, MeanValuesPage) {
   SetCtrlVal(ints, VMEANINT_RESMIN6, 1);
   EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vmean-power.png").string()), 0);
   EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  deviceClose();
+  os::ostraReset();
+}
+
+// The harmonics page with its three tab pages after two readings, in English; the cursor on
+// order 5 of the voltage graph.
+TEST(VisuView, HarmonicsPage) {
+  qxm::framework::resetDriverState();
+  os::ostraReset();
+  hostWords() = {{609, "Instantaneous values"},
+                 {675, "Network analysis"},
+                 {364, "Voltage harmonics"},
+                 {365, "Current harmonics"},
+                 {856, "Unbalance"},
+                 {203, "Reactive power"},
+                 {851, "Distortion power"},
+                 {852, "Fundamental reactive power"},
+                 {853, "Fundamental power factor"},
+                 {905, "tan phi of the fundamental"},
+                 {884, "Voltage positive sequence"},
+                 {885, "Voltage negative sequence"},
+                 {886, "Voltage zero sequence"},
+                 {887, "Current positive sequence"},
+                 {888, "Current negative sequence"},
+                 {889, "Current zero sequence"},
+                 {890, "Function"},
+                 {891, "U, I"},
+                 {50, "Interface"},
+                 {80, "Start"},
+                 {81, "Stop"},
+                 {15, "Close"},
+                 {45, "Date format"},
+                 {54, "Time"}};
+  device().fullOptions(5);
+  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
+  device().set(2200, measFlags, 4);
+  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
+  device().set(2202, meas, sizeof meas);
+  const float block1[16] = {230.4f, 1.2f, 0.4f, 4.1f, 0.3f, 0.1f,  0.52f, 7.3f,
+                            0.17f,  2.4f, 3.1f, 2.9f, 3.4f, 12.5f, 11.8f, 13.1f};
+  device().set(216, block1, sizeof block1);
+  const float block2[16] = {120.0f, 40.0f, 38.0f, 42.0f, 310.0f, 101.0f, 104.0f, 105.0f,
+                            0.98f,  0.97f, 0.99f, 0.98f, 0.2f,   0.25f,  0.14f,  0.2f};
+  device().set(1660, block2, sizeof block2);
+  for (int k = 0; k < 6; ++k)
+    for (int n = 2; n <= 63; ++n) {
+      const int reg = n <= 31 ? 250 + 30 * k + (n - 2) : 430 + 32 * k + (n - 32);
+      const std::uint16_t w =
+          static_cast<std::uint16_t>(n % 2 ? 300 / n + 10 * (k % 3) + (k >= 3 ? 40 : 0) : 3 + k % 3);
+      device().set(reg, &w, 2);
+    }
+  DeviceImports t = fakeHost();
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  char d[] = "Feeder";
+  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
+  deviceSetDevice(0x10005);
+  deviceDispParPanel(0x301);
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  const int p = r.panels[os::PNL_VHARM];
+  ASSERT_GT(p, 0);
+  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
+  fs::create_directories(dir);
+  cmVHARM(p, VHARM_START, EVENT_COMMIT, &r, 0, 0);
+  os::visuTick(r, *os::visuPageOf(3));
+  EXPECT_EQ(os::visuGetNumSamples(r, 3), 2);
+  const int u = r.panels[os::PNL_VHARMU];
+  SetGraphCursor(u, VHARMU_GRAPHU, 1, 5.2, 10.0);
+  cmVHARMU(u, VHARMU_GRAPHU, EVENT_LEFT_CLICK, &r, 0, 0);
+  const char *names[3] = {"vharm-values.png", "vharm-voltages.png", "vharm-currents.png"};
+  for (int tab = 0; tab < 3; ++tab) {
+    SetActiveTabPage(p, VHARM_TAB, tab);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / names[tab]).string()), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  }
   deviceClose();
   os::ostraReset();
 }

@@ -2,6 +2,7 @@
 // device core's and the host's page calls by page type, the append protocol and the
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/vharm.h"
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/core/vmean.h"
 #include "qxm/ostra/core/vmeas.h"
@@ -73,6 +74,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vreg16AddPage(a[11]);
     vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
+    vharmAddPage(a[3]);
     return a;
   }();
   return t;
@@ -352,7 +354,7 @@ std::span<const VisuBufferRow> visuBufferTable() {
   // min/max, limits, logic, mean, 16-bit registers.
   static const VisuBufferRow kRows[] = {
       {"float", 12, 504},           {"meas", 1, 236},   {"meters", 5, 232}, {"minmax", 2, 368},
-      {"mean", 6, kMeanImageBytes}, {"reg16", 11, 224},
+      {"mean", 6, kMeanImageBytes}, {"reg16", 11, 224}, {"harm", 3, 888},
   };
   return kRows;
 }

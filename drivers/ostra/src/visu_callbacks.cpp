@@ -7,6 +7,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra/panels/vharm.h"
 #include "qxm/ostra/panels/vmean.h"
 #include "qxm/ostra/panels/vmeas.h"
 #include "qxm/ostra/panels/vminmax.h"
@@ -223,14 +224,26 @@ void visuDeferredStart(void *data) {
 // the table along.
 const builder::CallbackTable &panelCallbacks() {
   static const builder::CallbackTable table = [] {
-    builder::CallbackTable t = {{"visuCallb", nullptr, &visuCallb},         {"cmVFLOAT", &cmVFLOAT, nullptr},
-                                {"cmKonfigCallb", nullptr, &cmKonfigCallb}, {"cmCCONF", &cmCCONF, nullptr},
-                                {"cmCDEVINFO", &cmCDEVINFO, nullptr},       {"cmVMEAN", &cmVMEAN, nullptr},
-                                {"cmVMEANVALS", &cmVMEANVALS, nullptr},     {"cmVMEANINT", &cmVMEANINT, nullptr},
-                                {"cmVMETERS", &cmVMETERS, nullptr},         {"cmVMETERTAB", &cmVMETERTAB, nullptr},
-                                {"cmVMETERINT", &cmVMETERINT, nullptr},     {"cmVMETERFREE", &cmVMETERFREE, nullptr},
-                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVMEAS", &cmVMEAS, nullptr},
-                                {"cmVMINMAX", &cmVMINMAX, nullptr},         {"cmVREG16", &cmVREG16, nullptr}};
+    builder::CallbackTable t = {{"visuCallb", nullptr, &visuCallb},
+                                {"cmVFLOAT", &cmVFLOAT, nullptr},
+                                {"cmKonfigCallb", nullptr, &cmKonfigCallb},
+                                {"cmCCONF", &cmCCONF, nullptr},
+                                {"cmCDEVINFO", &cmCDEVINFO, nullptr},
+                                {"cmVMEAN", &cmVMEAN, nullptr},
+                                {"cmVMEANVALS", &cmVMEANVALS, nullptr},
+                                {"cmVMEANINT", &cmVMEANINT, nullptr},
+                                {"cmVMETERS", &cmVMETERS, nullptr},
+                                {"cmVMETERTAB", &cmVMETERTAB, nullptr},
+                                {"cmVMETERINT", &cmVMETERINT, nullptr},
+                                {"cmVMETERFREE", &cmVMETERFREE, nullptr},
+                                {"cmVHOURS", &cmVHOURS, nullptr},
+                                {"cmVMEAS", &cmVMEAS, nullptr},
+                                {"cmVMINMAX", &cmVMINMAX, nullptr},
+                                {"cmVREG16", &cmVREG16, nullptr},
+                                {"cmVHARM", &cmVHARM, nullptr},
+                                {"cmHARMVALS", &cmHARMVALS, nullptr},
+                                {"cmVHARMU", &cmVHARMU, nullptr},
+                                {"cmVHARMI", &cmVHARMI, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

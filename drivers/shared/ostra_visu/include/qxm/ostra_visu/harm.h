@@ -1,0 +1,58 @@
+#pragma once
+// The harmonic bar graphs shared by the Ostra family's harmonics and harmonic-maxima pages
+// (and the drivers that show the same graphs): reordering the device's level words, one
+// phase's bars, the level axis, the cursor readouts and the phase names and visibility.
+// Written against panel handles and control-id lists, never one driver's globals.
+#include <cstdint>
+
+namespace qxm::ostra_visu {
+
+inline constexpr int kHarmWords = 372;      // level words of one reading (orders 2-63, six phases)
+inline constexpr int kHarmRowWords = 62;    // one phase's row: orders 2-63
+inline constexpr int kHarmShownOrders = 49; // the graphs show orders 2-50
+inline constexpr int kHarmFirstOrder = 2;
+inline constexpr int kHarmLastOrder = 50;
+// The start values of a graph's level range; a range still holding them drew no bar.
+inline constexpr float kHarmNoMinimum = 1000.0f;
+inline constexpr float kHarmNoMaximum = -1000.0f;
+
+// The device sends orders 2-31 of all six phases, then orders 32-63 of all six; each phase
+// gets one row of 62 words (U1, U2, U3, I1, I2, I3). `words` and `rows` may not overlap.
+void vharmMoveHarmonics(const std::uint16_t *words, std::uint16_t rows[6][kHarmRowWords]);
+
+// One phase's bars of orders 2-50 (levels in 0.1 %): with a step style every order gives
+// three points a third of an order apart, the phase's own at its slot (0-2) and 0 at the
+// other two, so the three phases of an order stand side by side; any other style gives
+// one point per order. Widens minimum and maximum by the levels in %. Returns the plot.
+int vharmPlotTrace(int panel, int graph, const std::uint16_t *levels, int slot, int plotStyle, int colour,
+                   float *minimum, float *maximum);
+
+// The graph's left y axis: 0 ... the ring's value (in %), or for "Auto" (0) the levels'
+// range, at least 1 % wide and never below 0. A range that drew no bar (still at its start
+// values) scales as all-zero levels. The x axis stays as built.
+void vharmScaleGraph(int panel, int graph, int ring, float minimum, float maximum);
+
+// The cursor's order: x rounded half up (cut toward zero).
+int vharmCursorOrder(double x);
+
+void vharmCtrlVisible(int panel, int control, int visible);
+void vharmSet3ControlsVisible(int panel, int visible, int c1, int c2, int c3);
+
+// The readouts of both graph tabs: four controls each (three values and the order text).
+// Hiding with park moves both graphs' cursor 1 to (1, 0); a failing move is ignored.
+struct HarmCursorTab {
+  int panel;
+  int graph;
+  int readouts[4];
+};
+void vharmVisibleCursor(const HarmCursorTab &u, const HarmCursorTab &i, int visible, int park);
+
+// Phase names and visibility of a connection type. ids: the 18 controls U1-U3 and I1-I3
+// (distortion numerics), CU1-CU3 and CI1-CI3 (colours), STRU1-STRU3 and STRI1-STRI3 (name
+// texts); the U controls are on the voltage tab, the I controls on the current tab. The
+// second and third phase follow their names, the first stays as it is. further (12 ids or
+// null): 0-2 and 6-8 on the voltage tab, 3-5 and 9-11 on the current tab, each following
+// its phase 1-3.
+void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further);
+
+} // namespace qxm::ostra_visu

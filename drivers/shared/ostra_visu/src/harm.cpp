@@ -1,0 +1,114 @@
+#include "qxm/ostra_visu/harm.h"
+
+#include <qxm/ostra_meas/meastype.h>
+#include <qxm/ui/ui.h>
+
+#include <cmath>
+#include <string>
+
+namespace qxm::ostra_visu {
+
+namespace {
+
+constexpr int kLowOrders = 30; // orders 2-31 come first, 30 words per phase
+constexpr int kHighOrders = kHarmRowWords - kLowOrders;
+constexpr int kCursor = 1;
+
+} // namespace
+
+void vharmMoveHarmonics(const std::uint16_t *words, std::uint16_t rows[6][kHarmRowWords]) {
+  for (int k = 0; k < 6; ++k)
+    for (int p = 0; p < kHarmRowWords; ++p)
+      rows[k][p] =
+          p < kLowOrders ? words[kLowOrders * k + p] : words[6 * kLowOrders + kHighOrders * k + (p - kLowOrders)];
+}
+
+int vharmPlotTrace(int panel, int graph, const std::uint16_t *levels, int slot, int plotStyle, int colour,
+                   float *minimum, float *maximum) {
+  float x[3 * kHarmShownOrders];
+  float y[3 * kHarmShownOrders];
+  const bool step = plotStyle == VAL_THIN_STEP;
+  int n = 0;
+  for (int i = 0; i < kHarmShownOrders; ++i) {
+    const float v = static_cast<float>(levels[i]) / 10.0f;
+    if (*minimum > v)
+      *minimum = v;
+    if (!(*maximum >= v))
+      *maximum = v;
+    const float order = static_cast<float>(i + kHarmFirstOrder);
+    if (!step) {
+      x[n] = order;
+      y[n++] = v;
+      continue;
+    }
+    for (int s = 0; s < 3; ++s) {
+      x[n] = order + 0.333f * static_cast<float>(s);
+      y[n++] = s == slot ? v : 0.0f;
+    }
+  }
+  return PlotXY(panel, graph, x, y, n, VAL_FLOAT, VAL_FLOAT, plotStyle, VAL_EMPTY_SQUARE, VAL_SOLID, 1, colour);
+}
+
+void vharmScaleGraph(int panel, int graph, int ring, float minimum, float maximum) {
+  if (minimum == kHarmNoMinimum && maximum == kHarmNoMaximum)
+    minimum = maximum = 0.0f; // no bar drawn: as for all-zero levels
+  if (minimum < 0.0f)
+    minimum = 0.0f;
+  if (maximum < minimum + 1.0f)
+    maximum = minimum + 1.0f;
+  if (ring != 0)
+    SetAxisScalingMode(panel, graph, VAL_LEFT_YAXIS, VAL_MANUAL, 0.0, ring);
+  else
+    SetAxisScalingMode(panel, graph, VAL_LEFT_YAXIS, VAL_MANUAL, minimum, maximum);
+}
+
+int vharmCursorOrder(double x) { return static_cast<int>(x + 0.5); }
+
+void vharmCtrlVisible(int panel, int control, int visible) {
+  SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible != 0 ? 1 : 0);
+}
+
+void vharmSet3ControlsVisible(int panel, int visible, int c1, int c2, int c3) {
+  for (int c : {c1, c2, c3})
+    if (c > 0)
+      vharmCtrlVisible(panel, c, visible);
+}
+
+void vharmVisibleCursor(const HarmCursorTab &u, const HarmCursorTab &i, int visible, int park) {
+  for (const HarmCursorTab *t : {&u, &i})
+    for (int c : t->readouts)
+      vharmCtrlVisible(t->panel, c, visible);
+  if (visible == 0 && park != 0)
+    for (const HarmCursorTab *t : {&u, &i})
+      SetGraphCursor(t->panel, t->graph, kCursor, 1.0, 0.0); // a failing move changes nothing
+}
+
+void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further) {
+  std::string names[6];
+  ostra::meastypeGet_U_I_Names(netzform, names);
+  // Per group of three: its panel and whether it follows the voltage (0) or current (3) names.
+  struct Group {
+    int panel, name;
+  };
+  const Group groups[6] = {{uPanel, 0}, {iPanel, 3}, {uPanel, 0}, {iPanel, 3}, {uPanel, 0}, {iPanel, 3}};
+  for (int g = 0; g < 6; ++g)
+    for (int phase = 1; phase < 3; ++phase)
+      vharmCtrlVisible(groups[g].panel, ids[3 * g + phase], !names[groups[g].name + phase].empty());
+  for (int phase = 0; phase < 3; ++phase) {
+    SetCtrlVal(uPanel, ids[12 + phase], names[phase].c_str());
+    SetCtrlVal(iPanel, ids[15 + phase], names[3 + phase].c_str());
+    SetCtrlAttribute(uPanel, ids[6 + phase], ATTR_LABEL_TEXT, names[phase].c_str());
+    SetCtrlAttribute(iPanel, ids[9 + phase], ATTR_LABEL_TEXT, names[3 + phase].c_str());
+  }
+  if (!further)
+    return;
+  for (int phase = 0; phase < 3; ++phase) {
+    const bool u = !names[phase].empty(), i = !names[3 + phase].empty();
+    vharmCtrlVisible(uPanel, further[phase], u);
+    vharmCtrlVisible(uPanel, further[6 + phase], u);
+    vharmCtrlVisible(iPanel, further[3 + phase], i);
+    vharmCtrlVisible(iPanel, further[9 + phase], i);
+  }
+}
+
+} // namespace qxm::ostra_visu
