@@ -3,6 +3,7 @@
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
 
 #include <qxm/abi/errors.h>
@@ -69,6 +70,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vfloatAddPage(a[12]);
     vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
+    vlogicAddPage(a[9]);
     return a;
   }();
   return t;
@@ -148,7 +150,7 @@ void visuClose(DeviceConfig &r) {
   if (!r.VisuInitialized)
     return;
   // A simulation left running would keep the device's outputs forced after the program.
-  for (int type : {13, 8})
+  for (int type : {13, 8, 9})
     visuCloseSimulation(r, type);
   for (int type : kCloseOrder)
     if (const VisuPage *p = visuPageOf(type))
@@ -350,6 +352,7 @@ std::span<const VisuBufferRow> visuBufferTable() {
       {"float", 12, 504},
       {"meters", 5, 232},
       {"mean", 6, kMeanImageBytes},
+      {"logic", 9, 180},
   };
   return kRows;
 }

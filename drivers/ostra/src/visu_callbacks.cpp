@@ -7,6 +7,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vmean.h"
 #include "qxm/ostra/panels/vmeters.h"
 
@@ -220,19 +221,13 @@ void visuDeferredStart(void *data) {
 // the table along.
 const builder::CallbackTable &panelCallbacks() {
   static const builder::CallbackTable table = [] {
-    builder::CallbackTable t = {{"visuCallb", nullptr, &visuCallb},
-                                {"cmVFLOAT", &cmVFLOAT, nullptr},
-                                {"cmKonfigCallb", nullptr, &cmKonfigCallb},
-                                {"cmCCONF", &cmCCONF, nullptr},
-                                {"cmCDEVINFO", &cmCDEVINFO, nullptr},
-                                {"cmVMEAN", &cmVMEAN, nullptr},
-                                {"cmVMEANVALS", &cmVMEANVALS, nullptr},
-                                {"cmVMEANINT", &cmVMEANINT, nullptr},
-                                {"cmVMETERS", &cmVMETERS, nullptr},
-                                {"cmVMETERTAB", &cmVMETERTAB, nullptr},
-                                {"cmVMETERINT", &cmVMETERINT, nullptr},
-                                {"cmVMETERFREE", &cmVMETERFREE, nullptr},
-                                {"cmVHOURS", &cmVHOURS, nullptr}};
+    builder::CallbackTable t = {{"visuCallb", nullptr, &visuCallb},         {"cmVFLOAT", &cmVFLOAT, nullptr},
+                                {"cmKonfigCallb", nullptr, &cmKonfigCallb}, {"cmCCONF", &cmCCONF, nullptr},
+                                {"cmCDEVINFO", &cmCDEVINFO, nullptr},       {"cmVMEAN", &cmVMEAN, nullptr},
+                                {"cmVMEANVALS", &cmVMEANVALS, nullptr},     {"cmVMEANINT", &cmVMEANINT, nullptr},
+                                {"cmVMETERS", &cmVMETERS, nullptr},         {"cmVMETERTAB", &cmVMETERTAB, nullptr},
+                                {"cmVMETERINT", &cmVMETERINT, nullptr},     {"cmVMETERFREE", &cmVMETERFREE, nullptr},
+                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVLOGIC", &cmVLOGIC, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW
