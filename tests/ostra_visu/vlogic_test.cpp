@@ -190,7 +190,7 @@ TEST_F(Logic, AReadingShowsStatesTextsAndConfirmBoxes) {
   const auto &graph = *qxui::findControl(p, VLOGIC_GRAPH, nullptr)->as<qxui::GraphData>();
   ASSERT_EQ(graph.plots.size(), 16u);
   EXPECT_THAT(graph.plots[0].y, ElementsAre(35.0, 35.0));
-  EXPECT_THAT(graph.plots[11].y, ElementsAre(2.0, 2.0)); // input bit 11 at 0/2
+  EXPECT_THAT(graph.plots[11].y, ElementsAre(2.0, 2.0));   // input bit 11 at 0/2
   EXPECT_THAT(graph.plots[13].y, ElementsAre(44.0, 44.0)); // state 2 at 42/44
   EXPECT_THAT(graph.plots[12].y, ElementsAre(45.0, 45.0)); // state 1 clear at 45
 }

@@ -20,8 +20,9 @@ namespace {
 TEST(VisuView, LogicPage) {
   qxm::framework::resetDriverState();
   os::ostraReset();
-  hostWords() = {{514, "Logic functions"}, {53, "Simulation"}, {268, "Confirm"}, {80, "Start"},
-                 {81, "Stop"},             {15, "Close"},      {45, "Date format"}, {54, "Time"}};
+  hostWords() = {
+      {514, "Logic functions"}, {53, "Simulation"}, {268, "Confirm"}, {80, "Start"}, {81, "Stop"}, {15, "Close"},
+      {45, "Date format"},      {54, "Time"}};
   device().fullOptions(5);
   const std::uint8_t confirm[4] = {16, 254, 17, 254};
   device().set(3131, confirm, 4);

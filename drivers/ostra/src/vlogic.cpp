@@ -94,10 +94,10 @@ const std::vector<VisuHelp> &helpRows() {
 }
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(45), &VLOGIC_DATE, -1, 0},      {core::kLangLabel, LW(54), &VLOGIC_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0},     {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0},     {core::kLangValue, LW(514), &VLOGIC_STRLOGIC, -1, 0},
-    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},      {core::kLangLabel, LW(268), &VLOGIC_CONFIRM, -1, 0},
+    {core::kLangLabel, LW(45), &VLOGIC_DATE, -1, 0},  {core::kLangLabel, LW(54), &VLOGIC_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0}, {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0}, {core::kLangValue, LW(514), &VLOGIC_STRLOGIC, -1, 0},
+    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},  {core::kLangLabel, LW(268), &VLOGIC_CONFIRM, -1, 0},
 };
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
@@ -335,8 +335,7 @@ void vlogicDrawPlots(DeviceConfig &r) {
       const std::uint16_t word = input ? s.inputs : s.states;
       level[static_cast<std::size_t>(i)] = static_cast<signed char>(base + (((word >> bit) & 1) ? 2 : 0));
     }
-    PlotY(panel, VLOGIC_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1,
-          kTraceColour);
+    PlotY(panel, VLOGIC_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
   }
 }
 

@@ -82,8 +82,7 @@ ControlSpec button(int *global, const char *name, const char *label, int top, in
 }
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
-ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop,
-                  int labelLeft) {
+ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
   return {global,
           name,
           CTRL_STRING,
@@ -167,12 +166,13 @@ const char *pictureText() {
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0, 3}, ATTR_XNAME, ""},       {{0}, ATTR_XFORMAT, 0},           {{0, 3}, ATTR_XAXIS_GAIN, 1.0},
-              {{0, 3}, ATTR_XAXIS_OFFSET, 0.0}, {{1, 2}, ATTR_YNAME, ""},         {{1}, ATTR_YDIVISIONS, 17},
-              {{1}, ATTR_YPRECISION, 0},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
-              {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0}, {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0}, {2, VAL_AUTOSCALE, 0.0, 100.0},
+    s.axes = {{{0, 3}, ATTR_XNAME, ""},       {{0}, ATTR_XFORMAT, 0},
+              {{0, 3}, ATTR_XAXIS_GAIN, 1.0}, {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
+              {{1, 2}, ATTR_YNAME, ""},       {{1}, ATTR_YDIVISIONS, 17},
+              {{1}, ATTR_YPRECISION, 0},      {{1}, ATTR_YUSE_LABEL_STRINGS, 1},
+              {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
+    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
+                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
                  {1, VAL_MANUAL, -3.0, 48.0}};
     const char *items[16] = {"IN4 (3)", "IN4 (2)", "IN4 (1)", "IN3 (3)", "IN3 (2)", "IN3 (1)", "IN2 (3)", "IN2 (2)",
                              "IN2 (1)", "IN1 (3)", "IN1 (2)", "IN1 (1)", "D4",      "D3",      "D2",      "D1"};
@@ -240,11 +240,22 @@ PanelSpec describe() {
     c.push_back(led(kIn[n - 1], named("IN", n), CTRL_SQUARE_LED, "", top, 10, 20, top + 2, -10));
   }
   c.push_back(rowLed(kOut[0], "OUT", 1, CTRL_RECT_LED, "1", 421, 381));
-  c.push_back({&VLOGIC_SLIDE, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 504, 10,
+  c.push_back({&VLOGIC_SLIDE,
+               "SLIDE",
+               CTRL_NUMERIC_HSLIDE,
+               "",
+               504,
+               10,
                {kCallback, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}});
   c.push_back({&VLOGIC_LED, "LED", CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}});
-  c.push_back({&VLOGIC_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710}}});
-  c.push_back({&VLOGIC_SIMU, "SIMU", CTRL_BINARY_SWITCH, "Simulation", 434, 413,
+  c.push_back(
+      {&VLOGIC_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710}}});
+  c.push_back({&VLOGIC_SIMU,
+               "SIMU",
+               CTRL_BINARY_SWITCH,
+               "Simulation",
+               434,
+               413,
                {kCallback, {ATTR_LABEL_TOP, 414}, {ATTR_LABEL_LEFT, 388}}});
   const auto sim = [&](int n) {
     const int top = rowTop(n, 174);
@@ -341,8 +352,8 @@ PanelSpec describe() {
   for (const char *prefix : {"ALARM", "DELAYED"})
     for (int n = 4; n >= 1; --n)
       z.push_back(prefix + std::to_string(n));
-  for (const char *name : {"OUT4", "OUT3", "OUT2", "SPLITTER_2", "OUT1", "SPLITTER", "DECORATION_27",
-                           "DECORATION_26", "DECORATION_25", "DECORATION_24", "PICTURE", "DECORATION_23", "SBUS"})
+  for (const char *name : {"OUT4", "OUT3", "OUT2", "SPLITTER_2", "OUT1", "SPLITTER", "DECORATION_27", "DECORATION_26",
+                           "DECORATION_25", "DECORATION_24", "PICTURE", "DECORATION_23", "SBUS"})
     z.push_back(name);
   for (int n = 12; n >= 1; --n)
     z.push_back("BUS" + std::to_string(n));
