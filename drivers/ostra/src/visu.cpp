@@ -3,6 +3,7 @@
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vdigital.h"
 #include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
 
@@ -71,6 +72,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
     vlogicAddPage(a[9]);
+    vdigitalAddPage(a[8]);
     return a;
   }();
   return t;
@@ -349,10 +351,7 @@ std::span<const VisuBufferRow> visuBufferTable() {
   // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
   // min/max, limits, logic, mean, 16-bit registers.
   static const VisuBufferRow kRows[] = {
-      {"float", 12, 504},
-      {"meters", 5, 232},
-      {"mean", 6, kMeanImageBytes},
-      {"logic", 9, 180},
+      {"float", 12, 504}, {"meters", 5, 232}, {"mean", 6, kMeanImageBytes}, {"logic", 9, 180}, {"digital", 8, 28},
   };
   return kRows;
 }

@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
+#include "qxm/ostra/panels/vdigital.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vmean.h"
@@ -227,7 +228,8 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVMEANVALS", &cmVMEANVALS, nullptr},     {"cmVMEANINT", &cmVMEANINT, nullptr},
                                 {"cmVMETERS", &cmVMETERS, nullptr},         {"cmVMETERTAB", &cmVMETERTAB, nullptr},
                                 {"cmVMETERINT", &cmVMETERINT, nullptr},     {"cmVMETERFREE", &cmVMETERFREE, nullptr},
-                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVLOGIC", &cmVLOGIC, nullptr}};
+                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVLOGIC", &cmVLOGIC, nullptr},
+                                {"cmVDIGITAL", &cmVDIGITAL, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW
