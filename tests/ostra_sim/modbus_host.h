@@ -27,10 +27,30 @@ inline int busError() {
 
 // Holding registers of the unit in the full address's low byte, in frames of at most 125
 // registers read or 123 written.
+inline int transferCoils(bool write, int addr, int n, char *buffer) {
+  // Coils travel as bits, the first coil in bit 0 of the first byte.
+  std::uint8_t bits[2000];
+  if (n <= 0 || n > 1968)
+    return QXM_ERR_MB_ILLEGAL_ADDRESS;
+  if (write) {
+    for (int b = 0; b < n; ++b)
+      bits[b] = static_cast<std::uint8_t>((buffer[b / 8] >> (b % 8)) & 1);
+    return modbus_write_bits(gBus, addr, n, bits) < 0 ? busError() : 0;
+  }
+  if (modbus_read_bits(gBus, addr, n, bits) < 0)
+    return busError();
+  std::memset(buffer, 0, static_cast<std::size_t>((n + 7) / 8));
+  for (int b = 0; b < n; ++b)
+    buffer[b / 8] = static_cast<char>(buffer[b / 8] | ((bits[b] & 1) << (b % 8)));
+  return 0;
+}
+
 inline int transfer(bool write, int fullAddr, int com, int addr, int n, char *buffer) {
-  if (com != QXM_COM_HOLDING || !gBus)
+  if ((com != QXM_COM_HOLDING && com != QXM_COM_COILS) || !gBus)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
   modbus_set_slave(gBus, fullAddr & 0xFF);
+  if (com == QXM_COM_COILS)
+    return transferCoils(write, addr, n, buffer);
   const int chunk = write ? 123 : 125;
   for (int done = 0; done < n; done += chunk) {
     const int k = std::min(chunk, n - done);
