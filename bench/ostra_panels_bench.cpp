@@ -1,19 +1,32 @@
 // Building the Ostra configuration notebook CCONF with all its pages (the stand-in pages
 // count as they stand; each page that lands adds its own build), the device-information
-// page CDEVINFO alone, and the login and user-rights popups, headless against the UI model.
-// Time per build. And the mean-value page's fill, which runs after every commit on that page:
+// page CDEVINFO alone, the login and user-rights popups and the LED display's table pages,
+// and showing the display block on its pages, headless against the UI model. Time per build
+// or show. And the mean-value page's fill, which runs after every commit on that page:
 // twelve quantity rings from up to 210 candidates each, on a device with the harmonics and
-// IMS firmware.
+// IMS firmware. The limit page's quantity menu, rebuilt at every double click in the limit
+// table and every language update (up to 159 items, one validity test per candidate), on
+// such a device with all twelve means configured, and the fill of its 64-cell table.
+#define QXM_BUILDING_DRIVER 1
+#include <qxm/builder/engine.h>
+#include <qxm/builder/recording.h>
+#include <qxm/framework/exports.h>
+#include <qxm/ostra/core/page/cdisplay.h>
+#include <qxm/ostra/core/page/climit.h>
 #include <qxm/ostra/core/page/cmean.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdisplay.h>
+#include <qxm/ostra/panels/climit.h>
 #include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/cuser.h>
+#include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,6 +50,30 @@ void BM_BuildCDEVINFO(benchmark::State &state) { buildEach(state, BuildCDEVINFO,
 void BM_BuildCPW(benchmark::State &state) { buildEach(state, BuildCPW, true); }
 void BM_BuildCUSER(benchmark::State &state) { buildEach(state, BuildCUSER, true); }
 
+// The LED display's table pages, cell by cell; "calls" is the UI calls of one build.
+template <int (*Build)(int), const qxm::builder::PanelSpec &(*Spec)()> void BM_BuildTablePage(benchmark::State &state) {
+  {
+    qxui::test::Driver ui;
+    qxm::builder::RecordingFacade rec;
+    qxm::builder::buildPanel(Spec(), 0, qxm::ostra::panelCallbacks(), rec);
+    state.counters["calls"] = static_cast<double>(rec.log.size());
+  }
+  buildEach(state, Build, false);
+}
+
+// The display block shown on its three pages: the parameter page and both tables redrawn.
+void BM_ShowDisplayPages(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::cdisplaySetDefaultValue(*r);
+  r->p.meas.netzform = 4;
+  r->panels[qxm::ostra::PNL_CDISPPAR] = BuildCDISPPAR(0);
+  r->panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
+  r->panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
+  for (auto _ : state)
+    qxm::ostra::cdisplaySetConfigToPanel(*r);
+}
+
 void BM_CmeanSetConfigToPanel(benchmark::State &state) {
   qxui::test::Driver ui;
   auto r = std::make_unique<qxm::ostra::DeviceConfig>();
@@ -51,10 +88,67 @@ void BM_CmeanSetConfigToPanel(benchmark::State &state) {
   state.counters["items_per_ring"] = items;
 }
 
+// A device with harmonics and IMS, twelve configured means, every limit in use, and a host
+// whose language gives every word.
+std::unique_ptr<qxm::ostra::DeviceConfig> limitDevice() {
+  qxm::framework::resetDriverState();
+  DeviceImports t{};
+  t.GetLanguageString = [](int, char *text) {
+    std::strcpy(text, "Wort");
+    return 0;
+  };
+  deviceInit(0, 0, 12, &t);
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  r->p.hw.cu = qxm::core::versionMEAS_IMS;
+  r->p.meas = qxm::ostra::cmeasDefaultValues;
+  for (int n = 0; n < 12; ++n)
+    r->p.mean.meanTypes[n] = static_cast<std::uint16_t>(256 + n);
+  for (int n = 0; n < 16; ++n) {
+    r->p.limits.quantity[n] = static_cast<std::uint16_t>(256 + 4 + n % 3);
+    r->p.limits.onValue[n] = 100.0f + static_cast<float>(n);
+  }
+  return r;
+}
+
+void BM_ClimitInitMenu(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = limitDevice();
+  int result = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(result = qxm::ostra::climitInitMenu(*r));
+  int items = r->limitMenu.noneItem > 0;
+  for (const auto &group : r->limitMenu.items)
+    for (int id : group)
+      items += id > 0;
+  for (int entry : r->limitMenu.entry)
+    items += entry > 0;
+  state.counters["items"] = items;
+  if (result <= 0)
+    state.SkipWithError("menu not built");
+  qxm::ostra::climitDiscardMenu(*r);
+}
+
+void BM_ClimitSetConfigToPanel(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = limitDevice();
+  r->panels[qxm::ostra::PNL_CLIMIT] = BuildCLIMIT(0);
+  for (auto _ : state)
+    qxm::ostra::climitSetConfigToPanel(*r);
+}
+
 BENCHMARK(BM_BuildCCONF)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildTablePage<BuildCDISPFULL, qxm::ostra::cdispfullPanel>)
+    ->Name("BM_BuildCDISPFULL")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildTablePage<BuildCDISPHARM, qxm::ostra::cdispharmPanel>)
+    ->Name("BM_BuildCDISPHARM")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowDisplayPages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCPW)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildCUSER)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CmeanSetConfigToPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClimitInitMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClimitSetConfigToPanel)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,38 +1,17 @@
 // The Pavi input side headless: one commit on the input page (take, the check chain, the pages
 // redrawn), and the sensor inverses that run inside checks and page redraws, per call.
-#define QXM_BUILDING_DRIVER 1
+#include "pavi_host_bench.h"
+
 #include <benchmark/benchmark.h>
-
-#include "backend.h"
 #include "cmeas_panel.h"
-#include "config.h"
 #include "input/meas.h"
-#include "qxm/abi/device.h"
-#include "qxm/ui/testdriver.h"
-
-#include <qxm/framework/exports.h>
 
 namespace pv = qxm::pavi;
 
-const qxm::framework::DriverBackend &qxmDriverBackend() { return pv::pavisBackend(); }
-
 namespace {
 
-struct Bench {
-  qxui::test::Driver ui;
-  pv::DeviceConfig *record = nullptr;
+struct Bench : pavibench::Host {
   Bench() {
-    DeviceImports t{};
-    t.GetLanguageString = [](int, char *text) {
-      text[0] = 'W';
-      text[1] = '\0';
-      return 0;
-    };
-    deviceInit(0, 0, -1, &t);
-    char name[] = "BENCH";
-    deviceNewDevice(261, 4, 0, name);
-    deviceSetDevice(4);
-    record = pv::PavisGetConfig();
     record->pars.input.measType1 = 33;
     record->pars.input.sensorType1 = 0;
     record->pars.input.measType2 = 112;

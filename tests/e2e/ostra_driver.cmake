@@ -12,3 +12,4 @@ target_include_directories(ostra_driver_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/i
   ${CMAKE_SOURCE_DIR}/drivers/ostra/panels/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
 target_compile_definitions(ostra_driver_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(ostra_driver_test PlimoTreiber ZeilenTreiber OstraTreiber stage_data)
+target_compile_definitions(ostra_driver_test PRIVATE QXM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -13,12 +13,15 @@
 #include "qxm/host/interface.h"
 #include "qxm/host/search.h"
 #include "qxm/host/serial.h"
+#include "qxm/host/sprach.h"
 #include "qxm/host/system.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdisplay.h>
 #include <qxm/ostra/panels/cdevinfo.h>
+#include <qxm/ostra/panels/climit.h>
 #include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cmeas.h>
 #include <qxm/ostra/panels/cmodb.h>
@@ -30,6 +33,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -50,9 +55,12 @@ protected:
   std::unique_ptr<bustest::Devsim> sim;
   std::vector<uint8_t> record;
 
+  // The simulator's arguments: two delivery-state devices, units 3 and 4.
+  virtual std::vector<std::string> devices() const { return {"--device", "3=ostra", "--device", "4=ostra"}; }
+
   void SetUp() override {
     DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra", "--device", "4=ostra"});
+    sim = std::make_unique<bustest::Devsim>(devices());
     record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
     files[4] = "OstraTreiber.so";
@@ -79,6 +87,20 @@ protected:
   void select(int index) {
     BusIndex = index;
     DeviceSetDevice(4, FullAddr(index));
+  }
+  // The driver in a host panel with the first device found on the bus, selected.
+  void addFirstDevice() {
+    const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+              0);
+    select(0);
+  }
+  // Reads the first device's parameter set and shows its notebook.
+  void readAndShow() {
+    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
   }
 };
 
@@ -214,14 +236,9 @@ TEST_F(OstraDriver, TheNotebookShowsAndSavesTheDevice) {
 // The measurement and mean-value pages: 230 V entered line to neutral on a balanced four-wire
 // system reach the device as 398.37 V line to line, the power means' interval as 600 s.
 TEST_F(OstraDriver, TheMeasurementAndMeanPagesReachTheDevice) {
-  const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
-  select(0);
+  ASSERT_NO_FATAL_FAILURE(addFirstDevice());
   const auto open = [&] {
-    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    readAndShow();
     return GetActivePanel();
   };
   const auto tabPage = [](int panel, int index) {
@@ -257,6 +274,72 @@ TEST_F(OstraDriver, TheMeasurementAndMeanPagesReachTheDevice) {
   int interval = 0;
   GetCtrlVal(tabPage(cconf, 2), CMEAN_ID_INTERVAL2, &interval);
   EXPECT_EQ(interval, 600);
+}
+
+// The item of the limit page's quantity menu (a bar of no panel with the menu "L") that
+// names the quantity; 0 when none does.
+int quantityItem(const std::string &name) {
+  for (int bar = 1; bar < 256; ++bar) {
+    char text[128] = "";
+    bool limitMenu = false;
+    for (int id = 1; id < 400; ++id) {
+      if (GetMenuBarAttribute(bar, id, ATTR_ITEM_NAME, text) < 0)
+        continue;
+      std::string label = text;
+      label.erase(0, label.find_first_not_of(' '));
+      if (label == "L")
+        limitMenu = true;
+      else if (limitMenu && label == name)
+        return id;
+    }
+  }
+  return 0;
+}
+
+TEST_F(OstraDriver, ALimitChosenAndTypedInTheTableReachesTheDevice) {
+  // The menu's entries are language words: a host without them builds no menu.
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  ASSERT_NO_FATAL_FAILURE(addFirstDevice());
+  const auto open = [&] {
+    readAndShow();
+    const int cconf = GetActivePanel();
+    SetActiveTabPage(cconf, CCONF_ID_TAB, 3);
+    int page = 0;
+    GetPanelHandleFromTabPage(cconf, CCONF_ID_TAB, 3, &page);
+    return std::pair{cconf, page};
+  };
+  auto [cconf, page] = open();
+  ASSERT_GT(page, 0);
+  const int u12 = quantityItem("U12");
+  ASSERT_GT(u12, 0);
+  SetActiveTableCell(page, CLIMIT_ID_TABLE, MakePoint(1, 2));
+  ui.script().choosePopupMenuItem(u12);
+  ASSERT_EQ(ui.doubleClick(page, CLIMIT_ID_TABLE), 0);
+  EXPECT_TRUE(ui.script().empty());
+  char name[64] = "";
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(1, 2), name);
+  EXPECT_THAT(std::string(name), HasSubstr("U12"));
+  SetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(2, 2), 300.0);
+  ASSERT_EQ(ui.commit(page, CLIMIT_ID_TABLE), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+
+  EXPECT_EQ(regs(3, 2701, 1), "ok 260");
+  unsigned low = 0, high = 0;
+  ASSERT_EQ(std::sscanf(regs(3, 2718, 2).c_str(), "ok %u %u", &low, &high), 2);
+  const std::uint32_t bits = low | high << 16;
+  float on = 0;
+  std::memcpy(&on, &bits, 4);
+  EXPECT_EQ(on, 300.0f);
+
+  // Read again: the table shows what the device holds.
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
+  std::tie(cconf, page) = open();
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(1, 2), name);
+  EXPECT_THAT(std::string(name), HasSubstr("U12"));
+  float shown = 0;
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(2, 2), &shown);
+  EXPECT_EQ(shown, 300.0f);
 }
 
 TEST_F(OstraDriver, TheModbusPopupSavesTheSerialSettings) {
@@ -298,6 +381,145 @@ TEST_F(OstraDriver, TheModbusPopupSavesTheSerialSettings) {
   GetCtrlIndex(page, CDEVINFO_ID_PARITY2, &index);
   GetLabelFromIndex(page, CDEVINFO_ID_PARITY2, index, label);
   EXPECT_STREQ(label, "even");
+}
+
+// Unit 3 has the LED display, unit 4 (the delivery profile) has none.
+class OstraLedDisplay : public OstraDriver {
+protected:
+  std::vector<std::string> devices() const override {
+    return {"--profiles", std::string(QXM_FIXTURES_DIR) + "/ostra", "--device", "3=ostra_led", "--device", "4=ostra"};
+  }
+  void confirmNext() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  }
+  // The log lines of a unit's requests that touch the display block.
+  std::vector<std::string> displayAccess(int unit) {
+    std::vector<std::string> out;
+    for (const std::string &line : sim->log()) {
+      std::istringstream w(line);
+      int u = 0, fc = 0, addr = 0, count = 0;
+      w >> u >> fc >> addr >> count;
+      if (u == unit && addr < 4523 && addr + count > 4399)
+        out.push_back(line);
+    }
+    return out;
+  }
+};
+
+TEST_F(OstraLedDisplay, ThePageEditsTheDisplayBlockOfTheDevice) {
+  // The menus' headers are language words: the program's English words.
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, fs::path(QXM_SOURCE_DIR) / "data"), 0);
+  const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description),
+              0);
+  sim->clearLog();
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  EXPECT_THAT(displayAccess(3), ::testing::ElementsAre("3 3 4399 124 ok"));
+
+  ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+  const int cconf = GetActivePanel();
+  const auto tabPage = [](int panel, int tab, int index) {
+    int p = 0;
+    GetPanelHandleFromTabPage(panel, tab, index, &p);
+    return p;
+  };
+  const int container = tabPage(cconf, CCONF_ID_TAB, 13);
+  ASSERT_GT(container, 0);
+  const int page = tabPage(container, 2, 0);
+  ASSERT_GT(page, 0);
+  unsigned char bright = 0;
+  GetCtrlVal(page, CDISPPAR_ID_BRIGHT, &bright);
+  EXPECT_EQ(bright, 7); // the delivery state
+
+  ASSERT_EQ(ui.setValue(page, CDISPPAR_ID_BRIGHT, static_cast<unsigned char>(9)), 0);
+  ASSERT_EQ(ui.commit(page, CDISPPAR_ID_BRIGHT), 0);
+  ASSERT_EQ(ui.setValue(page, CDISPPAR_ID_REFRATE, 0.7f), 0);
+  ASSERT_EQ(ui.commit(page, CDISPPAR_ID_REFRATE), 0);
+  ASSERT_EQ(ui.commit(page, CDISPPAR_ID_NEXTUSER), 0);
+  // Row 1 of user page 2: the quantity menu's item 6 (a bar numbers its items alike in every
+  // build; with this device's 4LU network it is U2N, 0x0102).
+  ui.script().choosePopupMenuItem(6);
+  ASSERT_EQ(ui.commit(page, CDISPPAR_ID_LINE1), 0);
+  std::string row1;
+  GetCtrlVal(page, CDISPPAR_ID_STRLINE1, &row1);
+  EXPECT_NE(row1, "...");
+
+  // The full table: a double click on (3, 1) switches that screen on (4LU offers it).
+  const int full = tabPage(container, 2, 1);
+  const int harm = tabPage(container, 2, 2);
+  ASSERT_GT(full, 0);
+  ASSERT_GT(harm, 0);
+  SetActiveTableCell(full, CDISPFULL_ID_VISIBILITY, MakePoint(3, 1));
+  ui.setMouse(full, 60, 60);
+  ASSERT_EQ(ui.doubleClick(full, CDISPFULL_ID_VISIBILITY), 0);
+  int colour = 0;
+  GetTableCellAttribute(full, CDISPFULL_ID_VISIBILITY, MakePoint(3, 1), ATTR_TEXT_BGCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFFFFFF);
+  // The harmonics: even orders up to 10.
+  ASSERT_EQ(ui.setValue(harm, CDISPHARM_ID_HARM, 10), 0);
+  ASSERT_EQ(ui.commit(harm, CDISPHARM_ID_GERADE), 0);
+  std::string cell;
+  GetTableCellVal(harm, CDISPHARM_ID_VISIBILITY, MakePoint(1, 9), &cell);
+  EXPECT_EQ(cell, "X");
+
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+  // A write request carries at most 123 registers.
+  EXPECT_THAT(displayAccess(3), ::testing::ElementsAre("3 16 4399 123 ok", "3 16 4522 1 ok"));
+  EXPECT_EQ(regs(3, 4400, 2), "ok 2305 700"); // mode 1 and brightness 9; 700 ms
+  EXPECT_EQ(regs(3, 4406, 1), "ok 258");      // line 1 of page 2: 0x0102
+  EXPECT_EQ(regs(3, 4488, 1), "ok 21453");    // matrix row 1: 0xC9 and column 3 (0x04)
+  // Harmonics bytes 24-30 of each channel: orders 2, 4, 6, 8, 10 are rows 1, 3, 5, 7, 9.
+  EXPECT_EQ(regs(3, 4500, 4), "ok 341 0 0 0"); // 0x55 in byte 24, 0x01 in byte 25
+  EXPECT_EQ(regs(3, 4520, 4), "ok 341 0 0 0"); // the sixth channel, bytes 64-71
+
+  // Read back: the page shows what the device holds.
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
+  sim->command("set 3 hold 4399 0x0B01");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+  const int again = tabPage(tabPage(GetActivePanel(), CCONF_ID_TAB, 13), 2, 0);
+  GetCtrlVal(again, CDISPPAR_ID_BRIGHT, &bright);
+  EXPECT_EQ(bright, 11);
+  float rate = 0;
+  GetCtrlVal(again, CDISPPAR_ID_REFRATE, &rate);
+  EXPECT_FLOAT_EQ(rate, 0.7f);
+  const int reopened = tabPage(GetActivePanel(), CCONF_ID_TAB, 13);
+  GetTableCellAttribute(tabPage(reopened, 2, 1), CDISPFULL_ID_VISIBILITY, MakePoint(3, 1), ATTR_TEXT_BGCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFFFFFF);
+  GetTableCellVal(tabPage(reopened, 2, 2), CDISPHARM_ID_VISIBILITY, MakePoint(6, 9), &cell);
+  EXPECT_EQ(cell, "X");
+}
+
+TEST_F(OstraLedDisplay, NoDisplayNoTrafficAndAFailedReadKeepsTheBlock) {
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_EQ(load(4), 0);
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description),
+              0);
+  select(1);
+  sim->clearLog();
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(1)), 0);
+  confirmNext();
+  ASSERT_EQ(DeviceSetParsData(4, FullAddr(1)), 0);
+  EXPECT_TRUE(displayAccess(4).empty());
+
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::string before = regs(3, 4400, 124);
+  sim->command("set 3 hold 4399 0x0C01");
+  sim->command("fault 3,hold,4399,exception=4,times=1");
+  EXPECT_LT(DeviceGetParsData(4, FullAddr(0)), 0);
+  // The record kept its block: writing it back restores the device's former brightness.
+  sim->command("set 3 hold 4399 0x0701");
+  confirmNext();
+  ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
+  EXPECT_EQ(regs(3, 4400, 124), before);
 }
 
 } // namespace

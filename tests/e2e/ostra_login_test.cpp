@@ -20,6 +20,7 @@
 #include <qxm/abi/params.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/climit.h>
 
 #include <gmock/gmock.h>
 
@@ -120,6 +121,36 @@ TEST_F(OstraLogin, SaveAsksForALoginAndRefusesAWrongPassword) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_THAT(shown[0], HasSubstr("keine Zugriffsberechtigung"));
   EXPECT_EQ(sim->log(), (std::vector<std::string>{"3 3 9 10 ok", "3 3 0 42 ok", "3 3 2019 33 ok"}));
+}
+
+// A login without the limit right (rights 1 and 32): the write reads the limits back in
+// place of writing them, and the table then shows the device's limits, not the edit.
+TEST_F(OstraLogin, WithoutTheLimitRightTheDevicesLimitsAreReadBackAndShown) {
+  sim->command("set 3 hold 2020 0x21");
+  sim->command("set 3 hold 2699 0"); // limit 1 unused on the device
+  const int cconf = openNotebook();
+  ASSERT_GT(cconf, 0);
+  int page = 0;
+  ASSERT_EQ(GetPanelHandleFromTabPage(cconf, CCONF_ID_TAB, 3, &page), 0);
+  sim->command("set 3 hold 2699 260"); // another program set U12 on the device meanwhile
+  SetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(2, 1), 5.0);
+  ASSERT_EQ(ui.commit(page, CLIMIT_ID_TABLE), 0);
+  sim->clearLog();
+  scriptConfirm();
+  scriptLogin("WIBO", "wibo");
+  ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+  EXPECT_TRUE(ui.script().empty());
+  const auto log = sim->log();
+  EXPECT_THAT(log, ::testing::Contains("3 3 2699 80 ok"));
+  for (const auto &line : log)
+    EXPECT_THAT(line, Not(HasSubstr(" 16 2699 "))) << "no limit is written without the right";
+  EXPECT_EQ(regs(2700, 1), "ok 260");
+  char name[64] = "";
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(1, 1), name);
+  EXPECT_THAT(std::string(name), HasSubstr("U12"));
+  float on = -1;
+  GetTableCellVal(page, CLIMIT_ID_TABLE, MakePoint(2, 1), &on);
+  EXPECT_EQ(on, 0.0f);
 }
 
 // The enum of the change-password popup's controls in creation order (ids from 2).

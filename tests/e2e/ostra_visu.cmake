@@ -4,7 +4,7 @@ include(${CMAKE_SOURCE_DIR}/tests/devsim/bus_testing.cmake)
 if(NOT TARGET qxm_testdriver)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver ${CMAKE_BINARY_DIR}/tests/fixtures/testdriver)
 endif()
-qxm_bus_e2e_test(ostra_visu_e2e ${CMAKE_CURRENT_LIST_DIR}/ostra_visu_test.cpp)
+qxm_bus_e2e_test(ostra_visu_e2e ${CMAKE_CURRENT_LIST_DIR}/ostra_visu_test.cpp ${CMAKE_CURRENT_LIST_DIR}/ostra_meas_test.cpp)
 target_link_libraries(ostra_visu_e2e PRIVATE qxm_host qxm_modbus_core)
 target_include_directories(ostra_visu_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver

@@ -2,7 +2,7 @@
 // and talks to simulated transmitters through qxm-devsim; the simulator's access log shows
 // which transactions the driver made.
 #include "child.h"
-#include "tcp_host.h"
+#include "pavi_host.h"
 #include "plugin.h"
 
 #include "qxm/host/bus.h"
@@ -40,20 +40,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-constexpr int kPavi = 5;
-
-// "ok v1 v2 ..." -> the values.
-std::vector<int> values(const std::string &answer) {
-  std::istringstream in(answer);
-  std::string ok;
-  in >> ok;
-  std::vector<int> v;
-  int x = 0;
-  while (in >> x)
-    v.push_back(x);
-  return v;
-}
-
 class PaviE2E : public ::testing::Test {
 protected:
   qxui::test::Driver ui;
@@ -74,27 +60,12 @@ protected:
     interfaceHooks() = {};
     serveTcpSettings(record);
     ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-    ASSERT_EQ(deviceLoadDll(kPavi, parent, 3), 0);
+    ASSERT_EQ(deviceLoadDll(kPaviDriver, parent, 3), 0);
   }
 
   void SetUp() override {
     ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() / ("qxm-pavi-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    qxm::sys::setProgramFolderOverride(folder);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "PavisTreiber.so"});
-    driverLoaderHooks() = {};
-    driverLoaderHooks().fileName = [](int id) {
-      return (id & 0xFF) == kPavi ? std::string("PavisTreiber.so") : std::string("NulvTreiber.so");
-    };
-    importsHooks() = {};
-    deviceHooks() = {};
-    deviceHooks().parSetSize = [](const ParInfo *list, int count) {
-      return qxm::core::parSetSize({list, static_cast<std::size_t>(count)});
-    };
-    driverConnectHooks();
+    folder = preparePaviHost("qxm-pavi-");
     // The input page's rings are made of language words: a host without them would offer no
     // measurement group and read every input back as off.
     ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
@@ -103,18 +74,9 @@ protected:
   }
 
   void TearDown() override {
-    deviceCloseDlls();
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    serialHooks() = {};
-    driverLoaderHooks() = {};
-    deviceHooks() = {};
     busHooks() = {};
-    InitBusInfo(0);
     errReset();
-    qxm::sys::setProgramFolderOverride({});
-    fs::remove_all(folder);
+    closePaviHost(folder);
   }
 
   // A table row for a transmitter at unit `unit`; its full address.
@@ -129,7 +91,7 @@ protected:
   }
 
   std::vector<int> regs(int unit, int first, int count) {
-    return values(
+    return simValues(
         sim->command("get " + std::to_string(unit) + " hold " + std::to_string(first) + " " + std::to_string(count)));
   }
 
@@ -283,16 +245,6 @@ TEST_F(PaviE2E, TheBusSearchFindsTheTransmittersWithTheirDescriptions) {
   EXPECT_STREQ(systemBusInfo.entries[0].Description, "PAVISIM");
   EXPECT_STREQ(systemBusInfo.entries[1].Description, "OTHER");
   EXPECT_STREQ(systemBusInfo.entries[2].Description, "PAVIC");
-}
-
-// The control of a panel with that constant name, 0 when none.
-int controlNamed(int panel, const char *name) {
-  for (int id = 2; id < 80; ++id) {
-    std::string s;
-    if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, &s) >= 0 && s == name)
-      return id;
-  }
-  return 0;
 }
 
 TEST_F(PaviE2E, ADescriptionEditedOnTheNotebookIsWrittenAndReadBack) {

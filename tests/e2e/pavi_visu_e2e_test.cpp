@@ -2,7 +2,7 @@
 // plug-in, the windows are opened from the driver's device menu and read the simulated Pavib
 // on their timers; the simulator's access log shows each transaction.
 #include "child.h"
-#include "tcp_host.h"
+#include "pavi_host.h"
 #include "plugin.h"
 
 #include "qxm/host/bus.h"
@@ -35,7 +35,7 @@ using namespace qxm::host;
 
 namespace {
 
-constexpr int kPavi = 5, kPavib = 261;
+constexpr int kPavib = 261;
 
 class PaviVisuE2E : public ::testing::Test {
 protected:
@@ -47,22 +47,7 @@ protected:
 
   void SetUp() override {
     ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() / ("qxm-pavi-visu-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    qxm::sys::setProgramFolderOverride(folder);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "PavisTreiber.so"});
-    driverLoaderHooks() = {};
-    driverLoaderHooks().fileName = [](int id) {
-      return (id & 0xFF) == kPavi ? std::string("PavisTreiber.so") : std::string("NulvTreiber.so");
-    };
-    importsHooks() = {};
-    deviceHooks() = {};
-    deviceHooks().parSetSize = [](const ParInfo *list, int count) {
-      return qxm::core::parSetSize({list, static_cast<std::size_t>(count)});
-    };
-    driverConnectHooks();
+    folder = preparePaviHost("qxm-pavi-visu-");
     // Parameter files go through the file plug-in as the started program connects them.
     deviceHooks().writeAnyFile = DateiWriteAnyFile;
     deviceHooks().loadAnyFile = DateiLoadAnyFile;
@@ -89,7 +74,7 @@ protected:
     interfaceHooks() = {};
     serveTcpSettings(record);
     ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-    ASSERT_EQ(deviceLoadDll(kPavi, parent, menu), 0);
+    ASSERT_EQ(deviceLoadDll(kPaviDriver, parent, menu), 0);
     const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
     ASSERT_GE(i, 0);
     addr = FullAddr(i);
@@ -100,18 +85,8 @@ protected:
   }
 
   void TearDown() override {
-    deviceCloseDlls();
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    serialHooks() = {};
-    driverLoaderHooks() = {};
-    deviceHooks() = {};
-    importsHooks() = {};
     dateiSetHooks({});
-    InitBusInfo(0);
-    qxm::sys::setProgramFolderOverride({});
-    fs::remove_all(folder);
+    closePaviHost(folder);
   }
 
   // The device menu's item under the submenu `sub` (both by their texts).
@@ -144,14 +119,7 @@ protected:
     return panelNamed(panel);
   }
   std::vector<int> regs(int first, int count) {
-    std::istringstream in(sim->command("get 4 hold " + std::to_string(first) + " " + std::to_string(count)));
-    std::string ok;
-    in >> ok;
-    std::vector<int> v;
-    int x = 0;
-    while (in >> x)
-      v.push_back(x);
-    return v;
+    return simValues(sim->command("get 4 hold " + std::to_string(first) + " " + std::to_string(count)));
   }
   // The requests of the log as "fc addr count".
   std::vector<std::string> requests() {

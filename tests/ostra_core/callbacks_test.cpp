@@ -1,5 +1,6 @@
 // The configuration callbacks' shared pattern: discard, no record, the panel check with its
 // "Programmierfehler" popup, which events reach the host, and the limit table's deferred call.
+#include <qxm/ostra/core/page/climit.h>
 #include <qxm/ostra/core/page/notebook.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdevinfo.h>
@@ -9,10 +10,6 @@
 #include <string>
 
 #include "fixture.h"
-
-namespace qxm::ostra {
-int climitStandinMenuRow(); // what the limit page's stand-in was asked for
-}
 
 namespace ostratest {
 namespace {
@@ -102,28 +99,26 @@ TEST_F(Callbacks, ARightClickForHelpChangesNoValue) {
 }
 
 TEST_F(Callbacks, TheLimitTableDoubleClickRunsLaterOnTheRecordsHandle) {
-  // A table on the limit page's slot in place of the page's own.
   const int limit = r->panels[PNL_CLIMIT];
-  const int table = NewCtrl(limit, CTRL_TABLE, "", 10, 10);
-  InsertTableRows(limit, table, -1, 16, VAL_CELL_NUMERIC);
-  InsertTableColumns(limit, table, -1, 3, VAL_CELL_NUMERIC);
-  SetCtrlAttribute(limit, table, ATTR_CALLBACK_FUNCTION_POINTER, cmCLIMIT);
-  CLIMIT_TABLE = table;
-  SetActiveTableCell(limit, table, MakePoint(1, 4));
-  ASSERT_EQ(ui.doubleClick(limit, table), 0);
+  for (const int word : {124, 545, 675, 203, 843, 358})
+    hostWords()[word] = "w";
+  ASSERT_GT(climitInitMenu(*r), 0);
+  SetActiveTableCell(limit, CLIMIT_TABLE, MakePoint(1, 4));
+  ui.script().dismissPopupMenu();
+  ASSERT_EQ(ui.doubleClick(limit, CLIMIT_TABLE), 0);
   EXPECT_EQ(r->SelectedLimitRow, 3);
-  EXPECT_EQ(climitStandinMenuRow(), 3); // the quantity column opens the menu for the row
-  SetActiveTableCell(limit, table, MakePoint(2, 7));
-  ui.doubleClick(limit, table);
+  EXPECT_TRUE(ui.script().empty()); // the quantity column opened the menu for the row
+  SetActiveTableCell(limit, CLIMIT_TABLE, MakePoint(2, 7));
+  ui.doubleClick(limit, CLIMIT_TABLE); // another column only remembers the row (no menu)
   EXPECT_EQ(r->SelectedLimitRow, 6);
-  EXPECT_EQ(climitStandinMenuRow(), -1); // another column only remembers the row
   // A record removed before the deferred call runs is left alone.
-  SetActiveTableCell(limit, table, MakePoint(1, 2));
+  SetActiveTableCell(limit, CLIMIT_TABLE, MakePoint(1, 2));
+  ui.script().dismissPopupMenu();
   PostDeferredCall(DeferredCLIMIT_CLICK, reinterpret_cast<void *>(static_cast<std::uintptr_t>(ostraHandleOf(r).id)));
   ASSERT_EQ(deviceRemoveDevice((1 << 16) | 5), 0);
   ui.pass();
-  EXPECT_EQ(climitStandinMenuRow(), -1);
-  CLIMIT_TABLE = 0;
+  EXPECT_EQ(ui.script().size(), 1u);
+  ui.script().clear();
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST_F(Core, AHardwareChangeRebuildsOnlyTheChangedPositionsAndKeepsByte11) {
   os::DeviceConfig r;
   os::configSetDefaultPars(r);
   for (auto &slot : r.p.io)
-    slot.digital.bytes.fill(0x77);
+    std::memset(&slot.digital, 0x77, sizeof slot.digital);
   std::uint8_t old[12];
   std::memcpy(old, r.p.hw.modules, 12);
   r.p.hw.modules[4] = 0x03;
@@ -124,7 +124,7 @@ TEST_F(Core, AHardwareChangeRebuildsOnlyTheChangedPositionsAndKeepsByte11) {
   EXPECT_EQ(r.p.hw.modules[4], 0x03);
   EXPECT_EQ(r.p.hw.modules[11], old[11]);
   for (int p = 0; p < 11; ++p)
-    EXPECT_EQ(r.p.io[p].digital.bytes[0], p == 4 ? 0 : 0x77) << p;
+    EXPECT_EQ(r.p.io[p].digital.unitOrMeasType, p == 4 ? 0 : 0x7777) << p;
   std::memcpy(old, r.p.hw.modules, 12);
   EXPECT_EQ(os::cdevinfoChangeHardware(r, old), 0);
 }

@@ -99,15 +99,17 @@ TEST_F(Core, DigitalRowsOfPositionsWithoutADigitalModuleKeepTheBuffersBytes) {
   os::DeviceConfig &r = addDevice(0x10005);
   r.p.hw.modules[3] = 0xFF; // none
   r.p.hw.modules[1] = 0x03; // digital input
-  r.p.io[1].digital.bytes.fill(0x11);
-  r.p.io[3].digital.bytes.fill(0x22);
+  std::memset(&r.p.io[1].digital, 0x11, sizeof r.p.io[1].digital);
+  std::memset(&r.p.io[3].digital, 0x22, sizeof r.p.io[3].digital);
   std::vector<std::uint8_t> buffer(8054, 0xEE);
   os::configSetParsToBuffer(r, buffer.data(), 1.34f);
   const int row6 = os::configTableFull().layout().offset(6);
   EXPECT_THAT(std::vector<std::uint8_t>(buffer.begin() + row6 + 8, buffer.begin() + row6 + 16), Each(Eq(0x11)));
   EXPECT_THAT(std::vector<std::uint8_t>(buffer.begin() + row6 + 24, buffer.begin() + row6 + 32), Each(Eq(0xEE)));
   os::configGetParsFromBuffer(r, buffer.data(), 1.34f);
-  EXPECT_THAT(r.p.io[3].digital.bytes, Each(Eq(0x22)));
+  std::uint8_t kept[sizeof r.p.io[3].digital];
+  std::memcpy(kept, &r.p.io[3].digital, sizeof kept);
+  EXPECT_THAT(kept, Each(Eq(0x22)));
 }
 
 TEST_F(Core, ParameterTextsByGlobalIndex) {

@@ -214,7 +214,7 @@ TEST_F(Core, MeterExponentsAndTariffMask) {
   const std::uint8_t modules[12] = {0, 3, 0, 0, 0, 0, 3};
   for (int p = 0; p < 11; ++p)
     r.p.hw.modules[p] = modules[p];
-  r.p.io[1].digital.bytes[7] = 0x08;
+  r.p.io[1].digital.flags = 0x08;
   EXPECT_EQ(os::cmetersGetTariffMask(r), 2);
 }
 

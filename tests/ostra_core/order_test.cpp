@@ -72,7 +72,7 @@ TEST_F(Core, AProfibusDeviceReadsItsProfibusBlock) {
 TEST_F(Core, AFailedReadLeavesTheRecordAsItWas) {
   device().fullOptions(5);
   os::DeviceConfig &r = addDevice(0x10005);
-  r.p.io[5].digital.bytes.fill(0x33);
+  std::memset(&r.p.io[5].digital, 0x33, sizeof r.p.io[5].digital);
   const os::DeviceParams before = r.p;
   device().faultRegister = 1640;
   EXPECT_EQ(deviceGetParsData(0x10005), QXM_ERR_MB_DEVICE_FAILURE);

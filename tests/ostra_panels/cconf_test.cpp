@@ -54,7 +54,11 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
-    EXPECT_EQ(p->profile, &configFrame());
+    // The limit page is built on the logic frame, the display's activation tables (dressed
+    // cell by cell) on a frame of their own, every other page on the configuration frame.
+    const std::string name = p->name;
+    const bool tablePage = name == "CDISPFULL" || name == "CDISPHARM";
+    EXPECT_EQ(p->profile, name == "CLIMIT" ? &configLogicFrame() : tablePage ? &displayTableFrame() : &configFrame());
   }
   const struct {
     const char *name;

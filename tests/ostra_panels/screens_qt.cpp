@@ -5,12 +5,16 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "qxm/captionfit.h"
+#include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cclock.h"
+#include "qxm/ostra/core/page/cdisplay.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/ctrim.h"
@@ -26,13 +30,22 @@ std::string shotDir() {
   return dir;
 }
 
-TEST(OstraScreens, NotebookWithEachContainer) {
+// The notebook shown in a white host panel of 900 x 700; the notebook's handle (negative on
+// failure) into cconf.
+int shownNotebook(int *cconf) {
   const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
   SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
-  const int cconf = BuildCCONF(host);
-  ASSERT_GT(cconf, 0);
+  *cconf = BuildCCONF(host);
   DisplayPanel(host);
-  DisplayPanel(cconf);
+  if (*cconf > 0)
+    DisplayPanel(*cconf);
+  return host;
+}
+
+TEST(OstraScreens, NotebookWithEachContainer) {
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
+  ASSERT_GT(cconf, 0);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-device.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 11);
@@ -40,19 +53,71 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   DiscardPanel(host);
 }
 
+// The three LED display pages at their design size, as the notebook shows them.
+TEST(OstraScreens, LedDisplayPages) {
+  const struct {
+    int (*build)(int);
+    const char *file;
+  } pages[] = {{BuildCDISPPAR, "cdisppar.png"}, {BuildCDISPFULL, "cdispfull.png"}, {BuildCDISPHARM, "cdispharm.png"}};
+  for (const auto &page : pages) {
+    const int p = page.build(0);
+    ASSERT_GT(p, 0) << page.file;
+    DisplayPanel(p);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/" + page.file), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << page.file;
+    DiscardPanel(p);
+  }
+  // The tables as a device with a 4LU network shows them, the default screens active.
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::DeviceConfig &r = *record;
+  qxm::ostra::cdisplaySetDefaultValue(r);
+  r.p.meas.netzform = 4;
+  r.panels[qxm::ostra::PNL_CDISPFULL] = BuildCDISPFULL(0);
+  r.panels[qxm::ostra::PNL_CDISPHARM] = BuildCDISPHARM(0);
+  SetCtrlVal(r.panels[qxm::ostra::PNL_CDISPHARM], CDISPHARM_HARM, 10);
+  qxm::ostra::cdispharmChooseHarmonics(r, CDISPHARM_GERADE);
+  qxm::ostra::cdispfullSetTableToControl(r, MakeRect(1, 1, 23, 8));
+  qxm::ostra::cdispharmSetTableToControl(r, MakeRect(1, 1, 49, 6));
+  for (const auto &[entry, file] : {std::pair{qxm::ostra::PNL_CDISPFULL, "cdispfull-shown.png"},
+                                    std::pair{qxm::ostra::PNL_CDISPHARM, "cdispharm-shown.png"}}) {
+    DisplayPanel(r.panels[entry]);
+    EXPECT_EQ(qxm::ui::qt::screenshot(r.panels[entry], shotDir() + "/" + file), 0);
+    DiscardPanel(r.panels[entry]);
+  }
+}
+
 // The measurement and mean-value pages as the notebook holds them, every caption whole.
 TEST(OstraScreens, MeasurementAndMeanPages) {
-  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
-  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
-  const int cconf = BuildCCONF(host);
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
   ASSERT_GT(cconf, 0);
-  DisplayPanel(host);
-  DisplayPanel(cconf);
   SetActiveTabPage(cconf, CCONF_TAB, 1);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-meas.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 2);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-mean.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  DiscardPanel(host);
+}
+
+// The limit page as the notebook holds it, filled by the page from a record with two limits
+// (a voltage and a power shown in kW).
+TEST(OstraScreens, LimitPage) {
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
+  ASSERT_GT(cconf, 0);
+  SetActiveTabPage(cconf, CCONF_TAB, 3);
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  r->p.meas = qxm::ostra::cmeasDefaultValues;
+  r->p.limits.quantity[0] = 256 + 4; // U12
+  r->p.limits.onValue[0] = 300.0f;
+  r->p.limits.offValue[0] = 280.0f;
+  r->p.limits.quantity[1] = 256 + 17; // active power
+  r->p.limits.onValue[1] = 22500.0f;
+  r->p.limits.offValue[1] = -1500.0f;
+  ASSERT_EQ(GetPanelHandleFromTabPage(cconf, CCONF_TAB, 3, &r->panels[qxm::ostra::PNL_CLIMIT]), 0);
+  qxm::ostra::climitSetConfigToPanel(*r);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-limit.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   DiscardPanel(host);
 }

@@ -5,6 +5,9 @@
 #include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vmean.h>
+#include <qxm/ostra/panels/vmeas.h>
+#include <qxm/ostra/panels/vminmax.h>
+#include <qxm/ostra/panels/vreg16.h>
 #include <qxm/ostra/panels/vmeters.h>
 #include <qxm/ostra/core/config.h>
 #include <qxm/ui/qtview.h>
@@ -188,6 +191,120 @@ TEST(VisuView, MetersPage) {
     EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / names[tab]).string()), 0);
     EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << names[tab];
   }
+  deviceClose();
+  os::ostraReset();
+}
+
+// The measured-values, min/max and 16-bit pages of a form-4 device after two readings.
+TEST(VisuView, MeasuredValuePages) {
+  qxm::framework::resetDriverState();
+  os::ostraReset();
+  hostWords() = {{609, "Instantaneous values"},
+                 {575, "Maximum"},
+                 {836, "16-bit register values"},
+                 {545, "Measured quantity"},
+                 {846, "Register value"},
+                 {74, "Value"},
+                 {635, "Unit"},
+                 {80, "Start"},
+                 {81, "Stop"},
+                 {15, "Close"},
+                 {45, "Date"},
+                 {54, "Time"},
+                 {268, "Reset"},
+                 {50, "Interface"},
+                 {199, "Voltage"},
+                 {200, "Current"},
+                 {676, "Terminals"},
+                 {677, "Connection"},
+                 {678, "open"},
+                 {679, "swapped"},
+                 {680, "reversed"},
+                 {647, "neutral"},
+                 {37, "finish"},
+                 {681, "check"},
+                 {354, "4-wire system, unbalanced load"}};
+  device().fullOptions(5);
+  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
+  device().set(2200, measFlags, 4);
+  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
+  device().set(2202, meas, sizeof meas);
+  float a[56] = {};
+  const float u = 230.0f, i = 4.2f, pf = 0.95f;
+  for (int k = 1; k <= 3; ++k) {
+    a[k] = u + static_cast<float>(k) * 0.4f;
+    a[k + 3] = 400.0f + static_cast<float>(k);
+    a[k + 8] = i + static_cast<float>(k) * 0.1f;
+    a[k + 13] = i;
+    a[k + 17] = u * i * pf;
+    a[k + 21] = u * i * 0.31f;
+    a[k + 25] = u * i;
+    a[k + 30] = pf;
+    a[k + 34] = 0.31f;
+    a[k + 38] = 0.84f;
+  }
+  a[0] = u;
+  a[7] = 1.2f;
+  a[8] = i;
+  a[12] = 0.3f;
+  a[17] = 3 * a[18], a[21] = 3 * a[22], a[25] = 3 * a[26];
+  a[29] = 50.01f;
+  a[30] = pf, a[34] = 0.31f, a[38] = 0.84f;
+  a[42] = u, a[43] = i;
+  a[44] = 120.0f, a[45] = 120.0f, a[46] = 120.0f;
+  a[47] = 0.6f, a[48] = 0.2f;
+  device().set(100, a, 220);
+  std::uint32_t stamps[44];
+  float extremes[44];
+  for (int k = 0; k < 44; ++k) {
+    stamps[k] = 1765000000u + 3600u * static_cast<std::uint32_t>(k);
+    const bool voltage = k <= 7 || k == 30 || (k >= 32 && k <= 38), current = (k >= 8 && k <= 16) || k == 31;
+    extremes[k] = voltage   ? 228.0f + 0.1f * static_cast<float>(k)
+                  : current ? 4.0f + 0.01f * static_cast<float>(k)
+                  : k == 29 ? 50.2f
+                  : k == 43 ? 49.8f
+                  : k >= 39 ? 0.9f + 0.01f * static_cast<float>(k - 39)
+                            : 900.0f + 10.0f * static_cast<float>(k);
+  }
+  device().set(630, stamps, sizeof stamps);
+  device().set(718, extremes, sizeof extremes);
+  const std::uint16_t codes[3] = {0x0101, 0x0109, 0x0112};
+  const float factors[3] = {10.0f, 100.0f, 1.0f};
+  device().set(3300, codes, sizeof codes);
+  device().set(3320, factors, sizeof factors);
+  const std::int16_t regs[3] = {2301, 420, -1};
+  device().set(1800, regs, sizeof regs);
+  DeviceImports t = fakeHost();
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  char d[] = "Feeder";
+  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
+  deviceSetDevice(0x10005);
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
+  fs::create_directories(dir);
+  struct Page {
+    int type, paramType, *start;
+    const char *file;
+  } const pages[] = {{1, 0x101, &VMEAS_START, "vmeas.png"},
+                     {2, 0x201, &VMINMAX_START, "vminmax.png"},
+                     {11, 0xB01, &VREG16_START, "vreg16.png"}};
+  for (const Page &pg : pages) {
+    SCOPED_TRACE(pg.file);
+    deviceDispParPanel(pg.paramType);
+    const int p = os::visuPanel(r, pg.type);
+    ASSERT_GT(p, 0);
+    os::visuControlCallback(*os::visuPageOf(pg.type), p, *pg.start, EVENT_COMMIT, &r, 0, 0);
+    os::visuTick(r, *os::visuPageOf(pg.type));
+    EXPECT_EQ(os::visuGetNumSamples(r, pg.type), 2);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / pg.file).string()), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  }
+  // The terminal check switched on.
+  const int page = os::visuPanel(r, 1);
+  SetCtrlVal(page, VMEAS_ANSCHL, 1);
+  cmVMEAS(page, VMEAS_ANSCHL, EVENT_COMMIT, &r, 0, 0);
+  EXPECT_EQ(qxm::ui::qt::screenshot(page, (dir / "vmeas-terminals.png").string()), 0);
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
   deviceClose();
   os::ostraReset();
 }

@@ -5,7 +5,9 @@
 #include <qxm/framework/wrap.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace pavitest {
 
@@ -71,6 +73,10 @@ DeviceImports table() {
       return 0;
     return *static_cast<int *>(data) == 0 ? host().mainPanel : host().menuBar;
   };
+  t.DisplayContextHelp = [](int id) {
+    host().calls.push_back("help " + std::to_string(id));
+    return 0;
+  };
   t.NotifyDescription = [](int, int) {
     host().calls.push_back("description");
     return 0;
@@ -106,7 +112,7 @@ void validTables(std::uint8_t *bytes) {
 
 void validOutputs(std::uint8_t *bytes) {
   qxm::pavi::DeviceConfig r{};
-  r.pars.output[0] = {0x0145, 4.0f, 20.0f, 1.5f, 101.0f, 5.0f};
+  r.pars.output[0] = {0x0145, 4.0f, 20.0f, 1.5f, 101.0f, 25.0f};
   r.pars.output[1] = {0x020E, 0.0f, 10.0f, -2.0f, 99.0f, 50.0f};
   qxm::pavi::PaviParameterImage image{};
   qxm::pavi::configSetParsToBuffer(&r, &image);
@@ -117,12 +123,53 @@ void validMatrix(std::uint8_t *image) {
   qxm::pavi::DeviceConfig r{};
   r.pars.matrixFunction[0] = 1;
   r.pars.matrixFunction[1] = 0x42;
-  r.pars.matrix = {0.5f, 10.0f, 90.0f, -1.0f, 20.0f, 80.0f, 29, 1};
+  r.pars.matrix = {0.5f, 10.0f, 90.0f, -1.0f, 25.0f, 75.0f, 29, 1};
   qxm::pavi::PaviParameterImage buffer{};
   qxm::pavi::configSetParsToBuffer(&r, &buffer);
   std::memcpy(image + 126, buffer.bytes + 126, 2);
   std::memcpy(image + 578, buffer.bytes + 578, 601 - 578 + 1);
   std::memcpy(image + 608, buffer.bytes + 608, 611 - 608 + 1);
+}
+
+void validAlarms(std::uint8_t *image) {
+  qxm::pavi::DeviceConfig r{};
+  r.pars.limitsA = {{1, 2}, {0x03, 0x81}, 2.0f, 0.0f, 1.5f, 0.0f, 150.0f, 140.0f, 80.0f, 70.0f};
+  r.pars.limitsB = {{0, 0}, 0x0F, 0, 2.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  r.pars.meter = {0x0015, 1, 100};
+  r.pars.gradientTime = 4.0f;
+  qxm::pavi::PaviParameterImage buffer{};
+  qxm::pavi::configSetParsToBuffer(&r, &buffer);
+  std::memcpy(image + 128, buffer.bytes + 128, 163 - 128 + 1);
+  std::memcpy(image + 208, buffer.bytes + 208, 4);
+  std::memcpy(image + 550, buffer.bytes + 550, 577 - 550 + 1);
+  std::memcpy(image + 602, buffer.bytes + 602, 607 - 602 + 1);
+}
+
+bool dimmedCtrl(int panel, int ctrl) {
+  int d = 0;
+  GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
+  return d != 0;
+}
+
+bool visibleCtrl(int panel, int ctrl) {
+  int v = 0;
+  GetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, &v);
+  return v != 0;
+}
+
+int countCalls(const std::string &call) {
+  return static_cast<int>(std::count(host().calls.begin(), host().calls.end(), call));
+}
+
+void loadGermanWords(const char *langFile) {
+  std::ifstream lang(langFile, std::ios::binary);
+  std::string line;
+  for (int word = 1; std::getline(lang, line); ++word) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (!line.empty())
+      host().words[word] = line;
+  }
 }
 
 Registers pavibRegisters(int unit, int major, int minor, int build) {
@@ -142,17 +189,20 @@ Registers pavibRegisters(int unit, int major, int minor, int build) {
   validTables(reinterpret_cast<std::uint8_t *>(r.data() + 592));
   validOutputs(reinterpret_cast<std::uint8_t *>(r.data() + 568));
   validMatrix(reinterpret_cast<std::uint8_t *>(r.data() + 514) - 56);
+  validAlarms(reinterpret_cast<std::uint8_t *>(r.data() + 514) - 56);
   r[401] = 3;
   return r;
 }
 
 void PaviCore::SetUp() {
   host() = Host{};
-  // The words of the input page's rings: without them the rings lack their items and a page
-  // taken back reads its inputs as off.
-  host().words = {{199, "spannung"},      {200, "strom"},    {207, "widerstand"},      {217, "widerstandsthermometer"},
-                  {221, "thermoelement"}, {222, "intern"},   {223, "extern"},          {244, "2-Leiter"},
-                  {245, "3-Leiter"},      {246, "4-Leiter"}, {387, "Vergleichsstelle"}};
+  // The words of the input and combination pages' rings: without them the rings lack their
+  // items and a page taken back reads its inputs as off and its functions as they were.
+  host().words = {
+      {199, "spannung"},        {200, "strom"},    {207, "widerstand"},       {217, "widerstandsthermometer"},
+      {221, "thermoelement"},   {222, "intern"},   {223, "extern"},           {244, "2-Leiter"},
+      {245, "3-Leiter"},        {246, "4-Leiter"}, {387, "Vergleichsstelle"}, {212, "eingang"},
+      {863, "sensorredundanz"}, {795, "minimum"},  {796, "maximum"},          {357, "mittelwert"}};
   fw::resetDriverState();
   host().mainPanel = NewPanel(0, "QX-Manager", 0, 0, 600, 800);
   host().menuBar = NewMenuBar(host().mainPanel);

@@ -51,9 +51,23 @@ void validOutputs(std::uint8_t *bytes);
 // combination check leaves, written into a whole image (byte 56 + 2k is register 514 + k).
 void validMatrix(std::uint8_t *image);
 
+// The limit and alarm fields (image 128-163, 208-211 and 550-577) and the meter words (602-607) that
+// the alarm and meter checks leave on a Pavib with settling time 1 s, written into a whole
+// image: relay 1 on limits 1 and 2, the alarm on limit 1 inverted, delays 2 s and 0, the
+// meter on output 1 counting up per minute with its pulse output off.
+void validAlarms(std::uint8_t *image);
+
 // A Pavib transmitter's registers: identity, Modbus block and a parameter block with
 // distinct values.
 Registers pavibRegisters(int unit, int major, int minor, int build);
+
+// Control state on a panel.
+bool dimmedCtrl(int panel, int ctrl);
+bool visibleCtrl(int panel, int ctrl);
+// Host calls equal to call.
+int countCalls(const std::string &call);
+// Every word of the German language file into the host's words (screenshots with real texts).
+void loadGermanWords(const char *langFile);
 
 class PaviCore : public ::testing::Test {
 protected:

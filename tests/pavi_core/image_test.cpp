@@ -31,6 +31,7 @@ pv::PaviParameterImage patternImage(int major, int minor, int build) {
   pavitest::validTables(img.bytes + 212);
   pavitest::validOutputs(img.bytes + 164);
   pavitest::validMatrix(img.bytes);
+  pavitest::validAlarms(img.bytes);
   return img;
 }
 
@@ -97,13 +98,13 @@ TEST_F(PaviCore, OlderFirmwareAndShortBuffersKeepTheFieldsTheyDoNotHold) {
   EXPECT_EQ(r->pars.matrix.zoomEnd1, defaults.matrix.zoomEnd1);
   EXPECT_EQ(r->pars.matrix.unit2, defaults.matrix.unit2);
   EXPECT_EQ(r->pars.meter.pulseSettings, defaults.meter.pulseSettings);
-  EXPECT_NE(r->pars.limitsB.off4, defaults.limitsB.off4);
+  EXPECT_NE(r->pars.limitsB.limitOffDelay, defaults.limitsB.limitOffDelay);
 
   // A device read of firmware below 1.01.0040 supplies bytes up to 549 only.
   r->pars = defaults;
   in = patternImage(1, 0, 50);
   pv::configGetParsFromBuffer(r, in.bytes, 550);
-  EXPECT_EQ(r->pars.limitsB.on3, defaults.limitsB.on3);
+  EXPECT_EQ(r->pars.limitsB.limitOnDelay, defaults.limitsB.limitOnDelay);
   EXPECT_EQ(r->pars.limitsB.source[0], defaults.limitsB.source[0]);
   EXPECT_NE(r->pars.table[1].yHigh, defaults.table[1].yHigh);
 
@@ -114,7 +115,7 @@ TEST_F(PaviCore, OlderFirmwareAndShortBuffersKeepTheFieldsTheyDoNotHold) {
   in = patternImage(1, 3, 129);
   std::memcpy(file.get(), in.bytes, pv::kImageBytesOld);
   deviceSetParsToPanel(1, QXM_PARAM_SET, file.get(), 1.20f);
-  EXPECT_NE(r->pars.limitsB.off4, defaults.limitsB.off4);
+  EXPECT_NE(r->pars.limitsB.limitOffDelay, defaults.limitsB.limitOffDelay);
   EXPECT_EQ(r->pars.matrix.zoomEnd2, defaults.matrix.zoomEnd2);
   deviceGetParsFromPanel(1, QXM_PARAM_SET, file.get(), 1.20f);
   EXPECT_EQ(std::memcmp(file.get() + 56, in.bytes + 56, pv::kImageBytesOld - 56), 0);

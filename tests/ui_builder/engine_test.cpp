@@ -352,6 +352,11 @@ TEST_F(EngineTest, UnsoundDescriptionsMakeNoCall) {
          x.table.columnOverrides[0].push_back({ATTR_CELL_MODE, 1});
        }},
       {"cell blocks neither one nor per column", [](Synthetic &x) { x.table.cellBlocks.push_back({}); }},
+      {"cell override not in its column's block",
+       [](Synthetic &x) {
+         x.table.cellOverrides = {{{ATTR_CELL_MODE, 1}}};
+       }},
+      {"more cell overrides than cells", [](Synthetic &x) { x.table.cellOverrides.assign(5, {}); }},
       {"tab page without builder", [](Synthetic &x) { x.panel.controls[4].pages[0].page = nullptr; }},
   };
   for (const Case &c : cases) {
@@ -363,6 +368,31 @@ TEST_F(EngineTest, UnsoundDescriptionsMakeNoCall) {
     EXPECT_EQ(buildPanel(x.panel, 0, kCallbacks, rec), UIEGeneral);
     EXPECT_TRUE(rec.log.empty());
   }
+}
+
+// Per-cell values: a cell's own override replaces its column block's value in place (order
+// kept); cells without one keep the block's value; the picture step still follows.
+TEST_F(EngineTest, CellOverridesReplaceTheValueOfTheirCellOnly) {
+  Synthetic s;
+  s.table.cellBlocks = {{{ATTR_CELL_TYPE, VAL_CELL_STRING}, {ATTR_DFLT_STRING_CELL_VALUE, ""}},
+                        {{ATTR_CELL_TYPE, VAL_CELL_NUMERIC}, {ATTR_DFLT_STRING_CELL_VALUE, ""}}};
+  s.table.cellOverrides = {{}, {{ATTR_DFLT_STRING_CELL_VALUE, "250"}}, {{ATTR_CELL_TYPE, VAL_CELL_NUMERIC}}};
+  ASSERT_EQ(validate(s.panel, kCallbacks), std::vector<std::string>{});
+  RecordingFacade rec;
+  const int panel = buildPanel(s.panel, 0, kCallbacks, rec);
+  ASSERT_GT(panel, 0);
+  EXPECT_EQ(rec.calls("setTableCellAttribute 7 (2,1) 1590"),
+            std::vector<std::string>{"setTableCellAttribute 7 (2,1) 1590 250"});
+  EXPECT_EQ(rec.calls("setTableCellAttribute 7 (1,1) 1590"),
+            std::vector<std::string>{"setTableCellAttribute 7 (1,1) 1590 "});
+  EXPECT_EQ(rec.calls("setTableCellAttribute 7 (2,2) 1590"),
+            std::vector<std::string>{"setTableCellAttribute 7 (2,2) 1590 "});
+  int type = -1;
+  ASSERT_EQ(GetTableCellAttribute(panel, gTable, MakePoint(1, 2), ATTR_CELL_TYPE, &type), 0);
+  EXPECT_EQ(type, VAL_CELL_NUMERIC); // the override, restored after the picture
+  ASSERT_EQ(GetTableCellAttribute(panel, gTable, MakePoint(1, 1), ATTR_CELL_TYPE, &type), 0);
+  EXPECT_EQ(type, VAL_CELL_STRING);
+  EXPECT_EQ(rec.calls("setTableCellVal").size(), 4u);
 }
 
 } // namespace

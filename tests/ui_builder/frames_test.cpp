@@ -147,6 +147,55 @@ const std::vector<FrameCase> &cases() {
        {&gCtl, "TAB", CTRL_TAB, "", 12, 5, {kCb, {620, 1}, {540, 438}, {533, 758}}, {}, nullptr,
         {{&kEmptyPage, {{570, 0xECE9D8}, {641, "Seite"}}, kPicture}}},
        "501 513 T B P X 620 D 540 533"},
+      {"configuration pages: bar, readout and fill after the value, its empty ramp last",
+       &configFrame,
+       {&gCtl, "BRIGHT", CTRL_NUMERIC_BAR, "", 214, 175,
+        {kCb, {710, VAL_UNSIGNED_CHAR}, {550, 0xECE9D8}, {620, 1}, {730, 12}, {731, 0}, {733, 1}, {735, 0}, {732, 5},
+         {974, 1}, {985, 0x0040E0}, {540, 13}, {533, 150}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}},
+       "501 710 513 550 620 730 731 733 735 732 D 974 985 540 533 R"},
+      {"display tables: picture button, label place, picture last",
+       &displayTableFrame,
+       {&gCtl, "ACTIVATE", CTRL_SQUARE_PICTURE_COMMAND_BUTTON, "", 413, 587,
+        {kCb, {652, ""}, {620, 1}, {672, 9}, {673, 15}, {674, 0xECE9D8}, {732, 0}, {OP_DEFAULT, 1}, {880, 0xECE9D8},
+         {540, 25}, {533, 25}, {671, 392}, {670, 560}, {649, 1}, {OP_PICTURE, kPicture}}},
+       "501 513 1020 652 620 672 673 674 732 D 880 540 533 671 670 649 B P X"},
+      {"display tables: caption in its own font, sized to its text",
+       &displayTableFrame,
+       {&gCtl, "STRMARK", CTRL_TEXT_MSG, "", 417, 449,
+        {kCb, {652, ""}, {620, 0}, {682, "NIApp"}, {686, 12}, {687, 1}, {690, 0x1000000}, {732, "x"}, {OP_DEFAULT, 1}, {540, 17},
+         {533, 110}, {861, 1}, {700, 0}}},
+       "501 513 1020 652 620 682 686 687 690 732 D 540 533 861 700"},
+      {"display tables: frame without a reset",
+       &displayTableFrame,
+       {&gCtl, "DECORATION_53", CTRL_FRAME_DECORATION, "", 409, 438,
+        {kCb, {550, 0xECE9D8}, {652, ""}, {620, 0}, {540, 64}, {533, 320}}},
+       "501 513 1020 550 652 620 540 533"},
+      {"display tables: numeric with its data type after the name",
+       &displayTableFrame,
+       {&gCtl, "HARM", CTRL_NUMERIC, "H", 232, 617,
+        {{710, 1}, kCb, {550, 0xECE9D8}, {652, ""}, {620, 1}, {672, 11}, {673, 15}, {674, 0x1000000},
+         {690, 0xFFFFFF}, {730, 50}, {731, 0}, {733, 1}, {735, 0}, {732, 50}, {OP_DEFAULT, 1}, {533, 60}, {671, 236}, {670, 603},
+         {649, 1}, {700, 0}}},
+       "501 710 513 1020 550 652 620 672 673 674 690 730 731 733 735 732 D 533 671 670 649 700"},
+      {"display tables: command button with a label point size",
+       &displayTableFrame,
+       {&gCtl, "CLEAR", CTRL_SQUARE_COMMAND_BUTTON, "x", 10, 10,
+        {kCb, {652, ""}, {620, 1}, {642, "NIDialog"}, {646, 10}, {647, 1}, {732, 0}, {OP_DEFAULT, 1}, {880, 0xECE9D8}, {540, 23},
+         {533, 60}}},
+       "501 513 1020 652 620 642 646 647 732 D 880 540 533"},
+      {"display tables: table with 1514 between 1511 and 1517, then its contents",
+       &displayTableFrame,
+       {&gCtl, "VISIBILITY", CTRL_TABLE, "", 5, 9,
+        {kCb, {550, 0xECE9D8}, {551, 3}, {552, 0xECE9D8}, {620, 1}, {641, ""}, {672, 9}, {673, 15}, {674, 0xECE9D8},
+         {690, 0xFFFFFF}, {730, kInf}, {731, -kInf}, {733, 1.0}, {734, 0xFFF0}, {880, 0xECE9D8}, {1292, 1},
+         {1510, 0xECE9D8}, {1511, 0xECE9D8}, {1514, 0}, {1517, 31}, {1516, 1}, {1512, 0xECE9D8}, {1518, 24},
+         {1582, 1}, {1583, 0xBFBFBF}, {1588, 0xECE9D8}, {1589, 0.0}, {1590, ""}, {1592, 0}, {1594, 0xECE9D8},
+         {1598, 0}, {1599, 0}, {1584, 0xBFBFBF}, {540, 401}, {533, 754}, {671, -93}, {670, -44}, {649, 1},
+         {OP_ACTIVE_CELL, Cell{1, 1}}, {593, 559}},
+        {}, &kTable},
+       "501 513 1020 550 551 552 652 620 641 672 673 674 690 730 731 733 734 880 1292 1510 1511 1514 1517 1516 "
+       "1512 1518 1582 1583 1588 1589 1590 1592 1594 1598 1599 1584 540 533 671 670 649 TR 1599 TC 1599 D A 593 "
+       "560"},
       {"limit page: the table completes itself in its own turn",
        &configLogicFrame,
        {&gCtl, "TABLE", CTRL_TABLE, "", 24, 25,
@@ -302,6 +351,40 @@ TEST(FrameOrder, FailedBuildDiscardsThePanelOnlyWhereTheFrameSaysSo) {
     EXPECT_LT(buildPanel(panel, 0, kCallbacks, rec), 0);
     EXPECT_EQ(rec.calls("discardPanel").size(), frame == &connErrFrame ? 1u : 0u);
   }
+}
+
+// A table's cells take their own values over the cell block (per-cell overrides), in the
+// block's order; overrides are checked against the block.
+TEST(FrameOrder, CellOverridesReplaceValuesOfTheirCellOnly) {
+  qxui::test::Driver ui;
+  TableSpec t;
+  t.rows = 2;
+  t.rowBlock = {{1650, 20}};
+  t.columns = 2;
+  t.columnBlock = {{1700, 50}};
+  t.cellBlocks = {{{1582, 1}, {1590, ""}, {690, 0xFFFFFF}}};
+  t.cellOverrides = {{{1590, "a"}}, {}, {{1590, "c"}, {1582, 0}}};
+  const PanelSpec panel{"P", &displayTableFrame(), "T", 10, 10, 300, 400, {},
+                        {{&gCtl, "TABLE", CTRL_TABLE, "", 5, 5, {kCb}, {}, &t}}, {}, {}};
+  ASSERT_EQ(validate(panel, kCallbacks), std::vector<std::string>{});
+  RecordingFacade rec;
+  ASSERT_GT(buildPanel(panel, 0, kCallbacks, rec), 0);
+  const auto cells = rec.calls("setTableCellAttribute");
+  ASSERT_EQ(cells.size(), 12u);
+  EXPECT_EQ(cells[0], "setTableCellAttribute 2 (1,1) 1582 1");
+  EXPECT_EQ(cells[1], "setTableCellAttribute 2 (1,1) 1590 a");
+  EXPECT_EQ(cells[4], "setTableCellAttribute 2 (2,1) 1590 ");
+  EXPECT_EQ(cells[6], "setTableCellAttribute 2 (1,2) 1582 0");
+  EXPECT_EQ(cells[7], "setTableCellAttribute 2 (1,2) 1590 c");
+  EXPECT_EQ(cells[10], "setTableCellAttribute 2 (2,2) 1590 ");
+
+  TableSpec bad = t;
+  bad.cellOverrides = {{{1600, 1}}};
+  const PanelSpec wrong{"P", &displayTableFrame(), "T", 10, 10, 300, 400, {},
+                        {{&gCtl, "TABLE", CTRL_TABLE, "", 5, 5, {kCb}, {}, &bad}}, {}, {}};
+  EXPECT_EQ(validate(wrong, kCallbacks).size(), 1u);
+  bad.cellOverrides.assign(5, {});
+  EXPECT_EQ(validate(wrong, kCallbacks).size(), 1u);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ int cmetersGetExponent(const DeviceConfig &r, int position) {
 int cmetersGetTariffMask(const DeviceConfig &r) {
   int mask = 0;
   for (int p = 0; p < kIoSlots; ++p)
-    if (cdevinfoGetModuleType(r, p) == kModuleDigitalIn && (r.p.io[p].digital.bytes[7] & 0x08))
+    if (cdevinfoGetModuleType(r, p) == kModuleDigitalIn && (r.p.io[p].digital.flags & 0x08))
       mask |= 1 << p;
   return mask;
 }

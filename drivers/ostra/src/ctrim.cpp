@@ -34,13 +34,11 @@ constexpr int kTrimParamKind = 6;
 bool inSlots(int position) { return position >= 0 && position < kIoSlots; }
 
 float slotFloat(const DeviceConfig &r, int position, std::size_t at) {
-  float v = 0;
-  std::memcpy(&v, r.p.io[position].analogOut.bytes.data() + at, sizeof v);
-  return v;
+  return at == kOffsetByte ? r.p.io[position].analogOut.offset : r.p.io[position].analogOut.gain;
 }
 
 void setSlotFloat(DeviceConfig &r, int position, std::size_t at, float v) {
-  std::memcpy(r.p.io[position].analogOut.bytes.data() + at, &v, sizeof v);
+  (at == kOffsetByte ? r.p.io[position].analogOut.offset : r.p.io[position].analogOut.gain) = v;
 }
 
 int blockRegister(int position) { return kTrimRegister + kTrimStride * position; }
@@ -55,8 +53,8 @@ int readOne(DeviceConfig &r, int position) {
   std::uint8_t block[kTrimRegisters * 2] = {};
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), blockRegister(position), kTrimRegisters, block);
   if (result >= 0) {
-    std::memcpy(r.p.io[position].analogOut.bytes.data() + kOffsetByte, block, 4);
-    std::memcpy(r.p.io[position].analogOut.bytes.data() + kGainByte, block + 4, 4);
+    std::memcpy(&r.p.io[position].analogOut.offset, block, 4);
+    std::memcpy(&r.p.io[position].analogOut.gain, block + 4, 4);
   }
   return result;
 }
@@ -70,8 +68,8 @@ int saveOne(DeviceConfig &r, int position) {
   const int read = configReadData(address, blockRegister(position), kTrimRegisters, block);
   if (read < 0)
     return read;
-  std::memcpy(block, r.p.io[position].analogOut.bytes.data() + kOffsetByte, 4);
-  std::memcpy(block + 4, r.p.io[position].analogOut.bytes.data() + kGainByte, 4);
+  std::memcpy(block, &r.p.io[position].analogOut.offset, 4);
+  std::memcpy(block + 4, &r.p.io[position].analogOut.gain, 4);
   return configWriteData(address, blockRegister(position), kTrimRegisters, block);
 }
 

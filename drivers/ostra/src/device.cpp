@@ -400,7 +400,7 @@ MeasConfig ostraMeasConfig(const DeviceConfig &r) {
   MeasConfig c;
   for (int i = 0; i < kIoSlots; ++i) {
     c.moduleType[i] = static_cast<std::uint8_t>(r.p.hw.modules[i] & 7);
-    std::memcpy(&c.digital[i], r.p.io[i].digital.bytes.data(), sizeof c.digital[i]);
+    std::memcpy(&c.digital[i], &r.p.io[i].digital, sizeof c.digital[i]);
   }
   std::uint16_t w = 0;
   c.inputFunction[0] = static_cast<std::uint8_t>(r.p.mean.sync1);

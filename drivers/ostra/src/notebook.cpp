@@ -204,11 +204,13 @@ void configHidePanel(DeviceConfig &r) {
 
 void configClose(DeviceConfig &r, int tellHost) {
   visuClose(r);
+  climitDiscardMenu(r);
   for (int &menu : r.menus.handles)
     if (menu > 0) {
       DiscardMenuBar(menu);
       menu = -1;
     }
+  cdisplayDiscardMenu(r);
   if (tellHost)
     for (int entry : kHostWindowed)
       if (r.panels[entry] > 0)

@@ -57,11 +57,7 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VFLOAT]; }
 
-std::uint16_t mapCode(const DeviceConfig &r, int n) {
-  std::uint16_t code = 0;
-  std::memcpy(&code, r.p.mapFloat.bytes.data() + 2 * n, 2);
-  return code;
-}
+std::uint16_t mapCode(const DeviceConfig &r, int n) { return r.p.mapFloat.quantity[n]; }
 
 // The sample's codes, units and mean words from the record; values divided by the factor of
 // their unit's prefix.

@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/vdigital.h"
 #include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
+#include "qxm/ostra/core/vmeas.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -69,6 +70,9 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     a[6].tabPanels = {PNL_VMEANVALS, PNL_VMEANINT, -1, -1};
     // The landed pages add their functions.
     vfloatAddPage(a[12]);
+    vmeasAddPage(a[1]);
+    vminmaxAddPage(a[2]);
+    vreg16AddPage(a[11]);
     vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
     vlogicAddPage(a[9]);
@@ -351,7 +355,8 @@ std::span<const VisuBufferRow> visuBufferTable() {
   // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
   // min/max, limits, logic, mean, 16-bit registers.
   static const VisuBufferRow kRows[] = {
-      {"float", 12, 504}, {"meters", 5, 232}, {"mean", 6, kMeanImageBytes}, {"logic", 9, 180}, {"digital", 8, 28},
+      {"float", 12, 504},           {"meas", 1, 236},   {"meters", 5, 232}, {"minmax", 2, 368},
+      {"mean", 6, kMeanImageBytes}, {"reg16", 11, 224}, {"logic", 9, 180},  {"digital", 8, 28},
   };
   return kRows;
 }

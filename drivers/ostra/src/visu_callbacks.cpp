@@ -10,6 +10,9 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vmean.h"
+#include "qxm/ostra/panels/vmeas.h"
+#include "qxm/ostra/panels/vminmax.h"
+#include "qxm/ostra/panels/vreg16.h"
 #include "qxm/ostra/panels/vmeters.h"
 
 #include <qxm/abi/errors.h>
@@ -228,8 +231,9 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVMEANVALS", &cmVMEANVALS, nullptr},     {"cmVMEANINT", &cmVMEANINT, nullptr},
                                 {"cmVMETERS", &cmVMETERS, nullptr},         {"cmVMETERTAB", &cmVMETERTAB, nullptr},
                                 {"cmVMETERINT", &cmVMETERINT, nullptr},     {"cmVMETERFREE", &cmVMETERFREE, nullptr},
-                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVLOGIC", &cmVLOGIC, nullptr},
-                                {"cmVDIGITAL", &cmVDIGITAL, nullptr}};
+                                {"cmVHOURS", &cmVHOURS, nullptr},           {"cmVMEAS", &cmVMEAS, nullptr},
+                                {"cmVMINMAX", &cmVMINMAX, nullptr},         {"cmVREG16", &cmVREG16, nullptr},
+                                {"cmVLOGIC", &cmVLOGIC, nullptr},           {"cmVDIGITAL", &cmVDIGITAL, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

@@ -104,10 +104,7 @@ int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VLOGIC]; }
 const VisuPage &page() { return *visuPageOf(kType); }
 
-const LogicPars &logicPars(const DeviceConfig &r) {
-  static_assert(sizeof(LogicPars) <= sizeof(r.p.logic.bytes));
-  return *reinterpret_cast<const LogicPars *>(r.p.logic.bytes.data());
-}
+const LogicPars &logicPars(const DeviceConfig &r) { return r.p.logic; }
 
 bool sampleAt(DeviceConfig &r, int index, LogicSample *s) {
   const char *rec = visuSample(r, kType, index);

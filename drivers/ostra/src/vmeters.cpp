@@ -173,8 +173,7 @@ int resolve(DeviceConfig &r, int index) {
 
 std::uint16_t freeUnitOf(const DeviceConfig &r, int meter) {
   const int p = cmetersGetModuleIndexFromMeterType(meter);
-  std::uint16_t word = 0;
-  std::memcpy(&word, r.p.io[p].digital.bytes.data(), 2);
+  const std::uint16_t word = r.p.io[p].digital.unitOrMeasType;
   switch (cdevinfoGetModuleType(r, p)) {
   case kModuleDigitalIn: return word;
   case kModuleDigitalOut: return static_cast<std::uint16_t>(meastypeGetUnitCode(ostraMeasConfig(r), word));
@@ -190,7 +189,7 @@ void fillConfig(DeviceConfig &r, MetersSample &s) {
   s.internalVisible = vmetersGetIntVisibleMask(r);
   s.freeVisible = vmetersGetFreeVisibleMask(r);
   // The sources of operating-hours counters 1-3 close the logic block.
-  std::memcpy(s.counterSource, r.p.logic.bytes.data() + 226, 3);
+  std::memcpy(s.counterSource, r.p.logic.counter, 3);
   s.counterSource[3] = 0;
   vmetersGetSet(r, &s.setInternal, &s.setFree);
   vmetersGetReset(r, &s.resetInternal, &s.resetFree, &s.resetHours);

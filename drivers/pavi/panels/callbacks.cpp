@@ -12,8 +12,17 @@
 #include "cmeas_panel.h"
 #include "ctable_panel.h"
 #include "cwire_panel.h"
+#include "calarm_panel.h"
+#include "climit_panel.h"
+#include "cmatrix_panel.h"
+#include "cmeter_panel.h"
+#include "cout_panel.h"
+#include "ctrim_panel.h"
+#include "output/output.h"
 #include "input/table.h"
 #include "input/meas.h"
+#include "limits/limits.h"
+#include "visu/visu.h"
 
 #include <qxm/framework/wrap.h>
 #include <qxm/kiv_core/verify.h>
@@ -67,7 +76,111 @@ int cmeasHelpOfPanel(int event, int eventData1, int eventData2, int control) {
   return r ? cmeasHelp(event, eventData1, eventData2, control, r) : 0;
 }
 
+const PageRow kOutRow{&coutHelp, &coutGetConfigFromPanel, &coutSetConfigToPanel};
+const PageRow kAlarmRow{&calarmHelp, &calarmGetConfigFromPanel, &calarmSetConfigToPanel};
+const PageRow kLimitRow{&climitHelp, &climitGetConfigFromPanel, &climitSetConfigToPanel};
+const PageRow kMeterRow{&cmeterHelp, &cmeterGetConfigFromPanel, &cmeterSetConfigToPanel};
+
+// The combination pages: the page's help, then on a commit the unit menu (for a unit button
+// of CMATRIX), the take of all three pages with the reaction to this control, and the show.
+int matrixForm(int (*help)(int, int, int, int), int panel, int control, int event, int eventData1, int eventData2) {
+  if (event == kEventDiscard)
+    return 0;
+  DeviceConfig *r = GetCallbackData(panel);
+  if (!r)
+    return 0;
+  if (help(event, eventData1, eventData2, control))
+    return 0;
+  confcallbNotifyPanel(r, 0, event);
+  if (event != kEventCommit)
+    return 0;
+  if (panel == r->win.CMATRIX && (control == CMATRIX_UNIT1 || control == CMATRIX_UNIT2)) {
+    cmatrixGetUnit(r, control);
+    // The menu's wait may have removed the record with its pages.
+    if ((r = GetCallbackData(panel)) == nullptr)
+      return 0;
+  }
+  cmatrixGetConfigFromPanel(r, panel, control);
+  cmatrixSetConfigToPanel(r);
+  return 0;
+}
+
+// The trim window's three panels: help, then the commit's operations; a result is reported
+// with action 1 (the close button reports nothing).
+int trimForm(int panel, int control, int event, int eventData1, int eventData2) {
+  if (event == kEventDiscard)
+    return 0;
+  DeviceConfig *r = GetCallbackData(panel);
+  if (!r)
+    return 0;
+  if (ctrimHelp(event, eventData1, eventData2, control, panel, r))
+    return 0;
+  confcallbNotifyPanel(r, 0, event);
+  if (event != kEventCommit)
+    return 0;
+  const auto report = [r](int result) { fw::cviErrorMessage(1, r->DeviceID, r->DeviceAddr, result); };
+  if (panel == r->win.CTRIM) {
+    ctrimGetOutIndexFromPanel(r, control);
+    if (control == CTRIM_OK) {
+      simuResetStatus(r, -1);
+      ctrimDiscardPanel(r);
+    }
+  } else if (panel == r->win.CTRIM_CFG) {
+    ctrimGetConfigFromPanel(r, control);
+    ctrimSetConfigToPanel(r);
+    report(control == CTRIM_CFG_OFS || control == CTRIM_CFG_GAIN ? ctrimWriteData(r) : 0);
+  } else if (panel == r->win.CTRIM_ACT) {
+    if (control == CTRIM_ACT_START) {
+      report(ctrimSetStartValue(r));
+    } else if (control == CTRIM_ACT_END) {
+      report(ctrimSetEndValue(r));
+    } else if (control == CTRIM_ACT_STARTVALUE || control == CTRIM_ACT_ENDVALUE) {
+      ctrimSetTrimState(r, control);
+      report(0);
+    } else if (control == CTRIM_ACT_CALC) {
+      report(ctrimCalcGainOffset(r));
+    } else if (control == CTRIM_ACT_RESET) {
+      ctrimSetTrimState(r, CTRIM_ACT_RESET);
+      report(ctrimResetGainOffset(r));
+    } else {
+      report(0);
+    }
+  }
+  return 0;
+}
+
 } // namespace
+
+int cmCOUT(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kOutRow, panel, control, event, eventData1, eventData2);
+}
+int cmALARM(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kAlarmRow, panel, control, event, eventData1, eventData2);
+}
+int cmLIMIT(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kLimitRow, panel, control, event, eventData1, eventData2);
+}
+int cmMETER(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return commonForm(kMeterRow, panel, control, event, eventData1, eventData2);
+}
+int cmCMATRIX(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return matrixForm(&cmatrixHelp, panel, control, event, eventData1, eventData2);
+}
+int cmCMATRIX1(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return matrixForm(&cmatrixHelp1, panel, control, event, eventData1, eventData2);
+}
+int cmCMATRIX2(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return matrixForm(&cmatrixHelp2, panel, control, event, eventData1, eventData2);
+}
+int cmCTRIM(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return trimForm(panel, control, event, eventData1, eventData2);
+}
+int cmCTRIM_CFG(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return trimForm(panel, control, event, eventData1, eventData2);
+}
+int cmCTRIM_ACT(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return trimForm(panel, control, event, eventData1, eventData2);
+}
 
 int cmCDEVINFO(int panel, int control, int event, void *, int eventData1, int eventData2) {
   return commonForm(kDevInfoRow, panel, control, event, eventData1, eventData2);
@@ -203,10 +316,15 @@ int cmCTABIN(int panel, int control, int event, void *, int eventData1, int even
 
 const builder::CallbackTable &paviCallbacks() {
   static const builder::CallbackTable t = {
-      {"cmCCONF", &cmCCONF, nullptr},       {"cmKonfigCallb", nullptr, &cmKonfigCallb},
-      {"cmCDEVINFO", &cmCDEVINFO, nullptr}, {"cmCMODB", &cmCMODB, nullptr},
-      {"cmCMEAS", &cmCMEAS, nullptr},       {"cmCWIRE", &cmCWIRE, nullptr},
-      {"cmCTABLE", &cmCTABLE, nullptr},     {"cmCTABIN", &cmCTABIN, nullptr},
+      {"cmCCONF", &cmCCONF, nullptr},         {"cmKonfigCallb", nullptr, &cmKonfigCallb},
+      {"cmCDEVINFO", &cmCDEVINFO, nullptr},   {"cmCMODB", &cmCMODB, nullptr},
+      {"cmCMEAS", &cmCMEAS, nullptr},         {"cmCWIRE", &cmCWIRE, nullptr},
+      {"cmCTABLE", &cmCTABLE, nullptr},       {"cmCTABIN", &cmCTABIN, nullptr},
+      {"cmCOUT", &cmCOUT, nullptr},           {"cmCMATRIX", &cmCMATRIX, nullptr},
+      {"cmCMATRIX1", &cmCMATRIX1, nullptr},   {"cmCMATRIX2", &cmCMATRIX2, nullptr},
+      {"cmCTRIM", &cmCTRIM, nullptr},         {"cmCTRIM_CFG", &cmCTRIM_CFG, nullptr},
+      {"cmCTRIM_ACT", &cmCTRIM_ACT, nullptr}, {"cmALARM", &cmALARM, nullptr},
+      {"cmMETER", &cmMETER, nullptr},         {"cmLIMIT", &cmLIMIT, nullptr},
   };
   return t;
 }

@@ -5,7 +5,12 @@
 #include "panels.h"
 
 #include "callbacks.h"
+#include "calarm_panel.h"
+#include "climit_panel.h"
+#include "cmatrix_panel.h"
+#include "cmeter_panel.h"
 #include "cmeas_panel.h"
+#include "cout_panel.h"
 #include "ctable_panel.h"
 #include "pages.h"
 
@@ -47,9 +52,9 @@ const PanelSpec &cconfSpec() {
           {&CCONF_TAB, "TAB", CTRL_TAB, "", 13, 13, {{ATTR_HEIGHT, 550}, {ATTR_WIDTH, 786}, {OP_TAB_PAGES, 1}}, {},
            nullptr,
            {page(cdevinfoPageSpec(), "Ger\xE4t"), page(cmeasPageSpec(), "Eing\xE4nge"),
-            page(standinPageSpec(kTabMatrix), "Verkn\xFCpfung"), page(ctablePageSpec(), "Tabellen"),
-            page(standinPageSpec(kTabOutputs), "Ausg\xE4nge"), page(standinPageSpec(kTabMeter), "Z\xE4hler"),
-            page(standinPageSpec(kTabLimits), "Grenzwerte"), page(standinPageSpec(kTabAlarms), "Alarme")}},
+            page(cmatrixPageSpec(), "Verkn\xFCpfung"), page(ctablePageSpec(), "Tabellen"),
+            page(coutPageSpec(), "Ausg\xE4nge"), page(cmeterPageSpec(), "Z\xE4hler"),
+            page(climitPageSpec(), "Grenzwerte"), page(calarmPageSpec(), "Alarme")}},
       },
       {}, {}, &kCentreLeft};
   return s;

@@ -8,6 +8,7 @@
 #include "ctable_panel.h"
 
 #include "callbacks.h"
+#include "panel_kit.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -37,19 +38,7 @@ constexpr int kFrame = 0xA0A0A0;
 const CallbackRef kCmTable{"cmCTABLE"};
 const CallbackRef kCmTabin{"cmCTABIN"};
 
-// A 24 x 24 picture in the text form the builder takes: dark pixels where inked(x, y) holds
-// (y counted upwards from the bottom row), the button face elsewhere.
-std::string picture(const std::function<bool(double, double)> &inked) {
-  constexpr int kSize = 24;
-  std::string s = "\"24 24 2 1\"\n\"a c #202060\"\n\". c None\"\n";
-  for (int row = 0; row < kSize; ++row) {
-    s += '"';
-    for (int col = 0; col < kSize; ++col)
-      s += inked(col + 0.5, kSize - row - 0.5) ? 'a' : '.';
-    s += "\"\n";
-  }
-  return s;
-}
+std::string picture(const std::function<bool(double, double)> &inked) { return kit::picture(24, 24, inked); }
 
 // The curve y = 24 f(x / 24) drawn two pixels thick between 2 and 22.
 std::string curvePicture(double (*f)(double)) {

@@ -7,6 +7,7 @@
 #include "config.h"
 #include "modbus.h"
 #include "input/meas.h"
+#include "output/output.h"
 #include "visu/visu.h"
 
 #include <qxm/framework/dialog.h>
@@ -106,7 +107,10 @@ void cmTrimWire(int, int, void *, int) {
   if (DeviceConfig *r = PavisGetConfig())
     cwireDisplayPanel(r);
 }
-void cmTrimOut(int, int, void *, int) {}
+void cmTrimOut(int, int, void *, int) {
+  if (DeviceConfig *r = PavisGetConfig())
+    ctrimDisplayPanel(r);
+}
 
 void cmSetModbus(int, int, void *, int) {
   if (DeviceConfig *r = PavisGetConfig())

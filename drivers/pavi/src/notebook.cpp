@@ -6,6 +6,7 @@
 #include "limits/limits.h"
 #include "modbus.h"
 #include "output/output.h"
+#include "cmatrix_panel.h"
 #include "panels.h"
 #include "visu/visu.h"
 
@@ -67,6 +68,15 @@ int configInit(DeviceConfig *record, int parentPanel) {
       continue;
     *pageOfTab(record, tab) = page;
     SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
+  }
+  // The combination page's own tab pages, one per combination output.
+  if (record->win.CMATRIX > 0) {
+    cmatrixDressSwitches(record->win.CMATRIX);
+    GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 0, &record->win.CMATRIX1);
+    GetPanelHandleFromTabPage(record->win.CMATRIX, CMATRIX_CHAN, 1, &record->win.CMATRIX2);
+    for (int page : {record->win.CMATRIX1, record->win.CMATRIX2})
+      if (page > 0)
+        SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
   }
   ctappopInit(record, parentPanel);
   configSetDefaultPars(record, 1);

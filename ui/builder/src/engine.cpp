@@ -122,7 +122,8 @@ struct Run {
       for (int col = 1; col <= t.columns; ++col) {
         const Point cell = MakePoint(col, row);
         const auto &cellOps = t.cellBlocks.size() == 1 ? t.cellBlocks[0] : t.cellBlocks[col - 1];
-        if ((r = block(id, cellOps, nullptr, [&](int code, qxui::AttrValue v) {
+        const std::vector<Op> *own = overridesAt(t.cellOverrides, (row - 1) * t.columns + col);
+        if ((r = block(id, cellOps, own, [&](int code, qxui::AttrValue v) {
                return ui.setTableCellAttribute(panel, id, cell, code, v);
              })) < 0)
           return r;

@@ -5,6 +5,7 @@
 // clang-format off
 #include "qxm/builder/profiles.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -218,13 +219,14 @@ std::vector<KindTemplate> graphKinds() {
 }
 
 // Configuration pages: groups by meaning (identity and callback, dimmed, then the ring's
-// items or the tab pages, look, range, value and reset, the remaining settings). Every
-// kind takes the reset step but list boxes, timers, canvases and decorations; a timer may be
-// switched off last.
+// items or the tab pages, look, range, value and reset, the remaining settings; a bar's
+// readout and fill with the check box colours, its colour ramp last). Every kind takes the
+// reset step but list boxes, timers, canvases and decorations; a timer may be switched off
+// last.
 constexpr int kConfigOrder[] = {
     501, 530, 710, 513, 1020, 500, OP_ITEMS, OP_TAB_PAGES, 550, 551, 552, 820, 652, 620, 640, 641, 642, 646,
     647, 672, 673, 674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 737, 880, 920,
-    921, 1291, 540, 533, 671, 670, 861, 649, 700, 1271, OP_PICTURE};
+    921, 974, 985, 1291, 540, 533, 671, 670, 861, 649, 700, 1271, OP_PICTURE, OP_RAMP};
 
 std::vector<KindTemplate> configKinds() {
   return {{{CTRL_LIST_BOX, CTRL_TIMER, CTRL_CANVAS, CTRL_LINE_DECORATION, CTRL_BOX_DECORATION,
@@ -246,6 +248,19 @@ constexpr int kLogicTableOrder[] = {
     674, 721, 690, 730, 731, 733, 734, 735, 880, 881, 532, 531, 1291, 1292, 1510, 1511, 1517, 1516, 1512,
     1518, 1582, 1583, 1588, 1589, 1590, 1592, 1594, 1598, 1599, 1584, 540, 533, 671, 670, 649, 700,
     OP_TABLE, OP_DEFAULT, OP_ACTIVE_CELL, 593, 560};
+
+// The display tables' frame: the logic order with the label point size (646, between 642
+// and 647) and the table's 1514 (between 1511 and 1517), where an order lacks them.
+std::vector<int> withCode(std::vector<int> codes, int after, int code) {
+  if (std::find(codes.begin(), codes.end(), code) != codes.end())
+    return codes;
+  for (auto it = codes.begin(); it != codes.end(); ++it)
+    if (*it == after) {
+      codes.insert(it + 1, code);
+      break;
+    }
+  return codes;
+}
 
 // Numeric gauges of the popups: the logic order with the digital display's place before the
 // size, and the colour ramp last.
@@ -319,8 +334,11 @@ const std::vector<FrameProfile> &fitFrames() {
   static const std::vector<FrameProfile> frames = {
       withKinds(fitOnly("visuMeas", 1680, 1020, Fit::HeightWidth, Centring::Both, -1, BitmapPolicy::RetryFailed),
                 measKinds()),
-      // Register and logger-state pages: always centred; each control's order is its panel's own.
-      fitOnly("visuPage", 1680, 1020, Fit::All, Centring::Both, 0, BitmapPolicy::RetryFailed),
+      // Register and logger-state pages: always centred; the register page's controls take the
+      // free-values page's orders (name, callback, data type, look, value and default before
+      // size and label place; the table's rows, columns, cells, default, active cell, offsets).
+      withKinds(fitOnly("visuPage", 1680, 1020, Fit::All, Centring::Both, 0, BitmapPolicy::RetryFailed),
+                visuFloatFrame().kinds),
       withKinds(fitOnly("config", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::NeverTwice),
                 configKinds()),
       withKinds(fitOnly("configPopup", 1920, 1040, Fit::All, Centring::Both, 0, BitmapPolicy::NeverTwice),
@@ -358,6 +376,17 @@ const FrameProfile &visuGraphFrame() { return fitFrames()[7]; }
 const FrameProfile &kivFloatFrame() { return fitFrames()[8]; }
 const FrameProfile &sornPopupFrame() { return fitFrames()[9]; }
 const FrameProfile &configLogicFrame() { return fitFrames()[10]; }
+
+const FrameProfile &displayTableFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = fitOnly("displayTable", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);
+    f.kinds = logicKinds();
+    for (KindTemplate &k : f.kinds)
+      k.order = k.styles == std::vector<int>{CTRL_TABLE} ? withCode(k.order, 1511, 1514) : withCode(k.order, 642, 646);
+    return f;
+  }();
+  return p;
+}
 
 namespace {
 

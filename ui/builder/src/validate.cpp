@@ -76,6 +76,23 @@ struct Checker {
       add(where, "cell blocks: one for all columns or one per column");
     for (const auto &cells : t.cellBlocks)
       block(where + " cells", cells, {}, 0);
+    // Each cell's overrides against its own column's block.
+    if (t.cellOverrides.size() > static_cast<std::size_t>(std::max(t.rows, 0) * std::max(t.columns, 0)))
+      add(where, "more cell overrides than cells");
+    else if (!t.cellBlocks.empty() && t.columns > 0)
+      for (std::size_t i = 0; i < t.cellOverrides.size(); ++i) {
+        const std::size_t column = i % static_cast<std::size_t>(t.columns);
+        const auto &cells =
+            t.cellBlocks.size() == 1 ? t.cellBlocks[0] : t.cellBlocks[std::min(column, t.cellBlocks.size() - 1)];
+        const std::vector<Op> &own = t.cellOverrides[i];
+        const int dt = blockDataType(cells, &own);
+        for (const Op &op : own) {
+          if (!findOp(cells, op.code))
+            add(where + " cell " + std::to_string(i + 1),
+                "override of code " + std::to_string(op.code) + " not in the block");
+          value(where, op.code, op.value, dt, false);
+        }
+      }
   }
 
   void graph(const std::string &where, const KindTemplate &kind, const ControlSpec &c) {

@@ -218,8 +218,12 @@ private:
 // ---- tables -------------------------------------------------------------------------------------------------
 
 QString cellText(int panel, int control, const qxui::TableCell &cell, Point at) {
-  if (cell.type == VAL_CELL_STRING)
-    return decode(cell.text, ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT));
+  if (cell.type == VAL_CELL_STRING) {
+    // A line ends at CR LF, LF or a lone CR, as in a text message (programs join a cell's
+    // lines with a CR).
+    QString text = decode(cell.text, ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  }
   if (cell.type == VAL_CELL_PICTURE)
     return {};
   int precision = 2;

@@ -75,15 +75,14 @@ QSize defaultSize(const qxui::Control &c) {
   }
 }
 
-// Kinds that show their label beside them (buttons, check boxes and text messages carry
-// it themselves).
+// Kinds that show their label beside them (buttons and text messages carry it themselves;
+// a check box carries it unless the designer placed it, see labelPlaced).
 bool separateLabel(const qxui::Control &c) {
   switch (c.kind) {
   case CtrlKind::CommandButton:
   case CtrlKind::TextMsg:
   case CtrlKind::Decoration:
   case CtrlKind::Timer: return false;
-  case CtrlKind::Binary: return c.style != CTRL_CHECK_BOX;
   default: return true;
   }
 }
@@ -1053,6 +1052,18 @@ void View::sizeToText(int panel, const qxui::Control &c, QLabel *l) {
   l->resize(text.width() + 2, text.height());
 }
 
+// A label with a position of its own (not the automatic centring).
+static bool labelPlaced(int panel, const qxui::Control &c) {
+  return (c.attrs.has(ATTR_LABEL_TOP) || c.attrs.has(ATTR_LABEL_LEFT)) &&
+         ctrlInt(panel, c.id, ATTR_LABEL_TOP) != VAL_AUTO_CENTER &&
+         ctrlInt(panel, c.id, ATTR_LABEL_LEFT) != VAL_AUTO_CENTER;
+}
+
+// A check box draws its caption on its face unless the designer placed its label.
+static bool inlineCheckBoxCaption(int panel, const qxui::Control &c) {
+  return c.kind == CtrlKind::Binary && c.style == CTRL_CHECK_BOX && !labelPlaced(panel, c);
+}
+
 void View::syncLabel(int panel, const qxui::Control &c, QLabel *label) {
   const int control = c.id;
   const std::string text = ctrlText(panel, control, ATTR_LABEL_TEXT);
@@ -1075,9 +1086,7 @@ void View::syncLabel(int panel, const qxui::Control &c, QLabel *label) {
   const int boxW = c.attrs.has(ATTR_LABEL_WIDTH) ? ctrlInt(panel, control, ATTR_LABEL_WIDTH) : 0;
   const int boxH = c.attrs.has(ATTR_LABEL_HEIGHT) ? ctrlInt(panel, control, ATTR_LABEL_HEIGHT) : 0;
   const int lw = std::max(need.width(), boxW), lh = std::max(need.height(), boxH);
-  const bool placed = (c.attrs.has(ATTR_LABEL_TOP) || c.attrs.has(ATTR_LABEL_LEFT)) &&
-                      ctrlInt(panel, control, ATTR_LABEL_TOP) != VAL_AUTO_CENTER &&
-                      ctrlInt(panel, control, ATTR_LABEL_LEFT) != VAL_AUTO_CENTER;
+  const bool placed = labelPlaced(panel, c);
   int ll = c.left, lt = c.top - lh; // above the control unless placed
   if (placed) {
     ll = ctrlInt(panel, control, ATTR_LABEL_LEFT, 0);
@@ -1087,7 +1096,7 @@ void View::syncLabel(int panel, const qxui::Control &c, QLabel *label) {
   }
   label->setGeometry(ll, lt, lw, lh);
   label->setVisible((c.flags & qxui::CF_VISIBLE) && (c.flags & qxui::CF_LABEL_VISIBLE) && !text.empty() &&
-                    (c.kind != CtrlKind::ToggleButton || toggleTexts(c)));
+                    (c.kind != CtrlKind::ToggleButton || toggleTexts(c)) && !inlineCheckBoxCaption(panel, c));
 }
 
 void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
@@ -1220,7 +1229,7 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     const bool on = c.number != 0;
     b->setChecked(on);
     if (qobject_cast<QCheckBox *>(w)) {
-      b->setText(c.style == CTRL_CHECK_BOX ? decode(c.label, labelCharset(panel, control)) : QString());
+      b->setText(inlineCheckBoxCaption(panel, c) ? decode(c.label, labelCharset(panel, control)) : QString());
     } else if (c.kind == CtrlKind::Binary) {
       const std::string t = ctrlText(panel, control, on ? ATTR_ON_TEXT : ATTR_OFF_TEXT);
       b->setText(t.empty() ? (on ? QStringLiteral("On") : QStringLiteral("Off")) : decode(t, tcs));

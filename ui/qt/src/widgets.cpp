@@ -62,8 +62,9 @@ void Decoration::paintEvent(QPaintEvent *) {
     return;
   }
   case CTRL_SHAPE_DECORATION:
+    // An outline only: a decoration may lie in front of the fields it surrounds.
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(filled ? QBrush(frame) : QBrush(Qt::NoBrush));
+    p.setBrush(Qt::NoBrush);
     p.setPen(filled ? frame.darker(130) : palette().color(QPalette::Mid));
     p.drawRoundedRect(QRectF(r), std::min(width(), height()) / 4.0, std::min(width(), height()) / 4.0);
     return;

@@ -1,14 +1,11 @@
 // The free-values panel VFLOAT: the page's list of up to 60 chosen quantities (name, value,
 // unit) with its time and date fields, start/stop/close buttons, sample slide, reading
 // lamp and read timer. Reviewed data for the builder engine; texts are Windows-1252.
-// The tables below keep the columns they were laid out in.
-// clang-format off
 #include "qxm/ostra/panels/vfloat.h"
-
-#include <limits>
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "table_page.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_VFLOAT_GLOBAL(n) int VFLOAT_##n = 0;
@@ -16,182 +13,43 @@ QXM_VFLOAT_CONTROLS(QXM_VFLOAT_GLOBAL)
 #undef QXM_VFLOAT_GLOBAL
 
 namespace qxm::ostra {
-namespace {
 
-using namespace builder;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr const char *kMetaFont = "NIDialogMetaFont";
-constexpr int kFace = 0xECE9D8;  // the page's face colour
-constexpr int kGrid = 0xBFBFBF;
-const CallbackRef kCm{"cmVFLOAT"};
-
-// Cell picture: a one-pixel transparent image in the layer's picture-text form.
-constexpr const char *kCellPicture = "\"1 1 1 1\"\n\"a c None\"\n\"a\"\n";
-
-// Settings shared by rows, columns and cells of the table, from the text colour to 1292
-// (with the label settings rows and columns have in front of them).
-std::vector<Op> textLook(bool label, bool cell, int dataType, int precision) {
-  std::vector<Op> ops = {{ATTR_TABLE_1599, 0}};
-  if (label)
-    ops.insert(ops.end(), {{ATTR_LABEL_TEXT, ""}, {ATTR_LABEL_FONT, kMetaFont}, {ATTR_LABEL_JUSTIFY, 160}});
-  ops.insert(ops.end(), {{ATTR_TEXT_COLOR, 0}, {ATTR_TEXT_FONT, kMetaFont}, {ATTR_TEXT_ITALIC, 0},
-                         {ATTR_TEXT_UNDERLINE, 0}, {ATTR_TEXT_STRIKEOUT, 0}, {ATTR_TEXT_POINT_SIZE, 11},
-                         {ATTR_TEXT_BOLD, 0}});
-  if (cell)
-    ops.push_back({ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT});
-  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_DATA_TYPE, dataType}, {ATTR_MAX_VALUE, kInf},
-                         {ATTR_MIN_VALUE, -kInf}, {ATTR_INCR_VALUE, 1.0}, {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN},
-                         {ATTR_PRECISION, precision}, {ATTR_CHECK_RANGE, 2}, {ATTR_CELL_739, 0},
-                         {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_MAX_ENTRY_LENGTH, -1}, {ATTR_CELL_791, 2},
-                         {ATTR_CELL_795, 0}});
-  if (cell)
-    ops.push_back({ATTR_NO_EDIT_TEXT, 0});
-  ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, kFace}, {ATTR_TABLE_1292, 1}});
-  return ops;
-}
-
-// Settings from the cell type to the end of a block, the table's 1599 re-set in between.
-void cellLook(std::vector<Op> &ops, bool cell, int cellType, int justify) {
-  ops.insert(ops.end(), {{ATTR_CELL_TYPE, cellType}, {ATTR_CELL_DIMMED, 0}, {ATTR_CELL_MODE, 1},
-                         {ATTR_HORIZONTAL_GRID_COLOR, kGrid}, {ATTR_HORIZONTAL_GRID_VISIBLE, 1},
-                         {ATTR_TABLE_1587, 1}, {ATTR_TABLE_1588, kFace}, {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
-                         {ATTR_DFLT_STRING_CELL_VALUE, ""}, {ATTR_CELL_JUSTIFY, justify}, {ATTR_TABLE_1594, kFace}});
-  if (cell)
-    ops.insert(ops.end(), {{ATTR_TABLE_1595, 1}, {ATTR_TABLE_1596, bits(0x8000000F)}, {ATTR_TABLE_1597, 1}});
-  ops.insert(ops.end(), {{ATTR_TABLE_1598, 0}, {ATTR_TABLE_1599, 0, Target::Table},
-                         {ATTR_VERTICAL_GRID_COLOR, kGrid}, {ATTR_VERTICAL_GRID_VISIBLE, 1}});
-}
-
-std::vector<Op> rowBlock() {
-  std::vector<Op> ops = textLook(true, false, VAL_DOUBLE, 2);
-  ops.insert(ops.end(), {{ATTR_SIZE_MODE, 1}, {ATTR_SIZE_MODE, 1}, {ATTR_ROW_HEIGHT, 25}});
-  cellLook(ops, false, VAL_CELL_STRING, 0);
-  return ops;
-}
-
-std::vector<Op> columnBlock() {
-  std::vector<Op> ops = textLook(true, false, VAL_DOUBLE, 2);
-  ops.insert(ops.end(), {{ATTR_USE_LABEL_TEXT, 1}, {ATTR_SIZE_MODE, 0}, {ATTR_SIZE_MODE, 0},
-                         {ATTR_COLUMN_WIDTH, Omit{}}});
-  cellLook(ops, false, VAL_CELL_STRING, 0);
-  return ops;
-}
-
-std::vector<Op> cellBlock(int dataType, int precision, int cellType, int justify) {
-  std::vector<Op> ops = textLook(false, true, dataType, precision);
-  cellLook(ops, true, cellType, justify);
-  return ops;
-}
-
-const TableSpec &table() {
-  static const TableSpec t = [] {
-    TableSpec s;
-    s.rows = 60;
-    s.rowBlock = rowBlock();
-    s.columns = 3;
-    s.columnBlock = columnBlock();
-    s.columnOverrides = {{{ATTR_LABEL_TEXT, "Messgr\xF6sse"}, {ATTR_COLUMN_WIDTH, 466}},
-                         {{ATTR_LABEL_TEXT, "Wert"}, {ATTR_COLUMN_WIDTH, 134}},
-                         {{ATTR_LABEL_TEXT, "Einheit"}, {ATTR_COLUMN_WIDTH, 68}}};
-    const std::vector<Op> text = cellBlock(VAL_DOUBLE, 2, VAL_CELL_STRING, 0);
-    s.cellBlocks = {text, cellBlock(VAL_FLOAT, 3, VAL_CELL_NUMERIC, 144), text};
-    s.cellPicture = kCellPicture;
-    return s;
-  }();
-  return t;
-}
-
-// TIME and DATE differ only in caption, position and label place.
-ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {global, name, CTRL_STRING, label, 479, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, 0xC0C0C0}, {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 26}, {ATTR_LABEL_HEIGHT, 15}, {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_DFLT_VALUE, ""}, {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}, {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 32}}};
-}
-
-ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
-  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, 474, left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1}, {ATTR_DFLT_VALUE, 0}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
-}
-
-PanelSpec describe() {
-  PanelSpec p{"VFLOAT", &visuFloatFrame(), "Logikverkn\xFCpfungen", 172, 118, 520, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VFLOAT"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
-  p.controls = {
-      field(&VFLOAT_TIME, "TIME", "Time", 422, 65, 480, 382),
-      field(&VFLOAT_DATE, "DATE", "Date", 296, 78, 479, 256),
-      button(&VFLOAT_STOP, "STOP", "stopp", 585, 90, true),
-      button(&VFLOAT_START, "START", "start", 505, 72, false),
-      button(&VFLOAT_CLOSE, "CLOSE", "schliessen", 682, 80, false),
-      {&VFLOAT_SLIDE, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 504, 10,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_FRAME_COLOR, kFace},
-        {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_LABEL_WIDTH, 9}, {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, 0x99CCCC}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, 10},
-        {ATTR_MIN_VALUE, 0}, {ATTR_INCR_VALUE, 1}, {ATTR_PRECISION, 0}, {ATTR_CHECK_RANGE, 1},
-        {ATTR_DFLT_VALUE, 0}, {ATTR_SHOW_INCDEC_ARROWS, 0}, {ATTR_DIG_DISP_WIDTH, 75},
-        {ATTR_DIG_DISP_HEIGHT, 21}, {ATTR_SHOW_DIG_DISP, 0}, {980, kFace}, {981, 0x707088},
-        {ATTR_FILL_OPTION, 3}, {2525, 0}, {ATTR_FILL_COLOR, 0x0040E0}, {2400, 5}, {ATTR_HEIGHT, 11},
-        {ATTR_WIDTH, 730}, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}, {998, 502}, {992, 9},
-        {993, 16}, {ATTR_DIG_DISP_TOP, 545}, {ATTR_DIG_DISP_LEFT, 42}, {ATTR_LABEL_VISIBLE, 1},
-        {ATTR_TEXT_JUSTIFY, 0}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}},
-      {&VFLOAT_LED, "LED", CTRL_ROUND_LED, "", 473, 12,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_LABEL_WIDTH, 9}, {ATTR_LABEL_HEIGHT, 18},
-        {ATTR_LABEL_BGCOLOR, 0xFFFFCC}, {ATTR_DFLT_VALUE, 1}, {ATTR_ON_COLOR, 0x00CC00},
-        {ATTR_OFF_COLOR, 0xC0C0C0}, {ATTR_HEIGHT, 24}, {ATTR_WIDTH, 24}, {ATTR_LABEL_TOP, 457},
-        {ATTR_LABEL_LEFT, -11}, {ATTR_LABEL_VISIBLE, 0}}},
-      {&VFLOAT_TIMER, "TIMER", CTRL_TIMER, "", 10, 715,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_LABEL_WIDTH, 56},
-        {ATTR_LABEL_HEIGHT, 18}, {ATTR_LABEL_BGCOLOR, 0xE0E0E0}, {ATTR_INTERVAL, 2.0}, {ATTR_ENABLED, 0},
-        {ATTR_HEIGHT, 38}, {ATTR_WIDTH, 38}, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710},
-        {ATTR_LABEL_VISIBLE, 0}}},
-      {&VFLOAT_TABLE, "TABLE", CTRL_TABLE, "", 13, 13,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_FRAME_COLOR, kFace}, {ATTR_SCROLL_BARS, 3},
-        {ATTR_SCROLL_BAR_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_NORMAL}, {ATTR_LABEL_TEXT, ""},
-        {ATTR_LABEL_WIDTH, 9}, {ATTR_LABEL_HEIGHT, 15}, {ATTR_LABEL_BGCOLOR, kFace},
-        {ATTR_TEXT_BGCOLOR, 0xFFFFFF}, {ATTR_MAX_VALUE, kInf}, {ATTR_MIN_VALUE, -kInf},
-        {ATTR_INCR_VALUE, 1.0}, {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN}, {ATTR_CMD_BUTTON_COLOR, kFace},
-        {ATTR_TABLE_1292, 1}, {ATTR_TABLE_1510, kFace}, {ATTR_TABLE_1511, kFace},
-        {ATTR_ROW_LABELS_WIDTH, 40}, {ATTR_COLUMN_LABELS_VISIBLE, 1}, {ATTR_TABLE_1512, kFace},
-        {ATTR_COLUMN_LABELS_HEIGHT, 25}, {ATTR_CELL_MODE, 1}, {ATTR_HORIZONTAL_GRID_COLOR, kGrid},
-        {ATTR_TABLE_1588, kFace}, {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0}, {ATTR_DFLT_STRING_CELL_VALUE, ""},
-        {ATTR_CELL_JUSTIFY, 0}, {ATTR_TABLE_1594, kFace}, {ATTR_TABLE_1598, 0}, {ATTR_TABLE_1599, 0},
-        {ATTR_VERTICAL_GRID_COLOR, kGrid}, {ATTR_HEIGHT, 450}, {ATTR_WIDTH, 725}, {ATTR_LABEL_TOP, -8},
-        {ATTR_LABEL_LEFT, 78}, {ATTR_LABEL_VISIBLE, 1}, {OP_ACTIVE_CELL, Cell{2, 1}},
-        {ATTR_VSCROLL_OFFSET, 0}, {ATTR_HSCROLL_OFFSET, 0}},
-       {},
-       &table()},
-  };
-  p.zOrder = {{"TABLE", 0}, {"TIME", 1}, {"DATE", 2}, {"SLIDE", 3}, {"STOP", 4},
-              {"START", 5}, {"CLOSE", 6}, {"LED", 7}, {"TIMER", 8}};
-  p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"START", 3}, {"CLOSE", 4}, {"SLIDE", 5}, {"LED", 6}};
-  return p;
-}
-
-} // namespace
-
-const PanelSpec &vfloatPanel() {
-  static const PanelSpec p = describe();
+const builder::PanelSpec &vfloatPanel() {
+  static builder::TableSpec table;
+  static const builder::PanelSpec p = tablepage::describe({"VFLOAT",
+                                                           "Logikverkn\xFCpfungen",
+                                                           "cmVFLOAT",
+                                                           &builder::visuFloatFrame(),
+                                                           172,
+                                                           118,
+                                                           520,
+                                                           770,
+                                                           422,
+                                                           296,
+                                                           78,
+                                                           585,
+                                                           682,
+                                                           &VFLOAT_TIME,
+                                                           &VFLOAT_DATE,
+                                                           &VFLOAT_STOP,
+                                                           &VFLOAT_START,
+                                                           &VFLOAT_CLOSE,
+                                                           &VFLOAT_SLIDE,
+                                                           &VFLOAT_LED,
+                                                           &VFLOAT_TIMER,
+                                                           &VFLOAT_TABLE,
+                                                           60,
+                                                           {{"Messgr\xF6sse", 466, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
+                                                            {"Wert", 134, VAL_CELL_NUMERIC, VAL_FLOAT, 3, 144},
+                                                            {"Einheit", 68, VAL_CELL_STRING, VAL_DOUBLE, 2, 0}},
+                                                           13,
+                                                           13,
+                                                           725,
+                                                           450,
+                                                           78,
+                                                           -8,
+                                                           builder::Cell{2, 1}},
+                                                          table);
   return p;
 }
 

@@ -1,4 +1,4 @@
-// Stand-in of the logic page: the block as its register image.
+// Stand-in of the logic page: the typed block handled as its register image.
 #include "qxm/ostra/core/page/clogic.h"
 
 #include "image_page.h"
@@ -7,22 +7,17 @@ namespace qxm::ostra {
 QXM_OSTRA_IMAGE_PAGE(clogic, logic)
 int clogicReadData(DeviceConfig &r) { return standin::readImage(r, 3100, 115, r.p.logic); }
 int clogicWriteData(DeviceConfig &r) { return standin::writeImage(r, 3100, 115, r.p.logic); }
-namespace {
-constexpr std::size_t kInputAt = 0, kOutputAt = 34, kConfirmAt = 62;
-}
 int clogicGetInputFromIndex(int position) {
   if (position == 1)
     return 16;
   return position >= 5 && position <= 10 ? 12 + position : 0;
 }
-std::uint8_t clogicGetSource(const DeviceConfig &r, int input) { return r.p.logic.bytes[kInputAt + input]; }
-void clogicSetSource(DeviceConfig &r, int input, std::uint8_t code) { r.p.logic.bytes[kInputAt + input] = code; }
-std::uint8_t clogicGetConfirm(const DeviceConfig &r, int output) { return r.p.logic.bytes[kConfirmAt + output]; }
-void clogicSetConfirm(DeviceConfig &r, int output, std::uint8_t code) { r.p.logic.bytes[kConfirmAt + output] = code; }
-std::uint8_t clogicGetOutputPosition(const DeviceConfig &r, int output) { return r.p.logic.bytes[kOutputAt + output]; }
-void clogicSetOutputPosition(DeviceConfig &r, int output, std::uint8_t position) {
-  r.p.logic.bytes[kOutputAt + output] = position;
-}
+std::uint8_t clogicGetSource(const DeviceConfig &r, int input) { return r.p.logic.input[input]; }
+void clogicSetSource(DeviceConfig &r, int input, std::uint8_t code) { r.p.logic.input[input] = code; }
+std::uint8_t clogicGetConfirm(const DeviceConfig &r, int output) { return r.p.logic.confirm[output]; }
+void clogicSetConfirm(DeviceConfig &r, int output, std::uint8_t code) { r.p.logic.confirm[output] = code; }
+std::uint8_t clogicGetOutputPosition(const DeviceConfig &r, int output) { return r.p.logic.dout[output]; }
+void clogicSetOutputPosition(DeviceConfig &r, int output, std::uint8_t position) { r.p.logic.dout[output] = position; }
 int clogicHelp(int, int, int, int) { return 0; }
 void clogicCheckPopups(DeviceConfig &, int) {}
 int clogigCheckBinaryControls(DeviceConfig &, int) { return 0; }

@@ -63,19 +63,19 @@ int cmoduleWriteData(DeviceConfig &r, int position) {
 // rows keep the buffer's bytes.
 void cmoduleSetIoToBuffer(const DeviceConfig &r, int p, std::uint8_t *b) {
   if (b && isDigital(r, p))
-    std::memcpy(b, r.p.io[p].digital.bytes.data(), 8);
+    std::memcpy(b, &r.p.io[p].digital, sizeof r.p.io[p].digital);
 }
 void cmoduleGetIoFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
   if (b && isDigital(r, p))
-    std::memcpy(r.p.io[p].digital.bytes.data(), b, 8);
+    std::memcpy(&r.p.io[p].digital, b, sizeof r.p.io[p].digital);
 }
 void cmoduleSetAnOutToBuffer(const DeviceConfig &r, int p, std::uint8_t *b) {
   if (b)
-    std::memcpy(b, r.p.io[p].analogOut.bytes.data(), 40);
+    std::memcpy(b, &r.p.io[p].analogOut, sizeof r.p.io[p].analogOut);
 }
 void cmoduleGetAnOutFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
   if (b)
-    std::memcpy(r.p.io[p].analogOut.bytes.data(), b, 40);
+    std::memcpy(&r.p.io[p].analogOut, b, sizeof r.p.io[p].analogOut);
 }
 int cmoduleGetDigitalParamValue(const DeviceConfig &, int, int, int, char *text) { return standin::emptyText(text); }
 int cmoduleGetAnoutParamValue(const DeviceConfig &, int, int, int, char *text) { return standin::emptyText(text); }

@@ -9,19 +9,36 @@
 
 namespace qxm::ostra::standin {
 
+// A block as its bytes: a register image by its byte array, a typed block by its storage
+// (the typed structs are byte for byte the same rows).
+template <class I> std::uint8_t *bytesOf(I &image) {
+  if constexpr (requires { image.bytes; })
+    return image.bytes.data();
+  else
+    return reinterpret_cast<std::uint8_t *>(&image);
+}
+template <class I> const std::uint8_t *bytesOf(const I &image) {
+  if constexpr (requires { image.bytes; })
+    return image.bytes.data();
+  else
+    return reinterpret_cast<const std::uint8_t *>(&image);
+}
+template <class I> inline constexpr std::size_t sizeOf = sizeof(I);
+template <std::size_t N> inline constexpr std::size_t sizeOf<Image<N>> = N;
+
 // Reads count registers from reg into the image; the image changes only on success.
 template <class I> int readImage(DeviceConfig &r, int reg, int count, I &image, std::size_t at = 0) {
-  std::uint8_t scratch[I::size] = {};
-  const std::size_t bytes = std::min<std::size_t>(2u * static_cast<std::size_t>(count), I::size - at);
+  std::uint8_t scratch[sizeOf<I>] = {};
+  const std::size_t bytes = std::min<std::size_t>(2u * static_cast<std::size_t>(count), sizeOf<I> - at);
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, count, scratch);
   if (result >= 0)
-    std::memcpy(image.bytes.data() + at, scratch, bytes);
+    std::memcpy(bytesOf(image) + at, scratch, bytes);
   return result;
 }
 
 // Writes count registers from reg out of the image, starting at byte `at`.
 template <class I> int writeImage(DeviceConfig &r, int reg, int count, const I &image, std::size_t at = 0) {
-  return configWriteData(utilsGetCurrentDeviceAddr(r), reg, count, image.bytes.data() + at);
+  return configWriteData(utilsGetCurrentDeviceAddr(r), reg, count, bytesOf(image) + at);
 }
 
 inline int emptyText(char *text) {
@@ -39,11 +56,11 @@ inline int emptyText(char *text) {
   int m##SetConfigToPanel(DeviceConfig &) { return 0; }               \
   void m##SetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {   \
     if (b)                                                            \
-      std::memcpy(b, r.p.field.bytes.data(), r.p.field.size);         \
+      std::memcpy(b, standin::bytesOf(r.p.field), sizeof r.p.field);  \
   }                                                                   \
   void m##GetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) { \
     if (b)                                                            \
-      std::memcpy(r.p.field.bytes.data(), b, r.p.field.size);         \
+      std::memcpy(standin::bytesOf(r.p.field), b, sizeof r.p.field);  \
   }                                                                   \
   void m##UpdateLanguage(DeviceConfig &) {}                           \
   int m##GetParamValue(const DeviceConfig &, int, int, char *text) { return standin::emptyText(text); }

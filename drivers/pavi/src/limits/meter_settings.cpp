@@ -5,6 +5,8 @@
 #include "limits/limits.h"
 #include "units.h"
 
+#include <qxm/abi/errors.h>
+
 #include <qxm/framework/unit.h>
 
 #include <algorithm>
@@ -48,6 +50,37 @@ void cmeterGetSettings(const DeviceConfig *r, PaviMeterSettings *s) {
   cmeterGetPrecision(s);
 }
 
+void cmeterSetSettings(DeviceConfig *r, const PaviMeterSettings *s) {
+  r->pars.meter.settings = static_cast<std::uint16_t>(s->source | s->mode | s->timeBase);
+  r->pars.meter.pulseSettings = static_cast<std::uint16_t>(s->pulseWidth | s->pulseActive | s->pulseFactor);
+  r->pars.meterExponent = s->exponent;
+}
+
+void cmeterGetExponent(PaviMeterSettings *s) {
+  s->siCode = static_cast<std::uint16_t>(framework::unitGetSiCodeFromExponent(s->siExponent));
+  s->exponent = static_cast<std::int16_t>(s->siExponent + s->precision);
+}
+
+double cmeterGetTimeFactor(const PaviMeterSettings *s) {
+  switch (s->timeBase) {
+  case 16: return 1.0 / 60.0;
+  case 32: return 1.0 / 3600.0;
+  default: return 1.0;
+  }
+}
+
+double cmeterGetFactor(int pulseFactor) {
+  switch (pulseFactor) {
+  case 512: return 1000.0;
+  case 1024: return 1000000.0;
+  default: return 1.0;
+  }
+}
+
+int cmeterGetMeterSource(const DeviceConfig *r) { return r->pars.meter.settings & 3; }
+
+int meterIsPulseActive(const DeviceConfig *r) { return (r->pars.meter.pulseSettings & 256) != 0 ? 1 : 0; }
+
 void cmeterGetUnitString(const DeviceConfig *r, const PaviMeterSettings *s, char *text) {
   const int function = (s->source == 2 ? r->pars.matrixFunction[1] : r->pars.matrixFunction[0]) & 0x8F;
   char prefix[framework::kUnitTextSize] = {};
@@ -67,7 +100,10 @@ void cmeterGetUnitString(const DeviceConfig *r, const PaviMeterSettings *s, char
 
 int cmeterWriteValue(DeviceConfig *r, double value) {
   const double scaled = std::trunc(value / std::pow(10.0, r->pars.meterExponent));
-  const auto count = static_cast<std::int32_t>(std::fmax(std::fmin(scaled, 2147483647.0), -2147483648.0));
+  // A count that is not finite or does not fit 32 bits would write garbage into the meter.
+  if (!std::isfinite(scaled) || scaled < -2147483648.0 || scaled > 2147483647.0)
+    return QXM_ERR_BAD_PARAMETER;
+  const auto count = static_cast<std::int32_t>(scaled);
   std::uint8_t words[4];
   std::memcpy(words, &count, 4); // little-endian: the low half first, to 399
   return configWriteData(r->DeviceID, utilsGetDevAddr(r), kRegMeterCount + 1, 2, words);

@@ -62,15 +62,15 @@ bool product(float lo1, float hi1, float lo2, float hi2, float &s, float &e) {
 
 } // namespace
 
-int cmatrixGetMeasUnitCode(int type1, int type2, int code) {
-  return cmeasGetUnitType((code & 0x8F) == 2 ? type2 : type1);
+int cmatrixGetMeasUnitCode(int type1, int type2, int selector) {
+  return cmeasGetUnitType(selector == 2 ? type2 : type1);
 }
 
 void cmatrixGetScaledOutputRange(const DeviceConfig *, int type1, int type2, float start1, float end1, float factor1,
                                  float offset1, float start2, float end2, float factor2, float offset2, int code,
                                  float *start, float *end, int convert) {
   if (convert) {
-    const int u = cmatrixGetMeasUnitCode(type1, type2, code);
+    const int u = cmatrixGetMeasUnitCode(type1, type2, (code & 0x8F) == 2 ? 2 : 1);
     start1 = cmeasCalcScaledValue(start1, u);
     end1 = cmeasCalcScaledValue(end1, u);
     start2 = cmeasCalcScaledValue(start2, u);

@@ -5,8 +5,8 @@
 
 namespace qxm::pavi {
 
-// The unit type of the input a function takes its unit from: input 2 for E2, else input 1.
-int cmatrixGetMeasUnitCode(int type1, int type2, int code);
+// The unit type of input 2 for selector 2, else of input 1.
+int cmatrixGetMeasUnitCode(int type1, int type2, int selector);
 // Writes start and end for every code but a product with a degenerate interval, where the
 // caller's presets stay. convert 1: temperatures in the display unit.
 void cmatrixGetScaledOutputRange(const DeviceConfig *record, int type1, int type2, float start1, float end1,

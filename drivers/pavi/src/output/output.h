@@ -24,8 +24,58 @@ int cmatrixCheckResetZoom(DeviceConfig *record, int input);
 void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control);
 void cmatrixSetConfigToPanel(DeviceConfig *record);
 void cmatrixUpdateLanguage(DeviceConfig *record);
+
+// The outputs page.
+void coutVisibleControls(DeviceConfig *record);
+// Whether the hold box of the output with that word may be used.
+int coutHasHoldOutput(const DeviceConfig *record, int word);
+void coutUpdateErrSourceControl(DeviceConfig *record, int control);
+void coutUpdateOutTypeControl(DeviceConfig *record, int control);
+void coutCreateOutLimitListControl(int panel, int control, float start, float end, int word);
+int coutHelp(int event, int eventData1, int eventData2, int control);
+void CreateErrorSourceList(DeviceConfig *record);
+
+// The combination pages.
+void cmatrixVisibleControls(DeviceConfig *record);
+void cmatrixSetZoomValuesToPanel(DeviceConfig *record);
+// "%7.2f ... %7.2f [unit]" of analogue output 0 or 1 (kMeasTextSize bytes).
+void cmatrixGetOutRangeString(const DeviceConfig *record, int output, char *text);
+void cmatrixSetUnitCodeToControl(DeviceConfig *record, int unit, int button, int textCtrl);
+// The unit menu at the unit button: the chosen code into UnitCode1 or UnitCode2 (K as degrees C).
+void cmatrixGetUnit(DeviceConfig *record, int control);
+int cmatrixHelp(int event, int eventData1, int eventData2, int control);
+int cmatrixHelp1(int event, int eventData1, int eventData2, int control);
+int cmatrixHelp2(int event, int eventData1, int eventData2, int control);
+// Fills the ring with the functions the record's inputs allow; nothing without language texts.
+void cmatrixCreateFunctionList(const DeviceConfig *record, int panel, int ring);
+// The unit code of a combination result (type1 and type2 are not used).
+int cmatrixGetUnitCode(int unit1, int unit2, int type1, int type2, int code);
+// The text of a unit, K and degrees C shown in the display unit while that is C or F.
+void cmatrixGetTemperatureUnitString(int unit, char *text);
+
+// The output trim window.
+void ctrimDisplayPanel(DeviceConfig *record);
 void ctrimClose(DeviceConfig *record, int flag);
+void ctrimDiscardPanel(DeviceConfig *record);
 void ctrimUpdateLanguage(DeviceConfig *record);
+void ctrimUpdateTitle(DeviceConfig *record);
+void ctrimGetOutIndexFromPanel(DeviceConfig *record, int control);
+void ctrimSetOutIndexToPanel(DeviceConfig *record);
+void ctrimGetConfigFromPanel(DeviceConfig *record, int control);
+void ctrimSetConfigToPanel(DeviceConfig *record);
+void ctrimGetParsFromBuffer(DeviceConfig *record, float offset, float gain);
+void ctrimSetParsToBuffer(DeviceConfig *record, float *buffer);
+int ctrimReadData(DeviceConfig *record);
+int ctrimWriteData(DeviceConfig *record);
+int ctrimSetStartValue(DeviceConfig *record);
+int ctrimSetEndValue(DeviceConfig *record);
+void ctrimSetTrimState(DeviceConfig *record, int control);
+void ctrimVisibleControls(DeviceConfig *record);
+// The two-point calculation: -53 with nothing written for equal readings or an empty range.
+int ctrimCalcGainOffset(DeviceConfig *record);
+int ctrimResetGainOffset(DeviceConfig *record);
+// Help 1762 for the switch, close button and lamp of the window and both fields of CTRIM_CFG.
+int ctrimHelp(int event, int eventData1, int eventData2, int control, int panel, const DeviceConfig *record);
 // Text of a setting word for the parameter list: field 0-6, or all joined by ", " for a
 // negative field; empty without language texts. text holds kParamTextSize bytes.
 void coutSettingsToString(int word, int subIndex, char *text);

@@ -25,9 +25,12 @@ struct PaviMatrixConfig {
 };
 static_assert(sizeof(PaviMatrixConfig) == 28);
 
-// Working state of the trim window (not part of the parameter set).
+// Working state of the trim window (not part of the parameter set): the output being trimmed
+// (0 output 1, else output 2) and the procedure's progress (bit 0 reset requested, bit 1
+// start reading, bit 2 end reading).
 struct PaviTrimState {
-  int state[2] = {0, 0};
+  int outIndex = 0;
+  int state = 0;
 };
 
 } // namespace qxm::pavi

@@ -52,12 +52,15 @@ const FrameProfile &visuPageFrame();    // 1680 x 1020, all, centred, 618 -> 0; 
 const FrameProfile &configFrame();      // 1920 x 1040, all, no centring, 618 -> 0
 const FrameProfile &configPopupFrame(); // 1920 x 1040, all, centred, 618 -> 0, never twice
 const FrameProfile &configLogicFrame(); // the logic and limit pages: config's finish, the popups' order
-const FrameProfile &sornPageFrame();    // 1680 x 1020, all, no centring, 618 -> 0
-const FrameProfile &kivLimitFrame();    // 1680 x 1020, all, no centring, 618 stays
-const FrameProfile &visuMeanFrame();    // 1680 x 1020, all; tab pages: no centring, 618 -> 0
-const FrameProfile &visuGraphFrame();   // 1680 x 1020, all, centred, 618 stays (pages -> 0)
-const FrameProfile &kivFloatFrame();    // 1680 x 1020, height/width only, centred, 618 stays
-const FrameProfile &sornPopupFrame();   // 1680 x 1020, all, centred, tab block before z
+// The LED/TFT display table pages: config's finish, the logic order with 646 and the table's
+// 1514; a picture is held until its own release succeeded.
+const FrameProfile &displayTableFrame();
+const FrameProfile &sornPageFrame();  // 1680 x 1020, all, no centring, 618 -> 0
+const FrameProfile &kivLimitFrame();  // 1680 x 1020, all, no centring, 618 stays
+const FrameProfile &visuMeanFrame();  // 1680 x 1020, all; tab pages: no centring, 618 -> 0
+const FrameProfile &visuGraphFrame(); // 1680 x 1020, all, centred, 618 stays (pages -> 0)
+const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred, 618 stays
+const FrameProfile &sornPopupFrame(); // 1680 x 1020, all, centred, tab block before z
 // Pavi configuration panels: 1680 x 1020, all, no centring, 618 -> 0, the configuration order.
 // The notebook centres horizontally and the Modbus popup both ways (per-panel centring).
 const FrameProfile &paviConfigFrame();

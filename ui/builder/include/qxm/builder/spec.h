@@ -88,7 +88,9 @@ struct TableSpec {
   std::vector<Op> columnBlock;                  // dressed on each column
   std::vector<std::vector<Op>> columnOverrides; // per column: values replacing those of columnBlock
   std::vector<std::vector<Op>> cellBlocks;      // one block for all cells, or one per column
-  const char *cellPicture = nullptr;            // each cell's picture text; nullptr: no picture step
+  // Per cell (index (row-1) * columns + column-1): values replacing those of its cell block.
+  std::vector<std::vector<Op>> cellOverrides;
+  const char *cellPicture = nullptr; // each cell's picture text; nullptr: no picture step
 };
 
 // One axis setting made on each of the axes listed, in that order: the axis is selected

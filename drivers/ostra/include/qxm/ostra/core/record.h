@@ -2,6 +2,9 @@
 // The Ostra device record (DeviceConfig), its panel-handle table and the driver-wide data.
 #include "qxm/ostra/core/blocks.h"
 
+#include "qxm/ostra/core/page/quantity_menu.h"
+
+#include <qxm/ostra_blocks/limit.h>
 #include <qxm/ostra_meas/meas_config.h>
 
 #include <qxm/abi/params.h>
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qxm::ostra {
@@ -113,6 +117,25 @@ struct VisuPageState {
   std::array<std::vector<char>, kVisuPageSlots> asyncImage;
 };
 
+// The LED display pages' state: the marked cells of the two activation tables (column and row,
+// -1 none) and the quantity menus of the parameter page.
+struct DisplayCell {
+  int column = -1;
+  int row = -1;
+};
+struct DisplayMenus {
+  int quantityBar = -1, quantityMenu = -1;
+  int row4Bar = 0, row4Menu = 0; // shares the quantity menu's none entry and registry
+  int meterBar = -1, meterMenu = -1;
+  std::vector<std::pair<int, int>> items;      // item id -> code of the last quantity/row-4 build
+  std::vector<std::pair<int, int>> meterItems; // of the last meter build
+  int noneItem = 0;                            // the none entry's id
+};
+struct DisplayState {
+  DisplayCell fullActiveCell, harmActiveCell;
+  DisplayMenus menus;
+};
+
 struct MeterState {
   int tariffToggle = 0;
   int metersAllocated = 0;
@@ -141,16 +164,16 @@ struct DeviceParams {
   MeasPars meas{}; // cmeas, registers 2200-2217
   MeanPars mean{}; // cmean, registers 2600-2615
   IoSlot io[kIoSlots];
-  LimitImage limits;
+  LimitPars limits{};      // climit, registers 2700-2779
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
-  LogicImage logic;
+  LogicPars logic;         // clogic, registers 3100-3214
   DisturbImage disturb;
   LoggerImage logger;
-  DisplayImage display;
+  DisplayPars display;
   EtherBlock ether;
   ProfiBlock profi;
-  Map16Image map16;
-  MapFloatImage mapFloat;
+  Reg16Pars map16;       // c16bit, registers 3300-3359
+  FloatRegPars mapFloat; // cfloat, registers 3400-3459
   ClockBlock clock;
   ZoneBlock zone;
   TftSettingsImage tftSettings;
@@ -170,8 +193,10 @@ struct DeviceConfig {
   int ActiveInterface = 0;              // 23
   int SelectedLimitRow = 0;             // 24
   PageMenus menus;                      // 25
+  QuantityMenu limitMenu;               // the limit page's quantity menu
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
+  DisplayState displayState;            // 28
 
   DeviceConfig() : p{} {
     panels.fill(-1);

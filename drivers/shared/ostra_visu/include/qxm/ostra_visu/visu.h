@@ -2,6 +2,11 @@
 // Visualisation routines shared by the Ostra family's drivers.
 #include <qxm/abi/params.h>
 
+#include <qxm/framework/phasor.h>
+#include <qxm/wiring/record.h>
+
+#include <cstdint>
+
 namespace qxm::ostra_visu {
 
 // A page panel's own callback: a left click, double click or got focus makes the page the
@@ -23,5 +28,31 @@ struct ValueSource {
 // One value of a quantity and, when unitCode is given, its unit code first; the read's result
 // (-19 for a source without a reader).
 int vvaluesReadSingleValue(const ValueSource &source, int code, double *value, short *unitCode);
+
+// Decimal prefixes of the measured values: factor 1000^index (index 0-6; outside: 1).
+double vmeasPrefixFactor(int prefixIndex);
+// Digits after the decimal point for a reference value already divided by its prefix factor:
+// 2 from 100, 3 from 10, else 4 (also for a reference that is not a number).
+int vmeasPrecision(double scaledReference);
+// value / factor[prefixIndex] into a numeric control, its precision from reference / factor.
+void vmeasValueToControl(int panel, int control, float value, int prefixIndex, float reference);
+
+// Writes a device time stamp into a date and a time control (each driver has its own).
+using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
+// An extreme value and the time it occurred: the value through vmeasValueToControl, the
+// stamp with a two-digit year through the driver's writer.
+void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,
+                            int timeControl, int prefixIndex, float reference, StampWriter writer);
+
+// ---- the wiring check from a measured-values sample ----
+// Writes the fields the wiring check takes from a sample, and nothing else: the page word 8,
+// the network form, the nominal values, U..I3 (values 0-11), P..S3 (17-28), F (29),
+// PF..LF3 (30-41) and the voltage angles (44-46), in the device's units.
+void vmeasCreateErrorDetectionData(const framework::VisuSampleRecord &sample, wiring::ConnectionInputData &record);
+// Label colour (SerErrLabel) or text colour (SerErrText) of a control: red when the mask has
+// any of the bits, else black.
+inline constexpr int kErrorColour = 0xFF0000;
+void SerErrLabel(int panel, int control, std::uint32_t mask, std::uint32_t bits);
+void SerErrText(int panel, int control, std::uint32_t mask, std::uint32_t bits);
 
 } // namespace qxm::ostra_visu

@@ -1,0 +1,225 @@
+// The limit page's module: sixteen limits (quantity, on and off threshold) with their check,
+// transfers, buffer row, parameter texts, the table of CLIMIT and the quantity menu.
+#include "qxm/ostra/core/page/climit.h"
+
+#include "qxm/ostra/core/config.h"
+#include "qxm/ostra/core/meas.h"
+#include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/cmeas.h"
+#include "qxm/ostra/core/page/depend.h"
+#include "qxm/ostra/core/page/quantity_menu.h"
+#include "qxm/ostra/panels/cconf.h"
+
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_logic/limit.h>
+#include <qxm/ostra_meas/meastype.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace qxm::ostra {
+namespace fw = qxm::framework;
+
+namespace {
+constexpr int kFirstRegister = 2700;
+constexpr int kRegisters = 80;
+static_assert(2 * kRegisters == sizeof(LimitPars));
+
+int page(const DeviceConfig &r) { return r.panels[PNL_CLIMIT]; }
+
+QuantityValid validOn(const DeviceConfig &r) {
+  return [config = ostraMeasConfig(r)](int code) { return meastypeIsValid(config, code) != 0; };
+}
+
+ScaledValueFn scaleOn(const DeviceConfig &r) {
+  return [&r](float value, int code, int *unit) { return cmeasSetScaledVal(r, value, code, unit); };
+}
+} // namespace
+
+void climitSetDefaultValue(DeviceConfig &r) { r.p.limits = climitDefaultValues; }
+
+void climitCheckLimits(DeviceConfig &r) {
+  const MeasConfig config = ostraMeasConfig(r);
+  climitCheckBlock(
+      r.p.limits, [&](int code) { return meastypeIsValid(config, code) != 0; },
+      [&](int code, float *min, float *max) { meastypeGetNennRange(config, code, min, max, 1); });
+}
+
+int climitValid(const DeviceConfig &r, int n) { return climitValidIn(r.p.limits, n, validOn(r)); }
+
+int climitGetAvailableLimitMask(const DeviceConfig &r) { return climitAvailableMaskOf(r.p.limits); }
+
+int climitOperationCounterValid(const DeviceConfig &r, int source) {
+  return climitCounterSourceValid(
+      source, [&](int n) { return climitValid(r, n); },
+      [&](int position) { return cdevinfoGetModuleType(r, position) == kModuleDigitalIn; });
+}
+
+float climitGetScaledValueAndUnitCode(const DeviceConfig &r, int code, float value, int *unit) {
+  return climitGetScaledValueAndUnitCode(scaleOn(r), code, value, unit);
+}
+
+// ---- the table ----
+
+int climitSetConfigToPanel(DeviceConfig &r) {
+  const int p = page(r);
+  if (p < 0)
+    return 0;
+  const int table = CLIMIT_TABLE;
+  SetCtrlAttribute(p, table, ATTR_TABLE_MODE_1525, 0);
+  const LimitPars &l = r.p.limits;
+  for (int n = 0; n < kLimitCount; ++n) {
+    const int row = n + 1;
+    std::string name;
+    meastypeGetMeasTypeName(r.p.mean.meanTypes, l.quantity[n], name);
+    fw::cviSetCellCharacterSet(p, table, 1, row);
+    SetTableCellVal(p, table, MakePoint(1, row), name.c_str());
+    int unit = 0;
+    const float on = cmeasSetScaledVal(r, l.onValue[n], l.quantity[n], &unit);
+    const float off = cmeasSetScaledVal(r, l.offValue[n], l.quantity[n], nullptr);
+    SetTableCellVal(p, table, MakePoint(2, row), static_cast<double>(on));
+    SetTableCellVal(p, table, MakePoint(3, row), static_cast<double>(off));
+    char text[fw::kUnitTextSize] = "";
+    fw::unitString(unit, text);
+    SetTableCellVal(p, table, MakePoint(4, row), text);
+  }
+  return 0;
+}
+
+void climitGetConfigFromPanel(DeviceConfig &r, int) {
+  const int p = page(r);
+  if (p < 0)
+    return;
+  LimitPars &l = r.p.limits;
+  for (int n = 0; n < kLimitCount; ++n) {
+    float on = 0, off = 0;
+    // A cell that cannot be read leaves its threshold as it was.
+    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, n + 1), &on) >= 0)
+      l.onValue[n] = cmeasGetScaledVal(r, on, l.quantity[n]);
+    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, n + 1), &off) >= 0)
+      l.offValue[n] = cmeasGetScaledVal(r, off, l.quantity[n]);
+  }
+  dependUpdateLimits(r);
+}
+
+// ---- the quantity menu ----
+
+int climitInitMenu(DeviceConfig &r) { return quantityMenuInit(r, r.limitMenu); }
+
+void climitDiscardMenu(DeviceConfig &r) { quantityMenuDiscard(r.limitMenu); }
+
+int climitMenuValid(const DeviceConfig &r) { return quantityMenuValid(r, r.limitMenu); }
+
+int climitGetMeasTypeFromMenu(const DeviceConfig &r, int item) { return quantityMenuCodeOf(r.limitMenu, item); }
+
+void climitMenuMeasType(DeviceConfig &r, int n) {
+  if (r.limitMenu.menuBar < 0)
+    return;
+  climitInitMenu(r);
+  int x = 0, y = 0, left = 0, right = 0, keys = 0;
+  GetRelativeMouseState(page(r), 0, &x, &y, &left, &right, &keys);
+  const int item = RunPopupMenu(r.limitMenu.menuBar, r.limitMenu.menu, page(r), y, x, 0, 0, 0, 0);
+  if (item > 0 && n >= 0 && n < kLimitCount)
+    r.p.limits.quantity[n] = static_cast<std::uint16_t>(climitGetMeasTypeFromMenu(r, item));
+  dependUpdateLimits(r);
+}
+
+// ---- language, help, texts ----
+
+void climitUpdateLanguage(DeviceConfig &r) {
+  char word[fw::kLanguageTextSize];
+  if (!fw::cviGetLanguageString(545, word, -1, 0))
+    return;
+  const int p = page(r);
+  if (p > 0) {
+    constexpr int kTitles[4] = {545, 249, 250, 635};
+    for (int column = 1; column <= 4; ++column)
+      fw::cviSetColumnCharacterSet(p, CLIMIT_TABLE, column);
+    for (int column = 1; column <= 4; ++column)
+      if (fw::cviGetLanguageString(kTitles[column - 1], word, -1, 0))
+        SetTableColumnAttribute(p, CLIMIT_TABLE, column, ATTR_LABEL_TEXT, word);
+    SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  }
+  climitInitMenu(r);
+  climitSetConfigToPanel(r);
+}
+
+int climitHelp(int event, int eventData1, int eventData2, int control) {
+  if (control <= 0 || control != CLIMIT_TABLE)
+    return 0;
+  return fw::HelpEvent(event, eventData1, eventData2, 1864);
+}
+
+int climitGetValueStrings(const DeviceConfig &r, const float *values, int index, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (!values)
+    return 0;
+  std::string out;
+  for (int p = 0; p < kLimitCount; ++p) {
+    if (index >= 0 && index != p)
+      continue;
+    int unit = 0;
+    const float shown = climitGetScaledValueAndUnitCode(r, r.p.limits.quantity[p], values[p], &unit);
+    char unitText[fw::kUnitTextSize] = "";
+    fw::unitString(unit, unitText);
+    char piece[64];
+    std::snprintf(piece, sizeof piece, "%7.2f  %s", static_cast<double>(shown), unitText);
+    if (index < 0 && p > 0)
+      out += ", ";
+    out += piece;
+  }
+  std::snprintf(text, kParamTextCapacity, "%s", out.c_str());
+  return 0;
+}
+
+int climitGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (sub >= kLimitCount)
+    return 0;
+  const LimitPars &l = r.p.limits;
+  switch (index) {
+  case 1: cdevinfoGetBufferDescription(r, l.quantity, sub, kLimitCount, text, kParamTextCapacity); break;
+  case 2: climitGetValueStrings(r, l.onValue, sub, text); break;
+  case 3: climitGetValueStrings(r, l.offValue, sub, text); break;
+  default: break;
+  }
+  return 0;
+}
+
+// ---- buffer and device ----
+
+void climitSetParsToBuffer(const DeviceConfig &r, std::uint8_t *block) {
+  if (block)
+    std::memcpy(block, &r.p.limits, sizeof(LimitPars));
+}
+
+void climitGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
+  if (block)
+    std::memcpy(&r.p.limits, block, sizeof(LimitPars));
+}
+
+int climitReadData(DeviceConfig &r) {
+  std::uint8_t block[sizeof(LimitPars)] = {};
+  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+  if (result >= 0) {
+    climitGetParsFromBuffer(r, block);
+    climitCheckLimits(r);
+  }
+  return result;
+}
+
+int climitWriteData(DeviceConfig &r) {
+  std::uint8_t block[sizeof(LimitPars)] = {};
+  climitSetParsToBuffer(r, block);
+  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, block);
+}
+
+} // namespace qxm::ostra

@@ -1,9 +1,0 @@
-// Stand-in of the page CDISPHARM until its page is built: an empty page in its tab slot.
-#include "qxm/ostra/panels/callback_ids.h"
-#include "qxm/ostra/panels/cconf.h"
-
-int CDISPHARM_ACTIVATE = 0;
-int CDISPHARM_DEACTIVATE = 0;
-int CDISPHARM_VISIBILITY = 0;
-
-QXM_OSTRA_STANDIN_PAGE(CDISPHARM, cdispharm, -4, 9, 478, 768)

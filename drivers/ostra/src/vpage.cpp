@@ -1,0 +1,126 @@
+// Steps the measured-value pages share.
+#include "vpage.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/framework/exports.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ui/ui.h>
+
+#include <vector>
+
+namespace qxm::ostra {
+
+namespace fw = qxm::framework;
+
+void vpageClose(DeviceConfig &r, int panelId, const int *timer, int closeHostWindow) {
+  const int panel = r.panels[static_cast<std::size_t>(panelId)];
+  if (panel <= 0)
+    return;
+  if (closeHostWindow)
+    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
+  if (timer)
+    SetCtrlAttribute(panel, *timer, ATTR_ENABLED, 0);
+  DiscardPanel(panel);
+  r.panels[static_cast<std::size_t>(panelId)] = -1;
+}
+
+void vpageHide(DeviceConfig &r, int panelId, const int *timer) {
+  const int panel = r.panels[static_cast<std::size_t>(panelId)];
+  if (panel <= 0)
+    return;
+  HidePanel(panel);
+  vpageClose(r, panelId, timer, 1);
+}
+
+void vpageTitle(DeviceConfig &r, int panelId, const std::string &page) {
+  const int panel = r.panels[static_cast<std::size_t>(panelId)];
+  if (panel > 0)
+    fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, page.c_str());
+}
+
+std::string vpageWord(int word) {
+  char text[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
+    return {};
+  return text;
+}
+
+void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp, int fourDigitYear) {
+  ostra_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
+}
+
+void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent)) {
+  const VisuPage *page = visuPageOf(type);
+  if (!page)
+    return;
+  int &panel = r.panels[static_cast<std::size_t>(page->mainPanel)];
+  if (panel <= 0) {
+    // A page is a window of its own: the host passes no parent window.
+    panel = build(0);
+    if (panel <= 0)
+      return;
+    HidePanel(panel);
+    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
+    visuSetRunning(r, *page, false);
+  }
+  fw::cviDisplayPanel(panel);
+}
+
+VisuFunctions vpageFunctions(const VpageFunctions &p) {
+  VisuFunctions f;
+  f.close = p.close;
+  f.startValues = p.startValues;
+  f.initPanel = p.initPanel;
+  f.displayPanel = p.displayPanel;
+  f.hidePanel = p.hidePanel;
+  f.visuToPanel = p.visuToPanel;
+  f.getValues = p.getValues;
+  f.help = p.help;
+  f.updateTitle = p.updateTitle;
+  f.updateLanguage = p.updateLanguage;
+  return f;
+}
+
+int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes) {
+  std::vector<char> image(imageBytes, 0);
+  const int addr = utilsGetCurrentDeviceAddr(r);
+  int rc = 0;
+  for (const VisuBlock &b : blocks) {
+    if (static_cast<std::size_t>(b.offset) + 2u * static_cast<std::size_t>(b.count) > imageBytes)
+      return QXM_ERR_SOFTWARE;
+    rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, b.addr, b.count, image.data() + b.offset);
+    if (rc == QXM_ERR_BUS_BLOCKED)
+      return 0;
+    if (rc < 0)
+      return rc;
+  }
+  visuAppendSample(r, type, image.data(), image.size());
+  return rc;
+}
+
+const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index) {
+  drivercore::History &h = *visuHistory(r, type);
+  const int count = h.count();
+  if (index < 0 || index >= count)
+    index = count - 1;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, slide, index);
+  return h.record(index);
+}
+
+const char *vpageUnitText(UnitClass c, int prefixIndex) {
+  static constexpr const char *kTexts[5][7] = {
+      {"V", "kV", "MV", "", "", "", ""},
+      {"A", "kA", "MA", "", "", "", ""},
+      {"W", "kW", "MW", "GW", "TW", "PW", "EW"},
+      {"Var", "kVar", "MVar", "GVar", "TVar", "PVar", "EVar"},
+      {"VA", "kVA", "MVA", "GVA", "TVA", "PVA", "EVA"},
+  };
+  if (prefixIndex < 0 || prefixIndex > 6)
+    return "";
+  return kTexts[static_cast<int>(c)][prefixIndex];
+}
+
+} // namespace qxm::ostra

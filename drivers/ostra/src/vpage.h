@@ -1,0 +1,58 @@
+#pragma once
+// Steps the measured-value pages (measured values, min/max, 16-bit registers) share: closing
+// and hiding a page's panel, its title, a language word, a time stamp in two controls and the
+// unit texts of the decimal prefixes.
+#include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/visu_frame.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace qxm::ostra {
+
+// Host window closed (when asked), timer off, panel discarded, handle -1.
+void vpageClose(DeviceConfig &r, int panelId, const int *timer, int closeHostWindow);
+// The history stays; the panel goes (the next display builds it again).
+void vpageHide(DeviceConfig &r, int panelId, const int *timer);
+// The page title through the host: the record's description and the page's text.
+void vpageTitle(DeviceConfig &r, int panelId, const std::string &page);
+// A word of the loaded language; empty when it has none.
+std::string vpageWord(int word);
+// The stamp's date (four-digit year when fourDigitYear, else two) and time; "---" when invalid.
+void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp, int fourDigitYear);
+
+// Builds the page's panel on first use (hidden, the record as its callback data, stopped),
+// then shows it.
+void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent));
+
+// The page's function set.
+struct VpageFunctions {
+  void (*close)(DeviceConfig &, int);
+  int (*startValues)(DeviceConfig &);
+  void (*initPanel)(DeviceConfig &);
+  void (*displayPanel)(DeviceConfig &);
+  void (*hidePanel)(DeviceConfig &);
+  void (*visuToPanel)(DeviceConfig &, int);
+  int (*getValues)(DeviceConfig &);
+  int (*help)(int, int, int, int);
+  void (*updateTitle)(DeviceConfig &);
+  void (*updateLanguage)(DeviceConfig &);
+};
+VisuFunctions vpageFunctions(const VpageFunctions &f);
+
+// Reads the blocks (request address, registers, byte offset in the image) one after the other
+// and appends the image as a sample of the page: -52 (bus busy) gives no sample and 0, another
+// error no sample and that error (no further block is asked), else the last read's result.
+int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes);
+
+// The slide over the history (maximum count - 1, at the sample shown) and the sample to show:
+// index, or the newest for -1 or an index outside; null with an empty history.
+const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index);
+
+enum class UnitClass { Voltage, Current, ActivePower, ReactivePower, ApparentPower };
+// The unit text of a prefix index (0-6) of a class; "" outside the class's table.
+const char *vpageUnitText(UnitClass c, int prefixIndex);
+
+} // namespace qxm::ostra

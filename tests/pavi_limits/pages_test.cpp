@@ -1,0 +1,335 @@
+// The alarm page (and later the limit and meter pages): commits and what they leave in the
+// record and on the page.
+#include "fixture.h"
+
+#include "calarm_panel.h"
+#include "climit_panel.h"
+#include "cmeter_panel.h"
+#include "panels.h"
+#include "callbacks.h"
+#include "limits/limits.h"
+
+#include <qxm/builder/engine.h>
+#include <qxm/sorn_meter.h>
+
+#include <algorithm>
+#include <string>
+
+namespace pv = qxm::pavi;
+using pavitest::host;
+using pavitest::PaviCore;
+
+namespace {
+
+class PaviLimitPages : public PaviCore {
+protected:
+  pv::DeviceConfig *r = nullptr;
+  int alarm = -1;
+  void SetUp() override {
+    PaviCore::SetUp();
+    host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+    r = add(261, 4);
+    ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+    alarm = r->win.CALARM;
+    ASSERT_GT(alarm, 0);
+  }
+};
+
+TEST_F(PaviLimitPages, TheDescriptionsAreValidAndAFreshPageIsEmpty) {
+  for (const std::string &e : qxm::builder::validate(pv::calarmPageSpec(), pv::paviCallbacks()))
+    ADD_FAILURE() << e;
+  const int p = pv::BuildCALARM(0);
+  ASSERT_GT(p, 0);
+  float ton = 0;
+  GetCtrlVal(p, CALARM_TON, &ton);
+  EXPECT_EQ(ton, 1.0f);
+  int box = -1;
+  GetCtrlVal(p, CALARM_RELAIS10, &box);
+  EXPECT_EQ(box, 0);
+  EXPECT_FALSE(pavitest::visibleCtrl(p, CALARM_ALARM17));
+  EXPECT_FALSE(pavitest::visibleCtrl(p, CALARM_STRINV12));
+  EXPECT_TRUE(pavitest::visibleCtrl(p, CALARM_DEC2));
+  DiscardPanel(p);
+}
+
+TEST_F(PaviLimitPages, AlarmGroupsByVariantAndPulseOutput) {
+  pv::calarmSetConfigToPanel(r);
+  EXPECT_TRUE(pavitest::visibleCtrl(alarm, CALARM_DEC2));
+  for (int c : {CALARM_RELAIS15, CALARM_RELAIS16, CALARM_ALARM15, CALARM_ALARM16, CALARM_STR13})
+    EXPECT_TRUE(pavitest::dimmedCtrl(alarm, c)) << c;
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_RELAIS10));
+
+  r->pars.typeWord = 0x0200; // Pavic
+  pv::calarmSetConfigToPanel(r);
+  EXPECT_FALSE(pavitest::visibleCtrl(alarm, CALARM_DEC2));
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_ALARM15));
+  ui.setValue(alarm, CALARM_RELAIS25, 1);
+  EXPECT_EQ(r->pars.limitsB.alarmBits3 & 0x20, 0x20);
+
+  r->pars.meter.pulseSettings |= 256;
+  pv::calarmSetConfigToPanel(r);
+  for (int c : {CALARM_RELAIS10, CALARM_RELAIS13, CALARM_RELAIS15, CALARM_RELAIS17})
+    EXPECT_TRUE(pavitest::dimmedCtrl(alarm, c)) << c;
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_STRLIMIT11)); // the labels stay
+}
+
+TEST_F(PaviLimitPages, ATakeRebuildsTheBytesAndKeepsTheHiddenInversion) {
+  pv::PaviLimitConfigA &a = r->pars.limitsA;
+  a.alarmBits[0] = 0x13; // bit 4 from a loaded set
+  a.alarmBits[1] = 0x81; // the alarm inverted
+  pv::calarmCheckLimits(r);
+  EXPECT_EQ(a.alarmBits[0], 0x13); // the check keeps bit 4
+  pv::calarmSetConfigToPanel(r);
+  ui.setValue(alarm, CALARM_ALARM12, 1);
+  EXPECT_EQ(a.alarmBits[1], 0x85);
+  EXPECT_EQ(a.alarmBits[0], 0x03); // the take clears bit 4
+  ui.setValue(alarm, CALARM_TON, 0.5f);
+  EXPECT_EQ(a.alarmOnDelay, 0.0f); // below the settling time of 1 s
+}
+
+TEST_F(PaviLimitPages, AlarmHelp) {
+  struct Case {
+    int ctrl, topic;
+  };
+  for (const Case &c : {Case{CALARM_TON, 1757},
+                        {CALARM_TOFF, 1758},
+                        {CALARM_RELAIS22, 1759},
+                        {CALARM_ALARM17, 0},
+                        {CALARM_STRLIMIT11, 0}}) {
+    host().calls.clear();
+    ui.rightClick(alarm, c.ctrl);
+    EXPECT_EQ(pavitest::countCalls("help " + std::to_string(c.topic)), c.topic ? 1 : 0) << c.ctrl;
+    if (!c.topic) {
+      EXPECT_EQ(std::count_if(host().calls.begin(), host().calls.end(),
+                              [](const std::string &s) { return s.rfind("help", 0) == 0; }),
+                0);
+    }
+  }
+}
+
+// ---- meter page ----
+
+TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
+  for (const std::string &e : qxm::builder::validate(pv::cmeterPageSpec(), pv::paviCallbacks()))
+    ADD_FAILURE() << e;
+  const int meter = r->win.CMETER;
+  ASSERT_GT(meter, 0);
+  r->pars.typeWord = 0x0140;        // a Pavib with the SSR relay
+  r->pars.limitsA.source[0] = 0x47; // limit 1 on the meter, absolute value
+  r->pars.meter = {0x0015, 1, 100};
+  pv::cmeterSetConfigToPanel(r);
+  EXPECT_FALSE(pavitest::visibleCtrl(meter, CMETER_DECSSR));
+  ui.setValue(meter, CMETER_ACTIVE, 1);
+  EXPECT_TRUE(pv::meterIsPulseActive(r));
+  EXPECT_EQ(r->pars.limitsA.alarmBits[0], 0x00); // relay 1 gives the pulses now
+  int index = -1;
+  ASSERT_GE(GetIndexFromValue(meter, CMETER_SOURCE, &index, static_cast<unsigned short>(0)), 0);
+  ui.setIndex(meter, CMETER_SOURCE, index);
+  EXPECT_EQ(r->pars.meter.settings & 3, 0);
+  EXPECT_EQ(r->pars.limitsA.source[0], 0x40); // the meter's code gone, the mark kept
+
+  // Mode 12 clears the pulse output and dims its box; a zero pulse rate shows red.
+  ASSERT_GE(GetIndexFromValue(meter, CMETER_MODE, &index, static_cast<unsigned short>(12)), 0);
+  ui.setIndex(meter, CMETER_MODE, index);
+  EXPECT_FALSE(pv::meterIsPulseActive(r));
+  EXPECT_TRUE(pavitest::dimmedCtrl(meter, CMETER_ACTIVE));
+  ui.setValue(meter, CMETER_PULSE, static_cast<unsigned short>(0));
+  int colour = 0;
+  GetCtrlAttribute(meter, CMETER_PULSE, ATTR_TEXT_BGCOLOR, &colour);
+  EXPECT_EQ(colour, 0xFF0000);
+}
+
+TEST_F(PaviLimitPages, TheMeterTabAndCoverFollowTheDevice) {
+  r->pars.typeWord = 0x0200; // a Pavic: no meter, no SSR relay
+  pv::cmeterSetConfigToPanel(r);
+  int dimmedTab = 0;
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
+  EXPECT_EQ(dimmedTab, 1);
+  EXPECT_TRUE(pavitest::visibleCtrl(r->win.CMETER, CMETER_DECSSR));
+  r->pars.typeWord = 0x0140;
+  pv::cmeterSetConfigToPanel(r);
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
+  EXPECT_EQ(dimmedTab, 0);
+  // The prefix ring and the decimals: exponent -8 shows "u" with two decimals.
+  r->pars.meterExponent = -8;
+  pv::cmeterSetConfigToPanel(r);
+  char label[16] = {};
+  int index = -1;
+  GetCtrlIndex(r->win.CMETER, CMETER_EXPONENT, &index);
+  GetLabelFromIndex(r->win.CMETER, CMETER_EXPONENT, index, label);
+  EXPECT_STREQ(label, "u");
+  GetCtrlIndex(r->win.CMETER, CMETER_LED, &index);
+  GetLabelFromIndex(r->win.CMETER, CMETER_LED, index, label);
+  EXPECT_STREQ(label, "33.33");
+  int items = 0;
+  GetNumListItems(r->win.CMETER, CMETER_SCALE, &items);
+  EXPECT_EQ(items, 2); // no factor 1,000,000
+}
+
+TEST_F(PaviLimitPages, RolloverTexts) {
+  host().words[672] = "Sekunden";
+  host().words[671] = "Minuten";
+  host().words[670] = "Stunden";
+  host().words[669] = "Tage";
+  host().words[667] = "Jahre";
+  struct Case {
+    double seconds;
+    const char *text;
+  };
+  for (const Case &c : {Case{59.0, "     59  Sekunden"},
+                        {3600.0, "     60  Minuten"},
+                        {86400.0, "     24  Stunden"},
+                        {400.0 * 86400.0, "      1  Jahre"},
+                        {200.0 * 86400.0, "    200  Tage"}}) {
+    char text[64] = {};
+    qxm::sorn_meter::cmeterGetRolloverString(c.seconds, text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.seconds;
+  }
+  host().words.erase(669);
+  char text[64] = "kept";
+  qxm::sorn_meter::cmeterGetRolloverString(200.0 * 86400.0, text, sizeof text);
+  EXPECT_STREQ(text, "kept");
+}
+
+// ---- limit page ----
+
+class PaviLimitPage : public PaviLimitPages {
+protected:
+  int limit = -1;
+  void SetUp() override {
+    PaviLimitPages::SetUp();
+    limit = r->win.CLIMIT;
+    ASSERT_GT(limit, 0);
+    pv::PaviInputConfig &in = r->pars.input;
+    in.measType1 = 0; // mV 0 .. 200
+    in.measType2 = 0; // mV -50 .. 50
+    in.rangeStart2 = -50;
+    in.rangeEnd2 = 50;
+    r->pars.typeWord = 0x0140;
+    r->pars.meter.settings = 0x0015;
+  }
+  std::vector<int> codes(int ring) {
+    int n = 0;
+    GetNumListItems(limit, ring, &n);
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i) {
+      unsigned char c = 0;
+      GetValueFromIndex(limit, ring, i, &c);
+      v.push_back(c);
+    }
+    return v;
+  }
+  void choose(int ring, int code) {
+    int index = -1;
+    ASSERT_GE(GetIndexFromValue(limit, ring, &index, static_cast<unsigned char>(code)), 0);
+    ui.setIndex(limit, ring, index);
+  }
+};
+
+TEST_F(PaviLimitPage, AFreshPageAndTheDescription) {
+  for (const std::string &e : qxm::builder::validate(pv::climitPageSpec(), pv::paviCallbacks()))
+    ADD_FAILURE() << e;
+  const int p = pv::BuildCLIMIT(0);
+  ASSERT_GT(p, 0);
+  float v = 0;
+  GetCtrlVal(p, CLIMIT_LIMON3, &v);
+  EXPECT_EQ(v, 1.0f);
+  GetCtrlVal(p, CLIMIT_TONLIMIT, &v);
+  EXPECT_EQ(v, 0.0f);
+  GetCtrlVal(p, CLIMIT_OE2, &v);
+  EXPECT_EQ(v, 100.0f);
+  char text[32] = {};
+  GetCtrlVal(p, CLIMIT_UNIT4, text);
+  EXPECT_STREQ(text, "mV");
+  unsigned char code = 9;
+  GetCtrlVal(p, CLIMIT_LIMIT1, &code);
+  EXPECT_EQ(code, 0);
+  DiscardPanel(p);
+}
+
+TEST_F(PaviLimitPage, TheSourceListFollowsTheMeterAndTheUnits) {
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT1), (std::vector<int>{0, 1, 2, 3, 4, 7, 5, 6}));
+  r->pars.meter.settings = 0x0014; // the meter without a source
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT2), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+  r->pars.input.measType2 = 33; // a temperature: other units
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT2), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(PaviLimitPage, NoSourceDimsAndStoresZero) {
+  r->pars.limitsA.source[0] = 0;
+  pv::climitSetConfigToPanel(r);
+  for (int c : {CLIMIT_LIMON1, CLIMIT_LIMOFF1, CLIMIT_ABSVAL1, CLIMIT_GRADIENT1})
+    EXPECT_TRUE(pavitest::dimmedCtrl(limit, c)) << c;
+  SetCtrlVal(limit, CLIMIT_LIMON1, 55.0f);
+  ui.commit(limit, CLIMIT_TONLIMIT);
+  EXPECT_EQ(r->pars.limitsA.on1, 0.0f);
+  float v = 0;
+  GetCtrlVal(limit, CLIMIT_OE1, &v);
+  EXPECT_EQ(v, 100.0f);
+
+  // A new source takes the numbers in its display form and clamps them into its range.
+  SetCtrlVal(limit, CLIMIT_LIMOFF1, 70.0f); // the dimmed field keeps a number
+  choose(CLIMIT_LIMIT1, 2);                 // input 2: -50 .. 50
+  EXPECT_EQ(r->pars.limitsA.source[0], 2);
+  EXPECT_EQ(r->pars.limitsA.off1, 50.0f);
+  ui.setValue(limit, CLIMIT_GRADIENT1, 1);
+  EXPECT_EQ(r->pars.limitsA.source[0], 0x82);
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_GRADTIME));
+  ui.setValue(limit, CLIMIT_LIMON1, -150.0f);
+  EXPECT_EQ(r->pars.limitsA.on1, -100.0f); // gradient: -span .. span
+}
+
+TEST_F(PaviLimitPage, TheLowerBlockByVariantAndHelp) {
+  pv::climitSetConfigToPanel(r);
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_LIMIT3));
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_STRLIMIT3)); // under the cover
+  r->pars.typeWord = 0x0200;
+  pv::climitSetConfigToPanel(r);
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_LIMOFF4));
+  r->pars.limitsA.source[1] = 7; // a meter source has no range display
+  pv::climitSetConfigToPanel(r);
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_OA2));
+  struct Case {
+    int ctrl, topic;
+  };
+  for (const Case &c : {Case{CLIMIT_LIMIT3, 1751}, {CLIMIT_TONLIMITB, 1749}, {CLIMIT_ABSVAL2, 1752}}) {
+    host().calls.clear();
+    ui.rightClick(limit, c.ctrl);
+    EXPECT_EQ(pavitest::countCalls("help " + std::to_string(c.topic)), 1) << c.topic;
+  }
+}
+
+// A Pavic turned into a Pavib on the device page: limits 3 and 4, their alarm bits and the
+// relay 2 group go, the meter tab comes back.
+TEST_F(PaviLimitPage, ADeviceTypeChangeChecksTheThreePagesAgain) {
+  const int dev = r->win.CDEVINFO;
+  auto variant = [&](int v) {
+    int index = -1;
+    ASSERT_GE(GetIndexFromValue(dev, CDEVINFO_DEVTYPE, &index, v), 0);
+    ui.setIndex(dev, CDEVINFO_DEVTYPE, index);
+  };
+  variant(2);
+  r->pars.limitsB.source[0] = 1;
+  r->pars.limitsA.alarmBits[1] = 0x61;
+  r->pars.limitsB.alarmBits3 = 0x23;
+  pv::climitSetConfigToPanel(r);
+  int tabDimmed = 0;
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &tabDimmed);
+  EXPECT_EQ(tabDimmed, 1);
+  EXPECT_FALSE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  variant(1);
+  EXPECT_EQ(r->pars.limitsB.source[0], 0);
+  EXPECT_EQ(r->pars.limitsA.alarmBits[1], 0x01);
+  EXPECT_EQ(r->pars.limitsB.alarmBits3, 0x03);
+  EXPECT_TRUE(pavitest::visibleCtrl(limit, CLIMIT_DEC2));
+  EXPECT_TRUE(pavitest::visibleCtrl(r->win.CALARM, CALARM_DEC2));
+  GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &tabDimmed);
+  EXPECT_EQ(tabDimmed, 0);
+}
+
+} // namespace
