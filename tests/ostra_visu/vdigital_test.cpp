@@ -7,6 +7,7 @@
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vdigital.h>
+#include <qxm/ostra_visu/analog.h>
 #include <qxm/ui/kinddata.h>
 
 #include <cstring>
@@ -232,6 +233,34 @@ TEST_F(Digital, AnOldSampleShowsItsOwnFittingWhileTheMarksFollowThePresentOne) {
   // Position 7 holds an analog output now: no mark for it; position 1's is shown.
   EXPECT_EQ(value(p, VDIGITAL_OUT8), 0);
   EXPECT_EQ(value(p, VDIGITAL_OUT2), 1);
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The unit and range routines other drivers take for their analog outputs.
+TEST_F(Core, AnalogUnitsFollowTheModuleByte) {
+  const int p = NewPanel(0, "", 0, 0, 100, 100);
+  const int unit = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  struct Case {
+    std::uint8_t module;
+    const char *text;
+  };
+  for (const Case &c :
+       {Case{0x41, "mA"}, Case{0x49, "mA"}, Case{0x51, "V"}, Case{0x5A, "V"}, Case{0x54, " "}, Case{0x03, " "}}) {
+    qxm::ostra_visu::vanalogGetIoUnit(p, unit, c.module);
+    char t[8] = {};
+    GetCtrlVal(p, unit, t);
+    EXPECT_STREQ(t, c.text) << int(c.module);
+  }
+  const std::uint8_t modules[11] = {0x54, 0x03, 0, 0, 0, 0, 0, 0x49, 0x41, 0x51, 0x5A};
+  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 7), 1);
+  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 8), 0);
+  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 11), 0);
+  DiscardPanel(p);
 }
 
 } // namespace

@@ -102,13 +102,6 @@ bool isDigital(const std::uint8_t *modules, int n) {
   return kind == 3 || kind == 4;
 }
 
-void visibleByMask(int panel, std::uint16_t mask) {
-  if (panel <= 0)
-    return;
-  for (int n = 0; n < kPositions; ++n)
-    ov::vdigitalSetVisibleTo5Controls(panel, *kOut[n], *kC[n], *kDir[n], *kCo[n], *kIo[n], (mask >> n) & 1);
-}
-
 void complete(DeviceConfig &r, char *record) {
   DigitalSample s;
   std::memcpy(&s, record, sizeof s);
@@ -267,7 +260,8 @@ int vdigitalGetValues(DeviceConfig &r) {
 }
 
 void vdigitalVisibleControls(DeviceConfig &r, const DigitalSample *sample) {
-  visibleByMask(panelOf(r), ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules));
+  ov::vdigitalVisibleControlMask(panelOf(r), ov::vdigitalDigitalMask(sample ? sample->modules : r.p.hw.modules), kOut,
+                                 kC, kDir, kCo, kIo);
 }
 
 void vdigitalPlotTrace(DeviceConfig &r, const DigitalSample &shown, int n) {

@@ -10,6 +10,16 @@ void vdigitalSetVisibleTo5Controls(int panel, int c1, int c2, int c3, int c4, in
     SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible ? 1 : 0);
 }
 
+void vdigitalVisibleControlMask(int panel, std::uint16_t mask, std::span<int *const> outputs,
+                                std::span<int *const> numbers, std::span<int *const> directions,
+                                std::span<int *const> colours, std::span<int *const> states) {
+  if (panel <= 0)
+    return;
+  for (std::size_t n = 0; n < states.size(); ++n)
+    vdigitalSetVisibleTo5Controls(panel, *outputs[n], *numbers[n], *directions[n], *colours[n], *states[n],
+                                  (mask >> n) & 1);
+}
+
 std::uint16_t vdigitalDigitalMask(const std::uint8_t modules[11]) {
   std::uint16_t mask = 0;
   for (int n = 0; n < 11; ++n) {
