@@ -1,6 +1,8 @@
 // The three layouts of the parameter set, the buffer copies and the parameter texts.
 #include "fixture.h"
 
+#include <qxm/ostra/core/page/ctftdisp.h>
+
 #include <qxm/ostra/core/page/cmodule.h>
 #include <qxm/ostra/core/page/cprofi.h>
 
@@ -64,6 +66,9 @@ void fillPattern(os::DeviceConfig &r) {
   r.p.texts.tag[os::kTagSize - 1] = '\0';
   r.p.zone.dstMonth = 4;
   r.p.zone.stdMonth = 10;
+  for (os::TftPage &page : r.p.tftPages)
+    page.spareWords[0] = page.spareWords[1] = 0; // sent as 0
+  os::ctftdispCheckLimits(r);                    // taking the TFT rows repairs the data
 }
 
 TEST_F(Core, ABufferOf134RoundTripsAndA116ReadTakesRows0To31) {
@@ -86,13 +91,13 @@ TEST_F(Core, ABufferOf134RoundTripsAndA116ReadTakesRows0To31) {
   os::DeviceConfig c;
   os::configSetDefaultPars(c);
   c.p.hw = a.p.hw;
-  const auto pagesBefore = c.p.tftPages[0].bytes;
+  const os::TftPage pagesBefore = c.p.tftPages[0];
   EXPECT_EQ(os::configGetParsFromBuffer(c, buffer.data(), 1.16f), 32);
   std::uint8_t profiA[8] = {}, profiC[8] = {};
   os::cprofiSetParsToBuffer(a, profiA);
   os::cprofiSetParsToBuffer(c, profiC);
-  EXPECT_EQ(0, std::memcmp(profiC, profiA, sizeof profiA)); // row 31
-  EXPECT_EQ(c.p.tftPages[0].bytes, pagesBefore);            // rows 32-33 not taken
+  EXPECT_EQ(0, std::memcmp(profiC, profiA, sizeof profiA));                      // row 31
+  EXPECT_EQ(0, std::memcmp(&c.p.tftPages[0], &pagesBefore, sizeof pagesBefore)); // rows 32-33 not taken
 }
 
 TEST_F(Core, DigitalRowsOfPositionsWithoutADigitalModuleKeepTheBuffersBytes) {

@@ -15,7 +15,10 @@
 #include "qxm/ostra/core/page/cdisplay.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdisplay.h"
+#include "qxm/ostra/core/page/ctftdisp.h"
+#include "qxm/ostra/panels/cdsppage.h"
 #include "qxm/ostra/panels/cmodb.h"
+#include "qxm/ostra/panels/ctftpages.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/ctrim.h"
 #include "qxm/ostra/panels/cuser.h"
@@ -50,6 +53,39 @@ TEST(OstraScreens, NotebookWithEachContainer) {
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 11);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logger.png"), 0);
+  SetActiveTabPage(cconf, CCONF_TAB, 14);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  // The page table with the default pages of a four-wire device, the second page selected.
+  int container = -1, pages = -1;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 14, &container);
+  GetPanelHandleFromTabPage(container, CTFTDISP_TFTTAB, 1, &pages);
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  record->panels[qxm::ostra::PNL_CTFTPAGES] = pages;
+  qxm::ostra::ctftdispSetDefaultValue(*record);
+  qxm::ostra::ctftdispSetMatrixToPanel(*record);
+  SetActiveTableCell(pages, CTFTPAGES_MATRIX, Point{2, 1});
+  qxm::ostra::ctftdispDisplaySelectedCell(*record);
+  SetActiveTabPage(container, CTFTDISP_TFTTAB, 1);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-tft-pages.png"), 0);
+  DiscardPanel(host);
+}
+
+// The TFT page popup on a trend page: row 1 only.
+TEST(OstraScreens, TftPagePopup) {
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 1000, 1900);
+  const int popup = BuildCDSPPAGE(host);
+  ASSERT_GT(popup, 0);
+  DisplayPanel(host);
+  SetCtrlVal(popup, CDSPPAGE_MODE, static_cast<unsigned short>(3));
+  SetCtrlVal(popup, CDSPPAGE_TAG, "Wirkleistung Bezug");
+  SetCtrlVal(popup, CDSPPAGE_STRLINE1, "Trend, Mittelwerte (PIN)");
+  for (int *c : {&CDSPPAGE_LINE2, &CDSPPAGE_LINE3, &CDSPPAGE_LINE4, &CDSPPAGE_STRLINE2, &CDSPPAGE_STRLINE3,
+                 &CDSPPAGE_STRLINE4, &CDSPPAGE_TXT2, &CDSPPAGE_TXT3, &CDSPPAGE_TXT4, &CDSPPAGE_PICTURERING})
+    SetCtrlAttribute(popup, *c, ATTR_VISIBLE, 0);
+  DisplayPanel(popup);
+  EXPECT_EQ(qxm::ui::qt::screenshot(popup, shotDir() + "/cdsppage.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
   DiscardPanel(host);
 }
 
@@ -264,4 +300,25 @@ int main(int argc, char **argv) {
   const int rc = RUN_ALL_TESTS();
   qxm::ui::qt::shutdown();
   return rc;
+}
+
+// The four pages of the logger container as the notebook holds them, every caption whole.
+TEST(OstraScreens, LoggerPages) {
+  const int frame = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  const int cconf = BuildCCONF(frame);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(frame);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 11);
+  int logpar = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 11, &logpar);
+  const char *const names[] = {"clogset", "clogger", "clogmeter", "cdisturb"};
+  for (int page = 0; page < 4; ++page) {
+    SetActiveTabPage(logpar, CLOGPAR_TAB, page);
+    EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-" + names[page] + ".png"), 0);
+    int panel = 0;
+    GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, page, &panel);
+    EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{}) << names[page];
+  }
+  DiscardPanel(frame);
 }

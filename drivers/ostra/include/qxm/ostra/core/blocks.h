@@ -179,10 +179,44 @@ template <std::size_t N> struct Image {
   static constexpr std::size_t size = N;
 };
 
-using DisturbImage = Image<30>;     // cdisturb, registers 4000-4014
-using LoggerImage = Image<116>;     // clogger, registers 4070-4127
-using TftSettingsImage = Image<30>; // ctftdisp, registers 10000-10014
-using TftPageImage = Image<64>;     // one TFT page, 32 registers from 10100 + 32n
+using DisturbImage = Image<30>; // cdisturb, registers 4000-4014
+using LoggerImage = Image<116>; // clogger, registers 4070-4127
+
+// ---- TFT display (ctftdisp) ----
+inline constexpr int kTftLoopSize = 20;
+inline constexpr int kTftLoopEmpty = 255;
+inline constexpr int kTftTitleSize = 40; // at most 39 bytes of UTF-8
+inline constexpr int kTftSettingsBytes = 30;
+inline constexpr int kTftPageBytes = 64;
+
+// Settings, registers 10000-10014 (the first 30 bytes); the spare word stays in the record.
+struct TftSettings {
+  std::uint8_t tftMode;      // bits 0-1 page change, bit 3 automatic scaling, bit 4 user pages
+  std::uint8_t brightness;   // low nibble normal, high nibble with the screen saver on
+  std::uint16_t refreshRate; // ms, 200-5000
+  std::uint16_t pageTimes;   // low byte dwell time, high byte return time (s)
+  std::uint16_t dispIndex;   // low byte start page, high byte screen-saver delay (min)
+  std::uint8_t displayLanguage;
+  std::uint8_t dateFormat;
+  std::uint8_t pageLoop[kTftLoopSize]; // page indexes, 255 empty
+  std::uint16_t spareWord;
+};
+static_assert(sizeof(TftSettings) == 32 && offsetof(TftSettings, refreshRate) == 2);
+static_assert(offsetof(TftSettings, dispIndex) == 6 && offsetof(TftSettings, displayLanguage) == 8);
+static_assert(offsetof(TftSettings, pageLoop) == 10 && offsetof(TftSettings, spareWord) == kTftSettingsBytes);
+
+// One user page, 32 registers from 10100 + 32n. Type 0 ends the page list.
+struct TftPage {
+  std::uint16_t pageType;
+  std::uint16_t pageFlags; // bit 0 row end, bit 1 enabled
+  char title[kTftTitleSize];
+  std::uint16_t cellCodes[8]; // four cells of two words
+  std::uint16_t spareWords[2];
+};
+static_assert(sizeof(TftPage) == kTftPageBytes && offsetof(TftPage, title) == 4);
+static_assert(offsetof(TftPage, cellCodes) == 44 && offsetof(TftPage, spareWords) == 60);
+inline constexpr std::uint16_t kTftRowEnd = 1;
+inline constexpr std::uint16_t kTftEnabled = 2;
 
 // One I/O position's 52-byte slot. The analog-output part comes first, so that the
 // calibration's offset and gain are the slot's 32-bit words 9 and 10 (counted from 1: bytes

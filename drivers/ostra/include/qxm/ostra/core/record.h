@@ -4,7 +4,9 @@
 
 #include "qxm/ostra/core/page/quantity_menu.h"
 
+#include <qxm/ostra_blocks/disturb.h>
 #include <qxm/ostra_blocks/limit.h>
+#include <qxm/ostra_blocks/logger.h>
 #include <qxm/ostra_meas/meas_config.h>
 
 #include <qxm/abi/params.h>
@@ -156,6 +158,28 @@ struct PageMenus {
 
 // The device's parameter data (parts 1-14 of the record): what a read from the device fills
 // and what the parameter buffer carries.
+// The TFT page editor's state: the page it works on, the cell shown last, the cell whose
+// menu ran last, the page the popup edits before its changes, and the run-time menus.
+struct TftEditState {
+  int tftSelectedPage = -1;      // -1 none
+  int tftSelectedPosition = 0;   // position code of the cell shown last
+  int tftActiveCell[2] = {0, 0}; // column, row (1-based); column 0 none
+  TftPage tftPageBackup{};
+  // The cell, loop and page-choice menus: bar and menu (-1 none), the item ids of the last
+  // build (the page-choice item of slot i stands for page i, -1 none).
+  int cellMenuBar = -1, cellMenu = -1, loopMenuBar = -1, loopMenu = -1, pageMenuBar = -1, pageMenu = -1;
+  int cellItems[5] = {0, 0, 0, 0, 0};
+  int loopItems[3] = {0, 0, 0};
+  int pageItems[kTftPages] = {};
+  // The page popup's harmonics, trend, power and minimum-power-factor menus: bar, menu and
+  // {item id, code} entries (the power-factor menu uses the first two power entries).
+  int harmMenuBar = -1, harmMenu = -1, meansMenuBar = -1, meansMenu = -1, powerMenuBar = -1, powerMenu = -1;
+  int pfMinMenuBar = -1, pfMinMenu = -1;
+  int harmItems[8][2] = {};
+  int meansItems[7][2] = {};
+  int powerItems[4][2] = {};
+};
+
 struct DeviceParams {
   HardwareInfo hw;
   DeviceTexts texts;
@@ -167,8 +191,8 @@ struct DeviceParams {
   LimitPars limits{};      // climit, registers 2700-2779
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
   LogicPars logic;         // clogic, registers 3100-3214
-  DisturbImage disturb;
-  LoggerImage logger;
+  DisturbPars disturb{};   // cdisturb, registers 4000-4014
+  LoggerPars logger{};     // clogger, registers 4070-4127
   DisplayPars display;
   EtherBlock ether;
   ProfiBlock profi;
@@ -176,8 +200,8 @@ struct DeviceParams {
   FloatRegPars mapFloat; // cfloat, registers 3400-3459
   ClockBlock clock;
   ZoneBlock zone;
-  TftSettingsImage tftSettings;
-  TftPageImage tftPages[kTftPages];
+  TftSettings tftSettings;
+  TftPage tftPages[kTftPages];
 };
 
 struct DeviceConfig {
@@ -197,6 +221,7 @@ struct DeviceConfig {
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
   DisplayState displayState;            // 28
+  TftEditState tft;                     // 29
 
   DeviceConfig() : p{} {
     panels.fill(-1);

@@ -1,0 +1,208 @@
+// The TFT display's page table page CTFTPAGES: the table whose cells stand for the display's
+// pages (its content is made at run time), the selected page's title, quantities and
+// picture, and the reset and clear buttons. Reviewed data for the builder engine; texts are
+// Windows-1252.
+#include "qxm/ostra/panels/ctftpages.h"
+
+#include <limits>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ui/constants.h"
+
+#define QXM_CTFTPAGES_GLOBAL(n) int CTFTPAGES_##n = 0;
+QXM_CTFTPAGES_CONTROLS(QXM_CTFTPAGES_GLOBAL)
+#undef QXM_CTFTPAGES_GLOBAL
+
+namespace qxm::ostra {
+
+// 24 x 24 pictures: a phasor diagram, a power triangle, an alarm bell and a spare frame.
+const char *const kTftPictures[4] = {
+    "\"24 24 4 1\"\n\"  c None\"\n\"r c #D00000\"\n\"g c #008000\"\n\"b c #0000D0\"\n"
+    "\"                        \"\n\"           r            \"\n\"          rrr           \"\n"
+    "\"         r r r          \"\n\"           r            \"\n\"           r            \"\n"
+    "\"           r            \"\n\"           r            \"\n\"           r            \"\n"
+    "\"           r            \"\n\"           r            \"\n\"           r            \"\n"
+    "\"          g b           \"\n\"         g   b          \"\n\"        g     b         \"\n"
+    "\"       g       b        \"\n\"      g         b       \"\n\"     g           b      \"\n"
+    "\"    g             b     \"\n\"   gg             bb    \"\n\"  ggg             bbb   \"\n"
+    "\"                        \"\n\"                        \"\n\"                        \"\n",
+    "\"24 24 3 1\"\n\"  c None\"\n\". c #202020\"\n\"x c #0060C0\"\n"
+    "\"                        \"\n\"                        \"\n\"                   .    \"\n"
+    "\"                  ..    \"\n\"                 .x.    \"\n\"                .xx.    \"\n"
+    "\"               .xxx.    \"\n\"              .xxxx.    \"\n\"             .xxxxx.    \"\n"
+    "\"            .xxxxxx.    \"\n\"           .xxxxxxx.    \"\n\"          .xxxxxxxx.    \"\n"
+    "\"         .xxxxxxxxx.    \"\n\"        .xxxxxxxxxx.    \"\n\"       .xxxxxxxxxxx.    \"\n"
+    "\"      .xxxxxxxxxxxx.    \"\n\"     .xxxxxxxxxxxxx.    \"\n\"    ................    \"\n"
+    "\"                        \"\n\"                        \"\n\"                        \"\n"
+    "\"                        \"\n\"                        \"\n\"                        \"\n",
+    "\"24 24 3 1\"\n\"  c None\"\n\". c #202020\"\n\"y c #F0C000\"\n"
+    "\"                        \"\n\"           ..           \"\n\"          .yy.          \"\n"
+    "\"         .yyyy.         \"\n\"        .yyyyyy.        \"\n\"        .yyyyyy.        \"\n"
+    "\"       .yyyyyyyy.       \"\n\"       .yyyyyyyy.       \"\n\"       .yyyyyyyy.       \"\n"
+    "\"      .yyyyyyyyyy.      \"\n\"      .yyyyyyyyyy.      \"\n\"     .yyyyyyyyyyyy.     \"\n"
+    "\"    .yyyyyyyyyyyyyy.    \"\n\"    ................    \"\n\"          ....          \"\n"
+    "\"           ..           \"\n\"                        \"\n\"                        \"\n"
+    "\"                        \"\n\"                        \"\n\"                        \"\n"
+    "\"                        \"\n\"                        \"\n\"                        \"\n",
+    "\"24 24 2 1\"\n\"  c None\"\n\". c #808080\"\n"
+    "\"                        \"\n\"  ....................  \"\n\"  .                  .  \"\n"
+    "\"  .                  .  \"\n\"  .                  .  \"\n\"  .                  .  \"\n"
+    "\"  .                  .  \"\n\"  .                  .  \"\n\"  .                  .  \"\n"
+    "\"  .                  .  \"\n\"  .                  .  \"\n\"  .                  .  \"\n"
+    "\"  .                  .  \"\n\"  .                  .  \"\n\"  .                  .  \"\n"
+    "\"  .                  .  \"\n\"  .                  .  \"\n\"  .                  .  \"\n"
+    "\"  .                  .  \"\n\"  .                  .  \"\n\"  ....................  \"\n"
+    "\"                        \"\n\"                        \"\n\"                        \"\n"};
+
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+const CallbackRef kCm{"cmCTFTPAGES"};
+
+#define G(n) &CTFTPAGES_##n, #n
+
+ControlSpec button(int *global, const char *name, const char *label, int top) {
+  return {global,
+          name,
+          CTRL_SQUARE_COMMAND_BUTTON,
+          label,
+          top,
+          597,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
+           {ATTR_HEIGHT, 20},
+           {ATTR_WIDTH, 130}}};
+}
+
+ControlSpec text(int *global, const char *name, const char *value, int top, int left, int width, bool heading = false) {
+  std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_INDICATOR}};
+  if (heading)
+    ops.insert(ops.end(), {{ATTR_TEXT_FONT, "NIApp"}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_TEXT_BOLD, 1}});
+  ops.insert(ops.end(), {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
+                         {ATTR_DFLT_VALUE, value},
+                         {OP_DEFAULT, 1},
+                         {ATTR_HEIGHT, heading ? 17 : 15},
+                         {ATTR_WIDTH, width},
+                         {ATTR_SIZE_TO_TEXT, 1},
+                         {ATTR_LABEL_VISIBLE, 0}});
+  return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
+}
+
+ControlSpec frame(int *global, const char *name, int left, int width) {
+  return {global,
+          name,
+          CTRL_FRAME_DECORATION,
+          "",
+          355,
+          left,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_HEIGHT, 110},
+           {ATTR_WIDTH, width}}};
+}
+
+// The design table: 23 rows, 8 columns; the editor deletes and makes its rows and columns.
+const TableSpec &matrixTable() {
+  static const TableSpec t = [] {
+    TableSpec s;
+    s.rows = 23;
+    s.rowBlock = {{ATTR_ROW_HEIGHT, 40}};
+    s.rowOverrides = {{{ATTR_ROW_HEIGHT, 41}}};
+    s.columns = 8;
+    s.columnBlock = {{ATTR_CELL_TYPE, VAL_CELL_STRING}, {ATTR_COLUMN_WIDTH, 77}};
+    for (int w : {77, 78, 78, 89, 85, 101, 98, 96})
+      s.columnOverrides.push_back({{ATTR_COLUMN_WIDTH, w}});
+    s.cellBlocks = {{{ATTR_CELL_TYPE, VAL_CELL_STRING}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}}};
+    return s;
+  }();
+  return t;
+}
+
+PanelSpec describe() {
+  PanelSpec p{"CTFTPAGES", &configLogicFrame(), "", 4, 4, 470, 768, {}, {}, {}, {}};
+  p.head = {{ATTR_CONSTANT_NAME, "CTFTPAGES"},
+            {ATTR_FRAME_COLOR, kFace, When::Child},
+            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
+            {ATTR_BACKCOLOR, kFace},
+            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
+            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  ControlSpec matrix{G(MATRIX),
+                     CTRL_TABLE,
+                     "",
+                     5,
+                     9,
+                     {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+                      {ATTR_FRAME_COLOR, kFace},
+                      {ATTR_CTRL_MODE, VAL_HOT},
+                      {ATTR_LABEL_BGCOLOR, kFace},
+                      {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                      {ATTR_MAX_VALUE, inf},
+                      {ATTR_MIN_VALUE, -inf},
+                      {ATTR_INCR_VALUE, 1.0},
+                      {ATTR_CMD_BUTTON_COLOR, kFace},
+                      {ATTR_HEIGHT, 349},
+                      {ATTR_WIDTH, 754}}};
+  matrix.table = &matrixTable();
+  ControlSpec pictures{
+      G(PICTURERING),
+      CTRL_PICTURE_RING_FLIP,
+      "",
+      364,
+      385,
+      {{ATTR_DATA_TYPE, VAL_INTEGER},
+       {ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
+       {ATTR_FRAME_COLOR, 0xF0F0F0},
+       {ATTR_CTRL_MODE, VAL_HOT},
+       {ATTR_HEIGHT, 94},
+       {ATTR_WIDTH, 108}},
+      {{"", 0, kTftPictures[0]}, {"", 1, kTftPictures[1]}, {"", 2, kTftPictures[2]}, {"", 3, kTftPictures[3]}}};
+  p.controls = {button(G(CLEAR), "l\xF6schen", 427),
+                button(G(RESET), "Default", 397),
+                matrix,
+                frame(G(DECORATION_53), 513, 250),
+                frame(G(DECORATION_52), 12, 493),
+                text(G(STRTITLE), "...", 363, 26, 12),
+                text(G(STRMEAS1), ".................................", 383, 46, 102),
+                text(G(STRMEAS2), ".................................", 403, 46, 102),
+                text(G(STRTAB), "Tabelle", 367, 519, 44, true),
+                text(G(STRMEAS4), ".................................", 443, 46, 102),
+                text(G(STRMEAS3), ".................................", 423, 46, 102),
+                text(G(STR4), "4:", 443, 26, 12),
+                text(G(STR1), "1:", 383, 26, 12),
+                text(G(STR3), "3:", 423, 26, 12),
+                text(G(STR2), "2:", 403, 26, 12),
+                pictures};
+  p.zOrder = {{"CLEAR", 0},     {"RESET", 1},    {"STRTITLE", 2},       {"PICTURERING", 3},
+              {"STR4", 4},      {"STRMEAS4", 5}, {"STRTAB", 6},         {"STR3", 7},
+              {"STR2", 8},      {"STR1", 9},     {"STRMEAS3", 10},      {"STRMEAS2", 11},
+              {"STRMEAS1", 12}, {"MATRIX", 13},  {"DECORATION_52", 14}, {"DECORATION_53", 15}};
+  p.tabOrder = {{"CLEAR", 0}, {"RESET", 1}, {"MATRIX", 2}};
+  return p;
+}
+#undef G
+
+} // namespace
+
+const PanelSpec &ctftpagesPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildCTFTPAGES(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::ctftpagesPanel(), parent, qxm::ostra::panelCallbacks());
+}

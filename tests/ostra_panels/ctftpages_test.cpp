@@ -1,0 +1,143 @@
+// The TFT page table page CTFTPAGES built through the engine: ids, callbacks, the design
+// table, the picture ring, the fit to the screen and failures in the middle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/recording.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdsppage.h"
+#include "qxm/ostra/panels/ctftpages.h"
+#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ui/constants.h"
+#include "qxm/ui/testdriver.h"
+
+namespace {
+
+using namespace qxm::builder;
+using namespace qxm::ostra;
+
+class CtftpagesTest : public ::testing::Test {
+protected:
+  qxui::test::Driver ui;
+};
+
+TEST_F(CtftpagesTest, IdsCallbacksTableAndPictures) {
+  const PanelSpec &p = ctftpagesPanel();
+  EXPECT_EQ(validate(p, panelCallbacks()), std::vector<std::string>{});
+  ASSERT_EQ(p.controls.size(), 16u);
+#define QXM_CHECK_ID(n) EXPECT_EQ(controlId(p, #n), CTFTPAGES_ID_##n) << #n;
+  QXM_CTFTPAGES_CONTROLS(QXM_CHECK_ID)
+#undef QXM_CHECK_ID
+  RecordingFacade rec;
+  const int panel = buildPanel(p, 0, panelCallbacks(), rec);
+  ASSERT_GT(panel, 0) << (rec.log.empty() ? "" : rec.log.back());
+  int withCallback = 0;
+  for (int id = 2; id <= 17; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    withCallback += cb == &cmCTFTPAGES;
+  }
+  EXPECT_EQ(withCallback, 15);
+  int rows = 0, columns = 0;
+  GetNumTableRows(panel, CTFTPAGES_MATRIX, &rows);
+  GetNumTableColumns(panel, CTFTPAGES_MATRIX, &columns);
+  EXPECT_EQ(rows, 23);
+  EXPECT_EQ(columns, 8);
+  int height = 0, width = 0;
+  GetTableRowAttribute(panel, CTFTPAGES_MATRIX, 1, ATTR_ROW_HEIGHT, &height);
+  GetTableColumnAttribute(panel, CTFTPAGES_MATRIX, 6, ATTR_COLUMN_WIDTH, &width);
+  EXPECT_EQ(height, 41);
+  EXPECT_EQ(width, 101);
+  for (int i = 0; i < 4; ++i) {
+    int v = -1;
+    GetValueFromIndex(panel, CTFTPAGES_PICTURERING, i, &v);
+    EXPECT_EQ(v, i);
+  }
+  for (const char *n : {"CLEAR", "RESET", "MATRIX"})
+    EXPECT_EQ(rec.calls("setCtrlAttribute " + std::to_string(controlId(p, n)) + " 612").size(), 1u) << n;
+  EXPECT_EQ(rec.liveBitmaps(), 0);
+}
+
+TEST_F(CtftpagesTest, AFailingMatrixStopsTheBuildWithItsCode) {
+  RecordingFacade rec;
+  rec.failIf = [](const std::string &call) { return call.rfind("newCtrl 511", 0) == 0; };
+  EXPECT_LT(buildPanel(ctftpagesPanel(), 0, panelCallbacks(), rec), 0);
+  EXPECT_LT(CTFTPAGES_MATRIX, 0);
+  EXPECT_GT(CTFTPAGES_RESET, 0);
+}
+
+TEST_F(CtftpagesTest, APictureFailureEndsTheBuildWithoutALeftoverBitmap) {
+  for (const char *call : {"getUserBitmapFromText", "setCtrlBitmap"}) {
+    SCOPED_TRACE(call);
+    RecordingFacade rec;
+    const std::string prefix = call;
+    rec.failIf = [prefix](const std::string &c) { return c.rfind(prefix, 0) == 0; };
+    EXPECT_LT(buildPanel(ctftpagesPanel(), 0, panelCallbacks(), rec), 0);
+    EXPECT_EQ(rec.liveBitmaps(), 0);
+    EXPECT_GT(CTFTPAGES_STR2, 0); // the controls before the picture ring stay
+  }
+}
+
+TEST_F(CtftpagesTest, FitToTheScreen) {
+  const PanelSpec &pages = ctftpagesPanel();
+  const PanelSpec &popup = cdsppagePanel();
+  const Geometry pagesDesign{pages.height, pages.width, pages.top, pages.left};
+  const Geometry popupDesign{popup.height, popup.width, popup.top, popup.left};
+  const struct {
+    const PanelSpec *panel;
+    Geometry design;
+    int p, height, width;
+    int wantHeight, wantWidth, wantTop, wantLeft; // -1: not checked (centred afterwards)
+  } cases[] = {
+      {&pages, pagesDesign, 100, 1024, 1280, 462, 512, 3, 2},  {&pages, pagesDesign, 50, 1440, 2560, 560, 895, 4, 4},
+      {&pages, pagesDesign, 100, 2160, 3840, 976, 1536, 8, 8}, {&popup, popupDesign, 100, 1440, 2560, 542, 726, -1, -1},
+      {&popup, popupDesign, 100, 768, 1366, 289, 387, -1, -1}, {&popup, popupDesign, 0, 1440, 2560, 392, 545, -1, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.panel->name) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    const Geometry g = fit(*c.panel->profile, c.design, c.p, c.height, c.width);
+    EXPECT_EQ(g.height, c.wantHeight);
+    EXPECT_EQ(g.width, c.wantWidth);
+    if (c.wantTop >= 0) {
+      EXPECT_EQ(g.top, c.wantTop);
+      EXPECT_EQ(g.left, c.wantLeft);
+    }
+  }
+}
+
+TEST_F(CtftpagesTest, ThePagePopupIsSoundAndStartsOnAStandardPage) {
+  const PanelSpec &p = cdsppagePanel();
+  EXPECT_EQ(validate(p, panelCallbacks()), std::vector<std::string>{});
+  ASSERT_EQ(p.controls.size(), 24u);
+#define QXM_CHECK_ID(n) EXPECT_EQ(controlId(p, #n), CDSPPAGE_ID_##n) << #n;
+  QXM_CDSPPAGE_CONTROLS(QXM_CHECK_ID)
+#undef QXM_CHECK_ID
+  const int host = NewPanel(0, "host", 0, 0, 1040, 1920);
+  const int panel = BuildCDSPPAGE(host);
+  ASSERT_GT(panel, 0);
+  int withCallback = 0;
+  for (int id = 2; id <= 25; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    withCallback += cb == &cmCDSPPAGE;
+  }
+  EXPECT_EQ(withCallback, 17);
+  unsigned short type = 0;
+  GetCtrlVal(panel, CDSPPAGE_MODE, &type);
+  EXPECT_EQ(type, 1);
+  for (int i = 0; i < 8; ++i) {
+    unsigned short v = 0;
+    GetValueFromIndex(panel, CDSPPAGE_MODE, i, &v);
+    EXPECT_EQ(v, i + 1);
+  }
+  char text[64] = "";
+  GetCtrlVal(panel, CDSPPAGE_STRLINE3, text);
+  EXPECT_STREQ(text, "...");
+  int enabled = -1;
+  GetCtrlVal(panel, CDSPPAGE_ENABLED, &enabled);
+  EXPECT_EQ(enabled, 0);
+}
+
+} // namespace
