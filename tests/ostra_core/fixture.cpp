@@ -27,7 +27,22 @@ int access(bool write, int com, int addr, int n, char *buffer) {
     char hex[24];
     std::snprintf(hex, sizeof hex, "0x%llX", mask);
     d.log.push_back("C " + std::to_string(addr + 1) + " " + std::to_string(n) + " " + hex);
-    return d.faultRegister > 0 && covers(addr, n, d.faultRegister) ? d.faultCode : 0;
+    if (d.faultRegister > 0 && covers(addr, n, d.faultRegister))
+      return d.faultCode;
+    for (int b = 0; b < n && addr + b < 65536; ++b)
+      d.coils[static_cast<std::size_t>(addr + b)] = static_cast<std::uint8_t>((buffer[b / 8] >> (b % 8)) & 1);
+    return 0;
+  }
+  if (!write && com == QXM_COM_COILS) {
+    d.log.push_back("RC " + std::to_string(addr + 1) + " " + std::to_string(n));
+    if (d.faultRegister > 0 && covers(addr, n, d.faultRegister))
+      return d.faultCode;
+    for (int b = 0; b < n && addr + b < 65536; ++b) {
+      const auto bit = static_cast<char>(1 << (b % 8));
+      buffer[b / 8] =
+          static_cast<char>(d.coils[static_cast<std::size_t>(addr + b)] ? buffer[b / 8] | bit : buffer[b / 8] & ~bit);
+    }
+    return 0;
   }
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
   if (com != QXM_COM_HOLDING)

@@ -29,7 +29,8 @@ struct FakeDevice {
   std::vector<std::string> log;
   int faultRegister = -1; // a request covering this register (counted from 1) fails
   int faultCode = QXM_ERR_MB_DEVICE_FAILURE;
-  int failWrites = 0; // only writes fail at the fault register
+  int failWrites = 0;                                                    // only writes fail at the fault register
+  std::vector<std::uint8_t> coils = std::vector<std::uint8_t>(65536, 0); // one byte per coil
 
   void set(int reg, const void *bytes, int nbytes);
   // The device of the profile the driver tests use: data logger, TFT display, Ethernet with

@@ -4,6 +4,8 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/vharm.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vdigital.h"
+#include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
 #include "qxm/ostra/core/vmeas.h"
 
@@ -75,6 +77,8 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
     vharmAddPage(a[3]);
+    vlogicAddPage(a[9]);
+    vdigitalAddPage(a[8]);
     return a;
   }();
   return t;
@@ -154,7 +158,7 @@ void visuClose(DeviceConfig &r) {
   if (!r.VisuInitialized)
     return;
   // A simulation left running would keep the device's outputs forced after the program.
-  for (int type : {13, 8})
+  for (int type : {13, 8, 9})
     visuCloseSimulation(r, type);
   for (int type : kCloseOrder)
     if (const VisuPage *p = visuPageOf(type))
@@ -353,8 +357,8 @@ std::span<const VisuBufferRow> visuBufferTable() {
   // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
   // min/max, limits, logic, mean, 16-bit registers.
   static const VisuBufferRow kRows[] = {
-      {"float", 12, 504},           {"meas", 1, 236},   {"meters", 5, 232}, {"minmax", 2, 368},
-      {"mean", 6, kMeanImageBytes}, {"reg16", 11, 224}, {"harm", 3, 888},
+      {"float", 12, 504}, {"meas", 1, 236}, {"meters", 5, 232}, {"minmax", 2, 368}, {"mean", 6, kMeanImageBytes},
+      {"reg16", 11, 224}, {"harm", 3, 888}, {"logic", 9, 180},  {"digital", 8, 28},
   };
   return kRows;
 }

@@ -6,8 +6,10 @@
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
+#include "qxm/ostra/panels/vdigital.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
+#include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vmean.h"
 #include "qxm/ostra/panels/vmeas.h"
 #include "qxm/ostra/panels/vminmax.h"
@@ -243,7 +245,9 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVHARM", &cmVHARM, nullptr},
                                 {"cmHARMVALS", &cmHARMVALS, nullptr},
                                 {"cmVHARMU", &cmVHARMU, nullptr},
-                                {"cmVHARMI", &cmVHARMI, nullptr}};
+                                {"cmVHARMI", &cmVHARMI, nullptr},
+                                {"cmVLOGIC", &cmVLOGIC, nullptr},
+                                {"cmVDIGITAL", &cmVDIGITAL, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

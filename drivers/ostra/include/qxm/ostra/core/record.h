@@ -109,6 +109,8 @@ struct VisuState {
   std::vector<drivercore::History> history; // by page type; empty until first used
   std::uint16_t simuWord[3] = {0, 0, 0};
   int analogPendingControl = 0;
+  int logicSimuControl = 0;   // the logic output (or SIMU) chosen for the next simulation
+  int digitalSimuControl = 0; // the IO control chosen for the next output simulation
 };
 // Page state of the visualisation pages: asynchronous reading flags and the image being
 // gathered, the sample a page shows (-1: the newest).

@@ -1,0 +1,118 @@
+// The logic and digital I/O pages of the Ostra driver against the simulated Ostra device on
+// loopback: one timer tick of each, a logic bus value, a logic and a digital output
+// simulation, an alarm confirmation, and the headless builds of their panels. Counter:
+// Modbus transactions per iteration, as the simulator counted them.
+#define QXM_BUILDING_DRIVER 1
+#include "child.h"
+#include "sim_bench.h"
+#include "modbus_host.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/ostra/core/device.h>
+#include <qxm/ostra/core/page/csecure.h>
+#include <qxm/ostra/core/vdigital.h>
+#include <qxm/ostra/core/vlogic.h>
+#include <qxm/ostra/panels/vdigital.h>
+#include <qxm/ostra/panels/vlogic.h>
+#include <qxm/ui/testdriver.h>
+#include <qxm/ui/ui.h>
+
+#include <benchmark/benchmark.h>
+
+namespace os = qxm::ostra;
+
+namespace {
+
+struct Bench {
+  qxui::test::Driver ui;
+  bustest::Devsim sim{{"--device", "5=ostra"}};
+  os::DeviceConfig *r = nullptr;
+  Bench() {
+    gBus = modbus_new_tcp("127.0.0.1", sim.port());
+    modbus_connect(gBus);
+    qxm::framework::resetDriverState();
+    os::ostraReset();
+    DeviceImports t = modbusHost();
+    deviceInit(0, 0, 12, &t);
+    char d[] = "Bench";
+    deviceNewDevice(4, 0x10005, 0, d);
+    deviceSetDevice(0x10005);
+    deviceGetParsData(0x10005);
+    deviceDispParPanel(0x901);
+    deviceDispParPanel(0x801);
+    r = os::ostraRecordAt(0);
+    os::csecureCheckAuthorized(*r, 512 | 1024, 2, 0); // the login is held from here on
+  }
+  long count() { return simTransactions(sim); }
+};
+
+Bench &bench() {
+  static Bench b;
+  return b;
+}
+
+void tick(benchmark::State &state, int type) {
+  Bench &b = bench();
+  os::visuHistory(*b.r, type)->start();
+  const long before = b.count();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(type)));
+    if (os::visuGetNumSamples(*b.r, type) > 1000)
+      os::visuHistory(*b.r, type)->start();
+  }
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_LogicTick(benchmark::State &state) { tick(state, 9); }
+void BM_DigitalTick(benchmark::State &state) { tick(state, 8); }
+
+template <class F> void writes(benchmark::State &state, F f) {
+  Bench &b = bench();
+  const long before = b.count();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(f(*b.r));
+  reportTransactions(state, b.count() - before);
+}
+
+void BM_LogicBusValue(benchmark::State &state) { writes(state, os::vlogicSetBusValue); }
+
+void BM_LogicSimulation(benchmark::State &state) {
+  writes(state, [](os::DeviceConfig &r) {
+    r.visu.logicSimuControl = VLOGIC_OUT2;
+    return os::vlogicSimuMode(r, 1);
+  });
+}
+
+void BM_LogicConfirmation(benchmark::State &state) {
+  Bench &b = bench();
+  os::visuHistory(*b.r, 9)->start();
+  os::visuTick(*b.r, *os::visuPageOf(9)); // a sample to confirm on
+  writes(state, os::vlogicConfirmAlarms);
+}
+
+void BM_DigitalSimulation(benchmark::State &state) {
+  writes(state, [](os::DeviceConfig &r) {
+    r.visu.digitalSimuControl = VDIGITAL_IO1;
+    return os::vdigitalSimuMode(r, 1);
+  });
+}
+
+template <int (*Build)(int)> void build(benchmark::State &state) {
+  bench();
+  for (auto _ : state) {
+    const int p = Build(0);
+    benchmark::DoNotOptimize(p);
+    DiscardPanel(p);
+  }
+}
+
+BENCHMARK(BM_LogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogicBusValue)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogicSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogicConfirmation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DigitalSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(build<BuildVLOGIC>)->Name("BM_BuildVLOGIC")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(build<BuildVDIGITAL>)->Name("BM_BuildVDIGITAL")->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace

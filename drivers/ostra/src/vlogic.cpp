@@ -1,0 +1,475 @@
+// The logic page (page type 9): the four logic functions' outputs, delays, alarms and states,
+// the twelve inputs as a trend, the bus values the PC sets, the alarm confirmation and the
+// forced (simulated) logic outputs, read every 3 s.
+#include "qxm/ostra/core/vlogic.h"
+
+#include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/clogic.h"
+#include "qxm/ostra/core/page/csecure.h"
+#include "qxm/ostra/panels/vlogic.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_blocks/logic.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_logic/confirm.h>
+#include <qxm/ostra_visu/logic.h>
+#include <qxm/ui/ui.h>
+
+#include <cstring>
+
+namespace qxm::ostra {
+
+namespace fw = qxm::framework;
+namespace ov = qxm::ostra_visu;
+
+namespace {
+
+constexpr int kType = 9;
+constexpr int kStateRequest = 3917; // registers 3918-3924
+constexpr int kStateRegisters = 7;
+constexpr int kBusRequest = 3922;    // register 3923
+constexpr int kForcedRequest = 3923; // register 3924
+constexpr int kConfirmCoils = 199;   // coils 200-203
+constexpr int kSimuRequest = 1699;
+constexpr int kRightSimulation = 512;
+constexpr int kRightConfirm = 1024;
+constexpr int kActionOperation = 1;
+constexpr int kActionReading = 4;
+constexpr int kWordTitle = LW(514);
+constexpr int kHelpId = 1995;
+constexpr int kTraceColour = 0x0000FF;
+// The asynchronous answer for the simulation word lands where the ON texts go; the sample's
+// completion takes it from there before the texts are copied in.
+constexpr int kAsyncSimuOffset = 20;
+
+const ParInfo kParamInfo[] = {
+    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_WORD, 1), LW(213)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(213)},     {qxm_par_type_word(QXM_PAR_WORD, 1), LW(120)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(213)},     {qxm_par_type_word(QXM_PAR_WORD, 1), LW(875)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(521)},     {qxm_par_type_word(QXM_PAR_WORD, 1), LW(53)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(268)},     {qxm_par_type_word(QXM_PAR_WORD, 1), LW(53)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(569)},     {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},
+    {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},      {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},
+    {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},      {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},
+    {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},      {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},
+    {qxm_par_type_word(QXM_PAR_STR, 20), LW(63)},
+};
+static_assert(std::size(kParamInfo) == 19);
+
+const VisuBlock kBlocks[] = {{kStateRequest, kStateRegisters, 0}, {kSimuRequest, 3, kAsyncSimuOffset}};
+
+int *const kOut[4] = {&VLOGIC_OUT1, &VLOGIC_OUT2, &VLOGIC_OUT3, &VLOGIC_OUT4};
+int *const kDelayed[4] = {&VLOGIC_DELAYED1, &VLOGIC_DELAYED2, &VLOGIC_DELAYED3, &VLOGIC_DELAYED4};
+int *const kAlarm[4] = {&VLOGIC_ALARM1, &VLOGIC_ALARM2, &VLOGIC_ALARM3, &VLOGIC_ALARM4};
+int *const kStat[4] = {&VLOGIC_STAT1, &VLOGIC_STAT2, &VLOGIC_STAT3, &VLOGIC_STAT4};
+int *const kReset[4] = {&VLOGIC_RESET1, &VLOGIC_RESET2, &VLOGIC_RESET3, &VLOGIC_RESET4};
+int *const kDescr[4] = {&VLOGIC_DESCR1, &VLOGIC_DESCR2, &VLOGIC_DESCR3, &VLOGIC_DESCR4};
+int *const kSim[4] = {&VLOGIC_SIM1, &VLOGIC_SIM2, &VLOGIC_SIM3, &VLOGIC_SIM4};
+int *const kBus[12] = {&VLOGIC_BUS1, &VLOGIC_BUS2, &VLOGIC_BUS3, &VLOGIC_BUS4,  &VLOGIC_BUS5,  &VLOGIC_BUS6,
+                       &VLOGIC_BUS7, &VLOGIC_BUS8, &VLOGIC_BUS9, &VLOGIC_BUS10, &VLOGIC_BUS11, &VLOGIC_BUS12};
+int *const kIn[12] = {&VLOGIC_IN1, &VLOGIC_IN2, &VLOGIC_IN3, &VLOGIC_IN4,  &VLOGIC_IN5,  &VLOGIC_IN6,
+                      &VLOGIC_IN7, &VLOGIC_IN8, &VLOGIC_IN9, &VLOGIC_IN10, &VLOGIC_IN11, &VLOGIC_IN12};
+
+const std::vector<VisuHelp> &helpRows() {
+  static const std::vector<VisuHelp> rows = [] {
+    std::vector<VisuHelp> v;
+    for (int *c : {&VLOGIC_TIME, &VLOGIC_DATE, &VLOGIC_START, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_CONFIRM,
+                   &VLOGIC_SIMU, &VLOGIC_GRAPH, &VLOGIC_DECORATION_23, &VLOGIC_PICTURE})
+      v.push_back({c, kHelpId});
+    for (int *const *group : {kOut, kDelayed, kReset, kAlarm, kSim, kStat})
+      for (int k = 0; k < 4; ++k)
+        v.push_back({group[k], kHelpId});
+    for (int *const *group : {kIn, kBus})
+      for (int k = 0; k < 12; ++k)
+        v.push_back({group[k], kHelpId});
+    return v;
+  }();
+  return rows;
+}
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(45), &VLOGIC_DATE, -1, 0},  {core::kLangLabel, LW(54), &VLOGIC_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0}, {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0}, {core::kLangValue, LW(514), &VLOGIC_STRLOGIC, -1, 0},
+    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},  {core::kLangLabel, LW(268), &VLOGIC_CONFIRM, -1, 0},
+};
+
+int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
+int panelOf(const DeviceConfig &r) { return r.panels[PNL_VLOGIC]; }
+const VisuPage &page() { return *visuPageOf(kType); }
+
+const LogicPars &logicPars(const DeviceConfig &r) { return r.p.logic; }
+
+bool sampleAt(DeviceConfig &r, int index, LogicSample *s) {
+  const char *rec = visuSample(r, kType, index);
+  if (!rec)
+    return false;
+  std::memcpy(s, rec, sizeof *s);
+  return true;
+}
+
+int writeWord(DeviceConfig &r, int request, std::uint16_t word) {
+  return fw::cviSetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, request, 1, reinterpret_cast<char *>(&word));
+}
+
+// The access gate with a right: 0 granted, 1 cancelled, -46 without the right, else the error.
+int gate(DeviceConfig &r, int right) {
+  const int address = addrOf(r);
+  const int rc = csecureCheckAuthorized(r, right, 2, 0);
+  if (rc < 0 || rc == 1)
+    return rc;
+  // The login popup runs a modal loop: the record must still be there.
+  if (devGetConfigFromAddr(address) != &r)
+    return QXM_ERR_BAD_PARAMETER;
+  return (r.login.rights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
+}
+
+void complete(DeviceConfig &r, char *record) {
+  if (fw::cviHasAsyncImport()) {
+    std::uint16_t words[3];
+    std::memcpy(words, record + 4 + kAsyncSimuOffset, sizeof words);
+    vsimumodeGetDataFromBuffer(r, words);
+  }
+  if (panelOf(r) <= 0)
+    return;
+  LogicSample s;
+  std::memcpy(&s, record, sizeof s);
+  const LogicPars &l = logicPars(r);
+  s.confirmMask = 0;
+  for (int n = 0; n < 4; ++n)
+    if (clogicHasConfirm(l.confirm, n))
+      s.confirmMask = static_cast<std::uint16_t>(s.confirmMask | (1u << n));
+  std::memcpy(s.onText, l.onText, sizeof s.onText);
+  std::memcpy(s.offText, l.offText, sizeof s.offText);
+  s.logicSimBits = r.visu.simuWord[2];
+  s.confirmSel = vlogicGetConfirmCheckBoxes(r);
+  s.bus = vlogicGetBusCheckBoxes(r);
+  std::memcpy(record, &s, sizeof s);
+}
+
+void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, page(), closeHostWindow); }
+
+int startValues(DeviceConfig &r) {
+  r.visuPages.asyncFlags[kType] = 0;
+  int rc = cdevinfoReadFirmwareVersions(r);
+  if (rc >= 0)
+    rc = clogicReadData(r);
+  if (rc < 0)
+    return rc;
+  clogicSetConfigToPanel(r);
+  if (!visuHistory(r, kType)->start())
+    return QXM_ERR_NO_MEMORY;
+  return vlogicGetValues(r);
+}
+
+void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, page(), kWordTitle); }
+
+// Relabels the panel; the sample shown stays as it is.
+void updateLanguage(DeviceConfig &r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  updateTitle(r);
+}
+
+void initPanel(DeviceConfig &r) {
+  if (panelOf(r) > 0)
+    return;
+  const int panel = BuildVLOGIC(0);
+  if (panel <= 0)
+    return;
+  r.panels[PNL_VLOGIC] = panel;
+  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
+  r.visu.logicSimuControl = 0;
+  visuSetRunning(r, page(), false);
+}
+
+void displayPanel(DeviceConfig &r) {
+  initPanel(r);
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateLanguage(r);
+  fw::cviAdjustPanelToParent(panel, 0);
+  fw::cviSetDebugTimerInterval(panel, VLOGIC_TIMER, 3.0);
+  vlogicVisuToPanel(r, -1);
+  DisplayPanel(panel);
+}
+
+void hidePanel(DeviceConfig &r) { visuHidePage(r, page()); }
+
+int help(int event, int eventData1, int eventData2, int control) {
+  return visuHelp(page(), event, eventData1, eventData2, control);
+}
+
+bool isSimuControl(int control) { return control != 0 && ov::vLogicIsSimuControl(control, kOut, VLOGIC_SIMU); }
+
+void report(DeviceConfig &r, int action, int rc) {
+  if (rc < 0)
+    fw::cviErrorMessage(action, devGeraeteID, addrOf(r), rc);
+}
+
+int simuOn(DeviceConfig &r) {
+  int on = 0;
+  if (panelOf(r) > 0)
+    GetCtrlVal(panelOf(r), VLOGIC_SIMU, &on);
+  return on;
+}
+
+int commit(DeviceConfig &r, int panel, int control) {
+  const int address = addrOf(r);
+  if (control == VLOGIC_CONFIRM) {
+    const int rc = vlogicConfirmAlarms(r);
+    if (rc < 0 && devGetConfigFromAddr(address) == &r) {
+      visuSetRunning(r, page(), false);
+      fw::cviErrorMessage(kActionReading, devGeraeteID, address, rc);
+    }
+    return 0;
+  }
+  if (ov::vlogicIsBusControl(control, kBus)) {
+    report(r, kActionOperation, vlogicSetBusValue(r));
+    return 0;
+  }
+  for (int *out : kOut)
+    if (*out == control) {
+      const int rc = vlogicSimuMode(r, 1);
+      if (devGetConfigFromAddr(address) != &r)
+        return 0;
+      r.visu.logicSimuControl = 0;
+      report(r, kActionOperation, rc);
+      return 0;
+    }
+  if (control == VLOGIC_SIMU && !simuOn(r)) {
+    const int rc = vlogicSimuMode(r, 0);
+    // Not switched off on the device: the switch shows it still on.
+    if (rc != 0 && devGetConfigFromAddr(address) == &r && panelOf(r) == panel)
+      SetCtrlVal(panel, VLOGIC_SIMU, 1);
+    report(r, kActionOperation, rc);
+  }
+  return 0;
+}
+
+const VisuFunctions kFunctions = [] {
+  VisuFunctions f;
+  f.close = close;
+  f.startValues = startValues;
+  f.initPanel = initPanel;
+  f.displayPanel = displayPanel;
+  f.hidePanel = hidePanel;
+  f.visuToPanel = vlogicVisuToPanel;
+  f.getValues = vlogicGetValues;
+  f.help = help;
+  f.updateTitle = updateTitle;
+  f.updateLanguage = updateLanguage;
+  return f;
+}();
+
+} // namespace
+
+void vlogicAddPage(VisuPage &p) {
+  p.parInfo = kParamInfo;
+  p.interval = 3.0;
+  p.ctl = {&VLOGIC_START, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_SLIDE, &VLOGIC_LED, &VLOGIC_TIMER, &VLOGIC_SIMU};
+  p.blocks = kBlocks;
+  p.help = helpRows();
+  p.complete = complete;
+  p.commit = commit;
+  p.closeSimulation = vlogicCloseSimulation;
+  p.name = "VLOGIC";
+  p.fn = &kFunctions;
+}
+
+int vlogicGetValues(DeviceConfig &r) {
+  if (fw::cviHasAsyncImport())
+    return visuGetValuesAsync(r, kType);
+  char image[2 * kStateRegisters] = {};
+  int rc = fw::cviGetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, kStateRequest, kStateRegisters, image);
+  if (rc == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (rc < 0)
+    return rc;
+  const int simu = vsimumodeReadMode(r);
+  if (simu == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (simu < 0)
+    return simu;
+  visuAppendSample(r, kType, image, sizeof image);
+  return rc;
+}
+
+void vlogicVisibleControls(DeviceConfig &r, const LogicSample &s) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  for (int n = 0; n < 4; ++n)
+    ov::vlogicSetConfirmVisible(panel, *kReset[n], n, s.confirmMask);
+  SetCtrlAttribute(panel, VLOGIC_CONFIRM, ATTR_DIMMED, clogicHasConfirm(logicPars(r).confirm, -1) ? 0 : 1);
+}
+
+void vlogicDrawPlots(DeviceConfig &r) {
+  const int panel = panelOf(r);
+  drivercore::History &h = *visuHistory(r, kType);
+  const int count = h.count();
+  if (panel <= 0 || count <= 0)
+    return;
+  std::vector<signed char> level(static_cast<std::size_t>(count));
+  // Twelve inputs (function 1's first input on top), then the four states above them; each
+  // trace two units high on its own base line.
+  for (int trace = 0; trace < 16; ++trace) {
+    const bool input = trace < 12;
+    const int bit = input ? trace : trace - 12;
+    const int base = input ? 3 * (11 - bit) : 3 * (15 - bit);
+    for (int i = 0; i < count; ++i) {
+      LogicSample s{};
+      sampleAt(r, i, &s);
+      const std::uint16_t word = input ? s.inputs : s.states;
+      level[static_cast<std::size_t>(i)] = static_cast<signed char>(base + (((word >> bit) & 1) ? 2 : 0));
+    }
+    PlotY(panel, VLOGIC_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
+  }
+}
+
+void vlogicVisuToPanel(DeviceConfig &r, int index) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateTitle(r);
+  const int count = visuHistory(r, kType)->count();
+  const bool newest = index < 0 || index >= count;
+  const int shown = newest ? count - 1 : index;
+  SetCtrlAttribute(panel, VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VLOGIC_SLIDE, shown);
+  LogicSample s{};
+  if (!sampleAt(r, shown, &s))
+    return;
+  vlogicVisibleControls(r, s);
+  DeleteGraphPlot(panel, VLOGIC_GRAPH, -1, VAL_DELAYED_DRAW);
+  vlogicDrawPlots(r);
+  SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
+  ostra_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);
+  for (int n = 0; n < 4; ++n) {
+    ov::vlogicSetLogicalValue(panel, *kOut[n], n, s.outputs);
+    ov::vlogicSetLogicalValue(panel, *kDelayed[n], n, s.delays);
+    ov::vlogicSetLogicalValue(panel, *kAlarm[n], n, s.alarms);
+    ov::vlogicSetLogicalValue(panel, *kStat[n], n, s.states);
+    ov::vlogicSetLogicalValue(panel, *kReset[n], n, s.confirmSel);
+    ov::vlogicSetStringToControl(panel, *kDescr[n], n, {s.alarms, s.confirmMask, s.onText, s.offText});
+    ov::vlogicSetLogicalValue(panel, *kSim[n], 12 + n, s.logicSimBits);
+  }
+  for (int n = 0; n < 12; ++n)
+    ov::vlogicSetLogicalValue(panel, *kBus[n], n, s.bus);
+  SetCtrlVal(panel, VLOGIC_SIMU, (s.logicSimBits & 0xF000) ? 1 : 0);
+}
+
+void vlogicGetAdditionalValues(DeviceConfig &r) {
+  const int count = visuHistory(r, kType)->count();
+  if (char *rec = visuSample(r, kType, count - 1))
+    complete(r, rec);
+}
+
+std::uint16_t vlogicGetConfirmCheckBoxes(const DeviceConfig &r) { return ov::vlogicGetBoxes(panelOf(r), kReset); }
+
+std::uint16_t vlogicGetSimulationStates(const DeviceConfig &r) {
+  return static_cast<std::uint16_t>(ov::vlogicGetBoxes(panelOf(r), kOut) << 12);
+}
+
+std::uint16_t vlogicGetBusCheckBoxes(const DeviceConfig &r) { return ov::vlogicGetBoxes(panelOf(r), kBus); }
+
+void vlogicSetInputControl(DeviceConfig &r, int control) {
+  if (isSimuControl(control))
+    r.visu.logicSimuControl = control;
+}
+
+int vlogicSetBusValue(DeviceConfig &r) {
+  // The bus values are the PC's own inputs to the logic: written without a right.
+  return writeWord(r, kBusRequest, vlogicGetBusCheckBoxes(r));
+}
+
+int vlogicSimuMode(DeviceConfig &r, int on) {
+  const int selected = r.visu.logicSimuControl;
+  if (on && !isSimuControl(selected))
+    return 0;
+  int rc = gate(r, kRightSimulation);
+  if (rc != 0)
+    return rc;
+  int n = 0;
+  for (int k = 0; k < 4; ++k)
+    if (*kOut[k] == selected)
+      n = k;
+  std::uint16_t *word = r.visu.simuWord;
+  word[2] = static_cast<std::uint16_t>(word[2] | (1u << (12 + n)));
+  word[1] = 0;
+  word[0] = on ? 2 : 0;
+  if (!on)
+    word[2] = 0;
+  if ((rc = vsimumodeWriteMode(r, 1)) < 0)
+    return rc;
+  if (panelOf(r) > 0)
+    SetCtrlVal(panelOf(r), VLOGIC_SIMU, on ? 1 : 0);
+  return writeWord(r, kForcedRequest, vlogicGetSimulationStates(r));
+}
+
+int vlogicConfirmAlarms(DeviceConfig &r) {
+  const std::uint16_t mask = vlogicGetConfirmCheckBoxes(r);
+  const int count = visuHistory(r, kType)->count();
+  if (panelOf(r) > 0) {
+    SetCtrlAttribute(panelOf(r), VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
+    SetCtrlVal(panelOf(r), VLOGIC_SLIDE, count - 1);
+  }
+  if (count <= 0)
+    return 0;
+  int rc = gate(r, kRightConfirm);
+  if (rc != 0)
+    return rc;
+  std::uint8_t coils = static_cast<std::uint8_t>(mask & 0xF);
+  rc = fw::cviSetData(devGeraeteID, addrOf(r), QXM_COM_COILS, kConfirmCoils, 4, reinterpret_cast<char *>(&coils));
+  if (rc < 0)
+    return rc;
+  // The boxes stay ticked; the newest sample no longer marks them.
+  if (char *rec = visuSample(r, kType, visuHistory(r, kType)->count() - 1)) {
+    const std::uint16_t none = 0;
+    std::memcpy(rec + offsetof(LogicSample, confirmSel), &none, sizeof none);
+  }
+  return rc;
+}
+
+int vlogicCloseSimulation(DeviceConfig &r) { return vlogicSimuMode(r, 0); }
+
+} // namespace qxm::ostra
+
+using qxm::ostra::DeviceConfig;
+
+int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(9);
+  if (!page || event == EVENT_DISCARD)
+    return 0;
+  void *data = callbackData;
+  if (!data)
+    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
+  if (data) {
+    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
+    if (event == EVENT_LEFT_CLICK)
+      qxm::ostra::vlogicSetInputControl(r, control);
+    // Forced outputs end with the reading.
+    if (event == EVENT_COMMIT && (control == VLOGIC_STOP || control == VLOGIC_CLOSE)) {
+      int on = 0;
+      GetCtrlVal(panel, VLOGIC_SIMU, &on);
+      if (on) {
+        const int address = qxm::ostra::utilsGetCurrentDeviceAddr(r);
+        const int rc = qxm::ostra::vlogicSimuMode(r, 0);
+        if (rc < 0 && qxm::ostra::devGetConfigFromAddr(address) == &r)
+          qxm::framework::cviErrorMessage(1, qxm::ostra::devGeraeteID, address, rc);
+        if (qxm::ostra::devGetConfigFromAddr(address) != &r)
+          return 0;
+      }
+    }
+  }
+  return qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
+}

@@ -1,0 +1,267 @@
+// The digital I/O page: its panel, readings with the fitting of their moment, the trend, and
+// the output simulation against the fake device (only an output's own LED forces it).
+#include "fixture.h"
+
+#include <qxm/builder/engine.h>
+#include <qxm/ostra/core/vdigital.h>
+#include <qxm/ostra/panels/callback_ids.h>
+#include <qxm/ostra/panels/cpw.h>
+#include <qxm/ostra/panels/vdigital.h>
+#include <qxm/ostra_visu/analog.h>
+#include <qxm/ui/kinddata.h>
+
+#include <cstring>
+
+namespace ostratest {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kAddr = 0x10005;
+
+int value(int panel, int control) {
+  int v = -1;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+int attr(int panel, int control, int a) {
+  int v = -1;
+  GetCtrlAttribute(panel, control, a, &v);
+  return v;
+}
+std::vector<std::string> writes(const std::vector<std::string> &log) {
+  std::vector<std::string> out;
+  for (const auto &l : log)
+    if (l[0] != 'R' && l != "W 2097 1")
+      out.push_back(l);
+  return out;
+}
+
+TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
+  const auto &spec = os::vdigitalPanel();
+  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
+  EXPECT_EQ(spec.controls.size(), 76u);
+  EXPECT_EQ(spec.zOrder.size(), 76u);
+#define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VDIGITAL_ID_##n) << #n;
+  QXM_VDIGITAL_CONTROLS(QXM_A)
+#undef QXM_A
+  const int p = BuildVDIGITAL(0);
+  ASSERT_GT(p, 0);
+  EXPECT_EQ((std::vector<int>{VDIGITAL_STOP, VDIGITAL_START, VDIGITAL_CLOSE, VDIGITAL_SLIDE, VDIGITAL_LED,
+                              VDIGITAL_TIMER, VDIGITAL_SIMU}),
+            (std::vector<int>{14, 15, 16, 22, 27, 28, 34}));
+  std::vector<int> without;
+  for (int id = 2; id <= 77; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    if (cb != &cmVDIGITAL)
+      without.push_back(id);
+  }
+  EXPECT_EQ(without, (std::vector<int>{VDIGITAL_LED, VDIGITAL_C10, VDIGITAL_C11, VDIGITAL_C8, VDIGITAL_C9, VDIGITAL_C6,
+                                       VDIGITAL_C7, VDIGITAL_C4, VDIGITAL_C5, VDIGITAL_C1, VDIGITAL_C2, VDIGITAL_C3}));
+  // Each direction ring: an input and an output item, each with its picture.
+  for (int c : {VDIGITAL_DIR1, VDIGITAL_DIR11}) {
+    int items = 0;
+    GetNumListItems(p, c, &items);
+    EXPECT_EQ(items, 2) << c;
+    EXPECT_EQ(value(p, c), 0) << c;
+  }
+  EXPECT_EQ(value(p, VDIGITAL_CO4), 0x009900);
+  EXPECT_EQ(attr(p, VDIGITAL_IO11, ATTR_LEFT), 620 + 83);
+  int items = 0;
+  GetNumAxisItems(p, VDIGITAL_GRAPH, VAL_LEFT_YAXIS, &items);
+  EXPECT_EQ(items, 13);
+  DiscardPanel(p);
+}
+
+class Digital : public Core {
+protected:
+  os::DeviceConfig &digitalDevice(const std::uint8_t *modules = nullptr) {
+    device().fullOptions(5);
+    if (modules)
+      device().setModules(modules);
+    // Positions 0 (relay), 1 (input) and 4 (output) on.
+    device().coils[0] = device().coils[1] = device().coils[4] = 1;
+    os::DeviceConfig &r = addDevice(kAddr);
+    deviceSetDevice(kAddr);
+    EXPECT_GE(os::configReadParsFromDevice(r), 0);
+    device().takeLog();
+    return r;
+  }
+  int start(os::DeviceConfig &r) {
+    deviceDispParPanel(0x801);
+    const int p = r.panels[os::PNL_VDIGITAL];
+    EXPECT_GT(p, 0);
+    device().takeLog();
+    cmVDIGITAL(p, VDIGITAL_START, EVENT_COMMIT, nullptr, 0, 0);
+    return p;
+  }
+  int plots(int p) {
+    int n = -1;
+    GetNumGraphPlots(p, VDIGITAL_GRAPH, &n);
+    return n;
+  }
+  static void click(int p, int control) {
+    cmVDIGITAL(p, control, EVENT_LEFT_CLICK, nullptr, 0, 0);
+    cmVDIGITAL(p, control, EVENT_COMMIT, nullptr, 0, 0);
+  }
+};
+
+TEST_F(Digital, ReadingsShowStatesDirectionsAndTracesFromTheSecondSample) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  EXPECT_THAT(device().takeLog(), testing::IsSupersetOf({"RC 1 11", "R 1700 3"}));
+  EXPECT_EQ(value(p, VDIGITAL_IO1) + value(p, VDIGITAL_IO2) + value(p, VDIGITAL_IO5), 3);
+  EXPECT_EQ(value(p, VDIGITAL_IO3), 0);
+  EXPECT_EQ(value(p, VDIGITAL_DIR1), 1); // relay: an output
+  EXPECT_EQ(value(p, VDIGITAL_DIR2), 0);
+  EXPECT_EQ(attr(p, VDIGITAL_IO8, ATTR_VISIBLE), 0); // analog output
+  EXPECT_EQ(plots(p), 0);                            // one sample: no trace
+  device().coils[1] = 0;
+  ui.advance(3.0);
+  // Seven digital positions, each in its own band: position 1 at 4/5.
+  EXPECT_EQ(plots(p), 7);
+  const auto &g = *qxui::findControl(p, VDIGITAL_GRAPH, nullptr)->as<qxui::GraphData>();
+  EXPECT_THAT(g.plots[1].y, ElementsAre(5.0, 4.0));
+  EXPECT_THAT(g.plots[0].y, ElementsAre(3.0, 3.0));
+}
+
+TEST_F(Digital, AnAllAnalogDeviceHidesEveryPositionAndDrawsNothing) {
+  const std::uint8_t analog[12] = {0x49, 0x49, 0x49, 0x49, 0x49, 0x49, 0x49, 0x49, 0x49, 0x49, 0x49, 0xFF};
+  os::DeviceConfig &r = digitalDevice(analog);
+  const int p = start(r);
+  ui.advance(3.0);
+  ASSERT_EQ(os::visuGetNumSamples(r, 8), 2);
+  for (int c : {VDIGITAL_IO1, VDIGITAL_OUT5, VDIGITAL_DIR11, VDIGITAL_CO3, VDIGITAL_C7})
+    EXPECT_EQ(attr(p, c, ATTR_VISIBLE), 0) << c;
+  EXPECT_EQ(plots(p), 0);
+}
+
+TEST_F(Digital, OnlyAnOutputsOwnLedForcesItAndStopEndsIt) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  // A login would be asked for: the clicks that must not simulate never show it.
+  os::SecurityBlock b{};
+  b.protection = 0xA55A;
+  b.userRights = 0x200;
+  std::memcpy(b.userName, "wibo", 4);
+  std::memcpy(b.userPassword, "wibo", 4);
+  device().set(2020, &b, sizeof b);
+  r.login.level = 3;
+  r.login.rights = 0x200;
+  r.login.okFlag = 0;
+  ui.script().act([](qxui::test::Driver &d) {
+    const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, CPW_PASSOK);
+  });
+  device().takeLog();
+  for (int c : {VDIGITAL_IO2, VDIGITAL_CO5, VDIGITAL_GRAPH, VDIGITAL_DIO1})
+    click(p, c);
+  EXPECT_TRUE(writes(device().takeLog()).empty());
+  EXPECT_FALSE(ui.script().empty()); // no login popup
+  // IO5 (an output) switched off by the user: mode 8 with bit 4, then coil 5.
+  cmVDIGITAL(p, VDIGITAL_IO5, EVENT_LEFT_CLICK, nullptr, 0, 0);
+  SetCtrlVal(p, VDIGITAL_IO5, 0);
+  cmVDIGITAL(p, VDIGITAL_IO5, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2", "C 5 1 0x0"));
+  EXPECT_EQ(device().regs[1699], 8);
+  EXPECT_EQ(device().regs[1700], 0x10);
+  EXPECT_EQ(value(p, VDIGITAL_SIMU), 1);
+  // The next tick shows the forced position marked.
+  ui.advance(3.0);
+  EXPECT_EQ(value(p, VDIGITAL_OUT5), 1);
+  EXPECT_EQ(value(p, VDIGITAL_IO5), 0);
+  // STOP while simulating: mode 0, every I/O bit cleared.
+  cmVDIGITAL(p, VDIGITAL_STOP, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2"));
+  EXPECT_EQ(device().regs[1699] + device().regs[1700], 0);
+  EXPECT_EQ(value(p, VDIGITAL_SIMU), 0);
+}
+
+TEST_F(Digital, RightsAndClosingTheVisualisation) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  const auto login = [&](int rights) {
+    os::SecurityBlock b{};
+    b.protection = 0xA55A;
+    b.userRights = static_cast<std::uint16_t>(rights);
+    std::memcpy(b.userName, "wibo", 4);
+    std::memcpy(b.userPassword, "wibo", 4);
+    device().set(2020, &b, sizeof b);
+    r.login.level = 3;
+    r.login.rights = rights;
+    r.login.okFlag = 1;
+    ui.script().act([](qxui::test::Driver &d) {
+      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
+      d.setValue(cpw, CPW_USER, std::string("wibo"));
+      d.typeText(cpw, CPW_PASSWORD, "wibo");
+      d.commit(cpw, CPW_PASSOK);
+    });
+  };
+  // Without right 512: -46, nothing written.
+  login(0x001);
+  cmVDIGITAL(p, VDIGITAL_IO1, EVENT_LEFT_CLICK, nullptr, 0, 0);
+  device().takeLog();
+  EXPECT_EQ(os::vdigitalSimuMode(r, 1), -46);
+  EXPECT_TRUE(writes(device().takeLog()).empty());
+  // With it: forced, then ended when the visualisation closes.
+  login(0x200);
+  ASSERT_GE(os::vdigitalSimuMode(r, 1), 0);
+  ASSERT_EQ(device().regs[1699], 8);
+  r.visu.digitalSimuControl = 0; // as the callback leaves it after the click
+  device().takeLog();
+  os::visuClose(r);
+  EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2"));
+  EXPECT_EQ(device().regs[1699], 0);
+}
+
+TEST_F(Digital, AnOldSampleShowsItsOwnFittingWhileTheMarksFollowThePresentOne) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  // The first sample as if taken with position 7 a digital output and position 1 simulated.
+  os::DigitalSample s;
+  std::memcpy(&s, os::visuSample(r, 8, 0), sizeof s);
+  s.modules[7] = 0x54;
+  s.ioSimBits = 0x82;
+  std::memcpy(os::visuSample(r, 8, 0), &s, sizeof s);
+  os::vdigitalVisuToPanel(r, 0);
+  EXPECT_EQ(attr(p, VDIGITAL_IO8, ATTR_VISIBLE), 1);
+  EXPECT_EQ(value(p, VDIGITAL_DIR8), 1);
+  // Position 7 holds an analog output now: no mark for it; position 1's is shown.
+  EXPECT_EQ(value(p, VDIGITAL_OUT8), 0);
+  EXPECT_EQ(value(p, VDIGITAL_OUT2), 1);
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The unit and range routines other drivers take for their analog outputs.
+TEST_F(Core, AnalogUnitsFollowTheModuleByte) {
+  const int p = NewPanel(0, "", 0, 0, 100, 100);
+  const int unit = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  struct Case {
+    std::uint8_t module;
+    const char *text;
+  };
+  for (const Case &c :
+       {Case{0x41, "mA"}, Case{0x49, "mA"}, Case{0x51, "V"}, Case{0x5A, "V"}, Case{0x54, " "}, Case{0x03, " "}}) {
+    qxm::ostra_visu::vanalogGetIoUnit(p, unit, c.module);
+    char t[8] = {};
+    GetCtrlVal(p, unit, t);
+    EXPECT_STREQ(t, c.text) << int(c.module);
+  }
+  const std::uint8_t modules[11] = {0x54, 0x03, 0, 0, 0, 0, 0, 0x49, 0x41, 0x51, 0x5A};
+  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 7), 1);
+  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 8), 0);
+  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 11), 0);
+  DiscardPanel(p);
+}
+
+} // namespace
+} // namespace ostratest
