@@ -400,6 +400,31 @@ on hold 80 setbits 81 0x0006
   EXPECT_FALSE(parseProfile("type 6\non coil 80 setbits 81 1\n", bad, why));
 }
 
+// Command coils written as one byte: a 0 leaves a latched coil as it was, a stop coil clears it.
+TEST(DevsimEffects, LatchedCoilsKeepTheirStateOnAZero) {
+  Profile p = parse(R"(
+type 6
+mode lenient
+on coil 49 latch
+on coil 50 latch
+on coil 51 latch
+on coil 58 reset coil 50 1
+)");
+  Simulator s;
+  s.addDevice(1, p);
+  send(s, 1, {15, 0, 49, 0, 8, 1, 0x05}); // partitions 0 and 2
+  send(s, 1, {15, 0, 49, 0, 8, 1, 0x02}); // partition 1: 0 and 2 stay on
+  EXPECT_EQ(send(s, 1, readReq(1, 49, 8)).pdu, (std::vector<uint8_t>{1, 1, 0x07}));
+  send(s, 1, {15, 0, 57, 0, 8, 1, 0x02}); // stop partition 1
+  EXPECT_EQ(send(s, 1, readReq(1, 49, 8)).pdu, (std::vector<uint8_t>{1, 1, 0x05}));
+  EXPECT_EQ(send(s, 1, readReq(1, 57, 8)).pdu, (std::vector<uint8_t>{1, 1, 0x00}));
+  send(s, 1, writeCoilReq(49, false));
+  EXPECT_EQ(send(s, 1, readReq(1, 49, 1)).pdu, (std::vector<uint8_t>{1, 1, 1}));
+  std::string why;
+  Profile bad;
+  EXPECT_FALSE(parseProfile("type 6\non hold 80 latch\n", bad, why));
+}
+
 TEST(DevsimLog, OneLinePerRequestWithItsOutcome) {
   Profile p = parse(kProfile);
   Simulator s;

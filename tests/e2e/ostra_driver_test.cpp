@@ -122,6 +122,7 @@ TEST_F(OstraDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 4905 0x0102 0x0304");   // Ethernet: first NTP server
   sim->command("set 3 hold 10099 7 8 9");          // TFT page 0
   sim->command("set 3 hold 2097 0x6546 0x6465 0"); // description "Feed"
+  sim->command("set 3 hold 4121 0x30");            // logger: events and operator list endless
   select(0);
   ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
 

@@ -120,7 +120,9 @@ TEST_F(OstraLogin, SaveAsksForALoginAndRefusesAWrongPassword) {
   EXPECT_TRUE(ui.script().empty());
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_THAT(shown[0], HasSubstr("keine Zugriffsberechtigung"));
-  EXPECT_EQ(sim->log(), (std::vector<std::string>{"3 3 9 10 ok", "3 3 0 42 ok", "3 3 2019 33 ok"}));
+  // The logger's split check (versions, logger block) runs before the login.
+  EXPECT_EQ(sim->log(), (std::vector<std::string>{"3 3 9 10 ok", "3 3 4069 58 ok", "3 3 9 10 ok", "3 3 0 42 ok",
+                                                  "3 3 2019 33 ok"}));
 }
 
 // A login without the limit right (rights 1 and 32): the write reads the limits back in

@@ -85,13 +85,12 @@ TEST_F(Core, AnAddressChangeOnInterface2KeepsTheIndexBits) {
   EXPECT_EQ(r.p.modbus1.address, 5);
 }
 
-TEST_F(Core, ThePopupMenuRecordIsConsumedByTheFirstItem) {
-  os::DeviceConfig &a = addDevice(0x10005);
+TEST_F(Core, APopupDismissedWithoutAChoiceLeavesNoMenuDevice) {
+  addDevice(0x10005);
   os::DeviceConfig &b = addDevice(0x10006);
   deviceSetDevice(0x10005);
   devicePopupMenu(0, 10, 10);
   deviceSetDevice(0x10006);
-  EXPECT_EQ(os::ostraGetMenuSelectedConfig(), &a);
   EXPECT_EQ(os::ostraGetMenuSelectedConfig(), &b);
 }
 

@@ -304,3 +304,24 @@ int main(int argc, char **argv) {
   qxm::ui::qt::shutdown();
   return rc;
 }
+
+// The four pages of the logger container as the notebook holds them, every caption whole.
+TEST(OstraScreens, LoggerPages) {
+  const int frame = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  const int cconf = BuildCCONF(frame);
+  ASSERT_GT(cconf, 0);
+  DisplayPanel(frame);
+  DisplayPanel(cconf);
+  SetActiveTabPage(cconf, CCONF_TAB, 11);
+  int logpar = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 11, &logpar);
+  const char *const names[] = {"clogset", "clogger", "clogmeter", "cdisturb"};
+  for (int page = 0; page < 4; ++page) {
+    SetActiveTabPage(logpar, CLOGPAR_TAB, page);
+    EXPECT_EQ(qxm::ui::qt::screenshot(frame, shotDir() + "/cconf-" + names[page] + ".png"), 0);
+    int panel = 0;
+    GetPanelHandleFromTabPage(logpar, CLOGPAR_TAB, page, &panel);
+    EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{}) << names[page];
+  }
+  DiscardPanel(frame);
+}

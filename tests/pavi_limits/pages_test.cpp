@@ -1,5 +1,5 @@
-// The alarm page (and later the limit and meter pages): commits and what they leave in the
-// record and on the page.
+// The limit, alarm and meter pages: commits and what they leave in the record and on the
+// pages.
 #include "fixture.h"
 
 #include "calarm_panel.h"
@@ -55,7 +55,8 @@ TEST_F(PaviLimitPages, TheDescriptionsAreValidAndAFreshPageIsEmpty) {
 TEST_F(PaviLimitPages, AlarmGroupsByVariantAndPulseOutput) {
   pv::calarmSetConfigToPanel(r);
   EXPECT_TRUE(pavitest::visibleCtrl(alarm, CALARM_DEC2));
-  for (int c : {CALARM_RELAIS15, CALARM_RELAIS16, CALARM_ALARM15, CALARM_ALARM16, CALARM_STR13})
+  for (int c : {CALARM_RELAIS15, CALARM_RELAIS16, CALARM_ALARM15, CALARM_ALARM16, CALARM_RELAIS25, CALARM_RELAIS26,
+                CALARM_STR13})
     EXPECT_TRUE(pavitest::dimmedCtrl(alarm, c)) << c;
   EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_RELAIS10));
 
@@ -119,14 +120,27 @@ TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
   r->pars.meter = {0x0015, 1, 100};
   pv::cmeterSetConfigToPanel(r);
   EXPECT_FALSE(pavitest::visibleCtrl(meter, CMETER_DECSSR));
+  r->pars.limitsA.alarmBits[0] = 0x03;
+  pv::calarmSetConfigToPanel(r);
   ui.setValue(meter, CMETER_ACTIVE, 1);
   EXPECT_TRUE(pv::meterIsPulseActive(r));
   EXPECT_EQ(r->pars.limitsA.alarmBits[0], 0x00); // relay 1 gives the pulses now
+  // ... and the alarm page shows it at once.
+  EXPECT_TRUE(pavitest::dimmedCtrl(alarm, CALARM_RELAIS10));
+  int box = -1;
+  GetCtrlVal(alarm, CALARM_RELAIS11, &box);
+  EXPECT_EQ(box, 0);
   int index = -1;
   ASSERT_GE(GetIndexFromValue(meter, CMETER_SOURCE, &index, static_cast<unsigned short>(0)), 0);
   ui.setIndex(meter, CMETER_SOURCE, index);
   EXPECT_EQ(r->pars.meter.settings & 3, 0);
   EXPECT_EQ(r->pars.limitsA.source[0], 0x40); // the meter's code gone, the mark kept
+  // The limit page is shown again: no meter entry in its rings, limit 1 at "---" and dimmed.
+  EXPECT_LT(GetIndexFromValue(r->win.CLIMIT, CLIMIT_LIMIT1, &index, static_cast<unsigned char>(7)), 0);
+  unsigned char code = 9;
+  GetCtrlVal(r->win.CLIMIT, CLIMIT_LIMIT1, &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(pavitest::dimmedCtrl(r->win.CLIMIT, CLIMIT_LIMON1));
 
   // Mode 12 clears the pulse output and dims its box; a zero pulse rate shows red.
   ASSERT_GE(GetIndexFromValue(meter, CMETER_MODE, &index, static_cast<unsigned short>(12)), 0);
@@ -150,17 +164,24 @@ TEST_F(PaviLimitPages, TheMeterTabAndCoverFollowTheDevice) {
   pv::cmeterSetConfigToPanel(r);
   GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &dimmedTab);
   EXPECT_EQ(dimmedTab, 0);
-  // The prefix ring and the decimals: exponent -8 shows "u" with two decimals.
-  r->pars.meterExponent = -8;
-  pv::cmeterSetConfigToPanel(r);
-  char label[16] = {};
-  int index = -1;
-  GetCtrlIndex(r->win.CMETER, CMETER_EXPONENT, &index);
-  GetLabelFromIndex(r->win.CMETER, CMETER_EXPONENT, index, label);
-  EXPECT_STREQ(label, "u");
-  GetCtrlIndex(r->win.CMETER, CMETER_LED, &index);
-  GetLabelFromIndex(r->win.CMETER, CMETER_LED, index, label);
-  EXPECT_STREQ(label, "33.33");
+  // The prefix ring and the decimals: exponent -8 shows "u" with two decimals, 9 "G" with none.
+  struct Case {
+    int exponent;
+    const char *prefix, *decimals;
+  };
+  for (const Case &c :
+       {Case{-8, "u", "33.33"}, {9, "G", "33."}, {3, "k", "33."}, {2, "k", "33.3"}, {4, "M", "33.33"}}) {
+    r->pars.meterExponent = static_cast<std::int16_t>(c.exponent);
+    pv::cmeterSetConfigToPanel(r);
+    char label[16] = {};
+    int index = -1;
+    GetCtrlIndex(r->win.CMETER, CMETER_EXPONENT, &index);
+    GetLabelFromIndex(r->win.CMETER, CMETER_EXPONENT, index, label);
+    EXPECT_STREQ(label, c.prefix) << c.exponent;
+    GetCtrlIndex(r->win.CMETER, CMETER_LED, &index);
+    GetLabelFromIndex(r->win.CMETER, CMETER_LED, index, label);
+    EXPECT_STREQ(label, c.decimals) << c.exponent;
+  }
   int items = 0;
   GetNumListItems(r->win.CMETER, CMETER_SCALE, &items);
   EXPECT_EQ(items, 2); // no factor 1,000,000
@@ -256,6 +277,11 @@ TEST_F(PaviLimitPage, TheSourceListFollowsTheMeterAndTheUnits) {
   r->pars.input.measType2 = 33; // a temperature: other units
   pv::climitSetConfigToPanel(r);
   EXPECT_EQ(codes(CLIMIT_LIMIT2), (std::vector<int>{0, 1, 2, 3, 4}));
+  // A meter with a source on firmware that has no meter is not offered.
+  r->pars.meter.settings = 0x0015;
+  r->pars.version = qxm::core::versionMake(1, 2, 0);
+  pv::climitSetConfigToPanel(r);
+  EXPECT_EQ(codes(CLIMIT_LIMIT3), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(PaviLimitPage, NoSourceDimsAndStoresZero) {

@@ -46,6 +46,13 @@ TEST_F(PaviLimitRules, TheDelayRule) {
     float d = c.in;
     pv::calarmCheckTimerRange(r, &d);
     EXPECT_EQ(d, c.out) << c.in;
+    // The limit page's four delays follow the same rule.
+    r->pars.limitsA.limitOnDelay = r->pars.limitsA.limitOffDelay = c.in;
+    r->pars.limitsB.limitOnDelay = r->pars.limitsB.limitOffDelay = c.in;
+    pv::climitCheckLimits(r);
+    for (float limitDelay : {r->pars.limitsA.limitOnDelay, r->pars.limitsA.limitOffDelay, r->pars.limitsB.limitOnDelay,
+                             r->pars.limitsB.limitOffDelay})
+      EXPECT_EQ(limitDelay, c.out) << "limit page " << c.in;
   }
   float d = nan;
   pv::calarmCheckTimerRange(r, &d);

@@ -1,6 +1,6 @@
-// The alarm page (and later the limit and meter pages) as the Qt view shows them (offscreen,
-// design size, with the German words of the language file): written to screenshots/ for a
-// look, every caption checked to fit.
+// The limit, alarm and meter pages as the Qt view shows them (offscreen, design size, with the
+// German words of the language file): written to screenshots/ for a look, every caption
+// checked to fit.
 #include "fixture.h"
 
 #include "config.h"

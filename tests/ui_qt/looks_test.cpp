@@ -176,6 +176,58 @@ TEST_F(Looks, PictureButtonsRingsAndRamps) {
   }
 }
 
+// A drop-down ring draws its face in its text background and its text in its text colour
+// (a display ring in the seven-segment font: red digits on black); a ring without a text
+// background keeps the style's light face.
+TEST_F(Looks, ARingsFaceAndTextTakeItsColours) {
+  const int p = NewPanel(0, "Rings", 50, 50, 120, 300);
+  auto ring = [p](int top) {
+    const int r = NewCtrl(p, CTRL_RING, "", top, 20);
+    SetCtrlAttribute(p, r, ATTR_LABEL_VISIBLE, 0);
+    SetCtrlAttribute(p, r, ATTR_WIDTH, 200);
+    InsertListItem(p, r, -1, "33.33", -2);
+    InsertListItem(p, r, -1, "33.3", -1);
+    return r;
+  };
+  const int display = ring(20);
+  SetCtrlAttribute(p, display, ATTR_TEXT_FONT, "NI7SEG");
+  SetCtrlAttribute(p, display, ATTR_TEXT_COLOR, 0xFF0000);
+  SetCtrlAttribute(p, display, ATTR_TEXT_BGCOLOR, 0x000000);
+  const int plain = ring(60);
+  DisplayPanel(p);
+  settle();
+  struct Share {
+    double dark = 0, red = 0;
+  };
+  auto shares = [p](int control) {
+    const QImage image = qv::controlWidget(p, control)->grab().toImage();
+    Share s;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        s.dark += qGray(c.rgb()) < 48 ? 1 : 0;
+        s.red += c.red() > 180 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+      }
+    const double n = image.width() * image.height();
+    return Share{s.dark / n, s.red / n};
+  };
+  const Share shown = shares(display);
+  EXPECT_GT(shown.dark, 0.6) << "a black face";
+  EXPECT_GT(shown.red, 0.005) << "red digits";
+  const Share light = shares(plain);
+  EXPECT_LT(light.dark, 0.2);
+  EXPECT_EQ(light.red, 0.0);
+
+  // The face follows a later change of the attribute; transparent leaves the style's face.
+  SetCtrlAttribute(p, display, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+  settle();
+  EXPECT_LT(shares(display).dark, 0.2);
+  SetCtrlAttribute(p, display, ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT);
+  settle();
+  EXPECT_LT(shares(display).dark, 0.2);
+  EXPECT_GT(shares(display).red, 0.005);
+}
+
 TEST_F(Looks, DimmedControlsAndTabsLookDimmed) {
   const qxdemo::Demo d = qxdemo::buildDemo();
   settle();

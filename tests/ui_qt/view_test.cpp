@@ -526,6 +526,28 @@ TEST_F(QtView, TreeClicksActivateItems) {
   EXPECT_EQ(active, 2);
 }
 
+TEST_F(QtView, ARightClickOnATreeItemSelectsItAndReportsTheClick) {
+  const qxdemo::Demo d = qxdemo::buildDemo();
+  settle();
+  static std::vector<std::pair<int, int>> events; // event, item
+  events.clear();
+  CtrlCallbackPtr record = [](int, int, int event, void *, int, int item) {
+    if (event == EVENT_RIGHT_CLICK || event == EVENT_VAL_CHANGED)
+      events.emplace_back(event, item);
+    return 0;
+  };
+  SetCtrlAttribute(d.heavy, d.tree, ATTR_CALLBACK_FUNCTION_POINTER, record);
+  auto *tree = qobject_cast<QTreeWidget *>(qv::controlWidget(d.heavy, d.tree));
+  ASSERT_NE(tree, nullptr);
+  QTreeWidgetItem *child = tree->topLevelItem(0)->child(1);
+  ASSERT_NE(child, nullptr);
+  QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(child).center());
+  int active = -1;
+  GetActiveTreeItem(d.heavy, d.tree, &active);
+  EXPECT_EQ(active, 2);
+  EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{EVENT_VAL_CHANGED, 2}, {EVENT_RIGHT_CLICK, 2}}));
+}
+
 int drawPage(int surface, const PrintPageInfo *page, void *) {
   SurfaceSetPen(surface, 3, 0x000000);
   SurfaceDrawRectangle(surface, MakeRect(10, 10, page->height / 4, page->width / 2));

@@ -51,10 +51,15 @@ int deviceInit(int ParentPanel, int ParentHwnd, int MenuId, const DeviceImports 
   // The host's table lives only during the load: the driver keeps a whole copy.
   fw::DeviceImportsTable = pDeviceImports ? *pDeviceImports : DeviceImports{};
   if (fw::DeviceImportsTable.ApplEvent) {
-    int which = 0;
-    fw::mainPanel = fw::DeviceImportsTable.ApplEvent(QXM_APPL_EVENT_MAIN_HANDLES, &which);
-    which = 1;
-    fw::mainMenuBar = fw::DeviceImportsTable.ApplEvent(QXM_APPL_EVENT_MAIN_HANDLES, &which);
+    // The host writes each handle into the int it is given and answers 0; a host that
+    // answers the handle itself is taken at its word, one that refuses answers negative.
+    const auto handle = [](int selector) {
+      int value = selector;
+      const int rc = fw::DeviceImportsTable.ApplEvent(QXM_APPL_EVENT_MAIN_HANDLES, &value);
+      return rc > 0 ? rc : rc < 0 ? -1 : value;
+    };
+    fw::mainPanel = handle(0);
+    fw::mainMenuBar = handle(1);
   }
   return call(be().devInit, 0, ParentPanel, MenuId, pDeviceImports ? &fw::DeviceImportsTable : nullptr);
 }

@@ -271,7 +271,11 @@ int devGetVisuPanel(int) {
 
 int devPopupMenu(int panel, int top, int left) {
   ostraTable().setMenuRecord(ostraTable().selected());
-  return cdevmenuShow(panel, top, left);
+  const int chosen = cdevmenuShow(panel, top, left);
+  // A chosen item's callback has run by now; a dismissed popup must not leave its device to
+  // the next item chosen from the menu bar.
+  ostraTable().setMenuRecord(nullptr);
+  return chosen;
 }
 
 void devUpdateDateFormat(int) {
@@ -402,12 +406,10 @@ MeasConfig ostraMeasConfig(const DeviceConfig &r) {
     c.moduleType[i] = static_cast<std::uint8_t>(r.p.hw.modules[i] & 7);
     std::memcpy(&c.digital[i], &r.p.io[i].digital, sizeof c.digital[i]);
   }
-  std::uint16_t w = 0;
   c.inputFunction[0] = static_cast<std::uint8_t>(r.p.mean.sync1);
   c.inputFunction[1] = static_cast<std::uint8_t>(r.p.mean.sync2);
   c.inputFunction[2] = static_cast<std::uint8_t>(r.p.clock.syncSource);
-  std::memcpy(&w, r.p.logger.bytes.data() + 114, 2);
-  c.inputFunction[3] = static_cast<std::uint8_t>(w);
+  c.inputFunction[3] = static_cast<std::uint8_t>(r.p.logger.sync);
   c.meas = r.p.meas;
   c.mean = r.p.mean;
   return c;

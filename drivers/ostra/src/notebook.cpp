@@ -404,15 +404,4 @@ void configDisplayNextPanel(DeviceConfig &r) {
   SetCtrlVal(r.panels[PNL_CCONF], CCONF_SELINDEX, text);
 }
 
-// ---- the device menu (its panel comes with the menu's own page) ----
-namespace {
-std::string gMenuName;
-}
-int cdevmenuInit(int) { return 0; }
-void cdevmenuClose() {}
-int cdevmenuShow(int, int, int) { return 0; }
-void cdevmenuUpdateLanguage(int) {}
-void cdevmenuSetDeviceName(const char *name) { gMenuName = name ? name : ""; }
-const char *cdevmenuDeviceName() { return gMenuName.c_str(); }
-
 } // namespace qxm::ostra

@@ -212,6 +212,7 @@ bool parseEffect(const std::vector<std::string> &w, Effect &e, std::string &why)
   // on hold <addr> busy <busyReg> <busyValue> <ms>
   // on <area> <addr> restore
   // on hold <addr> setbits <reg> <mask>
+  // on coil <addr> latch
   if (w.size() < 4 || !parseAddrArea(w[1], w[2], e.triggerArea, e.trigger, why)) {
     if (why.empty())
       why = "on <area> <address> <effect> ...";
@@ -247,6 +248,10 @@ bool parseEffect(const std::vector<std::string> &w, Effect &e, std::string &why)
     e.busyMs = static_cast<int>(ms);
     return true;
   }
+  if (k == "latch" && w.size() == 4 && e.triggerArea == Area::Coil) {
+    e.kind = EffectKind::Latch;
+    return true;
+  }
   if (k == "restore" && w.size() == 4) {
     e.kind = EffectKind::Restore;
     return true;
@@ -263,7 +268,8 @@ bool parseEffect(const std::vector<std::string> &w, Effect &e, std::string &why)
     e.busyValue = static_cast<int>(v);
     return true;
   }
-  why = "effect: reset <area> <first> <count> | address | busy <reg> <value> <ms> | restore | setbits <reg> <mask>";
+  why = "effect: reset <area> <first> <count> | address | busy <reg> <value> <ms> | restore | setbits <reg> <mask> | "
+        "latch";
   return false;
 }
 

@@ -41,7 +41,7 @@ struct Live {
 };
 
 // A side effect of a write to one address.
-enum class EffectKind { Reset, Address, Busy, Restore, SetBits };
+enum class EffectKind { Reset, Address, Busy, Restore, SetBits, Latch };
 struct Effect {
   Area triggerArea = Area::Hold;
   int trigger = 0;

@@ -60,6 +60,19 @@ bool fileExists(const std::string &p) {
 
 std::vector<uint8_t> &areaBits(Device &d, Area a) { return a == Area::Coil ? d.coils : d.inputs; }
 
+// A latched coil takes a 1 and ignores a 0 (a command byte whose other bits stay as they are).
+bool latched(const Device &d, int coil) {
+  for (const auto &e : d.profile->effects)
+    if (e.kind == EffectKind::Latch && e.trigger == coil)
+      return true;
+  return false;
+}
+
+void writeCoil(Device &d, int coil, bool on) {
+  if (on || !latched(d, coil))
+    d.coils[coil] = on;
+}
+
 } // namespace
 
 std::vector<uint8_t> exceptionPdu(int fc, int code) {
@@ -424,7 +437,7 @@ std::vector<uint8_t> Simulator::execute(Device &d, const uint8_t *pdu, size_t le
   case kWriteCoil:
     if (len != 5 || (n != 0xFF00 && n != 0))
       return exceptionPdu(fc, 3);
-    d.coils[addr] = n == 0xFF00;
+    writeCoil(d, addr, n == 0xFF00);
     return {pdu, pdu + 5};
   case kWriteReg:
     if (len != 5)
@@ -437,7 +450,7 @@ std::vector<uint8_t> Simulator::execute(Device &d, const uint8_t *pdu, size_t le
     if (addr + n > kSpace)
       return exceptionPdu(fc, 2);
     for (int i = 0; i < n; ++i)
-      d.coils[addr + i] = (pdu[6 + i / 8] >> (i % 8)) & 1;
+      writeCoil(d, addr + i, (pdu[6 + i / 8] >> (i % 8)) & 1);
     return {pdu, pdu + 5};
   }
   case kWriteRegs: {
@@ -484,6 +497,7 @@ void Simulator::applyEffects(Device &d, const Range &r, int &newUnit) {
       break;
     case EffectKind::Restore: restoreImage(d); break;
     case EffectKind::SetBits: d.hold[e.target] = static_cast<uint16_t>(d.hold[e.target] | e.busyValue); break;
+    case EffectKind::Latch: break;
     }
   }
   for (int coil : doneCoils)

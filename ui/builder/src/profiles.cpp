@@ -228,11 +228,19 @@ constexpr int kConfigOrder[] = {
     647, 672, 673, 674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 737, 880, 920,
     921, 974, 985, 1291, 540, 533, 671, 670, 861, 649, 700, 1271, OP_PICTURE, OP_RAMP};
 
+// The horizontal level bar: the configuration order with the bar's look (fill colour and
+// readout) before the size, and the colour ramp last.
+constexpr int kConfigBarOrder[] = {
+    501, 530, 710, 513, 1020, 500, 550, 551, 552, 820, 652, 620, 640, 641, 642, 646, 647, 672, 673,
+    674, 680, 682, 686, 687, 690, 730, 731, 733, 734, 735, 721, 732, OP_DEFAULT, 737, 985, 974,
+    972, 973, 540, 533, 671, 670, 861, 649, 700, OP_RAMP};
+
 std::vector<KindTemplate> configKinds() {
   return {{{CTRL_LIST_BOX, CTRL_TIMER, CTRL_CANVAS, CTRL_LINE_DECORATION, CTRL_BOX_DECORATION,
             CTRL_SMALL_BOX_DECORATION, CTRL_FRAME_DECORATION, CTRL_SHAPE_DECORATION},
            order(kConfigOrder),
            {}},
+          {{CTRL_NUMERIC_HSLIDE}, order(kConfigBarOrder), {kDefault, {980, 0xECE9D8}, kEmptyRamp}},
           {{}, order(kConfigOrder), {kDefault}}};
 }
 

@@ -210,6 +210,19 @@ protected:
                                 onto->data(0, Qt::UserRole).toInt());
     resyncCtrl(panel_, control_);
   }
+  // A right click makes its item the active one, as the user sees it selected, and is then
+  // reported with it (the program opens its own menu).
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    QTreeWidgetItem *item = e->button() == Qt::RightButton ? itemAt(e->position().toPoint()) : nullptr;
+    if (!item || syncing()) {
+      QTreeWidget::mouseReleaseEvent(e);
+      return;
+    }
+    e->accept();
+    const int index = item->data(0, Qt::UserRole).toInt();
+    qxui::input::treeItemEvent(panel_, control_, EVENT_VAL_CHANGED, index);
+    qxui::input::treeItemEvent(panel_, control_, EVENT_RIGHT_CLICK, index);
+  }
 
 private:
   int panel_, control_;

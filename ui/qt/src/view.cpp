@@ -1012,6 +1012,18 @@ void View::syncCtrl(int panel, int control) {
   if (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox || c->kind == CtrlKind::Numeric ||
       c->kind == CtrlKind::ListBox)
     pal.setColor(QPalette::Base, color(ctrlInt(panel, control, ATTR_TEXT_BGCOLOR, 0xFFFFFF)));
+  // A drop-down ring draws its face in its text background where one is given (a display
+  // ring: red digits on black); without one it keeps the style's face.
+  if (c->kind == CtrlKind::Ring && qobject_cast<QComboBox *>(w)) {
+    const int bg = c->attrs.has(ATTR_TEXT_BGCOLOR) ? ctrlInt(panel, control, ATTR_TEXT_BGCOLOR) : VAL_TRANSPARENT;
+    const QPalette style = QApplication::palette(w);
+    for (auto role : {QPalette::Button, QPalette::Base}) // the face and the open list
+      if (bg != VAL_TRANSPARENT)
+        pal.setColor(role, color(bg));
+      else
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+          pal.setBrush(group, role, style.brush(group, role));
+  }
   if (c->kind == CtrlKind::TextMsg) {
     const int bg = c->attrs.has(ATTR_TEXT_BGCOLOR) ? ctrlInt(panel, control, ATTR_TEXT_BGCOLOR) : VAL_TRANSPARENT;
     w->setAutoFillBackground(bg != VAL_TRANSPARENT);

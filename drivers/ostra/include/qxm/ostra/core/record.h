@@ -4,7 +4,9 @@
 
 #include "qxm/ostra/core/page/quantity_menu.h"
 
+#include <qxm/ostra_blocks/disturb.h>
 #include <qxm/ostra_blocks/limit.h>
+#include <qxm/ostra_blocks/logger.h>
 #include <qxm/ostra_meas/meas_config.h>
 
 #include <qxm/abi/params.h>
@@ -187,8 +189,8 @@ struct DeviceParams {
   LimitPars limits{};      // climit, registers 2700-2779
   MeterPars meterConfig{}; // cmeters, registers 1568-1574 (not in the buffer)
   LogicPars logic;         // clogic, registers 3100-3214
-  DisturbImage disturb;
-  LoggerImage logger;
+  DisturbPars disturb{};   // cdisturb, registers 4000-4014
+  LoggerPars logger{};     // clogger, registers 4070-4127
   DisplayPars display;
   EtherBlock ether;
   ProfiBlock profi;

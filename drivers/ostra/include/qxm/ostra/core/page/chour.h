@@ -7,9 +7,6 @@ void chourCheckLimits(DeviceConfig &r);
 void chourGetConfigFromPanel(DeviceConfig &r, int control);
 int chourSetConfigToPanel(DeviceConfig &r);
 void chourUpdateLanguage(DeviceConfig &r);
-void clogmeterGetConfigFromPanel(DeviceConfig &r, int control);
-int clogmeterSetConfigToPanel(DeviceConfig &r);
-void clogmeterUpdateLanguage(DeviceConfig &r);
 // Panel callback steps: context help of a control (1: help started), and the checks a
 // commit runs before its page is taken.
 int chourHelp(int event, int eventData1, int eventData2, int control);

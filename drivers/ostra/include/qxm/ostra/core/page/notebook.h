@@ -1,5 +1,6 @@
 #pragma once
 // The configuration notebook and the device menu, as far as the device core calls them.
+#include "qxm/ostra/core/page/cdevmenu.h"
 #include "qxm/ostra/core/page/page.h"
 namespace qxm::ostra {
 void configResetPanels(DeviceConfig &r);
@@ -55,11 +56,4 @@ void confcallbNotifyPanel(const DeviceConfig &r, int kind, int event);
 // and in the quantity column the quantity menu with the logic page following.
 void DeferredCLIMIT_CLICK(void *recordHandle);
 
-int cdevmenuInit(int menuId);
-void cdevmenuClose();
-int cdevmenuShow(int panel, int top, int left);
-void cdevmenuUpdateLanguage(int activeInterface);
-void cdevmenuSetDeviceName(const char *name);
-// The name the device menu was given last.
-const char *cdevmenuDeviceName();
 } // namespace qxm::ostra

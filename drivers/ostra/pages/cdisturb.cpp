@@ -1,0 +1,261 @@
+// The disturbance-recorder page's module: trigger, pre-trigger, samples and the twelve
+// recorded quantities; check, transfers, buffer row, parameter texts and the panel CDISTURB.
+#include "qxm/ostra/core/page/cdisturb.h"
+
+#include "qxm/ostra/core/config.h"
+#include "qxm/ostra/core/meas.h"
+#include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/climit.h"
+#include "qxm/ostra/core/page/ring.h"
+#include "qxm/ostra/panels/cdisturb.h"
+#include "qxm/ostra/panels/clogset.h"
+
+#include <qxm/core/version_word.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_logger/logger.h>
+#include <qxm/ostra_meas/meastype.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace qxm::ostra {
+namespace fw = qxm::framework;
+
+namespace {
+constexpr int kFirstRegister = 4000;
+constexpr int kRegisters = 15;
+static_assert(2 * kRegisters == sizeof(DisturbPars));
+
+bool present(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionLOGGER); }
+int page(const DeviceConfig &r) { return r.panels[PNL_CDISTURB]; }
+bool built(const DeviceConfig &r) { return page(r) > 0 && CDISTURB_MEASTYPE1 > 0; }
+
+int *const kRings[12] = {&CDISTURB_MEASTYPE1, &CDISTURB_MEASTYPE2,  &CDISTURB_MEASTYPE3,  &CDISTURB_MEASTYPE4,
+                         &CDISTURB_MEASTYPE5, &CDISTURB_MEASTYPE6,  &CDISTURB_MEASTYPE7,  &CDISTURB_MEASTYPE8,
+                         &CDISTURB_MEASTYPE9, &CDISTURB_MEASTYPE10, &CDISTURB_MEASTYPE11, &CDISTURB_MEASTYPE12};
+
+} // namespace
+
+void cdisturbSetDefaultValue(DeviceConfig &r) { r.p.disturb = cdisturbDefaultValues; }
+
+bool cdisturbTriggerValid(const DeviceConfig &r, int code) {
+  return cdisturbTriggerValid(
+      code, [&](int n) { return climitValid(r, n) != 0; },
+      [&](int position) { return cdevinfoGetModuleType(r, position) == kModuleDigitalIn; });
+}
+
+void cdisturbCheckLimits(DeviceConfig &r) {
+  const MeasConfig config = ostraMeasConfig(r);
+  cdisturbCheckBlock(r.p.disturb, cdisturbTriggerValid(r, r.p.disturb.trigger),
+                     [&](int code) { return meastypeIsValid(config, code) != 0; });
+}
+
+// ---- transfers and buffers ----
+
+int cdisturbReadData(DeviceConfig &r) {
+  if (!present(r))
+    return 0;
+  DisturbPars scratch{};
+  const int result = configReadData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, &scratch);
+  if (result >= 0) {
+    r.p.disturb = scratch;
+    cdisturbCheckLimits(r);
+  }
+  return result;
+}
+
+int cdisturbWriteData(DeviceConfig &r) {
+  if (!present(r))
+    return 0;
+  std::uint8_t image[sizeof(DisturbPars)];
+  cdisturbSetParsToBuffer(r, image);
+  return configWriteData(utilsGetCurrentDeviceAddr(r), kFirstRegister, kRegisters, image);
+}
+
+void cdisturbSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
+  if (b)
+    std::memcpy(b, &r.p.disturb, sizeof(DisturbPars));
+}
+
+void cdisturbGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
+  if (b)
+    std::memcpy(&r.p.disturb, b, sizeof(DisturbPars));
+}
+
+// ---- texts ----
+
+int cdisturbGetSourceString(int code, char *text, std::size_t capacity) {
+  if (!text || capacity == 0)
+    return 0;
+  code &= 0xFF;
+  char s[16] = "";
+  static constexpr int kInputPositions[7] = {1, 5, 6, 7, 8, 9, 10};
+  if (code <= 15)
+    std::snprintf(s, sizeof s, "LIM %d", code + 1);
+  else if (code <= 22)
+    std::snprintf(s, sizeof s, "I/O %d", kInputPositions[code - 16] + 1);
+  else if (code <= 25)
+    std::snprintf(s, sizeof s, "BUS");
+  else if (code <= 41)
+    std::snprintf(s, sizeof s, "%c%d", "ZYDA"[(code - 26) / 4], (code - 26) % 4 + 1);
+  else if (code == 254 || code == 255)
+    std::snprintf(s, sizeof s, "%d", code - 254);
+  const std::size_t used = std::strlen(text);
+  if (used + 1 < capacity)
+    std::snprintf(text + used, capacity - used, "%s", s);
+  return 0;
+}
+
+void cdisturbGetModeString(std::uint8_t mode, char *text, std::size_t capacity) {
+  if (!text || capacity == 0)
+    return;
+  text[0] = '\0';
+  if (mode & 1)
+    fw::cviGetLanguageString(123, text, capacity, -1, 0);
+  else
+    std::snprintf(text, capacity, "normal");
+}
+
+int cdisturbGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  const DisturbPars &d = r.p.disturb;
+  switch (index) {
+  case 1: cdisturbGetModeString(d.mode, text, kParamTextCapacity); break;
+  case 2: std::snprintf(text, kParamTextCapacity, "%d %%", d.preTrigger); break;
+  case 3: cdisturbGetSourceString(d.trigger, text, kParamTextCapacity); break;
+  case 4: std::snprintf(text, kParamTextCapacity, "---"); break;
+  case 5: std::snprintf(text, kParamTextCapacity, "%d", d.samples); break;
+  case 6: cdevinfoGetBufferDescription(r, d.quantity, sub, 12, text, kParamTextCapacity); break;
+  default: break;
+  }
+  return 0;
+}
+
+// ---- the panel ----
+
+void cdisturbCreatMeasTypeCtrl(DeviceConfig &r, int ring) {
+  if (!built(r))
+    return;
+  const int p = page(r);
+  const MeasConfig config = ostraMeasConfig(r);
+  ClearListCtrl(p, ring);
+  SetCtrlAttribute(p, ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  const auto offer = [&](int code) {
+    if (code != 0 && !meastypeIsValid(config, code))
+      return;
+    std::string name;
+    if (code == 0)
+      name = "---";
+    else
+      meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
+    InsertListItem(p, ring, -1, name.c_str(), code);
+  };
+  offer(0);
+  for (int code = 256; code <= 304; ++code)
+    offer(code);
+  if (cdevinfoHasIms(r))
+    offer(311);
+}
+
+void cdisturbSyncEndlessBox(DeviceConfig &r) {
+  const int bit = r.p.disturb.mode & 1;
+  if (built(r))
+    SetCtrlVal(page(r), CDISTURB_CHKENDLESS, bit);
+  if (r.panels[PNL_CLOGSET] > 0 && CLOGSET_EDISTURB > 0)
+    SetCtrlVal(r.panels[PNL_CLOGSET], CLOGSET_EDISTURB, bit);
+}
+
+int cdisturbSetConfigToPanel(DeviceConfig &r) {
+  if (!built(r))
+    return 0;
+  const int p = page(r);
+  const DisturbPars &d = r.p.disturb;
+  for (int *ring : kRings)
+    cdisturbCreatMeasTypeCtrl(r, *ring);
+  char source[32] = "";
+  cdisturbGetSourceString(d.trigger, source, sizeof source);
+  SetCtrlVal(p, CDISTURB_SOURCE, source);
+  SetCtrlVal(p, CDISTURB_CHKENDLESS, d.mode & 1);
+  SetCtrlVal(p, CDISTURB_SAMPLES, static_cast<unsigned short>(d.samples));
+  SetCtrlVal(p, CDISTURB_PRETRIG, static_cast<unsigned char>(d.preTrigger));
+  for (int i = 0; i < 12; ++i)
+    SetCtrlVal(p, *kRings[i], static_cast<unsigned short>(d.quantity[i]));
+  return 0;
+}
+
+void cdisturbGetConfigFromPanel(DeviceConfig &r, int control) {
+  if (!built(r))
+    return;
+  const int p = page(r);
+  DisturbPars &d = r.p.disturb;
+  d.samples = ringReadBack<unsigned short>(p, CDISTURB_SAMPLES, control, d.samples);
+  d.preTrigger = ringReadBack<unsigned char>(p, CDISTURB_PRETRIG, control, d.preTrigger);
+  int endless = 0;
+  GetCtrlVal(p, CDISTURB_CHKENDLESS, &endless);
+  d.mode = static_cast<std::uint8_t>(endless ? (d.mode | 1) : (d.mode & ~1));
+  cdisturbSyncEndlessBox(r);
+  for (int i = 0; i < 12; ++i)
+    d.quantity[i] = ringReadBack<unsigned short>(p, *kRings[i], control, d.quantity[i]);
+}
+
+int cdisturbGetMenuInputType(DeviceConfig &r) {
+  // The logic page's source menu answers the chosen code, or the current one on cancel; until
+  // that menu exists the trigger stays as it is, as on a cancel.
+  const int chosen = r.p.disturb.trigger;
+  if (chosen >= 0 && chosen <= 255)
+    r.p.disturb.trigger = static_cast<std::uint8_t>(chosen);
+  return chosen;
+}
+
+int cdisturbCheckPopups(DeviceConfig &r, int control) {
+  if (control > 0 && control == CDISTURB_INPUT)
+    cdisturbGetMenuInputType(r);
+  return 1;
+}
+
+void cdisturbChkSource(int panel, int control, std::uint8_t value, std::uint8_t *byte) {
+  int v = 0;
+  GetCtrlVal(panel, control, &v);
+  if (v && byte)
+    *byte = value;
+}
+
+void cdisturbUpdateLanguage(DeviceConfig &r) {
+  if (!built(r))
+    return;
+  const int p = page(r);
+  const std::pair<int *, int> rows[] = {{&CDISTURB_STRSETTINGS, 32}, {&CDISTURB_STRMEASTYPE, 545},
+                                        {&CDISTURB_STRTRIGGER, 839}, {&CDISTURB_STRSOURCE, 617},
+                                        {&CDISTURB_STREVENTS, 840},  {&CDISTURB_STRPRETRIG, 594}};
+  for (auto [control, word] : rows)
+    fw::cviSetLangIdCtrlValue(p, *control, word, -1, 0);
+  fw::cviSetLangIdCtrlLabelText(p, CDISTURB_CHKENDLESS, 123, -1, 0);
+  cdisturbSetConfigToPanel(r);
+}
+
+int cdisturbHelp(int event, int d1, int d2, int control) {
+  if (control <= 0)
+    return 0;
+  int id = 0;
+  if (control == CDISTURB_STRSETTINGS || control == CDISTURB_CHKENDLESS)
+    id = 1898;
+  else if (control == CDISTURB_STRMEASTYPE)
+    id = 1899;
+  else if (control == CDISTURB_PRETRIG)
+    id = 1900;
+  else if (control == CDISTURB_INPUT)
+    id = 1901;
+  else if (control == CDISTURB_SAMPLES)
+    id = 1902;
+  for (int *ring : kRings)
+    if (control == *ring)
+      id = 1899;
+  return id ? fw::HelpEvent(event, d1, d2, id) : 0;
+}
+
+} // namespace qxm::ostra

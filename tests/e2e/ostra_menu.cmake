@@ -1,0 +1,14 @@
+# OstraTreiber.so in the real host over the TCP plug-in against two simulated Ostra devices:
+# the device menu in the host's menu bar and its popup reaching the pages of the device.
+include(${CMAKE_SOURCE_DIR}/tests/devsim/bus_testing.cmake)
+if(NOT TARGET qxm_testdriver)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver ${CMAKE_BINARY_DIR}/tests/fixtures/testdriver)
+endif()
+qxm_bus_e2e_test(ostra_menu_test ${CMAKE_CURRENT_LIST_DIR}/ostra_menu_test.cpp)
+target_link_libraries(ostra_menu_test PRIVATE qxm_host qxm_modbus_core)
+target_include_directories(ostra_menu_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
+  ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
+  ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
+  ${CMAKE_SOURCE_DIR}/drivers/ostra/panels/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
+target_compile_definitions(ostra_menu_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
+add_dependencies(ostra_menu_test PlimoTreiber OstraTreiber stage_data)

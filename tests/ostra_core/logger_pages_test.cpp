@@ -1,0 +1,151 @@
+// The logger pages on the notebook: the memory give-way, the power-mean boxes, the dimming of
+// the quantity lists, the read-out visibility, the refresh after a synchronisation change and
+// the two boxes of the recorder's endless bit.
+#include <qxm/ostra/core/page/cdisturb.h>
+#include <qxm/ostra/core/page/clogger.h>
+#include <qxm/ostra/core/page/notebook.h>
+#include <qxm/ostra/core/page/ring.h>
+#include <qxm/ostra/panels/cdisturb.h>
+#include <qxm/ostra/panels/clogger.h>
+#include <qxm/ostra/panels/clogmeter.h>
+#include <qxm/ostra/panels/clogset.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace ostratest {
+namespace {
+
+using namespace qxm::ostra;
+using ::testing::ElementsAre;
+
+class LoggerPages : public Core {
+protected:
+  DeviceConfig *r = nullptr;
+  int set = 0, logger = 0, meter = 0, disturb = 0;
+  std::vector<std::string> steps;
+  void SetUp() override {
+    Core::SetUp();
+    r = &addDevice((1 << 16) | 5);
+    r->p.hw.options |= kOptLogger;
+    r->p.hw.cu = qxm::core::versionMake(1, 20);
+    ASSERT_EQ(configDisplayPanel(*r), 0);
+    set = r->panels[PNL_CLOGSET];
+    logger = r->panels[PNL_CLOGGER];
+    meter = r->panels[PNL_CLOGMETER];
+    disturb = r->panels[PNL_CDISTURB];
+    ASSERT_GT(set, 0);
+    cloggerSetConfigToPanel(*r);
+    pageSetTrace([this](const char *s) { steps.push_back(s); });
+  }
+  void TearDown() override {
+    pageSetTrace(nullptr);
+    Core::TearDown();
+  }
+  void enter(int panel, int control, qxui::AttrValue v) { ASSERT_EQ(ui.setValue(panel, control, v), 0) << control; }
+  int value(int panel, int control) {
+    int v = -1;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  }
+  int attr(int panel, int control, int a) {
+    int v = -1;
+    GetCtrlAttribute(panel, control, a, &v);
+    return v;
+  }
+};
+
+TEST_F(LoggerPages, TheCommittedShareGivesWay) {
+  enter(set, CLOGSET_MMEAN1, static_cast<unsigned char>(40));
+  EXPECT_EQ(r->p.logger.memorySplit[0], 30);
+  unsigned char shown = 0, total = 0;
+  GetCtrlVal(set, CLOGSET_MMEAN1, &shown);
+  GetCtrlVal(set, CLOGSET_MTOTAL, &total);
+  EXPECT_EQ(shown, 30);
+  EXPECT_EQ(total, 100);
+  enter(set, CLOGSET_MMEAN2, static_cast<unsigned char>(50)); // the six others hold 90
+  EXPECT_EQ(r->p.logger.memorySplit[1], 10);
+  // A full read takes no share; byte 7 is 0 after any read.
+  r->p.logger.memorySplit[7] = 9;
+  SetCtrlVal(set, CLOGSET_MMINMAX, static_cast<unsigned char>(77));
+  cloggerGetConfigFromPanel(*r, -1);
+  EXPECT_EQ(r->p.logger.memorySplit[2], 10);
+  EXPECT_EQ(r->p.logger.memorySplit[7], 0);
+}
+
+TEST_F(LoggerPages, PowerMeansInBoxOrderAndTheOpenLists) {
+  enter(logger, CLOGGER_EN3, 1);
+  enter(logger, CLOGGER_EN1, 1);
+  EXPECT_THAT(r->p.logger.powerMeans, ElementsAre(0x0D00, 0x0D0A, 0, 0, 0, 0, 0));
+  EXPECT_EQ(attr(logger, CLOGGER_MEAN9, ATTR_DIMMED), 0);
+  EXPECT_EQ(attr(logger, CLOGGER_MEAN10, ATTR_DIMMED), 1);
+  int items = 0;
+  GetNumListItems(logger, CLOGGER_MEAN9, &items);
+  ASSERT_GT(items, 3);
+  r->p.logger.means[0] = 0x0E00;
+  r->p.logger.means[1] = 0x0E01;
+  r->p.logger.means[2] = 0x0E02;
+  cloggerSetConfigToPanel(*r);
+  for (int *ring : {&CLOGGER_MEAN9, &CLOGGER_MEAN10, &CLOGGER_MEAN11, &CLOGGER_MEAN12})
+    EXPECT_EQ(attr(logger, *ring, ATTR_DIMMED), 0);
+  EXPECT_EQ(attr(logger, CLOGGER_MEAN13, ATTR_DIMMED), 1);
+  EXPECT_EQ(attr(logger, CLOGGER_MINMAX1, ATTR_DIMMED), 0);
+  EXPECT_EQ(attr(logger, CLOGGER_MINMAX2, ATTR_DIMMED), 1);
+}
+
+TEST_F(LoggerPages, ReadOutControlsByMode) {
+  const struct {
+    int mode, hour, weekDay, monthDay;
+  } cases[] = {{1, 0, 0, 0}, {2, 0, 0, 0}, {3, 1, 0, 0}, {4, 1, 1, 0},
+               {5, 1, 0, 1}, {6, 1, 0, 0}, {7, 1, 0, 0}, {8, 1, 0, 0}};
+  for (auto c : cases) {
+    enter(meter, CLOGMETER_RDMODE, static_cast<unsigned char>(c.mode));
+    EXPECT_EQ(r->p.logger.readMode, c.mode);
+    EXPECT_EQ(attr(meter, CLOGMETER_HOURS, ATTR_VISIBLE), c.hour) << c.mode;
+    EXPECT_EQ(attr(meter, CLOGMETER_HOURSTR, ATTR_VISIBLE), c.hour) << c.mode;
+    EXPECT_EQ(attr(meter, CLOGMETER_DOW, ATTR_VISIBLE), c.weekDay) << c.mode;
+    EXPECT_EQ(attr(meter, CLOGMETER_DOM, ATTR_VISIBLE), c.monthDay) << c.mode;
+  }
+}
+
+TEST_F(LoggerPages, ASyncCommitShowsTheIoPositionsAgain) {
+  enter(logger, CLOGGER_EN2, 1);
+  EXPECT_TRUE(std::find(steps.begin(), steps.end(), std::string("cmoduleSetConfigToPanel")) == steps.end());
+  enter(logger, CLOGGER_SYNC, static_cast<unsigned short>(0));
+  EXPECT_TRUE(std::find(steps.begin(), steps.end(), std::string("cmoduleSetConfigToPanel")) != steps.end());
+}
+
+TEST_F(LoggerPages, TheRecordersEndlessBoxesStayEqual) {
+  enter(set, CLOGSET_EDISTURB, 1);
+  EXPECT_EQ(r->p.disturb.mode & 1, 1);
+  EXPECT_EQ(value(disturb, CDISTURB_CHKENDLESS), 1);
+  // A later commit on the recorder page keeps the choice.
+  enter(disturb, CDISTURB_SAMPLES, static_cast<unsigned short>(300));
+  EXPECT_EQ(r->p.disturb.mode & 1, 1);
+  EXPECT_EQ(r->p.disturb.samples, 300);
+  // And the other way round: the hidden box read into the bit shows on CLOGSET at once.
+  SetCtrlVal(disturb, CDISTURB_CHKENDLESS, 0);
+  cdisturbGetConfigFromPanel(*r, CDISTURB_CHKENDLESS);
+  EXPECT_EQ(value(set, CLOGSET_EDISTURB), 0);
+  enter(set, CLOGSET_EMEAN1, 1);
+  EXPECT_EQ(r->p.disturb.mode & 1, 0);
+  EXPECT_EQ(r->p.logger.endless & 0x41, 0x01);
+}
+
+TEST_F(LoggerPages, RecorderRingsOfferGroupOne) {
+  cdisturbSetConfigToPanel(*r);
+  int items = 0;
+  GetNumListItems(disturb, CDISTURB_MEASTYPE1, &items);
+  ASSERT_GT(items, 1);
+  for (int i = 0; i < items; ++i) {
+    int v = -1;
+    GetValueFromIndex(disturb, CDISTURB_MEASTYPE1, i, &v);
+    EXPECT_TRUE(v == 0 || (v >= 256 && v <= 311)) << v;
+  }
+}
+
+} // namespace
+} // namespace ostratest
