@@ -969,6 +969,76 @@ TEST_F(TftPopup, RowMenusTitleAndEnabledSwitch) {
   EXPECT_TRUE(ui.failures().empty());
 }
 
+// The id of an item of the bar that opens a submenu: it carries no code.
+int submenuHead(int bar) {
+  for (int id = 1; id < 5000; ++id) {
+    int sub = 0;
+    if (GetMenuBarAttribute(bar, id, ATTR_SUBMENU_ID, &sub) >= 0 && sub > 0)
+      return id;
+  }
+  return 0;
+}
+
+TEST_F(TftPopup, StandardRowsChooseFromTheTftQuantityMenu) {
+  for (int w : {124, 199, 200, 203, 231, 358, 362, 545, 621, 675, 699, 718, 796, 843})
+    hostWords()[w] = "W" + std::to_string(w);
+  pages(*r, 1);
+  r->p.tftPages[0].cellCodes[0] = 0x0101;
+  openOn(1, 1, 0);
+  const auto itemOf = [&](int code) {
+    for (const auto &[id, c] : r->displayState.menus.items)
+      if (c == code)
+        return id;
+    return 0;
+  };
+  // Row 2 opens the TFT variant: maxima of group 0x3C instead of the LED's, no harmonics.
+  ui.script().dismissPopupMenu();
+  ui.commit(pop, CDSPPAGE_LINE2);
+  ASSERT_GT(itemOf(0x3C01), 0);
+  EXPECT_EQ(itemOf(0x0401), 0);
+  EXPECT_EQ(itemOf(0x2200), 0);
+  // A group-0x3C choice stores its pair of device codes; the other rows stay.
+  ui.script().choosePopupMenuItem(itemOf(0x3C01));
+  ui.commit(pop, CDSPPAGE_LINE2);
+  EXPECT_THAT(r->p.tftPages[0].cellCodes, ElementsAre(0x0101, 0, 0x0401, 0x0421, 0, 0, 0, 0));
+  // Opened again, the row's code is checked; a plain code clears the second word.
+  ui.script().dismissPopupMenu();
+  ui.commit(pop, CDSPPAGE_LINE2);
+  int checked = -1;
+  GetMenuBarAttribute(r->displayState.menus.quantityBar, itemOf(0x3C01), ATTR_CHECKED, &checked);
+  EXPECT_EQ(checked, 1);
+  ui.script().choosePopupMenuItem(itemOf(0x0111));
+  ui.commit(pop, CDSPPAGE_LINE2);
+  EXPECT_THAT(r->p.tftPages[0].cellCodes, ElementsAre(0x0101, 0, 0x0111, 0, 0, 0, 0, 0));
+  // An item that holds no code (a submenu's head) is no choice: the row stays.
+  ui.script().dismissPopupMenu();
+  ui.commit(pop, CDSPPAGE_LINE1);
+  ui.script().choosePopupMenuItem(submenuHead(r->displayState.menus.quantityBar));
+  ui.commit(pop, CDSPPAGE_LINE1);
+  EXPECT_EQ(r->p.tftPages[0].cellCodes[0], 0x0101);
+  // The none entry empties the row.
+  ui.script().choosePopupMenuItem(r->displayState.menus.noneItem);
+  ui.commit(pop, CDSPPAGE_LINE1);
+  EXPECT_EQ(r->p.tftPages[0].cellCodes[0], 0);
+  ui.commit(pop, CDSPPAGE_OK);
+  EXPECT_TRUE(ui.failures().empty());
+}
+
+TEST_F(TftPopup, AnItemNoEntryHoldsLeavesTheRow) {
+  pages(*r, 1);
+  r->p.tftPages[0].pageType = 2;
+  r->p.tftPages[0].cellCodes[0] = 0x2200;
+  openOn(1, 1, 0);
+  ui.script().dismissPopupMenu();
+  ui.commit(pop, CDSPPAGE_LINE1);
+  const int head = submenuHead(r->tft.harmMenuBar);
+  ASSERT_GT(head, 0);
+  ui.script().choosePopupMenuItem(head);
+  ui.commit(pop, CDSPPAGE_LINE1);
+  EXPECT_EQ(r->p.tftPages[0].cellCodes[0], 0x2200);
+  EXPECT_TRUE(ui.failures().empty());
+}
+
 TEST_F(TftPopup, CzechTitlesConvertThroughTheCentralEuropeanPage) {
   pages(*r, 1);
   r->p.tftSettings.displayLanguage = 6;

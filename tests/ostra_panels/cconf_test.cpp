@@ -54,14 +54,12 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
-    // The limit page and the TFT page table are built on the logic frame (its table order),
-    // the display's activation tables (dressed cell by cell) on a frame of their own, every
+    // The limit page is built on the logic frame (its table order), the display's activation
+    // tables and the TFT page table (dressed cell by cell) on a frame of their own, every
     // other page on the configuration frame.
     const std::string name = p->name;
-    const bool tablePage = name == "CDISPFULL" || name == "CDISPHARM";
-    EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CTFTPAGES" ? &configLogicFrame()
-                          : tablePage                             ? &displayTableFrame()
-                                                                  : &configFrame());
+    const bool tablePage = name == "CDISPFULL" || name == "CDISPHARM" || name == "CTFTPAGES";
+    EXPECT_EQ(p->profile, name == "CLIMIT" ? &configLogicFrame() : tablePage ? &displayTableFrame() : &configFrame());
   }
   const struct {
     const char *name;

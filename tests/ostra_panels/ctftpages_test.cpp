@@ -58,6 +58,25 @@ TEST_F(CtftpagesTest, IdsCallbacksTableAndPictures) {
   for (const char *n : {"CLEAR", "RESET", "MATRIX"})
     EXPECT_EQ(rec.calls("setCtrlAttribute " + std::to_string(controlId(p, n)) + " 612").size(), 1u) << n;
   EXPECT_EQ(rec.liveBitmaps(), 0);
+  // The display-table frame: 646 on the buttons, 1514 on the table.
+  for (const char *n : {"CLEAR", "RESET"})
+    EXPECT_EQ(rec.calls("setCtrlAttribute " + std::to_string(controlId(p, n)) + " 646 14").size(), 1u) << n;
+  const std::string table = std::to_string(CTFTPAGES_MATRIX);
+  EXPECT_EQ(rec.calls("setCtrlAttribute " + table + " 1514 0").size(), 1u);
+  // The design table is the full-display one: its texts, a picture in every cell, 1582 = 0 at
+  // (1, 11) alone, the active cell (1, 1).
+  EXPECT_EQ(rec.calls("setTableCellVal").size(), 184u);
+  EXPECT_EQ(rec.calls("setTableCellAttribute " + table + " (1,11) 1582 0").size(), 1u);
+  EXPECT_EQ(rec.calls("setTableCellAttribute " + table + " (2,11) 1582 1").size(), 1u);
+  char text[64] = "";
+  GetTableCellVal(panel, CTFTPAGES_MATRIX, Point{1, 12}, text);
+  EXPECT_STREQ(text, "D1\nD2\nD3\n");
+  GetTableCellVal(panel, CTFTPAGES_MATRIX, Point{8, 2}, text);
+  EXPECT_STREQ(text, "");
+  Point active{0, 0};
+  GetActiveTableCell(panel, CTFTPAGES_MATRIX, &active);
+  EXPECT_EQ(active.x, 1);
+  EXPECT_EQ(active.y, 1);
 }
 
 TEST_F(CtftpagesTest, AFailingMatrixStopsTheBuildWithItsCode) {
@@ -69,14 +88,20 @@ TEST_F(CtftpagesTest, AFailingMatrixStopsTheBuildWithItsCode) {
 }
 
 TEST_F(CtftpagesTest, APictureFailureEndsTheBuildWithoutALeftoverBitmap) {
-  for (const char *call : {"getUserBitmapFromText", "setCtrlBitmap"}) {
-    SCOPED_TRACE(call);
+  // The first picture made (a table cell's), the ring's first bitmap, a table cell's value.
+  const struct {
+    const char *call;
+    bool textsMade;
+  } cases[] = {{"getUserBitmapFromText", false}, {"setCtrlBitmap", true}, {"setTableCellVal", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.call);
     RecordingFacade rec;
-    const std::string prefix = call;
-    rec.failIf = [prefix](const std::string &c) { return c.rfind(prefix, 0) == 0; };
+    CTFTPAGES_STR2 = 0;
+    const std::string prefix = c.call;
+    rec.failIf = [prefix](const std::string &call) { return call.rfind(prefix, 0) == 0; };
     EXPECT_LT(buildPanel(ctftpagesPanel(), 0, panelCallbacks(), rec), 0);
     EXPECT_EQ(rec.liveBitmaps(), 0);
-    EXPECT_GT(CTFTPAGES_STR2, 0); // the controls before the picture ring stay
+    EXPECT_EQ(CTFTPAGES_STR2 > 0, c.textsMade); // the controls before the failure stay
   }
 }
 

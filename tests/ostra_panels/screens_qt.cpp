@@ -89,12 +89,15 @@ TEST(OstraScreens, TftPagePopup) {
   DiscardPanel(host);
 }
 
-// The three LED display pages at their design size, as the notebook shows them.
+// The three LED display pages and the TFT page table at their design size.
 TEST(OstraScreens, LedDisplayPages) {
   const struct {
     int (*build)(int);
     const char *file;
-  } pages[] = {{BuildCDISPPAR, "cdisppar.png"}, {BuildCDISPFULL, "cdispfull.png"}, {BuildCDISPHARM, "cdispharm.png"}};
+  } pages[] = {{BuildCDISPPAR, "cdisppar.png"},
+               {BuildCDISPFULL, "cdispfull.png"},
+               {BuildCDISPHARM, "cdispharm.png"},
+               {BuildCTFTPAGES, "ctftpages.png"}};
   for (const auto &page : pages) {
     const int p = page.build(0);
     ASSERT_GT(p, 0) << page.file;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "qxm/ostra/core/page/cdisplay_menu.h"
 #include "qxm/ostra/core/page/ctftdisp.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdsppage.h"
@@ -302,6 +303,22 @@ void cdsppageCheckForInputMenu(DeviceConfig &r, int control) {
   const int row = static_cast<int>(std::find(rows, rows + 4, control) - rows);
   if (row >= 4)
     return;
+  if (page->pageType == 1) {
+    // The TFT variant of the display's quantity menu, with the row's present code checked.
+    const int current = ctftdispGetDisplayMesuredType(page->cellCodes, 2 * row);
+    cdisplayBuildMenu(r, MenuKind::Quantity, MenuVariant::Tft, current);
+    const DisplayMenus &m = r.displayState.menus;
+    if (m.quantityBar <= 0)
+      return; // no menu: the popup is not refreshed
+    const int item = m.quantityMenu > 0 ? runAtMouse(m.quantityBar, m.quantityMenu, popup(r)) : 0;
+    // An id the build did not make is no choice: the row stays.
+    if (const int code = item > 0 ? cdisplayMenuCode(r, MenuKind::Quantity, item, -1) : -1; code >= 0) {
+      page->cellCodes[2 * row] = static_cast<std::uint16_t>(code);
+      ctftdispGetDeviceMesuredType(code, page->cellCodes, 2 * row);
+    }
+    cdsppageSetConfigToPanel(r);
+    return;
+  }
   // A choice of no entry (dismissed, or an item no entry holds) leaves the row as it is.
   const int code = runTypeMenu(r, page->pageType);
   if (code >= 0)

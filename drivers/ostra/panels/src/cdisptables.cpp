@@ -321,9 +321,8 @@ const TableSpec *keep(TableSpec t) {
 
 } // namespace
 
-PanelSpec cdispfullDescription(const DisplayPageVariant &v) {
-  static const char *const cb = "cmCDISPFULL";
-  const TableSpec *table = keep([&] {
+const TableSpec &displayFullTable() {
+  static const TableSpec table = [] {
     TableSpec t;
     t.rows = 23;
     t.rowBlock = lineBlock(false, ATTR_ROW_HEIGHT, 40, 0, "");
@@ -343,7 +342,15 @@ PanelSpec cdispfullDescription(const DisplayPageVariant &v) {
       }
     t.cellPicture = kCellPicture;
     return t;
-  }());
+  }();
+  return table;
+}
+
+std::vector<HeadOp> displayPageHead(const char *name) { return head(name); }
+
+PanelSpec cdispfullDescription(const DisplayPageVariant &v) {
+  static const char *const cb = "cmCDISPFULL";
+  const TableSpec *table = &displayFullTable();
   PanelSpec p = page(v, "CDISPFULL");
   const char *dots = ".................................";
   p.controls = {

@@ -9,6 +9,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisplay.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 
@@ -76,10 +77,12 @@ ControlSpec button(int *global, const char *name, const char *label, int top) {
           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
            {ATTR_CTRL_MODE, VAL_HOT},
            {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, 14},
            {ATTR_LABEL_BOLD, 1},
            {ATTR_DFLT_VALUE, 0},
            {OP_DEFAULT, 1},
            {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
+           {ATTR_CTRL_881, 3},
            {ATTR_HEIGHT, 20},
            {ATTR_WIDTH, 130}}};
 }
@@ -94,7 +97,7 @@ ControlSpec text(int *global, const char *name, const char *value, int top, int 
                          {ATTR_HEIGHT, heading ? 17 : 15},
                          {ATTR_WIDTH, width},
                          {ATTR_SIZE_TO_TEXT, 1},
-                         {ATTR_LABEL_VISIBLE, 0}});
+                         {ATTR_TEXT_JUSTIFY, 0}});
   return {global, name, CTRL_TEXT_MSG, "", top, left, std::move(ops)};
 }
 
@@ -112,33 +115,12 @@ ControlSpec frame(int *global, const char *name, int left, int width) {
            {ATTR_WIDTH, width}}};
 }
 
-// The design table: 23 rows, 8 columns; the editor deletes and makes its rows and columns.
-const TableSpec &matrixTable() {
-  static const TableSpec t = [] {
-    TableSpec s;
-    s.rows = 23;
-    s.rowBlock = {{ATTR_ROW_HEIGHT, 40}};
-    s.rowOverrides = {{{ATTR_ROW_HEIGHT, 41}}};
-    s.columns = 8;
-    s.columnBlock = {{ATTR_CELL_TYPE, VAL_CELL_STRING}, {ATTR_COLUMN_WIDTH, 77}};
-    for (int w : {77, 78, 78, 89, 85, 101, 98, 96})
-      s.columnOverrides.push_back({{ATTR_COLUMN_WIDTH, w}});
-    s.cellBlocks = {{{ATTR_CELL_TYPE, VAL_CELL_STRING}, {ATTR_TEXT_BGCOLOR, 0xFFFFFF}}};
-    return s;
-  }();
-  return t;
-}
-
 PanelSpec describe() {
-  PanelSpec p{"CTFTPAGES", &configLogicFrame(), "", 4, 4, 470, 768, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CTFTPAGES"},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  // The head and the design table are those of the full-display table page; the editor
+  // replaces the table's rows, columns and cells at run time.
+  PanelSpec p{"CTFTPAGES", &displayTableFrame(), "", 4, 4, 470, 768, displayPageHead("CTFTPAGES"), {}, {}, {}};
   constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr int kGrid = 0xBFBFBF;
   ControlSpec matrix{G(MATRIX),
                      CTRL_TABLE,
                      "",
@@ -146,16 +128,45 @@ PanelSpec describe() {
                      9,
                      {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
                       {ATTR_FRAME_COLOR, kFace},
+                      {ATTR_SCROLL_BARS, 3},
+                      {ATTR_SCROLL_BAR_COLOR, kFace},
                       {ATTR_CTRL_MODE, VAL_HOT},
+                      {ATTR_LABEL_TEXT, ""},
+                      {ATTR_LABEL_WIDTH, 9},
+                      {ATTR_LABEL_HEIGHT, 15},
                       {ATTR_LABEL_BGCOLOR, kFace},
                       {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
                       {ATTR_MAX_VALUE, inf},
                       {ATTR_MIN_VALUE, -inf},
                       {ATTR_INCR_VALUE, 1.0},
+                      {ATTR_FORMAT, 0xFFF0},
                       {ATTR_CMD_BUTTON_COLOR, kFace},
+                      {ATTR_TOP, 5},
+                      {ATTR_LEFT, 9},
+                      {ATTR_TABLE_1292, 1},
+                      {ATTR_TABLE_1510, kFace},
+                      {ATTR_TABLE_1511, kFace},
+                      {ATTR_TABLE_1514, 0},
+                      {ATTR_ROW_LABELS_WIDTH, 31},
+                      {ATTR_COLUMN_LABELS_VISIBLE, 1},
+                      {ATTR_TABLE_1512, kFace},
+                      {ATTR_COLUMN_LABELS_HEIGHT, 24},
+                      {ATTR_CELL_MODE, VAL_HOT},
+                      {ATTR_HORIZONTAL_GRID_COLOR, kGrid},
+                      {ATTR_TABLE_1588, kFace},
+                      {ATTR_CTRL_VAL_DEFAULT_NUMERIC, 0.0},
+                      {ATTR_DFLT_STRING_CELL_VALUE, ""},
+                      {ATTR_CELL_JUSTIFY, 0},
+                      {ATTR_TABLE_1594, kFace},
+                      {ATTR_TABLE_1598, 0},
+                      {ATTR_TABLE_1599, 0},
+                      {ATTR_VERTICAL_GRID_COLOR, kGrid},
                       {ATTR_HEIGHT, 349},
-                      {ATTR_WIDTH, 754}}};
-  matrix.table = &matrixTable();
+                      {ATTR_WIDTH, 754},
+                      {ATTR_LABEL_TOP, -93},
+                      {ATTR_LABEL_LEFT, -44},
+                      {ATTR_LABEL_VISIBLE, 1}}};
+  matrix.table = &displayFullTable();
   ControlSpec pictures{
       G(PICTURERING),
       CTRL_PICTURE_RING_FLIP,
@@ -166,8 +177,19 @@ PanelSpec describe() {
        {ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
        {ATTR_FRAME_COLOR, 0xF0F0F0},
        {ATTR_CTRL_MODE, VAL_HOT},
+       {ATTR_LABEL_WIDTH, 9},
+       {ATTR_LABEL_HEIGHT, 15},
+       {ATTR_LABEL_BGCOLOR, kFace},
+       {ATTR_SHOW_INCDEC_ARROWS, 0},
+       {1290, 0},
+       {ATTR_TOP, 364},
+       {ATTR_LEFT, 385},
+       {ATTR_TABLE_1292, 1},
        {ATTR_HEIGHT, 94},
-       {ATTR_WIDTH, 108}},
+       {ATTR_WIDTH, 108},
+       {ATTR_LABEL_TOP, 340},
+       {ATTR_LABEL_LEFT, 422},
+       {ATTR_LABEL_VISIBLE, 1}},
       {{"", 0, kTftPictures[0]}, {"", 1, kTftPictures[1]}, {"", 2, kTftPictures[2]}, {"", 3, kTftPictures[3]}}};
   p.controls = {button(G(CLEAR), "l\xF6schen", 427),
                 button(G(RESET), "Default", 397),

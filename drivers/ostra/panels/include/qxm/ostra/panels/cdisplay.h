@@ -66,6 +66,10 @@ struct FrameProfile;
 namespace qxm::ostra {
 // The designer texts of the full-display grid (row, column), shared by the TFT pages' table.
 extern const char *const kDisplayCellTexts[23][8];
+// The full-display design table (23 x 8 with those texts and a picture in every cell) and the
+// table pages' panel head; the TFT pages' table page is built from the same two.
+const builder::TableSpec &displayFullTable();
+std::vector<builder::HeadOp> displayPageHead(const char *name);
 
 // What a driver that reuses the two table pages changes: its frame (design screen), whether
 // its controls get the empty text 652, the full table's first vertical scroll offset, whether
