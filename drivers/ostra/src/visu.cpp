@@ -4,6 +4,7 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/vharm.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/core/vanalog.h"
 #include "qxm/ostra/core/vdigital.h"
 #include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
@@ -79,6 +80,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vharmAddPage(a[3]);
     vlogicAddPage(a[9]);
     vdigitalAddPage(a[8]);
+    vanalogAddPage(a[13]);
     return a;
   }();
   return t;

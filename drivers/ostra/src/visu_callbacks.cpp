@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
+#include "qxm/ostra/panels/vanalog.h"
 #include "qxm/ostra/panels/vdigital.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
@@ -247,7 +248,8 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVHARMU", &cmVHARMU, nullptr},
                                 {"cmVHARMI", &cmVHARMI, nullptr},
                                 {"cmVLOGIC", &cmVLOGIC, nullptr},
-                                {"cmVDIGITAL", &cmVDIGITAL, nullptr}};
+                                {"cmVDIGITAL", &cmVDIGITAL, nullptr},
+                                {"cmVANALOG", &cmVANALOG, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

@@ -1,0 +1,495 @@
+// The analog outputs page (page type 13): the outputs at I/O positions 7-10 read every 3 s,
+// shown in mA or V or as the measured value behind them, their trend in percent of the output
+// range, and the forced (simulated) value of an output.
+#include "qxm/ostra/core/vanalog.h"
+
+#include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/cmeas.h"
+#include "qxm/ostra/core/page/cmodule.h"
+#include "qxm/ostra/core/page/csecure.h"
+#include "qxm/ostra/panels/vanalog.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_visu/analog.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace qxm::ostra {
+
+namespace fw = qxm::framework;
+namespace ov = qxm::ostra_visu;
+
+namespace {
+
+constexpr int kType = 13;
+constexpr int kParamKind = 0xD01;
+constexpr int kFirst = 7; // the first analog output position
+constexpr int kOutputs = 4;
+constexpr int kValueRequest = 1519; // registers 1520-1527
+constexpr int kSimuRequest = 1699;
+constexpr int kRightSimulation = 512;
+constexpr int kActionOperation = 1;
+constexpr int kHelpId = 1993;
+constexpr int kEditedBackground = 0xCCFF00;
+// The asynchronous answer for the simulation word lands behind the four floats.
+constexpr int kAsyncSimuOffset = 16;
+
+const ParInfo kParamInfo[] = {
+    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(581)},
+    {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(545)},    {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(878)},
+    {qxm_par_type_word(QXM_PAR_WORD, 4), LW(635)},     {qxm_par_type_word(QXM_PAR_WORD, 1), LW(53)},
+    {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(630)},    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(113)},
+};
+static_assert(std::size(kParamInfo) == 8);
+
+const VisuBlock kBlocks[] = {{kValueRequest, 2 * kOutputs, 0}, {kSimuRequest, 3, kAsyncSimuOffset}};
+
+int *const kOut[kOutputs] = {&VANALOG_OUT8, &VANALOG_OUT9, &VANALOG_OUT10, &VANALOG_OUT11};
+int *const kUnit[kOutputs] = {&VANALOG_U8, &VANALOG_U9, &VANALOG_U10, &VANALOG_U11};
+int *const kColour[kOutputs] = {&VANALOG_C8, &VANALOG_C9, &VANALOG_C10, &VANALOG_C11};
+int *const kSimu[kOutputs] = {&VANALOG_SIMU8, &VANALOG_SIMU9, &VANALOG_SIMU10, &VANALOG_SIMU11};
+int *const kFrames[kOutputs] = {&VANALOG_DECORATION_16, &VANALOG_DECORATION_17, &VANALOG_DECORATION_18,
+                                &VANALOG_DECORATION_19};
+
+const std::vector<VisuHelp> &helpRows() {
+  static const std::vector<VisuHelp> rows = [] {
+    std::vector<VisuHelp> v;
+    for (int *c : {&VANALOG_DATE, &VANALOG_TIME, &VANALOG_SIMU, &VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE,
+                   &VANALOG_GRAPH, &VANALOG_DISPMODE})
+      v.push_back({c, kHelpId});
+    for (int *const *group : {kOut, kColour, kSimu, kFrames})
+      for (int k = 0; k < kOutputs; ++k)
+        v.push_back({group[k], kHelpId});
+    return v;
+  }();
+  return rows;
+}
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(45), &VANALOG_DATE, -1, 0},      {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},      {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},
+    {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},      {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},     {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},
+    {core::kLangValue, LW(580), &VANALOG_STRINTERF, -1, 0}, {core::kLangListItemFirst, LW(545), &VANALOG_DISPMODE, -1, 0},
+};
+
+int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
+int panelOf(const DeviceConfig &r) { return r.panels[PNL_VANALOG]; }
+const VisuPage &page() { return *visuPageOf(kType); }
+
+bool sampleAt(DeviceConfig &r, int index, AnalogSample *s) {
+  const char *rec = visuSample(r, kType, index);
+  if (!rec)
+    return false;
+  std::memcpy(s, rec, sizeof *s);
+  return true;
+}
+
+// The output index 0-3 of an OUT control, -1 for any other control.
+int outputOf(int control) {
+  for (int k = 0; k < kOutputs; ++k)
+    if (control != 0 && *kOut[k] == control)
+      return k;
+  return -1;
+}
+
+bool isAnalogOut(const std::uint8_t *modules, int p) { return (modules[p] & 7) == 1; }
+
+const AnOutPars &pars(const DeviceConfig &r, int p) { return r.p.io[p].analogOut; }
+
+int dispMode(const DeviceConfig &r) {
+  int mode = 1;
+  if (panelOf(r) > 0)
+    GetCtrlVal(panelOf(r), VANALOG_DISPMODE, &mode);
+  return mode;
+}
+
+void complete(DeviceConfig &r, char *record) {
+  if (fw::cviHasAsyncImport()) {
+    std::uint16_t words[3];
+    std::memcpy(words, record + 4 + kAsyncSimuOffset, sizeof words);
+    vsimumodeGetDataFromBuffer(r, words);
+  }
+  AnalogSample s;
+  std::memcpy(&s, record, sizeof s);
+  s.ioSimBits = r.visu.simuWord[1];
+  std::memcpy(s.modules, r.p.hw.modules, 11);
+  for (int k = 0; k < kOutputs; ++k) {
+    const int p = kFirst + k;
+    const float range = cdevinfoGetHwNennRange(s.modules[p]);
+    s.percent[k] = range == 0.0f ? 0.0f : 100.0f * s.value[k] / range;
+    int unit = 0;
+    s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, p), s.value[k]), pars(r, p).measType, &unit);
+    s.unit[k] = static_cast<std::uint16_t>(unit);
+  }
+  std::memcpy(record, &s, sizeof s);
+}
+
+void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, page(), closeHostWindow); }
+
+int readConfig(DeviceConfig &r) {
+  for (int p = kFirst; p < kFirst + kOutputs; ++p) {
+    const int rc = cmoduleReadData(r, p);
+    if (rc < 0)
+      return rc;
+    cmoduleSetConfigToPanel(r);
+  }
+  return 0;
+}
+
+int startValues(DeviceConfig &r) {
+  r.visuPages.asyncFlags[kType] = 0;
+  int rc = cdevinfoReadFirmwareVersions(r);
+  if (rc >= 0)
+    rc = cdevinfoReadIfConfigChanged(r);
+  if (rc >= 0)
+    rc = cmeasReadData(r);
+  if (rc >= 0)
+    rc = readConfig(r);
+  if (rc < 0)
+    return rc;
+  vanalogVisibleControls(r, nullptr);
+  if (!visuHistory(r, kType)->start())
+    return QXM_ERR_NO_MEMORY;
+  return vanalogGetValues(r);
+}
+
+void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, page(), LW(581)); }
+
+void updateLanguage(DeviceConfig &r) {
+  const int panel = panelOf(r);
+  char text[fw::kLanguageTextSize] = {};
+  if (panel <= 0 || !fw::cviGetLanguageString(LW(580), text, sizeof text, -1, 0))
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  updateTitle(r);
+  fw::cviGetLanguageString(LW(257), text, sizeof text, -1, 0);
+  ReplaceListItem(panel, VANALOG_DISPMODE, 1, text, 1);
+  char name[fw::kLanguageTextSize + 8];
+  fw::cviGetLanguageString(LW(74), text, sizeof text, -1, 0);
+  std::snprintf(name, sizeof name, "%s [%%]", text);
+  SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_YNAME, name);
+  fw::cviGetLanguageString(LW(54), text, sizeof text, -1, 0);
+  std::snprintf(name, sizeof name, "%s [s]", text);
+  SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XNAME, name);
+  vanalogVisuToPanel(r, -1);
+}
+
+void initPanel(DeviceConfig &r) {
+  if (panelOf(r) > 0)
+    return;
+  const int panel = BuildVANALOG(0);
+  if (panel <= 0)
+    return;
+  r.panels[PNL_VANALOG] = panel;
+  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
+  r.visu.analogPendingControl = 0;
+  visuSetRunning(r, page(), false);
+}
+
+void displayPanel(DeviceConfig &r) {
+  initPanel(r);
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateLanguage(r);
+  fw::cviNotifySelectedParameter(devGeraeteID, addrOf(r), kParamKind);
+  fw::cviAdjustPanelToParent(panel, 0);
+  fw::cviSetDebugTimerInterval(panel, VANALOG_TIMER, 3.0);
+  DisplayPanel(panel);
+}
+
+void hidePanel(DeviceConfig &r) { visuHidePage(r, page()); }
+
+int help(int event, int eventData1, int eventData2, int control) {
+  return visuHelp(page(), event, eventData1, eventData2, control);
+}
+
+int simuOn(const DeviceConfig &r) {
+  int on = 0;
+  if (panelOf(r) > 0)
+    GetCtrlVal(panelOf(r), VANALOG_SIMU, &on);
+  return on;
+}
+
+void showSlideSample(DeviceConfig &r, int panel) {
+  int index = 0;
+  GetCtrlVal(panel, VANALOG_SLIDE, &index);
+  vanalogVisuToPanel(r, index);
+}
+
+int commit(DeviceConfig &r, int panel, int control) {
+  const int address = addrOf(r);
+  int rc = 0;
+  if (control == VANALOG_DISPMODE) {
+    showSlideSample(r, panel);
+    return 0;
+  }
+  if (control == VANALOG_SIMU) {
+    if (simuOn(r))
+      return 0; // switched on by hand: nothing to write
+    rc = vanalogSimuMode(r, 0);
+    if (rc != 0 && devGetConfigFromAddr(address) == &r && panelOf(r) == panel)
+      SetCtrlVal(panel, VANALOG_SIMU, 1);
+  } else if (control != 0 && control == r.visu.analogPendingControl) {
+    rc = vanalogSimuMode(r, 1);
+    if (devGetConfigFromAddr(address) != &r)
+      return 0;
+    r.visu.analogPendingControl = 0;
+  } else {
+    return 0;
+  }
+  if (rc < 0 && devGetConfigFromAddr(address) == &r)
+    fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc);
+  return 0;
+}
+
+const VisuFunctions kFunctions = [] {
+  VisuFunctions f;
+  f.close = close;
+  f.startValues = startValues;
+  f.initPanel = initPanel;
+  f.displayPanel = displayPanel;
+  f.hidePanel = hidePanel;
+  f.visuToPanel = vanalogVisuToPanel;
+  f.getValues = vanalogGetValues;
+  f.help = help;
+  f.updateTitle = updateTitle;
+  f.updateLanguage = updateLanguage;
+  return f;
+}();
+
+// One segment of the characteristic through (x0, y0) and (x1, y1), taken at x.
+float onSegment(float x0, float y0, float x1, float y1, float x) { return y0 + (x - x0) * (y1 - y0) / (x1 - x0); }
+
+void plotTrace(DeviceConfig &r, int k) {
+  const int panel = panelOf(r);
+  const int count = visuHistory(r, kType)->count();
+  if (panel <= 0 || count < 2)
+    return;
+  const int p = kFirst + k;
+  std::vector<short> level(static_cast<std::size_t>(count));
+  AnalogSample s{};
+  for (int i = 0; i < count; ++i) {
+    sampleAt(r, i, &s);
+    const float v = s.percent[k];
+    // Truncated to 16 bits; a value outside (or not a number) gives 0 rather than undefined.
+    level[static_cast<std::size_t>(i)] =
+        isAnalogOut(s.modules, p) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : 0;
+  }
+  if (k == 0) {
+    AnalogSample first{}, last{};
+    sampleAt(r, 0, &first);
+    sampleAt(r, count - 1, &last);
+    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
+                     (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
+  }
+  int colour = 0;
+  GetCtrlVal(panel, *kColour[k], &colour);
+  PlotY(panel, VANALOG_GRAPH, level.data(), count, VAL_SHORT_INTEGER, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1,
+        colour);
+}
+
+void unitString(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
+  if (dispMode(r) != 0)
+    ov::vanalogGetIoUnit(panel, *kUnit[k], s.modules[kFirst + k]);
+  else
+    SetCtrlVal(panel, *kUnit[k], visuUnitText(s.unit[k]).c_str());
+}
+
+void valueToControl(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
+  const int control = *kOut[k];
+  if (control == r.visu.analogPendingControl) {
+    SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, kEditedBackground);
+    return;
+  }
+  const bool electrical = dispMode(r) != 0;
+  SetCtrlAttribute(panel, control, ATTR_PRECISION, electrical ? 2 : 3);
+  SetCtrlVal(panel, control, electrical ? s.value[k] : s.measured[k]);
+  SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+}
+
+} // namespace
+
+float canoutCalcTab(const AnOutPars &a, float input) {
+  return input <= a.x[1] ? onSegment(a.x[0], a.y[0], a.x[1], a.y[1], input)
+                         : onSegment(a.x[1], a.y[1], a.x[2], a.y[2], input);
+}
+
+float canoutCalcInvTab(const AnOutPars &a, float output) {
+  // The first segment holds the outputs on its side of y1, whichever way it runs.
+  const bool first = a.y[1] >= a.y[0] ? output <= a.y[1] : output >= a.y[1];
+  return first ? onSegment(a.y[0], a.x[0], a.y[1], a.x[1], output) : onSegment(a.y[1], a.x[1], a.y[2], a.x[2], output);
+}
+
+void vanalogAddPage(VisuPage &p) {
+  p.parInfo = kParamInfo;
+  p.interval = 3.0;
+  p.ctl = {&VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE, &VANALOG_SLIDE,
+           &VANALOG_LED,   &VANALOG_TIMER, &VANALOG_SIMU};
+  p.deferredStart = true;
+  p.blocks = kBlocks;
+  p.help = helpRows();
+  p.complete = complete;
+  p.commit = commit;
+  p.closeSimulation = vanalogCloseSimulation;
+  p.name = "VANALOG";
+  p.fn = &kFunctions;
+}
+
+int vanalogGetValues(DeviceConfig &r) {
+  if (fw::cviHasAsyncImport())
+    return visuGetValuesAsync(r, kType);
+  char image[4 * kOutputs] = {};
+  int rc = fw::cviGetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, kValueRequest, 2 * kOutputs, image);
+  if (rc == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (rc < 0)
+    return rc;
+  const int simu = vsimumodeReadMode(r);
+  if (simu == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (simu < 0)
+    return simu;
+  char sample[sizeof(AnalogSample) - 4] = {};
+  std::memcpy(sample, image, sizeof image);
+  visuAppendSample(r, kType, sample, sizeof sample);
+  return rc;
+}
+
+void vanalogVisibleControls(DeviceConfig &r, const AnalogSample *sample) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  const std::uint8_t *modules = sample ? sample->modules : r.p.hw.modules;
+  for (int k = 0; k < kOutputs; ++k) {
+    const int visible = isAnalogOut(modules, kFirst + k) ? 1 : 0;
+    for (int *const *group : {kOut, kUnit, kColour})
+      SetCtrlAttribute(panel, *group[k], ATTR_VISIBLE, visible);
+  }
+}
+
+void vanalogVisuToPanel(DeviceConfig &r, int index) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateTitle(r);
+  const int count = visuHistory(r, kType)->count();
+  const int shown = index < 0 || index >= count ? count - 1 : index;
+  SetCtrlAttribute(panel, VANALOG_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VANALOG_SLIDE, shown);
+  AnalogSample s{};
+  if (!sampleAt(r, shown, &s)) {
+    vanalogVisibleControls(r, nullptr);
+    return;
+  }
+  bool bipolar = false;
+  for (int p = kFirst; p < kFirst + kOutputs; ++p)
+    bipolar = bipolar || ov::vanalogIsBipolarOutput(s.modules, p);
+  SetAxisScalingMode(panel, VANALOG_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
+  vanalogVisibleControls(r, &s);
+  DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
+  ostra_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
+  for (int k = 0; k < kOutputs; ++k) {
+    unitString(r, panel, k, s);
+    valueToControl(r, panel, k, s);
+  }
+  for (int k = 0; k < kOutputs; ++k)
+    plotTrace(r, k);
+  RefreshGraph(panel, VANALOG_GRAPH);
+  for (int k = 0; k < kOutputs; ++k) {
+    const int bit = vsimumodeBitPos(r, kFirst + k);
+    SetCtrlVal(panel, *kSimu[k], bit && (s.ioSimBits & bit) ? 1 : 0);
+  }
+  SetCtrlVal(panel, VANALOG_SIMU, s.ioSimBits ? 1 : 0);
+}
+
+void vanalogSetInputControl(DeviceConfig &r, int control) {
+  r.visu.analogPendingControl = outputOf(control) >= 0 ? control : 0;
+}
+
+int vanalogSimuMode(DeviceConfig &r, int on) {
+  const int address = addrOf(r);
+  int rc = csecureCheckAuthorized(r, kRightSimulation, 2, 0);
+  if (rc < 0 || rc == 1)
+    return rc;
+  if (devGetConfigFromAddr(address) != &r)
+    return QXM_ERR_BAD_PARAMETER;
+  if (!(r.login.rights & kRightSimulation))
+    return QXM_ERR_ACCESS_DENIED;
+  const int selected = r.visu.analogPendingControl;
+  const int k = std::max(outputOf(selected), 0);
+  const int p = kFirst + k;
+  std::uint16_t *word = r.visu.simuWord;
+  word[0] = on ? 4 : 0;
+  if (on)
+    word[1] = static_cast<std::uint16_t>(word[1] | vsimumodeBitPos(r, p));
+  else
+    word[1] = 0;
+  if ((rc = vsimumodeWriteMode(r, 0)) < 0)
+    return rc;
+  const int panel = panelOf(r);
+  if (panel > 0)
+    SetCtrlVal(panel, VANALOG_SIMU, on ? 1 : 0);
+  if (outputOf(selected) < 0 || panel <= 0)
+    return 0;
+  float value = 0.0f;
+  GetCtrlVal(panel, selected, &value);
+  if (dispMode(r) == 0)
+    value = canoutCalcTab(pars(r, p), cmeasGetScaledVal(r, value, pars(r, p).measType));
+  // The value limited to the output's hardware range (both signs on a bipolar output).
+  const float range = cdevinfoGetHwNennRange(r.p.hw.modules[p]);
+  if (range > 0.0f && std::isfinite(value))
+    value = std::clamp(value, ov::vanalogIsBipolarOutput(r.p.hw.modules, p) ? -range : 0.0f, range);
+  // A flat characteristic gives no finite output value: the device never gets one.
+  if (!std::isfinite(value))
+    return QXM_ERR_BAD_PARAMETER;
+  return fw::cviSetData(devGeraeteID, address, QXM_COM_HOLDING, kValueRequest + 2 * k, 2,
+                        reinterpret_cast<char *>(&value));
+}
+
+int vanalogCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vanalogSimuMode(r, 0) : 0; }
+
+} // namespace qxm::ostra
+
+using qxm::ostra::DeviceConfig;
+
+int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(13);
+  if (!page || event == EVENT_DISCARD)
+    return 0;
+  void *data = callbackData;
+  if (!data)
+    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
+  if (data) {
+    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
+    if (event == EVENT_LEFT_CLICK)
+      qxm::ostra::vanalogSetInputControl(r, control);
+    // A forced output ends with the reading.
+    if (event == EVENT_COMMIT && (control == VANALOG_STOP || control == VANALOG_CLOSE)) {
+      int on = 0;
+      GetCtrlVal(panel, VANALOG_SIMU, &on);
+      if (on) {
+        const int address = qxm::ostra::utilsGetCurrentDeviceAddr(r);
+        const int rc = qxm::ostra::vanalogSimuMode(r, 0);
+        if (qxm::ostra::devGetConfigFromAddr(address) != &r)
+          return 0;
+        if (rc < 0)
+          qxm::framework::cviErrorMessage(1, qxm::ostra::devGeraeteID, address, rc);
+      }
+    }
+  }
+  return qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
+}
