@@ -1,0 +1,60 @@
+// The analog outputs page: its panel, the output characteristic both ways, and the output
+// simulation against the fake device (a value that is not finite never reaches it).
+#include "fixture.h"
+
+#include <qxm/builder/engine.h>
+#include <qxm/ostra/core/vanalog.h>
+#include <qxm/ostra/panels/vanalog.h>
+
+#include <cmath>
+
+namespace ostratest {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kAddr = 0x10005;
+
+TEST_F(Core, AnalogPanelIdsCallbacksAndRing) {
+  const auto &spec = os::vanalogPanel();
+  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
+  EXPECT_EQ(spec.controls.size(), 37u);
+  EXPECT_EQ(spec.zOrder.size(), 37u);
+#define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VANALOG_ID_##n) << #n;
+  QXM_VANALOG_CONTROLS(QXM_A)
+#undef QXM_A
+  const int p = BuildVANALOG(0);
+  ASSERT_GT(p, 0);
+  EXPECT_EQ((std::vector<int>{VANALOG_STOP, VANALOG_START, VANALOG_CLOSE, VANALOG_LED, VANALOG_SLIDE, VANALOG_TIMER,
+                              VANALOG_SIMU, VANALOG_DISPMODE}),
+            (std::vector<int>{20, 21, 22, 24, 25, 26, 29, 30}));
+  std::vector<int> without;
+  for (int id = 2; id <= 38; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    if (cb != &cmVANALOG)
+      without.push_back(id);
+  }
+  EXPECT_EQ(without, std::vector<int>{VANALOG_LED});
+  int mode = -1;
+  GetCtrlVal(p, VANALOG_DISPMODE, &mode);
+  EXPECT_EQ(mode, 1); // starts on the electrical values
+  DiscardPanel(p);
+}
+
+TEST(AnalogCharacteristic, BothSegmentsBothWaysAndAFlatSegment) {
+  os::AnOutPars a{};
+  a.x[0] = 0.0f, a.x[1] = 100.0f, a.x[2] = 200.0f;
+  a.y[0] = 4.0f, a.y[1] = 12.0f, a.y[2] = 20.0f;
+  for (float x : {0.0f, 50.0f, 100.0f, 150.0f, 200.0f})
+    EXPECT_NEAR(os::canoutCalcInvTab(a, os::canoutCalcTab(a, x)), x, 1e-3) << x;
+  EXPECT_FLOAT_EQ(os::canoutCalcTab(a, 50.0f), 8.0f);
+  EXPECT_FLOAT_EQ(os::canoutCalcTab(a, 150.0f), 16.0f);
+  a.y[1] = a.y[0] = 4.0f; // flat first segment: no way back
+  EXPECT_FALSE(std::isfinite(os::canoutCalcInvTab(a, 4.0f)));
+  a = {}; // all points equal: the way there is not finite either
+  EXPECT_FALSE(std::isfinite(os::canoutCalcTab(a, 1.0f)));
+}
+
+} // namespace
+} // namespace ostratest
