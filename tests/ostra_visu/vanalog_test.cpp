@@ -7,6 +7,7 @@
 #include <qxm/ostra/panels/vanalog.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace ostratest {
 namespace {
@@ -54,6 +55,54 @@ TEST(AnalogCharacteristic, BothSegmentsBothWaysAndAFlatSegment) {
   EXPECT_FALSE(std::isfinite(os::canoutCalcInvTab(a, 4.0f)));
   a = {}; // all points equal: the way there is not finite either
   EXPECT_FALSE(std::isfinite(os::canoutCalcTab(a, 1.0f)));
+}
+
+std::vector<std::string> writes(const std::vector<std::string> &log) {
+  std::vector<std::string> out;
+  for (const auto &l : log)
+    if (l[0] != 'R' && l != "W 2097 1")
+      out.push_back(l);
+  return out;
+}
+
+TEST_F(Core, AnalogSimulationConvertsLimitsAndRefusesANonFiniteValue) {
+  device().fullOptions(5);
+  std::uint8_t modules[12] = {};
+  modules[8] = 0x41; // an analog output in mA at I/O 9
+  device().setModules(modules);
+  os::DeviceConfig &r = addDevice(kAddr);
+  deviceSetDevice(kAddr);
+  ASSERT_GE(os::configReadParsFromDevice(r), 0);
+  deviceDispParPanel(0xD01);
+  const int p = r.panels[os::PNL_VANALOG];
+  ASSERT_GT(p, 0);
+  cmVANALOG(p, VANALOG_START, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_THAT(device().takeLog(), testing::IsSupersetOf({"R 1520 8", "R 1700 3"}));
+  int visible = -1;
+  GetCtrlAttribute(p, VANALOG_OUT8, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 0);
+  GetCtrlAttribute(p, VANALOG_OUT9, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 1);
+  // DISPMODE 0: the typed value is a measured value, taken through a flat characteristic.
+  SetCtrlVal(p, VANALOG_DISPMODE, 0);
+  os::AnOutPars &a = r.p.io[8].analogOut;
+  a = {};
+  a.x[0] = 0.0f, a.x[1] = 0.0f, a.x[2] = 0.0f;
+  SetCtrlVal(p, VANALOG_OUT9, 5.0f);
+  os::vanalogSetInputControl(r, VANALOG_OUT9);
+  EXPECT_EQ(os::vanalogSimuMode(r, 1), -20);
+  EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2")); // mode 4 stays, no float
+  EXPECT_EQ(device().regs[1699], 4);
+  EXPECT_EQ(device().regs[1700], 0x2000);
+  // DISPMODE on the electrical values: the value goes to 1522-1523, limited to the range.
+  SetCtrlVal(p, VANALOG_DISPMODE, 1);
+  SetCtrlVal(p, VANALOG_OUT9, 1000.0f);
+  EXPECT_GE(os::vanalogSimuMode(r, 1), 0);
+  EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2", "W 1522 2"));
+  float written = 0;
+  std::memcpy(&written, &device().regs[1521], sizeof written);
+  EXPECT_LE(written, 20.0f);
+  EXPECT_GT(written, 0.0f);
 }
 
 } // namespace
