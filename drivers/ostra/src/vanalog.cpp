@@ -78,11 +78,16 @@ const std::vector<VisuHelp> &helpRows() {
 }
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(45), &VANALOG_DATE, -1, 0},      {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
-    {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},      {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},
-    {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},      {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},
-    {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},     {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},
-    {core::kLangValue, LW(580), &VANALOG_STRINTERF, -1, 0}, {core::kLangListItemFirst, LW(545), &VANALOG_DISPMODE, -1, 0},
+    {core::kLangLabel, LW(45), &VANALOG_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},
+    {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},
+    {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},
+    {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},
+    {core::kLangValue, LW(50), &VANALOG_STRINTERF, -1, 0},
+    {core::kLangListItemFirst, LW(551), &VANALOG_DISPMODE, -1, 0},
 };
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
@@ -337,8 +342,7 @@ float canoutCalcInvTab(const AnOutPars &a, float output) {
 void vanalogAddPage(VisuPage &p) {
   p.parInfo = kParamInfo;
   p.interval = 3.0;
-  p.ctl = {&VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE, &VANALOG_SLIDE,
-           &VANALOG_LED,   &VANALOG_TIMER, &VANALOG_SIMU};
+  p.ctl = {&VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE, &VANALOG_SLIDE, &VANALOG_LED, &VANALOG_TIMER, &VANALOG_SIMU};
   p.deferredStart = true;
   p.blocks = kBlocks;
   p.help = helpRows();

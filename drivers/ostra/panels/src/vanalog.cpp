@@ -34,9 +34,15 @@ const Named kControls[] = {QXM_VANALOG_CONTROLS(QXM_VANALOG_NAMED)};
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0}, ATTR_XNAME, "Zeit [s]"},  {{3}, ATTR_XNAME, ""},          {{0}, 1091, 0},
-              {{0, 3}, ATTR_XAXIS_GAIN, 1.0}, {{0, 3}, ATTR_XAXIS_OFFSET, 0.0}, {{1}, ATTR_YNAME, "Wert [%]"},
-              {{2}, ATTR_YNAME, ""},          {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
+    s.axes = {{{0}, ATTR_XNAME, "Zeit [s]"},
+              {{3}, ATTR_XNAME, ""},
+              {{0}, 1091, 0},
+              {{0, 3}, ATTR_XAXIS_GAIN, 1.0},
+              {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
+              {{1}, ATTR_YNAME, "Wert [%]"},
+              {{2}, ATTR_YNAME, ""},
+              {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
+              {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
     s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
                  {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
                  {1, VAL_MANUAL, 0.0, 100.0}};
@@ -267,13 +273,43 @@ PanelSpec describe() {
   };
   for (const Named &c : kControls)
     p.controls.push_back(describeControl(c));
-  const char *z[] = {"SIMU11",        "SIMU10",        "SIMU9",         "SIMU8",         "C11",   "C10",
-                     "C9",            "C8",            "DISPMODE",      "OUT11",         "OUT10", "OUT9",
-                     "OUT8",          "TIME",          "DATE",          "SIMU",          "STRINTERF",
-                     "SLIDE",         "STOP",          "START",         "U11",           "STRNUM4",
-                     "U10",           "STRNUM3",       "U9",            "STRNUM2",       "U8",    "STRNUM1",
-                     "DECORATION_19", "DECORATION_18", "DECORATION_17", "DECORATION_16", "GRAPH", "DECORATION_15",
-                     "LED",           "TIMER",         "CLOSE"};
+  const char *z[] = {"SIMU11",
+                     "SIMU10",
+                     "SIMU9",
+                     "SIMU8",
+                     "C11",
+                     "C10",
+                     "C9",
+                     "C8",
+                     "DISPMODE",
+                     "OUT11",
+                     "OUT10",
+                     "OUT9",
+                     "OUT8",
+                     "TIME",
+                     "DATE",
+                     "SIMU",
+                     "STRINTERF",
+                     "SLIDE",
+                     "STOP",
+                     "START",
+                     "U11",
+                     "STRNUM4",
+                     "U10",
+                     "STRNUM3",
+                     "U9",
+                     "STRNUM2",
+                     "U8",
+                     "STRNUM1",
+                     "DECORATION_19",
+                     "DECORATION_18",
+                     "DECORATION_17",
+                     "DECORATION_16",
+                     "GRAPH",
+                     "DECORATION_15",
+                     "LED",
+                     "TIMER",
+                     "CLOSE"};
   static_assert(std::size(z) == 37);
   for (std::size_t i = 0; i < std::size(z); ++i)
     p.zOrder.push_back({z[i], static_cast<int>(i)});
