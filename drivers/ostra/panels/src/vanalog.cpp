@@ -91,7 +91,8 @@ ControlSpec box(const Named &c, int top, int left, int width, int height) {
       c.global, c.name, CTRL_FRAME_DECORATION, "", top, left, {kCallback, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
 }
 
-ControlSpec field(const Named &c, const char *label, int left, int labelTop, int labelLeft) {
+// TIME and DATE; DATE is wide enough for a four-digit year.
+ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
   return {c.global,
           c.name,
           CTRL_STRING,
@@ -108,7 +109,7 @@ ControlSpec field(const Named &c, const char *label, int left, int labelTop, int
            {ATTR_TEXT_POINT_SIZE, Omit{}},
            {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
            {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, 65},
+           {ATTR_WIDTH, width},
            {ATTR_LABEL_TOP, labelTop},
            {ATTR_LABEL_LEFT, labelLeft}}};
 }
@@ -184,9 +185,9 @@ ControlSpec describeControl(const Named &c) {
   if (name == "DECORATION_15")
     return box(c, 7, 12, 751, 293);
   if (name == "TIME")
-    return field(c, "Time", 241, 455, 252);
+    return field(c, "Time", 241, 65, 455, 252);
   if (name == "DATE")
-    return field(c, "Date", 155, 454, 168);
+    return field(c, "Date", 155, 78, 454, 168);
   if (name == "STOP")
     return button(c, "stopp", 585, 90, true);
   if (name == "START")

@@ -1,0 +1,64 @@
+// The analog outputs page on real widgets (offscreen Qt): a screenshot after two readings with a
+// forced output, written to screenshots/ in this build folder.
+#include "fixture.h"
+
+#include <qxm/ostra/core/config.h>
+#include <qxm/ostra/core/visu_frame.h>
+#include <qxm/ostra/panels/vanalog.h>
+#include <qxm/ui/qtview.h>
+
+#include "qxm/captionfit.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace ostratest {
+namespace {
+
+TEST(VisuView, AnalogPage) {
+  qxm::framework::resetDriverState();
+  os::ostraReset();
+  hostWords() = {{580, "Analog inputs"},
+                 {581, "Analog outputs"},
+                 {50, "Interface"},
+                 {257, "Electrical values"},
+                 {551, "Physical value"},
+                 {74, "Value"},
+                 {53, "Simulation"},
+                 {55, "On"},
+                 {56, "Off"},
+                 {80, "Start"},
+                 {81, "Stop"},
+                 {15, "Close"},
+                 {45, "Date format"},
+                 {54, "Time"}};
+  device().fullOptions(5);
+  const float out[4] = {12.0f, 8.5f, -4.0f, 16.0f};
+  device().set(1520, out, sizeof out);
+  DeviceImports t = fakeHost();
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  char d[] = "Feeder";
+  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
+  deviceSetDevice(0x10005);
+  deviceDispParPanel(0xD01);
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  const int p = r.panels[os::PNL_VANALOG];
+  ASSERT_GT(p, 0);
+  cmVANALOG(p, VANALOG_START, EVENT_COMMIT, &r, 0, 0);
+  const float later[4] = {14.0f, 9.5f, -2.0f, 15.0f};
+  device().set(1520, later, sizeof later);
+  const std::uint16_t simu[2] = {4, 0x2000};
+  device().set(1700, simu, sizeof simu);
+  os::visuTick(r, *os::visuPageOf(13));
+  EXPECT_EQ(os::visuGetNumSamples(r, 13), 2);
+  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
+  fs::create_directories(dir);
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vanalog-two-samples.png").string()), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  deviceClose();
+  os::ostraReset();
+}
+
+} // namespace
+} // namespace ostratest
