@@ -103,6 +103,10 @@ TEST_F(Core, AnalogSimulationConvertsLimitsAndRefusesANonFiniteValue) {
   std::memcpy(&written, &device().regs[1521], sizeof written);
   EXPECT_LE(written, 20.0f);
   EXPECT_GT(written, 0.0f);
+  // Closing the visualisation while simulating ends the simulation: mode 0, no I/O bits.
+  EXPECT_EQ(os::visuCloseSimulation(r, 13), 0);
+  EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2"));
+  EXPECT_EQ(device().regs[1699] + device().regs[1700], 0);
 }
 
 } // namespace

@@ -447,7 +447,8 @@ int vanalogSimuMode(DeviceConfig &r, int on) {
   const int panel = panelOf(r);
   if (panel > 0)
     SetCtrlVal(panel, VANALOG_SIMU, on ? 1 : 0);
-  if (outputOf(selected) < 0 || panel <= 0)
+  // Ending the simulation forces no value, whatever control is still selected.
+  if (!on || outputOf(selected) < 0 || panel <= 0)
     return 0;
   float value = 0.0f;
   GetCtrlVal(panel, selected, &value);
