@@ -8,6 +8,7 @@
 #include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
 #include "qxm/ostra/core/vmeas.h"
+#include "qxm/ostra/core/vlogstat.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -79,6 +80,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vharmAddPage(a[3]);
     vlogicAddPage(a[9]);
     vdigitalAddPage(a[8]);
+    vlogstatAddPage(a[14]);
     return a;
   }();
   return t;
