@@ -28,7 +28,7 @@ namespace fw = qxm::framework;
 namespace {
 
 constexpr int kType = 14;
-constexpr int kMemoryRequest = 26; // register 27
+constexpr int kMemoryRequest = 26;  // register 27
 constexpr int kBlockRequest = 3499; // registers 3500-3563
 constexpr int kBlockRegisters = 64;
 constexpr int kOpenRights = 37;
@@ -62,13 +62,19 @@ const Row kRows[7] = {
 };
 
 core::LanguageEntry gValues[] = {
-    {core::kLangValue, LW(50), &VLOGSTAT_STRINTERF, -1, 0},  {core::kLangValue, LW(658), &VLOGSTAT_STRMEMORY, -1, 0},
-    {core::kLangValue, LW(943), &VLOGSTAT_STRLOGSTAT, -1, 0}, {core::kLangValue, LW(843), &VLOGSTAT_SMEAN1, -1, 0},
-    {core::kLangValue, LW(358), &VLOGSTAT_SMEAN2, -1, 0},    {core::kLangValue, LW(699), &VLOGSTAT_SMINMAX, -1, 0},
-    {core::kLangValue, LW(362), &VLOGSTAT_SMETERS, -1, 0},   {core::kLangValue, LW(724), &VLOGSTAT_SOPERATOR, -1, 0},
-    {core::kLangValue, LW(515), &VLOGSTAT_SDISTURB, -1, 0},  {core::kLangValue, LW(658), &VLOGSTAT_STRMEM, -1, 0},
+    {core::kLangValue, LW(50), &VLOGSTAT_STRINTERF, -1, 0},
+    {core::kLangValue, LW(658), &VLOGSTAT_STRMEMORY, -1, 0},
+    {core::kLangValue, LW(943), &VLOGSTAT_STRLOGSTAT, -1, 0},
+    {core::kLangValue, LW(843), &VLOGSTAT_SMEAN1, -1, 0},
+    {core::kLangValue, LW(358), &VLOGSTAT_SMEAN2, -1, 0},
+    {core::kLangValue, LW(699), &VLOGSTAT_SMINMAX, -1, 0},
+    {core::kLangValue, LW(362), &VLOGSTAT_SMETERS, -1, 0},
+    {core::kLangValue, LW(724), &VLOGSTAT_SOPERATOR, -1, 0},
+    {core::kLangValue, LW(515), &VLOGSTAT_SDISTURB, -1, 0},
+    {core::kLangValue, LW(658), &VLOGSTAT_STRMEM, -1, 0},
     {core::kLangValue, LW(620), &VLOGSTAT_STRLASTEVENT, -1, 0},
-    {core::kLangLabel, LW(17), &VLOGSTAT_CLOSE, -1, 0},      {core::kLangLabel, LW(950), &VLOGSTAT_CHKAVAILABLE, -1, 0},
+    {core::kLangLabel, LW(17), &VLOGSTAT_CLOSE, -1, 0},
+    {core::kLangLabel, LW(950), &VLOGSTAT_CHKAVAILABLE, -1, 0},
     {core::kLangLabel, LW(951), &VLOGSTAT_CHKWRPROTECT, -1, 0},
     {core::kLangLabel, LW(952), &VLOGSTAT_CHKREADY, -1, 0},
 };
@@ -277,9 +283,8 @@ int vlogstatManipulateLogger(DeviceConfig &r, int control) {
     int *Row::*button;
     Command command;
   };
-  const Kind kinds[] = {{&Row::start, cloggerStartLoggers},
-                        {&Row::stop, cloggerStopLoggers},
-                        {&Row::reset, cloggerResetLoggers}};
+  const Kind kinds[] = {
+      {&Row::start, cloggerStartLoggers}, {&Row::stop, cloggerStopLoggers}, {&Row::reset, cloggerResetLoggers}};
   const int address = addrOf(r);
   for (const Kind &k : kinds)
     for (int n = 0; n < 7; ++n) {

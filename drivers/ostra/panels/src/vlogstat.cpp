@@ -253,7 +253,8 @@ ControlSpec describeControl(const Named &c) {
 }
 
 PanelSpec describe() {
-  PanelSpec p{"VLOGSTAT", &visuPageFrame(), "Analogeing\xE4nge / Analogausg\xE4nge", 62, 180, 511, 750, {}, {}, {}, {}};
+  PanelSpec p{"VLOGSTAT", &visuLogStatFrame(), "Analogeing\xE4nge / Analogausg\xE4nge", 62, 180, 511, 750, {}, {}, {},
+              {}};
   p.head = {
       {ATTR_CONSTANT_NAME, "VLOGSTAT"},
       {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
@@ -270,21 +271,22 @@ PanelSpec describe() {
   };
   for (const Named &c : kControls)
     p.controls.push_back(describeControl(c));
-  const char *z[] = {"OK7",           "OK6",           "OK5",           "OK4",          "OK3",           "OK2",
-                     "OK1",           "CFGDISTURB",    "CFGEVENTS",     "CFGMETER",     "CFGMINMAX",     "CFGMEAN2",
-                     "CFGMEAN1",      "CHKREADY",      "CHKMEMOK",      "CHKERR",       "CHKWRPROTECT",  "CHKAVAILABLE",
-                     "STRMEMORY",     "DECORATION_22", "MEM7",          "MEM6",         "MEM5",          "MEM4",
-                     "MEM3",          "MEM2",          "STRLASTEVENT",  "STRMEM",       "STIME7",        "SDATE7",
-                     "STIME6",        "SDATE6",        "STIME5",        "SDATE5",       "STIME4",        "SDATE4",
-                     "STIME3",        "SDATE3",        "STIME2",        "SDATE2",       "STIME1",        "SDATE1",
-                     "RESET7",        "STOP7",         "RESET4",        "RESET3",       "RESET2",        "RESET1",
-                     "STOP4",         "STOP3",         "STOP2",         "STOP1",        "START7",        "START6",
-                     "START5",        "START4",        "START3",        "START2",       "START1",        "MEM1",
-                     "LED7",          "LED6",          "LED5",          "LED4",         "LED3",          "LED2",
-                     "LED1",          "DECORATION_21", "DECORATION_20", "DECORATION_19", "DECORATION_18", "DECORATION_17",
-                     "DECORATION_16", "DECORATION",    "SDISTURB",      "SOPERATOR",    "SEVENTS",       "SMETERS",
-                     "SMINMAX",       "SMEAN2",        "SMEAN1",        "STRLOGSTAT",   "STRINTERF",     "LED",
-                     "TIMER",         "CLOSE",         "DECORATION_15"};
+  const char *z[] = {
+      "OK7",           "OK6",           "OK5",           "OK4",           "OK3",           "OK2",
+      "OK1",           "CFGDISTURB",    "CFGEVENTS",     "CFGMETER",      "CFGMINMAX",     "CFGMEAN2",
+      "CFGMEAN1",      "CHKREADY",      "CHKMEMOK",      "CHKERR",        "CHKWRPROTECT",  "CHKAVAILABLE",
+      "STRMEMORY",     "DECORATION_22", "MEM7",          "MEM6",          "MEM5",          "MEM4",
+      "MEM3",          "MEM2",          "STRLASTEVENT",  "STRMEM",        "STIME7",        "SDATE7",
+      "STIME6",        "SDATE6",        "STIME5",        "SDATE5",        "STIME4",        "SDATE4",
+      "STIME3",        "SDATE3",        "STIME2",        "SDATE2",        "STIME1",        "SDATE1",
+      "RESET7",        "STOP7",         "RESET4",        "RESET3",        "RESET2",        "RESET1",
+      "STOP4",         "STOP3",         "STOP2",         "STOP1",         "START7",        "START6",
+      "START5",        "START4",        "START3",        "START2",        "START1",        "MEM1",
+      "LED7",          "LED6",          "LED5",          "LED4",          "LED3",          "LED2",
+      "LED1",          "DECORATION_21", "DECORATION_20", "DECORATION_19", "DECORATION_18", "DECORATION_17",
+      "DECORATION_16", "DECORATION",    "SDISTURB",      "SOPERATOR",     "SEVENTS",       "SMETERS",
+      "SMINMAX",       "SMEAN2",        "SMEAN1",        "STRLOGSTAT",    "STRINTERF",     "LED",
+      "TIMER",         "CLOSE",         "DECORATION_15"};
   static_assert(std::size(z) == 87);
   for (std::size_t i = 0; i < std::size(z); ++i)
     for (const Named &c : kControls)
