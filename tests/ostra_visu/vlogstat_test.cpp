@@ -87,15 +87,15 @@ TEST_F(LogStat, OneReadingShowsRowsAndMemoryAndTicksKeepRunningAfterAnError) {
   double fill = -1;
   GetCtrlVal(p, VLOGSTAT_MEM3, &fill);
   EXPECT_EQ(fill, 100.0);
-  EXPECT_EQ((std::vector<int>{value(p, VLOGSTAT_CHKAVAILABLE), value(p, VLOGSTAT_CHKREADY),
-                              value(p, VLOGSTAT_CHKMEMOK), value(p, VLOGSTAT_CHKWRPROTECT), value(p, VLOGSTAT_CHKERR)}),
+  EXPECT_EQ((std::vector<int>{value(p, VLOGSTAT_CHKAVAILABLE), value(p, VLOGSTAT_CHKREADY), value(p, VLOGSTAT_CHKMEMOK),
+                              value(p, VLOGSTAT_CHKWRPROTECT), value(p, VLOGSTAT_CHKERR)}),
             (std::vector<int>{1, 1, 1, 0, 0}));
   EXPECT_EQ(attr(p, VLOGSTAT_TIMER, ATTR_ENABLED), 1);
   // Memory word 0x2D: present, ready, write protected, defective; not in order.
   device().regs[26] = 0x2D;
   ui.advance(4.0);
-  EXPECT_EQ((std::vector<int>{value(p, VLOGSTAT_CHKAVAILABLE), value(p, VLOGSTAT_CHKREADY),
-                              value(p, VLOGSTAT_CHKMEMOK), value(p, VLOGSTAT_CHKWRPROTECT), value(p, VLOGSTAT_CHKERR)}),
+  EXPECT_EQ((std::vector<int>{value(p, VLOGSTAT_CHKAVAILABLE), value(p, VLOGSTAT_CHKREADY), value(p, VLOGSTAT_CHKMEMOK),
+                              value(p, VLOGSTAT_CHKWRPROTECT), value(p, VLOGSTAT_CHKERR)}),
             (std::vector<int>{1, 1, 0, 1, 1}));
   EXPECT_EQ(attr(p, VLOGSTAT_LED, ATTR_ON_COLOR), 0xC0C0C0);
   device().faultRegister = 3510;
