@@ -86,6 +86,12 @@ std::string word(int n) {
   return text;
 }
 
+// A label from a word; a language without the word keeps the label it has.
+void label(int panel, int control, const std::string &text) {
+  if (!text.empty() && text != ", ")
+    SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, text.c_str());
+}
+
 bool bit(unsigned value, int n) { return ((value >> n) & 1U) != 0; }
 
 void showLogState(int panel, const Row &row, std::uint8_t state) {
@@ -121,18 +127,19 @@ void updateLanguage(DeviceConfig &r) {
     if (e.kind == core::kLangValue)
       fw::cviSetLangIdCtrlValue(panel, *e.control, e.word, -1, 0);
     else
-      SetCtrlAttribute(panel, *e.control, ATTR_LABEL_TEXT, word(e.word).c_str());
-  SetCtrlVal(panel, VLOGSTAT_SEVENTS, (word(LW(120)) + ", " + word(LW(787))).c_str());
-  SetCtrlAttribute(panel, VLOGSTAT_CHKERR, ATTR_LABEL_TEXT, (word(LW(953)) + ", " + word(LW(954))).c_str());
+      label(panel, *e.control, word(e.word));
+  if (const std::string events = word(LW(120)) + ", " + word(LW(787)); events != ", ")
+    SetCtrlVal(panel, VLOGSTAT_SEVENTS, events.c_str());
+  label(panel, VLOGSTAT_CHKERR, word(LW(953)) + ", " + word(LW(954)));
   const std::string start = word(LW(80)), stop = word(LW(81)), reset = word(LW(268)), configured = word(LW(949));
   for (const Row &row : kRows) {
-    SetCtrlAttribute(panel, *row.start, ATTR_LABEL_TEXT, start.c_str());
+    label(panel, *row.start, start);
     if (row.stop)
-      SetCtrlAttribute(panel, *row.stop, ATTR_LABEL_TEXT, stop.c_str());
+      label(panel, *row.stop, stop);
     if (row.reset)
-      SetCtrlAttribute(panel, *row.reset, ATTR_LABEL_TEXT, reset.c_str());
+      label(panel, *row.reset, reset);
     if (row.configured)
-      SetCtrlAttribute(panel, *row.configured, ATTR_LABEL_TEXT, configured.c_str());
+      label(panel, *row.configured, configured);
   }
   updateTitle(r);
 }

@@ -94,7 +94,7 @@ ControlSpec led(const Named &c, int top, int left, int size) {
 ControlSpec frame(const Named &c, int top, int left, int height, int width, bool outer) {
   // The row frames take a style of their own, drawn as an outline, so that the partition
   // titles behind them stay visible.
-  ControlSpec s{c.global, c.name, outer ? CTRL_FRAME_DECORATION : CTRL_BOX_DECORATION, "", top, left, {}};
+  ControlSpec s{c.global, c.name, outer ? CTRL_BOX_DECORATION : CTRL_FRAME_DECORATION, "", top, left, {}};
   if (outer)
     s.ops.push_back(kCallback);
   s.ops.push_back({ATTR_FRAME_COLOR, kFace});
@@ -118,6 +118,7 @@ ControlSpec fillBar(const Named &c, int top) {
            {ATTR_INCR_VALUE, 1.0},
            {ATTR_PRECISION, 0},
            {ATTR_FRAME_COLOR, kFace},
+           {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
            {ATTR_TEXT_BGCOLOR, kFace},
            {ATTR_DFLT_VALUE, 0.0},
            {ATTR_HEIGHT, 14},
