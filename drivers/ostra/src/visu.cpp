@@ -9,6 +9,7 @@
 #include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
 #include "qxm/ostra/core/vmeas.h"
+#include "qxm/ostra/core/vlogstat.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -81,6 +82,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vlogicAddPage(a[9]);
     vdigitalAddPage(a[8]);
     vanalogAddPage(a[13]);
+    vlogstatAddPage(a[14]);
     return a;
   }();
   return t;

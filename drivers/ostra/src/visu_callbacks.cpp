@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
 #include "qxm/ostra/panels/vlogic.h"
+#include "qxm/ostra/panels/vlogstat.h"
 #include "qxm/ostra/panels/vmean.h"
 #include "qxm/ostra/panels/vmeas.h"
 #include "qxm/ostra/panels/vminmax.h"
@@ -249,7 +250,8 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVHARMI", &cmVHARMI, nullptr},
                                 {"cmVLOGIC", &cmVLOGIC, nullptr},
                                 {"cmVDIGITAL", &cmVDIGITAL, nullptr},
-                                {"cmVANALOG", &cmVANALOG, nullptr}};
+                                {"cmVANALOG", &cmVANALOG, nullptr},
+                                {"cmVLOGSTAT", &cmVLOGSTAT, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

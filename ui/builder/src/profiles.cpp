@@ -152,7 +152,7 @@ std::vector<KindTemplate> meanKinds() {
 // Analog/digital/limit/logic pages and the harmonic-maximum pages: settings by group,
 // then the kind's own look, size, size-to-text, label position and the last steps.
 constexpr int kGraphOrder[] = {
-    501, 513, 1020, 710, OP_ITEMS, 500, 550, 620, 640, 642, 646, 647, 672, 673, 674, 680, 682, 686,
+    501, 530, 513, 1020, 710, OP_ITEMS, 500, 550, 620, 640, 642, 646, 647, 672, 673, 674, 680, 682, 686,
     687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 995, 880, 920, 921, 940, 941,
     1270, 1271, 1290, 532, 531, 1291, 1292, 972, 973, 974, 980, 981, 982, 2525, 985, 2400, 578, 540,
     533, 861, 671, 670, 998, 992, 993, 970, 971, 649, 700, OP_RAMP, OP_PICTURE};
@@ -375,6 +375,13 @@ const std::vector<FrameProfile> &fitFrames() {
 
 const FrameProfile &visuMeasFrame() { return fitFrames()[0]; }
 const FrameProfile &visuPageFrame() { return fitFrames()[1]; }
+const FrameProfile &visuLogStatFrame() {
+  // The logger-state panel: fitted and centred like the register page, content scaling off at
+  // the end, its kinds in the graph pages' orders (a hidden control hides right after its name).
+  static const FrameProfile f = withKinds(
+      fitOnly("visuLogStat", 1680, 1020, Fit::All, Centring::Both, 0, BitmapPolicy::RetryFailed), graphKinds());
+  return f;
+}
 const FrameProfile &configFrame() { return fitFrames()[2]; }
 const FrameProfile &configPopupFrame() { return fitFrames()[3]; }
 const FrameProfile &sornPageFrame() { return fitFrames()[4]; }

@@ -48,6 +48,7 @@ const FrameProfile &visuFloatFrame();
 // The other frames. Panels whose finish differs from their frame's (containers of tab
 // pages, popups of a page frame) set PanelSpec::centring / final618.
 const FrameProfile &visuMeasFrame();    // 1680 x 1020, height/width only, centred, 618 stays
+const FrameProfile &visuLogStatFrame(); // visuPageFrame's fit with the graph pages' kinds
 const FrameProfile &visuPageFrame();    // 1680 x 1020, all, centred, 618 -> 0; no kinds: orders per panel
 const FrameProfile &configFrame();      // 1920 x 1040, all, no centring, 618 -> 0
 const FrameProfile &configPopupFrame(); // 1920 x 1040, all, centred, 618 -> 0, never twice
