@@ -472,29 +472,11 @@ int vanalogCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vanalogSimuMode
 using qxm::ostra::DeviceConfig;
 
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(13);
-  if (!page || event == EVENT_DISCARD)
-    return 0;
-  void *data = callbackData;
-  if (!data)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  if (data) {
-    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
-    if (event == EVENT_LEFT_CLICK)
-      qxm::ostra::vanalogSetInputControl(r, control);
-    // A forced output ends with the reading.
-    if (event == EVENT_COMMIT && (control == VANALOG_STOP || control == VANALOG_CLOSE)) {
-      int on = 0;
-      GetCtrlVal(panel, VANALOG_SIMU, &on);
-      if (on) {
-        const int address = qxm::ostra::utilsGetCurrentDeviceAddr(r);
-        const int rc = qxm::ostra::vanalogSimuMode(r, 0);
-        if (qxm::ostra::devGetConfigFromAddr(address) != &r)
-          return 0;
-        if (rc < 0)
-          qxm::framework::cviErrorMessage(1, qxm::ostra::devGeraeteID, address, rc);
-      }
-    }
-  }
-  return qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
+  static const qxm::ostra::VisuSimuControls kControls{13,
+                                                      &VANALOG_STOP,
+                                                      &VANALOG_CLOSE,
+                                                      &VANALOG_SIMU,
+                                                      &qxm::ostra::vanalogSetInputControl,
+                                                      &qxm::ostra::vanalogSimuMode};
+  return qxm::ostra::visuSimuControlCallback(kControls, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -366,29 +366,11 @@ int vdigitalCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vdigitalSimuMo
 using qxm::ostra::DeviceConfig;
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(8);
-  if (!page || event == EVENT_DISCARD)
-    return 0;
-  void *data = callbackData;
-  if (!data)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  if (data) {
-    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
-    if (event == EVENT_LEFT_CLICK)
-      qxm::ostra::vdigitalSetInputControl(r, control);
-    // A forced output ends with the reading.
-    if (event == EVENT_COMMIT && (control == VDIGITAL_STOP || control == VDIGITAL_CLOSE)) {
-      int on = 0;
-      GetCtrlVal(panel, VDIGITAL_SIMU, &on);
-      if (on) {
-        const int address = qxm::ostra::utilsGetCurrentDeviceAddr(r);
-        const int rc = qxm::ostra::vdigitalSimuMode(r, 0);
-        if (qxm::ostra::devGetConfigFromAddr(address) != &r)
-          return 0;
-        if (rc < 0)
-          qxm::framework::cviErrorMessage(1, qxm::ostra::devGeraeteID, address, rc);
-      }
-    }
-  }
-  return qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
+  static const qxm::ostra::VisuSimuControls kControls{8,
+                                                      &VDIGITAL_STOP,
+                                                      &VDIGITAL_CLOSE,
+                                                      &VDIGITAL_SIMU,
+                                                      &qxm::ostra::vdigitalSetInputControl,
+                                                      &qxm::ostra::vdigitalSimuMode};
+  return qxm::ostra::visuSimuControlCallback(kControls, panel, control, event, callbackData, eventData1, eventData2);
 }

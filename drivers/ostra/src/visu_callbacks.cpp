@@ -131,6 +131,35 @@ int visuTick(DeviceConfig &r, const VisuPage &page) {
   return rc;
 }
 
+int visuSimuControlCallback(const VisuSimuControls &c, int panel, int control, int event, void *callbackData,
+                            int eventData1, int eventData2) {
+  const VisuPage *page = visuPageOf(c.type);
+  if (!page || event == EVENT_DISCARD)
+    return 0;
+  void *data = callbackData;
+  if (!data)
+    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
+  if (data) {
+    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
+    if (event == EVENT_LEFT_CLICK)
+      c.setInput(r, control);
+    // Forced outputs end with the reading.
+    if (event == EVENT_COMMIT && (control == *c.stop || control == *c.close)) {
+      int on = 0;
+      GetCtrlVal(panel, *c.simu, &on);
+      if (on) {
+        const int address = utilsGetCurrentDeviceAddr(r);
+        const int rc = c.simuMode(r, 0);
+        if (devGetConfigFromAddr(address) != &r)
+          return 0;
+        if (rc < 0)
+          framework::cviErrorMessage(1, devGeraeteID, address, rc);
+      }
+    }
+  }
+  return visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
+}
+
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2) {
   if (event == EVENT_DISCARD)

@@ -447,29 +447,7 @@ int vlogicCloseSimulation(DeviceConfig &r) { return vlogicSimuMode(r, 0); }
 using qxm::ostra::DeviceConfig;
 
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(9);
-  if (!page || event == EVENT_DISCARD)
-    return 0;
-  void *data = callbackData;
-  if (!data)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  if (data) {
-    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
-    if (event == EVENT_LEFT_CLICK)
-      qxm::ostra::vlogicSetInputControl(r, control);
-    // Forced outputs end with the reading.
-    if (event == EVENT_COMMIT && (control == VLOGIC_STOP || control == VLOGIC_CLOSE)) {
-      int on = 0;
-      GetCtrlVal(panel, VLOGIC_SIMU, &on);
-      if (on) {
-        const int address = qxm::ostra::utilsGetCurrentDeviceAddr(r);
-        const int rc = qxm::ostra::vlogicSimuMode(r, 0);
-        if (rc < 0 && qxm::ostra::devGetConfigFromAddr(address) == &r)
-          qxm::framework::cviErrorMessage(1, qxm::ostra::devGeraeteID, address, rc);
-        if (qxm::ostra::devGetConfigFromAddr(address) != &r)
-          return 0;
-      }
-    }
-  }
-  return qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
+  static const qxm::ostra::VisuSimuControls kControls{
+      9, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_SIMU, &qxm::ostra::vlogicSetInputControl, &qxm::ostra::vlogicSimuMode};
+  return qxm::ostra::visuSimuControlCallback(kControls, panel, control, event, callbackData, eventData1, eventData2);
 }

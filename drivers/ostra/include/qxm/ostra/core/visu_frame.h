@@ -100,6 +100,17 @@ int visuCloseSimulation(DeviceConfig &r, int type);
 // The control-callback frame of every page panel.
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
+// The control callback of a page that forces outputs: a left click chooses the input control
+// (setInput), and STOP or CLOSE with SIMU on switch the simulation off (simuMode 0) before the
+// frame's callback; an error is reported while the record still exists.
+struct VisuSimuControls {
+  int type;
+  const int *stop, *close, *simu;
+  void (*setInput)(DeviceConfig &, int control);
+  int (*simuMode)(DeviceConfig &, int on);
+};
+int visuSimuControlCallback(const VisuSimuControls &c, int panel, int control, int event, void *callbackData,
+                            int eventData1, int eventData2);
 // The deferred restart: data carries the full address and the page type.
 void visuDeferredStart(void *data);
 // The help of a page's control: its page's help id through the framework (1: taken as help).
