@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in of a page whose block the record holds as its register image: the image is
-// byte for byte the block's parameter-buffer row. Defaults are zero bytes; panels, checks and
+// The stand-in of a page whose typed block it handles as its register image: the block is
+// byte for byte its parameter-buffer row. Defaults are zero bytes; panels, checks and
 // texts do nothing until the page lands.
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/page/page.h"
@@ -9,27 +9,16 @@
 
 namespace qxm::ostra::standin {
 
-// A block as its bytes: a register image by its byte array, a typed block by its storage
-// (the typed structs are byte for byte the same rows).
-template <class I> std::uint8_t *bytesOf(I &image) {
-  if constexpr (requires { image.bytes; })
-    return image.bytes.data();
-  else
-    return reinterpret_cast<std::uint8_t *>(&image);
-}
+// A typed block as its bytes: the structs are byte for byte the block's register image.
+template <class I> std::uint8_t *bytesOf(I &image) { return reinterpret_cast<std::uint8_t *>(&image); }
 template <class I> const std::uint8_t *bytesOf(const I &image) {
-  if constexpr (requires { image.bytes; })
-    return image.bytes.data();
-  else
-    return reinterpret_cast<const std::uint8_t *>(&image);
+  return reinterpret_cast<const std::uint8_t *>(&image);
 }
-template <class I> inline constexpr std::size_t sizeOf = sizeof(I);
-template <std::size_t N> inline constexpr std::size_t sizeOf<Image<N>> = N;
 
 // Reads count registers from reg into the image; the image changes only on success.
 template <class I> int readImage(DeviceConfig &r, int reg, int count, I &image, std::size_t at = 0) {
-  std::uint8_t scratch[sizeOf<I>] = {};
-  const std::size_t bytes = std::min<std::size_t>(2u * static_cast<std::size_t>(count), sizeOf<I> - at);
+  std::uint8_t scratch[sizeof(I)] = {};
+  const std::size_t bytes = std::min<std::size_t>(2u * static_cast<std::size_t>(count), sizeof(I) - at);
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, count, scratch);
   if (result >= 0)
     std::memcpy(bytesOf(image) + at, scratch, bytes);

@@ -173,15 +173,6 @@ struct ProfiBlock {
 };
 static_assert(sizeof(ProfiBlock) == 10);
 
-// ---- blocks held as their register image until their page lands ----
-template <std::size_t N> struct Image {
-  std::array<std::uint8_t, N> bytes{};
-  static constexpr std::size_t size = N;
-};
-
-using DisturbImage = Image<30>; // cdisturb, registers 4000-4014
-using LoggerImage = Image<116>; // clogger, registers 4070-4127
-
 // ---- TFT display (ctftdisp) ----
 inline constexpr int kTftLoopSize = 20;
 inline constexpr int kTftLoopEmpty = 255;
