@@ -11,11 +11,17 @@
 #include "qxm/ostra/core/page/cmean.h"
 #include "qxm/ostra/core/page/cmeters.h"
 #include "qxm/ostra/core/page/depend.h"
+#include "qxm/ostra/core/page/dioctrl.h"
+#include "qxm/ostra/core/device.h"
+#include "qxm/ostra/panels/cio.h"
 
 #include <qxm/ostra_logic/output.h>
 #include <qxm/ostra_meas/meastype.h>
 
+#include <cstdint>
 #include <cstring>
+
+#include <qxm/ui/ui.h>
 
 namespace qxm::ostra {
 namespace {
@@ -132,35 +138,173 @@ int cmoduleGetIoControlHandle(const DeviceConfig &r, int position) {
 }
 
 // ---- controls ----
-// The digital and analog controls are not built yet: every kind is one without a control
-// (handle 0), so the page steps below have nothing to show or read back and the record's
-// blocks are transferred and buffered as they stand.
 
-int cmoduleCreateIo(DeviceConfig &r, int position) {
-  return eachPosition(position, [&](int p) {
-    if (cmoduleGetIoPanelHandle(r, p) < 0)
-      return -1;
-    r.ioControl[p] = 0;
+namespace {
+
+// What the page does with the control of a kind; a kind without a row has no control. A
+// handle below 1 does nothing in any of these.
+struct ControlKind {
+  int kind;
+  int (*build)(int parentPanel, int decoration, int position, DeviceConfig &r);
+  void (*discard)(int handle);
+  void (*copyTo)(DeviceConfig &r, int position, int handle);
+  void (*copyFrom)(DeviceConfig &r, int position, int handle);
+  void (*readPanel)(int handle);
+  void (*check)(int handle);
+  void (*show)(int handle);
+  void (*language)(int handle);
+  void (*resize)(int handle);
+};
+
+const ControlKind kControlKinds[] = {
+    {kModuleDigitalIn, DinCtrlBuild, DinCtrlDiscard,
+     [](DeviceConfig &r, int p, int h) { DinCtrlSetParameterInfo(h, &r.p.io[p].digital); },
+     [](DeviceConfig &r, int p, int h) { DinCtrlGetParameterInfo(h, &r.p.io[p].digital); },
+     DinCtrlGetParametersFromControl, DinCtrlCheckLimits, DinCtrlSetParametersToControl, DinCtrlUpdateLanguage,
+     DinResizeCtrl},
+    {kModuleDigitalOut, DoutCtrlBuild, DoutCtrlDiscard,
+     [](DeviceConfig &r, int p, int h) { DoutCtrlSetParameterInfo(h, &r.p.io[p].digital); },
+     [](DeviceConfig &r, int p, int h) { DoutCtrlGetParameterInfo(h, &r.p.io[p].digital); },
+     DoutCtrlGetParametersFromControl, DoutCtrlCheckLimits, DoutCtrlSetParametersToControl, DoutCtrlUpdateLanguage,
+     DoutResizeCtrl},
+};
+
+const ControlKind *controlOf(const DeviceConfig &r, int p) {
+  const int kind = kindOf(r, p);
+  if (kind == kModuleAnalogOut && p < kFirstAnalogPosition)
+    return nullptr;
+  for (const ControlKind &k : kControlKinds)
+    if (k.kind == kind)
+      return &k;
+  return nullptr;
+}
+
+// The boxes the positions' controls lie on.
+int *const kDecorationOf[kIoSlots] = {&CIO_1_3_IO1, &CIO_1_3_IO2,    &CIO_1_3_IO3,   &CIO_4_5_IO4,
+                                      &CIO_4_5_IO5, &CIO_6_7_IO6,    &CIO_6_7_IO7,   &CIO_8_9_IO8,
+                                      &CIO_8_9_IO9, &CIO_10_11_IO10, &CIO_10_11_IO11};
+
+// A page step with the position's control: nothing without one (handle below 1).
+template <class F> void withControl(DeviceConfig &r, int position, F f) {
+  eachPosition(position, [&](int p) {
+    const ControlKind *k = controlOf(r, p);
+    if (k && r.ioControl[p] > 0)
+      f(*k, p, r.ioControl[p]);
     return 0;
   });
 }
 
-void cmoduleDiscardIO(DeviceConfig &r, int position) {
-  if (position == -1) {
-    r.ioControl.fill(-1);
-    return;
-  }
-  if (!valid(position))
-    return;
-  dependResetInOuts(r, position);
-  if (r.ioControl[position] >= 0)
-    r.ioControl[position] = -1;
+} // namespace
+
+int cmoduleGetDecorationId(const DeviceConfig &, int position) {
+  return valid(position) ? *kDecorationOf[position] : -1;
 }
 
-void cmoduleCheckLimits(DeviceConfig &) {}
-void cmoduleGetConfigFromPanel(DeviceConfig &, int) {}
-int cmoduleSetConfigToPanel(DeviceConfig &) { return 0; }
-void cmoduleUpdateLanguage(DeviceConfig &, int) {}
+void cmoduleCopyToControlData(DeviceConfig &r, int position) {
+  withControl(r, position, [&](const ControlKind &k, int p, int h) {
+    if (k.copyTo)
+      k.copyTo(r, p, h);
+  });
+}
+
+void cmoduleCopyFromControlData(DeviceConfig &r, int position) {
+  if (!valid(position))
+    return;
+  withControl(r, position, [&](const ControlKind &k, int p, int h) {
+    if (k.copyFrom)
+      k.copyFrom(r, p, h);
+  });
+}
+
+int cmoduleCreateIo(DeviceConfig &r, int position) {
+  return eachPosition(position, [&](int p) {
+    const int page = cmoduleGetIoPanelHandle(r, p);
+    if (page < 0)
+      return -1;
+    const ControlKind *k = controlOf(r, p);
+    const int handle = k && k->build ? k->build(page, *kDecorationOf[p], p, r) : 0;
+    r.ioControl[p] = handle;
+    cmoduleCopyToControlData(r, p);
+    cmoduleSetConfigToPanel(r, p);
+    return handle;
+  });
+}
+
+namespace {
+void deferredCreateIo(void *pair) {
+  const auto packed = reinterpret_cast<std::uintptr_t>(pair);
+  const int position = static_cast<int>(packed & 0x0F);
+  if (DeviceConfig *r = ostraResolve(RecordHandle{packed >> 4}))
+    cmoduleCreateIo(*r, position);
+}
+} // namespace
+
+void cmoduleDelayedCreateIo(DeviceConfig &r, int position) {
+  eachPosition(position, [&](int p) {
+    // The call carries the record's handle, never the record: a device removed in between
+    // is simply not found.
+    const std::uintptr_t pair = (static_cast<std::uintptr_t>(ostraHandleOf(&r).id) << 4) | static_cast<unsigned>(p);
+    PostDeferredCall(deferredCreateIo, reinterpret_cast<void *>(pair));
+    return 0;
+  });
+}
+
+void cmoduleDiscardIoControlPanel(DeviceConfig &r, int position) {
+  if (!valid(position) || r.ioControl[position] <= 0)
+    return;
+  DiscardPanel(r.ioControl[position]);
+  r.ioControl[position] = -1;
+}
+
+void cmoduleDiscardIO(DeviceConfig &r, int position) {
+  eachPosition(position, [&](int p) {
+    // Only a module that goes away takes its references along; closing the notebook keeps them.
+    if (position != -1)
+      dependResetInOuts(r, p);
+    if (r.ioControl[p] < 0)
+      return 0;
+    if (const ControlKind *k = controlOf(r, p); k && k->discard) {
+      if (r.ioControl[p] > 0)
+        k->discard(r.ioControl[p]);
+    } else if (kindOf(r, p) != kModuleAnalogIn) {
+      cmoduleDiscardIoControlPanel(r, p);
+    }
+    r.ioControl[p] = -1;
+    return 0;
+  });
+}
+
+void cmoduleGetConfigFromPanel(DeviceConfig &r, int position) {
+  withControl(r, position, [&](const ControlKind &k, int p, int h) {
+    k.readPanel(h);
+    cmoduleCopyFromControlData(r, p);
+  });
+}
+
+void cmoduleCheckLimits(DeviceConfig &r, int position) {
+  withControl(r, position, [&](const ControlKind &k, int p, int h) {
+    k.check(h);
+    cmoduleCopyFromControlData(r, p);
+  });
+}
+void cmoduleCheckLimits(DeviceConfig &r) { cmoduleCheckLimits(r, -1); }
+
+int cmoduleSetConfigToPanel(DeviceConfig &r, int position) {
+  withControl(r, position, [&](const ControlKind &k, int p, int h) {
+    cmoduleCopyToControlData(r, p);
+    k.show(h);
+  });
+  return 0;
+}
+int cmoduleSetConfigToPanel(DeviceConfig &r) { return cmoduleSetConfigToPanel(r, -1); }
+
+void cmoduleUpdateLanguage(DeviceConfig &r, int position) {
+  withControl(r, position, [&](const ControlKind &k, int, int h) { k.language(h); });
+}
+
+void cmoduleResize(DeviceConfig &r, int position) {
+  withControl(r, position, [&](const ControlKind &k, int, int h) { k.resize(h); });
+}
 
 // ---- transfers ----
 
@@ -171,8 +315,10 @@ int cmoduleReadData(DeviceConfig &r, int position) {
       return 0;
     std::uint8_t image[sizeof(AnOutPars)] = {};
     const int result = configReadData(utilsGetCurrentDeviceAddr(r), cmoduleGetIoAddr(r, p), size / 2, image);
-    if (result >= 0)
+    if (result >= 0) {
       unpackLive(r, p, image);
+      cmoduleCopyToControlData(r, p);
+    }
     return result;
   });
 }
@@ -183,6 +329,7 @@ int cmoduleWriteData(DeviceConfig &r, int position) {
     if (size == 0)
       return 0;
     std::uint8_t image[sizeof(AnOutPars)] = {};
+    cmoduleCopyFromControlData(r, p);
     packLive(r, p, image);
     const int written = configWriteData(utilsGetCurrentDeviceAddr(r), cmoduleGetIoAddr(r, p), size / 2, image);
     if (written < 0)
@@ -196,31 +343,66 @@ int cmoduleWriteData(DeviceConfig &r, int position) {
 }
 
 // ---- buffer rows ----
+// The control's copy goes into the record before a row is packed, and the record's block
+// into the control after a row was unpacked.
 
-void cmoduleSetIoToBuffer(const DeviceConfig &r, int p, std::uint8_t *b) {
-  if (b && valid(p) && isDigital(r, p))
-    std::memcpy(b, &r.p.io[p].digital, sizeof(DigitalIoPars));
+void cmoduleSetIoToBuffer(DeviceConfig &r, int p, std::uint8_t *b) {
+  if (!b || !valid(p) || !isDigital(r, p))
+    return;
+  cmoduleCopyFromControlData(r, p);
+  DigitalIoPars row;
+  std::memcpy(&row, b, sizeof row);
+  DinCtrlSetParsToBuffer(r.p.io[p].digital, &row);
+  std::memcpy(b, &row, sizeof row);
 }
 void cmoduleGetIoFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
-  if (b && valid(p) && isDigital(r, p))
-    std::memcpy(&r.p.io[p].digital, b, sizeof(DigitalIoPars));
+  if (!b || !valid(p) || !isDigital(r, p))
+    return;
+  DigitalIoPars row;
+  std::memcpy(&row, b, sizeof row);
+  DinCtrlGetParsFromBuffer(r.p.io[p].digital, &row);
+  cmoduleCopyToControlData(r, p);
 }
-void cmoduleSetAnOutToBuffer(const DeviceConfig &r, int p, std::uint8_t *b) {
-  if (b && valid(p) && isAnalogOut(r, p))
-    std::memcpy(b, &r.p.io[p].analogOut, sizeof(AnOutPars));
+void cmoduleSetAnOutToBuffer(DeviceConfig &r, int p, std::uint8_t *b) {
+  if (!b || !valid(p) || !isAnalogOut(r, p))
+    return;
+  cmoduleCopyFromControlData(r, p);
+  std::memcpy(b, &r.p.io[p].analogOut, sizeof(AnOutPars));
 }
 void cmoduleGetAnOutFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
-  if (b && valid(p) && isAnalogOut(r, p))
-    std::memcpy(&r.p.io[p].analogOut, b, sizeof(AnOutPars));
+  if (!b || !valid(p) || !isAnalogOut(r, p))
+    return;
+  std::memcpy(&r.p.io[p].analogOut, b, sizeof(AnOutPars));
+  cmoduleCopyToControlData(r, p);
 }
 
-// The texts come from the controls; until they exist every row prints empty.
-int cmoduleGetDigitalParamValue(const DeviceConfig &, int, int, int, char *text) {
+#define QXM_CMODULE_ROW_WRAPPERS(n)                                                                       \
+  void cmoduleSetIo##n##ToBuffer(DeviceConfig &r, std::uint8_t *b) { cmoduleSetIoToBuffer(r, n - 1, b); } \
+  void cmoduleGetIo##n##FromBuffer(DeviceConfig &r, const std::uint8_t *b) { cmoduleGetIoFromBuffer(r, n - 1, b); }
+QXM_CMODULE_IO_ROWS(QXM_CMODULE_ROW_WRAPPERS)
+#undef QXM_CMODULE_ROW_WRAPPERS
+#define QXM_CMODULE_AO_WRAPPERS(n)                                                                              \
+  void cmoduleSetAnOut##n##ToBuffer(DeviceConfig &r, std::uint8_t *b) { cmoduleSetAnOutToBuffer(r, n - 1, b); } \
+  void cmoduleGetAnOut##n##FromBuffer(DeviceConfig &r, const std::uint8_t *b) {                                 \
+    cmoduleGetAnOutFromBuffer(r, n - 1, b);                                                                     \
+  }
+QXM_CMODULE_AO_ROWS(QXM_CMODULE_AO_WRAPPERS)
+#undef QXM_CMODULE_AO_WRAPPERS
+
+int cmoduleGetDigitalParamValue(DeviceConfig &r, int position, int index, int sub, char *text) {
   if (text)
     text[0] = '\0';
-  return 0;
+  if (!text || !valid(position))
+    return 0;
+  const int handle = r.ioControl[position];
+  switch (kindOf(r, position)) {
+  case kModuleDigitalIn: return DinCtrlGetParamValue(handle, index, sub, text, r.p.io[position].digital);
+  case kModuleDigitalOut: return DoutCtrlGetParamValue(handle, index, sub, text, r.p.io[position].digital, r);
+  default: return 0;
+  }
 }
-int cmoduleGetAnoutParamValue(const DeviceConfig &, int, int, int, char *text) {
+// The analog output control brings its texts; until then its rows print empty.
+int cmoduleGetAnoutParamValue(DeviceConfig &, int, int, int, char *text) {
   if (text)
     text[0] = '\0';
   return 0;
@@ -273,7 +455,9 @@ void cmoduleSetSyncInputFunction(DeviceConfig &r, int position, int bits) {
   if (bits & (kSyncMean1 | kSyncMean2))
     cmeanSetConfigToPanel(r);
   // Controls of inputs that lost a source show it no more.
-  cmoduleSetConfigToPanel(r);
+  for (int p = 0; p < kIoSlots; ++p)
+    if (p != position)
+      cmoduleSetConfigToPanel(r, p);
 }
 
 int cmoduleIsValidInputMeter(const DeviceConfig &r, int position) {

@@ -3,7 +3,13 @@
 
 #include <qxm/ostra_io/import.h>
 
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_meas/meastype.h>
+
+#include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/core/page/cclock.h"
+#include "qxm/ostra/core/page/cmeas.h"
 #include "qxm/ostra/core/page/cmeters.h"
 #include "qxm/ostra/core/page/cmodule.h"
 #include "qxm/ostra/core/page/depend.h"
@@ -16,15 +22,14 @@ bool valid(int position) { return position >= 0 && position < kIoSlots; }
 // Positions whose digital input feeds an external meter.
 bool hasMeter(int position) { return position == 1 || (position >= 5 && position < kIoSlots); }
 
-// The controls keep no copy of their own yet: the record's block is the only one, so the
-// copies and per-position shows have nothing to do.
+// The Ostra I/O page as the shared control import steps see it.
 class OstraIoPage final : public ostra_io::IoPage {
 public:
   explicit OstraIoPage(DeviceConfig &r) : r_(r) {}
   int positions() const override { return kIoSlots; }
-  void copyFromControl(int) override {}
-  void copyToControl(int) override {}
-  void showPosition(int) override {}
+  void copyFromControl(int p) override { cmoduleCopyFromControlData(r_, p); }
+  void copyToControl(int p) override { cmoduleCopyToControlData(r_, p); }
+  void showPosition(int p) override { cmoduleSetConfigToPanel(r_, p); }
   int inputFunction(int p) override { return cmoduleGetInputFunction(r_, p); }
   void setInputFunction(int p, int code) override { cmoduleSetInputFunction(r_, p, code); }
   int outputFunction(int p) override { return cmoduleGetOutputFunction(r_, p); }
@@ -105,6 +110,38 @@ std::string CtrlImportLogicOffText(const DeviceConfig &r, int k) {
   return ostra_io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.offText[k] : nullptr);
 }
 void CtrlImportUpdateDoutMeterMenu(DeviceConfig &) {}
+
+// ---- the quantity catalogue and scaling ----
+int CtrlImportIsMeasTypeValid(const DeviceConfig &r, int code) { return meastypeIsValid(ostraMeasConfig(r), code); }
+int CtrlImportGetBasicMeasType(const DeviceConfig &r, int code) {
+  return meastypeGetBasicMeasType(r.p.mean.meanTypes, code);
+}
+std::string CtrlImportGetMeasTypeName(const DeviceConfig &r, int code) {
+  std::string name;
+  meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
+  return name;
+}
+std::string CtrlImportGetMeasUnit(const DeviceConfig &r, int code) {
+  char text[framework::kUnitTextSize] = "";
+  framework::unitString(meastypeGetUnitCode(ostraMeasConfig(r), code) & 0xFFFF, text);
+  return text;
+}
+int CtrlImportGetNominalValue(const DeviceConfig &r, int code, int primary) {
+  return static_cast<int>(meastypeGetNennVal(ostraMeasConfig(r), code, primary));
+}
+void CtrlImportGetNominalRange(const DeviceConfig &r, int code, float *minimum, float *maximum, int primary) {
+  meastypeGetNennRange(ostraMeasConfig(r), code, minimum, maximum, primary);
+}
+int CtrlImportAddToListControl(const DeviceConfig &r, int panel, int, int control, int code) {
+  return meastypeAddToListControl(ostraMeasConfig(r), panel, control, code);
+}
+float CtrlImportSetScaledVal(const DeviceConfig &r, float value, int code, int *unit) {
+  return cmeasSetScaledVal(r, value, code, unit);
+}
+float CtrlImportGetScaledVal(const DeviceConfig &r, float value, int code) { return cmeasGetScaledVal(r, value, code); }
+char *CtrlImportGetLanguageString(int word, char *text, int lineLength, int capital) {
+  return framework::cviGetLanguageString(word, text, lineLength, capital);
+}
 void CtrlImportGetOutputRange(const DeviceConfig &, int, float *minimum, float *maximum) {
   ostra_io::ctrlImportGetOutputRange(minimum, maximum);
 }

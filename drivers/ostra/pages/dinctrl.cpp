@@ -1,8 +1,380 @@
-// The digital input control's block repair.
+// The digital input control CDIN: the position's block with its function, synchronisation
+// targets, clock interval and the display exponent of the meter it counts.
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra/core/device.h>
+#include <qxm/ostra/core/page/cdevinfo.h>
+#include <qxm/ostra/core/page/cmodule.h>
+#include <qxm/ostra/core/page/ctrlimport.h>
 #include <qxm/ostra/core/page/dioctrl.h>
+#include <qxm/ostra/core/page/notebook.h>
+#include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra_io/digital.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "dioctrl_ui.h"
+#include <qxm/ostra/panels/cconf.h>
 
 namespace qxm::ostra {
+namespace fw = framework;
+
+// ---- shared by both digital controls ----
+namespace dioctrl {
+
+std::string word(int number, bool capital) {
+  char text[fw::kLanguageTextSize] = "";
+  if (!fw::cviGetLanguageString(number, text, sizeof text, -1, capital ? 1 : 0))
+    return {};
+  return text;
+}
+
+void setWordTexts(int panel, const WordText *texts, int count) {
+  const int charset = fw::GetCharacterSetID();
+  for (int i = 0; i < count; ++i) {
+    const WordText &t = texts[i];
+    const std::string s = t.prefix + word(t.word, t.capital);
+    if (t.label) {
+      SetCtrlAttribute(panel, *t.control, ATTR_LABEL_CHARSET, charset);
+      SetCtrlAttribute(panel, *t.control, ATTR_LABEL_TEXT, s.c_str());
+    } else {
+      SetCtrlAttribute(panel, *t.control, ATTR_TEXT_CHARSET, charset);
+      SetCtrlVal(panel, *t.control, s.c_str());
+    }
+  }
+}
+
+void setFontSizes(int panel, const FontSizes &f) {
+  for (int i = 0; i < f.textCount; ++i)
+    SetCtrlAttribute(panel, *f.texts[i], ATTR_TEXT_POINT_SIZE, 14);
+  for (int i = 0; i < f.valueCount; ++i)
+    SetCtrlAttribute(panel, *f.values[i], ATTR_TEXT_POINT_SIZE, 11);
+  for (int i = 0; i < f.labelCount; ++i)
+    SetCtrlAttribute(panel, *f.labels[i], ATTR_LABEL_POINT_SIZE, 11);
+  for (int i = 0; i < f.buttonCount; ++i)
+    SetCtrlAttribute(panel, *f.buttons[i], ATTR_HEIGHT, 23);
+}
+
+int helpIdOf(int control, const HelpId *table, int count) {
+  for (int i = 0; i < count; ++i)
+    if (*table[i].control == control && control > 0)
+      return table[i].id;
+  return 0;
+}
+
+DeviceConfig *ownerOf(const IoCtrlInfo &info) { return ostraResolve(RecordHandle{info.ownerHandle}); }
+
+// The request fits one word: the record's handle, the position (4 bits) and the direction.
+void postSwap(const IoCtrlInfo &info, bool toOutput) {
+  const std::uintptr_t packed = (static_cast<std::uintptr_t>(info.ownerHandle) << 5) |
+                                (static_cast<std::uintptr_t>(info.position) << 1) | (toOutput ? 1u : 0u);
+  PostDeferredCall(dioctrlDeferredSwap, reinterpret_cast<void *>(packed));
+}
+
+void setVisible(int panel, int control, bool visible) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible); }
+void setDimmed(int panel, int control, bool dimmed) { SetCtrlAttribute(panel, control, ATTR_DIMMED, dimmed); }
+int intVal(int panel, int control, int fallback) {
+  int v = fallback;
+  if (GetCtrlVal(panel, control, &v) < 0)
+    return fallback;
+  return v;
+}
+
+} // namespace dioctrl
+
+void dioctrlDeferredSwap(void *request) {
+  const auto packed = reinterpret_cast<std::uintptr_t>(request);
+  const bool toOutput = (packed & 1u) != 0;
+  const int position = static_cast<int>((packed >> 1) & 0x0F);
+  DeviceConfig *r = ostraResolve(RecordHandle{packed >> 5});
+  if (!r || position >= kIoSlots)
+    return;
+  // The control that asked must still be there, in the direction it had.
+  const int handle = r->ioControl[static_cast<std::size_t>(position)];
+  const IoCtrlInfo *info = ostra_io::ioCtrlInfo(handle);
+  const int kind = cdevinfoGetModuleType(*r, position);
+  if (!info || info->position != position || kind != (toOutput ? kModuleDigitalIn : kModuleDigitalOut))
+    return;
+  const int parent = info->parentPanel, decoration = info->decoration;
+  if (toOutput) {
+    DinCtrlDiscard(handle);
+    CtrlImportDigitalDirectionNotify(*r, DoutCtrlBuild(parent, decoration, position, *r), position, 1);
+  } else {
+    DoutCtrlDiscard(handle);
+    CtrlImportDigitalDirectionNotify(*r, DinCtrlBuild(parent, decoration, position, *r), position, 0);
+  }
+}
+
+void DinCtrlSetParsToBuffer(const DigitalIoPars &from, DigitalIoPars *row) {
+  if (!row)
+    return;
+  row->unitOrMeasType = from.unitOrMeasType;
+  row->pulseExponent = from.pulseExponent;
+  row->reserved = from.reserved;
+  row->pulseCount = from.pulseCount;
+  row->pulseLength = from.pulseLength;
+  row->flags = from.flags;
+}
+void DinCtrlGetParsFromBuffer(DigitalIoPars &to, const DigitalIoPars *row) {
+  if (row)
+    DinCtrlSetParsToBuffer(*row, &to);
+}
+
+// ---- the input control ----
+namespace {
+
+using namespace dioctrl;
+
+constexpr int kErrBuild = -28;
+constexpr int kUnitBits = 0x07FF;
+constexpr int kSyncBoxBits[4] = {kSyncClock, kSyncMean1, kSyncMean2, kSyncLogger};
+int *const kSyncBoxes[4] = {&CDIN_SRTC, &CDIN_SMEAN, &CDIN_SPMEAN, &CDIN_SLOGGER};
+
+int *const kTexts[] = {&CDIN_STRIO,      &CDIN_STRDIGIN,   &CDIN_STRFUNC,  &CDIN_STRFLANKE,
+                       &CDIN_STRTYP,     &CDIN_STRPULSLEN, &CDIN_STRPRELL, &CDIN_STRMS,
+                       &CDIN_STRENERGIE, &CDIN_STRPULS,    &CDIN_STRVIS,   &CDIN_STRUNIT};
+int *const kValues[] = {&CDIN_FUNC,  &CDIN_FLANKE,   &CDIN_TYPE, &CDIN_LEN,
+                        &CDIN_METER, &CDIN_INTERVAL, &CDIN_V,    &CDIN_DISPV};
+int *const kLabels[] = {&CDIN_TARIFF, &CDIN_SRTC, &CDIN_SMEAN, &CDIN_SPMEAN, &CDIN_SLOGGER, &CDIN_SETOUT, &CDIN_UNIT};
+int *const kButtons[] = {&CDIN_SETOUT, &CDIN_UNIT};
+int *const kMeterGroup[] = {&CDIN_METER,   &CDIN_STRENERGIE, &CDIN_V,      &CDIN_DISPV, &CDIN_UNIT,   &CDIN_TARIFF,
+                            &CDIN_STRPULS, &CDIN_STRDIV,     &CDIN_STRVIS, &CDIN_LED,   &CDIN_STRUNIT};
+
+const HelpId kHelp[] = {{&CDIN_STRDIGIN, 1836}, {&CDIN_SETOUT, 1837},   {&CDIN_FUNC, 1838},  {&CDIN_TYPE, 1839},
+                        {&CDIN_FLANKE, 1840},   {&CDIN_LEN, 1841},      {&CDIN_METER, 1842}, {&CDIN_UNIT, 1842},
+                        {&CDIN_LED, 1843},      {&CDIN_INTERVAL, 1844}, {&CDIN_TARIFF, 1845}};
+
+DigitalIoPars &pars(IoCtrlInfo &info) { return info.block<DigitalIoPars>(); }
+
+std::string unitText(int code) {
+  char text[fw::kUnitTextSize] = "";
+  fw::unitString(code, text);
+  return text;
+}
+
+void cdinSetFontSizes(int panel) { setFontSizes(panel, {kTexts, 12, kValues, 8, kLabels, 7, kButtons, 2}); }
+
+int currentFunction(IoCtrlInfo &info, DeviceConfig &r) {
+  if (!info.busy)
+    info.function = CtrlImportGetDinFunction(r, info.position);
+  return info.function;
+}
+
+int cdinCheckNumSync(const IoCtrlInfo &info, const DeviceConfig &r) {
+  const int n = ostra_io::syncTargetCount(info.function);
+  const bool sync = (info.function & 0x0F) == 3;
+  for (int i = 0; i < 4; ++i) {
+    const bool checked = (info.function & kSyncBoxBits[i]) != 0;
+    setVisible(info.panel, *kSyncBoxes[i], sync && (i < 3 || cdevinfoHasLogger(r)));
+    setDimmed(info.panel, *kSyncBoxes[i], checked && n == 1);
+  }
+  return n;
+}
+
+void cdinVisibleControls(IoCtrlInfo &info, DeviceConfig &r) {
+  const int function = currentFunction(info, r);
+  const ostra_io::DinVisibility v = ostra_io::dinVisibility(function, cdinGetStatusType(pars(info)) != 0);
+  for (int *c : kMeterGroup)
+    setVisible(info.panel, *c, v.meterGroup);
+  setVisible(info.panel, CDIN_INTERVAL, v.interval);
+  setVisible(info.panel, CDIN_STRPRELL, v.debounceLabel);
+  setVisible(info.panel, CDIN_STRPULSLEN, !v.debounceLabel);
+  setDimmed(info.panel, CDIN_TYPE, v.typeDimmed);
+  setDimmed(info.panel, CDIN_FLANKE, v.edgeDimmed);
+  // Positions 0-2 are inputs for good.
+  setVisible(info.panel, CDIN_SETOUT, info.position >= 3);
+  cdinCheckNumSync(info, r);
+}
+
+void cdinSetConfigToControl(IoCtrlInfo &info) {
+  DeviceConfig *r = ownerOf(info);
+  if (!r)
+    return;
+  const int panel = info.panel;
+  DigitalIoPars &d = pars(info);
+  cdinSetFontSizes(panel);
+  SetCtrlVal(panel, CDIN_V, static_cast<int>(d.pulseExponent));
+  CtrlImportGetDinFunction(*r, info.position);
+  ClearListCtrl(panel, CDIN_FUNC);
+  SetCtrlAttribute(panel, CDIN_FUNC, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  for (const auto &item : {std::pair{638, 1}, std::pair{858, 2}, std::pair{560, 3}, std::pair{366, 7}})
+    InsertListItem(panel, CDIN_FUNC, -1, word(item.first).c_str(), item.second);
+  cdinVisibleControls(info, *r);
+  char io[16];
+  std::snprintf(io, sizeof io, "I/O %d", info.position + 1);
+  SetCtrlVal(panel, CDIN_STRIO, io);
+  const int e = CtrlImportGetIoExponent(*r, info.position);
+  const ostra_io::ExponentView view = ostra_io::exponentToPanel(e);
+  d.unitOrMeasType =
+      static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (ostra_io::exponentToPrefixStep(e) << 11));
+  SetCtrlVal(panel, CDIN_LED, view.decimals);
+  SetCtrlVal(panel, CDIN_DISPV, ostra_io::kPrefixStep[view.prefixIndex]);
+  const std::string unit = unitText(d.unitOrMeasType & kUnitBits);
+  SetCtrlVal(panel, CDIN_STRUNIT, unit.c_str());
+  const int function = currentFunction(info, *r);
+  SetCtrlVal(panel, CDIN_FUNC, function & 0x0F);
+  for (int i = 0; i < 4; ++i)
+    SetCtrlVal(panel, *kSyncBoxes[i], (function & kSyncBoxBits[i]) ? 1 : 0);
+  cdinCheckNumSync(info, *r);
+  SetCtrlAttribute(panel, CDIN_UNIT, ATTR_LABEL_TEXT, unit.c_str());
+  SetCtrlVal(panel, CDIN_INTERVAL, CtrlImportGetSyncIntervall(*r, info.position));
+  SetCtrlVal(panel, CDIN_METER, static_cast<int>(d.pulseCount));
+  SetCtrlVal(panel, CDIN_LEN, static_cast<int>(d.pulseLength));
+  SetCtrlVal(panel, CDIN_TYPE, d.flags & 1);
+  SetCtrlVal(panel, CDIN_FLANKE, (d.flags >> 1) & 1);
+  SetCtrlVal(panel, CDIN_TARIFF, (d.flags >> 3) & 1);
+}
+
+void cdinUpdateLanguage(IoCtrlInfo &info) {
+  const WordText texts[] = {{&CDIN_STRDIGIN, 385},     {&CDIN_SETOUT, 562, true, true, "==> "},
+                            {&CDIN_STRFUNC, 636},      {&CDIN_STRFLANKE, 554},
+                            {&CDIN_STRTYP, 405},       {&CDIN_STRPULSLEN, 555},
+                            {&CDIN_STRPRELL, 566},     {&CDIN_TARIFF, 366, true},
+                            {&CDIN_SRTC, 621, true},   {&CDIN_SMEAN, 358, true},
+                            {&CDIN_SPMEAN, 843, true}, {&CDIN_STRENERGIE, 557},
+                            {&CDIN_STRPULS, 791},      {&CDIN_STRVIS, 42}};
+  setWordTexts(info.panel, texts, static_cast<int>(std::size(texts)));
+  const std::string logger = word(154) + " (" + word(699) + ")";
+  SetCtrlAttribute(info.panel, CDIN_SLOGGER, ATTR_LABEL_CHARSET, fw::GetCharacterSetID());
+  SetCtrlAttribute(info.panel, CDIN_SLOGGER, ATTR_LABEL_TEXT, logger.c_str());
+  const struct {
+    int *ring;
+    int words[2];
+  } rings[] = {{&CDIN_FLANKE, {565, 564}}, {&CDIN_TYPE, {791, 637}}};
+  for (const auto &ring : rings) {
+    SetCtrlAttribute(info.panel, *ring.ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+    for (int v = 0; v < 2; ++v)
+      ReplaceListItem(info.panel, *ring.ring, v, word(ring.words[v]).c_str(), v);
+  }
+  cdinSetConfigToControl(info);
+}
+
+// The index of a prefix step (0, 3, 4, 5) in the prefix ring.
+int prefixIndexOf(int step) {
+  for (int i = 0; i < 4; ++i)
+    if (ostra_io::kPrefixStep[i] == step)
+      return i;
+  return 0;
+}
+
+// Reads the panel into the control's block and the record; control: the one committed, or 0.
+// False when the record or the control went away during the unit menu.
+bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
+  DeviceConfig *r = ownerOf(info);
+  if (!r)
+    return false;
+  const int panel = info.panel;
+  DigitalIoPars &d = pars(info);
+  const int interval = intVal(panel, CDIN_INTERVAL, CtrlImportGetSyncIntervall(*r, info.position));
+  const int function = intVal(panel, CDIN_FUNC, info.function & 0x0F);
+  d.pulseExponent = static_cast<std::uint8_t>(intVal(panel, CDIN_V, d.pulseExponent));
+  const int step = intVal(panel, CDIN_DISPV, 0);
+  const int e = ostra_io::panelToExponent(prefixIndexOf(step), intVal(panel, CDIN_LED, 0));
+  d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | ((step & 0x1F) << 11));
+  CtrlImportSetIoExponent(*r, info.position, e);
+  if (control > 0 && control == CDIN_UNIT) {
+    int top = 0, left = 0;
+    GetCtrlAttribute(panel, CDIN_UNIT, ATTR_TOP, &top);
+    GetCtrlAttribute(panel, CDIN_UNIT, ATTR_LEFT, &left);
+    const RecordHandle owner{info.ownerHandle};
+    fw::unitMeterBold(1);
+    const int code = fw::unitMenuCode(panel, left, top);
+    // The menu ran an event loop: the record or this control may be gone.
+    if (!(r = ostraResolve(owner)) || ostra_io::ioCtrlInfo(panel) != &info)
+      return false;
+    if (code >= 0) // closed without a choice: the unit stays
+      d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & ~kUnitBits) | (code & kUnitBits));
+  } else if (control > 0 && control == CDIN_INTERVAL) {
+    CtrlImportSetSyncIntervall(*r, info.position, interval);
+  }
+  d.pulseCount = static_cast<std::uint16_t>(std::min(intVal(panel, CDIN_METER, d.pulseCount), 10000));
+  d.pulseLength = static_cast<std::uint8_t>(intVal(panel, CDIN_LEN, d.pulseLength));
+  d.flags = static_cast<std::uint8_t>((intVal(panel, CDIN_FLANKE, 0) ? 0x02 : 0) |
+                                      (intVal(panel, CDIN_TYPE, 0) ? 1 : 0) | (function == 7 ? 0x04 : 0));
+  if (control > 0 && control == CDIN_FUNC) {
+    CtrlImportSetDinFunction(*r, info.position, function == 3 ? (3 | kSyncClock) : function);
+  } else if (control > 0 && std::find_if(std::begin(kSyncBoxes), std::end(kSyncBoxes),
+                                         [&](int *c) { return *c == control; }) != std::end(kSyncBoxes)) {
+    int code = 3;
+    for (int i = 0; i < 4; ++i)
+      if (intVal(panel, *kSyncBoxes[i], 0))
+        code |= kSyncBoxBits[i];
+    CtrlImportSetDinFunction(*r, info.position, code);
+  }
+  d.flags = static_cast<std::uint8_t>((d.flags & ~0x08) | (intVal(panel, CDIN_TARIFF, 0) ? 0x08 : 0));
+  if (control > 0 && control == CDIN_FUNC)
+    CtrlImportUpdateDoutMeterMenu(*r);
+  d.flags &= 0x7F;
+  cdinCheckLimits(d);
+  CtrlImportUpdateControlParameters(*r, info.position);
+  return true;
+}
+
+} // namespace
+
+int cdinGetStatusType(const DigitalIoPars &block) { return block.flags & 1; }
+
+int DinCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r) {
+  const int type = cdevinfoGetModuleType(r, position) >= 0 ? r.p.hw.modules[position] : 0;
+  IoCtrlInfo *info = ostra_io::ioCtrlCreate(BuildCDIN, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
+                                            sizeof(DigitalIoPars));
+  if (!info)
+    return kErrBuild;
+  DinCtrlSetDefaultParameters(info->panel);
+  DinCtrlSetParameterInfo(info->panel, &r.p.io[position].digital);
+  CtrlImportSetPanelHandle(r, position, info->panel);
+  CtrlImportSetModuleType(r, position, type);
+  info->busy = 0;
+  cdinSetConfigToControl(*info);
+  DisplayPanel(info->panel);
+  return info->panel;
+}
+
+void DinCtrlDiscard(int panel) { ostra_io::ioCtrlDiscard(panel); }
+void DinResizeCtrl(int panel) { ostra_io::ioCtrlResize(panel); }
+IoCtrlInfo *DinCtrlGetInfoData(int panel) { return ostra_io::ioCtrlInfo(panel); }
+int DinCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return ostra_io::ioCtrlGetParameterInfo(panel, block); }
+int DinCtrlSetParameterInfo(int panel, const DigitalIoPars *block) {
+  return ostra_io::ioCtrlSetParameterInfo(panel, block);
+}
+
+void DinCtrlSetDefaultParameters(int panel) {
+  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel)) {
+    DigitalIoPars &d = pars(*info);
+    d.pulseCount = 0;
+    d.flags = 0;
+    d.unitOrMeasType = 0;
+    d.pulseLength = 100;
+  }
+}
+
+void DinCtrlSetParametersToControl(int panel) {
+  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel)) {
+    cdinUpdateLanguage(*info);
+    cdinSetConfigToControl(*info);
+  }
+}
+
+void DinCtrlGetParametersFromControl(int panel) {
+  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+    cdinGetConfigFromControl(*info, 0);
+}
+
+void DinCtrlUpdateLanguage(int panel) {
+  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+    cdinUpdateLanguage(*info);
+}
+
+void DinCtrlCheckLimits(int panel) {
+  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+    cdinCheckLimits(pars(*info));
+}
 
 void cdinCheckLimits(DigitalIoPars &block) {
   block.pulseCount = static_cast<std::uint16_t>(ostra_io::clampPulseCount(block.pulseCount));
@@ -11,4 +383,57 @@ void cdinCheckLimits(DigitalIoPars &block) {
   block.flags &= 0x7F;
 }
 
+int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+  const DigitalIoPars &d = info ? pars(*info) : block;
+  std::string s;
+  switch (entry) {
+  case 1: s = (d.flags & 1) ? "---" : unitText(d.unitOrMeasType); break;
+  case 2: s = ostra_io::pulseRateText(d.pulseCount, d.pulseExponent); break;
+  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
+  case 4: {
+    const ostra_io::SettingText t = ostra_io::settingText(d.flags, sub);
+    s = t.word ? word(t.word) : t.text;
+    break;
+  }
+  default: break;
+  }
+  std::snprintf(text, kParamTextSize, "%s", s.c_str());
+  return 0;
+}
+
+void DinCtrlSetOutputDirection(IoCtrlInfo *info) {
+  if (info)
+    postSwap(*info, true);
+}
+
+int cdinPanelCallback(int panel, int control, int event, int eventData1, int eventData2) {
+  if (event == EVENT_DISCARD)
+    return 0;
+  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+  if (!info)
+    return 0;
+  const int help = helpIdOf(control, kHelp, static_cast<int>(std::size(kHelp)));
+  if (help && fw::HelpEvent(event, eventData1, eventData2, help))
+    return 0;
+  DeviceConfig *r = ownerOf(*info);
+  if (!r)
+    return 0;
+  confcallbNotifyPanel(*r, 0, event);
+  if (event != EVENT_COMMIT)
+    return 0;
+  if (control == CDIN_SETOUT)
+    DinCtrlSetOutputDirection(info);
+  else if (cdinGetConfigFromControl(*info, control))
+    cdinSetConfigToControl(*info);
+  return 0;
+}
+
 } // namespace qxm::ostra
+
+int cmCDIN(int panel, int control, int event, void *, int eventData1, int eventData2) {
+  return qxm::ostra::cdinPanelCallback(panel, control, event, eventData1, eventData2);
+}

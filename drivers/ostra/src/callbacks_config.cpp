@@ -23,6 +23,7 @@
 #include "qxm/ostra/core/page/cmean.h"
 #include "qxm/ostra/core/page/cmeas.h"
 #include "qxm/ostra/core/page/cmodb.h"
+#include "qxm/ostra/core/page/cmodule.h"
 #include "qxm/ostra/panels/cmodb.h"
 #include "qxm/ostra/core/page/cprofi.h"
 #include "qxm/ostra/core/page/cregister.h"
@@ -184,7 +185,10 @@ int cmKonfigCallb(int panel, int event, void *, int, int) {
   switch (event) {
   case EVENT_LEFT_CLICK:
   case EVENT_LEFT_DOUBLE_CLICK: fw::cviNotifySelectedParameter(devGeraeteID, utilsGetCurrentDeviceAddr(*r), 0); break;
-  case EVENT_PANEL_SIZE: fw::cviAdjustPanelToParent(panel, CCONF_CANVAS); break;
+  case EVENT_PANEL_SIZE:
+    fw::cviAdjustPanelToParent(panel, CCONF_CANVAS);
+    cmoduleResize(*r, -1); // the position controls follow their boxes
+    break;
   default: break;
   }
   return 0;

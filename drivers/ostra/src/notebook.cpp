@@ -221,8 +221,7 @@ void configClose(DeviceConfig &r, int tellHost) {
       DiscardPanel(r.panels[entry]);
       r.panels[entry] = -1;
     }
-  for (int position = 0; position < kMaxIoPositions; ++position)
-    cmoduleDiscardIO(r, position);
+  cmoduleDiscardIO(r, -1); // the record keeps its references to the positions
   if (r.panels[PNL_CCONF] > 0)
     DiscardPanel(r.panels[PNL_CCONF]);
   fw::deviceaddrClose(utilsGetCurrentDeviceAddr(r));

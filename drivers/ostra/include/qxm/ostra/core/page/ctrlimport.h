@@ -24,6 +24,19 @@ void CtrlImportSetIoExponent(DeviceConfig &r, int position, int exponent);
 std::string CtrlImportLogicOnText(const DeviceConfig &r, int k);
 std::string CtrlImportLogicOffText(const DeviceConfig &r, int k);
 void CtrlImportUpdateDoutMeterMenu(DeviceConfig &r);
+// The quantity catalogue and the measurement page's display scaling.
+int CtrlImportIsMeasTypeValid(const DeviceConfig &r, int code);
+int CtrlImportGetBasicMeasType(const DeviceConfig &r, int code);
+std::string CtrlImportGetMeasTypeName(const DeviceConfig &r, int code);
+std::string CtrlImportGetMeasUnit(const DeviceConfig &r, int code);
+int CtrlImportGetNominalValue(const DeviceConfig &r, int code, int primary); // truncated toward zero
+void CtrlImportGetNominalRange(const DeviceConfig &r, int code, float *minimum, float *maximum, int primary);
+// Appends the quantity's name with its code to a list control when the device has it.
+int CtrlImportAddToListControl(const DeviceConfig &r, int panel, int position, int control, int code);
+float CtrlImportSetScaledVal(const DeviceConfig &r, float value, int code, int *unit);
+float CtrlImportGetScaledVal(const DeviceConfig &r, float value, int code);
+// The language word (a buffer of at least 100 bytes); null when the host has none.
+char *CtrlImportGetLanguageString(int word, char *text, int lineLength, int capital);
 void CtrlImportGetOutputRange(const DeviceConfig &r, int position, float *minimum, float *maximum);
 const char *CtrlImportGetOutputUnit(const DeviceConfig &r, int position);
 } // namespace qxm::ostra

@@ -61,7 +61,9 @@ extern int CLOGGER_MEAN;
   X(cmCEDITPW) \
   X(cmCUSER) \
   X(cmCTRIM) \
-  X(cmCMODB)
+  X(cmCMODB) \
+  X(cmCDIN) \
+  X(cmCDOUT)
 // clang-format on
 #define QXM_OSTRA_CALLBACK_DECL(n) int n(int panel, int control, int event, void *data, int eventData1, int eventData2);
 QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_DECL)

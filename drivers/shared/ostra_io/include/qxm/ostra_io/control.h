@@ -1,0 +1,70 @@
+#pragma once
+// The frame every I/O position control shares: its info record, kept as the callback data
+// of the control's panel and freed with it, and the operations that only move the record's
+// block or the panel (info lookup, discard, re-fit over the box, block copies). A driver's
+// control adds its panel's show, read-back, check and texts (a ControlKind row).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qxm::ostra_io {
+
+// Large enough for every digital block (8 bytes here, 10 in other drivers).
+inline constexpr std::size_t kMaxDigitalBlock = 16;
+
+struct IoCtrlInfo {
+  int busy = 1;        // 1 while building: the cached function is shown, not the record's
+  int position = 0;    // the I/O position
+  int parentPanel = 0; // the I/O page
+  int decoration = 0;  // the box on the I/O page the control covers
+  int panel = 0;       // the control's own panel
+  int function = 0;    // cached function code of the position
+  void *owner = nullptr; // the driver's device record
+  std::uintptr_t ownerHandle = 0; // the record's handle, for calls that run later
+  std::size_t parsSize = 0;
+  alignas(8) unsigned char pars[kMaxDigitalBlock] = {};
+
+  template <class Block> Block &block() {
+    static_assert(sizeof(Block) <= kMaxDigitalBlock);
+    return *reinterpret_cast<Block *>(pars);
+  }
+};
+
+// Builds the panel with build(parent) and lays it over the box; the new info record (busy 1,
+// function 0) becomes its callback data. Null when the panel could not be built.
+IoCtrlInfo *ioCtrlCreate(int (*build)(int parent), int parentPanel, int decoration, int position, void *owner,
+                         std::uintptr_t ownerHandle, std::size_t parsSize);
+// The info record of a control panel; null for a handle below 1 or a panel without one.
+IoCtrlInfo *ioCtrlInfo(int panel);
+// Discards the panel and frees its info record; nothing for a handle below 1.
+void ioCtrlDiscard(int panel);
+// The panel takes the place and size of its box again.
+void ioCtrlResize(int panel);
+// Block copies control <-> caller; they return the handle when it is below 1 (nothing copied),
+// else 0.
+int ioCtrlGetParameterInfo(int panel, void *block);
+int ioCtrlSetParameterInfo(int panel, const void *block);
+
+// Which parts of the digital input control show, by its function and its type.
+struct DinVisibility {
+  bool meterGroup;
+  bool interval;
+  bool debounceLabel; // else the minimum-pulse-length label
+  bool typeDimmed;
+  bool edgeDimmed;
+};
+DinVisibility dinVisibility(int function, bool stateType);
+// The number of synchronisation targets in a function code.
+int syncTargetCount(int function);
+
+// The setting text of an input or output block for a sub-index: a language word, or a fixed
+// text (word 0). Sub-indexes outside 0-5 give the fixed text "".
+struct SettingText {
+  int word;
+  const char *text;
+};
+SettingText settingText(std::uint8_t flags, int sub);
+// "%7.2f" of count x 10^exponent, in double precision.
+std::string pulseRateText(int count, int exponent);
+
+} // namespace qxm::ostra_io

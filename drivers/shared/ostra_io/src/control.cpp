@@ -1,0 +1,114 @@
+// The shared frame of the I/O position controls.
+#include "qxm/ostra_io/control.h"
+
+#include <qxm/framework/panel.h>
+#include <qxm/ui/ui.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace qxm::ostra_io {
+
+IoCtrlInfo *ioCtrlCreate(int (*build)(int parent), int parentPanel, int decoration, int position, void *owner,
+                         std::uintptr_t ownerHandle, std::size_t parsSize) {
+  if (!build || parsSize > kMaxDigitalBlock)
+    return nullptr;
+  const int panel = build(parentPanel);
+  if (panel <= 0)
+    return nullptr;
+  auto *info = new IoCtrlInfo;
+  info->position = position;
+  info->owner = owner;
+  info->ownerHandle = ownerHandle;
+  info->parsSize = parsSize;
+  framework::CtrlPanelMoveToDecoration(parentPanel, decoration, panel);
+  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(info));
+  info->parentPanel = parentPanel;
+  info->panel = panel;
+  info->decoration = decoration;
+  info->function = 0;
+  return info;
+}
+
+IoCtrlInfo *ioCtrlInfo(int panel) {
+  if (panel < 1)
+    return nullptr;
+  void *data = nullptr;
+  if (GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data) < 0)
+    return nullptr;
+  return static_cast<IoCtrlInfo *>(data);
+}
+
+void ioCtrlDiscard(int panel) {
+  IoCtrlInfo *info = ioCtrlInfo(panel);
+  if (panel < 1)
+    return;
+  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(nullptr));
+  DiscardPanel(panel);
+  delete info;
+}
+
+void ioCtrlResize(int panel) {
+  if (const IoCtrlInfo *info = ioCtrlInfo(panel))
+    framework::CtrlPanelMoveToDecoration(info->parentPanel, info->decoration, panel);
+}
+
+int ioCtrlGetParameterInfo(int panel, void *block) {
+  if (panel < 1)
+    return panel;
+  const IoCtrlInfo *info = ioCtrlInfo(panel);
+  if (info && block)
+    std::memcpy(block, info->pars, info->parsSize);
+  return 0;
+}
+
+int ioCtrlSetParameterInfo(int panel, const void *block) {
+  if (panel < 1)
+    return panel;
+  IoCtrlInfo *info = ioCtrlInfo(panel);
+  if (info && block)
+    std::memcpy(info->pars, block, info->parsSize);
+  return 0;
+}
+
+DinVisibility dinVisibility(int function, bool stateType) {
+  switch (function & 0x0F) {
+  case 1:
+  case 7: return {false, false, true, true, true};
+  case 2: return {true, false, false, true, false};
+  case 3: return {false, (function & 0x10) != 0, stateType, false, stateType};
+  default: return {false, false, false, false, false};
+  }
+}
+
+int syncTargetCount(int function) {
+  int n = 0;
+  for (int bit = 0x10; bit <= 0x80; bit <<= 1)
+    n += (function & bit) ? 1 : 0;
+  return n;
+}
+
+SettingText settingText(std::uint8_t flags, int sub) {
+  const auto bit = [&](int b) { return (flags >> b) & 1; };
+  switch (sub) {
+  case 0: return {bit(0) ? 406 : 558, nullptr};
+  case 1:
+    if (bit(0))
+      return {0, "---"};
+    return {bit(1) ? 564 : 565, nullptr};
+  case 2: return {bit(2) ? 55 : 56, nullptr};
+  case 3: return {bit(3) ? 59 : 60, nullptr};
+  case 4: return {bit(3) ? 55 : 56, nullptr};
+  case 5: return {bit(3) ? 213 : 212, nullptr};
+  default: return {0, ""};
+  }
+}
+
+std::string pulseRateText(int count, int exponent) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%7.2f", static_cast<double>(count) * std::pow(10.0, exponent));
+  return text;
+}
+
+} // namespace qxm::ostra_io
