@@ -178,12 +178,9 @@ const std::vector<ListItem> kExponent = {{"G", 9}, {"M", 6}, {"k", 3}, {" ", 0}}
 
 PanelSpec head(const char *name, const char *title, int height) {
   PanelSpec p{name, &configFrame(), title, 0, 0, height, 751, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, name},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = {{ATTR_CONSTANT_NAME, name},      {ATTR_FRAME_COLOR, kFace, When::Child},
+            {ATTR_BACKCOLOR, kFace},         {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+            {ATTR_MIN_WIDTH_FOR_SCALING, 0}, {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
   return p;
 }
 
@@ -198,8 +195,8 @@ PanelSpec describeIn() {
       frame(&CDIN_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 37, 9, 110, 342),
       frame(&CDIN_DECORATION_8, "DECORATION_8", CTRL_FRAME_DECORATION, 37, 355, 110, 393),
       m.text(&CDIN_STRFUNC, "STRFUNC", "Funktion", 41, 13),
-      m.ring(&CDIN_FUNC, "FUNC", 41, 129, 217, {{"Statuseingang", 1}, {"Z\xE4hlereingang", 2}, {"Synchronisierung", 3},
-                                                {"Tarifumschaltung", 7}}),
+      m.ring(&CDIN_FUNC, "FUNC", 41, 129, 217,
+             {{"Statuseingang", 1}, {"Z\xE4hlereingang", 2}, {"Synchronisierung", 3}, {"Tarifumschaltung", 7}}),
       m.text(&CDIN_STRFLANKE, "STRFLANKE", "Flanke", 68, 19),
       m.ring(&CDIN_FLANKE, "FLANKE", 67, 224, 120, {{"fallend", 0}, {"steigend", 1}}),
       m.text(&CDIN_STRTYP, "STRTYP", "Typ", 95, 19),

@@ -13,13 +13,13 @@ namespace qxm::ostra_io {
 inline constexpr std::size_t kMaxDigitalBlock = 16;
 
 struct IoCtrlInfo {
-  int busy = 1;        // 1 while building: the cached function is shown, not the record's
-  int position = 0;    // the I/O position
-  int parentPanel = 0; // the I/O page
-  int decoration = 0;  // the box on the I/O page the control covers
-  int panel = 0;       // the control's own panel
-  int function = 0;    // cached function code of the position
-  void *owner = nullptr; // the driver's device record
+  int busy = 1;                   // 1 while building: the cached function is shown, not the record's
+  int position = 0;               // the I/O position
+  int parentPanel = 0;            // the I/O page
+  int decoration = 0;             // the box on the I/O page the control covers
+  int panel = 0;                  // the control's own panel
+  int function = 0;               // cached function code of the position
+  void *owner = nullptr;          // the driver's device record
   std::uintptr_t ownerHandle = 0; // the record's handle, for calls that run later
   std::size_t parsSize = 0;
   alignas(8) unsigned char pars[kMaxDigitalBlock] = {};

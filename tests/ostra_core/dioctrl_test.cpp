@@ -1,0 +1,346 @@
+// The digital position controls on the headless UI: built by kind over their boxes, what
+// they show per function, what a commit stores, the direction swap after the callback, and
+// the record staying as read while the notebook builds and shows.
+#include <qxm/builder/engine.h>
+#include <qxm/ostra/core/page/cclock.h>
+#include <qxm/ostra/core/page/clogger.h>
+#include <qxm/ostra/core/page/cmean.h>
+#include <qxm/ostra/core/page/cmeters.h>
+#include <qxm/ostra/core/page/cmodule.h>
+#include <qxm/ostra/core/page/ctrlimport.h>
+#include <qxm/ostra/core/page/dioctrl.h>
+#include <qxm/ostra/core/page/notebook.h>
+#include <qxm/ostra/panels/cdio.h>
+#include <qxm/ostra/panels/cio.h>
+#include <qxm/ostra/panels/vfloat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "fixture.h"
+
+namespace ostratest {
+namespace {
+
+using namespace qxm::ostra;
+
+constexpr std::uint8_t kDigitalOption[kIoSlots] = {84, 3, 4, 84, 84, 11, 11, 11, 11, 11, 11};
+
+int attr(int panel, int control, int attribute) {
+  int v = -1;
+  GetCtrlAttribute(panel, control, attribute, &v);
+  return v;
+}
+bool visible(int panel, int control) { return attr(panel, control, ATTR_VISIBLE) == 1; }
+bool dimmed(int panel, int control) { return attr(panel, control, ATTR_DIMMED) == 1; }
+int value(int panel, int control) {
+  int v = -1;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+std::string text(int panel, int control) {
+  char t[256] = "";
+  GetCtrlVal(panel, control, t);
+  return t;
+}
+int items(int panel, int control) {
+  int n = 0;
+  GetNumListItems(panel, control, &n);
+  return n;
+}
+
+class Controls : public Core {
+protected:
+  DeviceConfig *r = nullptr;
+  void SetUp() override {
+    Core::SetUp();
+    hostWords().insert({{902, "relais"}, {562, "digitalausgang"}, {385, "Digitaleingang"}, {124, "---"},
+                        {514, "Logikfunktion"}, {857, "Impulsausgang"}});
+    r = &addDevice((1 << 16) | 5);
+    std::copy(std::begin(kDigitalOption), std::end(kDigitalOption), r->p.hw.modules);
+    r->p.hw.options &= ~static_cast<std::uint32_t>(kOptLogger);
+    cmoduleSetDefaultValue(*r, -1);
+    for (int k = 0; k < 4; ++k)
+      r->p.logic.dout[k] = 0;
+    cclockSetSync(*r, 0);
+    cloggerSetSync(*r, 0);
+    cmeanSetSync(*r, 0, 0);
+    cmeanSetSync(*r, 1, 0);
+  }
+  void open() {
+    ASSERT_EQ(configDisplayPanel(*r), 0);
+    r = devGetConfigFromAddr((1 << 16) | 5);
+  }
+  int control(int position) const { return r->ioControl[static_cast<std::size_t>(position)]; }
+};
+
+TEST_F(Controls, PanelsAreSoundAndLieOverTheirBoxes) {
+  for (const auto *spec : {&cdinPanel(), &cdoutPanel()})
+    EXPECT_TRUE(qxm::builder::validate(*spec, panelCallbacks()).empty()) << spec->name;
+  EXPECT_EQ(cdinPanel().controls.size(), 32u);
+  EXPECT_EQ(cdoutPanel().controls.size(), 22u);
+  open();
+  // Inputs at 1 and 5-10, outputs and relays at 0, 2, 3, 4; each over its own box.
+  for (int p = 0; p < kIoSlots; ++p) {
+    SCOPED_TRACE(p);
+    const int h = control(p);
+    ASSERT_GT(h, 0);
+    const int page = cmoduleGetIoPanelHandle(*r, p), box = cmoduleGetDecorationId(*r, p);
+    for (int a : {ATTR_TOP, ATTR_LEFT, ATTR_HEIGHT, ATTR_WIDTH}) {
+      int mine = 0;
+      GetPanelAttribute(h, a, &mine);
+      EXPECT_EQ(mine, attr(page, box, a)) << a;
+    }
+    const IoCtrlInfo *info = DinCtrlGetInfoData(h);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->position, p);
+    EXPECT_EQ(info->busy, 0);
+    const bool input = kDigitalOption[p] % 8 == 3;
+    EXPECT_EQ(std::string(input ? "CDIN" : "CDOUT"), [&] {
+      char name[32] = "";
+      GetPanelAttribute(h, ATTR_CONSTANT_NAME, name);
+      return std::string(name);
+    }());
+  }
+  EXPECT_EQ(cmoduleGetDecorationId(*r, 5), CIO_6_7_IO6);
+  EXPECT_EQ(cmoduleGetDecorationId(*r, 11), -1);
+  // Closing discards every control and keeps the references to the positions.
+  cclockSetSync(*r, 6);
+  configHidePanel(*r);
+  for (int p = 0; p < kIoSlots; ++p)
+    EXPECT_EQ(control(p), -1);
+  EXPECT_EQ(cclockGetSync(*r), 6);
+}
+
+TEST_F(Controls, BuildingAndShowingKeepTheMeterExponentsAndBlocksAsRead) {
+  for (int p : {1, 5, 6, 7, 8, 9, 10})
+    cmetersSetExponent(*r, p, 3);
+  r->p.io[5].digital.pulseCount = 1000;
+  r->p.io[5].digital.unitOrMeasType = 0x15;
+  open();
+  cmoduleGetConfigFromPanel(*r, -1);
+  cmoduleCheckLimits(*r);
+  for (int p : {1, 5, 6, 7, 8, 9, 10})
+    EXPECT_EQ(cmetersGetExponent(*r, p), 3) << p;
+  EXPECT_EQ(r->p.io[5].digital.pulseCount, 1000);
+  EXPECT_EQ(r->p.io[5].digital.unitOrMeasType & 0x7FF, 0x15);
+  // Exponent 3 shows as 0 decimals with k.
+  EXPECT_EQ(value(control(5), CDIN_LED), 0);
+  EXPECT_EQ(value(control(5), CDIN_DISPV), 3);
+}
+
+TEST_F(Controls, InputShowsWhatItsFunctionAndTypeNeed) {
+  open();
+  struct Case {
+    std::uint8_t flags;
+    int clockSource; // 0 none, else I/O number
+    bool meter, interval, debounce, typeDimmed, edgeDimmed;
+  };
+  const Case cases[] = {
+      {0x01, 0, false, false, true, true, true},    // status
+      {0x05, 0, false, false, true, true, true},    // tariff switching
+      {0x00, 0, true, false, false, true, false},   // meter
+      {0x00, 6, false, true, false, false, false},  // sync, pulse type
+      {0x01, 6, false, true, true, false, true},    // sync, change of state
+  };
+  const int h = control(5);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.flags) << " " << c.clockSource);
+    r->p.io[5].digital.flags = c.flags;
+    cclockSetSync(*r, static_cast<std::uint16_t>(c.clockSource));
+    cmoduleSetConfigToPanel(*r, 5);
+    EXPECT_EQ(visible(h, CDIN_METER), c.meter);
+    EXPECT_EQ(visible(h, CDIN_STRUNIT), c.meter);
+    EXPECT_EQ(visible(h, CDIN_INTERVAL), c.interval);
+    EXPECT_EQ(visible(h, CDIN_STRPRELL), c.debounce);
+    EXPECT_NE(visible(h, CDIN_STRPULSLEN), c.debounce);
+    EXPECT_EQ(dimmed(h, CDIN_TYPE), c.typeDimmed);
+    EXPECT_EQ(dimmed(h, CDIN_FLANKE), c.edgeDimmed);
+  }
+  // The direction button only where the position can change.
+  EXPECT_FALSE(visible(control(1), CDIN_SETOUT));
+  EXPECT_TRUE(visible(h, CDIN_SETOUT));
+}
+
+TEST_F(Controls, ChoosingSynchronisationMakesTheClockTheOnlyDimmedTarget) {
+  open();
+  const int h = control(5);
+  ASSERT_EQ(ui.setValue(h, CDIN_FUNC, 3), 0);
+  ASSERT_EQ(ui.commit(h, CDIN_FUNC), 0);
+  EXPECT_EQ(cclockGetSync(*r), 6);
+  EXPECT_EQ(cmoduleGetInputFunction(*r, 5), 0x13);
+  EXPECT_EQ(value(h, CDIN_SRTC), 1);
+  EXPECT_TRUE(dimmed(h, CDIN_SRTC));
+  for (int box : {CDIN_SMEAN, CDIN_SPMEAN}) {
+    EXPECT_TRUE(visible(h, box));
+    EXPECT_EQ(value(h, box), 0);
+    EXPECT_FALSE(dimmed(h, box));
+  }
+  EXPECT_FALSE(visible(h, CDIN_SLOGGER)) << "no logger";
+  EXPECT_TRUE(visible(h, CDIN_INTERVAL));
+  // A second target: neither is dimmed; the first mean source names I/O 6.
+  ASSERT_EQ(ui.setValue(h, CDIN_SMEAN, 1), 0);
+  ASSERT_EQ(ui.commit(h, CDIN_SMEAN), 0);
+  EXPECT_EQ(cmeanGetSync(*r, 0), 6);
+  EXPECT_FALSE(dimmed(h, CDIN_SRTC));
+  // Another input takes the clock over: the control at 5 shows only the mean target.
+  CtrlImportSetDinFunction(*r, 7, 0x13);
+  EXPECT_EQ(cclockGetSync(*r), 8);
+  EXPECT_EQ(value(h, CDIN_SRTC), 0);
+  EXPECT_TRUE(dimmed(h, CDIN_SMEAN));
+}
+
+TEST_F(Controls, ReadBackClampsAndACancelledUnitMenuKeepsTheUnit) {
+  open();
+  const int h = control(6);
+  r->p.io[6].digital.unitOrMeasType = 0x12;
+  cmoduleSetConfigToPanel(*r, 6);
+  struct Case {
+    int count, length, wantCount, wantLength;
+  };
+  for (const Case c : {Case{0, 10, 1, 30}, Case{20000, 255, 10000, 250}, Case{500, 100, 500, 100}}) {
+    ui.setValue(h, CDIN_METER, c.count);
+    ui.setValue(h, CDIN_LEN, c.length);
+    ASSERT_EQ(ui.commit(h, CDIN_LEN), 0);
+    EXPECT_EQ(r->p.io[6].digital.pulseCount, c.wantCount) << c.count;
+    EXPECT_EQ(r->p.io[6].digital.pulseLength, c.wantLength) << c.length;
+  }
+  ui.script().dismissPopupMenu();
+  ASSERT_EQ(ui.commit(h, CDIN_UNIT), 0);
+  EXPECT_EQ(r->p.io[6].digital.unitOrMeasType & 0x7FF, 0x12);
+  // No prefix with 2 decimals is exponent 0; the next show gives 0 decimals.
+  ui.setValue(h, CDIN_DISPV, 0);
+  ui.setValue(h, CDIN_LED, 2);
+  ASSERT_EQ(ui.commit(h, CDIN_LED), 0);
+  EXPECT_EQ(cmetersGetExponent(*r, 6), 0);
+  EXPECT_EQ(value(h, CDIN_LED), 0);
+}
+
+TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
+  hostWords().insert({{406, "Statuswort"}, {558, "Impuls"}, {564, "steigend"}, {565, "fallend"}});
+  DigitalIoPars status = cdinDefault;
+  status.flags = 0x01;
+  DigitalIoPars meter = cdinDefault;
+  meter.pulseCount = 1000;
+  meter.pulseExponent = 3;
+  meter.flags = 0x02;
+  struct Case {
+    const DigitalIoPars *block;
+    int entry, sub;
+    const char *text;
+  };
+  const Case cases[] = {{&status, 1, 0, "---"},    {&status, 3, 0, "---"},       {&status, 4, 1, "---"},
+                        {&status, 4, 0, "Statuswort"}, {&meter, 2, 0, "1000000.00"}, {&meter, 3, 0, "100 ms"},
+                        {&meter, 4, 1, "steigend"},  {&meter, 4, 0, "Impuls"},     {&meter, 0, 0, ""}};
+  for (const Case &c : cases) {
+    char t[64] = "x";
+    DinCtrlGetParamValue(-1, c.entry, c.sub, t, *c.block);
+    EXPECT_STREQ(t, c.text) << c.entry << "/" << c.sub;
+  }
+}
+
+TEST_F(Controls, OutputFunctionsByPositionAndTheirGroups) {
+  std::memcpy(r->p.logic.onText[1], "Pumpe laeuft und laeuft", sizeof r->p.logic.onText[1]); // full, unterminated
+  std::strncpy(r->p.logic.offText[1], "Pumpe steht", sizeof r->p.logic.offText[1]);
+  open();
+  // Relays offer 0-4 under the relay title; position 2 also offers meter pulses.
+  EXPECT_EQ(items(control(3), CDOUT_FUNCTION), 5);
+  EXPECT_EQ(text(control(3), CDOUT_STRDOUT), "Relais");
+  EXPECT_EQ(items(control(2), CDOUT_FUNCTION), 6);
+  EXPECT_EQ(text(control(2), CDOUT_STRDOUT), "Digitalausgang");
+  EXPECT_FALSE(visible(control(2), CDOUT_SETIN));
+  const int h = control(2);
+  ui.setValue(h, CDOUT_FUNCTION, 5);
+  ASSERT_EQ(ui.commit(h, CDOUT_FUNCTION), 0);
+  EXPECT_EQ(r->p.io[2].digital.unitOrMeasType, 0x700);
+  EXPECT_EQ(r->p.io[2].digital.flags & 0x83, 0x82);
+  EXPECT_TRUE(visible(h, CDOUT_METER));
+  EXPECT_FALSE(visible(h, CDOUT_STRON));
+  ui.setValue(h, CDOUT_FUNCTION, 2);
+  ASSERT_EQ(ui.commit(h, CDOUT_FUNCTION), 0);
+  EXPECT_EQ(r->p.logic.dout[1], 3);
+  EXPECT_EQ(r->p.io[2].digital.unitOrMeasType, 0);
+  EXPECT_EQ(r->p.io[2].digital.flags & 0x83, 0x81);
+  EXPECT_TRUE(visible(h, CDOUT_STRON));
+  EXPECT_EQ(text(h, CDOUT_STRON), "Pumpe laeuft und lae");
+  EXPECT_EQ(text(h, CDOUT_STROFF), "Pumpe steht");
+  // The same logic output on another position moves there; this control shows 0 at once.
+  CtrlImportSetDoutFunction(*r, 0, 2);
+  EXPECT_EQ(r->p.logic.dout[1], 1);
+  EXPECT_EQ(value(h, CDOUT_FUNCTION), 0);
+  EXPECT_FALSE(visible(h, CDOUT_STRON));
+  EXPECT_FALSE(visible(h, CDOUT_METER));
+}
+
+// The block of a position as its defaults, apart from the flag bits the check sets by function.
+void expectDefaults(const DigitalIoPars &got, const DigitalIoPars &want) {
+  EXPECT_EQ(got.unitOrMeasType, want.unitOrMeasType);
+  EXPECT_EQ(got.pulseCount, want.pulseCount);
+  EXPECT_EQ(got.pulseLength, want.pulseLength);
+  EXPECT_EQ(got.flags & 0x80, want.flags & 0x80);
+}
+
+TEST_F(Controls, TheDirectionButtonSwapsAfterTheCallbackHasReturned) {
+  open();
+  const int in = control(6);
+  cmoduleSetInputFunction(*r, 6, 0x23);
+  ASSERT_EQ(cmeanGetSync(*r, 0), 7);
+  // The swap runs from the event loop once the button's callback has returned (under ASan
+  // nothing reads the input control's freed record).
+  ASSERT_EQ(ui.commit(in, CDIN_SETOUT), 0);
+  const int out = control(6);
+  ASSERT_GT(out, 0);
+  EXPECT_EQ(DinCtrlGetInfoData(in), nullptr);
+  EXPECT_NE(DoutCtrlGetInfoData(out), nullptr);
+  EXPECT_EQ(r->p.hw.modules[6], 12);
+  expectDefaults(r->p.io[6].digital, cdoutDefault);
+  EXPECT_EQ(cmeanGetSync(*r, 0), 0) << "the input's references went";
+  EXPECT_TRUE(visible(out, CDOUT_SETIN));
+  ASSERT_EQ(ui.commit(out, CDOUT_SETIN), 0);
+  EXPECT_EQ(r->p.hw.modules[6], 11);
+  expectDefaults(r->p.io[6].digital, cdinDefault);
+  // A swap still pending when the device goes does nothing.
+  DinCtrlSetOutputDirection(DinCtrlGetInfoData(control(6)));
+  ASSERT_EQ(deviceRemoveDevice((1 << 16) | 5), 0);
+  ui.pass();
+  EXPECT_EQ(devGetConfigFromAddr((1 << 16) | 5), nullptr);
+}
+
+TEST_F(Controls, DeferredCreationForARemovedDeviceDoesNothing) {
+  open();
+  cmoduleDiscardIO(*r, 5);
+  ASSERT_EQ(control(5), -1);
+  cmoduleDelayedCreateIo(*r, 5);
+  ui.pass();
+  EXPECT_GT(control(5), 0);
+  cmoduleDiscardIO(*r, 5);
+  cmoduleDelayedCreateIo(*r, 5);
+  ASSERT_EQ(deviceRemoveDevice((1 << 16) | 5), 0);
+  ui.pass(); // nothing to create: the record is gone
+  EXPECT_EQ(devGetConfigFromAddr((1 << 16) | 5), nullptr);
+}
+
+TEST_F(Controls, BufferRowsTakeTheControlsCopy) {
+  open();
+  const int h = control(5);
+  ui.setValue(h, CDIN_METER, 321);
+  ASSERT_EQ(ui.commit(h, CDIN_METER), 0);
+  DigitalIoPars inControl{};
+  DinCtrlGetParameterInfo(h, &inControl);
+  inControl.pulseCount = 322; // edited in the control, not yet in the record
+  DinCtrlSetParameterInfo(h, &inControl);
+  std::uint8_t row[8] = {};
+  cmoduleSetIo6ToBuffer(*r, row);
+  DigitalIoPars packed{};
+  std::memcpy(&packed, row, sizeof packed);
+  EXPECT_EQ(packed.pulseCount, 322);
+  packed.pulseCount = 77;
+  std::memcpy(row, &packed, sizeof packed);
+  cmoduleGetIo6FromBuffer(*r, row);
+  DinCtrlGetParameterInfo(h, &inControl);
+  EXPECT_EQ(inControl.pulseCount, 77) << "the control shows the unpacked row";
+}
+
+} // namespace
+} // namespace ostratest
