@@ -21,9 +21,12 @@ protected:
   std::unique_ptr<bustest::Devsim> sim;
   std::vector<uint8_t> record;
 
+  // The simulator's profile of the device at unit 3.
+  virtual const char *profile() const { return "ostra"; }
+
   void SetUp() override {
     DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra"});
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", std::string("3=") + profile()});
     record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
     files[4] = "OstraTreiber.so";

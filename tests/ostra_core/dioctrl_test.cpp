@@ -55,8 +55,12 @@ protected:
   DeviceConfig *r = nullptr;
   void SetUp() override {
     Core::SetUp();
-    hostWords().insert({{902, "relais"}, {562, "digitalausgang"}, {385, "Digitaleingang"}, {124, "---"},
-                        {514, "Logikfunktion"}, {857, "Impulsausgang"}});
+    hostWords().insert({{902, "relais"},
+                        {562, "digitalausgang"},
+                        {385, "Digitaleingang"},
+                        {124, "---"},
+                        {514, "Logikfunktion"},
+                        {857, "Impulsausgang"}});
     r = &addDevice((1 << 16) | 5);
     std::copy(std::begin(kDigitalOption), std::end(kDigitalOption), r->p.hw.modules);
     r->p.hw.options &= ~static_cast<std::uint32_t>(kOptLogger);
@@ -138,11 +142,11 @@ TEST_F(Controls, InputShowsWhatItsFunctionAndTypeNeed) {
     bool meter, interval, debounce, typeDimmed, edgeDimmed;
   };
   const Case cases[] = {
-      {0x01, 0, false, false, true, true, true},    // status
-      {0x05, 0, false, false, true, true, true},    // tariff switching
-      {0x00, 0, true, false, false, true, false},   // meter
-      {0x00, 6, false, true, false, false, false},  // sync, pulse type
-      {0x01, 6, false, true, true, false, true},    // sync, change of state
+      {0x01, 0, false, false, true, true, true},   // status
+      {0x05, 0, false, false, true, true, true},   // tariff switching
+      {0x00, 0, true, false, false, true, false},  // meter
+      {0x00, 6, false, true, false, false, false}, // sync, pulse type
+      {0x01, 6, false, true, true, false, true},   // sync, change of state
   };
   const int h = control(5);
   for (const Case &c : cases) {
@@ -230,9 +234,9 @@ TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
     int entry, sub;
     const char *text;
   };
-  const Case cases[] = {{&status, 1, 0, "---"},    {&status, 3, 0, "---"},       {&status, 4, 1, "---"},
+  const Case cases[] = {{&status, 1, 0, "---"},        {&status, 3, 0, "---"},       {&status, 4, 1, "---"},
                         {&status, 4, 0, "Statuswort"}, {&meter, 2, 0, "1000000.00"}, {&meter, 3, 0, "100 ms"},
-                        {&meter, 4, 1, "steigend"},  {&meter, 4, 0, "Impuls"},     {&meter, 0, 0, ""}};
+                        {&meter, 4, 1, "steigend"},    {&meter, 4, 0, "Impuls"},     {&meter, 0, 0, ""}};
   for (const Case &c : cases) {
     char t[64] = "x";
     DinCtrlGetParamValue(-1, c.entry, c.sub, t, *c.block);
