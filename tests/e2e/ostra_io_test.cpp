@@ -66,8 +66,7 @@ TEST_F(OstraIo, SynchronisationAndDirectionReachTheDeviceAndComeBack) {
   const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
   ASSERT_EQ(systemReadBusConfiguration(), 0);
   ASSERT_EQ(deviceLoadDll(4, hostPanel, 1000), 0);
-  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
-            0);
+  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
   BusIndex = 0;
   DeviceSetDevice(4, FullAddr(0));
   ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);

@@ -107,6 +107,13 @@ TEST_F(Controls, PanelsAreSoundAndLieOverTheirBoxes) {
       return std::string(name);
     }());
   }
+  for (int p = 0; p < kIoSlots; ++p) {
+    int v = -1, parent = -1;
+    GetPanelAttribute(control(p), ATTR_VISIBLE, &v);
+    GetPanelAttribute(control(p), ATTR_PANEL_PARENT, &parent);
+    EXPECT_EQ(v, 1) << p;
+    EXPECT_EQ(parent, cmoduleGetIoPanelHandle(*r, p)) << p;
+  }
   EXPECT_EQ(cmoduleGetDecorationId(*r, 5), CIO_6_7_IO6);
   EXPECT_EQ(cmoduleGetDecorationId(*r, 11), -1);
   // Closing discards every control and keeps the references to the positions.

@@ -9,6 +9,18 @@
 #include <string>
 
 #include "qxm/captionfit.h"
+#define QXM_BUILDING_DRIVER 1
+#include <qxm/abi/device.h>
+#include <qxm/framework/exports.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/page/cmodule.h"
+#include "qxm/ostra/core/page/ctrlimport.h"
+#include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cclock.h"
@@ -324,4 +336,53 @@ TEST(OstraScreens, LoggerPages) {
     EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{}) << names[page];
   }
   DiscardPanel(frame);
+}
+
+// The I/O pages with their position controls, for a device with the digital option and the
+// German words: I/O 1-3 (relay, input, output), I/O 4,5 (relays), I/O 6,7 (a synchronising
+// input and a meter input) and, turned into outputs, I/O 8,9 (logic link, meter pulses).
+TEST(OstraScreens, IoPagesWithTheirControls) {
+  namespace os = qxm::ostra;
+  static std::vector<std::string> words = [] {
+    std::vector<std::string> w{""};
+    std::ifstream in(std::string(QXM_LANGUAGE_DIR) + "/LangGERMAN.txt", std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+      w.push_back(line.substr(0, line.find('\r')));
+    return w;
+  }();
+  DeviceImports t{};
+  t.GetLanguageString = [](int word, char *text) {
+    std::strcpy(text, word > 0 && word < static_cast<int>(words.size()) ? words[word].c_str() : "");
+    return 0;
+  };
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  char description[] = "Screens";
+  ASSERT_EQ(deviceNewDevice(4, (1 << 16) | 5, 0, description), 0);
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  const std::uint8_t modules[os::kIoSlots] = {84, 3, 4, 84, 84, 11, 11, 12, 12, 11, 11};
+  std::copy(std::begin(modules), std::end(modules), r.p.hw.modules);
+  os::cmoduleSetDefaultValue(r, -1);
+  std::memcpy(r.p.logic.onText[0], "Pumpe ein", 10);
+  std::memcpy(r.p.logic.offText[0], "Pumpe aus", 10);
+  const int host = NewPanel(0, "QX-Manager", 20, 20, 700, 900);
+  SetPanelAttribute(host, ATTR_BACKCOLOR, 0xFFFFFF);
+  ASSERT_EQ(os::configInit(r, host, 0, 0), 0);
+  os::CtrlImportSetDinFunction(r, 5, 0x33);
+  os::CtrlImportSetDoutFunction(r, 7, 1);
+  os::CtrlImportSetDoutFunction(r, 8, 5);
+  os::cmoduleSetConfigToPanel(r, -1);
+  const int cconf = r.panels[os::PNL_CCONF];
+  DisplayPanel(host);
+  DisplayPanel(cconf);
+  const char *const names[] = {"cio-1-3", "cio-4-5", "cio-6-7", "cio-8-9", "cio-10-11"};
+  for (int tab : {9, 8, 7, 6, 5}) {
+    SetActiveTabPage(cconf, CCONF_TAB, tab);
+    EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/" + names[tab - 5] + ".png"), 0);
+  }
+  for (int p = 0; p < os::kIoSlots; ++p)
+    EXPECT_EQ(qxm::test::captionFaults(os::cmoduleGetIoControlHandle(r, p)), std::vector<std::string>{}) << p;
+  os::configClose(r, 0);
+  DiscardPanel(host);
+  deviceClose();
+  os::ostraReset();
 }

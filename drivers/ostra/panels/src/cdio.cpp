@@ -119,6 +119,7 @@ struct Maker {
              {ATTR_CTRL_MODE, VAL_HOT},
              {ATTR_VISIBLE, hidden ? Value{0} : Value{Omit{}}},
              {ATTR_DFLT_VALUE, 0},
+             {ATTR_WIDTH, 175}, // the longest target's name fits left of the interval ring
              {ATTR_LABEL_POINT_SIZE, 11},
              {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
              {ATTR_LABEL_VISIBLE, 1}}};
