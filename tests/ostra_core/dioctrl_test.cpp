@@ -353,5 +353,62 @@ TEST_F(Controls, BufferRowsTakeTheControlsCopy) {
   EXPECT_EQ(inControl.pulseCount, 77) << "the control shows the unpacked row";
 }
 
+TEST_F(Controls, RightClickOpensTheControlsHelpAndOutputTextsNameTheMeter) {
+  open();
+  const struct {
+    int position, control;
+    const char *call;
+  } cases[] = {{5, CDIN_FUNC, "DisplayContextHelp(1838)"},
+               {5, CDIN_METER, "DisplayContextHelp(1842)"},
+               {2, CDOUT_FUNCTION, "DisplayContextHelp(1848)"},
+               {2, CDOUT_STRIO, "DisplayContextHelp(1846)"}};
+  for (const auto &c : cases) {
+    hostCalls().clear();
+    ui.rightClick(control(c.position), c.control);
+    EXPECT_THAT(hostCalls(), testing::Contains(c.call)) << c.call;
+  }
+  // An output's printout: the emitted meter's name, "---" for the length of a static output;
+  // an analog or empty position prints nothing.
+  r->p.io[2].digital.unitOrMeasType = 0x700;
+  r->p.io[2].digital.flags = 0x81;
+  cmoduleCopyToControlData(*r, 2);
+  char t[64] = "x";
+  cmoduleGetDigitalParamValue(*r, 2, 1, 0, t);
+  EXPECT_EQ(std::string(t), CtrlImportGetMeasTypeName(*r, 0x700));
+  EXPECT_NE(std::string(t), "");
+  cmoduleGetDigitalParamValue(*r, 2, 3, 0, t);
+  EXPECT_STREQ(t, "---");
+  r->p.hw.modules[9] = 73;
+  cmoduleGetDigitalParamValue(*r, 9, 1, 0, t);
+  EXPECT_STREQ(t, "");
+}
+
+TEST_F(Controls, PositionsOutsideTheTableAreRefusedByTheControlSteps) {
+  open();
+  const auto handles = r->ioControl;
+  for (int bad : {11, -2, 100}) {
+    cmoduleCopyToControlData(*r, bad);
+    cmoduleCopyFromControlData(*r, bad);
+    cmoduleSetConfigToPanel(*r, bad);
+    cmoduleGetConfigFromPanel(*r, bad);
+    cmoduleCheckLimits(*r, bad);
+    cmoduleUpdateLanguage(*r, bad);
+    cmoduleResize(*r, bad);
+    cmoduleDiscardIoControlPanel(*r, bad);
+    cmoduleDiscardIO(*r, bad);
+    cmoduleDelayedCreateIo(*r, bad);
+    EXPECT_EQ(cmoduleCreateIo(*r, bad), 0) << bad;
+    EXPECT_EQ(cmoduleGetDecorationId(*r, bad), -1) << bad;
+  }
+  ui.pass();
+  EXPECT_EQ(r->ioControl, handles);
+  // A handle below 1 copies nothing and gives itself back.
+  DigitalIoPars block{};
+  EXPECT_EQ(DinCtrlGetParameterInfo(0, &block), 0);
+  EXPECT_EQ(DoutCtrlSetParameterInfo(-28, &block), -28);
+  EXPECT_EQ(DinCtrlGetInfoData(-1), nullptr);
+  DinCtrlDiscard(0);
+}
+
 } // namespace
 } // namespace ostratest
