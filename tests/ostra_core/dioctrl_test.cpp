@@ -378,6 +378,7 @@ TEST_F(Controls, RightClickOpensTheControlsHelpAndOutputTextsNameTheMeter) {
   EXPECT_NE(std::string(t), "");
   cmoduleGetDigitalParamValue(*r, 2, 3, 0, t);
   EXPECT_STREQ(t, "---");
+  cmoduleDiscardIO(*r, 9); // the module goes, then the new one comes
   r->p.hw.modules[9] = 73;
   cmoduleGetDigitalParamValue(*r, 9, 1, 0, t);
   EXPECT_STREQ(t, "");

@@ -10,6 +10,16 @@
 
 namespace qxm::ostra_io {
 
+namespace {
+// The info record lives exactly as long as its panel, whoever discards the panel (the
+// control, its I/O page, the notebook).
+int freeWithPanel(int, int event, void *data, int, int) {
+  if (event == EVENT_DISCARD)
+    delete static_cast<IoCtrlInfo *>(data);
+  return 0;
+}
+} // namespace
+
 IoCtrlInfo *ioCtrlCreate(int (*build)(int parent), int parentPanel, int decoration, int position, void *owner,
                          std::uintptr_t ownerHandle, std::size_t parsSize) {
   if (!build || parsSize > kMaxDigitalBlock)
@@ -24,6 +34,7 @@ IoCtrlInfo *ioCtrlCreate(int (*build)(int parent), int parentPanel, int decorati
   info->parsSize = parsSize;
   framework::CtrlPanelMoveToDecoration(parentPanel, decoration, panel);
   SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(info));
+  SetPanelAttribute(panel, ATTR_CALLBACK_FUNCTION_POINTER, freeWithPanel);
   info->parentPanel = parentPanel;
   info->panel = panel;
   info->decoration = decoration;
@@ -41,12 +52,8 @@ IoCtrlInfo *ioCtrlInfo(int panel) {
 }
 
 void ioCtrlDiscard(int panel) {
-  IoCtrlInfo *info = ioCtrlInfo(panel);
-  if (panel < 1)
-    return;
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(nullptr));
-  DiscardPanel(panel);
-  delete info;
+  if (panel >= 1)
+    DiscardPanel(panel); // frees the info record
 }
 
 void ioCtrlResize(int panel) {
