@@ -181,6 +181,37 @@ TEST_F(Digital, OnlyAnOutputsOwnLedForcesItAndStopEndsIt) {
   EXPECT_EQ(value(p, VDIGITAL_SIMU), 0);
 }
 
+// An IO control still selected (pressed, no commit yet) when the simulation ends: switching
+// off writes the simulation word only, never that position's coil.
+TEST_F(Digital, SwitchingOffWithAnOutputSelectedWritesNoCoil) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  // Switched off by SIMU, by STOP, and by closing the visualisation (0, last).
+  for (int off : {VDIGITAL_SIMU, VDIGITAL_STOP, 0}) {
+    cmVDIGITAL(p, VDIGITAL_IO5, EVENT_LEFT_CLICK, nullptr, 0, 0);
+    SetCtrlVal(p, VDIGITAL_IO5, 0);
+    cmVDIGITAL(p, VDIGITAL_IO5, EVENT_COMMIT, nullptr, 0, 0);
+    ASSERT_EQ(device().regs[1699], 8) << off;
+    device().takeLog();
+    // IO5 pressed again and showing the opposite state; its coil must keep the forced one.
+    cmVDIGITAL(p, VDIGITAL_IO5, EVENT_LEFT_CLICK, nullptr, 0, 0);
+    SetCtrlVal(p, VDIGITAL_IO5, 1);
+    if (off == VDIGITAL_SIMU) {
+      SetCtrlVal(p, VDIGITAL_SIMU, 0);
+      cmVDIGITAL(p, VDIGITAL_SIMU, EVENT_LEFT_CLICK, nullptr, 0, 0);
+      cmVDIGITAL(p, VDIGITAL_SIMU, EVENT_COMMIT, nullptr, 0, 0);
+    } else if (off == VDIGITAL_STOP) {
+      cmVDIGITAL(p, VDIGITAL_STOP, EVENT_COMMIT, nullptr, 0, 0);
+      cmVDIGITAL(p, VDIGITAL_START, EVENT_COMMIT, nullptr, 0, 0);
+    } else {
+      os::visuClose(r);
+    }
+    EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2")) << off;
+    EXPECT_EQ(device().regs[1699] + device().regs[1700], 0) << off;
+    EXPECT_EQ(device().coils[4], 0) << off;
+  }
+}
+
 TEST_F(Digital, RightsAndClosingTheVisualisation) {
   os::DeviceConfig &r = digitalDevice();
   const int p = start(r);
