@@ -1,11 +1,10 @@
 // The analog outputs page: its panel, the output characteristic both ways, and the output
 // simulation against the fake device (a value that is not finite never reaches it).
 #include "fixture.h"
+#include "login.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/core/vanalog.h>
-#include <qxm/ostra/panels/callback_ids.h>
-#include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vanalog.h>
 #include <qxm/ui/kinddata.h>
 
@@ -162,17 +161,6 @@ protected:
     GetCtrlAttribute(p, c, a, &v);
     return v;
   }
-  void protect(os::DeviceConfig &r, int rights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = static_cast<std::uint16_t>(rights);
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    device().set(2020, &b, sizeof b);
-    r.login.level = 3;
-    r.login.rights = rights;
-    r.login.okFlag = 0;
-  }
   float written(int reg) const {
     float f = 0;
     std::memcpy(&f, &device().regs[static_cast<std::size_t>(reg - 1)], sizeof f);
@@ -262,13 +250,8 @@ TEST_F(Analog, RightsGateTheSimulation) {
   os::DeviceConfig &r = analogDevice({0x49, 0x41, 0x41, 0xFF}, {0.0f, 4.0f, 6.0f, 0.0f});
   const int p = start(r);
   // Without right 512: -46 after the login, nothing written.
-  protect(r, 0x001);
-  ui.script().act([](qxui::test::Driver &d) {
-    const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-  });
+  protectWithUser(r, 0x001, 0);
+  scriptLogin(ui, kAddr);
   os::vanalogSetInputControl(r, VANALOG_OUT9);
   SetCtrlVal(p, VANALOG_OUT9, 5.0);
   device().takeLog();
@@ -276,9 +259,8 @@ TEST_F(Analog, RightsGateTheSimulation) {
   EXPECT_TRUE(ui.script().empty());
   EXPECT_TRUE(writes(device().takeLog()).empty());
   // A cancelled login: 1, nothing written.
-  protect(r, 0x200);
-  ui.script().act(
-      [](qxui::test::Driver &d) { d.commit(os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW], CPW_PASSCANCEL); });
+  protectWithUser(r, 0x200, 0);
+  scriptCancelledLogin(ui, kAddr);
   EXPECT_EQ(os::vanalogSimuMode(r, 1), 1);
   EXPECT_TRUE(ui.script().empty());
   EXPECT_TRUE(writes(device().takeLog()).empty());

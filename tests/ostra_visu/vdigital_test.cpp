@@ -1,6 +1,7 @@
 // The digital I/O page: its panel, readings with the fitting of their moment, the trend, and
 // the output simulation against the fake device (only an output's own LED forces it).
 #include "fixture.h"
+#include "login.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/core/vdigital.h>
@@ -141,21 +142,8 @@ TEST_F(Digital, OnlyAnOutputsOwnLedForcesItAndStopEndsIt) {
   os::DeviceConfig &r = digitalDevice();
   const int p = start(r);
   // A login would be asked for: the clicks that must not simulate never show it.
-  os::SecurityBlock b{};
-  b.protection = 0xA55A;
-  b.userRights = 0x200;
-  std::memcpy(b.userName, "wibo", 4);
-  std::memcpy(b.userPassword, "wibo", 4);
-  device().set(2020, &b, sizeof b);
-  r.login.level = 3;
-  r.login.rights = 0x200;
-  r.login.okFlag = 0;
-  ui.script().act([](qxui::test::Driver &d) {
-    const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-  });
+  protectWithUser(r, 0x200, 0);
+  scriptLogin(ui, kAddr);
   device().takeLog();
   for (int c : {VDIGITAL_IO2, VDIGITAL_CO5, VDIGITAL_GRAPH, VDIGITAL_DIO1})
     click(p, c);
@@ -216,22 +204,10 @@ TEST_F(Digital, RightsAndClosingTheVisualisation) {
   os::DeviceConfig &r = digitalDevice();
   const int p = start(r);
   const auto login = [&](int rights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = static_cast<std::uint16_t>(rights);
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    device().set(2020, &b, sizeof b);
-    r.login.level = 3;
-    r.login.rights = rights;
-    r.login.okFlag = 1;
-    ui.script().act([](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, CPW_PASSOK);
-    });
+    protectWithUser(r, rights, 1);
+    scriptLogin(ui, kAddr);
   };
+
   // Without right 512: -46, nothing written.
   login(0x001);
   cmVDIGITAL(p, VDIGITAL_IO1, EVENT_LEFT_CLICK, nullptr, 0, 0);
