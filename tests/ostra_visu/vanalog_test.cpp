@@ -177,8 +177,8 @@ TEST_F(Analog, UnitsRangeVisibilityAndPercent) {
     const char *units[4]; // U8-U11 on the electrical values
     int lastVisible;
   };
-  // 0x91: an analog output with no known range (index 9).
-  for (const Case &c : {Case{{0x49, 0x51, 0x41, 0x91}, -120.0, {"mA", "V", "mA", "mA"}, 1},
+  // 0x91: an analog output with no known range (index 9), counted among the volt ones.
+  for (const Case &c : {Case{{0x49, 0x51, 0x41, 0x91}, -120.0, {"mA", "V", "mA", "V"}, 1},
                         Case{{0x41, 0x51, 0x41, 0xFF}, -20.0, {"mA", "V", "mA", " "}, 0}}) {
     os::DeviceConfig &r = analogDevice(c.outputs, {-10.0f, 0.5f, 5.0f, 3.0f});
     const int p = start(r);
@@ -190,7 +190,7 @@ TEST_F(Analog, UnitsRangeVisibilityAndPercent) {
     EXPECT_EQ(lo, c.yMin);
     EXPECT_EQ(hi, 120.0);
     const int units[4] = {VANALOG_U8, VANALOG_U9, VANALOG_U10, VANALOG_U11};
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 4; ++k)
       EXPECT_EQ(text(p, units[k]), c.units[k]) << k;
     EXPECT_EQ(attr(p, VANALOG_OUT11, ATTR_VISIBLE), c.lastVisible);
     EXPECT_EQ(attr(p, VANALOG_U11, ATTR_VISIBLE), c.lastVisible);
