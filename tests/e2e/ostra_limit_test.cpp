@@ -16,7 +16,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <set>
 
 using namespace qxm::host;
 
@@ -60,29 +62,34 @@ TEST_F(OstraLimit, BarsFollowTheStateWordAndMeasuredValuesAddReads) {
   // Without MEASVALS one transaction a tick: the state word.
   EXPECT_THAT(bus([](int a) { return a == 1529 || (a >= 99 && a < 209); }),
               testing::ElementsAre("3 1529 1", "3 1529 1"));
-  // The four limits of the profile: upper, lower, ON = OFF (upper), lower on a signed quantity.
-  const int bars[5] = {VLIMIT_ID_LIM1, VLIMIT_ID_LIM2, VLIMIT_ID_LIM3, VLIMIT_ID_LIM4, VLIMIT_ID_LIM5};
+  // The four limits of the profile (5-8): upper, lower, ON = OFF (upper), lower on a signed
+  // quantity; limit 4 unused.
+  const int bars[5] = {VLIMIT_ID_LIM5, VLIMIT_ID_LIM6, VLIMIT_ID_LIM7, VLIMIT_ID_LIM8, VLIMIT_ID_LIM4};
   EXPECT_EQ((std::vector<int>{attr(panel, bars[0], ATTR_VISIBLE), attr(panel, bars[1], ATTR_VISIBLE),
                               attr(panel, bars[2], ATTR_VISIBLE), attr(panel, bars[3], ATTR_VISIBLE),
                               attr(panel, bars[4], ATTR_VISIBLE)}),
             (std::vector<int>{1, 1, 1, 1, 0}));
   EXPECT_EQ(attr(panel, bars[3], ATTR_MIN_VALUE), -10001);
   EXPECT_EQ(attr(panel, bars[0], ATTR_MIN_VALUE), -1);
-  // The state word counts up at every read: each tick the colours follow its low bits, which
-  // differ from one reading to the next.
-  unsigned last = 0xFFFF;
-  for (int tick = 0; tick < 3; ++tick) {
+  // The state word counts the device's reads, about 16 between two ticks, so bits 4-7 (the
+  // four limits) change at nearly every tick: the bars show the word's bits as they were when
+  // the tick read it, at most one count of 16 behind a look from here. An upper limit shows
+  // active in its fill, a lower one in its housing.
+  std::set<unsigned> seen;
+  for (int tick = 0; tick < 18; ++tick) {
     ui.advance(2.0);
+    const unsigned word = static_cast<unsigned>(std::atol(sim->command("get 3 hold 1529 1").c_str() + 3));
     unsigned states = 0;
     for (int n = 0; n < 4; ++n) {
       const bool upper = n != 1 && n != 3;
-      const int fill = attr(panel, bars[n], ATTR_BAR_FILL_COLOR);
-      const bool active = upper ? fill == 0xFF0000 : attr(panel, bars[n], ATTR_FILL_COLOR) == 0xFF0000;
-      states |= active ? 1u << n : 0u;
+      const int colour = attr(panel, bars[n], upper ? ATTR_BAR_FILL_COLOR : ATTR_FILL_COLOR);
+      states |= colour == 0xFF0000 ? 1u << n : 0u;
     }
-    EXPECT_NE(states, last) << tick;
-    last = states;
+    const unsigned now = (word >> 4) & 0xFu, before = ((word >> 4) - 1) & 0xFu;
+    EXPECT_TRUE(states == now || states == before) << states << " " << word;
+    seen.insert(states);
   }
+  EXPECT_GE(seen.size(), 8u);
   int plots = 0;
   GetNumGraphPlots(panel, VLIMIT_ID_GRAPH, &plots);
   EXPECT_EQ(plots, 4);
