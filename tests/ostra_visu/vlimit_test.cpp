@@ -128,12 +128,7 @@ protected:
   double nominal(os::DeviceConfig &r, int code) { return os::meastypeGetNennVal(os::ostraMeasConfig(r), code, 1); }
   os::DeviceConfig &limitDevice(const std::vector<Limit> &limits) {
     device().fullOptions(5);
-    // Four wires, 400 V and 5 A, 50 Hz.
-    const std::uint16_t net[2] = {0x0004, 0x010A}, periods[2] = {8, 15};
-    const float nominal[7] = {50, 400, 400, 5, 5, 480, 7.5};
-    device().set(2200, net, sizeof net);
-    device().set(2202, nominal, sizeof nominal);
-    device().set(2216, periods, sizeof periods);
+    device().fourWire400V();
     os::DeviceConfig &r = addDevice(kAddr);
     deviceSetDevice(kAddr);
     EXPECT_GE(os::configReadParsFromDevice(r), 0);

@@ -24,11 +24,7 @@ TEST(VisuView, LimitValuesPage) {
       {234, "Limit values"},       {80, "Start"}, {81, "Stop"}, {15, "Close"}, {45, "Date format"}, {54, "Time"},
       {849, "Measured quantities"}};
   device().fullOptions(5);
-  const std::uint16_t net[2] = {0x0004, 0x010A}, periods[2] = {8, 15};
-  const float nominal[7] = {50, 400, 400, 5, 5, 480, 7.5};
-  device().set(2200, net, sizeof net);
-  device().set(2202, nominal, sizeof nominal);
-  device().set(2216, periods, sizeof periods);
+  device().fourWire400V();
   DeviceImports t = fakeHost();
   ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
   char d[] = "Feeder";

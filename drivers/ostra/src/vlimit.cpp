@@ -175,6 +175,7 @@ const VisuFunctions kFunctions = [] {
   f.help = help;
   f.updateTitle = updateTitle;
   f.updateLanguage = updateLanguage;
+  f.visibleControls = [](DeviceConfig &r, const void *) { ov::vlimitVisibleControls(&r); };
   return f;
 }();
 
