@@ -220,6 +220,12 @@ TEST_F(Controls, ReadBackClampsAndACancelledUnitMenuKeepsTheUnit) {
   ui.script().dismissPopupMenu();
   ASSERT_EQ(ui.commit(h, CDIN_UNIT), 0);
   EXPECT_EQ(r->p.io[6].digital.unitOrMeasType & 0x7FF, 0x12);
+  // A block the function ring cannot show (tariff bit without state bit) reads back as it is.
+  r->p.io[6].digital.flags = 0x04;
+  cmoduleSetConfigToPanel(*r, 6);
+  cmoduleGetConfigFromPanel(*r, 6);
+  EXPECT_EQ(cmoduleGetInputFunction(*r, 6), 0);
+  EXPECT_EQ(r->p.io[6].digital.flags, 0x04);
   // No prefix with 2 decimals is exponent 0; the next show gives 0 decimals.
   ui.setValue(h, CDIN_DISPV, 0);
   ui.setValue(h, CDIN_LED, 2);

@@ -10,6 +10,7 @@
 #include <qxm/ostra/core/page/ctrlimport.h>
 #include <qxm/ostra/core/page/dioctrl.h>
 #include <qxm/ostra/core/page/notebook.h>
+#include <qxm/ostra/core/page/ring.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra_io/digital.h>
 #include <qxm/ui/ui.h>
@@ -272,7 +273,9 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   const int panel = info.panel;
   DigitalIoPars &d = pars(info);
   const int interval = intVal(panel, CDIN_INTERVAL, CtrlImportGetSyncIntervall(*r, info.position));
-  const int function = intVal(panel, CDIN_FUNC, info.function & 0x0F);
+  // A function the ring does not list (0: tariff bit without state bit) stays as it is.
+  const int function = ringReadBack<int>(panel, CDIN_FUNC, control, info.function & 0x0F);
+  const bool tariff = function == 7 || (function == 0 && (d.flags & 0x04));
   d.pulseExponent = static_cast<std::uint8_t>(intVal(panel, CDIN_V, d.pulseExponent));
   const int step = intVal(panel, CDIN_DISPV, 0);
   const int e = ostra_io::panelToExponent(prefixIndexOf(step), intVal(panel, CDIN_LED, 0));
@@ -296,7 +299,7 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   d.pulseCount = static_cast<std::uint16_t>(std::min(intVal(panel, CDIN_METER, d.pulseCount), 10000));
   d.pulseLength = static_cast<std::uint8_t>(intVal(panel, CDIN_LEN, d.pulseLength));
   d.flags = static_cast<std::uint8_t>((intVal(panel, CDIN_FLANKE, 0) ? 0x02 : 0) |
-                                      (intVal(panel, CDIN_TYPE, 0) ? 1 : 0) | (function == 7 ? 0x04 : 0));
+                                      (intVal(panel, CDIN_TYPE, 0) ? 1 : 0) | (tariff ? 0x04 : 0));
   if (control > 0 && control == CDIN_FUNC) {
     CtrlImportSetDinFunction(*r, info.position, function == 3 ? (3 | kSyncClock) : function);
   } else if (control > 0 && std::find_if(std::begin(kSyncBoxes), std::end(kSyncBoxes),
