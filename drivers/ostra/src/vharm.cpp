@@ -270,6 +270,13 @@ int slideValue(const DeviceConfig &r) {
   return index;
 }
 
+// After a reading (either path): the readout follows the cursor of the graph last read out.
+void refreshCursor(DeviceConfig &r) {
+  const int graph = r.visuPages.harmCursorGraph;
+  if (graph == 0 || graph == 1)
+    vharmGetCursorPosition(r, graph);
+}
+
 int helpOf(int event, int eventData1, int eventData2, int control, std::initializer_list<int *> controls, int id) {
   for (int *c : controls)
     if (*c == control)
@@ -309,6 +316,7 @@ void vharmAddPage(VisuPage &p) {
   p.blocks = kBlocks;
   p.help = kHelp;
   p.complete = complete;
+  p.shown = refreshCursor;
   p.fn = &kFunctions;
 }
 
@@ -394,20 +402,10 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
   for (int g = 0; g < 2; ++g) {
     const GraphTab &t = kTabs[g];
     const int tab = tabPanel(r, g);
-    DeleteGraphPlot(tab, *t.graph, -1, VAL_DELAYED_DRAW);
-    float minimum = ov::kHarmNoMinimum, maximum = ov::kHarmNoMaximum;
-    for (int n = 0; n < 3; ++n) {
+    for (int n = 0; n < 3; ++n)
       SetCtrlVal(tab, *t.distortion[n], static_cast<double>(s.block1[10 + 3 * g + n]));
-      if (!((lineMask >> (3 * g + n)) & 1))
-        continue;
-      int colour = 0;
-      GetCtrlVal(tab, *t.colour[n], &colour);
-      ov::vharmPlotTrace(tab, *t.graph, s.rows[3 * g + n], n, VAL_THIN_STEP, colour, &minimum, &maximum);
-    }
-    int ring = 0;
-    GetCtrlVal(tab, *t.ring, &ring);
-    ov::vharmScaleGraph(tab, *t.graph, ring, minimum, maximum);
-    RefreshGraph(tab, *t.graph);
+    ov::vharmDrawGraph({tab, *t.graph, *t.ring, {*t.colour[0], *t.colour[1], *t.colour[2]}}, s.rows + 3 * g,
+                       static_cast<unsigned>(lineMask) >> (3 * g));
   }
   for (int k = 0; k < 6; ++k) {
     const bool voltage = k < 3;
@@ -430,29 +428,13 @@ void vharmGetCursorPosition(DeviceConfig &r, int graph) {
   if (!built(r) || graph < 0 || graph > 1)
     return;
   r.visuPages.harmCursorGraph = graph;
-  const int tab = tabPanel(r, graph);
-  const int g = *kTabs[graph].graph;
-  double x = 0, y = 0;
-  GetGraphCursor(tab, g, 1, &x, &y);
-  const int order = ov::vharmCursorOrder(x);
-  SetGraphCursor(tab, g, 1, order, y);
+  const int order = ov::vharmSnapCursor(tabPanel(r, graph), *kTabs[graph].graph);
   const char *record = vpageSampleToShow(r, kType, framePanel(r), VHARM_SLIDE, slideValue(r));
   if (!record)
     return;
-  if (order < ov::kHarmFirstOrder || order > ov::kHarmLastOrder) {
-    vharmVisibleCursor(r, 0, 0);
-    return;
-  }
   HarmSample s;
   std::memcpy(&s, record, sizeof s);
-  char text[16];
-  std::snprintf(text, sizeof text, "h%d", order);
-  for (int t = 0; t < 2; ++t) {
-    for (int n = 0; n < 3; ++n)
-      SetCtrlVal(tabPanel(r, t), *kTabs[t].value[n], s.rows[3 * t + n][order - 2] / 10.0);
-    SetCtrlVal(tabPanel(r, t), *kTabs[t].order, text);
-  }
-  vharmVisibleCursor(r, 1, 0);
+  ov::vharmShowOrder(cursorTab(r, 0), cursorTab(r, 1), order, s.rows);
 }
 
 int vharmGetValues(DeviceConfig &r) {
@@ -464,9 +446,6 @@ int vharmGetValues(DeviceConfig &r) {
   gReading = false;
   if (rc < 0 || visuHistory(r, kType)->count() == before)
     return rc;
-  const int graph = r.visuPages.harmCursorGraph;
-  if (graph == 0 || graph == 1)
-    vharmGetCursorPosition(r, graph);
   fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
   return rc;
 }
