@@ -6,16 +6,19 @@
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
+#include <qxm/builder/recording.h>
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ostra/core/vharmmax.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
+#include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vharmmax.h>
 #include <qxm/ostra_meas/meas_config.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ostratest {
@@ -403,6 +406,42 @@ TEST_F(HarmMax, PanelsAsBuilt) {
       EXPECT_EQ(std::pair(got.top, got.left), std::pair(f.fitted.top, f.fitted.left));
     }
   }
+}
+
+// The graph of both bar-graph pages: its settings in the order the page sets it up, the
+// same call for call on the twins.
+TEST(HarmMaxPanels, GraphSetUpAndTwins) {
+  qxui::test::Driver ui;
+  std::vector<std::string> graphs[2];
+  const qxm::builder::PanelSpec *pages[2] = {&os::vhmaxUPanel(), &os::vhmaxIPanel()};
+  for (int k = 0; k < 2; ++k) {
+    qxm::builder::RecordingFacade rec;
+    ASSERT_GT(qxm::builder::buildPanel(*pages[k], 0, os::panelCallbacks(), rec), 0);
+    auto it = std::find(rec.log.begin(), rec.log.end(), "newCtrl 441  13 20");
+    ASSERT_NE(it, rec.log.end());
+    for (++it; it != rec.log.end() && it->rfind("newCtrl", 0) != 0; ++it)
+      graphs[k].push_back(*it == "setCtrlAttribute 2 501 GRAPHI" ? "setCtrlAttribute 2 501 GRAPHU" : *it);
+  }
+  EXPECT_EQ(graphs[0], graphs[1]);
+  const std::vector<std::string> &g = graphs[0];
+  std::vector<std::string> steps;
+  for (const std::string &l : g)
+    if (l.rfind("setAxisScalingMode", 0) == 0 || l.rfind("setGraphCursor", 0) == 0 ||
+        l.rfind("setCtrlAttribute 2 1140", 0) == 0)
+      steps.push_back(l);
+  EXPECT_THAT(steps, ElementsAre("setAxisScalingMode 2 0 0 1 51", "setAxisScalingMode 2 3 0 0 100",
+                                 "setAxisScalingMode 2 3 1 0 100", "setAxisScalingMode 2 2 0 0 100",
+                                 "setAxisScalingMode 2 2 1 0 100", "setAxisScalingMode 2 1 0 0 100",
+                                 "setCtrlAttribute 2 1140 1", "setGraphCursor 2 1 26 50"));
+  EXPECT_EQ(std::count_if(g.begin(), g.end(), [](const std::string &l) { return l.rfind("insertAxisItem", 0) == 0; }),
+            26);
+  EXPECT_EQ(g.back(), "setCtrlAttribute 2 1149 1");
+  EXPECT_EQ(g[g.size() - 2], "setCtrlAttribute 2 1168 0");
+  EXPECT_EQ(std::vector<std::string>(g.begin(), g.begin() + 8),
+            (std::vector<std::string>{"setCtrlAttribute 2 501 GRAPHU", "setCtrlAttribute 2 513 fn",
+                                      "setCtrlAttribute 2 1020 0", "setCtrlAttribute 2 620 1",
+                                      "setCtrlAttribute 2 672 9", "setCtrlAttribute 2 673 15",
+                                      "setCtrlAttribute 2 674 15526360", "setCtrlAttribute 2 1080 14408667"}));
 }
 
 } // namespace
