@@ -14,6 +14,7 @@
 #include "qxm/ostra/core/vharm.h"
 #include "qxm/ostra/core/vmeas.h"
 #include "qxm/ostra/panels/vharmmax.h"
+#include "harm_page.h"
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
@@ -28,7 +29,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 namespace qxm::ostra {
@@ -40,10 +40,8 @@ namespace {
 
 constexpr int kType = 4;
 constexpr int kImageBytes = 940;
-constexpr int kGraphId = 2; // the graph is the first control of both bar-graph pages
 constexpr int kActionReset = 3;
 constexpr int kActionConfig = 10;
-constexpr int kActionSampleEnd = 9;
 constexpr int kRightReset = 8;
 constexpr int kCoils1 = 669, kCoils2 = 699; // request addresses of coils 670-679 and 700-711
 constexpr int kHelpFrame = 1987, kHelpU = 1988, kHelpI = 1989;
@@ -143,32 +141,16 @@ const Row kBlock2Rows[12] = {
     {nullptr, &VHMAXVALS_PFG_MIN_OUT_L, &VHMAXVALS_DPFG_MIN_OUT_L, &VHMAXVALS_TPFG_MIN_OUT_L, &VHMAXVALS_RESETD11},
     {nullptr, &VHMAXVALS_PFG_MIN_OUT_C, &VHMAXVALS_DPFG_MIN_OUT_C, &VHMAXVALS_TPFG_MIN_OUT_C, &VHMAXVALS_RESETD12}};
 
-// One bar-graph tab: its graph, ring, colours, maxima with dates and times, readouts.
-struct GraphTab {
-  int slot;
-  int *graph, *ring, *colour[3], *maximum[3], *date[3], *time[3], *value[3], *order;
-  int help;
+// The maxima of each bar-graph tab with their dates and times (THD of U1-U3, TDD of I1-I3).
+struct Maxima {
+  int *value[3], *date[3], *time[3];
 };
-const GraphTab kTabs[2] = {{PNL_VHMAXU,
-                            &VHMAXU_GRAPHU,
-                            &VHMAXU_URANGE,
-                            {&VHMAXU_CU1, &VHMAXU_CU2, &VHMAXU_CU3},
-                            {&VHMAXU_U1, &VHMAXU_U2, &VHMAXU_U3},
+const Maxima kMaxima[2] = {{{&VHMAXU_U1, &VHMAXU_U2, &VHMAXU_U3},
                             {&VHMAXU_DU1, &VHMAXU_DU2, &VHMAXU_DU3},
-                            {&VHMAXU_TU1, &VHMAXU_TU2, &VHMAXU_TU3},
-                            {&VHMAXU_VU1, &VHMAXU_VU2, &VHMAXU_VU3},
-                            &VHMAXU_HARMU,
-                            kHelpU},
-                           {PNL_VHMAXI,
-                            &VHMAXI_GRAPHI,
-                            &VHMAXI_IRANGE,
-                            {&VHMAXI_CI1, &VHMAXI_CI2, &VHMAXI_CI3},
-                            {&VHMAXI_I1, &VHMAXI_I2, &VHMAXI_I3},
+                            {&VHMAXU_TU1, &VHMAXU_TU2, &VHMAXU_TU3}},
+                           {{&VHMAXI_I1, &VHMAXI_I2, &VHMAXI_I3},
                             {&VHMAXI_DI1, &VHMAXI_DI2, &VHMAXI_DI3},
-                            {&VHMAXI_TI1, &VHMAXI_TI2, &VHMAXI_TI3},
-                            {&VHMAXI_VI1, &VHMAXI_VI2, &VHMAXI_VI3},
-                            &VHMAXI_HARMI,
-                            kHelpI}};
+                            {&VHMAXI_TI1, &VHMAXI_TI2, &VHMAXI_TI3}}};
 
 core::LanguageEntry gLanguage[] = {
     {core::kLangValue, LW(50), &VHARMMAX_L1_5, -1, 0},   {core::kLangLabel, LW(45), &VHARMMAX_DATE, -1, 0},
@@ -185,18 +167,46 @@ core::LanguageEntry gValsLanguage[] = {
     {core::kLangValue, LW(853), &VHMAXVALS_STRCOS, -1, 0},
 };
 
-int panelAt(const DeviceConfig &r, int slot) { return r.panels[static_cast<std::size_t>(slot)]; }
+void updateLanguage(DeviceConfig &r);
+
+const HarmPage kPage = {
+    kType,
+    PNL_VHARMMAX,
+    PNL_VHMAXVALS,
+    {{PNL_VHMAXU,
+      &VHMAXU_GRAPHU,
+      &VHMAXU_URANGE,
+      {&VHMAXU_CU1, &VHMAXU_CU2, &VHMAXU_CU3},
+      {&VHMAXU_VU1, &VHMAXU_VU2, &VHMAXU_VU3},
+      &VHMAXU_HARMU,
+      kHelpU,
+      {&VHMAXU_GRAPHU, &VHMAXU_VU1, &VHMAXU_VU2, &VHMAXU_VU3, &VHMAXU_CU1, &VHMAXU_CU2, &VHMAXU_CU3, &VHMAXU_U1,
+       &VHMAXU_U2, &VHMAXU_U3, &VHMAXU_DU1, &VHMAXU_DU2, &VHMAXU_DU3, &VHMAXU_TU1, &VHMAXU_TU2, &VHMAXU_TU3},
+      &VHMAXU_RESET},
+     {PNL_VHMAXI,
+      &VHMAXI_GRAPHI,
+      &VHMAXI_IRANGE,
+      {&VHMAXI_CI1, &VHMAXI_CI2, &VHMAXI_CI3},
+      {&VHMAXI_VI1, &VHMAXI_VI2, &VHMAXI_VI3},
+      &VHMAXI_HARMI,
+      kHelpI,
+      {&VHMAXI_GRAPHI, &VHMAXI_VI1, &VHMAXI_VI2, &VHMAXI_VI3, &VHMAXI_CI1, &VHMAXI_CI2, &VHMAXI_CI3, &VHMAXI_I1,
+       &VHMAXI_I2, &VHMAXI_I3, &VHMAXI_DI1, &VHMAXI_DI2, &VHMAXI_DI3, &VHMAXI_TI1, &VHMAXI_TI2, &VHMAXI_TI3},
+      &VHMAXI_RESET}},
+    &VHARMMAX_TAB,
+    &VHARMMAX_SLIDE,
+    &VHARMMAX_TIMER,
+    BuildVHARMMAX,
+    5.0,
+    &VisuPageState::harmMaxCursorGraph,
+    offsetof(HarmMaxSample, rows),
+    vharmmaxVisuToPanel,
+    updateLanguage};
+
+int panelAt(const DeviceConfig &r, int slot) { return harmPanel(r, slot); }
 int framePanel(const DeviceConfig &r) { return panelAt(r, PNL_VHARMMAX); }
 int valsPanel(const DeviceConfig &r) { return panelAt(r, PNL_VHMAXVALS); }
-int tabPanel(const DeviceConfig &r, int graph) { return panelAt(r, kTabs[graph].slot); }
-bool built(const DeviceConfig &r) {
-  return framePanel(r) > 0 && valsPanel(r) > 0 && tabPanel(r, 0) > 0 && tabPanel(r, 1) > 0;
-}
-
-ov::HarmCursorTab cursorTab(const DeviceConfig &r, int graph) {
-  const GraphTab &t = kTabs[graph];
-  return {tabPanel(r, graph), *t.graph, {*t.value[0], *t.value[1], *t.value[2], *t.order}};
-}
+int tabPanel(const DeviceConfig &r, int graph) { return panelAt(r, kPage.tabs[graph].slot); }
 
 // Set while a reading of this page's own runs: the configuration report belongs to it.
 bool gReading = false;
@@ -256,39 +266,9 @@ int startValues(DeviceConfig &r) {
   return vharmmaxGetValues(r);
 }
 
-void initPanel(DeviceConfig &r) {
-  if (framePanel(r) <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    const int panel = BuildVHARMMAX(0);
-    if (panel <= 0)
-      return;
-    r.panels[PNL_VHARMMAX] = panel;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *visuPageOf(kType), false);
-  }
-  const int panel = framePanel(r);
-  for (const auto &[index, slot] : {std::pair{0, PNL_VHMAXVALS}, std::pair{1, PNL_VHMAXU}, std::pair{2, PNL_VHMAXI}}) {
-    int page = -1;
-    if (GetPanelHandleFromTabPage(panel, VHARMMAX_TAB, index, &page) < 0)
-      page = -1;
-    r.panels[static_cast<std::size_t>(slot)] = page;
-    if (page > 0)
-      SetPanelAttribute(page, ATTR_CALLBACK_DATA, &r);
-  }
-}
+void initPanel(DeviceConfig &r) { harmInitPanel(r, kPage); }
 
-void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = framePanel(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VHARMMAX_TIMER, 5.0);
-  vharmmaxVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig &r) { harmDisplayPanel(r, kPage); }
 
 void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
 
@@ -314,54 +294,16 @@ int commit(DeviceConfig &r, int, int control) {
   return 0;
 }
 
-// After a reading (either path): the readout follows the cursor of the graph last read out.
-void refreshCursor(DeviceConfig &r) {
-  const int graph = r.visuPages.harmMaxCursorGraph;
-  if (graph == 0 || graph == 1)
-    vharmmaxGetCursorPosition(r, graph);
-}
+void refreshCursor(DeviceConfig &r) { harmRefreshCursor(r, kPage); }
 
-DeviceConfig *recordOf(int panel, void *callbackData) {
-  if (!callbackData)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);
-  return static_cast<DeviceConfig *>(callbackData);
-}
-
-int slideValue(const DeviceConfig &r) {
-  int index = -1;
-  GetCtrlVal(framePanel(r), VHARMMAX_SLIDE, &index);
-  return index;
-}
-
-int helpOf(int event, int eventData1, int eventData2, int control, std::initializer_list<int *> controls, int id) {
-  for (int *c : controls)
-    if (*c == control)
-      return fw::HelpEvent(event, eventData1, eventData2, id);
-  return 0;
-}
-
-int graphTabCallback(int graph, int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = recordOf(panel, callbackData);
-  if (!r || !built(*r))
-    return 0;
-  const GraphTab &t = kTabs[graph];
-  if (helpOf(event, eventData1, eventData2, control,
-             {t.graph, t.value[0], t.value[1], t.value[2], t.colour[0], t.colour[1], t.colour[2], t.maximum[0],
-              t.maximum[1], t.maximum[2], t.date[0], t.date[1], t.date[2], t.time[0], t.time[1], t.time[2]},
-             t.help))
-    return 1;
-  if (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK) {
-    if (control == kGraphId)
-      vharmmaxGetCursorPosition(*r, graph);
-    else
-      vharmmaxVisibleCursor(*r, 0, 1);
-  }
-  // A ring or colour changed: the sample on show is drawn again (its boxes included).
-  if (event == EVENT_COMMIT && control != kGraphId && control != VHMAXU_RESET && control != VHMAXI_RESET)
-    vharmmaxVisuToPanel(*r, slideValue(*r));
-  return 0;
+// The 48 value, date and time controls of the values tab.
+bool isValueOrStamp(int control) {
+  for (const Row *rows : {kUnbRows, kBlock2Rows})
+    for (int k = 0; k < (rows == kUnbRows ? 4 : 12); ++k)
+      for (int *c : {rows[k].value, rows[k].date, rows[k].time})
+        if (*c == control)
+          return true;
+  return false;
 }
 
 } // namespace
@@ -449,11 +391,7 @@ int vharmmaxResetValues(DeviceConfig &r) {
   return 0;
 }
 
-void vharmmaxVisibleCursor(const DeviceConfig &r, int visible, int park) {
-  if (tabPanel(r, 0) <= 0 || tabPanel(r, 1) <= 0)
-    return;
-  ov::vharmVisibleCursor(cursorTab(r, 0), cursorTab(r, 1), visible, park);
-}
+void vharmmaxVisibleCursor(const DeviceConfig &r, int visible, int park) { harmVisibleCursor(r, kPage, visible, park); }
 
 void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
   const int u = tabPanel(r, 0), i = tabPanel(r, 1), vals = valsPanel(r);
@@ -486,7 +424,7 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
 }
 
 void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
-  if (!built(r))
+  if (!harmBuilt(r, kPage))
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
   updateTitle(r);
@@ -503,14 +441,13 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
   const float reference = s.nominalVoltage * s.nominalCurrent;
   vpageStamp(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.time, 1);
   for (int g = 0; g < 2; ++g) {
-    const GraphTab &t = kTabs[g];
+    const Maxima &m = kMaxima[g];
     const int tab = tabPanel(r, g);
     for (int n = 0; n < 3; ++n) {
-      SetCtrlVal(tab, *t.maximum[n], static_cast<double>(s.values1[4 + 3 * g + n]));
-      vpageStamp(tab, *t.date[n], *t.time[n], s.stamps1[4 + 3 * g + n], 0);
+      SetCtrlVal(tab, *m.value[n], static_cast<double>(s.values1[4 + 3 * g + n]));
+      vpageStamp(tab, *m.date[n], *m.time[n], s.stamps1[4 + 3 * g + n], 0);
     }
-    ov::vharmDrawGraph({tab, *t.graph, *t.ring, {*t.colour[0], *t.colour[1], *t.colour[2]}}, s.rows + 3 * g,
-                       lineMask >> (3 * g));
+    harmDrawTab(r, kPage, g, s.rows, lineMask);
   }
   for (int k = 0; k < 4; ++k) {
     SetCtrlVal(vals, *kUnbRows[k].value, static_cast<double>(s.values1[k]));
@@ -528,31 +465,9 @@ void vharmmaxVisuToPanel(DeviceConfig &r, int index) {
   }
 }
 
-void vharmmaxGetCursorPosition(DeviceConfig &r, int graph) {
-  if (!built(r) || graph < 0 || graph > 1)
-    return;
-  r.visuPages.harmMaxCursorGraph = graph;
-  const int order = ov::vharmSnapCursor(tabPanel(r, graph), *kTabs[graph].graph);
-  const char *record = vpageSampleToShow(r, kType, framePanel(r), VHARMMAX_SLIDE, slideValue(r));
-  if (!record)
-    return;
-  HarmMaxSample s;
-  std::memcpy(&s, record, sizeof s);
-  ov::vharmShowOrder(cursorTab(r, 0), cursorTab(r, 1), order, s.rows);
-}
+void vharmmaxGetCursorPosition(DeviceConfig &r, int graph) { harmGetCursorPosition(r, kPage, graph); }
 
-int vharmmaxGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  const int before = visuHistory(r, kType)->count();
-  gReading = true;
-  const int rc = vpageReadSample(r, kType, kBlocks, kImageBytes);
-  gReading = false;
-  if (rc < 0 || visuHistory(r, kType)->count() == before)
-    return rc;
-  fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
-  return rc;
-}
+int vharmmaxGetValues(DeviceConfig &r) { return harmGetValues(r, kPage, kBlocks, kImageBytes, gReading); }
 
 } // namespace qxm::ostra
 
@@ -564,26 +479,14 @@ int cmVHARMMAX(int panel, int control, int event, void *callbackData, int eventD
 }
 
 int cmVHMAXVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  os::DeviceConfig *r = os::recordOf(panel, callbackData);
-  if (!r)
-    return 0;
-  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_GOT_FOCUS)
-    qxm::framework::cviNotifyIfMouseClicked(os::devGeraeteID, os::utilsGetCurrentDeviceAddr(*r),
-                                            qxm_param_type(QXM_PARAM_MEASURED, 4), event);
-  for (const os::Row *rows : {os::kUnbRows, os::kBlock2Rows})
-    for (int k = 0; k < (rows == os::kUnbRows ? 4 : 12); ++k)
-      for (int *c : {rows[k].value, rows[k].date, rows[k].time})
-        if (*c == control)
-          return qxm::framework::HelpEvent(event, eventData1, eventData2, os::kHelpFrame);
-  return 0;
+  return os::harmValsCallback(os::kPage, panel, control, event, callbackData, eventData1, eventData2,
+                              os::isValueOrStamp, os::kHelpFrame);
 }
 
 int cmVHMAXU(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  return os::graphTabCallback(0, panel, control, event, callbackData, eventData1, eventData2);
+  return os::harmTabCallback(os::kPage, 0, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVHMAXI(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  return os::graphTabCallback(1, panel, control, event, callbackData, eventData1, eventData2);
+  return os::harmTabCallback(os::kPage, 1, panel, control, event, callbackData, eventData1, eventData2);
 }
