@@ -406,9 +406,9 @@ HarmContainer container() {
           5.0,
           true,
           false,
-          // DATE wide enough for a four-digit year, its label far enough left for "Date format".
+          // DATE wide enough for a four-digit year.
           194,
-          118,
+          166,
           318,
           285,
           1,
