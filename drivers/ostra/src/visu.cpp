@@ -363,14 +363,25 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
 
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
-  // Rows of pages not landed yet are added with their pages.
   // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
-  // min/max, limits, logic, mean, 16-bit registers.
+  // min/max, limits, logic, mean, 16-bit registers; the logger state keeps no samples.
+  // One row a line, so pages adding rows do not re-flow the table.
+  // clang-format off
   static const VisuBufferRow kRows[] = {
-      {"float", 12, 504}, {"meas", 1, 236}, {"meters", 5, 232},  {"minmax", 2, 368}, {"mean", 6, kMeanImageBytes},
-      {"reg16", 11, 224}, {"harm", 3, 888}, {"harmmax", 4, 940}, {"logic", 9, 180},  {"digital", 8, 28},
+      {"analog", 13, 72},
+      {"digital", 8, 28},
+      {"float", 12, 504},
+      {"harm", 3, 888},
+      {"harmmax", 4, 940},
+      {"meas", 1, 236},
+      {"meters", 5, 232},
+      {"minmax", 2, 368},
       {"limit", 10, 136},
+      {"logic", 9, 180},
+      {"mean", 6, kMeanImageBytes},
+      {"reg16", 11, 224},
   };
+  // clang-format on
   return kRows;
 }
 
