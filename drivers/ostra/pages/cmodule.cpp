@@ -5,6 +5,7 @@
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
+#include "qxm/ostra/core/page/anoutctrl.h"
 #include "qxm/ostra/core/page/cclock.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
 #include "qxm/ostra/core/page/clogger.h"
@@ -140,27 +141,34 @@ int cmoduleCreateIo(DeviceConfig &r, int position) {
   return eachPosition(position, [&](int p) {
     if (cmoduleGetIoPanelHandle(r, p) < 0)
       return -1;
-    r.ioControl[p] = 0;
+    r.ioControl[p] =
+        isAnalogOut(r, p) ? AnOutCtrlBuild(cmoduleGetIoPanelHandle(r, p), anoutCtrlDecoration(p), p, r) : 0;
     return 0;
   });
 }
 
 void cmoduleDiscardIO(DeviceConfig &r, int position) {
   if (position == -1) {
+    for (int handle : r.ioControl)
+      AnOutCtrlDiscard(handle);
     r.ioControl.fill(-1);
     return;
   }
   if (!valid(position))
     return;
   dependResetInOuts(r, position);
+  AnOutCtrlDiscard(r.ioControl[position]);
   if (r.ioControl[position] >= 0)
     r.ioControl[position] = -1;
 }
 
-void cmoduleCheckLimits(DeviceConfig &) {}
-void cmoduleGetConfigFromPanel(DeviceConfig &, int) {}
-int cmoduleSetConfigToPanel(DeviceConfig &) { return 0; }
-void cmoduleUpdateLanguage(DeviceConfig &, int) {}
+void cmoduleCheckLimits(DeviceConfig &r) { anoutPositionsCheck(r); }
+void cmoduleGetConfigFromPanel(DeviceConfig &r, int) { anoutPositionsRead(r); }
+int cmoduleSetConfigToPanel(DeviceConfig &r) {
+  anoutPositionsShow(r);
+  return 0;
+}
+void cmoduleUpdateLanguage(DeviceConfig &r, int position) { anoutPositionLanguage(r, position); }
 
 // ---- transfers ----
 
@@ -220,9 +228,11 @@ int cmoduleGetDigitalParamValue(const DeviceConfig &, int, int, int, char *text)
     text[0] = '\0';
   return 0;
 }
-int cmoduleGetAnoutParamValue(const DeviceConfig &, int, int, int, char *text) {
+int cmoduleGetAnoutParamValue(const DeviceConfig &r, int position, int row, int sub, char *text) {
   if (text)
     text[0] = '\0';
+  if (valid(position) && isAnalogOut(r, position))
+    AnoutCtrlGetParamValue(r.ioControl[position], row, sub, text, r.p.io[position].analogOut, &r);
   return 0;
 }
 

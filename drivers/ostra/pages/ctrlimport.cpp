@@ -3,6 +3,7 @@
 
 #include <qxm/ostra_io/import.h>
 
+#include "qxm/ostra/core/page/anoutctrl.h"
 #include "qxm/ostra/core/page/cclock.h"
 #include "qxm/ostra/core/page/cmeters.h"
 #include "qxm/ostra/core/page/cmodule.h"
@@ -16,14 +17,13 @@ bool valid(int position) { return position >= 0 && position < kIoSlots; }
 // Positions whose digital input feeds an external meter.
 bool hasMeter(int position) { return position == 1 || (position >= 5 && position < kIoSlots); }
 
-// The controls keep no copy of their own yet: the record's block is the only one, so the
-// copies and per-position shows have nothing to do.
+// The analog controls keep a copy of their position's block; the others work on the record's.
 class OstraIoPage final : public ostra_io::IoPage {
 public:
   explicit OstraIoPage(DeviceConfig &r) : r_(r) {}
   int positions() const override { return kIoSlots; }
-  void copyFromControl(int) override {}
-  void copyToControl(int) override {}
+  void copyFromControl(int p) override { anoutCtrlCopyFromControl(r_, p); }
+  void copyToControl(int p) override { anoutCtrlCopyToControl(r_, p); }
   void showPosition(int) override {}
   int inputFunction(int p) override { return cmoduleGetInputFunction(r_, p); }
   void setInputFunction(int p, int code) override { cmoduleSetInputFunction(r_, p, code); }

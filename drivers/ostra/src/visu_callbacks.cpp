@@ -4,6 +4,7 @@
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/panels/canout.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 #include "qxm/ostra/panels/vanalog.h"
@@ -280,7 +281,8 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVLOGIC", &cmVLOGIC, nullptr},
                                 {"cmVDIGITAL", &cmVDIGITAL, nullptr},
                                 {"cmVANALOG", &cmVANALOG, nullptr},
-                                {"cmVLOGSTAT", &cmVLOGSTAT, nullptr}};
+                                {"cmVLOGSTAT", &cmVLOGSTAT, nullptr},
+                                {"cmCANOUT", &cmCANOUT, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW
