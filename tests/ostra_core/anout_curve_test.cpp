@@ -113,20 +113,12 @@ TEST(AnoutCurve, ChecksAndRepairs) {
        [](const AnOutPars &a) { return a.limitSteps == 0x44; }},
       {"invalid quantity", [](AnOutPars &a, Device &d) { a.measType = 0x105, d.valid = false; },
        [](const AnOutPars &a) { return a.measType == 0; }},
-      {"points into the ranges",
-       [](AnOutPars &a, Device &) {
-         a.x[0] = -50, a.x[2] = 500, a.y[0] = -30, a.y[2] = 30;
-       },
+      {"points into the ranges", [](AnOutPars &a, Device &) { a.x[0] = -50, a.x[2] = 500, a.y[0] = -30, a.y[2] = 30; },
        [](const AnOutPars &a) { return a.x[0] == 0 && a.x[2] == 120 && a.y[0] == -20 && a.y[2] == 20; }},
-      {"X1 kept between falling ends",
-       [](AnOutPars &a, Device &) {
-         a.x[0] = 100, a.x[1] = 110, a.x[2] = 10;
-       },
+      {"X1 kept between falling ends", [](AnOutPars &a, Device &) { a.x[0] = 100, a.x[1] = 110, a.x[2] = 10; },
        [](const AnOutPars &a) { return a.x[1] == 100; }},
       {"free middle point on the midpoints turns linear",
-       [](AnOutPars &a, Device &) {
-         a.curveFlags = 0, a.x[1] = 50, a.y[1] = 10;
-       },
+       [](AnOutPars &a, Device &) { a.curveFlags = 0, a.x[1] = 50, a.y[1] = 10; },
        [](const AnOutPars &a) { return a.curveFlags == 4; }},
   };
   for (const Case &c : cases) {

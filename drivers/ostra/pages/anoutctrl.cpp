@@ -232,9 +232,9 @@ int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &
     return -28;
   // A control left over from an earlier notebook of this record and position goes.
   auto &all = controls();
-  all.erase(std::remove_if(all.begin(), all.end(),
-                           [&](const auto &c) { return c->owner == &r && c->position == position; }),
-            all.end());
+  all.erase(
+      std::remove_if(all.begin(), all.end(), [&](const auto &c) { return c->owner == &r && c->position == position; }),
+      all.end());
   fw::CtrlPanelMoveToDecoration(parentPanel, decoration, panel);
   SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(info.get()));
   info->parentPanel = parentPanel;
@@ -496,11 +496,10 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {
   const std::pair<int *, int> ids[] = {
-      {&CANOUT_STRANOUT, 1828}, {&CANOUT_MEAS, 1829}, {&CANOUT_LIN, 1830},   {&CANOUT_QUAD, 1830},
-      {&CANOUT_INV, 1830},      {&CANOUT_GRAPH, 1830}, {&CANOUT_FILT, 1831}, {&CANOUT_X0, 1832},
-      {&CANOUT_X1, 1832},       {&CANOUT_X2, 1832},   {&CANOUT_Y0, 1833},   {&CANOUT_Y1, 1833},
-      {&CANOUT_Y2, 1833},       {&CANOUT_LOLIM, 1834}, {&CANOUT_HILIM, 1834}, {&CANOUT_OFFS, 1835},
-      {&CANOUT_GAIN, 1835}};
+      {&CANOUT_STRANOUT, 1828}, {&CANOUT_MEAS, 1829}, {&CANOUT_LIN, 1830}, {&CANOUT_QUAD, 1830},  {&CANOUT_INV, 1830},
+      {&CANOUT_GRAPH, 1830},    {&CANOUT_FILT, 1831}, {&CANOUT_X0, 1832},  {&CANOUT_X1, 1832},    {&CANOUT_X2, 1832},
+      {&CANOUT_Y0, 1833},       {&CANOUT_Y1, 1833},   {&CANOUT_Y2, 1833},  {&CANOUT_LOLIM, 1834}, {&CANOUT_HILIM, 1834},
+      {&CANOUT_OFFS, 1835},     {&CANOUT_GAIN, 1835}};
   for (const auto &[id, help] : ids)
     if (control > 0 && *id == control)
       return fw::HelpEvent(event, eventData1, eventData2, help);

@@ -344,8 +344,8 @@ int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int row, int map) {
     return -1;
   int x = 0, y = 0, left = 0, right = 0, keys = 0;
   GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  const int chosen =
-      cregisterGetMeasTypeFromMenu(r, RunPopupMenu(r.registerMenu.menuBar, r.registerMenu.menu, panel, y, x, 0, 0, 0, 0));
+  const int chosen = cregisterGetMeasTypeFromMenu(
+      r, RunPopupMenu(r.registerMenu.menuBar, r.registerMenu.menu, panel, y, x, 0, 0, 0, 0));
   if (chosen >= 0)
     code = static_cast<std::uint16_t>(chosen);
   return chosen;

@@ -91,8 +91,7 @@ ControlSpec check(int *global, const char *name, const char *label, int top, int
            {ATTR_LABEL_LEFT, left + 17}}};
 }
 
-ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height,
-                  bool callback) {
+ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height, bool callback) {
   return {global,
           name,
           style,
@@ -115,9 +114,7 @@ ControlSpec ring(int *global, const char *name, int top, int left, int width, st
 
 PanelSpec describe() {
   PanelSpec p{"CANOUT", &visuGraphFrame(), "Analog Output", 24, 3, 241, 762, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CANOUT"},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0}};
+  p.head = {{ATTR_CONSTANT_NAME, "CANOUT"}, {ATTR_BACKCOLOR, kFace}, {ATTR_TITLEBAR_VISIBLE, 0}};
   p.controls = {
       heading(&CANOUT_STRANOUT, "STRANOUT", "Analogausgang", 10, 60, 77),
       heading(&CANOUT_STRMEAS, "STRMEAS", "Messgr\xF6sse", 11, 427, 59),

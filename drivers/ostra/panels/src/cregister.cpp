@@ -130,12 +130,9 @@ ControlSpec rowControl(const std::string &family, int n) {
   if (family == "UNIT")
     return text16(name, "V", top, 497, 10, true, VAL_TRANSPARENT);
   if (family == "MEAS")
-    return spec16(name, CTRL_SQUARE_COMMAND_BUTTON, "...", top - 2, 316,
-                  {kCm16,
-                   {ATTR_CTRL_MODE, VAL_HOT},
-                   {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-                   {ATTR_HEIGHT, 23},
-                   {ATTR_WIDTH, 40}});
+    return spec16(
+        name, CTRL_SQUARE_COMMAND_BUTTON, "...", top - 2, 316,
+        {kCm16, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 23}, {ATTR_WIDTH, 40}});
   return numeric16(name, n, family == "GAIN");
 }
 
@@ -303,9 +300,9 @@ const C16bitRow &c16bitRow(int index) {
     std::array<C16bitRow, kRows> r{};
     const auto &g = globals16();
     for (int n = 1; n <= kRows; ++n)
-      r[static_cast<std::size_t>(n - 1)] = {g.at(numbered("TXT", n)),    g.at(numbered("STRMEAS", n)),
-                                            g.at(numbered("MEAS", n)),   g.at(numbered("REFVAL", n)),
-                                            g.at(numbered("UNIT", n)),   g.at(numbered("REG", n)),
+      r[static_cast<std::size_t>(n - 1)] = {g.at(numbered("TXT", n)),  g.at(numbered("STRMEAS", n)),
+                                            g.at(numbered("MEAS", n)), g.at(numbered("REFVAL", n)),
+                                            g.at(numbered("UNIT", n)), g.at(numbered("REG", n)),
                                             g.at(numbered("GAIN", n))};
     return r;
   }();
