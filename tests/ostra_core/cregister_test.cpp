@@ -72,7 +72,7 @@ TEST_F(Register, RegisterValueRoundsHalfAwayAndSaturates) {
   const struct {
     float p;
     int value;
-  } cases[] = {{23000.0f, 23000}, {12.5f, 13},       {-12.5f, -13},  {12.49f, 12},
+  } cases[] = {{23000.0f, 23000}, {12.5f, 13},         {-12.5f, -13},     {12.49f, 12},
                {46000.0f, 32767}, {-46000.0f, -32768}, {32767.4f, 32767}, {std::nanf(""), 0}};
   for (const auto &c : cases)
     EXPECT_EQ(c16bitRegisterValue(c.p), c.value) << c.p;
@@ -317,11 +317,11 @@ TEST(RegisterPanels, CreationZAndTabOrders) {
   const auto &spec = c16bitPanel();
   ASSERT_EQ(spec.controls.size(), 186u);
   const std::pair<const char *, int> ids[] = {
-      {"MEAS20", 2},    {"GAIN20", 3},     {"DECORATION_53", 4},   {"MEAS19", 5},  {"MEAS1", 41},
-      {"UNIT20", 42},   {"REG20", 58},     {"REG1", 77},           {"GAIN1", 78},  {"UNIT4", 79},
-      {"STRMEASVAL_2", 85}, {"UNIT1", 87}, {"TXT20", 88},          {"STRMEAS20", 107}, {"REFVAL20", 126},
-      {"REFVAL1", 145}, {"STRMEAS1", 146}, {"TXT1", 147},          {"DECORATION_40", 148},
-      {"DECORATION_20", 149}, {"DECORATION", 187}};
+      {"MEAS20", 2},        {"GAIN20", 3},     {"DECORATION_53", 4}, {"MEAS19", 5},          {"MEAS1", 41},
+      {"UNIT20", 42},       {"REG20", 58},     {"REG1", 77},         {"GAIN1", 78},          {"UNIT4", 79},
+      {"STRMEASVAL_2", 85}, {"UNIT1", 87},     {"TXT20", 88},        {"STRMEAS20", 107},     {"REFVAL20", 126},
+      {"REFVAL1", 145},     {"STRMEAS1", 146}, {"TXT1", 147},        {"DECORATION_40", 148}, {"DECORATION_20", 149},
+      {"DECORATION", 187}};
   for (const auto &[name, id] : ids)
     EXPECT_EQ(controlId(spec, name), id) << name;
   std::vector<int> z(186, 0);
@@ -329,8 +329,8 @@ TEST(RegisterPanels, CreationZAndTabOrders) {
     ++z.at(static_cast<std::size_t>(place.value));
   EXPECT_EQ(spec.zOrder.size(), 186u);
   EXPECT_EQ(std::count(z.begin(), z.end(), 1), 186); // a permutation of 0-185
-  const std::pair<const char *, int> zs[] = {{"STRMEASVAL_2", 0}, {"REG2", 19},   {"REG1", 79},
-                                             {"STRREF", 101},      {"MEAS1", 143}, {"REFVAL1", 164},
+  const std::pair<const char *, int> zs[] = {{"STRMEASVAL_2", 0},    {"REG2", 19},          {"REG1", 79},
+                                             {"STRREF", 101},        {"MEAS1", 143},        {"REFVAL1", 164},
                                              {"DECORATION_21", 184}, {"DECORATION_53", 185}};
   for (const auto &[name, value] : zs)
     for (const auto &place : spec.zOrder)
