@@ -29,7 +29,7 @@ protected:
     for (const auto &[word, text] : std::vector<std::pair<int, const char *>>{
              {424, "linear"}, {425, "frei"}, {427, "quadratisch"}, {380, "invertiert"}, {633, "Analogausgang"}})
       hostWords()[word] = text;
-    device().fullOptions(5); // analog outputs at positions 7-10
+    device().fullOptions(5);                             // analog outputs at positions 7-10
     const std::uint16_t fourWires[2] = {0x0004, 0x010A}; // 4LU: no U, but U1N
     device().set(2200, fourWires, sizeof fourWires);
     r = &addDevice((1 << 16) | 5);
@@ -56,9 +56,7 @@ protected:
     GetCtrlAttribute(panel, control, ATTR_DIMMED, &d);
     return d;
   }
-  const qxui::GraphData &graph() {
-    return *qxui::findControl(panel, CANOUT_GRAPH, nullptr)->as<qxui::GraphData>();
-  }
+  const qxui::GraphData &graph() { return *qxui::findControl(panel, CANOUT_GRAPH, nullptr)->as<qxui::GraphData>(); }
   std::vector<std::string> ringLabels(int ring) {
     int count = 0;
     GetNumListItems(panel, ring, &count);
@@ -132,9 +130,7 @@ TEST_F(AnalogOutput, YZeroAboveYTwoAndTheSettlingTime) {
   EXPECT_EQ(info->pars.y[0], -20.0f);
   EXPECT_EQ(info->pars.y[1], 0.0f);
   EXPECT_EQ(info->pars.y[2], 20.0f);
-  const struct {
-    unsigned typed, stored, shown;
-  } cases[] = {{5, 0, 20}, {70000, 59980, 60000}, {520, 500, 520}};
+  const struct { unsigned typed, stored, shown; } cases[] = {{5, 0, 20}, {70000, 59980, 60000}, {520, 500, 520}};
   for (const auto &c : cases) {
     SetCtrlVal(panel, CANOUT_FILT, c.typed);
     commit(CANOUT_FILT);
@@ -220,8 +216,9 @@ TEST_F(AnalogOutput, PrintoutTextsAndTheControlsText) {
   const struct {
     int row;
     const char *text;
-  } rows[] = {{0, ""}, {1, "linear, invertiert"}, {2, "-5% ... 15%"}, {8, "10.000000 mA"}, {10, "0 ms"},
-              {12, "100.000000 %"}, {13, ""}};
+  } rows[] = {
+      {0, ""}, {1, "linear, invertiert"}, {2, "-5% ... 15%"}, {8, "10.000000 mA"}, {10, "0 ms"}, {12, "100.000000 %"},
+      {13, ""}};
   for (const auto &c : rows) {
     AnoutCtrlGetParamValue(0, c.row, 0, text, a, r);
     EXPECT_STREQ(text, c.text) << c.row;
@@ -255,9 +252,9 @@ TEST(AnalogOutputPanel, DescriptionAndCallbacks) {
       without.push_back(id);
   }
   EXPECT_EQ(withCallback, 24);
-  EXPECT_EQ(without, (std::vector<int>{CANOUT_DECORATION_20, CANOUT_DECORATION_19, CANOUT_DECORATION_14,
-                                       CANOUT_DECORATION, CANOUT_UNITY, CANOUT_LIMUNIT2, CANOUT_UNITX,
-                                       CANOUT_LIMUNIT1}));
+  EXPECT_EQ(without,
+            (std::vector<int>{CANOUT_DECORATION_20, CANOUT_DECORATION_19, CANOUT_DECORATION_14, CANOUT_DECORATION,
+                              CANOUT_UNITY, CANOUT_LIMUNIT2, CANOUT_UNITX, CANOUT_LIMUNIT1}));
   // QUAD shows on the line of LIN and INV, right of INV's caption.
   int quadTop = 0, quadLeft = 0, invTop = 0, invLeft = 0, invLabelLeft = 0, invLabelWidth = 0, visible = 0;
   GetCtrlAttribute(p, CANOUT_QUAD, ATTR_TOP, &quadTop);

@@ -184,7 +184,7 @@ TEST_F(Register, TheMenuNamesItsEntriesChecksTheCurrentOneAndOffersConfiguredMea
   const QuantityMenu &m = r->registerMenu;
   const auto name = [&](int item) {
     char t[64] = "";
-    GetMenuBarAttribute(m.menuBar, item, ATTR_ITEM_NAME, t);
+    GetMenuBarAttribute(m.menuBar, item, ATTR_CONSTANT_NAME, t);
     return std::string(t);
   };
   const auto checked = [&](int item) {
@@ -198,6 +198,9 @@ TEST_F(Register, TheMenuNamesItsEntriesChecksTheCurrentOneAndOffersConfiguredMea
       means.push_back(name(id));
   EXPECT_EQ(means, (std::vector<std::string>{"M1", "M3", "TR_1", "TR_3"}));
   EXPECT_EQ(name(m.noneItem), "N");
+  char label[64] = "";
+  GetMenuBarAttribute(m.menuBar, m.noneItem, ATTR_ITEM_NAME, label);
+  EXPECT_STREQ(label, "---"); // the constant name leaves the text alone
   EXPECT_EQ(name(m.entry[3]), "M4");
   EXPECT_EQ(name(m.items[0][1]), "U1N");
   EXPECT_EQ(name(m.items[3][41]), "TR_S");

@@ -91,7 +91,7 @@ int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m, const QuantityMenuO
   const bool ims = options.offerIms && cdevinfoHasIms(r) != 0;
   // Each entry's constant name, when the page asks for them.
   const auto name = [&](int item, const char *constant) {
-    return options.constantNames ? SetMenuBarAttribute(m.menuBar, item, ATTR_ITEM_NAME, constant) : 0;
+    return options.constantNames ? SetMenuBarAttribute(m.menuBar, item, ATTR_CONSTANT_NAME, constant) : 0;
   };
   const MeasConfig config = ostraMeasConfig(r);
 
