@@ -117,9 +117,9 @@ TEST_F(OstraAnout, AnAnalogOutputAndARegisterMapRowReachTheDeviceAndComeBack) {
   ASSERT_EQ(ui.commit(c16, C16BIT_ID_REG1), 0);
   ASSERT_NO_FATAL_FAILURE(save());
 
-  EXPECT_EQ(regs(2350, 2), "ok 4 257"); // linear, no extension, U1N
-  EXPECT_EQ(floatAt(2358), -20.0f);      // Y0
-  EXPECT_EQ(floatAt(2362), 20.0f);       // Y2
+  EXPECT_EQ(regs(2350, 2), "ok 4 257");                           // linear, no extension, U1N
+  EXPECT_EQ(floatAt(2358), -20.0f);                               // Y0
+  EXPECT_EQ(floatAt(2362), 20.0f);                                // Y2
   EXPECT_EQ(floatAt(2352) + floatAt(2356), 2.0f * floatAt(2354)); // X1 midway
   EXPECT_GT(floatAt(2356), floatAt(2352));
   EXPECT_EQ(regs(3300, 1), "ok 257");

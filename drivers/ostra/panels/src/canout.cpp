@@ -56,7 +56,8 @@ ControlSpec heading(int *global, const char *name, const char *value, int top, i
 }
 
 // A float numeric without range of its own; its label sits left of the box.
-ControlSpec number(int *global, const char *name, const char *label, int top, int left, int width, double value) {
+ControlSpec number(int *global, const char *name, const char *label, int top, int left, int width, double value,
+                   int labelGap = 24) {
   return {global,
           name,
           CTRL_NUMERIC,
@@ -71,7 +72,7 @@ ControlSpec number(int *global, const char *name, const char *label, int top, in
            {ATTR_DFLT_VALUE, value},
            {ATTR_WIDTH, width},
            {ATTR_LABEL_TOP, top + 2},
-           {ATTR_LABEL_LEFT, left - 24}}};
+           {ATTR_LABEL_LEFT, left - labelGap}}};
 }
 
 ControlSpec check(int *global, const char *name, const char *label, int top, int left) {
@@ -158,8 +159,8 @@ PanelSpec describe() {
         {ATTR_WIDTH, 99},
         {ATTR_LABEL_TOP, 54},
         {ATTR_LABEL_LEFT, 672}}},
-      number(&CANOUT_GAIN, "GAIN", "Gain", 207, 642, 75, 100.0),
-      number(&CANOUT_OFFS, "OFFS", "Offset", 184, 642, 75, 0.0),
+      number(&CANOUT_GAIN, "GAIN", "Gain", 207, 642, 75, 100.0, 44),
+      number(&CANOUT_OFFS, "OFFS", "Offset", 184, 642, 75, 0.0, 44),
       number(&CANOUT_Y0, "Y0", "Y0", 126, 282, 75, 0.0),
       number(&CANOUT_X2, "X2", "X2", 95, 282, 75, 0.0),
       number(&CANOUT_X1, "X1", "X1", 72, 282, 75, 0.0),
