@@ -11,6 +11,7 @@
 #include "qxm/ostra/panels/vdigital.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
+#include "qxm/ostra/panels/vlimit.h"
 #include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vlogstat.h"
 #include "qxm/ostra/panels/vmean.h"
@@ -282,6 +283,7 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVDIGITAL", &cmVDIGITAL, nullptr},
                                 {"cmVANALOG", &cmVANALOG, nullptr},
                                 {"cmVLOGSTAT", &cmVLOGSTAT, nullptr},
+                                {"cmVLIMIT", &cmVLIMIT, nullptr},
                                 {"cmCANOUT", &cmCANOUT, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
