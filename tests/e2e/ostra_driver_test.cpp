@@ -145,12 +145,14 @@ TEST_F(OstraDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
                             {3401, 59}, {4200, 10},  {4000, 15}, {10000, 15}, {10100, 100}};
   for (const auto &b : written)
     EXPECT_EQ(regs(4, b[0], b[1]), regs(3, b[0], b[1])) << b[0];
-  // B gets the checked blocks: the analog outputs' straight curves marked linear, and no
-  // quantity where A's float map names one that its network form lacks (U in 4LU).
-  for (int reg = 2350; reg < 2430; reg += 20) {
+  // B gets the checked blocks: the analog outputs' straight curves marked linear (I/O 8-10;
+  // I/O 11 has no module), and no quantity where A's float map names one that its network
+  // form lacks (U in 4LU).
+  for (int reg = 2350; reg < 2410; reg += 20) {
     EXPECT_EQ(regs(4, reg, 1), "ok 4") << reg;
     EXPECT_EQ(regs(4, reg + 1, 19), regs(3, reg + 1, 19)) << reg;
   }
+  EXPECT_EQ(regs(4, 2410, 20), regs(3, 2410, 20));
   EXPECT_EQ(regs(4, 3400, 1), "ok 0");
   EXPECT_EQ(regs(4, 2000, 1), "ok 4");             // B keeps its own bus address
   EXPECT_EQ(regs(4, 2020, 33), regs(3, 2020, 33)); // both untouched delivery blocks
