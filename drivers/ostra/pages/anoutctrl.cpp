@@ -230,11 +230,11 @@ int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &
   const int panel = BuildCANOUT(parentPanel);
   if (panel < 0)
     return -28;
-  // A control left over from an earlier notebook of this record and position goes.
+  // A control left over from an earlier notebook of this record and position goes, and so
+  // does one whose panel handle the layer has given out again.
   auto &all = controls();
-  all.erase(
-      std::remove_if(all.begin(), all.end(), [&](const auto &c) { return c->owner == &r && c->position == position; }),
-      all.end());
+  const auto stale = [&](const auto &c) { return (c->owner == &r && c->position == position) || c->panel == panel; };
+  all.erase(std::remove_if(all.begin(), all.end(), stale), all.end());
   fw::CtrlPanelMoveToDecoration(parentPanel, decoration, panel);
   SetPanelAttribute(panel, ATTR_CALLBACK_DATA, static_cast<void *>(info.get()));
   info->parentPanel = parentPanel;
