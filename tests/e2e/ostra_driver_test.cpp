@@ -140,11 +140,20 @@ TEST_F(OstraDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   ASSERT_EQ(DeviceSetParsData(4, FullAddr(1)), 0);
   EXPECT_FALSE(sim->log().empty());
 
-  const int written[][2] = {{1640, 6},  {2098, 40},  {2200, 18},  {2600, 16},  {2300, 28}, {2350, 80},
-                            {2700, 80}, {3100, 115}, {4070, 58},  {4906, 5},   {3300, 60}, {3400, 60},
-                            {4200, 10}, {4000, 15},  {10000, 15}, {10100, 100}};
+  const int written[][2] = {{1640, 6},  {2098, 40},  {2200, 18}, {2600, 16},  {2300, 28},
+                            {2700, 80}, {3100, 115}, {4070, 58}, {4906, 5},   {3300, 60},
+                            {3401, 59}, {4200, 10},  {4000, 15}, {10000, 15}, {10100, 100}};
   for (const auto &b : written)
     EXPECT_EQ(regs(4, b[0], b[1]), regs(3, b[0], b[1])) << b[0];
+  // B gets the checked blocks: the analog outputs' straight curves marked linear (I/O 8-10;
+  // I/O 11 has no module), and no quantity where A's float map names one that its network
+  // form lacks (U in 4LU).
+  for (int reg = 2350; reg < 2410; reg += 20) {
+    EXPECT_EQ(regs(4, reg, 1), "ok 4") << reg;
+    EXPECT_EQ(regs(4, reg + 1, 19), regs(3, reg + 1, 19)) << reg;
+  }
+  EXPECT_EQ(regs(4, 2410, 20), regs(3, 2410, 20));
+  EXPECT_EQ(regs(4, 3400, 1), "ok 0");
   EXPECT_EQ(regs(4, 2000, 1), "ok 4");             // B keeps its own bus address
   EXPECT_EQ(regs(4, 2020, 33), regs(3, 2020, 33)); // both untouched delivery blocks
   EXPECT_EQ(regs(4, 1, 42), regs(3, 1, 42));       // the same hardware, not written

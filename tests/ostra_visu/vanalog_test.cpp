@@ -54,10 +54,11 @@ TEST(AnalogCharacteristic, BothSegmentsBothWaysAndAFlatSegment) {
     EXPECT_NEAR(os::canoutCalcInvTab(a, os::canoutCalcTab(a, x)), x, 1e-3) << x;
   EXPECT_FLOAT_EQ(os::canoutCalcTab(a, 50.0f), 8.0f);
   EXPECT_FLOAT_EQ(os::canoutCalcTab(a, 150.0f), 16.0f);
-  a.y[1] = a.y[0] = 4.0f; // flat first segment: no way back
-  EXPECT_FALSE(std::isfinite(os::canoutCalcInvTab(a, 4.0f)));
-  a = {}; // all points equal: the way there is not finite either
-  EXPECT_FALSE(std::isfinite(os::canoutCalcTab(a, 1.0f)));
+  a.y[1] = a.y[0] = 4.0f; // flat first segment: the way back ends at its outer point X0
+  EXPECT_EQ(os::canoutCalcInvTab(a, 4.0f), 0.0f);
+  a = {}; // all points equal: the input above X1 takes the outer point Y2
+  a.y[2] = 20.0f;
+  EXPECT_EQ(os::canoutCalcTab(a, 1.0f), 20.0f);
 }
 
 std::vector<std::string> writes(const std::vector<std::string> &log) {
@@ -86,11 +87,12 @@ TEST_F(Core, AnalogSimulationConvertsLimitsAndRefusesANonFiniteValue) {
   EXPECT_EQ(visible, 0);
   GetCtrlAttribute(p, VANALOG_OUT9, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 1);
-  // DISPMODE 0: the typed value is a measured value, taken through a flat characteristic.
+  // DISPMODE 0: the typed value is a measured value, taken through a characteristic with a
+  // point that is not a number (as a damaged file could hold).
   SetCtrlVal(p, VANALOG_DISPMODE, 0);
   os::AnOutPars &a = r.p.io[8].analogOut;
   a = {};
-  a.x[0] = 0.0f, a.x[1] = 0.0f, a.x[2] = 0.0f;
+  a.x[0] = 0.0f, a.x[1] = std::nanf(""), a.x[2] = 0.0f;
   SetCtrlVal(p, VANALOG_OUT9, 5.0f);
   os::vanalogSetInputControl(r, VANALOG_OUT9);
   EXPECT_EQ(os::vanalogSimuMode(r, 1), -20);

@@ -44,7 +44,7 @@ protected:
     device().set(2200, measFlags, 4);
     const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
     device().set(2202, meas, sizeof meas);
-    const std::uint16_t map[4] = {0x0100, 0x0109, 0x0112, 0x0E00};
+    const std::uint16_t map[4] = {0x0101, 0x0109, 0x0112, 0x0E00};
     device().set(3400, map, sizeof map);
     const float window[4] = {230.0f, 4.0f, 2000.0f, 7.0f};
     device().set(1840, window, sizeof window);
@@ -229,7 +229,7 @@ TEST_F(Visu, FreeValuesBeforeTheFirstReadingShowTheConfiguration) {
   EXPECT_THAT(cellText(p, 1, 1), ::testing::HasSubstr("U"));
   EXPECT_THAT(cellText(p, 1, 2), ::testing::HasSubstr("I1"));
   EXPECT_EQ(cellValue(p, 1), 0.0);
-  EXPECT_EQ(cellText(p, 3, 1), qxm::framework::unitText(os::vreg16GetUnitCode(r, 0x0100)));
+  EXPECT_EQ(cellText(p, 3, 1), qxm::framework::unitText(os::vreg16GetUnitCode(r, 0x0101)));
   EXPECT_EQ(ctrlText(p, VFLOAT_DATE), "---");
   EXPECT_EQ(ctrlText(p, VFLOAT_TIME), "---");
   int timer = 1, startDimmed = 1, stopDimmed = 0;
@@ -261,7 +261,7 @@ TEST_F(Visu, FreeValuesStartTicksStopAndErrors) {
   const float f = qxm::framework::unitGetFactor(unitP);
   EXPECT_DOUBLE_EQ(cellValue(p, 3), 2000.0 / f);
   EXPECT_EQ(cellText(p, 3, 3), qxm::framework::unitText(unitP));
-  EXPECT_DOUBLE_EQ(cellValue(p, 1), 230.0 / qxm::framework::unitGetFactor(os::vreg16GetUnitCode(r, 0x0100)));
+  EXPECT_DOUBLE_EQ(cellValue(p, 1), 230.0 / qxm::framework::unitGetFactor(os::vreg16GetUnitCode(r, 0x0101)));
   EXPECT_NE(ctrlText(p, VFLOAT_DATE), "---");
 
   // The bus busy with another transfer: no sample, no report, still running.

@@ -429,7 +429,8 @@ TEST_F(MeasPages, SamplesRoundTripThroughAHostBuffer) {
 TEST_F(MeasPages, SixteenBitRows) {
   os::DeviceConfig &r = dev(20000.0f); // kV on the voltages
   const std::uint16_t codes[3] = {0x0101, 0x0109, 0x0E00};
-  const float factors[3] = {10.0f, 0.0f, 1.0f};
+  // Factor 2 at a nominal 20000/sqrt(3) V: 10 would be cut back by the map's check.
+  const float factors[3] = {2.0f, 0.0f, 1.0f};
   device().set(3300, codes, sizeof codes);
   device().set(3320, factors, sizeof factors);
   r.p.mean.meanTypes[0] = 0x0112;
@@ -461,7 +462,7 @@ TEST_F(MeasPages, SixteenBitRows) {
   ASSERT_EQ(ui.commit(p, VREG16_START), 0);
   EXPECT_EQ(device().takeLog().back(), "R 1800 20");
   EXPECT_EQ(num(2, 2), -1.0);
-  EXPECT_NEAR(num(3, 1), 0.2345, 1e-6); // factor 10 x kilo
+  EXPECT_NEAR(num(3, 1), 1.1725, 1e-6); // factor 2 x kilo
   EXPECT_EQ(num(3, 2), 0.0);            // factor 0
   EXPECT_EQ(cell(4, 1), qxm::framework::unitText(os::vreg16GetUnitCode(r, 0x0101)));
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
 #include "qxm/builder/recording.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -393,6 +394,23 @@ TEST_F(EngineTest, CellOverridesReplaceTheValueOfTheirCellOnly) {
   ASSERT_EQ(GetTableCellAttribute(panel, gTable, MakePoint(1, 1), ATTR_CELL_TYPE, &type), 0);
   EXPECT_EQ(type, VAL_CELL_STRING);
   EXPECT_EQ(rec.calls("setTableCellVal").size(), 4u);
+}
+
+// An integer numeric may override a frame's unbounded range defaults: what is never sent is
+// not refused; without its own range it is.
+TEST(Validate, AFrameDefaultTheControlOverridesIsNotChecked) {
+  int global = 0;
+  PanelSpec p{"P", &visuGraphFrame(), "", 0, 0, 100, 100, {}, {}, {}, {}};
+  p.controls = {{&global,
+                 "N",
+                 CTRL_NUMERIC,
+                 "",
+                 0,
+                 0,
+                 {{ATTR_DATA_TYPE, VAL_UNSIGNED_INTEGER}, {ATTR_MAX_VALUE, 4294967295.0}, {ATTR_MIN_VALUE, 0}}}};
+  EXPECT_EQ(validate(p, kCallbacks), std::vector<std::string>{});
+  p.controls[0].ops.resize(1);
+  EXPECT_EQ(validate(p, kCallbacks).size(), 2u);
 }
 
 } // namespace

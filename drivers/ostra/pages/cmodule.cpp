@@ -5,6 +5,7 @@
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/core/meas.h"
+#include "qxm/ostra/core/page/anoutctrl.h"
 #include "qxm/ostra/core/page/cclock.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
 #include "qxm/ostra/core/page/clogger.h"
@@ -154,6 +155,9 @@ struct ControlKind {
   void (*show)(int handle);
   void (*language)(int handle);
   void (*resize)(int handle);
+  // Set for a kind whose record block is checked whether or not a control shows it (a pasted
+  // parameter set reaches the device without a notebook).
+  void (*checkRecord)(DeviceConfig &r, int position) = nullptr;
 };
 
 const ControlKind kControlKinds[] = {
@@ -167,6 +171,14 @@ const ControlKind kControlKinds[] = {
      [](DeviceConfig &r, int p, int h) { DoutCtrlGetParameterInfo(h, &r.p.io[p].digital); },
      DoutCtrlGetParametersFromControl, DoutCtrlCheckLimits, DoutCtrlSetParametersToControl, DoutCtrlUpdateLanguage,
      DoutResizeCtrl},
+    {kModuleAnalogOut, AnOutCtrlBuild, AnOutCtrlDiscard,
+     [](DeviceConfig &r, int p, int) { anoutCtrlCopyToControl(r, p); },
+     [](DeviceConfig &r, int p, int) { anoutCtrlCopyFromControl(r, p); }, AnoutCtrlGetParametersFromControl,
+     AnoutCtrlCheckLimits, AnoutCtrlSetParametersToControl, AnoutCtrlUpdateLanguage, AnOutResizeCtrl,
+     [](DeviceConfig &r, int p) {
+       canoutCheckLimits(r, r.p.io[p].analogOut);
+       anoutCtrlCopyToControl(r, p);
+     }},
 };
 
 const ControlKind *controlOf(const DeviceConfig &r, int p) {
@@ -282,9 +294,15 @@ void cmoduleGetConfigFromPanel(DeviceConfig &r, int position) {
 }
 
 void cmoduleCheckLimits(DeviceConfig &r, int position) {
-  withControl(r, position, [&](const ControlKind &k, int p, int h) {
-    k.check(h);
-    cmoduleCopyFromControlData(r, p);
+  eachPosition(position, [&](int p) {
+    const ControlKind *k = controlOf(r, p);
+    if (k && k->checkRecord) {
+      k->checkRecord(r, p);
+    } else if (k && r.ioControl[p] > 0) {
+      k->check(r.ioControl[p]);
+      cmoduleCopyFromControlData(r, p);
+    }
+    return 0;
   });
 }
 void cmoduleCheckLimits(DeviceConfig &r) { cmoduleCheckLimits(r, -1); }
@@ -401,10 +419,11 @@ int cmoduleGetDigitalParamValue(DeviceConfig &r, int position, int index, int su
   default: return 0;
   }
 }
-// The analog output control brings its texts; until then its rows print empty.
-int cmoduleGetAnoutParamValue(DeviceConfig &, int, int, int, char *text) {
+int cmoduleGetAnoutParamValue(DeviceConfig &r, int position, int row, int sub, char *text) {
   if (text)
     text[0] = '\0';
+  if (valid(position) && isAnalogOut(r, position))
+    AnoutCtrlGetParamValue(r.ioControl[position], row, sub, text, r.p.io[position].analogOut, &r);
   return 0;
 }
 

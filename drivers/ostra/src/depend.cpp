@@ -43,6 +43,7 @@ const Step checkIo{"check cmodule", check<cmoduleCheckLimits>};
 const Step checkLogger{"check clogger", check<cloggerCheckLimits>};
 const Step checkDisturb{"check cdisturb", check<cdisturbCheckLimits>};
 const Step checkRegister{"check cregister", check<cregisterCheckLimits>};
+const Step recalc16bit{"recalc c16bit", check<c16bitRecalcScaledValue>};
 const Step checkDisplay{"check cdisplay", check<cdisplayCheckLimits>};
 const Step checkTft{"check ctftdisp", check<ctftdispCheckLimits>};
 const Step checkHour{"check chour", check<chourCheckLimits>};
@@ -90,9 +91,10 @@ int dependValidateExtMeters(DeviceConfig &r) {
 
 int dependUpdateRtcInterval(DeviceConfig &r) { return run(r, {showClock, showIo}); }
 
-// The scaled values of the 16-bit map are recomputed by the register page's own check.
+// The 16-bit map keeps the register values it shows: its factors follow the new nominal
+// values before the check.
 int dependUpdatePrimValues(DeviceConfig &r) {
-  return run(r, {checkRegister, checkLimit, checkIo, showLimit, showIo, show16bit});
+  return run(r, {recalc16bit, checkRegister, checkLimit, checkIo, showLimit, showIo, show16bit});
 }
 
 // The logic page's check covers its inputs and its outputs.

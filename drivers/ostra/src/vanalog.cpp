@@ -3,6 +3,8 @@
 // range, and the forced (simulated) value of an output.
 #include "qxm/ostra/core/vanalog.h"
 
+#include "qxm/ostra/core/page/anoutctrl.h"
+
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
 #include "qxm/ostra/core/page/cmeas.h"
@@ -277,7 +279,6 @@ const VisuFunctions kFunctions = [] {
 }();
 
 // One segment of the characteristic through (x0, y0) and (x1, y1), taken at x.
-float onSegment(float x0, float y0, float x1, float y1, float x) { return y0 + (x - x0) * (y1 - y0) / (x1 - x0); }
 
 void plotTrace(DeviceConfig &r, int k) {
   const int panel = panelOf(r);
@@ -327,17 +328,6 @@ void valueToControl(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
 }
 
 } // namespace
-
-float canoutCalcTab(const AnOutPars &a, float input) {
-  return input <= a.x[1] ? onSegment(a.x[0], a.y[0], a.x[1], a.y[1], input)
-                         : onSegment(a.x[1], a.y[1], a.x[2], a.y[2], input);
-}
-
-float canoutCalcInvTab(const AnOutPars &a, float output) {
-  // The first segment holds the outputs on its side of y1, whichever way it runs.
-  const bool first = a.y[1] >= a.y[0] ? output <= a.y[1] : output >= a.y[1];
-  return first ? onSegment(a.y[0], a.x[0], a.y[1], a.x[1], output) : onSegment(a.y[1], a.x[1], a.y[2], a.x[2], output);
-}
 
 void vanalogAddPage(VisuPage &p) {
   p.parInfo = kParamInfo;
@@ -456,10 +446,9 @@ int vanalogSimuMode(DeviceConfig &r, int on) {
   GetCtrlVal(panel, selected, &value);
   if (dispMode(r) == 0)
     value = canoutCalcTab(pars(r, p), cmeasGetScaledVal(r, value, pars(r, p).measType));
-  // The value limited to the output's hardware range (both signs on a bipolar output).
-  const float range = cdevinfoGetHwNennRange(r.p.hw.modules[p]);
-  if (range > 0.0f && std::isfinite(value))
-    value = std::clamp(value, ov::vanalogIsBipolarOutput(r.p.hw.modules, p) ? -range : 0.0f, range);
+  // The value limited to the output's range with its extension steps.
+  if (std::isfinite(value))
+    value = anoutLimitPosition(r, p, value);
   // A flat characteristic gives no finite output value: the device never gets one.
   if (!std::isfinite(value))
     return QXM_ERR_BAD_PARAMETER;

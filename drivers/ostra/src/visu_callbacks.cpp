@@ -4,6 +4,7 @@
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/core/visu_frame.h"
+#include "qxm/ostra/panels/canout.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cdevinfo.h"
 #include "qxm/ostra/panels/vanalog.h"
@@ -287,7 +288,8 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVDIGITAL", &cmVDIGITAL, nullptr},
                                 {"cmVANALOG", &cmVANALOG, nullptr},
                                 {"cmVLOGSTAT", &cmVLOGSTAT, nullptr},
-                                {"cmVLIMIT", &cmVLIMIT, nullptr}};
+                                {"cmVLIMIT", &cmVLIMIT, nullptr},
+                                {"cmCANOUT", &cmCANOUT, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

@@ -167,8 +167,10 @@ struct Checker {
         add(where, "code " + std::to_string(op.code) + " is not in the frame's order for this kind");
       value(where, op.code, op.value, dataType, false);
     }
+    // A default the control overrides is never sent.
     for (const Op &op : kind->defaults)
-      value(where + " (frame default)", op.code, op.value, dataType, false);
+      if (std::none_of(c.ops.begin(), c.ops.end(), [&](const Op &o) { return o.code == op.code; }))
+        value(where + " (frame default)", op.code, op.value, dataType, false);
     if (!c.items.empty() && !inOrder(kind->order, OP_ITEMS))
       add(where, "list items but no item step in the order");
     if (c.table && !inOrder(kind->order, OP_TABLE))

@@ -222,6 +222,8 @@ struct DeviceConfig {
   int SelectedLimitRow = 0;             // 24
   PageMenus menus;                      // 25
   QuantityMenu limitMenu;               // the limit page's quantity menu
+  QuantityMenu registerMenu;            // the register maps' quantity menu
+  int selectedFloatRow = -1;            // float map row last committed, -1 none
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
   DisplayState displayState;            // 28

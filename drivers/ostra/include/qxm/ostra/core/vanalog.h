@@ -4,6 +4,7 @@
 #include "qxm/ostra/core/visu_frame.h"
 
 #include <qxm/ostra_blocks/io.h>
+#include <qxm/ostra_io/analog.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,10 +27,9 @@ static_assert(offsetof(AnalogSample, measured) == 20 && offsetof(AnalogSample, p
               offsetof(AnalogSample, unit) == 52 && offsetof(AnalogSample, ioSimBits) == 60 &&
               offsetof(AnalogSample, modules) == 62);
 
-// The output's two-segment characteristic: output (mA or V) for an input value, and back.
-// A flat segment makes the way back non-finite.
-float canoutCalcTab(const AnOutPars &a, float input);
-float canoutCalcInvTab(const AnOutPars &a, float output);
+// The output's characteristic: output (mA) for an input value, and back.
+using ::qxm::ostra_io::canoutCalcInvTab;
+using ::qxm::ostra_io::canoutCalcTab;
 
 void vanalogAddPage(VisuPage &row);
 int vanalogGetValues(DeviceConfig &r);

@@ -31,9 +31,19 @@ struct QuantityMenu {
   void clear();
 };
 
+// How one page's menu differs: the limit menu offers IMS (group 1, index 55) on a device
+// with it; the register menu never does, names every entry and checks the current code.
+struct QuantityMenuOptions {
+  bool offerIms = true;
+  bool constantNames = false;
+  int current = -1; // quantity code whose entry gets the check mark; 0 or -1: none
+};
+
 // Discards the previous bar, then builds the menu: >= 0 on success, 0 when a language word
 // is missing, a menu call's negative result otherwise; what was built stays usable.
-int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m);
+int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m, const QuantityMenuOptions &options = {});
+// The constant name of a quantity entry ("U1N", "M3_QIND", "TR_12"); "" outside the menu.
+const char *quantityMenuItemName(int group, int index);
 // Discards the menu bar (when there is one) and forgets every handle.
 void quantityMenuDiscard(QuantityMenu &m);
 // 1 when a menu exists and every quantity it offers is still accepted by the device.

@@ -1,0 +1,68 @@
+#pragma once
+// The analog output control: the panel CANOUT laid over an analog output position (7-10) of
+// an I/O page, editing its own copy of the position's AnOutPars block and handing it to the
+// record after every committed edit. Handles below 1 name no control.
+#include "qxm/ostra/core/page/page.h"
+
+namespace qxm::ostra {
+
+// The control's record, kept as its panel's callback data.
+struct AnoutCtrlInfo {
+  int busy = 0; // 1 while the control is being built
+  int position = 0;
+  int parentPanel = 0;
+  int decoration = 0;
+  int panel = 0;
+  DeviceConfig *owner = nullptr;
+  AnOutPars pars{};
+};
+
+// The box of an analog position on its I/O page (0 for other positions).
+int anoutCtrlDecoration(int position);
+
+int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r); // handle or -28
+void AnOutCtrlDiscard(int handle);
+void AnOutResizeCtrl(int handle);
+AnoutCtrlInfo *AnoutCtrlGetInfoData(int handle);
+void AnoutCtrlSetParameterInfo(int handle, const AnOutPars &block);
+void AnoutCtrlGetParameterInfo(int handle, AnOutPars &block);
+void AnoutCtrlSetParametersToControl(int handle);
+void AnoutCtrlGetParametersFromControl(int handle);
+void AnoutCtrlSetDefaultParameters(int handle);
+void AnoutCtrlUpdateLanguage(int handle);
+void AnoutCtrlCheckLimits(int handle);
+// The value within the control's extended output range; unchanged for a handle below 1.
+float AnoutCtrlLimitOutValue(int handle, float value);
+// Printout text of one of the block's 14 descriptor rows (kParamTextCapacity bytes): the
+// control's copy when the handle names one, else `block`; `record` names the quantity and
+// its unit for a block without control (null: those rows stay empty).
+void AnoutCtrlGetParamValue(int handle, int row, int sub, char *text, const AnOutPars &block,
+                            const DeviceConfig *record = nullptr);
+// Field by field between the record's block and the parameter buffer's.
+void AnoutCtrlSetParsToBuffer(const AnOutPars &record, AnOutPars &buffer);
+void AnoutCtrlGetParsFromBuffer(AnOutPars &record, const AnOutPars &buffer);
+
+// The characteristic routines on a device record's quantities and the output range.
+void canoutCheckLimits(DeviceConfig &r, AnOutPars &a);
+void canoutSetDefaultCurve(DeviceConfig &r, AnOutPars &a);
+// The record's block for position p when no control exists, else the control's limit.
+float anoutLimitPosition(DeviceConfig &r, int position, float value);
+
+// Panel steps.
+void canoutSetConfigToControl(AnoutCtrlInfo &info);
+void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control);
+int canoutHelp(int event, int eventData1, int eventData2, int control);
+
+// The I/O page's steps for the analog positions (7-10, or one of them): check the record's
+// blocks (and the controls' copies), show them on the controls, take the controls' edits,
+// relabel.
+void anoutPositionsCheck(DeviceConfig &r);
+void anoutPositionsShow(DeviceConfig &r);
+void anoutPositionsRead(DeviceConfig &r);
+void anoutPositionLanguage(DeviceConfig &r, int position);
+
+// Copies between an existing control and the record (nothing for another position).
+void anoutCtrlCopyFromControl(DeviceConfig &r, int position);
+void anoutCtrlCopyToControl(DeviceConfig &r, int position);
+
+} // namespace qxm::ostra

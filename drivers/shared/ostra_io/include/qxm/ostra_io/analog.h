@@ -1,0 +1,53 @@
+#pragma once
+// The characteristic of an analog output: three points X0-X2 (quantity, base unit) onto
+// Y0-Y2 (mA) in two straight segments, optionally square, inverted or kept linear, with a
+// range extension of 0-4 steps (5 % of the output's upper end) below and above.
+//
+// Everything is computed in single precision (each intermediate a float) and compared
+// exactly, so the device and every page agree on a value to the last bit.
+#include <qxm/ostra_blocks/io.h>
+
+namespace qxm::ostra_io {
+
+using ::qxm::ostra::AnOutPars;
+
+inline constexpr int kCurveSquare = 0x01;
+inline constexpr int kCurveInverted = 0x02;
+inline constexpr int kCurveLinear = 0x04;
+inline constexpr int kMaxLimitSteps = 4;
+
+// What the routines ask of the device behind the output.
+class AnoutDevice {
+public:
+  virtual ~AnoutDevice() = default;
+  // flag 0: the rated range of the quantity; 1: its measuring range.
+  virtual void nominalRange(int measType, float *lower, float *upper, int flag) = 0;
+  virtual void outputRange(float *lower, float *upper) = 0;
+  virtual bool measTypeValid(int measType) = 0;
+};
+
+// a + t^2 (b - a) with t = (v - a) / (b - a); v itself for b = a.
+float canoutGetScaledSquare(float v, float a, float b);
+// The inverse of the above; below a (t < 0) it gives a, the curve's lower end.
+float canoutGetScaledSquareRoot(float v, float a, float b);
+
+// Output for an input value (no clamping: the end segments extend). A segment of zero width
+// gives the value of its outer end point.
+float canoutCalcTab(const AnOutPars &a, float input);
+// Input for an output value; a flat segment gives its outer X point.
+float canoutCalcInvTab(const AnOutPars &a, float output);
+
+// Linear or square: the middle point onto the midpoints; a free middle point lying exactly
+// there makes the curve linear.
+void canoutLinearOut(AnOutPars &a);
+// The quantity's rated range linearly onto the output range (flags 4).
+void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device);
+// Repairs the block against the quantity's measuring range and the output range; each
+// extension nibble ends up within 0-4.
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device);
+// v within the output range extended by the block's steps.
+float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v);
+// The default block; `reserved` is kept.
+void anoutGetDefaultParameters(AnOutPars &a);
+
+} // namespace qxm::ostra_io

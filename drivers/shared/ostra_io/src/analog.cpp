@@ -1,0 +1,178 @@
+// The analog output characteristic. Floats throughout; the build keeps the compiler from
+// fusing multiply-adds, so each step rounds as written.
+#include "qxm/ostra_io/analog.h"
+
+#include <cmath>
+
+namespace qxm::ostra_io {
+namespace {
+
+constexpr float kStepShare = 0.05f; // one extension step of the output's upper end
+constexpr int kMaxSettling = 60000;
+
+int lowerSteps(const AnOutPars &a) { return a.limitSteps & 0x0F; }
+int upperSteps(const AnOutPars &a) { return a.limitSteps >> 4; }
+
+// Keeps v between the ends e0 and e1 (in either order).
+float between(float v, float e0, float e1) {
+  if (e0 <= e1) {
+    if (v < e0)
+      return e0;
+    if (v > e1)
+      return e1;
+  } else {
+    if (v > e0)
+      return e0;
+    if (v < e1)
+      return e1;
+  }
+  return v;
+}
+
+float clampTo(float v, float lo, float hi) {
+  if (v < lo)
+    v = lo;
+  if (v > hi)
+    v = hi;
+  return v;
+}
+
+} // namespace
+
+float canoutGetScaledSquare(float v, float a, float b) {
+  const float d = b - a;
+  if (d == 0.0f)
+    return v;
+  const float t = (v - a) / d;
+  return a + t * t * d;
+}
+
+float canoutGetScaledSquareRoot(float v, float a, float b) {
+  const float d = b - a;
+  if (d == 0.0f)
+    return v;
+  const float t = (v - a) / d;
+  if (t < 0.0f)
+    return a;
+  return a + std::sqrt(t) * d;
+}
+
+float canoutCalcTab(const AnOutPars &a, float x) {
+  // An input on X1 takes the first segment; a NaN the second.
+  const bool inverted = (a.curveFlags & kCurveInverted) != 0;
+  const int s = (inverted ? x >= a.x[1] : x <= a.x[1]) ? 0 : 1;
+  const float dx = a.x[s + 1] - a.x[s];
+  if (dx == 0.0f)
+    return s == 0 ? a.y[0] : a.y[2];
+  float y = (x - a.x[s]) / dx * (a.y[s + 1] - a.y[s]) + a.y[s];
+  if (a.curveFlags & kCurveSquare)
+    y = canoutGetScaledSquare(y, a.y[0], a.y[2]);
+  return y;
+}
+
+float canoutCalcInvTab(const AnOutPars &a, float y) {
+  if (a.curveFlags & kCurveSquare)
+    y = canoutGetScaledSquareRoot(y, a.y[0], a.y[2]);
+  const int s = y > a.y[1] ? 1 : 0;
+  const float dy = a.y[s + 1] - a.y[s];
+  if (dy == 0.0f)
+    return s == 0 ? a.x[0] : a.x[2];
+  if (dy < 0.0f)
+    return y;
+  return (y - a.y[s]) / dy * (a.x[s + 1] - a.x[s]) + a.x[s];
+}
+
+void canoutLinearOut(AnOutPars &a) {
+  const float mx = (a.x[0] + a.x[2]) / 2.0f;
+  const float my = (a.y[0] + a.y[2]) / 2.0f;
+  if (a.curveFlags & (kCurveLinear | kCurveSquare)) {
+    a.x[1] = mx;
+    a.y[1] = my;
+  } else if (a.x[1] == mx && a.y[1] == my) {
+    a.curveFlags |= kCurveLinear;
+  }
+}
+
+void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
+  float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
+  device.nominalRange(a.measType, &lo, &hi, 0);
+  device.outputRange(&outlo, &outhi);
+  if (lo == hi)
+    hi = lo + 100.0f;
+  a.x[0] = lo;
+  a.x[2] = hi;
+  a.y[0] = outlo;
+  a.y[2] = outhi;
+  // The check still sees the old flags: a square curve loses its lower extension here.
+  canoutCheckLimits(a, device);
+  a.x[1] = (a.x[0] + a.x[2]) / 2.0f;
+  a.y[1] = (a.y[0] + a.y[2]) / 2.0f;
+  a.curveFlags = kCurveLinear;
+}
+
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device) {
+  float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
+  device.nominalRange(a.measType, &lo, &hi, 1);
+  device.outputRange(&outlo, &outhi);
+  if (lo == hi)
+    hi = lo + 100.0f;
+  if (a.x[0] == a.x[2]) {
+    a.x[0] = lo;
+    a.x[2] = hi;
+    a.x[1] = (lo + hi) / 2.0f;
+  }
+  if (a.y[0] == a.y[2]) {
+    a.y[0] = outlo;
+    a.y[2] = outhi;
+    a.y[1] = (outlo + outhi) / 2.0f;
+  }
+  // A middle point on an end would make a segment flat: move it off by 1 %.
+  if (a.y[1] == a.y[0])
+    a.y[1] = a.y[0] + (a.y[2] - a.y[0]) / 100.0f;
+  else if (a.y[1] == a.y[2])
+    a.y[1] = a.y[2] - (a.y[2] - a.y[0]) / 100.0f;
+  if (a.filterTime > kMaxSettling)
+    a.filterTime = static_cast<std::uint16_t>(kMaxSettling);
+  for (float &x : a.x)
+    x = clampTo(x, lo, hi);
+  for (float &y : a.y)
+    y = clampTo(y, outlo, outhi);
+  a.x[1] = between(a.x[1], a.x[0], a.x[2]);
+  a.y[1] = between(a.y[1], a.y[0], a.y[2]);
+  if (!device.measTypeValid(a.measType))
+    a.measType = 0;
+  canoutLinearOut(a);
+  int lower = lowerSteps(a), upper = upperSteps(a);
+  if (a.curveFlags & kCurveSquare)
+    lower = 0;
+  // Five steps each at most: the rings and the printout offer no more, and the output
+  // would otherwise be allowed far past its range.
+  if (lower > kMaxLimitSteps)
+    lower = kMaxLimitSteps;
+  if (upper > kMaxLimitSteps)
+    upper = kMaxLimitSteps;
+  a.limitSteps = static_cast<std::uint8_t>(lower | upper << 4);
+  a.offset = clampTo(a.offset, -10.0f, 10.0f);
+  a.gain = clampTo(a.gain, 90.0f, 110.0f);
+}
+
+float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v) {
+  float outlo = 0.0f, outhi = 0.0f;
+  device.outputRange(&outlo, &outhi);
+  const float step = kStepShare * outhi;
+  const float lower = outlo - static_cast<float>(lowerSteps(a)) * step;
+  const float upper = outhi + static_cast<float>(upperSteps(a)) * step;
+  if (v < lower)
+    return lower;
+  if (v > upper)
+    return upper;
+  return v;
+}
+
+void anoutGetDefaultParameters(AnOutPars &a) {
+  const std::uint16_t reserved = a.reserved;
+  a = ::qxm::ostra::canoutDefault;
+  a.reserved = reserved;
+}
+
+} // namespace qxm::ostra_io

@@ -1,0 +1,173 @@
+// The analog output characteristic: evaluation both ways, repairs, default curve and limits.
+#include <qxm/ostra_io/analog.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+namespace io = qxm::ostra_io;
+using qxm::ostra::AnOutPars;
+
+// A device whose quantities have the given rated and measuring ranges, output -20..20 mA.
+struct Device final : io::AnoutDevice {
+  float rated[2] = {0.0f, 100.0f};
+  float measuring[2] = {0.0f, 120.0f};
+  bool valid = true;
+  void nominalRange(int, float *lo, float *hi, int flag) override {
+    *lo = flag ? measuring[0] : rated[0];
+    *hi = flag ? measuring[1] : rated[1];
+  }
+  void outputRange(float *lo, float *hi) override { *lo = -20.0f, *hi = 20.0f; }
+  bool measTypeValid(int) override { return valid; }
+};
+
+AnOutPars curve(int flags, float x0, float x1, float x2, float y0, float y1, float y2) {
+  AnOutPars a = qxm::ostra::canoutDefault;
+  a.curveFlags = static_cast<std::uint8_t>(flags);
+  a.x[0] = x0, a.x[1] = x1, a.x[2] = x2;
+  a.y[0] = y0, a.y[1] = y1, a.y[2] = y2;
+  return a;
+}
+
+TEST(AnoutCurve, EvaluatesBothWays) {
+  struct Case {
+    const char *what;
+    AnOutPars a;
+    bool inverse;
+    float in, out;
+  };
+  const AnOutPars plain = curve(0, 0, 50, 100, 0, 10, 20);
+  const AnOutPars square = curve(1, 0, 50, 100, 0, 10, 20);
+  const AnOutPars free = curve(0, 0, 20, 100, 4, 12, 20);
+  const AnOutPars flat = curve(0, 5, 5, 5, 4, 12, 20);
+  const Case cases[] = {
+      {"default 75", plain, false, 75, 15},
+      {"default 50", plain, false, 50, 10},
+      {"default beyond the top", plain, false, 120, 24},
+      {"default below the bottom", plain, false, -10, -2},
+      {"default inverse", plain, true, 15, 75},
+      {"linear flag changes nothing", curve(4, 0, 50, 100, 0, 10, 20), false, 75, 15},
+      {"square 75", square, false, 75, 11.25f},
+      {"square 25", square, false, 25, 1.25f},
+      {"square inverse", square, true, 5, 50},
+      {"free 10", free, false, 10, 8},
+      {"free 20", free, false, 20, 12},
+      {"free 60", free, false, 60, 16},
+      {"free inverse 8", free, true, 8, 10},
+      {"free inverse 16", free, true, 16, 60},
+      {"free inverse below Y0", free, true, 3, -2.5f},
+      {"inverted 75", curve(2, 100, 50, 0, 0, 10, 20), false, 75, 5},
+      {"inverted 25", curve(2, 100, 50, 0, 0, 10, 20), false, 25, 15},
+      {"inverted takes segment 1", curve(2, 0, 20, 100, 4, 12, 20), false, 25, 14},
+      {"not inverted, same block", free, false, 25, 12.5f},
+      // A square curve's inverse below Y0 ends at X0, not below the characteristic.
+      {"square inverse below Y0", curve(1, 0, 50, 100, 4, 12, 20), true, 3, 0},
+      // Zero-width segments give their outer end point, never the input itself.
+      {"flat, input on X1", flat, false, 5, 4},
+      {"flat, input below X1", flat, false, -7, 4},
+      {"flat, input above X1", flat, false, 9, 20},
+      {"flat output segment 0", curve(0, 0, 50, 100, 4, 4, 20), true, 4, 0},
+      {"flat output segment 1", curve(0, 0, 50, 100, 4, 20, 20), true, 30, 100},
+  };
+  for (const Case &c : cases) {
+    const float got = c.inverse ? io::canoutCalcInvTab(c.a, c.in) : io::canoutCalcTab(c.a, c.in);
+    EXPECT_EQ(got, c.out) << c.what;
+  }
+}
+
+TEST(AnoutCurve, ChecksAndRepairs) {
+  struct Case {
+    const char *what;
+    void (*edit)(AnOutPars &, Device &);
+    bool (*holds)(const AnOutPars &);
+  };
+  const Case cases[] = {
+      {"equal X ends take the measuring range", [](AnOutPars &a, Device &) { a.x[0] = a.x[2] = 7; },
+       [](const AnOutPars &a) { return a.x[0] == 0 && a.x[1] == 60 && a.x[2] == 120; }},
+      {"a range with equal ends gets lo + 100",
+       [](AnOutPars &a, Device &d) {
+         a.x[0] = a.x[2] = 7;
+         d.measuring[0] = d.measuring[1] = 5;
+       },
+       [](const AnOutPars &a) { return a.x[0] == 5 && a.x[2] == 105; }},
+      {"equal Y ends take the output range", [](AnOutPars &a, Device &) { a.y[0] = a.y[2] = 3; },
+       [](const AnOutPars &a) { return a.y[0] == -20 && a.y[1] == 0 && a.y[2] == 20; }},
+      {"Y1 on Y0 moves up 1 %", [](AnOutPars &a, Device &) { a.y[1] = a.y[0]; },
+       [](const AnOutPars &a) { return a.y[1] == 0.2f; }},
+      {"Y1 on Y2 moves down 1 %", [](AnOutPars &a, Device &) { a.y[1] = a.y[2]; },
+       [](const AnOutPars &a) { return a.y[1] == 19.8f; }},
+      {"settling time", [](AnOutPars &a, Device &) { a.filterTime = 65535; },
+       [](const AnOutPars &a) { return a.filterTime == 60000; }},
+      {"offset", [](AnOutPars &a, Device &) { a.offset = -12; }, [](const AnOutPars &a) { return a.offset == -10; }},
+      {"gain low", [](AnOutPars &a, Device &) { a.gain = 85; }, [](const AnOutPars &a) { return a.gain == 90; }},
+      {"gain high", [](AnOutPars &a, Device &) { a.gain = 111; }, [](const AnOutPars &a) { return a.gain == 110; }},
+      {"square drops the lower extension",
+       [](AnOutPars &a, Device &) {
+         a.curveFlags = 1;
+         a.limitSteps = 0x23;
+       },
+       [](const AnOutPars &a) { return a.limitSteps == 0x20; }},
+      {"extension nibbles clamped to 4", [](AnOutPars &a, Device &) { a.limitSteps = 0x5F; },
+       [](const AnOutPars &a) { return a.limitSteps == 0x44; }},
+      {"invalid quantity", [](AnOutPars &a, Device &d) { a.measType = 0x105, d.valid = false; },
+       [](const AnOutPars &a) { return a.measType == 0; }},
+      {"points into the ranges", [](AnOutPars &a, Device &) { a.x[0] = -50, a.x[2] = 500, a.y[0] = -30, a.y[2] = 30; },
+       [](const AnOutPars &a) { return a.x[0] == 0 && a.x[2] == 120 && a.y[0] == -20 && a.y[2] == 20; }},
+      {"X1 kept between falling ends", [](AnOutPars &a, Device &) { a.x[0] = 100, a.x[1] = 110, a.x[2] = 10; },
+       [](const AnOutPars &a) { return a.x[1] == 100; }},
+      {"free middle point on the midpoints turns linear",
+       [](AnOutPars &a, Device &) { a.curveFlags = 0, a.x[1] = 50, a.y[1] = 10; },
+       [](const AnOutPars &a) { return a.curveFlags == 4; }},
+  };
+  for (const Case &c : cases) {
+    AnOutPars a = curve(0, 0, 30, 100, 0, 5, 20);
+    Device d;
+    c.edit(a, d);
+    io::canoutCheckLimits(a, d);
+    EXPECT_TRUE(c.holds(a)) << c.what;
+  }
+}
+
+TEST(AnoutCurve, DefaultCurveAndDefaults) {
+  Device d;
+  AnOutPars a = curve(1, 10, 20, 30, 4, 8, 20);
+  a.limitSteps = 0x23;
+  a.reserved = 0xBEEF;
+  a.filterTime = 500;
+  io::canoutSetDefaultCurve(a, d);
+  EXPECT_EQ(a.curveFlags, 4);
+  EXPECT_EQ(a.x[0], 0.0f);
+  EXPECT_EQ(a.x[1], 50.0f);
+  EXPECT_EQ(a.x[2], 100.0f);
+  EXPECT_EQ(a.y[0], -20.0f);
+  EXPECT_EQ(a.y[1], 0.0f);
+  EXPECT_EQ(a.y[2], 20.0f);
+  EXPECT_EQ(a.limitSteps, 0x20); // the check still saw the square flag
+  EXPECT_EQ(a.filterTime, 500);
+
+  d.rated[0] = d.rated[1] = 3; // equal ends: lo .. lo + 100
+  io::canoutSetDefaultCurve(a, d);
+  EXPECT_EQ(a.x[0], 3.0f);
+  EXPECT_EQ(a.x[2], 103.0f);
+
+  io::anoutGetDefaultParameters(a);
+  EXPECT_EQ(a.reserved, 0xBEEF);
+  EXPECT_EQ(a.x[1], 50.0f);
+  EXPECT_EQ(a.gain, 100.0f);
+}
+
+TEST(AnoutCurve, LimitsTheOutputToTheExtendedRange) {
+  Device d;
+  AnOutPars a = qxm::ostra::canoutDefault;
+  a.limitSteps = 0x42;
+  EXPECT_EQ(io::canoutLimitOutValue(a, d, -30), -22.0f);
+  EXPECT_EQ(io::canoutLimitOutValue(a, d, 30), 24.0f);
+  EXPECT_EQ(io::canoutLimitOutValue(a, d, 3), 3.0f);
+  a.limitSteps = 0;
+  EXPECT_EQ(io::canoutLimitOutValue(a, d, -30), -20.0f);
+  EXPECT_EQ(io::canoutLimitOutValue(a, d, 30), 20.0f);
+}
+
+} // namespace
