@@ -29,12 +29,12 @@ constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
 int page(const DeviceConfig &r) { return r.panels[PNL_CLOGIC]; }
 bool built(const DeviceConfig &r) { return page(r) > 0 && CLOGIC_STRIN1 > 0; }
 
-int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2, &CLOGIC_STRIN3,  &CLOGIC_STRIN4,
-                         &CLOGIC_STRIN5, &CLOGIC_STRIN6, &CLOGIC_STRIN7,  &CLOGIC_STRIN8,
+int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2,  &CLOGIC_STRIN3,  &CLOGIC_STRIN4,
+                         &CLOGIC_STRIN5, &CLOGIC_STRIN6,  &CLOGIC_STRIN7,  &CLOGIC_STRIN8,
                          &CLOGIC_STRIN9, &CLOGIC_STRIN10, &CLOGIC_STRIN11, &CLOGIC_STRIN12};
-int *const kInp[12] = {&CLOGIC_INP1, &CLOGIC_INP2, &CLOGIC_INP3,  &CLOGIC_INP4,  &CLOGIC_INP5,  &CLOGIC_INP6,
+int *const kInp[12] = {&CLOGIC_INP1, &CLOGIC_INP2, &CLOGIC_INP3, &CLOGIC_INP4,  &CLOGIC_INP5,  &CLOGIC_INP6,
                        &CLOGIC_INP7, &CLOGIC_INP8, &CLOGIC_INP9, &CLOGIC_INP10, &CLOGIC_INP11, &CLOGIC_INP12};
-int *const kInv[12] = {&CLOGIC_INV1, &CLOGIC_INV2, &CLOGIC_INV3,  &CLOGIC_INV4,  &CLOGIC_INV5,  &CLOGIC_INV6,
+int *const kInv[12] = {&CLOGIC_INV1, &CLOGIC_INV2, &CLOGIC_INV3, &CLOGIC_INV4,  &CLOGIC_INV5,  &CLOGIC_INV6,
                        &CLOGIC_INV7, &CLOGIC_INV8, &CLOGIC_INV9, &CLOGIC_INV10, &CLOGIC_INV11, &CLOGIC_INV12};
 int *const kF[16] = {&CLOGIC_F1,  &CLOGIC_F2,  &CLOGIC_F3,  &CLOGIC_F4,  &CLOGIC_F5,  &CLOGIC_F6,
                      &CLOGIC_F7,  &CLOGIC_F8,  &CLOGIC_F9,  &CLOGIC_F10, &CLOGIC_F11, &CLOGIC_F12,
@@ -92,9 +92,7 @@ void clogicSetSource(DeviceConfig &r, int input, std::uint8_t code) { r.p.logic.
 std::uint8_t clogicGetConfirm(const DeviceConfig &r, int output) { return r.p.logic.confirm[output]; }
 void clogicSetConfirm(DeviceConfig &r, int output, std::uint8_t code) { r.p.logic.confirm[output] = code; }
 std::uint8_t clogicGetOutputPosition(const DeviceConfig &r, int output) { return r.p.logic.dout[output]; }
-void clogicSetOutputPosition(DeviceConfig &r, int output, std::uint8_t position) {
-  r.p.logic.dout[output] = position;
-}
+void clogicSetOutputPosition(DeviceConfig &r, int output, std::uint8_t position) { r.p.logic.dout[output] = position; }
 
 // ---- model ----
 
@@ -190,8 +188,7 @@ void clogicVisibleControls(DeviceConfig &r) {
   SetCtrlAttribute(p, CLOGIC_RESALARM, ATTR_VISIBLE, display);
   for (int *led : kLed)
     SetCtrlAttribute(p, *led, ATTR_VISIBLE, display);
-  SetCtrlAttribute(p, CLOGIC_LEDBLINK, ATTR_VISIBLE,
-                   cdisplayIsLedBlinkEnabled(r) && !cdevinfoHasTftDisplay(r) ? 1 : 0);
+  SetCtrlAttribute(p, CLOGIC_LEDBLINK, ATTR_VISIBLE, cdisplayIsLedBlinkEnabled(r) && !cdevinfoHasTftDisplay(r) ? 1 : 0);
 }
 
 void clogicSetDisplayType(DeviceConfig &r) {

@@ -260,8 +260,11 @@ void clogicoutUpdateLanguage(DeviceConfig &r) {
   char title[fw::kLanguageTextSize];
   if (panel <= 0 || !fw::cviGetLanguageString(572, title, -1, 0))
     return;
-  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, 896}, {CLOGICOUT_STRDOUT, 213}, {CLOGICOUT_STRLIST, 688},
-                                       {CLOGICOUT_STREVENT, 78},  {CLOGICOUT_STRALARM, 119}};
+  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, 896},
+                                       {CLOGICOUT_STRDOUT, 213},
+                                       {CLOGICOUT_STRLIST, 688},
+                                       {CLOGICOUT_STREVENT, 78},
+                                       {CLOGICOUT_STRALARM, 119}};
   for (auto [control, word] : texts)
     fw::cviSetLangIdCtrlValue(panel, control, word, -1, 0);
   fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, 130, 0);
@@ -427,8 +430,7 @@ int clogicinInitInputMenu(DeviceConfig &r, int current, int mode) {
                                         : true;
       if (!offered)
         continue;
-      if ((rc = addItem(bar, submenu, m.inputSlots[static_cast<std::size_t>(code + 2)], code + 2, code, current)) <
-          0)
+      if ((rc = addItem(bar, submenu, m.inputSlots[static_cast<std::size_t>(code + 2)], code + 2, code, current)) < 0)
         return rc;
     }
   }

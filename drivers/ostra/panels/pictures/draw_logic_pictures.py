@@ -192,7 +192,6 @@ def background():
         v(515, ff, d)
         h(515, 540, ff)
         h(577, 648, ff)
-        v(558, ff_tops[p] + 33, ff_tops[p] + 40)
     return c.xpm({"f": FACE, "l": WIRE})
 
 

@@ -35,12 +35,12 @@ constexpr int kInpTop[12] = {45, 65, 85, 139, 159, 179, 234, 254, 274, 329, 349,
 constexpr int kInvTop[12] = {42, 62, 82, 142, 162, 182, 232, 252, 272, 326, 346, 366};
 constexpr int kFTop[16] = {49, 69, 89, 108, 159, 179, 199, 218, 269, 289, 309, 328, 379, 399, 419, 438};
 
-int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2, &CLOGIC_STRIN3,  &CLOGIC_STRIN4,
-                         &CLOGIC_STRIN5, &CLOGIC_STRIN6, &CLOGIC_STRIN7,  &CLOGIC_STRIN8,
+int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2,  &CLOGIC_STRIN3,  &CLOGIC_STRIN4,
+                         &CLOGIC_STRIN5, &CLOGIC_STRIN6,  &CLOGIC_STRIN7,  &CLOGIC_STRIN8,
                          &CLOGIC_STRIN9, &CLOGIC_STRIN10, &CLOGIC_STRIN11, &CLOGIC_STRIN12};
-int *const kInp[12] = {&CLOGIC_INP1, &CLOGIC_INP2, &CLOGIC_INP3,  &CLOGIC_INP4,  &CLOGIC_INP5,  &CLOGIC_INP6,
+int *const kInp[12] = {&CLOGIC_INP1, &CLOGIC_INP2, &CLOGIC_INP3, &CLOGIC_INP4,  &CLOGIC_INP5,  &CLOGIC_INP6,
                        &CLOGIC_INP7, &CLOGIC_INP8, &CLOGIC_INP9, &CLOGIC_INP10, &CLOGIC_INP11, &CLOGIC_INP12};
-int *const kInv[12] = {&CLOGIC_INV1, &CLOGIC_INV2, &CLOGIC_INV3,  &CLOGIC_INV4,  &CLOGIC_INV5,  &CLOGIC_INV6,
+int *const kInv[12] = {&CLOGIC_INV1, &CLOGIC_INV2, &CLOGIC_INV3, &CLOGIC_INV4,  &CLOGIC_INV5,  &CLOGIC_INV6,
                        &CLOGIC_INV7, &CLOGIC_INV8, &CLOGIC_INV9, &CLOGIC_INV10, &CLOGIC_INV11, &CLOGIC_INV12};
 int *const kF[16] = {&CLOGIC_F1,  &CLOGIC_F2,  &CLOGIC_F3,  &CLOGIC_F4,  &CLOGIC_F5,  &CLOGIC_F6,
                      &CLOGIC_F7,  &CLOGIC_F8,  &CLOGIC_F9,  &CLOGIC_F10, &CLOGIC_F11, &CLOGIC_F12,
@@ -94,8 +94,8 @@ ControlSpec button(int *global, const char *n, int top, int left, bool hidden = 
   return c;
 }
 
-ControlSpec text(int *global, const char *n, int top, int left, int height, int width, const char *value,
-                 bool callback, bool hidden = false) {
+ControlSpec text(int *global, const char *n, int top, int left, int height, int width, const char *value, bool callback,
+                 bool hidden = false) {
   ControlSpec c{global, n, CTRL_TEXT_MSG, "", top, left, {}};
   if (hidden)
     c.ops.push_back({ATTR_VISIBLE, 0});
@@ -170,8 +170,8 @@ std::vector<ListItem> gateItems(int stage) {
   static constexpr int kValues1[6] = {128, 127, 254, 1, 150, 105};
   static constexpr int kValues2[6] = {32768, 32767, 65534, 1, 27030, 38505};
   for (int k = 0; k < 6; ++k)
-    items.push_back({"", stage == 1 ? kValues1[k] : kValues2[k],
-                     stage == 1 ? logicpictures::kGate1[k] : logicpictures::kGate2[k]});
+    items.push_back(
+        {"", stage == 1 ? kValues1[k] : kValues2[k], stage == 1 ? logicpictures::kGate1[k] : logicpictures::kGate2[k]});
   return items;
 }
 
@@ -181,9 +181,9 @@ ControlSpec pictureRing(int *global, const char *n, int style, int type, int top
                         int labelTop, int labelLeft, int defaultItem, std::vector<ListItem> items, bool binary,
                         int labelBg, int fit) {
   ControlSpec c{global, n, style, "", top, left, {}, std::move(items)};
-  c.ops = {{ATTR_DATA_TYPE, type},          {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},       {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},           {ATTR_LABEL_HEIGHT, 15},
+  c.ops = {{ATTR_DATA_TYPE, type},       {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+           {ATTR_FRAME_COLOR, kFace},    {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},        {ATTR_LABEL_HEIGHT, 15},
            {ATTR_LABEL_BGCOLOR, labelBg}};
   if (defaultItem >= 0)
     c.ops.push_back({ATTR_DFLT_INDEX, defaultItem});
@@ -210,11 +210,11 @@ ControlSpec gateRing(int stage, int path) {
   static constexpr int kDefault2[4] = {4, 2, 2, 2};
   const int p = path - 1;
   if (stage == 1)
-    return pictureRing(kFunc1[p], numbered("FUNC1", path), CTRL_PICTURE_RING, VAL_UNSIGNED_CHAR, kTop1[p], 112, 80,
-                       80, kLabelTop1[p], 111, kDefault1[p], gateItems(1), false, kLabelBlue, 1);
+    return pictureRing(kFunc1[p], numbered("FUNC1", path), CTRL_PICTURE_RING, VAL_UNSIGNED_CHAR, kTop1[p], 112, 80, 80,
+                       kLabelTop1[p], 111, kDefault1[p], gateItems(1), false, kLabelBlue, 1);
   return pictureRing(kFunc2[p], numbered("FUNC2", path), CTRL_PICTURE_RING, VAL_UNSIGNED_SHORT_INTEGER, kTop2[p],
-                     kLeft2[p], 100, 100, kLabelTop2[p], kLeft2[p] - 1, kDefault2[p], gateItems(2), false,
-                     kLabelBlue, 1);
+                     kLeft2[p], 100, 100, kLabelTop2[p], kLeft2[p] - 1, kDefault2[p], gateItems(2), false, kLabelBlue,
+                     1);
 }
 
 ControlSpec inversionRing(int k) {
@@ -223,15 +223,14 @@ ControlSpec inversionRing(int k) {
   const bool startsInverted = k == 4 || k == 6 || k == 8 || k >= 10;
   return pictureRing(kInv[k - 1], numbered("INV", k), CTRL_PICTURE_RING, VAL_INTEGER, top, left, 20, 25, top - 24,
                      left - 4, startsInverted ? 1 : -1,
-                     {{"", 0, logicpictures::kInversion[0]}, {"", 1, logicpictures::kInversion[1]}}, true,
-                     kFace, 0);
+                     {{"", 0, logicpictures::kInversion[0]}, {"", 1, logicpictures::kInversion[1]}}, true, kFace, 0);
 }
 
 ControlSpec flipFlopRing(int n) {
   static constexpr int kTop[4] = {97, 207, 317, 427};
   const int top = kTop[n - 1];
-  return pictureRing(kFlipFlop[n - 1], numbered("FLIPFLOP", n), CTRL_PICTURE_RING_FLIP, VAL_INTEGER, top, 539, 34,
-                     39, top - 24, 535, n == 2 || n == 3 ? 1 : -1,
+  return pictureRing(kFlipFlop[n - 1], numbered("FLIPFLOP", n), CTRL_PICTURE_RING_FLIP, VAL_INTEGER, top, 539, 34, 39,
+                     top - 24, 535, n == 2 || n == 3 ? 1 : -1,
                      {{"", 0, logicpictures::kFlipFlop[0]},
                       {"", 1, logicpictures::kFlipFlop[1]},
                       {"", 2, logicpictures::kFlipFlop[2]}},
@@ -308,7 +307,9 @@ ControlSpec control(const std::string &n) {
   if (n == "PICTURE")
     return background();
   if (n == "LEDBLINK")
-    return toggle(&CLOGIC_LEDBLINK, "LEDBLINK", CTRL_SQUARE_CHECK_BOX, "Aquittement des alarmes LED n\xE8" "cessaire",
+    return toggle(&CLOGIC_LEDBLINK, "LEDBLINK", CTRL_SQUARE_CHECK_BOX,
+                  "Aquittement des alarmes LED n\xE8"
+                  "cessaire",
                   16, 505, 196, 521);
   if (n == "RESALARM")
     return toggle(&CLOGIC_RESALARM, "RESALARM", CTRL_SQUARE_CHECK_BOX, "Alarm-Reset via Display", 46, 505, 114, 521);
@@ -340,8 +341,8 @@ ControlSpec control(const std::string &n) {
     static constexpr int kWidth[3] = {30, 31, 9};
     static constexpr const char *kText[3] = {"LIM 1", "DIN 3", "0"};
     const int k = number(5);
-    return text(kStrIn[k - 1], numbered("STRIN", k), kStrInTop[k - 1], 10, 15, kWidth[(k - 1) % 3],
-                kText[(k - 1) % 3], true);
+    return text(kStrIn[k - 1], numbered("STRIN", k), kStrInTop[k - 1], 10, 15, kWidth[(k - 1) % 3], kText[(k - 1) % 3],
+                true);
   }
   if (starts("STRRESET")) {
     static constexpr int kTop[4] = {131, 241, 351, 461};
@@ -411,25 +412,22 @@ PanelSpec describe() {
   QXM_CLOGIC_CONTROLS(QXM_CLOGIC_SPEC)
 #undef QXM_CLOGIC_SPEC
   p.zOrder = inOrder(
-      {"LEDBLINK",    "TEXTMSG_41",  "TEXTMSG_40",  "TEXTMSG_39",  "TEXTMSG_38",  "TEXTMSG_35",  "TEXTMSG_34",
-       "TEXTMSG_36",  "TEXTMSG_37",  "TEXTMSG_31",  "TEXTMSG_30",  "TEXTMSG_32",  "TEXTMSG_33",  "RESALARM",
-       "LED4",        "LED3",        "LED2",        "LED1",        "DELAY4",      "DELAY3",      "DELAY2",
-       "DELAY1",      "FUNC24",      "FUNC23",      "FUNC22",      "SWITCH16",    "SWITCH15",    "SWITCH14",
-       "SWITCH13",    "SWITCH12",    "SWITCH11",    "SWITCH10",    "SWITCH9",     "SWITCH8",     "SWITCH7",
-       "SWITCH6",     "SWITCH5",     "SWITCH4",     "SWITCH3",     "SWITCH2",     "SWITCH1",     "STRTONOFF4",
-       "STRTONOFF3",  "STRTONOFF2",  "STRTONOFF1",  "STRRESET4",   "RESET4",      "STRRESET3",   "RESET3",
-       "STRRESET2",   "RESET2",      "STRRESET1",   "RESET1",      "TEXTMSG_24",  "TEXTMSG_23",  "TEXTMSG_22",
-       "TEXTMSG_21",  "FLIPFLOP4",   "FLIPFLOP3",   "FLIPFLOP2",   "INV12",       "INV11",       "INV10",
-       "INV9",        "INV8",        "INV7",        "INV6",        "INV5",        "INV4",        "INV3",
-       "INV2",        "INV1",        "FLIPFLOP1",   "F16",         "F15",         "F14",         "F13",
-       "F12",         "F11",         "F10",         "F9",          "F8",          "F7",          "F6",
-       "F5",          "F4",          "F3",          "F2",          "F1",          "INP12",       "INP11",
-       "INP10",       "INP9",        "INP8",        "INP7",        "INP6",        "INP5",        "INP4",
-       "INP3",        "INP2",        "STRIN12",     "STRIN11",     "STRIN10",     "STRIN9",      "STRIN8",
-       "STRIN7",      "STRIN6",      "STRIN5",      "STRIN4",      "STRIN3",      "STRIN2",      "STRIN1",
-       "OUT4",        "STROUT4",     "OUT3",        "STROUT3",     "OUT2",        "STROUT2",     "OUT1",
-       "STROUT1",     "FUNC21",      "FUNC13",      "FUNC14",      "INP1",        "FUNC11",      "FUNC12",
-       "PICTURE",     "DECORATION"});
+      {"LEDBLINK",   "TEXTMSG_41", "TEXTMSG_40", "TEXTMSG_39", "TEXTMSG_38", "TEXTMSG_35", "TEXTMSG_34", "TEXTMSG_36",
+       "TEXTMSG_37", "TEXTMSG_31", "TEXTMSG_30", "TEXTMSG_32", "TEXTMSG_33", "RESALARM",   "LED4",       "LED3",
+       "LED2",       "LED1",       "DELAY4",     "DELAY3",     "DELAY2",     "DELAY1",     "FUNC24",     "FUNC23",
+       "FUNC22",     "SWITCH16",   "SWITCH15",   "SWITCH14",   "SWITCH13",   "SWITCH12",   "SWITCH11",   "SWITCH10",
+       "SWITCH9",    "SWITCH8",    "SWITCH7",    "SWITCH6",    "SWITCH5",    "SWITCH4",    "SWITCH3",    "SWITCH2",
+       "SWITCH1",    "STRTONOFF4", "STRTONOFF3", "STRTONOFF2", "STRTONOFF1", "STRRESET4",  "RESET4",     "STRRESET3",
+       "RESET3",     "STRRESET2",  "RESET2",     "STRRESET1",  "RESET1",     "TEXTMSG_24", "TEXTMSG_23", "TEXTMSG_22",
+       "TEXTMSG_21", "FLIPFLOP4",  "FLIPFLOP3",  "FLIPFLOP2",  "INV12",      "INV11",      "INV10",      "INV9",
+       "INV8",       "INV7",       "INV6",       "INV5",       "INV4",       "INV3",       "INV2",       "INV1",
+       "FLIPFLOP1",  "F16",        "F15",        "F14",        "F13",        "F12",        "F11",        "F10",
+       "F9",         "F8",         "F7",         "F6",         "F5",         "F4",         "F3",         "F2",
+       "F1",         "INP12",      "INP11",      "INP10",      "INP9",       "INP8",       "INP7",       "INP6",
+       "INP5",       "INP4",       "INP3",       "INP2",       "STRIN12",    "STRIN11",    "STRIN10",    "STRIN9",
+       "STRIN8",     "STRIN7",     "STRIN6",     "STRIN5",     "STRIN4",     "STRIN3",     "STRIN2",     "STRIN1",
+       "OUT4",       "STROUT4",    "OUT3",       "STROUT3",    "OUT2",       "STROUT2",    "OUT1",       "STROUT1",
+       "FUNC21",     "FUNC13",     "FUNC14",     "INP1",       "FUNC11",     "FUNC12",     "PICTURE",    "DECORATION"});
   return p;
 }
 

@@ -123,26 +123,13 @@ ControlSpec index(int *global, int top, int left, int labelTop, int labelLeft) {
           "Index der Logikverkn\xFCpfung",
           top,
           left,
-          {{ATTR_VISIBLE, 0},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_DIMMED, 1},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 136},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_MAX_VALUE, INT_MAX},
-           {ATTR_MIN_VALUE, INT_MIN},
-           {ATTR_INCR_VALUE, 1},
-           {ATTR_PRECISION, 0},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 75},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 0}}};
+          {{ATTR_VISIBLE, 0},         {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_DIMMED, 1},
+           {ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_HOT},     {ATTR_LABEL_WIDTH, 136},
+           {ATTR_LABEL_HEIGHT, 15},   {ATTR_LABEL_BGCOLOR, kFace},   {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_MAX_VALUE, INT_MAX}, {ATTR_MIN_VALUE, INT_MIN},     {ATTR_INCR_VALUE, 1},
+           {ATTR_PRECISION, 0},       {ATTR_DFLT_VALUE, 0},          {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 75},          {ATTR_LABEL_TOP, labelTop},    {ATTR_LABEL_LEFT, labelLeft},
+           {ATTR_LABEL_VISIBLE, 1},   {ATTR_TEXT_JUSTIFY, 0}}};
 }
 
 // ---- CLOGICT ----
@@ -196,8 +183,8 @@ PanelSpec describeT() {
       text(&CLOGICT_STRDELON, "STRDELON", "Ansprechverz\xF6gerung", 36, 28, 141, 17, &kCmT, 12),
       index(&CLOGICT_LSINDEX, 12, 187, 12, 48),
   };
-  p.zOrder = inOrder({"LSINDEX", "CANCEL", "OK", "POFF2_2", "PON2_2", "STRDELOFF", "STRDELON", "TEXTMSG_16",
-                      "DELAYOFF", "TEXTMSG_7", "DELAYON", "DECORATION_19", "OLDDELAYOFF", "OLDDELAYON"});
+  p.zOrder = inOrder({"LSINDEX", "CANCEL", "OK", "POFF2_2", "PON2_2", "STRDELOFF", "STRDELON", "TEXTMSG_16", "DELAYOFF",
+                      "TEXTMSG_7", "DELAYON", "DECORATION_19", "OLDDELAYOFF", "OLDDELAYON"});
   p.tabOrder = inOrder({"OK", "CANCEL"});
   return p;
 }
@@ -296,9 +283,10 @@ PanelSpec describeOut() {
       dout,
       box(&CLOGICOUT_INVOUT, "INVOUT", "invertiert", 68, 137, 13, false, 43, kTransparent, 67, 153),
   };
-  p.zOrder = inOrder({"STRTITLE", "INVOUT", "LSINDEX", "CANCEL", "OK", "DOUT", "DECORATION_51", "ALARM", "EVENT",
-                      "STRALARM", "STREVENT", "STRLIST", "STRDOUT", "DECORATION_20", "STRDESCR", "POFF2", "PON2",
-                      "OFFSTR", "DECORATION_52", "ONSTR", "DECORATION_19"});
+  p.zOrder = inOrder({"STRTITLE",      "INVOUT",        "LSINDEX",      "CANCEL",   "OK",       "DOUT",
+                      "DECORATION_51", "ALARM",         "EVENT",        "STRALARM", "STREVENT", "STRLIST",
+                      "STRDOUT",       "DECORATION_20", "STRDESCR",     "POFF2",    "PON2",     "OFFSTR",
+                      "DECORATION_52", "ONSTR",         "DECORATION_19"});
   p.tabOrder = inOrder({"OK", "CANCEL"});
   return p;
 }

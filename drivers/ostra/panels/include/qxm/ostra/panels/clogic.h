@@ -34,11 +34,7 @@
   X(DECORATION_51) X(DOUT) X(INVOUT)
 // clang-format on
 
-#define QXM_LOGIC_PANEL_IDS(P)                       \
-  enum : int {                                       \
-    P##_ID_BEFORE_FIRST_ = 1,                        \
-    QXM_##P##_CONTROLS(QXM_LOGIC_PANEL_ID_##P)       \
-  };
+#define QXM_LOGIC_PANEL_IDS(P) enum : int { P##_ID_BEFORE_FIRST_ = 1, QXM_##P##_CONTROLS(QXM_LOGIC_PANEL_ID_##P) };
 #define QXM_LOGIC_PANEL_ID_CLOGIC(n) CLOGIC_ID_##n,
 #define QXM_LOGIC_PANEL_ID_CLOGICT(n) CLOGICT_ID_##n,
 #define QXM_LOGIC_PANEL_ID_CLOGICOUT(n) CLOGICOUT_ID_##n,
@@ -67,7 +63,7 @@ extern const char *const kInversion[2];
 extern const char *const kFlipFlop[3];
 extern const char *const kDelay;
 extern const char *const kBackground;
-extern const char *const kOnRow;  // the popups' row pictures
+extern const char *const kOnRow; // the popups' row pictures
 extern const char *const kOffRow;
 } // namespace logicpictures
 } // namespace qxm::ostra
