@@ -130,14 +130,14 @@ TEST_F(Logic, ANewRecordIsLatchedByTheDisplayResetAndUncheckingItUnlatches) {
 
 TEST_F(Logic, TheCheckRepairsEachRuleOfTheBlock) {
   useLimit(0);
-  l().led = 0x000F; // no display reset
-  l().state[0] = 1;                       // latched without confirm -> Z1
-  l().state[1] = 1, l().confirm[1] = 17;  // position 5 is a digital input: kept
-  l().state[2] = 1, l().confirm[2] = 20;  // position 8 is an analog output: 254, unlatched
+  l().led = 0x000F;                      // no display reset
+  l().state[0] = 1;                      // latched without confirm -> Z1
+  l().state[1] = 1, l().confirm[1] = 17; // position 5 is a digital input: kept
+  l().state[2] = 1, l().confirm[2] = 20; // position 8 is an analog output: 254, unlatched
   l().delayOn[0] = 7000, l().delayOff[0] = 6000;
-  l().dout[0] = 4, l().dout[2] = 4;       // the higher output keeps it
+  l().dout[0] = 4, l().dout[2] = 4; // the higher output keeps it
   l().dout[1] = 12;
-  l().dout[3] = 8;                        // an analog output
+  l().dout[3] = 8; // an analog output
   l().logic1[1] = 0x55, l().logic2[1] = 0x1234;
   const std::uint8_t inputs[12] = {0, 1, 20, 23, 26, 41, 255, 42, 253, 17, 16, 33};
   std::memcpy(l().input, inputs, 12);
@@ -191,8 +191,8 @@ TEST_F(Logic, GateConstantsAndDefaultBits) {
   const struct {
     std::uint16_t gate, switches, before, after;
   } second[] = {
-      {32767, 0x1, 0x0, 0xE},  {32767, 0x1, 0x1, 0xF}, {32767, 0x0, 0xF, 0x0},
-      {32768, 0x3, 0x0, 0xC},  {65534, 0x1, 0xE, 0x0}, {27030, 0x0, 0xF, 0x0},
+      {32767, 0x1, 0x0, 0xE}, {32767, 0x1, 0x1, 0xF}, {32767, 0x0, 0xF, 0x0},
+      {32768, 0x3, 0x0, 0xC}, {65534, 0x1, 0xE, 0x0}, {27030, 0x0, 0xF, 0x0},
   };
   for (int g = 0; g < 4; ++g)
     for (const auto &c : second) {
@@ -219,13 +219,20 @@ TEST_F(Logic, SourceTextsPerCodeGroup) {
   const struct {
     int code;
     const char *shortText, *longText;
-  } rows[] = {{0, "LIM 1", "Grenzwert 1"},        {15, "LIM 16", "Grenzwert 16"},
-              {16, "I/O 2", "Digitaleingang 2"},  {22, "I/O 11", "Digitaleingang 11"},
-              {24, "BUS", "BUS"},                  {26, "Z1", "Erste Stufe Z1"},
-              {33, "Y4", "Zweite Stufe Y4"},       {34, "D1", "Verz\xF6gert D1"},
-              {41, "A4", "Logikausgang A4"},       {254, "0", "Grundstellung 0"},
-              {255, "1", "Grundstellung 1"},       {42, "", ""},
-              {253, "", ""},                       {0x100 + 26, "Z1", "Erste Stufe Z1"}};
+  } rows[] = {{0, "LIM 1", "Grenzwert 1"},
+              {15, "LIM 16", "Grenzwert 16"},
+              {16, "I/O 2", "Digitaleingang 2"},
+              {22, "I/O 11", "Digitaleingang 11"},
+              {24, "BUS", "BUS"},
+              {26, "Z1", "Erste Stufe Z1"},
+              {33, "Y4", "Zweite Stufe Y4"},
+              {34, "D1", "Verz\xF6gert D1"},
+              {41, "A4", "Logikausgang A4"},
+              {254, "0", "Grundstellung 0"},
+              {255, "1", "Grundstellung 1"},
+              {42, "", ""},
+              {253, "", ""},
+              {0x100 + 26, "Z1", "Erste Stufe Z1"}};
   const auto word = [](int w) { return hostWords().count(w) ? hostWords()[w] : std::string(); };
   for (const auto &row : rows) {
     std::string s = "x";
@@ -456,9 +463,7 @@ TEST_F(Logic, TheConfirmMenuSlotsAndTheLatch) {
   const LogicMenus &m = r->logicMenus;
   EXPECT_EQ(items(m.confirmBar, m.confirmMenu),
             (std::vector<std::string>{"*---", "Digitaleing\xE4nge", "Logikfunktion Z", "Logikfunktion Y"}));
-  const struct {
-    int slot, code;
-  } rows[] = {{3, 17}, {9, 26}, {12, 29}, {13, 30}, {16, 33}};
+  const struct { int slot, code; } rows[] = {{3, 17}, {9, 26}, {12, 29}, {13, 30}, {16, 33}};
   for (const auto &row : rows) {
     clogicinInitConfirmMenu(*r, 254);
     ui.script().choosePopupMenuItem(r->logicMenus.confirmSlots[static_cast<std::size_t>(row.slot)]);
