@@ -314,6 +314,8 @@ TEST_F(Logic, TheDelayPopupClampsRoundsAndRestores) {
       break;
     }
   }
+  EXPECT_EQ(logicGet16BitValue(2.59f), 25);
+  EXPECT_DOUBLE_EQ(logicGetDelayInSeconds(25), 2.5);
   l().delayOn[0] = 15;
   clogictDisplayPanel(*r, 0);
   ui.setValue(t, CLOGICT_DELAYON, 9.0f);
@@ -484,6 +486,13 @@ TEST_F(Logic, TheConfirmMenuSlotsAndTheLatch) {
   ui.script().dismissPopupMenu();
   clogicinGetMenuConfirmType(*r, 1);
   EXPECT_EQ(l().confirm[1], 30);
+  // Closing the notebook discards both menus.
+  clogicinInitInputMenu(*r, 254, 1);
+  const int bar = r->logicMenus.inputBar;
+  configClose(*r, 0);
+  EXPECT_EQ(r->logicMenus.inputBar, -1);
+  EXPECT_EQ(r->logicMenus.confirmBar, -1);
+  EXPECT_EQ(qxui::findMenuBar(bar), nullptr);
 }
 
 // ---- counters ----

@@ -205,6 +205,7 @@ void configHidePanel(DeviceConfig &r) {
 void configClose(DeviceConfig &r, int tellHost) {
   visuClose(r);
   climitDiscardMenu(r);
+  clogicDiscardMenu(r);
   for (int &menu : r.menus.handles)
     if (menu > 0) {
       DiscardMenuBar(menu);
