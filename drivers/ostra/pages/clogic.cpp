@@ -29,30 +29,7 @@ constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
 int page(const DeviceConfig &r) { return r.panels[PNL_CLOGIC]; }
 bool built(const DeviceConfig &r) { return page(r) > 0 && CLOGIC_STRIN1 > 0; }
 
-int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2,  &CLOGIC_STRIN3,  &CLOGIC_STRIN4,
-                         &CLOGIC_STRIN5, &CLOGIC_STRIN6,  &CLOGIC_STRIN7,  &CLOGIC_STRIN8,
-                         &CLOGIC_STRIN9, &CLOGIC_STRIN10, &CLOGIC_STRIN11, &CLOGIC_STRIN12};
-int *const kInp[12] = {&CLOGIC_INP1, &CLOGIC_INP2, &CLOGIC_INP3, &CLOGIC_INP4,  &CLOGIC_INP5,  &CLOGIC_INP6,
-                       &CLOGIC_INP7, &CLOGIC_INP8, &CLOGIC_INP9, &CLOGIC_INP10, &CLOGIC_INP11, &CLOGIC_INP12};
-int *const kInv[12] = {&CLOGIC_INV1, &CLOGIC_INV2, &CLOGIC_INV3, &CLOGIC_INV4,  &CLOGIC_INV5,  &CLOGIC_INV6,
-                       &CLOGIC_INV7, &CLOGIC_INV8, &CLOGIC_INV9, &CLOGIC_INV10, &CLOGIC_INV11, &CLOGIC_INV12};
-int *const kF[16] = {&CLOGIC_F1,  &CLOGIC_F2,  &CLOGIC_F3,  &CLOGIC_F4,  &CLOGIC_F5,  &CLOGIC_F6,
-                     &CLOGIC_F7,  &CLOGIC_F8,  &CLOGIC_F9,  &CLOGIC_F10, &CLOGIC_F11, &CLOGIC_F12,
-                     &CLOGIC_F13, &CLOGIC_F14, &CLOGIC_F15, &CLOGIC_F16};
-int *const kSwitch[16] = {&CLOGIC_SWITCH1,  &CLOGIC_SWITCH2,  &CLOGIC_SWITCH3,  &CLOGIC_SWITCH4,
-                          &CLOGIC_SWITCH5,  &CLOGIC_SWITCH6,  &CLOGIC_SWITCH7,  &CLOGIC_SWITCH8,
-                          &CLOGIC_SWITCH9,  &CLOGIC_SWITCH10, &CLOGIC_SWITCH11, &CLOGIC_SWITCH12,
-                          &CLOGIC_SWITCH13, &CLOGIC_SWITCH14, &CLOGIC_SWITCH15, &CLOGIC_SWITCH16};
-int *const kFunc1[4] = {&CLOGIC_FUNC11, &CLOGIC_FUNC12, &CLOGIC_FUNC13, &CLOGIC_FUNC14};
-int *const kFunc2[4] = {&CLOGIC_FUNC21, &CLOGIC_FUNC22, &CLOGIC_FUNC23, &CLOGIC_FUNC24};
-int *const kOut[4] = {&CLOGIC_OUT1, &CLOGIC_OUT2, &CLOGIC_OUT3, &CLOGIC_OUT4};
-int *const kStrOut[4] = {&CLOGIC_STROUT1, &CLOGIC_STROUT2, &CLOGIC_STROUT3, &CLOGIC_STROUT4};
-int *const kReset[4] = {&CLOGIC_RESET1, &CLOGIC_RESET2, &CLOGIC_RESET3, &CLOGIC_RESET4};
-int *const kStrReset[4] = {&CLOGIC_STRRESET1, &CLOGIC_STRRESET2, &CLOGIC_STRRESET3, &CLOGIC_STRRESET4};
-int *const kStrTonOff[4] = {&CLOGIC_STRTONOFF1, &CLOGIC_STRTONOFF2, &CLOGIC_STRTONOFF3, &CLOGIC_STRTONOFF4};
-int *const kDelay[4] = {&CLOGIC_DELAY1, &CLOGIC_DELAY2, &CLOGIC_DELAY3, &CLOGIC_DELAY4};
-int *const kFlipFlop[4] = {&CLOGIC_FLIPFLOP1, &CLOGIC_FLIPFLOP2, &CLOGIC_FLIPFLOP3, &CLOGIC_FLIPFLOP4};
-int *const kLed[4] = {&CLOGIC_LED1, &CLOGIC_LED2, &CLOGIC_LED3, &CLOGIC_LED4};
+using namespace clogicgroups;
 
 // The index of control in a group, -1 when it is none of them.
 template <std::size_t N> int indexIn(int *const (&group)[N], int control) {

@@ -18,23 +18,8 @@ QXM_CLOGIC_CONTROLS(QXM_CLOGIC_DEFINE)
 #undef QXM_CLOGIC_DEFINE
 
 namespace qxm::ostra {
-namespace {
 
-using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-constexpr int kGreen = 0xCCFFCC;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kTransparent = 0x1000000;
-constexpr int kLabelBlue = 0x99CCCC;
-const CallbackRef kCm{"cmCLOGIC"};
-
-// Per path (1-4) or per input (1-12), counted from 1.
-constexpr int kStrInTop[12] = {47, 67, 87, 139, 159, 179, 234, 254, 274, 329, 349, 369};
-constexpr int kInpTop[12] = {45, 65, 85, 139, 159, 179, 234, 254, 274, 329, 349, 369};
-constexpr int kInvTop[12] = {42, 62, 82, 142, 162, 182, 232, 252, 272, 326, 346, 366};
-constexpr int kFTop[16] = {49, 69, 89, 108, 159, 179, 199, 218, 269, 289, 309, 328, 379, 399, 419, 438};
-
+namespace clogicgroups {
 int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2,  &CLOGIC_STRIN3,  &CLOGIC_STRIN4,
                          &CLOGIC_STRIN5, &CLOGIC_STRIN6,  &CLOGIC_STRIN7,  &CLOGIC_STRIN8,
                          &CLOGIC_STRIN9, &CLOGIC_STRIN10, &CLOGIC_STRIN11, &CLOGIC_STRIN12};
@@ -59,6 +44,27 @@ int *const kStrTonOff[4] = {&CLOGIC_STRTONOFF1, &CLOGIC_STRTONOFF2, &CLOGIC_STRT
 int *const kDelay[4] = {&CLOGIC_DELAY1, &CLOGIC_DELAY2, &CLOGIC_DELAY3, &CLOGIC_DELAY4};
 int *const kFlipFlop[4] = {&CLOGIC_FLIPFLOP1, &CLOGIC_FLIPFLOP2, &CLOGIC_FLIPFLOP3, &CLOGIC_FLIPFLOP4};
 int *const kLed[4] = {&CLOGIC_LED1, &CLOGIC_LED2, &CLOGIC_LED3, &CLOGIC_LED4};
+} // namespace clogicgroups
+
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kGreen = 0xCCFFCC;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kTransparent = 0x1000000;
+constexpr int kLabelBlue = 0x99CCCC;
+const CallbackRef kCm{"cmCLOGIC"};
+
+// Per path (1-4) or per input (1-12), counted from 1.
+constexpr int kStrInTop[12] = {47, 67, 87, 139, 159, 179, 234, 254, 274, 329, 349, 369};
+constexpr int kInpTop[12] = {45, 65, 85, 139, 159, 179, 234, 254, 274, 329, 349, 369};
+constexpr int kInvTop[12] = {42, 62, 82, 142, 162, 182, 232, 252, 272, 326, 346, 366};
+constexpr int kFTop[16] = {49, 69, 89, 108, 159, 179, 199, 218, 269, 289, 309, 328, 379, 399, 419, 438};
+
+using namespace clogicgroups;
+
 // The signal labels of path 1-4 after the first stage, the second stage, the delay and the
 // flip-flop. They carry the letters the source texts and menus give these signals: Z after the
 // first stage, Y after the second.

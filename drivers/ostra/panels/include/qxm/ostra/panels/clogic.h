@@ -53,6 +53,24 @@ QXM_CLOGICOUT_CONTROLS(QXM_CLOGICOUT_GLOBAL)
 #undef QXM_CLOGICOUT_GLOBAL
 
 namespace qxm::ostra {
+// The page's controls by group, in path or input order (element 0 is path or input 1).
+namespace clogicgroups {
+extern int *const kStrIn[12];
+extern int *const kInp[12];
+extern int *const kInv[12];
+extern int *const kF[16];
+extern int *const kSwitch[16];
+extern int *const kFunc1[4];
+extern int *const kFunc2[4];
+extern int *const kOut[4];
+extern int *const kStrOut[4];
+extern int *const kReset[4];
+extern int *const kStrReset[4];
+extern int *const kStrTonOff[4];
+extern int *const kDelay[4];
+extern int *const kFlipFlop[4];
+extern int *const kLed[4];
+} // namespace clogicgroups
 const builder::PanelSpec &clogictPanel();
 const builder::PanelSpec &clogicoutPanel();
 // The pictures of the logic page in the layer's picture-text form.
