@@ -3,6 +3,7 @@
 // menus and the counters, and the register transfer.
 #include <qxm/core/version_word.h>
 #include <qxm/ostra/core/page/cdevinfo.h>
+#include <qxm/ostra/core/page/cdisturb.h>
 #include <qxm/ostra/core/page/chour.h>
 #include <qxm/ostra/core/page/clogic.h>
 #include <qxm/ostra/core/page/cmodule.h>
@@ -493,6 +494,18 @@ TEST_F(Logic, TheConfirmMenuSlotsAndTheLatch) {
   EXPECT_EQ(r->logicMenus.inputBar, -1);
   EXPECT_EQ(r->logicMenus.confirmBar, -1);
   EXPECT_EQ(qxui::findMenuBar(bar), nullptr);
+}
+
+TEST_F(Logic, TheRecorderTriggerUsesTheSourceMenuWithoutConstants) {
+  r->p.disturb.trigger = 26;
+  clogicinInitInputMenu(*r, 26, 0);
+  EXPECT_EQ(r->logicMenus.inputSlots[0], -1);
+  EXPECT_EQ(r->logicMenus.inputSlots[1], -1);
+  ui.script().choosePopupMenuItem(r->logicMenus.inputSlots[38 + 2]);
+  EXPECT_EQ(cdisturbGetMenuInputType(*r), 38);
+  EXPECT_EQ(r->p.disturb.trigger, 38);
+  ui.script().dismissPopupMenu();
+  EXPECT_EQ(cdisturbGetMenuInputType(*r), 38);
 }
 
 // ---- counters ----

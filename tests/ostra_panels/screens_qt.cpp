@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qxm/captionfit.h"
+#include "qxm/core/version_word.h"
 #include "qxm/ostra/core/page/chour.h"
 #include "qxm/ostra/core/page/climit.h"
 #include "qxm/ostra/core/page/clogic.h"
@@ -337,6 +338,9 @@ TEST(OstraScreens, LogicPagesAndPopups) {
   auto record = std::make_unique<qxm::ostra::DeviceConfig>();
   qxm::ostra::DeviceConfig &r = *record;
   qxm::ostra::clogicSetDefaultValue(r);
+  // A device with an LED display and firmware that blinks: every control of the page shows.
+  r.p.hw.options |= qxm::ostra::kOptDisplay;
+  r.p.hw.cu = qxm::core::versionMake(1, 20, 1628);
   r.p.logic.input[0] = 0;
   r.p.logic.input[4] = 17;
   r.p.logic.logic1[1] = 254;
