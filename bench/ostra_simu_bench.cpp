@@ -1,7 +1,7 @@
-// The logic and digital I/O pages of the Ostra driver against the simulated Ostra device on
-// loopback: one timer tick of each, a logic bus value, a logic and a digital output
-// simulation, an alarm confirmation, and the headless builds of their panels. Counter:
-// Modbus transactions per iteration, as the simulator counted them.
+// The logic, digital I/O and analog output pages of the Ostra driver against the simulated
+// Ostra device on loopback: one timer tick of each, a logic bus value, a logic, a digital and
+// an analog output simulation, an alarm confirmation, and the headless builds of their panels.
+// Counter: Modbus transactions per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
@@ -10,8 +10,10 @@
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/device.h>
 #include <qxm/ostra/core/page/csecure.h>
+#include <qxm/ostra/core/vanalog.h>
 #include <qxm/ostra/core/vdigital.h>
 #include <qxm/ostra/core/vlogic.h>
+#include <qxm/ostra/panels/vanalog.h>
 #include <qxm/ostra/panels/vdigital.h>
 #include <qxm/ostra/panels/vlogic.h>
 #include <qxm/ui/testdriver.h>
@@ -40,6 +42,7 @@ struct Bench {
     deviceGetParsData(0x10005);
     deviceDispParPanel(0x901);
     deviceDispParPanel(0x801);
+    deviceDispParPanel(0xD01);
     r = os::ostraRecordAt(0);
     os::csecureCheckAuthorized(*r, 512 | 1024, 2, 0); // the login is held from here on
   }
@@ -65,6 +68,7 @@ void tick(benchmark::State &state, int type) {
 
 void BM_LogicTick(benchmark::State &state) { tick(state, 9); }
 void BM_DigitalTick(benchmark::State &state) { tick(state, 8); }
+void BM_AnalogTick(benchmark::State &state) { tick(state, 13); }
 
 template <class F> void writes(benchmark::State &state, F f) {
   Bench &b = bench();
@@ -97,6 +101,14 @@ void BM_DigitalSimulation(benchmark::State &state) {
   });
 }
 
+void BM_AnalogSimulation(benchmark::State &state) {
+  writes(state, [](os::DeviceConfig &r) {
+    r.visu.analogPendingControl = VANALOG_OUT8;
+    SetCtrlVal(r.panels[os::PNL_VANALOG], VANALOG_OUT8, -12.5);
+    return os::vanalogSimuMode(r, 1);
+  });
+}
+
 template <int (*Build)(int)> void build(benchmark::State &state) {
   bench();
   for (auto _ : state) {
@@ -108,11 +120,14 @@ template <int (*Build)(int)> void build(benchmark::State &state) {
 
 BENCHMARK(BM_LogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogicBusValue)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogicSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LogicConfirmation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DigitalSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalogSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(build<BuildVLOGIC>)->Name("BM_BuildVLOGIC")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(build<BuildVDIGITAL>)->Name("BM_BuildVDIGITAL")->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(build<BuildVANALOG>)->Name("BM_BuildVANALOG")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -108,8 +108,9 @@ TEST(OstraProfile, DeliveryValues) {
   Profile p = load(kProfiles + "/ostra.prof");
   Simulator s;
   s.addDevice(1, p);
-  // Modules 54 03 04 54 54 0B 0B 49 49 49 49, option flags 0x110D.
-  EXPECT_EQ(regs(s, 1, 0, 8), (std::vector<uint16_t>{0x0354, 0x5404, 0x0B54, 0x490B, 0x4949, 0xFF49, 0x110D, 0}));
+  // Modules 54 03 04 54 54 0B 0B 49 51 41 FF (a bipolar mA output, a 1 V output, a mA output,
+  // an empty position), option flags 0x110D.
+  EXPECT_EQ(regs(s, 1, 0, 8), (std::vector<uint16_t>{0x0354, 0x5404, 0x0B54, 0x490B, 0x4151, 0xFFFF, 0x110D, 0}));
   const auto meas = regs(s, 1, 2199, 18);
   EXPECT_EQ(meas[0], 4);
   EXPECT_EQ(f32(meas, 2), 50.0f);

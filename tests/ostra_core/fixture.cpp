@@ -85,6 +85,14 @@ void FakeDevice::setVersionCu(int major, int minor, int build) {
   set(12, img, 4); // CU: registers 12-13 (image bytes 22-25)
 }
 
+void FakeDevice::fourWire400V() {
+  const std::uint16_t net[2] = {0x0004, 0x010A}, periods[2] = {8, 15};
+  const float nominal[7] = {50, 400, 400, 5, 5, 480, 7.5};
+  set(2200, net, sizeof net);
+  set(2202, nominal, sizeof nominal);
+  set(2216, periods, sizeof periods);
+}
+
 void FakeDevice::setOptions(std::uint32_t options) { set(7, &options, 4); }
 void FakeDevice::setModules(const std::uint8_t *modules) { set(1, modules, 12); }
 

@@ -37,6 +37,8 @@ struct FakeDevice {
   // a second RS-485 interface, module option 2, firmware CU 1.20 build 1628, no protection.
   void fullOptions(int unit);
   void setVersionCu(int major, int minor, int build);
+  // The measurement block of a four-wire 400 V / 5 A net at 50 Hz (480 V, 7.5 A ranges).
+  void fourWire400V();
   void setOptions(std::uint32_t options);
   void setModules(const std::uint8_t *modules);
   // The requests in order, "R reg count" / "W reg count".

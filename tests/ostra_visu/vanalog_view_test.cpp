@@ -34,7 +34,14 @@ TEST(VisuView, AnalogPage) {
                  {45, "Date format"},
                  {54, "Time"}};
   device().fullOptions(5);
-  const float out[4] = {12.0f, 8.5f, -4.0f, 16.0f};
+  // The simulator's fitting: a bipolar mA output, a 1 V output, a mA output, an empty position.
+  std::uint8_t modules[12];
+  os::GetHwInfoFromOption(2, modules);
+  modules[8] = 0x51;
+  modules[9] = 0x41;
+  modules[10] = modules[11] = 0xFF;
+  device().setModules(modules);
+  const float out[4] = {-12.0f, 0.5f, 4.0f, 0.0f};
   device().set(1520, out, sizeof out);
   DeviceImports t = fakeHost();
   ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
@@ -46,7 +53,7 @@ TEST(VisuView, AnalogPage) {
   const int p = r.panels[os::PNL_VANALOG];
   ASSERT_GT(p, 0);
   cmVANALOG(p, VANALOG_START, EVENT_COMMIT, &r, 0, 0);
-  const float later[4] = {14.0f, 9.5f, -2.0f, 15.0f};
+  const float later[4] = {-6.0f, 0.7f, 9.0f, 0.0f};
   device().set(1520, later, sizeof later);
   const std::uint16_t simu[2] = {4, 0x2000};
   device().set(1700, simu, sizeof simu);

@@ -1,6 +1,7 @@
 // The digital I/O page: its panel, readings with the fitting of their moment, the trend, and
 // the output simulation against the fake device (only an output's own LED forces it).
 #include "fixture.h"
+#include "login.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/core/vdigital.h>
@@ -141,21 +142,8 @@ TEST_F(Digital, OnlyAnOutputsOwnLedForcesItAndStopEndsIt) {
   os::DeviceConfig &r = digitalDevice();
   const int p = start(r);
   // A login would be asked for: the clicks that must not simulate never show it.
-  os::SecurityBlock b{};
-  b.protection = 0xA55A;
-  b.userRights = 0x200;
-  std::memcpy(b.userName, "wibo", 4);
-  std::memcpy(b.userPassword, "wibo", 4);
-  device().set(2020, &b, sizeof b);
-  r.login.level = 3;
-  r.login.rights = 0x200;
-  r.login.okFlag = 0;
-  ui.script().act([](qxui::test::Driver &d) {
-    const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-    d.setValue(cpw, CPW_USER, std::string("wibo"));
-    d.typeText(cpw, CPW_PASSWORD, "wibo");
-    d.commit(cpw, CPW_PASSOK);
-  });
+  protectWithUser(r, 0x200, 0);
+  scriptLogin(ui, kAddr);
   device().takeLog();
   for (int c : {VDIGITAL_IO2, VDIGITAL_CO5, VDIGITAL_GRAPH, VDIGITAL_DIO1})
     click(p, c);
@@ -181,26 +169,45 @@ TEST_F(Digital, OnlyAnOutputsOwnLedForcesItAndStopEndsIt) {
   EXPECT_EQ(value(p, VDIGITAL_SIMU), 0);
 }
 
+// An IO control still selected (pressed, no commit yet) when the simulation ends: switching
+// off writes the simulation word only, never that position's coil.
+TEST_F(Digital, SwitchingOffWithAnOutputSelectedWritesNoCoil) {
+  os::DeviceConfig &r = digitalDevice();
+  const int p = start(r);
+  // Switched off by SIMU, by STOP, and by closing the visualisation (0, last).
+  for (int off : {VDIGITAL_SIMU, VDIGITAL_STOP, 0}) {
+    cmVDIGITAL(p, VDIGITAL_IO5, EVENT_LEFT_CLICK, nullptr, 0, 0);
+    SetCtrlVal(p, VDIGITAL_IO5, 0);
+    cmVDIGITAL(p, VDIGITAL_IO5, EVENT_COMMIT, nullptr, 0, 0);
+    ASSERT_EQ(device().regs[1699], 8) << off;
+    device().takeLog();
+    // IO5 pressed again and showing the opposite state; its coil must keep the forced one.
+    cmVDIGITAL(p, VDIGITAL_IO5, EVENT_LEFT_CLICK, nullptr, 0, 0);
+    SetCtrlVal(p, VDIGITAL_IO5, 1);
+    if (off == VDIGITAL_SIMU) {
+      SetCtrlVal(p, VDIGITAL_SIMU, 0);
+      cmVDIGITAL(p, VDIGITAL_SIMU, EVENT_LEFT_CLICK, nullptr, 0, 0);
+      cmVDIGITAL(p, VDIGITAL_SIMU, EVENT_COMMIT, nullptr, 0, 0);
+    } else if (off == VDIGITAL_STOP) {
+      cmVDIGITAL(p, VDIGITAL_STOP, EVENT_COMMIT, nullptr, 0, 0);
+      cmVDIGITAL(p, VDIGITAL_START, EVENT_COMMIT, nullptr, 0, 0);
+    } else {
+      os::visuClose(r);
+    }
+    EXPECT_THAT(writes(device().takeLog()), ElementsAre("W 1700 2")) << off;
+    EXPECT_EQ(device().regs[1699] + device().regs[1700], 0) << off;
+    EXPECT_EQ(device().coils[4], 0) << off;
+  }
+}
+
 TEST_F(Digital, RightsAndClosingTheVisualisation) {
   os::DeviceConfig &r = digitalDevice();
   const int p = start(r);
   const auto login = [&](int rights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = static_cast<std::uint16_t>(rights);
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    device().set(2020, &b, sizeof b);
-    r.login.level = 3;
-    r.login.rights = rights;
-    r.login.okFlag = 1;
-    ui.script().act([](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, CPW_PASSOK);
-    });
+    protectWithUser(r, rights, 1);
+    scriptLogin(ui, kAddr);
   };
+
   // Without right 512: -46, nothing written.
   login(0x001);
   cmVDIGITAL(p, VDIGITAL_IO1, EVENT_LEFT_CLICK, nullptr, 0, 0);

@@ -1,6 +1,7 @@
 // The logic page: its panel, readings with texts and confirm boxes, the trend, the bus
 // values, the output simulation and the alarm confirmation against the fake device.
 #include "fixture.h"
+#include "login.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -137,25 +138,8 @@ protected:
     cmVLOGIC(p, VLOGIC_START, EVENT_COMMIT, nullptr, 0, 0);
     return p;
   }
-  void login(os::DeviceConfig &r, int rights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = static_cast<std::uint16_t>(rights);
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    device().set(2020, &b, sizeof b);
-    r.login.level = 3;
-    r.login.rights = rights;
-    r.login.okFlag = 1;
-  }
-  void answerLogin() {
-    ui.script().act([](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, CPW_PASSOK);
-    });
-  }
+  void login(os::DeviceConfig &r, int rights) { protectWithUser(r, rights, 1); }
+  void answerLogin() { scriptLogin(ui, kAddr); }
   // A click on a control as the panel sends it: the click, then the commit.
   static void click(int p, int control) {
     cmVLOGIC(p, control, EVENT_LEFT_CLICK, nullptr, 0, 0);
@@ -309,8 +293,7 @@ TEST_F(Logic, RightsGateSimulationAndConfirmation) {
   // A cancelled login: 1, nothing written.
   login(r, 0x600);
   r.login.okFlag = 0;
-  ui.script().act(
-      [](qxui::test::Driver &d) { d.commit(os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW], CPW_PASSCANCEL); });
+  scriptCancelledLogin(ui, kAddr);
   device().takeLog();
   cmVLOGIC(p, VLOGIC_OUT1, EVENT_LEFT_CLICK, nullptr, 0, 0);
   EXPECT_EQ(os::vlogicSimuMode(r, 1), 1);

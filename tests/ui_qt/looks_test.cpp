@@ -163,16 +163,24 @@ TEST_F(Looks, PictureButtonsRingsAndRamps) {
   SetCtrlVal(d.looks, d.gateRing, 0);
   EXPECT_EQ(centre(d.looks, d.gateRing, grab(d.looks)), 0x2060FFu);
 
-  // The bar fills in the colour of its value's zone.
+  // A vertical bar shows its ramp's bands over the scale and its fill as a column from the
+  // bottom; above the value the bands show through.
+  SetCtrlAttribute(d.looks, d.rampBar, ATTR_BAR_FILL_COLOR, 0x202020);
+  SetCtrlVal(d.looks, d.rampBar, 450);
   const QWidget *bar = qv::controlWidget(d.looks, d.rampBar);
-  const QPoint low = bar->geometry().bottomLeft() + QPoint(bar->width() / 2, -3);
-  struct Zone {
-    int value;
+  const QImage shot = grab(d.looks);
+  const auto at = [&](int x, int value) { // value on the bar's 0 ... 1000 scale
+    const int y = bar->geometry().bottom() - 2 - value * (bar->height() - 4) / 1000;
+    return shot.pixel(bar->geometry().left() + x, y) & 0xFFFFFF;
+  };
+  const int edge = 2, middle = bar->width() / 2;
+  struct Point {
+    int x, value;
     QRgb colour;
-  } const zones[] = {{100, 0xFF8080}, {300, 0xFF8080}, {450, 0xFFFF80}, {800, 0x80FF80}};
-  for (const Zone &z : zones) {
-    SetCtrlVal(d.looks, d.rampBar, z.value);
-    EXPECT_EQ(grab(d.looks).pixel(low) & 0xFFFFFF, z.colour) << z.value;
+  } const points[] = {{edge, 100, 0xFF8080},   {edge, 450, 0xFFFF80},   {edge, 800, 0x80FF80},
+                      {middle, 100, 0x202020}, {middle, 420, 0x202020}, {middle, 800, 0x80FF80}};
+  for (const Point &pt : points) {
+    EXPECT_EQ(at(pt.x, pt.value), pt.colour) << pt.x << " " << pt.value;
   }
 }
 

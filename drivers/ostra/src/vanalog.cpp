@@ -399,9 +399,11 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
     vanalogVisibleControls(r, nullptr);
     return;
   }
+  // Bit 3 means a bipolar range only on an analog output: an empty position (0xFF) or a
+  // configurable digital I/O carries it too.
   bool bipolar = false;
   for (int p = kFirst; p < kFirst + kOutputs; ++p)
-    bipolar = bipolar || ov::vanalogIsBipolarOutput(s.modules, p);
+    bipolar = bipolar || (isAnalogOut(s.modules, p) && ov::vanalogIsBipolarOutput(s.modules, p));
   SetAxisScalingMode(panel, VANALOG_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
   vanalogVisibleControls(r, &s);
   DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);

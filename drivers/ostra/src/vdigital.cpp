@@ -351,7 +351,8 @@ int vdigitalSimuMode(DeviceConfig &r, int on) {
   const int panel = panelOf(r);
   if (panel > 0)
     SetCtrlVal(panel, VDIGITAL_SIMU, on ? 1 : 0);
-  if (positionOf(selected) < 0 || panel <= 0)
+  // Ending the simulation writes no coil, whatever control is still selected.
+  if (!on || positionOf(selected) < 0 || panel <= 0)
     return 0;
   int state = 0;
   GetCtrlVal(panel, selected, &state);

@@ -18,6 +18,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_meas/meastype.h>
+#include <qxm/ostra_visu/limit.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -182,6 +183,7 @@ const VisuFunctions kFunctions = [] {
   f.help = help;
   f.updateTitle = updateTitle;
   f.updateLanguage = updateLanguage;
+  f.visibleControls = [](DeviceConfig &r, const void *) { ostra_visu::vfloatVisibleControls(&r); };
   return f;
 }();
 

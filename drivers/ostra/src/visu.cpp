@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/core/vanalog.h"
 #include "qxm/ostra/core/vdigital.h"
+#include "qxm/ostra/core/vlimit.h"
 #include "qxm/ostra/core/vlogic.h"
 #include "qxm/ostra/core/vmean.h"
 #include "qxm/ostra/core/vmeas.h"
@@ -83,6 +84,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vdigitalAddPage(a[8]);
     vanalogAddPage(a[13]);
     vlogstatAddPage(a[14]);
+    vlimitAddPage(a[10]);
     return a;
   }();
   return t;
@@ -362,7 +364,7 @@ std::span<const VisuBufferRow> visuBufferTable() {
   // min/max, limits, logic, mean, 16-bit registers.
   static const VisuBufferRow kRows[] = {
       {"float", 12, 504}, {"meas", 1, 236}, {"meters", 5, 232}, {"minmax", 2, 368}, {"mean", 6, kMeanImageBytes},
-      {"reg16", 11, 224}, {"harm", 3, 888}, {"logic", 9, 180},  {"digital", 8, 28},
+      {"reg16", 11, 224}, {"harm", 3, 888}, {"logic", 9, 180},  {"digital", 8, 28}, {"limit", 10, 136},
   };
   return kRows;
 }

@@ -10,6 +10,7 @@
 #include "qxm/ostra/panels/vdigital.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
+#include "qxm/ostra/panels/vlimit.h"
 #include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vlogstat.h"
 #include "qxm/ostra/panels/vmean.h"
@@ -280,7 +281,8 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmVLOGIC", &cmVLOGIC, nullptr},
                                 {"cmVDIGITAL", &cmVDIGITAL, nullptr},
                                 {"cmVANALOG", &cmVANALOG, nullptr},
-                                {"cmVLOGSTAT", &cmVLOGSTAT, nullptr}};
+                                {"cmVLOGSTAT", &cmVLOGSTAT, nullptr},
+                                {"cmVLIMIT", &cmVLIMIT, nullptr}};
 #define QXM_OSTRA_CALLBACK_ROW(n) t.push_back({#n, &n, nullptr});
     QXM_OSTRA_PAGE_CALLBACKS(QXM_OSTRA_CALLBACK_ROW)
 #undef QXM_OSTRA_CALLBACK_ROW

@@ -1125,6 +1125,16 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
       const auto *ramp = c.as<qxui::RampData>();
       const int rampColor = ramp ? ramp->colorOf(c.number) : -1;
       bar->fill = color(rampColor >= 0 ? rampColor : ctrlInt(panel, control, ATTR_FILL_COLOR));
+      bar->bands.clear();
+      // A vertical bar shows its whole ramp, its fill (981) and its housing (985) apart.
+      if (c.style == CTRL_NUMERIC_BAR && rampColor >= 0) {
+        for (const auto &[v, rgb] : ramp->entries)
+          bar->bands.emplace_back(v, color(rgb));
+        bar->high = color(ramp->highColor);
+        bar->housing = color(ctrlInt(panel, control, ATTR_FILL_COLOR));
+        bar->fill =
+            c.attrs.has(ATTR_BAR_FILL_COLOR) ? color(ctrlInt(panel, control, ATTR_BAR_FILL_COLOR)) : bar->housing;
+      }
       bar->back = color(c.attrs.has(ATTR_TEXT_BGCOLOR) ? ctrlInt(panel, control, ATTR_TEXT_BGCOLOR) : 0xFFFFFF);
       if (bar->back.alpha() == 0)
         bar->back = Qt::white;

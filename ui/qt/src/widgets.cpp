@@ -91,6 +91,26 @@ void Bar::paintEvent(QPaintEvent *) {
   QColor f = fill;
   if (!isEnabled())
     f = QColor(qGray(f.rgb()), qGray(f.rgb()), qGray(f.rgb())).lighter(130);
+  if (vertical() && !bands.empty() && span > 0) {
+    // The ramp's bands over the scale, the fill a column from the bottom inside them.
+    const QRect inner = r.adjusted(2, 2, -1, -1);
+    const auto yOf = [&](double v) {
+      return inner.bottom() + 1 - static_cast<int>(std::clamp((v - min) / span, 0.0, 1.0) * inner.height());
+    };
+    int below = inner.bottom() + 1;
+    for (std::size_t i = 0; i <= bands.size(); ++i) {
+      const int top = i < bands.size() ? yOf(bands[i].first) : inner.top();
+      if (top < below)
+        p.fillRect(QRect(inner.left(), top, inner.width(), below - top), i < bands.size() ? bands[i].second : high);
+      below = std::min(below, top);
+    }
+    const int column = std::max(2, inner.width() / 2);
+    const int y = yOf(value);
+    p.fillRect(QRect(inner.left() + (inner.width() - column) / 2, y, column, inner.bottom() + 1 - y), f);
+    p.setPen(QPen(housing.isValid() ? housing : QColor(Qt::darkGray), 2));
+    p.drawRect(rect().adjusted(1, 1, -1, -1));
+    return;
+  }
   if (vertical()) {
     const int h = static_cast<int>(share * r.height());
     p.fillRect(QRect(r.left(), r.bottom() - h, r.width(), h), f);

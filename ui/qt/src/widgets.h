@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace qxm::ui::qt::detail {
 
@@ -40,6 +42,11 @@ public:
   using QWidget::QWidget;
   double value = 0, min = 0, max = 100;
   QColor fill = QColor(0, 0, 255), back = Qt::white;
+  // A colour ramp drawn as bands over the scale (values up to each entry in its colour, above
+  // the last in high), the fill as a column from the bottom and the frame in the housing
+  // colour; no bands: the whole bar fills.
+  std::vector<std::pair<double, QColor>> bands;
+  QColor high, housing;
   std::function<void(double)> onSet; // set while the control is operable
   bool vertical() const { return height() > width(); }
 

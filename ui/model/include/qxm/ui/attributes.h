@@ -115,6 +115,7 @@ enum : int {
   ATTR_DIG_DISP_WIDTH = 972,            // i
   ATTR_DIG_DISP_HEIGHT = 973,           // i
   ATTR_SHOW_DIG_DISP = 974,             // i
+  ATTR_BAR_FILL_COLOR = 981,            // c  a bar numeric's fill; ATTR_FILL_COLOR its housing
   ATTR_FILL_OPTION = 982,               // i (stored)
   ATTR_FILL_COLOR = 985,                // c
   ATTR_SHORTCUT_KEY = 1020,             // i  key code, 0 none (also menu items)

@@ -1,0 +1,247 @@
+// The limit-values page panel VLIMIT: sixteen vertical bars, each in front of its frame, the
+// trend graph of the limit states in its own frame, the "Messgrössen" box, the command strip
+// and the sample slide. Texts are Windows-1252.
+#include "qxm/ostra/panels/vlimit.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qxm/builder/engine.h"
+#include "qxm/builder/profiles.h"
+#include "qxm/ui/constants.h"
+
+#define QXM_VLIMIT_GLOBAL(n) int VLIMIT_##n = 0;
+QXM_VLIMIT_CONTROLS(QXM_VLIMIT_GLOBAL)
+#undef QXM_VLIMIT_GLOBAL
+
+namespace qxm::ostra {
+
+namespace {
+
+using namespace builder;
+
+constexpr int kFace = 0xECE9D8;
+constexpr int kTransparent = 0x1000000;
+const CallbackRef kCm{"cmVLIMIT"};
+const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, kCm};
+
+int *const kBars[16] = {&VLIMIT_LIM1,  &VLIMIT_LIM2,  &VLIMIT_LIM3,  &VLIMIT_LIM4,  &VLIMIT_LIM5,  &VLIMIT_LIM6,
+                        &VLIMIT_LIM7,  &VLIMIT_LIM8,  &VLIMIT_LIM9,  &VLIMIT_LIM10, &VLIMIT_LIM11, &VLIMIT_LIM12,
+                        &VLIMIT_LIM13, &VLIMIT_LIM14, &VLIMIT_LIM15, &VLIMIT_LIM16};
+int *const kDecorations[16] = {&VLIMIT_DEC1,  &VLIMIT_DEC2,  &VLIMIT_DEC3,  &VLIMIT_DEC4,  &VLIMIT_DEC5,  &VLIMIT_DEC6,
+                               &VLIMIT_DEC7,  &VLIMIT_DEC8,  &VLIMIT_DEC9,  &VLIMIT_DEC10, &VLIMIT_DEC11, &VLIMIT_DEC12,
+                               &VLIMIT_DEC13, &VLIMIT_DEC14, &VLIMIT_DEC15, &VLIMIT_DEC16};
+
+// Names and labels live as long as the description: made once.
+const std::string &named(const char *prefix, int n) {
+  static std::vector<std::unique_ptr<std::string>> names;
+  names.push_back(std::make_unique<std::string>(std::string(prefix) + std::to_string(n)));
+  return *names.back();
+}
+
+ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
+  return {global,
+          name,
+          CTRL_SQUARE_COMMAND_BUTTON,
+          label,
+          474,
+          left,
+          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+}
+
+// TIME and DATE; DATE is wide enough for a four-digit year.
+ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
+  return {global,
+          name,
+          CTRL_STRING,
+          label,
+          479,
+          left,
+          {kCallback,
+           {ATTR_FRAME_COLOR, 0xC0C0C0},
+           {ATTR_LABEL_FONT, Omit{}},
+           {ATTR_LABEL_POINT_SIZE, Omit{}},
+           {ATTR_LABEL_WIDTH, 26},
+           {ATTR_LABEL_BGCOLOR, kFace},
+           {ATTR_TEXT_FONT, Omit{}},
+           {ATTR_TEXT_POINT_SIZE, Omit{}},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {ATTR_WIDTH, width},
+           {ATTR_LABEL_TOP, labelTop},
+           {ATTR_LABEL_LEFT, labelLeft}}};
+}
+
+// Bar k (1-16): an indicator on 0 ... 1000 at 500; the frame's house look, its own place.
+ControlSpec bar(int k) {
+  const int left = vlimitBarLeft(k - 1);
+  const bool wide = k >= 10;
+  return {kBars[k - 1],
+          named("LIM", k).c_str(),
+          CTRL_NUMERIC_BAR,
+          named("", k).c_str(),
+          337,
+          left,
+          {kCallback,
+           {ATTR_LABEL_WIDTH, wide ? 15 : 9},
+           {ATTR_TEXT_BGCOLOR, kFace},
+           {ATTR_DIG_DISP_LEFT, left - 53},
+           {ATTR_LABEL_TOP, 312},
+           {ATTR_LABEL_LEFT, wide ? left - 3 : left + 1}}};
+}
+
+// Frame k (1-16) behind bar k.
+ControlSpec decoration(int k) {
+  return {kDecorations[k - 1],
+          named("DEC", k).c_str(),
+          CTRL_FRAME_DECORATION,
+          "",
+          310,
+          vlimitDecorationLeft(k - 1),
+          {kCallback, {ATTR_HEIGHT, 142}, {ATTR_WIDTH, 43}}};
+}
+
+const GraphSpec &graph() {
+  static const GraphSpec g = [] {
+    GraphSpec s;
+    s.axes = {{{0, 3}, ATTR_XNAME, ""},          {{0, 3}, ATTR_XAXIS_GAIN, 1.0}, {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
+              {{1, 2}, ATTR_YNAME, ""},          {{1}, ATTR_YDIVISIONS, 17},     {{1}, ATTR_YPRECISION, 0},
+              {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
+    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
+                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
+                 {1, VAL_MANUAL, 0.0, 34.0}};
+    s.items.push_back({1, " ", 0.0});
+    for (int k = 1; k <= 16; ++k)
+      s.items.push_back({1, " " + std::to_string(k), 2.0 * k});
+    s.timeFormats = visuAxisTimeFormats();
+    return s;
+  }();
+  return g;
+}
+
+PanelSpec describe() {
+  PanelSpec p{"VLIMIT", &visuGraphFrame(), "Logikverkn\xFCpfungen", 172, 118, 520, 770, {}, {}, {}, {}};
+  p.head = {
+      {ATTR_CONSTANT_NAME, "VLIMIT"},
+      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
+      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
+      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
+      {ATTR_BACKCOLOR, kFace},
+      {ATTR_TITLEBAR_VISIBLE, 0},
+      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
+      {1991, 2, When::Child},
+      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
+      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
+      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
+      {ATTR_TITLE_BOLD, 1, When::Child},
+      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
+      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
+  };
+  std::vector<ControlSpec> &c = p.controls;
+  c = {field(&VLIMIT_TIME, "TIME", "Time", 422, 65, 480, 382),
+       field(&VLIMIT_DATE, "DATE", "Date", 296, 78, 479, 256),
+       button(&VLIMIT_STOP, "STOP", "stopp", 585, 90, true),
+       button(&VLIMIT_START, "START", "start", 505, 72, false),
+       button(&VLIMIT_CLOSE, "CLOSE", "schliessen", 680, 80, false),
+       {&VLIMIT_SLIDE,
+        "SLIDE",
+        CTRL_NUMERIC_HSLIDE,
+        "",
+        504,
+        10,
+        {kCallback, {998, 501}, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}}},
+       {&VLIMIT_LED, "LED", CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}},
+       {&VLIMIT_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710}}},
+       {&VLIMIT_DECORATION_15,
+        "DECORATION_15",
+        CTRL_FRAME_DECORATION,
+        "",
+        12,
+        12,
+        {kCallback, {ATTR_HEIGHT, 284}, {ATTR_WIDTH, 751}}},
+       {&VLIMIT_GRAPH,
+        "GRAPH",
+        CTRL_GRAPH,
+        "",
+        21,
+        21,
+        {kCallback,
+         {ATTR_CTRL_MODE, VAL_INDICATOR},
+         {ATTR_LABEL_BGCOLOR, 0x99CCCC},
+         {ATTR_GRID_COLOR, 0xDBDBDB},
+         {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
+         {ATTR_HEIGHT, 267},
+         {ATTR_WIDTH, 714},
+         {ATTR_LABEL_TOP, 0},
+         {ATTR_LABEL_LEFT, 96},
+         {1158, 252},
+         {1159, 740}},
+        {},
+        nullptr,
+        {},
+        &graph()}};
+  for (int k = 16; k >= 1; --k)
+    c.push_back(bar(k));
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 12, 15, 13, 14})
+    c.push_back(decoration(k));
+  c.push_back({&VLIMIT_MEASVALS,
+               "MEASVALS",
+               CTRL_SQUARE_CHECK_BOX,
+               "Messgr\xF6ssen",
+               480,
+               62,
+               {kCallback,
+                {ATTR_LABEL_WIDTH, 65},
+                {ATTR_HEIGHT, 13},
+                {ATTR_WIDTH, 13},
+                {ATTR_LABEL_TOP, 479},
+                {ATTR_LABEL_LEFT, 78}}});
+
+  // Front to back: the box, the bars (16 first), the graph in front of its frame, the strip,
+  // then the bars' frames (16 first).
+  std::vector<std::string> z = {"MEASVALS"};
+  for (int k = 16; k >= 1; --k)
+    z.push_back("LIM" + std::to_string(k));
+  for (const char *name : {"GRAPH", "DECORATION_15", "TIME", "DATE", "SLIDE", "STOP", "START", "CLOSE", "LED", "TIMER"})
+    z.push_back(name);
+  for (int k = 16; k >= 1; --k)
+    z.push_back("DEC" + std::to_string(k));
+  for (std::size_t i = 0; i < z.size(); ++i)
+    for (const ControlSpec &s : c)
+      if (z[i] == s.name)
+        p.zOrder.push_back({s.name, static_cast<int>(i)});
+  p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"START", 3}, {"CLOSE", 4}, {"SLIDE", 5}, {"LED", 6}};
+  return p;
+}
+
+} // namespace
+
+int *vlimitBar(int n) { return n >= 0 && n < 16 ? kBars[n] : nullptr; }
+int *vlimitDecoration(int n) { return n >= 0 && n < 16 ? kDecorations[n] : nullptr; }
+
+// Every 47 pixels, with the exceptions of the design (bar 3 and the last two of each row).
+int vlimitBarLeft(int n) {
+  if (n == 2)
+    return 129;
+  if (n >= 14)
+    return n == 14 ? 692 : 739;
+  return 32 + 47 * n;
+}
+
+int vlimitDecorationLeft(int n) {
+  if (n >= 14)
+    return n == 14 ? 672 : 719;
+  return 12 + 47 * n;
+}
+
+const PanelSpec &vlimitPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildVLIMIT(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::vlimitPanel(), parent, qxm::ostra::panelCallbacks());
+}

@@ -1,0 +1,68 @@
+// The limit-values page on real widgets (offscreen Qt): a screenshot after three readings of
+// four limits with their measured values, written to screenshots/ in this build folder.
+#include "fixture.h"
+
+#include <qxm/ostra/core/config.h>
+#include <qxm/ostra/core/page/climit.h>
+#include <qxm/ostra/core/visu_frame.h>
+#include <qxm/ostra/panels/vlimit.h>
+#include <qxm/ui/qtview.h>
+
+#include "qxm/captionfit.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace ostratest {
+namespace {
+
+TEST(VisuView, LimitValuesPage) {
+  qxm::framework::resetDriverState();
+  os::ostraReset();
+  hostWords() = {
+      {234, "Limit values"},       {80, "Start"}, {81, "Stop"}, {15, "Close"}, {45, "Date format"}, {54, "Time"},
+      {849, "Measured quantities"}};
+  device().fullOptions(5);
+  device().fourWire400V();
+  DeviceImports t = fakeHost();
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  char d[] = "Feeder";
+  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
+  deviceSetDevice(0x10005);
+  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  ASSERT_GE(os::configReadParsFromDevice(r), 0);
+  // Upper and lower limits on U12, ON = OFF on U23, a lower limit on the signed power.
+  const std::uint16_t codes[4] = {0x0104, 0x0104, 0x0105, 0x0111};
+  const float on[4] = {390, 340, 395, -1500}, off[4] = {370, 360, 395, 1000};
+  for (int n = 0; n < 4; ++n) {
+    r.p.limits.quantity[n] = codes[n];
+    r.p.limits.onValue[n] = on[n];
+    r.p.limits.offValue[n] = off[n];
+  }
+  ASSERT_GE(os::climitWriteData(r), 0);
+  const float u12 = 380.0f, u23 = 398.0f, power = -800.0f;
+  device().set(108, &u12, 4);
+  device().set(110, &u23, 4);
+  device().set(134, &power, 4);
+  deviceDispParPanel(0xA01);
+  const int p = r.panels[os::PNL_VLIMIT];
+  ASSERT_GT(p, 0);
+  SetCtrlVal(p, VLIMIT_MEASVALS, 1);
+  device().regs[1529] = 0x0001;
+  cmVLIMIT(p, VLIMIT_START, EVENT_COMMIT, &r, 0, 0);
+  device().regs[1529] = 0x0009;
+  os::visuTick(r, *os::visuPageOf(10));
+  device().regs[1529] = 0x0008;
+  os::visuTick(r, *os::visuPageOf(10));
+  EXPECT_EQ(os::visuGetNumSamples(r, 10), 3);
+  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
+  fs::create_directories(dir);
+  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vlimit-three-samples.png").string()), 0);
+  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  deviceClose();
+  os::ostraReset();
+}
+
+} // namespace
+} // namespace ostratest
