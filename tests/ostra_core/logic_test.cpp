@@ -214,6 +214,27 @@ TEST_F(Logic, GateConstantsAndDefaultBits) {
   EXPECT_EQ(text(page, CLOGIC_STRIN2), "1");
 }
 
+TEST_F(Logic, AClickTogglesAnInversionOrAFlipFlopAndTwoClicksRestoreIt) {
+  clogicCheckLimits(*r);
+  clogicSetConfigToPanel(*r);
+  ui.click(page, CLOGIC_INV5);
+  EXPECT_EQ(l().invIn, 1 << 4);
+  EXPECT_EQ(value(page, CLOGIC_INV5), 1);
+  ui.click(page, CLOGIC_INV5);
+  EXPECT_EQ(l().invIn, 0);
+  // Path 3 without display reset: unlatching takes the latch; a second click sets it again
+  // and gives it confirm source Z1.
+  ui.click(page, CLOGIC_RESALARM);
+  ui.commit(page, CLOGIC_RESALARM);
+  ui.click(page, CLOGIC_FLIPFLOP3);
+  EXPECT_EQ(l().state[2] & 1, 1);
+  EXPECT_EQ(l().confirm[2], 26);
+  EXPECT_EQ(text(page, CLOGIC_STRRESET3), "Z1");
+  ui.click(page, CLOGIC_FLIPFLOP3);
+  EXPECT_EQ(l().state[2] & 1, 0);
+  EXPECT_EQ(l().confirm[2], 254);
+}
+
 // ---- texts ----
 
 TEST_F(Logic, SourceTextsPerCodeGroup) {
