@@ -11,6 +11,7 @@
 #include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/core/vmeas.h"
 #include "qxm/ostra/panels/vharm.h"
+#include "harm_page.h"
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
@@ -40,9 +41,7 @@ namespace {
 constexpr int kType = 3;
 constexpr int kImageBytes = 888;
 constexpr int kLevelOffset = 128; // the level words in the image as read
-constexpr int kGraphId = 2;       // the graph is the first control of both bar-graph pages
 constexpr int kActionConfig = 10;
-constexpr int kActionSampleEnd = 9;
 constexpr int kHelpFrame = 1984, kHelpU = 1985, kHelpI = 1986;
 
 static_assert(offsetof(HarmSample, rows) == 4 + kLevelOffset);
@@ -104,28 +103,8 @@ int *const kValueNumerics[26] = {
     &VHARMVALS_PFG2, &VHARMVALS_PFG3,        &VHARMVALS_TG,          &VHARMVALS_TG1,        &VHARMVALS_TG2,
     &VHARMVALS_TG3};
 
-// One bar-graph tab: its graph, ring, colours, distortions and readouts.
-struct GraphTab {
-  int slot;
-  int *graph, *ring, *colour[3], *distortion[3], *value[3], *order;
-  int help;
-};
-const GraphTab kTabs[2] = {{PNL_VHARMU,
-                            &VHARMU_GRAPHU,
-                            &VHARMU_URANGE,
-                            {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
-                            {&VHARMU_U1, &VHARMU_U2, &VHARMU_U3},
-                            {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3},
-                            &VHARMU_HARMU,
-                            kHelpU},
-                           {PNL_VHARMI,
-                            &VHARMI_GRAPHI,
-                            &VHARMI_IRANGE,
-                            {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
-                            {&VHARMI_I1, &VHARMI_I2, &VHARMI_I3},
-                            {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3},
-                            &VHARMI_HARMI,
-                            kHelpI}};
+// The distortion numerics of each bar-graph tab (THD of U1-U3, TDD of I1-I3).
+int *const kDistortions[2][3] = {{&VHARMU_U1, &VHARMU_U2, &VHARMU_U3}, {&VHARMI_I1, &VHARMI_I2, &VHARMI_I3}};
 
 core::LanguageEntry gLanguage[] = {
     {core::kLangValue, LW(50), &VHARM_L1_5, -1, 0}, {core::kLangLabel, LW(45), &VHARM_DATE, -1, 0},
@@ -142,17 +121,44 @@ core::LanguageEntry gValsLanguage[] = {
     {core::kLangValue, LW(905), &VHARMVALS_STRTAN, 30, 0},
 };
 
-int framePanel(const DeviceConfig &r) { return r.panels[PNL_VHARM]; }
-int valsPanel(const DeviceConfig &r) { return r.panels[PNL_VHARMVALS]; }
-int tabPanel(const DeviceConfig &r, int graph) { return r.panels[static_cast<std::size_t>(kTabs[graph].slot)]; }
-bool built(const DeviceConfig &r) {
-  return framePanel(r) > 0 && valsPanel(r) > 0 && tabPanel(r, 0) > 0 && tabPanel(r, 1) > 0;
-}
+void updateLanguage(DeviceConfig &r);
 
-ov::HarmCursorTab cursorTab(const DeviceConfig &r, int graph) {
-  const GraphTab &t = kTabs[graph];
-  return {tabPanel(r, graph), *t.graph, {*t.value[0], *t.value[1], *t.value[2], *t.order}};
-}
+const HarmPage kPage = {kType,
+                        PNL_VHARM,
+                        PNL_VHARMVALS,
+                        {{PNL_VHARMU,
+                          &VHARMU_GRAPHU,
+                          &VHARMU_URANGE,
+                          {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
+                          {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3},
+                          &VHARMU_HARMU,
+                          kHelpU,
+                          {&VHARMU_GRAPHU, &VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3, &VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3,
+                           &VHARMU_U1, &VHARMU_U2, &VHARMU_U3},
+                          nullptr},
+                         {PNL_VHARMI,
+                          &VHARMI_GRAPHI,
+                          &VHARMI_IRANGE,
+                          {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
+                          {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3},
+                          &VHARMI_HARMI,
+                          kHelpI,
+                          {&VHARMI_GRAPHI, &VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3, &VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3,
+                           &VHARMI_I1, &VHARMI_I2, &VHARMI_I3},
+                          nullptr}},
+                        &VHARM_TAB,
+                        &VHARM_SLIDE,
+                        &VHARM_TIMER,
+                        BuildVHARM,
+                        3.0,
+                        &VisuPageState::harmCursorGraph,
+                        offsetof(HarmSample, rows),
+                        vharmVisuToPanel,
+                        updateLanguage};
+
+int framePanel(const DeviceConfig &r) { return harmPanel(r, PNL_VHARM); }
+int valsPanel(const DeviceConfig &r) { return harmPanel(r, PNL_VHARMVALS); }
+int tabPanel(const DeviceConfig &r, int graph) { return harmPanel(r, kPage.tabs[graph].slot); }
 
 // Set while a reading of this page's own runs: the configuration report belongs to it.
 bool gReading = false;
@@ -215,39 +221,9 @@ int startValues(DeviceConfig &r) {
   return vharmGetValues(r);
 }
 
-void initPanel(DeviceConfig &r) {
-  if (framePanel(r) <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    const int panel = BuildVHARM(0);
-    if (panel <= 0)
-      return;
-    r.panels[PNL_VHARM] = panel;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *visuPageOf(kType), false);
-  }
-  const int panel = framePanel(r);
-  for (const auto &[index, slot] : {std::pair{0, PNL_VHARMVALS}, std::pair{1, PNL_VHARMU}, std::pair{2, PNL_VHARMI}}) {
-    int page = -1;
-    if (GetPanelHandleFromTabPage(panel, VHARM_TAB, index, &page) < 0)
-      page = -1;
-    r.panels[static_cast<std::size_t>(slot)] = page;
-    if (page > 0)
-      SetPanelAttribute(page, ATTR_CALLBACK_DATA, &r);
-  }
-}
+void initPanel(DeviceConfig &r) { harmInitPanel(r, kPage); }
 
-void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = framePanel(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VHARM_TIMER, 3.0);
-  vharmVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig &r) { harmDisplayPanel(r, kPage); }
 
 void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
 
@@ -258,46 +234,13 @@ int help(int event, int eventData1, int eventData2, int control) {
 const VisuFunctions kFunctions = vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel,
                                                  vharmVisuToPanel, vharmGetValues, help, updateTitle, updateLanguage});
 
-DeviceConfig *recordOf(int panel, void *callbackData) {
-  if (!callbackData)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);
-  return static_cast<DeviceConfig *>(callbackData);
-}
+void refreshCursor(DeviceConfig &r) { harmRefreshCursor(r, kPage); }
 
-int slideValue(const DeviceConfig &r) {
-  int index = -1;
-  GetCtrlVal(framePanel(r), VHARM_SLIDE, &index);
-  return index;
-}
-
-int helpOf(int event, int eventData1, int eventData2, int control, std::initializer_list<int *> controls, int id) {
-  for (int *c : controls)
+bool isValueNumeric(int control) {
+  for (int *c : kValueNumerics)
     if (*c == control)
-      return fw::HelpEvent(event, eventData1, eventData2, id);
-  return 0;
-}
-
-int graphTabCallback(int graph, int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  DeviceConfig *r = recordOf(panel, callbackData);
-  if (!r || !built(*r))
-    return 0;
-  const GraphTab &t = kTabs[graph];
-  if (helpOf(event, eventData1, eventData2, control,
-             {t.graph, t.value[0], t.value[1], t.value[2], t.colour[0], t.colour[1], t.colour[2], t.distortion[0],
-              t.distortion[1], t.distortion[2]},
-             t.help))
-    return 1;
-  if (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK) {
-    if (control == kGraphId)
-      vharmGetCursorPosition(*r, graph);
-    else
-      vharmVisibleCursor(*r, 0, 1);
-  }
-  if (event == EVENT_COMMIT && control != kGraphId)
-    vharmVisuToPanel(*r, slideValue(*r));
-  return 0;
+      return true;
+  return false;
 }
 
 } // namespace
@@ -309,6 +252,7 @@ void vharmAddPage(VisuPage &p) {
   p.blocks = kBlocks;
   p.help = kHelp;
   p.complete = complete;
+  p.shown = refreshCursor;
   p.fn = &kFunctions;
 }
 
@@ -343,11 +287,7 @@ void vharmSetFactorDescription(int panel, int control, const char *factor) {
   fw::cviSetCtrlValue(panel, control, text.c_str());
 }
 
-void vharmVisibleCursor(const DeviceConfig &r, int visible, int park) {
-  if (tabPanel(r, 0) <= 0 || tabPanel(r, 1) <= 0)
-    return;
-  ov::vharmVisibleCursor(cursorTab(r, 0), cursorTab(r, 1), visible, park);
-}
+void vharmVisibleCursor(const DeviceConfig &r, int visible, int park) { harmVisibleCursor(r, kPage, visible, park); }
 
 void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
   const int u = tabPanel(r, 0), i = tabPanel(r, 1), vals = valsPanel(r);
@@ -374,7 +314,7 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
 }
 
 void vharmVisuToPanel(DeviceConfig &r, int index) {
-  if (!built(r))
+  if (!harmBuilt(r, kPage))
     return;
   const int panel = framePanel(r), vals = valsPanel(r);
   updateTitle(r);
@@ -392,22 +332,9 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
   const float reference = s.nominalVoltage * s.nominalCurrent;
   vpageStamp(panel, VHARM_DATE, VHARM_TIME, s.time, 1);
   for (int g = 0; g < 2; ++g) {
-    const GraphTab &t = kTabs[g];
-    const int tab = tabPanel(r, g);
-    DeleteGraphPlot(tab, *t.graph, -1, VAL_DELAYED_DRAW);
-    float minimum = ov::kHarmNoMinimum, maximum = ov::kHarmNoMaximum;
-    for (int n = 0; n < 3; ++n) {
-      SetCtrlVal(tab, *t.distortion[n], static_cast<double>(s.block1[10 + 3 * g + n]));
-      if (!((lineMask >> (3 * g + n)) & 1))
-        continue;
-      int colour = 0;
-      GetCtrlVal(tab, *t.colour[n], &colour);
-      ov::vharmPlotTrace(tab, *t.graph, s.rows[3 * g + n], n, VAL_THIN_STEP, colour, &minimum, &maximum);
-    }
-    int ring = 0;
-    GetCtrlVal(tab, *t.ring, &ring);
-    ov::vharmScaleGraph(tab, *t.graph, ring, minimum, maximum);
-    RefreshGraph(tab, *t.graph);
+    for (int n = 0; n < 3; ++n)
+      SetCtrlVal(tabPanel(r, g), *kDistortions[g][n], static_cast<double>(s.block1[10 + 3 * g + n]));
+    harmDrawTab(r, kPage, g, s.rows, static_cast<unsigned>(lineMask));
   }
   for (int k = 0; k < 6; ++k) {
     const bool voltage = k < 3;
@@ -426,50 +353,9 @@ void vharmVisuToPanel(DeviceConfig &r, int index) {
     SetCtrlVal(vals, *kValueNumerics[10 + k], static_cast<double>(s.block2[k]));
 }
 
-void vharmGetCursorPosition(DeviceConfig &r, int graph) {
-  if (!built(r) || graph < 0 || graph > 1)
-    return;
-  r.visuPages.harmCursorGraph = graph;
-  const int tab = tabPanel(r, graph);
-  const int g = *kTabs[graph].graph;
-  double x = 0, y = 0;
-  GetGraphCursor(tab, g, 1, &x, &y);
-  const int order = ov::vharmCursorOrder(x);
-  SetGraphCursor(tab, g, 1, order, y);
-  const char *record = vpageSampleToShow(r, kType, framePanel(r), VHARM_SLIDE, slideValue(r));
-  if (!record)
-    return;
-  if (order < ov::kHarmFirstOrder || order > ov::kHarmLastOrder) {
-    vharmVisibleCursor(r, 0, 0);
-    return;
-  }
-  HarmSample s;
-  std::memcpy(&s, record, sizeof s);
-  char text[16];
-  std::snprintf(text, sizeof text, "h%d", order);
-  for (int t = 0; t < 2; ++t) {
-    for (int n = 0; n < 3; ++n)
-      SetCtrlVal(tabPanel(r, t), *kTabs[t].value[n], s.rows[3 * t + n][order - 2] / 10.0);
-    SetCtrlVal(tabPanel(r, t), *kTabs[t].order, text);
-  }
-  vharmVisibleCursor(r, 1, 0);
-}
+void vharmGetCursorPosition(DeviceConfig &r, int graph) { harmGetCursorPosition(r, kPage, graph); }
 
-int vharmGetValues(DeviceConfig &r) {
-  if (fw::cviHasAsyncImport())
-    return visuGetValuesAsync(r, kType);
-  const int before = visuHistory(r, kType)->count();
-  gReading = true;
-  const int rc = vpageReadSample(r, kType, kBlocks, kImageBytes);
-  gReading = false;
-  if (rc < 0 || visuHistory(r, kType)->count() == before)
-    return rc;
-  const int graph = r.visuPages.harmCursorGraph;
-  if (graph == 0 || graph == 1)
-    vharmGetCursorPosition(r, graph);
-  fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, utilsGetCurrentDeviceAddr(r), 0);
-  return rc;
-}
+int vharmGetValues(DeviceConfig &r) { return harmGetValues(r, kPage, kBlocks, kImageBytes, gReading); }
 
 } // namespace qxm::ostra
 
@@ -481,24 +367,14 @@ int cmVHARM(int panel, int control, int event, void *callbackData, int eventData
 }
 
 int cmHARMVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  os::DeviceConfig *r = os::recordOf(panel, callbackData);
-  if (!r)
-    return 0;
-  if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_GOT_FOCUS)
-    qxm::framework::cviNotifyIfMouseClicked(os::devGeraeteID, os::utilsGetCurrentDeviceAddr(*r),
-                                            qxm_param_type(QXM_PARAM_MEASURED, 3), event);
-  for (int *c : os::kValueNumerics)
-    if (*c == control)
-      return qxm::framework::HelpEvent(event, eventData1, eventData2, os::kHelpFrame);
-  return 0;
+  return os::harmValsCallback(os::kPage, panel, control, event, callbackData, eventData1, eventData2,
+                              os::isValueNumeric, os::kHelpFrame);
 }
 
 int cmVHARMU(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  return os::graphTabCallback(0, panel, control, event, callbackData, eventData1, eventData2);
+  return os::harmTabCallback(os::kPage, 0, panel, control, event, callbackData, eventData1, eventData2);
 }
 
 int cmVHARMI(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  return os::graphTabCallback(1, panel, control, event, callbackData, eventData1, eventData2);
+  return os::harmTabCallback(os::kPage, 1, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -3,6 +3,7 @@
 // asynchronous reading path.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/vharm.h"
+#include "qxm/ostra/core/vharmmax.h"
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/core/vanalog.h"
 #include "qxm/ostra/core/vdigital.h"
@@ -80,6 +81,7 @@ std::array<VisuPage, kVisuPageSlots> &rows() {
     vmetersAddPage(a[5]);
     vmeanAddPage(a[6]);
     vharmAddPage(a[3]);
+    vharmmaxAddPage(a[4]);
     vlogicAddPage(a[9]);
     vdigitalAddPage(a[8]);
     vanalogAddPage(a[13]);
@@ -354,18 +356,32 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
   if (p->complete)
     p->complete(r, h->record(index));
   drivercore::callPage(*p->fn, &VisuFunctions::visuToPanel, r, -1);
+  if (p->shown)
+    p->shown(r);
   return index;
 }
 
 // ---- buffer table ----
 std::span<const VisuBufferRow> visuBufferTable() {
-  // Rows of pages not landed yet are added with their pages.
   // In the order analog, digital, float, harmonics, harmonic maxima, measured values, meters,
-  // min/max, limits, logic, mean, 16-bit registers.
+  // min/max, limits, logic, mean, 16-bit registers; the logger state keeps no samples.
+  // One row a line, so pages adding rows do not re-flow the table.
+  // clang-format off
   static const VisuBufferRow kRows[] = {
-      {"float", 12, 504}, {"meas", 1, 236}, {"meters", 5, 232}, {"minmax", 2, 368}, {"mean", 6, kMeanImageBytes},
-      {"reg16", 11, 224}, {"harm", 3, 888}, {"logic", 9, 180},  {"digital", 8, 28}, {"limit", 10, 136},
+      {"analog", 13, 72},
+      {"digital", 8, 28},
+      {"float", 12, 504},
+      {"harm", 3, 888},
+      {"harmmax", 4, 940},
+      {"meas", 1, 236},
+      {"meters", 5, 232},
+      {"minmax", 2, 368},
+      {"limit", 10, 136},
+      {"logic", 9, 180},
+      {"mean", 6, kMeanImageBytes},
+      {"reg16", 11, 224},
   };
+  // clang-format on
   return kRows;
 }
 

@@ -10,6 +10,7 @@
 #include "qxm/ostra/panels/vdigital.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra/panels/vharm.h"
+#include "qxm/ostra/panels/vharmmax.h"
 #include "qxm/ostra/panels/vlimit.h"
 #include "qxm/ostra/panels/vlogic.h"
 #include "qxm/ostra/panels/vlogstat.h"
@@ -278,6 +279,10 @@ const builder::CallbackTable &panelCallbacks() {
                                 {"cmHARMVALS", &cmHARMVALS, nullptr},
                                 {"cmVHARMU", &cmVHARMU, nullptr},
                                 {"cmVHARMI", &cmVHARMI, nullptr},
+                                {"cmVHARMMAX", &cmVHARMMAX, nullptr},
+                                {"cmVHMAXVALS", &cmVHMAXVALS, nullptr},
+                                {"cmVHMAXU", &cmVHMAXU, nullptr},
+                                {"cmVHMAXI", &cmVHMAXI, nullptr},
                                 {"cmVLOGIC", &cmVLOGIC, nullptr},
                                 {"cmVDIGITAL", &cmVDIGITAL, nullptr},
                                 {"cmVANALOG", &cmVANALOG, nullptr},

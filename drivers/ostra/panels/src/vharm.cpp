@@ -3,6 +3,8 @@
 // page is made of its groups of rows. Texts are Windows-1252.
 #include "qxm/ostra/panels/vharm.h"
 
+#include "harm_container.h"
+
 #include <limits>
 #include <string>
 
@@ -424,14 +426,15 @@ constexpr const char *kTabPicture = "\"8 8 2 1\"\n"
 const Centring kCentred = Centring::Both;
 const int kScalingStaysOn = -1;
 
-ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
+ControlSpec button(const HarmContainer &h, int *global, const char *name, const char *label, int left, int width,
+                   bool dimmed) {
   return {global,
           name,
           CTRL_SQUARE_COMMAND_BUTTON,
           label,
-          466,
+          466 + h.down,
           left,
-          {cbRef("cmVHARM"),
+          {cbRef(h.callback),
            {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
            {ATTR_CTRL_MODE, VAL_HOT},
            {ATTR_LABEL_FONT, kDialog},
@@ -444,14 +447,15 @@ ControlSpec button(int *global, const char *name, const char *label, int left, i
            {ATTR_WIDTH, width}}};
 }
 
-ControlSpec stamp(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
+ControlSpec stamp(const HarmContainer &h, int *global, const char *name, const char *label, int left, int width,
+                  int labelTop, int labelLeft) {
   return {global,
           name,
           CTRL_STRING,
           label,
-          468,
+          468 + h.down,
           left,
-          {cbRef("cmVHARM"),
+          {cbRef(h.callback),
            {ATTR_FRAME_COLOR, 0xC0C0C0},
            {ATTR_CTRL_MODE, VAL_INDICATOR},
            {ATTR_LABEL_WIDTH, 26},
@@ -461,17 +465,58 @@ ControlSpec stamp(int *global, const char *name, const char *label, int left, in
            {ATTR_DFLT_VALUE, ""},
            {OP_DEFAULT, 1},
            {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
+           {ATTR_LABEL_TOP, labelTop + h.down},
            {ATTR_LABEL_LEFT, labelLeft},
            {ATTR_LABEL_VISIBLE, 1},
            {ATTR_TEXT_JUSTIFY, 32}}};
 }
 
+// DATE is wide enough for a four-digit year, its label far enough left for "Date format".
+HarmContainer harmContainer() {
+  return {"VHARM",
+          "cmVHARM",
+          112,
+          256,
+          519,
+          &VHARM_TIME,
+          &VHARM_DATE,
+          &VHARM_LED,
+          &VHARM_TIMER,
+          &VHARM_L1_5,
+          &VHARM_STOP,
+          &VHARM_START,
+          &VHARM_CLOSE,
+          &VHARM_SLIDE,
+          &VHARM_TAB,
+          4.0,
+          false,
+          true,
+          303,
+          236,
+          431,
+          391,
+          0,
+          586,
+          755,
+          443,
+          {&vharmValsPanel(), &vharmUPanel(), &vharmIPanel()}};
+}
+
 PanelSpec describeFrame() {
-  const Op cm = cbRef("cmVHARM");
-  PanelSpec p{"VHARM", &visuMeanFrame(), "Maximalwerte Oberschwingungen", 112, 256, 519, 770, {}, {}, {}, {}};
+  PanelSpec p = describeHarmContainer(harmContainer());
+  p.zOrder = {{"TIME", 0},  {"DATE", 1},  {"SLIDE", 2}, {"STOP", 3}, {"TAB", 4},
+              {"START", 5}, {"CLOSE", 6}, {"L1_5", 7},  {"LED", 8},  {"TIMER", 9}};
+  return p;
+}
+
+} // namespace
+
+PanelSpec describeHarmContainer(const HarmContainer &h) {
+  const Op cm = cbRef(h.callback);
+  const int d = h.down;
+  PanelSpec p{h.name, &visuMeanFrame(), "Maximalwerte Oberschwingungen", h.top, h.left, h.height, 770, {}, {}, {}, {}};
   p.head = {
-      {ATTR_CONSTANT_NAME, "VHARM"},
+      {ATTR_CONSTANT_NAME, h.name},
       {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
       {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
       {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
@@ -490,17 +535,17 @@ PanelSpec describeFrame() {
     return TabPageSpec{
         spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
   };
-  // DATE is wide enough for a four-digit year, its label far enough left for "Date format".
   p.controls = {
-      stamp(&VHARM_TIME, "TIME", "Time", 431, 65, 470, 391),
-      stamp(&VHARM_DATE, "DATE", "Date", 303, 78, 468, 236),
-      {&VHARM_LED,
+      stamp(h, h.time, "TIME", "Time", h.timeLeft, 65, 470, h.timeLabelLeft),
+      stamp(h, h.date, "DATE", "Date", h.dateLeft, 78, 468, h.dateLabelLeft),
+      {h.led,
        "LED",
        CTRL_ROUND_LED,
        "",
-       467,
+       467 + d,
        58,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR},
+       {h.ledCallback ? cm : Op{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
+        {ATTR_CTRL_MODE, VAL_INDICATOR},
         {ATTR_LABEL_COLOR, 0xFF0000},
         {ATTR_LABEL_FONT, kDialog},
         {ATTR_LABEL_POINT_SIZE, 14},
@@ -514,34 +559,35 @@ PanelSpec describeFrame() {
         {ATTR_OFF_COLOR, 0xC0C0C0},
         {ATTR_HEIGHT, 24},
         {ATTR_WIDTH, 24},
-        {ATTR_LABEL_TOP, 447},
+        {ATTR_LABEL_TOP, 447 + d},
         {ATTR_LABEL_LEFT, 39},
         {ATTR_LABEL_VISIBLE, 0}}},
-      {&VHARM_TIMER,
+      {h.timer,
        "TIMER",
        CTRL_TIMER,
        "",
-       462,
+       462 + d,
        6,
        {cm,
         {ATTR_CTRL_MODE, VAL_INDICATOR},
         {ATTR_LABEL_WIDTH, 56},
         {ATTR_LABEL_HEIGHT, 18},
         {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-        {ATTR_INTERVAL, 4.0},
+        {ATTR_INTERVAL, h.interval},
         {ATTR_ENABLED, 0},
         {ATTR_HEIGHT, 38},
         {ATTR_WIDTH, 38},
-        {ATTR_LABEL_TOP, 449},
+        {ATTR_LABEL_TOP, 449 + d},
         {ATTR_LABEL_LEFT, 1},
         {ATTR_LABEL_VISIBLE, 0}}},
-      {&VHARM_L1_5,
+      {h.caption,
        "L1_5",
        CTRL_TEXT_MSG,
        "",
-       472,
+       472 + d,
        91,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR},
+       {{ATTR_VISIBLE, h.captionShown ? Value{Omit{}} : Value{0}},
+        {ATTR_CTRL_MODE, VAL_INDICATOR},
         {ATTR_TEXT_FONT, kDialog},
         {ATTR_TEXT_POINT_SIZE, 12},
         {ATTR_TEXT_BOLD, 1},
@@ -551,14 +597,14 @@ PanelSpec describeFrame() {
         {ATTR_HEIGHT, 15},
         {ATTR_WIDTH, 54},
         {ATTR_SIZE_TO_TEXT, 1}}},
-      button(&VHARM_STOP, "STOP", "stopp", 586, 90, true),
-      button(&VHARM_START, "START", "start", 508, 72, false),
-      button(&VHARM_CLOSE, "CLOSE", "schliessen", 683, 80, false),
-      {&VHARM_SLIDE,
+      button(h, h.stop, "STOP", "stopp", h.stopLeft, 90, true),
+      button(h, h.start, "START", "start", 508, 72, false),
+      button(h, h.close, "CLOSE", "schliessen", 683, 80, false),
+      {h.slide,
        "SLIDE",
        CTRL_NUMERIC_HSLIDE,
        "",
-       501,
+       501 + d,
        17,
        {cm,
         {ATTR_DATA_TYPE, VAL_INTEGER},
@@ -578,31 +624,27 @@ PanelSpec describeFrame() {
         {ATTR_SHOW_DIG_DISP, 0},
         {ATTR_HEIGHT, 11},
         {ATTR_WIDTH, 730},
-        {ATTR_LABEL_TOP, 480},
+        {ATTR_LABEL_TOP, 480 + d},
         {ATTR_LABEL_LEFT, 49},
         {ATTR_LABEL_VISIBLE, 1},
         {OP_RAMP, Ramp{0xFF0000, 0, 0}}}},
-      {&VHARM_TAB,
+      {h.tab,
        "TAB",
        CTRL_TAB,
        "",
        12,
        10,
-       {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 443}, {ATTR_WIDTH, 755}},
+       {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, h.tabHeight}, {ATTR_WIDTH, h.tabWidth}},
        {},
        nullptr,
-       {tabPage(&vharmValsPanel(), "Momentanwerte"), tabPage(&vharmUPanel(), "Oberwellen U"),
-        tabPage(&vharmIPanel(), "Oberwellen I")}},
+       {tabPage(h.pages[0], "Momentanwerte"), tabPage(h.pages[1], "Oberwellen U"),
+        tabPage(h.pages[2], "Oberwellen I")}},
   };
-  p.zOrder = {{"TIME", 0},  {"DATE", 1},  {"SLIDE", 2}, {"STOP", 3}, {"TAB", 4},
-              {"START", 5}, {"CLOSE", 6}, {"L1_5", 7},  {"LED", 8},  {"TIMER", 9}};
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"LED", 2}};
   p.centring = &kCentred;
   p.final618 = &kScalingStaysOn;
   return p;
 }
-
-} // namespace
 
 const GraphSpec &vharmGraphSpec() {
   static const GraphSpec g = [] {

@@ -4,6 +4,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace qxm::ostra_visu {
@@ -81,6 +82,47 @@ void vharmVisibleCursor(const HarmCursorTab &u, const HarmCursorTab &i, int visi
   if (visible == 0 && park != 0)
     for (const HarmCursorTab *t : {&u, &i})
       SetGraphCursor(t->panel, t->graph, kCursor, 1.0, 0.0); // a failing move changes nothing
+}
+
+int vharmSnapCursor(int panel, int graph) {
+  double x = 0, y = 0;
+  GetGraphCursor(panel, graph, kCursor, &x, &y);
+  const int order = vharmCursorOrder(x);
+  SetGraphCursor(panel, graph, kCursor, order, y);
+  return order;
+}
+
+void vharmShowOrder(const HarmCursorTab &u, const HarmCursorTab &i, int order,
+                    const std::uint16_t rows[6][kHarmRowWords]) {
+  if (order < kHarmFirstOrder || order > kHarmLastOrder) {
+    vharmVisibleCursor(u, i, 0, 0);
+    return;
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "h%d", order);
+  const HarmCursorTab *tabs[2] = {&u, &i};
+  for (int t = 0; t < 2; ++t) {
+    for (int n = 0; n < 3; ++n)
+      SetCtrlVal(tabs[t]->panel, tabs[t]->readouts[n], rows[3 * t + n][order - kHarmFirstOrder] / 10.0);
+    SetCtrlVal(tabs[t]->panel, tabs[t]->readouts[3], text);
+  }
+  vharmVisibleCursor(u, i, 1, 0);
+}
+
+void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowWords], unsigned phaseMask) {
+  DeleteGraphPlot(t.panel, t.graph, -1, VAL_DELAYED_DRAW);
+  float minimum = kHarmNoMinimum, maximum = kHarmNoMaximum;
+  for (int n = 0; n < 3; ++n) {
+    if (!((phaseMask >> n) & 1u))
+      continue;
+    int colour = 0;
+    GetCtrlVal(t.panel, t.colours[n], &colour);
+    vharmPlotTrace(t.panel, t.graph, rows[n], n, VAL_THIN_STEP, colour, &minimum, &maximum);
+  }
+  int ring = 0;
+  GetCtrlVal(t.panel, t.ring, &ring);
+  vharmScaleGraph(t.panel, t.graph, ring, minimum, maximum);
+  RefreshGraph(t.panel, t.graph);
 }
 
 void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further) {

@@ -119,6 +119,8 @@ struct VisuPageState {
   std::array<std::vector<char>, kVisuPageSlots> asyncImage;
   // The graph whose cursor the harmonics page last read out (-1 none, 0 voltages, 1 currents).
   int harmCursorGraph = -1;
+  // The same for the harmonic-maxima page.
+  int harmMaxCursorGraph = -1;
 };
 
 // The LED display pages' state: the marked cells of the two activation tables (column and row,

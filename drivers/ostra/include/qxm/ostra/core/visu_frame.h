@@ -57,6 +57,8 @@ struct VisuPage {
   int (*commit)(DeviceConfig &, int panel, int control) = nullptr;
   void (*stop)(DeviceConfig &) = nullptr;
   void (*complete)(DeviceConfig &, char *sample) = nullptr;
+  // After a sample just appended has been shown (on both reading paths).
+  void (*shown)(DeviceConfig &) = nullptr;
   // The page's simulation switched off (its mode word 0, its I/O bits cleared, written),
   // when the visualisation closes while the simulation runs; null: the frame's own.
   int (*closeSimulation)(DeviceConfig &) = nullptr;

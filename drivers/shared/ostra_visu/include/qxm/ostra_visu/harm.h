@@ -46,6 +46,22 @@ struct HarmCursorTab {
   int readouts[4];
 };
 void vharmVisibleCursor(const HarmCursorTab &u, const HarmCursorTab &i, int visible, int park);
+// Moves cursor 1 of the graph onto its order (vharmCursorOrder) and returns the order.
+int vharmSnapCursor(int panel, int graph);
+// The levels of the order from the six rows (U1 ... I3) into both tabs' readouts with "h<order>",
+// shown; an order outside 2-50 hides the readouts and leaves the cursors where they are.
+void vharmShowOrder(const HarmCursorTab &u, const HarmCursorTab &i, int order,
+                    const std::uint16_t rows[6][kHarmRowWords]);
+
+// One bar-graph tab: every plot deleted, the bars of the phases in phaseMask (bits 0-2) from
+// their rows in the colours of the tab's colour controls, the level axis by the ring, redrawn.
+struct HarmGraphTab {
+  int panel;
+  int graph;
+  int ring;
+  int colours[3];
+};
+void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowWords], unsigned phaseMask);
 
 // Phase names and visibility of a connection type. ids: the 18 controls U1-U3 and I1-I3
 // (distortion numerics), CU1-CU3 and CI1-CI3 (colours), STRU1-STRU3 and STRI1-STRI3 (name

@@ -1,0 +1,14 @@
+# The Ostra harmonic-maxima page in the real host against a simulated Ostra device: readings, the
+# maxima with their dates, a reset through the coils, samples saved and loaded back.
+include(${CMAKE_SOURCE_DIR}/tests/devsim/bus_testing.cmake)
+if(NOT TARGET qxm_testdriver)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver ${CMAKE_BINARY_DIR}/tests/fixtures/testdriver)
+endif()
+qxm_bus_e2e_test(ostra_harmmax_e2e ${CMAKE_CURRENT_LIST_DIR}/ostra_harmmax_test.cpp)
+target_link_libraries(ostra_harmmax_e2e PRIVATE qxm_host qxm_modbus_core)
+target_include_directories(ostra_harmmax_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
+  ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
+  ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
+  ${CMAKE_SOURCE_DIR}/drivers/ostra/panels/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
+target_compile_definitions(ostra_harmmax_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
+add_dependencies(ostra_harmmax_e2e PlimoTreiber ZeilenTreiber OstraTreiber stage_data)
