@@ -13,10 +13,12 @@
 #include <qxm/framework/exports.h>
 #include <qxm/ostra/core/page/cdisplay.h>
 #include <qxm/ostra/core/page/climit.h>
+#include <qxm/ostra/core/page/clogic.h>
 #include <qxm/ostra/core/page/cmean.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdisplay.h>
 #include <qxm/ostra/panels/climit.h>
+#include <qxm/ostra/panels/clogic.h>
 #include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/cuser.h>
@@ -136,7 +138,26 @@ void BM_ClimitSetConfigToPanel(benchmark::State &state) {
     qxm::ostra::climitSetConfigToPanel(*r);
 }
 
+// The logic page: 128 controls, 89 picture uses decoded from picture text (the 600 x 460
+// background among them); and showing a logic block on it.
+void BM_BuildCLOGIC(benchmark::State &state) { buildEach(state, BuildCLOGIC, false); }
+
+void BM_ClogicSetConfigToPanel(benchmark::State &state) {
+  qxui::test::Driver ui;
+  auto r = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::clogicSetDefaultValue(*r);
+  r->p.logic.input[4] = 26;
+  r->p.logic.switches = 0x0137;
+  r->p.logic.dout[1] = 3;
+  r->panels[qxm::ostra::PNL_CLOGIC] = BuildCLOGIC(0);
+  for (auto _ : state)
+    qxm::ostra::clogicSetConfigToPanel(*r);
+  DiscardPanel(r->panels[qxm::ostra::PNL_CLOGIC]);
+}
+
 BENCHMARK(BM_BuildCCONF)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildCLOGIC)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClogicSetConfigToPanel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildTablePage<BuildCDISPFULL, qxm::ostra::cdispfullPanel>)
     ->Name("BM_BuildCDISPFULL")
     ->Unit(benchmark::kMicrosecond);

@@ -118,7 +118,8 @@ TEST_F(OstraDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
 
   // Device A gets parameters of its own in several blocks.
   sim->command("set 3 hold 2699 257 258 259");     // limits
-  sim->command("set 3 hold 3131 0x4141 0x4242");   // logic
+  sim->command("set 3 hold 3128 257 257");         // logic: the four outputs latched, as the
+  sim->command("set 3 hold 3131 0x4141 0x4242");   // display reset bits of the default ask
   sim->command("set 3 hold 4905 0x0102 0x0304");   // Ethernet: first NTP server
   sim->command("set 3 hold 10099 7 8 9");          // TFT page 0
   sim->command("set 3 hold 2097 0x6546 0x6465 0"); // description "Feed"

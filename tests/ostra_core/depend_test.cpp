@@ -114,7 +114,7 @@ TEST_F(Depend, TheLogicRuleChecksTheLogicPageThenShowsTheIo) {
   dependSetTrace([&](const char *s) { steps.emplace_back(s); });
   dependUpdateLogicInOuts(*r);
   dependSetTrace(nullptr);
-  EXPECT_EQ(steps, (std::vector<std::string>{"check clogic", "show cmodule"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"check clogicin", "check clogicout", "show cmodule"}));
 }
 
 } // namespace

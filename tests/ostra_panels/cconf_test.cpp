@@ -59,7 +59,9 @@ TEST_F(CconfTest, EveryPanelIsSoundAndTheIdsAreTheGeneratedConstants) {
     // other page on the configuration frame.
     const std::string name = p->name;
     const bool tablePage = name == "CDISPFULL" || name == "CDISPHARM" || name == "CTFTPAGES";
-    EXPECT_EQ(p->profile, name == "CLIMIT" ? &configLogicFrame() : tablePage ? &displayTableFrame() : &configFrame());
+    EXPECT_EQ(p->profile, name == "CLIMIT" || name == "CLOGIC" ? &configLogicFrame()
+                          : tablePage                          ? &displayTableFrame()
+                                                               : &configFrame());
   }
   const struct {
     const char *name;

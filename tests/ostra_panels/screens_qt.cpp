@@ -21,7 +21,11 @@
 #include "qxm/ostra/core/page/cmodule.h"
 #include "qxm/ostra/core/page/ctrlimport.h"
 #include "qxm/ostra/core/page/notebook.h"
+#include "qxm/core/version_word.h"
+#include "qxm/ostra/core/page/chour.h"
 #include "qxm/ostra/core/page/climit.h"
+#include "qxm/ostra/core/page/clogic.h"
+#include "qxm/ostra/panels/clogic.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cclock.h"
 #include "qxm/ostra/core/page/cdisplay.h"
@@ -385,4 +389,51 @@ TEST(OstraScreens, IoPagesWithTheirControls) {
   DiscardPanel(host);
   deviceClose();
   os::ostraReset();
+}
+
+// The logic page with a device's logic shown, its two popups and the operating-hour page.
+TEST(OstraScreens, LogicPagesAndPopups) {
+  int cconf = 0;
+  const int host = shownNotebook(&cconf);
+  ASSERT_GT(cconf, 0);
+  auto record = std::make_unique<qxm::ostra::DeviceConfig>();
+  qxm::ostra::DeviceConfig &r = *record;
+  qxm::ostra::clogicSetDefaultValue(r);
+  // A device with an LED display and firmware that blinks: every control of the page shows.
+  r.p.hw.options |= qxm::ostra::kOptDisplay;
+  r.p.hw.cu = qxm::core::versionMake(1, 20, 1628);
+  r.p.logic.input[0] = 0;
+  r.p.logic.input[4] = 17;
+  r.p.logic.logic1[1] = 254;
+  r.p.logic.logic2[2] = 27030;
+  r.p.logic.switches = 0x0137;
+  r.p.logic.state[1] = 3;
+  r.p.logic.confirm[1] = 30;
+  r.p.logic.led = 0x0005;
+  r.p.logic.delayOn[0] = 25;
+  r.p.logic.follow[0] = 1;
+  r.p.logic.dout[0] = 3;
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 4, &r.panels[qxm::ostra::PNL_CLOGIC]);
+  GetPanelHandleFromTabPage(cconf, CCONF_TAB, 10, &r.panels[qxm::ostra::PNL_CHOUR]);
+  r.panels[qxm::ostra::PNL_CCONF] = cconf;
+  qxm::ostra::clogicSetConfigToPanel(r);
+  qxm::ostra::chourSetConfigToPanel(r);
+  SetActiveTabPage(cconf, CCONF_TAB, 4);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logic.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  SetActiveTabPage(cconf, CCONF_TAB, 10);
+  EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-hours.png"), 0);
+  EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  const struct {
+    int (*build)(int);
+    const char *file;
+  } popups[] = {{BuildCLOGICT, "clogict.png"}, {BuildCLOGICOUT, "clogicout.png"}};
+  for (const auto &popup : popups) {
+    const int p = popup.build(host);
+    ASSERT_GT(p, 0) << popup.file;
+    DisplayPanel(p);
+    EXPECT_EQ(qxm::ui::qt::screenshot(p, shotDir() + "/" + popup.file), 0);
+    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << popup.file;
+  }
+  DiscardPanel(host);
 }

@@ -103,7 +103,10 @@ protected:
   // characters; outputs 1 and 3 on, alarm 1, states 2, inputs 0 and 11, bus word 5.
   os::DeviceConfig &logicDevice(bool confirm = true) {
     device().fullOptions(5);
-    const std::uint8_t codes[4] = {static_cast<std::uint8_t>(confirm ? 16 : 254), 254, 255, 254};
+    // Output 1 latched with confirm source Z1 (a read block passes the logic page's check).
+    const std::uint8_t states[4] = {static_cast<std::uint8_t>(confirm ? 1 : 0), 0, 0, 0};
+    device().set(3100 + 29, states, 4);
+    const std::uint8_t codes[4] = {static_cast<std::uint8_t>(confirm ? 26 : 254), 254, 255, 254};
     device().set(3100 + 31, codes, 4);
     char on[4][20] = {}, off[4][20] = {};
     std::memcpy(on[0], "Alarm Pumpe 1 aktiv!", 20);

@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/core/page/cdevinfo.h"
 #include "qxm/ostra/core/page/climit.h"
+#include "qxm/ostra/core/page/clogic.h"
 #include "qxm/ostra/core/page/ring.h"
 #include "qxm/ostra/panels/cdisturb.h"
 #include "qxm/ostra/panels/clogset.h"
@@ -204,11 +205,10 @@ void cdisturbGetConfigFromPanel(DeviceConfig &r, int control) {
 }
 
 int cdisturbGetMenuInputType(DeviceConfig &r) {
-  // The logic page's source menu answers the chosen code, or the current one on cancel; until
-  // that menu exists the trigger stays as it is, as on a cancel.
-  const int chosen = r.p.disturb.trigger;
-  if (chosen >= 0 && chosen <= 255)
-    r.p.disturb.trigger = static_cast<std::uint8_t>(chosen);
+  // The logic page's source menu without constants answers the chosen code, or the current one
+  // when nothing was chosen.
+  const int chosen = clogicinOpenMenuInputType(r, page(r), r.p.disturb.trigger, 0);
+  r.p.disturb.trigger = static_cast<std::uint8_t>(chosen);
   return chosen;
 }
 

@@ -97,9 +97,12 @@ int dependUpdatePrimValues(DeviceConfig &r) {
   return run(r, {recalc16bit, checkRegister, checkLimit, checkIo, showLimit, showIo, show16bit});
 }
 
-// The logic page's check covers its inputs and its outputs.
+const Step checkLogicInputs{"check clogicin", check<clogicinCheckLimits>};
+const Step checkLogicOutputs{"check clogicout", check<clogicoutCheckLimits>};
+
 int dependUpdateLogicInOuts(DeviceConfig &r) {
-  return ostra_config::dependUpdateLogicInOuts([&r] { run(r, checkLogic); }, nullptr, [&r] { return run(r, showIo); });
+  return ostra_config::dependUpdateLogicInOuts([&r] { run(r, checkLogicInputs); }, [&r] { run(r, checkLogicOutputs); },
+                                               [&r] { return run(r, showIo); });
 }
 
 int dependUpdateLimits(DeviceConfig &r) {

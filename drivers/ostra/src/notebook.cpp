@@ -206,6 +206,7 @@ void configClose(DeviceConfig &r, int tellHost) {
   visuClose(r);
   climitDiscardMenu(r);
   cregisterDiscardMenu(r);
+  clogicDiscardMenu(r);
   for (int &menu : r.menus.handles)
     if (menu > 0) {
       DiscardMenuBar(menu);

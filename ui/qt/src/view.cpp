@@ -1253,8 +1253,11 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     if (qobject_cast<QCheckBox *>(w)) {
       b->setText(inlineCheckBoxCaption(panel, c) ? decode(c.label, labelCharset(panel, control)) : QString());
     } else if (c.kind == CtrlKind::Binary) {
+      // Without texts of its own a switch says "On"/"Off", unless it is too small to hold them
+      // (a schematic's switch): then its pressed look alone shows the state.
       const std::string t = ctrlText(panel, control, on ? ATTR_ON_TEXT : ATTR_OFF_TEXT);
-      b->setText(t.empty() ? (on ? QStringLiteral("On") : QStringLiteral("Off")) : decode(t, tcs));
+      const bool room = c.height <= 0 || c.height >= 16;
+      b->setText(!t.empty() ? decode(t, tcs) : !room ? QString() : on ? QStringLiteral("On") : QStringLiteral("Off"));
     } else if (toggleTexts(c)) {
       // A toggle with on and off texts shows them; its label lies beside it.
       b->setText(decode(ctrlText(panel, control, on ? ATTR_ON_TEXT : ATTR_OFF_TEXT), tcs));

@@ -147,6 +147,18 @@ struct MeterState {
   int metersAllocated = 0;
 };
 
+// The logic page's source and confirm menus: bar and menu (0 after set-default, -1 after a
+// discard, positive while built) and the item id of each slot (-1 none).
+struct LogicMenus {
+  int inputBar = -1, inputMenu = -1;
+  std::array<int, 50> inputSlots;
+  int confirmBar = -1, confirmMenu = -1;
+  std::array<int, 40> confirmSlots;
+  LogicMenus() {
+    inputSlots.fill(-1);
+    confirmSlots.fill(-1);
+  }
+};
 // The host's serial settings for this device (slots 8 and 9).
 struct HostSerial {
   int interfaceId = 0;
@@ -224,6 +236,7 @@ struct DeviceConfig {
   QuantityMenu limitMenu;               // the limit page's quantity menu
   QuantityMenu registerMenu;            // the register maps' quantity menu
   int selectedFloatRow = -1;            // float map row last committed, -1 none
+  LogicMenus logicMenus;                // the logic page's source and confirm menus
   VisuPageState visuPages;              // 26
   LoginState login;                     // 27
   DisplayState displayState;            // 28

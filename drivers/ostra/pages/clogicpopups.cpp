@@ -1,0 +1,541 @@
+// The logic page's popups (delays CLOGICT, output CLOGICOUT), the logic source menu (also used
+// by the operating-hour and disturbance-recorder pages), the confirm menu and the re-checks of
+// the I/O positions the logic names.
+#include "qxm/ostra/core/config.h"
+#include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/climit.h"
+#include "qxm/ostra/core/page/clogic.h"
+#include "qxm/ostra/core/page/cmodule.h"
+#include "qxm/ostra/core/page/depend.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/clogic.h"
+
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
+
+#include <cstdio>
+#include <string>
+
+#include "qxm/ui/kinds.h"
+
+namespace qxm::ostra {
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kLogicTab = 4;
+
+std::string languageWord(int word) {
+  char text[fw::kLanguageTextSize];
+  return fw::cviGetLanguageString(word, text, -1, 0) ? std::string(text) : std::string();
+}
+
+void dimLogicTab(const DeviceConfig &r, int dimmed) {
+  if (r.panels[PNL_CCONF] > 0 && CCONF_TAB > 0)
+    SetTabPageAttribute(r.panels[PNL_CCONF], CCONF_TAB, kLogicTab, ATTR_DIMMED, dimmed);
+}
+
+// Builds the popup on first use as a child of the notebook frame, with the record as its data.
+int popup(DeviceConfig &r, int slot, int (*build)(int)) {
+  if (r.panels[slot] < 1) {
+    const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
+    const int built = build(parent);
+    r.panels[slot] = built;
+    if (built <= 0)
+      return built;
+    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
+  }
+  return r.panels[slot];
+}
+
+void hide(DeviceConfig &r, int slot) {
+  const int panel = r.panels[slot];
+  if (panel <= 0)
+    return;
+  fw::cviCloseMdiParentWindow(utilsGetCurrentDeviceAddr(r), panel);
+  HidePanel(panel);
+  if (r.panels[PNL_DISCARD_FLAG]) {
+    DiscardPanel(panel);
+    r.panels[slot] = -1;
+  }
+  dimLogicTab(r, 0);
+}
+
+int lsIndex(const DeviceConfig &r, int slot, int control) {
+  int n = 0;
+  if (r.panels[slot] > 0)
+    GetCtrlVal(r.panels[slot], control, &n);
+  return n >= 0 && n < 4 ? n : 0;
+}
+
+} // namespace
+
+// ---- delay popup ----
+
+int clogictGetLsIndex(const DeviceConfig &r) { return lsIndex(r, PNL_CLOGICT, CLOGICT_LSINDEX); }
+
+void clogictDisplayPanel(DeviceConfig &r, int n) {
+  if (n < 0 || n > 3)
+    return;
+  const int panel = popup(r, PNL_CLOGICT, BuildCLOGICT);
+  if (panel <= 0)
+    return;
+  SetCtrlVal(panel, CLOGICT_LSINDEX, n);
+  clogictSetConfigToPanel(r);
+  DisplayPanel(panel);
+  dimLogicTab(r, 1);
+}
+
+void clogictSetConfigToPanel(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICT];
+  if (panel <= 0)
+    return;
+  clogictUpdateLanguage(r);
+  const int n = clogictGetLsIndex(r);
+  const auto on = static_cast<float>(logicGetDelayInSeconds(r.p.logic.delayOn[n]));
+  const auto off = static_cast<float>(logicGetDelayInSeconds(r.p.logic.delayOff[n]));
+  SetCtrlVal(panel, CLOGICT_DELAYON, on);
+  SetCtrlVal(panel, CLOGICT_OLDDELAYON, on);
+  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
+  SetCtrlVal(panel, CLOGICT_OLDDELAYOFF, off);
+}
+
+void clogictGetConfigFromPanel(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICT];
+  if (panel <= 0)
+    return;
+  const int n = clogictGetLsIndex(r);
+  float on = 0, off = 0;
+  GetCtrlVal(panel, CLOGICT_DELAYON, &on);
+  GetCtrlVal(panel, CLOGICT_DELAYOFF, &off);
+  r.p.logic.delayOn[n] = logicDelayFromSeconds(on);
+  r.p.logic.delayOff[n] = logicDelayFromSeconds(off);
+}
+
+void clogictCancelInput(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICT];
+  if (panel <= 0)
+    return;
+  float on = 0, off = 0;
+  GetCtrlVal(panel, CLOGICT_OLDDELAYON, &on);
+  GetCtrlVal(panel, CLOGICT_OLDDELAYOFF, &off);
+  SetCtrlVal(panel, CLOGICT_DELAYON, on);
+  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
+  clogictGetConfigFromPanel(r);
+}
+
+void clogictHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICT); }
+
+void clogictUpdateLanguage(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICT];
+  char title[fw::kLanguageTextSize];
+  if (panel <= 0 || !fw::cviGetLanguageString(834, title, -1, 0))
+    return;
+  fw::cviSetPanelTitle(panel, title);
+  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELON, 573, -1, 0);
+  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELOFF, 574, -1, 0);
+}
+
+int clogictHelp(int event, int eventData1, int eventData2, int control) {
+  if (control <= 0)
+    return 0;
+  for (int c : {CLOGICT_DELAYON, CLOGICT_DELAYOFF, CLOGICT_OK, CLOGICT_CANCEL})
+    if (control == c)
+      return fw::HelpEvent(event, eventData1, eventData2, 1918);
+  return 0;
+}
+
+// ---- output popup ----
+
+int clogicoutGetLsIndex(const DeviceConfig &r) { return lsIndex(r, PNL_CLOGICOUT, CLOGICOUT_LSINDEX); }
+
+void clogicoutDisplayPanel(DeviceConfig &r, int n) {
+  if (n < 0 || n > 3)
+    return;
+  const int panel = popup(r, PNL_CLOGICOUT, BuildCLOGICOUT);
+  if (panel <= 0)
+    return;
+  SetCtrlVal(panel, CLOGICOUT_LSINDEX, n);
+  clogicoutSetConfigToPanel(r);
+  DisplayPanel(panel);
+  dimLogicTab(r, 1);
+}
+
+void clogicoutCreateList(DeviceConfig &r, int n) {
+  const int panel = r.panels[PNL_CLOGICOUT];
+  char none[fw::kLanguageTextSize];
+  if (panel <= 0 || !fw::cviGetLanguageString(130, none, -1, 0))
+    return;
+  ClearListCtrl(panel, CLOGICOUT_DOUT);
+  InsertListItem(panel, CLOGICOUT_DOUT, -1, none, static_cast<unsigned char>(0));
+  const int mask = cmoduleGetDigitalOutputMask(r);
+  const std::string relay = languageWord(902);
+  const std::string output = languageWord(562);
+  for (int p = 0; p < 11; ++p) {
+    if (!((mask >> p) & 1) || clogicIsSameOutputAvailable(r.p.logic, n, p + 1))
+      continue;
+    char label[fw::kLanguageTextSize + 8];
+    std::snprintf(label, sizeof label, "%s %d", (cdevinfoIsRelaisType(r, p) ? relay : output).c_str(), p + 1);
+    InsertListItem(panel, CLOGICOUT_DOUT, -1, label, static_cast<unsigned char>(p + 1));
+  }
+}
+
+void clogicoutVisibleControls(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICOUT];
+  if (panel <= 0)
+    return;
+  const int dimmed = cdevinfoHasLogger(r) ? 0 : 1;
+  SetCtrlAttribute(panel, CLOGICOUT_EVENT, ATTR_DIMMED, dimmed);
+  SetCtrlAttribute(panel, CLOGICOUT_ALARM, ATTR_DIMMED, dimmed);
+}
+
+void clogicoutSetConfigToPanel(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICOUT];
+  if (panel <= 0)
+    return;
+  const int n = clogicoutGetLsIndex(r);
+  const LogicPars &l = r.p.logic;
+  clogicoutCreateList(r, n);
+  clogicoutUpdateLanguage(r);
+  clogicoutVisibleControls(r);
+  SetCtrlVal(panel, CLOGICOUT_ONSTR, clogicFieldText(l.onText[n], kLogicTextSize - 1).c_str());
+  SetCtrlVal(panel, CLOGICOUT_OFFSTR, clogicFieldText(l.offText[n], kLogicTextSize - 1).c_str());
+  SetCtrlVal(panel, CLOGICOUT_DOUT, static_cast<unsigned char>(l.dout[n]));
+  SetCtrlVal(panel, CLOGICOUT_EVENT, l.follow[n] & 1);
+  SetCtrlVal(panel, CLOGICOUT_ALARM, (l.follow[n] >> 1) & 1);
+  SetCtrlVal(panel, CLOGICOUT_INVOUT, (l.state[n] >> 1) & 1);
+}
+
+void GetCheckBoxState(int panel, int control, std::uint8_t *byte, std::uint8_t mask) {
+  if (!byte)
+    return;
+  int checked = 0;
+  GetCtrlVal(panel, control, &checked);
+  *byte = static_cast<std::uint8_t>(checked ? (*byte | mask) : (*byte & ~mask));
+}
+
+void clogicoutGetConfigFromPanel(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICOUT];
+  if (panel <= 0)
+    return;
+  const int n = clogicoutGetLsIndex(r);
+  LogicPars &l = r.p.logic;
+  std::string text;
+  GetCtrlVal(panel, CLOGICOUT_ONSTR, &text);
+  clogicStoreText(l.onText[n], text.c_str());
+  text.clear();
+  GetCtrlVal(panel, CLOGICOUT_OFFSTR, &text);
+  clogicStoreText(l.offText[n], text.c_str());
+  unsigned char position = 0;
+  GetCtrlVal(panel, CLOGICOUT_DOUT, &position);
+  clogicSetDigitalOutput(r, n, position);
+  l.follow[n] = 0;
+  GetCheckBoxState(panel, CLOGICOUT_EVENT, &l.follow[n], 1);
+  GetCheckBoxState(panel, CLOGICOUT_ALARM, &l.follow[n], 2);
+  GetCheckBoxState(panel, CLOGICOUT_INVOUT, &l.state[n], 2);
+  dependUpdateLogicInOuts(r);
+}
+
+void clogicoutCheckEventAlarm(DeviceConfig &r, int control) {
+  const int panel = r.panels[PNL_CLOGICOUT];
+  if (panel <= 0 || control <= 0)
+    return;
+  int checked = 0;
+  if (control == CLOGICOUT_EVENT) {
+    GetCtrlVal(panel, CLOGICOUT_EVENT, &checked);
+    if (checked)
+      SetCtrlVal(panel, CLOGICOUT_ALARM, 0);
+  } else if (control == CLOGICOUT_ALARM) {
+    GetCtrlVal(panel, CLOGICOUT_ALARM, &checked);
+    if (checked)
+      SetCtrlVal(panel, CLOGICOUT_EVENT, 0);
+  }
+}
+
+void clogicoutHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICOUT); }
+
+void clogicoutUpdateLanguage(DeviceConfig &r) {
+  const int panel = r.panels[PNL_CLOGICOUT];
+  char title[fw::kLanguageTextSize];
+  if (panel <= 0 || !fw::cviGetLanguageString(572, title, -1, 0))
+    return;
+  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, 896},
+                                       {CLOGICOUT_STRDOUT, 213},
+                                       {CLOGICOUT_STRLIST, 688},
+                                       {CLOGICOUT_STREVENT, 78},
+                                       {CLOGICOUT_STRALARM, 119}};
+  for (auto [control, word] : texts)
+    fw::cviSetLangIdCtrlValue(panel, control, word, -1, 0);
+  fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, 130, 0);
+  fw::cviSetLangIdCtrlValue(panel, CLOGICOUT_STRTITLE, 572, -1, 0);
+  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_OK, 138, -1, 0);
+  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_CANCEL, 40, -1, 0);
+}
+
+int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
+  if (control <= 0)
+    return 0;
+  for (int c : {CLOGICOUT_DOUT, CLOGICOUT_INVOUT, CLOGICOUT_ONSTR, CLOGICOUT_OFFSTR, CLOGICOUT_EVENT, CLOGICOUT_ALARM,
+                CLOGICOUT_OK, CLOGICOUT_CANCEL})
+    if (control == c)
+      return fw::HelpEvent(event, eventData1, eventData2, 1919);
+  return 0;
+}
+
+// ---- inputs and outputs ----
+
+void clogicinCheckLimits(DeviceConfig &r) {
+  const auto stateInput = [&r](std::uint8_t code) {
+    const int position = clogicGetInputIndex(code);
+    if (position >= 0)
+      cmoduleSetInputFunction(r, position, 1);
+  };
+  for (std::uint8_t code : r.p.logic.input)
+    stateInput(code);
+  for (std::uint8_t code : r.p.logic.confirm)
+    stateInput(code);
+}
+
+void clogicoutCheckLimits(DeviceConfig &r) {
+  const int mask = cmoduleGetDigitalOutputMask(r);
+  for (int p = 0; p < 11; ++p)
+    if ((mask >> p) & 1)
+      (void)cmoduleGetOutputFunction(r, p);
+}
+
+int IsDigitalInputPossible(const DeviceConfig &r, int code) {
+  return IsDigitalInputPossible(code, [&r](int position) { return cdevinfoGetModuleType(r, position); });
+}
+
+// ---- source menu ----
+
+void clogicinDiscardMenu(DeviceConfig &r) {
+  LogicMenus &m = r.logicMenus;
+  if (m.inputBar > 0)
+    DiscardMenuBar(m.inputBar);
+  m.inputBar = m.inputMenu = -1;
+}
+
+void clogicDiscardMenu(DeviceConfig &r) {
+  LogicMenus &m = r.logicMenus;
+  if (m.confirmBar > 0)
+    DiscardMenuBar(m.confirmBar);
+  m.confirmBar = m.confirmMenu = -1;
+  clogicinDiscardMenu(r);
+}
+
+namespace {
+
+// One item of a source or confirm menu: labelled by the code's long text, named by its slot,
+// checked when it is the current code. Its id goes into the slot.
+int addItem(int bar, int submenu, int &slotId, int slot, int code, int current) {
+  const std::string label = clogicGetSourceName(code, languageWord);
+  const int item = NewMenuItem(bar, submenu, label.c_str(), -1, 0, nullptr, nullptr);
+  if (item < 0)
+    return item;
+  slotId = item;
+  char constant[16];
+  std::snprintf(constant, sizeof constant, "M%d", slot);
+  SetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, constant);
+  if (code == current)
+    SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
+  return item;
+}
+
+// A group item made a submenu, checked when current lies in first..last; its submenu id or the
+// platform's negative result.
+int addGroup(int bar, int menu, const std::string &label, int first, int last, int current) {
+  const int item = NewMenuItem(bar, menu, label.c_str(), -1, 0, nullptr, nullptr);
+  if (item < 0)
+    return item;
+  if (current >= first && current <= last)
+    SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
+  return NewSubMenu(bar, item);
+}
+
+int newBar(int &bar, int &menu) {
+  int result = NewMenuBar(0);
+  if (result < 0)
+    return result;
+  bar = result;
+  if ((result = NewMenu(bar, "L", -1)) < 0)
+    return result;
+  menu = result;
+  fw::cviSetMenuCharacterSet(bar);
+  return 0;
+}
+
+// The slot's code, or -1 when the item is in no slot.
+template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
+  if (item <= 0)
+    return -1;
+  for (std::size_t s = 0; s < N; ++s)
+    if (slots[s] == item)
+      return static_cast<int>(s);
+  return -1;
+}
+
+int runAt(int bar, int menu, int panel) {
+  int x = 0, y = 0, left = 0, right = 0, keys = 0;
+  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
+  return RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
+}
+
+} // namespace
+
+int clogicinInitInputMenu(DeviceConfig &r, int current, int mode) {
+  LogicMenus &m = r.logicMenus;
+  if (m.inputBar > 0)
+    DiscardMenuBar(m.inputBar);
+  m.inputBar = m.inputMenu = -1;
+  m.inputSlots.fill(-1);
+  if (const int rc = newBar(m.inputBar, m.inputMenu); rc < 0)
+    return rc;
+  const int bar = m.inputBar;
+  const auto constant = [&](int slot, const char *label, bool checked) {
+    const int item = NewMenuItem(bar, m.inputMenu, label, -1, 0, nullptr, nullptr);
+    if (item < 0)
+      return item;
+    m.inputSlots[static_cast<std::size_t>(slot)] = item;
+    if (checked)
+      SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
+    return item;
+  };
+  int rc = 0;
+  if (mode == 1)
+    rc = constant(0, "---", current == kSourceZero);
+  else if (mode == 2)
+    rc = constant(1, "---", current == kSourceOne);
+  else if (mode == 3 && (rc = constant(0, "0", current == kSourceZero)) >= 0)
+    rc = constant(1, "1", current == kSourceOne);
+  if (rc < 0)
+    return rc;
+  struct Group {
+    int word;
+    const char *suffix;
+    int first, last;
+  };
+  static constexpr Group kGroups[7] = {{848, "", 0, 15},    {584, "", 16, 22},   {521, "", 23, 25},
+                                       {893, " Z", 26, 29}, {895, " Y", 30, 33}, {894, " D", 34, 37},
+                                       {892, " A", 38, 41}};
+  for (const Group &g : kGroups) {
+    const int submenu = addGroup(bar, m.inputMenu, languageWord(g.word) + g.suffix, g.first, g.last, current);
+    if (submenu < 0)
+      return submenu;
+    for (int code = g.first; code <= g.last; ++code) {
+      const bool offered = code <= 15   ? climitValid(r, code) != 0
+                           : code <= 22 ? IsDigitalInputPossible(r, code) != 0
+                           : code <= 25 ? code == 23
+                                        : true;
+      if (!offered)
+        continue;
+      if ((rc = addItem(bar, submenu, m.inputSlots[static_cast<std::size_t>(code + 2)], code + 2, code, current)) < 0)
+        return rc;
+    }
+  }
+  return 1;
+}
+
+int clogicinOpenMenuInputType(DeviceConfig &r, int panel, int current, int mode) {
+  current &= 0xFF;
+  clogicinInitInputMenu(r, current, mode);
+  const LogicMenus &m = r.logicMenus;
+  if (m.inputBar <= 0 || m.inputMenu <= 0)
+    return current;
+  const int slot = slotOf(m.inputSlots, runAt(m.inputBar, m.inputMenu, panel));
+  if (slot == 0)
+    return kSourceZero;
+  if (slot == 1)
+    return kSourceOne;
+  return slot >= 2 && slot <= 43 ? slot - 2 : current;
+}
+
+void clogicinGetMenuInputType(DeviceConfig &r, int g, int i) {
+  if (g < 0 || g > 3 || i < 0 || i > 2)
+    return;
+  std::uint8_t &input = r.p.logic.input[3 * g + i];
+  input = static_cast<std::uint8_t>(clogicinOpenMenuInputType(r, r.panels[PNL_CLOGIC], input, 1));
+  clogicSetDefaultFunction1InputValue(r.p.logic, g);
+  dependUpdateLogicInOuts(r);
+}
+
+// ---- confirm menu ----
+
+namespace {
+// Slot of a confirm code: 0 for 254, 2-8 for 16-22, 9-12 for 26-29, 13-16 for 30-33; -1 else.
+int confirmSlot(int code) {
+  if (code == kSourceZero)
+    return 0;
+  if (code >= 16 && code <= 22)
+    return code - 14;
+  if (code >= 26 && code <= 33)
+    return code - 17;
+  return -1;
+}
+int confirmCode(int slot) {
+  if (slot == 0)
+    return kSourceZero;
+  if (slot >= 2 && slot <= 8)
+    return slot + 14;
+  if (slot >= 9 && slot <= 16)
+    return slot + 17;
+  return -1;
+}
+} // namespace
+
+int clogicinInitConfirmMenu(DeviceConfig &r, int current) {
+  LogicMenus &m = r.logicMenus;
+  if (m.confirmBar > 0)
+    DiscardMenuBar(m.confirmBar);
+  m.confirmBar = m.confirmMenu = -1;
+  m.confirmSlots.fill(-1);
+  if (const int rc = newBar(m.confirmBar, m.confirmMenu); rc < 0)
+    return rc;
+  const int bar = m.confirmBar;
+  const int none = NewMenuItem(bar, m.confirmMenu, "---", -1, 0, nullptr, nullptr);
+  if (none < 0)
+    return none;
+  m.confirmSlots[0] = none;
+  if (current == kSourceZero || current == kSourceOne)
+    SetMenuBarAttribute(bar, none, ATTR_CHECKED, 1);
+  struct Group {
+    int word;
+    const char *suffix;
+    int first, last;
+  };
+  static constexpr Group kGroups[3] = {{584, "", 16, 22}, {514, " Z", 26, 29}, {514, " Y", 30, 33}};
+  for (const Group &g : kGroups) {
+    const int submenu = addGroup(bar, m.confirmMenu, languageWord(g.word) + g.suffix, g.first, g.last, current);
+    if (submenu < 0)
+      return submenu;
+    for (int code = g.first; code <= g.last; ++code) {
+      if (code <= 22 && !IsDigitalInputPossible(r, code))
+        continue;
+      const int slot = confirmSlot(code);
+      if (const int rc = addItem(bar, submenu, m.confirmSlots[static_cast<std::size_t>(slot)], slot, code, current);
+          rc < 0)
+        return rc;
+    }
+  }
+  return 1;
+}
+
+void clogicinGetMenuConfirmType(DeviceConfig &r, int n) {
+  if (n < 0 || n > 3)
+    return;
+  clogicinInitConfirmMenu(r, r.p.logic.confirm[n]);
+  const LogicMenus &m = r.logicMenus;
+  if (m.confirmBar <= 0)
+    return;
+  if (m.confirmMenu > 0) {
+    const int code = confirmCode(slotOf(m.confirmSlots, runAt(m.confirmBar, m.confirmMenu, r.panels[PNL_CLOGIC])));
+    if (code >= 0)
+      r.p.logic.confirm[n] = static_cast<std::uint8_t>(code);
+  }
+  if (r.p.logic.confirm[n] == kSourceZero)
+    r.p.logic.state[n] &= static_cast<std::uint8_t>(~1u);
+  dependUpdateLogicInOuts(r);
+}
+
+} // namespace qxm::ostra

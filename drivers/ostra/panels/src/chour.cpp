@@ -1,0 +1,77 @@
+// The operating-hour counter page CHOUR: per counter 1-3 a caption, its number, the name of its
+// source and a button that opens the source menu. Reviewed data for the builder engine; texts
+// are Windows-1252.
+#include "qxm/ostra/panels/chour.h"
+
+#include "logpages.h"
+
+#define QXM_CHOUR_GLOBAL(n) int CHOUR_##n = 0;
+QXM_CHOUR_CONTROLS(QXM_CHOUR_GLOBAL)
+#undef QXM_CHOUR_GLOBAL
+
+namespace qxm::ostra {
+namespace {
+
+using namespace logpages;
+
+constexpr const char *kCm = "cmCHOUR";
+constexpr const char *kCaption = "Betriebsstundenz\xE4hler";
+
+ControlSpec number(int *global, const char *name, const char *text, int top) {
+  ControlSpec c = caption(global, name, text, top, 159, nullptr);
+  c.ops.insert(c.ops.begin() + 1, {{ATTR_TEXT_FONT, "NIDialog"}, {ATTR_TEXT_BOLD, 1}});
+  return c;
+}
+
+ControlSpec button(int *global, const char *name, int top) {
+  return {global,
+          name,
+          CTRL_SQUARE_COMMAND_BUTTON,
+          "...",
+          top,
+          594,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{kCm}},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
+           {ATTR_HEIGHT, 18},
+           {ATTR_WIDTH, 40}}};
+}
+
+PanelSpec describe() {
+  PanelSpec p = standinPage("CHOUR", 21, 10, 517, 788);
+  ControlSpec page = decoration(&CHOUR_DECORATION, "DECORATION", CTRL_BOX_DECORATION, 10, 10, 755, 490, kCm);
+  p.controls = {
+      page,
+      caption(&CHOUR_OPRCNTR3, "OPRCNTR3", ". . .", 303, 179, nullptr),
+      caption(&CHOUR_OPRCNTR2, "OPRCNTR2", ". . .", 243, 179, nullptr),
+      caption(&CHOUR_OPRCNTR1, "OPRCNTR1", ". . .", 183, 179, nullptr),
+      caption(&CHOUR_STROPRCNTR1, "STROPRCNTR1", kCaption, 163, 159, nullptr),
+      caption(&CHOUR_STROPRCNTR2, "STROPRCNTR2", kCaption, 223, 159, nullptr),
+      caption(&CHOUR_STROPRCNTR3, "STROPRCNTR3", kCaption, 283, 159, nullptr),
+      number(&CHOUR_STR1, "STR1", "1", 183),
+      number(&CHOUR_STR1_2, "STR1_2", "2", 243),
+      button(&CHOUR_INP3, "INP3", 304),
+      button(&CHOUR_INP2, "INP2", 244),
+      button(&CHOUR_INP1, "INP1", 184),
+      decoration(&CHOUR_DECORATION_5, "DECORATION_5", CTRL_FRAME_DECORATION, 277, 140, 498, 60, nullptr),
+      decoration(&CHOUR_DECORATION_4, "DECORATION_4", CTRL_FRAME_DECORATION, 217, 140, 498, 60, nullptr),
+      decoration(&CHOUR_DECORATION_3, "DECORATION_3", CTRL_FRAME_DECORATION, 157, 140, 498, 60, nullptr),
+      decoration(&CHOUR_DECORATION_2, "DECORATION_2", CTRL_FRAME_DECORATION, 138, 113, 559, 217, nullptr),
+      number(&CHOUR_STR1_3, "STR1_3", "3", 303),
+  };
+  boxesBehind(p);
+  return p;
+}
+
+} // namespace
+
+const PanelSpec &chourPanel() {
+  static const PanelSpec p = describe();
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildCHOUR(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::chourPanel(), parent, qxm::ostra::panelCallbacks());
+}

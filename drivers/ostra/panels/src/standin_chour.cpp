@@ -1,4 +1,0 @@
-// Stand-in of the page CHOUR until its page is built: an empty page in its tab slot.
-#include "qxm/ostra/panels/cconf.h"
-
-QXM_OSTRA_STANDIN_PAGE(CHOUR, chour, 21, 10, 517, 788)
