@@ -120,6 +120,15 @@ TEST_F(OstraIo, SynchronisationAndDirectionReachTheDeviceAndComeBack) {
   EXPECT_EQ(function, 3);
   GetCtrlVal(io6Again, CDIN_ID_SRTC, &box);
   EXPECT_EQ(box, 1);
+  // The device still reports I/O 7 by its fitting (an input); the block's direction bit
+  // makes it an output again, so a further write keeps it one.
+  const int out7Again = controlAt(tabPage(cconf, kIo67Tab), 260);
+  ASSERT_GT(out7Again, 0);
+  GetPanelAttribute(out7Again, ATTR_CONSTANT_NAME, name);
+  EXPECT_STREQ(name, "CDOUT");
+  save(cconf);
+  ASSERT_EQ(std::sscanf(regs(2327, 1).c_str(), "ok %u", &flags), 1);
+  EXPECT_EQ((flags >> 8) & 0x80, 0x80u);
 }
 
 } // namespace

@@ -168,7 +168,21 @@ int stepIoDefaults(DeviceConfig &w) {
   return 0;
 }
 int stepModbus(DeviceConfig &w) { return cmodbReadParsFromDevice(w, -1); }
-int stepIo(DeviceConfig &w) { return cmoduleReadData(w, -1); }
+int stepIo(DeviceConfig &w) {
+  const int rc = cmoduleReadData(w, -1);
+  if (rc < 0)
+    return rc;
+  // The device reports a switchable digital position by its fitting, as an input; the
+  // direction the user chose lives in the block's flags. Without this a position turned into
+  // an output came back as an input, and the next write turned it back. Analog outputs use
+  // the same bit for their bipolar range and are left alone.
+  for (int p = 0; p < kIoSlots; ++p) {
+    const int kind = w.p.hw.modules[p] & 7;
+    if (kind == kModuleDigitalIn || kind == kModuleDigitalOut)
+      cmoduleSetDigitalDirection(w, p);
+  }
+  return rc;
+}
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
 
 bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }
