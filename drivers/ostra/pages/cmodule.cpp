@@ -385,12 +385,17 @@ void cmoduleSetAnOutToBuffer(DeviceConfig &r, int p, std::uint8_t *b) {
   if (!b || !valid(p) || !isAnalogOut(r, p))
     return;
   cmoduleCopyFromControlData(r, p);
-  std::memcpy(b, &r.p.io[p].analogOut, sizeof(AnOutPars));
+  AnOutPars row;
+  std::memcpy(&row, b, sizeof row);
+  AnoutCtrlSetParsToBuffer(r.p.io[p].analogOut, row);
+  std::memcpy(b, &row, sizeof row);
 }
 void cmoduleGetAnOutFromBuffer(DeviceConfig &r, int p, const std::uint8_t *b) {
   if (!b || !valid(p) || !isAnalogOut(r, p))
     return;
-  std::memcpy(&r.p.io[p].analogOut, b, sizeof(AnOutPars));
+  AnOutPars row;
+  std::memcpy(&row, b, sizeof row);
+  AnoutCtrlGetParsFromBuffer(r.p.io[p].analogOut, row);
   cmoduleCopyToControlData(r, p);
 }
 
