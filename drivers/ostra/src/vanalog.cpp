@@ -11,6 +11,7 @@
 #include "qxm/ostra/core/page/cmodule.h"
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/panels/vanalog.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -144,8 +145,6 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, page(), closeHostWindow); }
-
 int readConfig(DeviceConfig &r) {
   for (int p = kFirst; p < kFirst + kOutputs; ++p) {
     const int rc = cmoduleReadData(r, p);
@@ -157,23 +156,11 @@ int readConfig(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cdevinfoReadIfConfigChanged(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc >= 0)
-    rc = readConfig(r);
-  if (rc < 0)
-    return rc;
-  vanalogVisibleControls(r, nullptr);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vanalogGetValues(r);
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, readConfig},
+                    {[](DeviceConfig &d) { vanalogVisibleControls(d, nullptr); }}, vanalogGetValues);
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, page(), LW(581)); }
+constexpr auto updateTitle = vpageTitleOf<kType, LW(581)>;
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
@@ -218,12 +205,6 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, page()); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(page(), event, eventData1, eventData2, control);
-}
-
 int simuOn(const DeviceConfig &r) {
   int on = 0;
   if (panelOf(r) > 0)
@@ -263,20 +244,9 @@ int commit(DeviceConfig &r, int panel, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vanalogVisuToPanel;
-  f.getValues = vanalogGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vanalogVisuToPanel,
+                    vanalogGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 // One segment of the characteristic through (x0, y0) and (x1, y1), taken at x.
 

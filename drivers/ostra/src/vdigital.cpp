@@ -8,6 +8,7 @@
 #include "qxm/ostra/core/page/cmodule.h"
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/panels/vdigital.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -110,23 +111,17 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, page(), closeHostWindow); }
+// The parameter blocks of the digital positions.
+int readDigitalModules(DeviceConfig &r) {
+  for (int n = 0; n < kPositions; ++n)
+    if (int rc = 0; isDigital(r.p.hw.modules, n) && (rc = cmoduleReadData(r, n)) < 0)
+      return rc;
+  return 0;
+}
 
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cdevinfoReadIfConfigChanged(r);
-  if (rc < 0)
-    return rc;
-  // The parameter blocks of the digital positions.
-  for (int n = 0; n < kPositions; ++n)
-    if (isDigital(r.p.hw.modules, n) && (rc = cmoduleReadData(r, n)) < 0)
-      return rc;
-  vdigitalVisibleControls(r, nullptr);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vdigitalGetValues(r);
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, readDigitalModules},
+                    {[](DeviceConfig &d) { vdigitalVisibleControls(d, nullptr); }}, vdigitalGetValues);
 }
 
 void updateTitle(DeviceConfig &r) {
@@ -173,12 +168,6 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, page()); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(page(), event, eventData1, eventData2, control);
-}
-
 int simuOn(const DeviceConfig &r) {
   int on = 0;
   if (panelOf(r) > 0)
@@ -206,20 +195,9 @@ int commit(DeviceConfig &r, int panel, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vdigitalVisuToPanel;
-  f.getValues = vdigitalGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vdigitalVisuToPanel,
+                    vdigitalGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 } // namespace
 

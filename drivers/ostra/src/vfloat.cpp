@@ -8,6 +8,7 @@
 #include "qxm/ostra/core/page/cregister.h"
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
@@ -102,26 +103,12 @@ void infoToRow(int panel, const FloatSample &s, int n) {
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cdevinfoReadData(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc >= 0)
-    rc = cfloatReadData(r);
-  if (rc < 0)
-    return rc;
-  cfloatSetConfigToPanel(r);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vfloatGetValues(r);
+  return vpageStart(r, kType, {cdevinfoReadData, cmeasReadData, cfloatReadData},
+                    {[](DeviceConfig &d) { cfloatSetConfigToPanel(d); }}, vfloatGetValues);
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
+constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
@@ -141,17 +128,7 @@ void updateLanguage(DeviceConfig &r) {
   vfloatVisuToPanel(r, -1);
 }
 
-void initPanel(DeviceConfig &r) {
-  if (panelOf(r) > 0)
-    return;
-  // A page is a window of its own: the host passes no parent window.
-  const int panel = BuildVFLOAT(0);
-  if (panel <= 0)
-    return;
-  r.panels[PNL_VFLOAT] = panel;
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-  visuSetRunning(r, *visuPageOf(kType), false);
-}
+void initPanel(DeviceConfig &r) { vpageBuildPanel(r, kType, BuildVFLOAT, false); }
 
 void displayPanel(DeviceConfig &r) {
   initPanel(r);
@@ -165,27 +142,10 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
-}
-
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vfloatVisuToPanel;
-  f.getValues = vfloatGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  f.visibleControls = [](DeviceConfig &r, const void *) { ostra_visu::vfloatVisibleControls(&r); };
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vfloatVisuToPanel,
+                    vfloatGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage,
+                    [](DeviceConfig &r, const void *) { ostra_visu::vfloatVisibleControls(&r); }});
 
 } // namespace
 

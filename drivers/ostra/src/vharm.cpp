@@ -204,8 +204,6 @@ void updateLanguage(DeviceConfig &r) {
   vharmSetFactorDescription(vals, VHARMVALS_STRUNB_I0_IR1, "I0/IR1");
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
   int rc = cdevinfoReadFirmwareVersions(r);
   if (rc < 0)
@@ -225,14 +223,9 @@ void initPanel(DeviceConfig &r) { harmInitPanel(r, kPage); }
 
 void displayPanel(DeviceConfig &r) { harmDisplayPanel(r, kPage); }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
-}
-
-const VisuFunctions kFunctions = vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel,
-                                                 vharmVisuToPanel, vharmGetValues, help, updateTitle, updateLanguage});
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vharmVisuToPanel,
+                    vharmGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 void refreshCursor(DeviceConfig &r) { harmRefreshCursor(r, kPage); }
 

@@ -248,8 +248,6 @@ void updateLanguage(DeviceConfig &r) {
   vharmSetFactorDescription(vals, VHMAXVALS_STRUNB_I0_IR1, "I0/IR1");
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
   int rc = cdevinfoReadFirmwareVersions(r);
   if (rc < 0)
@@ -270,15 +268,9 @@ void initPanel(DeviceConfig &r) { harmInitPanel(r, kPage); }
 
 void displayPanel(DeviceConfig &r) { harmDisplayPanel(r, kPage); }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
-}
-
 const VisuFunctions kFunctions =
-    vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel, vharmmaxVisuToPanel, vharmmaxGetValues,
-                    help, updateTitle, updateLanguage});
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vharmmaxVisuToPanel,
+                    vharmmaxGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 int commit(DeviceConfig &r, int, int control) {
   vharmmaxCheckSelectAllReset(r, control);

@@ -77,7 +77,6 @@ core::LanguageEntry gLanguage[] = {
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VLIMIT]; }
-const VisuPage &page() { return *visuPageOf(kType); }
 
 bool measValsTicked(const DeviceConfig &r) {
   int on = 0;
@@ -106,28 +105,16 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, page(), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cdevinfoReadData(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc >= 0)
-    rc = climitReadData(r);
-  if (rc < 0)
-    return rc;
-  climitSetConfigToPanel(r);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  rc = vlimitGetValues(r);
-  vlimitSetTimerDelay(r);
-  return rc;
+  return vpageStart(r, kType, {cdevinfoReadData, cmeasReadData, climitReadData},
+                    {[](DeviceConfig &d) { climitSetConfigToPanel(d); }}, [](DeviceConfig &d) {
+                      const int rc = vlimitGetValues(d);
+                      vlimitSetTimerDelay(d);
+                      return rc;
+                    });
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, page(), kWordTitle); }
+constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
@@ -151,33 +138,16 @@ void displayPanel(DeviceConfig &r) {
   vlimitVisuToPanel(r, -1);
 }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, page()); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(page(), event, eventData1, eventData2, control);
-}
-
 // Every commit: ticking MEASVALS changes the interval at once.
 int commit(DeviceConfig &r, int, int) {
   vlimitSetTimerDelay(r);
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vlimitVisuToPanel;
-  f.getValues = vlimitGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  f.visibleControls = [](DeviceConfig &r, const void *) { ov::vlimitVisibleControls(&r); };
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vlimitVisuToPanel,
+                    vlimitGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage,
+                    [](DeviceConfig &r, const void *) { ov::vlimitVisibleControls(&r); }});
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "qxm/ostra/core/page/clogic.h"
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/panels/vlogic.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -153,22 +154,11 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, page(), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = clogicReadData(r);
-  if (rc < 0)
-    return rc;
-  clogicSetConfigToPanel(r);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vlogicGetValues(r);
+  return vpageStart(r, kType, {clogicReadData}, {[](DeviceConfig &d) { clogicSetConfigToPanel(d); }}, vlogicGetValues);
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, page(), kWordTitle); }
+constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 // Relabels the panel; the sample shown stays as it is.
 void updateLanguage(DeviceConfig &r) {
@@ -201,12 +191,6 @@ void displayPanel(DeviceConfig &r) {
   fw::cviSetDebugTimerInterval(panel, VLOGIC_TIMER, 3.0);
   vlogicVisuToPanel(r, -1);
   DisplayPanel(panel);
-}
-
-void hidePanel(DeviceConfig &r) { visuHidePage(r, page()); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(page(), event, eventData1, eventData2, control);
 }
 
 bool isSimuControl(int control) { return control != 0 && ov::vLogicIsSimuControl(control, kOut, VLOGIC_SIMU); }
@@ -256,20 +240,9 @@ int commit(DeviceConfig &r, int panel, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vlogicVisuToPanel;
-  f.getValues = vlogicGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vlogicVisuToPanel,
+                    vlogicGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 } // namespace
 

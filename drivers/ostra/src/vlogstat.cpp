@@ -7,6 +7,7 @@
 #include "qxm/ostra/core/page/clogger.h"
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/panels/vlogstat.h"
+#include "vpage.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -109,15 +110,13 @@ void showMemoryState(int panel, std::uint32_t w) {
   SetCtrlVal(panel, VLOGSTAT_CHKMEMOK, (w & 0x3F) == 0x0F ? 1 : 0);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
-
 // The page keeps no samples: START never runs it.
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
   return 0;
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
+constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
@@ -184,7 +183,7 @@ void hidePanel(DeviceConfig &r) {
     return;
   SetCtrlAttribute(panel, VLOGSTAT_TIMER, ATTR_ENABLED, 0);
   // The next display builds the panel anew.
-  close(r, 0);
+  vpageCloseOf<kType>(r, 0);
 }
 
 void visuToPanel(DeviceConfig &, int) {}
@@ -199,20 +198,8 @@ int commit(DeviceConfig &r, int, int control) {
   return rc == 0 ? 0 : 1;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = visuToPanel;
-  f.getValues = vlogstatGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions = vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, hidePanel,
+                                                 visuToPanel, vlogstatGetValues, help, updateTitle, updateLanguage});
 
 } // namespace
 

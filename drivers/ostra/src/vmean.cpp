@@ -13,6 +13,7 @@
 #include "qxm/ostra/core/page/csecure.h"
 #include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/panels/vmean.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -234,24 +235,12 @@ void complete(DeviceConfig &r, char *record) {
   std::memcpy(record, &s, sizeof s);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc >= 0)
-    rc = cmeanReadData(r);
-  if (rc < 0)
-    return rc;
-  cmeanSetConfigToPanel(r);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vmeanGetValues(r);
+  return vpageStart(r, kType, {cmeasReadData, cmeanReadData}, {[](DeviceConfig &d) { cmeanSetConfigToPanel(d); }},
+                    vmeanGetValues);
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
+constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = framePanel(r);
@@ -301,12 +290,6 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
-}
-
 // A help request on one of a page's row controls (the value, date, time and reset columns).
 int rowHelp(const Rows &rows, int event, int eventData1, int eventData2, int control, int helpId) {
   for (int n = 0; n < rows.rows; ++n)
@@ -329,20 +312,9 @@ int commit(DeviceConfig &r, int, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vmeanVisuToPanel;
-  f.getValues = vmeanGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vmeanVisuToPanel,
+                    vmeanGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 // The record of a page panel's event (the control's data, else the panel's).
 DeviceConfig *recordOf(int panel, void *callbackData) {

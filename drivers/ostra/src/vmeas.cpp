@@ -234,23 +234,10 @@ void displayPanel(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cdevinfoReadData(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc < 0)
-    return rc;
-  cmeasSetConfigToPanel(r);
-  vmeasVisibleControls(r, nullptr);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vmeasGetValues(r);
-}
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
+  return vpageStart(
+      r, kType, {cdevinfoReadData, cmeasReadData},
+      {[](DeviceConfig &d) { cmeasSetConfigToPanel(d); }, [](DeviceConfig &d) { vmeasVisibleControls(d, nullptr); }},
+      vmeasGetValues);
 }
 
 int commit(DeviceConfig &r, int, int control) {
@@ -261,8 +248,9 @@ int commit(DeviceConfig &r, int, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel,
-                                                 vmeasVisuToPanel, vmeasGetValues, help, updateTitle, updateLanguage});
+const VisuFunctions kFunctions =
+    vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel, vmeasVisuToPanel, vmeasGetValues,
+                    vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/core/visu_frame.h"
 #include "qxm/ostra/panels/vmeters.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
@@ -209,8 +210,6 @@ void complete(DeviceConfig &r, char *record) {
 
 void stopRunFlag(DeviceConfig &r) { r.meterState.metersAllocated = 0; }
 
-void close(DeviceConfig &r, int closeHostWindow) { visuClosePage(r, *visuPageOf(kType), closeHostWindow); }
-
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
   int rc = cdevinfoReadFirmwareVersions(r);
@@ -226,7 +225,7 @@ int startValues(DeviceConfig &r) {
   return vmetersGetValues(r);
 }
 
-void updateTitle(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(kType), kWordTitle); }
+constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 // "word1, word2" into a line label, with the language's character set.
 void GetMeterWord(int panel, int control, int word1, int word2) {
@@ -296,12 +295,6 @@ void displayPanel(DeviceConfig &r) {
   DisplayPanel(panel);
 }
 
-void hidePanel(DeviceConfig &r) { visuHidePage(r, *visuPageOf(kType)); }
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
-}
-
 // The help of a tab page's control: the page's id for every value, unit, set and reset
 // control (operating hours: the twelve fields and three reset boxes).
 int tabHelp(const DeviceConfig &r, int panel, int event, int eventData1, int eventData2, int control) {
@@ -350,20 +343,9 @@ int commit(DeviceConfig &r, int, int control) {
   return 0;
 }
 
-const VisuFunctions kFunctions = [] {
-  VisuFunctions f;
-  f.close = close;
-  f.startValues = startValues;
-  f.initPanel = initPanel;
-  f.displayPanel = displayPanel;
-  f.hidePanel = hidePanel;
-  f.visuToPanel = vmetersVisuToPanel;
-  f.getValues = vmetersGetValues;
-  f.help = help;
-  f.updateTitle = updateTitle;
-  f.updateLanguage = updateLanguage;
-  return f;
-}();
+const VisuFunctions kFunctions =
+    vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vmetersVisuToPanel,
+                    vmetersGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 // The access gate with the meters right.
 int gate(DeviceConfig &r) {

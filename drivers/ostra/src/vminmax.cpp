@@ -284,17 +284,10 @@ void displayPanel(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc < 0)
-    return rc;
-  cmeasSetConfigToPanel(r);
-  visibleControls(r, nullptr);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vminmaxGetValues(r);
+  return vpageStart(
+      r, kType, {cmeasReadData},
+      {[](DeviceConfig &d) { cmeasSetConfigToPanel(d); }, [](DeviceConfig &d) { visibleControls(d, nullptr); }},
+      vminmaxGetValues);
 }
 
 int help(int event, int eventData1, int eventData2, int) {

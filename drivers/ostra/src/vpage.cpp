@@ -1,6 +1,8 @@
 // Steps the measured-value pages share.
 #include "vpage.h"
 
+#include "qxm/ostra/core/page/cdevinfo.h"
+
 #include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -51,21 +53,58 @@ void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp
   ostra_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
 }
 
+int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, int tab) {
+  const VisuPage *page = visuPageOf(type);
+  if (!page)
+    return 0;
+  int &panel = r.panels[static_cast<std::size_t>(page->mainPanel)];
+  if (panel > 0)
+    return 0;
+  // A page is a window of its own: the host passes no parent window.
+  const int built = build(0);
+  if (built <= 0)
+    return 0;
+  panel = built;
+  if (hide)
+    HidePanel(built);
+  SetPanelAttribute(built, ATTR_CALLBACK_DATA, &r);
+  for (std::size_t i = 0; i < page->tabPanels.size(); ++i) {
+    if (page->tabPanels[i] < 0)
+      continue;
+    int handle = -1;
+    if (GetPanelHandleFromTabPage(built, tab, static_cast<int>(i), &handle) < 0)
+      handle = -1;
+    r.panels[static_cast<std::size_t>(page->tabPanels[i])] = handle;
+    if (handle > 0)
+      SetPanelAttribute(handle, ATTR_CALLBACK_DATA, &r);
+  }
+  visuSetRunning(r, *page, false);
+  return built;
+}
+
 void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent)) {
   const VisuPage *page = visuPageOf(type);
   if (!page)
     return;
-  int &panel = r.panels[static_cast<std::size_t>(page->mainPanel)];
-  if (panel <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    panel = build(0);
-    if (panel <= 0)
-      return;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *page, false);
-  }
-  fw::cviDisplayPanel(panel);
+  vpageBuildPanel(r, type, build, true);
+  if (const int panel = r.panels[static_cast<std::size_t>(page->mainPanel)]; panel > 0)
+    fw::cviDisplayPanel(panel);
+}
+
+int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
+               std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &)) {
+  r.visuPages.asyncFlags[type] = 0;
+  int rc = cdevinfoReadFirmwareVersions(r);
+  for (auto read : reads)
+    if (rc >= 0)
+      rc = read(r);
+  if (rc < 0)
+    return rc;
+  for (auto step : configured)
+    step(r);
+  if (!visuHistory(r, type)->start())
+    return QXM_ERR_NO_MEMORY;
+  return getValues(r);
 }
 
 VisuFunctions vpageFunctions(const VpageFunctions &p) {
@@ -80,6 +119,7 @@ VisuFunctions vpageFunctions(const VpageFunctions &p) {
   f.help = p.help;
   f.updateTitle = p.updateTitle;
   f.updateLanguage = p.updateLanguage;
+  f.visibleControls = p.visibleControls;
   return f;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -27,6 +28,28 @@ void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp
 // then shows it.
 void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent));
 
+// Builds the page's panel when it has none: the record as its callback data, hidden first
+// when hide, its tab pages' handles (tab control tab, in the order of the row's tabPanels) kept
+// with the record as their callback data too, the page stopped. The new panel, else 0 (it
+// existed, or could not be built).
+int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, int tab = 0);
+
+// The frame's own entries of a page type, for the page's function set.
+template <int Type> void vpageCloseOf(DeviceConfig &r, int closeHostWindow) {
+  visuClosePage(r, *visuPageOf(Type), closeHostWindow);
+}
+template <int Type> void vpageHideOf(DeviceConfig &r) { visuHidePage(r, *visuPageOf(Type)); }
+template <int Type> int vpageHelpOf(int event, int eventData1, int eventData2, int control) {
+  return visuHelp(*visuPageOf(Type), event, eventData1, eventData2, control);
+}
+template <int Type, int Word> void vpageTitleOf(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(Type), Word); }
+
+// The start of a page's readings: its asynchronous state cleared, the firmware versions and
+// then reads one after the other (the first error ends the start), configured run on the
+// configuration read, a fresh history and the first reading.
+int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
+               std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &));
+
 // The page's function set.
 struct VpageFunctions {
   void (*close)(DeviceConfig &, int);
@@ -39,6 +62,7 @@ struct VpageFunctions {
   int (*help)(int, int, int, int);
   void (*updateTitle)(DeviceConfig &);
   void (*updateLanguage)(DeviceConfig &);
+  void (*visibleControls)(DeviceConfig &, const void *) = nullptr;
 };
 VisuFunctions vpageFunctions(const VpageFunctions &f);
 

@@ -116,29 +116,13 @@ void displayPanel(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  r.visuPages.asyncFlags[kType] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc >= 0)
-    rc = cdevinfoReadData(r);
-  if (rc >= 0)
-    rc = cmeasReadData(r);
-  if (rc >= 0)
-    rc = c16bitReadData(r);
-  if (rc < 0)
-    return rc;
-  c16bitSetConfigToPanel(r);
-  if (!visuHistory(r, kType)->start())
-    return QXM_ERR_NO_MEMORY;
-  return vreg16GetValues(r);
-}
-
-int help(int event, int eventData1, int eventData2, int control) {
-  return visuHelp(*visuPageOf(kType), event, eventData1, eventData2, control);
+  return vpageStart(r, kType, {cdevinfoReadData, cmeasReadData, c16bitReadData},
+                    {[](DeviceConfig &d) { c16bitSetConfigToPanel(d); }}, vreg16GetValues);
 }
 
 const VisuFunctions kFunctions =
-    vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel, vreg16VisuToPanel, vreg16GetValues, help,
-                    updateTitle, updateLanguage});
+    vpageFunctions({close, startValues, initPanel, displayPanel, hidePanel, vreg16VisuToPanel, vreg16GetValues,
+                    vpageHelpOf<kType>, updateTitle, updateLanguage});
 
 } // namespace
 
