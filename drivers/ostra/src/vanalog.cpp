@@ -95,7 +95,6 @@ core::LanguageEntry gLanguage[] = {
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VANALOG]; }
-const VisuPage &page() { return *visuPageOf(kType); }
 
 bool sampleAt(DeviceConfig &r, int index, AnalogSample *s) {
   const char *rec = visuSample(r, kType, index);
@@ -182,27 +181,14 @@ void updateLanguage(DeviceConfig &r) {
 }
 
 void initPanel(DeviceConfig &r) {
-  if (panelOf(r) > 0)
-    return;
-  const int panel = BuildVANALOG(0);
-  if (panel <= 0)
-    return;
-  r.panels[PNL_VANALOG] = panel;
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-  r.visu.analogPendingControl = 0;
-  visuSetRunning(r, page(), false);
+  if (vpageBuildPanel(r, kType, BuildVANALOG, false) > 0)
+    r.visu.analogPendingControl = 0;
 }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviNotifySelectedParameter(devGeraeteID, addrOf(r), kParamKind);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VANALOG_TIMER, 3.0);
-  DisplayPanel(panel);
+  vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .afterLanguage = [](DeviceConfig &d) {
+                              fw::cviNotifySelectedParameter(devGeraeteID, addrOf(d), kParamKind);
+                            }});
 }
 
 int simuOn(const DeviceConfig &r) {

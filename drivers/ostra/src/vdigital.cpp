@@ -80,7 +80,6 @@ core::LanguageEntry gLanguage[] = {
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VDIGITAL]; }
-const VisuPage &page() { return *visuPageOf(kType); }
 
 bool sampleAt(DeviceConfig &r, int index, DigitalSample *s) {
   const char *rec = visuSample(r, kType, index);
@@ -146,27 +145,11 @@ void updateLanguage(DeviceConfig &r) {
 }
 
 void initPanel(DeviceConfig &r) {
-  if (panelOf(r) > 0)
-    return;
-  const int panel = BuildVDIGITAL(0);
-  if (panel <= 0)
-    return;
-  r.panels[PNL_VDIGITAL] = panel;
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-  r.visu.digitalSimuControl = 0;
-  visuSetRunning(r, page(), false);
+  if (vpageBuildPanel(r, kType, BuildVDIGITAL, false) > 0)
+    r.visu.digitalSimuControl = 0;
 }
 
-void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VDIGITAL_TIMER, 3.0);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig &r) { vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage}); }
 
 int simuOn(const DeviceConfig &r) {
   int on = 0;

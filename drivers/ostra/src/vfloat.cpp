@@ -131,15 +131,7 @@ void updateLanguage(DeviceConfig &r) {
 void initPanel(DeviceConfig &r) { vpageBuildPanel(r, kType, BuildVFLOAT, false); }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VFLOAT_TIMER, 3.0);
-  vfloatVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .visuToPanel = vfloatVisuToPanel});
 }
 
 const VisuFunctions kFunctions =

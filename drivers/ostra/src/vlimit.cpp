@@ -128,14 +128,9 @@ void updateLanguage(DeviceConfig &r) {
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVLIMIT); }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VLIMIT_TIMER, kShownInterval);
-  vlimitVisuToPanel(r, -1);
+  vpageShowPanel(
+      r, kType,
+      {.init = initPanel, .updateLanguage = updateLanguage, .visuToPanel = vlimitVisuToPanel, .display = false});
 }
 
 // Every commit: ticking MEASVALS changes the interval at once.

@@ -170,27 +170,12 @@ void updateLanguage(DeviceConfig &r) {
 }
 
 void initPanel(DeviceConfig &r) {
-  if (panelOf(r) > 0)
-    return;
-  const int panel = BuildVLOGIC(0);
-  if (panel <= 0)
-    return;
-  r.panels[PNL_VLOGIC] = panel;
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-  r.visu.logicSimuControl = 0;
-  visuSetRunning(r, page(), false);
+  if (vpageBuildPanel(r, kType, BuildVLOGIC, false) > 0)
+    r.visu.logicSimuControl = 0;
 }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VLOGIC_TIMER, 3.0);
-  vlogicVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .visuToPanel = vlogicVisuToPanel});
 }
 
 bool isSimuControl(int control) { return control != 0 && ov::vLogicIsSimuControl(control, kOut, VLOGIC_SIMU); }

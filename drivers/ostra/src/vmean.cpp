@@ -256,38 +256,14 @@ void updateLanguage(DeviceConfig &r) {
   configUpdateTab(panel, VMEAN_TAB, 0, kWordTitle, 1, nullptr);
 }
 
-void initPanel(DeviceConfig &r) {
-  if (framePanel(r) > 0)
-    return;
-  // A page is a window of its own: the host passes no parent window.
-  const int panel = BuildVMEAN(0);
-  if (panel <= 0)
-    return;
-  r.panels[PNL_VMEAN] = panel;
-  HidePanel(panel);
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-  for (const auto &[index, slot] : {std::pair{0, PNL_VMEANVALS}, std::pair{1, PNL_VMEANINT}}) {
-    int page = -1;
-    if (GetPanelHandleFromTabPage(panel, VMEAN_TAB, index, &page) < 0)
-      page = -1;
-    r.panels[static_cast<std::size_t>(slot)] = page;
-    if (page > 0)
-      SetPanelAttribute(page, ATTR_CALLBACK_DATA, &r);
-  }
-  visuSetRunning(r, *visuPageOf(kType), false);
-}
+void initPanel(DeviceConfig &r) { vpageBuildPanel(r, kType, BuildVMEAN, true, &VMEAN_TAB); }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = framePanel(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VMEAN_TIMER, 5.0);
-  vmeanSetPrecision(r);
-  vmeanVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  vpageShowPanel(r, kType,
+                 {.init = initPanel,
+                  .updateLanguage = updateLanguage,
+                  .visuToPanel = vmeanVisuToPanel,
+                  .beforeSample = vmeanSetPrecision});
 }
 
 // A help request on one of a page's row controls (the value, date, time and reset columns).

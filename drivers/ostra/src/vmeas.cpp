@@ -224,13 +224,7 @@ void hidePanel(DeviceConfig &r) {
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVMEAS); }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VMEAS_TIMER, 3.0);
+  vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .display = false});
 }
 
 int startValues(DeviceConfig &r) {

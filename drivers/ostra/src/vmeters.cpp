@@ -263,36 +263,10 @@ void updateLanguage(DeviceConfig &r) {
   vmetersVisuToPanel(r, -1);
 }
 
-void initPanel(DeviceConfig &r) {
-  if (pMeters(r) > 0)
-    return;
-  // A page is a window of its own: the host passes no parent window.
-  const int panel = BuildVMETERS(0);
-  if (panel <= 0)
-    return;
-  r.panels[PNL_VMETERS] = panel;
-  SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-  const int slots[3] = {PNL_VMETERINT, PNL_VMETERFREE, PNL_VHOURS};
-  for (int i = 0; i < 3; ++i) {
-    int page = -1;
-    GetPanelHandleFromTabPage(panel, VMETERS_TAB, i, &page);
-    r.panels[static_cast<std::size_t>(slots[i])] = page;
-    if (page > 0)
-      SetPanelAttribute(page, ATTR_CALLBACK_DATA, &r);
-  }
-  visuSetRunning(r, *visuPageOf(kType), false);
-}
+void initPanel(DeviceConfig &r) { vpageBuildPanel(r, kType, BuildVMETERS, false, &VMETERS_TAB); }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = pMeters(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VMETERS_TIMER, 5.0);
-  vmetersVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .visuToPanel = vmetersVisuToPanel});
 }
 
 // The help of a tab page's control: the page's id for every value, unit, set and reset

@@ -53,7 +53,7 @@ void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp
   ostra_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
 }
 
-int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, int tab) {
+int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, const int *tab) {
   const VisuPage *page = visuPageOf(type);
   if (!page)
     return 0;
@@ -69,10 +69,10 @@ int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hi
     HidePanel(built);
   SetPanelAttribute(built, ATTR_CALLBACK_DATA, &r);
   for (std::size_t i = 0; i < page->tabPanels.size(); ++i) {
-    if (page->tabPanels[i] < 0)
+    if (!tab || page->tabPanels[i] < 0)
       continue;
     int handle = -1;
-    if (GetPanelHandleFromTabPage(built, tab, static_cast<int>(i), &handle) < 0)
+    if (GetPanelHandleFromTabPage(built, *tab, static_cast<int>(i), &handle) < 0)
       handle = -1;
     r.panels[static_cast<std::size_t>(page->tabPanels[i])] = handle;
     if (handle > 0)
@@ -89,6 +89,27 @@ void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent)) {
   vpageBuildPanel(r, type, build, true);
   if (const int panel = r.panels[static_cast<std::size_t>(page->mainPanel)]; panel > 0)
     fw::cviDisplayPanel(panel);
+}
+
+void vpageShowPanel(DeviceConfig &r, int type, const VpageShow &show) {
+  const VisuPage *page = visuPageOf(type);
+  if (!page)
+    return;
+  show.init(r);
+  const int panel = visuPanel(r, type);
+  if (panel <= 0)
+    return;
+  show.updateLanguage(r);
+  if (show.afterLanguage)
+    show.afterLanguage(r);
+  fw::cviAdjustPanelToParent(panel, 0);
+  fw::cviSetDebugTimerInterval(panel, *page->ctl.timer, page->interval);
+  if (show.beforeSample)
+    show.beforeSample(r);
+  if (show.visuToPanel)
+    show.visuToPanel(r, -1);
+  if (show.display)
+    DisplayPanel(panel);
 }
 
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,

@@ -29,10 +29,24 @@ void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp
 void vpageInitPanel(DeviceConfig &r, int type, int (*build)(int parent));
 
 // Builds the page's panel when it has none: the record as its callback data, hidden first
-// when hide, its tab pages' handles (tab control tab, in the order of the row's tabPanels) kept
+// when hide, its tab pages' handles (tab control *tab, in the order of the row's tabPanels) kept
 // with the record as their callback data too, the page stopped. The new panel, else 0 (it
 // existed, or could not be built).
-int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, int tab = 0);
+int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, const int *tab = nullptr);
+
+// How a page is shown: its panel built when it has none (init), its language, the page's own
+// step after it, the panel fitted into the host window and its timer at the page's interval;
+// then the page's step before the sample, the newest sample and the panel made visible, each
+// when the page asks for it.
+struct VpageShow {
+  void (*init)(DeviceConfig &);
+  void (*updateLanguage)(DeviceConfig &);
+  void (*visuToPanel)(DeviceConfig &, int index) = nullptr;
+  bool display = true;
+  void (*afterLanguage)(DeviceConfig &) = nullptr;
+  void (*beforeSample)(DeviceConfig &) = nullptr;
+};
+void vpageShowPanel(DeviceConfig &r, int type, const VpageShow &show);
 
 // The frame's own entries of a page type, for the page's function set.
 template <int Type> void vpageCloseOf(DeviceConfig &r, int closeHostWindow) {

@@ -106,13 +106,7 @@ void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VREG16, &VREG16_TIMER); }
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVREG16); }
 
 void displayPanel(DeviceConfig &r) {
-  initPanel(r);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, 0);
-  fw::cviSetDebugTimerInterval(panel, VREG16_TIMER, 3.0);
+  vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .display = false});
 }
 
 int startValues(DeviceConfig &r) {
