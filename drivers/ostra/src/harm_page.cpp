@@ -52,17 +52,11 @@ void harmVisibleCursor(const DeviceConfig &r, const HarmPage &p, int visible, in
 }
 
 void harmInitPanel(DeviceConfig &r, const HarmPage &p) {
-  if (harmPanel(r, p.frameSlot) <= 0) {
-    // A page is a window of its own: the host passes no parent window.
-    const int panel = p.build(0);
-    if (panel <= 0)
-      return;
-    r.panels[static_cast<std::size_t>(p.frameSlot)] = panel;
-    HidePanel(panel);
-    SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
-    visuSetRunning(r, *visuPageOf(p.type), false);
-  }
+  vpageBuildPanel(r, p.type, p.build, true);
   const int panel = harmPanel(r, p.frameSlot);
+  if (panel <= 0)
+    return;
+  // The tab pages' handles are taken again on every call.
   const int slots[3] = {p.valsSlot, p.tabs[0].slot, p.tabs[1].slot};
   for (int index = 0; index < 3; ++index) {
     int page = -1;
