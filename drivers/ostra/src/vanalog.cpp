@@ -336,10 +336,7 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int count = visuHistory(r, kType)->count();
-  const int shown = index < 0 || index >= count ? count - 1 : index;
-  SetCtrlAttribute(panel, VANALOG_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VANALOG_SLIDE, shown);
+  const int shown = vpageSlideTo(panel, VANALOG_SLIDE, visuHistory(r, kType)->count(), index);
   AnalogSample s{};
   if (!sampleAt(r, shown, &s)) {
     vanalogVisibleControls(r, nullptr);

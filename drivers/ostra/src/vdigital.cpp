@@ -255,10 +255,7 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int count = visuHistory(r, kType)->count();
-  const int shown = index < 0 || index >= count ? count - 1 : index;
-  SetCtrlAttribute(panel, VDIGITAL_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VDIGITAL_SLIDE, shown);
+  const int shown = vpageSlideTo(panel, VDIGITAL_SLIDE, visuHistory(r, kType)->count(), index);
   DigitalSample s{};
   if (!sampleAt(r, shown, &s)) {
     vdigitalVisibleControls(r, nullptr);

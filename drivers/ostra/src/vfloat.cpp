@@ -174,14 +174,9 @@ void vfloatVisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (index < 0 || index >= count)
-    index = count - 1;
-  SetCtrlAttribute(panel, VFLOAT_SLIDE, ATTR_MAX_VALUE, count > 1 ? count - 1 : 0);
-  SetCtrlVal(panel, VFLOAT_SLIDE, index < 0 ? 0 : index);
+  const char *rec = vpageSampleToShow(r, kType, panel, VFLOAT_SLIDE, index, true);
   FloatSample s{};
-  if (const char *rec = h.record(index)) {
+  if (rec) {
     std::memcpy(&s, rec, sizeof s);
   } else {
     char zero[sizeof(FloatSample)] = {};

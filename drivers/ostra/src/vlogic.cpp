@@ -299,11 +299,7 @@ void vlogicVisuToPanel(DeviceConfig &r, int index) {
   if (panel <= 0)
     return;
   updateTitle(r);
-  const int count = visuHistory(r, kType)->count();
-  const bool newest = index < 0 || index >= count;
-  const int shown = newest ? count - 1 : index;
-  SetCtrlAttribute(panel, VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, VLOGIC_SLIDE, shown);
+  const int shown = vpageSlideTo(panel, VLOGIC_SLIDE, visuHistory(r, kType)->count(), index);
   LogicSample s{};
   if (!sampleAt(r, shown, &s))
     return;

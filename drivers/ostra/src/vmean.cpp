@@ -370,13 +370,7 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
   if (k < 0 || k >= kPowerIntervals)
     k = 0;
   updateTitle(r);
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (index < 0 || index >= count)
-    index = count - 1;
-  SetCtrlAttribute(panel, VMEAN_SLIDE, ATTR_MAX_VALUE, count > 1 ? count - 1 : 0);
-  SetCtrlVal(panel, VMEAN_SLIDE, index < 0 ? 0 : index);
-  const char *record = h.record(index);
+  const char *record = vpageSampleToShow(r, kType, panel, VMEAN_SLIDE, index, true);
   if (!record)
     return;
   MeanSample s;

@@ -413,10 +413,7 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
   const int panel = pMeters(r);
   if (panel <= 0)
     return;
-  const int count = visuHistory(r, kType)->count();
-  index = resolve(r, index);
-  SetCtrlAttribute(panel, VMETERS_SLIDE, ATTR_MAX_VALUE, count > 1 ? count - 1 : 0);
-  SetCtrlVal(panel, VMETERS_SLIDE, index < 0 ? 0 : index);
+  index = vpageSlideTo(panel, VMETERS_SLIDE, visuHistory(r, kType)->count(), index, true);
   MetersSample s{};
   if (index >= 0) {
     s = sampleAt(r, index);

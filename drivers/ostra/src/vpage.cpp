@@ -10,6 +10,7 @@
 #include <qxm/ostra_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qxm::ostra {
@@ -161,14 +162,18 @@ int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks
   return rc;
 }
 
-const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index) {
-  drivercore::History &h = *visuHistory(r, type);
-  const int count = h.count();
+int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero) {
   if (index < 0 || index >= count)
     index = count - 1;
-  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, count - 1);
-  SetCtrlVal(panel, slide, index);
-  return h.record(index);
+  const int floor = floorAtZero ? 0 : -1;
+  SetCtrlAttribute(panel, slide, ATTR_MAX_VALUE, std::max(count - 1, floor));
+  SetCtrlVal(panel, slide, std::max(index, floor));
+  return index;
+}
+
+const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero) {
+  drivercore::History &h = *visuHistory(r, type);
+  return h.record(vpageSlideTo(panel, slide, h.count(), index, floorAtZero));
 }
 
 const char *vpageUnitText(UnitClass c, int prefixIndex) {

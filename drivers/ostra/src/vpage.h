@@ -85,9 +85,14 @@ VisuFunctions vpageFunctions(const VpageFunctions &f);
 // error no sample and that error (no further block is asked), else the last read's result.
 int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes);
 
+// The slide over a history of count samples at the sample to show: index, or the newest for -1
+// or an index outside. An empty history leaves the slide at -1 of -1, or at 0 of 0 with
+// floorAtZero. The index shown (-1 for an empty history).
+int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = false);
+
 // The slide over the history (maximum count - 1, at the sample shown) and the sample to show:
 // index, or the newest for -1 or an index outside; null with an empty history.
-const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index);
+const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
 
 enum class UnitClass { Voltage, Current, ActivePower, ReactivePower, ApparentPower };
 // The unit text of a prefix index (0-6) of a class; "" outside the class's table.

@@ -147,14 +147,9 @@ void vreg16VisuToPanel(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (index < 0 || index >= count)
-    index = count - 1;
-  SetCtrlAttribute(panel, VREG16_SLIDE, ATTR_MAX_VALUE, count > 1 ? count - 1 : 0);
-  SetCtrlVal(panel, VREG16_SLIDE, index < 0 ? 0 : index);
+  const char *rec = vpageSampleToShow(r, kType, panel, VREG16_SLIDE, index, true);
   Reg16Sample s{};
-  if (const char *rec = h.record(index))
+  if (rec)
     std::memcpy(&s, rec, sizeof s);
   else
     vreg16CopyConfigData(r, s);
