@@ -96,13 +96,7 @@ core::LanguageEntry gLanguage[] = {
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VANALOG]; }
 
-bool sampleAt(DeviceConfig &r, int index, AnalogSample *s) {
-  const char *rec = visuSample(r, kType, index);
-  if (!rec)
-    return false;
-  std::memcpy(s, rec, sizeof *s);
-  return true;
-}
+bool sampleAt(DeviceConfig &r, int index, AnalogSample *s) { return vpageSampleAt(r, kType, index, s); }
 
 // The output index 0-3 of an OUT control, -1 for any other control.
 int outputOf(int control) {
@@ -302,21 +296,8 @@ void vanalogAddPage(VisuPage &p) {
 int vanalogGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
-  char image[4 * kOutputs] = {};
-  int rc = fw::cviGetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, kValueRequest, 2 * kOutputs, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  const int simu = vsimumodeReadMode(r);
-  if (simu == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (simu < 0)
-    return simu;
-  char sample[sizeof(AnalogSample) - 4] = {};
-  std::memcpy(sample, image, sizeof image);
-  visuAppendSample(r, kType, sample, sizeof sample);
-  return rc;
+  // The values; the simulation word goes to the record, not into the image.
+  return vpageReadSample(r, kType, std::span(kBlocks).first(1), sizeof(AnalogSample) - 4, vsimumodeReadMode);
 }
 
 void vanalogVisibleControls(DeviceConfig &r, const AnalogSample *sample) {

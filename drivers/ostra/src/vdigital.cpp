@@ -81,13 +81,7 @@ core::LanguageEntry gLanguage[] = {
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VDIGITAL]; }
 
-bool sampleAt(DeviceConfig &r, int index, DigitalSample *s) {
-  const char *rec = visuSample(r, kType, index);
-  if (!rec)
-    return false;
-  std::memcpy(s, rec, sizeof *s);
-  return true;
-}
+bool sampleAt(DeviceConfig &r, int index, DigitalSample *s) { return vpageSampleAt(r, kType, index, s); }
 
 // The position of an IO control, -1 for any other control.
 int positionOf(int control) {

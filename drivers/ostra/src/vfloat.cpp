@@ -159,15 +159,7 @@ int vreg16GetUnitCode(const DeviceConfig &r, int code) {
 int vfloatGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
-  char image[2 * kRegisters] = {};
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetCurrentDeviceAddr(r), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  visuAppendSample(r, kType, image, sizeof image);
-  return rc;
+  return vpageReadSample(r, kType, kBlocks, 2 * kRegisters);
 }
 
 void vfloatVisuToPanel(DeviceConfig &r, int index) {

@@ -85,13 +85,7 @@ bool measValsTicked(const DeviceConfig &r) {
   return on != 0;
 }
 
-bool sampleAt(DeviceConfig &r, int index, LimitSample *s) {
-  const char *rec = visuSample(r, kType, index);
-  if (!rec)
-    return false;
-  std::memcpy(s, rec, sizeof *s);
-  return true;
-}
+bool sampleAt(DeviceConfig &r, int index, LimitSample *s) { return vpageSampleAt(r, kType, index, s); }
 
 bool bit(unsigned word, int n) { return ((word >> n) & 1U) != 0; }
 

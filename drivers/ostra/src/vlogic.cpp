@@ -107,13 +107,7 @@ const VisuPage &page() { return *visuPageOf(kType); }
 
 const LogicPars &logicPars(const DeviceConfig &r) { return r.p.logic; }
 
-bool sampleAt(DeviceConfig &r, int index, LogicSample *s) {
-  const char *rec = visuSample(r, kType, index);
-  if (!rec)
-    return false;
-  std::memcpy(s, rec, sizeof *s);
-  return true;
-}
+bool sampleAt(DeviceConfig &r, int index, LogicSample *s) { return vpageSampleAt(r, kType, index, s); }
 
 int writeWord(DeviceConfig &r, int request, std::uint16_t word) {
   return fw::cviSetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, request, 1, reinterpret_cast<char *>(&word));
@@ -247,19 +241,8 @@ void vlogicAddPage(VisuPage &p) {
 int vlogicGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
-  char image[2 * kStateRegisters] = {};
-  int rc = fw::cviGetData(devGeraeteID, addrOf(r), QXM_COM_HOLDING, kStateRequest, kStateRegisters, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  const int simu = vsimumodeReadMode(r);
-  if (simu == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (simu < 0)
-    return simu;
-  visuAppendSample(r, kType, image, sizeof image);
-  return rc;
+  // The states; the simulation word goes to the record, not into the image.
+  return vpageReadSample(r, kType, std::span(kBlocks).first(1), 2 * kStateRegisters, vsimumodeReadMode);
 }
 
 void vlogicVisibleControls(DeviceConfig &r, const LogicSample &s) {

@@ -319,20 +319,7 @@ std::uint16_t vmeanGetUnitCode(const DeviceConfig &r, int quantity) {
 int vmeanGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())
     return visuGetValuesAsync(r, kType);
-  char image[kMeanImageBytes] = {};
-  const int address = utilsGetCurrentDeviceAddr(r);
-  int rc = fw::cviGetData(devGeraeteID, address, QXM_COM_HOLDING, kPowerAddr, kPowerRegisters, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  rc = fw::cviGetData(devGeraeteID, address, QXM_COM_HOLDING, kMeanAddr, kMeanRegisters, image + kMeanImageOffset);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  visuAppendSample(r, kType, image, sizeof image);
-  return rc;
+  return vpageReadSample(r, kType, kBlocks, kMeanImageBytes);
 }
 
 void vmeanCalcAdditionalValues(DeviceConfig &r, MeanSample &s) {

@@ -161,8 +161,7 @@ int read(DeviceConfig &r, int request, int count, void *to) {
 
 MetersSample sampleAt(DeviceConfig &r, int index) {
   MetersSample s{};
-  if (const char *rec = visuSample(r, kType, index))
-    std::memcpy(&s, rec, sizeof s);
+  vpageSampleAt(r, kType, index, &s);
   return s;
 }
 

@@ -145,7 +145,8 @@ VisuFunctions vpageFunctions(const VpageFunctions &p) {
   return f;
 }
 
-int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes) {
+int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
+                    int (*alsoRead)(DeviceConfig &)) {
   std::vector<char> image(imageBytes, 0);
   const int addr = utilsGetCurrentDeviceAddr(r);
   int rc = 0;
@@ -157,6 +158,13 @@ int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks
       return 0;
     if (rc < 0)
       return rc;
+  }
+  if (alsoRead) {
+    const int also = alsoRead(r);
+    if (also == QXM_ERR_BUS_BLOCKED)
+      return 0;
+    if (also < 0)
+      return also;
   }
   visuAppendSample(r, type, image.data(), image.size());
   return rc;

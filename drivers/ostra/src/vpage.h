@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -83,7 +84,19 @@ VisuFunctions vpageFunctions(const VpageFunctions &f);
 // Reads the blocks (request address, registers, byte offset in the image) one after the other
 // and appends the image as a sample of the page: -52 (bus busy) gives no sample and 0, another
 // error no sample and that error (no further block is asked), else the last read's result.
-int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes);
+// alsoRead (the simulation word) runs after the blocks and before the sample is kept, its -52
+// and its errors handled the same way.
+int vpageReadSample(DeviceConfig &r, int type, std::span<const VisuBlock> blocks, std::size_t imageBytes,
+                    int (*alsoRead)(DeviceConfig &) = nullptr);
+
+// A copy of a page's sample at index; false outside the history.
+template <class Sample> bool vpageSampleAt(DeviceConfig &r, int type, int index, Sample *s) {
+  const char *rec = visuSample(r, type, index);
+  if (!rec)
+    return false;
+  std::memcpy(s, rec, sizeof *s);
+  return true;
+}
 
 // The slide over a history of count samples at the sample to show: index, or the newest for -1
 // or an index outside. An empty history leaves the slide at -1 of -1, or at 0 of 0 with
