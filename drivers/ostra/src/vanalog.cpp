@@ -42,7 +42,6 @@ constexpr int kFirst = 7; // the first analog output position
 constexpr int kOutputs = 4;
 constexpr int kValueRequest = 1519; // registers 1520-1527
 constexpr int kSimuRequest = 1699;
-constexpr int kRightSimulation = 512;
 constexpr int kActionOperation = 1;
 constexpr int kHelpId = 1993;
 constexpr int kEditedBackground = 0xCCFF00;
@@ -185,12 +184,7 @@ void displayPanel(DeviceConfig &r) {
                             }});
 }
 
-int simuOn(const DeviceConfig &r) {
-  int on = 0;
-  if (panelOf(r) > 0)
-    GetCtrlVal(panelOf(r), VANALOG_SIMU, &on);
-  return on;
-}
+int simuOn(const DeviceConfig &r) { return vpageSimuOn(r, kType); }
 
 void showSlideSample(DeviceConfig &r, int panel) {
   int index = 0;
@@ -199,28 +193,12 @@ void showSlideSample(DeviceConfig &r, int panel) {
 }
 
 int commit(DeviceConfig &r, int panel, int control) {
-  const int address = addrOf(r);
-  int rc = 0;
-  if (control == VANALOG_DISPMODE) {
+  if (control == VANALOG_DISPMODE)
     showSlideSample(r, panel);
-    return 0;
-  }
-  if (control == VANALOG_SIMU) {
-    if (simuOn(r))
-      return 0; // switched on by hand: nothing to write
-    rc = vanalogSimuMode(r, 0);
-    if (rc != 0 && devGetConfigFromAddr(address) == &r && panelOf(r) == panel)
-      SetCtrlVal(panel, VANALOG_SIMU, 1);
-  } else if (control != 0 && control == r.visu.analogPendingControl) {
-    rc = vanalogSimuMode(r, 1);
-    if (devGetConfigFromAddr(address) != &r)
-      return 0;
-    r.visu.analogPendingControl = 0;
-  } else {
-    return 0;
-  }
-  if (rc < 0 && devGetConfigFromAddr(address) == &r)
-    fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc);
+  else if (control == VANALOG_SIMU && !simuOn(r)) // switched on by hand: nothing to write
+    vpageSimuCommit(r, kType, panel, 0, r.visu.analogPendingControl, vanalogSimuMode);
+  else if (control != 0 && control == r.visu.analogPendingControl)
+    vpageSimuCommit(r, kType, panel, 1, r.visu.analogPendingControl, vanalogSimuMode);
   return 0;
 }
 
@@ -352,13 +330,9 @@ void vanalogSetInputControl(DeviceConfig &r, int control) {
 
 int vanalogSimuMode(DeviceConfig &r, int on) {
   const int address = addrOf(r);
-  int rc = csecureCheckAuthorized(r, kRightSimulation, 2, 0);
-  if (rc < 0 || rc == 1)
+  int rc = vpageGate(r, kVpageRightSimulation);
+  if (rc != 0)
     return rc;
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!(r.login.rights & kRightSimulation))
-    return QXM_ERR_ACCESS_DENIED;
   const int selected = r.visu.analogPendingControl;
   const int k = std::max(outputOf(selected), 0);
   const int p = kFirst + k;

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kType = 8;
 constexpr int kPositions = 11;
-constexpr int kRightSimulation = 512;
 constexpr int kActionOperation = 1;
 constexpr int kHelpId = 1994;
 
@@ -145,30 +144,13 @@ void initPanel(DeviceConfig &r) {
 
 void displayPanel(DeviceConfig &r) { vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage}); }
 
-int simuOn(const DeviceConfig &r) {
-  int on = 0;
-  if (panelOf(r) > 0)
-    GetCtrlVal(panelOf(r), VDIGITAL_SIMU, &on);
-  return on;
-}
+int simuOn(const DeviceConfig &r) { return vpageSimuOn(r, kType); }
 
 int commit(DeviceConfig &r, int panel, int control) {
-  const int address = addrOf(r);
-  int rc = 0;
-  if (control == VDIGITAL_SIMU) {
-    if (simuOn(r))
-      return 0; // switched on by hand: nothing to write
-    rc = vdigitalSimuMode(r, 0);
-    if (rc != 0 && devGetConfigFromAddr(address) == &r && panelOf(r) == panel)
-      SetCtrlVal(panel, VDIGITAL_SIMU, 1);
-  } else {
-    rc = vdigitalSimuMode(r, 1);
-    if (devGetConfigFromAddr(address) != &r)
-      return 0;
-    r.visu.digitalSimuControl = 0;
-  }
-  if (rc < 0 && devGetConfigFromAddr(address) == &r)
-    fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc);
+  if (control != VDIGITAL_SIMU)
+    vpageSimuCommit(r, kType, panel, 1, r.visu.digitalSimuControl, vdigitalSimuMode);
+  else if (!simuOn(r)) // switched on by hand: nothing to write
+    vpageSimuCommit(r, kType, panel, 0, r.visu.digitalSimuControl, vdigitalSimuMode);
   return 0;
 }
 
@@ -285,13 +267,9 @@ int vdigitalSimuMode(DeviceConfig &r, int on) {
   if (on && (positionOf(selected) < 0 || !cdevinfoIsModuleOutput(r, n)))
     return 0;
   const int address = addrOf(r);
-  int rc = csecureCheckAuthorized(r, kRightSimulation, 2, 0);
-  if (rc < 0 || rc == 1)
+  int rc = vpageGate(r, kVpageRightSimulation);
+  if (rc != 0)
     return rc;
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!(r.login.rights & kRightSimulation))
-    return QXM_ERR_ACCESS_DENIED;
   std::uint16_t *word = r.visu.simuWord;
   word[0] = on ? 8 : 0;
   if (on)

@@ -20,6 +20,7 @@
 #include "qxm/ostra/panels/vminmax.h"
 #include "qxm/ostra/panels/vreg16.h"
 #include "qxm/ostra/panels/vmeters.h"
+#include "vpage.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/help.h>
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kActionDeferredStart = 2;
 constexpr int kActionReading = 4;
-constexpr int kRightSimulation = 512;
 
 // Set while the deferred restart runs START: a second "configuration changed" fails it.
 bool gDeferredRun = false;
@@ -217,15 +217,9 @@ int visuCloseSimulation(DeviceConfig &r, int type) {
     return 0;
   if (page->closeSimulation)
     return page->closeSimulation(r);
-  const int address = addrOf(r);
-  int rc = csecureCheckAuthorized(r, kRightSimulation, 2, 0);
-  if (rc < 0 || rc == 1)
+  int rc = vpageGate(r, kVpageRightSimulation);
+  if (rc != 0)
     return rc;
-  // The gate may have run a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!(r.login.rights & kRightSimulation))
-    return QXM_ERR_ACCESS_DENIED;
   r.visu.simuWord[0] = 0;
   rc = vsimumodeWriteMode(r, 0);
   if (rc < 0)

@@ -38,7 +38,6 @@ constexpr int kBusRequest = 3922;    // register 3923
 constexpr int kForcedRequest = 3923; // register 3924
 constexpr int kConfirmCoils = 199;   // coils 200-203
 constexpr int kSimuRequest = 1699;
-constexpr int kRightSimulation = 512;
 constexpr int kRightConfirm = 1024;
 constexpr int kActionOperation = 1;
 constexpr int kActionReading = 4;
@@ -114,16 +113,6 @@ int writeWord(DeviceConfig &r, int request, std::uint16_t word) {
 }
 
 // The access gate with a right: 0 granted, 1 cancelled, -46 without the right, else the error.
-int gate(DeviceConfig &r, int right) {
-  const int address = addrOf(r);
-  const int rc = csecureCheckAuthorized(r, right, 2, 0);
-  if (rc < 0 || rc == 1)
-    return rc;
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
-    return QXM_ERR_BAD_PARAMETER;
-  return (r.login.rights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
-}
 
 void complete(DeviceConfig &r, char *record) {
   if (fw::cviHasAsyncImport()) {
@@ -179,12 +168,7 @@ void report(DeviceConfig &r, int action, int rc) {
     fw::cviErrorMessage(action, devGeraeteID, addrOf(r), rc);
 }
 
-int simuOn(DeviceConfig &r) {
-  int on = 0;
-  if (panelOf(r) > 0)
-    GetCtrlVal(panelOf(r), VLOGIC_SIMU, &on);
-  return on;
-}
+int simuOn(const DeviceConfig &r) { return vpageSimuOn(r, kType); }
 
 int commit(DeviceConfig &r, int panel, int control) {
   const int address = addrOf(r);
@@ -202,20 +186,11 @@ int commit(DeviceConfig &r, int panel, int control) {
   }
   for (int *out : kOut)
     if (*out == control) {
-      const int rc = vlogicSimuMode(r, 1);
-      if (devGetConfigFromAddr(address) != &r)
-        return 0;
-      r.visu.logicSimuControl = 0;
-      report(r, kActionOperation, rc);
+      vpageSimuCommit(r, kType, panel, 1, r.visu.logicSimuControl, vlogicSimuMode);
       return 0;
     }
-  if (control == VLOGIC_SIMU && !simuOn(r)) {
-    const int rc = vlogicSimuMode(r, 0);
-    // Not switched off on the device: the switch shows it still on.
-    if (rc != 0 && devGetConfigFromAddr(address) == &r && panelOf(r) == panel)
-      SetCtrlVal(panel, VLOGIC_SIMU, 1);
-    report(r, kActionOperation, rc);
-  }
+  if (control == VLOGIC_SIMU && !simuOn(r))
+    vpageSimuCommit(r, kType, panel, 0, r.visu.logicSimuControl, vlogicSimuMode);
   return 0;
 }
 
@@ -333,7 +308,7 @@ int vlogicSimuMode(DeviceConfig &r, int on) {
   const int selected = r.visu.logicSimuControl;
   if (on && !isSimuControl(selected))
     return 0;
-  int rc = gate(r, kRightSimulation);
+  int rc = vpageGate(r, kVpageRightSimulation);
   if (rc != 0)
     return rc;
   int n = 0;
@@ -362,7 +337,7 @@ int vlogicConfirmAlarms(DeviceConfig &r) {
   }
   if (count <= 0)
     return 0;
-  int rc = gate(r, kRightConfirm);
+  int rc = vpageGate(r, kRightConfirm);
   if (rc != 0)
     return rc;
   std::uint8_t coils = static_cast<std::uint8_t>(mask & 0xF);

@@ -2,6 +2,7 @@
 #include "vpage.h"
 
 #include "qxm/ostra/core/page/cdevinfo.h"
+#include "qxm/ostra/core/page/csecure.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
@@ -111,6 +112,41 @@ void vpageShowPanel(DeviceConfig &r, int type, const VpageShow &show) {
     show.visuToPanel(r, -1);
   if (show.display)
     DisplayPanel(panel);
+}
+
+int vpageGate(DeviceConfig &r, int right) {
+  const int address = utilsGetCurrentDeviceAddr(r);
+  const int rc = csecureCheckAuthorized(r, right, 2, 0);
+  if (rc < 0 || rc == 1)
+    return rc;
+  // The login popup runs a modal loop: the record must still be there.
+  if (devGetConfigFromAddr(address) != &r)
+    return QXM_ERR_BAD_PARAMETER;
+  return (r.login.rights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
+}
+
+int vpageSimuOn(const DeviceConfig &r, int type) {
+  const VisuPage *page = visuPageOf(type);
+  const int panel = visuPanel(r, type);
+  int on = 0;
+  if (page && page->ctl.simu && panel > 0)
+    GetCtrlVal(panel, *page->ctl.simu, &on);
+  return on;
+}
+
+void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, int (*simuMode)(DeviceConfig &, int)) {
+  constexpr int kActionOperation = 1;
+  const int address = utilsGetCurrentDeviceAddr(r);
+  const int rc = simuMode(r, on);
+  // The gate may have run a modal loop: nothing more for a record that went.
+  if (devGetConfigFromAddr(address) != &r)
+    return;
+  if (on)
+    choice = 0;
+  else if (rc != 0 && visuPanel(r, type) == panel)
+    SetCtrlVal(panel, *visuPageOf(type)->ctl.simu, 1); // not ended on the device: still on
+  if (rc < 0)
+    fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc);
 }
 
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,

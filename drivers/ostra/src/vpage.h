@@ -49,6 +49,18 @@ struct VpageShow {
 };
 void vpageShowPanel(DeviceConfig &r, int type, const VpageShow &show);
 
+// The right to simulate outputs.
+inline constexpr int kVpageRightSimulation = 512;
+// The access gate of an operation: 0 when the login holds right (and the record is still there
+// after the login popup's modal loop), 1 the login was cancelled, else the error.
+int vpageGate(DeviceConfig &r, int right);
+// The page's SIMU switch is on (0 without a panel).
+int vpageSimuOn(const DeviceConfig &r, int type);
+// A commit that switches a page's simulation through simuMode: off when on is 0 (SIMU turned
+// off by hand; shown on again when it did not end), else on for the chosen output (choice
+// cleared afterwards). An error is reported while the record still exists.
+void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, int (*simuMode)(DeviceConfig &, int));
+
 // The frame's own entries of a page type, for the page's function set.
 template <int Type> void vpageCloseOf(DeviceConfig &r, int closeHostWindow) {
   visuClosePage(r, *visuPageOf(Type), closeHostWindow);
