@@ -330,23 +330,12 @@ void vanalogSetInputControl(DeviceConfig &r, int control) {
 
 int vanalogSimuMode(DeviceConfig &r, int on) {
   const int address = addrOf(r);
-  int rc = vpageGate(r, kVpageRightSimulation);
-  if (rc != 0)
-    return rc;
   const int selected = r.visu.analogPendingControl;
   const int k = std::max(outputOf(selected), 0);
   const int p = kFirst + k;
-  std::uint16_t *word = r.visu.simuWord;
-  word[0] = on ? 4 : 0;
-  if (on)
-    word[1] = static_cast<std::uint16_t>(word[1] | vsimumodeBitPos(r, p));
-  else
-    word[1] = 0;
-  if ((rc = vsimumodeWriteMode(r, 0)) < 0)
+  if (const int rc = vpageSwitchSimulation(r, kType, on, 4, p); rc != 0)
     return rc;
   const int panel = panelOf(r);
-  if (panel > 0)
-    SetCtrlVal(panel, VANALOG_SIMU, on ? 1 : 0);
   // Ending the simulation forces no value, whatever control is still selected.
   if (!on || outputOf(selected) < 0 || panel <= 0)
     return 0;

@@ -267,20 +267,9 @@ int vdigitalSimuMode(DeviceConfig &r, int on) {
   if (on && (positionOf(selected) < 0 || !cdevinfoIsModuleOutput(r, n)))
     return 0;
   const int address = addrOf(r);
-  int rc = vpageGate(r, kVpageRightSimulation);
-  if (rc != 0)
-    return rc;
-  std::uint16_t *word = r.visu.simuWord;
-  word[0] = on ? 8 : 0;
-  if (on)
-    word[1] = static_cast<std::uint16_t>(word[1] | vsimumodeBitPos(r, n));
-  else
-    word[1] = 0;
-  if ((rc = vsimumodeWriteMode(r, 0)) < 0)
+  if (const int rc = vpageSwitchSimulation(r, kType, on, 8, n); rc != 0)
     return rc;
   const int panel = panelOf(r);
-  if (panel > 0)
-    SetCtrlVal(panel, VDIGITAL_SIMU, on ? 1 : 0);
   // Ending the simulation writes no coil, whatever control is still selected.
   if (!on || positionOf(selected) < 0 || panel <= 0)
     return 0;

@@ -134,6 +134,23 @@ int vpageSimuOn(const DeviceConfig &r, int type) {
   return on;
 }
 
+int vpageSwitchSimulation(DeviceConfig &r, int type, int on, int mode, int position) {
+  if (const int rc = vpageGate(r, kVpageRightSimulation); rc != 0)
+    return rc;
+  std::uint16_t *word = r.visu.simuWord;
+  word[0] = static_cast<std::uint16_t>(on ? mode : 0);
+  if (on)
+    word[1] = static_cast<std::uint16_t>(word[1] | vsimumodeBitPos(r, position));
+  else
+    word[1] = 0;
+  if (const int rc = vsimumodeWriteMode(r, 0); rc < 0)
+    return rc;
+  const int panel = visuPanel(r, type);
+  if (panel > 0)
+    SetCtrlVal(panel, *visuPageOf(type)->ctl.simu, on ? 1 : 0);
+  return 0;
+}
+
 void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, int (*simuMode)(DeviceConfig &, int)) {
   constexpr int kActionOperation = 1;
   const int address = utilsGetCurrentDeviceAddr(r);
