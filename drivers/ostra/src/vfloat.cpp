@@ -93,12 +93,7 @@ void stampToControls(int panel, std::uint32_t stamp) {
 }
 
 void infoToRow(int panel, const FloatSample &s, int n) {
-  std::string name;
-  if (!meastypeGetMeasTypeName(s.means, s.codes[n], name))
-    name.clear();
-  const Point cell1 = MakePoint(1, n + 1);
-  SetTableCellVal(panel, VFLOAT_TABLE, cell1, name.c_str());
-  fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
+  vpageNameCell(panel, VFLOAT_TABLE, n + 1, s.means, s.codes[n]);
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), static_cast<double>(s.values[n]));
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
 }
@@ -115,15 +110,8 @@ void updateLanguage(DeviceConfig &r) {
   if (panel <= 0)
     return;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordColumns[0], word, sizeof word, -1, 0) || !*word)
+  if (!vpageColumnLabels(panel, VFLOAT_TABLE, kWordColumns))
     return;
-  for (int c = 0; c < 3; ++c) {
-    if (c > 0)
-      fw::cviGetLanguageString(kWordColumns[c], word, sizeof word, -1, 0);
-    SetTableColumnAttribute(panel, VFLOAT_TABLE, c + 1, ATTR_LABEL_TEXT, word);
-    fw::cviSetColumnCharacterSet(panel, VFLOAT_TABLE, c + 1);
-  }
   updateTitle(r);
   vfloatVisuToPanel(r, -1);
 }

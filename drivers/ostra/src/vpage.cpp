@@ -6,6 +6,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
@@ -235,6 +236,25 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero) {
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero) {
   drivercore::History &h = *visuHistory(r, type);
   return h.record(vpageSlideTo(panel, slide, h.count(), index, floorAtZero));
+}
+
+void vpageNameCell(int panel, int table, int row, const MeanList &means, int code) {
+  std::string name;
+  if (!meastypeGetMeasTypeName(means, code, name))
+    name.clear();
+  SetTableCellVal(panel, table, MakePoint(1, row), name.c_str());
+  fw::cviSetCellCharacterSet(panel, table, 1, row);
+}
+
+bool vpageColumnLabels(int panel, int table, std::span<const int> words) {
+  if (words.empty() || vpageWord(words[0]).empty())
+    return false;
+  for (std::size_t c = 0; c < words.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    SetTableColumnAttribute(panel, table, column, ATTR_LABEL_TEXT, vpageWord(words[c]).c_str());
+    fw::cviSetColumnCharacterSet(panel, table, column);
+  }
+  return true;
 }
 
 const char *vpageUnitText(UnitClass c, int prefixIndex) {

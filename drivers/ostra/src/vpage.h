@@ -5,6 +5,8 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
 
+#include <qxm/ostra_meas/meastype.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -122,6 +124,13 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = 
 // The slide over the history (maximum count - 1, at the sample shown) and the sample to show:
 // index, or the newest for -1 or an index outside; null with an empty history.
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
+
+// Column 1 of a table row: the quantity's name (mean-value quantities named after means) in
+// the cell's character set.
+void vpageNameCell(int panel, int table, int row, const MeanList &means, int code);
+// The table's column labels, one word a column in the columns' character set; false (nothing
+// set) when the loaded language has no text for the first word.
+bool vpageColumnLabels(int panel, int table, std::span<const int> words);
 
 enum class UnitClass { Voltage, Current, ActivePower, ReactivePower, ApparentPower };
 // The unit text of a prefix index (0-6) of a class; "" outside the class's table.

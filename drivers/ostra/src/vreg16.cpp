@@ -52,27 +52,13 @@ constexpr int kColumnWords[4] = {LW(545), LW(846), LW(74), LW(635)};
 
 int panelOf(const DeviceConfig &r) { return r.panels[PNL_VREG16]; }
 
-// The unit text of a code; a base unit the catalogue does not know (a foreign file) is shown
-// as code 1.
-std::string unitTextOf(int unit) {
-  if (fw::unitDescriptionWord(fw::unitBase(unit)) == 0)
-    unit = 1;
-  char text[fw::kUnitTextSize] = {};
-  fw::unitString(unit, text);
-  return text;
-}
-
 void infoToRow(int panel, const Reg16Sample &s, int n) {
-  std::string name;
-  if (!meastypeGetMeasTypeName(s.means, s.codes[n], name))
-    name.clear();
-  SetTableCellVal(panel, VREG16_TABLE, MakePoint(1, n + 1), name.c_str());
-  fw::cviSetCellCharacterSet(panel, VREG16_TABLE, 1, n + 1);
+  vpageNameCell(panel, VREG16_TABLE, n + 1, s.means, s.codes[n]);
   SetTableCellVal(panel, VREG16_TABLE, MakePoint(2, n + 1), static_cast<int>(s.values[n]));
   const float factor = s.factors[n];
   const double scaled = factor != 0.0f ? static_cast<double>(s.values[n]) / static_cast<double>(factor) : 0.0;
   SetTableCellVal(panel, VREG16_TABLE, MakePoint(3, n + 1), scaled);
-  SetTableCellVal(panel, VREG16_TABLE, MakePoint(4, n + 1), unitTextOf(s.units[n]).c_str());
+  SetTableCellVal(panel, VREG16_TABLE, MakePoint(4, n + 1), visuUnitText(s.units[n]).c_str());
 }
 
 void complete(DeviceConfig &r, char *record) {
@@ -89,12 +75,7 @@ void updateLanguage(DeviceConfig &r) {
   if (panel <= 0)
     return;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  if (!vpageWord(kColumnWords[0]).empty()) {
-    for (int c = 0; c < 4; ++c) {
-      SetTableColumnAttribute(panel, VREG16_TABLE, c + 1, ATTR_LABEL_TEXT, vpageWord(kColumnWords[c]).c_str());
-      fw::cviSetColumnCharacterSet(panel, VREG16_TABLE, c + 1);
-    }
-  }
+  vpageColumnLabels(panel, VREG16_TABLE, kColumnWords);
   updateTitle(r);
   vreg16VisuToPanel(r, -1);
 }
