@@ -128,14 +128,7 @@ void updateTitle(DeviceConfig &r) {
   fw::cviSetDotNetPanelTitle(devGeraeteID, addrOf(r), panel, r.p.texts.description, text);
 }
 
-void updateLanguage(DeviceConfig &r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-  vdigitalVisuToPanel(r, -1);
-}
+void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle, vdigitalVisuToPanel); }
 
 void initPanel(DeviceConfig &r) {
   if (vpageBuildPanel(r, kType, BuildVDIGITAL, false) > 0)

@@ -110,14 +110,7 @@ int startValues(DeviceConfig &r) {
 
 constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
-void updateLanguage(DeviceConfig &r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-  vlimitVisuToPanel(r, -1);
-}
+void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle, vlimitVisuToPanel); }
 
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVLIMIT); }
 

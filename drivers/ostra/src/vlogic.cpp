@@ -144,13 +144,7 @@ int startValues(DeviceConfig &r) {
 constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
 // Relabels the panel; the sample shown stays as it is.
-void updateLanguage(DeviceConfig &r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-}
+void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle); }
 
 void initPanel(DeviceConfig &r) {
   if (vpageBuildPanel(r, kType, BuildVLOGIC, false) > 0)

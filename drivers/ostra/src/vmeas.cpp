@@ -202,14 +202,7 @@ void complete(DeviceConfig &r, char *record) {
 
 void updateTitle(DeviceConfig &r) { vpageTitle(r, PNL_VMEAS, vpageWord(LW(609))); }
 
-void updateLanguage(DeviceConfig &r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-  vmeasVisuToPanel(r, -1);
-}
+void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle, vmeasVisuToPanel); }
 
 void close(DeviceConfig &r, int closeHostWindow) {
   closeWiringWindow(r);

@@ -247,13 +247,7 @@ void updateTitle(DeviceConfig &r) {
   vpageTitle(r, PNL_VMINMAX, main + ", " + vpageWord(LW(575)));
 }
 
-void updateLanguage(DeviceConfig &r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  updateTitle(r);
-}
+void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle); }
 
 void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VMINMAX, &VMINMAX_TIMER, closeHostWindow); }
 

@@ -167,6 +167,17 @@ void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, 
     fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc);
 }
 
+void vpageUpdateLanguage(DeviceConfig &r, int type, std::span<const core::LanguageEntry> language,
+                         void (*updateTitle)(DeviceConfig &), void (*visuToPanel)(DeviceConfig &, int)) {
+  const int panel = visuPanel(r, type);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, language.data(), static_cast<int>(language.size()));
+  updateTitle(r);
+  if (visuToPanel)
+    visuToPanel(r, -1);
+}
+
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &)) {
   r.visuPages.asyncFlags[type] = 0;

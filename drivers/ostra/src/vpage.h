@@ -5,6 +5,7 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
 
+#include <qxm/core/lang.h>
 #include <qxm/ostra_meas/meastype.h>
 
 #include <cstddef>
@@ -66,6 +67,11 @@ int vpageSwitchSimulation(DeviceConfig &r, int type, int on, int mode, int posit
 // off by hand; shown on again when it did not end), else on for the chosen output (choice
 // cleared afterwards). An error is reported while the record still exists.
 void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, int (*simuMode)(DeviceConfig &, int));
+
+// A page's labels after a language change: its language table, its title, then the newest
+// sample when visuToPanel is given (nothing without a panel).
+void vpageUpdateLanguage(DeviceConfig &r, int type, std::span<const core::LanguageEntry> language,
+                         void (*updateTitle)(DeviceConfig &), void (*visuToPanel)(DeviceConfig &, int) = nullptr);
 
 // The frame's own entries of a page type, for the page's function set.
 template <int Type> void vpageCloseOf(DeviceConfig &r, int closeHostWindow) {
