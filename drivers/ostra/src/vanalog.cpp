@@ -66,16 +66,11 @@ int *const kFrames[kOutputs] = {&VANALOG_DECORATION_16, &VANALOG_DECORATION_17, 
                                 &VANALOG_DECORATION_19};
 
 const std::vector<VisuHelp> &helpRows() {
-  static const std::vector<VisuHelp> rows = [] {
-    std::vector<VisuHelp> v;
-    for (int *c : {&VANALOG_DATE, &VANALOG_TIME, &VANALOG_SIMU, &VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE,
-                   &VANALOG_GRAPH, &VANALOG_DISPMODE})
-      v.push_back({c, kHelpId});
-    for (int *const *group : {kOut, kColour, kSimu, kFrames})
-      for (int k = 0; k < kOutputs; ++k)
-        v.push_back({group[k], kHelpId});
-    return v;
-  }();
+  static const std::vector<VisuHelp> rows =
+      vpageHelpRows(kHelpId,
+                    {&VANALOG_DATE, &VANALOG_TIME, &VANALOG_SIMU, &VANALOG_START, &VANALOG_STOP, &VANALOG_CLOSE,
+                     &VANALOG_GRAPH, &VANALOG_DISPMODE},
+                    {kOut, kColour, kSimu, kFrames});
   return rows;
 }
 

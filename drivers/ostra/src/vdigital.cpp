@@ -57,16 +57,11 @@ int *const kCo[kPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2, &VDIGITAL_CO3, &VDIG
                               &VDIGITAL_CO7, &VDIGITAL_CO8, &VDIGITAL_CO9, &VDIGITAL_CO10, &VDIGITAL_CO11};
 
 const std::vector<VisuHelp> &helpRows() {
-  static const std::vector<VisuHelp> rows = [] {
-    std::vector<VisuHelp> v;
-    for (int *c : {&VDIGITAL_DATE, &VDIGITAL_TIME, &VDIGITAL_SIMU, &VDIGITAL_START, &VDIGITAL_STOP, &VDIGITAL_CLOSE,
-                   &VDIGITAL_DIO1, &VDIGITAL_DIO2, &VDIGITAL_DIO3, &VDIGITAL_DIO4, &VDIGITAL_GRAPH})
-      v.push_back({c, kHelpId});
-    for (int *const *group : {kIo, kCo, kDir, kOut})
-      for (int k = 0; k < kPositions; ++k)
-        v.push_back({group[k], kHelpId});
-    return v;
-  }();
+  static const std::vector<VisuHelp> rows =
+      vpageHelpRows(kHelpId,
+                    {&VDIGITAL_DATE, &VDIGITAL_TIME, &VDIGITAL_SIMU, &VDIGITAL_START, &VDIGITAL_STOP, &VDIGITAL_CLOSE,
+                     &VDIGITAL_DIO1, &VDIGITAL_DIO2, &VDIGITAL_DIO3, &VDIGITAL_DIO4, &VDIGITAL_GRAPH},
+                    {kIo, kCo, kDir, kOut});
   return rows;
 }
 

@@ -56,10 +56,9 @@ const VisuBlock kBlocks[] = {{kStateRequest, 1, 0}};
 
 const std::vector<VisuHelp> &helpRows() {
   static const std::vector<VisuHelp> rows = [] {
-    std::vector<VisuHelp> v;
-    for (int *c : {&VLIMIT_DATE, &VLIMIT_TIME, &VLIMIT_START, &VLIMIT_STOP, &VLIMIT_CLOSE, &VLIMIT_GRAPH,
-                   &VLIMIT_MEASVALS, &VLIMIT_DECORATION_15})
-      v.push_back({c, kHelpId});
+    std::vector<VisuHelp> v =
+        vpageHelpRows(kHelpId, {&VLIMIT_DATE, &VLIMIT_TIME, &VLIMIT_START, &VLIMIT_STOP, &VLIMIT_CLOSE, &VLIMIT_GRAPH,
+                                &VLIMIT_MEASVALS, &VLIMIT_DECORATION_15});
     for (int n = 0; n < 16; ++n) {
       v.push_back({vlimitBar(n), kHelpId});
       v.push_back({vlimitDecoration(n), kHelpId});

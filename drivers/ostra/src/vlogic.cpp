@@ -77,19 +77,11 @@ int *const kIn[12] = {&VLOGIC_IN1, &VLOGIC_IN2, &VLOGIC_IN3, &VLOGIC_IN4,  &VLOG
                       &VLOGIC_IN7, &VLOGIC_IN8, &VLOGIC_IN9, &VLOGIC_IN10, &VLOGIC_IN11, &VLOGIC_IN12};
 
 const std::vector<VisuHelp> &helpRows() {
-  static const std::vector<VisuHelp> rows = [] {
-    std::vector<VisuHelp> v;
-    for (int *c : {&VLOGIC_TIME, &VLOGIC_DATE, &VLOGIC_START, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_CONFIRM,
-                   &VLOGIC_SIMU, &VLOGIC_GRAPH, &VLOGIC_DECORATION_23, &VLOGIC_PICTURE})
-      v.push_back({c, kHelpId});
-    for (int *const *group : {kOut, kDelayed, kReset, kAlarm, kSim, kStat})
-      for (int k = 0; k < 4; ++k)
-        v.push_back({group[k], kHelpId});
-    for (int *const *group : {kIn, kBus})
-      for (int k = 0; k < 12; ++k)
-        v.push_back({group[k], kHelpId});
-    return v;
-  }();
+  static const std::vector<VisuHelp> rows =
+      vpageHelpRows(kHelpId,
+                    {&VLOGIC_TIME, &VLOGIC_DATE, &VLOGIC_START, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_CONFIRM,
+                     &VLOGIC_SIMU, &VLOGIC_GRAPH, &VLOGIC_DECORATION_23, &VLOGIC_PICTURE},
+                    {kOut, kDelayed, kReset, kAlarm, kSim, kStat, kIn, kBus});
   return rows;
 }
 

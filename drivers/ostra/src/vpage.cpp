@@ -178,6 +178,17 @@ void vpageUpdateLanguage(DeviceConfig &r, int type, std::span<const core::Langua
     visuToPanel(r, -1);
 }
 
+std::vector<VisuHelp> vpageHelpRows(int helpId, std::initializer_list<int *> controls,
+                                    std::initializer_list<std::span<int *const>> groups) {
+  std::vector<VisuHelp> rows;
+  for (int *c : controls)
+    rows.push_back({c, helpId});
+  for (std::span<int *const> group : groups)
+    for (int *c : group)
+      rows.push_back({c, helpId});
+  return rows;
+}
+
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &)) {
   r.visuPages.asyncFlags[type] = 0;

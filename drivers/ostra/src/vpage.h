@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qxm::ostra {
 
@@ -72,6 +73,10 @@ void vpageSimuCommit(DeviceConfig &r, int type, int panel, int on, int &choice, 
 // sample when visuToPanel is given (nothing without a panel).
 void vpageUpdateLanguage(DeviceConfig &r, int type, std::span<const core::LanguageEntry> language,
                          void (*updateTitle)(DeviceConfig &), void (*visuToPanel)(DeviceConfig &, int) = nullptr);
+
+// A page's help rows, all with one help page: the controls, then every control of each group.
+std::vector<VisuHelp> vpageHelpRows(int helpId, std::initializer_list<int *> controls,
+                                    std::initializer_list<std::span<int *const>> groups = {});
 
 // The frame's own entries of a page type, for the page's function set.
 template <int Type> void vpageCloseOf(DeviceConfig &r, int closeHostWindow) {
