@@ -30,11 +30,6 @@ protected:
     GetCtrlVal(panel, control, &v);
     return v;
   }
-  static std::string text(int panel, int control) {
-    char t[64] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
   static int attr(int panel, int control, int a) {
     int v = -1;
     GetCtrlAttribute(panel, control, a, &v);

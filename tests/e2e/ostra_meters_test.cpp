@@ -38,11 +38,6 @@ protected:
     GetCtrlVal(panel, control, &v);
     return v;
   }
-  static std::string text(int panel, int control) {
-    char t[64] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
   // Simulator transactions "fc address count" in order.
   std::vector<std::string> bus() {
     std::vector<std::string> out;
