@@ -27,15 +27,8 @@ namespace {
 
 constexpr int kClockWindow = 2 | 4 << 8; // kind 2, page 4
 
-class OstraClock : public OstraHostTest {
+class OstraClock : public OstraHostWindowTest {
 protected:
-  std::vector<const char *> plugins() const override { return {"PlimoTreiber.so", "OstraTreiber.so"}; }
-  void SetUp() override {
-    OstraHostTest::SetUp();
-    if (HasFatalFailure())
-      return;
-    openDeviceInHostWindow();
-  }
   long stamp(int reg) {
     const auto w = words(reg, 2);
     return w.size() == 2 ? w[0] | w[1] << 16 : -1;

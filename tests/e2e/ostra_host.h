@@ -14,6 +14,7 @@
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -84,6 +85,11 @@ protected:
     GetCtrlVal(panel, control, &v);
     return v;
   }
+  static int integer(int panel, int control) {
+    int v = -1;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  }
   static std::string text(int panel, int control) {
     char t[256] = {};
     GetCtrlVal(panel, control, t);
@@ -106,6 +112,17 @@ protected:
       n += line.find(key) != std::string::npos;
     return n;
   }
+  // The simulator's transactions "fc address count" in order, of the requests whose function
+  // code and address keep(fc, addr) holds to.
+  template <class Keep> std::vector<std::string> transactions(Keep keep) {
+    std::vector<std::string> out;
+    for (const std::string &line : sim->log()) {
+      int unit = 0, fc = 0, addr = 0, n = 0;
+      if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4 && keep(fc, addr))
+        out.push_back(std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(n));
+    }
+    return out;
+  }
   // The simulator's answer to a read of holding registers reg.. (1-based): "ok w1 w2 ...".
   std::string regs(int reg, int count) {
     return sim->command("get 3 hold " + std::to_string(reg - 1) + " " + std::to_string(count));
@@ -119,6 +136,18 @@ protected:
     for (long w = 0; in >> w;)
       v.push_back(w);
     return v;
+  }
+};
+
+// The notebook tests: the driver loaded under a host window of the main window's size, the
+// device opened before each test; no other device driver staged.
+class OstraHostWindowTest : public OstraHostTest {
+protected:
+  std::vector<const char *> plugins() const override { return {"PlimoTreiber.so", "OstraTreiber.so"}; }
+  void SetUp() override {
+    OstraHostTest::SetUp();
+    if (!HasFatalFailure())
+      openDeviceInHostWindow();
   }
 };
 

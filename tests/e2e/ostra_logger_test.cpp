@@ -26,16 +26,7 @@ namespace {
 
 constexpr int kContainerTab = 2; // the tab control of a notebook container
 
-class OstraLogger : public OstraHostTest {
-protected:
-  std::vector<const char *> plugins() const override { return {"PlimoTreiber.so", "OstraTreiber.so"}; }
-  void SetUp() override {
-    OstraHostTest::SetUp();
-    if (HasFatalFailure())
-      return;
-    openDeviceInHostWindow();
-  }
-};
+using OstraLogger = OstraHostWindowTest;
 
 TEST_F(OstraLogger, SplitPowerMeanAndSamplesReachTheDevice) {
   ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);

@@ -24,9 +24,9 @@ using namespace qxm::test;
 
 namespace {
 
-class OstraLogicPage : public OstraHostTest {
+class OstraLogicPage : public OstraHostWindowTest {
 protected:
-  std::vector<const char *> plugins() const override { return {"PlimoTreiber.so", "OstraTreiber.so"}; }
+  // The language chosen before the device is opened.
   void SetUp() override {
     OstraHostTest::SetUp();
     if (HasFatalFailure())

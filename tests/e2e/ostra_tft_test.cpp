@@ -147,19 +147,7 @@ namespace {
 // A device without any option (firmware 1.13): the TFT blocks are never touched.
 class OstraTftNoOption : public OstraHostTest {
 protected:
-  void SetUp() override {
-    qxm::test::DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(
-        std::vector<std::string>{"--device", "3=" QXM_FIXTURES_DIR "/ostra/ostra_fw113.prof"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    qxm::host::driverConnectHooks();
-    qxm::host::interfaceHooks() = {};
-    serveTcpSettings(record);
-    qxm::test::connectSystemFiles();
-    ASSERT_EQ(qxm::host::InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-  }
+  const char *profile() const override { return QXM_FIXTURES_DIR "/ostra/ostra_fw113.prof"; }
 };
 
 TEST_F(OstraTftNoOption, NoAccessToTheTftRegisters) {
