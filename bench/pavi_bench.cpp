@@ -19,6 +19,7 @@
 #include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
 #include "plimo_bench.h"
+#include "raw_modbus_bench.h"
 
 using namespace bustest;
 namespace pv = qxm::pavi;
@@ -51,33 +52,21 @@ Bench &bench() {
 }
 
 void BM_DriverReadParameterSet(benchmark::State &state) {
-  Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceGetParsData(kUnit) < 0)
-      state.SkipWithError("read failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, bench().sim, "read failed", [&] { return deviceGetParsData(kUnit) >= 0; });
 }
 BENCHMARK(BM_DriverReadParameterSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The write behind the confirmation (the confirmation is the user's time).
 void BM_DriverWriteParameterSet(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (pv::configWriteParsToDevice(b.record) < 0)
-      state.SkipWithError("write failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, b.sim, "write failed", [&] { return pv::configWriteParsToDevice(b.record) >= 0; });
 }
 BENCHMARK(BM_DriverWriteParameterSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DriverReadPlusWrite(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceGetParsData(kUnit) < 0 || pv::configWriteParsToDevice(b.record) < 0)
-      state.SkipWithError("transfer failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, b.sim, "transfer failed",
+             [&] { return deviceGetParsData(kUnit) >= 0 && pv::configWriteParsToDevice(b.record) >= 0; });
 }
 BENCHMARK(BM_DriverReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -85,14 +74,10 @@ BENCHMARK(BM_DriverReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // registers read; hardware block read, exponent and 276 registers written.
 void BM_RawLibmodbusReadPlusWrite(benchmark::State &state) {
   Bench &b = bench();
-  modbus_t *ctx = modbus_new_tcp("127.0.0.1", b.sim.port());
-  if (!ctx || modbus_connect(ctx) != 0) {
-    state.SkipWithError("no connection");
-    if (ctx)
-      modbus_free(ctx);
+  RawModbus bus(state, b.sim.port(), kUnit);
+  if (!bus)
     return;
-  }
-  modbus_set_slave(ctx, kUnit);
+  modbus_t *ctx = bus.get();
   uint16_t block[300] = {}, small[8] = {};
   auto readBlock = [&](int first, int n, uint16_t *regs) {
     for (int done = 0; done < n;) {
@@ -112,14 +97,10 @@ void BM_RawLibmodbusReadPlusWrite(benchmark::State &state) {
     }
     return true;
   };
-  const long before = b.count();
-  for (auto _ : state)
-    if (!readBlock(1073, 8, small) || !readBlock(401, 1, small) || !readBlock(514, 278, block) ||
-        !readBlock(1075, 5, small) || !writeBlock(401, 1, small) || !writeBlock(516, 276, block + 2))
-      state.SkipWithError("transfer failed");
-  reportTransactions(state, b.count() - before);
-  modbus_close(ctx);
-  modbus_free(ctx);
+  countCalls(state, b.sim, "transfer failed", [&] {
+    return readBlock(1073, 8, small) && readBlock(401, 1, small) && readBlock(514, 278, block) &&
+           readBlock(1075, 5, small) && writeBlock(401, 1, small) && writeBlock(516, 276, block + 2);
+  });
 }
 BENCHMARK(BM_RawLibmodbusReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
