@@ -83,11 +83,9 @@ void BM_RawLibmodbusReadPlusWrite(benchmark::State &state) {
   RawModbus bus(state, b.sim.port(), kUnit);
   if (!bus)
     return;
-  modbus_t *ctx = bus.get();
   uint16_t regs[67] = {};
-  countCalls(state, b.sim, "transfer failed", [&] {
-    return modbus_read_registers(ctx, 4096, 67, regs) == 67 && modbus_write_registers(ctx, 4098, 65, regs + 2) == 65;
-  });
+  countCalls(state, b.sim, "transfer failed",
+             [&] { return bus.read(4096, 67, regs) && bus.write(4098, 65, regs + 2); });
 }
 BENCHMARK(BM_RawLibmodbusReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -103,8 +101,7 @@ void BM_VisuTickTransactions(benchmark::State &state) {
     state.SkipWithError("start failed");
     return;
   }
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     if (r.visu.numSamples >= qxm::dresk::kMaxSamples - 1) {
       state.PauseTiming();
       r.visu.store.setCount(0);
@@ -114,8 +111,7 @@ void BM_VisuTickTransactions(benchmark::State &state) {
     if (qxm::dresk::visuGetValues(kUnit, r) != 0)
       state.SkipWithError("tick failed");
     ++r.visu.numSamples;
-  }
-  reportTransactions(state, b.count() - before);
+  });
   qxm::dresk::StopMeasure(r, r.visuPanel);
 }
 BENCHMARK(BM_VisuTickTransactions)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();

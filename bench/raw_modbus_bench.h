@@ -5,6 +5,8 @@
 
 #include <modbus/modbus.h>
 
+#include <cstdint>
+
 namespace {
 
 class RawModbus {
@@ -29,7 +31,27 @@ public:
   RawModbus &operator=(const RawModbus &) = delete;
 
   explicit operator bool() const { return ctx_ != nullptr; }
-  modbus_t *get() const { return ctx_; }
+
+  // Holding registers in frames of at most 125 read or 123 written; false at the first failed
+  // frame.
+  bool read(int first, int n, std::uint16_t *regs) {
+    for (int done = 0; done < n;) {
+      const int k = n - done > 125 ? 125 : n - done;
+      if (modbus_read_registers(ctx_, first + done, k, regs + done) != k)
+        return false;
+      done += k;
+    }
+    return true;
+  }
+  bool write(int first, int n, const std::uint16_t *regs) {
+    for (int done = 0; done < n;) {
+      const int k = n - done > 123 ? 123 : n - done;
+      if (modbus_write_registers(ctx_, first + done, k, regs + done) != k)
+        return false;
+      done += k;
+    }
+    return true;
+  }
 
 private:
   modbus_t *ctx_;
