@@ -300,5 +300,30 @@ TEST_F(Logic, RightsGateSimulationAndConfirmation) {
   EXPECT_TRUE(writes(device().takeLog()).empty());
 }
 
+// The device removed while the login popup of switching the simulation off is open: no
+// message and nothing more done with its record.
+TEST_F(Logic, TheDeviceRemovedDuringTheLoginOfSwitchingOffIsLeftAlone) {
+  os::DeviceConfig &r = logicDevice();
+  const int p = start(r);
+  click(p, VLOGIC_OUT2);
+  ASSERT_EQ(value(p, VLOGIC_SIMU), 1);
+  protectWithUser(r, 0x600, 0);
+  // The login answered, then the device removed before the gate looks at its record again.
+  ui.script().act([](qxui::test::Driver &d) {
+    const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, CPW_PASSOK);
+    deviceRemoveDevice(kAddr);
+  });
+  hostCalls().clear();
+  SetCtrlVal(p, VLOGIC_SIMU, 0);
+  click(p, VLOGIC_SIMU);
+  EXPECT_EQ(os::devGetConfigFromAddr(kAddr), nullptr);
+  EXPECT_TRUE(ui.script().empty());
+  for (const std::string &call : hostCalls())
+    EXPECT_EQ(call.rfind("ErrorMessage", 0), std::string::npos) << call;
+}
+
 } // namespace
 } // namespace ostratest
