@@ -1,4 +1,4 @@
-// Steps the measured-value pages share.
+// Steps the visualisation pages share.
 #include "vpage.h"
 
 #include "qxm/ostra/core/page/cdevinfo.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Steps the measured-value pages (measured values, min/max, 16-bit registers) share: closing
-// and hiding a page's panel, its title, a language word, a time stamp in two controls and the
+// Steps the visualisation pages share: building, showing, closing and hiding a page's panel,
+// its title and language, the start of its readings and its synchronous read, the slide over
+// its history, the simulation of outputs, table cells, a time stamp in two controls and the
 // unit texts of the decimal prefixes.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/visu_frame.h"
