@@ -1,6 +1,6 @@
 // The digital I/O page: its panel, readings with the fitting of their moment, the trend, and
 // the output simulation against the fake device (only an output's own LED forces it).
-#include "fixture.h"
+#include "page.h"
 #include "login.h"
 
 #include <qxm/builder/engine.h>
@@ -19,24 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr int kAddr = 0x10005;
-
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
-std::vector<std::string> writes(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const auto &l : log)
-    if (l[0] != 'R' && l != "W 2097 1")
-      out.push_back(l);
-  return out;
-}
 
 TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   const auto &spec = os::vdigitalPanel();

@@ -1,7 +1,7 @@
 #pragma once
 // The pages on real widgets (offscreen Qt): the device "Feeder" at bus address 5 opened as the
 // host opens it, and screenshots written to screenshots/ in this build folder.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/ostra/core/config.h>
 #include <qxm/ostra/core/visu_frame.h>
@@ -14,14 +14,6 @@
 #include <vector>
 
 namespace ostratest {
-
-// The measurement block of a four-wire net: 400 V / 5 A at 50 Hz (480 V, 7.5 A ranges).
-inline void fourWireNet() {
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
-}
 
 class VisuView : public ::testing::Test {
 protected:

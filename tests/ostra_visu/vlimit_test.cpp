@@ -1,7 +1,7 @@
 // The limit-values page: its panel, the levels, colours and ramps of the bars, the interval,
 // the reads of a tick and their failures, the trend over a loaded history; and the two cases
 // of the logger-state page that refuse to act (a refused gate, an old firmware).
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -30,16 +30,6 @@ constexpr int kU12 = 0x0104; // voltage L1-L2, 0 ... nominal, register 108
 constexpr int kP = 0x0111;   // active power, signed, register 134
 constexpr int kU12Reg = 108, kPReg = 134;
 
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
 double interval(int panel, int timer) {
   double v = -1;
   GetCtrlAttribute(panel, timer, ATTR_INTERVAL, &v);

@@ -1,6 +1,6 @@
 // The logic page: its panel, readings with texts and confirm boxes, the trend, the bus
 // values, the output simulation and the alarm confirmation against the fake device.
-#include "fixture.h"
+#include "page.h"
 #include "login.h"
 
 #include <qxm/builder/engine.h>
@@ -19,30 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr int kAddr = 0x10005;
-
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
-std::string text(int panel, int control) {
-  char t[256] = {};
-  GetCtrlVal(panel, control, t);
-  return t;
-}
-// The writes of a log, without the reads of a tick and the login's mark.
-std::vector<std::string> writes(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const auto &l : log)
-    if (l[0] != 'R' && l != "W 2097 1")
-      out.push_back(l);
-  return out;
-}
 
 TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
   const auto &spec = os::vlogicPanel();

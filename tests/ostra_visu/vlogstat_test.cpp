@@ -1,6 +1,6 @@
 // The logger-state page: its panel, the partition rows and memory boxes from one reading, the
 // LED after a read error, and the logger buttons with the dimming that follows the login.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/core/vlogstat.h>
@@ -12,17 +12,6 @@ namespace ostratest {
 namespace {
 
 constexpr int kAddr = 0x10005;
-
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
 
 TEST_F(Core, LoggerStatePanelIdsCallbacksAndBuildState) {
   const auto &spec = os::vlogstatPanel();

@@ -1,0 +1,72 @@
+#pragma once
+// What the page tests read off a panel and put into the fake device.
+#include "fixture.h"
+
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/model.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace ostratest {
+
+// A control's value or attribute; -1 (an empty text) where the control has none.
+inline int value(int panel, int control) {
+  int v = -1;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+inline double number(int panel, int control) {
+  double v = -1;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+inline std::string text(int panel, int control) {
+  char t[256] = {};
+  GetCtrlVal(panel, control, t);
+  return t;
+}
+inline int attr(int panel, int control, int a) {
+  int v = -1;
+  GetCtrlAttribute(panel, control, a, &v);
+  return v;
+}
+inline int visible(int panel, int control) { return attr(panel, control, ATTR_VISIBLE); }
+inline const qxui::GraphData &graph(int panel, int control) {
+  return *qxui::findControl(panel, control, nullptr)->as<qxui::GraphData>();
+}
+
+// The writes of a log, without the reads of a tick and the login's mark.
+inline std::vector<std::string> writes(const std::vector<std::string> &log) {
+  std::vector<std::string> out;
+  for (const auto &l : log)
+    if (l[0] != 'R' && l != "W 2097 1")
+      out.push_back(l);
+  return out;
+}
+
+// Floats into consecutive register pairs from reg on.
+inline void setFloats(int reg, std::initializer_list<float> values) {
+  for (float v : values) {
+    device().set(reg, &v, 4);
+    reg += 2;
+  }
+}
+
+// The measurement block of a four-wire net: 400 V / 5 A at 50 Hz (480 V, 7.5 A ranges).
+inline void fourWireNet() {
+  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
+  device().set(2200, measFlags, 4);
+  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
+  device().set(2202, meas, sizeof meas);
+}
+
+// The host's start once more on the core fixture's words.
+inline void restartHost() {
+  deviceClose();
+  DeviceImports t = fakeHost();
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+}
+
+} // namespace ostratest
