@@ -1,6 +1,6 @@
 // The meters page: meter values with their prefixes, the panels, readings and visibility,
 // set / reset / tariff toggle against the fake device, the reads other pages make.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -27,24 +27,9 @@ namespace fw = qxm::framework;
 
 constexpr int kAddr = 0x10005;
 
-std::string text(int panel, int control) {
-  char t[256] = {};
-  GetCtrlVal(panel, control, t);
-  return t;
-}
-double number(int panel, int control) {
-  double v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
 int flag(int panel, int control, int attr = ATTR_VISIBLE) {
   int v = -1;
   GetCtrlAttribute(panel, control, attr, &v);
-  return v;
-}
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
   return v;
 }
 

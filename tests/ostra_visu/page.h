@@ -69,4 +69,30 @@ inline void restartHost() {
   ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
 }
 
+// The level word of phase k (U1 ... I3) and order n in a harmonics block from base on, as the
+// device sends it: orders 2-31 first.
+inline int levelRegister(int base, int k, int order) {
+  return order <= 31 ? base + 30 * k + (order - 2) : base + 180 + 32 * k + (order - 32);
+}
+// Every level of phase k at k + 1 tenths of a percent, order peakOrder at peak + k.
+inline void setLevels(int base, int peakOrder, int peak) {
+  for (int k = 0; k < 6; ++k)
+    for (int n = 2; n <= 63; ++n) {
+      const std::uint16_t w = static_cast<std::uint16_t>(n == peakOrder ? peak + k : k + 1);
+      device().set(levelRegister(base, k, n), &w, 2);
+    }
+}
+
+// A page of a device at a bus address shown as the host shows it.
+class PageTest : public Core {
+protected:
+  // The device added at fullAddr, made current and the page of paramType shown; its record.
+  os::DeviceConfig &showPage(int fullAddr, int paramType) {
+    os::DeviceConfig &d = addDevice(fullAddr);
+    deviceSetDevice(fullAddr);
+    deviceDispParPanel(paramType);
+    return d;
+  }
+};
+
 } // namespace ostratest

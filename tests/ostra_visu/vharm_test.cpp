@@ -20,12 +20,7 @@ using ::testing::ElementsAre;
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 0x301;
 
-// Level word of phase k (U1 ... I3) and order n as the device sends it: orders 2-31 first.
-int levelRegister(int k, int order) {
-  return order <= 31 ? 250 + 30 * k + (order - 2) : 250 + 180 + 32 * k + (order - 32);
-}
-
-class Harm : public Core {
+class Harm : public PageTest {
 protected:
   os::DeviceConfig *r = nullptr;
   int frame = -1, vals = -1, u = -1, i = -1;
@@ -41,21 +36,12 @@ protected:
     setFloats(1660, {100.0f, 30.0f, 30.0f, 40.0f, 200.0f, 60.0f, 70.0f, 70.0f, 0.99f, 0.98f, 0.97f, 0.96f, 0.1f, 0.2f,
                      0.3f, 0.4f});
     // Every level 0.1 % times the phase's number, order 5 of each phase 10 % + phase.
-    for (int k = 0; k < 6; ++k)
-      for (int n = 2; n <= 63; ++n) {
-        const std::uint16_t w = static_cast<std::uint16_t>(n == 5 ? 100 + k : k + 1);
-        device().set(levelRegister(k, n), &w, 2);
-      }
-    r = &addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    deviceDispParPanel(kPage);
+    setLevels(250, 5, 100);
+    r = &showPage(kAddr, kPage);
     frame = r->panels[os::PNL_VHARM];
     vals = r->panels[os::PNL_VHARMVALS];
     u = r->panels[os::PNL_VHARMU];
     i = r->panels[os::PNL_VHARMI];
-  }
-  const qxui::GraphData &graph(int panel, int control) {
-    return *qxui::findControl(panel, control, nullptr)->as<qxui::GraphData>();
   }
   std::pair<double, double> axis(int panel, int control) {
     int mode = -1;
@@ -139,7 +125,7 @@ TEST_F(Harm, TheCursorReadsOutOneOrderOnBothTabs) {
 
   // A new reading refreshes the readout of the graph last used.
   const std::uint16_t w = 300;
-  device().set(levelRegister(3, 5), &w, 2);
+  device().set(levelRegister(250, 3, 5), &w, 2);
   ui.advance(3.0);
   EXPECT_NEAR(number(i, VHARMI_VI1), 30.0, 1e-9);
 

@@ -37,12 +37,7 @@ template <class T> void setWords(int reg, std::initializer_list<T> values) {
   }
 }
 
-// Level word of phase k (U1 ... I3) and order n as the device sends it: orders 2-31 first.
-int levelRegister(int k, int order) {
-  return order <= 31 ? 850 + 30 * k + (order - 2) : 850 + 180 + 32 * k + (order - 32);
-}
-
-class HarmMax : public Core {
+class HarmMax : public PageTest {
 protected:
   os::DeviceConfig *r = nullptr;
   int frame = -1, vals = -1, u = -1, i = -1;
@@ -63,21 +58,12 @@ protected:
     setWords<float>(3954,
                     {1000.0f, 300.0f, 300.0f, 400.0f, 2000.0f, 600.0f, 700.0f, 700.0f, 0.91f, 0.92f, 0.93f, 0.94f});
     // Every level 0.1 % times the phase's number, order 7 of each phase 20 % + phase.
-    for (int k = 0; k < 6; ++k)
-      for (int n = 2; n <= 63; ++n) {
-        const std::uint16_t w = static_cast<std::uint16_t>(n == 7 ? 200 + k : k + 1);
-        device().set(levelRegister(k, n), &w, 2);
-      }
-    r = &addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    deviceDispParPanel(kPage);
+    setLevels(850, 7, 200);
+    r = &showPage(kAddr, kPage);
     frame = r->panels[os::PNL_VHARMMAX];
     vals = r->panels[os::PNL_VHMAXVALS];
     u = r->panels[os::PNL_VHMAXU];
     i = r->panels[os::PNL_VHMAXI];
-  }
-  const qxui::GraphData &graph(int panel, int control) {
-    return *qxui::findControl(panel, control, nullptr)->as<qxui::GraphData>();
   }
   bool running() { return os::visuIsRunning(*r, *os::visuPageOf(4)); }
   std::vector<std::string> coilWrites() {
@@ -293,12 +279,12 @@ TEST_F(HarmMax, TheCursorReadsOutOneOrderAndFollowsEachReading) {
 
   // A reading on the timer and one that arrives asynchronously both refresh the readout.
   std::uint16_t w = 300;
-  device().set(levelRegister(3, 7), &w, 2);
+  device().set(levelRegister(850, 3, 7), &w, 2);
   ui.advance(5.0);
   EXPECT_NEAR(number(i, VHMAXI_VI1), 30.0, 1e-9);
   ui.commit(frame, VHARMMAX_STOP);
   w = 400;
-  device().set(levelRegister(3, 7), &w, 2);
+  device().set(levelRegister(850, 3, 7), &w, 2);
   r->visuPages.asyncImage[4].assign(940, 0);
   r->visuPages.asyncFlags[4] = os::kAsyncPending;
   for (const auto &[addr, n] : {std::pair{809, 40}, std::pair{3929, 48}, std::pair{849, 372}}) {
