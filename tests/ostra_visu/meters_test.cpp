@@ -161,7 +161,7 @@ TEST_F(Core, MeterPanelsKeepTheirIdsOrderAndStateAfterTheBuild) {
 }
 
 // ---- the page against the fake device ----
-class Meters : public Core {
+class Meters : public PageTest {
 protected:
   void setIo(int position, std::uint16_t unit, std::uint8_t flags) {
     std::uint8_t b[8] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8), 0, 0, 0, 0, 0, flags};
@@ -191,20 +191,9 @@ protected:
     device().set(1628, tail, sizeof tail);
     const std::int32_t hours[4] = {3725, 60, 7200, 59};
     device().set(1650, hours, sizeof hours);
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
-  int start(os::DeviceConfig &r) {
-    deviceDispParPanel(0x501);
-    const int p = r.panels[os::PNL_VMETERS];
-    EXPECT_GT(p, 0);
-    device().takeLog();
-    cmVMETERS(p, VMETERS_START, EVENT_COMMIT, nullptr, 0, 0);
-    return p;
-  }
+  int start(os::DeviceConfig &r) { return startPage(r, 0x501, os::PNL_VMETERS, cmVMETERS, &VMETERS_START); }
   static std::uint32_t reg32(int reg) {
     std::uint32_t v;
     std::memcpy(&v, &device().regs[static_cast<std::size_t>(reg - 1)], 4);

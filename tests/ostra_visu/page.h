@@ -5,7 +5,9 @@
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 
+#include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,46 @@ inline void restartHost() {
   ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
 }
 
+// The requests (address, count) of a host that reads asynchronously.
+inline std::vector<std::pair<int, int>> &asyncRequests() {
+  static std::vector<std::pair<int, int>> requests;
+  return requests;
+}
+// The host's start once more with a reader that only notes its asynchronous requests.
+inline void restartAsyncHost() {
+  deviceClose();
+  asyncRequests().clear();
+  DeviceImports t = fakeHost();
+  t.GetDataAsync = [](int, int, int, int, int addr, int n, char *) {
+    asyncRequests().emplace_back(addr, n);
+    return 0;
+  };
+  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+}
+
+// The security block: protection on, the one user "wibo" with userRights, the
+// administrator's password "dedid".
+inline void protect(std::uint16_t userRights) {
+  os::SecurityBlock b{};
+  b.protection = 0xA55A;
+  b.userRights = userRights;
+  std::memcpy(b.userName, "wibo", 4);
+  std::memcpy(b.userPassword, "wibo", 4);
+  std::memcpy(b.adminPassword, "dedid", 5);
+  device().set(2020, &b, sizeof b);
+}
+
+// The page of paramType shown and started with its START button (its id, set when the page is
+// built); its panel, the record's slot entry.
+inline int startPage(os::DeviceConfig &r, int paramType, int slot, CtrlCallbackPtr callback, const int *start) {
+  deviceDispParPanel(paramType);
+  const int p = r.panels[static_cast<std::size_t>(slot)];
+  EXPECT_GT(p, 0);
+  device().takeLog();
+  callback(p, *start, EVENT_COMMIT, nullptr, 0, 0);
+  return p;
+}
+
 // The level word of phase k (U1 ... I3) and order n in a harmonics block from base on, as the
 // device sends it: orders 2-31 first.
 inline int levelRegister(int base, int k, int order) {
@@ -91,6 +133,14 @@ protected:
     os::DeviceConfig &d = addDevice(fullAddr);
     deviceSetDevice(fullAddr);
     deviceDispParPanel(paramType);
+    return d;
+  }
+  // The device added at fullAddr, made current and its parameters read; the log emptied.
+  os::DeviceConfig &readDevice(int fullAddr) {
+    os::DeviceConfig &d = addDevice(fullAddr);
+    deviceSetDevice(fullAddr);
+    EXPECT_GE(os::configReadParsFromDevice(d), 0);
+    device().takeLog();
     return d;
   }
 };

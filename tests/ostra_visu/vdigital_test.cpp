@@ -57,7 +57,7 @@ TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   DiscardPanel(p);
 }
 
-class Digital : public Core {
+class Digital : public PageTest {
 protected:
   os::DeviceConfig &digitalDevice(const std::uint8_t *modules = nullptr) {
     device().fullOptions(5);
@@ -65,20 +65,9 @@ protected:
       device().setModules(modules);
     // Positions 0 (relay), 1 (input) and 4 (output) on.
     device().coils[0] = device().coils[1] = device().coils[4] = 1;
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
-  int start(os::DeviceConfig &r) {
-    deviceDispParPanel(0x801);
-    const int p = r.panels[os::PNL_VDIGITAL];
-    EXPECT_GT(p, 0);
-    device().takeLog();
-    cmVDIGITAL(p, VDIGITAL_START, EVENT_COMMIT, nullptr, 0, 0);
-    return p;
-  }
+  int start(os::DeviceConfig &r) { return startPage(r, 0x801, os::PNL_VDIGITAL, cmVDIGITAL, &VDIGITAL_START); }
   int plots(int p) {
     int n = -1;
     GetNumGraphPlots(p, VDIGITAL_GRAPH, &n);

@@ -73,15 +73,6 @@ protected:
         c.push_back(l);
     return c;
   }
-  void protect(std::uint16_t userRights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = userRights;
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    std::memcpy(b.adminPassword, "dedid", 5);
-    device().set(2020, &b, sizeof b);
-  }
   std::function<void(qxui::test::Driver &)> login(bool ok) {
     return [ok](qxui::test::Driver &d) {
       const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];

@@ -1,6 +1,6 @@
 // The visualisation frame: page table, histories and the append protocol, selection, the
 // callback state machine, the asynchronous path, value addresses, and the free-values page.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
@@ -413,26 +413,19 @@ TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
 }
 
 // ---- asynchronous path ----
-std::vector<std::pair<int, int>> gAsync; // requested (address, count)
 TEST_F(Visu, AsynchronousAnswersInAnyOrderOrWithAnError) {
   os::DeviceConfig &r = device12();
-  deviceClose();
-  DeviceImports t = fakeHost();
-  t.GetDataAsync = [](int, int, int, int, int addr, int n, char *) {
-    gAsync.emplace_back(addr, n);
-    return 0;
-  };
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  ASSERT_NO_FATAL_FAILURE(restartAsyncHost());
   os::VisuPage &row = *os::visuPageRow(12);
   const auto savedBlocks = row.blocks;
   const os::VisuBlock two[] = {{1839, 60, 0}, {1899, 60, 120}};
   row.blocks = two;
   ASSERT_TRUE(os::visuHistory(r, 12)->start());
-  gAsync.clear();
+  asyncRequests().clear();
   EXPECT_EQ(os::vfloatGetValues(r), 0);
-  EXPECT_EQ(gAsync.size(), 2u);
+  EXPECT_EQ(asyncRequests().size(), 2u);
   EXPECT_EQ(os::vfloatGetValues(r), 0); // pending: skipped
-  EXPECT_EQ(gAsync.size(), 2u);
+  EXPECT_EQ(asyncRequests().size(), 2u);
   std::vector<char> a(120, 1), b(120, 2);
   os::visuAsyncDataCallback(4, 12, 0x10005, 0, 1899, 60, b.data(), 0);
   os::visuAsyncDataCallback(4, 12, 0x10005, 0, 5000, 60, b.data(), 0); // foreign address

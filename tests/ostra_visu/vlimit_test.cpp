@@ -279,24 +279,17 @@ TEST_F(Limits, AHistoryFromAHostBufferIsTracedOverAllItsSamples) {
 
 // With a host that reads asynchronously only the state word is asked for; the answer's sample
 // shows the middle of the thresholds even with MEASVALS ticked.
-std::vector<std::pair<int, int>> gAsync; // requested (address, count)
 TEST_F(Limits, TheAsynchronousAnswerIsCompletedWithoutMeasuredValues) {
   os::DeviceConfig &r = fourLimits();
-  deviceClose();
-  DeviceImports t = fakeHost();
-  t.GetDataAsync = [](int, int, int, int, int addr, int n, char *) {
-    gAsync.emplace_back(addr, n);
-    return 0;
-  };
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  ASSERT_NO_FATAL_FAILURE(restartAsyncHost());
   deviceDispParPanel(0xA01);
   const int p = r.panels[os::PNL_VLIMIT];
   ASSERT_GT(p, 0);
   SetCtrlVal(p, VLIMIT_MEASVALS, 1);
   ASSERT_TRUE(os::visuHistory(r, 10)->start());
-  gAsync.clear();
+  asyncRequests().clear();
   EXPECT_EQ(os::vlimitGetValues(r), 0);
-  EXPECT_EQ(gAsync, (std::vector<std::pair<int, int>>{{1529, 1}}));
+  EXPECT_EQ(asyncRequests(), (std::vector<std::pair<int, int>>{{1529, 1}}));
   std::uint16_t word = 0x0002;
   os::visuAsyncDataCallback(4, 10, kAddr, 0, 1529, 1, reinterpret_cast<char *>(&word), 0);
   ASSERT_EQ(os::visuGetNumSamples(r, 10), 1);

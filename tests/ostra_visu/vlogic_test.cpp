@@ -73,7 +73,7 @@ TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
 }
 
 // ---- the page against the fake device ----
-class Logic : public Core {
+class Logic : public PageTest {
 protected:
   // Function 1 confirmed by a digital input, the others by constants; texts of 20 and of 3
   // characters; outputs 1 and 3 on, alarm 1, states 2, inputs 0 and 11, bus word 5.
@@ -92,11 +92,7 @@ protected:
     device().set(3100 + 33, on, sizeof on);
     device().set(3100 + 73, off, sizeof off);
     setStates(0x5, 0x1, 0x2, 0x801, 0x5);
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
   void setStates(std::uint16_t out, std::uint16_t alarm, std::uint16_t state, std::uint16_t in, std::uint16_t bus) {
     const std::uint16_t w[7] = {out, 0, alarm, state, in, bus, 0};

@@ -41,7 +41,7 @@ TEST_F(Core, LoggerStatePanelIdsCallbacksAndBuildState) {
   }
 }
 
-class LogStat : public Core {
+class LogStat : public PageTest {
 protected:
   os::DeviceConfig &loggerDevice() {
     device().fullOptions(5);
@@ -52,11 +52,7 @@ protected:
     block[120] = 0x0F; // partition 1: running, configured, in order
     block[121] = 0x0B; // partition 2: not configured, in order
     device().set(3500, block, sizeof block);
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
   int open(os::DeviceConfig &r) {
     deviceDispParPanel(0xE01);

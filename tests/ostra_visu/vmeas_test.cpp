@@ -1,7 +1,7 @@
 // The measured-values, min/max and 16-bit register pages against the fake device: prefixes
 // and precision, the network-form table on both pages, the frequency text, the min/max reset,
 // samples through the host buffer, and the 16-bit rows.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/ostra/core/page/cmeas.h>
@@ -301,15 +301,6 @@ protected:
     p = r->panels[os::PNL_VMINMAX];
     ASSERT_GT(p, 0);
     device().takeLog();
-  }
-  void protect(std::uint16_t userRights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = userRights;
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    std::memcpy(b.adminPassword, "dedid", 5);
-    device().set(2020, &b, sizeof b);
   }
   void login(bool ok) {
     ui.script().act([ok](qxui::test::Driver &d) {
