@@ -2,6 +2,7 @@
 // What the page tests read off a panel and put into the fake device.
 #include "fixture.h"
 
+#include <qxm/builder/engine.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 
@@ -33,6 +34,25 @@ inline int attr(int panel, int control, int a) {
   int v = -1;
   GetCtrlAttribute(panel, control, a, &v);
   return v;
+}
+// The ids first..last of a panel whose callback is not the given one, in order.
+inline std::vector<int> withoutCallback(int panel, int first, int last, CtrlCallbackPtr callback) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) {
+    CtrlCallbackPtr cb = nullptr;
+    GetCtrlAttribute(panel, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
+    if (cb != callback)
+      ids.push_back(id);
+  }
+  return ids;
+}
+// A panel description without faults against the callbacks, with its count of controls, each
+// in the z-order.
+inline void expectSoundSpec(const qxm::builder::PanelSpec &spec, const qxm::builder::CallbackTable &callbacks,
+                            std::size_t controls) {
+  EXPECT_EQ(qxm::builder::validate(spec, callbacks), std::vector<std::string>{});
+  EXPECT_EQ(spec.controls.size(), controls);
+  EXPECT_EQ(spec.zOrder.size(), controls);
 }
 inline int visible(int panel, int control) { return attr(panel, control, ATTR_VISIBLE); }
 inline const qxui::GraphData &graph(int panel, int control) {

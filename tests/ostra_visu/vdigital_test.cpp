@@ -22,9 +22,7 @@ constexpr int kAddr = 0x10005;
 
 TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   const auto &spec = os::vdigitalPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 76u);
-  EXPECT_EQ(spec.zOrder.size(), 76u);
+  expectSoundSpec(spec, os::panelCallbacks(), 76);
 #define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VDIGITAL_ID_##n) << #n;
   QXM_VDIGITAL_CONTROLS(QXM_A)
 #undef QXM_A
@@ -33,13 +31,7 @@ TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   EXPECT_EQ((std::vector<int>{VDIGITAL_STOP, VDIGITAL_START, VDIGITAL_CLOSE, VDIGITAL_SLIDE, VDIGITAL_LED,
                               VDIGITAL_TIMER, VDIGITAL_SIMU}),
             (std::vector<int>{14, 15, 16, 22, 27, 28, 34}));
-  std::vector<int> without;
-  for (int id = 2; id <= 77; ++id) {
-    CtrlCallbackPtr cb = nullptr;
-    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-    if (cb != &cmVDIGITAL)
-      without.push_back(id);
-  }
+  const std::vector<int> without = withoutCallback(p, 2, 77, &cmVDIGITAL);
   EXPECT_EQ(without, (std::vector<int>{VDIGITAL_LED, VDIGITAL_C10, VDIGITAL_C11, VDIGITAL_C8, VDIGITAL_C9, VDIGITAL_C6,
                                        VDIGITAL_C7, VDIGITAL_C4, VDIGITAL_C5, VDIGITAL_C1, VDIGITAL_C2, VDIGITAL_C3}));
   // Each direction ring: an input and an output item, each with its picture.

@@ -43,9 +43,7 @@ int errorReports(int action) {
 
 TEST_F(Core, LimitPanelIdsPlacesAndBuildState) {
   const auto &spec = os::vlimitPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 43u);
-  EXPECT_EQ(spec.zOrder.size(), 43u);
+  expectSoundSpec(spec, os::panelCallbacks(), 43);
   const int p = BuildVLIMIT(0);
   ASSERT_GT(p, 0);
   EXPECT_EQ((std::vector<int>{VLIMIT_TIME, VLIMIT_STOP, VLIMIT_START, VLIMIT_CLOSE, VLIMIT_SLIDE, VLIMIT_LED,

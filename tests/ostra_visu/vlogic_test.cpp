@@ -22,9 +22,7 @@ constexpr int kAddr = 0x10005;
 
 TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
   const auto &spec = os::vlogicPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 73u);
-  EXPECT_EQ(spec.zOrder.size(), 73u);
+  expectSoundSpec(spec, os::panelCallbacks(), 73);
 #define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VLOGIC_ID_##n) << #n;
   QXM_VLOGIC_CONTROLS(QXM_A)
 #undef QXM_A
@@ -35,13 +33,7 @@ TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
                               VLOGIC_SLIDE, VLOGIC_LED, VLOGIC_TIMER, VLOGIC_SIMU, VLOGIC_GRAPH, VLOGIC_DESCR1}),
             (std::vector<int>{2, 4, 5, 6, 7, 49, 50, 51, 52, 53, 55, 74}));
   // Controls without callback: the bus heading, the lamp, the simulation toggles, the splitters.
-  std::vector<int> without;
-  for (int id = 2; id <= 74; ++id) {
-    CtrlCallbackPtr cb = nullptr;
-    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-    if (cb != &cmVLOGIC)
-      without.push_back(id);
-  }
+  const std::vector<int> without = withoutCallback(p, 2, 74, &cmVLOGIC);
   EXPECT_EQ(without, (std::vector<int>{VLOGIC_SBUS, VLOGIC_LED, VLOGIC_SIM4, VLOGIC_SIM3, VLOGIC_SIM2, VLOGIC_SIM1,
                                        VLOGIC_SPLITTER_2, VLOGIC_SPLITTER}));
   EXPECT_EQ(attr(p, VLOGIC_BUS10, ATTR_WIDTH), 15);

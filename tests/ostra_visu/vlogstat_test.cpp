@@ -15,21 +15,14 @@ constexpr int kAddr = 0x10005;
 
 TEST_F(Core, LoggerStatePanelIdsCallbacksAndBuildState) {
   const auto &spec = os::vlogstatPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 87u);
-  EXPECT_EQ(spec.zOrder.size(), 87u);
+  expectSoundSpec(spec, os::panelCallbacks(), 87);
   for (int build = 0; build < 2; ++build) {
     const int p = BuildVLOGSTAT(0);
     ASSERT_GT(p, 0);
     EXPECT_EQ((std::vector<int>{VLOGSTAT_STRLASTEVENT, VLOGSTAT_START6, VLOGSTAT_START5, VLOGSTAT_CLOSE, VLOGSTAT_LED,
                                 VLOGSTAT_TIMER, VLOGSTAT_CHKAVAILABLE}),
               (std::vector<int>{2, 16, 17, 32, 40, 41, 88}));
-    int without = 0;
-    for (int id = 2; id <= 88; ++id) {
-      CtrlCallbackPtr cb = nullptr;
-      GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-      without += cb != &cmVLOGSTAT;
-    }
+    const int without = static_cast<int>(withoutCallback(p, 2, 88, &cmVLOGSTAT).size());
     EXPECT_EQ(without, 22); // the 14 strings and 8 row frames
     EXPECT_EQ(attr(p, VLOGSTAT_START5, ATTR_VISIBLE), 0);
     EXPECT_EQ(attr(p, VLOGSTAT_START6, ATTR_VISIBLE), 0);
