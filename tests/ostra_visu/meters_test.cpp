@@ -325,11 +325,7 @@ TEST_F(Meters, ResetWritesOneCoilGroupPerTickedPage) {
     EXPECT_NE(l[0], 'C') << l;
   SetCtrlVal(pi, VMETERINT_RQ1IN, 1);
   ASSERT_EQ(os::vmetersResetValues(r), 0);
-  std::vector<std::string> coils;
-  for (const auto &l : device().takeLog())
-    if (l[0] == 'C')
-      coils.push_back(l);
-  EXPECT_THAT(coils, ElementsAre("C 1460 24 0x208000"));
+  EXPECT_THAT(coilWrites(), ElementsAre("C 1460 24 0x208000"));
   EXPECT_EQ(value(pi, VMETERINT_RQ1IN), 0);
   // Reset-all gives its value to its own page's boxes only.
   SetCtrlVal(ph, VHOURS_RE2, 1);
@@ -343,11 +339,7 @@ TEST_F(Meters, ResetWritesOneCoilGroupPerTickedPage) {
   EXPECT_EQ(value(pf, VMETERFREE_RE2), 0);
   SetCtrlVal(pf, VMETERFREE_RE6, 1);
   ASSERT_EQ(os::vmetersResetValues(r), 0);
-  coils.clear();
-  for (const auto &l : device().takeLog())
-    if (l[0] == 'C')
-      coils.push_back(l);
-  EXPECT_THAT(coils, ElementsAre("C 1460 24 0xFFFFFF", "C 1410 14 0x102", "C 20 3 0x7"));
+  EXPECT_THAT(coilWrites(), ElementsAre("C 1460 24 0xFFFFFF", "C 1410 14 0x102", "C 20 3 0x7"));
 }
 
 TEST_F(Meters, TheTariffToggleFollowsTheDeviceAndRightsAreChecked) {

@@ -3,10 +3,13 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/ostra/panels/callback_ids.h>
+#include <qxm/ostra/panels/cpw.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <string>
@@ -118,6 +121,26 @@ inline void protect(std::uint16_t userRights) {
   std::memcpy(b.userPassword, "wibo", 4);
   std::memcpy(b.adminPassword, "dedid", 5);
   device().set(2020, &b, sizeof b);
+}
+
+// The coil writes of the log ("C first count bits"), the log emptied.
+inline std::vector<std::string> coilWrites() {
+  std::vector<std::string> c;
+  for (const std::string &l : device().takeLog())
+    if (l[0] == 'C')
+      c.push_back(l);
+  return c;
+}
+
+// The answer to the login popup of the device at fullAddr: the user "wibo" and his password,
+// then OK or Cancel.
+inline std::function<void(qxui::test::Driver &)> loginAnswer(int fullAddr, bool ok) {
+  return [fullAddr, ok](qxui::test::Driver &d) {
+    const int cpw = os::devGetConfigFromAddr(fullAddr)->panels[os::PNL_CPW];
+    d.setValue(cpw, CPW_USER, std::string("wibo"));
+    d.typeText(cpw, CPW_PASSWORD, "wibo");
+    d.commit(cpw, ok ? CPW_PASSOK : CPW_PASSCANCEL);
+  };
 }
 
 // The page of paramType shown and started with its START button (its id, set when the page is

@@ -66,21 +66,6 @@ protected:
     i = r->panels[os::PNL_VHMAXI];
   }
   bool running() { return os::visuIsRunning(*r, *os::visuPageOf(4)); }
-  std::vector<std::string> coilWrites() {
-    std::vector<std::string> c;
-    for (const std::string &l : device().takeLog())
-      if (l[0] == 'C')
-        c.push_back(l);
-    return c;
-  }
-  std::function<void(qxui::test::Driver &)> login(bool ok) {
-    return [ok](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, ok ? CPW_PASSOK : CPW_PASSCANCEL);
-    };
-  }
 };
 
 TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
@@ -224,13 +209,13 @@ TEST_F(HarmMax, SelectAllTicksTheTabInFrontAndOnlyAResetClearsIt) {
 TEST_F(HarmMax, TheGateCancelRefusalAndTicksDuringTheLogin) {
   protect(0x0011);
   SetCtrlVal(u, VHMAXU_RESET, 1);
-  ui.script().act(login(false));
+  ui.script().act(loginAnswer(kAddr, false));
   EXPECT_EQ(os::vharmmaxResetValues(*r), 1);
   EXPECT_TRUE(coilWrites().empty());
 
   // Without right 8: -46, nothing written, the page stops with action 3.
   ASSERT_EQ(ui.commit(frame, VHARMMAX_START), 0);
-  ui.script().act(login(true));
+  ui.script().act(loginAnswer(kAddr, true));
   hostCalls().clear();
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
   EXPECT_TRUE(coilWrites().empty());
@@ -244,7 +229,7 @@ TEST_F(HarmMax, TheGateCancelRefusalAndTicksDuringTheLogin) {
   ASSERT_EQ(ui.commit(frame, VHARMMAX_START), 0);
   SetCtrlVal(i, VHMAXI_RESET, 1);
   const int before = os::visuGetNumSamples(*r, 4);
-  ui.script().wait(10.5).act(login(true));
+  ui.script().wait(10.5).act(loginAnswer(kAddr, true));
   device().takeLog();
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
   EXPECT_GE(os::visuGetNumSamples(*r, 4), before + 2);

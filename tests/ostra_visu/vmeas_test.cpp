@@ -302,21 +302,7 @@ protected:
     ASSERT_GT(p, 0);
     device().takeLog();
   }
-  void login(bool ok) {
-    ui.script().act([ok](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, ok ? CPW_PASSOK : CPW_PASSCANCEL);
-    });
-  }
-  std::vector<std::string> coilWrites() {
-    std::vector<std::string> c;
-    for (const std::string &l : device().takeLog())
-      if (l[0] == 'C')
-        c.push_back(l);
-    return c;
-  }
+  void login(bool ok) { ui.script().act(loginAnswer(kAddr, ok)); }
   int ticked(int c) {
     int v = -1;
     GetCtrlVal(p, c, &v);
