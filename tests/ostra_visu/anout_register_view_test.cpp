@@ -46,8 +46,7 @@ TEST_F(ConfigView, AnalogOutputsAndModbusImage) {
   for (const auto &pg : pages) {
     const int p = r.panels[pg.entry];
     ASSERT_GT(p, 0) << pg.file;
-    EXPECT_EQ(shot(p, pg.file), 0) << pg.file;
-    EXPECT_EQ(fitFaults(p), std::vector<std::string>{}) << pg.file;
+    expectFittingShot(p, pg.file);
   }
   for (int position : {7, 8}) {
     const int control = r.ioControl[static_cast<std::size_t>(position)];

@@ -8,20 +8,15 @@ namespace ostratest {
 namespace {
 
 TEST_F(VisuView, AnalogPage) {
-  hostWords() = {{580, "Analog inputs"},
-                 {581, "Analog outputs"},
-                 {50, "Interface"},
-                 {257, "Electrical values"},
-                 {551, "Physical value"},
-                 {74, "Value"},
-                 {53, "Simulation"},
-                 {55, "On"},
-                 {56, "Off"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"}};
+  hostWords() = withFrameWords({{580, "Analog inputs"},
+                                {581, "Analog outputs"},
+                                {50, "Interface"},
+                                {257, "Electrical values"},
+                                {551, "Physical value"},
+                                {74, "Value"},
+                                {53, "Simulation"},
+                                {55, "On"},
+                                {56, "Off"}});
   device().fullOptions(5);
   // The simulator's fitting: a bipolar mA output, a 1 V output, a mA output, an empty position.
   std::uint8_t modules[12];
@@ -44,8 +39,7 @@ TEST_F(VisuView, AnalogPage) {
   device().set(1700, simu, sizeof simu);
   os::visuTick(r, *os::visuPageOf(13));
   EXPECT_EQ(os::visuGetNumSamples(r, 13), 2);
-  EXPECT_EQ(shot(p, "vanalog-two-samples.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vanalog-two-samples.png");
 }
 
 } // namespace

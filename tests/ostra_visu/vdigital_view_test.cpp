@@ -8,16 +8,8 @@ namespace ostratest {
 namespace {
 
 TEST_F(VisuView, DigitalPage) {
-  hostWords() = {{584, "Digital inputs"},
-                 {585, "Digital outputs"},
-                 {53, "Simulation"},
-                 {55, "On"},
-                 {56, "Off"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"}};
+  hostWords() =
+      withFrameWords({{584, "Digital inputs"}, {585, "Digital outputs"}, {53, "Simulation"}, {55, "On"}, {56, "Off"}});
   device().fullOptions(5);
   device().coils[0] = device().coils[4] = 1;
   ASSERT_NO_FATAL_FAILURE(openFeeder());
@@ -31,8 +23,7 @@ TEST_F(VisuView, DigitalPage) {
   device().set(1700, simu, sizeof simu);
   os::visuTick(r, *os::visuPageOf(8));
   EXPECT_EQ(os::visuGetNumSamples(r, 8), 2);
-  EXPECT_EQ(shot(p, "vdigital-two-samples.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vdigital-two-samples.png");
 }
 
 } // namespace

@@ -8,24 +8,19 @@ namespace ostratest {
 namespace {
 
 TEST_F(VisuView, HarmonicMaximaPage) {
-  hostWords() = {{575, "Maximum"},
-                 {675, "Network analysis"},
-                 {609, "Instantaneous values"},
-                 {364, "Voltage harmonics"},
-                 {365, "Current harmonics"},
-                 {268, "reset"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"},
-                 {856, "Unbalance"},
-                 {203, "Reactive power"},
-                 {851, "Distortion power"},
-                 {852, "Fundamental reactive power"},
-                 {853, "Fundamental power factor"},
-                 {890, "Function"},
-                 {50, "Interface"}};
+  hostWords() = withFrameWords({{575, "Maximum"},
+                                {675, "Network analysis"},
+                                {609, "Instantaneous values"},
+                                {364, "Voltage harmonics"},
+                                {365, "Current harmonics"},
+                                {268, "reset"},
+                                {856, "Unbalance"},
+                                {203, "Reactive power"},
+                                {851, "Distortion power"},
+                                {852, "Fundamental reactive power"},
+                                {853, "Fundamental power factor"},
+                                {890, "Function"},
+                                {50, "Interface"}});
   device().fullOptions(5);
   fourWireNet();
   const std::uint32_t stamps[12] = {1765200000, 1765203600, 1765207200, 1765210800, 1765214400, 1765218000,

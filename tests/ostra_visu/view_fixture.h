@@ -10,6 +10,7 @@
 #include "qxm/captionfit.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ protected:
   }
   // The captions of the panel that do not fit their controls.
   static std::vector<std::string> fitFaults(int panel) { return qxm::test::captionFaults(panel); }
+  // The panel's screenshot written and every caption fitting its control.
+  static void expectFittingShot(int panel, const std::string &file) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(shot(panel, file), 0);
+    EXPECT_EQ(fitFaults(panel), std::vector<std::string>{});
+  }
+  // A page's words with those of the page frame: its buttons and the date and time captions.
+  static std::map<int, std::string> withFrameWords(std::map<int, std::string> words, const char *date = "Date format") {
+    words.insert({{80, "Start"}, {81, "Stop"}, {15, "Close"}, {45, date}, {54, "Time"}});
+    return words;
+  }
 };
 
 // The configuration pages share the set-up.

@@ -16,15 +16,9 @@ namespace ostratest {
 namespace {
 
 TEST_F(VisuView, FreeValuesPage) {
-  hostWords() = {{837, "Freely selectable measured quantities"},
-                 {545, "Measured quantity"},
-                 {74, "Value"},
-                 {635, "Unit"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date"},
-                 {54, "Time"}};
+  hostWords() = withFrameWords(
+      {{837, "Freely selectable measured quantities"}, {545, "Measured quantity"}, {74, "Value"}, {635, "Unit"}},
+      "Date");
   device().fullOptions(5);
   fourWireNet();
   const std::uint16_t map[6] = {0x0100, 0x0101, 0x0102, 0x0109, 0x0112, 0x011B};
@@ -46,10 +40,15 @@ TEST_F(VisuView, FreeValuesPage) {
 // The mean-values page with both tab pages in English: before the first reading and after
 // two readings, the power page on "t(-2)" with two reset boxes ticked.
 TEST_F(VisuView, MeanValuesPage) {
-  hostWords() = {
-      {358, "Mean values"}, {843, "Power means"}, {545, "Measured quantity"}, {577, "Trend"}, {578, "Last mean value"},
-      {575, "Maximum"},     {576, "Minimum"},     {906, "Interval value"},    {268, "reset"}, {80, "Start"},
-      {81, "Stop"},         {15, "Close"},        {45, "Date format"},        {54, "Time"}};
+  hostWords() = withFrameWords({{358, "Mean values"},
+                                {843, "Power means"},
+                                {545, "Measured quantity"},
+                                {577, "Trend"},
+                                {578, "Last mean value"},
+                                {575, "Maximum"},
+                                {576, "Minimum"},
+                                {906, "Interval value"},
+                                {268, "reset"}});
   device().fullOptions(5);
   fourWireNet();
   const std::uint16_t means[12] = {0x0111, 0x0115, 0x0119, 0x0101, 0x0102, 0x0103, 0x0109, 0x010A, 0x010B};
@@ -72,50 +71,42 @@ TEST_F(VisuView, MeanValuesPage) {
   os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VMEAN];
   ASSERT_GT(p, 0);
-  EXPECT_EQ(shot(p, "vmean-empty.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vmean-empty.png");
   cmVMEAN(p, VMEAN_START, EVENT_COMMIT, &r, 0, 0);
   os::visuTick(r, *os::visuPageOf(6));
   EXPECT_EQ(os::visuGetNumSamples(r, 6), 2);
-  EXPECT_EQ(shot(p, "vmean-values.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vmean-values.png");
   const int ints = r.panels[os::PNL_VMEANINT];
   SetActiveTabPage(p, VMEAN_TAB, 1);
   SetCtrlVal(ints, VMEANINT_INDEX, 2);
   cmVMEANINT(ints, VMEANINT_INDEX, EVENT_COMMIT, &r, 0, 0);
   SetCtrlVal(ints, VMEANINT_RESMAX2, 1);
   SetCtrlVal(ints, VMEANINT_RESMIN6, 1);
-  EXPECT_EQ(shot(p, "vmean-power.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vmean-power.png");
 }
 
 // The harmonics page with its three tab pages after two readings, in English; the cursor on
 // order 5 of the voltage graph.
 TEST_F(VisuView, HarmonicsPage) {
-  hostWords() = {{609, "Instantaneous values"},
-                 {675, "Network analysis"},
-                 {364, "Voltage harmonics"},
-                 {365, "Current harmonics"},
-                 {856, "Unbalance"},
-                 {203, "Reactive power"},
-                 {851, "Distortion power"},
-                 {852, "Fundamental reactive power"},
-                 {853, "Fundamental power factor"},
-                 {905, "tan phi of the fundamental"},
-                 {884, "Voltage positive sequence"},
-                 {885, "Voltage negative sequence"},
-                 {886, "Voltage zero sequence"},
-                 {887, "Current positive sequence"},
-                 {888, "Current negative sequence"},
-                 {889, "Current zero sequence"},
-                 {890, "Function"},
-                 {891, "U, I"},
-                 {50, "Interface"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"}};
+  hostWords() = withFrameWords({{609, "Instantaneous values"},
+                                {675, "Network analysis"},
+                                {364, "Voltage harmonics"},
+                                {365, "Current harmonics"},
+                                {856, "Unbalance"},
+                                {203, "Reactive power"},
+                                {851, "Distortion power"},
+                                {852, "Fundamental reactive power"},
+                                {853, "Fundamental power factor"},
+                                {905, "tan phi of the fundamental"},
+                                {884, "Voltage positive sequence"},
+                                {885, "Voltage negative sequence"},
+                                {886, "Voltage zero sequence"},
+                                {887, "Current positive sequence"},
+                                {888, "Current negative sequence"},
+                                {889, "Current zero sequence"},
+                                {890, "Function"},
+                                {891, "U, I"},
+                                {50, "Interface"}});
   device().fullOptions(5);
   fourWireNet();
   const float block1[16] = {230.4f, 1.2f, 0.4f, 4.1f, 0.3f, 0.1f,  0.52f, 7.3f,
@@ -145,36 +136,31 @@ TEST_F(VisuView, HarmonicsPage) {
   const char *names[3] = {"vharm-values.png", "vharm-voltages.png", "vharm-currents.png"};
   for (int tab = 0; tab < 3; ++tab) {
     SetActiveTabPage(p, VHARM_TAB, tab);
-    EXPECT_EQ(shot(p, names[tab]), 0);
-    EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+    expectFittingShot(p, names[tab]);
   }
 }
 
 // The meters page with its three tab pages, after two readings, in English.
 TEST_F(VisuView, MetersPage) {
-  hostWords() = {{362, "Meters"},
-                 {718, "Free meters"},
-                 {883, "Operating hours"},
-                 {486, "Active energy"},
-                 {487, "Reactive energy"},
-                 {367, "import"},
-                 {368, "export"},
-                 {369, "inductive"},
-                 {370, "capacitive"},
-                 {605, "Set"},
-                 {268, "Reset"},
-                 {606, "HT"},
-                 {607, "LT"},
-                 {366, "Toggle tariff"},
-                 {833, "Operating hours counter"},
-                 {848, "Limit"},
-                 {385, "Digital input"},
-                 {571, "Constant"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date"},
-                 {54, "Time"}};
+  hostWords() = withFrameWords({{362, "Meters"},
+                                {718, "Free meters"},
+                                {883, "Operating hours"},
+                                {486, "Active energy"},
+                                {487, "Reactive energy"},
+                                {367, "import"},
+                                {368, "export"},
+                                {369, "inductive"},
+                                {370, "capacitive"},
+                                {605, "Set"},
+                                {268, "Reset"},
+                                {606, "HT"},
+                                {607, "LT"},
+                                {366, "Toggle tariff"},
+                                {833, "Operating hours counter"},
+                                {848, "Limit"},
+                                {385, "Digital input"},
+                                {571, "Constant"}},
+                               "Date");
   device().fullOptions(5);
   fourWireNet();
   const std::uint8_t in2[8] = {0xC8, 0x03, 0, 0, 1, 0, 0x64, 0x00}, in6[8] = {0xC8, 0x03, 0, 0, 1, 0, 0x64, 0x08};
@@ -205,38 +191,33 @@ TEST_F(VisuView, MetersPage) {
   for (int tab = 0; tab < 3; ++tab) {
     SetActiveTabPage(p, VMETERS_TAB, tab);
     cmVMETERTAB(p, VMETERS_TAB, EVENT_ACTIVE_TAB_CHANGE, &r, 0, 0);
-    EXPECT_EQ(shot(p, names[tab]), 0);
-    EXPECT_EQ(fitFaults(p), std::vector<std::string>{}) << names[tab];
+    expectFittingShot(p, names[tab]);
   }
 }
 
 // The measured-values, min/max and 16-bit pages of a form-4 device after two readings.
 TEST_F(VisuView, MeasuredValuePages) {
-  hostWords() = {{609, "Instantaneous values"},
-                 {575, "Maximum"},
-                 {836, "16-bit register values"},
-                 {545, "Measured quantity"},
-                 {846, "Register value"},
-                 {74, "Value"},
-                 {635, "Unit"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date"},
-                 {54, "Time"},
-                 {268, "Reset"},
-                 {50, "Interface"},
-                 {199, "Voltage"},
-                 {200, "Current"},
-                 {676, "Terminals"},
-                 {677, "Connection"},
-                 {678, "open"},
-                 {679, "swapped"},
-                 {680, "reversed"},
-                 {647, "neutral"},
-                 {37, "finish"},
-                 {681, "check"},
-                 {354, "4-wire system, unbalanced load"}};
+  hostWords() = withFrameWords({{609, "Instantaneous values"},
+                                {575, "Maximum"},
+                                {836, "16-bit register values"},
+                                {545, "Measured quantity"},
+                                {846, "Register value"},
+                                {74, "Value"},
+                                {635, "Unit"},
+                                {268, "Reset"},
+                                {50, "Interface"},
+                                {199, "Voltage"},
+                                {200, "Current"},
+                                {676, "Terminals"},
+                                {677, "Connection"},
+                                {678, "open"},
+                                {679, "swapped"},
+                                {680, "reversed"},
+                                {647, "neutral"},
+                                {37, "finish"},
+                                {681, "check"},
+                                {354, "4-wire system, unbalanced load"}},
+                               "Date");
   device().fullOptions(5);
   fourWireNet();
   float a[56] = {};
@@ -300,15 +281,13 @@ TEST_F(VisuView, MeasuredValuePages) {
     os::visuControlCallback(*os::visuPageOf(pg.type), p, *pg.start, EVENT_COMMIT, &r, 0, 0);
     os::visuTick(r, *os::visuPageOf(pg.type));
     EXPECT_EQ(os::visuGetNumSamples(r, pg.type), 2);
-    EXPECT_EQ(shot(p, pg.file), 0);
-    EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+    expectFittingShot(p, pg.file);
   }
   // The terminal check switched on.
   const int page = os::visuPanel(r, 1);
   SetCtrlVal(page, VMEAS_ANSCHL, 1);
   cmVMEAS(page, VMEAS_ANSCHL, EVENT_COMMIT, &r, 0, 0);
-  EXPECT_EQ(shot(page, "vmeas-terminals.png"), 0);
-  EXPECT_EQ(fitFaults(page), std::vector<std::string>{});
+  expectFittingShot(page, "vmeas-terminals.png");
 }
 
 } // namespace

@@ -9,9 +9,7 @@ namespace ostratest {
 namespace {
 
 TEST_F(VisuView, LimitValuesPage) {
-  hostWords() = {
-      {234, "Limit values"},       {80, "Start"}, {81, "Stop"}, {15, "Close"}, {45, "Date format"}, {54, "Time"},
-      {849, "Measured quantities"}};
+  hostWords() = withFrameWords({{234, "Limit values"}, {849, "Measured quantities"}});
   device().fullOptions(5);
   device().fourWire400V();
   ASSERT_NO_FATAL_FAILURE(openFeeder());
@@ -41,8 +39,7 @@ TEST_F(VisuView, LimitValuesPage) {
   device().regs[1529] = 0x0008;
   os::visuTick(r, *os::visuPageOf(10));
   EXPECT_EQ(os::visuGetNumSamples(r, 10), 3);
-  EXPECT_EQ(shot(p, "vlimit-three-samples.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vlimit-three-samples.png");
 }
 
 } // namespace

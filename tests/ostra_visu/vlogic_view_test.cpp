@@ -10,9 +10,7 @@ namespace ostratest {
 namespace {
 
 TEST_F(VisuView, LogicPage) {
-  hostWords() = {
-      {514, "Logic functions"}, {53, "Simulation"}, {268, "Confirm"}, {80, "Start"}, {81, "Stop"}, {15, "Close"},
-      {45, "Date format"},      {54, "Time"}};
+  hostWords() = withFrameWords({{514, "Logic functions"}, {53, "Simulation"}, {268, "Confirm"}});
   device().fullOptions(5);
   const std::uint8_t confirm[4] = {16, 254, 17, 254};
   device().set(3131, confirm, 4);
@@ -36,8 +34,7 @@ TEST_F(VisuView, LogicPage) {
   SetCtrlVal(p, VLOGIC_RESET1, 1);
   os::visuTick(r, *os::visuPageOf(9));
   EXPECT_EQ(os::visuGetNumSamples(r, 9), 2);
-  EXPECT_EQ(shot(p, "vlogic-two-samples.png"), 0);
-  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vlogic-two-samples.png");
 }
 
 } // namespace
