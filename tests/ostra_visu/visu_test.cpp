@@ -40,10 +40,7 @@ protected:
   // and a mean-value quantity; the float window holds 230.0, 4.0, 2000.0 and 7.0.
   os::DeviceConfig &device12() {
     device().fullOptions(5);
-    const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-    device().set(2200, measFlags, 4);
-    const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-    device().set(2202, meas, sizeof meas);
+    fourWireNet();
     const std::uint16_t map[4] = {0x0101, 0x0109, 0x0112, 0x0E00};
     device().set(3400, map, sizeof map);
     const float window[4] = {230.0f, 4.0f, 2000.0f, 7.0f};
