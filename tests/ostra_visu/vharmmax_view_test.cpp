@@ -19,7 +19,7 @@ TEST_F(VisuView, HarmonicMaximaPage) {
                                 {851, "Distortion power"},
                                 {852, "Fundamental reactive power"},
                                 {853, "Fundamental power factor"},
-                                {890, "Function"},
+                                {890, "Factor"},
                                 {50, "Interface"}});
   device().fullOptions(5);
   fourWireNet();
