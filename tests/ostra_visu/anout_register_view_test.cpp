@@ -1,26 +1,16 @@
 // The analog output controls and the Modbus image pages on real widgets (offscreen Qt):
 // screenshots of the I/O page with two controls, the 16-bit page and the float page, written
 // to screenshots/ in this build folder, with every caption checked for fit.
-#include "fixture.h"
+#include "view_fixture.h"
 
-#include <qxm/ostra/core/config.h>
 #include <qxm/ostra/core/page/anoutctrl.h>
 #include <qxm/ostra/core/page/cregister.h>
 #include <qxm/ostra/core/page/notebook.h>
-#include <qxm/ui/qtview.h>
-
-#include "qxm/captionfit.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ostratest {
 namespace {
 
-TEST(ConfigView, AnalogOutputsAndModbusImage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
+TEST_F(ConfigView, AnalogOutputsAndModbusImage) {
   hostWords() = {{124, "---"},           {203, "Reactive power"},   {239, "Settling time"}, {358, "Mean values"},
                  {380, "inverted"},      {424, "linear"},           {427, "quadratic"},     {545, "Measured quantity"},
                  {552, "Trimming"},      {556, "Nominal value"},    {633, "Analog output"}, {656, "Limitation"},
@@ -29,12 +19,8 @@ TEST(ConfigView, AnalogOutputsAndModbusImage) {
   device().fullOptions(5);
   const std::uint16_t fourWires[2] = {0x0004, 0x010A};
   device().set(2200, fourWires, sizeof fourWires);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
+  os::DeviceConfig &r = record();
   ASSERT_EQ(os::configReadParsFromDevice(r), 0);
   // I/O 8 follows U1N with an extension of 2 and 3 steps; I/O 9 a square curve.
   os::AnOutPars &a = r.p.io[7].analogOut;
@@ -53,8 +39,6 @@ TEST(ConfigView, AnalogOutputsAndModbusImage) {
   r.p.mapFloat.quantity[0] = 0x0101;
   r.p.mapFloat.quantity[1] = 0x0112;
   ASSERT_EQ(os::configDisplayPanel(r), 0);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
   const struct {
     int entry;
     const char *file;
@@ -62,18 +46,14 @@ TEST(ConfigView, AnalogOutputsAndModbusImage) {
   for (const auto &pg : pages) {
     const int p = r.panels[pg.entry];
     ASSERT_GT(p, 0) << pg.file;
-    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / pg.file).string()), 0) << pg.file;
-    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << pg.file;
+    expectFittingShot(p, pg.file);
   }
   for (int position : {7, 8}) {
     const int control = r.ioControl[static_cast<std::size_t>(position)];
     ASSERT_GT(control, 0);
-    EXPECT_EQ(qxm::test::captionFaults(control), std::vector<std::string>{}) << position;
-    EXPECT_EQ(qxm::ui::qt::screenshot(control, (dir / ("canout-" + std::to_string(position + 1) + ".png")).string()),
-              0);
+    EXPECT_EQ(fitFaults(control), std::vector<std::string>{}) << position;
+    EXPECT_EQ(shot(control, ("canout-" + std::to_string(position + 1) + ".png")), 0);
   }
-  deviceClose();
-  os::ostraReset();
 }
 
 } // namespace

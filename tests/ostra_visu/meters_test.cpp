@@ -1,6 +1,6 @@
 // The meters page: meter values with their prefixes, the panels, readings and visibility,
 // set / reset / tariff toggle against the fake device, the reads other pages make.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -27,24 +27,9 @@ namespace fw = qxm::framework;
 
 constexpr int kAddr = 0x10005;
 
-std::string text(int panel, int control) {
-  char t[256] = {};
-  GetCtrlVal(panel, control, t);
-  return t;
-}
-double number(int panel, int control) {
-  double v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
 int flag(int panel, int control, int attr = ATTR_VISIBLE) {
   int v = -1;
   GetCtrlAttribute(panel, control, attr, &v);
-  return v;
-}
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
   return v;
 }
 
@@ -176,7 +161,7 @@ TEST_F(Core, MeterPanelsKeepTheirIdsOrderAndStateAfterTheBuild) {
 }
 
 // ---- the page against the fake device ----
-class Meters : public Core {
+class Meters : public PageTest {
 protected:
   void setIo(int position, std::uint16_t unit, std::uint8_t flags) {
     std::uint8_t b[8] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8), 0, 0, 0, 0, 0, flags};
@@ -206,20 +191,9 @@ protected:
     device().set(1628, tail, sizeof tail);
     const std::int32_t hours[4] = {3725, 60, 7200, 59};
     device().set(1650, hours, sizeof hours);
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
-  int start(os::DeviceConfig &r) {
-    deviceDispParPanel(0x501);
-    const int p = r.panels[os::PNL_VMETERS];
-    EXPECT_GT(p, 0);
-    device().takeLog();
-    cmVMETERS(p, VMETERS_START, EVENT_COMMIT, nullptr, 0, 0);
-    return p;
-  }
+  int start(os::DeviceConfig &r) { return startPage(r, 0x501, os::PNL_VMETERS, cmVMETERS, &VMETERS_START); }
   static std::uint32_t reg32(int reg) {
     std::uint32_t v;
     std::memcpy(&v, &device().regs[static_cast<std::size_t>(reg - 1)], 4);
@@ -351,11 +325,7 @@ TEST_F(Meters, ResetWritesOneCoilGroupPerTickedPage) {
     EXPECT_NE(l[0], 'C') << l;
   SetCtrlVal(pi, VMETERINT_RQ1IN, 1);
   ASSERT_EQ(os::vmetersResetValues(r), 0);
-  std::vector<std::string> coils;
-  for (const auto &l : device().takeLog())
-    if (l[0] == 'C')
-      coils.push_back(l);
-  EXPECT_THAT(coils, ElementsAre("C 1460 24 0x208000"));
+  EXPECT_THAT(coilWrites(), ElementsAre("C 1460 24 0x208000"));
   EXPECT_EQ(value(pi, VMETERINT_RQ1IN), 0);
   // Reset-all gives its value to its own page's boxes only.
   SetCtrlVal(ph, VHOURS_RE2, 1);
@@ -369,11 +339,7 @@ TEST_F(Meters, ResetWritesOneCoilGroupPerTickedPage) {
   EXPECT_EQ(value(pf, VMETERFREE_RE2), 0);
   SetCtrlVal(pf, VMETERFREE_RE6, 1);
   ASSERT_EQ(os::vmetersResetValues(r), 0);
-  coils.clear();
-  for (const auto &l : device().takeLog())
-    if (l[0] == 'C')
-      coils.push_back(l);
-  EXPECT_THAT(coils, ElementsAre("C 1460 24 0xFFFFFF", "C 1410 14 0x102", "C 20 3 0x7"));
+  EXPECT_THAT(coilWrites(), ElementsAre("C 1460 24 0xFFFFFF", "C 1410 14 0x102", "C 20 3 0x7"));
 }
 
 TEST_F(Meters, TheTariffToggleFollowsTheDeviceAndRightsAreChecked) {

@@ -1,6 +1,6 @@
 // The analog outputs page: its panel, the output characteristic both ways, and the output
 // simulation against the fake device (a value that is not finite never reaches it).
-#include "fixture.h"
+#include "page.h"
 #include "login.h"
 
 #include <qxm/builder/engine.h>
@@ -21,9 +21,7 @@ constexpr int kAddr = 0x10005;
 
 TEST_F(Core, AnalogPanelIdsCallbacksAndRing) {
   const auto &spec = os::vanalogPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 37u);
-  EXPECT_EQ(spec.zOrder.size(), 37u);
+  expectSoundSpec(spec, os::panelCallbacks(), 37);
 #define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VANALOG_ID_##n) << #n;
   QXM_VANALOG_CONTROLS(QXM_A)
 #undef QXM_A
@@ -32,13 +30,7 @@ TEST_F(Core, AnalogPanelIdsCallbacksAndRing) {
   EXPECT_EQ((std::vector<int>{VANALOG_STOP, VANALOG_START, VANALOG_CLOSE, VANALOG_LED, VANALOG_SLIDE, VANALOG_TIMER,
                               VANALOG_SIMU, VANALOG_DISPMODE}),
             (std::vector<int>{20, 21, 22, 24, 25, 26, 29, 30}));
-  std::vector<int> without;
-  for (int id = 2; id <= 38; ++id) {
-    CtrlCallbackPtr cb = nullptr;
-    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-    if (cb != &cmVANALOG)
-      without.push_back(id);
-  }
+  const std::vector<int> without = withoutCallback(p, 2, 38, &cmVANALOG);
   EXPECT_EQ(without, std::vector<int>{VANALOG_LED});
   int mode = -1;
   GetCtrlVal(p, VANALOG_DISPMODE, &mode);

@@ -1,38 +1,22 @@
 // The analog outputs page on real widgets (offscreen Qt): a screenshot after two readings with a
 // forced output, written to screenshots/ in this build folder.
-#include "fixture.h"
+#include "view_fixture.h"
 
-#include <qxm/ostra/core/config.h>
-#include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vanalog.h>
-#include <qxm/ui/qtview.h>
-
-#include "qxm/captionfit.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ostratest {
 namespace {
 
-TEST(VisuView, AnalogPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {{580, "Analog inputs"},
-                 {581, "Analog outputs"},
-                 {50, "Interface"},
-                 {257, "Electrical values"},
-                 {551, "Physical value"},
-                 {74, "Value"},
-                 {53, "Simulation"},
-                 {55, "On"},
-                 {56, "Off"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"}};
+TEST_F(VisuView, AnalogPage) {
+  hostWords() = withFrameWords({{580, "Analog inputs"},
+                                {581, "Analog outputs"},
+                                {50, "Interface"},
+                                {257, "Electrical values"},
+                                {551, "Physical value"},
+                                {74, "Value"},
+                                {53, "Simulation"},
+                                {55, "On"},
+                                {56, "Off"}});
   device().fullOptions(5);
   // The simulator's fitting: a bipolar mA output, a 1 V output, a mA output, an empty position.
   std::uint8_t modules[12];
@@ -43,13 +27,9 @@ TEST(VisuView, AnalogPage) {
   device().setModules(modules);
   const float out[4] = {-12.0f, 0.5f, 4.0f, 0.0f};
   device().set(1520, out, sizeof out);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
   deviceDispParPanel(0xD01);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VANALOG];
   ASSERT_GT(p, 0);
   cmVANALOG(p, VANALOG_START, EVENT_COMMIT, &r, 0, 0);
@@ -59,12 +39,7 @@ TEST(VisuView, AnalogPage) {
   device().set(1700, simu, sizeof simu);
   os::visuTick(r, *os::visuPageOf(13));
   EXPECT_EQ(os::visuGetNumSamples(r, 13), 2);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vanalog-two-samples.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
-  deviceClose();
-  os::ostraReset();
+  expectFittingShot(p, "vanalog-two-samples.png");
 }
 
 } // namespace

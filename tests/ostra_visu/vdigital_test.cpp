@@ -1,6 +1,6 @@
 // The digital I/O page: its panel, readings with the fitting of their moment, the trend, and
 // the output simulation against the fake device (only an output's own LED forces it).
-#include "fixture.h"
+#include "page.h"
 #include "login.h"
 
 #include <qxm/builder/engine.h>
@@ -20,29 +20,9 @@ using ::testing::ElementsAre;
 
 constexpr int kAddr = 0x10005;
 
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
-std::vector<std::string> writes(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const auto &l : log)
-    if (l[0] != 'R' && l != "W 2097 1")
-      out.push_back(l);
-  return out;
-}
-
 TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   const auto &spec = os::vdigitalPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 76u);
-  EXPECT_EQ(spec.zOrder.size(), 76u);
+  expectSoundSpec(spec, os::panelCallbacks(), 76);
 #define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VDIGITAL_ID_##n) << #n;
   QXM_VDIGITAL_CONTROLS(QXM_A)
 #undef QXM_A
@@ -51,13 +31,7 @@ TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   EXPECT_EQ((std::vector<int>{VDIGITAL_STOP, VDIGITAL_START, VDIGITAL_CLOSE, VDIGITAL_SLIDE, VDIGITAL_LED,
                               VDIGITAL_TIMER, VDIGITAL_SIMU}),
             (std::vector<int>{14, 15, 16, 22, 27, 28, 34}));
-  std::vector<int> without;
-  for (int id = 2; id <= 77; ++id) {
-    CtrlCallbackPtr cb = nullptr;
-    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-    if (cb != &cmVDIGITAL)
-      without.push_back(id);
-  }
+  const std::vector<int> without = withoutCallback(p, 2, 77, &cmVDIGITAL);
   EXPECT_EQ(without, (std::vector<int>{VDIGITAL_LED, VDIGITAL_C10, VDIGITAL_C11, VDIGITAL_C8, VDIGITAL_C9, VDIGITAL_C6,
                                        VDIGITAL_C7, VDIGITAL_C4, VDIGITAL_C5, VDIGITAL_C1, VDIGITAL_C2, VDIGITAL_C3}));
   // Each direction ring: an input and an output item, each with its picture.
@@ -75,7 +49,7 @@ TEST_F(Core, DigitalPanelIdsCallbacksRingsAndGraph) {
   DiscardPanel(p);
 }
 
-class Digital : public Core {
+class Digital : public PageTest {
 protected:
   os::DeviceConfig &digitalDevice(const std::uint8_t *modules = nullptr) {
     device().fullOptions(5);
@@ -83,20 +57,9 @@ protected:
       device().setModules(modules);
     // Positions 0 (relay), 1 (input) and 4 (output) on.
     device().coils[0] = device().coils[1] = device().coils[4] = 1;
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
-  int start(os::DeviceConfig &r) {
-    deviceDispParPanel(0x801);
-    const int p = r.panels[os::PNL_VDIGITAL];
-    EXPECT_GT(p, 0);
-    device().takeLog();
-    cmVDIGITAL(p, VDIGITAL_START, EVENT_COMMIT, nullptr, 0, 0);
-    return p;
-  }
+  int start(os::DeviceConfig &r) { return startPage(r, 0x801, os::PNL_VDIGITAL, cmVDIGITAL, &VDIGITAL_START); }
   int plots(int p) {
     int n = -1;
     GetNumGraphPlots(p, VDIGITAL_GRAPH, &n);

@@ -1,7 +1,7 @@
 // The harmonics page in-process: the three block reads and the reordered levels, bars per
 // phase of the sample's connection type, the level axis, the cursor readout on both tabs,
 // the values tab, a busy bus on the second block.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/ostra/core/page/cmeas.h>
 #include <qxm/ostra/core/vharm.h>
@@ -20,69 +20,28 @@ using ::testing::ElementsAre;
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 0x301;
 
-void setFloats(int reg, std::initializer_list<float> values) {
-  for (float v : values) {
-    device().set(reg, &v, 4);
-    reg += 2;
-  }
-}
-
-// Level word of phase k (U1 ... I3) and order n as the device sends it: orders 2-31 first.
-int levelRegister(int k, int order) {
-  return order <= 31 ? 250 + 30 * k + (order - 2) : 250 + 180 + 32 * k + (order - 32);
-}
-
-class Harm : public Core {
+class Harm : public PageTest {
 protected:
   os::DeviceConfig *r = nullptr;
   int frame = -1, vals = -1, u = -1, i = -1;
 
   void SetUp() override {
     Core::SetUp();
-    deviceClose();
-    DeviceImports t = fakeHost();
-    ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+    ASSERT_NO_FATAL_FAILURE(restartHost());
     device().fullOptions(5);
     // 4LU, 400 V / 5 A.
-    const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-    device().set(2200, measFlags, 4);
-    const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-    device().set(2202, meas, sizeof meas);
+    fourWireNet();
     setFloats(216,
               {230.0f, 1.5f, 0.5f, 4.0f, 0.2f, 0.1f, 0.65f, 5.0f, 0.2f, 2.5f, 3.1f, 3.2f, 3.3f, 10.1f, 10.2f, 10.3f});
     setFloats(1660, {100.0f, 30.0f, 30.0f, 40.0f, 200.0f, 60.0f, 70.0f, 70.0f, 0.99f, 0.98f, 0.97f, 0.96f, 0.1f, 0.2f,
                      0.3f, 0.4f});
     // Every level 0.1 % times the phase's number, order 5 of each phase 10 % + phase.
-    for (int k = 0; k < 6; ++k)
-      for (int n = 2; n <= 63; ++n) {
-        const std::uint16_t w = static_cast<std::uint16_t>(n == 5 ? 100 + k : k + 1);
-        device().set(levelRegister(k, n), &w, 2);
-      }
-    r = &addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    deviceDispParPanel(kPage);
+    setLevels(250, 5, 100);
+    r = &showPage(kAddr, kPage);
     frame = r->panels[os::PNL_VHARM];
     vals = r->panels[os::PNL_VHARMVALS];
     u = r->panels[os::PNL_VHARMU];
     i = r->panels[os::PNL_VHARMI];
-  }
-  double value(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  std::string text(int panel, int control) {
-    char t[256] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
-  int visible(int panel, int control) {
-    int v = -1;
-    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &v);
-    return v;
-  }
-  const qxui::GraphData &graph(int panel, int control) {
-    return *qxui::findControl(panel, control, nullptr)->as<qxui::GraphData>();
   }
   std::pair<double, double> axis(int panel, int control) {
     int mode = -1;
@@ -135,14 +94,14 @@ TEST_F(Harm, ReadsThreeBlocksAndDrawsTheBarsOfEachPhase) {
   EXPECT_DOUBLE_EQ(axis(i, VHARMI_GRAPHI).second, 20.0);
 
   // Distortions as they are, values tab with prefixes and unit labels.
-  EXPECT_NEAR(value(u, VHARMU_U3), 3.3, 1e-5);
-  EXPECT_NEAR(value(i, VHARMI_I1), 10.1, 1e-5);
-  EXPECT_NEAR(value(vals, VHARMVALS_UR1), 230.0, 1e-3);
+  EXPECT_NEAR(number(u, VHARMU_U3), 3.3, 1e-5);
+  EXPECT_NEAR(number(i, VHARMI_I1), 10.1, 1e-5);
+  EXPECT_NEAR(number(vals, VHARMVALS_UR1), 230.0, 1e-3);
   char label[32] = {};
   GetCtrlAttribute(vals, VHARMVALS_UR1, ATTR_LABEL_TEXT, label);
   EXPECT_STREQ(label, "V");
-  EXPECT_NEAR(value(vals, VHARMVALS_UNB_IR2_IR1), 5.0, 1e-5);
-  EXPECT_NEAR(value(vals, VHARMVALS_TG3), 0.4, 1e-5);
+  EXPECT_NEAR(number(vals, VHARMVALS_UNB_IR2_IR1), 5.0, 1e-5);
+  EXPECT_NEAR(number(vals, VHARMVALS_TG3), 0.4, 1e-5);
   EXPECT_GE(text(frame, VHARM_DATE).size(), 10u);
 }
 
@@ -160,15 +119,15 @@ TEST_F(Harm, TheCursorReadsOutOneOrderOnBothTabs) {
   EXPECT_DOUBLE_EQ(x, 5.0);
   EXPECT_EQ(text(u, VHARMU_HARMU), "h5");
   EXPECT_EQ(text(i, VHARMI_HARMI), "h5");
-  EXPECT_NEAR(value(u, VHARMU_VU2), 10.1, 1e-9);
-  EXPECT_NEAR(value(i, VHARMI_VI3), 10.5, 1e-9);
+  EXPECT_NEAR(number(u, VHARMU_VU2), 10.1, 1e-9);
+  EXPECT_NEAR(number(i, VHARMI_VI3), 10.5, 1e-9);
   EXPECT_EQ(visible(i, VHARMI_VI1), 1);
 
   // A new reading refreshes the readout of the graph last used.
   const std::uint16_t w = 300;
-  device().set(levelRegister(3, 5), &w, 2);
+  device().set(levelRegister(250, 3, 5), &w, 2);
   ui.advance(3.0);
-  EXPECT_NEAR(value(i, VHARMI_VI1), 30.0, 1e-9);
+  EXPECT_NEAR(number(i, VHARMI_VI1), 30.0, 1e-9);
 
   // Off the shown orders: hidden, not parked.
   SetGraphCursor(i, VHARMI_GRAPHI, 1, 50.5, 1.0);
@@ -258,7 +217,7 @@ TEST_F(Harm, PanelsAsBuilt) {
   int colour = -1;
   GetCtrlVal(u, VHARMU_CU3, &colour);
   EXPECT_EQ(colour, 0x0066FF);
-  EXPECT_EQ(value(vals, VHARMVALS_TG3), 0.0);
+  EXPECT_EQ(number(vals, VHARMVALS_TG3), 0.0);
 }
 
 } // namespace

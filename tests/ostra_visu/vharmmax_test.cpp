@@ -2,7 +2,7 @@
 // values, dates and bars shown, names and rows by the connection type and masks, the reset
 // boxes to coils (through the gate, select-all per tab, the flags read after a login popup in
 // which the page's timer ticks), the cursor readout on both reading paths, and the panels.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -37,27 +37,17 @@ template <class T> void setWords(int reg, std::initializer_list<T> values) {
   }
 }
 
-// Level word of phase k (U1 ... I3) and order n as the device sends it: orders 2-31 first.
-int levelRegister(int k, int order) {
-  return order <= 31 ? 850 + 30 * k + (order - 2) : 850 + 180 + 32 * k + (order - 32);
-}
-
-class HarmMax : public Core {
+class HarmMax : public PageTest {
 protected:
   os::DeviceConfig *r = nullptr;
   int frame = -1, vals = -1, u = -1, i = -1;
 
   void SetUp() override {
     Core::SetUp();
-    deviceClose();
-    DeviceImports t = fakeHost();
-    ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+    ASSERT_NO_FATAL_FAILURE(restartHost());
     device().fullOptions(5);
     // 4LU, 400 V / 5 A.
-    const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-    device().set(2200, measFlags, 4);
-    const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-    device().set(2202, meas, sizeof meas);
+    fourWireNet();
     // Block 1: stamp k is kStamp + k; unbalance maxima 1.1-1.4, THD 3.1-3.3, TDD 8.1-8.3.
     for (std::uint32_t k = 0; k < 10; ++k)
       setWords<std::uint32_t>(810 + 2 * static_cast<int>(k), {kStamp + k});
@@ -68,67 +58,14 @@ protected:
     setWords<float>(3954,
                     {1000.0f, 300.0f, 300.0f, 400.0f, 2000.0f, 600.0f, 700.0f, 700.0f, 0.91f, 0.92f, 0.93f, 0.94f});
     // Every level 0.1 % times the phase's number, order 7 of each phase 20 % + phase.
-    for (int k = 0; k < 6; ++k)
-      for (int n = 2; n <= 63; ++n) {
-        const std::uint16_t w = static_cast<std::uint16_t>(n == 7 ? 200 + k : k + 1);
-        device().set(levelRegister(k, n), &w, 2);
-      }
-    r = &addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    deviceDispParPanel(kPage);
+    setLevels(850, 7, 200);
+    r = &showPage(kAddr, kPage);
     frame = r->panels[os::PNL_VHARMMAX];
     vals = r->panels[os::PNL_VHMAXVALS];
     u = r->panels[os::PNL_VHMAXU];
     i = r->panels[os::PNL_VHMAXI];
   }
-  double value(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  int intValue(int panel, int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  std::string text(int panel, int control) {
-    char t[256] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
-  int visible(int panel, int control) {
-    int v = -1;
-    GetCtrlAttribute(panel, control, ATTR_VISIBLE, &v);
-    return v;
-  }
-  const qxui::GraphData &graph(int panel, int control) {
-    return *qxui::findControl(panel, control, nullptr)->as<qxui::GraphData>();
-  }
   bool running() { return os::visuIsRunning(*r, *os::visuPageOf(4)); }
-  std::vector<std::string> coilWrites() {
-    std::vector<std::string> c;
-    for (const std::string &l : device().takeLog())
-      if (l[0] == 'C')
-        c.push_back(l);
-    return c;
-  }
-  void protect(std::uint16_t userRights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = userRights;
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    std::memcpy(b.adminPassword, "dedid", 5);
-    device().set(2020, &b, sizeof b);
-  }
-  std::function<void(qxui::test::Driver &)> login(bool ok) {
-    return [ok](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, ok ? CPW_PASSOK : CPW_PASSCANCEL);
-    };
-  }
 };
 
 TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
@@ -157,8 +94,8 @@ TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
   EXPECT_EQ(s.netzform, 4);
 
   // THD and TDD maxima with two-digit dates; the sample's own date with four digits.
-  EXPECT_NEAR(value(u, VHMAXU_U3), 3.3, 1e-5);
-  EXPECT_NEAR(value(i, VHMAXI_I1), 8.1, 1e-5);
+  EXPECT_NEAR(number(u, VHMAXU_U3), 3.3, 1e-5);
+  EXPECT_NEAR(number(i, VHMAXI_I1), 8.1, 1e-5);
   EXPECT_EQ(text(u, VHMAXU_DU1).size(), 8u);
   EXPECT_NE(text(i, VHMAXI_TI3), "---");
   EXPECT_EQ(text(frame, VHARMMAX_DATE).size(), 10u);
@@ -173,8 +110,8 @@ TEST_F(HarmMax, ReadsThreeBlocksAndShowsMaximaWithTheirTimes) {
   EXPECT_NEAR(hi, 20.2, 1e-5);
   // Values tab: unbalance as it is, D and OG scaled with the power's unit, PF as it is, an
   // invalid stamp as "---".
-  EXPECT_NEAR(value(vals, VHMAXVALS_UNB_I0_IR1), 1.4, 1e-5);
-  EXPECT_NEAR(value(vals, VHMAXVALS_PFG_MIN_OUT_C), 0.94, 1e-5);
+  EXPECT_NEAR(number(vals, VHMAXVALS_UNB_I0_IR1), 1.4, 1e-5);
+  EXPECT_NEAR(number(vals, VHMAXVALS_PFG_MIN_OUT_C), 0.94, 1e-5);
   char label[32] = {};
   GetCtrlAttribute(vals, VHMAXVALS_OG, ATTR_LABEL_TEXT, label);
   EXPECT_THAT(std::string(label), ::testing::EndsWith("Var"));
@@ -226,7 +163,7 @@ TEST_F(HarmMax, EachBoxResetsItsOwnCoils) {
     device().takeLog();
     ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
     EXPECT_THAT(coilWrites(), ElementsAre(c.first, c.second));
-    EXPECT_EQ(intValue(page, *c.box), 0);
+    EXPECT_EQ(value(page, *c.box), 0);
   }
 }
 
@@ -236,13 +173,13 @@ TEST_F(HarmMax, SelectAllTicksTheTabInFrontAndOnlyAResetClearsIt) {
   SetActiveTabPage(frame, VHARMMAX_TAB, 1);
   SetCtrlVal(frame, VHARMMAX_RESETALL, 1);
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESETALL), 0);
-  EXPECT_EQ(intValue(u, VHMAXU_RESET), 1);
-  EXPECT_EQ(intValue(i, VHMAXI_RESET), 0);
-  EXPECT_EQ(intValue(vals, VHMAXVALS_RESET1), 0);
+  EXPECT_EQ(value(u, VHMAXU_RESET), 1);
+  EXPECT_EQ(value(i, VHMAXI_RESET), 0);
+  EXPECT_EQ(value(vals, VHMAXVALS_RESET1), 0);
   SetActiveTabPage(frame, VHARMMAX_TAB, 0);
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESETALL), 0);
   for (int b : valsBoxes)
-    EXPECT_EQ(intValue(vals, b), 1) << b;
+    EXPECT_EQ(value(vals, b), 1) << b;
   std::uint8_t flags[4];
   os::vharmmaxGetResetValues(*r, flags);
   EXPECT_THAT(flags, ElementsAre(0x7F, 0x00, 0xFF, 0x0F));
@@ -254,37 +191,37 @@ TEST_F(HarmMax, SelectAllTicksTheTabInFrontAndOnlyAResetClearsIt) {
   hostCalls().clear();
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
   EXPECT_THAT(coilWrites(), ElementsAre("C 670 10 0x7F"));
-  EXPECT_EQ(intValue(frame, VHARMMAX_RESETALL), 1);
-  EXPECT_EQ(intValue(u, VHMAXU_RESET), 1);
+  EXPECT_EQ(value(frame, VHARMMAX_RESETALL), 1);
+  EXPECT_EQ(value(u, VHMAXU_RESET), 1);
   EXPECT_FALSE(running());
   EXPECT_EQ(hostCalls().back(), "ErrorMessage(3,4,65541," + std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")");
   // Browsing: each sample shows the boxes it was taken with.
   device().faultRegister = -1;
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
-  EXPECT_EQ(intValue(frame, VHARMMAX_RESETALL), 0);
-  EXPECT_EQ(intValue(vals, VHMAXVALS_RESETD12), 0);
+  EXPECT_EQ(value(frame, VHARMMAX_RESETALL), 0);
+  EXPECT_EQ(value(vals, VHMAXVALS_RESETD12), 0);
   os::vharmmaxVisuToPanel(*r, 0);
-  EXPECT_EQ(intValue(vals, VHMAXVALS_RESETD12), 1);
-  EXPECT_EQ(intValue(u, VHMAXU_RESET), 1);
-  EXPECT_EQ(intValue(i, VHMAXI_RESET), 0);
+  EXPECT_EQ(value(vals, VHMAXVALS_RESETD12), 1);
+  EXPECT_EQ(value(u, VHMAXU_RESET), 1);
+  EXPECT_EQ(value(i, VHMAXI_RESET), 0);
 }
 
 TEST_F(HarmMax, TheGateCancelRefusalAndTicksDuringTheLogin) {
   protect(0x0011);
   SetCtrlVal(u, VHMAXU_RESET, 1);
-  ui.script().act(login(false));
+  ui.script().act(loginAnswer(kAddr, false));
   EXPECT_EQ(os::vharmmaxResetValues(*r), 1);
   EXPECT_TRUE(coilWrites().empty());
 
   // Without right 8: -46, nothing written, the page stops with action 3.
   ASSERT_EQ(ui.commit(frame, VHARMMAX_START), 0);
-  ui.script().act(login(true));
+  ui.script().act(loginAnswer(kAddr, true));
   hostCalls().clear();
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
   EXPECT_TRUE(coilWrites().empty());
   EXPECT_EQ(hostCalls().back(), "ErrorMessage(3,4,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")");
   EXPECT_FALSE(running());
-  EXPECT_EQ(intValue(u, VHMAXU_RESET), 1);
+  EXPECT_EQ(value(u, VHMAXU_RESET), 1);
 
   // With the right, while the page's timer ticks twice behind the login popup: the history
   // grows meanwhile, and what is written is what is ticked.
@@ -292,7 +229,7 @@ TEST_F(HarmMax, TheGateCancelRefusalAndTicksDuringTheLogin) {
   ASSERT_EQ(ui.commit(frame, VHARMMAX_START), 0);
   SetCtrlVal(i, VHMAXI_RESET, 1);
   const int before = os::visuGetNumSamples(*r, 4);
-  ui.script().wait(10.5).act(login(true));
+  ui.script().wait(10.5).act(loginAnswer(kAddr, true));
   device().takeLog();
   ASSERT_EQ(ui.commit(frame, VHARMMAX_RESET), 0);
   EXPECT_GE(os::visuGetNumSamples(*r, 4), before + 2);
@@ -300,7 +237,7 @@ TEST_F(HarmMax, TheGateCancelRefusalAndTicksDuringTheLogin) {
   os::HarmMaxSample s;
   std::memcpy(&s, os::visuSample(*r, 4, os::visuGetNumSamples(*r, 4) - 1), sizeof s);
   EXPECT_THAT(s.reset, ElementsAre(0xF0, 0x03, 0x00, 0x00));
-  EXPECT_EQ(intValue(u, VHMAXU_RESET), 0);
+  EXPECT_EQ(value(u, VHMAXU_RESET), 0);
 }
 
 TEST_F(HarmMax, TheCursorReadsOutOneOrderAndFollowsEachReading) {
@@ -312,18 +249,18 @@ TEST_F(HarmMax, TheCursorReadsOutOneOrderAndFollowsEachReading) {
   SetGraphCursor(i, VHMAXI_GRAPHI, 1, 7.4, 3.0);
   ui.click(i, VHMAXI_GRAPHI);
   EXPECT_EQ(text(u, VHMAXU_HARMU), "h7");
-  EXPECT_NEAR(value(u, VHMAXU_VU1), 20.0, 1e-9);
-  EXPECT_NEAR(value(i, VHMAXI_VI3), 20.5, 1e-9);
+  EXPECT_NEAR(number(u, VHMAXU_VU1), 20.0, 1e-9);
+  EXPECT_NEAR(number(i, VHMAXI_VI3), 20.5, 1e-9);
   EXPECT_EQ(visible(u, VHMAXU_VU3), 1);
 
   // A reading on the timer and one that arrives asynchronously both refresh the readout.
   std::uint16_t w = 300;
-  device().set(levelRegister(3, 7), &w, 2);
+  device().set(levelRegister(850, 3, 7), &w, 2);
   ui.advance(5.0);
-  EXPECT_NEAR(value(i, VHMAXI_VI1), 30.0, 1e-9);
+  EXPECT_NEAR(number(i, VHMAXI_VI1), 30.0, 1e-9);
   ui.commit(frame, VHARMMAX_STOP);
   w = 400;
-  device().set(levelRegister(3, 7), &w, 2);
+  device().set(levelRegister(850, 3, 7), &w, 2);
   r->visuPages.asyncImage[4].assign(940, 0);
   r->visuPages.asyncFlags[4] = os::kAsyncPending;
   for (const auto &[addr, n] : {std::pair{809, 40}, std::pair{3929, 48}, std::pair{849, 372}}) {
@@ -331,7 +268,7 @@ TEST_F(HarmMax, TheCursorReadsOutOneOrderAndFollowsEachReading) {
                                       &device().regs[static_cast<std::size_t>(addr + n)]);
     os::visuAsyncDataCallback(12, 4, kAddr, 0, addr, n, reinterpret_cast<char *>(answer.data()), 0);
   }
-  EXPECT_NEAR(value(i, VHMAXI_VI1), 40.0, 1e-9);
+  EXPECT_NEAR(number(i, VHMAXI_VI1), 40.0, 1e-9);
   // A click elsewhere hides and parks.
   ui.click(i, VHMAXI_CI2);
   EXPECT_EQ(visible(u, VHMAXU_VU1), 0);

@@ -1,46 +1,28 @@
 // The harmonic-maxima page on real widgets (offscreen Qt): one screenshot of each tab after a
 // reading with maxima, dates and a cursor readout, written to screenshots/ in this build folder.
-#include "fixture.h"
+#include "view_fixture.h"
 
-#include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vharmmax.h>
-#include <qxm/ui/qtview.h>
-
-#include "qxm/captionfit.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ostratest {
 namespace {
 
-TEST(VisuView, HarmonicMaximaPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {{575, "Maximum"},
-                 {675, "Network analysis"},
-                 {609, "Instantaneous values"},
-                 {364, "Voltage harmonics"},
-                 {365, "Current harmonics"},
-                 {268, "reset"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"},
-                 {856, "Unbalance"},
-                 {203, "Reactive power"},
-                 {851, "Distortion power"},
-                 {852, "Fundamental reactive power"},
-                 {853, "Fundamental power factor"},
-                 {890, "Factor"},
-                 {50, "Interface"}};
+TEST_F(VisuView, HarmonicMaximaPage) {
+  hostWords() = withFrameWords({{575, "Maximum"},
+                                {675, "Network analysis"},
+                                {609, "Instantaneous values"},
+                                {364, "Voltage harmonics"},
+                                {365, "Current harmonics"},
+                                {268, "reset"},
+                                {856, "Unbalance"},
+                                {203, "Reactive power"},
+                                {851, "Distortion power"},
+                                {852, "Fundamental reactive power"},
+                                {853, "Fundamental power factor"},
+                                {890, "Factor"},
+                                {50, "Interface"}});
   device().fullOptions(5);
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
+  fourWireNet();
   const std::uint32_t stamps[12] = {1765200000, 1765203600, 1765207200, 1765210800, 1765214400, 1765218000,
                                     1765221600, 1765225200, 1765228800, 1765232400, 1765236000, 1765239600};
   device().set(810, stamps, 40);
@@ -54,13 +36,9 @@ TEST(VisuView, HarmonicMaximaPage) {
     const std::uint16_t w = static_cast<std::uint16_t>(k % 30 == 3 ? 62 + k / 30 : 4 + (k % 7));
     device().set(850 + k, &w, 2);
   }
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
   deviceDispParPanel(0x401);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VHARMMAX];
   ASSERT_GT(p, 0);
   cmVHARMMAX(p, VHARMMAX_START, EVENT_COMMIT, &r, 0, 0);
@@ -68,18 +46,14 @@ TEST(VisuView, HarmonicMaximaPage) {
   SetCtrlVal(u, VHMAXU_RESET, 1);
   SetGraphCursor(u, VHMAXU_GRAPHU, 1, 5.2, 6.0);
   cmVHMAXU(u, 2, EVENT_LEFT_CLICK, &r, 0, 0);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
   const char *names[3] = {"vharmmax-values.png", "vharmmax-voltage.png", "vharmmax-current.png"};
   for (int tab = 0; tab < 3; ++tab) {
     SetActiveTabPage(p, VHARMMAX_TAB, tab);
-    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / names[tab]).string()), 0);
+    EXPECT_EQ(shot(p, names[tab]), 0);
   }
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  EXPECT_EQ(fitFaults(p), std::vector<std::string>{});
   for (int slot : {os::PNL_VHMAXVALS, os::PNL_VHMAXU, os::PNL_VHMAXI})
-    EXPECT_EQ(qxm::test::captionFaults(r.panels[static_cast<std::size_t>(slot)]), std::vector<std::string>{});
-  deviceClose();
-  os::ostraReset();
+    EXPECT_EQ(fitFaults(r.panels[static_cast<std::size_t>(slot)]), std::vector<std::string>{});
 }
 
 } // namespace

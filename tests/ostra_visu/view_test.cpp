@@ -1,8 +1,7 @@
 // The free-values page on real widgets (offscreen Qt): a screenshot of the page before the
 // first reading and after two readings, written to screenshots/ in this build folder.
-#include "fixture.h"
+#include "view_fixture.h"
 
-#include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vharm.h>
 #include <qxm/ostra/panels/vmean.h>
@@ -10,74 +9,48 @@
 #include <qxm/ostra/panels/vminmax.h>
 #include <qxm/ostra/panels/vreg16.h>
 #include <qxm/ostra/panels/vmeters.h>
-#include <qxm/ostra/core/config.h>
-#include <qxm/ui/qtview.h>
-
-#include "qxm/captionfit.h"
 
 #include <cstdlib>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ostratest {
 namespace {
 
-TEST(VisuView, FreeValuesPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {{837, "Freely selectable measured quantities"},
-                 {545, "Measured quantity"},
-                 {74, "Value"},
-                 {635, "Unit"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date"},
-                 {54, "Time"}};
+TEST_F(VisuView, FreeValuesPage) {
+  hostWords() = withFrameWords(
+      {{837, "Freely selectable measured quantities"}, {545, "Measured quantity"}, {74, "Value"}, {635, "Unit"}},
+      "Date");
   device().fullOptions(5);
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
+  fourWireNet();
   const std::uint16_t map[6] = {0x0100, 0x0101, 0x0102, 0x0109, 0x0112, 0x011B};
   device().set(3400, map, sizeof map);
   const float window[6] = {230.1f, 229.8f, 231.0f, 4.0f, 2000.0f, 3000.0f};
   device().set(1840, window, sizeof window);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
   deviceDispParPanel(0xC01);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VFLOAT];
   ASSERT_GT(p, 0);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vfloat-empty.png").string()), 0);
+  EXPECT_EQ(shot(p, "vfloat-empty.png"), 0);
   cmVFLOAT(p, VFLOAT_START, EVENT_COMMIT, &r, 0, 0);
   os::visuTick(r, *os::visuPageOf(12));
   EXPECT_EQ(os::visuGetNumSamples(r, 12), 2);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vfloat-two-samples.png").string()), 0);
-  deviceClose();
-  os::ostraReset();
+  EXPECT_EQ(shot(p, "vfloat-two-samples.png"), 0);
 }
 
 // The mean-values page with both tab pages in English: before the first reading and after
 // two readings, the power page on "t(-2)" with two reset boxes ticked.
-TEST(VisuView, MeanValuesPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {
-      {358, "Mean values"}, {843, "Power means"}, {545, "Measured quantity"}, {577, "Trend"}, {578, "Last mean value"},
-      {575, "Maximum"},     {576, "Minimum"},     {906, "Interval value"},    {268, "reset"}, {80, "Start"},
-      {81, "Stop"},         {15, "Close"},        {45, "Date format"},        {54, "Time"}};
+TEST_F(VisuView, MeanValuesPage) {
+  hostWords() = withFrameWords({{358, "Mean values"},
+                                {843, "Power means"},
+                                {545, "Measured quantity"},
+                                {577, "Trend"},
+                                {578, "Last mean value"},
+                                {575, "Maximum"},
+                                {576, "Minimum"},
+                                {906, "Interval value"},
+                                {268, "reset"}});
   device().fullOptions(5);
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
+  fourWireNet();
   const std::uint16_t means[12] = {0x0111, 0x0115, 0x0119, 0x0101, 0x0102, 0x0103, 0x0109, 0x010A, 0x010B};
   device().set(2600, means, sizeof means);
   for (int n = 0; n < 56; ++n) {
@@ -93,70 +66,49 @@ TEST(VisuView, MeanValuesPage) {
     device().set(1348 + 2 * n, &stamp, 4);
   for (int n = 0; n < 9; ++n)
     device().set(1472 + 2 * n, &stamp, 4);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
   deviceDispParPanel(0x601);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VMEAN];
   ASSERT_GT(p, 0);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vmean-empty.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vmean-empty.png");
   cmVMEAN(p, VMEAN_START, EVENT_COMMIT, &r, 0, 0);
   os::visuTick(r, *os::visuPageOf(6));
   EXPECT_EQ(os::visuGetNumSamples(r, 6), 2);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vmean-values.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+  expectFittingShot(p, "vmean-values.png");
   const int ints = r.panels[os::PNL_VMEANINT];
   SetActiveTabPage(p, VMEAN_TAB, 1);
   SetCtrlVal(ints, VMEANINT_INDEX, 2);
   cmVMEANINT(ints, VMEANINT_INDEX, EVENT_COMMIT, &r, 0, 0);
   SetCtrlVal(ints, VMEANINT_RESMAX2, 1);
   SetCtrlVal(ints, VMEANINT_RESMIN6, 1);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vmean-power.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
-  deviceClose();
-  os::ostraReset();
+  expectFittingShot(p, "vmean-power.png");
 }
 
 // The harmonics page with its three tab pages after two readings, in English; the cursor on
 // order 5 of the voltage graph.
-TEST(VisuView, HarmonicsPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {{609, "Instantaneous values"},
-                 {675, "Network analysis"},
-                 {364, "Voltage harmonics"},
-                 {365, "Current harmonics"},
-                 {856, "Unbalance"},
-                 {203, "Reactive power"},
-                 {851, "Distortion power"},
-                 {852, "Fundamental reactive power"},
-                 {853, "Fundamental power factor"},
-                 {905, "tan phi of the fundamental"},
-                 {884, "Voltage positive sequence"},
-                 {885, "Voltage negative sequence"},
-                 {886, "Voltage zero sequence"},
-                 {887, "Current positive sequence"},
-                 {888, "Current negative sequence"},
-                 {889, "Current zero sequence"},
-                 {890, "Factor"},
-                 {891, "U, I"},
-                 {50, "Interface"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date format"},
-                 {54, "Time"}};
+TEST_F(VisuView, HarmonicsPage) {
+  hostWords() = withFrameWords({{609, "Instantaneous values"},
+                                {675, "Network analysis"},
+                                {364, "Voltage harmonics"},
+                                {365, "Current harmonics"},
+                                {856, "Unbalance"},
+                                {203, "Reactive power"},
+                                {851, "Distortion power"},
+                                {852, "Fundamental reactive power"},
+                                {853, "Fundamental power factor"},
+                                {905, "tan phi of the fundamental"},
+                                {884, "Voltage positive sequence"},
+                                {885, "Voltage negative sequence"},
+                                {886, "Voltage zero sequence"},
+                                {887, "Current positive sequence"},
+                                {888, "Current negative sequence"},
+                                {889, "Current zero sequence"},
+                                {890, "Factor"},
+                                {891, "U, I"},
+                                {50, "Interface"}});
   device().fullOptions(5);
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
+  fourWireNet();
   const float block1[16] = {230.4f, 1.2f, 0.4f, 4.1f, 0.3f, 0.1f,  0.52f, 7.3f,
                             0.17f,  2.4f, 3.1f, 2.9f, 3.4f, 12.5f, 11.8f, 13.1f};
   device().set(216, block1, sizeof block1);
@@ -170,17 +122,11 @@ TEST(VisuView, HarmonicsPage) {
           static_cast<std::uint16_t>(n % 2 ? 300 / n + 10 * (k % 3) + (k >= 3 ? 40 : 0) : 3 + k % 3);
       device().set(reg, &w, 2);
     }
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
   deviceDispParPanel(0x301);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VHARM];
   ASSERT_GT(p, 0);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
   cmVHARM(p, VHARM_START, EVENT_COMMIT, &r, 0, 0);
   os::visuTick(r, *os::visuPageOf(3));
   EXPECT_EQ(os::visuGetNumSamples(r, 3), 2);
@@ -190,45 +136,33 @@ TEST(VisuView, HarmonicsPage) {
   const char *names[3] = {"vharm-values.png", "vharm-voltages.png", "vharm-currents.png"};
   for (int tab = 0; tab < 3; ++tab) {
     SetActiveTabPage(p, VHARM_TAB, tab);
-    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / names[tab]).string()), 0);
-    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+    expectFittingShot(p, names[tab]);
   }
-  deviceClose();
-  os::ostraReset();
 }
 
 // The meters page with its three tab pages, after two readings, in English.
-TEST(VisuView, MetersPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {{362, "Meters"},
-                 {718, "Free meters"},
-                 {883, "Operating hours"},
-                 {486, "Active energy"},
-                 {487, "Reactive energy"},
-                 {367, "import"},
-                 {368, "export"},
-                 {369, "inductive"},
-                 {370, "capacitive"},
-                 {605, "Set"},
-                 {268, "Reset"},
-                 {606, "HT"},
-                 {607, "LT"},
-                 {366, "Toggle tariff"},
-                 {833, "Operating hours counter"},
-                 {848, "Limit"},
-                 {385, "Digital input"},
-                 {571, "Constant"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date"},
-                 {54, "Time"}};
+TEST_F(VisuView, MetersPage) {
+  hostWords() = withFrameWords({{362, "Meters"},
+                                {718, "Free meters"},
+                                {883, "Operating hours"},
+                                {486, "Active energy"},
+                                {487, "Reactive energy"},
+                                {367, "import"},
+                                {368, "export"},
+                                {369, "inductive"},
+                                {370, "capacitive"},
+                                {605, "Set"},
+                                {268, "Reset"},
+                                {606, "HT"},
+                                {607, "LT"},
+                                {366, "Toggle tariff"},
+                                {833, "Operating hours counter"},
+                                {848, "Limit"},
+                                {385, "Digital input"},
+                                {571, "Constant"}},
+                               "Date");
   device().fullOptions(5);
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
+  fourWireNet();
   const std::uint8_t in2[8] = {0xC8, 0x03, 0, 0, 1, 0, 0x64, 0x00}, in6[8] = {0xC8, 0x03, 0, 0, 1, 0, 0x64, 0x08};
   device().set(2304, in2, 8);
   device().set(2320, in6, 8);
@@ -244,12 +178,8 @@ TEST(VisuView, MetersPage) {
   device().set(1650, hours, sizeof hours);
   const std::uint8_t sources[4] = {16, 0, 254, 254}; // logic bytes 226-229: counter sources
   device().set(3100 + 113, sources, 4);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
+  os::DeviceConfig &r = record();
   ASSERT_GE(os::configReadParsFromDevice(r), 0);
   deviceDispParPanel(0x501);
   const int p = r.panels[os::PNL_VMETERS];
@@ -257,53 +187,39 @@ TEST(VisuView, MetersPage) {
   cmVMETERS(p, VMETERS_START, EVENT_COMMIT, &r, 0, 0);
   os::visuTick(r, *os::visuPageOf(5));
   EXPECT_EQ(os::visuGetNumSamples(r, 5), 2);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
   const char *names[3] = {"vmeters-internal.png", "vmeters-free.png", "vmeters-hours.png"};
   for (int tab = 0; tab < 3; ++tab) {
     SetActiveTabPage(p, VMETERS_TAB, tab);
     cmVMETERTAB(p, VMETERS_TAB, EVENT_ACTIVE_TAB_CHANGE, &r, 0, 0);
-    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / names[tab]).string()), 0);
-    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{}) << names[tab];
+    expectFittingShot(p, names[tab]);
   }
-  deviceClose();
-  os::ostraReset();
 }
 
 // The measured-values, min/max and 16-bit pages of a form-4 device after two readings.
-TEST(VisuView, MeasuredValuePages) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {{609, "Instantaneous values"},
-                 {575, "Maximum"},
-                 {836, "16-bit register values"},
-                 {545, "Measured quantity"},
-                 {846, "Register value"},
-                 {74, "Value"},
-                 {635, "Unit"},
-                 {80, "Start"},
-                 {81, "Stop"},
-                 {15, "Close"},
-                 {45, "Date"},
-                 {54, "Time"},
-                 {268, "Reset"},
-                 {50, "Interface"},
-                 {199, "Voltage"},
-                 {200, "Current"},
-                 {676, "Terminals"},
-                 {677, "Connection"},
-                 {678, "open"},
-                 {679, "swapped"},
-                 {680, "reversed"},
-                 {647, "neutral"},
-                 {37, "finish"},
-                 {681, "check"},
-                 {354, "4-wire system, unbalanced load"}};
+TEST_F(VisuView, MeasuredValuePages) {
+  hostWords() = withFrameWords({{609, "Instantaneous values"},
+                                {575, "Maximum"},
+                                {836, "16-bit register values"},
+                                {545, "Measured quantity"},
+                                {846, "Register value"},
+                                {74, "Value"},
+                                {635, "Unit"},
+                                {268, "Reset"},
+                                {50, "Interface"},
+                                {199, "Voltage"},
+                                {200, "Current"},
+                                {676, "Terminals"},
+                                {677, "Connection"},
+                                {678, "open"},
+                                {679, "swapped"},
+                                {680, "reversed"},
+                                {647, "neutral"},
+                                {37, "finish"},
+                                {681, "check"},
+                                {354, "4-wire system, unbalanced load"}},
+                               "Date");
   device().fullOptions(5);
-  const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-  device().set(2200, measFlags, 4);
-  const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-  device().set(2202, meas, sizeof meas);
+  fourWireNet();
   float a[56] = {};
   const float u = 230.0f, i = 4.2f, pf = 0.95f;
   for (int k = 1; k <= 3; ++k) {
@@ -349,14 +265,8 @@ TEST(VisuView, MeasuredValuePages) {
   device().set(3320, factors, sizeof factors);
   const std::int16_t regs[3] = {2301, 420, -1};
   device().set(1800, regs, sizeof regs);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
+  os::DeviceConfig &r = record();
   struct Page {
     int type, paramType, *start;
     const char *file;
@@ -371,17 +281,13 @@ TEST(VisuView, MeasuredValuePages) {
     os::visuControlCallback(*os::visuPageOf(pg.type), p, *pg.start, EVENT_COMMIT, &r, 0, 0);
     os::visuTick(r, *os::visuPageOf(pg.type));
     EXPECT_EQ(os::visuGetNumSamples(r, pg.type), 2);
-    EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / pg.file).string()), 0);
-    EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
+    expectFittingShot(p, pg.file);
   }
   // The terminal check switched on.
   const int page = os::visuPanel(r, 1);
   SetCtrlVal(page, VMEAS_ANSCHL, 1);
   cmVMEAS(page, VMEAS_ANSCHL, EVENT_COMMIT, &r, 0, 0);
-  EXPECT_EQ(qxm::ui::qt::screenshot(page, (dir / "vmeas-terminals.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{});
-  deviceClose();
-  os::ostraReset();
+  expectFittingShot(page, "vmeas-terminals.png");
 }
 
 } // namespace

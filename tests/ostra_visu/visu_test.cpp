@@ -1,6 +1,6 @@
 // The visualisation frame: page table, histories and the append protocol, selection, the
 // callback state machine, the asynchronous path, value addresses, and the free-values page.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
@@ -40,10 +40,7 @@ protected:
   // and a mean-value quantity; the float window holds 230.0, 4.0, 2000.0 and 7.0.
   os::DeviceConfig &device12() {
     device().fullOptions(5);
-    const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-    device().set(2200, measFlags, 4);
-    const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-    device().set(2202, meas, sizeof meas);
+    fourWireNet();
     const std::uint16_t map[4] = {0x0101, 0x0109, 0x0112, 0x0E00};
     device().set(3400, map, sizeof map);
     const float window[4] = {230.0f, 4.0f, 2000.0f, 7.0f};
@@ -413,26 +410,19 @@ TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
 }
 
 // ---- asynchronous path ----
-std::vector<std::pair<int, int>> gAsync; // requested (address, count)
 TEST_F(Visu, AsynchronousAnswersInAnyOrderOrWithAnError) {
   os::DeviceConfig &r = device12();
-  deviceClose();
-  DeviceImports t = fakeHost();
-  t.GetDataAsync = [](int, int, int, int, int addr, int n, char *) {
-    gAsync.emplace_back(addr, n);
-    return 0;
-  };
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  ASSERT_NO_FATAL_FAILURE(restartAsyncHost());
   os::VisuPage &row = *os::visuPageRow(12);
   const auto savedBlocks = row.blocks;
   const os::VisuBlock two[] = {{1839, 60, 0}, {1899, 60, 120}};
   row.blocks = two;
   ASSERT_TRUE(os::visuHistory(r, 12)->start());
-  gAsync.clear();
+  asyncRequests().clear();
   EXPECT_EQ(os::vfloatGetValues(r), 0);
-  EXPECT_EQ(gAsync.size(), 2u);
+  EXPECT_EQ(asyncRequests().size(), 2u);
   EXPECT_EQ(os::vfloatGetValues(r), 0); // pending: skipped
-  EXPECT_EQ(gAsync.size(), 2u);
+  EXPECT_EQ(asyncRequests().size(), 2u);
   std::vector<char> a(120, 1), b(120, 2);
   os::visuAsyncDataCallback(4, 12, 0x10005, 0, 1899, 60, b.data(), 0);
   os::visuAsyncDataCallback(4, 12, 0x10005, 0, 5000, 60, b.data(), 0); // foreign address

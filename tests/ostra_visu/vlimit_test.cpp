@@ -1,7 +1,7 @@
 // The limit-values page: its panel, the levels, colours and ramps of the bars, the interval,
 // the reads of a tick and their failures, the trend over a loaded history; and the two cases
 // of the logger-state page that refuse to act (a refused gate, an old firmware).
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -30,16 +30,6 @@ constexpr int kU12 = 0x0104; // voltage L1-L2, 0 ... nominal, register 108
 constexpr int kP = 0x0111;   // active power, signed, register 134
 constexpr int kU12Reg = 108, kPReg = 134;
 
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
 double interval(int panel, int timer) {
   double v = -1;
   GetCtrlAttribute(panel, timer, ATTR_INTERVAL, &v);
@@ -53,9 +43,7 @@ int errorReports(int action) {
 
 TEST_F(Core, LimitPanelIdsPlacesAndBuildState) {
   const auto &spec = os::vlimitPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 43u);
-  EXPECT_EQ(spec.zOrder.size(), 43u);
+  expectSoundSpec(spec, os::panelCallbacks(), 43);
   const int p = BuildVLIMIT(0);
   ASSERT_GT(p, 0);
   EXPECT_EQ((std::vector<int>{VLIMIT_TIME, VLIMIT_STOP, VLIMIT_START, VLIMIT_CLOSE, VLIMIT_SLIDE, VLIMIT_LED,
@@ -289,24 +277,17 @@ TEST_F(Limits, AHistoryFromAHostBufferIsTracedOverAllItsSamples) {
 
 // With a host that reads asynchronously only the state word is asked for; the answer's sample
 // shows the middle of the thresholds even with MEASVALS ticked.
-std::vector<std::pair<int, int>> gAsync; // requested (address, count)
 TEST_F(Limits, TheAsynchronousAnswerIsCompletedWithoutMeasuredValues) {
   os::DeviceConfig &r = fourLimits();
-  deviceClose();
-  DeviceImports t = fakeHost();
-  t.GetDataAsync = [](int, int, int, int, int addr, int n, char *) {
-    gAsync.emplace_back(addr, n);
-    return 0;
-  };
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+  ASSERT_NO_FATAL_FAILURE(restartAsyncHost());
   deviceDispParPanel(0xA01);
   const int p = r.panels[os::PNL_VLIMIT];
   ASSERT_GT(p, 0);
   SetCtrlVal(p, VLIMIT_MEASVALS, 1);
   ASSERT_TRUE(os::visuHistory(r, 10)->start());
-  gAsync.clear();
+  asyncRequests().clear();
   EXPECT_EQ(os::vlimitGetValues(r), 0);
-  EXPECT_EQ(gAsync, (std::vector<std::pair<int, int>>{{1529, 1}}));
+  EXPECT_EQ(asyncRequests(), (std::vector<std::pair<int, int>>{{1529, 1}}));
   std::uint16_t word = 0x0002;
   os::visuAsyncDataCallback(4, 10, kAddr, 0, 1529, 1, reinterpret_cast<char *>(&word), 0);
   ASSERT_EQ(os::visuGetNumSamples(r, 10), 1);

@@ -1,36 +1,19 @@
 // The limit-values page on real widgets (offscreen Qt): a screenshot after three readings of
 // four limits with their measured values, written to screenshots/ in this build folder.
-#include "fixture.h"
+#include "view_fixture.h"
 
-#include <qxm/ostra/core/config.h>
 #include <qxm/ostra/core/page/climit.h>
-#include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vlimit.h>
-#include <qxm/ui/qtview.h>
-
-#include "qxm/captionfit.h"
-
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ostratest {
 namespace {
 
-TEST(VisuView, LimitValuesPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {
-      {234, "Limit values"},       {80, "Start"}, {81, "Stop"}, {15, "Close"}, {45, "Date format"}, {54, "Time"},
-      {849, "Measured quantities"}};
+TEST_F(VisuView, LimitValuesPage) {
+  hostWords() = withFrameWords({{234, "Limit values"}, {849, "Measured quantities"}});
   device().fullOptions(5);
   device().fourWire400V();
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
+  os::DeviceConfig &r = record();
   ASSERT_GE(os::configReadParsFromDevice(r), 0);
   // Upper and lower limits on U12, ON = OFF on U23, a lower limit on the signed power.
   const std::uint16_t codes[4] = {0x0104, 0x0104, 0x0105, 0x0111};
@@ -56,12 +39,7 @@ TEST(VisuView, LimitValuesPage) {
   device().regs[1529] = 0x0008;
   os::visuTick(r, *os::visuPageOf(10));
   EXPECT_EQ(os::visuGetNumSamples(r, 10), 3);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vlimit-three-samples.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
-  deviceClose();
-  os::ostraReset();
+  expectFittingShot(p, "vlimit-three-samples.png");
 }
 
 } // namespace

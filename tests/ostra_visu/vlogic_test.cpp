@@ -1,6 +1,6 @@
 // The logic page: its panel, readings with texts and confirm boxes, the trend, the bus
 // values, the output simulation and the alarm confirmation against the fake device.
-#include "fixture.h"
+#include "page.h"
 #include "login.h"
 
 #include <qxm/builder/engine.h>
@@ -20,35 +20,9 @@ using ::testing::ElementsAre;
 
 constexpr int kAddr = 0x10005;
 
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
-std::string text(int panel, int control) {
-  char t[256] = {};
-  GetCtrlVal(panel, control, t);
-  return t;
-}
-// The writes of a log, without the reads of a tick and the login's mark.
-std::vector<std::string> writes(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const auto &l : log)
-    if (l[0] != 'R' && l != "W 2097 1")
-      out.push_back(l);
-  return out;
-}
-
 TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
   const auto &spec = os::vlogicPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 73u);
-  EXPECT_EQ(spec.zOrder.size(), 73u);
+  expectSoundSpec(spec, os::panelCallbacks(), 73);
 #define QXM_A(n) EXPECT_EQ(qxm::builder::controlId(spec, #n), VLOGIC_ID_##n) << #n;
   QXM_VLOGIC_CONTROLS(QXM_A)
 #undef QXM_A
@@ -59,13 +33,7 @@ TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
                               VLOGIC_SLIDE, VLOGIC_LED, VLOGIC_TIMER, VLOGIC_SIMU, VLOGIC_GRAPH, VLOGIC_DESCR1}),
             (std::vector<int>{2, 4, 5, 6, 7, 49, 50, 51, 52, 53, 55, 74}));
   // Controls without callback: the bus heading, the lamp, the simulation toggles, the splitters.
-  std::vector<int> without;
-  for (int id = 2; id <= 74; ++id) {
-    CtrlCallbackPtr cb = nullptr;
-    GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-    if (cb != &cmVLOGIC)
-      without.push_back(id);
-  }
+  const std::vector<int> without = withoutCallback(p, 2, 74, &cmVLOGIC);
   EXPECT_EQ(without, (std::vector<int>{VLOGIC_SBUS, VLOGIC_LED, VLOGIC_SIM4, VLOGIC_SIM3, VLOGIC_SIM2, VLOGIC_SIM1,
                                        VLOGIC_SPLITTER_2, VLOGIC_SPLITTER}));
   EXPECT_EQ(attr(p, VLOGIC_BUS10, ATTR_WIDTH), 15);
@@ -97,7 +65,7 @@ TEST_F(Core, LogicPanelIdsCallbacksGraphAndFit) {
 }
 
 // ---- the page against the fake device ----
-class Logic : public Core {
+class Logic : public PageTest {
 protected:
   // Function 1 confirmed by a digital input, the others by constants; texts of 20 and of 3
   // characters; outputs 1 and 3 on, alarm 1, states 2, inputs 0 and 11, bus word 5.
@@ -116,11 +84,7 @@ protected:
     device().set(3100 + 33, on, sizeof on);
     device().set(3100 + 73, off, sizeof off);
     setStates(0x5, 0x1, 0x2, 0x801, 0x5);
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
   void setStates(std::uint16_t out, std::uint16_t alarm, std::uint16_t state, std::uint16_t in, std::uint16_t bus) {
     const std::uint16_t w[7] = {out, 0, alarm, state, in, bus, 0};

@@ -1,28 +1,16 @@
 // The logic page on real widgets (offscreen Qt): a screenshot after two readings with an
 // alarm, a confirm box and a simulated output, written to screenshots/ in this build folder.
-#include "fixture.h"
+#include "view_fixture.h"
 
-#include <qxm/ostra/core/config.h>
-#include <qxm/ostra/core/visu_frame.h>
 #include <qxm/ostra/panels/vlogic.h>
-#include <qxm/ui/qtview.h>
-
-#include "qxm/captionfit.h"
 
 #include <cstring>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ostratest {
 namespace {
 
-TEST(VisuView, LogicPage) {
-  qxm::framework::resetDriverState();
-  os::ostraReset();
-  hostWords() = {
-      {514, "Logic functions"}, {53, "Simulation"}, {268, "Confirm"}, {80, "Start"}, {81, "Stop"}, {15, "Close"},
-      {45, "Date format"},      {54, "Time"}};
+TEST_F(VisuView, LogicPage) {
+  hostWords() = withFrameWords({{514, "Logic functions"}, {53, "Simulation"}, {268, "Confirm"}});
   device().fullOptions(5);
   const std::uint8_t confirm[4] = {16, 254, 17, 254};
   device().set(3131, confirm, 4);
@@ -34,13 +22,9 @@ TEST(VisuView, LogicPage) {
   device().set(3173, off, sizeof off);
   const std::uint16_t states[7] = {0x5, 0x2, 0x1, 0x6, 0x0A5, 0, 0};
   device().set(3918, states, sizeof states);
-  DeviceImports t = fakeHost();
-  ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  char d[] = "Feeder";
-  ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
-  deviceSetDevice(0x10005);
+  ASSERT_NO_FATAL_FAILURE(openFeeder());
   deviceDispParPanel(0x901);
-  os::DeviceConfig &r = *os::ostraRecordAt(0);
+  os::DeviceConfig &r = record();
   const int p = r.panels[os::PNL_VLOGIC];
   ASSERT_GT(p, 0);
   cmVLOGIC(p, VLOGIC_START, EVENT_COMMIT, &r, 0, 0);
@@ -50,12 +34,7 @@ TEST(VisuView, LogicPage) {
   SetCtrlVal(p, VLOGIC_RESET1, 1);
   os::visuTick(r, *os::visuPageOf(9));
   EXPECT_EQ(os::visuGetNumSamples(r, 9), 2);
-  const fs::path dir = fs::path(QXM_SCREENSHOT_DIR);
-  fs::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(p, (dir / "vlogic-two-samples.png").string()), 0);
-  EXPECT_EQ(qxm::test::captionFaults(p), std::vector<std::string>{});
-  deviceClose();
-  os::ostraReset();
+  expectFittingShot(p, "vlogic-two-samples.png");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The logger-state page: its panel, the partition rows and memory boxes from one reading, the
 // LED after a read error, and the logger buttons with the dimming that follows the login.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/core/vlogstat.h>
@@ -13,34 +13,16 @@ namespace {
 
 constexpr int kAddr = 0x10005;
 
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-int attr(int panel, int control, int a) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, a, &v);
-  return v;
-}
-
 TEST_F(Core, LoggerStatePanelIdsCallbacksAndBuildState) {
   const auto &spec = os::vlogstatPanel();
-  EXPECT_EQ(qxm::builder::validate(spec, os::panelCallbacks()), std::vector<std::string>{});
-  EXPECT_EQ(spec.controls.size(), 87u);
-  EXPECT_EQ(spec.zOrder.size(), 87u);
+  expectSoundSpec(spec, os::panelCallbacks(), 87);
   for (int build = 0; build < 2; ++build) {
     const int p = BuildVLOGSTAT(0);
     ASSERT_GT(p, 0);
     EXPECT_EQ((std::vector<int>{VLOGSTAT_STRLASTEVENT, VLOGSTAT_START6, VLOGSTAT_START5, VLOGSTAT_CLOSE, VLOGSTAT_LED,
                                 VLOGSTAT_TIMER, VLOGSTAT_CHKAVAILABLE}),
               (std::vector<int>{2, 16, 17, 32, 40, 41, 88}));
-    int without = 0;
-    for (int id = 2; id <= 88; ++id) {
-      CtrlCallbackPtr cb = nullptr;
-      GetCtrlAttribute(p, id, ATTR_CALLBACK_FUNCTION_POINTER, &cb);
-      without += cb != &cmVLOGSTAT;
-    }
+    const int without = static_cast<int>(withoutCallback(p, 2, 88, &cmVLOGSTAT).size());
     EXPECT_EQ(without, 22); // the 14 strings and 8 row frames
     EXPECT_EQ(attr(p, VLOGSTAT_START5, ATTR_VISIBLE), 0);
     EXPECT_EQ(attr(p, VLOGSTAT_START6, ATTR_VISIBLE), 0);
@@ -52,7 +34,7 @@ TEST_F(Core, LoggerStatePanelIdsCallbacksAndBuildState) {
   }
 }
 
-class LogStat : public Core {
+class LogStat : public PageTest {
 protected:
   os::DeviceConfig &loggerDevice() {
     device().fullOptions(5);
@@ -63,11 +45,7 @@ protected:
     block[120] = 0x0F; // partition 1: running, configured, in order
     block[121] = 0x0B; // partition 2: not configured, in order
     device().set(3500, block, sizeof block);
-    os::DeviceConfig &r = addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    EXPECT_GE(os::configReadParsFromDevice(r), 0);
-    device().takeLog();
-    return r;
+    return readDevice(kAddr);
   }
   int open(os::DeviceConfig &r) {
     deviceDispParPanel(0xE01);

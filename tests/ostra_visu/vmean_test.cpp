@@ -1,7 +1,7 @@
 // The mean-values page in-process: the readings and their scaling, the interval ring, the
 // reset behind the access gate with both coil groups, reset-all per tab, and a sample loaded
 // back after the mean configuration changed.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/ostra/core/meas.h>
@@ -57,14 +57,7 @@ DeviceImports coilHost() {
   return t;
 }
 
-void setFloats(int reg, std::initializer_list<float> values) {
-  for (float v : values) {
-    device().set(reg, &v, 4);
-    reg += 2;
-  }
-}
-
-class Mean : public Core {
+class Mean : public PageTest {
 protected:
   os::DeviceConfig *r = nullptr;
   int frame = -1, vals = -1, ints = -1;
@@ -79,10 +72,7 @@ protected:
     ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
     // 4LU, 400 V / 5 A: power in kilowatts, voltages in volts.
     device().fullOptions(5);
-    const std::uint16_t measFlags[2] = {0x0004, 0x010A};
-    device().set(2200, measFlags, 4);
-    const float meas[7] = {50.0f, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 7.5f};
-    device().set(2202, meas, sizeof meas);
+    fourWireNet();
     setMeans({kP, kU1, kI1});
     // Power means: interval i of quantity j is 1000 (j + 1) + 10 i + 12345; trends, maxima
     // and minima 100, 200, 50 times j + 1; the maxima stamped, the minima not.
@@ -102,9 +92,7 @@ protected:
     setFloats(1448, {9000.0f, 220.0f});
     const std::uint32_t stamp = 1700000000;
     device().set(1472, &stamp, 4);
-    r = &addDevice(kAddr);
-    deviceSetDevice(kAddr);
-    deviceDispParPanel(kPage);
+    r = &showPage(kAddr, kPage);
     frame = r->panels[os::PNL_VMEAN];
     vals = r->panels[os::PNL_VMEANVALS];
     ints = r->panels[os::PNL_VMEANINT];
@@ -113,21 +101,6 @@ protected:
     std::uint16_t block[12] = {};
     std::copy(codes.begin(), codes.end(), block);
     device().set(2600, block, sizeof block);
-  }
-  double value(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  std::string text(int panel, int control) {
-    char t[256] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
-  int box(int panel, int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
   }
   bool running() { return os::visuIsRunning(*r, *os::visuPageOf(6)); }
   float factor(int quantity) { return qxm::framework::unitGetFactor(os::vmeanGetUnitCode(*r, quantity)); }
@@ -181,8 +154,8 @@ TEST_F(Mean, ReadingsAreScaledToTheUnitsTheyAreShownIn) {
   EXPECT_EQ(s.meanUnit[1], os::vmeanGetUnitCode(*r, kU1));
 
   // Shown: values, units, names; a valid stamp with a two-digit year, an unset one "---".
-  EXPECT_DOUBLE_EQ(value(vals, VMEANVALS_LAST1), static_cast<double>(12.345f));
-  EXPECT_DOUBLE_EQ(value(vals, VMEANVALS_TREND2), 231.0);
+  EXPECT_DOUBLE_EQ(number(vals, VMEANVALS_LAST1), static_cast<double>(12.345f));
+  EXPECT_DOUBLE_EQ(number(vals, VMEANVALS_TREND2), 231.0);
   EXPECT_EQ(text(vals, VMEANVALS_U1), qxm::framework::unitText(os::vmeanGetUnitCode(*r, kP)));
   std::string name;
   ASSERT_TRUE(os::meastypeGetTypeStr(os::ostraMeasConfig(*r), kU1, name));
@@ -218,18 +191,18 @@ TEST_F(Mean, TheIntervalRingChangesOnlyTheIntervalColumn) {
   ASSERT_EQ(ui.commit(frame, VMEAN_START), 0);
   ui.advance(5.0);
   ui.commit(frame, VMEAN_STOP);
-  const double trend = value(ints, VMEANINT_TREND1), max = value(ints, VMEANINT_MAX7);
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_LAST1), static_cast<double>(13.345f));
+  const double trend = number(ints, VMEANINT_TREND1), max = number(ints, VMEANINT_MAX7);
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_LAST1), static_cast<double>(13.345f));
   // t(-2): the third interval value of Pin (registers 1240-1241) and of S (1300-1301).
   SetCtrlVal(ints, VMEANINT_INDEX, 2);
   ASSERT_EQ(ui.commit(ints, VMEANINT_INDEX), 0);
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_LAST1), static_cast<double>(13.365f));
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_LAST7), static_cast<double>(19.365f));
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_LAST1), static_cast<double>(13.365f));
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_LAST7), static_cast<double>(19.365f));
   SetCtrlVal(ints, VMEANINT_INDEX, 4);
   ui.commit(ints, VMEANINT_INDEX);
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_LAST1), static_cast<double>(13.385f));
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_TREND1), trend);
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_MAX7), max);
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_LAST1), static_cast<double>(13.385f));
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_TREND1), trend);
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_MAX7), max);
   // The ring shows the sample the slide names, without clamping it: an index outside the
   // history means the newest sample (a clamp would show the first).
   setFloats(1236, {99000.0f});
@@ -241,7 +214,7 @@ TEST_F(Mean, TheIntervalRingChangesOnlyTheIntervalColumn) {
   SetCtrlVal(frame, VMEAN_SLIDE, -3);
   hostCalls().clear();
   ui.commit(ints, VMEANINT_INDEX);
-  EXPECT_DOUBLE_EQ(value(ints, VMEANINT_LAST1), 99.0);
+  EXPECT_DOUBLE_EQ(number(ints, VMEANINT_LAST1), 99.0);
   int slide = -1;
   GetCtrlVal(frame, VMEAN_SLIDE, &slide);
   EXPECT_EQ(slide, 1);
@@ -256,7 +229,7 @@ TEST_F(Mean, ResetWritesBothCoilGroupsAndClearsTheBoxes) {
   hostCalls().clear();
   ASSERT_EQ(ui.commit(frame, VMEAN_RESET), 0);
   EXPECT_THAT(gCoilWrites, ElementsAre("C 1044 24 004000", "C 1030 14 000000"));
-  EXPECT_EQ(box(vals, VMEANVALS_RESMIN3), 0);
+  EXPECT_EQ(value(vals, VMEANVALS_RESMIN3), 0);
   EXPECT_TRUE(reports().empty());
   EXPECT_TRUE(running());
 
@@ -264,12 +237,12 @@ TEST_F(Mean, ResetWritesBothCoilGroupsAndClearsTheBoxes) {
   SetActiveTabPage(frame, VMEAN_TAB, 1);
   SetCtrlVal(frame, VMEAN_RESETALL, 1);
   ui.commit(frame, VMEAN_RESETALL);
-  EXPECT_EQ(box(ints, VMEANINT_RESMAX1) + box(ints, VMEANINT_RESMIN7), 2);
-  EXPECT_EQ(box(vals, VMEANVALS_RESMAX1) + box(vals, VMEANVALS_RESMIN12), 0);
+  EXPECT_EQ(value(ints, VMEANINT_RESMAX1) + value(ints, VMEANINT_RESMIN7), 2);
+  EXPECT_EQ(value(vals, VMEANVALS_RESMAX1) + value(vals, VMEANVALS_RESMIN12), 0);
   SetActiveTabPage(frame, VMEAN_TAB, 0);
   SetCtrlVal(frame, VMEAN_RESETALL, 0);
   ui.commit(frame, VMEAN_RESETALL);
-  EXPECT_EQ(box(ints, VMEANINT_RESMAX4), 1);
+  EXPECT_EQ(value(ints, VMEANINT_RESMAX4), 1);
   // The next reading keeps the ticks with its sample; showing a sample puts them back.
   ui.advance(5.0);
   os::MeanSample s;
@@ -279,7 +252,7 @@ TEST_F(Mean, ResetWritesBothCoilGroupsAndClearsTheBoxes) {
   gCoilWrites.clear();
   ui.commit(frame, VMEAN_RESET);
   EXPECT_THAT(gCoilWrites, ElementsAre("C 1044 24 000000", "C 1030 14 003FFF"));
-  EXPECT_EQ(box(frame, VMEAN_RESETALL) + box(ints, VMEANINT_RESMAX4), 0);
+  EXPECT_EQ(value(frame, VMEAN_RESETALL) + value(ints, VMEANINT_RESMAX4), 0);
 
   // A failed write ends the reset there: reported with action 1, the boxes stay, the page runs.
   SetCtrlVal(vals, VMEANVALS_RESMAX2, 1);
@@ -288,7 +261,7 @@ TEST_F(Mean, ResetWritesBothCoilGroupsAndClearsTheBoxes) {
   hostCalls().clear();
   ui.commit(frame, VMEAN_RESET);
   EXPECT_EQ(gCoilWrites.size(), 1u);
-  EXPECT_EQ(box(vals, VMEANVALS_RESMAX2), 1);
+  EXPECT_EQ(value(vals, VMEANVALS_RESMAX2), 1);
   EXPECT_THAT(reports(), ElementsAre("ErrorMessage(1,4,65541," + std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")"));
   EXPECT_TRUE(running());
 }
@@ -314,7 +287,7 @@ TEST_F(Mean, AResetWithoutTheResetRightWritesNothing) {
   EXPECT_TRUE(ui.script().empty());
   EXPECT_TRUE(gCoilWrites.empty());
   EXPECT_THAT(reports(), ElementsAre("ErrorMessage(1,4,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
-  EXPECT_EQ(box(vals, VMEANVALS_RESMAX1), 1);
+  EXPECT_EQ(value(vals, VMEANVALS_RESMAX1), 1);
   EXPECT_TRUE(running());
   // Cancelled login: nothing written, nothing reported.
   ui.script().act([this](qxui::test::Driver &d) { d.commit(r->panels[os::PNL_CPW], CPW_PASSCANCEL); });
@@ -328,7 +301,7 @@ TEST_F(Mean, ALoadedSampleShowsItsOwnQuantitiesAfterTheConfigurationChanged) {
   ASSERT_EQ(ui.commit(frame, VMEAN_START), 0);
   ui.commit(frame, VMEAN_STOP);
   const std::string name = text(vals, VMEANVALS_M1), unit = text(vals, VMEANVALS_U1);
-  const double last = value(vals, VMEANVALS_LAST1);
+  const double last = number(vals, VMEANVALS_LAST1);
   std::vector<char> saved(644);
   deviceGetParsFromPanel(1, kPage, saved.data(), 1.0f);
   // The device's means change: mean 1 becomes I1.
@@ -340,7 +313,7 @@ TEST_F(Mean, ALoadedSampleShowsItsOwnQuantitiesAfterTheConfigurationChanged) {
   deviceSetParsToPanel(1, kPage, saved.data(), 1.0f);
   EXPECT_EQ(text(vals, VMEANVALS_M1), name);
   EXPECT_EQ(text(vals, VMEANVALS_U1), unit);
-  EXPECT_DOUBLE_EQ(value(vals, VMEANVALS_LAST1), last);
+  EXPECT_DOUBLE_EQ(number(vals, VMEANVALS_LAST1), last);
 }
 
 TEST_F(Mean, HelpOnEachPageAndTheAsynchronousPath) {

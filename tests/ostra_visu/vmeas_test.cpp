@@ -1,7 +1,7 @@
 // The measured-values, min/max and 16-bit register pages against the fake device: prefixes
 // and precision, the network-form table on both pages, the frequency text, the min/max reset,
 // samples through the host buffer, and the 16-bit rows.
-#include "fixture.h"
+#include "page.h"
 
 #include <qxm/framework/unit.h>
 #include <qxm/ostra/core/page/cmeas.h>
@@ -302,30 +302,7 @@ protected:
     ASSERT_GT(p, 0);
     device().takeLog();
   }
-  void protect(std::uint16_t userRights) {
-    os::SecurityBlock b{};
-    b.protection = 0xA55A;
-    b.userRights = userRights;
-    std::memcpy(b.userName, "wibo", 4);
-    std::memcpy(b.userPassword, "wibo", 4);
-    std::memcpy(b.adminPassword, "dedid", 5);
-    device().set(2020, &b, sizeof b);
-  }
-  void login(bool ok) {
-    ui.script().act([ok](qxui::test::Driver &d) {
-      const int cpw = os::devGetConfigFromAddr(kAddr)->panels[os::PNL_CPW];
-      d.setValue(cpw, CPW_USER, std::string("wibo"));
-      d.typeText(cpw, CPW_PASSWORD, "wibo");
-      d.commit(cpw, ok ? CPW_PASSOK : CPW_PASSCANCEL);
-    });
-  }
-  std::vector<std::string> coilWrites() {
-    std::vector<std::string> c;
-    for (const std::string &l : device().takeLog())
-      if (l[0] == 'C')
-        c.push_back(l);
-    return c;
-  }
+  void login(bool ok) { ui.script().act(loginAnswer(kAddr, ok)); }
   int ticked(int c) {
     int v = -1;
     GetCtrlVal(p, c, &v);

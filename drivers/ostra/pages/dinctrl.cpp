@@ -87,6 +87,49 @@ int intVal(int panel, int control, int fallback) {
   return v;
 }
 
+int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+  const DigitalIoPars &d = info ? info->block<DigitalIoPars>() : block;
+  std::string s;
+  switch (entry) {
+  case 1: s = firstEntry(d); break;
+  case 2: s = ostra_io::pulseRateText(d.pulseCount, d.pulseExponent); break;
+  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
+  case 4: {
+    const ostra_io::SettingText t = ostra_io::settingText(d.flags, sub);
+    s = t.word ? word(t.word) : t.text;
+    break;
+  }
+  default: break;
+  }
+  std::snprintf(text, kParamTextSize, "%s", s.c_str());
+  return 0;
+}
+
+int panelCallback(int panel, int control, int event, int eventData1, int eventData2, const HelpId *help, int helpCount,
+                  void (*commit)(int panel, IoCtrlInfo &info, int control)) {
+  if (event == EVENT_DISCARD)
+    return 0;
+  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+  if (!info)
+    return 0;
+  const int id = helpIdOf(control, help, helpCount);
+  if (id && fw::HelpEvent(event, eventData1, eventData2, id))
+    return 0;
+  DeviceConfig *r = ownerOf(*info);
+  if (!r)
+    return 0;
+  confcallbNotifyPanel(*r, 0, event);
+  if (event != EVENT_COMMIT)
+    return 0;
+  commit(panel, *info, control);
+  return 0;
+}
+
 } // namespace dioctrl
 
 void dioctrlDeferredSwap(void *request) {
@@ -387,25 +430,9 @@ void cdinCheckLimits(DigitalIoPars &block) {
 }
 
 int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  const DigitalIoPars &d = info ? pars(*info) : block;
-  std::string s;
-  switch (entry) {
-  case 1: s = (d.flags & 1) ? "---" : unitText(d.unitOrMeasType); break;
-  case 2: s = ostra_io::pulseRateText(d.pulseCount, d.pulseExponent); break;
-  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
-  case 4: {
-    const ostra_io::SettingText t = ostra_io::settingText(d.flags, sub);
-    s = t.word ? word(t.word) : t.text;
-    break;
-  }
-  default: break;
-  }
-  std::snprintf(text, kParamTextSize, "%s", s.c_str());
-  return 0;
+  return paramValue(panel, entry, sub, text, block, [](const DigitalIoPars &d) {
+    return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType);
+  });
 }
 
 void DinCtrlSetOutputDirection(IoCtrlInfo *info) {
@@ -414,25 +441,13 @@ void DinCtrlSetOutputDirection(IoCtrlInfo *info) {
 }
 
 int cdinPanelCallback(int panel, int control, int event, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  if (!info)
-    return 0;
-  const int help = helpIdOf(control, kHelp, static_cast<int>(std::size(kHelp)));
-  if (help && fw::HelpEvent(event, eventData1, eventData2, help))
-    return 0;
-  DeviceConfig *r = ownerOf(*info);
-  if (!r)
-    return 0;
-  confcallbNotifyPanel(*r, 0, event);
-  if (event != EVENT_COMMIT)
-    return 0;
-  if (control == CDIN_SETOUT)
-    DinCtrlSetOutputDirection(info);
-  else if (cdinGetConfigFromControl(*info, control))
-    cdinSetConfigToControl(*info);
-  return 0;
+  return panelCallback(panel, control, event, eventData1, eventData2, kHelp, static_cast<int>(std::size(kHelp)),
+                       [](int, IoCtrlInfo &info, int c) {
+                         if (c == CDIN_SETOUT)
+                           DinCtrlSetOutputDirection(&info);
+                         else if (cdinGetConfigFromControl(info, c))
+                           cdinSetConfigToControl(info);
+                       });
 }
 
 } // namespace qxm::ostra

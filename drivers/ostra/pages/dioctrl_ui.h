@@ -3,6 +3,7 @@
 // ids and the record behind a control.
 #include <qxm/ostra/core/page/dioctrl.h>
 
+#include <functional>
 #include <string>
 
 namespace qxm::ostra::dioctrl {
@@ -47,6 +48,17 @@ DeviceConfig *ownerOf(const IoCtrlInfo &info);
 
 // The direction swap posted from a control's button.
 void postSwap(const IoCtrlInfo &info, bool toOutput);
+
+// A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own
+// (firstEntry), 2 the pulse rate, 3 the pulse length, 4 the setting's sub-th text. The block is
+// the control's when panel is one, else the given one.
+int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry);
+
+// A control's panel callback: help on the controls of the help table, the page told of the
+// event, then commit(panel, info, control) on a commit while the record is there.
+int panelCallback(int panel, int control, int event, int eventData1, int eventData2, const HelpId *help, int helpCount,
+                  void (*commit)(int panel, IoCtrlInfo &info, int control));
 
 void setVisible(int panel, int control, bool visible);
 void setDimmed(int panel, int control, bool dimmed);

@@ -230,25 +230,8 @@ void DoutCtrlCheckLimits(int panel) {
 }
 
 int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  const DigitalIoPars &d = info ? pars(*info) : block;
-  std::string s;
-  switch (entry) {
-  case 1: s = CtrlImportGetMeasTypeName(r, d.unitOrMeasType); break;
-  case 2: s = ostra_io::pulseRateText(d.pulseCount, d.pulseExponent); break;
-  case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
-  case 4: {
-    const ostra_io::SettingText t = ostra_io::settingText(d.flags, sub);
-    s = t.word ? word(t.word) : t.text;
-    break;
-  }
-  default: break;
-  }
-  std::snprintf(text, kParamTextSize, "%s", s.c_str());
-  return 0;
+  return paramValue(panel, entry, sub, text, block,
+                    [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); });
 }
 
 void DoutCtrlSetInputDirection(IoCtrlInfo *info) {
@@ -257,29 +240,18 @@ void DoutCtrlSetInputDirection(IoCtrlInfo *info) {
 }
 
 int cdoutPanelCallback(int panel, int control, int event, int eventData1, int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  if (!info)
-    return 0;
-  const int help = helpIdOf(control, kHelp, static_cast<int>(std::size(kHelp)));
-  if (help && fw::HelpEvent(event, eventData1, eventData2, help))
-    return 0;
-  DeviceConfig *r = ownerOf(*info);
-  if (!r)
-    return 0;
-  confcallbNotifyPanel(*r, 0, event);
-  if (event != EVENT_COMMIT)
-    return 0;
-  if (control == CDOUT_SETIN) {
-    DoutCtrlSetInputDirection(info);
-  } else {
-    cdoutGetConfigFromControl(*info, control);
-    // A function change may have rebuilt nothing but refreshed every control; this one is still ours.
-    if ((info = ostra_io::ioCtrlInfo(panel)))
-      cdoutSetConfigToControl(*info);
-  }
-  return 0;
+  return panelCallback(panel, control, event, eventData1, eventData2, kHelp, static_cast<int>(std::size(kHelp)),
+                       [](int p, IoCtrlInfo &info, int c) {
+                         if (c == CDOUT_SETIN) {
+                           DoutCtrlSetInputDirection(&info);
+                           return;
+                         }
+                         cdoutGetConfigFromControl(info, c);
+                         // A function change may have rebuilt nothing but refreshed every control; this one is still
+                         // ours.
+                         if (IoCtrlInfo *still = ostra_io::ioCtrlInfo(p))
+                           cdoutSetConfigToControl(*still);
+                       });
 }
 
 } // namespace qxm::ostra
