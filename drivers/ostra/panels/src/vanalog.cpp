@@ -4,6 +4,8 @@
 // Windows-1252.
 #include "qxm/ostra/panels/vanalog.h"
 
+#include "visu_frame.h"
+
 #include <cstring>
 #include <string>
 
@@ -20,7 +22,6 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVANALOG"}};
 
 struct Named {
@@ -43,9 +44,7 @@ const GraphSpec &graph() {
               {{2}, ATTR_YNAME, ""},
               {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
               {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
-                 {1, VAL_MANUAL, 0.0, 100.0}};
+    s.scaling = trendScaling(0.0, 100.0);
     s.timeFormats = visuAxisTimeFormats();
     return s;
   }();
@@ -93,35 +92,11 @@ ControlSpec box(const Named &c, int top, int left, int width, int height) {
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
 ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {c.global,
-          c.name,
-          CTRL_STRING,
-          label,
-          470,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_LABEL_FONT, Omit{}},
-           {ATTR_LABEL_POINT_SIZE, Omit{}},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, Omit{}},
-           {ATTR_TEXT_POINT_SIZE, Omit{}},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return stripStamp(c.global, c.name, kCallback, label, {470, left, width, labelTop, labelLeft});
 }
 
 ControlSpec button(const Named &c, const char *label, int left, int width, bool dimmed) {
-  return {c.global,
-          c.name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          467,
-          left,
-          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+  return stripButton(c.global, c.name, kCallback, label, 467, left, width, dimmed);
 }
 
 ControlSpec groupControl(const Named &c, const std::string &name) {
@@ -230,48 +205,14 @@ ControlSpec describeControl(const Named &c) {
              {ATTR_LABEL_LEFT, 12}},
             {{"physikalische Gr\xF6ssen", 0}, {"Eingangsgr\xF6ssen,  Ausgangsgr\xF6ssen", 1}}};
   if (name == "GRAPH")
-    return {c.global,
-            c.name,
-            CTRL_GRAPH,
-            "",
-            12,
-            37,
-            {kCallback,
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_LABEL_BGCOLOR, bits(0x1000000)},
-             {ATTR_GRID_COLOR, 0xDBDBDB},
-             {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-             {ATTR_HEIGHT, 283},
-             {ATTR_WIDTH, 701},
-             {ATTR_LABEL_TOP, -9},
-             {ATTR_LABEL_LEFT, 112},
-             {1158, 259},
-             {1159, 743}},
-            {},
-            nullptr,
-            {},
-            &graph()};
+    return trendGraph(c.global, c.name, kCallback,
+                      {VAL_INDICATOR, bits(0x1000000), 0xDBDBDB, 12, 37, 283, 701, -9, 112, 259, 743}, &graph());
   return groupControl(c, name);
 }
 
 PanelSpec describe() {
   PanelSpec p{"VANALOG", &visuGraphFrame(), "Analogeing\xE4nge / Analogausg\xE4nge", 52, 67, 520, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VANALOG"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead("VANALOG");
   for (const Named &c : kControls)
     p.controls.push_back(describeControl(c));
   const char *z[] = {"SIMU11",
@@ -326,6 +267,4 @@ const PanelSpec &vanalogPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVANALOG(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vanalogPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVANALOG(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vanalogPanel(), parent); }

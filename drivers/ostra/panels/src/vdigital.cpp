@@ -4,6 +4,8 @@
 // Windows-1252.
 #include "qxm/ostra/panels/vdigital.h"
 
+#include "visu_frame.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,7 +25,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+constexpr int kFace = kVisuFace;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVDIGITAL"}};
 
 struct Named {
@@ -69,9 +71,7 @@ const GraphSpec &graph() {
     s.axes = {{{0, 3}, ATTR_XNAME, ""},       {{0, 3}, ATTR_XAXIS_GAIN, 1.0},  {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
               {{1, 2}, ATTR_YNAME, ""},       {{1}, ATTR_YPRECISION, 0},       {{1}, ATTR_YUSE_LABEL_STRINGS, 1},
               {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
-                 {1, VAL_MANUAL, 0.0, 25.0}};
+    s.scaling = trendScaling(0.0, 25.0);
     s.items.push_back({1, " ", 0.0});
     for (int n = 1; n <= 11; ++n)
       s.items.push_back({1, "I/O " + std::to_string(n), 2.0 * n});
@@ -183,35 +183,11 @@ ControlSpec box(const Named &c, int top, int left, int width, int height) {
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
 ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {c.global,
-          c.name,
-          CTRL_STRING,
-          label,
-          479,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_LABEL_FONT, Omit{}},
-           {ATTR_LABEL_POINT_SIZE, Omit{}},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, Omit{}},
-           {ATTR_TEXT_POINT_SIZE, Omit{}},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return stripStamp(c.global, c.name, kCallback, label, {479, left, width, labelTop, labelLeft});
 }
 
 ControlSpec button(const Named &c, const char *label, int left, int width, bool dimmed) {
-  return {c.global,
-          c.name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          474,
-          left,
-          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+  return stripButton(c.global, c.name, kCallback, label, 474, left, width, dimmed);
 }
 
 ControlSpec describeControl(const Named &c) {
@@ -273,49 +249,15 @@ ControlSpec describeControl(const Named &c) {
              {ATTR_LABEL_TOP, 476},
              {ATTR_LABEL_LEFT, 349}}};
   if (name == "GRAPH")
-    return {c.global,
-            c.name,
-            CTRL_GRAPH,
-            "",
-            13,
-            16,
-            {kCallback,
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-             {ATTR_GRID_COLOR, 0xDBDBDB},
-             {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-             {ATTR_HEIGHT, 308},
-             {ATTR_WIDTH, 714},
-             {ATTR_LABEL_TOP, -8},
-             {ATTR_LABEL_LEFT, 91},
-             {1158, 285},
-             {1159, 735}},
-            {},
-            nullptr,
-            {},
-            &graph()};
+    return trendGraph(c.global, c.name, kCallback,
+                      {VAL_INDICATOR, 0x99CCCC, 0xDBDBDB, 13, 16, 308, 714, -8, 91, 285, 735}, &graph());
   return positionControl(c, name);
 }
 
 PanelSpec describe() {
   PanelSpec p{"VDIGITAL", &visuGraphFrame(), "Digitaleing\xE4nge / Digitalausg\xE4nge", 62, 77, 520, 770, {}, {}, {},
               {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VDIGITAL"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, kFace, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead("VDIGITAL", {.frameColour = kFace});
   for (const Named &c : kControls)
     p.controls.push_back(describeControl(c));
   const char *z[] = {"DIR11", "DIR10",  "CO11", "CO10", "C11",  "C10",  "IO11", "IO10",  "SIO4_2", "DIR9",
@@ -343,6 +285,4 @@ const PanelSpec &vdigitalPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVDIGITAL(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vdigitalPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVDIGITAL(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vdigitalPanel(), parent); }

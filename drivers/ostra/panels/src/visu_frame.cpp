@@ -1,0 +1,158 @@
+#include "visu_frame.h"
+
+#include "qxm/builder/engine.h"
+#include "qxm/ostra/panels/vanalog.h"
+#include "qxm/ui/constants.h"
+
+namespace qxm::ostra {
+
+using namespace builder;
+
+std::vector<HeadOp> visuWindowHead(const char *name, const VisuWindowLook &look) {
+  return {
+      {ATTR_CONSTANT_NAME, name},
+      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
+      {ATTR_FRAME_COLOR, look.frameColour, When::Child},
+      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
+      {ATTR_BACKCOLOR, kVisuFace},
+      {ATTR_TITLEBAR_VISIBLE, 0},
+      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
+      {1991, 2, When::Child},
+      {ATTR_TITLE_BACKCOLOR, look.titleColour, When::Child},
+      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
+      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
+      {ATTR_TITLE_BOLD, 1, When::Child},
+      {ATTR_MIN_HEIGHT_FOR_SCALING, look.minHeight},
+      {ATTR_MIN_WIDTH_FOR_SCALING, look.minWidth},
+  };
+}
+
+std::vector<HeadOp> visuTabPageHead(const char *name) {
+  return {{ATTR_CONSTANT_NAME, name},
+          {ATTR_CALLBACK_FUNCTION_POINTER, 0},
+          {ATTR_FRAME_COLOR, kVisuFace, When::Child},
+          {ATTR_SCROLL_BAR_COLOR, kVisuFace},
+          {ATTR_BACKCOLOR, kVisuFace},
+          {ATTR_TITLEBAR_VISIBLE, 0},
+          {ATTR_TITLE_BACKCOLOR, kVisuFace, When::Child},
+          {ATTR_FRAME_STYLE, 4, When::Child},
+          {ATTR_PANEL_595, 0, When::Child},
+          {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+          {ATTR_MIN_WIDTH_FOR_SCALING, 0},
+          {ATTR_FRAME_THICKNESS, 0, When::Child}};
+}
+
+ControlSpec stripStamp(int *global, const char *name, const Op &callback, const char *label, const StripPlace &at) {
+  return {global,
+          name,
+          CTRL_STRING,
+          label,
+          at.top,
+          at.left,
+          {callback,
+           {ATTR_FRAME_COLOR, 0xC0C0C0},
+           {ATTR_LABEL_FONT, Omit{}},
+           {ATTR_LABEL_POINT_SIZE, Omit{}},
+           {ATTR_LABEL_WIDTH, 26},
+           {ATTR_LABEL_BGCOLOR, kVisuFace},
+           {ATTR_TEXT_FONT, Omit{}},
+           {ATTR_TEXT_POINT_SIZE, Omit{}},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, ""},
+           {ATTR_WIDTH, at.width},
+           {ATTR_LABEL_TOP, at.labelTop},
+           {ATTR_LABEL_LEFT, at.labelLeft}}};
+}
+
+ControlSpec stripButton(int *global, const char *name, const Op &callback, const char *label, int top, int left,
+                        int width, bool dimmed) {
+  return {global,
+          name,
+          CTRL_SQUARE_COMMAND_BUTTON,
+          label,
+          top,
+          left,
+          {callback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+}
+
+ControlSpec hotStamp(int *global, const char *name, const Op &callback, const char *label, const StripPlace &at,
+                     const HotStampLook &look) {
+  ControlSpec c{global,
+                name,
+                CTRL_STRING,
+                label,
+                at.top,
+                at.left,
+                {callback,
+                 {ATTR_FRAME_COLOR, 0xC0C0C0},
+                 {ATTR_CTRL_MODE, VAL_INDICATOR},
+                 {ATTR_LABEL_WIDTH, 26},
+                 {ATTR_LABEL_HEIGHT, 15},
+                 {ATTR_LABEL_BGCOLOR, look.labelColour},
+                 {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                 {ATTR_DFLT_VALUE, ""},
+                 {OP_DEFAULT, 1},
+                 {ATTR_WIDTH, at.width},
+                 {ATTR_LABEL_TOP, at.labelTop},
+                 {ATTR_LABEL_LEFT, at.labelLeft},
+                 {ATTR_LABEL_VISIBLE, 1}}};
+  if (look.centred)
+    c.ops.push_back({ATTR_TEXT_JUSTIFY, 32});
+  return c;
+}
+
+ControlSpec hotButton(int *global, const char *name, const Op &callback, const char *label, int top, int left,
+                      int width, bool dimmed) {
+  return {global,
+          name,
+          CTRL_SQUARE_COMMAND_BUTTON,
+          label,
+          top,
+          left,
+          {callback,
+           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, 12},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
+           {ATTR_HEIGHT, 25},
+           {ATTR_WIDTH, width}}};
+}
+
+ControlSpec trendGraph(int *global, const char *name, const Op &callback, const GraphLook &look,
+                       const GraphSpec *spec) {
+  return {global,
+          name,
+          CTRL_GRAPH,
+          "",
+          look.top,
+          look.left,
+          {callback,
+           {ATTR_CTRL_MODE, look.mode},
+           {ATTR_LABEL_BGCOLOR, look.labelColour},
+           {ATTR_GRID_COLOR, look.gridColour},
+           {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
+           {ATTR_HEIGHT, look.height},
+           {ATTR_WIDTH, look.width},
+           {ATTR_LABEL_TOP, look.labelTop},
+           {ATTR_LABEL_LEFT, look.labelLeft},
+           {1158, look.plotTop},
+           {1159, look.plotLeft}},
+          {},
+          nullptr,
+          {},
+          spec};
+}
+
+std::vector<AxisScaling> trendScaling(double yMin, double yMax) {
+  return {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
+          {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
+          {1, VAL_MANUAL, yMin, yMax}};
+}
+
+int buildVisuPanel(const PanelSpec &panel, int parent) { return buildPanel(panel, parent, panelCallbacks()); }
+
+} // namespace qxm::ostra

@@ -1,0 +1,66 @@
+// The pieces the visualisation windows share: the window and tab-page heads, the TIME/DATE
+// stamps and command buttons of the bottom strip, the trend graph and its axis ranges.
+#pragma once
+
+#include <vector>
+
+#include "qxm/builder/spec.h"
+
+namespace qxm::ostra {
+
+constexpr int kVisuFace = 0xECE9D8;
+
+// The head of a visualisation window built inside the main window.
+struct VisuWindowLook {
+  int frameColour = 0xC0C0C0;
+  int titleColour = 0xFFCC66;
+  int minHeight = 200;
+  int minWidth = 300;
+};
+std::vector<builder::HeadOp> visuWindowHead(const char *name, const VisuWindowLook &look = {});
+
+// The head of a tab page without a panel callback; its child-only settings are skipped when
+// built without a parent.
+std::vector<builder::HeadOp> visuTabPageHead(const char *name);
+
+// The place of a control on its panel with its label.
+struct StripPlace {
+  int top, left, width, labelTop, labelLeft;
+};
+
+// A TIME or DATE stamp of a graph window's strip in the frame's own fonts.
+builder::ControlSpec stripStamp(int *global, const char *name, const builder::Op &callback, const char *label,
+                                const StripPlace &at);
+// A command button of a graph window's strip in the frame's own look.
+builder::ControlSpec stripButton(int *global, const char *name, const builder::Op &callback, const char *label,
+                                 int top, int left, int width, bool dimmed);
+
+// A TIME or DATE stamp of a container's strip: an indicator with its label shown.
+struct HotStampLook {
+  builder::Value labelColour = kVisuFace;
+  bool centred = true; // the text centred in the field
+};
+builder::ControlSpec hotStamp(int *global, const char *name, const builder::Op &callback, const char *label,
+                              const StripPlace &at, const HotStampLook &look = {});
+// A green command button of a container's strip, reacting on a click.
+builder::ControlSpec hotButton(int *global, const char *name, const builder::Op &callback, const char *label,
+                               int top, int left, int width, bool dimmed);
+
+// The trend graph of a graph window.
+struct GraphLook {
+  int mode;
+  builder::Value labelColour;
+  int gridColour;
+  int top, left, height, width, labelTop, labelLeft;
+  int plotTop, plotLeft; // codes 1158 and 1159
+};
+builder::ControlSpec trendGraph(int *global, const char *name, const builder::Op &callback, const GraphLook &look,
+                                const builder::GraphSpec *spec);
+
+// The axis ranges of a trend graph: time axes 0 ... 100, the value axis from yMin to yMax.
+std::vector<builder::AxisScaling> trendScaling(double yMin, double yMax);
+
+// Builds a visualisation panel with the driver's callbacks.
+int buildVisuPanel(const builder::PanelSpec &panel, int parent);
+
+} // namespace qxm::ostra
