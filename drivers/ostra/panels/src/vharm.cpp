@@ -3,6 +3,8 @@
 // page is made of its groups of rows. Texts are Windows-1252.
 #include "qxm/ostra/panels/vharm.h"
 
+#include "visu_frame.h"
+
 #include "harm_container.h"
 
 #include <limits>
@@ -428,47 +430,13 @@ const int kScalingStaysOn = -1;
 
 ControlSpec button(const HarmContainer &h, int *global, const char *name, const char *label, int left, int width,
                    bool dimmed) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          466 + h.down,
-          left,
-          {cbRef(h.callback),
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, kDialog},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25},
-           {ATTR_WIDTH, width}}};
+  return hotButton(global, name, cbRef(h.callback), label, 466 + h.down, left, width, dimmed);
 }
 
 ControlSpec stamp(const HarmContainer &h, int *global, const char *name, const char *label, int left, int width,
                   int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          468 + h.down,
-          left,
-          {cbRef(h.callback),
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kTransparent},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop + h.down},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 32}}};
+  return hotStamp(global, name, cbRef(h.callback), label, {468 + h.down, left, width, labelTop + h.down, labelLeft},
+                  {.labelColour = kTransparent});
 }
 
 // DATE is wide enough for a four-digit year, its label far enough left for "Date format".
@@ -515,22 +483,7 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
   const Op cm = cbRef(h.callback);
   const int d = h.down;
   PanelSpec p{h.name, &visuMeanFrame(), "Maximalwerte Oberschwingungen", h.top, h.left, h.height, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, h.name},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFF3333, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 300},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 400},
-  };
+  p.head = visuWindowHead(h.name, {.titleColour = 0xFF3333, .minHeight = 300, .minWidth = 400});
   const auto tabPage = [](const PanelSpec *spec, const char *title) {
     return TabPageSpec{
         spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
@@ -692,15 +645,7 @@ const PanelSpec &vharmPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVHARM(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHARMVALS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmValsPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHARMU(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmUPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHARMI(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmIPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVHARM(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmPanel(), parent); }
+int BuildVHARMVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmValsPanel(), parent); }
+int BuildVHARMU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmUPanel(), parent); }
+int BuildVHARMI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmIPanel(), parent); }

@@ -32,8 +32,8 @@ struct StripPlace {
 builder::ControlSpec stripStamp(int *global, const char *name, const builder::Op &callback, const char *label,
                                 const StripPlace &at);
 // A command button of a graph window's strip in the frame's own look.
-builder::ControlSpec stripButton(int *global, const char *name, const builder::Op &callback, const char *label,
-                                 int top, int left, int width, bool dimmed);
+builder::ControlSpec stripButton(int *global, const char *name, const builder::Op &callback, const char *label, int top,
+                                 int left, int width, bool dimmed);
 
 // A TIME or DATE stamp of a container's strip: an indicator with its label shown.
 struct HotStampLook {
@@ -43,8 +43,8 @@ struct HotStampLook {
 builder::ControlSpec hotStamp(int *global, const char *name, const builder::Op &callback, const char *label,
                               const StripPlace &at, const HotStampLook &look = {});
 // A green command button of a container's strip, reacting on a click.
-builder::ControlSpec hotButton(int *global, const char *name, const builder::Op &callback, const char *label,
-                               int top, int left, int width, bool dimmed);
+builder::ControlSpec hotButton(int *global, const char *name, const builder::Op &callback, const char *label, int top,
+                               int left, int width, bool dimmed);
 
 // The trend graph of a graph window.
 struct GraphLook {

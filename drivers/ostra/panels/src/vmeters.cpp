@@ -6,6 +6,8 @@
 // and placed by a table of names and positions.
 #include "qxm/ostra/panels/vmeters.h"
 
+#include "visu_frame.h"
+
 #include <cstring>
 #include <limits>
 #include <map>
@@ -458,25 +460,8 @@ ControlSpec button(const char *label, int top, int left, int width, int height, 
 }
 
 ControlSpec field(const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {nullptr,
-          nullptr,
-          CTRL_STRING,
-          label,
-          450,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return hotStamp(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, label,
+                  {450, left, width, labelTop, labelLeft}, {.centred = false});
 }
 
 ControlSpec lamp(int top, int left, int size, int onColour, int value, int labelW, int labelH, int labelTop,
@@ -612,20 +597,7 @@ PanelSpec describeMeters() {
                  {ATTR_LABEL_VISIBLE, 0}}};
 
   PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "VMETERS"},
-            {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-            {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-            {1991, 2, When::Child},
-            {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-            {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-            {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-            {ATTR_TITLE_BOLD, 1, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 400},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 300}};
+  p.head = visuWindowHead("VMETERS", {.minHeight = 400});
   p.controls = inOrder(kMetersGlobals, m);
   p.zOrder = places({"TIMER",         "TAB",           "TIME",          "DATE",         "SLIDE", "STOP",
                      "START",         "CLOSE",         "TOGGLETARIFF",  "LEDLT",        "LEDHT", "STRLT",
@@ -657,15 +629,7 @@ const PanelSpec &vmetersPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVMETERS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmetersPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVMETERINT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeterintPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVMETERFREE(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeterfreePanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHOURS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vhoursPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVMETERS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmetersPanel(), parent); }
+int BuildVMETERINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterintPanel(), parent); }
+int BuildVMETERFREE(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterfreePanel(), parent); }
+int BuildVHOURS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhoursPanel(), parent); }
