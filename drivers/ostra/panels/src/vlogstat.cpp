@@ -2,6 +2,8 @@
 // and the read timer. Reviewed data for the builder engine; texts are Windows-1252.
 #include "qxm/ostra/panels/vlogstat.h"
 
+#include "visu_frame.h"
+
 #include <cstring>
 #include <string>
 
@@ -305,6 +307,4 @@ const PanelSpec &vlogstatPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVLOGSTAT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vlogstatPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVLOGSTAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogstatPanel(), parent); }
