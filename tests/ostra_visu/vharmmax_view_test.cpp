@@ -34,7 +34,7 @@ TEST(VisuView, HarmonicMaximaPage) {
                  {851, "Distortion power"},
                  {852, "Fundamental reactive power"},
                  {853, "Fundamental power factor"},
-                 {890, "Function"},
+                 {890, "Factor"},
                  {50, "Interface"}};
   device().fullOptions(5);
   const std::uint16_t measFlags[2] = {0x0004, 0x010A};

@@ -144,7 +144,7 @@ TEST(VisuView, HarmonicsPage) {
                  {887, "Current positive sequence"},
                  {888, "Current negative sequence"},
                  {889, "Current zero sequence"},
-                 {890, "Function"},
+                 {890, "Factor"},
                  {891, "U, I"},
                  {50, "Interface"},
                  {80, "Start"},
