@@ -260,10 +260,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vanalogPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vanalogPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -278,10 +278,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vdigitalPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vdigitalPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -627,21 +627,13 @@ const GraphSpec &vharmGraphSpec() {
 }
 
 const PanelSpec &vharmUPanel() {
-  static const PanelSpec p = describeGraphPage(kU);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kU); }>();
 }
 const PanelSpec &vharmIPanel() {
-  static const PanelSpec p = describeGraphPage(kI);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kI); }>();
 }
-const PanelSpec &vharmValsPanel() {
-  static const PanelSpec p = describeVals();
-  return p;
-}
-const PanelSpec &vharmPanel() {
-  static const PanelSpec p = describeFrame();
-  return p;
-}
+const PanelSpec &vharmValsPanel() { return describedOnce<describeVals>(); }
+const PanelSpec &vharmPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 

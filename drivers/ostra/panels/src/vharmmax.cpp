@@ -451,21 +451,13 @@ PanelSpec describeFrame() {
 } // namespace
 
 const PanelSpec &vhmaxUPanel() {
-  static const PanelSpec p = describeGraphPage(kU);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kU); }>();
 }
 const PanelSpec &vhmaxIPanel() {
-  static const PanelSpec p = describeGraphPage(kI);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kI); }>();
 }
-const PanelSpec &vhmaxValsPanel() {
-  static const PanelSpec p = describeVals();
-  return p;
-}
-const PanelSpec &vharmmaxPanel() {
-  static const PanelSpec p = describeFrame();
-  return p;
-}
+const PanelSpec &vhmaxValsPanel() { return describedOnce<describeVals>(); }
+const PanelSpec &vharmmaxPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 

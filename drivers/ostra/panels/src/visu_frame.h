@@ -60,6 +60,12 @@ builder::ControlSpec trendGraph(int *global, const char *name, const builder::Op
 // The axis ranges of a trend graph: time axes 0 ... 100, the value axis from yMin to yMax.
 std::vector<builder::AxisScaling> trendScaling(double yMin, double yMax);
 
+// A panel's description, made on first use and kept.
+template <auto Describe> const builder::PanelSpec &describedOnce() {
+  static const builder::PanelSpec p = Describe();
+  return p;
+}
+
 // Builds a visualisation panel with the driver's callbacks.
 int buildVisuPanel(const builder::PanelSpec &panel, int parent);
 

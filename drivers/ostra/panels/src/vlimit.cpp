@@ -177,10 +177,7 @@ int vlimitDecorationLeft(int n) {
   return 12 + 47 * n;
 }
 
-const PanelSpec &vlimitPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlimitPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

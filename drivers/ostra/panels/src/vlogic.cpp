@@ -316,10 +316,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vlogicPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlogicPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

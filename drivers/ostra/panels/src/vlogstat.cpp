@@ -300,10 +300,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vlogstatPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlogstatPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

@@ -559,20 +559,11 @@ PanelSpec describeFrame() {
 
 } // namespace
 
-const PanelSpec &vmeanValsPanel() {
-  static const PanelSpec p = describeVals();
-  return p;
-}
+const PanelSpec &vmeanValsPanel() { return describedOnce<describeVals>(); }
 
-const PanelSpec &vmeanIntPanel() {
-  static const PanelSpec p = describeInt();
-  return p;
-}
+const PanelSpec &vmeanIntPanel() { return describedOnce<describeInt>(); }
 
-const PanelSpec &vmeanPanel() {
-  static const PanelSpec p = describeFrame();
-  return p;
-}
+const PanelSpec &vmeanPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 

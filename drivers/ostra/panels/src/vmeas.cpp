@@ -211,10 +211,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vmeasPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 

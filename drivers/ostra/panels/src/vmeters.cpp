@@ -610,22 +610,10 @@ PanelSpec describeMeters() {
 
 } // namespace
 
-const PanelSpec &vmeterintPanel() {
-  static const PanelSpec p = describeInt();
-  return p;
-}
-const PanelSpec &vmeterfreePanel() {
-  static const PanelSpec p = describeFree();
-  return p;
-}
-const PanelSpec &vhoursPanel() {
-  static const PanelSpec p = describeHours();
-  return p;
-}
-const PanelSpec &vmetersPanel() {
-  static const PanelSpec p = describeMeters();
-  return p;
-}
+const PanelSpec &vmeterintPanel() { return describedOnce<describeInt>(); }
+const PanelSpec &vmeterfreePanel() { return describedOnce<describeFree>(); }
+const PanelSpec &vhoursPanel() { return describedOnce<describeHours>(); }
+const PanelSpec &vmetersPanel() { return describedOnce<describeMeters>(); }
 
 } // namespace qxm::ostra
 

@@ -282,10 +282,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vminmaxPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vminmaxPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
