@@ -269,10 +269,7 @@ PanelSpec describe() {
                      "OUT11", "OUT10",  "OUT9", "OUT8", "OUT7", "OUT6", "OUT5", "OUT4",  "OUT3",   "OUT2",
                      "OUT1",  "DIO4_2", "DIO4", "DIO3", "DIO2", "DIO1"};
   static_assert(std::size(z) == 76);
-  for (std::size_t i = 0; i < std::size(z); ++i)
-    for (const Named &c : kControls)
-      if (std::strcmp(c.name, z[i]) == 0)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, {std::begin(z), std::end(z)});
   return p;
 }
 

@@ -153,6 +153,13 @@ std::vector<AxisScaling> trendScaling(double yMin, double yMax) {
           {1, VAL_MANUAL, yMin, yMax}};
 }
 
+void placeInZOrder(PanelSpec &panel, const std::vector<std::string> &frontToBack) {
+  for (std::size_t i = 0; i < frontToBack.size(); ++i)
+    for (const ControlSpec &c : panel.controls)
+      if (c.name != nullptr && frontToBack[i] == c.name)
+        panel.zOrder.push_back({c.name, static_cast<int>(i)});
+}
+
 int buildVisuPanel(const PanelSpec &panel, int parent) { return buildPanel(panel, parent, panelCallbacks()); }
 
 } // namespace qxm::ostra

@@ -2,6 +2,7 @@
 // stamps and command buttons of the bottom strip, the trend graph and its axis ranges.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "qxm/builder/spec.h"
@@ -59,6 +60,10 @@ builder::ControlSpec trendGraph(int *global, const char *name, const builder::Op
 
 // The axis ranges of a trend graph: time axes 0 ... 100, the value axis from yMin to yMax.
 std::vector<builder::AxisScaling> trendScaling(double yMin, double yMax);
+
+// Gives the panel's controls their z places in the order named (front first), each under the
+// control's own name; a name the panel lacks is passed over and its place stays free.
+void placeInZOrder(builder::PanelSpec &panel, const std::vector<std::string> &frontToBack);
 
 // A panel's description, made on first use and kept.
 template <auto Describe> const builder::PanelSpec &describedOnce() {

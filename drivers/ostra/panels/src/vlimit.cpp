@@ -149,10 +149,7 @@ PanelSpec describe() {
     z.push_back(name);
   for (int k = 16; k >= 1; --k)
     z.push_back("DEC" + std::to_string(k));
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &s : c)
-      if (z[i] == s.name)
-        p.zOrder.push_back({s.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"START", 3}, {"CLOSE", 4}, {"SLIDE", 5}, {"LED", 6}};
   return p;
 }

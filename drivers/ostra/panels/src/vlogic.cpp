@@ -306,10 +306,7 @@ PanelSpec describe() {
   for (const char *name : {"SIM4", "SIM3", "SIM2", "TIME", "DATE", "STRLOGIC", "SLIDE", "STOP", "START", "CLOSE",
                            "SIMU", "LED", "TIMER", "GRAPH", "SIM1"})
     z.push_back(name);
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &s : c)
-      if (z[i] == s.name)
-        p.zOrder.push_back({s.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"CONFIRM", 3}, {"START", 4}, {"CLOSE", 5}};
   return p;
 }

@@ -291,10 +291,7 @@ PanelSpec describe() {
       "SMINMAX",       "SMEAN2",        "SMEAN1",        "STRLOGSTAT",    "STRINTERF",     "LED",
       "TIMER",         "CLOSE",         "DECORATION_15"};
   static_assert(std::size(z) == 87);
-  for (std::size_t i = 0; i < std::size(z); ++i)
-    for (const Named &c : kControls)
-      if (std::strcmp(c.name, z[i]) == 0)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, {std::begin(z), std::end(z)});
   return p;
 }
 

@@ -295,10 +295,7 @@ PanelSpec describeInt() {
     z.insert(z.end(), {s + "LT", "U" + s + "LT", s + "HT", "U" + s + "HT", s});
   }
   z.insert(z.end(), {"DECORATION_8", "DECORATION_7", "DECORATION_14", "DECORATION_13", "DECORATION_12"});
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &c : p.controls)
-      if (z[i] == c.name)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   return p;
 }
 
