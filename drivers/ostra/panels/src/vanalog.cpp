@@ -61,14 +61,6 @@ constexpr Group kGroups[4] = {{8, 12, 182, 88, 90, 27, 0x0066FF, 60, 144, "I/O 8
                               {10, 384, 182, 461, 470, 399, 0xAE00AE, 433, 517, "I/O 10"},
                               {11, 569, 194, 646, 650, 587, 0x666666, 618, 702, "I/O 11"}};
 
-// The number at the end of a group control's name (8-11 or 1-4 for STRNUM), 0 otherwise.
-int numberOf(const std::string &name, const char *prefix) {
-  const std::size_t k = std::strlen(prefix);
-  if (name.compare(0, k, prefix) != 0 || name.size() == k || name[k] < '1' || name[k] > '9')
-    return 0;
-  return std::stoi(name.substr(k));
-}
-
 ControlSpec text(const Named &c, const char *value, int top, int left, int width) {
   return {c.global,
           c.name,
@@ -101,15 +93,15 @@ ControlSpec button(const Named &c, const char *label, int left, int width, bool 
 
 ControlSpec groupControl(const Named &c, const std::string &name) {
   int n = 0;
-  if ((n = numberOf(name, "DECORATION_")) >= 16) {
+  if ((n = nameNumber(name, "DECORATION_")) >= 16) {
     const Group &g = kGroups[n - 16];
     return box(c, 332, g.frame, g.frameWidth, 120);
   }
-  if ((n = numberOf(name, "STRNUM")) > 0) {
+  if ((n = nameNumber(name, "STRNUM")) > 0) {
     const Group &g = kGroups[n - 1];
     return text(c, g.text, 343, g.number, n <= 2 ? 35 : 43);
   }
-  if ((n = numberOf(name, "SIMU")) > 0) {
+  if ((n = nameNumber(name, "SIMU")) > 0) {
     const Group &g = kGroups[n - 8];
     return {c.global,
             c.name,
@@ -119,7 +111,7 @@ ControlSpec groupControl(const Named &c, const std::string &name) {
             g.toggle,
             {kCallback, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {ATTR_LABEL_TOP, 343}, {ATTR_LABEL_LEFT, g.toggle - 27}}};
   }
-  if ((n = numberOf(name, "OUT")) > 0) {
+  if ((n = nameNumber(name, "OUT")) > 0) {
     const Group &g = kGroups[n - 8];
     return {c.global,
             c.name,
@@ -133,9 +125,9 @@ ControlSpec groupControl(const Named &c, const std::string &name) {
              {ATTR_LABEL_TOP, 390},
              {ATTR_LABEL_LEFT, g.value - 22}}};
   }
-  if ((n = numberOf(name, "U")) > 0)
+  if ((n = nameNumber(name, "U")) > 0)
     return text(c, "mA", 390, kGroups[n - 8].unit, 25);
-  if ((n = numberOf(name, "C")) > 0) {
+  if ((n = nameNumber(name, "C")) > 0) {
     const Group &g = kGroups[n - 8];
     return {c.global,
             c.name,
@@ -253,8 +245,7 @@ PanelSpec describe() {
                      "TIMER",
                      "CLOSE"};
   static_assert(std::size(z) == 37);
-  for (std::size_t i = 0; i < std::size(z); ++i)
-    p.zOrder.push_back({z[i], static_cast<int>(i)});
+  placeInZOrder(p, {std::begin(z), std::end(z)});
   return p;
 }
 

@@ -90,19 +90,18 @@ constexpr Position kPositions[11] = {{0, 0, 0x0066FF}, {0, 1, 0x0066FF}, {0, 2, 
                                      {1, 1, 0x009900}, {2, 0, 0xAE00AE}, {2, 1, 0xAE00AE}, {3, 0, 0x666666},
                                      {3, 1, 0x666666}, {4, 0, 0x00FFFF}, {4, 1, 0x00FFFF}};
 
-// The number at the end of a position control's name, 0 for the other controls.
-int positionOf(const std::string &name, const char *prefix) {
-  const std::size_t k = std::strlen(prefix);
-  if (name.compare(0, k, prefix) != 0 || name.size() == k || name[k] < '1' || name[k] > '9')
-    return 0;
-  return std::stoi(name.substr(k));
-}
-
 ControlSpec positionControl(const Named &c, const std::string &name) {
-  int n = 0;
-  if ((n = positionOf(name, "OUT")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  // The kinds by the prefix of their names, each placed from its position's place.
+  const char *const kinds[] = {"OUT", "CO", "C", "DIR", "IO"};
+  int kind = 0, n = 0;
+  while (kind < 5 && (n = nameNumber(name, kinds[kind])) == 0)
+    ++kind;
+  if (n == 0)
+    return {};
+  const Position &p = kPositions[n - 1];
+  const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  switch (kind) {
+  case 0:
     return {c.global,
             c.name,
             CTRL_TOGGLE_BUTTON,
@@ -110,10 +109,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             T,
             L,
             {kCallback, {ATTR_LABEL_TOP, T - 21}, {ATTR_LABEL_LEFT, L - 27}}};
-  }
-  if ((n = positionOf(name, "CO")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 1:
     return {c.global,
             c.name,
             CTRL_COLOR_NUMERIC,
@@ -121,10 +117,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             T + 3,
             L + 58,
             {kCallback, {ATTR_DFLT_VALUE, p.colour}, {ATTR_LABEL_TOP, T - 14}, {ATTR_LABEL_LEFT, L + 58}}};
-  }
-  if ((n = positionOf(name, "C")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 2:
     return {c.global,
             c.name,
             CTRL_TEXT_MSG,
@@ -132,10 +125,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             T + 3,
             L + 4,
             {{ATTR_DFLT_VALUE, keep(std::to_string(n))}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, n >= 10 ? 15 : 9}}};
-  }
-  if ((n = positionOf(name, "DIR")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 3: {
     static const char *in = directionPicture(false), *out = directionPicture(true);
     return {c.global,
             c.name,
@@ -146,9 +136,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             {kCallback, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_LABEL_TOP, T - 28}, {ATTR_LABEL_LEFT, L + 23}},
             {{"", 0, in}, {"", 1, out}}};
   }
-  if ((n = positionOf(name, "IO")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 4:
     return {c.global,
             c.name,
             CTRL_RECT_LED,

@@ -1,5 +1,7 @@
 #include "visu_frame.h"
 
+#include <cstring>
+
 #include "qxm/builder/engine.h"
 #include "qxm/ostra/panels/vanalog.h"
 #include "qxm/ui/constants.h"
@@ -151,6 +153,13 @@ std::vector<AxisScaling> trendScaling(double yMin, double yMax) {
   return {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
           {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
           {1, VAL_MANUAL, yMin, yMax}};
+}
+
+int nameNumber(const std::string &name, const char *prefix) {
+  const std::size_t k = std::strlen(prefix);
+  if (name.compare(0, k, prefix) != 0 || name.size() == k || name[k] < '1' || name[k] > '9')
+    return 0;
+  return std::stoi(name.substr(k));
 }
 
 void placeInZOrder(PanelSpec &panel, const std::vector<std::string> &frontToBack) {

@@ -61,6 +61,10 @@ builder::ControlSpec trendGraph(int *global, const char *name, const builder::Op
 // The axis ranges of a trend graph: time axes 0 ... 100, the value axis from yMin to yMax.
 std::vector<builder::AxisScaling> trendScaling(double yMin, double yMax);
 
+// The number at the end of a control's name after the prefix (its first digit 1-9), 0 for a
+// name without one.
+int nameNumber(const std::string &name, const char *prefix);
+
 // Gives the panel's controls their z places in the order named (front first), each under the
 // control's own name; a name the panel lacks is passed over and its place stays free.
 void placeInZOrder(builder::PanelSpec &panel, const std::vector<std::string> &frontToBack);
