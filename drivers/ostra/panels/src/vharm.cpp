@@ -413,18 +413,6 @@ PanelSpec describeVals() {
 
 // ---- the container ----------------------------------------------------------------------------
 
-// Tab image: a small mark in the layer's picture-text form.
-constexpr const char *kTabPicture = "\"8 8 2 1\"\n"
-                                    "\"a c None\"\n"
-                                    "\"x c #0040E0\"\n"
-                                    "\"aaaaaaaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaaaaaaa\"\n";
 const Centring kCentred = Centring::Both;
 const int kScalingStaysOn = -1;
 
@@ -484,10 +472,7 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
   const int d = h.down;
   PanelSpec p{h.name, &visuMeanFrame(), "Maximalwerte Oberschwingungen", h.top, h.left, h.height, 770, {}, {}, {}, {}};
   p.head = visuWindowHead(h.name, {.titleColour = 0xFF3333, .minHeight = 300, .minWidth = 400});
-  const auto tabPage = [](const PanelSpec *spec, const char *title) {
-    return TabPageSpec{
-        spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
-  };
+  const auto tabPage = [](const PanelSpec *spec, const char *title) { return containerTabPage(spec, title, true); };
   p.controls = {
       stamp(h, h.time, "TIME", "Time", h.timeLeft, 65, 470, h.timeLabelLeft),
       stamp(h, h.date, "DATE", "Date", h.dateLeft, 78, 468, h.dateLabelLeft),
@@ -515,24 +500,7 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
         {ATTR_LABEL_TOP, 447 + d},
         {ATTR_LABEL_LEFT, 39},
         {ATTR_LABEL_VISIBLE, 0}}},
-      {h.timer,
-       "TIMER",
-       CTRL_TIMER,
-       "",
-       462 + d,
-       6,
-       {cm,
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_LABEL_WIDTH, 56},
-        {ATTR_LABEL_HEIGHT, 18},
-        {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-        {ATTR_INTERVAL, h.interval},
-        {ATTR_ENABLED, 0},
-        {ATTR_HEIGHT, 38},
-        {ATTR_WIDTH, 38},
-        {ATTR_LABEL_TOP, 449 + d},
-        {ATTR_LABEL_LEFT, 1},
-        {ATTR_LABEL_VISIBLE, 0}}},
+      containerTimer(h.timer, "TIMER", cm, {462 + d, 6, 0xE0E0E0, h.interval, 449 + d, 1}),
       {h.caption,
        "L1_5",
        CTRL_TEXT_MSG,

@@ -124,6 +124,46 @@ ControlSpec hotButton(int *global, const char *name, const Op &callback, const c
            {ATTR_WIDTH, width}}};
 }
 
+// Tab image: a small mark in the layer's picture-text form.
+constexpr const char *kTabPicture = "\"8 8 2 1\"\n"
+                                    "\"a c None\"\n"
+                                    "\"x c #0040E0\"\n"
+                                    "\"aaaaaaaa\"\n"
+                                    "\"aaaxxaaa\"\n"
+                                    "\"aaxxxxaa\"\n"
+                                    "\"axxxxxxa\"\n"
+                                    "\"axxxxxxa\"\n"
+                                    "\"aaxxxxaa\"\n"
+                                    "\"aaaxxaaa\"\n"
+                                    "\"aaaaaaaa\"\n";
+
+TabPageSpec containerTabPage(const PanelSpec *page, const char *title, bool marked) {
+  return TabPageSpec{page,
+                     {{ATTR_BACKCOLOR, kVisuFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}},
+                     marked ? kTabPicture : nullptr};
+}
+
+ControlSpec containerTimer(int *global, const char *name, const Op &callback, const TimerPlace &at) {
+  return {global,
+          name,
+          CTRL_TIMER,
+          "",
+          at.top,
+          at.left,
+          {callback,
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_LABEL_WIDTH, 56},
+           {ATTR_LABEL_HEIGHT, 18},
+           {ATTR_LABEL_BGCOLOR, at.labelColour},
+           {ATTR_INTERVAL, at.interval},
+           {ATTR_ENABLED, 0},
+           {ATTR_HEIGHT, 38},
+           {ATTR_WIDTH, 38},
+           {ATTR_LABEL_TOP, at.labelTop},
+           {ATTR_LABEL_LEFT, at.labelLeft},
+           {ATTR_LABEL_VISIBLE, 0}}};
+}
+
 ControlSpec trendGraph(int *global, const char *name, const Op &callback, const GraphLook &look,
                        const GraphSpec *spec) {
   return {global,

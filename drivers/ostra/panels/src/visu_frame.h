@@ -47,6 +47,17 @@ builder::ControlSpec hotStamp(int *global, const char *name, const builder::Op &
 builder::ControlSpec hotButton(int *global, const char *name, const builder::Op &callback, const char *label, int top,
                                int left, int width, bool dimmed);
 
+// A tab page of a container: the page under its title, with the small tab mark or without.
+builder::TabPageSpec containerTabPage(const builder::PanelSpec *page, const char *title, bool marked);
+
+// The read timer of a container's strip, off until started.
+struct TimerPlace {
+  int top, left, labelColour;
+  double interval;
+  int labelTop, labelLeft;
+};
+builder::ControlSpec containerTimer(int *global, const char *name, const builder::Op &callback, const TimerPlace &at);
+
 // The trend graph of a graph window.
 struct GraphLook {
   int mode;

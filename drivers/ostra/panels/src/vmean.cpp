@@ -397,19 +397,6 @@ PanelSpec describeInt() {
                 7, rowName));
 }
 
-// Tab image: a small mark in the layer's picture-text form.
-constexpr const char *kTabPicture = "\"8 8 2 1\"\n"
-                                    "\"a c None\"\n"
-                                    "\"x c #0040E0\"\n"
-                                    "\"aaaaaaaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaaaaaaa\"\n";
-
 ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
   return hotButton(global, name, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMEAN"}}, label, 459, left, width,
                    dimmed);
@@ -427,10 +414,7 @@ PanelSpec describeFrame() {
   const CallbackRef cm{"cmVMEAN"};
   PanelSpec p{"VMEAN", &visuMeanFrame(), "Mittelwerte", 79, 21, 520, 770, {}, {}, {}, {}};
   p.head = visuWindowHead("VMEAN");
-  const auto tabPage = [](const PanelSpec *spec, const char *title) {
-    return TabPageSpec{
-        spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
-  };
+  const auto tabPage = [](const PanelSpec *spec, const char *title) { return containerTabPage(spec, title, true); };
   p.controls = {
       resetBox(&VMEAN_RESETALL, "RESETALL", "cmVMEAN", 462, 393, 10, 440, 373),
       button(&VMEAN_STOP, "STOP", "stopp", 587, 90, true),
@@ -519,24 +503,7 @@ PanelSpec describeFrame() {
         {ATTR_LABEL_TOP, 443},
         {ATTR_LABEL_LEFT, -19},
         {ATTR_LABEL_VISIBLE, 0}}},
-      {&VMEAN_TIMER,
-       "TIMER",
-       CTRL_TIMER,
-       "",
-       481,
-       16,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_LABEL_WIDTH, 56},
-        {ATTR_LABEL_HEIGHT, 18},
-        {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-        {ATTR_INTERVAL, 10.0},
-        {ATTR_ENABLED, 0},
-        {ATTR_HEIGHT, 38},
-        {ATTR_WIDTH, 38},
-        {ATTR_LABEL_TOP, 468},
-        {ATTR_LABEL_LEFT, 11},
-        {ATTR_LABEL_VISIBLE, 0}}},
+      containerTimer(&VMEAN_TIMER, "TIMER", {ATTR_CALLBACK_FUNCTION_POINTER, cm}, {481, 16, 0xE0E0E0, 10.0, 468, 11}),
       {&VMEAN_TAB,
        "TAB",
        CTRL_TAB,

@@ -556,10 +556,7 @@ PanelSpec describeMeters() {
                  {ATTR_LABEL_LEFT, 42},
                  {ATTR_LABEL_VISIBLE, 1},
                  {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
-  const auto page = [&](const PanelSpec &spec, const char *label) {
-    return TabPageSpec{&spec,
-                       {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, label}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}};
-  };
+  const auto page = [](const PanelSpec &spec, const char *label) { return containerTabPage(&spec, label, false); };
   m["TAB"] = {nullptr,
               nullptr,
               CTRL_TAB,
@@ -574,24 +571,8 @@ PanelSpec describeMeters() {
               nullptr,
               {page(vmeterintPanel(), "Interne Z\xE4hler"), page(vmeterfreePanel(), "Freie Z\xE4hler"),
                page(vhoursPanel(), "Betriebsstunden")}};
-  m["TIMER"] = {nullptr,
-                nullptr,
-                CTRL_TIMER,
-                "",
-                448,
-                24,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
-                 {ATTR_CTRL_MODE, VAL_INDICATOR},
-                 {ATTR_LABEL_WIDTH, 56},
-                 {ATTR_LABEL_HEIGHT, 18},
-                 {ATTR_LABEL_BGCOLOR, kLabelGrey},
-                 {ATTR_INTERVAL, 5.0},
-                 {ATTR_ENABLED, 0},
-                 {ATTR_HEIGHT, 38},
-                 {ATTR_WIDTH, 38},
-                 {ATTR_LABEL_TOP, 435},
-                 {ATTR_LABEL_LEFT, 19},
-                 {ATTR_LABEL_VISIBLE, 0}}};
+  m["TIMER"] = containerTimer(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                              {448, 24, kLabelGrey, 5.0, 435, 19});
 
   PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
   p.head = visuWindowHead("VMETERS", {.minHeight = 400});
