@@ -208,6 +208,29 @@ ControlSpec splitter(int top, int left, int height) {
           {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, kRule}}};
 }
 
+// One meter line: the high- and low-tariff values with their units, its set and reset boxes.
+void meterLine(Maker &m, const char *cm, const std::string &stem, int top, int lowUnitLeft) {
+  m[stem + "HT"] = meterValue(cm, top, 216);
+  m["U" + stem + "HT"] = meterUnit(top, 339);
+  m[stem + "LT"] = meterValue(cm, top, 400);
+  m["U" + stem + "LT"] = meterUnit(top, lowUnitLeft);
+  m["S" + stem] = box(cm, top + 4, 597, kSetOff, 613);
+  m["R" + stem] = box(cm, top + 4, 679, kResetOff, 695);
+}
+
+// The columns of a meter page: the select-all boxes, the splitters above them and the five
+// column frames (name, high tariff, low tariff, set, reset).
+void meterColumns(Maker &m, const char *cm, int allTop, int splitterTop, int splitterHeight,
+                  const char *const (&frames)[5]) {
+  m["SETALL"] = box(cm, allTop, 599, kSetOff, 615);
+  m["RESETALL"] = box(cm, allTop, 681, kResetOff, 697);
+  m["SPLITTER_2"] = splitter(splitterTop, 604, splitterHeight);
+  m["SPLITTER"] = splitter(splitterTop, 687, splitterHeight);
+  const int left[5] = {5, 217, 400, 580, 652}, width[5] = {210, 180, 180, 70, 100};
+  for (int k = 0; k < 5; ++k)
+    m[frames[k]] = frame(cm, 10, left[k], width[k], 320);
+}
+
 // The opening settings of a tab page (built with parent 0 in this system).
 std::vector<HeadOp> tabPageHead(const char *name) {
   return {{ATTR_CONSTANT_NAME, name},
@@ -254,22 +277,10 @@ PanelSpec describeInt() {
     const std::string s = l.stem;
     m[l.symbolName] = text(cm, l.symbol, l.top, 11, l.symbolWidth, 15, 12, false);
     m[s] = text(cm, l.description, l.top, 38, l.descriptionWidth, 15, 0, false, true);
-    m[s + "HT"] = meterValue(cm, l.top, 216);
-    m["U" + s + "HT"] = meterUnit(l.top, 339);
-    m[s + "LT"] = meterValue(cm, l.top, 400);
-    m["U" + s + "LT"] = meterUnit(l.top, 523);
-    m["S" + s] = box(cm, l.top + 4, 597, kSetOff, 613);
-    m["R" + s] = box(cm, l.top + 4, 679, kResetOff, 695);
+    meterLine(m, cm, s, l.top, 523);
   }
-  m["SETALL"] = box(cm, 354, 599, kSetOff, 615);
-  m["RESETALL"] = box(cm, 354, 681, kResetOff, 697);
-  m["SPLITTER_2"] = splitter(302, 604, 50);
-  m["SPLITTER"] = splitter(302, 687, 50);
-  m["DECORATION_12"] = frame(cm, 10, 5, 210, 320);
-  m["DECORATION_13"] = frame(cm, 10, 217, 180, 320);
-  m["DECORATION_14"] = frame(cm, 10, 400, 180, 320);
-  m["DECORATION_7"] = frame(cm, 10, 580, 70, 320);
-  m["DECORATION_8"] = frame(cm, 10, 652, 100, 320);
+  meterColumns(m, cm, 354, 302, 50,
+               {"DECORATION_12", "DECORATION_13", "DECORATION_14", "DECORATION_7", "DECORATION_8"});
 
   PanelSpec p{"VMETERINT", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VMETERINT"), {}, {}, {}};
   p.controls = inOrder(kIntGlobals, m);
@@ -316,22 +327,10 @@ PanelSpec describeFree() {
     const int top = 61 + 30 * r;
     const std::string n = std::to_string(kFreeIo[r]);
     m["IO" + n] = text(cm, kFreeText[r], top, 16, kFreeIo[r] >= 10 ? 34 : 28, 15, 12, false);
-    m["E" + n + "HT"] = meterValue(cm, top, 216);
-    m["UE" + n + "HT"] = meterUnit(top, 339);
-    m["E" + n + "LT"] = meterValue(cm, top, 400);
-    m["UE" + n + "LT"] = meterUnit(top, 513);
-    m["SE" + n] = box(cm, top + 4, 597, kSetOff, 613);
-    m["RE" + n] = box(cm, top + 4, 679, kResetOff, 695);
+    meterLine(m, cm, "E" + n, top, 513);
   }
-  m["SETALL"] = box(cm, 355, 599, kSetOff, 615);
-  m["RESETALL"] = box(cm, 355, 681, kResetOff, 697);
-  m["SPLITTER_2"] = splitter(281, 604, 70);
-  m["SPLITTER"] = splitter(281, 687, 70);
-  m["DECORATION_9"] = frame(cm, 10, 5, 210, 320);
-  m["DECORATION_10"] = frame(cm, 10, 217, 180, 320);
-  m["DECORATION_11"] = frame(cm, 10, 400, 180, 320);
-  m["DECORATION_16"] = frame(cm, 10, 580, 70, 320);
-  m["DECORATION_15"] = frame(cm, 10, 652, 100, 320);
+  meterColumns(m, cm, 355, 281, 70,
+               {"DECORATION_9", "DECORATION_10", "DECORATION_11", "DECORATION_16", "DECORATION_15"});
 
   PanelSpec p{"VMETERFREE", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VMETERFREE"), {}, {}, {}};
   p.controls = inOrder(kFreeGlobals, m);
