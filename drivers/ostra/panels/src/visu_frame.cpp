@@ -164,6 +164,40 @@ ControlSpec containerTimer(int *global, const char *name, const Op &callback, co
            {ATTR_LABEL_VISIBLE, 0}}};
 }
 
+ControlSpec containerSlide(int *global, const char *name, const Op &callback, const StripPlace &at, bool shaded) {
+  ControlSpec c{global,
+                name,
+                CTRL_NUMERIC_HSLIDE,
+                "",
+                at.top,
+                at.left,
+                {callback,
+                 {ATTR_DATA_TYPE, VAL_INTEGER},
+                 {ATTR_FRAME_COLOR, kVisuFace},
+                 {ATTR_CTRL_MODE, VAL_HOT},
+                 {ATTR_LABEL_WIDTH, 9},
+                 {ATTR_LABEL_HEIGHT, 15},
+                 {ATTR_LABEL_BGCOLOR, 0x99CCCC},
+                 {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+                 {ATTR_MAX_VALUE, 10},
+                 {ATTR_MIN_VALUE, 0},
+                 {ATTR_INCR_VALUE, 1},
+                 {ATTR_PRECISION, 0},
+                 {ATTR_DFLT_VALUE, 0},
+                 {OP_DEFAULT, 1},
+                 {ATTR_SHOW_INCDEC_ARROWS, 0},
+                 {ATTR_SHOW_DIG_DISP, 0}}};
+  if (shaded)
+    c.ops.insert(c.ops.end(), {{980, kVisuFace}, {981, 0x707088}});
+  c.ops.insert(c.ops.end(), {{ATTR_HEIGHT, 11},
+                             {ATTR_WIDTH, at.width},
+                             {ATTR_LABEL_TOP, at.labelTop},
+                             {ATTR_LABEL_LEFT, at.labelLeft},
+                             {ATTR_LABEL_VISIBLE, 1},
+                             {OP_RAMP, Ramp{0xFF0000, 0, 0}}});
+  return c;
+}
+
 ControlSpec trendGraph(int *global, const char *name, const Op &callback, const GraphLook &look,
                        const GraphSpec *spec) {
   return {global,

@@ -58,6 +58,11 @@ struct TimerPlace {
 };
 builder::ControlSpec containerTimer(int *global, const char *name, const builder::Op &callback, const TimerPlace &at);
 
+// The sample slide of a container's strip (0 ... 10); a shaded one takes the track colours of
+// the meter window.
+builder::ControlSpec containerSlide(int *global, const char *name, const builder::Op &callback, const StripPlace &at,
+                                    bool shaded);
+
 // The trend graph of a graph window.
 struct GraphLook {
   int mode;
