@@ -419,30 +419,7 @@ PanelSpec describeFrame() {
                          {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
                          {ATTR_HEIGHT, 25},
                          {ATTR_WIDTH, 88}}});
-  p.controls.push_back({&VHARMMAX_RESETALL,
-                        "RESETALL",
-                        CTRL_CHECK_BOX,
-                        "",
-                        472,
-                        388,
-                        {cb,
-                         {ATTR_CTRL_MODE, VAL_HOT},
-                         {ATTR_LABEL_COLOR, 0xFF0000},
-                         {ATTR_LABEL_FONT, kDialog},
-                         {ATTR_LABEL_POINT_SIZE, 10},
-                         {ATTR_LABEL_BOLD, 1},
-                         {ATTR_LABEL_WIDTH, 10},
-                         {ATTR_LABEL_HEIGHT, 15},
-                         {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-                         {ATTR_DFLT_VALUE, 0},
-                         {OP_DEFAULT, 1},
-                         {ATTR_ON_COLOR, 0xFFFFFF},
-                         {ATTR_OFF_COLOR, 0xFFFFFF},
-                         {ATTR_HEIGHT, 13},
-                         {ATTR_WIDTH, 13},
-                         {ATTR_LABEL_TOP, 450},
-                         {ATTR_LABEL_LEFT, 368},
-                         {ATTR_LABEL_VISIBLE, 1}}});
+  p.controls.push_back(visuResetBox(&VHARMMAX_RESETALL, "RESETALL", cb, {472, 388, 10, 450, 368}));
   p.zOrder = {{"RESETALL", 0}, {"RESET", 1}, {"TIME", 2},  {"DATE", 3}, {"TAB", 4},  {"SLIDE", 5},
               {"STOP", 6},     {"START", 7}, {"CLOSE", 8}, {"L1_5", 9}, {"LED", 10}, {"TIMER", 11}};
   return p;

@@ -198,6 +198,33 @@ ControlSpec containerSlide(int *global, const char *name, const Op &callback, co
   return c;
 }
 
+ControlSpec visuResetBox(int *global, const char *name, const Op &callback, const BoxPlace &at) {
+  return {global,
+          name,
+          CTRL_CHECK_BOX,
+          "",
+          at.top,
+          at.left,
+          {callback,
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_COLOR, 0xFF0000},
+           {ATTR_LABEL_FONT, "NIDialog"},
+           {ATTR_LABEL_POINT_SIZE, at.labelSize},
+           {ATTR_LABEL_BOLD, 1},
+           {ATTR_LABEL_WIDTH, 10},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
+           {ATTR_DFLT_VALUE, 0},
+           {OP_DEFAULT, 1},
+           {ATTR_ON_COLOR, 0xFFFFFF},
+           {ATTR_OFF_COLOR, 0xFFFFFF},
+           {ATTR_HEIGHT, 13},
+           {ATTR_WIDTH, 13},
+           {ATTR_LABEL_TOP, at.labelTop},
+           {ATTR_LABEL_LEFT, at.labelLeft},
+           {ATTR_LABEL_VISIBLE, 1}}};
+}
+
 ControlSpec trendGraph(int *global, const char *name, const Op &callback, const GraphLook &look,
                        const GraphSpec *spec) {
   return {global,

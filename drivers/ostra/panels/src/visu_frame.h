@@ -63,6 +63,12 @@ builder::ControlSpec containerTimer(int *global, const char *name, const builder
 builder::ControlSpec containerSlide(int *global, const char *name, const builder::Op &callback, const StripPlace &at,
                                     bool shaded);
 
+// A reset box, ticked to reset its values; the containers' reset-all box is one too.
+struct BoxPlace {
+  int top, left, labelSize, labelTop, labelLeft;
+};
+builder::ControlSpec visuResetBox(int *global, const char *name, const builder::Op &callback, const BoxPlace &at);
+
 // The trend graph of a graph window.
 struct GraphLook {
   int mode;

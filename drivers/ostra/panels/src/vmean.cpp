@@ -145,33 +145,10 @@ ControlSpec stampString(const Named &c, const PageLayout &l, int top, int left) 
            {ATTR_TEXT_JUSTIFY, 32}}};
 }
 
-// A reset box; the frame's reset-all box is one too, with its own callback and label place.
 ControlSpec resetBox(int *global, const char *name, const char *callback, int top, int left, int labelSize,
                      int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_COLOR, 0xFF0000},
-           {ATTR_LABEL_FONT, kDialog},
-           {ATTR_LABEL_POINT_SIZE, labelSize},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_LABEL_WIDTH, 10},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_ON_COLOR, 0xFFFFFF},
-           {ATTR_OFF_COLOR, 0xFFFFFF},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return visuResetBox(global, name, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}},
+                      {top, left, labelSize, labelTop, labelLeft});
 }
 
 ControlSpec resetBox(const Named &c, const PageLayout &l, int top, int left, int labelSize) {
