@@ -162,17 +162,11 @@ ControlSpec describeControl(const Named &c) {
   if (name == "CLOSE")
     return button(c, "schliessen", 683, 80, false);
   if (name == "LED")
-    return {c.global, c.name, CTRL_ROUND_LED, "", 465, 14, {{ATTR_LABEL_TOP, 449}, {ATTR_LABEL_LEFT, -9}}};
+    return stripLed(c.global, c.name, 465, 14);
   if (name == "SLIDE")
-    return {c.global,
-            c.name,
-            CTRL_NUMERIC_HSLIDE,
-            "",
-            502,
-            3,
-            {kCallback, {ATTR_LABEL_TOP, 481}, {ATTR_LABEL_LEFT, 35}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+    return stripSlide(c.global, c.name, kCallback, 502, 3);
   if (name == "TIMER")
-    return {c.global, c.name, CTRL_TIMER, "", 0, 725, {kCallback, {ATTR_LABEL_TOP, -13}, {ATTR_LABEL_LEFT, 720}}};
+    return stripTimer(c.global, c.name, kCallback, 0, 725);
   if (name == "SIMU")
     return {c.global,
             c.name,

@@ -213,17 +213,11 @@ ControlSpec describeControl(const Named &c) {
   if (name == "CLOSE")
     return button(c, "schliessen", 682, 80, false);
   if (name == "SLIDE")
-    return {c.global,
-            c.name,
-            CTRL_NUMERIC_HSLIDE,
-            "",
-            504,
-            10,
-            {kCallback, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+    return stripSlide(c.global, c.name, kCallback, 504, 10);
   if (name == "LED")
-    return {c.global, c.name, CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}};
+    return stripLed(c.global, c.name, 473, 12);
   if (name == "TIMER")
-    return {c.global, c.name, CTRL_TIMER, "", 0, 720, {kCallback, {ATTR_LABEL_TOP, -13}, {ATTR_LABEL_LEFT, 715}}};
+    return stripTimer(c.global, c.name, kCallback, 0, 720);
   if (name == "SIMU")
     return {c.global,
             c.name,

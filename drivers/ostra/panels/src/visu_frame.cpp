@@ -77,6 +77,24 @@ ControlSpec stripButton(int *global, const char *name, const Op &callback, const
           {callback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
 }
 
+ControlSpec stripSlide(int *global, const char *name, const Op &callback, int top, int left) {
+  return {global,
+          name,
+          CTRL_NUMERIC_HSLIDE,
+          "",
+          top,
+          left,
+          {callback, {ATTR_LABEL_TOP, top - 21}, {ATTR_LABEL_LEFT, left + 32}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+}
+
+ControlSpec stripLed(int *global, const char *name, int top, int left) {
+  return {global, name, CTRL_ROUND_LED, "", top, left, {{ATTR_LABEL_TOP, top - 16}, {ATTR_LABEL_LEFT, left - 23}}};
+}
+
+ControlSpec stripTimer(int *global, const char *name, const Op &callback, int top, int left) {
+  return {global, name, CTRL_TIMER, "", top, left, {callback, {ATTR_LABEL_TOP, top - 13}, {ATTR_LABEL_LEFT, left - 5}}};
+}
+
 ControlSpec hotStamp(int *global, const char *name, const Op &callback, const char *label, const StripPlace &at,
                      const HotStampLook &look) {
   ControlSpec c{global,

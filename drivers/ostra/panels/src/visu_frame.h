@@ -36,6 +36,12 @@ builder::ControlSpec stripStamp(int *global, const char *name, const builder::Op
 builder::ControlSpec stripButton(int *global, const char *name, const builder::Op &callback, const char *label, int top,
                                  int left, int width, bool dimmed);
 
+// The sample slide (its label above it), the status LED (label set off up left, no callback)
+// and the read timer of a graph window's strip.
+builder::ControlSpec stripSlide(int *global, const char *name, const builder::Op &callback, int top, int left);
+builder::ControlSpec stripLed(int *global, const char *name, int top, int left);
+builder::ControlSpec stripTimer(int *global, const char *name, const builder::Op &callback, int top, int left);
+
 // A TIME or DATE stamp of a container's strip: an indicator with its label shown.
 struct HotStampLook {
   builder::Value labelColour = kVisuFace;

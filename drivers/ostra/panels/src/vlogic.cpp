@@ -201,16 +201,9 @@ PanelSpec describe() {
     c.push_back(led(kIn[n - 1], named("IN", n), CTRL_SQUARE_LED, "", top, 10, 20, top + 2, -10));
   }
   c.push_back(rowLed(kOut[0], "OUT", 1, CTRL_RECT_LED, "1", 421, 381));
-  c.push_back({&VLOGIC_SLIDE,
-               "SLIDE",
-               CTRL_NUMERIC_HSLIDE,
-               "",
-               504,
-               10,
-               {kCallback, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}});
-  c.push_back({&VLOGIC_LED, "LED", CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}});
-  c.push_back(
-      {&VLOGIC_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710}}});
+  c.push_back(stripSlide(&VLOGIC_SLIDE, "SLIDE", kCallback, 504, 10));
+  c.push_back(stripLed(&VLOGIC_LED, "LED", 473, 12));
+  c.push_back(stripTimer(&VLOGIC_TIMER, "TIMER", kCallback, 10, 715));
   c.push_back({&VLOGIC_SIMU,
                "SIMU",
                CTRL_BINARY_SWITCH,
