@@ -78,8 +78,7 @@ ControlSpec text(const Named &c, const char *value, int top, int left, int width
 }
 
 ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return {
-      c.global, c.name, CTRL_FRAME_DECORATION, "", top, left, {kCallback, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return stripFrame(c.global, c.name, kCallback, top, left, width, height);
 }
 
 // TIME and DATE; DATE is wide enough for a four-digit year.

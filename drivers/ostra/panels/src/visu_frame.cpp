@@ -66,6 +66,10 @@ ControlSpec stripStamp(int *global, const char *name, const Op &callback, const 
            {ATTR_LABEL_LEFT, at.labelLeft}}};
 }
 
+ControlSpec stripFrame(int *global, const char *name, const Op &callback, int top, int left, int width, int height) {
+  return {global, name, CTRL_FRAME_DECORATION, "", top, left, {callback, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+}
+
 ControlSpec stripButton(int *global, const char *name, const Op &callback, const char *label, int top, int left,
                         int width, bool dimmed) {
   return {global,

@@ -29,6 +29,10 @@ struct StripPlace {
   int top, left, width, labelTop, labelLeft;
 };
 
+// A frame around a group of a graph window.
+builder::ControlSpec stripFrame(int *global, const char *name, const builder::Op &callback, int top, int left,
+                                int width, int height);
+
 // A TIME or DATE stamp of a graph window's strip in the frame's own fonts.
 builder::ControlSpec stripStamp(int *global, const char *name, const builder::Op &callback, const char *label,
                                 const StripPlace &at);

@@ -71,13 +71,7 @@ ControlSpec bar(int k) {
 
 // Frame k (1-16) behind bar k.
 ControlSpec decoration(int k) {
-  return {kDecorations[k - 1],
-          named("DEC", k).c_str(),
-          CTRL_FRAME_DECORATION,
-          "",
-          310,
-          vlimitDecorationLeft(k - 1),
-          {kCallback, {ATTR_HEIGHT, 142}, {ATTR_WIDTH, 43}}};
+  return stripFrame(kDecorations[k - 1], named("DEC", k).c_str(), kCallback, 310, vlimitDecorationLeft(k - 1), 43, 142);
 }
 
 const GraphSpec &graph() {
@@ -114,13 +108,7 @@ PanelSpec describe() {
         {kCallback, {998, 501}, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}}},
        stripLed(&VLIMIT_LED, "LED", 473, 12),
        stripTimer(&VLIMIT_TIMER, "TIMER", kCallback, 10, 715),
-       {&VLIMIT_DECORATION_15,
-        "DECORATION_15",
-        CTRL_FRAME_DECORATION,
-        "",
-        12,
-        12,
-        {kCallback, {ATTR_HEIGHT, 284}, {ATTR_WIDTH, 751}}},
+       stripFrame(&VLIMIT_DECORATION_15, "DECORATION_15", kCallback, 12, 12, 751, 284),
        trendGraph(&VLIMIT_GRAPH, "GRAPH", kCallback,
                   {VAL_INDICATOR, 0x99CCCC, 0xDBDBDB, 21, 21, 267, 714, 0, 96, 252, 740}, &graph())};
   for (int k = 16; k >= 1; --k)
