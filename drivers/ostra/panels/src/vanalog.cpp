@@ -24,10 +24,7 @@ using namespace builder;
 
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVANALOG"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_VANALOG_NAMED(n) {#n, &VANALOG_##n},
 const Named kControls[] = {QXM_VANALOG_CONTROLS(QXM_VANALOG_NAMED)};
 #undef QXM_VANALOG_NAMED

@@ -28,10 +28,7 @@ using namespace builder;
 constexpr int kFace = kVisuFace;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVDIGITAL"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_VDIGITAL_NAMED(n) {#n, &VDIGITAL_##n},
 const Named kControls[] = {QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_NAMED)};
 #undef QXM_VDIGITAL_NAMED

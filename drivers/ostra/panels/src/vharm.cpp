@@ -38,10 +38,7 @@ constexpr int kFace = 0xECE9D8;
 constexpr int kTransparent = 0x1000000;
 constexpr const char *kDialog = "NIDialog";
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_NAMED_VALS(n) {#n, &VHARMVALS_##n},
 const Named kValsControls[] = {QXM_VHARMVALS_CONTROLS(QXM_NAMED_VALS)};
 #undef QXM_NAMED_VALS

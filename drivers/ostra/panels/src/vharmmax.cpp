@@ -41,10 +41,7 @@ constexpr const char *kDialog = "NIDialog";
 const Centring kNotCentred = Centring::None;
 const int kScalingOff = 0;
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_NAMED_U(n) {#n, &VHMAXU_##n},
 #define QXM_NAMED_I(n) {#n, &VHMAXI_##n},
 #define QXM_NAMED_VALS(n) {#n, &VHMAXVALS_##n},

@@ -11,6 +11,12 @@ namespace qxm::ostra {
 
 constexpr int kVisuFace = 0xECE9D8;
 
+// A control's constant name with the global that receives its id.
+struct NamedControl {
+  const char *name;
+  int *global;
+};
+
 // The head of a visualisation window built inside the main window.
 struct VisuWindowLook {
   int frameColour = 0xC0C0C0;

@@ -23,10 +23,7 @@ using namespace builder;
 constexpr int kFace = 0xECE9D8;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVLOGSTAT"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_VLOGSTAT_NAMED(n) {#n, &VLOGSTAT_##n},
 const Named kControls[] = {QXM_VLOGSTAT_CONTROLS(QXM_VLOGSTAT_NAMED)};
 #undef QXM_VLOGSTAT_NAMED

@@ -39,10 +39,7 @@ constexpr const char *kDialog = "NIDialog";
 constexpr const char *kMeasHeader = "Messgr\xF6sse";
 
 // A control of a page: its constant name and its id global.
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 
 #define QXM_VMEAN_NAMED(n) {#n, &VMEAN_##n},
 #define QXM_VMEANVALS_NAMED(n) {#n, &VMEANVALS_##n},

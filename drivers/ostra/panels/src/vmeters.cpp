@@ -43,10 +43,7 @@ constexpr int kTransparent = 0x1000000;
 constexpr Centring kCentred = Centring::Both;
 constexpr int kScalingStaysOn = -1;
 
-struct Global {
-  const char *name;
-  int *global;
-};
+using Global = NamedControl;
 
 // A page: its controls made by name, then put in creation order.
 using Maker = std::map<std::string, ControlSpec>;
