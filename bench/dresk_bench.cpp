@@ -28,6 +28,7 @@
 #include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
 #include "plimo_bench.h"
+#include "raw_modbus_bench.h"
 
 using namespace bustest;
 
@@ -56,64 +57,35 @@ Bench &bench() {
 }
 
 void BM_DriverReadParameterSet(benchmark::State &state) {
-  Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceGetParsData(kUnit) != 0)
-      state.SkipWithError("read failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, bench().sim, "read failed", [&] { return deviceGetParsData(kUnit) == 0; });
 }
 BENCHMARK(BM_DriverReadParameterSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DriverWriteParameterSet(benchmark::State &state) {
-  Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceSetParsData(kUnit) != 0)
-      state.SkipWithError("write failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, bench().sim, "write failed", [&] { return deviceSetParsData(kUnit) == 0; });
 }
 BENCHMARK(BM_DriverWriteParameterSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DriverReadPlusWrite(benchmark::State &state) {
-  Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceGetParsData(kUnit) != 0 || deviceSetParsData(kUnit) != 0)
-      state.SkipWithError("transfer failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, bench().sim, "transfer failed",
+             [&] { return deviceGetParsData(kUnit) == 0 && deviceSetParsData(kUnit) == 0; });
 }
 BENCHMARK(BM_DriverReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DriverAction(benchmark::State &state) {
-  Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceAction(kUnit, 4, 0) != 0)
-      state.SkipWithError("action failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, bench().sim, "action failed", [&] { return deviceAction(kUnit, 4, 0) == 0; });
 }
 BENCHMARK(BM_DriverAction)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The same 67 registers read and 65 written with libmodbus on one open connection.
 void BM_RawLibmodbusReadPlusWrite(benchmark::State &state) {
   Bench &b = bench();
-  modbus_t *ctx = modbus_new_tcp("127.0.0.1", b.sim.port());
-  if (!ctx || modbus_connect(ctx) != 0) {
-    state.SkipWithError("no connection");
-    if (ctx)
-      modbus_free(ctx);
+  RawModbus bus(state, b.sim.port(), kUnit);
+  if (!bus)
     return;
-  }
-  modbus_set_slave(ctx, kUnit);
   uint16_t regs[67] = {};
-  const long before = b.count();
-  for (auto _ : state)
-    if (modbus_read_registers(ctx, 4096, 67, regs) != 67 || modbus_write_registers(ctx, 4098, 65, regs + 2) != 65)
-      state.SkipWithError("transfer failed");
-  reportTransactions(state, b.count() - before);
-  modbus_close(ctx);
-  modbus_free(ctx);
+  countCalls(state, b.sim, "transfer failed",
+             [&] { return bus.read(4096, 67, regs) && bus.write(4098, 65, regs + 2); });
 }
 BENCHMARK(BM_RawLibmodbusReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -129,8 +101,7 @@ void BM_VisuTickTransactions(benchmark::State &state) {
     state.SkipWithError("start failed");
     return;
   }
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     if (r.visu.numSamples >= qxm::dresk::kMaxSamples - 1) {
       state.PauseTiming();
       r.visu.store.setCount(0);
@@ -140,8 +111,7 @@ void BM_VisuTickTransactions(benchmark::State &state) {
     if (qxm::dresk::visuGetValues(kUnit, r) != 0)
       state.SkipWithError("tick failed");
     ++r.visu.numSamples;
-  }
-  reportTransactions(state, b.count() - before);
+  });
   qxm::dresk::StopMeasure(r, r.visuPanel);
 }
 BENCHMARK(BM_VisuTickTransactions)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -226,3 +196,18 @@ void BM_BuildVisu(benchmark::State &state) {
 BENCHMARK(BM_BuildVisu)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
+
+#ifdef QXM_BENCH_QT
+// The view ends before the program does: its widgets must not outlive the thread's font
+// cache and the platform plug-in, which go at exit before the library's statics.
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (qxm::ui::qt::initialised())
+    qxm::ui::qt::shutdown();
+  return 0;
+}
+#endif

@@ -5,17 +5,12 @@
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
-#include "modbus_host.h"
+#include "ostra_host_bench.h"
 
-#include <qxm/framework/exports.h>
 #include <qxm/ostra/core/config.h>
-#include <qxm/ostra/core/device.h>
 #include <qxm/ostra/core/page/cclock.h>
 #include <qxm/ostra/core/page/czone.h>
 #include <qxm/ostra/core/page/csecure.h>
-#include <qxm/ui/testdriver.h>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -40,52 +35,28 @@ constexpr int kWriteBlocks[][2] = {{2097, 1},  {2097, 1},   {1640, 6},   {2098, 
 // The write's own reads before the blocks: versions, hardware, security block.
 constexpr int kWriteReads[][2] = {{10, 10}, {1, 42}, {2020, 33}};
 
-struct Bench {
-  qxui::test::Driver ui;
-  bustest::Devsim sim{{"--device", "5=ostra"}};
-  Bench() {
-    gBus = modbus_new_tcp("127.0.0.1", sim.port());
-    modbus_connect(gBus);
-    qxm::framework::resetDriverState();
-    os::ostraReset();
-    DeviceImports t = modbusHost();
-    deviceInit(0, 0, 12, &t);
-    char d[] = "Bench";
-    deviceNewDevice(4, 0x10005, 0, d);
-  }
-  long count() { return simTransactions(sim); }
-};
+using Bench = OstraBench<ModbusWire>;
 
-Bench &bench() {
-  static Bench b;
-  return b;
-}
+Bench &bench() { return shared<Bench>(); }
 
 void BM_OstraReadParameterSet(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(deviceGetParsData(0x10005));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(deviceGetParsData(0x10005)); });
 }
 
 void BM_OstraWriteParameterSet(benchmark::State &state) {
   Bench &b = bench();
   deviceGetParsData(0x10005);
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(os::configWriteParsToDevice(*os::ostraRecordAt(0)));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim,
+                    [&] { benchmark::DoNotOptimize(os::configWriteParsToDevice(*os::ostraRecordAt(0))); });
 }
 
 void BM_OstraReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     deviceGetParsData(0x10005);
     os::configWriteParsToDevice(*os::ostraRecordAt(0));
-  }
-  reportTransactions(state, b.count() - before);
+  });
 }
 
 // The access gate as the parameter write calls it (rights 37, flags 2) with the protection
@@ -93,35 +64,27 @@ void BM_OstraReadAndWrite(benchmark::State &state) {
 void BM_OstraGateProtectionOff(benchmark::State &state) {
   Bench &b = bench();
   os::DeviceConfig &r = *os::ostraRecordAt(0);
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(os::csecureCheckAuthorized(r, 37, 2, 0));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::csecureCheckAuthorized(r, 37, 2, 0)); });
 }
 
 // The same blocks straight through libmodbus, read into and written from one image.
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
   std::vector<char> image(2 * 65536);
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     for (const auto &r : kReadBlocks)
       transfer(false, 5, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
     for (const auto &r : kWriteReads)
       transfer(false, 5, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
     for (const auto &w : kWriteBlocks)
       transfer(true, 5, QXM_COM_HOLDING, w[0] - 1, w[1], image.data() + 2 * w[0]);
-  }
-  reportTransactions(state, b.count() - before);
+  });
 }
 
 // One tick of the clock window: the device clock and last event (4 registers).
 void BM_OstraClockTick(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(os::cclockGetTime(*os::ostraRecordAt(0), 1));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::cclockGetTime(*os::ostraRecordAt(0), 1)); });
 }
 
 // Setting the device clock: the gate's security read and login write, the last-event read and
@@ -129,12 +92,10 @@ void BM_OstraClockTick(benchmark::State &state) {
 void BM_OstraClockSetTime(benchmark::State &state) {
   Bench &b = bench();
   os::DeviceConfig &r = *os::ostraRecordAt(0);
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     r.p.clock.timeStamp = os::cclockGetCurrentTimeStamp();
     benchmark::DoNotOptimize(os::cclockSaveDateTimeToDevice(r));
-  }
-  reportTransactions(state, b.count() - before);
+  });
 }
 
 // The zone keys a notebook build enumerates: the table's 113 names through the catalogue. The

@@ -7,52 +7,26 @@
 #include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
 #include "plimo_bench.h"
+#include "ostra_host_bench.h"
 
-#include <qxm/framework/exports.h>
-#include <qxm/ostra/core/device.h>
 #include <qxm/ostra/core/page/cmodule.h>
-#include <qxm/ui/testdriver.h>
-#include <qxm/ui/ui.h>
-
-#include <benchmark/benchmark.h>
 
 namespace os = qxm::ostra;
 
 namespace {
 
-struct Bench {
-  qxui::test::Driver ui;
-  bustest::Devsim sim{{"--device", "5=ostra_digital"}};
-  PlimoHost host{sim.port()};
-  os::DeviceConfig *r = nullptr;
-  Bench() {
-    qxm::framework::resetDriverState();
-    os::ostraReset();
-    DeviceImports t = PlimoHost::imports();
-    deviceInit(0, 0, 12, &t);
-    char d[] = "Bench";
-    deviceNewDevice(4, 0x10005, 0, d);
-    deviceSetDevice(0x10005);
-    deviceGetParsData(0x10005);
-    deviceDispParPanel(0);
-    r = os::ostraRecordAt(0);
-  }
-  long count() { return simTransactions(sim); }
+struct Bench : OstraBench<PlimoHost> {
+  Bench() : OstraBench({0}, "ostra_digital") {}
 };
 
-Bench &bench() {
-  static Bench b;
-  return b;
-}
+Bench &bench() { return shared<Bench>(); }
 
 void BM_IoReadWriteAllPositions(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     benchmark::DoNotOptimize(os::cmoduleReadData(*b.r, -1));
     benchmark::DoNotOptimize(os::cmoduleWriteData(*b.r, -1));
-  }
-  reportTransactions(state, b.count() - before);
+  });
 }
 
 void BM_IoCreateAndShowAllControls(benchmark::State &state) {

@@ -8,57 +8,22 @@
 #include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
 #include "plimo_bench.h"
+#include "ostra_host_bench.h"
 
-#include <qxm/framework/exports.h>
-#include <qxm/ostra/core/device.h>
 #include <qxm/ostra/core/vmean.h>
 #include <qxm/ostra/panels/vmean.h>
-#include <qxm/ui/testdriver.h>
-#include <qxm/ui/ui.h>
-
-#include <benchmark/benchmark.h>
 
 namespace os = qxm::ostra;
 
 namespace {
 
-struct Bench {
-  qxui::test::Driver ui;
-  bustest::Devsim sim{{"--device", "5=ostra"}};
-  PlimoHost host{sim.port()};
-  os::DeviceConfig *r = nullptr;
-  Bench() {
-    qxm::framework::resetDriverState();
-    os::ostraReset();
-    DeviceImports t = PlimoHost::imports();
-    deviceInit(0, 0, 12, &t);
-    char d[] = "Bench";
-    deviceNewDevice(4, 0x10005, 0, d);
-    deviceSetDevice(0x10005);
-    deviceGetParsData(0x10005);
-    deviceDispParPanel(0x601);
-    r = os::ostraRecordAt(0);
-    os::visuPageOf(6)->fn->startValues(*r);
-  }
-  long count() { return simTransactions(sim); }
+struct Bench : OstraBench<PlimoHost> {
+  Bench() : OstraBench({0x601}) { os::visuPageOf(6)->fn->startValues(*r); }
 };
 
-Bench &bench() {
-  static Bench b;
-  return b;
-}
+Bench &bench() { return shared<Bench>(); }
 
-void BM_MeanValuesTick(benchmark::State &state) {
-  Bench &b = bench();
-  os::visuHistory(*b.r, 6)->start();
-  const long before = b.count();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(6)));
-    if (os::visuGetNumSamples(*b.r, 6) > 1000)
-      os::visuHistory(*b.r, 6)->start();
-  }
-  reportTransactions(state, b.count() - before);
-}
+void BM_MeanValuesTick(benchmark::State &state) { visuTicks(state, bench(), 6); }
 
 // The reset alone: the device has no protection, so the gate's own security-block read and
 // login-level write are counted apart from the two coil writes.
@@ -75,14 +40,7 @@ void BM_MeanValuesReset(benchmark::State &state) {
   reportTransactions(state, b.count() - before - gate);
 }
 
-void BM_BuildVMEAN(benchmark::State &state) {
-  bench();
-  for (auto _ : state) {
-    const int p = BuildVMEAN(0);
-    benchmark::DoNotOptimize(p);
-    DiscardPanel(p);
-  }
-}
+void BM_BuildVMEAN(benchmark::State &state) { buildPanels<BuildVMEAN>(state, bench()); }
 
 BENCHMARK(BM_MeanValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeanValuesReset)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -5,10 +5,8 @@
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
-#include "modbus_host.h"
+#include "ostra_host_bench.h"
 
-#include <qxm/framework/exports.h>
-#include <qxm/ostra/core/device.h>
 #include <qxm/ostra/core/page/csecure.h>
 #include <qxm/ostra/core/vanalog.h>
 #include <qxm/ostra/core/vdigital.h>
@@ -16,66 +14,26 @@
 #include <qxm/ostra/panels/vanalog.h>
 #include <qxm/ostra/panels/vdigital.h>
 #include <qxm/ostra/panels/vlogic.h>
-#include <qxm/ui/testdriver.h>
-#include <qxm/ui/ui.h>
-
-#include <benchmark/benchmark.h>
 
 namespace os = qxm::ostra;
 
 namespace {
 
-struct Bench {
-  qxui::test::Driver ui;
-  bustest::Devsim sim{{"--device", "5=ostra"}};
-  os::DeviceConfig *r = nullptr;
-  Bench() {
-    gBus = modbus_new_tcp("127.0.0.1", sim.port());
-    modbus_connect(gBus);
-    qxm::framework::resetDriverState();
-    os::ostraReset();
-    DeviceImports t = modbusHost();
-    deviceInit(0, 0, 12, &t);
-    char d[] = "Bench";
-    deviceNewDevice(4, 0x10005, 0, d);
-    deviceSetDevice(0x10005);
-    deviceGetParsData(0x10005);
-    deviceDispParPanel(0x901);
-    deviceDispParPanel(0x801);
-    deviceDispParPanel(0xD01);
-    r = os::ostraRecordAt(0);
+struct Bench : OstraBench<ModbusWire> {
+  Bench() : OstraBench({0x901, 0x801, 0xD01}) {
     os::csecureCheckAuthorized(*r, 512 | 1024, 2, 0); // the login is held from here on
   }
-  long count() { return simTransactions(sim); }
 };
 
-Bench &bench() {
-  static Bench b;
-  return b;
-}
+Bench &bench() { return shared<Bench>(); }
 
-void tick(benchmark::State &state, int type) {
-  Bench &b = bench();
-  os::visuHistory(*b.r, type)->start();
-  const long before = b.count();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(type)));
-    if (os::visuGetNumSamples(*b.r, type) > 1000)
-      os::visuHistory(*b.r, type)->start();
-  }
-  reportTransactions(state, b.count() - before);
-}
-
-void BM_LogicTick(benchmark::State &state) { tick(state, 9); }
-void BM_DigitalTick(benchmark::State &state) { tick(state, 8); }
-void BM_AnalogTick(benchmark::State &state) { tick(state, 13); }
+void BM_LogicTick(benchmark::State &state) { visuTicks(state, bench(), 9); }
+void BM_DigitalTick(benchmark::State &state) { visuTicks(state, bench(), 8); }
+void BM_AnalogTick(benchmark::State &state) { visuTicks(state, bench(), 13); }
 
 template <class F> void writes(benchmark::State &state, F f) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(f(*b.r));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(f(*b.r)); });
 }
 
 void BM_LogicBusValue(benchmark::State &state) { writes(state, os::vlogicSetBusValue); }
@@ -109,14 +67,7 @@ void BM_AnalogSimulation(benchmark::State &state) {
   });
 }
 
-template <int (*Build)(int)> void build(benchmark::State &state) {
-  bench();
-  for (auto _ : state) {
-    const int p = Build(0);
-    benchmark::DoNotOptimize(p);
-    DiscardPanel(p);
-  }
-}
+template <int (*Build)(int)> void build(benchmark::State &state) { buildPanels<Build>(state, bench()); }
 
 BENCHMARK(BM_LogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -6,16 +6,11 @@
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
-#include "modbus_host.h"
+#include "ostra_host_bench.h"
 
-#include <qxm/framework/exports.h>
 #include <qxm/ostra/core/config.h>
-#include <qxm/ostra/core/device.h>
 #include <qxm/ostra/core/page/ctftdisp.h>
 #include <qxm/ostra/panels/ctftpages.h>
-#include <qxm/ui/testdriver.h>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
@@ -24,63 +19,32 @@ namespace os = qxm::ostra;
 
 namespace {
 
-struct Bench {
-  qxui::test::Driver ui;
-  bustest::Devsim sim{{"--device", "5=ostra"}};
-  Bench() {
-    gBus = modbus_new_tcp("127.0.0.1", sim.port());
-    modbus_connect(gBus);
-    qxm::framework::resetDriverState();
-    os::ostraReset();
-    DeviceImports t = modbusHost();
-    deviceInit(0, 0, 12, &t);
-    char d[] = "Bench";
-    deviceNewDevice(4, 0x10005, 0, d);
-    os::ostraRecordAt(0)->p.hw.options |= os::kOptTft;
-  }
-  long count() { return simTransactions(sim); }
+struct Bench : OstraBench<ModbusWire> {
+  Bench() { os::ostraRecordAt(0)->p.hw.options |= os::kOptTft; }
 };
 
-Bench &bench() {
-  static Bench b;
-  return b;
-}
+Bench &bench() { return shared<Bench>(); }
 
 void BM_TftRead(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(os::ctftdispReadData(*os::ostraRecordAt(0)));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::ctftdispReadData(*os::ostraRecordAt(0))); });
 }
 
 void BM_TftWrite(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    benchmark::DoNotOptimize(os::ctftdispWriteData(*os::ostraRecordAt(0)));
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::ctftdispWriteData(*os::ostraRecordAt(0))); });
 }
 
 void BM_RawLoopTftRead(benchmark::State &state) {
   Bench &b = bench();
   std::vector<char> image(2 * 3215);
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     transfer(false, 5, QXM_COM_HOLDING, 9999, 15, image.data());
     transfer(false, 5, QXM_COM_HOLDING, 10099, 3200, image.data() + 30);
-  }
-  reportTransactions(state, b.count() - before);
+  });
 }
 
-void BM_BuildCTFTPAGES(benchmark::State &state) {
-  bench(); // its headless UI layer
-  for (auto _ : state) {
-    const int panel = BuildCTFTPAGES(0);
-    benchmark::DoNotOptimize(panel);
-    DiscardPanel(panel);
-  }
-}
+void BM_BuildCTFTPAGES(benchmark::State &state) { buildPanels<BuildCTFTPAGES>(state, bench()); }
 
 // 100 pages in one row: 101 columns, one row; every cell text and colour set.
 void BM_TftMatrixHundredPagesInOneRow(benchmark::State &state) {

@@ -13,37 +13,20 @@
 
 #include "backend.h"
 #include "child.h"
-#include "config.h"
 #include "qxm/abi/device.h"
 #include "qxm/ui/testdriver.h"
 #include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
 #include "plimo_bench.h"
+#include "pavi_sim_bench.h"
+#include "raw_modbus_bench.h"
 
 using namespace bustest;
 namespace pv = qxm::pavi;
 
-const qxm::framework::DriverBackend &qxmDriverBackend() { return pv::pavisBackend(); }
-
 namespace {
 
-constexpr int kUnit = 4;
-
-struct Bench {
-  qxui::test::Driver ui;
-  Devsim sim{{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "4=pavi"}};
-  PlimoHost host{sim.port()};
-  pv::DeviceConfig *record = nullptr;
-  Bench() {
-    DeviceImports t = PlimoHost::imports();
-    deviceInit(0, 0, -1, &t);
-    char name[] = "BENCH";
-    deviceNewDevice(261, kUnit, 0, name);
-    deviceSetDevice(kUnit);
-    record = pv::PavisGetConfig();
-  }
-  long count() { return simTransactions(sim); }
-};
+using Bench = PaviSimBench;
 
 Bench &bench() {
   static Bench b;
@@ -51,33 +34,21 @@ Bench &bench() {
 }
 
 void BM_DriverReadParameterSet(benchmark::State &state) {
-  Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceGetParsData(kUnit) < 0)
-      state.SkipWithError("read failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, bench().sim, "read failed", [&] { return deviceGetParsData(kUnit) >= 0; });
 }
 BENCHMARK(BM_DriverReadParameterSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The write behind the confirmation (the confirmation is the user's time).
 void BM_DriverWriteParameterSet(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (pv::configWriteParsToDevice(b.record) < 0)
-      state.SkipWithError("write failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, b.sim, "write failed", [&] { return pv::configWriteParsToDevice(b.record) >= 0; });
 }
 BENCHMARK(BM_DriverWriteParameterSet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_DriverReadPlusWrite(benchmark::State &state) {
   Bench &b = bench();
-  const long before = b.count();
-  for (auto _ : state)
-    if (deviceGetParsData(kUnit) < 0 || pv::configWriteParsToDevice(b.record) < 0)
-      state.SkipWithError("transfer failed");
-  reportTransactions(state, b.count() - before);
+  countCalls(state, b.sim, "transfer failed",
+             [&] { return deviceGetParsData(kUnit) >= 0 && pv::configWriteParsToDevice(b.record) >= 0; });
 }
 BENCHMARK(BM_DriverReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -85,41 +56,14 @@ BENCHMARK(BM_DriverReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // registers read; hardware block read, exponent and 276 registers written.
 void BM_RawLibmodbusReadPlusWrite(benchmark::State &state) {
   Bench &b = bench();
-  modbus_t *ctx = modbus_new_tcp("127.0.0.1", b.sim.port());
-  if (!ctx || modbus_connect(ctx) != 0) {
-    state.SkipWithError("no connection");
-    if (ctx)
-      modbus_free(ctx);
+  RawModbus bus(state, b.sim.port(), kUnit);
+  if (!bus)
     return;
-  }
-  modbus_set_slave(ctx, kUnit);
   uint16_t block[300] = {}, small[8] = {};
-  auto readBlock = [&](int first, int n, uint16_t *regs) {
-    for (int done = 0; done < n;) {
-      const int k = n - done > 125 ? 125 : n - done;
-      if (modbus_read_registers(ctx, first + done, k, regs + done) != k)
-        return false;
-      done += k;
-    }
-    return true;
-  };
-  auto writeBlock = [&](int first, int n, const uint16_t *regs) {
-    for (int done = 0; done < n;) {
-      const int k = n - done > 123 ? 123 : n - done;
-      if (modbus_write_registers(ctx, first + done, k, regs + done) != k)
-        return false;
-      done += k;
-    }
-    return true;
-  };
-  const long before = b.count();
-  for (auto _ : state)
-    if (!readBlock(1073, 8, small) || !readBlock(401, 1, small) || !readBlock(514, 278, block) ||
-        !readBlock(1075, 5, small) || !writeBlock(401, 1, small) || !writeBlock(516, 276, block + 2))
-      state.SkipWithError("transfer failed");
-  reportTransactions(state, b.count() - before);
-  modbus_close(ctx);
-  modbus_free(ctx);
+  countCalls(state, b.sim, "transfer failed", [&] {
+    return bus.read(1073, 8, small) && bus.read(401, 1, small) && bus.read(514, 278, block) &&
+           bus.read(1075, 5, small) && bus.write(401, 1, small) && bus.write(516, 276, block + 2);
+  });
 }
 BENCHMARK(BM_RawLibmodbusReadPlusWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

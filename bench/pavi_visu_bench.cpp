@@ -22,31 +22,16 @@
 #include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
 #include "plimo_bench.h"
+#include "pavi_sim_bench.h"
 
 using namespace bustest;
 namespace pv = qxm::pavi;
 
-const qxm::framework::DriverBackend &qxmDriverBackend() { return pv::pavisBackend(); }
-
 namespace {
 
-constexpr int kUnit = 4;
-
-struct Bench {
-  qxui::test::Driver ui;
-  Devsim sim{{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "4=pavi"}};
-  PlimoHost host{sim.port()};
-  pv::DeviceConfig *record = nullptr;
-  Bench() {
-    DeviceImports t = PlimoHost::imports();
-    deviceInit(0, 0, -1, &t);
-    char name[] = "BENCH";
-    deviceNewDevice(261, kUnit, 0, name);
-    deviceSetDevice(kUnit);
-    record = pv::PavisGetConfig();
-    deviceGetParsData(kUnit);
-  }
-  long count() { return simTransactions(sim); }
+// With the parameter set read.
+struct Bench : PaviSimBench {
+  Bench() { deviceGetParsData(kUnit); }
 };
 
 Bench &bench() {
@@ -59,13 +44,11 @@ void BM_MeasuredValueTick(benchmark::State &state) {
   const int p = b.record->win.VISU;
   pv::visuDisplayPanel(b.record);
   pv::cmVISU(p, pv::kVisuStart, EVENT_COMMIT, nullptr, 0, 0);
-  const long before = b.count();
-  for (auto _ : state) {
+  countTransactions(state, b.sim, [&] {
     pv::cmVisuTimer(p, pv::kVisuTimer, EVENT_TIMER_TICK, nullptr, 0, 0);
     if (b.record->visu.history.count() > 60000)
       pv::cmVISU(p, pv::kVisuStart, EVENT_COMMIT, nullptr, 0, 0);
-  }
-  reportTransactions(state, b.count() - before);
+  });
 }
 BENCHMARK(BM_MeasuredValueTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -74,10 +57,7 @@ void BM_MeterTick(benchmark::State &state) {
   pv::vmeterDisplayPanel(b.record);
   const int p = b.record->win.VMETER;
   pv::cmVMETER(p, pv::kMeterStart, EVENT_COMMIT, nullptr, 0, 0);
-  const long before = b.count();
-  for (auto _ : state)
-    pv::cmTimerVMETER(p, pv::kMeterTimer, EVENT_TIMER_TICK, nullptr, 0, 0);
-  reportTransactions(state, b.count() - before);
+  countTransactions(state, b.sim, [&] { pv::cmTimerVMETER(p, pv::kMeterTimer, EVENT_TIMER_TICK, nullptr, 0, 0); });
 }
 BENCHMARK(BM_MeterTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -14,4 +14,20 @@ inline void reportTransactions(benchmark::State &state, long transactions) {
   state.counters["transactions"] = static_cast<double>(transactions) / static_cast<double>(state.iterations());
 }
 
+// Runs body once an iteration and reports the simulator's transactions per iteration.
+template <class Body> void countTransactions(benchmark::State &state, bustest::Devsim &sim, Body body) {
+  const long before = simTransactions(sim);
+  for (auto _ : state)
+    body();
+  reportTransactions(state, simTransactions(sim) - before);
+}
+
+// The same for a call that reports success: the benchmark is skipped with error where it fails.
+template <class Call> void countCalls(benchmark::State &state, bustest::Devsim &sim, const char *error, Call ok) {
+  countTransactions(state, sim, [&] {
+    if (!ok())
+      state.SkipWithError(error);
+  });
+}
+
 } // namespace

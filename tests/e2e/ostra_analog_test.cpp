@@ -25,16 +25,6 @@ constexpr int kPage = 0xD01;
 
 class OstraAnalog : public OstraHostTest {
 protected:
-  static double number(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  static std::string text(int panel, int control) {
-    char t[64] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
   static int attr(int panel, int control, int a) {
     int v = -1;
     GetCtrlAttribute(panel, control, a, &v);
@@ -42,13 +32,7 @@ protected:
   }
   // Simulator transactions "fc address count" of the output floats and the simulation word.
   std::vector<std::string> bus() {
-    std::vector<std::string> out;
-    for (const std::string &line : sim->log()) {
-      int unit = 0, fc = 0, addr = 0, n = 0;
-      if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4 && (addr == 1699 || addr == 1519))
-        out.push_back(std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(n));
-    }
-    return out;
+    return transactions([](int, int addr) { return addr == 1699 || addr == 1519; });
   }
   float held(int reg) {
     unsigned lo = 0, hi = 0;
@@ -78,9 +62,9 @@ TEST_F(OstraAnalog, ReadForceReadBackAndStop) {
   EXPECT_EQ(text(panel, VANALOG_ID_U9), "V");
   EXPECT_EQ(text(panel, VANALOG_ID_U10), "mA");
   EXPECT_EQ(attr(panel, VANALOG_ID_OUT11, ATTR_VISIBLE), 0); // the empty position
-  EXPECT_DOUBLE_EQ(number(panel, VANALOG_ID_OUT8), -8.0);
-  EXPECT_GT(number(panel, VANALOG_ID_OUT9), 0.0);
-  EXPECT_LT(number(panel, VANALOG_ID_OUT9), 1.0);
+  EXPECT_DOUBLE_EQ(value(panel, VANALOG_ID_OUT8), -8.0);
+  EXPECT_GT(value(panel, VANALOG_ID_OUT9), 0.0);
+  EXPECT_LT(value(panel, VANALOG_ID_OUT9), 1.0);
   int mode = 0, plots = 0;
   double lo = 0, hi = 0;
   GetAxisScalingMode(panel, VANALOG_ID_GRAPH, VAL_LEFT_YAXIS, &mode, &lo, &hi);
@@ -96,16 +80,16 @@ TEST_F(OstraAnalog, ReadForceReadBackAndStop) {
   EXPECT_EQ(sim->command("get 3 hold 1699 2"), "ok 4 4096");
   EXPECT_FLOAT_EQ(held(1519), -12.5f);
   ui.advance(3.0);
-  EXPECT_DOUBLE_EQ(number(panel, VANALOG_ID_OUT8), -12.5); // read back
-  EXPECT_EQ(number(panel, VANALOG_ID_SIMU8), 1);
-  EXPECT_EQ(number(panel, VANALOG_ID_SIMU), 1);
+  EXPECT_DOUBLE_EQ(value(panel, VANALOG_ID_OUT8), -12.5); // read back
+  EXPECT_EQ(value(panel, VANALOG_ID_SIMU8), 1);
+  EXPECT_EQ(value(panel, VANALOG_ID_SIMU), 1);
 
   // STOP ends the simulation: mode 0, no value written.
   sim->clearLog();
   ui.commit(panel, VANALOG_ID_STOP);
   EXPECT_THAT(bus(), testing::ElementsAre("16 1699 2"));
   EXPECT_EQ(sim->command("get 3 hold 1699 2"), "ok 0 0");
-  EXPECT_EQ(number(panel, VANALOG_ID_SIMU), 0);
+  EXPECT_EQ(value(panel, VANALOG_ID_SIMU), 0);
 }
 
 } // namespace

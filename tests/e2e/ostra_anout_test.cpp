@@ -49,11 +49,6 @@ protected:
     cconf = GetActivePanel();
     ASSERT_GT(cconf, 0);
   }
-  static int tabPage(int panel, int tab, int index) {
-    int p = 0;
-    GetPanelHandleFromTabPage(panel, tab, index, &p);
-    return p;
-  }
   // The analog output control that names I/O 8 on its I/O page.
   static int control(int page) {
     for (int p = 1; p < 4096; ++p) {

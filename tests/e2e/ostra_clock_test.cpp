@@ -3,14 +3,11 @@
 // time; the notebook writes a chosen time zone and the NTP synchronisation, and reads them
 // back.
 #include "driver_fixture.h"
-#include "tcp_host.h"
 
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
-#include "qxm/host/interface.h"
-#include "qxm/host/search.h"
-#include "qxm/host/system.h"
+#include "ostra_host.h"
 
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cclock.h>
@@ -30,51 +27,8 @@ namespace {
 
 constexpr int kClockWindow = 2 | 4 << 8; // kind 2, page 4
 
-class OstraClock : public DriverHostTest {
+class OstraClock : public OstraHostWindowTest {
 protected:
-  std::unique_ptr<bustest::Devsim> sim;
-  std::vector<uint8_t> record;
-  int hostPanel = 0;
-
-  void SetUp() override {
-    DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    driverConnectHooks();
-    interfaceHooks() = {};
-    serveTcpSettings(record);
-    connectSystemFiles();
-    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
-              0);
-    BusIndex = 0;
-    DeviceSetDevice(4, FullAddr(0));
-    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  }
-  void TearDown() override {
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    DriverHostTest::TearDown();
-  }
-  std::string regs(int reg, int count) {
-    return sim->command("get 3 hold " + std::to_string(reg - 1) + " " + std::to_string(count));
-  }
-  // The register words of a "get" answer.
-  std::vector<long> words(int reg, int count) {
-    std::istringstream in(regs(reg, count));
-    std::string ok;
-    in >> ok;
-    std::vector<long> w;
-    for (long v; in >> v;)
-      w.push_back(v);
-    return w;
-  }
   long stamp(int reg) {
     const auto w = words(reg, 2);
     return w.size() == 2 ? w[0] | w[1] << 16 : -1;
@@ -89,11 +43,6 @@ protected:
     int v = -1;
     GetCtrlVal(panel, control, &v);
     return v;
-  }
-  static int tabPage(int panel, int tab, int index) {
-    int p = 0;
-    GetPanelHandleFromTabPage(panel, tab, index, &p);
-    return p;
   }
   void save(int cconf) {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });

@@ -23,21 +23,10 @@ constexpr int kPage = 0x801;
 
 class OstraDigital : public OstraHostTest {
 protected:
-  static int integer(int panel, int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
   // Simulator transactions "fc address count" of the coils and the simulation word.
   std::vector<std::string> bus() {
-    std::vector<std::string> out;
-    for (const std::string &line : sim->log()) {
-      int unit = 0, fc = 0, addr = 0, n = 0;
-      if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4 &&
-          (addr == 1699 || ((fc == 1 || fc == 5 || fc == 15) && addr < 11)))
-        out.push_back(std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(n));
-    }
-    return out;
+    return transactions(
+        [](int fc, int addr) { return addr == 1699 || ((fc == 1 || fc == 5 || fc == 15) && addr < 11); });
   }
 };
 

@@ -11,8 +11,6 @@
 #include "qxm/ostra/panels/vharm.h"
 
 #include <gmock/gmock.h>
-#include <qxm/ui/kinddata.h>
-#include <qxm/ui/model.h>
 
 using namespace qxm::host;
 
@@ -20,29 +18,7 @@ namespace {
 
 constexpr int kPage = 0x301;
 
-class OstraHarm : public OstraHostTest {
-protected:
-  static double value(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  static std::string text(int panel, int control) {
-    char t[256] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
-  static std::size_t plots(int panel, int control) {
-    return qxui::findControl(panel, control, nullptr)->as<qxui::GraphData>()->plots.size();
-  }
-  int requests(int fc, int addr, int count) {
-    const std::string key = " " + std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(count);
-    int n = 0;
-    for (const std::string &line : sim->log())
-      n += line.find(key) != std::string::npos;
-    return n;
-  }
-};
+using OstraHarm = OstraHostTest;
 
 TEST_F(OstraHarm, ReadDrawReadOutSaveAndLoad) {
   openDevice();

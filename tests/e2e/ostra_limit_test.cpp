@@ -33,11 +33,6 @@ protected:
     GetCtrlAttribute(panel, control, a, &v);
     return v;
   }
-  static int integer(int panel, int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
   // Simulator transactions "fc address count" that pass the filter, in order.
   std::vector<std::string> bus(const std::function<bool(int addr)> &keep) {
     std::vector<std::string> out;

@@ -3,15 +3,12 @@
 // and an operating-hour counter source through the source menu are written, the registers
 // hold them, and a second read shows the pages as written.
 #include "driver_fixture.h"
-#include "tcp_host.h"
 
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
-#include "qxm/host/interface.h"
-#include "qxm/host/search.h"
+#include "ostra_host.h"
 #include "qxm/host/sprach.h"
-#include "qxm/host/system.h"
 
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
@@ -27,54 +24,16 @@ using namespace qxm::test;
 
 namespace {
 
-class OstraLogicPage : public DriverHostTest {
+class OstraLogicPage : public OstraHostWindowTest {
 protected:
-  std::unique_ptr<bustest::Devsim> sim;
-  std::vector<uint8_t> record;
-  int hostPanel = 0;
-
+  // The language chosen before the device is opened.
   void SetUp() override {
-    DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=ostra"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    driverConnectHooks();
+    OstraHostTest::SetUp();
+    if (HasFatalFailure())
+      return;
     // The output popup's list and the source menu are made of language words.
     ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
-    interfaceHooks() = {};
-    serveTcpSettings(record);
-    connectSystemFiles();
-    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
-              0);
-    BusIndex = 0;
-    DeviceSetDevice(4, FullAddr(0));
-    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  }
-  void TearDown() override {
-    InterfaceCloseDll();
-    InterfaceType = 0;
-    interfaceHooks() = {};
-    DriverHostTest::TearDown();
-  }
-  // The register words of a "get" answer ("ok w1 w2 ...").
-  std::vector<long> words(int reg, int count) {
-    std::istringstream in(sim->command("get 3 hold " + std::to_string(reg - 1) + " " + std::to_string(count)));
-    std::string ok;
-    in >> ok;
-    std::vector<long> v;
-    for (long w = 0; in >> w;)
-      v.push_back(w);
-    return v;
-  }
-  static int tabPage(int panel, int tab, int index) {
-    int p = 0;
-    GetPanelHandleFromTabPage(panel, tab, index, &p);
-    return p;
+    openDeviceInHostWindow();
   }
   static std::string text(int panel, int control) {
     std::string s;

@@ -24,21 +24,9 @@ constexpr int kPage = 0x901;
 
 class OstraLogic : public OstraHostTest {
 protected:
-  static int integer(int panel, int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
   // Simulator transactions "fc address count" of the page's registers and coils, in order.
   std::vector<std::string> bus() {
-    std::vector<std::string> out;
-    for (const std::string &line : sim->log()) {
-      int unit = 0, fc = 0, addr = 0, n = 0;
-      if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4 &&
-          (addr == 1699 || addr == 199 || (addr >= 3917 && addr <= 3923)))
-        out.push_back(std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(n));
-    }
-    return out;
+    return transactions([](int, int addr) { return addr == 1699 || addr == 199 || (addr >= 3917 && addr <= 3923); });
   }
   static bool isWrite(const std::string &t) { return t.rfind("3 ", 0) != 0 && t.rfind("1 ", 0) != 0; }
 };

@@ -18,27 +18,7 @@ namespace {
 
 constexpr int kPage = 0x601;
 
-class OstraMean : public OstraHostTest {
-protected:
-  static double value(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  static std::string text(int panel, int control) {
-    char t[256] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
-  // The simulator's log lines of one function code and request address.
-  int requests(int fc, int addr, int count) {
-    const std::string key = " " + std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(count);
-    int n = 0;
-    for (const std::string &line : sim->log())
-      n += line.find(key) != std::string::npos;
-    return n;
-  }
-};
+using OstraMean = OstraHostTest;
 
 TEST_F(OstraMean, ReadShowSwitchIntervalResetSaveAndLoad) {
   openDevice();

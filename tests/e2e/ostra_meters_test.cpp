@@ -28,30 +28,9 @@ constexpr int kPage = 0x501;
 class OstraMeters : public OstraHostTest {
 protected:
   int samples() { return OstraHostTest::samples(kPage); }
-  static double number(int panel, int control) {
-    double v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  static int integer(int panel, int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v;
-  }
-  static std::string text(int panel, int control) {
-    char t[64] = {};
-    GetCtrlVal(panel, control, t);
-    return t;
-  }
   // Simulator transactions "fc address count" in order.
   std::vector<std::string> bus() {
-    std::vector<std::string> out;
-    for (const std::string &line : sim->log()) {
-      int unit = 0, fc = 0, addr = 0, n = 0;
-      if (std::sscanf(line.c_str(), "%d %d %d %d", &unit, &fc, &addr, &n) == 4 && addr >= 19 && addr < 1700)
-        out.push_back(std::to_string(fc) + " " + std::to_string(addr) + " " + std::to_string(n));
-    }
-    return out;
+    return transactions([](int, int addr) { return addr >= 19 && addr < 1700; });
   }
   // The simulator's counters move with real time.
   static void letCountersMove() { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); }
@@ -72,7 +51,7 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   ASSERT_EQ(ui.commit(panel, VMETERS_ID_START), 0);
   EXPECT_EQ(samples(), 1);
   EXPECT_THAT(bus(), testing::IsSupersetOf({"3 1539 35", "3 1579 50", "3 1649 8"}));
-  const double pin = number(pi, VMETERINT_ID_PINHT), free6 = number(pf, VMETERFREE_ID_E6HT);
+  const double pin = value(pi, VMETERINT_ID_PINHT), free6 = value(pf, VMETERFREE_ID_E6HT);
   EXPECT_EQ(text(pi, VMETERINT_ID_UPINHT), "kWh");
   EXPECT_EQ(text(pf, VMETERFREE_ID_UE6HT), "kWh");
   EXPECT_EQ(text(pf, VMETERFREE_ID_UE2HT), " Wh"); // no prefix: the catalogue's blank
@@ -84,8 +63,8 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   EXPECT_EQ(samples(), 3);
   // Three transactions a tick: 35, 50 and 8 registers.
   EXPECT_EQ(bus().size(), 6u);
-  EXPECT_GT(number(pi, VMETERINT_ID_PINHT), pin);
-  EXPECT_GT(number(pf, VMETERFREE_ID_E6HT), free6);
+  EXPECT_GT(value(pi, VMETERINT_ID_PINHT), pin);
+  EXPECT_GT(value(pf, VMETERFREE_ID_E6HT), free6);
   const int seconds =
       3600 * integer(ph, VHOURS_ID_DURH) + 60 * integer(ph, VHOURS_ID_DURM) + integer(ph, VHOURS_ID_DURS);
   EXPECT_GE(seconds, 1);
@@ -101,8 +80,8 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   EXPECT_THAT(bus(), testing::ElementsAre("3 1539 35", "3 1579 50", "16 1539 35", "16 1579 50"));
   EXPECT_EQ(integer(pf, VMETERFREE_ID_SE6), 0);
   ui.advance(5.0);
-  EXPECT_GE(number(pf, VMETERFREE_ID_E6HT), 50.0);
-  EXPECT_LT(number(pf, VMETERFREE_ID_E6HT), 50.5);
+  EXPECT_GE(value(pf, VMETERFREE_ID_E6HT), 50.0);
+  EXPECT_LT(value(pf, VMETERFREE_ID_E6HT), 50.5);
 
   // Reset the active-energy import line: one coil group; the next tick counts from 0.
   ui.setValue(pi, VMETERINT_ID_RPIN, 1);
@@ -110,7 +89,7 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   ui.commit(panel, VMETERS_ID_METERRESET);
   EXPECT_THAT(bus(), testing::Contains("15 1459 24"));
   ui.advance(5.0);
-  EXPECT_LT(number(pi, VMETERINT_ID_PINHT), 1.0);
+  EXPECT_LT(value(pi, VMETERINT_ID_PINHT), 1.0);
   EXPECT_EQ(integer(pi, VMETERINT_ID_RPIN), 0);
 
   // The tariff toggle: the lamps swap with the next reading.
@@ -127,7 +106,7 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   // The history saved and loaded back.
   ui.commit(panel, VMETERS_ID_STOP);
   const int saved = samples();
-  const double shown = number(pi, VMETERINT_ID_QINDHT);
+  const double shown = value(pi, VMETERINT_ID_QINDHT);
   const std::string file = (folder / "meters.txt").string();
   ASSERT_EQ(DeviceSaveParsFile(4, kPage, file.c_str()), 0);
   ASSERT_EQ(ui.commit(panel, VMETERS_ID_START), 0);
@@ -136,7 +115,7 @@ TEST_F(OstraMeters, ReadSetResetToggleSaveAndLoad) {
   ASSERT_EQ(DeviceLoadParsFile(4, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
   EXPECT_EQ(parType, kPage);
   EXPECT_EQ(samples(), saved);
-  EXPECT_DOUBLE_EQ(number(pi, VMETERINT_ID_QINDHT), shown);
+  EXPECT_DOUBLE_EQ(value(pi, VMETERINT_ID_QINDHT), shown);
 }
 
 } // namespace

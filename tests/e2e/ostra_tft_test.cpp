@@ -45,17 +45,7 @@ protected:
         sum += t[2];
     return sum;
   }
-  // The device opened under a host panel, so the notebook has its parent.
-  void openWithHostPanel() {
-    const int hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(deviceLoadDll(4, hostPanel, kMenuId), 0);
-    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
-              0);
-    BusIndex = 0;
-    DeviceSetDevice(4, FullAddr(0));
-    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  }
+
   void openNotebook() {
     ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
     cconf = GetActivePanel();
@@ -88,7 +78,7 @@ TEST_F(OstraTft, ReadEditWriteAndReadBack) {
   // Page 0 of the device: a phasor diagram ending its row, enabled.
   sim->command("set 3 hold 10099 4 3 0x6556 0x0063");
   sim->clearLog();
-  openWithHostPanel();
+  openDeviceInHostWindow(); // the notebook has its parent
   const auto read = tftBus();
   ASSERT_FALSE(read.empty());
   EXPECT_EQ(read.front(), (std::array<int, 3>{3, 9999, 15}));
@@ -147,19 +137,7 @@ namespace {
 // A device without any option (firmware 1.13): the TFT blocks are never touched.
 class OstraTftNoOption : public OstraHostTest {
 protected:
-  void SetUp() override {
-    qxm::test::DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(
-        std::vector<std::string>{"--device", "3=" QXM_FIXTURES_DIR "/ostra/ostra_fw113.prof"});
-    record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
-    linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
-    files[4] = "OstraTreiber.so";
-    qxm::host::driverConnectHooks();
-    qxm::host::interfaceHooks() = {};
-    serveTcpSettings(record);
-    qxm::test::connectSystemFiles();
-    ASSERT_EQ(qxm::host::InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-  }
+  const char *profile() const override { return QXM_FIXTURES_DIR "/ostra/ostra_fw113.prof"; }
 };
 
 TEST_F(OstraTftNoOption, NoAccessToTheTftRegisters) {
