@@ -127,23 +127,16 @@ ControlSpec hotStamp(int *global, const char *name, const Op &callback, const ch
 
 ControlSpec hotButton(int *global, const char *name, const Op &callback, const char *label, int top, int left,
                       int width, bool dimmed) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {callback,
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25},
-           {ATTR_WIDTH, width}}};
+  ControlSpec c = stripButton(global, name, callback, label, top, left, width, dimmed);
+  // Between the dimming and the size: the green face that reacts on a click.
+  c.ops.insert(c.ops.begin() + 2, {{ATTR_CTRL_MODE, VAL_HOT},
+                                   {ATTR_LABEL_FONT, "NIDialog"},
+                                   {ATTR_LABEL_POINT_SIZE, 12},
+                                   {ATTR_LABEL_BOLD, 1},
+                                   {ATTR_DFLT_VALUE, 0},
+                                   {OP_DEFAULT, 1},
+                                   {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}});
+  return c;
 }
 
 // Tab image: a small mark in the layer's picture-text form.
