@@ -345,6 +345,23 @@ TEST_F(HarmMax, PanelsAsBuilt) {
   }
 }
 
+// The captions the description makes from the phase letter and the unbalance names keep
+// their text until the panel is built.
+TEST_F(HarmMax, MadeCaptionsKeepTheirText) {
+  EXPECT_EQ(text(i, VHMAXI_STRI1), "I1");
+  EXPECT_EQ(text(i, VHMAXI_STRI3), "I3");
+  // The run time writes the unbalance captions over; their description still holds its text.
+  for (const char *name : {"UNB_UR2_UR1", "UNB_I0_IR1"}) {
+    const std::string control = std::string("STR") + name;
+    const auto &controls = os::vhmaxValsPanel().controls;
+    const auto c = std::find_if(controls.begin(), controls.end(), [&](const auto &s) { return s.name == control; });
+    ASSERT_NE(c, controls.end()) << control;
+    const auto op = std::find_if(c->ops.begin(), c->ops.end(), [](const auto &o) { return o.code == ATTR_DFLT_VALUE; });
+    ASSERT_NE(op, c->ops.end()) << control;
+    EXPECT_STREQ(std::get<const char *>(op->value), name);
+  }
+}
+
 // The graph of both bar-graph pages: its settings in the order the page sets it up, the
 // same call for call on the twins.
 TEST(HarmMaxPanels, GraphSetUpAndTwins) {

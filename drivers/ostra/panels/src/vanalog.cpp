@@ -4,6 +4,8 @@
 // Windows-1252.
 #include "qxm/ostra/panels/vanalog.h"
 
+#include "visu_frame.h"
+
 #include <cstring>
 #include <string>
 
@@ -20,13 +22,9 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVANALOG"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_VANALOG_NAMED(n) {#n, &VANALOG_##n},
 const Named kControls[] = {QXM_VANALOG_CONTROLS(QXM_VANALOG_NAMED)};
 #undef QXM_VANALOG_NAMED
@@ -43,9 +41,7 @@ const GraphSpec &graph() {
               {{2}, ATTR_YNAME, ""},
               {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
               {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
-                 {1, VAL_MANUAL, 0.0, 100.0}};
+    s.scaling = trendScaling(0.0, 100.0);
     s.timeFormats = visuAxisTimeFormats();
     return s;
   }();
@@ -61,14 +57,6 @@ constexpr Group kGroups[4] = {{8, 12, 182, 88, 90, 27, 0x0066FF, 60, 144, "I/O 8
                               {9, 199, 182, 276, 280, 217, 0x009900, 248, 332, "I/O 9"},
                               {10, 384, 182, 461, 470, 399, 0xAE00AE, 433, 517, "I/O 10"},
                               {11, 569, 194, 646, 650, 587, 0x666666, 618, 702, "I/O 11"}};
-
-// The number at the end of a group control's name (8-11 or 1-4 for STRNUM), 0 otherwise.
-int numberOf(const std::string &name, const char *prefix) {
-  const std::size_t k = std::strlen(prefix);
-  if (name.compare(0, k, prefix) != 0 || name.size() == k || name[k] < '1' || name[k] > '9')
-    return 0;
-  return std::stoi(name.substr(k));
-}
 
 ControlSpec text(const Named &c, const char *value, int top, int left, int width) {
   return {c.global,
@@ -87,54 +75,29 @@ ControlSpec text(const Named &c, const char *value, int top, int left, int width
 }
 
 ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return {
-      c.global, c.name, CTRL_FRAME_DECORATION, "", top, left, {kCallback, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return stripFrame(c.global, c.name, kCallback, top, left, width, height);
 }
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
 ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {c.global,
-          c.name,
-          CTRL_STRING,
-          label,
-          470,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_LABEL_FONT, Omit{}},
-           {ATTR_LABEL_POINT_SIZE, Omit{}},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, Omit{}},
-           {ATTR_TEXT_POINT_SIZE, Omit{}},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return stripStamp(c.global, c.name, kCallback, label, {470, left, width, labelTop, labelLeft});
 }
 
 ControlSpec button(const Named &c, const char *label, int left, int width, bool dimmed) {
-  return {c.global,
-          c.name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          467,
-          left,
-          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+  return stripButton(c.global, c.name, kCallback, label, 467, left, width, dimmed);
 }
 
 ControlSpec groupControl(const Named &c, const std::string &name) {
   int n = 0;
-  if ((n = numberOf(name, "DECORATION_")) >= 16) {
+  if ((n = nameNumber(name, "DECORATION_")) >= 16) {
     const Group &g = kGroups[n - 16];
     return box(c, 332, g.frame, g.frameWidth, 120);
   }
-  if ((n = numberOf(name, "STRNUM")) > 0) {
+  if ((n = nameNumber(name, "STRNUM")) > 0) {
     const Group &g = kGroups[n - 1];
     return text(c, g.text, 343, g.number, n <= 2 ? 35 : 43);
   }
-  if ((n = numberOf(name, "SIMU")) > 0) {
+  if ((n = nameNumber(name, "SIMU")) > 0) {
     const Group &g = kGroups[n - 8];
     return {c.global,
             c.name,
@@ -144,7 +107,7 @@ ControlSpec groupControl(const Named &c, const std::string &name) {
             g.toggle,
             {kCallback, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, 20}, {ATTR_LABEL_TOP, 343}, {ATTR_LABEL_LEFT, g.toggle - 27}}};
   }
-  if ((n = numberOf(name, "OUT")) > 0) {
+  if ((n = nameNumber(name, "OUT")) > 0) {
     const Group &g = kGroups[n - 8];
     return {c.global,
             c.name,
@@ -158,9 +121,9 @@ ControlSpec groupControl(const Named &c, const std::string &name) {
              {ATTR_LABEL_TOP, 390},
              {ATTR_LABEL_LEFT, g.value - 22}}};
   }
-  if ((n = numberOf(name, "U")) > 0)
+  if ((n = nameNumber(name, "U")) > 0)
     return text(c, "mA", 390, kGroups[n - 8].unit, 25);
-  if ((n = numberOf(name, "C")) > 0) {
+  if ((n = nameNumber(name, "C")) > 0) {
     const Group &g = kGroups[n - 8];
     return {c.global,
             c.name,
@@ -195,17 +158,11 @@ ControlSpec describeControl(const Named &c) {
   if (name == "CLOSE")
     return button(c, "schliessen", 683, 80, false);
   if (name == "LED")
-    return {c.global, c.name, CTRL_ROUND_LED, "", 465, 14, {{ATTR_LABEL_TOP, 449}, {ATTR_LABEL_LEFT, -9}}};
+    return stripLed(c.global, c.name, 465, 14);
   if (name == "SLIDE")
-    return {c.global,
-            c.name,
-            CTRL_NUMERIC_HSLIDE,
-            "",
-            502,
-            3,
-            {kCallback, {ATTR_LABEL_TOP, 481}, {ATTR_LABEL_LEFT, 35}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+    return stripSlide(c.global, c.name, kCallback, 502, 3);
   if (name == "TIMER")
-    return {c.global, c.name, CTRL_TIMER, "", 0, 725, {kCallback, {ATTR_LABEL_TOP, -13}, {ATTR_LABEL_LEFT, 720}}};
+    return stripTimer(c.global, c.name, kCallback, 0, 725);
   if (name == "SIMU")
     return {c.global,
             c.name,
@@ -230,48 +187,14 @@ ControlSpec describeControl(const Named &c) {
              {ATTR_LABEL_LEFT, 12}},
             {{"physikalische Gr\xF6ssen", 0}, {"Eingangsgr\xF6ssen,  Ausgangsgr\xF6ssen", 1}}};
   if (name == "GRAPH")
-    return {c.global,
-            c.name,
-            CTRL_GRAPH,
-            "",
-            12,
-            37,
-            {kCallback,
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_LABEL_BGCOLOR, bits(0x1000000)},
-             {ATTR_GRID_COLOR, 0xDBDBDB},
-             {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-             {ATTR_HEIGHT, 283},
-             {ATTR_WIDTH, 701},
-             {ATTR_LABEL_TOP, -9},
-             {ATTR_LABEL_LEFT, 112},
-             {1158, 259},
-             {1159, 743}},
-            {},
-            nullptr,
-            {},
-            &graph()};
+    return trendGraph(c.global, c.name, kCallback,
+                      {VAL_INDICATOR, bits(0x1000000), 0xDBDBDB, 12, 37, 283, 701, -9, 112, 259, 743}, &graph());
   return groupControl(c, name);
 }
 
 PanelSpec describe() {
   PanelSpec p{"VANALOG", &visuGraphFrame(), "Analogeing\xE4nge / Analogausg\xE4nge", 52, 67, 520, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VANALOG"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead("VANALOG");
   for (const Named &c : kControls)
     p.controls.push_back(describeControl(c));
   const char *z[] = {"SIMU11",
@@ -312,20 +235,14 @@ PanelSpec describe() {
                      "TIMER",
                      "CLOSE"};
   static_assert(std::size(z) == 37);
-  for (std::size_t i = 0; i < std::size(z); ++i)
-    p.zOrder.push_back({z[i], static_cast<int>(i)});
+  placeInZOrder(p, {std::begin(z), std::end(z)});
   return p;
 }
 
 } // namespace
 
-const PanelSpec &vanalogPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vanalogPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVANALOG(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vanalogPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVANALOG(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vanalogPanel(), parent); }

@@ -4,6 +4,8 @@
 // Windows-1252.
 #include "qxm/ostra/panels/vdigital.h"
 
+#include "visu_frame.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,13 +25,10 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+constexpr int kFace = kVisuFace;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVDIGITAL"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_VDIGITAL_NAMED(n) {#n, &VDIGITAL_##n},
 const Named kControls[] = {QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_NAMED)};
 #undef QXM_VDIGITAL_NAMED
@@ -69,9 +68,7 @@ const GraphSpec &graph() {
     s.axes = {{{0, 3}, ATTR_XNAME, ""},       {{0, 3}, ATTR_XAXIS_GAIN, 1.0},  {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
               {{1, 2}, ATTR_YNAME, ""},       {{1}, ATTR_YPRECISION, 0},       {{1}, ATTR_YUSE_LABEL_STRINGS, 1},
               {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
-                 {1, VAL_MANUAL, 0.0, 25.0}};
+    s.scaling = trendScaling(0.0, 25.0);
     s.items.push_back({1, " ", 0.0});
     for (int n = 1; n <= 11; ++n)
       s.items.push_back({1, "I/O " + std::to_string(n), 2.0 * n});
@@ -90,19 +87,18 @@ constexpr Position kPositions[11] = {{0, 0, 0x0066FF}, {0, 1, 0x0066FF}, {0, 2, 
                                      {1, 1, 0x009900}, {2, 0, 0xAE00AE}, {2, 1, 0xAE00AE}, {3, 0, 0x666666},
                                      {3, 1, 0x666666}, {4, 0, 0x00FFFF}, {4, 1, 0x00FFFF}};
 
-// The number at the end of a position control's name, 0 for the other controls.
-int positionOf(const std::string &name, const char *prefix) {
-  const std::size_t k = std::strlen(prefix);
-  if (name.compare(0, k, prefix) != 0 || name.size() == k || name[k] < '1' || name[k] > '9')
-    return 0;
-  return std::stoi(name.substr(k));
-}
-
 ControlSpec positionControl(const Named &c, const std::string &name) {
-  int n = 0;
-  if ((n = positionOf(name, "OUT")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  // The kinds by the prefix of their names, each placed from its position's place.
+  const char *const kinds[] = {"OUT", "CO", "C", "DIR", "IO"};
+  int kind = 0, n = 0;
+  while (kind < 5 && (n = nameNumber(name, kinds[kind])) == 0)
+    ++kind;
+  if (n == 0)
+    return {};
+  const Position &p = kPositions[n - 1];
+  const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  switch (kind) {
+  case 0:
     return {c.global,
             c.name,
             CTRL_TOGGLE_BUTTON,
@@ -110,10 +106,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             T,
             L,
             {kCallback, {ATTR_LABEL_TOP, T - 21}, {ATTR_LABEL_LEFT, L - 27}}};
-  }
-  if ((n = positionOf(name, "CO")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 1:
     return {c.global,
             c.name,
             CTRL_COLOR_NUMERIC,
@@ -121,10 +114,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             T + 3,
             L + 58,
             {kCallback, {ATTR_DFLT_VALUE, p.colour}, {ATTR_LABEL_TOP, T - 14}, {ATTR_LABEL_LEFT, L + 58}}};
-  }
-  if ((n = positionOf(name, "C")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 2:
     return {c.global,
             c.name,
             CTRL_TEXT_MSG,
@@ -132,10 +122,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             T + 3,
             L + 4,
             {{ATTR_DFLT_VALUE, keep(std::to_string(n))}, {ATTR_HEIGHT, 15}, {ATTR_WIDTH, n >= 10 ? 15 : 9}}};
-  }
-  if ((n = positionOf(name, "DIR")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 3: {
     static const char *in = directionPicture(false), *out = directionPicture(true);
     return {c.global,
             c.name,
@@ -146,9 +133,7 @@ ControlSpec positionControl(const Named &c, const std::string &name) {
             {kCallback, {ATTR_DATA_TYPE, VAL_INTEGER}, {ATTR_LABEL_TOP, T - 28}, {ATTR_LABEL_LEFT, L + 23}},
             {{"", 0, in}, {"", 1, out}}};
   }
-  if ((n = positionOf(name, "IO")) > 0) {
-    const Position &p = kPositions[n - 1];
-    const int T = 369 + 30 * p.row, L = 20 + 150 * p.column;
+  case 4:
     return {c.global,
             c.name,
             CTRL_RECT_LED,
@@ -177,41 +162,16 @@ ControlSpec caption(const Named &c, const char *text, int left, int width) {
 }
 
 ControlSpec box(const Named &c, int top, int left, int width, int height) {
-  return {
-      c.global, c.name, CTRL_FRAME_DECORATION, "", top, left, {kCallback, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
+  return stripFrame(c.global, c.name, kCallback, top, left, width, height);
 }
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
 ControlSpec field(const Named &c, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {c.global,
-          c.name,
-          CTRL_STRING,
-          label,
-          479,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_LABEL_FONT, Omit{}},
-           {ATTR_LABEL_POINT_SIZE, Omit{}},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, Omit{}},
-           {ATTR_TEXT_POINT_SIZE, Omit{}},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return stripStamp(c.global, c.name, kCallback, label, {479, left, width, labelTop, labelLeft});
 }
 
 ControlSpec button(const Named &c, const char *label, int left, int width, bool dimmed) {
-  return {c.global,
-          c.name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          474,
-          left,
-          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+  return stripButton(c.global, c.name, kCallback, label, 474, left, width, dimmed);
 }
 
 ControlSpec describeControl(const Named &c) {
@@ -249,17 +209,11 @@ ControlSpec describeControl(const Named &c) {
   if (name == "CLOSE")
     return button(c, "schliessen", 682, 80, false);
   if (name == "SLIDE")
-    return {c.global,
-            c.name,
-            CTRL_NUMERIC_HSLIDE,
-            "",
-            504,
-            10,
-            {kCallback, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
+    return stripSlide(c.global, c.name, kCallback, 504, 10);
   if (name == "LED")
-    return {c.global, c.name, CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}};
+    return stripLed(c.global, c.name, 473, 12);
   if (name == "TIMER")
-    return {c.global, c.name, CTRL_TIMER, "", 0, 720, {kCallback, {ATTR_LABEL_TOP, -13}, {ATTR_LABEL_LEFT, 715}}};
+    return stripTimer(c.global, c.name, kCallback, 0, 720);
   if (name == "SIMU")
     return {c.global,
             c.name,
@@ -273,49 +227,15 @@ ControlSpec describeControl(const Named &c) {
              {ATTR_LABEL_TOP, 476},
              {ATTR_LABEL_LEFT, 349}}};
   if (name == "GRAPH")
-    return {c.global,
-            c.name,
-            CTRL_GRAPH,
-            "",
-            13,
-            16,
-            {kCallback,
-             {ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-             {ATTR_GRID_COLOR, 0xDBDBDB},
-             {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-             {ATTR_HEIGHT, 308},
-             {ATTR_WIDTH, 714},
-             {ATTR_LABEL_TOP, -8},
-             {ATTR_LABEL_LEFT, 91},
-             {1158, 285},
-             {1159, 735}},
-            {},
-            nullptr,
-            {},
-            &graph()};
+    return trendGraph(c.global, c.name, kCallback,
+                      {VAL_INDICATOR, 0x99CCCC, 0xDBDBDB, 13, 16, 308, 714, -8, 91, 285, 735}, &graph());
   return positionControl(c, name);
 }
 
 PanelSpec describe() {
   PanelSpec p{"VDIGITAL", &visuGraphFrame(), "Digitaleing\xE4nge / Digitalausg\xE4nge", 62, 77, 520, 770, {}, {}, {},
               {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VDIGITAL"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, kFace, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead("VDIGITAL", {.frameColour = kFace});
   for (const Named &c : kControls)
     p.controls.push_back(describeControl(c));
   const char *z[] = {"DIR11", "DIR10",  "CO11", "CO10", "C11",  "C10",  "IO11", "IO10",  "SIO4_2", "DIR9",
@@ -327,22 +247,14 @@ PanelSpec describe() {
                      "OUT11", "OUT10",  "OUT9", "OUT8", "OUT7", "OUT6", "OUT5", "OUT4",  "OUT3",   "OUT2",
                      "OUT1",  "DIO4_2", "DIO4", "DIO3", "DIO2", "DIO1"};
   static_assert(std::size(z) == 76);
-  for (std::size_t i = 0; i < std::size(z); ++i)
-    for (const Named &c : kControls)
-      if (std::strcmp(c.name, z[i]) == 0)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, {std::begin(z), std::end(z)});
   return p;
 }
 
 } // namespace
 
-const PanelSpec &vdigitalPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vdigitalPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVDIGITAL(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vdigitalPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVDIGITAL(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vdigitalPanel(), parent); }

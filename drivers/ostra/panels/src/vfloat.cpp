@@ -3,6 +3,8 @@
 // lamp and read timer. Reviewed data for the builder engine; texts are Windows-1252.
 #include "qxm/ostra/panels/vfloat.h"
 
+#include "visu_frame.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "table_page.h"
@@ -55,6 +57,4 @@ const builder::PanelSpec &vfloatPanel() {
 
 } // namespace qxm::ostra
 
-int BuildVFLOAT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vfloatPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVFLOAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vfloatPanel(), parent); }

@@ -3,6 +3,8 @@
 // page is made of its groups of rows. Texts are Windows-1252.
 #include "qxm/ostra/panels/vharm.h"
 
+#include "visu_frame.h"
+
 #include "harm_container.h"
 
 #include <limits>
@@ -36,10 +38,7 @@ constexpr int kFace = 0xECE9D8;
 constexpr int kTransparent = 0x1000000;
 constexpr const char *kDialog = "NIDialog";
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_NAMED_VALS(n) {#n, &VHARMVALS_##n},
 const Named kValsControls[] = {QXM_VHARMVALS_CONTROLS(QXM_NAMED_VALS)};
 #undef QXM_NAMED_VALS
@@ -411,64 +410,18 @@ PanelSpec describeVals() {
 
 // ---- the container ----------------------------------------------------------------------------
 
-// Tab image: a small mark in the layer's picture-text form.
-constexpr const char *kTabPicture = "\"8 8 2 1\"\n"
-                                    "\"a c None\"\n"
-                                    "\"x c #0040E0\"\n"
-                                    "\"aaaaaaaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaaaaaaa\"\n";
 const Centring kCentred = Centring::Both;
 const int kScalingStaysOn = -1;
 
 ControlSpec button(const HarmContainer &h, int *global, const char *name, const char *label, int left, int width,
                    bool dimmed) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          466 + h.down,
-          left,
-          {cbRef(h.callback),
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, kDialog},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25},
-           {ATTR_WIDTH, width}}};
+  return hotButton(global, name, cbRef(h.callback), label, 466 + h.down, left, width, dimmed);
 }
 
 ControlSpec stamp(const HarmContainer &h, int *global, const char *name, const char *label, int left, int width,
                   int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          468 + h.down,
-          left,
-          {cbRef(h.callback),
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kTransparent},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop + h.down},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 32}}};
+  return hotStamp(global, name, cbRef(h.callback), label, {468 + h.down, left, width, labelTop + h.down, labelLeft},
+                  {.labelColour = kTransparent});
 }
 
 // DATE is wide enough for a four-digit year, its label far enough left for "Date format".
@@ -515,26 +468,8 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
   const Op cm = cbRef(h.callback);
   const int d = h.down;
   PanelSpec p{h.name, &visuMeanFrame(), "Maximalwerte Oberschwingungen", h.top, h.left, h.height, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, h.name},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFF3333, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 300},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 400},
-  };
-  const auto tabPage = [](const PanelSpec *spec, const char *title) {
-    return TabPageSpec{
-        spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
-  };
+  p.head = visuWindowHead(h.name, {.titleColour = 0xFF3333, .minHeight = 300, .minWidth = 400});
+  const auto tabPage = [](const PanelSpec *spec, const char *title) { return containerTabPage(spec, title, true); };
   p.controls = {
       stamp(h, h.time, "TIME", "Time", h.timeLeft, 65, 470, h.timeLabelLeft),
       stamp(h, h.date, "DATE", "Date", h.dateLeft, 78, 468, h.dateLabelLeft),
@@ -562,24 +497,7 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
         {ATTR_LABEL_TOP, 447 + d},
         {ATTR_LABEL_LEFT, 39},
         {ATTR_LABEL_VISIBLE, 0}}},
-      {h.timer,
-       "TIMER",
-       CTRL_TIMER,
-       "",
-       462 + d,
-       6,
-       {cm,
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_LABEL_WIDTH, 56},
-        {ATTR_LABEL_HEIGHT, 18},
-        {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-        {ATTR_INTERVAL, h.interval},
-        {ATTR_ENABLED, 0},
-        {ATTR_HEIGHT, 38},
-        {ATTR_WIDTH, 38},
-        {ATTR_LABEL_TOP, 449 + d},
-        {ATTR_LABEL_LEFT, 1},
-        {ATTR_LABEL_VISIBLE, 0}}},
+      containerTimer(h.timer, "TIMER", cm, {462 + d, 6, 0xE0E0E0, h.interval, 449 + d, 1}),
       {h.caption,
        "L1_5",
        CTRL_TEXT_MSG,
@@ -600,34 +518,7 @@ PanelSpec describeHarmContainer(const HarmContainer &h) {
       button(h, h.stop, "STOP", "stopp", h.stopLeft, 90, true),
       button(h, h.start, "START", "start", 508, 72, false),
       button(h, h.close, "CLOSE", "schliessen", 683, 80, false),
-      {h.slide,
-       "SLIDE",
-       CTRL_NUMERIC_HSLIDE,
-       "",
-       501 + d,
-       17,
-       {cm,
-        {ATTR_DATA_TYPE, VAL_INTEGER},
-        {ATTR_FRAME_COLOR, kFace},
-        {ATTR_CTRL_MODE, VAL_HOT},
-        {ATTR_LABEL_WIDTH, 9},
-        {ATTR_LABEL_HEIGHT, 15},
-        {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-        {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-        {ATTR_MAX_VALUE, 10},
-        {ATTR_MIN_VALUE, 0},
-        {ATTR_INCR_VALUE, 1},
-        {ATTR_PRECISION, 0},
-        {ATTR_DFLT_VALUE, 0},
-        {OP_DEFAULT, 1},
-        {ATTR_SHOW_INCDEC_ARROWS, 0},
-        {ATTR_SHOW_DIG_DISP, 0},
-        {ATTR_HEIGHT, 11},
-        {ATTR_WIDTH, 730},
-        {ATTR_LABEL_TOP, 480 + d},
-        {ATTR_LABEL_LEFT, 49},
-        {ATTR_LABEL_VISIBLE, 1},
-        {OP_RAMP, Ramp{0xFF0000, 0, 0}}}},
+      containerSlide(h.slide, "SLIDE", cm, {501 + d, 17, 730, 480 + d, 49}, false),
       {h.tab,
        "TAB",
        CTRL_TAB,
@@ -674,33 +565,17 @@ const GraphSpec &vharmGraphSpec() {
 }
 
 const PanelSpec &vharmUPanel() {
-  static const PanelSpec p = describeGraphPage(kU);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kU); }>();
 }
 const PanelSpec &vharmIPanel() {
-  static const PanelSpec p = describeGraphPage(kI);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kI); }>();
 }
-const PanelSpec &vharmValsPanel() {
-  static const PanelSpec p = describeVals();
-  return p;
-}
-const PanelSpec &vharmPanel() {
-  static const PanelSpec p = describeFrame();
-  return p;
-}
+const PanelSpec &vharmValsPanel() { return describedOnce<describeVals>(); }
+const PanelSpec &vharmPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVHARM(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHARMVALS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmValsPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHARMU(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmUPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHARMI(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmIPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVHARM(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmPanel(), parent); }
+int BuildVHARMVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmValsPanel(), parent); }
+int BuildVHARMU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmUPanel(), parent); }
+int BuildVHARMI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmIPanel(), parent); }

@@ -5,10 +5,12 @@
 // are Windows-1252.
 #include "qxm/ostra/panels/vharmmax.h"
 
+#include <deque>
 #include <map>
 #include <string>
 
 #include "harm_container.h"
+#include "visu_frame.h"
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
@@ -39,10 +41,7 @@ constexpr const char *kDialog = "NIDialog";
 const Centring kNotCentred = Centring::None;
 const int kScalingOff = 0;
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_NAMED_U(n) {#n, &VHMAXU_##n},
 #define QXM_NAMED_I(n) {#n, &VHMAXI_##n},
 #define QXM_NAMED_VALS(n) {#n, &VHMAXVALS_##n},
@@ -60,21 +59,16 @@ const Op kNoCallback{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
 // skipped when built without a parent.
 PanelSpec tabPage(const char *name) {
   PanelSpec p{name, &visuGraphFrame(), "", 3, 12, 421, 749, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, name},
-            {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_STYLE, 4, When::Child},
-            {ATTR_PANEL_595, 0, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_FRAME_THICKNESS, 0, When::Child}};
+  p.head = visuTabPageHead(name);
   p.centring = &kNotCentred;
   p.final618 = &kScalingOff;
   return p;
+}
+
+// A text made here, kept as long as the description that points to it.
+const char *kept(std::string s) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(s)).c_str();
 }
 
 struct Font {
@@ -188,24 +182,8 @@ PanelSpec describeGraphPage(const GraphPage &g) {
   PanelSpec p = tabPage(g.panel);
   std::map<std::string, ControlSpec> c;
   const std::string L = g.letter;
-  ControlSpec graph{nullptr,
-                    g.graph,
-                    CTRL_GRAPH,
-                    "",
-                    13,
-                    20,
-                    {cb,
-                     {ATTR_CTRL_MODE, VAL_HOT},
-                     {ATTR_LABEL_BGCOLOR, kFace},
-                     {ATTR_GRID_COLOR, 0xDBDBDB},
-                     {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-                     {ATTR_HEIGHT, 370},
-                     {ATTR_WIDTH, 690},
-                     {ATTR_LABEL_TOP, -8},
-                     {ATTR_LABEL_LEFT, 168},
-                     {1158, 347},
-                     {1159, 715}}};
-  graph.graph = &vharmGraphSpec();
+  ControlSpec graph = trendGraph(nullptr, g.graph, cb, {VAL_HOT, kFace, 0xDBDBDB, 13, 20, 370, 690, -8, 168, 347, 715},
+                                 &vharmGraphSpec());
   c.emplace(g.graph, std::move(graph));
   c.emplace(g.caption, text(cb, nullptr, g.caption, g.letter, g.captionTop, 10, g.captionWidth, 18, {14, true}));
   ControlSpec ring{nullptr,
@@ -246,7 +224,7 @@ PanelSpec describeGraphPage(const GraphPage &g) {
     const int left = kStripLeft[n];
     c.emplace(value, numeric(cb, nullptr, nullptr, "%", 387, left + 32, 75,
                              {{ATTR_LABEL_WIDTH, 11}, {ATTR_LABEL_TOP, 390}, {ATTR_LABEL_LEFT, left + 108}}));
-    c.emplace(name, text(cb, nullptr, nullptr, (L + k).c_str(), 391, left, g.nameWidth, 15));
+    c.emplace(name, text(cb, nullptr, nullptr, kept(L + k), 391, left, g.nameWidth, 15));
     c.emplace("D" + L + k, string(cb, nullptr, nullptr, 388, left + 120, 389, left + 92));
     c.emplace("T" + L + k, string(cb, nullptr, nullptr, 388, left + 171, 389, left + 143));
   }
@@ -292,7 +270,7 @@ PanelSpec describeVals() {
   const int unbWidth[4] = {82, 72, 74, 64};
   for (int k = 0; k < 4; ++k) {
     const std::string name = std::string("UNB_") + unb[k];
-    c.emplace("STR" + name, text(cb, nullptr, nullptr, name.c_str(), 47 + 20 * k, 370, unbWidth[k], 15));
+    c.emplace("STR" + name, text(cb, nullptr, nullptr, kept(name), 47 + 20 * k, 370, unbWidth[k], 15));
     row(name, "RESET" + std::to_string(k + 1), "%", 43 + 20 * k, 494, 3, 610, 718, 48 + 20 * k, false);
   }
   const char *phase[4] = {"SYS", "L1", "L2", "L3"};
@@ -438,30 +416,7 @@ PanelSpec describeFrame() {
                          {ATTR_CMD_BUTTON_COLOR, 0xFF3333},
                          {ATTR_HEIGHT, 25},
                          {ATTR_WIDTH, 88}}});
-  p.controls.push_back({&VHARMMAX_RESETALL,
-                        "RESETALL",
-                        CTRL_CHECK_BOX,
-                        "",
-                        472,
-                        388,
-                        {cb,
-                         {ATTR_CTRL_MODE, VAL_HOT},
-                         {ATTR_LABEL_COLOR, 0xFF0000},
-                         {ATTR_LABEL_FONT, kDialog},
-                         {ATTR_LABEL_POINT_SIZE, 10},
-                         {ATTR_LABEL_BOLD, 1},
-                         {ATTR_LABEL_WIDTH, 10},
-                         {ATTR_LABEL_HEIGHT, 15},
-                         {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-                         {ATTR_DFLT_VALUE, 0},
-                         {OP_DEFAULT, 1},
-                         {ATTR_ON_COLOR, 0xFFFFFF},
-                         {ATTR_OFF_COLOR, 0xFFFFFF},
-                         {ATTR_HEIGHT, 13},
-                         {ATTR_WIDTH, 13},
-                         {ATTR_LABEL_TOP, 450},
-                         {ATTR_LABEL_LEFT, 368},
-                         {ATTR_LABEL_VISIBLE, 1}}});
+  p.controls.push_back(visuResetBox(&VHARMMAX_RESETALL, "RESETALL", cb, {472, 388, 10, 450, 368}));
   p.zOrder = {{"RESETALL", 0}, {"RESET", 1}, {"TIME", 2},  {"DATE", 3}, {"TAB", 4},  {"SLIDE", 5},
               {"STOP", 6},     {"START", 7}, {"CLOSE", 8}, {"L1_5", 9}, {"LED", 10}, {"TIMER", 11}};
   return p;
@@ -470,33 +425,17 @@ PanelSpec describeFrame() {
 } // namespace
 
 const PanelSpec &vhmaxUPanel() {
-  static const PanelSpec p = describeGraphPage(kU);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kU); }>();
 }
 const PanelSpec &vhmaxIPanel() {
-  static const PanelSpec p = describeGraphPage(kI);
-  return p;
+  return describedOnce<[] { return describeGraphPage(kI); }>();
 }
-const PanelSpec &vhmaxValsPanel() {
-  static const PanelSpec p = describeVals();
-  return p;
-}
-const PanelSpec &vharmmaxPanel() {
-  static const PanelSpec p = describeFrame();
-  return p;
-}
+const PanelSpec &vhmaxValsPanel() { return describedOnce<describeVals>(); }
+const PanelSpec &vharmmaxPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVHARMMAX(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vharmmaxPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHMAXVALS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vhmaxValsPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHMAXU(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vhmaxUPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHMAXI(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vhmaxIPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVHARMMAX(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vharmmaxPanel(), parent); }
+int BuildVHMAXVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxValsPanel(), parent); }
+int BuildVHMAXU(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxUPanel(), parent); }
+int BuildVHMAXI(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhmaxIPanel(), parent); }

@@ -3,6 +3,8 @@
 // and the sample slide. Texts are Windows-1252.
 #include "qxm/ostra/panels/vlimit.h"
 
+#include "visu_frame.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+constexpr int kFace = kVisuFace;
 constexpr int kTransparent = 0x1000000;
 const CallbackRef kCm{"cmVLIMIT"};
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, kCm};
@@ -41,36 +43,12 @@ const std::string &named(const char *prefix, int n) {
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          474,
-          left,
-          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+  return stripButton(global, name, kCallback, label, 474, left, width, dimmed);
 }
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
 ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          479,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_LABEL_FONT, Omit{}},
-           {ATTR_LABEL_POINT_SIZE, Omit{}},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, Omit{}},
-           {ATTR_TEXT_POINT_SIZE, Omit{}},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return stripStamp(global, name, kCallback, label, {479, left, width, labelTop, labelLeft});
 }
 
 // Bar k (1-16): an indicator on 0 ... 1000 at 500; the frame's house look, its own place.
@@ -93,13 +71,7 @@ ControlSpec bar(int k) {
 
 // Frame k (1-16) behind bar k.
 ControlSpec decoration(int k) {
-  return {kDecorations[k - 1],
-          named("DEC", k).c_str(),
-          CTRL_FRAME_DECORATION,
-          "",
-          310,
-          vlimitDecorationLeft(k - 1),
-          {kCallback, {ATTR_HEIGHT, 142}, {ATTR_WIDTH, 43}}};
+  return stripFrame(kDecorations[k - 1], named("DEC", k).c_str(), kCallback, 310, vlimitDecorationLeft(k - 1), 43, 142);
 }
 
 const GraphSpec &graph() {
@@ -108,9 +80,7 @@ const GraphSpec &graph() {
     s.axes = {{{0, 3}, ATTR_XNAME, ""},          {{0, 3}, ATTR_XAXIS_GAIN, 1.0}, {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
               {{1, 2}, ATTR_YNAME, ""},          {{1}, ATTR_YDIVISIONS, 17},     {{1}, ATTR_YPRECISION, 0},
               {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
-                 {1, VAL_MANUAL, 0.0, 34.0}};
+    s.scaling = trendScaling(0.0, 34.0);
     s.items.push_back({1, " ", 0.0});
     for (int k = 1; k <= 16; ++k)
       s.items.push_back({1, " " + std::to_string(k), 2.0 * k});
@@ -122,22 +92,7 @@ const GraphSpec &graph() {
 
 PanelSpec describe() {
   PanelSpec p{"VLIMIT", &visuGraphFrame(), "Logikverkn\xFCpfungen", 172, 118, 520, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VLIMIT"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead("VLIMIT");
   std::vector<ControlSpec> &c = p.controls;
   c = {field(&VLIMIT_TIME, "TIME", "Time", 422, 65, 480, 382),
        field(&VLIMIT_DATE, "DATE", "Date", 296, 78, 479, 256),
@@ -151,36 +106,11 @@ PanelSpec describe() {
         504,
         10,
         {kCallback, {998, 501}, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}}},
-       {&VLIMIT_LED, "LED", CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}},
-       {&VLIMIT_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710}}},
-       {&VLIMIT_DECORATION_15,
-        "DECORATION_15",
-        CTRL_FRAME_DECORATION,
-        "",
-        12,
-        12,
-        {kCallback, {ATTR_HEIGHT, 284}, {ATTR_WIDTH, 751}}},
-       {&VLIMIT_GRAPH,
-        "GRAPH",
-        CTRL_GRAPH,
-        "",
-        21,
-        21,
-        {kCallback,
-         {ATTR_CTRL_MODE, VAL_INDICATOR},
-         {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-         {ATTR_GRID_COLOR, 0xDBDBDB},
-         {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-         {ATTR_HEIGHT, 267},
-         {ATTR_WIDTH, 714},
-         {ATTR_LABEL_TOP, 0},
-         {ATTR_LABEL_LEFT, 96},
-         {1158, 252},
-         {1159, 740}},
-        {},
-        nullptr,
-        {},
-        &graph()}};
+       stripLed(&VLIMIT_LED, "LED", 473, 12),
+       stripTimer(&VLIMIT_TIMER, "TIMER", kCallback, 10, 715),
+       stripFrame(&VLIMIT_DECORATION_15, "DECORATION_15", kCallback, 12, 12, 751, 284),
+       trendGraph(&VLIMIT_GRAPH, "GRAPH", kCallback,
+                  {VAL_INDICATOR, 0x99CCCC, 0xDBDBDB, 21, 21, 267, 714, 0, 96, 252, 740}, &graph())};
   for (int k = 16; k >= 1; --k)
     c.push_back(bar(k));
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 12, 15, 13, 14})
@@ -207,10 +137,7 @@ PanelSpec describe() {
     z.push_back(name);
   for (int k = 16; k >= 1; --k)
     z.push_back("DEC" + std::to_string(k));
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &s : c)
-      if (z[i] == s.name)
-        p.zOrder.push_back({s.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"START", 3}, {"CLOSE", 4}, {"SLIDE", 5}, {"LED", 6}};
   return p;
 }
@@ -235,13 +162,8 @@ int vlimitDecorationLeft(int n) {
   return 12 + 47 * n;
 }
 
-const PanelSpec &vlimitPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlimitPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLIMIT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vlimitPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVLIMIT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlimitPanel(), parent); }

@@ -4,6 +4,8 @@
 // are Windows-1252.
 #include "qxm/ostra/panels/vlogic.h"
 
+#include "visu_frame.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
+constexpr int kFace = kVisuFace;
 constexpr int kTransparent = 0x1000000;
 const CallbackRef kCm{"cmVLOGIC"};
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, kCm};
@@ -72,36 +74,12 @@ ControlSpec rowLed(int *global, const char *prefix, int n, int style, const char
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, bool dimmed) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {kCallback, {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}}, {ATTR_HEIGHT, 25}, {ATTR_WIDTH, width}}};
+  return stripButton(global, name, kCallback, label, top, left, width, dimmed);
 }
 
 // TIME and DATE; DATE is wide enough for a four-digit year.
 ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          479,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_LABEL_FONT, Omit{}},
-           {ATTR_LABEL_POINT_SIZE, Omit{}},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_FONT, Omit{}},
-           {ATTR_TEXT_POINT_SIZE, Omit{}},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
+  return stripStamp(global, name, kCallback, label, {479, left, width, labelTop, labelLeft});
 }
 
 ControlSpec heading(int *global, const char *name, const char *text, int top, int left, int width, bool callback) {
@@ -171,9 +149,7 @@ const GraphSpec &graph() {
               {{1, 2}, ATTR_YNAME, ""},       {{1}, ATTR_YDIVISIONS, 17},
               {{1}, ATTR_YPRECISION, 0},      {{1}, ATTR_YUSE_LABEL_STRINGS, 1},
               {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},    {0, VAL_AUTOSCALE, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0},
-                 {3, VAL_AUTOSCALE, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},    {2, VAL_AUTOSCALE, 0.0, 100.0},
-                 {1, VAL_MANUAL, -3.0, 48.0}};
+    s.scaling = trendScaling(-3.0, 48.0);
     const char *items[16] = {"IN4 (3)", "IN4 (2)", "IN4 (1)", "IN3 (3)", "IN3 (2)", "IN3 (1)", "IN2 (3)", "IN2 (2)",
                              "IN2 (1)", "IN1 (3)", "IN1 (2)", "IN1 (1)", "D4",      "D3",      "D2",      "D1"};
     for (int k = 0; k < 16; ++k)
@@ -195,22 +171,7 @@ const GraphSpec &graph() {
 
 PanelSpec describe() {
   PanelSpec p{"VLOGIC", &visuGraphFrame(), "Logikverkn\xFCpfungen", 152, 98, 520, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VLOGIC"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
+  p.head = visuWindowHead("VLOGIC");
   std::vector<ControlSpec> &c = p.controls;
   c = {field(&VLOGIC_TIME, "TIME", "Time", 422, 65, 480, 382),
        field(&VLOGIC_DATE, "DATE", "Date", 296, 78, 479, 256),
@@ -240,16 +201,9 @@ PanelSpec describe() {
     c.push_back(led(kIn[n - 1], named("IN", n), CTRL_SQUARE_LED, "", top, 10, 20, top + 2, -10));
   }
   c.push_back(rowLed(kOut[0], "OUT", 1, CTRL_RECT_LED, "1", 421, 381));
-  c.push_back({&VLOGIC_SLIDE,
-               "SLIDE",
-               CTRL_NUMERIC_HSLIDE,
-               "",
-               504,
-               10,
-               {kCallback, {ATTR_LABEL_TOP, 483}, {ATTR_LABEL_LEFT, 42}, {OP_RAMP, Ramp{0xFF0000, 0, 0}}}});
-  c.push_back({&VLOGIC_LED, "LED", CTRL_ROUND_LED, "", 473, 12, {{ATTR_LABEL_TOP, 457}, {ATTR_LABEL_LEFT, -11}}});
-  c.push_back(
-      {&VLOGIC_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {ATTR_LABEL_TOP, -3}, {ATTR_LABEL_LEFT, 710}}});
+  c.push_back(stripSlide(&VLOGIC_SLIDE, "SLIDE", kCallback, 504, 10));
+  c.push_back(stripLed(&VLOGIC_LED, "LED", 473, 12));
+  c.push_back(stripTimer(&VLOGIC_TIMER, "TIMER", kCallback, 10, 715));
   c.push_back({&VLOGIC_SIMU,
                "SIMU",
                CTRL_BINARY_SWITCH,
@@ -268,27 +222,8 @@ PanelSpec describe() {
                  {{ATTR_HEIGHT, 15}, {ATTR_WIDTH, 15}, {ATTR_LABEL_TOP, top - 21}, {ATTR_LABEL_LEFT, 371}}});
   };
   sim(4);
-  c.push_back({&VLOGIC_GRAPH,
-               "GRAPH",
-               CTRL_GRAPH,
-               "",
-               27,
-               22,
-               {kCallback,
-                {ATTR_CTRL_MODE, VAL_INDICATOR},
-                {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-                {ATTR_GRID_COLOR, 0xE0E0E0},
-                {ATTR_PLOT_BGCOLOR, 0xFFFFCC},
-                {ATTR_HEIGHT, 382},
-                {ATTR_WIDTH, 355},
-                {ATTR_LABEL_TOP, 6},
-                {ATTR_LABEL_LEFT, 97},
-                {1158, 373},
-                {1159, 382}},
-               {},
-               nullptr,
-               {},
-               &graph()});
+  c.push_back(trendGraph(&VLOGIC_GRAPH, "GRAPH", kCallback,
+                         {VAL_INDICATOR, 0x99CCCC, 0xE0E0E0, 27, 22, 382, 355, 6, 97, 373, 382}, &graph()));
   sim(3);
   sim(2);
   sim(1);
@@ -364,23 +299,15 @@ PanelSpec describe() {
   for (const char *name : {"SIM4", "SIM3", "SIM2", "TIME", "DATE", "STRLOGIC", "SLIDE", "STOP", "START", "CLOSE",
                            "SIMU", "LED", "TIMER", "GRAPH", "SIM1"})
     z.push_back(name);
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &s : c)
-      if (z[i] == s.name)
-        p.zOrder.push_back({s.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"CONFIRM", 3}, {"START", 4}, {"CLOSE", 5}};
   return p;
 }
 
 } // namespace
 
-const PanelSpec &vlogicPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlogicPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLOGIC(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vlogicPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVLOGIC(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogicPanel(), parent); }

@@ -2,6 +2,8 @@
 // and the read timer. Reviewed data for the builder engine; texts are Windows-1252.
 #include "qxm/ostra/panels/vlogstat.h"
 
+#include "visu_frame.h"
+
 #include <cstring>
 #include <string>
 
@@ -21,10 +23,7 @@ using namespace builder;
 constexpr int kFace = 0xECE9D8;
 const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVLOGSTAT"}};
 
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 #define QXM_VLOGSTAT_NAMED(n) {#n, &VLOGSTAT_##n},
 const Named kControls[] = {QXM_VLOGSTAT_CONTROLS(QXM_VLOGSTAT_NAMED)};
 #undef QXM_VLOGSTAT_NAMED
@@ -289,22 +288,14 @@ PanelSpec describe() {
       "SMINMAX",       "SMEAN2",        "SMEAN1",        "STRLOGSTAT",    "STRINTERF",     "LED",
       "TIMER",         "CLOSE",         "DECORATION_15"};
   static_assert(std::size(z) == 87);
-  for (std::size_t i = 0; i < std::size(z); ++i)
-    for (const Named &c : kControls)
-      if (std::strcmp(c.name, z[i]) == 0)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, {std::begin(z), std::end(z)});
   return p;
 }
 
 } // namespace
 
-const PanelSpec &vlogstatPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vlogstatPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVLOGSTAT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vlogstatPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVLOGSTAT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vlogstatPanel(), parent); }

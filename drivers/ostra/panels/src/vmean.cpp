@@ -4,6 +4,8 @@
 // of the header. Texts are Windows-1252.
 #include "qxm/ostra/panels/vmean.h"
 
+#include "visu_frame.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -37,10 +39,7 @@ constexpr const char *kDialog = "NIDialog";
 constexpr const char *kMeasHeader = "Messgr\xF6sse";
 
 // A control of a page: its constant name and its id global.
-struct Named {
-  const char *name;
-  int *global;
-};
+using Named = NamedControl;
 
 #define QXM_VMEAN_NAMED(n) {#n, &VMEAN_##n},
 #define QXM_VMEANVALS_NAMED(n) {#n, &VMEANVALS_##n},
@@ -143,33 +142,10 @@ ControlSpec stampString(const Named &c, const PageLayout &l, int top, int left) 
            {ATTR_TEXT_JUSTIFY, 32}}};
 }
 
-// A reset box; the frame's reset-all box is one too, with its own callback and label place.
 ControlSpec resetBox(int *global, const char *name, const char *callback, int top, int left, int labelSize,
                      int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_COLOR, 0xFF0000},
-           {ATTR_LABEL_FONT, kDialog},
-           {ATTR_LABEL_POINT_SIZE, labelSize},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_LABEL_WIDTH, 10},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_ON_COLOR, 0xFFFFFF},
-           {ATTR_OFF_COLOR, 0xFFFFFF},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return visuResetBox(global, name, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{callback}},
+                      {top, left, labelSize, labelTop, labelLeft});
 }
 
 ControlSpec resetBox(const Named &c, const PageLayout &l, int top, int left, int labelSize) {
@@ -346,18 +322,7 @@ std::vector<Place> zOrder(const PageLayout &l, const std::vector<std::string> &f
 
 PanelSpec page(const PageLayout &l, std::vector<Place> z) {
   PanelSpec p{l.panel, &visuMeanFrame(), "", 3, 7, 415, 754, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, l.panel},
-            {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
-            {ATTR_FRAME_STYLE, 4, When::Child},
-            {ATTR_PANEL_595, 0, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_FRAME_THICKNESS, 0, When::Child}};
+  p.head = visuTabPageHead(l.panel);
   for (const Named &c : l.controls)
     p.controls.push_back(describeControl(c, l));
   p.zOrder = std::move(z);
@@ -406,60 +371,14 @@ PanelSpec describeInt() {
                 7, rowName));
 }
 
-// Tab image: a small mark in the layer's picture-text form.
-constexpr const char *kTabPicture = "\"8 8 2 1\"\n"
-                                    "\"a c None\"\n"
-                                    "\"x c #0040E0\"\n"
-                                    "\"aaaaaaaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"axxxxxxa\"\n"
-                                    "\"aaxxxxaa\"\n"
-                                    "\"aaaxxaaa\"\n"
-                                    "\"aaaaaaaa\"\n";
-
 ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          459,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMEAN"}},
-           {ATTR_DIMMED, dimmed ? Value{1} : Value{Omit{}}},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, kDialog},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 25},
-           {ATTR_WIDTH, width}}};
+  return hotButton(global, name, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMEAN"}}, label, 459, left, width,
+                   dimmed);
 }
 
 ControlSpec field(int *global, const char *name, const char *label, int left, int width, int labelLeft) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          460,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMEAN"}},
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, 461},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1},
-           {ATTR_TEXT_JUSTIFY, 32}}};
+  return hotStamp(global, name, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMEAN"}}, label,
+                  {460, left, width, 461, labelLeft});
 }
 
 const Centring kCentred = Centring::Both;
@@ -468,26 +387,8 @@ const int kScalingStaysOn = -1;
 PanelSpec describeFrame() {
   const CallbackRef cm{"cmVMEAN"};
   PanelSpec p{"VMEAN", &visuMeanFrame(), "Mittelwerte", 79, 21, 520, 770, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "VMEAN"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-      {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_TITLEBAR_VISIBLE, 0},
-      {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-      {1991, 2, When::Child},
-      {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 200},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 300},
-  };
-  const auto tabPage = [](const PanelSpec *spec, const char *title) {
-    return TabPageSpec{
-        spec, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kTabPicture};
-  };
+  p.head = visuWindowHead("VMEAN");
+  const auto tabPage = [](const PanelSpec *spec, const char *title) { return containerTabPage(spec, title, true); };
   p.controls = {
       resetBox(&VMEAN_RESETALL, "RESETALL", "cmVMEAN", 462, 393, 10, 440, 373),
       button(&VMEAN_STOP, "STOP", "stopp", 587, 90, true),
@@ -576,24 +477,7 @@ PanelSpec describeFrame() {
         {ATTR_LABEL_TOP, 443},
         {ATTR_LABEL_LEFT, -19},
         {ATTR_LABEL_VISIBLE, 0}}},
-      {&VMEAN_TIMER,
-       "TIMER",
-       CTRL_TIMER,
-       "",
-       481,
-       16,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, cm},
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_LABEL_WIDTH, 56},
-        {ATTR_LABEL_HEIGHT, 18},
-        {ATTR_LABEL_BGCOLOR, 0xE0E0E0},
-        {ATTR_INTERVAL, 10.0},
-        {ATTR_ENABLED, 0},
-        {ATTR_HEIGHT, 38},
-        {ATTR_WIDTH, 38},
-        {ATTR_LABEL_TOP, 468},
-        {ATTR_LABEL_LEFT, 11},
-        {ATTR_LABEL_VISIBLE, 0}}},
+      containerTimer(&VMEAN_TIMER, "TIMER", {ATTR_CALLBACK_FUNCTION_POINTER, cm}, {481, 16, 0xE0E0E0, 10.0, 468, 11}),
       {&VMEAN_TAB,
        "TAB",
        CTRL_TAB,
@@ -616,29 +500,14 @@ PanelSpec describeFrame() {
 
 } // namespace
 
-const PanelSpec &vmeanValsPanel() {
-  static const PanelSpec p = describeVals();
-  return p;
-}
+const PanelSpec &vmeanValsPanel() { return describedOnce<describeVals>(); }
 
-const PanelSpec &vmeanIntPanel() {
-  static const PanelSpec p = describeInt();
-  return p;
-}
+const PanelSpec &vmeanIntPanel() { return describedOnce<describeInt>(); }
 
-const PanelSpec &vmeanPanel() {
-  static const PanelSpec p = describeFrame();
-  return p;
-}
+const PanelSpec &vmeanPanel() { return describedOnce<describeFrame>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMEAN(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeanPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVMEANVALS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeanValsPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVMEANINT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeanIntPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVMEAN(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanPanel(), parent); }
+int BuildVMEANVALS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanValsPanel(), parent); }
+int BuildVMEANINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeanIntPanel(), parent); }

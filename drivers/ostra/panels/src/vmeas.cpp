@@ -5,6 +5,8 @@
 // clang-format off
 #include "qxm/ostra/panels/vmeas.h"
 
+#include "visu_frame.h"
+
 #include <limits>
 
 #include "meas_rows.h"
@@ -209,13 +211,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vmeasPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vmeasPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMEAS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeasPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVMEAS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeasPanel(), parent); }

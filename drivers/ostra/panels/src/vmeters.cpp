@@ -6,6 +6,8 @@
 // and placed by a table of names and positions.
 #include "qxm/ostra/panels/vmeters.h"
 
+#include "visu_frame.h"
+
 #include <cstring>
 #include <limits>
 #include <map>
@@ -41,10 +43,7 @@ constexpr int kTransparent = 0x1000000;
 constexpr Centring kCentred = Centring::Both;
 constexpr int kScalingStaysOn = -1;
 
-struct Global {
-  const char *name;
-  int *global;
-};
+using Global = NamedControl;
 
 // A page: its controls made by name, then put in creation order.
 using Maker = std::map<std::string, ControlSpec>;
@@ -206,6 +205,29 @@ ControlSpec splitter(int top, int left, int height) {
           {{ATTR_FRAME_COLOR, 0}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, kRule}}};
 }
 
+// One meter line: the high- and low-tariff values with their units, its set and reset boxes.
+void meterLine(Maker &m, const char *cm, const std::string &stem, int top, int lowUnitLeft) {
+  m[stem + "HT"] = meterValue(cm, top, 216);
+  m["U" + stem + "HT"] = meterUnit(top, 339);
+  m[stem + "LT"] = meterValue(cm, top, 400);
+  m["U" + stem + "LT"] = meterUnit(top, lowUnitLeft);
+  m["S" + stem] = box(cm, top + 4, 597, kSetOff, 613);
+  m["R" + stem] = box(cm, top + 4, 679, kResetOff, 695);
+}
+
+// The columns of a meter page: the select-all boxes, the splitters above them and the five
+// column frames (name, high tariff, low tariff, set, reset).
+void meterColumns(Maker &m, const char *cm, int allTop, int splitterTop, int splitterHeight,
+                  const char *const (&frames)[5]) {
+  m["SETALL"] = box(cm, allTop, 599, kSetOff, 615);
+  m["RESETALL"] = box(cm, allTop, 681, kResetOff, 697);
+  m["SPLITTER_2"] = splitter(splitterTop, 604, splitterHeight);
+  m["SPLITTER"] = splitter(splitterTop, 687, splitterHeight);
+  const int left[5] = {5, 217, 400, 580, 652}, width[5] = {210, 180, 180, 70, 100};
+  for (int k = 0; k < 5; ++k)
+    m[frames[k]] = frame(cm, 10, left[k], width[k], 320);
+}
+
 // The opening settings of a tab page (built with parent 0 in this system).
 std::vector<HeadOp> tabPageHead(const char *name) {
   return {{ATTR_CONSTANT_NAME, name},
@@ -252,22 +274,10 @@ PanelSpec describeInt() {
     const std::string s = l.stem;
     m[l.symbolName] = text(cm, l.symbol, l.top, 11, l.symbolWidth, 15, 12, false);
     m[s] = text(cm, l.description, l.top, 38, l.descriptionWidth, 15, 0, false, true);
-    m[s + "HT"] = meterValue(cm, l.top, 216);
-    m["U" + s + "HT"] = meterUnit(l.top, 339);
-    m[s + "LT"] = meterValue(cm, l.top, 400);
-    m["U" + s + "LT"] = meterUnit(l.top, 523);
-    m["S" + s] = box(cm, l.top + 4, 597, kSetOff, 613);
-    m["R" + s] = box(cm, l.top + 4, 679, kResetOff, 695);
+    meterLine(m, cm, s, l.top, 523);
   }
-  m["SETALL"] = box(cm, 354, 599, kSetOff, 615);
-  m["RESETALL"] = box(cm, 354, 681, kResetOff, 697);
-  m["SPLITTER_2"] = splitter(302, 604, 50);
-  m["SPLITTER"] = splitter(302, 687, 50);
-  m["DECORATION_12"] = frame(cm, 10, 5, 210, 320);
-  m["DECORATION_13"] = frame(cm, 10, 217, 180, 320);
-  m["DECORATION_14"] = frame(cm, 10, 400, 180, 320);
-  m["DECORATION_7"] = frame(cm, 10, 580, 70, 320);
-  m["DECORATION_8"] = frame(cm, 10, 652, 100, 320);
+  meterColumns(m, cm, 354, 302, 50,
+               {"DECORATION_12", "DECORATION_13", "DECORATION_14", "DECORATION_7", "DECORATION_8"});
 
   PanelSpec p{"VMETERINT", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VMETERINT"), {}, {}, {}};
   p.controls = inOrder(kIntGlobals, m);
@@ -293,10 +303,7 @@ PanelSpec describeInt() {
     z.insert(z.end(), {s + "LT", "U" + s + "LT", s + "HT", "U" + s + "HT", s});
   }
   z.insert(z.end(), {"DECORATION_8", "DECORATION_7", "DECORATION_14", "DECORATION_13", "DECORATION_12"});
-  for (std::size_t i = 0; i < z.size(); ++i)
-    for (const ControlSpec &c : p.controls)
-      if (z[i] == c.name)
-        p.zOrder.push_back({c.name, static_cast<int>(i)});
+  placeInZOrder(p, z);
   return p;
 }
 
@@ -317,22 +324,10 @@ PanelSpec describeFree() {
     const int top = 61 + 30 * r;
     const std::string n = std::to_string(kFreeIo[r]);
     m["IO" + n] = text(cm, kFreeText[r], top, 16, kFreeIo[r] >= 10 ? 34 : 28, 15, 12, false);
-    m["E" + n + "HT"] = meterValue(cm, top, 216);
-    m["UE" + n + "HT"] = meterUnit(top, 339);
-    m["E" + n + "LT"] = meterValue(cm, top, 400);
-    m["UE" + n + "LT"] = meterUnit(top, 513);
-    m["SE" + n] = box(cm, top + 4, 597, kSetOff, 613);
-    m["RE" + n] = box(cm, top + 4, 679, kResetOff, 695);
+    meterLine(m, cm, "E" + n, top, 513);
   }
-  m["SETALL"] = box(cm, 355, 599, kSetOff, 615);
-  m["RESETALL"] = box(cm, 355, 681, kResetOff, 697);
-  m["SPLITTER_2"] = splitter(281, 604, 70);
-  m["SPLITTER"] = splitter(281, 687, 70);
-  m["DECORATION_9"] = frame(cm, 10, 5, 210, 320);
-  m["DECORATION_10"] = frame(cm, 10, 217, 180, 320);
-  m["DECORATION_11"] = frame(cm, 10, 400, 180, 320);
-  m["DECORATION_16"] = frame(cm, 10, 580, 70, 320);
-  m["DECORATION_15"] = frame(cm, 10, 652, 100, 320);
+  meterColumns(m, cm, 355, 281, 70,
+               {"DECORATION_9", "DECORATION_10", "DECORATION_11", "DECORATION_16", "DECORATION_15"});
 
   PanelSpec p{"VMETERFREE", &visuMeanFrame(), "", 0, 6, 373, 758, tabPageHead("VMETERFREE"), {}, {}, {}};
   p.controls = inOrder(kFreeGlobals, m);
@@ -458,25 +453,8 @@ ControlSpec button(const char *label, int top, int left, int width, int height, 
 }
 
 ControlSpec field(const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {nullptr,
-          nullptr,
-          CTRL_STRING,
-          label,
-          450,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 26},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
+  return hotStamp(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}}, label,
+                  {450, left, width, labelTop, labelLeft}, {.centred = false});
 }
 
 ControlSpec lamp(int top, int left, int size, int onColour, int value, int labelW, int labelH, int labelTop,
@@ -544,40 +522,9 @@ PanelSpec describeMeters() {
       led.ops.begin() + 1,
       {{ATTR_LABEL_COLOR, 0xFF0000}, {ATTR_LABEL_FONT, "NIDialog"}, {ATTR_LABEL_POINT_SIZE, 14}, {ATTR_LABEL_BOLD, 1}});
   m["LED"] = led;
-  m["SLIDE"] = {nullptr,
-                nullptr,
-                CTRL_NUMERIC_HSLIDE,
-                "",
-                492,
-                10,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
-                 {ATTR_DATA_TYPE, VAL_INTEGER},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_LABEL_WIDTH, 9},
-                 {ATTR_LABEL_HEIGHT, 15},
-                 {ATTR_LABEL_BGCOLOR, 0x99CCCC},
-                 {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-                 {ATTR_MAX_VALUE, 10},
-                 {ATTR_MIN_VALUE, 0},
-                 {ATTR_INCR_VALUE, 1},
-                 {ATTR_PRECISION, 0},
-                 {ATTR_DFLT_VALUE, 0},
-                 {OP_DEFAULT, 1},
-                 {ATTR_SHOW_INCDEC_ARROWS, 0},
-                 {ATTR_SHOW_DIG_DISP, 0},
-                 {980, kFace},
-                 {981, 0x707088},
-                 {ATTR_HEIGHT, 11},
-                 {ATTR_WIDTH, 730},
-                 {ATTR_LABEL_TOP, 471},
-                 {ATTR_LABEL_LEFT, 42},
-                 {ATTR_LABEL_VISIBLE, 1},
-                 {OP_RAMP, Ramp{0xFF0000, 0, 0}}}};
-  const auto page = [&](const PanelSpec &spec, const char *label) {
-    return TabPageSpec{&spec,
-                       {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, label}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}};
-  };
+  m["SLIDE"] = containerSlide(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                              {492, 10, 730, 471, 42}, true);
+  const auto page = [](const PanelSpec &spec, const char *label) { return containerTabPage(&spec, label, false); };
   m["TAB"] = {nullptr,
               nullptr,
               CTRL_TAB,
@@ -592,40 +539,11 @@ PanelSpec describeMeters() {
               nullptr,
               {page(vmeterintPanel(), "Interne Z\xE4hler"), page(vmeterfreePanel(), "Freie Z\xE4hler"),
                page(vhoursPanel(), "Betriebsstunden")}};
-  m["TIMER"] = {nullptr,
-                nullptr,
-                CTRL_TIMER,
-                "",
-                448,
-                24,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
-                 {ATTR_CTRL_MODE, VAL_INDICATOR},
-                 {ATTR_LABEL_WIDTH, 56},
-                 {ATTR_LABEL_HEIGHT, 18},
-                 {ATTR_LABEL_BGCOLOR, kLabelGrey},
-                 {ATTR_INTERVAL, 5.0},
-                 {ATTR_ENABLED, 0},
-                 {ATTR_HEIGHT, 38},
-                 {ATTR_WIDTH, 38},
-                 {ATTR_LABEL_TOP, 435},
-                 {ATTR_LABEL_LEFT, 19},
-                 {ATTR_LABEL_VISIBLE, 0}}};
+  m["TIMER"] = containerTimer(nullptr, nullptr, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVMETERS"}},
+                              {448, 24, kLabelGrey, 5.0, 435, 19});
 
   PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "VMETERS"},
-            {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"visuCallb"}},
-            {ATTR_FRAME_COLOR, 0xC0C0C0, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, 0xC0C0C0},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {ATTR_TITLEBAR_THICKNESS, 21, When::Child},
-            {1991, 2, When::Child},
-            {ATTR_TITLE_BACKCOLOR, 0xFFCC66, When::Child},
-            {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-            {ATTR_TITLE_POINT_SIZE, 14, When::Child},
-            {ATTR_TITLE_BOLD, 1, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 400},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 300}};
+  p.head = visuWindowHead("VMETERS", {.minHeight = 400});
   p.controls = inOrder(kMetersGlobals, m);
   p.zOrder = places({"TIMER",         "TAB",           "TIME",          "DATE",         "SLIDE", "STOP",
                      "START",         "CLOSE",         "TOGGLETARIFF",  "LEDLT",        "LEDHT", "STRLT",
@@ -638,34 +556,14 @@ PanelSpec describeMeters() {
 
 } // namespace
 
-const PanelSpec &vmeterintPanel() {
-  static const PanelSpec p = describeInt();
-  return p;
-}
-const PanelSpec &vmeterfreePanel() {
-  static const PanelSpec p = describeFree();
-  return p;
-}
-const PanelSpec &vhoursPanel() {
-  static const PanelSpec p = describeHours();
-  return p;
-}
-const PanelSpec &vmetersPanel() {
-  static const PanelSpec p = describeMeters();
-  return p;
-}
+const PanelSpec &vmeterintPanel() { return describedOnce<describeInt>(); }
+const PanelSpec &vmeterfreePanel() { return describedOnce<describeFree>(); }
+const PanelSpec &vhoursPanel() { return describedOnce<describeHours>(); }
+const PanelSpec &vmetersPanel() { return describedOnce<describeMeters>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMETERS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmetersPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVMETERINT(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeterintPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVMETERFREE(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vmeterfreePanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildVHOURS(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vhoursPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVMETERS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmetersPanel(), parent); }
+int BuildVMETERINT(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterintPanel(), parent); }
+int BuildVMETERFREE(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vmeterfreePanel(), parent); }
+int BuildVHOURS(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vhoursPanel(), parent); }

@@ -5,6 +5,8 @@
 // clang-format off
 #include "qxm/ostra/panels/vminmax.h"
 
+#include "visu_frame.h"
+
 #include "meas_rows.h"
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
@@ -280,13 +282,8 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &vminmaxPanel() {
-  static const PanelSpec p = describe();
-  return p;
-}
+const PanelSpec &vminmaxPanel() { return describedOnce<describe>(); }
 
 } // namespace qxm::ostra
 
-int BuildVMINMAX(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vminmaxPanel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVMINMAX(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vminmaxPanel(), parent); }

@@ -3,6 +3,8 @@
 // Texts are Windows-1252.
 #include "qxm/ostra/panels/vreg16.h"
 
+#include "visu_frame.h"
+
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
@@ -63,6 +65,4 @@ const builder::PanelSpec &vreg16Panel() {
 
 } // namespace qxm::ostra
 
-int BuildVREG16(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::vreg16Panel(), parent, qxm::ostra::panelCallbacks());
-}
+int BuildVREG16(int parent) { return qxm::ostra::buildVisuPanel(qxm::ostra::vreg16Panel(), parent); }
