@@ -198,16 +198,7 @@ BENCHMARK(BM_BuildVisu)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
 #ifdef QXM_BENCH_QT
-// The view ends before the program does: its widgets must not outlive the thread's font
-// cache and the platform plug-in, which go at exit before the library's statics.
-int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (qxm::ui::qt::initialised())
-    qxm::ui::qt::shutdown();
-  return 0;
-}
+#include "qt_view_main.h"
+
+int main(int argc, char **argv) { return runBenchmarksEndingQtView(argc, argv); }
 #endif

@@ -17,18 +17,14 @@
 #include <cstring>
 #include <memory>
 
+#include "driver_words_bench.h"
+
 namespace {
 
 namespace os = qxm::ostra;
 
 std::unique_ptr<os::DeviceConfig> device() {
-  qxm::framework::resetDriverState();
-  DeviceImports t{};
-  t.GetLanguageString = [](int, char *text) {
-    std::strcpy(text, "Wort");
-    return 0;
-  };
-  deviceInit(0, 0, 12, &t);
+  startDriverWithWords();
   auto r = std::make_unique<os::DeviceConfig>();
   r->p.meas = os::cmeasDefaultValues;
   r->p.meas.netzform = 4;

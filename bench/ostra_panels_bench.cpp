@@ -31,6 +31,8 @@
 #include <cstring>
 #include <memory>
 
+#include "driver_words_bench.h"
+
 namespace {
 
 // Builds and discards the panel once per iteration; parent 0 builds it top-level.
@@ -93,13 +95,7 @@ void BM_CmeanSetConfigToPanel(benchmark::State &state) {
 // A device with harmonics and IMS, twelve configured means, every limit in use, and a host
 // whose language gives every word.
 std::unique_ptr<qxm::ostra::DeviceConfig> limitDevice() {
-  qxm::framework::resetDriverState();
-  DeviceImports t{};
-  t.GetLanguageString = [](int, char *text) {
-    std::strcpy(text, "Wort");
-    return 0;
-  };
-  deviceInit(0, 0, 12, &t);
+  startDriverWithWords();
   auto r = std::make_unique<qxm::ostra::DeviceConfig>();
   r->p.hw.cu = qxm::core::versionMEAS_IMS;
   r->p.meas = qxm::ostra::cmeasDefaultValues;

@@ -2,6 +2,7 @@
 // have it painted once; and the longest gap between two repaints of another panel while the
 // host searches units 1-8 of which seven stay silent (250 ms each). Counters:
 // longest_gap_ms, paints, ticks. And the cost of one blocking call off the UI thread.
+#include "qt_view_main.h"
 #include "child.h"
 #include "plugin.h"
 #include "qxm/host/bus.h"
@@ -202,14 +203,4 @@ BENCHMARK(BM_PaintGapDuringSearchOfSilentUnits)->Unit(benchmark::kMillisecond)->
 
 } // namespace
 
-// The view ends before the program does: its widgets must not outlive the UI layer.
-int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (qxm::ui::qt::initialised())
-    qxm::ui::qt::shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return runBenchmarksEndingQtView(argc, argv); }
