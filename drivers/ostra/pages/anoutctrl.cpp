@@ -9,7 +9,6 @@
 #include "qxm/ostra/core/page/ctrlimport.h"
 #include "qxm/ostra/core/page/notebook.h"
 #include "qxm/ostra/panels/canout.h"
-#include "qxm/ostra/panels/cio.h"
 
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -210,16 +209,6 @@ float anoutLimitPosition(DeviceConfig &r, int position, float value) {
   return io::canoutLimitOutValue(r.p.io[position].analogOut, device, value);
 }
 
-int anoutCtrlDecoration(int position) {
-  switch (position) {
-  case 7: return CIO_8_9_IO8;
-  case 8: return CIO_8_9_IO9;
-  case 9: return CIO_10_11_IO10;
-  case 10: return CIO_10_11_IO11;
-  default: return 0;
-  }
-}
-
 // ---- the operation set ----
 
 int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r) {
@@ -341,30 +330,11 @@ void anoutCtrlCopyToControl(DeviceConfig &r, int position) {
     info->pars = r.p.io[position].analogOut;
 }
 
-void anoutPositionsCheck(DeviceConfig &r) {
-  for (int p = kFirstPosition; p <= kLastPosition; ++p) {
-    if (cdevinfoGetModuleType(r, p) != kModuleAnalogOut)
-      continue;
-    canoutCheckLimits(r, r.p.io[p].analogOut);
-    anoutCtrlCopyToControl(r, p);
-  }
-}
-
-void anoutPositionsShow(DeviceConfig &r) {
-  for (int p = kFirstPosition; p <= kLastPosition; ++p) {
-    anoutCtrlCopyToControl(r, p);
-    AnoutCtrlSetParametersToControl(r.ioControl[static_cast<std::size_t>(p)]);
-  }
-}
-
-void anoutPositionsRead(DeviceConfig &r) {
-  for (int p = kFirstPosition; p <= kLastPosition; ++p)
-    AnoutCtrlGetParametersFromControl(r.ioControl[static_cast<std::size_t>(p)]);
-}
-
-void anoutPositionLanguage(DeviceConfig &r, int position) {
-  if (isAnalogPosition(position))
-    AnoutCtrlUpdateLanguage(r.ioControl[static_cast<std::size_t>(position)]);
+void anoutCheckPosition(DeviceConfig &r, int position) {
+  if (!isAnalogPosition(position))
+    return;
+  canoutCheckLimits(r, r.p.io[position].analogOut);
+  anoutCtrlCopyToControl(r, position);
 }
 
 // ---- show, apply, events ----

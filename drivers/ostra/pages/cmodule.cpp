@@ -151,34 +151,37 @@ struct ControlKind {
   void (*copyTo)(DeviceConfig &r, int position, int handle);
   void (*copyFrom)(DeviceConfig &r, int position, int handle);
   void (*readPanel)(int handle);
-  void (*check)(int handle);
+  // Checks the position's block; a kind whose block lives in its control checks there.
+  void (*check)(DeviceConfig &r, int position, int handle);
   void (*show)(int handle);
   void (*language)(int handle);
   void (*resize)(int handle);
-  // Set for a kind whose record block is checked whether or not a control shows it (a pasted
-  // parameter set reaches the device without a notebook).
-  void (*checkRecord)(DeviceConfig &r, int position) = nullptr;
 };
+
+// The digital blocks are checked in their control, which then hands them back to the record.
+template <void (*Check)(int)> void checkInControl(DeviceConfig &r, int position, int handle) {
+  if (handle <= 0)
+    return;
+  Check(handle);
+  cmoduleCopyFromControlData(r, position);
+}
 
 const ControlKind kControlKinds[] = {
     {kModuleDigitalIn, DinCtrlBuild, DinCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { DinCtrlSetParameterInfo(h, &r.p.io[p].digital); },
      [](DeviceConfig &r, int p, int h) { DinCtrlGetParameterInfo(h, &r.p.io[p].digital); },
-     DinCtrlGetParametersFromControl, DinCtrlCheckLimits, DinCtrlSetParametersToControl, DinCtrlUpdateLanguage,
-     DinResizeCtrl},
+     DinCtrlGetParametersFromControl, checkInControl<DinCtrlCheckLimits>, DinCtrlSetParametersToControl,
+     DinCtrlUpdateLanguage, DinResizeCtrl},
     {kModuleDigitalOut, DoutCtrlBuild, DoutCtrlDiscard,
      [](DeviceConfig &r, int p, int h) { DoutCtrlSetParameterInfo(h, &r.p.io[p].digital); },
      [](DeviceConfig &r, int p, int h) { DoutCtrlGetParameterInfo(h, &r.p.io[p].digital); },
-     DoutCtrlGetParametersFromControl, DoutCtrlCheckLimits, DoutCtrlSetParametersToControl, DoutCtrlUpdateLanguage,
-     DoutResizeCtrl},
+     DoutCtrlGetParametersFromControl, checkInControl<DoutCtrlCheckLimits>, DoutCtrlSetParametersToControl,
+     DoutCtrlUpdateLanguage, DoutResizeCtrl},
     {kModuleAnalogOut, AnOutCtrlBuild, AnOutCtrlDiscard,
      [](DeviceConfig &r, int p, int) { anoutCtrlCopyToControl(r, p); },
      [](DeviceConfig &r, int p, int) { anoutCtrlCopyFromControl(r, p); }, AnoutCtrlGetParametersFromControl,
-     AnoutCtrlCheckLimits, AnoutCtrlSetParametersToControl, AnoutCtrlUpdateLanguage, AnOutResizeCtrl,
-     [](DeviceConfig &r, int p) {
-       canoutCheckLimits(r, r.p.io[p].analogOut);
-       anoutCtrlCopyToControl(r, p);
-     }},
+     [](DeviceConfig &r, int p, int) { anoutCheckPosition(r, p); }, AnoutCtrlSetParametersToControl,
+     AnoutCtrlUpdateLanguage, AnOutResizeCtrl},
 };
 
 const ControlKind *controlOf(const DeviceConfig &r, int p) {
@@ -295,13 +298,8 @@ void cmoduleGetConfigFromPanel(DeviceConfig &r, int position) {
 
 void cmoduleCheckLimits(DeviceConfig &r, int position) {
   eachPosition(position, [&](int p) {
-    const ControlKind *k = controlOf(r, p);
-    if (k && k->checkRecord) {
-      k->checkRecord(r, p);
-    } else if (k && r.ioControl[p] > 0) {
-      k->check(r.ioControl[p]);
-      cmoduleCopyFromControlData(r, p);
-    }
+    if (const ControlKind *k = controlOf(r, p))
+      k->check(r, p, r.ioControl[p]);
     return 0;
   });
 }

@@ -17,9 +17,6 @@ struct AnoutCtrlInfo {
   AnOutPars pars{};
 };
 
-// The box of an analog position on its I/O page (0 for other positions).
-int anoutCtrlDecoration(int position);
-
 int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r); // handle or -28
 void AnOutCtrlDiscard(int handle);
 void AnOutResizeCtrl(int handle);
@@ -53,13 +50,9 @@ void canoutSetConfigToControl(AnoutCtrlInfo &info);
 void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control);
 int canoutHelp(int event, int eventData1, int eventData2, int control);
 
-// The I/O page's steps for the analog positions (7-10, or one of them): check the record's
-// blocks (and the controls' copies), show them on the controls, take the controls' edits,
-// relabel.
-void anoutPositionsCheck(DeviceConfig &r);
-void anoutPositionsShow(DeviceConfig &r);
-void anoutPositionsRead(DeviceConfig &r);
-void anoutPositionLanguage(DeviceConfig &r, int position);
+// Checks the record's block of an analog position (7-10) whether or not a control shows it
+// (a pasted parameter set reaches the device without a notebook), then hands it to the control.
+void anoutCheckPosition(DeviceConfig &r, int position);
 
 // Copies between an existing control and the record (nothing for another position).
 void anoutCtrlCopyFromControl(DeviceConfig &r, int position);
