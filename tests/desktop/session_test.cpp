@@ -402,7 +402,7 @@ protected:
   static void chooseMenu(int item) {
     QMainWindow *win = mainWindow();
     ASSERT_NE(win, nullptr);
-    QMenuBar *bar = win->menuBar();
+    QMenuBar *bar = win->findChild<QMenuBar *>();
     QAction *top = nullptr;
     for (QAction *a : bar->actions())
       if (a->menu() && findItem(a->menu(), item))
@@ -925,7 +925,7 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
     reopened = reopened || QApplication::activePopupWidget() != nullptr;
   }
   EXPECT_FALSE(reopened);
-  for (QAction *a : mainWindow()->menuBar()->actions())
+  for (QAction *a : mainWindow()->findChild<QMenuBar *>()->actions())
     EXPECT_FALSE(a->menu() && a->menu()->isVisible()) << a->text().toStdString();
 }
 

@@ -152,7 +152,39 @@ TEST_F(QtView, TextsAreDecodedByTheControlsCharacterSet) {
   EXPECT_EQ(cyr->text(), QString::fromUtf8("Прибор"));
   auto *win = qobject_cast<QMainWindow *>(qv::panelWidget(d.main)->window());
   ASSERT_NE(win, nullptr);
-  EXPECT_EQ(win->menuBar()->actions().at(0)->text(), QStringLiteral("&File"));
+  EXPECT_EQ(win->findChild<QMenuBar *>()->actions().at(0)->text(), QStringLiteral("&File"));
+}
+
+// The panel keeps the top band free for its menu bar: the bar lies over it, the window is
+// the panel's size, and controls or child panels raised later never cover the bar.
+TEST_F(QtView, AMenuBarLiesOverTheTopOfItsWindowsClientArea) {
+  const int panel = NewPanel(0, "P", 40, 40, 300, 400); // top, left, height, width
+  const int bar = NewMenuBar(panel);
+  NewMenu(bar, "__File", -1);
+  NewCtrl(panel, CTRL_STRING, "", 25, 0);
+  DisplayPanel(panel);
+  settle();
+  QWidget *client = qv::panelWidget(panel);
+  ASSERT_NE(client, nullptr);
+  auto *mb = client->window()->findChild<QMenuBar *>();
+  ASSERT_NE(mb, nullptr);
+  EXPECT_EQ(client->size(), QSize(400, 300));
+  EXPECT_EQ(client->window()->size(), QSize(400, 300)); // no band above or under the bar
+  EXPECT_EQ(mb->mapTo(client->window(), QPoint(0, 0)), client->mapTo(client->window(), QPoint(0, 0)));
+  EXPECT_EQ(mb->width(), 400);
+  EXPECT_LE(mb->height(), 25);
+
+  const int child = NewPanel(panel, "C", 0, 0, 100, 100);
+  DisplayPanel(child);
+  NewCtrl(panel, CTRL_NUMERIC, "N", 0, 100);
+  SetActivePanel(child);
+  settle();
+  const QPoint inBar = mb->mapTo(client->window(), QPoint(20, mb->height() / 2));
+  EXPECT_EQ(client->window()->childAt(inBar), mb);
+
+  SetPanelAttribute(panel, ATTR_WIDTH, 500);
+  settle();
+  EXPECT_EQ(mb->width(), 500);
 }
 
 TEST_F(QtView, WidgetsExistOnlyForShownPanelsAndGoWithThem) {
@@ -264,7 +296,7 @@ TEST_F(QtView, AMenuItemFiresItsCallback) {
   settle();
   auto *win = qobject_cast<QMainWindow *>(qv::panelWidget(p)->window());
   ASSERT_NE(win, nullptr);
-  QMenu *file = win->menuBar()->actions().at(0)->menu();
+  QMenu *file = win->findChild<QMenuBar *>()->actions().at(0)->menu();
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(file->actions().size(), 2);
   EXPECT_FALSE(file->actions().at(1)->isEnabled());
@@ -274,7 +306,7 @@ TEST_F(QtView, AMenuItemFiresItsCallback) {
   // A changed menu is rebuilt.
   SetMenuBarAttribute(bar, item, ATTR_ITEM_NAME, "Open __again");
   settle();
-  file = win->menuBar()->actions().at(0)->menu();
+  file = win->findChild<QMenuBar *>()->actions().at(0)->menu();
   EXPECT_EQ(file->actions().at(0)->text(), QStringLiteral("Open &again"));
 }
 
@@ -296,20 +328,20 @@ TEST_F(QtView, AMenuShowsWhatItsOpeningCallbackBuilt) {
   settle();
   auto *win = qobject_cast<QMainWindow *>(qv::panelWidget(p)->window());
   ASSERT_NE(win, nullptr);
-  QMenu *devices = win->menuBar()->actions().at(0)->menu();
+  QMenu *devices = win->findChild<QMenuBar *>()->actions().at(0)->menu();
   ASSERT_NE(devices, nullptr);
   emit devices->aboutToShow(); // what QMenu does right before it appears
   EXPECT_EQ(gEvents, std::vector<std::string>{"open " + std::to_string(menu)});
   ASSERT_EQ(devices->actions().size(), 2);
   EXPECT_EQ(devices->actions().at(1)->text(), QStringLiteral("Device 2"));
   // The same menu object stays while it is open; the bar catches up once it closes.
-  EXPECT_EQ(win->menuBar()->actions().at(0)->menu(), devices);
+  EXPECT_EQ(win->findChild<QMenuBar *>()->actions().at(0)->menu(), devices);
   devices->actions().at(1)->trigger();
   emit devices->aboutToHide();
   settle();
   const int second = qxui::findMenuBar(bar)->node(menu)->children.at(1);
   EXPECT_EQ(gEvents.back(), "menu " + std::to_string(second));
-  EXPECT_EQ(win->menuBar()->actions().at(0)->menu()->actions().size(), 2);
+  EXPECT_EQ(win->findChild<QMenuBar *>()->actions().at(0)->menu()->actions().size(), 2);
 }
 
 TEST_F(QtView, APopupMenuReturnsTheChosenItem) {

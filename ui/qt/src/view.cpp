@@ -298,6 +298,7 @@ private:
     QPointer<QWidget> frame;      // client area
     QPointer<PanelWindow> window; // top-level panels
     QPointer<QLabel> title;       // child panels' title bar
+    QPointer<QMenuBar> bar;       // a window's menu bar, over the top of its client area
     std::map<int, CtrlView> ctrls;
   };
 
@@ -305,6 +306,9 @@ private:
   void syncPanel(int panel, bool children = true);
   void syncPanelGeometry(int panel);
   void syncMenuBar(int panel);
+  // The menu bar lies over the top of the client area, as wide as it: the panel keeps that
+  // band free for it, so the window is the panel's size and no empty band opens under the bar.
+  void placeMenuBar(int panel);
   // The user opens a top menu: its opening callback runs in the model and the menu is
   // rebuilt from what the callback left before it shows. While a menu of a window is open,
   // rebuilding that window's menu bar waits until it closes.
@@ -578,9 +582,6 @@ void View::syncPanelGeometry(int handle) {
   const qxui::Panel *p = qxui::findPanel(handle);
   const int w = std::max(1, p->width), h = std::max(1, p->height);
   if (pv.window) {
-    int menuH = 0;
-    if (pv.window->menuWidget() && p->menuBar)
-      menuH = pv.window->menuBar()->sizeHint().height();
     int left = p->left, top = p->top;
     if (left == VAL_AUTO_CENTER || top == VAL_AUTO_CENTER) {
       const QRect screen =
@@ -588,13 +589,12 @@ void View::syncPanelGeometry(int handle) {
       if (left == VAL_AUTO_CENTER)
         left = screen.left() + (screen.width() - w) / 2;
       if (top == VAL_AUTO_CENTER)
-        top = screen.top() + (screen.height() - h - menuH) / 2;
+        top = screen.top() + (screen.height() - h) / 2;
     }
-    // Client-area geometry (the menu bar lies above the panel's client area), so that a
-    // move by the user reports the same coordinates back.
+    // Client-area geometry, so that a move by the user reports the same coordinates back.
     // A window larger than the screen or beside it is moved and cut to lie on it; the
     // model then learns the window's geometry as from the user.
-    const QRect wanted(left, top - menuH, w, h + menuH);
+    const QRect wanted(left, top, w, h);
     // A maximised window stays as the window manager keeps it; the model follows it.
     if (pv.window->windowState() & Qt::WindowMaximized)
       return;
@@ -760,12 +760,13 @@ void View::syncMenuBar(int handle) {
   const qxui::Panel *p = qxui::findPanel(handle);
   if (it == panels_.end() || !p || !it->second.window)
     return;
-  PanelWindow *win = it->second.window;
+  PanelView &pv = it->second;
   qxui::MenuBar *bar = qxui::findMenuBar(p->menuBar);
   if (!bar) {
-    if (win->menuWidget()) {
-      win->setMenuWidget(nullptr);
-      syncPanelGeometry(handle);
+    if (pv.bar) {
+      pv.bar->hide();
+      pv.bar->deleteLater();
+      pv.bar = nullptr;
     }
     return;
   }
@@ -773,8 +774,14 @@ void View::syncMenuBar(int handle) {
     menuStale_.insert(handle);
     return;
   }
-  const bool had = win->menuWidget() != nullptr;
-  QMenuBar *mb = win->menuBar();
+  if (!pv.bar) {
+    // A child of the window beside its client area (not the window's own menu bar, which
+    // would stand above the client area): raising controls and child panels inside the
+    // client area never covers it.
+    pv.bar = new QMenuBar(pv.window);
+    pv.bar->setNativeMenuBar(false);
+  }
+  QMenuBar *mb = pv.bar;
   for (QAction *a : mb->actions())
     if (a->menu())
       a->menu()->deleteLater();
@@ -791,8 +798,18 @@ void View::syncMenuBar(int handle) {
             [this, handle, menuBar, id, menu] { openMenu(handle, menuBar, id, menu); });
     connect(menu, &QMenu::aboutToHide, this, [this, handle] { menuClosed(handle); });
   }
-  if (!had)
-    syncPanelGeometry(handle);
+  placeMenuBar(handle);
+  mb->show();
+}
+
+void View::placeMenuBar(int handle) {
+  auto it = panels_.find(handle);
+  if (it == panels_.end() || !it->second.bar || !it->second.frame)
+    return;
+  QMenuBar *mb = it->second.bar;
+  const QRect client = it->second.frame->geometry();
+  mb->setGeometry(client.left(), client.top(), client.width(), mb->sizeHint().height());
+  mb->raise();
 }
 
 void View::openMenu(int handle, int menuBar, int menu, QMenu *shown) {
@@ -1602,6 +1619,10 @@ bool View::eventFilter(QObject *object, QEvent *event) {
   const int panel = pv.toInt();
   const int control = object->property("qxCtrl").toInt();
   auto *widget = qobject_cast<QWidget *>(object);
+  if (event->type() == QEvent::Resize && !control && widget && widget == frame(panel)) {
+    placeMenuBar(panel);
+    return false;
+  }
   switch (event->type()) {
   case QEvent::MouseMove:
   case QEvent::MouseButtonPress:
