@@ -66,12 +66,13 @@ TEST_F(OstraLimit, BarsFollowTheStateWordAndMeasuredValuesAddReads) {
             (std::vector<int>{1, 1, 1, 1, 0}));
   EXPECT_EQ(attr(panel, bars[3], ATTR_MIN_VALUE), -10001);
   EXPECT_EQ(attr(panel, bars[0], ATTR_MIN_VALUE), -1);
-  // The state word counts the device's reads, about 16 between two ticks, so bits 4-7 (the
-  // four limits) change at nearly every tick: the bars show the word's bits as they were when
-  // the tick read it, at most one count of 16 behind a look from here. An upper limit shows
+  // The state word counts the device's reads, six between two ticks, so bits 4-7 (the four
+  // limits) change every two or three ticks: the bars show the word's bits as they were when
+  // the tick read it, at most one count of 16 behind a look from here. 24 ticks pass at least
+  // eight states, wherever the count stood when the page started. An upper limit shows
   // active in its fill, a lower one in its housing.
   std::set<unsigned> seen;
-  for (int tick = 0; tick < 18; ++tick) {
+  for (int tick = 0; tick < 24; ++tick) {
     ui.advance(2.0);
     const unsigned word = static_cast<unsigned>(std::atol(sim->command("get 3 hold 1529 1").c_str() + 3));
     unsigned states = 0;

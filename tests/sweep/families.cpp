@@ -34,19 +34,18 @@ Family ostra() {
   f.faultRanges = {"hold,0-41",      "hold,2019-2051", "hold,2096-2136",   "hold,2199-2216", "hold,2299-2428",
                    "hold,2599-2614", "hold,2699-2778", "hold,3099-3213",   "hold,3299-3460", "hold,3999-4126",
                    "hold,4399-4488", "hold,4905-4960", "hold,10000-10199", "hold,1500-1999", "coil,0-800"};
-  // The firmware version moves between 1.20 and 1.13 (no options). A changed I/O option is
-  // left out until the crash of a read or file load across options is mended (issue 62,
-  // items 1-3): the sweep would find it again at once.
-  f.optionChanges = {{"set 3 hold 11 1628 0x010D"}, {"set 3 hold 11 1628 0x0114"}};
+  // The firmware version moves between 1.20 and 1.13 (no options); the I/O option comes and
+  // goes with its modules (positions 3-10 empty without it).
+  f.optionChanges = {{"set 3 hold 11 1628 0x010D"},
+                     {"set 3 hold 11 1628 0x0114"},
+                     {"set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF", "set 3 hold 6 0 0x1109"},
+                     {"set 3 hold 1 0x5404 0x0B54 0x490B 0x4151", "set 3 hold 6 0 0x110D"}};
   f.liveValues = {1839, 1841, 1843};
   // The hardware block (modules, model, options, versions, device id, MAC, memory) is the
   // device's: never written, read back as the device has it.
   // So are its bus address and interface settings (bytes 148-155): the set's write leaves
   // them, only the Modbus popup changes them.
   f.owned = {{0, 68}, {148, 8}};
-  // A record used after a modal wait when the device went meanwhile is mended in issue 62
-  // (item 9); until then the sweep removes the device only between steps.
-  f.removeInModal = false;
   return f;
 }
 

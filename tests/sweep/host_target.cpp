@@ -301,6 +301,11 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = sim_->log();
   sim_->clearLog();
+  if (f_.protectionReg >= 0)
+    for (const std::string &line : log)
+      if (const auto a = parseAccess(line); a && a->unit == f_.unit && (a->fc == 16 || a->fc == 6) &&
+                                            a->addr < f_.protectionReg + 3 && a->addr + a->count > f_.protectionReg)
+        ownKeyWrite_ = true;
   if (std::getenv("QXM_SWEEP_DEBUG"))
     for (const std::string &line : log)
       if (const auto a = parseAccess(line); a && (a->fc == 16 || a->fc == 6) && a->addr >= 2019 && a->addr < 2052)
@@ -778,6 +783,16 @@ double HostTarget::now() { return ui_.now(); }
 
 std::vector<std::string> HostTarget::takeUiFailures() {
   answers_ = 0; // the step is over
+  // A login that rewrote the block's words itself (the rights popup's SAVE) keeps its session
+  // on the device: its rights follow the block to its new words. A block changed by the
+  // device alone carries nothing over.
+  if (ownKeyWrite_) {
+    const std::string key = securityKey();
+    if (key != startKey_)
+      if (const unsigned held = granted())
+        grants_[key] |= held;
+  }
+  ownKeyWrite_ = false;
   stepGrants_ = 0;
   ui_.clearFailures();
   return std::exchange(uiFailures_, {});

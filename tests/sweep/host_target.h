@@ -79,9 +79,10 @@ private:
   // the time: a login holds while the device's block says the same.
   std::map<std::string, unsigned> grants_;
   std::string securityKey();
-  std::string startKey_;    // the block's words when the step began
-  unsigned stepGrants_ = 0; // given during the current step (its own writes may change the block)
-  int answers_ = 0;         // popup answers within the current step
+  std::string startKey_;     // the block's words when the step began
+  unsigned stepGrants_ = 0;  // given during the current step (its own writes may change the block)
+  bool ownKeyWrite_ = false; // the program wrote the block's words during the current step
+  int answers_ = 0;          // popup answers within the current step
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;

@@ -10,6 +10,7 @@
 #include "sorn_host.h"
 
 #include <qxm/framework/dialog.h>
+#include <qxm/ui/model.h>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,38 @@ TEST_F(SweepFoundOstra, ASetNeverReadComesBackFromItsFileUnchanged) {
   int parType = -1;
   ASSERT_EQ(DeviceLoadParsFile(4, 0, path.c_str(), &parType), 0);
   EXPECT_EQ(setOf(4, FullAddr(0)), before);
+}
+
+// Seeds 11 (step 2566) and 31 (step 3430), "nothing lost: a save then a load gives the same
+// set": the float, limit, measured-value and register pages took the device's modules into
+// a record not read yet at their start, without the I/O positions those modules bring; a
+// load then built the positions and the option, and the file came back as another set.
+TEST_F(SweepFoundOstra, AVisualisationStartLeavesTheSetWholeForItsFile) {
+  openDevice();
+  for (const int page : {0xC01, 0xA01, 0x101, 0xB01}) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+              0);
+    DeviceSetDevice(4, FullAddr(0));
+    DeviceDispParPanel(4, FullAddr(0), page);
+    const int panel = GetActivePanel();
+    ASSERT_GT(panel, 0);
+    int start = 0;
+    for (const qxui::Control &c : qxui::findPanel(panel)->controls) {
+      std::string name;
+      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == "START")
+        start = c.id;
+    }
+    ASSERT_GT(start, 0);
+    ASSERT_EQ(ui.commit(panel, start), 0);
+    const auto before = setOf(4, FullAddr(0));
+    const std::string path = (folder / "started.txt").string();
+    ASSERT_EQ(DeviceSaveParsFile(4, 0, path.c_str()), 0);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(4, 0, path.c_str(), &parType), 0);
+    EXPECT_EQ(setOf(4, FullAddr(0)), before);
+  }
 }
 
 class SweepFoundPavi : public DeviceHostTest {

@@ -24,45 +24,6 @@ long envLong(const char *name, long fallback) {
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
-// Faults of issue 62, mended by another change: logged, not failed, until that change lands.
-// Each is recognised by the property it breaks and where.
-bool within(const std::vector<std::size_t> &offsets, std::size_t first, std::size_t end) {
-  for (std::size_t o : offsets)
-    if (o < first || o >= end)
-      return false;
-  return !offsets.empty();
-}
-
-std::function<bool(const sweep::Failure &)> knownFaults(const sweep::Family &family) {
-  const std::string name = family.name;
-  if (name != "ostra")
-    return {};
-  return [](const sweep::Failure &f) {
-    // Issue 62 item 3: a read that fails after the I/O step leaves the device's I/O data in
-    // the controls, and the next panel read takes it into the record (the I/O block lies at
-    // bytes 258-537 of the set).
-    if (f.property == "nothing lost: a failed read leaves the record unchanged" && within(f.offsets, 258, 538))
-      return true;
-    // Issue 62 items 3 and 4 again (seed 103625462, step 4571): the I/O positions' units and
-    // flags the record holds are not what the device gives back after a write; re-check once
-    // the I/O mends of issue 62 are in.
-    if (f.property == "nothing lost: a write then a read gives the written values" && within(f.offsets, 258, 538))
-      return true;
-    // Issue 62 items 4 and 6 (seeds 529400750 step 461, 288877202 step 4869): the clock
-    // window and the analog page put the device's hardware bytes into the record without
-    // rebuilding the I/O positions; a save and a load then rebuild them, and the hardware
-    // (bytes 0-67) and I/O blocks differ.
-    if (f.property == "nothing lost: a save then a load gives the same set") {
-      bool only = !f.offsets.empty();
-      for (std::size_t o : f.offsets)
-        only = only && (o < 68 || (o >= 258 && o < 538));
-      if (only)
-        return true;
-    }
-    return false;
-  };
-}
-
 struct Result {
   std::optional<sweep::Failure> failure;
   sweep::Stats stats;
@@ -83,7 +44,6 @@ protected:
     sweep::Options o;
     o.seed = seed;
     o.steps = steps;
-    o.known = knownFaults(family);
     sweep::Rng rng(seed ^ 0x5157EE9ull);
     target.setRng(&rng);
     const auto t0 = std::chrono::steady_clock::now();

@@ -108,7 +108,7 @@ void infoToRow(int panel, const FloatSample &s, int n) {
 }
 
 int startValues(DeviceConfig &r) {
-  return vpageStart(r, kType, {cdevinfoReadData, cmeasReadData, cfloatReadData},
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, cfloatReadData},
                     {[](DeviceConfig &d) { cfloatSetConfigToPanel(d); }}, vfloatGetValues);
 }
 

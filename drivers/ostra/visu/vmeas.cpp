@@ -222,7 +222,7 @@ void displayPanel(DeviceConfig &r) {
 
 int startValues(DeviceConfig &r) {
   return vpageStart(
-      r, kType, {cdevinfoReadData, cmeasReadData},
+      r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData},
       {[](DeviceConfig &d) { cmeasSetConfigToPanel(d); }, [](DeviceConfig &d) { vmeasVisibleControls(d, nullptr); }},
       vmeasGetValues);
 }

@@ -97,7 +97,7 @@ void displayPanel(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  return vpageStart(r, kType, {cdevinfoReadData, cmeasReadData, c16bitReadData},
+  return vpageStart(r, kType, {cdevinfoReadIfConfigChanged, cmeasReadData, c16bitReadData},
                     {[](DeviceConfig &d) { c16bitSetConfigToPanel(d); }}, vreg16GetValues);
 }
 
