@@ -1153,6 +1153,65 @@ TEST_F(Session, TheDisplayUnitsPageInTheRealWindow) {
   walkNotebook(5, "PARS", "CLOSE");
 }
 
+// The display unit's page: started, each controller's row (values, colour, the button that
+// picks its trend) lies whole left of the pane's border, in the real window's fonts too.
+TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const auto visu = [] {
+    for (int p : shownPanels())
+      if (panelName(p) == "VISU")
+        return p;
+    return 0;
+  };
+  if (!visu()) {
+    // The unit's menu holds the visualisation as an item of its own (word 52).
+    QTreeWidgetItem *item = itemAt(5);
+    ASSERT_NE(item, nullptr);
+    const QString visuText = QString::fromLatin1(sprachGetWord(52));
+    bool chosen = false;
+    Answer pick(true, [&](QWidget *w) {
+      auto *menu = static_cast<QMenu *>(w);
+      for (QAction *a : menu->actions())
+        if (!chosen && a->isEnabled() && !a->menu() && a->text().remove(QLatin1Char('&')) == visuText) {
+          clickOn(menu, menu->actionGeometry(a).center());
+          chosen = true;
+        }
+      if (!chosen)
+        xdo({"key", "Escape"});
+    });
+    clickAt(itemPoint(item), 3);
+    ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
+    ASSERT_TRUE(chosen) << "no visualisation in the display unit's menu";
+  }
+  int page = 0;
+  ASSERT_TRUE(waitFor([&] { return (page = visu()) > 0; })) << describeShown();
+  clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "START")));
+  const int border = ctrlNamed(page, "SPLITTER_2");
+  ASSERT_GT(border, 0);
+  QWidget *pane = qxm::ui::qt::controlWidget(page, border);
+  ASSERT_NE(pane, nullptr);
+  // The rows come with the first reading: three controllers, each with its trend button.
+  std::vector<QWidget *> rows;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        rows.clear();
+        for (QWidget *w : qxm::ui::qt::panelWidget(page)->findChildren<QWidget *>())
+          if (w->isVisible() && w->property("qxCtrl").isValid() && w->property("qxPanel").toInt() == page &&
+              w->geometry().left() < pane->geometry().left() && w->geometry().top() > 60 && w->geometry().top() < 600 &&
+              w->property("qxCtrl").toInt() != ctrlNamed(page, "SPLITTDEVICES"))
+            rows.push_back(w);
+        return rows.size() >= 9;
+      },
+      10000))
+      << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  shot("unit5-visu-started");
+  for (QWidget *w : rows)
+    EXPECT_LE(w->geometry().right(), pane->geometry().left())
+        << "control " << w->property("qxCtrl").toInt() << " runs past the pane: " << w->geometry().right() << " > "
+        << pane->geometry().left();
+}
+
 TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
