@@ -284,6 +284,7 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVFLOAT", &cmVFLOAT, nullptr},
       {"cmVLIMIT", &cmVLIMIT, nullptr},
       {"cmVLOGIC", &cmVLOGIC, nullptr},
+      {"cmVDIGITAL", &cmVDIGITAL, nullptr},
   };
   return table;
 }

@@ -1,0 +1,280 @@
+// The Sorn digital I/O page in-process against the fake device (SornX: analog outputs at
+// positions 0-1, a digital input at 2, digital outputs at 3-5) with coils of the test's own:
+// states and directions from the coils and the fitting, trends, browsing, growth and loaded
+// histories, and the simulation of one output behind the simulation right, ended without a
+// login.
+#include "fixture.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/sorn/panels/vdigital.h>
+#include <qxm/sorn/visu/frame.h>
+#include <qxm/sorn/visu/vdigital.h>
+#include <qxm/sorn/visu/visu.h>
+
+#include <cstring>
+
+namespace sorntest {
+namespace {
+
+constexpr int kA = (1 << 16) | 3;
+constexpr int kDigitalPage = 0x801;
+
+using Digital = Core;
+
+// The coils of the device: read as the word below, each write logged "C coil:bits".
+std::uint16_t gCoilWord = 0;
+int gCoilFault = 0;
+std::vector<std::string> gCoilLog;
+int (*gGet)(int, int, int, int, int, char *) = nullptr;
+int (*gSet)(int, int, int, int, int, char *) = nullptr;
+
+void fakeCoils() {
+  gCoilWord = 0;
+  gCoilFault = 0;
+  gCoilLog.clear();
+  auto &t = qxm::framework::DeviceImportsTable;
+  gGet = t.GetData;
+  gSet = t.SetData;
+  t.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
+    if (com != QXM_COM_COILS)
+      return gGet(id, addr, com, a, n, b);
+    gCoilLog.push_back("R " + std::to_string(a) + ":" + std::to_string(n));
+    if (gCoilFault)
+      return gCoilFault;
+    for (int k = 0; k < (n + 7) / 8; ++k)
+      b[k] = static_cast<char>((gCoilWord >> (8 * k)) & 0xFF);
+    return 0;
+  };
+  t.SetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
+    if (com != QXM_COM_COILS)
+      return gSet(id, addr, com, a, n, b);
+    std::string bits;
+    for (int k = 0; k < n; ++k)
+      bits += ((static_cast<unsigned char>(b[k / 8]) >> (k % 8)) & 1) ? '1' : '0';
+    gCoilLog.push_back("W " + std::to_string(a) + ":" + bits);
+    return 0;
+  };
+}
+void plainCoils() {
+  auto &t = qxm::framework::DeviceImportsTable;
+  t.GetData = gGet;
+  t.SetData = gSet;
+}
+
+int val(int panel, int control) {
+  int v = -1;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+int plots(int panel) {
+  int n = -1;
+  GetNumGraphPlots(panel, sn::VDIGITAL_ID_GRAPH, &n);
+  return n;
+}
+int attr(int panel, int control, int attribute) {
+  int v = -1;
+  GetCtrlAttribute(panel, control, attribute, &v);
+  return v;
+}
+sn::SornDigitalSample sampleAt(sn::DeviceConfig &r, int i) {
+  sn::SornDigitalSample s{};
+  std::memcpy(&s, sn::visuHistory(r, 8)->record(i), sizeof s);
+  return s;
+}
+std::vector<std::uint16_t> words(int reg, int n) {
+  const std::vector<std::uint8_t> b = device().get(reg, 2 * n);
+  std::vector<std::uint16_t> w(static_cast<std::size_t>(n));
+  std::memcpy(w.data(), b.data(), b.size());
+  return w;
+}
+
+class DigitalPage : public Digital {
+protected:
+  void SetUp() override {
+    Digital::SetUp();
+    fakeCoils();
+  }
+  void TearDown() override {
+    plainCoils();
+    Digital::TearDown();
+  }
+  int open(sn::DeviceConfig &) {
+    deviceSetDevice(kA);
+    deviceDispParPanel(kDigitalPage);
+    return sn::visuPanelOf(*sn::devGetConfigFromAddr(kA), 8);
+  }
+};
+
+TEST_F(DigitalPage, StatesDirectionsAndTheFittingFromTheCoilsAndTheRecord) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = open(r);
+  ASSERT_GT(panel, 0);
+  // Never started: the slide has nothing to show.
+  EXPECT_EQ(attr(panel, sn::VDIGITAL_ID_SLIDE, ATTR_MAX_VALUE), 0);
+
+  gCoilWord = 0x0805;
+  device().takeLog();
+  ASSERT_EQ(ui.commit(panel, sn::VDIGITAL_ID_START), 0);
+  EXPECT_EQ(gCoilLog, std::vector<std::string>{"R 0:11"});
+  EXPECT_THAT(device().takeLog(), ::testing::IsSupersetOf({"R 5301 2", "R 4120 5", "R 4135 5"}));
+  ASSERT_EQ(sn::visuGetNumSamples(r, 8), 1);
+  const sn::SornDigitalSample s = sampleAt(r, 0);
+  const std::uint8_t states[12] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  EXPECT_EQ(0, std::memcmp(s.state, states, 12));
+  // The record's bytes of positions 0-7, none for 8-10.
+  EXPECT_EQ(0, std::memcmp(s.modules, r.p.hw.modules, 8));
+  const std::uint8_t modules[6] = {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54};
+  EXPECT_EQ(0, std::memcmp(s.modules, modules, 6));
+  EXPECT_EQ(s.modules[8] | s.modules[9] | s.modules[10], 0);
+  EXPECT_EQ(s.simMask, 0);
+
+  // Positions 3-6 shown (2 an input, 3-5 outputs), the analog outputs and 7-11 hidden.
+  struct Row {
+    int io, dir, visible, state, direction;
+  };
+  const Row rows[] = {
+      {sn::VDIGITAL_ID_IO1, sn::VDIGITAL_ID_DIR1, 0, 1, 0}, {sn::VDIGITAL_ID_IO3, sn::VDIGITAL_ID_DIR3, 1, 1, 0},
+      {sn::VDIGITAL_ID_IO4, sn::VDIGITAL_ID_DIR4, 1, 0, 1}, {sn::VDIGITAL_ID_IO6, sn::VDIGITAL_ID_DIR6, 1, 0, 1},
+      {sn::VDIGITAL_ID_IO7, sn::VDIGITAL_ID_DIR7, 0, 0, 0}, {sn::VDIGITAL_ID_IO11, sn::VDIGITAL_ID_DIR11, 0, 0, 0}};
+  for (const Row &w : rows) {
+    SCOPED_TRACE(w.io);
+    EXPECT_EQ(attr(panel, w.io, ATTR_VISIBLE), w.visible);
+    EXPECT_EQ(attr(panel, w.dir, ATTR_VISIBLE), w.visible);
+    EXPECT_EQ(val(panel, w.io), w.state);
+    EXPECT_EQ(val(panel, w.dir), w.direction);
+  }
+  // The page reads its interval at display; the title is its two words.
+  EXPECT_EQ(val(panel, sn::VDIGITAL_ID_SIMU), 0);
+
+  // A shown sample whose position 4 held no digital module hides that position, whatever the
+  // record has now.
+  sn::visuHistory(r, 8)->record(0)[offsetof(sn::SornDigitalSample, modules) + 3] = 0;
+  sn::visuSetParsToPanel(r, nullptr, 0, 8);
+  EXPECT_EQ(attr(panel, sn::VDIGITAL_ID_IO4, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(panel, sn::VDIGITAL_ID_CO4, ATTR_VISIBLE), 0);
+  EXPECT_EQ(attr(panel, sn::VDIGITAL_ID_IO5, ATTR_VISIBLE), 1);
+}
+
+TEST_F(DigitalPage, TrendsBrowsingAndTheHistorysRoom) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = open(r);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VDIGITAL_ID_START), 0);
+  // One sample: no trend.
+  EXPECT_EQ(plots(panel), 0);
+  ui.advance(3.0);
+  // Two: one trend per digital position (four), the x axis in seconds per sample.
+  EXPECT_EQ(plots(panel), 4);
+  // The x axis follows position 1's trace: a shown sample with a digital module there.
+  const std::uint32_t stamps[2] = {1000, 1007};
+  for (int i = 0; i < 2; ++i)
+    std::memcpy(sn::visuHistory(r, 8)->record(i), &stamps[i], 4);
+  sn::visuHistory(r, 8)->record(1)[offsetof(sn::SornDigitalSample, modules)] = 0x03;
+  sn::visuSetParsToPanel(r, nullptr, -1, 8);
+  double gain = 0;
+  GetCtrlAttribute(panel, sn::VDIGITAL_ID_GRAPH, ATTR_XAXIS_GAIN, &gain);
+  EXPECT_DOUBLE_EQ(gain, 3.5);
+
+  // Index -1 and beyond the count show the newest.
+  for (int index : {-1, 2, 99}) {
+    sn::visuSetParsToPanel(r, nullptr, index, 8);
+    EXPECT_EQ(val(panel, sn::VDIGITAL_ID_SLIDE), 1);
+  }
+  sn::visuSetParsToPanel(r, nullptr, 0, 8);
+  EXPECT_EQ(val(panel, sn::VDIGITAL_ID_SLIDE), 0);
+
+  // The 26th sample grows the history to 50.
+  for (int k = 2; k < 26; ++k)
+    ui.advance(3.0);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 8), 26);
+  EXPECT_EQ(sn::visuHistory(r, 8)->capacity(), 50);
+
+  // Histories of 30 and of 25 taken from the host take their next sample.
+  for (int n : {30, 25}) {
+    SCOPED_TRACE(n);
+    std::vector<char> buffer(static_cast<std::size_t>(n) * sizeof(sn::SornDigitalSample), 0);
+    sn::visuSetAnzahl(r, 8, n);
+    r.visu.announced[8] = n;
+    sn::visuSetParsToPanel(r, buffer.data(), -1, 8);
+    ASSERT_EQ(sn::visuGetNumSamples(r, 8), n);
+    ui.advance(3.0);
+    EXPECT_EQ(sn::visuGetNumSamples(r, 8), n + 1);
+    EXPECT_GE(sn::visuHistory(r, 8)->capacity(), 50);
+  }
+
+  // A bus busy with another transfer: the tick passes without a sample and the page runs on.
+  gCoilFault = QXM_ERR_BUS_BLOCKED;
+  hostCalls().clear();
+  ui.advance(3.0);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 8), 26);
+  EXPECT_EQ(attr(panel, sn::VDIGITAL_ID_TIMER, ATTR_ENABLED), 1);
+  EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains(::testing::StartsWith("ErrorMessage(4,"))));
+}
+
+TEST_F(DigitalPage, OneOutputIsForcedWithTheRightAndTheEndNeedsNoLogin) {
+  sn::DeviceConfig &r = addDevice(kA);
+  protectDevice(0x10);
+  const int panel = open(r);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VDIGITAL_ID_START), 0);
+
+  // The input at position 3 and a selection with no device position: nothing asked, nothing
+  // written, the record's word untouched.
+  for (int control : {sn::VDIGITAL_ID_IO3, sn::VDIGITAL_ID_IO8}) {
+    device().takeLog();
+    gCoilLog.clear();
+    ui.commit(panel, control);
+    EXPECT_TRUE(ui.script().empty());
+    EXPECT_TRUE(gCoilLog.empty());
+    EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains("W 5301 2")));
+    EXPECT_EQ(r.visu.simu.mask, 0);
+  }
+  EXPECT_EQ(sn::vdigitalSimuMode(&r, 1), 0);
+
+  // The output at position 4 clicked on: mask 8, then its coil as the LED shows it.
+  answerLogin("wibo", "wibo");
+  gCoilLog.clear();
+  SetCtrlVal(panel, sn::VDIGITAL_ID_IO4, 1);
+  ui.commit(panel, sn::VDIGITAL_ID_IO4);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0x0008, 0}));
+  EXPECT_EQ(gCoilLog, std::vector<std::string>{"W 3:1"});
+  EXPECT_EQ(val(panel, sn::VDIGITAL_ID_SIMU), 1);
+  EXPECT_EQ(r.visu.digitalSimuControl, 0);
+  ui.advance(3.0);
+  EXPECT_EQ(val(panel, sn::VDIGITAL_ID_OUT4), 1);
+  EXPECT_EQ(val(panel, sn::VDIGITAL_ID_OUT5), 0);
+
+  // Switched off with nothing selected (position 0 holds no digital output): the cleared word
+  // is written all the same, without a login.
+  r.login = {};
+  device().takeLog();
+  SetCtrlVal(panel, sn::VDIGITAL_ID_SIMU, 0);
+  ui.commit(panel, sn::VDIGITAL_ID_SIMU);
+  EXPECT_TRUE(ui.failures().empty());
+  EXPECT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0, 0}));
+  EXPECT_EQ(device().takeLog(), std::vector<std::string>{"W 5301 2"});
+
+  // Without right 16: -46 reported, nothing written.
+  protectDevice(0x01);
+  answerLogin("wibo", "wibo");
+  hostCalls().clear();
+  gCoilLog.clear();
+  device().takeLog();
+  ui.commit(panel, sn::VDIGITAL_ID_IO5);
+  EXPECT_TRUE(gCoilLog.empty());
+  EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains("W 5301 2")));
+  EXPECT_THAT(hostCalls(), ::testing::Contains("ErrorMessage(1,8,65539,-46)"));
+
+  // A simulation left on when the visualisation closes ends with the cleared word, no login.
+  r.visu.simu.mask = 0x0010;
+  SetCtrlVal(panel, sn::VDIGITAL_ID_SIMU, 1);
+  device().takeLog();
+  sn::visuClose(r);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0, 0}));
+  EXPECT_EQ(r.panel(sn::SLOT_VDIGITAL), -1);
+}
+
+} // namespace
+} // namespace sorntest
