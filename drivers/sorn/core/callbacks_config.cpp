@@ -285,6 +285,7 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVLIMIT", &cmVLIMIT, nullptr},
       {"cmVLOGIC", &cmVLOGIC, nullptr},
       {"cmVDIGITAL", &cmVDIGITAL, nullptr},
+      {"cmVANALOG", &cmVANALOG, nullptr},
   };
   return table;
 }

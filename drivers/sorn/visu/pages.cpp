@@ -2,6 +2,7 @@
 // bytes and the image bytes the host-buffer table carries. A page issue fills its row's
 // parameter info and functions; a row without them answers as no page.
 #include "qxm/sorn/visu/frame.h"
+#include "qxm/sorn/visu/vanalog.h"
 #include "qxm/sorn/visu/vdigital.h"
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
@@ -34,7 +35,8 @@ const std::array<SornPageDescriptor, 8> &table() {
        static_cast<int>(vlimitParamInfo().size()), &vlimitFunctions()},
       {12, "VFLOAT", SLOT_VFLOAT, static_cast<int>(sizeof(SornFloatSample)), 504, vfloatParamInfo().data(),
        static_cast<int>(vfloatParamInfo().size()), &vfloatFunctions()},
-      {13, "VANALOG", SLOT_VANALOG, 72, 68, nullptr, 0, nullptr},
+      {13, "VANALOG", SLOT_VANALOG, static_cast<int>(sizeof(SornAnalogSample)), 68, vanalogParamInfo().data(),
+       static_cast<int>(vanalogParamInfo().size()), &vanalogFunctions()},
   }};
   return t;
 }
