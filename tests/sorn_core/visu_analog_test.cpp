@@ -109,8 +109,11 @@ TEST_F(Analog, SignalsPercentUnitsAndTheAxisFromTheFitting) {
     float signal, percent;
     const char *unit;
   };
-  const Case cases[] = {{0x41, 20.0f, 100.0f, "mA"}, {0x81, 10.0f, 100.0f, "V"}, {0x51, 1.0f, 100.0f, "V"},
-                        {0x91, 7.0f, 0.0f, "V"},     {0x03, 7.0f, 700.0f, " "}};
+  const Case cases[] = {{0x41, 20.0f, 100.0f, "mA"},
+                        {0x81, 10.0f, 100.0f, "V"},
+                        {0x51, 1.0f, 100.0f, "V"},
+                        {0x91, 7.0f, 0.0f, "V"},
+                        {0x03, 7.0f, 700.0f, " "}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.module);
     r.p.hw.modules[0] = c.module;

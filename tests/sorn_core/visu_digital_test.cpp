@@ -21,44 +21,13 @@ constexpr int kDigitalPage = 0x801;
 
 using Digital = Core;
 
-// The coils of the device: read as the word below, each write logged "C coil:bits".
-std::uint16_t gCoilWord = 0;
-int gCoilFault = 0;
-std::vector<std::string> gCoilLog;
-int (*gGet)(int, int, int, int, int, char *) = nullptr;
-int (*gSet)(int, int, int, int, int, char *) = nullptr;
-
-void fakeCoils() {
-  gCoilWord = 0;
-  gCoilFault = 0;
-  gCoilLog.clear();
-  auto &t = qxm::framework::DeviceImportsTable;
-  gGet = t.GetData;
-  gSet = t.SetData;
-  t.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
-    if (com != QXM_COM_COILS)
-      return gGet(id, addr, com, a, n, b);
-    gCoilLog.push_back("R " + std::to_string(a) + ":" + std::to_string(n));
-    if (gCoilFault)
-      return gCoilFault;
-    for (int k = 0; k < (n + 7) / 8; ++k)
-      b[k] = static_cast<char>((gCoilWord >> (8 * k)) & 0xFF);
-    return 0;
-  };
-  t.SetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
-    if (com != QXM_COM_COILS)
-      return gSet(id, addr, com, a, n, b);
-    std::string bits;
-    for (int k = 0; k < n; ++k)
-      bits += ((static_cast<unsigned char>(b[k / 8]) >> (k % 8)) & 1) ? '1' : '0';
-    gCoilLog.push_back("W " + std::to_string(a) + ":" + bits);
-    return 0;
-  };
-}
-void plainCoils() {
-  auto &t = qxm::framework::DeviceImportsTable;
-  t.GetData = gGet;
-  t.SetData = gSet;
+// The coil requests of the log.
+std::vector<std::string> coilLog() {
+  std::vector<std::string> out;
+  for (const std::string &line : device().takeLog())
+    if (line[1] == 'C')
+      out.push_back(line);
+  return out;
 }
 
 int val(int panel, int control) {
@@ -90,14 +59,6 @@ std::vector<std::uint16_t> words(int reg, int n) {
 
 class DigitalPage : public Digital {
 protected:
-  void SetUp() override {
-    Digital::SetUp();
-    fakeCoils();
-  }
-  void TearDown() override {
-    plainCoils();
-    Digital::TearDown();
-  }
   int open(sn::DeviceConfig &) {
     deviceSetDevice(kA);
     deviceDispParPanel(kDigitalPage);
@@ -112,15 +73,20 @@ TEST_F(DigitalPage, StatesDirectionsAndTheFittingFromTheCoilsAndTheRecord) {
   // Never started: the slide has nothing to show.
   EXPECT_EQ(attr(panel, sn::VDIGITAL_ID_SLIDE, ATTR_MAX_VALUE), 0);
 
-  gCoilWord = 0x0805;
+  device().coils = 0x0805;
   device().takeLog();
   ASSERT_EQ(ui.commit(panel, sn::VDIGITAL_ID_START), 0);
-  EXPECT_EQ(gCoilLog, std::vector<std::string>{"R 0:11"});
-  EXPECT_THAT(device().takeLog(), ::testing::IsSupersetOf({"R 5301 2", "R 4120 5", "R 4135 5"}));
+  const std::vector<std::string> log = device().takeLog();
+  EXPECT_THAT(log, ::testing::IsSupersetOf({"RC 0 11", "R 5301 2", "R 4120 5", "R 4135 5"}));
   ASSERT_EQ(sn::visuGetNumSamples(r, 8), 1);
   const sn::SornDigitalSample s = sampleAt(r, 0);
-  const std::uint8_t states[12] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  // Eleven coils read: coil 11 is not among them.
+  const std::uint8_t states[12] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(0, std::memcmp(s.state, states, 12));
+  sn::SornDigitalSample word{};
+  EXPECT_EQ(sn::vdigitalGetBufferValue(word, 0x0805), 12);
+  const std::uint8_t all[12] = {1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  EXPECT_EQ(0, std::memcmp(word.state, all, 12));
   // The record's bytes of positions 0-7, none for 8-10.
   EXPECT_EQ(0, std::memcmp(s.modules, r.p.hw.modules, 8));
   const std::uint8_t modules[6] = {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54};
@@ -203,7 +169,7 @@ TEST_F(DigitalPage, TrendsBrowsingAndTheHistorysRoom) {
   }
 
   // A bus busy with another transfer: the tick passes without a sample and the page runs on.
-  gCoilFault = QXM_ERR_BUS_BLOCKED;
+  device().coilFault = QXM_ERR_BUS_BLOCKED;
   hostCalls().clear();
   ui.advance(3.0);
   EXPECT_EQ(sn::visuGetNumSamples(r, 8), 26);
@@ -222,23 +188,22 @@ TEST_F(DigitalPage, OneOutputIsForcedWithTheRightAndTheEndNeedsNoLogin) {
   // written, the record's word untouched.
   for (int control : {sn::VDIGITAL_ID_IO3, sn::VDIGITAL_ID_IO8}) {
     device().takeLog();
-    gCoilLog.clear();
     ui.commit(panel, control);
     EXPECT_TRUE(ui.script().empty());
-    EXPECT_TRUE(gCoilLog.empty());
-    EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains("W 5301 2")));
+    EXPECT_TRUE(device().takeLog().empty());
     EXPECT_EQ(r.visu.simu.mask, 0);
   }
   EXPECT_EQ(sn::vdigitalSimuMode(&r, 1), 0);
 
   // The output at position 4 clicked on: mask 8, then its coil as the LED shows it.
   answerLogin("wibo", "wibo");
-  gCoilLog.clear();
+  device().takeLog();
   SetCtrlVal(panel, sn::VDIGITAL_ID_IO4, 1);
   ui.commit(panel, sn::VDIGITAL_ID_IO4);
   EXPECT_TRUE(ui.script().empty());
   EXPECT_EQ(words(5301, 2), (std::vector<std::uint16_t>{0x0008, 0}));
-  EXPECT_EQ(gCoilLog, std::vector<std::string>{"W 3:1"});
+  EXPECT_EQ(coilLog(), std::vector<std::string>{"WC 3 1"});
+  EXPECT_EQ(device().coils & 0x8, 0x8);
   EXPECT_EQ(val(panel, sn::VDIGITAL_ID_SIMU), 1);
   EXPECT_EQ(r.visu.digitalSimuControl, 0);
   ui.advance(3.0);
@@ -259,11 +224,9 @@ TEST_F(DigitalPage, OneOutputIsForcedWithTheRightAndTheEndNeedsNoLogin) {
   protectDevice(0x01);
   answerLogin("wibo", "wibo");
   hostCalls().clear();
-  gCoilLog.clear();
   device().takeLog();
   ui.commit(panel, sn::VDIGITAL_ID_IO5);
-  EXPECT_TRUE(gCoilLog.empty());
-  EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains("W 5301 2")));
+  EXPECT_THAT(device().takeLog(), ::testing::Each(::testing::StartsWith("R ")));
   EXPECT_THAT(hostCalls(), ::testing::Contains("ErrorMessage(1,8,65539,-46)"));
 
   // A simulation left on when the visualisation closes ends with the cleared word, no login.

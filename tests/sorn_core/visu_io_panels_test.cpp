@@ -41,20 +41,20 @@ TEST_F(IoPanels, DigitalIdsPlacesAndFreshState) {
   const int table[11][5] = {{55, 66, 77, 46, 33}, {67, 65, 76, 45, 32}, {68, 64, 69, 44, 29}, {53, 63, 75, 43, 23},
                             {54, 62, 74, 42, 21}, {51, 61, 73, 41, 18}, {52, 60, 72, 38, 17}, {47, 59, 71, 37, 11},
                             {48, 58, 70, 36, 10}, {39, 57, 50, 31, 7},  {40, 56, 49, 30, 6}};
-  const int *const c[] = {&sn::VDIGITAL_C1, &sn::VDIGITAL_C2, &sn::VDIGITAL_C3, &sn::VDIGITAL_C4,
-                          &sn::VDIGITAL_C5, &sn::VDIGITAL_C6, &sn::VDIGITAL_C7, &sn::VDIGITAL_C8,
+  const int *const c[] = {&sn::VDIGITAL_C1, &sn::VDIGITAL_C2,  &sn::VDIGITAL_C3, &sn::VDIGITAL_C4,
+                          &sn::VDIGITAL_C5, &sn::VDIGITAL_C6,  &sn::VDIGITAL_C7, &sn::VDIGITAL_C8,
                           &sn::VDIGITAL_C9, &sn::VDIGITAL_C10, &sn::VDIGITAL_C11};
-  const int *const out[] = {&sn::VDIGITAL_OUT1, &sn::VDIGITAL_OUT2, &sn::VDIGITAL_OUT3, &sn::VDIGITAL_OUT4,
-                            &sn::VDIGITAL_OUT5, &sn::VDIGITAL_OUT6, &sn::VDIGITAL_OUT7, &sn::VDIGITAL_OUT8,
+  const int *const out[] = {&sn::VDIGITAL_OUT1, &sn::VDIGITAL_OUT2,  &sn::VDIGITAL_OUT3, &sn::VDIGITAL_OUT4,
+                            &sn::VDIGITAL_OUT5, &sn::VDIGITAL_OUT6,  &sn::VDIGITAL_OUT7, &sn::VDIGITAL_OUT8,
                             &sn::VDIGITAL_OUT9, &sn::VDIGITAL_OUT10, &sn::VDIGITAL_OUT11};
-  const int *const dir[] = {&sn::VDIGITAL_DIR1, &sn::VDIGITAL_DIR2, &sn::VDIGITAL_DIR3, &sn::VDIGITAL_DIR4,
-                            &sn::VDIGITAL_DIR5, &sn::VDIGITAL_DIR6, &sn::VDIGITAL_DIR7, &sn::VDIGITAL_DIR8,
+  const int *const dir[] = {&sn::VDIGITAL_DIR1, &sn::VDIGITAL_DIR2,  &sn::VDIGITAL_DIR3, &sn::VDIGITAL_DIR4,
+                            &sn::VDIGITAL_DIR5, &sn::VDIGITAL_DIR6,  &sn::VDIGITAL_DIR7, &sn::VDIGITAL_DIR8,
                             &sn::VDIGITAL_DIR9, &sn::VDIGITAL_DIR10, &sn::VDIGITAL_DIR11};
-  const int *const co[] = {&sn::VDIGITAL_CO1, &sn::VDIGITAL_CO2, &sn::VDIGITAL_CO3, &sn::VDIGITAL_CO4,
-                           &sn::VDIGITAL_CO5, &sn::VDIGITAL_CO6, &sn::VDIGITAL_CO7, &sn::VDIGITAL_CO8,
+  const int *const co[] = {&sn::VDIGITAL_CO1, &sn::VDIGITAL_CO2,  &sn::VDIGITAL_CO3, &sn::VDIGITAL_CO4,
+                           &sn::VDIGITAL_CO5, &sn::VDIGITAL_CO6,  &sn::VDIGITAL_CO7, &sn::VDIGITAL_CO8,
                            &sn::VDIGITAL_CO9, &sn::VDIGITAL_CO10, &sn::VDIGITAL_CO11};
-  const int *const io[] = {&sn::VDIGITAL_IO1, &sn::VDIGITAL_IO2, &sn::VDIGITAL_IO3, &sn::VDIGITAL_IO4,
-                           &sn::VDIGITAL_IO5, &sn::VDIGITAL_IO6, &sn::VDIGITAL_IO7, &sn::VDIGITAL_IO8,
+  const int *const io[] = {&sn::VDIGITAL_IO1, &sn::VDIGITAL_IO2,  &sn::VDIGITAL_IO3, &sn::VDIGITAL_IO4,
+                           &sn::VDIGITAL_IO5, &sn::VDIGITAL_IO6,  &sn::VDIGITAL_IO7, &sn::VDIGITAL_IO8,
                            &sn::VDIGITAL_IO9, &sn::VDIGITAL_IO10, &sn::VDIGITAL_IO11};
   for (int n = 0; n < 11; ++n)
     EXPECT_EQ((std::vector<int>{*c[n], *out[n], *dir[n], *co[n], *io[n]}),
@@ -102,17 +102,43 @@ TEST_F(IoPanels, AnalogIdsPlacesAndFreshState) {
   QXM_SORN_VANALOG_CONTROLS(QXM_CHECK_ID)
 #undef QXM_CHECK_ID
   // Ids 2-38 in the Sorn order, outputs numbered 1-4.
-  const int *const order[] = {
-      &sn::VANALOG_DECORATION_19, &sn::VANALOG_DECORATION_18, &sn::VANALOG_STRINTERF, &sn::VANALOG_DECORATION_17,
-      &sn::VANALOG_TIME,          &sn::VANALOG_U4,            &sn::VANALOG_DATE,      &sn::VANALOG_STRNUM4,
-      &sn::VANALOG_U3,            &sn::VANALOG_STRNUM3,       &sn::VANALOG_U2,        &sn::VANALOG_STRNUM2,
-      &sn::VANALOG_OUT4,          &sn::VANALOG_U1,            &sn::VANALOG_STRNUM1,   &sn::VANALOG_OUT3,
-      &sn::VANALOG_DECORATION_16, &sn::VANALOG_DECORATION_15, &sn::VANALOG_STOP,      &sn::VANALOG_START,
-      &sn::VANALOG_CLOSE,         &sn::VANALOG_OUT2,          &sn::VANALOG_LED,       &sn::VANALOG_SLIDE,
-      &sn::VANALOG_TIMER,         &sn::VANALOG_GRAPH,         &sn::VANALOG_OUT1,      &sn::VANALOG_SIMU,
-      &sn::VANALOG_DISPMODE,      &sn::VANALOG_C4,            &sn::VANALOG_C3,        &sn::VANALOG_C2,
-      &sn::VANALOG_C1,            &sn::VANALOG_SIMU4,         &sn::VANALOG_SIMU3,     &sn::VANALOG_SIMU2,
-      &sn::VANALOG_SIMU1};
+  const int *const order[] = {&sn::VANALOG_DECORATION_19,
+                              &sn::VANALOG_DECORATION_18,
+                              &sn::VANALOG_STRINTERF,
+                              &sn::VANALOG_DECORATION_17,
+                              &sn::VANALOG_TIME,
+                              &sn::VANALOG_U4,
+                              &sn::VANALOG_DATE,
+                              &sn::VANALOG_STRNUM4,
+                              &sn::VANALOG_U3,
+                              &sn::VANALOG_STRNUM3,
+                              &sn::VANALOG_U2,
+                              &sn::VANALOG_STRNUM2,
+                              &sn::VANALOG_OUT4,
+                              &sn::VANALOG_U1,
+                              &sn::VANALOG_STRNUM1,
+                              &sn::VANALOG_OUT3,
+                              &sn::VANALOG_DECORATION_16,
+                              &sn::VANALOG_DECORATION_15,
+                              &sn::VANALOG_STOP,
+                              &sn::VANALOG_START,
+                              &sn::VANALOG_CLOSE,
+                              &sn::VANALOG_OUT2,
+                              &sn::VANALOG_LED,
+                              &sn::VANALOG_SLIDE,
+                              &sn::VANALOG_TIMER,
+                              &sn::VANALOG_GRAPH,
+                              &sn::VANALOG_OUT1,
+                              &sn::VANALOG_SIMU,
+                              &sn::VANALOG_DISPMODE,
+                              &sn::VANALOG_C4,
+                              &sn::VANALOG_C3,
+                              &sn::VANALOG_C2,
+                              &sn::VANALOG_C1,
+                              &sn::VANALOG_SIMU4,
+                              &sn::VANALOG_SIMU3,
+                              &sn::VANALOG_SIMU2,
+                              &sn::VANALOG_SIMU1};
   for (int k = 0; k < 37; ++k)
     EXPECT_EQ(*order[k], k + 2) << k;
   EXPECT_EQ(qxm::test::withoutCallback(p, 2, 38, &sn::cmVANALOG), std::vector<int>{sn::VANALOG_LED});

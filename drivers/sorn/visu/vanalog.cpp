@@ -58,11 +58,16 @@ static_assert(std::size(kParamInfo) == 7);
 // The date label has a word of its own ("Datum"); the display mode's first item the word of
 // its caption ("physikalische Grössen"), as on the Ostra page.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangValue, LW(50), &VANALOG_STRINTERF, -1, 0},  {core::kLangLabel, LW(1790), &VANALOG_DATE, -1, 0},
-    {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},       {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},
-    {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},      {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},      {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},
-    {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},     {core::kLangListItemFirst, LW(1126), &VANALOG_DISPMODE, -1, 0},
+    {core::kLangValue, LW(50), &VANALOG_STRINTERF, -1, 0},
+    {core::kLangLabel, LW(1790), &VANALOG_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},
+    {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},
+    {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},
+    {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},
+    {core::kLangListItemFirst, LW(1126), &VANALOG_DISPMODE, -1, 0},
 };
 // The second item reads "Eingangsgrössen, Ausgangsgrössen" (word 257 names an output value).
 constexpr int kWordSignals = LW(1127);
@@ -142,8 +147,7 @@ void plotTrace(DeviceConfig &r, int panel, int k) {
         isAnalogOut(s.modules[k]) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : 0;
   }
   if (k == 0) {
-    const double span =
-        static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(sampleAt(r, 0).stamp);
+    const double span = static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(sampleAt(r, 0).stamp);
     SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XAXIS_GAIN, span / count);
   }
   int colour = 0;
@@ -325,8 +329,8 @@ int vanalogReadConfig(DeviceConfig &r) {
 int vanalogStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
   const drivercore::RecordHandle handle = sornTable().handle(r);
-  for (int (*read)(DeviceConfig &) :
-       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, cmeasReadData, vanalogReadConfig}) {
+  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                                      cmeasReadData, vanalogReadConfig}) {
     const int rc = read(*r);
     if (!(r = sornTable().resolve(handle)))
       return 0;
