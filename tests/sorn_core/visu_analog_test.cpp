@@ -192,6 +192,15 @@ TEST_F(Analog, AForcedValueGoesThroughTheCharacteristicAndTheLimit) {
   a.y[0] = 4, a.y[1] = 12, a.y[2] = 20;
   ui.advance(3.0);
 
+  // Opened to watch only: a typed value forces nothing.
+  sn::vanalogEnableSimulation(r, 0);
+  SetCtrlVal(panel, sn::VANALOG_ID_OUT3, 9.0f);
+  device().takeLog();
+  ui.commit(panel, sn::VANALOG_ID_OUT3);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_TRUE(device().takeLog().empty());
+  sn::vanalogEnableSimulation(r, 1);
+
   // Display mode 0: the typed value times its prefix through the curve, as one float at 213.
   SetCtrlVal(panel, sn::VANALOG_ID_DISPMODE, 0);
   ui.commit(panel, sn::VANALOG_ID_DISPMODE);

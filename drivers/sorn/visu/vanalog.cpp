@@ -245,12 +245,22 @@ void closePage(DeviceConfig *r, int closeHostWindow) {
 
 void select(DeviceConfig *r, int control) { vanalogSetInputControl(*r, control); }
 
+bool simulationEnabled(int panel) {
+  int visible = 0;
+  GetCtrlAttribute(panel, VANALOG_ID_SIMU, ATTR_VISIBLE, &visible);
+  return visible != 0;
+}
+
 int commit(DeviceConfig *r, int panel, int control) {
   const drivercore::RecordHandle handle = sornTable().handle(r);
   if (control == VANALOG_ID_DISPMODE) {
     int index = 0;
     GetCtrlVal(panel, VANALOG_ID_SLIDE, &index);
     vanalogVisuToPanel(r, index);
+  } else if (outputOf(control) >= 0 && !simulationEnabled(panel)) {
+    // Opened to watch only (the simulation switch hidden): a typed value forces nothing and
+    // the next reading shows the output again.
+    r->visu.analogSimuControl = 0;
   } else if (outputOf(control) >= 0) {
     // The value typed into an output is forced; the selection ends with it.
     r->visu.analogSimuControl = control;
