@@ -241,3 +241,75 @@ TEST_F(DigitalPage, OneOutputIsForcedWithTheRightAndTheEndNeedsNoLogin) {
 
 } // namespace
 } // namespace sorntest
+
+#include <qxm/sorn/panels/vanalog.h>
+#include <qxm/sorn/visu/vanalog.h>
+
+namespace sorntest {
+namespace {
+
+// With a host that reads asynchronously both I/O pages send their block and the simulation
+// word once, take one sample when both answers are in, drop a pair with an error and send no
+// second pair while one is out.
+TEST_F(DigitalPage, TheAsynchronousPairOfBothIoPages) {
+  struct Page {
+    int paramType, page, start, blockCom, blockAddr, blockCount;
+    std::vector<char> block;
+  };
+  const float signal[4] = {12.5f, 0, 0, 0};
+  const Page pages[] = {
+      {0x801, 8, sn::VDIGITAL_ID_START, QXM_COM_COILS, 0, 12, {0x04, 0x00}},
+      {0xD01, 13, sn::VANALOG_ID_START, QXM_COM_HOLDING, 209, 8,
+       std::vector<char>(reinterpret_cast<const char *>(signal), reinterpret_cast<const char *>(signal) + 16)}};
+  static std::vector<std::string> asked;
+  auto &table = qxm::framework::DeviceImportsTable;
+  for (const Page &p : pages) {
+    SCOPED_TRACE(p.page);
+    sn::DeviceConfig &r = addDevice(kA);
+    deviceSetDevice(kA);
+    deviceDispParPanel(p.paramType);
+    const int panel = sn::visuPanelOf(r, p.page);
+    ASSERT_GT(panel, 0);
+    ASSERT_EQ(ui.commit(panel, p.start), 0);
+    ASSERT_EQ(sn::visuGetNumSamples(r, p.page), 1);
+    asked.clear();
+    table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
+      asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
+                      std::to_string(n));
+      return 0;
+    };
+    ui.advance(3.0);
+    ui.advance(3.0); // still waiting: no second pair
+    EXPECT_EQ(asked, (std::vector<std::string>{std::to_string(p.paramType) + " " + std::to_string(p.blockCom) + " " +
+                                                   std::to_string(p.blockAddr) + " " + std::to_string(p.blockCount),
+                                               std::to_string(p.paramType) + " " + std::to_string(QXM_COM_HOLDING) +
+                                                   " 5300 2"}));
+    std::vector<char> block = p.block;
+    std::uint16_t simu[2] = {0x0008, 0};
+    deviceAsyncDataCallback(8, p.paramType, kA, p.blockCom, p.blockAddr, p.blockCount, block.data(), 0);
+    EXPECT_EQ(sn::visuGetNumSamples(r, p.page), 1);
+    deviceAsyncDataCallback(8, p.paramType, kA, QXM_COM_HOLDING, 5300, 2, reinterpret_cast<char *>(simu), 0);
+    EXPECT_EQ(sn::visuGetNumSamples(r, p.page), 2);
+    EXPECT_EQ(r.visu.simu.mask, 0x0008);
+    if (p.page == 8) {
+      EXPECT_EQ(sampleAt(r, 1).state[2], 1);
+    } else {
+      float first = 0;
+      std::memcpy(&first, sn::visuHistory(r, 13)->record(1) + 4, 4);
+      EXPECT_FLOAT_EQ(first, 12.5f);
+    }
+    // A pair with an error: no sample, and the next tick asks again.
+    ui.advance(3.0);
+    deviceAsyncDataCallback(8, p.paramType, kA, p.blockCom, p.blockAddr, p.blockCount, nullptr,
+                            QXM_ERR_MB_DEVICE_FAILURE);
+    deviceAsyncDataCallback(8, p.paramType, kA, QXM_COM_HOLDING, 5300, 2, reinterpret_cast<char *>(simu), 0);
+    EXPECT_EQ(sn::visuGetNumSamples(r, p.page), 2);
+    ui.advance(3.0);
+    EXPECT_EQ(asked.size(), 6u);
+    table.GetDataAsync = nullptr;
+    ASSERT_EQ(deviceRemoveDevice(kA), 0);
+  }
+}
+
+} // namespace
+} // namespace sorntest

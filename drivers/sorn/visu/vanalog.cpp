@@ -12,6 +12,7 @@
 #include "qxm/sorn/pages/cmodule.h"
 #include "qxm/sorn/panels/vanalog.h"
 #include "qxm/sorn/visu/simumode.h"
+#include "qxm/sorn/visu/vio.h"
 #include "qxm/sorn/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -45,7 +46,6 @@ constexpr int kSignalRegisters = 2 * kAnalogOutputs;
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2239;
 constexpr int kEditedBackground = 0xCCFF00;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncSignals = 0x1, kAsyncSimu = 0x2, kAsyncError = 0x2000;
 
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(581)},
@@ -224,23 +224,15 @@ void report(DeviceConfig *r, int rc) {
     visuReport(*r, visuframe::kActionCommit, rc);
 }
 
-// CLOSE (and the host hiding the page) ends a simulation the page shows as on.
+// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
+// closing the device's visualisation.
 void hidePanel(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  vanalogCloseSimulation(r);
-  if (!(r = sornTable().resolve(handle)) || panelOf(r) != panel)
-    return;
-  visuDiscardPage(*r, kPage, 1);
+  if (panelOf(r) > 0)
+    vioEndAndDiscard(r, kPage, vanalogCloseSimulation, 1);
 }
 
 void closePage(DeviceConfig *r, int closeHostWindow) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  vanalogCloseSimulation(r);
-  if ((r = sornTable().resolve(handle)))
-    visuDiscardPage(*r, kPage, closeHostWindow);
+  vioEndAndDiscard(r, kPage, vanalogCloseSimulation, closeHostWindow);
 }
 
 void select(DeviceConfig *r, int control) { vanalogSetInputControl(*r, control); }
@@ -277,24 +269,9 @@ int commit(DeviceConfig *r, int panel, int control) {
 }
 
 int getValuesAsync(DeviceConfig &r) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (flags != 0)
-    return 0;
-  flags = kAsyncPending;
-  std::memset(r.visu.analogAsyncImage, 0, sizeof r.visu.analogAsyncImage);
-  const int addr = utilsGetDevAddr(r);
-  int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kSignalRequest,
-                               kSignalRegisters, reinterpret_cast<char *>(r.visu.analogAsyncImage));
-  if (rc >= 0)
-    rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kSimulationWordAddr, 2,
-                             reinterpret_cast<char *>(r.visu.analogAsyncImage + kSignalRegisters));
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-    return rc;
-  }
-  if (const int panel = panelOf(&r); panel > 0)
+  const int rc = vioRequestPair(r, kPage, QXM_COM_HOLDING, kSignalRequest, kSignalRegisters, r.visu.analogAsyncImage,
+                                kSignalRegisters);
+  if (const int panel = panelOf(&r); rc >= 0 && panel > 0)
     SetCtrlVal(panel, VANALOG_ID_LED, 1);
   return rc;
 }
@@ -376,28 +353,8 @@ int vanalogGetValues(DeviceConfig *r) {
 }
 
 int vanalogAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending))
-    return 0;
-  if (addr == kSignalRequest) {
-    flags |= kAsyncSignals;
-    if (buffer && count > 0)
-      std::memcpy(r.visu.analogAsyncImage, buffer,
-                  std::min<std::size_t>(2u * kSignalRegisters, 2u * static_cast<std::size_t>(count)));
-  } else if (addr == kSimulationWordAddr) {
-    flags |= kAsyncSimu;
-    if (buffer && count >= 2)
-      vsimumodeGetDataFromBuffer(r, buffer);
-  } else {
-    return 0;
-  }
-  if (error < 0)
-    flags |= kAsyncError;
-  if ((flags & (kAsyncSignals | kAsyncSimu)) != (kAsyncSignals | kAsyncSimu))
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (!vioTakeAnswer(r, kPage, QXM_COM_HOLDING, kSignalRequest, addr, count, buffer, error, r.visu.analogAsyncImage,
+                     kSignalRegisters))
     return 0;
   float signals[kAnalogOutputs];
   std::memcpy(signals, r.visu.analogAsyncImage, sizeof signals);

@@ -10,6 +10,7 @@
 #include "qxm/sorn/pages/cmodule.h"
 #include "qxm/sorn/panels/vdigital.h"
 #include "qxm/sorn/visu/simumode.h"
+#include "qxm/sorn/visu/vio.h"
 #include "qxm/sorn/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -42,7 +43,6 @@ constexpr int kAsyncCoilCount = 12;
 constexpr int kDevicePositions = 6; // positions a Sorn device can simulate
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2240;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncCoils = 0x1, kAsyncSimu = 0x2, kAsyncError = 0x2000;
 
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(585)},
@@ -202,24 +202,15 @@ void report(DeviceConfig *r, int rc) {
     visuReport(*r, visuframe::kActionCommit, rc);
 }
 
-// CLOSE (and the host hiding the page) ends a simulation the page shows as on.
+// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
+// closing the device's visualisation.
 void hidePanel(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  vdigitalCloseSimulation(r);
-  if (!(r = sornTable().resolve(handle)) || panelOf(r) != panel)
-    return;
-  visuDiscardPage(*r, kPage, 1);
+  if (panelOf(r) > 0)
+    vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, 1);
 }
 
-// Closing the device's visualisation ends a running simulation too.
 void closePage(DeviceConfig *r, int closeHostWindow) {
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  vdigitalCloseSimulation(r);
-  if ((r = sornTable().resolve(handle)))
-    visuDiscardPage(*r, kPage, closeHostWindow);
+  vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, closeHostWindow);
 }
 
 void select(DeviceConfig *r, int control) { vdigitalSetInputControl(*r, control); }
@@ -242,24 +233,8 @@ int commit(DeviceConfig *r, int, int control) {
 }
 
 int getValuesAsync(DeviceConfig &r) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (flags != 0)
-    return 0;
-  flags = kAsyncPending;
-  std::memset(r.visu.digitalAsyncImage, 0, sizeof r.visu.digitalAsyncImage);
-  const int addr = utilsGetDevAddr(r);
-  int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_COILS, 0, kAsyncCoilCount,
-                               reinterpret_cast<char *>(r.visu.digitalAsyncImage));
-  if (rc >= 0)
-    rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kSimulationWordAddr, 2,
-                             reinterpret_cast<char *>(r.visu.digitalAsyncImage + 1));
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-    return rc;
-  }
-  if (const int panel = panelOf(&r); panel > 0)
+  const int rc = vioRequestPair(r, kPage, QXM_COM_COILS, 0, kAsyncCoilCount, r.visu.digitalAsyncImage, 1);
+  if (const int panel = panelOf(&r); rc >= 0 && panel > 0)
     SetCtrlVal(panel, VDIGITAL_ID_LED, 1);
   return rc;
 }
@@ -343,27 +318,7 @@ int vdigitalGetValues(DeviceConfig *r) {
 }
 
 int vdigitalAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending))
-    return 0;
-  if (addr == 0) {
-    flags |= kAsyncCoils;
-    if (buffer && count > 0)
-      std::memcpy(&r.visu.digitalAsyncImage[0], buffer, std::min<std::size_t>(2, (count + 7) / 8));
-  } else if (addr == kSimulationWordAddr) {
-    flags |= kAsyncSimu;
-    if (buffer && count >= 2)
-      vsimumodeGetDataFromBuffer(r, buffer);
-  } else {
-    return 0;
-  }
-  if (error < 0)
-    flags |= kAsyncError;
-  if ((flags & (kAsyncCoils | kAsyncSimu)) != (kAsyncCoils | kAsyncSimu))
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (!vioTakeAnswer(r, kPage, QXM_COM_COILS, 0, addr, count, buffer, error, r.visu.digitalAsyncImage, 1))
     return 0;
   if (const int rc = appendAndShow(r, r.visu.digitalAsyncImage[0]); rc < 0)
     visuReport(r, visuframe::kActionReading, rc);
