@@ -27,8 +27,8 @@ int vioRequestPair(DeviceConfig &r, int page, int com, int addr, int count, std:
   flags = kPending;
   std::memset(image, 0, sizeof(std::uint16_t) * static_cast<std::size_t>(blockWords + 2));
   const int device = utilsGetDevAddr(r);
-  int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(page), device, com, addr, count,
-                               reinterpret_cast<char *>(image));
+  int rc =
+      fw::cviGetDataAsync(devGeraeteID, visuParamType(page), device, com, addr, count, reinterpret_cast<char *>(image));
   if (rc >= 0)
     rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(page), device, QXM_COM_HOLDING, kSimulationWordAddr, 2,
                              reinterpret_cast<char *>(image + blockWords));
