@@ -9,6 +9,8 @@
 #include <qxm/sorn/panels/vanalog.h>
 #include <qxm/sorn/panels/vdigital.h>
 #include <qxm/sorn/visu/frame.h>
+#include <qxm/sorn/visu/vanalog.h>
+#include <qxm/sorn/visu/vdigital.h>
 
 namespace sorntest {
 namespace {
@@ -20,6 +22,22 @@ int attr(int panel, int control, int attribute) {
   GetCtrlAttribute(panel, control, attribute, &v);
   return v;
 }
+// The help topics the host was asked to show.
+std::vector<int> gHelp;
+int askedHelp(int (*help)(int, int, int, int), int control) {
+  gHelp.clear();
+  auto &t = qxm::framework::DeviceImportsTable;
+  auto *before = t.DisplayContextHelp;
+  t.DisplayContextHelp = [](int id) {
+    gHelp.push_back(id);
+    return 0;
+  };
+  help(EVENT_RIGHT_CLICK, 0, 0, control);
+  ProcessSystemEvents();
+  t.DisplayContextHelp = before;
+  return gHelp.empty() ? 0 : gHelp.back();
+}
+
 int value(int panel, int control) {
   int v = -1;
   GetCtrlVal(panel, control, &v);
@@ -90,6 +108,11 @@ TEST_F(IoPanels, DigitalIdsPlacesAndFreshState) {
   SetCtrlVal(p, sn::VDIGITAL_DIR4, 1);
   GetCtrlIndex(p, sn::VDIGITAL_DIR4, &index);
   EXPECT_EQ(index, 1);
+  // Help 2240 on the page's own controls, none on the slide or the number texts.
+  for (int c : {sn::VDIGITAL_SLIDE, sn::VDIGITAL_C1, sn::VDIGITAL_DIO4_2, sn::VDIGITAL_TIMER})
+    EXPECT_EQ(askedHelp(sn::vdigitalHelp, c), 0) << c;
+  for (int c : {sn::VDIGITAL_IO11, sn::VDIGITAL_DIO4, sn::VDIGITAL_GRAPH, sn::VDIGITAL_SIMU})
+    EXPECT_EQ(askedHelp(sn::vdigitalHelp, c), 2240) << c;
   DiscardPanel(p);
 }
 
@@ -164,6 +187,11 @@ TEST_F(IoPanels, AnalogIdsPlacesAndFreshState) {
   EXPECT_EQ(value(p, sn::VANALOG_LED), 1);
   EXPECT_EQ(attr(p, sn::VANALOG_STOP, ATTR_DIMMED), 1);
   EXPECT_EQ(attr(p, sn::VANALOG_TIMER, ATTR_ENABLED), 0);
+  // Help 2239 on the page's own controls, none on the captions, units or the slide.
+  for (int c : {sn::VANALOG_SLIDE, sn::VANALOG_U1, sn::VANALOG_STRNUM1, sn::VANALOG_STRINTERF})
+    EXPECT_EQ(askedHelp(sn::vanalogHelp, c), 0) << c;
+  for (int c : {sn::VANALOG_OUT4, sn::VANALOG_SIMU1, sn::VANALOG_DECORATION_19, sn::VANALOG_DISPMODE})
+    EXPECT_EQ(askedHelp(sn::vanalogHelp, c), 2239) << c;
   DiscardPanel(p);
 }
 
