@@ -16,6 +16,8 @@
 #include <qxm/abi/errors.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace qxm::host;
@@ -149,6 +151,15 @@ TEST_F(SornIo, AnalogSignalsMeasuredValuesAForcedValueAndAFile) {
   ASSERT_EQ(DeviceLoadParsFile(kSornType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
   EXPECT_EQ(parType, kAnalogPage);
   EXPECT_EQ(samples(kAnalogPage), recorded);
+  // The loaded rows are the saved ones: saved again, the file reads the same.
+  const std::string again = (folder / "sorn_analog_again.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSornType, kAnalogPage, again.c_str()), 0);
+  const auto read = [](const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  EXPECT_FALSE(read(file).empty());
+  EXPECT_EQ(read(again), read(file));
 }
 
 } // namespace
