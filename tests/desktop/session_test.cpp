@@ -370,8 +370,9 @@ protected:
   static inline std::unique_ptr<bustest::TempDir> data;
 
   static void SetUpTestSuite() {
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
-        "--device", "1=ostra", "--device", "2=kiv_free_values", "--device", "4=pavi", "--device", "5=dresk"});
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "1=ostra", "--device",
+                                                                     "2=kiv_free_values", "--device", "4=pavi",
+                                                                     "--device", "5=dresk", "--device", "3=sorn_io"});
     stopSimulator = [] { sim.reset(); };
     // Only this run's screenshots: a picture left from an earlier run is not looked at again.
     std::error_code ignored;
@@ -608,7 +609,9 @@ protected:
 
   // The device menu's visualisation submenu (word 52) of a unit, with the mouse: item `index`
   // of it chosen (its text in *chosenText); false when the submenu has no such item.
-  static bool chooseVisualisation(int busAddr, int index, std::string *chosenText) {
+  // only: the item texts to walk as the language words hold them (empty: every item).
+  static bool chooseVisualisation(int busAddr, int index, std::string *chosenText,
+                                  const std::vector<std::string> &only = {}) {
     QTreeWidgetItem *item = itemAt(busAddr);
     if (!item)
       return false;
@@ -631,8 +634,13 @@ protected:
         return;
       }
       std::vector<QAction *> items;
+      const auto listed = [&](QAction *a) {
+        return only.empty() || std::any_of(only.begin(), only.end(), [&](const std::string &o) {
+                 return a->text().remove(QLatin1Char('&')) == QString::fromLatin1(o.c_str());
+               });
+      };
       for (QAction *a : sub->actions())
-        if (a->isEnabled() && !a->isSeparator() && !a->menu())
+        if (a->isEnabled() && !a->isSeparator() && !a->menu() && listed(a))
           items.push_back(a);
       if (index >= static_cast<int>(items.size())) {
         xdo({"key", "Escape"});
@@ -651,10 +659,10 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr) {
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
-      if (!chooseVisualisation(busAddr, index, &text))
+      if (!chooseVisualisation(busAddr, index, &text, only))
         break;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
@@ -1216,6 +1224,14 @@ TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   walkVisualisations(1);
+}
+
+// The Sorn pages that stand: the I/O pages (their menu texts are words 581 and "584, 585").
+TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string digital = std::string(sprachGetWord(584)) + ", " + sprachGetWord(585);
+  walkVisualisations(3, {sprachGetWord(581), digital});
 }
 
 TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {

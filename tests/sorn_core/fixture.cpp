@@ -11,8 +11,32 @@ std::vector<std::string> gCalls;
 
 bool covers(int addr, int n, int reg) { return reg >= addr + 1 && reg < addr + 1 + n; }
 
+int coilAccess(bool write, int addr, int n, char *buffer) {
+  FakeDevice &d = gDevice;
+  d.log.push_back(std::string(write ? "WC " : "RC ") + std::to_string(addr) + " " + std::to_string(n));
+  if (d.coilFault)
+    return d.coilFault;
+  if (addr < 0 || addr + n > 16)
+    return QXM_ERR_MB_ILLEGAL_ADDRESS;
+  auto *bytes = reinterpret_cast<std::uint8_t *>(buffer);
+  for (int k = 0; k < n; ++k) {
+    const auto bit = static_cast<std::uint16_t>(1u << (addr + k));
+    if (write) {
+      d.coils = static_cast<std::uint16_t>((bytes[k / 8] >> (k % 8)) & 1 ? d.coils | bit : d.coils & ~bit);
+    } else {
+      if (k % 8 == 0)
+        bytes[k / 8] = 0;
+      if (d.coils & bit)
+        bytes[k / 8] = static_cast<std::uint8_t>(bytes[k / 8] | (1u << (k % 8)));
+    }
+  }
+  return 0;
+}
+
 int access(bool write, int com, int addr, int n, char *buffer) {
   FakeDevice &d = gDevice;
+  if (com == QXM_COM_COILS)
+    return coilAccess(write, addr, n, buffer);
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
   if (com != QXM_COM_HOLDING)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;

@@ -31,6 +31,10 @@ struct FakeDevice {
   std::vector<std::string> log;
   int faultRegister = -1; // a request covering this register (counted from 1) fails
   int faultCode = QXM_ERR_MB_DEVICE_FAILURE;
+  // Coils 0-15 (bit i: coil i), read and written eight to a byte, logged "RC 0 11" and
+  // "WC 3 1" (first coil counted from 0); coilFault makes every coil request fail.
+  std::uint16_t coils = 0;
+  int coilFault = 0;
 
   // Registers from reg (counted from 1) hold the bytes, register k = bytes 2k, 2k+1.
   void set(int reg, const void *bytes, int nbytes);

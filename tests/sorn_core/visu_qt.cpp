@@ -116,3 +116,51 @@ TEST_F(SornVisuScreens, LogicPage) {
 
 } // namespace
 } // namespace sorntest
+
+#include <qxm/sorn/panels/vanalog.h>
+#include <qxm/sorn/panels/vdigital.h>
+
+namespace sorntest {
+namespace {
+
+// The SornX fitting: an input at position 3 toggling, outputs at 4-6, one of them forced.
+TEST_F(SornVisuScreens, DigitalPage) {
+  sn::DeviceConfig &r = addDevice((1 << 16) | 3, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData((1 << 16) | 3), 0);
+  deviceSetDevice((1 << 16) | 3);
+  deviceDispParPanel(0x801);
+  const int panel = r.panel(sn::SLOT_VDIGITAL);
+  ASSERT_GT(panel, 0);
+  ui.commit(panel, sn::VDIGITAL_ID_START);
+  for (std::uint16_t k = 0; k < 8; ++k) {
+    device().coils = static_cast<std::uint16_t>((k & 1) << 2 | 0x10);
+    const std::uint16_t simu[2] = {static_cast<std::uint16_t>(k >= 5 ? 0x10 : 0), 0};
+    device().set(5301, simu, sizeof simu);
+    ui.advance(3.0);
+  }
+  shot(panel, "sorn_vdigital_running");
+}
+
+// Two 20 mA outputs moving, in signals and then as measured values.
+TEST_F(SornVisuScreens, AnalogPage) {
+  sn::DeviceConfig &r = addDevice((1 << 16) | 3, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData((1 << 16) | 3), 0);
+  deviceSetDevice((1 << 16) | 3);
+  deviceDispParPanel(0xD01);
+  const int panel = r.panel(sn::SLOT_VANALOG);
+  ASSERT_GT(panel, 0);
+  shot(panel, "sorn_vanalog_configured");
+  ui.commit(panel, sn::VANALOG_ID_START);
+  for (int k = 0; k < 8; ++k) {
+    const float f[2] = {4.0f + 1.5f * static_cast<float>(k), -8.0f + static_cast<float>(k)};
+    device().set(210, f, sizeof f);
+    ui.advance(3.0);
+  }
+  shot(panel, "sorn_vanalog_signals");
+  SetCtrlVal(panel, sn::VANALOG_ID_DISPMODE, 0);
+  ui.commit(panel, sn::VANALOG_ID_DISPMODE);
+  shot(panel, "sorn_vanalog_measured");
+}
+
+} // namespace
+} // namespace sorntest

@@ -284,6 +284,8 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVFLOAT", &cmVFLOAT, nullptr},
       {"cmVLIMIT", &cmVLIMIT, nullptr},
       {"cmVLOGIC", &cmVLOGIC, nullptr},
+      {"cmVDIGITAL", &cmVDIGITAL, nullptr},
+      {"cmVANALOG", &cmVANALOG, nullptr},
   };
   return table;
 }

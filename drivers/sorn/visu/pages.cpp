@@ -2,6 +2,8 @@
 // bytes and the image bytes the host-buffer table carries. A page issue fills its row's
 // parameter info and functions; a row without them answers as no page.
 #include "qxm/sorn/visu/frame.h"
+#include "qxm/sorn/visu/vanalog.h"
+#include "qxm/sorn/visu/vdigital.h"
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
@@ -25,14 +27,16 @@ const std::array<SornPageDescriptor, 8> &table() {
       {1, "VMEAS", SLOT_VMEAS, 224, 220, nullptr, 0, nullptr},
       {5, "VMETERS", SLOT_VMETERS_0, 376, 372, nullptr, 0, nullptr},
       {6, "VMEAN", SLOT_VMEAN, 196, 192, nullptr, 0, nullptr},
-      {8, "VDIGITAL", SLOT_VDIGITAL, 32, 28, nullptr, 0, nullptr},
+      {8, "VDIGITAL", SLOT_VDIGITAL, static_cast<int>(sizeof(SornDigitalSample)), 28, vdigitalParamInfo().data(),
+       static_cast<int>(vdigitalParamInfo().size()), &vdigitalFunctions()},
       {9, "VLOGIC", SLOT_VLOGIC, static_cast<int>(sizeof(SornLogicSample)), 180, vlogicParamInfo().data(),
        static_cast<int>(vlogicParamInfo().size()), &vlogicFunctions()},
       {10, "VLIMIT", SLOT_VLIMIT, static_cast<int>(sizeof(SornLimitSample)), 136, vlimitParamInfo().data(),
        static_cast<int>(vlimitParamInfo().size()), &vlimitFunctions()},
       {12, "VFLOAT", SLOT_VFLOAT, static_cast<int>(sizeof(SornFloatSample)), 504, vfloatParamInfo().data(),
        static_cast<int>(vfloatParamInfo().size()), &vfloatFunctions()},
-      {13, "VANALOG", SLOT_VANALOG, 72, 68, nullptr, 0, nullptr},
+      {13, "VANALOG", SLOT_VANALOG, static_cast<int>(sizeof(SornAnalogSample)), 68, vanalogParamInfo().data(),
+       static_cast<int>(vanalogParamInfo().size()), &vanalogFunctions()},
   }};
   return t;
 }

@@ -8,6 +8,8 @@
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/visu/frame.h"
+#include "qxm/sorn/visu/vanalog.h"
+#include "qxm/sorn/visu/vdigital.h"
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
@@ -309,6 +311,10 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vlimitAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   if (page == 9)
     return vlogicAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 8)
+    return vdigitalAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 13)
+    return vanalogAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

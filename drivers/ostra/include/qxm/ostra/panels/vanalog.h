@@ -1,17 +1,13 @@
 #pragma once
-// The analog outputs page panel VANALOG: its control-id globals, its description and its
-// builder. The description names its callbacks only (cmVANALOG, visuCallb).
+// The analog outputs page panel VANALOG of the Ostra driver: the shared description
+// (drivers/shared/ostra_panels) with this driver's control-id globals, outputs 8-11. The
+// description names its callbacks only (cmVANALOG, visuCallb).
 #include "qxm/builder/spec.h"
+#include "qxm/ostra_panels/vanalog.h"
 
 // Controls in creation order (first id 2); the page's callback tells STOP, START, CLOSE, LED,
 // SLIDE, TIMER, SIMU and DISPMODE apart by the ids this order gives them.
-// clang-format off
-#define QXM_VANALOG_CONTROLS(X) \
-  X(DECORATION_19) X(DECORATION_18) X(STRINTERF) X(DECORATION_17) X(TIME) X(U11) X(DATE) X(STRNUM4) \
-  X(U10) X(STRNUM3) X(U9) X(STRNUM2) X(OUT11) X(U8) X(STRNUM1) X(OUT10) X(DECORATION_16) \
-  X(DECORATION_15) X(STOP) X(START) X(CLOSE) X(OUT9) X(LED) X(SLIDE) X(TIMER) X(GRAPH) X(OUT8) X(SIMU) \
-  X(DISPMODE) X(C11) X(C10) X(C9) X(C8) X(SIMU11) X(SIMU10) X(SIMU9) X(SIMU8)
-// clang-format on
+#define QXM_VANALOG_CONTROLS(X) QXM_VANALOG_CONTROLS_OF(X, 8, 9, 10, 11)
 
 enum : int {
   VANALOG_ID_BEFORE_FIRST_ = 1,

@@ -1,19 +1,9 @@
 #pragma once
-// The digital inputs and outputs page panel VDIGITAL: its control-id globals, its description
-// and its builder. The description names its callbacks only (cmVDIGITAL, visuCallb).
+// The digital inputs and outputs page panel VDIGITAL of the Ostra driver: the shared
+// description (drivers/shared/ostra_panels) with this driver's control-id globals. The
+// description names its callbacks only (cmVDIGITAL, visuCallb).
 #include "qxm/builder/spec.h"
-
-// Controls in creation order (first id 2); the page's callback tells STOP, START, CLOSE,
-// SLIDE, LED, TIMER and SIMU apart by the ids this order gives them.
-// clang-format off
-#define QXM_VDIGITAL_CONTROLS(X) \
-  X(SIO4_2) X(SIO4) X(DIO4_2) X(TIME) X(IO11) X(IO10) X(DIO4) X(DATE) X(IO9) X(IO8) X(SIO3) X(DIO3) \
-  X(STOP) X(START) X(CLOSE) X(IO7) X(IO6) X(SIO2) X(DIO2) X(IO5) X(SLIDE) X(IO4) X(SIO1) X(DIO1) \
-  X(DECORATION_15) X(LED) X(TIMER) X(IO3) X(CO11) X(CO10) X(IO2) X(IO1) X(SIMU) X(GRAPH) X(CO9) X(CO8) \
-  X(CO7) X(C10) X(C11) X(CO6) X(CO5) X(CO4) X(CO3) X(CO2) X(CO1) X(C8) X(C9) X(DIR11) X(DIR10) X(C6) \
-  X(C7) X(C4) X(C5) X(C1) X(OUT11) X(OUT10) X(OUT9) X(OUT8) X(OUT7) X(OUT6) X(OUT5) X(OUT4) X(OUT3) \
-  X(OUT2) X(OUT1) X(C2) X(C3) X(DIR3) X(DIR9) X(DIR8) X(DIR7) X(DIR6) X(DIR5) X(DIR4) X(DIR2) X(DIR1)
-// clang-format on
+#include "qxm/ostra_panels/vdigital.h"
 
 enum : int {
   VDIGITAL_ID_BEFORE_FIRST_ = 1,

@@ -42,6 +42,9 @@ template <class Record> struct PageFunctions {
   void (*stop)(Record *) = nullptr;
   // A commit the frame does not handle itself (resets, simulations, ...): the page's own.
   int (*commit)(Record *, int panel, int control) = nullptr;
+  // A left click on a control (before its commit): the page's selection of the control a
+  // simulation forces.
+  void (*select)(Record *, int control) = nullptr;
   // A start answering -30 (the module fitting changed) shows the page again and starts it once
   // more, later (the meters, analog and digital pages).
   bool deferredRestart = false;
@@ -156,6 +159,8 @@ public:
       return 0;
     if (fn->help && fn->help(event, eventData1, eventData2, control))
       return 0;
+    if (event == EVENT_LEFT_CLICK && fn->select)
+      fn->select(r, control);
     const bool commit = event == EVENT_COMMIT;
     if (commit && control == fn->ctl.start && fn->ctl.start)
       return start(r, page, *fn);

@@ -31,5 +31,9 @@ void cmeasSetConfigToPanel(DeviceConfig &r);
 void cmeasGetConfigFromPanel(DeviceConfig &r, int control);
 // The connection-type list of CMEAS_NETZFORM refilled for the device's inputs.
 void cmeasCreateSystemListControl(DeviceConfig &r);
+// A value of the quantity in its base unit divided by the quantity's display prefix factor,
+// and the unit code with the prefix bits (unit may be null); and back.
+float cmeasSetScaledVal(const DeviceConfig &r, float value, int quantity, int *unit);
+float cmeasGetScaledVal(const DeviceConfig &r, float value, int quantity);
 
 } // namespace qxm::sorn

@@ -69,5 +69,7 @@ int visuCallb(int panel, int event, void *callbackData, int eventData1, int even
 int cmVFLOAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int cmVLIMIT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
+int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 } // namespace qxm::sorn

@@ -37,6 +37,14 @@ struct SornVisuState {
   std::uint16_t logicAsyncSimu[2] = {};
   // The logic output LED last clicked (0: none): the output a simulation forces.
   int logicSimuControl = 0;
+  // The digital page's selected state control (0: none), its asynchronous answers (the coil
+  // word, then the simulation word).
+  int digitalSimuControl = 0;
+  std::uint16_t digitalAsyncImage[3] = {};
+  // The analog page's selected value control (0: none), its asynchronous answers (the four
+  // floats, then the simulation word).
+  int analogSimuControl = 0;
+  std::uint16_t analogAsyncImage[10] = {};
 };
 
 } // namespace qxm::sorn

@@ -1,0 +1,510 @@
+// The analog I/O page of a Sorn device (page type 13).
+#include "qxm/sorn/visu/vanalog.h"
+
+#include "qxm/sorn/core/cdevinfo.h"
+#include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/core/device.h"
+#include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/canout.h"
+#include "qxm/sorn/pages/cdevinfo.h"
+#include "qxm/sorn/pages/cmeas.h"
+#include "qxm/sorn/pages/cmodule.h"
+#include "qxm/sorn/panels/vanalog.h"
+#include "qxm/sorn/visu/simumode.h"
+#include "qxm/sorn/visu/vio.h"
+#include "qxm/sorn/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_visu/analog.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace qxm::sorn {
+
+namespace fw = qxm::framework;
+namespace ov = qxm::ostra_visu;
+
+namespace {
+
+constexpr int kPage = 13;
+constexpr int kSignalRequest = 209; // registers 210-217, one float per output
+constexpr int kSignalRegisters = 2 * kAnalogOutputs;
+constexpr double kInterval = 3.0;
+constexpr int kHelpId = 2239;
+constexpr int kEditedBackground = 0xCCFF00;
+
+const ParInfo kParamInfo[] = {
+    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(581)},
+    {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(545)},    {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(878)},
+    {qxm_par_type_word(QXM_PAR_WORD, 4), LW(635)},     {qxm_par_type_word(QXM_PAR_LONG, 1), LW(53)},
+    {qxm_par_type_word(QXM_PAR_BYTE, 8), LW(630)},
+};
+static_assert(std::size(kParamInfo) == 7);
+
+// The date label has a word of its own ("Datum"); the display mode's first item the word of
+// its caption ("physikalische Grössen"), as on the Ostra page.
+core::LanguageEntry gLanguage[] = {
+    {core::kLangValue, LW(50), &VANALOG_STRINTERF, -1, 0},
+    {core::kLangLabel, LW(1790), &VANALOG_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},
+    {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},
+    {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},
+    {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},
+    {core::kLangListItemFirst, LW(1126), &VANALOG_DISPMODE, -1, 0},
+};
+// The second item reads "Eingangsgrössen, Ausgangsgrössen" (word 257 names an output value).
+constexpr int kWordSignals = LW(1127);
+
+int *const kOut[kAnalogOutputs] = {&VANALOG_OUT1, &VANALOG_OUT2, &VANALOG_OUT3, &VANALOG_OUT4};
+int *const kUnit[kAnalogOutputs] = {&VANALOG_U1, &VANALOG_U2, &VANALOG_U3, &VANALOG_U4};
+int *const kColour[kAnalogOutputs] = {&VANALOG_C1, &VANALOG_C2, &VANALOG_C3, &VANALOG_C4};
+int *const kSimu[kAnalogOutputs] = {&VANALOG_SIMU1, &VANALOG_SIMU2, &VANALOG_SIMU3, &VANALOG_SIMU4};
+int *const kFrames[kAnalogOutputs] = {&VANALOG_DECORATION_16, &VANALOG_DECORATION_17, &VANALOG_DECORATION_18,
+                                      &VANALOG_DECORATION_19};
+
+int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
+
+// The output (0-3) of a value control, -1 for any other control.
+int outputOf(int control) {
+  for (int k = 0; k < kAnalogOutputs; ++k)
+    if (control != 0 && *kOut[k] == control)
+      return k;
+  return -1;
+}
+
+bool among(int control, int *const (&ids)[kAnalogOutputs]) {
+  for (int *id : ids)
+    if (*id == control)
+      return true;
+  return false;
+}
+
+bool isAnalogOut(std::uint8_t module) { return (module & 7) == 1; }
+
+const SornAnOutPars &pars(const DeviceConfig &r, int k) { return r.p.io[k].anout; }
+
+int dispMode(const DeviceConfig *r) {
+  int mode = 1;
+  if (const int panel = panelOf(r); panel > 0)
+    GetCtrlVal(panel, VANALOG_ID_DISPMODE, &mode);
+  return mode;
+}
+
+int simuSwitch(const DeviceConfig *r) {
+  int on = 0;
+  if (const int panel = panelOf(r); panel > 0)
+    GetCtrlVal(panel, VANALOG_ID_SIMU, &on);
+  return on;
+}
+
+SornAnalogSample sampleAt(DeviceConfig &r, int index) {
+  SornAnalogSample s{};
+  const drivercore::History *h = visuHistory(r, kPage);
+  if (h && index >= 0 && index < h->count())
+    std::memcpy(&s, h->record(index), sizeof s);
+  return s;
+}
+
+int appendAndShow(DeviceConfig &r, const float (&signals)[kAnalogOutputs]) {
+  const int rc = visuAppendSample(r, kPage, signals, sizeof signals, nullptr);
+  if (rc < 0) {
+    visuSetRunning(r, kPage, false);
+    return rc;
+  }
+  vanalogCalcAdditionalValues(r);
+  vanalogVisuToPanel(&r, -1);
+  return 0;
+}
+
+void plotTrace(DeviceConfig &r, int panel, int k) {
+  drivercore::History *h = visuHistory(r, kPage);
+  const int count = h ? h->count() : 0;
+  if (count < 2 || !isAnalogOut(sampleAt(r, 0).modules[k]))
+    return;
+  std::vector<short> level(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const SornAnalogSample s = sampleAt(r, i);
+    const float v = s.percent[k];
+    // Truncated to 16 bits; a value outside them (or not a number) gives 0, never undefined.
+    level[static_cast<std::size_t>(i)] =
+        isAnalogOut(s.modules[k]) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : 0;
+  }
+  if (k == 0) {
+    const double span = static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(sampleAt(r, 0).stamp);
+    SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XAXIS_GAIN, span / count);
+  }
+  int colour = 0;
+  GetCtrlVal(panel, *kColour[k], &colour);
+  PlotY(panel, VANALOG_ID_GRAPH, level.data(), count, VAL_SHORT_INTEGER, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1,
+        colour);
+}
+
+void unitToControl(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
+  if (dispMode(r) != 0)
+    ov::vanalogGetIoUnit(panel, *kUnit[k], s.modules[k]);
+  else
+    SetCtrlVal(panel, *kUnit[k], visuframe::unitText(s.unit[k]).c_str());
+}
+
+void valueToControl(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
+  const int control = *kOut[k];
+  // The value being typed stays as the user typed it.
+  if (control == r->visu.analogSimuControl) {
+    SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, kEditedBackground);
+    return;
+  }
+  const bool signal = dispMode(r) != 0;
+  SetCtrlAttribute(panel, control, ATTR_PRECISION, signal ? 2 : 3);
+  SetCtrlVal(panel, control, signal ? s.signal[k] : s.measured[k]);
+  SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+}
+
+int updateTitle(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return panel;
+  char word[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(LW(581), word, sizeof word, -1, 0))
+    return 0;
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
+}
+
+void updateLanguage(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  char text[fw::kLanguageTextSize] = {};
+  if (panel <= 0 || !fw::cviGetLanguageString(LW(580), text, sizeof text, -1, 0))
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  updateTitle(r);
+  fw::cviSetGraphCharacterSet(panel, VANALOG_ID_GRAPH);
+  fw::cviGetLanguageString(kWordSignals, text, sizeof text, -1, 0);
+  ReplaceListItem(panel, VANALOG_ID_DISPMODE, 1, text, 1);
+  char name[fw::kLanguageTextSize + 8];
+  fw::cviGetLanguageString(LW(74), text, sizeof text, -1, 0);
+  std::snprintf(name, sizeof name, "%s [%%]", text);
+  SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_YNAME, name);
+  fw::cviGetLanguageString(LW(54), text, sizeof text, -1, 0);
+  std::snprintf(name, sizeof name, "%s [s]", text);
+  SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XNAME, name);
+  vanalogVisuToPanel(r, -1);
+}
+
+void displayPanel(DeviceConfig *r) {
+  if (panelOf(r) <= 0 && visuBuildPage(*r, kPage) > 0)
+    r->visu.analogSimuControl = 0;
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateLanguage(r);
+  fw::cviAdjustPanelToParent(panel, -1);
+  fw::cviSetDebugTimerInterval(panel, VANALOG_ID_TIMER, kInterval);
+  vanalogVisuToPanel(r, -1);
+  DisplayPanel(panel);
+}
+
+void report(DeviceConfig *r, int rc) {
+  if (r && rc < 0)
+    visuReport(*r, visuframe::kActionCommit, rc);
+}
+
+// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
+// closing the device's visualisation.
+void hidePanel(DeviceConfig *r) {
+  if (panelOf(r) > 0)
+    vioEndAndDiscard(r, kPage, vanalogCloseSimulation, 1);
+}
+
+void closePage(DeviceConfig *r, int closeHostWindow) {
+  vioEndAndDiscard(r, kPage, vanalogCloseSimulation, closeHostWindow);
+}
+
+void select(DeviceConfig *r, int control) { vanalogSetInputControl(*r, control); }
+
+bool simulationEnabled(int panel) {
+  int visible = 0;
+  GetCtrlAttribute(panel, VANALOG_ID_SIMU, ATTR_VISIBLE, &visible);
+  return visible != 0;
+}
+
+int commit(DeviceConfig *r, int panel, int control) {
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  if (control == VANALOG_ID_DISPMODE) {
+    int index = 0;
+    GetCtrlVal(panel, VANALOG_ID_SLIDE, &index);
+    vanalogVisuToPanel(r, index);
+  } else if (outputOf(control) >= 0 && !simulationEnabled(panel)) {
+    // Opened to watch only (the simulation switch hidden): a typed value forces nothing and
+    // the next reading shows the output again.
+    r->visu.analogSimuControl = 0;
+  } else if (outputOf(control) >= 0) {
+    // The value typed into an output is forced; the selection ends with it.
+    r->visu.analogSimuControl = control;
+    const int rc = vanalogSimuMode(r, 1);
+    if ((r = sornTable().resolve(handle))) {
+      r->visu.analogSimuControl = 0;
+      report(r, rc);
+    }
+  } else if (control == VANALOG_ID_SIMU && !simuSwitch(r)) {
+    report(r, vanalogSimuMode(r, 0));
+  }
+  // Switched on by hand: nothing is forced until a value is typed.
+  return 0;
+}
+
+int getValuesAsync(DeviceConfig &r) {
+  const int rc = vioRequestPair(r, kPage, QXM_COM_HOLDING, kSignalRequest, kSignalRegisters, r.visu.analogAsyncImage,
+                                kSignalRegisters);
+  if (const int panel = panelOf(&r); rc >= 0 && panel > 0)
+    SetCtrlVal(panel, VANALOG_ID_LED, 1);
+  return rc;
+}
+
+const SornPageFunctions kFunctions = [] {
+  SornPageFunctions f;
+  f.ctl = {VANALOG_ID_START, VANALOG_ID_STOP, VANALOG_ID_CLOSE, VANALOG_ID_SLIDE, VANALOG_ID_LED, VANALOG_ID_TIMER};
+  f.build = BuildVANALOG;
+  f.displayPanel = displayPanel;
+  f.hidePanel = hidePanel;
+  f.close = closePage;
+  f.visuToPanel = vanalogVisuToPanel;
+  f.startValues = vanalogStartValues;
+  f.getValues = vanalogGetValues;
+  f.help = vanalogHelp;
+  f.updateTitle = updateTitle;
+  f.updateLanguage = updateLanguage;
+  f.stop = vanalogCloseSimulation;
+  f.commit = commit;
+  f.select = select;
+  f.deferredRestart = true;
+  return f;
+}();
+
+} // namespace
+
+const SornPageFunctions &vanalogFunctions() { return kFunctions; }
+std::span<const ParInfo> vanalogParamInfo() { return kParamInfo; }
+
+int vanalogReadConfig(DeviceConfig &r) {
+  int rc = 0;
+  const drivercore::RecordHandle handle = sornTable().handle(&r);
+  for (int k = 0; k < kAnalogOutputs; ++k) {
+    rc = cmoduleReadData(r, k);
+    if (rc < 0 || !sornTable().resolve(handle))
+      return rc;
+    cmoduleSetConfigToPanel(r, k);
+  }
+  return rc;
+}
+
+int vanalogStartValues(DeviceConfig *r) {
+  r->visu.asyncFlags[kPage] = 0;
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                                      cmeasReadData, vanalogReadConfig}) {
+    const int rc = read(*r);
+    if (!(r = sornTable().resolve(handle)))
+      return 0;
+    if (rc < 0)
+      return rc;
+  }
+  vanalogVisibleControls(*r);
+  drivercore::History *h = visuHistory(*r, kPage);
+  if (!h || !h->start())
+    return QXM_ERR_NO_MEMORY;
+  return vanalogGetValues(r);
+}
+
+int vanalogGetValues(DeviceConfig *r) {
+  if (fw::cviHasAsyncImport())
+    return getValuesAsync(*r);
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  // Two registers per float, the lower-numbered one the low half.
+  float signals[kAnalogOutputs] = {};
+  int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kSignalRequest, kSignalRegisters,
+                          reinterpret_cast<char *>(signals));
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  rc = vsimumodeReadMode(*r);
+  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  return appendAndShow(*r, signals);
+}
+
+int vanalogAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
+  if (!vioTakeAnswer(r, kPage, QXM_COM_HOLDING, kSignalRequest, addr, count, buffer, error, r.visu.analogAsyncImage,
+                     kSignalRegisters))
+    return 0;
+  float signals[kAnalogOutputs];
+  std::memcpy(signals, r.visu.analogAsyncImage, sizeof signals);
+  if (const int rc = appendAndShow(r, signals); rc < 0)
+    visuReport(r, visuframe::kActionReading, rc);
+  if (const int panel = panelOf(&r); panel > 0)
+    SetCtrlVal(panel, VANALOG_ID_LED, 0);
+  return 0;
+}
+
+void vanalogCalcAdditionalValues(DeviceConfig &r) {
+  drivercore::History *h = visuHistory(r, kPage);
+  if (!h || h->count() <= 0)
+    return;
+  char *rec = h->record(h->count() - 1);
+  SornAnalogSample s;
+  std::memcpy(&s, rec, sizeof s);
+  s.simMask = r.visu.simu.mask;
+  std::memset(s.reserved, 0, sizeof s.reserved);
+  for (int k = 0; k < kAnalogOutputs; ++k) {
+    s.modules[k] = r.p.hw.modules[k];
+    const float range = cdevinfoGetHwNennRange(r, k);
+    s.percent[k] = range == 0.0f ? 0.0f : 100.0f * s.signal[k] / range;
+    int unit = 0;
+    s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, k), s.signal[k]), pars(r, k).measType, &unit);
+    s.unit[k] = static_cast<std::uint16_t>(unit);
+  }
+  std::memcpy(rec, &s, sizeof s);
+}
+
+void vanalogVisibleControls(DeviceConfig &r) {
+  const int panel = panelOf(&r);
+  if (panel <= 0)
+    return;
+  for (int k = 0; k < kAnalogOutputs; ++k) {
+    const int visible = isAnalogOut(r.p.hw.modules[k]) ? 1 : 0;
+    for (int *const *group : {kOut, kUnit, kColour})
+      SetCtrlAttribute(panel, *group[k], ATTR_VISIBLE, visible);
+  }
+}
+
+void vanalogVisuToPanel(DeviceConfig *r, int index) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateTitle(r);
+  drivercore::History *h = visuHistory(*r, kPage);
+  const int count = h ? h->count() : 0;
+  const int shown = index < 0 || index >= count ? count - 1 : index;
+  SetCtrlAttribute(panel, VANALOG_ID_SLIDE, ATTR_MAX_VALUE, std::max(count - 1, 0));
+  if (count <= 0) {
+    vanalogVisibleControls(*r);
+    return;
+  }
+  SetCtrlVal(panel, VANALOG_ID_SLIDE, shown);
+  const SornAnalogSample s = sampleAt(*r, shown);
+  // Bit 3 means a bipolar range only on an analog output: an empty position (0xFF) carries it
+  // too.
+  bool bipolar = false;
+  for (int k = 0; k < kAnalogOutputs; ++k)
+    bipolar = bipolar || (isAnalogOut(s.modules[k]) && ov::vanalogIsBipolarOutput(s.modules, k));
+  SetAxisScalingMode(panel, VANALOG_ID_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
+  // The present fitting decides what is shown; the sample keeps the fitting it was taken with.
+  vanalogVisibleControls(*r);
+  DeleteGraphPlot(panel, VANALOG_ID_GRAPH, -1, VAL_DELAYED_DRAW);
+  ostra_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
+  for (int k = 0; k < kAnalogOutputs; ++k) {
+    unitToControl(r, panel, k, s);
+    valueToControl(r, panel, k, s);
+  }
+  for (int k = 0; k < kAnalogOutputs; ++k)
+    plotTrace(*r, panel, k);
+  RefreshGraph(panel, VANALOG_ID_GRAPH);
+  for (int k = 0; k < kAnalogOutputs; ++k) {
+    const int bit = vsimumodeBitPos(cdevinfoGetModuleType(*r, k), k);
+    SetCtrlVal(panel, *kSimu[k], (s.simMask & bit) ? 1 : 0);
+  }
+  SetCtrlVal(panel, VANALOG_ID_SIMU, s.simMask ? 1 : 0);
+}
+
+void vanalogSetInputControl(DeviceConfig &r, int control) {
+  r.visu.analogSimuControl = outputOf(control) >= 0 ? control : 0;
+}
+
+int vanalogSimuMode(DeviceConfig *r, int on) {
+  if (!on) {
+    // Ending the simulation forces nothing: no login, no output value.
+    if (kVisuGateOnSwitchOff)
+      if (const int rc = visuGate(r, kRightSimulation); rc != 0)
+        return rc;
+    r->visu.simu.mask = 0;
+    r->visu.simu.outputs = 0;
+    if (const int rc = vsimumodeWriteMode(*r); rc < 0)
+      return rc;
+    if (const int panel = panelOf(r); panel > 0)
+      SetCtrlVal(panel, VANALOG_ID_SIMU, 0);
+    return 0;
+  }
+  if (const int rc = visuGate(r, kRightSimulation); rc != 0)
+    return rc;
+  // The selection and the typed value as they are after the login.
+  const int panel = panelOf(r);
+  const int selected = r->visu.analogSimuControl;
+  const int k = outputOf(selected);
+  float signal = 0.0f;
+  if (k >= 0 && panel > 0) {
+    GetCtrlVal(panel, selected, &signal);
+    if (dispMode(r) == 0)
+      signal = canoutCalcTab(pars(*r, k), cmeasGetScaledVal(*r, signal, pars(*r, k).measType));
+    // A flat or exceeded characteristic gives no finite signal: the device never gets one.
+    if (!std::isfinite(signal))
+      return QXM_ERR_BAD_PARAMETER;
+    signal = AnoutCtrlLimitOutValue(*r, k, signal);
+  }
+  // The record's word changes only when the device took it.
+  const SornSimulationWord before = r->visu.simu;
+  if (k >= 0)
+    r->visu.simu.mask = static_cast<std::uint16_t>(r->visu.simu.mask | (1u << k));
+  if (const int rc = vsimumodeWriteMode(*r); rc < 0) {
+    r->visu.simu = before;
+    return rc;
+  }
+  if (panel > 0)
+    SetCtrlVal(panel, VANALOG_ID_SIMU, 1);
+  if (k < 0 || panel <= 0)
+    return 0;
+  return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kSignalRequest + 2 * k, 2,
+                        reinterpret_cast<char *>(&signal));
+}
+
+void vanalogCloseSimulation(DeviceConfig *r) {
+  if (r && simuSwitch(r))
+    report(r, vanalogSimuMode(r, 0));
+}
+
+void vanalogEnableSimulation(DeviceConfig &r, int simulate) {
+  if (const int panel = panelOf(&r); panel > 0)
+    SetCtrlAttribute(panel, VANALOG_ID_SIMU, ATTR_VISIBLE, simulate ? 1 : 0);
+}
+
+int vanalogHelp(int event, int eventData1, int eventData2, int control) {
+  const bool listed = among(control, kOut) || among(control, kColour) || among(control, kSimu) ||
+                      among(control, kFrames) || control == VANALOG_ID_DATE || control == VANALOG_ID_TIME ||
+                      control == VANALOG_ID_SIMU || control == VANALOG_ID_START || control == VANALOG_ID_STOP ||
+                      control == VANALOG_ID_CLOSE || control == VANALOG_ID_GRAPH || control == VANALOG_ID_DISPMODE;
+  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+}
+
+int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::sorn

@@ -1,0 +1,446 @@
+// The digital I/O page of a Sorn device (page type 8).
+#include "qxm/sorn/visu/vdigital.h"
+
+#include "qxm/sorn/core/cdevinfo.h"
+#include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/core/device.h"
+#include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/cdevinfo.h"
+#include "qxm/sorn/pages/cmodule.h"
+#include "qxm/sorn/panels/vdigital.h"
+#include "qxm/sorn/visu/simumode.h"
+#include "qxm/sorn/visu/vio.h"
+#include "qxm/sorn/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_visu/digital.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace qxm::sorn {
+
+namespace fw = qxm::framework;
+namespace ov = qxm::ostra_visu;
+
+namespace {
+
+constexpr int kPage = 8;
+constexpr int kCoilCount = 11;
+constexpr int kAsyncCoilCount = 12;
+constexpr int kDevicePositions = 6; // positions a Sorn device can simulate
+constexpr double kInterval = 3.0;
+constexpr int kHelpId = 2240;
+
+const ParInfo kParamInfo[] = {
+    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(585)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(53)},      {qxm_par_type_word(QXM_PAR_BYTE, 12), LW(630)},
+    {qxm_par_type_word(QXM_PAR_WORD, 1), LW(113)},
+};
+static_assert(std::size(kParamInfo) == 5);
+
+// The date label has a word of its own ("Datum"): word 45 names the date format.
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(1790), &VDIGITAL_DATE, -1, 0}, {core::kLangLabel, LW(54), &VDIGITAL_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},   {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
+    {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},   {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VDIGITAL_SIMU, -1, 0},  {core::kLangOffText, LW(56), &VDIGITAL_SIMU, -1, 0},
+};
+
+int *const kIo[kDigitalPanelPositions] = {&VDIGITAL_IO1, &VDIGITAL_IO2,  &VDIGITAL_IO3, &VDIGITAL_IO4,
+                                          &VDIGITAL_IO5, &VDIGITAL_IO6,  &VDIGITAL_IO7, &VDIGITAL_IO8,
+                                          &VDIGITAL_IO9, &VDIGITAL_IO10, &VDIGITAL_IO11};
+int *const kOut[kDigitalPanelPositions] = {&VDIGITAL_OUT1, &VDIGITAL_OUT2,  &VDIGITAL_OUT3, &VDIGITAL_OUT4,
+                                           &VDIGITAL_OUT5, &VDIGITAL_OUT6,  &VDIGITAL_OUT7, &VDIGITAL_OUT8,
+                                           &VDIGITAL_OUT9, &VDIGITAL_OUT10, &VDIGITAL_OUT11};
+int *const kC[kDigitalPanelPositions] = {&VDIGITAL_C1, &VDIGITAL_C2,  &VDIGITAL_C3, &VDIGITAL_C4,
+                                         &VDIGITAL_C5, &VDIGITAL_C6,  &VDIGITAL_C7, &VDIGITAL_C8,
+                                         &VDIGITAL_C9, &VDIGITAL_C10, &VDIGITAL_C11};
+int *const kDir[kDigitalPanelPositions] = {&VDIGITAL_DIR1, &VDIGITAL_DIR2,  &VDIGITAL_DIR3, &VDIGITAL_DIR4,
+                                           &VDIGITAL_DIR5, &VDIGITAL_DIR6,  &VDIGITAL_DIR7, &VDIGITAL_DIR8,
+                                           &VDIGITAL_DIR9, &VDIGITAL_DIR10, &VDIGITAL_DIR11};
+int *const kCo[kDigitalPanelPositions] = {&VDIGITAL_CO1, &VDIGITAL_CO2,  &VDIGITAL_CO3, &VDIGITAL_CO4,
+                                          &VDIGITAL_CO5, &VDIGITAL_CO6,  &VDIGITAL_CO7, &VDIGITAL_CO8,
+                                          &VDIGITAL_CO9, &VDIGITAL_CO10, &VDIGITAL_CO11};
+
+int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
+
+// The position (0-10) of a state control, -1 for any other control.
+int positionOf(int control) {
+  for (int n = 0; n < kDigitalPanelPositions; ++n)
+    if (control != 0 && *kIo[n] == control)
+      return n;
+  return -1;
+}
+
+bool among(int control, int *const (&ids)[kDigitalPanelPositions]) {
+  for (int *id : ids)
+    if (*id == control)
+      return true;
+  return false;
+}
+
+bool isDigital(const std::uint8_t *modules, int n) {
+  const int kind = modules[n] & 7;
+  return kind == 3 || kind == 4;
+}
+
+// The module bytes of the panel's positions as the record has them (8-10: none).
+void recordModules(const DeviceConfig &r, std::uint8_t (&modules)[12]) {
+  std::memset(modules, 0, sizeof modules);
+  std::memcpy(modules, r.p.hw.modules, std::min(sizeof r.p.hw.modules, std::size_t{8}));
+}
+
+int simuSwitch(const DeviceConfig *r) {
+  int on = 0;
+  if (const int panel = panelOf(r); panel > 0)
+    GetCtrlVal(panel, VDIGITAL_ID_SIMU, &on);
+  return on;
+}
+
+SornDigitalSample sampleAt(DeviceConfig &r, int index) {
+  SornDigitalSample s{};
+  const drivercore::History *h = visuHistory(r, kPage);
+  if (h && index >= 0 && index < h->count())
+    std::memcpy(&s, h->record(index), sizeof s);
+  return s;
+}
+
+// The newest sample completed from the record: the simulation mask and the fitting.
+void completeNewest(DeviceConfig &r) {
+  drivercore::History *h = visuHistory(r, kPage);
+  if (!h || h->count() <= 0)
+    return;
+  char *rec = h->record(h->count() - 1);
+  SornDigitalSample s;
+  std::memcpy(&s, rec, sizeof s);
+  s.simMask = r.visu.simu.mask;
+  recordModules(r, s.modules);
+  std::memcpy(rec, &s, sizeof s);
+}
+
+int appendAndShow(DeviceConfig &r, std::uint16_t coils) {
+  SornDigitalSample s{};
+  vdigitalGetBufferValue(s, coils);
+  const int rc = visuAppendSample(r, kPage, reinterpret_cast<const char *>(&s) + kSampleStampBytes,
+                                  sizeof s - kSampleStampBytes, nullptr);
+  if (rc < 0) {
+    visuSetRunning(r, kPage, false);
+    return rc;
+  }
+  completeNewest(r);
+  vdigitalVisuToPanel(&r, -1);
+  return 0;
+}
+
+void plotTrace(DeviceConfig &r, int panel, const SornDigitalSample &shown, int n) {
+  drivercore::History *h = visuHistory(r, kPage);
+  const int count = h ? h->count() : 0;
+  if (count < 2 || !isDigital(shown.modules, n))
+    return;
+  std::vector<std::uint8_t> level(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    level[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(2 * n + 2 + (sampleAt(r, i).state[n] ? 1 : 0));
+  if (n == 0) {
+    const float span = static_cast<float>(sampleAt(r, count - 1).stamp) - static_cast<float>(sampleAt(r, 0).stamp);
+    SetCtrlAttribute(panel, VDIGITAL_ID_GRAPH, ATTR_XAXIS_GAIN, static_cast<double>(span / static_cast<float>(count)));
+  }
+  int colour = 0;
+  GetCtrlVal(panel, *kCo[n], &colour);
+  PlotY(panel, VDIGITAL_ID_GRAPH, level.data(), count, VAL_UNSIGNED_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1,
+        colour);
+}
+
+int updateTitle(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return panel;
+  char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(LW(584), a, sizeof a, -1, 0))
+    return 0;
+  fw::cviGetLanguageString(LW(585), b, sizeof b, -1, 0);
+  char text[2 * fw::kLanguageTextSize + 4];
+  std::snprintf(text, sizeof text, "%s / %s", a, b);
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, text);
+}
+
+void updateLanguage(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  updateTitle(r);
+  vdigitalVisuToPanel(r, -1);
+}
+
+void displayPanel(DeviceConfig *r) {
+  if (panelOf(r) <= 0 && visuBuildPage(*r, kPage) > 0)
+    r->visu.digitalSimuControl = 0;
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateLanguage(r);
+  fw::cviAdjustPanelToParent(panel, -1);
+  fw::cviSetDebugTimerInterval(panel, VDIGITAL_ID_TIMER, kInterval);
+  DisplayPanel(panel);
+}
+
+void report(DeviceConfig *r, int rc) {
+  if (r && rc < 0)
+    visuReport(*r, visuframe::kActionCommit, rc);
+}
+
+// CLOSE (and the host hiding the page) ends a simulation the page shows as on; so does
+// closing the device's visualisation.
+void hidePanel(DeviceConfig *r) {
+  if (panelOf(r) > 0)
+    vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, 1);
+}
+
+void closePage(DeviceConfig *r, int closeHostWindow) {
+  vioEndAndDiscard(r, kPage, vdigitalCloseSimulation, closeHostWindow);
+}
+
+void select(DeviceConfig *r, int control) { vdigitalSetInputControl(*r, control); }
+
+int commit(DeviceConfig *r, int, int control) {
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  if (among(control, kIo)) {
+    // The state control clicked is the one forced: its new state goes to its coil.
+    vdigitalSetInputControl(*r, control);
+    const int rc = vdigitalSimuMode(r, 1);
+    if ((r = sornTable().resolve(handle))) {
+      r->visu.digitalSimuControl = 0;
+      report(r, rc);
+    }
+  } else if (control == VDIGITAL_ID_SIMU && !simuSwitch(r)) {
+    report(r, vdigitalSimuMode(r, 0));
+  }
+  // Switched on by hand: nothing is forced until a state is clicked.
+  return 0;
+}
+
+int getValuesAsync(DeviceConfig &r) {
+  const int rc = vioRequestPair(r, kPage, QXM_COM_COILS, 0, kAsyncCoilCount, r.visu.digitalAsyncImage, 1);
+  if (const int panel = panelOf(&r); rc >= 0 && panel > 0)
+    SetCtrlVal(panel, VDIGITAL_ID_LED, 1);
+  return rc;
+}
+
+const SornPageFunctions kFunctions = [] {
+  SornPageFunctions f;
+  f.ctl = {VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE,
+           VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED,  VDIGITAL_ID_TIMER};
+  f.build = BuildVDIGITAL;
+  f.displayPanel = displayPanel;
+  f.hidePanel = hidePanel;
+  f.close = closePage;
+  f.visuToPanel = vdigitalVisuToPanel;
+  f.startValues = vdigitalStartValues;
+  f.getValues = vdigitalGetValues;
+  f.help = vdigitalHelp;
+  f.updateTitle = updateTitle;
+  f.updateLanguage = updateLanguage;
+  f.stop = vdigitalCloseSimulation;
+  f.commit = commit;
+  f.select = select;
+  f.deferredRestart = true;
+  return f;
+}();
+
+} // namespace
+
+const SornPageFunctions &vdigitalFunctions() { return kFunctions; }
+std::span<const ParInfo> vdigitalParamInfo() { return kParamInfo; }
+
+int vdigitalReadConfig(DeviceConfig &r) {
+  int rc = 0;
+  const drivercore::RecordHandle handle = sornTable().handle(&r);
+  for (int n = 0; n < kIoPositions; ++n) {
+    const int kind = cdevinfoGetModuleType(r, n) & 7;
+    if (kind != 3 && kind != 4)
+      continue;
+    rc = cmoduleReadData(r, n);
+    if (rc < 0 || !sornTable().resolve(handle))
+      return rc;
+  }
+  return rc;
+}
+
+int vdigitalStartValues(DeviceConfig *r) {
+  r->visu.asyncFlags[kPage] = 0;
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, vdigitalReadConfig}) {
+    const int rc = read(*r);
+    if (!(r = sornTable().resolve(handle)))
+      return 0;
+    if (rc < 0)
+      return rc;
+  }
+  vdigitalVisibleControls(*r, nullptr);
+  drivercore::History *h = visuHistory(*r, kPage);
+  if (!h || !h->start())
+    return QXM_ERR_NO_MEMORY;
+  return vdigitalGetValues(r);
+}
+
+int vdigitalGetValues(DeviceConfig *r) {
+  if (fw::cviHasAsyncImport())
+    return getValuesAsync(*r);
+  const drivercore::RecordHandle handle = sornTable().handle(r);
+  // Coils travel eight to a byte, the first coil in bit 0.
+  std::uint8_t coils[2] = {};
+  int rc =
+      fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_COILS, 0, kCoilCount, reinterpret_cast<char *>(coils));
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  rc = vsimumodeReadMode(*r);
+  if (rc == QXM_ERR_BUS_BLOCKED || !(r = sornTable().resolve(handle)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  return appendAndShow(*r, static_cast<std::uint16_t>(coils[0] | coils[1] << 8));
+}
+
+int vdigitalAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
+  if (!vioTakeAnswer(r, kPage, QXM_COM_COILS, 0, addr, count, buffer, error, r.visu.digitalAsyncImage, 1))
+    return 0;
+  if (const int rc = appendAndShow(r, r.visu.digitalAsyncImage[0]); rc < 0)
+    visuReport(r, visuframe::kActionReading, rc);
+  if (const int panel = panelOf(&r); panel > 0)
+    SetCtrlVal(panel, VDIGITAL_ID_LED, 0);
+  return 0;
+}
+
+int vdigitalGetBufferValue(SornDigitalSample &s, std::uint16_t coils) {
+  for (int i = 0; i < 12; ++i)
+    s.state[i] = static_cast<std::uint8_t>((coils >> i) & 1);
+  return 12;
+}
+
+void vdigitalVisibleControls(DeviceConfig &r, const SornDigitalSample *s) {
+  const int panel = panelOf(&r);
+  if (panel <= 0)
+    return;
+  std::uint8_t modules[12];
+  if (s)
+    std::memcpy(modules, s->modules, sizeof modules);
+  else
+    recordModules(r, modules);
+  ov::vdigitalVisibleControlMask(panel, ov::vdigitalDigitalMask(modules), kOut, kC, kDir, kCo, kIo);
+}
+
+void vdigitalVisuToPanel(DeviceConfig *r, int index) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  updateTitle(r);
+  drivercore::History *h = visuHistory(*r, kPage);
+  const int count = h ? h->count() : 0;
+  const int shown = index < 0 || index >= count ? count - 1 : index;
+  SetCtrlAttribute(panel, VDIGITAL_ID_SLIDE, ATTR_MAX_VALUE, std::max(count - 1, 0));
+  if (count <= 0) {
+    vdigitalVisibleControls(*r, nullptr);
+    return;
+  }
+  SetCtrlVal(panel, VDIGITAL_ID_SLIDE, shown);
+  const SornDigitalSample s = sampleAt(*r, shown);
+  vdigitalVisibleControls(*r, &s);
+  DeleteGraphPlot(panel, VDIGITAL_ID_GRAPH, -1, VAL_DELAYED_DRAW);
+  ostra_clock::cclockTimeStampToControl(panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
+  for (int n = 0; n < kDigitalPanelPositions; ++n) {
+    ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
+    ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
+  }
+  for (int n = 0; n < kDigitalPanelPositions; ++n)
+    plotTrace(*r, panel, s, n);
+  RefreshGraph(panel, VDIGITAL_ID_GRAPH);
+  for (int n = 0; n < kDigitalPanelPositions; ++n) {
+    const int bit = vsimumodeBitPos(cdevinfoGetModuleType(*r, n), n);
+    SetCtrlVal(panel, *kOut[n], (s.simMask & bit) ? 1 : 0);
+  }
+  SetCtrlVal(panel, VDIGITAL_ID_SIMU, s.simMask ? 1 : 0);
+}
+
+void vdigitalSetInputControl(DeviceConfig &r, int control) {
+  if (positionOf(control) >= 0)
+    r.visu.digitalSimuControl = control;
+}
+
+int vdigitalSimuMode(DeviceConfig *r, int on) {
+  if (on) {
+    // Only a state control of a device position holding a digital output is forced; any other
+    // selection asks for no login and writes nothing.
+    const int n = positionOf(r->visu.digitalSimuControl);
+    if (n < 0 || n >= kDevicePositions || (cdevinfoGetModuleType(*r, n) & 7) != 4)
+      return 0;
+    if (const int rc = visuGate(r, kRightSimulation); rc != 0)
+      return rc;
+    // The selection as it is after the login, not before.
+    const int selected = r->visu.digitalSimuControl;
+    if (positionOf(selected) != n || (cdevinfoGetModuleType(*r, n) & 7) != 4)
+      return 0;
+    // The record's word changes only when the device took it.
+    const SornSimulationWord before = r->visu.simu;
+    r->visu.simu.mask = static_cast<std::uint16_t>(1u << n);
+    if (const int rc = vsimumodeWriteMode(*r); rc < 0) {
+      r->visu.simu = before;
+      return rc;
+    }
+    const int panel = panelOf(r);
+    if (panel <= 0)
+      return 0;
+    SetCtrlVal(panel, VDIGITAL_ID_SIMU, 1);
+    int state = 0;
+    GetCtrlVal(panel, selected, &state);
+    std::uint8_t coil = state ? 1 : 0;
+    return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_COILS, n, 1, reinterpret_cast<char *>(&coil));
+  }
+  // Ending the simulation forces nothing: no login, and the cleared word is written whatever
+  // is selected.
+  if (kVisuGateOnSwitchOff)
+    if (const int rc = visuGate(r, kRightSimulation); rc != 0)
+      return rc;
+  r->visu.simu.mask = 0;
+  r->visu.simu.outputs = 0;
+  if (const int rc = vsimumodeWriteMode(*r); rc < 0)
+    return rc;
+  if (const int panel = panelOf(r); panel > 0)
+    SetCtrlVal(panel, VDIGITAL_ID_SIMU, 0);
+  return 0;
+}
+
+void vdigitalCloseSimulation(DeviceConfig *r) {
+  if (r && simuSwitch(r))
+    report(r, vdigitalSimuMode(r, 0));
+}
+
+int vdigitalHelp(int event, int eventData1, int eventData2, int control) {
+  const bool listed = among(control, kIo) || among(control, kCo) || among(control, kDir) || among(control, kOut) ||
+                      control == VDIGITAL_ID_DATE || control == VDIGITAL_ID_TIME || control == VDIGITAL_ID_SIMU ||
+                      control == VDIGITAL_ID_START || control == VDIGITAL_ID_STOP || control == VDIGITAL_ID_CLOSE ||
+                      control == VDIGITAL_ID_DIO1 || control == VDIGITAL_ID_DIO2 || control == VDIGITAL_ID_DIO3 ||
+                      control == VDIGITAL_ID_DIO4 || control == VDIGITAL_ID_GRAPH;
+  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+}
+
+int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::sorn
