@@ -23,6 +23,7 @@
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/cmodb.h"
 #include "qxm/sorn/panels/ctrim.h"
+#include "qxm/sorn/visu/vmeters.h"
 
 namespace qxm::sorn {
 namespace fw = framework;
@@ -284,6 +285,9 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVFLOAT", &cmVFLOAT, nullptr},
       {"cmVLIMIT", &cmVLIMIT, nullptr},
       {"cmVLOGIC", &cmVLOGIC, nullptr},
+      {"cmVMETERS", &cmVMETERS, nullptr},
+      {"cmVMETERA", &cmVMETERA, nullptr},
+      {"cmVMETERB", &cmVMETERB, nullptr},
   };
   return table;
 }

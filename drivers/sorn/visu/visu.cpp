@@ -11,6 +11,7 @@
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
+#include "qxm/sorn/visu/vmeters.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
@@ -309,6 +310,8 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vlimitAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   if (page == 9)
     return vlogicAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 5)
+    return vmetersAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 
