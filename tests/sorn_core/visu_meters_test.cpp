@@ -212,8 +212,8 @@ TEST_F(Meters, CountsShownAndTypedBack) {
     EXPECT_EQ(sn::ControlToMeterVal(p, x, e, u), 123456789u) << row.exponent;
   }
   // A unit code with its own prefix k at exponent 0: count / 1000, no decimals.
-  sn::MeterValToControl(p, 123456u, 0, static_cast<std::uint16_t>(wh | qxm::framework::unitGetSiCodeFromExponent(3)),
-                        e, u, 0, 0);
+  sn::MeterValToControl(p, 123456u, 0, static_cast<std::uint16_t>(wh | qxm::framework::unitGetSiCodeFromExponent(3)), e,
+                        u, 0, 0);
   EXPECT_DOUBLE_EQ(dval(p, e), 123.456);
   EXPECT_EQ(attr(p, e, ATTR_PRECISION), 0);
   // Unit texts read back: a blank no prefix, "da" deca, "d" deci; clamps at 0 and 999,999,999.

@@ -38,7 +38,9 @@ constexpr int kRule = 2; // splitters as thin rules: the default width drew a bl
 constexpr Centring kCentred = Centring::Both;
 constexpr int kScalingStaysOn = -1;
 
-Op callback(const char *cm) { return cm ? Op{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}} : Op{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}}; }
+Op callback(const char *cm) {
+  return cm ? Op{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{cm}} : Op{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
+}
 
 ControlSpec at(int *global, const char *name, int style, const char *label, int top, int left, std::vector<Op> ops) {
   return {global, name, style, label, top, left, std::move(ops)};
@@ -256,10 +258,12 @@ PanelSpec describeMeters() {
       splitter(&VMETERS_SPLITTER_2, "SPLITTER_2", 331, 609),
       splitter(&VMETERS_SPLITTER, "SPLITTER", 331, 702),
       frame(&VMETERS_DECORATION_17, "DECORATION_17", nullptr, 415, 659, 107, 40),
-      ostra::hotStamp(&VMETERS_TIME, "TIME", cm, "Time", {460, 394, 65, 463, 354}, {.labelColour = kLabelGrey, .centred = false}),
+      ostra::hotStamp(&VMETERS_TIME, "TIME", cm, "Time", {460, 394, 65, 463, 354},
+                      {.labelColour = kLabelGrey, .centred = false}),
       frame(&VMETERS_DECORATION_20, "DECORATION_20", nullptr, 415, 80, 483, 40),
       // Wider than designed (65) so that a date with a four-digit year fits.
-      ostra::hotStamp(&VMETERS_DATE, "DATE", cm, "Date", {460, 268, 78, 463, 228}, {.labelColour = kLabelGrey, .centred = false}),
+      ostra::hotStamp(&VMETERS_DATE, "DATE", cm, "Date", {460, 268, 78, 463, 228},
+                      {.labelColour = kLabelGrey, .centred = false}),
       frame(&VMETERS_DECORATION_21, "DECORATION_21", nullptr, 415, 5, 72, 40),
       frame(&VMETERS_DECORATION_18, "DECORATION_18", nullptr, 415, 565, 91, 40),
       button(&VMETERS_METERSET, "METERSET", "__Set", 425, 570, 80, 23, 0xCCFF66, false),
@@ -276,11 +280,13 @@ PanelSpec describeMeters() {
       tab,
       tariffRing(),
   };
-  p.tabOrder = {{"TARIFF", 0}, {"TAB", 1},   {"RESETALL", 2},   {"SETALL", 3},   {"SLIDE", 4},
-                {"STOP", 5},   {"START", 6}, {"CLOSE", 7},      {"METERRESET", 8}, {"METERSET", 9}};
-  // The frames behind everything.
-  ostra::placeInZOrder(p, {"TARIFF", "TAB", "TIMER", "LED", "SLIDE", "STRTAR", "METERRESET", "CLOSE", "START", "STOP",
-                           "METERSET", "DATE", "TIME", "SPLITTER", "SPLITTER_2", "RESETALL", "SETALL", "DECORATION_18",
+  p.tabOrder = {{"TARIFF", 0}, {"TAB", 1},   {"RESETALL", 2}, {"SETALL", 3},     {"SLIDE", 4},
+                {"STOP", 5},   {"START", 6}, {"CLOSE", 7},    {"METERRESET", 8}, {"METERSET", 9}};
+  // The select-all boxes and their rules in front of the tab control (the rules lead down from
+  // the set and reset columns); the frames behind everything.
+  ostra::placeInZOrder(p, {"SETALL",        "RESETALL",      "SPLITTER_2",   "SPLITTER", "TARIFF",     "TAB",
+                           "TIMER",         "LED",           "SLIDE",        "STRTAR",   "METERRESET", "CLOSE",
+                           "START",         "STOP",          "METERSET",     "DATE",     "TIME",       "DECORATION_18",
                            "DECORATION_21", "DECORATION_20", "DECORATION_17"});
   p.centring = &kCentred;
   p.final618 = &kScalingStaysOn;

@@ -64,9 +64,9 @@ static_assert(std::size(kParamInfo) == 11);
 
 // The date label takes the word of its own ("Datum"): word 45 names the date format.
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VMETERS_DATE, -1, 0},    {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},     {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},     {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
+    {core::kLangLabel, LW(1790), &VMETERS_DATE, -1, 0},      {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},       {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},       {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
     {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0}, {core::kLangValue, LW(582), &VMETERS_STRTAR, -1, 0},
 };
 
@@ -420,7 +420,8 @@ int vmetersAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *b
   if (addr == kMeterCountRequest) {
     flags |= kAsyncCounts;
     if (buffer && count > 0)
-      std::memcpy(s.meterCounts, buffer, std::min<std::size_t>(sizeof s.meterCounts, 2u * static_cast<unsigned>(count)));
+      std::memcpy(s.meterCounts, buffer,
+                  std::min<std::size_t>(sizeof s.meterCounts, 2u * static_cast<unsigned>(count)));
   } else if (addr == kMeterTariffRequest) {
     flags |= kAsyncTariff;
     std::uint16_t t = 0;
@@ -475,8 +476,8 @@ int vmeterReadMeterExtValues(DeviceConfig &r, int first, int n, double *values) 
 }
 
 // ---- showing ----
-void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode,
-                       int valueControl, int unitControl, int setBox, int editControl) {
+void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode, int valueControl,
+                       int unitControl, int setBox, int editControl) {
   // A typed value stays until it is written or the page is stopped.
   if (valueControl == editControl || (setBox > 0 && ticked(panel, setBox))) {
     SetCtrlAttribute(panel, valueControl, ATTR_TEXT_BGCOLOR, kEdited);
@@ -484,8 +485,8 @@ void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, st
   }
   SetCtrlAttribute(panel, valueControl, ATTR_TEXT_BGCOLOR, kPlain);
   const int decimals = ((-exponent) % 3 + 3) % 3;
-  ostra_visu::meterReadingToControl(panel, sm::cmetersValueToDouble(count, exponent), exponent, unitCode,
-                                    valueControl, unitControl);
+  ostra_visu::meterReadingToControl(panel, sm::cmetersValueToDouble(count, exponent), exponent, unitCode, valueControl,
+                                    unitControl);
   SetCtrlAttribute(panel, valueControl, ATTR_PRECISION, decimals);
 }
 
@@ -546,8 +547,8 @@ void showCounts(DeviceConfig &r, const SornMeterSample &s, int force) {
     if (l.page <= 0)
       continue;
     const int edited = m < kMeterLines ? r.visu.meterEditControlA : r.visu.meterEditControlB;
-    MeterValToControl(l.page, s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], l.ids->e[l.k],
-                      l.ids->u[l.k], force ? 0 : l.ids->s[l.k], force ? 0 : edited);
+    MeterValToControl(l.page, s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], l.ids->e[l.k], l.ids->u[l.k],
+                      force ? 0 : l.ids->s[l.k], force ? 0 : edited);
   }
 }
 } // namespace
@@ -739,7 +740,7 @@ int vmetersGetTariff(const DeviceConfig &r) { return r.visu.meterTariff; }
 
 // ---- help ----
 int vmetersHelp(int event, int eventData1, int eventData2, int control) {
-  const int listed[] = {VMETERS_DATE, VMETERS_TIME,  VMETERS_START,    VMETERS_STOP,
+  const int listed[] = {VMETERS_DATE,  VMETERS_TIME,  VMETERS_START,    VMETERS_STOP,
                         VMETERS_CLOSE, VMETERS_SLIDE, VMETERS_METERSET, VMETERS_METERRESET};
   return among(control, listed, static_cast<int>(std::size(listed)))
              ? fw::HelpEvent(event, eventData1, eventData2, kHelpPage)

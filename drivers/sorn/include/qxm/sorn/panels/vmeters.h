@@ -8,28 +8,28 @@ namespace qxm::sorn {
 
 // VMETERS's controls in creation order. The page's callback tells them apart by these fixed
 // ids (2-23); id 17 belongs to no control (FREE17 is discarded right after the build).
-#define QXM_SORN_VMETERS_CONTROLS(X)                                                                                   \
-  X(SETALL)                                                                                                            \
-  X(RESETALL)                                                                                                          \
-  X(SPLITTER_2)                                                                                                        \
-  X(SPLITTER)                                                                                                          \
-  X(DECORATION_17)                                                                                                     \
-  X(TIME)                                                                                                              \
-  X(DECORATION_20)                                                                                                     \
-  X(DATE)                                                                                                              \
-  X(DECORATION_21)                                                                                                     \
-  X(DECORATION_18)                                                                                                     \
-  X(METERSET)                                                                                                          \
-  X(STOP)                                                                                                              \
-  X(START)                                                                                                             \
-  X(CLOSE)                                                                                                             \
-  X(METERRESET)                                                                                                        \
-  X(FREE17)                                                                                                            \
-  X(STRTAR)                                                                                                            \
-  X(SLIDE)                                                                                                             \
-  X(LED)                                                                                                               \
-  X(TIMER)                                                                                                             \
-  X(TAB)                                                                                                               \
+#define QXM_SORN_VMETERS_CONTROLS(X) \
+  X(SETALL)                          \
+  X(RESETALL)                        \
+  X(SPLITTER_2)                      \
+  X(SPLITTER)                        \
+  X(DECORATION_17)                   \
+  X(TIME)                            \
+  X(DECORATION_20)                   \
+  X(DATE)                            \
+  X(DECORATION_21)                   \
+  X(DECORATION_18)                   \
+  X(METERSET)                        \
+  X(STOP)                            \
+  X(START)                           \
+  X(CLOSE)                           \
+  X(METERRESET)                      \
+  X(FREE17)                          \
+  X(STRTAR)                          \
+  X(SLIDE)                           \
+  X(LED)                             \
+  X(TIMER)                           \
+  X(TAB)                             \
   X(TARIFF)
 
 enum : int {

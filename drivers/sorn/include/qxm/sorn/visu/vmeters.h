@@ -57,8 +57,8 @@ void vmetersVisibleControls(DeviceConfig &r, int index);
 // A count shown (unless setBox is ticked or valueControl is being edited: then it keeps its
 // value and turns yellow-green): decimals (-exponent) mod 3, the unit code's prefix or the one
 // that suits exponent + 2.
-void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode,
-                       int valueControl, int unitControl, int setBox, int editControl);
+void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode, int valueControl,
+                       int unitControl, int setBox, int editControl);
 // The value and unit shown as a count for the exponent (0 .. 999,999,999).
 std::uint32_t ControlToMeterVal(int panel, std::int16_t exponent, int valueControl, int unitControl);
 void meterDescrToControl(DeviceConfig &r, int panel, int control, std::uint16_t measType);
