@@ -190,7 +190,8 @@ void updateLanguage(DeviceConfig *r) {
     if (page <= 0)
       continue;
     const MeterPageIds &ids = idsOf(g);
-    fw::cviSetLangIdCtrlValue(page, ids.strMeter, LW(545), -1, 0);
+    // The heading keeps its designed caption, "Zähler", with that text's word.
+    fw::cviSetLangIdCtrlValue(page, ids.strMeter, LW(362), -1, 0);
     fw::cviSetLangIdCtrlValue(page, ids.strAttr, LW(599), -1, 0);
     fw::cviSetLangIdCtrlValue(page, ids.strTariff, LW(582), -1, 0);
   }
