@@ -282,10 +282,19 @@ TEST_F(Meters, RecordingAndShowingSamples) {
   EXPECT_EQ(attr(pg.panel, sn::VMETERS_TIMER, ATTR_ENABLED), 0);
   device().faultRegister = -1;
 
-  // A tariff the list does not hold shows "---".
+  // A tariff the list does not hold shows "---", which switches nothing.
   reinterpret_cast<sn::SornMeterSample *>(sn::visuHistory(r, 5)->record(50))->tariff = 20;
   sn::vmetersVisuToPanel(&r, -1);
-  EXPECT_EQ(ival(pg.panel, sn::VMETERS_TARIFF), 15);
+  int shown = -1;
+  GetCtrlIndex(pg.panel, sn::VMETERS_TARIFF, &shown);
+  char label[64] = "";
+  GetLabelFromIndex(pg.panel, sn::VMETERS_TARIFF, shown, label);
+  EXPECT_STREQ(label, "---");
+  device().takeLog();
+  EXPECT_EQ(sn::vmetersChangeTariff(&r), 0);
+  EXPECT_TRUE(device().takeLog().empty());
+  sn::vmetersVisuToPanel(&r, 2);
+  EXPECT_EQ(ival(pg.panel, sn::VMETERS_TARIFF), 2);
 
   // Stopped: a sample's recorded set marks tick the boxes once, a second showing unticks them.
   reinterpret_cast<sn::SornMeterSample *>(sn::visuHistory(r, 5)->record(3))->setMaskB = 0x8;

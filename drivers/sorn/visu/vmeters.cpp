@@ -139,6 +139,20 @@ int appendAndShow(DeviceConfig &r, SornMeterSample &image) {
   return 0;
 }
 
+// The run-time list names every tariff 0-15 (15 included); a tariff the device reports beyond
+// them shows as an extra "---" item of its own, which is no tariff to switch to.
+constexpr int kTariffUnknown = -1;
+void showTariff(int panel, std::uint32_t tariff) {
+  if (tariff <= 15) {
+    SetCtrlVal(panel, VMETERS_TARIFF, static_cast<int>(tariff));
+    return;
+  }
+  int index = -1;
+  if (GetIndexFromValue(panel, VMETERS_TARIFF, &index, kTariffUnknown) < 0 || index < 0)
+    InsertListItem(panel, VMETERS_TARIFF, -1, "---", kTariffUnknown);
+  SetCtrlVal(panel, VMETERS_TARIFF, kTariffUnknown);
+}
+
 void setSlide(DeviceConfig &r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
@@ -569,8 +583,7 @@ void vmetersVisuToPanel(DeviceConfig *r, int index) {
   SornMeterSample s;
   if (!sampleAt(*r, index, s))
     return;
-  // A tariff the list does not hold shows as "---".
-  SetCtrlVal(panel, VMETERS_TARIFF, static_cast<int>(s.tariff <= 15 ? s.tariff : kTariffNone));
+  showTariff(panel, s.tariff);
   SetCtrlAttribute(panel, VMETERS_TARIFF, ATTR_TEXT_BGCOLOR, kPlain);
   ostra_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
   vmetersSetSet(*r, s.setMaskA, s.setMaskB);
@@ -726,12 +739,15 @@ int vmetersResetValues(DeviceConfig *r) {
 }
 
 int vmetersChangeTariff(DeviceConfig *r) {
-  int tariff = 0;
+  int tariff = kTariffUnknown;
   if (const int panel = panelOf(*r); panel > 0)
     GetCtrlVal(panel, VMETERS_TARIFF, &tariff);
+  // "---" names no tariff: nothing to switch to.
+  if (tariff < 0 || tariff > 15)
+    return 0;
   if (const int rc = gate(r); rc != 0)
     return r ? rc : 0;
-  r->visu.meterTariff = static_cast<std::uint16_t>(tariff & 0xF);
+  r->visu.meterTariff = static_cast<std::uint16_t>(tariff);
   std::uint16_t word = r->visu.meterTariff;
   return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kMeterTariffRequest, 1,
                         reinterpret_cast<char *>(&word));
