@@ -412,6 +412,75 @@ TEST_F(Meters, TypingTicksAndOnlyTickedMetersAreWritten) {
   EXPECT_EQ(ival(pg.a, sn::VMETERA.s[0]), 1);
 }
 
+// Samples loaded from a file while the page runs: the next ticks append into the room the load
+// made; a file of another layout is refused; a page hidden and shown again shows the newest.
+TEST_F(Meters, LoadedHistoryHiddenPageAndTheAsynchronousPath) {
+  sn::DeviceConfig &r = addDevice(kA);
+  hostWords()[362] = "Z\xE4hler";
+  Page pg = openPage(r);
+  ASSERT_EQ(ui.commit(pg.panel, sn::VMETERS_START), 0);
+  std::vector<char> buffer(376u * 30u);
+  for (int i = 0; i < 30; ++i)
+    std::memcpy(buffer.data() + 376 * i, sn::visuHistory(r, 5)->record(0), 376);
+  sn::visuSetAnzahl(r, 5, 1);
+  EXPECT_EQ(deviceSetInfo(kMetersPage, 30, 12, 1.0f), QXM_ERR_FILE_FORMAT);
+  ASSERT_EQ(deviceSetInfo(kMetersPage, 30, 11, 1.0f), 0);
+  sn::visuSetParsToPanel(r, buffer.data(), -1, 5);
+  const qxm::drivercore::History *h = sn::visuHistory(r, 5);
+  ASSERT_EQ(h->count(), 30);
+  for (int i = 0; i < 21; ++i)
+    ui.advance(5.0);
+  EXPECT_EQ(h->count(), 51);
+  EXPECT_GE(h->capacity(), 51);
+
+  // A commit in a value field rewrites every field from the typed counts, white.
+  SetCtrlVal(pg.a, sn::VMETERA.e[1], 1234.4);
+  ui.commit(pg.a, sn::VMETERA.e[1]);
+  EXPECT_DOUBLE_EQ(dval(pg.a, sn::VMETERA.e[1]), 1234.0);
+  EXPECT_EQ(attr(pg.a, sn::VMETERA.e[1], ATTR_TEXT_BGCOLOR), 0xFFFFFF);
+  EXPECT_EQ(sample(r).meterCounts[1], 2000u);
+
+  ui.commit(pg.panel, sn::VMETERS_STOP);
+  sn::visuHidePanel(r, 5);
+  EXPECT_LT(r.panel(sn::SornPanelSlot(sn::SLOT_VMETERS_0 + 1)), 0);
+  putCount(2, 999);
+  sn::visuDisplayPanel(r, 5);
+  pg = {r.panel(sn::SLOT_VMETERS_0), r.panel(sn::SornPanelSlot(sn::SLOT_VMETERS_0 + 1)),
+        r.panel(sn::SornPanelSlot(sn::SLOT_VMETERS_0 + 2))};
+  ASSERT_GT(pg.a, 0);
+  EXPECT_DOUBLE_EQ(dval(pg.a, sn::VMETERA.e[1]), 2000.0);
+
+  // The asynchronous host: both answers make one sample; a tick while they are pending asks
+  // nothing; a failed answer drops the reading.
+  static int asked = 0;
+  asked = 0;
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int, int addr, int n, char *) -> int {
+    asked += paramType == kMetersPage && ((addr == 281 && n == 64) || (addr == 345 && n == 1));
+    return 0;
+  };
+  ASSERT_EQ(ui.commit(pg.panel, sn::VMETERS_START), 0);
+  ui.advance(5.0);
+  EXPECT_EQ(asked, 2);
+  std::uint32_t counts[32] = {};
+  counts[1] = 777;
+  std::uint16_t tariff = 5;
+  deviceAsyncDataCallback(8, kMetersPage, kA, QXM_COM_HOLDING, 281, 64, reinterpret_cast<char *>(counts), 0);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 5), 0);
+  deviceAsyncDataCallback(8, kMetersPage, kA, QXM_COM_HOLDING, 345, 1, reinterpret_cast<char *>(&tariff), 0);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 5), 1);
+  EXPECT_EQ(sample(r).meterCounts[1], 777u);
+  EXPECT_EQ(sample(r).tariff, 5u);
+  ui.advance(5.0);
+  EXPECT_EQ(asked, 4);
+  deviceAsyncDataCallback(8, kMetersPage, kA, QXM_COM_HOLDING, 281, 64, nullptr, QXM_ERR_MB_DEVICE_FAILURE);
+  deviceAsyncDataCallback(8, kMetersPage, kA, QXM_COM_HOLDING, 345, 1, reinterpret_cast<char *>(&tariff), 0);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 5), 1);
+  ui.advance(5.0);
+  EXPECT_EQ(asked, 6);
+  table.GetDataAsync = nullptr;
+}
+
 // The login popup runs a loop: the page's timer ticks behind it, the boxes and values read are
 // those of the moment the login ends; a cancelled or refused login writes nothing.
 TEST_F(Meters, ALoginWhileTheTimerTicks) {
