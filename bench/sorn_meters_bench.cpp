@@ -76,5 +76,10 @@ void BM_SornMetersReset(benchmark::State &state) {
 
 BENCHMARK(BM_SornMetersTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornRawMetersReads)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SornMetersCountWrite)->Args({1, 0})->Args({4, 0})->Args({4, 1})->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornMetersCountWrite)
+    ->Args({1, 0})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornMetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);

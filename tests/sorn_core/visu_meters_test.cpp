@@ -6,6 +6,8 @@
 
 #include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
+#include <qxm/builder/engine.h>
+#include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/vmeters.h>
 #include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/visu.h>
@@ -122,6 +124,8 @@ Page openPage(sn::DeviceConfig &r) {
 }
 
 TEST_F(Meters, PanelsAsBuilt) {
+  for (const qxm::builder::PanelSpec *spec : {&sn::vmetersPanel(), &sn::vmeterPagePanel(0), &sn::vmeterPagePanel(1)})
+    EXPECT_EQ(qxm::builder::validate(*spec, sn::panelCallbacks()), std::vector<std::string>{}) << spec->name;
   const int p = sn::BuildVMETERS(0);
   ASSERT_GT(p, 0);
   const int q = sn::BuildVMETERS(0);
@@ -527,6 +531,32 @@ TEST_F(Meters, ALoginWhileTheTimerTicks) {
   EXPECT_THAT(device().takeLog(), ::testing::IsEmpty());
   EXPECT_EQ(countOf(17), 9u);
   EXPECT_EQ(countOf(1), 1000u);
+
+  // A user without the meters right: -46 reported, nothing sent.
+  r.login = {};
+  protectDevice(0x30);
+  SetCtrlVal(pg.a, sn::VMETERA.s[0], 1);
+  answerLogin("wibo", "wibo");
+  hostCalls().clear();
+  device().takeLog();
+  ui.commit(pg.panel, sn::VMETERS_METERSET);
+  EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains(::testing::StartsWith("W "))));
+  EXPECT_THAT(hostCalls(), ::testing::Contains("ErrorMessage(1,8," + std::to_string(kA) + ",-46)"));
+
+  // The device removed during the login: nothing written, nothing reported for it.
+  r.login = {};
+  const int elsewhere = NewPanel(0, "host", 0, 0, 100, 100);
+  const int button = NewCtrl(elsewhere, CTRL_SQUARE_COMMAND_BUTTON, "x", 10, 10);
+  ui.script().act([&](qxui::test::Driver &d) {
+    ASSERT_EQ(deviceRemoveDevice(kA), 0);
+    d.commit(elsewhere, button);
+  });
+  hostCalls().clear();
+  device().takeLog();
+  ui.commit(pg.panel, sn::VMETERS_METERRESET);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains(::testing::StartsWith("W "))));
+  EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains(::testing::StartsWith("ErrorMessage(1,"))));
 }
 
 TEST_F(Meters, HelpOnTheListedControls) {
