@@ -292,10 +292,9 @@ int getValuesAsync(DeviceConfig &r) {
   const int addr = utilsGetDevAddr(r);
   int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kMeterCountRequest,
                                2 * kSornMeters, r.visu.meterAsyncImage);
-  static std::uint16_t tariffWord = 0;
   if (rc >= 0)
     rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kMeterTariffRequest, 1,
-                             reinterpret_cast<char *>(&tariffWord));
+                             reinterpret_cast<char *>(&r.visu.meterAsyncTariff));
   if (rc < 0) {
     std::printf("\r\nError : %d ", rc);
     std::fflush(stdout);

@@ -45,6 +45,7 @@ struct SornVisuState {
   int meterEditControlA = 0, meterEditControlB = 0;
   std::uint16_t meterTariff = 0;
   char meterAsyncImage[372] = {};
+  std::uint16_t meterAsyncTariff = 0;
   alignas(4) char meterEdit[376] = {};
 };
 
