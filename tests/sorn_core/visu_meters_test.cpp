@@ -516,8 +516,10 @@ TEST_F(Meters, ALoginWhileTheTimerTicks) {
   EXPECT_THAT(device().takeLog(), ::testing::Not(::testing::Contains(::testing::StartsWith("W "))));
   ASSERT_EQ(ui.commit(pg.panel, sn::VMETERS_START), 0);
 
-  // Granted after two ticks: the value typed and the box ticked during the login are written;
-  // the redraws behind the popup kept them.
+  // Granted after two ticks: the value typed and the box ticked during the login are written,
+  // and nothing else; the redraws behind the popup kept them.
+  SetCtrlVal(pg.a, sn::VMETERA.s[0], 0);
+  const int before = sn::visuGetNumSamples(r, 5);
   ui.script().act([pg](qxui::test::Driver &d) {
     SetCtrlVal(pg.b, sn::VMETERB.e[0], 9.0);
     SetCtrlVal(pg.b, sn::VMETERB.s[0], 1);
@@ -527,8 +529,8 @@ TEST_F(Meters, ALoginWhileTheTimerTicks) {
   answerLogin("wibo", "wibo");
   device().takeLog();
   ui.commit(pg.panel, sn::VMETERS_METERSET);
-  EXPECT_THAT(device().takeLog(), ::testing::Contains("W 282 2"));
-  EXPECT_THAT(device().takeLog(), ::testing::IsEmpty());
+  EXPECT_EQ(writes(), std::vector<std::string>{"W 314 2"});
+  EXPECT_EQ(sn::visuGetNumSamples(r, 5), before + 2);
   EXPECT_EQ(countOf(17), 9u);
   EXPECT_EQ(countOf(1), 1000u);
 
