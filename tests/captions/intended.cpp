@@ -28,6 +28,7 @@ const std::vector<Intended> &intendedDifferences() {
       {"CDISTURB", "MEASTYPE*", 0, "the page fills the quantity rings anew from the measured-quantity catalogue"},
       {"*", "MODE", 0, "the page fills the meter's counting-mode ring anew from words"},
       {"*", "LIMIT*", 0, "the page fills the limit-source rings anew from words for the device's inputs"},
+      {"VMETERS", "TARIFF", 0, "the page fills the tariff ring anew from words: no tariff, then tariffs 1 to 15"},
       {"*", "panel", 657, "the table popup is built as \"Untitled Panel\" and takes its title from the word"},
       {"*", "menu DEV/VIS/MEAN", 358,
        "the Kiv menu's mean-values item is created with the measured-values item's text; the word names its page"},

@@ -370,9 +370,9 @@ protected:
   static inline std::unique_ptr<bustest::TempDir> data;
 
   static void SetUpTestSuite() {
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "1=ostra", "--device",
-                                                                     "2=kiv_free_values", "--device", "4=pavi",
-                                                                     "--device", "5=dresk", "--device", "3=sorn_io"});
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--device", "1=ostra", "--device", "2=kiv_free_values", "--device", "4=pavi",
+                                 "--device", "5=dresk", "--device", "3=sorn_desktop"});
     stopSimulator = [] { sim.reset(); };
     // Only this run's screenshots: a picture left from an earlier run is not looked at again.
     std::error_code ignored;
@@ -1238,6 +1238,84 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   walkVisualisations(4);
+}
+
+// The Sorn meters page from the device menu ("Visualisierung", "Zähler"): START clicked, the
+// counts read every 5 s; a count typed into meter 2's field ticks its set box and stays while
+// the page reads on.
+TEST_F(Session, SornMetersPageTakesATypedCount) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  QTreeWidgetItem *item = itemAt(3);
+  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
+  const auto action = [](QMenu *menu, int word) -> QAction * {
+    const QString text = QString::fromLatin1(sprachGetWord(word));
+    for (QAction *a : menu->actions())
+      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+        return a;
+    return nullptr;
+  };
+  bool chosen = false;
+  Answer pick(true, [&](QWidget *w) {
+    auto *menu = static_cast<QMenu *>(w);
+    QPointer<QMenu> sub;
+    if (QAction *visu = action(menu, 52)) {
+      clickOn(menu, menu->actionGeometry(visu).center());
+      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 362); })) {
+        clickOn(sub, sub->actionGeometry(action(sub, 362)).center());
+        chosen = true;
+        return;
+      }
+    }
+    xdo({"key", "Escape"});
+    xdo({"key", "Escape"});
+  });
+  SetActivePanel(mainPanel);
+  clickAt(itemPoint(item), 3);
+  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
+  ASSERT_TRUE(chosen) << "no meters item" << (shot("sorn-menu"), "");
+  int panel = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels()) {
+      char name[32] = {};
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
+      if (std::string(name) == "VMETERS")
+        panel = p;
+    }
+    return panel > 0;
+  })) << "the meters page is not shown"
+      << describeShown();
+  int a = 0;
+  GetPanelHandleFromTabPage(panel, ctrlNamed(panel, "TAB"), 0, &a);
+  ASSERT_GT(a, 0);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "START")));
+  const auto count = [&](const char *name) {
+    double v = 0;
+    GetCtrlVal(a, ctrlNamed(a, name), &v);
+    return v;
+  };
+  ASSERT_TRUE(waitFor([&] { return count("E1") > 0; }, 8000)) << "START read nothing" << (shot("sorn-start"), "");
+  const double first = count("E1");
+  ASSERT_TRUE(waitFor([&] { return count("E1") != first; }, 10000)) << "no new reading within 10 s";
+  typeNumber(a, "E2", "4321", 4321.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  int ticked = 0;
+  GetCtrlVal(a, ctrlNamed(a, "S2"), &ticked);
+  EXPECT_EQ(ticked, 1);
+  // The next reading leaves the typed count where it is.
+  const double later = count("E1");
+  ASSERT_TRUE(waitFor([&] { return count("E1") != later; }, 10000)) << "no new reading within 10 s";
+  EXPECT_EQ(count("E2"), 4321.0);
+  shot("sorn-meters-typed");
+  EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (p == panel)
+        return false;
+    return true;
+  })) << "CLOSE left the page open";
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

@@ -6,6 +6,7 @@
 
 #include <qxm/framework/exports.h>
 #include <qxm/sorn/panels/vlogic.h>
+#include <qxm/sorn/panels/vmeters.h>
 #include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/visu.h>
 #include <qxm/sorn/visu/vlogic.h>
@@ -305,6 +306,7 @@ TEST_F(Logic, ABusyBusSkipsTheTickOnEveryPage) {
       {12, sn::VFLOAT_ID_START, sn::VFLOAT_ID_TIMER, 3.0, {700}},
       {10, sn::VLIMIT_ID_START, sn::VLIMIT_ID_TIMER, 2.0, {1530}},
       {9, sn::VLOGIC_ID_START, sn::VLOGIC_ID_TIMER, 3.0, {3918, 5301}},
+      {5, sn::VMETERS_ID_START, sn::VMETERS_ID_TIMER, 5.0, {282, 346}},
   };
   sn::DeviceConfig &r = addDevice(kA);
   deviceSetDevice(kA);

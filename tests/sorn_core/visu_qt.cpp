@@ -119,6 +119,8 @@ TEST_F(SornVisuScreens, LogicPage) {
 
 #include <qxm/sorn/panels/vanalog.h>
 #include <qxm/sorn/panels/vdigital.h>
+#include <qxm/sorn/panels/vmeters.h>
+#include <qxm/sorn/visu/vmeters.h>
 
 namespace sorntest {
 namespace {
@@ -160,6 +162,39 @@ TEST_F(SornVisuScreens, AnalogPage) {
   SetCtrlVal(panel, sn::VANALOG_ID_DISPMODE, 0);
   ui.commit(panel, sn::VANALOG_ID_DISPMODE);
   shot(panel, "sorn_vanalog_measured");
+}
+
+// All 32 meters in use (the active and reactive energies by phase, in and out), exponents
+// -3 .. 4, attributes and tariffs of every kind; meter 2 typed over and ticked.
+TEST_F(SornVisuScreens, MetersPageBothTabs) {
+  sn::DeviceConfig &r = addDevice((1 << 16) | 3, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData((1 << 16) | 3), 0);
+  sn::SornMetersPars &m = r.p.meters;
+  const std::uint8_t attrs[5] = {0x10, 0x21, 0x42, 0x8E, 0xFF};
+  for (int i = 0; i < 32; ++i) {
+    m.meterType[i] = static_cast<std::uint16_t>(0x0C00 + i);
+    m.meterAttr[i] = attrs[i % 5];
+    m.meterExp[i] = static_cast<std::int16_t>(i % 8 - 3);
+    const std::uint32_t count = 123456789u / static_cast<std::uint32_t>(i + 1);
+    device().set(282 + 2 * i, &count, 4);
+  }
+  device().set(5000, &m, 96);
+  device().set(250, m.meterExp, 64);
+  const std::uint16_t tariff = 3;
+  device().set(346, &tariff, 2);
+  deviceSetDevice((1 << 16) | 3);
+  deviceDispParPanel(0x501);
+  const int panel = r.panel(sn::SLOT_VMETERS_0);
+  ASSERT_GT(panel, 0);
+  ui.commit(panel, sn::VMETERS_ID_START);
+  ui.advance(5.0);
+  const int a = r.panel(sn::SornPanelSlot(sn::SLOT_VMETERS_0 + 1));
+  ui.keyPress(a, sn::VMETERA.e[1], '7');
+  SetCtrlVal(a, sn::VMETERA.r[4], 1);
+  ui.advance(5.0);
+  shot(panel, "sorn_vmeters_running");
+  SetActiveTabPage(panel, sn::VMETERS_TAB, 1);
+  shot(panel, "sorn_vmeters_17_32");
 }
 
 } // namespace

@@ -364,8 +364,15 @@ TEST_F(Visu, MeasuredValueReadsAtTheirRegisters) {
   // the meter page's reader.
   for (int code : {0x0C00, 0x0800, 0x1600, 0x3300, 0x3400, 0x0200})
     EXPECT_EQ(sn::vvaluesReadFloatValue(r, code, 1, v), QXM_ERR_BAD_PARAMETER) << code;
-  EXPECT_EQ(sn::vvaluesReadValues(r, 0x0801, 1, v), QXM_ERR_SOFTWARE);
   EXPECT_TRUE(device().takeLog().empty());
+  // Meter 6: its count (registers 292-293) times ten to its exponent (register 255).
+  const std::uint32_t count = 1234;
+  const std::int16_t exponent = -2;
+  device().set(292, &count, 4);
+  device().set(255, &exponent, 2);
+  ASSERT_EQ(sn::vvaluesReadValues(r, 0x0805, 1, v), 0);
+  EXPECT_DOUBLE_EQ(v[0], 12.34);
+  EXPECT_EQ(device().takeLog(), (std::vector<std::string>{"R 292 2", "R 255 1"}));
 }
 
 } // namespace

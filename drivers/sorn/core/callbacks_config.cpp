@@ -23,6 +23,7 @@
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/cmodb.h"
 #include "qxm/sorn/panels/ctrim.h"
+#include "qxm/sorn/visu/vmeters.h"
 
 namespace qxm::sorn {
 namespace fw = framework;
@@ -286,6 +287,9 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVLOGIC", &cmVLOGIC, nullptr},
       {"cmVDIGITAL", &cmVDIGITAL, nullptr},
       {"cmVANALOG", &cmVANALOG, nullptr},
+      {"cmVMETERS", &cmVMETERS, nullptr},
+      {"cmVMETERA", &cmVMETERA, nullptr},
+      {"cmVMETERB", &cmVMETERB, nullptr},
   };
   return table;
 }

@@ -7,6 +7,7 @@
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
+#include "qxm/sorn/visu/vmeters.h"
 
 #include "qxm/sorn/core/config.h"
 
@@ -25,7 +26,8 @@ const std::array<SornPageDescriptor, 8> &table() {
   // The meters row: 376-byte sample, 372 image bytes and 11 entries (the meter record).
   static const std::array<SornPageDescriptor, 8> t = {{
       {1, "VMEAS", SLOT_VMEAS, 224, 220, nullptr, 0, nullptr},
-      {5, "VMETERS", SLOT_VMETERS_0, 376, 372, nullptr, 0, nullptr},
+      {5, "VMETERS", SLOT_VMETERS_0, static_cast<int>(sizeof(SornMeterSample)), 372, vmetersParamInfo().data(),
+       static_cast<int>(vmetersParamInfo().size()), &vmetersFunctions()},
       {6, "VMEAN", SLOT_VMEAN, 196, 192, nullptr, 0, nullptr},
       {8, "VDIGITAL", SLOT_VDIGITAL, static_cast<int>(sizeof(SornDigitalSample)), 28, vdigitalParamInfo().data(),
        static_cast<int>(vdigitalParamInfo().size()), &vdigitalFunctions()},

@@ -13,6 +13,7 @@
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
+#include "qxm/sorn/visu/vmeters.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
@@ -315,6 +316,8 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vdigitalAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   if (page == 13)
     return vanalogAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 5)
+    return vmetersAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

@@ -22,14 +22,18 @@ int meterExponent(int exponent) {
 
 void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl) {
   const int e = meterExponent(exponent);
-  double value = ostra::cmetersValueToDouble(count, static_cast<std::uint32_t>(e));
+  meterReadingToControl(panel, ostra::cmetersValueToDouble(count, static_cast<std::uint32_t>(e)), e, unitCode,
+                        valueControl, unitControl);
+}
+
+void meterReadingToControl(int panel, double reading, int exponent, int unitCode, int valueControl, int unitControl) {
   int prefix = fw::unitPrefixField(unitCode);
   if (prefix == 0)
-    prefix = fw::unitGetSiCodeFromExponent(e + 2);
-  value /= fw::unitGetSiFactor(prefix);
+    prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
+  reading /= fw::unitGetSiFactor(prefix);
   char text[fw::kUnitTextSize] = {};
   fw::unitString((unitCode & ~0xF800) | prefix, text);
-  SetCtrlVal(panel, valueControl, value);
+  SetCtrlVal(panel, valueControl, reading);
   SetCtrlVal(panel, unitControl, text);
 }
 
@@ -51,13 +55,16 @@ int meterCountFromValue(double value, int exponent, std::uint32_t *count) {
   return 0;
 }
 
-int ControlToMeterVal(int panel, int exponent, int valueControl, int unitControl, std::uint32_t *count) {
+double meterReadingFromControl(int panel, int valueControl, int unitControl) {
   double value = 0;
   char text[256] = {};
   GetCtrlVal(panel, valueControl, &value);
   GetCtrlVal(panel, unitControl, text);
-  value *= fw::unitGetSiFactor(fw::unitGetSiCodeFromString(text));
-  return meterCountFromValue(value, exponent, count);
+  return value * fw::unitGetSiFactor(fw::unitGetSiCodeFromString(text));
+}
+
+int ControlToMeterVal(int panel, int exponent, int valueControl, int unitControl, std::uint32_t *count) {
+  return meterCountFromValue(meterReadingFromControl(panel, valueControl, unitControl), exponent, count);
 }
 
 void VisibleLine(int panel, int label, int valueHt, int unitHt, int valueLt, int unitLt, int setBox, int resetBox,

@@ -11,6 +11,15 @@ namespace qxm::ostra_visu {
 // by the prefix's factor; the unit text with that prefix.
 void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl);
 
+// The steps every meters page of the family shares, whatever its count arithmetic: a reading
+// in the base unit shown with the prefix of unitCode when it carries one, else the prefix that
+// suits the exponent (exponent + 2 rounded down to a multiple of 3), divided by that prefix's
+// factor, the unit text with that prefix beside it.
+void meterReadingToControl(int panel, double reading, int exponent, int unitCode, int valueControl, int unitControl);
+// The value shown times the factor of the prefix the unit text begins with: the reading in
+// the base unit.
+double meterReadingFromControl(int panel, int valueControl, int unitControl);
+
 // A value in the base unit as a count of 10^exponent: truncated toward zero, except that a
 // quotient within 1e-9 (relative) below a whole count is that count; a negative value gives
 // 0. A value that is not finite, or whose count does not fit 32 bits: -20 (count untouched).

@@ -47,4 +47,11 @@ void cmetersSetConfigToPanel(DeviceConfig &r);
 void cmetersGetConfigFromPanelA(DeviceConfig &r, int control);
 void cmetersGetConfigFromPanelB(DeviceConfig &r, int control);
 
+// The unit code of what meter (0-31) counts: the time integral of its measured type's unit
+// (Wh of W, varh of var), 127 for a meter not in use or a unit without an integral.
+std::uint16_t cmeterGetUnitCode(const DeviceConfig &r, int meter);
+// The tariff list: item 0 word 981 ("kein Tarif") with value 0, item n (1-15) "%s %d" of word
+// 582 and n with value n; a value of 0 or more then selects the item of its low four bits.
+void cmetersSetTariffControl(DeviceConfig &r, int panel, int control, int value);
+
 } // namespace qxm::sorn

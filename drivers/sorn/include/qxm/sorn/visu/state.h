@@ -45,6 +45,16 @@ struct SornVisuState {
   // floats, then the simulation word).
   int analogSimuControl = 0;
   std::uint16_t analogAsyncImage[10] = {};
+  // The meters page: reading since START (1) or stopped (0); the value controls being typed
+  // into on its two tab pages (0: none); the tariff last chosen; the asynchronous answers
+  // until both are in; the edit copy of a sample that takes the typed counts (376 bytes), so
+  // that the history keeps what the device reported.
+  int meterRunning = 0;
+  int meterEditControlA = 0, meterEditControlB = 0;
+  std::uint16_t meterTariff = 0;
+  char meterAsyncImage[372] = {};
+  std::uint16_t meterAsyncTariff = 0;
+  alignas(4) char meterEdit[376] = {};
 };
 
 } // namespace qxm::sorn

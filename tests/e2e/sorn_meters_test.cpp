@@ -1,0 +1,137 @@
+// The Sorn meters page in the real host with SornSTreiber.so against a simulated SornX over the
+// TCP plug-in (sorn_meters.prof: protection on, meters counting): 32 lines with the profile's
+// names, units and prefixes, the counts moving every 5 s, one meter set after a login (only its
+// two registers written), two meters reset by their coils, the tariff switched, and the
+// history saved as a measured-value file and loaded back.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+
+#include "qxm/sorn/panels/vmeters.h"
+#include "sorn_host.h"
+
+#include <qxm/abi/errors.h>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+using namespace qxm::host;
+namespace sn = qxm::sorn;
+
+namespace {
+
+constexpr int kSornType = 65288;
+constexpr int kPage = 0x501;
+
+class SornMeters : public SornHostTest {
+protected:
+  const char *profile() const override { return "sorn_meters"; }
+  // The plug-in's tab-page ids are not visible from the host's process: found by name.
+  static int byName(int panel, const std::string &name) {
+    for (int id = 2; id < 200; ++id) {
+      char n[64] = "";
+      if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
+        return id;
+    }
+    return -1;
+  }
+  // The meter writes of the simulator's log: "fc address count".
+  std::vector<std::string> meterWrites() {
+    return transactions([](int fc, int addr) { return (fc == 15 || fc == 16) && addr >= 281 && addr < 1031; });
+  }
+  std::uint32_t count(int meter) {
+    const std::vector<long> w = words(282 + 2 * (meter - 1), 2);
+    return w.size() == 2 ? static_cast<std::uint32_t>(w[0] | w[1] << 16) : 0xFFFFFFFFu;
+  }
+  static void letCountersMove() { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); }
+};
+
+TEST_F(SornMeters, ReadSetResetTariffSaveAndLoad) {
+  // The login popup needs the host's window as its parent.
+  openDeviceInHostWindow();
+  DeviceDispParPanel(kSornType, FullAddr(0), kPage);
+  const int panel = GetActivePanel();
+  ASSERT_GT(panel, 0);
+  const int a = tabPage(panel, sn::VMETERS_ID_TAB, 0), b = tabPage(panel, sn::VMETERS_ID_TAB, 1);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(panel, sn::VMETERS_ID_START), 0);
+  EXPECT_EQ(samples(kPage), 1);
+  EXPECT_EQ(requests(3, 281, 64), 1);
+  EXPECT_EQ(requests(3, 345, 1), 1);
+  // Names, units and prefixes of the profile's meters; an unused meter reads "---".
+  EXPECT_NE(text(a, byName(a, "STRZ1")), "---");
+  EXPECT_EQ(text(b, byName(b, "STRZ20")), "---");
+  EXPECT_EQ(text(a, byName(a, "U1")), "mWh");
+  EXPECT_EQ(text(a, byName(a, "U2")), " Wh");
+  EXPECT_EQ(text(a, byName(a, "U3")), "kVarh");
+  EXPECT_EQ(text(a, byName(a, "U4")), "MVarh");
+  EXPECT_EQ(text(b, byName(b, "U17")), "kWh");
+  EXPECT_EQ(text(b, byName(b, "TAR17")), "4");
+  // The counts move every tick.
+  const double first = value(a, byName(a, "E1"));
+  letCountersMove();
+  sim->clearLog();
+  ui.advance(5.0);
+  EXPECT_EQ(samples(kPage), 2);
+  EXPECT_EQ(requests(3, 281, 64), 1);
+  EXPECT_GT(value(a, byName(a, "E1")), first);
+
+  // Meter 2 typed over (its box ticks itself) and set after the login: its two registers only.
+  const std::uint32_t meter1 = count(1);
+  ui.setValue(a, byName(a, "E2"), 4321.0);
+  EXPECT_EQ(integer(a, byName(a, "S2")), 1);
+  scriptLogin("wibo", "wibo");
+  sim->clearLog();
+  ui.commit(panel, sn::VMETERS_ID_METERSET);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(meterWrites(), std::vector<std::string>{"16 283 2"});
+  EXPECT_GE(count(2), 4321u);
+  EXPECT_LT(count(2), 4400u);
+  EXPECT_GE(count(1), meter1);
+  EXPECT_EQ(integer(a, byName(a, "S2")), 0);
+
+  // Meters 1 and 17 reset: one coil write; they read near 0 after the next tick.
+  ui.setValue(a, byName(a, "R1"), 1);
+  ui.setValue(b, byName(b, "R17"), 1);
+  ui.script().clear();
+  scriptLogin("wibo", "wibo");
+  sim->clearLog();
+  ui.commit(panel, sn::VMETERS_ID_METERRESET);
+  ui.script().clear();
+  EXPECT_EQ(meterWrites(), std::vector<std::string>{"15 999 32"});
+  ui.advance(5.0);
+  EXPECT_LT(value(a, byName(a, "E1")), 1.0); // 10 counts a second of 1 mWh
+  EXPECT_LT(value(b, byName(b, "E17")), 0.1);
+
+  // Tariff 3 written; the list shows the device's tariff after the next tick.
+  scriptLogin("wibo", "wibo");
+  ui.setValue(panel, sn::VMETERS_ID_TARIFF, 3);
+  ui.script().clear();
+  EXPECT_EQ(words(346, 1), std::vector<long>{3});
+  ui.advance(5.0);
+  EXPECT_EQ(integer(panel, sn::VMETERS_ID_TARIFF), 3);
+  ui.commit(panel, sn::VMETERS_ID_STOP);
+
+  // Saved and loaded back: the same rows.
+  const int saved = samples(kPage);
+  const std::string file = (folder / "sorn_meters.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSornType, kPage, file.c_str()), 0);
+  ASSERT_EQ(ui.commit(panel, sn::VMETERS_ID_START), 0);
+  ui.commit(panel, sn::VMETERS_ID_STOP);
+  EXPECT_EQ(samples(kPage), 1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kSornType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
+  EXPECT_EQ(parType, kPage);
+  EXPECT_EQ(samples(kPage), saved);
+}
+
+} // namespace
