@@ -6,6 +6,9 @@
 
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/pages/cclock.h>
+#include <qxm/ostra/pages/cdisplay.h>
+#include <qxm/ostra/pages/climit.h>
+#include <qxm/ostra/pages/cregister.h>
 #include <qxm/ostra/pages/ctrim.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/visu/visu_frame.h>
@@ -14,6 +17,7 @@
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cclock.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdisplay.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/ctrim.h>
 
@@ -95,6 +99,69 @@ TEST_F(ModalWait, ADeviceRemovedDuringThePopupEndsTheOperationQuietly) {
     EXPECT_TRUE(writes(device().takeLog()).empty());
     for (const std::string &call : hostCalls())
       EXPECT_EQ(call.rfind("ErrorMessage", 0), std::string::npos) << call;
+    ui.script().clear();
+  }
+}
+
+// The quantity menus of the limit table, the register maps and the display rows run the
+// event loop too: the device removed while one is open, an item chosen then, leaves the
+// choice unmade and the removed record untouched.
+TEST_F(ModalWait, ADeviceRemovedWhileAQuantityMenuIsOpenEndsTheChoiceQuietly) {
+  const struct {
+    const char *what;
+    std::function<void(os::DeviceConfig &)> run;
+  } rows[] = {
+      {"limit quantity",
+       [](os::DeviceConfig &r) {
+         ASSERT_GE(os::climitInitMenu(r), 0);
+         os::climitMenuMeasType(r, 0);
+       }},
+      {"16-bit register quantity",
+       [](os::DeviceConfig &r) { EXPECT_LT(os::cregisterRunMeasTypePopupMenu(r, 0, 0), 0); }},
+      {"float register quantity",
+       [](os::DeviceConfig &r) { EXPECT_LT(os::cregisterRunMeasTypePopupMenu(r, 0, 1), 0); }},
+      {"display row", [](os::DeviceConfig &r) { os::cdisplayCheckForInputMenu(r, CDISPPAR_LINE1); }},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.what);
+    device().fullOptions(5);
+    fourWireNet();
+    os::DeviceConfig &r = readDevice(kAddr);
+    ASSERT_EQ(os::configDisplayPanel(r), 0);
+    int menus = 0;
+    ui.setResponder([&menus](qxui::test::Driver &d, const std::string &kind, const std::string &what) {
+      if (kind != "popupmenu")
+        return false;
+      ++menus;
+      int menu = 0, bar = 0;
+      std::sscanf(what.c_str(), "RunPopupMenu(menu %d) of bar %d", &menu, &bar);
+      // The first item the menu offers (its tree walked before the device goes).
+      int item = 0;
+      if (qxui::MenuBar *mb = qxui::findMenuBar(bar))
+        for (std::vector<int> todo{menu}; !todo.empty() && !item;) {
+          const qxui::MenuNode *n = mb->node(todo.back());
+          todo.pop_back();
+          for (int c : n ? n->children : std::vector<int>{})
+            if (const qxui::MenuNode *it = mb->node(c); it && it->live && !it->separator && !item) {
+              if (it->subMenu)
+                todo.push_back(it->subMenu);
+              else if (!it->dimmed)
+                item = c;
+            }
+        }
+      EXPECT_EQ(deviceRemoveDevice(kAddr), 0);
+      if (item > 0)
+        d.script().choosePopupMenuItem(item);
+      else
+        d.script().dismissPopupMenu();
+      return true;
+    });
+    device().takeLog();
+    row.run(r);
+    ui.setResponder({});
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(os::devGetConfigFromAddr(kAddr), nullptr);
+    EXPECT_TRUE(writes(device().takeLog()).empty());
     ui.script().clear();
   }
 }

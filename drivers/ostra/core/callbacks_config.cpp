@@ -113,7 +113,10 @@ template <void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &)>
 int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
-    Get(*r, control);
+    const RecordHandle h = ostraHandleOf(r);
+    Get(*r, control); // may run a popup menu, and the device may go meanwhile
+    if (!(r = ostraResolve(h)))
+      return 0;
     Show(*r);
   }
   return 0;
@@ -358,7 +361,10 @@ int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCDISPPAR", PNL_CDISPPAR, 0, cdisplayHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     cdispparGetConfigFromPanel(*r, control);
+    const RecordHandle h = ostraHandleOf(r);
     cdisplayCheckForInputMenu(*r, control);
+    if (!(r = ostraResolve(h)))
+      return 0;
     cdisplaySetConfigToPanel(*r);
   }
   return 0;
@@ -378,7 +384,10 @@ int cmC16BIT(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmC16BIT", PNL_C16BIT, 0, c16bitHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     c16bitGetConfigFromPanel(*r, control);
+    const RecordHandle h = ostraHandleOf(r);
     c16bitCheckForInputMenu(*r, control);
+    if (!(r = ostraResolve(h)))
+      return 0;
     c16bitSetConfigToPanel(*r);
   }
   return 0;

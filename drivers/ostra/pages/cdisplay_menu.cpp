@@ -1,6 +1,7 @@
 // The quantity menus of the LED display page's row buttons: built anew from the catalogue at
 // each opening, run at the mouse on CDISPPAR, the chosen item decoded through the registry of
 // the last build.
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdisplay.h"
 
 #include "qxm/ostra/core/meas.h"
@@ -221,7 +222,10 @@ int run(DeviceConfig &r, MenuKind kind, int current) {
   const int panel = r.panels[PNL_CDISPPAR];
   int x = 0, y = 0, left = 0, right = 0, keys = 0;
   GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
+  const RecordHandle h = ostraHandleOf(&r);
   const int item = RunPopupMenu(bar, menuOf(r, kind), panel, y, x, 0, 0, 0, 0);
+  if (h && !ostraResolve(h))
+    return current; // the device went while the menu was open: its caller looks again
   return item > 0 ? cdisplayMenuCode(r, kind, item, current) : current;
 }
 

@@ -1,5 +1,6 @@
 // The LED display pages on their panels: CDISPPAR <-> block, the logic page's LED-blink box,
 // the two activation tables, context help and the pages' language.
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdisplay.h"
 
 #include "qxm/ostra/core/meas.h"
@@ -247,19 +248,29 @@ void cdisplayCheckForInputMenu(DeviceConfig &r, int control) {
     return;
   const int page = cdisplayGetUserPageIndex(r);
   DisplayPars &d = r.p.display;
+  // The menus run the event loop: the device may go meanwhile, and its record with it.
+  const RecordHandle h = ostraHandleOf(&r);
+  const auto kept = [h] { return !h || ostraResolve(h); };
   const int rows[3] = {CDISPPAR_LINE1, CDISPPAR_LINE2, CDISPPAR_LINE3};
   for (int n = 0; n < 3; ++n)
     if (control == rows[n]) {
-      std::uint16_t &code = line(d, n)[page];
-      code = static_cast<std::uint16_t>(cdisplayGetMenuMeasType(r, code));
+      const int chosen = cdisplayGetMenuMeasType(r, line(d, n)[page]);
+      if (!kept())
+        return;
+      line(d, n)[page] = static_cast<std::uint16_t>(chosen);
       cdisplayCheckLimits(r);
       cdisplaySetConfigToPanel(r);
       return;
     }
   if (control == CDISPPAR_LINE4) {
-    d.line4[page] = static_cast<std::uint16_t>(cdisplayGetMenuRow4Type(r, d.line4[page]));
+    const int chosen = cdisplayGetMenuRow4Type(r, d.line4[page]);
+    if (kept())
+      d.line4[page] = static_cast<std::uint16_t>(chosen);
   } else if (control == CDISPPAR_LINE4M) {
-    d.line4Meter = static_cast<std::uint16_t>(cdisplayGetMenuMeterType(r, d.line4Meter));
+    const int chosen = cdisplayGetMenuMeterType(r, d.line4Meter);
+    if (!kept())
+      return;
+    d.line4Meter = static_cast<std::uint16_t>(chosen);
     cdisplayCheckLimits(r);
     cdisplaySetConfigToPanel(r);
   }

@@ -1,5 +1,6 @@
 // The limit page's module: sixteen limits (quantity, on and off threshold) with their check,
 // transfers, buffer row, parameter texts, the table of CLIMIT and the quantity menu.
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/climit.h"
 
 #include "qxm/ostra/core/config.h"
@@ -122,7 +123,10 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
   climitInitMenu(r);
   int x = 0, y = 0, left = 0, right = 0, keys = 0;
   GetRelativeMouseState(page(r), 0, &x, &y, &left, &right, &keys);
+  const RecordHandle h = ostraHandleOf(&r);
   const int item = RunPopupMenu(r.limitMenu.menuBar, r.limitMenu.menu, page(r), y, x, 0, 0, 0, 0);
+  if (h && !ostraResolve(h))
+    return; // the device went while the menu was open: no choice to keep
   if (item > 0 && n >= 0 && n < kLimitCount)
     r.p.limits.quantity[n] = static_cast<std::uint16_t>(climitGetMeasTypeFromMenu(r, item));
   dependUpdateLimits(r);

@@ -1,6 +1,7 @@
 // The register maps: which quantity sits in each register of the 16-bit and float images, and
 // the 16-bit rows' scale factors; their transfers, checks, buffer rows, parameter texts, the
 // pages C16BIT and CFLOAT and the quantity menu.
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cregister.h"
 
 #include "qxm/ostra/core/config.h"
@@ -11,6 +12,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cregister.h"
 
+#include <qxm/abi/errors.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -237,7 +239,8 @@ void cfloatGetConfigFromPanel(DeviceConfig &r, int control) {
   GetCtrlIndex(p, CFLOAT_MEASTYPES, &row);
   if (row < 0 || row >= kFloatRows)
     return;
-  cregisterRunMeasTypePopupMenu(r, row, 1);
+  if (cregisterRunMeasTypePopupMenu(r, row, 1) == QXM_ERR_BAD_PARAMETER)
+    return; // the record went with its device
   r.selectedFloatRow = row;
 }
 
@@ -337,17 +340,19 @@ int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int row, int map) {
   const bool floats = map == 1;
   if (row < 0 || row >= (floats ? kFloatRows : kRows16))
     return -1;
-  std::uint16_t &code = floats ? r.p.mapFloat.quantity[row] : r.p.map16.quantity[row];
   const int panel = floats ? pageFloat(r) : page16(r);
-  cregisterInitMenu(r, code);
+  cregisterInitMenu(r, floats ? r.p.mapFloat.quantity[row] : r.p.map16.quantity[row]);
   if (r.registerMenu.menuBar < 0 || panel <= 0)
     return -1;
   int x = 0, y = 0, left = 0, right = 0, keys = 0;
   GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  const int chosen = cregisterGetMeasTypeFromMenu(
-      r, RunPopupMenu(r.registerMenu.menuBar, r.registerMenu.menu, panel, y, x, 0, 0, 0, 0));
+  const RecordHandle h = ostraHandleOf(&r);
+  const int item = RunPopupMenu(r.registerMenu.menuBar, r.registerMenu.menu, panel, y, x, 0, 0, 0, 0);
+  if (h && !ostraResolve(h))
+    return QXM_ERR_BAD_PARAMETER; // the device went while the menu was open
+  const int chosen = cregisterGetMeasTypeFromMenu(r, item);
   if (chosen >= 0)
-    code = static_cast<std::uint16_t>(chosen);
+    (floats ? r.p.mapFloat.quantity[row] : r.p.map16.quantity[row]) = static_cast<std::uint16_t>(chosen);
   return chosen;
 }
 
