@@ -140,8 +140,12 @@ int vpageSimuOn(const DeviceConfig &r, int type) {
 }
 
 int vpageSwitchSimulation(DeviceConfig &r, int type, int on, int mode, int position) {
-  if (const int rc = vpageGate(r, kVpageRightSimulation); rc != 0)
+  // Switching off passes the gate as the driver's frame description says.
+  DeviceConfig *still = &r;
+  if (const int rc = on ? vpageGate(r, kVpageRightSimulation) : visuSwitchOffGate(still); rc != 0)
     return rc;
+  if (!still)
+    return QXM_ERR_BAD_PARAMETER;
   std::uint16_t *word = r.visu.simuWord;
   word[0] = static_cast<std::uint16_t>(on ? mode : 0);
   if (on)

@@ -54,6 +54,9 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .displayPage = [](DeviceConfig *r, int page) { visuDisplayPanel(*r, page); },
     .hidePage = [](DeviceConfig *r, int page) { visuHidePanel(*r, page); },
     .deferredEntry = visuDeferredRestart,
+    .gate = visuGate,
+    .simulationRight = kRightSimulation,
+    .gateOnSwitchOff = kVisuGateOnSwitchOff,
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
@@ -94,6 +97,7 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
   return frame().controlCallback(page, panel, control, event, callbackData, eventData1, eventData2);
 }
 void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
+int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
 
 // ---- histories and the host ----
 drivercore::History *visuHistory(DeviceConfig &r, int page) {

@@ -440,10 +440,9 @@ int vlogicSimuMode(DeviceConfig *r, int on) {
         k = n;
     r->visu.simu.mask = static_cast<std::uint16_t>(1u << k);
   } else {
-    // Ending a simulation forces nothing: no login asked for.
-    if (kVisuGateOnSwitchOff)
-      if (const int rc = visuGate(r, kRightSimulation); rc != 0)
-        return rc;
+    // Ending a simulation forces nothing: the frame description asks for no login.
+    if (const int rc = visuSwitchOffGate(r); rc != 0)
+      return rc;
     r->visu.simu.mask = 0;
     r->visu.simu.outputs = 0;
   }

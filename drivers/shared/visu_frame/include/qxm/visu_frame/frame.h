@@ -19,6 +19,8 @@ namespace qxm::visuframe {
 // The standard controls of a page by their fixed ids (0: the page has no such control).
 struct PageControls {
   int start = 0, stop = 0, close = 0, slide = 0, led = 0, timer = 0;
+  // The switch of a page that forces outputs (simulation on while it is ticked).
+  int simu = 0;
 };
 
 template <class Record> struct PageFunctions {
@@ -48,6 +50,12 @@ template <class Record> struct PageFunctions {
   // The reading interval's debug line "Anzahl = n" after each tick (the float list and the
   // limit pages of some drivers print none).
   bool printCount = true;
+  // A page that forces outputs: switches its simulation off (STOP and CLOSE while its SIMU
+  // switch is on, and the close of the visualisation). 0 done, 1 a login was cancelled, else
+  // the error. The record may be gone afterwards (a login's modal loop).
+  int (*simulationOff)(Record *) = nullptr;
+  // A left click on a control (a page that forces outputs remembers the output chosen).
+  void (*clicked)(Record *, int control) = nullptr;
 };
 
 // Reports of the pages (action, full address of the record, result).
@@ -68,6 +76,24 @@ template <class Record> struct FrameDriver {
   void (*hidePage)(Record *, int page);
   // The plain function the deferred restart is posted with (it calls Frame::deferredRestart).
   void (*deferredEntry)(void *data);
+  // The driver's own step on every event of a page's control before the flow (telling the
+  // host of a click, checking the panel); null: none.
+  void (*event)(Record *, int page, int panel, int event) = nullptr;
+  // What the control callback answers for an event the page's help took (1: the event ends
+  // there, a key press included).
+  int helpTaken = 0;
+  // The stopped state also puts the page's LED out (a reading pending on the asynchronous path
+  // lit it).
+  bool ledOffWhenStopped = false;
+  // The access gate of a page's action with a right: 0 granted, 1 the login was cancelled, else
+  // the error; *r is looked up again after the login's modal loop (null when the record went).
+  int (*gate)(Record *&r, unsigned right) = nullptr;
+  // The right that forcing outputs needs.
+  unsigned simulationRight = 0;
+  // Whether switching a simulation off passes the gate too. Without it the switch-off asks for
+  // no login: ending a simulation forces nothing, and a cancelled login would leave the
+  // device forcing its outputs.
+  bool gateOnSwitchOff = false;
 };
 
 template <class Record> class Frame {
@@ -135,6 +161,8 @@ public:
       SetCtrlAttribute(panel, fn->ctl.start, ATTR_DIMMED, running ? 1 : 0);
     if (fn->ctl.stop)
       SetCtrlAttribute(panel, fn->ctl.stop, ATTR_DIMMED, running ? 0 : 1);
+    if (fn->ctl.led && !running && d_.ledOffWhenStopped)
+      SetCtrlVal(panel, fn->ctl.led, 0);
   }
 
   bool isRunning(Record *r, int page) const {
@@ -154,11 +182,19 @@ public:
     Record *r = recordOf(panel, callbackData);
     if (!r)
       return 0;
+    if (d_.event)
+      d_.event(r, page, panel, event);
     if (fn->help && fn->help(event, eventData1, eventData2, control))
-      return 0;
+      return d_.helpTaken;
+    if (event == EVENT_LEFT_CLICK && fn->clicked)
+      fn->clicked(r, control);
     const bool commit = event == EVENT_COMMIT;
     if (commit && control == fn->ctl.start && fn->ctl.start)
       return start(r, page, *fn);
+    // Forced outputs end with the reading, before the page stops or goes.
+    if (commit && fn->ctl.simu && fn->simulationOff && (control == fn->ctl.stop || control == fn->ctl.close) &&
+        control && !(r = endSimulation(r, page, *fn)))
+      return 0;
     if (commit && control == fn->ctl.stop && fn->ctl.stop) {
       const drivercore::RecordHandle h = d_.table().handle(r);
       if (fn->stop)
@@ -183,6 +219,32 @@ public:
     if (commit && fn->commit)
       return fn->commit(r, panel, control);
     return 0;
+  }
+
+  // Runs a tick of the page as its timer would; the reading's result.
+  int tickPage(Record *r, int page) const {
+    const PageFunctions<Record> *fn = d_.functions(page);
+    return r && fn ? tick(r, page, *fn) : 0;
+  }
+
+  // The gate of switching a simulation off: none unless the driver's description asks for it
+  // (then the driver's gate with the simulation right; *r looked up again after it).
+  int switchOffGate(Record *&r) const {
+    if (!d_.gateOnSwitchOff || !d_.gate)
+      return 0;
+    return d_.gate(r, d_.simulationRight);
+  }
+
+  // Ends a page's simulation when its SIMU switch is on (the close of the visualisation): the
+  // page's switch-off, which asks for a login only when the driver's description says so. 0
+  // when nothing ran, else its result.
+  int closeSimulation(Record *r, int page) const {
+    const PageFunctions<Record> *fn = d_.functions(page);
+    const int panel = panelOf(r, page);
+    int on = 0;
+    if (!fn || !fn->ctl.simu || !fn->simulationOff || panel <= 0 || GetCtrlVal(panel, fn->ctl.simu, &on) < 0 || !on)
+      return 0;
+    return fn->simulationOff(r);
   }
 
   // The deferred restart of a page (posted by a START answering -30): the data names the
@@ -218,6 +280,20 @@ private:
       GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);
     auto *r = static_cast<Record *>(callbackData);
     return r && d_.table().indexOf(r) >= 0 ? r : nullptr;
+  }
+
+  // STOP or CLOSE with SIMU on: the simulation switched off first, a failure reported while
+  // the record still exists. The record, or null when it went meanwhile.
+  Record *endSimulation(Record *r, int page, const PageFunctions<Record> &fn) const {
+    int on = 0;
+    const int panel = panelOf(r, page);
+    if (panel <= 0 || GetCtrlVal(panel, fn.ctl.simu, &on) < 0 || !on)
+      return r;
+    const drivercore::RecordHandle h = d_.table().handle(r);
+    const int rc = fn.simulationOff(r);
+    if ((r = d_.table().resolve(h)) && rc < 0)
+      report(r, kActionCommit, rc);
+    return r;
   }
 
   void stopped(Record *r, int page, const PageFunctions<Record> &fn, int error) const {
@@ -269,7 +345,7 @@ private:
       fn.visuToPanel(r, index);
   }
 
-  void tick(Record *r, int page, const PageFunctions<Record> &fn) const {
+  int tick(Record *r, int page, const PageFunctions<Record> &fn) const {
     const drivercore::RecordHandle h = d_.table().handle(r);
     SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
     int panel = panelOf(r, page);
@@ -288,6 +364,7 @@ private:
     panel = r ? panelOf(r, page) : -1;
     if (panel > 0 && fn.ctl.led)
       SetCtrlVal(panel, fn.ctl.led, 0);
+    return rc;
   }
 
   const FrameDriver<Record> &d_;

@@ -59,6 +59,9 @@ void visuDeferredRestart(void *data);
 int visuGate(DeviceConfig *&r, unsigned right);
 // Switching a simulation off passes no gate on this driver: it forces nothing.
 inline constexpr bool kVisuGateOnSwitchOff = false;
+// The gate of switching a simulation off as the frame description says (none here); *r is
+// looked up again when a gate ran.
+int visuSwitchOffGate(DeviceConfig *&r);
 
 // The layout check of the host-buffer rows: one report (action 11, -19) when the sample
 // description of a landed page is not its image plus the stamp; the count of such rows.
