@@ -102,10 +102,14 @@ protected:
     table().add(std::make_unique<Rec>());
     r = table().at(0);
     r->panel = NewPanel(0, "P", 0, 0, 200, 200);
-    int *ids[] = {&gPage.ctl.start, &gPage.ctl.stop, &gPage.ctl.close, &gPage.ctl.slide, &gPage.ctl.led, &gPage.ctl.timer,
-                  &gPage.ctl.simu};
-    const int styles[] = {CTRL_SQUARE_COMMAND_BUTTON, CTRL_SQUARE_COMMAND_BUTTON, CTRL_SQUARE_COMMAND_BUTTON,
-                          CTRL_NUMERIC_HSLIDE,        CTRL_ROUND_LED,             CTRL_TIMER,
+    int *ids[] = {&gPage.ctl.start, &gPage.ctl.stop,  &gPage.ctl.close, &gPage.ctl.slide,
+                  &gPage.ctl.led,   &gPage.ctl.timer, &gPage.ctl.simu};
+    const int styles[] = {CTRL_SQUARE_COMMAND_BUTTON,
+                          CTRL_SQUARE_COMMAND_BUTTON,
+                          CTRL_SQUARE_COMMAND_BUTTON,
+                          CTRL_NUMERIC_HSLIDE,
+                          CTRL_ROUND_LED,
+                          CTRL_TIMER,
                           CTRL_CHECK_BOX};
     for (int n = 0; n < 7; ++n)
       *ids[n] = NewCtrl(r->panel, styles[n], "", 0, 0);

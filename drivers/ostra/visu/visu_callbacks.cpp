@@ -179,6 +179,8 @@ int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
 
 void visuDeferredStart(void *data) { frame().deferredRestart(data); }
 
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
+
 // The callbacks the Ostra panels name (visualisation and configuration), bound to the pages'
 // functions. Kept with the callback frame so that a page that builds its panel always brings
 // the table along.

@@ -79,6 +79,8 @@ SornVisuState::SornVisuState() {
     histories.emplace_back(d ? static_cast<std::size_t>(d->sampleBytes) : 1u, kGrowBy);
     // A reading that finds no room is refused; what was recorded stays.
     histories.back().keepOnGrowthFailure(true);
+    // A history loaded from a file of 30 has room up to 50, as one started here would.
+    histories.back().growToWholeBlocks(true);
   }
 }
 
@@ -98,6 +100,7 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
 }
 void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
 int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
 
 // ---- histories and the host ----
 drivercore::History *visuHistory(DeviceConfig &r, int page) {

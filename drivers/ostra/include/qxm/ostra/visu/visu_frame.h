@@ -7,6 +7,7 @@
 #include "qxm/ostra/visu/visu.h"
 
 #include <qxm/drivercore/page_functions.h>
+#include <qxm/visu_frame/frame.h>
 
 #include <cstddef>
 #include <span>
@@ -113,6 +114,8 @@ int visuControlCallback(const VisuPage &page, int panel, int control, int event,
                         int eventData2);
 // The deferred restart: data names the record by its handle and the page type.
 void visuDeferredStart(void *data);
+// This driver's description for the shared frame (the tests run the frame's cases over it).
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
 // The help of a page's control: its page's help id through the framework (1: taken as help).
 int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, int control);
 // Runs a timer tick of a page as its TIMER would (the frame's tick flow).

@@ -51,6 +51,8 @@ void visuReport(const DeviceConfig &r, int action, int result);
 int visuControlCallback(int page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
 void visuDeferredRestart(void *data);
+// This driver's description for the shared frame (the tests run the frame's cases over it).
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
 
 // The access gate of a page's action with a right (the login popup runs a modal loop: the
 // page's timer ticks behind it and the device may be removed): *r is looked up again after
