@@ -474,3 +474,25 @@ TEST_F(Visu, ALoadedHistoryGrowsInStepsOf25AndAnEmptyOneSavesNothing) {
 
 } // namespace
 } // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// A click on any of the meters page's panels (VMETERA here) makes the record current and tells
+// the host the meters page.
+TEST_F(Visu, AClickOnAMetersPanelReportsTheMetersPage) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = NewPanel(0, "VMETERA", 0, 0, 50, 50);
+  r.panels[static_cast<std::size_t>(sn::SLOT_VMETERS_0) + 1] = panel;
+  DisplayPanel(panel);
+  SetActivePanel(panel);
+  hostCalls().clear();
+  sn::visuCallb(panel, EVENT_LEFT_CLICK, &r, 0, 0);
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(8,65539,1281)"));
+  EXPECT_EQ(sn::sornTable().selected(), &r);
+  r.panels[static_cast<std::size_t>(sn::SLOT_VMETERS_0) + 1] = -1;
+  DiscardPanel(panel);
+}
+
+} // namespace
+} // namespace sorntest
