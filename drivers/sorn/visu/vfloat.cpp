@@ -112,19 +112,7 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vfloatFunctions() { return kFunctions; }
 std::span<const ParInfo> vfloatParamInfo() { return kParamInfo; }
 
-void vfloatDisplayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0)
-    visuBuildPage(*r, kPage);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  vfloatUpdateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  // The interval only; whether the page reads stays as it was.
-  fw::cviSetDebugTimerInterval(panel, VFLOAT_ID_TIMER, kInterval);
-  vfloatVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void vfloatDisplayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kInterval); }
 
 void vfloatHidePanel(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -241,15 +229,7 @@ int vfloatHelp(int event, int eventData1, int eventData2, int control) {
   return 0;
 }
 
-int vfloatUpdateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int vfloatUpdateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void vfloatUpdateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);

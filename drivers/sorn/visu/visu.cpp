@@ -13,6 +13,8 @@
 #include "qxm/sorn/visu/vlogic.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
@@ -90,6 +92,16 @@ int visuPanelOf(const DeviceConfig &r, int page) {
   return d ? r.panel(d->slot) : -1;
 }
 int visuBuildPage(DeviceConfig &r, int page) { return frame().buildPage(&r, page); }
+int visuShowPage(DeviceConfig &r, int page, double interval) { return frame().showPage(&r, page, interval); }
+int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
+  const int panel = visuPanelOf(r, page);
+  if (panel <= 0)
+    return panel;
+  char text[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
+    return 0;
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), panel, r.p.texts.description, text);
+}
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow) { frame().discardPage(&r, page, closeHostWindow); }
 void visuSetRunning(DeviceConfig &r, int page, bool running) { frame().setRunning(&r, page, running); }
 bool visuIsRunning(DeviceConfig &r, int page) { return frame().isRunning(&r, page); }

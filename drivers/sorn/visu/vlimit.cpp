@@ -126,19 +126,7 @@ void plotTrace(DeviceConfig &r, int panel, int n) {
   PlotY(panel, VLIMIT_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
 }
 
-void displayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0)
-    visuBuildPage(*r, kPage);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  if (const SornPageFunctions &fn = vlimitFunctions(); fn.updateLanguage)
-    fn.updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VLIMIT_ID_TIMER, kShownInterval);
-  vlimitVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kShownInterval); }
 
 void hidePanel(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -150,15 +138,7 @@ void hidePanel(DeviceConfig *r) {
 
 void closePage(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(*r, kPage, closeHostWindow); }
 
-int updateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int updateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);

@@ -183,15 +183,7 @@ void visibleControls(DeviceConfig &r, int panel, const SornLogicSample &s) {
   SetCtrlAttribute(panel, VLOGIC_ID_CONFIRM, ATTR_DIMMED, clogicHasConfirm(r, -1) ? 0 : 1);
 }
 
-int updateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int updateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -202,16 +194,10 @@ void updateLanguage(DeviceConfig *r) {
 }
 
 void displayPanel(DeviceConfig *r) {
+  // A new panel has no output chosen.
   if (panelOf(r) <= 0 && visuBuildPage(*r, kPage) > 0)
     r->visu.logicSimuControl = 0;
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VLOGIC_ID_TIMER, kInterval);
-  vlogicVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  visuShowPage(*r, kPage, kInterval);
 }
 
 // CLOSE (and the host hiding the page) ends a simulation the page shows as on.

@@ -65,8 +65,8 @@ void expectFrameFlow(const visuframe::FrameDriver<Record> &driver, Record *r, in
   const visuframe::PageControls c = fn.ctl;
   ASSERT_GT(c.start, 0);
   ASSERT_GT(c.timer, 0);
-  const std::string head = "ErrorMessage(4," + std::to_string(driver.deviceId) + "," +
-                           std::to_string(driver.addrOf(*r)) + ",";
+  const std::string head =
+      "ErrorMessage(4," + std::to_string(driver.deviceId) + "," + std::to_string(driver.addrOf(*r)) + ",";
   auto commit = [&](int control) { return frame.controlCallback(page, panel, control, EVENT_COMMIT, r, 0, 0); };
   auto tick = [&] { frame.controlCallback(page, panel, c.timer, EVENT_TIMER_TICK, r, 0, 0); };
   log.clear();

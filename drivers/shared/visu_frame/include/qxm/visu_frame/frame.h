@@ -6,6 +6,7 @@
 // (FrameDriver) and keeps one Frame; a page module fills its table.
 #include <qxm/abi/errors.h>
 #include <qxm/drivercore/record_table.h>
+#include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/events.h>
@@ -133,6 +134,29 @@ public:
       SetPanelAttribute(built, ATTR_CLOSE_CTRL, fn->ctl.close);
     setRunning(r, page, false);
     return built;
+  }
+
+  // Shows the page: its panel built when it has none, its language, fitted into the host's
+  // window, its timer at interval (whether the page reads stays as it was), the newest sample,
+  // visible. The panel, or what the build gave.
+  int showPage(Record *r, int page, double interval) const {
+    const PageFunctions<Record> *fn = d_.functions(page);
+    if (!r || !fn)
+      return QXM_ERR_BAD_PARAMETER;
+    if (panelOf(r, page) <= 0)
+      buildPage(r, page);
+    const int panel = panelOf(r, page);
+    if (panel <= 0)
+      return panel;
+    if (fn->updateLanguage)
+      fn->updateLanguage(r);
+    framework::cviAdjustPanelToParent(panel, -1);
+    if (fn->ctl.timer)
+      framework::cviSetDebugTimerInterval(panel, fn->ctl.timer, interval);
+    if (fn->visuToPanel)
+      fn->visuToPanel(r, -1);
+    DisplayPanel(panel);
+    return panel;
   }
 
   // Host window closed when asked, timer off, panel discarded, slot -1. The history stays.

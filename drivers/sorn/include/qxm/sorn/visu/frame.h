@@ -44,6 +44,11 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
 // The shared frame's steps for this driver.
 int visuPanelOf(const DeviceConfig &r, int page);
 int visuBuildPage(DeviceConfig &r, int page);
+// Shows the page (the frame's step: built on demand, language, fitted, timer at interval, the
+// newest sample, visible); the panel.
+int visuShowPage(DeviceConfig &r, int page, double interval);
+// The page's title: the device's description and the page's word; nothing without the word.
+int visuUpdatePageTitle(DeviceConfig &r, int page, int word);
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow);
 void visuSetRunning(DeviceConfig &r, int page, bool running);
 bool visuIsRunning(DeviceConfig &r, int page);
