@@ -221,3 +221,65 @@ TEST_F(FrameTest, HelpAnswerAndLedFollowTheDescription) {
 }
 
 } // namespace
+
+namespace {
+
+// The asynchronous reading of two blocks: answers in either order, an error answer drops the
+// reading, a request while one is pending asks nothing, a foreign address changes nothing, a
+// refused request gives the reading up.
+TEST_F(FrameTest, AsynchronousBlocksInAnyOrderWithErrorsAndRefusals) {
+  static std::vector<std::pair<int, int>> asked;
+  static int refuseAt = -1;
+  asked.clear();
+  fw::DeviceImportsTable.GetDataAsync = [](int, int, int, int, int addr, int n, char *) {
+    asked.emplace_back(addr, n);
+    return addr == refuseAt ? QXM_ERR_MB_DEVICE_FAILURE : 0;
+  };
+  std::uint16_t state[7] = {}, simu[2] = {};
+  const vf::AsyncBlock blocks[] = {{3917, 7, state, sizeof state}, {5300, 2, simu, sizeof simu}};
+  unsigned flags = 0;
+  const std::uint16_t seven[7] = {1, 2, 3, 4, 5, 6, 7}, two[2] = {8, 9};
+  auto answer = [&](int addr, const std::uint16_t *words, int n, int error = 0) {
+    return vf::asyncAnswer(flags, blocks, addr, n, reinterpret_cast<const char *>(words), error);
+  };
+
+  ASSERT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), 0);
+  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{3917, 7}, {5300, 2}}));
+  EXPECT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), 0); // pending: nothing asked
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(answer(4000, seven, 7), 0); // no block of this reading
+  EXPECT_EQ(answer(5300, two, 2), 0);   // the second block first
+  EXPECT_EQ(answer(3917, seven, 7), 1);
+  EXPECT_EQ(flags, 0u);
+  EXPECT_EQ(state[6], 7);
+  EXPECT_EQ(simu[1], 9);
+  EXPECT_EQ(answer(3917, seven, 7), 0); // nothing pending any more
+
+  // An error on one block: complete, but no sample; the destinations were cleared by the request.
+  ASSERT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), 0);
+  EXPECT_EQ(state[0], 0);
+  EXPECT_EQ(answer(3917, nullptr, 0, QXM_ERR_MB_DEVICE_FAILURE), 0);
+  EXPECT_LT(answer(5300, two, 2), 0);
+  EXPECT_EQ(flags, 0u);
+
+  // An answer longer than its block fills only the block.
+  ASSERT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), 0);
+  EXPECT_EQ(answer(5300, seven, 7), 0);
+  EXPECT_EQ(simu[0], 1);
+  EXPECT_EQ(simu[1], 2);
+  EXPECT_EQ(state[0], 0);
+  flags = 0;
+
+  // A refused request: the reading is given up at once and the next one asks again.
+  refuseAt = 5300;
+  asked.clear();
+  EXPECT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_EQ(flags, 0u);
+  EXPECT_EQ(answer(3917, seven, 7), 0);
+  refuseAt = -1;
+  EXPECT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), 0);
+  EXPECT_EQ(asked.size(), 4u);
+  fw::DeviceImportsTable.GetDataAsync = nullptr;
+}
+
+} // namespace

@@ -24,6 +24,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +46,10 @@ constexpr int kHelpId = 2245;
 constexpr int kWordTitle = LW(234);
 constexpr int kTraceColour = 0x0000FF;
 constexpr int kImageBytes = sizeof(SornLimitSample) - 4;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
+// The asynchronous reading: the state word into the record's receive word.
+std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig &r) {
+  return {{{kStateRequest, 1, &r.visu.limitAsyncState, sizeof r.visu.limitAsyncState}}};
+}
 
 // The measured-value positions are named "Displayed value", as the Ostra page names them: the
 // Part's word 556 reads "Nominal value".
@@ -159,19 +163,10 @@ int getValuesAsync(DeviceConfig &r) {
   unsigned &flags = r.visu.asyncFlags[kPage];
   if (flags != 0)
     return 0;
-  flags = kAsyncPending;
   const int panel = panelOf(&r);
   if (panel > 0)
     SetCtrlVal(panel, VLIMIT_ID_LED, 1);
-  r.visu.limitAsyncState = 0;
-  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(r), QXM_COM_HOLDING,
-                                     kStateRequest, 1, reinterpret_cast<char *>(&r.visu.limitAsyncState));
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-  }
-  return rc;
+  return visuframe::asyncRequest(flags, devGeraeteID, visuParamType(kPage), utilsGetDevAddr(r), asyncBlocks(r));
 }
 
 const SornPageFunctions kFunctions = [] {
@@ -318,17 +313,7 @@ int vlimitGetValues(DeviceConfig *r) {
 }
 
 int vlimitAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kStateRequest)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(&r.visu.limitAsyncState, buffer, sizeof r.visu.limitAsyncState);
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (visuframe::asyncAnswer(r.visu.asyncFlags[kPage], asyncBlocks(r), addr, count, buffer, error) <= 0)
     return 0;
   // No measured values on this path: the resting positions are shown.
   SornLimitSample s{};

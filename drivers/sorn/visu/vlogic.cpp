@@ -23,6 +23,7 @@
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -46,7 +47,11 @@ constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2241;
 constexpr int kWordTitle = LW(514);
 constexpr int kTraceColour = 0x0000FF;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncState = 0x1, kAsyncSimu = 0x2, kAsyncError = 0x2000;
+// The asynchronous reading: the block and the simulation word into the record's buffers.
+std::array<visuframe::AsyncBlock, 2> asyncBlocks(DeviceConfig &r) {
+  return {{{kStateRequest, kStateRegisters, r.visu.logicAsyncImage, sizeof r.visu.logicAsyncImage},
+           {kSimuRequest, 2, r.visu.logicAsyncSimu, sizeof r.visu.logicAsyncSimu}}};
+}
 constexpr unsigned kFunctionBits = 0x000F; // the page's own simulation bits: output k+1 is bit k
 
 // Offset 20 (which functions have an acknowledgement input) is named "Acknowledgement" and
@@ -251,24 +256,9 @@ int commit(DeviceConfig *r, int, int control) {
 }
 
 int getValuesAsync(DeviceConfig &r) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (flags != 0)
-    return 0;
-  flags = kAsyncPending;
-  std::memset(r.visu.logicAsyncImage, 0, sizeof r.visu.logicAsyncImage);
-  const int addr = utilsGetDevAddr(r);
-  int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kStateRequest,
-                               kStateRegisters, reinterpret_cast<char *>(r.visu.logicAsyncImage));
-  if (rc >= 0)
-    rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kSimuRequest, 2,
-                             reinterpret_cast<char *>(r.visu.logicAsyncSimu));
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    // The pair is given up: a late answer finds nothing pending and is passed over.
-    flags = 0;
-  }
-  return rc;
+  // A refused request gives the pair up: a late answer finds nothing pending.
+  return visuframe::asyncRequest(r.visu.asyncFlags[kPage], devGeraeteID, visuParamType(kPage), utilsGetDevAddr(r),
+                                 asyncBlocks(r));
 }
 
 const SornPageFunctions kFunctions = [] {
@@ -338,29 +328,7 @@ int vlogicGetValues(DeviceConfig *r) {
 }
 
 int vlogicAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending))
-    return 0;
-  const auto take = [&](void *to, std::size_t room) {
-    if (buffer && count > 0)
-      std::memcpy(to, buffer, std::min(room, 2u * static_cast<std::size_t>(count)));
-  };
-  if (addr == kStateRequest) {
-    flags |= kAsyncState;
-    take(r.visu.logicAsyncImage, sizeof r.visu.logicAsyncImage);
-  } else if (addr == kSimuRequest) {
-    flags |= kAsyncSimu;
-    take(r.visu.logicAsyncSimu, sizeof r.visu.logicAsyncSimu);
-  } else {
-    return 0;
-  }
-  if (error < 0)
-    flags |= kAsyncError;
-  if ((flags & (kAsyncState | kAsyncSimu)) != (kAsyncState | kAsyncSimu))
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (visuframe::asyncAnswer(r.visu.asyncFlags[kPage], asyncBlocks(r), addr, count, buffer, error) <= 0)
     return 0;
   vsimumodeGetDataFromBuffer(r, reinterpret_cast<const char *>(r.visu.logicAsyncSimu));
   std::uint16_t image[kStateRegisters];

@@ -122,8 +122,8 @@ int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, in
 int visuTick(DeviceConfig &r, const VisuPage &page);
 
 // The asynchronous path, built from the page's block list.
-inline constexpr unsigned kAsyncPending = 0x1000;
-inline constexpr unsigned kAsyncError = 0x2000;
+inline constexpr unsigned kAsyncPending = visuframe::kAsyncPending;
+inline constexpr unsigned kAsyncError = visuframe::kAsyncError;
 int visuGetValuesAsync(DeviceConfig &r, int type);
 int visuAsyncDataCallback(int DeviceID, int type, int DeviceAddr, int ComType, int Addr, int Anzahl, char *Buffer,
                           int ErrCode);

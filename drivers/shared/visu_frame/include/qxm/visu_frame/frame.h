@@ -12,7 +12,11 @@
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <span>
 #include <string>
 
 namespace qxm::visuframe {
@@ -396,6 +400,68 @@ private:
   // restart.
   bool deferredRun_ = false;
 };
+
+// ---- the asynchronous reading of a page (a host that reads in the background) ----
+// A block of it: request address, registers, and where its answer goes (room bytes).
+struct AsyncBlock {
+  int addr;
+  int registers;
+  void *into;
+  std::size_t room;
+};
+// The page's flag word: pending, one bit per block answered (bit n: block n), an error seen.
+inline constexpr unsigned kAsyncPending = 0x1000, kAsyncError = 0x2000;
+
+// Asks for the blocks, their destinations zeroed first; a reading still pending asks nothing
+// (0). A refused request gives the whole reading up ("\r\nError : n" on standard output, a
+// late answer then finds nothing pending) and is the result.
+inline int asyncRequest(unsigned &flags, int deviceId, int paramType, int addr, std::span<const AsyncBlock> blocks) {
+  if (flags & kAsyncPending)
+    return 0;
+  for (const AsyncBlock &b : blocks)
+    std::memset(b.into, 0, b.room);
+  flags = kAsyncPending;
+  for (const AsyncBlock &b : blocks) {
+    const int rc = framework::cviGetDataAsync(deviceId, paramType, addr, QXM_COM_HOLDING, b.addr, b.registers,
+                                              static_cast<char *>(b.into));
+    if (rc < 0) {
+      std::printf("\r\nError : %d ", rc);
+      std::fflush(stdout);
+      flags = 0;
+      return rc;
+    }
+  }
+  return 0;
+}
+
+// One answer: its block filled (the registers answered, at most its room), its bit set, an
+// error noted. 0 while blocks are missing or when the answer is for no pending block; when the
+// last block arrives the flags are cleared and the result is 1, or QXM_ERR_BAD_PARAMETER when a
+// block failed (the reading gives no sample).
+inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int addr, int count, const char *buffer,
+                       int error) {
+  if (!(flags & kAsyncPending))
+    return 0;
+  unsigned all = 0;
+  bool mine = false;
+  for (std::size_t n = 0; n < blocks.size(); ++n) {
+    all |= 1u << n;
+    const AsyncBlock &b = blocks[n];
+    if (b.addr != addr)
+      continue;
+    mine = true;
+    if (error < 0)
+      flags |= kAsyncError;
+    else if (buffer && count > 0)
+      std::memmove(b.into, buffer, std::min(b.room, 2u * static_cast<std::size_t>(std::min(count, b.registers))));
+    flags |= 1u << n;
+  }
+  if (!mine || (flags & all) != all)
+    return 0;
+  const bool failed = flags & kAsyncError;
+  flags = 0;
+  return failed ? QXM_ERR_BAD_PARAMETER : 1;
+}
 
 // The unit text of a unit code as the pages show it: the framework's text without the blank
 // that stands for "no prefix" (" Wh" -> "Wh", "k Vmin" -> "kVmin"); "" for no unit.
