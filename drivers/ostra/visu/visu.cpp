@@ -30,8 +30,6 @@ namespace fw = qxm::framework;
 
 namespace {
 
-constexpr int kActionSampleBegin = 8;
-constexpr int kActionSampleEnd = 9;
 constexpr int kActionLayout = 11;
 constexpr int kParamListSize = 500;
 // The host counts a page's samples in 16 bits and sizes its save buffer from that count:
@@ -338,11 +336,8 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
   const VisuPage *p = visuPageOf(type);
   if (!p)
     return -1;
-  const int addr = fullAddr(r);
-  fw::cviErrorMessage(kActionSampleBegin, devGeraeteID, addr, 0);
   drivercore::History *h = visuHistory(r, type);
-  char *sample = h->append();
-  if (!sample) {
+  if (!visuFrameAppend(r, type, *h, image, imageBytes)) {
     // The page stops. At the cap the samples recorded stay; without memory for more the
     // history is dropped.
     const int panel = visuPanel(r, type);
@@ -350,17 +345,9 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
       SetCtrlAttribute(panel, *p->ctl.timer, ATTR_ENABLED, 0);
     if (!h->atCap())
       h->clear();
-    fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, addr, 0);
     return -1;
   }
-  const std::size_t room = static_cast<std::size_t>(p->recordBytes) - 4;
-  std::memcpy(sample + 4, image, imageBytes < room ? imageBytes : room);
-  visuDeviceInfo(sample);
   const int index = h->count() - 1;
-  const int panel = visuPanel(r, type);
-  if (panel > 0 && visuGetActivePanel(r) == panel)
-    visuSetAnzahl(r, type, h->count());
-  fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, addr, 0);
   if (p->complete)
     p->complete(r, h->record(index));
   drivercore::callPage(*p->fn, &VisuFunctions::visuToPanel, r, -1);

@@ -144,6 +144,15 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .simulationRight = kVpageRightSimulation,
     // Switching a simulation off asks for the simulation right as switching it on does.
     .gateOnSwitchOff = true,
+    .stamp = ostra_visu::visuDeviceInfo,
+    // The count goes to the host while the page's own panel is the active one (which also makes
+    // the record the current one).
+    .announce =
+        [](DeviceConfig *r, int type, int count) {
+          const int panel = visuPanel(*r, type);
+          if (panel > 0 && visuGetActivePanel(*r) == panel)
+            visuSetAnzahl(*r, type, count);
+        },
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
@@ -180,6 +189,10 @@ int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
 void visuDeferredStart(void *data) { frame().deferredRestart(data); }
 
 const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
+
+char *visuFrameAppend(DeviceConfig &r, int type, drivercore::History &h, const void *image, std::size_t imageBytes) {
+  return frame().appendSample(&r, type, h, image, imageBytes);
+}
 
 // The callbacks the Ostra panels name (visualisation and configuration), bound to the pages'
 // functions. Kept with the callback frame so that a page that builds its panel always brings

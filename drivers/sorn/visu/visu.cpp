@@ -29,7 +29,6 @@ namespace fw = qxm::framework;
 namespace {
 
 constexpr int kGrowBy = 25;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 
 const SornPageDescriptor *landed(int page) {
   const SornPageDescriptor *d = visuPage(page);
@@ -59,6 +58,13 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .gate = visuGate,
     .simulationRight = kRightSimulation,
     .gateOnSwitchOff = kVisuGateOnSwitchOff,
+    .stamp = ostra_visu::visuDeviceInfo,
+    // The host learns the new count only while it shows this page of this record.
+    .announce =
+        [](DeviceConfig *r, int page, int count) {
+          if (GetActivePanel() == visuPanelOf(*r, page) && visuPanelOf(*r, page) > 0)
+            visuSetAnzahl(*r, page, count);
+        },
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
@@ -199,24 +205,9 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
   drivercore::History *h = visuHistory(r, page);
   if (!h)
     return QXM_ERR_BAD_PARAMETER;
-  visuReport(r, kActionSampleBegin, 0);
-  if (h->capacity() == 0 && h->count() == 0 && !h->start()) {
-    visuReport(r, kActionSampleEnd, 0);
+  char *s = frame().appendSample(&r, page, *h, image, imageBytes > 0 ? static_cast<std::size_t>(imageBytes) : 0);
+  if (!s)
     return QXM_ERR_NO_MEMORY;
-  }
-  char *s = h->append();
-  if (!s) {
-    visuReport(r, kActionSampleEnd, 0);
-    return QXM_ERR_NO_MEMORY;
-  }
-  const std::size_t room = h->recordSize() - kSampleStampBytes;
-  if (image && imageBytes > 0)
-    std::memcpy(s + kSampleStampBytes, image, std::min(room, static_cast<std::size_t>(imageBytes)));
-  ostra_visu::visuDeviceInfo(s);
-  // The host learns the new count only while it shows this page of this record.
-  if (GetActivePanel() == visuPanelOf(r, page) && visuPanelOf(r, page) > 0)
-    visuSetAnzahl(r, page, h->count());
-  visuReport(r, kActionSampleEnd, 0);
   if (sample)
     *sample = s;
   return 0;

@@ -116,6 +116,9 @@ int visuControlCallback(const VisuPage &page, int panel, int control, int event,
 void visuDeferredStart(void *data);
 // This driver's description for the shared frame (the tests run the frame's cases over it).
 const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
+// The frame's append (action 8, room, image, stamp, count announced, action 9): the sample, or
+// null without room.
+char *visuFrameAppend(DeviceConfig &r, int type, drivercore::History &h, const void *image, std::size_t imageBytes);
 // The help of a page's control: its page's help id through the framework (1: taken as help).
 int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, int control);
 // Runs a timer tick of a page as its TIMER would (the frame's tick flow).

@@ -5,6 +5,7 @@
 // demand, discarding, reports, unit texts). A driver describes its records once
 // (FrameDriver) and keeps one Frame; a page module fills its table.
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
@@ -65,6 +66,10 @@ template <class Record> struct PageFunctions {
 
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kActionCommit = 1, kActionDeferred = 2, kActionReading = 4;
+// Around every sample a reading appends (the host holds its buffers meanwhile).
+inline constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
+// Every sample begins with its time stamp; the image read lies behind it.
+inline constexpr std::size_t kSampleStampBytes = 4;
 
 // What the frame needs of a driver.
 template <class Record> struct FrameDriver {
@@ -99,6 +104,11 @@ template <class Record> struct FrameDriver {
   // no login: ending a simulation forces nothing, and a cancelled login would leave the
   // device forcing its outputs.
   bool gateOnSwitchOff = false;
+  // A new sample's time stamp into its first word (null: none).
+  void (*stamp)(void *sample) = nullptr;
+  // A sample was appended: the host learns the page's new count when the page's own panel is
+  // the active one (null: never).
+  void (*announce)(Record *, int page, int count) = nullptr;
 };
 
 template <class Record> class Frame {
@@ -161,6 +171,28 @@ public:
       fn->visuToPanel(r, -1);
     DisplayPanel(panel);
     return panel;
+  }
+
+  // The append every reading goes through: action 8, room for one more sample in the history
+  // (grown as the history grows), the image behind the stamp, the stamp, the count announced,
+  // action 9. The new sample, or null when the history had no room (action 9 still sent; what
+  // the page does then is the driver's).
+  char *appendSample(Record *r, int page, drivercore::History &h, const void *image, std::size_t imageBytes) const {
+    report(r, kActionSampleBegin, 0);
+    char *s = h.append();
+    if (!s) {
+      report(r, kActionSampleEnd, 0);
+      return nullptr;
+    }
+    const std::size_t room = h.recordSize() > kSampleStampBytes ? h.recordSize() - kSampleStampBytes : 0;
+    if (image && imageBytes > 0)
+      std::memcpy(s + kSampleStampBytes, image, std::min(room, imageBytes));
+    if (d_.stamp)
+      d_.stamp(s);
+    if (d_.announce)
+      d_.announce(r, page, h.count());
+    report(r, kActionSampleEnd, 0);
+    return s;
   }
 
   // Host window closed when asked, timer off, panel discarded, slot -1. The history stays.
