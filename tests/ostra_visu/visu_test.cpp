@@ -655,8 +655,9 @@ namespace {
 TEST_F(Visu, TheSharedFrameFlowOverEveryPageOfTheTable) {
   os::DeviceConfig &r = device12();
   os::visuInit(r);
-  for (int type = 1; type <= 14; ++type)
-    if (os::visuPageOf(type) && type != 14)
+  // The logger-state page (14) has no reading of its own to start or stop.
+  for (int type = 1; type <= 13; ++type)
+    if (os::visuPageOf(type))
       qxm::test::expectFrameFlow(os::visuFrameDriver(), &r, type, hostCalls());
 }
 
