@@ -190,6 +190,8 @@ void visuDeferredStart(void *data) { frame().deferredRestart(data); }
 
 const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
 
+void visuDiscardPage(DeviceConfig &r, int type, int closeHostWindow) { frame().discardPage(&r, type, closeHostWindow); }
+
 char *visuFrameAppend(DeviceConfig &r, int type, drivercore::History &h, const void *image, std::size_t imageBytes) {
   return frame().appendSample(&r, type, h, image, imageBytes);
 }

@@ -19,10 +19,8 @@
 
 namespace qxm::ostra {
 
-// Host window closed (when asked), timer off, panel discarded, handle -1.
-void vpageClose(DeviceConfig &r, int panelId, const int *timer, int closeHostWindow);
 // The history stays; the panel goes (the next display builds it again).
-void vpageHide(DeviceConfig &r, int panelId, const int *timer);
+void vpageHide(DeviceConfig &r, int type);
 // The page title through the host: the record's description and the page's text.
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page);
 // A word of the loaded language; empty when it has none.

@@ -116,6 +116,9 @@ int visuControlCallback(const VisuPage &page, int panel, int control, int event,
 void visuDeferredStart(void *data);
 // This driver's description for the shared frame (the tests run the frame's cases over it).
 const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
+// The frame's discard of a page's panel: host window closed when asked, timer off, panel
+// discarded, handle -1 (the history stays).
+void visuDiscardPage(DeviceConfig &r, int type, int closeHostWindow);
 // The frame's append (action 8, room, image, stamp, count announced, action 9): the sample, or
 // null without room.
 char *visuFrameAppend(DeviceConfig &r, int type, drivercore::History &h, const void *image, std::size_t imageBytes);
