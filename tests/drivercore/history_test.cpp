@@ -48,6 +48,30 @@ TEST(History, ALoadedHistoryGrowsOnTheNextAppend) {
   EXPECT_EQ(s[0], 0);
 }
 
+// Growing to whole blocks: a loaded history of 30 takes samples 31-50 in one growth and grows
+// again at the 51st, as a started one does.
+TEST(History, GrowingToWholeBlocksAfterALoad) {
+  dc::History h(kSize);
+  h.growToWholeBlocks(true);
+  const auto b = samples(30);
+  ASSERT_TRUE(h.load(b.data(), b.size(), 30));
+  ASSERT_NE(h.append(), nullptr);
+  EXPECT_EQ(h.capacity(), 50);
+  while (h.count() < 50)
+    ASSERT_NE(h.append(), nullptr);
+  EXPECT_EQ(h.capacity(), 50);
+  ASSERT_NE(h.append(), nullptr);
+  EXPECT_EQ(h.capacity(), 75);
+  // Limited to 50 records, the 51st is refused: room for 50 is all a loaded 30 needs.
+  ASSERT_TRUE(h.load(b.data(), b.size(), 30));
+  h.limitRoom(50);
+  h.keepOnGrowthFailure(true);
+  for (int n = 31; n <= 50; ++n)
+    ASSERT_NE(h.append(), nullptr) << n;
+  EXPECT_EQ(h.append(), nullptr);
+  EXPECT_EQ(h.count(), 50);
+}
+
 TEST(History, CopyOutAndLoadRoundTrip) {
   dc::History h(kSize);
   const auto b = samples(3);

@@ -644,3 +644,22 @@ TEST_F(Visu, AnEventFromAForeignPanelIsReported) {
 
 } // namespace
 } // namespace ostratest
+
+#include "qxm/frame_flow.h"
+
+namespace ostratest {
+namespace {
+
+// The shared frame's flow over every landed page of the table, each with its own panel and
+// controls (the Sorn driver runs the same cases over its table).
+TEST_F(Visu, TheSharedFrameFlowOverEveryPageOfTheTable) {
+  os::DeviceConfig &r = device12();
+  os::visuInit(r);
+  // The logger-state page (14) has no reading of its own to start or stop.
+  for (int type = 1; type <= 13; ++type)
+    if (os::visuPageOf(type))
+      qxm::test::expectFrameFlow(os::visuFrameDriver(), &r, type, hostCalls());
+}
+
+} // namespace
+} // namespace ostratest

@@ -337,3 +337,51 @@ TEST_F(Logic, ABusyBusSkipsTheTickOnEveryPage) {
 
 } // namespace
 } // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// With a host that reads in the background the tick asks for the block and the simulation
+// word; the pair completes in either order into one sample, an error answer gives none.
+TEST_F(Logic, TheAsynchronousPairCompletesInEitherOrder) {
+  static std::vector<int> asked;
+  asked.clear();
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = openPage(*this, r);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VLOGIC_ID_START), 0);
+  ASSERT_EQ(sn::visuGetNumSamples(r, 9), 1);
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int, int addr, int, char *) -> int {
+    if (paramType == kLogicPage)
+      asked.push_back(addr);
+    return 0;
+  };
+  ui.advance(3.0);
+  ui.advance(3.0); // the pair still pending: nothing more asked
+  EXPECT_EQ(asked, (std::vector<int>{3917, 5300}));
+  const std::uint16_t simu[2] = {0x0002, 0x0000};
+  const std::uint16_t block[7] = {0x3, 0, 0, 0x2, 0x0005, 0x0FFF, 0};
+  auto answer = [&](int addr, const std::uint16_t *w, int n, int error = 0) {
+    return deviceAsyncDataCallback(8, kLogicPage, kA, QXM_COM_HOLDING, addr, n,
+                                   const_cast<char *>(reinterpret_cast<const char *>(w)), error);
+  };
+  answer(5300, simu, 2);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 9), 1);
+  answer(3917, block, 7);
+  ASSERT_EQ(sn::visuGetNumSamples(r, 9), 2);
+  EXPECT_EQ(newest(r).outputs, 0x3);
+  EXPECT_EQ(newest(r).simMask, 0x0002);
+
+  // An error on the simulation word: no sample; the next tick asks again.
+  ui.advance(3.0);
+  answer(3917, block, 7);
+  answer(5300, nullptr, 0, QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 9), 2);
+  ui.advance(3.0);
+  EXPECT_EQ(asked.size(), 6u);
+  table.GetDataAsync = nullptr;
+}
+
+} // namespace
+} // namespace sorntest

@@ -428,3 +428,78 @@ TEST_F(Visu, TheAsynchronousReadingAppendsWhenItsAnswerArrives) {
 
 } // namespace
 } // namespace sorntest
+
+#include "qxm/frame_flow.h"
+
+namespace sorntest {
+namespace {
+
+// The shared frame's flow over every landed page of the table, each with its own panel and
+// controls (the Ostra driver runs the same cases over its table).
+TEST_F(Visu, TheSharedFrameFlowOverEveryPageOfTheTable) {
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  int pages = 0;
+  for (const sn::SornPageDescriptor &d : sn::visuPages())
+    if (d.fn) {
+      qxm::test::expectFrameFlow(sn::visuFrameDriver(), &r, d.type, hostCalls());
+      ++pages;
+    }
+  EXPECT_GE(pages, 3);
+}
+
+} // namespace
+} // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// A history loaded with 30 samples has room up to 50 and grows by 25 after that; saving an
+// empty history writes nothing into the host's buffer.
+TEST_F(Visu, ALoadedHistoryGrowsInStepsOf25AndAnEmptyOneSavesNothing) {
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  std::vector<char> buffer(30 * 508, 0x5A);
+  sn::visuSetParsToBuffer(r, buffer.data(), 12);
+  EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == 0x5A; }));
+
+  // The host learns the page's layout, then announces a file of 30 samples.
+  sn::visuSetAnzahl(r, 12, 0);
+  ASSERT_EQ(deviceSetInfo(kFloat, 30, 5, 0.0f), 0);
+  sn::visuSetParsToPanel(r, buffer.data(), -1, 12);
+  qxm::drivercore::History &h = *sn::visuHistory(r, 12);
+  ASSERT_EQ(h.count(), 30);
+  const std::vector<char> image(504, 1);
+  for (int n = 31; n <= 50; ++n) {
+    ASSERT_EQ(sn::visuAppendSample(r, 12, image.data(), 504, nullptr), 0) << n;
+    EXPECT_EQ(h.capacity(), 50) << n;
+  }
+  ASSERT_EQ(sn::visuAppendSample(r, 12, image.data(), 504, nullptr), 0);
+  EXPECT_EQ(h.count(), 51);
+  EXPECT_EQ(h.capacity(), 75);
+}
+
+} // namespace
+} // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// A click on any of the meters page's panels (VMETERA here) makes the record current and tells
+// the host the meters page.
+TEST_F(Visu, AClickOnAMetersPanelReportsTheMetersPage) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = NewPanel(0, "VMETERA", 0, 0, 50, 50);
+  r.panels[static_cast<std::size_t>(sn::SLOT_VMETERS_0) + 1] = panel;
+  DisplayPanel(panel);
+  SetActivePanel(panel);
+  hostCalls().clear();
+  sn::visuCallb(panel, EVENT_LEFT_CLICK, &r, 0, 0);
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(8,65539,1281)"));
+  EXPECT_EQ(sn::sornTable().selected(), &r);
+  r.panels[static_cast<std::size_t>(sn::SLOT_VMETERS_0) + 1] = -1;
+  DiscardPanel(panel);
+}
+
+} // namespace
+} // namespace sorntest

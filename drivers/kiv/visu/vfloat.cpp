@@ -22,6 +22,7 @@
 #include <qxm/ostra_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -41,8 +42,6 @@ constexpr double kInterval = 3.0;
 constexpr int kHelpId = 1692;
 constexpr int kWordTitle = LW(837);
 constexpr int kWordColumns[3] = {LW(545), LW(74), LW(635)};
-// The asynchronous request: pending, and the block's answer in.
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
 
 core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(45), &VFLOAT_DATE, -1, 0},  {core::kLangLabel, LW(54), &VFLOAT_TIME, -1, 0},
@@ -170,40 +169,23 @@ int vfloatGetValues(DeviceConfig *record) {
   return appendSample(record, image);
 }
 
+namespace {
+// The asynchronous reading: the window into the record's receive buffer.
+std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig *record) {
+  return {{{kRequestAddr, kRegisters, record->visu.floatAsyncImage, sizeof record->visu.floatAsyncImage}}};
+}
+} // namespace
+
 int vfloatGetValuesAsync(DeviceConfig *record) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (flags & kAsyncPending)
-    return 0;
-  char *image = record->visu.floatAsyncImage;
-  std::memset(image, 0, sizeof record->visu.floatAsyncImage);
-  flags = kAsyncPending;
-  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
-                                     kRequestAddr, kRegisters, image);
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-    return rc;
-  }
-  return 0;
+  const int rc = visuframe::asyncRequest(record->visu.asyncFlags[kPage], devGeraeteID, visuParamType(kPage),
+                                         utilsGetDevAddr(*record), asyncBlocks(record));
+  return rc < 0 ? rc : 0;
 }
 
 int vfloatAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kRequestAddr)
+  if (visuframe::asyncAnswer(record->visu.asyncFlags[kPage], asyncBlocks(record), addr, count, buffer, error) <= 0)
     return 0;
-  char *image = record->visu.floatAsyncImage;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer)
-    std::memcpy(image, buffer,
-                2u * static_cast<std::size_t>(count < kRegisters ? (count > 0 ? count : 0) : kRegisters));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  const int rc = appendSample(record, image);
+  const int rc = appendSample(record, record->visu.floatAsyncImage);
   if (rc < 0)
     visuReport(record, kVisuActionReading, rc);
   return 0;

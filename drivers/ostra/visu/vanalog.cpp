@@ -263,6 +263,8 @@ void vanalogAddPage(VisuPage &p) {
   p.commit = commit;
   p.closeSimulation = vanalogCloseSimulation;
   p.name = "VANALOG";
+  p.setInput = vanalogSetInputControl;
+  p.simuMode = vanalogSimuMode;
   p.fn = &kFunctions;
 }
 
@@ -355,11 +357,6 @@ int vanalogCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vanalogSimuMode
 using qxm::ostra::DeviceConfig;
 
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  static const qxm::ostra::VisuSimuControls kControls{13,
-                                                      &VANALOG_STOP,
-                                                      &VANALOG_CLOSE,
-                                                      &VANALOG_SIMU,
-                                                      &qxm::ostra::vanalogSetInputControl,
-                                                      &qxm::ostra::vanalogSimuMode};
-  return qxm::ostra::visuSimuControlCallback(kControls, panel, control, event, callbackData, eventData1, eventData2);
+  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(13);
+  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
 }

@@ -159,6 +159,8 @@ void vdigitalAddPage(VisuPage &p) {
   p.commit = commit;
   // Closing the visualisation ends the simulation through the frame: mode 0, no I/O bits.
   p.name = "VDIGITAL";
+  p.setInput = vdigitalSetInputControl;
+  p.simuMode = vdigitalSimuMode;
   p.fn = &kFunctions;
 }
 
@@ -274,11 +276,6 @@ int vdigitalCloseSimulation(DeviceConfig &r) { return simuOn(r) ? vdigitalSimuMo
 using qxm::ostra::DeviceConfig;
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  static const qxm::ostra::VisuSimuControls kControls{8,
-                                                      &VDIGITAL_STOP,
-                                                      &VDIGITAL_CLOSE,
-                                                      &VDIGITAL_SIMU,
-                                                      &qxm::ostra::vdigitalSetInputControl,
-                                                      &qxm::ostra::vdigitalSimuMode};
-  return qxm::ostra::visuSimuControlCallback(kControls, panel, control, event, callbackData, eventData1, eventData2);
+  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(8);
+  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
 }

@@ -30,8 +30,6 @@ namespace fw = qxm::framework;
 
 namespace {
 
-constexpr int kActionSampleBegin = 8;
-constexpr int kActionSampleEnd = 9;
 constexpr int kActionLayout = 11;
 constexpr int kParamListSize = 500;
 // The host counts a page's samples in 16 bits and sizes its save buffer from that count:
@@ -338,11 +336,8 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
   const VisuPage *p = visuPageOf(type);
   if (!p)
     return -1;
-  const int addr = fullAddr(r);
-  fw::cviErrorMessage(kActionSampleBegin, devGeraeteID, addr, 0);
   drivercore::History *h = visuHistory(r, type);
-  char *sample = h->append();
-  if (!sample) {
+  if (!visuFrameAppend(r, type, *h, image, imageBytes)) {
     // The page stops. At the cap the samples recorded stay; without memory for more the
     // history is dropped.
     const int panel = visuPanel(r, type);
@@ -350,17 +345,9 @@ int visuAppendSample(DeviceConfig &r, int type, const void *image, std::size_t i
       SetCtrlAttribute(panel, *p->ctl.timer, ATTR_ENABLED, 0);
     if (!h->atCap())
       h->clear();
-    fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, addr, 0);
     return -1;
   }
-  const std::size_t room = static_cast<std::size_t>(p->recordBytes) - 4;
-  std::memcpy(sample + 4, image, imageBytes < room ? imageBytes : room);
-  visuDeviceInfo(sample);
   const int index = h->count() - 1;
-  const int panel = visuPanel(r, type);
-  if (panel > 0 && visuGetActivePanel(r) == panel)
-    visuSetAnzahl(r, type, h->count());
-  fw::cviErrorMessage(kActionSampleEnd, devGeraeteID, addr, 0);
   if (p->complete)
     p->complete(r, h->record(index));
   drivercore::callPage(*p->fn, &VisuFunctions::visuToPanel, r, -1);
@@ -408,6 +395,18 @@ int visuVerifyBufferTable(const DeviceConfig &r, std::span<const VisuBufferRow> 
 }
 
 // ---- asynchronous path ----
+namespace {
+// The page's blocks into its asynchronous image (each within the image).
+std::vector<visuframe::AsyncBlock> asyncBlocks(const VisuPage &p, std::vector<char> &image) {
+  std::vector<visuframe::AsyncBlock> blocks;
+  for (const VisuBlock &b : p.blocks) {
+    const std::size_t at = std::min(static_cast<std::size_t>(b.offset), image.size());
+    blocks.push_back({b.addr, b.count, image.data() + at, image.size() - at});
+  }
+  return blocks;
+}
+} // namespace
+
 int visuGetValuesAsync(DeviceConfig &r, int type) {
   const VisuPage *p = visuPageOf(type);
   if (!p)
@@ -415,20 +414,12 @@ int visuGetValuesAsync(DeviceConfig &r, int type) {
   unsigned &flags = r.visuPages.asyncFlags[static_cast<std::size_t>(type)];
   if (flags & kAsyncPending)
     return 0;
-  r.visuPages.asyncImage[static_cast<std::size_t>(type)].assign(static_cast<std::size_t>(p->recordBytes - 4), 0);
-  flags = kAsyncPending;
-  const int addr = fullAddr(r);
   std::vector<char> &image = r.visuPages.asyncImage[static_cast<std::size_t>(type)];
-  for (const VisuBlock &b : p->blocks) {
-    const int rc = fw::cviGetDataAsync(devGeraeteID, qxm_param_type(QXM_PARAM_MEASURED, type), addr, QXM_COM_HOLDING,
-                                       b.addr, b.count, image.data() + b.offset);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-      return rc;
-    }
-  }
+  image.assign(static_cast<std::size_t>(p->recordBytes - 4), 0);
+  if (const int rc = visuframe::asyncRequest(flags, devGeraeteID, qxm_param_type(QXM_PARAM_MEASURED, type), fullAddr(r),
+                                             asyncBlocks(*p, image));
+      rc < 0)
+    return rc;
   const int panel = visuPanel(r, type);
   if (panel > 0 && p->ctl.led)
     SetCtrlVal(panel, *p->ctl.led, 1);
@@ -443,29 +434,10 @@ int visuAsyncDataCallback(int, int type, int DeviceAddr, int, int Addr, int Anza
     return 0;
   unsigned &flags = r->visuPages.asyncFlags[static_cast<std::size_t>(type)];
   std::vector<char> &image = r->visuPages.asyncImage[static_cast<std::size_t>(type)];
-  if (!(flags & kAsyncPending))
+  const int done = visuframe::asyncAnswer(flags, asyncBlocks(*p, image), Addr, Anzahl, Buffer, ErrCode);
+  if (done == 0)
     return 0;
-  unsigned all = 0;
-  for (std::size_t n = 0; n < p->blocks.size(); ++n)
-    all |= 1u << n;
-  for (std::size_t n = 0; n < p->blocks.size(); ++n) {
-    const VisuBlock &b = p->blocks[n];
-    if (b.addr != Addr)
-      continue;
-    if (ErrCode < 0)
-      flags |= kAsyncError;
-    else if (Buffer) {
-      const std::size_t bytes = 2u * static_cast<std::size_t>(Anzahl < b.count ? Anzahl : b.count);
-      if (static_cast<std::size_t>(b.offset) + bytes <= image.size())
-        std::memmove(image.data() + b.offset, Buffer, bytes);
-    }
-    flags |= 1u << n;
-  }
-  if ((flags & all) != all)
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (!failed)
+  if (done > 0)
     visuAppendSample(*r, type, image.data(), image.size());
   if (const int panel = visuPanel(*r, type); panel > 0 && p->ctl.led)
     SetCtrlVal(panel, *p->ctl.led, 0);

@@ -1,5 +1,6 @@
-// The control-callback frame of every visualisation page: START, STOP, CLOSE, the sample
-// slide, the timer tick and the deferred restart, driven by the page's descriptor.
+// This driver's description for the shared visualisation frame (drivers/shared/visu_frame):
+// the page rows as the frame's page functions, the panel slots, the access gate, and the
+// frame's entries under their Ostra names.
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/csecure.h"
 #include "qxm/ostra/core/notebook.h"
@@ -28,9 +29,12 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu_frame/frame.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace qxm::ostra {
 
@@ -38,76 +42,130 @@ namespace fw = qxm::framework;
 
 namespace {
 
-constexpr int kActionDeferredStart = 2;
-constexpr int kActionReading = 4;
+using FramePage = visuframe::PageFunctions<DeviceConfig>;
 
-// Set while the deferred restart runs START: a second "configuration changed" fails it.
-bool gDeferredRun = false;
+const VisuPage &row(int type) { return *visuPageRow(type); }
+
+// The page functions the frame calls, per page type, forwarding to the page's row (read at
+// the call: a page's module and the tests stand functions in there).
+template <int Type> FramePage glueOf() {
+  FramePage f;
+  f.visuToPanel = [](DeviceConfig *r, int index) {
+    drivercore::callPage(*row(Type).fn, &VisuFunctions::visuToPanel, *r, index);
+  };
+  f.startValues = [](DeviceConfig *r) { return drivercore::callPage(*row(Type).fn, &VisuFunctions::startValues, *r); };
+  f.getValues = [](DeviceConfig *r) { return drivercore::callPage(*row(Type).fn, &VisuFunctions::getValues, *r); };
+  f.help = [](int event, int eventData1, int eventData2, int control) {
+    return drivercore::callPage(*row(Type).fn, &VisuFunctions::help, event, eventData1, eventData2, control);
+  };
+  f.stop = [](DeviceConfig *r) {
+    if (row(Type).stop)
+      row(Type).stop(*r);
+  };
+  f.commit = [](DeviceConfig *r, int panel, int control) {
+    return row(Type).commit ? row(Type).commit(*r, panel, control) : 0;
+  };
+  f.clicked = [](DeviceConfig *r, int control) {
+    if (row(Type).setInput)
+      row(Type).setInput(*r, control);
+  };
+  f.simulationOff = [](DeviceConfig *r) {
+    const VisuPage &p = row(Type);
+    if (p.closeSimulation)
+      return p.closeSimulation(*r);
+    if (p.simuMode)
+      return p.simuMode(*r, 0);
+    return vpageSwitchSimulation(*r, Type, 0, 0, 0);
+  };
+  return f;
+}
+
+template <std::size_t... T> std::array<FramePage, sizeof...(T)> glueTable(std::index_sequence<T...>) {
+  return {glueOf<static_cast<int>(T)>()...};
+}
+
+int controlId(const int *id) { return id ? *id : 0; }
+
+// The frame's view of a landed page: the glue with the row's controls and switches as they
+// stand now (the control ids are the built panel's).
+const FramePage *functionsOf(int type) {
+  static std::array<FramePage, kVisuPageSlots> table = glueTable(std::make_index_sequence<kVisuPageSlots>{});
+  const VisuPage *p = visuPageOf(type);
+  if (!p)
+    return nullptr;
+  FramePage &f = table[static_cast<std::size_t>(type)];
+  const VisuControls &c = p->ctl;
+  f.ctl = {controlId(c.start), controlId(c.stop),  controlId(c.close), controlId(c.slide),
+           controlId(c.led),   controlId(c.timer), controlId(c.simu)};
+  f.deferredRestart = p->deferredStart;
+  f.printCount = p->debugCount;
+  return &f;
+}
+
+int *panelSlotOf(DeviceConfig *r, int type) {
+  const VisuPage *p = visuPageRow(type);
+  return r && p ? &r->panels[static_cast<std::size_t>(p->mainPanel)] : nullptr;
+}
 
 int addrOf(const DeviceConfig &r) { return utilsGetCurrentDeviceAddr(r); }
 
-void stopped(DeviceConfig &r, const VisuPage &page, int error) {
-  if (page.stop)
-    page.stop(r);
-  visuSetRunning(r, page, false);
-  fw::cviErrorMessage(kActionReading, devGeraeteID, addrOf(r), error);
+// Every event of a page's control: a click tells the host the page (not on the mean interval
+// tab); an event from a panel the record does not hold for the page is shown as a programming
+// fault, and the callback goes on.
+void onEvent(DeviceConfig *r, int type, int panel, int event) {
+  const VisuPage &page = row(type);
+  if (page.notify && (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_GOT_FOCUS))
+    fw::cviNotifyIfMouseClicked(devGeraeteID, addrOf(*r), qxm_param_type(QXM_PARAM_MEASURED, type), event);
+  VerifyPanel(*r, panel, visuPanel(*r, type), (std::string("cm") + (page.name ? page.name : "")).c_str());
 }
 
-int start(DeviceConfig &r, const VisuPage &page) {
-  const int rc = drivercore::callPage(*page.fn, &VisuFunctions::startValues, r);
-  if (rc == QXM_ERR_UNKNOWN_DEVICE && page.deferredStart && !gDeferredRun) {
-    // The configuration changed: the page is shown again and started once more, later.
-    const std::intptr_t data = (static_cast<std::intptr_t>(static_cast<std::uint32_t>(addrOf(r))) << 8) | page.type;
-    PostDeferredCall(visuDeferredStart, reinterpret_cast<void *>(data));
-    return 0;
-  }
-  if (rc < 0) {
-    visuSetRunning(r, page, false);
-    fw::cviErrorMessage(kActionReading, devGeraeteID, addrOf(r), rc);
-    return 0;
-  }
-  fw::cviErrorMessage(kActionReading, devGeraeteID, addrOf(r), rc);
-  visuSetRunning(r, page, true);
-  return 0;
+int gate(DeviceConfig *&r, unsigned right) {
+  const int address = addrOf(*r);
+  const int rc = vpageGate(*r, static_cast<int>(right));
+  if (devGetConfigFromAddr(address) != r)
+    r = nullptr;
+  return rc;
 }
 
-void slide(DeviceConfig &r, const VisuPage &page, int panel) {
-  int index = 0;
-  double maximum = 0;
-  GetCtrlVal(panel, *page.ctl.slide, &index);
-  GetCtrlAttribute(panel, *page.ctl.slide, ATTR_MAX_VALUE, &maximum);
-  if (index > static_cast<int>(maximum))
-    index = static_cast<int>(maximum);
-  if (index < 0)
-    index = 0;
-  SetCtrlVal(panel, *page.ctl.slide, index);
-  drivercore::callPage(*page.fn, &VisuFunctions::visuToPanel, r, index);
-}
+const visuframe::FrameDriver<DeviceConfig> kDriver{
+    .table = ostraTable,
+    .deviceId = devGeraeteID,
+    .addrOf = addrOf,
+    .functions = functionsOf,
+    .panelSlot = panelSlotOf,
+    .numSamples = [](DeviceConfig *r, int type) { return r ? visuGetNumSamples(*r, type) : 0; },
+    .displayPage = [](DeviceConfig *r, int type) { visuDisplayPanel(*r, type); },
+    .hidePage = [](DeviceConfig *r, int type) { visuHidePanel(*r, type); },
+    .deferredEntry = visuDeferredStart,
+    .event = onEvent,
+    .helpTaken = 1,
+    .ledOffWhenStopped = true,
+    .gate = gate,
+    .simulationRight = kVpageRightSimulation,
+    // Switching a simulation off asks for the simulation right as switching it on does.
+    .gateOnSwitchOff = true,
+    .stamp = ostra_visu::visuDeviceInfo,
+    // The count goes to the host while the page's own panel is the active one (which also makes
+    // the record the current one).
+    .announce =
+        [](DeviceConfig *r, int type, int count) {
+          const int panel = visuPanel(*r, type);
+          if (panel > 0 && visuGetActivePanel(*r) == panel)
+            visuSetAnzahl(*r, type, count);
+        },
+};
 
-bool is(const int *id, int control) { return id && *id == control; }
+visuframe::Frame<DeviceConfig> &frame() {
+  static visuframe::Frame<DeviceConfig> f(kDriver);
+  return f;
+}
 
 } // namespace
 
-void visuSetRunning(DeviceConfig &r, const VisuPage &page, bool running) {
-  const int panel = visuPanel(r, page.type);
-  if (panel <= 0)
-    return;
-  if (page.ctl.timer)
-    SetCtrlAttribute(panel, *page.ctl.timer, ATTR_ENABLED, running ? 1 : 0);
-  if (page.ctl.start)
-    SetCtrlAttribute(panel, *page.ctl.start, ATTR_DIMMED, running ? 1 : 0);
-  if (page.ctl.stop)
-    SetCtrlAttribute(panel, *page.ctl.stop, ATTR_DIMMED, running ? 0 : 1);
-  if (page.ctl.led && !running)
-    SetCtrlVal(panel, *page.ctl.led, 0);
-}
+void visuSetRunning(DeviceConfig &r, const VisuPage &page, bool running) { frame().setRunning(&r, page.type, running); }
 
 bool visuIsRunning(const DeviceConfig &r, const VisuPage &page) {
-  const int panel = visuPanel(r, page.type);
-  int enabled = 0;
-  if (panel > 0 && page.ctl.timer)
-    GetCtrlAttribute(panel, *page.ctl.timer, ATTR_ENABLED, &enabled);
-  return enabled != 0;
+  return frame().isRunning(const_cast<DeviceConfig *>(&r), page.type);
 }
 
 int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, int control) {
@@ -117,136 +175,25 @@ int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, in
   return 0;
 }
 
-int visuTick(DeviceConfig &r, const VisuPage &page) {
-  const int panel = visuPanel(r, page.type);
-  SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
-  if (panel > 0 && page.ctl.led)
-    SetCtrlVal(panel, *page.ctl.led, 1);
-  const int rc = drivercore::callPage(*page.fn, &VisuFunctions::getValues, r);
-  // The bus busy with another transfer: this tick passes without a sample or an error.
-  if (rc < 0 && rc != QXM_ERR_BUS_BLOCKED)
-    stopped(r, page, rc);
-  if (page.debugCount)
-    DebugPrintf("\r\nAnzahl = %d", visuGetNumSamples(r, page.type));
-  SetMouseCursor(VAL_DEFAULT_CURSOR);
-  if (panel > 0 && page.ctl.led)
-    SetCtrlVal(panel, *page.ctl.led, 0);
-  return rc;
-}
-
-int visuSimuControlCallback(const VisuSimuControls &c, int panel, int control, int event, void *callbackData,
-                            int eventData1, int eventData2) {
-  const VisuPage *page = visuPageOf(c.type);
-  if (!page || event == EVENT_DISCARD)
-    return 0;
-  void *data = callbackData;
-  if (!data)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  if (data) {
-    DeviceConfig &r = *static_cast<DeviceConfig *>(data);
-    if (event == EVENT_LEFT_CLICK)
-      c.setInput(r, control);
-    // Forced outputs end with the reading.
-    if (event == EVENT_COMMIT && (control == *c.stop || control == *c.close)) {
-      int on = 0;
-      GetCtrlVal(panel, *c.simu, &on);
-      if (on) {
-        const int address = utilsGetCurrentDeviceAddr(r);
-        const int rc = c.simuMode(r, 0);
-        if (devGetConfigFromAddr(address) != &r)
-          return 0;
-        if (rc < 0)
-          framework::cviErrorMessage(1, devGeraeteID, address, rc);
-      }
-    }
-  }
-  return visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2);
-}
+int visuTick(DeviceConfig &r, const VisuPage &page) { return frame().tickPage(&r, page.type); }
 
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  // The record is the panel's callback data (a control may carry it too).
-  if (!callbackData)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);
-  if (!callbackData)
-    return 0;
-  DeviceConfig &r = *static_cast<DeviceConfig *>(callbackData);
-  if (page.notify && (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK || event == EVENT_GOT_FOCUS))
-    fw::cviNotifyIfMouseClicked(devGeraeteID, addrOf(r), qxm_param_type(QXM_PARAM_MEASURED, page.type), event);
-  // An event from a panel the record does not hold is shown as a programming fault; the
-  // callback goes on.
-  VerifyPanel(r, panel, visuPanel(r, page.type), (std::string("cm") + (page.name ? page.name : "")).c_str());
-  if (drivercore::callPage(*page.fn, &VisuFunctions::help, event, eventData1, eventData2, control))
-    return 1;
-  const bool commit = event == EVENT_COMMIT;
-  if (commit && is(page.ctl.start, control))
-    return start(r, page);
-  if (commit && is(page.ctl.stop, control)) {
-    if (page.stop)
-      page.stop(r);
-    visuSetRunning(r, page, false);
-    return 0;
-  }
-  if (commit && is(page.ctl.close, control)) {
-    visuSetRunning(r, page, false);
-    visuHidePanel(r, page.type);
-    return 0;
-  }
-  if ((commit || event == EVENT_KEYPRESS) && is(page.ctl.slide, control)) {
-    slide(r, page, panel);
-    return 0;
-  }
-  if (event == EVENT_TIMER_TICK && is(page.ctl.timer, control)) {
-    visuTick(r, page);
-    return 0;
-  }
-  if (commit && page.commit)
-    return page.commit(r, panel, control);
-  return 0;
+  return frame().controlCallback(page.type, panel, control, event, callbackData, eventData1, eventData2);
 }
 
-int visuCloseSimulation(DeviceConfig &r, int type) {
-  const VisuPage *page = visuPageOf(type);
-  if (!page || !page->ctl.simu)
-    return 0;
-  const int panel = visuPanel(r, type);
-  int on = 0;
-  if (panel <= 0 || GetCtrlVal(panel, *page->ctl.simu, &on) < 0 || !on)
-    return 0;
-  if (page->closeSimulation)
-    return page->closeSimulation(r);
-  int rc = vpageGate(r, kVpageRightSimulation);
-  if (rc != 0)
-    return rc;
-  r.visu.simuWord[0] = 0;
-  rc = vsimumodeWriteMode(r, 0);
-  if (rc < 0)
-    return rc;
-  SetCtrlVal(panel, *page->ctl.simu, 0);
-  return 0;
-}
+int visuCloseSimulation(DeviceConfig &r, int type) { return frame().closeSimulation(&r, type); }
 
-void visuDeferredStart(void *data) {
-  const auto packed = reinterpret_cast<std::intptr_t>(data);
-  const int type = static_cast<int>(packed & 0xFF);
-  const int addr = static_cast<int>(static_cast<std::uint32_t>(packed >> 8));
-  // The record is looked up now: one removed in between means nothing happens.
-  DeviceConfig *r = devGetConfigFromAddr(addr);
-  const VisuPage *page = visuPageOf(type);
-  if (!r || !page)
-    return;
-  visuDisplayPanel(*r, type);
-  const int panel = visuPanel(*r, type);
-  if (panel <= 0) {
-    fw::cviErrorMessage(kActionDeferredStart, devGeraeteID, addr, QXM_ERR_UNKNOWN_DEVICE);
-    return;
-  }
-  fw::cviErrorMessage(kActionDeferredStart, devGeraeteID, addr, 0);
-  gDeferredRun = true;
-  visuControlCallback(*page, panel, *page->ctl.start, EVENT_COMMIT, r, 0, 0);
-  gDeferredRun = false;
+int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
+
+void visuDeferredStart(void *data) { frame().deferredRestart(data); }
+
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
+
+void visuDiscardPage(DeviceConfig &r, int type, int closeHostWindow) { frame().discardPage(&r, type, closeHostWindow); }
+
+char *visuFrameAppend(DeviceConfig &r, int type, drivercore::History &h, const void *image, std::size_t imageBytes) {
+  return frame().appendSample(&r, type, h, image, imageBytes);
 }
 
 // The callbacks the Ostra panels name (visualisation and configuration), bound to the pages'

@@ -14,13 +14,9 @@ namespace qxm::ostra {
 namespace fw = qxm::framework;
 
 void visuClosePage(DeviceConfig &r, const VisuPage &page, int closeHostWindow) {
-  const int panel = visuPanel(r, page.type);
-  if (panel <= 0)
+  if (visuPanel(r, page.type) <= 0)
     return;
-  if (closeHostWindow)
-    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  DiscardPanel(panel);
-  r.panels[static_cast<std::size_t>(page.mainPanel)] = -1;
+  visuDiscardPage(r, page.type, closeHostWindow);
   for (int tab : page.tabPanels)
     if (tab >= 0)
       r.panels[static_cast<std::size_t>(tab)] = -1;

@@ -196,6 +196,8 @@ void vlogicAddPage(VisuPage &p) {
   p.commit = commit;
   p.closeSimulation = vlogicCloseSimulation;
   p.name = "VLOGIC";
+  p.setInput = vlogicSetInputControl;
+  p.simuMode = vlogicSimuMode;
   p.fn = &kFunctions;
 }
 
@@ -345,7 +347,6 @@ int vlogicCloseSimulation(DeviceConfig &r) { return vlogicSimuMode(r, 0); }
 using qxm::ostra::DeviceConfig;
 
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  static const qxm::ostra::VisuSimuControls kControls{
-      9, &VLOGIC_STOP, &VLOGIC_CLOSE, &VLOGIC_SIMU, &qxm::ostra::vlogicSetInputControl, &qxm::ostra::vlogicSimuMode};
-  return qxm::ostra::visuSimuControlCallback(kControls, panel, control, event, callbackData, eventData1, eventData2);
+  const qxm::ostra::VisuPage *page = qxm::ostra::visuPageOf(9);
+  return page ? qxm::ostra::visuControlCallback(*page, panel, control, event, callbackData, eventData1, eventData2) : 0;
 }

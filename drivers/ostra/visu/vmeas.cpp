@@ -206,12 +206,12 @@ void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, 
 
 void close(DeviceConfig &r, int closeHostWindow) {
   closeWiringWindow(r);
-  vpageClose(r, PNL_VMEAS, &VMEAS_TIMER, closeHostWindow);
+  visuDiscardPage(r, kType, closeHostWindow);
 }
 
 void hidePanel(DeviceConfig &r) {
   closeWiringWindow(r);
-  vpageHide(r, PNL_VMEAS, &VMEAS_TIMER);
+  vpageHide(r, kType);
 }
 
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVMEAS); }

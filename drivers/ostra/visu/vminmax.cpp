@@ -257,9 +257,9 @@ void updateTitle(DeviceConfig &r) {
 
 void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, updateTitle); }
 
-void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VMINMAX, &VMINMAX_TIMER, closeHostWindow); }
+void close(DeviceConfig &r, int closeHostWindow) { visuDiscardPage(r, kType, closeHostWindow); }
 
-void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VMINMAX, &VMINMAX_TIMER); }
+void hidePanel(DeviceConfig &r) { vpageHide(r, kType); }
 
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVMINMAX); }
 

@@ -19,24 +19,12 @@ namespace qxm::ostra {
 
 namespace fw = qxm::framework;
 
-void vpageClose(DeviceConfig &r, int panelId, const int *timer, int closeHostWindow) {
-  const int panel = r.panels[static_cast<std::size_t>(panelId)];
-  if (panel <= 0)
-    return;
-  if (closeHostWindow)
-    fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  if (timer)
-    SetCtrlAttribute(panel, *timer, ATTR_ENABLED, 0);
-  DiscardPanel(panel);
-  r.panels[static_cast<std::size_t>(panelId)] = -1;
-}
-
-void vpageHide(DeviceConfig &r, int panelId, const int *timer) {
-  const int panel = r.panels[static_cast<std::size_t>(panelId)];
+void vpageHide(DeviceConfig &r, int type) {
+  const int panel = visuPanel(r, type);
   if (panel <= 0)
     return;
   HidePanel(panel);
-  vpageClose(r, panelId, timer, 1);
+  visuDiscardPage(r, type, 1);
 }
 
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page) {
@@ -140,8 +128,12 @@ int vpageSimuOn(const DeviceConfig &r, int type) {
 }
 
 int vpageSwitchSimulation(DeviceConfig &r, int type, int on, int mode, int position) {
-  if (const int rc = vpageGate(r, kVpageRightSimulation); rc != 0)
+  // Switching off passes the gate as the driver's frame description says.
+  DeviceConfig *still = &r;
+  if (const int rc = on ? vpageGate(r, kVpageRightSimulation) : visuSwitchOffGate(still); rc != 0)
     return rc;
+  if (!still)
+    return QXM_ERR_BAD_PARAMETER;
   std::uint16_t *word = r.visu.simuWord;
   word[0] = static_cast<std::uint16_t>(on ? mode : 0);
   if (on)

@@ -19,10 +19,8 @@
 
 namespace qxm::ostra {
 
-// Host window closed (when asked), timer off, panel discarded, handle -1.
-void vpageClose(DeviceConfig &r, int panelId, const int *timer, int closeHostWindow);
 // The history stays; the panel goes (the next display builds it again).
-void vpageHide(DeviceConfig &r, int panelId, const int *timer);
+void vpageHide(DeviceConfig &r, int type);
 // The page title through the host: the record's description and the page's text.
 void vpageTitle(DeviceConfig &r, int panelId, const std::string &page);
 // A word of the loaded language; empty when it has none.
@@ -61,9 +59,10 @@ inline constexpr int kVpageRightSimulation = 512;
 int vpageGate(DeviceConfig &r, int right);
 // The page's SIMU switch is on (0 without a panel).
 int vpageSimuOn(const DeviceConfig &r, int type);
-// Switches the simulation of an I/O position behind the access gate: mode word mode (0 when
-// off), the position's bit added (every bit cleared when off), written, and shown on the
-// page's SIMU switch. 0 done, 1 the login was cancelled, else the error.
+// Switches the simulation of an I/O position behind the access gate (switching off passes it
+// as the driver's frame description says): mode word mode (0 when off), the position's bit
+// added (every bit cleared when off), written, and shown on the page's SIMU switch. 0 done, 1
+// the login was cancelled, else the error.
 int vpageSwitchSimulation(DeviceConfig &r, int type, int on, int mode, int position);
 // A commit that switches a page's simulation through simuMode: off when on is 0 (SIMU turned
 // off by hand; shown on again when it did not end), else on for the chosen output (choice

@@ -86,9 +86,9 @@ void updateLanguage(DeviceConfig &r) {
   vreg16VisuToPanel(r, -1);
 }
 
-void close(DeviceConfig &r, int closeHostWindow) { vpageClose(r, PNL_VREG16, &VREG16_TIMER, closeHostWindow); }
+void close(DeviceConfig &r, int closeHostWindow) { visuDiscardPage(r, kType, closeHostWindow); }
 
-void hidePanel(DeviceConfig &r) { vpageHide(r, PNL_VREG16, &VREG16_TIMER); }
+void hidePanel(DeviceConfig &r) { vpageHide(r, kType); }
 
 void initPanel(DeviceConfig &r) { vpageInitPanel(r, kType, BuildVREG16); }
 

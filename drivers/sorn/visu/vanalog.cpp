@@ -291,7 +291,7 @@ const SornPageFunctions kFunctions = [] {
   f.updateLanguage = updateLanguage;
   f.stop = vanalogCloseSimulation;
   f.commit = commit;
-  f.select = select;
+  f.clicked = select;
   f.deferredRestart = true;
   return f;
 }();

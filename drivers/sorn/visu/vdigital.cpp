@@ -255,7 +255,7 @@ const SornPageFunctions kFunctions = [] {
   f.updateLanguage = updateLanguage;
   f.stop = vdigitalCloseSimulation;
   f.commit = commit;
-  f.select = select;
+  f.clicked = select;
   f.deferredRestart = true;
   return f;
 }();

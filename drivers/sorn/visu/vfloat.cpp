@@ -22,6 +22,7 @@
 #include <qxm/ostra_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -41,8 +42,10 @@ constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2246;
 constexpr int kWordTitle = LW(837);
 constexpr int kWordColumns[3] = {LW(545), LW(74), LW(635)};
-// The asynchronous request: pending, the block's answer in, an error answer.
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
+// The asynchronous reading: the window into the record's receive buffer.
+std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig &r) {
+  return {{{kRequestAddr, kRegisters, r.visu.floatAsyncImage, sizeof r.visu.floatAsyncImage}}};
+}
 
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)},
@@ -112,19 +115,7 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vfloatFunctions() { return kFunctions; }
 std::span<const ParInfo> vfloatParamInfo() { return kParamInfo; }
 
-void vfloatDisplayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0)
-    visuBuildPage(*r, kPage);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  vfloatUpdateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  // The interval only; whether the page reads stays as it was.
-  fw::cviSetDebugTimerInterval(panel, VFLOAT_ID_TIMER, kInterval);
-  vfloatVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void vfloatDisplayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kInterval); }
 
 void vfloatHidePanel(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -150,22 +141,10 @@ int vfloatStartValues(DeviceConfig *r) {
 
 int vfloatGetValues(DeviceConfig *r) {
   if (fw::cviHasAsyncImport()) {
-    unsigned &flags = r->visu.asyncFlags[kPage];
     // A request still pending: this tick asks nothing more.
-    if (flags & kAsyncPending)
-      return 0;
-    char *image = r->visu.floatAsyncImage;
-    std::memset(image, 0, sizeof r->visu.floatAsyncImage);
-    flags = kAsyncPending;
-    const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*r), QXM_COM_HOLDING,
-                                       kRequestAddr, kRegisters, image);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-      return rc;
-    }
-    return 0;
+    const int rc = visuframe::asyncRequest(r->visu.asyncFlags[kPage], devGeraeteID, visuParamType(kPage),
+                                           utilsGetDevAddr(*r), asyncBlocks(*r));
+    return rc < 0 ? rc : 0;
   }
   char image[2 * kRegisters] = {};
   const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
@@ -178,18 +157,7 @@ int vfloatGetValues(DeviceConfig *r) {
 }
 
 int vfloatAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kRequestAddr)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer)
-    std::memcpy(r.visu.floatAsyncImage, buffer,
-                2u * static_cast<std::size_t>(count < kRegisters ? (count > 0 ? count : 0) : kRegisters));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (visuframe::asyncAnswer(r.visu.asyncFlags[kPage], asyncBlocks(r), addr, count, buffer, error) <= 0)
     return 0;
   const int rc = completeAndShow(r, r.visu.floatAsyncImage);
   if (rc < 0)
@@ -241,15 +209,7 @@ int vfloatHelp(int event, int eventData1, int eventData2, int control) {
   return 0;
 }
 
-int vfloatUpdateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int vfloatUpdateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void vfloatUpdateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);

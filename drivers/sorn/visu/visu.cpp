@@ -16,6 +16,8 @@
 #include "qxm/sorn/visu/vmeters.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
@@ -30,7 +32,6 @@ namespace fw = qxm::framework;
 namespace {
 
 constexpr int kGrowBy = 25;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 
 const SornPageDescriptor *landed(int page) {
   const SornPageDescriptor *d = visuPage(page);
@@ -57,6 +58,16 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .displayPage = [](DeviceConfig *r, int page) { visuDisplayPanel(*r, page); },
     .hidePage = [](DeviceConfig *r, int page) { visuHidePanel(*r, page); },
     .deferredEntry = visuDeferredRestart,
+    .gate = visuGate,
+    .simulationRight = kRightSimulation,
+    .gateOnSwitchOff = kVisuGateOnSwitchOff,
+    .stamp = ostra_visu::visuDeviceInfo,
+    // The host learns the new count only while it shows this page of this record.
+    .announce =
+        [](DeviceConfig *r, int page, int count) {
+          if (GetActivePanel() == visuPanelOf(*r, page) && visuPanelOf(*r, page) > 0)
+            visuSetAnzahl(*r, page, count);
+        },
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
@@ -79,6 +90,8 @@ SornVisuState::SornVisuState() {
     histories.emplace_back(d ? static_cast<std::size_t>(d->sampleBytes) : 1u, kGrowBy);
     // A reading that finds no room is refused; what was recorded stays.
     histories.back().keepOnGrowthFailure(true);
+    // A history loaded from a file of 30 has room up to 50, as one started here would.
+    histories.back().growToWholeBlocks(true);
   }
 }
 
@@ -88,6 +101,16 @@ int visuPanelOf(const DeviceConfig &r, int page) {
   return d ? r.panel(d->slot) : -1;
 }
 int visuBuildPage(DeviceConfig &r, int page) { return frame().buildPage(&r, page); }
+int visuShowPage(DeviceConfig &r, int page, double interval) { return frame().showPage(&r, page, interval); }
+int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
+  const int panel = visuPanelOf(r, page);
+  if (panel <= 0)
+    return panel;
+  char text[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
+    return 0;
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), panel, r.p.texts.description, text);
+}
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow) { frame().discardPage(&r, page, closeHostWindow); }
 void visuSetRunning(DeviceConfig &r, int page, bool running) { frame().setRunning(&r, page, running); }
 bool visuIsRunning(DeviceConfig &r, int page) { return frame().isRunning(&r, page); }
@@ -97,6 +120,8 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
   return frame().controlCallback(page, panel, control, event, callbackData, eventData1, eventData2);
 }
 void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
+int visuSwitchOffGate(DeviceConfig *&r) { return frame().switchOffGate(r); }
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; }
 
 // ---- histories and the host ----
 drivercore::History *visuHistory(DeviceConfig &r, int page) {
@@ -183,24 +208,9 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
   drivercore::History *h = visuHistory(r, page);
   if (!h)
     return QXM_ERR_BAD_PARAMETER;
-  visuReport(r, kActionSampleBegin, 0);
-  if (h->capacity() == 0 && h->count() == 0 && !h->start()) {
-    visuReport(r, kActionSampleEnd, 0);
+  char *s = frame().appendSample(&r, page, *h, image, imageBytes > 0 ? static_cast<std::size_t>(imageBytes) : 0);
+  if (!s)
     return QXM_ERR_NO_MEMORY;
-  }
-  char *s = h->append();
-  if (!s) {
-    visuReport(r, kActionSampleEnd, 0);
-    return QXM_ERR_NO_MEMORY;
-  }
-  const std::size_t room = h->recordSize() - kSampleStampBytes;
-  if (image && imageBytes > 0)
-    std::memcpy(s + kSampleStampBytes, image, std::min(room, static_cast<std::size_t>(imageBytes)));
-  ostra_visu::visuDeviceInfo(s);
-  // The host learns the new count only while it shows this page of this record.
-  if (GetActivePanel() == visuPanelOf(r, page) && visuPanelOf(r, page) > 0)
-    visuSetAnzahl(r, page, h->count());
-  visuReport(r, kActionSampleEnd, 0);
   if (sample)
     *sample = s;
   return 0;

@@ -24,6 +24,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +46,10 @@ constexpr int kHelpId = 2245;
 constexpr int kWordTitle = LW(234);
 constexpr int kTraceColour = 0x0000FF;
 constexpr int kImageBytes = sizeof(SornLimitSample) - 4;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
+// The asynchronous reading: the state word into the record's receive word.
+std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig &r) {
+  return {{{kStateRequest, 1, &r.visu.limitAsyncState, sizeof r.visu.limitAsyncState}}};
+}
 
 // The measured-value positions are named "Displayed value", as the Ostra page names them: the
 // Part's word 556 reads "Nominal value".
@@ -126,19 +130,7 @@ void plotTrace(DeviceConfig &r, int panel, int n) {
   PlotY(panel, VLIMIT_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
 }
 
-void displayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0)
-    visuBuildPage(*r, kPage);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  if (const SornPageFunctions &fn = vlimitFunctions(); fn.updateLanguage)
-    fn.updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VLIMIT_ID_TIMER, kShownInterval);
-  vlimitVisuToPanel(r, -1);
-  DisplayPanel(panel);
-}
+void displayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kShownInterval); }
 
 void hidePanel(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -150,15 +142,7 @@ void hidePanel(DeviceConfig *r) {
 
 void closePage(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(*r, kPage, closeHostWindow); }
 
-int updateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int updateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -179,19 +163,10 @@ int getValuesAsync(DeviceConfig &r) {
   unsigned &flags = r.visu.asyncFlags[kPage];
   if (flags != 0)
     return 0;
-  flags = kAsyncPending;
   const int panel = panelOf(&r);
   if (panel > 0)
     SetCtrlVal(panel, VLIMIT_ID_LED, 1);
-  r.visu.limitAsyncState = 0;
-  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(r), QXM_COM_HOLDING,
-                                     kStateRequest, 1, reinterpret_cast<char *>(&r.visu.limitAsyncState));
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-  }
-  return rc;
+  return visuframe::asyncRequest(flags, devGeraeteID, visuParamType(kPage), utilsGetDevAddr(r), asyncBlocks(r));
 }
 
 const SornPageFunctions kFunctions = [] {
@@ -338,17 +313,7 @@ int vlimitGetValues(DeviceConfig *r) {
 }
 
 int vlimitAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kStateRequest)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(&r.visu.limitAsyncState, buffer, sizeof r.visu.limitAsyncState);
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (visuframe::asyncAnswer(r.visu.asyncFlags[kPage], asyncBlocks(r), addr, count, buffer, error) <= 0)
     return 0;
   // No measured values on this path: the resting positions are shown.
   SornLimitSample s{};

@@ -23,6 +23,7 @@
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -46,7 +47,11 @@ constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2241;
 constexpr int kWordTitle = LW(514);
 constexpr int kTraceColour = 0x0000FF;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncState = 0x1, kAsyncSimu = 0x2, kAsyncError = 0x2000;
+// The asynchronous reading: the block and the simulation word into the record's buffers.
+std::array<visuframe::AsyncBlock, 2> asyncBlocks(DeviceConfig &r) {
+  return {{{kStateRequest, kStateRegisters, r.visu.logicAsyncImage, sizeof r.visu.logicAsyncImage},
+           {kSimuRequest, 2, r.visu.logicAsyncSimu, sizeof r.visu.logicAsyncSimu}}};
+}
 constexpr unsigned kFunctionBits = 0x000F; // the page's own simulation bits: output k+1 is bit k
 
 // Offset 20 (which functions have an acknowledgement input) is named "Acknowledgement" and
@@ -183,15 +188,7 @@ void visibleControls(DeviceConfig &r, int panel, const SornLogicSample &s) {
   SetCtrlAttribute(panel, VLOGIC_ID_CONFIRM, ATTR_DIMMED, clogicHasConfirm(r, -1) ? 0 : 1);
 }
 
-int updateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int updateTitle(DeviceConfig *r) { return visuUpdatePageTitle(*r, kPage, kWordTitle); }
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
@@ -202,16 +199,10 @@ void updateLanguage(DeviceConfig *r) {
 }
 
 void displayPanel(DeviceConfig *r) {
+  // A new panel has no output chosen.
   if (panelOf(r) <= 0 && visuBuildPage(*r, kPage) > 0)
     r->visu.logicSimuControl = 0;
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  updateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VLOGIC_ID_TIMER, kInterval);
-  vlogicVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  visuShowPage(*r, kPage, kInterval);
 }
 
 // CLOSE (and the host hiding the page) ends a simulation the page shows as on.
@@ -265,24 +256,9 @@ int commit(DeviceConfig *r, int, int control) {
 }
 
 int getValuesAsync(DeviceConfig &r) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (flags != 0)
-    return 0;
-  flags = kAsyncPending;
-  std::memset(r.visu.logicAsyncImage, 0, sizeof r.visu.logicAsyncImage);
-  const int addr = utilsGetDevAddr(r);
-  int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kStateRequest,
-                               kStateRegisters, reinterpret_cast<char *>(r.visu.logicAsyncImage));
-  if (rc >= 0)
-    rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, QXM_COM_HOLDING, kSimuRequest, 2,
-                             reinterpret_cast<char *>(r.visu.logicAsyncSimu));
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    // The pair is given up: a late answer finds nothing pending and is passed over.
-    flags = 0;
-  }
-  return rc;
+  // A refused request gives the pair up: a late answer finds nothing pending.
+  return visuframe::asyncRequest(r.visu.asyncFlags[kPage], devGeraeteID, visuParamType(kPage), utilsGetDevAddr(r),
+                                 asyncBlocks(r));
 }
 
 const SornPageFunctions kFunctions = [] {
@@ -352,29 +328,7 @@ int vlogicGetValues(DeviceConfig *r) {
 }
 
 int vlogicAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending))
-    return 0;
-  const auto take = [&](void *to, std::size_t room) {
-    if (buffer && count > 0)
-      std::memcpy(to, buffer, std::min(room, 2u * static_cast<std::size_t>(count)));
-  };
-  if (addr == kStateRequest) {
-    flags |= kAsyncState;
-    take(r.visu.logicAsyncImage, sizeof r.visu.logicAsyncImage);
-  } else if (addr == kSimuRequest) {
-    flags |= kAsyncSimu;
-    take(r.visu.logicAsyncSimu, sizeof r.visu.logicAsyncSimu);
-  } else {
-    return 0;
-  }
-  if (error < 0)
-    flags |= kAsyncError;
-  if ((flags & (kAsyncState | kAsyncSimu)) != (kAsyncState | kAsyncSimu))
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (visuframe::asyncAnswer(r.visu.asyncFlags[kPage], asyncBlocks(r), addr, count, buffer, error) <= 0)
     return 0;
   vsimumodeGetDataFromBuffer(r, reinterpret_cast<const char *>(r.visu.logicAsyncSimu));
   std::uint16_t image[kStateRegisters];
@@ -440,10 +394,9 @@ int vlogicSimuMode(DeviceConfig *r, int on) {
         k = n;
     r->visu.simu.mask = static_cast<std::uint16_t>(1u << k);
   } else {
-    // Ending a simulation forces nothing: no login asked for.
-    if (kVisuGateOnSwitchOff)
-      if (const int rc = visuGate(r, kRightSimulation); rc != 0)
-        return rc;
+    // Ending a simulation forces nothing: the frame description asks for no login.
+    if (const int rc = visuSwitchOffGate(r); rc != 0)
+      return rc;
     r->visu.simu.mask = 0;
     r->visu.simu.outputs = 0;
   }

@@ -68,7 +68,7 @@ char *History::append() {
   if (atCap())
     return nullptr;
   if (count_ >= capacity_) {
-    int want = capacity_ + growBy_;
+    int want = wholeBlocks_ && growBy_ > 0 ? (count_ / growBy_ + 1) * growBy_ : capacity_ + growBy_;
     if (cap_ > 0 && want > cap_)
       want = cap_;
     if (!reserve(want)) {

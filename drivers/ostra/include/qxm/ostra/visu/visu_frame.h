@@ -1,11 +1,13 @@
 #pragma once
-// The frame every visualisation page plugs into: the table of page descriptors, the sample
-// histories and their append protocol, the asynchronous reading path, the control-callback
-// frame (START, STOP, CLOSE, slide, timer tick, deferred restart) and the running state.
-// A page adds its row and its functions; the flow is written once here.
+// What every Ostra visualisation page plugs into: the table of page descriptors, the sample
+// histories and their append protocol and the asynchronous reading path. The control-callback
+// flow (START, STOP, CLOSE, slide, timer tick, deferred restart, the running state, ending a
+// simulation) is the shared frame's (drivers/shared/visu_frame), driven by these descriptors.
+// A page adds its row and its functions.
 #include "qxm/ostra/visu/visu.h"
 
 #include <qxm/drivercore/page_functions.h>
+#include <qxm/visu_frame/frame.h>
 
 #include <cstddef>
 #include <span>
@@ -60,8 +62,13 @@ struct VisuPage {
   // After a sample just appended has been shown (on both reading paths).
   void (*shown)(DeviceConfig &) = nullptr;
   // The page's simulation switched off (its mode word 0, its I/O bits cleared, written),
-  // when the visualisation closes while the simulation runs; null: the frame's own.
+  // when the visualisation closes while the simulation runs; null: simuMode's off, else the
+  // frame's own.
   int (*closeSimulation)(DeviceConfig &) = nullptr;
+  // A page that forces outputs: a left click chooses the output (setInput); simuMode switches
+  // the simulation on for it or off (STOP or CLOSE with SIMU on switch it off first).
+  void (*setInput)(DeviceConfig &, int control) = nullptr;
+  int (*simuMode)(DeviceConfig &, int on) = nullptr;
   // The page's own name, for the check that an event comes from the record's panel.
   const char *name = nullptr;
 };
@@ -94,35 +101,35 @@ int visuPanel(const DeviceConfig &r, int type);
 void visuSetRunning(DeviceConfig &r, const VisuPage &page, bool running);
 bool visuIsRunning(const DeviceConfig &r, const VisuPage &page);
 
-// Ends a running simulation of a page (its panel built and its SIMU switch on): through the
-// access gate with the simulation right, mode word 0 and no I/O bits written, SIMU off.
-// 0 when nothing ran.
+// Ends a running simulation of a page (its panel built and its SIMU switch on): mode word 0
+// and no I/O bits written, SIMU off; the switch-off passes the access gate (simulation right)
+// as this driver's frame description says. 0 when nothing ran.
 int visuCloseSimulation(DeviceConfig &r, int type);
+// The gate of switching a simulation off, as this driver's frame description says; *r is
+// looked up again after the login's modal loop (null when the record went).
+int visuSwitchOffGate(DeviceConfig *&r);
 
-// The control-callback frame of every page panel.
+// The control callback of every page panel: the shared frame's flow over the page's row.
 int visuControlCallback(const VisuPage &page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
-// The control callback of a page that forces outputs: a left click chooses the input control
-// (setInput), and STOP or CLOSE with SIMU on switch the simulation off (simuMode 0) before the
-// frame's callback; an error is reported while the record still exists.
-struct VisuSimuControls {
-  int type;
-  const int *stop, *close, *simu;
-  void (*setInput)(DeviceConfig &, int control);
-  int (*simuMode)(DeviceConfig &, int on);
-};
-int visuSimuControlCallback(const VisuSimuControls &c, int panel, int control, int event, void *callbackData,
-                            int eventData1, int eventData2);
-// The deferred restart: data carries the full address and the page type.
+// The deferred restart: data names the record by its handle and the page type.
 void visuDeferredStart(void *data);
+// This driver's description for the shared frame (the tests run the frame's cases over it).
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
+// The frame's discard of a page's panel: host window closed when asked, timer off, panel
+// discarded, handle -1 (the history stays).
+void visuDiscardPage(DeviceConfig &r, int type, int closeHostWindow);
+// The frame's append (action 8, room, image, stamp, count announced, action 9): the sample, or
+// null without room.
+char *visuFrameAppend(DeviceConfig &r, int type, drivercore::History &h, const void *image, std::size_t imageBytes);
 // The help of a page's control: its page's help id through the framework (1: taken as help).
 int visuHelp(const VisuPage &page, int event, int eventData1, int eventData2, int control);
 // Runs a timer tick of a page as its TIMER would (the frame's tick flow).
 int visuTick(DeviceConfig &r, const VisuPage &page);
 
 // The asynchronous path, built from the page's block list.
-inline constexpr unsigned kAsyncPending = 0x1000;
-inline constexpr unsigned kAsyncError = 0x2000;
+inline constexpr unsigned kAsyncPending = visuframe::kAsyncPending;
+inline constexpr unsigned kAsyncError = visuframe::kAsyncError;
 int visuGetValuesAsync(DeviceConfig &r, int type);
 int visuAsyncDataCallback(int DeviceID, int type, int DeviceAddr, int ComType, int Addr, int Anzahl, char *Buffer,
                           int ErrCode);

@@ -49,6 +49,9 @@ public:
   // What a failed growth does: drop the whole history (the default) or keep the records
   // held and the room they have, so that only the new record is refused.
   void keepOnGrowthFailure(bool keep) { keepOnFailure_ = keep; }
+  // How a full history grows: by one block beyond the room held (the default: 30 loaded grow
+  // to 55), or to the next whole number of blocks (30 loaded grow to 50, then 75).
+  void growToWholeBlocks(bool whole) { wholeBlocks_ = whole; }
   // Growing beyond this many records fails as if memory had run out (-1: no limit). Lets
   // tests reach the failure paths.
   void limitRoom(int records) { roomLimit_ = records; }
@@ -87,6 +90,7 @@ private:
   std::vector<char> side_;
   int capacity_ = 0, count_ = 0, announced_ = -1, roomLimit_ = -1;
   bool keepOnFailure_ = false;
+  bool wholeBlocks_ = false;
 };
 
 } // namespace qxm::drivercore

@@ -5,13 +5,19 @@
 // demand, discarding, reports, unit texts). A driver describes its records once
 // (FrameDriver) and keeps one Frame; a page module fills its table.
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
+#include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <span>
 #include <string>
 
 namespace qxm::visuframe {
@@ -19,6 +25,8 @@ namespace qxm::visuframe {
 // The standard controls of a page by their fixed ids (0: the page has no such control).
 struct PageControls {
   int start = 0, stop = 0, close = 0, slide = 0, led = 0, timer = 0;
+  // The switch of a page that forces outputs (simulation on while it is ticked).
+  int simu = 0;
 };
 
 template <class Record> struct PageFunctions {
@@ -42,19 +50,26 @@ template <class Record> struct PageFunctions {
   void (*stop)(Record *) = nullptr;
   // A commit the frame does not handle itself (resets, simulations, ...): the page's own.
   int (*commit)(Record *, int panel, int control) = nullptr;
-  // A left click on a control (before its commit): the page's selection of the control a
-  // simulation forces.
-  void (*select)(Record *, int control) = nullptr;
   // A start answering -30 (the module fitting changed) shows the page again and starts it once
   // more, later (the meters, analog and digital pages).
   bool deferredRestart = false;
   // The reading interval's debug line "Anzahl = n" after each tick (the float list and the
   // limit pages of some drivers print none).
   bool printCount = true;
+  // A page that forces outputs: switches its simulation off (STOP and CLOSE while its SIMU
+  // switch is on, and the close of the visualisation). 0 done, 1 a login was cancelled, else
+  // the error. The record may be gone afterwards (a login's modal loop).
+  int (*simulationOff)(Record *) = nullptr;
+  // A left click on a control (a page that forces outputs remembers the output chosen).
+  void (*clicked)(Record *, int control) = nullptr;
 };
 
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kActionCommit = 1, kActionDeferred = 2, kActionReading = 4;
+// Around every sample a reading appends (the host holds its buffers meanwhile).
+inline constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
+// Every sample begins with its time stamp; the image read lies behind it.
+inline constexpr std::size_t kSampleStampBytes = 4;
 
 // What the frame needs of a driver.
 template <class Record> struct FrameDriver {
@@ -71,6 +86,29 @@ template <class Record> struct FrameDriver {
   void (*hidePage)(Record *, int page);
   // The plain function the deferred restart is posted with (it calls Frame::deferredRestart).
   void (*deferredEntry)(void *data);
+  // The driver's own step on every event of a page's control before the flow (telling the
+  // host of a click, checking the panel); null: none.
+  void (*event)(Record *, int page, int panel, int event) = nullptr;
+  // What the control callback answers for an event the page's help took (1: the event ends
+  // there, a key press included).
+  int helpTaken = 0;
+  // The stopped state also puts the page's LED out (a reading pending on the asynchronous path
+  // lit it).
+  bool ledOffWhenStopped = false;
+  // The access gate of a page's action with a right: 0 granted, 1 the login was cancelled, else
+  // the error; *r is looked up again after the login's modal loop (null when the record went).
+  int (*gate)(Record *&r, unsigned right) = nullptr;
+  // The right that forcing outputs needs.
+  unsigned simulationRight = 0;
+  // Whether switching a simulation off passes the gate too. Without it the switch-off asks for
+  // no login: ending a simulation forces nothing, and a cancelled login would leave the
+  // device forcing its outputs.
+  bool gateOnSwitchOff = false;
+  // A new sample's time stamp into its first word (null: none).
+  void (*stamp)(void *sample) = nullptr;
+  // A sample was appended: the host learns the page's new count when the page's own panel is
+  // the active one (null: never).
+  void (*announce)(Record *, int page, int count) = nullptr;
 };
 
 template <class Record> class Frame {
@@ -112,6 +150,51 @@ public:
     return built;
   }
 
+  // Shows the page: its panel built when it has none, its language, fitted into the host's
+  // window, its timer at interval (whether the page reads stays as it was), the newest sample,
+  // visible. The panel, or what the build gave.
+  int showPage(Record *r, int page, double interval) const {
+    const PageFunctions<Record> *fn = d_.functions(page);
+    if (!r || !fn)
+      return QXM_ERR_BAD_PARAMETER;
+    if (panelOf(r, page) <= 0)
+      buildPage(r, page);
+    const int panel = panelOf(r, page);
+    if (panel <= 0)
+      return panel;
+    if (fn->updateLanguage)
+      fn->updateLanguage(r);
+    framework::cviAdjustPanelToParent(panel, -1);
+    if (fn->ctl.timer)
+      framework::cviSetDebugTimerInterval(panel, fn->ctl.timer, interval);
+    if (fn->visuToPanel)
+      fn->visuToPanel(r, -1);
+    DisplayPanel(panel);
+    return panel;
+  }
+
+  // The append every reading goes through: action 8, room for one more sample in the history
+  // (grown as the history grows), the image behind the stamp, the stamp, the count announced,
+  // action 9. The new sample, or null when the history had no room (action 9 still sent; what
+  // the page does then is the driver's).
+  char *appendSample(Record *r, int page, drivercore::History &h, const void *image, std::size_t imageBytes) const {
+    report(r, kActionSampleBegin, 0);
+    char *s = h.append();
+    if (!s) {
+      report(r, kActionSampleEnd, 0);
+      return nullptr;
+    }
+    const std::size_t room = h.recordSize() > kSampleStampBytes ? h.recordSize() - kSampleStampBytes : 0;
+    if (image && imageBytes > 0)
+      std::memcpy(s + kSampleStampBytes, image, std::min(room, imageBytes));
+    if (d_.stamp)
+      d_.stamp(s);
+    if (d_.announce)
+      d_.announce(r, page, h.count());
+    report(r, kActionSampleEnd, 0);
+    return s;
+  }
+
   // Host window closed when asked, timer off, panel discarded, slot -1. The history stays.
   void discardPage(Record *r, int page, int closeHostWindow) const {
     int *slot = r ? d_.panelSlot(r, page) : nullptr;
@@ -138,6 +221,8 @@ public:
       SetCtrlAttribute(panel, fn->ctl.start, ATTR_DIMMED, running ? 1 : 0);
     if (fn->ctl.stop)
       SetCtrlAttribute(panel, fn->ctl.stop, ATTR_DIMMED, running ? 0 : 1);
+    if (fn->ctl.led && !running && d_.ledOffWhenStopped)
+      SetCtrlVal(panel, fn->ctl.led, 0);
   }
 
   bool isRunning(Record *r, int page) const {
@@ -157,13 +242,19 @@ public:
     Record *r = recordOf(panel, callbackData);
     if (!r)
       return 0;
+    if (d_.event)
+      d_.event(r, page, panel, event);
     if (fn->help && fn->help(event, eventData1, eventData2, control))
-      return 0;
-    if (event == EVENT_LEFT_CLICK && fn->select)
-      fn->select(r, control);
+      return d_.helpTaken;
+    if (event == EVENT_LEFT_CLICK && fn->clicked)
+      fn->clicked(r, control);
     const bool commit = event == EVENT_COMMIT;
     if (commit && control == fn->ctl.start && fn->ctl.start)
       return start(r, page, *fn);
+    // Forced outputs end with the reading, before the page stops or goes.
+    if (commit && fn->ctl.simu && fn->simulationOff && (control == fn->ctl.stop || control == fn->ctl.close) &&
+        control && !(r = endSimulation(r, page, *fn)))
+      return 0;
     if (commit && control == fn->ctl.stop && fn->ctl.stop) {
       const drivercore::RecordHandle h = d_.table().handle(r);
       if (fn->stop)
@@ -188,6 +279,32 @@ public:
     if (commit && fn->commit)
       return fn->commit(r, panel, control);
     return 0;
+  }
+
+  // Runs a tick of the page as its timer would; the reading's result.
+  int tickPage(Record *r, int page) const {
+    const PageFunctions<Record> *fn = d_.functions(page);
+    return r && fn ? tick(r, page, *fn) : 0;
+  }
+
+  // The gate of switching a simulation off: none unless the driver's description asks for it
+  // (then the driver's gate with the simulation right; *r looked up again after it).
+  int switchOffGate(Record *&r) const {
+    if (!d_.gateOnSwitchOff || !d_.gate)
+      return 0;
+    return d_.gate(r, d_.simulationRight);
+  }
+
+  // Ends a page's simulation when its SIMU switch is on (the close of the visualisation): the
+  // page's switch-off, which asks for a login only when the driver's description says so. 0
+  // when nothing ran, else its result.
+  int closeSimulation(Record *r, int page) const {
+    const PageFunctions<Record> *fn = d_.functions(page);
+    const int panel = panelOf(r, page);
+    int on = 0;
+    if (!fn || !fn->ctl.simu || !fn->simulationOff || panel <= 0 || GetCtrlVal(panel, fn->ctl.simu, &on) < 0 || !on)
+      return 0;
+    return fn->simulationOff(r);
   }
 
   // The deferred restart of a page (posted by a START answering -30): the data names the
@@ -223,6 +340,20 @@ private:
       GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);
     auto *r = static_cast<Record *>(callbackData);
     return r && d_.table().indexOf(r) >= 0 ? r : nullptr;
+  }
+
+  // STOP or CLOSE with SIMU on: the simulation switched off first, a failure reported while
+  // the record still exists. The record, or null when it went meanwhile.
+  Record *endSimulation(Record *r, int page, const PageFunctions<Record> &fn) const {
+    int on = 0;
+    const int panel = panelOf(r, page);
+    if (panel <= 0 || GetCtrlVal(panel, fn.ctl.simu, &on) < 0 || !on)
+      return r;
+    const drivercore::RecordHandle h = d_.table().handle(r);
+    const int rc = fn.simulationOff(r);
+    if ((r = d_.table().resolve(h)) && rc < 0)
+      report(r, kActionCommit, rc);
+    return r;
   }
 
   void stopped(Record *r, int page, const PageFunctions<Record> &fn, int error) const {
@@ -274,7 +405,7 @@ private:
       fn.visuToPanel(r, index);
   }
 
-  void tick(Record *r, int page, const PageFunctions<Record> &fn) const {
+  int tick(Record *r, int page, const PageFunctions<Record> &fn) const {
     const drivercore::RecordHandle h = d_.table().handle(r);
     SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
     int panel = panelOf(r, page);
@@ -293,6 +424,7 @@ private:
     panel = r ? panelOf(r, page) : -1;
     if (panel > 0 && fn.ctl.led)
       SetCtrlVal(panel, fn.ctl.led, 0);
+    return rc;
   }
 
   const FrameDriver<Record> &d_;
@@ -300,6 +432,68 @@ private:
   // restart.
   bool deferredRun_ = false;
 };
+
+// ---- the asynchronous reading of a page (a host that reads in the background) ----
+// A block of it: request address, registers, and where its answer goes (room bytes).
+struct AsyncBlock {
+  int addr;
+  int registers;
+  void *into;
+  std::size_t room;
+};
+// The page's flag word: pending, one bit per block answered (bit n: block n), an error seen.
+inline constexpr unsigned kAsyncPending = 0x1000, kAsyncError = 0x2000;
+
+// Asks for the blocks, their destinations zeroed first; a reading still pending asks nothing
+// (0). A refused request gives the whole reading up ("\r\nError : n" on standard output, a
+// late answer then finds nothing pending) and is the result.
+inline int asyncRequest(unsigned &flags, int deviceId, int paramType, int addr, std::span<const AsyncBlock> blocks) {
+  if (flags & kAsyncPending)
+    return 0;
+  for (const AsyncBlock &b : blocks)
+    std::memset(b.into, 0, b.room);
+  flags = kAsyncPending;
+  for (const AsyncBlock &b : blocks) {
+    const int rc = framework::cviGetDataAsync(deviceId, paramType, addr, QXM_COM_HOLDING, b.addr, b.registers,
+                                              static_cast<char *>(b.into));
+    if (rc < 0) {
+      std::printf("\r\nError : %d ", rc);
+      std::fflush(stdout);
+      flags = 0;
+      return rc;
+    }
+  }
+  return 0;
+}
+
+// One answer: its block filled (the registers answered, at most its room), its bit set, an
+// error noted. 0 while blocks are missing or when the answer is for no pending block; when the
+// last block arrives the flags are cleared and the result is 1, or QXM_ERR_BAD_PARAMETER when a
+// block failed (the reading gives no sample).
+inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int addr, int count, const char *buffer,
+                       int error) {
+  if (!(flags & kAsyncPending))
+    return 0;
+  unsigned all = 0;
+  bool mine = false;
+  for (std::size_t n = 0; n < blocks.size(); ++n) {
+    all |= 1u << n;
+    const AsyncBlock &b = blocks[n];
+    if (b.addr != addr)
+      continue;
+    mine = true;
+    if (error < 0)
+      flags |= kAsyncError;
+    else if (buffer && count > 0)
+      std::memmove(b.into, buffer, std::min(b.room, 2u * static_cast<std::size_t>(std::min(count, b.registers))));
+    flags |= 1u << n;
+  }
+  if (!mine || (flags & all) != all)
+    return 0;
+  const bool failed = flags & kAsyncError;
+  flags = 0;
+  return failed ? QXM_ERR_BAD_PARAMETER : 1;
+}
 
 // The unit text of a unit code as the pages show it: the framework's text without the blank
 // that stands for "no prefix" (" Wh" -> "Wh", "k Vmin" -> "kVmin"); "" for no unit.

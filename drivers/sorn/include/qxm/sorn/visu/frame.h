@@ -44,6 +44,11 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
 // The shared frame's steps for this driver.
 int visuPanelOf(const DeviceConfig &r, int page);
 int visuBuildPage(DeviceConfig &r, int page);
+// Shows the page (the frame's step: built on demand, language, fitted, timer at interval, the
+// newest sample, visible); the panel.
+int visuShowPage(DeviceConfig &r, int page, double interval);
+// The page's title: the device's description and the page's word; nothing without the word.
+int visuUpdatePageTitle(DeviceConfig &r, int page, int word);
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow);
 void visuSetRunning(DeviceConfig &r, int page, bool running);
 bool visuIsRunning(DeviceConfig &r, int page);
@@ -51,6 +56,8 @@ void visuReport(const DeviceConfig &r, int action, int result);
 int visuControlCallback(int page, int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2);
 void visuDeferredRestart(void *data);
+// This driver's description for the shared frame (the tests run the frame's cases over it).
+const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver();
 
 // The access gate of a page's action with a right (the login popup runs a modal loop: the
 // page's timer ticks behind it and the device may be removed): *r is looked up again after
@@ -59,6 +66,9 @@ void visuDeferredRestart(void *data);
 int visuGate(DeviceConfig *&r, unsigned right);
 // Switching a simulation off passes no gate on this driver: it forces nothing.
 inline constexpr bool kVisuGateOnSwitchOff = false;
+// The gate of switching a simulation off as the frame description says (none here); *r is
+// looked up again when a gate ran.
+int visuSwitchOffGate(DeviceConfig *&r);
 
 // The layout check of the host-buffer rows: one report (action 11, -19) when the sample
 // description of a landed page is not its image plus the stamp; the count of such rows.
