@@ -28,11 +28,10 @@ int pathBox(int path) {
 
 // The signal boxes of recorder r (0 or 1), signal k = 0 ... 7 (U1 U2 U3 I1 I2 I3 IN UNE).
 int signalBox(int r, int k) {
-  static int *const boxes[2][8] = {
-      {&CDISTURB_S1U1, &CDISTURB_S1U2, &CDISTURB_S1U3, &CDISTURB_S1I1, &CDISTURB_S1I2, &CDISTURB_S1I3, &CDISTURB_S1IN,
-       &CDISTURB_S1UNE},
-      {&CDISTURB_S2U1, &CDISTURB_S2U2, &CDISTURB_S2U3, &CDISTURB_S2I1, &CDISTURB_S2I2, &CDISTURB_S2I3, &CDISTURB_S2IN,
-       &CDISTURB_S2UNE}};
+  static int *const boxes[2][8] = {{&CDISTURB_S1U1, &CDISTURB_S1U2, &CDISTURB_S1U3, &CDISTURB_S1I1, &CDISTURB_S1I2,
+                                    &CDISTURB_S1I3, &CDISTURB_S1IN, &CDISTURB_S1UNE},
+                                   {&CDISTURB_S2U1, &CDISTURB_S2U2, &CDISTURB_S2U3, &CDISTURB_S2I1, &CDISTURB_S2I2,
+                                    &CDISTURB_S2I3, &CDISTURB_S2IN, &CDISTURB_S2UNE}};
   return *boxes[r][k];
 }
 
