@@ -114,8 +114,8 @@ TEST_F(CdisturbPanel, TheFitScalesAllFourValuesWithoutCentring) {
     int w, h, percent;
     int top, left, height, width;
   } cases[] = {
-      {1920, 1080, 0, 57, 88, 509, 770},   {1920, 1080, -1, 57, 88, 509, 770}, {1280, 1024, 100, 57, 67, 510, 586},
-      {1920, 1080, 50, 58, 94, 523, 824},  {1680, 1020, 100, 57, 88, 509, 770},
+      {1920, 1080, 0, 57, 88, 509, 770},  {1920, 1080, -1, 57, 88, 509, 770},  {1280, 1024, 100, 57, 67, 510, 586},
+      {1920, 1080, 50, 58, 94, 523, 824}, {1680, 1020, 100, 57, 88, 509, 770},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.percent);
@@ -194,7 +194,7 @@ TEST_F(CdisturbPage, ACommitShowsTheRecordOnEveryControl) {
     r->p.disturb = kv::KivDisturbBlock{};
     r->p.disturb.mode = c.mode;
     r->p.disturb.data[0] = c.data;
-    r->p.disturb.signals[0] = c.signals;
+    r->p.disturb.signalBits[0] = c.signals;
     commit(CDISTURB_MODE);
     EXPECT_EQ(pathBoxes(page), std::vector<int>{17});
     EXPECT_EQ(val(page, CDISTURB_MODE), c.mode_);
@@ -233,8 +233,8 @@ TEST_F(CdisturbPage, HelpAndLogicPaths) {
   };
   const struct {
     int control, id;
-  } cases[] = {{CDISTURB_L1, 1588},    {CDISTURB_L32, 1588},     {CDISTURB_S2IN, 1589},  {CDISTURB_S1U1, 1589},
-               {CDISTURB_DATA1, 1590}, {CDISTURB_BITS2, 1590},   {CDISTURB_MODE, 1591},  {CDISTURB_ACTIVE2, 1592},
+  } cases[] = {{CDISTURB_L1, 1588},     {CDISTURB_L32, 1588},     {CDISTURB_S2IN, 1589},   {CDISTURB_S1U1, 1589},
+               {CDISTURB_DATA1, 1590},  {CDISTURB_BITS2, 1590},   {CDISTURB_MODE, 1591},   {CDISTURB_ACTIVE2, 1592},
                {CDISTURB_TRIGG1, 1593}, {CDISTURB_TEXTMSG_35, 0}, {CDISTURB_DECORATION, 0}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.control);
@@ -264,7 +264,7 @@ TEST_F(CdisturbPage, TheBlockOfTheParameterSet) {
   EXPECT_EQ(r->p.disturb.mode, 0x1234);
   EXPECT_EQ(r->p.disturb.pretrigger[0], 2);
   EXPECT_EQ(r->p.disturb.data[1], 0x80);
-  EXPECT_EQ(r->p.disturb.signals[1], 0x70);
+  EXPECT_EQ(r->p.disturb.signalBits[1], 0x70);
   kv::cdisturbSetParsToBuffer(r, block);
   EXPECT_EQ(std::memcmp(block, other, 10), 0);
   kv::cdisturbSetParsToBuffer(r, nullptr);
@@ -276,7 +276,7 @@ TEST_F(CdisturbPage, TheBlockOfTheParameterSet) {
   std::memset(set.data() + 3074, 0, 10);
   kv::configGetParsFromBuffer(r, set.data(), kv::kOwnVersion);
   EXPECT_EQ(r->p.disturb.mode, 0x1234);
-  EXPECT_EQ(r->p.disturb.signals[1], 0x70);
+  EXPECT_EQ(r->p.disturb.signalBits[1], 0x70);
 }
 
 // The page shows a set as soon as the notebook shows it, and a trigger flag as soon as the
@@ -291,7 +291,7 @@ TEST_F(CdisturbPage, TheShownSetAndTheLogicPagesTakeOverFillThePage) {
   EXPECT_EQ(val(page, CDISTURB_DATA1), 1);
   EXPECT_EQ(pathBoxes(page), std::vector<int>{});
   r->p.logic.flags[4] = 0x20;
-  r->p.disturb.signals[1] = 0x01;
+  r->p.disturb.signalBits[1] = 0x01;
   kv::configSetParsToPanel(r, nullptr, kv::kOwnVersion);
   EXPECT_EQ(pathBoxes(page), std::vector<int>{5});
   EXPECT_EQ(signalBytes(page), (std::vector<int>{0xFF, 0x01}));

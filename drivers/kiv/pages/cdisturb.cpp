@@ -53,7 +53,7 @@ void cdisturbSetParsToBuffer(const DeviceConfig *record, char *block) {
   std::memcpy(block + 2, d.pretrigger, 2);
   std::memcpy(block + 4, d.active, 2);
   std::memcpy(block + 6, d.data, 2);
-  std::memcpy(block + 8, d.signals, 2);
+  std::memcpy(block + 8, d.signalBits, 2);
 }
 
 void cdisturbGetParsFromBuffer(DeviceConfig *record, const char *block) {
@@ -65,7 +65,7 @@ void cdisturbGetParsFromBuffer(DeviceConfig *record, const char *block) {
   std::memcpy(d.pretrigger, b + 2, 2);
   std::memcpy(d.active, b + 4, 2);
   std::memcpy(d.data, b + 6, 2);
-  std::memcpy(d.signals, b + 8, 2);
+  std::memcpy(d.signalBits, b + 8, 2);
 }
 
 int cdisturbGetParamValue(DeviceConfig *, int, int, char *) { return 0; }
@@ -84,7 +84,7 @@ void cdisturbSetConfigToPanel(DeviceConfig *record) {
   // The boxes show which signals a recorder records: its signal byte.
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 8; ++k)
-      SetCtrlVal(p, signalBox(r, k), (d.signals[r] >> k) & 1);
+      SetCtrlVal(p, signalBox(r, k), (d.signalBits[r] >> k) & 1);
   SetCtrlVal(p, CDISTURB_MODE, static_cast<int>(d.mode));
   const int active[2] = {CDISTURB_ACTIVE1, CDISTURB_ACTIVE2};
   const int trigger[2] = {CDISTURB_TRIGG1, CDISTURB_TRIGG2};

@@ -9,11 +9,11 @@ struct DeviceConfig;
 
 // The recorder fields of the record, in the order of the parameter set's 10-byte block.
 struct KivDisturbBlock {
-  std::uint16_t mode = 0;                 // 0 single recording, 1 endless
-  std::uint8_t pretrigger[2] = {0, 0};    // 0 25 %, 1 50 %, 2 75 %
-  std::uint8_t active[2] = {0, 0};        // recorder 1, recorder 2
-  std::uint8_t data[2] = {1, 1};          // bits 0-1 data kind, bit 2 sample width (1: 8 bits)
-  std::uint8_t signals[2] = {0xFF, 0xFF}; // bit k: signal k recorded (U1 U2 U3 I1 I2 I3 IN UNE)
+  std::uint16_t mode = 0;                    // 0 single recording, 1 endless
+  std::uint8_t pretrigger[2] = {0, 0};       // 0 25 %, 1 50 %, 2 75 %
+  std::uint8_t active[2] = {0, 0};           // recorder 1, recorder 2
+  std::uint8_t data[2] = {1, 1};             // bits 0-1 data kind, bit 2 sample width (1: 8 bits)
+  std::uint8_t signalBits[2] = {0xFF, 0xFF}; // bit k: signal k recorded (U1 U2 U3 I1 I2 I3 IN UNE)
 };
 static_assert(sizeof(KivDisturbBlock) == 10);
 inline constexpr int kDisturbBlockBytes = 10;
