@@ -146,8 +146,8 @@ TEST_F(KivDisturb, TheRecorderTabShowsTheTriggeringPaths) {
   }
   ASSERT_GT(recorder, 0) << "no recorder tab";
   EXPECT_EQ(label, "St\xF6rschreiber");
-  const int paths[] = {CDISTURB_ID_L1, CDISTURB_ID_L2, CDISTURB_ID_L4, CDISTURB_ID_L17, CDISTURB_ID_L18,
-                       CDISTURB_ID_L32};
+  const int paths[] = {CDISTURB_ID_L1,  CDISTURB_ID_L2,  CDISTURB_ID_L4,
+                       CDISTURB_ID_L17, CDISTURB_ID_L18, CDISTURB_ID_L32};
   std::vector<int> on;
   for (int c : paths) {
     int v = 0;

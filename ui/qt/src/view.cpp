@@ -267,6 +267,12 @@ void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
   for (int i = 0; i < n; ++i) {
     QLabel *l = texts[i];
     l->setFont(s->font());
+    // The slide's text colour, not the desktop's: the texts lie on the panel.
+    QPalette pal = l->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      pal.setColor(group, QPalette::WindowText, s->palette().color(group, QPalette::WindowText));
+    l->setPalette(pal);
+    l->setEnabled(s->isEnabled());
     l->setText(decode(d.items[static_cast<std::size_t>(i)].label, charset));
     l->adjustSize();
     const int span = std::max(0, g.height() - 2 * kEnd);
