@@ -252,6 +252,10 @@ TEST_F(CdisturbPage, HelpAndLogicPaths) {
   EXPECT_EQ(kv::cdisturbGetLogicPath(CDISTURB_L32), 31);
   EXPECT_EQ(kv::cdisturbGetLogicPath(CDISTURB_MODE), -1);
   EXPECT_EQ(kv::cdisturbGetLogicPath(0), -1);
+  // Nothing of the recorder is printed, whatever the host's buffer held.
+  char text[8] = "junk";
+  EXPECT_EQ(kv::cdisturbGetParamValue(r, 2, 0, text), 0);
+  EXPECT_STREQ(text, "");
 }
 
 TEST_F(CdisturbPage, TheBlockOfTheParameterSet) {

@@ -68,7 +68,13 @@ void cdisturbGetParsFromBuffer(DeviceConfig *record, const char *block) {
   std::memcpy(d.signalBits, b + 8, 2);
 }
 
-int cdisturbGetParamValue(DeviceConfig *, int, int, char *) { return 0; }
+int cdisturbGetParamValue(DeviceConfig *, int, int, char *text) {
+  // Nothing of the recorder is printed; the text is emptied so a buffer the host did not clear
+  // prints nothing either.
+  if (text)
+    text[0] = '\0';
+  return 0;
+}
 
 int cdisturbGetConfigFromPanel(DeviceConfig *, int) { return 0; }
 

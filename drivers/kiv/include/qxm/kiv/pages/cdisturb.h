@@ -22,7 +22,7 @@ inline constexpr int kDisturbBlockBytes = 10;
 // in record order. A null block does nothing.
 void cdisturbSetParsToBuffer(const DeviceConfig *record, char *block);
 void cdisturbGetParsFromBuffer(DeviceConfig *record, const char *block);
-// The printout texts of the block: left as the caller prepared them.
+// The printout texts of the block: always empty.
 int cdisturbGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text);
 // The page only displays: nothing is taken from it.
 int cdisturbGetConfigFromPanel(DeviceConfig *record, int control);
