@@ -8,8 +8,10 @@
 #include "kiv_host_bench.h"
 
 #include <qxm/kiv/core/config.h>
+#include <qxm/kiv/pages/cdevinfo.h>
 #include <qxm/kiv/pages/csecure.h>
 
+#include <string>
 #include <vector>
 
 namespace kv = qxm::kiv;
@@ -70,6 +72,18 @@ void BM_KivGateProtectionOff(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(kv::csecureCheckAuthorized(b.r, 0x025, 2)); });
 }
 
+// The device-information read alone, on the profile's firmware word (293: identification,
+// settings image and revision words) and on 268 (no revision words): 3 or 2 requests.
+void BM_KivDevInfoRead(benchmark::State &state) {
+  Bench &b = bench();
+  const int firmware = static_cast<int>(state.range(0));
+  b.sim.command("set 5 hold 6 " + std::to_string(firmware));
+  countCalls(state, b.sim, "read failed", [&] { return kv::cdevinfoReadData(b.r) >= 0; });
+  state.counters["minimum"] = firmware > 268 ? 3 : 2;
+  b.sim.command("set 5 hold 6 293");
+  kv::cdevinfoReadData(b.r);
+}
+
 // The same blocks straight through libmodbus, read into and written from one image.
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
@@ -89,5 +103,6 @@ BENCHMARK(BM_KivWriteParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_KivReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLoopReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivGateProtectionOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivDevInfoRead)->Arg(293)->Arg(268)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

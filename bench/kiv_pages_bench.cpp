@@ -1,5 +1,5 @@
-// The Kiv configuration pages built headless one by one, and the device-information page
-// shown and read back for a record, as every commit on the page does.
+// The Kiv configuration pages built headless one by one, the device-information page shown
+// and read back for a record, as every commit on the page does, and the recorder page filled.
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/testdriver.h>
@@ -14,18 +14,20 @@ namespace kv = qxm::kiv;
 
 namespace {
 
-void BM_KivBuildCDEVINFO(benchmark::State &state) {
+// One page's builder, run headless under a parent and discarded between the runs.
+void BM_KivBuildPage(benchmark::State &state, int (*build)(int)) {
   qxui::test::Driver ui;
   const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
   for (auto _ : state) {
-    const int p = kv::BuildCDEVINFO(host);
+    const int p = build(host);
     benchmark::DoNotOptimize(p);
     state.PauseTiming();
     DiscardPanel(p);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_KivBuildCDEVINFO)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDEVINFO, kv::BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDISTURB, kv::BuildCDISTURB)->Unit(benchmark::kMicrosecond);
 
 void BM_KivDevInfoShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;
@@ -40,5 +42,18 @@ void BM_KivDevInfoShowAndReadBack(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_KivDevInfoShowAndReadBack)->Unit(benchmark::kMicrosecond);
+
+// The recorder page filled from a record, as every shown set and every commit on it does.
+void BM_KivDisturbShow(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = std::make_unique<kv::DeviceConfig>();
+  r->notebook.cdisturb = kv::BuildCDISTURB(host);
+  for (int path = 0; path < 32; path += 3)
+    r->p.logic.flags[path] = 0x20;
+  for (auto _ : state)
+    kv::cdisturbSetConfigToPanel(r.get());
+}
+BENCHMARK(BM_KivDisturbShow)->Unit(benchmark::kMicrosecond);
 
 } // namespace

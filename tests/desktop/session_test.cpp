@@ -1149,6 +1149,61 @@ TEST_F(Session, EveryKivPageInTheRealWindow) {
   walkNotebook(2, "CCONF", "OK");
 }
 
+// The Kiv with the recorder option and logic path 1 triggering the recorder: every page of its
+// notebook, the recorder page among them, in the real window; on the recorder page a click on
+// a recorder's box is undone at once (the page only displays) and a click on a path box brings
+// up the logic page.
+TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold 3 243");
+      sim->command("set 2 hold 3803 0");
+    }
+  } restore;
+  ASSERT_EQ(sim->command("set 2 hold 3 251"), "ok"); // options 0x00FB
+  ASSERT_EQ(sim->command("set 2 hold 3803 32"), "ok");
+  walkNotebook(2, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  // The notebook's tab control (the frame's canvas became it).
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  int recorder = -1, logic = -1;
+  for (std::size_t i = 0; i < tabData(cconf, tab)->pages.size(); ++i) {
+    const std::string name = panelName(tabPage(cconf, tab, static_cast<int>(i)));
+    recorder = name == "CDISTURB" ? static_cast<int>(i) : recorder;
+    logic = name == "CLOGIC" ? static_cast<int>(i) : logic;
+  }
+  ASSERT_GE(recorder, 0) << "no recorder tab";
+  ASSERT_GE(logic, 0);
+  clickTab(cconf, tab, recorder);
+  ASSERT_FALSE(HasFatalFailure());
+  const int page = tabPage(cconf, tab, recorder);
+  const auto value = [&](const char *name) {
+    int v = -1;
+    GetCtrlVal(page, ctrlNamed(page, name), &v);
+    return v;
+  };
+  EXPECT_EQ(value("L1"), 1);
+  EXPECT_EQ(value("L2"), 0);
+  shot("kiv-recorder");
+  clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "ACTIVE1")));
+  waitFor([] { return false; }, 300);
+  EXPECT_EQ(value("ACTIVE1"), 0);
+  QWidget *box = qxm::ui::qt::controlWidget(page, ctrlNamed(page, "ACTIVE1"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(qobject_cast<QAbstractButton *>(box)->isChecked());
+  clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "L3")));
+  EXPECT_TRUE(waitFor([&] { return activeTab(cconf, tab) == logic; })) << "the logic page did not come up";
+  closeNotebook(cconf, "OK");
+}
+
 TEST_F(Session, EveryPaviPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());

@@ -15,6 +15,7 @@
 #include <qxm/framework/dialog.h>
 // Only the generated id constants of the page: the ids the layer hands out.
 #include <qxm/kiv/panels/panels.h>
+#include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 
@@ -96,6 +97,74 @@ TEST_F(KivDevInfo, TheReadShowsTheDeviceAndTheWriteTakesDescriptionAndProtection
   DeviceSetParsData(kKivType, FullAddr(0));
   EXPECT_EQ(transactions([](int fc, int) { return fc == 16 || fc == 6; }), std::vector<std::string>{"16 2120 1"});
   EXPECT_EQ(regs(3, 2094, 1), "ok 0");
+}
+
+// A module swapped in slot 2 after the read (the device now reports a digital input there):
+// the write is refused with -32 before any page is written, and the page marks slot 2 red.
+TEST_F(KivDevInfo, AnotherModuleInSlot2RefusesTheWrite) {
+  open();
+  EXPECT_EQ(val(CDEVINFO_ID_IOTYPE2), 2);
+  ASSERT_EQ(sim->command("set 3 hold 0 " + std::to_string(0x0B41)), "ok");
+  sim->clearLog();
+  confirm();
+  EXPECT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), -32);
+  EXPECT_EQ(transactions([](int fc, int) { return fc == 16 || fc == 6; }), std::vector<std::string>{});
+  const auto colour = [&](int control) {
+    int c = -1;
+    GetCtrlAttribute(page, control, ATTR_TEXT_COLOR, &c);
+    return c;
+  };
+  EXPECT_EQ(colour(CDEVINFO_ID_STRIO6), 0xFF0000);
+  EXPECT_EQ(colour(CDEVINFO_ID_STR2), 0xFF0000);
+  for (int other : {CDEVINFO_ID_STRIO5, CDEVINFO_ID_STRIO7, CDEVINFO_ID_STRIO8, CDEVINFO_ID_STRBUS})
+    EXPECT_EQ(colour(other), 0) << other;
+  // The record keeps the fitting it was read with.
+  EXPECT_EQ(val(CDEVINFO_ID_IOTYPE2), 2);
+}
+
+// A device with the recorder option: the notebook has the recorder tab, whose page shows the
+// logic paths that trigger the recorder (the profile's paths 1, 4 and 18) and the recorders'
+// delivery settings; its caption stays German in an English host.
+class KivDisturb : public KivDevInfo {
+protected:
+  const char *profile() const override { return "kiv_disturb"; }
+};
+
+TEST_F(KivDisturb, TheRecorderTabShowsTheTriggeringPaths) {
+  open();
+  const int frame = GetActivePanel();
+  const qxui::TabData *tabs = qxui::findControl(frame, kCanvas, nullptr)->as<qxui::TabData>();
+  int recorder = 0;
+  std::string label;
+  for (const qxui::TabPage &pg : tabs->pages) {
+    char name[32] = "";
+    GetPanelAttribute(pg.panel, ATTR_CONSTANT_NAME, name);
+    if (std::string(name) == "CDISTURB") {
+      recorder = pg.panel;
+      label = qxui::tabLabel(pg);
+    }
+  }
+  ASSERT_GT(recorder, 0) << "no recorder tab";
+  EXPECT_EQ(label, "St\xF6rschreiber");
+  const int paths[] = {CDISTURB_ID_L1,  CDISTURB_ID_L2,  CDISTURB_ID_L4,
+                       CDISTURB_ID_L17, CDISTURB_ID_L18, CDISTURB_ID_L32};
+  std::vector<int> on;
+  for (int c : paths) {
+    int v = 0;
+    GetCtrlVal(recorder, c, &v);
+    on.push_back(v);
+  }
+  EXPECT_EQ(on, (std::vector<int>{1, 0, 1, 0, 1, 0}));
+  int signal = 0, data = 0;
+  GetCtrlVal(recorder, CDISTURB_ID_S2UNE, &signal);
+  GetCtrlVal(recorder, CDISTURB_ID_DATA1, &data);
+  EXPECT_EQ(signal, 1);
+  EXPECT_EQ(data, 1);
+  // A change on the page is undone: the page only displays.
+  SetCtrlVal(recorder, CDISTURB_ID_DATA1, 4);
+  ui.commit(recorder, CDISTURB_ID_DATA1);
+  GetCtrlVal(recorder, CDISTURB_ID_DATA1, &data);
+  EXPECT_EQ(data, 1);
 }
 
 } // namespace

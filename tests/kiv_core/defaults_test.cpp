@@ -133,7 +133,9 @@ TEST_F(Defaults, EveryBlockOfANewRecordHoldsItsDeliveryValue) {
   EXPECT_EQ(r.p.ether.gateway[3], 1);
   EXPECT_EQ(r.p.ether.port, 502);
   const std::uint8_t disturb[10] = {0, 0, 0, 0, 0, 0, 1, 1, 255, 255};
-  EXPECT_EQ(std::memcmp(r.p.disturb.bytes, disturb, 10), 0);
+  char disturbBlock[10] = {};
+  kv::cdisturbSetParsToBuffer(&r, disturbBlock);
+  EXPECT_EQ(std::memcmp(disturbBlock, disturb, 10), 0);
   EXPECT_EQ(r.notebook.slot[kv::KIV_DISCARD_ON_HIDE], 1);
   EXPECT_EQ(r.notebook.slot[kv::VMEAS], -1);
   EXPECT_EQ(r.hostIface.words[3], 5);

@@ -105,8 +105,9 @@ TEST_F(Layout, ARecordTravelsThroughABufferAndBack) {
   fill(a);
   std::vector<char> one(kv::kFullSetBytes, '\xEE'), two(kv::kFullSetBytes, '\xEE');
   kv::configSetParsToBuffer(&a, one.data(), kv::kOwnVersion);
-  // the disturbance recorder's bytes stay as the caller gave them
-  EXPECT_THAT(std::vector<char>(one.begin() + 3074, one.begin() + 3084), ::testing::Each('\xEE'));
+  // the recorder's fields, not what the buffer held before
+  EXPECT_EQ(std::vector<char>(one.begin() + 3074, one.begin() + 3084),
+            (std::vector<char>{0, 0, 0, 0, 0, 0, 1, 1, '\xFF', '\xFF'}));
   kv::configGetParsFromBuffer(&b, one.data(), kv::kOwnVersion);
   kv::configSetParsToBuffer(&b, two.data(), kv::kOwnVersion);
   EXPECT_EQ(one, two);

@@ -58,6 +58,29 @@ TEST_F(KivScreens, NotebookFrameWithItsPages) {
   shot(r.notebook.slot[3], "kiv_cempty");
 }
 
+// The device-information and disturbance-recorder pages of a device with the recorder
+// option, some paths triggering it and recorder 2 recording only the voltages.
+TEST_F(KivScreens, DeviceInformationAndDisturbanceRecorderPages) {
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  const unsigned char ident[kv::kIdentBytes] = {0x41, 0x42, 0x0B, 0x0C, 3, 1, 0xFB, 0};
+  std::memcpy(static_cast<void *>(&r.p.ident), ident, sizeof ident);
+  ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
+  for (int path : {0, 5, 17, 31})
+    r.p.logic.flags[path] = 0x20;
+  r.p.disturb.active[0] = 1;
+  r.p.disturb.mode = 1;
+  r.p.disturb.pretrigger[1] = 2;
+  r.p.disturb.data[1] = 0x06;
+  r.p.disturb.signalBits[1] = 0x07;
+  kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
+  kv::configDisplayPanel(&r);
+  shot(r.notebook.cdevinfo, "kiv_cdevinfo");
+  EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
+                       r.notebook.cdisturb);
+  shot(r.notebook.cconf, "kiv_cconf_cdisturb");
+  shot(r.notebook.cdisturb, "kiv_cdisturb");
+}
+
 TEST_F(KivScreens, UsbTestPanel) {
   const int p = kv::BuildUSBTEST(0);
   ASSERT_GT(p, 0);

@@ -235,17 +235,6 @@ int slotEntry6(const DeviceConfig &r) { return r.notebook.slot[CMODB]; }
 void busy() { SetMouseCursor(VAL_HOUR_GLASS_CURSOR); }
 void idle() { SetMouseCursor(VAL_DEFAULT_CURSOR); }
 
-// The logic-path button of the disturbance page a control is (0-31), else -1.
-int logicPathOf(int control) {
-#define QXM_KIV_PATH(n) CDISTURB_L##n,
-  const int buttons[] = {QXM_KIV_CDISTURB_PATHS(QXM_KIV_PATH)};
-#undef QXM_KIV_PATH
-  for (int i = 0; i < kLogicPaths; ++i)
-    if (is(control, buttons[i]))
-      return i;
-  return -1;
-}
-
 } // namespace
 
 int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
@@ -470,6 +459,8 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
     else
       clogicGetConfigFromPanel(r, control);
     clogicSetConfigToPanel(r);
+    // The recorder page shows the paths' trigger flags, which this page edits.
+    cdisturbSetConfigToPanel(r);
   } else if (event == EVENT_LEFT_CLICK && (is(control, CLOGIC_LS1STR) || is(control, CLOGIC_LS2STR))) {
     clogicSetRelaisIndex(r, control);
     clogicSetConfigToPanel(r);
@@ -482,7 +473,7 @@ int cmCDISTURB(int panel, int control, int event, void *, int d1, int d2) {
       panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.cdisturb; }, cdisturbHelp);
   if (!r || event != EVENT_COMMIT)
     return 0;
-  if (const int path = logicPathOf(control); path >= 0) {
+  if (const int path = cdisturbGetLogicPath(control); path >= 0) {
     // The logic page is a tab of the notebook: it shows the chosen path first, then its tab
     // becomes the active one.
     r->page.logicIndex = path;

@@ -208,6 +208,7 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   cloggerSetConfigToPanel(record);
   clogmeterSetConfigToPanel(record);
   clogicSetConfigToPanel(record);
+  cdisturbSetConfigToPanel(record);
   cdisplaySetConfigToPanel(record, 1);
   cdisplaySetConfigToPanel(record, 2);
   cetherSetConfigToPanel(record);

@@ -102,8 +102,7 @@ void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident) {
     p.logic.operation[i] = 0x80;
     p.logic.onDelay[i] = p.logic.offDelay[i] = 1;
   }
-  const std::uint8_t disturb[10] = {0, 0, 0, 0, 0, 0, 1, 1, 255, 255};
-  std::memcpy(p.disturb.bytes, disturb, sizeof disturb);
+  p.disturb = KivDisturbBlock{};
   KivLoggerBlock &l = p.logger.block;
   l.mode = 0x0070;
   const std::uint16_t pages[7] = {3000, 3000, 1000, 50, 100, 100, 100};

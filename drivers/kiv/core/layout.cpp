@@ -67,8 +67,8 @@ const Row kRows[] = {
     {&cmetersParamInfoSize, cmetersParamInfo, 4, [](DeviceConfig &r, char *b) { cmetersSetParsToBuffer(&r, b); }, [](DeviceConfig &r, const char *b) { cmetersGetParsFromBuffer(&r, b); }},
     {&clogicParamInfoSize, clogicParamInfo, 1634, [](DeviceConfig &r, char *b) { clogicSetParsToBuffer(&r, b); }, [](DeviceConfig &r, const char *b) { clogicGetParsFromBuffer(&r, b); }},
     {&cloggerParamInfoSize, cloggerParamInfo, 96, [](DeviceConfig &r, char *b) { cloggerSetParsToBuffer(&r, b); }, [](DeviceConfig &r, const char *b) { cloggerGetParsFromBuffer(&r, b); }},
-    // the disturbance recorder's bytes stay as the caller's buffer holds them
-    {&cdisturbParamInfoSize, cdisturbParamInfo, 10, nullptr, nullptr},
+    // the recorder's fields go into a set so a file holds no leftovers; a set never changes them
+    {&cdisturbParamInfoSize, cdisturbParamInfo, 10, [](DeviceConfig &r, char *b) { cdisturbSetParsToBuffer(&r, b); }, nullptr},
     {&cdisplayParamInfoSize, cdisplayParamInfo, 313, [](DeviceConfig &r, char *b) { cdisplaySetRowToBuffer(&r, b, 0); }, [](DeviceConfig &r, const char *b) { cdisplayGetRowFromBuffer(&r, b, 0); }},
     // from version 1.17882 on
     {&cdisplayParamInfoSize, cdisplayParamInfo, 313, [](DeviceConfig &r, char *b) { cdisplaySetRowToBuffer(&r, b, 1); }, [](DeviceConfig &r, const char *b) { cdisplayGetRowFromBuffer(&r, b, 1); }},

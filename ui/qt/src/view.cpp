@@ -243,6 +243,46 @@ public:
   }
 };
 
+// A ring slide names its positions: each item's text beside the slide at the height of its
+// position (the first item at the bottom), in the slide's font. The texts are siblings of the
+// slide (the slide itself is only as wide as its groove) and go with it.
+void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
+  QWidget *parent = s->parentWidget();
+  if (!parent)
+    return;
+  const QString key = QStringLiteral("qxSlideItem%1").arg(reinterpret_cast<quintptr>(s));
+  QList<QLabel *> texts = parent->findChildren<QLabel *>(key, Qt::FindDirectChildrenOnly);
+  const int n = static_cast<int>(d.items.size());
+  while (texts.size() > n)
+    delete texts.takeLast();
+  while (texts.size() < n) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(key);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QObject::connect(s, &QObject::destroyed, l, &QObject::deleteLater);
+    texts.append(l);
+  }
+  const QRect g = s->geometry();
+  constexpr int kEnd = 7; // the handle's half length: its centre stops short of the ends
+  for (int i = 0; i < n; ++i) {
+    QLabel *l = texts[i];
+    l->setFont(s->font());
+    // The slide's text colour, not the desktop's: the texts lie on the panel.
+    QPalette pal = l->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      pal.setColor(group, QPalette::WindowText, s->palette().color(group, QPalette::WindowText));
+    l->setPalette(pal);
+    l->setEnabled(s->isEnabled());
+    l->setText(decode(d.items[static_cast<std::size_t>(i)].label, charset));
+    l->adjustSize();
+    const int span = std::max(0, g.height() - 2 * kEnd);
+    const int y = n == 1 ? g.center().y() : g.bottom() - kEnd - span * i / (n - 1);
+    l->move(g.right() + 5, y - l->height() / 2);
+    l->setVisible(!s->isHidden());
+    l->raise();
+  }
+}
+
 } // namespace
 
 class View final : public QObject, public qxui::View {
@@ -1380,6 +1420,7 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
       // An indicator looks operable but takes no input.
       s->setAttribute(Qt::WA_TransparentForMouseEvents, indicator);
       s->setFocusPolicy(indicator ? Qt::NoFocus : Qt::StrongFocus);
+      slideItemTexts(s, *d, tcs);
     } else if (auto *box = qobject_cast<QComboBox *>(w)) {
       // Items are rebuilt only when they changed: an open list stays open while values tick.
       bool same = box->count() == static_cast<int>(d->items.size());

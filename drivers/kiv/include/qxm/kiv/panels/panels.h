@@ -71,7 +71,6 @@ QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
   X(CMEAN, 145, 185, 509, 768, 1) \
   X(CLIMIT, 118, 180, 511, 766, 1) \
   X(CLOGIC, 143, 133, 511, 766, 1) \
-  X(CDISTURB, 57, 88, 509, 770, 1) \
   X(CLOGGER, 155, 195, 509, 768, 1) \
   X(CLOGMETER, 139, 105, 509, 768, 1) \
   X(CETHER, 98, 236, 509, 770, 1) \
@@ -149,4 +148,41 @@ QXM_KIV_CDEVINFO_CONTROLS(QXM_KIV_GLOBAL)
 namespace qxm::kiv {
 const builder::PanelSpec &cdevinfoPanel();
 int BuildCDEVINFO(int parent);
+} // namespace qxm::kiv
+
+// The disturbance-recorder page CDISTURB, in creation order (ids 2, 3, ... follow it): the
+// frames, the logic-path boxes with their texts, the signal boxes, the mode, then recorder 1
+// and recorder 2.
+// clang-format off
+#define QXM_KIV_CDISTURB_CONTROLS(X) \
+  X(DECORATION_42) X(DECORATION_22) X(DECORATION_43) X(DECORATION_40) X(DECORATION_23) X(DECORATION_24) \
+  X(DECORATION) X(DECORATION_15) X(DECORATION_47) X(DECORATION_33) X(DECORATION_34) X(DECORATION_20) \
+  X(DECORATION_45) X(DECORATION_44) X(DECORATION_46) \
+  X(TEXTMSG_35) X(TEXTMSG_77) X(TEXTMSG_74) X(TEXTMSG_38) X(TEXTMSG_45) X(TEXTMSG_46) X(TEXTMSG_47) \
+  X(L1) X(L2) X(L3) X(L4) X(L5) X(L6) X(L7) X(L8) X(L9) X(L10) X(L11) X(L12) X(L13) X(L14) X(L15) X(L16) \
+  X(L17) X(L18) X(L19) X(L20) X(L21) X(L22) X(L23) X(L24) X(L25) X(L26) X(L27) X(L28) X(L29) X(L30) X(L31) X(L32) \
+  X(TEXTMSG_78) X(TEXTMSG_53) X(TEXTMSG_52) X(TEXTMSG_54) \
+  X(TEXTMSG_73) X(S1U1) X(S2U1) X(TEXTMSG_72) X(S1U2) X(S2U2) X(TEXTMSG_71) X(S1U3) X(S2U3) \
+  X(TEXTMSG_70) X(S1I1) X(S2I1) X(TEXTMSG_69) X(S1I2) X(S2I2) X(TEXTMSG_68) X(S1I3) X(S2I3) \
+  X(TEXTMSG_67) X(S1IN) X(S2IN) X(TEXTMSG_66) X(S1UNE) X(S2UNE) \
+  X(TEXTMSG_36) X(MODE) \
+  X(TEXTMSG_61) X(ACTIVE1) X(TEXTMSG_75) X(TEXTMSG_43) X(BITS1) X(TEXTMSG_44) X(DATA1) X(TEXTMSG_79) X(TRIGG1) \
+  X(TEXTMSG_37) \
+  X(TEXTMSG_85) X(ACTIVE2) X(TEXTMSG_84) X(TEXTMSG_83) X(BITS2) X(TEXTMSG_82) X(DATA2) X(TEXTMSG_81) X(TRIGG2) \
+  X(TEXTMSG_80)
+// clang-format on
+enum : int {
+  CDISTURB_ID_BEFORE_FIRST_ = 1,
+#define QXM_KIV_ID(n) CDISTURB_ID_##n,
+  QXM_KIV_CDISTURB_CONTROLS(QXM_KIV_ID)
+#undef QXM_KIV_ID
+      CDISTURB_ID_END_
+};
+#define QXM_KIV_GLOBAL(n) extern int CDISTURB_##n;
+QXM_KIV_CDISTURB_CONTROLS(QXM_KIV_GLOBAL)
+#undef QXM_KIV_GLOBAL
+
+namespace qxm::kiv {
+const builder::PanelSpec &cdisturbPanel();
+int BuildCDISTURB(int parent);
 } // namespace qxm::kiv
