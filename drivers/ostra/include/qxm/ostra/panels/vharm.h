@@ -4,6 +4,7 @@
 // their control-id globals, the ids the page's callbacks name literally, the descriptions
 // and the builders.
 #include "qxm/builder/spec.h"
+#include "qxm/ostra_panels/harm_pages.h"
 
 // Controls in creation order; the ids below are generated from these lists (first id 2).
 // clang-format off
@@ -64,9 +65,6 @@ int cmVHARMI(int panel, int control, int event, void *callbackData, int eventDat
 
 namespace qxm::ostra {
 
-// The graph both bar-graph pages carry: the order axis 1 ... 51 with the odd orders as its
-// labels, the level axis 0 ... 100 %, one cursor.
-const builder::GraphSpec &vharmGraphSpec();
 const builder::PanelSpec &vharmPanel();
 const builder::PanelSpec &vharmValsPanel();
 const builder::PanelSpec &vharmUPanel();
