@@ -42,76 +42,8 @@ const Named kValsControls[] = {QXM_VHARMVALS_CONTROLS(QXM_NAMED_VALS)};
 
 using namespace harmpanel;
 
-const GraphPage kU = {"VHARMU",
-                      "cmVHARMU",
-                      &VHARMU_GRAPHU,
-                      &VHARMU_TEXTMSG_2,
-                      &VHARMU_URANGE,
-                      &VHARMU_L1_5,
-                      &VHARMU_DECORATION_9,
-                      &VHARMU_HARMU,
-                      {&VHARMU_CU1, &VHARMU_CU2, &VHARMU_CU3},
-                      {&VHARMU_VU1, &VHARMU_VU2, &VHARMU_VU3},
-                      {&VHARMU_U1, &VHARMU_U2, &VHARMU_U3},
-                      {&VHARMU_STRU1, &VHARMU_STRU2, &VHARMU_STRU3},
-                      "GRAPHU",
-                      "TEXTMSG_2",
-                      "URANGE",
-                      "HARMU",
-                      {"CU1", "CU2", "CU3"},
-                      {"VU1", "VU2", "VU3"},
-                      {"U1", "U2", "U3"},
-                      {"STRU1", "STRU2", "STRU3"},
-                      "U",
-                      "THD",
-                      {"U1N", "U2N", "U3N"},
-                      {"U1", "U2", "U3"},
-                      34,
-                      14,
-                      13,
-                      25,
-                      {122, 332, 532},
-                      {83, 293, 493},
-                      17,
-                      67,
-                      192,
-                      692,
-                      "chcvvvc"};
-const GraphPage kI = {"VHARMI",
-                      "cmVHARMI",
-                      &VHARMI_GRAPHI,
-                      &VHARMI_TEXTMSG,
-                      &VHARMI_IRANGE,
-                      &VHARMI_L1_5,
-                      &VHARMI_DECORATION_9,
-                      &VHARMI_HARMI,
-                      {&VHARMI_CI1, &VHARMI_CI2, &VHARMI_CI3},
-                      {&VHARMI_VI1, &VHARMI_VI2, &VHARMI_VI3},
-                      {&VHARMI_I1, &VHARMI_I2, &VHARMI_I3},
-                      {&VHARMI_STRI1, &VHARMI_STRI2, &VHARMI_STRI3},
-                      "GRAPHI",
-                      "TEXTMSG",
-                      "IRANGE",
-                      "HARMI",
-                      {"CI1", "CI2", "CI3"},
-                      {"VI1", "VI2", "VI3"},
-                      {"I1", "I2", "I3"},
-                      {"STRI1", "STRI2", "STRI3"},
-                      "I",
-                      "TDD",
-                      {"I1", "I2", "I3"},
-                      {"I1", "I2", "I3"},
-                      30,
-                      7,
-                      12,
-                      12,
-                      {122, 331, 531},
-                      {83, 292, 492},
-                      12,
-                      66,
-                      194,
-                      695,
-                      "chvcvcv"};
+const GraphPage kU = QXM_HARM_VOLTAGE_PAGE(::);
+const GraphPage kI = QXM_HARM_CURRENT_PAGE(::);
 
 // ---- the values page --------------------------------------------------------------------------
 
@@ -222,36 +154,7 @@ PanelSpec describeVals() {
 
 // ---- the container ----------------------------------------------------------------------------
 
-// DATE is wide enough for a four-digit year, its label far enough left for "Date format".
-HarmContainer harmContainer() {
-  return {"VHARM",
-          "cmVHARM",
-          112,
-          256,
-          519,
-          &VHARM_TIME,
-          &VHARM_DATE,
-          &VHARM_LED,
-          &VHARM_TIMER,
-          &VHARM_L1_5,
-          &VHARM_STOP,
-          &VHARM_START,
-          &VHARM_CLOSE,
-          &VHARM_SLIDE,
-          &VHARM_TAB,
-          4.0,
-          false,
-          true,
-          303,
-          236,
-          431,
-          391,
-          0,
-          586,
-          755,
-          443,
-          {&vharmValsPanel(), &vharmUPanel(), &vharmIPanel()}};
-}
+HarmContainer harmContainer() { return QXM_HARM_CONTAINER(::, ::qxm::ostra::, true); }
 
 PanelSpec describeFrame() {
   PanelSpec p = describeHarmContainer(harmContainer());

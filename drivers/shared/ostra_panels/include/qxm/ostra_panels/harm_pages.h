@@ -41,6 +41,83 @@ struct GraphPage {
 };
 builder::PanelSpec describeGraphPage(const GraphPage &g);
 
+// The voltage and current pages' descriptions over the control-id globals of namespace NS
+// (the drivers keep their own globals under the same names).
+// clang-format off
+#define QXM_HARM_VOLTAGE_PAGE(NS) \
+  {"VHARMU", \
+  "cmVHARMU", \
+  &NS VHARMU_GRAPHU, \
+  &NS VHARMU_TEXTMSG_2, \
+  &NS VHARMU_URANGE, \
+  &NS VHARMU_L1_5, \
+  &NS VHARMU_DECORATION_9, \
+  &NS VHARMU_HARMU, \
+  {&NS VHARMU_CU1, &NS VHARMU_CU2, &NS VHARMU_CU3}, \
+  {&NS VHARMU_VU1, &NS VHARMU_VU2, &NS VHARMU_VU3}, \
+  {&NS VHARMU_U1, &NS VHARMU_U2, &NS VHARMU_U3}, \
+  {&NS VHARMU_STRU1, &NS VHARMU_STRU2, &NS VHARMU_STRU3}, \
+  "GRAPHU", \
+  "TEXTMSG_2", \
+  "URANGE", \
+  "HARMU", \
+  {"CU1", "CU2", "CU3"}, \
+  {"VU1", "VU2", "VU3"}, \
+  {"U1", "U2", "U3"}, \
+  {"STRU1", "STRU2", "STRU3"}, \
+  "U", \
+  "THD", \
+  {"U1N", "U2N", "U3N"}, \
+  {"U1", "U2", "U3"}, \
+  34, \
+  14, \
+  13, \
+  25, \
+  {122, 332, 532}, \
+  {83, 293, 493}, \
+  17, \
+  67, \
+  192, \
+  692, \
+  "chcvvvc"}
+#define QXM_HARM_CURRENT_PAGE(NS) \
+  {"VHARMI", \
+  "cmVHARMI", \
+  &NS VHARMI_GRAPHI, \
+  &NS VHARMI_TEXTMSG, \
+  &NS VHARMI_IRANGE, \
+  &NS VHARMI_L1_5, \
+  &NS VHARMI_DECORATION_9, \
+  &NS VHARMI_HARMI, \
+  {&NS VHARMI_CI1, &NS VHARMI_CI2, &NS VHARMI_CI3}, \
+  {&NS VHARMI_VI1, &NS VHARMI_VI2, &NS VHARMI_VI3}, \
+  {&NS VHARMI_I1, &NS VHARMI_I2, &NS VHARMI_I3}, \
+  {&NS VHARMI_STRI1, &NS VHARMI_STRI2, &NS VHARMI_STRI3}, \
+  "GRAPHI", \
+  "TEXTMSG", \
+  "IRANGE", \
+  "HARMI", \
+  {"CI1", "CI2", "CI3"}, \
+  {"VI1", "VI2", "VI3"}, \
+  {"I1", "I2", "I3"}, \
+  {"STRI1", "STRI2", "STRI3"}, \
+  "I", \
+  "TDD", \
+  {"I1", "I2", "I3"}, \
+  {"I1", "I2", "I3"}, \
+  30, \
+  7, \
+  12, \
+  12, \
+  {122, 331, 531}, \
+  {83, 292, 492}, \
+  12, \
+  66, \
+  194, \
+  695, \
+  "chvcvcv"}
+// clang-format on
+
 // The container both harmonics pages share: the tab control with three pages, the timer, the
 // LED with its caption, the sample's date and time, START, STOP, CLOSE and the sample slide.
 // The harmonic-maxima container adds its reset controls after these.
@@ -58,6 +135,41 @@ struct HarmContainer {
 
 // The panel with the controls above (TIME first, TAB last); z and tab order are the caller's.
 builder::PanelSpec describeHarmContainer(const HarmContainer &c);
+
+// The harmonics page's container over the globals of namespace NS and the tab-page
+// descriptions of namespace PAGES;
+// CAPTION: whether the "Interface" caption is shown. DATE is wide enough for a four-digit
+// year, its label far enough left for "Date format".
+// clang-format off
+#define QXM_HARM_CONTAINER(NS, PAGES, CAPTION) \
+  {"VHARM", \
+  "cmVHARM", \
+  112, \
+  256, \
+  519, \
+  &NS VHARM_TIME, \
+  &NS VHARM_DATE, \
+  &NS VHARM_LED, \
+  &NS VHARM_TIMER, \
+  &NS VHARM_L1_5, \
+  &NS VHARM_STOP, \
+  &NS VHARM_START, \
+  &NS VHARM_CLOSE, \
+  &NS VHARM_SLIDE, \
+  &NS VHARM_TAB, \
+  4.0, \
+  false, \
+  CAPTION, \
+  303, \
+  236, \
+  431, \
+  391, \
+  0, \
+  586, \
+  755, \
+  443, \
+  {&PAGES vharmValsPanel(), &PAGES vharmUPanel(), &PAGES vharmIPanel()}}
+// clang-format on
 
 // The graph both bar-graph pages carry: the order axis 1 ... 51 with the odd orders as its
 // labels, the level axis 0 ... 100 %, one cursor.
