@@ -36,11 +36,7 @@
 
 namespace qxm::kiv {
 
-#define QXM_KIV_HARM_IDS(P, LIST)                                                                                      \
-  enum : int {                                                                                                         \
-    P##_ID_BEFORE_FIRST_ = 1,                                                                                          \
-    LIST(P##_ID_ENTRY)                                                                                                 \
-  };
+#define QXM_KIV_HARM_IDS(P, LIST) enum : int { P##_ID_BEFORE_FIRST_ = 1, LIST(P##_ID_ENTRY) };
 #define VHARM_ID_ENTRY(n) VHARM_ID_##n,
 #define VHARMVALS_ID_ENTRY(n) VHARMVALS_ID_##n,
 #define VHARMU_ID_ENTRY(n) VHARMU_ID_##n,
