@@ -26,8 +26,8 @@
 namespace kivtest {
 namespace {
 
-using ::testing::ElementsAre;
 using kv::KivHarmonicsSample;
+using ::testing::ElementsAre;
 
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 3;
@@ -48,7 +48,8 @@ protected:
     for (int p = 0; p < 6; ++p)
       for (int n = 2; n <= 50; ++n)
         device().reg(200 + 49 * p + n - 2) = static_cast<std::uint16_t>((p + 1) * 10 + n);
-    const float floats[16] = {230, 1.5f, 0.5f, 5, 0.2f, 0.1f, 0.65f, 4.0f, 0.2f, 2.0f, 2.1f, 2.2f, 2.3f, 3.1f, 3.2f, 3.3f};
+    const float floats[16] = {230,  1.5f, 0.5f, 5,    0.2f, 0.1f, 0.65f, 4.0f,
+                              0.2f, 2.0f, 2.1f, 2.2f, 2.3f, 3.1f, 3.2f,  3.3f};
     device().set(990, floats, sizeof floats);
     r = &addDevice(kAddr);
     hostCalls().clear();
@@ -113,8 +114,11 @@ TEST_F(KivHarm, ThePanelsAsBuilt) {
 TEST_F(KivHarm, TheFitOfTheFrameAndItsPages) {
   struct {
     int width, height, adjust, w, h;
-  } cases[] = {{1920, 1200, 100, 880, 610}, {1920, 1200, 50, 824, 564}, {1024, 768, 100, 469, 390},
-               {1680, 1020, 100, 770, 519}, {1280, 1024, 0, 770, 519}};
+  } cases[] = {{1920, 1200, 100, 880, 610},
+               {1920, 1200, 50, 824, 564},
+               {1024, 768, 100, 469, 390},
+               {1680, 1020, 100, 770, 519},
+               {1280, 1024, 0, 770, 519}};
   for (const auto &c : cases) {
     ui.setMonitor(1, 0, 0, c.width, c.height);
     ui.setResolutionAdjustment(c.adjust);

@@ -74,23 +74,23 @@ PanelSpec describeVals() {
   const Deco decos[] = {{"DECORATION", 6, 6, 406, 316},      {"DECORATION_6", 6, 326, 406, 420},
                         {"DECORATION_5", 38, 14, 225, 302},  {"DECORATION_4", 267, 14, 136, 302},
                         {"DECORATION_7", 38, 333, 180, 405}, {"DECORATION_8", 222, 333, 180, 405}};
-  std::vector<Text> texts = {{"STRHARM", "Momentanwerte", 13, 11, 92, 12}, {"STRUI", "U, I", 44, 17, 24, 12},
-                             {"STRUNB", "Unsymmetrie", 274, 17, 74, 12},   {"STRTHD", "THD", 44, 343, 34, 14},
+  std::vector<Text> texts = {{"STRHARM", "Momentanwerte", 13, 11, 92, 12},
+                             {"STRUI", "U, I", 44, 17, 24, 12},
+                             {"STRUNB", "Unsymmetrie", 274, 17, 74, 12},
+                             {"STRTHD", "THD", 44, 343, 34, 14},
                              {"STRTDD", "TDD", 228, 343, 34, 14}};
   std::vector<Num> nums;
   struct Component {
     const char *sym, *symText, *txt, *txtText, *num, *unit;
   };
-  const Component comps[6] = {{"STRUR1", "UR1:", "TXTUR1", "UR1", "UR1", "V"},
-                              {"STRUR2", "UR2:", "TXTUR2", "UR2", "UR2", "V"},
-                              {"STRU0", "U0:", "TXTU0", "U0", "U0", "V"},
-                              {"STRIR1", "IR1:", "TXTIR1", "IR1", "IR1", "A"},
-                              {"STRIR2", "IR2:", "TXTIR2", "IR2", "IR2", "A"},
-                              {"STRI0", "I0:", "TXTI0", "I0", "I0", "A"}};
+  const Component comps[6] = {
+      {"STRUR1", "UR1:", "TXTUR1", "UR1", "UR1", "V"}, {"STRUR2", "UR2:", "TXTUR2", "UR2", "UR2", "V"},
+      {"STRU0", "U0:", "TXTU0", "U0", "U0", "V"},      {"STRIR1", "IR1:", "TXTIR1", "IR1", "IR1", "A"},
+      {"STRIR2", "IR2:", "TXTIR2", "IR2", "IR2", "A"}, {"STRI0", "I0:", "TXTI0", "I0", "I0", "A"}};
   for (int k = 0; k < 6; ++k) {
     const Component &m = comps[k];
     texts.push_back({m.sym, m.symText, 74 + 30 * k, 17, 28, 0});
-    texts.push_back({m.txt, m.txtText, 74 + 30 * k, 47, 25, 0});
+    texts.push_back({m.txt, m.txtText, 74 + 30 * k, 52, 25, 0});
     nums.push_back({m.num, m.unit, 70 + 30 * k, 210});
   }
   const char *const unb[4][2] = {{"STRUNB_UR2_UR1", "UNB_UR2_UR1"},
@@ -115,8 +115,8 @@ PanelSpec describeVals() {
     bool done = false;
     for (const Num &m : nums)
       if (!done && name == m.name) {
-        p.controls.push_back(
-            doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF, {m.unit, true, m.top + 2, m.left + 80, 14, kTransparent}));
+        p.controls.push_back(doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF,
+                                         {m.unit, true, m.top + 2, m.left + 80, 14, kTransparent}));
         done = true;
       }
     for (const Text &t : texts)
@@ -323,16 +323,54 @@ PanelSpec describeKiv() {
 #undef QXM_KIV_HARM_NAME
   for (const char *n : order)
     p.controls.push_back(c.at(n));
-  const char *const z[] = {"HARM2",          "HARM1",          "VU3",       "VU2",       "VU1",
-                           "VI3",            "VI2",            "VI1",       "SPER",      "USYM",
-                           "U3N",            "U2N",            "U1N",       "I3",        "I2",
-                           "I1",             "TIME",           "DATE",      "STRU_3",    "STRU_2",
-                           "SLIDE",          "STOP",           "START",     "CLOSE",     "CURVE",
-                           "TEXTMSG_5",      "UU12_2",         "DECORATION_396", "TEXTMSG_4", "UU12",
-                           "CU3",            "CU2",            "CU1",       "CI3",       "CI2",
-                           "CI1",            "L1_5",           "STRUSYM",   "GRAPHU",    "STRU",
-                           "STRI",           "LED",            "TIMER",     "GRAPHI",    "DECORATION_394",
-                           "DECORATION_395", "DECORATION_393", "DECORATION_397"};
+  const char *const z[] = {"HARM2",
+                           "HARM1",
+                           "VU3",
+                           "VU2",
+                           "VU1",
+                           "VI3",
+                           "VI2",
+                           "VI1",
+                           "SPER",
+                           "USYM",
+                           "U3N",
+                           "U2N",
+                           "U1N",
+                           "I3",
+                           "I2",
+                           "I1",
+                           "TIME",
+                           "DATE",
+                           "STRU_3",
+                           "STRU_2",
+                           "SLIDE",
+                           "STOP",
+                           "START",
+                           "CLOSE",
+                           "CURVE",
+                           "TEXTMSG_5",
+                           "UU12_2",
+                           "DECORATION_396",
+                           "TEXTMSG_4",
+                           "UU12",
+                           "CU3",
+                           "CU2",
+                           "CU1",
+                           "CI3",
+                           "CI2",
+                           "CI1",
+                           "L1_5",
+                           "STRUSYM",
+                           "GRAPHU",
+                           "STRU",
+                           "STRI",
+                           "LED",
+                           "TIMER",
+                           "GRAPHI",
+                           "DECORATION_394",
+                           "DECORATION_395",
+                           "DECORATION_393",
+                           "DECORATION_397"};
   int k = 0;
   for (const char *n : z)
     p.zOrder.push_back({n, k++});
@@ -343,8 +381,12 @@ PanelSpec describeKiv() {
 
 } // namespace
 
-const PanelSpec &vharmUPanel() { return ostra::describedOnce<[] { return ostra::describeGraphPage(kU); }>(); }
-const PanelSpec &vharmIPanel() { return ostra::describedOnce<[] { return ostra::describeGraphPage(kI); }>(); }
+const PanelSpec &vharmUPanel() {
+  return ostra::describedOnce<[] { return ostra::describeGraphPage(kU); }>();
+}
+const PanelSpec &vharmIPanel() {
+  return ostra::describedOnce<[] { return ostra::describeGraphPage(kI); }>();
+}
 const PanelSpec &vharmValsPanel() { return ostra::describedOnce<describeVals>(); }
 const PanelSpec &vharmPanel() { return ostra::describedOnce<describeFrame>(); }
 const PanelSpec &vharmKivPanel() { return ostra::describedOnce<describeKiv>(); }

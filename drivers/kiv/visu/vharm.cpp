@@ -56,9 +56,9 @@ struct Block {
 constexpr Block kBlocks[] = {{189, 7, 0, false}, {199, 294, 16, false}, {989, 32, 604, true}};
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangValue, LW(50), &VHARM_L1_5, -1, 0},  {core::kLangLabel, LW(45), &VHARM_DATE, -1, 0},
-    {core::kLangLabel, LW(54), &VHARM_TIME, -1, 0},  {core::kLangLabel, LW(80), &VHARM_START, -1, 0},
-    {core::kLangLabel, LW(81), &VHARM_STOP, -1, 0},  {core::kLangLabel, LW(15), &VHARM_CLOSE, -1, 0},
+    {core::kLangValue, LW(50), &VHARM_L1_5, -1, 0}, {core::kLangLabel, LW(45), &VHARM_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VHARM_TIME, -1, 0}, {core::kLangLabel, LW(80), &VHARM_START, -1, 0},
+    {core::kLangLabel, LW(81), &VHARM_STOP, -1, 0}, {core::kLangLabel, LW(15), &VHARM_CLOSE, -1, 0},
 };
 core::LanguageEntry gValsLanguage[] = {
     {core::kLangValue, LW(609), &VHARMVALS_STRHARM, -1, 0},
@@ -379,9 +379,9 @@ void vharmVisibleControls(DeviceConfig *record, const KivHarmonicsSample *sample
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};
   ov::vharmSetMeasNamesAndVisibility(form, u, i, ids, nullptr);
   const int groups[10][3] = {
-      {VHARMVALS_STRUR1, VHARMVALS_TXTUR1, VHARMVALS_UR1},   {VHARMVALS_STRUR2, VHARMVALS_TXTUR2, VHARMVALS_UR2},
-      {VHARMVALS_STRU0, VHARMVALS_TXTU0, VHARMVALS_U0},      {VHARMVALS_STRIR1, VHARMVALS_TXTIR1, VHARMVALS_IR1},
-      {VHARMVALS_STRIR2, VHARMVALS_TXTIR2, VHARMVALS_IR2},   {VHARMVALS_STRI0, VHARMVALS_TXTI0, VHARMVALS_I0},
+      {VHARMVALS_STRUR1, VHARMVALS_TXTUR1, VHARMVALS_UR1},  {VHARMVALS_STRUR2, VHARMVALS_TXTUR2, VHARMVALS_UR2},
+      {VHARMVALS_STRU0, VHARMVALS_TXTU0, VHARMVALS_U0},     {VHARMVALS_STRIR1, VHARMVALS_TXTIR1, VHARMVALS_IR1},
+      {VHARMVALS_STRIR2, VHARMVALS_TXTIR2, VHARMVALS_IR2},  {VHARMVALS_STRI0, VHARMVALS_TXTI0, VHARMVALS_I0},
       {VHARMVALS_STRUNB_UR2_UR1, VHARMVALS_UNB_UR2_UR1, 0}, {VHARMVALS_STRUNB_IR2_IR1, VHARMVALS_UNB_IR2_IR1, 0},
       {VHARMVALS_STRUNB_U0_UR1, VHARMVALS_UNB_U0_UR1, 0},   {VHARMVALS_STRUNB_I0_IR1, VHARMVALS_UNB_I0_IR1, 0}};
   for (int k = 0; k < 10; ++k)
@@ -490,14 +490,36 @@ int vharmHelp(int event, int d1, int d2, int control) {
 
 int vharmHelpVals(int event, int d1, int d2, int control) {
   return helpOn(event, d1, d2, control,
-                {VHARMVALS_UR1,         VHARMVALS_UR2,         VHARMVALS_U0,          VHARMVALS_IR1,
-                 VHARMVALS_IR2,         VHARMVALS_I0,          VHARMVALS_UNB_UR2_UR1, VHARMVALS_UNB_IR2_IR1,
-                 VHARMVALS_UNB_U0_UR1,  VHARMVALS_UNB_I0_IR1,  VHARMVALS_U1,          VHARMVALS_U2,
-                 VHARMVALS_U3,          VHARMVALS_I1,          VHARMVALS_I2,          VHARMVALS_I3,
-                 VHARMVALS_STRTHD,      VHARMVALS_STRTDD,      VHARMVALS_STRUI,       VHARMVALS_STRUNB,
-                 VHARMVALS_TXTUR1,      VHARMVALS_TXTUR2,      VHARMVALS_TXTU0,       VHARMVALS_TXTIR1,
-                 VHARMVALS_TXTIR2,      VHARMVALS_TXTI0,       VHARMVALS_STRUNB_UR2_UR1, VHARMVALS_STRUNB_IR2_IR1,
-                 VHARMVALS_STRUNB_U0_UR1, VHARMVALS_STRUNB_I0_IR1},
+                {VHARMVALS_UR1,
+                 VHARMVALS_UR2,
+                 VHARMVALS_U0,
+                 VHARMVALS_IR1,
+                 VHARMVALS_IR2,
+                 VHARMVALS_I0,
+                 VHARMVALS_UNB_UR2_UR1,
+                 VHARMVALS_UNB_IR2_IR1,
+                 VHARMVALS_UNB_U0_UR1,
+                 VHARMVALS_UNB_I0_IR1,
+                 VHARMVALS_U1,
+                 VHARMVALS_U2,
+                 VHARMVALS_U3,
+                 VHARMVALS_I1,
+                 VHARMVALS_I2,
+                 VHARMVALS_I3,
+                 VHARMVALS_STRTHD,
+                 VHARMVALS_STRTDD,
+                 VHARMVALS_STRUI,
+                 VHARMVALS_STRUNB,
+                 VHARMVALS_TXTUR1,
+                 VHARMVALS_TXTUR2,
+                 VHARMVALS_TXTU0,
+                 VHARMVALS_TXTIR1,
+                 VHARMVALS_TXTIR2,
+                 VHARMVALS_TXTI0,
+                 VHARMVALS_STRUNB_UR2_UR1,
+                 VHARMVALS_STRUNB_IR2_IR1,
+                 VHARMVALS_STRUNB_U0_UR1,
+                 VHARMVALS_STRUNB_I0_IR1},
                 kHelpPage);
 }
 

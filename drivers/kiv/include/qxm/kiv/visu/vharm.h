@@ -18,14 +18,14 @@ struct KivHarmonicsSample {
   std::uint32_t stamp;
   std::uint32_t system;
   float uNenn, iNenn;
-  std::uint16_t unbalanceWord; // register 189, 0.1 %
-  std::uint16_t thdWord[3];    // 190-192
-  std::uint16_t tddWord[3];    // 193-195
-  std::uint16_t spare;         // zero
+  std::uint16_t unbalanceWord;          // register 189, 0.1 %
+  std::uint16_t thdWord[3];             // 190-192
+  std::uint16_t tddWord[3];             // 193-195
+  std::uint16_t spare;                  // zero
   std::uint16_t levels[6][kHarmOrders]; // U1, U2, U3, I1, I2, I3 (registers 199-492)
-  float component[6];          // UR1, UR2, U0, IR1, IR2, I0
-  float factor[4];             // UR2/UR1, IR2/IR1, U0/UR1, I0/IR1 in %
-  float thd[3], tdd[3];        // in %
+  float component[6];                   // UR1, UR2, U0, IR1, IR2, I0
+  float factor[4];                      // UR2/UR1, IR2/IR1, U0/UR1, I0/IR1 in %
+  float thd[3], tdd[3];                 // in %
   std::uint8_t netForm;
   std::uint8_t spare2; // zero
   std::uint16_t unbalanceMask;
