@@ -7,6 +7,7 @@
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vminmax.h"
 #include "qxm/kiv/panels/vharm.h"
+#include "qxm/kiv/panels/vharmmax.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -35,6 +36,7 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmVHARMU", &cmVHARMU, nullptr},
                                            {"cmVHARMI", &cmVHARMI, nullptr},
                                            {"cmHARMVALS", &cmHARMVALS, nullptr},
+                                           {"cmVHARMMAX", &cmVHARMMAX, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

@@ -3,6 +3,7 @@
 // globals; the values page is this driver's own four boxes) and the one-page layout VHARMKIV.
 // Texts are Windows-1252.
 #include "qxm/kiv/panels/vharm.h"
+#include "qxm/kiv/panels/vharmmax.h"
 
 #include <map>
 #include <string>
@@ -26,6 +27,9 @@ QXM_KIV_VHARMVALS_CONTROLS(QXM_KIV_HARM_DEFINE_VHARMVALS)
 QXM_KIV_VHARMU_CONTROLS(QXM_KIV_HARM_DEFINE_VHARMU)
 QXM_KIV_VHARMI_CONTROLS(QXM_KIV_HARM_DEFINE_VHARMI)
 QXM_KIV_VHARMKIV_CONTROLS(QXM_KIV_HARM_DEFINE_VHARMKIV)
+#define QXM_KIV_HARM_DEFINE_VHARMMAX(n) int VHARMMAX_##n = 0;
+QXM_KIV_VHARMMAX_CONTROLS(QXM_KIV_HARM_DEFINE_VHARMMAX)
+#undef QXM_KIV_HARM_DEFINE_VHARMMAX
 #undef QXM_KIV_HARM_DEFINE_VHARM
 #undef QXM_KIV_HARM_DEFINE_VHARMVALS
 #undef QXM_KIV_HARM_DEFINE_VHARMU
@@ -163,21 +167,27 @@ const GraphSpec &kivGraphSpec() {
   return g;
 }
 
-ControlSpec graph(int *global, const char *name, int top) {
+struct GraphLook {
+  const char *callback;
+  const GraphSpec *spec;
+  int grid, plot, height;
+};
+
+ControlSpec graph(int *global, const char *name, int top, const GraphLook &look) {
   ControlSpec g{global,
                 name,
                 CTRL_GRAPH,
                 "",
                 top,
                 30,
-                {cbRef("cmVHARMOLD"),
+                {cbRef(look.callback),
                  {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_GRID_COLOR, 0xFFFFCC},
-                 {ATTR_PLOT_BGCOLOR, 0xDBDBDB},
+                 {ATTR_GRID_COLOR, look.grid},
+                 {ATTR_PLOT_BGCOLOR, look.plot},
                  {ATTR_LABEL_VISIBLE, 0},
-                 {ATTR_HEIGHT, 180},
+                 {ATTR_HEIGHT, look.height},
                  {ATTR_WIDTH, 640}}};
-  g.graph = &kivGraphSpec();
+  g.graph = look.spec;
   return g;
 }
 
@@ -203,13 +213,14 @@ ControlSpec colourPicker(int *global, const char *name, const char *label, int t
            {ATTR_LABEL_VISIBLE, 1}}};
 }
 
-ControlSpec distortion(int *global, const char *name, const char *label, int top, int left, int background) {
-  return doubleField(cbRef("cmVHARMOLD"), global, name, top, left, 50, 1, background,
+ControlSpec distortion(int *global, const char *name, const char *label, int top, int left, int background,
+                       const char *callback = "cmVHARMOLD") {
+  return doubleField(cbRef(callback), global, name, top, left, 50, 1, background,
                      {label, true, top + 2, left - 30, 28, kTransparent});
 }
 
-ControlSpec readout(int *global, const char *name, int top) {
-  return doubleField(cbRef("cmVHARMOLD"), global, name, top, 680, 50, Omit{}, kTransparent,
+ControlSpec readout(int *global, const char *name, int top, const char *callback = "cmVHARMOLD") {
+  return doubleField(cbRef(callback), global, name, top, 680, 50, Omit{}, kTransparent,
                      {"", false, top, 680, 10, kTransparent});
 }
 
@@ -260,8 +271,9 @@ PanelSpec describeKiv() {
   put(textMsg(own, &VHARMKIV_L1_5, "L1_5", "Interface", 482, 37, 54, 12, true));
   put(textMsg(old, &VHARMKIV_STRI, "STRI", "Str\xF6me", 13, 15, 60, 14, true));
   put(textMsg(old, &VHARMKIV_STRU, "STRU", "Spannungen", 249, 15, 89, 14, true));
-  put(graph(&VHARMKIV_GRAPHI, "GRAPHI", 42));
-  put(graph(&VHARMKIV_GRAPHU, "GRAPHU", 278));
+  const GraphLook look{"cmVHARMOLD", &kivGraphSpec(), 0xFFFFCC, 0xDBDBDB, 180};
+  put(graph(&VHARMKIV_GRAPHI, "GRAPHI", 42, look));
+  put(graph(&VHARMKIV_GRAPHU, "GRAPHU", 278, look));
   put(textMsg(old, &VHARMKIV_STRUSYM, "STRUSYM", "Unsymmetrie-Faktor", 482, 165, 110, 0, false));
   put(textMsg(old, &VHARMKIV_SPER, "SPER", "%", 481, 345, 12, 12, false));
   put(textMsg(kNoCallback, &VHARMKIV_STRU_3, "STRU_3", "%", 42, 12, 12, 0, false));
@@ -279,7 +291,9 @@ PanelSpec describeKiv() {
   put(decoration(kNoCallback, &VHARMKIV_DECORATION_394, "DECORATION_394", 4, 4, 232, 762));
   put(decoration(kNoCallback, &VHARMKIV_DECORATION_393, "DECORATION_393", 240, 4, 232, 762));
   ControlSpec unbalance = decoration(kNoCallback, &VHARMKIV_DECORATION_397, "DECORATION_397", 475, 155, 28, 210);
-  unbalance.ops.push_back({ATTR_FRAME_COLOR, 0xFFCC33});
+  for (Op &o : unbalance.ops)
+    if (o.code == ATTR_FRAME_COLOR)
+      o.value = 0xFFCC33;
   put(std::move(unbalance));
   put(ostra::hotButton(&VHARMKIV_STOP, "STOP", old, "stopp", 477, 586, 90, true));
   put(ostra::hotButton(&VHARMKIV_START, "START", old, "start", 477, 508, 72, false));
@@ -379,6 +393,155 @@ PanelSpec describeKiv() {
   return p;
 }
 
+// ---- the harmonic-maxima panel ----------------------------------------------------------------
+
+// The date or time of a maximum: an indicator string with its design placeholder.
+ControlSpec stampField(int *global, const char *name, int top, int left, const char *text) {
+  return {global,
+          name,
+          CTRL_STRING,
+          "",
+          top,
+          left,
+          {cbRef("cmVHARMMAX"),
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
+           {ATTR_DFLT_VALUE, text},
+           {OP_DEFAULT, 1},
+           {ATTR_WIDTH, 56},
+           {ATTR_LABEL_VISIBLE, 0}}};
+}
+
+PanelSpec describeMax() {
+  const Op cm = cbRef("cmVHARMMAX");
+  PanelSpec p{"VHARMMAX", &visuMeanFrame(), "Maximalwerte Oberschwingungen", 112, 256, 520, 770, {}, {}, {}, {}};
+  p.head = ostra::visuWindowHead("VHARMMAX");
+  constexpr int kCurrentBg = 0xFFCCCC, kVoltageBg = 0xCCFFFF, kUnbalanceBg = 0xFFCC33;
+  constexpr int kRed = 0xFF0000, kGreen = 0x33FF33, kBlue = 0x0066FF;
+  std::map<std::string, ControlSpec> c;
+  const auto put = [&c](ControlSpec s) { c.emplace(s.name, std::move(s)); };
+  put({&VHARMMAX_LED,
+       "LED",
+       CTRL_ROUND_LED,
+       "",
+       478,
+       7,
+       {kNoCallback,
+        {ATTR_CTRL_MODE, VAL_INDICATOR},
+        {ATTR_DFLT_VALUE, 1},
+        {OP_DEFAULT, 1},
+        {ATTR_ON_COLOR, 0x00CC00},
+        {ATTR_OFF_COLOR, 0xC0C0C0},
+        {ATTR_HEIGHT, 24},
+        {ATTR_WIDTH, 24},
+        {ATTR_LABEL_VISIBLE, 0}}});
+  put(ostra::containerTimer(&VHARMMAX_TIMER, "TIMER", cm, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
+  ControlSpec caption = textMsg(kNoCallback, &VHARMMAX_L1_5, "L1_5", "Interface", 482, 37, 54, 12, true);
+  caption.ops.insert(caption.ops.begin(), {ATTR_VISIBLE, 0});
+  put(std::move(caption));
+  put(textMsg(cm, &VHARMMAX_TEXTMSG, "TEXTMSG", "I", 12, 14, 12, 14, true));
+  put(textMsg(cm, &VHARMMAX_TEXTMSG_2, "TEXTMSG_2", "U", 248, 14, 12, 14, true));
+  // Cursor column on the right: order text, three readouts with the swatches beside them.
+  const GraphLook uLook{"cmVHARMMAX", &ostra::vharmGraphSpec(), 0xDBDBDB, 0xFFFFFF, 172};
+  const GraphLook iLook{"cmVHARMMAX", &kivGraphSpec(), 0xDBDBDB, 0xFFFFFF, 172};
+  put(graph(&VHARMMAX_GRAPHI, "GRAPHI", 58, iLook));
+  put(graph(&VHARMMAX_GRAPHU, "GRAPHU", 294, uLook));
+  put(textMsg(cm, &VHARMMAX_STRUSYM, "STRUSYM", "Unsymmetrie-Faktor", 482, 120, 110, 0, false));
+  put(textMsg(kNoCallback, &VHARMMAX_SPER, "SPER", "%", 482, 286, 12, 0, false));
+  put(textMsg(kNoCallback, &VHARMMAX_STRU_6, "STRU_6", "%", 14, 748, 12, 0, false));
+  put(textMsg(kNoCallback, &VHARMMAX_STRU_5, "STRU_5", "%", 250, 748, 12, 0, false));
+  put(textMsg(kNoCallback, &VHARMMAX_STRU_4, "STRU_4", "%", 294, 12, 12, 0, false));
+  put(textMsg(kNoCallback, &VHARMMAX_STRU_3, "STRU_3", "%", 58, 12, 12, 0, false));
+  // The header rows: per line the maximum (label at its left), its date and its time below.
+  struct Line {
+    int *value, *date, *time;
+    const char *name, *dateName, *timeName;
+    int top, left, background;
+  };
+  const Line lines[6] = {
+      {&VHARMMAX_I1, &VHARMMAX_I1D, &VHARMMAX_I1T, "I1", "I1D", "I1T", 12, 180, kCurrentBg},
+      {&VHARMMAX_I2, &VHARMMAX_I2D, &VHARMMAX_I2T, "I2", "I2D", "I2T", 12, 370, kCurrentBg},
+      {&VHARMMAX_I3, &VHARMMAX_I3D, &VHARMMAX_I3T, "I3", "I3D", "I3T", 12, 560, kCurrentBg},
+      {&VHARMMAX_U1N, &VHARMMAX_U1ND, &VHARMMAX_U1NT, "U1N", "U1ND", "U1NT", 248, 180, kVoltageBg},
+      {&VHARMMAX_U2N, &VHARMMAX_U2ND, &VHARMMAX_U2NT, "U2N", "U2ND", "U2NT", 248, 370, kVoltageBg},
+      {&VHARMMAX_U3N, &VHARMMAX_U3ND, &VHARMMAX_U3NT, "U3N", "U3ND", "U3NT", 248, 560, kVoltageBg},
+  };
+  for (const Line &l : lines) {
+    put(distortion(l.value, l.name, l.name, l.top, l.left, l.background, "cmVHARMMAX"));
+    put(stampField(l.date, l.dateName, l.top + 20, l.left - 30, "07.08.05"));
+    put(stampField(l.time, l.timeName, l.top + 20, l.left + 28, "17:45:09"));
+  }
+  put(ostra::hotStamp(&VHARMMAX_DATE, "DATE", cm, "Date", {30, 40, 78, 14, 40}, {.labelColour = kTransparent}));
+  put(ostra::hotStamp(&VHARMMAX_TIME, "TIME", cm, "Time", {266, 40, 65, 250, 40}, {.labelColour = kTransparent}));
+  put(textMsg(cm, &VHARMMAX_HARM1, "HARM1", "...", 62, 690, 12, 0, false, kFace));
+  put(textMsg(cm, &VHARMMAX_HARM2, "HARM2", "...", 298, 690, 12, 0, false, kFace));
+  put(readout(&VHARMMAX_VI1, "VI1", 100, "cmVHARMMAX"));
+  put(readout(&VHARMMAX_VI2, "VI2", 140, "cmVHARMMAX"));
+  put(readout(&VHARMMAX_VI3, "VI3", 180, "cmVHARMMAX"));
+  put(readout(&VHARMMAX_VU1, "VU1", 336, "cmVHARMMAX"));
+  put(readout(&VHARMMAX_VU2, "VU2", 376, "cmVHARMMAX"));
+  put(readout(&VHARMMAX_VU3, "VU3", 416, "cmVHARMMAX"));
+  put(colourPicker(&VHARMMAX_CI1, "CI1", "I1", 100, kRed));
+  put(colourPicker(&VHARMMAX_CI2, "CI2", "I2", 140, kGreen));
+  put(colourPicker(&VHARMMAX_CI3, "CI3", "I3", 180, kBlue));
+  put(colourPicker(&VHARMMAX_CU1, "CU1", "U1N", 336, kRed));
+  put(colourPicker(&VHARMMAX_CU2, "CU2", "U2N", 376, kGreen));
+  put(colourPicker(&VHARMMAX_CU3, "CU3", "U3N", 416, kBlue));
+  // The bottom row.
+  ControlSpec reset = ostra::hotButton(&VHARMMAX_RESET, "RESET", cm, "reset", 477, 37, 72, false);
+  for (Op &o : reset.ops)
+    if (o.code == ATTR_CMD_BUTTON_COLOR)
+      o.value = 0xFF3333;
+  put(std::move(reset));
+  put(doubleField(cm, &VHARMMAX_USYM, "USYM", 479, 232, 50, 1, kUnbalanceBg, {"", false, 479, 232, 10, kTransparent}));
+  put(stampField(&VHARMMAX_USYMD, "USYMD", 479, 300, "07.08.05"));
+  put(stampField(&VHARMMAX_USYMT, "USYMT", 479, 360, "17:45:09"));
+  put(ostra::hotButton(&VHARMMAX_START, "START", cm, "start", 477, 508, 72, false));
+  put(ostra::hotButton(&VHARMMAX_STOP, "STOP", cm, "stopp", 477, 586, 90, true));
+  put(ostra::hotButton(&VHARMMAX_CLOSE, "CLOSE", cm, "schliessen", 477, 683, 80, false));
+  put(ostra::containerSlide(&VHARMMAX_SLIDE, "SLIDE", cm, {505, 17, 730, 490, 49}, false));
+  put(decoration(kNoCallback, &VHARMMAX_DECORATION_396, "DECORATION_396", 8, 8, 46, 754));
+  put(decoration(kNoCallback, &VHARMMAX_DECORATION_395, "DECORATION_395", 244, 8, 46, 754));
+  put(decoration(kNoCallback, &VHARMMAX_DECORATION_394, "DECORATION_394", 4, 4, 232, 762));
+  put(decoration(kNoCallback, &VHARMMAX_DECORATION_393, "DECORATION_393", 240, 4, 232, 762));
+  ControlSpec group = decoration(kNoCallback, &VHARMMAX_DECORATION_397, "DECORATION_397", 475, 115, 28, 305);
+  for (Op &o : group.ops)
+    if (o.code == ATTR_FRAME_COLOR)
+      o.value = 0xFFCC33;
+  put(std::move(group));
+  put({&VHARMMAX_CURVE,
+       "CURVE",
+       CTRL_PICTURE_RING,
+       "",
+       440,
+       730,
+       {cm,
+        {ATTR_DATA_TYPE, VAL_INTEGER},
+        {ATTR_FRAME_COLOR, kFace},
+        {ATTR_HEIGHT, 16},
+        {ATTR_WIDTH, 30},
+        {ATTR_LABEL_VISIBLE, 0},
+        {ATTR_DFLT_VALUE, 2},
+        {OP_DEFAULT, 1},
+        {ATTR_VISIBLE, 0}},
+       {{"", 0}, {"", 1}, {"", 2}}});
+#define QXM_KIV_HARM_NAME(n) #n,
+  const char *const order[] = {QXM_KIV_VHARMMAX_CONTROLS(QXM_KIV_HARM_NAME)};
+#undef QXM_KIV_HARM_NAME
+  for (const char *n : order)
+    p.controls.push_back(c.at(n));
+  // Everything in front of the strips, the strips in front of the area frames.
+  int k = 0;
+  for (const char *n : order)
+    if (std::string(n).rfind("DECORATION", 0) != 0)
+      p.zOrder.push_back({n, k++});
+  for (const char *n : {"DECORATION_397", "DECORATION_396", "DECORATION_395", "DECORATION_394", "DECORATION_393"})
+    p.zOrder.push_back({n, k++});
+  static const Centring centred = Centring::Both;
+  p.centring = &centred;
+  return p;
+}
+
 } // namespace
 
 const PanelSpec &vharmUPanel() {
@@ -390,11 +553,13 @@ const PanelSpec &vharmIPanel() {
 const PanelSpec &vharmValsPanel() { return ostra::describedOnce<describeVals>(); }
 const PanelSpec &vharmPanel() { return ostra::describedOnce<describeFrame>(); }
 const PanelSpec &vharmKivPanel() { return ostra::describedOnce<describeKiv>(); }
+const PanelSpec &vharmmaxPanel() { return ostra::describedOnce<describeMax>(); }
 
 int BuildVHARM(int parent) { return buildPanel(vharmPanel(), parent, panelCallbacks()); }
 int BuildVHARMVALS(int parent) { return buildPanel(vharmValsPanel(), parent, panelCallbacks()); }
 int BuildVHARMU(int parent) { return buildPanel(vharmUPanel(), parent, panelCallbacks()); }
 int BuildVHARMI(int parent) { return buildPanel(vharmIPanel(), parent, panelCallbacks()); }
 int BuildVHARMKIV(int parent) { return buildPanel(vharmKivPanel(), parent, panelCallbacks()); }
+int BuildVHARMMAX(int parent) { return buildPanel(vharmmaxPanel(), parent, panelCallbacks()); }
 
 } // namespace qxm::kiv

@@ -7,6 +7,7 @@
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/visu/vharm.h"
+#include "qxm/kiv/visu/vharmmax.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vminmax.h"
 #include "qxm/kiv/visu/visu.h"
@@ -33,6 +34,7 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[1] = &vmeasFunctions();
     a[2] = &vminmaxFunctions();
     a[3] = &vharmFunctions();
+    a[4] = &vharmmaxFunctions();
     return a;
   }();
   return t;
@@ -231,6 +233,8 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vminmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   if (page == 3)
     return vharmAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 4)
+    return vharmmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

@@ -52,5 +52,7 @@ std::span<const ParInfo> vmeasParamInfo();
 std::span<const ParInfo> vminmaxParamInfo();
 // The harmonics page's parameter info (34 entries, 696 bytes).
 std::span<const ParInfo> vharmParamInfo();
+// The harmonic-maxima page's parameter info (27 entries, 648 bytes).
+std::span<const ParInfo> vharmmaxParamInfo();
 
 } // namespace qxm::kiv
