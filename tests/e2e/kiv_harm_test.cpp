@@ -12,6 +12,7 @@
 #include "kiv_host.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/panels/vharm.h"
+#include "qxm/kiv/panels/vharmmax.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/ui/kinddata.h>
@@ -85,6 +86,32 @@ TEST_F(KivHarmPage, ReadBarsCursorSaveAndLoad) {
   ASSERT_EQ(DeviceLoadParsFile(kKivType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
   EXPECT_EQ(parType, kPage);
   EXPECT_EQ(samples(kPage), 2);
+}
+
+// The harmonic-maxima page (0x401): START reads the 315 registers at 669, RESET writes the seven
+// coils at 669 in one request, and the next tick reads the cleared block.
+TEST_F(KivHarmPage, MaximaReadResetAndCleared) {
+  openDevice();
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x401);
+  const int panel = GetActivePanel();
+  ASSERT_GT(panel, 0);
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(panel, kv::VHARMMAX_ID_START), 0);
+  EXPECT_EQ(samples(0x401), 1);
+  EXPECT_EQ(requests(3, 669, 125), 1);
+  EXPECT_NEAR(value(panel, kv::VHARMMAX_ID_U1N), 4.5, 1e-4);
+  EXPECT_NEAR(value(panel, kv::VHARMMAX_ID_I3), 19.7, 1e-4);
+  EXPECT_NEAR(value(panel, kv::VHARMMAX_ID_USYM), 2.1, 1e-4);
+  EXPECT_NE(text(panel, kv::VHARMMAX_ID_U1ND), "---");
+  EXPECT_EQ(graph(panel, kv::VHARMMAX_ID_GRAPHU).plots.size(), 3u);
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(panel, kv::VHARMMAX_ID_RESET), 0);
+  EXPECT_EQ(requests(15, 669, 7), 1);
+  ui.advance(2.0);
+  EXPECT_EQ(samples(0x401), 2);
+  EXPECT_EQ(value(panel, kv::VHARMMAX_ID_U1N), 0.0);
+  EXPECT_EQ(value(panel, kv::VHARMMAX_ID_I3), 0.0);
+  EXPECT_EQ(text(panel, kv::VHARMMAX_ID_U1ND), "---");
 }
 
 class KivHarmFw292 : public KivHarmPage {

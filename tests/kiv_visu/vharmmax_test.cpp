@@ -25,9 +25,9 @@
 namespace kivtest {
 namespace {
 
+using kv::KivHarmMaxSample;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using kv::KivHarmMaxSample;
 
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 4;
@@ -81,9 +81,7 @@ protected:
   }
   void start() { ui.commit(panel(), kv::VHARMMAX_ID_START); }
   int count() { return kv::visuGetNumSamples(r, kPage); }
-  KivHarmMaxSample *sample(int n) {
-    return reinterpret_cast<KivHarmMaxSample *>(kv::visuHistory(r, kPage)->record(n));
-  }
+  KivHarmMaxSample *sample(int n) { return reinterpret_cast<KivHarmMaxSample *>(kv::visuHistory(r, kPage)->record(n)); }
   std::string label(int control) {
     char t[32] = {};
     GetCtrlAttribute(panel(), control, ATTR_LABEL_TEXT, t);
@@ -171,7 +169,7 @@ TEST_F(KivHarmMax, LayoutAndBarsByNetworkForm) {
     const char *u1, *i1;
     int i2Shown, unbalanceShown;
     std::size_t uBars, iBars;
-  } cases[] = {{17, "U12", "I1", 0, 0, 3, 3}, {1, "U12", "I", 0, 0, 3, 1}, {0, "U", "I", 0, 0, 1, 1},
+  } cases[] = {{17, "U12", "I1", 0, 0, 3, 3}, {1, "U12", "I", 0, 0, 3, 1},  {0, "U", "I", 0, 0, 1, 1},
                {2, "U", "I", 0, 0, 1, 1},     {5, "U1N", "I1", 1, 0, 2, 2}, {4, "U1N", "I1", 1, 1, 3, 3},
                {20, "U1N", "I1", 1, 1, 3, 3}, {33, "U12", "I2", 0, 0, 3, 3}};
   for (const auto &c : cases) {
@@ -233,7 +231,8 @@ TEST_F(KivHarmMax, TheResetNeedsTheMinMaxRight) {
   hostCalls().clear();
   ui.commit(panel(), kv::VHARMMAX_ID_RESET);
   EXPECT_THAT(coilWrites(), IsEmpty());
-  EXPECT_THAT(hostCalls(), ::testing::Contains("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
+  EXPECT_THAT(hostCalls(),
+              ::testing::Contains("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
 }
 
 } // namespace
