@@ -651,8 +651,11 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr) {
+  // Every item of the unit's visualisation menu, or only the items at the indexes given.
+  static void walkVisualisations(int busAddr, const std::vector<int> &only = {}) {
     for (int index = 0; index < 20; ++index) {
+      if (!only.empty() && std::find(only.begin(), only.end(), index) == only.end())
+        continue;
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text))
         break;
@@ -1157,6 +1160,16 @@ TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   walkVisualisations(1);
+}
+
+// The Kiv visualisations that have landed, by their place in the device's visualisation menu
+// (0 measured values, 1 mean values, 2 min/max, 3 harmonics, 4 harmonic maxima, ...).
+const std::vector<int> kKivVisualisations = {3, 4};
+
+TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkVisualisations(2, kKivVisualisations);
 }
 
 TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
