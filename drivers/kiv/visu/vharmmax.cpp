@@ -49,10 +49,10 @@ constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x20
 static_assert(sizeof(KivVisuState::harmmaxAsyncImage) >= 2 * kBlockRegisters + kGap + 19);
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangValue, LW(50), &VHARMMAX_L1_5, -1, 0},     {core::kLangLabel, LW(45), &VHARMMAX_DATE, -1, 0},
-    {core::kLangLabel, LW(54), &VHARMMAX_TIME, -1, 0},     {core::kLangLabel, LW(80), &VHARMMAX_START, -1, 0},
-    {core::kLangLabel, LW(81), &VHARMMAX_STOP, -1, 0},     {core::kLangLabel, LW(15), &VHARMMAX_CLOSE, -1, 0},
-    {core::kLangValue, LW(604), &VHARMMAX_STRUSYM, -1, 0}, {core::kLangLabel, LW(268), &VHARMMAX_RESET, -1, 0},
+    {core::kLangValue, LW(50), &VHARMMAX_L1_5, -1, 0},      {core::kLangLabel, LW(45), &VHARMMAX_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VHARMMAX_TIME, -1, 0},      {core::kLangLabel, LW(80), &VHARMMAX_START, -1, 0},
+    {core::kLangLabel, LW(81), &VHARMMAX_STOP, -1, 0},      {core::kLangLabel, LW(15), &VHARMMAX_CLOSE, -1, 0},
+    {core::kLangValue, LW(2000), &VHARMMAX_STRUSYM, -1, 0}, {core::kLangLabel, LW(268), &VHARMMAX_RESET, -1, 0},
 };
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
@@ -284,8 +284,7 @@ int vharmmaxResetValues(DeviceConfig *record) {
   if (!(record->loginRights & kRightMinMax))
     return QXM_ERR_ACCESS_DENIED;
   char coils[2] = {static_cast<char>(0xFF), static_cast<char>(0xFF)};
-  const int rc =
-      fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, kBlockAddr, kResetCoils, coils);
+  const int rc = fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, kBlockAddr, kResetCoils, coils);
   return rc < 0 ? rc : 0;
 }
 
