@@ -224,6 +224,25 @@ ControlSpec readout(int *global, const char *name, int top, const char *callback
                      {"", false, top, 680, 10, kTransparent});
 }
 
+// The reading lamp of a one-panel page's bottom row, lit as built, no callback.
+ControlSpec statusLed(int *global) {
+  return {global,
+          "LED",
+          CTRL_ROUND_LED,
+          "",
+          478,
+          7,
+          {kNoCallback,
+           {ATTR_CTRL_MODE, VAL_INDICATOR},
+           {ATTR_DFLT_VALUE, 1},
+           {OP_DEFAULT, 1},
+           {ATTR_ON_COLOR, 0x00CC00},
+           {ATTR_OFF_COLOR, 0xC0C0C0},
+           {ATTR_HEIGHT, 24},
+           {ATTR_WIDTH, 24},
+           {ATTR_LABEL_VISIBLE, 0}}};
+}
+
 ControlSpec unitString(int *global, const char *name, int top, int background) {
   return {global,
           name,
@@ -251,22 +270,7 @@ PanelSpec describeKiv() {
   const auto stamp = [&](int *global, const char *name, const char *label, int left, int width, int labelLeft) {
     put(ostra::hotStamp(global, name, old, label, {13, left, width, 15, labelLeft}, {.labelColour = kTransparent}));
   };
-  ControlSpec led{&VHARMKIV_LED,
-                  "LED",
-                  CTRL_ROUND_LED,
-                  "",
-                  478,
-                  7,
-                  {kNoCallback,
-                   {ATTR_CTRL_MODE, VAL_INDICATOR},
-                   {ATTR_DFLT_VALUE, 1},
-                   {OP_DEFAULT, 1},
-                   {ATTR_ON_COLOR, 0x00CC00},
-                   {ATTR_OFF_COLOR, 0xC0C0C0},
-                   {ATTR_HEIGHT, 24},
-                   {ATTR_WIDTH, 24},
-                   {ATTR_LABEL_VISIBLE, 0}}};
-  put(std::move(led));
+  put(statusLed(&VHARMKIV_LED));
   put(ostra::containerTimer(&VHARMKIV_TIMER, "TIMER", old, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
   put(textMsg(own, &VHARMKIV_L1_5, "L1_5", "Interface", 482, 37, 54, 12, true));
   put(textMsg(old, &VHARMKIV_STRI, "STRI", "Str\xF6me", 13, 15, 60, 14, true));
@@ -420,21 +424,7 @@ PanelSpec describeMax() {
   constexpr int kRed = 0xFF0000, kGreen = 0x33FF33, kBlue = 0x0066FF;
   std::map<std::string, ControlSpec> c;
   const auto put = [&c](ControlSpec s) { c.emplace(s.name, std::move(s)); };
-  put({&VHARMMAX_LED,
-       "LED",
-       CTRL_ROUND_LED,
-       "",
-       478,
-       7,
-       {kNoCallback,
-        {ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_DFLT_VALUE, 1},
-        {OP_DEFAULT, 1},
-        {ATTR_ON_COLOR, 0x00CC00},
-        {ATTR_OFF_COLOR, 0xC0C0C0},
-        {ATTR_HEIGHT, 24},
-        {ATTR_WIDTH, 24},
-        {ATTR_LABEL_VISIBLE, 0}}});
+  put(statusLed(&VHARMMAX_LED));
   put(ostra::containerTimer(&VHARMMAX_TIMER, "TIMER", cm, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
   ControlSpec caption = textMsg(kNoCallback, &VHARMMAX_L1_5, "L1_5", "Interface", 482, 37, 54, 12, true);
   caption.ops.insert(caption.ops.begin(), {ATTR_VISIBLE, 0});

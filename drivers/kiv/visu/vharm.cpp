@@ -43,7 +43,7 @@ namespace {
 
 constexpr int kPage = 3;
 constexpr int kImageBytes = 680;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9, kActionDisplay = 10;
+constexpr int kActionSampleEnd = 9, kActionDisplay = 10;
 constexpr int kHelpPage = 1686, kHelpU = 1687, kHelpI = 1688;
 constexpr double kInterval = 4.0;
 constexpr unsigned kMaskWithoutImage = 0xFC40;
@@ -248,23 +248,10 @@ int vharmGetValues(DeviceConfig *record) {
     if (!(record = kivResolve(h)))
       return 0;
   }
-  visuReport(record, kActionSampleBegin, 0);
   char *sample = nullptr;
-  const int appended = visuAppendSample(record, kPage, &sample);
-  if (appended < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(record, kPage, false);
-    visuReport(record, kActionSampleEnd, 0);
+  const int appended = visuStoreSample(record, kPage, image, kImageBytes, &sample);
+  if (appended < 0 || !(record = kivResolve(h)))
     return appended;
-  }
-  std::memcpy(sample + kSampleHeaderBytes, image, kImageBytes);
-  if (GetActivePanel() == panelOf(record) && panelOf(record) > 0) {
-    visuGetActivePanel(record);
-    if (!(record = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(record, kPage, visuGetNumSamples(record, kPage));
-  }
-  visuReport(record, kActionSampleEnd, 0);
   visuReport(record, kActionDisplay, 0);
   vharmGetConfigData(record);
   if (!image989)
@@ -352,15 +339,7 @@ void vharmDisplayPanel(DeviceConfig *record) {
   fw::cviSetDebugTimerInterval(panel, VHARM_TIMER, kInterval);
 }
 
-void vharmHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    close(record, 0);
-}
+void vharmHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
 
 void vharmVisibleControls(DeviceConfig *record, const KivHarmonicsSample *sample) {
   if (!vharmBuilt(record))
@@ -450,18 +429,7 @@ void vharmGetCursorPosition(DeviceConfig *record, int graph) {
   ov::vharmShowOrder(uTab(record), iTab(record), order, rows);
 }
 
-int vharmUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char first[fw::kLanguageTextSize] = {}, second[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(609), first, -1, 0))
-    return 0;
-  fw::cviGetLanguageString(LW(675), second, -1, 0);
-  char page[2 * fw::kLanguageTextSize + 4];
-  std::snprintf(page, sizeof page, "%s, %s", first, second);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, page);
-}
+int vharmUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, LW(609), LW(675), "%s, %s"); }
 
 void vharmUpdateLanguage(DeviceConfig *record) {
   if (!vharmBuilt(record))

@@ -40,11 +40,9 @@ constexpr int kPage = 4;
 constexpr int kBlockAddr = 669, kBlockRegisters = 315;
 constexpr int kGapOffset = 6, kGap = 2;
 constexpr int kImageBytes = sizeof(KivHarmMaxSample) - kSampleHeaderBytes; // 632
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr int kHelpId = 1686;
 constexpr unsigned kRightMinMax = 0x008;
 constexpr int kResetCoils = 7;
-constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
 // The answer and the gap fit the receive buffer, whose bytes beyond the answer stay zero.
 static_assert(sizeof(KivVisuState::harmmaxAsyncImage) >= 2 * kBlockRegisters + kGap + 19);
 
@@ -123,24 +121,11 @@ int slideIndex(DeviceConfig *r, int wanted) {
 
 int appendSample(DeviceConfig *r, char *image) {
   ov::visuShiftBuffer(image, kGapOffset, kGap, kImageBytes);
-  visuReport(r, kActionSampleBegin, 0);
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const RecordHandle h = kivHandleOf(r);
+  const int rc = visuStoreSample(r, kPage, image, kImageBytes, &sample);
+  if (rc < 0 || !(r = kivResolve(h)))
     return rc;
-  }
-  std::memcpy(sample + kSampleHeaderBytes, image, kImageBytes);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
   vharmmaxVisuToPanel(r, -1);
   return 0;
 }
@@ -213,54 +198,17 @@ int vharmmaxGetValues(DeviceConfig *record) {
     return vharmmaxGetValuesAsync(record);
   // Zeroed beyond the answer: the gap moves no unread bytes into the sample.
   char image[sizeof(KivVisuState::harmmaxAsyncImage)] = {};
-  const RecordHandle h = kivHandleOf(record);
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kBlockAddr, kBlockRegisters, image);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
-  const int appended = appendSample(record, image);
-  return appended < 0 ? appended : rc;
+  return visuReadOneBlock(record, kBlockAddr, kBlockRegisters, image, appendSample);
 }
 
 int vharmmaxGetValuesAsync(DeviceConfig *record) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (flags)
-    return 0;
-  char *image = record->visu.harmmaxAsyncImage;
-  std::memset(image, 0, sizeof record->visu.harmmaxAsyncImage);
-  flags = kAsyncPending;
-  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
-                                     kBlockAddr, kBlockRegisters, image);
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-    return rc;
-  }
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VHARMMAX_LED, 1);
-  return rc;
+  return visuAsyncRequest(record, kPage, kBlockAddr, kBlockRegisters, record->visu.harmmaxAsyncImage,
+                          sizeof record->visu.harmmaxAsyncImage, VHARMMAX_LED);
 }
 
 int vharmmaxAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  // An answer whose request was given up (the flag word back to 0) changes nothing.
-  if (!(flags & kAsyncPending) || addr != kBlockAddr)
-    return 0;
   char *image = record->visu.harmmaxAsyncImage;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(image, buffer, 2u * static_cast<std::size_t>(std::min(count, kBlockRegisters)));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  if (!visuAsyncAnswer(record, kPage, kBlockAddr, addr, count, buffer, error, image, kBlockRegisters))
     return 0;
   const RecordHandle h = kivHandleOf(record);
   const int rc = appendSample(record, image);
@@ -410,27 +358,10 @@ void vharmmaxDisplayPanel(DeviceConfig *record) {
   fw::cviAdjustPanelToParent(panel, -1);
 }
 
-void vharmmaxHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vharmmaxHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
 
 int vharmmaxUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char first[fw::kLanguageTextSize] = {}, second[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(575), first, -1, 0))
-    return 0;
-  fw::cviGetLanguageString(LW(675), second, -1, 0);
-  char page[2 * fw::kLanguageTextSize + 24];
-  std::snprintf(page, sizeof page, "%s, %s (THD, TDD,...)", first, second);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, page);
+  return visuSetPageTitle(record, kPage, LW(575), LW(675), "%s, %s (THD, TDD,...)");
 }
 
 void vharmmaxUpdateLanguage(DeviceConfig *record) {
