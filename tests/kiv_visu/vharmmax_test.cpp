@@ -220,6 +220,38 @@ TEST_F(KivHarmMax, TheCursorSnapsBothGraphs) {
   EXPECT_DOUBLE_EQ(x, 1.0);
 }
 
+// A host that binds the asynchronous slot: the tick only asks, the answer gets the same gap and
+// is appended; an answer with an error stores nothing and the next tick asks again.
+TEST_F(KivHarmMax, TheDormantAsynchronousPairOpensTheSameGap) {
+  static int asked = 0;
+  asked = 0;
+  show();
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int, int addr, int n, char *) -> int {
+    asked += paramType == 0x401 && addr == 669 && n == 315;
+    return 0;
+  };
+  start();
+  kv::cmVHARMMAX(panel(), kv::VHARMMAX_ID_TIMER, EVENT_TIMER_TICK, r, 0, 0); // still waiting
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(count(), 0);
+  std::vector<std::uint16_t> words(315, 7);
+  words[2] = 21;     // register 671: the unbalance maximum
+  words[3] = 0x1234; // register 672: low half of U1N's stamp
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, 4, kAddr, 0, 669, 315, reinterpret_cast<char *>(words.data()), 0), 0);
+  ASSERT_EQ(count(), 1);
+  EXPECT_EQ(sample(0)->unbalance, 21);
+  EXPECT_EQ(sample(0)->filler, 0x1234);
+  EXPECT_EQ(sample(0)->line[0].stamp & 0xFFFF, 0x1234u);
+  EXPECT_EQ(sample(0)->line[5].levels[48], 7); // the answer's last word ends the sample
+  kv::cmVHARMMAX(panel(), kv::VHARMMAX_ID_TIMER, EVENT_TIMER_TICK, r, 0, 0);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, 4, kAddr, 0, 669, 315, nullptr, QXM_ERR_MB_DEVICE_FAILURE), 0);
+  EXPECT_EQ(count(), 1);
+  kv::cmVHARMMAX(panel(), kv::VHARMMAX_ID_TIMER, EVENT_TIMER_TICK, r, 0, 0);
+  EXPECT_EQ(asked, 3);
+  table.GetDataAsync = nullptr;
+}
+
 TEST_F(KivHarmMax, TheResetNeedsTheMinMaxRight) {
   show();
   // No login needed: seven coils at 669, all set.

@@ -159,20 +159,30 @@ int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *
   return rc;
 }
 
-bool visuAsyncAnswer(DeviceConfig *record, int page, int addr, int answerAddr, int count, const char *buffer, int error,
-                     char *image, int maxRegisters) {
+int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
+                    const char *buffer, int error) {
   unsigned &flags = record->visu.asyncFlags[page];
   // An answer whose request was given up (the flag word back to 0) changes nothing.
-  if (!(flags & kAsyncPending) || answerAddr != addr)
-    return false;
+  if (!(flags & kAsyncPending) || answerAddr != block.addr)
+    return 0;
   if (error < 0)
     flags |= kAsyncError;
   else if (buffer && count > 0)
-    std::memcpy(image, buffer, 2u * static_cast<std::size_t>(std::min(count, maxRegisters)));
+    std::memcpy(block.image, buffer, 2u * static_cast<std::size_t>(std::min(count, block.maxRegisters)));
   flags |= kAsyncBlock;
   const bool failed = flags & kAsyncError;
   flags = 0;
-  return !failed;
+  if (failed)
+    return 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = block.store(record, block.image);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    visuReport(record, kVisuActionReading, rc);
+  if (const int panel = visuPanelOf(record, page); panel > 0)
+    SetCtrlVal(panel, block.led, 0);
+  return 0;
 }
 
 std::string visuUnitText(int unitCode) { return visuframe::unitText(unitCode); }

@@ -269,18 +269,9 @@ int vminmaxGetValuesAsync(DeviceConfig *record) {
 }
 
 int vminmaxAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  char *image = record->visu.minmaxAsyncImage;
-  if (!visuAsyncAnswer(record, kPage, kBlockAddr, addr, count, buffer, error, image, kBlockRegisters))
-    return 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = appendSample(record, image);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMINMAX_LED, 0);
-  return 0;
+  return visuAsyncAnswer(record, kPage,
+                         {kBlockAddr, kBlockRegisters, record->visu.minmaxAsyncImage, VMINMAX_LED, appendSample}, addr,
+                         count, buffer, error);
 }
 
 void vminmaxLayout(DeviceConfig *record, int f) {

@@ -69,11 +69,17 @@ int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes
 int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *));
 // The one asynchronous request of a page for registers at addr into image (zeroed first): 0 while
 // one is pending, else the request's result (a refusal printed and the flags cleared); the LED
-// lit. The answer: true when it completes the request without an error; the flags go back to 0
-// on every answer for the request.
+// lit. The answer for the request (the flags back to 0): without an error stored by store (a
+// failing store reported with action 4), the LED off; always 0.
 int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *image, int imageBytes, int led);
-bool visuAsyncAnswer(DeviceConfig *record, int page, int addr, int answerAddr, int count, const char *buffer, int error,
-                     char *image, int maxRegisters);
+struct VisuAsyncBlock {
+  int addr, maxRegisters;
+  char *image;
+  int led;
+  int (*store)(DeviceConfig *, char *);
+};
+int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
+                    const char *buffer, int error);
 
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kVisuActionCommit = visuframe::kActionCommit, kVisuActionDeferred = visuframe::kActionDeferred,
