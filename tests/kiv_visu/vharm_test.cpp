@@ -201,6 +201,25 @@ TEST_F(KivHarm, ABusyBusOnTheSecondBlockLeavesNothing) {
   EXPECT_EQ(kv::vharmAsyncDataCallback(r, 189, 7, nullptr, -1), 0);
 }
 
+// The history grows past each block of 25, from a start and from 30 samples loaded from a file;
+// the loaded samples stay and keep their own configuration data.
+TEST_F(KivHarm, TheHistoryGrowsAndKeepsLoadedSamples) {
+  show();
+  start();
+  for (int n = 1; n < 26; ++n)
+    tick();
+  EXPECT_EQ(count(), 26);
+  std::vector<char> file(30 * sizeof(KivHarmonicsSample), 0);
+  reinterpret_cast<KivHarmonicsSample *>(file.data())->netForm = 17;
+  kv::visuAnnounceSamples(r, kPage, 30);
+  ASSERT_EQ(kv::visuGetParsFromBuffer(r, file.data(), kPage), 30);
+  for (int n = 30; n < 51; ++n)
+    tick();
+  EXPECT_EQ(count(), 51);
+  EXPECT_EQ(sample(0)->netForm, 17);
+  EXPECT_EQ(sample(50)->netForm, 4);
+}
+
 TEST_F(KivHarm, BarsNamesAndUnitsFollowTheSample) {
   show();
   start();
