@@ -4,7 +4,6 @@
 // their control-id globals, the ids the page's callbacks name literally, the descriptions
 // and the builders.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/harm_pages.h"
 
 // Controls in creation order; the ids below are generated from these lists (first id 2).
 // clang-format off
