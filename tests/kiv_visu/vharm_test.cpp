@@ -131,6 +131,23 @@ TEST_F(KivHarm, TheFitOfTheFrameAndItsPages) {
     EXPECT_EQ(h, c.h) << c.width << " " << c.adjust;
     DiscardPanel(p);
   }
+  // The values template and a bar-graph page alike.
+  struct {
+    int width, height, adjust, w, h;
+  } pages[] = {{1920, 1200, 100, 856, 494}, {1920, 1200, 50, 802, 457}, {1024, 768, 100, 456, 316}};
+  for (const auto &c : pages)
+    for (auto build : {kv::BuildVHARMVALS, kv::BuildVHARMU}) {
+      ui.setMonitor(1, 0, 0, c.width, c.height);
+      ui.setResolutionAdjustment(c.adjust);
+      const int page = build(0);
+      ASSERT_GT(page, 0);
+      int w = 0, h = 0;
+      GetPanelAttribute(page, ATTR_WIDTH, &w);
+      GetPanelAttribute(page, ATTR_HEIGHT, &h);
+      EXPECT_EQ(w, c.w) << c.width << " " << c.adjust;
+      EXPECT_EQ(h, c.h) << c.width << " " << c.adjust;
+      DiscardPanel(page);
+    }
   ui.setMonitor(1, 0, 0, 1280, 1024);
   ui.setResolutionAdjustment(100);
   const int p = kv::BuildVHARMKIV(0);

@@ -532,13 +532,20 @@ PanelSpec describeMax() {
   return p;
 }
 
+// This driver's bar-graph pages are 749 wide, as its values page.
+PanelSpec graphPage(const GraphPage &g) {
+  PanelSpec p = ostra::describeGraphPage(g);
+  p.width = 749;
+  return p;
+}
+
 } // namespace
 
 const PanelSpec &vharmUPanel() {
-  return ostra::describedOnce<[] { return ostra::describeGraphPage(kU); }>();
+  return ostra::describedOnce<[] { return graphPage(kU); }>();
 }
 const PanelSpec &vharmIPanel() {
-  return ostra::describedOnce<[] { return ostra::describeGraphPage(kI); }>();
+  return ostra::describedOnce<[] { return graphPage(kI); }>();
 }
 const PanelSpec &vharmValsPanel() { return ostra::describedOnce<describeVals>(); }
 const PanelSpec &vharmPanel() { return ostra::describedOnce<describeFrame>(); }
