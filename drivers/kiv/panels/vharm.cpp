@@ -5,6 +5,7 @@
 #include "qxm/kiv/panels/vharm.h"
 #include "qxm/kiv/panels/vharmmax.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -224,6 +225,46 @@ ControlSpec readout(int *global, const char *name, int top, const char *callback
                      {"", false, top, 680, 10, kTransparent});
 }
 
+// The pictures of the plot-style rings (values 0, 1, 2): marked points on a line, a plain line,
+// bars side by side; drawn here as small line art in the picture-text form.
+const char *curvePicture(int style) {
+  static const std::array<std::string, 3> pictures = [] {
+    constexpr int kW = 28, kH = 14;
+    const int heights[6] = {3, 10, 5, 8, 4, 6};
+    std::array<std::string, 3> out;
+    for (int st = 0; st < 3; ++st) {
+      std::vector<std::string> px(kH, std::string(kW, 'a'));
+      const auto dot = [&](int x, int y) {
+        if (x >= 0 && x < kW && y >= 0 && y < kH)
+          px[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 'i';
+      };
+      for (int k = 0; k < 6; ++k) {
+        const int x = 2 + 5 * k, top = kH - 1 - heights[k];
+        if (st == 2) {
+          for (int y = top; y < kH; ++y)
+            dot(x, y), dot(x + 1, y);
+          continue;
+        }
+        if (k < 5) { // the line to the next point
+          const int top2 = kH - 1 - heights[k + 1];
+          for (int d = 0; d <= 5; ++d)
+            dot(x + d, top + (top2 - top) * d / 5);
+        }
+        if (st == 0)
+          for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+              dot(x + dx, top + dy);
+      }
+      std::string t = "\"" + std::to_string(kW) + " " + std::to_string(kH) + " 2 1\"\n\"a c None\"\n\"i c #203060\"\n";
+      for (const std::string &row : px)
+        t += "\"" + row + "\"\n";
+      out[static_cast<std::size_t>(st)] = t;
+    }
+    return out;
+  }();
+  return pictures[static_cast<std::size_t>(style)].c_str();
+}
+
 // The reading lamp of a one-panel page's bottom row, lit as built, no callback.
 ControlSpec statusLed(int *global) {
   return {global,
@@ -319,7 +360,7 @@ PanelSpec describeKiv() {
         {ATTR_WIDTH, 30},
         {ATTR_LABEL_VISIBLE, 0},
         {ATTR_VISIBLE, 0}},
-       {{"", 0}, {"", 1}, {"", 2}}});
+       {{"", 0, curvePicture(0)}, {"", 1, curvePicture(1)}, {"", 2, curvePicture(2)}}});
   put(ostra::containerSlide(&VHARMKIV_SLIDE, "SLIDE", own, {505, 17, 730, 490, 49}, false));
   put(distortion(&VHARMKIV_I1, "I1", "I1", 12, 440, kCurrentBg));
   put(distortion(&VHARMKIV_I2, "I2", "I2", 12, 530, kCurrentBg));
@@ -514,7 +555,7 @@ PanelSpec describeMax() {
         {ATTR_DFLT_VALUE, 2},
         {OP_DEFAULT, 1},
         {ATTR_VISIBLE, 0}},
-       {{"", 0}, {"", 1}, {"", 2}}});
+       {{"", 0, curvePicture(0)}, {"", 1, curvePicture(1)}, {"", 2, curvePicture(2)}}});
 #define QXM_KIV_HARM_NAME(n) #n,
   const char *const order[] = {QXM_KIV_VHARMMAX_CONTROLS(QXM_KIV_HARM_NAME)};
 #undef QXM_KIV_HARM_NAME
