@@ -309,6 +309,14 @@ TEST_F(KivHarm, TheCursorReadsOutOneOrderOnBothTabs) {
 }
 
 TEST_F(KivHarm, TheOnePageLayoutGivesWayToVharm) {
+  // With the Modbus image the eager build keeps VHARM and its tab pages.
+  r->notebook.slot[kv::KIV_DISCARD_ON_HIDE] = 0;
+  kv::cdevinfoReadFirmwareVersions(r);
+  ASSERT_EQ(kv::visuInit(r), 0);
+  EXPECT_TRUE(kv::vharmBuilt(r));
+  kv::visuClose(r);
+  EXPECT_EQ(panel(), -1);
+  EXPECT_EQ(vals(), -1);
   device().reg(7) = 292;
   r->notebook.slot[kv::KIV_DISCARD_ON_HIDE] = 0;
   kv::cdevinfoReadFirmwareVersions(r);
