@@ -6,6 +6,7 @@
 #include "qxm/kiv/panels/vharmmax.h"
 
 #include <array>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -50,12 +51,8 @@ const Op kNoCallback{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
 
 // ---- the values page ---------------------------------------------------------------------------
 
-struct Named {
-  const char *name;
-  int *global;
-};
 #define QXM_KIV_HARM_NAMED(n) {#n, &VHARMVALS_##n},
-const Named kValsControls[] = {QXM_KIV_VHARMVALS_CONTROLS(QXM_KIV_HARM_NAMED)};
+const GroupControl kValsControls[] = {QXM_KIV_VHARMVALS_CONTROLS(QXM_KIV_HARM_NAMED)};
 #undef QXM_KIV_HARM_NAMED
 
 PanelSpec describeVals() {
@@ -64,26 +61,17 @@ PanelSpec describeVals() {
   p.head = {{ATTR_CONSTANT_NAME, "VHARMVALS"},      {ATTR_BACKCOLOR, kFace},
             {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
             {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0}};
-  struct Text {
-    const char *name, *text;
-    int top, left, width, size;
-  };
-  struct Num {
-    const char *name, *unit;
-    int top, left;
-  };
-  struct Deco {
-    const char *name;
-    int top, left, height, width;
-  };
+  using Text = GroupText;
+  using Num = GroupNum;
+  using Deco = GroupDeco;
   const Deco decos[] = {{"DECORATION", 6, 6, 406, 316},      {"DECORATION_6", 6, 326, 406, 420},
                         {"DECORATION_5", 38, 14, 225, 302},  {"DECORATION_4", 267, 14, 136, 302},
                         {"DECORATION_7", 38, 333, 180, 405}, {"DECORATION_8", 222, 333, 180, 405}};
-  std::vector<Text> texts = {{"STRHARM", "Momentanwerte", 13, 11, 92, 12},
-                             {"STRUI", "U, I", 44, 17, 24, 12},
-                             {"STRUNB", "Unsymmetrie", 274, 17, 74, 12},
-                             {"STRTHD", "THD", 44, 343, 34, 14},
-                             {"STRTDD", "TDD", 228, 343, 34, 14}};
+  std::vector<Text> texts = {{"STRHARM", "Momentanwerte", 13, 11, 92, 12, true},
+                             {"STRUI", "U, I", 44, 17, 24, 12, true},
+                             {"STRUNB", "Unsymmetrie", 274, 17, 74, 12, true},
+                             {"STRTHD", "THD", 44, 343, 34, 14, true},
+                             {"STRTDD", "TDD", 228, 343, 34, 14, true}};
   std::vector<Num> nums;
   struct Component {
     const char *sym, *symText, *txt, *txtText, *num, *unit;
@@ -94,50 +82,28 @@ PanelSpec describeVals() {
       {"STRIR2", "IR2:", "TXTIR2", "IR2", "IR2", "A"}, {"STRI0", "I0:", "TXTI0", "I0", "I0", "A"}};
   for (int k = 0; k < 6; ++k) {
     const Component &m = comps[k];
-    texts.push_back({m.sym, m.symText, 74 + 30 * k, 17, 28, 0});
-    texts.push_back({m.txt, m.txtText, 74 + 30 * k, 52, 25, 0});
-    nums.push_back({m.num, m.unit, 70 + 30 * k, 210});
+    texts.push_back({m.sym, m.symText, 74 + 30 * k, 17, 28, 0, false});
+    texts.push_back({m.txt, m.txtText, 74 + 30 * k, 52, 25, 0, false});
+    nums.push_back({m.num, m.unit, 70 + 30 * k, 210, 14});
   }
   const char *const unb[4][2] = {{"STRUNB_UR2_UR1", "UNB_UR2_UR1"},
                                  {"STRUNB_IR2_IR1", "UNB_IR2_IR1"},
                                  {"STRUNB_U0_UR1", "UNB_U0_UR1"},
                                  {"STRUNB_I0_IR1", "UNB_I0_IR1"}};
   for (int k = 0; k < 4; ++k) {
-    texts.push_back({unb[k][0], unb[k][1], 307 + 22 * k, 17, 82, 0});
-    nums.push_back({unb[k][1], "%", 303 + 22 * k, 210});
+    texts.push_back({unb[k][0], unb[k][1], 307 + 22 * k, 17, 82, 0, false});
+    nums.push_back({unb[k][1], "%", 303 + 22 * k, 210, 14});
   }
   const char *const phases[2][3][2] = {{{"STRU1", "U1"}, {"STRU2", "U2"}, {"STRU3", "U3"}},
                                        {{"STRI1", "I1"}, {"STRI2", "I2"}, {"STRI3", "I3"}}};
   for (int box = 0; box < 2; ++box)
     for (int k = 0; k < 3; ++k) {
       const int top = (box ? 262 : 78) + 36 * k;
-      texts.push_back({phases[box][k][0], phases[box][k][1], top + 4, 360, 30, 0});
-      nums.push_back({phases[box][k][1], "%", top, 430});
+      texts.push_back({phases[box][k][0], phases[box][k][1], top + 4, 360, 30, 0, false});
+      nums.push_back({phases[box][k][1], "%", top, 430, 14});
     }
-  // Created in the order of the control list, each from its group's data.
-  for (const Named &n : kValsControls) {
-    const std::string name = n.name;
-    bool done = false;
-    for (const Num &m : nums)
-      if (!done && name == m.name) {
-        p.controls.push_back(doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF,
-                                         {m.unit, true, m.top + 2, m.left + 80, 14, kTransparent}));
-        done = true;
-      }
-    for (const Text &t : texts)
-      if (!done && name == t.name) {
-        p.controls.push_back(textMsg(cb, n.global, n.name, t.text, t.top, t.left, t.width, t.size, t.size > 0));
-        done = true;
-      }
-    for (const Deco &d : decos)
-      if (!done && name == d.name) {
-        p.controls.push_back(decoration(cb, n.global, n.name, d.top, d.left, d.height, d.width));
-        done = true;
-      }
-  }
-  int z = 0;
-  for (const Named &n : kValsControls)
-    p.zOrder.push_back({n.name, z++});
+  addGroupedControls(p, cb, kValsControls, static_cast<int>(std::size(kValsControls)), nums, texts,
+                     {std::begin(decos), std::end(decos)});
   return p;
 }
 

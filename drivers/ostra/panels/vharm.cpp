@@ -7,6 +7,7 @@
 
 #include "qxm/ostra_panels/harm_pages.h"
 
+#include <iterator>
 #include <string>
 
 #include "qxm/builder/engine.h"
@@ -35,12 +36,11 @@ using namespace builder;
 constexpr int kFace = 0xECE9D8;
 constexpr int kTransparent = 0x1000000;
 
-using Named = NamedControl;
-#define QXM_NAMED_VALS(n) {#n, &VHARMVALS_##n},
-const Named kValsControls[] = {QXM_VHARMVALS_CONTROLS(QXM_NAMED_VALS)};
-#undef QXM_NAMED_VALS
-
 using namespace harmpanel;
+
+#define QXM_NAMED_VALS(n) {#n, &VHARMVALS_##n},
+const GroupControl kValsControls[] = {QXM_VHARMVALS_CONTROLS(QXM_NAMED_VALS)};
+#undef QXM_NAMED_VALS
 
 const GraphPage kU = QXM_HARM_VOLTAGE_PAGE(::);
 const GraphPage kI = QXM_HARM_CURRENT_PAGE(::);
@@ -53,19 +53,9 @@ PanelSpec describeVals() {
   p.head = {{ATTR_CONSTANT_NAME, "VHARMVALS"},      {ATTR_BACKCOLOR, kFace},
             {ATTR_SCROLL_BAR_COLOR, kFace},         {ATTR_TITLE_BACKCOLOR, kFace, When::Child},
             {ATTR_FRAME_THICKNESS, 0, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0}};
-  struct Text {
-    const char *name, *text;
-    int top, left, width, size;
-    bool bold;
-  };
-  struct Num {
-    const char *name, *label;
-    int top, left, labelWidth;
-  };
-  struct Deco {
-    const char *name;
-    int top, left, height, width;
-  };
+  using Text = GroupText;
+  using Num = GroupNum;
+  using Deco = GroupDeco;
   std::vector<Text> texts = {{"STRHARM", "Momentanwerte", 13, 11, 92, 12, true},
                              {"STRDISTORTION", "Blindleistung", 13, 337, 75, 12, true},
                              {"STRUI", "U, I", 44, 17, 24, 10, true},
@@ -123,32 +113,8 @@ PanelSpec describeVals() {
       nums.push_back(
           {quadNames[q][r][0].c_str(), quads[q].unit, quads[q].tops[r], quads[q].numLeft, quads[q].labelWidth});
     }
-  // Created in the order of the control list (front-most first), each from its group's data.
-  for (const Named &n : kValsControls) {
-    const std::string name = n.name;
-    bool done = false;
-    for (const Num &m : nums)
-      if (name == m.name) {
-        const bool empty = *m.label == '\0';
-        p.controls.push_back(
-            doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF,
-                        {m.label, true, m.top + 2, m.left + 80, m.labelWidth, empty ? kFace : kTransparent}));
-        done = true;
-      }
-    for (const Text &t : texts)
-      if (!done && name == t.name) {
-        p.controls.push_back(textMsg(cb, n.global, n.name, t.text, t.top, t.left, t.width, t.size, t.bold));
-        done = true;
-      }
-    for (const Deco &d : decos)
-      if (!done && name == d.name) {
-        p.controls.push_back(decoration(cb, n.global, n.name, d.top, d.left, d.height, d.width));
-        done = true;
-      }
-  }
-  int z = 0;
-  for (const Named &n : kValsControls)
-    p.zOrder.push_back({n.name, z++});
+  addGroupedControls(p, cb, kValsControls, static_cast<int>(std::size(kValsControls)), nums, texts,
+                     {std::begin(decos), std::end(decos)});
   return p;
 }
 

@@ -78,6 +78,35 @@ ControlSpec decoration(Op cb, int *global, const char *name, int top, int left, 
           {cb, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}}};
 }
 
+void addGroupedControls(PanelSpec &p, Op cb, const GroupControl *order, int count, const std::vector<GroupNum> &nums,
+                        const std::vector<GroupText> &texts, const std::vector<GroupDeco> &decos) {
+  for (int k = 0; k < count; ++k) {
+    const GroupControl &n = order[k];
+    const std::string name = n.name;
+    bool done = false;
+    for (const GroupNum &m : nums)
+      if (name == m.name) {
+        const bool empty = *m.label == '\0';
+        p.controls.push_back(
+            doubleField(cb, n.global, n.name, m.top, m.left, 75, 3, 0xFFFFFF,
+                        {m.label, true, m.top + 2, m.left + 80, m.labelWidth, empty ? kFace : kTransparent}));
+        done = true;
+      }
+    for (const GroupText &t : texts)
+      if (!done && name == t.name) {
+        p.controls.push_back(textMsg(cb, n.global, n.name, t.text, t.top, t.left, t.width, t.size, t.bold));
+        done = true;
+      }
+    for (const GroupDeco &d : decos)
+      if (!done && name == d.name) {
+        p.controls.push_back(decoration(cb, n.global, n.name, d.top, d.left, d.height, d.width));
+        done = true;
+      }
+  }
+  for (int k = 0; k < count; ++k)
+    p.zOrder.push_back({order[k].name, k});
+}
+
 } // namespace harmpanel
 
 namespace {

@@ -5,6 +5,8 @@
 // control shapes these pages are made of. Texts are Windows-1252.
 #include "qxm/builder/spec.h"
 
+#include <vector>
+
 namespace qxm::ostra {
 
 namespace harmpanel {
@@ -22,6 +24,31 @@ builder::ControlSpec doubleField(builder::Op cb, int *global, const char *name, 
                                  builder::Value precision, int textBackground, const Label &l);
 builder::ControlSpec decoration(builder::Op cb, int *global, const char *name, int top, int left, int height,
                                 int width);
+
+// A values page made of groups of rows: numerics (3 digits, their unit label right of them),
+// texts and frames, each named by its constant.
+struct GroupText {
+  const char *name, *text;
+  int top, left, width, size;
+  bool bold;
+};
+struct GroupNum {
+  const char *name, *label;
+  int top, left, labelWidth;
+};
+struct GroupDeco {
+  const char *name;
+  int top, left, height, width;
+};
+struct GroupControl {
+  const char *name;
+  int *global;
+};
+// Appends the controls in the order of the list (front-most first), each from the group entry
+// that names it, and gives them their z places in that order.
+void addGroupedControls(builder::PanelSpec &p, builder::Op cb, const GroupControl *order, int count,
+                        const std::vector<GroupNum> &nums, const std::vector<GroupText> &texts,
+                        const std::vector<GroupDeco> &decos);
 
 } // namespace harmpanel
 
