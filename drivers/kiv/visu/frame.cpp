@@ -5,6 +5,7 @@
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -119,6 +120,17 @@ int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes
   visuReport(record, kActionSampleEnd, 0);
   *sample = s;
   return 0;
+}
+
+int visuResetGate(DeviceConfig *&record, unsigned right) {
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, right, 2);
+  // The login popup runs the event loop: the record is looked up again after it.
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (gate < 0 || gate == 1)
+    return gate;
+  return (record->loginRights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
 }
 
 int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *)) {

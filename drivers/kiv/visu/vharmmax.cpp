@@ -213,15 +213,8 @@ int vharmmaxAsyncDataCallback(DeviceConfig *record, int addr, int count, const c
 }
 
 int vharmmaxResetValues(DeviceConfig *record) {
-  const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightMinMax, 2);
-  // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
+  if (const int gate = visuResetGate(record, kRightMinMax); gate != 0 || !record)
     return gate;
-  if (!(record->loginRights & kRightMinMax))
-    return QXM_ERR_ACCESS_DENIED;
   char coils[2] = {static_cast<char>(0xFF), static_cast<char>(0xFF)};
   const int rc = fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, kBlockAddr, kResetCoils, coils);
   return rc < 0 ? rc : 0;

@@ -209,14 +209,8 @@ void DisplayResetValues(int panel, const KivMinMaxSample *s) {
 
 int vminmaxResetValues(DeviceConfig *record) {
   const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightMinMax, 2);
-  // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
+  if (const int gate = visuResetGate(record, kRightMinMax); gate != 0 || !record)
     return gate;
-  if (!(record->loginRights & kRightMinMax))
-    return QXM_ERR_ACCESS_DENIED;
   const int panel = panelOf(record);
   if (panel <= 0)
     return 0;

@@ -64,6 +64,10 @@ void visuHidePageWindow(DeviceConfig *record, int page);
 // count told to the host when the page is the active one, action 9. 0 and the sample (null when
 // the record went meanwhile); -28 when the history cannot grow (the page stops, nothing lost).
 int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes, char **sample);
+// The access gate of a page's reset: 0 when the login holds the right (the record looked up
+// again after the gate, which may show the login popup: null when it went), else what the reset
+// returns: the gate's error, 1 for a cancelled login, -46 without the right.
+int visuResetGate(DeviceConfig *&record, unsigned right);
 // A page's one synchronous block read, stored by store: 0 with the bus busy (no sample, no
 // error), the read's error, store's error, else the read's result.
 int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *));
