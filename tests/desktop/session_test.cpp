@@ -1289,6 +1289,19 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
   walkVisualisations(3, {sprachGetWord(581), digital});
 }
 
+// The Kiv visualisations that have landed, by their texts in the device's visualisation menu
+// (the harmonics pages: word 1560, and it with ", Max").
+std::vector<std::string> kivVisualisations() {
+  const std::string harmonics = sprachGetWord(1560);
+  return {harmonics, harmonics + ", Max"};
+}
+
+TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkVisualisations(2, kivVisualisations());
+}
+
 TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());

@@ -35,7 +35,7 @@ TEST_F(VisuData, CountsParamInfoAndDeviceInfoPerPage) {
   EXPECT_EQ(n, 11);
   EXPECT_EQ(info, kv::visuParam1List());
   EXPECT_EQ(info[6].NameWord, 262);
-  for (int page : {10, 11, 3, -1}) { // no page (yet)
+  for (int page : {10, 11, -1}) { // no page
     n = -1;
     EXPECT_EQ(kv::visuGetParamInfo(&r, &n, page), kv::visuParam1List());
     EXPECT_EQ(n, 0) << page;
@@ -58,7 +58,7 @@ TEST_F(VisuData, CountsParamInfoAndDeviceInfoPerPage) {
   EXPECT_EQ(kv::visuPageValueCount(12), 11);
   EXPECT_EQ(kv::visuPageValueCount(1), 9);
   EXPECT_EQ(kv::visuPageValueCount(2), 10);
-  EXPECT_EQ(kv::visuPageValueCount(3), -1);
+  EXPECT_EQ(kv::visuPageValueCount(3), 34);
 }
 
 TEST_F(VisuData, HistoryRoundTripThroughAHostBuffer) {

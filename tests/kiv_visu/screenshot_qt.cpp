@@ -8,6 +8,9 @@
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/panels/vmeas.h>
 #include <qxm/kiv/panels/vminmax.h>
+#include <qxm/kiv/panels/vharm.h>
+#include <qxm/kiv/panels/vharmmax.h>
+#include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/visu/vminmax.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/vfloat.h>
@@ -89,6 +92,58 @@ TEST_F(KivVisuScreens, MinMaxPage) {
   ui.commit(panel, kv::VMINMAX_ID_START);
   SetCtrlVal(panel, kv::VMINMAX_ID_FRES, 1);
   shot(panel, "kiv_vminmax_running");
+}
+
+} // namespace
+} // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+// The harmonics page after a reading, its tabs shot in reverse order; the one-page layout as
+// built; the harmonic-maxima page after a reading.
+TEST_F(KivVisuScreens, HarmonicsPages) {
+  measDevice(device(), 400.0f, healthy());
+  const std::uint16_t words[7] = {5, 21, 22, 23, 31, 32, 33};
+  device().set(190, words, sizeof words);
+  for (int p = 0; p < 6; ++p)
+    for (int n = 2; n <= 50; ++n)
+      device().reg(200 + 49 * p + n - 2) = static_cast<std::uint16_t>(n % 2 ? 300 / n + 10 * p : 5);
+  const float floats[16] = {230.4f, 1.2f, 0.4f, 4.9f, 0.3f, 0.1f, 0.52f, 6.1f,
+                            0.17f,  2.0f, 2.1f, 2.2f, 2.3f, 3.1f, 3.2f,  3.3f};
+  device().set(990, floats, sizeof floats);
+  for (int n = 0; n < 6; ++n) {
+    const std::uint32_t stamp = 1765400000u + 3600u * static_cast<unsigned>(n);
+    device().set(673 + 52 * n, &stamp, 4);
+    device().reg(675 + 52 * n) = static_cast<std::uint16_t>(45 + 10 * n);
+    for (int k = 2; k <= 50; ++k)
+      device().reg(676 + 52 * n + k - 2) = static_cast<std::uint16_t>(k % 2 ? 400 / k + 10 * n : 8);
+  }
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  kv::visuDisplayPanel(&r, 3);
+  const int frame = kv::visuPanelOf(&r, 3);
+  ASSERT_GT(frame, 0);
+  ui.commit(frame, kv::VHARM_ID_START);
+  const int u = r.notebook.slot[kv::VHARM_TAB2];
+  SetGraphCursor(u, kv::VHARMU_GRAPHU, 1, 5.0, 10.0);
+  ui.click(u, kv::VHARMU_GRAPHU);
+  for (int tab = 2; tab >= 0; --tab) {
+    SetActiveTabPage(frame, kv::VHARM_TAB, tab);
+    shot(frame, (std::string("kiv_vharm_tab") + std::to_string(tab)).c_str());
+  }
+  const int old = kv::BuildVHARMKIV(0);
+  ASSERT_GT(old, 0);
+  DisplayPanel(old);
+  shot(old, "kiv_vharmkiv_built");
+  DiscardPanel(old);
+  kv::visuDisplayPanel(&r, 4);
+  const int max = kv::visuPanelOf(&r, 4);
+  ASSERT_GT(max, 0);
+  ui.commit(max, kv::VHARMMAX_ID_START);
+  SetGraphCursor(max, kv::VHARMMAX_GRAPHI, 1, 3.0, 10.0);
+  ui.click(max, kv::VHARMMAX_GRAPHI);
+  shot(max, "kiv_vharmmax_running");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The harmonic bar graphs' shared routines on headless panels: the reordering of the level
 // words, the bars, the level axis, the cursor's order and readouts, phase names.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <qxm/ostra_meas/meas_config.h>
 #include <qxm/ostra_visu/harm.h>
@@ -171,4 +172,21 @@ TEST(HarmNames, PhasesFollowTheConnectionType) {
   DiscardPanel(i);
 }
 
+} // namespace
+
+namespace {
+// The gap after the harmonic-maxima answer's unbalance entry: the bytes from the offset move up,
+// the gap keeps its bytes, nothing at or beyond the size is touched.
+TEST(HarmShift, OpensAGapWithinTheBuffer) {
+  char b[12];
+  for (int k = 0; k < 12; ++k)
+    b[k] = static_cast<char>(k);
+  qxm::ostra_visu::visuShiftBuffer(b, 2, 2, 10);
+  const char expected[12] = {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 10, 11};
+  EXPECT_EQ(std::memcmp(b, expected, 12), 0);
+  // Nothing to move: unchanged.
+  qxm::ostra_visu::visuShiftBuffer(b, 8, 2, 10);
+  qxm::ostra_visu::visuShiftBuffer(nullptr, 0, 2, 10);
+  EXPECT_EQ(std::memcmp(b, expected, 12), 0);
+}
 } // namespace

@@ -6,6 +6,8 @@
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vminmax.h"
+#include "qxm/kiv/panels/vharm.h"
+#include "qxm/kiv/panels/vharmmax.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -30,6 +32,11 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmCEMPTY", &cmCEMPTY, nullptr},
                                            {"cmVMEAS", &cmVMEAS, nullptr},
                                            {"cmVMINMAX", &cmVMINMAX, nullptr},
+                                           {"cmVHARM", &cmVHARM, nullptr},
+                                           {"cmVHARMU", &cmVHARMU, nullptr},
+                                           {"cmVHARMI", &cmVHARMI, nullptr},
+                                           {"cmHARMVALS", &cmHARMVALS, nullptr},
+                                           {"cmVHARMMAX", &cmVHARMMAX, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

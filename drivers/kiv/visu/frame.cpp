@@ -3,9 +3,19 @@
 #include "qxm/kiv/visu/frame.h"
 
 #include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
+
+#include <qxm/core/words.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace qxm::kiv {
 
@@ -57,6 +67,135 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
 void visuDeferredRestart(void *data) { frame().deferredRestart(data); }
 
 int cmVHARMOLD(int, int, int, void *, int, int) { return 0; }
+
+int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return panel;
+  namespace fw = qxm::framework;
+  char first[fw::kLanguageTextSize] = {}, second[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(firstWord, first, -1, 0))
+    return 0;
+  fw::cviGetLanguageString(secondWord, second, -1, 0);
+  char title[2 * fw::kLanguageTextSize + 32];
+  std::snprintf(title, sizeof title, format, first, second);
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
+}
+
+void visuHidePageWindow(DeviceConfig *record, int page) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return;
+  qxm::framework::cviCloseMdiParentWindow(devGeraeteID, panel);
+  HidePanel(panel);
+  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] == 0)
+    return;
+  if (const KivPageFunctions *fn = visuFunctions(page); fn && fn->close)
+    fn->close(record, 0);
+  else
+    visuDiscardPage(record, page, 0);
+}
+
+int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes, char **sample) {
+  constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
+  *sample = nullptr;
+  visuReport(record, kActionSampleBegin, 0);
+  char *s = nullptr;
+  const int rc = visuAppendSample(record, page, &s);
+  if (rc < 0) {
+    // No room for one more sample: what was recorded stays, the page stops.
+    visuSetRunning(record, page, false);
+    visuReport(record, kActionSampleEnd, 0);
+    return rc;
+  }
+  std::memcpy(s + kSampleHeaderBytes, image, static_cast<std::size_t>(bytes));
+  const int panel = visuPanelOf(record, page);
+  if (panel > 0 && GetActivePanel() == panel) {
+    const RecordHandle h = kivHandleOf(record);
+    visuGetActivePanel(record);
+    if (!(record = kivResolve(h)))
+      return 0;
+    visuSetAnzahl(record, page, visuGetNumSamples(record, page));
+  }
+  visuReport(record, kActionSampleEnd, 0);
+  *sample = s;
+  return 0;
+}
+
+int visuResetGate(DeviceConfig *&record, unsigned right) {
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, right, 2);
+  // The login popup runs the event loop: the record is looked up again after it.
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (gate < 0 || gate == 1)
+    return gate;
+  return (record->loginRights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
+}
+
+int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *)) {
+  const RecordHandle h = kivHandleOf(record);
+  const int rc =
+      qxm::framework::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, addr, count, image);
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  const int stored = store(record, image);
+  return stored < 0 ? stored : rc;
+}
+
+namespace {
+constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
+}
+
+int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *image, int imageBytes, int led) {
+  unsigned &flags = record->visu.asyncFlags[page];
+  if (flags)
+    return 0;
+  std::memset(image, 0, static_cast<std::size_t>(imageBytes));
+  flags = kAsyncPending;
+  const int rc = qxm::framework::cviGetDataAsync(devGeraeteID, visuParamType(page), utilsGetDevAddr(*record),
+                                                 QXM_COM_HOLDING, addr, count, image);
+  if (rc < 0) {
+    std::printf("\r\nError : %d ", rc);
+    std::fflush(stdout);
+    flags = 0;
+    return rc;
+  }
+  if (const int panel = visuPanelOf(record, page); panel > 0)
+    SetCtrlVal(panel, led, 1);
+  return rc;
+}
+
+int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
+                    const char *buffer, int error) {
+  unsigned &flags = record->visu.asyncFlags[page];
+  // An answer whose request was given up (the flag word back to 0) changes nothing.
+  if (!(flags & kAsyncPending) || answerAddr != block.addr)
+    return 0;
+  if (error < 0)
+    flags |= kAsyncError;
+  else if (buffer && count > 0)
+    std::memcpy(block.image, buffer, 2u * static_cast<std::size_t>(std::min(count, block.maxRegisters)));
+  flags |= kAsyncBlock;
+  const bool failed = flags & kAsyncError;
+  flags = 0;
+  if (failed)
+    return 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = block.store(record, block.image);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    visuReport(record, kVisuActionReading, rc);
+  if (const int panel = visuPanelOf(record, page); panel > 0)
+    SetCtrlVal(panel, block.led, 0);
+  return 0;
+}
 
 std::string visuUnitText(int unitCode) { return visuframe::unitText(unitCode); }
 

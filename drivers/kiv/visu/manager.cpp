@@ -6,6 +6,8 @@
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/vfloat.h"
+#include "qxm/kiv/visu/vharm.h"
+#include "qxm/kiv/visu/vharmmax.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vminmax.h"
 #include "qxm/kiv/visu/visu.h"
@@ -31,6 +33,8 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[12] = &vfloatFunctions();
     a[1] = &vmeasFunctions();
     a[2] = &vminmaxFunctions();
+    a[3] = &vharmFunctions();
+    a[4] = &vharmmaxFunctions();
     return a;
   }();
   return t;
@@ -98,6 +102,8 @@ int visuInit(DeviceConfig *record) {
     if (const KivPageFunctions *fn = visuFunctions(page); fn && fn->build)
       if (visuBuildPage(record, page) < 0)
         return -1;
+  if (vharmEagerBuild(record) < 0)
+    return -1;
   forEach(kBuildOrder, [&](int page, const KivPageFunctions &fn) {
     if (fn.visibleControls) {
       fn.visibleControls(record, record->p.meas.netForm);
@@ -225,6 +231,10 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vmeasAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   if (page == 2)
     return vminmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 3)
+    return vharmAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 4)
+    return vharmmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

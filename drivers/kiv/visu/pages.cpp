@@ -51,6 +51,56 @@ const ParInfo kMinMaxInfo[] = {
     ParInfo{tw(QXM_PAR_BYTE, 6), 268},
     ParInfo{tw(QXM_PAR_WORD), 113},
 };
+// Harmonics: header, the 7 words of register 189 and the spare word, the six phases' 49
+// levels, the 16 floats of register 989, the configuration data of the reading.
+const ParInfo kHarmInfo[] = {
+    KIV_HEADER_ENTRIES(0),
+    ParInfo{tw(QXM_PAR_WORD, 8), 545},
+    ParInfo{tw(QXM_PAR_WORD, 49), 364},
+    ParInfo{tw(QXM_PAR_WORD, 49), 364},
+    ParInfo{tw(QXM_PAR_WORD, 49), 364},
+    ParInfo{tw(QXM_PAR_WORD, 49), 365},
+    ParInfo{tw(QXM_PAR_WORD, 49), 365},
+    ParInfo{tw(QXM_PAR_WORD, 49), 365},
+    ParInfo{tw(QXM_PAR_FLOAT), 884},
+    ParInfo{tw(QXM_PAR_FLOAT), 885},
+    ParInfo{tw(QXM_PAR_FLOAT), 886},
+    ParInfo{tw(QXM_PAR_FLOAT), 887},
+    ParInfo{tw(QXM_PAR_FLOAT), 888},
+    ParInfo{tw(QXM_PAR_FLOAT), 889},
+    ParInfo{tw(QXM_PAR_FLOAT), 890},
+    ParInfo{tw(QXM_PAR_FLOAT), 890},
+    ParInfo{tw(QXM_PAR_FLOAT), 890},
+    ParInfo{tw(QXM_PAR_FLOAT), 890},
+    ParInfo{tw(QXM_PAR_FLOAT), 364},
+    ParInfo{tw(QXM_PAR_FLOAT), 364},
+    ParInfo{tw(QXM_PAR_FLOAT), 364},
+    ParInfo{tw(QXM_PAR_FLOAT), 365},
+    ParInfo{tw(QXM_PAR_FLOAT), 365},
+    ParInfo{tw(QXM_PAR_FLOAT), 365},
+    ParInfo{tw(QXM_PAR_BYTE), 524},
+    ParInfo{tw(QXM_PAR_BYTE), 567},
+    ParInfo{tw(QXM_PAR_WORD), 59},
+    ParInfo{tw(QXM_PAR_FLOAT), 602},
+    ParInfo{tw(QXM_PAR_FLOAT), 603},
+};
+// Harmonic maxima: header, the unbalance maximum with its stamp, the filler word, then per
+// line U1N ... I3 the stamp of its maximum, the maximum and the levels of orders 2-50.
+#define KIV_HARMMAX_LINE(word) \
+  ParInfo{tw(QXM_PAR_TIMESTAMP), 586}, ParInfo{tw(QXM_PAR_WORD), 545}, ParInfo{tw(QXM_PAR_WORD, 49), word}
+const ParInfo kHarmMaxInfo[] = {
+    KIV_HEADER_ENTRIES(0),
+    ParInfo{tw(QXM_PAR_TIMESTAMP), 54},
+    ParInfo{tw(QXM_PAR_WORD), 545},
+    ParInfo{tw(QXM_PAR_WORD), 129},
+    KIV_HARMMAX_LINE(364),
+    KIV_HARMMAX_LINE(364),
+    KIV_HARMMAX_LINE(364),
+    KIV_HARMMAX_LINE(365),
+    KIV_HARMMAX_LINE(365),
+    KIV_HARMMAX_LINE(365),
+};
+#undef KIV_HARMMAX_LINE
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -58,8 +108,8 @@ const ParInfo kMinMaxInfo[] = {
 const KivPageDescriptor kPages[] = {
     {1,  "VMEAS",    9,  196,  0, 0, kMeasInfo,  static_cast<int>(std::size(kMeasInfo)),  2000, 1639},
     {2,  "VMINMAX",  11, 360,  0, 0, kMinMaxInfo, static_cast<int>(std::size(kMinMaxInfo)), 10000, 1685},
-    {3,  "VHARM",    12, 696,  0, 0, nullptr,    0,                                  0,    0},
-    {4,  "VHARMMAX", 16, 648,  0, 0, nullptr,    0,                                  0,    0},
+    {3,  "VHARM",    12, 696,  0, 0, kHarmInfo,  static_cast<int>(std::size(kHarmInfo)),  4000, 1686},
+    {4,  "VHARMMAX", 16, 648,  0, 0, kHarmMaxInfo, static_cast<int>(std::size(kHarmMaxInfo)), 2000, 1686},
     {5,  "VMETERS",  17, 460,  0, 2, nullptr,    0,                                  0,    0},
     {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
     {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
@@ -83,6 +133,8 @@ std::span<const KivPageDescriptor> visuPages() { return kPages; }
 std::span<const ParInfo> vfloatParamInfo() { return kFloatInfo; }
 std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
+std::span<const ParInfo> vharmParamInfo() { return kHarmInfo; }
+std::span<const ParInfo> vharmmaxParamInfo() { return kHarmMaxInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

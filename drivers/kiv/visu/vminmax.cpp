@@ -36,10 +36,8 @@ namespace {
 constexpr int kPage = 2;
 constexpr int kBlockAddr = 499, kBlockRegisters = 168;
 constexpr int kImageBytes = 2 * kBlockRegisters;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr int kHelpId = 1685;
 constexpr unsigned kRightMinMax = 0x008;
-constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
 static_assert(sizeof(KivVisuState::minmaxAsyncImage) == kImageBytes);
 
 core::LanguageEntry gLanguage[] = {
@@ -126,28 +124,15 @@ int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
 bool sharesI(int form) { return form == 0 || form == 1 || form == 2; }
 
-int appendSample(DeviceConfig *r, const char *image) {
-  visuReport(r, kActionSampleBegin, 0);
+int appendSample(DeviceConfig *r, char *image) {
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const RecordHandle h = kivHandleOf(r);
+  const int rc = visuStoreSample(r, kPage, image, kImageBytes, &sample);
+  if (rc < 0 || !(r = kivResolve(h)))
     return rc;
-  }
-  std::memcpy(sample + kSampleHeaderBytes, image, kImageBytes);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
-  drivercore::History *h = visuHistory(r, kPage);
-  if (h && h->count() > 0 && panelOf(r) > 0)
-    GetResetValues(panelOf(r), reinterpret_cast<KivMinMaxSample *>(h->record(h->count() - 1)));
+  drivercore::History *hist = visuHistory(r, kPage);
+  if (hist && hist->count() > 0 && panelOf(r) > 0)
+    GetResetValues(panelOf(r), reinterpret_cast<KivMinMaxSample *>(hist->record(hist->count() - 1)));
   vminmaxVisuToPanel(r, -1);
   return 0;
 }
@@ -224,14 +209,8 @@ void DisplayResetValues(int panel, const KivMinMaxSample *s) {
 
 int vminmaxResetValues(DeviceConfig *record) {
   const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightMinMax, 2);
-  // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
+  if (const int gate = visuResetGate(record, kRightMinMax); gate != 0 || !record)
     return gate;
-  if (!(record->loginRights & kRightMinMax))
-    return QXM_ERR_ACCESS_DENIED;
   const int panel = panelOf(record);
   if (panel <= 0)
     return 0;
@@ -275,64 +254,18 @@ int vminmaxGetValues(DeviceConfig *record) {
   if (fw::cviHasAsyncImport())
     return vminmaxGetValuesAsync(record);
   char image[kImageBytes] = {};
-  const RecordHandle h = kivHandleOf(record);
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kBlockAddr, kBlockRegisters, image);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
-  const int appended = appendSample(record, image);
-  return appended < 0 ? appended : rc;
+  return visuReadOneBlock(record, kBlockAddr, kBlockRegisters, image, appendSample);
 }
 
 int vminmaxGetValuesAsync(DeviceConfig *record) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (flags)
-    return 0;
-  char *image = record->visu.minmaxAsyncImage;
-  std::memset(image, 0, kImageBytes);
-  flags = kAsyncPending;
-  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
-                                     kBlockAddr, kBlockRegisters, image);
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-    return rc;
-  }
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMINMAX_LED, 1);
-  return rc;
+  return visuAsyncRequest(record, kPage, kBlockAddr, kBlockRegisters, record->visu.minmaxAsyncImage, kImageBytes,
+                          VMINMAX_LED);
 }
 
 int vminmaxAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  // An answer whose request was given up (the flag word back to 0) changes nothing.
-  if (!(flags & kAsyncPending) || addr != kBlockAddr)
-    return 0;
-  char *image = record->visu.minmaxAsyncImage;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(image, buffer, 2u * static_cast<std::size_t>(count < kBlockRegisters ? count : kBlockRegisters));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = appendSample(record, image);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMINMAX_LED, 0);
-  return 0;
+  return visuAsyncAnswer(record, kPage,
+                         {kBlockAddr, kBlockRegisters, record->visu.minmaxAsyncImage, VMINMAX_LED, appendSample}, addr,
+                         count, buffer, error);
 }
 
 void vminmaxLayout(DeviceConfig *record, int f) {
@@ -489,27 +422,9 @@ void vminmaxDisplayPanel(DeviceConfig *record) {
   fw::cviAdjustPanelToParent(panel, -1);
 }
 
-void vminmaxHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vminmaxHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
 
-int vminmaxUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char first[fw::kLanguageTextSize] = {}, second[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(609), first, -1, 0) || !fw::cviGetLanguageString(LW(575), second, -1, 0))
-    return 0;
-  char page[2 * fw::kLanguageTextSize + 4];
-  std::snprintf(page, sizeof page, "%s, %s", first, second);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, page);
-}
+int vminmaxUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, LW(609), LW(575), "%s, %s"); }
 
 void vminmaxUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);

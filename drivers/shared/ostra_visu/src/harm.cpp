@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace qxm::ostra_visu {
@@ -153,6 +154,12 @@ void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const 
     vharmCtrlVisible(iPanel, further[3 + phase], i);
     vharmCtrlVisible(iPanel, further[9 + phase], i);
   }
+}
+
+void visuShiftBuffer(char *buffer, int offset, int shift, int size) {
+  if (!buffer || offset < 0 || shift <= 0 || offset + shift >= size)
+    return;
+  std::memmove(buffer + offset + shift, buffer + offset, static_cast<std::size_t>(size - offset - shift));
 }
 
 } // namespace qxm::ostra_visu

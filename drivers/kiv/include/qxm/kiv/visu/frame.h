@@ -52,6 +52,39 @@ int cmVHARMOLD(int panel, int control, int event, void *callbackData, int eventD
 // that stands for "no prefix" (" Wh" -> "Wh", "k Vmin" -> "kVmin"); "" for no unit.
 std::string visuUnitText(int unitCode);
 
+// Steps several pages take alike.
+// The page title: format filled with the texts of two language words (the second may be
+// missing), handed to the host with the record's description; nothing when the first word has
+// no text. The host's result.
+int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWord, const char *format);
+// Closes the host window holding the page and hides its panel; with the discard-on-hide flag
+// set the page is closed (its own close, else the panel discarded).
+void visuHidePageWindow(DeviceConfig *record, int page);
+// One reading's image as the newest sample: action 8, the append, the image from byte 16, the
+// count told to the host when the page is the active one, action 9. 0 and the sample (null when
+// the record went meanwhile); -28 when the history cannot grow (the page stops, nothing lost).
+int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes, char **sample);
+// The access gate of a page's reset: 0 when the login holds the right (the record looked up
+// again after the gate, which may show the login popup: null when it went), else what the reset
+// returns: the gate's error, 1 for a cancelled login, -46 without the right.
+int visuResetGate(DeviceConfig *&record, unsigned right);
+// A page's one synchronous block read, stored by store: 0 with the bus busy (no sample, no
+// error), the read's error, store's error, else the read's result.
+int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int (*store)(DeviceConfig *, char *));
+// The one asynchronous request of a page for registers at addr into image (zeroed first): 0 while
+// one is pending, else the request's result (a refusal printed and the flags cleared); the LED
+// lit. The answer for the request (the flags back to 0): without an error stored by store (a
+// failing store reported with action 4), the LED off; always 0.
+int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *image, int imageBytes, int led);
+struct VisuAsyncBlock {
+  int addr, maxRegisters;
+  char *image;
+  int led;
+  int (*store)(DeviceConfig *, char *);
+};
+int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
+                    const char *buffer, int error);
+
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kVisuActionCommit = visuframe::kActionCommit, kVisuActionDeferred = visuframe::kActionDeferred,
                      kVisuActionReading = visuframe::kActionReading;

@@ -50,5 +50,9 @@ std::span<const ParInfo> vfloatParamInfo();
 std::span<const ParInfo> vmeasParamInfo();
 // The min/max page's parameter info (10 entries, 360 bytes).
 std::span<const ParInfo> vminmaxParamInfo();
+// The harmonics page's parameter info (34 entries, 696 bytes).
+std::span<const ParInfo> vharmParamInfo();
+// The harmonic-maxima page's parameter info (27 entries, 648 bytes).
+std::span<const ParInfo> vharmmaxParamInfo();
 
 } // namespace qxm::kiv

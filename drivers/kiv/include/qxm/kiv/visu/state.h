@@ -46,6 +46,10 @@ struct KivVisuState {
   char measAsyncImage[180] = {};
   // The min/max answer (168 registers at 499) until it is appended.
   char minmaxAsyncImage[336] = {};
+  // The harmonics graph whose cursor is read out after each sample (-1 none, 0 U, 1 I).
+  int harmCursorGraph = -1;
+  // The harmonic-maxima answer (315 registers at 669) with room for the 2-byte gap.
+  char harmmaxAsyncImage[652] = {};
 };
 
 } // namespace qxm::kiv

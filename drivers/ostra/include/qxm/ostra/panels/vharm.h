@@ -64,9 +64,6 @@ int cmVHARMI(int panel, int control, int event, void *callbackData, int eventDat
 
 namespace qxm::ostra {
 
-// The graph both bar-graph pages carry: the order axis 1 ... 51 with the odd orders as its
-// labels, the level axis 0 ... 100 %, one cursor.
-const builder::GraphSpec &vharmGraphSpec();
 const builder::PanelSpec &vharmPanel();
 const builder::PanelSpec &vharmValsPanel();
 const builder::PanelSpec &vharmUPanel();

@@ -73,4 +73,10 @@ void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowW
 // its phase 1-3.
 void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further);
 
+// Opens a gap of shift bytes at offset in a buffer of size bytes: bytes offset ... size - shift - 1
+// move up by shift, the bytes of the gap keep their content, nothing is read or written at or
+// beyond size (the harmonic-maxima answer gets its filler word after the unbalance entry this
+// way).
+void visuShiftBuffer(char *buffer, int offset, int shift, int size);
+
 } // namespace qxm::ostra_visu
