@@ -51,6 +51,25 @@ const ParInfo kMinMaxInfo[] = {
     ParInfo{tw(QXM_PAR_BYTE, 6), 268},
     ParInfo{tw(QXM_PAR_WORD), 113},
 };
+// Meters: header (the tariff mask), device counts HT and LT and their exponent, the tariff
+// word, I/O counts HT and LT and their exponents, unit codes, twelve names, set and reset mask.
+const ParInfo kMetersInfo[] = {
+    KIV_HEADER_ENTRIES(2),
+    ParInfo{tw(QXM_PAR_LONG, 6), 362},
+    ParInfo{tw(QXM_PAR_LONG, 6), 362},
+    ParInfo{tw(QXM_PAR_WORD), 362},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 517},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_LONG), 32},
+    ParInfo{tw(QXM_PAR_LONG), 32},
+};
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -60,7 +79,7 @@ const KivPageDescriptor kPages[] = {
     {2,  "VMINMAX",  11, 360,  0, 0, kMinMaxInfo, static_cast<int>(std::size(kMinMaxInfo)), 10000, 1685},
     {3,  "VHARM",    12, 696,  0, 0, nullptr,    0,                                  0,    0},
     {4,  "VHARMMAX", 16, 648,  0, 0, nullptr,    0,                                  0,    0},
-    {5,  "VMETERS",  17, 460,  0, 2, nullptr,    0,                                  0,    0},
+    {5,  "VMETERS",  17, 460,  0, 2, kMetersInfo, static_cast<int>(std::size(kMetersInfo)), 2000, 0},
     {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
     {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
     {8,  "VDIGITAL", 20, 192,  2, 1, nullptr,    0,                                  0,    0},
@@ -83,6 +102,7 @@ std::span<const KivPageDescriptor> visuPages() { return kPages; }
 std::span<const ParInfo> vfloatParamInfo() { return kFloatInfo; }
 std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
+std::span<const ParInfo> vmetersParamInfo() { return kMetersInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

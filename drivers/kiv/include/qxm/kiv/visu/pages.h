@@ -50,5 +50,7 @@ std::span<const ParInfo> vfloatParamInfo();
 std::span<const ParInfo> vmeasParamInfo();
 // The min/max page's parameter info (10 entries, 360 bytes).
 std::span<const ParInfo> vminmaxParamInfo();
+// The meters page's parameter info (28 entries, 460 bytes).
+std::span<const ParInfo> vmetersParamInfo();
 
 } // namespace qxm::kiv
