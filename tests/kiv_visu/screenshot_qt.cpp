@@ -7,6 +7,7 @@
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/panels/vmeas.h>
+#include <qxm/kiv/panels/vmeters.h>
 #include <qxm/kiv/panels/vminmax.h>
 #include <qxm/kiv/visu/vminmax.h>
 #include <qxm/kiv/visu/frame.h>
@@ -89,6 +90,41 @@ TEST_F(KivVisuScreens, MinMaxPage) {
   ui.commit(panel, kv::VMINMAX_ID_START);
   SetCtrlVal(panel, kv::VMINMAX_ID_FRES, 1);
   shot(panel, "kiv_vminmax_running");
+}
+
+TEST_F(KivVisuScreens, MetersPage) {
+  device().fullProfile(5);
+  for (int k = 0; k < 12; ++k) {
+    const std::uint32_t count = 123456u * static_cast<unsigned>(k + 1);
+    device().set(1460 + 2 * k, &count, 4);
+  }
+  device().reg(1484) = 1;
+  for (int j = 0; j < 24; ++j) {
+    const std::uint32_t count = 5000u + 100u * static_cast<unsigned>(j);
+    device().set(1400 + 2 * j, &count, 4);
+  }
+  // The fake answers holding registers only: the tariff coil reads as the low tariff.
+  static decltype(qxm::framework::DeviceImportsTable.GetData) plain = nullptr;
+  plain = qxm::framework::DeviceImportsTable.GetData;
+  qxm::framework::DeviceImportsTable.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
+    if (com == QXM_COM_COILS) {
+      b[0] = 1;
+      return 0;
+    }
+    return plain(id, addr, com, a, n, b);
+  };
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  r.p.meters.tariffMask = 0x0C0;
+  kv::visuDisplayPanel(&r, 5);
+  const int panel = kv::visuPanelOf(&r, 5);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vmeters_built");
+  ui.commit(panel, kv::VMETERS_ID_START);
+  SetCtrlVal(panel, kv::VMETERS_SPIN, 1);
+  SetCtrlVal(panel, kv::VMETERS_RE31, 1);
+  shot(panel, "kiv_vmeters_running");
+  qxm::framework::DeviceImportsTable.GetData = plain;
 }
 
 } // namespace

@@ -138,12 +138,11 @@ TEST_F(KivMeters, ThePanelAsBuiltAndFitted) {
   EXPECT_EQ(qxm::builder::validate(kv::vmetersPanel(), kv::panelCallbacks()), std::vector<std::string>{});
   ASSERT_EQ(kv::vmetersPanel().controls.size(), 157u);
   // The ids the callback knows by number.
-  for (auto [id, literal] : {std::pair{kv::VMETERS_DECORATION_15, 2}, std::pair{kv::VMETERS_METERSET, 18},
-                             std::pair{kv::VMETERS_STOP, 20}, std::pair{kv::VMETERS_START, 21},
-                             std::pair{kv::VMETERS_CLOSE, 22}, std::pair{kv::VMETERS_TOGGLETARIFF, 23},
-                             std::pair{kv::VMETERS_METERRESET, 24}, std::pair{kv::VMETERS_SLIDE, 53},
-                             std::pair{kv::VMETERS_LED, 151}, std::pair{kv::VMETERS_TIMER, 153},
-                             std::pair{kv::VMETERS_PIN, 158}})
+  for (auto [id, literal] :
+       {std::pair{kv::VMETERS_DECORATION_15, 2}, std::pair{kv::VMETERS_METERSET, 18}, std::pair{kv::VMETERS_STOP, 20},
+        std::pair{kv::VMETERS_START, 21}, std::pair{kv::VMETERS_CLOSE, 22}, std::pair{kv::VMETERS_TOGGLETARIFF, 23},
+        std::pair{kv::VMETERS_METERRESET, 24}, std::pair{kv::VMETERS_SLIDE, 53}, std::pair{kv::VMETERS_LED, 151},
+        std::pair{kv::VMETERS_TIMER, 153}, std::pair{kv::VMETERS_PIN, 158}})
     EXPECT_EQ(id, literal);
   int parent = -1;
   GetPanelAttribute(panel(), ATTR_PANEL_PARENT, &parent);
@@ -160,10 +159,8 @@ TEST_F(KivMeters, ThePanelAsBuiltAndFitted) {
   // Height and width only, single precision, truncated, centred.
   struct {
     int width, height, p, expectHeight, expectWidth;
-  } const cases[] = {{1920, 1200, 0, 520, 770},
-                     {1920, 1200, -1, 520, 770},
-                     {1920, 1200, 100, 611, 880},
-                     {1680, 1050, 100, 535, 770}};
+  } const cases[] = {
+      {1920, 1200, 0, 520, 770}, {1920, 1200, -1, 520, 770}, {1920, 1200, 100, 611, 880}, {1680, 1050, 100, 535, 770}};
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " p" + std::to_string(c.p));
     ui.setResolutionAdjustment(c.p);
@@ -354,7 +351,8 @@ TEST_F(KivMeters, ResetCoilWords) {
         &kv::VMETERS_RQOUT, &kv::VMETERS_RE11, &kv::VMETERS_RE12, &kv::VMETERS_RE13, &kv::VMETERS_RE21,
         &kv::VMETERS_RE22, &kv::VMETERS_RE23, &kv::VMETERS_RE31, &kv::VMETERS_RE32, &kv::VMETERS_RE33,
         &kv::VMETERS_RE41, &kv::VMETERS_RE42, &kv::VMETERS_RE43},
-       "C 1459 12 FF 0F", "C 1399 24 FF FF FF"},
+       "C 1459 12 FF 0F",
+       "C 1399 24 FF FF FF"},
   };
   const KivMetersSample before = *sample(0);
   for (const auto &c : cases) {
