@@ -608,7 +608,10 @@ protected:
 
   // The device menu's visualisation submenu (word 52) of a unit, with the mouse: item `index`
   // of it chosen (its text in *chosenText); false when the submenu has no such item.
-  static bool chooseVisualisation(int busAddr, int index, std::string *chosenText) {
+  // With `only`, the items of those texts alone count (a family whose menu lists pages that
+  // have not landed yet).
+  static bool chooseVisualisation(int busAddr, int index, std::string *chosenText,
+                                  const std::vector<std::string> &only = {}) {
     QTreeWidgetItem *item = itemAt(busAddr);
     if (!item)
       return false;
@@ -632,7 +635,9 @@ protected:
       }
       std::vector<QAction *> items;
       for (QAction *a : sub->actions())
-        if (a->isEnabled() && !a->isSeparator() && !a->menu())
+        if (a->isEnabled() && !a->isSeparator() && !a->menu() &&
+            (only.empty() ||
+             std::find(only.begin(), only.end(), a->text().remove(QLatin1Char('&')).toStdString()) != only.end()))
           items.push_back(a);
       if (index >= static_cast<int>(items.size())) {
         xdo({"key", "Escape"});
@@ -651,10 +656,10 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr) {
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
-      if (!chooseVisualisation(busAddr, index, &text))
+      if (!chooseVisualisation(busAddr, index, &text, only))
         break;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
@@ -1157,6 +1162,14 @@ TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   walkVisualisations(1);
+}
+
+// The Kiv device menu's visualisation pages that have landed, by their menu texts: opened,
+// started, checked and closed in the real window.
+TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkVisualisations(2, {"Meters"});
 }
 
 TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
