@@ -7,6 +7,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ostra_panels/meas_rows.h"
+#include "visu_shapes.h"
 #include "qxm/ui/constants.h"
 
 #include <limits>
@@ -22,15 +23,11 @@ QXM_KIV_VMETERS_CONTROLS(QXM_KIV_VMETERS_DEFINE)
 namespace {
 
 using namespace builder;
-using ostra::measpanel::K;
+using namespace visushape;
 
-constexpr int kTransparent = 0x1000000;
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlue = 0x0000FF;
 constexpr int kRightJustified = 1;
-constexpr const char *kDialog = "NIDialog";
-const CallbackRef kCm{"cmVMETERS"};
+constexpr const char *kCm = "cmVMETERS";
 
 // The rows: stem of the control names, title, the I/O rows named by their slot and channel.
 struct Row {
@@ -48,142 +45,36 @@ const Row kRows[18] = {
 };
 // clang-format on
 
-std::vector<Op> kindSettings(K k) {
-  switch (k) {
-  case K::Button:
-    return {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_LABEL_FONT, kDialog}, {ATTR_LABEL_POINT_SIZE, 12},
-            {ATTR_LABEL_BOLD, 1}};
-  case K::Led: return {{ATTR_ON_COLOR, 0xFF0000}, {ATTR_OFF_COLOR, 0xC0C0C0}, {ATTR_LABEL_VISIBLE, 0}};
-  // The decoration boxes show only by their edges: outlines in the panel's colour.
-  case K::Frame: return {{ATTR_FRAME_COLOR, kFace}, {ATTR_CTRL_MODE, VAL_INDICATOR}};
-  default: return {};
-  }
-}
-
-ControlSpec c(K k, const char *label, int top, int left, std::vector<Op> row) {
-  return {nullptr, nullptr, ostra::measpanel::styleOf(k), label, top, left,
-          ostra::measpanel::merged(kindSettings(k), row)};
-}
-
-// The columns of a meter row.
-ControlSpec title(const char *text, int top) {
-  return c(K::Text, "", top, 11,
-           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-            {ATTR_CTRL_MODE, VAL_INDICATOR},
-            {ATTR_TEXT_FONT, kDialog},
-            {ATTR_TEXT_POINT_SIZE, 12},
-            {ATTR_TEXT_BGCOLOR, kTransparent},
-            {ATTR_DFLT_VALUE, text},
-            {OP_DEFAULT, 1},
-            {ATTR_HEIGHT, 15},
-            {ATTR_SIZE_TO_TEXT, 1}});
-}
-
+// A meter value: from 0 up without limit, an entry below 0 set to 0.
 ControlSpec value(int top, int left) {
-  return c(K::Num, "", top, left,
-           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-            {ATTR_DATA_TYPE, VAL_DOUBLE},
-            {ATTR_CTRL_MODE, VAL_HOT},
-            {ATTR_FRAME_COLOR, 0xFFCC66},
-            {ATTR_TEXT_FONT, kDialog},
-            {ATTR_TEXT_POINT_SIZE, 12},
-            {ATTR_TEXT_BGCOLOR, kWhite},
-            {ATTR_TEXT_JUSTIFY, kRightJustified},
-            {ATTR_MAX_VALUE, std::numeric_limits<double>::infinity()},
-            {ATTR_MIN_VALUE, 0.0},
-            {ATTR_INCR_VALUE, 1.0},
-            {ATTR_DFLT_VALUE, 0.0},
-            {OP_DEFAULT, 1},
-            {ATTR_FORMAT, VAL_FLOAT_FORMAT_PLAIN},
-            {ATTR_SHOW_INCDEC_ARROWS, 0},
-            {ATTR_CHECK_RANGE, 1},
-            {ATTR_LABEL_VISIBLE, 0},
-            {ATTR_WIDTH, 118}});
+  return number(kCm, VAL_DOUBLE, top, left, 118,
+                {{ATTR_FRAME_COLOR, 0xFFCC66},
+                 {ATTR_TEXT_FONT, kDialog},
+                 {ATTR_TEXT_POINT_SIZE, 12},
+                 {ATTR_TEXT_BGCOLOR, kWhite},
+                 {ATTR_TEXT_JUSTIFY, kRightJustified},
+                 {ATTR_MAX_VALUE, std::numeric_limits<double>::infinity()},
+                 {ATTR_MIN_VALUE, 0.0},
+                 {ATTR_CHECK_RANGE, 1}});
 }
 
 ControlSpec unit(int top, int left) {
-  return c(K::Str, "", top, left,
-           {{ATTR_CTRL_MODE, VAL_INDICATOR},
-            {ATTR_FRAME_COLOR, 0xD4D0C8},
-            {ATTR_TEXT_FONT, kDialog},
-            {ATTR_TEXT_POINT_SIZE, 12},
-            {ATTR_TEXT_BGCOLOR, kWhite},
-            {ATTR_TEXT_JUSTIFY, kRightJustified},
-            {ATTR_DFLT_VALUE, ""},
-            {OP_DEFAULT, 1},
-            {ATTR_LABEL_VISIBLE, 0},
-            {ATTR_WIDTH, 51}});
+  return field(nullptr, "", top, left, 51,
+               {{ATTR_FRAME_COLOR, 0xD4D0C8},
+                {ATTR_TEXT_FONT, kDialog},
+                {ATTR_TEXT_POINT_SIZE, 12},
+                {ATTR_TEXT_BGCOLOR, kWhite},
+                {ATTR_TEXT_JUSTIFY, kRightJustified}});
 }
 
-// Set boxes are green when clear, reset boxes red; both white when ticked.
-ControlSpec box(int top, int left, int offColour) {
-  return c(K::Check, "", top + 4, left,
-           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-            {ATTR_CTRL_MODE, VAL_HOT},
-            {ATTR_ON_COLOR, kWhite},
-            {ATTR_OFF_COLOR, offColour},
-            {ATTR_DFLT_VALUE, 0},
-            {OP_DEFAULT, 1},
-            {ATTR_LABEL_VISIBLE, 0},
-            {ATTR_HEIGHT, 13},
-            {ATTR_WIDTH, 13}});
-}
-
-ControlSpec heading(const char *text, int top, int left, int width, int height, int size, int colour,
-                    int background, bool callback) {
-  std::vector<Op> ops = {{ATTR_CTRL_MODE, VAL_INDICATOR},
-                         {ATTR_TEXT_COLOR, colour},
-                         {ATTR_TEXT_FONT, kDialog},
-                         {ATTR_TEXT_POINT_SIZE, size},
-                         {ATTR_TEXT_BOLD, 1},
-                         {ATTR_TEXT_BGCOLOR, background},
-                         {ATTR_DFLT_VALUE, text},
-                         {OP_DEFAULT, 1},
-                         {ATTR_HEIGHT, height},
-                         {ATTR_WIDTH, width}};
-  if (callback)
-    ops.insert(ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  // The tariff names are replaced by words of the user's language: they grow to their text.
-  if (background == kTransparent)
-    ops.push_back({ATTR_SIZE_TO_TEXT, 1});
-  return c(K::Text, "", top, left, ops);
-}
-
-ControlSpec button(const char *label, int top, int left, int width, int height, int colour, int size,
-                   std::vector<Op> more = {}) {
-  std::vector<Op> ops = {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_CMD_BUTTON_COLOR, colour}, {ATTR_LABEL_POINT_SIZE, size},
-                         {ATTR_WIDTH, width},       {ATTR_HEIGHT, height}};
-  ops.insert(ops.end(), more.begin(), more.end());
-  return c(K::Button, label, top, left, ops);
-}
-
-ControlSpec led(int top, int left, int size, bool lit, int onColour, bool callback) {
-  std::vector<Op> ops = {{ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_ON_COLOR, onColour}, {ATTR_DFLT_VALUE, lit ? 1 : 0},
-                         {OP_DEFAULT, 1},                  {ATTR_WIDTH, size},        {ATTR_HEIGHT, size}};
-  if (callback)
-    ops.insert(ops.begin(), {ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  return c(K::Led, "", top, left, ops);
-}
-
-// Date and time: a box with its caption left of it.
-ControlSpec stamp(const char *label, int top, int left, int labelTop, int labelLeft) {
-  return c(K::Str, label, top, left,
-           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-            {ATTR_CTRL_MODE, VAL_INDICATOR},
-            {ATTR_FRAME_COLOR, 0xC0C0C0},
-            {ATTR_TEXT_BGCOLOR, kWhite},
-            {ATTR_TEXT_JUSTIFY, 2},
-            {ATTR_LABEL_BGCOLOR, kFace},
-            {ATTR_DFLT_VALUE, ""},
-            {OP_DEFAULT, 1},
-            // Four-digit years need more than the designed 65 px.
-            {ATTR_WIDTH, 78},
-            {ATTR_LABEL_TOP, labelTop},
-            {ATTR_LABEL_LEFT, labelLeft}});
-}
-
-ControlSpec frame(int top, int left, int height, int width) {
-  return c(K::Frame, "", top, left, {{ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
+// The tariff names are replaced by words of the user's language.
+ControlSpec heading(const char *caption, int top, int left, int size, int background, const char *cm) {
+  return text(cm, caption, top, left,
+              {{ATTR_TEXT_COLOR, kBlue},
+               {ATTR_TEXT_FONT, kDialog},
+               {ATTR_TEXT_POINT_SIZE, size},
+               {ATTR_TEXT_BOLD, 1},
+               {ATTR_TEXT_BGCOLOR, background}});
 }
 
 std::map<std::string, ControlSpec> made() {
@@ -192,43 +83,33 @@ std::map<std::string, ControlSpec> made() {
     const Row &row = kRows[r];
     const int top = 5 + 20 * r;
     const std::string s = row.stem, e = row.io ? "E" + s : s;
-    m.emplace(row.io ? "IO" + s : s, title(row.title, top));
+    m.emplace(row.io ? "IO" + s : s, text(kCm, row.title, top, 11,
+                                          {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 12}, {ATTR_HEIGHT, 15}}));
     m.emplace(e + "HT", value(top, 181));
     m.emplace("U" + e + "HT", unit(top, 304));
     m.emplace(e + "LT", value(top, 365));
     m.emplace("U" + e + "LT", unit(top, 488));
-    m.emplace("S" + e, box(top, 572, 0xCCFF33));
-    m.emplace("R" + e, box(top, 664, 0xFFCCCC));
+    m.emplace("S" + e, box(kCm, top + 4, 572, 0xCCFF33));
+    m.emplace("R" + e, box(kCm, top + 4, 664, 0xFFCCCC));
   }
-  m.emplace("LED", led(413, 7, 20, true, 0x00CC00, false));
-  m.emplace("TOGGLETARIFF", button("Tarifumschaltung", 411, 33, 143, 26, 0xFFCC99, 14, {{ATTR_DIMMED, 1}}));
-  m.emplace("LEDHT", led(416, 188, 15, false, 0xFF0000, true));
-  m.emplace("STRHT", heading("Hochtarif", 415, 215, 65, 18, 14, kBlue, kTransparent, true));
-  m.emplace("LEDLT", led(416, 373, 15, false, 0xFF0000, true));
-  m.emplace("STRLT", heading("Niedertarif", 415, 394, 76, 18, 14, kBlue, kTransparent, true));
-  m.emplace("METERSET", button("__Set", 415, 552, 56, 23, 0xCCFF66, 12));
-  m.emplace("METERRESET", button("__Reset", 415, 626, 93, 23, 0xFF3333, 12, {{ATTR_LABEL_COLOR, kWhite}}));
-  m.emplace("START", button("start", 447, 451, 72, 25, 0xCCFFCC, 12));
-  m.emplace("STOP", button("stopp", 447, 541, 72, 25, 0xCCFFCC, 12, {{ATTR_DIMMED, 1}}));
-  m.emplace("CLOSE", button("schliessen", 447, 621, 72, 25, 0xCCFFCC, 12));
-  m.emplace("DATE", stamp("Date", 450, 218, 452, 178));
-  m.emplace("TIME", stamp("Time", 450, 344, 453, 304));
-  m.emplace("SLIDE", c(K::Slide, "", 492, 10,
-                       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                        {ATTR_CTRL_MODE, VAL_HOT},
-                        {ATTR_DATA_TYPE, VAL_INTEGER},
-                        {ATTR_MIN_VALUE, 0},
-                        {ATTR_MAX_VALUE, 10},
-                        {ATTR_INCR_VALUE, 1},
-                        {ATTR_PRECISION, 0},
-                        {ATTR_DFLT_VALUE, 0},
-                        {OP_DEFAULT, 1},
-                        {ATTR_LABEL_VISIBLE, 0},
-                        {ATTR_WIDTH, 730},
-                        {ATTR_HEIGHT, 11}}));
-  m.emplace("TIMER", c(K::Timer, "", 12, 706,
-                       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_INTERVAL, 2.0}, {ATTR_ENABLED, 0}}));
-  m.emplace("TEXTMSG_7", heading("Low tariff", 578, 388, 78, 22, 16, kBlue, 0xE0E0E0, false));
+  m.emplace("LED", led(nullptr, 413, 7, 20, true, 0x00CC00));
+  m.emplace("TOGGLETARIFF", button(kCm, "Tarifumschaltung", 411, 33, 143, 26, 0xFFCC99,
+                                   {{ATTR_LABEL_POINT_SIZE, 14}, {ATTR_DIMMED, 1}}));
+  m.emplace("LEDHT", led(kCm, 416, 188, 15, false, 0xFF0000));
+  m.emplace("STRHT", heading("Hochtarif", 415, 215, 14, kTransparent, kCm));
+  m.emplace("LEDLT", led(kCm, 416, 373, 15, false, 0xFF0000));
+  m.emplace("STRLT", heading("Niedertarif", 415, 394, 14, kTransparent, kCm));
+  m.emplace("METERSET", button(kCm, "__Set", 415, 552, 56, 23, 0xCCFF66));
+  m.emplace("METERRESET", button(kCm, "__Reset", 415, 626, 93, 23, 0xFF3333, {{ATTR_LABEL_COLOR, kWhite}}));
+  m.emplace("START", button(kCm, "start", 447, 451, 72, 25, 0xCCFFCC));
+  m.emplace("STOP", button(kCm, "stopp", 447, 541, 72, 25, 0xCCFFCC, {{ATTR_DIMMED, 1}}));
+  m.emplace("CLOSE", button(kCm, "schliessen", 447, 621, 72, 25, 0xCCFFCC));
+  // Four-digit years need more than the designed 65 px.
+  m.emplace("DATE", stamp(kCm, "Date", 450, 218, 78, 452, 178));
+  m.emplace("TIME", stamp(kCm, "Time", 450, 344, 78, 453, 304));
+  m.emplace("SLIDE", slide(kCm, 492, 10));
+  m.emplace("TIMER", timer(kCm, 12, 706, 2.0));
+  m.emplace("TEXTMSG_7", heading("Low tariff", 578, 388, 16, 0xE0E0E0, nullptr));
   // clang-format off
   const struct { const char *name; int top, left, height, width; } frames[] = {
       {"DECORATION_15", 124, 617, 280, 110}, {"DECORATION_17", 410, 617, 35, 110}, {"DECORATION_8", 3, 617, 123, 110},
@@ -270,13 +151,13 @@ PanelSpec describe() {
     s.name = o.name;
     p.controls.push_back(std::move(s));
   }
-  // Every control in front of the decoration boxes.
-  for (const ControlSpec &s : p.controls)
-    if (s.style != CTRL_FRAME_DECORATION)
-      p.zOrder.push_back({s.name, static_cast<int>(p.zOrder.size())});
+  std::vector<const char *> frames;
   for (const ControlSpec &s : p.controls)
     if (s.style == CTRL_FRAME_DECORATION)
-      p.zOrder.push_back({s.name, static_cast<int>(p.zOrder.size())});
+      frames.push_back(s.name);
+  p.zOrder = inFrontOfFrames(p.controls, {});
+  for (const char *f : frames)
+    p.zOrder.push_back({f, static_cast<int>(p.zOrder.size())});
   return p;
 }
 
