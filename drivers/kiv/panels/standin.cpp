@@ -6,6 +6,7 @@
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vminmax.h"
+#include "qxm/kiv/panels/vmean.h"
 #include "qxm/kiv/panels/vmeters.h"
 #include "qxm/ui/constants.h"
 
@@ -32,6 +33,7 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmVMEAS", &cmVMEAS, nullptr},
                                            {"cmVMINMAX", &cmVMINMAX, nullptr},
                                            {"cmVMETERS", &cmVMETERS, nullptr},
+                                           {"cmVMEAN", &cmVMEAN, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

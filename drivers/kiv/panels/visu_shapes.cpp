@@ -136,8 +136,9 @@ ControlSpec timer(const char *cm, int top, int left, double seconds) {
 }
 
 ControlSpec frame(int top, int left, int height, int width, int colour) {
-  return make(CTRL_FRAME_DECORATION, "", top, left,
-              {{ATTR_FRAME_COLOR, colour}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
+  return make(
+      CTRL_FRAME_DECORATION, "", top, left,
+      {{ATTR_FRAME_COLOR, colour}, {ATTR_CTRL_MODE, VAL_INDICATOR}, {ATTR_HEIGHT, height}, {ATTR_WIDTH, width}});
 }
 
 std::vector<Place> inFrontOfFrames(const std::vector<ControlSpec> &controls,

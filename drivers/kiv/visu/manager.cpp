@@ -6,6 +6,7 @@
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/vfloat.h"
+#include "qxm/kiv/visu/vmean.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vmeters.h"
 #include "qxm/kiv/visu/vminmax.h"
@@ -33,6 +34,7 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[1] = &vmeasFunctions();
     a[2] = &vminmaxFunctions();
     a[5] = &vmetersFunctions();
+    a[6] = &vmeanFunctions();
     return a;
   }();
   return t;
@@ -229,6 +231,8 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vminmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   if (page == 5)
     return vmetersAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 6)
+    return vmeanAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

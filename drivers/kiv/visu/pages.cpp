@@ -70,6 +70,25 @@ const ParInfo kMetersInfo[] = {
     ParInfo{tw(QXM_PAR_LONG), 32},
     ParInfo{tw(QXM_PAR_LONG), 32},
 };
+// Mean values: header, per group last means, trends, maximum stamps, maxima, minimum stamps,
+// minima; per group the quantity types, offsets and unit codes; the reset bits, the spare word.
+#define KIV_MEAN_GROUP_ENTRIES                                                                     \
+  ParInfo{tw(QXM_PAR_FLOAT, 12), 578}, ParInfo{tw(QXM_PAR_FLOAT, 12), 577},                        \
+  ParInfo{tw(QXM_PAR_TIMESTAMP, 12), 575}, ParInfo{tw(QXM_PAR_FLOAT, 12), 575},                    \
+  ParInfo{tw(QXM_PAR_TIMESTAMP, 12), 576}, ParInfo{tw(QXM_PAR_FLOAT, 12), 576}
+#define KIV_MEAN_WORD_ENTRIES                                                                      \
+  ParInfo{tw(QXM_PAR_WORD, 12), 545}, ParInfo{tw(QXM_PAR_WORD, 12), 10}, ParInfo{tw(QXM_PAR_WORD, 12), 635}
+const ParInfo kMeanInfo[] = {
+    KIV_HEADER_ENTRIES(0),
+    KIV_MEAN_GROUP_ENTRIES,
+    KIV_MEAN_GROUP_ENTRIES,
+    KIV_MEAN_WORD_ENTRIES,
+    KIV_MEAN_WORD_ENTRIES,
+    ParInfo{tw(QXM_PAR_BYTE, 6), 268},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+};
+#undef KIV_MEAN_GROUP_ENTRIES
+#undef KIV_MEAN_WORD_ENTRIES
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -80,7 +99,7 @@ const KivPageDescriptor kPages[] = {
     {3,  "VHARM",    12, 696,  0, 0, nullptr,    0,                                  0,    0},
     {4,  "VHARMMAX", 16, 648,  0, 0, nullptr,    0,                                  0,    0},
     {5,  "VMETERS",  17, 460,  0, 2, kMetersInfo, static_cast<int>(std::size(kMetersInfo)), 2000, 0},
-    {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
+    {6,  "VMEAN",    18, 744,  0, 0, kMeanInfo,  static_cast<int>(std::size(kMeanInfo)),  10000, 0},
     {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
     {8,  "VDIGITAL", 20, 192,  2, 1, nullptr,    0,                                  0,    0},
     {9,  "VLOGIC",   21, 1328, 4, 0, nullptr,    0,                                  0,    0},
@@ -103,6 +122,7 @@ std::span<const ParInfo> vfloatParamInfo() { return kFloatInfo; }
 std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
 std::span<const ParInfo> vmetersParamInfo() { return kMetersInfo; }
+std::span<const ParInfo> vmeanParamInfo() { return kMeanInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

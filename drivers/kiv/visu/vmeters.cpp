@@ -61,18 +61,22 @@ static_assert(sizeof(KivMetersPageState::asyncImage) == sizeof(KivMetersSample) 
 struct MeterRow {
   int *label, *ht, *unitHt, *lt, *unitLt, *set, *reset;
 };
-#define QXM_DEVICE_ROW(X)                                                                                              \
-  {&VMETERS_##X, &VMETERS_##X##HT, &VMETERS_U##X##HT, &VMETERS_##X##LT, &VMETERS_U##X##LT, &VMETERS_S##X,             \
-   &VMETERS_R##X}
-#define QXM_IO_ROW(N)                                                                                                  \
-  {&VMETERS_IO##N, &VMETERS_E##N##HT, &VMETERS_UE##N##HT, &VMETERS_E##N##LT, &VMETERS_UE##N##LT, &VMETERS_SE##N,      \
-   &VMETERS_RE##N}
+#define QXM_DEVICE_ROW(X)                                                                                  \
+  {                                                                                                        \
+    &VMETERS_##X, &VMETERS_##X##HT, &VMETERS_U##X##HT, &VMETERS_##X##LT, &VMETERS_U##X##LT, &VMETERS_S##X, \
+        &VMETERS_R##X                                                                                      \
+  }
+#define QXM_IO_ROW(N)                                                                                             \
+  {                                                                                                               \
+    &VMETERS_IO##N, &VMETERS_E##N##HT, &VMETERS_UE##N##HT, &VMETERS_E##N##LT, &VMETERS_UE##N##LT, &VMETERS_SE##N, \
+        &VMETERS_RE##N                                                                                            \
+  }
 // In mask-bit order: the device meters, then the I/O meters 11 ... 43.
 const MeterRow kRows[kMeters] = {
-    QXM_DEVICE_ROW(PIN), QXM_DEVICE_ROW(POUT), QXM_DEVICE_ROW(QIND), QXM_DEVICE_ROW(QCAP), QXM_DEVICE_ROW(QIN),
-    QXM_DEVICE_ROW(QOUT), QXM_IO_ROW(11),      QXM_IO_ROW(12),       QXM_IO_ROW(13),       QXM_IO_ROW(21),
-    QXM_IO_ROW(22),       QXM_IO_ROW(23),      QXM_IO_ROW(31),       QXM_IO_ROW(32),       QXM_IO_ROW(33),
-    QXM_IO_ROW(41),       QXM_IO_ROW(42),      QXM_IO_ROW(43),
+    QXM_DEVICE_ROW(PIN),  QXM_DEVICE_ROW(POUT), QXM_DEVICE_ROW(QIND), QXM_DEVICE_ROW(QCAP), QXM_DEVICE_ROW(QIN),
+    QXM_DEVICE_ROW(QOUT), QXM_IO_ROW(11),       QXM_IO_ROW(12),       QXM_IO_ROW(13),       QXM_IO_ROW(21),
+    QXM_IO_ROW(22),       QXM_IO_ROW(23),       QXM_IO_ROW(31),       QXM_IO_ROW(32),       QXM_IO_ROW(33),
+    QXM_IO_ROW(41),       QXM_IO_ROW(42),       QXM_IO_ROW(43),
 };
 #undef QXM_DEVICE_ROW
 #undef QXM_IO_ROW
@@ -81,11 +85,11 @@ const MeterRow kRows[kMeters] = {
 const int kDeviceWords[kMetersDevice][2] = {{486, 367}, {486, 368}, {487, 369}, {487, 370}, {487, 367}, {487, 368}};
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(45), &VMETERS_DATE, -1, 0},          {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},         {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},         {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
-    {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0},   {core::kLangValue, LW(1131), &VMETERS_STRHT, -1, 0},
-    {core::kLangValue, LW(1132), &VMETERS_STRLT, -1, 0},       {core::kLangLabel, LW(366), &VMETERS_TOGGLETARIFF, -1, 0},
+    {core::kLangLabel, LW(45), &VMETERS_DATE, -1, 0},        {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},       {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},       {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
+    {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0}, {core::kLangValue, LW(1131), &VMETERS_STRHT, -1, 0},
+    {core::kLangValue, LW(1132), &VMETERS_STRLT, -1, 0},     {core::kLangLabel, LW(366), &VMETERS_TOGGLETARIFF, -1, 0},
 };
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
@@ -202,8 +206,7 @@ int appendSample(DeviceConfig *r, const KivMetersSample &read) {
     return rc;
   }
   // The header is the append's (stamp, system word, tariff mask); the rest is the reading's.
-  std::memcpy(slot + kImageOffset, reinterpret_cast<const char *>(&read) + kImageOffset,
-              sizeof read - kImageOffset);
+  std::memcpy(slot + kImageOffset, reinterpret_cast<const char *>(&read) + kImageOffset, sizeof read - kImageOffset);
   if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
     const RecordHandle h = kivHandleOf(r);
     visuGetActivePanel(r);
@@ -281,9 +284,7 @@ void vmetersSetCount(KivMetersSample &s, int n, std::uint32_t count) {
   w[1] = static_cast<std::uint16_t>(count >> 16);
 }
 
-int vmetersExponent(const KivMetersSample &s, int n) {
-  return n < 12 ? s.device[24] : s.io[48 + (n - 12) % 12];
-}
+int vmetersExponent(const KivMetersSample &s, int n) { return n < 12 ? s.device[24] : s.io[48 + (n - 12) % 12]; }
 
 int cMetersGetUnit(const DeviceConfig *record, int k) {
   if (!record || k < 0 || k >= kMetersIo)
@@ -516,9 +517,7 @@ void vmetersVisuToPanel(DeviceConfig *record, int index) {
 std::uint32_t vmetersGetSet(DeviceConfig *record) { return readBoxes(panelOf(record), &MeterRow::set); }
 void vmetersSetSet(DeviceConfig *record, std::uint32_t mask) { writeBoxes(panelOf(record), &MeterRow::set, mask); }
 std::uint32_t vmetersGetReset(DeviceConfig *record) { return readBoxes(panelOf(record), &MeterRow::reset); }
-void vmetersSetReset(DeviceConfig *record, std::uint32_t mask) {
-  writeBoxes(panelOf(record), &MeterRow::reset, mask);
-}
+void vmetersSetReset(DeviceConfig *record, std::uint32_t mask) { writeBoxes(panelOf(record), &MeterRow::reset, mask); }
 
 // ---- set, reset, tariff ----
 
@@ -596,8 +595,7 @@ int vmetersResetValues(DeviceConfig *record) {
   const std::uint32_t mask = vmetersGetReset(record);
   const std::uint32_t device = (mask & 0x3F) | (mask & 0x3F) << 6;
   const std::uint32_t io = (mask >> 6 & 0xFFF) | (mask >> 6 & 0xFFF) << 12;
-  const std::uint8_t deviceCoils[4] = {static_cast<std::uint8_t>(device), static_cast<std::uint8_t>(device >> 8), 0,
-                                       0};
+  const std::uint8_t deviceCoils[4] = {static_cast<std::uint8_t>(device), static_cast<std::uint8_t>(device >> 8), 0, 0};
   const std::uint8_t ioCoils[4] = {static_cast<std::uint8_t>(io), static_cast<std::uint8_t>(io >> 8),
                                    static_cast<std::uint8_t>(io >> 16), 0};
   const RecordHandle h = kivHandleOf(record);

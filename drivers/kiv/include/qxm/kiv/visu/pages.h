@@ -52,5 +52,7 @@ std::span<const ParInfo> vmeasParamInfo();
 std::span<const ParInfo> vminmaxParamInfo();
 // The meters page's parameter info (28 entries, 460 bytes).
 std::span<const ParInfo> vmetersParamInfo();
+// The mean-values page's parameter info (26 entries, 744 bytes).
+std::span<const ParInfo> vmeanParamInfo();
 
 } // namespace qxm::kiv
