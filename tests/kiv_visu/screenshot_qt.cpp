@@ -7,8 +7,10 @@
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/panels/vmeas.h>
+#include <qxm/kiv/panels/vmean.h>
 #include <qxm/kiv/panels/vmeters.h>
 #include <qxm/kiv/panels/vminmax.h>
+#include <qxm/kiv/visu/vmean.h>
 #include <qxm/kiv/visu/vminmax.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/vfloat.h>
@@ -125,6 +127,44 @@ TEST_F(KivVisuScreens, MetersPage) {
   SetCtrlVal(panel, kv::VMETERS_RE31, 1);
   shot(panel, "kiv_vmeters_running");
   qxm::framework::DeviceImportsTable.GetData = plain;
+}
+
+TEST_F(KivVisuScreens, MeanValuesPage) {
+  // 20 kV nominal: powers in kW. Group 1: P1 in, P1 out, U1N, P (in-out); group 2: Q1 inductive.
+  measDevice(device(), 20000.0f, healthy());
+  kv::KivMeanBlock mean{};
+  const std::uint16_t offsets[4] = {36, 36, 2, 34};
+  const std::uint8_t attributes[4] = {1, 2, 0, 16};
+  for (int i = 0; i < 4; ++i) {
+    mean.group[0].type[i] = 1;
+    mean.group[0].offset[i] = offsets[i];
+    mean.group[0].period[i] = attributes[i];
+  }
+  mean.group[1].type[0] = 1;
+  mean.group[1].offset[0] = 44;
+  mean.group[1].period[0] = 4;
+  device().set(2600, &mean, sizeof mean);
+  kv::KivMeanGroupImage g{};
+  const float last[4] = {12500.0f, 800.0f, 230.4f, 37600.0f};
+  for (int i = 0; i < 4; ++i) {
+    g.last[i] = last[i];
+    g.trend[i] = last[i] * 1.02f;
+    g.max[i] = last[i] * 1.2f;
+    g.min[i] = last[i] * 0.7f;
+    g.maxTime[i] = 1765000000u + 3600u * static_cast<unsigned>(i);
+    g.minTime[i] = 1765040000u + 3600u * static_cast<unsigned>(i);
+  }
+  device().set(1030, &g, sizeof g);
+  device().set(1180, &g, sizeof g);
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  kv::visuDisplayPanel(&r, 6);
+  const int panel = kv::visuPanelOf(&r, 6);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vmean_built");
+  ui.commit(panel, kv::VMEAN_ID_START);
+  SetCtrlVal(panel, kv::VMEAN_RESMAX2, 1);
+  shot(panel, "kiv_vmean_running");
 }
 
 } // namespace

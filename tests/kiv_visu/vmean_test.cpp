@@ -125,10 +125,10 @@ TEST_F(KivMean, ThePanelAsBuiltAndFitted) {
   ASSERT_GT(show(), 0);
   EXPECT_EQ(qxm::builder::validate(kv::vmeanPanel(), kv::panelCallbacks()), std::vector<std::string>{});
   ASSERT_EQ(kv::vmeanPanel().controls.size(), 183u);
-  for (auto [id, literal] : {std::pair{kv::VMEAN_STOP, 19}, std::pair{kv::VMEAN_START, 20},
-                             std::pair{kv::VMEAN_CLOSE, 21}, std::pair{kv::VMEAN_SLIDE, 32},
-                             std::pair{kv::VMEAN_RESET, 38}, std::pair{kv::VMEAN_LED, 102},
-                             std::pair{kv::VMEAN_TIMER, 111}, std::pair{kv::VMEAN_SOURCE, 112}})
+  for (auto [id, literal] :
+       {std::pair{kv::VMEAN_STOP, 19}, std::pair{kv::VMEAN_START, 20}, std::pair{kv::VMEAN_CLOSE, 21},
+        std::pair{kv::VMEAN_SLIDE, 32}, std::pair{kv::VMEAN_RESET, 38}, std::pair{kv::VMEAN_LED, 102},
+        std::pair{kv::VMEAN_TIMER, 111}, std::pair{kv::VMEAN_SOURCE, 112}})
     EXPECT_EQ(id, literal);
   int items = 0, source = -1;
   GetNumListItems(panel(), kv::VMEAN_SOURCE, &items);
@@ -143,10 +143,8 @@ TEST_F(KivMean, ThePanelAsBuiltAndFitted) {
   EXPECT_EQ(text(kv::VMEAN_MAXD12), "08.09.05");
   struct {
     int width, height, p, expectHeight, expectWidth;
-  } const cases[] = {{1920, 1080, -1, 520, 770},
-                     {1680, 1020, 100, 520, 770},
-                     {1280, 1024, 100, 522, 586},
-                     {1920, 1080, 50, 535, 824}};
+  } const cases[] = {
+      {1920, 1080, -1, 520, 770}, {1680, 1020, 100, 520, 770}, {1280, 1024, 100, 522, 586}, {1920, 1080, 50, 535, 824}};
   for (const auto &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " p" + std::to_string(c.p));
     ui.setResolutionAdjustment(c.p);
@@ -167,10 +165,17 @@ TEST_F(KivMean, DirectionAttributesNameTheDirectionalPowers) {
     int attribute;
     std::uint16_t type, offset, wantType, wantOffset;
   } const cases[] = {
-      {16, 1, 40, 33, 24}, {4, 1, 48, 33, 32}, {1, 1, 44, 33, 44}, {2, 1, 36, 33, 12}, {8, 1, 42, 33, 34},
-      {1, 1, 50, 1, 50},   {1, 2, 34, 2, 34},
+      {16, 1, 40, 33, 24},
+      {4, 1, 48, 33, 32},
+      {1, 1, 44, 33, 44},
+      {2, 1, 36, 33, 12},
+      {8, 1, 42, 33, 34},
+      {1, 1, 50, 1, 50},
+      {1, 2, 34, 2, 34},
       // No entry: the pair stays (it would name the capacitive reactive power otherwise).
-      {4, 1, 36, 1, 36},   {0, 1, 34, 1, 34},  {3, 1, 42, 1, 42},
+      {4, 1, 36, 1, 36},
+      {0, 1, 34, 1, 34},
+      {3, 1, 42, 1, 42},
   };
   for (const auto &c : cases) {
     std::uint16_t type = c.type, offset = c.offset;
