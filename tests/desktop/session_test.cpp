@@ -1169,7 +1169,7 @@ TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkVisualisations(2, {"Meters"});
+  walkVisualisations(2, {"Meters", "Mean values"});
 }
 
 TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
