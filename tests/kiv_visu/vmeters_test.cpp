@@ -214,6 +214,24 @@ TEST_F(KivMeters, StartReadsTheBlocksAndTheCoilAndShowsTheCounts) {
   EXPECT_EQ(count(), 1);
 }
 
+TEST_F(KivMeters, AChangedFittingRestartsThePageOnceLater) {
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  show();
+  device().reg(1) = 0x4242; // slot 1 now holds an analog input
+  ui.commit(panel(), kv::VMETERS_ID_START);
+  // The parameter set was read again and the page started once more after the commit: action 2
+  // with 0 first, then the replayed START's reading.
+  EXPECT_EQ(r->p.ident.moduleType[0], 0x42);
+  ASSERT_FALSE(hostCalls().empty());
+  EXPECT_EQ(hostCalls().front(), "ErrorMessage(2,3,65541,0)");
+  EXPECT_THAT(reports(2), ElementsAre("ErrorMessage(2,3,65541,0)"));
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(attr(kv::VMETERS_TIMER, ATTR_ENABLED), 1);
+  // Slot 1 an analog input now: its third line hidden.
+  EXPECT_EQ(attr(kv::VMETERS_E12HT, ATTR_VISIBLE), 1);
+  EXPECT_EQ(attr(kv::VMETERS_E13HT, ATTR_VISIBLE), 0);
+}
+
 TEST_F(KivMeters, LinesBySlotKindTariffMaskAndTheDigitalInputMark) {
   show();
   // The main profile: ANOUT, ANIN, DIN, DOUT. LT columns of lines 11 and 13 only (mask 0x005).
