@@ -13,8 +13,7 @@ template <class B, typename Alloc> void tickPage(benchmark::State &state, B &b, 
   const int panel = qxm::kiv::visuPanelOf(b.r, page);
   alloc(b.r);
   countTransactions(state, b.sim, [&] {
-    benchmark::DoNotOptimize(
-        qxm::kiv::visuControlCallback(page, panel, timerId, EVENT_TIMER_TICK, nullptr, 0, 0));
+    benchmark::DoNotOptimize(qxm::kiv::visuControlCallback(page, panel, timerId, EVENT_TIMER_TICK, nullptr, 0, 0));
     if (qxm::kiv::visuGetNumSamples(b.r, page) > 1000)
       alloc(b.r);
   });

@@ -30,9 +30,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 const char *const kRowNumbers[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
 ControlSpec value(int top, int left, int background) {
-  return number(kCm, VAL_FLOAT, top, left, 70,
-                {{ATTR_FRAME_COLOR, kFace}, {ATTR_TEXT_BGCOLOR, background}, {ATTR_MAX_VALUE, kInf},
-                 {ATTR_MIN_VALUE, -kInf}});
+  return number(
+      kCm, VAL_FLOAT, top, left, 70,
+      {{ATTR_FRAME_COLOR, kFace}, {ATTR_TEXT_BGCOLOR, background}, {ATTR_MAX_VALUE, kInf}, {ATTR_MIN_VALUE, -kInf}});
 }
 
 // A maximum's or minimum's date or time, with its placeholder until a sample is shown.

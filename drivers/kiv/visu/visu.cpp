@@ -4,10 +4,14 @@
 
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cstring>
@@ -140,6 +144,56 @@ int visuAppendSample(DeviceConfig *record, int page, char **sample) {
   if (sample)
     *sample = s;
   return 0;
+}
+
+int visuAppendReading(DeviceConfig **record, int page, const void *image, std::size_t at, std::size_t bytes,
+                      char **sample) {
+  DeviceConfig *r = *record;
+  if (sample)
+    *sample = nullptr;
+  visuReport(r, 8, 0);
+  char *s = nullptr;
+  const int rc = visuAppendSample(r, page, &s);
+  if (rc < 0) {
+    // No room for one more sample: what was recorded stays, the page stops.
+    visuSetRunning(r, page, false);
+    visuReport(r, 9, 0);
+    return rc;
+  }
+  std::memcpy(s + at, image, bytes);
+  const int panel = visuPanelOf(r, page);
+  if (panel > 0 && GetActivePanel() == panel) {
+    const RecordHandle h = kivHandleOf(r);
+    visuGetActivePanel(r);
+    if (!(*record = r = kivResolve(h)))
+      return 0;
+    visuSetAnzahl(r, page, visuGetNumSamples(r, page));
+  }
+  visuReport(r, 9, 0);
+  if (sample)
+    *sample = s;
+  return 0;
+}
+
+void visuHidePage(DeviceConfig *record, int page) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return;
+  framework::cviCloseMdiParentWindow(devGeraeteID, panel);
+  HidePanel(panel);
+  // Delivery state: the panel goes, the history stays for the next display.
+  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
+    visuDiscardPage(record, page, 0);
+}
+
+int visuSetTitleWord(DeviceConfig *record, int page, int word) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return panel;
+  char text[framework::kLanguageTextSize] = {};
+  if (!framework::cviGetLanguageString(word, text, -1, 0))
+    return 0;
+  return framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, text);
 }
 
 // kind 3 of the parameter info: the current page list's first entries.

@@ -42,16 +42,17 @@ constexpr int kGroupBytes = 2 * kGroupRegisters;
 constexpr int kResetCoils = 48;
 constexpr unsigned kRightMinMax = 0x008;
 constexpr int kGateFlags = 2;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr unsigned kAsyncFirst = 0x1, kAsyncSecond = 0x2, kAsyncBoth = 0x3, kAsyncPending = 0x1000,
                    kAsyncError = 0x2000;
 constexpr std::size_t kImageOffset = offsetof(KivMeanSample, group);
 static_assert(kImageOffset == 16 && offsetof(KivMeanSample, words) == 592 && offsetof(KivMeanSample, resetBits) == 736);
 static_assert(sizeof(KivVisuState::meanAsyncImage) == 2 * kGroupBytes);
 
-#define QXM_R12(F)                                                                                                     \
-  {&VMEAN_##F##1, &VMEAN_##F##2, &VMEAN_##F##3, &VMEAN_##F##4,  &VMEAN_##F##5,  &VMEAN_##F##6,                          \
-   &VMEAN_##F##7, &VMEAN_##F##8, &VMEAN_##F##9, &VMEAN_##F##10, &VMEAN_##F##11, &VMEAN_##F##12}
+#define QXM_R12(F)                                                                                           \
+  {                                                                                                          \
+    &VMEAN_##F##1, &VMEAN_##F##2, &VMEAN_##F##3, &VMEAN_##F##4, &VMEAN_##F##5, &VMEAN_##F##6, &VMEAN_##F##7, \
+        &VMEAN_##F##8, &VMEAN_##F##9, &VMEAN_##F##10, &VMEAN_##F##11, &VMEAN_##F##12                         \
+  }
 int *const kTrend[kMeanRows] = QXM_R12(TREND);
 int *const kLast[kMeanRows] = QXM_R12(LAST);
 int *const kMax[kMeanRows] = QXM_R12(MAX);
@@ -71,9 +72,9 @@ core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(80), &VMEAN_START, -1, 0},      {core::kLangLabel, LW(81), &VMEAN_STOP, -1, 0},
     {core::kLangLabel, LW(15), &VMEAN_CLOSE, -1, 0},      {core::kLangLabel, LW(268), &VMEAN_RESET, -1, 0},
     {core::kLangValue, LW(545), &VMEAN_STRMEAS, 12, 0},   {core::kLangValue, LW(577), &VMEAN_STRTREND, -1, 0},
-    {core::kLangValue, LW(1881), &VMEAN_STRLAST, 12, 0},   {core::kLangValue, LW(575), &VMEAN_STRMAX, -1, 0},
+    {core::kLangValue, LW(1881), &VMEAN_STRLAST, 12, 0},  {core::kLangValue, LW(575), &VMEAN_STRMAX, -1, 0},
     {core::kLangValue, LW(576), &VMEAN_STRMIN, -1, 0},    {core::kLangValue, LW(358), &VMEAN_STRMEAN, -1, 0},
-    {core::kLangValue, LW(1880), &VMEAN_STRINT, -1, 0},    {core::kLangValue, LW(268), &VMEAN_STRRESET1, -1, 0},
+    {core::kLangValue, LW(1880), &VMEAN_STRINT, -1, 0},   {core::kLangValue, LW(268), &VMEAN_STRRESET1, -1, 0},
     {core::kLangValue, LW(268), &VMEAN_STRRESET2, -1, 0},
 };
 
@@ -94,27 +95,13 @@ int maxBit(int group, int n) { return 12 * group + n; }
 int minBit(int group, int n) { return 24 + 12 * group + n; }
 
 int appendSample(DeviceConfig *r, const char *image) {
-  visuReport(r, kActionSampleBegin, 0);
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const int rc = visuAppendReading(&r, kPage, image, kImageOffset, 2 * kGroupBytes, &sample);
+  if (rc < 0 || !r)
     return rc;
-  }
-  std::memcpy(sample + kImageOffset, image, 2 * kGroupBytes);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
   vmeanCalcUnusedValues(r);
   if (const int panel = panelOf(r); panel > 0)
-    vmeanGetResetValues(panel, reinterpret_cast<KivMeanSample *>(history(r)->last()));
+    vmeanGetResetValues(panel, reinterpret_cast<KivMeanSample *>(sample));
   vmeanVisuToPanel(r, -1);
   return 0;
 }
@@ -423,27 +410,11 @@ void vmeanDisplayPanel(DeviceConfig *record) {
   fw::cviAdjustPanelToParent(panel, -1);
 }
 
-void vmeanHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vmeanHidePanel(DeviceConfig *record) { visuHidePage(record, kPage); }
 
 int vmeanHelp(int, int, int, int) { return 0; }
 
-int vmeanUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char text[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(358), text, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, text);
-}
+int vmeanUpdateTitle(DeviceConfig *record) { return visuSetTitleWord(record, kPage, LW(358)); }
 
 void vmeanUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);

@@ -49,7 +49,7 @@ constexpr int kUnitActive = 968, kUnitReactive = 969;
 constexpr unsigned kRightMeters = 0x010;
 constexpr int kGateFlags = 2;
 constexpr int kHelpId = 1686;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9, kActionShow = 10, kActionComplete = 11;
+constexpr int kActionSampleEnd = 9, kActionShow = 10, kActionComplete = 11;
 constexpr int kReadings = 2 * kMeters;
 constexpr unsigned kAsyncDevice = 0x1, kAsyncCoil = 0x2, kAsyncIo = 0x4, kAsyncAll = 0x7, kAsyncPending = 0x1000,
                    kAsyncError = 0x2000;
@@ -196,28 +196,14 @@ std::uint32_t panelCounts(int panel, const KivMetersSample &base, KivMetersSampl
 }
 
 int appendSample(DeviceConfig *r, const KivMetersSample &read) {
-  visuReport(r, kActionSampleBegin, 0);
-  char *slot = nullptr;
-  const int rc = visuAppendSample(r, kPage, &slot);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
-    return rc;
-  }
   // The header is the append's (stamp, system word, tariff mask); the rest is the reading's.
-  std::memcpy(slot + kImageOffset, reinterpret_cast<const char *>(&read) + kImageOffset, sizeof read - kImageOffset);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
-  if (const int panel = panelOf(r); panel > 0) {
-    drivercore::History *h = history(r);
-    auto *newest = reinterpret_cast<KivMetersSample *>(h->last());
+  char *slot = nullptr;
+  const int rc = visuAppendReading(&r, kPage, reinterpret_cast<const char *>(&read) + kImageOffset, kImageOffset,
+                                   sizeof read - kImageOffset, &slot);
+  if (rc < 0 || !r)
+    return rc;
+  if (panelOf(r) > 0) {
+    auto *newest = reinterpret_cast<KivMetersSample *>(slot);
     newest->setMask = vmetersGetSet(r);
     newest->resetMask = vmetersGetReset(r);
   }
@@ -649,29 +635,13 @@ void vmetersDisplayPanel(DeviceConfig *record) {
   SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, 1);
 }
 
-void vmetersHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vmetersHidePanel(DeviceConfig *record) { visuHidePage(record, kPage); }
 
 int vmetersHelp(int event, int eventData1, int eventData2, int) {
   return fw::HelpEvent(event, eventData1, eventData2, kHelpId);
 }
 
-int vmetersUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char text[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(362), text, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, text);
-}
+int vmetersUpdateTitle(DeviceConfig *record) { return visuSetTitleWord(record, kPage, LW(362)); }
 
 void vmetersUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);

@@ -36,7 +36,6 @@ namespace {
 constexpr int kPage = 2;
 constexpr int kBlockAddr = 499, kBlockRegisters = 168;
 constexpr int kImageBytes = 2 * kBlockRegisters;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr int kHelpId = 1685;
 constexpr unsigned kRightMinMax = 0x008;
 constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
@@ -127,27 +126,12 @@ int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 bool sharesI(int form) { return form == 0 || form == 1 || form == 2; }
 
 int appendSample(DeviceConfig *r, const char *image) {
-  visuReport(r, kActionSampleBegin, 0);
   char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const int rc = visuAppendReading(&r, kPage, image, kSampleHeaderBytes, kImageBytes, &sample);
+  if (rc < 0 || !r)
     return rc;
-  }
-  std::memcpy(sample + kSampleHeaderBytes, image, kImageBytes);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
-  drivercore::History *h = visuHistory(r, kPage);
-  if (h && h->count() > 0 && panelOf(r) > 0)
-    GetResetValues(panelOf(r), reinterpret_cast<KivMinMaxSample *>(h->record(h->count() - 1)));
+  if (panelOf(r) > 0)
+    GetResetValues(panelOf(r), reinterpret_cast<KivMinMaxSample *>(sample));
   vminmaxVisuToPanel(r, -1);
   return 0;
 }
@@ -489,15 +473,7 @@ void vminmaxDisplayPanel(DeviceConfig *record) {
   fw::cviAdjustPanelToParent(panel, -1);
 }
 
-void vminmaxHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vminmaxHidePanel(DeviceConfig *record) { visuHidePage(record, kPage); }
 
 int vminmaxUpdateTitle(DeviceConfig *record) {
   const int panel = panelOf(record);
