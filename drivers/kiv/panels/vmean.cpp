@@ -35,9 +35,10 @@ ControlSpec value(int top, int left, int background) {
       {{ATTR_FRAME_COLOR, kFace}, {ATTR_TEXT_BGCOLOR, background}, {ATTR_MAX_VALUE, kInf}, {ATTR_MIN_VALUE, -kInf}});
 }
 
-// A maximum's or minimum's date or time, with its placeholder until a sample is shown.
+// A maximum's or minimum's date or time, with its placeholder until a sample is shown; 53 px
+// wide (the designed 50 cut a two-digit day), still clear of the next column.
 ControlSpec when(const char *placeholder, int top, int left) {
-  return field(kCm, placeholder, top, left, 50,
+  return field(kCm, placeholder, top, left, 53,
                {{ATTR_TEXT_FONT, kDialog},
                 {ATTR_TEXT_POINT_SIZE, 12},
                 {ATTR_TEXT_BGCOLOR, 0xFFCC66},
