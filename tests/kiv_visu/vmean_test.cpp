@@ -291,6 +291,35 @@ TEST_F(KivMean, ResetCoilImagesOfTheGroupOnShow) {
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
 }
 
+TEST_F(KivMean, TheAsynchronousPairAppendsWhenBothAnswersArrived) {
+  show();
+  start();
+  ASSERT_EQ(count(), 1);
+  static int asked = 0;
+  asked = 0;
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int, int addr, int n, char *) -> int {
+    asked += paramType == 1537 && (addr == 1029 || addr == 1179) && n == 144;
+    return 0;
+  };
+  tick();
+  tick(); // still waiting: no second pair
+  EXPECT_EQ(asked, 2);
+  kv::KivMeanGroupImage g1{}, g2{};
+  g1.last[1] = 25000.0f;
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1179, 144, reinterpret_cast<char *>(&g2), 0), 0);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1029, 144, reinterpret_cast<char *>(&g1), 0), 0);
+  ASSERT_EQ(count(), 2);
+  EXPECT_FLOAT_EQ(sample(1)->group[0].last[1], 25.0f); // completed: kW
+  // An answer with an error drops the pair.
+  tick();
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1029, 144, nullptr, QXM_ERR_MB_DEVICE_FAILURE);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1179, 144, reinterpret_cast<char *>(&g2), 0);
+  EXPECT_EQ(count(), 2);
+  table.GetDataAsync = nullptr;
+}
+
 TEST_F(KivMean, TheSampleDescriptionAndAnEmptyHistory) {
   int entries = 0;
   kv::visuGetParamInfo(r, &entries, kPage);

@@ -413,6 +413,45 @@ TEST_F(KivMeters, TheTariffWordFollowsOnlyAWriteThatSucceeded) {
   EXPECT_EQ(kv::vmetersGetTariff(r), 0);
 }
 
+TEST_F(KivMeters, TheAsynchronousReadingAppendsWhenAllThreeAnswersArrived) {
+  show();
+  start();
+  ASSERT_EQ(count(), 1);
+  static std::vector<std::string> asked;
+  asked.clear();
+  auto &table = qxm::framework::DeviceImportsTable;
+  table.GetDataAsync = [](int, int paramType, int, int com, int addr, int n, char *) -> int {
+    asked.push_back(std::to_string(paramType) + " " + std::to_string(com) + " " + std::to_string(addr) + " " +
+                    std::to_string(n));
+    return 0;
+  };
+  tick();
+  tick(); // still waiting: no second request
+  EXPECT_THAT(asked, ElementsAre("1281 0 1459 25", "1281 5 1024 1", "1281 0 1399 60"));
+  std::vector<std::uint16_t> device(25, 0), io(60, 0);
+  device[2] = 777; // POUT HT
+  device[24] = 1;
+  const char coil[2] = {1, 0};
+  // In any order; the sample only when all three are in.
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1399, 60, reinterpret_cast<char *>(io.data()), 0), 0);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 5, 1024, 1, const_cast<char *>(coil), 0), 0);
+  EXPECT_EQ(count(), 1);
+  EXPECT_EQ(kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1459, 25, reinterpret_cast<char *>(device.data()), 0), 0);
+  ASSERT_EQ(count(), 2);
+  EXPECT_EQ(kv::vmetersCount(*sample(1), 1), 777u);
+  EXPECT_EQ(sample(1)->tariff, 1);
+  EXPECT_EQ(box(kv::VMETERS_LEDLT), 1);
+  // An answer with an error: the three are dropped, and the next tick asks again.
+  tick();
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1459, 25, nullptr, QXM_ERR_MB_DEVICE_FAILURE);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 5, 1024, 1, const_cast<char *>(coil), 0);
+  kv::visuAsyncDataCallback(3, kPage, kAddr, 0, 1399, 60, reinterpret_cast<char *>(io.data()), 0);
+  EXPECT_EQ(count(), 2);
+  tick();
+  EXPECT_EQ(asked.size(), 9u);
+  table.GetDataAsync = nullptr;
+}
+
 TEST_F(KivMeters, EmptyHistoryShowsTheNamesAndTheBufferHelperClears) {
   std::strcpy(r->p.io[2].descr[1], "Zaehler Halle 3");
   show();

@@ -222,7 +222,8 @@ int vmeanAsyncDataCallback(DeviceConfig *record, int addr, int count, const char
   if (error < 0)
     flags |= kAsyncError;
   else if (buffer && count > 0)
-    std::memcpy(record->visu.meanAsyncImage + g * kGroupBytes, buffer, kGroupBytes);
+    std::memcpy(record->visu.meanAsyncImage + g * kGroupBytes, buffer,
+                static_cast<std::size_t>(count < kGroupRegisters ? 2 * count : kGroupBytes));
   flags |= g == 0 ? kAsyncFirst : kAsyncSecond;
   if ((flags & 0xF) != kAsyncBoth)
     return 0;

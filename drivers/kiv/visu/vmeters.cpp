@@ -396,19 +396,20 @@ int vmetersAsyncDataCallback(DeviceConfig *record, int addr, int count, const ch
   if (!(flags & kAsyncPending))
     return 0;
   char *image = record->metersPage.asyncImage;
-  const auto take = [&](unsigned bit, int offset, int bytes) {
+  // An answer is taken as far as it goes and never beyond its place in the image.
+  const auto take = [&](unsigned bit, int offset, int bytes, int delivered) {
     if (error < 0)
       flags |= kAsyncError;
-    else if (buffer && count > 0)
-      std::memcpy(image + offset, buffer, static_cast<std::size_t>(bytes));
+    else if (buffer && delivered > 0)
+      std::memcpy(image + offset, buffer, static_cast<std::size_t>(delivered < bytes ? delivered : bytes));
     flags |= bit;
   };
   if (addr == kDeviceAddr)
-    take(kAsyncDevice, 0, 2 * kDeviceRegisters);
+    take(kAsyncDevice, 0, 2 * kDeviceRegisters, 2 * count);
   else if (addr == kTariffCoil)
-    take(kAsyncCoil, 50, 2);
+    take(kAsyncCoil, 50, 1, (count + 7) / 8);
   else if (addr == kIoAddr)
-    take(kAsyncIo, 52, 2 * kIoRegisters);
+    take(kAsyncIo, 52, 2 * kIoRegisters, 2 * count);
   else
     return 0;
   if ((flags & 0xF) != kAsyncAll)
