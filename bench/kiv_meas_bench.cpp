@@ -8,6 +8,7 @@
 #include "child.h"
 #include "sim_bench.h"
 #include "kiv_host_bench.h"
+#include "kiv_page_bench.h"
 
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vmeas.h>
@@ -29,28 +30,6 @@ struct Bench : KivBench<ModbusWire> {
   Bench() : KivBench("kiv") { kv::visuDisplayPanel(r, 1); }
 };
 Bench &bench() { return sharedKiv<Bench>(); }
-
-// One timer tick of a shown page through its callback; the history starts afresh every 1,000
-// samples so that its growth stays out of the figure.
-template <typename Alloc> void tickPage(benchmark::State &state, Bench &b, int page, int timerId, Alloc alloc) {
-  const int panel = kv::visuPanelOf(b.r, page);
-  alloc(b.r);
-  countTransactions(state, b.sim, [&] {
-    benchmark::DoNotOptimize(kv::visuControlCallback(page, panel, timerId, EVENT_TIMER_TICK, nullptr, 0, 0));
-    if (kv::visuGetNumSamples(b.r, page) > 1000)
-      alloc(b.r);
-  });
-}
-
-// The headless build of a page's panel, discarded after each build.
-template <typename Build> void buildPanel(benchmark::State &state, Build build) {
-  bench();
-  for (auto _ : state) {
-    const int p = build(0);
-    benchmark::DoNotOptimize(p);
-    DiscardPanel(p);
-  }
-}
 
 void BM_KivMeasTick(benchmark::State &state) {
   tickPage(state, bench(), 1, kv::VMEAS_ID_TIMER, [](auto &r) { kv::vmeasAllocMemory(r); });
@@ -103,7 +82,7 @@ void BM_KivDrawSystem(benchmark::State &state) {
   }
 }
 
-void BM_KivBuildVMEAS(benchmark::State &state) { buildPanel(state, kv::BuildVMEAS); }
+void BM_KivBuildVMEAS(benchmark::State &state) { buildPanel(state, bench(), kv::BuildVMEAS); }
 
 void BM_KivMinMaxTick(benchmark::State &state) {
   Bench &b = bench();
@@ -117,7 +96,7 @@ void BM_KivMinMaxReset(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(kv::vminmaxResetValues(b.r)); });
 }
 
-void BM_KivBuildVMINMAX(benchmark::State &state) { buildPanel(state, kv::BuildVMINMAX); }
+void BM_KivBuildVMINMAX(benchmark::State &state) { buildPanel(state, bench(), kv::BuildVMINMAX); }
 
 } // namespace
 

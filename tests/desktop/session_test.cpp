@@ -897,6 +897,60 @@ TEST_F(Session, KivFreeValuesPageReadsInTheWindow) {
   EXPECT_TRUE(waitFor([] { return GetActivePanel() == mainPanel; })) << "active panel " << GetActivePanel();
 }
 
+// The Kiv meters page from the device menu: START clicked, a meter value typed (its set box
+// ticks on entering the field), SET clicked: the simulated device holds the typed count.
+TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  std::string chosen;
+  ASSERT_TRUE(chooseVisualisation(2, 0, &chosen, {"Meters"})) << "no meters item";
+  int page = 0;
+  ASSERT_TRUE(waitFor([&] {
+    const int p = GetActivePanel();
+    QWidget *w = qxm::ui::qt::panelWidget(p);
+    page = w && w->isVisible() && panelName(p) == "VMETERS" ? p : 0;
+    return page > 0;
+  })) << "the meters page is not shown"
+      << describeShown();
+  clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "START")));
+  const int stop = ctrlNamed(page, "STOP");
+  ASSERT_TRUE(waitFor([&] {
+    int dimmed = 1;
+    GetCtrlAttribute(page, stop, ATTR_DIMMED, &dimmed);
+    return dimmed == 0;
+  })) << "the page does not run";
+  const int value = ctrlNamed(page, "POUTHT"), box = ctrlNamed(page, "SPOUT");
+  typeInto(qxm::ui::qt::controlWidget(page, value), "50");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] {
+    double v = 0;
+    int ticked = 0;
+    GetCtrlVal(page, value, &v);
+    GetCtrlVal(page, box, &ticked);
+    return v == 50.0 && ticked == 1;
+  })) << "the typed value or its set box is missing";
+  shot("kiv-meters-typed");
+  clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "METERSET")));
+  // 50 kWh at the profile's exponent 1: 5,000 tens of Wh, counting on from there.
+  long count = 0;
+  ASSERT_TRUE(waitFor([&] {
+    std::istringstream in(sim->command("get 2 hold 1461 2"));
+    std::string ok;
+    long low = 0, high = 0;
+    in >> ok >> low >> high;
+    count = low + 65536 * high;
+    return count >= 5000 && count < 5200;
+  })) << "the device counts "
+      << count;
+  ASSERT_TRUE(waitFor([&] {
+    int ticked = 1;
+    GetCtrlVal(page, box, &ticked);
+    return ticked == 0;
+  })) << "the set box stays ticked";
+  clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "CLOSE")));
+}
+
 TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
@@ -1290,10 +1344,10 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
 }
 
 // The Kiv visualisations that have landed, by their texts in the device's visualisation menu
-// (the harmonics pages: word 1560, and it with ", Max").
+// (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358).
 std::vector<std::string> kivVisualisations() {
   const std::string harmonics = sprachGetWord(1560);
-  return {harmonics, harmonics + ", Max"};
+  return {harmonics, harmonics + ", Max", sprachGetWord(362), sprachGetWord(358)};
 }
 
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <vector>
 
 using namespace qxm::kiv;
 
@@ -51,6 +53,38 @@ TEST(KivVisuPages, FreeValuesParameterInfo) {
   EXPECT_EQ(info[2].TypeWord, (3 << 8) | QXM_PAR_UNION);
   EXPECT_EQ(qxm::core::dateiGetBufferPos(info, 6), 16); // values after the header
   EXPECT_EQ(qxm::core::dateiGetBufferPos(info, 9), 496);
+}
+
+TEST(KivVisuPages, MetersAndMeanValuesParameterInfo) {
+  struct Case {
+    std::span<const ParInfo> info;
+    std::vector<int> words;
+    int unionMember, sampleBytes, entry, at;
+  } const cases[] = {
+      {vmetersParamInfo(),
+       {54, 524, 2,  556, 517, 362, 362, 362, 362, 113, 362, 362, 362, 517,
+        63, 63,  63, 63,  63,  63,  63,  63,  63,  63,  63,  63,  32,  32},
+       2,
+       460,
+       26,
+       452},
+      {vmeanParamInfo(),
+       {54,  524, 0,   556, 517, 362, 578, 577, 575, 575, 576, 576, 578,
+        577, 575, 575, 576, 576, 545, 10,  635, 545, 10,  635, 268, 113},
+       0,
+       744,
+       24,
+       736},
+  };
+  for (const Case &c : cases) {
+    ASSERT_EQ(c.info.size(), c.words.size());
+    EXPECT_TRUE(qxm::core::parListValid(c.info));
+    EXPECT_EQ(qxm::core::parSetSize(c.info), c.sampleBytes);
+    for (std::size_t i = 0; i < c.info.size(); ++i)
+      EXPECT_EQ(c.info[i].NameWord, c.words[i]) << c.sampleBytes << " " << i;
+    EXPECT_EQ(c.info[2].NameWord, c.unionMember);
+    EXPECT_EQ(qxm::core::dateiGetBufferPos(c.info, c.entry), c.at);
+  }
 }
 
 TEST(KivVisuPages, HeaderPerPage) {

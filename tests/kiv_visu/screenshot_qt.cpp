@@ -7,10 +7,13 @@
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/panels/vmeas.h>
+#include <qxm/kiv/panels/vmean.h>
+#include <qxm/kiv/panels/vmeters.h>
 #include <qxm/kiv/panels/vminmax.h>
 #include <qxm/kiv/panels/vharm.h>
 #include <qxm/kiv/panels/vharmmax.h>
 #include <qxm/kiv/core/notebook.h>
+#include <qxm/kiv/visu/vmean.h>
 #include <qxm/kiv/visu/vminmax.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/vfloat.h>
@@ -92,6 +95,79 @@ TEST_F(KivVisuScreens, MinMaxPage) {
   ui.commit(panel, kv::VMINMAX_ID_START);
   SetCtrlVal(panel, kv::VMINMAX_ID_FRES, 1);
   shot(panel, "kiv_vminmax_running");
+}
+
+TEST_F(KivVisuScreens, MetersPage) {
+  device().fullProfile(5);
+  for (int k = 0; k < 12; ++k) {
+    const std::uint32_t count = 123456u * static_cast<unsigned>(k + 1);
+    device().set(1460 + 2 * k, &count, 4);
+  }
+  device().reg(1484) = 1;
+  for (int j = 0; j < 24; ++j) {
+    const std::uint32_t count = 5000u + 100u * static_cast<unsigned>(j);
+    device().set(1400 + 2 * j, &count, 4);
+  }
+  // The fake answers holding registers only: the tariff coil reads as the low tariff.
+  static decltype(qxm::framework::DeviceImportsTable.GetData) plain = nullptr;
+  plain = qxm::framework::DeviceImportsTable.GetData;
+  qxm::framework::DeviceImportsTable.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
+    if (com == QXM_COM_COILS) {
+      b[0] = 1;
+      return 0;
+    }
+    return plain(id, addr, com, a, n, b);
+  };
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  r.p.meters.tariffMask = 0x0C0;
+  kv::visuDisplayPanel(&r, 5);
+  const int panel = kv::visuPanelOf(&r, 5);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vmeters_built");
+  ui.commit(panel, kv::VMETERS_ID_START);
+  SetCtrlVal(panel, kv::VMETERS_SPIN, 1);
+  SetCtrlVal(panel, kv::VMETERS_RE31, 1);
+  shot(panel, "kiv_vmeters_running");
+  qxm::framework::DeviceImportsTable.GetData = plain;
+}
+
+TEST_F(KivVisuScreens, MeanValuesPage) {
+  // 20 kV nominal: powers in kW. Group 1: P1 in, P1 out, U1N, P (in-out); group 2: Q1 inductive.
+  measDevice(device(), 20000.0f, healthy());
+  kv::KivMeanBlock mean{};
+  const std::uint16_t offsets[4] = {36, 36, 2, 34};
+  const std::uint8_t attributes[4] = {1, 2, 0, 16};
+  for (int i = 0; i < 4; ++i) {
+    mean.group[0].type[i] = 1;
+    mean.group[0].offset[i] = offsets[i];
+    mean.group[0].period[i] = attributes[i];
+  }
+  mean.group[1].type[0] = 1;
+  mean.group[1].offset[0] = 44;
+  mean.group[1].period[0] = 4;
+  device().set(2600, &mean, sizeof mean);
+  kv::KivMeanGroupImage g{};
+  const float last[4] = {12500.0f, 800.0f, 230.4f, 37600.0f};
+  for (int i = 0; i < 4; ++i) {
+    g.last[i] = last[i];
+    g.trend[i] = last[i] * 1.02f;
+    g.max[i] = last[i] * 1.2f;
+    g.min[i] = last[i] * 0.7f;
+    g.maxTime[i] = 1765000000u + 3600u * static_cast<unsigned>(i);
+    g.minTime[i] = 1765040000u + 3600u * static_cast<unsigned>(i);
+  }
+  device().set(1030, &g, sizeof g);
+  device().set(1180, &g, sizeof g);
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  kv::visuDisplayPanel(&r, 6);
+  const int panel = kv::visuPanelOf(&r, 6);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vmean_built");
+  ui.commit(panel, kv::VMEAN_ID_START);
+  SetCtrlVal(panel, kv::VMEAN_RESMAX2, 1);
+  shot(panel, "kiv_vmean_running");
 }
 
 } // namespace

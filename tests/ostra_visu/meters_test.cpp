@@ -73,6 +73,42 @@ TEST_F(Core, MeterValuesAreShownWithAPrefixAndTakenBack) {
   DiscardPanel(p);
 }
 
+// The Kiv meters page's cases: reactive energy in mega, the largest count unscaled, an exponent
+// word past 100; and a line label of two words (nothing without the first word's text).
+TEST_F(Core, MeterValuesOfTheKivPageAndLabelsOfTwoWords) {
+  const int p = NewPanel(0, "", 0, 0, 100, 100);
+  const int v = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  SetCtrlAttribute(p, v, ATTR_DATA_TYPE, VAL_DOUBLE);
+  const int u = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  struct Shown {
+    std::uint32_t count;
+    int exponent, unit;
+    double value;
+    const char *text;
+  };
+  for (const Shown &c : {Shown{123456, 1, 968, 1234.56, "kWh"}, Shown{5, 4, 969, 0.05, "MVarh"},
+                         Shown{0xFFFFFFFFu, 0, 968, 4294967295.0, " Wh"}, Shown{1, 150, 968, 1e76, "YWh"}}) {
+    mv::MeterValToControl(p, c.count, c.exponent, c.unit, v, u);
+    double shown = 0;
+    GetCtrlVal(p, v, &shown);
+    EXPECT_NEAR(shown, c.value, std::abs(c.value) * 1e-12) << c.count;
+    char text[32] = {};
+    GetCtrlVal(p, u, text);
+    EXPECT_STREQ(text, c.text) << c.count;
+  }
+  const int label = NewCtrl(p, CTRL_TEXT_MSG, "", 0, 0);
+  hostWords()[486] = "Wirkenergie";
+  hostWords()[367] = "Bezug";
+  mv::GetMeterWord(p, label, 486, 367);
+  char text[64] = {};
+  GetCtrlVal(p, label, text);
+  EXPECT_STREQ(text, "Wirkenergie, Bezug");
+  mv::GetMeterWord(p, label, 999, 367);
+  GetCtrlVal(p, label, text);
+  EXPECT_STREQ(text, "Wirkenergie, Bezug");
+  DiscardPanel(p);
+}
+
 // ---- panels ----
 TEST_F(Core, MeterPanelsKeepTheirIdsOrderAndStateAfterTheBuild) {
   const auto &cb = os::panelCallbacks();

@@ -8,6 +8,8 @@
 #include "qxm/kiv/panels/vminmax.h"
 #include "qxm/kiv/panels/vharm.h"
 #include "qxm/kiv/panels/vharmmax.h"
+#include "qxm/kiv/panels/vmean.h"
+#include "qxm/kiv/panels/vmeters.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -37,6 +39,8 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmVHARMI", &cmVHARMI, nullptr},
                                            {"cmHARMVALS", &cmHARMVALS, nullptr},
                                            {"cmVHARMMAX", &cmVHARMMAX, nullptr},
+                                           {"cmVMETERS", &cmVMETERS, nullptr},
+                                           {"cmVMEAN", &cmVMEAN, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

@@ -96,32 +96,6 @@ void visuHidePageWindow(DeviceConfig *record, int page) {
     visuDiscardPage(record, page, 0);
 }
 
-int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes, char **sample) {
-  constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
-  *sample = nullptr;
-  visuReport(record, kActionSampleBegin, 0);
-  char *s = nullptr;
-  const int rc = visuAppendSample(record, page, &s);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(record, page, false);
-    visuReport(record, kActionSampleEnd, 0);
-    return rc;
-  }
-  std::memcpy(s + kSampleHeaderBytes, image, static_cast<std::size_t>(bytes));
-  const int panel = visuPanelOf(record, page);
-  if (panel > 0 && GetActivePanel() == panel) {
-    const RecordHandle h = kivHandleOf(record);
-    visuGetActivePanel(record);
-    if (!(record = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(record, page, visuGetNumSamples(record, page));
-  }
-  visuReport(record, kActionSampleEnd, 0);
-  *sample = s;
-  return 0;
-}
-
 int visuResetGate(DeviceConfig *&record, unsigned right) {
   const RecordHandle h = kivHandleOf(record);
   const int gate = csecureCheckAuthorized(record, right, 2);

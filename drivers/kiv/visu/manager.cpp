@@ -8,7 +8,9 @@
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/visu/vharm.h"
 #include "qxm/kiv/visu/vharmmax.h"
+#include "qxm/kiv/visu/vmean.h"
 #include "qxm/kiv/visu/vmeas.h"
+#include "qxm/kiv/visu/vmeters.h"
 #include "qxm/kiv/visu/vminmax.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -35,6 +37,8 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[2] = &vminmaxFunctions();
     a[3] = &vharmFunctions();
     a[4] = &vharmmaxFunctions();
+    a[5] = &vmetersFunctions();
+    a[6] = &vmeanFunctions();
     return a;
   }();
   return t;
@@ -235,6 +239,10 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vharmAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   if (page == 4)
     return vharmmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 5)
+    return vmetersAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 6)
+    return vmeanAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

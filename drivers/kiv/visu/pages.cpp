@@ -101,6 +101,44 @@ const ParInfo kHarmMaxInfo[] = {
     KIV_HARMMAX_LINE(365),
 };
 #undef KIV_HARMMAX_LINE
+// Meters: header (the tariff mask), device counts HT and LT and their exponent, the tariff
+// word, I/O counts HT and LT and their exponents, unit codes, twelve names, set and reset mask.
+const ParInfo kMetersInfo[] = {
+    KIV_HEADER_ENTRIES(2),
+    ParInfo{tw(QXM_PAR_LONG, 6), 362},
+    ParInfo{tw(QXM_PAR_LONG, 6), 362},
+    ParInfo{tw(QXM_PAR_WORD), 362},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 517},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63}, ParInfo{tw(QXM_PAR_STR, 20), 63},
+    ParInfo{tw(QXM_PAR_LONG), 32},
+    ParInfo{tw(QXM_PAR_LONG), 32},
+};
+// Mean values: header, per group last means, trends, maximum stamps, maxima, minimum stamps,
+// minima; per group the quantity types, offsets and unit codes; the reset bits, the spare word.
+#define KIV_MEAN_GROUP_ENTRIES                                                                     \
+  ParInfo{tw(QXM_PAR_FLOAT, 12), 578}, ParInfo{tw(QXM_PAR_FLOAT, 12), 577},                        \
+  ParInfo{tw(QXM_PAR_TIMESTAMP, 12), 575}, ParInfo{tw(QXM_PAR_FLOAT, 12), 575},                    \
+  ParInfo{tw(QXM_PAR_TIMESTAMP, 12), 576}, ParInfo{tw(QXM_PAR_FLOAT, 12), 576}
+#define KIV_MEAN_WORD_ENTRIES                                                                      \
+  ParInfo{tw(QXM_PAR_WORD, 12), 545}, ParInfo{tw(QXM_PAR_WORD, 12), 10}, ParInfo{tw(QXM_PAR_WORD, 12), 635}
+const ParInfo kMeanInfo[] = {
+    KIV_HEADER_ENTRIES(0),
+    KIV_MEAN_GROUP_ENTRIES,
+    KIV_MEAN_GROUP_ENTRIES,
+    KIV_MEAN_WORD_ENTRIES,
+    KIV_MEAN_WORD_ENTRIES,
+    ParInfo{tw(QXM_PAR_BYTE, 6), 268},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+};
+#undef KIV_MEAN_GROUP_ENTRIES
+#undef KIV_MEAN_WORD_ENTRIES
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -110,8 +148,8 @@ const KivPageDescriptor kPages[] = {
     {2,  "VMINMAX",  11, 360,  0, 0, kMinMaxInfo, static_cast<int>(std::size(kMinMaxInfo)), 10000, 1685},
     {3,  "VHARM",    12, 696,  0, 0, kHarmInfo,  static_cast<int>(std::size(kHarmInfo)),  4000, 1686},
     {4,  "VHARMMAX", 16, 648,  0, 0, kHarmMaxInfo, static_cast<int>(std::size(kHarmMaxInfo)), 2000, 1686},
-    {5,  "VMETERS",  17, 460,  0, 2, nullptr,    0,                                  0,    0},
-    {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
+    {5,  "VMETERS",  17, 460,  0, 2, kMetersInfo, static_cast<int>(std::size(kMetersInfo)), 2000, 0},
+    {6,  "VMEAN",    18, 744,  0, 0, kMeanInfo,  static_cast<int>(std::size(kMeanInfo)),  10000, 0},
     {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
     {8,  "VDIGITAL", 20, 192,  2, 1, nullptr,    0,                                  0,    0},
     {9,  "VLOGIC",   21, 1328, 4, 0, nullptr,    0,                                  0,    0},
@@ -135,6 +173,8 @@ std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
 std::span<const ParInfo> vharmParamInfo() { return kHarmInfo; }
 std::span<const ParInfo> vharmmaxParamInfo() { return kHarmMaxInfo; }
+std::span<const ParInfo> vmetersParamInfo() { return kMetersInfo; }
+std::span<const ParInfo> vmeanParamInfo() { return kMeanInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

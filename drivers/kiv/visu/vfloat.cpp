@@ -120,16 +120,7 @@ void vfloatDisplayPanel(DeviceConfig *record) {
   DisplayPanel(panel);
 }
 
-void vfloatHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  // Delivery state: the panel goes, the history stays for the next display.
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vfloatHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
 
 void vfloatClose(DeviceConfig *record, int closeHostWindow) { visuDiscardPage(record, kPage, closeHostWindow); }
 

@@ -249,7 +249,7 @@ int vharmGetValues(DeviceConfig *record) {
       return 0;
   }
   char *sample = nullptr;
-  const int appended = visuStoreSample(record, kPage, image, kImageBytes, &sample);
+  const int appended = visuAppendReading(&record, kPage, image, kSampleHeaderBytes, kImageBytes, &sample);
   if (appended < 0 || !(record = kivResolve(h)))
     return appended;
   visuReport(record, kActionDisplay, 0);

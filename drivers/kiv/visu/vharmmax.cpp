@@ -123,7 +123,7 @@ int appendSample(DeviceConfig *r, char *image) {
   ov::visuShiftBuffer(image, kGapOffset, kGap, kImageBytes);
   char *sample = nullptr;
   const RecordHandle h = kivHandleOf(r);
-  const int rc = visuStoreSample(r, kPage, image, kImageBytes, &sample);
+  const int rc = visuAppendReading(&r, kPage, image, kSampleHeaderBytes, kImageBytes, &sample);
   if (rc < 0 || !(r = kivResolve(h)))
     return rc;
   vharmmaxVisuToPanel(r, -1);

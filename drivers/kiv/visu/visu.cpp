@@ -4,10 +4,14 @@
 
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cstring>
@@ -137,6 +141,35 @@ int visuAppendSample(DeviceConfig *record, int page, char **sample) {
   if (!s)
     return QXM_ERR_NO_MEMORY;
   visuDeviceInfo(*record, s, page, core::timeGetTimeStamp());
+  if (sample)
+    *sample = s;
+  return 0;
+}
+
+int visuAppendReading(DeviceConfig **record, int page, const void *image, std::size_t at, std::size_t bytes,
+                      char **sample) {
+  DeviceConfig *r = *record;
+  if (sample)
+    *sample = nullptr;
+  visuReport(r, 8, 0);
+  char *s = nullptr;
+  const int rc = visuAppendSample(r, page, &s);
+  if (rc < 0) {
+    // No room for one more sample: what was recorded stays, the page stops.
+    visuSetRunning(r, page, false);
+    visuReport(r, 9, 0);
+    return rc;
+  }
+  std::memcpy(s + at, image, bytes);
+  const int panel = visuPanelOf(r, page);
+  if (panel > 0 && GetActivePanel() == panel) {
+    const RecordHandle h = kivHandleOf(r);
+    visuGetActivePanel(r);
+    if (!(*record = r = kivResolve(h)))
+      return 0;
+    visuSetAnzahl(r, page, visuGetNumSamples(r, page));
+  }
+  visuReport(r, 9, 0);
   if (sample)
     *sample = s;
   return 0;

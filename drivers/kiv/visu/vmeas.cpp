@@ -38,7 +38,6 @@ namespace {
 constexpr int kPage = 1;
 constexpr int kBlockAddr = 99, kBlockRegisters = 88, kUnbalanceAddr = 189;
 constexpr int kImageBytes = 180; // the 88 registers, the unbalance word, room for the range code
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr int kWordTitle = LW(609);
 constexpr unsigned kAsyncBlock = 0x1, kAsyncUnbalance = 0x2, kAsyncPending = 0x1000, kAsyncError = 0x2000;
 
@@ -57,24 +56,9 @@ int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 // The register image (88 + 1 registers) as a new sample; the header written by the shared
 // append, the rest zero until the range code is put in.
 int appendSample(DeviceConfig *r, const char *image) {
-  visuReport(r, kActionSampleBegin, 0);
-  char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const int rc = visuAppendReading(&r, kPage, image, kSampleHeaderBytes, 2 * kBlockRegisters + 2, nullptr);
+  if (rc < 0 || !r)
     return rc;
-  }
-  std::memcpy(sample + kSampleHeaderBytes, image, 2 * kBlockRegisters + 2);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
   vmeasGetConfigData(r);
   vmeasVisuToPanel(r, -1);
   return 0;
@@ -693,26 +677,9 @@ void vmeasDisplayPanel(DeviceConfig *record) {
   vmeasVisuToPanel(record, -1);
 }
 
-void vmeasHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  // Delivery state: the panel goes, the history stays for the next display.
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vmeasHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
 
-int vmeasUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, word);
-}
+int vmeasUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, kWordTitle, 0, "%s"); }
 
 void vmeasUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);

@@ -127,7 +127,7 @@ bool sharesI(int form) { return form == 0 || form == 1 || form == 2; }
 int appendSample(DeviceConfig *r, char *image) {
   char *sample = nullptr;
   const RecordHandle h = kivHandleOf(r);
-  const int rc = visuStoreSample(r, kPage, image, kImageBytes, &sample);
+  const int rc = visuAppendReading(&r, kPage, image, kSampleHeaderBytes, kImageBytes, &sample);
   if (rc < 0 || !(r = kivResolve(h)))
     return rc;
   drivercore::History *hist = visuHistory(r, kPage);

@@ -226,21 +226,6 @@ int startValues(DeviceConfig &r) {
 
 constexpr auto updateTitle = vpageTitleOf<kType, kWordTitle>;
 
-// "word1, word2" into a line label, with the language's character set.
-void GetMeterWord(int panel, int control, int word1, int word2) {
-  char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(word1, a, sizeof a, -1, 0))
-    return;
-  if (word2 == 0) {
-    fw::cviSetCtrlValue(panel, control, a);
-    return;
-  }
-  fw::cviGetLanguageString(word2, b, sizeof b, -1, 0);
-  char text[2 * fw::kLanguageTextSize + 4];
-  std::snprintf(text, sizeof text, "%s, %s", a, b);
-  fw::cviSetCtrlValue(panel, control, text);
-}
-
 void updateLanguage(DeviceConfig &r) {
   const int panel = pMeters(r);
   if (panel <= 0)
@@ -252,7 +237,7 @@ void updateLanguage(DeviceConfig &r) {
     return;
   if (pInt(r) > 0)
     for (const IntLine &l : kInt)
-      GetMeterWord(pInt(r), *l.label, LW(l.word1), LW(l.word2));
+      mv::GetMeterWord(pInt(r), *l.label, LW(l.word1), LW(l.word2));
   const int tabs[3] = {LW(1128), LW(718), LW(883)};
   for (int i = 0; i < 3; ++i) {
     configUpdateTab(panel, VMETERS_TAB, i, tabs[i], 0, "");

@@ -402,6 +402,25 @@ const FrameProfile &kivVisuFrame() {
   return f;
 }
 
+const FrameProfile &kivVisuSizeFrame() {
+  static const FrameProfile f = [] {
+    FrameProfile g = kivFloatFrame();
+    g.name = "kivVisuSize";
+    // A ring takes its items right after its data type, before its other settings.
+    std::vector<int> ringOrder;
+    for (int code : kMeasOrder) {
+      ringOrder.push_back(code);
+      if (code == ATTR_DATA_TYPE)
+        ringOrder.push_back(OP_ITEMS);
+    }
+    g.kinds = {KindTemplate{{CTRL_RING}, ringOrder, {kNoShortcut}}};
+    for (const KindTemplate &k : kivVisuFrame().kinds)
+      g.kinds.push_back(k);
+    return g;
+  }();
+  return f;
+}
+
 const FrameProfile &kivConfigFrame() {
   // Every kind takes the measured-values frame's binding order and no house defaults: a
   // control sets exactly the codes its description names.

@@ -2,11 +2,14 @@
 #include "qxm/ostra_visu/meters.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/ostra_meas/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace qxm::ostra_visu {
 
@@ -79,6 +82,21 @@ void VisibleLineInt(int panel, int text, int label, int valueHt, int unitHt, int
                     int resetBox, bool visible) {
   for (int c : {text, label, valueHt, unitHt, valueLt, unitLt, setBox, resetBox})
     SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible ? 1 : 0);
+}
+
+// "word1, word2" into a line label, with the language's character set.
+void GetMeterWord(int panel, int control, int word1, int word2) {
+  char a[fw::kLanguageTextSize] = {}, b[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(word1, a, sizeof a, -1, 0))
+    return;
+  if (word2 == 0) {
+    fw::cviSetCtrlValue(panel, control, a);
+    return;
+  }
+  fw::cviGetLanguageString(word2, b, sizeof b, -1, 0);
+  char text[2 * fw::kLanguageTextSize + 4];
+  std::snprintf(text, sizeof text, "%s, %s", a, b);
+  fw::cviSetCtrlValue(panel, control, text);
 }
 
 } // namespace qxm::ostra_visu

@@ -77,6 +77,9 @@ const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred
 // ways, 618 stays on) with the measured-value panels' kinds (bars, markers, frames, LEDs,
 // toggle, check boxes, numerics, strings, texts, canvas, slide, timer).
 const FrameProfile &kivVisuFrame();
+// Kiv meters and mean-values panels: kivVisuFrame's kinds with kivFloatFrame's fit (height and
+// width only, single precision, centred, 618 stays on).
+const FrameProfile &kivVisuSizeFrame();
 const FrameProfile &sornPopupFrame(); // 1680 x 1020, all, centred, tab block before z
 // Pavi configuration panels: 1680 x 1020, all, no centring, 618 -> 0, the configuration order.
 // The notebook centres horizontally and the Modbus popup both ways (per-panel centring).

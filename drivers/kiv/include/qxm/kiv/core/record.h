@@ -62,9 +62,11 @@ struct KivParams {
   KivClockBlock clock;                     // 20
 };
 
+// The meters page between calls.
 struct KivMetersPageState {
-  std::uint8_t tariff = 0;
-  std::uint8_t reading = 0;
+  std::int16_t tariff = 0;   // the tariff coil's byte as last read, sign-extended (0: high tariff)
+  std::uint8_t reading = 0;  // the run flag: set from START until STOP or a failed reading
+  char asyncImage[444] = {}; // the asynchronous answers, laid out as sample bytes 16-459
 };
 
 // Interface settings taken from the host.

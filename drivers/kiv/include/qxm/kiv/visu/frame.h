@@ -60,10 +60,6 @@ int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWo
 // Closes the host window holding the page and hides its panel; with the discard-on-hide flag
 // set the page is closed (its own close, else the panel discarded).
 void visuHidePageWindow(DeviceConfig *record, int page);
-// One reading's image as the newest sample: action 8, the append, the image from byte 16, the
-// count told to the host when the page is the active one, action 9. 0 and the sample (null when
-// the record went meanwhile); -28 when the history cannot grow (the page stops, nothing lost).
-int visuStoreSample(DeviceConfig *record, int page, const char *image, int bytes, char **sample);
 // The access gate of a page's reset: 0 when the login holds the right (the record looked up
 // again after the gate, which may show the login popup: null when it went), else what the reset
 // returns: the gate's error, 1 for a cancelled login, -46 without the right.

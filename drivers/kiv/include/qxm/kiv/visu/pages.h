@@ -54,5 +54,9 @@ std::span<const ParInfo> vminmaxParamInfo();
 std::span<const ParInfo> vharmParamInfo();
 // The harmonic-maxima page's parameter info (27 entries, 648 bytes).
 std::span<const ParInfo> vharmmaxParamInfo();
+// The meters page's parameter info (28 entries, 460 bytes).
+std::span<const ParInfo> vmetersParamInfo();
+// The mean-values page's parameter info (26 entries, 744 bytes).
+std::span<const ParInfo> vmeanParamInfo();
 
 } // namespace qxm::kiv

@@ -44,6 +44,8 @@ struct KivVisuState {
   char floatAsyncImage[240] = {};
   // The measured values' asynchronous answers (block 99, then register 189) until both are in.
   char measAsyncImage[180] = {};
+  // The mean values' asynchronous answers (blocks 1029 and 1179) until both are in.
+  char meanAsyncImage[576] = {};
   // The min/max answer (168 registers at 499) until it is appended.
   char minmaxAsyncImage[336] = {};
   // The harmonics graph whose cursor is read out after each sample (-1 none, 0 U, 1 I).

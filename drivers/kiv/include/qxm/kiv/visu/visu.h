@@ -3,6 +3,7 @@
 #include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qxm::kiv {
@@ -17,6 +18,13 @@ drivercore::History *visuHistory(DeviceConfig *record, int page);
 // when the history cannot grow (the recorded samples stay as they are; the caller stops its
 // timer and reports it).
 int visuAppendSample(DeviceConfig *record, int page, char **sample);
+// A reading appended as every page does it: progress report 8, room for the sample (none: the
+// page stops, -28), `bytes` of the image copied to byte `at` of the new sample, the new count
+// told the host while the page's panel is the active one, progress report 9. 0 with *sample,
+// or the error. The record is looked up again after the host was told (*record null when it
+// went meanwhile).
+int visuAppendReading(DeviceConfig **record, int page, const void *image, std::size_t at, std::size_t bytes,
+                      char **sample);
 
 // Panels to -1; with the discard-on-hide flag clear every landed page's panel is built (the
 // first failing builder ends it: -1, the earlier panels kept). The histories are kept (a

@@ -37,4 +37,8 @@ void VisibleLine(int panel, int label, int valueHt, int unitHt, int valueLt, int
 void VisibleLineInt(int panel, int text, int label, int valueHt, int unitHt, int valueLt, int unitLt, int setBox,
                     int resetBox, bool visible);
 
+// "word1, word2" into a line label (word1 alone when word2 is 0); nothing when the host has no
+// text for word1.
+void GetMeterWord(int panel, int control, int word1, int word2);
+
 } // namespace qxm::ostra_visu

@@ -1,0 +1,437 @@
+// The mean-values page of a Kiv device: reading both mean groups, the history, completing each
+// sample with the quantities and units of its time, the display of one group, and the reset of
+// ticked extremes in the device.
+#include "qxm/kiv/visu/vmean.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/meastype.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cmean.h"
+#include "qxm/kiv/pages/cmeas.h"
+#include "qxm/kiv/pages/csecure.h"
+#include "qxm/kiv/panels/vmean.h"
+#include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ui/ui.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kPage = 6;
+constexpr int kGroupAddr[2] = {1029, 1179};
+constexpr int kGroupRegisters = 144;
+constexpr int kGroupBytes = 2 * kGroupRegisters;
+constexpr int kResetCoils = 48;
+constexpr unsigned kRightMinMax = 0x008;
+constexpr int kGateFlags = 2;
+constexpr unsigned kAsyncFirst = 0x1, kAsyncSecond = 0x2, kAsyncBoth = 0x3, kAsyncPending = 0x1000,
+                   kAsyncError = 0x2000;
+constexpr std::size_t kImageOffset = offsetof(KivMeanSample, group);
+static_assert(kImageOffset == 16 && offsetof(KivMeanSample, words) == 592 && offsetof(KivMeanSample, resetBits) == 736);
+static_assert(sizeof(KivVisuState::meanAsyncImage) == 2 * kGroupBytes);
+
+#define QXM_R12(F)                                                                                           \
+  {                                                                                                          \
+    &VMEAN_##F##1, &VMEAN_##F##2, &VMEAN_##F##3, &VMEAN_##F##4, &VMEAN_##F##5, &VMEAN_##F##6, &VMEAN_##F##7, \
+        &VMEAN_##F##8, &VMEAN_##F##9, &VMEAN_##F##10, &VMEAN_##F##11, &VMEAN_##F##12                         \
+  }
+int *const kTrend[kMeanRows] = QXM_R12(TREND);
+int *const kLast[kMeanRows] = QXM_R12(LAST);
+int *const kMax[kMeanRows] = QXM_R12(MAX);
+int *const kMin[kMeanRows] = QXM_R12(MIN);
+int *const kMaxDate[kMeanRows] = QXM_R12(MAXD);
+int *const kMaxTime[kMeanRows] = QXM_R12(MAXT);
+int *const kMinDate[kMeanRows] = QXM_R12(MIND);
+int *const kMinTime[kMeanRows] = QXM_R12(MINT);
+int *const kUnit[kMeanRows] = QXM_R12(U);
+int *const kLabel[kMeanRows] = QXM_R12(M);
+int *const kResMax[kMeanRows] = QXM_R12(RESMAX);
+int *const kResMin[kMeanRows] = QXM_R12(RESMIN);
+#undef QXM_R12
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(45), &VMEAN_DATE, -1, 0},       {core::kLangLabel, LW(54), &VMEAN_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMEAN_START, -1, 0},      {core::kLangLabel, LW(81), &VMEAN_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMEAN_CLOSE, -1, 0},      {core::kLangLabel, LW(268), &VMEAN_RESET, -1, 0},
+    {core::kLangValue, LW(545), &VMEAN_STRMEAS, 12, 0},   {core::kLangValue, LW(577), &VMEAN_STRTREND, -1, 0},
+    {core::kLangValue, LW(1881), &VMEAN_STRLAST, 12, 0},  {core::kLangValue, LW(575), &VMEAN_STRMAX, -1, 0},
+    {core::kLangValue, LW(576), &VMEAN_STRMIN, -1, 0},    {core::kLangValue, LW(358), &VMEAN_STRMEAN, -1, 0},
+    {core::kLangValue, LW(1880), &VMEAN_STRINT, -1, 0},   {core::kLangValue, LW(268), &VMEAN_STRRESET1, -1, 0},
+    {core::kLangValue, LW(268), &VMEAN_STRRESET2, -1, 0},
+};
+
+int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
+drivercore::History *history(DeviceConfig *r) { return visuHistory(r, kPage); }
+
+// The group on show: ring value 0 group 1, any other group 2.
+int groupOnShow(int panel) {
+  int source = 0;
+  GetCtrlVal(panel, VMEAN_SOURCE, &source);
+  return source == 0 ? 0 : 1;
+}
+
+bool bit(const std::uint8_t *bits, int k) { return (bits[k / 8] >> (k % 8)) & 1u; }
+void setBit(std::uint8_t *bits, int k) { bits[k / 8] = static_cast<std::uint8_t>(bits[k / 8] | 1u << (k % 8)); }
+// The reset bits of row n (0-11) of a group.
+int maxBit(int group, int n) { return 12 * group + n; }
+int minBit(int group, int n) { return 24 + 12 * group + n; }
+
+int appendSample(DeviceConfig *r, const char *image) {
+  char *sample = nullptr;
+  const int rc = visuAppendReading(&r, kPage, image, kImageOffset, 2 * kGroupBytes, &sample);
+  if (rc < 0 || !r)
+    return rc;
+  vmeanCalcUnusedValues(r);
+  if (const int panel = panelOf(r); panel > 0)
+    vmeanGetResetValues(panel, reinterpret_cast<KivMeanSample *>(sample));
+  vmeanVisuToPanel(r, -1);
+  return 0;
+}
+
+int commit(DeviceConfig *r, int panel, int control) {
+  if (control == VMEAN_ID_SOURCE) {
+    int index = 0;
+    GetCtrlVal(panel, VMEAN_SLIDE, &index);
+    vmeanVisuToPanel(r, index);
+    return 0;
+  }
+  if (control != VMEAN_ID_RESET)
+    return 0;
+  const RecordHandle h = kivHandleOf(r);
+  const int rc = vmeanResetValues(r);
+  // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
+  if (rc < 0 && (r = kivResolve(h)))
+    visuReport(r, kVisuActionCommit, rc);
+  return 0;
+}
+
+void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
+
+const KivPageFunctions kFunctions = [] {
+  KivPageFunctions f;
+  f.ctl = {VMEAN_ID_START, VMEAN_ID_STOP, VMEAN_ID_CLOSE, VMEAN_ID_SLIDE, VMEAN_ID_LED, VMEAN_ID_TIMER};
+  f.build = BuildVMEAN;
+  f.displayPanel = vmeanDisplayPanel;
+  f.hidePanel = vmeanHidePanel;
+  f.close = close;
+  f.visuToPanel = vmeanVisuToPanel;
+  f.startValues = vmeanStartValues;
+  f.getValues = vmeanGetValues;
+  f.updateTitle = vmeanUpdateTitle;
+  f.updateLanguage = vmeanUpdateLanguage;
+  f.commit = commit;
+  return f;
+}();
+
+} // namespace
+
+const KivPageFunctions &vmeanFunctions() { return kFunctions; }
+
+// ---- the page ----
+
+bool vmeanAllocMemory(DeviceConfig *record) {
+  drivercore::History *h = history(record);
+  return h && h->start();
+}
+
+int vmeanStartValues(DeviceConfig *record) {
+  record->visu.asyncFlags[kPage] = 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = cmeanReadData(record);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  cmeanSetConfigToPanel(record);
+  vmeanVisibleControls(record);
+  if (!vmeanAllocMemory(record))
+    return QXM_ERR_NO_MEMORY;
+  return vmeanGetValues(record);
+}
+
+void vmeanVisibleControls(DeviceConfig *) {}
+
+int vmeanGetValues(DeviceConfig *record) {
+  if (fw::cviHasAsyncImport())
+    return vmeanGetValuesAsync(record);
+  char image[2 * kGroupBytes] = {};
+  const RecordHandle h = kivHandleOf(record);
+  for (int g = 0; g < 2; ++g) {
+    const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kGroupAddr[g],
+                                  kGroupRegisters, image + g * kGroupBytes);
+    // The bus busy with another transfer: no sample this time, and no error.
+    if (rc == QXM_ERR_BUS_BLOCKED)
+      return 0;
+    if (rc < 0)
+      return rc;
+    if (!(record = kivResolve(h)))
+      return 0;
+  }
+  return appendSample(record, image);
+}
+
+int vmeanGetValuesAsync(DeviceConfig *record) {
+  unsigned &flags = record->visu.asyncFlags[kPage];
+  if (flags)
+    return 0;
+  char *image = record->visu.meanAsyncImage;
+  std::memset(image, 0, sizeof record->visu.meanAsyncImage);
+  flags = kAsyncPending;
+  int rc = 0;
+  for (int g = 0; g < 2; ++g) {
+    rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
+                             kGroupAddr[g], kGroupRegisters, image + g * kGroupBytes);
+    if (rc < 0) {
+      std::printf("\r\nError : %d ", rc);
+      std::fflush(stdout);
+      flags = 0;
+      return rc;
+    }
+  }
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VMEAN_LED, 1);
+  return rc;
+}
+
+int vmeanAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
+  unsigned &flags = record->visu.asyncFlags[kPage];
+  // An answer whose request was given up (the flag word back to 0) changes nothing.
+  if (!(flags & kAsyncPending))
+    return 0;
+  const int g = addr == kGroupAddr[0] ? 0 : addr == kGroupAddr[1] ? 1 : -1;
+  if (g < 0)
+    return 0;
+  if (error < 0)
+    flags |= kAsyncError;
+  else if (buffer && count > 0)
+    std::memcpy(record->visu.meanAsyncImage + g * kGroupBytes, buffer,
+                static_cast<std::size_t>(count < kGroupRegisters ? 2 * count : kGroupBytes));
+  flags |= g == 0 ? kAsyncFirst : kAsyncSecond;
+  if ((flags & 0xF) != kAsyncBoth)
+    return 0;
+  const bool failed = flags & kAsyncError;
+  flags = 0;
+  if (failed)
+    return 0;
+  char image[2 * kGroupBytes];
+  std::memcpy(image, record->visu.meanAsyncImage, sizeof image);
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = appendSample(record, image);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    visuReport(record, kVisuActionReading, rc);
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VMEAN_LED, 0);
+  return 0;
+}
+
+// ---- completing and showing a sample ----
+
+void vmeanConverBaseOffset(int attribute, std::uint16_t *type, std::uint16_t *offset) {
+  if (!type || !offset || *type != 1)
+    return;
+  const int o = *offset;
+  int direction = -1, phase = 0;
+  if (o >= 34 && o <= 40 && o % 2 == 0) {
+    phase = (o - 34) / 2;
+    direction = attribute == 1 ? 0 : attribute == 2 ? 1 : attribute == 16 ? 2 : -1;
+  } else if (o >= 42 && o <= 48 && o % 2 == 0) {
+    phase = (o - 42) / 2;
+    switch (attribute) {
+    case 1: direction = 5; break;
+    case 2: direction = 6; break;
+    case 4: direction = 3; break;
+    case 8: direction = 4; break;
+    case 16: direction = 7; break;
+    default: break;
+    }
+  } else {
+    return;
+  }
+  // An attribute without an entry would turn the pair into another quantity: it stays.
+  if (direction < 0)
+    return;
+  *type = 33;
+  *offset = static_cast<std::uint16_t>(2 + 8 * direction + 2 * phase);
+}
+
+void vmeanCalcUnusedValues(DeviceConfig *record) {
+  drivercore::History *h = history(record);
+  if (!h || h->count() <= 0)
+    return;
+  KivMeanSample &s = *reinterpret_cast<KivMeanSample *>(h->last());
+  const KivMeasTypeView view = meastypeView(*record);
+  for (int i = 0; i < kMeanRows; ++i)
+    for (int g = 0; g < 2; ++g) {
+      const KivMeanGroup &cfg = record->p.mean.group[g];
+      std::uint16_t type = cfg.type[i], offset = cfg.offset[i];
+      vmeanConverBaseOffset(cfg.period[i], &type, &offset);
+      const auto unit =
+          static_cast<std::uint16_t>(cmeasGetUnitCode(view, type, offset) + cmeasGetUnitVorsatz(record, type, offset));
+      s.words[g].type[i] = type;
+      s.words[g].offset[i] = offset;
+      s.words[g].unit[i] = unit;
+      const float factor = fw::unitGetFactor(unit);
+      KivMeanGroupImage &v = s.group[g];
+      for (float *value : {&v.trend[i], &v.last[i], &v.max[i], &v.min[i]})
+        *value /= factor;
+    }
+}
+
+void vmeanVisuToPanel(DeviceConfig *record, int index) {
+  const int panel = panelOf(record);
+  if (!record || panel <= 0)
+    return;
+  vmeanUpdateTitle(record);
+  drivercore::History *h = history(record);
+  const int count = h ? h->count() : 0;
+  // An empty history shows nothing: the panel keeps what it shows.
+  if (count <= 0)
+    return;
+  const int shown = index >= 0 && index < count ? index : count - 1;
+  SetCtrlAttribute(panel, VMEAN_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VMEAN_SLIDE, shown);
+  KivMeanSample s;
+  std::memcpy(&s, h->record(shown), sizeof s);
+  const int g = groupOnShow(panel);
+  const KivMeanGroupImage &v = s.group[g];
+  const KivMeanGroupWords &w = s.words[g];
+  const KivMeasTypeView view = meastypeView(*record);
+  for (int i = 0; i < kMeanRows; ++i) {
+    SetCtrlVal(panel, *kTrend[i], static_cast<double>(v.trend[i]));
+    SetCtrlVal(panel, *kLast[i], static_cast<double>(v.last[i]));
+    SetCtrlVal(panel, *kMax[i], static_cast<double>(v.max[i]));
+    SetCtrlVal(panel, *kMin[i], static_cast<double>(v.min[i]));
+  }
+  for (int i = 0; i < kMeanRows; ++i)
+    ostra_clock::cclockTimeStampToControl(panel, *kMaxDate[i], *kMaxTime[i], v.maxTime[i], 0);
+  for (int i = 0; i < kMeanRows; ++i)
+    ostra_clock::cclockTimeStampToControl(panel, *kMinDate[i], *kMinTime[i], v.minTime[i], 0);
+  for (int i = 0; i < kMeanRows; ++i) {
+    const std::string unit = visuUnitText(w.unit[i]);
+    SetCtrlVal(panel, *kUnit[i], unit.empty() ? " " : unit.c_str());
+    SetCtrlVal(panel, *kLabel[i], cmeasGetTypeStr(view, w.type[i], w.offset[i]).c_str());
+  }
+  ostra_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  vmeanDisplayResetValues(panel, &s);
+}
+
+// ---- the reset ----
+
+void vmeanGetResetValues(int panel, KivMeanSample *sample) {
+  if (!sample)
+    return;
+  std::memset(sample->resetBits, 0, sizeof sample->resetBits);
+  const int g = groupOnShow(panel);
+  for (int n = 0; n < kMeanRows; ++n) {
+    int max = 0, min = 0;
+    GetCtrlVal(panel, *kResMax[n], &max);
+    GetCtrlVal(panel, *kResMin[n], &min);
+    if (max)
+      setBit(sample->resetBits, maxBit(g, n));
+    if (min)
+      setBit(sample->resetBits, minBit(g, n));
+  }
+}
+
+void vmeanDisplayResetValues(int panel, const KivMeanSample *sample) {
+  if (!sample)
+    return;
+  const int g = groupOnShow(panel);
+  for (int n = 0; n < kMeanRows; ++n) {
+    SetCtrlVal(panel, *kResMax[n], bit(sample->resetBits, maxBit(g, n)) ? 1 : 0);
+    SetCtrlVal(panel, *kResMin[n], bit(sample->resetBits, minBit(g, n)) ? 1 : 0);
+  }
+}
+
+void vmeaClearCheckBoxes(int panel) {
+  for (int n = 0; n < kMeanRows; ++n) {
+    SetCtrlVal(panel, *kResMax[n], 0);
+    SetCtrlVal(panel, *kResMin[n], 0);
+  }
+}
+
+int vmeanResetValues(DeviceConfig *record) {
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, kRightMinMax, kGateFlags);
+  // The login popup runs the event loop: the record is looked up again after it.
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (gate < 0 || gate == 1)
+    return gate;
+  if (!(record->loginRights & kRightMinMax))
+    return QXM_ERR_ACCESS_DENIED;
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return 0;
+  // The boxes are read only now, after the gate.
+  KivMeanSample scratch{};
+  vmeanGetResetValues(panel, &scratch);
+  const int rc = fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, kGroupAddr[0], kResetCoils,
+                                reinterpret_cast<char *>(scratch.resetBits));
+  if (rc < 0)
+    return rc;
+  if ((record = kivResolve(h)) && panelOf(record) == panel)
+    vmeaClearCheckBoxes(panel);
+  return 0;
+}
+
+// ---- panel, title, language, buffers ----
+
+void vmeanDisplayPanel(DeviceConfig *record) {
+  if (panelOf(record) <= 0)
+    visuBuildPage(record, kPage);
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  DisplayPanel(panel);
+  const RecordHandle h = kivHandleOf(record);
+  vmeanUpdateLanguage(record);
+  if (!(record = kivResolve(h)) || panelOf(record) != panel)
+    return;
+  fw::cviAdjustPanelToParent(panel, -1);
+}
+
+void vmeanHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
+
+int vmeanHelp(int, int, int, int) { return 0; }
+
+int vmeanUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, LW(358), 0, "%s"); }
+
+void vmeanUpdateLanguage(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  vmeanUpdateTitle(record);
+}
+
+void vmeanSetParsToBuffer(DeviceConfig *record, char *buffer) {
+  if (buffer)
+    visuSetParsToBuffer(record, buffer, kPage);
+}
+
+int cmVMEAN(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::kiv

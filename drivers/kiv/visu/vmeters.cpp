@@ -1,0 +1,685 @@
+// The meters page of a Kiv device: reading the meter blocks and the tariff coil, the history,
+// the display by slot kind and tariff, and the three commands that change the device (set,
+// reset, tariff) behind the access gate.
+#include "qxm/kiv/visu/vmeters.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/meastype.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cdevinfo.h"
+#include "qxm/kiv/pages/cmeas.h"
+#include "qxm/kiv/pages/csecure.h"
+#include "qxm/kiv/pages/io_pages.h"
+#include "qxm/kiv/panels/vmeters.h"
+#include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/timestamp.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_visu/meters.h>
+#include <qxm/ui/ui.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+namespace mv = qxm::ostra_visu;
+
+namespace {
+
+constexpr int kPage = 5;
+constexpr int kDeviceAddr = 1459, kDeviceRegisters = 25, kDeviceCountRegisters = 24;
+constexpr int kIoAddr = 1399, kIoRegisters = 60;
+constexpr int kTariffCoil = 1024;
+constexpr int kDeviceResetCoils = 12, kIoResetCoils = 24;
+constexpr int kUnitActive = 968, kUnitReactive = 969;
+constexpr unsigned kRightMeters = 0x010;
+constexpr int kGateFlags = 2;
+constexpr int kHelpId = 1686;
+constexpr int kActionSampleEnd = 9, kActionShow = 10, kActionComplete = 11;
+constexpr int kReadings = 2 * kMeters;
+constexpr unsigned kAsyncDevice = 0x1, kAsyncCoil = 0x2, kAsyncIo = 0x4, kAsyncAll = 0x7, kAsyncPending = 0x1000,
+                   kAsyncError = 0x2000;
+constexpr std::size_t kImageOffset = offsetof(KivMetersSample, device);
+static_assert(offsetof(KivMetersSample, tariff) == 66 && offsetof(KivMetersSample, io) == 68);
+static_assert(sizeof(KivMetersPageState::asyncImage) == sizeof(KivMetersSample) - kImageOffset);
+
+// The seven controls of a meter row.
+struct MeterRow {
+  int *label, *ht, *unitHt, *lt, *unitLt, *set, *reset;
+};
+#define QXM_DEVICE_ROW(X)                                                                                  \
+  {                                                                                                        \
+    &VMETERS_##X, &VMETERS_##X##HT, &VMETERS_U##X##HT, &VMETERS_##X##LT, &VMETERS_U##X##LT, &VMETERS_S##X, \
+        &VMETERS_R##X                                                                                      \
+  }
+#define QXM_IO_ROW(N)                                                                                             \
+  {                                                                                                               \
+    &VMETERS_IO##N, &VMETERS_E##N##HT, &VMETERS_UE##N##HT, &VMETERS_E##N##LT, &VMETERS_UE##N##LT, &VMETERS_SE##N, \
+        &VMETERS_RE##N                                                                                            \
+  }
+// In mask-bit order: the device meters, then the I/O meters 11 ... 43.
+const MeterRow kRows[kMeters] = {
+    QXM_DEVICE_ROW(PIN),  QXM_DEVICE_ROW(POUT), QXM_DEVICE_ROW(QIND), QXM_DEVICE_ROW(QCAP), QXM_DEVICE_ROW(QIN),
+    QXM_DEVICE_ROW(QOUT), QXM_IO_ROW(11),       QXM_IO_ROW(12),       QXM_IO_ROW(13),       QXM_IO_ROW(21),
+    QXM_IO_ROW(22),       QXM_IO_ROW(23),       QXM_IO_ROW(31),       QXM_IO_ROW(32),       QXM_IO_ROW(33),
+    QXM_IO_ROW(41),       QXM_IO_ROW(42),       QXM_IO_ROW(43),
+};
+#undef QXM_DEVICE_ROW
+#undef QXM_IO_ROW
+
+// The device meters' label words.
+const int kDeviceWords[kMetersDevice][2] = {{486, 367}, {486, 368}, {487, 369}, {487, 370}, {487, 367}, {487, 368}};
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(45), &VMETERS_DATE, -1, 0},        {core::kLangLabel, LW(54), &VMETERS_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMETERS_START, -1, 0},       {core::kLangLabel, LW(81), &VMETERS_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMETERS_CLOSE, -1, 0},       {core::kLangLabel, LW(605), &VMETERS_METERSET, -1, 0},
+    {core::kLangLabel, LW(268), &VMETERS_METERRESET, -1, 0}, {core::kLangValue, LW(1131), &VMETERS_STRHT, -1, 0},
+    {core::kLangValue, LW(1132), &VMETERS_STRLT, -1, 0},     {core::kLangLabel, LW(366), &VMETERS_TOGGLETARIFF, -1, 0},
+};
+
+int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
+
+// Reading n: its meter (mask bit) and whether it is the low tariff.
+int meterOf(int n) { return n < 12 ? n % 6 : 6 + (n - 12) % 12; }
+bool lowTariff(int n) { return n < 12 ? n >= 6 : n >= 24; }
+int *valueControl(int n) { return lowTariff(n) ? kRows[meterOf(n)].lt : kRows[meterOf(n)].ht; }
+int *unitControl(int n) { return lowTariff(n) ? kRows[meterOf(n)].unitLt : kRows[meterOf(n)].unitHt; }
+int unitOf(const KivMetersSample &s, int n) {
+  const int m = meterOf(n);
+  if (m < kMetersDevice)
+    return m < 2 ? kUnitActive : kUnitReactive;
+  return s.unit[m - kMetersDevice];
+}
+
+drivercore::History *history(DeviceConfig *r) { return visuHistory(r, kPage); }
+int countOf(DeviceConfig *r) {
+  drivercore::History *h = history(r);
+  return h ? h->count() : 0;
+}
+int resolveIndex(int index, int count) { return index >= 0 && index < count ? index : count - 1; }
+KivMetersSample sampleAt(DeviceConfig *r, int index) {
+  KivMetersSample s{};
+  drivercore::History *h = history(r);
+  if (h && index >= 0 && index < h->count())
+    std::memcpy(&s, h->record(index), sizeof s);
+  return s;
+}
+
+std::uint32_t readBoxes(int panel, int *MeterRow::*box) {
+  std::uint32_t mask = 0;
+  for (int m = 0; m < kMeters; ++m) {
+    int ticked = 0;
+    GetCtrlVal(panel, *(kRows[m].*box), &ticked);
+    if (ticked)
+      mask |= 1u << m;
+  }
+  return mask;
+}
+void writeBoxes(int panel, int *MeterRow::*box, std::uint32_t mask) {
+  for (int m = 0; m < kMeters; ++m)
+    SetCtrlVal(panel, *(kRows[m].*box), (mask >> m) & 1u ? 1 : 0);
+}
+
+// The two register blocks (registers 1459-1483 and 1399-1458) into the sample.
+int readBlocks(DeviceConfig *r, KivMetersSample *s) {
+  const int addr = utilsGetDevAddr(*r);
+  int rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, kDeviceAddr, kDeviceRegisters,
+                          reinterpret_cast<char *>(s->device));
+  if (rc < 0)
+    return rc;
+  rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, kIoAddr, kIoRegisters, reinterpret_cast<char *>(s->io));
+  return rc < 0 ? rc : 0;
+}
+
+// The shown line names of the record's channels (an empty history).
+void recordNames(DeviceConfig *r, int panel) {
+  for (int i = 0; i < kMetersIo; ++i) {
+    char name[kMeterNameSize] = {};
+    std::memcpy(name, r->p.io[i / 3].descr[i % 3], kMeterNameSize - 1);
+    SetCtrlVal(panel, *kRows[kMetersDevice + i].label, name);
+  }
+}
+
+// The gate of the three commands: 0 when the Meters right is held, else what the command
+// answers (1 cancelled, -46, the gate's error). The record is looked up again after the gate's
+// popup; *gone when it went meanwhile.
+int gate(DeviceConfig *&r, bool *gone) {
+  const RecordHandle h = kivHandleOf(r);
+  const int rc = csecureCheckAuthorized(r, kRightMeters, kGateFlags);
+  *gone = !(r = kivResolve(h));
+  if (*gone)
+    return 0;
+  if (rc < 0 || rc == 1)
+    return rc;
+  return (r->loginRights & kRightMeters) ? 0 : QXM_ERR_ACCESS_DENIED;
+}
+
+// Lays the lines out for the sample and moves the slide on it (the first steps of taking the
+// panel's values).
+void layAndSlide(DeviceConfig *r, int index) {
+  const int panel = panelOf(r);
+  vmetersVisibleControls(r, index);
+  if (const int count = countOf(r); count > 0) {
+    SetCtrlAttribute(panel, VMETERS_SLIDE, ATTR_MAX_VALUE, count - 1);
+    SetCtrlVal(panel, VMETERS_SLIDE, resolveIndex(index, count));
+  }
+}
+
+// The panel's values converted with the exponents of base; meters whose value a count cannot
+// hold keep base's counts and are named in the result.
+std::uint32_t panelCounts(int panel, const KivMetersSample &base, KivMetersSample *out) {
+  *out = base;
+  std::uint32_t failed = 0;
+  for (int n = 0; n < kReadings; ++n) {
+    std::uint32_t count = 0;
+    if (mv::ControlToMeterVal(panel, vmetersExponent(base, n), *valueControl(n), *unitControl(n), &count) < 0)
+      failed |= 1u << meterOf(n);
+    else
+      vmetersSetCount(*out, n, count);
+  }
+  return failed;
+}
+
+int appendSample(DeviceConfig *r, const KivMetersSample &read) {
+  // The header is the append's (stamp, system word, tariff mask); the rest is the reading's.
+  char *slot = nullptr;
+  const int rc = visuAppendReading(&r, kPage, reinterpret_cast<const char *>(&read) + kImageOffset, kImageOffset,
+                                   sizeof read - kImageOffset, &slot);
+  if (rc < 0 || !r)
+    return rc;
+  if (panelOf(r) > 0) {
+    auto *newest = reinterpret_cast<KivMetersSample *>(slot);
+    newest->setMask = vmetersGetSet(r);
+    newest->resetMask = vmetersGetReset(r);
+  }
+  visuReport(r, kActionShow, 0);
+  vmetersVisuToPanel(r, -1);
+  visuReport(r, kActionSampleEnd, 0);
+  return 0;
+}
+
+int commit(DeviceConfig *r, int, int control) {
+  int (*op)(DeviceConfig *) = nullptr;
+  if (control == VMETERS_ID_METERSET)
+    op = vmetersValuesToDevice;
+  else if (control == VMETERS_ID_METERRESET)
+    op = vmetersResetValues;
+  else if (control == VMETERS_ID_TOGGLETARIFF)
+    op = vmetersChangeTariff;
+  if (!op)
+    return 0;
+  const RecordHandle h = kivHandleOf(r);
+  const int rc = op(r);
+  // A cancelled login (1) tells nothing; an error is reported, the page runs on as it was.
+  if (rc < 0 && (r = kivResolve(h)))
+    visuReport(r, kVisuActionCommit, rc);
+  return 0;
+}
+
+void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, closeHostWindow); }
+
+const KivPageFunctions kFunctions = [] {
+  KivPageFunctions f;
+  f.ctl = {VMETERS_ID_START, VMETERS_ID_STOP, VMETERS_ID_CLOSE, VMETERS_ID_SLIDE, VMETERS_ID_LED, VMETERS_ID_TIMER};
+  f.build = BuildVMETERS;
+  f.displayPanel = vmetersDisplayPanel;
+  f.hidePanel = vmetersHidePanel;
+  f.close = close;
+  f.visuToPanel = vmetersVisuToPanel;
+  f.startValues = vmetersStartValues;
+  f.getValues = vmetersGetValues;
+  f.updateTitle = vmetersUpdateTitle;
+  f.updateLanguage = vmetersUpdateLanguage;
+  // The lines do not depend on the network form.
+  f.visibleControls = [](DeviceConfig *r, int) { vmetersVisibleControls(r, -1); };
+  f.stop = vmetersStop;
+  f.commit = commit;
+  f.deferredRestart = true;
+  return f;
+}();
+
+} // namespace
+
+const KivPageFunctions &vmetersFunctions() { return kFunctions; }
+
+// ---- counts ----
+
+std::uint32_t vmetersCount(const KivMetersSample &s, int n) {
+  const std::uint16_t *w = n < 12 ? &s.device[2 * n] : &s.io[2 * (n - 12)];
+  return std::uint32_t{w[0]} | std::uint32_t{w[1]} << 16;
+}
+
+void vmetersSetCount(KivMetersSample &s, int n, std::uint32_t count) {
+  std::uint16_t *w = n < 12 ? &s.device[2 * n] : &s.io[2 * (n - 12)];
+  w[0] = static_cast<std::uint16_t>(count);
+  w[1] = static_cast<std::uint16_t>(count >> 16);
+}
+
+int vmetersExponent(const KivMetersSample &s, int n) { return n < 12 ? s.device[24] : s.io[48 + (n - 12) % 12]; }
+
+int cMetersGetUnit(const DeviceConfig *record, int k) {
+  if (!record || k < 0 || k >= kMetersIo)
+    return 1;
+  const int slot = k / 3, channel = k % 3;
+  switch (cdevinfoGetModuleType(record, slot)) {
+  case KIV_MOD_DIN: return meastypeView(*record).dinUnit[slot][channel];
+  case KIV_MOD_ANIN: return cmeasGetUnitCode(meastypeView(*record), 8, 2 * k);
+  default: return 1;
+  }
+}
+
+// ---- the page ----
+
+void vmetersAllocMemory(DeviceConfig *record) {
+  if (drivercore::History *h = history(record))
+    h->start();
+  record->metersPage.reading = 1;
+}
+
+int vmetersStartValues(DeviceConfig *record) {
+  record->visu.asyncFlags[kPage] = 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = cdevinfoReadIfConfigChanged(record);
+  if (!(record = kivResolve(h)))
+    return 0;
+  // -30: the fitting changed and the parameter set was read again; the history stays.
+  if (rc < 0)
+    return rc;
+  vmetersAllocMemory(record);
+  return vmetersGetValues(record);
+}
+
+void vmetersStop(DeviceConfig *record) {
+  if (record)
+    record->metersPage.reading = 0;
+}
+
+int vmetersGetTariff(const DeviceConfig *record) { return record ? record->metersPage.tariff : 0; }
+
+int vmetersGetMeterValues(DeviceConfig *record, KivMetersSample *sample) {
+  const RecordHandle h = kivHandleOf(record);
+  int rc = readBlocks(record, sample);
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
+  std::uint8_t coil[2] = {};
+  rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, kTariffCoil, 1,
+                      reinterpret_cast<char *>(coil));
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
+  record->metersPage.tariff = static_cast<std::int8_t>(coil[0]);
+  visuReport(record, kActionComplete, 0);
+  vmetersGetConfigData(record, sample);
+  visuReport(record, kActionSampleEnd, 0);
+  return 0;
+}
+
+void vmetersGetConfigData(DeviceConfig *record, KivMetersSample *sample) {
+  visuDeviceInfo(*record, reinterpret_cast<char *>(sample), kPage, core::timeGetTimeStamp());
+  sample->tariff = static_cast<std::int16_t>(vmetersGetTariff(record));
+  for (int k = 0; k < kMetersIo; ++k) {
+    const int slot = k / 3, channel = k % 3;
+    std::uint16_t unit = static_cast<std::uint16_t>(cMetersGetUnit(record, k) & 0x7FF);
+    if (cdevinfoGetModuleType(record, slot) == KIV_MOD_DIN && cdinGetFunction(record, slot, channel) != 2)
+      unit = kMeterUnitNotCounting;
+    sample->unit[k] = unit;
+    std::memcpy(sample->name[k], record->p.io[slot].descr[channel], kMeterNameSize);
+    sample->name[k][kMeterNameSize - 1] = '\0';
+  }
+}
+
+int vmetersGetValues(DeviceConfig *record) {
+  if (fw::cviHasAsyncImport())
+    return vmetersGetValuesAsync(record);
+  KivMetersSample s{};
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = vmetersGetMeterValues(record, &s);
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  return appendSample(record, s);
+}
+
+int vmetersGetValuesAsync(DeviceConfig *record) {
+  unsigned &flags = record->visu.asyncFlags[kPage];
+  if (flags)
+    return 0;
+  char *image = record->metersPage.asyncImage;
+  std::memset(image, 0, sizeof record->metersPage.asyncImage);
+  flags = kAsyncPending;
+  const int addr = utilsGetDevAddr(*record);
+  const struct {
+    int com, at, count, offset;
+  } requests[] = {{QXM_COM_HOLDING, kDeviceAddr, kDeviceRegisters, 0},
+                  {QXM_COM_COILS, kTariffCoil, 1, 50},
+                  {QXM_COM_HOLDING, kIoAddr, kIoRegisters, 52}};
+  for (const auto &q : requests) {
+    const int rc =
+        fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, q.com, q.at, q.count, image + q.offset);
+    if (rc < 0) {
+      std::printf("\r\nError : %d ", rc);
+      std::fflush(stdout);
+      flags = 0;
+      return rc;
+    }
+  }
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VMETERS_LED, 1);
+  return 0;
+}
+
+int vmetersAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
+  unsigned &flags = record->visu.asyncFlags[kPage];
+  // An answer whose request was given up (the flag word back to 0) changes nothing.
+  if (!(flags & kAsyncPending))
+    return 0;
+  char *image = record->metersPage.asyncImage;
+  // An answer is taken as far as it goes and never beyond its place in the image.
+  const auto take = [&](unsigned bit, int offset, int bytes, int delivered) {
+    if (error < 0)
+      flags |= kAsyncError;
+    else if (buffer && delivered > 0)
+      std::memcpy(image + offset, buffer, static_cast<std::size_t>(delivered < bytes ? delivered : bytes));
+    flags |= bit;
+  };
+  if (addr == kDeviceAddr)
+    take(kAsyncDevice, 0, 2 * kDeviceRegisters, 2 * count);
+  else if (addr == kTariffCoil)
+    take(kAsyncCoil, 50, 1, (count + 7) / 8);
+  else if (addr == kIoAddr)
+    take(kAsyncIo, 52, 2 * kIoRegisters, 2 * count);
+  else
+    return 0;
+  if ((flags & 0xF) != kAsyncAll)
+    return 0;
+  const bool failed = flags & kAsyncError;
+  flags = 0;
+  if (failed)
+    return 0;
+  KivMetersSample s{};
+  std::memcpy(reinterpret_cast<char *>(&s) + kImageOffset, image, sizeof record->metersPage.asyncImage);
+  record->metersPage.tariff = static_cast<std::int8_t>(image[50]);
+  vmetersGetConfigData(record, &s);
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = appendSample(record, s);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    visuReport(record, kVisuActionReading, rc);
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VMETERS_LED, 0);
+  return 0;
+}
+
+// ---- the display ----
+
+void vmetersVisibleControls(DeviceConfig *record, int index) {
+  const int panel = panelOf(record);
+  if (!record || panel <= 0)
+    return;
+  const int count = countOf(record);
+  // The LT columns follow the newest sample; the digital-input marks the sample on show.
+  const KivMetersSample newest = sampleAt(record, count - 1);
+  const KivMetersSample shown = sampleAt(record, resolveIndex(index, count));
+  const unsigned tariffMask = count > 0 ? newest.tariffMask : record->p.meters.tariffMask & 0xFFFF;
+  for (int i = 0; i < kMetersIo; ++i) {
+    const int channel = i % 3;
+    bool visible = true;
+    switch (cdevinfoGetModuleType(record, i / 3)) {
+    case KIV_MOD_ANOUT:
+    case KIV_MOD_DOUT:
+    case KIV_MOD_HVIN: visible = false; break;
+    case KIV_MOD_ANIN: visible = channel < 2; break;
+    case KIV_MOD_DIN: visible = !(count > 0 && shown.unit[i] == kMeterUnitNotCounting); break;
+    default: break;
+    }
+    const MeterRow &row = kRows[kMetersDevice + i];
+    mv::VisibleLine(panel, *row.label, *row.ht, *row.unitHt, *row.lt, *row.unitLt, *row.set, *row.reset,
+                    (tariffMask >> i) & 1u, visible);
+  }
+  SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, cdevinfoHasProfinet(record) == 1 ? 1 : 0);
+}
+
+void vmetersVisuToPanel(DeviceConfig *record, int index) {
+  const int panel = panelOf(record);
+  if (!record || panel <= 0)
+    return;
+  vmetersUpdateTitle(record);
+  const int count = countOf(record);
+  const int shownIndex = resolveIndex(index, count);
+  vmetersVisibleControls(record, shownIndex);
+  if (count <= 0) {
+    recordNames(record, panel);
+    return;
+  }
+  SetCtrlAttribute(panel, VMETERS_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VMETERS_SLIDE, shownIndex);
+  const KivMetersSample s = sampleAt(record, shownIndex);
+  const RecordHandle h = kivHandleOf(record);
+  if (!visuNotSameSystem(record, kPage, s.system)) {
+    if (!(record = kivResolve(h)))
+      return;
+    vmetersVisibleControls(record, shownIndex);
+  }
+  ostra_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
+  vmetersSetSet(record, s.setMask);
+  vmetersSetReset(record, s.resetMask);
+  // While the page runs, a meter ticked for setting keeps what the user typed.
+  const std::uint32_t hold = record->metersPage.reading ? s.setMask : 0;
+  for (int n = 0; n < kReadings; ++n)
+    if (!((hold >> meterOf(n)) & 1u))
+      mv::MeterValToControl(panel, vmetersCount(s, n), vmetersExponent(s, n), unitOf(s, n), *valueControl(n),
+                            *unitControl(n));
+  for (int i = 0; i < kMetersIo; ++i) {
+    char name[kMeterNameSize] = {};
+    std::memcpy(name, s.name[i], kMeterNameSize - 1);
+    SetCtrlVal(panel, *kRows[kMetersDevice + i].label, name);
+  }
+  SetCtrlVal(panel, VMETERS_LEDHT, s.tariff == 0 ? 1 : 0);
+  SetCtrlVal(panel, VMETERS_LEDLT, s.tariff != 0 ? 1 : 0);
+}
+
+std::uint32_t vmetersGetSet(DeviceConfig *record) { return readBoxes(panelOf(record), &MeterRow::set); }
+void vmetersSetSet(DeviceConfig *record, std::uint32_t mask) { writeBoxes(panelOf(record), &MeterRow::set, mask); }
+std::uint32_t vmetersGetReset(DeviceConfig *record) { return readBoxes(panelOf(record), &MeterRow::reset); }
+void vmetersSetReset(DeviceConfig *record, std::uint32_t mask) { writeBoxes(panelOf(record), &MeterRow::reset, mask); }
+
+// ---- set, reset, tariff ----
+
+void vmetersCheckControl(DeviceConfig *record, int control) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  for (int n = 0; n < kReadings; ++n)
+    if (*valueControl(n) == control) {
+      SetCtrlVal(panel, *kRows[meterOf(n)].set, 1);
+      return;
+    }
+}
+
+int vmetersGetValuesFromPanel(DeviceConfig *record, int index, KivMetersSample *out, std::uint32_t *failed) {
+  const int panel = panelOf(record);
+  if (panel <= 0 || !out)
+    return QXM_ERR_BAD_PARAMETER;
+  layAndSlide(record, index);
+  const int count = countOf(record);
+  const std::uint32_t bad = panelCounts(panel, sampleAt(record, resolveIndex(index, count)), out);
+  if (failed)
+    *failed = bad;
+  return bad ? QXM_ERR_BAD_PARAMETER : 0;
+}
+
+int vmetersValuesToDevice(DeviceConfig *record) {
+  bool gone = false;
+  if (const int rc = gate(record, &gone); gone || rc != 0)
+    return rc;
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return 0;
+  layAndSlide(record, -1);
+  // The base is read fresh: the meters not ticked go back as the device holds them now, not as
+  // the last tick saw them, and the exponents are the device's.
+  KivMetersSample base{};
+  const RecordHandle h = kivHandleOf(record);
+  if (const int rc = readBlocks(record, &base); rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)) || panelOf(record) != panel)
+    return 0;
+  KivMetersSample typed{};
+  const std::uint32_t failed = panelCounts(panel, base, &typed);
+  const std::uint32_t set = vmetersGetSet(record);
+  // A typed value no count can hold ends the set before anything is written.
+  if (failed & set)
+    return QXM_ERR_BAD_PARAMETER;
+  KivMetersSample write = base;
+  for (int n = 0; n < kReadings; ++n)
+    if ((set >> meterOf(n)) & 1u)
+      vmetersSetCount(write, n, vmetersCount(typed, n));
+  const int addr = utilsGetDevAddr(*record);
+  int rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_HOLDING, kDeviceAddr, kDeviceCountRegisters,
+                          reinterpret_cast<char *>(write.device));
+  if (rc < 0)
+    return rc;
+  rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_HOLDING, kIoAddr, kIoRegisters, reinterpret_cast<char *>(write.io));
+  if (rc < 0)
+    return rc;
+  if ((record = kivResolve(h)) && panelOf(record) == panel)
+    vmetersSetSet(record, 0);
+  return 0;
+}
+
+int vmetersResetValues(DeviceConfig *record) {
+  bool gone = false;
+  if (const int rc = gate(record, &gone); gone || rc != 0)
+    return rc;
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return 0;
+  layAndSlide(record, -1);
+  // The boxes are read only now, after the gate; each box clears both tariffs of its meter.
+  const std::uint32_t mask = vmetersGetReset(record);
+  const std::uint32_t device = (mask & 0x3F) | (mask & 0x3F) << 6;
+  const std::uint32_t io = (mask >> 6 & 0xFFF) | (mask >> 6 & 0xFFF) << 12;
+  const std::uint8_t deviceCoils[4] = {static_cast<std::uint8_t>(device), static_cast<std::uint8_t>(device >> 8), 0, 0};
+  const std::uint8_t ioCoils[4] = {static_cast<std::uint8_t>(io), static_cast<std::uint8_t>(io >> 8),
+                                   static_cast<std::uint8_t>(io >> 16), 0};
+  const RecordHandle h = kivHandleOf(record);
+  const int addr = utilsGetDevAddr(*record);
+  int rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_COILS, kDeviceAddr, kDeviceResetCoils,
+                          reinterpret_cast<char *>(const_cast<std::uint8_t *>(deviceCoils)));
+  if (rc < 0)
+    return rc;
+  rc = fw::cviSetData(devGeraeteID, addr, QXM_COM_COILS, kIoAddr, kIoResetCoils,
+                      reinterpret_cast<char *>(const_cast<std::uint8_t *>(ioCoils)));
+  if (rc < 0)
+    return rc;
+  if ((record = kivResolve(h)) && panelOf(record) == panel)
+    vmetersSetReset(record, 0);
+  return 0;
+}
+
+int vmetersChangeTariff(DeviceConfig *record) {
+  bool gone = false;
+  if (const int rc = gate(record, &gone); gone || rc != 0)
+    return rc;
+  // Coil on (255) is the low tariff. The page's word changes only with a write that succeeded,
+  // so a failed switch is tried with the same state again.
+  std::int16_t next = record->metersPage.tariff == 0 ? 255 : 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, kTariffCoil, 1,
+                                reinterpret_cast<char *>(&next));
+  if (rc >= 0 && (record = kivResolve(h)))
+    record->metersPage.tariff = next;
+  return rc;
+}
+
+// ---- panel, title, language, buffers ----
+
+void vmetersDisplayPanel(DeviceConfig *record) {
+  if (panelOf(record) <= 0) {
+    visuBuildPage(record, kPage);
+    if (panelOf(record) > 0)
+      vmetersVisibleControls(record, -1);
+  }
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  DisplayPanel(panel);
+  const RecordHandle h = kivHandleOf(record);
+  vmetersUpdateLanguage(record);
+  if (!(record = kivResolve(h)) || panelOf(record) != panel)
+    return;
+  fw::cviAdjustPanelToParent(panel, -1);
+  // The next sample shown enables the toggle again (unless the device has Profinet).
+  SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, 1);
+}
+
+void vmetersHidePanel(DeviceConfig *record) { visuHidePageWindow(record, kPage); }
+
+int vmetersHelp(int event, int eventData1, int eventData2, int) {
+  return fw::HelpEvent(event, eventData1, eventData2, kHelpId);
+}
+
+int vmetersUpdateTitle(DeviceConfig *record) { return visuSetPageTitle(record, kPage, LW(362), 0, "%s"); }
+
+void vmetersUpdateLanguage(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  vmetersUpdateTitle(record);
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  char word[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(LW(362), word, -1, 0))
+    return;
+  for (int m = 0; m < kMetersDevice; ++m)
+    mv::GetMeterWord(panel, *kRows[m].label, LW(kDeviceWords[m][0]), LW(kDeviceWords[m][1]));
+  vmetersVisuToPanel(record, -1);
+}
+
+void vmetersSetParsToBuffer(DeviceConfig *record, char *buffer) {
+  if (buffer)
+    visuSetParsToBuffer(record, buffer, kPage);
+}
+
+void vmetersClearBuffer(char *buffer) {
+  if (buffer)
+    std::memset(buffer, 0, 120);
+}
+
+int cmVMETERS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  // Entering a value ticks its meter for setting.
+  if (event == EVENT_GOT_FOCUS) {
+    void *data = callbackData;
+    if (!data)
+      GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
+    auto *r = static_cast<DeviceConfig *>(data);
+    if (r && kivTable().indexOf(r) >= 0)
+      vmetersCheckControl(r, control);
+    return 0;
+  }
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::kiv
