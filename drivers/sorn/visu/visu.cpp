@@ -11,6 +11,8 @@
 #include "qxm/sorn/visu/vfloat.h"
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
+#include "qxm/sorn/visu/vmean.h"
+#include "qxm/sorn/visu/vmeas.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
@@ -309,6 +311,10 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vlimitAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   if (page == 9)
     return vlogicAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 1)
+    return vmeasAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 6)
+    return vmeanAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

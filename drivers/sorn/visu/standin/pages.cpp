@@ -1,5 +1,5 @@
 // Stand-ins of the visualisation pages not built yet: the analog page's simulation switch, the
-// measured-values window's layout and the framed pages' bus index.
+// framed pages' bus index.
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/visu/visu.h"
 
@@ -7,6 +7,5 @@ namespace qxm::sorn {
 
 void visuChangeBusIndex(DeviceConfig &) {}
 void vanalogEnableSimulation(DeviceConfig &, int) {}
-int vmeasVisibleControls(DeviceConfig &, int) { return 0; }
 
 } // namespace qxm::sorn
