@@ -122,9 +122,9 @@ TEST_F(Meas, PanelIdsStateAndFit) {
   ASSERT_GT(panel, 0);
   const struct {
     int global, id;
-  } ids[] = {{sn::VMEAS_NEUTRAL, 2}, {sn::VMEAS_LED, 24},    {sn::VMEAS_STOP, 28},  {sn::VMEAS_ANSCHL, 30},
-             {sn::VMEAS_RESET, 31},  {sn::VMEAS_CONNERR, 32}, {sn::VMEAS_START, 33}, {sn::VMEAS_CLOSE, 35},
-             {sn::VMEAS_SLIDE, 122}, {sn::VMEAS_TIMER, 128}, {sn::VMEAS_STRNETZ, 129}};
+  } ids[] = {{sn::VMEAS_NEUTRAL, 2}, {sn::VMEAS_LED, 24},     {sn::VMEAS_STOP, 28},    {sn::VMEAS_ANSCHL, 30},
+             {sn::VMEAS_RESET, 31},  {sn::VMEAS_CONNERR, 32}, {sn::VMEAS_START, 33},   {sn::VMEAS_CLOSE, 35},
+             {sn::VMEAS_SLIDE, 122}, {sn::VMEAS_TIMER, 128},  {sn::VMEAS_STRNETZ, 129}};
   for (const auto &c : ids)
     EXPECT_EQ(c.global, c.id);
   EXPECT_EQ(attr(panel, sn::VMEAS_TIMER, ATTR_ENABLED), 0);
@@ -346,9 +346,7 @@ TEST(SornPhasor, VoltageAngleValuesAndSigns) {
   } values[] = {{0, 0}, {1, 90}, {-1, 90}, {1.5f, 120}, {-1.5f, 120}, {0.5f, 60}, {2, 180}, {-2, 180}};
   for (const auto &v : values)
     EXPECT_NEAR(sn::phaseGetSornsValue(v.x), v.degrees, 1e-3) << v.x;
-  const struct {
-    float phi, sign;
-  } signs[] = {{190, -1}, {-190, 1}, {180, 1}, {-180, -1}, {540, 1}};
+  const struct { float phi, sign; } signs[] = {{190, -1}, {-190, 1}, {180, 1}, {-180, -1}, {540, 1}};
   for (const auto &s : signs)
     EXPECT_EQ(sn::phaseGetSignFromPhi(s.phi), s.sign) << s.phi;
 }
