@@ -53,9 +53,10 @@ TEST(SornMeasPanels, IdsFollowTheCreationOrder) {
   EXPECT_EQ(sn::vmeanPanel().controls.size(), 96u);
   const struct {
     int id, expected;
-  } literal[] = {{sn::VMEAN_ID_INDEX16, 2}, {sn::VMEAN_ID_TREND1, 87}, {sn::VMEAN_ID_M1, 89}, {sn::VMEAN_ID_STOP, 90},
-                 {sn::VMEAN_ID_START, 91},  {sn::VMEAN_ID_CLOSE, 92},  {sn::VMEAN_ID_SLIDE, 93}, {sn::VMEAN_ID_TIME, 94},
-                 {sn::VMEAN_ID_DATE, 95},   {sn::VMEAN_ID_LED, 96},    {sn::VMEAN_ID_TIMER, 97}, {sn::VMEAN_ID_U1, 73},
+  } literal[] = {{sn::VMEAN_ID_INDEX16, 2}, {sn::VMEAN_ID_TREND1, 87}, {sn::VMEAN_ID_M1, 89},
+                 {sn::VMEAN_ID_STOP, 90},   {sn::VMEAN_ID_START, 91},  {sn::VMEAN_ID_CLOSE, 92},
+                 {sn::VMEAN_ID_SLIDE, 93},  {sn::VMEAN_ID_TIME, 94},   {sn::VMEAN_ID_DATE, 95},
+                 {sn::VMEAN_ID_LED, 96},    {sn::VMEAN_ID_TIMER, 97},  {sn::VMEAN_ID_U1, 73},
                  {sn::VMEAN_ID_LAST13, 42}};
   for (const auto &l : literal)
     EXPECT_EQ(l.id, l.expected);

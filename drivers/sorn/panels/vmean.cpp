@@ -54,14 +54,14 @@ ControlSpec text(const char *name, const char *t, int top, int left, bool dialog
 }
 
 ControlSpec value(const char *name, int top, int left, int colour) {
-  return {globalOf(name),
-          name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {{513, kCm}, {710, 3}, {690, colour}, {730, kInf}, {731, -kInf}, {733, 1.0}, {735, Omit{}}, {649, 0},
-           {533, 70}}};
+  return {
+      globalOf(name),
+      name,
+      CTRL_NUMERIC,
+      "",
+      top,
+      left,
+      {{513, kCm}, {710, 3}, {690, colour}, {730, kInf}, {731, -kInf}, {733, 1.0}, {735, Omit{}}, {649, 0}, {533, 70}}};
 }
 
 ControlSpec box(const char *name, int style, int top, int left, int width, int height, int colour) {
@@ -161,6 +161,15 @@ PanelSpec describe() {
   for (const Named &n : kControls)
     p.controls.push_back(m.at(n.name));
   p.tabOrder = {{"SLIDE", 0}, {"STOP", 1}, {"START", 2}, {"CLOSE", 3}};
+  // The boxes lie behind the rows and headers they frame (several rows are made before them).
+  int z = 0;
+  for (const ControlSpec &c : p.controls)
+    if (c.style != CTRL_BOX_DECORATION && c.style != CTRL_FRAME_DECORATION)
+      p.zOrder.push_back({c.name, z++});
+  for (const ControlSpec &c : p.controls)
+    if (c.style == CTRL_BOX_DECORATION)
+      p.zOrder.push_back({c.name, z++});
+  p.zOrder.push_back({"DECORATION_16", z});
   return p;
 }
 

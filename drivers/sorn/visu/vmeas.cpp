@@ -53,15 +53,17 @@ const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_FLOAT, 1), LW(603)},
 };
 
-// The date label has a word of its own ("Datum"): word 45 names the date format.
+// The date label has a word of its own ("Datum"): word 45 names the date format. The
+// wiring-check button keeps its designed caption "Terminals" with a word of that text (677
+// reads "Anschluss", the switch's caption).
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(1790), &VMEAS_DATE, -1, 0},  {core::kLangLabel, LW(54), &VMEAS_TIME, -1, 0},
-    {core::kLangLabel, LW(80), &VMEAS_START, -1, 0},   {core::kLangLabel, LW(81), &VMEAS_STOP, -1, 0},
-    {core::kLangLabel, LW(15), &VMEAS_CLOSE, -1, 0},   {core::kLangLabel, LW(677), &VMEAS_ANSCHL, -1, 0},
-    {core::kLangLabel, LW(677), &VMEAS_CONNERR, -1, 0}, {core::kLangLabel, LW(268), &VMEAS_RESET, -1, 0},
-    {core::kLangValue, LW(676), &VMEAS_SKLEMM, -1, 0}, {core::kLangValue, LW(678), &VMEAS_SOPEN, -1, 0},
-    {core::kLangValue, LW(679), &VMEAS_SVERT, -1, 0},  {core::kLangValue, LW(680), &VMEAS_SVERP, -1, 0},
-    {core::kLangValue, LW(647), &VMEAS_SNULL, -1, 0},  {core::kLangOnText, LW(37), &VMEAS_ANSCHL, -1, 0},
+    {core::kLangLabel, LW(1790), &VMEAS_DATE, -1, 0},    {core::kLangLabel, LW(54), &VMEAS_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMEAS_START, -1, 0},     {core::kLangLabel, LW(81), &VMEAS_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMEAS_CLOSE, -1, 0},     {core::kLangLabel, LW(677), &VMEAS_ANSCHL, -1, 0},
+    {core::kLangLabel, LW(2040), &VMEAS_CONNERR, -1, 0}, {core::kLangLabel, LW(268), &VMEAS_RESET, -1, 0},
+    {core::kLangValue, LW(676), &VMEAS_SKLEMM, -1, 0},   {core::kLangValue, LW(678), &VMEAS_SOPEN, -1, 0},
+    {core::kLangValue, LW(679), &VMEAS_SVERT, -1, 0},    {core::kLangValue, LW(680), &VMEAS_SVERP, -1, 0},
+    {core::kLangValue, LW(647), &VMEAS_SNULL, -1, 0},    {core::kLangOnText, LW(37), &VMEAS_ANSCHL, -1, 0},
     {core::kLangOffText, LW(681), &VMEAS_ANSCHL, -1, 0},
 };
 
@@ -95,18 +97,18 @@ struct ValueRow {
   Scale scale;
 };
 const ValueRow kValues[] = {
-    {&VMEAS_U2N, 2, Scale::Voltage},   {&VMEAS_U3N, 3, Scale::Voltage},   {&VMEAS_UNE, 7, Scale::Voltage},
+    {&VMEAS_U2N, 2, Scale::Voltage},    {&VMEAS_U3N, 3, Scale::Voltage},  {&VMEAS_UNE, 7, Scale::Voltage},
     {&VMEAS_UMEAN, 38, Scale::Voltage}, {&VMEAS_I2, 10, Scale::Current},  {&VMEAS_I3, 11, Scale::Current},
-    {&VMEAS_IB2, 43, Scale::Current},  {&VMEAS_IB3, 44, Scale::Current},  {&VMEAS_BS2, 47, Scale::Current},
-    {&VMEAS_BS3, 48, Scale::Current},  {&VMEAS_IN, 12, Scale::Current},   {&VMEAS_IMS, 40, Scale::Current},
-    {&VMEAS_P, 13, Scale::Power},      {&VMEAS_P1, 14, Scale::Power},     {&VMEAS_P2, 15, Scale::Power},
-    {&VMEAS_P3, 16, Scale::Power},     {&VMEAS_Q, 17, Scale::Power},      {&VMEAS_Q1, 18, Scale::Power},
-    {&VMEAS_Q2, 19, Scale::Power},     {&VMEAS_Q3, 20, Scale::Power},     {&VMEAS_S, 21, Scale::Power},
-    {&VMEAS_S1, 22, Scale::Power},     {&VMEAS_S2, 23, Scale::Power},     {&VMEAS_S3, 24, Scale::Power},
-    {&VMEAS_PF, 26, Scale::None},      {&VMEAS_PF1, 27, Scale::None},     {&VMEAS_PF2, 28, Scale::None},
-    {&VMEAS_PF3, 29, Scale::None},     {&VMEAS_QF, 30, Scale::None},      {&VMEAS_QF1, 31, Scale::None},
-    {&VMEAS_QF2, 32, Scale::None},     {&VMEAS_QF3, 33, Scale::None},     {&VMEAS_LF, 34, Scale::None},
-    {&VMEAS_LF1, 35, Scale::None},     {&VMEAS_LF2, 36, Scale::None},     {&VMEAS_LF3, 37, Scale::None},
+    {&VMEAS_IB2, 43, Scale::Current},   {&VMEAS_IB3, 44, Scale::Current}, {&VMEAS_BS2, 47, Scale::Current},
+    {&VMEAS_BS3, 48, Scale::Current},   {&VMEAS_IN, 12, Scale::Current},  {&VMEAS_IMS, 40, Scale::Current},
+    {&VMEAS_P, 13, Scale::Power},       {&VMEAS_P1, 14, Scale::Power},    {&VMEAS_P2, 15, Scale::Power},
+    {&VMEAS_P3, 16, Scale::Power},      {&VMEAS_Q, 17, Scale::Power},     {&VMEAS_Q1, 18, Scale::Power},
+    {&VMEAS_Q2, 19, Scale::Power},      {&VMEAS_Q3, 20, Scale::Power},    {&VMEAS_S, 21, Scale::Power},
+    {&VMEAS_S1, 22, Scale::Power},      {&VMEAS_S2, 23, Scale::Power},    {&VMEAS_S3, 24, Scale::Power},
+    {&VMEAS_PF, 26, Scale::None},       {&VMEAS_PF1, 27, Scale::None},    {&VMEAS_PF2, 28, Scale::None},
+    {&VMEAS_PF3, 29, Scale::None},      {&VMEAS_QF, 30, Scale::None},     {&VMEAS_QF1, 31, Scale::None},
+    {&VMEAS_QF2, 32, Scale::None},      {&VMEAS_QF3, 33, Scale::None},    {&VMEAS_LF, 34, Scale::None},
+    {&VMEAS_LF1, 35, Scale::None},      {&VMEAS_LF2, 36, Scale::None},    {&VMEAS_LF3, 37, Scale::None},
 };
 // Fields shown by the validity of their own quantity (the table above, UNE to LF3, and the
 // units of some).
@@ -115,21 +117,20 @@ struct OwnValidity {
   int quantity;
 };
 const OwnValidity kOwn[] = {
-    {&VMEAS_UNE, 7},  {&VMEAS_UUNE, 7}, {&VMEAS_IN, 12},     {&VMEAS_UIN, 12},     {&VMEAS_P, 13},  {&VMEAS_P1, 14},
-    {&VMEAS_P2, 15},  {&VMEAS_P3, 16},  {&VMEAS_Q, 17},      {&VMEAS_Q1, 18},      {&VMEAS_Q2, 19}, {&VMEAS_Q3, 20},
-    {&VMEAS_S, 21},   {&VMEAS_S1, 22},  {&VMEAS_S2, 23},     {&VMEAS_S3, 24},      {&VMEAS_F, 25},  {&VMEAS_PF, 26},
-    {&VMEAS_PF1, 27}, {&VMEAS_PF2, 28}, {&VMEAS_PF3, 29},    {&VMEAS_QF, 30},      {&VMEAS_QF1, 31}, {&VMEAS_QF2, 32},
-    {&VMEAS_QF3, 33}, {&VMEAS_LF, 34},  {&VMEAS_LF1, 35},    {&VMEAS_LF2, 36},     {&VMEAS_LF3, 37}, {&VMEAS_UMEAN, 38},
+    {&VMEAS_UNE, 7},     {&VMEAS_UUNE, 7}, {&VMEAS_IN, 12},     {&VMEAS_UIN, 12}, {&VMEAS_P, 13},   {&VMEAS_P1, 14},
+    {&VMEAS_P2, 15},     {&VMEAS_P3, 16},  {&VMEAS_Q, 17},      {&VMEAS_Q1, 18},  {&VMEAS_Q2, 19},  {&VMEAS_Q3, 20},
+    {&VMEAS_S, 21},      {&VMEAS_S1, 22},  {&VMEAS_S2, 23},     {&VMEAS_S3, 24},  {&VMEAS_F, 25},   {&VMEAS_PF, 26},
+    {&VMEAS_PF1, 27},    {&VMEAS_PF2, 28}, {&VMEAS_PF3, 29},    {&VMEAS_QF, 30},  {&VMEAS_QF1, 31}, {&VMEAS_QF2, 32},
+    {&VMEAS_QF3, 33},    {&VMEAS_LF, 34},  {&VMEAS_LF1, 35},    {&VMEAS_LF2, 36}, {&VMEAS_LF3, 37}, {&VMEAS_UMEAN, 38},
     {&VMEAS_UUMEAN, 38}, {&VMEAS_IMS, 40}, {&VMEAS_UIMEAN, 40}, {&VMEAS_UU2N, 2}, {&VMEAS_UU3N, 3},
 };
 
-int *const kVoltageUnits[] = {&VMEAS_UU1N, &VMEAS_UU2N, &VMEAS_UU3N, &VMEAS_UU12,
+int *const kVoltageUnits[] = {&VMEAS_UU1N, &VMEAS_UU2N, &VMEAS_UU3N,   &VMEAS_UU12,
                               &VMEAS_UU23, &VMEAS_UU31, &VMEAS_UUMEAN, &VMEAS_UUNE};
 int *const kCurrentUnits[] = {&VMEAS_UI1, &VMEAS_UI2, &VMEAS_UI3, &VMEAS_UIN, &VMEAS_UIMEAN};
 int *const kLabelled[12] = {&VMEAS_U1N, &VMEAS_U2N, &VMEAS_U3N, &VMEAS_U12, &VMEAS_U23, &VMEAS_U31,
                             &VMEAS_I1,  &VMEAS_I2,  &VMEAS_I3,  &VMEAS_IB1, &VMEAS_IB2, &VMEAS_IB3};
-constexpr const char *kSymbols[12] = {"U1N", "U2N", "U3N", "U12", "U23", "U31",
-                                      "I1",  "I2",  "I3",  "IB1", "IB2", "IB3"};
+constexpr const char *kSymbols[12] = {"U1N", "U2N", "U3N", "U12", "U23", "U31", "I1", "I2", "I3", "IB1", "IB2", "IB3"};
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
@@ -143,8 +144,12 @@ struct Prefixes {
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
   const float uR = s.uNominal, iR = s.iNominal;
-  return {ostra::cmeasCalcUnitIndex(uR, 1), ostra::cmeasCalcUnitIndex(iR, 1), ostra::cmeasCalcPowerIndex(uR, iR), uR,
-          iR, uR * iR};
+  return {ostra::cmeasCalcUnitIndex(uR, 1),
+          ostra::cmeasCalcUnitIndex(iR, 1),
+          ostra::cmeasCalcPowerIndex(uR, iR),
+          uR,
+          iR,
+          uR * iR};
 }
 
 void scaled(int panel, int control, float value, const Prefixes &x, Scale scale) {
@@ -410,7 +415,9 @@ int vmeasSetSpecialLabelString(int panel, const SornMeasSample &s) {
   int rc = 0;
   for (int k = 0; k < 12; ++k)
     rc = SetCtrlAttribute(panel, *kLabelled[k], ATTR_LABEL_TEXT, kSymbols[k]);
-  const auto label = [&](int control, const char *text) { rc = SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, text); };
+  const auto label = [&](int control, const char *text) {
+    rc = SetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, text);
+  };
   const auto systemCurrent = [&] {
     label(VMEAS_I1, "I");
     label(VMEAS_IB1, "IB");
@@ -550,9 +557,8 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   fw::PhaseState state;
   phaseCopyMeasData(s, state);
   fw::phaseDrawVectors(panel, VMEAS_VECTOR, state);
-  return vmeasConnectionErrorToPanel(panel,
-                                     static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
-                                         wiring::detectorInput(state), wiring::sornMaskStrategy())));
+  return vmeasConnectionErrorToPanel(panel, static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
+                                                wiring::detectorInput(state), wiring::sornMaskStrategy())));
 }
 
 int vmeasHelp(int event, int eventData1, int eventData2, int control) {

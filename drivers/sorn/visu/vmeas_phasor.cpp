@@ -12,7 +12,7 @@ namespace fw = qxm::framework;
 
 namespace {
 
-constexpr float kPi = 0.017453292f;   // degrees to radians
+constexpr float kPi = 0.017453292f; // degrees to radians
 constexpr float kSqrt3 = 1.7320508f;
 constexpr std::uint32_t kSingleVoltageMask = 0x1F8;
 

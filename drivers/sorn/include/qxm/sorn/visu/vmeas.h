@@ -32,9 +32,28 @@ static_assert(sizeof(SornMeasSample) == 224 && offsetof(SornMeasSample, netzform
 
 // Basic quantities by index.
 enum SornMeasIndex : int {
-  kMiU = 0, kMiU1N = 1, kMiU12 = 4, kMiUNE = 7, kMiI = 8, kMiI1 = 9, kMiIN = 12, kMiP = 13, kMiQ = 17,
-  kMiS = 21, kMiF = 25, kMiPF = 26, kMiQF = 30, kMiLF = 34, kMiUM = 38, kMiIM = 39, kMiIMS = 40, kMiIB = 41,
-  kMiIB1 = 42, kMiBS = 45, kMiBS1 = 46, kMiUF12 = 49
+  kMiU = 0,
+  kMiU1N = 1,
+  kMiU12 = 4,
+  kMiUNE = 7,
+  kMiI = 8,
+  kMiI1 = 9,
+  kMiIN = 12,
+  kMiP = 13,
+  kMiQ = 17,
+  kMiS = 21,
+  kMiF = 25,
+  kMiPF = 26,
+  kMiQF = 30,
+  kMiLF = 34,
+  kMiUM = 38,
+  kMiIM = 39,
+  kMiIMS = 40,
+  kMiIB = 41,
+  kMiIB1 = 42,
+  kMiBS = 45,
+  kMiBS1 = 46,
+  kMiUF12 = 49
 };
 
 const SornPageFunctions &vmeasFunctions();
