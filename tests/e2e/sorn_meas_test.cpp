@@ -141,9 +141,8 @@ TEST_F(SornMeas, MeasuredValuesPhasorsResetAndFile) {
   EXPECT_NEAR(num(panel, sn::VMEAS_ID_P), 3.277, 0.1);
   EXPECT_EQ(text(panel, sn::VMEAS_ID_F).substr(0, 4), " 50.");
   // 4LU: every field and conductor.
-  for (int c : {sn::VMEAS_ID_U1N, sn::VMEAS_ID_U2N, sn::VMEAS_ID_U31, sn::VMEAS_ID_I3, sn::VMEAS_ID_IN,
-                sn::VMEAS_ID_L1, sn::VMEAS_ID_L2, sn::VMEAS_ID_L3, sn::VMEAS_ID_N, sn::VMEAS_ID_NEUTRAL,
-                sn::VMEAS_ID_L3_2})
+  for (int c : {sn::VMEAS_ID_U1N, sn::VMEAS_ID_U2N, sn::VMEAS_ID_U31, sn::VMEAS_ID_I3, sn::VMEAS_ID_IN, sn::VMEAS_ID_L1,
+                sn::VMEAS_ID_L2, sn::VMEAS_ID_L3, sn::VMEAS_ID_N, sn::VMEAS_ID_NEUTRAL, sn::VMEAS_ID_L3_2})
     EXPECT_EQ(attr(panel, c, ATTR_VISIBLE), 1) << c;
   // Nine labelled phasors.
   const qxui::Control *canvas = qxui::findControl(panel, sn::VMEAS_ID_VECTOR, nullptr);

@@ -68,7 +68,8 @@ ControlSpec box(const char *name, int style, int top, int left, int width, int h
   return {globalOf(name), name, style, "", top, left, {{513, kCm}, {550, colour}, {533, width}, {540, height}}};
 }
 
-ControlSpec stamp(const char *name, const char *label, int left, int labelLeft) {
+// Date and time of the sample; the date is wider than designed so that a four-digit year shows.
+ControlSpec stamp(const char *name, const char *label, int left, int labelLeft, int width) {
   return {globalOf(name),
           name,
           CTRL_STRING,
@@ -82,7 +83,7 @@ ControlSpec stamp(const char *name, const char *label, int left, int labelLeft) 
            {686, Omit{}},
            {690, 0xFFFFFF},
            {732, ""},
-           {533, 65},
+           {533, width},
            {671, 463},
            {670, labelLeft},
            {672, 36}}};
@@ -126,8 +127,8 @@ std::map<std::string, ControlSpec> described() {
   add(box("DECORATION_15", CTRL_BOX_DECORATION, 26, 381, 81, 370, kFace));
   add(box("DECORATION_17", CTRL_BOX_DECORATION, 26, 461, 81, 370, kFace));
   add({&VMEAN_LED, "LED", CTRL_ROUND_LED, "", 459, 4, {{671, 443}, {670, 4}}});
-  add(stamp("DATE", "Date", 201, 163));
-  add(stamp("TIME", "Time", 329, 291));
+  add(stamp("DATE", "Date", 201, 163, 78));
+  add(stamp("TIME", "Time", 329, 291, 65));
   add(button("START", "start", 507, 72, false));
   add(button("STOP", "stopp", 587, 90, true));
   add(button("CLOSE", "schliessen", 684, 80, false));

@@ -92,9 +92,10 @@ Row line(int *g, const char *name, int top, int left, int z, int w, int h) {
 }
 Row dot(int *g, const char *name, int top, int left, int z) { return r(g, name, K::SmallBox, "", top, left, z, {}); }
 Row radio(int *g, const char *name, int top, int z) { return r(g, name, K::Check, "", top, 19, z, {}); }
-Row stamp(int *g, const char *name, const char *label, int top, int z, int labelTop) {
+// Date and time of the sample; the date is wider than designed so that a four-digit year shows.
+Row stamp(int *g, const char *name, const char *label, int top, int z, int labelTop, int width) {
   return r(g, name, K::Str, label, top, 677, z,
-           {{533, 65}, {671, labelTop}, {670, 677}, {513, kCm}, {550, 0xC0C0C0}, {674, kFace}, {682, Omit{}},
+           {{533, width}, {671, labelTop}, {670, 677}, {513, kCm}, {550, 0xC0C0C0}, {674, kFace}, {682, Omit{}},
             {686, Omit{}}, {690, 0xFFFFFF}});
 }
 
@@ -147,12 +148,12 @@ std::vector<Row> rows() {
       r(&VMEAS_F, "F", K::Str, "F", 263, 281, 7,
         {{533, 65}, {671, 266}, {670, 264}, {647, 1}, {674, kTransparent}, {690, 0xCCFF99}, {732, "Hz"}}),
       r(&VMEAS_UF, "UF", K::Str, "", 263, 349, 90, {{533, 30}, {690, 0xCCFF99}, {732, "Hz"}}),
-      stamp(&VMEAS_TIME, "TIME", "Time", 347, 76, 331),
+      stamp(&VMEAS_TIME, "TIME", "Time", 347, 76, 331, 65),
       unit(&VMEAS_UUNE, "UUNE", 263, 545, 37, kVolt),
       unit(&VMEAS_UIN, "UIN", 242, 667, 75, kAmp),
       unit(&VMEAS_UUMEAN, "UUMEAN", 188, 545, 74, kVolt),
       unit(&VMEAS_UU3N, "UU3N", 158, 419, 101, kVolt),
-      stamp(&VMEAS_DATE, "DATE", "Date", 309, 77, 291),
+      stamp(&VMEAS_DATE, "DATE", "Date", 309, 77, 291, 78),
       unit(&VMEAS_UI3, "UI3", 123, 727, 87, kAmp),
       unit(&VMEAS_UI2, "UI2", 75, 727, 88, kAmp),
       unit(&VMEAS_UIMEAN, "UIMEAN", 188, 667, 73, kAmp),
