@@ -370,8 +370,9 @@ protected:
   static inline std::unique_ptr<bustest::TempDir> data;
 
   static void SetUpTestSuite() {
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
-        "--device", "1=ostra", "--device", "2=kiv_free_values", "--device", "4=pavi", "--device", "5=dresk"});
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "1=ostra", "--device",
+                                                                     "2=kiv_free_values", "--device", "4=pavi",
+                                                                     "--device", "5=dresk", "--device", "3=sorn_run"});
     stopSimulator = [] { sim.reset(); };
     // Only this run's screenshots: a picture left from an earlier run is not looked at again.
     std::error_code ignored;
@@ -608,7 +609,9 @@ protected:
 
   // The device menu's visualisation submenu (word 52) of a unit, with the mouse: item `index`
   // of it chosen (its text in *chosenText); false when the submenu has no such item.
-  static bool chooseVisualisation(int busAddr, int index, std::string *chosenText) {
+  // onlyWords: the menu words of the items walked (empty: every item).
+  static bool chooseVisualisation(int busAddr, int index, std::string *chosenText,
+                                  const std::vector<int> &onlyWords = {}) {
     QTreeWidgetItem *item = itemAt(busAddr);
     if (!item)
       return false;
@@ -632,7 +635,10 @@ protected:
       }
       std::vector<QAction *> items;
       for (QAction *a : sub->actions())
-        if (a->isEnabled() && !a->isSeparator() && !a->menu())
+        if (a->isEnabled() && !a->isSeparator() && !a->menu() &&
+            (onlyWords.empty() || std::any_of(onlyWords.begin(), onlyWords.end(), [&](int word) {
+               return a->text().remove(QLatin1Char('&')) == QString::fromLatin1(sprachGetWord(word));
+             })))
           items.push_back(a);
       if (index >= static_cast<int>(items.size())) {
         xdo({"key", "Escape"});
@@ -651,10 +657,10 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr) {
+  static void walkVisualisations(int busAddr, const std::vector<int> &onlyWords = {}) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
-      if (!chooseVisualisation(busAddr, index, &text))
+      if (!chooseVisualisation(busAddr, index, &text, onlyWords))
         break;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
@@ -1163,6 +1169,13 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   walkVisualisations(4);
+}
+
+// The Sorn measured-values and mean-values pages (menu words 609 and 358).
+TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkVisualisations(3, {609, 358});
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {
