@@ -148,3 +148,55 @@ TEST_F(Mean, ReadingsCodesUnitsAndSymbols) {
 
 } // namespace
 } // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// The host's asynchronous reads, on both pages: one request at a time, an answer for another
+// address or with an error appends nothing, the page's answer appends and completes a sample.
+TEST_F(Mean, AsynchronousReadingsOfBothPages) {
+  static std::vector<std::string> asked;
+  const struct {
+    int page, type, slot, start, addr, registers;
+  } pages[] = {{1, 0x101, sn::SLOT_VMEAS, sn::VMEAS_ID_START, 99, 104},
+               {6, 0x601, sn::SLOT_VMEAN, sn::VMEAN_ID_START, 899, 64}};
+  sn::DeviceConfig &r = addDevice(kA);
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.page);
+    asked.clear();
+    deviceSetDevice(kA);
+    deviceDispParPanel(p.type);
+    const int panel = r.panel(static_cast<sn::SornPanelSlot>(p.slot));
+    ASSERT_GT(panel, 0);
+    ASSERT_EQ(ui.commit(panel, p.start), 0);
+    ASSERT_EQ(sn::visuGetNumSamples(r, p.page), 1);
+    auto &table = qxm::framework::DeviceImportsTable;
+    table.GetDataAsync = [](int, int type, int, int, int addr, int n, char *) -> int {
+      asked.push_back(std::to_string(type) + " " + std::to_string(addr) + " " + std::to_string(n));
+      return 0;
+    };
+    ui.advance(p.page == 1 ? 3.0 : 5.0);
+    ui.advance(p.page == 1 ? 3.0 : 5.0); // still waiting: no second request
+    EXPECT_EQ(asked, std::vector<std::string>{std::to_string(p.type) + " " + std::to_string(p.addr) + " " +
+                                              std::to_string(p.registers)});
+    std::vector<char> image(2u * static_cast<std::size_t>(p.registers), 0);
+    const float value = p.page == 1 ? 1.5f : 230.0f; // UF12 on the page of measured values
+    std::memcpy(image.data() + (p.page == 1 ? 4 * 49 : 0), &value, 4);
+    EXPECT_EQ(deviceAsyncDataCallback(8, p.type, kA, QXM_COM_HOLDING, p.addr + 2, p.registers, image.data(), 0), 0);
+    EXPECT_EQ(deviceAsyncDataCallback(8, p.type, kA, QXM_COM_HOLDING, p.addr, p.registers, nullptr, -1), 0);
+    EXPECT_EQ(sn::visuGetNumSamples(r, p.page), 1);
+    ui.advance(p.page == 1 ? 3.0 : 5.0); // the error ended the request: a new one
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(deviceAsyncDataCallback(8, p.type, kA, QXM_COM_HOLDING, p.addr, p.registers, image.data(), 0), 0);
+    EXPECT_EQ(sn::visuGetNumSamples(r, p.page), 2);
+    const qxm::drivercore::History *h = sn::visuHistory(r, p.page);
+    float stored = 0;
+    std::memcpy(&stored, h->record(1) + 4 + (p.page == 1 ? 4 * 49 : 0), 4);
+    EXPECT_NEAR(stored, p.page == 1 ? 120.0f : 230.0f, 1e-3); // completed: the angle in degrees
+    table.GetDataAsync = nullptr;
+    ui.commit(panel, p.page == 1 ? static_cast<int>(sn::VMEAS_ID_STOP) : static_cast<int>(sn::VMEAN_ID_STOP));
+  }
+}
+
+} // namespace
+} // namespace sorntest

@@ -10,6 +10,7 @@
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/pages/cregister.h"
 #include "qxm/sorn/panels/vmean.h"
+#include "qxm/sorn/visu/vsample.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -37,11 +38,9 @@ namespace {
 constexpr int kPage = 6;
 constexpr int kRequestAddr = 899; // registers 900-963
 constexpr int kRegisters = 4 * kMeanValues;
-constexpr int kImageBytes = 2 * kRegisters;
 constexpr double kInterval = 5.0;
 constexpr int kHelpId = 2236;
 constexpr int kWordTitle = LW(358);
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
 
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)},        {qxm_par_type_word(QXM_PAR_FLOAT, kMeanValues), LW(358)},
@@ -59,20 +58,20 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
-int appendAndShow(DeviceConfig &r, const char *image) {
-  char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, image, kImageBytes, &sample);
-  if (rc < 0) {
-    visuSetRunning(r, kPage, false);
-    return rc;
-  }
+void complete(const DeviceConfig &r, char *sample) {
   SornMeanSample s;
   std::memcpy(&s, sample, sizeof s);
   vmeanCalcAdditionalValues(r, s);
   std::memcpy(sample, &s, sizeof s);
-  vmeanVisuToPanel(&r, -1);
+}
+
+int show(DeviceConfig *r, int index) {
+  vmeanVisuToPanel(r, index);
   return 0;
 }
+
+const SampleBlock kBlock{kPage,        kRequestAddr, kRegisters, [](DeviceConfig &r) { return r.visu.meanAsyncImage; },
+                         VMEAN_ID_LED, complete,     show};
 
 void closePage(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(*r, kPage, closeHostWindow); }
 
@@ -138,54 +137,10 @@ int vmeanStartValues(DeviceConfig *r) {
   return vmeanGetValues(r);
 }
 
-int vmeanGetValues(DeviceConfig *r) {
-  if (fw::cviHasAsyncImport()) {
-    unsigned &flags = r->visu.asyncFlags[kPage];
-    if (flags)
-      return 0;
-    flags = kAsyncPending;
-    std::memset(r->visu.meanAsyncImage, 0, sizeof r->visu.meanAsyncImage);
-    const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*r), QXM_COM_HOLDING,
-                                       kRequestAddr, kRegisters, r->visu.meanAsyncImage);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-    } else if (const int panel = panelOf(r); panel > 0) {
-      SetCtrlVal(panel, VMEAN_LED, 1);
-    }
-    return rc;
-  }
-  char image[kImageBytes] = {};
-  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  const int added = appendAndShow(*r, image);
-  return added < 0 ? added : rc;
-}
+int vmeanGetValues(DeviceConfig *r) { return vsampleGetValues(*r, kBlock); }
 
 int vmeanAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kRequestAddr)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer)
-    std::memcpy(r.visu.meanAsyncImage, buffer,
-                2u * static_cast<std::size_t>(count < kRegisters ? (count > 0 ? count : 0) : kRegisters));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  const int rc = appendAndShow(r, r.visu.meanAsyncImage);
-  if (const int panel = panelOf(&r); panel > 0)
-    SetCtrlVal(panel, VMEAN_LED, 0);
-  if (rc < 0)
-    visuReport(r, visuframe::kActionReading, rc);
-  return 0;
+  return vsampleAsyncAnswer(r, kBlock, addr, count, buffer, error);
 }
 
 void vmeanCalcAdditionalValues(const DeviceConfig &r, SornMeanSample &s) {
@@ -243,15 +198,7 @@ int vmeanHelp(int event, int eventData1, int eventData2, int control) {
   return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
 }
 
-int vmeanUpdateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int vmeanUpdateTitle(DeviceConfig *r) { return vsampleUpdateTitle(r, kPage, kWordTitle); }
 
 void vmeanUpdateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);

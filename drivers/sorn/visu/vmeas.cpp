@@ -9,6 +9,7 @@
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/panels/vmeas.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vsample.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -40,11 +41,9 @@ namespace {
 constexpr int kPage = 1;
 constexpr int kRequestAddr = 99; // registers 100-203
 constexpr int kRegisters = 2 * kMeasValues;
-constexpr int kImageBytes = 4 * kMeasValues;
 constexpr double kInterval = 3.0;
 constexpr int kWordTitle = LW(609);
 constexpr int kResetCoil = 512;
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
 
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_FLOAT, kMeasValues), LW(262)},
@@ -161,21 +160,16 @@ void scaled(int panel, int control, float value, const Prefixes &x, Scale scale)
   }
 }
 
-// The sample completed and shown, the newest sample on show.
-int appendAndShow(DeviceConfig &r, const char *image) {
-  char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, image, kImageBytes, &sample);
-  if (rc < 0) {
-    visuSetRunning(r, kPage, false);
-    return rc;
-  }
+void complete(const DeviceConfig &r, char *sample) {
   SornMeasSample s;
   std::memcpy(&s, sample, sizeof s);
   vmeasGetConfigData(r, s);
   std::memcpy(sample, &s, sizeof s);
-  vmeasVisuToPanel(&r, -1);
-  return 0;
 }
+
+const SampleBlock kBlock{
+    kPage,        kRequestAddr, kRegisters,      [](DeviceConfig &r) { return r.visu.measAsyncImage; },
+    VMEAS_ID_LED, complete,     vmeasVisuToPanel};
 
 void closePage(DeviceConfig *r, int closeHostWindow) {
   vmeasCloseWiringWindow(*r);
@@ -257,55 +251,10 @@ int vmeasStartValues(DeviceConfig *r) {
   return vmeasGetValues(r);
 }
 
-int vmeasGetValues(DeviceConfig *r) {
-  if (fw::cviHasAsyncImport()) {
-    unsigned &flags = r->visu.asyncFlags[kPage];
-    if (flags)
-      return 0;
-    flags = kAsyncPending;
-    std::memset(r->visu.measAsyncImage, 0, sizeof r->visu.measAsyncImage);
-    if (const int panel = panelOf(r); panel > 0)
-      SetCtrlVal(panel, VMEAS_LED, 1);
-    const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*r), QXM_COM_HOLDING,
-                                       kRequestAddr, kRegisters, r->visu.measAsyncImage);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-    }
-    return rc;
-  }
-  char image[kImageBytes] = {};
-  const int rc = fw::cviGetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, kRequestAddr, kRegisters, image);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  const int added = appendAndShow(*r, image);
-  return added < 0 ? added : rc;
-}
+int vmeasGetValues(DeviceConfig *r) { return vsampleGetValues(*r, kBlock); }
 
 int vmeasAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kRequestAddr)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer)
-    std::memcpy(r.visu.measAsyncImage, buffer,
-                2u * static_cast<std::size_t>(count < kRegisters ? (count > 0 ? count : 0) : kRegisters));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  const int rc = appendAndShow(r, r.visu.measAsyncImage);
-  if (const int panel = panelOf(&r); panel > 0)
-    SetCtrlVal(panel, VMEAS_LED, 0);
-  if (rc < 0)
-    visuReport(r, visuframe::kActionReading, rc);
-  return 0;
+  return vsampleAsyncAnswer(r, kBlock, addr, count, buffer, error);
 }
 
 void vmeasGetConfigData(const DeviceConfig &r, SornMeasSample &s) {
@@ -568,15 +517,7 @@ int vmeasHelp(int event, int eventData1, int eventData2, int control) {
   return 0;
 }
 
-int vmeasUpdateTitle(DeviceConfig *r) {
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
-}
+int vmeasUpdateTitle(DeviceConfig *r) { return vsampleUpdateTitle(r, kPage, kWordTitle); }
 
 void vmeasUpdateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
