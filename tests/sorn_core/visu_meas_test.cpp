@@ -392,6 +392,18 @@ TEST(SornPhasor, DerivationByNetworkForm) {
     EXPECT_NEAR(st.uln[k], 230.94, 0.01);
   }
 
+  // 3LU takes the system power factor and Q/3 for every current (the framework's own table
+  // keeps the phase factors for this form).
+  sn::SornMeasSample lu = g;
+  lu.netzform = 19;
+  lu.values[4] = lu.values[5] = lu.values[6] = 400;
+  lu.values[sn::kMiPF] = 0.5f;
+  lu.values[sn::kMiPF + 1] = 1;
+  lu.values[sn::kMiQ] = 30;
+  sn::phaseCopyMeasData(lu, st);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_NEAR(st.iAngle[k], -60, 1e-3);
+
   // 3LU with U23 = 0: no triangle, every voltage tip on the star point.
   sn::SornMeasSample z = g;
   z.netzform = 19;
