@@ -576,3 +576,43 @@ TEST_F(Meas, WiringWindowFollowsItsOwner) {
 
 } // namespace
 } // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// The two pages' rows as the host sees them: the sample sizes and their descriptions.
+TEST_F(Meas, PageRowsDescribeTheSamples) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const struct {
+    int type, bytes, count;
+    std::vector<unsigned> words, names;
+  } pages[] = {{1, 224, 7, {0x010F, 0x3406, 0x0101, 0x0101, 0x0102, 0x0106, 0x0106}, {54, 262, 524, 567, 32, 602, 603}},
+               {6, 196, 5, {0x010F, 0x1006, 0x1006, 0x1002, 0x1002}, {54, 358, 577, 545, 635}}};
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.type);
+    const sn::SornPageDescriptor *d = sn::visuPage(p.type);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->sampleBytes, p.bytes);
+    EXPECT_EQ(d->imageBytes + sn::kSampleStampBytes, p.bytes);
+    int n = -1;
+    const ParInfo *info = deviceGetParsInfo(kA, p.type << 8 | 1, &n, 0.0f);
+    ASSERT_EQ(n, p.count);
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(static_cast<unsigned>(info[k].TypeWord), p.words[static_cast<std::size_t>(k)]) << k;
+      EXPECT_EQ(static_cast<unsigned>(info[k].NameWord), p.names[static_cast<std::size_t>(k)]) << k;
+    }
+  }
+  // A sample taken with another network form or frequency range is not of the same system.
+  sn::SornMeasSample s{};
+  s.netzform = r.p.meas.netzform;
+  s.freqRange = static_cast<std::uint8_t>(sn::cdevinfoGetFreqRange(r) & 0xFF);
+  EXPECT_EQ(sn::vmeasNotSameSystem(r, s), 1);
+  s.netzform = static_cast<std::uint8_t>(s.netzform + 1);
+  EXPECT_EQ(sn::vmeasNotSameSystem(r, s), 0);
+  char copy[4] = {};
+  EXPECT_EQ(sn::vmeasMemCpy(copy, "abc", 4), 4u);
+  EXPECT_STREQ(copy, "abc");
+}
+
+} // namespace
+} // namespace sorntest
