@@ -227,6 +227,8 @@ void visuResetPanels(DeviceConfig &r) {
     r.panel(d.slot) = -1;
   for (int s = SLOT_VMETERS_0; s <= SLOT_VMETERS_3; ++s)
     r.panels[static_cast<std::size_t>(s)] = -1;
+  // The wiring-check window the measured-values page opened.
+  r.panel(SLOT_VWIRING) = -1;
 }
 
 void visuDisplayPanel(DeviceConfig &r, int page) {

@@ -52,8 +52,8 @@ int vsampleGetValues(DeviceConfig &r, const SampleBlock &b) {
     char *image = b.asyncImage(r);
     std::memset(image, 0, 2u * static_cast<std::size_t>(b.registers));
     flags = kAsyncPending;
-    const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(b.page), utilsGetDevAddr(r), QXM_COM_HOLDING,
-                                       b.addr, b.registers, image);
+    const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(b.page), utilsGetDevAddr(r), QXM_COM_HOLDING, b.addr,
+                                       b.registers, image);
     if (rc < 0) {
       std::printf("\r\nError : %d ", rc);
       std::fflush(stdout);
