@@ -616,3 +616,25 @@ TEST_F(Meas, PageRowsDescribeTheSamples) {
 
 } // namespace
 } // namespace sorntest
+
+#include <qxm/builder/recording.h>
+
+namespace sorntest {
+namespace {
+
+// A failing draw of the canvas picture: its code returned, the bitmap released once, the
+// controls up to VECTOR made, the later ids left as they were.
+TEST_F(Meas, AFailingPictureDrawReleasesItsBitmap) {
+  sn::VMEAS_Q3 = -555;
+  qxm::builder::RecordingFacade draw;
+  draw.failCode = UIEInvalidBitmap;
+  draw.failIf = [](const std::string &c) { return c.rfind("canvasDrawBitmap", 0) == 0; };
+  EXPECT_EQ(qxm::builder::buildPanel(sn::vmeasPanel(), 0, sn::panelCallbacks(), draw), UIEInvalidBitmap);
+  EXPECT_EQ(draw.liveBitmaps(), 0);
+  EXPECT_EQ(draw.calls("discardBitmap").size(), 1u);
+  EXPECT_EQ(sn::VMEAS_VECTOR, 77);
+  EXPECT_EQ(sn::VMEAS_Q3, -555);
+}
+
+} // namespace
+} // namespace sorntest
