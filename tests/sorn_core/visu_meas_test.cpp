@@ -638,3 +638,30 @@ TEST_F(Meas, AFailingPictureDrawReleasesItsBitmap) {
 
 } // namespace
 } // namespace sorntest
+
+namespace sorntest {
+namespace {
+
+// Hidden and shown again: a new panel, stopped, showing the newest recorded sample.
+TEST_F(Meas, HiddenAndShownAgainShowsTheNewestSampleStopped) {
+  sn::DeviceConfig &r = addDevice(kA);
+  measBlock(r, 4);
+  balanced();
+  int panel = openPage(r, kA);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VMEAS_ID_START), 0);
+  ui.advance(3.0);
+  ASSERT_EQ(sn::visuGetNumSamples(r, 1), 2);
+  sn::vmeasHidePanel(&r);
+  EXPECT_LE(r.panel(sn::SLOT_VMEAS), 0);
+  panel = openPage(r, kA);
+  ASSERT_GT(panel, 0);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 1), 2);
+  EXPECT_EQ(attr(panel, sn::VMEAS_TIMER, ATTR_ENABLED), 0);
+  EXPECT_EQ(attr(panel, sn::VMEAS_STOP, ATTR_DIMMED), 1);
+  EXPECT_EQ(val(panel, sn::VMEAS_SLIDE), 1);
+  EXPECT_DOUBLE_EQ(num(panel, sn::VMEAS_U2N), 230.0);
+}
+
+} // namespace
+} // namespace sorntest
