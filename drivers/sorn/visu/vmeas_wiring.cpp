@@ -9,7 +9,7 @@
 #include "qxm/sorn/panels/vmeas.h"
 #include "qxm/sorn/visu/simumode.h"
 
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/ostra_visu/wiring_lamps.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/check.h>
 #include <qxm/wiring/window/window.h>
@@ -22,9 +22,6 @@ namespace qxm::sorn {
 namespace ov = qxm::ostra_visu;
 
 namespace {
-
-// Lamp classes of the fault mask.
-constexpr std::uint32_t kMissing = 0x1FF, kSwapped = 0x1C7E00, kReversed = 0xE00000, kNeutral = 0x38000;
 
 wiring::ConnectionInputData &windowInput() {
   static const auto record = std::make_unique<wiring::ConnectionInputData>();
@@ -198,32 +195,18 @@ std::int32_t vmeasGetAnschlErr(const SornMeasSample *s) {
 }
 
 int vmeasConnectionErrorToPanel(int panel, std::uint32_t mask) {
-  int on = 0;
-  GetCtrlVal(panel, VMEAS_ANSCHL, &on);
-  if (!on)
-    mask = 0;
-  for (const int *c : {&VMEAS_SKLEMM, &VMEAS_KLED, &VMEAS_ST1, &VMEAS_ST2, &VMEAS_ST3, &VMEAS_ST4, &VMEAS_SOPEN,
-                       &VMEAS_SVERT, &VMEAS_SVERP, &VMEAS_SNULL})
-    SetCtrlAttribute(panel, *c, ATTR_VISIBLE, on ? 1 : 0);
-  SetCtrlAttribute(panel, VMEAS_SOK, ATTR_VISIBLE, on && mask == 0 ? 1 : 0);
-  SetCtrlAttribute(panel, VMEAS_UNBU, ATTR_VISIBLE, 0);
-  SetCtrlAttribute(panel, VMEAS_SPERC, ATTR_VISIBLE, 0);
-  SetCtrlVal(panel, VMEAS_KLED, mask ? 1 : 0);
-  const struct {
-    int *lamp;
-    std::uint32_t bits;
-  } kLamps[] = {{&VMEAS_ST1, kMissing}, {&VMEAS_ST2, kSwapped}, {&VMEAS_ST3, kReversed}, {&VMEAS_ST4, kNeutral}};
-  for (const auto &l : kLamps)
-    SetCtrlVal(panel, *l.lamp, (mask & l.bits) ? 1 : 0);
-  const struct {
-    int *control;
-    std::uint32_t bits;
-  } kLabels[] = {{&VMEAS_U1N, 0x8A01},  {&VMEAS_U2N, 0x10602}, {&VMEAS_U3N, 0x20C04},
-                 {&VMEAS_U12, 0x1008},  {&VMEAS_U23, 0x2010},  {&VMEAS_U31, 0x4020},
-                 {&VMEAS_I1, 0x340040}, {&VMEAS_I2, 0x4C0080}, {&VMEAS_I3, 0x980100}};
-  for (const auto &l : kLabels)
-    ov::SerErrLabel(panel, *l.control, mask, l.bits);
-  ov::SerErrText(panel, VMEAS_N, mask, kNeutral);
+  const ov::WiringLampControls c{
+      VMEAS_ANSCHL,
+      VMEAS_SKLEMM,
+      VMEAS_KLED,
+      VMEAS_SOK,
+      {VMEAS_ST1, VMEAS_ST2, VMEAS_ST3, VMEAS_ST4},
+      {VMEAS_SOPEN, VMEAS_SVERT, VMEAS_SVERP, VMEAS_SNULL},
+      VMEAS_UNBU,
+      VMEAS_SPERC,
+      {VMEAS_U1N, VMEAS_U2N, VMEAS_U3N, VMEAS_U12, VMEAS_U23, VMEAS_U31, VMEAS_I1, VMEAS_I2, VMEAS_I3},
+      VMEAS_N};
+  ov::vmeasConnectionErrorToPanel(panel, c, mask);
   return 0;
 }
 
