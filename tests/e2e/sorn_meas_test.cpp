@@ -16,8 +16,11 @@
 #include "qxm/sorn/panels/vmean.h"
 #include "qxm/sorn/panels/vmeas.h"
 #include "qxm/ui/kinddata.h"
+#include "qxm/wiring/window/panels.h"
 
 #include <qxm/abi/errors.h>
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
@@ -105,6 +108,26 @@ protected:
   long reg(int unit, int addr) {
     const std::string a = sim->command("get " + std::to_string(unit) + " hold " + std::to_string(addr) + " 1");
     return a.size() > 3 ? std::stol(a.substr(3)) : -1;
+  }
+  // The faults the open wiring-check window lists.
+  static std::vector<std::string> faults() {
+    std::vector<std::string> list;
+    for (int h = 1; h < 4096; ++h) {
+      char name[64] = {};
+      int shown = 0;
+      if (GetPanelAttribute(h, ATTR_CONSTANT_NAME, name) < 0 || std::string(name) != "CONNERRORS" ||
+          GetPanelAttribute(h, ATTR_VISIBLE, &shown) < 0 || !shown)
+        continue;
+      int values = -1, count = 0;
+      EXPECT_GE(GetPanelHandleFromTabPage(h, CONNERRORS_ID_CONN, 0, &values), 0);
+      GetNumListItems(values, VISU_ID_LSTERRORS, &count);
+      for (int i = 0; i < count; ++i) {
+        char label[256] = {};
+        GetLabelFromIndex(values, VISU_ID_LSTERRORS, i, label);
+        list.emplace_back(label);
+      }
+    }
+    return list;
   }
   // The visible wiring-check windows.
   static int windows() {
@@ -198,6 +221,7 @@ TEST_F(SornMeas, WiringLampsAndTheWindowOfItsOwnDevice) {
   SetCtrlAttribute(open2, sn::VMEAS_ID_CONNERR, ATTR_VISIBLE, 1);
   ASSERT_EQ(ui.commit(open2, sn::VMEAS_ID_CONNERR), 0);
   EXPECT_EQ(windows(), 1);
+  EXPECT_THAT(faults(), ::testing::Contains(::testing::StartsWith("U2 open")));
   EXPECT_EQ(reg(4, 5300), 0x8000);
   EXPECT_EQ(reg(3, 5300), 0);
   ui.advance(3.0);
@@ -206,6 +230,13 @@ TEST_F(SornMeas, WiringLampsAndTheWindowOfItsOwnDevice) {
   ui.commit(open2, sn::VMEAS_ID_CLOSE);
   EXPECT_EQ(windows(), 0);
   EXPECT_EQ(reg(4, 5300), 0);
+  // The balanced device's window: a normal connection, judged against its primary ratings.
+  SetCtrlAttribute(open1, sn::VMEAS_ID_CONNERR, ATTR_VISIBLE, 1);
+  ASSERT_EQ(ui.commit(open1, sn::VMEAS_ID_CONNERR), 0);
+  const auto list = faults();
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list[0], "normal");
+  EXPECT_EQ(reg(3, 5300), 0x8000);
 }
 
 TEST_F(SornMeas, MeanValuesSixteenRowsAndFile) {

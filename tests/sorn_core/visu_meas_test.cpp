@@ -56,7 +56,8 @@ double num(int panel, int control) {
 void measBlock(sn::DeviceConfig &r, int form, float u = 400, float i = 5) {
   sn::SornMeasPars m = r.p.meas;
   m.netzform = static_cast<std::uint8_t>(form);
-  m.uPrim = m.uSec = m.uSecMax = u;
+  m.uPrim = m.uSec = u;
+  m.uSecMax = u;
   m.iPrim = m.iSec = m.iSecMax = i;
   m.measFlags = 0;
   r.p.meas = m;
@@ -548,7 +549,7 @@ TEST_F(Meas, WiringWindowFollowsItsOwner) {
   ASSERT_GT(pb, 0);
   EXPECT_EQ(sn::vmeasShowConnectionErrors(a, -1), 0); // no sample: no window
   for (float u : {100.0f, 200.0f, 300.0f}) {
-    sn::SornMeasSample s = sample(4);
+    sn::SornMeasSample s = sample(4, 480, 6); // the measuring range's ends
     s.values[1] = u;
     put(a, s);
   }
@@ -556,6 +557,9 @@ TEST_F(Meas, WiringWindowFollowsItsOwner) {
   const int window = sn::vmeasShowConnectionErrors(a, 7);
   ASSERT_GT(window, 0);
   EXPECT_EQ(sn::vmeasWiringInput().U1N, 300.0f);
+  // The check's bands around the primary ratings, not the measuring range's ends.
+  EXPECT_EQ(sn::vmeasWiringInput().nominalVoltage, 400.0f);
+  EXPECT_EQ(sn::vmeasWiringInput().nominalCurrent, 5.0f);
   EXPECT_EQ(device().takeLog(), std::vector<std::string>{"W 5301 2"});
   EXPECT_EQ(device().regs[5300], 0x8000);
   EXPECT_TRUE(sn::vmeasHoldsWiringWindow(a));

@@ -36,6 +36,16 @@ void specialModeHook(int mode) {
     vsimuSetWiringWindowOwner(nullptr);
 }
 
+// The window's record from a sample of the record. The check's voltage and current bands lie
+// around the transformers' primary ratings, not around the ends of the measuring ranges the
+// sample carries for the page's scaling: bands of +-10 % around a range end call a healthy
+// phase open.
+void fillWindowInput(const DeviceConfig &r, const SornMeasSample &s) {
+  vmeasCreateErrorDetectionData(s, windowInput());
+  windowInput().nominalVoltage = r.p.meas.uPrim;
+  windowInput().nominalCurrent = r.p.meas.iPrim;
+}
+
 } // namespace
 
 bool vmeasHoldsWiringWindow(const DeviceConfig &r) {
@@ -46,7 +56,7 @@ bool vmeasHoldsWiringWindow(const DeviceConfig &r) {
 void vmeasFeedWiringWindow(DeviceConfig &r, const SornMeasSample &s) {
   if (!vmeasHoldsWiringWindow(r))
     return;
-  vmeasCreateErrorDetectionData(s, windowInput());
+  fillWindowInput(r, s);
   wiring::connerrDisplayDatas(&windowInput());
 }
 
@@ -96,7 +106,7 @@ int vmeasShowConnectionErrors(DeviceConfig &r, int index) {
     index = h->count() - 1;
   SornMeasSample s;
   std::memcpy(&s, h->record(index), sizeof s);
-  vmeasCreateErrorDetectionData(s, windowInput());
+  fillWindowInput(r, s);
   // The window is a child of the page's panel: opened from another device's page it closes
   // there first (its owner's special mode off) and opens here.
   if (wiring::connerrState().panel > 0 && !vmeasHoldsWiringWindow(r))

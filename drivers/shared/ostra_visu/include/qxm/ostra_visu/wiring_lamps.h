@@ -7,13 +7,13 @@
 namespace qxm::ostra_visu {
 
 struct WiringLampControls {
-  int anschl;              // the check switch
-  int sklemm, kled, sok;   // heading, summary lamp, "OK"
-  int st[4];               // missing value, swapped pair, reversed current, neutral
-  int text[4];             // their texts
-  int unbu, sperc;         // always hidden here
-  int values[9];           // U1N, U2N, U3N, U12, U23, U31, I1, I2, I3: red labels
-  int neutral;             // the neutral's name: red text
+  int anschl;            // the check switch
+  int sklemm, kled, sok; // heading, summary lamp, "OK"
+  int st[4];             // missing value, swapped pair, reversed current, neutral
+  int text[4];           // their texts
+  int unbu, sperc;       // always hidden here
+  int values[9];         // U1N, U2N, U3N, U12, U23, U31, I1, I2, I3: red labels
+  int neutral;           // the neutral's name: red text
 };
 
 void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::uint32_t mask);
