@@ -1440,6 +1440,13 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   })) << "CLOSE left the page open";
 }
 
+// The Sorn measured-values and mean-values pages (menu words 609 and 358).
+TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)});
+}
+
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());

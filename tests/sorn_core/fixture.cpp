@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace sorntest {
@@ -38,6 +39,13 @@ int access(bool write, int com, int addr, int n, char *buffer) {
   if (com == QXM_COM_COILS)
     return coilAccess(write, addr, n, buffer);
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
+  // A coil write is logged with its first byte ("W coils 513 4 0F") and taken.
+  if (write && com == QXM_COM_COILS) {
+    char bits[8];
+    std::snprintf(bits, sizeof bits, "%02X", static_cast<unsigned char>(buffer[0]));
+    d.log.back() = "W coils " + std::to_string(addr + 1) + " " + std::to_string(n) + " " + bits;
+    return 0;
+  }
   if (com != QXM_COM_HOLDING)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
   if (d.faultRegister > 0 && covers(addr, n, d.faultRegister))

@@ -121,6 +121,10 @@ TEST_F(SornVisuScreens, LogicPage) {
 #include <qxm/sorn/panels/vdigital.h>
 #include <qxm/sorn/panels/vmeters.h>
 #include <qxm/sorn/visu/vmeters.h>
+#include <qxm/sorn/panels/vmean.h>
+#include <qxm/sorn/panels/vmeas.h>
+#include <qxm/sorn/visu/vmean.h>
+#include <qxm/sorn/visu/vmeas.h>
 
 namespace sorntest {
 namespace {
@@ -195,6 +199,84 @@ TEST_F(SornVisuScreens, MetersPageBothTabs) {
   shot(panel, "sorn_vmeters_running");
   SetActiveTabPage(panel, sn::VMETERS_TAB, 1);
   shot(panel, "sorn_vmeters_17_32");
+}
+
+// A 4LU device with 230/400 V, 5 A, cos phi 0.95 and U2 open when asked; its mean block with
+// sixteen quantities.
+void measuredDevice(sn::DeviceConfig &r, bool u2open) {
+  sn::SornMeasPars m = r.p.meas;
+  m.netzform = 4;
+  device().set(4000, &m, sizeof m);
+  float v[52] = {};
+  for (int k = 1; k < 4; ++k)
+    v[k] = 230.0f + static_cast<float>(k);
+  for (int k = 4; k < 7; ++k)
+    v[k] = 399.0f + static_cast<float>(k);
+  v[0] = 231;
+  for (int k = 8; k < 12; ++k)
+    v[k] = 4.9f + 0.05f * static_cast<float>(k - 8);
+  v[12] = 0.2f;
+  v[13] = 3277, v[14] = v[15] = v[16] = 1092;
+  v[17] = 1077, v[18] = v[19] = v[20] = 359;
+  v[21] = 3450, v[22] = v[23] = v[24] = 1150;
+  v[25] = 50.01f;
+  for (int k = 26; k < 30; ++k)
+    v[k] = 0.95f;
+  for (int k = 30; k < 34; ++k)
+    v[k] = 0.31f;
+  for (int k = 34; k < 38; ++k)
+    v[k] = 0.95f;
+  v[38] = 231, v[39] = v[40] = 5;
+  for (int k = 41; k < 49; ++k)
+    v[k] = 4.8f;
+  v[49] = v[50] = v[51] = 1.5f;
+  if (u2open) {
+    v[2] = 0;
+    v[4] = v[5] = 231;
+    v[14] = -1092;
+    v[27] = -0.95f;
+  }
+  device().set(100, v, sizeof v);
+  sn::SornMeanPars mean = r.p.mean;
+  const std::uint16_t codes[16] = {0x101, 0x102, 0x103, 0x104, 0x105, 0x106, 0x109, 0x10A,
+                                   0x10B, 0x10D, 0x10E, 0x10F, 0x110, 0x111, 0x115, 0x119};
+  std::memcpy(mean.meanType, codes, sizeof codes);
+  device().set(4160, &mean, sizeof mean);
+  float means[32];
+  for (int k = 0; k < 16; ++k)
+    means[k] = means[16 + k] = v[1 + (k < 6 ? k : k + 2)] * 1.01f;
+  means[9] = means[25] = 3277;
+  device().set(900, means, sizeof means);
+}
+
+TEST_F(SornVisuScreens, MeasuredValuesPageWithPhasorsAndWiringLamps) {
+  for (const bool u2open : {false, true}) {
+    sn::DeviceConfig &r = addDevice(u2open ? (1 << 16) | 4 : (1 << 16) | 3, "Einspeisung");
+    measuredDevice(r, u2open);
+    ASSERT_EQ(deviceGetParsData(u2open ? (1 << 16) | 4 : (1 << 16) | 3), 0);
+    deviceSetDevice(u2open ? (1 << 16) | 4 : (1 << 16) | 3);
+    deviceDispParPanel(0x101);
+    const int panel = r.panel(sn::SLOT_VMEAS);
+    ASSERT_GT(panel, 0);
+    ui.commit(panel, sn::VMEAS_ID_START);
+    SetCtrlVal(panel, sn::VMEAS_ID_ANSCHL, 1);
+    ui.commit(panel, sn::VMEAS_ID_ANSCHL);
+    sn::cmVMEAS(panel, sn::VMEAS_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+    shot(panel, u2open ? "sorn_vmeas_u2open" : "sorn_vmeas_running");
+  }
+}
+
+TEST_F(SornVisuScreens, MeanValuesPageWithTwoReadings) {
+  sn::DeviceConfig &r = addDevice((1 << 16) | 3, "Einspeisung");
+  measuredDevice(r, false);
+  ASSERT_EQ(deviceGetParsData((1 << 16) | 3), 0);
+  deviceSetDevice((1 << 16) | 3);
+  deviceDispParPanel(0x601);
+  const int panel = r.panel(sn::SLOT_VMEAN);
+  ASSERT_GT(panel, 0);
+  ui.commit(panel, sn::VMEAN_ID_START);
+  sn::cmVMEAN(panel, sn::VMEAN_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  shot(panel, "sorn_vmean_running");
 }
 
 } // namespace

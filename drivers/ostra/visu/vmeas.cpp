@@ -21,6 +21,7 @@
 #include <qxm/ostra_meas/meas_config.h>
 #include <qxm/ostra_meas/meastype.h>
 #include <qxm/ostra_visu/visu.h>
+#include <qxm/ostra_visu/wiring_lamps.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
 #include <qxm/wiring/window/window.h>
@@ -380,30 +381,18 @@ int vmeasShowConnectionErrors(DeviceConfig &r, int index) {
 }
 
 void vmeasConnectionErrorToPanel(int panel, std::uint32_t mask) {
-  int on = 0;
-  GetCtrlVal(panel, VMEAS_ANSCHL, &on);
-  if (!on)
-    mask = 0;
-  for (const int *c : {&VMEAS_SKLEMM, &VMEAS_KLED, &VMEAS_ST1, &VMEAS_ST2, &VMEAS_ST3, &VMEAS_ST4, &VMEAS_SOPEN,
-                       &VMEAS_SVERT, &VMEAS_SVERP, &VMEAS_SNULL})
-    show(panel, c, on);
-  show(panel, &VMEAS_SOK, on && mask == 0);
-  show(panel, &VMEAS_UNBU, false);
-  show(panel, &VMEAS_SPERC, false);
-  SetCtrlVal(panel, VMEAS_KLED, mask ? 1 : 0);
-  SetCtrlVal(panel, VMEAS_ST1, (mask & 0x1FF) ? 1 : 0);    // values missing
-  SetCtrlVal(panel, VMEAS_ST2, (mask & 0x1C7E00) ? 1 : 0); // pairs swapped, line voltages
-  SetCtrlVal(panel, VMEAS_ST3, (mask & 0xE00000) ? 1 : 0); // currents reversed
-  SetCtrlVal(panel, VMEAS_ST4, (mask & 0x38000) ? 1 : 0);  // neutral
-  static const struct {
-    int *control;
-    std::uint32_t bits;
-  } kLabels[] = {{&VMEAS_U1N, 0x8A01},  {&VMEAS_U2N, 0x10602}, {&VMEAS_U3N, 0x20C04},
-                 {&VMEAS_U12, 0x1008},  {&VMEAS_U23, 0x2010},  {&VMEAS_U31, 0x4020},
-                 {&VMEAS_I1, 0x340040}, {&VMEAS_I2, 0x4C0080}, {&VMEAS_I3, 0x980100}};
-  for (const auto &l : kLabels)
-    ov::SerErrLabel(panel, *l.control, mask, l.bits);
-  ov::SerErrText(panel, VMEAS_N, mask, 0x38000);
+  const ov::WiringLampControls c{
+      VMEAS_ANSCHL,
+      VMEAS_SKLEMM,
+      VMEAS_KLED,
+      VMEAS_SOK,
+      {VMEAS_ST1, VMEAS_ST2, VMEAS_ST3, VMEAS_ST4},
+      {VMEAS_SOPEN, VMEAS_SVERT, VMEAS_SVERP, VMEAS_SNULL},
+      VMEAS_UNBU,
+      VMEAS_SPERC,
+      {VMEAS_U1N, VMEAS_U2N, VMEAS_U3N, VMEAS_U12, VMEAS_U23, VMEAS_U31, VMEAS_I1, VMEAS_I2, VMEAS_I3},
+      VMEAS_N};
+  ov::vmeasConnectionErrorToPanel(panel, c, mask);
 }
 
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {

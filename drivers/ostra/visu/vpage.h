@@ -8,6 +8,7 @@
 
 #include <qxm/core/lang.h>
 #include <qxm/ostra_meas/meastype.h>
+#include <qxm/ostra_visu/unit_text.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -145,8 +146,9 @@ void vpageNameCell(int panel, int table, int row, const MeanList &means, int cod
 // set) when the loaded language has no text for the first word.
 bool vpageColumnLabels(int panel, int table, std::span<const int> words);
 
-enum class UnitClass { Voltage, Current, ActivePower, ReactivePower, ApparentPower };
-// The unit text of a prefix index (0-6) of a class; "" outside the class's table.
-const char *vpageUnitText(UnitClass c, int prefixIndex);
+// The unit text of a prefix index (0-6) of a class; "" outside the class's table (shared with
+// the Sorn measured-values page).
+using ostra_visu::UnitClass;
+using ostra_visu::vpageUnitText;
 
 } // namespace qxm::ostra

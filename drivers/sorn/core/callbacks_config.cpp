@@ -4,6 +4,8 @@
 // message box: the record is looked up again after it); clicks tell the host which kind of
 // parameter is worked on; then the page's functions run in a fixed order.
 #include "qxm/sorn/visu/frame.h"
+#include "qxm/sorn/visu/vmean.h"
+#include "qxm/sorn/visu/vmeas.h"
 #include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -290,6 +292,8 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVMETERS", &cmVMETERS, nullptr},
       {"cmVMETERA", &cmVMETERA, nullptr},
       {"cmVMETERB", &cmVMETERB, nullptr},
+      {"cmVMEAS", &cmVMEAS, nullptr},
+      {"cmVMEAN", &cmVMEAN, nullptr},
   };
   return table;
 }

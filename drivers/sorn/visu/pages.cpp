@@ -8,6 +8,8 @@
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
 #include "qxm/sorn/visu/vmeters.h"
+#include "qxm/sorn/visu/vmean.h"
+#include "qxm/sorn/visu/vmeas.h"
 
 #include "qxm/sorn/core/config.h"
 
@@ -25,10 +27,12 @@ namespace {
 const std::array<SornPageDescriptor, 8> &table() {
   // The meters row: 376-byte sample, 372 image bytes and 11 entries (the meter record).
   static const std::array<SornPageDescriptor, 8> t = {{
-      {1, "VMEAS", SLOT_VMEAS, 224, 220, nullptr, 0, nullptr},
+      {1, "VMEAS", SLOT_VMEAS, static_cast<int>(sizeof(SornMeasSample)), 220, vmeasParamInfo().data(),
+       static_cast<int>(vmeasParamInfo().size()), &vmeasFunctions()},
       {5, "VMETERS", SLOT_VMETERS_0, static_cast<int>(sizeof(SornMeterSample)), 372, vmetersParamInfo().data(),
        static_cast<int>(vmetersParamInfo().size()), &vmetersFunctions()},
-      {6, "VMEAN", SLOT_VMEAN, 196, 192, nullptr, 0, nullptr},
+      {6, "VMEAN", SLOT_VMEAN, static_cast<int>(sizeof(SornMeanSample)), 192, vmeanParamInfo().data(),
+       static_cast<int>(vmeanParamInfo().size()), &vmeanFunctions()},
       {8, "VDIGITAL", SLOT_VDIGITAL, static_cast<int>(sizeof(SornDigitalSample)), 28, vdigitalParamInfo().data(),
        static_cast<int>(vdigitalParamInfo().size()), &vdigitalFunctions()},
       {9, "VLOGIC", SLOT_VLOGIC, static_cast<int>(sizeof(SornLogicSample)), 180, vlogicParamInfo().data(),

@@ -14,6 +14,8 @@
 #include "qxm/sorn/visu/vlimit.h"
 #include "qxm/sorn/visu/vlogic.h"
 #include "qxm/sorn/visu/vmeters.h"
+#include "qxm/sorn/visu/vmean.h"
+#include "qxm/sorn/visu/vmeas.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/lang.h>
@@ -238,6 +240,8 @@ void visuResetPanels(DeviceConfig &r) {
     r.panel(d.slot) = -1;
   for (int s = SLOT_VMETERS_0; s <= SLOT_VMETERS_3; ++s)
     r.panels[static_cast<std::size_t>(s)] = -1;
+  // The wiring-check window the measured-values page opened.
+  r.panel(SLOT_VWIRING) = -1;
 }
 
 void visuDisplayPanel(DeviceConfig &r, int page) {
@@ -328,6 +332,10 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vanalogAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   if (page == 5)
     return vmetersAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 1)
+    return vmeasAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 6)
+    return vmeanAsyncDataCallback(*r, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

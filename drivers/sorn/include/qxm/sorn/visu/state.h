@@ -35,6 +35,9 @@ struct SornVisuState {
   // The logic page's asynchronous answers (the logic block, 7 registers) until both are in.
   std::uint16_t logicAsyncImage[7] = {};
   std::uint16_t logicAsyncSimu[2] = {};
+  // The measured-values and mean-values pages' asynchronous answers until taken.
+  char measAsyncImage[208] = {};
+  char meanAsyncImage[128] = {};
   // The logic output LED last clicked (0: none): the output a simulation forces.
   int logicSimuControl = 0;
   // The digital page's selected state control (0: none), its asynchronous answers (the coil

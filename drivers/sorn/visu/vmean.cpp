@@ -1,0 +1,215 @@
+// The mean-values page of a Sorn device (page type 6).
+#include "qxm/sorn/visu/vmean.h"
+
+#include "qxm/sorn/core/cdevinfo.h"
+#include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/device.h"
+#include "qxm/sorn/core/meastype.h"
+#include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/cmean.h"
+#include "qxm/sorn/pages/cmeas.h"
+#include "qxm/sorn/pages/cregister.h"
+#include "qxm/sorn/panels/vmean.h"
+#include "qxm/sorn/visu/vsample.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ui/ui.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace qxm::sorn {
+
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kPage = 6;
+constexpr int kRequestAddr = 899; // registers 900-963
+constexpr int kRegisters = 4 * kMeanValues;
+constexpr double kInterval = 5.0;
+constexpr int kHelpId = 2236;
+constexpr int kWordTitle = LW(358);
+
+const ParInfo kParamInfo[] = {
+    {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)},        {qxm_par_type_word(QXM_PAR_FLOAT, kMeanValues), LW(358)},
+    {qxm_par_type_word(QXM_PAR_FLOAT, kMeanValues), LW(577)}, {qxm_par_type_word(QXM_PAR_WORD, kMeanValues), LW(545)},
+    {qxm_par_type_word(QXM_PAR_WORD, kMeanValues), LW(635)},
+};
+
+// The date label has a word of its own ("Datum"): word 45 names the date format.
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(1790), &VMEAN_DATE, -1, 0},    {core::kLangLabel, LW(54), &VMEAN_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VMEAN_START, -1, 0},     {core::kLangLabel, LW(81), &VMEAN_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VMEAN_CLOSE, -1, 0},     {core::kLangValue, LW(545), &VMEAN_STRMEAS, 12, 0},
+    {core::kLangValue, LW(577), &VMEAN_STRTREND, -1, 0}, {core::kLangValue, LW(357), &VMEAN_STRLAST, -1, 0},
+};
+
+int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
+
+void complete(const DeviceConfig &r, char *sample) {
+  SornMeanSample s;
+  std::memcpy(&s, sample, sizeof s);
+  vmeanCalcAdditionalValues(r, s);
+  std::memcpy(sample, &s, sizeof s);
+}
+
+int show(DeviceConfig *r, int index) {
+  vmeanVisuToPanel(r, index);
+  return 0;
+}
+
+const SampleBlock kBlock{kPage,        kRequestAddr, kRegisters, [](DeviceConfig &r) { return r.visu.meanAsyncImage; },
+                         VMEAN_ID_LED, complete,     show};
+
+void closePage(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(*r, kPage, closeHostWindow); }
+
+const SornPageFunctions kFunctions = [] {
+  SornPageFunctions f;
+  f.ctl = {VMEAN_ID_START, VMEAN_ID_STOP, VMEAN_ID_CLOSE, VMEAN_ID_SLIDE, VMEAN_ID_LED, VMEAN_ID_TIMER};
+  f.build = BuildVMEAN;
+  f.displayPanel = vmeanDisplayPanel;
+  f.hidePanel = vmeanHidePanel;
+  f.close = closePage;
+  f.visuToPanel = vmeanVisuToPanel;
+  f.startValues = vmeanStartValues;
+  f.getValues = vmeanGetValues;
+  f.help = vmeanHelp;
+  f.updateTitle = vmeanUpdateTitle;
+  f.updateLanguage = vmeanUpdateLanguage;
+  return f;
+}();
+
+} // namespace
+
+const SornPageFunctions &vmeanFunctions() { return kFunctions; }
+std::span<const ParInfo> vmeanParamInfo() { return kParamInfo; }
+
+void vmeanDisplayPanel(DeviceConfig *r) {
+  if (panelOf(r) <= 0)
+    visuBuildPage(*r, kPage);
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  vmeanUpdateLanguage(r);
+  fw::cviAdjustPanelToParent(panel, -1);
+  fw::cviSetDebugTimerInterval(panel, VMEAN_TIMER, kInterval);
+  vmeanSetPrecision(r);
+  vmeanVisuToPanel(r, -1);
+  DisplayPanel(panel);
+}
+
+void vmeanHidePanel(DeviceConfig *r) { visuDiscardPage(*r, kPage, 1); }
+
+void vmeanSetPrecision(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  for (int n = 1; n <= kVmeanRows; ++n) {
+    const VmeanRow row = vmeanRow(n);
+    SetCtrlAttribute(panel, *row.trend, ATTR_PRECISION, 3);
+    SetCtrlAttribute(panel, *row.last, ATTR_PRECISION, 3);
+  }
+}
+
+int vmeanStartValues(DeviceConfig *r) {
+  r->visu.asyncFlags[kPage] = 0;
+  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cmeasReadData, cmeanReadData}) {
+    const int rc = read(*r);
+    if (rc < 0)
+      return rc;
+  }
+  cmeanSetConfigToPanel(*r);
+  drivercore::History *h = visuHistory(*r, kPage);
+  if (!h || !h->start())
+    return QXM_ERR_NO_MEMORY;
+  return vmeanGetValues(r);
+}
+
+int vmeanGetValues(DeviceConfig *r) { return vsampleGetValues(*r, kBlock); }
+
+int vmeanAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *buffer, int error) {
+  return vsampleAsyncAnswer(r, kBlock, addr, count, buffer, error);
+}
+
+void vmeanCalcAdditionalValues(const DeviceConfig &r, SornMeanSample &s) {
+  for (int n = 0; n < kMeanValues; ++n) {
+    const int code = r.p.mean.meanType[n];
+    const int unit = cfloatGetUnitCode(r, code);
+    s.codes[n] = static_cast<std::uint16_t>(code);
+    s.units[n] = static_cast<std::uint16_t>(unit);
+    const float f = fw::unitGetFactor(unit);
+    if (f > 0 || std::isnan(f)) {
+      s.last[n] /= f;
+      s.trend[n] /= f;
+    }
+  }
+}
+
+void vmeanVisuToPanel(DeviceConfig *r, int index) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  vmeanUpdateTitle(r);
+  drivercore::History *h = visuHistory(*r, kPage);
+  const int n = h ? h->count() : 0;
+  const int shown = index >= 0 && index < n ? index : n - 1;
+  SetCtrlAttribute(panel, VMEAN_SLIDE, ATTR_MAX_VALUE, n - 1);
+  SetCtrlVal(panel, VMEAN_SLIDE, shown);
+  if (n == 0)
+    return;
+  SornMeanSample s;
+  std::memcpy(&s, h->record(shown), sizeof s);
+  const MeasTypeView view = meastypeView(*r);
+  for (int k = 0; k < kMeanValues; ++k) {
+    const VmeanRow row = vmeanRow(k + 1);
+    SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
+    SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
+    char unit[fw::kUnitTextSize] = {};
+    fw::unitString(s.units[k], unit);
+    fw::cviSetCtrlValue(panel, *row.unit, unit);
+    std::string symbol = "---";
+    if (s.codes[k] == 0 || !meastypeGetTypeStr(view, s.codes[k], symbol))
+      symbol = "---";
+    fw::cviSetCtrlValue(panel, *row.m, symbol.c_str());
+  }
+  ostra_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+}
+
+int vmeanHelp(int event, int eventData1, int eventData2, int control) {
+  bool listed = false;
+  for (int c : {VMEAN_DATE, VMEAN_TIME, VMEAN_START, VMEAN_STOP, VMEAN_CLOSE, VMEAN_SLIDE})
+    listed = listed || control == c;
+  for (int n = 1; n <= kVmeanRows && !listed; ++n) {
+    const VmeanRow row = vmeanRow(n);
+    listed = control == *row.trend || control == *row.last;
+  }
+  return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
+}
+
+int vmeanUpdateTitle(DeviceConfig *r) { return vsampleUpdateTitle(r, kPage, kWordTitle); }
+
+void vmeanUpdateLanguage(DeviceConfig *r) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  vmeanUpdateTitle(r);
+}
+
+int cmVMEAN(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::sorn
