@@ -14,6 +14,14 @@ bool covers(int addr, int n, int reg) { return reg >= addr + 1 && reg < addr + 1
 
 int coilAccess(bool write, int addr, int n, char *buffer) {
   FakeDevice &d = gDevice;
+  // A write to coils past the sixteen kept (the maxima resets) is logged with its first byte
+  // ("W coils 513 4 0F") and taken.
+  if (write && (addr < 0 || addr + n > 16)) {
+    char bits[8];
+    std::snprintf(bits, sizeof bits, "%02X", static_cast<unsigned char>(buffer[0]));
+    d.log.push_back("W coils " + std::to_string(addr + 1) + " " + std::to_string(n) + " " + bits);
+    return 0;
+  }
   d.log.push_back(std::string(write ? "WC " : "RC ") + std::to_string(addr) + " " + std::to_string(n));
   if (d.coilFault)
     return d.coilFault;
@@ -39,13 +47,6 @@ int access(bool write, int com, int addr, int n, char *buffer) {
   if (com == QXM_COM_COILS)
     return coilAccess(write, addr, n, buffer);
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
-  // A coil write is logged with its first byte ("W coils 513 4 0F") and taken.
-  if (write && com == QXM_COM_COILS) {
-    char bits[8];
-    std::snprintf(bits, sizeof bits, "%02X", static_cast<unsigned char>(buffer[0]));
-    d.log.back() = "W coils " + std::to_string(addr + 1) + " " + std::to_string(n) + " " + bits;
-    return 0;
-  }
   if (com != QXM_COM_HOLDING)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
   if (d.faultRegister > 0 && covers(addr, n, d.faultRegister))
