@@ -271,7 +271,7 @@ TEST_F(Secure, ChangePassword) {
   EXPECT_TRUE(device().takeLog().empty());
   type(3, "neu", "NEU");
   EXPECT_EQ(os::csecureEvaluateNewPassword(r, 0), 0);
-  EXPECT_THAT(device().takeLog(), ElementsAre("W 2043 10"));
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2043 10"));
   EXPECT_EQ(std::memcmp(&device().regs[2042], "neu\0", 4), 0);
   EXPECT_EQ(r.login.newPassword[0], 0);
   EXPECT_EQ(r.login.confirmation[0], 0);
@@ -298,7 +298,7 @@ TEST_F(Secure, ChangePasswordPopup) {
   EXPECT_STREQ(text, "***");
   device().takeLog();
   ui.commit(edit, CEDITPW_PASSOK);
-  EXPECT_THAT(device().takeLog(), ElementsAre("W 2043 10"));
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2043 10"));
   EXPECT_EQ(std::memcmp(&device().regs[2042], "neu\0", 4), 0);
   GetPanelAttribute(edit, ATTR_VISIBLE, &shown);
   EXPECT_EQ(shown, 0);
@@ -408,6 +408,62 @@ TEST_F(Secure, TheUserPopupsSaveNeedsTheLoginStillHeld) {
   EXPECT_TRUE(ui.script().empty());
 }
 
+// The rights popup and the change-password popup stay open while the device's block changes
+// under them (protection switched on at the device, other rights): their write checks the
+// block as it stands and writes nothing for a login that ended. The administrator's own SAVE
+// keeps the login for the next one.
+TEST_F(Secure, APopupsWriteNeedsTheLoginToHoldUnderTheDevicesBlockAsItIsNow) {
+  const struct {
+    const char *what;
+    bool rights; // the rights popup (else the change-password popup)
+  } rows[] = {{"rights popup", true}, {"change-password popup", false}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.what);
+    os::DeviceConfig &r = rec();
+    setBlock(0x5AA5, 0x0FFF); // no protection: the administrator without a login
+    int panel = 0, control = 0;
+    if (row.rights) {
+      answerLogin("dedid", "dedid"); // the rights popup asks even without protection
+      os::csecureDisplayUserPanel(r);
+      panel = r.panels[os::PNL_CUSER];
+      control = CUSER_SAVE;
+    } else {
+      answerLogin("dedid", "dedid");
+      os::csecureDisplayEditPwPanel(r);
+      panel = r.panels[os::PNL_CEDITPW];
+      ui.typeText(panel, CEDITPW_PASSWORD, "neu");
+      ui.typeText(panel, CEDITPW_CONFIRM, "neu");
+      control = CEDITPW_PASSOK;
+    }
+    ASSERT_GT(panel, 0);
+    setBlock(0xA55A, 0x0FFF); // protection on at the device
+    device().takeLog();
+    hostCalls().clear();
+    ui.commit(panel, control);
+    for (const std::string &line : device().takeLog())
+      EXPECT_NE(line.rfind("W ", 0), 0u) << line;
+    EXPECT_THAT(hostCalls(), ::testing::Contains(::testing::HasSubstr(",-46)")));
+    EXPECT_TRUE(ui.script().empty());
+    deviceRemoveDevice(kAddr);
+  }
+  // Logged in, the administrator saves twice: the first SAVE changes the block, the second
+  // still writes.
+  os::DeviceConfig &r = rec();
+  setBlock(0xA55A, 0x0FFF);
+  answerLogin("dedid", "dedid");
+  os::csecureDisplayUserPanel(r);
+  const int panel = r.panels[os::PNL_CUSER];
+  ASSERT_GT(panel, 0);
+  for (int save = 0; save < 2; ++save) {
+    SetCtrlVal(panel, CUSER_RIGHT3, save);
+    ui.commit(panel, CUSER_RIGHT3);
+    device().takeLog();
+    ui.commit(panel, CUSER_SAVE);
+    const auto log = device().takeLog();
+    EXPECT_THAT(log, ::testing::Contains("W 2020 33")) << "save " << save;
+  }
+}
+
 // The administrator's name and the default passwords come from the driver's settings file.
 TEST_F(Secure, TheSettingsFileGivesNameAndDefaultPasswords) {
   const auto dir = std::filesystem::temp_directory_path() / ("qxm_secure_" + std::to_string(::getpid()));
@@ -493,7 +549,7 @@ TEST_F(Secure, UserRightsPopup) {
 
   device().takeLog();
   ui.commit(panel, CUSER_SAVE);
-  EXPECT_THAT(device().takeLog(), ElementsAre("W 2097 1", "W 2020 33"));
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 2020 33", "W 2097 1", "W 2020 33"));
   EXPECT_EQ(level(), 2);
   EXPECT_EQ(std::memcmp(&device().regs[2042], "abcdefghijklmnopqrst", 20), 0);
   ui.commit(panel, CUSER_CLOSE);

@@ -164,6 +164,25 @@ void noteGrant(DeviceConfig &r) {
   r.login.grantedUserRights = r.p.security.userRights;
   r.login.grantedRightsNoLogin = r.p.security.rightsNoLogin;
 }
+
+// Whether the login still holds under the device's block as it stands now: protection
+// switched on or other rights on the device since the grant end it (a popup may stay open
+// across such a change). The record's block, which holds a popup's edits, stays as it is.
+// 1 holds, 0 ended (the login reset), else the read's error.
+int loginStillHolds(DeviceConfig &r) {
+  std::uint8_t image[sizeof(SecurityBlock)] = {};
+  const int read = configReadData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
+  if (read < 0)
+    return read;
+  SecurityBlock now;
+  std::memcpy(&now, image, sizeof now);
+  const LoginState &l = r.login;
+  if (l.level > 0 && now.protection == l.grantedProtection && now.userRights == l.grantedUserRights &&
+      now.rightsNoLogin == l.grantedRightsNoLogin)
+    return 1;
+  csecureResetPwInfo(r);
+  return 0;
+}
 } // namespace
 
 void csecureResetPwInfo(DeviceConfig &r) {
@@ -259,6 +278,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
+  if (const int holds = loginStillHolds(r); holds <= 0)
+    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   const int address = utilsGetCurrentDeviceAddr(r);
   if (r.login.level == 2)
     return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.security.adminPassword);
@@ -448,8 +469,12 @@ int csecureSaveRights(DeviceConfig &r) {
   // administrator's login still holds.
   if (r.login.level != 2)
     return QXM_ERR_ACCESS_DENIED;
-  const int result = csecureUserToDevice(r);
-  return result < 0 ? result : csecureWriteData(r);
+  if (const int holds = loginStillHolds(r); holds <= 0)
+    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
+  int result = csecureUserToDevice(r);
+  if (result >= 0 && (result = csecureWriteData(r)) >= 0)
+    noteGrant(r); // the administrator's own change of the block keeps the login
+  return result;
 }
 
 namespace {
