@@ -6,6 +6,7 @@
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vminmax.h"
+#include "qxm/kiv/panels/vlogic.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -30,6 +31,7 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmCEMPTY", &cmCEMPTY, nullptr},
                                            {"cmVMEAS", &cmVMEAS, nullptr},
                                            {"cmVMINMAX", &cmVMINMAX, nullptr},
+                                           {"cmVLOGIC", &cmVLOGIC, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

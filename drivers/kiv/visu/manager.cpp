@@ -6,6 +6,7 @@
 #include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/vfloat.h"
+#include "qxm/kiv/visu/vlogic.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vminmax.h"
 #include "qxm/kiv/visu/visu.h"
@@ -31,6 +32,7 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[12] = &vfloatFunctions();
     a[1] = &vmeasFunctions();
     a[2] = &vminmaxFunctions();
+    a[9] = &vlogicFunctions();
     return a;
   }();
   return t;
@@ -225,6 +227,8 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vmeasAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   if (page == 2)
     return vminmaxAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 9)
+    return vlogicAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

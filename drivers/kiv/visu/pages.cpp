@@ -4,6 +4,7 @@
 
 #include "qxm/kiv/core/record.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -51,6 +52,23 @@ const ParInfo kMinMaxInfo[] = {
     ParInfo{tw(QXM_PAR_BYTE, 6), 268},
     ParInfo{tw(QXM_PAR_WORD), 113},
 };
+// Logic: header, the state, alarm and acknowledge-state words, the acknowledge word, the alarm
+// and acknowledge masks, 64 path texts, the simulated outputs, the spare word, the bus word.
+constexpr auto kLogicInfo = [] {
+  std::array<ParInfo, 79> a{{KIV_HEADER_ENTRIES(0),
+                             ParInfo{tw(QXM_PAR_LONG), 1910},
+                             ParInfo{tw(QXM_PAR_LONG), 120},
+                             ParInfo{tw(QXM_PAR_LONG), 406},
+                             ParInfo{tw(QXM_PAR_LONG), 569},
+                             ParInfo{tw(QXM_PAR_LONG), 120},
+                             ParInfo{tw(QXM_PAR_LONG), 569}}};
+  for (std::size_t n = 12; n < 76; ++n)
+    a[n] = ParInfo{tw(QXM_PAR_STR, 20), 63};
+  a[76] = ParInfo{tw(QXM_PAR_LONG), 53};
+  a[77] = ParInfo{tw(QXM_PAR_WORD), 113};
+  a[78] = ParInfo{tw(QXM_PAR_WORD), 521};
+  return a;
+}();
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -64,7 +82,7 @@ const KivPageDescriptor kPages[] = {
     {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
     {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
     {8,  "VDIGITAL", 20, 192,  2, 1, nullptr,    0,                                  0,    0},
-    {9,  "VLOGIC",   21, 1328, 4, 0, nullptr,    0,                                  0,    0},
+    {9,  "VLOGIC",   21, 1328, 4, 0, kLogicInfo.data(), static_cast<int>(kLogicInfo.size()), 2000, 0},
     {12, "VFLOAT",   22, 544,  0, 0, kFloatInfo, static_cast<int>(std::size(kFloatInfo)), 3000, 1692},
 };
 // clang-format on
@@ -83,6 +101,7 @@ std::span<const KivPageDescriptor> visuPages() { return kPages; }
 std::span<const ParInfo> vfloatParamInfo() { return kFloatInfo; }
 std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
+std::span<const ParInfo> vlogicParamInfo() { return kLogicInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

@@ -397,6 +397,10 @@ const FrameProfile &kivVisuFrame() {
     FrameProfile g = visuGraphFrame();
     g.name = "kivVisu";
     g.kinds = measKinds();
+    // The trend graphs of the logic and I/O pages: the graph pages' graph kind.
+    std::vector<Op> graph = graphDefaults();
+    graph.insert(graph.end(), {{672, 9}, {673, 15}, {649, 1}});
+    g.kinds.insert(g.kinds.begin(), KindTemplate{{CTRL_GRAPH}, order(kGraphCtrlOrder), graph});
     return g;
   }();
   return f;

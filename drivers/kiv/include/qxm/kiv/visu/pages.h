@@ -50,5 +50,7 @@ std::span<const ParInfo> vfloatParamInfo();
 std::span<const ParInfo> vmeasParamInfo();
 // The min/max page's parameter info (10 entries, 360 bytes).
 std::span<const ParInfo> vminmaxParamInfo();
+// The logic page's parameter info (79 entries, 1,328 bytes).
+std::span<const ParInfo> vlogicParamInfo();
 
 } // namespace qxm::kiv

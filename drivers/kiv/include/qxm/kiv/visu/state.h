@@ -46,6 +46,12 @@ struct KivVisuState {
   char measAsyncImage[180] = {};
   // The min/max answer (168 registers at 499) until it is appended.
   char minmaxAsyncImage[336] = {};
+  // The logic, digital and analog pages' last committed simulation control (0: none).
+  int logicInputControl = 0;
+  int digitalInputControl = 0;
+  int analogInputControl = 0;
+  // The logic page's asynchronous answer (registers 3918-3923) until it is appended.
+  char logicAsyncImage[12] = {};
 };
 
 } // namespace qxm::kiv
