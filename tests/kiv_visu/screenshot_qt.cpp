@@ -8,6 +8,9 @@
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/panels/vmeas.h>
 #include <qxm/kiv/panels/vminmax.h>
+#include <qxm/kiv/panels/vlogic.h>
+#include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/visu/vlogic.h>
 #include <qxm/kiv/visu/vminmax.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/vfloat.h>
@@ -15,6 +18,8 @@
 #include <qxm/ui/events.h>
 
 #include "qxm/screens.h"
+
+#include <cstring>
 
 namespace kivtest {
 namespace {
@@ -89,6 +94,39 @@ TEST_F(KivVisuScreens, MinMaxPage) {
   ui.commit(panel, kv::VMINMAX_ID_START);
   SetCtrlVal(panel, kv::VMINMAX_ID_FRES, 1);
   shot(panel, "kiv_vminmax_running");
+}
+
+} // namespace
+} // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+TEST_F(KivVisuScreens, LogicPage) {
+  device().fullProfile(5);
+  kv::KivLogicBlock logic;
+  std::strcpy(logic.text[0], "Pumpe an");
+  std::strcpy(logic.text[1], "Pumpe aus");
+  std::memcpy(logic.text[62], "ABCDEFGHIJKLMNOPQRST", 20);
+  logic.flags[0] = 0x5;
+  logic.flags[2] = 0x4;
+  logic.flags[31] = 0x5;
+  device().set(3100, &logic, sizeof logic);
+  const std::uint32_t words[3] = {0x80010005u, 0x80000001u, 0x1u};
+  device().set(3919, words, sizeof words);
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  kv::visuDisplayPanel(&r, 9);
+  const int panel = kv::visuPanelOf(&r, 9);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vlogic_built");
+  ui.commit(panel, kv::VLOGIC_ID_START);
+  for (std::uint32_t state : {0x80000004u, 0x80010005u, 0x00010005u}) {
+    device().set(3919, &state, 4);
+    kv::cmVLOGIC(panel, kv::VLOGIC_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  }
+  SetCtrlVal(panel, kv::VLOGIC_BUS3, 1);
+  SetCtrlVal(panel, kv::VLOGIC_CFG1, 1);
+  shot(panel, "kiv_vlogic_running");
 }
 
 } // namespace
