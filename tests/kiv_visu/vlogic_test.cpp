@@ -146,8 +146,8 @@ TEST_F(KivLogic, ThePanelAsBuilt) {
 TEST_F(KivLogic, FitOnTheKivFrame) {
   struct {
     int width, height, p, h, w;
-  } const cases[] = {{1920, 1200, 100, 611, 880}, {1680, 1020, 100, 520, 770}, {1920, 1080, 0, 520, 770},
-                     {1920, 1080, 50, 535, 824}};
+  } const cases[] = {
+      {1920, 1200, 100, 611, 880}, {1680, 1020, 100, 520, 770}, {1920, 1080, 0, 520, 770}, {1920, 1080, 50, 535, 824}};
   for (const auto &c : cases) {
     ui.setResolutionAdjustment(c.p);
     ui.setMonitor(1, 0, 0, c.width, c.height);

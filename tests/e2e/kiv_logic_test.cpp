@@ -1,0 +1,111 @@
+// The Kiv logic page in the real host with KivTreiber.so against the simulated Kiv device over
+// the TCP plug-in: START shows the profile's path states, a path is acknowledged (registers
+// 3916-3917), bus bits go to 3924, path 17 is simulated (the simulation word 1599-1601, then
+// the state word at 3918), STOP ends the simulation; the history is saved as a measured-value
+// file and loaded back.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+
+#include "kiv_host.h"
+#include "qxm/kiv/panels/vlogic.h"
+
+#include <qxm/abi/errors.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+using namespace qxm::host;
+namespace kv = qxm::kiv;
+
+namespace {
+
+constexpr int kLogic = 0x901;
+
+class KivLogicPage : public KivHostTest {
+protected:
+  int open(int page) {
+    DeviceDispParPanel(kKivType, FullAddr(0), page);
+    return GetActivePanel();
+  }
+  int timerOn(int panel, int timer) {
+    int on = -1;
+    GetCtrlAttribute(panel, timer, ATTR_ENABLED, &on);
+    return on;
+  }
+  // Transactions at the logic and simulation registers, in order.
+  std::vector<std::string> pageWrites() {
+    return transactions([](int fc, int addr) { return fc == 16 && (addr == 1599 || addr >= 3916); });
+  }
+};
+
+TEST_F(KivLogicPage, StatesAcknowledgementBusBitsSimulationAndTheHistory) {
+  openDevice();
+  int panel = open(kLogic);
+  ASSERT_GT(panel, 0);
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(panel, kv::VLOGIC_ID_START), 0);
+  EXPECT_EQ(timerOn(panel, kv::VLOGIC_ID_TIMER), 1);
+  ui.advance(2.0);
+  EXPECT_EQ(samples(kLogic), 2);
+  // One read of six registers per tick.
+  EXPECT_EQ(requests(3, 3918, 6), 2);
+  // The profile's paths 1, 3 and 17 on, the alarm of path 3, the acknowledge state of path 1.
+  const int ls[] = {kv::VLOGIC_ID_LS1, kv::VLOGIC_ID_LS2, kv::VLOGIC_ID_LS3, kv::VLOGIC_ID_LS17};
+  const int on[] = {1, 0, 1, 1};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(integer(panel, ls[k]), on[k]) << k;
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_ALM3), 1);
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_QUIT1), 1);
+  EXPECT_EQ(plots(panel, kv::VLOGIC_ID_GRAPH), 32u);
+
+  // Path 1 acknowledged.
+  sim->clearLog();
+  SetCtrlVal(panel, kv::VLOGIC_ID_CFG1, 1);
+  ui.commit(panel, kv::VLOGIC_ID_CONFIRM);
+  EXPECT_THAT(pageWrites(), ::testing::ElementsAre("16 3916 2"));
+  EXPECT_EQ(regs(3917, 2), "ok 1 0");
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_CFG1), 0);
+  // Bus bits 1 and 12.
+  sim->clearLog();
+  SetCtrlVal(panel, kv::VLOGIC_ID_BUS1, 1);
+  SetCtrlVal(panel, kv::VLOGIC_ID_BUS12, 1);
+  ui.commit(panel, kv::VLOGIC_ID_BUS12);
+  EXPECT_THAT(pageWrites(), ::testing::ElementsAre("16 3924 1"));
+  EXPECT_EQ(regs(3925, 1), "ok 2049");
+  // Path 17 simulated off: the simulation word, then the state word.
+  sim->clearLog();
+  SetCtrlVal(panel, kv::VLOGIC_ID_LS17, 0);
+  ui.commit(panel, kv::VLOGIC_ID_LS17);
+  EXPECT_THAT(pageWrites(), ::testing::ElementsAre("16 1599 3", "16 3918 2"));
+  EXPECT_EQ(regs(1600, 3), "ok 2 0 1");
+  EXPECT_EQ(regs(3919, 2), "ok 5 0");
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_SIMU), 1);
+  ui.advance(2.0);
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_OUT17), 1);
+  // STOP ends it: three zeros and nothing more.
+  sim->clearLog();
+  ui.commit(panel, kv::VLOGIC_ID_STOP);
+  EXPECT_THAT(pageWrites(), ::testing::ElementsAre("16 1599 3"));
+  EXPECT_EQ(regs(1600, 3), "ok 0 0 0");
+  EXPECT_EQ(timerOn(panel, kv::VLOGIC_ID_TIMER), 0);
+
+  // The history saved and loaded back.
+  const int saved = samples(kLogic);
+  const std::string file = (folder / "kiv_logic.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, kLogic, file.c_str()), 0);
+  ui.commit(panel, kv::VLOGIC_ID_START);
+  ui.commit(panel, kv::VLOGIC_ID_STOP);
+  EXPECT_EQ(samples(kLogic), 1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
+  EXPECT_EQ(parType, kLogic);
+  EXPECT_EQ(samples(kLogic), saved);
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_OUT17), 1);
+  EXPECT_EQ(integer(panel, kv::VLOGIC_ID_LS17), 0);
+}
+
+} // namespace
