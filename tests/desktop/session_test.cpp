@@ -889,6 +889,55 @@ TEST_F(Session, KivFreeValuesPageReadsInTheWindow) {
   EXPECT_TRUE(waitFor([] { return GetActivePanel() == mainPanel; })) << "active panel " << GetActivePanel();
 }
 
+// The Kiv logic page from the device menu: started with the mouse, the profile's path states
+// shown, a click on a path's state lamp puts the path into simulation in the device, STOP ends it.
+TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string logic = sprachGetWord(514);
+  std::string text;
+  int index = 0;
+  while (chooseVisualisation(2, index, &text) && text != logic) {
+    SetActivePanel(mainPanel);
+    waitFor([] { return false; }, 300);
+    for (int p : shownPanels())
+      if (p != mainPanel)
+        HidePanel(p);
+    ++index;
+  }
+  ASSERT_EQ(text, logic) << "no logic item" << (shot("kiv-logic-menu"), "");
+  int panel = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels()) {
+      char name[32] = {};
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
+      if (std::string(name) == "VLOGIC")
+        panel = p;
+    }
+    return panel > 0;
+  })) << "the logic page is not shown"
+      << describeShown();
+  EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(panel), std::vector<std::string>{});
+  const int start = ctrlNamed(panel, "START"), stop = ctrlNamed(panel, "STOP"), ls1 = ctrlNamed(panel, "LS1"),
+            ls17 = ctrlNamed(panel, "LS17");
+  clickOn(qxm::ui::qt::controlWidget(panel, start));
+  ASSERT_TRUE(waitFor([&] {
+    int on = 0;
+    GetCtrlVal(panel, ls1, &on);
+    return on == 1;
+  })) << "START showed no path state"
+      << (shot("kiv-logic-start"), "");
+  clickOn(qxm::ui::qt::controlWidget(panel, ls17));
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 3") == "ok 2 0 1"; }))
+      << sim->command("get 2 hold 1599 3") << (shot("kiv-logic-simulated"), "");
+  shot("kiv-logic");
+  clickOn(qxm::ui::qt::controlWidget(panel, stop));
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 3") == "ok 0 0 0"; }))
+      << sim->command("get 2 hold 1599 3");
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+}
+
 TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
