@@ -9,6 +9,7 @@
 #include <qxm/kiv/panels/vmeas.h>
 #include <qxm/kiv/panels/vminmax.h>
 #include <qxm/kiv/panels/vlogic.h>
+#include <qxm/kiv/panels/vdigital.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/visu/vlogic.h>
 #include <qxm/kiv/visu/vminmax.h>
@@ -127,6 +128,21 @@ TEST_F(KivVisuScreens, LogicPage) {
   SetCtrlVal(panel, kv::VLOGIC_BUS3, 1);
   SetCtrlVal(panel, kv::VLOGIC_CFG1, 1);
   shot(panel, "kiv_vlogic_running");
+}
+
+} // namespace
+} // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+TEST_F(KivVisuScreens, DigitalPage) {
+  device().fullProfile(5);
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  kv::visuDisplayPanel(&r, 8);
+  const int panel = kv::visuPanelOf(&r, 8);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vdigital_built");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vminmax.h"
 #include "qxm/kiv/panels/vlogic.h"
+#include "qxm/kiv/panels/vdigital.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -32,6 +33,7 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmVMEAS", &cmVMEAS, nullptr},
                                            {"cmVMINMAX", &cmVMINMAX, nullptr},
                                            {"cmVLOGIC", &cmVLOGIC, nullptr},
+                                           {"cmVDIGITAL", &cmVDIGITAL, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

@@ -90,8 +90,7 @@ ControlSpec button(int *global, const char *name, const char *label, int left, i
   return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, 474, left, ops};
 }
 
-ControlSpec stamp(int *global, const char *name, const char *label, int left, int width, int labelTop,
-                  int labelLeft) {
+ControlSpec stamp(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
   return {global,
           name,
           CTRL_STRING,
@@ -122,9 +121,8 @@ ControlSpec frame(int *global, const char *name, int top, int left, int width, i
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0, 3}, ATTR_XNAME, ""},          {{0, 3}, ATTR_XAXIS_GAIN, 1.0},
-              {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},  {{1, 2}, ATTR_YNAME, ""},
-              {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
+    s.axes = {{{0, 3}, ATTR_XNAME, ""},        {{0, 3}, ATTR_XAXIS_GAIN, 1.0},    {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
+              {{1, 2}, ATTR_YNAME, ""},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
               {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
     s.scaling = ostra::trendScaling(-1.0, 97.0);
     for (int n = 1; n <= kVlogicPaths; ++n)
@@ -312,8 +310,8 @@ const VlogicFamilies &vlogicFamilies() {
     VlogicFamilies v{};
     for (const Named &c : kNames) {
       const std::string name = c.name;
-      const std::pair<const char *, int **> families[] = {{"LS", v.ls},     {"OUT", v.out}, {"QUIT", v.quit},
-                                                          {"CFG", v.cfg},   {"ALM", v.alm}, {"TXT", v.txt},
+      const std::pair<const char *, int **> families[] = {{"LS", v.ls},   {"OUT", v.out}, {"QUIT", v.quit},
+                                                          {"CFG", v.cfg}, {"ALM", v.alm}, {"TXT", v.txt},
                                                           {"BUS", v.bus}};
       for (const auto &[prefix, slots] : families)
         if (const int n = ostra::nameNumber(name, prefix))

@@ -7,6 +7,7 @@
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/visu/vlogic.h"
+#include "qxm/kiv/visu/vdigital.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vminmax.h"
 #include "qxm/kiv/visu/visu.h"
@@ -33,6 +34,7 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[1] = &vmeasFunctions();
     a[2] = &vminmaxFunctions();
     a[9] = &vlogicFunctions();
+    a[8] = &vdigitalFunctions();
     return a;
   }();
   return t;

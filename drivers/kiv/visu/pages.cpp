@@ -69,6 +69,20 @@ constexpr auto kLogicInfo = [] {
   a[78] = ParInfo{tw(QXM_PAR_WORD), 521};
   return a;
 }();
+// Digital I/O: header (its byte alternative in use), input and output states, the mode word,
+// the meter block, the unit codes, two reserved words.
+const ParInfo kDigitalInfo[] = {
+    KIV_HEADER_ENTRIES(1),
+    ParInfo{tw(QXM_PAR_BYTE, 12), 584},
+    ParInfo{tw(QXM_PAR_BYTE, 14), 585},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 32},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+};
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -81,7 +95,7 @@ const KivPageDescriptor kPages[] = {
     {5,  "VMETERS",  17, 460,  0, 2, nullptr,    0,                                  0,    0},
     {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
     {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
-    {8,  "VDIGITAL", 20, 192,  2, 1, nullptr,    0,                                  0,    0},
+    {8,  "VDIGITAL", 20, 192,  2, 1, kDigitalInfo, static_cast<int>(std::size(kDigitalInfo)), 2000, 0},
     {9,  "VLOGIC",   21, 1328, 4, 0, kLogicInfo.data(), static_cast<int>(kLogicInfo.size()), 2000, 0},
     {12, "VFLOAT",   22, 544,  0, 0, kFloatInfo, static_cast<int>(std::size(kFloatInfo)), 3000, 1692},
 };
@@ -102,6 +116,7 @@ std::span<const ParInfo> vfloatParamInfo() { return kFloatInfo; }
 std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
 std::span<const ParInfo> vlogicParamInfo() { return kLogicInfo; }
+std::span<const ParInfo> vdigitalParamInfo() { return kDigitalInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

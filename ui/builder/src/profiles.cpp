@@ -406,6 +406,16 @@ const FrameProfile &kivVisuFrame() {
   return f;
 }
 
+const FrameProfile &kivVisuSizeFrame() {
+  static const FrameProfile f = [] {
+    FrameProfile g = kivVisuFrame();
+    g.name = "kivVisuSize";
+    g.fit = Fit::HeightWidth;
+    return g;
+  }();
+  return f;
+}
+
 const FrameProfile &kivConfigFrame() {
   // Every kind takes the measured-values frame's binding order and no house defaults: a
   // control sets exactly the codes its description names.

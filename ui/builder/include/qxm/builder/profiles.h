@@ -77,6 +77,8 @@ const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred
 // ways, 618 stays on) with the measured-value panels' kinds (bars, markers, frames, LEDs,
 // toggle, check boxes, numerics, strings, texts, canvas, slide, timer).
 const FrameProfile &kivVisuFrame();
+// Kiv digital I/O panel: kivVisuFrame with only height and width scaled (centred both ways).
+const FrameProfile &kivVisuSizeFrame();
 const FrameProfile &sornPopupFrame(); // 1680 x 1020, all, centred, tab block before z
 // Pavi configuration panels: 1680 x 1020, all, no centring, 618 -> 0, the configuration order.
 // The notebook centres horizontally and the Modbus popup both ways (per-panel centring).

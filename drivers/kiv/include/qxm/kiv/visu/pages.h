@@ -52,5 +52,7 @@ std::span<const ParInfo> vmeasParamInfo();
 std::span<const ParInfo> vminmaxParamInfo();
 // The logic page's parameter info (79 entries, 1,328 bytes).
 std::span<const ParInfo> vlogicParamInfo();
+// The digital I/O page's parameter info (15 entries, 192 bytes).
+std::span<const ParInfo> vdigitalParamInfo();
 
 } // namespace qxm::kiv
