@@ -10,6 +10,7 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "qxm/kiv/panels/vdigital.h"
 #include "qxm/kiv/panels/vlogic.h"
 
 #include <qxm/abi/errors.h>
@@ -23,7 +24,7 @@ namespace kv = qxm::kiv;
 
 namespace {
 
-constexpr int kLogic = 0x901;
+constexpr int kLogic = 0x901, kDigital = 0x801;
 
 class KivLogicPage : public KivHostTest {
 protected:
@@ -35,6 +36,10 @@ protected:
     int on = -1;
     GetCtrlAttribute(panel, timer, ATTR_ENABLED, &on);
     return on;
+  }
+  // Writes of the simulation word, the output registers and the coils, in order.
+  std::vector<std::string> pageOutputs() {
+    return transactions([](int fc, int addr) { return (fc == 16 && addr != 2120) || fc == 5 || fc == 15; });
   }
   // Transactions at the logic and simulation registers, in order.
   std::vector<std::string> pageWrites() {
@@ -106,6 +111,54 @@ TEST_F(KivLogicPage, StatesAcknowledgementBusBitsSimulationAndTheHistory) {
   EXPECT_EQ(samples(kLogic), saved);
   EXPECT_EQ(integer(panel, kv::VLOGIC_ID_OUT17), 1);
   EXPECT_EQ(integer(panel, kv::VLOGIC_ID_LS17), 0);
+}
+
+// The digital I/O page: the profile's inputs shown, a digital output forced (mode 8 and its bit
+// at 1599-1600, then its coil), the next tick shows the forced state and the simulated-output
+// lamp; the switch ends it; the history saved and loaded back.
+TEST_F(KivLogicPage, DigitalOutputForcedAndTheHistory) {
+  openDevice();
+  int panel = open(kDigital);
+  ASSERT_GT(panel, 0);
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(panel, kv::VDIGITAL_ID_START), 0);
+  ui.advance(2.0);
+  EXPECT_EQ(samples(kDigital), 2);
+  // Three transactions per tick: inputs, coils, the simulation word.
+  EXPECT_EQ(requests(2, 2, 12), 2);
+  EXPECT_EQ(requests(1, 0, 14), 2);
+  EXPECT_EQ(requests(3, 1599, 2), 2);
+  // Slot 3 holds the digital input: its first input (input 6 of the profile) on.
+  EXPECT_EQ(integer(panel, kv::VDIGITAL_ID_LED31), 1);
+  EXPECT_EQ(integer(panel, kv::VDIGITAL_ID_LED32), 0);
+  EXPECT_EQ(integer(panel, kv::VDIGITAL_ID_LED33), 0);
+  // LED42 (slot 4, channel 2) forced on: output 12.
+  sim->clearLog();
+  SetCtrlVal(panel, kv::VDIGITAL_ID_LED42, 1);
+  ui.commit(panel, kv::VDIGITAL_ID_LED42);
+  EXPECT_THAT(pageOutputs(), ::testing::ElementsAre("16 1599 2", "15 12 1"));
+  EXPECT_EQ(regs(1600, 2), "ok 8 4096");
+  ui.advance(2.0);
+  EXPECT_EQ(integer(panel, kv::VDIGITAL_ID_LED42), 1);
+  EXPECT_EQ(integer(panel, kv::VDIGITAL_ID_OUT42), 1);
+  EXPECT_EQ(integer(panel, kv::VDIGITAL_ID_SIMU), 1);
+  // Switched off: the simulation word only.
+  sim->clearLog();
+  SetCtrlVal(panel, kv::VDIGITAL_ID_SIMU, 0);
+  ui.commit(panel, kv::VDIGITAL_ID_SIMU);
+  EXPECT_THAT(pageOutputs(), ::testing::ElementsAre("16 1599 2"));
+  EXPECT_EQ(regs(1600, 2), "ok 0 0");
+  ui.commit(panel, kv::VDIGITAL_ID_STOP);
+
+  const int saved = samples(kDigital);
+  const std::string file = (folder / "kiv_digital.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, kDigital, file.c_str()), 0);
+  ui.commit(panel, kv::VDIGITAL_ID_START);
+  ui.commit(panel, kv::VDIGITAL_ID_STOP);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
+  EXPECT_EQ(parType, kDigital);
+  EXPECT_EQ(samples(kDigital), saved);
 }
 
 } // namespace
