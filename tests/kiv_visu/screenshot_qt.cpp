@@ -10,6 +10,7 @@
 #include <qxm/kiv/panels/vminmax.h>
 #include <qxm/kiv/panels/vlogic.h>
 #include <qxm/kiv/panels/vdigital.h>
+#include <qxm/kiv/panels/vanalog.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/visu/vlogic.h>
 #include <qxm/kiv/visu/vminmax.h>
@@ -143,6 +144,25 @@ TEST_F(KivVisuScreens, DigitalPage) {
   const int panel = kv::visuPanelOf(&r, 8);
   ASSERT_GT(panel, 0);
   shot(panel, "kiv_vdigital_built");
+  ui.commit(panel, kv::VDIGITAL_ID_START);
+  shot(panel, "kiv_vdigital_running");
+}
+
+TEST_F(KivVisuScreens, AnalogPage) {
+  device().fullProfile(5);
+  device().reg(1362) = 8192;
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  kv::visuDisplayPanel(&r, 7);
+  const int panel = kv::visuPanelOf(&r, 7);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vanalog_built");
+  ui.commit(panel, kv::VANALOG_ID_START);
+  for (int k = 0; k < 4; ++k) {
+    ui.advance(2.0);
+    device().reg(1362) = static_cast<std::uint16_t>(8192 + 1024 * k);
+    kv::cmVANALOG(panel, kv::VANALOG_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  }
+  shot(panel, "kiv_vanalog_running");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "qxm/kiv/panels/vminmax.h"
 #include "qxm/kiv/panels/vlogic.h"
 #include "qxm/kiv/panels/vdigital.h"
+#include "qxm/kiv/panels/vanalog.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -34,6 +35,7 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmVMINMAX", &cmVMINMAX, nullptr},
                                            {"cmVLOGIC", &cmVLOGIC, nullptr},
                                            {"cmVDIGITAL", &cmVDIGITAL, nullptr},
+                                           {"cmVANALOG", &cmVANALOG, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

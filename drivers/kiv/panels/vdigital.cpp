@@ -128,9 +128,8 @@ ControlSpec stamp(int *global, const char *name, const char *label, int left, in
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0, 3}, ATTR_XNAME, ""},          {{0, 3}, ATTR_XAXIS_GAIN, 1.0},
-              {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},  {{1, 2}, ATTR_YNAME, ""},
-              {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
+    s.axes = {{{0, 3}, ATTR_XNAME, ""},        {{0, 3}, ATTR_XAXIS_GAIN, 1.0},    {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
+              {{1, 2}, ATTR_YNAME, ""},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
               {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
     s.scaling = ostra::trendScaling(0.0, 30.0);
     s.items.push_back({1, " ", 0.0});
@@ -248,7 +247,13 @@ ControlSpec describeControl(const Named &c) {
           {ATTR_HEIGHT, 23},
           {ATTR_LABEL_TOP, 470},
           {ATTR_LABEL_LEFT, 230}}});
-    add({&VDIGITAL_SLIDE, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 502, 10, {kCallback, {ATTR_WIDTH, 750}, {ATTR_HEIGHT, 11}}});
+    add({&VDIGITAL_SLIDE,
+         "SLIDE",
+         CTRL_NUMERIC_HSLIDE,
+         "",
+         502,
+         10,
+         {kCallback, {ATTR_WIDTH, 750}, {ATTR_HEIGHT, 11}}});
     add({&VDIGITAL_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {1270, 2.0}}});
     add({&VDIGITAL_GRAPH,
          "GRAPH",
@@ -272,8 +277,8 @@ ControlSpec describeControl(const Named &c) {
 }
 
 PanelSpec describe() {
-  PanelSpec p{"VDIGITAL", &kivVisuSizeFrame(), "Digitaleing\xE4nge / Digitalausg\xE4nge", 100, 100, 520, 770, {}, {},
-              {}, {}};
+  PanelSpec p{
+      "VDIGITAL", &kivVisuSizeFrame(), "Digitaleing\xE4nge / Digitalausg\xE4nge", 100, 100, 520, 770, {}, {}, {}, {}};
   p.head = ostra::measpanel::head("VDIGITAL");
   for (const Named &c : kNames)
     p.controls.push_back(describeControl(c));

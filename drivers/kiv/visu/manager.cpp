@@ -8,6 +8,7 @@
 #include "qxm/kiv/visu/vfloat.h"
 #include "qxm/kiv/visu/vlogic.h"
 #include "qxm/kiv/visu/vdigital.h"
+#include "qxm/kiv/visu/vanalog.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vminmax.h"
 #include "qxm/kiv/visu/visu.h"
@@ -35,6 +36,7 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[2] = &vminmaxFunctions();
     a[9] = &vlogicFunctions();
     a[8] = &vdigitalFunctions();
+    a[7] = &vanalogFunctions();
     return a;
   }();
   return t;

@@ -83,6 +83,15 @@ const ParInfo kDigitalInfo[] = {
     ParInfo{tw(QXM_PAR_WORD), 113},
     ParInfo{tw(QXM_PAR_WORD), 113},
 };
+// Analog I/O: header (its byte alternative in use), quantity, signal and percent values, unit
+// words.
+const ParInfo kAnalogInfo[] = {
+    KIV_HEADER_ENTRIES(1),
+    ParInfo{tw(QXM_PAR_FLOAT, 8), 580},
+    ParInfo{tw(QXM_PAR_FLOAT, 8), 581},
+    ParInfo{tw(QXM_PAR_FLOAT, 8), 545},
+    ParInfo{tw(QXM_PAR_WORD, 8), 635},
+};
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -94,7 +103,7 @@ const KivPageDescriptor kPages[] = {
     {4,  "VHARMMAX", 16, 648,  0, 0, nullptr,    0,                                  0,    0},
     {5,  "VMETERS",  17, 460,  0, 2, nullptr,    0,                                  0,    0},
     {6,  "VMEAN",    18, 744,  0, 0, nullptr,    0,                                  0,    0},
-    {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
+    {7,  "VANALOG",  19, 128,  2, 1, kAnalogInfo, static_cast<int>(std::size(kAnalogInfo)), 2000, 0},
     {8,  "VDIGITAL", 20, 192,  2, 1, kDigitalInfo, static_cast<int>(std::size(kDigitalInfo)), 2000, 0},
     {9,  "VLOGIC",   21, 1328, 4, 0, kLogicInfo.data(), static_cast<int>(kLogicInfo.size()), 2000, 0},
     {12, "VFLOAT",   22, 544,  0, 0, kFloatInfo, static_cast<int>(std::size(kFloatInfo)), 3000, 1692},
@@ -117,6 +126,7 @@ std::span<const ParInfo> vmeasParamInfo() { return kMeasInfo; }
 std::span<const ParInfo> vminmaxParamInfo() { return kMinMaxInfo; }
 std::span<const ParInfo> vlogicParamInfo() { return kLogicInfo; }
 std::span<const ParInfo> vdigitalParamInfo() { return kDigitalInfo; }
+std::span<const ParInfo> vanalogParamInfo() { return kAnalogInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

@@ -41,10 +41,10 @@ constexpr unsigned kRightSimulation = 0x200;
 constexpr int kRelayGroup = 4;
 
 core::LanguageEntry gLanguage[] = {
-    {core::kLangLabel, LW(45), &VDIGITAL_DATE, -1, 0},    {core::kLangLabel, LW(54), &VDIGITAL_TIME, -1, 0},
-    {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},    {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
-    {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},    {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
-    {core::kLangValue, LW(392), &VDIGITAL_SREL1, -1, 0},  {core::kLangValue, LW(392), &VDIGITAL_SREL2, -1, 0},
+    {core::kLangLabel, LW(45), &VDIGITAL_DATE, -1, 0},   {core::kLangLabel, LW(54), &VDIGITAL_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},   {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
+    {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},   {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
+    {core::kLangValue, LW(392), &VDIGITAL_SREL1, -1, 0}, {core::kLangValue, LW(392), &VDIGITAL_SREL2, -1, 0},
 };
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
@@ -146,8 +146,8 @@ int commit(DeviceConfig *r, int panel, int control) {
 
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
-  f.ctl = {VDIGITAL_ID_START, VDIGITAL_ID_STOP,  VDIGITAL_ID_CLOSE,
-           VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED,   VDIGITAL_ID_TIMER};
+  f.ctl = {VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE,
+           VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED,  VDIGITAL_ID_TIMER};
   f.build = BuildVDIGITAL;
   f.displayPanel = vdigitalDisplayPanel;
   f.hidePanel = vdigitalHidePanel;

@@ -401,6 +401,8 @@ const FrameProfile &kivVisuFrame() {
     std::vector<Op> graph = graphDefaults();
     graph.insert(graph.end(), {{672, 9}, {673, 15}, {649, 1}});
     g.kinds.insert(g.kinds.begin(), KindTemplate{{CTRL_GRAPH}, order(kGraphCtrlOrder), graph});
+    // The analog page's display-mode ring: the graph pages' order, which inserts its items.
+    g.kinds.insert(g.kinds.begin(), KindTemplate{{CTRL_RING}, order(kGraphOrder), {kNoShortcut}});
     return g;
   }();
   return f;

@@ -54,5 +54,7 @@ std::span<const ParInfo> vminmaxParamInfo();
 std::span<const ParInfo> vlogicParamInfo();
 // The digital I/O page's parameter info (15 entries, 192 bytes).
 std::span<const ParInfo> vdigitalParamInfo();
+// The analog I/O page's parameter info (10 entries, 128 bytes).
+std::span<const ParInfo> vanalogParamInfo();
 
 } // namespace qxm::kiv
