@@ -10,6 +10,7 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "qxm/kiv/panels/vanalog.h"
 #include "qxm/kiv/panels/vdigital.h"
 #include "qxm/kiv/panels/vlogic.h"
 
@@ -24,7 +25,7 @@ namespace kv = qxm::kiv;
 
 namespace {
 
-constexpr int kLogic = 0x901, kDigital = 0x801;
+constexpr int kLogic = 0x901, kDigital = 0x801, kAnalog = 0x701;
 
 class KivLogicPage : public KivHostTest {
 protected:
@@ -159,6 +160,62 @@ TEST_F(KivLogicPage, DigitalOutputForcedAndTheHistory) {
   ASSERT_EQ(DeviceLoadParsFile(kKivType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
   EXPECT_EQ(parType, kDigital);
   EXPECT_EQ(samples(kDigital), saved);
+}
+
+// The analog I/O page: the profile's output word shown as a signal value, a value typed in
+// display mode 1 simulated (1599-1600, then 1361 + n), the history saved and loaded back; a
+// fitting changed in the device restarts the page once through the deferred restart.
+TEST_F(KivLogicPage, AnalogOutputSimulatedAndAChangedFitting) {
+  openDevice();
+  int panel = open(kAnalog);
+  ASSERT_GT(panel, 0);
+  sim->clearLog();
+  ASSERT_EQ(ui.commit(panel, kv::VANALOG_ID_START), 0);
+  ui.advance(2.0);
+  EXPECT_EQ(samples(kAnalog), 2);
+  // Three transactions per tick: the values, the output words, the simulation word.
+  EXPECT_EQ(requests(3, 1329, 16), 2);
+  EXPECT_EQ(requests(3, 1361, 8), 2);
+  EXPECT_EQ(requests(3, 1599, 2), 2);
+  // Output word 8192 of the 20 mA output in slot 1: 10 mA.
+  EXPECT_DOUBLE_EQ(value(panel, kv::VANALOG_ID_IN11), 10.0);
+  // 12.5 mA typed on channel 2 of slot 1.
+  sim->clearLog();
+  ui.click(panel, kv::VANALOG_ID_IN12);
+  SetCtrlVal(panel, kv::VANALOG_ID_IN12, 12.5);
+  ui.commit(panel, kv::VANALOG_ID_IN12);
+  EXPECT_THAT(pageOutputs(), ::testing::ElementsAre("16 1599 2", "16 1362 1"));
+  EXPECT_EQ(regs(1600, 2), "ok 4 8");
+  EXPECT_EQ(regs(1363, 1), "ok 10240");
+  ui.advance(2.0);
+  EXPECT_EQ(integer(panel, kv::VANALOG_ID_OUT2), 1);
+  EXPECT_DOUBLE_EQ(value(panel, kv::VANALOG_ID_IN12), 12.5);
+  // STOP ends it.
+  sim->clearLog();
+  ui.commit(panel, kv::VANALOG_ID_STOP);
+  EXPECT_THAT(pageOutputs(), ::testing::ElementsAre("16 1599 2"));
+  EXPECT_EQ(regs(1600, 2), "ok 0 0");
+
+  const int saved = samples(kAnalog);
+  const std::string file = (folder / "kiv_analog.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, kAnalog, file.c_str()), 0);
+  ui.commit(panel, kv::VANALOG_ID_START);
+  ui.commit(panel, kv::VANALOG_ID_STOP);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
+  EXPECT_EQ(parType, kAnalog);
+  EXPECT_EQ(samples(kAnalog), saved);
+
+  // The device's slot 2 now holds a second output: START reads the parameter set again and
+  // the page starts once more, later, on the new fitting.
+  EXPECT_EQ(sim->command("set 3 hold 0 0x4141"), "ok");
+  ASSERT_EQ(ui.commit(panel, kv::VANALOG_ID_START), 0);
+  ui.advance(0.1);
+  int running = 0;
+  GetCtrlAttribute(panel, kv::VANALOG_ID_TIMER, ATTR_ENABLED, &running);
+  EXPECT_EQ(running, 1);
+  EXPECT_EQ(text(panel, kv::VANALOG_ID_STRTYP2), text(panel, kv::VANALOG_ID_STRTYP1));
+  ui.commit(panel, kv::VANALOG_ID_STOP);
 }
 
 } // namespace
