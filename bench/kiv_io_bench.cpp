@@ -58,6 +58,7 @@ void redraw(benchmark::State &state, int page, int timer, void (*show)(kv::Devic
   }
   for (auto _ : state)
     show(b.r, -1);
+  state.counters["samples"] = h->count();
 }
 
 void BM_KivLogicRedraw500(benchmark::State &state) { redraw(state, 9, kv::VLOGIC_ID_TIMER, kv::vlogicVisuToPanel); }
