@@ -649,6 +649,34 @@ protected:
     return chosen;
   }
 
+  // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
+  // once shown (0 when it does not show); pages of items passed on the way are hidden again.
+  static int openKivPage(const std::string &item, const char *panelName) {
+    std::string text;
+    int index = 0;
+    while (chooseVisualisation(2, index, &text) && text != item) {
+      SetActivePanel(mainPanel);
+      waitFor([] { return false; }, 300);
+      for (int p : shownPanels())
+        if (p != mainPanel)
+          HidePanel(p);
+      ++index;
+    }
+    EXPECT_EQ(text, item) << "no such item" << (shot("kiv-menu-" + item), "");
+    int panel = 0;
+    EXPECT_TRUE(waitFor([&] {
+      for (int p : shownPanels()) {
+        char name[32] = {};
+        GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
+        if (std::string(name) == panelName)
+          panel = p;
+      }
+      return panel > 0;
+    })) << panelName
+        << " is not shown" << describeShown();
+    return panel;
+  }
+
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
   static void walkVisualisations(int busAddr) {
@@ -894,29 +922,8 @@ TEST_F(Session, KivFreeValuesPageReadsInTheWindow) {
 TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  const std::string logic = sprachGetWord(514);
-  std::string text;
-  int index = 0;
-  while (chooseVisualisation(2, index, &text) && text != logic) {
-    SetActivePanel(mainPanel);
-    waitFor([] { return false; }, 300);
-    for (int p : shownPanels())
-      if (p != mainPanel)
-        HidePanel(p);
-    ++index;
-  }
-  ASSERT_EQ(text, logic) << "no logic item" << (shot("kiv-logic-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels()) {
-      char name[32] = {};
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "VLOGIC")
-        panel = p;
-    }
-    return panel > 0;
-  })) << "the logic page is not shown"
-      << describeShown();
+  const int panel = openKivPage(sprachGetWord(514), "VLOGIC");
+  ASSERT_GT(panel, 0);
   EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
   EXPECT_EQ(qxm::test::labelOverlaps(panel), std::vector<std::string>{});
   const int start = ctrlNamed(panel, "START"), stop = ctrlNamed(panel, "STOP"), ls1 = ctrlNamed(panel, "LS1"),
@@ -935,6 +942,36 @@ TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
   clickOn(qxm::ui::qt::controlWidget(panel, stop));
   EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 3") == "ok 0 0 0"; }))
       << sim->command("get 2 hold 1599 3");
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+}
+
+// The Kiv analog I/O page from the device menu: started with the mouse, 12.5 mA typed into an
+// output channel's value reaches the device as its simulated output word, STOP ends it.
+TEST_F(Session, KivAnalogOutputValueTypedInTheWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int panel = openKivPage(std::string(sprachGetWord(580)) + ", " + sprachGetWord(581), "VANALOG");
+  ASSERT_GT(panel, 0);
+  EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(panel), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "START")));
+  const int in12 = ctrlNamed(panel, "IN12");
+  ASSERT_TRUE(waitFor([&] {
+    double v = 0;
+    GetCtrlVal(panel, ctrlNamed(panel, "IN11"), &v);
+    return v == 10.0;
+  })) << "START showed no output value"
+      << (shot("kiv-analog-start"), "");
+  typeInto(qxm::ui::qt::controlWidget(panel, in12), "12.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1362 1") == "ok 10240"; }))
+      << sim->command("get 2 hold 1362 1") << (shot("kiv-analog-typed"), "");
+  EXPECT_EQ(sim->command("get 2 hold 1599 2"), "ok 4 8");
+  shot("kiv-analog");
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "STOP")));
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 2") == "ok 0 0"; }))
+      << sim->command("get 2 hold 1599 2");
   clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
 }
 

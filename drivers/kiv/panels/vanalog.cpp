@@ -99,9 +99,11 @@ ControlSpec stamp(int *global, const char *name, const char *label, int left, in
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
     GraphSpec s;
-    s.axes = {{{0}, ATTR_XNAME, "Zeit [s]"},    {{0, 3}, ATTR_XAXIS_GAIN, 1.0}, {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
-              {{1}, ATTR_YNAME, "Wert [%]"},    {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0}, {3, VAL_MANUAL, 0.0, 100.0}, {2, VAL_MANUAL, 0.0, 100.0},
+    s.axes = {{{0}, ATTR_XNAME, "Zeit [s]"}, {{0, 3}, ATTR_XAXIS_GAIN, 1.0}, {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
+              {{1}, ATTR_YNAME, "Wert [%]"}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0}, {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
+    s.scaling = {{0, VAL_MANUAL, 0.0, 100.0},
+                 {3, VAL_MANUAL, 0.0, 100.0},
+                 {2, VAL_MANUAL, 0.0, 100.0},
                  {1, VAL_MANUAL, 0.0, 100.0}};
     s.timeFormats = visuAxisTimeFormats();
     return s;
@@ -248,8 +250,13 @@ ControlSpec describeControl(const Named &c) {
                       {OP_DEFAULT, 1},
                       {ATTR_WIDTH, 750},
                       {ATTR_LABEL_VISIBLE, 0}}};
-    ring.items.push_back({"physikalische Gr\xF6sse" "n", 0});
-    ring.items.push_back({"Eingangsgr\xF6sse" "n,  Ausgangsgr\xF6sse" "n", 1});
+    ring.items.push_back({"physikalische Gr\xF6sse"
+                          "n",
+                          0});
+    ring.items.push_back({"Eingangsgr\xF6sse"
+                          "n,  Ausgangsgr\xF6sse"
+                          "n",
+                          1});
     add(ring);
     add({&VANALOG_GRAPH,
          "GRAPH",
@@ -285,9 +292,8 @@ PanelSpec describe() {
   for (const char *d : {"DECORATION_16", "DECORATION_17", "DECORATION_18", "DECORATION_19", "DECORATION_15"})
     z.push_back(d);
   ostra::placeInZOrder(p, z);
-  p.tabOrder = {{"DISPMODE", 0}, {"IN11", 1}, {"IN12", 2}, {"IN21", 3}, {"IN22", 4}, {"IN31", 5},
-                {"IN32", 6},     {"IN41", 7}, {"IN42", 8}, {"SIMU", 9}, {"START", 10}, {"STOP", 11},
-                {"CLOSE", 12}};
+  p.tabOrder = {{"DISPMODE", 0}, {"IN11", 1}, {"IN12", 2}, {"IN21", 3},   {"IN22", 4},  {"IN31", 5},  {"IN32", 6},
+                {"IN41", 7},     {"IN42", 8}, {"SIMU", 9}, {"START", 10}, {"STOP", 11}, {"CLOSE", 12}};
   return p;
 }
 

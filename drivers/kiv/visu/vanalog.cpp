@@ -547,6 +547,10 @@ int cmVANALOG(int panel, int control, int event, void *callbackData, int eventDa
   if (r && kivTable().indexOf(r) >= 0) {
     if (event == EVENT_LEFT_CLICK)
       vanalogSetInputControl(r, control);
+    // A value the user starts typing into (the focus taken by a click or a key) is selected
+    // too, so that the next reading leaves what is typed there.
+    else if ((event == EVENT_GOT_FOCUS || event == EVENT_KEYPRESS) && channelOf(control) >= 0)
+      vanalogSetInputControl(r, control);
     if (event == EVENT_COMMIT && (control == VANALOG_STOP || control == VANALOG_CLOSE)) {
       int simuOn = 0;
       GetCtrlVal(panel, VANALOG_SIMU, &simuOn);
