@@ -45,6 +45,7 @@ core::LanguageEntry gLanguage[] = {
     {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},   {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
     {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},   {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
     {core::kLangValue, LW(392), &VDIGITAL_SREL1, -1, 0}, {core::kLangValue, LW(392), &VDIGITAL_SREL2, -1, 0},
+    {core::kLangOnText, LW(55), &VDIGITAL_SIMU, -1, 0},  {core::kLangOffText, LW(56), &VDIGITAL_SIMU, -1, 0},
 };
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
@@ -454,11 +455,6 @@ void vdigitalUpdateLanguage(DeviceConfig *record) {
   if (panel <= 0)
     return;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
-  char word[fw::kLanguageTextSize] = {};
-  if (fw::cviGetLanguageString(LW(55), word, -1, 0))
-    SetCtrlAttribute(panel, VDIGITAL_SIMU, ATTR_ON_TEXT, word);
-  if (fw::cviGetLanguageString(LW(56), word, -1, 0))
-    SetCtrlAttribute(panel, VDIGITAL_SIMU, ATTR_OFF_TEXT, word);
   vdigitalUpdateTitle(record);
   vdigitalVisuToPanel(record, -1);
 }
