@@ -240,11 +240,11 @@ TEST_F(KivDigital, ForcingOutputs) {
   click(kv::VDIGITAL_REL2);
   EXPECT_EQ(device().reg(1601), 0x1002);
   EXPECT_EQ(coilWrites().back(), "1 1 1");
-  // A lamp of the digital input slot writes nothing.
+  // A lamp of the digital input slot writes nothing and asks for no login.
   coilWrites().clear();
   device().takeLog();
   click(kv::VDIGITAL_LED31);
-  EXPECT_THAT(writes(), IsEmpty());
+  EXPECT_THAT(device().takeLog(), IsEmpty());
   EXPECT_THAT(coilWrites(), IsEmpty());
   // Switched off: mode 0 and no bits, no coil.
   SetCtrlVal(panel(), kv::VDIGITAL_SIMU, 0);

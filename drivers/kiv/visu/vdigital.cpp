@@ -129,6 +129,11 @@ int commit(DeviceConfig *r, int panel, int control) {
   int n = 0, group = 0, channel = 0;
   int rc = 0;
   if (outputOf(control, &n, &group, &channel)) {
+    // A lamp of an input slot forces nothing: no login is asked for it.
+    if (!cdevinfoIsModuleOutput(r, group)) {
+      r->visu.digitalInputControl = 0;
+      return 0;
+    }
     rc = vdigitalSimuMode(r, 1);
     if ((r = kivResolve(h)))
       r->visu.digitalInputControl = 0;
