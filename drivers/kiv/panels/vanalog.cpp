@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/kiv/panels/io_controls.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ostra_panels/meas_rows.h"
 #include "qxm/ostra_panels/visu_frame.h"
@@ -24,10 +25,10 @@ QXM_KIV_VANALOG_CONTROLS(QXM_KIV_VANALOG_DEFINE)
 namespace {
 
 using namespace builder;
+namespace io = iocontrols;
 
 constexpr int kFace = 0xECE9D8;
-constexpr const char *kDialog = "NIDialog";
-const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVANALOG"}};
+const Op kCallback = io::callback("cmVANALOG");
 constexpr int kSlotColour[4] = {0x0066FF, 0x009900, 0xAE00AE, 0x666666};
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -43,58 +44,6 @@ const Named kNames[] = {
 
 int boxLeft(int s) { return 10 + 189 * s; }
 int rowTop(int c) { return 322 + 40 * c; }
-
-ControlSpec text(int *global, const char *name, const char *value, int top, int left, int width, bool bold) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {kCallback,
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_FONT, kDialog},
-           {ATTR_TEXT_POINT_SIZE, bold ? 14 : 12},
-           {ATTR_TEXT_BOLD, bold ? 1 : 0},
-           {ATTR_DFLT_VALUE, value},
-           {ATTR_WIDTH, width},
-           {ATTR_HEIGHT, 18}}};
-}
-
-ControlSpec box(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_BOX_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
-}
-
-ControlSpec button(int *global, const char *name, const char *label, int left, bool dimmed) {
-  std::vector<Op> ops{kCallback, {880, 0xCCFFCC}, {ATTR_WIDTH, 76}, {ATTR_HEIGHT, 25}};
-  if (dimmed)
-    ops.insert(ops.begin() + 1, Op{ATTR_DIMMED, 1});
-  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, 466, left, ops};
-}
-
-ControlSpec stamp(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          470,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, 453},
-           {ATTR_LABEL_LEFT, left + 8}}};
-}
 
 const GraphSpec &graph() {
   static const GraphSpec g = [] {
@@ -144,98 +93,43 @@ ControlSpec describeControl(const Named &c) {
              {ATTR_LABEL_TOP, rowTop(y - 1) + 2},
              {ATTR_LABEL_LEFT, boxLeft(x - 1) + 52}}};
   if (slotChannel(name, "U", &x, &y))
-    return text(c.global, c.name, "mA", rowTop(y - 1) + 2, boxLeft(x - 1) + 148, 32, false);
+    return io::caption(c.global, c.name, "mA", rowTop(y - 1) + 2, boxLeft(x - 1) + 148, 32, false, kCallback);
   if (slotChannel(name, "C", &x, &y))
-    return {c.global,
-            c.name,
-            CTRL_COLOR_NUMERIC,
-            "",
-            rowTop(y - 1) + 2,
-            boxLeft(x - 1) + 8,
-            {{ATTR_CTRL_MODE, VAL_HOT},
-             {ATTR_DFLT_VALUE, kSlotColour[x - 1]},
-             {OP_DEFAULT, 1},
-             {ATTR_WIDTH, 16},
-             {ATTR_HEIGHT, 15},
-             {ATTR_LABEL_VISIBLE, 0}}};
+    return io::colour(c.global, c.name, rowTop(y - 1) + 2, boxLeft(x - 1) + 8, kSlotColour[x - 1]);
   if (name.size() == 4 && name.rfind("OUT", 0) == 0) {
     const int n = name[3] - '1';
-    return {c.global,
-            c.name,
-            CTRL_SQUARE_LED,
-            "",
-            rowTop(n % 2) + 1,
-            boxLeft(n / 2) + 30,
-            {{ATTR_CTRL_MODE, VAL_INDICATOR},
-             {ATTR_ON_COLOR, 0xFF0000},
-             {ATTR_OFF_COLOR, kFace},
-             {ATTR_DFLT_VALUE, 0},
-             {OP_DEFAULT, 1},
-             {ATTR_WIDTH, 16},
-             {ATTR_HEIGHT, 16},
-             {ATTR_LABEL_VISIBLE, 0}}};
+    return io::lamp(c.global, c.name, CTRL_SQUARE_LED, VAL_INDICATOR, rowTop(n % 2) + 1, boxLeft(n / 2) + 30, 16, 16,
+                    0xFF0000, kFace, io::kNoCallback);
   }
   if (name.size() == 7 && name.rfind("STRNUM", 0) == 0) {
     static const char *const kSlot[4] = {"I/O 1", "I/O 2", "I/O 3", "I/O 4"};
     const int s = name[6] - '1';
-    return text(c.global, c.name, kSlot[s], 266, boxLeft(s) + 66, 52, true);
+    return io::caption(c.global, c.name, kSlot[s], 266, boxLeft(s) + 66, 52, true, kCallback);
   }
   if (name.size() == 7 && name.rfind("STRTYP", 0) == 0) {
     // The module type text: the page writes it from the fitting before the panel is shown.
     const int s = name[6] - '1';
-    return text(c.global, c.name, " ", 290, boxLeft(s) + 40, 110, false);
+    return io::caption(c.global, c.name, " ", 290, boxLeft(s) + 40, 110, false, kCallback);
   }
   static const std::map<std::string, ControlSpec> fixed = [] {
     std::map<std::string, ControlSpec> m;
     const auto add = [&m](ControlSpec s) { m.emplace(s.name, std::move(s)); };
-    add(box(&VANALOG_DECORATION_15, "DECORATION_15", 4, 4, 762, 222));
-    add(box(&VANALOG_DECORATION_16, "DECORATION_16", 260, boxLeft(0), 184, 146));
-    add(box(&VANALOG_DECORATION_17, "DECORATION_17", 260, boxLeft(1), 184, 146));
-    add(box(&VANALOG_DECORATION_18, "DECORATION_18", 260, boxLeft(2), 184, 146));
-    add(box(&VANALOG_DECORATION_19, "DECORATION_19", 260, boxLeft(3), 184, 146));
-    add(text(&VANALOG_STRINTERF, "STRINTERF", "Interface", 472, 44, 90, false));
-    add(stamp(&VANALOG_TIME, "TIME", "Time", 228, 65));
+    add(io::frame(&VANALOG_DECORATION_15, "DECORATION_15", CTRL_BOX_DECORATION, 4, 4, 762, 222));
+    add(io::frame(&VANALOG_DECORATION_16, "DECORATION_16", CTRL_BOX_DECORATION, 260, boxLeft(0), 184, 146));
+    add(io::frame(&VANALOG_DECORATION_17, "DECORATION_17", CTRL_BOX_DECORATION, 260, boxLeft(1), 184, 146));
+    add(io::frame(&VANALOG_DECORATION_18, "DECORATION_18", CTRL_BOX_DECORATION, 260, boxLeft(2), 184, 146));
+    add(io::frame(&VANALOG_DECORATION_19, "DECORATION_19", CTRL_BOX_DECORATION, 260, boxLeft(3), 184, 146));
+    add(io::caption(&VANALOG_STRINTERF, "STRINTERF", "Interface", 472, 44, 90, false, kCallback));
+    add(io::stamp(&VANALOG_TIME, "TIME", "Time", 470, 228, 65, 453, 236, kCallback));
     // A four-digit year needs 78 px in the date field.
-    add(stamp(&VANALOG_DATE, "DATE", "Date", 142, 78));
-    add(button(&VANALOG_STOP, "STOP", "stopp", 583, true));
-    add(button(&VANALOG_START, "START", "start", 500, false));
-    add(button(&VANALOG_CLOSE, "CLOSE", "schliessen", 666, false));
-    add({&VANALOG_LED,
-         "LED",
-         CTRL_ROUND_LED,
-         "",
-         466,
-         12,
-         {{ATTR_ON_COLOR, 0x00CC00},
-          {ATTR_OFF_COLOR, 0xC0C0C0},
-          {ATTR_DFLT_VALUE, 1},
-          {OP_DEFAULT, 1},
-          {ATTR_WIDTH, 24},
-          {ATTR_HEIGHT, 24},
-          {ATTR_LABEL_VISIBLE, 0}}});
-    add({&VANALOG_SIMU,
-         "SIMU",
-         CTRL_TOGGLE_BUTTON,
-         "Simulation",
-         467,
-         420,
-         {kCallback,
-          {ATTR_CTRL_MODE, VAL_HOT},
-          {ATTR_LABEL_FONT, kDialog},
-          {ATTR_LABEL_POINT_SIZE, 14},
-          {ATTR_LABEL_BOLD, 1},
-          {ATTR_DFLT_VALUE, 0},
-          {OP_DEFAULT, 1},
-          {ATTR_ON_COLOR, 0xFF0000},
-          {ATTR_OFF_COLOR, 0xCCFFCC},
-          {ATTR_ON_TEXT, "ON"},
-          {ATTR_OFF_TEXT, "OFF"},
-          {ATTR_WIDTH, 44},
-          {ATTR_HEIGHT, 23},
-          {ATTR_LABEL_TOP, 448},
-          {ATTR_LABEL_LEFT, 400}}});
-    add({&VANALOG_SLIDE, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 502, 10, {kCallback, {ATTR_WIDTH, 750}, {ATTR_HEIGHT, 11}}});
-    add({&VANALOG_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {1270, 2.0}}});
+    add(io::stamp(&VANALOG_DATE, "DATE", "Date", 470, 142, 78, 453, 150, kCallback));
+    add(io::button(&VANALOG_STOP, "STOP", "stopp", 466, 583, 76, true, kCallback));
+    add(io::button(&VANALOG_START, "START", "start", 466, 500, 76, false, kCallback));
+    add(io::button(&VANALOG_CLOSE, "CLOSE", "schliessen", 466, 666, 76, false, kCallback));
+    add(io::readLamp(&VANALOG_LED, 466, 12));
+    add(io::simuSwitch(&VANALOG_SIMU, 467, 420, 44, 448, 400, kCallback));
+    add(io::slide(&VANALOG_SLIDE, 502, 750, kCallback));
+    add(io::timer(&VANALOG_TIMER, kCallback));
     ControlSpec ring{&VANALOG_DISPMODE,
                      "DISPMODE",
                      CTRL_RING,

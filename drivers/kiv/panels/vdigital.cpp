@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/kiv/panels/io_controls.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ostra_panels/meas_rows.h"
 #include "qxm/ostra_panels/visu_frame.h"
@@ -23,11 +24,9 @@ QXM_KIV_VDIGITAL_CONTROLS(QXM_KIV_VDIGITAL_DEFINE)
 namespace {
 
 using namespace builder;
+namespace io = iocontrols;
 
-constexpr int kFace = 0xECE9D8;
-constexpr const char *kDialog = "NIDialog";
-const Op kCallback{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmVDIGITAL"}};
-const Op kNoCallback{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
+const Op kCallback = io::callback("cmVDIGITAL");
 constexpr int kSlotColour[4] = {0x0066FF, 0x009900, 0xAE00AE, 0x666666};
 
 struct Named {
@@ -44,85 +43,15 @@ const Named kNames[] = {
 int slotLeft(int s) { return 10 + 189 * s; }
 int rowTop(int c) { return 314 + 34 * c; }
 
-ControlSpec text(int *global, const char *name, const char *value, int top, int left, int width, bool bold,
-                 bool callback = true) {
-  std::vector<Op> ops{callback ? kCallback : kNoCallback, {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT}};
-  if (bold)
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 14}, {ATTR_TEXT_BOLD, 1}});
-  else
-    ops.insert(ops.end(), {{ATTR_TEXT_FONT, kDialog}, {ATTR_TEXT_POINT_SIZE, 12}});
-  ops.insert(ops.end(), {{ATTR_DFLT_VALUE, value}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, 18}});
-  return {global, name, CTRL_TEXT_MSG, "", top, left, ops};
+// A state lamp: a click toggles it and commits (the forcing of an output).
+ControlSpec stateLamp(int *global, const char *name, int top, int left) {
+  return io::lamp(global, name, CTRL_ROUND_LED, VAL_HOT, top, left, 22, 22, 0x8CFF00, 0xE0E0E0, kCallback);
 }
 
-ControlSpec lamp(int *global, const char *name, int top, int left) {
-  return {global,
-          name,
-          CTRL_ROUND_LED,
-          "",
-          top,
-          left,
-          {kCallback,
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_ON_COLOR, 0x8CFF00},
-           {ATTR_OFF_COLOR, 0xE0E0E0},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 22},
-           {ATTR_HEIGHT, 22},
-           {ATTR_LABEL_VISIBLE, 0}}};
-}
-
+// A simulated-output mark: red when the output is forced, transparent otherwise.
 ControlSpec mark(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_SQUARE_LED,
-          "",
-          top,
-          left,
-          {{ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_ON_COLOR, 0xFF0000},
-           {ATTR_OFF_COLOR, VAL_TRANSPARENT},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_HEIGHT, height},
-           {ATTR_LABEL_VISIBLE, 0}}};
-}
-
-ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
-}
-
-ControlSpec button(int *global, const char *name, const char *label, int left, bool dimmed) {
-  std::vector<Op> ops{kCallback, {880, 0xCCFFCC}, {ATTR_WIDTH, 76}, {ATTR_HEIGHT, 25}};
-  if (dimmed)
-    ops.insert(ops.begin() + 1, Op{ATTR_DIMMED, 1});
-  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, 466, left, ops};
-}
-
-ControlSpec stamp(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          470,
-          left,
-          {kCallback,
-           {ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, 453},
-           {ATTR_LABEL_LEFT, left + 8}}};
+  return io::lamp(global, name, CTRL_SQUARE_LED, VAL_INDICATOR, top, left, width, height, 0xFF0000, VAL_TRANSPARENT,
+                  io::kNoCallback);
 }
 
 const GraphSpec &graph() {
@@ -159,102 +88,53 @@ ControlSpec describeControl(const Named &c) {
   const std::string name = c.name;
   int x = 0, y = 0;
   if (slotChannel(name, "LED", &x, &y) && x <= 4)
-    return lamp(c.global, c.name, rowTop(y - 1), slotLeft(x - 1) + 140);
+    return stateLamp(c.global, c.name, rowTop(y - 1), slotLeft(x - 1) + 140);
   if (slotChannel(name, "OUT", &x, &y))
     return x == 5 ? mark(c.global, c.name, 249, (y == 1 ? 10 : 389) + 96, 30, 18)
                   : mark(c.global, c.name, rowTop(y - 1) + 1, slotLeft(x - 1) + 60, 60, 20);
   if (slotChannel(name, "CO", &x, &y))
-    return {c.global,
-            c.name,
-            CTRL_COLOR_NUMERIC,
-            "",
-            rowTop(y - 1) + 3,
-            slotLeft(x - 1) + 14,
-            {{ATTR_CTRL_MODE, VAL_HOT},
-             {ATTR_DFLT_VALUE, kSlotColour[x - 1]},
-             {OP_DEFAULT, 1},
-             {ATTR_WIDTH, 16},
-             {ATTR_HEIGHT, 15},
-             {ATTR_LABEL_VISIBLE, 0}}};
+    return io::colour(c.global, c.name, rowTop(y - 1) + 3, slotLeft(x - 1) + 14, kSlotColour[x - 1]);
   if (slotChannel(name, "C", &x, &y)) {
     static const char *const kCaption[3] = {"C1", "C2", "C3"};
-    return text(c.global, c.name, kCaption[y - 1], rowTop(y - 1) + 2, slotLeft(x - 1) + 78, 24, true, false);
+    return io::caption(c.global, c.name, kCaption[y - 1], rowTop(y - 1) + 2, slotLeft(x - 1) + 78, 24, true,
+                       io::kNoCallback);
   }
   if (name.size() == 4 && (name.rfind("SIO", 0) == 0 || name.rfind("DIO", 0) == 0)) {
     const int s = name[3] - '1';
     if (name[0] == 'D')
-      return frame(c.global, c.name, 282, slotLeft(s), 184, 138);
+      return io::frame(c.global, c.name, CTRL_FRAME_DECORATION, 282, slotLeft(s), 184, 138);
     static const char *const kSlot[4] = {"I/O 1", "I/O 2", "I/O 3", "I/O 4"};
-    return text(c.global, c.name, kSlot[s], 288, slotLeft(s) + 8, 50, true);
+    return io::caption(c.global, c.name, kSlot[s], 288, slotLeft(s) + 8, 50, true, kCallback);
   }
   if (name.size() == 5 && name.rfind("NAME", 0) == 0) {
     const int s = name[4] - '1';
     // The module type text: the page writes it from the fitting before the panel is shown.
-    return text(c.global, c.name, " ", 289, slotLeft(s) + 70, 108, false);
+    return io::caption(c.global, c.name, " ", 289, slotLeft(s) + 70, 108, false, kCallback);
   }
   static const std::map<std::string, ControlSpec> fixed = [] {
     std::map<std::string, ControlSpec> m;
     const auto add = [&m](ControlSpec s) { m.emplace(s.name, std::move(s)); };
-    add(stamp(&VDIGITAL_TIME, "TIME", "Time", 142, 65));
+    add(io::stamp(&VDIGITAL_TIME, "TIME", "Time", 470, 142, 65, 453, 150, kCallback));
     // A four-digit year needs 78 px in the date field.
-    add(stamp(&VDIGITAL_DATE, "DATE", "Date", 56, 78));
-    add(button(&VDIGITAL_STOP, "STOP", "stopp", 583, true));
-    add(button(&VDIGITAL_START, "START", "start", 500, false));
-    add(button(&VDIGITAL_CLOSE, "CLOSE", "schliessen", 666, false));
+    add(io::stamp(&VDIGITAL_DATE, "DATE", "Date", 470, 56, 78, 453, 64, kCallback));
+    add(io::button(&VDIGITAL_STOP, "STOP", "stopp", 466, 583, 76, true, kCallback));
+    add(io::button(&VDIGITAL_START, "START", "start", 466, 500, 76, false, kCallback));
+    add(io::button(&VDIGITAL_CLOSE, "CLOSE", "schliessen", 466, 666, 76, false, kCallback));
     for (int r = 0; r < 2; ++r) {
       const int left = r == 0 ? 10 : 389;
-      add(text(r == 0 ? &VDIGITAL_SREL1 : &VDIGITAL_SREL2, r == 0 ? "SREL1" : "SREL2", "Relais", 250, left + 10, 60,
-               true));
-      add(text(r == 0 ? &VDIGITAL_S1 : &VDIGITAL_S2, r == 0 ? "S1" : "S2", r == 0 ? "1" : "2", 250, left + 74, 12,
-               true));
-      ControlSpec rel = lamp(r == 0 ? &VDIGITAL_REL1 : &VDIGITAL_REL2, r == 0 ? "REL1" : "REL2", 247, left + 140);
-      add(rel);
-      add(frame(r == 0 ? &VDIGITAL_DECORATION_20 : &VDIGITAL_DECORATION_21, r == 0 ? "DECORATION_20" : "DECORATION_21",
-                240, left, 373, 36));
+      add(io::caption(r == 0 ? &VDIGITAL_SREL1 : &VDIGITAL_SREL2, r == 0 ? "SREL1" : "SREL2", "Relais", 250, left + 10,
+                      60, true, kCallback));
+      add(io::caption(r == 0 ? &VDIGITAL_S1 : &VDIGITAL_S2, r == 0 ? "S1" : "S2", r == 0 ? "1" : "2", 250, left + 74,
+                      12, true, kCallback));
+      add(stateLamp(r == 0 ? &VDIGITAL_REL1 : &VDIGITAL_REL2, r == 0 ? "REL1" : "REL2", 247, left + 140));
+      add(io::frame(r == 0 ? &VDIGITAL_DECORATION_20 : &VDIGITAL_DECORATION_21,
+                    r == 0 ? "DECORATION_20" : "DECORATION_21", CTRL_FRAME_DECORATION, 240, left, 373, 36));
     }
-    add(frame(&VDIGITAL_DECORATION_15, "DECORATION_15", 4, 4, 762, 230));
-    add({&VDIGITAL_LED,
-         "LED",
-         CTRL_ROUND_LED,
-         "",
-         466,
-         12,
-         {{ATTR_ON_COLOR, 0x00CC00},
-          {ATTR_OFF_COLOR, 0xC0C0C0},
-          {ATTR_DFLT_VALUE, 1},
-          {OP_DEFAULT, 1},
-          {ATTR_WIDTH, 24},
-          {ATTR_HEIGHT, 24},
-          {ATTR_LABEL_VISIBLE, 0}}});
-    add({&VDIGITAL_SIMU,
-         "SIMU",
-         CTRL_TOGGLE_BUTTON,
-         "Simulation",
-         467,
-         330,
-         {kCallback,
-          {ATTR_CTRL_MODE, VAL_HOT},
-          {ATTR_LABEL_FONT, kDialog},
-          {ATTR_LABEL_POINT_SIZE, 14},
-          {ATTR_LABEL_BOLD, 1},
-          {ATTR_DFLT_VALUE, 0},
-          {OP_DEFAULT, 1},
-          {ATTR_ON_COLOR, 0xFF0000},
-          {ATTR_OFF_COLOR, 0xCCFFCC},
-          {ATTR_ON_TEXT, "ON"},
-          {ATTR_OFF_TEXT, "OFF"},
-          {ATTR_WIDTH, 44},
-          {ATTR_HEIGHT, 23},
-          {ATTR_LABEL_TOP, 470},
-          {ATTR_LABEL_LEFT, 230}}});
-    add({&VDIGITAL_SLIDE,
-         "SLIDE",
-         CTRL_NUMERIC_HSLIDE,
-         "",
-         502,
-         10,
-         {kCallback, {ATTR_WIDTH, 750}, {ATTR_HEIGHT, 11}}});
-    add({&VDIGITAL_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {1270, 2.0}}});
+    add(io::frame(&VDIGITAL_DECORATION_15, "DECORATION_15", CTRL_FRAME_DECORATION, 4, 4, 762, 230));
+    add(io::readLamp(&VDIGITAL_LED, 466, 12));
+    add(io::simuSwitch(&VDIGITAL_SIMU, 467, 330, 44, 470, 230, kCallback));
+    add(io::slide(&VDIGITAL_SLIDE, 502, 750, kCallback));
+    add(io::timer(&VDIGITAL_TIMER, kCallback));
     add({&VDIGITAL_GRAPH,
          "GRAPH",
          CTRL_GRAPH,

@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/kiv/panels/io_controls.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ostra_panels/meas_rows.h"
 #include "qxm/ostra_panels/visu_frame.h"
@@ -24,6 +25,7 @@ QXM_KIV_VLOGIC_CONTROLS(QXM_KIV_VLOGIC_DEFINE)
 namespace {
 
 using namespace builder;
+namespace io = iocontrols;
 
 constexpr int kFace = 0xECE9D8;
 constexpr const char *kDialog = "NIDialog";
@@ -46,76 +48,18 @@ const char *kept(std::string s) {
   return texts.back()->c_str();
 }
 
+// A lamp of a path or a bus bit: operable, its number as label above or beside it.
 ControlSpec lamp(int *global, const char *name, int top, int left, bool callback, const char *label = "",
                  int labelTop = 0, int labelLeft = 0) {
-  std::vector<Op> ops{callback ? kCallback : Op{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}},
-                      {ATTR_CTRL_MODE, VAL_HOT},
-                      {ATTR_ON_COLOR, 0x8CFF00},
-                      {ATTR_OFF_COLOR, 0xE0E0E0},
-                      {ATTR_DFLT_VALUE, 0},
-                      {OP_DEFAULT, 1},
-                      {ATTR_WIDTH, 15},
-                      {ATTR_HEIGHT, 20}};
+  ControlSpec s = io::lamp(global, name, CTRL_SQUARE_LED, VAL_HOT, top, left, 15, 20, 0x8CFF00, 0xE0E0E0,
+                           callback ? kCallback : io::kNoCallback);
   if (*label) {
-    ops.insert(ops.end(), {{ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
-                           {ATTR_LABEL_TOP, labelTop},
-                           {ATTR_LABEL_LEFT, labelLeft},
-                           {ATTR_LABEL_VISIBLE, 1}});
-  } else {
-    ops.push_back({ATTR_LABEL_VISIBLE, 0});
+    s.label = label;
+    s.ops.back() = {ATTR_LABEL_VISIBLE, 1};
+    s.ops.insert(s.ops.end(),
+                 {{ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT}, {ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}});
   }
-  return {global, name, CTRL_SQUARE_LED, label, top, left, ops};
-}
-
-ControlSpec caption(int *global, const char *name, const char *text, int top, int left, int width) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_FONT, kDialog},
-           {ATTR_TEXT_POINT_SIZE, 14},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_DFLT_VALUE, text},
-           {ATTR_WIDTH, width},
-           {ATTR_HEIGHT, 18}}};
-}
-
-ControlSpec button(int *global, const char *name, const char *label, int left, int width, bool dimmed) {
-  std::vector<Op> ops{kCallback, {880, 0xCCFFCC}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, 25}};
-  if (dimmed)
-    ops.insert(ops.begin() + 1, Op{ATTR_DIMMED, 1});
-  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, 474, left, ops};
-}
-
-ControlSpec stamp(int *global, const char *name, const char *label, int left, int width, int labelTop, int labelLeft) {
-  return {global,
-          name,
-          CTRL_STRING,
-          label,
-          479,
-          left,
-          {{ATTR_FRAME_COLOR, 0xC0C0C0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width},
-           {ATTR_LABEL_TOP, labelTop},
-           {ATTR_LABEL_LEFT, labelLeft}}};
-}
-
-// The nine frames stand in front of the controls they enclose: outlines only.
-ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return s;
 }
 
 const GraphSpec &graph() {
@@ -153,20 +97,8 @@ ControlSpec describeControl(const Named &c) {
   }
   if (int n = numberOf(name, "OUT"))
     // The simulated-output mark: operable, no callback, red when on.
-    return {c.global,
-            c.name,
-            CTRL_RECT_LED,
-            "",
-            row(n) + 2,
-            368 + shift(n),
-            {{ATTR_CTRL_MODE, VAL_HOT},
-             {ATTR_ON_COLOR, 0xFF0000},
-             {ATTR_OFF_COLOR, VAL_TRANSPARENT},
-             {ATTR_DFLT_VALUE, 0},
-             {OP_DEFAULT, 1},
-             {ATTR_WIDTH, 25},
-             {ATTR_HEIGHT, 15},
-             {ATTR_LABEL_VISIBLE, 0}}};
+    return io::lamp(c.global, c.name, CTRL_RECT_LED, VAL_HOT, row(n) + 2, 368 + shift(n), 25, 15, 0xFF0000,
+                    VAL_TRANSPARENT, io::kNoCallback);
   if (int n = numberOf(name, "CFG"))
     return {c.global,
             c.name,
@@ -200,72 +132,34 @@ ControlSpec describeControl(const Named &c) {
   static const std::map<std::string, ControlSpec> fixed = [] {
     std::map<std::string, ControlSpec> m;
     const auto add = [&m](ControlSpec s) { m.emplace(s.name, std::move(s)); };
-    add(stamp(&VLOGIC_TIME, "TIME", "Time", 142, 65, 464, 152));
+    add(io::stamp(&VLOGIC_TIME, "TIME", "Time", 479, 142, 65, 464, 152, io::kNoCallback));
     // A four-digit year needs 78 px in the date field (65 cut it).
-    add(stamp(&VLOGIC_DATE, "DATE", "Date", 56, 78, 463, 66));
-    add(button(&VLOGIC_STOP, "STOP", "stopp", 575, 72, true));
-    add(button(&VLOGIC_CONFIRM, "CONFIRM", "quittieren", 354, 130, false));
-    add(button(&VLOGIC_START, "START", "start", 495, 72, false));
-    add(button(&VLOGIC_CLOSE, "CLOSE", "schliessen", 655, 72, false));
-    add(caption(&VLOGIC_SREL2, "SREL2", "Logikverkn\xFCpfungen", 12, 27, 142));
-    add(caption(&VLOGIC_SLS1, "SLS1", "LS", 31, 372, 21));
-    add(caption(&VLOGIC_SALM1, "SALM1", "Alarm", 31, 474, 43));
-    add(caption(&VLOGIC_SLS1_2, "SLS1_2", "LS", 31, 572, 21));
-    add(caption(&VLOGIC_SALM1_2, "SALM1_2", "Alarm", 31, 673, 43));
-    add(caption(&VLOGIC_SBUS, "SBUS", "BUS", 409, 392, 34));
-    add(frame(&VLOGIC_DECORATION_19, "DECORATION_19", 31, 361, 95, 21));
-    add(frame(&VLOGIC_DECORATION_20, "DECORATION_20", 31, 454, 100, 21));
-    add(frame(&VLOGIC_DECORATION_22, "DECORATION_22", 31, 561, 95, 21));
-    add(frame(&VLOGIC_DECORATION_21, "DECORATION_21", 31, 654, 100, 21));
-    add(frame(&VLOGIC_DECORATION, "DECORATION", 51, 361, 95, 332));
-    add(frame(&VLOGIC_DECORATION_16, "DECORATION_16", 51, 454, 100, 332));
-    add(frame(&VLOGIC_DECORATION_17, "DECORATION_17", 51, 561, 95, 332));
-    add(frame(&VLOGIC_DECORATION_18, "DECORATION_18", 51, 654, 100, 332));
-    add(frame(&VLOGIC_DECORATION_23, "DECORATION_23", 393, 388, 360, 45));
+    add(io::stamp(&VLOGIC_DATE, "DATE", "Date", 479, 56, 78, 463, 66, io::kNoCallback));
+    add(io::button(&VLOGIC_STOP, "STOP", "stopp", 474, 575, 72, true, kCallback));
+    add(io::button(&VLOGIC_CONFIRM, "CONFIRM", "quittieren", 474, 354, 130, false, kCallback));
+    add(io::button(&VLOGIC_START, "START", "start", 474, 495, 72, false, kCallback));
+    add(io::button(&VLOGIC_CLOSE, "CLOSE", "schliessen", 474, 655, 72, false, kCallback));
+    add(io::caption(&VLOGIC_SREL2, "SREL2", "Logikverkn\xFCpfungen", 12, 27, 142, true, io::kNoCallback));
+    add(io::caption(&VLOGIC_SLS1, "SLS1", "LS", 31, 372, 21, true, io::kNoCallback));
+    add(io::caption(&VLOGIC_SALM1, "SALM1", "Alarm", 31, 474, 43, true, io::kNoCallback));
+    add(io::caption(&VLOGIC_SLS1_2, "SLS1_2", "LS", 31, 572, 21, true, io::kNoCallback));
+    add(io::caption(&VLOGIC_SALM1_2, "SALM1_2", "Alarm", 31, 673, 43, true, io::kNoCallback));
+    add(io::caption(&VLOGIC_SBUS, "SBUS", "BUS", 409, 392, 34, true, io::kNoCallback));
+    add(io::frame(&VLOGIC_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 31, 361, 95, 21));
+    add(io::frame(&VLOGIC_DECORATION_20, "DECORATION_20", CTRL_FRAME_DECORATION, 31, 454, 100, 21));
+    add(io::frame(&VLOGIC_DECORATION_22, "DECORATION_22", CTRL_FRAME_DECORATION, 31, 561, 95, 21));
+    add(io::frame(&VLOGIC_DECORATION_21, "DECORATION_21", CTRL_FRAME_DECORATION, 31, 654, 100, 21));
+    add(io::frame(&VLOGIC_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 51, 361, 95, 332));
+    add(io::frame(&VLOGIC_DECORATION_16, "DECORATION_16", CTRL_FRAME_DECORATION, 51, 454, 100, 332));
+    add(io::frame(&VLOGIC_DECORATION_17, "DECORATION_17", CTRL_FRAME_DECORATION, 51, 561, 95, 332));
+    add(io::frame(&VLOGIC_DECORATION_18, "DECORATION_18", CTRL_FRAME_DECORATION, 51, 654, 100, 332));
+    add(io::frame(&VLOGIC_DECORATION_23, "DECORATION_23", CTRL_FRAME_DECORATION, 393, 388, 360, 45));
     // The background box lies behind everything, so it may be filled.
-    add({&VLOGIC_DECORATION_15,
-         "DECORATION_15",
-         CTRL_BOX_DECORATION,
-         "",
-         4,
-         2,
-         {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, 761}, {ATTR_HEIGHT, 444}}});
-    add({&VLOGIC_LED,
-         "LED",
-         CTRL_ROUND_LED,
-         "",
-         473,
-         12,
-         {{ATTR_ON_COLOR, 0x00CC00},
-          {ATTR_OFF_COLOR, 0xC0C0C0},
-          {ATTR_DFLT_VALUE, 1},
-          {OP_DEFAULT, 1},
-          {ATTR_WIDTH, 24},
-          {ATTR_HEIGHT, 24},
-          {ATTR_LABEL_VISIBLE, 0}}});
-    add({&VLOGIC_SIMU,
-         "SIMU",
-         CTRL_TOGGLE_BUTTON,
-         "Simulation",
-         473,
-         302,
-         {kCallback,
-          {ATTR_CTRL_MODE, VAL_HOT},
-          {ATTR_LABEL_FONT, kDialog},
-          {ATTR_LABEL_POINT_SIZE, 14},
-          {ATTR_LABEL_BOLD, 1},
-          {ATTR_DFLT_VALUE, 0},
-          {OP_DEFAULT, 1},
-          {ATTR_ON_COLOR, 0xFF0000},
-          {ATTR_OFF_COLOR, 0xCCFFCC},
-          {ATTR_ON_TEXT, "ON"},
-          {ATTR_OFF_TEXT, "OFF"},
-          {ATTR_WIDTH, 40},
-          {ATTR_HEIGHT, 23},
-          {ATTR_LABEL_TOP, 476},
-          {ATTR_LABEL_LEFT, 219}}});
-    add({&VLOGIC_SLIDE, "SLIDE", CTRL_NUMERIC_HSLIDE, "", 504, 10, {kCallback, {ATTR_WIDTH, 730}, {ATTR_HEIGHT, 11}}});
-    add({&VLOGIC_TIMER, "TIMER", CTRL_TIMER, "", 10, 715, {kCallback, {1270, 2.0}}});
+    add(io::frame(&VLOGIC_DECORATION_15, "DECORATION_15", CTRL_BOX_DECORATION, 4, 2, 761, 444));
+    add(io::readLamp(&VLOGIC_LED, 473, 12));
+    add(io::simuSwitch(&VLOGIC_SIMU, 473, 302, 40, 476, 219, kCallback));
+    add(io::slide(&VLOGIC_SLIDE, 504, 730, kCallback));
+    add(io::timer(&VLOGIC_TIMER, kCallback));
     add({&VLOGIC_GRAPH,
          "GRAPH",
          CTRL_GRAPH,

@@ -13,6 +13,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vanalog.h"
+#include "qxm/kiv/visu/iopage.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr int kPage = 7;
 constexpr int kValueAddr = 1329, kValueRegisters = 16, kOutputAddr = 1361, kOutputs = 8;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr double kInterval = 2.0;
 constexpr unsigned kRightSimulation = 0x200;
 constexpr int kAninChannelBytes = 24, kAninLowerPhysical = 12;
@@ -216,23 +216,11 @@ int vanalogGetValues(DeviceConfig *record) {
     return 0;
   if (mode < 0)
     return mode;
-  visuReport(record, kActionSampleBegin, 0);
-  char *raw = nullptr;
-  const int appended = visuAppendSample(record, kPage, &raw);
-  if (appended < 0) {
-    visuSetRunning(record, kPage, false);
-    visuReport(record, kActionSampleEnd, 0);
+  const int appended = iopageAppend(&record, kPage, [&values](char *raw) {
+    std::memcpy(reinterpret_cast<KivAnalogSample *>(raw)->quantity, values, sizeof values);
+  });
+  if (appended < 0 || !record)
     return appended;
-  }
-  auto *s = reinterpret_cast<KivAnalogSample *>(raw);
-  std::memcpy(s->quantity, values, sizeof values);
-  if (GetActivePanel() == panelOf(record) && panelOf(record) > 0) {
-    visuGetActivePanel(record);
-    if (!(record = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(record, kPage, visuGetNumSamples(record, kPage));
-  }
-  visuReport(record, kActionSampleEnd, 0);
   vanalogCalcUnusedValues(record, words);
   vanalogVisuToPanel(record, -1);
   return rc;
@@ -364,9 +352,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     }
   }
   // The x axis counts seconds from the first sample.
-  const auto *first = reinterpret_cast<const KivAnalogSample *>(h->record(0));
-  const auto *newest = reinterpret_cast<const KivAnalogSample *>(h->record(count - 1));
-  const double gain = static_cast<float>(static_cast<double>(newest->stamp) - first->stamp) / count;
+  const double gain = iopageTimeGain(*h);
   for (int n = 0; n < 8; ++n) {
     const std::vector<std::int16_t> levels = vanalogTrace(record, n);
     if (levels.empty())
@@ -459,55 +445,19 @@ int vanalogSimuMode(DeviceConfig *record, int on) {
 // ---- the panel ----
 
 void vanalogDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0)
-    visuBuildPage(record, kPage);
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  vanalogUpdateLanguage(record);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VANALOG_TIMER, kInterval);
-  DisplayPanel(panel);
+  iopageDisplay(record, kPage, VANALOG_TIMER, kInterval, vanalogUpdateLanguage);
 }
 
-void vanalogHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vanalogHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
 
 void vanalogClose(DeviceConfig *record, int closeHostWindow) {
-  if (const int panel = panelOf(record); panel > 0) {
-    int on = 0;
-    GetCtrlVal(panel, VANALOG_SIMU, &on);
-    if (on) {
-      const RecordHandle h = kivHandleOf(record);
-      // Only the simulation word: no value is written on the way out.
-      record->visu.analogInputControl = 0;
-      vanalogSimuMode(record, 0);
-      if (!(record = kivResolve(h)))
-        return;
-    }
-  }
-  visuDiscardPage(record, kPage, closeHostWindow);
+  // Only the simulation word on the way out: no value is written.
+  if (record)
+    record->visu.analogInputControl = 0;
+  iopageClose(record, kPage, VANALOG_SIMU, vanalogSimuMode, closeHostWindow);
 }
 
-int vanalogUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char in[fw::kLanguageTextSize] = {}, out[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(580), in, -1, 0))
-    return 0;
-  fw::cviGetLanguageString(LW(581), out, -1, 0);
-  char title[2 * fw::kLanguageTextSize + 4] = {};
-  std::snprintf(title, sizeof title, "%s / %s", in, out);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
-}
+int vanalogUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(580), LW(581)); }
 
 void vanalogUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);
@@ -540,28 +490,18 @@ void vanalogUpdateLanguage(DeviceConfig *record) {
 }
 
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  void *data = callbackData;
-  if (!data)
-    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
-  if (r && kivTable().indexOf(r) >= 0) {
+  if (DeviceConfig *r = iopageRecord(panel, callbackData)) {
     if (event == EVENT_LEFT_CLICK)
       vanalogSetInputControl(r, control);
     // A value the user starts typing into (the focus taken by a click or a key) is selected
     // too, so that the next reading leaves what is typed there.
     else if ((event == EVENT_GOT_FOCUS || event == EVENT_KEYPRESS) && channelOf(control) >= 0)
       vanalogSetInputControl(r, control);
+    // STOP and CLOSE end a running simulation (the word only) before the page stops or hides.
     if (event == EVENT_COMMIT && (control == VANALOG_STOP || control == VANALOG_CLOSE)) {
-      int simuOn = 0;
-      GetCtrlVal(panel, VANALOG_SIMU, &simuOn);
-      // STOP and CLOSE end a running simulation before the page stops or hides.
-      if (simuOn) {
-        const RecordHandle h = kivHandleOf(r);
-        r->visu.analogInputControl = 0;
-        vanalogSimuMode(r, 0);
-        if (!kivResolve(h))
-          return 0;
-      }
+      r->visu.analogInputControl = 0;
+      if (!iopageEndSimulation(r, kPage, VANALOG_SIMU, vanalogSimuMode))
+        return 0;
     }
   }
   return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);

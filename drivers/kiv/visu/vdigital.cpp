@@ -10,6 +10,7 @@
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vdigital.h"
+#include "qxm/kiv/visu/iopage.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kPage = 8;
 constexpr int kInputAddr = 2, kInputs = 12, kCoilAddr = 0, kCoils = 14, kSimuAddr = 1599;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr double kInterval = 2.0;
 constexpr unsigned kRightSimulation = 0x200;
 constexpr int kRelayGroup = 4;
@@ -95,31 +95,18 @@ void typeString(int panel, int control, std::uint8_t module) {
 }
 
 int appendSample(DeviceConfig *r, const std::uint8_t *inputs, const std::uint8_t *coils, std::uint16_t mode) {
-  visuReport(r, kActionSampleBegin, 0);
-  char *raw = nullptr;
-  const int rc = visuAppendSample(r, kPage, &raw);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const int rc = iopageAppend(&r, kPage, [&](char *raw) {
+    auto *s = reinterpret_cast<KivDigitalSample *>(raw);
+    const unsigned inputWord = inputs[0] | inputs[1] << 8, coilWord = coils[0] | coils[1] << 8;
+    // One byte per input and output; the meter block, units and reserved words stay 0.
+    for (int i = 0; i < kInputs; ++i)
+      s->input[i] = static_cast<std::uint8_t>((inputWord >> i) & 1);
+    for (int n = 0; n < kCoils; ++n)
+      s->output[n] = static_cast<std::uint8_t>((coilWord >> n) & 1);
+    s->mode = mode;
+  });
+  if (rc < 0 || !r)
     return rc;
-  }
-  auto *s = reinterpret_cast<KivDigitalSample *>(raw);
-  const unsigned inputWord = inputs[0] | inputs[1] << 8, coilWord = coils[0] | coils[1] << 8;
-  // One byte per input and output; the meter block, units and reserved words stay 0.
-  for (int i = 0; i < kInputs; ++i)
-    s->input[i] = static_cast<std::uint8_t>((inputWord >> i) & 1);
-  for (int n = 0; n < kCoils; ++n)
-    s->output[n] = static_cast<std::uint8_t>((coilWord >> n) & 1);
-  s->mode = mode;
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
   vdigitalVisuToPanel(r, -1);
   return 0;
 }
@@ -332,9 +319,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     vdigitalSetSimuOut(panel, *f.relOut[r], s->simuBits, kRelayGroup, r);
   }
   // The x axis counts seconds from the first sample.
-  const auto *first = reinterpret_cast<const KivDigitalSample *>(h->record(0));
-  const auto *newest = reinterpret_cast<const KivDigitalSample *>(h->record(count - 1));
-  const double gain = static_cast<float>(static_cast<double>(newest->stamp) - first->stamp) / count;
+  const double gain = iopageTimeGain(*h);
   for (int p = 0; p < 14; ++p) {
     const std::vector<std::uint8_t> levels = vdigitalTrace(record, p);
     if (levels.empty())
@@ -407,53 +392,16 @@ int vdigitalSimuMode(DeviceConfig *record, int on) {
 // ---- the panel ----
 
 void vdigitalDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0)
-    visuBuildPage(record, kPage);
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  vdigitalUpdateLanguage(record);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VDIGITAL_TIMER, kInterval);
-  DisplayPanel(panel);
+  iopageDisplay(record, kPage, VDIGITAL_TIMER, kInterval, vdigitalUpdateLanguage);
 }
 
-void vdigitalHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vdigitalHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
 
 void vdigitalClose(DeviceConfig *record, int closeHostWindow) {
-  if (const int panel = panelOf(record); panel > 0) {
-    int on = 0;
-    GetCtrlVal(panel, VDIGITAL_SIMU, &on);
-    if (on) {
-      const RecordHandle h = kivHandleOf(record);
-      vdigitalSimuMode(record, 0);
-      if (!(record = kivResolve(h)))
-        return;
-    }
-  }
-  visuDiscardPage(record, kPage, closeHostWindow);
+  iopageClose(record, kPage, VDIGITAL_SIMU, vdigitalSimuMode, closeHostWindow);
 }
 
-int vdigitalUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char in[fw::kLanguageTextSize] = {}, out[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(LW(584), in, -1, 0))
-    return 0;
-  fw::cviGetLanguageString(LW(585), out, -1, 0);
-  char title[2 * fw::kLanguageTextSize + 4] = {};
-  std::snprintf(title, sizeof title, "%s / %s", in, out);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
-}
+int vdigitalUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(584), LW(585)); }
 
 void vdigitalUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);
@@ -465,23 +413,12 @@ void vdigitalUpdateLanguage(DeviceConfig *record) {
 }
 
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  if (event == EVENT_COMMIT) {
-    void *data = callbackData;
-    if (!data)
-      GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-    auto *r = static_cast<DeviceConfig *>(data);
-    if (r && kivTable().indexOf(r) >= 0) {
-      int simuOn = 0;
-      GetCtrlVal(panel, VDIGITAL_SIMU, &simuOn);
-      vdigitalSetInputControl(r, control);
-      // STOP and CLOSE end a running forcing before the page stops or hides.
-      if ((control == VDIGITAL_STOP || control == VDIGITAL_CLOSE) && simuOn) {
-        const RecordHandle h = kivHandleOf(r);
-        vdigitalSimuMode(r, 0);
-        if (!kivResolve(h))
-          return 0;
-      }
-    }
+  if (DeviceConfig *r = event == EVENT_COMMIT ? iopageRecord(panel, callbackData) : nullptr) {
+    vdigitalSetInputControl(r, control);
+    // STOP and CLOSE end a running forcing before the page stops or hides.
+    if ((control == VDIGITAL_STOP || control == VDIGITAL_CLOSE) &&
+        !iopageEndSimulation(r, kPage, VDIGITAL_SIMU, vdigitalSimuMode))
+      return 0;
   }
   return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
 }

@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/clogic.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vlogic.h"
+#include "qxm/kiv/visu/iopage.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr int kPage = 9;
 constexpr int kStateAddr = 3918, kStateRegisters = 6; // state, alarm and acknowledge-state words
 constexpr int kConfirmAddr = 3916, kBusAddr = 3924;
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 constexpr double kInterval = 2.0;
 constexpr unsigned kRightSimulation = 0x200, kRightAcknowledge = 0x400;
 constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
@@ -109,24 +109,10 @@ int gate(DeviceConfig **record, unsigned right) {
 // A new sample from the six registers read: the header, the registers, then the rest from
 // the record and the panel.
 int appendSample(DeviceConfig *r, const char *image) {
-  visuReport(r, kActionSampleBegin, 0);
-  char *sample = nullptr;
-  const int rc = visuAppendSample(r, kPage, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, kPage, false);
-    visuReport(r, kActionSampleEnd, 0);
+  const int rc = iopageAppend(
+      &r, kPage, [image](char *sample) { std::memcpy(sample + kSampleHeaderBytes, image, 2 * kStateRegisters); });
+  if (rc < 0 || !r)
     return rc;
-  }
-  std::memcpy(sample + kSampleHeaderBytes, image, 2 * kStateRegisters);
-  if (GetActivePanel() == panelOf(r) && panelOf(r) > 0) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, kPage, visuGetNumSamples(r, kPage));
-  }
-  visuReport(r, kActionSampleEnd, 0);
   vlogicGetAdditionalValues(r);
   vlogicVisuToPanel(r, -1);
   return 0;
@@ -477,56 +463,19 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
 // ---- the panel ----
 
 void vlogicDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0)
-    visuBuildPage(record, kPage);
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  vlogicUpdateLanguage(record);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VLOGIC_TIMER, kInterval);
+  iopageDisplay(record, kPage, VLOGIC_TIMER, kInterval, vlogicUpdateLanguage);
   vlogicVisuToPanel(record, -1);
-  DisplayPanel(panel);
 }
 
-void vlogicHidePanel(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  // Delivery state: the panel goes, the history stays for the next display.
-  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
-    visuDiscardPage(record, kPage, 0);
-}
+void vlogicHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
 
 void vlogicClose(DeviceConfig *record, int closeHostWindow) {
-  // A running logic simulation ends with the page: the device would keep forcing its
-  // outputs after the program let go of it.
-  if (const int panel = panelOf(record); panel > 0) {
-    int on = 0;
-    GetCtrlVal(panel, VLOGIC_SIMU, &on);
-    if (on) {
-      const RecordHandle h = kivHandleOf(record);
-      vlogicSimuMode(record, 0);
-      if (!(record = kivResolve(h)))
-        return;
-    }
-  }
-  visuDiscardPage(record, kPage, closeHostWindow);
+  iopageClose(record, kPage, VLOGIC_SIMU, vlogicSimuMode, closeHostWindow);
 }
 
 int vlogicHelp(int, int, int, int) { return 0; }
 
-int vlogicUpdateTitle(DeviceConfig *record) {
-  const int panel = panelOf(record);
-  if (panel <= 0)
-    return panel;
-  char word[fw::kLanguageTextSize] = {};
-  if (!fw::cviGetLanguageString(kWordTitle, word, -1, 0))
-    return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, word);
-}
+int vlogicUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, kWordTitle); }
 
 void vlogicUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);
@@ -537,23 +486,12 @@ void vlogicUpdateLanguage(DeviceConfig *record) {
 }
 
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
-  if (event == EVENT_COMMIT) {
-    void *data = callbackData;
-    if (!data)
-      GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-    auto *r = static_cast<DeviceConfig *>(data);
-    if (r && kivTable().indexOf(r) >= 0) {
-      int simuOn = 0;
-      GetCtrlVal(panel, VLOGIC_SIMU, &simuOn);
-      vlogicSetInputControl(r, control);
-      // STOP and CLOSE end a running simulation before the page stops or hides.
-      if ((control == VLOGIC_STOP || control == VLOGIC_CLOSE) && simuOn) {
-        const RecordHandle h = kivHandleOf(r);
-        vlogicSimuMode(r, 0);
-        if (!kivResolve(h))
-          return 0;
-      }
-    }
+  if (DeviceConfig *r = event == EVENT_COMMIT ? iopageRecord(panel, callbackData) : nullptr) {
+    vlogicSetInputControl(r, control);
+    // STOP and CLOSE end a running simulation before the page stops or hides.
+    if ((control == VLOGIC_STOP || control == VLOGIC_CLOSE) &&
+        !iopageEndSimulation(r, kPage, VLOGIC_SIMU, vlogicSimuMode))
+      return 0;
   }
   return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
 }
