@@ -8,6 +8,7 @@
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
 
+#include <qxm/abi/errors.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
@@ -24,8 +25,7 @@ namespace {
 constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 } // namespace
 
-void iopageDisplay(DeviceConfig *record, int page, int timer, double interval,
-                   void (*updateLanguage)(DeviceConfig *)) {
+void iopageDisplay(DeviceConfig *record, int page, int timer, double interval, void (*updateLanguage)(DeviceConfig *)) {
   if (visuPanelOf(record, page) <= 0)
     visuBuildPage(record, page);
   const int panel = visuPanelOf(record, page);
@@ -113,6 +113,22 @@ int iopageAppend(DeviceConfig **record, int page, const std::function<void(char 
   }
   visuReport(r, kActionSampleEnd, 0);
   return 0;
+}
+
+int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
+                int (*getValues)(DeviceConfig *)) {
+  record->visu.asyncFlags[page] = 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = readConfig(record);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  shown(record);
+  drivercore::History *history = visuHistory(record, page);
+  if (!history || !history->start())
+    return QXM_ERR_NO_MEMORY;
+  return getValues(record);
 }
 
 double iopageTimeGain(const drivercore::History &history) {

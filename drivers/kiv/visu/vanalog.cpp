@@ -181,17 +181,7 @@ bool vanalogAllocMemory(DeviceConfig *record) {
 }
 
 int vanalogStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = cdevinfoReadIfConfigChanged(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  vanalogVisibleControls(record);
-  if (!vanalogAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vanalogGetValues(record);
+  return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vanalogVisibleControls, vanalogGetValues);
 }
 
 int vanalogGetValues(DeviceConfig *record) {

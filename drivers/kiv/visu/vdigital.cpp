@@ -202,17 +202,7 @@ bool vdigitalAllocMemory(DeviceConfig *record) {
 }
 
 int vdigitalStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = cdevinfoReadIfConfigChanged(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  vdigitalVisibleControls(record);
-  if (!vdigitalAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vdigitalGetValues(record);
+  return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vdigitalVisibleControls, vdigitalGetValues);
 }
 
 int vdigitalGetValues(DeviceConfig *record) {

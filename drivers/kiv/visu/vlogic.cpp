@@ -275,17 +275,7 @@ bool vlogicAllocMemory(DeviceConfig *record) {
 }
 
 int vlogicStartValues(DeviceConfig *record) {
-  record->visu.asyncFlags[kPage] = 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = clogicReadData(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
-  clogicSetConfigToPanel(record);
-  if (!vlogicAllocMemory(record))
-    return QXM_ERR_NO_MEMORY;
-  return vlogicGetValues(record);
+  return iopageStart(record, kPage, clogicReadData, clogicSetConfigToPanel, vlogicGetValues);
 }
 
 int vlogicGetValues(DeviceConfig *record) {

@@ -10,10 +10,10 @@ namespace qxm::kiv::iocontrols {
 builder::Op callback(const char *name);
 inline const builder::Op kNoCallback{513, builder::Omit{}};
 
-builder::ControlSpec stamp(int *global, const char *name, const char *label, int top, int left, int width,
-                           int labelTop, int labelLeft, const builder::Op &callback);
-builder::ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width,
-                            bool dimmed, const builder::Op &callback);
+builder::ControlSpec stamp(int *global, const char *name, const char *label, int top, int left, int width, int labelTop,
+                           int labelLeft, const builder::Op &callback);
+builder::ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, bool dimmed,
+                            const builder::Op &callback);
 // The lamp lit while a reading runs (lit when built).
 builder::ControlSpec readLamp(int *global, int top, int left);
 // The simulation switch ("ON" / "OFF", red when on), its label to its left.

@@ -31,6 +31,10 @@ DeviceConfig *iopageRecord(int panel, void *callbackData);
 // gets the count while the page is the active one. 0, or -28 with the page stopped (what was
 // recorded stays). *record becomes null when the record went meanwhile.
 int iopageAppend(DeviceConfig **record, int page, const std::function<void(char *)> &fill);
+// START of a page: the request flags cleared, the configuration read again (its error returned,
+// the history kept), then shown (shown), a fresh history and the first reading's result.
+int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
+                int (*getValues)(DeviceConfig *));
 // Seconds per sample of a trend: (newest stamp - first stamp) / count, in single precision.
 double iopageTimeGain(const drivercore::History &history);
 
