@@ -655,11 +655,16 @@ protected:
     std::string text;
     int index = 0;
     while (chooseVisualisation(2, index, &text) && text != item) {
-      SetActivePanel(mainPanel);
+      // Another item's page: closed with its own button, as a user closes it.
       waitFor([] { return false; }, 300);
       for (int p : shownPanels())
-        if (p != mainPanel)
-          HidePanel(p);
+        if (const int close = p != mainPanel ? ctrlNamed(p, "CLOSE") : 0; close > 0) {
+          clickOn(qxm::ui::qt::controlWidget(p, close));
+          waitFor([&] {
+            QWidget *w = qxm::ui::qt::panelWidget(p);
+            return !w || !w->isVisible();
+          });
+        }
       ++index;
     }
     EXPECT_EQ(text, item) << "no such item" << (shot("kiv-menu-" + item), "");
@@ -675,6 +680,15 @@ protected:
     })) << panelName
         << " is not shown" << describeShown();
     return panel;
+  }
+  // Closed with its own button; the main window's panel active again.
+  static void closeKivPage(int panel) {
+    clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+    EXPECT_TRUE(waitFor([&] {
+      QWidget *w = qxm::ui::qt::panelWidget(panel);
+      return !w || !w->isVisible();
+    })) << "CLOSE left the page open";
+    EXPECT_TRUE(waitFor([] { return GetActivePanel() == mainPanel; })) << "active panel " << GetActivePanel();
   }
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
@@ -942,7 +956,7 @@ TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
   clickOn(qxm::ui::qt::controlWidget(panel, stop));
   EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 3") == "ok 0 0 0"; }))
       << sim->command("get 2 hold 1599 3");
-  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+  closeKivPage(panel);
 }
 
 // The Kiv analog I/O page from the device menu: started with the mouse, 12.5 mA typed into an
@@ -972,7 +986,7 @@ TEST_F(Session, KivAnalogOutputValueTypedInTheWindow) {
   clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "STOP")));
   EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 2") == "ok 0 0"; }))
       << sim->command("get 2 hold 1599 2");
-  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+  closeKivPage(panel);
 }
 
 TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
