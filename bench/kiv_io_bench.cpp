@@ -65,9 +65,7 @@ void BM_KivLogicRedraw500(benchmark::State &state) { redraw(state, 9, kv::VLOGIC
 void BM_KivDigitalRedraw500(benchmark::State &state) {
   redraw(state, 8, kv::VDIGITAL_ID_TIMER, kv::vdigitalVisuToPanel);
 }
-void BM_KivAnalogRedraw500(benchmark::State &state) {
-  redraw(state, 7, kv::VANALOG_ID_TIMER, kv::vanalogVisuToPanel);
-}
+void BM_KivAnalogRedraw500(benchmark::State &state) { redraw(state, 7, kv::VANALOG_ID_TIMER, kv::vanalogVisuToPanel); }
 
 template <int (*Build)(int)> void BM_KivBuild(benchmark::State &state) {
   bench();
