@@ -367,5 +367,47 @@ TEST_F(KivLogic, ClosingTheVisualisationEndsTheLogicSimulation) {
   EXPECT_LE(panel(), 0);
 }
 
+// The asynchronous reading a host may offer: one request at a time, an answer for another
+// address changes nothing, an errored answer drops the sample, START forgets a pending request.
+int gAsyncRequests = 0;
+TEST_F(KivLogic, TheAsynchronousReading) {
+  show();
+  auto &t = qxm::framework::DeviceImportsTable;
+  const auto saved = t.GetDataAsync;
+  gAsyncRequests = 0;
+  t.GetDataAsync = [](int, int type, int, int com, int addr, int n, char *) {
+    EXPECT_EQ(type, 0x901);
+    EXPECT_EQ(com, QXM_COM_HOLDING);
+    EXPECT_EQ(addr, 3918);
+    EXPECT_EQ(n, 6);
+    ++gAsyncRequests;
+    return 0;
+  };
+  start();
+  EXPECT_EQ(gAsyncRequests, 1);
+  EXPECT_EQ(r->visu.asyncFlags[kPage], 0x1000u);
+  tick();
+  EXPECT_EQ(gAsyncRequests, 1);
+  const std::uint16_t words[6] = {0x0003, 0, 0, 0, 0, 0};
+  kv::vlogicAsyncDataCallback(r, 3920, 6, reinterpret_cast<const char *>(words), 0);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(r->visu.asyncFlags[kPage], 0x1000u);
+  kv::vlogicAsyncDataCallback(r, 3918, 6, reinterpret_cast<const char *>(words), -1);
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(r->visu.asyncFlags[kPage], 0u);
+  tick();
+  EXPECT_EQ(gAsyncRequests, 2);
+  kv::vlogicAsyncDataCallback(r, 3918, 6, reinterpret_cast<const char *>(words), 0);
+  ASSERT_EQ(count(), 1);
+  EXPECT_EQ(sample(0)->state, 0x3u);
+  EXPECT_EQ(value(kv::VLOGIC_LED), 0);
+  // A request pending when the page starts again is forgotten: a new one goes out.
+  tick();
+  ui.commit(panel(), kv::VLOGIC_ID_STOP);
+  start();
+  EXPECT_EQ(gAsyncRequests, 4);
+  t.GetDataAsync = saved;
+}
+
 } // namespace
 } // namespace kivtest

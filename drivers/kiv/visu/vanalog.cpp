@@ -136,6 +136,8 @@ const KivPageFunctions kFunctions = [] {
   f.updateTitle = vanalogUpdateTitle;
   f.updateLanguage = vanalogUpdateLanguage;
   f.commit = commit;
+  // The slots follow the record's fitting whatever the network form.
+  f.visibleControls = [](DeviceConfig *r, int) { vanalogVisibleControls(r); };
   f.deferredRestart = true;
   return f;
 }();

@@ -151,6 +151,8 @@ const KivPageFunctions kFunctions = [] {
   f.updateTitle = vdigitalUpdateTitle;
   f.updateLanguage = vdigitalUpdateLanguage;
   f.commit = commit;
+  // The slots follow the record's fitting whatever the network form.
+  f.visibleControls = [](DeviceConfig *r, int) { vdigitalVisibleControls(r); };
   f.deferredRestart = true;
   return f;
 }();
