@@ -657,6 +657,48 @@ protected:
     return chosen;
   }
 
+  // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
+  // once shown (0 when it does not show); pages of items passed on the way are hidden again.
+  static int openKivPage(const std::string &item, const char *panelName) {
+    std::string text;
+    int index = 0;
+    while (chooseVisualisation(2, index, &text) && text != item) {
+      // Another item's page: closed with its own button, as a user closes it.
+      waitFor([] { return false; }, 300);
+      for (int p : shownPanels())
+        if (const int close = p != mainPanel ? ctrlNamed(p, "CLOSE") : 0; close > 0) {
+          clickOn(qxm::ui::qt::controlWidget(p, close));
+          waitFor([&] {
+            QWidget *w = qxm::ui::qt::panelWidget(p);
+            return !w || !w->isVisible();
+          });
+        }
+      ++index;
+    }
+    EXPECT_EQ(text, item) << "no such item" << (shot("kiv-menu-" + item), "");
+    int panel = 0;
+    EXPECT_TRUE(waitFor([&] {
+      for (int p : shownPanels()) {
+        char name[32] = {};
+        GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
+        if (std::string(name) == panelName)
+          panel = p;
+      }
+      return panel > 0;
+    })) << panelName
+        << " is not shown" << describeShown();
+    return panel;
+  }
+  // Closed with its own button; the main window's panel active again.
+  static void closeKivPage(int panel) {
+    clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
+    EXPECT_TRUE(waitFor([&] {
+      QWidget *w = qxm::ui::qt::panelWidget(panel);
+      return !w || !w->isVisible();
+    })) << "CLOSE left the page open";
+    EXPECT_TRUE(waitFor([] { return GetActivePanel() == mainPanel; })) << "active panel " << GetActivePanel();
+  }
+
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
   static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}) {
@@ -903,7 +945,7 @@ TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   std::string chosen;
-  ASSERT_TRUE(chooseVisualisation(2, 0, &chosen, {"Meters"})) << "no meters item";
+  ASSERT_TRUE(chooseVisualisation(2, 0, &chosen, {sprachGetWord(362)})) << "no meters item";
   int page = 0;
   ASSERT_TRUE(waitFor([&] {
     const int p = GetActivePanel();
@@ -949,6 +991,64 @@ TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
     return ticked == 0;
   })) << "the set box stays ticked";
   clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "CLOSE")));
+}
+
+// The Kiv logic page from the device menu: started with the mouse, the profile's path states
+// shown, a click on a path's state lamp puts the path into simulation in the device, STOP ends it.
+TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int panel = openKivPage(sprachGetWord(514), "VLOGIC");
+  ASSERT_GT(panel, 0);
+  EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(panel), std::vector<std::string>{});
+  const int start = ctrlNamed(panel, "START"), stop = ctrlNamed(panel, "STOP"), ls1 = ctrlNamed(panel, "LS1"),
+            ls17 = ctrlNamed(panel, "LS17");
+  clickOn(qxm::ui::qt::controlWidget(panel, start));
+  ASSERT_TRUE(waitFor([&] {
+    int on = 0;
+    GetCtrlVal(panel, ls1, &on);
+    return on == 1;
+  })) << "START showed no path state"
+      << (shot("kiv-logic-start"), "");
+  clickOn(qxm::ui::qt::controlWidget(panel, ls17));
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 3") == "ok 2 0 1"; }))
+      << sim->command("get 2 hold 1599 3") << (shot("kiv-logic-simulated"), "");
+  shot("kiv-logic");
+  clickOn(qxm::ui::qt::controlWidget(panel, stop));
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 3") == "ok 0 0 0"; }))
+      << sim->command("get 2 hold 1599 3");
+  closeKivPage(panel);
+}
+
+// The Kiv analog I/O page from the device menu: started with the mouse, 12.5 mA typed into an
+// output channel's value reaches the device as its simulated output word, STOP ends it.
+TEST_F(Session, KivAnalogOutputValueTypedInTheWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int panel = openKivPage(std::string(sprachGetWord(580)) + ", " + sprachGetWord(581), "VANALOG");
+  ASSERT_GT(panel, 0);
+  EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(panel), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "START")));
+  const int in12 = ctrlNamed(panel, "IN12");
+  ASSERT_TRUE(waitFor([&] {
+    double v = 0;
+    GetCtrlVal(panel, ctrlNamed(panel, "IN11"), &v);
+    return v == 10.0;
+  })) << "START showed no output value"
+      << (shot("kiv-analog-start"), "");
+  typeInto(qxm::ui::qt::controlWidget(panel, in12), "12.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1362 1") == "ok 10240"; }))
+      << sim->command("get 2 hold 1362 1") << (shot("kiv-analog-typed"), "");
+  EXPECT_EQ(sim->command("get 2 hold 1599 2"), "ok 4 8");
+  shot("kiv-analog");
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "STOP")));
+  EXPECT_TRUE(waitFor([&] { return sim->command("get 2 hold 1599 2") == "ok 0 0"; }))
+      << sim->command("get 2 hold 1599 2");
+  closeKivPage(panel);
 }
 
 TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
@@ -1344,10 +1444,13 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
 }
 
 // The Kiv visualisations that have landed, by their texts in the device's visualisation menu
-// (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358).
+// (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358;
+// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585").
 std::vector<std::string> kivVisualisations() {
   const std::string harmonics = sprachGetWord(1560);
-  return {harmonics, harmonics + ", Max", sprachGetWord(362), sprachGetWord(358)};
+  const auto pair = [](int a, int b) { return std::string(sprachGetWord(a)) + ", " + sprachGetWord(b); };
+  return {harmonics,          harmonics + ", Max", sprachGetWord(362), sprachGetWord(358),
+          sprachGetWord(514), pair(580, 581),      pair(584, 585)};
 }
 
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {

@@ -14,6 +14,11 @@
 #include <qxm/kiv/panels/vharmmax.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/visu/vmean.h>
+#include <qxm/kiv/panels/vlogic.h>
+#include <qxm/kiv/panels/vdigital.h>
+#include <qxm/kiv/panels/vanalog.h>
+#include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/visu/vlogic.h>
 #include <qxm/kiv/visu/vminmax.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/vfloat.h>
@@ -21,6 +26,8 @@
 #include <qxm/ui/events.h>
 
 #include "qxm/screens.h"
+
+#include <cstring>
 
 namespace kivtest {
 namespace {
@@ -220,6 +227,73 @@ TEST_F(KivVisuScreens, HarmonicsPages) {
   SetGraphCursor(max, kv::VHARMMAX_GRAPHI, 1, 3.0, 10.0);
   ui.click(max, kv::VHARMMAX_GRAPHI);
   shot(max, "kiv_vharmmax_running");
+}
+
+} // namespace
+} // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+TEST_F(KivVisuScreens, LogicPage) {
+  device().fullProfile(5);
+  kv::KivLogicBlock logic;
+  std::strcpy(logic.text[0], "Pumpe an");
+  std::strcpy(logic.text[1], "Pumpe aus");
+  std::memcpy(logic.text[62], "ABCDEFGHIJKLMNOPQRST", 20);
+  logic.flags[0] = 0x5;
+  logic.flags[2] = 0x4;
+  logic.flags[31] = 0x5;
+  device().set(3100, &logic, sizeof logic);
+  const std::uint32_t words[3] = {0x80010005u, 0x80000001u, 0x1u};
+  device().set(3919, words, sizeof words);
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  kv::visuDisplayPanel(&r, 9);
+  const int panel = kv::visuPanelOf(&r, 9);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vlogic_built");
+  ui.commit(panel, kv::VLOGIC_ID_START);
+  for (std::uint32_t state : {0x80000004u, 0x80010005u, 0x00010005u}) {
+    device().set(3919, &state, 4);
+    kv::cmVLOGIC(panel, kv::VLOGIC_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  }
+  SetCtrlVal(panel, kv::VLOGIC_BUS3, 1);
+  SetCtrlVal(panel, kv::VLOGIC_CFG1, 1);
+  shot(panel, "kiv_vlogic_running");
+}
+
+} // namespace
+} // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+TEST_F(KivVisuScreens, DigitalPage) {
+  device().fullProfile(5);
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  kv::visuDisplayPanel(&r, 8);
+  const int panel = kv::visuPanelOf(&r, 8);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vdigital_built");
+  ui.commit(panel, kv::VDIGITAL_ID_START);
+  shot(panel, "kiv_vdigital_running");
+}
+
+TEST_F(KivVisuScreens, AnalogPage) {
+  device().fullProfile(5);
+  device().reg(1362) = 8192;
+  kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  kv::visuDisplayPanel(&r, 7);
+  const int panel = kv::visuPanelOf(&r, 7);
+  ASSERT_GT(panel, 0);
+  shot(panel, "kiv_vanalog_built");
+  ui.commit(panel, kv::VANALOG_ID_START);
+  for (int k = 0; k < 4; ++k) {
+    ui.advance(2.0);
+    device().reg(1362) = static_cast<std::uint16_t>(8192 + 1024 * k);
+    kv::cmVANALOG(panel, kv::VANALOG_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  }
+  shot(panel, "kiv_vanalog_running");
 }
 
 } // namespace

@@ -27,7 +27,8 @@ inline int busError() {
 }
 
 // Holding registers of the unit in the full address's low byte, in frames of at most 125
-// registers read or 123 written; coils in one frame (packed 8 to a byte, first in bit 0).
+// registers read or 123 written; coils and discrete inputs in one frame (packed 8 to a byte,
+// first in bit 0).
 inline int transfer(bool write, int fullAddr, int com, int addr, int n, char *buffer) {
   if (!gBus)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
@@ -40,6 +41,15 @@ inline int transfer(bool write, int fullAddr, int com, int addr, int n, char *bu
       return modbus_write_bits(gBus, addr, n, bits.data()) < 0 ? busError() : 0;
     }
     if (modbus_read_bits(gBus, addr, n, bits.data()) < 0)
+      return busError();
+    std::memset(buffer, 0, static_cast<std::size_t>((n + 7) / 8));
+    for (int i = 0; i < n; ++i)
+      buffer[i / 8] = static_cast<char>(buffer[i / 8] | ((bits[static_cast<std::size_t>(i)] & 1) << (i % 8)));
+    return 0;
+  }
+  if (com == QXM_COM_DISCRETE_INPUTS && !write && n > 0 && n <= 2000) {
+    std::vector<std::uint8_t> bits(static_cast<std::size_t>(n));
+    if (modbus_read_input_bits(gBus, addr, n, bits.data()) < 0)
       return busError();
     std::memset(buffer, 0, static_cast<std::size_t>((n + 7) / 8));
     for (int i = 0; i < n; ++i)

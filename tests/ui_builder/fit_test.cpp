@@ -61,6 +61,9 @@ const FitCase kCases[] = {
     {"Kiv VMINMAX 1680x1020 p100", kivVisuFrame, {503, 769, 72, 99}, 1680, 1020, 100, {503, 769, 72, 99}},
     {"Kiv VMINMAX 1920x1080 p100", kivVisuFrame, {503, 769, 72, 99}, 1920, 1080, 100, {532, 878, 76, 113}},
     {"Kiv VMINMAX 1280x1024 p50", kivVisuFrame, {503, 769, 72, 99}, 1280, 1024, 50, {503, 677, 72, 87}},
+    // Kiv logic page (VLOGIC): all four values
+    {"Kiv VLOGIC 1920x1200 p100", kivVisuFrame, {520, 770, 152, 98}, 1920, 1200, 100, {611, 880, 178, 112}},
+    {"Kiv VLOGIC 1680x1020 p100", kivVisuFrame, {520, 770, 152, 98}, 1680, 1020, 100, {520, 770, 152, 98}},
     // Sorn device information
     {"Sorn CDEVINFO 1366x768 p100", sornPageFrame, {535, 788, 3, 10}, 1366, 768, 100, {402, 640, 2, 8}},
     {"Sorn CDEVINFO 1920x1200 p100", sornPageFrame, {535, 788, 3, 10}, 1920, 1200, 100, {629, 900, 3, 11}},

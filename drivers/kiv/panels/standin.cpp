@@ -10,6 +10,9 @@
 #include "qxm/kiv/panels/vharmmax.h"
 #include "qxm/kiv/panels/vmean.h"
 #include "qxm/kiv/panels/vmeters.h"
+#include "qxm/kiv/panels/vlogic.h"
+#include "qxm/kiv/panels/vdigital.h"
+#include "qxm/kiv/panels/vanalog.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {
@@ -41,6 +44,9 @@ const builder::CallbackTable &panelCallbacks() {
                                            {"cmVHARMMAX", &cmVHARMMAX, nullptr},
                                            {"cmVMETERS", &cmVMETERS, nullptr},
                                            {"cmVMEAN", &cmVMEAN, nullptr},
+                                           {"cmVLOGIC", &cmVLOGIC, nullptr},
+                                           {"cmVDIGITAL", &cmVDIGITAL, nullptr},
+                                           {"cmVANALOG", &cmVANALOG, nullptr},
 #define QXM_KIV_ENTRY(name) {#name, &name, nullptr},
                                            QXM_KIV_PAGE_CALLBACKS(QXM_KIV_ENTRY)
 #undef QXM_KIV_ENTRY

@@ -9,6 +9,9 @@
 #include "qxm/kiv/visu/vharm.h"
 #include "qxm/kiv/visu/vharmmax.h"
 #include "qxm/kiv/visu/vmean.h"
+#include "qxm/kiv/visu/vlogic.h"
+#include "qxm/kiv/visu/vdigital.h"
+#include "qxm/kiv/visu/vanalog.h"
 #include "qxm/kiv/visu/vmeas.h"
 #include "qxm/kiv/visu/vmeters.h"
 #include "qxm/kiv/visu/vminmax.h"
@@ -39,6 +42,9 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
     a[4] = &vharmmaxFunctions();
     a[5] = &vmetersFunctions();
     a[6] = &vmeanFunctions();
+    a[9] = &vlogicFunctions();
+    a[8] = &vdigitalFunctions();
+    a[7] = &vanalogFunctions();
     return a;
   }();
   return t;
@@ -243,6 +249,8 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
     return vmetersAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   if (page == 6)
     return vmeanAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
+  if (page == 9)
+    return vlogicAsyncDataCallback(record, Addr, Anzahl, Buffer, ErrCode);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "qxm/kiv/core/record.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -139,6 +140,46 @@ const ParInfo kMeanInfo[] = {
 };
 #undef KIV_MEAN_GROUP_ENTRIES
 #undef KIV_MEAN_WORD_ENTRIES
+// Logic: header, the state, alarm and acknowledge-state words, the acknowledge word, the alarm
+// and acknowledge masks, 64 path texts, the simulated outputs, the spare word, the bus word.
+constexpr auto kLogicInfo = [] {
+  std::array<ParInfo, 79> a{{KIV_HEADER_ENTRIES(0),
+                             ParInfo{tw(QXM_PAR_LONG), 1910},
+                             ParInfo{tw(QXM_PAR_LONG), 120},
+                             ParInfo{tw(QXM_PAR_LONG), 406},
+                             ParInfo{tw(QXM_PAR_LONG), 569},
+                             ParInfo{tw(QXM_PAR_LONG), 120},
+                             ParInfo{tw(QXM_PAR_LONG), 569}}};
+  for (std::size_t n = 12; n < 76; ++n)
+    a[n] = ParInfo{tw(QXM_PAR_STR, 20), 63};
+  a[76] = ParInfo{tw(QXM_PAR_LONG), 53};
+  a[77] = ParInfo{tw(QXM_PAR_WORD), 113};
+  a[78] = ParInfo{tw(QXM_PAR_WORD), 521};
+  return a;
+}();
+// Digital I/O: header (its byte alternative in use), input and output states, the mode word,
+// the meter block, the unit codes, two reserved words.
+const ParInfo kDigitalInfo[] = {
+    KIV_HEADER_ENTRIES(1),
+    ParInfo{tw(QXM_PAR_BYTE, 12), 584},
+    ParInfo{tw(QXM_PAR_BYTE, 14), 585},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_LONG, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 362},
+    ParInfo{tw(QXM_PAR_WORD, 12), 32},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+    ParInfo{tw(QXM_PAR_WORD), 113},
+};
+// Analog I/O: header (its byte alternative in use), quantity, signal and percent values, unit
+// words.
+const ParInfo kAnalogInfo[] = {
+    KIV_HEADER_ENTRIES(1),
+    ParInfo{tw(QXM_PAR_FLOAT, 8), 580},
+    ParInfo{tw(QXM_PAR_FLOAT, 8), 581},
+    ParInfo{tw(QXM_PAR_FLOAT, 8), 545},
+    ParInfo{tw(QXM_PAR_WORD, 8), 635},
+};
 #undef KIV_HEADER_ENTRIES
 
 // code, panel, slot, sample bytes, side bytes, header alternative, parameter info, count,
@@ -150,9 +191,9 @@ const KivPageDescriptor kPages[] = {
     {4,  "VHARMMAX", 16, 648,  0, 0, kHarmMaxInfo, static_cast<int>(std::size(kHarmMaxInfo)), 2000, 1686},
     {5,  "VMETERS",  17, 460,  0, 2, kMetersInfo, static_cast<int>(std::size(kMetersInfo)), 2000, 0},
     {6,  "VMEAN",    18, 744,  0, 0, kMeanInfo,  static_cast<int>(std::size(kMeanInfo)),  10000, 0},
-    {7,  "VANALOG",  19, 128,  2, 1, nullptr,    0,                                  0,    0},
-    {8,  "VDIGITAL", 20, 192,  2, 1, nullptr,    0,                                  0,    0},
-    {9,  "VLOGIC",   21, 1328, 4, 0, nullptr,    0,                                  0,    0},
+    {7,  "VANALOG",  19, 128,  2, 1, kAnalogInfo, static_cast<int>(std::size(kAnalogInfo)), 2000, 0},
+    {8,  "VDIGITAL", 20, 192,  2, 1, kDigitalInfo, static_cast<int>(std::size(kDigitalInfo)), 2000, 0},
+    {9,  "VLOGIC",   21, 1328, 4, 0, kLogicInfo.data(), static_cast<int>(kLogicInfo.size()), 2000, 0},
     {12, "VFLOAT",   22, 544,  0, 0, kFloatInfo, static_cast<int>(std::size(kFloatInfo)), 3000, 1692},
 };
 // clang-format on
@@ -175,6 +216,9 @@ std::span<const ParInfo> vharmParamInfo() { return kHarmInfo; }
 std::span<const ParInfo> vharmmaxParamInfo() { return kHarmMaxInfo; }
 std::span<const ParInfo> vmetersParamInfo() { return kMetersInfo; }
 std::span<const ParInfo> vmeanParamInfo() { return kMeanInfo; }
+std::span<const ParInfo> vlogicParamInfo() { return kLogicInfo; }
+std::span<const ParInfo> vdigitalParamInfo() { return kDigitalInfo; }
+std::span<const ParInfo> vanalogParamInfo() { return kAnalogInfo; }
 
 void visuNominalPrimary(const DeviceConfig &record, float *voltage, float *current) {
   const KivMeasBlock &m = record.p.meas;

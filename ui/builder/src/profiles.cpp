@@ -397,6 +397,22 @@ const FrameProfile &kivVisuFrame() {
     FrameProfile g = visuGraphFrame();
     g.name = "kivVisu";
     g.kinds = measKinds();
+    // The trend graphs of the logic and I/O pages: the graph pages' graph kind.
+    std::vector<Op> graph = graphDefaults();
+    graph.insert(graph.end(), {{672, 9}, {673, 15}, {649, 1}});
+    g.kinds.insert(g.kinds.begin(), KindTemplate{{CTRL_GRAPH}, order(kGraphCtrlOrder), graph});
+    // The analog page's display-mode ring: the graph pages' order, which inserts its items.
+    g.kinds.insert(g.kinds.begin(), KindTemplate{{CTRL_RING}, order(kGraphOrder), {kNoShortcut}});
+    return g;
+  }();
+  return f;
+}
+
+const FrameProfile &kivDigitalFrame() {
+  static const FrameProfile f = [] {
+    FrameProfile g = kivVisuFrame();
+    g.name = "kivDigital";
+    g.fit = Fit::HeightWidth;
     return g;
   }();
   return f;

@@ -1,6 +1,11 @@
 // Stand-in of the measurement and meters page module: blocks and register traffic are final.
 #include "standin.h"
 
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/pages/cdevinfo.h"
+
+#include <qxm/framework/unit.h>
+
 namespace qxm::kiv {
 
 using standin::noText;
@@ -52,6 +57,22 @@ int cmetersHelp(int, int, int, int) { return 0; }
 
 int cmetersGetTariff(const DeviceConfig *record, int slot, int channel) {
   return (record->p.meters.tariffMask >> (slot * 3 + channel)) & 1u ? 1 : 0;
+}
+
+float cmeasGetNennVal(const DeviceConfig *record, int type, int offset) {
+  // An analog input (type 16, offset 4 slot + 2 channel): its physical value at the upper
+  // scaling point in the channel's unit. The catalogue of the other quantities comes with the
+  // measurement page; until then they have no nominal value.
+  if (!record || type != 16 || offset < 0 || offset >= 16)
+    return 0.0f;
+  const int slot = offset / 4, channel = (offset / 2) & 1;
+  if (cdevinfoGetModuleType(record, slot) != KIV_MOD_ANIN)
+    return 0.0f;
+  constexpr int kAninChannelBytes = 24, kUpperPhysical = 16;
+  float upper = 0.0f;
+  std::memcpy(&upper, record->p.io[slot].channels + channel * kAninChannelBytes + kUpperPhysical, 4);
+  const int unit = moduleChannelWord(record, slot, channel, kAninChannelBytes, 0) & 0xFFFF;
+  return static_cast<float>(upper / framework::unitGetSiFactor(unit));
 }
 
 } // namespace qxm::kiv

@@ -80,6 +80,8 @@ const FrameProfile &kivVisuFrame();
 // Kiv meters and mean-values panels: kivVisuFrame's kinds with kivFloatFrame's fit (height and
 // width only, single precision, centred, 618 stays on).
 const FrameProfile &kivVisuSizeFrame();
+// Kiv digital I/O panel: kivVisuFrame with only height and width scaled (centred both ways).
+const FrameProfile &kivDigitalFrame();
 const FrameProfile &sornPopupFrame(); // 1680 x 1020, all, centred, tab block before z
 // Pavi configuration panels: 1680 x 1020, all, no centring, 618 -> 0, the configuration order.
 // The notebook centres horizontally and the Modbus popup both ways (per-panel centring).

@@ -40,6 +40,9 @@ void cmeasGetUInenn(DeviceConfig *device, float *U, float *I);
 int cmeasGetUnitIndex(const DeviceConfig *record, int type, int offset);
 // The prefix bits (bits 11-15 of a unit code) of that index: 0 for index 0.
 int cmeasGetUnitVorsatz(const DeviceConfig *record, int type, int offset);
+// The nominal value of a measured quantity in its base unit (the value 16384 quantity counts
+// stand for); 0 for a quantity without one.
+float cmeasGetNennVal(const DeviceConfig *record, int type, int offset);
 
 void cmetersSetParsToBuffer(DeviceConfig *record, char *block);
 void cmetersGetParsFromBuffer(DeviceConfig *record, const char *block);

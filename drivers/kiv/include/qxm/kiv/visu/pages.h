@@ -58,5 +58,11 @@ std::span<const ParInfo> vharmmaxParamInfo();
 std::span<const ParInfo> vmetersParamInfo();
 // The mean-values page's parameter info (26 entries, 744 bytes).
 std::span<const ParInfo> vmeanParamInfo();
+// The logic page's parameter info (79 entries, 1,328 bytes).
+std::span<const ParInfo> vlogicParamInfo();
+// The digital I/O page's parameter info (15 entries, 192 bytes).
+std::span<const ParInfo> vdigitalParamInfo();
+// The analog I/O page's parameter info (10 entries, 128 bytes).
+std::span<const ParInfo> vanalogParamInfo();
 
 } // namespace qxm::kiv

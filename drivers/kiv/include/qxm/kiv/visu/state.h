@@ -52,6 +52,12 @@ struct KivVisuState {
   int harmCursorGraph = -1;
   // The harmonic-maxima answer (315 registers at 669) with room for the 2-byte gap.
   char harmmaxAsyncImage[652] = {};
+  // The logic, digital and analog pages' last committed simulation control (0: none).
+  int logicInputControl = 0;
+  int digitalInputControl = 0;
+  int analogInputControl = 0;
+  // The logic page's asynchronous answer (registers 3918-3923) until it is appended.
+  char logicAsyncImage[12] = {};
 };
 
 } // namespace qxm::kiv

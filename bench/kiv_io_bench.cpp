@@ -1,0 +1,89 @@
+// The Kiv logic, digital and analog I/O pages against the simulated Kiv device on loopback: one
+// timer tick of each page through its callback (counter: Modbus transactions per tick, as the
+// simulator counted them), the redraw of a history of 500 samples (32, 14 and 8 traces), and
+// the headless build of the three panels.
+#define QXM_BUILDING_DRIVER 1
+#include "child.h"
+#include "sim_bench.h"
+#include "kiv_host_bench.h"
+
+#include <qxm/kiv/panels/vanalog.h>
+#include <qxm/kiv/panels/vdigital.h>
+#include <qxm/kiv/panels/vlogic.h>
+#include <qxm/kiv/visu/frame.h>
+#include <qxm/kiv/visu/vanalog.h>
+#include <qxm/kiv/visu/vdigital.h>
+#include <qxm/kiv/visu/visu.h>
+#include <qxm/kiv/visu/vlogic.h>
+#include <qxm/ui/events.h>
+
+namespace kv = qxm::kiv;
+
+namespace {
+
+struct Bench : KivBench<ModbusWire> {
+  Bench() : KivBench("kiv") {
+    for (int page : {7, 8, 9})
+      kv::visuDisplayPanel(r, page);
+  }
+};
+Bench &bench() { return sharedKiv<Bench>(); }
+
+// One page: its timer, its history restarted now and then so it does not grow without end.
+void tick(benchmark::State &state, int page, int timer) {
+  Bench &b = bench();
+  const int panel = kv::visuPanelOf(b.r, page);
+  kv::visuHistory(b.r, page)->start();
+  countTransactions(state, b.sim, [&] {
+    benchmark::DoNotOptimize(kv::visuControlCallback(page, panel, timer, EVENT_TIMER_TICK, nullptr, 0, 0));
+    if (kv::visuGetNumSamples(b.r, page) > 1000)
+      kv::visuHistory(b.r, page)->start();
+  });
+}
+
+void BM_KivLogicTick(benchmark::State &state) { tick(state, 9, kv::VLOGIC_ID_TIMER); }
+void BM_KivDigitalTick(benchmark::State &state) { tick(state, 8, kv::VDIGITAL_ID_TIMER); }
+void BM_KivAnalogTick(benchmark::State &state) { tick(state, 7, kv::VANALOG_ID_TIMER); }
+
+// A history of 500 samples copied from one reading, then shown again and again.
+void redraw(benchmark::State &state, int page, int timer, void (*show)(kv::DeviceConfig *, int)) {
+  Bench &b = bench();
+  qxm::drivercore::History *h = kv::visuHistory(b.r, page);
+  h->start();
+  kv::visuControlCallback(page, kv::visuPanelOf(b.r, page), timer, EVENT_TIMER_TICK, nullptr, 0, 0);
+  while (h->count() < 500) {
+    char *s = nullptr;
+    kv::visuAppendSample(b.r, page, &s);
+    std::memcpy(s, h->record(0), h->recordSize());
+  }
+  for (auto _ : state)
+    show(b.r, -1);
+  state.counters["samples"] = h->count();
+}
+
+void BM_KivLogicRedraw500(benchmark::State &state) { redraw(state, 9, kv::VLOGIC_ID_TIMER, kv::vlogicVisuToPanel); }
+void BM_KivDigitalRedraw500(benchmark::State &state) {
+  redraw(state, 8, kv::VDIGITAL_ID_TIMER, kv::vdigitalVisuToPanel);
+}
+void BM_KivAnalogRedraw500(benchmark::State &state) { redraw(state, 7, kv::VANALOG_ID_TIMER, kv::vanalogVisuToPanel); }
+
+template <int (*Build)(int)> void BM_KivBuild(benchmark::State &state) {
+  bench();
+  for (auto _ : state) {
+    const int p = Build(0);
+    benchmark::DoNotOptimize(p);
+    DiscardPanel(p);
+  }
+}
+
+} // namespace
+
+BENCHMARK(BM_KivLogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivLogicRedraw500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KivDigitalRedraw500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KivAnalogRedraw500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KivBuild<kv::BuildVLOGIC>)->Name("BM_KivBuildVLOGIC")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KivBuild<kv::BuildVDIGITAL>)->Name("BM_KivBuildVDIGITAL")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KivBuild<kv::BuildVANALOG>)->Name("BM_KivBuildVANALOG")->Unit(benchmark::kMillisecond);

@@ -1,0 +1,41 @@
+#pragma once
+// What the logic and I/O pages (pages 7, 8, 9) share: showing and hiding their panel, ending a
+// running simulation when the page stops or closes, the title, the record of a control
+// callback, the append of a reading and the time gain of a trend.
+#include <qxm/drivercore/history.h>
+
+#include <functional>
+
+namespace qxm::kiv {
+
+struct DeviceConfig;
+
+// A page's simulation: simuMode(record, on) of the page.
+using IoSimuMode = int (*)(DeviceConfig *, int);
+
+// Builds the panel when there is none, puts the language texts on it (updateLanguage), fits it
+// and shows it; the timer takes its interval.
+void iopageDisplay(DeviceConfig *record, int page, int timer, double interval, void (*updateLanguage)(DeviceConfig *));
+// Hides the panel; discarded with the discard-on-hide flag set (the history stays).
+void iopageHide(DeviceConfig *record, int page);
+// When the page's switch is on, simuMode(record, 0); false when the record went meanwhile.
+bool iopageEndSimulation(DeviceConfig *record, int page, int simuSwitch, IoSimuMode simuMode);
+// The simulation ended, then the panel discarded.
+void iopageClose(DeviceConfig *record, int page, int simuSwitch, IoSimuMode simuMode, int closeHostWindow);
+// The panel's title: word1, or "word1 / word2" with a second word; the panel handle when there
+// is no panel, 0 when word1 is missing, else the host's answer.
+int iopageTitle(DeviceConfig *record, int page, int word1, int word2 = 0);
+// The record of a control callback (its data, or the panel's), null when it is gone.
+DeviceConfig *iopageRecord(int panel, void *callbackData);
+// One more sample between reports 8 and 9: fill writes its page part after the header; the host
+// gets the count while the page is the active one. 0, or -28 with the page stopped (what was
+// recorded stays). *record becomes null when the record went meanwhile.
+int iopageAppend(DeviceConfig **record, int page, const std::function<void(char *)> &fill);
+// START of a page: the request flags cleared, the configuration read again (its error returned,
+// the history kept), then shown (shown), a fresh history and the first reading's result.
+int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
+                int (*getValues)(DeviceConfig *));
+// Seconds per sample of a trend: (newest stamp - first stamp) / count, in single precision.
+double iopageTimeGain(const drivercore::History &history);
+
+} // namespace qxm::kiv

@@ -1,0 +1,144 @@
+// What the logic and I/O pages share.
+#include "qxm/kiv/visu/iopage.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/visu/frame.h"
+#include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ui/ui.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+
+namespace {
+constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
+} // namespace
+
+void iopageDisplay(DeviceConfig *record, int page, int timer, double interval, void (*updateLanguage)(DeviceConfig *)) {
+  if (visuPanelOf(record, page) <= 0)
+    visuBuildPage(record, page);
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return;
+  updateLanguage(record);
+  fw::cviAdjustPanelToParent(panel, -1);
+  fw::cviSetDebugTimerInterval(panel, timer, interval);
+  DisplayPanel(panel);
+}
+
+void iopageHide(DeviceConfig *record, int page) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return;
+  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
+  HidePanel(panel);
+  // Delivery state: the panel goes, the history stays for the next display.
+  if (record->notebook.slot[KIV_DISCARD_ON_HIDE] != 0)
+    visuDiscardPage(record, page, 0);
+}
+
+bool iopageEndSimulation(DeviceConfig *record, int page, int simuSwitch, IoSimuMode simuMode) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return true;
+  int on = 0;
+  GetCtrlVal(panel, simuSwitch, &on);
+  if (!on)
+    return true;
+  const RecordHandle h = kivHandleOf(record);
+  simuMode(record, 0);
+  return kivResolve(h) != nullptr;
+}
+
+void iopageClose(DeviceConfig *record, int page, int simuSwitch, IoSimuMode simuMode, int closeHostWindow) {
+  // A running simulation ends with the page: the device would keep forcing its outputs after
+  // the program let go of it.
+  if (iopageEndSimulation(record, page, simuSwitch, simuMode))
+    visuDiscardPage(record, page, closeHostWindow);
+}
+
+int iopageTitle(DeviceConfig *record, int page, int word1, int word2) {
+  const int panel = visuPanelOf(record, page);
+  if (panel <= 0)
+    return panel;
+  char first[fw::kLanguageTextSize] = {}, second[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(word1, first, -1, 0))
+    return 0;
+  char title[2 * fw::kLanguageTextSize + 4] = {};
+  if (word2 && fw::cviGetLanguageString(word2, second, -1, 0))
+    std::snprintf(title, sizeof title, "%s / %s", first, second);
+  else
+    std::snprintf(title, sizeof title, "%s", first);
+  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*record), panel, record->p.description, title);
+}
+
+DeviceConfig *iopageRecord(int panel, void *callbackData) {
+  void *data = callbackData;
+  if (!data)
+    GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
+  auto *r = static_cast<DeviceConfig *>(data);
+  return r && kivTable().indexOf(r) >= 0 ? r : nullptr;
+}
+
+int iopageAppend(DeviceConfig **record, int page, const std::function<void(char *)> &fill) {
+  DeviceConfig *r = *record;
+  visuReport(r, kActionSampleBegin, 0);
+  char *sample = nullptr;
+  const int rc = visuAppendSample(r, page, &sample);
+  if (rc < 0) {
+    // No room for one more sample: what was recorded stays, the page stops.
+    visuSetRunning(r, page, false);
+    visuReport(r, kActionSampleEnd, 0);
+    return rc;
+  }
+  fill(sample);
+  const int panel = visuPanelOf(r, page);
+  if (panel > 0 && GetActivePanel() == panel) {
+    const RecordHandle h = kivHandleOf(r);
+    visuGetActivePanel(r);
+    if (!(*record = r = kivResolve(h)))
+      return 0;
+    visuSetAnzahl(r, page, visuGetNumSamples(r, page));
+  }
+  visuReport(r, kActionSampleEnd, 0);
+  return 0;
+}
+
+int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),
+                int (*getValues)(DeviceConfig *)) {
+  record->visu.asyncFlags[page] = 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = readConfig(record);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    return rc;
+  shown(record);
+  drivercore::History *history = visuHistory(record, page);
+  if (!history || !history->start())
+    return QXM_ERR_NO_MEMORY;
+  return getValues(record);
+}
+
+double iopageTimeGain(const drivercore::History &history) {
+  const int count = history.count();
+  if (count <= 0)
+    return 0.0;
+  std::uint32_t first = 0, newest = 0;
+  std::memcpy(&first, history.record(0), 4);
+  std::memcpy(&newest, history.record(count - 1), 4);
+  return static_cast<float>(static_cast<double>(newest) - first) / static_cast<float>(count);
+}
+
+} // namespace qxm::kiv

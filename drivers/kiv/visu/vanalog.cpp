@@ -1,0 +1,502 @@
+// The analog I/O page of a Kiv device: reading the channel values and output words, the derived
+// quantity, signal and percent values, the display by module fitting and display mode with a
+// trend of every channel, and the simulation of an output value.
+#include "qxm/kiv/visu/vanalog.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/meastype.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/canout_tab.h"
+#include "qxm/kiv/pages/cdevinfo.h"
+#include "qxm/kiv/pages/cmeas.h"
+#include "qxm/kiv/pages/csecure.h"
+#include "qxm/kiv/panels/vanalog.h"
+#include "qxm/kiv/visu/iopage.h"
+#include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/simumode.h"
+#include "qxm/kiv/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/ostra_visu/analog.h>
+#include <qxm/ui/ui.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kPage = 7;
+constexpr int kValueAddr = 1329, kValueRegisters = 16, kOutputAddr = 1361, kOutputs = 8;
+constexpr double kInterval = 2.0;
+constexpr unsigned kRightSimulation = 0x200;
+constexpr int kAninChannelBytes = 24, kAninLowerPhysical = 12;
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangValue, LW(50), &VANALOG_STRINTERF, -1, 0},
+    {core::kLangLabel, LW(45), &VANALOG_DATE, -1, 0},
+    {core::kLangLabel, LW(54), &VANALOG_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VANALOG_SIMU, -1, 0},
+    {core::kLangLabel, LW(80), &VANALOG_START, -1, 0},
+    {core::kLangLabel, LW(81), &VANALOG_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VANALOG_CLOSE, -1, 0},
+    {core::kLangOnText, LW(55), &VANALOG_SIMU, -1, 0},
+    {core::kLangOffText, LW(56), &VANALOG_SIMU, -1, 0},
+    {core::kLangListItemFirst, LW(1912), &VANALOG_DISPMODE, -1, 0},
+};
+
+int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
+int kindOf(std::uint8_t module) { return module & 0x7; }
+bool analog(std::uint8_t module) { return kindOf(module) == KIV_MOD_ANOUT || kindOf(module) == KIV_MOD_ANIN; }
+
+KivAnalogSample *sampleAt(DeviceConfig *r, int index) {
+  drivercore::History *h = visuHistory(r, kPage);
+  return h && index >= 0 && index < h->count() ? reinterpret_cast<KivAnalogSample *>(h->record(index)) : nullptr;
+}
+
+// The channel (0-7) of a value control, -1 for any other control.
+int channelOf(int control) {
+  if (control <= 0)
+    return -1;
+  const VanalogFamilies &f = vanalogFamilies();
+  for (int n = 0; n < 8; ++n)
+    if (control == *f.value[n])
+      return n;
+  return -1;
+}
+
+int displayMode(int panel) {
+  int mode = 1;
+  GetCtrlVal(panel, VANALOG_DISPMODE, &mode);
+  return mode;
+}
+
+// Rounded half away from zero, then cut to the 16-bit register.
+int roundToWord(double v) {
+  const double r = std::trunc(v > 0 ? v + 0.5 : v - 0.5);
+  return static_cast<int>(r < -32768.0 ? -32768.0 : r > 32767.0 ? 32767.0 : r);
+}
+
+int commit(DeviceConfig *r, int panel, int control) {
+  const RecordHandle h = kivHandleOf(r);
+  if (control == VANALOG_DISPMODE) {
+    int index = -1;
+    GetCtrlVal(panel, VANALOG_SLIDE, &index);
+    vanalogVisuToPanel(r, index);
+    return 0;
+  }
+  int rc = 0;
+  const int n = channelOf(control);
+  if (n >= 0 && control == r->visu.analogInputControl) {
+    // Only an output channel simulates; a value typed on an input writes nothing.
+    if (!cdevinfoIsModuleOutput(r, n / 2) || n / 2 > 3)
+      return 0;
+    rc = vanalogSimuMode(r, 1);
+    if ((r = kivResolve(h)))
+      r->visu.analogInputControl = 0;
+  } else if (control == VANALOG_SIMU) {
+    int on = 0;
+    GetCtrlVal(panel, VANALOG_SIMU, &on);
+    if (on)
+      return 0;
+    rc = vanalogSimuMode(r, 0);
+  } else {
+    return 0;
+  }
+  if ((r = kivResolve(h)))
+    visuReport(r, kVisuActionCommit, rc);
+  return 0;
+}
+
+const KivPageFunctions kFunctions = [] {
+  KivPageFunctions f;
+  f.ctl = {VANALOG_ID_START, VANALOG_ID_STOP, VANALOG_ID_CLOSE, VANALOG_ID_SLIDE, VANALOG_ID_LED, VANALOG_ID_TIMER};
+  f.build = BuildVANALOG;
+  f.displayPanel = vanalogDisplayPanel;
+  f.hidePanel = vanalogHidePanel;
+  f.close = vanalogClose;
+  f.visuToPanel = vanalogVisuToPanel;
+  f.startValues = vanalogStartValues;
+  f.getValues = vanalogGetValues;
+  f.updateTitle = vanalogUpdateTitle;
+  f.updateLanguage = vanalogUpdateLanguage;
+  f.commit = commit;
+  // The slots follow the record's fitting whatever the network form.
+  f.visibleControls = [](DeviceConfig *r, int) { vanalogVisibleControls(r); };
+  f.deferredRestart = true;
+  return f;
+}();
+
+} // namespace
+
+const KivPageFunctions &vanalogFunctions() { return kFunctions; }
+
+// ---- visibility ----
+
+int vanalogCalcVisibleMask(const std::uint8_t modules[4]) {
+  int mask = 0;
+  for (int s = 0; s < 4; ++s)
+    if (analog(modules[s]))
+      mask |= 0x3 << (3 * s);
+  return mask;
+}
+
+void vanalogVisibleControlMask(int panel, int mask) {
+  if (panel <= 0)
+    return;
+  const VanalogFamilies &f = vanalogFamilies();
+  for (int s = 0; s < 4; ++s) {
+    const int shown = (mask >> (3 * s)) & 1;
+    for (int *c : {f.num[s], f.type[s]})
+      SetCtrlAttribute(panel, *c, ATTR_VISIBLE, shown);
+    for (int n = 2 * s; n < 2 * s + 2; ++n)
+      for (int *c : {f.value[n], f.unit[n], f.out[n], f.colour[n]})
+        SetCtrlAttribute(panel, *c, ATTR_VISIBLE, shown);
+  }
+}
+
+void vanalogVisibleControls(DeviceConfig *record) {
+  if (record)
+    vanalogVisibleControlMask(panelOf(record), vanalogCalcVisibleMask(record->p.ident.moduleType));
+}
+
+// ---- reading ----
+
+bool vanalogAllocMemory(DeviceConfig *record) {
+  drivercore::History *h = visuHistory(record, kPage);
+  return h && h->start();
+}
+
+int vanalogStartValues(DeviceConfig *record) {
+  return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vanalogVisibleControls, vanalogGetValues);
+}
+
+int vanalogGetValues(DeviceConfig *record) {
+  const RecordHandle h = kivHandleOf(record);
+  const int addr = utilsGetDevAddr(*record);
+  float values[8] = {};
+  std::int16_t words[kOutputs] = {};
+  int rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, kValueAddr, kValueRegisters,
+                          reinterpret_cast<char *>(values));
+  if (rc >= 0)
+    rc = fw::cviGetData(devGeraeteID, addr, QXM_COM_HOLDING, kOutputAddr, kOutputs, reinterpret_cast<char *>(words));
+  // A transfer waits in an event loop on the Qt view: the record may have gone meanwhile.
+  if (!(record = kivResolve(h)))
+    return 0;
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (rc < 0)
+    return rc;
+  const int mode = vsimumodeReadMode(record);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (mode < 0)
+    return mode;
+  const int appended = iopageAppend(&record, kPage, [&values](char *raw) {
+    std::memcpy(reinterpret_cast<KivAnalogSample *>(raw)->quantity, values, sizeof values);
+  });
+  if (appended < 0 || !record)
+    return appended;
+  vanalogCalcUnusedValues(record, words);
+  vanalogVisuToPanel(record, -1);
+  return rc;
+}
+
+void vanalogCalcUnusedValues(DeviceConfig *record, const std::int16_t outputWords[8]) {
+  drivercore::History *h = visuHistory(record, kPage);
+  if (!h || h->count() == 0)
+    return;
+  auto *s = reinterpret_cast<KivAnalogSample *>(h->record(h->count() - 1));
+  const KivMeasTypeView view = meastypeView(*record);
+  for (int slot = 0; slot < 4; ++slot)
+    for (int c = 0; c < 2; ++c) {
+      const int n = 2 * slot + c;
+      float quantity = 0.0f, signal = 0.0f, percent = 0.0f;
+      switch (kindOf(s->modules[slot])) {
+      case KIV_MOD_ANOUT: {
+        const float nominalRange = devinfo::cdevinfoGetHwNennRange(record->p.ident.moduleType[slot]);
+        const KivAnOutChannel ch = canoutChannel(record, slot, c);
+        const float nominal = cmeasGetNennVal(record, ch.measType, ch.measOffset);
+        const float w = outputWords[n];
+        percent = w / 16384.0f;
+        quantity = canoutCalcInvTab(ch, static_cast<int>(w)) / 16384.0f * nominal;
+        signal = percent * nominalRange;
+        s->unit[n] = static_cast<std::uint16_t>(cmeasGetUnitCode(view, ch.measType, ch.measOffset) |
+                                                cmeasGetUnitVorsatz(record, ch.measType, ch.measOffset));
+        break;
+      }
+      case KIV_MOD_ANIN: {
+        const float nominal = cmeasGetNennVal(record, 16, 2 * n);
+        const int unit = moduleChannelWord(record, slot, c, kAninChannelBytes, 0) & 0xFFFF;
+        float lower = 0.0f;
+        std::memcpy(&lower, record->p.io[slot].channels + c * kAninChannelBytes + kAninLowerPhysical, 4);
+        const float off = static_cast<float>(lower / fw::unitGetSiFactor(unit));
+        float lo = 0.0f, hi = 0.0f;
+        moduleGetRange(record, slot, c, &lo, &hi);
+        quantity = s->quantity[n];
+        // A divisor of 0 (no nominal value, or one equal to the range start) gives 0.
+        if (nominal != 0.0f)
+          percent = quantity / nominal;
+        if (nominal - off != 0.0f)
+          signal = (quantity - off) / (nominal - off) * (hi - lo) + lo;
+        s->unit[n] = static_cast<std::uint16_t>(unit | cmeasGetUnitVorsatz(record, 16, 2 * n));
+        break;
+      }
+      default: break;
+      }
+      s->quantity[n] = std::isfinite(quantity) ? quantity : 0.0f;
+      s->signal[n] = std::isfinite(signal) ? signal : 0.0f;
+      s->percent[n] = std::isfinite(percent) ? percent * 100.0f : 0.0f;
+    }
+}
+
+// ---- showing a sample ----
+
+std::vector<std::int16_t> vanalogTrace(DeviceConfig *record, int n) {
+  const drivercore::History *h = visuHistory(record, kPage);
+  const int count = h ? h->count() : 0;
+  if (count < 2 || n < 0 || n > 7)
+    return {};
+  if (!analog(reinterpret_cast<const KivAnalogSample *>(h->record(0))->modules[n / 2]))
+    return {};
+  // Sized to the history as it is now; entries of samples without the module stay 0.
+  std::vector<std::int16_t> levels(static_cast<std::size_t>(count), 0);
+  for (int j = 0; j < count; ++j) {
+    const auto *s = reinterpret_cast<const KivAnalogSample *>(h->record(j));
+    if (analog(s->modules[n / 2]))
+      levels[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(static_cast<int>(s->percent[n]));
+  }
+  return levels;
+}
+
+void vanalogVisuToPanel(DeviceConfig *record, int index) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  vanalogUpdateTitle(record);
+  // Bit 3 marks a bipolar module only where an analog module sits (a digital byte has it too).
+  bool bipolar = false;
+  for (std::uint8_t m : record->p.ident.moduleType)
+    bipolar = bipolar || (analog(m) && devinfo::cdevinfoIsHwBipolar(m));
+  SetAxisScalingMode(panel, VANALOG_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
+  drivercore::History *h = visuHistory(record, kPage);
+  const int count = h ? h->count() : 0;
+  const VanalogFamilies &f = vanalogFamilies();
+  const auto typeText = [panel](int control, std::uint8_t module) {
+    const int kind = kindOf(module);
+    if (kind != KIV_MOD_ANIN && kind != KIV_MOD_ANOUT) {
+      SetCtrlVal(panel, control, " ");
+      return;
+    }
+    char text[fw::kLanguageTextSize] = {};
+    if (fw::cviGetLanguageString(kind == KIV_MOD_ANIN ? LW(212) : LW(213), text, -1, 0))
+      SetCtrlVal(panel, control, text);
+  };
+  if (count <= 0) {
+    vanalogVisibleControls(record);
+    for (int s = 0; s < 4; ++s)
+      typeText(*f.type[s], record->p.ident.moduleType[s]);
+    return;
+  }
+  const bool inRange = index >= 0 && index < count;
+  SetCtrlAttribute(panel, VANALOG_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VANALOG_SLIDE, inRange ? index : count - 1);
+  const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
+  vanalogVisibleControlMask(panel, vanalogCalcVisibleMask(s->modules));
+  DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
+  ostra_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
+  const int mode = displayMode(panel);
+  const int selected = record->visu.analogInputControl;
+  for (int slot = 0; slot < 4; ++slot) {
+    typeText(*f.type[slot], s->modules[slot]);
+    for (int n = 2 * slot; n < 2 * slot + 2; ++n) {
+      if (mode == 0)
+        SetCtrlVal(panel, *f.unit[n], visuUnitText(s->unit[n]).c_str());
+      else
+        ostra_visu::vanalogGetIoUnit(panel, *f.unit[n], s->modules[slot]);
+      const int control = *f.value[n];
+      // The control the user is typing into keeps what was typed.
+      SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, control == selected ? 0xCCFF00 : 0xFFFFFF);
+      if (control == selected)
+        continue;
+      double v = s->signal[n];
+      if (mode == 0) {
+        const float factor = fw::unitGetFactor(s->unit[n]);
+        v = factor != 0.0f ? s->quantity[n] / factor : 0.0;
+      }
+      SetCtrlVal(panel, control, v);
+    }
+  }
+  // The x axis counts seconds from the first sample.
+  const double gain = iopageTimeGain(*h);
+  for (int n = 0; n < 8; ++n) {
+    const std::vector<std::int16_t> levels = vanalogTrace(record, n);
+    if (levels.empty())
+      continue;
+    if (n == 0) {
+      SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
+      SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN, gain);
+    }
+    int colour = 0;
+    GetCtrlVal(panel, *f.colour[n], &colour);
+    PlotY(panel, VANALOG_GRAPH, levels.data(), static_cast<int>(levels.size()), VAL_SHORT_INTEGER, VAL_THIN_LINE,
+          VAL_NO_POINT, VAL_SOLID, 1, colour);
+  }
+  RefreshGraph(panel, VANALOG_GRAPH);
+  for (int n = 0; n < 8; ++n)
+    SetCtrlVal(panel, *f.out[n], (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0);
+  SetCtrlVal(panel, VANALOG_SIMU, s->simuBits ? 1 : 0);
+}
+
+// ---- simulation ----
+
+void vanalogSetInputControl(DeviceConfig *record, int control) {
+  if (record)
+    record->visu.analogInputControl = channelOf(control) >= 0 ? control : 0;
+}
+
+bool vanalogOutputWord(DeviceConfig *record, int n, int displayMode, double value, int *word) {
+  const int slot = n / 2, c = n % 2;
+  if (displayMode == 0) {
+    const KivAnOutChannel ch = canoutChannel(record, slot, c);
+    const double v = value * fw::unitGetFactor(cmeasGetUnitVorsatz(record, ch.measType, ch.measOffset));
+    const float nominal = cmeasGetNennVal(record, ch.measType, ch.measOffset);
+    if (nominal == 0.0f)
+      return false;
+    const int raw = roundToWord(16384.0 * v / nominal);
+    const float out = canoutCalcTab(ch, raw);
+    *word = static_cast<int>(std::trunc(out < -32768.0f ? -32768.0f : out > 32767.0f ? 32767.0f : out));
+    return true;
+  }
+  const float range = devinfo::cdevinfoGetHwNennRange(record->p.ident.moduleType[slot]);
+  if (range == 0.0f)
+    return false;
+  *word = roundToWord(16384.0 * value / range);
+  return true;
+}
+
+int vanalogSimuMode(DeviceConfig *record, int on) {
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, kRightSimulation, 2);
+  // The login popup runs the event loop: the record is looked up again after it.
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (gate < 0 || gate == 1)
+    return gate;
+  if (!(record->loginRights & kRightSimulation))
+    return QXM_ERR_ACCESS_DENIED;
+  const int panel = panelOf(record);
+  const int selected = record->visu.analogInputControl;
+  const int n = panel > 0 ? channelOf(selected) : -1;
+  // Simulating needs a channel to simulate.
+  if (on && n < 0)
+    return 0;
+  // The value is converted before anything goes to the device: a conversion without a range
+  // writes nothing.
+  int word = 0;
+  if (n >= 0) {
+    double value = 0.0;
+    GetCtrlVal(panel, selected, &value);
+    if (!vanalogOutputWord(record, n, displayMode(panel), value, &word))
+      return QXM_ERR_BAD_PARAMETER;
+  }
+  KivSimulationWord &s = record->visu.simu;
+  s.mode = static_cast<std::uint16_t>(on ? kSimuModeAnalog : kSimuModeNone);
+  if (on)
+    s.low = static_cast<std::uint16_t>(s.low | vsimumodeBitPos(n / 2, n % 2));
+  int rc = vsimumodeWriteMode(record, 0);
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (panelOf(record) > 0)
+    SetCtrlVal(panelOf(record), VANALOG_SIMU, on ? 1 : 0);
+  if (n < 0)
+    return 0;
+  std::int16_t reg = static_cast<std::int16_t>(word);
+  return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kOutputAddr + n, 1,
+                        reinterpret_cast<char *>(&reg));
+}
+
+// ---- the panel ----
+
+void vanalogDisplayPanel(DeviceConfig *record) {
+  iopageDisplay(record, kPage, VANALOG_TIMER, kInterval, vanalogUpdateLanguage);
+}
+
+void vanalogHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
+
+void vanalogClose(DeviceConfig *record, int closeHostWindow) {
+  // Only the simulation word on the way out: no value is written.
+  if (record)
+    record->visu.analogInputControl = 0;
+  iopageClose(record, kPage, VANALOG_SIMU, vanalogSimuMode, closeHostWindow);
+}
+
+int vanalogUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(580), LW(581)); }
+
+void vanalogUpdateLanguage(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  char in[fw::kLanguageTextSize] = {}, out[fw::kLanguageTextSize] = {};
+  // Without the title word the texts stay as they are; the page still shows the fitting.
+  if (!fw::cviGetLanguageString(LW(580), in, -1, 0)) {
+    vanalogVisuToPanel(record, -1);
+    return;
+  }
+  vanalogUpdateTitle(record);
+  char text[2 * fw::kLanguageTextSize + 8] = {};
+  if (fw::cviGetLanguageString(LW(256), in, -1, 0) && fw::cviGetLanguageString(LW(257), out, -1, 0)) {
+    std::snprintf(text, sizeof text, "%s, %s", in, out);
+    ReplaceListItem(panel, VANALOG_DISPMODE, 1, text, 1);
+  }
+  if (fw::cviGetLanguageString(LW(74), in, -1, 0)) {
+    std::snprintf(text, sizeof text, "%s [%%]", in);
+    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_ACTIVE_YAXIS, VAL_LEFT_YAXIS);
+    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_YNAME, text);
+  }
+  if (fw::cviGetLanguageString(LW(54), in, -1, 0)) {
+    std::snprintf(text, sizeof text, "%s [s]", in);
+    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
+    SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XNAME, text);
+  }
+  vanalogVisuToPanel(record, -1);
+}
+
+int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  if (DeviceConfig *r = iopageRecord(panel, callbackData)) {
+    if (event == EVENT_LEFT_CLICK)
+      vanalogSetInputControl(r, control);
+    // A value the user starts typing into (the focus taken by a click or a key) is selected
+    // too, so that the next reading leaves what is typed there.
+    else if ((event == EVENT_GOT_FOCUS || event == EVENT_KEYPRESS) && channelOf(control) >= 0)
+      vanalogSetInputControl(r, control);
+    // STOP and CLOSE end a running simulation (the word only) before the page stops or hides.
+    if (event == EVENT_COMMIT && (control == VANALOG_STOP || control == VANALOG_CLOSE)) {
+      r->visu.analogInputControl = 0;
+      if (!iopageEndSimulation(r, kPage, VANALOG_SIMU, vanalogSimuMode))
+        return 0;
+    }
+  }
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::kiv

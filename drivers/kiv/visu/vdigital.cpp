@@ -1,0 +1,418 @@
+// The digital I/O page of a Kiv device: reading the input and output states and the
+// simulation word, the history, the display by module fitting with a trend of every input and
+// output, and the forcing of outputs.
+#include "qxm/kiv/visu/vdigital.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cdevinfo.h"
+#include "qxm/kiv/pages/csecure.h"
+#include "qxm/kiv/panels/vdigital.h"
+#include "qxm/kiv/visu/iopage.h"
+#include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/simumode.h"
+#include "qxm/kiv/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ui/ui.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kPage = 8;
+constexpr int kInputAddr = 2, kInputs = 12, kCoilAddr = 0, kCoils = 14, kSimuAddr = 1599;
+constexpr double kInterval = 2.0;
+constexpr unsigned kRightSimulation = 0x200;
+constexpr int kRelayGroup = 4;
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(45), &VDIGITAL_DATE, -1, 0},   {core::kLangLabel, LW(54), &VDIGITAL_TIME, -1, 0},
+    {core::kLangLabel, LW(53), &VDIGITAL_SIMU, -1, 0},   {core::kLangLabel, LW(80), &VDIGITAL_START, -1, 0},
+    {core::kLangLabel, LW(81), &VDIGITAL_STOP, -1, 0},   {core::kLangLabel, LW(15), &VDIGITAL_CLOSE, -1, 0},
+    {core::kLangValue, LW(392), &VDIGITAL_SREL1, -1, 0}, {core::kLangValue, LW(392), &VDIGITAL_SREL2, -1, 0},
+    {core::kLangOnText, LW(55), &VDIGITAL_SIMU, -1, 0},  {core::kLangOffText, LW(56), &VDIGITAL_SIMU, -1, 0},
+};
+
+int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
+
+int kindOf(std::uint8_t module) { return module & 0x7; }
+
+KivDigitalSample *sampleAt(DeviceConfig *r, int index) {
+  drivercore::History *h = visuHistory(r, kPage);
+  return h && index >= 0 && index < h->count() ? reinterpret_cast<KivDigitalSample *>(h->record(index)) : nullptr;
+}
+
+// The output a selected control stands for: number n, group (slot index, 4 the relays) and
+// channel index; false for no output control.
+bool outputOf(int control, int *n, int *group, int *channel) {
+  if (control <= 0)
+    return false;
+  const VdigitalFamilies &f = vdigitalFamilies();
+  for (int r = 0; r < 2; ++r)
+    if (control == *f.rel[r]) {
+      *n = r;
+      *group = kRelayGroup;
+      *channel = r;
+      return true;
+    }
+  for (int s = 0; s < 4; ++s)
+    for (int c = 0; c < 3; ++c)
+      if (control == *f.led[s][c]) {
+        *n = 2 + 3 * s + c;
+        *group = s;
+        *channel = c;
+        return true;
+      }
+  return false;
+}
+
+void typeString(int panel, int control, std::uint8_t module) {
+  int word = 0;
+  switch (kindOf(module)) {
+  case KIV_MOD_DIN: word = LW(212); break;
+  case KIV_MOD_DOUT: word = LW(213); break;
+  case KIV_MOD_HVIN: word = LW(1911); break;
+  default: SetCtrlVal(panel, control, " "); return;
+  }
+  char text[fw::kLanguageTextSize] = {};
+  if (fw::cviGetLanguageString(word, text, -1, 0))
+    SetCtrlVal(panel, control, text);
+}
+
+int appendSample(DeviceConfig *r, const std::uint8_t *inputs, const std::uint8_t *coils, std::uint16_t mode) {
+  const int rc = iopageAppend(&r, kPage, [&](char *raw) {
+    auto *s = reinterpret_cast<KivDigitalSample *>(raw);
+    const unsigned inputWord = inputs[0] | inputs[1] << 8, coilWord = coils[0] | coils[1] << 8;
+    // One byte per input and output; the meter block, units and reserved words stay 0.
+    for (int i = 0; i < kInputs; ++i)
+      s->input[i] = static_cast<std::uint8_t>((inputWord >> i) & 1);
+    for (int n = 0; n < kCoils; ++n)
+      s->output[n] = static_cast<std::uint8_t>((coilWord >> n) & 1);
+    s->mode = mode;
+  });
+  if (rc < 0 || !r)
+    return rc;
+  vdigitalVisuToPanel(r, -1);
+  return 0;
+}
+
+int commit(DeviceConfig *r, int panel, int control) {
+  const RecordHandle h = kivHandleOf(r);
+  int n = 0, group = 0, channel = 0;
+  int rc = 0;
+  if (outputOf(control, &n, &group, &channel)) {
+    // A lamp of an input slot forces nothing: no login is asked for it.
+    if (!cdevinfoIsModuleOutput(r, group)) {
+      r->visu.digitalInputControl = 0;
+      return 0;
+    }
+    rc = vdigitalSimuMode(r, 1);
+    if ((r = kivResolve(h)))
+      r->visu.digitalInputControl = 0;
+  } else if (control == VDIGITAL_SIMU) {
+    int on = 0;
+    GetCtrlVal(panel, VDIGITAL_SIMU, &on);
+    if (!on)
+      rc = vdigitalSimuMode(r, 0);
+  } else {
+    return 0;
+  }
+  if ((r = kivResolve(h)))
+    visuReport(r, kVisuActionCommit, rc);
+  return 0;
+}
+
+const KivPageFunctions kFunctions = [] {
+  KivPageFunctions f;
+  f.ctl = {VDIGITAL_ID_START, VDIGITAL_ID_STOP, VDIGITAL_ID_CLOSE,
+           VDIGITAL_ID_SLIDE, VDIGITAL_ID_LED,  VDIGITAL_ID_TIMER};
+  f.build = BuildVDIGITAL;
+  f.displayPanel = vdigitalDisplayPanel;
+  f.hidePanel = vdigitalHidePanel;
+  f.close = vdigitalClose;
+  f.visuToPanel = vdigitalVisuToPanel;
+  f.startValues = vdigitalStartValues;
+  f.getValues = vdigitalGetValues;
+  f.updateTitle = vdigitalUpdateTitle;
+  f.updateLanguage = vdigitalUpdateLanguage;
+  f.commit = commit;
+  // The slots follow the record's fitting whatever the network form.
+  f.visibleControls = [](DeviceConfig *r, int) { vdigitalVisibleControls(r); };
+  f.deferredRestart = true;
+  return f;
+}();
+
+} // namespace
+
+const KivPageFunctions &vdigitalFunctions() { return kFunctions; }
+
+// ---- visibility ----
+
+int vdigitalCalcVisibleMask(const std::uint8_t modules[4]) {
+  int mask = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int kind = kindOf(modules[s]);
+    if (kind == KIV_MOD_DIN || kind == KIV_MOD_DOUT)
+      mask |= 0x7 << (3 * s);
+    else if (kind == KIV_MOD_HVIN)
+      mask |= 0x1 << (3 * s);
+  }
+  return mask;
+}
+
+void vdigitalVisibleControlMask(int panel, int mask) {
+  if (panel <= 0)
+    return;
+  const VdigitalFamilies &f = vdigitalFamilies();
+  for (int s = 0; s < 4; ++s) {
+    const int slotShown = (mask >> (3 * s)) & 1;
+    SetCtrlAttribute(panel, *f.sio[s], ATTR_VISIBLE, slotShown);
+    SetCtrlAttribute(panel, *f.name[s], ATTR_VISIBLE, slotShown);
+    for (int c = 0; c < 3; ++c) {
+      const int shown = (mask >> (3 * s + c)) & 1;
+      for (int *control : {f.led[s][c], f.out[s][c], f.caption[s][c], f.colour[s][c]})
+        SetCtrlAttribute(panel, *control, ATTR_VISIBLE, shown);
+    }
+  }
+}
+
+void vdigitalVisibleControls(DeviceConfig *record) {
+  if (record)
+    vdigitalVisibleControlMask(panelOf(record), vdigitalCalcVisibleMask(record->p.ident.moduleType));
+}
+
+// ---- reading ----
+
+bool vdigitalAllocMemory(DeviceConfig *record) {
+  drivercore::History *h = visuHistory(record, kPage);
+  return h && h->start();
+}
+
+int vdigitalStartValues(DeviceConfig *record) {
+  return iopageStart(record, kPage, cdevinfoReadIfConfigChanged, vdigitalVisibleControls, vdigitalGetValues);
+}
+
+int vdigitalGetValues(DeviceConfig *record) {
+  const RecordHandle h = kivHandleOf(record);
+  const int addr = utilsGetDevAddr(*record);
+  std::uint8_t inputs[2] = {}, coils[2] = {};
+  std::uint16_t simu[2] = {};
+  struct {
+    int com, at, count;
+    void *into;
+  } const reads[] = {{QXM_COM_DISCRETE_INPUTS, kInputAddr, kInputs, inputs},
+                     {QXM_COM_COILS, kCoilAddr, kCoils, coils},
+                     {QXM_COM_HOLDING, kSimuAddr, 2, simu}};
+  int rc = 0;
+  for (const auto &r : reads) {
+    rc = fw::cviGetData(devGeraeteID, addr, r.com, r.at, r.count, static_cast<char *>(r.into));
+    // A transfer waits in an event loop on the Qt view: the record may have gone meanwhile.
+    if (!(record = kivResolve(h)))
+      return 0;
+    // The bus busy with another transfer: no sample this time, and no error.
+    if (rc == QXM_ERR_BUS_BLOCKED)
+      return 0;
+    if (rc < 0)
+      return rc;
+  }
+  // The simulation word is taken only from a read that answered: words never read would go to
+  // the device with the next forcing.
+  record->visu.simu.mode = simu[0];
+  record->visu.simu.low = simu[1];
+  const int appended = appendSample(record, inputs, coils, simu[0]);
+  return appended < 0 ? appended : rc;
+}
+
+// ---- showing a sample ----
+
+std::vector<std::uint8_t> vdigitalTrace(DeviceConfig *record, int p) {
+  const drivercore::History *h = visuHistory(record, kPage);
+  const int count = h ? h->count() : 0;
+  if (count < 2 || p < 0 || p > 13)
+    return {};
+  const auto *first = reinterpret_cast<const KivDigitalSample *>(h->record(0));
+  const bool relay = p < 2;
+  const int i = p - 2, s = relay ? kRelayGroup : i / 3;
+  int kind = KIV_MOD_DOUT;
+  if (!relay) {
+    kind = kindOf(first->modules[s]);
+    if (kind != KIV_MOD_DIN && kind != KIV_MOD_DOUT && kind != KIV_MOD_HVIN)
+      return {};
+    // A high-voltage input has one channel.
+    if (i % 3 != 0 && kindOf(record->p.ident.moduleType[s]) == KIV_MOD_HVIN)
+      return {};
+  }
+  const int base = relay ? 26 + 2 * p : 2 + 2 * i;
+  // Sized to the history as it is now, every entry written.
+  std::vector<std::uint8_t> levels(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    const auto *sj = reinterpret_cast<const KivDigitalSample *>(h->record(j));
+    const std::uint8_t state = kind == KIV_MOD_DOUT ? sj->output[relay ? p : 2 + i] : sj->input[i];
+    levels[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(base + (state ? 1 : 0));
+  }
+  return levels;
+}
+
+void vdigitalSetSimuOut(int panel, int control, int bits, int group, int channel) {
+  SetCtrlVal(panel, control, (bits & vsimumodeBitPos(group, channel)) ? 1 : 0);
+}
+
+void vdigitalVisuToPanel(DeviceConfig *record, int index) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  vdigitalUpdateTitle(record);
+  drivercore::History *h = visuHistory(record, kPage);
+  const int count = h ? h->count() : 0;
+  const VdigitalFamilies &f = vdigitalFamilies();
+  if (count <= 0) {
+    // Nothing recorded: the record's module fitting only.
+    vdigitalVisibleControls(record);
+    for (int s = 0; s < 4; ++s)
+      typeString(panel, *f.name[s], record->p.ident.moduleType[s]);
+    return;
+  }
+  const bool inRange = index >= 0 && index < count;
+  SetCtrlAttribute(panel, VDIGITAL_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VDIGITAL_SLIDE, inRange ? index : count - 1);
+  const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
+  vdigitalVisibleControlMask(panel, vdigitalCalcVisibleMask(s->modules));
+  DeleteGraphPlot(panel, VDIGITAL_GRAPH, -1, VAL_DELAYED_DRAW);
+  ostra_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
+  for (int slot = 0; slot < 4; ++slot) {
+    typeString(panel, *f.name[slot], s->modules[slot]);
+    const int kind = kindOf(s->modules[slot]);
+    for (int c = 0; c < 3; ++c) {
+      const int i = 3 * slot + c;
+      if (kind == KIV_MOD_DIN || kind == KIV_MOD_HVIN)
+        SetCtrlVal(panel, *f.led[slot][c], s->input[i]);
+      else if (kind == KIV_MOD_DOUT)
+        SetCtrlVal(panel, *f.led[slot][c], s->output[2 + i]);
+      vdigitalSetSimuOut(panel, *f.out[slot][c], s->simuBits, slot, c);
+    }
+  }
+  for (int r = 0; r < 2; ++r) {
+    SetCtrlVal(panel, *f.rel[r], s->output[r]);
+    vdigitalSetSimuOut(panel, *f.relOut[r], s->simuBits, kRelayGroup, r);
+  }
+  // The x axis counts seconds from the first sample.
+  const double gain = iopageTimeGain(*h);
+  for (int p = 0; p < 14; ++p) {
+    const std::vector<std::uint8_t> levels = vdigitalTrace(record, p);
+    if (levels.empty())
+      continue;
+    if (p == 0) {
+      SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
+      SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN, gain);
+    }
+    int colour = 0; // the relays in black
+    if (p >= 2)
+      GetCtrlVal(panel, *f.colour[(p - 2) / 3][(p - 2) % 3], &colour);
+    PlotY(panel, VDIGITAL_GRAPH, levels.data(), static_cast<int>(levels.size()), VAL_UNSIGNED_CHAR, VAL_THIN_STEP,
+          VAL_NO_POINT, VAL_SOLID, 1, colour);
+  }
+  RefreshGraph(panel, VDIGITAL_GRAPH);
+  SetCtrlVal(panel, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
+}
+
+// ---- simulation ----
+
+void vdigitalSetInputControl(DeviceConfig *record, int control) {
+  int n = 0, group = 0, channel = 0;
+  if (record && (outputOf(control, &n, &group, &channel) || (control > 0 && control == VDIGITAL_SIMU)))
+    record->visu.digitalInputControl = control;
+}
+
+int vdigitalSimuMode(DeviceConfig *record, int on) {
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, kRightSimulation, 2);
+  // The login popup runs the event loop: the record is looked up again after it.
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (gate < 0 || gate == 1)
+    return gate;
+  if (!(record->loginRights & kRightSimulation))
+    return QXM_ERR_ACCESS_DENIED;
+  int n = 0, group = 0, channel = 0;
+  const int selected = record->visu.digitalInputControl;
+  const bool chosen = outputOf(selected, &n, &group, &channel);
+  if (!chosen)
+    record->visu.digitalInputControl = 0;
+  // Forcing needs an output: with none selected nothing is switched on.
+  if (on && !chosen)
+    return 0;
+  KivSimulationWord &s = record->visu.simu;
+  if (!on)
+    group = kRelayGroup;
+  // A lamp of an input slot forces nothing.
+  if (!cdevinfoIsModuleOutput(record, group))
+    return 0;
+  s.mode = static_cast<std::uint16_t>(on ? kSimuModeDigital : kSimuModeNone);
+  s.low = on ? static_cast<std::uint16_t>(s.low | vsimumodeBitPos(group, channel)) : std::uint16_t{0};
+  int rc = vsimumodeWriteMode(record, 0);
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  const int panel = panelOf(record);
+  if (panel > 0)
+    SetCtrlVal(panel, VDIGITAL_SIMU, on ? 1 : 0);
+  if (!chosen || !on || panel <= 0)
+    return 0;
+  int state = 0;
+  GetCtrlVal(panel, selected, &state);
+  char coil = state ? 1 : 0;
+  rc = fw::cviSetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_COILS, n, 1, &coil);
+  return rc;
+}
+
+// ---- the panel ----
+
+void vdigitalDisplayPanel(DeviceConfig *record) {
+  iopageDisplay(record, kPage, VDIGITAL_TIMER, kInterval, vdigitalUpdateLanguage);
+}
+
+void vdigitalHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
+
+void vdigitalClose(DeviceConfig *record, int closeHostWindow) {
+  iopageClose(record, kPage, VDIGITAL_SIMU, vdigitalSimuMode, closeHostWindow);
+}
+
+int vdigitalUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(584), LW(585)); }
+
+void vdigitalUpdateLanguage(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  vdigitalUpdateTitle(record);
+  vdigitalVisuToPanel(record, -1);
+}
+
+int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  if (DeviceConfig *r = event == EVENT_COMMIT ? iopageRecord(panel, callbackData) : nullptr) {
+    vdigitalSetInputControl(r, control);
+    // STOP and CLOSE end a running forcing before the page stops or hides.
+    if ((control == VDIGITAL_STOP || control == VDIGITAL_CLOSE) &&
+        !iopageEndSimulation(r, kPage, VDIGITAL_SIMU, vdigitalSimuMode))
+      return 0;
+  }
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::kiv

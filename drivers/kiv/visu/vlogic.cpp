@@ -1,0 +1,489 @@
+// The logic page of a Kiv device: reading the path states, the history, showing a sample with
+// its trend, the check-box words and the commands (acknowledgement, bus bits, simulation).
+#include "qxm/kiv/visu/vlogic.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/clogic.h"
+#include "qxm/kiv/pages/csecure.h"
+#include "qxm/kiv/panels/vlogic.h"
+#include "qxm/kiv/visu/iopage.h"
+#include "qxm/kiv/visu/pages.h"
+#include "qxm/kiv/visu/simumode.h"
+#include "qxm/kiv/visu/visu.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_clock/clock.h>
+#include <qxm/ostra_visu/logic.h>
+#include <qxm/ui/ui.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kPage = 9;
+constexpr int kStateAddr = 3918, kStateRegisters = 6; // state, alarm and acknowledge-state words
+constexpr int kConfirmAddr = 3916, kBusAddr = 3924;
+constexpr double kInterval = 2.0;
+constexpr unsigned kRightSimulation = 0x200, kRightAcknowledge = 0x400;
+constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
+constexpr int kWordTitle = LW(514);
+static_assert(sizeof(KivVisuState::logicAsyncImage) == 2 * kStateRegisters);
+
+core::LanguageEntry gLanguage[] = {
+    {core::kLangLabel, LW(45), &VLOGIC_DATE, -1, 0},   {core::kLangLabel, LW(54), &VLOGIC_TIME, -1, 0},
+    {core::kLangLabel, LW(80), &VLOGIC_START, -1, 0},  {core::kLangLabel, LW(81), &VLOGIC_STOP, -1, 0},
+    {core::kLangLabel, LW(15), &VLOGIC_CLOSE, -1, 0},  {core::kLangValue, LW(1129), &VLOGIC_SREL2, -1, 0},
+    {core::kLangValue, LW(119), &VLOGIC_SALM1, -1, 0}, {core::kLangValue, LW(119), &VLOGIC_SALM1_2, -1, 0},
+    {core::kLangLabel, LW(53), &VLOGIC_SIMU, -1, 0},   {core::kLangLabel, LW(1102), &VLOGIC_CONFIRM, -1, 0},
+};
+
+int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
+
+KivLogicSample *sampleAt(DeviceConfig *r, int index) {
+  drivercore::History *h = visuHistory(r, kPage);
+  return h && index >= 0 && index < h->count() ? reinterpret_cast<KivLogicSample *>(h->record(index)) : nullptr;
+}
+
+std::uint32_t packBoxes(DeviceConfig *r, int *const *boxes, int count) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return 0;
+  std::uint32_t word = 0;
+  for (int n = 0; n < count; ++n) {
+    int ticked = 0;
+    GetCtrlVal(panel, *boxes[n], &ticked);
+    if (ticked)
+      word |= std::uint32_t{1} << n;
+  }
+  return word;
+}
+
+void unpackBoxes(DeviceConfig *r, int *const *boxes, int count, std::uint32_t word) {
+  const int panel = panelOf(r);
+  if (panel <= 0)
+    return;
+  for (int n = 0; n < count; ++n)
+    ostra_visu::vlogicSetLogicalValue(panel, *boxes[n], n, word);
+}
+
+int writeRegisters(DeviceConfig *r, int addr, int count, const std::uint16_t *words) {
+  std::uint16_t copy[2] = {words[0], count > 1 ? words[1] : std::uint16_t{0}};
+  return fw::cviSetData(devGeraeteID, utilsGetDevAddr(*r), QXM_COM_HOLDING, addr, count,
+                        reinterpret_cast<char *>(copy));
+}
+
+int writeWord32(DeviceConfig *r, int addr, std::uint32_t word) {
+  const std::uint16_t regs[2] = {static_cast<std::uint16_t>(word & 0xFFFF), static_cast<std::uint16_t>(word >> 16)};
+  return writeRegisters(r, addr, 2, regs);
+}
+
+// The access gate of a command: 0 when the right is held; the gate's own result (a cancelled
+// login 1, an error), -46 without the right. The record may be gone after the login popup:
+// *record is then null.
+int gate(DeviceConfig **record, unsigned right) {
+  const RecordHandle h = kivHandleOf(*record);
+  const int rc = csecureCheckAuthorized(*record, right, 2);
+  if (!(*record = kivResolve(h)))
+    return 0;
+  if (rc < 0 || rc == 1)
+    return rc;
+  return ((*record)->loginRights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
+}
+
+// A new sample from the six registers read: the header, the registers, then the rest from
+// the record and the panel.
+int appendSample(DeviceConfig *r, const char *image) {
+  const int rc = iopageAppend(
+      &r, kPage, [image](char *sample) { std::memcpy(sample + kSampleHeaderBytes, image, 2 * kStateRegisters); });
+  if (rc < 0 || !r)
+    return rc;
+  vlogicGetAdditionalValues(r);
+  vlogicVisuToPanel(r, -1);
+  return 0;
+}
+
+int commit(DeviceConfig *r, int panel, int control) {
+  const RecordHandle h = kivHandleOf(r);
+  if (control == VLOGIC_CONFIRM) {
+    const int rc = vlogicConfirmAlarms(r);
+    if (!(r = kivResolve(h)))
+      return 0;
+    visuReport(r, kVisuActionReading, rc);
+    if (rc < 0)
+      visuSetRunning(r, kPage, false);
+    return 0;
+  }
+  if (control == VLOGIC_SIMU) {
+    int on = 0;
+    GetCtrlVal(panel, VLOGIC_SIMU, &on);
+    if (!on)
+      vlogicSimuMode(r, 0);
+    return 0;
+  }
+  const VlogicFamilies &f = vlogicFamilies();
+  if (ostra_visu::vlogicIsBusControl(control, f.bus)) {
+    const int rc = vlogicSetBusValue(r);
+    if (rc < 0 && (r = kivResolve(h)))
+      visuReport(r, kVisuActionCommit, rc);
+    return 0;
+  }
+  if (vLogicIsSimuControl(r, control)) {
+    // A state box: its path joins the simulation; the results are not reported.
+    vlogicSimuMode(r, 1);
+    if ((r = kivResolve(h)))
+      r->visu.logicInputControl = 0;
+  }
+  return 0;
+}
+
+const KivPageFunctions kFunctions = [] {
+  KivPageFunctions f;
+  f.ctl = {VLOGIC_ID_START, VLOGIC_ID_STOP, VLOGIC_ID_CLOSE, VLOGIC_ID_SLIDE, VLOGIC_ID_LED, VLOGIC_ID_TIMER};
+  f.build = BuildVLOGIC;
+  f.displayPanel = vlogicDisplayPanel;
+  f.hidePanel = vlogicHidePanel;
+  f.close = vlogicClose;
+  f.visuToPanel = vlogicVisuToPanel;
+  f.startValues = vlogicStartValues;
+  f.getValues = vlogicGetValues;
+  f.help = vlogicHelp;
+  f.updateTitle = vlogicUpdateTitle;
+  f.updateLanguage = vlogicUpdateLanguage;
+  f.commit = commit;
+  return f;
+}();
+
+} // namespace
+
+const KivPageFunctions &vlogicFunctions() { return kFunctions; }
+
+// ---- the check-box words ----
+
+std::uint32_t vlogicGetConfirmCheckBoxes(DeviceConfig *record) {
+  return packBoxes(record, vlogicFamilies().cfg, kVlogicPaths);
+}
+std::uint32_t vlogicGetStateCheckBoxes(DeviceConfig *record) {
+  return packBoxes(record, vlogicFamilies().ls, kVlogicPaths);
+}
+std::uint32_t vlogicGetBusCheckBoxes(DeviceConfig *record) {
+  return packBoxes(record, vlogicFamilies().bus, kVlogicBusBits);
+}
+void vlogicSetCheckBoxes(DeviceConfig *record, std::uint32_t word) {
+  unpackBoxes(record, vlogicFamilies().cfg, kVlogicPaths, word);
+}
+void vlogicSetBusCheckBoxes(DeviceConfig *record, std::uint32_t word) {
+  unpackBoxes(record, vlogicFamilies().bus, kVlogicBusBits, word & 0xFFF);
+}
+
+// ---- the commands ----
+
+int vlogicConfirmAlarms(DeviceConfig *record) {
+  // The ticks as they were when the button was pressed, before any login popup.
+  const std::uint32_t word = vlogicGetConfirmCheckBoxes(record);
+  if (const int g = gate(&record, kRightAcknowledge); g != 0 || !record)
+    return g;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = writeWord32(record, kConfirmAddr, word);
+  if (rc < 0)
+    return rc;
+  if ((record = kivResolve(h)))
+    vlogicSetCheckBoxes(record, 0);
+  return rc;
+}
+
+int vlogicSetBusValue(DeviceConfig *record) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  const std::uint16_t word = static_cast<std::uint16_t>(vlogicGetBusCheckBoxes(record));
+  return writeRegisters(record, kBusAddr, 1, &word);
+}
+
+int vlogicSimuMode(DeviceConfig *record, int on) {
+  if (const int g = gate(&record, kRightSimulation); g != 0 || !record)
+    return g;
+  const int input = record->visu.logicInputControl;
+  KivSimulationWord &s = record->visu.simu;
+  s.mode = static_cast<std::uint16_t>(on ? kSimuModeLogic : kSimuModeNone);
+  if (on) {
+    const VlogicFamilies &f = vlogicFamilies();
+    for (int n = 0; n < kVlogicPaths; ++n)
+      if (input > 0 && input == *f.ls[n]) {
+        // Paths accumulate: a click adds its path, none removes one.
+        if (n < 16)
+          s.low = static_cast<std::uint16_t>(s.low | 1u << n);
+        else
+          s.high = static_cast<std::uint16_t>(s.high | 1u << (n - 16));
+      }
+  } else {
+    s.low = 0;
+    s.high = 0;
+  }
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = vsimumodeWriteMode(record, 1);
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VLOGIC_SIMU, on ? 1 : 0);
+  if (input <= 0)
+    return 0;
+  return writeWord32(record, kStateAddr, vlogicGetStateCheckBoxes(record));
+}
+
+int vLogicIsSimuControl(DeviceConfig *, int control) {
+  if (control <= 0)
+    return 0;
+  if (control == VLOGIC_SIMU)
+    return 1;
+  for (int *ls : vlogicFamilies().ls)
+    if (control == *ls)
+      return 1;
+  return 0;
+}
+
+void vlogicSetInputControl(DeviceConfig *record, int control) {
+  if (record && vLogicIsSimuControl(record, control))
+    record->visu.logicInputControl = control;
+}
+
+void vlogicSetSimuOut(int panel, int control, int bit, const KivLogicSample &sample) {
+  ostra_visu::vlogicSetLogicalValue(panel, control, bit, sample.simu);
+}
+
+// ---- the history ----
+
+bool vlogicAllocMemory(DeviceConfig *record) {
+  drivercore::History *h = visuHistory(record, kPage);
+  return h && h->start();
+}
+
+int vlogicStartValues(DeviceConfig *record) {
+  return iopageStart(record, kPage, clogicReadData, clogicSetConfigToPanel, vlogicGetValues);
+}
+
+int vlogicGetValues(DeviceConfig *record) {
+  if (fw::cviHasAsyncImport())
+    return vlogicGetValuesAsync(record);
+  char image[2 * kStateRegisters] = {};
+  const RecordHandle h = kivHandleOf(record);
+  const int rc =
+      fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kStateAddr, kStateRegisters, image);
+  // The bus busy with another transfer: no sample this time, and no error.
+  if (rc == QXM_ERR_BUS_BLOCKED)
+    return 0;
+  if (rc < 0)
+    return rc;
+  if (!(record = kivResolve(h)))
+    return 0;
+  const int appended = appendSample(record, image);
+  return appended < 0 ? appended : rc;
+}
+
+int vlogicGetValuesAsync(DeviceConfig *record) {
+  unsigned &flags = record->visu.asyncFlags[kPage];
+  if (flags)
+    return 0;
+  char *image = record->visu.logicAsyncImage;
+  std::memset(image, 0, sizeof record->visu.logicAsyncImage);
+  flags = kAsyncPending;
+  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
+                                     kStateAddr, kStateRegisters, image);
+  if (rc < 0) {
+    std::printf("\r\nError : %d ", rc);
+    std::fflush(stdout);
+    flags = 0;
+    return rc;
+  }
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VLOGIC_LED, 1);
+  return rc;
+}
+
+int vlogicAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
+  unsigned &flags = record->visu.asyncFlags[kPage];
+  if (!(flags & kAsyncPending) || addr != kStateAddr)
+    return 0;
+  char *image = record->visu.logicAsyncImage;
+  if (error < 0)
+    flags |= kAsyncError;
+  else if (buffer && count > 0)
+    std::memcpy(image, buffer, 2u * static_cast<std::size_t>(count < kStateRegisters ? count : kStateRegisters));
+  flags |= kAsyncBlock;
+  const bool failed = flags & kAsyncError;
+  flags = 0;
+  if (failed)
+    return 0;
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = appendSample(record, image);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    visuReport(record, kVisuActionReading, rc);
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlVal(panel, VLOGIC_LED, 0);
+  return 0;
+}
+
+void vlogicGetAdditionalValues(DeviceConfig *record) {
+  drivercore::History *h = visuHistory(record, kPage);
+  if (!h || h->count() == 0)
+    return;
+  auto *s = reinterpret_cast<KivLogicSample *>(h->record(h->count() - 1));
+  // Texts, masks and simulated outputs come from the record, so a sample taken without a panel
+  // is complete but for the boxes (0 then).
+  const KivLogicBlock &logic = record->p.logic;
+  for (int n = 0; n < kVlogicPaths; ++n) {
+    std::memcpy(s->onText[n], logic.text[2 * n], kLogicTextBytes);
+    std::memcpy(s->offText[n], logic.text[2 * n + 1], kLogicTextBytes);
+  }
+  s->alarmMask = 0;
+  s->ackMask = 0;
+  for (int n = 0; n < kVlogicPaths; ++n) {
+    if (logic.flags[n] & 0x4)
+      s->alarmMask |= std::uint32_t{1} << n;
+    if (logic.flags[n] & 0x1)
+      s->ackMask |= std::uint32_t{1} << n;
+  }
+  s->simu = std::uint32_t{record->visu.simu.high} << 16 | record->visu.simu.low;
+  s->ack = vlogicGetConfirmCheckBoxes(record);
+  s->bus = static_cast<std::uint16_t>(vlogicGetBusCheckBoxes(record));
+}
+
+// ---- showing a sample ----
+
+void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
+  const int panel = panelOf(record);
+  if (panel <= 0 || !sample)
+    return;
+  const VlogicFamilies &f = vlogicFamilies();
+  for (int n = 0; n < kVlogicPaths; ++n) {
+    const int visible = (sample->alarmMask >> n) & 1;
+    SetCtrlAttribute(panel, *f.alm[n], ATTR_VISIBLE, visible);
+    SetCtrlAttribute(panel, *f.txt[n], ATTR_VISIBLE, visible);
+  }
+  for (int n = 0; n < kVlogicPaths; ++n) {
+    const int visible = (sample->ackMask >> n) & 1;
+    SetCtrlAttribute(panel, *f.cfg[n], ATTR_VISIBLE, visible);
+    SetCtrlAttribute(panel, *f.quit[n], ATTR_VISIBLE, visible);
+  }
+}
+
+std::vector<signed char> vlogicTrace(DeviceConfig *record, int path) {
+  const drivercore::History *h = visuHistory(record, kPage);
+  const int count = h ? h->count() : 0;
+  // Sized to the history as it is now: a load of fewer samples than later readings add
+  // never leaves the trace short.
+  std::vector<signed char> levels(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    std::uint32_t state = 0;
+    std::memcpy(&state, h->record(j) + offsetof(KivLogicSample, state), sizeof state);
+    levels[static_cast<std::size_t>(j)] = static_cast<signed char>(3 * path + (((state >> path) & 1) ? 2 : 0));
+  }
+  return levels;
+}
+
+void vlogicDrawPlot(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  for (int path = 0; path < kVlogicPaths; ++path) {
+    const std::vector<signed char> levels = vlogicTrace(record, path);
+    if (levels.empty())
+      continue;
+    PlotY(panel, VLOGIC_GRAPH, levels.data(), static_cast<int>(levels.size()), VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT,
+          VAL_SOLID, 1, 0x0000FF);
+  }
+}
+
+void vlogicVisuToPanel(DeviceConfig *record, int index) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  vlogicUpdateTitle(record);
+  drivercore::History *h = visuHistory(record, kPage);
+  const int count = h ? h->count() : 0;
+  // An empty history shows nothing: the controls keep what they show.
+  if (count <= 0)
+    return;
+  const bool inRange = index >= 0 && index < count;
+  SetCtrlAttribute(panel, VLOGIC_SLIDE, ATTR_MAX_VALUE, count - 1);
+  SetCtrlVal(panel, VLOGIC_SLIDE, inRange ? index : count - 1);
+  const KivLogicSample *s = sampleAt(record, inRange ? index : count - 1);
+  vlogicVisibleControls(record, s);
+  DeleteGraphPlot(panel, VLOGIC_GRAPH, -1, VAL_DELAYED_DRAW);
+  vlogicDrawPlot(record);
+  SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
+  ostra_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
+  const VlogicFamilies &f = vlogicFamilies();
+  const struct {
+    int *const *boxes;
+    std::uint32_t word;
+  } words[] = {{f.ls, s->state}, {f.alm, s->alarm}, {f.quit, s->ackState}, {f.cfg, s->ack}};
+  for (const auto &w : words)
+    for (int n = 0; n < kVlogicPaths; ++n)
+      ostra_visu::vlogicSetLogicalValue(panel, *w.boxes[n], n, w.word);
+  for (int n = 0; n < kVlogicPaths; ++n) {
+    const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
+    // A 20-character text fills its slot without an end mark.
+    const std::string text(slot, strnlen(slot, kLogicTextBytes));
+    SetCtrlVal(panel, *f.txt[n], text.c_str());
+  }
+  for (int n = 0; n < kVlogicPaths; ++n)
+    vlogicSetSimuOut(panel, *f.out[n], n, *s);
+  vlogicSetBusCheckBoxes(record, s->bus);
+}
+
+// ---- the panel ----
+
+void vlogicDisplayPanel(DeviceConfig *record) {
+  iopageDisplay(record, kPage, VLOGIC_TIMER, kInterval, vlogicUpdateLanguage);
+  vlogicVisuToPanel(record, -1);
+}
+
+void vlogicHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
+
+void vlogicClose(DeviceConfig *record, int closeHostWindow) {
+  iopageClose(record, kPage, VLOGIC_SIMU, vlogicSimuMode, closeHostWindow);
+}
+
+int vlogicHelp(int, int, int, int) { return 0; }
+
+int vlogicUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, kWordTitle); }
+
+void vlogicUpdateLanguage(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
+  vlogicUpdateTitle(record);
+}
+
+int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
+  if (DeviceConfig *r = event == EVENT_COMMIT ? iopageRecord(panel, callbackData) : nullptr) {
+    vlogicSetInputControl(r, control);
+    // STOP and CLOSE end a running simulation before the page stops or hides.
+    if ((control == VLOGIC_STOP || control == VLOGIC_CLOSE) &&
+        !iopageEndSimulation(r, kPage, VLOGIC_SIMU, vlogicSimuMode))
+      return 0;
+  }
+  return visuControlCallback(kPage, panel, control, event, callbackData, eventData1, eventData2);
+}
+
+} // namespace qxm::kiv
