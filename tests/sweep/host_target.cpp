@@ -340,6 +340,18 @@ unsigned HostTarget::granted() {
   return rights;
 }
 
+bool HostTarget::writesWholeSet() {
+  if (!protectionOn())
+    return true;
+  const unsigned rights = granted();
+  if (!(rights & f_.gate.defaultRight))
+    return false;
+  for (const GateBlock &b : f_.gate.blocks)
+    if (!(rights & b.right))
+      return false;
+  return true;
+}
+
 // ---- popups --------------------------------------------------------------------------------------------
 
 bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const std::string &what) {

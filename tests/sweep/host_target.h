@@ -40,6 +40,7 @@ public:
   const Gate &gate() const override { return f_.gate; }
   bool protectionOn() override;
   unsigned granted() override;
+  bool writesWholeSet() override;
   std::vector<Range> deviceOwned() const override { return f_.owned; }
   bool present() override { return present_; }
   std::string pageAction(Rng &rng) override;

@@ -266,6 +266,8 @@ private:
     std::string text = "write the parameter set -> " + std::to_string(w);
     if (!readBack || w != 0 || !t_.present())
       return text;
+    if (!t_.writesWholeSet())
+      return text + " (the login's blocks only: no read-back check)";
     const Buffer written = t_.snapshot();
     const int r = t_.read();
     text += ", read it back -> " + std::to_string(r);

@@ -130,6 +130,9 @@ public:
   virtual const Gate &gate() const = 0;
   virtual bool protectionOn() = 0; // as the device holds it now
   virtual unsigned granted() = 0;  // rights of the logins the sweep gave since protection went on
+  // Whether a write of the set reaches every block: without the rights for some, the program
+  // writes only the blocks the login may write, and the others keep the device's values.
+  virtual bool writesWholeSet() { return true; }
   virtual std::vector<Range> deviceOwned() const = 0;
   virtual bool present() = 0; // the device is in the host's table (not removed)
   // Random actions of each kind; each returns its description.
