@@ -6,6 +6,7 @@
 #include <qxm/builder/engine.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/unit.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/csecure.h>
 #include <qxm/kiv/panels/panels.h>
@@ -13,11 +14,14 @@
 #include <qxm/kiv/visu/pages.h>
 #include <qxm/kiv/visu/visu.h>
 #include <qxm/kiv/visu/vdigital.h>
+#include <qxm/kiv/visu/vmeters.h>
 #include <qxm/ui/events.h>
 
 #include "qxm/panel_readers.h"
 
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -269,6 +273,63 @@ TEST_F(KivDigital, ClosingTheVisualisationEndsTheForcing) {
   kv::visuClose(r);
   EXPECT_EQ(device().reg(1600), 0);
   EXPECT_EQ(device().reg(1601), 0);
+}
+
+// The meter block of a digital sample filled from a meters-page sample: each channel of a
+// digital-output slot by the meter its pulses follow (type 7 a device energy meter, type 8 an
+// I/O-module meter), the rest left as it was.
+TEST(KivDigitalMeters, MeterToFreeMeterByTheChannelsMeter) {
+  auto r = std::make_unique<qxm::kiv::DeviceConfig>();
+  const std::uint8_t fitting[4] = {0x04, 0x04, 0x03, 0x04}; // DOUT, DOUT, DIN, DOUT
+  std::memcpy(r->p.ident.moduleType, fitting, 4);
+  auto meterOf = [&](int slot, int channel, std::uint16_t type, std::uint16_t offset) {
+    std::memcpy(r->p.io[slot].channels + 16 * channel + 2, &type, 2);
+    std::memcpy(r->p.io[slot].channels + 16 * channel + 4, &offset, 2);
+  };
+  meterOf(0, 0, 8, 10); // I/O meter of channel 5
+  meterOf(0, 1, 8, 24); // low tariff of I/O meter 1: no channel of the block
+  meterOf(0, 2, 7, 0);  // active energy, import
+  meterOf(1, 0, 7, 6);  // reactive energy, capacitive
+  meterOf(1, 1, 7, 14); // low tariff of a device meter: the exponent only
+  meterOf(2, 0, 7, 0);  // a digital-input slot: its words mean something else
+  meterOf(3, 0, 7, 4);  // first reactive meter
+  meterOf(3, 1, 7, 2);  // last active meter
+  meterOf(3, 2, 8, 2);  // I/O meter of channel 1
+
+  qxm::kiv::KivDigitalSample d{};
+  for (int i = 0; i < 12; ++i) {
+    d.meter1[i] = 100 + i;
+    d.meter2[i] = 200 + i;
+    d.exponent[i] = static_cast<std::uint16_t>(i);
+    d.unit[i] = static_cast<std::uint16_t>(300 + i);
+  }
+  qxm::kiv::KivMetersSample m{};
+  for (int n = 0; n < 12; ++n)
+    qxm::kiv::vmetersSetCount(m, n, 1000u + static_cast<unsigned>(n)); // HT 0-5, LT 6-11
+  m.device[24] = 1;
+
+  const qxm::kiv::KivDigitalSample before = d;
+  EXPECT_EQ(qxm::kiv::vdigitalMeterToFreeMeter(r.get(), &d, nullptr), 0);
+  EXPECT_EQ(std::memcmp(&d, &before, sizeof d), 0);
+  ASSERT_EQ(qxm::kiv::vdigitalMeterToFreeMeter(r.get(), &d, &m), 12);
+
+  const int kilo = qxm::framework::unitGetSiCodeFromExponent(3), wh = kilo + 968, varh = kilo + 969;
+  struct Row {
+    int channel, meter1, meter2, exponent, unit;
+  };
+  const Row rows[] = {
+      {0, 105, 205, 5, 305}, {1, 101, 201, 1, 301},    {2, 1000, 1006, 1, wh},  {3, 1003, 1009, 1, varh},
+      {4, 104, 204, 1, 304}, {5, 105, 205, 5, 305},    {6, 106, 206, 6, 306},   {7, 107, 207, 7, 307},
+      {8, 108, 208, 8, 308}, {9, 1002, 1008, 1, varh}, {10, 1001, 1007, 1, wh}, {11, 101, 201, 1, 301},
+  };
+  for (const Row &w : rows) {
+    EXPECT_EQ(d.meter1[w.channel], w.meter1) << w.channel;
+    EXPECT_EQ(d.meter2[w.channel], w.meter2) << w.channel;
+    EXPECT_EQ(d.exponent[w.channel], w.exponent) << w.channel;
+    EXPECT_EQ(d.unit[w.channel], w.unit) << w.channel;
+  }
+  // The rest of the sample is not the meter block's.
+  EXPECT_EQ(std::memcmp(&d, &before, offsetof(qxm::kiv::KivDigitalSample, meter1)), 0);
 }
 
 } // namespace

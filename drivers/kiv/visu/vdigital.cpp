@@ -14,12 +14,14 @@
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
 #include "qxm/kiv/visu/visu.h"
+#include "qxm/kiv/visu/vmeters.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
+#include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
 #include <qxm/ui/ui.h>
@@ -391,6 +393,49 @@ void vdigitalHidePanel(DeviceConfig *record) { iopageHide(record, kPage); }
 
 void vdigitalClose(DeviceConfig *record, int closeHostWindow) {
   iopageClose(record, kPage, VDIGITAL_SIMU, vdigitalSimuMode, closeHostWindow);
+}
+
+int vdigitalMeterToFreeMeter(const DeviceConfig *record, KivDigitalSample *sample, const KivMetersSample *meters) {
+  if (!record || !sample || !meters)
+    return 0;
+  // A digital-output channel record: reserved word, the meter type its pulses follow (7 a
+  // device energy meter, 8 an I/O-module meter), the meter's offset within that type.
+  constexpr int kDoutChannelBytes = 16, kMeterTypeWord = 1, kMeterOffsetWord = 2;
+  constexpr int kDeviceMeters = 6;
+  for (int i = 0; i < kSlots * kSlotChannels; ++i) {
+    const int slot = i / kSlotChannels, channel = i % kSlotChannels;
+    if (cdevinfoGetModuleType(record, slot) != KIV_MOD_DOUT)
+      continue;
+    const int type =
+        static_cast<std::uint16_t>(moduleChannelWord(record, slot, channel, kDoutChannelBytes, kMeterTypeWord));
+    const int offset =
+        static_cast<std::uint16_t>(moduleChannelWord(record, slot, channel, kDoutChannelBytes, kMeterOffsetWord));
+    if (type == 8) {
+      // The I/O-module meters are two offset steps apart; low-tariff offsets (24 and up) name
+      // no channel of this block.
+      const int from = offset / 2;
+      if (from < kSlots * kSlotChannels) {
+        sample->meter1[i] = sample->meter1[from];
+        sample->meter2[i] = sample->meter2[from];
+        sample->exponent[i] = sample->exponent[from];
+        sample->unit[i] = sample->unit[from];
+      }
+    } else if (type == 7) {
+      const int exponent = vmetersExponent(*meters, 0);
+      sample->exponent[i] = static_cast<std::uint16_t>(exponent);
+      // Even high-tariff offsets only: a low-tariff offset (12 and up) or an odd one names no
+      // device meter, so only the exponent follows.
+      if (offset % 2 == 0 && offset / 2 < kDeviceMeters) {
+        const int m = offset / 2;
+        const int prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
+        sample->meter1[i] = static_cast<std::int32_t>(vmetersCount(*meters, m));
+        sample->meter2[i] = static_cast<std::int32_t>(vmetersCount(*meters, kDeviceMeters + m));
+        // Wh for the active-energy meters, varh for the reactive ones.
+        sample->unit[i] = static_cast<std::uint16_t>(prefix + (m < 2 ? 968 : 969));
+      }
+    }
+  }
+  return kSlots * kSlotChannels;
 }
 
 int vdigitalUpdateTitle(DeviceConfig *record) { return iopageTitle(record, kPage, LW(584), LW(585)); }

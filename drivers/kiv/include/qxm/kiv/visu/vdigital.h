@@ -10,6 +10,7 @@
 namespace qxm::kiv {
 
 struct DeviceConfig;
+struct KivMetersSample;
 
 // One sample, 192 bytes in the host's layout.
 struct KivDigitalSample {
@@ -56,6 +57,14 @@ void vdigitalSetInputControl(DeviceConfig *record, int control);
 // written for a lamp of an input slot; 1 for a cancelled login; -46 without the right.
 int vdigitalSimuMode(DeviceConfig *record, int on);
 void vdigitalSetSimuOut(int panel, int control, int bits, int group, int channel);
+
+// Fills the meter block of a digital sample from a meters-page sample, for each channel of a
+// digital-output slot by the meter its pulses follow: an I/O-module meter (type 8) is copied
+// from that channel's entries of the same sample, a device energy meter (type 7) is taken from
+// the meters sample with its exponent and energy unit; other channels stay as they are. 12, or
+// 0 with nothing changed for a missing record or sample. Nothing calls it yet: the page records
+// no meters.
+int vdigitalMeterToFreeMeter(const DeviceConfig *record, KivDigitalSample *sample, const KivMetersSample *meters);
 
 int vdigitalUpdateTitle(DeviceConfig *record);
 void vdigitalUpdateLanguage(DeviceConfig *record);
