@@ -57,9 +57,8 @@ TEST_F(IoRestart, AChangedFittingAnsweringMinus30RestartsEachIoPageOnceLater) {
   struct Page {
     int code, page, start, position3;
     std::size_t modulesAt; // where a sample holds the fitting
-  } const pages[] = {
-      {0x801, 8, sn::VDIGITAL_ID_START, sn::VDIGITAL_ID_IO3, offsetof(sn::SornDigitalSample, modules)},
-      {0xD01, 13, sn::VANALOG_ID_START, sn::VANALOG_ID_OUT3, offsetof(sn::SornAnalogSample, modules)}};
+  } const pages[] = {{0x801, 8, sn::VDIGITAL_ID_START, sn::VDIGITAL_ID_IO3, offsetof(sn::SornDigitalSample, modules)},
+                     {0xD01, 13, sn::VANALOG_ID_START, sn::VANALOG_ID_OUT3, offsetof(sn::SornAnalogSample, modules)}};
   for (const Page &pg : pages) {
     for (const bool secondFails : {false, true}) {
       SCOPED_TRACE(std::to_string(pg.code) + (secondFails ? " second start fails" : " second start runs"));
