@@ -23,7 +23,7 @@ struct Driver::State {
   std::vector<std::string> failures;
   std::function<void(const std::string &)> handler;
   Driver::Responder responder;
-  int responding = 0; // nesting of responder calls (a responder's own popups are not asked again)
+  int responding = 0; // nesting of responder calls (a responder's own popups are asked once more)
   Clock *savedClock = nullptr;
   LoopBackend *savedBackend = nullptr;
   Driver *self = nullptr;
@@ -71,9 +71,11 @@ struct DriverAccess {
 };
 
 // With the script used up, the responder (if any) may script the answer now; true when it
-// added a step.
+// added a step. A popup that the responder's own action opens (a device removed from within
+// an answer ends a simulation, which asks for a login) is asked once more; deeper nesting is
+// refused, so a responder cannot recurse without end.
 static bool askResponder(const char *kind, const std::string &what) {
-  if (!gDriver || !gDriver->responder || gDriver->responding > 0)
+  if (!gDriver || !gDriver->responder || gDriver->responding > 1)
     return false;
   const std::size_t before = gDriver->script.size();
   ++gDriver->responding;
