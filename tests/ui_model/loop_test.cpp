@@ -323,6 +323,29 @@ TEST_F(UiTest, TheResponderAnswersPopupsTheScriptDidNotForesee) {
   ui.setResponder(nullptr);
 }
 
+// What the responder does while answering may open a popup of its own (a device removed
+// from within an answer asks something as it goes): that popup is asked once more; a popup
+// opened while answering that one is not, so a responder cannot recurse without end.
+TEST_F(UiTest, AResponderIsAskedOnceMoreForThePopupItsAnswerOpens) {
+  std::vector<std::string> asked;
+  int depth = 0;
+  ui.setResponder([&](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+    asked.push_back(kind + " at depth " + std::to_string(depth));
+    ++depth;
+    if (depth < 4)
+      MessagePopup("inner", "opened by the answer"); // the answer's own popup
+    --depth;
+    d.script().answerMessage();
+    return true;
+  });
+  MessagePopup("outer", "asked by the program");
+  EXPECT_EQ(asked, (std::vector<std::string>{"message at depth 0", "message at depth 1"}));
+  // The popup opened while answering the inner one had nobody to answer it.
+  EXPECT_EQ(ui.failures().size(), 1u);
+  ui.clearFailures();
+  ui.setResponder(nullptr);
+}
+
 TEST_F(UiTest, RunUserInterfaceRunsTheScriptUntilQuit) {
   int p = panel();
   int t = NewCtrl(p, CTRL_TIMER, "", 0, 0);
