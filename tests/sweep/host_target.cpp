@@ -650,6 +650,11 @@ std::string HostTarget::pageAction(Rng &r) {
   }
   if (k < 70) {
     DeviceSetDevice(f_.code, addr_);
+    // The user opens the device menu with a right-click on the host's tree: when the panel
+    // that was active has gone (a closed notebook), the host's window is the active one, as
+    // it is on the desktop. Without this the popup found no panel and was never played.
+    if (GetActivePanel() <= 0)
+      SetActivePanel(hostPanel_);
     return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   }
   if (k < 85) {

@@ -104,7 +104,7 @@ TEST_P(Soak, Seed) {
   EXPECT_FALSE(r.failure) << r.failure->report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::Values("ostra", "pavi", "dresk"),
+INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::Values("ostra", "pavi", "dresk", "kiv"),
                          [](const auto &info) { return info.param; });
 
 } // namespace
