@@ -126,7 +126,12 @@ Family kiv() {
                      {"set 3 hold 2 0x0000 0x0000"}, {"set 3 hold 2 0x0103 0x00F3"}, {"set 3 hold 2 0x0303"},
                      {"set 3 hold 0 0x4142"},        {"set 3 hold 0 0x4241"}};
   f.liveValues = {101, 107, 117, 157};
-  f.owned = {};
+  // The device's own, which the set's write leaves (it writes the settings image from the
+  // write protection on): the identification (modules, options, versions, frequency word),
+  // the device numbers, bus address and serial settings, and the security block (its word,
+  // the users' rights and the access texts; only the security pages write it). A page or a
+  // file may change them in the record; the read-back gives the device's.
+  f.owned = {{0, 218}};
   return f;
 }
 
