@@ -158,6 +158,8 @@ bool HostTarget::open(std::string *why) {
   if (deviceLoadDll(f_.code, hostPanel_, deviceMenu_) != 0)
     return *why = "the driver did not load", false;
   addr_ = FullAddr(index);
+  index_ = index;
+  unit_ = f_.unit;
   BusIndex = index;
   if (DeviceNewDevice(f_.code, addr_, version_, description_) != 0)
     return *why = "the driver refused the device", false;
@@ -303,28 +305,28 @@ std::vector<std::string> HostTarget::takeAccessLog() {
   sim_->clearLog();
   if (f_.protectionReg >= 0)
     for (const std::string &line : log)
-      if (const auto a = parseAccess(line); a && a->unit == f_.unit && (a->fc == 16 || a->fc == 6) &&
+      if (const auto a = parseAccess(line); a && a->unit == unit_ && (a->fc == 16 || a->fc == 6) &&
                                             a->addr < f_.protectionReg + 3 && a->addr + a->count > f_.protectionReg)
         ownKeyWrite_ = true;
   if (std::getenv("QXM_SWEEP_DEBUG"))
     for (const std::string &line : log)
       if (const auto a = parseAccess(line); a && (a->fc == 16 || a->fc == 6) && a->addr >= 2019 && a->addr < 2052)
         std::fprintf(stderr, "security write: %s; device now %s\n", line.c_str(),
-                     simCommand("get " + std::to_string(f_.unit) + " hold 2019 33").c_str());
+                     simCommand("get " + std::to_string(unit_) + " hold 2019 33").c_str());
   return log;
 }
 
 std::string HostTarget::securityKey() {
   if (f_.protectionReg < 0)
     return {};
-  return simCommand("get " + std::to_string(f_.unit) + " hold " + std::to_string(f_.protectionReg) + " 3");
+  return simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(f_.protectionReg) + " 3");
 }
 
 bool HostTarget::protectionOn() {
+  follow(); // asked at the start of every step
   if (f_.protectionReg < 0)
     return false;
-  const std::string a =
-      simCommand("get " + std::to_string(f_.unit) + " hold " + std::to_string(f_.protectionReg) + " 1");
+  const std::string a = simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(f_.protectionReg) + " 1");
   protection_ = a == "ok " + std::to_string(f_.protectionOn);
   startKey_ = securityKey(); // asked at the start of every step
   return protection_;
@@ -480,7 +482,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
   const Login &login = f_.logins[static_cast<std::size_t>(r.below(static_cast<int>(f_.logins.size())))];
   bool right = k >= 35;
   if (!right && login.passwordReg >= 0 &&
-      simCommand("get " + std::to_string(f_.unit) + " hold " + std::to_string(login.passwordReg) + " 1") == "ok 0")
+      simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(login.passwordReg) + " 1") == "ok 0")
     right = true; // the account has no password (the administrator may set an empty one): any is right
   d.setValue(panel, named("USER"), login.name);
   d.typeText(panel, named("PASSWORD"), k >= 35 ? login.password : "falsch");
@@ -488,7 +490,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
     unsigned rights = login.rights;
     if (rights == 0 && f_.userRightsReg >= 0) {
       std::istringstream in(
-          simCommand("get " + std::to_string(f_.unit) + " hold " + std::to_string(f_.userRightsReg) + " 1"));
+          simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(f_.userRightsReg) + " 1"));
       std::string ok;
       in >> ok >> rights;
     }
@@ -650,6 +652,11 @@ std::string HostTarget::pageAction(Rng &r) {
   }
   if (k < 70) {
     DeviceSetDevice(f_.code, addr_);
+    // The user opens the device menu with a right-click on the host's tree: when the panel
+    // that was active has gone (a closed notebook), the host's window is the active one, as
+    // it is on the desktop. Without this the popup found no panel and was never played.
+    if (GetActivePanel() <= 0)
+      SetActivePanel(hostPanel_);
     return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   }
   if (k < 85) {
@@ -722,6 +729,30 @@ std::string HostTarget::reinsert() {
   return "re-insert the device -> " + std::to_string(rc);
 }
 
+// The address dialog moves the device to another unit, and the host's bus table and the
+// driver's record go with it. The sweep follows: its device events, gate and reads go to the
+// unit the device has now. (Kept at the old address, a re-insert made a second record for a
+// unit no longer on the bus, and the host's file save then described one record's set with
+// the other's layout: the checker's fault, seed 2002 of the Kiv family, step 1642.)
+void HostTarget::follow() {
+  if (index_ < 0)
+    return;
+  const int now = FullAddr(index_);
+  if (now < 0 || now == addr_ || systemBusInfo.entries[index_].DeviceID != f_.code)
+    return;
+  addr_ = now;
+  unit_ = qxm_addr_bus(now);
+}
+
+// A family's simulator command for its own unit, sent to the unit the device has now.
+std::string HostTarget::onUnit(const std::string &command) const {
+  const std::string own = " " + std::to_string(f_.unit) + " ";
+  const std::size_t at = command.find(own);
+  if (at == std::string::npos || unit_ == f_.unit)
+    return command;
+  return command.substr(0, at) + " " + std::to_string(unit_) + " " + command.substr(at + own.size());
+}
+
 std::string HostTarget::hostAction(Rng &r) {
   beginStep();
   if (!present_)
@@ -742,7 +773,7 @@ std::string HostTarget::hostAction(Rng &r) {
 
 std::string HostTarget::deviceEvent(Rng &r) {
   beginStep();
-  const std::string u = std::to_string(f_.unit);
+  const std::string u = std::to_string(unit_);
   const int k = r.below(100);
   if (k < 40 && !f_.faultRanges.empty()) {
     const std::vector<std::string> kinds{"silent",      "exception=1",  "exception=2", "exception=4",
@@ -769,7 +800,7 @@ std::string HostTarget::deviceEvent(Rng &r) {
   if (k < 78 && !f_.optionChanges.empty()) {
     std::string t;
     for (const std::string &c : r.pick(f_.optionChanges))
-      t += c + " " + simCommand(c) + "; ";
+      t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
     return "option or firmware: " + t;
   }
   if (!f_.liveValues.empty()) {

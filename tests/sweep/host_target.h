@@ -36,7 +36,7 @@ public:
   int save(const std::string &path) override;
   int load(const std::string &path) override;
   std::vector<std::string> takeAccessLog() override;
-  int unit() const override { return f_.unit; }
+  int unit() const override { return unit_; }
   const Gate &gate() const override { return f_.gate; }
   bool protectionOn() override;
   unsigned granted() override;
@@ -72,6 +72,8 @@ private:
   int hostPanel_ = 0;
   int deviceMenu_ = 0;
   int addr_ = 0;
+  int index_ = -1; // the device's row in the host's bus table
+  int unit_ = 0;   // the device's unit now: the address dialog moves it
   int version_ = 0;
   char description_[100] = {};
   bool present_ = false;
@@ -97,7 +99,12 @@ private:
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
   std::string removeDevice();
   std::string reinsert();
-  void beginStep() { answers_ = 0; }
+  void beginStep() {
+    answers_ = 0;
+    follow();
+  }
+  void follow();
+  std::string onUnit(const std::string &command) const;
   std::string simCommand(const std::string &c);
 };
 
