@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -254,6 +255,29 @@ TEST_F(SweepFoundSorn, AWriteRefusedForAnotherDeviceLeavesTheRecordsVersions) {
   ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   EXPECT_EQ(DeviceSetParsData(65288, FullAddr(0)), QXM_ERR_WRONG_DEVICE_TYPE);
   EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+}
+
+// Seeds 1001 (step 442), 2002 (step 649) and 3003 (step 49), "nothing lost: a save then a load
+// gives the same set": a record inserted and never read took the host's description for its
+// tag unchecked ("????" of the search); the load's tag rule made it "_", so the file came back
+// as another set. Both a plain and a damaged description.
+TEST_F(SweepFoundSorn, ASetNeverReadComesBackFromItsFileUnchanged) {
+  openDevice();
+  for (const char *description : {"????", "SornX", "3 Halle \xE4", ""}) {
+    SCOPED_TRACE(description);
+    ASSERT_EQ(DeviceRemoveDevice(65288, FullAddr(0)), 0);
+    char text[100];
+    std::snprintf(text, sizeof text, "%s", description);
+    ASSERT_EQ(DeviceNewDevice(65288, FullAddr(0), systemBusInfo.entries[0].Version, text), 0);
+    DeviceSetDevice(65288, FullAddr(0));
+    const auto before = setOf(65288, FullAddr(0));
+    ASSERT_FALSE(before.empty());
+    const std::string path = (folder / "unread.txt").string();
+    ASSERT_EQ(DeviceSaveParsFile(65288, 0, path.c_str()), 0);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(65288, 0, path.c_str(), &parType), 0);
+    EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+  }
 }
 
 } // namespace
