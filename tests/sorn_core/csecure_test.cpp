@@ -31,7 +31,8 @@ protected:
 
 // The gate's decision table: state word x flags x force x the login held before.
 TEST_F(Secure, GateDecisionTable) {
-  enum Held { None, Admin, User01, User10, WithoutPanel };
+  // Stale: user rights 1 granted while the device's user rights word was another.
+  enum Held { None, Admin, User01, User10, WithoutPanel, Stale };
   struct Case {
     std::uint16_t state;
     int rights, flags, force;
@@ -57,6 +58,7 @@ TEST_F(Secure, GateDecisionTable) {
       {0xA55A, 1, 6, 0, User01, nullptr, 0, 3, 0x01},      // change password with the login held
       {0xA55A, 1, 2, 0, WithoutPanel, "wibo", 0, 3, 0x11}, // a protection-off login is asked again
       {0xA55A, 1, 2, 0, WithoutPanel, "", 1, -1, 0},       // ... and a cancel ends the action
+      {0xA55A, 1, 2, 0, Stale, "wibo", 0, 3, 0x11},        // the device's rights changed: asked again
   };
   sn::DeviceConfig &r = rec();
   for (const Case &c : cases) {
@@ -65,10 +67,14 @@ TEST_F(Secure, GateDecisionTable) {
     protectDevice(0x11, c.state);
     r.login = {};
     if (c.held != None) {
-      r.login.level = c.held == User01 || c.held == User10 ? 3 : 2;
-      r.login.rights = c.held == User01 ? 0x01 : c.held == User10 ? 0x10 : 127;
+      r.login.level = c.held == User01 || c.held == User10 || c.held == Stale ? 3 : 2;
+      r.login.rights = c.held == User01 || c.held == Stale ? 0x01 : c.held == User10 ? 0x10 : 127;
       r.login.confirmed = 1;
       r.login.withoutPanel = c.held == WithoutPanel;
+      // Held under the device's block as it stands, but the stale one.
+      r.login.grantedState = c.state;
+      r.login.grantedUserRights = c.held == Stale ? 0x0FFF : 0x11;
+      r.login.grantedPublicRights = 0x0FFF;
     }
     device().takeLog();
     if (c.typedName)

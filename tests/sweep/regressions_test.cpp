@@ -280,4 +280,55 @@ TEST_F(SweepFoundSorn, ASetNeverReadComesBackFromItsFileUnchanged) {
   }
 }
 
+// Soak seed 14, step 343 ("no write past the gate"): the administrator logged in; the device's
+// user rights changed (4095) and the next write of the set went out under the old login. The
+// same for the user, whose rights are the device's word: with 0x0FFF at the login and 0x21
+// (no limits right) after a read brought that word into the record, the limits were written.
+// A login holds only under the protection and rights it was granted under.
+TEST_F(SweepFoundSorn, ALoginEndsWhenTheDevicesRightsChange) {
+  sim->command("set 3 hold 4399 0xA55A 0x0FFF"); // protection on, the user may do everything
+  openDeviceInHostWindow();
+  const std::pair<const char *, const char *> logins[] = {{"dedid", "dedid"}, {"wibo", "wibo"}};
+  int rights = 0x0FFF;
+  for (const auto &[user, password] : logins) {
+    SCOPED_TRACE(user);
+    bool asked = false;
+    const auto answer = [&asked](const char *name, const char *typed) {
+      return [&asked, name, typed](qxui::test::Driver &d) {
+        const int p = GetActivePanel();
+        std::string constant;
+        GetPanelAttribute(p, ATTR_CONSTANT_NAME, &constant);
+        if (constant != "CPW") {
+          d.commit(p, qxm::framework::CONFIRM_CONFIRM);
+          return;
+        }
+        asked = true;
+        if (!name) {
+          d.commit(p, kCpwCancel);
+          return;
+        }
+        d.setValue(p, kCpwUser, name);
+        d.typeText(p, kCpwPassword, typed);
+        d.commit(p, kCpwOk);
+      };
+    };
+    ui.script().clear();
+    ui.script().act(answer(user, password)).act(answer(user, password));
+    ASSERT_EQ(DeviceSetParsData(65288, FullAddr(0)), 0);
+    EXPECT_TRUE(asked);
+
+    rights = rights == 0x0FFF ? 0x21 : 0x0FFF; // the device's user rights change
+    sim->command("set 3 hold 4400 " + std::to_string(rights));
+    ASSERT_EQ(DeviceGetParsData(65288, FullAddr(0)), 0);
+    sim->clearLog();
+    asked = false;
+    ui.script().clear();
+    ui.script().act(answer(nullptr, nullptr)).act(answer(nullptr, nullptr));
+    EXPECT_EQ(DeviceSetParsData(65288, FullAddr(0)), 1); // asked again, cancelled
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(transactions([](int fc, int) { return fc == 5 || fc == 6 || fc == 15 || fc == 16; }),
+              std::vector<std::string>{});
+  }
+}
+
 } // namespace

@@ -74,6 +74,13 @@ void pwinfoSetDefaultValue(void *record) {
 }
 
 bool visible(int panel) { return panel > 0 && sec::IsPanelVisible(panel); }
+
+// The login just granted holds under the device's block as the gate read it.
+void noteGrant(DeviceConfig &r) {
+  r.login.grantedState = r.p.pw.state;
+  r.login.grantedUserRights = r.p.pw.userRights;
+  r.login.grantedPublicRights = r.p.pw.publicRights;
+}
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
@@ -202,6 +209,8 @@ void csecureEvaluateLogin(DeviceConfig &r, const char *name, const char *passwor
   wipeTyped(l);
   if (cancel)
     csecureResetPwInfo(r);
+  else if (l.level >= 0)
+    noteGrant(r);
 }
 
 int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
@@ -209,6 +218,12 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
   if (read < 0)
     return read;
   LoginState &l = r.login;
+  // Protection switched or other rights on the device since the grant end the login, even
+  // when a read has brought the new block into the record meanwhile.
+  const PwInfo &now = r.p.pw;
+  if (l.level > 0 && (l.grantedState != now.state || l.grantedUserRights != now.userRights ||
+                      l.grantedPublicRights != now.publicRights))
+    csecureResetPwInfo(r);
   if (l.level == 0)
     l.level = -1;
   const std::uint16_t state = force ? kProtectionOn : r.p.pw.state;
@@ -217,6 +232,7 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
     l.rights = kRightsAdministrator;
     l.confirmed = 1;
     l.withoutPanel = 1;
+    noteGrant(r);
     return read;
   }
   // A login granted while protection was off is not carried over into protection.
@@ -517,6 +533,8 @@ int csecureSaveRights(DeviceConfig &r) {
   SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
   const int result = csecureWriteData(r);
   SetMouseCursor(VAL_DEFAULT_CURSOR);
+  if (result >= 0)
+    noteGrant(r); // the administrator's own change of the block keeps the login
   return result;
 }
 
