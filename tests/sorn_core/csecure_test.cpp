@@ -210,16 +210,22 @@ TEST_F(Secure, ChangePasswordTable) {
     std::vector<std::string> wire;
   };
   const Case cases[] = {
-      {3, 3, "neu", "NEU", 0, 0, {"W 4423 10"}},
-      {2, 2, "admin2", "admin2", 0, 0, {"W 4403 10"}},
+      {3, 3, "neu", "NEU", 0, 0, {"R 4400 33", "W 4423 10"}},
+      {2, 2, "admin2", "admin2", 0, 0, {"R 4400 33", "W 4403 10"}},
       {3, 3, "neu", "anders", 0, QXM_ERR_PASSWORDS_DIFFER, {}},
       {3, 3, "neu", "anders", 1, 0, {}},
       {2, 3, "neu", "neu", 0, QXM_ERR_ACCESS_DENIED, {}},
   };
   sn::DeviceConfig &r = rec();
+  protectDevice(0x11);
+  device().takeLog();
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.newPassword) + "/" + c.confirmation);
     r.login.level = c.level;
+    // Granted under the device's block as it stands: the write reads it again first.
+    r.login.grantedState = sn::kProtectionOn;
+    r.login.grantedUserRights = 0x11;
+    r.login.grantedPublicRights = 0x0FFF;
     r.login.editAccount = c.editAccount;
     std::snprintf(r.login.newPassword, sizeof r.login.newPassword, "%s", c.newPassword);
     std::snprintf(r.login.confirmation, sizeof r.login.confirmation, "%s", c.confirmation);
@@ -332,7 +338,8 @@ TEST_F(Secure, ChangePasswordThroughThePopup) {
   EXPECT_STREQ(text, "wibo");
   type(panel, "neu", "NEU");
   ui.commit(panel, CEDITPW_PASSOK);
-  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33", "W 4423 10"));
+  // The gate's read when it opened, then the check that the login still holds.
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33", "R 4400 33", "W 4423 10"));
   EXPECT_THAT(errorReports(), ElementsAre("ErrorMessage(1,8,65539,0)"));
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(device().get(4423, 20).data()), 3), "neu");
 

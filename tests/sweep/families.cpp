@@ -119,7 +119,6 @@ Family sorn() {
                    {0, 4039, 4042, 8},
                    {0, 4059, 4062, 8},
                    {0, 4079, 4082, 8},
-                   {0, 3922, 3923, 16},
                    {0, 209, 216, 16},
                    {1, 0, 10, 16},
                    {1, 199, 202, 32},
@@ -128,10 +127,12 @@ Family sorn() {
                    {0, 8309, 8310, kAdministrator}};
   f.gate.defaultRight = 1;
   // Outside the gate: the Modbus popup and the bus address change (4099-4102), the maxima
-  // reset of the measured-values page (coils 512-515), and the simulation word (5300-5301),
-  // which a page that closes while it simulates clears without a login; what a simulation
-  // forces stays behind right 16 above.
-  f.gate.free = {{0, 4099, 4102, 0}, {1, 512, 515, 0}, {0, 5300, 5301, 0}};
+  // reset of the measured-values page (coils 512-515), the simulation word (5300-5301),
+  // which a page that closes while it simulates clears without a login, and the logic page's
+  // forced-outputs word (3923), which the end of its simulation writes with it (seed 15, step
+  // 1347); what the other simulations force stays behind right 16 above. The logic's bus
+  // values (3922) are the PC's own inputs, written without a right.
+  f.gate.free = {{0, 4099, 4102, 0}, {1, 512, 515, 0}, {0, 5300, 5301, 0}, {0, 3922, 3923, 0}};
   f.setRights = 1 | 2;
   f.protectionReg = 4399;
   f.protectionOn = 0xA55A;

@@ -81,6 +81,25 @@ void noteGrant(DeviceConfig &r) {
   r.login.grantedUserRights = r.p.pw.userRights;
   r.login.grantedPublicRights = r.p.pw.publicRights;
 }
+
+// Whether the login still holds under the device's block as it stands now: protection
+// switched or other rights on the device since the grant end it (a popup may stay open across
+// such a change). The record's block, which holds a popup's edits, stays as it is.
+// 1 holds, 0 ended (the login reset), else the read's error.
+int loginStillHolds(DeviceConfig &r) {
+  PwInfo now{};
+  const int read = configReadBlock(utilsGetDevAddr(r), kSecurityRegister, kSecurityRegisters, now);
+  sec::wipe(now.adminPassword, kPwTextSize);
+  sec::wipe(now.userPassword, kPwTextSize);
+  if (read < 0)
+    return read;
+  const LoginState &l = r.login;
+  if (l.level > 0 && now.state == l.grantedState && now.userRights == l.grantedUserRights &&
+      now.publicRights == l.grantedPublicRights)
+    return 1;
+  csecureResetPwInfo(r);
+  return 0;
+}
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
@@ -258,6 +277,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
+  if (const int holds = loginStillHolds(r); holds <= 0)
+    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   const int address = utilsGetDevAddr(r);
   if (r.login.level == 2)
     return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.pw.adminPassword);
@@ -530,6 +551,8 @@ int csecureSaveRights(DeviceConfig &r) {
   // the administrator logged in now.
   if (r.login.level != 2)
     return QXM_ERR_ACCESS_DENIED;
+  if (const int holds = loginStillHolds(r); holds <= 0)
+    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
   const int result = csecureWriteData(r);
   SetMouseCursor(VAL_DEFAULT_CURSOR);
