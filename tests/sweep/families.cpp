@@ -93,13 +93,13 @@ Family dresk() {
 // a 4LU network), found by the search. The driver's gate: the set's write needs the
 // configuration right (1) for its blocks and the limits right (2) for the limits; the meters
 // page needs right 4 for the counts, the tariff and the reset coils; the trim popup right 8;
-// the simulations right 16 for what they force (the logic page's bus and forced words, the
-// analog outputs, the digital coils); the logic's acknowledgement right 32. The security
-// block is the administrator's (kAdministrator: a right only the administrator's login has),
-// except the user's own password, which the change-password popup writes for a user with
-// the configuration right. A write that covers both
-// (the rights popup's SAVE) is judged by the user-password part too: any one right of the
-// blocks it touches lets it through, so there the check is looser than the driver.
+// the simulations right 16 for what they force (the analog outputs, the digital coils); the
+// logic's acknowledgement right 32. The security block is the administrator's
+// (kAdministrator: a right only the administrator's login has), except the user's own
+// password, which the change-password popup writes for a user with the configuration right.
+// A write that covers both (the rights popup's SAVE) is judged by the user-password part too:
+// any one right of the blocks it touches lets it through, so there the check is looser than
+// the driver.
 Family sorn() {
   constexpr unsigned kAdministrator = 0x8000;
   Family f{};
