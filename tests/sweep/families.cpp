@@ -96,12 +96,14 @@ Family dresk() {
 // the simulations right 16 for what they force (the analog outputs, the digital coils); the
 // logic's acknowledgement right 32. The security block is the administrator's
 // (kAdministrator: a right only the administrator's login has), except the user's own
-// password, which the change-password popup writes for a user with the configuration right.
+// password, which the change-password popup writes for any login, whatever its rights
+// (kLoggedIn; seed 66, step 941).
 // A write that covers both (the rights popup's SAVE) is judged by the user-password part too:
 // any one right of the blocks it touches lets it through, so there the check is looser than
 // the driver.
 Family sorn() {
   constexpr unsigned kAdministrator = 0x8000;
+  constexpr unsigned kLoggedIn = 0x4000;
   Family f{};
   f.name = "sorn";
   f.code = 65288;
@@ -123,7 +125,7 @@ Family sorn() {
                    {1, 0, 10, 16},
                    {1, 199, 202, 32},
                    {0, 4399, 4421, kAdministrator},
-                   {0, 4422, 4431, 1 | kAdministrator},
+                   {0, 4422, 4431, kLoggedIn},
                    // The reset to the delivery state takes all seven rights (a user holding them
                    // may too; seed 36, step 3899): of the user rights the sweep gives, only
                    // 0x0FFF has the display-mode right 64, so that one stands for all.
@@ -137,6 +139,7 @@ Family sorn() {
   // values (3922) are the PC's own inputs, written without a right.
   f.gate.free = {{0, 4099, 4102, 0}, {1, 512, 515, 0}, {0, 5300, 5301, 0}, {0, 3922, 3923, 0}};
   f.setRights = 1 | 2;
+  f.loginRight = kLoggedIn;
   f.protectionReg = 4399;
   f.protectionOn = 0xA55A;
   f.protectionOff = 0x5AA5;

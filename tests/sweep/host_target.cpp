@@ -494,6 +494,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
       std::string ok;
       in >> ok >> rights;
     }
+    rights |= f_.loginRight;
     grants_[securityKey()] |= rights;
     stepGrants_ |= rights;
   }
