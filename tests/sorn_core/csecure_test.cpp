@@ -31,7 +31,8 @@ protected:
 
 // The gate's decision table: state word x flags x force x the login held before.
 TEST_F(Secure, GateDecisionTable) {
-  enum Held { None, Admin, User01, User10, WithoutPanel };
+  // Stale: user rights 1 granted while the device's user rights word was another.
+  enum Held { None, Admin, User01, User10, WithoutPanel, Stale };
   struct Case {
     std::uint16_t state;
     int rights, flags, force;
@@ -57,6 +58,7 @@ TEST_F(Secure, GateDecisionTable) {
       {0xA55A, 1, 6, 0, User01, nullptr, 0, 3, 0x01},      // change password with the login held
       {0xA55A, 1, 2, 0, WithoutPanel, "wibo", 0, 3, 0x11}, // a protection-off login is asked again
       {0xA55A, 1, 2, 0, WithoutPanel, "", 1, -1, 0},       // ... and a cancel ends the action
+      {0xA55A, 1, 2, 0, Stale, "wibo", 0, 3, 0x11},        // the device's rights changed: asked again
   };
   sn::DeviceConfig &r = rec();
   for (const Case &c : cases) {
@@ -65,10 +67,14 @@ TEST_F(Secure, GateDecisionTable) {
     protectDevice(0x11, c.state);
     r.login = {};
     if (c.held != None) {
-      r.login.level = c.held == User01 || c.held == User10 ? 3 : 2;
-      r.login.rights = c.held == User01 ? 0x01 : c.held == User10 ? 0x10 : 127;
+      r.login.level = c.held == User01 || c.held == User10 || c.held == Stale ? 3 : 2;
+      r.login.rights = c.held == User01 || c.held == Stale ? 0x01 : c.held == User10 ? 0x10 : 127;
       r.login.confirmed = 1;
       r.login.withoutPanel = c.held == WithoutPanel;
+      // Held under the device's block as it stands, but the stale one.
+      r.login.grantedState = c.state;
+      r.login.grantedUserRights = c.held == Stale ? 0x0FFF : 0x11;
+      r.login.grantedPublicRights = 0x0FFF;
     }
     device().takeLog();
     if (c.typedName)
@@ -204,16 +210,22 @@ TEST_F(Secure, ChangePasswordTable) {
     std::vector<std::string> wire;
   };
   const Case cases[] = {
-      {3, 3, "neu", "NEU", 0, 0, {"W 4423 10"}},
-      {2, 2, "admin2", "admin2", 0, 0, {"W 4403 10"}},
+      {3, 3, "neu", "NEU", 0, 0, {"R 4400 33", "W 4423 10"}},
+      {2, 2, "admin2", "admin2", 0, 0, {"R 4400 33", "W 4403 10"}},
       {3, 3, "neu", "anders", 0, QXM_ERR_PASSWORDS_DIFFER, {}},
       {3, 3, "neu", "anders", 1, 0, {}},
       {2, 3, "neu", "neu", 0, QXM_ERR_ACCESS_DENIED, {}},
   };
   sn::DeviceConfig &r = rec();
+  protectDevice(0x11);
+  device().takeLog();
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.newPassword) + "/" + c.confirmation);
     r.login.level = c.level;
+    // Granted under the device's block as it stands: the write reads it again first.
+    r.login.grantedState = sn::kProtectionOn;
+    r.login.grantedUserRights = 0x11;
+    r.login.grantedPublicRights = 0x0FFF;
     r.login.editAccount = c.editAccount;
     std::snprintf(r.login.newPassword, sizeof r.login.newPassword, "%s", c.newPassword);
     std::snprintf(r.login.confirmation, sizeof r.login.confirmation, "%s", c.confirmation);
@@ -326,7 +338,8 @@ TEST_F(Secure, ChangePasswordThroughThePopup) {
   EXPECT_STREQ(text, "wibo");
   type(panel, "neu", "NEU");
   ui.commit(panel, CEDITPW_PASSOK);
-  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33", "W 4423 10"));
+  // The gate's read when it opened, then the check that the login still holds.
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33", "R 4400 33", "W 4423 10"));
   EXPECT_THAT(errorReports(), ElementsAre("ErrorMessage(1,8,65539,0)"));
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(device().get(4423, 20).data()), 3), "neu");
 

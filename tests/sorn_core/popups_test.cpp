@@ -105,6 +105,30 @@ TEST_F(Popups, OnlyTheAdministratorOpensTheRightsPopup) {
   EXPECT_GT(r.panel(sn::SLOT_CUSER), 0);
 }
 
+// Found by the sweep's soak (seed 20, step 1891, "no write past the gate"): the rights popup
+// stood open while the device's protection and rights changed; SAVE wrote the whole block
+// under the administrator's old login. A login holds only under the block it was granted
+// under; the same for a new password.
+TEST_F(Popups, TheRightsPopupSavesOnlyWhileTheLoginHolds) {
+  sn::DeviceConfig &r = rec();
+  protectDevice(0x11);
+  const int panel = openRights(r);
+  ASSERT_GT(panel, 0);
+  protectDevice(0x04); // the device's user rights change under the open popup
+  clearHost();
+  ui.commit(panel, CUSER_SAVE);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33")); // read, nothing written
+  EXPECT_THAT(reports(), ElementsAre("ErrorMessage(1,65288,65539,-46)"));
+  EXPECT_EQ(sn::csecureWritePassword(r), QXM_ERR_ACCESS_DENIED);
+  // Under the block it was granted under, SAVE writes.
+  protectDevice(0x11);
+  answerLogin("dedid", "dedid");
+  sn::csecureDisplayUserPanel(r);
+  clearHost();
+  ui.commit(panel, CUSER_SAVE);
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33", "W 4400 33"));
+}
+
 TEST_F(Popups, TheRightsPopupEditsTheAccountsRights) {
   sn::DeviceConfig &r = rec();
   protectDevice(0x11, sn::kProtectionOn, "wibo", "geheim");
@@ -183,7 +207,8 @@ TEST_F(Popups, SaveWritesTheWholeBlockForTheAdministratorOnly) {
   ASSERT_GT(panel, 0);
   ui.setValue(panel, CUSER_PASSWORD, "neu");
   ui.commit(panel, CUSER_SAVE);
-  EXPECT_THAT(device().takeLog(), ElementsAre("W 4400 33"));
+  // The login is checked against the device's block before the write.
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4400 33", "W 4400 33"));
   EXPECT_TRUE(reports().empty());
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(device().get(4423, 20).data())), "neu");
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(device().get(4403, 20).data())), "dedid");

@@ -135,10 +135,89 @@ Family kiv() {
   return f;
 }
 
+// Sorn: the SornX of the desktop session (protection on at 4399, 0xA55A; user rights at 4400;
+// user "wibo" with the meters and simulation rights, nothing without a login; meters, I/O and
+// a 4LU network), found by the search. The driver's gate: the set's write needs the
+// configuration right (1) for its blocks and the limits right (2) for the limits; the meters
+// page needs right 4 for the counts, the tariff and the reset coils; the trim popup right 8;
+// the simulations right 16 for what they force (the analog outputs, the digital coils); the
+// logic's acknowledgement right 32. The security block is the administrator's
+// (kAdministrator: a right only the administrator's login has), except the user's own
+// password, which the change-password popup writes for any login, whatever its rights
+// (kLoggedIn; seed 66, step 941).
+// A write that covers both (the rights popup's SAVE) is judged by the user-password part too:
+// any one right of the blocks it touches lets it through, so there the check is looser than
+// the driver.
+Family sorn() {
+  constexpr unsigned kAdministrator = 0x8000;
+  constexpr unsigned kLoggedIn = 0x4000;
+  Family f{};
+  f.name = "sorn";
+  f.code = 65288;
+  f.plugin = "SornSTreiber.so";
+  f.devices = {"3=sorn_desktop"};
+  f.unit = 3;
+  f.search = true;
+  f.timeoutMs = 300;
+  f.gate.blocks = {{0, 4199, 4238, 2},
+                   {0, 281, 345, 4},
+                   {1, 999, 1030, 4},
+                   // The analog output blocks (the set's I/O write) hold each position's trim words.
+                   {0, 4019, 4098, 1},
+                   {0, 4019, 4022, 8},
+                   {0, 4039, 4042, 8},
+                   {0, 4059, 4062, 8},
+                   {0, 4079, 4082, 8},
+                   {0, 209, 216, 16},
+                   {1, 0, 10, 16},
+                   {1, 199, 202, 32},
+                   {0, 4399, 4421, kAdministrator},
+                   {0, 4422, 4431, kLoggedIn},
+                   // The reset to the delivery state takes all seven rights (a user holding them
+                   // may too; seed 36, step 3899): of the user rights the sweep gives, only
+                   // 0x0FFF has the display-mode right 64, so that one stands for all.
+                   {0, 8309, 8310, kAdministrator | 64}};
+  f.gate.defaultRight = 1;
+  // Outside the gate: the Modbus popup and the bus address change (4099-4102), the maxima
+  // reset of the measured-values page (coils 512-515), the simulation word (5300-5301),
+  // which a page that closes while it simulates clears without a login, and the logic page's
+  // forced-outputs word (3923), which the end of its simulation writes with it (seed 15, step
+  // 1347); what the other simulations force stays behind right 16 above. The logic's bus
+  // values (3922) are the PC's own inputs, written without a right.
+  f.gate.free = {{0, 4099, 4102, 0}, {1, 512, 515, 0}, {0, 5300, 5301, 0}, {0, 3922, 3923, 0}};
+  f.setRights = 1 | 2;
+  f.loginRight = kLoggedIn;
+  f.protectionReg = 4399;
+  f.protectionOn = 0xA55A;
+  f.protectionOff = 0x5AA5;
+  f.userRightsReg = 4400;
+  f.logins = {{"dedid", "dedid", kAnyRight, 4402}, {"wibo", "wibo", 0, 4422}};
+  f.loginPanel = "CPW";
+  // The set's read (version, hardware, texts, exponents, measurement, I/O, Modbus, digital
+  // blocks, means, limits, security, float map, meters, LEDs, logic) and the pages' reads
+  // (measured, mean and float values, limit and logic states, meter counts, simulation word,
+  // digital coils).
+  f.faultRanges = {"hold,0-32",      "hold,19-24",     "hold,33-72",     "hold,249-280",   "hold,3999-4016",
+                   "hold,4019-4098", "hold,4099-4102", "hold,4109-4138", "hold,4159-4186", "hold,4199-4238",
+                   "hold,4399-4431", "hold,4439-4468", "hold,4999-5046", "hold,5099-5132", "hold,5139-5155",
+                   "hold,99-202",    "hold,899-962",   "hold,699-818",   "hold,1529",      "hold,3917-3923",
+                   "hold,281-345",   "hold,5300-5301", "hold,209-216",   "coil,0-11"};
+  // The input-unit firmware moves between 1.18, 2.00 and 1.10; the modules of positions 0-1
+  // and 2-3 change kind and come back.
+  f.optionChanges = {{"set 3 hold 19 1543 0x0112"}, {"set 3 hold 19 7 0x0200"}, {"set 3 hold 19 100 0x010A"},
+                     {"set 3 hold 0 0x4A49"},       {"set 3 hold 1 0x0C03"},    {"set 3 hold 0 0x4949 0x0C0B"}};
+  f.liveValues = {99, 115, 149, 151, 899};
+  // The hardware block (modules, variant, versions) is the device's; so are the Modbus
+  // settings (146-153) and the security block (154-219), which the set's write leaves: only
+  // their popups write them.
+  f.owned = {{0, 66}, {146, 8}, {154, 66}};
+  return f;
+}
+
 } // namespace
 
 const std::vector<Family> &families() {
-  static const std::vector<Family> all = {ostra(), pavi(), dresk(), kiv()};
+  static const std::vector<Family> all = {ostra(), pavi(), dresk(), kiv(), sorn()};
   return all;
 }
 

@@ -39,6 +39,12 @@ struct Family {
   // f32 live values (protocol addresses) that may jump to NaN or a range's end.
   std::vector<int> liveValues;
   std::vector<Range> owned;
+  // The rights a write of the whole set needs (0: those of every gate block): a family whose
+  // gate also guards the pages' own writes names the set's here.
+  unsigned setRights = 0;
+  // A right every successful login adds to those it was given (0: none): for a block any
+  // login may write, whatever its rights (even none).
+  unsigned loginRight = 0;
   // The device may be removed while a popup waits for its answer.
   bool removeInModal = true;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.

@@ -121,7 +121,7 @@ bool HostTarget::open(std::string *why) {
   const int code = f_.code;
   const std::string plugin = f_.plugin;
   driverLoaderHooks().fileName = [code, plugin](int id) {
-    return (id & 0xFF) == code ? plugin : std::string("NulvTreiber.so");
+    return (id & 0xFF) == (code & 0xFF) ? plugin : std::string("NulvTreiber.so"); // the family byte
   };
   driverConnectHooks();
   interfaceHooks() = {};
@@ -346,6 +346,8 @@ bool HostTarget::writesWholeSet() {
   if (!protectionOn())
     return true;
   const unsigned rights = granted();
+  if (f_.setRights)
+    return (rights & f_.setRights) == f_.setRights;
   if (!(rights & f_.gate.defaultRight))
     return false;
   for (const GateBlock &b : f_.gate.blocks)
@@ -494,6 +496,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
       std::string ok;
       in >> ok >> rights;
     }
+    rights |= f_.loginRight;
     grants_[securityKey()] |= rights;
     stepGrants_ |= rights;
   }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -254,6 +255,80 @@ TEST_F(SweepFoundSorn, AWriteRefusedForAnotherDeviceLeavesTheRecordsVersions) {
   ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   EXPECT_EQ(DeviceSetParsData(65288, FullAddr(0)), QXM_ERR_WRONG_DEVICE_TYPE);
   EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+}
+
+// Seeds 1001 (step 442), 2002 (step 649) and 3003 (step 49), "nothing lost: a save then a load
+// gives the same set": a record inserted and never read took the host's description for its
+// tag unchecked ("????" of the search); the load's tag rule made it "_", so the file came back
+// as another set. Both a plain and a damaged description.
+TEST_F(SweepFoundSorn, ASetNeverReadComesBackFromItsFileUnchanged) {
+  openDevice();
+  for (const char *description : {"????", "SornX", "3 Halle \xE4", ""}) {
+    SCOPED_TRACE(description);
+    ASSERT_EQ(DeviceRemoveDevice(65288, FullAddr(0)), 0);
+    char text[100];
+    std::snprintf(text, sizeof text, "%s", description);
+    ASSERT_EQ(DeviceNewDevice(65288, FullAddr(0), systemBusInfo.entries[0].Version, text), 0);
+    DeviceSetDevice(65288, FullAddr(0));
+    const auto before = setOf(65288, FullAddr(0));
+    ASSERT_FALSE(before.empty());
+    const std::string path = (folder / "unread.txt").string();
+    ASSERT_EQ(DeviceSaveParsFile(65288, 0, path.c_str()), 0);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(65288, 0, path.c_str(), &parType), 0);
+    EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+  }
+}
+
+// Soak seed 14, step 343 ("no write past the gate"): the administrator logged in; the device's
+// user rights changed (4095) and the next write of the set went out under the old login. The
+// same for the user, whose rights are the device's word: with 0x0FFF at the login and 0x21
+// (no limits right) after a read brought that word into the record, the limits were written.
+// A login holds only under the protection and rights it was granted under.
+TEST_F(SweepFoundSorn, ALoginEndsWhenTheDevicesRightsChange) {
+  sim->command("set 3 hold 4399 0xA55A 0x0FFF"); // protection on, the user may do everything
+  openDeviceInHostWindow();
+  const std::pair<const char *, const char *> logins[] = {{"dedid", "dedid"}, {"wibo", "wibo"}};
+  int rights = 0x0FFF;
+  for (const auto &[user, password] : logins) {
+    SCOPED_TRACE(user);
+    bool asked = false;
+    const auto answer = [&asked](const char *name, const char *typed) {
+      return [&asked, name, typed](qxui::test::Driver &d) {
+        const int p = GetActivePanel();
+        std::string constant;
+        GetPanelAttribute(p, ATTR_CONSTANT_NAME, &constant);
+        if (constant != "CPW") {
+          d.commit(p, qxm::framework::CONFIRM_CONFIRM);
+          return;
+        }
+        asked = true;
+        if (!name) {
+          d.commit(p, kCpwCancel);
+          return;
+        }
+        d.setValue(p, kCpwUser, name);
+        d.typeText(p, kCpwPassword, typed);
+        d.commit(p, kCpwOk);
+      };
+    };
+    ui.script().clear();
+    ui.script().act(answer(user, password)).act(answer(user, password));
+    ASSERT_EQ(DeviceSetParsData(65288, FullAddr(0)), 0);
+    EXPECT_TRUE(asked);
+
+    rights = rights == 0x0FFF ? 0x21 : 0x0FFF; // the device's user rights change
+    sim->command("set 3 hold 4400 " + std::to_string(rights));
+    ASSERT_EQ(DeviceGetParsData(65288, FullAddr(0)), 0);
+    sim->clearLog();
+    asked = false;
+    ui.script().clear();
+    ui.script().act(answer(nullptr, nullptr)).act(answer(nullptr, nullptr));
+    EXPECT_EQ(DeviceSetParsData(65288, FullAddr(0)), 1); // asked again, cancelled
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(transactions([](int fc, int) { return fc == 5 || fc == 6 || fc == 15 || fc == 16; }),
+              std::vector<std::string>{});
+  }
 }
 
 } // namespace

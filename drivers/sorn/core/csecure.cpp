@@ -74,6 +74,32 @@ void pwinfoSetDefaultValue(void *record) {
 }
 
 bool visible(int panel) { return panel > 0 && sec::IsPanelVisible(panel); }
+
+// The login just granted holds under the device's block as the gate read it.
+void noteGrant(DeviceConfig &r) {
+  r.login.grantedState = r.p.pw.state;
+  r.login.grantedUserRights = r.p.pw.userRights;
+  r.login.grantedPublicRights = r.p.pw.publicRights;
+}
+
+// Whether the login still holds under the device's block as it stands now: protection
+// switched or other rights on the device since the grant end it (a popup may stay open across
+// such a change). The record's block, which holds a popup's edits, stays as it is.
+// 1 holds, 0 ended (the login reset), else the read's error.
+int loginStillHolds(DeviceConfig &r) {
+  PwInfo now{};
+  const int read = configReadBlock(utilsGetDevAddr(r), kSecurityRegister, kSecurityRegisters, now);
+  sec::wipe(now.adminPassword, kPwTextSize);
+  sec::wipe(now.userPassword, kPwTextSize);
+  if (read < 0)
+    return read;
+  const LoginState &l = r.login;
+  if (l.level > 0 && now.state == l.grantedState && now.userRights == l.grantedUserRights &&
+      now.publicRights == l.grantedPublicRights)
+    return 1;
+  csecureResetPwInfo(r);
+  return 0;
+}
 } // namespace
 
 const SecuritySettings &csecureSettings() { return settings(); }
@@ -202,6 +228,8 @@ void csecureEvaluateLogin(DeviceConfig &r, const char *name, const char *passwor
   wipeTyped(l);
   if (cancel)
     csecureResetPwInfo(r);
+  else if (l.level >= 0)
+    noteGrant(r);
 }
 
 int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
@@ -209,6 +237,12 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
   if (read < 0)
     return read;
   LoginState &l = r.login;
+  // Protection switched or other rights on the device since the grant end the login, even
+  // when a read has brought the new block into the record meanwhile.
+  const PwInfo &now = r.p.pw;
+  if (l.level > 0 && (l.grantedState != now.state || l.grantedUserRights != now.userRights ||
+                      l.grantedPublicRights != now.publicRights))
+    csecureResetPwInfo(r);
   if (l.level == 0)
     l.level = -1;
   const std::uint16_t state = force ? kProtectionOn : r.p.pw.state;
@@ -217,6 +251,7 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
     l.rights = kRightsAdministrator;
     l.confirmed = 1;
     l.withoutPanel = 1;
+    noteGrant(r);
     return read;
   }
   // A login granted while protection was off is not carried over into protection.
@@ -242,6 +277,8 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
+  if (const int holds = loginStillHolds(r); holds <= 0)
+    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   const int address = utilsGetDevAddr(r);
   if (r.login.level == 2)
     return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.pw.adminPassword);
@@ -514,9 +551,13 @@ int csecureSaveRights(DeviceConfig &r) {
   // the administrator logged in now.
   if (r.login.level != 2)
     return QXM_ERR_ACCESS_DENIED;
+  if (const int holds = loginStillHolds(r); holds <= 0)
+    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
   SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
   const int result = csecureWriteData(r);
   SetMouseCursor(VAL_DEFAULT_CURSOR);
+  if (result >= 0)
+    noteGrant(r); // the administrator's own change of the block keeps the login
   return result;
 }
 

@@ -84,6 +84,10 @@ int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDe
   r->deviceId = DeviceID;
   r->p.modbus.deviceAddr = static_cast<std::uint16_t>(DeviceAddr & 0xFF);
   core::versionFromPacked(&r->p.hw.versionMu, DeviceVersion);
+  // A record not read yet is saved, written and shown as it stands: its defaults and the
+  // host's description (taken for the tag as well) pass the same checks a loaded or read set
+  // does, so a save and a load give the same set back.
+  configCheckLimits(*r);
   const int index = t.add(std::move(r));
   return index < 0 ? index : 0;
 }

@@ -54,6 +54,9 @@ struct LoginState {
   int entryLimit = kPwTextSize;
   int withoutPanel = 0; // granted while protection was off, never through the popup
   int editAccount = -1; // the login level the change-password popup was opened for
+  // The device's protection and rights words the login was granted under: a login holds only
+  // while the device still has them.
+  std::uint16_t grantedState = 0, grantedUserRights = 0, grantedPublicRights = 0;
   char typedName[kPwTextSize + 1] = {};
   char typedPassword[kPwTextSize + 1] = {};
   char newPassword[kPwTextSize + 1] = {};
