@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 namespace qxm::kiv {
 
@@ -122,24 +123,16 @@ int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int
   return stored < 0 ? stored : rc;
 }
 
-namespace {
-constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
-}
-
+// The page's one block on the frame's background reading, shared with the other drivers.
 int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *image, int imageBytes, int led) {
   unsigned &flags = record->visu.asyncFlags[page];
   if (flags)
     return 0;
-  std::memset(image, 0, static_cast<std::size_t>(imageBytes));
-  flags = kAsyncPending;
-  const int rc = qxm::framework::cviGetDataAsync(devGeraeteID, visuParamType(page), utilsGetDevAddr(*record),
-                                                 QXM_COM_HOLDING, addr, count, image);
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
+  const visuframe::AsyncBlock block{addr, count, image, static_cast<std::size_t>(imageBytes)};
+  const int rc = visuframe::asyncRequest(flags, devGeraeteID, visuParamType(page), utilsGetDevAddr(*record),
+                                         std::span<const visuframe::AsyncBlock>(&block, 1));
+  if (rc < 0)
     return rc;
-  }
   if (const int panel = visuPanelOf(record, page); panel > 0)
     SetCtrlVal(panel, led, 1);
   return rc;
@@ -147,18 +140,12 @@ int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *
 
 int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
                     const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[page];
-  // An answer whose request was given up (the flag word back to 0) changes nothing.
-  if (!(flags & kAsyncPending) || answerAddr != block.addr)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(block.image, buffer, 2u * static_cast<std::size_t>(std::min(count, block.maxRegisters)));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  const visuframe::AsyncBlock one{block.addr, block.maxRegisters, block.image,
+                                  2u * static_cast<std::size_t>(block.maxRegisters)};
+  // Nothing until the block has come (an answer whose request was given up changes nothing);
+  // a failed block gives no sample.
+  if (visuframe::asyncAnswer(record->visu.asyncFlags[page], std::span<const visuframe::AsyncBlock>(&one, 1), answerAddr,
+                             count, buffer, error) <= 0)
     return 0;
   const RecordHandle h = kivHandleOf(record);
   const int rc = block.store(record, block.image);

@@ -21,10 +21,6 @@ namespace qxm::kiv {
 
 namespace fw = qxm::framework;
 
-namespace {
-constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
-} // namespace
-
 void iopageDisplay(DeviceConfig *record, int page, int timer, double interval, void (*updateLanguage)(DeviceConfig *)) {
   if (visuPanelOf(record, page) <= 0)
     visuBuildPage(record, page);
@@ -89,30 +85,6 @@ DeviceConfig *iopageRecord(int panel, void *callbackData) {
     GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
   auto *r = static_cast<DeviceConfig *>(data);
   return r && kivTable().indexOf(r) >= 0 ? r : nullptr;
-}
-
-int iopageAppend(DeviceConfig **record, int page, const std::function<void(char *)> &fill) {
-  DeviceConfig *r = *record;
-  visuReport(r, kActionSampleBegin, 0);
-  char *sample = nullptr;
-  const int rc = visuAppendSample(r, page, &sample);
-  if (rc < 0) {
-    // No room for one more sample: what was recorded stays, the page stops.
-    visuSetRunning(r, page, false);
-    visuReport(r, kActionSampleEnd, 0);
-    return rc;
-  }
-  fill(sample);
-  const int panel = visuPanelOf(r, page);
-  if (panel > 0 && GetActivePanel() == panel) {
-    const RecordHandle h = kivHandleOf(r);
-    visuGetActivePanel(r);
-    if (!(*record = r = kivResolve(h)))
-      return 0;
-    visuSetAnzahl(r, page, visuGetNumSamples(r, page));
-  }
-  visuReport(r, kActionSampleEnd, 0);
-  return 0;
 }
 
 int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),

@@ -208,7 +208,7 @@ int vanalogGetValues(DeviceConfig *record) {
     return 0;
   if (mode < 0)
     return mode;
-  const int appended = iopageAppend(&record, kPage, [&values](char *raw) {
+  const int appended = visuAppendFilled(&record, kPage, [&values](char *raw) {
     std::memcpy(reinterpret_cast<KivAnalogSample *>(raw)->quantity, values, sizeof values);
   });
   if (appended < 0 || !record)

@@ -97,7 +97,7 @@ void typeString(int panel, int control, std::uint8_t module) {
 }
 
 int appendSample(DeviceConfig *r, const std::uint8_t *inputs, const std::uint8_t *coils, std::uint16_t mode) {
-  const int rc = iopageAppend(&r, kPage, [&](char *raw) {
+  const int rc = visuAppendFilled(&r, kPage, [&](char *raw) {
     auto *s = reinterpret_cast<KivDigitalSample *>(raw);
     const unsigned inputWord = inputs[0] | inputs[1] << 8, coilWord = coils[0] | coils[1] << 8;
     // One byte per input and output; the meter block, units and reserved words stay 0.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace qxm::kiv {
 
@@ -146,11 +147,8 @@ int visuAppendSample(DeviceConfig *record, int page, char **sample) {
   return 0;
 }
 
-int visuAppendReading(DeviceConfig **record, int page, const void *image, std::size_t at, std::size_t bytes,
-                      char **sample) {
+int visuAppendFilled(DeviceConfig **record, int page, const std::function<void(char *)> &fill) {
   DeviceConfig *r = *record;
-  if (sample)
-    *sample = nullptr;
   visuReport(r, 8, 0);
   char *s = nullptr;
   const int rc = visuAppendSample(r, page, &s);
@@ -160,7 +158,7 @@ int visuAppendReading(DeviceConfig **record, int page, const void *image, std::s
     visuReport(r, 9, 0);
     return rc;
   }
-  std::memcpy(s + at, image, bytes);
+  fill(s);
   const int panel = visuPanelOf(r, page);
   if (panel > 0 && GetActivePanel() == panel) {
     const RecordHandle h = kivHandleOf(r);
@@ -170,9 +168,21 @@ int visuAppendReading(DeviceConfig **record, int page, const void *image, std::s
     visuSetAnzahl(r, page, visuGetNumSamples(r, page));
   }
   visuReport(r, 9, 0);
-  if (sample)
-    *sample = s;
   return 0;
+}
+
+int visuAppendReading(DeviceConfig **record, int page, const void *image, std::size_t at, std::size_t bytes,
+                      char **sample) {
+  if (sample)
+    *sample = nullptr;
+  char *s = nullptr;
+  const int rc = visuAppendFilled(record, page, [&](char *raw) {
+    std::memcpy(raw + at, image, bytes);
+    s = raw;
+  });
+  if (rc == 0 && *record && sample)
+    *sample = s;
+  return rc;
 }
 
 // kind 3 of the parameter info: the current page list's first entries.

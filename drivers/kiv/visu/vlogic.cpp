@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/clogic.h"
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vlogic.h"
+#include "qxm/kiv/visu/frame.h"
 #include "qxm/kiv/visu/iopage.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/simumode.h"
@@ -41,7 +42,6 @@ constexpr int kStateAddr = 3918, kStateRegisters = 6; // state, alarm and acknow
 constexpr int kConfirmAddr = 3916, kBusAddr = 3924;
 constexpr double kInterval = 2.0;
 constexpr unsigned kRightSimulation = 0x200, kRightAcknowledge = 0x400;
-constexpr unsigned kAsyncBlock = 0x1, kAsyncPending = 0x1000, kAsyncError = 0x2000;
 constexpr int kWordTitle = LW(514);
 static_assert(sizeof(KivVisuState::logicAsyncImage) == 2 * kStateRegisters);
 
@@ -108,8 +108,8 @@ int gate(DeviceConfig **record, unsigned right) {
 
 // A new sample from the six registers read: the header, the registers, then the rest from
 // the record and the panel.
-int appendSample(DeviceConfig *r, const char *image) {
-  const int rc = iopageAppend(
+int appendSample(DeviceConfig *r, char *image) {
+  const int rc = visuAppendFilled(
       &r, kPage, [image](char *sample) { std::memcpy(sample + kSampleHeaderBytes, image, 2 * kStateRegisters); });
   if (rc < 0 || !r)
     return rc;
@@ -282,63 +282,17 @@ int vlogicGetValues(DeviceConfig *record) {
   if (fw::cviHasAsyncImport())
     return vlogicGetValuesAsync(record);
   char image[2 * kStateRegisters] = {};
-  const RecordHandle h = kivHandleOf(record);
-  const int rc =
-      fw::cviGetData(devGeraeteID, utilsGetDevAddr(*record), QXM_COM_HOLDING, kStateAddr, kStateRegisters, image);
-  // The bus busy with another transfer: no sample this time, and no error.
-  if (rc == QXM_ERR_BUS_BLOCKED)
-    return 0;
-  if (rc < 0)
-    return rc;
-  if (!(record = kivResolve(h)))
-    return 0;
-  const int appended = appendSample(record, image);
-  return appended < 0 ? appended : rc;
+  return visuReadOneBlock(record, kStateAddr, kStateRegisters, image, appendSample);
 }
 
 int vlogicGetValuesAsync(DeviceConfig *record) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (flags)
-    return 0;
-  char *image = record->visu.logicAsyncImage;
-  std::memset(image, 0, sizeof record->visu.logicAsyncImage);
-  flags = kAsyncPending;
-  const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
-                                     kStateAddr, kStateRegisters, image);
-  if (rc < 0) {
-    std::printf("\r\nError : %d ", rc);
-    std::fflush(stdout);
-    flags = 0;
-    return rc;
-  }
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VLOGIC_LED, 1);
-  return rc;
+  return visuAsyncRequest(record, kPage, kStateAddr, kStateRegisters, record->visu.logicAsyncImage,
+                          sizeof record->visu.logicAsyncImage, VLOGIC_LED);
 }
 
 int vlogicAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (!(flags & kAsyncPending) || addr != kStateAddr)
-    return 0;
-  char *image = record->visu.logicAsyncImage;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(image, buffer, 2u * static_cast<std::size_t>(count < kStateRegisters ? count : kStateRegisters));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = appendSample(record, image);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VLOGIC_LED, 0);
-  return 0;
+  const VisuAsyncBlock block{kStateAddr, kStateRegisters, record->visu.logicAsyncImage, VLOGIC_LED, appendSample};
+  return visuAsyncAnswer(record, kPage, block, addr, count, buffer, error);
 }
 
 void vlogicGetAdditionalValues(DeviceConfig *record) {

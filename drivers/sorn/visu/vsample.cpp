@@ -11,6 +11,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -20,8 +21,6 @@ namespace qxm::sorn {
 namespace fw = qxm::framework;
 
 namespace {
-
-constexpr unsigned kAsyncPending = 0x1000, kAsyncBlock = 0x1, kAsyncError = 0x2000;
 
 int appendAndShow(DeviceConfig &r, const SampleBlock &b, const char *image) {
   char *sample = nullptr;
@@ -41,26 +40,22 @@ void lamp(DeviceConfig &r, const SampleBlock &b, int on) {
     SetCtrlVal(panel, b.led, on);
 }
 
+// The page's one block as the frame's background reading sees it.
+std::array<visuframe::AsyncBlock, 1> asyncBlocks(DeviceConfig &r, const SampleBlock &b) {
+  return {{{b.addr, b.registers, b.asyncImage(r), 2u * static_cast<std::size_t>(b.registers)}}};
+}
+
 } // namespace
 
 int vsampleGetValues(DeviceConfig &r, const SampleBlock &b) {
   if (fw::cviHasAsyncImport()) {
-    unsigned &flags = r.visu.asyncFlags[static_cast<std::size_t>(b.page)];
     // A request still pending: this tick asks nothing more.
-    if (flags)
+    if (r.visu.asyncFlags[static_cast<std::size_t>(b.page)])
       return 0;
-    char *image = b.asyncImage(r);
-    std::memset(image, 0, 2u * static_cast<std::size_t>(b.registers));
-    flags = kAsyncPending;
-    const int rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(b.page), utilsGetDevAddr(r), QXM_COM_HOLDING, b.addr,
-                                       b.registers, image);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-    } else {
+    const int rc = visuframe::asyncRequest(r.visu.asyncFlags[static_cast<std::size_t>(b.page)], devGeraeteID,
+                                           visuParamType(b.page), utilsGetDevAddr(r), asyncBlocks(r, b));
+    if (rc >= 0)
       lamp(r, b, 1);
-    }
     return rc;
   }
   std::vector<char> image(2u * static_cast<std::size_t>(b.registers));
@@ -75,18 +70,9 @@ int vsampleGetValues(DeviceConfig &r, const SampleBlock &b) {
 }
 
 int vsampleAsyncAnswer(DeviceConfig &r, const SampleBlock &b, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = r.visu.asyncFlags[static_cast<std::size_t>(b.page)];
-  if (!(flags & kAsyncPending) || addr != b.addr)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer)
-    std::memcpy(b.asyncImage(r), buffer,
-                2u * static_cast<std::size_t>(count < b.registers ? (count > 0 ? count : 0) : b.registers));
-  flags |= kAsyncBlock;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
+  // Nothing until the block has come; a failed block gives no sample.
+  if (visuframe::asyncAnswer(r.visu.asyncFlags[static_cast<std::size_t>(b.page)], asyncBlocks(r, b), addr, count,
+                             buffer, error) <= 0)
     return 0;
   const int rc = appendAndShow(r, b, b.asyncImage(r));
   lamp(r, b, 0);

@@ -4,8 +4,6 @@
 // callback, the append of a reading and the time gain of a trend.
 #include <qxm/drivercore/history.h>
 
-#include <functional>
-
 namespace qxm::kiv {
 
 struct DeviceConfig;
@@ -27,10 +25,6 @@ void iopageClose(DeviceConfig *record, int page, int simuSwitch, IoSimuMode simu
 int iopageTitle(DeviceConfig *record, int page, int word1, int word2 = 0);
 // The record of a control callback (its data, or the panel's), null when it is gone.
 DeviceConfig *iopageRecord(int panel, void *callbackData);
-// One more sample between reports 8 and 9: fill writes its page part after the header; the host
-// gets the count while the page is the active one. 0, or -28 with the page stopped (what was
-// recorded stays). *record becomes null when the record went meanwhile.
-int iopageAppend(DeviceConfig **record, int page, const std::function<void(char *)> &fill);
 // START of a page: the request flags cleared, the configuration read again (its error returned,
 // the history kept), then shown (shown), a fresh history and the first reading's result.
 int iopageStart(DeviceConfig *record, int page, int (*readConfig)(DeviceConfig *), void (*shown)(DeviceConfig *),

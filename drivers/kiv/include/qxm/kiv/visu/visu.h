@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace qxm::kiv {
 
@@ -18,6 +19,11 @@ drivercore::History *visuHistory(DeviceConfig *record, int page);
 // when the history cannot grow (the recorded samples stay as they are; the caller stops its
 // timer and reports it).
 int visuAppendSample(DeviceConfig *record, int page, char **sample);
+// One more sample between progress reports 8 and 9: fill writes its page part after the
+// header; the host gets the new count while the page's panel is the active one. 0, or -28 with
+// the page stopped (what was recorded stays). The record is looked up again after the host was
+// told (*record null when it went meanwhile).
+int visuAppendFilled(DeviceConfig **record, int page, const std::function<void(char *)> &fill);
 // A reading appended as every page does it: progress report 8, room for the sample (none: the
 // page stops, -28), `bytes` of the image copied to byte `at` of the new sample, the new count
 // told the host while the page's panel is the active one, progress report 9. 0 with *sample,
