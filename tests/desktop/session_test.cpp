@@ -413,6 +413,16 @@ protected:
     data.reset();
   }
 
+  // A 32-bit count in two holding registers of a simulated unit (protocol address reg), the
+  // lower-numbered register the low half.
+  static long simulatedCount(int unit, int reg) {
+    std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(reg) + " 2"));
+    std::string ok;
+    long low = 0, high = 0;
+    in >> ok >> low >> high;
+    return low + 65536 * high;
+  }
+
   // Chooses a menu-bar command with the mouse: the top menu, the submenus on the way, the item.
   static QMenu *openPopup() {
     QWidget *p = QApplication::activePopupWidget();
@@ -996,11 +1006,7 @@ TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
   // 50 kWh at the profile's exponent 1: 5,000 tens of Wh, counting on from there.
   long count = 0;
   ASSERT_TRUE(waitFor([&] {
-    std::istringstream in(sim->command("get 2 hold 1461 2"));
-    std::string ok;
-    long low = 0, high = 0;
-    in >> ok >> low >> high;
-    count = low + 65536 * high;
+    count = simulatedCount(2, 1461);
     return count >= 5000 && count < 5200;
   })) << "the device counts "
       << count;
@@ -1577,11 +1583,7 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
       << (shot("sorn-meters-after-login"), "");
   long held = 0;
   EXPECT_TRUE(waitFor([&] {
-    std::istringstream in(sim->command("get 3 hold 283 2"));
-    std::string ok;
-    long low = 0, high = 0;
-    in >> ok >> low >> high;
-    held = low + 65536 * high;
+    held = simulatedCount(3, 283);
     return held >= 4321 && held < 4400;
   })) << "meter 2 counts "
       << held;
