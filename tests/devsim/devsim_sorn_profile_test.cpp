@@ -28,8 +28,8 @@ TEST(SornProfiles, ThePagesOfAUsersSornXAllRead) {
   // The digital page's coils (11 a tick, 12 asynchronously) and the simulation word; the
   // analog page's four signals; the meters page's counts, tariff, exponents, meter block and
   // reset coils.
-  const Read reads[] = {{1, 0, 11},  {1, 0, 12},   {3, 5300, 2},  {3, 209, 8},
-                        {3, 281, 64}, {3, 345, 1}, {3, 249, 32}, {3, 4999, 48}, {1, 999, 32}};
+  const Read reads[] = {{1, 0, 11},  {1, 0, 12},   {3, 5300, 2},  {3, 209, 8}, {3, 281, 64},
+                        {3, 345, 1}, {3, 249, 32}, {3, 4999, 48}, {1, 999, 32}};
   for (const char *name : {"sorn_run", "sorn_desktop"}) {
     Profile p;
     std::string err;
