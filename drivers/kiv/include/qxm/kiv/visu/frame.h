@@ -7,6 +7,7 @@
 #include <qxm/visu_frame/frame.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace qxm::kiv {
@@ -80,6 +81,12 @@ struct VisuAsyncBlock {
 };
 int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
                     const char *buffer, int error);
+// The same for a reading of several blocks (registers or coils) into one image: the request asks
+// for them in their order; the answer that completes them stores the image, a failed block gives
+// no sample.
+int visuAsyncRequest(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, int led);
+int visuAsyncAnswer(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, char *image, int led,
+                    int (*store)(DeviceConfig *, char *), int answerAddr, int count, const char *buffer, int error);
 
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kVisuActionCommit = visuframe::kActionCommit, kVisuActionDeferred = visuframe::kActionDeferred,
