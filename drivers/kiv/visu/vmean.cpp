@@ -8,7 +8,6 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cmean.h"
 #include "qxm/kiv/pages/cmeas.h"
-#include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vmean.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
@@ -41,7 +40,6 @@ constexpr int kGroupRegisters = 144;
 constexpr int kGroupBytes = 2 * kGroupRegisters;
 constexpr int kResetCoils = 48;
 constexpr unsigned kRightMinMax = 0x008;
-constexpr int kGateFlags = 2;
 constexpr std::size_t kImageOffset = offsetof(KivMeanSample, group);
 static_assert(kImageOffset == 16 && offsetof(KivMeanSample, words) == 592 && offsetof(KivMeanSample, resetBits) == 736);
 static_assert(sizeof(KivVisuState::meanAsyncImage) == 2 * kGroupBytes);
@@ -332,15 +330,9 @@ void vmeaClearCheckBoxes(int panel) {
 }
 
 int vmeanResetValues(DeviceConfig *record) {
-  const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightMinMax, kGateFlags);
-  // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
+  if (const int gate = visuResetGate(record, kRightMinMax); gate != 0 || !record)
     return gate;
-  if (!(record->loginRights & kRightMinMax))
-    return QXM_ERR_ACCESS_DENIED;
+  const RecordHandle h = kivHandleOf(record);
   const int panel = panelOf(record);
   if (panel <= 0)
     return 0;

@@ -9,7 +9,6 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/cmeas.h"
-#include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/vmeters.h"
 #include "qxm/kiv/visu/pages.h"
@@ -47,7 +46,6 @@ constexpr int kTariffCoil = 1024;
 constexpr int kDeviceResetCoils = 12, kIoResetCoils = 24;
 constexpr int kUnitActive = 968, kUnitReactive = 969;
 constexpr unsigned kRightMeters = 0x010;
-constexpr int kGateFlags = 2;
 constexpr int kHelpId = 1686;
 constexpr int kActionSampleEnd = 9, kActionShow = 10, kActionComplete = 11;
 constexpr int kReadings = 2 * kMeters;
@@ -151,20 +149,6 @@ void recordNames(DeviceConfig *r, int panel) {
     std::memcpy(name, r->p.io[i / 3].descr[i % 3], kMeterNameSize - 1);
     SetCtrlVal(panel, *kRows[kMetersDevice + i].label, name);
   }
-}
-
-// The gate of the three commands: 0 when the Meters right is held, else what the command
-// answers (1 cancelled, -46, the gate's error). The record is looked up again after the gate's
-// popup; *gone when it went meanwhile.
-int gate(DeviceConfig *&r, bool *gone) {
-  const RecordHandle h = kivHandleOf(r);
-  const int rc = csecureCheckAuthorized(r, kRightMeters, kGateFlags);
-  *gone = !(r = kivResolve(h));
-  if (*gone)
-    return 0;
-  if (rc < 0 || rc == 1)
-    return rc;
-  return (r->loginRights & kRightMeters) ? 0 : QXM_ERR_ACCESS_DENIED;
 }
 
 // Lays the lines out for the sample and moves the slide on it (the first steps of taking the
@@ -490,8 +474,7 @@ int vmetersGetValuesFromPanel(DeviceConfig *record, int index, KivMetersSample *
 }
 
 int vmetersValuesToDevice(DeviceConfig *record) {
-  bool gone = false;
-  if (const int rc = gate(record, &gone); gone || rc != 0)
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
     return rc;
   const int panel = panelOf(record);
   if (panel <= 0)
@@ -529,8 +512,7 @@ int vmetersValuesToDevice(DeviceConfig *record) {
 }
 
 int vmetersResetValues(DeviceConfig *record) {
-  bool gone = false;
-  if (const int rc = gate(record, &gone); gone || rc != 0)
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
     return rc;
   const int panel = panelOf(record);
   if (panel <= 0)
@@ -559,8 +541,7 @@ int vmetersResetValues(DeviceConfig *record) {
 }
 
 int vmetersChangeTariff(DeviceConfig *record) {
-  bool gone = false;
-  if (const int rc = gate(record, &gone); gone || rc != 0)
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
     return rc;
   // Coil on (255) is the low tariff. The page's word changes only with a write that succeeded,
   // so a failed switch is tried with the same state again.
