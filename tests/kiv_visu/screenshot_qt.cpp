@@ -128,6 +128,15 @@ TEST_F(KivVisuScreens, MetersPage) {
   kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
   ASSERT_EQ(deviceGetParsData(0x10005), 0);
   r.p.meters.tariffMask = 0x0C0;
+  // The digital input of slot 3 counts energy in Wh on its first channel, in Varh on its second.
+  const std::uint16_t units[2] = {968, 969};
+  for (int c = 0; c < 2; ++c)
+    std::memcpy(r.p.io[2].channels + 16 * c, &units[c], 2);
+  // Channel names of the longest kind (19 characters) beside short ones.
+  const char *names[4][3] = {{"", "", ""}, {"Druck Kessel", "Temperatur", ""}, {"Zuleitung Halle Ost", "Kran", ""}, {}};
+  for (int s = 0; s < 3; ++s)
+    for (int c = 0; c < 3; ++c)
+      std::snprintf(r.p.io[s].descr[c], sizeof r.p.io[s].descr[c], "%s", names[s][c]);
   kv::visuDisplayPanel(&r, 5);
   const int panel = kv::visuPanelOf(&r, 5);
   ASSERT_GT(panel, 0);
