@@ -123,8 +123,8 @@ Family kiv() {
                    "hold,3099-3915", "hold,4099-4148", "hold,4299-4300", "hold,4399-4598", "hold,4599-4798",
                    "hold,4899-4909", "hold,6199-6258", "hold,99-186",    "hold,499-666",   "hold,3918-3923",
                    "hold,1459-1483", "hold,1399-1446", "coil,1024",      "hold,1029-1172", "hold,1179-1322",
-                   "hold,189-195",   "hold,199-492",   "hold,989-1020",  "hold,669-983",
-                   "hold,1329-1344", "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13"};
+                   "hold,189-195",   "hold,199-492",   "hold,989-1020",  "hold,669-983",   "hold,1329-1344",
+                   "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13"};
   // The firmware word moves between 293, 292 (no Modbus image) and 260 (no logger, displays
   // or revision numbers); the options come and go (displays, Ethernet, logger; Profinet as the
   // bus kind); the modules of the first two slots change places.
