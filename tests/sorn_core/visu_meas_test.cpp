@@ -627,6 +627,58 @@ TEST_F(Meas, WiringLampsAndLabels) {
   EXPECT_EQ(attr(panel, sn::VMEAS_I1, ATTR_LABEL_COLOR), 0);
 }
 
+// The lamps of samples shown by the page, judged by the Sorn masks: a healthy 4LU network is
+// OK, an open U2 lights the missing-value lamp and reddens U2N, a current I1 whose power
+// factor and active power turned negative lights the reversal lamp and reddens I1.
+TEST_F(Meas, TheLampsOfShownSamples) {
+  sn::DeviceConfig &r = addDevice(kA);
+  measBlock(r, 4);
+  const int panel = openPage(r, kA);
+  ASSERT_GT(panel, 0);
+  SetCtrlVal(panel, sn::VMEAS_ANSCHL, 1);
+  const auto healthy = [] {
+    sn::SornMeasSample s{};
+    s.netzform = 4;
+    s.uNominal = 400;
+    s.iNominal = 5;
+    float *v = s.values;
+    v[sn::kMiU] = 230, v[sn::kMiI] = 5, v[sn::kMiP] = 3 * 1092.5f, v[sn::kMiPF] = 0.95f;
+    for (int k = 0; k < 3; ++k) {
+      v[sn::kMiU1N + k] = 230;
+      v[sn::kMiU12 + k] = 398.4f;
+      v[sn::kMiI1 + k] = 5;
+      v[sn::kMiP + 1 + k] = 1092.5f;
+      v[sn::kMiQ + 1 + k] = 359;
+      v[sn::kMiPF + 1 + k] = 0.95f;
+      v[sn::kMiUF12 + k] = 120;
+    }
+    v[sn::kMiF] = 50;
+    return s;
+  };
+  sn::SornMeasSample u2open = healthy();
+  u2open.values[sn::kMiU1N + 1] = 0;
+  sn::SornMeasSample i1reversed = healthy();
+  i1reversed.values[sn::kMiP + 1] = -1092.5f;
+  i1reversed.values[sn::kMiPF + 1] = -0.95f;
+  const struct {
+    const char *name;
+    sn::SornMeasSample s;
+    int sok, missing, reversed, u2nColour, i1Colour;
+  } cases[] = {{"healthy", healthy(), 1, 0, 0, 0, 0},
+               {"U2 open", u2open, 0, 1, 0, 0xFF0000, 0},
+               {"I1 reversed", i1reversed, 0, 0, 1, 0, 0xFF0000}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    put(r, c.s);
+    sn::vmeasVisuToPanel(&r, -1);
+    EXPECT_EQ(attr(panel, sn::VMEAS_SOK, ATTR_VISIBLE), c.sok);
+    EXPECT_EQ(val(panel, sn::VMEAS_ST1), c.missing);
+    EXPECT_EQ(val(panel, sn::VMEAS_ST3), c.reversed);
+    EXPECT_EQ(attr(panel, sn::VMEAS_U2N, ATTR_LABEL_COLOR), c.u2nColour);
+    EXPECT_EQ(attr(panel, sn::VMEAS_I1, ATTR_LABEL_COLOR), c.i1Colour);
+  }
+}
+
 TEST(SornWiring, ThresholdCheck) {
   const auto at = [](int form) {
     sn::SornMeasSample s{};
