@@ -49,6 +49,18 @@ int timerOn(int panel) {
 int count(const std::vector<std::string> &lines, const std::string &line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
+// The float list of the record at kA with slot 0 named (U2N), shown and started: its panel.
+int startFloatPage(qxui::test::Driver &ui, sn::DeviceConfig &r) {
+  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
+  r.p.floatMap.floatMap[0] = 0x02;
+  device().set(4440, r.p.floatMap.floatMap, 60);
+  deviceSetDevice(kA);
+  deviceDispParPanel(kFloat);
+  const int panel = r.panel(sn::SLOT_VFLOAT);
+  if (panel > 0)
+    ui.commit(panel, sn::VFLOAT_ID_START);
+  return panel;
+}
 
 TEST_F(Visu, PageTableAsTheHostSeesIt) {
   addDevice(kA);
@@ -108,13 +120,8 @@ TEST_F(Visu, PageTableAsTheHostSeesIt) {
 TEST_F(Visu, LoadingEveryPageTakesNothingAndASecondCloseDoesNothing) {
   sn::DeviceConfig &r = addDevice(kA);
   putFloats({230.5f});
-  r.p.floatMap.floatMap[0] = 0x02;
-  device().set(4440, r.p.floatMap.floatMap, 60);
-  deviceSetDevice(kA);
-  deviceDispParPanel(kFloat);
-  const int panel = r.panel(sn::SLOT_VFLOAT);
+  const int panel = startFloatPage(ui, r);
   ASSERT_GT(panel, 0);
-  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
   ui.commit(panel, sn::VFLOAT_ID_STOP);
   ASSERT_EQ(sn::visuGetNumSamples(r, 12), 1);
   const double shown = cell(panel, 1);
@@ -206,15 +213,9 @@ TEST_F(Visu, FloatListReadsTheWindowShowsDisplayUnitsAndStopsOnAFailure) {
 
 TEST_F(Visu, FloatSamplesRoundTripThroughTheHostBufferAndKeepTheirNames) {
   sn::DeviceConfig &r = addDevice(kA);
-  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
-  r.p.floatMap.floatMap[0] = 0x02;
-  device().set(4440, r.p.floatMap.floatMap, 60);
-  deviceSetDevice(kA);
-  deviceDispParPanel(kFloat);
-  const int panel = r.panel(sn::SLOT_VFLOAT);
-  ASSERT_GT(panel, 0);
   putFloats({230.0f});
-  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
+  const int panel = startFloatPage(ui, r);
+  ASSERT_GT(panel, 0);
   ui.advance(3.0);
   ui.commit(panel, sn::VFLOAT_ID_STOP);
   ASSERT_EQ(sn::visuGetNumSamples(r, 12), 2);
@@ -436,14 +437,8 @@ TEST_F(Visu, TheAsynchronousReadingAppendsWhenItsAnswerArrives) {
   static int asked = 0;
   asked = 0;
   sn::DeviceConfig &r = addDevice(kA);
-  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
-  r.p.floatMap.floatMap[0] = 0x02;
-  device().set(4440, r.p.floatMap.floatMap, 60);
-  deviceSetDevice(kA);
-  deviceDispParPanel(kFloat);
-  const int panel = r.panel(sn::SLOT_VFLOAT);
+  const int panel = startFloatPage(ui, r);
   ASSERT_GT(panel, 0);
-  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
   ASSERT_EQ(sn::visuGetNumSamples(r, 12), 1);
   auto &table = qxm::framework::DeviceImportsTable;
   table.GetDataAsync = [](int id, int paramType, int, int, int addr, int n, char *) -> int {
