@@ -571,3 +571,48 @@ TEST_F(Visu, AClickOnAMetersPanelReportsTheMetersPage) {
 
 } // namespace
 } // namespace sorntest
+
+#include <qxm/sorn/panels/vlogic.h>
+#include <qxm/sorn/panels/vmean.h>
+
+namespace sorntest {
+namespace {
+
+std::vector<int> &helpAsked() {
+  static std::vector<int> asked;
+  return asked;
+}
+
+// A right click on a page's control asks the host for the page's help topic; the controls
+// without one (the slide, the logic texts, the mean symbols) ask for none.
+TEST_F(Visu, EachPageAsksForItsHelpTopic) {
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
+    helpAsked().push_back(id);
+    return 0;
+  };
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  const struct {
+    int page, control, topic;
+  } clicks[] = {
+      {12, sn::VFLOAT_ID_TABLE, 2246}, {12, sn::VFLOAT_ID_DATE, 2246},     {12, sn::VFLOAT_ID_SLIDE, 0},
+      {10, sn::VLIMIT_ID_GRAPH, 2245}, {10, sn::VLIMIT_ID_MEASVALS, 2245}, {10, sn::VLIMIT_ID_SLIDE, 0},
+      {9, sn::VLOGIC_ID_GRAPH, 2241},  {9, sn::VLOGIC_ID_START, 2241},     {9, sn::VLOGIC_ID_DESCR1, 0},
+      {6, sn::VMEAN_ID_LAST5, 2236},   {6, sn::VMEAN_ID_TREND16, 2236},    {6, sn::VMEAN_ID_SLIDE, 2236},
+      {6, sn::VMEAN_ID_M1, 0},
+  };
+  for (const auto &c : clicks) {
+    SCOPED_TRACE(std::to_string(c.page) + ": " + std::to_string(c.control));
+    deviceDispParPanel(c.page << 8 | 1);
+    const int panel = sn::visuPanelOf(r, c.page);
+    ASSERT_GT(panel, 0);
+    helpAsked().clear();
+    ui.rightClick(panel, c.control);
+    ui.advance(0.1);
+    EXPECT_EQ(helpAsked(), c.topic ? std::vector<int>{c.topic} : std::vector<int>{});
+  }
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = nullptr;
+}
+
+} // namespace
+} // namespace sorntest
