@@ -781,6 +781,21 @@ TEST_F(Meas, WiringWindowFollowsItsOwner) {
   sn::vmeasHidePanel(&a);
   EXPECT_LE(qxm::wiring::connerrState().panel, 0);
   EXPECT_EQ(device().regs[5300], 0);
+
+  // Opened from A's page again, then from B's: the window moves to B, whose samples feed it;
+  // A's no longer do.
+  ASSERT_GT(openPage(a, kA), 0);
+  ASSERT_GT(sn::vmeasShowConnectionErrors(a, -1), 0);
+  ASSERT_GT(sn::vmeasShowConnectionErrors(b, -1), 0);
+  EXPECT_TRUE(sn::vmeasHoldsWiringWindow(b));
+  EXPECT_FALSE(sn::vmeasHoldsWiringWindow(a));
+  EXPECT_EQ(sn::vmeasWiringInput().U1N, 999.0f);
+  sn::vmeasVisuToPanel(&a, 0);
+  EXPECT_EQ(sn::vmeasWiringInput().U1N, 999.0f);
+  EXPECT_EQ(device().regs[5300], 0x8000);
+  sn::vmeasHidePanel(&b);
+  EXPECT_LE(qxm::wiring::connerrState().panel, 0);
+  EXPECT_EQ(device().regs[5300], 0);
 }
 
 } // namespace
