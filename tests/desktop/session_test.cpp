@@ -701,11 +701,13 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}) {
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, int *walked = nullptr) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text, only))
         break;
+      if (walked)
+        ++*walked;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
         const int p = GetActivePanel();
@@ -1591,7 +1593,19 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
 TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)});
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, &walked);
+  EXPECT_EQ(walked, 2);
+}
+
+// The Sorn float-list, limit and logic pages (menu words 837, 234 and 514): each one is in the
+// device's menu, opens, starts and reads.
+TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, &walked);
+  EXPECT_EQ(walked, 3);
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

@@ -87,7 +87,7 @@ template <class Record> struct FrameDriver {
   // The plain function the deferred restart is posted with (it calls Frame::deferredRestart).
   void (*deferredEntry)(void *data);
   // The driver's own step on every event of a page's control before the flow (telling the
-  // host of a click, checking the panel); null: none.
+  // host of a click, checking the panel); null: none. The record is looked up again after it.
   void (*event)(Record *, int page, int panel, int event) = nullptr;
   // What the control callback answers for an event the page's help took (1: the event ends
   // there, a key press included).
@@ -242,8 +242,14 @@ public:
     Record *r = recordOf(panel, callbackData);
     if (!r)
       return 0;
-    if (d_.event)
+    if (d_.event) {
+      // The driver's step may show a message (a panel that is not the record's), whose loop
+      // can remove the record.
+      const drivercore::RecordHandle h = d_.table().handle(r);
       d_.event(r, page, panel, event);
+      if (!(r = d_.table().resolve(h)))
+        return 0;
+    }
     if (fn->help && fn->help(event, eventData1, eventData2, control))
       return d_.helpTaken;
     if (event == EVENT_LEFT_CLICK && fn->clicked)
