@@ -97,6 +97,9 @@ bool waitFor(const std::function<bool()> &done, int ms = 5000) {
   return true;
 }
 
+std::vector<int> shownPanels();
+std::string panelName(int panel);
+
 // Watches, while the program's own modal loops run (popup menus and dialogs are answered
 // inside the callback that opened them), for a popup and acts on it once.
 class Answer {
@@ -105,6 +108,18 @@ public:
   // accept, only a dialog it accepts counts (others are left to whoever waits for them).
   Answer(bool menu, std::function<void(QWidget *)> act, int ms = 5000, std::function<bool(QWidget *)> accept = {})
       : menu_(menu), act_(std::move(act)), accept_(std::move(accept)) {
+    start(ms);
+  }
+  // The same for an installed popup panel of that constant name inside a window (a login
+  // popup): answered once it is shown, its window exposed, at rest.
+  Answer(std::string panel, std::function<void(QWidget *)> act, int ms = 5000)
+      : menu_(false), panel_(std::move(panel)), act_(std::move(act)) {
+    start(ms);
+  }
+  int seen = 0;
+
+private:
+  void start(int ms) {
     clock_.start();
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this, ms] {
@@ -118,9 +133,6 @@ public:
     });
     timer_.start();
   }
-  int seen = 0;
-
-private:
   QWidget *current() const {
     if (menu_) {
       QWidget *p = QApplication::activePopupWidget();
@@ -129,7 +141,13 @@ private:
     // A dialog is answered once the window manager has placed it: shown, exposed and at
     // the same place for three polls in a row.
     QWidget *m = QApplication::activeModalWidget();
-    const bool ready = m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed();
+    if (!panel_.empty()) {
+      m = nullptr;
+      for (int h : shownPanels())
+        if (panelName(h) == panel_)
+          m = qxm::ui::qt::panelWidget(h);
+    }
+    const bool ready = m && m->isVisible() && m->window()->windowHandle() && m->window()->windowHandle()->isExposed();
     const QRect at = ready ? m->frameGeometry() : QRect();
     stable_ = ready && at == lastAt_ ? stable_ + 1 : 0;
     lastAt_ = at;
@@ -138,6 +156,7 @@ private:
   mutable QRect lastAt_;
   mutable int stable_ = 0;
   bool menu_;
+  std::string panel_;
   std::function<void(QWidget *)> act_;
   std::function<bool(QWidget *)> accept_;
   QTimer timer_;
@@ -392,6 +411,16 @@ protected:
     sim.reset();
     unsetenv("QXM_DATA_DIR");
     data.reset();
+  }
+
+  // A 32-bit count in two holding registers of a simulated unit (protocol address reg), the
+  // lower-numbered register the low half.
+  static long simulatedCount(int unit, int reg) {
+    std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(reg) + " 2"));
+    std::string ok;
+    long low = 0, high = 0;
+    in >> ok >> low >> high;
+    return low + 65536 * high;
   }
 
   // Chooses a menu-bar command with the mouse: the top menu, the submenus on the way, the item.
@@ -979,11 +1008,7 @@ TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
   // 50 kWh at the profile's exponent 1: 5,000 tens of Wh, counting on from there.
   long count = 0;
   ASSERT_TRUE(waitFor([&] {
-    std::istringstream in(sim->command("get 2 hold 1461 2"));
-    std::string ok;
-    long low = 0, high = 0;
-    in >> ok >> low >> high;
-    count = low + 65536 * high;
+    count = simulatedCount(2, 1461);
     return count >= 5000 && count < 5200;
   })) << "the device counts "
       << count;
@@ -1513,7 +1538,7 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 
 // The Sorn meters page from the device menu ("Visualisierung", "Zähler"): START clicked, the
 // counts read every 5 s; a count typed into meter 2's field ticks its set box and stays while
-// the page reads on.
+// the page reads on; SET, with the login typed into its popup, writes it to the device.
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
@@ -1580,6 +1605,39 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   shot("sorn-meters-typed");
   EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
   EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
+  // SET asks for a login in a popup of its own: name and password typed, OK clicked. The
+  // device then holds the typed count in meter 2's registers and counts on from there.
+  int cpw = 0;
+  Answer login(
+      std::string("CPW"),
+      [&](QWidget *w) {
+        cpw = w->property("qxPanel").toInt();
+        shot("sorn-meters-login");
+        EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
+        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), "wibo");
+        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), "wibo");
+        clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
+      },
+      8000);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET")));
+  ASSERT_TRUE(waitFor(
+      [&] { return login.seen == 1 && qxm::ui::qt::panelWidget(cpw) && !qxm::ui::qt::panelWidget(cpw)->isVisible(); },
+      10000))
+      << "no login popup in front after SET" << describeShown() << (shot("sorn-meters-set"), "");
+  // The page's window is in front again.
+  EXPECT_TRUE(waitFor([&] { return qxm::ui::qt::panelWidget(panel)->window()->isActiveWindow(); }))
+      << (shot("sorn-meters-after-login"), "");
+  long held = 0;
+  EXPECT_TRUE(waitFor([&] {
+    held = simulatedCount(3, 283);
+    return held >= 4321 && held < 4400;
+  })) << "meter 2 counts "
+      << held;
+  EXPECT_TRUE(waitFor([&] {
+    int box = 1;
+    GetCtrlVal(a, ctrlNamed(a, "S2"), &box);
+    return box == 0;
+  })) << "the set box stays ticked";
   clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels())
