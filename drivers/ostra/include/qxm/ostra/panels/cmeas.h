@@ -1,6 +1,7 @@
 #pragma once
 // The measurement page CMEAS: its control-id globals, the generated ids and its builder.
 #include "qxm/builder/spec.h"
+#include "qxm/ostra_panels/cmeas_pictures.h"
 
 // Controls in creation order (ids from 2), checked against the description.
 // clang-format off
@@ -27,9 +28,8 @@ QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
 #undef QXM_CMEAS_GLOBAL
 
 namespace qxm::ostra {
-// The images of the quadrant ring (items 0 and 1) and of the transformer picture.
-extern const char *const kQuadrantPictures[2];
-extern const char *const kTransformerPicture;
+using ostra_panels::kQuadrantPictures;
+using ostra_panels::kTransformerPicture;
 } // namespace qxm::ostra
 
 int BuildCMEAS(int parent);
