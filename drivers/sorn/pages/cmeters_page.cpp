@@ -125,8 +125,9 @@ void cmetersCreateAttributeList(int panel, int control, int measType) {
   for (const auto &a : kAttributes) {
     if (!reactive && a.code > kMeterAttrExport)
       break;
+    // Capitalised as the meters page prints them.
     char text[fw::kLanguageTextSize] = "";
-    if (!fw::cviGetLanguageString(a.word, text, -1, 0))
+    if (!fw::cviGetLanguageString(a.word, text, -1, 1))
       text[0] = '\0';
     InsertListItem(panel, control, -1, text, a.code);
   }
@@ -175,10 +176,12 @@ void cmetersSetExponentControl(DeviceConfig &r, int panel, int control, int meas
   static const char *const kLargest[13] = {
       "999999999 m",  "9999999.99",   "99999999.9",  "999999999",    "9999999.99 k", "99999999.9 k", "999999999 k",
       "9999999.99 M", "99999999.9 M", "999999999 M", "9999999.99 G", "99999999.9 G", "999999999 G"};
+  // A meter not in use counts in no unit.
   const int rate = meastypeGetUnitCode(meastypeView(r), measType);
-  const int meterUnit = fw::unitMeterUnitCode(rate & ~0xF800, kHourForm) & 0xFFFF;
+  const int meterUnit = measType == 0 ? fw::kUnitNone : fw::unitMeterUnitCode(rate & ~0xF800, kHourForm) & 0xFFFF;
   char unit[fw::kUnitTextSize] = "";
-  fw::unitString(meterUnit & ~0xF800, unit);
+  if (meterUnit != fw::kUnitNone)
+    fw::unitString(meterUnit & ~0xF800, unit);
   const char *u = unit[0] == ' ' ? unit + 1 : unit;
   for (int k = 0; k < 13; ++k) {
     // A count without prefix gets a blank before its unit, as one with a prefix has.
