@@ -97,11 +97,12 @@ TEST_F(ConfigPanels, TheMeasurementPage) {
   EXPECT_TRUE(values(p, sn::CMEAS_EFF).empty());
   for (int *check : {&sn::CMEAS_AUTOSCALE_I, &sn::CMEAS_UNFILT, &sn::CMEAS_CONSTFREQ, &sn::CMEAS_DIRECTION})
     EXPECT_EQ((GetCtrlVal(p, *check, &v), v), 0);
-  double min = -1;
-  GetCtrlAttribute(p, sn::CMEAS_IMPRIM, ATTR_MIN_VALUE, &min);
-  EXPECT_EQ(min, 1.0);
-  GetCtrlAttribute(p, sn::CMEAS_IRPRIM, ATTR_MIN_VALUE, &min);
-  EXPECT_FLOAT_EQ(static_cast<float>(min), 0.1f);
+  // Every transformer field takes 0.1 and up: a range end below 1 A shows as it is.
+  for (int *field : {&sn::CMEAS_IMPRIM, &sn::CMEAS_IRPRIM, &sn::CMEAS_IMSEC}) {
+    double min = -1;
+    GetCtrlAttribute(p, *field, ATTR_MIN_VALUE, &min);
+    EXPECT_FLOAT_EQ(static_cast<float>(min), 0.1f) << *field;
+  }
   // Both picture rings carry an image per item.
   for (int ring : {sn::CMEAS_QUADRANT, sn::CMEAS_MEANTIME}) {
     const qxui::Control *c = qxui::findControl(p, ring, nullptr);

@@ -343,7 +343,8 @@ PanelSpec describe() {
       ring(&CMEAS_IPUNIT, "IPUNIT", CTRL_RING, 177, 253, 46, {{"A", 0}, {"kA", 1}}),
       numeric(&CMEAS_IMSEC, "IMSEC", Num::RangeEnd, 183, 536, 80, 6.0, 0.1),
       numeric(&CMEAS_IRSEC, "IRSEC", Num::Rating, 157, 536, 80, 5.0, 0.1),
-      numeric(&CMEAS_IMPRIM, "IMPRIM", Num::RangeEnd, 183, 166, 80, 6.0, 1.0),
+      // A lower bound of 1 A would show a smaller primary range end as 1.000: 0.1 as its neighbours.
+      numeric(&CMEAS_IMPRIM, "IMPRIM", Num::RangeEnd, 183, 166, 80, 6.0, 0.1),
       numeric(&CMEAS_IMAX, "IMAX", Num::Percent, 265, 222, 61, 20.0, 0.0),
       numeric(&CMEAS_UMAX, "UMAX", Num::Percent, 241, 221, 61, 20.0, 0.0),
       numeric(&CMEAS_IRPRIM, "IRPRIM", Num::Rating, 157, 166, 80, 5.0, 0.1),
