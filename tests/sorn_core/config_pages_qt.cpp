@@ -1,49 +1,15 @@
 // The measurement and meter pages of the Sorn notebook as the Qt view shows them (offscreen,
 // German words at two screen sizes and the English ones), filled from a SornX with a few
 // meters: written to screenshots/ for a look, every caption checked to fit.
-#include "fixture.h"
+#include "screens.h"
 
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cmeas.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cmeters.h>
 
-#include "qxm/captionfit.h"
-#include "qxm/ui/qtview.h"
-#include "qxm/ui/ui.h"
-
-#include <QCoreApplication>
-
-#include <filesystem>
-#include <fstream>
-
 namespace sorntest {
 namespace {
-
-void loadWords(bool english) {
-  std::string path = QXM_LANG_FILE;
-  if (english)
-    path.replace(path.rfind("GERMAN"), 6, "ENGLISH");
-  hostWords().clear();
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (!line.empty())
-      hostWords()[n] = line;
-  }
-}
-
-void shot(int panel, const std::string &name) {
-  ProcessDrawEvents();
-  QCoreApplication::processEvents();
-  const std::string dir = QXM_SCREENSHOT_DIR;
-  std::filesystem::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(panel, dir + "/" + name + ".png"), 0);
-  for (const std::string &fault : qxm::test::captionFaults(panel))
-    ADD_FAILURE() << name << ": " << fault;
-}
 
 // The fake SornX holds the delivery measurement block on a 20 kV network and five meters.
 void configureDevice() {

@@ -28,17 +28,6 @@ int panelAttr(int panel, int code) {
   GetPanelAttribute(panel, code, &v);
   return v;
 }
-std::vector<int> values(int panel, int ring) {
-  int n = 0;
-  GetNumListItems(panel, ring, &n);
-  std::vector<int> v;
-  for (int i = 0; i < n; ++i) {
-    int x = 0;
-    GetValueFromIndex(panel, ring, i, &x);
-    v.push_back(x);
-  }
-  return v;
-}
 int callbacksOn(int panel, int first, int last, CtrlCallbackPtr fn) {
   int n = 0;
   for (int id = first; id <= last; ++id) {
@@ -77,7 +66,7 @@ TEST_F(ConfigPanels, TheMeasurementPage) {
     EXPECT_EQ(attr(p, id, ATTR_CTRL_TAB_POSITION), id - 2) << id;
 
   // Straight after the build: the builder's items and defaults.
-  EXPECT_EQ(values(p, sn::CMEAS_NETZFORM), (std::vector<int>{0, 5, 1, 17, 33, 49, 19, 3, 2, 4, 20}));
+  EXPECT_EQ(ringValues(p, sn::CMEAS_NETZFORM), (std::vector<int>{0, 5, 1, 17, 33, 49, 19, 3, 2, 4, 20}));
   int v = -1;
   GetCtrlIndex(p, sn::CMEAS_NETZFORM, &v);
   EXPECT_EQ(v, 6);
@@ -94,7 +83,7 @@ TEST_F(ConfigPanels, TheMeasurementPage) {
   short minutes = 0;
   GetCtrlVal(p, sn::CMEAS_IB, &minutes);
   EXPECT_EQ(minutes, 15);
-  EXPECT_TRUE(values(p, sn::CMEAS_EFF).empty());
+  EXPECT_TRUE(ringValues(p, sn::CMEAS_EFF).empty());
   for (int *check : {&sn::CMEAS_AUTOSCALE_I, &sn::CMEAS_UNFILT, &sn::CMEAS_CONSTFREQ, &sn::CMEAS_DIRECTION})
     EXPECT_EQ((GetCtrlVal(p, *check, &v), v), 0);
   // Every transformer field takes 0.1 and up: a range end below 1 A shows as it is.
@@ -152,8 +141,8 @@ TEST_F(ConfigPanels, TheMeterPagesAreTwins) {
       tariffs[static_cast<std::size_t>(i)] = i;
     for (int e = -3; e <= 9; ++e)
       exponents.push_back(e);
-    EXPECT_EQ(values(panel, *row.tarif), tariffs);
-    EXPECT_EQ(values(panel, *row.exp), exponents);
+    EXPECT_EQ(ringValues(panel, *row.tarif), tariffs);
+    EXPECT_EQ(ringValues(panel, *row.exp), exponents);
     int v = -1;
     EXPECT_EQ((GetCtrlVal(panel, *row.me, &v), v), 1000);
     EXPECT_EQ((GetCtrlVal(panel, *row.att, &v), v), 1);

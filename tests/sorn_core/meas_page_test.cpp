@@ -56,17 +56,7 @@ protected:
     GetCtrlVal(meas, control, t);
     return t;
   }
-  std::vector<int> items(int ring) const {
-    int n = 0;
-    GetNumListItems(meas, ring, &n);
-    std::vector<int> values;
-    for (int i = 0; i < n; ++i) {
-      int v = 0;
-      GetValueFromIndex(meas, ring, i, &v);
-      values.push_back(v);
-    }
-    return values;
-  }
+  std::vector<int> items(int ring) const { return ringValues(meas, ring); }
   int count(const char *step) const { return static_cast<int>(std::count(steps.begin(), steps.end(), step)); }
 };
 

@@ -61,16 +61,7 @@ protected:
     return t;
   }
   std::vector<int> items(int meter, int *sn::MeterRow::*kind) const {
-    const int p = panelOf(meter), c = *(row(meter).*kind);
-    int n = 0;
-    GetNumListItems(p, c, &n);
-    std::vector<int> v;
-    for (int i = 0; i < n; ++i) {
-      int x = 0;
-      GetValueFromIndex(p, c, i, &x);
-      v.push_back(x);
-    }
-    return v;
+    return ringValues(panelOf(meter), *(row(meter).*kind));
   }
   std::string label(int meter, int *sn::MeterRow::*kind, int index) const {
     char t[128] = "";
@@ -156,11 +147,12 @@ TEST_F(MetersPage, HeldValuesAndTheRulesOfTheRings) {
   sn::cmetersSetConfigToPanel(*r);
   EXPECT_EQ(value(0, &R::me), 0x0C00);
   EXPECT_EQ(value(1, &R::att), 1); // the first item
-  // A commit elsewhere keeps the type and the exponent; the attribute takes what it shows
-  // (the list of a type without attributes: "---").
+  // A commit elsewhere keeps the type and the exponent; the energy code offers its power's
+  // attributes, so its own stays; an attribute a list lacks takes what the ring shows.
+  EXPECT_EQ(ringValues(a, sn::CMETERA_ATT1), (std::vector<int>{1, 2}));
   enter(1, &R::tarif, 3);
   EXPECT_EQ(r->p.meters.meterType[0], 0x0C00);
-  EXPECT_EQ(r->p.meters.meterAttr[0], 0xF2);
+  EXPECT_EQ(r->p.meters.meterAttr[0], 0x12);
   EXPECT_EQ(r->p.meters.meterAttr[1], 0x13);
   EXPECT_EQ(r->p.meters.meterExp[2], 12);
 }

@@ -136,7 +136,8 @@ void cmetersCreateAttributeList(int panel, int control, int measType) {
 void cmetersCreateAttribute(DeviceConfig &r, int panel, int control, int meter) {
   if (panel <= 0 || meter < 0 || meter >= kMeterCount)
     return;
-  cmetersCreateAttributeList(panel, control, r.p.meters.meterType[meter]);
+  // By the quantity the type stands for: an energy code has its power's attributes.
+  cmetersCreateAttributeList(panel, control, meastypeGetBasicMeasType(r.p.mean.meanType, r.p.meters.meterType[meter]));
   // An attribute the type does not offer shows the first item, which the next read takes.
   SetCtrlIndex(panel, control, 0);
   SetAttributeValue(panel, control, r.p.meters.meterAttr[meter]);

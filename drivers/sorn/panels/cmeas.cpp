@@ -116,21 +116,6 @@ ControlSpec numeric(int *g, const char *name, Num kind, int top, int left, int w
   return {g, name, CTRL_NUMERIC, kind == Num::Frequency ? "Hz" : "", top, left, std::move(ops)};
 }
 
-// The kind's ops with a control's own: an op of the same code replaces the kind's.
-std::vector<Op> join(std::vector<Op> a, const std::vector<Op> &b) {
-  for (const Op &o : b) {
-    bool replaced = false;
-    for (Op &p : a)
-      if (p.code == o.code) {
-        p = o;
-        replaced = true;
-      }
-    if (!replaced)
-      a.push_back(o);
-  }
-  return a;
-}
-
 ControlSpec ring(int *g, const char *name, int style, int top, int left, int width, std::vector<ListItem> items,
                  const std::vector<Op> &more = {}) {
   return {g,
@@ -139,21 +124,21 @@ ControlSpec ring(int *g, const char *name, int style, int top, int left, int wid
           "",
           top,
           left,
-          join({kCb,
-                {ATTR_DATA_TYPE, VAL_INTEGER},
-                {ATTR_FRAME_COLOR, kField},
-                {ATTR_CTRL_MODE, VAL_HOT},
-                {ATTR_LABEL_WIDTH, 9},
-                {ATTR_LABEL_HEIGHT, 15},
-                {ATTR_LABEL_BGCOLOR, kWhite},
-                {ATTR_TEXT_FONT, "NIDialog"},
-                {ATTR_TEXT_POINT_SIZE, 12},
-                {ATTR_TEXT_BOLD, 0},
-                {ATTR_TEXT_BGCOLOR, kWhite},
-                {ATTR_WIDTH, width},
-                {ATTR_LABEL_VISIBLE, 1},
-                {ATTR_TEXT_JUSTIFY, kValueAlign}},
-               more),
+          joinOps({kCb,
+                   {ATTR_DATA_TYPE, VAL_INTEGER},
+                   {ATTR_FRAME_COLOR, kField},
+                   {ATTR_CTRL_MODE, VAL_HOT},
+                   {ATTR_LABEL_WIDTH, 9},
+                   {ATTR_LABEL_HEIGHT, 15},
+                   {ATTR_LABEL_BGCOLOR, kWhite},
+                   {ATTR_TEXT_FONT, "NIDialog"},
+                   {ATTR_TEXT_POINT_SIZE, 12},
+                   {ATTR_TEXT_BOLD, 0},
+                   {ATTR_TEXT_BGCOLOR, kWhite},
+                   {ATTR_WIDTH, width},
+                   {ATTR_LABEL_VISIBLE, 1},
+                   {ATTR_TEXT_JUSTIFY, kValueAlign}},
+                  more),
           std::move(items)};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The measurement page CMEAS: its control-id globals, the generated ids and its builder.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/cmeas_pictures.h"
 
 // Controls in creation order (ids from 2), checked against the description.
 // clang-format off
@@ -26,10 +25,5 @@ enum : int {
 #define QXM_CMEAS_GLOBAL(n) extern int CMEAS_##n;
 QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
 #undef QXM_CMEAS_GLOBAL
-
-namespace qxm::ostra {
-using ostra_panels::kQuadrantPictures;
-using ostra_panels::kTransformerPicture;
-} // namespace qxm::ostra
 
 int BuildCMEAS(int parent);
