@@ -701,11 +701,13 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}) {
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, int *walked = nullptr) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text, only))
         break;
+      if (walked)
+        ++*walked;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
         const int p = GetActivePanel();
@@ -1242,6 +1244,50 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   closeNotebook(pars, "CLOSE");
 }
 
+// The Kiv's description typed on its device-information page and saved with the mouse: the
+// device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
+// description back afterwards; the pages read it again when they open.
+TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
+      for (int n = 2; n < 24; ++n)
+        words += " 0";
+      sim->command("set 2 hold 2094 " + words);
+    }
+  } restore;
+  ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
+  // The first page of the notebook's tab control (the frame's canvas became it).
+  const auto firstPage = [](int book) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        return tabPage(book, c.id, 0);
+    return 0;
+  };
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int page = firstPage(cconf);
+  ASSERT_EQ(panelName(page), "CDEVINFO");
+  const int descr = ctrlNamed(page, "DESCR");
+  ASSERT_GT(descr, 0);
+  typeInto(qxm::ui::qt::controlWidget(page, descr), "Halle 12");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(page, descr) == "Halle 12"; })) << "DESCR holds '" << text(page, descr) << "'";
+  shot("kiv-devinfo-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold 2094 24")), "Halle 12");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = firstPage(cconf);
+  EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  closeNotebook(cconf, "OK");
+}
+
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
@@ -1586,7 +1632,19 @@ TEST_F(Session, TheSornInputAndMeterPagesInTheRealWindow) {
 TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)});
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, &walked);
+  EXPECT_EQ(walked, 2);
+}
+
+// The Sorn float-list, limit and logic pages (menu words 837, 234 and 514): each one is in the
+// device's menu, opens, starts and reads.
+TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, &walked);
+  EXPECT_EQ(walked, 3);
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {
