@@ -1647,6 +1647,45 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   })) << "CLOSE left the page open";
 }
 
+// The Sorn notebook clicked through; on its input page a current transformer's rating typed
+// gives its range end at the delivery's 50 % overrange, and the meter pages' second tab
+// (meters 17 to 32) shows. The device asks for a login to save: the notebook is closed unsaved.
+TEST_F(Session, TheSornInputAndMeterPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  clickTab(cconf, tab, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meas = tabPage(cconf, tab, 1);
+  typeNumber(meas, "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  float end = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(meas, ctrlNamed(meas, "IMPRIM"), &end);
+    return end == 225.0f;
+  })) << "the range end shows "
+      << end;
+  shot("sorn-input-typed");
+  clickTab(cconf, tab, 3);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meters = tabPage(cconf, tab, 3);
+  const int inner = ctrlNamed(meters, "TAB");
+  clickTab(meters, inner, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int b = tabPage(meters, inner, 1);
+  QWidget *bw = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (bw = qxm::ui::qt::panelWidget(b)) && bw->isVisible(); }))
+      << "meters 17 to 32 are not shown";
+  shot("sorn-meters-17-32");
+  EXPECT_EQ(qxm::test::captionFaults(b), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(b), std::vector<std::string>{});
+  closeNotebook(cconf, "OK");
+}
+
 // The Sorn measured-values and mean-values pages (menu words 609 and 358).
 TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
