@@ -280,14 +280,16 @@ void cclockUpdateLanguage(DeviceConfig *record) {
   using core::kLangLabel;
   using core::kLangValue;
   constexpr int kItem0 = 10;
+  // The pulse row and the local-time item take the words that read as their captions
+  // ("Impulsabstand", "Lokalzeit"); the time-zone words of the other pages read otherwise.
   static const fw::LanguageEntry table[] = {
-      {kLangValue, 616, &CCLOCK_STRZONE, -1, 0}, {kItem0, 698, &CCLOCK_ZONE, -1, 0},
+      {kLangValue, 616, &CCLOCK_STRZONE, -1, 0},   {kItem0, 2142, &CCLOCK_ZONE, -1, 0},
       {kLangValue, 617, &CCLOCK_STRSOURCE, -1, 0}, {kLangValue, 45, &CCLOCK_STRDATE, -1, 0},
-      {kLangValue, 54, &CCLOCK_STRTIME, -1, 0},  {kLangValue, 611, &CCLOCK_STRSYNC, -1, 0},
-      {kLangValue, 618, &CCLOCK_STRPULS, -1, 0}, {kLangValue, 619, &CCLOCK_STRDUR, -1, 0},
-      {kLangValue, 620, &CCLOCK_STREVENT, -1, 0}, {kLangValue, 626, &CCLOCK_STRADJ, -1, 0},
-      {kLangValue, 663, &CCLOCK_STRTAG, -1, 0},  {kLangLabel, 652, &CCLOCK_SAVE, -1, 0},
-      {kLangLabel, 15, &CCLOCK_OK, -1, 0},       {kItem0, 231, &CCLOCK_SOURCE, -1, 0}};
+      {kLangValue, 54, &CCLOCK_STRTIME, -1, 0},    {kLangValue, 611, &CCLOCK_STRSYNC, -1, 0},
+      {kLangValue, 2141, &CCLOCK_STRPULS, -1, 0},  {kLangValue, 619, &CCLOCK_STRDUR, -1, 0},
+      {kLangValue, 620, &CCLOCK_STREVENT, -1, 0},  {kLangValue, 626, &CCLOCK_STRADJ, -1, 0},
+      {kLangValue, 663, &CCLOCK_STRTAG, -1, 0},    {kLangLabel, 652, &CCLOCK_SAVE, -1, 0},
+      {kLangLabel, 15, &CCLOCK_OK, -1, 0},         {kItem0, 231, &CCLOCK_SOURCE, -1, 0}};
   fw::languageUpdatePanel(panel, table, static_cast<int>(std::size(table)));
   char title[fw::kLanguageTextSize];
   if (fw::cviGetLanguageString(621, title, -1, 0))

@@ -40,12 +40,12 @@ std::string nameOf(const KivMeasTypeView &v, std::uint16_t word) {
 }
 
 // The menu's groups: type, entries, the record's item ids, the items' constant names.
-const char *const kBasicNames[44] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31",   "UNE",  "I",   "I1",  "I2",
-                                     "I3",  "IN",  "IB",  "IB1", "IB2", "IB3", "P",     "P1",   "P2",  "P3",  "Q",
-                                     "Q1",  "Q2",  "Q3",  "S",   "S1",  "S2",  "S3",    "F",    "PF",  "PF1", "PF2",
-                                     "PF3", "QF",  "QF1", "QF2", "QF3", "LF",  "LF1",   "LF2",  "LF3", "UMEAN", "IMEAN"};
-const char *const kSymmNames[16] = {"UR1",  "UR2",  "U0",  "IR1", "IR2", "I01", "UR12", "IR12",
-                                    "U01",  "I01",  "U1X", "U2X", "U3X", "U1X", "U2X",  "U3X"};
+const char *const kBasicNames[44] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",    "I2",
+                                     "I3",  "IN",  "IB",  "IB1", "IB2", "IB3", "P",   "P1",  "P2",  "P3",    "Q",
+                                     "Q1",  "Q2",  "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1",   "PF2",
+                                     "PF3", "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "UMEAN", "IMEAN"};
+const char *const kSymmNames[16] = {"UR1", "UR2", "U0",  "IR1", "IR2", "I01", "UR12", "IR12",
+                                    "U01", "I01", "U1X", "U2X", "U3X", "U1X", "U2X",  "U3X"};
 const char *meanName(int k) {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;

@@ -335,8 +335,8 @@ void csecureHidePwPanel(DeviceConfig *record, int cancelled) {
   sec::copyTyped(l.typedUser, typed.c_str(), kAccessTextSize);
   l.currentUser = userOfName(record, l.typedUser, typed.size());
   if (l.currentUser >= 0 && csecureComparePassword(record, passwordOf(record, l.currentUser)) == 0) {
-    record->loginRights = l.currentUser == 0 ? static_cast<std::uint16_t>(kRightAll)
-                                             : record->p.access.rights[l.currentUser - 1];
+    record->loginRights =
+        l.currentUser == 0 ? static_cast<std::uint16_t>(kRightAll) : record->p.access.rights[l.currentUser - 1];
     noteGrant(record);
   } else {
     l.currentUser = -1;
@@ -378,19 +378,19 @@ const fw::LanguageEntry *cuserWords(int &count) {
   using core::kLangLabel;
   using core::kLangValue;
   static const fw::LanguageEntry t[] = {
-      {kLangLabel, 622, &CUSER_USER, -1, 0},        {kLangValue, 622, &CUSER_STRUSER, -1, 0},
-      {kLangLabel, 65, &CUSER_PASSWORD, -1, 0},     {kLangLabel, 15, &CUSER_CLOSE, -1, 0},
-      {kLangLabel, 652, &CUSER_SAVE, -1, 0},        {kLangValue, 625, &CUSER_STRRIGHTS, -1, 0},
-      {kLangValue, 68, &CUSER_STRCONFIG, -1, 0},    {kLangValue, 621, &CUSER_STRRTC, -1, 0},
-      {kLangValue, 234, &CUSER_STRLIMIT, -1, 0},    {kLangValue, 268, &CUSER_STRRESET1, -1, 0},
-      {kLangValue, 1570, &CUSER_STRMINMAX, -1, 0},  {kLangValue, 758, &CUSER_STRMANI1, -1, 0},
-      {kLangValue, 758, &CUSER_STRMANI2, -1, 0},    {kLangValue, 758, &CUSER_STRMANI3, -1, 0},
-      {kLangValue, 758, &CUSER_STRMANI4, -1, 0},    {kLangValue, 362, &CUSER_STRMETER, -1, 0},
-      {kLangValue, 154, &CUSER_STRLOGGER, -1, 0},   {kLangValue, 519, &CUSER_STRLIST, -1, 0},
-      {kLangValue, 515, &CUSER_STRDISTURB, -1, 0},  {kLangValue, 552, &CUSER_STRTRIM, -1, 0},
-      {kLangValue, 580, &CUSER_STRANIN, -1, 0},     {kLangValue, 53, &CUSER_STRSIMU, -1, 0},
-      {kLangValue, 569, &CUSER_STRCONFIRM, -1, 0},  {kLangValue, 120, &CUSER_STRALARMS, -1, 0},
-      {kLangValue, 522, &CUSER_STRPWD, -1, 0},      {kLangValue, 57, &CUSER_STRACTIVE, -1, 0}};
+      {kLangLabel, 622, &CUSER_USER, -1, 0},       {kLangValue, 622, &CUSER_STRUSER, -1, 0},
+      {kLangLabel, 65, &CUSER_PASSWORD, -1, 0},    {kLangLabel, 15, &CUSER_CLOSE, -1, 0},
+      {kLangLabel, 652, &CUSER_SAVE, -1, 0},       {kLangValue, 625, &CUSER_STRRIGHTS, -1, 0},
+      {kLangValue, 68, &CUSER_STRCONFIG, -1, 0},   {kLangValue, 621, &CUSER_STRRTC, -1, 0},
+      {kLangValue, 234, &CUSER_STRLIMIT, -1, 0},   {kLangValue, 268, &CUSER_STRRESET1, -1, 0},
+      {kLangValue, 1570, &CUSER_STRMINMAX, -1, 0}, {kLangValue, 758, &CUSER_STRMANI1, -1, 0},
+      {kLangValue, 758, &CUSER_STRMANI2, -1, 0},   {kLangValue, 758, &CUSER_STRMANI3, -1, 0},
+      {kLangValue, 758, &CUSER_STRMANI4, -1, 0},   {kLangValue, 362, &CUSER_STRMETER, -1, 0},
+      {kLangValue, 154, &CUSER_STRLOGGER, -1, 0},  {kLangValue, 519, &CUSER_STRLIST, -1, 0},
+      {kLangValue, 515, &CUSER_STRDISTURB, -1, 0}, {kLangValue, 552, &CUSER_STRTRIM, -1, 0},
+      {kLangValue, 580, &CUSER_STRANIN, -1, 0},    {kLangValue, 53, &CUSER_STRSIMU, -1, 0},
+      {kLangValue, 569, &CUSER_STRCONFIRM, -1, 0}, {kLangValue, 120, &CUSER_STRALARMS, -1, 0},
+      {kLangValue, 522, &CUSER_STRPWD, -1, 0},     {kLangValue, 57, &CUSER_STRACTIVE, -1, 0}};
   count = static_cast<int>(std::size(t));
   return t;
 }
@@ -613,12 +613,12 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
   const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
   const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
   const int account[] = {CUSER_STRUSER, CUSER_PREV, CUSER_NEXT, CUSER_USERINDEX, CUSER_USER, CUSER_PASSWORD};
-  const int rights[] = {CUSER_STRRIGHTS,  CUSER_STRPWD,    CUSER_RIGHT0,     CUSER_RIGHT1,   CUSER_RIGHT2,
-                        CUSER_RIGHT3,     CUSER_RIGHT4,    CUSER_RIGHT5,     CUSER_RIGHT6,   CUSER_RIGHT7,
-                        CUSER_RIGHT8,     CUSER_RIGHT9,    CUSER_RIGHT10,    CUSER_STRCONFIG, CUSER_STRRTC,
-                        CUSER_STRLIMIT,   CUSER_STRRESET1, CUSER_STRMINMAX,  CUSER_STRMANI1, CUSER_STRMETER,
-                        CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,   CUSER_STRLIST,  CUSER_STRMANI4,
-                        CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,    CUSER_STRSIMU,  CUSER_STRCONFIRM,
+  const int rights[] = {CUSER_STRRIGHTS,  CUSER_STRPWD,    CUSER_RIGHT0,    CUSER_RIGHT1,    CUSER_RIGHT2,
+                        CUSER_RIGHT3,     CUSER_RIGHT4,    CUSER_RIGHT5,    CUSER_RIGHT6,    CUSER_RIGHT7,
+                        CUSER_RIGHT8,     CUSER_RIGHT9,    CUSER_RIGHT10,   CUSER_STRCONFIG, CUSER_STRRTC,
+                        CUSER_STRLIMIT,   CUSER_STRRESET1, CUSER_STRMINMAX, CUSER_STRMANI1,  CUSER_STRMETER,
+                        CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,  CUSER_STRLIST,   CUSER_STRMANI4,
+                        CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
                         CUSER_STRALARMS};
   return sec::csecureHelpCUSER(event, eventData1, eventData2, control,
                                {{saving, std::size(saving)},

@@ -27,12 +27,9 @@ const CallbackRef kCmFloat{"cmCFLOAT"};
 
 PanelSpec tabPage(const char *name, const char *title, int top, int left) {
   PanelSpec p{name, &kivPopupFrame(), title, top, left, 509, 770, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, name},
-            {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmEasyTabCallb"}},
-            {ATTR_DIMMED, 0},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_FRAME_COLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = {{ATTR_CONSTANT_NAME, name}, {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmEasyTabCallb"}},
+            {ATTR_DIMMED, 0},           {ATTR_BACKCOLOR, kFace},
+            {ATTR_FRAME_COLOR, kFace},  {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
   return p;
 }
 

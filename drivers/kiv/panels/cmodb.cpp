@@ -32,21 +32,20 @@ PanelSpec describe() {
   const std::vector<ListItem> bauds = {{"1200", 1200},   {"2400", 2400},   {"4800", 4800},
                                        {"9600", 9600},   {"14400", 14400}, {"19200", 19200},
                                        {"38400", 38400}, {"57600", 57600}, {"115200", 115200}};
-  p.controls = {
-      text(kCm, &CMODB_STRSTOP, "STRSTOP", "Stopbits", 117, 42),
-      button(kCm, &CMODB_SAVE, "SAVE", "speichern", 162, 44, 84, 20),
-      button(kCm, &CMODB_OK, "OK", "schliessen", 162, 136, 84, 20),
-      text(kCm, &CMODB_STRDATA, "STRDATA", "Datenbits", 97, 42),
-      text(kCm, &CMODB_STRPARITY, "STRPARITY", "Parity", 77, 42),
-      text(kCm, &CMODB_STRBAUD, "STRBAUD", "Baudrate", 57, 42),
-      text(kCm, &CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 40, 42),
-      text(kCm, &CMODB_STRMODB, "STRMODB", "MODBUS", 20, 32, Look::Label),
-      frame(&CMODB_DECORATION_15, "DECORATION_15", 12, 12, 240, 137),
-      ring(kCm, &CMODB_STOP, "STOP", 120, 172, 60, {{"1", 1}, {"2", 2}}, 0, true),
-      ring(kCm, &CMODB_DATA, "DATA", 100, 181, 51, {{"7", 7}, {"8", 8}}, 1, false),
-      ring(kCm, &CMODB_PARITY, "PARITY", 80, 172, 60, {{"none", 0}, {"odd", 1}, {"even", 2}}, 0, true),
-      numeric(kCm, &CMODB_DEVADDR, "DEVADDR", 39, 181, 51, {VAL_UNSIGNED_SHORT_INTEGER, 0, 255, 0}, false),
-      ring(kCm, &CMODB_BAUD, "BAUD", 60, 172, 60, bauds, 5, true, VAL_UNSIGNED_INTEGER)};
+  p.controls = {text(kCm, &CMODB_STRSTOP, "STRSTOP", "Stopbits", 117, 42),
+                button(kCm, &CMODB_SAVE, "SAVE", "speichern", 162, 44, 84, 20),
+                button(kCm, &CMODB_OK, "OK", "schliessen", 162, 136, 84, 20),
+                text(kCm, &CMODB_STRDATA, "STRDATA", "Datenbits", 97, 42),
+                text(kCm, &CMODB_STRPARITY, "STRPARITY", "Parity", 77, 42),
+                text(kCm, &CMODB_STRBAUD, "STRBAUD", "Baudrate", 57, 42),
+                text(kCm, &CMODB_STRDEVADDR, "STRDEVADDR", "Ger\xE4teadresse", 40, 42),
+                text(kCm, &CMODB_STRMODB, "STRMODB", "MODBUS", 20, 32, Look::Label),
+                frame(&CMODB_DECORATION_15, "DECORATION_15", 12, 12, 240, 137),
+                ring(kCm, &CMODB_STOP, "STOP", 120, 172, 60, {{"1", 1}, {"2", 2}}, 0, true),
+                ring(kCm, &CMODB_DATA, "DATA", 100, 181, 51, {{"7", 7}, {"8", 8}}, 1, false),
+                ring(kCm, &CMODB_PARITY, "PARITY", 80, 172, 60, {{"none", 0}, {"odd", 1}, {"even", 2}}, 0, true),
+                numeric(kCm, &CMODB_DEVADDR, "DEVADDR", 39, 181, 51, {VAL_UNSIGNED_SHORT_INTEGER, 0, 255, 0}, false),
+                ring(kCm, &CMODB_BAUD, "BAUD", 60, 172, 60, bauds, 5, true, VAL_UNSIGNED_INTEGER)};
   frontOfFrames(p, {"DECORATION_15"});
   focusOrder(p, {"SAVE", "OK", "STOP", "PARITY", "BAUD"});
   return p;

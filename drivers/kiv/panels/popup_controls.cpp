@@ -36,7 +36,9 @@ ControlSpec text(const CallbackRef &cm, int *global, const char *name, const cha
            {ATTR_TEXT_COLOR, 0},
            {ATTR_CTRL_MODE, VAL_INDICATOR},
            {ATTR_TEXT_FONT, look == Look::Unit ? "NIDialogMetaFont" : "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, big ? 14 : look == Look::Unit ? 11 : 12},
+           {ATTR_TEXT_POINT_SIZE, big                  ? 14
+                                  : look == Look::Unit ? 11
+                                                       : 12},
            {ATTR_TEXT_BOLD, bold ? 1 : 0},
            {ATTR_DFLT_VALUE, caption},
            {OP_DEFAULT, 1},

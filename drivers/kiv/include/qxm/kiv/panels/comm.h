@@ -36,11 +36,7 @@ QXM_KIV_CETHER_CONTROLS(QXM_KIV_GLOBAL)
 QXM_KIV_CFLOAT_CONTROLS(QXM_KIV_GLOBAL)
 #undef QXM_KIV_GLOBAL
 
-#define QXM_KIV_IDS(P)                                                                                                 \
-  enum : int {                                                                                                         \
-    P##_ID_BEFORE_FIRST_ = 1,                                                                                          \
-    QXM_KIV_##P##_CONTROLS(QXM_KIV_ID_##P)                                                                             \
-  };
+#define QXM_KIV_IDS(P) enum : int { P##_ID_BEFORE_FIRST_ = 1, QXM_KIV_##P##_CONTROLS(QXM_KIV_ID_##P) };
 #define QXM_KIV_ID_CCLOCK(n) CCLOCK_ID_##n,
 #define QXM_KIV_ID_CMODB(n) CMODB_ID_##n,
 #define QXM_KIV_ID_CETHER(n) CETHER_ID_##n,
