@@ -343,8 +343,10 @@ void csecureHidePwPanel(DeviceConfig *record, int cancelled) {
     record->loginRights = 0;
   }
   wipeTyped(l);
-  if (cancelled)
-    csecureResetPwInfo(record); // a cancelled popup never leaves a login
+  if (cancelled) {
+    csecureResetPwInfo(record); // a cancelled popup never leaves a login, nor its rights
+    record->loginRights = 0;
+  }
   l.activePwPanel = -1;
   if (panel > 0) {
     RemovePopup(panel);
