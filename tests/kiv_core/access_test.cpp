@@ -75,8 +75,7 @@ TEST_F(Access, TheGateDecidesByTheDevicesBlockAsItReadsIt) {
   } cases[] = {
       {"protection off: the administrator", kv::kSecurityOpen, 0x025, 2, nullptr, "", true, 0, 0xFFFF, 1},
       {"flag 4 asks all the same", kv::kSecurityOpen, 0x008, 6, "DEDID", "dedid", true, 0, 0xFFFF, 1},
-      {"a user logs in: the caller tests the right", kv::kSecurityLogin, 0x008, 2, "Kolb6", "KOLB6", true, 0, 0x001,
-       2},
+      {"a user logs in: the caller tests the right", kv::kSecurityLogin, 0x008, 2, "Kolb6", "KOLB6", true, 0, 0x001, 2},
       {"a wrong password", kv::kSecurityLogin, 0x001, 2, "kolb6", "falsch", true, QXM_ERR_ACCESS_DENIED, 0, -1},
       {"a name no account has", kv::kSecurityLogin, 0x001, 2, "niemand", "kolb6", true, QXM_ERR_ACCESS_DENIED, 0, -1},
       {"valid credentials, then Cancel", kv::kSecurityLogin, 0x001, 2, "kolb6", "kolb6", false, 1, 0, -1},
