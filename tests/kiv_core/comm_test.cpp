@@ -59,8 +59,7 @@ TEST_F(Comm, TheClockShowsTheDeviceAndTakesThePanelBack) {
   EXPECT_NEAR(get<double>(p, CCLOCK_ADJUST), 1.0, 0.005);
   // The opening reads the clock, the device information and the Ethernet block; the
   // fitting did not change, so the notebook stays.
-  EXPECT_EQ(device().takeLog(),
-            (Strings{"R 1550 11", "R 4158 14", "R 1 15", "R 2000 119", "R 25 9", "R 4900 11"}));
+  EXPECT_EQ(device().takeLog(), (Strings{"R 1550 11", "R 4158 14", "R 1 15", "R 2000 119", "R 25 9", "R 4900 11"}));
   // A commit of another field gives the trim back unchanged; 1.00 and -1.00 store ±11574.
   ui.commit(p, CCLOCK_PULS);
   EXPECT_EQ(r->p.clock.trim, 11574);
@@ -124,14 +123,12 @@ TEST_F(Comm, SavingTheClockWritesTimeSyncAndTrimBehindTheClockRight) {
   const int p = r->notebook.clock;
   device().takeLog();
   ui.commit(p, CCLOCK_SAVE);
-  EXPECT_EQ(device().takeLog(),
-            (Strings{"R 2020 74", "W 2121 1", "R 4158 14", "W 1550 2", "W 1554 5", "W 1557 2"}));
+  EXPECT_EQ(device().takeLog(), (Strings{"R 2020 74", "W 2121 1", "R 4158 14", "W 1550 2", "W 1554 5", "W 1557 2"}));
   // A logger entry later than the new time asks; declined, nothing is written.
   const std::uint32_t later = r->p.clock.clockTime + 100;
   device().set(4160, &later, 4);
-  ui.script().act([](qxui::test::Driver &d) {
-    d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CANCEL);
-  });
+  ui.script().act(
+      [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CANCEL); });
   ui.commit(p, CCLOCK_SAVE);
   EXPECT_EQ(device().takeLog(), (Strings{"R 2020 74", "W 2121 1", "R 4158 14"}));
   EXPECT_EQ(hostCalls(), Strings{}); // a cancel is no error
@@ -314,10 +311,8 @@ TEST_F(Comm, ThePopupsFitTheScreen) {
     int percent;
     int width, height, top, left; // -1: centred
   } cases[] = {
-      {"clock 100 %", kv::BuildCCLOCK, 100, 457, 388, 40, 73},
-      {"clock 50 %", kv::BuildCCLOCK, 50, 428, 377, 39, 68},
-      {"clock -1", kv::BuildCCLOCK, -1, 400, 367, 38, 64},
-      {"Modbus 100 %", kv::BuildCMODB, 100, 298, 201, -1, -1},
+      {"clock 100 %", kv::BuildCCLOCK, 100, 457, 388, 40, 73}, {"clock 50 %", kv::BuildCCLOCK, 50, 428, 377, 39, 68},
+      {"clock -1", kv::BuildCCLOCK, -1, 400, 367, 38, 64},     {"Modbus 100 %", kv::BuildCMODB, 100, 298, 201, -1, -1},
       {"Modbus 50 %", kv::BuildCMODB, 50, 279, 195, -1, -1},
   };
   ui.setMonitor(1, 0, 0, 1920, 1080);
