@@ -650,4 +650,19 @@ std::vector<AxisTimeFormat> visuAxisTimeFormats() {
           {VAL_RIGHT_YAXIS, VAL_AXIS_TIME_FORMAT, "%X"}};
 }
 
+// The Kiv popups and communication pages: the page order, then the codes of their buttons,
+// bold labels, LEDs, timers and close controls.
+const FrameProfile &kivPopupFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivPopup";
+    std::vector<int> codes = f.kinds.front().order;
+    codes.insert(codes.end(), {ATTR_CMD_BUTTON_COLOR, ATTR_LABEL_BOLD, ATTR_LABEL_COLOR, ATTR_INTERVAL, ATTR_ENABLED,
+                               OP_CLOSE_CTRL});
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
 } // namespace qxm::builder
