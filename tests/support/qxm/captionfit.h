@@ -151,8 +151,8 @@ inline std::vector<std::string> labelOverlaps(int panel) {
 // The texts of a shown panel (text messages and controls' own labels, its shown child panels
 // included) that run into another control a user reads or operates (a button, a field, a
 // ring, a lamp, a check box) beside them: a text laid out for narrower glyphs than the real
-// window's reaches into its neighbour. Boxes, pictures and graphs under a text do not count.
-// Empty when none does.
+// window's reaches into its neighbour. Boxes, pictures and graphs under a text do not count,
+// nor does a text that lies on a control as its caption. Empty when none does.
 inline std::vector<std::string> textOverControls(int panel) {
   std::vector<std::string> faults;
   QWidget *frame = qxm::ui::qt::panelWidget(panel);
@@ -183,8 +183,10 @@ inline std::vector<std::string> textOverControls(int panel) {
       if (c == w || !c->isVisibleTo(frame) || c->property("qxCtrl") == self || qobject_cast<QLabel *>(c) ||
           !solid(kindOf(c)))
         continue;
+      // A text centred on a control is its caption (a number on a key); one whose middle lies
+      // beside the control has run into it.
       const QRect over = text.intersected(c->geometry());
-      if (over.width() > 1 && over.height() > 1)
+      if (over.width() > 1 && over.height() > 1 && !c->geometry().contains(text.center()))
         faults.push_back("text \"" + label->text().toStdString() + "\" (control " + std::to_string(self.toInt()) +
                          ") lies " + std::to_string(over.width()) + " x " + std::to_string(over.height()) +
                          " px over control " + std::to_string(c->property("qxCtrl").toInt()) + " (text " +
