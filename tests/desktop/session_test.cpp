@@ -354,11 +354,13 @@ QWidget *confirmButton(QWidget *dialog) {
 }
 
 // The layout checks on a shown page in the real window's fonts: captions fit their widgets, a
-// label stays off its control and no text runs into a neighbouring control.
+// label stays off its control, no text runs into a neighbouring control and no control is cut
+// at its panel's edge.
 void checkLayout(int page, const std::string &name) {
   EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name;
   EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name;
   EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::cutControls(page), std::vector<std::string>{}) << name;
 }
 
 // The first of a page's closing buttons that the user sees (a hidden one does nothing).

@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,38 @@ inline std::vector<std::string> textOverControls(int panel) {
                          std::to_string(c->x()) + "," + std::to_string(c->y()) + ")");
     }
   }
+  return faults;
+}
+
+// The controls of a shown panel (its shown child panels and tab pages included) that begin
+// inside the area their panel is shown in and reach past its edge by more than three pixels
+// (a box's edge line lost under a tab control's own border is not counted), so that the user
+// sees them cut: a page taller than the body of its tab control, a box wider than its panel.
+// Controls wholly outside (hidden helpers placed beyond the panel) are not cut. Empty when
+// none is.
+inline std::vector<std::string> cutControls(int panel) {
+  std::vector<std::string> faults;
+  QWidget *frame = qxm::ui::qt::panelWidget(panel);
+  if (!frame)
+    return {"panel " + std::to_string(panel) + " has no widgets"};
+  std::vector<QWidget *> frames{frame};
+  for (QWidget *w : frame->findChildren<QWidget *>())
+    if (w->property("qxPanel").isValid() && !w->property("qxCtrl").isValid() && w->isVisibleTo(frame))
+      frames.push_back(w);
+  for (QWidget *f : frames)
+    for (QWidget *c : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (!c->property("qxCtrl").isValid() || !c->isVisibleTo(frame) || c->width() <= 0 || c->height() <= 0)
+        continue;
+      const QRect g = c->geometry();
+      const int right = g.right() + 1 - f->width(), bottom = g.bottom() + 1 - f->height();
+      if (g.left() < f->width() && g.top() < f->height() && (right > 3 || bottom > 3))
+        faults.push_back("control " + std::to_string(c->property("qxCtrl").toInt()) + " of panel " +
+                         std::to_string(f->property("qxPanel").toInt()) + " at " + std::to_string(g.x()) + "," +
+                         std::to_string(g.y()) + " " + std::to_string(g.width()) + " x " + std::to_string(g.height()) +
+                         " is cut by " + std::to_string(std::max(right, 0)) + " x " +
+                         std::to_string(std::max(bottom, 0)) + " px at its panel's edge (" +
+                         std::to_string(f->width()) + " x " + std::to_string(f->height()) + ")");
+    }
   return faults;
 }
 
