@@ -97,6 +97,9 @@ bool waitFor(const std::function<bool()> &done, int ms = 5000) {
   return true;
 }
 
+std::vector<int> shownPanels();
+std::string panelName(int panel);
+
 // Watches, while the program's own modal loops run (popup menus and dialogs are answered
 // inside the callback that opened them), for a popup and acts on it once.
 class Answer {
@@ -105,6 +108,18 @@ public:
   // accept, only a dialog it accepts counts (others are left to whoever waits for them).
   Answer(bool menu, std::function<void(QWidget *)> act, int ms = 5000, std::function<bool(QWidget *)> accept = {})
       : menu_(menu), act_(std::move(act)), accept_(std::move(accept)) {
+    start(ms);
+  }
+  // The same for an installed popup panel of that constant name inside a window (a login
+  // popup): answered once it is shown, its window exposed, at rest.
+  Answer(std::string panel, std::function<void(QWidget *)> act, int ms = 5000)
+      : menu_(false), panel_(std::move(panel)), act_(std::move(act)) {
+    start(ms);
+  }
+  int seen = 0;
+
+private:
+  void start(int ms) {
     clock_.start();
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this, ms] {
@@ -118,9 +133,6 @@ public:
     });
     timer_.start();
   }
-  int seen = 0;
-
-private:
   QWidget *current() const {
     if (menu_) {
       QWidget *p = QApplication::activePopupWidget();
@@ -129,7 +141,13 @@ private:
     // A dialog is answered once the window manager has placed it: shown, exposed and at
     // the same place for three polls in a row.
     QWidget *m = QApplication::activeModalWidget();
-    const bool ready = m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed();
+    if (!panel_.empty()) {
+      m = nullptr;
+      for (int h : shownPanels())
+        if (panelName(h) == panel_)
+          m = qxm::ui::qt::panelWidget(h);
+    }
+    const bool ready = m && m->isVisible() && m->window()->windowHandle() && m->window()->windowHandle()->isExposed();
     const QRect at = ready ? m->frameGeometry() : QRect();
     stable_ = ready && at == lastAt_ ? stable_ + 1 : 0;
     lastAt_ = at;
@@ -138,6 +156,7 @@ private:
   mutable QRect lastAt_;
   mutable int stable_ = 0;
   bool menu_;
+  std::string panel_;
   std::function<void(QWidget *)> act_;
   std::function<bool(QWidget *)> accept_;
   QTimer timer_;
@@ -384,7 +403,7 @@ protected:
   static void SetUpTestSuite() {
     sim = std::make_unique<bustest::Devsim>(
         std::vector<std::string>{"--device", "1=ostra", "--device", "2=kiv_free_values", "--device", "4=pavi",
-                                 "--device", "5=dresk", "--device", "3=sorn_session"});
+                                 "--device", "5=dresk", "--device", "3=sorn_desktop"});
     stopSimulator = [] { sim.reset(); };
     // Only this run's screenshots: a picture left from an earlier run is not looked at again.
     std::error_code ignored;
@@ -404,6 +423,16 @@ protected:
     sim.reset();
     unsetenv("QXM_DATA_DIR");
     data.reset();
+  }
+
+  // A 32-bit count in two holding registers of a simulated unit (protocol address reg), the
+  // lower-numbered register the low half.
+  static long simulatedCount(int unit, int reg) {
+    std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(reg) + " 2"));
+    std::string ok;
+    long low = 0, high = 0;
+    in >> ok >> low >> high;
+    return low + 65536 * high;
   }
 
   // Chooses a menu-bar command with the mouse: the top menu, the submenus on the way, the item.
@@ -726,12 +755,16 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  // tag: added to the screenshots' names (walks of one unit's pages in several tests).
-  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, const std::string &tag = "") {
+  // tag: added to the screenshots' names (walks of one unit's pages in several tests);
+  // walked: counts the pages opened.
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, const std::string &tag = "",
+                                 int *walked = nullptr) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text, only))
         break;
+      if (walked)
+        ++*walked;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
         const int p = GetActivePanel();
@@ -1002,11 +1035,7 @@ TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
   // 50 kWh at the profile's exponent 1: 5,000 tens of Wh, counting on from there.
   long count = 0;
   ASSERT_TRUE(waitFor([&] {
-    std::istringstream in(sim->command("get 2 hold 1461 2"));
-    std::string ok;
-    long low = 0, high = 0;
-    in >> ok >> low >> high;
-    count = low + 65536 * high;
+    count = simulatedCount(2, 1461);
     return count >= 5000 && count < 5200;
   })) << "the device counts "
       << count;
@@ -1280,6 +1309,50 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   closeNotebook(pars, "CLOSE");
 }
 
+// The Kiv's description typed on its device-information page and saved with the mouse: the
+// device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
+// description back afterwards; the pages read it again when they open.
+TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
+      for (int n = 2; n < 24; ++n)
+        words += " 0";
+      sim->command("set 2 hold 2094 " + words);
+    }
+  } restore;
+  ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
+  // The first page of the notebook's tab control (the frame's canvas became it).
+  const auto firstPage = [](int book) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        return tabPage(book, c.id, 0);
+    return 0;
+  };
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int page = firstPage(cconf);
+  ASSERT_EQ(panelName(page), "CDEVINFO");
+  const int descr = ctrlNamed(page, "DESCR");
+  ASSERT_GT(descr, 0);
+  typeInto(qxm::ui::qt::controlWidget(page, descr), "Halle 12");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(page, descr) == "Halle 12"; })) << "DESCR holds '" << text(page, descr) << "'";
+  shot("kiv-devinfo-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold 2094 24")), "Halle 12");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = firstPage(cconf);
+  EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  closeNotebook(cconf, "OK");
+}
+
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
@@ -1542,7 +1615,7 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 
 // The Sorn meters page from the device menu ("Visualisierung", "Zähler"): START clicked, the
 // counts read every 5 s; a count typed into meter 2's field ticks its set box and stays while
-// the page reads on.
+// the page reads on; SET, with the login typed into its popup, writes it to the device.
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
@@ -1609,6 +1682,39 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   shot("sorn-meters-typed");
   EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
   EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
+  // SET asks for a login in a popup of its own: name and password typed, OK clicked. The
+  // device then holds the typed count in meter 2's registers and counts on from there.
+  int cpw = 0;
+  Answer login(
+      std::string("CPW"),
+      [&](QWidget *w) {
+        cpw = w->property("qxPanel").toInt();
+        shot("sorn-meters-login");
+        EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
+        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), "wibo");
+        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), "wibo");
+        clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
+      },
+      8000);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET")));
+  ASSERT_TRUE(waitFor(
+      [&] { return login.seen == 1 && qxm::ui::qt::panelWidget(cpw) && !qxm::ui::qt::panelWidget(cpw)->isVisible(); },
+      10000))
+      << "no login popup in front after SET" << describeShown() << (shot("sorn-meters-set"), "");
+  // The page's window is in front again.
+  EXPECT_TRUE(waitFor([&] { return qxm::ui::qt::panelWidget(panel)->window()->isActiveWindow(); }))
+      << (shot("sorn-meters-after-login"), "");
+  long held = 0;
+  EXPECT_TRUE(waitFor([&] {
+    held = simulatedCount(3, 283);
+    return held >= 4321 && held < 4400;
+  })) << "meter 2 counts "
+      << held;
+  EXPECT_TRUE(waitFor([&] {
+    int box = 1;
+    GetCtrlVal(a, ctrlNamed(a, "S2"), &box);
+    return box == 0;
+  })) << "the set box stays ticked";
   clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels())
@@ -1618,27 +1724,62 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   })) << "CLOSE left the page open";
 }
 
+// The Sorn notebook clicked through; on its input page a current transformer's rating typed
+// gives its range end at the delivery's 50 % overrange, and the meter pages' second tab
+// (meters 17 to 32) shows. The device asks for a login to save: the notebook is closed unsaved.
+TEST_F(Session, TheSornInputAndMeterPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  clickTab(cconf, tab, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meas = tabPage(cconf, tab, 1);
+  typeNumber(meas, "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  float end = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(meas, ctrlNamed(meas, "IMPRIM"), &end);
+    return end == 225.0f;
+  })) << "the range end shows "
+      << end;
+  shot("sorn-input-typed");
+  clickTab(cconf, tab, 3);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meters = tabPage(cconf, tab, 3);
+  const int inner = ctrlNamed(meters, "TAB");
+  clickTab(meters, inner, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int b = tabPage(meters, inner, 1);
+  QWidget *bw = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (bw = qxm::ui::qt::panelWidget(b)) && bw->isVisible(); }))
+      << "meters 17 to 32 are not shown";
+  shot("sorn-meters-17-32");
+  EXPECT_EQ(qxm::test::captionFaults(b), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(b), std::vector<std::string>{});
+  closeNotebook(cconf, "OK");
+}
+
 // The Sorn measured-values and mean-values pages (menu words 609 and 358).
 TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, "-values");
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, "-values", &walked);
+  EXPECT_EQ(walked, 2);
 }
 
-// The Sorn's other visualisations: the meters, logic, limit and free float pages (menu words
-// 362, 514, 234 and 837).
-TEST_F(Session, TheOtherSornVisualisationsInTheRealWindow) {
+// The Sorn float-list, limit and logic pages (menu words 837, 234 and 514): each one is in the
+// device's menu, opens, starts and reads.
+TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkVisualisations(3, {sprachGetWord(362), sprachGetWord(514), sprachGetWord(234), sprachGetWord(837)}, "-other");
-}
-
-// The Sorn's notebook: every page a user can choose, the device page and the pages standing in
-// for those not built yet.
-TEST_F(Session, EverySornPageInTheRealWindow) {
-  searchOnce();
-  ASSERT_FALSE(HasFatalFailure());
-  walkNotebook(3, "CCONF", "OK");
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, "-other", &walked);
+  EXPECT_EQ(walked, 3);
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

@@ -315,6 +315,11 @@ TEST_F(KivMeters, SetWritesTheTickedMetersAndLeavesTheHistoryAlone) {
   EXPECT_EQ(kv::vmetersGetSet(r), 0u);
   EXPECT_EQ(std::memcmp(sample(0), &before, sizeof before), 0);
   EXPECT_THAT(reports(1), IsEmpty());
+  // A value below the box's range (the window's box refuses it, the model keeps it) sets 0.
+  SetCtrlVal(panel(), kv::VMETERS_SPOUT, 1);
+  SetCtrlVal(panel(), kv::VMETERS_POUTHT, -5.0);
+  ui.commit(panel(), kv::VMETERS_ID_METERSET);
+  EXPECT_EQ(reg32(1462), 0u);
 }
 
 TEST_F(KivMeters, SetRefusals) {

@@ -114,18 +114,25 @@ Family kiv() {
   f.protectionReg = 2019;
   f.protectionOn = 0xA55A;
   f.protectionOff = 0x5AA5;
-  // The blocks the driver reads (the profile's strict blocks): the set and the pages' values.
+  // The blocks the driver reads (the profile's strict blocks): the set and the pages' values
+  // (measured values, extremes, logic states, meters and tariff, means, harmonics and their maxima;
+  // the last row: the I/O pages' channel values, output words, simulation word, digital inputs
+  // and outputs).
   f.faultRanges = {"hold,0-15",      "hold,24-32",     "hold,1447-1458", "hold,1549-1559", "hold,1999-2117",
                    "hold,2120-2122", "hold,2199-2214", "hold,2299-2498", "hold,2599-2662", "hold,2699-2954",
                    "hold,3099-3915", "hold,4099-4148", "hold,4299-4300", "hold,4399-4598", "hold,4599-4798",
-                   "hold,4899-4909", "hold,6199-6258", "hold,99-186",    "hold,499-666",   "hold,3918-3923"};
+                   "hold,4899-4909", "hold,6199-6258", "hold,99-186",    "hold,499-666",   "hold,3918-3923",
+                   "hold,1459-1483", "hold,1399-1446", "coil,1024",      "hold,1029-1172", "hold,1179-1322",
+                   "hold,189-195",   "hold,199-492",   "hold,989-1020",  "hold,669-983",   "hold,1329-1344",
+                   "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13"};
   // The firmware word moves between 293, 292 (no Modbus image) and 260 (no logger, displays
   // or revision numbers); the options come and go (displays, Ethernet, logger; Profinet as the
   // bus kind); the modules of the first two slots change places.
   f.optionChanges = {{"set 3 hold 6 260"},           {"set 3 hold 6 292"},           {"set 3 hold 6 293"},
                      {"set 3 hold 2 0x0000 0x0000"}, {"set 3 hold 2 0x0103 0x00F3"}, {"set 3 hold 2 0x0303"},
                      {"set 3 hold 0 0x4142"},        {"set 3 hold 0 0x4241"}};
-  f.liveValues = {101, 107, 117, 157};
+  // The measured values, and an analog input's channel value on the analog I/O page.
+  f.liveValues = {101, 107, 117, 157, 1333};
   // The device's own, which the set's write leaves (it writes the settings image from the
   // write protection on): the identification (modules, options, versions, frequency word),
   // the device numbers, bus address and serial settings, and the security block (its word,

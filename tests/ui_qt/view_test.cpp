@@ -817,6 +817,32 @@ TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
   EXPECT_FALSE(win->isVisible());
 }
 
+// A popup inside the main window, installed while a window of its own is in front (a login
+// asked for by a page window): the main window comes to the front with it, and the page's
+// window takes the front back when the popup is over.
+TEST_F(QtView, AChildPopupBringsItsWindowToTheFrontAndGivesItBack) {
+  const int main = NewPanel(0, "Main", 10, 10, 300, 400);
+  const int inner = NewPanel(main, "", 0, 0, 300, 400);
+  DisplayPanel(main);
+  DisplayPanel(inner);
+  const int page = NewPanel(0, "Page", 40, 40, 200, 300);
+  DisplayPanel(page);
+  settle();
+  QWidget *pageWindow = qv::panelWidget(page)->window();
+  QWidget *mainWindow = qv::panelWidget(main)->window();
+  pageWindow->activateWindow();
+  if (!QTest::qWaitForWindowActive(pageWindow, 5000))
+    GTEST_SKIP() << "the window system did not activate the window";
+  const int login = NewPanel(inner, "", 60, 60, 80, 200);
+  ASSERT_EQ(InstallPopup(login), 0);
+  settle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mainWindow; }, 5000));
+  EXPECT_TRUE(qv::panelWidget(login)->isVisible());
+  RemovePopup(login);
+  settle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pageWindow; }, 5000));
+}
+
 TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);
   const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);

@@ -21,11 +21,13 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_devinfo/panel.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -50,6 +52,15 @@ int *panelSlotOf(DeviceConfig *r, int page) {
   return r && d ? &r->panel(d->slot) : nullptr;
 }
 
+// Every event of a page's control: a click tells the host this page of this device; an event
+// from a panel the record does not hold for the page is shown as a programming fault.
+void onEvent(DeviceConfig *r, int page, int panel, int event) {
+  fw::cviNotifyIfMouseClicked(devGeraeteID, utilsGetDevAddr(*r), visuParamType(page), event);
+  const SornPageDescriptor *d = visuPage(page);
+  if (d)
+    devinfo::VerifyPanel(panel, r->panel(d->slot), (std::string("cm") + d->panel).c_str(), nullptr);
+}
+
 const visuframe::FrameDriver<DeviceConfig> kDriver{
     .table = sornTable,
     .deviceId = devGeraeteID,
@@ -60,6 +71,7 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .displayPage = [](DeviceConfig *r, int page) { visuDisplayPanel(*r, page); },
     .hidePage = [](DeviceConfig *r, int page) { visuHidePanel(*r, page); },
     .deferredEntry = visuDeferredRestart,
+    .event = onEvent,
     .gate = visuGate,
     .simulationRight = kRightSimulation,
     .gateOnSwitchOff = kVisuGateOnSwitchOff,

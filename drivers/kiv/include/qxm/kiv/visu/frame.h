@@ -7,6 +7,7 @@
 #include <qxm/visu_frame/frame.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace qxm::kiv {
@@ -60,9 +61,10 @@ int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWo
 // Closes the host window holding the page and hides its panel; with the discard-on-hide flag
 // set the page is closed (its own close, else the panel discarded).
 void visuHidePageWindow(DeviceConfig *record, int page);
-// The access gate of a page's reset: 0 when the login holds the right (the record looked up
-// again after the gate, which may show the login popup: null when it went), else what the reset
-// returns: the gate's error, 1 for a cancelled login, -46 without the right.
+// The access gate of a page's command that changes the device (a reset, the meters' set and
+// tariff switch): 0 when the login holds the right (the record looked up again after the gate,
+// which may show the login popup: null when it went), else what the command returns: the gate's
+// error, 1 for a cancelled login, -46 without the right.
 int visuResetGate(DeviceConfig *&record, unsigned right);
 // A page's one synchronous block read, stored by store: 0 with the bus busy (no sample, no
 // error), the read's error, store's error, else the read's result.
@@ -80,6 +82,12 @@ struct VisuAsyncBlock {
 };
 int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
                     const char *buffer, int error);
+// The same for a reading of several blocks (registers or coils) into one image: the request asks
+// for them in their order; the answer that completes them stores the image, a failed block gives
+// no sample.
+int visuAsyncRequest(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, int led);
+int visuAsyncAnswer(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, char *image, int led,
+                    int (*store)(DeviceConfig *, char *), int answerAddr, int count, const char *buffer, int error);
 
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kVisuActionCommit = visuframe::kActionCommit, kVisuActionDeferred = visuframe::kActionDeferred,

@@ -87,7 +87,7 @@ template <class Record> struct FrameDriver {
   // The plain function the deferred restart is posted with (it calls Frame::deferredRestart).
   void (*deferredEntry)(void *data);
   // The driver's own step on every event of a page's control before the flow (telling the
-  // host of a click, checking the panel); null: none.
+  // host of a click, checking the panel); null: none. The record is looked up again after it.
   void (*event)(Record *, int page, int panel, int event) = nullptr;
   // What the control callback answers for an event the page's help took (1: the event ends
   // there, a key press included).
@@ -242,8 +242,14 @@ public:
     Record *r = recordOf(panel, callbackData);
     if (!r)
       return 0;
-    if (d_.event)
+    if (d_.event) {
+      // The driver's step may show a message (a panel that is not the record's), whose loop
+      // can remove the record.
+      const drivercore::RecordHandle h = d_.table().handle(r);
       d_.event(r, page, panel, event);
+      if (!(r = d_.table().resolve(h)))
+        return 0;
+    }
     if (fn->help && fn->help(event, eventData1, eventData2, control))
       return d_.helpTaken;
     if (event == EVENT_LEFT_CLICK && fn->clicked)
@@ -434,12 +440,14 @@ private:
 };
 
 // ---- the asynchronous reading of a page (a host that reads in the background) ----
-// A block of it: request address, registers, and where its answer goes (room bytes).
+// A block of it: request address, registers (coils with QXM_COM_COILS, packed 8 to a byte),
+// where its answer goes (room bytes), and the kind of data asked for.
 struct AsyncBlock {
   int addr;
   int registers;
   void *into;
   std::size_t room;
+  int com = QXM_COM_HOLDING;
 };
 // The page's flag word: pending, one bit per block answered (bit n: block n), an error seen.
 inline constexpr unsigned kAsyncPending = 0x1000, kAsyncError = 0x2000;
@@ -454,8 +462,8 @@ inline int asyncRequest(unsigned &flags, int deviceId, int paramType, int addr, 
     std::memset(b.into, 0, b.room);
   flags = kAsyncPending;
   for (const AsyncBlock &b : blocks) {
-    const int rc = framework::cviGetDataAsync(deviceId, paramType, addr, QXM_COM_HOLDING, b.addr, b.registers,
-                                              static_cast<char *>(b.into));
+    const int rc =
+        framework::cviGetDataAsync(deviceId, paramType, addr, b.com, b.addr, b.registers, static_cast<char *>(b.into));
     if (rc < 0) {
       std::printf("\r\nError : %d ", rc);
       std::fflush(stdout);
@@ -484,8 +492,10 @@ inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int 
     mine = true;
     if (error < 0)
       flags |= kAsyncError;
-    else if (buffer && count > 0)
-      std::memmove(b.into, buffer, std::min(b.room, 2u * static_cast<std::size_t>(std::min(count, b.registers))));
+    else if (buffer && count > 0) {
+      const auto n = static_cast<std::size_t>(std::min(count, b.registers));
+      std::memmove(b.into, buffer, std::min(b.room, b.com == QXM_COM_COILS ? (n + 7) / 8 : 2 * n));
+    }
     flags |= 1u << n;
   }
   if (!mine || (flags & all) != all)

@@ -2,9 +2,9 @@
 // assignments "L-C-L-C" and "L-L-C-C" (85 x 72) and the voltage and current transformers
 // between the primary and the secondary fields (166 x 126).
 // clang-format off
-#include "qxm/ostra/panels/cmeas.h"
+#include "qxm/ostra_panels/cmeas_pictures.h"
 
-namespace qxm::ostra {
+namespace qxm::ostra_panels {
 namespace {
 const char *const kQuadrantLCLC =
     "\"85 72 4 1\"\n"
@@ -299,4 +299,4 @@ const char *const kTransformerPicture =
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.........aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.........aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"\n"
     ;
-} // namespace qxm::ostra
+} // namespace qxm::ostra_panels
