@@ -29,46 +29,6 @@ namespace fw = framework;
 // ---- shared by both digital controls ----
 namespace dioctrl {
 
-std::string word(int number, bool capital) {
-  char text[fw::kLanguageTextSize] = "";
-  if (!fw::cviGetLanguageString(number, text, sizeof text, -1, capital ? 1 : 0))
-    return {};
-  return text;
-}
-
-void setWordTexts(int panel, const WordText *texts, int count) {
-  const int charset = fw::GetCharacterSetID();
-  for (int i = 0; i < count; ++i) {
-    const WordText &t = texts[i];
-    const std::string s = t.prefix + word(t.word, t.capital);
-    if (t.label) {
-      SetCtrlAttribute(panel, *t.control, ATTR_LABEL_CHARSET, charset);
-      SetCtrlAttribute(panel, *t.control, ATTR_LABEL_TEXT, s.c_str());
-    } else {
-      SetCtrlAttribute(panel, *t.control, ATTR_TEXT_CHARSET, charset);
-      SetCtrlVal(panel, *t.control, s.c_str());
-    }
-  }
-}
-
-void setFontSizes(int panel, const FontSizes &f) {
-  for (int i = 0; i < f.textCount; ++i)
-    SetCtrlAttribute(panel, *f.texts[i], ATTR_TEXT_POINT_SIZE, 14);
-  for (int i = 0; i < f.valueCount; ++i)
-    SetCtrlAttribute(panel, *f.values[i], ATTR_TEXT_POINT_SIZE, 11);
-  for (int i = 0; i < f.labelCount; ++i)
-    SetCtrlAttribute(panel, *f.labels[i], ATTR_LABEL_POINT_SIZE, 11);
-  for (int i = 0; i < f.buttonCount; ++i)
-    SetCtrlAttribute(panel, *f.buttons[i], ATTR_HEIGHT, 23);
-}
-
-int helpIdOf(int control, const HelpId *table, int count) {
-  for (int i = 0; i < count; ++i)
-    if (*table[i].control == control && control > 0)
-      return table[i].id;
-  return 0;
-}
-
 DeviceConfig *ownerOf(const IoCtrlInfo &info) { return ostraResolve(RecordHandle{info.ownerHandle}); }
 
 // The request fits one word: the record's handle, the position (4 bits) and the direction.
@@ -76,15 +36,6 @@ void postSwap(const IoCtrlInfo &info, bool toOutput) {
   const std::uintptr_t packed = (static_cast<std::uintptr_t>(info.ownerHandle) << 5) |
                                 (static_cast<std::uintptr_t>(info.position) << 1) | (toOutput ? 1u : 0u);
   PostDeferredCall(dioctrlDeferredSwap, reinterpret_cast<void *>(packed));
-}
-
-void setVisible(int panel, int control, bool visible) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible); }
-void setDimmed(int panel, int control, bool dimmed) { SetCtrlAttribute(panel, control, ATTR_DIMMED, dimmed); }
-int intVal(int panel, int control, int fallback) {
-  int v = fallback;
-  if (GetCtrlVal(panel, control, &v) < 0)
-    return fallback;
-  return v;
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
@@ -254,11 +205,9 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   std::snprintf(io, sizeof io, "I/O %d", info.position + 1);
   SetCtrlVal(panel, CDIN_STRIO, io);
   const int e = CtrlImportGetIoExponent(*r, info.position);
-  const ostra_io::ExponentView view = ostra_io::exponentToPanel(e);
   d.unitOrMeasType =
       static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (ostra_io::exponentToPrefixStep(e) << 11));
-  SetCtrlVal(panel, CDIN_LED, view.decimals);
-  SetCtrlVal(panel, CDIN_DISPV, ostra_io::kPrefixStep[view.prefixIndex]);
+  ostra_io::SetExponentAndScaleToControl(e, panel, CDIN_LED, CDIN_DISPV);
   const std::string unit = unitText(d.unitOrMeasType & kUnitBits);
   SetCtrlVal(panel, CDIN_STRUNIT, unit.c_str());
   const int function = currentFunction(info, *r);
@@ -299,14 +248,6 @@ void cdinUpdateLanguage(IoCtrlInfo &info) {
   cdinSetConfigToControl(info);
 }
 
-// The index of a prefix step (0, 3, 4, 5) in the prefix ring.
-int prefixIndexOf(int step) {
-  for (int i = 0; i < 4; ++i)
-    if (ostra_io::kPrefixStep[i] == step)
-      return i;
-  return 0;
-}
-
 // Reads the panel into the control's block and the record; control: the one committed, or 0.
 // False when the record or the control went away during the unit menu.
 bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
@@ -320,9 +261,8 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   const int function = ringReadBack<int>(panel, CDIN_FUNC, control, info.function & 0x0F);
   const bool tariff = function == 7 || (function == 0 && (d.flags & 0x04));
   d.pulseExponent = static_cast<std::uint8_t>(intVal(panel, CDIN_V, d.pulseExponent));
-  const int step = intVal(panel, CDIN_DISPV, 0);
-  const int e = ostra_io::panelToExponent(prefixIndexOf(step), intVal(panel, CDIN_LED, 0));
-  d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | ((step & 0x1F) << 11));
+  int e = 0;
+  ostra_io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &d.unitOrMeasType);
   CtrlImportSetIoExponent(*r, info.position, e);
   if (control > 0 && control == CDIN_UNIT) {
     int top = 0, left = 0;

@@ -3,6 +3,7 @@
 #include "qxm/ostra_io/analog.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace qxm::ostra_io {
 namespace {
@@ -174,5 +175,24 @@ void anoutGetDefaultParameters(AnOutPars &a) {
   a = ::qxm::ostra::canoutDefault;
   a.reserved = reserved;
 }
+
+int canoutCalcFloatArr(int start, int end, float *a) {
+  for (int i = start; i < end; ++i)
+    a[i] = a[start] + static_cast<float>(i - start) * (a[end] - a[start]) / static_cast<float>(end - start);
+  return end;
+}
+
+namespace {
+std::string pointText(const float *points, int index, const char *unit) {
+  if (index < 0 || index > 2)
+    return {};
+  char text[80];
+  std::snprintf(text, sizeof text, "%f %s", static_cast<double>(points[index]), unit ? unit : "");
+  return text;
+}
+} // namespace
+
+std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.x, index, unit); }
+std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.y, index, unit); }
 
 } // namespace qxm::ostra_io

@@ -35,7 +35,7 @@ int freeWithPanel(int, int event, void *data, int, int) {
 
 IoCtrlInfo *ioCtrlCreate(int (*build)(int parent), int parentPanel, int decoration, int position, void *owner,
                          std::uintptr_t ownerHandle, std::size_t parsSize) {
-  if (!build || parsSize > kMaxDigitalBlock)
+  if (!build || parsSize > kMaxBlock)
     return nullptr;
   const int panel = build(parentPanel);
   if (panel <= 0)

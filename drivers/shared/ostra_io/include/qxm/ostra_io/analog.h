@@ -7,6 +7,8 @@
 // exactly, so the device and every page agree on a value to the last bit.
 #include <qxm/ostra_blocks/io.h>
 
+#include <string>
+
 namespace qxm::ostra_io {
 
 using ::qxm::ostra::AnOutPars;
@@ -49,5 +51,14 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device);
 float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v);
 // The default block; `reserved` is kept.
 void anoutGetDefaultParameters(AnOutPars &a);
+
+// Element i, start <= i < end, on the straight line between the anchors at start and end (as
+// they were before); returns end.
+int canoutCalcFloatArr(int start, int end, float *a);
+
+// Printout texts of input point x[index] and output point y[index] (index 0-2): "%f %s" with
+// the unit's text; "" for another index.
+std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit);
+std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
 
 } // namespace qxm::ostra_io

@@ -9,8 +9,9 @@
 
 namespace qxm::ostra_io {
 
-// Large enough for every digital block (8 bytes here, 10 in other drivers).
-inline constexpr std::size_t kMaxDigitalBlock = 16;
+// Large enough for every block a control edits: the digital blocks (8 or 10 bytes) and the
+// analog output's 40.
+inline constexpr std::size_t kMaxBlock = 40;
 
 struct IoCtrlInfo {
   int busy = 1;                   // 1 while building: the cached function is shown, not the record's
@@ -22,10 +23,10 @@ struct IoCtrlInfo {
   void *owner = nullptr;          // the driver's device record
   std::uintptr_t ownerHandle = 0; // the record's handle, for calls that run later
   std::size_t parsSize = 0;
-  alignas(8) unsigned char pars[kMaxDigitalBlock] = {};
+  alignas(8) unsigned char pars[kMaxBlock] = {};
 
   template <class Block> Block &block() {
-    static_assert(sizeof(Block) <= kMaxDigitalBlock);
+    static_assert(sizeof(Block) <= kMaxBlock);
     return *reinterpret_cast<Block *>(pars);
   }
 };
