@@ -53,8 +53,7 @@ int intVal(int panel, int control, int fallback = 0);
 // exponent the rings stand for (no prefix: no decimals) and the prefix step in bits 11-15 of
 // the unit word, its unit bits kept.
 int SetExponentAndScaleToControl(int exponent, int panel, int decimalsRing, int prefixRing);
-void GetExponentAndUnitFromControl(int panel, int decimalsRing, int prefixRing, int *exponent,
-                                   std::uint16_t *unitWord);
+void GetExponentAndUnitFromControl(int panel, int decimalsRing, int prefixRing, int *exponent, std::uint16_t *unitWord);
 
 // What the quantity list of an analog output asks of the driver's catalogue.
 struct MeasTypeSource {
