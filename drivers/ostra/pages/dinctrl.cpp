@@ -31,11 +31,8 @@ namespace dioctrl {
 
 DeviceConfig *ownerOf(const IoCtrlInfo &info) { return ostraResolve(RecordHandle{info.ownerHandle}); }
 
-// The request fits one word: the record's handle, the position (4 bits) and the direction.
 void postSwap(const IoCtrlInfo &info, bool toOutput) {
-  const std::uintptr_t packed = (static_cast<std::uintptr_t>(info.ownerHandle) << 5) |
-                                (static_cast<std::uintptr_t>(info.position) << 1) | (toOutput ? 1u : 0u);
-  PostDeferredCall(dioctrlDeferredSwap, reinterpret_cast<void *>(packed));
+  PostDeferredCall(dioctrlDeferredSwap, ostra_io::ioCtrlSwapRequest(info, toOutput));
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
@@ -63,48 +60,42 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
 
 int panelCallback(int panel, int control, int event, int eventData1, int eventData2, const HelpId *help, int helpCount,
                   void (*commit)(int panel, IoCtrlInfo &info, int control)) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  if (!info)
-    return 0;
-  const int id = helpIdOf(control, help, helpCount);
-  if (id && fw::HelpEvent(event, eventData1, eventData2, id))
-    return 0;
-  DeviceConfig *r = ownerOf(*info);
-  if (!r)
-    return 0;
-  confcallbNotifyPanel(*r, 0, event);
-  if (event != EVENT_COMMIT)
-    return 0;
-  commit(panel, *info, control);
-  return 0;
+  return ostra_io::ioCtrlPanelCallback(
+      panel, control, event, eventData1, eventData2,
+      [&](int e, int d1, int d2, int c) {
+        const int id = helpIdOf(c, help, helpCount);
+        return id ? fw::HelpEvent(e, d1, d2, id) : 0;
+      },
+      [](IoCtrlInfo &info, int e) {
+        DeviceConfig *r = ownerOf(info);
+        if (r)
+          confcallbNotifyPanel(*r, 0, e);
+        return r != nullptr;
+      },
+      commit);
 }
 
 } // namespace dioctrl
 
-void dioctrlDeferredSwap(void *request) {
-  const auto packed = reinterpret_cast<std::uintptr_t>(request);
-  const bool toOutput = (packed & 1u) != 0;
-  const int position = static_cast<int>((packed >> 1) & 0x0F);
-  DeviceConfig *r = ostraResolve(RecordHandle{packed >> 5});
-  if (!r || position >= kIoSlots)
-    return;
-  // The control that asked must still be there, in the direction it had.
-  const int handle = r->ioControl[static_cast<std::size_t>(position)];
-  const IoCtrlInfo *info = ostra_io::ioCtrlInfo(handle);
-  const int kind = cdevinfoGetModuleType(*r, position);
-  if (!info || info->position != position || kind != (toOutput ? kModuleDigitalIn : kModuleDigitalOut))
-    return;
-  const int parent = info->parentPanel, decoration = info->decoration;
-  if (toOutput) {
-    DinCtrlDiscard(handle);
-    CtrlImportDigitalDirectionNotify(*r, DoutCtrlBuild(parent, decoration, position, *r), position, 1);
-  } else {
-    DoutCtrlDiscard(handle);
-    CtrlImportDigitalDirectionNotify(*r, DinCtrlBuild(parent, decoration, position, *r), position, 0);
-  }
-}
+namespace {
+const ostra_io::SwapSteps kSwap{
+    [](std::uintptr_t handle) -> void * { return ostraResolve(RecordHandle{handle}); },
+    [](void *r, int position) {
+      return position < kIoSlots ? static_cast<DeviceConfig *>(r)->ioControl[static_cast<std::size_t>(position)] : -1;
+    },
+    [](void *r, int position) { return cdevinfoGetModuleType(*static_cast<DeviceConfig *>(r), position); },
+    [](int panel) { ostra_io::ioCtrlDiscard(panel); },
+    [](int parent, int decoration, int position, void *r, bool output) {
+      DeviceConfig &record = *static_cast<DeviceConfig *>(r);
+      return output ? DoutCtrlBuild(parent, decoration, position, record)
+                    : DinCtrlBuild(parent, decoration, position, record);
+    },
+    [](void *r, int handle, int position, int direction) {
+      CtrlImportDigitalDirectionNotify(*static_cast<DeviceConfig *>(r), handle, position, direction);
+    }};
+} // namespace
+
+void dioctrlDeferredSwap(void *request) { ostra_io::ioCtrlRunSwap(kSwap, request); }
 
 void DinCtrlSetParsToBuffer(const DigitalIoPars &from, DigitalIoPars *row) {
   if (!row)

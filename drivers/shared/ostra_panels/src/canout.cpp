@@ -49,8 +49,7 @@ ControlSpec heading(const char *name, const char *value, int top, int left, int 
 }
 
 // A float numeric without range of its own; its label sits left of the box.
-ControlSpec number(const char *name, const char *label, int top, int left, int width, double value,
-                   int labelGap = 24) {
+ControlSpec number(const char *name, const char *label, int top, int left, int width, double value, int labelGap = 24) {
   return {nullptr,
           name,
           CTRL_NUMERIC,

@@ -36,8 +36,7 @@ struct Maker {
 
   Value cb(bool with = true) const { return with ? Value{CallbackRef{callback}} : Value{Omit{}}; }
 
-  ControlSpec text(const char *name, const char *caption, int top, int left, bool withCb = true,
-                   int points = 0) const {
+  ControlSpec text(const char *name, const char *caption, int top, int left, bool withCb = true, int points = 0) const {
     return {nullptr,
             name,
             CTRL_TEXT_MSG,
@@ -174,8 +173,7 @@ bool pulse(int x, int y, int n) {
   return x < up || x > down ? y == low : y == high;
 }
 
-ControlSpec image(const char *name, int top, int left, int size, const std::string &text, bool withCb,
-                  const Maker &m) {
+ControlSpec image(const char *name, int top, int left, int size, const std::string &text, bool withCb, const Maker &m) {
   return {nullptr,
           name,
           CTRL_PICTURE,
@@ -197,8 +195,9 @@ PanelSpec head(Variant v, const char *name, const char *title, int height) {
   // control then lays the panel over its box anyway.
   static const Centring kCentred = Centring::Both;
   const bool sorn = v == Variant::Sorn;
-  PanelSpec p{name, sorn ? &sornPageFrame() : &configFrame(), title, sorn ? 24 : 0, sorn ? 3 : 0, height, 751,
-              {},   {},                                         {},    {},          {}};
+  PanelSpec p{
+      name, sorn ? &sornPageFrame() : &configFrame(), title, sorn ? 24 : 0, sorn ? 3 : 0, height, 751, {}, {}, {}, {},
+      {}};
   if (sorn)
     p.centring = &kCentred;
   p.head = {{ATTR_CONSTANT_NAME, name},      {ATTR_FRAME_COLOR, kFace, When::Child},
@@ -208,11 +207,11 @@ PanelSpec head(Variant v, const char *name, const char *title, int height) {
 }
 
 const std::vector<ListItem> &intervalItems() {
-  static const std::vector<ListItem> items = {
-      {"1 Min", 60},   {"2 Min", 120},   {"3 Min", 180},   {"4 Min", 240},  {"5 Min", 300},
-      {"6 Min", 360},  {"10 Min", 600},  {"12 Min", 720},  {"15 Min", 900}, {"20 Min", 1200},
-      {"30 Min", 1800}, {"1 h", 3600},   {"2 h", 7200},    {"3 h", 10800},  {"4 h", 14400},
-      {"6 h", 21600},  {"8 h", 28800},   {"12 h", 43200},  {"24 h", 86400}};
+  static const std::vector<ListItem> items = {{"1 Min", 60},   {"2 Min", 120},   {"3 Min", 180},   {"4 Min", 240},
+                                              {"5 Min", 300},  {"6 Min", 360},   {"10 Min", 600},  {"12 Min", 720},
+                                              {"15 Min", 900}, {"20 Min", 1200}, {"30 Min", 1800}, {"1 h", 3600},
+                                              {"2 h", 7200},   {"3 h", 10800},   {"4 h", 14400},   {"6 h", 21600},
+                                              {"8 h", 28800},  {"12 h", 43200},  {"24 h", 86400}};
   return items;
 }
 
@@ -245,8 +244,10 @@ PanelSpec describeIn(Variant variant, std::span<const NamedControl> controls) {
                                           {"Synchrontakt t1", 3},
                                           {"Synchronisation RTC", 4},
                                           {"Tarifumschaltung", 5}}
-                  : std::vector<ListItem>{
-                        {"Statuseingang", 1}, {"Z\xE4hlereingang", 2}, {"Synchronisierung", 3}, {"Tarifumschaltung", 7}}),
+                  : std::vector<ListItem>{{"Statuseingang", 1},
+                                          {"Z\xE4hlereingang", 2},
+                                          {"Synchronisierung", 3},
+                                          {"Tarifumschaltung", 7}}),
       m.text("STRFLANKE", "Flanke", 68, 19),
       m.ring("FLANKE", 67, 224, 120, {{"fallend", 0}, {"steigend", 1}}, nullptr, 11, sorn ? 1 : 0),
       m.text("STRTYP", "Typ", 95, 19),
@@ -307,8 +308,8 @@ PanelSpec describeOut(Variant variant, std::span<const NamedControl> controls) {
       m.ring("V", 120, 483, 30, kExponent),
       m.text("STRU", sorn ? "kWh" : "Wh", 121, 518),
       image("PU1", 120, 590, 22, pulses, true, m),
-      m.numeric("LEN", sorn ? VAL_UNSIGNED_SHORT_INTEGER : VAL_UNSIGNED_CHAR, 255, 120, 618, 75, "ms",
-                sorn ? 122 : 0, sorn ? 705 : 0),
+      m.numeric("LEN", sorn ? VAL_UNSIGNED_SHORT_INTEGER : VAL_UNSIGNED_CHAR, 255, 120, 618, 75, "ms", sorn ? 122 : 0,
+                sorn ? 705 : 0),
   };
   placeNamed(p, made, controls);
   return p;
