@@ -90,8 +90,10 @@ TEST_F(DigitalControls, AnOutputsBlockIsCheckedWhenShown) {
     std::uint16_t time, rate, wantTime, wantRate;
     std::uint8_t flags, wantFlags;
   } cases[] = {
-      {0, 10, 0, 30, 1, 0x00, 0x81},       {1, 300, 12000, 250, 10000, 0x00, 0x81},
-      {2, 100, 500, 100, 500, 0x00, 0x82}, {2, 30, 1, 30, 1, 0x5D, 0xDE}, // bits 2-6 pass through
+      {0, 10, 0, 30, 1, 0x00, 0x81},
+      {1, 300, 12000, 250, 10000, 0x00, 0x81},
+      {2, 100, 500, 100, 500, 0x00, 0x82},
+      {2, 30, 1, 30, 1, 0x5D, 0xDE}, // bits 2-6 pass through
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.function);
@@ -216,9 +218,8 @@ TEST_F(DigitalControls, AnInputShowsWhatItsFunctionAndTypeNeed) {
     std::uint8_t flags;
     bool meter, debounce, typeDimmed, edgeDimmed;
   } cases[] = {
-      {1, 0x01, false, true, true, true},    {2, 0x02, true, false, true, false},
-      {3, 0x01, false, true, false, true},   {3, 0x00, false, false, false, false},
-      {4, 0x05, false, true, true, true},    {0, 0x00, false, false, false, false},
+      {1, 0x01, false, true, true, true},    {2, 0x02, true, false, true, false}, {3, 0x01, false, true, false, true},
+      {3, 0x00, false, false, false, false}, {4, 0x05, false, true, true, true},  {0, 0x00, false, false, false, false},
       {5, 0x01, false, false, false, false},
   };
   const int h = handle(2);

@@ -401,18 +401,17 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
 }
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {
-  static const io::HelpId kHelp[] = {
-      {&CANOUT_STRANOUT, 2126}, {&CANOUT_MEAS, 2127}, {&CANOUT_GRAPH, 2128}, {&CANOUT_LIN, 2128},
-      {&CANOUT_QUAD, 2128},     {&CANOUT_INV, 2128},  {&CANOUT_FILT, 2129},  {&CANOUT_X0, 2130},
-      {&CANOUT_X1, 2130},       {&CANOUT_X2, 2130},   {&CANOUT_Y0, 2131},    {&CANOUT_Y1, 2131},
-      {&CANOUT_Y2, 2131},       {&CANOUT_LOLIM, 2132}, {&CANOUT_HILIM, 2132}, {&CANOUT_OFFS, 2133},
-      {&CANOUT_GAIN, 2133}};
+  static const io::HelpId kHelp[] = {{&CANOUT_STRANOUT, 2126}, {&CANOUT_MEAS, 2127},  {&CANOUT_GRAPH, 2128},
+                                     {&CANOUT_LIN, 2128},      {&CANOUT_QUAD, 2128},  {&CANOUT_INV, 2128},
+                                     {&CANOUT_FILT, 2129},     {&CANOUT_X0, 2130},    {&CANOUT_X1, 2130},
+                                     {&CANOUT_X2, 2130},       {&CANOUT_Y0, 2131},    {&CANOUT_Y1, 2131},
+                                     {&CANOUT_Y2, 2131},       {&CANOUT_LOLIM, 2132}, {&CANOUT_HILIM, 2132},
+                                     {&CANOUT_OFFS, 2133},     {&CANOUT_GAIN, 2133}};
   const int id = io::helpIdOf(control, kHelp, static_cast<int>(std::size(kHelp)));
   return id ? fw::HelpEvent(event, eventData1, eventData2, id) : 0;
 }
 
-void canoutGetParamValue(IoCtrlInfo *info, int row, char *text, const SornAnOutPars &block,
-                         const DeviceConfig *r) {
+void canoutGetParamValue(IoCtrlInfo *info, int row, char *text, const SornAnOutPars &block, const DeviceConfig *r) {
   const SornAnOutPars &a = info ? pars(*info) : block;
   std::string s;
   char value[64];
@@ -544,8 +543,8 @@ void AnoutCtrlGetParsFromBuffer(SornAnOutPars &block, const std::uint8_t *buffer
   std::memcpy(&block.offset, buffer + 32, 4);
   std::memcpy(&block.gain, buffer + 36, 4);
   const bool inverse = block.y[0] > block.y[2] || std::isnan(block.y[0]) || std::isnan(block.y[2]);
-  block.curveFlags = static_cast<std::uint8_t>((block.curveFlags & ~io::kCurveInverted) |
-                                               (inverse ? io::kCurveInverted : 0));
+  block.curveFlags =
+      static_cast<std::uint8_t>((block.curveFlags & ~io::kCurveInverted) | (inverse ? io::kCurveInverted : 0));
 }
 
 int cmCANOUT(int panel, int control, int event, void *, int eventData1, int eventData2) {

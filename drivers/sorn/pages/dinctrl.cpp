@@ -32,9 +32,9 @@ constexpr int kUnitBits = 0x07FF;
 
 SornDigitalPars &pars(IoCtrlInfo &info) { return info.block<SornDigitalPars>(); }
 
-int *const kTexts[] = {&CDIN_STRIO,      &CDIN_STRDIGIN, &CDIN_STRFUNC, &CDIN_STRFLANKE,
+int *const kTexts[] = {&CDIN_STRIO,      &CDIN_STRDIGIN,   &CDIN_STRFUNC,  &CDIN_STRFLANKE,
                        &CDIN_STRTYP,     &CDIN_STRPULSLEN, &CDIN_STRPRELL, &CDIN_STRMS,
-                       &CDIN_STRENERGIE, &CDIN_STRVIS,   &CDIN_STRPULS, &CDIN_STRUNIT};
+                       &CDIN_STRENERGIE, &CDIN_STRVIS,     &CDIN_STRPULS,  &CDIN_STRUNIT};
 int *const kValues[] = {&CDIN_FUNC,  &CDIN_FLANKE,   &CDIN_TYPE, &CDIN_LEN,
                         &CDIN_METER, &CDIN_INTERVAL, &CDIN_V,    &CDIN_DISPV};
 int *const kLabels[] = {&CDIN_SETOUT, &CDIN_TARIFF, &CDIN_UNIT};

@@ -29,8 +29,8 @@ constexpr int kFirstMeter = 2048, kLastMeter = 2079;
 
 SornDigitalPars &pars(IoCtrlInfo &info) { return info.block<SornDigitalPars>(); }
 
-int *const kTexts[] = {&CDOUT_STRIO,  &CDOUT_STRDOUT, &CDOUT_STRFUNCTION, &CDOUT_STRLOGV, &CDOUT_STRCNT,
-                       &CDOUT_STRRATE, &CDOUT_STRON,  &CDOUT_STROFF,      &CDOUT_STRPULS, &CDOUT_STRU};
+int *const kTexts[] = {&CDOUT_STRIO,   &CDOUT_STRDOUT, &CDOUT_STRFUNCTION, &CDOUT_STRLOGV, &CDOUT_STRCNT,
+                       &CDOUT_STRRATE, &CDOUT_STRON,   &CDOUT_STROFF,      &CDOUT_STRPULS, &CDOUT_STRU};
 int *const kValues[] = {&CDOUT_FUNCTION, &CDOUT_METER, &CDOUT_PULSE, &CDOUT_V, &CDOUT_LEN};
 int *const kLabels[] = {&CDOUT_SETIN, &CDOUT_LEN};
 int *const kButtons[] = {&CDOUT_SETIN};
@@ -38,12 +38,12 @@ int *const kLogicGroup[] = {&CDOUT_STRLOGV, &CDOUT_PON1, &CDOUT_POFF1, &CDOUT_ST
 int *const kMeterGroup[] = {&CDOUT_STRCNT, &CDOUT_METER, &CDOUT_STRRATE, &CDOUT_PULSE,   &CDOUT_STRU,
                             &CDOUT_PU1,    &CDOUT_LEN,   &CDOUT_V,       &CDOUT_STRPULS, &CDOUT_STRDIV};
 
-const io::HelpId kHelp[] = {
-    {&CDOUT_STRDOUT, 2144}, {&CDOUT_STRIO, 2144},   {&CDOUT_STRLOGV, 2144},     {&CDOUT_STRON, 2144},
-    {&CDOUT_STROFF, 2144},  {&CDOUT_SETIN, 2145},   {&CDOUT_FUNCTION, 2146},    {&CDOUT_STRFUNCTION, 2146},
-    {&CDOUT_METER, 2147},   {&CDOUT_STRCNT, 2147},  {&CDOUT_PULSE, 2148},       {&CDOUT_STRRATE, 2148},
-    {&CDOUT_STRPULS, 2148}, {&CDOUT_STRDIV, 2148},  {&CDOUT_STRU, 2148},        {&CDOUT_V, 2148},
-    {&CDOUT_LEN, 2149}};
+const io::HelpId kHelp[] = {{&CDOUT_STRDOUT, 2144},  {&CDOUT_STRIO, 2144},       {&CDOUT_STRLOGV, 2144},
+                            {&CDOUT_STRON, 2144},    {&CDOUT_STROFF, 2144},      {&CDOUT_SETIN, 2145},
+                            {&CDOUT_FUNCTION, 2146}, {&CDOUT_STRFUNCTION, 2146}, {&CDOUT_METER, 2147},
+                            {&CDOUT_STRCNT, 2147},   {&CDOUT_PULSE, 2148},       {&CDOUT_STRRATE, 2148},
+                            {&CDOUT_STRPULS, 2148},  {&CDOUT_STRDIV, 2148},      {&CDOUT_STRU, 2148},
+                            {&CDOUT_V, 2148},        {&CDOUT_LEN, 2149}};
 
 void cdoutSetFontSizes(const IoCtrlInfo &info) {
   io::setFontSizes(info.panel, {kTexts, 10, kValues, 5, kLabels, 2, kButtons, 1});

@@ -19,8 +19,8 @@ ostra_io::IoCtrlInfo *infoOf(int panel, std::size_t blockSize) {
   return info && info->parsSize == blockSize ? info : nullptr;
 }
 
-ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position,
-                             DeviceConfig &r, std::size_t blockSize) {
+ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
+                             std::size_t blockSize) {
   if (position < 0 || position >= kIoPlaces)
     return nullptr;
   return ostra_io::ioCtrlCreate(build, parentPanel, decoration, position, &r, sornTable().handle(&r).id, blockSize);

@@ -18,8 +18,8 @@ DeviceConfig *ownerOf(const ostra_io::IoCtrlInfo &info);
 ostra_io::IoCtrlInfo *infoOf(int panel, std::size_t blockSize);
 // Builds the panel over the slot with a new info record for the record's position: null when
 // either cannot be had.
-ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position,
-                             DeviceConfig &r, std::size_t blockSize);
+ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
+                             std::size_t blockSize);
 
 // The panel callback of a control: help, the host told of the click or focus, then commit.
 int callback(int panel, int control, int event, int eventData1, int eventData2, std::size_t blockSize,

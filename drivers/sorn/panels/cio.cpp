@@ -20,7 +20,12 @@ using namespace builder;
 constexpr int kFace = 0xECE9D8;
 
 builder::ControlSpec slot(int *global, const char *name, int top) {
-  return {global, name, CTRL_BOX_DECORATION, "", top, 10,
+  return {global,
+          name,
+          CTRL_BOX_DECORATION,
+          "",
+          top,
+          10,
           {{ATTR_FRAME_COLOR, kFace}, {ATTR_HEIGHT, 240}, {ATTR_WIDTH, 760}}};
 }
 
