@@ -324,7 +324,7 @@ void canoutSetConfigToControl(IoCtrlInfo &info) {
   canoutAdjustQuadType(info, x.data(), y.data());
   DeleteGraphPlot(panel, CANOUT_GRAPH, -1, VAL_IMMEDIATE_DRAW);
   if (CtrlImportIsMeasTypeValid(*r, a.measType))
-    PlotXY(panel, CANOUT_GRAPH, x.data(), y.data(), kPoints, VAL_FLOAT, VAL_FLOAT, VAL_THIN_LINE, VAL_EMPTY_SQUARE,
+    PlotXY(panel, CANOUT_GRAPH, x.data(), y.data(), kPoints, VAL_FLOAT, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT,
            VAL_SOLID, 1, 0x0000FF);
 
   SetCtrlVal(panel, CANOUT_FILT, static_cast<unsigned>(a.filterTime));

@@ -112,7 +112,9 @@ ControlSpec ring(const char *name, int top, int left, int width, std::vector<Lis
 ControlSpec limit(bool slide, const char *name, int top, std::vector<ListItem> items) {
   ControlSpec c = ring(name, top, 577, 120, std::move(items));
   if (slide) {
+    // The five limits are named under the slide, in small type to fit its 120 pixels.
     c.style = CTRL_RING_HSLIDE;
+    c.ops.push_back({ATTR_TEXT_POINT_SIZE, 7});
     c.ops.push_back({ATTR_HEIGHT, 14});
   }
   return c;
@@ -181,7 +183,7 @@ PanelSpec describe(Variant variant, std::span<const NamedControl> controls) {
       frame("DECORATION", CTRL_FRAME_DECORATION, 45, 252, 155, 80, false),
       heading("STRTRIM", "Trimmung", 172, 426, 49),
       heading("STRLIMIT", "Begrenzung", 83, 427, 60),
-      heading("STRTAB", "Tabelle", 27, 256, 38),
+      heading("STRTAB", sorn ? "Tabellenwert" : "Tabelle", 27, 256, 38),
       heading("STRFILT", "Einstellzeit", 56, 427, 52),
       text("UNITY", "mA", 151, 361, 18, 15, false),
       text("LIMUNIT2", "mA", sorn ? 124 : 138, 699, 40, 18, false),

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
@@ -206,6 +207,18 @@ PanelSpec head(Variant v, const char *name, const char *title, int height) {
   return p;
 }
 
+// The Sorn panels create their frames after controls that lie on them: the frames go behind
+// everything else, the whole panel's frame last.
+void framesBehind(PanelSpec &p) {
+  for (const ControlSpec &c : p.controls)
+    if (std::string_view(c.name).substr(0, 10) != "DECORATION")
+      p.zOrder.push_back({c.name, static_cast<int>(p.zOrder.size())});
+  for (const char *name : {"DECORATION", "DECORATION_8", "DECORATION_11"})
+    for (const ControlSpec &c : p.controls)
+      if (std::string_view(c.name) == name)
+        p.zOrder.push_back({c.name, static_cast<int>(p.zOrder.size())});
+}
+
 const std::vector<ListItem> &intervalItems() {
   static const std::vector<ListItem> items = {{"1 Min", 60},   {"2 Min", 120},   {"3 Min", 180},   {"4 Min", 240},
                                               {"5 Min", 300},  {"6 Min", 360},   {"10 Min", 600},  {"12 Min", 720},
@@ -274,6 +287,8 @@ PanelSpec describeIn(Variant variant, std::span<const NamedControl> controls) {
       m.text("STRUNIT", sorn ? "kWh" : "Wh", 119, 681),
   };
   placeNamed(p, made, controls);
+  if (sorn)
+    framesBehind(p);
   return p;
 }
 
@@ -310,6 +325,8 @@ PanelSpec describeOut(Variant variant, std::span<const NamedControl> controls) {
                 sorn ? 705 : 0),
   };
   placeNamed(p, made, controls);
+  if (sorn)
+    framesBehind(p);
   return p;
 }
 
