@@ -31,6 +31,7 @@ namespace io = ostra_io;
 
 namespace {
 
+constexpr const char *kKind = "CANOUT";
 constexpr std::size_t kBlock = sizeof(SornAnOutPars);
 constexpr int kPoints = 141;
 constexpr int kMaxFilter = 60000;
@@ -220,7 +221,7 @@ int canoutPrecision(float nominal) {
 float AnoutCtrlLimitOutValue(const DeviceConfig &r, int position, float v) {
   if (position < 0 || position >= kIoPositions)
     return v;
-  if (IoCtrlInfo *info = ioctrl::infoOf(cmoduleGetIoControlHandle(r, position), kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(cmoduleGetIoControlHandle(r, position), kKind))
     return canoutLimitOutValue(pars(*info), v);
   return canoutLimitOutValue(r.p.io[position].anout, v);
 }
@@ -455,36 +456,36 @@ int AnOutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &
 }
 
 void AnOutCtrlDiscard(int panel) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlDiscard(panel);
 }
 void AnOutResizeCtrl(int panel) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlResize(panel);
 }
-IoCtrlInfo *AnoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kBlock); }
+IoCtrlInfo *AnoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void AnoutCtrlSetParameterInfo(int panel, const SornAnOutPars *block) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlSetParameterInfo(panel, block);
 }
 void AnoutCtrlGetParameterInfo(int panel, SornAnOutPars *block) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlGetParameterInfo(panel, block);
 }
 
 void AnoutCtrlSetParametersToControl(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     canoutSetConfigToControl(*info);
 }
 
 void AnoutCtrlGetParametersFromControl(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     canoutGetConfigFromControl(*info, -1);
 }
 
 void AnoutCtrlSetDefaultParameters(int panel) {
-  IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock);
+  IoCtrlInfo *info = ioctrl::infoOf(panel, kKind);
   const DeviceConfig *r = info ? ioctrl::ownerOf(*info) : nullptr;
   if (r) {
     anoutGetDefaultParameters(pars(*info), info->position);
@@ -495,13 +496,13 @@ void AnoutCtrlSetDefaultParameters(int panel) {
 void AnoutCtrlUpdateLanguage(int panel) { AnoutCtrlSetParametersToControl(panel); }
 
 void AnoutCtrlCheckLimits(int panel) {
-  IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock);
+  IoCtrlInfo *info = ioctrl::infoOf(panel, kKind);
   if (const DeviceConfig *r = info ? ioctrl::ownerOf(*info) : nullptr)
     canoutCheckLimits(*r, pars(*info));
 }
 
 float AnoutCtrlLimitOutValue(int panel, float value) {
-  IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock);
+  IoCtrlInfo *info = ioctrl::infoOf(panel, kKind);
   return info ? canoutLimitOutValue(pars(*info), value) : value;
 }
 
@@ -510,7 +511,7 @@ void AnoutCtrlGetParamValue(int panel, int row, int, char *text, const SornAnOut
   if (!text)
     return;
   text[0] = '\0';
-  IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock);
+  IoCtrlInfo *info = ioctrl::infoOf(panel, kKind);
   if (info)
     record = ioctrl::ownerOf(*info);
   canoutGetParamValue(info, row, text, block, record);
@@ -548,7 +549,7 @@ void AnoutCtrlGetParsFromBuffer(SornAnOutPars &block, const std::uint8_t *buffer
 }
 
 int cmCANOUT(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  return ioctrl::callback(panel, control, event, eventData1, eventData2, kBlock, canoutHelp,
+  return ioctrl::callback(panel, control, event, eventData1, eventData2, kKind, canoutHelp,
                           [](int, IoCtrlInfo &info, int c) {
                             canoutGetConfigFromControl(info, c);
                             canoutSetConfigToControl(info);

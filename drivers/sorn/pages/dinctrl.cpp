@@ -27,6 +27,7 @@ namespace io = ostra_io;
 
 namespace {
 
+constexpr const char *kKind = "CDIN";
 constexpr std::size_t kBlock = sizeof(SornDigitalPars);
 constexpr int kUnitBits = 0x07FF;
 
@@ -157,7 +158,7 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
     fw::unitMeterBold(1);
     const int code = fw::unitMenuCode(panel, left, top);
     // The menu ran an event loop: the record or this control may be gone.
-    if (!(r = sornTable().resolve(drivercore::RecordHandle{owner})) || ioctrl::infoOf(panel, kBlock) != self)
+    if (!(r = sornTable().resolve(drivercore::RecordHandle{owner})) || ioctrl::infoOf(panel, kKind) != self)
       return false;
     if (code >= 0) // closed without a choice: the unit stays
       d.unitCode = static_cast<std::uint16_t>((d.unitCode & ~kUnitBits) | (code & kUnitBits));
@@ -260,17 +261,17 @@ int DinCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r)
 }
 
 void DinCtrlDiscard(int panel) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlDiscard(panel);
 }
 void DinResizeCtrl(int panel) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlResize(panel);
 }
-IoCtrlInfo *DinCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kBlock); }
+IoCtrlInfo *DinCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void DinCtrlSetDefaultParameters(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock)) {
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {
     SornDigitalPars &d = pars(*info);
     d.pulseValue = 0;
     d.flags = 0;
@@ -280,33 +281,33 @@ void DinCtrlSetDefaultParameters(int panel) {
 }
 
 void DinCtrlSetParameterInfo(int panel, const SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlSetParameterInfo(panel, block);
 }
 void DinCtrlGetParameterInfo(int panel, SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlGetParameterInfo(panel, block);
 }
 
 void DinCtrlSetParametersToControl(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock)) {
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {
     cdinUpdateLanguage(*info);
     cdinSetConfigToControl(*info);
   }
 }
 
 void DinCtrlGetParametersFromControl(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     cdinGetConfigFromControl(*info, -1);
 }
 
 void DinCtrlUpdateLanguage(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     cdinUpdateLanguage(*info);
 }
 
 void DinCtrlCheckLimits(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     cdinCheckLimits(pars(*info));
 }
 
@@ -314,7 +315,7 @@ int DinCtrlGetParamValue(int panel, int row, int sub, char *text, const SornDigi
   if (!text)
     return 0;
   text[0] = '\0';
-  cdinGetParamValue(ioctrl::infoOf(panel, kBlock), row, sub, text, block);
+  cdinGetParamValue(ioctrl::infoOf(panel, kKind), row, sub, text, block);
   return 0;
 }
 
@@ -346,7 +347,7 @@ void DinCtrlGetParsFromBuffer(SornDigitalPars &block, const std::uint8_t *buffer
 }
 
 int cmCDIN(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  return ioctrl::callback(panel, control, event, eventData1, eventData2, kBlock, cdinHelp,
+  return ioctrl::callback(panel, control, event, eventData1, eventData2, kKind, cdinHelp,
                           [](int, IoCtrlInfo &info, int c) {
                             if (c == CDIN_SETOUT)
                               DinCtrlSetOutputDirection(&info);

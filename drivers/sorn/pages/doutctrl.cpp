@@ -24,6 +24,7 @@ namespace io = ostra_io;
 
 namespace {
 
+constexpr const char *kKind = "CDOUT";
 constexpr std::size_t kBlock = sizeof(SornDigitalPars);
 constexpr int kFirstMeter = 2048, kLastMeter = 2079;
 
@@ -205,17 +206,17 @@ int DoutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r
 }
 
 void DoutCtrlDiscard(int panel) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlDiscard(panel);
 }
 void DoutResizeCtrl(int panel) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlResize(panel);
 }
-IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kBlock); }
+IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return ioctrl::infoOf(panel, kKind); }
 
 void DoutCtrlSetDefaultParameters(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock)) {
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {
     SornDigitalPars &d = pars(*info);
     d.unitCode = 0;
     d.pulseValue = 0;
@@ -225,33 +226,33 @@ void DoutCtrlSetDefaultParameters(int panel) {
 }
 
 void DoutCtrlSetParameterInfo(int panel, const SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlSetParameterInfo(panel, block);
 }
 void DoutCtrlGetParameterInfo(int panel, SornDigitalPars *block) {
-  if (ioctrl::infoOf(panel, kBlock))
+  if (ioctrl::infoOf(panel, kKind))
     io::ioCtrlGetParameterInfo(panel, block);
 }
 
 void DoutCtrlSetParametersToControl(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock)) {
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind)) {
     cdoutUpdateLanguage(*info);
     cdoutSetConfigToControl(*info);
   }
 }
 
 void DoutCtrlGetParametersFromControl(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     cdoutGetConfigFromControl(*info, -1);
 }
 
 void DoutCtrlUpdateLanguage(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     cdoutUpdateLanguage(*info);
 }
 
 void DoutCtrlCheckLimits(int panel) {
-  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kBlock))
+  if (IoCtrlInfo *info = ioctrl::infoOf(panel, kKind))
     cdoutCheckLimits(*info);
 }
 
@@ -260,7 +261,7 @@ int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const SornD
   if (!text)
     return 0;
   text[0] = '\0';
-  cdoutGetParamValue(ioctrl::infoOf(panel, kBlock), entry, sub, text, block, r);
+  cdoutGetParamValue(ioctrl::infoOf(panel, kKind), entry, sub, text, block, r);
   return 0;
 }
 
@@ -277,14 +278,14 @@ void DoutCtrlGetParsFromBuffer(SornDigitalPars &block, const std::uint8_t *buffe
 }
 
 int cmCDOUT(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  return ioctrl::callback(panel, control, event, eventData1, eventData2, kBlock, cdoutHelp,
+  return ioctrl::callback(panel, control, event, eventData1, eventData2, kKind, cdoutHelp,
                           [](int p, IoCtrlInfo &info, int c) {
                             if (c == CDOUT_SETIN) {
                               DoutCtrlSetInputDirection(&info);
                               return;
                             }
                             cdoutGetConfigFromControl(info, c);
-                            if (IoCtrlInfo *still = ioctrl::infoOf(p, kBlock))
+                            if (IoCtrlInfo *still = ioctrl::infoOf(p, kKind))
                               cdoutSetConfigToControl(*still);
                           });
 }

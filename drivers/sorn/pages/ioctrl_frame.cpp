@@ -8,15 +8,20 @@
 
 #include <qxm/ui/ui.h>
 
+#include <cstring>
+
 namespace qxm::sorn::ioctrl {
 
 DeviceConfig *ownerOf(const ostra_io::IoCtrlInfo &info) {
   return sornTable().resolve(drivercore::RecordHandle{info.ownerHandle});
 }
 
-ostra_io::IoCtrlInfo *infoOf(int panel, std::size_t blockSize) {
+ostra_io::IoCtrlInfo *infoOf(int panel, const char *kind) {
   ostra_io::IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  return info && info->parsSize == blockSize ? info : nullptr;
+  char name[32] = "";
+  if (!info || GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name) < 0)
+    return nullptr;
+  return std::strcmp(name, kind) == 0 ? info : nullptr;
 }
 
 ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
@@ -26,10 +31,10 @@ ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int deco
   return ostra_io::ioCtrlCreate(build, parentPanel, decoration, position, &r, sornTable().handle(&r).id, blockSize);
 }
 
-int callback(int panel, int control, int event, int eventData1, int eventData2, std::size_t blockSize,
+int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
              int (*help)(int event, int data1, int data2, int control),
              const std::function<void(int panel, ostra_io::IoCtrlInfo &info, int control)> &commit) {
-  if (event == EVENT_DISCARD || !infoOf(panel, blockSize))
+  if (event == EVENT_DISCARD || !infoOf(panel, kind))
     return 0;
   return ostra_io::ioCtrlPanelCallback(
       panel, control, event, eventData1, eventData2, help,
