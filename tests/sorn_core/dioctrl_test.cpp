@@ -11,6 +11,8 @@
 #include <qxm/sorn/panels/cdio.h>
 #include <qxm/sorn/panels/cio.h>
 
+#include "qxm/panel_readers.h"
+
 #include <cstring>
 #include <string>
 
@@ -20,23 +22,11 @@ namespace {
 constexpr int kA = (1 << 16) | 3;
 constexpr std::uint8_t kSornX[8] = {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54, 0xFF, 0xFF};
 
-int attr(int panel, int control, int attribute) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, attribute, &v);
-  return v;
-}
+using qxm::test::attr;
+using qxm::test::text;
+using qxm::test::value;
 bool visible(int panel, int control) { return attr(panel, control, ATTR_VISIBLE) == 1; }
 bool dimmed(int panel, int control) { return attr(panel, control, ATTR_DIMMED) == 1; }
-int value(int panel, int control) {
-  int v = -1;
-  GetCtrlVal(panel, control, &v);
-  return v;
-}
-std::string text(int panel, int control) {
-  char t[256] = "";
-  GetCtrlVal(panel, control, t);
-  return t;
-}
 std::vector<int> itemValues(int panel, int control) {
   int n = 0;
   GetNumListItems(panel, control, &n);

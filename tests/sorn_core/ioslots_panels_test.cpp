@@ -8,6 +8,9 @@
 #include <qxm/sorn/panels/cdio.h>
 #include <qxm/sorn/panels/cio.h>
 
+#include "qxm/panel_readers.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,11 +36,7 @@ std::vector<Panel> controlPanels() {
             &sn::CANOUT_UNITY, &sn::CANOUT_LIMUNIT2, &sn::CANOUT_UNITX, &sn::CANOUT_LIMUNIT1}}};
 }
 
-int attr(int panel, int control, int attribute) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, attribute, &v);
-  return v;
-}
+using qxm::test::attr;
 
 TEST_F(Core, IoPanelsAreSoundAndBuiltInTheirOrder) {
   for (const bld::PanelSpec *spec : {&sn::cio12Panel(), &sn::cio34Panel(), &sn::cio56Panel(), &sn::cdinPanel(),

@@ -7,15 +7,9 @@
 #include <qxm/sorn/pages/cmodule.h>
 #include <qxm/sorn/panels/cconf.h>
 
-#include "qxm/captionfit.h"
-#include "qxm/ui/qtview.h"
-#include "qxm/ui/ui.h"
-
-#include <QCoreApplication>
+#include "qxm/screens.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace sorntest {
 namespace {
@@ -24,25 +18,7 @@ void loadWords(bool english) {
   std::string path = QXM_LANG_FILE;
   if (english)
     path.replace(path.rfind("GERMAN"), 6, "ENGLISH");
-  hostWords().clear();
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (!line.empty())
-      hostWords()[n] = line;
-  }
-}
-
-void shot(int panel, const std::string &name) {
-  ProcessDrawEvents();
-  QCoreApplication::processEvents();
-  const std::string dir = QXM_SCREENSHOT_DIR;
-  std::filesystem::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(panel, dir + "/" + name + ".png"), 0);
-  for (const std::string &fault : qxm::test::captionFaults(panel))
-    ADD_FAILURE() << name << ": " << fault;
+  hostWords() = qxm::test::languageWords(path);
 }
 
 using IoSlotScreens = Core;
@@ -82,7 +58,8 @@ TEST_F(IoSlotScreens, TheThreeSlotPagesOfASornXAndASornC) {
                 {sn::TAB_IO_5_6, sn::SLOT_CIO_5_6, "cio56"}};
     for (const auto &t : tabs) {
       SetActiveTabPage(cconf, sn::CCONF_TAB, t.tab);
-      shot(r.panel(t.page), std::string("ioslots_") + f.name + "_" + t.name);
+      qxm::test::screenshotChecked(r.panel(t.page), QXM_SCREENSHOT_DIR,
+                                   std::string("ioslots_") + f.name + "_" + t.name);
     }
     sn::configClose(r, 1);
   }

@@ -12,6 +12,8 @@
 #include <qxm/sorn/panels/cio.h>
 #include <qxm/ui/model.h>
 
+#include "qxm/panel_readers.h"
+
 #include <cstring>
 #include <string>
 
@@ -32,11 +34,7 @@ int panelAttr(int panel, int attribute) {
   GetPanelAttribute(panel, attribute, &v);
   return v;
 }
-int ctrlAttr(int panel, int control, int attribute) {
-  int v = -1;
-  GetCtrlAttribute(panel, control, attribute, &v);
-  return v;
-}
+int ctrlAttr(int panel, int control, int attribute) { return qxm::test::attr(panel, control, attribute); }
 bool coversSlot(const sn::DeviceConfig &r, int p) {
   const int h = sn::cmoduleGetIoControlHandle(r, p);
   const int page = sn::cmoduleGetIoPanelHandle(r, p), slot = sn::cmoduleGetDecorationId(r, p);

@@ -42,46 +42,24 @@ SornAnOutPars &pars(IoCtrlInfo &info) { return info.block<SornAnOutPars>(); }
 int lowerSteps(const SornAnOutPars &a) { return a.limitSteps & 0x0F; }
 int upperSteps(const SornAnOutPars &a) { return a.limitSteps >> 4; }
 
-float clampTo(float v, float lo, float hi) {
-  if (v < lo)
-    v = lo;
-  if (v > hi)
-    v = hi;
-  return v;
-}
-
-// Keeps v between the ends e0 and e1, whichever is larger.
-float between(float v, float e0, float e1) {
-  if (e0 <= e1) {
-    if (v < e0)
-      return e0;
-    if (v > e1)
-      return e1;
-  } else {
-    if (v > e0)
-      return e0;
-    if (v < e1)
-      return e1;
-  }
-  return v;
-}
-
 // The segment serving v on a curve whose ends are e0, e2 and middle e1: the second beyond the
 // middle in the direction of the far end, the first everywhere else.
 bool secondSegment(float v, float e0, float e1, float e2) { return e0 <= e2 ? v > e1 : v < e1; }
 
-// The record's quantities and the fixed output range, as the shared characteristic asks.
+// The record's quantities and the fixed output range, as the shared characteristic asks; without
+// a record only the output range (the limit of a signal needs no more).
 class RecordOutput final : public io::AnoutDevice {
 public:
-  explicit RecordOutput(const DeviceConfig &r) : r_(r) {}
+  explicit RecordOutput(const DeviceConfig *r) : r_(r) {}
   void nominalRange(int code, float *lower, float *upper, int flag) override {
-    CtrlImportGetNominalRange(r_, code, lower, upper, flag);
+    if (r_)
+      CtrlImportGetNominalRange(*r_, code, lower, upper, flag);
   }
   void outputRange(float *lower, float *upper) override { io::ctrlImportGetOutputRange(lower, upper); }
-  bool measTypeValid(int code) override { return CtrlImportIsMeasTypeValid(r_, code) != 0; }
+  bool measTypeValid(int code) override { return r_ && CtrlImportIsMeasTypeValid(*r_, code) != 0; }
 
 private:
-  const DeviceConfig &r_;
+  const DeviceConfig *r_;
 };
 
 } // namespace
@@ -113,12 +91,8 @@ float canoutCalcInvTab(const SornAnOutPars &a, float y) {
 }
 
 float canoutLimitOutValue(const SornAnOutPars &a, float v) {
-  float lo = 0.0f, hi = 0.0f;
-  io::ctrlImportGetOutputRange(&lo, &hi);
-  const float step = 0.05f * hi;
-  const float low = lo - static_cast<float>(lowerSteps(a)) * step;
-  const float high = hi + static_cast<float>(upperSteps(a)) * step;
-  return v < low ? low : v > high ? high : v;
+  RecordOutput output(nullptr);
+  return io::canoutLimitOutValue(a, output, v);
 }
 
 void canoutSetCurveType(SornAnOutPars &a) {
@@ -130,55 +104,14 @@ void canoutSetCurveType(SornAnOutPars &a) {
 }
 
 void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a) {
-  float lo = 0.0f, hi = 0.0f, olo = 0.0f, ohi = 0.0f;
-  CtrlImportGetNominalRange(r, a.measType, &lo, &hi, 0);
-  io::ctrlImportGetOutputRange(&olo, &ohi);
-  if (lo == hi)
-    hi = lo + 100.0f;
-  a.x[0] = lo;
-  a.x[2] = hi;
-  a.y[0] = olo;
-  a.y[2] = ohi;
-  canoutCheckLimits(r, a);
-  a.x[1] = (a.x[0] + a.x[2]) / 2.0f;
-  a.y[1] = (a.y[0] + a.y[2]) / 2.0f;
-  a.curveFlags = io::kCurveLinear;
+  RecordOutput device(&r);
+  io::canoutSetDefaultCurve(a, device);
 }
 
 void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a) {
-  float lo = 0.0f, hi = 0.0f, olo = 0.0f, ohi = 0.0f;
-  CtrlImportGetNominalRange(r, a.measType, &lo, &hi, 1);
-  io::ctrlImportGetOutputRange(&olo, &ohi);
-  if (lo == hi)
-    hi = lo + 100.0f;
-  if (a.x[0] == a.x[2]) {
-    a.x[0] = lo;
-    a.x[2] = hi;
-    a.x[1] = (lo + hi) / 2.0f;
-  }
-  if (a.y[0] == a.y[2]) {
-    a.y[0] = olo;
-    a.y[2] = ohi;
-    a.y[1] = (olo + ohi) / 2.0f;
-  }
-  if (a.filterTime > kMaxFilter)
-    a.filterTime = kMaxFilter;
-  for (float &x : a.x)
-    x = clampTo(x, lo, hi);
-  for (float &y : a.y)
-    y = clampTo(y, olo, ohi);
-  a.x[1] = between(a.x[1], a.x[0], a.x[2]);
-  a.y[1] = between(a.y[1], a.y[0], a.y[2]);
-  if (!CtrlImportIsMeasTypeValid(r, a.measType))
-    a.measType = 0;
-  io::canoutLinearOut(a);
-  // At most four steps each way: the selectors and the printout know no more, and the output
-  // would otherwise be allowed far past its range. A square law has none below.
-  const int lower = (a.curveFlags & io::kCurveSquare) ? 0 : std::min(lowerSteps(a), kMaxSteps);
-  const int upper = std::min(upperSteps(a), kMaxSteps);
-  a.limitSteps = static_cast<std::uint8_t>(lower | upper << 4);
-  a.offset = clampTo(a.offset, -10.0f, 10.0f);
-  a.gain = clampTo(a.gain, 90.0f, 110.0f);
+  // This family's devices keep a middle output point on an end of the range.
+  RecordOutput device(&r);
+  io::canoutCheckLimits(a, device, io::MiddleOnEnd::Keep);
 }
 
 void anoutGetDefaultParameters(SornAnOutPars &a, int position) {
@@ -245,13 +178,10 @@ void canoutCreateMeasType(const IoCtrlInfo &info, const DeviceConfig &r) {
 }
 
 void canoutUpdateLanguage(const IoCtrlInfo &info) {
-  const std::pair<int *, int> values[] = {{&CANOUT_STRTAB, 657},   {&CANOUT_STRMEAS, 545}, {&CANOUT_STRFILT, 239},
-                                          {&CANOUT_STRLIMIT, 656}, {&CANOUT_STRTRIM, 552}, {&CANOUT_STRANOUT, 633}};
-  for (const auto &[control, w] : values)
-    fw::cviSetLangIdCtrlValue(info.panel, *control, w, -1, 0);
-  const std::pair<int *, int> labels[] = {{&CANOUT_LIN, 424}, {&CANOUT_QUAD, 427}, {&CANOUT_INV, 380}};
-  for (const auto &[control, w] : labels)
-    fw::cviSetLangIdCtrlLabelText(info.panel, *control, w, -1, 0);
+  const io::WordText texts[] = {{&CANOUT_STRTAB, 657},    {&CANOUT_STRMEAS, 545},    {&CANOUT_STRFILT, 239},
+                                {&CANOUT_STRLIMIT, 656},  {&CANOUT_STRTRIM, 552},    {&CANOUT_STRANOUT, 633},
+                                {&CANOUT_LIN, 424, true}, {&CANOUT_QUAD, 427, true}, {&CANOUT_INV, 380, true}};
+  io::setWordTexts(info.panel, texts, static_cast<int>(std::size(texts)));
 }
 
 float canoutSetScaledValueToControl(const IoCtrlInfo &info, const DeviceConfig &r, int control, float value,

@@ -43,17 +43,7 @@ int &handleOf(DeviceConfig &r, int p) { return r.panel(SornPanelSlot(SLOT_IOCTRL
 
 // One position, or positions 0-5 in turn for -1, stopping at the first negative result; any
 // other position outside 0-5 runs nothing.
-template <class F> int eachPosition(int position, F f) {
-  if (position >= 0)
-    return placed(position) ? f(position) : 0;
-  if (position != -1)
-    return 0;
-  int result = 0;
-  for (int p = 0; p < kIoPlaces; ++p)
-    if ((result = f(p)) < 0)
-      return result;
-  return result;
-}
+template <class F> int eachPosition(int position, F f) { return ostra_io::eachPosition(position, kIoPlaces, f); }
 
 // What the page does with the control of a kind; a kind without a row has no control.
 struct ControlKind {

@@ -111,7 +111,7 @@ void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
   a.curveFlags = kCurveLinear;
 }
 
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device) {
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
   device.nominalRange(a.measType, &lo, &hi, 1);
   device.outputRange(&outlo, &outhi);
@@ -128,10 +128,12 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device) {
     a.y[1] = (outlo + outhi) / 2.0f;
   }
   // A middle point on an end would make a segment flat: move it off by 1 %.
-  if (a.y[1] == a.y[0])
-    a.y[1] = a.y[0] + (a.y[2] - a.y[0]) / 100.0f;
-  else if (a.y[1] == a.y[2])
-    a.y[1] = a.y[2] - (a.y[2] - a.y[0]) / 100.0f;
+  if (middle == MiddleOnEnd::MoveOff) {
+    if (a.y[1] == a.y[0])
+      a.y[1] = a.y[0] + (a.y[2] - a.y[0]) / 100.0f;
+    else if (a.y[1] == a.y[2])
+      a.y[1] = a.y[2] - (a.y[2] - a.y[0]) / 100.0f;
+  }
   if (a.filterTime > kMaxSettling)
     a.filterTime = static_cast<std::uint16_t>(kMaxSettling);
   for (float &x : a.x)
