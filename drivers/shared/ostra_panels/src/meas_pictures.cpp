@@ -2,7 +2,7 @@
 // assignments "L-C-L-C" and "L-L-C-C" (85 x 72) and the voltage and current transformers
 // between the primary and the secondary fields (166 x 126).
 // clang-format off
-#include "qxm/ostra/panels/cmeas.h"
+#include "qxm/ostra_panels/meas_pictures.h"
 
 namespace qxm::ostra {
 namespace {
