@@ -25,6 +25,7 @@ void clogicSetRelaisIndex(DeviceConfig *record, int control) {
 }
 void clogicCheckValidLimits(DeviceConfig *record) { standin::note(record, "clogicCheckValidLimits"); }
 void clogicCheckLimits(DeviceConfig *record) { standin::note(record, "clogicCheckLimits"); }
+void clogicSetInputs(DeviceConfig *record) { standin::note(record, "clogicSetInputs"); }
 int clogicReadData(DeviceConfig *record) { return standin::readInto(record, 3100, 817, record->p.logic); }
 int clogicWriteData(DeviceConfig *record) { return kivWrite(record, 3100, 817, &record->p.logic); }
 void clogicUpdateLanguage(DeviceConfig *) {}

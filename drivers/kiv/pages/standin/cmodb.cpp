@@ -62,6 +62,10 @@ int cfloatGetConfigFromPanel(DeviceConfig *record, int control) {
 int cfloatHelp(int, int, int, int) { return 0; }
 void cregisterSetDefaultValue(DeviceConfig *record) { record->p.floats = KivFloatBlock{}; }
 void cregisterUpdateLanguage(DeviceConfig *) {}
+int cregisterCheckLimits(DeviceConfig *record) {
+  standin::note(record, "cregisterCheckLimits");
+  return 60;
+}
 
 namespace {
 // The gain and offset words are words 1 and 2 of an analog-input channel (24 bytes a channel

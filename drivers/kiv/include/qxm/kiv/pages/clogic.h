@@ -48,4 +48,6 @@ int BuildCLOGIC(int parent);
 namespace qxm::kiv {
 // Logic inputs naming digital-input channels that can no longer be one become "no input".
 void clogicCheckDigitalInputs(DeviceConfig *record);
+// The input lists of the shown logic path rebuilt from the current limits and mean entries.
+void clogicSetInputs(DeviceConfig *record);
 } // namespace qxm::kiv

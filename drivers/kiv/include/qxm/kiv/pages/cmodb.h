@@ -32,6 +32,9 @@ int cetherGetConfigFromPanel(DeviceConfig *record, int control);
 void cetherUpdateLanguage(DeviceConfig *record);
 int cetherHelp(int event, int eventData1, int eventData2, int control);
 int BuildCETHER(int parent);
+// The fixed mean set of an IEC 61850 device by the network form; group 2 takes group 1's
+// synchronisation input and interval.
+void cetherSetDefaultMeanConfig(DeviceConfig *record);
 
 void cfloatSetParsToBuffer(DeviceConfig *record, char *block);
 void cfloatGetParsFromBuffer(DeviceConfig *record, const char *block, float version);
@@ -43,6 +46,8 @@ int cfloatGetConfigFromPanel(DeviceConfig *record, int control);
 int cfloatHelp(int event, int eventData1, int eventData2, int control);
 int BuildCFLOAT(int parent);
 void cregisterSetDefaultValue(DeviceConfig *record);
+// Clears the float-register entries whose quantity the device no longer has; 60.
+int cregisterCheckLimits(DeviceConfig *record);
 void cregisterUpdateLanguage(DeviceConfig *record);
 
 void ctrimDisplayPanel(DeviceConfig *record, int slot, int channel);
