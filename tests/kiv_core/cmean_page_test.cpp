@@ -268,9 +268,9 @@ TEST_F(MeanPage, HelpLanguageAndNoPage) {
   };
   const struct {
     int control, id;
-  } cases[] = {{CMEAN_STRMEAN, 1517}, {CMEAN_T2, 1518}, {CMEAN_MEAN2C, 1519}, {CMEAN_ATTR15, 1520},
-               {CMEAN_SYNC2, 1521},   {CMEAN_STRSYNC1, 1521}, {CMEAN_SEC, 0},  {CMEAN_STRT1, 0},
-               {CMEAN_STRINTERV2, 0}};
+  } cases[] = {{CMEAN_STRMEAN, 1517}, {CMEAN_T2, 1518},    {CMEAN_MEAN2C, 1519},
+               {CMEAN_ATTR15, 1520},  {CMEAN_SYNC2, 1521}, {CMEAN_STRSYNC1, 1521},
+               {CMEAN_SEC, 0},        {CMEAN_STRT1, 0},    {CMEAN_STRINTERV2, 0}};
   for (const auto &c : cases) {
     helpId = 0;
     EXPECT_EQ(kv::cmeanHelp(EVENT_RIGHT_CLICK, 0, 0, c.control) != 0, c.id != 0) << c.control;

@@ -208,10 +208,9 @@ TEST_F(MeasPage, UnlistedFormsAndSourcesAreKept) {
 }
 
 TEST_F(MeasPage, AProfinetDeviceDimsTheInputs) {
-  const int inputs[] = {CMEAS_NETZFORM, CMEAS_DIRECTION, CMEAS_NORMAL,    CMEAS_URPRIM,   CMEAS_IRPRIM,
-                        CMEAS_URSEC,    CMEAS_IRSEC,     CMEAS_UPUNIT,    CMEAS_IPUNIT,   CMEAS_EFF,
-                        CMEAS_IB,       CMEAS_RATEDFREQ, CMEAS_SOURCE,    CMEAS_UNFILT,   CMEAS_CONSTFREQ,
-                        CMEAS_QUADRANT, CMEAS_UMAX,      CMEAS_IMAX};
+  const int inputs[] = {CMEAS_NETZFORM, CMEAS_DIRECTION, CMEAS_NORMAL,    CMEAS_URPRIM,   CMEAS_IRPRIM, CMEAS_URSEC,
+                        CMEAS_IRSEC,    CMEAS_UPUNIT,    CMEAS_IPUNIT,    CMEAS_EFF,      CMEAS_IB,     CMEAS_RATEDFREQ,
+                        CMEAS_SOURCE,   CMEAS_UNFILT,    CMEAS_CONSTFREQ, CMEAS_QUADRANT, CMEAS_UMAX,   CMEAS_IMAX};
   r->p.ident.busType = 3;
   show();
   for (int c : inputs)
@@ -231,9 +230,9 @@ TEST_F(MeasPage, HelpByGroupOfControls) {
   };
   const struct {
     int control, id;
-  } cases[] = {{CMEAS_NETZFORM, 1508}, {CMEAS_DIRECTION, 1509}, {CMEAS_UMAX, 1510},      {CMEAS_IMAX, 1511},
-               {CMEAS_STROVER, 1512},  {CMEAS_PROZENT1_4, 1513}, {CMEAS_NORMAL, 1514},   {CMEAS_QUADRANT, 1515},
-               {CMEAS_SOURCE, 1516},   {CMEAS_STRFREQINP, 0},    {CMEAS_PICTURE, 0},      {CMEAS_DECORATION_5, 0}};
+  } cases[] = {{CMEAS_NETZFORM, 1508}, {CMEAS_DIRECTION, 1509},  {CMEAS_UMAX, 1510},   {CMEAS_IMAX, 1511},
+               {CMEAS_STROVER, 1512},  {CMEAS_PROZENT1_4, 1513}, {CMEAS_NORMAL, 1514}, {CMEAS_QUADRANT, 1515},
+               {CMEAS_SOURCE, 1516},   {CMEAS_STRFREQINP, 0},    {CMEAS_PICTURE, 0},   {CMEAS_DECORATION_5, 0}};
   for (const auto &c : cases) {
     helpId = 0;
     EXPECT_EQ(kv::cmeasHelp(EVENT_RIGHT_CLICK, 0, 0, c.control) != 0, c.id != 0) << c.control;

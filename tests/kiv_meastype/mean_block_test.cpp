@@ -48,18 +48,19 @@ TEST(KivMeanBlock, IntervalsAreHeldAndSnappedDown) {
     auto r = device();
     r->p.mean.group[0].interval = static_cast<std::uint16_t>(s);
     kv::cmeanCheckLimits(r.get());
-    EXPECT_NE(std::find(std::begin(kv::kKivMeanIntervals), std::end(kv::kKivMeanIntervals), r->p.mean.group[0].interval),
-              std::end(kv::kKivMeanIntervals))
+    EXPECT_NE(
+        std::find(std::begin(kv::kKivMeanIntervals), std::end(kv::kKivMeanIntervals), r->p.mean.group[0].interval),
+        std::end(kv::kKivMeanIntervals))
         << s;
   }
 }
 
 TEST(KivMeanBlock, QuantitiesTheDeviceLacksAreEmptiedAttributesStay) {
   auto r = device(4);
-  entry(*r, 0, 0, 1, 34, 2);  // P: there
-  entry(*r, 0, 1, 16, 4, 5);  // an analog input of slot 2 without its module
-  entry(*r, 1, 1, 1, 16, 3);  // I: not in a four-wire unbalanced network
-  entry(*r, 1, 2, 19, 3);     // a digital input of slot 2 without its module
+  entry(*r, 0, 0, 1, 34, 2); // P: there
+  entry(*r, 0, 1, 16, 4, 5); // an analog input of slot 2 without its module
+  entry(*r, 1, 1, 1, 16, 3); // I: not in a four-wire unbalanced network
+  entry(*r, 1, 2, 19, 3);    // a digital input of slot 2 without its module
   kv::cmeanCheckLimits(r.get());
   const kv::KivMeanGroup &g1 = r->p.mean.group[0], &g2 = r->p.mean.group[1];
   EXPECT_EQ(g1.type[0], 1);
