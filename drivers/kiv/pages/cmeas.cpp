@@ -40,15 +40,6 @@ void within(float &v, float low, float high) {
   atMost(v, high);
 }
 
-// primary × (maximum / rated secondary), the ratio rounded first; 0 without a usable ratio.
-float primaryRange(float primary, float maximum, float secondary) {
-  if (!(secondary > 0.0f))
-    return 0.0f;
-  const float ratio = maximum / secondary;
-  const float range = primary * ratio;
-  return std::isfinite(range) ? range : 0.0f;
-}
-
 // The overload percentage the page shows: 100 × maximum / rated - 100.
 float overload(float rated, float maximum) { return static_cast<float>(ostra::cmeasGetPercentAbove(rated, maximum)); }
 
@@ -66,6 +57,14 @@ void percentages(const DeviceConfig &r, float *pU, float *pI) {
 float grown(float value, float percent) { return value * (percent + 100.0f) / 100.0f; }
 
 } // namespace
+
+float cmeasScaledBySecondary(float value, float ratio, float secondary) {
+  if (!(secondary > 0.0f))
+    return 0.0f;
+  const float quotient = ratio / secondary;
+  const float product = value * quotient;
+  return std::isfinite(product) ? product : 0.0f;
+}
 
 double cmeasGetFrequence(const DeviceConfig *record) {
   return static_cast<double>(record->p.meas.frequency) / static_cast<double>(factorOf(cdefinfoGetFreqRange(record)));
@@ -88,8 +87,8 @@ int cmeasGetSystemPeriodSteps(const DeviceConfig *record) {
 
 void cmeasGetUInenn(const DeviceConfig *record, float *voltage, float *current) {
   const KivMeasBlock &m = record->p.meas;
-  *voltage = primaryRange(m.vtPrimary, m.uRange, m.vtSecondary);
-  *current = primaryRange(m.ctPrimary, m.iRange, m.ctSecondary);
+  *voltage = cmeasScaledBySecondary(m.vtPrimary, m.uRange, m.vtSecondary);
+  *current = cmeasScaledBySecondary(m.ctPrimary, m.iRange, m.ctSecondary);
 }
 
 void cmeasCheckLimits(DeviceConfig *record) {

@@ -11,24 +11,12 @@
 #include <qxm/framework/unit.h>
 #include <qxm/ostra_meas/meas_pages.h>
 
-#include <cmath>
-
 namespace qxm::kiv {
 
 namespace {
 
 constexpr float kSqrt3 = 1.7320508f;
 constexpr int kMeanEntryOffsets = 46; // offsets 0-46 name a mean entry's two values
-
-// maximum × (primary / secondary), the ratio rounded first; 0 without a usable ratio (a
-// secondary value of 0 from a file before the next check).
-float scale(float maximum, float primary, float secondary) {
-  if (!(secondary > 0.0f))
-    return 0.0f;
-  const float ratio = primary / secondary;
-  const float range = maximum * ratio;
-  return std::isfinite(range) ? range : 0.0f;
-}
 
 float nominalFrequency(const DeviceConfig &r) {
   static constexpr float kByRange[7] = {50.0f, 50.0f, 75.0f, 50.0f / 3.0f, 400.0f, 800.0f, 800.0f};
@@ -77,8 +65,10 @@ float cmeasGetBase1NennVal(const DeviceConfig *record, int offset) {
     return 0.0f;
   const KivMeasBlock &m = record->p.meas;
   const Form form = formOf(m.netForm);
-  const float ur = scale(m.uRange, m.vtPrimary, m.vtSecondary);
-  const float ir = scale(m.iRange, m.ctPrimary, m.ctSecondary);
+  // The measuring ranges: maximum × (primary / secondary), 0 without a usable secondary value
+  // (a 0 from a file before the next check).
+  const float ur = cmeasScaledBySecondary(m.uRange, m.vtPrimary, m.vtSecondary);
+  const float ir = cmeasScaledBySecondary(m.iRange, m.ctPrimary, m.ctSecondary);
   const float pr = ur * ir;
   // The offsets cmeasValid lets through for the form are exactly those with a nominal value.
   if (offset == 84) // Umean

@@ -177,13 +177,8 @@ PanelSpec describe() {
   c.push_back(groupRing(&CMEAN_T2, "T2", 412, 507, 75, VAL_INTEGER, "Intervall", 415, intervalItems()));
   c.push_back(text(&CMEAN_SEC, "SEC", "s", 415, 225));
   c.push_back(text(&CMEAN_SEC_2, "SEC_2", "s", 415, 593));
-  // The frames lie behind the rings and texts inside them, the page's box behind everything.
-  int plane = 0;
-  for (const ControlSpec &s : c)
-    if (s.style != CTRL_FRAME_DECORATION && s.style != CTRL_BOX_DECORATION)
-      p.zOrder.push_back({s.name, plane++});
-  for (const char *f : {"DECORATION", "DECORATION_6", "DECORATION_5"})
-    p.zOrder.push_back({f, plane++});
+  // The groups' frames behind the rings and texts inside them, the page's box behind everything.
+  framesBehind(p, {"DECORATION", "DECORATION_6", "DECORATION_5"});
   return p;
 }
 

@@ -76,66 +76,40 @@ ControlSpec ring(int *global, const char *name, int top, int left, int width, st
           std::move(items)};
 }
 
-enum class Field { Entry, Display, Overload };
+enum class Field { Entry, Display, Overload, Count };
 
-// A float field: entry (white, typed into), display (page colour, shows only) or overload entry
-// (light red). No upper limit.
+// A field: a float entry (white, typed into), display (page colour, shows only) or overload
+// entry (light red), none with an upper limit; or a count (16-bit integer, 0-32767) with its
+// arrows.
 ControlSpec number(int *global, const char *name, int top, int left, int width, Field kind, double min, double dflt,
                    const char *label = "") {
-  const bool entry = kind != Field::Display;
-  ControlSpec c{global,
-                name,
-                CTRL_NUMERIC,
-                label,
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, VAL_FLOAT},
-                 {ATTR_FRAME_COLOR, entry ? kFieldFrame : kFace},
-                 {ATTR_TEXT_BGCOLOR, kind == Field::Overload ? 0xFFBBBB
-                                     : entry                 ? kWhite
-                                                             : kFace},
-                 {ATTR_TEXT_COLOR, 0},
-                 {ATTR_CTRL_MODE, entry ? VAL_HOT : VAL_INDICATOR},
-                 {ATTR_TEXT_FONT, "NIDialog"},
-                 {ATTR_TEXT_POINT_SIZE, 12},
-                 {ATTR_LABEL_BGCOLOR, entry ? Value{Omit{}} : Value{kFace}},
-                 {ATTR_MIN_VALUE, min},
-                 {ATTR_INCR_VALUE, 1.0},
-                 {ATTR_PRECISION, 2},
-                 {ATTR_CHECK_RANGE, 1},
-                 {ATTR_SHOW_INCDEC_ARROWS, 0},
-                 {ATTR_DFLT_VALUE, dflt},
-                 {OP_DEFAULT, 1},
-                 {ATTR_WIDTH, width}}};
-  return c;
-}
-
-// A count field (16-bit integer, 0-32767) with its arrows.
-ControlSpec count(int *global, const char *name, int top, int left, int dflt) {
+  const bool entry = kind != Field::Display, count = kind == Field::Count;
   return {global,
           name,
           CTRL_NUMERIC,
-          "",
+          label,
           top,
           left,
           {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_SHORT_INTEGER},
-           {ATTR_FRAME_COLOR, kFieldFrame},
-           {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_DATA_TYPE, count ? VAL_SHORT_INTEGER : VAL_FLOAT},
+           {ATTR_FRAME_COLOR, entry ? kFieldFrame : kFace},
+           {ATTR_TEXT_BGCOLOR, kind == Field::Overload ? 0xFFBBBB
+                               : entry                 ? kWhite
+                                                       : kFace},
            {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_CTRL_MODE, entry ? VAL_HOT : VAL_INDICATOR},
            {ATTR_TEXT_FONT, "NIDialog"},
            {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_MAX_VALUE, 32767},
-           {ATTR_MIN_VALUE, 0},
-           {ATTR_INCR_VALUE, 1},
-           {ATTR_PRECISION, 0},
+           {ATTR_LABEL_BGCOLOR, entry ? Value{Omit{}} : Value{kFace}},
+           {ATTR_MAX_VALUE, count ? Value{32767} : Value{Omit{}}},
+           {ATTR_MIN_VALUE, min},
+           {ATTR_INCR_VALUE, 1.0},
+           {ATTR_PRECISION, count ? 0 : 2},
            {ATTR_CHECK_RANGE, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, 1},
+           {ATTR_SHOW_INCDEC_ARROWS, count ? 1 : 0},
            {ATTR_DFLT_VALUE, dflt},
            {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 70}}};
+           {ATTR_WIDTH, width}}};
 }
 
 // Check boxes in the square look with the label beside the box (16 right of it, one higher),
@@ -237,10 +211,10 @@ PanelSpec describe() {
        // filter
        text(&CMEAS_STRFILTER, "STRFILTER", "Filter", 300, 28, Font::Title),
        text(&CMEAS_STREFF, "STREFF", "Efffektivwerte", 303, 262, Font::Meta),
-       count(&CMEAS_EFF, "EFF", 300, 400, 8),
+       number(&CMEAS_EFF, "EFF", 300, 400, 70, Field::Count, 0, 8),
        text(&CMEAS_STRPERIOD, "STRPERIOD", "Perioden", 305, 484, Font::Dialog, false),
        text(&CMEAS_STRIB, "STRIB", "IB", 333, 262, Font::Meta),
-       count(&CMEAS_IB, "IB", 330, 400, 15),
+       number(&CMEAS_IB, "IB", 330, 400, 70, Field::Count, 0, 15),
        text(&CMEAS_PROZENT1_4, "PROZENT1_4", "Min", 335, 484, Font::Dialog, false),
        // quadrant assignment
        text(&CMEAS_STRQUADR, "STRQUADR", "Quadranten-Zuordnung", 322, 583, Font::Title),
@@ -276,15 +250,9 @@ PanelSpec describe() {
                                  {ATTR_LABEL_BGCOLOR, VAL_TRANSPARENT},
                                  {ATTR_LABEL_TOP, 393},
                                  {ATTR_LABEL_LEFT, 532}});
-  // The frames lie behind the controls they box: the controls first, then the sections, then
-  // the frame around the page.
-  int plane = 0;
-  for (const ControlSpec &s : c)
-    if (s.style != CTRL_FRAME_DECORATION && s.style != CTRL_BOX_DECORATION)
-      p.zOrder.push_back({s.name, plane++});
-  for (const char *f : {"DECORATION_4", "DECORATION_2", "DECORATION_26", "DECORATION_27", "DECORATION_30",
-                        "DECORATION_29", "DECORATION_28", "DECORATION_5"})
-    p.zOrder.push_back({f, plane++});
+  // The sections' boxes behind the controls they box, the page's frame behind them.
+  framesBehind(p, {"DECORATION_4", "DECORATION_2", "DECORATION_26", "DECORATION_27", "DECORATION_30", "DECORATION_29",
+                   "DECORATION_28", "DECORATION_5"});
   return p;
 }
 

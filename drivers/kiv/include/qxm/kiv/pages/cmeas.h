@@ -52,6 +52,10 @@ int cmeasGetSystemPeriodSteps(const DeviceConfig *record);
 // rounded to single precision first; 0 where the rated secondary value is 0 or less (or not a
 // number) or the product is not finite.
 void cmeasGetUInenn(const DeviceConfig *record, float *voltage, float *current);
+// value × (ratio / secondary), the quotient rounded to single precision first; 0 where the
+// secondary value is 0 or less (or not a number) or the product is not finite. The primary
+// ranges take primary × (maximum / secondary), the nominal values maximum × (primary / secondary).
+float cmeasScaledBySecondary(float value, float ratio, float secondary);
 // Holds every setting to its limits, silently. A float field that is not a number takes its
 // lower limit.
 void cmeasCheckLimits(DeviceConfig *record);

@@ -6,6 +6,8 @@
 // ids the layer hands out (creation index + 2), checked against the descriptions in tests.
 #include "qxm/builder/spec.h"
 
+#include <initializer_list>
+
 #define QXM_KIV_CCONF_CONTROLS(X) X(NEXT) X(SAVE) X(OK) X(CANVAS) X(CALLB)
 #define QXM_KIV_USBTEST_CONTROLS(X) X(OK) X(STOP) X(START) X(NUMERIC) X(ERRLIST) X(TEXTMSG) X(TEXTMSG_2)
 
@@ -97,6 +99,10 @@ QXM_KIV_STANDINS(QXM_KIV_STANDIN_SPEC)
 
 // A page with nothing on it yet, in its design place (tab pages take cmEasyTabCallb).
 builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width, bool tabPage);
+// The page's z order: its frames behind what lies on them. The controls the list does not name
+// come first, in creation order; then the frames in the order given (inner ones before the
+// frames around them).
+void framesBehind(builder::PanelSpec &page, std::initializer_list<const char *> frames);
 
 // The callbacks the Kiv panels name, bound to the driver's functions.
 const builder::CallbackTable &panelCallbacks();
