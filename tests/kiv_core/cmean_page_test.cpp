@@ -142,6 +142,11 @@ TEST_F(MeanPage, SyncListsNameTheDigitalInputs) {
   EXPECT_EQ(label, "Digitaleingang I/O 4 C3");
   fit({0, 0, 0, 0});
   EXPECT_EQ(values(CMEAN_SYNC2), std::vector<int>{0});
+  // Without the host's word for "no synchronisation" a list stays as it is.
+  hostWords().erase(642);
+  InsertListItem(page, CMEAN_SYNC2, -1, "kept", 7);
+  kv::CreateSyncList(r, CMEAN_SYNC2);
+  EXPECT_EQ(values(CMEAN_SYNC2), (std::vector<int>{0, 7}));
 }
 
 TEST_F(MeanPage, CommitsTakeThePageAndRefreshTheirFollowers) {

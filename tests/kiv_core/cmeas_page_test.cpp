@@ -296,5 +296,41 @@ TEST_F(MeasPage, MeterBlocksOfAWrite) {
   EXPECT_EQ(r->p.meters.tariffMask, 0x10000003u);
 }
 
+// The names of a slot's meter inputs: an analog input's two channels, a digital input's pulse
+// channels, "---" for the rest; a negative panel is left alone.
+TEST_F(MeasPage, MeterInputNames) {
+  hostWords()[632] = "Eingang";
+  hostWords()[385] = "Digitaleingang";
+  const int panel = NewPanel(0, "Logger meters", 0, 0, 200, 400);
+  int texts[3];
+  for (int &t : texts)
+    t = NewCtrl(panel, CTRL_TEXT_MSG, "", 0, 0);
+  const auto names = [&](int slot) {
+    kv::cmetersSetInputStr(panel, r, slot, texts[0], texts[1], texts[2]);
+    Strings out;
+    for (int t : texts) {
+      std::string v;
+      GetCtrlVal(panel, t, &v);
+      out.push_back(v);
+    }
+    return out;
+  };
+  r->p.ident.moduleType[0] = kv::KIV_MOD_ANIN;
+  r->p.ident.moduleType[1] = kv::KIV_MOD_DIN;
+  r->p.ident.moduleType[2] = kv::KIV_MOD_DOUT;
+  EXPECT_EQ(names(0), (Strings{"Eingang I/O 1 C1", "Eingang I/O 1 C2", "---"}));
+  // Slot 2's channels: 1 a status input, 0 and 2 pulse inputs.
+  const std::uint16_t status = 0x100;
+  std::memset(r->p.io[1].channels, 0, 48);
+  std::memcpy(r->p.io[1].channels + 16 + 12, &status, 2);
+  EXPECT_EQ(names(1), (Strings{"Digitaleingang I/O 2 C1", "---", "Digitaleingang I/O 2 C3"}));
+  EXPECT_EQ(names(2), (Strings{"---", "---", "---"}));
+  SetCtrlVal(panel, texts[0], "kept");
+  kv::cmetersSetInputStr(-1, r, 0, texts[0], texts[1], texts[2]);
+  std::string kept;
+  GetCtrlVal(panel, texts[0], &kept);
+  EXPECT_EQ(kept, "kept");
+}
+
 } // namespace
 } // namespace kivtest

@@ -136,6 +136,12 @@ TEST(KivMeanBlock, PrintoutTexts) {
   EXPECT_EQ(at(10), "900");
   for (int n : {0, 2, 7, 11, -1})
     EXPECT_EQ(at(n), "") << n;
+  // The quantities by their short names: one entry, or all twelve with the empty ones' blank.
+  entry(*r, 0, 0, 1, 34);
+  entry(*r, 0, 2, 1, 8);
+  EXPECT_EQ(at(1, 0), "P");
+  EXPECT_EQ(at(1, 1), " ");
+  EXPECT_EQ(at(1), "P,  , U12,  ,  ,  ,  ,  ,  ,  ,  ,  ");
   // Attributes without the host's words: twelve elements, eleven separators; one element alone.
   const std::uint8_t codes[12] = {1, 0, 0, 2};
   kv::cmeanGetAttrString(codes, -1, text, sizeof text);
