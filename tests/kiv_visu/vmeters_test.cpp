@@ -315,6 +315,11 @@ TEST_F(KivMeters, SetWritesTheTickedMetersAndLeavesTheHistoryAlone) {
   EXPECT_EQ(kv::vmetersGetSet(r), 0u);
   EXPECT_EQ(std::memcmp(sample(0), &before, sizeof before), 0);
   EXPECT_THAT(reports(1), IsEmpty());
+  // A value below the box's range (the window's box refuses it, the model keeps it) sets 0.
+  SetCtrlVal(panel(), kv::VMETERS_SPOUT, 1);
+  SetCtrlVal(panel(), kv::VMETERS_POUTHT, -5.0);
+  ui.commit(panel(), kv::VMETERS_ID_METERSET);
+  EXPECT_EQ(reg32(1462), 0u);
 }
 
 TEST_F(KivMeters, SetRefusals) {
@@ -350,9 +355,18 @@ TEST_F(KivMeters, SetRefusals) {
   device().reg(2020) = kv::kSecurityLogin;
   writes().clear();
   hostCalls().clear();
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   ui.commit(panel(), kv::VMETERS_ID_METERSET);
   EXPECT_THAT(writes(), IsEmpty());
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
+  // A cancelled login: nothing written, nothing reported, the ticked meters stay.
+  hostCalls().clear();
+  scriptLogin(ui, "", "", false);
+  ui.commit(panel(), kv::VMETERS_ID_METERSET);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(writes(), IsEmpty());
+  EXPECT_THAT(reports(1), IsEmpty());
+  EXPECT_EQ(box(kv::VMETERS_SQIN), 1);
 }
 
 TEST_F(KivMeters, ResetCoilWords) {

@@ -16,6 +16,7 @@ int clogicGetConfigFromPanel(DeviceConfig *record, int control) {
   return standin::note(record, "clogicGetConfigFromPanel", {control});
 }
 void clogicSetConfigToPanel(DeviceConfig *record) { standin::note(record, "clogicSetConfigToPanel"); }
+void clogicSetInputs(DeviceConfig *record) { standin::note(record, "clogicSetInputs"); }
 void clogicInvertLogic(DeviceConfig *record) { standin::note(record, "clogicInvertLogic"); }
 void clogicGetFollow(DeviceConfig *record, int control) { standin::note(record, "clogicGetFollow", {control}); }
 void clogicIncIndex(DeviceConfig *record) { standin::note(record, "clogicIncIndex"); }
@@ -25,7 +26,6 @@ void clogicSetRelaisIndex(DeviceConfig *record, int control) {
 }
 void clogicCheckValidLimits(DeviceConfig *record) { standin::note(record, "clogicCheckValidLimits"); }
 void clogicCheckLimits(DeviceConfig *record) { standin::note(record, "clogicCheckLimits"); }
-void clogicSetInputs(DeviceConfig *record) { standin::note(record, "clogicSetInputs"); }
 int clogicReadData(DeviceConfig *record) { return standin::readInto(record, 3100, 817, record->p.logic); }
 int clogicWriteData(DeviceConfig *record) { return kivWrite(record, 3100, 817, &record->p.logic); }
 void clogicUpdateLanguage(DeviceConfig *) {}

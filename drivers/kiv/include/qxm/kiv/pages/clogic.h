@@ -23,6 +23,9 @@ struct KivLogicBlock {
 static_assert(sizeof(KivLogicBlock) == 1634);
 
 void clogicSetParsToBuffer(DeviceConfig *record, char *block);
+// The logic inputs' lists follow the inputs the device offers (the clock's sync input among
+// them).
+void clogicSetInputs(DeviceConfig *record);
 void clogicGetParsFromBuffer(DeviceConfig *record, const char *block);
 int clogicGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text);
 int clogicGetConfigFromPanel(DeviceConfig *record, int control);
@@ -48,6 +51,4 @@ int BuildCLOGIC(int parent);
 namespace qxm::kiv {
 // Logic inputs naming digital-input channels that can no longer be one become "no input".
 void clogicCheckDigitalInputs(DeviceConfig *record);
-// The input lists of the shown logic path rebuilt from the current limits and mean entries.
-void clogicSetInputs(DeviceConfig *record);
 } // namespace qxm::kiv
