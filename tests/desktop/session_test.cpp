@@ -1315,10 +1315,12 @@ TEST_F(Session, AKivTransformerRatingTypedAndSavedReachesTheDevice) {
   float prim = 0;
   GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
   EXPECT_FLOAT_EQ(prim, 150.0f);
-  // Back to the profile's rating for the tests after this one.
+  // Back to the profile's rating and the first tab for the tests after this one.
   typeNumber(meas, "IRPRIM", "5", 5.0f);
   ASSERT_FALSE(HasFatalFailure());
   saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  clickTab(cconf, tab, 0);
   ASSERT_FALSE(HasFatalFailure());
   closeNotebook(cconf, "OK");
 }
