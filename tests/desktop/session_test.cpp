@@ -1284,6 +1284,47 @@ TEST_F(Session, APaviOutputRangeTypedAndSavedReachesTheDevice) {
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's rated primary current typed on its measurement page and saved with the mouse: the
+// simulated Kiv holds it (registers 2206-2207), and the next read shows it.
+TEST_F(Session, AKivTransformerRatingTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 5.0f); // the profile's rating
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  constexpr int kMeasurement = 1; // after the device information
+  ASSERT_EQ(panelName(tabPage(cconf, tab, kMeasurement)), "CMEAS");
+  clickTab(cconf, tab, kMeasurement);
+  ASSERT_FALSE(HasFatalFailure());
+  typeNumber(tabPage(cconf, tab, kMeasurement), "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-measurement-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 150.0f);
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int meas = tabPage(cconf, tab, kMeasurement);
+  float prim = 0;
+  GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
+  EXPECT_FLOAT_EQ(prim, 150.0f);
+  // Back to the profile's rating and the first tab for the tests after this one.
+  typeNumber(meas, "IRPRIM", "5", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
 // The display unit's name typed and saved: the unit holds it (4099-4102), the next read shows it.
 TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   searchOnce();

@@ -36,10 +36,10 @@ protected:
 // register, direction word read.
 const std::vector<std::string> kPreparation = {"R 1 15", "R 2020 74", "W 2121 1", "R 16 1"};
 
-// The blocks of a write; with the trim right the analog inputs' trim words go out, without
-// it they are read back.
+// The blocks of a write (the clock, the meter scales, the device information first); with the
+// trim right the analog inputs' trim words go out, without it they are read back.
 std::vector<std::string> writeBlocks(bool limits, bool logger, bool profinet, bool trim = true) {
-  std::vector<std::string> l = {"W 1554 5", "W 2094 25", "R 2017 3"};
+  std::vector<std::string> l = {"W 1554 5", "W 1448 12", "W 2094 25", "R 2017 3"};
   l.push_back(profinet ? "R 2200 16" : "W 2200 16");
   l.push_back(profinet ? "R 2600 64" : "W 2600 64");
   l.push_back(trim ? "W 2441 2" : "R 2441 2");
@@ -92,6 +92,7 @@ TEST_F(Orders, AFailedReadStopsAndLeavesTheRecordAsItWas) {
 TEST_F(Orders, AWriteWithAllRightsPreparesThenWritesThe13Blocks) {
   device().reg(16) = 0x4; // DIN in slot 3 marked as output
   r->p.meas.frequency = 5000;
+  kv::cmeasSetConfigToPanel(r); // the write takes the page
   EXPECT_EQ(kv::configWriteParsToDevice(r), 0);
   std::vector<std::string> expected = kPreparation;
   expected.push_back("W 16 1");

@@ -482,6 +482,35 @@ const FrameProfile &kivPageFrame() {
   return p;
 }
 
+const FrameProfile &kivMeasPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivMeasPage";
+    f.centring = Centring::Both;
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.push_back(OP_PICTURE);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+const FrameProfile &kivMeanPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivMeanPage";
+    f.fit = Fit::HeightWidth;
+    f.centring = Centring::Both;
+    f.final618 = 1;
+    // The interval rings' labels are bold.
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.insert(std::find(codes.begin(), codes.end(), ATTR_LABEL_POINT_SIZE) + 1, ATTR_LABEL_BOLD);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
 const FrameProfile &displayTableFrame() {
   static const FrameProfile p = [] {
     FrameProfile f = fitOnly("displayTable", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);

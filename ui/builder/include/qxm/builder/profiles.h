@@ -70,6 +70,12 @@ const FrameProfile &kivUsbTestFrame();
 // Kiv configuration pages: kivConfigFrame's fit and finish with the page order of every kind
 // (identity, visibility, callback, data type, list items, looks, range, default, size, label).
 const FrameProfile &kivPageFrame();
+// Kiv measurement-system page: the page order with a control's picture last; all four values
+// scaled, then centred both ways, the scaling left on.
+const FrameProfile &kivMeasPageFrame();
+// Kiv mean-value page: the page order with the label's boldness; height and width scaled,
+// centred both ways, the scaling switched on again at the end.
+const FrameProfile &kivMeanPageFrame();
 const FrameProfile &visuMeanFrame();  // 1680 x 1020, all; tab pages: no centring, 618 -> 0
 const FrameProfile &visuGraphFrame(); // 1680 x 1020, all, centred, 618 stays (pages -> 0)
 const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred, 618 stays
