@@ -207,14 +207,6 @@ void clogicoutSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(panel, CLOGICOUT_INVOUT, (l.state[n] >> 1) & 1);
 }
 
-void GetCheckBoxState(int panel, int control, std::uint8_t *byte, std::uint8_t mask) {
-  if (!byte)
-    return;
-  int checked = 0;
-  GetCtrlVal(panel, control, &checked);
-  *byte = static_cast<std::uint8_t>(checked ? (*byte | mask) : (*byte & ~mask));
-}
-
 void clogicoutGetConfigFromPanel(DeviceConfig &r) {
   const int panel = r.panels[PNL_CLOGICOUT];
   if (panel <= 0)
@@ -330,56 +322,22 @@ namespace {
 // One item of a source or confirm menu: labelled by the code's long text, named by its slot,
 // checked when it is the current code. Its id goes into the slot.
 int addItem(int bar, int submenu, int &slotId, int slot, int code, int current) {
-  const std::string label = clogicGetSourceName(code, languageWord);
-  const int item = NewMenuItem(bar, submenu, label.c_str(), -1, 0, nullptr, nullptr);
-  if (item < 0)
-    return item;
-  slotId = item;
-  char constant[16];
-  std::snprintf(constant, sizeof constant, "M%d", slot);
-  SetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, constant);
-  if (code == current)
-    SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
-  return item;
+  return ostra_visu::logicMenuAddItem(bar, submenu, slotId, slot, clogicGetSourceName(code, languageWord),
+                                      code == current);
 }
 
 // A group item made a submenu, checked when current lies in first..last; its submenu id or the
 // platform's negative result.
 int addGroup(int bar, int menu, const std::string &label, int first, int last, int current) {
-  const int item = NewMenuItem(bar, menu, label.c_str(), -1, 0, nullptr, nullptr);
-  if (item < 0)
-    return item;
-  if (current >= first && current <= last)
-    SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
-  return NewSubMenu(bar, item);
+  return ostra_visu::logicMenuAddGroup(bar, menu, label, current >= first && current <= last);
 }
 
-int newBar(int &bar, int &menu) {
-  int result = NewMenuBar(0);
-  if (result < 0)
-    return result;
-  bar = result;
-  if ((result = NewMenu(bar, "L", -1)) < 0)
-    return result;
-  menu = result;
-  fw::cviSetMenuCharacterSet(bar);
-  return 0;
-}
+using ostra_visu::logicMenuNewBar;
+using ostra_visu::logicMenuRunAt;
 
 // The slot's code, or -1 when the item is in no slot.
 template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
-  if (item <= 0)
-    return -1;
-  for (std::size_t s = 0; s < N; ++s)
-    if (slots[s] == item)
-      return static_cast<int>(s);
-  return -1;
-}
-
-int runAt(int bar, int menu, int panel) {
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  return RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
+  return ostra_visu::logicMenuSlotOf(slots.data(), static_cast<int>(N), item);
 }
 
 } // namespace
@@ -390,7 +348,7 @@ int clogicinInitInputMenu(DeviceConfig &r, int current, int mode) {
     DiscardMenuBar(m.inputBar);
   m.inputBar = m.inputMenu = -1;
   m.inputSlots.fill(-1);
-  if (const int rc = newBar(m.inputBar, m.inputMenu); rc < 0)
+  if (const int rc = logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
     return rc;
   const int bar = m.inputBar;
   const auto constant = [&](int slot, const char *label, bool checked) {
@@ -443,7 +401,7 @@ int clogicinOpenMenuInputType(DeviceConfig &r, int panel, int current, int mode)
   const LogicMenus &m = r.logicMenus;
   if (m.inputBar <= 0 || m.inputMenu <= 0)
     return current;
-  const int slot = slotOf(m.inputSlots, runAt(m.inputBar, m.inputMenu, panel));
+  const int slot = slotOf(m.inputSlots, logicMenuRunAt(m.inputBar, m.inputMenu, panel));
   if (slot == 0)
     return kSourceZero;
   if (slot == 1)
@@ -490,7 +448,7 @@ int clogicinInitConfirmMenu(DeviceConfig &r, int current) {
     DiscardMenuBar(m.confirmBar);
   m.confirmBar = m.confirmMenu = -1;
   m.confirmSlots.fill(-1);
-  if (const int rc = newBar(m.confirmBar, m.confirmMenu); rc < 0)
+  if (const int rc = logicMenuNewBar(m.confirmBar, m.confirmMenu); rc < 0)
     return rc;
   const int bar = m.confirmBar;
   const int none = NewMenuItem(bar, m.confirmMenu, "---", -1, 0, nullptr, nullptr);
@@ -529,7 +487,8 @@ void clogicinGetMenuConfirmType(DeviceConfig &r, int n) {
   if (m.confirmBar <= 0)
     return;
   if (m.confirmMenu > 0) {
-    const int code = confirmCode(slotOf(m.confirmSlots, runAt(m.confirmBar, m.confirmMenu, r.panels[PNL_CLOGIC])));
+    const int code =
+        confirmCode(slotOf(m.confirmSlots, logicMenuRunAt(m.confirmBar, m.confirmMenu, r.panels[PNL_CLOGIC])));
     if (code >= 0)
       r.p.logic.confirm[n] = static_cast<std::uint8_t>(code);
   }
