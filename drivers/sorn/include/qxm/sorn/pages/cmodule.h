@@ -63,5 +63,8 @@ int cmoduleCreateIo(DeviceConfig &r, int position);
 void cmoduleDiscardIO(DeviceConfig &r, int position);
 // The I/O control panels fitted to their decorations (-1: every position).
 void cmoduleResize(DeviceConfig &r, int position);
+// The digital input at position p takes the input function (1 status, 2 pulse, 4 clock
+// synchronisation) with its flag bits; other positions and functions change nothing more.
+void cmoduleSetInputFunction(DeviceConfig &r, int position, int function);
 
 } // namespace qxm::sorn
