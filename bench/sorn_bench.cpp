@@ -10,7 +10,9 @@
 #include <qxm/sorn/core/config.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/ctrim.h>
+#include <qxm/sorn/pages/climit.h>
 #include <qxm/sorn/panels/cconf.h>
+#include <qxm/sorn/panels/clogic.h>
 #include <qxm/sorn/panels/cmodb.h>
 #include <qxm/sorn/panels/cpw.h>
 #include <qxm/sorn/panels/ctrim.h>
@@ -103,6 +105,20 @@ void BM_SornBuildPopup(benchmark::State &state, int (*build)(int)) {
     DiscardPanel(build(0));
 }
 
+// The logic page built headless and discarded (its schematic decoded each time); the limit
+// page's quantity menu built anew, as before every popup.
+void BM_SornBuildCLOGIC(benchmark::State &state) {
+  bench();
+  for (auto _ : state)
+    DiscardPanel(sn::BuildCLOGIC(0));
+}
+void BM_SornLimitMenu(benchmark::State &state) {
+  SornBench &b = bench();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(sn::climitInitMenu(*b.r));
+  sn::climitDiscardMenu(*b.r);
+}
+
 // A gated write with protection off: the gate's one block read, then the trim's one write.
 void BM_SornGatedTrimSave(benchmark::State &state) {
   SornBench &b = bench();
@@ -116,6 +132,10 @@ BENCHMARK_CAPTURE(BM_SornBuildPopup, CPW, BuildCPW)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CUSER, BuildCUSER)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CMODB, BuildCMODB)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CTRIM, BuildCTRIM)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornBuildPopup, CLOGICT, sn::BuildCLOGICT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornBuildPopup, CLOGICOUT, sn::BuildCLOGICOUT)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornBuildCLOGIC)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornLimitMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornGatedTrimSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornBuildCCONF)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornBuildCDEVINFO)->Unit(benchmark::kMicrosecond);

@@ -42,7 +42,8 @@ PanelSpec describeT() {
   p.controls = {
       lc::popupButton(&CLOGICT_OK, "OK", "__OK", 115, 87, kCmT),
       lc::popupButton(&CLOGICT_CANCEL, "CANCEL", "__Cancel", 115, 192, kCmT),
-      lc::popupFrame(&CLOGICT_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 12, 12, 336, 90),
+      // 330 wide, not the 336 designed, which ran 3 pixels past the popup's right edge.
+      lc::popupFrame(&CLOGICT_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 12, 12, 330, 90),
       lc::popupPicture(&CLOGICT_PON2_2, "PON2_2", 36, 224, pictures::kOnRow, &kCmT),
       lc::popupPicture(&CLOGICT_POFF2_2, "POFF2_2", 61, 223, pictures::kOffRow, &kCmT),
       lc::popupText(&CLOGICT_TEXTMSG_16, "TEXTMSG_16", "s", 61, 324, 11, 18, nullptr, 14),
@@ -111,6 +112,11 @@ PanelSpec describeOut() {
       dout,
       lc::popupBox(&CLOGICOUT_INVOUT, "INVOUT", "invertiert", 68, 137, 13, false, 43, kTransparent, 67, 153, kCmOut),
   };
+  // The page relabels Cancel with its word ("Abbrechen"), which the 65 pixels as designed cut
+  // by two in the bold menu font: the button is 70 wide.
+  for (Op &op : p.controls[1].ops)
+    if (op.code == ATTR_WIDTH)
+      op.value = 70;
   p.zOrder = lc::inOrder({"STRTITLE", "INVOUT", "LSINDEX",  "CANCEL",   "OK",      "DOUT",          "DECORATION_51",
                           "ALARM",    "EVENT",  "STRALARM", "STREVENT", "STRLIST", "STRDOUT",       "DECORATION_20",
                           "STRDESCR", "POFF2",  "PON2",     "OFFSTR",   "ONSTR",   "DECORATION_19", "DECORATION_52"});

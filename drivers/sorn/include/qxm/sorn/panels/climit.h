@@ -5,6 +5,9 @@
 
 namespace qxm::sorn {
 
+// Controls in creation order (ids from 2).
+enum : int { CLIMIT_ID_TABLE = 2, CLIMIT_ID_DECORATION };
+
 inline constexpr int kClimitRows = 8;
 inline constexpr int kClimitColumns = 4;
 
