@@ -294,6 +294,8 @@ TEST_F(Logic, TheSpecialConnectionModeGoesToTheWindowsDevice) {
 
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/panels/vlimit.h>
+#include <qxm/sorn/panels/vmean.h>
+#include <qxm/sorn/panels/vmeas.h>
 
 namespace sorntest {
 namespace {
@@ -310,6 +312,8 @@ TEST_F(Logic, ABusyBusSkipsTheTickOnEveryPage) {
       {10, sn::VLIMIT_ID_START, sn::VLIMIT_ID_TIMER, 2.0, {1530}},
       {9, sn::VLOGIC_ID_START, sn::VLOGIC_ID_TIMER, 3.0, {3918, 5301}},
       {5, sn::VMETERS_ID_START, sn::VMETERS_ID_TIMER, 5.0, {282, 346}},
+      {1, sn::VMEAS_ID_START, sn::VMEAS_ID_TIMER, 3.0, {100}},
+      {6, sn::VMEAN_ID_START, sn::VMEAN_ID_TIMER, 5.0, {900}},
   };
   sn::DeviceConfig &r = addDevice(kA);
   deviceSetDevice(kA);

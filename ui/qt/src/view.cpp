@@ -110,7 +110,7 @@ bool toggleTexts(const qxui::Control &c) {
 int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT); }
 int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
 
-constexpr int kTabBarHeight = 24;
+constexpr int kTabBarHeight = qxui::kTabRowHeight;
 constexpr const char *kVline = "\033vline";
 
 // List items with the vertical-line escape: the text before it, a line, the text after it.
@@ -177,7 +177,8 @@ public:
   int rows() const { return bars[1]->count() ? 2 : 1; }
   QRect body() const {
     const int top = rows() * kTabBarHeight;
-    return QRect(x() + 2, y() + top + 2, std::max(1, width() - 4), std::max(1, height() - top - 4));
+    constexpr int b = qxui::kTabBorder;
+    return QRect(x() + b, y() + top + b, std::max(1, width() - 2 * b), std::max(1, height() - top - 2 * b));
   }
   static constexpr int kArrowWidth = 16;
 
@@ -433,6 +434,26 @@ private:
       QWidget::setTabOrder(order[i - 1].second, order[i].second);
   }
 
+  // The installed popups inside a window, each with the window that was in front before it.
+  std::map<int, QPointer<QWidget>> frontBeforePopup_;
+  void frontForPopup(int handle, bool waiting) {
+    auto it = panels_.find(handle);
+    QWidget *top = it != panels_.end() && it->second.outer ? it->second.outer->window() : nullptr;
+    const auto before = frontBeforePopup_.find(handle);
+    if (waiting && top && before == frontBeforePopup_.end()) {
+      frontBeforePopup_[handle] = QApplication::activeWindow();
+      top->raise();
+      top->activateWindow();
+    } else if (!waiting && before != frontBeforePopup_.end()) {
+      const QPointer<QWidget> back = before->second;
+      frontBeforePopup_.erase(before);
+      if (back && back != top && back->isVisible()) {
+        back->raise();
+        back->activateWindow();
+      }
+    }
+  }
+
   std::map<int, PanelView> panels_;
   std::set<int> menuOpen_, menuStale_;
   std::set<int> focusWanted_; // panels whose active control is to take the focus at their next sync
@@ -597,6 +618,7 @@ void View::dropPanel(int panel) {
   menuOpen_.erase(panel);
   menuStale_.erase(panel);
   focusWanted_.erase(panel);
+  frontForPopup(panel, false);
   // Children first (their widgets lie inside this one's).
   std::vector<int> children;
   for (auto &[h, pv] : panels_) {
@@ -756,6 +778,11 @@ void View::syncPanel(int handle, bool children) {
     else if (visible)
       pv.outer->raise();
   }
+  // An installed popup inside another window (a login asked for by a page that is a window of
+  // its own) brings that window to the front while it waits for the user, else it would wait
+  // unseen behind the page; the window that was in front comes back when the popup is over.
+  if (!pv.window)
+    frontForPopup(handle, popup && visible);
   // The active control takes the keyboard focus when the program makes it active or shows
   // its panel, never on another refresh: the field the user clicked into keeps the keys.
   if (visible && focusWanted_.erase(handle)) {

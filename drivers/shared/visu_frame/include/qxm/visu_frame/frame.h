@@ -5,6 +5,7 @@
 // demand, discarding, reports, unit texts). A driver describes its records once
 // (FrameDriver) and keeps one Frame; a page module fills its table.
 #include <qxm/abi/errors.h>
+#include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
 #include <qxm/framework/panel.h>
@@ -14,6 +15,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -71,6 +73,9 @@ inline constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 // Every sample begins with its time stamp; the image read lies behind it.
 inline constexpr std::size_t kSampleStampBytes = 4;
 
+// The most panels a page holds beside its own.
+inline constexpr std::size_t kPartPanels = 4;
+
 // What the frame needs of a driver.
 template <class Record> struct FrameDriver {
   drivercore::RecordTable<Record> &(*table)();
@@ -87,7 +92,7 @@ template <class Record> struct FrameDriver {
   // The plain function the deferred restart is posted with (it calls Frame::deferredRestart).
   void (*deferredEntry)(void *data);
   // The driver's own step on every event of a page's control before the flow (telling the
-  // host of a click, checking the panel); null: none.
+  // host of a click, checking the panel); null: none. The record is looked up again after it.
   void (*event)(Record *, int page, int panel, int event) = nullptr;
   // What the control callback answers for an event the page's help took (1: the event ends
   // there, a key press included).
@@ -109,6 +114,22 @@ template <class Record> struct FrameDriver {
   // A sample was appended: the host learns the page's new count when the page's own panel is
   // the active one (null: never).
   void (*announce)(Record *, int page, int count) = nullptr;
+
+  // ---- the host's view of the pages (exchange.h) ----
+  // The measured-value description the host reads before it sizes a save or checks a file
+  // (the driver's Device1Info).
+  DeviceInfo *hostInfo = nullptr;
+  // The history of a page that has landed (null: no page).
+  drivercore::History *(*history)(Record &, int page) = nullptr;
+  // The sample description of a page that has landed, *count its entries (null: no page).
+  const ParInfo *(*parInfo)(int page, int *count) = nullptr;
+  // The count the host announced for the page's next load, used up by taking it (-1: none).
+  // Null: the history's own announcement (History::announce).
+  int (*takeAnnounced)(Record &, int page) = nullptr;
+  // The panels a page holds beside its own (tab pages, the parts of a split page; -1 unused).
+  std::array<int, kPartPanels> (*partPanels)(const Record &, int page) = nullptr;
+  // The highest page code of the driver's table.
+  int lastPage = 0;
 };
 
 template <class Record> class Frame {
@@ -242,8 +263,14 @@ public:
     Record *r = recordOf(panel, callbackData);
     if (!r)
       return 0;
-    if (d_.event)
+    if (d_.event) {
+      // The driver's step may show a message (a panel that is not the record's), whose loop
+      // can remove the record.
+      const drivercore::RecordHandle h = d_.table().handle(r);
       d_.event(r, page, panel, event);
+      if (!(r = d_.table().resolve(h)))
+        return 0;
+    }
     if (fn->help && fn->help(event, eventData1, eventData2, control))
       return d_.helpTaken;
     if (event == EVENT_LEFT_CLICK && fn->clicked)
