@@ -3,6 +3,7 @@
 #include "qxm/sorn/pages/climit.h"
 
 #include <qxm/drivercore/ring.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -139,7 +140,7 @@ void climitGetConfigFromPanel(DeviceConfig &r, int) {
 // ---- the quantity menu ----
 
 const ostra_config::QuantityMenuLayout &climitMenuLayout() {
-  static const ostra_config::QuantityMenuLayout layout{{{1, 545, 49, "M1"}, {14, 358, 24, "M2"}}, itemName};
+  static const ostra_config::QuantityMenuLayout layout{{{1, LW(545), 49, "M1"}, {14, LW(358), 24, "M2"}}, itemName};
   return layout;
 }
 
@@ -191,11 +192,11 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
 
 void climitUpdateLanguage(DeviceConfig &r) {
   char word[fw::kLanguageTextSize];
-  if (!fw::cviGetLanguageString(545, word, -1, 0))
+  if (!fw::cviGetLanguageString(LW(545), word, -1, 0))
     return;
   const int p = page(r);
   if (p >= 0 && CLIMIT_TABLE > 0) {
-    constexpr int kTitles[4] = {545, 249, 250, 635};
+    constexpr int kTitles[4] = {LW(545), LW(249), LW(250), LW(635)};
     for (int column = 1; column <= 4; ++column)
       fw::cviSetColumnCharacterSet(p, CLIMIT_TABLE, column);
     for (int column = 1; column <= 4; ++column)

@@ -4,6 +4,7 @@
 #include "qxm/sorn/pages/clogic.h"
 
 #include <qxm/drivercore/ring.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -120,15 +121,15 @@ void clogicGetSourceName(int code, std::string &text) {
     text += suffix;
   };
   if (code >= 0 && code <= 7)
-    add(848, " " + std::to_string(code + 1));
+    add(LW(848), " " + std::to_string(code + 1));
   else if (code >= 8 && code <= 11)
-    add(385, " " + std::to_string(code - 7));
+    add(LW(385), " " + std::to_string(code - 7));
   else if (code == kLogicSourceBus)
-    add(521, "");
+    add(LW(521), "");
   else if (code == kLogicSourceConst0)
-    add(571, " 0");
+    add(LW(571), " 0");
   else if (code == kLogicSourceConst1)
-    add(571, " 1");
+    add(LW(571), " 1");
 }
 
 int IsDigitalInputPossible(const DeviceConfig &r, int code) {
@@ -410,8 +411,8 @@ int clogicHelp(int event, int eventData1, int eventData2, int control) {
 
 void clogicUpdateLanguage(DeviceConfig &r) {
   if (const int p = page(r); p >= 0) {
-    fw::cviSetLangIdCtrlLabelText(p, CLOGIC_RESALARM, 901, -1, 0);
-    fw::cviSetLangIdCtrlLabelText(p, CLOGIC_LEDBLINK, 960, 40, 0);
+    fw::cviSetLangIdCtrlLabelText(p, CLOGIC_RESALARM, LW(901), -1, 0);
+    fw::cviSetLangIdCtrlLabelText(p, CLOGIC_LEDBLINK, LW(960), 40, 0);
   }
   clogictUpdateLanguage(r);
   clogicoutUpdateLanguage(r);

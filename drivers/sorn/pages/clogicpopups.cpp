@@ -1,6 +1,7 @@
 // The logic page's popups (the delays CLOGICT, the output CLOGICOUT), the source and reset
 // menus, and the digital inputs the logic makes status inputs.
 #include <qxm/drivercore/ring.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -67,7 +68,7 @@ int lsIndex(const DeviceConfig &r, SornPanelSlot slot, int control) {
 
 bool hasWords() {
   char text[fw::kLanguageTextSize];
-  return fw::cviGetLanguageString(572, text, -1, 0) != nullptr;
+  return fw::cviGetLanguageString(LW(572), text, -1, 0) != nullptr;
 }
 
 // A delay typed in seconds as the device keeps it: clamped to 0..600 s, to the nearest tenth.
@@ -141,11 +142,11 @@ void clogictHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICT); }
 void clogictUpdateLanguage(DeviceConfig &r) {
   const int panel = r.panel(SLOT_CLOGICT);
   char title[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(834, title, -1, 0))
+  if (panel <= 0 || !fw::cviGetLanguageString(LW(834), title, -1, 0))
     return;
   fw::cviSetPanelTitle(panel, title);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELON, 573, -1, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELOFF, 574, -1, 0);
+  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELON, LW(573), -1, 0);
+  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELOFF, LW(574), -1, 0);
 }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
@@ -176,7 +177,7 @@ void clogicoutDisplayPanel(DeviceConfig &r, int n) {
 void clogicoutCreateList(DeviceConfig &r, int) {
   const int panel = r.panel(SLOT_CLOGICOUT);
   char none[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(130, none, -1, 0))
+  if (panel <= 0 || !fw::cviGetLanguageString(LW(130), none, -1, 0))
     return;
   ClearListCtrl(panel, CLOGICOUT_DOUT);
   InsertListItem(panel, CLOGICOUT_DOUT, -1, none, static_cast<unsigned char>(0));
@@ -231,17 +232,17 @@ void clogicoutUpdateLanguage(DeviceConfig &r) {
   const int panel = r.panel(SLOT_CLOGICOUT);
   if (panel <= 0 || !hasWords())
     return;
-  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, 896},
-                                       {CLOGICOUT_STRDOUT, 213},
-                                       {CLOGICOUT_STRLIST, 688},
-                                       {CLOGICOUT_STREVENT, 78},
-                                       {CLOGICOUT_STRALARM, 119}};
+  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, LW(896)},
+                                       {CLOGICOUT_STRDOUT, LW(213)},
+                                       {CLOGICOUT_STRLIST, LW(688)},
+                                       {CLOGICOUT_STREVENT, LW(78)},
+                                       {CLOGICOUT_STRALARM, LW(119)}};
   for (auto [control, word] : texts)
     fw::cviSetLangIdCtrlValue(panel, control, word, -1, 0);
-  fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, 130, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICOUT_STRTITLE, 572, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_OK, 138, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_CANCEL, 40, -1, 0);
+  fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, LW(130), 0);
+  fw::cviSetLangIdCtrlValue(panel, CLOGICOUT_STRTITLE, LW(572), -1, 0);
+  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_OK, LW(138), -1, 0);
+  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_CANCEL, LW(40), -1, 0);
 }
 
 int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
@@ -338,7 +339,7 @@ int clogicinInitInputMenu(DeviceConfig &r, std::uint8_t current) {
     int word, first, last;
   };
   // Groups stand even when nothing in them is offered.
-  for (const Group &g : {Group{848, 0, 7}, Group{584, 8, 11}, Group{521, 12, 12}}) {
+  for (const Group &g : {Group{LW(848), 0, 7}, Group{LW(584), 8, 11}, Group{LW(521), 12, 12}}) {
     const int submenu =
         ostra_visu::logicMenuAddGroup(m.inputBar, m.inputMenu, word(g.word), current >= g.first && current <= g.last);
     if (submenu < 0)
@@ -390,7 +391,8 @@ int clogicinInitConfirmMenu(DeviceConfig &r, std::uint8_t current) {
                                         current == kLogicSourceConst0 || current == kLogicSourceConst1);
   if (rc < 0)
     return rc;
-  const int submenu = ostra_visu::logicMenuAddGroup(m.resetBar, m.resetMenu, word(584), current >= 8 && current <= 11);
+  const int submenu =
+      ostra_visu::logicMenuAddGroup(m.resetBar, m.resetMenu, word(LW(584)), current >= 8 && current <= 11);
   if (submenu < 0)
     return submenu;
   rc = submenu;

@@ -3,6 +3,7 @@
 #include "qxm/sorn/pages/cmean.h"
 
 #include <qxm/drivercore/ring.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -112,7 +113,7 @@ int cmeanGetAttributeMask(int group, int index) {
   return 31;
 }
 
-void cmeanGetAttributeString(int code, char *text) {
+void cmeanGetAttributeString(int code, char *text, int capital) {
   if (!text)
     return;
   text[0] = '\0';
@@ -125,7 +126,7 @@ void cmeanGetAttributeString(int code, char *text) {
                      : code == kMeanAttrExport    ? 368
                      : code == kMeanAttrInductive ? 369
                                                   : 370;
-    if (!fw::cviGetLanguageString(word, text, fw::kLanguageTextSize, -1, 0))
+    if (!fw::cviGetLanguageString(word, text, fw::kLanguageTextSize, -1, capital))
       text[0] = '\0';
     break;
   }
@@ -222,13 +223,13 @@ void cmeanCreateSyncList(DeviceConfig &r, int panel, int control) {
   ClearListCtrl(panel, control);
   setCharacterSet(panel, control);
   char none[fw::kLanguageTextSize] = "";
-  fw::cviGetLanguageString(642, none, -1, 0);
+  fw::cviGetLanguageString(LW(642), none, -1, 0);
   InsertListItem(panel, control, -1, none, static_cast<unsigned short>(0));
   for (int n = 1; n <= 4; ++n)
     if (cdevinfoGetModuleType(r, n - 1) == devinfo::kIoDigitalIn) {
       // The sync ring holds unsigned 16-bit values: the item goes in with that type.
       char word[fw::kLanguageTextSize] = "";
-      fw::cviGetLanguageString(385, word, -1, 0);
+      fw::cviGetLanguageString(LW(385), word, -1, 0);
       char text[fw::kLanguageTextSize + 16];
       std::snprintf(text, sizeof text, "%s %d", word, n);
       InsertListItem(panel, control, -1, text, static_cast<unsigned short>(n));
@@ -255,7 +256,7 @@ void cmeanCreateMeasTypes(DeviceConfig &r) {
     cmeanCreateMeasType(r, *ring);
 }
 
-void cmeanCreateAttributeListControl(int panel, int control, int measType) {
+void cmeanCreateAttributeListControl(int panel, int control, int measType, int capital) {
   const int mask = cmeanGetAttributeMask(measType >> 8, measType & 0xFF);
   ClearListCtrl(panel, control);
   setCharacterSet(panel, control);
@@ -266,7 +267,7 @@ void cmeanCreateAttributeListControl(int panel, int control, int measType) {
   char text[fw::kLanguageTextSize];
   for (int bit : {kMeanAttrImport, kMeanAttrExport, kMeanAttrInductive, kMeanAttrCapacitive})
     if (mask & bit) {
-      cmeanGetAttributeString(bit, text);
+      cmeanGetAttributeString(bit, text, capital);
       InsertListItem(panel, control, -1, text, bit);
     }
 }
@@ -372,9 +373,9 @@ void cmeanUpdateLanguage(DeviceConfig &r) {
   const int p = page(r);
   if (p < 0)
     return;
-  fw::cviSetLangIdCtrlValue(p, CMEAN_STRMEAN, 358, -1, 0);
-  fw::cviSetLangIdCtrlValue(p, CMEAN_STRSYNC1, 611, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(p, CMEAN_INTERVAL, 69, -1, 0);
+  fw::cviSetLangIdCtrlValue(p, CMEAN_STRMEAN, LW(358), -1, 0);
+  fw::cviSetLangIdCtrlValue(p, CMEAN_STRSYNC1, LW(611), -1, 0);
+  fw::cviSetLangIdCtrlLabelText(p, CMEAN_INTERVAL, LW(69), -1, 0);
   cmeanSetConfigToPanel(r);
 }
 

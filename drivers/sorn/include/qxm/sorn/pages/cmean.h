@@ -71,15 +71,16 @@ int cmeanGetNumMeans(const std::uint16_t *codes, int count);
 // The attributes offered for a quantity as a mask: group 1 indexes 13-16 3, 17-20 15, else 31
 // (only "---").
 int cmeanGetAttributeMask(int group, int index);
-// 1, 2, 4, 8 their words 367-370, 15 "---", other codes "" (text of kLanguageTextSize bytes).
-void cmeanGetAttributeString(int code, char *text);
+// 1, 2, 4, 8 their words 367-370 (capitalised when asked), 15 "---", other codes "" (text of
+// kLanguageTextSize bytes).
+void cmeanGetAttributeString(int code, char *text, int capital = 0);
 // One entry's text (element 0-15) or all sixteen, each followed by ", " (element < 0).
 void cmeanGetAttributeStrings(const std::uint8_t attrs[16], int element, char *text);
 void cmeanCreateSyncList(DeviceConfig &r, int panel, int control);
 void cmeanCreateMeasType(DeviceConfig &r, int control);
 void cmeanCreateMeasTypes(DeviceConfig &r);
-// The attribute list of a quantity (the meter pages build theirs with it too).
-void cmeanCreateAttributeListControl(int panel, int control, int measType);
+// The attribute list of a quantity (the meter pages build theirs with it too, capitalised).
+void cmeanCreateAttributeListControl(int panel, int control, int measType, int capital = 0);
 void cmeanCreateAttribute(DeviceConfig &r, int control, int entry);
 void cmeanCreateMeanAttributes(DeviceConfig &r);
 // Entries in use and the first free one editable, the later free ones dimmed.
