@@ -13,6 +13,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_visu/logic_popups.h>
 
 #include <cstdio>
 #include <string>
@@ -38,35 +39,30 @@ void dimLogicTab(const DeviceConfig &r, int dimmed) {
 
 // Builds the popup on first use as a child of the notebook frame, with the record as its data.
 int popup(DeviceConfig &r, int slot, int (*build)(int)) {
-  if (r.panels[slot] < 1) {
-    const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
-    const int built = build(parent);
-    r.panels[slot] = built;
-    if (built <= 0)
-      return built;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  return r.panels[slot];
+  const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
+  return ostra_visu::logicPopupOpen(r.panels[slot], parent, build, &r);
 }
 
 void hide(DeviceConfig &r, int slot) {
-  const int panel = r.panels[slot];
-  if (panel <= 0)
+  if (r.panels[slot] <= 0)
     return;
-  fw::cviCloseMdiParentWindow(utilsGetCurrentDeviceAddr(r), panel);
-  HidePanel(panel);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(panel);
-    r.panels[slot] = -1;
-  }
+  ostra_visu::logicPopupHide(r.panels[slot], utilsGetCurrentDeviceAddr(r), r.panels[PNL_DISCARD_FLAG] != 0);
   dimLogicTab(r, 0);
 }
 
 int lsIndex(const DeviceConfig &r, int slot, int control) {
-  int n = 0;
-  if (r.panels[slot] > 0)
-    GetCtrlVal(r.panels[slot], control, &n);
-  return n >= 0 && n < 4 ? n : 0;
+  return ostra_visu::logicPopupIndex(r.panels[slot] > 0 ? r.panels[slot] : 0, control, 4);
+}
+
+ostra_visu::DelayPopupControls delayControls() {
+  return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
+          CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
+}
+
+ostra_visu::OutputPopupControls outputControls() {
+  return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
+          CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
+          CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
 }
 
 } // namespace
@@ -93,12 +89,7 @@ void clogictSetConfigToPanel(DeviceConfig &r) {
     return;
   clogictUpdateLanguage(r);
   const int n = clogictGetLsIndex(r);
-  const auto on = static_cast<float>(logicGetDelayInSeconds(r.p.logic.delayOn[n]));
-  const auto off = static_cast<float>(logicGetDelayInSeconds(r.p.logic.delayOff[n]));
-  SetCtrlVal(panel, CLOGICT_DELAYON, on);
-  SetCtrlVal(panel, CLOGICT_OLDDELAYON, on);
-  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
-  SetCtrlVal(panel, CLOGICT_OLDDELAYOFF, off);
+  ostra_visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.delayOn[n], r.p.logic.delayOff[n]);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r) {
@@ -117,33 +108,18 @@ void clogictCancelInput(DeviceConfig &r) {
   const int panel = r.panels[PNL_CLOGICT];
   if (panel <= 0)
     return;
-  float on = 0, off = 0;
-  GetCtrlVal(panel, CLOGICT_OLDDELAYON, &on);
-  GetCtrlVal(panel, CLOGICT_OLDDELAYOFF, &off);
-  SetCtrlVal(panel, CLOGICT_DELAYON, on);
-  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
+  ostra_visu::logicDelaysRestore(panel, delayControls());
   clogictGetConfigFromPanel(r);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICT); }
 
 void clogictUpdateLanguage(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGICT];
-  char title[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(834, title, -1, 0))
-    return;
-  fw::cviSetPanelTitle(panel, title);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELON, 573, -1, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELOFF, 574, -1, 0);
+  ostra_visu::logicDelayPopupLanguage(r.panels[PNL_CLOGICT], delayControls());
 }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  for (int c : {CLOGICT_DELAYON, CLOGICT_DELAYOFF, CLOGICT_OK, CLOGICT_CANCEL})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1918);
-  return 0;
+  return ostra_visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 1918);
 }
 
 // ---- output popup ----
@@ -230,49 +206,17 @@ void clogicoutGetConfigFromPanel(DeviceConfig &r) {
 }
 
 void clogicoutCheckEventAlarm(DeviceConfig &r, int control) {
-  const int panel = r.panels[PNL_CLOGICOUT];
-  if (panel <= 0 || control <= 0)
-    return;
-  int checked = 0;
-  if (control == CLOGICOUT_EVENT) {
-    GetCtrlVal(panel, CLOGICOUT_EVENT, &checked);
-    if (checked)
-      SetCtrlVal(panel, CLOGICOUT_ALARM, 0);
-  } else if (control == CLOGICOUT_ALARM) {
-    GetCtrlVal(panel, CLOGICOUT_ALARM, &checked);
-    if (checked)
-      SetCtrlVal(panel, CLOGICOUT_EVENT, 0);
-  }
+  ostra_visu::logicPopupCheckEventAlarm(r.panels[PNL_CLOGICOUT], outputControls(), control);
 }
 
 void clogicoutHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICOUT); }
 
 void clogicoutUpdateLanguage(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGICOUT];
-  char title[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(572, title, -1, 0))
-    return;
-  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, 896},
-                                       {CLOGICOUT_STRDOUT, 213},
-                                       {CLOGICOUT_STRLIST, 688},
-                                       {CLOGICOUT_STREVENT, 78},
-                                       {CLOGICOUT_STRALARM, 119}};
-  for (auto [control, word] : texts)
-    fw::cviSetLangIdCtrlValue(panel, control, word, -1, 0);
-  fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, 130, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICOUT_STRTITLE, 572, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_OK, 138, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_CANCEL, 40, -1, 0);
+  ostra_visu::logicOutputPopupLanguage(r.panels[PNL_CLOGICOUT], outputControls());
 }
 
 int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  for (int c : {CLOGICOUT_DOUT, CLOGICOUT_INVOUT, CLOGICOUT_ONSTR, CLOGICOUT_OFFSTR, CLOGICOUT_EVENT, CLOGICOUT_ALARM,
-                CLOGICOUT_OK, CLOGICOUT_CANCEL})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1919);
-  return 0;
+  return ostra_visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 1919);
 }
 
 // ---- inputs and outputs ----

@@ -8,6 +8,7 @@
 #include <qxm/ostra_devinfo/devinfo.h>
 #include <qxm/ostra_logic/logic.h>
 #include <qxm/ostra_visu/logic.h>
+#include <qxm/ostra_visu/logic_popups.h>
 
 #include <cmath>
 #include <cstdio>
@@ -35,40 +36,30 @@ void dimLogicTab(const DeviceConfig &r, int dimmed) {
 
 // Builds the popup on first use as a child of the notebook, with the record as its data.
 int popup(DeviceConfig &r, SornPanelSlot slot, int (*build)(int)) {
-  if (r.panel(slot) < 1) {
-    const int parent = r.panel(SLOT_CCONF) > 0 ? r.panel(SLOT_CCONF) : r.panel(SLOT_PARENT);
-    const int built = build(parent);
-    r.panel(slot) = built;
-    if (built <= 0)
-      return built;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  return r.panel(slot);
+  const int parent = r.panel(SLOT_CCONF) > 0 ? r.panel(SLOT_CCONF) : r.panel(SLOT_PARENT);
+  return ostra_visu::logicPopupOpen(r.panel(slot), parent, build, &r);
 }
 
 void hide(DeviceConfig &r, SornPanelSlot slot) {
-  const int panel = r.panel(slot);
-  if (panel <= 0)
+  if (r.panel(slot) <= 0)
     return;
-  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
-  HidePanel(panel);
-  if (r.discardOnHide) {
-    DiscardPanel(panel);
-    r.panel(slot) = -1;
-  }
+  ostra_visu::logicPopupHide(r.panel(slot), devGeraeteID, r.discardOnHide != 0);
   dimLogicTab(r, 0);
 }
 
 int lsIndex(const DeviceConfig &r, SornPanelSlot slot, int control) {
-  int n = 0;
-  if (r.panel(slot) > 0)
-    GetCtrlVal(r.panel(slot), control, &n);
-  return n >= 0 && n < kLogicOutputs ? n : 0;
+  return ostra_visu::logicPopupIndex(r.panel(slot) > 0 ? r.panel(slot) : 0, control, kLogicOutputs);
 }
 
-bool hasWords() {
-  char text[fw::kLanguageTextSize];
-  return fw::cviGetLanguageString(LW(572), text, -1, 0) != nullptr;
+ostra_visu::DelayPopupControls delayControls() {
+  return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
+          CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
+}
+
+ostra_visu::OutputPopupControls outputControls() {
+  return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
+          CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
+          CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
 }
 
 // A delay typed in seconds as the device keeps it: clamped to 0..600 s, to the nearest tenth.
@@ -106,12 +97,7 @@ void clogictSetConfigToPanel(DeviceConfig &r) {
     return;
   clogictUpdateLanguage(r);
   const int n = clogictGetLsIndex(r);
-  const auto on = static_cast<float>(r.p.logic.onDelay[n] / 10.0);
-  const auto off = static_cast<float>(r.p.logic.offDelay[n] / 10.0);
-  SetCtrlVal(panel, CLOGICT_DELAYON, on);
-  SetCtrlVal(panel, CLOGICT_OLDDELAYON, on);
-  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
-  SetCtrlVal(panel, CLOGICT_OLDDELAYOFF, off);
+  ostra_visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.onDelay[n], r.p.logic.offDelay[n]);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r, int) {
@@ -129,33 +115,18 @@ void clogictCancelInput(DeviceConfig &r, int control) {
   if (panel <= 0)
     return;
   // The fields go back to what they showed at opening, which keeps the block's words.
-  float on = 0.0f, off = 0.0f;
-  GetCtrlVal(panel, CLOGICT_OLDDELAYON, &on);
-  GetCtrlVal(panel, CLOGICT_OLDDELAYOFF, &off);
-  SetCtrlVal(panel, CLOGICT_DELAYON, on);
-  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
+  ostra_visu::logicDelaysRestore(panel, delayControls());
   clogictGetConfigFromPanel(r, control);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICT); }
 
 void clogictUpdateLanguage(DeviceConfig &r) {
-  const int panel = r.panel(SLOT_CLOGICT);
-  char title[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(LW(834), title, -1, 0))
-    return;
-  fw::cviSetPanelTitle(panel, title);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELON, LW(573), -1, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELOFF, LW(574), -1, 0);
+  ostra_visu::logicDelayPopupLanguage(r.panel(SLOT_CLOGICT), delayControls());
 }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  for (int c : {CLOGICT_DELAYON, CLOGICT_DELAYOFF, CLOGICT_OK, CLOGICT_CANCEL})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 2172);
-  return 0;
+  return ostra_visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 2172);
 }
 
 // ---- the output popup ----
@@ -211,48 +182,17 @@ void clogicoutGetConfigFromPanel(DeviceConfig &r, int) {
 }
 
 void clogicoutCheckEventAlarm(DeviceConfig &r, int control) {
-  const int panel = r.panel(SLOT_CLOGICOUT);
-  if (panel <= 0 || control <= 0)
-    return;
-  int checked = 0;
-  if (control == CLOGICOUT_EVENT) {
-    GetCtrlVal(panel, CLOGICOUT_EVENT, &checked);
-    if (checked)
-      SetCtrlVal(panel, CLOGICOUT_ALARM, 0);
-  } else if (control == CLOGICOUT_ALARM) {
-    GetCtrlVal(panel, CLOGICOUT_ALARM, &checked);
-    if (checked)
-      SetCtrlVal(panel, CLOGICOUT_EVENT, 0);
-  }
+  ostra_visu::logicPopupCheckEventAlarm(r.panel(SLOT_CLOGICOUT), outputControls(), control);
 }
 
 void clogicoutHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICOUT); }
 
 void clogicoutUpdateLanguage(DeviceConfig &r) {
-  const int panel = r.panel(SLOT_CLOGICOUT);
-  if (panel <= 0 || !hasWords())
-    return;
-  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, LW(896)},
-                                       {CLOGICOUT_STRDOUT, LW(213)},
-                                       {CLOGICOUT_STRLIST, LW(688)},
-                                       {CLOGICOUT_STREVENT, LW(78)},
-                                       {CLOGICOUT_STRALARM, LW(119)}};
-  for (auto [control, word] : texts)
-    fw::cviSetLangIdCtrlValue(panel, control, word, -1, 0);
-  fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, LW(130), 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICOUT_STRTITLE, LW(572), -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_OK, LW(138), -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_CANCEL, LW(40), -1, 0);
+  ostra_visu::logicOutputPopupLanguage(r.panel(SLOT_CLOGICOUT), outputControls());
 }
 
 int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  for (int c : {CLOGICOUT_DOUT, CLOGICOUT_INVOUT, CLOGICOUT_ONSTR, CLOGICOUT_OFFSTR, CLOGICOUT_EVENT, CLOGICOUT_ALARM,
-                CLOGICOUT_OK, CLOGICOUT_CANCEL})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 2173);
-  return 0;
+  return ostra_visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 2173);
 }
 
 // ---- inputs and outputs ----

@@ -115,12 +115,14 @@ PanelSpec describe() {
     add(lc::text(kF[k - 1], lc::numbered("F", k), kMarkerTop[k - 1], 367, 15, 9, "1", false));
   add(lc::text(&CLOGIC_TEXTMSG_24, "TEXTMSG_24", 348, 241, 15, 16, "Y4", false));
   add(lc::text(&CLOGIC_TEXTMSG_36, "TEXTMSG_36", 309, 542, 15, 17, "D2", false));
-  add(lc::text(&CLOGIC_TEXTMSG_32, "TEXTMSG_32", 309, 483, 15, 16, "Z2", false));
+  // "Z1" and "Z2" stand above their output wires: at 198 and 309 as designed they ran two
+  // pixels into the delay buttons.
+  add(lc::text(&CLOGIC_TEXTMSG_32, "TEXTMSG_32", 289, 483, 15, 16, "Z2", false));
   add(lc::text(&CLOGIC_TEXTMSG_23, "TEXTMSG_23", 254, 241, 15, 16, "Y3", false));
   add(lc::text(&CLOGIC_STRRESET2, "STRRESET2", 351, 531, 15, 16, "Y1", true));
   add(lc::text(&CLOGIC_TEXTMSG_37, "TEXTMSG_37", 198, 542, 15, 17, "D1", false));
   add(lc::text(&CLOGIC_TEXTMSG_22, "TEXTMSG_22", 159, 241, 15, 16, "Y2", false));
-  add(lc::text(&CLOGIC_TEXTMSG_33, "TEXTMSG_33", 198, 483, 15, 16, "Z1", false));
+  add(lc::text(&CLOGIC_TEXTMSG_33, "TEXTMSG_33", 179, 483, 15, 16, "Z1", false));
   add(lc::text(&CLOGIC_STRTONOFF2, "STRTONOFF2", 271, 509, 28, 26, "1.0 s\n2.0s", true));
   add(lc::text(&CLOGIC_STRTONOFF1, "STRTONOFF1", 161, 509, 28, 26, "1.0 s\n2.0s", true));
   add(lc::text(&CLOGIC_STRRESET1, "STRRESET1", 241, 531, 15, 30, "LIM 1", true, true));
