@@ -7,6 +7,7 @@
 #include "sim_bench.h"
 #include "sorn_host_bench.h"
 
+#include <qxm/framework/exports.h>
 #include <qxm/sorn/core/config.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cmeas.h>
@@ -20,6 +21,7 @@
 #include <qxm/sorn/panels/ctrim.h>
 #include <qxm/sorn/panels/cuser.h>
 
+#include <cstring>
 #include <vector>
 
 namespace sn = qxm::sorn;
@@ -131,9 +133,17 @@ void BM_SornBuildCLOGIC(benchmark::State &state) {
 }
 void BM_SornLimitMenu(benchmark::State &state) {
   SornBench &b = bench();
+  // Every word has a text, so the whole menu is built.
+  auto &imports = qxm::framework::DeviceImportsTable;
+  const auto kept = imports.GetLanguageString;
+  imports.GetLanguageString = [](int, char *text) {
+    std::strcpy(text, "Word");
+    return 0;
+  };
   for (auto _ : state)
     benchmark::DoNotOptimize(sn::climitInitMenu(*b.r));
   sn::climitDiscardMenu(*b.r);
+  imports.GetLanguageString = kept;
 }
 
 // A gated write with protection off: the gate's one block read, then the trim's one write.

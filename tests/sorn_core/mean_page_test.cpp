@@ -143,6 +143,19 @@ TEST_F(MeanPage, TheRingsInUseAndTheFirstFreeOneAreEditable) {
   }
 }
 
+TEST_F(MeanPage, AHeldQuantityTheListLacksIsShownAsItIs) {
+  const int page = openPage();
+  ASSERT_GT(page, 0);
+  r->p.mean.meanType[0] = 0x101; // U1N: valid, but no quantity the list offers
+  sn::cmeanCheckLimits(*r);
+  sn::cmeanSetConfigToPanel(*r);
+  int value = -1;
+  GetCtrlVal(page, sn::CMEAN_MEAN11, &value);
+  EXPECT_EQ(value, 0x101);
+  ui.commit(page, sn::CMEAN_INTERVAL);
+  EXPECT_EQ(r->p.mean.meanType[0], 0x101);
+}
+
 TEST_F(MeanPage, TheAttributeListFollowsTheQuantity) {
   const int page = openPage();
   ASSERT_GT(page, 0);

@@ -330,7 +330,17 @@ void cmeanSetConfigToPanel(DeviceConfig &r) {
   std::snprintf(count, sizeof count, "%d", m.meanCount);
   SetCtrlVal(p, CMEAN_STRNUMMEANS, count);
   for (int i = 0; i < kMeanEntries; ++i) {
-    SetCtrlVal(p, *kCmeanQuantityRings[i], static_cast<int>(m.meanType[i]));
+    // A quantity the list does not offer (a voltage from the device or a file) is shown as it
+    // is; the read keeps it until the user picks another.
+    int index = -1;
+    const int ring = *kCmeanQuantityRings[i];
+    if (GetIndexFromValue(p, ring, &index, static_cast<int>(m.meanType[i])) < 0 || index < 0) {
+      std::string name;
+      if (!meastypeGetMeasTypeName(m.meanType, m.meanType[i], name) || name.empty())
+        name = std::to_string(m.meanType[i]);
+      InsertListItem(p, ring, -1, name.c_str(), static_cast<int>(m.meanType[i]));
+    }
+    SetCtrlVal(p, ring, static_cast<int>(m.meanType[i]));
     SetCtrlVal(p, *kCmeanAttributeRings[i], static_cast<int>(m.meanAttr[i]));
   }
   SetCtrlVal(p, CMEAN_SYNC1, static_cast<unsigned short>(m.meanSync));
