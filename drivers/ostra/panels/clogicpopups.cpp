@@ -98,26 +98,6 @@ ControlSpec box(int *global, const char *name, const char *label, int top, int l
 PanelSpec describeOut() {
   PanelSpec p{"CLOGICOUT", &configPopupFrame(), "", 105, 770, 308, 368, {}, {}, {}, {}};
   p.head = popupHead("CLOGICOUT");
-  ControlSpec dout{&CLOGICOUT_DOUT,
-                   "DOUT",
-                   CTRL_RING_LS,
-                   "",
-                   37,
-                   136,
-                   {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
-                    {ATTR_CALLBACK_FUNCTION_POINTER, kCmOut},
-                    {ATTR_FRAME_COLOR, kFace},
-                    {ATTR_CTRL_MODE, VAL_HOT},
-                    {ATTR_LABEL_WIDTH, 9},
-                    {ATTR_LABEL_HEIGHT, 15},
-                    {ATTR_LABEL_BGCOLOR, kFace},
-                    {ATTR_TEXT_BGCOLOR, kWhite},
-                    {ATTR_WIDTH, 211},
-                    {ATTR_LABEL_TOP, 16},
-                    {ATTR_LABEL_LEFT, 272},
-                    {ATTR_LABEL_VISIBLE, 1},
-                    {ATTR_TEXT_JUSTIFY, 0}},
-                   {{"kein Digitalausgang", 0}, {"I/O 1", 1}, {"I/O 2", 2}}};
   p.controls = {
       button(&CLOGICOUT_OK, "OK", "__OK", 278, 112, kCmOut),
       button(&CLOGICOUT_CANCEL, "CANCEL", "__Cancel", 278, 217, kCmOut),
@@ -138,7 +118,7 @@ PanelSpec describeOut() {
       box(&CLOGICOUT_ALARM, "ALARM", "", 243, 326, 15, true, 9, kLabelBlue, 242, 344),
       box(&CLOGICOUT_EVENT, "EVENT", "", 223, 326, 15, true, 9, kLabelBlue, 222, 344),
       frame(&CLOGICOUT_DECORATION_51, "DECORATION_51", CTRL_SHAPE_DECORATION, 216, 308, 45, 49),
-      dout,
+      logiccontrols::popupOutputRing(&CLOGICOUT_DOUT, kCmOut),
       box(&CLOGICOUT_INVOUT, "INVOUT", "invertiert", 68, 137, 13, false, 43, kTransparent, 67, 153),
   };
   p.zOrder = inOrder({"STRTITLE",      "INVOUT",        "LSINDEX",      "CANCEL",   "OK",       "DOUT",

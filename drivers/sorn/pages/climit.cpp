@@ -11,6 +11,7 @@
 #include <qxm/ostra_devinfo/devinfo.h>
 #include <qxm/ostra_logic/limit.h>
 #include <qxm/ostra_visu/limit.h>
+#include <qxm/ostra_visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -178,10 +179,8 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
   if (r.limitMenu.menuBar < 0)
     return;
   climitInitMenu(r);
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(page(r), 0, &x, &y, &left, &right, &keys);
   const drivercore::RecordHandle h = sornTable().handle(&r);
-  const int item = RunPopupMenu(r.limitMenu.menuBar, r.limitMenu.menu, page(r), y, x, 0, 0, 0, 0);
+  const int item = ostra_visu::logicMenuRunAt(r.limitMenu.menuBar, r.limitMenu.menu, page(r));
   if (h && !sornTable().resolve(h))
     return; // the device went while the menu was open: no choice to keep
   if (item > 0 && n >= 0 && n < kLimitEntries)

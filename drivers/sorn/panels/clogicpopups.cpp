@@ -69,26 +69,6 @@ const CallbackRef kCmOut{"cmCLOGICOUT"};
 PanelSpec describeOut() {
   PanelSpec p{"CLOGICOUT", &sornLogicPopupFrame(), "", 105, 770, 308, 368, {}, {}, {}, {}};
   p.head = lc::popupHead("CLOGICOUT");
-  ControlSpec dout{&CLOGICOUT_DOUT,
-                   "DOUT",
-                   CTRL_RING_LS,
-                   "",
-                   37,
-                   136,
-                   {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
-                    {ATTR_CALLBACK_FUNCTION_POINTER, kCmOut},
-                    {ATTR_FRAME_COLOR, kFace},
-                    {ATTR_CTRL_MODE, VAL_HOT},
-                    {ATTR_LABEL_WIDTH, 9},
-                    {ATTR_LABEL_HEIGHT, 15},
-                    {ATTR_LABEL_BGCOLOR, kFace},
-                    {ATTR_TEXT_BGCOLOR, kWhite},
-                    {ATTR_WIDTH, 211},
-                    {ATTR_LABEL_TOP, 16},
-                    {ATTR_LABEL_LEFT, 272},
-                    {ATTR_LABEL_VISIBLE, 1},
-                    {ATTR_TEXT_JUSTIFY, 0}},
-                   {{"kein Digitalausgang", 0}, {"I/O 1", 1}, {"I/O 2", 2}}};
   p.controls = {
       lc::popupButton(&CLOGICOUT_OK, "OK", "__OK", 278, 112, kCmOut),
       lc::popupButton(&CLOGICOUT_CANCEL, "CANCEL", "__Cancel", 278, 217, kCmOut),
@@ -109,7 +89,7 @@ PanelSpec describeOut() {
       lc::popupBox(&CLOGICOUT_ALARM, "ALARM", "", 243, 326, 15, true, 9, kLabelBlue, 242, 344, kCmOut),
       lc::popupBox(&CLOGICOUT_EVENT, "EVENT", "", 223, 326, 15, true, 9, kLabelBlue, 222, 344, kCmOut),
       lc::popupFrame(&CLOGICOUT_DECORATION_51, "DECORATION_51", CTRL_SHAPE_DECORATION, 216, 308, 45, 49),
-      dout,
+      lc::popupOutputRing(&CLOGICOUT_DOUT, kCmOut),
       lc::popupBox(&CLOGICOUT_INVOUT, "INVOUT", "invertiert", 68, 137, 13, false, 43, kTransparent, 67, 153, kCmOut),
   };
   // The page relabels Cancel with its word ("Abbrechen"), which the 65 pixels as designed cut

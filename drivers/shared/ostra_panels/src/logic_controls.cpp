@@ -372,6 +372,29 @@ ControlSpec popupEntry(int *global, const char *n, int top, int labelTop, const 
            {ATTR_TEXT_JUSTIFY, 0}}};
 }
 
+ControlSpec popupOutputRing(int *global, const CallbackRef &cm) {
+  return {global,
+          "DOUT",
+          CTRL_RING_LS,
+          "",
+          37,
+          136,
+          {{ATTR_DATA_TYPE, VAL_UNSIGNED_CHAR},
+           {ATTR_CALLBACK_FUNCTION_POINTER, cm},
+           {ATTR_FRAME_COLOR, kFace},
+           {ATTR_CTRL_MODE, VAL_HOT},
+           {ATTR_LABEL_WIDTH, 9},
+           {ATTR_LABEL_HEIGHT, 15},
+           {ATTR_LABEL_BGCOLOR, kFace},
+           {ATTR_TEXT_BGCOLOR, kWhite},
+           {ATTR_WIDTH, 211},
+           {ATTR_LABEL_TOP, 16},
+           {ATTR_LABEL_LEFT, 272},
+           {ATTR_LABEL_VISIBLE, 1},
+           {ATTR_TEXT_JUSTIFY, 0}},
+          {{"kein Digitalausgang", 0}, {"I/O 1", 1}, {"I/O 2", 2}}};
+}
+
 ControlSpec popupBox(int *global, const char *n, const char *label, int top, int left, int size, bool dimmed,
                      int labelWidth, int labelBg, int labelTop, int labelLeft, const CallbackRef &cm) {
   ControlSpec c{global, n, CTRL_SQUARE_CHECK_BOX, label, top, left, {{ATTR_CALLBACK_FUNCTION_POINTER, cm}}};

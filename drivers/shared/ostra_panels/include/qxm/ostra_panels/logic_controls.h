@@ -56,6 +56,8 @@ builder::ControlSpec popupIndex(int *global, int top, int left, int labelTop, in
 builder::ControlSpec popupDelay(int *global, const char *n, int top, int left, int labelTop, bool hidden,
                                 const builder::CallbackRef &cm);
 builder::ControlSpec popupEntry(int *global, const char *n, int top, int labelTop, const builder::CallbackRef &cm);
+// The output popup's digital-output ring as built: "kein Digitalausgang" 0, "I/O 1" 1, "I/O 2" 2.
+builder::ControlSpec popupOutputRing(int *global, const builder::CallbackRef &cm);
 builder::ControlSpec popupBox(int *global, const char *n, const char *label, int top, int left, int size, bool dimmed,
                               int labelWidth, int labelBg, int labelTop, int labelLeft, const builder::CallbackRef &cm);
 
