@@ -24,8 +24,6 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTransparent = 0x1000000;
 constexpr int kLabelBlue = 0x99CCCC;
 

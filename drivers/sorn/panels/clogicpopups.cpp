@@ -27,8 +27,6 @@ using namespace builder;
 namespace lc = ostra::logiccontrols;
 namespace pictures = ostra::logicpictures;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTransparent = 0x1000000;
 constexpr int kLabelBlue = 0x99CCCC;
 
