@@ -1875,6 +1875,43 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   closeNotebook(book, "OK");
 }
 
+// Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
+// delay typed into it and taken with OK: the page shows it.
+TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  ASSERT_GT(tab, 0);
+  clickTab(cconf, tab, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logic = tabPage(cconf, tab, 5);
+  ASSERT_EQ(panelName(logic), "CLOGIC");
+  clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
+  int popup = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CLOGICT")
+        popup = p;
+    return popup > 0;
+  })) << "the delay popup is not shown"
+      << describeShown();
+  typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Tab"});
+  shot("sorn-delays-typed");
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "OK")));
+  const int shown = ctrlNamed(logic, "STRTONOFF1");
+  ASSERT_TRUE(waitFor([&] { return text(logic, shown).rfind("    2.5 s", 0) == 0; }))
+      << "the page shows '" << text(logic, shown) << "'";
+  shot("sorn-logic-delay");
+  closeNotebook(cconf, "OK");
+}
+
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());

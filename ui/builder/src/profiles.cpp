@@ -673,6 +673,26 @@ const FrameProfile &connErrFrame() {
   return p;
 }
 
+namespace {
+FrameProfile onSornMonitor(const FrameProfile &f, const char *name) {
+  FrameProfile g = f;
+  g.name = name;
+  g.designWidth = 1680;
+  g.designHeight = 1020;
+  return g;
+}
+} // namespace
+
+const FrameProfile &sornLogicFrame() {
+  static const FrameProfile f = onSornMonitor(configLogicFrame(), "sornLogic");
+  return f;
+}
+
+const FrameProfile &sornLogicPopupFrame() {
+  static const FrameProfile f = onSornMonitor(configPopupFrame(), "sornLogicPopup");
+  return f;
+}
+
 std::vector<AxisTimeFormat> visuAxisTimeFormats() {
   return {{VAL_BOTTOM_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_TOP_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},

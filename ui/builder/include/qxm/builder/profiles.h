@@ -108,6 +108,10 @@ const FrameProfile &dreskVisuFrame();
 // pages keep their place), no panel switches, one order for every kind; a failing call
 // discards the panel.
 const FrameProfile &connErrFrame();
+// Sorn logic and limit pages and the logic popups: the orders and finish of configLogicFrame
+// and configPopupFrame on the Sorn design monitor of 1680 x 1020.
+const FrameProfile &sornLogicFrame();
+const FrameProfile &sornLogicPopupFrame();
 
 // The time format every visualisation graph gives its four axes (axes 0, 3, 1, 2; the
 // format text "%X"); the axes keep showing numbers.
