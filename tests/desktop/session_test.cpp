@@ -882,6 +882,12 @@ TEST_F(Session, TheMainWindowLiesOnTheScreenUnderTheWindowManager) {
 TEST_F(Session, SearchFindsTheThreeDevices) {
   searchOnce();
   EXPECT_GE(systemBusInfo.count, 3); // the display unit lists its controllers too
+  // Every unit on the bus answered: none reads as one whose text could not be read.
+  for (int addr : {1, 2, 3, 4, 5}) {
+    QTreeWidgetItem *item = itemAt(addr);
+    ASSERT_NE(item, nullptr) << "no unit " << addr << " in the tree";
+    EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
+  }
   shot("after-search");
 }
 
@@ -1352,17 +1358,19 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
 
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
-// description back afterwards; the pages read it again when they open.
+// description back afterwards; the pages read it again when they open, and the tree shows it
+// after that read.
 TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   struct Restore {
-    ~Restore() {
+    static void ownText() {
       std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
       for (int n = 2; n < 24; ++n)
         words += " 0";
       sim->command("set 2 hold 2094 " + words);
     }
+    ~Restore() { ownText(); }
   } restore;
   ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
   // The first page of the notebook's tab control (the frame's canvas became it).
@@ -1391,6 +1399,14 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   page = firstPage(cconf);
   EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  EXPECT_TRUE(itemAt(2)->text(0).endsWith(QStringLiteral("Halle 12"))) << itemAt(2)->text(0).toStdString();
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  Restore::ownText();
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_TRUE(waitFor([] { return itemAt(2)->text(0).endsWith(QStringLiteral(" KIV")); }))
+      << "the tree keeps " << itemAt(2)->text(0).toStdString() << " after a read of the device's own text";
   closeNotebook(cconf, "OK");
 }
 
@@ -1574,6 +1590,20 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
       },
       10000))
       << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  // The rows stand at the start; the values and traces come with the timer's readings. The
+  // picture waits for two of them, so the graph draws a line and not a dot.
+  const int mainGraph = ctrlNamed(page, "GRAPH");
+  const auto drawn = [&] {
+    const qxui::Control *c = qxui::findControl(page, mainGraph, nullptr);
+    const auto *g = c ? c->as<qxui::GraphData>() : nullptr;
+    return g && !g->plots.empty() && g->plots.front().y.size() >= 2;
+  };
+  EXPECT_TRUE(waitFor(drawn, 10000)) << "no trace drawn" << (shot("unit5-visu-unread"), "");
+  for (int n : {1, 2, 5}) {
+    double ist = 0;
+    GetCtrlVal(page, ctrlNamed(page, "IST" + std::to_string(n)), &ist);
+    EXPECT_NE(ist, 0.0) << "controller " << n << " reads 0.0";
+  }
   shot("unit5-visu-started");
   for (QWidget *w : rows)
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
