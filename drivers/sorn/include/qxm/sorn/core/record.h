@@ -94,6 +94,8 @@ struct DeviceConfig {
   int selectedIo = -1;
   TrimRestore trimRestore{};
   int visuInitialized = 0;
+  FloatPageState floatPage{};
+  DisplayState dispState{};
 
   DeviceConfig() { panels.fill(-1); }
   int &panel(SornPanelSlot s) { return panels[static_cast<std::size_t>(s)]; }
