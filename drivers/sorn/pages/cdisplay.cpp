@@ -34,7 +34,8 @@ namespace od = ostra_display;
 namespace {
 
 constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
-constexpr std::size_t kParamTextSize = 256;
+// What the longest printout text needs (60 symbols); the host gives 3000 bytes.
+constexpr std::size_t kParamTextSize = 1000;
 
 // The quantities the full-display cells name, cell n = 8 x row + column.
 // clang-format off

@@ -33,7 +33,8 @@ constexpr int kBasic = 0x100;
 constexpr int kMenuLast = 48; // the menu offers 256-304
 constexpr int kFirstRow = 40700;
 constexpr int kHelpList = 2165;
-constexpr std::size_t kParamTextSize = 256;
+// What the longest printout text needs (60 symbols); the host gives 3000 bytes.
+constexpr std::size_t kParamTextSize = 1000;
 
 int page(const DeviceConfig &r) {
   return r.panel(SLOT_CFLOAT) > 0 && CFLOAT_MEASTYPES > 0 ? r.panel(SLOT_CFLOAT) : 0;

@@ -67,7 +67,7 @@ int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item);
 // The popup at the mouse on CFLOAT for slot n; a choice is stored, a cancel stores nothing.
 int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int n);
 // The symbols of one entry of a code list (index 0..count-1) or of all (negative, ", "
-// between them) into text (a buffer of 256 bytes), which is emptied first.
+// between them) into text (a buffer of 1000 bytes), which is emptied first.
 int cregisterGetMeasTypeString(const DeviceConfig &r, const std::uint16_t *list, int index, int count, char *text);
 
 } // namespace qxm::sorn
