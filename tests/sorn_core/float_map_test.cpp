@@ -172,7 +172,7 @@ TEST_F(FloatMap, OnlyNoQuantityAndBasicCodesCanBeStored) {
   const struct {
     int slot, code, result, byte;
   } cases[] = {{3, 0x0301, -1, 7}, {3, 0x0100 + 255, -1, 7}, {3, 0x00FF, -1, 7}, {60, kP, -1, -1},
-               {-1, kP, -1, -1},   {3, 0x01FE, 0, 0xFE},     {3, 0, 0, 0xFF},     {3, 0x0100, 0, 0}};
+               {-1, kP, -1, -1},   {3, 0x01FE, 0, 0xFE},     {3, 0, 0, 0xFF},    {3, 0x0100, 0, 0}};
   for (const auto &c : cases) {
     EXPECT_EQ(sn::cregisterSetMeasType(*r, c.slot, c.code), c.result) << c.code;
     if (c.byte >= 0) {

@@ -73,8 +73,8 @@ TEST_F(LedPage, DefaultsOnThePageAndInThePrintout) {
   const struct {
     int parameter, element;
     const char *text;
-  } cases[] = {{1, 3, "x"}, {1, 2, "-"}, {1, -1, "-"}, {1, 16, "-"}, {2, 1, "x"},
-               {3, 0, "RS485"}, {4, -1, "USB"}, {0, 0, ""}, {5, 0, ""}};
+  } cases[] = {{1, 3, "x"},     {1, 2, "-"},    {1, -1, "-"}, {1, 16, "-"}, {2, 1, "x"},
+               {3, 0, "RS485"}, {4, -1, "USB"}, {0, 0, ""},   {5, 0, ""}};
   for (const auto &c : cases)
     EXPECT_EQ(printout(c.parameter, c.element), c.text) << c.parameter << "/" << c.element;
 }
@@ -170,9 +170,9 @@ TEST_F(LedPage, HelpTopicsOfTheLedAndFloatPages) {
     sn::SornPanelSlot slot;
     const int *control;
     int id;
-  } cases[] = {{sn::SLOT_CLED, &sn::CLED_STRLEDA, 2249},   {sn::SLOT_CLED, &sn::CLED_STRLEDB, 2249},
-               {sn::SLOT_CLED, &sn::CLED_BB11, 2250},      {sn::SLOT_CLED, &sn::CLED_BA0, 2250},
-               {sn::SLOT_CLED, &sn::CLED_SB3, 0},          {sn::SLOT_CFLOAT, &sn::CFLOAT_MEASTYPES, 2165},
+  } cases[] = {{sn::SLOT_CLED, &sn::CLED_STRLEDA, 2249},    {sn::SLOT_CLED, &sn::CLED_STRLEDB, 2249},
+               {sn::SLOT_CLED, &sn::CLED_BB11, 2250},       {sn::SLOT_CLED, &sn::CLED_BA0, 2250},
+               {sn::SLOT_CLED, &sn::CLED_SB3, 0},           {sn::SLOT_CFLOAT, &sn::CFLOAT_MEASTYPES, 2165},
                {sn::SLOT_CFLOAT, &sn::CFLOAT_STRMEASVAL, 0}};
   for (const auto &c : cases) {
     asked = 0;

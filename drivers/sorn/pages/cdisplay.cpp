@@ -305,17 +305,19 @@ void cdisplayUpdateLanguage(DeviceConfig &r) {
       if (!fw::cviGetLanguageString(tabs[page].word, word, -1, 1))
         continue;
       fw::cviSetTabPageCharacterSet(tabPanel, CDISPLAY_TAB, page);
-      SetTabPageAttribute(tabPanel, CDISPLAY_TAB, page, ATTR_LABEL_TEXT, (std::string(word) + tabs[page].suffix).c_str());
+      SetTabPageAttribute(tabPanel, CDISPLAY_TAB, page, ATTR_LABEL_TEXT,
+                          (std::string(word) + tabs[page].suffix).c_str());
     }
   }
   const struct {
     int control;
     int word;
-  } parTexts[] = {{CDISPPAR_STRDISPLAY, LW(32)},      {CDISPPAR_STRRATE, LW(736)},   {CDISPPAR_STRAUTOSCALE, LW(761)},
-                  {CDISPPAR_STRHELLIGKEIT, LW(107)},  {CDISPPAR_STRMODE, LW(595)},   {CDISPPAR_STRSYSVALS, LW(1105)},
-                  {CDISPPAR_STRPAGE1, LW(742)},       {CDISPPAR_STRVORZUG1, LW(1106)}, {CDISPPAR_STRREMAINTIME1, LW(740)},
-                  {CDISPPAR_STRROTATE, LW(1104)},     {CDISPPAR_STRREMAINTIME2, LW(740)}, {CDISPPAR_STRROW4, LW(898)},
-                  {CDISPPAR_STRPAGE, LW(742)},        {CDISPPAR_STRACTIVE, LW(59)}};
+  } parTexts[] = {
+      {CDISPPAR_STRDISPLAY, LW(32)},     {CDISPPAR_STRRATE, LW(736)},        {CDISPPAR_STRAUTOSCALE, LW(761)},
+      {CDISPPAR_STRHELLIGKEIT, LW(107)}, {CDISPPAR_STRMODE, LW(595)},        {CDISPPAR_STRSYSVALS, LW(1105)},
+      {CDISPPAR_STRPAGE1, LW(742)},      {CDISPPAR_STRVORZUG1, LW(1106)},    {CDISPPAR_STRREMAINTIME1, LW(740)},
+      {CDISPPAR_STRROTATE, LW(1104)},    {CDISPPAR_STRREMAINTIME2, LW(740)}, {CDISPPAR_STRROW4, LW(898)},
+      {CDISPPAR_STRPAGE, LW(742)},       {CDISPPAR_STRACTIVE, LW(59)}};
   for (const auto &t : parTexts)
     fw::cviSetLangIdCtrlValue(panel, t.control, t.word, -1, 0);
   cdisplaySetTimeZoneString(r);
@@ -323,7 +325,7 @@ void cdisplayUpdateLanguage(DeviceConfig &r) {
     SornPanelSlot slot;
     int control;
     int word;
-  } tableTexts[] = {{SLOT_CDISPFULL, CDISPFULL_STRMARK, LW(899)},   {SLOT_CDISPFULL, CDISPFULL_STRACTIVE, LW(2260)},
+  } tableTexts[] = {{SLOT_CDISPFULL, CDISPFULL_STRMARK, LW(899)},    {SLOT_CDISPFULL, CDISPFULL_STRACTIVE, LW(2260)},
                     {SLOT_CDISPFULL, CDISPFULL_STRDEACTIVE, LW(60)}, {SLOT_CDISPHARM, CDISPHARM_STRMARK, LW(899)},
                     {SLOT_CDISPHARM, CDISPHARM_STRACTIVE, LW(2260)}, {SLOT_CDISPHARM, CDISPHARM_STRDEACTIVE, LW(60)},
                     {SLOT_CDISPHARM, CDISPHARM_STRCHOICE, LW(900)},  {SLOT_CDISPHARM, CDISPHARM_STRMAX, LW(796)}};
@@ -356,8 +358,8 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   case 11:
   case 12: {
     const MeasTypeView v = meastypeView(r);
-    devinfo::cdevinfoGetBufferDescription(rowTable(r.p.display, index - 9), subIndex, od::kUserPages, S,
-                                          kParamTextSize, [&v](int code, std::string &symbol) {
+    devinfo::cdevinfoGetBufferDescription(rowTable(r.p.display, index - 9), subIndex, od::kUserPages, S, kParamTextSize,
+                                          [&v](int code, std::string &symbol) {
                                             if (code == 0) {
                                               symbol = "---";
                                               return true;

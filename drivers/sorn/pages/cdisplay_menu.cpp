@@ -32,12 +32,11 @@ enum class Menu { Rows, Row4, Meter };
 // The constant names of the entries: basic quantities by index, mean values by their menu
 // groups (mean, trend, minimum, maximum), meters by number.
 const char *basicName(int index) {
-  static const char *const names[] = {"U",   "U1N", "U2N",    "U3N",    "U12",  "U23",  "U31",  "UNE", "I",
-                                      "I1",  "I2",  "I3",     "IN",     "P",    "P1",   "P2",   "P3",  "Q",
-                                      "Q1",  "Q2",  "Q3",     "S",      "S1",   "S2",   "S3",   "F",   "PF",
-                                      "PF1", "PF2", "PF3",    "QF",     "QF1",  "QF2",  "QF3",  "LF",  "LF1",
-                                      "LF2", "LF3", "U_MEAN", "I_MEAN", "",     "IB",   "IB1",  "IB2", "IB3",
-                                      "",    "",    "",       "",       "UF12", "UF23", "UF31"};
+  static const char *const names[] = {"U",   "U1N", "U2N", "U3N", "U12", "U23",    "U31",    "UNE", "I",  "I1",  "I2",
+                                      "I3",  "IN",  "P",   "P1",  "P2",  "P3",     "Q",      "Q1",  "Q2", "Q3",  "S",
+                                      "S1",  "S2",  "S3",  "F",   "PF",  "PF1",    "PF2",    "PF3", "QF", "QF1", "QF2",
+                                      "QF3", "LF",  "LF1", "LF2", "LF3", "U_MEAN", "I_MEAN", "",    "IB", "IB1", "IB2",
+                                      "IB3", "",    "",    "",    "",    "UF12",   "UF23",   "UF31"};
   return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "";
 }
 
@@ -118,9 +117,7 @@ int build(DeviceConfig &r, Menu menu, int current) {
   }
   const MeasTypeView v = meastypeView(r);
   const std::uint16_t *means = r.p.mean.meanType;
-  b.offered = [&v, means](int code) {
-    return meastypeIsValid(v, code) && meastypeGetBasicMeasType(means, code) != 0;
-  };
+  b.offered = [&v, means](int code) { return meastypeIsValid(v, code) && meastypeGetBasicMeasType(means, code) != 0; };
   b.label = [&v, means](int code) {
     std::string name, symbol;
     meastypeGetMeasTypeName(means, code, name);

@@ -32,9 +32,7 @@ constexpr std::uint16_t kFunctionBits = (1u << kLedFunctions) - 1;
 int page(const DeviceConfig &r) { return r.panel(SLOT_CLED) > 0 && CLED_BA0 > 0 ? r.panel(SLOT_CLED) : 0; }
 
 // A designation as far as it goes within its field: never past its last byte.
-std::string bounded(const char *text, std::size_t size) {
-  return std::string(text, strnlen(text, size - 1));
-}
+std::string bounded(const char *text, std::size_t size) { return std::string(text, strnlen(text, size - 1)); }
 
 const char *designation(const SornLedConfig &l, int led) { return led == 0 ? l.textA : l.textB; }
 char *designation(SornLedConfig &l, int led) { return led == 0 ? l.textA : l.textB; }
@@ -57,14 +55,14 @@ std::string cledDesignation(const DeviceConfig &r, int led) {
 
 int *cledGetChkListA() {
   static std::array<int, kLedFunctions> list;
-  list = {CLED_BA0, CLED_BA1, CLED_BA2, CLED_BA3, CLED_BA4, CLED_BA5,
+  list = {CLED_BA0, CLED_BA1, CLED_BA2, CLED_BA3, CLED_BA4,  CLED_BA5,
           CLED_BA6, CLED_BA7, CLED_BA8, CLED_BA9, CLED_BA10, CLED_BA11};
   return list.data();
 }
 
 int *cledGetChkListB() {
   static std::array<int, kLedFunctions> list;
-  list = {CLED_BB0, CLED_BB1, CLED_BB2, CLED_BB3, CLED_BB4, CLED_BB5,
+  list = {CLED_BB0, CLED_BB1, CLED_BB2, CLED_BB3, CLED_BB4,  CLED_BB5,
           CLED_BB6, CLED_BB7, CLED_BB8, CLED_BB9, CLED_BB10, CLED_BB11};
   return list.data();
 }
@@ -202,10 +200,9 @@ void cledUpdateLanguage(DeviceConfig &r) {
   const struct {
     int control;
     int word;
-  } texts[] = {{CLED_STRDESC, LW(133)},   {CLED_STRFUNC, LW(636)},   {CLED_STRSTATE1, LW(597)},
-               {CLED_STRSTATE2, LW(597)}, {CLED_STRSTATE3, LW(597)}, {CLED_SB4, LW(892)},
-               {CLED_SB5, LW(892)},       {CLED_SB6, LW(902)},       {CLED_SB7, LW(902)},
-               {CLED_SB8, LW(857)},       {CLED_SB9, LW(857)},       {CLED_SB10, LW(857)},
+  } texts[] = {{CLED_STRDESC, LW(133)},   {CLED_STRFUNC, LW(636)}, {CLED_STRSTATE1, LW(597)}, {CLED_STRSTATE2, LW(597)},
+               {CLED_STRSTATE3, LW(597)}, {CLED_SB4, LW(892)},     {CLED_SB5, LW(892)},       {CLED_SB6, LW(902)},
+               {CLED_SB7, LW(902)},       {CLED_SB8, LW(857)},     {CLED_SB9, LW(857)},       {CLED_SB10, LW(857)},
                {CLED_SB11, LW(857)}};
   for (const auto &t : texts)
     fw::cviSetLangIdCtrlValue(p, t.control, t.word, -1, 0);

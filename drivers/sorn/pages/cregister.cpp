@@ -36,16 +36,14 @@ constexpr int kHelpList = 2165;
 // What the longest printout text needs (60 symbols); the host gives 3000 bytes.
 constexpr std::size_t kParamTextSize = 1000;
 
-int page(const DeviceConfig &r) {
-  return r.panel(SLOT_CFLOAT) > 0 && CFLOAT_MEASTYPES > 0 ? r.panel(SLOT_CFLOAT) : 0;
-}
+int page(const DeviceConfig &r) { return r.panel(SLOT_CFLOAT) > 0 && CFLOAT_MEASTYPES > 0 ? r.panel(SLOT_CFLOAT) : 0; }
 
 // The constant names of the menu's quantity items, by index (code 256 + index).
-const char *const kItemNames[kMenuLast + 1] = {
-    "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",
-    "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2",  "Q3",  "S",  "S1",  "S2",  "S3",  "F",
-    "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF", "LF1", "LF2", "LF3", "UM",
-    "IM",  "IMS", "IB",  "IB1", "IB2", "IB3", "BS",  "BS1", "BS2", "BS3"};
+const char *const kItemNames[kMenuLast + 1] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",
+                                               "I2",  "I3",  "IN",  "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2",
+                                               "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1", "PF2", "PF3",
+                                               "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "UM",  "IM",
+                                               "IMS", "IB",  "IB1", "IB2", "IB3", "BS",  "BS1", "BS2", "BS3"};
 
 } // namespace
 
@@ -160,8 +158,7 @@ int cregisterInitMenu(DeviceConfig &r, int current) {
     if ((rc = SetMenuBarAttribute(m.floatMenuBar, rc, ATTR_CONSTANT_NAME, kItemNames[i])) < 0)
       return rc;
     if (code == current &&
-        (rc = SetMenuBarAttribute(m.floatMenuBar, m.floatBasicItems[static_cast<std::size_t>(i)], ATTR_CHECKED, 1)) <
-            0)
+        (rc = SetMenuBarAttribute(m.floatMenuBar, m.floatBasicItems[static_cast<std::size_t>(i)], ATTR_CHECKED, 1)) < 0)
       return rc;
   }
   return rc;
@@ -256,13 +253,13 @@ int cregisterGetMeasTypeString(const DeviceConfig &r, const std::uint16_t *list,
   text[0] = '\0';
   const MeasTypeView v = meastypeView(r);
   return devinfo::cdevinfoGetBufferDescription(list, index, count, text, kParamTextSize,
-                                              [&v](int code, std::string &symbol) {
-                                                if (code == 0) {
-                                                  symbol = "---";
-                                                  return true;
-                                                }
-                                                return meastypeGetTypeStr(v, code, symbol);
-                                              });
+                                               [&v](int code, std::string &symbol) {
+                                                 if (code == 0) {
+                                                   symbol = "---";
+                                                   return true;
+                                                 }
+                                                 return meastypeGetTypeStr(v, code, symbol);
+                                               });
 }
 
 int cfloatGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {

@@ -74,17 +74,18 @@ TabPageSpec tab(const PanelSpec &p, const char *title, const char *picture) {
 
 PanelSpec describe() {
   PanelSpec p = standinPage("CDISPLAY", 3, 10, 535, 788);
-  p.controls = {{&CDISPLAY_TAB,
-                 "TAB",
-                 CTRL_TAB,
-                 "",
-                 5,
-                 7,
-                 {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 501}, {ATTR_WIDTH, 772}},
-                 {},
-                 nullptr,
-                 {tab(cdispparPanel(), "Parameter", kParameterPicture), tab(cdispfullPanel(), "Full Mode", kFullPicture),
-                  tab(cdispharmPanel(), "Oberwellen", kHarmPicture)}}};
+  p.controls = {
+      {&CDISPLAY_TAB,
+       "TAB",
+       CTRL_TAB,
+       "",
+       5,
+       7,
+       {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 501}, {ATTR_WIDTH, 772}},
+       {},
+       nullptr,
+       {tab(cdispparPanel(), "Parameter", kParameterPicture), tab(cdispfullPanel(), "Full Mode", kFullPicture),
+        tab(cdispharmPanel(), "Oberwellen", kHarmPicture)}}};
   p.zOrder = {{"TAB", 0}};
   p.tabOrder = {{"TAB", 0}};
   return p;

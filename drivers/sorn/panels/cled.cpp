@@ -175,9 +175,9 @@ PanelSpec describeLed() {
                                          "BB6", "BB7", "BB8", "BB9", "BB10", "BB11"};
   static const char *const sNames[12] = {"SB0", "SB1", "SB2", "SB3", "SB4",  "SB5",
                                          "SB6", "SB7", "SB8", "SB9", "SB10", "SB11"};
-  static const char *const functions[12] = {"Rx",     "Tx",     "Rx",          "Tx",          "Logikausgang",
-                                            "Logikausgang",     "Relais",      "Relais",      "Pulsausgang",
-                                            "Pulsausgang",      "Pulsausgang", "Pulsausgang"};
+  static const char *const functions[12] = {"Rx",           "Tx",           "Rx",          "Tx",
+                                            "Logikausgang", "Logikausgang", "Relais",      "Relais",
+                                            "Pulsausgang",  "Pulsausgang",  "Pulsausgang", "Pulsausgang"};
   for (int i = 0; i < 12; ++i)
     p.controls.push_back(box(a[i], aNames[i], rowTop(i), kColumnA));
   for (int i = 0; i < 12; ++i)

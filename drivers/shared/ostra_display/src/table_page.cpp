@@ -115,8 +115,7 @@ void displayChooseHarmonics(const DisplayTable &t, const HarmChoiceControls &ids
     for (int row = 1; row <= kHarmRows; ++row) {
       int byteIndex = 0, bit = 0;
       cdisplayGetIndexAndBitPosition(column, row, kTableHarm, &byteIndex, &bit);
-      setBit(t, byteIndex, bit,
-             t.available(byteIndex, bit) && IsChoiceValid(ids, control, column - 1, row - 1, n - 2));
+      setBit(t, byteIndex, bit, t.available(byteIndex, bit) && IsChoiceValid(ids, control, column - 1, row - 1, n - 2));
     }
 }
 

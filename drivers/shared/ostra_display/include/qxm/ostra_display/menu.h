@@ -14,14 +14,14 @@ namespace qxm::ostra_display {
 struct MenuRow {
   // The header's text; false when a language word has no text (the build stops, giving 0).
   std::function<bool(std::string &text)> header;
-  const char *constantName; // nullptr: the header gets none
+  const char *constantName;               // nullptr: the header gets none
   std::vector<std::pair<int, int>> codes; // inclusive ranges, in menu order
   int *item = nullptr;                    // where the header's id and its submenu's go
   int *submenu = nullptr;
 };
 
 struct MenuBuild {
-  int noneWord = 0;                 // 0: no none entry
+  int noneWord = 0; // 0: no none entry
   const char *noneConstant = nullptr;
   int *noneItem = nullptr;
   std::function<bool(int code)> offered;
