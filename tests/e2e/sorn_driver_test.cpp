@@ -67,7 +67,7 @@ TEST_F(SornDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 4199 269 0 0 0 0 0 0 0 0 17530"); // limit 1 on U at 230 V
   sim->command("set 3 hold 5143 0x0908");                    // logic inputs
   sim->command("set 3 hold 5099 0x0010");                    // LED A: logic output 1
-  sim->command("set 3 hold 4439 0x0100");                    // float slots 0 and 1
+  sim->command("set 3 hold 4439 0x0201");                    // float slots 0 and 1: U1N, U2N
   sim->command("set 3 hold 4412 0x7361 0x6573 0x0072");      // A's user "asser"
   select(0);
   ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
