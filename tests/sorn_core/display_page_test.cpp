@@ -113,8 +113,8 @@ TEST_F(Display, DefaultsAfterTheCheckAndOutOfRangeValuesClamped) {
   EXPECT_EQ(d().prefIndex, 0);
   EXPECT_EQ(pageList(), std::vector<std::string>{"---"});
   EXPECT_EQ(val<int>(par, CDISPPAR_PREFINDEX), -1);
-  const std::uint8_t matrix[23] = {0xC9, 0x53, 0xF5, 0x25, 0, 0, 0, 0, 0x01, 0x0D, 0x07, 0,
-                                   0,    0,    0x7F, 0x0F, 0x7F, 0, 0, 0, 0, 0, 0};
+  const std::uint8_t matrix[23] = {0xC9, 0x53, 0xF5, 0x25, 0,    0, 0, 0, 0x01, 0x0D, 0x07, 0,
+                                   0,    0,    0x7F, 0x0F, 0x7F, 0, 0, 0, 0,    0,    0};
   EXPECT_EQ(std::memcmp(bytes(), matrix, 23), 0);
   EXPECT_EQ(std::vector<std::uint8_t>(bytes() + 23, bytes() + 72), std::vector<std::uint8_t>(49, 0));
 
@@ -142,9 +142,9 @@ TEST_F(Display, TypedTimesComeBackAsTyped) {
     float typed;
     int stored;
     float shown;
-  } cases[] = {{CDISPPAR_REFRATE, 0.7f, 700, 0.7f},  {CDISPPAR_REFRATE, 40.0f, 5000, 5.0f},
-               {CDISPPAR_REFRATE, 0.2f, 200, 0.2f},  {CDISPPAR_UTC, -3.5f, -210, -3.5f},
-               {CDISPPAR_UTC, 5.1f, 306, 5.1f},      {CDISPPAR_UTC, 14.0f, 840, 14.0f}};
+  } cases[] = {{CDISPPAR_REFRATE, 0.7f, 700, 0.7f}, {CDISPPAR_REFRATE, 40.0f, 5000, 5.0f},
+               {CDISPPAR_REFRATE, 0.2f, 200, 0.2f}, {CDISPPAR_UTC, -3.5f, -210, -3.5f},
+               {CDISPPAR_UTC, 5.1f, 306, 5.1f},     {CDISPPAR_UTC, 14.0f, 840, 14.0f}};
   for (const auto &c : cases) {
     SetCtrlVal(par, c.control, c.typed);
     ui.commit(par, c.control);
@@ -201,8 +201,11 @@ TEST_F(Display, TheShownUserPageStaysWithinOneToTwenty) {
     int shown;
     int control;
     int after;
-  } cases[] = {{1, CDISPPAR_PREVUSER, 1}, {20, CDISPPAR_NEXTUSER, 20}, {5, CDISPPAR_NEXTUSER, 6},
-               {25, CDISPPAR_MODE, 20},   {0, CDISPPAR_MODE, 1}};
+  } cases[] = {{1, CDISPPAR_PREVUSER, 1},
+               {20, CDISPPAR_NEXTUSER, 20},
+               {5, CDISPPAR_NEXTUSER, 6},
+               {25, CDISPPAR_MODE, 20},
+               {0, CDISPPAR_MODE, 1}};
   for (const auto &c : cases) {
     SetCtrlVal(par, CDISPPAR_USERPAGEINDEX, c.shown);
     ui.commit(par, c.control);
@@ -474,11 +477,20 @@ TEST_F(Display, PrintoutTexts) {
   const struct {
     int modeFlags, row, sub;
     std::string text;
-  } cases[] = {{0x10, 1, -1, "Fullfix On "}, {0x04, 1, -1, "fix Off "}, {0x19, 1, -1, "Reducedauto On "},
-               {0x19, 1, 0, "Reduced"},      {0x19, 1, 3, ""},          {0x01, 4, 0, " 1.50 h"},
-               {0x01, 15, 0, "  FF"},        {0x01, 8, 0, "Reserve"},   {0x01, 13, 0, "reserviert"},
-               {0x01, 9, 0, "I1"},           {0x01, 9, 1, "---"},       {0x01, 14, 0, meter},
-               {0x01, 0, 0, ""},             {0x01, 16, 0, ""}};
+  } cases[] = {{0x10, 1, -1, "Fullfix On "},
+               {0x04, 1, -1, "fix Off "},
+               {0x19, 1, -1, "Reducedauto On "},
+               {0x19, 1, 0, "Reduced"},
+               {0x19, 1, 3, ""},
+               {0x01, 4, 0, " 1.50 h"},
+               {0x01, 15, 0, "  FF"},
+               {0x01, 8, 0, "Reserve"},
+               {0x01, 13, 0, "reserviert"},
+               {0x01, 9, 0, "I1"},
+               {0x01, 9, 1, "---"},
+               {0x01, 14, 0, meter},
+               {0x01, 0, 0, ""},
+               {0x01, 16, 0, ""}};
   for (const auto &c : cases) {
     d().modeFlags = static_cast<std::uint8_t>(c.modeFlags);
     EXPECT_EQ(printout(c.row, c.sub), c.text) << c.row << "/" << c.sub;

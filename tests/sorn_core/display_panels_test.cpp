@@ -47,8 +47,8 @@ TEST_F(SornDisplayPanels, DescriptionsMatchTheirCallbacksAndCreationOrder) {
   const struct {
     const PanelSpec *panel;
     std::size_t controls;
-  } panels[] = {{&sn::cfloatPanel(), 3},     {&sn::cledPanel(), 69},      {&sn::cdisplayPanel(), 1},
-                {&sn::cdispparPanel(), 58},  {&sn::cdispfullPanel(), 14}, {&sn::cdispharmPanel(), 14}};
+  } panels[] = {{&sn::cfloatPanel(), 3},    {&sn::cledPanel(), 69},      {&sn::cdisplayPanel(), 1},
+                {&sn::cdispparPanel(), 58}, {&sn::cdispfullPanel(), 14}, {&sn::cdispharmPanel(), 14}};
   for (const auto &p : panels) {
     SCOPED_TRACE(p.panel->name);
     EXPECT_EQ(validate(*p.panel, sn::panelCallbacks()), std::vector<std::string>{});
@@ -92,7 +92,7 @@ TEST_F(SornDisplayPanels, TheLedPageKeepsItsRowsAndColumnsApart) {
     EXPECT_EQ(sb.left - bb.left, 40) << i;
     EXPECT_EQ(ba.width, 15);
   }
-  const int qualifiers[8] = {sn::CLED_S1, sn::CLED_S2, sn::CLED_S12, sn::CLED_S22,
+  const int qualifiers[8] = {sn::CLED_S1,   sn::CLED_S2,   sn::CLED_S12,  sn::CLED_S22,
                              sn::CLED_STRA, sn::CLED_STRB, sn::CLED_STRC, sn::CLED_STRD};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(box(p, qualifiers[i]).top, box(p, s[4 + i]).top) << i;
@@ -110,8 +110,11 @@ TEST_F(SornDisplayPanels, TheLedPageKeepsItsRowsAndColumnsApart) {
   const struct {
     int box;
     int first, count;
-  } groups[5] = {{sn::CLED_DECORATION, 0, 2},    {sn::CLED_DECORATION_54, 2, 2}, {sn::CLED_DECORATION_55, 4, 2},
-                 {sn::CLED_DECORATION_56, 6, 2}, {sn::CLED_DECORATION_57, 8, 4}};
+  } groups[5] = {{sn::CLED_DECORATION, 0, 2},
+                 {sn::CLED_DECORATION_54, 2, 2},
+                 {sn::CLED_DECORATION_55, 4, 2},
+                 {sn::CLED_DECORATION_56, 6, 2},
+                 {sn::CLED_DECORATION_57, 8, 4}};
   for (const auto &g : groups) {
     const Box frame = box(p, g.box);
     EXPECT_EQ(frame.width, 500);
@@ -142,9 +145,12 @@ TEST_F(SornDisplayPanels, TheParameterPageRangesDefaultsAndPageItems) {
   const struct {
     int control;
     double min, max, step, dflt;
-  } ranges[] = {{CDISPPAR_REFRATE, 0.0, 6000.0, 0.1, 1.0}, {CDISPPAR_UTC, -14.0, 14.0, 0.5, 0.0},
-                {CDISPPAR_BRIGHT, 0, 12, 1, 5},            {CDISPPAR_REMAINTIME, 2, 10, 1, 4},
-                {CDISPPAR_BACKTIME, 10, 255, 1, 30},       {CDISPPAR_USERPAGEINDEX, 1, 20, 1, 1}};
+  } ranges[] = {{CDISPPAR_REFRATE, 0.0, 6000.0, 0.1, 1.0},
+                {CDISPPAR_UTC, -14.0, 14.0, 0.5, 0.0},
+                {CDISPPAR_BRIGHT, 0, 12, 1, 5},
+                {CDISPPAR_REMAINTIME, 2, 10, 1, 4},
+                {CDISPPAR_BACKTIME, 10, 255, 1, 30},
+                {CDISPPAR_USERPAGEINDEX, 1, 20, 1, 1}};
   for (const auto &r : ranges) {
     double min = -1, max = -1, step = -1, value = -1;
     GetCtrlAttribute(p, r.control, ATTR_MIN_VALUE, &min);
@@ -171,7 +177,7 @@ TEST_F(SornDisplayPanels, TheParameterPageRangesDefaultsAndPageItems) {
   // The loop and preferred-page captions stand where the Sorn page has them.
   const struct {
     int control, left;
-  } captions[] = {{CDISPPAR_STRROTATE, 425},     {CDISPPAR_STRVORZUG1, 425},    {CDISPPAR_STRPAGE, 460},
+  } captions[] = {{CDISPPAR_STRROTATE, 425},      {CDISPPAR_STRVORZUG1, 425},     {CDISPPAR_STRPAGE, 460},
                   {CDISPPAR_STRREMAINTIME1, 460}, {CDISPPAR_STRREMAINTIME2, 460}, {CDISPPAR_STRACTIVE, 460},
                   {CDISPPAR_STRPAGE1, 484}};
   for (const auto &c : captions)
@@ -183,7 +189,8 @@ TEST_F(SornDisplayPanels, TheParameterPageRangesDefaultsAndPageItems) {
     const bool none = (name.rfind("DECORATION", 0) == 0 && name != "DECORATION_5") || name.rfind("TXT", 0) == 0;
     bool callback = false;
     for (const Op &op : c.ops)
-      callback = callback || (op.code == ATTR_CALLBACK_FUNCTION_POINTER && std::holds_alternative<CallbackRef>(op.value));
+      callback =
+          callback || (op.code == ATTR_CALLBACK_FUNCTION_POINTER && std::holds_alternative<CallbackRef>(op.value));
     EXPECT_EQ(callback, !none) << name;
     calling += callback ? 1 : 0;
   }
@@ -249,8 +256,8 @@ TEST_F(SornDisplayPanels, TheTablePagesFitTheSornScreenAndKeepTheirOrders) {
   EXPECT_TRUE(harm.calls("setCtrlAttribute 2 532").empty()); // the table stays where it is made
   EXPECT_TRUE(harm.calls("setCtrlAttribute 2 531").empty());
   // A row, a column and a cell take their data type after their text background.
-  for (const std::string prefix : {"setTableRowAttribute 2 1 ", "setTableColumnAttribute 2 1 ",
-                                   "setTableCellAttribute 2 (1,1) "}) {
+  for (const std::string prefix :
+       {"setTableRowAttribute 2 1 ", "setTableColumnAttribute 2 1 ", "setTableCellAttribute 2 (1,1) "}) {
     std::vector<std::string> codes;
     for (const std::string &line : harm.log)
       if (line.rfind(prefix, 0) == 0)

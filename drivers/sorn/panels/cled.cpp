@@ -159,7 +159,7 @@ PanelSpec describeLed() {
   };
   for (const Group &g : groups)
     p.controls.push_back(
-        decoration(g.box, g.boxName, CTRL_BOX_DECORATION, rowTop(g.first) - 7, kGroupLeft, 500, g.height, nullptr));
+        decoration(g.box, g.boxName, CTRL_BOX_DECORATION, rowTop(g.first) - 4, kGroupLeft, 500, g.height, nullptr));
   for (const Group &g : groups)
     p.controls.push_back(text(g.heading, g.headingName, g.headingText, rowTop(g.first), kGroupLeft + 10, 60, cm));
 
