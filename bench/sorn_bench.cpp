@@ -9,6 +9,8 @@
 
 #include <qxm/sorn/core/config.h>
 #include <qxm/sorn/core/notebook.h>
+#include <qxm/sorn/pages/cmeas.h>
+#include <qxm/sorn/pages/cmeters.h>
 #include <qxm/sorn/pages/ctrim.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cmodb.h>
@@ -96,6 +98,21 @@ void BM_SornDisplayNotebook(benchmark::State &state) {
   }
 }
 
+// The input page and both meter pages filled from the record on the open notebook (their
+// lists rebuilt each time), with five meters in use.
+void BM_SornPageToPanel(benchmark::State &state, void (*show)(sn::DeviceConfig &)) {
+  SornBench &b = bench();
+  const sn::SornMetersPars kept = b.r->p.meters;
+  for (int i = 0; i < 5; ++i)
+    b.r->p.meters.meterType[i] = static_cast<std::uint16_t>(0x10D + i);
+  if (sn::configDisplayPanel(*b.r) < 0 || b.r->panel(sn::SLOT_CMEAS) <= 0 || b.r->panel(sn::SLOT_CMETERS) <= 0)
+    state.SkipWithError("no notebook");
+  for (auto _ : state)
+    show(*b.r);
+  sn::configClose(*b.r, 1);
+  b.r->p.meters = kept;
+}
+
 // The popups built headless and discarded.
 void BM_SornBuildPopup(benchmark::State &state, int (*build)(int)) {
   bench();
@@ -120,6 +137,9 @@ BENCHMARK(BM_SornGatedTrimSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornBuildCCONF)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornBuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornDisplayNotebook)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornPageToPanel, cmeasSetConfigToPanel, sn::cmeasSetConfigToPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornPageToPanel, cmetersSetConfigToPanel, sn::cmetersSetConfigToPanel)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornReadParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornWriteParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -372,11 +372,23 @@ QWidget *confirmButton(QWidget *dialog) {
   return nullptr;
 }
 
-// Answers the confirmation panel's question with its confirm button, with the mouse, once it
-// shows; other dialogs are left alone.
-std::unique_ptr<Answer> answerConfirm(int ms = 15000) {
-  return std::make_unique<Answer>(
-      false, [](QWidget *d) { clickOn(confirmButton(d)); }, ms, [](QWidget *d) { return confirmButton(d) != nullptr; });
+// The layout checks on a shown page in the real window's fonts: captions fit their widgets, a
+// label stays off its control, no text runs into a neighbouring control and no control is cut
+// at its panel's edge.
+void checkLayout(int page, const std::string &name) {
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::cutControls(page), std::vector<std::string>{}) << name;
+}
+
+// The first of a page's closing buttons that the user sees (a hidden one does nothing).
+int closeButton(int page) {
+  for (const char *button : {"CLOSE", "RETURN", "BACK", "OK", "QUIT"})
+    if (const int id = ctrlNamed(page, button); id > 0)
+      if (QWidget *w = qxm::ui::qt::controlWidget(page, id); w && w->isVisible())
+        return id;
+  return 0;
 }
 
 // Ends the simulator; the watchdog calls it before it ends the program, or the simulator would
@@ -551,10 +563,23 @@ protected:
   static void saveWithMouse(int panel) {
     const int id = ctrlNamed(panel, "SAVE");
     ASSERT_GT(id, 0);
-    auto confirm = answerConfirm();
+    // The question lies in the middle of the window the user works in, not at its corner.
+    QRect question;
+    auto confirm = std::make_unique<Answer>(
+        false,
+        [&](QWidget *d) {
+          question = d->frameGeometry();
+          shot("save-question");
+          clickOn(confirmButton(d));
+        },
+        15000, [](QWidget *d) { return confirmButton(d) != nullptr; });
     clickOn(qxm::ui::qt::controlWidget(panel, id));
     ASSERT_TRUE(waitFor([&] { return confirm->seen == 1 && !QApplication::activeModalWidget(); }, 20000))
-        << "the save's question was not answered" << (shot("save-question"), "");
+        << "the save's question was not answered" << (shot("save-question-unanswered"), "");
+    const QRect window = mainWindow()->frameGeometry();
+    EXPECT_LE((question.center() - window.center()).manhattanLength(), 60)
+        << "the question at " << question.x() << "," << question.y() << " " << question.width() << "x"
+        << question.height() << ", the window's middle at " << window.center().x() << "," << window.center().y();
   }
 
   // A number typed into a field, committed with Return; true once the field holds it.
@@ -575,10 +600,12 @@ protected:
   // Opens a unit's notebook: it must open on the page its chosen tab names (the first one
   // the first time), that page and no other on the tab body where the user looks. Then every page a user can choose is
   // clicked, written to the screenshots and its captions checked in the real window.
-  static void walkNotebook(int busAddr, const std::string &name, const std::string &close) {
+  // tag: added to the screenshots' names (a second walk of one unit keeps the first's).
+  static void walkNotebook(int busAddr, const std::string &name, const std::string &close,
+                           const std::string &tag = "") {
     const int book = openNotebook(busAddr, name);
     ASSERT_GT(book, 0);
-    const std::string unit = "unit" + std::to_string(busAddr);
+    const std::string unit = "unit" + std::to_string(busAddr) + tag;
     const qxui::Panel *p = qxui::findPanel(book);
     ASSERT_NE(p, nullptr);
     std::vector<int> tabs;
@@ -611,8 +638,7 @@ protected:
           << ", not page " << active;
     }
     shot(unit + "-" + name + "-opened");
-    EXPECT_EQ(qxm::test::captionFaults(book), std::vector<std::string>{}) << unit << " " << name;
-    EXPECT_EQ(qxm::test::labelOverlaps(book), std::vector<std::string>{}) << unit << " " << name;
+    checkLayout(book, unit + " " + name);
     // Every page a user can choose, in order.
     for (int tab : tabs) {
       const std::size_t pages = tabData(book, tab)->pages.size();
@@ -629,8 +655,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return (pw = qxm::ui::qt::panelWidget(page)) && pw->isVisible(); }))
             << unit << ": page " << i << " is not shown";
         shot(unit + "-" + name + "-" + std::to_string(i));
-        EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << unit << " page " << i;
-        EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << unit << " page " << i;
+        checkLayout(page, unit + " page " + std::to_string(i));
       }
     }
     closeNotebook(book, close);
@@ -730,7 +755,10 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, int *walked = nullptr) {
+  // tag: added to the screenshots' names (walks of one unit's pages in several tests);
+  // walked: counts the pages opened.
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, const std::string &tag = "",
+                                 int *walked = nullptr) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text, only))
@@ -745,10 +773,9 @@ protected:
         return page > 0;
       })) << "unit "
           << busAddr << ": '" << text << "' shows no page" << describeShown();
-      const std::string name = "unit" + std::to_string(busAddr) + "-visu-" + std::to_string(index);
+      const std::string name = "unit" + std::to_string(busAddr) + tag + "-visu-" + std::to_string(index);
       shot(name);
-      EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name << " '" << text << "'";
-      EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name << " '" << text << "'";
+      checkLayout(page, name + " '" + text + "'");
       // Started with the mouse where it reads values: the labels shown before stay shown.
       if (const int start = ctrlNamed(page, "START"); start > 0) {
         std::vector<std::pair<QPointer<QLabel>, QString>> labels;
@@ -786,6 +813,7 @@ protected:
           }
         }
         EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name << " started";
+        EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name << " started";
         // A dimmed text (a relay or limit the variant lacks) is greyed, not gone: its text
         // stands out from the panel's face.
         for (QLabel *l : qxm::ui::qt::panelWidget(page)->findChildren<QLabel *>())
@@ -798,17 +826,16 @@ protected:
         if (stop > 0)
           clickOn(qxm::ui::qt::controlWidget(page, stop));
       }
-      // Closed with its own button where it has one.
-      int close = 0;
-      for (const char *button : {"CLOSE", "BACK", "OK", "QUIT"})
-        if (!close)
-          close = ctrlNamed(page, button);
+      // Closed with its own button, as a user closes it: the page goes.
+      const int close = closeButton(page);
+      EXPECT_GT(close, 0) << name << ": no button closes the page";
       if (close > 0) {
         clickOn(qxm::ui::qt::controlWidget(page, close));
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
           QWidget *w = qxm::ui::qt::panelWidget(page);
           return !w || !w->isVisible();
-        });
+        })) << name
+            << ": the page stays after its close button" << (shot(name + "-not-closed"), "");
       }
     }
   }
@@ -1083,6 +1110,7 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(driverItems().empty());
   QTreeWidgetItem *item = driverItems().back();
+  const std::vector<int> before = shownPanels();
   // The device menu's first enabled command.
   bool chosen = false;
   Answer pick(true, [&](QWidget *w) {
@@ -1116,6 +1144,17 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   EXPECT_FALSE(reopened);
   for (QAction *a : mainWindow()->findChild<QMenuBar *>()->actions())
     EXPECT_FALSE(a->menu() && a->menu()->isVisible()) << a->text().toStdString();
+  // What the command opened is closed with its own button, so that the pages after it are
+  // seen alone.
+  for (int p : shownPanels())
+    if (std::find(before.begin(), before.end(), p) == before.end())
+      if (const int close = closeButton(p); close > 0) {
+        clickOn(qxm::ui::qt::controlWidget(p, close));
+        waitFor([&] {
+          QWidget *w = qxm::ui::qt::panelWidget(p);
+          return !w || !w->isVisible();
+        });
+      }
 }
 
 TEST_F(Session, TypingIntoTheNotebookEditsTheFieldAndTheDeviceKeepsIt) {
@@ -1212,6 +1251,7 @@ TEST_F(Session, TypedOstraValuesAreSavedAndComeBackOnTheNextRead) {
   float prim = 0;
   GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
   EXPECT_FLOAT_EQ(prim, 150.0f);
+  closeNotebook(cconf, "OK");
 }
 
 // Output 1's range typed on the Pavi's outputs page and saved: the device holds it (569) and
@@ -1389,7 +1429,7 @@ TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 3 251"), "ok"); // options 0x00FB
   ASSERT_EQ(sim->command("set 2 hold 3803 32"), "ok");
-  walkNotebook(2, "CCONF", "OK");
+  walkNotebook(2, "CCONF", "OK", "-recorder");
   ASSERT_FALSE(HasFatalFailure());
   const int cconf = openNotebook(2, "CCONF");
   ASSERT_GT(cconf, 0);
@@ -1498,6 +1538,34 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
         << "control " << w->property("qxCtrl").toInt() << " runs past the pane: " << w->geometry().right() << " > "
         << pane->geometry().left();
+  // The graphs' splitter follows the mouse: dragged down, it opens the upper graph above it.
+  const int split = ctrlNamed(page, "SPLITTER"), upper = ctrlNamed(page, "GRAPH2");
+  QWidget *handle = qxm::ui::qt::controlWidget(page, split);
+  ASSERT_NE(handle, nullptr);
+  int before = 0;
+  GetCtrlAttribute(page, split, ATTR_TOP, &before);
+  const QPoint from = handle->mapToGlobal(QPoint(handle->width() / 2, handle->height() / 2));
+  const std::string x = std::to_string(from.x());
+  xdo({"mousemove", x, std::to_string(from.y()), "mousedown", "1"});
+  for (int dy = 40; dy <= 200; dy += 40)
+    xdo({"sleep", "0.05", "mousemove", x, std::to_string(from.y() + dy)});
+  xdo({"sleep", "0.05", "mouseup", "1"});
+  int after = 0, shown = 0;
+  EXPECT_TRUE(waitFor([&] {
+    GetCtrlAttribute(page, split, ATTR_TOP, &after);
+    GetCtrlAttribute(page, upper, ATTR_VISIBLE, &shown);
+    return after >= before + 150 && shown == 1;
+  })) << "the splitter stays at "
+      << after << " (was " << before << "), the upper graph shown " << shown << (shot("unit5-visu-split"), "");
+  QWidget *graph = qxm::ui::qt::controlWidget(page, upper);
+  EXPECT_TRUE(waitFor([&] { return graph && graph->isVisible() && graph->height() >= 100; }))
+      << "the upper graph is not on the screen";
+  shot("unit5-visu-split");
+  clickOn(qxm::ui::qt::controlWidget(page, closeButton(page)));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(page);
+    return !w || !w->isVisible();
+  })) << "the visualisation stays after its button";
 }
 
 TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
@@ -1511,17 +1579,26 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   const std::string digital = std::string(sprachGetWord(584)) + ", " + sprachGetWord(585);
-  walkVisualisations(3, {sprachGetWord(581), digital});
+  walkVisualisations(3, {sprachGetWord(581), digital}, "-io");
 }
 
 // The Kiv visualisations that have landed, by their texts in the device's visualisation menu
 // (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358;
-// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585").
+// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585"; the
+// instantaneous values 609 and their minima and maxima "609, Min / Max"; the free values 1561).
 std::vector<std::string> kivVisualisations() {
-  const std::string harmonics = sprachGetWord(1560);
+  const std::string harmonics = sprachGetWord(1560), meas = sprachGetWord(609);
   const auto pair = [](int a, int b) { return std::string(sprachGetWord(a)) + ", " + sprachGetWord(b); };
-  return {harmonics,          harmonics + ", Max", sprachGetWord(362), sprachGetWord(358),
-          sprachGetWord(514), pair(580, 581),      pair(584, 585)};
+  return {harmonics,
+          harmonics + ", Max",
+          sprachGetWord(362),
+          sprachGetWord(358),
+          sprachGetWord(514),
+          pair(580, 581),
+          pair(584, 585),
+          meas,
+          meas + ", Min / Max",
+          sprachGetWord(1561)};
 }
 
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
@@ -1647,12 +1724,51 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   })) << "CLOSE left the page open";
 }
 
+// The Sorn notebook clicked through; on its input page a current transformer's rating typed
+// gives its range end at the delivery's 50 % overrange, and the meter pages' second tab
+// (meters 17 to 32) shows. The device asks for a login to save: the notebook is closed unsaved.
+TEST_F(Session, TheSornInputAndMeterPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  clickTab(cconf, tab, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meas = tabPage(cconf, tab, 1);
+  typeNumber(meas, "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  float end = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(meas, ctrlNamed(meas, "IMPRIM"), &end);
+    return end == 225.0f;
+  })) << "the range end shows "
+      << end;
+  shot("sorn-input-typed");
+  clickTab(cconf, tab, 3);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meters = tabPage(cconf, tab, 3);
+  const int inner = ctrlNamed(meters, "TAB");
+  clickTab(meters, inner, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int b = tabPage(meters, inner, 1);
+  QWidget *bw = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (bw = qxm::ui::qt::panelWidget(b)) && bw->isVisible(); }))
+      << "meters 17 to 32 are not shown";
+  shot("sorn-meters-17-32");
+  EXPECT_EQ(qxm::test::captionFaults(b), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(b), std::vector<std::string>{});
+  closeNotebook(cconf, "OK");
+}
+
 // The Sorn measured-values and mean-values pages (menu words 609 and 358).
 TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   int walked = 0;
-  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, &walked);
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, "-values", &walked);
   EXPECT_EQ(walked, 2);
 }
 
@@ -1662,7 +1778,7 @@ TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   int walked = 0;
-  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, &walked);
+  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, "-other", &walked);
   EXPECT_EQ(walked, 3);
 }
 

@@ -63,7 +63,7 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 3099 0x494C 0x4B4E");   // logic: path 1's ON text "LINK"
   sim->command("set 3 hold 4143 600");             // logger: meter period 600
   sim->command("set 3 hold 4405 0x0101");          // display 1
-  sim->command("set 3 hold 6199 7 8 9");           // Modbus image
+  sim->command("set 3 hold 6199 256 272 314");     // Modbus image: U, I, F
   sim->command("set 3 hold 2299 0x7550 0x706D");   // slot 1 channel 1: "Pump"
   sim->command("set 3 hold 2094 0x6546 0x6465 0"); // description "Feed"
   sim->command("set 3 hold 2023 0x6F6D 0x6F6E");   // administrator password "mono"

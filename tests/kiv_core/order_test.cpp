@@ -125,8 +125,9 @@ TEST_F(Orders, AProfinetDeviceReReadsMeasurementMeansAndEthernet) {
 }
 
 TEST_F(Orders, RefusedWritesWriteNothing) {
-  // protection on and no login page yet
+  // protection on and a wrong password
   device().reg(2020) = kv::kSecurityLogin;
+  scriptLogin(ui, "kolb6", "falsch");
   EXPECT_EQ(kv::configWriteParsToDevice(r), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(device().takeLog(), ElementsAre("R 1 15", "R 2020 74"));
   EXPECT_EQ(r->loginRights, 0);

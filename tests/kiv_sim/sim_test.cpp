@@ -14,6 +14,7 @@
 #include <qxm/kiv/core/module.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/testdriver.h>
+#include <qxm/kiv/panels/access.h>
 #include <qxm/ui/ui.h>
 
 #include <gmock/gmock.h>
@@ -200,9 +201,15 @@ TEST_F(KivSim, AProfinetDeviceGetsNoMeasurementMeanOrEthernetWrite) {
     EXPECT_THAT(log, Not(Contains(absent)));
 }
 
-TEST_F(KivSim, ProtectionOnWithoutALoginPageIsRefusedAfterTheGatesRead) {
+TEST_F(KivSim, ProtectionOnWithAWrongPasswordIsRefusedAfterTheGatesRead) {
   start("kiv_login");
   readFirst();
+  ui.script().act([](qxui::test::Driver &d) {
+    const int cpw = GetActivePanel();
+    d.setValue(cpw, CPW_ID_USER, "kolb6");
+    d.typeText(cpw, CPW_ID_PASSWORD, "falsch");
+    d.commit(cpw, CPW_ID_PASSOK);
+  });
   EXPECT_EQ(kv::configWriteParsToDevice(&record()), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(take(), ElementsAreArray({"R 1 15", "R 2020 74"}));
 }

@@ -204,6 +204,7 @@ TEST_F(KivAnalog, ATypedSignalValueIsWrittenRounded) {
   EXPECT_EQ(reg(1601), 0);
   // Without the right: -46 and nothing written.
   kivtest::device().reg(2020) = kv::kSecurityLogin;
+  kivtest::scriptLogin(ui, "", ""); // user 1 of the device: no rights
   r->visu.analogInputControl = kv::VANALOG_IN12;
   EXPECT_EQ(kv::vanalogSimuMode(r, 1), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(writes(), IsEmpty());

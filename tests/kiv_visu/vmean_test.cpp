@@ -286,6 +286,7 @@ TEST_F(KivMean, ResetCoilImagesOfTheGroupOnShow) {
   device().reg(2020) = kv::kSecurityLogin;
   coilWrites().clear();
   hostCalls().clear();
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   ui.commit(panel(), kv::VMEAN_ID_RESET);
   EXPECT_THAT(coilWrites(), IsEmpty());
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));

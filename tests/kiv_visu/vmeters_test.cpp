@@ -355,9 +355,18 @@ TEST_F(KivMeters, SetRefusals) {
   device().reg(2020) = kv::kSecurityLogin;
   writes().clear();
   hostCalls().clear();
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   ui.commit(panel(), kv::VMETERS_ID_METERSET);
   EXPECT_THAT(writes(), IsEmpty());
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
+  // A cancelled login: nothing written, nothing reported, the ticked meters stay.
+  hostCalls().clear();
+  scriptLogin(ui, "", "", false);
+  ui.commit(panel(), kv::VMETERS_ID_METERSET);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(writes(), IsEmpty());
+  EXPECT_THAT(reports(1), IsEmpty());
+  EXPECT_EQ(box(kv::VMETERS_SQIN), 1);
 }
 
 TEST_F(KivMeters, ResetCoilWords) {

@@ -393,8 +393,10 @@ ControlSpec control(const std::string &n) {
   static constexpr int kTopA[4] = {98, 208, 318, 428};
   if (m >= 21 && m <= 24)
     return text(kLabelZ[m - 21], n == "" ? "" : name(n), kTopL[m - 21], 195, 15, 16, numbered("Z", m - 20), false);
+  // Y stands in the gap between the second gate (ending at 435) and the delay button (from 451)
+  // it feeds.
   if (m >= 30 && m <= 33)
-    return text(kLabelY[33 - m], name(n), kTopR[33 - m], 437, 15, 16, numbered("Y", 34 - m), false);
+    return text(kLabelY[33 - m], name(n), kTopR[33 - m], 435, 15, 16, numbered("Y", 34 - m), false);
   if (m >= 34 && m <= 37)
     return text(kLabelD[37 - m], name(n), kTopR[37 - m], 496, 15, 17, numbered("D", 38 - m), false);
   return text(kLabelA[m - 38], name(n), kTopA[m - 38], 607, 15, 16, numbered("A", m - 37), true);

@@ -84,6 +84,19 @@ int takeAndShow(const Callback &cb, int panel, int control, int event) {
   return 0;
 }
 
+// The same for a page with context help: an event the help took ends there.
+template <int (*Help)(int, int, int, int), void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &)>
+int helpTakeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
+  DeviceConfig *r = begin(cb, panel, event);
+  if (!r || Help(event, d1, d2, control))
+    return 0;
+  if (event == EVENT_COMMIT) {
+    Get(*r, control);
+    Show(*r);
+  }
+  return 0;
+}
+
 } // namespace
 
 // ---- the notebook ----
@@ -130,21 +143,21 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
   return cdevinfoPageEvent(*r, panel, control, event, d1);
 }
 
-int cmCMEAS(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmeasGetConfigFromPanel, cmeasSetConfigToPanel>({"cmCMEAS", SLOT_CMEAS, kKindConfig}, panel,
-                                                                     control, event);
+int cmCMEAS(int panel, int control, int event, void *, int d1, int d2) {
+  return helpTakeAndShow<cmeasHelp, cmeasGetConfigFromPanel, cmeasSetConfigToPanel>(
+      {"cmCMEAS", SLOT_CMEAS, kKindConfig}, panel, control, event, d1, d2);
 }
 int cmCMEAN(int panel, int control, int event, void *, int, int) {
   return takeAndShow<cmeanGetConfigFromPanel, cmeanSetConfigToPanel>({"cmCMEAN", SLOT_CMEAN, kKindConfig}, panel,
                                                                      control, event);
 }
-int cmCMETERA(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>({"cmCMETERA", SLOT_CMETERA, kKindConfig},
-                                                                          panel, control, event);
+int cmCMETERA(int panel, int control, int event, void *, int d1, int d2) {
+  return helpTakeAndShow<cmetersHelpA, cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>(
+      {"cmCMETERA", SLOT_CMETERA, kKindConfig}, panel, control, event, d1, d2);
 }
-int cmCMETERB(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmetersGetConfigFromPanelB, cmetersSetConfigToPanel>({"cmCMETERB", SLOT_CMETERB, kKindConfig},
-                                                                          panel, control, event);
+int cmCMETERB(int panel, int control, int event, void *, int d1, int d2) {
+  return helpTakeAndShow<cmetersHelpB, cmetersGetConfigFromPanelB, cmetersSetConfigToPanel>(
+      {"cmCMETERB", SLOT_CMETERB, kKindConfig}, panel, control, event, d1, d2);
 }
 int cmCLOGIC(int panel, int control, int event, void *, int, int) {
   return takeAndShow<clogicGetConfigFromPanel, clogicSetConfigToPanel>({"cmCLOGIC", SLOT_CLOGIC, kKindConfig}, panel,

@@ -307,13 +307,14 @@ std::vector<KindTemplate> kivLimitKinds() {
           {{}, order(kKivLimitOrder), {kNoShortcut, {500, 0}, {620, 0}}}};
 }
 
-// Sorn device-information page and password popup: identity, dimmed as built, data type with
-// a ring's items, look and range, the default (721 on a ring, 732 elsewhere) and its reset
-// (all but decorations), then what follows the reset.
+// Sorn configuration pages and the password popup: identity, dimmed as built, data type with
+// a ring's items, look, range with its format, digits and range check, the default (721 on a
+// ring, 732 elsewhere) and its reset (all but decorations), then what follows the reset, the
+// position set again, the size and the label's place.
 constexpr int kSornPageOrder[] = {
-    501, 530, 513, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682, 686,
-    687, 690, 730, 731, 733, 735, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 540, 533, 671, 670, 649,
-    861, 700, OP_PICTURE};
+    501, 530, 513, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682,
+    686, 687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 532, 531, 540, 533, 671,
+    670, 649, 861, 700, OP_PICTURE};
 
 // Sorn popups: identity (the panel's close control set right after the name), data type and
 // items, look, range, value and reset (all but decorations), what follows the reset, size,
@@ -685,6 +686,21 @@ std::vector<AxisTimeFormat> visuAxisTimeFormats() {
           {VAL_TOP_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_LEFT_YAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_RIGHT_YAXIS, VAL_AXIS_TIME_FORMAT, "%X"}};
+}
+
+// The Kiv popups and communication pages: the page order, then the codes of their buttons,
+// bold labels, LEDs, timers and close controls.
+const FrameProfile &kivPopupFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivPopup";
+    std::vector<int> codes = f.kinds.front().order;
+    codes.insert(codes.end(), {ATTR_CMD_BUTTON_COLOR, ATTR_LABEL_BOLD, ATTR_LABEL_COLOR, ATTR_INTERVAL, ATTR_ENABLED,
+                               OP_CLOSE_CTRL});
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
 }
 
 } // namespace qxm::builder

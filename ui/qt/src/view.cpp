@@ -110,7 +110,7 @@ bool toggleTexts(const qxui::Control &c) {
 int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT); }
 int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
 
-constexpr int kTabBarHeight = 24;
+constexpr int kTabBarHeight = qxui::kTabRowHeight;
 constexpr const char *kVline = "\033vline";
 
 // List items with the vertical-line escape: the text before it, a line, the text after it.
@@ -177,7 +177,8 @@ public:
   int rows() const { return bars[1]->count() ? 2 : 1; }
   QRect body() const {
     const int top = rows() * kTabBarHeight;
-    return QRect(x() + 2, y() + top + 2, std::max(1, width() - 4), std::max(1, height() - top - 4));
+    constexpr int b = qxui::kTabBorder;
+    return QRect(x() + b, y() + top + b, std::max(1, width() - 2 * b), std::max(1, height() - top - 2 * b));
   }
   static constexpr int kArrowWidth = 16;
 

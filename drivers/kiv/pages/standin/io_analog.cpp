@@ -49,6 +49,9 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
 void canoutSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "canoutSetConfigToPanel", {slot}); }
 void caninSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "caninSetConfigToPanel", {slot}); }
 void chvinSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "chvinSetConfigToPanel", {slot}); }
+int chvinVisibleControls(DeviceConfig *record, int slot) {
+  return standin::note(record, "chvinVisibleControls", {slot});
+}
 void canoutCheckLimits(DeviceConfig *, int) {}
 void caninCheckLimits(DeviceConfig *, int) {}
 void chvinCheckLimits(DeviceConfig *, int) {}

@@ -112,4 +112,9 @@ const FrameProfile &connErrFrame();
 // format text "%X"); the axes keep showing numbers.
 std::vector<AxisTimeFormat> visuAxisTimeFormats();
 
+// Kiv configuration popups and communication pages: kivPageFrame's fit and finish (no
+// centring; the popups that centre say so per panel) with the page order and the codes of
+// buttons, bold labels, LEDs, timers and the close control.
+const FrameProfile &kivPopupFrame();
+
 } // namespace qxm::builder

@@ -24,6 +24,9 @@ static_assert(sizeof(KivMeanBlock) == 128);
 void cmeanSetParsToBuffer(DeviceConfig *record, char *block);
 void cmeanGetParsFromBuffer(DeviceConfig *record, const char *block);
 int cmeanGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text);
+// 1 as soon as one entry (types[i], offsets[i]) of a mean group exists on the device (an
+// unassigned entry does), else 0.
+int cmeanAlmostOneIsValid(DeviceConfig *record, const std::uint16_t types[12], const std::uint16_t offsets[12]);
 void cmeanCreateMeasTypes(DeviceConfig *record);
 int cmeanGetConfigFromPanel(DeviceConfig *record, int control);
 void cmeanSetConfigToPanel(DeviceConfig *record);

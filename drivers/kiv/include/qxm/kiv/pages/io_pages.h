@@ -37,6 +37,9 @@ int BuildCANIN(int parent);
 int chvinGetConfigFromPanel(DeviceConfig *record, int control, int slot);
 void chvinSetConfigToPanel(DeviceConfig *record, int slot);
 void chvinCheckLimits(DeviceConfig *record, int slot);
+// The mains-frequency control of a slot's HV page follows the clock's sync source (slot -1:
+// every HV slot).
+int chvinVisibleControls(DeviceConfig *record, int slot);
 void chvinSetParsToBuffer(const std::uint8_t *channels, char *block);
 void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block);
 int chvinGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, char *text);

@@ -75,6 +75,10 @@ const builder::CallbackTable &panelCallbacks();
 // The picture on every tab of the notebook and its containers (picture-text form).
 extern const char *const kSornTabPicture;
 
+// The ops of a control kind with a control's own: an op of the same code replaces the kind's,
+// the others are added.
+std::vector<builder::Op> joinOps(std::vector<builder::Op> kind, const std::vector<builder::Op> &own);
+
 // An empty page that stands in for a page not built yet: the right name and frame, title
 // "", no controls and no callback.
 builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width);
