@@ -27,8 +27,6 @@ namespace od = ostra_display;
 
 namespace {
 
-constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
-
 int parPanel(const DeviceConfig &r) { return r.panels[PNL_CDISPPAR]; }
 
 std::uint16_t *line(DisplayPars &d, int n) {
@@ -71,19 +69,11 @@ od::DisplayTable harmTable(DeviceConfig &r) { return table(r, od::kTableHarm, r.
 // ---- LED blink box of the logic page ----
 
 void cdispparGetLedFromPanel(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGIC];
-  if (panel <= 0 || CLOGIC_LEDBLINK <= 0)
-    return;
-  if (value<int>(panel, CLOGIC_LEDBLINK))
-    r.p.display.modeFlags &= static_cast<std::uint8_t>(~kBitLedNoBlink);
-  else
-    r.p.display.modeFlags |= kBitLedNoBlink;
+  od::displayParGetLed(r.p.display, r.panels[PNL_CLOGIC], CLOGIC_LEDBLINK);
 }
 
 void cdispparSetLedToPanel(const DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGIC];
-  if (panel > 0 && CLOGIC_LEDBLINK > 0)
-    SetCtrlVal(panel, CLOGIC_LEDBLINK, (r.p.display.modeFlags & kBitLedNoBlink) ? 0 : 1);
+  od::displayParSetLed(r.p.display, r.panels[PNL_CLOGIC], CLOGIC_LEDBLINK);
 }
 
 // ---- parameter page ----
@@ -155,75 +145,15 @@ void cdisplayCheckForInputMenu(DeviceConfig &r, int control) {
 }
 
 int cdisplayHelp(int event, int eventData1, int eventData2, int control) {
-  const od::HelpEntry map[] = {{CDISPPAR_STRDISPLAY, 1872},    {CDISPPAR_MODE, 1873},       {CDISPPAR_UTC, 1874},
-                               {CDISPPAR_REFRATE, 1875},       {CDISPPAR_AUTOSCALLE, 1876}, {CDISPPAR_BRIGHT, 1877},
-                               {CDISPPAR_STRROTATE, 1878},     {CDISPPAR_REMAINTIME, 1878}, {CDISPPAR_PREVUSER, 1879},
-                               {CDISPPAR_USERPAGEINDEX, 1879}, {CDISPPAR_NEXTUSER, 1879},   {CDISPPAR_LINE1, 1879},
-                               {CDISPPAR_LINE2, 1879},         {CDISPPAR_LINE3, 1879},      {CDISPPAR_LINE4, 1879},
-                               {CDISPPAR_STRLINE1, 1879},      {CDISPPAR_STRLINE2, 1879},   {CDISPPAR_STRLINE3, 1879},
-                               {CDISPPAR_STRLINE4, 1879},      {CDISPPAR_STRVORZUG1, 1880}, {CDISPPAR_PREFINDEX, 1880},
-                               {CDISPPAR_BACKTIME, 1880},      {CDISPPAR_VORZFLAG, 1880},   {CDISPPAR_STRROW4, 1881},
-                               {CDISPPAR_STRLINE4M, 1881},     {CDISPPAR_LINE4M, 1881}};
-  return od::cdisplayHelp(event, eventData1, eventData2, control, map);
+  return od::displayParHelp(event, eventData1, eventData2, control);
 }
 
 void cdisplayUpdateLanguage(DeviceConfig &r) {
   const int panel = parPanel(r);
   if (panel <= 0)
     return;
-  const int tabPanel = r.panels[PNL_CDISPLAY];
-  if (tabPanel > 0 && CDISPLAY_TAB > 0) {
-    const struct {
-      int word;
-      const char *suffix;
-    } tabs[] = {{LW(232), ""}, {LW(849), " (Reduced Mode)"}, {LW(363), " (Reduced Mode)"}};
-    for (int page = 0; page < 3; ++page) {
-      char word[fw::kLanguageTextSize];
-      if (!fw::cviGetLanguageString(tabs[page].word, word, -1, 1))
-        continue;
-      const std::string text = std::string(word) + tabs[page].suffix;
-      fw::cviSetTabPageCharacterSet(tabPanel, CDISPLAY_TAB, page);
-      SetTabPageAttribute(tabPanel, CDISPLAY_TAB, page, ATTR_LABEL_TEXT, text.c_str());
-    }
-  }
-  const struct {
-    int panel;
-    int control;
-    int word;
-  } labels[] = {{PNL_CDISPPAR, CDISPPAR_STRDISPLAY, LW(32)},
-                {PNL_CDISPPAR, CDISPPAR_STRRATE, LW(1133)},
-                {PNL_CDISPPAR, CDISPPAR_STRAUTOSCALE, LW(1136)},
-                {PNL_CDISPPAR, CDISPPAR_STRHELLIGKEIT, LW(107)},
-                {PNL_CDISPPAR, CDISPPAR_STRMODE, LW(595)},
-                {PNL_CDISPPAR, CDISPPAR_STRSYSVALS, LW(1105)},
-                {PNL_CDISPPAR, CDISPPAR_STRPAGE1, LW(742)},
-                {PNL_CDISPPAR, CDISPPAR_STRVORZUG1, LW(1106)},
-                {PNL_CDISPPAR, CDISPPAR_STRREMAINTIME1, LW(1134)},
-                {PNL_CDISPPAR, CDISPPAR_STRROTATE, LW(1104)},
-                {PNL_CDISPPAR, CDISPPAR_STRREMAINTIME2, LW(1134)},
-                {PNL_CDISPPAR, CDISPPAR_STRROW4, LW(898)},
-                {PNL_CDISPPAR, CDISPPAR_STRPAGE, LW(742)},
-                {PNL_CDISPPAR, CDISPPAR_STRACTIVE, LW(59)},
-                {-1, 0, 0},
-                {PNL_CDISPFULL, CDISPFULL_STRMARK, LW(899)},
-                {PNL_CDISPFULL, CDISPFULL_STRACTIVE, LW(59)},
-                {PNL_CDISPFULL, CDISPFULL_STRDEACTIVE, LW(60)},
-                {PNL_CDISPHARM, CDISPHARM_STRMARK, LW(899)},
-                {PNL_CDISPHARM, CDISPHARM_STRACTIVE, LW(59)},
-                {PNL_CDISPHARM, CDISPHARM_STRDEACTIVE, LW(60)},
-                {PNL_CDISPHARM, CDISPHARM_STRCHOICE, LW(900)},
-                {PNL_CDISPHARM, CDISPHARM_STRMAX, LW(796)}};
-  for (const auto &l : labels) {
-    if (l.panel < 0) {
-      // The time-zone caption: the word and the fixed " - UTC".
-      char word[fw::kLanguageTextSize];
-      if (fw::cviGetLanguageString(LW(698), word, -1, 0))
-        fw::cviSetCtrlValue(panel, CDISPPAR_STRTIMEZONE, (std::string(word) + " - UTC").c_str());
-      continue;
-    }
-    if (r.panels[l.panel] > 0 && l.control > 0)
-      fw::cviSetLangIdCtrlValue(r.panels[l.panel], l.control, l.word, -1, 0);
-  }
+  od::displayUpdateLanguage(r.panels[PNL_CDISPLAY], CDISPLAY_TAB, panel, r.panels[PNL_CDISPFULL],
+                            r.panels[PNL_CDISPHARM], {LW(849), LW(59)});
   cdisplaySetConfigToPanel(r);
 }
 

@@ -7,7 +7,7 @@
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/abi/errors.h>
-#include <qxm/drivercore/busy_cursor.h>
+#include <qxm/ostra_display/table_events.h>
 #include <qxm/ostra_panels/display_pages.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -223,67 +223,34 @@ int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 
-// The two activation tables: one set of steps over each table's operations.
+// The two activation tables: the shared steps over each table's operations.
 struct TablePage {
   Callback cb;
   int (*help)(int, int, int, int);
-  const int *activate;
-  const int *deactivate;
-  const int *table;
-  void (*choseActivation)(DeviceConfig &, int, Rect &);
-  void (*setTableToControl)(DeviceConfig &, const Rect &);
-  void (*doubleClick)(DeviceConfig &, Rect &);
-  void (*changeSelectedCell)(DeviceConfig &);
-  void (*otherCommit)(DeviceConfig &, int); // before the page is shown again
+  ostra_display::TableEvents<DeviceConfig> events;
 };
 
 int tablePageEvent(const TablePage &t, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(t.cb, panel, event);
-  if (!r || t.help(event, d1, d2, control))
-    return 0;
-  Rect area{};
-  if (event == EVENT_COMMIT && control > 0 && (control == *t.activate || control == *t.deactivate)) {
-    drivercore::BusyCursor busy;
-    t.choseActivation(*r, control == *t.activate ? 1 : 0, area);
-    t.setTableToControl(*r, area);
-  } else if (event == EVENT_COMMIT) {
-    drivercore::BusyCursor busy;
-    if (t.otherCommit)
-      t.otherCommit(*r, control);
-    cdisplaySetConfigToPanel(*r);
-  } else if (event == EVENT_LEFT_DOUBLE_CLICK && control > 0 && control == *t.table) {
-    t.doubleClick(*r, area);
-    t.setTableToControl(*r, area);
-  } else if (event == EVENT_ACTIVE_CELL_CHANGE && control > 0 && control == *t.table) {
-    t.changeSelectedCell(*r);
-  }
+  if (r && !t.help(event, d1, d2, control))
+    ostra_display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
 
 int cmCDISPFULL(int panel, int control, int event, void *, int d1, int d2) {
   static const TablePage page{{"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig},
                               cdisplayHelpFull,
-                              &CDISPFULL_ACTIVATE,
-                              &CDISPFULL_DEACTIVATE,
-                              &CDISPFULL_VISIBILITY,
-                              cdispfullChoseActivation,
-                              cdispfullSetTableToControl,
-                              cdispfullDoubleClick,
-                              cdispfullChangeSelectedCell,
-                              nullptr};
+                              {&CDISPFULL_ACTIVATE, &CDISPFULL_DEACTIVATE, &CDISPFULL_VISIBILITY,
+                               cdispfullChoseActivation, cdispfullSetTableToControl, cdispfullDoubleClick,
+                               cdispfullChangeSelectedCell, nullptr, cdisplaySetConfigToPanel}};
   return tablePageEvent(page, panel, control, event, d1, d2);
 }
 int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
   static const TablePage page{{"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig},
                               cdisplayHelpHarm,
-                              &CDISPHARM_ACTIVATE,
-                              &CDISPHARM_DEACTIVATE,
-                              &CDISPHARM_VISIBILITY,
-                              cdispharmChoseActivation,
-                              cdispharmSetTableToControl,
-                              cdispharmDoubleClick,
-                              cdispharmChangeSelectedCell,
-                              cdispharmChooseHarmonics};
+                              {&CDISPHARM_ACTIVATE, &CDISPHARM_DEACTIVATE, &CDISPHARM_VISIBILITY,
+                               cdispharmChoseActivation, cdispharmSetTableToControl, cdispharmDoubleClick,
+                               cdispharmChangeSelectedCell, cdispharmChooseHarmonics, cdisplaySetConfigToPanel}};
   return tablePageEvent(page, panel, control, event, d1, d2);
 }
 

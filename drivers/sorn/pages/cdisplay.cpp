@@ -33,7 +33,6 @@ namespace od = ostra_display;
 
 namespace {
 
-constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
 // What the longest printout text needs (60 symbols); the host gives 3000 bytes.
 constexpr std::size_t kParamTextSize = 1000;
 
@@ -136,21 +135,11 @@ void cdisplayGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
 // ---- the LED-blink box of the logic page ----
 
 void cdispparGetLedFromPanel(DeviceConfig &r) {
-  const int panel = r.panel(SLOT_CLOGIC);
-  if (panel <= 0 || CLOGIC_LEDBLINK <= 0)
-    return;
-  int checked = 0;
-  GetCtrlVal(panel, CLOGIC_LEDBLINK, &checked);
-  if (checked)
-    r.p.display.modeFlags &= static_cast<std::uint8_t>(~kBitLedNoBlink);
-  else
-    r.p.display.modeFlags |= kBitLedNoBlink;
+  od::displayParGetLed(r.p.display, r.panel(SLOT_CLOGIC), CLOGIC_LEDBLINK);
 }
 
 void cdispparSetLedToPanel(const DeviceConfig &r) {
-  const int panel = r.panel(SLOT_CLOGIC);
-  if (panel > 0 && CLOGIC_LEDBLINK > 0)
-    SetCtrlVal(panel, CLOGIC_LEDBLINK, (r.p.display.modeFlags & kBitLedNoBlink) ? 0 : 1);
+  od::displayParSetLed(r.p.display, r.panel(SLOT_CLOGIC), CLOGIC_LEDBLINK);
 }
 
 // ---- the parameter page ----
@@ -192,16 +181,7 @@ void cdisplaySetConfigToPanel(DeviceConfig &r) {
 }
 
 int cdisplayHelp(int event, int eventData1, int eventData2, int control) {
-  const od::HelpEntry map[] = {{CDISPPAR_STRDISPLAY, 1872},    {CDISPPAR_MODE, 1873},       {CDISPPAR_UTC, 1874},
-                               {CDISPPAR_REFRATE, 1875},       {CDISPPAR_AUTOSCALLE, 1876}, {CDISPPAR_BRIGHT, 1877},
-                               {CDISPPAR_STRROTATE, 1878},     {CDISPPAR_REMAINTIME, 1878}, {CDISPPAR_PREVUSER, 1879},
-                               {CDISPPAR_USERPAGEINDEX, 1879}, {CDISPPAR_NEXTUSER, 1879},   {CDISPPAR_LINE1, 1879},
-                               {CDISPPAR_LINE2, 1879},         {CDISPPAR_LINE3, 1879},      {CDISPPAR_LINE4, 1879},
-                               {CDISPPAR_STRLINE1, 1879},      {CDISPPAR_STRLINE2, 1879},   {CDISPPAR_STRLINE3, 1879},
-                               {CDISPPAR_STRLINE4, 1879},      {CDISPPAR_STRVORZUG1, 1880}, {CDISPPAR_PREFINDEX, 1880},
-                               {CDISPPAR_BACKTIME, 1880},      {CDISPPAR_VORZFLAG, 1880},   {CDISPPAR_STRROW4, 1881},
-                               {CDISPPAR_STRLINE4M, 1881},     {CDISPPAR_LINE4M, 1881}};
-  return od::cdisplayHelp(event, eventData1, eventData2, control, map);
+  return od::displayParHelp(event, eventData1, eventData2, control);
 }
 
 // ---- the tables ----
@@ -294,44 +274,9 @@ void cdisplayUpdateLanguage(DeviceConfig &r) {
   const int panel = parPanel(r);
   if (panel <= 0)
     return;
-  const int tabPanel = r.panel(SLOT_CDISPLAY);
-  if (tabPanel > 0 && CDISPLAY_TAB > 0) {
-    const struct {
-      int word;
-      const char *suffix;
-    } tabs[] = {{LW(232), ""}, {LW(2261), " (Reduced Mode)"}, {LW(363), " (Reduced Mode)"}};
-    for (int page = 0; page < 3; ++page) {
-      char word[fw::kLanguageTextSize];
-      if (!fw::cviGetLanguageString(tabs[page].word, word, -1, 1))
-        continue;
-      fw::cviSetTabPageCharacterSet(tabPanel, CDISPLAY_TAB, page);
-      SetTabPageAttribute(tabPanel, CDISPLAY_TAB, page, ATTR_LABEL_TEXT,
-                          (std::string(word) + tabs[page].suffix).c_str());
-    }
-  }
-  const struct {
-    int control;
-    int word;
-  } parTexts[] = {
-      {CDISPPAR_STRDISPLAY, LW(32)},     {CDISPPAR_STRRATE, LW(1133)},        {CDISPPAR_STRAUTOSCALE, LW(1136)},
-      {CDISPPAR_STRHELLIGKEIT, LW(107)}, {CDISPPAR_STRMODE, LW(595)},         {CDISPPAR_STRSYSVALS, LW(1105)},
-      {CDISPPAR_STRPAGE1, LW(742)},      {CDISPPAR_STRVORZUG1, LW(1106)},     {CDISPPAR_STRREMAINTIME1, LW(1134)},
-      {CDISPPAR_STRROTATE, LW(1104)},    {CDISPPAR_STRREMAINTIME2, LW(1134)}, {CDISPPAR_STRROW4, LW(898)},
-      {CDISPPAR_STRPAGE, LW(742)},       {CDISPPAR_STRACTIVE, LW(59)}};
-  for (const auto &t : parTexts)
-    fw::cviSetLangIdCtrlValue(panel, t.control, t.word, -1, 0);
-  cdisplaySetTimeZoneString(r);
-  const struct {
-    SornPanelSlot slot;
-    int control;
-    int word;
-  } tableTexts[] = {{SLOT_CDISPFULL, CDISPFULL_STRMARK, LW(899)},    {SLOT_CDISPFULL, CDISPFULL_STRACTIVE, LW(2260)},
-                    {SLOT_CDISPFULL, CDISPFULL_STRDEACTIVE, LW(60)}, {SLOT_CDISPHARM, CDISPHARM_STRMARK, LW(899)},
-                    {SLOT_CDISPHARM, CDISPHARM_STRACTIVE, LW(2260)}, {SLOT_CDISPHARM, CDISPHARM_STRDEACTIVE, LW(60)},
-                    {SLOT_CDISPHARM, CDISPHARM_STRCHOICE, LW(900)},  {SLOT_CDISPHARM, CDISPHARM_STRMAX, LW(796)}};
-  for (const auto &t : tableTexts)
-    if (r.panel(t.slot) > 0 && t.control > 0)
-      fw::cviSetLangIdCtrlValue(r.panel(t.slot), t.control, t.word, -1, 0);
+  // The full table's tab and the activate buttons read as this page shows them.
+  od::displayUpdateLanguage(r.panel(SLOT_CDISPLAY), CDISPLAY_TAB, panel, r.panel(SLOT_CDISPFULL),
+                            r.panel(SLOT_CDISPHARM), {LW(2261), LW(2260)});
   cdisplaySetConfigToPanel(r);
 }
 

@@ -6,9 +6,12 @@
 #include <string>
 
 #include <qxm/commonui/lang.h>
+#include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/ostra_panels/display_pages.h>
 
+#include "qxm/ostra_display/tables.h"
 #include "qxm/ui/ui.h"
 
 namespace qxm::ostra_display {
@@ -84,6 +87,93 @@ void displayParSetToPanel(const DisplayPars &d, int panel, const std::function<v
   for (int n = 0; n < 4; ++n)
     showName(fields[n], line(d, n)[page]);
   showName(CDISPPAR_STRLINE4M, d.line4Meter);
+}
+
+int displayParHelp(int event, int eventData1, int eventData2, int control) {
+  const HelpEntry map[] = {{CDISPPAR_STRDISPLAY, 1872},    {CDISPPAR_MODE, 1873},       {CDISPPAR_UTC, 1874},
+                           {CDISPPAR_REFRATE, 1875},       {CDISPPAR_AUTOSCALLE, 1876}, {CDISPPAR_BRIGHT, 1877},
+                           {CDISPPAR_STRROTATE, 1878},     {CDISPPAR_REMAINTIME, 1878}, {CDISPPAR_PREVUSER, 1879},
+                           {CDISPPAR_USERPAGEINDEX, 1879}, {CDISPPAR_NEXTUSER, 1879},   {CDISPPAR_LINE1, 1879},
+                           {CDISPPAR_LINE2, 1879},         {CDISPPAR_LINE3, 1879},      {CDISPPAR_LINE4, 1879},
+                           {CDISPPAR_STRLINE1, 1879},      {CDISPPAR_STRLINE2, 1879},   {CDISPPAR_STRLINE3, 1879},
+                           {CDISPPAR_STRLINE4, 1879},      {CDISPPAR_STRVORZUG1, 1880}, {CDISPPAR_PREFINDEX, 1880},
+                           {CDISPPAR_BACKTIME, 1880},      {CDISPPAR_VORZFLAG, 1880},   {CDISPPAR_STRROW4, 1881},
+                           {CDISPPAR_STRLINE4M, 1881},     {CDISPPAR_LINE4M, 1881}};
+  return cdisplayHelp(event, eventData1, eventData2, control, map);
+}
+
+namespace {
+constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
+}
+
+void displayParGetLed(DisplayPars &d, int logicPanel, int box) {
+  if (logicPanel <= 0 || box <= 0)
+    return;
+  if (value<int>(logicPanel, box))
+    d.modeFlags &= static_cast<std::uint8_t>(~kBitLedNoBlink);
+  else
+    d.modeFlags |= kBitLedNoBlink;
+}
+
+void displayParSetLed(const DisplayPars &d, int logicPanel, int box) {
+  if (logicPanel > 0 && box > 0)
+    SetCtrlVal(logicPanel, box, (d.modeFlags & kBitLedNoBlink) ? 0 : 1);
+}
+
+void displayUpdateLanguage(int container, int tab, int par, int full, int harm, const DisplayPageWords &words) {
+  namespace fw = framework;
+  if (container > 0 && tab > 0) {
+    const struct {
+      int word;
+      const char *suffix;
+    } tabs[] = {{LW(232), ""}, {words.fullTab, " (Reduced Mode)"}, {LW(363), " (Reduced Mode)"}};
+    for (int page = 0; page < 3; ++page) {
+      char word[fw::kLanguageTextSize];
+      if (!fw::cviGetLanguageString(tabs[page].word, word, -1, 1))
+        continue;
+      const std::string text = std::string(word) + tabs[page].suffix;
+      fw::cviSetTabPageCharacterSet(container, tab, page);
+      SetTabPageAttribute(container, tab, page, ATTR_LABEL_TEXT, text.c_str());
+    }
+  }
+  const struct {
+    int panel;
+    int control;
+    int word;
+  } labels[] = {{par, CDISPPAR_STRDISPLAY, LW(32)},
+                {par, CDISPPAR_STRRATE, LW(1133)},
+                {par, CDISPPAR_STRAUTOSCALE, LW(1136)},
+                {par, CDISPPAR_STRHELLIGKEIT, LW(107)},
+                {par, CDISPPAR_STRMODE, LW(595)},
+                {par, CDISPPAR_STRSYSVALS, LW(1105)},
+                {par, CDISPPAR_STRPAGE1, LW(742)},
+                {par, CDISPPAR_STRVORZUG1, LW(1106)},
+                {par, CDISPPAR_STRREMAINTIME1, LW(1134)},
+                {par, CDISPPAR_STRROTATE, LW(1104)},
+                {par, CDISPPAR_STRREMAINTIME2, LW(1134)},
+                {par, CDISPPAR_STRROW4, LW(898)},
+                {par, CDISPPAR_STRPAGE, LW(742)},
+                {par, CDISPPAR_STRACTIVE, LW(59)},
+                {-1, 0, 0},
+                {full, CDISPFULL_STRMARK, LW(899)},
+                {full, CDISPFULL_STRACTIVE, words.activate},
+                {full, CDISPFULL_STRDEACTIVE, LW(60)},
+                {harm, CDISPHARM_STRMARK, LW(899)},
+                {harm, CDISPHARM_STRACTIVE, words.activate},
+                {harm, CDISPHARM_STRDEACTIVE, LW(60)},
+                {harm, CDISPHARM_STRCHOICE, LW(900)},
+                {harm, CDISPHARM_STRMAX, LW(796)}};
+  for (const auto &l : labels) {
+    if (l.panel < 0) {
+      // The time-zone caption: the word and the fixed " - UTC".
+      char word[fw::kLanguageTextSize];
+      if (par > 0 && fw::cviGetLanguageString(LW(698), word, -1, 0))
+        fw::cviSetCtrlValue(par, CDISPPAR_STRTIMEZONE, (std::string(word) + " - UTC").c_str());
+      continue;
+    }
+    if (l.panel > 0 && l.control > 0)
+      fw::cviSetLangIdCtrlValue(l.panel, l.control, l.word, -1, 0);
+  }
 }
 
 } // namespace qxm::ostra_display

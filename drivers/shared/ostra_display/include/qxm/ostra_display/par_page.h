@@ -25,4 +25,24 @@ void displayParGetFromPanel(DisplayPars &d, int panel, int control);
 // a defined page), and the shown page's four row names and the meter's name through showName.
 void displayParSetToPanel(const DisplayPars &d, int panel, const std::function<void(int control, int code)> &showName);
 
+// The context help of the parameter page's controls (topics 1872-1881): 1 when it was given.
+int displayParHelp(int event, int eventData1, int eventData2, int control);
+
+// The logic page's LED-blink box (checked: the LEDs blink) <-> bit 5 of the mode byte (set: no
+// blinking); nothing while the logic page or its box does not exist.
+void displayParGetLed(DisplayPars &d, int logicPanel, int box);
+void displayParSetLed(const DisplayPars &d, int logicPanel, int box);
+
+// The words of the three pages a driver gives its own: the full table's tab and the caption of
+// both tables' activate button.
+struct DisplayPageWords {
+  int fullTab;
+  int activate;
+};
+// The pages' language: the container's three tab labels (the two tables' with
+// " (Reduced Mode)", first letters capital), the parameter page's captions with its time-zone
+// caption (word 698 and " - UTC"), the tables' captions. A page that does not exist (0) is
+// left out; the caller shows the block again afterwards.
+void displayUpdateLanguage(int container, int tab, int par, int full, int harm, const DisplayPageWords &words);
+
 } // namespace qxm::ostra_display
