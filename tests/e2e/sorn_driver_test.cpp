@@ -113,11 +113,30 @@ TEST_F(SornHostTest, ThePrintoutShowsTheIdentityAndNoPassword) {
                              folder / convertTemplateName(deviceType()));
   ASSERT_EQ(ConvertFile(deviceType(), FullAddr(0)), 0);
   const std::string page = slurp(folder / "data" / OUT_FILE_NAME);
-  for (const char *field :
-       {"<td>Feed</td>", "<td>SornX</td>", "<td>SornSX</td>", "<td>Display Rs485</td>", "<td>3xU, 3xI</td>",
-        "<td>2</td>", "<td>16kBit</td>", "<td>00012345</td>", "<td> 50.000 Hz</td>", "<td>1.18.1543</td>",
-        "<td>1.00.0000</td>", "<td>3</td>", "<td>19200</td>", "100ms", "<td>73 73 11 12 84 84 255 255 </td>",
-        "<td>ANOUT</td>", "<td>DIN</td>", "<td>DOUT</td>"})
+  for (const char *field : {"<td>Feed</td>",
+                            "<td>SornX</td>",
+                            "<td>SornSX</td>",
+                            "<td>Display Rs485</td>",
+                            "<td>3xU, 3xI</td>",
+                            "<td>2</td>",
+                            "<td>16kBit</td>",
+                            "<td>00012345</td>",
+                            "<td> 50.000 Hz</td>",
+                            "<td>1.18.1543</td>",
+                            "<td>1.00.0000</td>",
+                            "<td>3</td>",
+                            "<td>19200</td>",
+                            "100ms",
+                            "<td>73 73 11 12 84 84 255 255 </td>",
+                            "<td>ANOUT</td>",
+                            "<td>DIN</td>",
+                            "<td>DOUT</td>",
+                            "<td data-p=\"176\">RS485</td>",
+                            "<td data-p=\"174_4\">x</td>",
+                            "<td data-p=\"175_4\">-</td>",
+                            "<td data-p=\"190_1\">Reduced</td>",
+                            "<td data-p=\"192\">500</td>",
+                            "<td data-p=\"172\">---, ---, ---"})
     EXPECT_THAT(page, HasSubstr(field)) << field;
   EXPECT_THAT(page, Not(HasSubstr("dedid")));
   EXPECT_THAT(page, Not(HasSubstr("wibo")));
