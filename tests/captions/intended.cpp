@@ -20,6 +20,8 @@ const std::vector<Intended> &intendedDifferences() {
       {"CLOGSET", "SI*", 0, "a unit placeholder (\"s\") that the page sets to an interval's unit"},
       {"CDIN", "STRENERGIE", 557, "the built \"Impulskonstante\" runs under the pulse-count box; \"Faktor\" fits"},
       {"CDOUT", "STRDOUT", 902, "a relay position names its output \"Relais\"; the panel is built as a digital output"},
+      {"CDIN", "FUNC", 0,
+       "the Sorn input's ring is built with five functions and filled anew from words with the four it offers"},
       {"CMEAS", "NETZFORM", 0,
        "the ring loses the network forms the device lacks after the build; words name the rest"},
       {"*", "MESSART*", 0, "the page fills the measurement-type ring anew, from words, for the input's kind"},

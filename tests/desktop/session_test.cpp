@@ -1782,6 +1782,58 @@ TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
   EXPECT_EQ(walked, 3);
 }
 
+// The Sorn I/O pages of the notebook: on "I/O 1,2" a filter time typed into the first analog
+// output beyond its range comes back as the control's limit; on "I/O 3,4" the direction button
+// clicked turns the output at I/O 4 into an input on the same slot. Each page written to the
+// screenshots, its captions checked.
+TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int book = openNotebook(3, "CCONF");
+  ASSERT_GT(book, 0);
+  const int tab = ctrlNamed(book, "TAB");
+  const auto controlOn = [](int page, int top, const std::string &name) {
+    for (int h : qxui::panelHandles()) {
+      const qxui::Panel *p = qxui::findPanel(h);
+      int t = -1;
+      GetPanelAttribute(h, ATTR_TOP, &t);
+      if (p && p->parent == page && t == top && panelName(h) == name)
+        return h;
+    }
+    return 0;
+  };
+  clickTab(book, tab, 6);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io12 = tabPage(book, tab, 6);
+  const int out1 = controlOn(io12, 10, "CANOUT");
+  ASSERT_GT(out1, 0) << describeShown();
+  typeNumber(out1, "FILT", "70000", 60000.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io12-typed");
+  EXPECT_EQ(qxm::test::captionFaults(io12), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(out1), std::vector<std::string>{});
+  clickTab(book, tab, 7);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io34 = tabPage(book, tab, 7);
+  const int out4 = controlOn(io34, 260, "CDOUT");
+  ASSERT_GT(out4, 0) << describeShown();
+  clickOn(qxm::ui::qt::controlWidget(out4, ctrlNamed(out4, "SETIN")));
+  int in4 = 0;
+  ASSERT_TRUE(waitFor([&] { return (in4 = controlOn(io34, 260, "CDIN")) > 0; }))
+      << "no input on the slot" << (shot("sorn-no-input"), "");
+  QWidget *w = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (w = qxm::ui::qt::panelWidget(in4)) && w->isVisible(); }));
+  shot("sorn-io34-input");
+  EXPECT_EQ(qxm::test::captionFaults(io34), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(in4), std::vector<std::string>{});
+  clickTab(book, tab, 8);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io56");
+  EXPECT_EQ(qxm::test::captionFaults(tabPage(book, tab, 8)), std::vector<std::string>{});
+  // Closed without saving: the device keeps its output.
+  closeNotebook(book, "OK");
+}
+
 // The Sorn notebook's float-map, LED and display pages in the real window: an LED designation
 // typed keeps its first 31 characters, a refresh time typed on the display page comes back as
 // typed; then every page of the notebook is clicked through.

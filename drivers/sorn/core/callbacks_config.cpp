@@ -340,6 +340,9 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVMETERB", &cmVMETERB, nullptr},
       {"cmVMEAS", &cmVMEAS, nullptr},
       {"cmVMEAN", &cmVMEAN, nullptr},
+      {"cmCDIN", &cmCDIN, nullptr},
+      {"cmCDOUT", &cmCDOUT, nullptr},
+      {"cmCANOUT", &cmCANOUT, nullptr},
   };
   return table;
 }

@@ -205,8 +205,9 @@ std::vector<KindTemplate> graphKinds() {
       k({CTRL_SQUARE_LED, CTRL_RECT_LED},
         {{620, 1}, label9x15, labelH15, {674, kTransparent}, {732, 0}, kDefault, {920, 0x8CFF00},
          {921, 0xE0E0E0}, {540, 20}, {533, 20}, visible}),
-      k({CTRL_RING}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
-                      {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
+      // A ring slide (the Sorn analog output's range extension) takes the ring's defaults.
+      k({CTRL_RING, CTRL_RING_HSLIDE}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
+                                        {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
       k({CTRL_PICTURE_RING_FLIP},
         {{710, 1}, {550, 0xECE9D8}, {620, 2}, label9x15, labelH15, {674, 0xECE9D8}, kDefault, {737, 0},
          {1290, 0}, {1291, kTransparent}, {1292, 1}, {540, 26}, {533, 26}, visible}),
