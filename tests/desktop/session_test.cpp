@@ -1942,6 +1942,40 @@ TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
   closeNotebook(cconf, "OK");
 }
 
+// The Sorn notebook's float-map, LED and display pages in the real window: an LED designation
+// typed keeps its first 31 characters, a refresh time typed on the display page comes back as
+// typed; then every page of the notebook is clicked through.
+TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  constexpr int kDisplay = 9, kLeds = 11;
+  clickTab(cconf, tab, kLeds);
+  ASSERT_FALSE(HasFatalFailure());
+  const int leds = tabPage(cconf, tab, kLeds);
+  const int field = ctrlNamed(leds, "STRLEDB");
+  ASSERT_GT(field, 0);
+  const std::string typed = "Feed pump of boiler house two, east";
+  typeInto(qxm::ui::qt::controlWidget(leds, field), typed);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(leds, field) == typed.substr(0, 31); }))
+      << "LED B holds '" << text(leds, field) << "'" << (shot("sorn-led-typed"), "");
+  shot("sorn-led-typed");
+
+  clickTab(cconf, tab, kDisplay);
+  ASSERT_FALSE(HasFatalFailure());
+  const int display = tabPage(cconf, tab, kDisplay);
+  const int par = tabPage(display, ctrlNamed(display, "TAB"), 0);
+  typeNumber(par, "REFRATE", "0.7", 0.7f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-display-typed");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+}
+
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
