@@ -118,9 +118,9 @@ void holdAdministratorLogin(kv::DeviceConfig *r) {
   r->loginRights = 0xFFFF;
 }
 
-// The rights page's save after its login: the block read again (the login must still hold),
-// the login register, the whole block, the logout.
-void BM_KivRightsSave(benchmark::State &state) {
+// Runs an operation once an iteration under that login (taken again before each, untimed,
+// since the operation ends it) and reports its transactions.
+void underAdministratorLogin(benchmark::State &state, const char *error, int (*operation)(kv::DeviceConfig *)) {
   Bench &b = bench();
   long transactions = 0;
   for (auto _ : state) {
@@ -128,33 +128,26 @@ void BM_KivRightsSave(benchmark::State &state) {
     holdAdministratorLogin(b.r);
     const long before = b.count();
     state.ResumeTiming();
-    if (kv::csecureSaveRights(b.r) != 0)
-      state.SkipWithError("save failed");
+    if (operation(b.r) != 0)
+      state.SkipWithError(error);
     state.PauseTiming();
     transactions += b.count() - before;
     state.ResumeTiming();
   }
   reportTransactions(state, transactions);
+}
+
+// The rights page's save after its login: the block read again (the login must still hold),
+// the login register, the whole block, the logout.
+void BM_KivRightsSave(benchmark::State &state) {
+  underAdministratorLogin(state, "save failed", kv::csecureSaveRights);
   state.counters["minimum"] = 4;
 }
 
 // A changed password of the logged-in administrator: the block read again, the password's 10
 // registers, the logout.
 void BM_KivPasswordWrite(benchmark::State &state) {
-  Bench &b = bench();
-  long transactions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    holdAdministratorLogin(b.r);
-    const long before = b.count();
-    state.ResumeTiming();
-    if (kv::csecureWritePassword(b.r) != 0)
-      state.SkipWithError("write failed");
-    state.PauseTiming();
-    transactions += b.count() - before;
-    state.ResumeTiming();
-  }
-  reportTransactions(state, transactions);
+  underAdministratorLogin(state, "write failed", kv::csecureWritePassword);
   state.counters["minimum"] = 3;
 }
 

@@ -688,6 +688,66 @@ protected:
     return chosen;
   }
 
+  // The login popup (CPW) that act() brings up, answered as a user does: written to the
+  // screenshots, its captions checked, name and password typed, OK clicked. True once the
+  // popup took the login and went (hidden, or discarded with its window).
+  static bool logInThroughPopup(const std::string &shotName, const char *name, const char *password,
+                                const std::function<void()> &act) {
+    int cpw = 0;
+    Answer login(
+        std::string("CPW"),
+        [&](QWidget *w) {
+          cpw = w->property("qxPanel").toInt();
+          shot(shotName);
+          EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
+          EXPECT_EQ(qxm::test::labelOverlaps(cpw), std::vector<std::string>{});
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), name);
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), password);
+          clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
+        },
+        8000);
+    act();
+    return waitFor(
+        [&] {
+          QWidget *w = login.seen == 1 ? qxm::ui::qt::panelWidget(cpw) : nullptr;
+          return login.seen == 1 && (!w || !w->isVisible());
+        },
+        10000);
+  }
+
+  // An item of a submenu of a unit's device menu, both found by their words, chosen with the
+  // mouse from the tree's right click; false when the menu has no such item.
+  static bool chooseDeviceMenuItem(int busAddr, int submenuWord, int itemWord) {
+    QTreeWidgetItem *item = itemAt(busAddr);
+    if (!item)
+      return false;
+    const auto action = [](QMenu *menu, int word) -> QAction * {
+      const QString text = QString::fromLatin1(sprachGetWord(word));
+      for (QAction *a : menu->actions())
+        if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+          return a;
+      return nullptr;
+    };
+    bool chosen = false;
+    Answer pick(true, [&](QWidget *w) {
+      auto *menu = static_cast<QMenu *>(w);
+      QPointer<QMenu> sub;
+      if (QAction *group = action(menu, submenuWord)) {
+        clickOn(menu, menu->actionGeometry(group).center());
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemWord); })) {
+          clickOn(sub, sub->actionGeometry(action(sub, itemWord)).center());
+          chosen = true;
+          return;
+        }
+      }
+      xdo({"key", "Escape"});
+      xdo({"key", "Escape"});
+    });
+    SetActivePanel(mainPanel);
+    clickAt(itemPoint(item), 3);
+    return waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000) && chosen;
+  }
+
   // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
   // once shown (0 when it does not show); pages of items passed on the way are hidden again.
   static int openKivPage(const std::string &item, const char *panelName) {
@@ -1344,7 +1404,15 @@ TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevic
   };
   int tab = 0;
   int index = pageOf(cconf, "CETHER", &tab);
-  ASSERT_GE(index, 0) << "no Ethernet page";
+  const auto pages = [](int book) {
+    std::string out;
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          out += " " + panelName(tabPage(book, c.id, static_cast<int>(i)));
+    return out;
+  };
+  ASSERT_GE(index, 0) << "no Ethernet page among" << pages(cconf);
   clickTab(cconf, tab, index);
   ASSERT_FALSE(HasFatalFailure());
   const int ether = tabPage(cconf, tab, index);
@@ -1434,34 +1502,7 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
     }
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
-  QTreeWidgetItem *item = itemAt(2);
-  ASSERT_NE(item, nullptr);
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *settings = action(menu, 32)) {
-      clickOn(menu, menu->actionGeometry(settings).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 621); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 621)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no clock item" << (shot("kiv-menu-clock"), "");
+  ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
   int clock = 0;
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels())
@@ -1491,27 +1532,8 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
   ASSERT_FALSE(HasFatalFailure());
   xdo({"key", "Return"});
   ASSERT_TRUE(waitFor([&] { return number("YEAR") == 2031; })) << "YEAR holds " << number("YEAR");
-  int cpw = 0;
-  Answer login(
-      std::string("CPW"),
-      [&](QWidget *w) {
-        cpw = w->property("qxPanel").toInt();
-        shot("kiv-clock-login");
-        EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
-        EXPECT_EQ(qxm::test::labelOverlaps(cpw), std::vector<std::string>{});
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), "kolb6");
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), "kolb6");
-        clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
-      },
-      8000);
-  clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "SAVE")));
-  // The popup is hidden (and discarded) once OK took the login.
-  ASSERT_TRUE(waitFor(
-      [&] {
-        QWidget *w = login.seen == 1 ? qxm::ui::qt::panelWidget(cpw) : nullptr;
-        return login.seen == 1 && (!w || !w->isVisible());
-      },
-      10000))
+  ASSERT_TRUE(logInThroughPopup("kiv-clock-login", "kolb6", "kolb6",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "SAVE"))); }))
       << "no login popup after SAVE" << describeShown() << (shot("kiv-clock-save"), "");
   long held = 0;
   EXPECT_TRUE(waitFor([&] {
@@ -1759,34 +1781,8 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  QTreeWidgetItem *item = itemAt(3);
-  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *visu = action(menu, 52)) {
-      clickOn(menu, menu->actionGeometry(visu).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 362); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 362)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no meters item" << (shot("sorn-menu"), "");
+  ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
   int panel = 0;
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels()) {
@@ -1824,22 +1820,8 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
   // SET asks for a login in a popup of its own: name and password typed, OK clicked. The
   // device then holds the typed count in meter 2's registers and counts on from there.
-  int cpw = 0;
-  Answer login(
-      std::string("CPW"),
-      [&](QWidget *w) {
-        cpw = w->property("qxPanel").toInt();
-        shot("sorn-meters-login");
-        EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), "wibo");
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), "wibo");
-        clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
-      },
-      8000);
-  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET")));
-  ASSERT_TRUE(waitFor(
-      [&] { return login.seen == 1 && qxm::ui::qt::panelWidget(cpw) && !qxm::ui::qt::panelWidget(cpw)->isVisible(); },
-      10000))
+  ASSERT_TRUE(logInThroughPopup("sorn-meters-login", "wibo", "wibo",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET"))); }))
       << "no login popup in front after SET" << describeShown() << (shot("sorn-meters-set"), "");
   // The page's window is in front again.
   EXPECT_TRUE(waitFor([&] { return qxm::ui::qt::panelWidget(panel)->window()->isActiveWindow(); }))

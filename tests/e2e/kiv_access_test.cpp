@@ -301,4 +301,38 @@ TEST_F(KivAccess, TheModbusImagePagePicksU1nForTheFirstSlot) {
   EXPECT_THAT(std::string(row), ::testing::EndsWith("---")) << "a cleared slot shows no quantity";
 }
 
+// The free-values page started before the device's first parameter read brings the device's
+// firmware and bus into the record; the notebook built for the delivery state is rebuilt by
+// that read, so it has the Ethernet page and shows the device's address.
+TEST_F(KivAccess, TheEthernetPageIsThereWhenAVisualisationReadTheDeviceFirst) {
+  hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
+  ASSERT_EQ(
+      DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+      0);
+  select(0);
+  DeviceDispParPanel(kKivType, FullAddr(0), qxm_param_type(QXM_PARAM_MEASURED, 12));
+  const int values = panelNamed("VFLOAT");
+  ASSERT_GT(values, 0);
+  ASSERT_EQ(ui.commit(values, ctrlNamed(values, "START")), 0);
+  ui.advance(4.0);
+  ASSERT_EQ(ui.commit(values, ctrlNamed(values, "CLOSE")), 0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  const int ether = panelNamed("CETHER");
+  ASSERT_GT(ether, 0) << "no Ethernet page";
+  EXPECT_EQ(text(ether, CETHER_ID_IP), "192.168.1.101");
+  // Its tab stands before the Modbus image page's, the last one.
+  std::vector<std::string> pages;
+  const int book = panelNamed("CCONF");
+  for (int i = 0; const int page = tabPage(book, CCONF_ID_CANVAS, i); ++i) {
+    std::string n;
+    GetPanelAttribute(page, ATTR_CONSTANT_NAME, &n);
+    pages.push_back(n);
+  }
+  ASSERT_GE(pages.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(pages.end() - 2, pages.end()), (std::vector<std::string>{"CETHER", "CFLOAT"}));
+}
+
 } // namespace
