@@ -374,11 +374,23 @@ QWidget *confirmButton(QWidget *dialog) {
   return nullptr;
 }
 
-// Answers the confirmation panel's question with its confirm button, with the mouse, once it
-// shows; other dialogs are left alone.
-std::unique_ptr<Answer> answerConfirm(int ms = 15000) {
-  return std::make_unique<Answer>(
-      false, [](QWidget *d) { clickOn(confirmButton(d)); }, ms, [](QWidget *d) { return confirmButton(d) != nullptr; });
+// The layout checks on a shown page in the real window's fonts: captions fit their widgets, a
+// label stays off its control, no text runs into a neighbouring control and no control is cut
+// at its panel's edge.
+void checkLayout(int page, const std::string &name) {
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::cutControls(page), std::vector<std::string>{}) << name;
+}
+
+// The first of a page's closing buttons that the user sees (a hidden one does nothing).
+int closeButton(int page) {
+  for (const char *button : {"CLOSE", "RETURN", "BACK", "OK", "QUIT"})
+    if (const int id = ctrlNamed(page, button); id > 0)
+      if (QWidget *w = qxm::ui::qt::controlWidget(page, id); w && w->isVisible())
+        return id;
+  return 0;
 }
 
 // Ends the simulator; the watchdog calls it before it ends the program, or the simulator would
@@ -553,10 +565,23 @@ protected:
   static void saveWithMouse(int panel) {
     const int id = ctrlNamed(panel, "SAVE");
     ASSERT_GT(id, 0);
-    auto confirm = answerConfirm();
+    // The question lies in the middle of the window the user works in, not at its corner.
+    QRect question;
+    auto confirm = std::make_unique<Answer>(
+        false,
+        [&](QWidget *d) {
+          question = d->frameGeometry();
+          shot("save-question");
+          clickOn(confirmButton(d));
+        },
+        15000, [](QWidget *d) { return confirmButton(d) != nullptr; });
     clickOn(qxm::ui::qt::controlWidget(panel, id));
     ASSERT_TRUE(waitFor([&] { return confirm->seen == 1 && !QApplication::activeModalWidget(); }, 20000))
-        << "the save's question was not answered" << (shot("save-question"), "");
+        << "the save's question was not answered" << (shot("save-question-unanswered"), "");
+    const QRect window = mainWindow()->frameGeometry();
+    EXPECT_LE((question.center() - window.center()).manhattanLength(), 60)
+        << "the question at " << question.x() << "," << question.y() << " " << question.width() << "x"
+        << question.height() << ", the window's middle at " << window.center().x() << "," << window.center().y();
   }
 
   // A number typed into a field, committed with Return; true once the field holds it.
@@ -577,10 +602,12 @@ protected:
   // Opens a unit's notebook: it must open on the page its chosen tab names (the first one
   // the first time), that page and no other on the tab body where the user looks. Then every page a user can choose is
   // clicked, written to the screenshots and its captions checked in the real window.
-  static void walkNotebook(int busAddr, const std::string &name, const std::string &close) {
+  // tag: added to the screenshots' names (a second walk of one unit keeps the first's).
+  static void walkNotebook(int busAddr, const std::string &name, const std::string &close,
+                           const std::string &tag = "") {
     const int book = openNotebook(busAddr, name);
     ASSERT_GT(book, 0);
-    const std::string unit = "unit" + std::to_string(busAddr);
+    const std::string unit = "unit" + std::to_string(busAddr) + tag;
     const qxui::Panel *p = qxui::findPanel(book);
     ASSERT_NE(p, nullptr);
     std::vector<int> tabs;
@@ -613,8 +640,7 @@ protected:
           << ", not page " << active;
     }
     shot(unit + "-" + name + "-opened");
-    EXPECT_EQ(qxm::test::captionFaults(book), std::vector<std::string>{}) << unit << " " << name;
-    EXPECT_EQ(qxm::test::labelOverlaps(book), std::vector<std::string>{}) << unit << " " << name;
+    checkLayout(book, unit + " " + name);
     // Every page a user can choose, in order.
     for (int tab : tabs) {
       const std::size_t pages = tabData(book, tab)->pages.size();
@@ -631,8 +657,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return (pw = qxm::ui::qt::panelWidget(page)) && pw->isVisible(); }))
             << unit << ": page " << i << " is not shown";
         shot(unit + "-" + name + "-" + std::to_string(i));
-        EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << unit << " page " << i;
-        EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << unit << " page " << i;
+        checkLayout(page, unit + " page " + std::to_string(i));
       }
     }
     closeNotebook(book, close);
@@ -792,7 +817,10 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, int *walked = nullptr) {
+  // tag: added to the screenshots' names (walks of one unit's pages in several tests);
+  // walked: counts the pages opened.
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, const std::string &tag = "",
+                                 int *walked = nullptr) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text, only))
@@ -807,10 +835,9 @@ protected:
         return page > 0;
       })) << "unit "
           << busAddr << ": '" << text << "' shows no page" << describeShown();
-      const std::string name = "unit" + std::to_string(busAddr) + "-visu-" + std::to_string(index);
+      const std::string name = "unit" + std::to_string(busAddr) + tag + "-visu-" + std::to_string(index);
       shot(name);
-      EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name << " '" << text << "'";
-      EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name << " '" << text << "'";
+      checkLayout(page, name + " '" + text + "'");
       // Started with the mouse where it reads values: the labels shown before stay shown.
       if (const int start = ctrlNamed(page, "START"); start > 0) {
         std::vector<std::pair<QPointer<QLabel>, QString>> labels;
@@ -848,6 +875,7 @@ protected:
           }
         }
         EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name << " started";
+        EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name << " started";
         // A dimmed text (a relay or limit the variant lacks) is greyed, not gone: its text
         // stands out from the panel's face.
         for (QLabel *l : qxm::ui::qt::panelWidget(page)->findChildren<QLabel *>())
@@ -860,17 +888,16 @@ protected:
         if (stop > 0)
           clickOn(qxm::ui::qt::controlWidget(page, stop));
       }
-      // Closed with its own button where it has one.
-      int close = 0;
-      for (const char *button : {"CLOSE", "BACK", "OK", "QUIT"})
-        if (!close)
-          close = ctrlNamed(page, button);
+      // Closed with its own button, as a user closes it: the page goes.
+      const int close = closeButton(page);
+      EXPECT_GT(close, 0) << name << ": no button closes the page";
       if (close > 0) {
         clickOn(qxm::ui::qt::controlWidget(page, close));
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
           QWidget *w = qxm::ui::qt::panelWidget(page);
           return !w || !w->isVisible();
-        });
+        })) << name
+            << ": the page stays after its close button" << (shot(name + "-not-closed"), "");
       }
     }
   }
@@ -917,6 +944,12 @@ TEST_F(Session, TheMainWindowLiesOnTheScreenUnderTheWindowManager) {
 TEST_F(Session, SearchFindsTheThreeDevices) {
   searchOnce();
   EXPECT_GE(systemBusInfo.count, 3); // the display unit lists its controllers too
+  // Every unit on the bus answered: none reads as one whose text could not be read.
+  for (int addr : {1, 2, 3, 4, 5}) {
+    QTreeWidgetItem *item = itemAt(addr);
+    ASSERT_NE(item, nullptr) << "no unit " << addr << " in the tree";
+    EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
+  }
   shot("after-search");
 }
 
@@ -1145,6 +1178,7 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(driverItems().empty());
   QTreeWidgetItem *item = driverItems().back();
+  const std::vector<int> before = shownPanels();
   // The device menu's first enabled command.
   bool chosen = false;
   Answer pick(true, [&](QWidget *w) {
@@ -1178,6 +1212,17 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   EXPECT_FALSE(reopened);
   for (QAction *a : mainWindow()->findChild<QMenuBar *>()->actions())
     EXPECT_FALSE(a->menu() && a->menu()->isVisible()) << a->text().toStdString();
+  // What the command opened is closed with its own button, so that the pages after it are
+  // seen alone.
+  for (int p : shownPanels())
+    if (std::find(before.begin(), before.end(), p) == before.end())
+      if (const int close = closeButton(p); close > 0) {
+        clickOn(qxm::ui::qt::controlWidget(p, close));
+        waitFor([&] {
+          QWidget *w = qxm::ui::qt::panelWidget(p);
+          return !w || !w->isVisible();
+        });
+      }
 }
 
 TEST_F(Session, TypingIntoTheNotebookEditsTheFieldAndTheDeviceKeepsIt) {
@@ -1274,6 +1319,7 @@ TEST_F(Session, TypedOstraValuesAreSavedAndComeBackOnTheNextRead) {
   float prim = 0;
   GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
   EXPECT_FLOAT_EQ(prim, 150.0f);
+  closeNotebook(cconf, "OK");
 }
 
 // Output 1's range typed on the Pavi's outputs page and saved: the device holds it (569) and
@@ -1306,6 +1352,47 @@ TEST_F(Session, APaviOutputRangeTypedAndSavedReachesTheDevice) {
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's rated primary current typed on its measurement page and saved with the mouse: the
+// simulated Kiv holds it (registers 2206-2207), and the next read shows it.
+TEST_F(Session, AKivTransformerRatingTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 5.0f); // the profile's rating
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  constexpr int kMeasurement = 1; // after the device information
+  ASSERT_EQ(panelName(tabPage(cconf, tab, kMeasurement)), "CMEAS");
+  clickTab(cconf, tab, kMeasurement);
+  ASSERT_FALSE(HasFatalFailure());
+  typeNumber(tabPage(cconf, tab, kMeasurement), "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-measurement-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 150.0f);
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int meas = tabPage(cconf, tab, kMeasurement);
+  float prim = 0;
+  GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
+  EXPECT_FLOAT_EQ(prim, 150.0f);
+  // Back to the profile's rating and the first tab for the tests after this one.
+  typeNumber(meas, "IRPRIM", "5", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
 // The display unit's name typed and saved: the unit holds it (4099-4102), the next read shows it.
 TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   searchOnce();
@@ -1333,17 +1420,19 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
 
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
-// description back afterwards; the pages read it again when they open.
+// description back afterwards; the pages read it again when they open, and the tree shows it
+// after that read.
 TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   struct Restore {
-    ~Restore() {
+    static void ownText() {
       std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
       for (int n = 2; n < 24; ++n)
         words += " 0";
       sim->command("set 2 hold 2094 " + words);
     }
+    ~Restore() { ownText(); }
   } restore;
   ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
   // The first page of the notebook's tab control (the frame's canvas became it).
@@ -1372,6 +1461,14 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   page = firstPage(cconf);
   EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  EXPECT_TRUE(itemAt(2)->text(0).endsWith(QStringLiteral("Halle 12"))) << itemAt(2)->text(0).toStdString();
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  Restore::ownText();
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_TRUE(waitFor([] { return itemAt(2)->text(0).endsWith(QStringLiteral(" KIV")); }))
+      << "the tree keeps " << itemAt(2)->text(0).toStdString() << " after a read of the device's own text";
   closeNotebook(cconf, "OK");
 }
 
@@ -1628,7 +1725,7 @@ TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 3 251"), "ok"); // options 0x00FB
   ASSERT_EQ(sim->command("set 2 hold 3803 32"), "ok");
-  walkNotebook(2, "CCONF", "OK");
+  walkNotebook(2, "CCONF", "OK", "-recorder");
   ASSERT_FALSE(HasFatalFailure());
   const int cconf = openNotebook(2, "CCONF");
   ASSERT_GT(cconf, 0);
@@ -1732,11 +1829,53 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
       },
       10000))
       << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  // The rows stand at the start; the values and traces come with the timer's readings. The
+  // picture waits for two of them, so the graph draws a line and not a dot.
+  const int mainGraph = ctrlNamed(page, "GRAPH");
+  const auto drawn = [&] {
+    const qxui::Control *c = qxui::findControl(page, mainGraph, nullptr);
+    const auto *g = c ? c->as<qxui::GraphData>() : nullptr;
+    return g && !g->plots.empty() && g->plots.front().y.size() >= 2;
+  };
+  EXPECT_TRUE(waitFor(drawn, 10000)) << "no trace drawn" << (shot("unit5-visu-unread"), "");
+  for (int n : {1, 2, 5}) {
+    double ist = 0;
+    GetCtrlVal(page, ctrlNamed(page, "IST" + std::to_string(n)), &ist);
+    EXPECT_NE(ist, 0.0) << "controller " << n << " reads 0.0";
+  }
   shot("unit5-visu-started");
   for (QWidget *w : rows)
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
         << "control " << w->property("qxCtrl").toInt() << " runs past the pane: " << w->geometry().right() << " > "
         << pane->geometry().left();
+  // The graphs' splitter follows the mouse: dragged down, it opens the upper graph above it.
+  const int split = ctrlNamed(page, "SPLITTER"), upper = ctrlNamed(page, "GRAPH2");
+  QWidget *handle = qxm::ui::qt::controlWidget(page, split);
+  ASSERT_NE(handle, nullptr);
+  int before = 0;
+  GetCtrlAttribute(page, split, ATTR_TOP, &before);
+  const QPoint from = handle->mapToGlobal(QPoint(handle->width() / 2, handle->height() / 2));
+  const std::string x = std::to_string(from.x());
+  xdo({"mousemove", x, std::to_string(from.y()), "mousedown", "1"});
+  for (int dy = 40; dy <= 200; dy += 40)
+    xdo({"sleep", "0.05", "mousemove", x, std::to_string(from.y() + dy)});
+  xdo({"sleep", "0.05", "mouseup", "1"});
+  int after = 0, shown = 0;
+  EXPECT_TRUE(waitFor([&] {
+    GetCtrlAttribute(page, split, ATTR_TOP, &after);
+    GetCtrlAttribute(page, upper, ATTR_VISIBLE, &shown);
+    return after >= before + 150 && shown == 1;
+  })) << "the splitter stays at "
+      << after << " (was " << before << "), the upper graph shown " << shown << (shot("unit5-visu-split"), "");
+  QWidget *graph = qxm::ui::qt::controlWidget(page, upper);
+  EXPECT_TRUE(waitFor([&] { return graph && graph->isVisible() && graph->height() >= 100; }))
+      << "the upper graph is not on the screen";
+  shot("unit5-visu-split");
+  clickOn(qxm::ui::qt::controlWidget(page, closeButton(page)));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(page);
+    return !w || !w->isVisible();
+  })) << "the visualisation stays after its button";
 }
 
 TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
@@ -1750,17 +1889,26 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   const std::string digital = std::string(sprachGetWord(584)) + ", " + sprachGetWord(585);
-  walkVisualisations(3, {sprachGetWord(581), digital});
+  walkVisualisations(3, {sprachGetWord(581), digital}, "-io");
 }
 
 // The Kiv visualisations that have landed, by their texts in the device's visualisation menu
 // (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358;
-// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585").
+// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585"; the
+// instantaneous values 609 and their minima and maxima "609, Min / Max"; the free values 1561).
 std::vector<std::string> kivVisualisations() {
-  const std::string harmonics = sprachGetWord(1560);
+  const std::string harmonics = sprachGetWord(1560), meas = sprachGetWord(609);
   const auto pair = [](int a, int b) { return std::string(sprachGetWord(a)) + ", " + sprachGetWord(b); };
-  return {harmonics,          harmonics + ", Max", sprachGetWord(362), sprachGetWord(358),
-          sprachGetWord(514), pair(580, 581),      pair(584, 585)};
+  return {harmonics,
+          harmonics + ", Max",
+          sprachGetWord(362),
+          sprachGetWord(358),
+          sprachGetWord(514),
+          pair(580, 581),
+          pair(584, 585),
+          meas,
+          meas + ", Min / Max",
+          sprachGetWord(1561)};
 }
 
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
@@ -1890,7 +2038,7 @@ TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   int walked = 0;
-  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, &walked);
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, "-values", &walked);
   EXPECT_EQ(walked, 2);
 }
 
@@ -1900,8 +2048,97 @@ TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   int walked = 0;
-  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, &walked);
+  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, "-other", &walked);
   EXPECT_EQ(walked, 3);
+}
+
+// The Sorn I/O pages of the notebook: on "I/O 1,2" a filter time typed into the first analog
+// output beyond its range comes back as the control's limit; on "I/O 3,4" the direction button
+// clicked turns the output at I/O 4 into an input on the same slot. Each page written to the
+// screenshots, its captions checked.
+TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int book = openNotebook(3, "CCONF");
+  ASSERT_GT(book, 0);
+  const int tab = ctrlNamed(book, "TAB");
+  const auto controlOn = [](int page, int top, const std::string &name) {
+    for (int h : qxui::panelHandles()) {
+      const qxui::Panel *p = qxui::findPanel(h);
+      int t = -1;
+      GetPanelAttribute(h, ATTR_TOP, &t);
+      if (p && p->parent == page && t == top && panelName(h) == name)
+        return h;
+    }
+    return 0;
+  };
+  clickTab(book, tab, 6);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io12 = tabPage(book, tab, 6);
+  const int out1 = controlOn(io12, 10, "CANOUT");
+  ASSERT_GT(out1, 0) << describeShown();
+  typeNumber(out1, "FILT", "70000", 60000.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io12-typed");
+  EXPECT_EQ(qxm::test::captionFaults(io12), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(out1), std::vector<std::string>{});
+  clickTab(book, tab, 7);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io34 = tabPage(book, tab, 7);
+  const int out4 = controlOn(io34, 260, "CDOUT");
+  ASSERT_GT(out4, 0) << describeShown();
+  clickOn(qxm::ui::qt::controlWidget(out4, ctrlNamed(out4, "SETIN")));
+  int in4 = 0;
+  ASSERT_TRUE(waitFor([&] { return (in4 = controlOn(io34, 260, "CDIN")) > 0; }))
+      << "no input on the slot" << (shot("sorn-no-input"), "");
+  QWidget *w = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (w = qxm::ui::qt::panelWidget(in4)) && w->isVisible(); }));
+  shot("sorn-io34-input");
+  EXPECT_EQ(qxm::test::captionFaults(io34), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(in4), std::vector<std::string>{});
+  clickTab(book, tab, 8);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io56");
+  EXPECT_EQ(qxm::test::captionFaults(tabPage(book, tab, 8)), std::vector<std::string>{});
+  // Closed without saving: the device keeps its output.
+  closeNotebook(book, "OK");
+}
+
+// Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
+// delay typed into it and taken with OK: the page shows it.
+TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  ASSERT_GT(tab, 0);
+  clickTab(cconf, tab, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logic = tabPage(cconf, tab, 5);
+  ASSERT_EQ(panelName(logic), "CLOGIC");
+  clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
+  int popup = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CLOGICT")
+        popup = p;
+    return popup > 0;
+  })) << "the delay popup is not shown"
+      << describeShown();
+  typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Tab"});
+  shot("sorn-delays-typed");
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "OK")));
+  const int shown = ctrlNamed(logic, "STRTONOFF1");
+  ASSERT_TRUE(waitFor([&] { return text(logic, shown).rfind("    2.5 s", 0) == 0; }))
+      << "the page shows '" << text(logic, shown) << "'";
+  shot("sorn-logic-delay");
+  closeNotebook(cconf, "OK");
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

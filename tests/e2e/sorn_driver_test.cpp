@@ -59,7 +59,8 @@ TEST_F(SornDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   // Device A gets parameters of its own in every written block, and a user of its own.
   sim->command("set 3 hold 33 0x6546 0x6465 0");             // description "Feed"
   sim->command("set 3 hold 3999 4");                         // 4LU
-  sim->command("set 3 hold 4161 269 270");                   // means: U, U1N
+  sim->command("set 3 hold 4159 2 2 269 270");               // means: P, P1 in use
+  sim->command("set 3 hold 4178 60");                        // their interval, 60 s
   sim->command("set 3 hold 4999 300 301");                   // meters
   sim->command("set 3 hold 249 65533 2");                    // exponents -3, 2
   sim->command("set 3 hold 4020 273");                       // analog output 0 on I

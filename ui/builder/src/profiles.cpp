@@ -205,8 +205,9 @@ std::vector<KindTemplate> graphKinds() {
       k({CTRL_SQUARE_LED, CTRL_RECT_LED},
         {{620, 1}, label9x15, labelH15, {674, kTransparent}, {732, 0}, kDefault, {920, 0x8CFF00},
          {921, 0xE0E0E0}, {540, 20}, {533, 20}, visible}),
-      k({CTRL_RING}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
-                      {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
+      // A ring slide (the Sorn analog output's range extension) takes the ring's defaults.
+      k({CTRL_RING, CTRL_RING_HSLIDE}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
+                                        {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
       k({CTRL_PICTURE_RING_FLIP},
         {{710, 1}, {550, 0xECE9D8}, {620, 2}, label9x15, labelH15, {674, 0xECE9D8}, kDefault, {737, 0},
          {1290, 0}, {1291, kTransparent}, {1292, 1}, {540, 26}, {533, 26}, visible}),
@@ -481,6 +482,35 @@ const FrameProfile &kivPageFrame() {
   return p;
 }
 
+const FrameProfile &kivMeasPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivMeasPage";
+    f.centring = Centring::Both;
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.push_back(OP_PICTURE);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+const FrameProfile &kivMeanPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivMeanPage";
+    f.fit = Fit::HeightWidth;
+    f.centring = Centring::Both;
+    f.final618 = 1;
+    // The interval rings' labels are bold.
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.insert(std::find(codes.begin(), codes.end(), ATTR_LABEL_POINT_SIZE) + 1, ATTR_LABEL_BOLD);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
 const FrameProfile &displayTableFrame() {
   static const FrameProfile p = [] {
     FrameProfile f = fitOnly("displayTable", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);
@@ -641,6 +671,26 @@ const FrameProfile &connErrFrame() {
     return f;
   }();
   return p;
+}
+
+namespace {
+FrameProfile onSornMonitor(const FrameProfile &f, const char *name) {
+  FrameProfile g = f;
+  g.name = name;
+  g.designWidth = 1680;
+  g.designHeight = 1020;
+  return g;
+}
+} // namespace
+
+const FrameProfile &sornLogicFrame() {
+  static const FrameProfile f = onSornMonitor(configLogicFrame(), "sornLogic");
+  return f;
+}
+
+const FrameProfile &sornLogicPopupFrame() {
+  static const FrameProfile f = onSornMonitor(configPopupFrame(), "sornLogicPopup");
+  return f;
 }
 
 std::vector<AxisTimeFormat> visuAxisTimeFormats() {

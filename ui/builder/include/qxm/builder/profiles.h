@@ -70,6 +70,12 @@ const FrameProfile &kivUsbTestFrame();
 // Kiv configuration pages: kivConfigFrame's fit and finish with the page order of every kind
 // (identity, visibility, callback, data type, list items, looks, range, default, size, label).
 const FrameProfile &kivPageFrame();
+// Kiv measurement-system page: the page order with a control's picture last; all four values
+// scaled, then centred both ways, the scaling left on.
+const FrameProfile &kivMeasPageFrame();
+// Kiv mean-value page: the page order with the label's boldness; height and width scaled,
+// centred both ways, the scaling switched on again at the end.
+const FrameProfile &kivMeanPageFrame();
 const FrameProfile &visuMeanFrame();  // 1680 x 1020, all; tab pages: no centring, 618 -> 0
 const FrameProfile &visuGraphFrame(); // 1680 x 1020, all, centred, 618 stays (pages -> 0)
 const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred, 618 stays
@@ -102,6 +108,10 @@ const FrameProfile &dreskVisuFrame();
 // pages keep their place), no panel switches, one order for every kind; a failing call
 // discards the panel.
 const FrameProfile &connErrFrame();
+// Sorn logic and limit pages and the logic popups: the orders and finish of configLogicFrame
+// and configPopupFrame on the Sorn design monitor of 1680 x 1020.
+const FrameProfile &sornLogicFrame();
+const FrameProfile &sornLogicPopupFrame();
 
 // The time format every visualisation graph gives its four axes (axes 0, 3, 1, 2; the
 // format text "%X"); the axes keep showing numbers.

@@ -45,5 +45,10 @@ void cdisplayUpdateLanguage(DeviceConfig &r);
 void cdisplaySetConfigToPanel(DeviceConfig &r);
 void cdispparGetConfigFromPanel(DeviceConfig &r, int control);
 void cdisplayDiscardMenu(DeviceConfig &r);
+// Whether the device's LEDs blink until an alarm is acknowledged (never on a Sorn device), and
+// the logic page's box of it (bit 5 of the mode flags) read and shown.
+int cdisplayIsLedBlinkEnabled(const DeviceConfig &r);
+void cdispparGetLedFromPanel(DeviceConfig &r);
+void cdispparSetLedToPanel(DeviceConfig &r);
 
 } // namespace qxm::sorn
