@@ -206,7 +206,7 @@ def main():
     out = ["// The logic page's pictures in the UI layer's picture-text form, drawn by",
            "// draw_logic_pictures.py (run it to change them). Line art of this project.",
            "// clang-format off",
-           '#include "qxm/ostra/panels/clogic.h"',
+           '#include "qxm/ostra_panels/logic_pictures.h"',
            "",
            "namespace qxm::ostra::logicpictures {",
            "namespace {"]
