@@ -364,8 +364,7 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   SetCtrlVal(panel, CDEVINFO_INPITYPE, 1);
   kv::cdevinfoGetModuleInfoFromPanel(r, CDEVINFO_INPITYPE);
   EXPECT_EQ(r->p.ident.deviceOptions & 0x1000, 0x1000);
-  EXPECT_EQ(takeCalls(), (Strings{"cmeasSetInputCurrentDefaults", "clogicCheckDigitalInputs", "clogicSetConfigToPanel",
-                                  "cloggerCheckLimits", "cloggerSetConfigToPanel"}));
+  EXPECT_EQ(takeCalls(), (Strings{"cmeasSetInputCurrentDefaults", "cloggerCheckLimits", "cloggerSetConfigToPanel"}));
   // The description keeps 47 characters.
   ResetTextBox(panel, CDEVINFO_DESCR, std::string(60, 'd').c_str());
   kv::cdevinfoGetModuleInfoFromPanel(r, -1);

@@ -66,7 +66,7 @@ TEST_F(KivScreens, DeviceInformationAndDisturbanceRecorderPages) {
   std::memcpy(static_cast<void *>(&r.p.ident), ident, sizeof ident);
   ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
   for (int path : {0, 5, 17, 31})
-    r.p.logic.flags[path] = 0x20;
+    r.p.logic.follow[path] = 0x20;
   r.p.disturb.active[0] = 1;
   r.p.disturb.mode = 1;
   r.p.disturb.pretrigger[1] = 2;

@@ -16,7 +16,6 @@ int cdoutIsSelfCheckValid(DeviceConfig *, int *slotMask) {
 }
 int cdoutMarkSelfCheckColor(DeviceConfig *, int, int, int) { return 0; }
 void cmeasSetInputCurrentDefaults(DeviceConfig *record) { standin::note(record, "cmeasSetInputCurrentDefaults"); }
-void clogicCheckDigitalInputs(DeviceConfig *record) { standin::note(record, "clogicCheckDigitalInputs"); }
 void cloggerCheckLimits(DeviceConfig *record) { standin::note(record, "cloggerCheckLimits"); }
 
 } // namespace qxm::kiv

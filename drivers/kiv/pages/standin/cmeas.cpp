@@ -75,4 +75,33 @@ float cmeasGetNennVal(const DeviceConfig *record, int type, int offset) {
   return static_cast<float>(upper / framework::unitGetSiFactor(unit));
 }
 
+void cmeasConvertBaseOffsAddr(const DeviceConfig *record, int *kind, int *index) {
+  if (!record || !kind || !index)
+    return;
+  const int form = record->p.meas.netForm;
+  const auto in = [&](std::initializer_list<int> forms) {
+    for (int f : forms)
+      if (f == form)
+        return true;
+    return false;
+  };
+  const int i = *index;
+  if (*kind == 2 && in({0, 2})) {
+    *kind = 33;
+    *index = i == 4 ? 74 : 72;
+  } else if (*kind == 2 && in({1, 3, 17, 19, 33, 49})) {
+    if (i >= 1 && i <= 3) {
+      *kind = 33;
+      *index = 64 + 2 * i;
+    }
+  } else if (*kind == 5 && in({0, 1, 2, 17, 33, 49})) {
+    *kind = 33;
+    *index = i == 4 ? 84 : 82;
+  } else if (*kind == 5 && in({3, 19})) {
+    *kind = 33;
+    if (i >= 1 && i <= 3)
+      *index = 74 + 2 * i;
+  }
+}
+
 } // namespace qxm::kiv

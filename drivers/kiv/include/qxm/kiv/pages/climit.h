@@ -28,5 +28,7 @@ void climitInitMenu(DeviceConfig *record);
 void climitDiscardMenu(DeviceConfig *record);
 void climitMenuMeasType(DeviceConfig *record);
 int BuildCLIMIT(int parent);
+// 1 when limit 0-63 names a quantity the device measures (limit -1: whether any does).
+int climitValid(const DeviceConfig *record, int limit);
 
 } // namespace qxm::kiv

@@ -43,6 +43,9 @@ int cmeasGetUnitVorsatz(const DeviceConfig *record, int type, int offset);
 // The nominal value of a measured quantity in its base unit (the value 16384 quantity counts
 // stand for); 0 for a quantity without one.
 float cmeasGetNennVal(const DeviceConfig *record, int type, int offset);
+// A reference of kind 2 or 5 (unbalance, its maximum) rewritten into the kind 33 quantity that
+// names it on the record's network form; every other reference stays.
+void cmeasConvertBaseOffsAddr(const DeviceConfig *record, int *kind, int *index);
 
 void cmetersSetParsToBuffer(DeviceConfig *record, char *block);
 void cmetersGetParsFromBuffer(DeviceConfig *record, const char *block);

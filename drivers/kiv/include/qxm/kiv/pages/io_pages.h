@@ -73,6 +73,9 @@ int BuildCDOUT(int parent);
 void canoutCreateMeasTypes(DeviceConfig *record, int slot);
 // -1 without a digital input in the slot, else the channel's function (2 pulse input).
 int cdinGetFunction(DeviceConfig *record, int slot, int channel);
+// 1 when digital-input channel n = slot × 3 + channel (0-11) may serve as a state input of the
+// logic (n < 0: whether any may).
+int cdinValidState(const DeviceConfig *record, int n);
 
 } // namespace qxm::kiv
 namespace qxm::kiv {
