@@ -188,8 +188,18 @@ int clogicGetConfigFromPanel(DeviceConfig *record, int control) {
   const int typ[3] = {CLOGIC_TYP1, CLOGIC_TYP2, CLOGIC_TYP3};
   const int ind[3] = {CLOGIC_IND1, CLOGIC_IND2, CLOGIC_IND3};
   for (int s = 0; s < 3; ++s)
-    if (control > 0 && control == typ[s])
-      clogicNewInputIndexList(record, typ[s], ind[s], s);
+    if (control > 0 && control == typ[s] && !clogicNewInputIndexList(record, typ[s], ind[s], s)) {
+      // A number the new kind does not offer (the limit or path of the same number is none)
+      // gives way to the kind's first entry: the user chose the kind, not that number.
+      int before = 0, after = 0;
+      GetNumListItems(panel, ind[s], &before);
+      kivRingDropExtra(panel, ind[s]);
+      GetNumListItems(panel, ind[s], &after);
+      if (after < before) {
+        SetCtrlIndex(panel, ind[s], 0);
+        inputs[s][p] = static_cast<std::uint8_t>(GetInputType(record, s));
+      }
+    }
   clogicSetDefaultInput(record, control);
 
   std::string text;
