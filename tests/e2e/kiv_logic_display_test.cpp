@@ -9,6 +9,7 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "print_page.h"
 #include "qxm/host/sprach.h"
 
 #include <qxm/core/lang.h>
@@ -129,6 +130,23 @@ TEST_F(KivLogicDisplay, APathAndADisplayTypedOnThePagesReachTheDeviceAndComeBack
   EXPECT_EQ(integer(display1, CDISPLAY_ID_BRIGHT), 8);
   EXPECT_EQ(integer(display1, CDISPLAY_ID_ACTWIN), 28);
   EXPECT_EQ(integer(display1, CDISPLAY_ID_MEASVALS), 2);
+
+  // The printout: the paths' and the display's rows by their parameter numbers (logic from
+  // 387, display 1 from 487).
+  namespace pr = qxm::test::print;
+  const std::string page = pr::printPage(kKivType, FullAddr(0), folder / "print");
+  EXPECT_EQ(pr::cell(page, 388), "Pumpe an");
+  EXPECT_EQ(pr::cell(page, 420), "Pumpe aus");
+  EXPECT_EQ(pr::cell(page, "452_1"), "DIN &#91;7 ]"); // a printed "[" is escaped
+  EXPECT_EQ(pr::cell(page, "453_1"), "LIM &#91;1 ]");
+  EXPECT_EQ(pr::cell(page, "454_1"), "1");
+  EXPECT_EQ(pr::cell(page, "455_1"), "AND");
+  EXPECT_EQ(pr::cell(page, "456_2"), ",REL1");
+  EXPECT_EQ(pr::cell(page, "457_1"), "DOUT3 C0");
+  EXPECT_EQ(pr::cell(page, 490), "9");
+  EXPECT_EQ(pr::cell(page, "497_1"), "Meters");
+  EXPECT_EQ(pr::cell(page, "498_1"), "Qind");
+  EXPECT_EQ(pr::cell(page, "497_2"), "---------");
 }
 
 class KivDisplayLanguage : public KivLogicDisplay {
