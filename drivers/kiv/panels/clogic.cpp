@@ -316,7 +316,8 @@ PanelSpec describe() {
            237, 41),
       text(&CLOGIC_STROUT, "STROUT", "Ausgang", 106, 646),
       text(&CLOGIC_STRLOGIC2, "STRLOGIC2", "Logikverkn\xFCpfung", 104, 498, kCaption | kNoCallback),
-      text(&CLOGIC_STRDIST, "STRDIST", "St\xF6rschreiber", 220, 510),
+      // Above its wire: a caption wrapped onto two lines (English) still ends over it.
+      text(&CLOGIC_STRDIST, "STRDIST", "St\xF6rschreiber", 211, 510),
       text(&CLOGIC_STRLIST, "STRLIST", "Listeneintrag", 390, 304),
       text(&CLOGIC_STRFOLLOW, "STRFOLLOW", "Folgeoperationen", 212, 304),
       text(&CLOGIC_TEXTMSG_16, "TEXTMSG_16", "s", 164, 714, kUnit | kNoCallback),
@@ -371,7 +372,7 @@ PanelSpec describe() {
       text(&CLOGIC_NUM2, "NUM2", "2", 281, 360, kRow | kNoCallback),
       text(&CLOGIC_STRREL2, "STRREL2", "Relais", 281, 310, kRow),
       text(&CLOGIC_DOUT2, "DOUT2", "Digitalausgang", 341, 310, kRow),
-      text(&CLOGIC_STRDIST2, "STRDIST2", "St\xF6rschreiber", 236, 310, kRow),
+      text(&CLOGIC_STRDIST2, "STRDIST2", "St\xF6rschreiber", 232, 310, kRow),
       check(&CLOGIC_FOLGEON5, "FOLGEON5", 236, 441),
       check(&CLOGIC_FOLGEALARM, "FOLGEALARM", 312, 441),
       check(&CLOGIC_FOLGEON4, "FOLGEON4", 341, 441),
