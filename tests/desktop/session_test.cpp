@@ -882,6 +882,12 @@ TEST_F(Session, TheMainWindowLiesOnTheScreenUnderTheWindowManager) {
 TEST_F(Session, SearchFindsTheThreeDevices) {
   searchOnce();
   EXPECT_GE(systemBusInfo.count, 3); // the display unit lists its controllers too
+  // Every unit on the bus answered: none reads as one whose text could not be read.
+  for (int addr : {1, 2, 3, 4, 5}) {
+    QTreeWidgetItem *item = itemAt(addr);
+    ASSERT_NE(item, nullptr) << "no unit " << addr << " in the tree";
+    EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
+  }
   shot("after-search");
 }
 
@@ -1284,6 +1290,47 @@ TEST_F(Session, APaviOutputRangeTypedAndSavedReachesTheDevice) {
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's rated primary current typed on its measurement page and saved with the mouse: the
+// simulated Kiv holds it (registers 2206-2207), and the next read shows it.
+TEST_F(Session, AKivTransformerRatingTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 5.0f); // the profile's rating
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  constexpr int kMeasurement = 1; // after the device information
+  ASSERT_EQ(panelName(tabPage(cconf, tab, kMeasurement)), "CMEAS");
+  clickTab(cconf, tab, kMeasurement);
+  ASSERT_FALSE(HasFatalFailure());
+  typeNumber(tabPage(cconf, tab, kMeasurement), "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-measurement-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 150.0f);
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int meas = tabPage(cconf, tab, kMeasurement);
+  float prim = 0;
+  GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
+  EXPECT_FLOAT_EQ(prim, 150.0f);
+  // Back to the profile's rating and the first tab for the tests after this one.
+  typeNumber(meas, "IRPRIM", "5", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
 // The display unit's name typed and saved: the unit holds it (4099-4102), the next read shows it.
 TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   searchOnce();
@@ -1311,17 +1358,19 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
 
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
-// description back afterwards; the pages read it again when they open.
+// description back afterwards; the pages read it again when they open, and the tree shows it
+// after that read.
 TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   struct Restore {
-    ~Restore() {
+    static void ownText() {
       std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
       for (int n = 2; n < 24; ++n)
         words += " 0";
       sim->command("set 2 hold 2094 " + words);
     }
+    ~Restore() { ownText(); }
   } restore;
   ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
   // The first page of the notebook's tab control (the frame's canvas became it).
@@ -1350,6 +1399,14 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   page = firstPage(cconf);
   EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  EXPECT_TRUE(itemAt(2)->text(0).endsWith(QStringLiteral("Halle 12"))) << itemAt(2)->text(0).toStdString();
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  Restore::ownText();
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_TRUE(waitFor([] { return itemAt(2)->text(0).endsWith(QStringLiteral(" KIV")); }))
+      << "the tree keeps " << itemAt(2)->text(0).toStdString() << " after a read of the device's own text";
   closeNotebook(cconf, "OK");
 }
 
@@ -1603,6 +1660,20 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
       },
       10000))
       << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  // The rows stand at the start; the values and traces come with the timer's readings. The
+  // picture waits for two of them, so the graph draws a line and not a dot.
+  const int mainGraph = ctrlNamed(page, "GRAPH");
+  const auto drawn = [&] {
+    const qxui::Control *c = qxui::findControl(page, mainGraph, nullptr);
+    const auto *g = c ? c->as<qxui::GraphData>() : nullptr;
+    return g && !g->plots.empty() && g->plots.front().y.size() >= 2;
+  };
+  EXPECT_TRUE(waitFor(drawn, 10000)) << "no trace drawn" << (shot("unit5-visu-unread"), "");
+  for (int n : {1, 2, 5}) {
+    double ist = 0;
+    GetCtrlVal(page, ctrlNamed(page, "IST" + std::to_string(n)), &ist);
+    EXPECT_NE(ist, 0.0) << "controller " << n << " reads 0.0";
+  }
   shot("unit5-visu-started");
   for (QWidget *w : rows)
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
@@ -1850,6 +1921,129 @@ TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
   int walked = 0;
   walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, "-other", &walked);
   EXPECT_EQ(walked, 3);
+}
+
+// The Sorn I/O pages of the notebook: on "I/O 1,2" a filter time typed into the first analog
+// output beyond its range comes back as the control's limit; on "I/O 3,4" the direction button
+// clicked turns the output at I/O 4 into an input on the same slot. Each page written to the
+// screenshots, its captions checked.
+TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int book = openNotebook(3, "CCONF");
+  ASSERT_GT(book, 0);
+  const int tab = ctrlNamed(book, "TAB");
+  const auto controlOn = [](int page, int top, const std::string &name) {
+    for (int h : qxui::panelHandles()) {
+      const qxui::Panel *p = qxui::findPanel(h);
+      int t = -1;
+      GetPanelAttribute(h, ATTR_TOP, &t);
+      if (p && p->parent == page && t == top && panelName(h) == name)
+        return h;
+    }
+    return 0;
+  };
+  clickTab(book, tab, 6);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io12 = tabPage(book, tab, 6);
+  const int out1 = controlOn(io12, 10, "CANOUT");
+  ASSERT_GT(out1, 0) << describeShown();
+  typeNumber(out1, "FILT", "70000", 60000.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io12-typed");
+  EXPECT_EQ(qxm::test::captionFaults(io12), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(out1), std::vector<std::string>{});
+  clickTab(book, tab, 7);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io34 = tabPage(book, tab, 7);
+  const int out4 = controlOn(io34, 260, "CDOUT");
+  ASSERT_GT(out4, 0) << describeShown();
+  clickOn(qxm::ui::qt::controlWidget(out4, ctrlNamed(out4, "SETIN")));
+  int in4 = 0;
+  ASSERT_TRUE(waitFor([&] { return (in4 = controlOn(io34, 260, "CDIN")) > 0; }))
+      << "no input on the slot" << (shot("sorn-no-input"), "");
+  QWidget *w = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (w = qxm::ui::qt::panelWidget(in4)) && w->isVisible(); }));
+  shot("sorn-io34-input");
+  EXPECT_EQ(qxm::test::captionFaults(io34), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(in4), std::vector<std::string>{});
+  clickTab(book, tab, 8);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io56");
+  EXPECT_EQ(qxm::test::captionFaults(tabPage(book, tab, 8)), std::vector<std::string>{});
+  // Closed without saving: the device keeps its output.
+  closeNotebook(book, "OK");
+}
+
+// Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
+// delay typed into it and taken with OK: the page shows it.
+TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  ASSERT_GT(tab, 0);
+  clickTab(cconf, tab, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logic = tabPage(cconf, tab, 5);
+  ASSERT_EQ(panelName(logic), "CLOGIC");
+  clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
+  int popup = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CLOGICT")
+        popup = p;
+    return popup > 0;
+  })) << "the delay popup is not shown"
+      << describeShown();
+  typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Tab"});
+  shot("sorn-delays-typed");
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "OK")));
+  const int shown = ctrlNamed(logic, "STRTONOFF1");
+  ASSERT_TRUE(waitFor([&] { return text(logic, shown).rfind("    2.5 s", 0) == 0; }))
+      << "the page shows '" << text(logic, shown) << "'";
+  shot("sorn-logic-delay");
+  closeNotebook(cconf, "OK");
+}
+
+// The Sorn notebook's float-map, LED and display pages in the real window: an LED designation
+// typed keeps its first 31 characters, a refresh time typed on the display page comes back as
+// typed; then every page of the notebook is clicked through.
+TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  constexpr int kDisplay = 9, kLeds = 11;
+  clickTab(cconf, tab, kLeds);
+  ASSERT_FALSE(HasFatalFailure());
+  const int leds = tabPage(cconf, tab, kLeds);
+  const int field = ctrlNamed(leds, "STRLEDB");
+  ASSERT_GT(field, 0);
+  const std::string typed = "Feed pump of boiler house two, east";
+  typeInto(qxm::ui::qt::controlWidget(leds, field), typed);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(leds, field) == typed.substr(0, 31); }))
+      << "LED B holds '" << text(leds, field) << "'" << (shot("sorn-led-typed"), "");
+  shot("sorn-led-typed");
+
+  clickTab(cconf, tab, kDisplay);
+  ASSERT_FALSE(HasFatalFailure());
+  const int display = tabPage(cconf, tab, kDisplay);
+  const int par = tabPage(display, ctrlNamed(display, "TAB"), 0);
+  typeNumber(par, "REFRATE", "0.7", 0.7f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-display-typed");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

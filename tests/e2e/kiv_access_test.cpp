@@ -66,7 +66,7 @@ TEST_F(KivAccess, AUserWithTheConfigRightWritesTheSetButNotTheLimits) {
   EXPECT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
   EXPECT_TRUE(ui.script().empty());
   const auto w = writes();
-  EXPECT_THAT(w, ::testing::Contains("16 2120 1")); // the login register
+  EXPECT_THAT(w, ::testing::Contains("16 2120 1"));  // the login register
   EXPECT_THAT(w, ::testing::Contains("16 2199 16")); // the measurement block
   for (const std::string &t : w)
     EXPECT_THAT(t, ::testing::Not(::testing::StartsWith("16 2699 "))) << "no limit without the right";

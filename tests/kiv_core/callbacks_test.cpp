@@ -106,7 +106,8 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
     int panel, control;
     Strings calls;
   } cases[] = {
-      {"measurement", kv::cmCMEAS, n.cmeas, c, {"cmeasGetConfigFromPanel 40", "cmeasSetConfigToPanel"}},
+      // A voltage field shows the analog outputs and the limits again.
+      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
       // The logic page's take-over has the digital-output pages follow; stepping takes nothing.
       {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {"cdoutSetConfigToPanel -1"}},
@@ -125,16 +126,12 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        n.slot[0],
        c,
        {"canoutGetConfigFromPanel 40 0", "canoutSetConfigToPanel 0"}},
-      {"analog input, nominal value",
-       kv::cmCANIN,
-       n.slot[1],
-       60,
-       {"caninGetConfigFromPanel 60 1", "cmetersSetConfigToPanel"}},
+      {"analog input, nominal value", kv::cmCANIN, n.slot[1], 60, {"caninGetConfigFromPanel 60 1"}},
       {"analog input, trim channel 2",
        kv::cmCANIN,
        n.slot[1],
        61,
-       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "cmetersSetConfigToPanel", "ctrimDisplayPanel 1 1"}},
+       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "ctrimDisplayPanel 1 1"}},
       {"digital input, scale",
        kv::cmCDIN,
        n.slot[2],
@@ -173,8 +170,8 @@ TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
   ui.clearLog();
   ui.script().answerMessage().answerMessage();
   // A page check shows its message and the event is still handled.
-  kv::cmCMEAS(r.notebook.climit, 40, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"cmeasGetConfigFromPanel 40", "cmeasSetConfigToPanel"}));
+  kv::cmCMEAS(r.notebook.climit, CMEAS_ID_URPRIM, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(takeCalls(), (Strings{"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}));
   // The analog-output callback on the analog-input page of slot 2: dropped.
   kv::cmCANOUT(r.notebook.slot[1], 40, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(takeCalls(), Strings{});

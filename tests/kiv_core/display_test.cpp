@@ -10,7 +10,9 @@
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/panels/panels.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -435,6 +437,10 @@ TEST_F(DisplayPage, ContentListsOfTheWindowTypes) {
   EXPECT_EQ(listOf(kv::kWinNone), Strings{"------------=255"});
   EXPECT_EQ(listOf(kv::kWinMeters).front(), "Pin =0");
   EXPECT_EQ(listOf(kv::kWinMeters).size(), 7u);
+  for (kv::KivMeanGroup &g : r->p.mean.group) {
+    std::fill(std::begin(g.type), std::end(g.type), 0);
+    std::fill(std::begin(g.offset), std::end(g.offset), 0);
+  }
   EXPECT_EQ(listOf(kv::kWinMeans), Strings{"------------=255"});
   r->p.mean.group[1].type[3] = 1;
   r->p.mean.group[1].offset[3] = 2;

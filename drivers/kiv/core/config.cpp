@@ -129,6 +129,8 @@ int configReadParsFromDevice(DeviceConfig *record) {
   configUpdateTitle(record);
   configSetParsToPanel(record, buffer.get(), kOwnVersion);
   cdefinfoShowDifference(nullptr, record);
+  // The host's tree names the device by the description it now holds, as after a write.
+  fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
   return result;
 }
 

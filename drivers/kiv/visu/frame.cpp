@@ -37,6 +37,14 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .displayPage = [](DeviceConfig *r, int page) { visuDisplayPanel(r, page); },
     .hidePage = visuHidePanel,
     .deferredEntry = visuDeferredRestart,
+    .hostInfo = &Device1Info,
+    .history = [](DeviceConfig &r, int page) { return visuHistory(&r, page); },
+    .parInfo = [](int page, int *count) -> const ParInfo * {
+      const KivPageDescriptor *d = visuPage(page);
+      *count = d && d->paramInfo ? d->paramCount : 0;
+      return d ? d->paramInfo : nullptr;
+    },
+    .lastPage = 12,
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
@@ -44,7 +52,11 @@ visuframe::Frame<DeviceConfig> &frame() {
   return f;
 }
 
+const visuframe::Exchange<DeviceConfig> kExchange(kDriver);
+
 } // namespace
+
+const visuframe::Exchange<DeviceConfig> &visuExchange() { return kExchange; }
 
 void visuReport(const DeviceConfig *record, int action, int result) { frame().report(record, action, result); }
 

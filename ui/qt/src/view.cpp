@@ -83,7 +83,8 @@ QSize defaultSize(const qxui::Control &c) {
            : c.style == CTRL_CHECK_BOX      ? QSize(120, 18)
                                             : QSize(60, 24);
   case CtrlKind::Led: return {16, 16};
-  case CtrlKind::Ring: return c.style == CTRL_RING_VSLIDE ? QSize(24, 100) : QSize(120, 22);
+  case CtrlKind::Ring:
+    return c.style == CTRL_RING_VSLIDE ? QSize(24, 100) : c.style == CTRL_RING_HSLIDE ? QSize(100, 14) : QSize(120, 22);
   case CtrlKind::ListBox: return {150, 100};
   case CtrlKind::Decoration: return {100, 60};
   default: return {150, 100};
@@ -244,9 +245,10 @@ public:
   }
 };
 
-// A ring slide names its positions: each item's text beside the slide at the height of its
-// position (the first item at the bottom), in the slide's font. The texts are siblings of the
-// slide (the slide itself is only as wide as its groove) and go with it.
+// A ring slide names its positions: each item's text beside a vertical slide at the height of
+// its position (the first item at the bottom), under a horizontal one at its position (the
+// first item at the left), in the slide's font. The texts are siblings of the slide (the slide
+// itself is only as large as its groove) and go with it.
 void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
   QWidget *parent = s->parentWidget();
   if (!parent)
@@ -276,9 +278,15 @@ void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
     l->setEnabled(s->isEnabled());
     l->setText(decode(d.items[static_cast<std::size_t>(i)].label, charset));
     l->adjustSize();
-    const int span = std::max(0, g.height() - 2 * kEnd);
-    const int y = n == 1 ? g.center().y() : g.bottom() - kEnd - span * i / (n - 1);
-    l->move(g.right() + 5, y - l->height() / 2);
+    if (s->orientation() == Qt::Horizontal) {
+      const int span = std::max(0, g.width() - 2 * kEnd);
+      const int x = n == 1 ? g.center().x() : g.left() + kEnd + span * i / (n - 1);
+      l->move(x - l->width() / 2, g.bottom() + 2);
+    } else {
+      const int span = std::max(0, g.height() - 2 * kEnd);
+      const int y = n == 1 ? g.center().y() : g.bottom() - kEnd - span * i / (n - 1);
+      l->move(g.right() + 5, y - l->height() / 2);
+    }
     l->setVisible(!s->isHidden());
     l->raise();
   }
@@ -1061,8 +1069,8 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
           chooseIndex(chosen->data().toInt());
       };
       w = r;
-    } else if (c.style == CTRL_RING_VSLIDE) {
-      auto *s = new QSlider(Qt::Vertical, parent);
+    } else if (c.style == CTRL_RING_VSLIDE || c.style == CTRL_RING_HSLIDE) {
+      auto *s = new QSlider(c.style == CTRL_RING_VSLIDE ? Qt::Vertical : Qt::Horizontal, parent);
       QObject::connect(s, &QSlider::valueChanged, this, chooseIndex);
       w = s;
     } else {
@@ -1351,10 +1359,12 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     const int size = static_cast<int>(c.text.size());
     const int start = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_START), 0, size);
     const int len = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH), 0, size - start);
+    // The model's caret is where typed keys go; an indicator takes none, and a text longer
+    // than its field is read from its start.
     if (len > 0)
       e->setSelection(start, len);
     else
-      e->setCursorPosition(start);
+      e->setCursorPosition(indicator ? 0 : start);
     break;
   }
   case CtrlKind::TextBox: {

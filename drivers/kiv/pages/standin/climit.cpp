@@ -25,6 +25,8 @@ int climitHelp(int, int, int, int) { return 0; }
 void climitInitMenu(DeviceConfig *) {}
 void climitDiscardMenu(DeviceConfig *) {}
 void climitMenuMeasType(DeviceConfig *record) { standin::note(record, "climitMenuMeasType"); }
+// The menu comes with the limit page: until then it always fits.
+int climitMenuValid(DeviceConfig *record) { return standin::note(record, "climitMenuValid") == 0 ? 1 : 0; }
 
 // A limit is valid when it names a quantity (type and offset not both 0) the device measures.
 int climitValid(const DeviceConfig *record, int limit) {

@@ -4,6 +4,7 @@
 // restart), the running and stopped states, and the steps the pages share (panel handle,
 // building on demand, hiding, discarding, title, unit texts). A page module fills its table
 // and registers it; the manager and the flow are written once.
+#include <qxm/visu_frame/exchange.h>
 #include <qxm/visu_frame/frame.h>
 
 #include <cstdint>
@@ -44,6 +45,9 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
 // The deferred restart of a page (posted by a START answering -30): the data names the record
 // by its handle; a record removed in between means nothing happens.
 void visuDeferredRestart(void *data);
+// The host's side of the pages over this driver's description (counts, sample exchange, the
+// active page).
+const visuframe::Exchange<DeviceConfig> &visuExchange();
 
 // The callback of the old harmonics panel's controls that the harmonics page does not route to
 // its own: it does nothing.

@@ -5,6 +5,7 @@
 // demand, discarding, reports, unit texts). A driver describes its records once
 // (FrameDriver) and keeps one Frame; a page module fills its table.
 #include <qxm/abi/errors.h>
+#include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
 #include <qxm/framework/panel.h>
@@ -14,6 +15,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -71,6 +73,9 @@ inline constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 // Every sample begins with its time stamp; the image read lies behind it.
 inline constexpr std::size_t kSampleStampBytes = 4;
 
+// The most panels a page holds beside its own.
+inline constexpr std::size_t kPartPanels = 4;
+
 // What the frame needs of a driver.
 template <class Record> struct FrameDriver {
   drivercore::RecordTable<Record> &(*table)();
@@ -109,6 +114,22 @@ template <class Record> struct FrameDriver {
   // A sample was appended: the host learns the page's new count when the page's own panel is
   // the active one (null: never).
   void (*announce)(Record *, int page, int count) = nullptr;
+
+  // ---- the host's view of the pages (exchange.h) ----
+  // The measured-value description the host reads before it sizes a save or checks a file
+  // (the driver's Device1Info).
+  DeviceInfo *hostInfo = nullptr;
+  // The history of a page that has landed (null: no page).
+  drivercore::History *(*history)(Record &, int page) = nullptr;
+  // The sample description of a page that has landed, *count its entries (null: no page).
+  const ParInfo *(*parInfo)(int page, int *count) = nullptr;
+  // The count the host announced for the page's next load, used up by taking it (-1: none).
+  // Null: the history's own announcement (History::announce).
+  int (*takeAnnounced)(Record &, int page) = nullptr;
+  // The panels a page holds beside its own (tab pages, the parts of a split page; -1 unused).
+  std::array<int, kPartPanels> (*partPanels)(const Record &, int page) = nullptr;
+  // The highest page code of the driver's table.
+  int lastPage = 0;
 };
 
 template <class Record> class Frame {
