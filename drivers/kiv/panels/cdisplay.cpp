@@ -8,6 +8,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
 #include "qxm/ui/constants.h"
 
 #include <qxm/core/words.h>
@@ -31,33 +32,10 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0xCCFFCC;
 const CallbackRef kCm{"cmCDISPLAY"};
 
-ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
-}
+namespace pc = popupctl;
 
 ControlSpec caption(int *global, const char *name, const char *text, int top, int left, bool callback = true) {
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, callback ? Value{kCm} : Value{Omit{}}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, 12},
-           {ATTR_TEXT_BOLD, 1},
-           {ATTR_DFLT_VALUE, text},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+  return pc::text(kCm, global, name, text, top, left, callback ? pc::Look::Caption : pc::Look::Label);
 }
 
 struct Range {
@@ -68,28 +46,9 @@ struct Range {
 };
 
 ControlSpec numeric(int *global, const char *name, int top, int left, int width, Range r, int background = kWhite) {
-  return {global,
-          name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, r.type},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, background},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 11},
-           {ATTR_MAX_VALUE, r.max},
-           {ATTR_MIN_VALUE, r.min},
-           {ATTR_INCR_VALUE, r.step},
-           {ATTR_PRECISION, r.precision},
-           {ATTR_CHECK_RANGE, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, r.arrows ? 1 : 0},
-           {ATTR_DFLT_VALUE, r.dflt},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}}};
+  return pc::with(
+      pc::numeric(kCm, global, name, top, left, width, {r.type, r.min, r.max, r.dflt, r.precision}, true),
+      {{ATTR_INCR_VALUE, r.step}, {ATTR_SHOW_INCDEC_ARROWS, r.arrows ? 1 : 0}, {ATTR_TEXT_BGCOLOR, background}});
 }
 
 ControlSpec slide(int *global, const char *name, int top, int left) {
@@ -115,66 +74,24 @@ ControlSpec slide(int *global, const char *name, int top, int left) {
 
 ControlSpec ring(int *global, const char *name, const char *label, int top, int left, int width,
                  std::vector<ListItem> items, int index) {
-  ControlSpec c{global,
-                name,
-                CTRL_RING,
-                label,
-                top,
-                left,
-                {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                 {ATTR_DATA_TYPE, VAL_INTEGER},
-                 {ATTR_FRAME_COLOR, kFace},
-                 {ATTR_TEXT_BGCOLOR, kWhite},
-                 {ATTR_TEXT_COLOR, 0},
-                 {ATTR_CTRL_MODE, VAL_HOT},
-                 {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-                 {ATTR_TEXT_POINT_SIZE, 11},
-                 {ATTR_DFLT_INDEX, index},
-                 {OP_DEFAULT, 1},
-                 {ATTR_WIDTH, width}},
-                std::move(items)};
-  if (*label)
-    c.ops.insert(c.ops.end(), {{ATTR_LABEL_FONT, "NIDialogMetaFont"},
-                               {ATTR_LABEL_POINT_SIZE, 11},
-                               {ATTR_LABEL_TOP, top + 2},
-                               {ATTR_LABEL_LEFT, left - 22},
-                               {ATTR_LABEL_VISIBLE, 1}});
+  ControlSpec c = pc::ring(kCm, global, name, top, left, width, std::move(items), index, true);
+  if (*label) {
+    c.label = label;
+    c = pc::with(std::move(c), {{ATTR_LABEL_FONT, "NIDialogMetaFont"},
+                                {ATTR_LABEL_POINT_SIZE, 11},
+                                {ATTR_LABEL_TOP, top + 2},
+                                {ATTR_LABEL_LEFT, left - 22},
+                                {ATTR_LABEL_VISIBLE, 1}});
+  }
   return c;
 }
 
 ControlSpec check(int *global, const char *name, int top, int left) {
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 13},
-           {ATTR_HEIGHT, 13}}};
+  return pc::with(pc::check(kCm, global, name, top, left), {{ATTR_WIDTH, 13}, {ATTR_HEIGHT, 13}});
 }
 
 ControlSpec stepButton(int *global, const char *name, const char *label, int top, int left) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 12},
-           {ATTR_WIDTH, 20},
-           {ATTR_HEIGHT, 20},
-           {ATTR_CMD_BUTTON_COLOR, kGreen},
-           {ATTR_LABEL_BOLD, 1}}};
+  return pc::button(kCm, global, name, label, top, left, 20, 20);
 }
 
 const std::vector<ListItem> kWindowTypes = {{"--------------------", 255},
@@ -225,10 +142,10 @@ PanelSpec describe() {
        3,
        3,
        {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, 762}, {ATTR_HEIGHT, 484}}},
-      frame(&CDISPLAY_DECORATION_29, "DECORATION_29", 32, 10, 748, 156),
-      frame(&CDISPLAY_DECORATION_33, "DECORATION_33", 213, 10, 748, 270),
-      frame(&CDISPLAY_DECORATION_2, "DECORATION_2", 362, 22, 405, 92),
-      frame(&CDISPLAY_DECORATION_31, "DECORATION_31", 242, 452, 295, 230),
+      pc::frame(&CDISPLAY_DECORATION_29, "DECORATION_29", 32, 10, 748, 156),
+      pc::frame(&CDISPLAY_DECORATION_33, "DECORATION_33", 213, 10, 748, 270),
+      pc::frame(&CDISPLAY_DECORATION_2, "DECORATION_2", 362, 22, 405, 92),
+      pc::frame(&CDISPLAY_DECORATION_31, "DECORATION_31", 242, 452, 295, 230),
       // general settings
       caption(&CDISPLAY_STRDISPLAY, "STRDISPLAY", "Einstellungen", 38, 18),
       caption(&CDISPLAY_STRLANGUAGE, "STRLANGUAGE", "Anzeigesprache", 66, 30, false),

@@ -10,6 +10,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
+#include "popup_controls.h"
 #include "qxm/ui/constants.h"
 
 #include <qxm/core/words.h>
@@ -39,133 +40,33 @@ constexpr int kBlue = 0x00CCFF;
 constexpr int kWire = 0x505050;
 const CallbackRef kCm{"cmCLOGIC"};
 
+namespace pc = popupctl;
+using Look = pc::Look;
+
 // Texts: captions 12-point bold; the row texts in the follow-up and list boxes 11-point
 // regular; the relay owners 11-point italic; the delays' unit 14-point bold.
-enum Look : unsigned { kCaption = 0, kRow = 1, kOwner = 2, kUnit = 3, kNoCallback = 8 };
-
-ControlSpec text(int *global, const char *name, const char *caption, int top, int left, unsigned look = kCaption) {
-  const unsigned kind = look & 7;
-  return {global,
-          name,
-          CTRL_TEXT_MSG,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, (look & kNoCallback) ? Value{Omit{}} : Value{kCm}},
-           {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, kind == kUnit      ? 14
-                                  : kind == kCaption ? 12
-                                                     : 11},
-           {ATTR_TEXT_BOLD, kind == kCaption || kind == kUnit ? 1 : 0},
-           {ATTR_TEXT_ITALIC, kind == kOwner ? Value{1} : Value{Omit{}}},
-           {ATTR_DFLT_VALUE, caption},
-           {OP_DEFAULT, 1},
-           {ATTR_SIZE_TO_TEXT, 1}}};
+ControlSpec text(int *global, const char *name, const char *caption, int top, int left, Look look = Look::Caption) {
+  return pc::text(kCm, global, name, caption, top, left, look);
 }
 
 ControlSpec button(int *global, const char *name, const char *label, int top, int left, int width, int height,
                    int colour) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_WIDTH, width},
-           {ATTR_HEIGHT, height},
-           {ATTR_CMD_BUTTON_COLOR, colour},
-           {ATTR_LABEL_BOLD, *label ? Value{1} : Value{Omit{}}}}};
+  return pc::with(pc::button(kCm, global, name, label, top, left, width, height),
+                  {{ATTR_LABEL_POINT_SIZE, 14}, {ATTR_CMD_BUTTON_COLOR, colour}});
 }
 
 ControlSpec ring(int *global, const char *name, int top, int left, int width, std::vector<ListItem> items, int index,
                  int type = VAL_INTEGER) {
-  return {global,
-          name,
-          CTRL_RING,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, type},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_TEXT_COLOR, 0},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 11},
-           {ATTR_DFLT_INDEX, index},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, width}},
-          std::move(items)};
+  return pc::ring(kCm, global, name, top, left, width, std::move(items), index, true, type);
 }
 
-ControlSpec check(int *global, const char *name, int top, int left) {
-  return {global,
-          name,
-          CTRL_SQUARE_CHECK_BOX,
-          "",
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_ON_COLOR, kWhite},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 15},
-           {ATTR_HEIGHT, 15}}};
-}
+ControlSpec check(int *global, const char *name, int top, int left) { return pc::check(kCm, global, name, top, left); }
 
 ControlSpec delay(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_NUMERIC,
-          "",
-          top,
-          645,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_FLOAT},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 11},
-           {ATTR_MAX_VALUE, 65535.0},
-           {ATTR_MIN_VALUE, 0.0},
-           {ATTR_INCR_VALUE, 1.0},
-           {ATTR_PRECISION, 1},
-           {ATTR_CHECK_RANGE, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, 1},
-           {ATTR_DFLT_VALUE, 0.0},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 60}}};
+  return pc::numeric(kCm, global, name, top, 645, 60, {VAL_FLOAT, 0.0, 65535.0, 0.0, 1}, true);
 }
 
-ControlSpec entry(int *global, const char *name, int top) {
-  return {global,
-          name,
-          CTRL_STRING,
-          "",
-          top,
-          81,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kWhite},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 11},
-           {ATTR_DFLT_VALUE, ""},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 190}}};
-}
+ControlSpec entry(int *global, const char *name, int top) { return pc::entry(kCm, global, name, "", top, 81, 190, ""); }
 
 ControlSpec picture(int *global, const char *name, int top, const char *image) {
   return {global,
@@ -212,13 +113,7 @@ ControlSpec box(int *global, const char *name, int top, int left, int width, int
           {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
 }
 ControlSpec frame(int *global, const char *name, int top, int left, int width, int height) {
-  return {global,
-          name,
-          CTRL_FRAME_DECORATION,
-          "",
-          top,
-          left,
-          {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, width}, {ATTR_HEIGHT, height}}};
+  return pc::frame(global, name, top, left, width, height);
 }
 
 const std::vector<ListItem> kKinds = {
@@ -262,34 +157,18 @@ ControlSpec gateRing() {
 }
 
 ControlSpec pathNumber() {
-  return {&CLOGIC_LS,
-          "LS",
-          CTRL_NUMERIC,
-          "LS",
-          16,
-          234,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_DATA_TYPE, VAL_INTEGER},
-           {ATTR_FRAME_COLOR, kFace},
-           {ATTR_TEXT_BGCOLOR, kGreen},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_TEXT_FONT, "NIDialogMetaFont"},
-           {ATTR_TEXT_POINT_SIZE, 11},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_MAX_VALUE, 32},
-           {ATTR_MIN_VALUE, 1},
-           {ATTR_INCR_VALUE, 1},
-           {ATTR_PRECISION, 0},
-           {ATTR_CHECK_RANGE, 1},
-           {ATTR_SHOW_INCDEC_ARROWS, 0},
-           {ATTR_DFLT_VALUE, 1},
-           {OP_DEFAULT, 1},
-           {ATTR_WIDTH, 40},
-           // The label stands left of the previous-path button, which sits right before the field.
-           {ATTR_LABEL_TOP, 17},
-           {ATTR_LABEL_LEFT, 190},
-           {ATTR_LABEL_BOLD, 1}}};
+  ControlSpec c = pc::with(pc::numeric(kCm, &CLOGIC_LS, "LS", 16, 234, 40, {VAL_INTEGER, 1, 32, 1}, true),
+                           {{ATTR_TEXT_BGCOLOR, kGreen},
+                            {ATTR_SHOW_INCDEC_ARROWS, 0},
+                            {ATTR_LABEL_FONT, "NIDialog"},
+                            {ATTR_LABEL_POINT_SIZE, 14},
+                            // The label stands left of the previous-path button, which sits right
+                            // before the field.
+                            {ATTR_LABEL_TOP, 17},
+                            {ATTR_LABEL_LEFT, 190},
+                            {ATTR_LABEL_BOLD, 1}});
+  c.label = "LS";
+  return c;
 }
 
 PanelSpec describe() {
@@ -315,14 +194,14 @@ PanelSpec describe() {
            "cksetzen der Aktion",
            237, 41),
       text(&CLOGIC_STROUT, "STROUT", "Ausgang", 106, 646),
-      text(&CLOGIC_STRLOGIC2, "STRLOGIC2", "Logikverkn\xFCpfung", 104, 498, kCaption | kNoCallback),
+      text(&CLOGIC_STRLOGIC2, "STRLOGIC2", "Logikverkn\xFCpfung", 104, 498, Look::Label),
       // Above its wire: a caption wrapped onto two lines (English) still ends over it.
       text(&CLOGIC_STRDIST, "STRDIST", "St\xF6rschreiber", 211, 510),
       text(&CLOGIC_STRLIST, "STRLIST", "Listeneintrag", 390, 304),
       text(&CLOGIC_STRFOLLOW, "STRFOLLOW", "Folgeoperationen", 212, 304),
-      text(&CLOGIC_TEXTMSG_16, "TEXTMSG_16", "s", 164, 714, kUnit | kNoCallback),
+      text(&CLOGIC_TEXTMSG_16, "TEXTMSG_16", "s", 164, 714, Look::Separator),
       text(&CLOGIC_STRDELOFF, "STRDELOFF", "Abfallverz\xF6gerung", 167, 407),
-      text(&CLOGIC_TEXTMSG_7, "TEXTMSG_7", "s", 140, 714, kUnit | kNoCallback),
+      text(&CLOGIC_TEXTMSG_7, "TEXTMSG_7", "s", 140, 714, Look::Separator),
       text(&CLOGIC_STRDELON, "STRDELON", "Ansprechverz\xF6gerung", 143, 407),
       text(&CLOGIC_STRDOUT, "STRDOUT", "Digitalausgang", 307, 521),
       text(&CLOGIC_STRINIT, "STRINIT", "Initialwert", 78, 526),
@@ -360,19 +239,19 @@ PanelSpec describe() {
       box(&CLOGIC_DECORATION_14, "DECORATION_14", 302, 497, 222, 67),
       box(&CLOGIC_DECORATION_50, "DECORATION_50", 380, 297, 186, 115),
       box(&CLOGIC_DECORATION_2, "DECORATION_2", 208, 297, 186, 162),
-      text(&CLOGIC_STREVENT, "STREVENT", "Ereignis", 446, 310, kRow),
-      text(&CLOGIC_STRALARM2, "STRALARM2", "Alarm", 312, 310, kRow),
-      text(&CLOGIC_STRALARM, "STRALARM", "Alarm", 466, 310, kRow),
-      text(&CLOGIC_LS1STR, "LS1STR", "(LS1)", 261, 380, kOwner),
-      text(&CLOGIC_NUM1, "NUM1", "1", 261, 360, kRow | kNoCallback),
-      text(&CLOGIC_STRREL1, "STRREL1", "Relais", 261, 310, kRow),
+      text(&CLOGIC_STREVENT, "STREVENT", "Ereignis", 446, 310, Look::Row),
+      text(&CLOGIC_STRALARM2, "STRALARM2", "Alarm", 312, 310, Look::Row),
+      text(&CLOGIC_STRALARM, "STRALARM", "Alarm", 466, 310, Look::Row),
+      text(&CLOGIC_LS1STR, "LS1STR", "(LS1)", 261, 380, Look::Owner),
+      text(&CLOGIC_NUM1, "NUM1", "1", 261, 360, Look::RowLabel),
+      text(&CLOGIC_STRREL1, "STRREL1", "Relais", 261, 310, Look::Row),
       picture(&CLOGIC_PON2, "PON2", 442, ostra::logicpictures::kOnRow),
       picture(&CLOGIC_POFF2, "POFF2", 467, ostra::logicpictures::kOffRow),
-      text(&CLOGIC_LS2STR, "LS2STR", "(LS2)", 281, 380, kOwner),
-      text(&CLOGIC_NUM2, "NUM2", "2", 281, 360, kRow | kNoCallback),
-      text(&CLOGIC_STRREL2, "STRREL2", "Relais", 281, 310, kRow),
-      text(&CLOGIC_DOUT2, "DOUT2", "Digitalausgang", 341, 310, kRow),
-      text(&CLOGIC_STRDIST2, "STRDIST2", "St\xF6rschreiber", 232, 310, kRow),
+      text(&CLOGIC_LS2STR, "LS2STR", "(LS2)", 281, 380, Look::Owner),
+      text(&CLOGIC_NUM2, "NUM2", "2", 281, 360, Look::RowLabel),
+      text(&CLOGIC_STRREL2, "STRREL2", "Relais", 281, 310, Look::Row),
+      text(&CLOGIC_DOUT2, "DOUT2", "Digitalausgang", 341, 310, Look::Row),
+      text(&CLOGIC_STRDIST2, "STRDIST2", "St\xF6rschreiber", 232, 310, Look::Row),
       check(&CLOGIC_FOLGEON5, "FOLGEON5", 236, 441),
       check(&CLOGIC_FOLGEALARM, "FOLGEALARM", 312, 441),
       check(&CLOGIC_FOLGEON4, "FOLGEON4", 341, 441),
