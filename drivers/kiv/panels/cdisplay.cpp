@@ -27,9 +27,9 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0xCCFFCC;
+using popupctl::kFace;
+using popupctl::kWhite;
+constexpr int kGreen = popupctl::kButton;
 const CallbackRef kCm{"cmCDISPLAY"};
 
 namespace pc = popupctl;

@@ -32,9 +32,9 @@ namespace {
 
 using namespace builder;
 
-constexpr int kFace = 0xECE9D8;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0xCCFFCC;
+using popupctl::kFace;
+using popupctl::kWhite;
+constexpr int kGreen = popupctl::kButton;
 constexpr int kRed = 0xFFC4C4;
 constexpr int kBlue = 0x00CCFF;
 constexpr int kWire = 0x505050;
