@@ -507,6 +507,13 @@ TEST_F(DisplayPage, LanguagesByDisplayFirmwareAndTheWriteCheck) {
   r->p.ident.versions[8] = 0; // absent: never blocks
   d(2).language = 5;
   EXPECT_EQ(kv::cdisplayCheckValidity(r, 2), 0);
+  // The device-information page dims the display's version fields.
+  kv::cdisplaySetConfigToPanel(r, 2);
+  int dimmed = 0;
+  GetCtrlAttribute(r->notebook.cdevinfo, CDEVINFO_VERDISP2, ATTR_DIMMED, &dimmed);
+  EXPECT_EQ(dimmed, 1);
+  GetCtrlAttribute(r->notebook.cdevinfo, CDEVINFO_VERDISP1, ATTR_DIMMED, &dimmed);
+  EXPECT_EQ(dimmed, 0);
 }
 
 TEST_F(DisplayPage, EachPageEditsItsOwnDisplay) {
