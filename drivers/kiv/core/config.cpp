@@ -213,6 +213,7 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   cdisturbSetConfigToPanel(record);
   cdisplaySetConfigToPanel(record, 1);
   cdisplaySetConfigToPanel(record, 2);
+  configSyncEthernetPage(record);
   cetherSetConfigToPanel(record);
   cfloatSetConfigToPanel(record);
   vmeasVisibleControls(record);
