@@ -136,7 +136,7 @@ ControlSpec gateRing() {
   static constexpr int kCodes[6] = {128, 127, 254, 1, 150, 105};
   std::vector<ListItem> items;
   for (int k = 0; k < 6; ++k)
-    items.push_back({"", kCodes[k], ostra::logicpictures::kGate1[k]});
+    items.push_back({"", kCodes[k], ostra::logicpictures::kGateBox[k]});
   return {&CLOGIC_LOGIC,
           "LOGIC",
           CTRL_PICTURE_RING,
