@@ -1765,6 +1765,76 @@ TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's logic and display pages in the real window: the ON text of the path the logic page
+// shows typed there and the refresh interval typed on display 1's page, saved with the mouse,
+// are in the device (registers 3100 + 10 per path and 4402) and come back with the next read.
+TEST_F(Session, TheKivLogicAndDisplayPagesTakeTypedValues) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  static int onRegister = 3100; // of the path shown
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold " + std::to_string(onRegister - 1) + " " + std::to_string('O' | 'N' << 8) + " 0 0 0");
+      sim->command("set 2 hold 4401 " + std::to_string(100 | 100 << 8));
+    }
+  } restore;
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  const auto pageOf = [&](const std::string &name, int type) {
+    for (std::size_t i = 0; i < tabData(cconf, tab)->pages.size(); ++i) {
+      const int page = tabPage(cconf, tab, static_cast<int>(i));
+      int t = 0;
+      if (panelName(page) == name && (type < 0 || (GetCtrlVal(page, ctrlNamed(page, "DISPLAYTYPE"), &t), t == type)))
+        return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int logic = pageOf("CLOGIC", -1), display = pageOf("CDISPLAY", 0);
+  ASSERT_GE(logic, 0);
+  ASSERT_GE(display, 0);
+  clickTab(cconf, tab, logic);
+  ASSERT_FALSE(HasFatalFailure());
+  int page = tabPage(cconf, tab, logic);
+  int path = 1;
+  GetCtrlVal(page, ctrlNamed(page, "LS"), &path);
+  onRegister = 3100 + 10 * (path - 1);
+  const int on = ctrlNamed(page, "ONSTR");
+  typeInto(qxm::ui::qt::controlWidget(page, on), "Pumpe");
+  xdo({"key", "Return"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(page, on) == "Pumpe"; })) << "ONSTR holds '" << text(page, on) << "'";
+  shot("kiv-logic-typed");
+  clickTab(cconf, tab, display);
+  ASSERT_FALSE(HasFatalFailure());
+  page = tabPage(cconf, tab, display);
+  const int rate = ctrlNamed(page, "REFRATE");
+  typeInto(qxm::ui::qt::controlWidget(page, rate), "2.5");
+  xdo({"key", "Return"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] {
+    double v = 0;
+    GetCtrlVal(page, rate, &v);
+    return v > 2.49 && v < 2.51;
+  })) << "the refresh interval was not taken";
+  shot("kiv-display-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold " + std::to_string(onRegister - 1) + " 10")), "Pumpe");
+  EXPECT_EQ(sim->command("get 2 hold 4401 1"), "ok " + std::to_string(100 | 25 << 8));
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = tabPage(cconf, tab, logic);
+  EXPECT_EQ(text(page, ctrlNamed(page, "ONSTR")), "Pumpe");
+  closeNotebook(cconf, "OK");
+}
+
 TEST_F(Session, EveryPaviPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());

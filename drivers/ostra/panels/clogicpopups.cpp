@@ -10,6 +10,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/clogic.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra_panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CLOGICT_DEFINE(n) int CLOGICT_##n = 0;

@@ -127,4 +127,8 @@ std::vector<AxisTimeFormat> visuAxisTimeFormats();
 // buttons, bold labels, LEDs, timers and the close control.
 const FrameProfile &kivPopupFrame();
 
+// Kiv logic and display pages: kivPopupFrame with text justification, label visibility and
+// pictures.
+const FrameProfile &kivPictureFrame();
+
 } // namespace qxm::builder
