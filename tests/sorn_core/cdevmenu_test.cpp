@@ -4,7 +4,7 @@
 
 #include <qxm/sorn/core/cdevmenu.h>
 #include <qxm/sorn/core/notebook.h>
-#include <qxm/sorn/pages/ctrim.h>
+#include <qxm/sorn/pages/clabel.h>
 #include <qxm/ui/model.h>
 
 #include <functional>
@@ -33,7 +33,6 @@ protected:
     ASSERT_GT(sn::cdevmenuInit(hostMenu), 0);
   }
   void TearDown() override {
-    sn::clabelTestSetOpened(0);
     Core::TearDown();
     DiscardPanel(hostPanel);
   }
@@ -102,7 +101,10 @@ TEST_F(Menu, PopupDimsWhatTheVariantLacks) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " flags " << c.flags << " label " << c.labelOpen);
     r.deviceId = c.type;
     r.p.hw.hwFlags = static_cast<std::uint16_t>(c.flags);
-    sn::clabelTestSetOpened(c.labelOpen);
+    if (c.labelOpen)
+      ASSERT_EQ(sn::clabelDisplayPanel(r), 0);
+    else
+      sn::clabelHidePanel(r);
     ui.script().dismissPopupMenu();
     deviceSetDevice(kA);
     devicePopupMenu(hostPanel, 10, 10);

@@ -112,4 +112,8 @@ std::vector<AxisTimeFormat> visuAxisTimeFormats();
 // buttons, bold labels, LEDs, timers and the close control.
 const FrameProfile &kivPopupFrame();
 
+// The Sorn connection-label page: sornPopupFrame with the canvas painted with its picture
+// after its own settings.
+const FrameProfile &sornLabelFrame();
+
 } // namespace qxm::builder
