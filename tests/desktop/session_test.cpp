@@ -34,6 +34,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QTabBar>
 #include <QToolButton>
 #include <QScreen>
@@ -51,6 +52,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -1832,6 +1834,103 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   EXPECT_EQ(qxm::test::captionFaults(tabPage(book, tab, 8)), std::vector<std::string>{});
   // Closed without saving: the device keeps its output.
   closeNotebook(book, "OK");
+}
+
+// The Sorn connection label from the device menu ("drucken", "Schild Drucken": words 26 and
+// 983): an offset typed below 5 mm comes back as 5, a click on the font slide redraws the
+// preview at once, and "drucken" closes the page and, with no printer, writes the label as a
+// PDF into the data folder's Print folder (no desktop program opens it here).
+TEST_F(Session, TheSornLabelPageInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  QTreeWidgetItem *item = itemAt(3);
+  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
+  const auto action = [](QMenu *menu, int word) -> QAction * {
+    const QString text = QString::fromLatin1(sprachGetWord(word));
+    for (QAction *a : menu->actions())
+      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+        return a;
+    return nullptr;
+  };
+  bool chosen = false;
+  Answer pick(true, [&](QWidget *w) {
+    auto *menu = static_cast<QMenu *>(w);
+    QPointer<QMenu> sub;
+    if (QAction *print = action(menu, 26)) {
+      clickOn(menu, menu->actionGeometry(print).center());
+      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 983); })) {
+        clickOn(sub, sub->actionGeometry(action(sub, 983)).center());
+        chosen = true;
+        return;
+      }
+    }
+    xdo({"key", "Escape"});
+    xdo({"key", "Escape"});
+  });
+  SetActivePanel(mainPanel);
+  clickAt(itemPoint(item), 3);
+  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
+  ASSERT_TRUE(chosen) << "no print-label item" << (shot("sorn-label-menu"), "");
+  int panel = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CLABEL")
+        panel = p;
+    return panel > 0;
+  })) << "the label page is not shown"
+      << describeShown();
+  shot("sorn-label");
+  checkLayout(panel, "sorn-label");
+  typeNumber(panel, "HOROFFSET", "3", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  const qxui::CanvasData *canvas =
+      qxui::findControl(panel, ctrlNamed(panel, "CANVAS"), nullptr)->as<qxui::CanvasData>();
+  ASSERT_FALSE(canvas->ops.empty());
+  const qxui::ImageRef before = canvas->ops.back().image;
+  QWidget *slide = qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "SIZE"));
+  ASSERT_NE(slide, nullptr);
+  clickOn(slide, QPoint(slide->width() * 9 / 10, slide->height() / 2));
+  double size = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(panel, ctrlNamed(panel, "SIZE"), &size);
+    return size > 130;
+  })) << "the font slide holds "
+      << size;
+  EXPECT_TRUE(waitFor([&] { return canvas->ops.back().image != before; })) << "the preview was not redrawn";
+  shot("sorn-label-larger");
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "OK")));
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  }
+  // No desktop program may open the PDF while this session runs: an xdg-open that does
+  // nothing stands first on the path.
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  const fs::path bin = fs::path(data->path()) / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream open(bin / "xdg-open");
+    open << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "PRINTGDI")));
+  std::vector<fs::path> pdfs;
+  const bool written = waitFor([&] {
+    pdfs.clear();
+    std::error_code ec;
+    for (const auto &e : fs::recursive_directory_iterator(data->path(), ec))
+      if (e.path().extension() == ".pdf" && e.path().parent_path().filename() == "Print")
+        pdfs.push_back(e.path());
+    return !pdfs.empty();
+  });
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(written) << "no PDF in the Print folder" << describeShown();
+  EXPECT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(panel);
+    return !w || !w->isVisible();
+  })) << "drucken left the page open";
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {
