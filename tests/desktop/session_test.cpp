@@ -713,6 +713,51 @@ protected:
     return chosen;
   }
 
+  // A unit's device menu opened with a right click on its tree item, the submenu of word
+  // menuWord and in it the item of word itemWord chosen with the mouse: the panel of that
+  // constant name once shown, or 0 (the screen written as tag).
+  static int openFromDeviceMenu(int busAddr, int menuWord, int itemWord, const char *name, const std::string &tag) {
+    QTreeWidgetItem *item = itemAt(busAddr);
+    EXPECT_NE(item, nullptr) << "no unit " << busAddr << " in the tree";
+    if (!item)
+      return 0;
+    const auto action = [](QMenu *menu, int word) -> QAction * {
+      const QString text = QString::fromLatin1(sprachGetWord(word));
+      for (QAction *a : menu->actions())
+        if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+          return a;
+      return nullptr;
+    };
+    bool chosen = false;
+    Answer pick(true, [&](QWidget *w) {
+      auto *menu = static_cast<QMenu *>(w);
+      QPointer<QMenu> sub;
+      if (QAction *top = action(menu, menuWord)) {
+        clickOn(menu, menu->actionGeometry(top).center());
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemWord); })) {
+          clickOn(sub, sub->actionGeometry(action(sub, itemWord)).center());
+          chosen = true;
+          return;
+        }
+      }
+      xdo({"key", "Escape"});
+      xdo({"key", "Escape"});
+    });
+    SetActivePanel(mainPanel);
+    clickAt(itemPoint(item), 3);
+    EXPECT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
+    EXPECT_TRUE(chosen) << "no item of word " << itemWord << (shot(tag), "");
+    int panel = 0;
+    EXPECT_TRUE(chosen && waitFor([&] {
+                  for (int p : shownPanels())
+                    if (panelName(p) == name)
+                      panel = p;
+                  return panel > 0;
+                }))
+        << name << " is not shown" << describeShown();
+    return panel;
+  }
+
   // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
   // once shown (0 when it does not show); pages of items passed on the way are hidden again.
   static int openKivPage(const std::string &item, const char *panelName) {
@@ -1621,45 +1666,8 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  QTreeWidgetItem *item = itemAt(3);
-  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *visu = action(menu, 52)) {
-      clickOn(menu, menu->actionGeometry(visu).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 362); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 362)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no meters item" << (shot("sorn-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels()) {
-      char name[32] = {};
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "VMETERS")
-        panel = p;
-    }
-    return panel > 0;
-  })) << "the meters page is not shown"
-      << describeShown();
+  const int panel = openFromDeviceMenu(3, 52, 362, "VMETERS", "sorn-menu");
+  ASSERT_GT(panel, 0);
   int a = 0;
   GetPanelHandleFromTabPage(panel, ctrlNamed(panel, "TAB"), 0, &a);
   ASSERT_GT(a, 0);
@@ -1843,42 +1851,8 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
 TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  QTreeWidgetItem *item = itemAt(3);
-  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *print = action(menu, 26)) {
-      clickOn(menu, menu->actionGeometry(print).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 983); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 983)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no print-label item" << (shot("sorn-label-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CLABEL")
-        panel = p;
-    return panel > 0;
-  })) << "the label page is not shown"
-      << describeShown();
+  const int panel = openFromDeviceMenu(3, 26, 983, "CLABEL", "sorn-label-menu");
+  ASSERT_GT(panel, 0);
   shot("sorn-label");
   checkLayout(panel, "sorn-label");
   typeNumber(panel, "HOROFFSET", "3", 5.0f);

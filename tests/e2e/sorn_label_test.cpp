@@ -11,12 +11,10 @@
 #include "plugin.h"
 #include "system_hooks.h"
 
-#include "qxm/host/sprach.h"
-#include "qxm/host/startup.h"
 #include "qxm/sorn/panels/clabel.h"
+#include "qxm/print_sandbox.h"
 #include "sorn_host.h"
 
-#include <qxm/core/lang.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/qtview.h>
@@ -27,10 +25,8 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -84,73 +80,25 @@ int fontHeight(const qxui::Surface &s) {
   return -1;
 }
 
-// A data folder of its own and no desktop program that could open the PDF.
-struct PrintSandbox {
-  fs::path data = fs::temp_directory_path() / ("qxm-sorn-label-" + std::to_string(getpid()));
-  std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  PrintSandbox() {
-    fs::remove_all(data);
-    setenv("QXM_DATA_DIR", data.c_str(), 1);
-    setenv("PATH", "/nonexistent", 1);
-  }
-  ~PrintSandbox() {
-    setenv("PATH", savedPath.c_str(), 1);
-    unsetenv("QXM_DATA_DIR");
-    fs::remove_all(data);
-  }
-};
-
 class SornLabel : public SornHostTest {
 protected:
   const char *profile() const override { return "sorn_label"; }
-  int bar = 0, deviceMenu = 0;
 
   void TearDown() override {
-    qxui::setDrawingBackend(tap_ ? tap_->real() : qxui::drawingBackend());
-    mainMenuHandle = 0;
+    if (tap_)
+      qxui::setDrawingBackend(tap_->real());
     SornHostTest::TearDown();
   }
   // The device found and read, the driver under a host window whose menu bar takes its menu;
   // the drawings tapped.
   void open() {
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    bar = NewMenuBar(hostPanel);
-    deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
-    mainPanel = hostPanel;
-    mainMenuHandle = bar;
-    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(systemBusInfo.count, 1);
-    ASSERT_EQ(deviceLoadDll(deviceType(), hostPanel, deviceMenu), 0);
-    ASSERT_EQ(DeviceNewDevice(deviceType(), FullAddr(0), systemBusInfo.entries[0].Version,
-                              systemBusInfo.entries[0].Description),
-              0);
-    BusIndex = 0;
-    DeviceSetDevice(deviceType(), FullAddr(0));
+    openWithDeviceMenu();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
     DisplayPanel(hostPanel);
     tap_ = std::make_unique<Tap>(qxui::drawingBackend());
     ASSERT_NE(tap_->real(), nullptr) << "the Qt view draws";
     qxui::setDrawingBackend(tap_.get());
-  }
-  static std::string constantOf(int menuBar, int item) {
-    char c[64] = "";
-    GetMenuBarAttribute(menuBar, item, ATTR_CONSTANT_NAME, c);
-    return c;
-  }
-  int item(std::initializer_list<const char *> path) {
-    qxui::MenuBar &model = *qxui::findMenuBar(bar);
-    int menu = deviceMenu, found = 0;
-    for (const char *name : path) {
-      found = 0;
-      for (int id : model.node(menu)->children)
-        if (constantOf(bar, id) == name)
-          found = id;
-      if (!found)
-        return 0;
-      menu = model.node(found)->subMenu;
-    }
-    return found;
   }
   // The device's popup menu as the tree's right click runs it, an item chosen or none.
   void popup(int chosen) {
@@ -182,7 +130,7 @@ protected:
 TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
   if (!QPrinterInfo::availablePrinters().isEmpty())
     GTEST_SKIP() << "a printer exists: printing would show the print dialog";
-  PrintSandbox sandbox;
+  qxm::test::PrintSandbox sandbox("qxm-sorn-label");
   open();
   const int printLabel = item({"DEV", "PRINT", "PRTLABEL"});
   ASSERT_GT(printLabel, 0);
@@ -259,13 +207,3 @@ TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  testing::InitGoogleTest(&argc, argv);
-  if (qxm::ui::qt::initialise(argc, argv) < 0)
-    return 1;
-  const int rc = RUN_ALL_TESTS();
-  qxm::ui::qt::shutdown();
-  return rc;
-}
