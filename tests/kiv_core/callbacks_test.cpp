@@ -106,7 +106,8 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
     int panel, control;
     Strings calls;
   } cases[] = {
-      {"measurement", kv::cmCMEAS, n.cmeas, c, {"cmeasGetConfigFromPanel 40", "cmeasSetConfigToPanel"}},
+      // A voltage field shows the analog outputs and the limits again.
+      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
       {"logic, invert",
        kv::cmCLOGIC,
@@ -136,16 +137,12 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        n.slot[0],
        c,
        {"canoutGetConfigFromPanel 40 0", "canoutSetConfigToPanel 0"}},
-      {"analog input, nominal value",
-       kv::cmCANIN,
-       n.slot[1],
-       60,
-       {"caninGetConfigFromPanel 60 1", "cmetersSetConfigToPanel"}},
+      {"analog input, nominal value", kv::cmCANIN, n.slot[1], 60, {"caninGetConfigFromPanel 60 1"}},
       {"analog input, trim channel 2",
        kv::cmCANIN,
        n.slot[1],
        61,
-       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "cmetersSetConfigToPanel", "ctrimDisplayPanel 1 1"}},
+       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "ctrimDisplayPanel 1 1"}},
       {"digital input, scale",
        kv::cmCDIN,
        n.slot[2],
@@ -184,8 +181,8 @@ TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
   ui.clearLog();
   ui.script().answerMessage().answerMessage();
   // A page check shows its message and the event is still handled.
-  kv::cmCMEAS(r.notebook.climit, 40, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"cmeasGetConfigFromPanel 40", "cmeasSetConfigToPanel"}));
+  kv::cmCMEAS(r.notebook.climit, CMEAS_ID_URPRIM, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(takeCalls(), (Strings{"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}));
   // The analog-output callback on the analog-input page of slot 2: dropped.
   kv::cmCANOUT(r.notebook.slot[1], 40, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(takeCalls(), Strings{});
@@ -269,16 +266,31 @@ TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice
   EXPECT_EQ(takeCalls(), Strings{});
 }
 
-TEST_F(Callbacks, TheClockFlagIsClearedAfterAFailingTickAndTheButtonsCloseAndReport) {
+TEST_F(Callbacks, TheClockFlagIsClearedAfterASkippedOrFailingTickAndTheButtonsCloseAndReport) {
   kv::DeviceConfig &r = addDevice(5);
   device().reg(2020) = kv::kSecurityOpen;
   kv::cclockDisplayPanel(&r);
   const int clock = r.notebook.clock;
   ASSERT_GT(clock, 0);
-  device().faultRegister = 1550; // the tick's read fails
+  // A tick while another transfer holds the bus: skipped, the flag back at 0, the device
+  // still the source, the date as it was, nothing reported.
+  device().faultRegister = 1550;
+  device().faultCode = QXM_ERR_BUS_BLOCKED;
+  SetCtrlVal(clock, CCLOCK_YEAR, 2031);
+  hostCalls().clear();
+  kv::cmCCLOCK(clock, CCLOCK_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  int flag = -1, source = -1, year = 0;
+  GetCtrlVal(clock, CCLOCK_COMMACT, &flag);
+  GetCtrlVal(clock, CCLOCK_SOURCE, &source);
+  GetCtrlVal(clock, CCLOCK_YEAR, &year);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(source, 0);
+  EXPECT_EQ(year, 2031);
+  EXPECT_EQ(hostCalls(), Strings{});
+  device().faultCode = QXM_ERR_MB_DEVICE_FAILURE; // the tick's read fails
   device().takeLog();
   kv::cmCCLOCK(clock, CCLOCK_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
-  int flag = -1, source = -1;
+  flag = -1, source = -1;
   GetCtrlVal(clock, CCLOCK_COMMACT, &flag);
   GetCtrlVal(clock, CCLOCK_SOURCE, &source);
   EXPECT_EQ(flag, 0);

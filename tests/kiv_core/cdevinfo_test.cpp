@@ -364,8 +364,12 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   SetCtrlVal(panel, CDEVINFO_INPITYPE, 1);
   kv::cdevinfoGetModuleInfoFromPanel(r, CDEVINFO_INPITYPE);
   EXPECT_EQ(r->p.ident.deviceOptions & 0x1000, 0x1000);
-  EXPECT_EQ(takeCalls(), (Strings{"cmeasSetInputCurrentDefaults", "clogicCheckDigitalInputs", "clogicSetConfigToPanel",
-                                  "cloggerCheckLimits", "cloggerSetConfigToPanel"}));
+  // The current transformer of a "0..5 V" current input.
+  EXPECT_EQ(r->p.meas.ctPrimary, 30.0f);
+  EXPECT_EQ(r->p.meas.ctSecondary, 3.0f);
+  EXPECT_EQ(r->p.meas.iRange, 3.6f);
+  EXPECT_EQ(takeCalls(), (Strings{"clogicCheckDigitalInputs", "clogicSetConfigToPanel", "cloggerCheckLimits",
+                                  "cloggerSetConfigToPanel"}));
   // The description keeps 47 characters.
   ResetTextBox(panel, CDEVINFO_DESCR, std::string(60, 'd').c_str());
   kv::cdevinfoGetModuleInfoFromPanel(r, -1);

@@ -43,6 +43,8 @@ protected:
     Core::SetUp();
     // 20 kV nominal: powers take the kilo prefix.
     measDevice(device(), 20000.0f, healthy());
+    // Modbus over TCP: an IEC 61850 device would average its fixed set, not these entries.
+    device().reg(3) = static_cast<std::uint16_t>((device().reg(3) & 0xFF) | 0x0200);
     // Group 1: row 1 P1 in, row 2 P1 out, row 3 U1N; group 2: row 1 P (in-out).
     kv::KivMeanBlock mean{};
     mean.group[0].type[0] = mean.group[0].type[1] = mean.group[0].type[2] = 1;

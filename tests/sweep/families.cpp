@@ -92,7 +92,8 @@ Family dresk() {
 // login register at 2120 (the logout clears 2120-2122). The blocks carry the rights the gate
 // asks for (the set's limits 4 and logger 32, the other blocks of the set 1, the extremes'
 // resets 8, the meters 16, simulation 512, acknowledgement 1024; the clock 2, its
-// synchronisation words either the set's 1 or the clock's 2). The security block is the
+// synchronisation words either the set's 1 or the clock's 2; the I/O meters' scale words either
+// the set's 1 or the meters page's 16). The security block is the
 // administrator's (kAdministrator), except each login's own password, which the
 // change-password popup writes for any login (kLoggedIn). Outside the gate: the login
 // registers the gate writes itself, the logic page's bus bits, the bus address the address
@@ -108,18 +109,31 @@ Family kiv() {
   f.timeoutMs = 300;
   constexpr unsigned kAdministrator = 0x8000;
   constexpr unsigned kLoggedIn = 0x4000;
-  f.gate.blocks = {{0, 2699, 2954, 4},         {0, 4099, 4148, 32},
-                   {1, 499, 540, 8},           {1, 669, 675, 8},
-                   {1, 1029, 1076, 8},         {1, 1179, 1226, 8},
-                   {0, 1399, 1482, 16},        {1, 1399, 1422, 16},
-                   {1, 1459, 1470, 16},        {1, 1024, 1024, 16},
-                   {0, 1599, 1601, 512},       {1, 0, 13, 512},
-                   {0, 1361, 1368, 512},       {0, 3918, 3919, 512},
-                   {0, 3916, 3917, 1024},      {0, 1549, 1550, 2},
-                   {0, 1553, 1557, 1 | 2},     {0, 2019, 2022, kAdministrator},
-                   {0, 2023, 2032, kLoggedIn}, {0, 2033, 2042, kAdministrator},
-                   {0, 2043, 2052, kLoggedIn}, {0, 2053, 2062, kAdministrator},
-                   {0, 2063, 2072, kLoggedIn}, {0, 2073, 2082, kAdministrator},
+  f.gate.blocks = {{0, 2699, 2954, 4},
+                   {0, 4099, 4148, 32},
+                   {1, 499, 540, 8},
+                   {1, 669, 675, 8},
+                   {1, 1029, 1076, 8},
+                   {1, 1179, 1226, 8},
+                   {0, 1399, 1482, 16},
+                   {0, 1447, 1458, 1 | 16},
+                   {1, 1399, 1422, 16},
+                   {1, 1459, 1470, 16},
+                   {1, 1024, 1024, 16},
+                   {0, 1599, 1601, 512},
+                   {1, 0, 13, 512},
+                   {0, 1361, 1368, 512},
+                   {0, 3918, 3919, 512},
+                   {0, 3916, 3917, 1024},
+                   {0, 1549, 1550, 2},
+                   {0, 1553, 1557, 1 | 2},
+                   {0, 2019, 2022, kAdministrator},
+                   {0, 2023, 2032, kLoggedIn},
+                   {0, 2033, 2042, kAdministrator},
+                   {0, 2043, 2052, kLoggedIn},
+                   {0, 2053, 2062, kAdministrator},
+                   {0, 2063, 2072, kLoggedIn},
+                   {0, 2073, 2082, kAdministrator},
                    {0, 2083, 2092, kLoggedIn}};
   f.gate.defaultRight = 1;
   f.gate.free = {{0, 2120, 2122, 0}, {0, 3924, 3924, 0}, {0, 2015, 2015, 0}, {0, 2016, 2018, 0}};

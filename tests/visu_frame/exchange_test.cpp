@@ -48,7 +48,9 @@ vf::FrameDriver<Rec> description(bool ownAnnouncement) {
       .table = table,
       .deviceId = 8,
       .addrOf = [](const Rec &r) { return r.addr; },
-      .panelSlot = [](Rec *r, int page) { return page == 3 ? &r->panel3 : page == 9 ? &r->panel9 : nullptr; },
+      .panelSlot = [](Rec *r, int page) { return page == 3   ? &r->panel3
+                                                 : page == 9 ? &r->panel9
+                                                             : nullptr; },
   };
   d.hostInfo = &gInfo;
   d.history = historyOf;
@@ -92,8 +94,8 @@ class ExchangeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     fw::DeviceImportsTable.ErrorMessage = [](int action, int id, int addr, int error) {
-      hostCalls().push_back("Error " + std::to_string(action) + " " + std::to_string(id) + " " +
-                            std::to_string(addr) + " " + std::to_string(error));
+      hostCalls().push_back("Error " + std::to_string(action) + " " + std::to_string(id) + " " + std::to_string(addr) +
+                            " " + std::to_string(error));
       return 0;
     };
     fw::DeviceImportsTable.SelectedParameter = [](int id, int addr, int paramType) {
@@ -194,12 +196,9 @@ TEST_F(ExchangeTest, AnAnnouncedCountServesOnlyTheNextLoadOfItsPage) {
       const char *what;
       int announcedPage, announced, loaded, count;
     } steps[] = {
-        {"no announcement", 0, 0, -1, 1},
-        {"announced for another page", 9, 3, -1, 1},
-        {"announced for this page", 3, 2, 2, 2},
-        {"used up by the load before", 0, 0, -1, 2},
-        {"an empty file", 3, 0, 0, 0},
-        {"the whole file", 3, 3, 3, 3},
+        {"no announcement", 0, 0, -1, 1},        {"announced for another page", 9, 3, -1, 1},
+        {"announced for this page", 3, 2, 2, 2}, {"used up by the load before", 0, 0, -1, 2},
+        {"an empty file", 3, 0, 0, 0},           {"the whole file", 3, 3, 3, 3},
     };
     for (const auto &s : steps) {
       SCOPED_TRACE(s.what);
@@ -241,7 +240,8 @@ TEST_F(ExchangeTest, TheLayoutCheckReportsOnceForTheWholeTable) {
     SCOPED_TRACE(c.what);
     hostCalls().clear();
     EXPECT_EQ(vf::verifyBufferTable(8, 0x10005, c.rows), c.mismatches);
-    EXPECT_EQ(hostCalls(), c.mismatches ? std::vector<std::string>{"Error 11 8 65541 -19"} : std::vector<std::string>{});
+    EXPECT_EQ(hostCalls(),
+              c.mismatches ? std::vector<std::string>{"Error 11 8 65541 -19"} : std::vector<std::string>{});
   }
 }
 

@@ -254,17 +254,6 @@ void vmetersSetCount(KivMetersSample &s, int n, std::uint32_t count) {
 
 int vmetersExponent(const KivMetersSample &s, int n) { return n < 12 ? s.device[24] : s.io[48 + (n - 12) % 12]; }
 
-int cMetersGetUnit(const DeviceConfig *record, int k) {
-  if (!record || k < 0 || k >= kMetersIo)
-    return 1;
-  const int slot = k / 3, channel = k % 3;
-  switch (cdevinfoGetModuleType(record, slot)) {
-  case KIV_MOD_DIN: return meastypeView(*record).dinUnit[slot][channel];
-  case KIV_MOD_ANIN: return cmeasGetUnitCode(meastypeView(*record), 8, 2 * k);
-  default: return 1;
-  }
-}
-
 // ---- the page ----
 
 void vmetersAllocMemory(DeviceConfig *record) {

@@ -53,6 +53,9 @@ int cetherHelp(int event, int eventData1, int eventData2, int control);
 // Index 1-5 the addresses "%d.%d.%d.%d", 6 the port; any other index the empty text.
 int cetherGetParamValue(DeviceConfig *record, int index, int extra, char *text);
 int BuildCETHER(int parent);
+// The fixed mean set of an IEC 61850 device by the network form; group 2 takes group 1's
+// synchronisation input and interval.
+void cetherSetDefaultMeanConfig(DeviceConfig *record);
 
 void cfloatSetParsToBuffer(DeviceConfig *record, char *block);
 void cfloatGetParsFromBuffer(DeviceConfig *record, const char *block, float version);
