@@ -114,8 +114,9 @@ TEST_F(LabelText, ALongAnalogLineIsCutWithinItsSlot) {
     EXPECT_EQ(text[i], 'Z') << i;
 }
 
-// The strip: LED designations of all 32 bytes (no terminator in the record) whole, the
-// description's first 47 characters; the label's eight lines in their slots.
+// The strip: LED designations filling all 32 bytes (no terminator in the record) print their
+// first 31 characters, as the LED page shows them; the description its first 47; the label's
+// eight lines in their slots.
 TEST_F(LabelText, TheStripAndTheWholeLabel) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   std::memset(r.p.led.textA, 'A', sizeof r.p.led.textA);
@@ -125,8 +126,8 @@ TEST_F(LabelText, TheStripAndTheWholeLabel) {
   sn::LabelTexts texts{};
   sn::LedTexts led{};
   sn::clabelGetTextes(r, texts, led);
-  EXPECT_EQ(std::string(led.line[0]), std::string(32, 'A'));
-  EXPECT_EQ(std::string(led.line[1]), std::string(32, 'B'));
+  EXPECT_EQ(std::string(led.line[0]), std::string(31, 'A'));
+  EXPECT_EQ(std::string(led.line[1]), std::string(31, 'B'));
   EXPECT_EQ(std::string(led.line[2]), std::string(47, 'D'));
   char expected[sn::kLabelLineSize];
   sn::clabelGetInputString(r, expected);

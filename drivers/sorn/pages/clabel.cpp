@@ -8,6 +8,7 @@
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/meastype.h"
 #include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/cled.h"
 #include "qxm/sorn/panels/clabel.h"
 
 #include <qxm/abi/device.h>
@@ -163,15 +164,12 @@ void clabelGetTextes(const DeviceConfig &r, LabelTexts &texts, LedTexts &ledText
   for (int slot = 0; slot < kLabelRows - 1; ++slot)
     clabelGetModuleString(r, slot, texts.line[1 + slot]);
   clabelGetModbusString(r, texts.line[kLabelModbusLine]);
-  // The designations may use all 32 bytes without a terminator; the description prints at
-  // most 47 characters.
-  const auto copy = [](char *slot, const char *field, std::size_t size) {
-    std::memcpy(slot, field, size);
-    slot[size] = '\0';
-  };
-  copy(ledTexts.line[0], r.p.led.textA, sizeof r.p.led.textA);
-  copy(ledTexts.line[1], r.p.led.textB, sizeof r.p.led.textB);
-  copy(ledTexts.line[2], r.p.texts.description, sizeof r.p.texts.description - 1);
+  // The designations as the LED page shows and keeps them; the description prints at most 47
+  // characters.
+  for (int led = 0; led < 2; ++led)
+    std::snprintf(ledTexts.line[led], sizeof ledTexts.line[led], "%s", cledDesignation(r, led).c_str());
+  std::memcpy(ledTexts.line[2], r.p.texts.description, sizeof r.p.texts.description - 1);
+  ledTexts.line[2][sizeof r.p.texts.description - 1] = '\0';
 }
 
 void clabelGetDirections(const DeviceConfig &r, LabelDirections &directions) {
