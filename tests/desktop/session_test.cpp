@@ -247,6 +247,18 @@ std::string panelName(int panel) {
   return name;
 }
 
+// The shown panel of that constant name, once one shows (the last shown of them), or 0.
+int waitForShown(const std::string &name) {
+  int panel = 0;
+  waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == name)
+        panel = p;
+    return panel > 0;
+  });
+  return panel;
+}
+
 int ctrlNamed(int panel, const std::string &name) {
   const qxui::Panel *p = qxui::findPanel(panel);
   if (!p)
@@ -1602,14 +1614,8 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
   ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
-  int clock = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CCLOCK")
-        clock = p;
-    return clock > 0;
-  })) << "the clock popup is not shown"
-      << describeShown();
+  const int clock = waitForShown("CCLOCK");
+  ASSERT_GT(clock, 0) << "the clock popup is not shown" << describeShown();
   const auto number = [&](const char *name) {
     int v = 0;
     GetCtrlVal(clock, ctrlNamed(clock, name), &v);
@@ -1933,17 +1939,8 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
   ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels()) {
-      char name[32] = {};
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "VMETERS")
-        panel = p;
-    }
-    return panel > 0;
-  })) << "the meters page is not shown"
-      << describeShown();
+  const int panel = waitForShown("VMETERS");
+  ASSERT_GT(panel, 0) << "the meters page is not shown" << describeShown();
   int a = 0;
   GetPanelHandleFromTabPage(panel, ctrlNamed(panel, "TAB"), 0, &a);
   ASSERT_GT(a, 0);
@@ -2114,14 +2111,8 @@ TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(chooseDeviceMenuItem(3, 26, 983)) << "no label item" << (shot("sorn-label-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CLABEL")
-        panel = p;
-    return panel > 0;
-  })) << "the label page is not shown"
-      << describeShown();
+  const int panel = waitForShown("CLABEL");
+  ASSERT_GT(panel, 0) << "the label page is not shown" << describeShown();
   shot("sorn-label");
   checkLayout(panel, "sorn-label");
   typeNumber(panel, "HOROFFSET", "3", 5.0f);
@@ -2192,14 +2183,8 @@ TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
   const int logic = tabPage(cconf, tab, 5);
   ASSERT_EQ(panelName(logic), "CLOGIC");
   clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
-  int popup = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CLOGICT")
-        popup = p;
-    return popup > 0;
-  })) << "the delay popup is not shown"
-      << describeShown();
+  const int popup = waitForShown("CLOGICT");
+  ASSERT_GT(popup, 0) << "the delay popup is not shown" << describeShown();
   typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
   ASSERT_FALSE(HasFatalFailure());
   xdo({"key", "Tab"});
