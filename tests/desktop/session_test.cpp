@@ -35,6 +35,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QTabBar>
 #include <QToolButton>
 #include <QScreen>
@@ -53,6 +54,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -243,6 +245,18 @@ std::string panelName(int panel) {
   char name[64] = {};
   GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
   return name;
+}
+
+// The shown panel of that constant name, once one shows (the last shown of them), or 0.
+int waitForShown(const std::string &name) {
+  int panel = 0;
+  waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == name)
+        panel = p;
+    return panel > 0;
+  });
+  return panel;
 }
 
 int ctrlNamed(int panel, const std::string &name) {
@@ -1600,14 +1614,8 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
   ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
-  int clock = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CCLOCK")
-        clock = p;
-    return clock > 0;
-  })) << "the clock popup is not shown"
-      << describeShown();
+  const int clock = waitForShown("CCLOCK");
+  ASSERT_GT(clock, 0) << "the clock popup is not shown" << describeShown();
   const auto number = [&](const char *name) {
     int v = 0;
     GetCtrlVal(clock, ctrlNamed(clock, name), &v);
@@ -2001,17 +2009,8 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
   ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels()) {
-      char name[32] = {};
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "VMETERS")
-        panel = p;
-    }
-    return panel > 0;
-  })) << "the meters page is not shown"
-      << describeShown();
+  const int panel = waitForShown("VMETERS");
+  ASSERT_GT(panel, 0) << "the meters page is not shown" << describeShown();
   int a = 0;
   GetPanelHandleFromTabPage(panel, ctrlNamed(panel, "TAB"), 0, &a);
   ASSERT_GT(a, 0);
@@ -2174,6 +2173,70 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   closeNotebook(book, "OK");
 }
 
+// The Sorn connection label from the device menu ("drucken", "Schild Drucken": words 26 and
+// 983): an offset typed below 5 mm comes back as 5, a click on the font slide redraws the
+// preview at once, and "drucken" closes the page and, with no printer, writes the label as a
+// PDF into the data folder's Print folder (no desktop program opens it here).
+TEST_F(Session, TheSornLabelPageInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 26, 983)) << "no label item" << (shot("sorn-label-menu"), "");
+  const int panel = waitForShown("CLABEL");
+  ASSERT_GT(panel, 0) << "the label page is not shown" << describeShown();
+  shot("sorn-label");
+  checkLayout(panel, "sorn-label");
+  typeNumber(panel, "HOROFFSET", "3", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  const qxui::CanvasData *canvas =
+      qxui::findControl(panel, ctrlNamed(panel, "CANVAS"), nullptr)->as<qxui::CanvasData>();
+  ASSERT_FALSE(canvas->ops.empty());
+  const qxui::ImageRef before = canvas->ops.back().image;
+  QWidget *slide = qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "SIZE"));
+  ASSERT_NE(slide, nullptr);
+  clickOn(slide, QPoint(slide->width() * 9 / 10, slide->height() / 2));
+  double size = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(panel, ctrlNamed(panel, "SIZE"), &size);
+    return size > 130;
+  })) << "the font slide holds "
+      << size;
+  EXPECT_TRUE(waitFor([&] { return canvas->ops.back().image != before; })) << "the preview was not redrawn";
+  shot("sorn-label-larger");
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "OK")));
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  }
+  // No desktop program may open the PDF while this session runs: an xdg-open that does
+  // nothing stands first on the path.
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  const fs::path bin = fs::path(data->path()) / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream open(bin / "xdg-open");
+    open << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "PRINTGDI")));
+  std::vector<fs::path> pdfs;
+  const bool written = waitFor([&] {
+    pdfs.clear();
+    std::error_code ec;
+    for (const auto &e : fs::recursive_directory_iterator(data->path(), ec))
+      if (e.path().extension() == ".pdf" && e.path().parent_path().filename() == "Print")
+        pdfs.push_back(e.path());
+    return !pdfs.empty();
+  });
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(written) << "no PDF in the Print folder" << describeShown();
+  EXPECT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(panel);
+    return !w || !w->isVisible();
+  })) << "drucken left the page open";
+}
+
 // Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
 // delay typed into it and taken with OK: the page shows it.
 TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
@@ -2190,14 +2253,8 @@ TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
   const int logic = tabPage(cconf, tab, 5);
   ASSERT_EQ(panelName(logic), "CLOGIC");
   clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
-  int popup = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CLOGICT")
-        popup = p;
-    return popup > 0;
-  })) << "the delay popup is not shown"
-      << describeShown();
+  const int popup = waitForShown("CLOGICT");
+  ASSERT_GT(popup, 0) << "the delay popup is not shown" << describeShown();
   typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
   ASSERT_FALSE(HasFatalFailure());
   xdo({"key", "Tab"});

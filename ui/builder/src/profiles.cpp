@@ -767,4 +767,16 @@ const FrameProfile &kivPictureFrame() {
   return p;
 }
 
+// The Sorn label page: the popups' order with the canvas picture last.
+const FrameProfile &sornLabelFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = sornPopupFrame();
+    f.name = "sornLabel";
+    for (KindTemplate &k : f.kinds)
+      k.order.push_back(OP_PICTURE);
+    return f;
+  }();
+  return p;
+}
+
 } // namespace qxm::builder

@@ -131,4 +131,8 @@ const FrameProfile &kivPopupFrame();
 // pictures.
 const FrameProfile &kivPictureFrame();
 
+// The Sorn connection-label page: sornPopupFrame with the canvas painted with its picture
+// after its own settings.
+const FrameProfile &sornLabelFrame();
+
 } // namespace qxm::builder
