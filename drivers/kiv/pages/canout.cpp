@@ -160,8 +160,7 @@ void quantityBounds(const DeviceConfig *r, const KivAnOutChannel &c, int *lo, in
       return;
     const float q0 = fmin / nominal, q1 = fmax / nominal;
     const float b0 = 16384.0f * q0, b1 = 16384.0f * q1;
-    if (!std::isfinite(b0) || !std::isfinite(b1) || b0 < -32768.0f || b0 > 32767.0f || b1 < -32768.0f ||
-        b1 > 32767.0f)
+    if (!std::isfinite(b0) || !std::isfinite(b1) || b0 < -32768.0f || b0 > 32767.0f || b1 < -32768.0f || b1 > 32767.0f)
       return;
     *lo = static_cast<int>(b0);
     *hi = static_cast<int>(b1);
@@ -299,8 +298,8 @@ void plotOf(const DeviceConfig *r, int slot, int ch, std::array<float, kPlotPoin
     px[0] = static_cast<float>(double(px[20]) -
                                (double(py[20]) - py[0]) * (double(px[70]) - px[20]) / (double(py[70]) - py[20]));
   if (py[120] != py[70])
-    px[140] = static_cast<float>(double(px[120]) + (double(py[140]) - py[120]) * (double(px[120]) - px[70]) /
-                                                       (double(py[120]) - py[70]));
+    px[140] = static_cast<float>(double(px[120]) +
+                                 (double(py[140]) - py[120]) * (double(px[120]) - px[70]) / (double(py[120]) - py[70]));
   static constexpr std::pair<int, int> kRanges[] = {{0, 20}, {20, 70}, {70, 120}, {120, 140}};
   for (float *a : {px.data(), py.data()})
     for (const auto &[start, end] : kRanges)
@@ -330,9 +329,10 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
   std::array<float, kPlotPoints> px{}, py{};
   int unit = 1;
   plotOf(r, slot, ch, px, py, &unit);
+  // The points are the plot's anchors before the square law shapes the plot.
   for (int i = 0; i < 3; ++i) {
     SetCtrlVal(panel, *k.x[i], px[20 + 50 * i]);
-    SetCtrlVal(panel, *k.y[i], py[20 + 50 * i]);
+    SetCtrlVal(panel, *k.y[i], canoutCalcIntValue(r, slot, c.y[i]));
   }
   io::canoutSetLimitRange(py[20], py[120], hwMin, range, panel, *k.lolim, *k.hilim);
   commonui::cviSetCharacterSet(panel, *k.lolim, fw::GetCharacterSetID());
@@ -451,9 +451,7 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int, char *te
   const KivAnOutChannel c = canoutChannel(record, slot, ch);
   switch (entry) {
   case 1: canoutGetCurve(c, text); break;
-  case 2:
-    cdevinfoGetBufferDescription(record, &c.measType, &c.measOffset, 0, 1, text, kAnalogTextSize);
-    break;
+  case 2: cdevinfoGetBufferDescription(record, &c.measType, &c.measOffset, 0, 1, text, kAnalogTextSize); break;
   case 4:
   case 5:
   case 6: canoutGetXvalue(record, slot, ch, entry - 4, text); break;

@@ -56,9 +56,9 @@ constexpr int kWordHvInput = 2303;
 constexpr int kWordSignal = 2304;
 
 LanguageEntry sprchLstHVIN[] = {
-    {core::kLangValue, kWordHvInput, &CHVIN_STRHVIN, -1, 0}, {core::kLangValue, 133, &CHVIN_STRDESCR, -1, 0},
+    {core::kLangValue, kWordHvInput, &CHVIN_STRHVIN, -1, 0},  {core::kLangValue, 133, &CHVIN_STRDESCR, -1, 0},
     {core::kLangValue, kWordSignal, &CHVIN_STRSIGNAL, -1, 0}, {core::kLangValue, 566, &CHVIN_STRPULSE, -1, 0},
-    {core::kLangValue, 534, &CHVIN_STRPERS, -1, 0},          {core::kLangValue, 641, &CHVIN_STRSYNC, -1, 0},
+    {core::kLangValue, 534, &CHVIN_STRPERS, -1, 0},           {core::kLangValue, 641, &CHVIN_STRSYNC, -1, 0},
     {core::kLangValue, 765, &CHVIN_STRFREQ, -1, 0},
 };
 static_assert(std::size(sprchLstHVIN) == 7);
@@ -128,8 +128,8 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int, int slot) {
   GetCtrlVal(panel, CHVIN_NETZ, &hz);
   const double x = static_cast<double>(hz) * 100.0;
   c.frequency = std::isnan(x) || x < kFrequencyMin ? kFrequencyMin
-                : x > kFrequencyMax                 ? kFrequencyMax
-                                                    : static_cast<std::uint16_t>(x);
+                : x > kFrequencyMax                ? kFrequencyMax
+                                                   : static_cast<std::uint16_t>(x);
   c.reservedInt = 0;
   c.reservedWord = 0;
   chvinStoreChannel(record, slot, c);

@@ -168,8 +168,8 @@ struct Page {
   }
 
   // An integer ring (or ring slide) with its items, the default item chosen.
-  ControlSpec ring(int *global, const char *name, int style, int top, int left, int width,
-                   std::vector<ListItem> items, int index, int frameColour = kRingFrame) const {
+  ControlSpec ring(int *global, const char *name, int style, int top, int left, int width, std::vector<ListItem> items,
+                   int index, int frameColour = kRingFrame) const {
     return {global,
             name,
             style,
@@ -321,15 +321,15 @@ void canoutChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   for (int i = 0; i < 3; ++i)
     c.push_back(pg.number(xs[ch][i], xNames[ch][i], xLabels[i], 153 + 27 * i + d, 294, 75, -kInf, kInf, 2, 0.0, true,
                           155 + 27 * i + d, 272));
-  c.push_back(pg.text(g(&CANOUT_UNITX1, &CANOUT_UNITX2), n("UNITX1", "UNITX2"), "V", 182 + d, 375, 14, true, false,
-                      18));
+  c.push_back(
+      pg.text(g(&CANOUT_UNITX1, &CANOUT_UNITX2), n("UNITX1", "UNITX2"), "V", 182 + d, 375, 14, true, false, 18));
   c.push_back(frame(g(&CANOUT_DECORATION_14, &CANOUT_DECORATION_16), n("DECORATION_14", "DECORATION_16"),
                     CTRL_FRAME_DECORATION, 145 + d, 425, 95, 155));
   for (int i = 0; i < 3; ++i)
     c.push_back(pg.number(ys[ch][i], yNames[ch][i], yLabels[i], 153 + 27 * i + d, 455, 75, -kInf, kInf, 2, 0.0, true,
                           155 + 27 * i + d, 433));
-  c.push_back(pg.text(g(&CANOUT_UNITY1, &CANOUT_UNITY2), n("UNITY1", "UNITY2"), "mA", 182 + d, 536, 14, true, false,
-                      18));
+  c.push_back(
+      pg.text(g(&CANOUT_UNITY1, &CANOUT_UNITY2), n("UNITY1", "UNITY2"), "mA", 182 + d, 536, 14, true, false, 18));
   c.push_back(frame(g(&CANOUT_DECORATION_19, &CANOUT_DECORATION_18), n("DECORATION_19", "DECORATION_18"),
                     CTRL_FRAME_DECORATION, 145 + d, 584, 95, 170));
   // The two slides in red and blue, the colours swapped between them.
@@ -343,11 +343,11 @@ void canoutChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
     s->ops.push_back({ATTR_TEXT_COLOR, s == &lower ? 0x0000FF : 0xFF0000});
   }
   c.push_back(lower);
-  c.push_back(pg.text(g(&CANOUT_BUN11, &CANOUT_BUN21), n("BUN11", "BUN21"), "mA", (two ? 156 : 154) + d, 720, 14,
-                      false, false, 18));
+  c.push_back(pg.text(g(&CANOUT_BUN11, &CANOUT_BUN21), n("BUN11", "BUN21"), "mA", (two ? 156 : 154) + d, 720, 14, false,
+                      false, 18));
   c.push_back(upper);
-  c.push_back(pg.text(g(&CANOUT_BUN12, &CANOUT_BUN22), n("BUN12", "BUN22"), "mA", (two ? 200 : 198) + d, 720, 14,
-                      false, false, 18));
+  c.push_back(pg.text(g(&CANOUT_BUN12, &CANOUT_BUN22), n("BUN12", "BUN22"), "mA", (two ? 200 : 198) + d, 720, 14, false,
+                      false, 18));
 }
 
 PanelSpec describeCanout() {
@@ -380,24 +380,23 @@ void caninChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(
       pg.heading(g(&CANIN_STRDESCR1, &CANIN_STRDESCR2), n("STRDESCR1", "STRDESCR2"), "Bezeichnung", 47 + d, 25));
   c.push_back(pg.description(g(&CANIN_DESCR1, &CANIN_DESCR2), n("DESCR1", "DESCR2"), CTRL_STRING, 44 + d, 290));
+  c.push_back(pg.heading(g(&CANIN_STRIN1, &CANIN_STRIN2), n("STRIN1", "STRIN2"), "Eingangsgr\xF6sse", 77 + d, 27));
   c.push_back(
-      pg.heading(g(&CANIN_STRIN1, &CANIN_STRIN2), n("STRIN1", "STRIN2"), "Eingangsgr\xF6sse", 77 + d, 27));
-  c.push_back(pg.heading(g(&CANIN_STRPHYS1, &CANIN_STRPHYS2), n("STRPHYS1", "STRPHYS2"), "phys. Gr\xF6sse", 77 + d,
-                         185));
+      pg.heading(g(&CANIN_STRPHYS1, &CANIN_STRPHYS2), n("STRPHYS1", "STRPHYS2"), "phys. Gr\xF6sse", 77 + d, 185));
   c.push_back(pg.heading(g(&CANIN_STRTRIM1, &CANIN_STRTRIM2), n("STRTRIM1", "STRTRIM2"), "Trimmung", 77 + d, 425));
-  c.push_back(frame(g(&CANIN_DECORATION, &CANIN_DECORATION_22), n("DECORATION", "DECORATION_22"),
-                    CTRL_FRAME_DECORATION, 95 + d, 22, 80, 147));
-  c.push_back(pg.number(g(&CANIN_X10, &CANIN_X20), n("X10", "X20"), "X0", 104 + d, 52, 75, -32768.0, 32767.0, 2, 0.0, true,
-                        106 + d, 30));
-  c.push_back(pg.number(g(&CANIN_X12, &CANIN_X22), n("X12", "X22"), "X2", 140 + d, 52, 75, -32768.0, 32767.0, 2, 0.0, true,
-                        142 + d, 30));
+  c.push_back(frame(g(&CANIN_DECORATION, &CANIN_DECORATION_22), n("DECORATION", "DECORATION_22"), CTRL_FRAME_DECORATION,
+                    95 + d, 22, 80, 147));
+  c.push_back(pg.number(g(&CANIN_X10, &CANIN_X20), n("X10", "X20"), "X0", 104 + d, 52, 75, -32768.0, 32767.0, 2, 0.0,
+                        true, 106 + d, 30));
+  c.push_back(pg.number(g(&CANIN_X12, &CANIN_X22), n("X12", "X22"), "X2", 140 + d, 52, 75, -32768.0, 32767.0, 2, 0.0,
+                        true, 142 + d, 30));
   c.push_back(pg.text(g(&CANIN_MA, &CANIN_MA_2), n("MA", "MA_2"), "mA", 123 + d, 135, 12, true, false, 15));
   c.push_back(frame(g(&CANIN_DECORATION_14, &CANIN_DECORATION_21), n("DECORATION_14", "DECORATION_21"),
                     CTRL_FRAME_DECORATION, 95 + d, 178, 80, 230));
-  c.push_back(pg.number(g(&CANIN_Y10, &CANIN_Y20), n("Y10", "Y20"), "X0", 104 + d, 208, 75, -32768.0, 32767.0, 2, 0.0, true,
-                        106 + d, 186));
-  c.push_back(pg.number(g(&CANIN_Y12, &CANIN_Y22), n("Y12", "Y22"), "X2", 140 + d, 208, 75, -32768.0, 32767.0, 2, 0.0, true,
-                        142 + d, 186));
+  c.push_back(pg.number(g(&CANIN_Y10, &CANIN_Y20), n("Y10", "Y20"), "X0", 104 + d, 208, 75, -32768.0, 32767.0, 2, 0.0,
+                        true, 106 + d, 186));
+  c.push_back(pg.number(g(&CANIN_Y12, &CANIN_Y22), n("Y12", "Y22"), "X2", 140 + d, 208, 75, -32768.0, 32767.0, 2, 0.0,
+                        true, 142 + d, 186));
   c.push_back(pg.ring(g(&CANIN_V1, &CANIN_V2), n("V1", "V2"), CTRL_RING, 121 + d, 290, 30, prefixItems(), 0, kFace));
   c.push_back(pg.button(g(&CANIN_UNIT1, &CANIN_UNIT2), n("UNIT1", "UNIT2"), "W", 121 + d, 328));
   c.push_back(frame(g(&CANIN_DECORATION_18, &CANIN_DECORATION_20), n("DECORATION_18", "DECORATION_20"),
@@ -406,16 +405,16 @@ void caninChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(pg.number(g(&CANIN_GAIN1, &CANIN_GAIN2), n("GAIN1", "GAIN2"), "%", 104 + d, 482, 70, -32768, 32767, 2,
                         0.0, false, 106 + d, 556));
   c.push_back(pg.heading(g(&CANIN_STROFS1, &CANIN_STROFS2), n("STROFS1", "STROFS2"), "Offset", 143 + d, 428));
-  c.push_back(pg.number(g(&CANIN_OFS1, &CANIN_OFS2), n("OFS1", "OFS2"), "%", 140 + d, 482, 70, -32768.0, 32767.0, 2, 0.0,
-                        false, 142 + d, 556));
+  c.push_back(pg.number(g(&CANIN_OFS1, &CANIN_OFS2), n("OFS1", "OFS2"), "%", 140 + d, 482, 70, -32768.0, 32767.0, 2,
+                        0.0, false, 142 + d, 556));
   c.push_back(pg.button(g(&CANIN_TRIM1, &CANIN_TRIM2), n("TRIM1", "TRIM2"), "Trimmen", 121 + d, 596));
   c.push_back(frame(g(&CANIN_DECORATION_23, &CANIN_DECORATION_24), n("DECORATION_23", "DECORATION_24"),
                     CTRL_FRAME_DECORATION, 186 + d, 22, 34, 300));
   c.push_back(pg.heading(g(&CANIN_STRT1, &CANIN_STRT2), n("STRT1", "STRT2"), "Einstellzeit", 195 + d, 32));
-  c.push_back(pg.number(g(&CANIN_FILT1, &CANIN_FILT2), n("FILT1", "FILT2"), "s", 192 + d, 170, 75, 0.0, 32767.0, 3, 0.025,
-                        true, 194 + d, 250));
-  c.push_back(pg.check(g(&CANIN_TARIFF1, &CANIN_TARIFF2), n("TARIFF1", "TARIFF2"), "Tarifumschaltung", 195 + d, 428,
-                       15));
+  c.push_back(pg.number(g(&CANIN_FILT1, &CANIN_FILT2), n("FILT1", "FILT2"), "s", 192 + d, 170, 75, 0.0, 32767.0, 3,
+                        0.025, true, 194 + d, 250));
+  c.push_back(
+      pg.check(g(&CANIN_TARIFF1, &CANIN_TARIFF2), n("TARIFF1", "TARIFF2"), "Tarifumschaltung", 195 + d, 428, 15));
 }
 
 PanelSpec describeCanin() {
@@ -447,9 +446,9 @@ PanelSpec describeChvin() {
   c.push_back(frame(&CHVIN_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 124, 75, 150, 650));
   c.push_back(frame(&CHVIN_DECORATION_9, "DECORATION_9", CTRL_FRAME_DECORATION, 318, 75, 122, 650));
   c.push_back(pg.number(&CHVIN_NETZ, "NETZ", "Hz", 363, 445, 75, -kInf, kInf, 2, 0.0, true, 365, 525));
-  p.zOrder = {{"NETZ", 0},         {"STRPERS", 1},   {"STRSYNC", 2},   {"DECORATION_10", 3}, {"DECORATION_9", 4},
-              {"DECORATION", 5},   {"STRPULSE", 6},  {"LEN1", 7},      {"STRSIGNAL", 8},     {"STRDESCR", 9},
-              {"DESCR1", 10},      {"STRHVIN", 11},  {"STRFREQ", 12},  {"DECORATION_7", 13}};
+  p.zOrder = {{"NETZ", 0},       {"STRPERS", 1},  {"STRSYNC", 2},  {"DECORATION_10", 3}, {"DECORATION_9", 4},
+              {"DECORATION", 5}, {"STRPULSE", 6}, {"LEN1", 7},     {"STRSIGNAL", 8},     {"STRDESCR", 9},
+              {"DESCR1", 10},    {"STRHVIN", 11}, {"STRFREQ", 12}, {"DECORATION_7", 13}};
   return p;
 }
 
@@ -459,9 +458,9 @@ PanelSpec describeChvin() {
 // quantities the device offers.
 std::vector<builder::ListItem> canoutQuantityItems() {
   static const char *const kBasic[44] = {
-      "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",
-      "IB2", "IB3", "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2",  "Q3",  "S",   "S1",  "S2",    "S3",   "F",
-      "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "Umean", "Imean"};
+      "U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",  "I1",  "I2",  "I3",  "IN",    "IB",   "IB1",
+      "IB2", "IB3", "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2", "Q3",  "S",   "S1",  "S2",    "S3",   "F",
+      "PF",  "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF", "LF1", "LF2", "LF3", "Umean", "Imean"};
   static const char *const kQuality[7] = {"Unb.U", "THD.Ux1", "THD.Ux2", "THD.Ux3", "THD.Ix1", "THD.Ix2", "THD.Ix3"};
   static const char *const kAin[8] = {"Ain.11", "Ain.12", "Ain.21", "Ain.22", "Ain.31", "Ain.32", "Ain.41", "Ain.42"};
   static const char *const kDin[12] = {"Digin.11", "Digin.12", "Digin.13", "Digin.21", "Digin.22", "Digin.23",

@@ -13,11 +13,11 @@ struct DeviceConfig;
 // reserved word at 0, reserved float at 2, reserved integer at 6, input word at 10, frequency
 // word at 12; bytes 14-39 belong to no field.
 struct KivHvInChannel {
-  std::uint16_t reservedWord; // set to 0 when the page is taken
+  std::uint16_t reservedWord;  // set to 0 when the page is taken
   std::uint32_t reservedFloat; // a float's bits, carried unchanged
-  std::int32_t reservedInt;   // set to 0 when the page is taken
-  std::uint16_t input;        // bits 0-7 debounce in network periods, bit 8 the status bit
-  std::uint16_t frequency;    // nominal mains frequency in 1/100 Hz, 4500-6500 after the check
+  std::int32_t reservedInt;    // set to 0 when the page is taken
+  std::uint16_t input;         // bits 0-7 debounce in network periods, bit 8 the status bit
+  std::uint16_t frequency;     // nominal mains frequency in 1/100 Hz, 4500-6500 after the check
 };
 static_assert(sizeof(KivHvInChannel) == 16);
 
