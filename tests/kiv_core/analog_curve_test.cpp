@@ -46,7 +46,8 @@ TEST(AnoutCurve, ForwardAndInverseByTheEdgeCases) {
       {"falling back", curve(I, {16384, 8192, 0}, {0, 8192, 16384}), true, 4096, 12288},
       // On x1 the lower segment serves; here it has no extent, so the value comes back.
       {"x1 takes the lower segment", curve(0, {0, 0, 16384}, {100, 200, 16384}), false, 0, 0},
-      {"y1 takes the lower segment, flat: the value", curve(0, {0, 4000, 16384}, {8192, 8192, 16384}), true, 8192, 8192},
+      {"y1 takes the lower segment, flat: the value", curve(0, {0, 4000, 16384}, {8192, 8192, 16384}), true, 8192,
+       8192},
       {"a falling output segment: the value", curve(0, {0, 8192, 16384}, {0, 16384, 8192}), true, 20000, 20000},
       {"square law", curve(S, {0, 8192, 16384}, {0, 8192, 16384}), false, 8192, 4096},
       {"square root", curve(S, {0, 8192, 16384}, {0, 8192, 16384}), true, 4096, 8192},
@@ -86,7 +87,7 @@ TEST(AnoutCurve, PointOrderRules) {
   // The limitation ends: steps of 819.2 counts, no half count at the lower end.
   const struct {
     int value, flags, upper, reversed, end;
-  } ends[] = {{0, 0x0300, 0, 0, -2457}, {16384, 0x2000, 1, 0, 18022}, {16384, 0x0300, 0, 1, 18841},
+  } ends[] = {{0, 0x0300, 0, 0, -2457},     {16384, 0x2000, 1, 0, 18022}, {16384, 0x0300, 0, 1, 18841},
               {16384, 0x1000, 1, 0, 17203}, {16384, 0x0000, 1, 0, 16384}, {0, 0x1000, 1, 1, -819}};
   for (const auto &e : ends)
     EXPECT_EQ(kv::MinMaxValue(e.value, e.flags, e.upper, e.reversed), e.end) << e.value << " " << e.flags;
@@ -157,9 +158,9 @@ TEST_F(AnoutSlot, DefaultCurvesAndOutputRanges) {
     int slot, type, offset;
     std::vector<int> x, y;
   } cases[] = {
-      {0, 1, 58, {0, 10649, 21299}, {0, 8192, 16384}},      // the system frequency, unipolar
-      {1, 1, 2, {0, 8192, 16384}, {-16384, 0, 16384}},       // U1N (no negative values), bipolar
-      {0, 1, 34, {-16384, 0, 16384}, {0, 8192, 16384}},      // P
+      {0, 1, 58, {0, 10649, 21299}, {0, 8192, 16384}},  // the system frequency, unipolar
+      {1, 1, 2, {0, 8192, 16384}, {-16384, 0, 16384}},  // U1N (no negative values), bipolar
+      {0, 1, 34, {-16384, 0, 16384}, {0, 8192, 16384}}, // P
   };
   for (const auto &k : cases) {
     KivAnOutChannel c = curve(0x3307, {1, 2, 3}, {4, 5, 6});
@@ -274,7 +275,7 @@ TEST_F(AnoutSlot, QuantityListsFollowTheLoggerAndTheSlots) {
   EXPECT_EQ(items(CANOUT_MEAS1), 1 + basic + 1); // the no-quantity item, the basics, one mean
   int count = 0;
   GetNumListItems(slot3, CANOUT_MEAS2, &count);
-  EXPECT_EQ(count, 1 + basic + 1);            // slot 3 is an output too
+  EXPECT_EQ(count, 1 + basic + 1); // slot 3 is an output too
   EXPECT_LE(1 + basic, 52);
   int first = -1;
   GetValueFromIndex(page, CANOUT_MEAS1, 0, &first);

@@ -451,8 +451,8 @@ TEST_F(InputPage, TariffBitsDescriptionsTextsAndHelp) {
   EXPECT_STREQ(t, "  20.00 mA");
   const struct {
     int control, id;
-  } help[] = {{CANIN_STRPHYS1, 1533}, {CANIN_STRPHYS2, 1534}, {CANIN_STRTRIM1, 1535}, {CANIN_STRTRIM2, 1536},
-              {CANIN_STRINP2_2, 1530}, {CANIN_V2, 1533},      {CANIN_TARIFF1, 0},      {CANIN_MA, 0}};
+  } help[] = {{CANIN_STRPHYS1, 1533},  {CANIN_STRPHYS2, 1534}, {CANIN_STRTRIM1, 1535}, {CANIN_STRTRIM2, 1536},
+              {CANIN_STRINP2_2, 1530}, {CANIN_V2, 1533},       {CANIN_TARIFF1, 0},     {CANIN_MA, 0}};
   static int helpId;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
     helpId = id;
@@ -625,8 +625,9 @@ TEST_F(Trim, ThePopupEditsOneChannelAndSavesAtOnce) {
     float entry;
     int word;
     float shown;
-  } cases[] = {{CTRIM_GAIN, 100, 16384, 100}, {CTRIM_GAIN, 90, 14745, 89.99634f}, {CTRIM_GAIN, 110, 18022, 109.9976f},
-               {CTRIM_GAIN, 120, 18022, 109.9976f}, {CTRIM_OFS, -10, -1638, -9.99756f}, {CTRIM_OFS, 1, 163, 0.99487f},
+  } cases[] = {{CTRIM_GAIN, 100, 16384, 100},       {CTRIM_GAIN, 90, 14745, 89.99634f},
+               {CTRIM_GAIN, 110, 18022, 109.9976f}, {CTRIM_GAIN, 120, 18022, 109.9976f},
+               {CTRIM_OFS, -10, -1638, -9.99756f},  {CTRIM_OFS, 1, 163, 0.99487f},
                {CTRIM_OFS, -15, -1638, -9.99756f}};
   for (const auto &k : cases) {
     device().takeLog();
@@ -714,7 +715,8 @@ TEST_F(Trim, AModuleWriteWithoutTheTrimRightReadsTheTrimsBackFirst) {
 // ---- the panels ----
 
 TEST_F(AnalogPages, PanelsBuildSoundlyWithTheirIdsAndPlaces) {
-  for (const qxm::builder::PanelSpec *spec : {&kv::canoutPanel(), &kv::caninPanel(), &kv::chvinPanel(), &kv::ctrimPanel()})
+  for (const qxm::builder::PanelSpec *spec :
+       {&kv::canoutPanel(), &kv::caninPanel(), &kv::chvinPanel(), &kv::ctrimPanel()})
     EXPECT_EQ(qxm::builder::validate(*spec, kv::panelCallbacks()), std::vector<std::string>{}) << spec->name;
   EXPECT_EQ(qxm::builder::controlId(kv::canoutPanel(), "BUN22"), CANOUT_ID_BUN22);
   EXPECT_EQ(qxm::builder::controlId(kv::caninPanel(), "TARIFF2"), CANIN_ID_TARIFF2);
@@ -731,9 +733,9 @@ TEST_F(AnalogPages, PanelsBuildSoundlyWithTheirIdsAndPlaces) {
     const qxm::builder::PanelSpec *spec;
     const char *one, *two;
     int down;
-  } twins[] = {{&kv::canoutPanel(), "GRAPH1", "GRAPH2", 250},  {&kv::canoutPanel(), "STRT1", "STRT2", 253},
-               {&kv::canoutPanel(), "BUN12", "BUN22", 252},    {&kv::canoutPanel(), "X12", "X22", 250},
-               {&kv::caninPanel(), "TRIM1", "TRIM2", 250},      {&kv::caninPanel(), "STRINP1_2", "STRINP2_2", 250}};
+  } twins[] = {{&kv::canoutPanel(), "GRAPH1", "GRAPH2", 250}, {&kv::canoutPanel(), "STRT1", "STRT2", 253},
+               {&kv::canoutPanel(), "BUN12", "BUN22", 252},   {&kv::canoutPanel(), "X12", "X22", 250},
+               {&kv::caninPanel(), "TRIM1", "TRIM2", 250},    {&kv::caninPanel(), "STRINP1_2", "STRINP2_2", 250}};
   for (const auto &t : twins) {
     EXPECT_EQ(place(*t.spec, t.two).first - place(*t.spec, t.one).first, t.down) << t.two;
     EXPECT_EQ(place(*t.spec, t.two).second, place(*t.spec, t.one).second) << t.two;

@@ -27,7 +27,9 @@ namespace fw = qxm::framework;
 using core::LanguageEntry;
 
 constexpr int kTrimPageCode = 770;
-// "Kanal": the channel's caption (212 reads "Eingang").
+// "Modul" and "Kanal": the captions of the slot and channel numbers (517 reads "I/O-Modul",
+// 212 "Eingang").
+constexpr int kWordModule = 2306;
 constexpr int kWordChannel = 2305;
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
@@ -71,8 +73,10 @@ template <class One> int eachChannel(DeviceConfig *record, int slot, int channel
 }
 
 LanguageEntry gWords[] = {
-    {core::kLangValue, 517, &CTRIM_STRMODUL, -1, 0}, {core::kLangValue, kWordChannel, &CTRIM_STRKANAL, -1, 0},
-    {core::kLangValue, 259, &CTRIM_STROFS, -1, 0},   {core::kLangValue, 260, &CTRIM_STRGAIN, -1, 0},
+    {core::kLangValue, kWordModule, &CTRIM_STRMODUL, -1, 0},
+    {core::kLangValue, kWordChannel, &CTRIM_STRKANAL, -1, 0},
+    {core::kLangValue, 259, &CTRIM_STROFS, -1, 0},
+    {core::kLangValue, 260, &CTRIM_STRGAIN, -1, 0},
     {core::kLangLabel, 15, &CTRIM_OK, -1, 0},
 };
 

@@ -29,8 +29,8 @@ enum class TrimVariant {
   Ostra, // the configuration popups' frame, only the three operable controls in the tab order
   Sorn,  // the Sorn popup frame: every control in the tab order, three z places, 21-high
          // digital displays, no colour ramp, the boxes drawn as frames
-  Kiv,   // the Kiv trim popup's frame (1680 x 1020, centred) and the channel shown beside the
-         // module in the header band
+  Kiv,   // the Kiv trim popup's frame (1680 x 1020, centred), the channel shown beside the
+         // module in the header band, two decimals on the dials
 };
 
 // The description; its controls name the callback "cmCTRIM".
