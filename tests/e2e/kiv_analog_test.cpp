@@ -11,10 +11,13 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "qxm/host/convert.h"
 #include "qxm/host/err.h"
+#include "qxm/host/sprach.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
+#include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
 #include <qxm/kiv/panels/access.h>
@@ -28,6 +31,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -268,6 +273,48 @@ TEST_F(KivAnalog, AWriteWhoseTrimReadBackFailsWritesNoIoBlock) {
   EXPECT_THAT(all, ::testing::Contains("3 2440 2"));
   EXPECT_THAT(all, ::testing::Not(::testing::Contains("16 2299 123")));
   EXPECT_THAT(all, ::testing::Not(::testing::Contains("16 2422 77")));
+}
+
+// The printout of the slots: each slot shows the texts of the module it holds (the output's
+// curve and points, the input's scaling, the high-voltage input's debounce and frequency) and
+// no row of another module.
+TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  openDeviceInHostWindow();
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  ConvertHooks &h = convertHooks();
+  h.programFolder = [this] { return folder; };
+  h.outputFolder = [this] { return folder / "data"; };
+  h.open = [](const std::string &) { return 0; };
+  fs::create_directories(folder / "data");
+  fs::create_directories(folder / kPrintInfoFolder);
+  fs::copy_file(fs::path(QXM_SOURCE_DIR) / "data" / convertTemplateName(3), folder / convertTemplateName(3));
+  ASSERT_EQ(ConvertFile(3, FullAddr(0)), 0);
+  std::ifstream in(folder / "data" / OUT_FILE_NAME, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string page = all.str();
+  const auto cell = [&page](int n) {
+    const std::string open = "<td data-p=\"" + std::to_string(n) + "\">";
+    const auto at = page.find(open);
+    return at == std::string::npos
+               ? std::string("(missing)")
+               : page.substr(at + open.size(), page.find("</td>", at + open.size()) - at - open.size());
+  };
+  // Slot 1, the analog output (entries 77-96): the profile's curve word 0x4004, its points.
+  EXPECT_EQ(cell(77), "linear, 0% ... 20%");
+  EXPECT_EQ(cell(85), "20.000000 mA");
+  EXPECT_EQ(cell(86), "10 ms");
+  EXPECT_EQ(cell(98), "") << "no input row in an output slot";
+  // Slot 2, the analog input (entries 175-190).
+  EXPECT_EQ(cell(176), " 100.00 %");
+  EXPECT_EQ(cell(179), "  20.00 mA");
+  EXPECT_EQ(cell(154), "") << "no output row in an input slot";
+  // Slot 4, the high-voltage input (entries 378-379).
+  EXPECT_EQ(cell(378), "3 Perioden");
+  EXPECT_EQ(cell(379), "  50.00 Hz");
+  EXPECT_EQ(cell(147), "") << "no high-voltage row in an output slot";
+  EXPECT_THAT(page, ::testing::Not(::testing::HasSubstr("[PARS_")));
 }
 
 } // namespace
