@@ -11,16 +11,14 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
-#include "qxm/host/convert.h"
+#include "kiv_pages_host.h"
 #include "qxm/host/err.h"
 #include "qxm/host/sprach.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
 #include <qxm/core/lang.h>
-#include <qxm/framework/dialog.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
-#include <qxm/kiv/panels/access.h>
 #include <qxm/kiv/panels/analog.h>
 #include <qxm/ostra_panels/ctrim.h>
 #include <qxm/ui/kinddata.h>
@@ -31,8 +29,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,18 +39,18 @@ namespace {
 
 constexpr int kCanvas = 5;
 
-class KivAnalog : public KivHostTest {
+class KivAnalog : public KivPageTest {
 protected:
   std::vector<std::string> shown; // the host's error messages
 
   const char *profile() const override { return "kiv_analog"; }
   void SetUp() override {
-    KivHostTest::SetUp();
+    KivPageTest::SetUp();
     errSetDisplay([this](const std::string &, const std::string &t) { shown.push_back(t); });
   }
   void TearDown() override {
     errReset();
-    KivHostTest::TearDown();
+    KivPageTest::TearDown();
   }
   // The notebook opened after a read; its page of that builder name.
   void open() {
@@ -69,52 +65,6 @@ protected:
       GetPanelAttribute(pg.panel, ATTR_CONSTANT_NAME, n);
       if (std::string(n) == name)
         return pg.panel;
-    }
-    return 0;
-  }
-  static int panelNamed(const char *name) {
-    for (int p : qxui::panelHandles()) {
-      std::string n;
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, &n);
-      if (n == name)
-        return p;
-    }
-    return 0;
-  }
-  void confirm() {
-    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
-  }
-  void login(const char *name, const char *password, bool ok = true) {
-    ui.script().act([name, password, ok](qxui::test::Driver &d) {
-      const int cpw = GetActivePanel();
-      d.setValue(cpw, CPW_ID_USER, name);
-      d.typeText(cpw, CPW_ID_PASSWORD, password);
-      d.commit(cpw, ok ? CPW_ID_PASSOK : CPW_ID_PASSCANCEL);
-    });
-  }
-  // The next popup menu is answered with its first item of that constant name.
-  void choosePopupItem(const std::string &constant) {
-    ui.setResponder([constant](qxui::test::Driver &d, const std::string &kind, const std::string &what) {
-      const auto bar = what.find("of bar ");
-      if (kind != "popupmenu" || bar == std::string::npos)
-        return false;
-      const int menuBar = std::stoi(what.substr(bar + 7));
-      for (int id = 1; qxui::findMenuBar(menuBar) && id < 4096; ++id) {
-        char c[64] = "";
-        if (GetMenuBarAttribute(menuBar, id, ATTR_CONSTANT_NAME, c) >= 0 && constant == c) {
-          d.script().choosePopupMenuItem(id);
-          return true;
-        }
-      }
-      return false;
-    });
-  }
-  static int ctrlNamed(int panel, const std::string &name) {
-    const qxui::Panel *p = qxui::findPanel(panel);
-    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
-      char n[64] = "";
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-        return c.id;
     }
     return 0;
   }
@@ -282,18 +232,7 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
   openDeviceInHostWindow();
   ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
-  ConvertHooks &h = convertHooks();
-  h.programFolder = [this] { return folder; };
-  h.outputFolder = [this] { return folder / "data"; };
-  h.open = [](const std::string &) { return 0; };
-  fs::create_directories(folder / "data");
-  fs::create_directories(folder / kPrintInfoFolder);
-  fs::copy_file(fs::path(QXM_SOURCE_DIR) / "data" / convertTemplateName(3), folder / convertTemplateName(3));
-  ASSERT_EQ(ConvertFile(3, FullAddr(0)), 0);
-  std::ifstream in(folder / "data" / OUT_FILE_NAME, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  const std::string page = all.str();
+  const std::string page = printout();
   const auto cell = [&page](int n) {
     const std::string open = "<td data-p=\"" + std::to_string(n) + "\">";
     const auto at = page.find(open);
