@@ -1,10 +1,12 @@
-// The Kiv configuration pages and popups built headless one by one, the device-information and
+// The Kiv configuration pages, slot pages and popups built headless one by one, the device-information and
 // measurement pages shown and read back for a record, as every commit on them does, the
 // recorder page filled, the mean page's lists made and the record shown on it, and the logic
 // and display pages taken and shown as each of their commits does.
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/csecure.h>
+#include <qxm/kiv/pages/io_pages.h>
+#include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/testdriver.h>
@@ -44,6 +46,11 @@ BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAS, kv::BuildCMEAS)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAN, kv::BuildCMEAN)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CLOGIC, kv::BuildCLOGIC)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDISPLAY, kv::BuildCDISPLAY)->Unit(benchmark::kMicrosecond);
+// The slot pages: the analog output with its two graphs is the heaviest of them.
+BENCHMARK_CAPTURE(BM_KivBuildPage, CANOUT, kv::BuildCANOUT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CANIN, kv::BuildCANIN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CHVIN, kv::BuildCHVIN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CTRIM, kv::BuildCTRIM)->Unit(benchmark::kMicrosecond);
 
 void BM_KivDevInfoShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;

@@ -275,7 +275,13 @@ std::set<int> tagsIn(const std::string &text) {
 }
 
 // A pattern is "*", a name, the last part of a panel path, or a prefix ending in '*'.
-bool matches(const char *pattern, const std::string &name) {
+bool matches(const char *pattern, const std::string &path) {
+  // A second panel of the same name (another device's notebook) is the same panel.
+  std::string name = path;
+  if (const std::size_t hash = name.rfind('#'); hash != std::string::npos && hash + 1 < name.size() &&
+                                                name.find('/', hash) == std::string::npos &&
+                                                name.find_first_not_of("0123456789", hash + 1) == std::string::npos)
+    name.erase(hash);
   const std::size_t n = std::strlen(pattern);
   if (n > 1 && pattern[n - 1] == '*')
     return name.compare(0, n - 1, pattern, n - 1) == 0;

@@ -26,6 +26,7 @@ const std::vector<Intended> &intendedDifferences() {
        "the ring loses the network forms the device lacks after the build; words name the rest"},
       {"*", "MESSART*", 0, "the page fills the measurement-type ring anew, from words, for the input's kind"},
       {"CMEAN", "MEAN*", 0, "the page fills the quantity rings anew from the measured-quantity catalogue"},
+      {"CANOUT", "MEAS*", 0, "the page fills the quantity rings anew from the measured-quantity catalogue"},
       {"CMEAN", "ATTR*", 0,
        "the page fills each attribute ring anew for its entry's power and names the items by words"},
       {"CCONF", "CANVAS", 212,

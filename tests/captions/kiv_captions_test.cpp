@@ -6,10 +6,13 @@
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/pages/cclock.h>
 #include <qxm/kiv/pages/cmodb.h>
+#include <qxm/kiv/core/module.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/kiv/visu/visu.h>
 
 #include "captions.h"
+
+#include <cstring>
 #ifdef QXM_CAPTIONS_QT
 #include "fit.h"
 #endif
@@ -43,12 +46,22 @@ protected:
       kv::visuDisplayPanel(&r, page);
     kv::cclockDisplayPanel(&r);
     kv::cmodbDisplayPanel(&r);
+    kv::ctrimDisplayPanel(&r, 1, 0);
+    // A second device with a high-voltage input in its last slot.
+    kv::DeviceConfig &hv = addDevice(6, "HV");
+    const unsigned char fitting[kv::kIdentBytes] = {0x41, 0x42, 0x43, 0x45, 3, 1, 0xF3, 0};
+    std::memcpy(static_cast<void *>(&hv.p.ident), fitting, sizeof fitting);
+    kv::configSetModulesDefaultPars(&hv, fitting, 15);
+    ASSERT_EQ(kv::configRebuildPanels(&hv, 0), 0);
+    kv::configDisplayPanel(&hv);
     // The login, user-rights and change-password popups are built with the notebook; shown
     // here without the access gate, whose login would ask the device first.
     for (int popup : {r.notebook.cpw, r.notebook.cuser, r.notebook.ceditpw})
       if (popup > 0)
         DisplayPanel(popup);
     ASSERT_GT(kv::BuildUSBTEST(0), 0);
+    deviceSetDevice(6);
+    deviceUpdateLanguage(6, 7);
     deviceSetDevice(5);
     deviceUpdateLanguage(5, 7);
     kv::visuUpdateLanguage(&r);

@@ -1600,6 +1600,73 @@ TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevic
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's analog slot pages: a lower output value typed on the analog-output page and an
+// upper input point on the analog-input page, saved with the mouse: the device's slot blocks
+// hold them (registers 2426 and 2444), and the next read shows them.
+TEST_F(Session, TheKivAnalogPagesTakeTypedPointsAndTheDeviceKeepsThem) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold 2425 0 8192");
+      sim->command("set 2 hold 2443 16384");
+    }
+  } restore;
+  ASSERT_EQ(sim->command("get 2 hold 2425 1"), "ok 0");
+  ASSERT_EQ(sim->command("get 2 hold 2443 1"), "ok 16384");
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const auto pageOf = [](int book, const std::string &name, int *tab) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
+            *tab = c.id;
+            return static_cast<int>(i);
+          }
+    return -1;
+  };
+  int tab = 0;
+  const int outIndex = pageOf(cconf, "CANOUT", &tab);
+  ASSERT_GE(outIndex, 0) << "no analog-output page";
+  clickTab(cconf, tab, outIndex);
+  ASSERT_FALSE(HasFatalFailure());
+  const int out = tabPage(cconf, tab, outIndex);
+  typeNumber(out, "Y10", "5", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-anout-typed");
+  EXPECT_EQ(qxm::test::captionFaults(out), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(out), std::vector<std::string>{});
+  const int inIndex = pageOf(cconf, "CANIN", &tab);
+  ASSERT_GE(inIndex, 0) << "no analog-input page";
+  clickTab(cconf, tab, inIndex);
+  ASSERT_FALSE(HasFatalFailure());
+  const int in = tabPage(cconf, tab, inIndex);
+  typeNumber(in, "X12", "10", 10.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-anin-typed");
+  EXPECT_EQ(qxm::test::captionFaults(in), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(in), std::vector<std::string>{});
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(sim->command("get 2 hold 2425 1"), "ok 4096"); // 5 mA of the output's 20 mA
+  EXPECT_EQ(sim->command("get 2 hold 2443 1"), "ok 8192"); // 10 mA of the input's 20 mA
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  float shown = 0;
+  const int outAgain = tabPage(cconf, tab, pageOf(cconf, "CANOUT", &tab));
+  GetCtrlVal(outAgain, ctrlNamed(outAgain, "Y10"), &shown);
+  EXPECT_FLOAT_EQ(shown, 5.0f);
+  const int inAgain = tabPage(cconf, tab, pageOf(cconf, "CANIN", &tab));
+  GetCtrlVal(inAgain, ctrlNamed(inAgain, "X12"), &shown);
+  EXPECT_FLOAT_EQ(shown, 10.0f);
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
 // The Kiv clock popup from the device menu ("Einstellungen", "Echtzeituhr") follows the device
 // clock; with the device's protection on, a year typed into it and saved asks for a login in a
 // popup of its own, where the user types name and password: the device then holds the new year.

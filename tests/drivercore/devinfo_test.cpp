@@ -234,4 +234,40 @@ TEST(DevInfo, KeyFilterOfATagBox) {
   DiscardPanel(panel);
 }
 
+// A description field keeps the first 19 characters of what was typed, however long, in a
+// string and in a text box; the field's other bytes are zero.
+TEST(DevInfo, DescriptionFieldTakesTheFirstNineteenCharacters) {
+  const int panel = NewPanel(0, "P", 0, 0, 100, 300);
+  const int line = NewCtrl(panel, CTRL_STRING, "", 10, 10);
+  const int box = NewCtrl(panel, CTRL_TEXT_BOX, "", 40, 10);
+  const std::string longText(200, 'x');
+  const struct {
+    const char *typed;
+    const char *stored;
+  } cases[] = {
+      {"", ""},
+      {"Feeder 1", "Feeder 1"},
+      {"1234567890123456789", "1234567890123456789"},
+      {"12345678901234567890", "1234567890123456789"},
+      {longText.c_str(), "xxxxxxxxxxxxxxxxxxx"},
+  };
+  for (int control : {line, box})
+    for (const auto &c : cases) {
+      char field[di::kDescriptionField];
+      std::memset(field, 'z', sizeof field);
+      if (control == box)
+        ResetTextBox(panel, control, c.typed);
+      else
+        SetCtrlVal(panel, control, c.typed);
+      di::configGetDescription(panel, control, field);
+      EXPECT_STREQ(field, c.stored) << control << " " << c.typed;
+      EXPECT_EQ(field[sizeof field - 1], '\0');
+    }
+  // A control that is not there: an empty field, nothing read past it.
+  char field[di::kDescriptionField] = "old";
+  di::configGetDescription(panel, 99, field);
+  EXPECT_STREQ(field, "");
+  DiscardPanel(panel);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "kiv_pages_host.h"
 #include "qxm/host/err.h"
 #include "qxm/host/sprach.h"
 
@@ -33,43 +34,23 @@ using namespace qxm::test;
 
 namespace {
 
-class KivAccess : public KivHostTest {
+class KivAccess : public KivPageTest {
 protected:
   std::vector<std::string> shown; // the host's error messages
 
   const char *profile() const override { return "kiv_login"; }
   void SetUp() override {
-    KivHostTest::SetUp();
+    KivPageTest::SetUp();
     errSetDisplay([this](const std::string &, const std::string &text) { shown.push_back(text); });
   }
   void TearDown() override {
     errReset();
-    KivHostTest::TearDown();
+    KivPageTest::TearDown();
   }
   void open() {
     openDeviceInHostWindow();
     ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
     DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
-  }
-  static int panelNamed(const char *name) {
-    for (int p : qxui::panelHandles()) {
-      std::string n;
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, &n);
-      if (n == name)
-        return p;
-    }
-    return 0;
-  }
-  void confirm() {
-    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
-  }
-  void login(const char *name, const char *password) {
-    ui.script().act([name, password](qxui::test::Driver &d) {
-      const int cpw = GetActivePanel();
-      d.setValue(cpw, CPW_ID_USER, name);
-      d.typeText(cpw, CPW_ID_PASSWORD, password);
-      d.commit(cpw, CPW_ID_PASSOK);
-    });
   }
   std::vector<std::string> writes() {
     return transactions([](int fc, int) { return fc == 16 || fc == 6; });
@@ -82,35 +63,6 @@ protected:
     int visible = 0;
     GetPanelAttribute(p, ATTR_VISIBLE, &visible);
     return visible ? p : 0;
-  }
-  // The next popup menu is answered with its item of that constant name (the menu is built
-  // while it opens, so its ids are known only then).
-  void choosePopupItem(const std::string &constant) {
-    ui.setResponder([constant](qxui::test::Driver &d, const std::string &kind, const std::string &what) {
-      const auto bar = what.find("of bar ");
-      if (kind != "popupmenu" || bar == std::string::npos)
-        return false;
-      const int menuBar = std::stoi(what.substr(bar + 7));
-      const qxui::MenuBar *m = qxui::findMenuBar(menuBar);
-      for (int id = 1; m && id < 4096; ++id) {
-        char c[64] = "";
-        if (GetMenuBarAttribute(menuBar, id, ATTR_CONSTANT_NAME, c) >= 0 && constant == c) {
-          d.script().choosePopupMenuItem(id);
-          return true;
-        }
-      }
-      return false;
-    });
-  }
-  // A control of a panel by its constant name; 0 when it has none.
-  static int ctrlNamed(int panel, const std::string &name) {
-    const qxui::Panel *p = qxui::findPanel(panel);
-    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
-      char n[64] = "";
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-        return c.id;
-    }
-    return 0;
   }
   // A 32-bit stamp in two registers (1-based), low word first.
   long stamp(int reg) {

@@ -119,18 +119,10 @@ TEST_F(KivDriver, ThePrintoutShowsTheDeviceAndNoAccessText) {
   select(0);
   ASSERT_EQ(DeviceGetParsData(3, FullAddr(0)), 0);
 
-  ConvertHooks &h = convertHooks();
-  h.programFolder = [this] { return folder; };
-  h.outputFolder = [this] { return folder / "data"; };
-  h.open = [](const std::string &) { return 0; };
-  fs::create_directories(folder / "data");
-  fs::create_directories(folder / kPrintInfoFolder);
-  fs::copy_file(fs::path(QXM_SOURCE_DIR) / "data" / convertTemplateName(3), folder / convertTemplateName(3));
-  ASSERT_EQ(ConvertFile(3, FullAddr(0)), 0);
-  const std::string page = slurp(folder / "data" / OUT_FILE_NAME);
+  const std::string page = printout();
   EXPECT_THAT(page, HasSubstr("<td>Feed</td>"));
-  EXPECT_THAT(page, HasSubstr("<td>19200</td>")); // baud rate
-  EXPECT_THAT(page, HasSubstr("<td>16388</td>")); // the analog output's first channel word
+  EXPECT_THAT(page, HasSubstr("<td>19200</td>"));                            // baud rate
+  EXPECT_THAT(page, HasSubstr("<td data-p=\"77\">linear, 0% ... 20%</td>")); // the analog output's first curve
   EXPECT_THAT(page, HasSubstr("I/O 4 C3"));
   EXPECT_THAT(page, Not(HasSubstr("dedid")));
   EXPECT_THAT(page, Not(HasSubstr("kolb6")));

@@ -1,8 +1,8 @@
 // The page callbacks of the notebook: each event reaches the page functions of its page in
 // order (seen through the stand-ins' call log until the pages land), the panel checks, the
 // logic-path buttons of the disturbance page, the deferred limit-table click, the clock's
-// timer flag, the Modbus popup's save, the trim save's restore and a fitting change on the
-// device-information page.
+// timer flag, the Modbus popup's save and a fitting change on the device-information page.
+// The analog slot pages and the trim popup have their own tests (analog_test.cpp).
 #include "fixture.h"
 
 #include <qxm/framework/dialog.h>
@@ -97,8 +97,6 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
   ids.set(CLOGIC_DOUT, 51);
   ids.set(CLOGIC_NEXT, 52);
   ids.set(CLOGIC_PREV, 53);
-  ids.set(CANIN_V1, 60);
-  ids.set(CANIN_TRIM2, 61);
   ids.set(CDIN_LED2, 62);
   const struct {
     const char *what;
@@ -107,7 +105,7 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
     Strings calls;
   } cases[] = {
       // A voltage field shows the analog outputs and the limits again.
-      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}},
+      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
       // The logic page's take-over has the digital-output pages follow; stepping takes nothing.
       {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {"cdoutSetConfigToPanel -1"}},
@@ -121,17 +119,6 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        c,
        {"clogmeterGetConfigFromPanel 40", "clogmeterSetConfigToPanel", "cloggerSetConfigToPanel"}},
       {"display page 2", kv::cmCDISPLAY, n.display[1], c, {}},
-      {"analog output, slot 1",
-       kv::cmCANOUT,
-       n.slot[0],
-       c,
-       {"canoutGetConfigFromPanel 40 0", "canoutSetConfigToPanel 0"}},
-      {"analog input, nominal value", kv::cmCANIN, n.slot[1], 60, {"caninGetConfigFromPanel 60 1"}},
-      {"analog input, trim channel 2",
-       kv::cmCANIN,
-       n.slot[1],
-       61,
-       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "ctrimDisplayPanel 1 1"}},
       {"digital input, scale",
        kv::cmCDIN,
        n.slot[2],
@@ -155,12 +142,6 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
   }
   EXPECT_EQ(popups(), Strings{});
   EXPECT_EQ(r.page.displayIndex, 1);
-
-  // The high-voltage input of another fitting.
-  rebuild(r, {0, 0, 5, 0});
-  takeCalls();
-  kv::cmCHVIN(r.notebook.slot[2], c, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"chvinGetConfigFromPanel 40 2", "chvinSetConfigToPanel 2"}));
 }
 
 TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
@@ -171,7 +152,7 @@ TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
   ui.script().answerMessage().answerMessage();
   // A page check shows its message and the event is still handled.
   kv::cmCMEAS(r.notebook.climit, CMEAS_ID_URPRIM, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}));
+  EXPECT_EQ(takeCalls(), (Strings{"climitSetConfigToPanel"}));
   // The analog-output callback on the analog-input page of slot 2: dropped.
   kv::cmCANOUT(r.notebook.slot[1], 40, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(takeCalls(), Strings{});
@@ -332,27 +313,6 @@ TEST_F(Callbacks, TheModbusPopupClosesOnSaveWhetherConfirmedOrNot) {
   EXPECT_TRUE(ui.script().empty());
 }
 
-TEST_F(Callbacks, AFailedTrimSaveIsReportedAndTheOldValuesComeBack) {
-  kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
-  const int trim = popupOf(r, kv::BuildCTRIM, r.notebook.slot[kv::CTRIM]);
-  const int module = NewCtrl(trim, CTRL_NUMERIC, "", 0, 0);
-  const int channel = NewCtrl(trim, CTRL_NUMERIC, "", 20, 0);
-  ids.set(CTRIM_MODULE, module);
-  ids.set(CTRIM_KANAL, channel);
-  ids.set(CTRIM_OFS, 20);
-  SetCtrlVal(trim, module, 2);
-  SetCtrlVal(trim, channel, 1);
-  kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) {
-    return call.starts_with("ctrimSecureSaveGainOfs") ? QXM_ERR_MB_DEVICE_FAILURE : 0;
-  };
-  hostCalls().clear();
-  kv::cmCTRIM(trim, 20, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"ctrimGetOfsGain", "ctrimSecureSaveGainOfs 2 1", "ctrimRestoreOfsGainStates",
-                                  "caninSetConfigToPanel -1", "ctrimSetConfigToPanel"}));
-  EXPECT_EQ(hostCalls().size(), 1u);
-}
-
 TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNotebook) {
   kv::DeviceConfig &r = addDevice(5);
   takeCalls(); // what building the notebook showed
@@ -361,9 +321,12 @@ TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNo
   // No change of the fitting: the page is read back and shown again, no rebuild.
   const int page = r.notebook.cdevinfo;
   const int oldSlot1 = r.notebook.slot[0];
+  SetCtrlVal(r.notebook.slot[1], CANIN_DESCR1, "typed, not taken");
   kv::cmCDEVINFO(page, CDEVINFO_NLB, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(r.notebook.slot[0], oldSlot1);
-  EXPECT_EQ(takeCalls().back(), "caninSetConfigToPanel 1");
+  std::string shown;
+  GetCtrlVal(r.notebook.slot[1], CANIN_DESCR1, &shown);
+  EXPECT_EQ(shown, "I/O 2 C1"); // the analog-input page shows the record again
   // Slot 1 becomes a digital input.
   SetCtrlVal(page, CDEVINFO_IOTYPE1, 3);
   kv::cmCDEVINFO(page, CDEVINFO_IOTYPE1, EVENT_COMMIT, nullptr, 0, 0);

@@ -3,6 +3,8 @@
 // and the hardware check before a write.
 #include "fixture.h"
 
+#include <qxm/kiv/pages/canout_tab.h>
+
 #include <qxm/builder/engine.h>
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/framework/exports.h>
@@ -185,7 +187,14 @@ TEST_F(DevInfo, TheChangeMaskResetsAnalogRangesAndOutputScales) {
   EXPECT_EQ(kv::cdevinfoIoPanelChanged(&r, saved), 4);
   EXPECT_EQ(r.p.ident.moduleType[0], 0x49);
   EXPECT_EQ(r.p.ident.moduleType[2], 0x0C); // digital kinds are not reset
-  EXPECT_EQ(takeCalls(), (Strings{"canoutSetDefaultOutRange 0", "canoutSetDefaultOutRange 2"}));
+  // The bipolar output gets its default output range; the digital slot is left alone.
+  for (int ch = 0; ch < 2; ++ch) {
+    const kv::KivAnOutChannel c = kv::canoutChannel(&r, 0, ch);
+    EXPECT_EQ(c.y[0], -16384);
+    EXPECT_EQ(c.y[1], 0);
+    EXPECT_EQ(c.y[2], 16384);
+  }
+  EXPECT_EQ(takeCalls(), Strings{});
   // Analog input 0x42 becomes a bipolar analog output: reset to 0x41, no scale reset.
   ident(r, {0x49, 0x42, 0x43, 0x44, 1, 0, 0xF3, 0});
   const std::uint8_t before[10] = {0x42, 0x42, 0x43, 0x44, 1, 0, 0xF3, 0, 0, 0};

@@ -2,6 +2,8 @@
 // the layout check, the round trip through a buffer and the old, shorter set.
 #include "fixture.h"
 
+#include <qxm/kiv/pages/canout_tab.h>
+
 #include <qxm/core/parinfo.h>
 #include <qxm/kiv/pages/paraminfo.h>
 
@@ -88,9 +90,16 @@ void fill(kv::DeviceConfig &r) {
   // Settings the measurement and mean pages keep as they are when they read their panels back.
   r.p.meas = kv::KivMeasBlock{4, 0x09, 6000, 20000.0f, 100.0f, 1000.0f, 1.0f, 120.0f, 1.2f, 8, 15};
   r.p.mean.group[1].interval = 60;
+  // The analog outputs follow U1N (a channel without a quantity shows its points as 0).
+  for (int ch = 0; ch < 2; ++ch) {
+    kv::KivAnOutChannel c = kv::canoutChannel(&r, 0, ch);
+    c.measType = 1;
+    c.measOffset = 2;
+    kv::canoutStoreChannel(&r, 0, ch, c);
+  }
   std::strcpy(r.p.io[2].descr[1], "Pump");
   r.p.limits.upper[63] = -5;
-  r.p.meters.tariffMask = 0x0F0;
+  r.p.meters.tariffMask = 0x0D0; // bit 5 would be the analog-input slot's third channel, which it has not
   std::strcpy(r.p.logic.offText[31], "LAST");
   r.p.logger.block.meterPeriod = 600;
   imageOf(r.p.displays.display[0])[52] = 0x11;

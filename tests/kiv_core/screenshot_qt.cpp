@@ -3,7 +3,11 @@
 // written to screenshots/ for a look, every caption checked to fit.
 #include "fixture.h"
 
+#include <qxm/kiv/core/module.h>
 #include <qxm/kiv/core/notebook.h>
+#include <qxm/kiv/pages/canin.h>
+#include <qxm/kiv/pages/canout_tab.h>
+#include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinds.h>
 
@@ -189,6 +193,48 @@ TEST_F(KivScreens, LogicAndDisplayPages) {
     shot(r.notebook.display[k], k == 0 ? "kiv_cdisplay1" : "kiv_cdisplay2");
   }
   shot(r.notebook.cconf, "kiv_cconf_cdisplay2");
+}
+
+// The analog slot pages filled from a record as a device would hold them: an output channel
+// following U1N from 4 to 20 mA, one following the frequency on the square law; an input scaled
+// 0-20 mA to 0-100 kW and one to volts; a high-voltage input; the trim popup of an input.
+TEST_F(KivScreens, AnalogSlotPagesAndTheTrimPopup) {
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  const unsigned char ident[kv::kIdentBytes] = {0x41, 0x42, 0x43, 0x45, 3, 1, 0xF3, 0};
+  std::memcpy(static_cast<void *>(&r.p.ident), ident, sizeof ident);
+  kv::configSetModulesDefaultPars(&r, ident, 15);
+  ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
+  kv::KivAnOutChannel a = kv::canoutChannel(&r, 0, 0);
+  a.measType = 1, a.measOffset = 2, a.flags = kv::kAnoutLinear | 0x1200;
+  a.x[0] = 0, a.x[1] = 8192, a.x[2] = 16384;
+  a.y[0] = 3277, a.y[1] = 9830, a.y[2] = 16384;
+  a.filterMs = 250;
+  kv::canoutStoreChannel(&r, 0, 0, a);
+  a.measOffset = 58, a.flags = kv::kAnoutSquare | 0x2000;
+  a.x[0] = 14745, a.x[1] = 18022, a.x[2] = 21299;
+  a.y[0] = 0, a.y[1] = 8192;
+  kv::canoutStoreChannel(&r, 0, 1, a);
+  std::strcpy(r.p.io[0].descr[0], "Spannung L1");
+  kv::KivAnInChannel in = kv::caninChannel(&r, 1, 0);
+  in.unitCode = 38;
+  in.y[0] = 0.0f, in.y[1] = 100000.0f;
+  kv::caninStoreChannel(&r, 1, 0, in);
+  in.unitCode = 29;
+  in.y[1] = 230.0f;
+  kv::caninStoreChannel(&r, 1, 1, in);
+  kv::canoutCheckLimits(&r, -1);
+  kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
+  kv::configUpdateLanguage(&r);
+  kv::configDisplayPanel(&r);
+  const char *names[] = {"kiv_canout", "kiv_canin", "kiv_cdin", "kiv_chvin"};
+  for (int slot : {0, 1, 3}) {
+    EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
+                         r.notebook.slot[slot]);
+    shot(r.notebook.cconf, (std::string("kiv_cconf_") + (names[slot] + 4)).c_str());
+    shot(r.notebook.slot[slot], names[slot]);
+  }
+  kv::ctrimDisplayPanel(&r, 1, 1);
+  shot(r.notebook.slot[kv::CTRIM], "kiv_ctrim");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "qxm/ui/constants.h"
 #include "qxm/ui/kinds.h"
 
+#include <qxm/ostra_panels/ctrim.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -545,15 +546,19 @@ int cmCANIN(int panel, int control, int event, void *, int d1, int d2) {
   const SlotPage s = slotPage(panel, control, event, d1, d2, 2, caninHelp);
   if (!s.record || event != EVENT_COMMIT)
     return 0;
-  caninGetConfigFromPanel(s.record, control, s.slot);
-  // The nominal values are stored without redrawing the page (the field being typed in stays).
+  const RecordHandle h = kivHandleOf(s.record);
+  caninGetConfigFromPanel(s.record, control, s.slot); // the unit button runs its popup menu
+  DeviceConfig *r = kivResolve(h);
+  if (!r)
+    return 0;
+  // A new prefix keeps the numbers on the page (the field being typed in stays).
   if (!is(control, CANIN_V1) && !is(control, CANIN_V2))
-    caninSetConfigToPanel(s.record, s.slot);
-  cmetersSetConfigToPanel(s.record);
+    caninSetConfigToPanel(r, s.slot);
+  cmetersSetConfigToPanel(r);
   if (is(control, CANIN_TRIM1))
-    ctrimDisplayPanel(s.record, s.slot, 0);
+    ctrimDisplayPanel(r, s.slot, 0);
   else if (is(control, CANIN_TRIM2))
-    ctrimDisplayPanel(s.record, s.slot, 1);
+    ctrimDisplayPanel(r, s.slot, 1);
   return 0;
 }
 
@@ -589,8 +594,11 @@ int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
       report(r->fullAddr, rc);
       if (!(r = kivResolve(h)))
         return 0;
-      ctrimRestoreOfsGainStates(r);
     }
+    // Refused, failed or a login cancelled: nothing reached the device, so the record keeps
+    // the words it had (a later write with the Trim right would send unwritten ones).
+    if (rc < 0 || rc == kNotWritten)
+      ctrimRestoreOfsGainStates(r);
     caninSetConfigToPanel(r, -1);
     ctrimSetConfigToPanel(r);
   }

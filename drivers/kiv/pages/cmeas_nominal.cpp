@@ -2,6 +2,7 @@
 // reference from the measurement settings, the mean entries and the analog inputs, the
 // distortion references renamed by network form, and the two questions the limit and output
 // pages ask to bound their fractions.
+#include "qxm/kiv/pages/canin.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"

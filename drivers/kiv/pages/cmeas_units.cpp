@@ -1,6 +1,7 @@
 // Decimal prefixes of the measured quantities of a Kiv device: which power of 1000 a quantity
 // is shown in, decided by the device's configuration, never by the value shown, and the
 // conversions between the base unit and the shown one.
+#include "qxm/kiv/pages/canin.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"

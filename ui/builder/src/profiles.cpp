@@ -780,3 +780,31 @@ const FrameProfile &sornLabelFrame() {
 }
 
 } // namespace qxm::builder
+
+namespace qxm::builder {
+
+// The Kiv trim popup: the Kiv screen, all four values, centred, the configuration popups'
+// kinds for its gauges and fields.
+const FrameProfile &kivTrimFrame() {
+  static const FrameProfile p =
+      withKinds(fitOnly("kivTrim", 1680, 1020, Fit::All, Centring::Both, -1, BitmapPolicy::RetryFailed), logicKinds());
+  return p;
+}
+
+// The Kiv analog slot pages: the page order with the codes of their buttons, bold labels and
+// slide colours; the graphs in the visualisation graphs' order with its axis steps.
+const FrameProfile &kivAnalogPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivAnalogPage";
+    f.centring = Centring::Both;
+    f.final618 = 1;
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.insert(codes.end(), {ATTR_CMD_BUTTON_COLOR, ATTR_LABEL_BOLD, ATTR_FILL_COLOR});
+    f.kinds = {{{CTRL_GRAPH}, order(kGraphCtrlOrder), {}}, {{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+} // namespace qxm::builder

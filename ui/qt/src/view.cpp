@@ -292,6 +292,15 @@ void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
   }
 }
 
+// The item texts of a ring slide come to the front with it (a box behind the slide would
+// hide them otherwise).
+void raiseSlideTexts(QSlider *s) {
+  if (QWidget *parent = s->parentWidget())
+    for (QLabel *l : parent->findChildren<QLabel *>(QStringLiteral("qxSlideItem%1").arg(reinterpret_cast<quintptr>(s)),
+                                                    Qt::FindDirectChildrenOnly))
+      l->raise();
+}
+
 } // namespace
 
 class View final : public QObject, public qxui::View {
@@ -420,6 +429,8 @@ private:
         continue;
       if (cv->second.w)
         cv->second.w->raise();
+      if (auto *slide = qobject_cast<QSlider *>(cv->second.w.data()))
+        raiseSlideTexts(slide);
       if (cv->second.label)
         cv->second.label->raise();
     }

@@ -6,9 +6,6 @@
 
 namespace qxm::kiv {
 
-int canoutSetDefaultOutRange(DeviceConfig *record, int slot) {
-  return standin::note(record, "canoutSetDefaultOutRange", {slot});
-}
 int cdoutIsSelfCheckValid(DeviceConfig *, int *slotMask) {
   if (slotMask)
     *slotMask = 0;

@@ -4,8 +4,10 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace qxm::devinfo {
 
@@ -51,6 +53,15 @@ void cdevinfoUpdateDevTypeLanguage(int panel, int ring) {
 bool isLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isHostChar(int c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 bool isAscii(int c) { return c < 0x80; }
+
+void configGetDescription(int panel, int control, char (&field)[kDescriptionField]) {
+  std::string text;
+  if (GetCtrlVal(panel, control, &text) < 0)
+    text.clear();
+  const std::size_t n = std::min(text.size(), kDescriptionField - 1);
+  std::memset(field, 0, kDescriptionField);
+  std::memcpy(field, text.data(), n);
+}
 
 int swallowKey(int panel, int control, int keyCode, int limit, bool (*first)(int), bool (*other)(int)) {
   char text[256] = "";

@@ -43,7 +43,7 @@ ControlSpec gauge(TrimVariant variant, int *global, const char *name, int left, 
            {ATTR_MAX_VALUE, max},
            {ATTR_MIN_VALUE, min},
            {ATTR_INCR_VALUE, 1.0},
-           {ATTR_PRECISION, 1},
+           {ATTR_PRECISION, variant == TrimVariant::Kiv ? 2 : 1},
            {ATTR_DFLT_VALUE, dflt},
            {ATTR_DIG_DISP_TOP, 343},
            {ATTR_DIG_DISP_LEFT, left + 47},
@@ -104,7 +104,20 @@ ControlSpec decoration(int *global, const char *name, int top, int left, int hei
 
 PanelSpec describe(TrimVariant variant) {
   const bool sorn = variant == TrimVariant::Sorn;
-  PanelSpec p{"CTRIM", sorn ? &sornPopupFrame() : &configPopupFrame(), "Trimmung", 260, 393, 465, 656, {}, {}, {}, {}};
+  const bool kiv = variant == TrimVariant::Kiv;
+  PanelSpec p{"CTRIM",
+              sorn  ? &sornPopupFrame()
+              : kiv ? &kivTrimFrame()
+                    : &configPopupFrame(),
+              "Trimmung",
+              kiv ? 100 : 260,
+              kiv ? 150 : 393,
+              465,
+              656,
+              {},
+              {},
+              {},
+              {}};
   static const int scalingStays = -1;
   p.final618 = &scalingStays;
   p.head = {{ATTR_CONSTANT_NAME, "CTRIM"},
@@ -159,6 +172,15 @@ PanelSpec describe(TrimVariant variant) {
               {"STROFS", 5},        {"INFOMODULE", 6},    {"KANAL", 7},      {"MODULE", 8}, {"STRGAIN", 9},
               {"DECORATION_2", 10}, {"DECORATION_3", 11}, {"DECORATION", 12}};
   p.tabOrder = {{"GAIN", 0}, {"OFS", 1}, {"OK", 2}};
+  if (kiv) {
+    // The channel beside the module, in front of the header band.
+    p.controls.push_back(caption(&CTRIM_STRKANAL, "STRKANAL", "Kanal", 23, 290));
+    p.controls.push_back(number(&CTRIM_INFOKANAL, "INFOKANAL", "", 23, 400, 50, false));
+    p.zOrder = {{"GAIN", 0},          {"OFS", 1},           {"OK", 2},         {"LED", 3},
+                {"STRMODUL", 4},      {"STROFS", 5},        {"INFOMODULE", 6}, {"KANAL", 7},
+                {"MODULE", 8},        {"STRGAIN", 9},       {"STRKANAL", 10},  {"INFOKANAL", 11},
+                {"DECORATION_2", 12}, {"DECORATION_3", 13}, {"DECORATION", 14}};
+  }
   if (sorn) {
     // The boxes are frames in the panel's colour: the LED, created before its box and without
     // a z place, stays in sight.
@@ -180,7 +202,8 @@ PanelSpec describe(TrimVariant variant) {
 const PanelSpec &ctrimPanel(TrimVariant variant) {
   static const PanelSpec ostra = describe(TrimVariant::Ostra);
   static const PanelSpec sorn = describe(TrimVariant::Sorn);
-  return variant == TrimVariant::Sorn ? sorn : ostra;
+  static const PanelSpec kiv = describe(TrimVariant::Kiv);
+  return variant == TrimVariant::Sorn ? sorn : variant == TrimVariant::Kiv ? kiv : ostra;
 }
 
 } // namespace qxm::ostra_panels

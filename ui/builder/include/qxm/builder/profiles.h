@@ -126,6 +126,13 @@ std::vector<AxisTimeFormat> visuAxisTimeFormats();
 // centring; the popups that centre say so per panel) with the page order and the codes of
 // buttons, bold labels, LEDs, timers and the close control.
 const FrameProfile &kivPopupFrame();
+// Kiv analog-input trim popup: 1680 x 1020, all four values scaled, centred, the scaling left
+// on; the configuration popups' kinds (the numeric gauges with their digital displays).
+const FrameProfile &kivTrimFrame();
+// Kiv analog slot pages (analog output and input): the page order, all four values scaled,
+// centred both ways, the scaling switched on again; graphs take the visualisation graphs'
+// order with their axis steps.
+const FrameProfile &kivAnalogPageFrame();
 
 // Kiv logic and display pages: kivPopupFrame with text justification, label visibility and
 // pictures.

@@ -95,11 +95,15 @@ void ctrimHidePanel(DeviceConfig *record);
 // and those kept values put back.
 void ctrimGetOfsGain(DeviceConfig *record);
 void ctrimRestoreOfsGainStates(DeviceConfig *record);
+// The chosen channel's offset and gain words kept in the record (what a restore puts back).
+void ctrimSaveOfsGainStates(DeviceConfig *record);
 void ctrimSetConfigToPanel(DeviceConfig *record);
 // The gain and offset words of analog-input channels (registers 2421 + 20 slot + 10 channel,
 // 2 each); slot -1 every analog-input slot, channel -1 both channels; the first error ends.
 int ctrimSaveGainOfs(DeviceConfig *record, int slot, int channel);
 int ctrimReadGainOfs(DeviceConfig *record, int slot, int channel);
+// The save behind the access gate's Trim right: 1 when the login was cancelled, -46 without
+// the right, else the gate's error or the save's result. The record may be gone afterwards.
 int ctrimSecureSaveGainOfs(DeviceConfig *record, int slot, int channel);
 void ctrimUpdateLanguage(DeviceConfig *record);
 

@@ -21,6 +21,12 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex,
 void canoutUpdateLanguage(DeviceConfig *record, int slot);
 int canoutHelp(int event, int eventData1, int eventData2, int control);
 int BuildCANOUT(int parent);
+// The quantities the device offers into one quantity ring of the slot's page (nothing for a
+// negative slot); no item is selected.
+void canoutCreateMeasType(DeviceConfig *record, int slot, int control);
+// Each channel's quantity selected in the slot's two rings (one the ring lacks as an item of
+// its own); the record is not changed.
+void SetMeasTypeValues(DeviceConfig *record, int slot);
 
 // analog input
 int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot);
@@ -70,6 +76,8 @@ int cdoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, 
 void cdoutUpdateLanguage(DeviceConfig *record, int slot);
 int cdoutHelp(int event, int eventData1, int eventData2, int control);
 int BuildCDOUT(int parent);
+// Both quantity rings of an analog-output slot filled and each channel's quantity selected
+// (slot -1: every analog-output slot; 4 and above: nothing).
 void canoutCreateMeasTypes(DeviceConfig *record, int slot);
 // -1 without a digital input in the slot, else the channel's function (2 pulse input).
 int cdinGetFunction(DeviceConfig *record, int slot, int channel);
@@ -78,17 +86,14 @@ int cdinGetFunction(DeviceConfig *record, int slot, int channel);
 void cdinSetPulse(DeviceConfig *record, int slot, int channel, int flag);
 // The digital-input pages' controls by each channel's function (slot -1: every slot).
 void cdinVisibleControls(DeviceConfig *record, int slot);
-// The end of an analog-input channel's scale (its physical value at the upper point), in the
-// channel's unit; 0 when the slot holds no analog input.
-float caninGetEndValue(const DeviceConfig *record, int slot, int channel);
 // 1 when digital-input channel n = slot × 3 + channel (0-11) may serve as a state input of the
 // logic (n < 0: whether any may).
 int cdinValidState(const DeviceConfig *record, int n);
 
 } // namespace qxm::kiv
 namespace qxm::kiv {
-// The default output scale of an analog-output slot's range on both channels; other kinds
-// are left alone.
+// The default output range of an analog-output slot's hardware on both channels (y = low,
+// middle, 16384; low -16384 on bipolar hardware, else 0); other kinds are left alone.
 int canoutSetDefaultOutRange(DeviceConfig *record, int slot);
 // 1 when no digital-output channel asks for the self-check its module cannot do; the slots
 // that do go into *slotMask (bit n for slot n).

@@ -6,6 +6,7 @@
 // ids the layer hands out (creation index + 2), checked against the descriptions in tests.
 #include "qxm/builder/spec.h"
 #include "qxm/kiv/panels/access.h"
+#include "qxm/kiv/panels/analog.h"
 #include "qxm/kiv/panels/cdisplay.h"
 #include "qxm/kiv/panels/clogic.h"
 #include "qxm/kiv/panels/comm.h"
@@ -44,9 +45,7 @@ extern int CEMPTY_STREMPTY;
   X(CDEVINFO, STRIO5) X(CDEVINFO, STRIO6) X(CDEVINFO, STRIO7) X(CDEVINFO, STRIO8) \
   X(CDEVINFO, BAUD) X(CDEVINFO, DATA) X(CDEVINFO, PARITY) X(CDEVINFO, STOP) \
   X(CLIMIT, TABLE) \
-  X(CANIN, V1) X(CANIN, V2) X(CANIN, TRIM1) X(CANIN, TRIM2) \
-  X(CDIN, LED1) X(CDIN, LED2) X(CDIN, LED3) \
-  X(CTRIM, MODULE) X(CTRIM, KANAL) X(CTRIM, OK) X(CTRIM, OFS) X(CTRIM, GAIN)
+  X(CDIN, LED1) X(CDIN, LED2) X(CDIN, LED3)
 // clang-format on
 #define QXM_KIV_GLOBAL(P, n) extern int P##_##n;
 QXM_KIV_NAMED_CONTROLS(QXM_KIV_GLOBAL)
@@ -66,12 +65,8 @@ QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
   X(CLIMIT, 118, 180, 511, 766, 1) \
   X(CLOGGER, 155, 195, 509, 768, 1) \
   X(CLOGMETER, 139, 105, 509, 768, 1) \
-  X(CANOUT, 155, 195, 509, 768, 1) \
-  X(CANIN, 138, 181, 509, 768, 1) \
   X(CDIN, 70, 127, 509, 768, 1) \
-  X(CDOUT, 80, 136, 509, 768, 1) \
-  X(CHVIN, 78, 216, 509, 770, 1) \
-  X(CTRIM, 100, 150, 465, 656, 0)
+  X(CDOUT, 80, 136, 509, 768, 1)
 // clang-format on
 
 namespace qxm::kiv {

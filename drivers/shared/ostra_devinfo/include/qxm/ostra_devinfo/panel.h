@@ -26,6 +26,14 @@ void cdevinfoDeviceIdToPanel(int panel, int control, std::uint32_t id);
 // their values kept; the ring's selected value stays.
 void cdevinfoUpdateDevTypeLanguage(int panel, int ring);
 
+// ---- description fields ----
+// The 20-character description field of a channel or slot: 19 characters and a terminating zero.
+inline constexpr std::size_t kDescriptionField = 20;
+// Reads the text of a string or text-box control, however long the user typed it, and stores
+// its first 19 characters and a terminating zero in field. A control that cannot be read
+// leaves an empty field.
+void configGetDescription(int panel, int control, char (&field)[kDescriptionField]);
+
 // ---- key filters of a page's text boxes ----
 bool isLetter(int c);
 // A letter, a digit or the underscore: what a tag may hold.

@@ -4,11 +4,12 @@
 // and the Sorn driver, which differ in the frame that builds it and a few details of data.
 #include "qxm/builder/spec.h"
 
-// Controls in creation order (ids from 2).
+// Controls in creation order (ids from 2). The Kiv variant alone creates the last two: the
+// channel's caption and number beside the module's.
 // clang-format off
 #define QXM_CTRIM_CONTROLS(X) \
   X(GAIN) X(OFS) X(OK) X(DECORATION_2) X(LED) X(DECORATION_3) X(DECORATION) X(STRMODUL) X(STROFS) \
-  X(INFOMODULE) X(KANAL) X(MODULE) X(STRGAIN)
+  X(INFOMODULE) X(KANAL) X(MODULE) X(STRGAIN) X(STRKANAL) X(INFOKANAL)
 // clang-format on
 
 enum : int {
@@ -28,6 +29,8 @@ enum class TrimVariant {
   Ostra, // the configuration popups' frame, only the three operable controls in the tab order
   Sorn,  // the Sorn popup frame: every control in the tab order, three z places, 21-high
          // digital displays, no colour ramp, the boxes drawn as frames
+  Kiv,   // the Kiv trim popup's frame (1680 x 1020, centred), the channel shown beside the
+         // module in the header band, two decimals on the dials
 };
 
 // The description; its controls name the callback "cmCTRIM".

@@ -1,0 +1,413 @@
+// The analog-input page CANIN: the channel records and their slot block, the conversions
+// between physical values and hardware counts, the limit check, the page taken into the record
+// and shown, help, words and the printout texts.
+#include "qxm/kiv/pages/canin.h"
+
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/canout_tab.h"
+#include "qxm/kiv/panels/analog.h"
+#include "qxm/kiv/visu/frame.h"
+
+#include <qxm/core/lang.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
+#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace qxm::kiv {
+
+namespace {
+
+namespace fw = qxm::framework;
+using core::LanguageEntry;
+
+bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
+bool validChannel(int channel) { return channel == 0 || channel == 1; }
+bool isAnin(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, slot) == KIV_MOD_ANIN; }
+int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
+std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
+bool is(int control, const int *global) { return control > 0 && global && *global == control; }
+
+template <class F> void eachAninSlot(DeviceConfig *r, F f) {
+  for (int s = 0; s < kSlots; ++s)
+    if (isAnin(r, s))
+      f(s);
+}
+
+// The channel's scale in hardware terms: its physical span, the smaller and larger x point in
+// mA or V and the module's nominal range. False where the scale gives no conversion.
+struct Scale {
+  float span = 0, low = 0, high = 0, nominal = 0;
+  KivAnInChannel c{};
+};
+bool scaleOf(DeviceConfig *r, int slot, int channel, Scale &s) {
+  if (!r || !validSlot(slot) || !validChannel(channel) || !isAnin(r, slot))
+    return false;
+  s.c = caninChannel(r, slot, channel);
+  s.span = s.c.y[1] - s.c.y[0];
+  if (s.span == 0.0f)
+    return false;
+  moduleGetRange(r, slot, channel, &s.low, &s.high);
+  s.nominal = devinfo::cdevinfoGetHwNennRange(moduleByte(r, slot));
+  return s.nominal != 0.0f;
+}
+
+// Percent to trim counts, rounded half up and held to 16 bits: the check then takes it into
+// its range.
+std::int16_t trimCounts(float percent, float lo, float hi) {
+  percent = std::clamp(percent, lo, hi);
+  const double k = std::trunc(16384.0 * percent / 100.0 + 0.5);
+  return static_cast<std::int16_t>(std::clamp(k, -32768.0, 32767.0));
+}
+
+float percentOf(std::int16_t word) { return 100.0f * word / 16384.0f; }
+
+} // namespace
+
+KivAnInChannel caninChannel(const DeviceConfig *record, int slot, int channel) {
+  KivAnInChannel c{};
+  if (record && validSlot(slot) && validChannel(channel))
+    std::memcpy(&c, record->p.io[slot].channels + channel * sizeof c, sizeof c);
+  return c;
+}
+
+void caninStoreChannel(DeviceConfig *record, int slot, int channel, const KivAnInChannel &c) {
+  if (record && validSlot(slot) && validChannel(channel))
+    std::memcpy(record->p.io[slot].channels + channel * sizeof c, &c, sizeof c);
+}
+
+float caninPhysToInteger(DeviceConfig *record, int slot, int channel, float value) {
+  Scale s;
+  if (!scaleOf(record, slot, channel, s))
+    return 0.0f;
+  const float q = (value - s.c.y[0]) / s.span;
+  const float v = q * (s.high - s.low) + s.low;
+  const float k = 16384.0f * (v / s.nominal);
+  return v > 0.0f ? k + 0.5f : k - 0.5f;
+}
+
+float caninIntegerToPhys(DeviceConfig *record, int slot, int channel, float counts) {
+  Scale s;
+  // Equal x points (the check collapses falling ones) give a scale of no width: no value.
+  if (!scaleOf(record, slot, channel, s) || s.high == s.low)
+    return 0.0f;
+  const float t = counts / 16384.0f * s.nominal;
+  const float f = (t - s.low) / (s.high - s.low);
+  return f * s.span + s.c.y[0];
+}
+
+float caninGetEndValue(const DeviceConfig *record, int slot, int channel) {
+  if (!record || !validSlot(slot) || !isAnin(record, slot) || !validChannel(channel))
+    return 0.0f;
+  return caninChannel(record, slot, channel).y[1];
+}
+
+void caninCheckLimits(DeviceConfig *record, int slot) {
+  if (!record)
+    return;
+  if (slot < 0) {
+    eachAninSlot(record, [&](int s) { caninCheckLimits(record, s); });
+    return;
+  }
+  if (!validSlot(slot))
+    return;
+  const bool bipolar = devinfo::cdevinfoIsHwBipolar(moduleByte(record, slot));
+  for (int ch = 0; ch < 2; ++ch) {
+    KivAnInChannel c = caninChannel(record, slot, ch);
+    for (std::int16_t &x : c.x)
+      x = std::clamp<std::int16_t>(x, -16384, 16384);
+    // 90 % and 110 %, -10 % and 10 % of 16384 (14745.6, 18022.4, 1638.4).
+    c.gain = std::clamp<std::int16_t>(c.gain, 14745, 18022);
+    c.offset = std::clamp<std::int16_t>(c.offset, -1638, 1638);
+    c.filterMs = std::clamp<std::uint16_t>(c.filterMs, 25, 30000);
+    if (!bipolar)
+      c.x[0] = std::clamp<std::int16_t>(c.x[0], 0, 16384);
+    if (c.x[0] > c.x[1])
+      c.x[0] = c.x[1];
+    caninStoreChannel(record, slot, ch, c);
+  }
+}
+
+void caninSetParsToBuffer(const std::uint8_t *channels, char *block) {
+  for (int ch = 0; ch < 2; ++ch) {
+    const std::uint8_t *c = channels + ch * sizeof(KivAnInChannel);
+    char *b = block + 20 * ch;
+    std::memcpy(b, c, 10);          // unit, gain, offset, x[0], x[1]
+    std::memcpy(b + 10, c + 12, 8); // y[0], y[1]
+    std::memcpy(b + 18, c + 20, 2); // settling time
+  }
+}
+
+void caninGetParsFromBuffer(std::uint8_t *channels, const char *block) {
+  for (int ch = 0; ch < 2; ++ch) {
+    std::uint8_t *c = channels + ch * sizeof(KivAnInChannel);
+    const char *b = block + 20 * ch;
+    std::memcpy(c, b, 10);
+    std::memcpy(c + 12, b + 10, 8);
+    std::memcpy(c + 20, b + 18, 2);
+  }
+}
+
+namespace {
+
+// The two numbers and the prefix step the page shows for two physical values.
+struct ShownPair {
+  float first, second;
+  int step;
+};
+ShownPair shownPair(float first, float second) {
+  const bool firstChooses = !(std::fabs(second) > std::fabs(first));
+  const float choosing = firstChooses ? first : second;
+  float scaled = 0.0f;
+  int step = 0;
+  fw::unitGetFloatAndUnit(choosing, &scaled, &step);
+  // The ring offers no P: such a value is shown in T (read back with the same factor).
+  constexpr int kPeta = 7, kTera = 6;
+  if (step == kPeta) {
+    step = kTera;
+    scaled = choosing / 1e12f;
+  }
+  const float factor = choosing != 0.0f ? scaled / choosing : 1.0f;
+  return {firstChooses ? scaled : first * factor, firstChooses ? second * factor : scaled, step};
+}
+
+} // namespace
+
+void caninSetFloatValue(int panel, int firstControl, int secondControl, int prefixRing, float first, float second) {
+  const ShownPair shown = shownPair(first, second);
+  SetCtrlVal(panel, firstControl, shown.first);
+  SetCtrlVal(panel, secondControl, shown.second);
+  SetCtrlVal(panel, prefixRing, shown.step);
+}
+
+void caninSetOfsGain(DeviceConfig *record, int slot, int channel) {
+  if (!record || !validSlot(slot))
+    return;
+  const CaninChannelControls &k = kCaninChannels[channel == 0 ? 0 : 1];
+  const KivAnInChannel c = caninChannel(record, slot, channel == 0 ? 0 : 1);
+  SetCtrlVal(page(record, slot), *k.ofs, percentOf(c.offset));
+  SetCtrlVal(page(record, slot), *k.gain, percentOf(c.gain));
+}
+
+// ---- the page ----
+
+namespace {
+
+float shownValue(int panel, int control) {
+  float v = 0.0f;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+
+void takeChannel(DeviceConfig *r, int slot, int ch) {
+  const int panel = page(r, slot);
+  const CaninChannelControls &k = kCaninChannels[ch];
+  devinfo::configGetDescription(panel, *k.descr, r->p.io[slot].descr[ch]);
+  KivAnInChannel c = caninChannel(r, slot, ch);
+  // A field that still shows what the channel's word shows keeps the word: the conversions
+  // truncate, and a value shown and taken back unchanged (a file loaded, another field
+  // edited) must not lose a count or a float's last bit.
+  const float seconds = shownValue(panel, *k.filt);
+  if (seconds != static_cast<float>(c.filterMs / 1000.0)) {
+    const double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
+    c.filterMs = static_cast<std::uint16_t>(std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, 65535.0));
+  }
+  c.x[0] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x0));
+  c.x[1] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x2));
+  if (const float gain = shownValue(panel, *k.gain); gain != percentOf(c.gain))
+    c.gain = trimCounts(gain, 20.0f, 200.0f);
+  if (const float offset = shownValue(panel, *k.ofs); offset != percentOf(c.offset))
+    c.offset = trimCounts(offset, -20.0f, 20.0f);
+  const ShownPair shown = shownPair(c.y[0], c.y[1]);
+  int step = 0;
+  GetCtrlVal(panel, *k.prefix, &step);
+  if (step != shown.step || shownValue(panel, *k.y0) != shown.first)
+    c.y[0] = fw::unitGetFloatFromPanel(panel, *k.y0, *k.prefix);
+  if (step != shown.step || shownValue(panel, *k.y2) != shown.second)
+    c.y[1] = fw::unitGetFloatFromPanel(panel, *k.y2, *k.prefix);
+  c.unitCode &= 0x07FF;
+  caninStoreChannel(r, slot, ch, c);
+}
+
+// The unit menu at the button; a choice replaces the channel's unit.
+void chooseUnit(DeviceConfig *r, int slot, int ch, int control) {
+  const int panel = page(r, slot);
+  int left = 0, top = 0;
+  GetCtrlAttribute(panel, control, ATTR_LEFT, &left);
+  GetCtrlAttribute(panel, control, ATTR_TOP, &top);
+  fw::unitMeterBold(0);
+  const int code = fw::unitMenuCode(panel, left, top);
+  if (code < 0)
+    return;
+  KivAnInChannel c = caninChannel(r, slot, ch);
+  c.unitCode = static_cast<std::uint16_t>(code);
+  caninStoreChannel(r, slot, ch, c);
+}
+
+const struct HelpRow {
+  int help;
+  const int *controls[11];
+} kHelp[] = {
+    {1530, {&CANIN_STRINP1, &CANIN_STRINP2, &CANIN_STRINP1_2, &CANIN_STRINP2_2}},
+    {1531, {&CANIN_DESCR1, &CANIN_DESCR2, &CANIN_STRDESCR1, &CANIN_STRDESCR2}},
+    {1532, {&CANIN_X10, &CANIN_X12, &CANIN_X20, &CANIN_X22, &CANIN_STRIN1, &CANIN_STRIN2}},
+    {1533,
+     {&CANIN_Y10, &CANIN_Y12, &CANIN_Y20, &CANIN_Y22, &CANIN_STRPHYS1, &CANIN_UNIT1, &CANIN_V1, &CANIN_UNIT2,
+      &CANIN_V2}},
+    {1534, {&CANIN_STRPHYS2}},
+    {1535,
+     {&CANIN_GAIN1, &CANIN_GAIN2, &CANIN_OFS1, &CANIN_OFS2, &CANIN_TRIM1, &CANIN_TRIM2, &CANIN_STRTRIM1, &CANIN_FILT1,
+      &CANIN_FILT2, &CANIN_STRT1, &CANIN_STRT2}},
+    {1536, {&CANIN_STRTRIM2}},
+};
+
+// Captions no older word reads as the page shows them: "Eingangsgrösse" (256 reads
+// "Eingangswert"), "phys. Grösse" (551 reads "Physikalischer Wert").
+constexpr int kWordInputQuantity = 2301;
+constexpr int kWordPhysicalQuantity = 2302;
+
+LanguageEntry sprchLstANIN[] = {
+    {core::kLangValue, 632, &CANIN_STRINP1, -1, 0},
+    {core::kLangValue, 632, &CANIN_STRINP2, -1, 0},
+    {core::kLangValue, kWordInputQuantity, &CANIN_STRIN1, -1, 0},
+    {core::kLangValue, kWordInputQuantity, &CANIN_STRIN2, -1, 0},
+    {core::kLangValue, kWordPhysicalQuantity, &CANIN_STRPHYS1, -1, 0},
+    {core::kLangValue, kWordPhysicalQuantity, &CANIN_STRPHYS2, -1, 0},
+    {core::kLangValue, 133, &CANIN_STRDESCR1, -1, 0},
+    {core::kLangValue, 133, &CANIN_STRDESCR2, -1, 0},
+    {core::kLangValue, 552, &CANIN_STRTRIM1, -1, 0},
+    {core::kLangValue, 552, &CANIN_STRTRIM2, -1, 0},
+    {core::kLangValue, 260, &CANIN_STRGAIN1, -1, 0},
+    {core::kLangValue, 260, &CANIN_STRGAIN2, -1, 0},
+    {core::kLangValue, 259, &CANIN_STROFS1, -1, 0},
+    {core::kLangValue, 259, &CANIN_STROFS2, -1, 0},
+    {core::kLangValue, 239, &CANIN_STRT1, -1, 0},
+    {core::kLangValue, 239, &CANIN_STRT2, -1, 0},
+    {core::kLangLabel, 255, &CANIN_TRIM1, -1, 0},
+    {core::kLangLabel, 255, &CANIN_TRIM2, -1, 0},
+    {core::kLangLabel, 366, &CANIN_TARIFF1, -1, 0},
+    {core::kLangLabel, 366, &CANIN_TARIFF2, -1, 0},
+};
+static_assert(std::size(sprchLstANIN) == 20);
+
+} // namespace
+
+int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
+  if (!record || !validSlot(slot) || page(record, slot) <= 0)
+    return 0;
+  const int panel = page(record, slot);
+  takeChannel(record, slot, 0);
+  takeChannel(record, slot, 1);
+  for (int ch = 0; ch < 2; ++ch)
+    if (is(control, kCaninChannels[ch].unit)) {
+      // The menu runs the event loop: the record is looked up again after it.
+      const RecordHandle h = kivHandleOf(record);
+      chooseUnit(record, slot, ch, control);
+      if (!(record = kivResolve(h)))
+        return 0;
+    }
+  int tariff = 0;
+  GetCtrlVal(panel, CANIN_TARIFF1, &tariff);
+  cmetersSetTariff(record, slot, 0, tariff);
+  tariff = 0;
+  GetCtrlVal(panel, CANIN_TARIFF2, &tariff);
+  cmetersSetTariff(record, slot, 1, tariff);
+  // An analog-input slot has no third channel: its meter never switches tariffs.
+  cmetersSetTariff(record, slot, 2, 0);
+  caninCheckLimits(record, slot);
+  climitSetConfigToPanel(record);
+  return 0;
+}
+
+void caninSetConfigToPanel(DeviceConfig *record, int slot) {
+  if (!record)
+    return;
+  if (slot < 0) {
+    eachAninSlot(record, [&](int s) { caninSetConfigToPanel(record, s); });
+    return;
+  }
+  if (!validSlot(slot) || page(record, slot) <= 0)
+    return;
+  const int panel = page(record, slot);
+  const std::string hardwareUnit = visuUnitText(cdevinfoGetUnitCode(record, slot));
+  for (int ch = 0; ch < 2; ++ch) {
+    const CaninChannelControls &k = kCaninChannels[ch];
+    const KivAnInChannel c = caninChannel(record, slot, ch);
+    const char *descr = record->p.io[slot].descr[ch];
+    ResetTextBox(panel, *k.descr, "");
+    SetCtrlVal(panel, *k.descr, std::string(descr, strnlen(descr, kChannelTextSize)));
+    SetCtrlVal(panel, *k.filt, static_cast<float>(c.filterMs / 1000.0));
+    canoutSetIntValue(record, slot, *k.x0, c.x[0]);
+    canoutSetIntValue(record, slot, *k.x2, c.x[1]);
+    caninSetFloatValue(panel, *k.y0, *k.y2, *k.prefix, c.y[0], c.y[1]);
+    SetCtrlAttribute(panel, *k.unit, ATTR_LABEL_TEXT, visuUnitText(c.unitCode & 0x07FF).c_str());
+    caninSetOfsGain(record, slot, ch);
+    SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
+    SetCtrlVal(panel, *k.ma, hardwareUnit);
+  }
+}
+
+int caninHelp(int event, int eventData1, int eventData2, int control) {
+  for (const HelpRow &row : kHelp)
+    for (const int *c : row.controls)
+      if (is(control, c))
+        return fw::HelpEvent(event, eventData1, eventData2, row.help);
+  return 0;
+}
+
+void caninUpdateLanguage(DeviceConfig *record, int slot) {
+  if (!record)
+    return;
+  if (slot < 0) {
+    eachAninSlot(record, [&](int s) { caninUpdateLanguage(record, s); });
+    return;
+  }
+  if (!validSlot(slot) || page(record, slot) <= 0)
+    return;
+  fw::languageUpdatePanel(page(record, slot), sprchLstANIN, static_cast<int>(std::size(sprchLstANIN)));
+  caninSetConfigToPanel(record, slot);
+}
+
+void caninGetScaledInputValue(const DeviceConfig *record, int slot, int counts, char *text) {
+  std::snprintf(text, kAnalogTextSize, "%7.2f %s", static_cast<double>(canoutCalcIntValue(record, slot, counts)),
+                visuUnitText(cdevinfoGetUnitCode(record, slot)).c_str());
+}
+
+void caninGetPhysicalInputValue(const KivAnInChannel &channel, int, float value, char *text) {
+  std::snprintf(text, kAnalogTextSize, "%7.2f %s", static_cast<double>(value), visuUnitText(channel.unitCode).c_str());
+}
+
+int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (!record || !validSlot(slot) || entry < 1 || entry > 16)
+    return 0;
+  const int ch = entry > 8 ? 1 : 0;
+  const KivAnInChannel c = caninChannel(record, slot, ch);
+  switch (entry - 8 * ch) {
+  case 1: std::snprintf(text, kAnalogTextSize, "%s", visuUnitText(c.unitCode).c_str()); break;
+  case 2: std::snprintf(text, kAnalogTextSize, "%7.2f %%", static_cast<double>(percentOf(c.gain))); break;
+  case 3: std::snprintf(text, kAnalogTextSize, "%7.2f %%", static_cast<double>(percentOf(c.offset))); break;
+  case 4: caninGetScaledInputValue(record, slot, c.x[0], text); break;
+  case 5: caninGetScaledInputValue(record, slot, c.x[1], text); break;
+  case 6: caninGetPhysicalInputValue(c, slot, c.y[0], text); break;
+  case 7: caninGetPhysicalInputValue(c, slot, c.y[1], text); break;
+  case 8: std::snprintf(text, kAnalogTextSize, "%d ms", c.filterMs); break;
+  default: break;
+  }
+  return 0;
+}
+
+} // namespace qxm::kiv

@@ -1,0 +1,211 @@
+// The high-voltage input page CHVIN: description, debounce and the mains frequency the clock
+// uses when the module synchronises it; the status bit follows the clock's source.
+#include "qxm/kiv/pages/chvin.h"
+
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/canout_tab.h"
+#include "qxm/kiv/panels/analog.h"
+
+#include <qxm/core/lang.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/ui/ui.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace qxm::kiv {
+
+namespace {
+
+namespace fw = qxm::framework;
+using core::LanguageEntry;
+
+bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
+bool isHvin(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, slot) == KIV_MOD_HVIN; }
+int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
+bool is(int control, const int *global) { return control > 0 && global && *global == control; }
+
+template <class F> void eachHvinSlot(DeviceConfig *r, F f) {
+  for (int s = 0; s < kSlots; ++s)
+    if (isHvin(r, s))
+      f(s);
+}
+
+constexpr std::uint16_t kFrequencyMin = 4500, kFrequencyMax = 6500;
+
+const struct HelpRow {
+  int help;
+  const int *controls[4];
+} kHelp[] = {
+    {1551, {&CHVIN_STRHVIN}},
+    {1552, {&CHVIN_DESCR1, &CHVIN_STRDESCR}},
+    {1553, {&CHVIN_STRSIGNAL, &CHVIN_LEN1, &CHVIN_STRPERS, &CHVIN_STRPULSE}},
+    {1557, {&CHVIN_STRSYNC, &CHVIN_STRFREQ, &CHVIN_NETZ}},
+};
+
+// Captions no older word reads as the page shows them: "HV Eingang" (614 reads "HV-Modul"),
+// "Signal" (553 reads "Ausgangswort").
+constexpr int kWordHvInput = 2303;
+constexpr int kWordSignal = 2304;
+
+LanguageEntry sprchLstHVIN[] = {
+    {core::kLangValue, kWordHvInput, &CHVIN_STRHVIN, -1, 0},  {core::kLangValue, 133, &CHVIN_STRDESCR, -1, 0},
+    {core::kLangValue, kWordSignal, &CHVIN_STRSIGNAL, -1, 0}, {core::kLangValue, 566, &CHVIN_STRPULSE, -1, 0},
+    {core::kLangValue, 534, &CHVIN_STRPERS, -1, 0},           {core::kLangValue, 641, &CHVIN_STRSYNC, -1, 0},
+    {core::kLangValue, 765, &CHVIN_STRFREQ, -1, 0},
+};
+static_assert(std::size(sprchLstHVIN) == 7);
+
+} // namespace
+
+KivHvInChannel chvinChannel(const DeviceConfig *record, int slot) {
+  KivHvInChannel c{};
+  if (record && validSlot(slot))
+    std::memcpy(&c, record->p.io[slot].channels, sizeof c);
+  return c;
+}
+
+void chvinStoreChannel(DeviceConfig *record, int slot, const KivHvInChannel &c) {
+  if (record && validSlot(slot))
+    std::memcpy(record->p.io[slot].channels, &c, sizeof c);
+}
+
+void chvinCheckLimits(DeviceConfig *record, int slot) {
+  if (!record)
+    return;
+  if (slot < 0) {
+    eachHvinSlot(record, [&](int s) { chvinCheckLimits(record, s); });
+    return;
+  }
+  if (!validSlot(slot))
+    return;
+  KivHvInChannel c = chvinChannel(record, slot);
+  c.input |= kHvinStatusBit;
+  if (c.frequency < kFrequencyMin)
+    c.frequency = kFrequencyMin;
+  if (c.frequency > kFrequencyMax)
+    c.frequency = kFrequencyMax;
+  chvinStoreChannel(record, slot, c);
+}
+
+int chvinVisibleControls(DeviceConfig *record, int slot) {
+  if (!record)
+    return 0;
+  if (slot < 0) {
+    eachHvinSlot(record, [&](int s) { chvinVisibleControls(record, s); });
+    return 0;
+  }
+  if (!validSlot(slot))
+    return 0;
+  const bool fromModule = record->p.clock.syncSource == kSyncHvModule;
+  if (fromModule) {
+    KivHvInChannel c = chvinChannel(record, slot);
+    c.input &= static_cast<std::uint16_t>(~kHvinStatusBit);
+    chvinStoreChannel(record, slot, c);
+  }
+  if (page(record, slot) > 0)
+    SetCtrlAttribute(page(record, slot), CHVIN_NETZ, ATTR_DIMMED, fromModule ? 0 : 1);
+  return 0;
+}
+
+int chvinGetConfigFromPanel(DeviceConfig *record, int, int slot) {
+  if (!record || !validSlot(slot) || page(record, slot) <= 0)
+    return 0;
+  const int panel = page(record, slot);
+  devinfo::configGetDescription(panel, CHVIN_DESCR1, record->p.io[slot].descr[0]);
+  KivHvInChannel c = chvinChannel(record, slot);
+  unsigned char debounce = 0;
+  GetCtrlVal(panel, CHVIN_LEN1, &debounce);
+  c.input = debounce;
+  float hz = 0.0f;
+  GetCtrlVal(panel, CHVIN_NETZ, &hz);
+  const double x = static_cast<double>(hz) * 100.0;
+  c.frequency = std::isnan(x) || x < kFrequencyMin ? kFrequencyMin
+                : x > kFrequencyMax                ? kFrequencyMax
+                                                   : static_cast<std::uint16_t>(x);
+  c.reservedInt = 0;
+  c.reservedWord = 0;
+  chvinStoreChannel(record, slot, c);
+  chvinCheckLimits(record, slot);
+  return 0;
+}
+
+void chvinSetConfigToPanel(DeviceConfig *record, int slot) {
+  if (!record)
+    return;
+  if (slot < 0) {
+    eachHvinSlot(record, [&](int s) { chvinSetConfigToPanel(record, s); });
+    return;
+  }
+  if (!validSlot(slot) || page(record, slot) <= 0)
+    return;
+  chvinVisibleControls(record, slot);
+  const int panel = page(record, slot);
+  const KivHvInChannel c = chvinChannel(record, slot);
+  const char *descr = record->p.io[slot].descr[0];
+  ResetTextBox(panel, CHVIN_DESCR1, "");
+  SetCtrlVal(panel, CHVIN_DESCR1, std::string(descr, strnlen(descr, kChannelTextSize)));
+  SetCtrlVal(panel, CHVIN_LEN1, static_cast<unsigned char>(c.input & 0xFF));
+  SetCtrlVal(panel, CHVIN_NETZ, static_cast<float>(c.frequency / 100.0));
+}
+
+void chvinSetParsToBuffer(const std::uint8_t *channels, char *block) {
+  std::memcpy(block, channels, 2);
+  std::memcpy(block + 2, channels + 4, 4);
+  std::memcpy(block + 6, channels + 8, 4);
+  std::memcpy(block + 10, channels + 12, 4);
+}
+
+void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block) {
+  std::memcpy(channels, block, 2);
+  std::memcpy(channels + 4, block + 2, 4);
+  std::memcpy(channels + 8, block + 6, 4);
+  std::memcpy(channels + 12, block + 10, 4);
+}
+
+int chvinHelp(int event, int eventData1, int eventData2, int control) {
+  for (const HelpRow &row : kHelp)
+    for (const int *c : row.controls)
+      if (is(control, c))
+        return fw::HelpEvent(event, eventData1, eventData2, row.help);
+  return 0;
+}
+
+void chvinUpdateLanguage(DeviceConfig *record, int slot) {
+  if (!record)
+    return;
+  if (slot < 0) {
+    eachHvinSlot(record, [&](int s) { chvinUpdateLanguage(record, s); });
+    return;
+  }
+  if (!validSlot(slot) || page(record, slot) <= 0)
+    return;
+  fw::languageUpdatePanel(page(record, slot), sprchLstHVIN, static_cast<int>(std::size(sprchLstHVIN)));
+  chvinSetConfigToPanel(record, slot);
+}
+
+int chvinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (!record || !validSlot(slot))
+    return 0;
+  const KivHvInChannel c = chvinChannel(record, slot);
+  if (entry == 4) {
+    char periods[fw::kLanguageTextSize] = "";
+    if (fw::cviGetLanguageString(534, periods, -1, 0))
+      std::snprintf(text, kAnalogTextSize, "%d %s", c.input & 0xFF, periods);
+  } else if (entry == 5) {
+    std::snprintf(text, kAnalogTextSize, "%7.2f Hz", c.frequency / 100.0);
+  }
+  return 0;
+}
+
+} // namespace qxm::kiv

@@ -1,0 +1,231 @@
+// The analog-input trim: the gain and offset words of each analog-input channel to and from
+// the device (registers 2421 + 20 slot + 10 channel, gain first), the gated save, and the
+// popup CTRIM that edits one channel at a time.
+#include "qxm/kiv/core/config.h"
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/canin.h"
+#include "qxm/kiv/panels/analog.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_panels/ctrim.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace qxm::kiv {
+
+namespace {
+
+namespace fw = qxm::framework;
+using core::LanguageEntry;
+
+constexpr int kTrimPageCode = 770;
+// "Modul" and "Kanal": the captions of the slot and channel numbers (517 reads "I/O-Modul",
+// 212 "Eingang").
+constexpr int kWordModule = 2306;
+constexpr int kWordChannel = 2305;
+
+bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
+bool isAnin(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, slot) == KIV_MOD_ANIN; }
+int trimRegister(int slot, int channel) { return 2421 + 20 * slot + 10 * channel; }
+int &popupOf(DeviceConfig *r) { return r->notebook.slot[CTRIM]; }
+
+// The slot and channel the popup edits (0 and 0 when it cannot tell).
+void selected(int panel, int *slot, int *channel) {
+  *slot = *channel = 0;
+  GetCtrlVal(panel, CTRIM_MODULE, slot);
+  GetCtrlVal(panel, CTRIM_KANAL, channel);
+  *slot = std::clamp(*slot, 0, kSlots - 1);
+  *channel = std::clamp(*channel, 0, 1);
+}
+
+// One channel's pair, or the slots and channels the arguments stand for: the first error ends
+// the walk, the last result is returned (0 when nothing qualified).
+template <class One> int eachChannel(DeviceConfig *record, int slot, int channel, One one) {
+  if (slot < 0) {
+    int r = 0;
+    for (int s = 0; s < kSlots && r >= 0; ++s)
+      if (isAnin(record, s))
+        r = eachChannel(record, s, channel, one);
+    return r;
+  }
+  if (!validSlot(slot))
+    return QXM_ERR_BAD_PARAMETER;
+  if (channel < 0) {
+    // Both channels of an analog-input slot; a slot of another kind has no trim pair.
+    if (!isAnin(record, slot))
+      return 0;
+    int r = 0;
+    for (int c = 0; c < 2 && r >= 0; ++c)
+      r = one(slot, c);
+    return r;
+  }
+  if (channel > 1)
+    return QXM_ERR_BAD_PARAMETER;
+  return one(slot, channel);
+}
+
+LanguageEntry gWords[] = {
+    {core::kLangValue, kWordModule, &CTRIM_STRMODUL, -1, 0},
+    {core::kLangValue, kWordChannel, &CTRIM_STRKANAL, -1, 0},
+    {core::kLangValue, 259, &CTRIM_STROFS, -1, 0},
+    {core::kLangValue, 260, &CTRIM_STRGAIN, -1, 0},
+    {core::kLangLabel, 15, &CTRIM_OK, -1, 0},
+};
+
+} // namespace
+
+int ctrimSaveGainOfs(DeviceConfig *record, int slot, int channel) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  return eachChannel(record, slot, channel, [&](int s, int c) {
+    const KivAnInChannel ch = caninChannel(record, s, c);
+    const std::int16_t words[2] = {ch.gain, ch.offset};
+    const int r = kivWrite(record, trimRegister(s, c), 2, words);
+    if (r >= 0)
+      caninSetOfsGain(record, s, c);
+    return r;
+  });
+}
+
+int ctrimReadGainOfs(DeviceConfig *record, int slot, int channel) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  return eachChannel(record, slot, channel, [&](int s, int c) {
+    std::int16_t words[2] = {};
+    const int r = kivRead(record, trimRegister(s, c), 2, words);
+    if (r < 0)
+      return r;
+    KivAnInChannel ch = caninChannel(record, s, c);
+    ch.gain = words[0];
+    ch.offset = words[1];
+    caninStoreChannel(record, s, c, ch);
+    caninSetOfsGain(record, s, c);
+    return r;
+  });
+}
+
+int ctrimSecureSaveGainOfs(DeviceConfig *record, int slot, int channel) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  const RecordHandle h = kivHandleOf(record);
+  const int gate = csecureCheckAuthorized(record, kRightTrim, kGateCaller);
+  // The login popup ran the event loop: the record may be gone.
+  if (!(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
+  if (gate < 0 || gate == kNotWritten)
+    return gate;
+  if (!(record->loginRights & kRightTrim))
+    return QXM_ERR_ACCESS_DENIED;
+  return ctrimSaveGainOfs(record, slot, channel);
+}
+
+void ctrimSaveOfsGainStates(DeviceConfig *record) {
+  const int panel = popupOf(record);
+  if (panel <= 0)
+    return;
+  int slot = 0, channel = 0;
+  selected(panel, &slot, &channel);
+  const KivAnInChannel c = caninChannel(record, slot, channel);
+  record->page.trimOffset = c.offset;
+  record->page.trimGain = c.gain;
+}
+
+void ctrimRestoreOfsGainStates(DeviceConfig *record) {
+  const int panel = popupOf(record);
+  if (panel <= 0)
+    return;
+  int slot = 0, channel = 0;
+  selected(panel, &slot, &channel);
+  KivAnInChannel c = caninChannel(record, slot, channel);
+  c.offset = record->page.trimOffset;
+  c.gain = record->page.trimGain;
+  caninStoreChannel(record, slot, channel, c);
+}
+
+void ctrimGetOfsGain(DeviceConfig *record) {
+  const int panel = popupOf(record);
+  if (panel <= 0)
+    return;
+  int slot = 0, channel = 0;
+  selected(panel, &slot, &channel);
+  float offset = 0.0f, gain = 100.0f;
+  GetCtrlVal(panel, CTRIM_OFS, &offset);
+  GetCtrlVal(panel, CTRIM_GAIN, &gain);
+  offset = std::clamp(offset, -10.0f, 10.0f);
+  gain = std::clamp(gain, 90.0f, 110.0f);
+  ctrimSaveOfsGainStates(record);
+  KivAnInChannel c = caninChannel(record, slot, channel);
+  c.offset = static_cast<std::int16_t>(16384.0f * offset / 100.0f);
+  c.gain = static_cast<std::int16_t>(16384.0f * gain / 100.0f);
+  caninStoreChannel(record, slot, channel, c);
+}
+
+void ctrimSetConfigToPanel(DeviceConfig *record) {
+  const int panel = popupOf(record);
+  if (panel <= 0)
+    return;
+  int slot = 0, channel = 0;
+  selected(panel, &slot, &channel);
+  SetCtrlVal(panel, CTRIM_INFOMODULE, slot + 1);
+  SetCtrlVal(panel, CTRIM_INFOKANAL, channel + 1);
+  const KivAnInChannel c = caninChannel(record, slot, channel);
+  SetCtrlVal(panel, CTRIM_OFS, 100.0f * c.offset / 16384.0f);
+  SetCtrlVal(panel, CTRIM_GAIN, 100.0f * c.gain / 16384.0f);
+}
+
+void ctrimUpdateLanguage(DeviceConfig *record) {
+  const int panel = popupOf(record);
+  if (panel <= 0)
+    return;
+  fw::languageUpdatePanel(panel, gWords, static_cast<int>(std::size(gWords)));
+  char title[fw::kLanguageTextSize] = "";
+  if (!fw::cviGetLanguageString(552, title, -1, 0))
+    return;
+  fw::cviSetPanelTitle(panel, title);
+  ctrimSetConfigToPanel(record);
+}
+
+void ctrimDisplayPanel(DeviceConfig *record, int slot, int channel) {
+  if (!record)
+    return;
+  if (popupOf(record) <= 0) {
+    const int built = BuildCTRIM(record->notebook.parent > 0 ? record->notebook.parent : 0);
+    popupOf(record) = built;
+    if (built <= 0)
+      return;
+    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(record));
+  }
+  const int panel = popupOf(record);
+  SetCtrlVal(panel, CTRIM_MODULE, slot);
+  SetCtrlVal(panel, CTRIM_KANAL, channel);
+  ctrimUpdateLanguage(record);
+  // Without a title word the relabelling stops before the values: the popup shows the chosen
+  // channel all the same.
+  ctrimSetConfigToPanel(record);
+  fw::cviPreparePanelForDotNet(devGeraeteID, record->fullAddr, kTrimPageCode, panel, 0);
+  fw::cviDisplayPanel(panel);
+}
+
+void ctrimHidePanel(DeviceConfig *record) {
+  if (!record)
+    return;
+  const int panel = popupOf(record);
+  if (panel <= 0)
+    return;
+  fw::cviCloseMdiParentWindow(devGeraeteID, panel);
+  HidePanel(panel);
+  if (record->notebook.slot[KIV_DISCARD_ON_HIDE]) {
+    DiscardPanel(panel);
+    popupOf(record) = -1;
+  }
+}
+
+} // namespace qxm::kiv
