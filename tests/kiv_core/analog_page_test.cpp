@@ -437,6 +437,16 @@ TEST_F(InputPage, TheUnitMenuChoosesTheChannelsUnit) {
   EXPECT_EQ(kv::kivTable().count(), 0);
 }
 
+// A unit picked after the device went while the menu waited reaches no record (it was written
+// into the freed one).
+TEST_F(InputPage, AUnitPickedAfterTheDeviceWentReachesNoRecord) {
+  ui.script()
+      .act([](qxui::test::Driver &) { deviceRemoveDevice(5); })
+      .choosePopupMenuItem(qxm::framework::unitMenuItemOf(33));
+  kv::cmCANIN(p, CANIN_UNIT2, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(kv::kivTable().count(), 0);
+}
+
 TEST_F(InputPage, ConversionsBetweenPhysicalValuesAndCounts) {
   KivAnInChannel c = ch();
   c.x[0] = 0, c.x[1] = 16384; // 0-20 mA

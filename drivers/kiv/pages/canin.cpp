@@ -241,18 +241,15 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
 }
 
 // The unit menu at the button; a choice replaces the channel's unit.
-void chooseUnit(DeviceConfig *r, int slot, int ch, int control) {
+// The unit the user picks in the unit menu at the control, -1 when the menu closes without one.
+// The menu runs the event loop: the caller looks its record up again before it stores the unit.
+int chooseUnit(DeviceConfig *r, int slot, int control) {
   const int panel = page(r, slot);
   int left = 0, top = 0;
   GetCtrlAttribute(panel, control, ATTR_LEFT, &left);
   GetCtrlAttribute(panel, control, ATTR_TOP, &top);
   fw::unitMeterBold(0);
-  const int code = fw::unitMenuCode(panel, left, top);
-  if (code < 0)
-    return;
-  KivAnInChannel c = caninChannel(r, slot, ch);
-  c.unitCode = static_cast<std::uint16_t>(code);
-  caninStoreChannel(r, slot, ch, c);
+  return fw::unitMenuCode(panel, left, top);
 }
 
 const struct HelpRow {
@@ -313,9 +310,14 @@ int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
     if (is(control, kCaninChannels[ch].unit)) {
       // The menu runs the event loop: the record is looked up again after it.
       const RecordHandle h = kivHandleOf(record);
-      chooseUnit(record, slot, ch, control);
+      const int code = chooseUnit(record, slot, control);
       if (!(record = kivResolve(h)))
         return 0;
+      if (code >= 0) {
+        KivAnInChannel c = caninChannel(record, slot, ch);
+        c.unitCode = static_cast<std::uint16_t>(code);
+        caninStoreChannel(record, slot, ch, c);
+      }
     }
   int tariff = 0;
   GetCtrlVal(panel, CANIN_TARIFF1, &tariff);
