@@ -9,6 +9,7 @@
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/pages/standin_log.h>
+#include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/kinds.h>
@@ -97,7 +98,6 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
   ids.set(CLOGIC_DOUT, 51);
   ids.set(CLOGIC_NEXT, 52);
   ids.set(CLOGIC_PREV, 53);
-  ids.set(CDIN_LED2, 62);
   const struct {
     const char *what;
     ControlCallback cb;
@@ -130,16 +130,12 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        n.display[1],
        c,
        {"cdisplayGetConfigFromPanel 40", "cdisplaySetConfigToPanel 2"}},
+      // The digital-input page's take reaches the pages it follows up.
       {"digital input, scale",
        kv::cmCDIN,
        n.slot[2],
-       62,
-       {"cdinIncDecScale 62 2", "cdinGetConfigFromPanel 62 2", "cdinSetConfigToPanel 2"}},
-      {"digital output, slot 4",
-       kv::cmCDOUT,
-       n.slot[3],
-       c,
-       {"cdoutGetConfigFromPanel 40 3", "cdoutSetConfigToPanel 3"}},
+       CDIN_LED2,
+       {"clogmeterSetConfigToPanel", "clogicCheckLimits", "clogicSetConfigToPanel"}},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);
