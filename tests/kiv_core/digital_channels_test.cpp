@@ -310,8 +310,10 @@ TEST_F(DigitalOutputs, CheckRepairs) {
     float rateAfter;
     std::uint16_t wordAfter;
   } cases[] = {
-      {-5.0f, 0, 0x0000, 0.0f, 0x0301},         {2000000.0f, 7, 0x04FF, 1000000.0f, 0x06FF},
-      {1000000.0f, 7, 0xF814, 1000000.0f, 0xFA14}, {nan, 7, 0x0214, 0.0f, 0x0214},
+      {-5.0f, 0, 0x0000, 0.0f, 0x0301},
+      {2000000.0f, 7, 0x04FF, 1000000.0f, 0x06FF},
+      {1000000.0f, 7, 0xF814, 1000000.0f, 0xFA14},
+      {nan, 7, 0x0214, 0.0f, 0x0214},
   };
   for (const Case &k : cases) {
     set(2, k.type, k.type ? 2 : 0, k.rate, k.word);

@@ -168,7 +168,13 @@ TEST_F(DinPage, PrefixPulseConstantAndDecimals) {
   c.pulseConstant = 1000.0f;
   store(c);
   EXPECT_EQ(ival(p, CDIN_V1), 0);
-  EXPECT_FLOAT_EQ([&] { float v = 0; GetCtrlVal(p, CDIN_METER1, &v); return v; }(), 1000.0f);
+  EXPECT_FLOAT_EQ(
+      [&] {
+        float v = 0;
+        GetCtrlVal(p, CDIN_METER1, &v);
+        return v;
+      }(),
+      1000.0f);
   // Wh: every decimals choice stores scale 0 and shows 0.
   SetCtrlVal(p, CDIN_LED1, 3);
   commit(CDIN_LED1);
@@ -180,11 +186,15 @@ TEST_F(DinPage, PrefixPulseConstantAndDecimals) {
   EXPECT_EQ(ch().unit, 968 | 0x1800);
   EXPECT_FLOAT_EQ(ch().pulseConstant, 1.0f);
   EXPECT_EQ(ch().scale, 3);
-  EXPECT_FLOAT_EQ([&] { float v = 0; GetCtrlVal(p, CDIN_METER1, &v); return v; }(), 1000.0f);
+  EXPECT_FLOAT_EQ(
+      [&] {
+        float v = 0;
+        GetCtrlVal(p, CDIN_METER1, &v);
+        return v;
+      }(),
+      1000.0f);
   EXPECT_EQ(text(p, CDIN_STRUNIT1), "kWh");
-  const struct {
-    int decimals, scale, shown;
-  } kwh[] = {{3, 0, 3}, {0, 3, 0}, {1, 2, 1}};
+  const struct { int decimals, scale, shown; } kwh[] = {{3, 0, 3}, {0, 3, 0}, {1, 2, 1}};
   for (const auto &k : kwh) {
     SetCtrlVal(p, CDIN_LED1, k.decimals);
     commit(CDIN_LED1);
@@ -264,7 +274,8 @@ protected:
   void SetUp() override {
     DigitalPages::SetUp();
     hostWords()[1977] = "Impulse";
-    hostWords()[1972] = "Logikverkn\xFC" "pfung";
+    hostWords()[1972] = "Logikverkn\xFC"
+                        "pfung";
     fit({2, 3, 0, 4});
     p = page(3);
     ASSERT_GT(p, 0);
@@ -405,8 +416,10 @@ TEST_F(DigitalPages, PanelsAsBuilt) {
     const b::PanelSpec *spec;
     const char *one, *other;
     int down;
-  } twins[] = {{&kv::cdinPanel(), "FUNC1", "FUNC2", 165},   {&kv::cdinPanel(), "LED1", "LED3", 330},
-               {&kv::cdinPanel(), "STRDIN1_2", "TEXTMSG_76", 330}, {&kv::cdoutPanel(), "METER1", "METER3", 320},
+  } twins[] = {{&kv::cdinPanel(), "FUNC1", "FUNC2", 165},
+               {&kv::cdinPanel(), "LED1", "LED3", 330},
+               {&kv::cdinPanel(), "STRDIN1_2", "TEXTMSG_76", 330},
+               {&kv::cdoutPanel(), "METER1", "METER3", 320},
                {&kv::cdoutPanel(), "DESCR1", "DESCR2", 160}};
   for (const auto &t : twins) {
     EXPECT_EQ(place(*t.spec, t.other).first - place(*t.spec, t.one).first, t.down) << t.other;
