@@ -66,10 +66,14 @@ constexpr int kWordType = LW(1969);
 constexpr int kWordMinPulse = LW(1970);
 constexpr int kWordSynchronisation = LW(1971);
 
-#define QXM_KIV_ROWS3(kind, word, control, len)                                                                        \
-  {kind, word, &CDIN_##control##1, len, 0}, {kind, word, &CDIN_##control##2, len, 0}, {kind, word, &CDIN_##control##3, len, 0}
-#define QXM_KIV_ITEMS(control, n, first, second)                                                                       \
-  {core::kLangListItemFirst, first, &CDIN_##control##n, -1, 0}, {core::kLangListItemFirst + 1, second, &CDIN_##control##n, -1, 0}
+#define QXM_KIV_ROWS3(kind, word, control, len)                                         \
+  {kind, word, &CDIN_##control##1, len, 0}, {kind, word, &CDIN_##control##2, len, 0}, { \
+    kind, word, &CDIN_##control##3, len, 0                                              \
+  }
+#define QXM_KIV_ITEMS(control, n, first, second)                    \
+  {core::kLangListItemFirst, first, &CDIN_##control##n, -1, 0}, {   \
+    core::kLangListItemFirst + 1, second, &CDIN_##control##n, -1, 0 \
+  }
 LanguageEntry sprchLstDIN[] = {
     QXM_KIV_ROWS3(core::kLangValue, 385, STRDIN, -1),
     QXM_KIV_ROWS3(core::kLangValue, 554, STRFLANKE, 17),
@@ -195,8 +199,8 @@ void cdinVisibleControls(DeviceConfig *record, int slot) {
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
     const DinVisibleFlags v = GetVisibleFlags(cdinGetFunction(record, slot, ch), cdinGetStatusType(record, slot, ch));
-    for (int *c : {k.meter, k.strEnergy, k.prefix, k.unit, k.tariff, k.strPulse, k.strDiv, k.strVis, k.decimals,
-                   k.strUnit})
+    for (int *c :
+         {k.meter, k.strEnergy, k.prefix, k.unit, k.tariff, k.strPulse, k.strDiv, k.strVis, k.decimals, k.strUnit})
       show(panel, c, v.meter);
     for (int *c : {k.strRtc, k.strSync, k.sync})
       show(panel, c, v.clock);
@@ -215,7 +219,9 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
   kivRingRefilled(panel, list);
   commonui::cviSetCharacterSet(panel, list, fw::GetCharacterSetID());
   int index = 0;
-  const auto add = [&](const std::string &text, int value) { InsertListItem(panel, list, index++, text.c_str(), value); };
+  const auto add = [&](const std::string &text, int value) {
+    InsertListItem(panel, list, index++, text.c_str(), value);
+  };
   add(word(kWordStatus), KIV_DIN_STATUS);
   add(word(kWordMeter), KIV_DIN_METER);
   if (cdevinfoHas61850(record)) {

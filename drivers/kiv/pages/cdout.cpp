@@ -25,7 +25,9 @@ constexpr int kWordNotUsed = 124, kWordMeter = 362, kWordStatus = 637, kWordPuls
 constexpr int kIoVersionWord = 3; // identification version words: I/O slot 0 at index 3
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
-bool isDout(const DeviceConfig *r, int slot) { return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DOUT; }
+bool isDout(const DeviceConfig *r, int slot) {
+  return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DOUT;
+}
 
 std::string languageWord(int number) {
   char w[fw::kLanguageTextSize] = "";
@@ -119,7 +121,8 @@ std::vector<DoutMeterItem> cdoutMeterItems(DeviceConfig *record) {
   for (int s = 0; s < kSlots; ++s) {
     const int kind = cdevinfoGetModuleType(record, s);
     for (int ch = 0; ch < kSlotChannels; ++ch) {
-      const bool counts = kind == KIV_MOD_ANIN ? ch < 2 : kind == KIV_MOD_DIN && cdinGetFunction(record, s, ch) == KIV_DIN_METER;
+      const bool counts =
+          kind == KIV_MOD_ANIN ? ch < 2 : kind == KIV_MOD_DIN && cdinGetFunction(record, s, ch) == KIV_DIN_METER;
       if (counts)
         items.push_back({8000 + 6 * s + 2 * ch, format("%s %d ", meter, 3 * s + ch + 1)});
     }

@@ -36,7 +36,9 @@ namespace fw = qxm::framework;
 using core::LanguageEntry;
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
-bool isDout(const DeviceConfig *r, int slot) { return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DOUT; }
+bool isDout(const DeviceConfig *r, int slot) {
+  return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DOUT;
+}
 int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
 bool is(int control, const int *global) { return control > 0 && global && *global == control; }
 
@@ -66,12 +68,15 @@ constexpr int kWordLowTariff = LW(1975);
 constexpr int kWordNotUsed = LW(1976);
 constexpr int kWordPulses = LW(1977);
 
-#define QXM_KIV_ROWS3(kind, word, control)                                                                             \
-  {kind, word, &CDOUT_##control##1, -1, 0}, {kind, word, &CDOUT_##control##2, -1, 0}, {kind, word, &CDOUT_##control##3, -1, 0}
-#define QXM_KIV_FUNCTION_ITEMS(n)                                                                                      \
-  {core::kLangListItemFirst, kWordNotUsed, &CDOUT_FUNCTION##n, -1, 0},                                                 \
-      {core::kLangListItemFirst + 1, kWordMeter, &CDOUT_FUNCTION##n, -1, 0},                                           \
-      {core::kLangListItemFirst + 2, 790, &CDOUT_FUNCTION##n, -1, 0}
+#define QXM_KIV_ROWS3(kind, word, control)                                              \
+  {kind, word, &CDOUT_##control##1, -1, 0}, {kind, word, &CDOUT_##control##2, -1, 0}, { \
+    kind, word, &CDOUT_##control##3, -1, 0                                              \
+  }
+#define QXM_KIV_FUNCTION_ITEMS(n)                                              \
+  {core::kLangListItemFirst, kWordNotUsed, &CDOUT_FUNCTION##n, -1, 0},         \
+      {core::kLangListItemFirst + 1, kWordMeter, &CDOUT_FUNCTION##n, -1, 0}, { \
+    core::kLangListItemFirst + 2, 790, &CDOUT_FUNCTION##n, -1, 0               \
+  }
 LanguageEntry sprchLstDOUT[] = {
     QXM_KIV_ROWS3(core::kLangValue, 562, STRDOUT),
     QXM_KIV_ROWS3(core::kLangValue, kWordLogicLink, STRLOGV),

@@ -23,12 +23,14 @@ static_assert(CDOUT_ID_END_ - 2 == 66);
 
 namespace qxm::kiv {
 
-#define QXM_KIV_CDIN_BAND(n, head, box, in, meter)                                                                     \
-  {&CDIN_##box,        &CDIN_STRDIN##n,    &CDIN_##head,     &CDIN_DESCR##n,  &CDIN_##in,      &CDIN_STRFUNC##n,     \
-   &CDIN_FUNC##n,      &CDIN_STRFLANKE##n, &CDIN_FLANKE##n,  &CDIN_STRTYP##n, &CDIN_TYPE##n,   &CDIN_STRPRELL##n,    \
-   &CDIN_STRPULSLEN##n, &CDIN_LEN##n,      &CDIN_STRMS##n,   &CDIN_##meter,   &CDIN_TARIFF##n, &CDIN_STRRTC##n,      \
-   &CDIN_STRSYNC##n,   &CDIN_STRENERGIE##n, &CDIN_METER##n,  &CDIN_SYNC##n,   &CDIN_STRPULS##n, &CDIN_STRDIV##n,     \
-   &CDIN_V##n,         &CDIN_UNIT##n,      &CDIN_STRVIS##n,  &CDIN_LED##n,    &CDIN_STRUNIT##n}
+#define QXM_KIV_CDIN_BAND(n, head, box, in, meter)                                                                   \
+  {                                                                                                                  \
+    &CDIN_##box, &CDIN_STRDIN##n, &CDIN_##head, &CDIN_DESCR##n, &CDIN_##in, &CDIN_STRFUNC##n, &CDIN_FUNC##n,         \
+        &CDIN_STRFLANKE##n, &CDIN_FLANKE##n, &CDIN_STRTYP##n, &CDIN_TYPE##n, &CDIN_STRPRELL##n, &CDIN_STRPULSLEN##n, \
+        &CDIN_LEN##n, &CDIN_STRMS##n, &CDIN_##meter, &CDIN_TARIFF##n, &CDIN_STRRTC##n, &CDIN_STRSYNC##n,             \
+        &CDIN_STRENERGIE##n, &CDIN_METER##n, &CDIN_SYNC##n, &CDIN_STRPULS##n, &CDIN_STRDIV##n, &CDIN_V##n,           \
+        &CDIN_UNIT##n, &CDIN_STRVIS##n, &CDIN_LED##n, &CDIN_STRUNIT##n                                               \
+  }
 const CdinChannelControls kCdinChannels[3] = {
     QXM_KIV_CDIN_BAND(1, STRDIN1_2, DECORATION_7, DECORATION, DECORATION_8),
     QXM_KIV_CDIN_BAND(2, TEXTMSG_75, DECORATION_10, DECORATION_11, DECORATION_12),
@@ -37,10 +39,12 @@ const CdinChannelControls kCdinChannels[3] = {
 #undef QXM_KIV_CDIN_BAND
 
 #define QXM_KIV_CDOUT_BAND(n, box, frame)                                                                              \
-  {&CDOUT_##box,      &CDOUT_##frame,     &CDOUT_STRDOUT##n, &CDOUT_STRDOUT##n##_2, &CDOUT_DESCR##n, &CDOUT_STRFUNCTION##n, \
-   &CDOUT_FUNCTION##n, &CDOUT_STRLOGV##n, &CDOUT_V##n,       &CDOUT_PON##n,     &CDOUT_STRON##n, &CDOUT_POFF##n,       \
-   &CDOUT_STROFF##n,  &CDOUT_STRCNT##n,   &CDOUT_METER##n,   &CDOUT_TARIF##n,   &CDOUT_STRRATE##n, &CDOUT_STRTIMEOUT##n, \
-   &CDOUT_PULSE##n,   &CDOUT_STRU##n,     &CDOUT_PU##n,      &CDOUT_LEN##n}
+  {                                                                                                                    \
+    &CDOUT_##box, &CDOUT_##frame, &CDOUT_STRDOUT##n, &CDOUT_STRDOUT##n##_2, &CDOUT_DESCR##n, &CDOUT_STRFUNCTION##n,    \
+        &CDOUT_FUNCTION##n, &CDOUT_STRLOGV##n, &CDOUT_V##n, &CDOUT_PON##n, &CDOUT_STRON##n, &CDOUT_POFF##n,            \
+        &CDOUT_STROFF##n, &CDOUT_STRCNT##n, &CDOUT_METER##n, &CDOUT_TARIF##n, &CDOUT_STRRATE##n, &CDOUT_STRTIMEOUT##n, \
+        &CDOUT_PULSE##n, &CDOUT_STRU##n, &CDOUT_PU##n, &CDOUT_LEN##n                                                   \
+  }
 const CdoutChannelControls kCdoutChannels[3] = {
     QXM_KIV_CDOUT_BAND(1, DECORATION_7, DECORATION),
     QXM_KIV_CDOUT_BAND(2, DECORATION_8, DECORATION_10),
@@ -68,9 +72,36 @@ int *const kCdoutGlobals[] = {QXM_KIV_CDOUT_CONTROLS(QXM_KIV_REF)};
 
 // A band's controls in creation order; control k of channel ch is entry 29 × ch + k.
 enum CdinBand : int {
-  kBox, kHead, kNumber, kDescr, kInFrame, kStrFunc, kFunc, kStrEdge, kEdge, kStrType, kType, kStrDebounce,
-  kStrPulseLen, kLen, kStrMs, kMeterFrame, kTariff, kStrRtc, kStrSync, kStrEnergy, kMeter, kSync, kStrPulse,
-  kStrDiv, kPrefix, kUnit, kStrVis, kDecimals, kStrUnit, kCdinBandControls
+  kBox,
+  kHead,
+  kNumber,
+  kDescr,
+  kInFrame,
+  kStrFunc,
+  kFunc,
+  kStrEdge,
+  kEdge,
+  kStrType,
+  kType,
+  kStrDebounce,
+  kStrPulseLen,
+  kLen,
+  kStrMs,
+  kMeterFrame,
+  kTariff,
+  kStrRtc,
+  kStrSync,
+  kStrEnergy,
+  kMeter,
+  kSync,
+  kStrPulse,
+  kStrDiv,
+  kPrefix,
+  kUnit,
+  kStrVis,
+  kDecimals,
+  kStrUnit,
+  kCdinBandControls
 };
 static_assert(kCdinBandControls * 3 == 87);
 
@@ -108,12 +139,12 @@ void cdinChannel(const Page &pg, std::vector<ControlSpec> &c, int ch) {
   c.push_back(pg.heading(g(kStrSync), n(kStrSync), "Synchronisation", 58 + d, 410));
   c.push_back(pg.heading(g(kStrEnergy), n(kStrEnergy), "Energie", 93 + d, 362));
   c.push_back(pg.number(g(kMeter), n(kMeter), "", 90 + d, 440, 100, 0.0, kMeterMax[ch], 2, 0.0, true, 92 + d, 440));
-  c.push_back(pg.number(g(kSync), n(kSync), "s", 90 + d, 440, 100, -32768, 32767, 0, 0, true, 92 + d, 546,
-                        VAL_SHORT_INTEGER));
+  c.push_back(
+      pg.number(g(kSync), n(kSync), "s", 90 + d, 440, 100, -32768, 32767, 0, 0, true, 92 + d, 546, VAL_SHORT_INTEGER));
   c.push_back(pg.heading(g(kStrPulse), n(kStrPulse), "Puls", 93 + d, 552));
   c.push_back(pg.text(g(kStrDiv), n(kStrDiv), "/", 91 + d, 598, 14, true, false, 18));
-  c.push_back(pg.ring(g(kPrefix), n(kPrefix), CTRL_RING, 90 + d, 610, 30, {{"G", 5}, {"M", 4}, {"k", 3}, {" ", 0}}, 2,
-                      kFace));
+  c.push_back(
+      pg.ring(g(kPrefix), n(kPrefix), CTRL_RING, 90 + d, 610, 30, {{"G", 5}, {"M", 4}, {"k", 3}, {" ", 0}}, 2, kFace));
   ControlSpec unit = pg.button(g(kUnit), n(kUnit), ch == 2 ? "Ah" : "Wh", 89 + d, 648);
   for (Op &op : unit.ops)
     if (op.code == ATTR_WIDTH)
@@ -156,17 +187,38 @@ PanelSpec describeCdin() {
 
 // The rows of a band in creation order; control k of channel ch is entry 3 × k + ch.
 enum CdoutRow : int {
-  kOBox, kOFrame, kOHead, kONumber, kODescr, kOStrFunction, kOFunction, kOStrLogic, kOLogic, kOPOn, kOStrOn, kOPOff,
-  kOStrOff, kOStrMeter, kOMeter, kOTariff, kOStrRate, kOStrTimeout, kOPulse, kOStrU, kOPu, kOLen, kCdoutRows
+  kOBox,
+  kOFrame,
+  kOHead,
+  kONumber,
+  kODescr,
+  kOStrFunction,
+  kOFunction,
+  kOStrLogic,
+  kOLogic,
+  kOPOn,
+  kOStrOn,
+  kOPOff,
+  kOStrOff,
+  kOStrMeter,
+  kOMeter,
+  kOTariff,
+  kOStrRate,
+  kOStrTimeout,
+  kOPulse,
+  kOStrU,
+  kOPu,
+  kOLen,
+  kCdoutRows
 };
 static_assert(kCdoutRows * 3 == 66);
 
 std::vector<ListItem> meterItems() {
-  static const char *const kIo[12] = {"Z\xE4hler 1", "Z\xE4hler 2", "Z\xE4hler 3",  "Z\xE4hler 4",
-                                      "Z\xE4hler 5", "Z\xE4hler 6", "Z\xE4hler 7",  "Z\xE4hler 8",
+  static const char *const kIo[12] = {"Z\xE4hler 1", "Z\xE4hler 2",  "Z\xE4hler 3",  "Z\xE4hler 4",
+                                      "Z\xE4hler 5", "Z\xE4hler 6",  "Z\xE4hler 7",  "Z\xE4hler 8",
                                       "Z\xE4hler 9", "Z\xE4hler 10", "Z\xE4hler 11", "Z\xE4hler 12"};
-  std::vector<ListItem> items = {{"nicht ben\xFCtzt", 0}, {"P Bezug", 7000},     {"P Abgabe", 7002}, {"Q induktiv", 7004},
-                                 {"Q kapazitiv", 7006},   {"Q Bezug", 7008},     {"Q Abgabe", 7010}};
+  std::vector<ListItem> items = {{"nicht ben\xFCtzt", 0}, {"P Bezug", 7000}, {"P Abgabe", 7002}, {"Q induktiv", 7004},
+                                 {"Q kapazitiv", 7006},   {"Q Bezug", 7008}, {"Q Abgabe", 7010}};
   for (int k = 0; k < 12; ++k)
     items.push_back({kIo[k], 8000 + 2 * k});
   return items;
@@ -208,7 +260,12 @@ PanelSpec describeCdout() {
   });
   each(kOFunction, [&](int *id, const char *nm, int t, int) {
     return pg.ring(id, nm, CTRL_RING, t + 31, 291, 447,
-                   {{"nicht verwendet", 0}, {"Z\xE4hler", 1}, {"Selbst\xFC" "berwachung", 2}, {"Logikverkn\xFCpfung", 3}},
+                   {{"nicht verwendet", 0},
+                    {"Z\xE4hler", 1},
+                    {"Selbst\xFC"
+                     "berwachung",
+                     2},
+                    {"Logikverkn\xFCpfung", 3}},
                    3);
   });
   each(kOStrLogic, [&](int *id, const char *nm, int t, int) {
@@ -220,11 +277,11 @@ PanelSpec describeCdout() {
   const std::string &on = ostra::diopanel::onPicture(), &off = ostra::diopanel::offPicture(),
                     &pulses = ostra::diopanel::pulsePicture();
   each(kOPOn, [&](int *id, const char *nm, int t, int) { return picture(id, nm, t + 86, 291, 20, on); });
-  each(kOStrOn, [&](int *id, const char *nm, int t, int) { return pg.text(id, nm, "ON", t + 87, 317, 14, true, false, 18); });
+  each(kOStrOn,
+       [&](int *id, const char *nm, int t, int) { return pg.text(id, nm, "ON", t + 87, 317, 14, true, false, 18); });
   each(kOPOff, [&](int *id, const char *nm, int t, int) { return picture(id, nm, t + 111, 291, 20, off); });
-  each(kOStrOff, [&](int *id, const char *nm, int t, int) {
-    return pg.text(id, nm, "OFF", t + 112, 317, 14, true, false, 18);
-  });
+  each(kOStrOff,
+       [&](int *id, const char *nm, int t, int) { return pg.text(id, nm, "OFF", t + 112, 317, 14, true, false, 18); });
   each(kOStrMeter, [&](int *id, const char *nm, int t, int) {
     return pg.text(id, nm, "Z\xE4hler", t + 88, 80, 12, true, false, 15);
   });
@@ -243,7 +300,8 @@ PanelSpec describeCdout() {
   each(kOPulse, [&](int *id, const char *nm, int t, int) {
     return pg.number(id, nm, "", t + 111, 291, 75, 0.0, kInf, 2, 0.0, true, t + 113, 291, VAL_DOUBLE);
   });
-  each(kOStrU, [&](int *id, const char *nm, int t, int) { return pg.text(id, nm, "kWh", t + 113, 372, 12, true, false, 15); });
+  each(kOStrU,
+       [&](int *id, const char *nm, int t, int) { return pg.text(id, nm, "kWh", t + 113, 372, 12, true, false, 15); });
   each(kOPu, [&](int *id, const char *nm, int t, int) { return picture(id, nm, t + 110, 520, 22, pulses); });
   each(kOLen, [&](int *id, const char *nm, int t, int) {
     return pg.number(id, nm, "ms", t + 111, 550, 75, 0, 255, 0, 0, true, t + 113, 630, VAL_UNSIGNED_CHAR);

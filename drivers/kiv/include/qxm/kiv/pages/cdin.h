@@ -15,13 +15,13 @@ struct DeviceConfig;
 // the slot block is 12 bytes: unit at 0, pulse constant at 2, scale at 6, flags at 10; block
 // bytes 8-9 of each channel and 36-39 belong to no field and are left as they are.
 struct KivDinChannel {
-  std::uint16_t unit;   // unit (bits 0-10) and decimal prefix (bits 11-15) of what is counted
-  std::uint16_t pad0;   // alignment
-  float pulseConstant;  // pulses per unit without prefix
-  std::int16_t scale;   // scale exponent of the meter reading, 0-8 from the page
-  std::uint16_t spare;  // block bytes 8-9 are not this channel's
-  std::uint16_t flags;  // kDin* bits
-  std::uint16_t pad1;   // alignment
+  std::uint16_t unit;  // unit (bits 0-10) and decimal prefix (bits 11-15) of what is counted
+  std::uint16_t pad0;  // alignment
+  float pulseConstant; // pulses per unit without prefix
+  std::int16_t scale;  // scale exponent of the meter reading, 0-8 from the page
+  std::uint16_t spare; // block bytes 8-9 are not this channel's
+  std::uint16_t flags; // kDin* bits
+  std::uint16_t pad1;  // alignment
 };
 static_assert(sizeof(KivDinChannel) == 16);
 static_assert(offsetof(KivDinChannel, pulseConstant) == 4 && offsetof(KivDinChannel, scale) == 8 &&
