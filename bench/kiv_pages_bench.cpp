@@ -2,6 +2,7 @@
 // measurement pages shown and read back for a record, as every commit on them does, the
 // recorder page filled, and the mean page's lists made and the record shown on it.
 #include <qxm/kiv/core/record.h>
+#include <qxm/kiv/pages/io_pages.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
@@ -31,6 +32,8 @@ BENCHMARK_CAPTURE(BM_KivBuildPage, CDEVINFO, kv::BuildCDEVINFO)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDISTURB, kv::BuildCDISTURB)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAS, kv::BuildCMEAS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAN, kv::BuildCMEAN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDIN, kv::BuildCDIN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDOUT, kv::BuildCDOUT)->Unit(benchmark::kMicrosecond);
 
 void BM_KivDevInfoShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;
