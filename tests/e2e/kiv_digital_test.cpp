@@ -30,8 +30,6 @@ using namespace qxm::host;
 
 namespace {
 
-constexpr int kCanvas = 5;
-
 class KivDigitalPages : public KivHostTest {
 protected:
   const char *profile() const override { return "kiv_tcpbus"; }
@@ -41,14 +39,8 @@ protected:
     ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
     DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
     const int frame = GetActivePanel();
-    for (const qxui::TabPage &pg : qxui::findControl(frame, kCanvas, nullptr)->as<qxui::TabData>()->pages) {
-      char name[32] = "";
-      GetPanelAttribute(pg.panel, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "CDIN")
-        din = pg.panel;
-      if (std::string(name) == "CDOUT")
-        dout = pg.panel;
-    }
+    din = notebookPage(frame, "CDIN");
+    dout = notebookPage(frame, "CDOUT");
     ASSERT_GT(din, 0);
     ASSERT_GT(dout, 0);
   }

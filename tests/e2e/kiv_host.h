@@ -11,6 +11,10 @@
 #include "qxm/host/bus.h"
 #include "qxm/host/device.h"
 
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
+#include <qxm/ui/model.h>
+
 #include <string>
 #include <vector>
 
@@ -42,6 +46,20 @@ protected:
                         std::to_string(count));
   }
   using DeviceHostTest::regs;
+  // The notebook page of a constant name among the tab pages of the frame's canvas (control
+  // 5), 0 when it has none.
+  static int notebookPage(int frame, const char *name) {
+    const qxui::Control *canvas = qxui::findControl(frame, 5, nullptr);
+    if (!canvas)
+      return 0;
+    for (const qxui::TabPage &pg : canvas->as<qxui::TabData>()->pages) {
+      char constant[32] = "";
+      GetPanelAttribute(pg.panel, ATTR_CONSTANT_NAME, constant);
+      if (std::string(constant) == name)
+        return pg.panel;
+    }
+    return 0;
+  }
 };
 
 } // namespace

@@ -37,10 +37,18 @@ bool isDin(const DeviceConfig *r, int slot) { return validSlot(slot) && cdevinfo
 int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
 bool is(int control, const int *global) { return control > 0 && global && *global == control; }
 
-template <class F> void eachDinSlot(DeviceConfig *r, F f) {
-  for (int s = 0; s < kSlots; ++s)
-    if (isDin(r, s))
-      f(s);
+// For slot < 0: self for every slot of the kind with a page, and false. Else whether the slot
+// is of the kind and has a page to work on.
+template <class F> bool ownPage(DeviceConfig *r, int slot, F self) {
+  if (!r)
+    return false;
+  if (slot < 0) {
+    for (int s = 0; s < kSlots; ++s)
+      if (isDin(r, s) && page(r, s) > 0)
+        self(s);
+    return false;
+  }
+  return isDin(r, slot) && page(r, slot) > 0;
 }
 
 // The channel whose control this is (-1: none of the bands').
@@ -187,13 +195,7 @@ DinVisibleFlags GetVisibleFlags(int function, bool status) {
 }
 
 void cdinVisibleControls(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDinSlot(record, [&](int s) { cdinVisibleControls(record, s); });
-    return;
-  }
-  if (!isDin(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdinVisibleControls(record, s); }))
     return;
   const int panel = page(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
@@ -245,13 +247,7 @@ void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
 }
 
 void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDinSlot(record, [&](int s) { cdinSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!isDin(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
     return;
   cdinVisibleControls(record, slot);
   const int panel = page(record, slot);
@@ -331,13 +327,7 @@ int cdinHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void cdinUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDinSlot(record, [&](int s) { cdinUpdateLanguage(record, s); });
-    return;
-  }
-  if (!isDin(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdinUpdateLanguage(record, s); }))
     return;
   fw::languageUpdatePanel(page(record, slot), sprchLstDIN, static_cast<int>(std::size(sprchLstDIN)));
   cdinSetConfigToPanel(record, slot);

@@ -42,10 +42,18 @@ bool isDout(const DeviceConfig *r, int slot) {
 int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
 bool is(int control, const int *global) { return control > 0 && global && *global == control; }
 
-template <class F> void eachDoutSlot(DeviceConfig *r, F f) {
-  for (int s = 0; s < kSlots; ++s)
-    if (isDout(r, s))
-      f(s);
+// For slot < 0: self for every slot of the kind with a page, and false. Else whether the slot
+// is of the kind and has a page to work on.
+template <class F> bool ownPage(DeviceConfig *r, int slot, F self) {
+  if (!r)
+    return false;
+  if (slot < 0) {
+    for (int s = 0; s < kSlots; ++s)
+      if (isDout(r, s) && page(r, s) > 0)
+        self(s);
+    return false;
+  }
+  return isDout(r, slot) && page(r, slot) > 0;
 }
 
 std::string word(int number) {
@@ -189,13 +197,7 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
 } // namespace
 
 void cdoutVisibleControls(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDoutSlot(record, [&](int s) { cdoutVisibleControls(record, s); });
-    return;
-  }
-  if (!isDout(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdoutVisibleControls(record, s); }))
     return;
   const int panel = page(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
@@ -262,13 +264,7 @@ void cdoutFunctionFromControl(DeviceConfig *record, int slot, int control) {
 }
 
 void cdoutSetConfigToPanel(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDoutSlot(record, [&](int s) { cdoutSetConfigToPanel(record, s); });
-    return;
-  }
-  if (!isDout(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdoutSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
@@ -298,13 +294,7 @@ int cdoutGetConfigFromPanel(DeviceConfig *record, int, int slot) {
 }
 
 void cdoutMeterItemText(DeviceConfig *record, int slot, int listControl) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDoutSlot(record, [&](int s) { cdoutMeterItemText(record, s, listControl); });
-    return;
-  }
-  if (!isDout(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdoutMeterItemText(record, s, listControl); }))
     return;
   if (listControl == -20) {
     for (const CdoutChannelControls &k : kCdoutChannels)
@@ -345,13 +335,7 @@ int cdoutHelp(int event, int eventData1, int eventData2, int control) {
 }
 
 void cdoutUpdateLanguage(DeviceConfig *record, int slot) {
-  if (!record)
-    return;
-  if (slot < 0) {
-    eachDoutSlot(record, [&](int s) { cdoutUpdateLanguage(record, s); });
-    return;
-  }
-  if (!isDout(record, slot) || page(record, slot) <= 0)
+  if (!ownPage(record, slot, [&](int s) { cdoutUpdateLanguage(record, s); }))
     return;
   const int panel = page(record, slot);
   fw::languageUpdatePanel(panel, sprchLstDOUT, static_cast<int>(std::size(sprchLstDOUT)));
