@@ -307,6 +307,11 @@ TEST_F(DoutPage, FunctionsFromTheList) {
     EXPECT_FALSE(visible(c)) << c;
   EXPECT_TRUE(visible(CDOUT_LEN1));
   EXPECT_TRUE(visible(CDOUT_STRTIMEOUT1));
+  // Module firmware 1.01 cannot do it: the difference display marks that channel's label.
+  r->p.ident.versions[3 + 3] = 0x0101;
+  kv::cdoutMarkSelfCheckColor(r, -1, 0x000000, 0xFF0000);
+  EXPECT_EQ(attr(p, CDOUT_STRFUNCTION1, ATTR_TEXT_COLOR), 0xFF0000);
+  EXPECT_EQ(attr(p, CDOUT_STRFUNCTION2, ATTR_TEXT_COLOR), 0x000000);
   // A length of 0 is stored as 1 and shown as 1.
   SetCtrlVal(p, CDOUT_LEN1, static_cast<unsigned char>(0));
   commit(CDOUT_LEN1);
