@@ -5,6 +5,7 @@
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/recording.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/core/record.h>
@@ -401,6 +402,59 @@ TEST_F(DoutPage, AStoredMeterTheListLacksSurvivesARead) {
   EXPECT_EQ(ch().meterOffset, 2);
   const auto items = values(p, CDOUT_METER1);
   EXPECT_EQ(std::count(items.begin(), items.end(), 8004), 0);
+}
+
+// Help by the pages' tables (the function lists of the output page and a few input labels have
+// none), and the words the language update puts on both pages.
+TEST_F(DigitalPages, HelpAndWords) {
+  fit({3, 4, 0, 0});
+  static int helpId;
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
+    helpId = id;
+    return 0;
+  };
+  const struct {
+    int (*help)(int, int, int, int);
+    int control, id;
+  } cases[] = {
+      {kv::cdinHelp, CDIN_TEXTMSG_76, 1537}, {kv::cdinHelp, CDIN_FUNC2, 1539},    {kv::cdinHelp, CDIN_STRPRELL3, 1542},
+      {kv::cdinHelp, CDIN_UNIT1, 1543},      {kv::cdinHelp, CDIN_STRUNIT2, 1544}, {kv::cdinHelp, CDIN_STRRTC3, 1545},
+      {kv::cdinHelp, CDIN_STRENERGIE1, 0},   {kv::cdinHelp, CDIN_STRMS2, 0},      {kv::cdoutHelp, CDOUT_DESCR3, 1547},
+      {kv::cdoutHelp, CDOUT_STROFF2, 1548},  {kv::cdoutHelp, CDOUT_TARIF1, 1549}, {kv::cdoutHelp, CDOUT_LEN3, 1550},
+      {kv::cdoutHelp, CDOUT_FUNCTION1, 0}};
+  for (const auto &k : cases) {
+    helpId = 0;
+    EXPECT_EQ(k.help(EVENT_RIGHT_CLICK, 0, 0, k.control) != 0, k.id != 0) << k.control;
+    ui.advance(0.1);
+    EXPECT_EQ(helpId, k.id) << k.control;
+  }
+  // The language update stops at a word the language lacks: every word of both tables is given.
+  for (int w : {385, 554,  1969, 1970, 566, 366,  452, 1565, 1971, 636,  52, 565,
+                564, 1564, 562,  1972, 362, 1973, 792, 1974, 1975, 1976, 790})
+    hostWords()[w] = "w" + std::to_string(w);
+  for (const auto &[w, t] : std::vector<std::pair<int, const char *>>{{1969, "Type"},
+                                                                      {1970, "Min. pulse length"},
+                                                                      {1564, "Change of state"},
+                                                                      {1974, "High tariff"},
+                                                                      {790, "Self-check"},
+                                                                      {1972, "Logic link"},
+                                                                      {1977, "Pulses"},
+                                                                      {124, "---"}})
+    hostWords()[w] = t;
+  kv::cdinUpdateLanguage(r, -1);
+  kv::cdoutUpdateLanguage(r, -1);
+  EXPECT_EQ(text(page(0), CDIN_STRTYP3), "Type");
+  EXPECT_EQ(text(page(0), CDIN_STRPULSLEN1), "Min. pulse length");
+  char label[64] = "";
+  GetLabelFromIndex(page(0), CDIN_TYPE2, 1, label);
+  EXPECT_STREQ(label, "Change of state");
+  GetLabelFromIndex(page(1), CDOUT_TARIF3, 0, label);
+  EXPECT_STREQ(label, "High tariff");
+  GetLabelFromIndex(page(1), CDOUT_FUNCTION2, 2, label);
+  EXPECT_STREQ(label, "Self-check");
+  GetLabelFromIndex(page(1), CDOUT_METER1, 0, label);
+  EXPECT_STREQ(label, "---");
+  EXPECT_EQ(text(page(0), CDIN_TEXTMSG_75), "C2"); // the channel numbers stay
 }
 
 // ---- the panels as built ----
