@@ -1,8 +1,13 @@
-// The Kiv configuration pages built headless one by one, the device-information and
+// The Kiv configuration pages, slot pages and popups built headless one by one, the device-information and
 // measurement pages shown and read back for a record, as every commit on them does, the
-// recorder page filled, and the mean page's lists made and the record shown on it.
+// recorder page filled, the mean page's lists made and the record shown on it, and the logic
+// and display pages taken and shown as each of their commits does.
+#include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/record.h>
+#include <qxm/kiv/pages/csecure.h>
 #include <qxm/kiv/pages/io_pages.h>
+#include <qxm/kiv/panels/analog.h>
+#include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
@@ -30,8 +35,22 @@ void BM_KivBuildPage(benchmark::State &state, int (*build)(int)) {
 }
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDEVINFO, kv::BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDISTURB, kv::BuildCDISTURB)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CPW, kv::BuildCPW)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CEDITPW, kv::BuildCEDITPW)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CUSER, kv::BuildCUSER)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CCLOCK, kv::BuildCCLOCK)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CMODB, kv::BuildCMODB)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CETHER, kv::BuildCETHER)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CFLOAT, kv::BuildCFLOAT)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAS, kv::BuildCMEAS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAN, kv::BuildCMEAN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CLOGIC, kv::BuildCLOGIC)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDISPLAY, kv::BuildCDISPLAY)->Unit(benchmark::kMicrosecond);
+// The slot pages: the analog output with its two graphs is the heaviest of them.
+BENCHMARK_CAPTURE(BM_KivBuildPage, CANOUT, kv::BuildCANOUT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CANIN, kv::BuildCANIN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CHVIN, kv::BuildCHVIN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CTRIM, kv::BuildCTRIM)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDIN, kv::BuildCDIN)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDOUT, kv::BuildCDOUT)->Unit(benchmark::kMicrosecond);
 
@@ -56,7 +75,7 @@ void BM_KivDisturbShow(benchmark::State &state) {
   auto r = std::make_unique<kv::DeviceConfig>();
   r->notebook.cdisturb = kv::BuildCDISTURB(host);
   for (int path = 0; path < 32; path += 3)
-    r->p.logic.flags[path] = 0x20;
+    r->p.logic.follow[path] = kv::kFollowDist;
   for (auto _ : state)
     kv::cdisturbSetConfigToPanel(r.get());
 }
@@ -111,5 +130,35 @@ void BM_KivMeanShow(benchmark::State &state) {
     kv::cmeanSetConfigToPanel(r.get());
 }
 BENCHMARK(BM_KivMeanShow)->Unit(benchmark::kMicrosecond);
+// A commit on the logic page: the selected path taken, the block repaired, the page shown
+// again with its source lists.
+void BM_KivLogicCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = std::make_unique<kv::DeviceConfig>();
+  kv::configSetDefaultPars(r.get(), nullptr);
+  r->notebook.clogic = kv::BuildCLOGIC(host);
+  kv::clogicSetConfigToPanel(r.get());
+  for (auto _ : state) {
+    kv::clogicGetConfigFromPanel(r.get(), CLOGIC_ONSTR);
+    kv::clogicSetConfigToPanel(r.get());
+  }
+}
+BENCHMARK(BM_KivLogicCommit)->Unit(benchmark::kMicrosecond);
+
+// A commit on the display page: the settings taken and checked, the lists rebuilt.
+void BM_KivDisplayCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = std::make_unique<kv::DeviceConfig>();
+  kv::configSetDefaultPars(r.get(), nullptr);
+  r->notebook.display[0] = kv::BuildCDISPLAY(host);
+  kv::cdisplaySetConfigToPanel(r.get(), 1);
+  for (auto _ : state) {
+    kv::cdisplayGetConfigFromPanel(r.get(), CDISPLAY_BRIGHT);
+    kv::cdisplaySetConfigToPanel(r.get(), 1);
+  }
+}
+BENCHMARK(BM_KivDisplayCommit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,17 +7,21 @@
 #include "sim_bench.h"
 #include "sorn_host_bench.h"
 
+#include <qxm/framework/exports.h>
 #include <qxm/sorn/core/config.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cmeas.h>
 #include <qxm/sorn/pages/cmeters.h>
 #include <qxm/sorn/pages/ctrim.h>
+#include <qxm/sorn/pages/climit.h>
 #include <qxm/sorn/panels/cconf.h>
+#include <qxm/sorn/panels/clogic.h>
 #include <qxm/sorn/panels/cmodb.h>
 #include <qxm/sorn/panels/cpw.h>
 #include <qxm/sorn/panels/ctrim.h>
 #include <qxm/sorn/panels/cuser.h>
 
+#include <cstring>
 #include <vector>
 
 namespace sn = qxm::sorn;
@@ -120,6 +124,28 @@ void BM_SornBuildPopup(benchmark::State &state, int (*build)(int)) {
     DiscardPanel(build(0));
 }
 
+// The logic page built headless and discarded (its schematic decoded each time); the limit
+// page's quantity menu built anew, as before every popup.
+void BM_SornBuildCLOGIC(benchmark::State &state) {
+  bench();
+  for (auto _ : state)
+    DiscardPanel(sn::BuildCLOGIC(0));
+}
+void BM_SornLimitMenu(benchmark::State &state) {
+  SornBench &b = bench();
+  // Every word has a text, so the whole menu is built.
+  auto &imports = qxm::framework::DeviceImportsTable;
+  const auto kept = imports.GetLanguageString;
+  imports.GetLanguageString = [](int, char *text) {
+    std::strcpy(text, "Word");
+    return 0;
+  };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(sn::climitInitMenu(*b.r));
+  sn::climitDiscardMenu(*b.r);
+  imports.GetLanguageString = kept;
+}
+
 // A gated write with protection off: the gate's one block read, then the trim's one write.
 void BM_SornGatedTrimSave(benchmark::State &state) {
   SornBench &b = bench();
@@ -133,6 +159,10 @@ BENCHMARK_CAPTURE(BM_SornBuildPopup, CPW, BuildCPW)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CUSER, BuildCUSER)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CMODB, BuildCMODB)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CTRIM, BuildCTRIM)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornBuildPopup, CLOGICT, sn::BuildCLOGICT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornBuildPopup, CLOGICOUT, sn::BuildCLOGICOUT)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornBuildCLOGIC)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornLimitMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornGatedTrimSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornBuildCCONF)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornBuildCDEVINFO)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +35,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QTabBar>
 #include <QToolButton>
 #include <QScreen>
@@ -50,7 +52,9 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -241,6 +245,18 @@ std::string panelName(int panel) {
   char name[64] = {};
   GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
   return name;
+}
+
+// The shown panel of that constant name, once one shows (the last shown of them), or 0.
+int waitForShown(const std::string &name) {
+  int panel = 0;
+  waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == name)
+        panel = p;
+    return panel > 0;
+  });
+  return panel;
 }
 
 int ctrlNamed(int panel, const std::string &name) {
@@ -711,6 +727,66 @@ protected:
     return chosen;
   }
 
+  // The login popup (CPW) that act() brings up, answered as a user does: written to the
+  // screenshots, its captions checked, name and password typed, OK clicked. True once the
+  // popup took the login and went (hidden, or discarded with its window).
+  static bool logInThroughPopup(const std::string &shotName, const char *name, const char *password,
+                                const std::function<void()> &act) {
+    int cpw = 0;
+    Answer login(
+        std::string("CPW"),
+        [&](QWidget *w) {
+          cpw = w->property("qxPanel").toInt();
+          shot(shotName);
+          EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
+          EXPECT_EQ(qxm::test::labelOverlaps(cpw), std::vector<std::string>{});
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), name);
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), password);
+          clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
+        },
+        8000);
+    act();
+    return waitFor(
+        [&] {
+          QWidget *w = login.seen == 1 ? qxm::ui::qt::panelWidget(cpw) : nullptr;
+          return login.seen == 1 && (!w || !w->isVisible());
+        },
+        10000);
+  }
+
+  // An item of a submenu of a unit's device menu, both found by their words, chosen with the
+  // mouse from the tree's right click; false when the menu has no such item.
+  static bool chooseDeviceMenuItem(int busAddr, int submenuWord, int itemWord) {
+    QTreeWidgetItem *item = itemAt(busAddr);
+    if (!item)
+      return false;
+    const auto action = [](QMenu *menu, int word) -> QAction * {
+      const QString text = QString::fromLatin1(sprachGetWord(word));
+      for (QAction *a : menu->actions())
+        if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+          return a;
+      return nullptr;
+    };
+    bool chosen = false;
+    Answer pick(true, [&](QWidget *w) {
+      auto *menu = static_cast<QMenu *>(w);
+      QPointer<QMenu> sub;
+      if (QAction *group = action(menu, submenuWord)) {
+        clickOn(menu, menu->actionGeometry(group).center());
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemWord); })) {
+          clickOn(sub, sub->actionGeometry(action(sub, itemWord)).center());
+          chosen = true;
+          return;
+        }
+      }
+      xdo({"key", "Escape"});
+      xdo({"key", "Escape"});
+    });
+    SetActivePanel(mainPanel);
+    clickAt(itemPoint(item), 3);
+    return waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000) && chosen;
+  }
+
   // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
   // once shown (0 when it does not show); pages of items passed on the way are hidden again.
   static int openKivPage(const std::string &item, const char *panelName) {
@@ -882,6 +958,12 @@ TEST_F(Session, TheMainWindowLiesOnTheScreenUnderTheWindowManager) {
 TEST_F(Session, SearchFindsTheThreeDevices) {
   searchOnce();
   EXPECT_GE(systemBusInfo.count, 3); // the display unit lists its controllers too
+  // Every unit on the bus answered: none reads as one whose text could not be read.
+  for (int addr : {1, 2, 3, 4, 5}) {
+    QTreeWidgetItem *item = itemAt(addr);
+    ASSERT_NE(item, nullptr) << "no unit " << addr << " in the tree";
+    EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
+  }
   shot("after-search");
 }
 
@@ -1399,17 +1481,19 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
 
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
-// description back afterwards; the pages read it again when they open.
+// description back afterwards; the pages read it again when they open, and the tree shows it
+// after that read.
 TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   struct Restore {
-    ~Restore() {
+    static void ownText() {
       std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
       for (int n = 2; n < 24; ++n)
         words += " 0";
       sim->command("set 2 hold 2094 " + words);
     }
+    ~Restore() { ownText(); }
   } restore;
   ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
   // The first page of the notebook's tab control (the frame's canvas became it).
@@ -1438,7 +1522,253 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   page = firstPage(cconf);
   EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  EXPECT_TRUE(itemAt(2)->text(0).endsWith(QStringLiteral("Halle 12"))) << itemAt(2)->text(0).toStdString();
   closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  Restore::ownText();
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_TRUE(waitFor([] { return itemAt(2)->text(0).endsWith(QStringLiteral(" KIV")); }))
+      << "the tree keeps " << itemAt(2)->text(0).toStdString() << " after a read of the device's own text";
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's notebook pages of its communication: an NTP server typed on the Ethernet page, and
+// a quantity chosen for a slot of the Modbus image from the menu a click on its row brings up;
+// saved with the mouse, the device holds both, and the next read shows them.
+TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string slotBefore = sim->command("get 2 hold 6204 1");
+  struct Restore {
+    std::string slot;
+    ~Restore() {
+      sim->command("set 2 hold 4905 0 0 0 0");
+      sim->command("set 2 hold 6204 " + slot.substr(3));
+    }
+  } restore{slotBefore};
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  // The tab control of the notebook and the index of the page of that name.
+  const auto pageOf = [](int book, const std::string &name, int *tab) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
+            *tab = c.id;
+            return static_cast<int>(i);
+          }
+    return -1;
+  };
+  int tab = 0;
+  int index = pageOf(cconf, "CETHER", &tab);
+  const auto pages = [](int book) {
+    std::string out;
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          out += " " + panelName(tabPage(book, c.id, static_cast<int>(i)));
+    return out;
+  };
+  ASSERT_GE(index, 0) << "no Ethernet page among" << pages(cconf);
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int ether = tabPage(cconf, tab, index);
+  const int ntp1 = ctrlNamed(ether, "NTP1");
+  ASSERT_GT(ntp1, 0);
+  typeInto(qxm::ui::qt::controlWidget(ether, ntp1), "10.0.0.7");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return text(ether, ntp1) == "10.0.0.7"; })) << "NTP1 holds '" << text(ether, ntp1) << "'";
+  shot("kiv-ether-typed");
+  EXPECT_EQ(qxm::test::captionFaults(ether), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(ether), std::vector<std::string>{});
+
+  // Slot 5 (register 46010): its row clicked, "Messgrösse" and then U1N chosen in the menu.
+  index = pageOf(cconf, "CFLOAT", &tab);
+  ASSERT_GE(index, 0) << "no Modbus image page";
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int image = tabPage(cconf, tab, index);
+  auto *list = qobject_cast<QListWidget *>(qxm::ui::qt::controlWidget(image, ctrlNamed(image, "MEASTYPES")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 5);
+  const QString basic = QString::fromLatin1(sprachGetWord(545));
+  std::vector<std::string> groups;
+  bool chosen = false;
+  Answer pick(true, [&](QWidget *w) {
+    auto *menu = static_cast<QMenu *>(w);
+    shot("kiv-quantity-menu");
+    QAction *group = nullptr;
+    for (QAction *a : menu->actions()) {
+      groups.push_back(a->text().remove(QLatin1Char('&')).toStdString());
+      if (a->menu() && a->text().remove(QLatin1Char('&')) == basic)
+        group = a;
+    }
+    QPointer<QMenu> sub;
+    if (group) {
+      clickOn(menu, menu->actionGeometry(group).center());
+      if (waitFor([&] { return (sub = openPopup()) && sub != menu; })) {
+        shot("kiv-quantity-menu-basic");
+        for (QAction *a : sub->actions())
+          if (a->text().remove(QLatin1Char('&')).trimmed().endsWith(QLatin1String("U1N"))) {
+            clickOn(sub, sub->actionGeometry(a).center());
+            chosen = true;
+            return;
+          }
+      }
+    }
+    xdo({"key", "Escape"});
+    xdo({"key", "Escape"});
+  });
+  list->scrollToItem(list->item(5));
+  clickOn(list->viewport(), list->visualItemRect(list->item(5)).center());
+  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000))
+      << "no menu at the click" << (shot("kiv-image-click"), "");
+  EXPECT_TRUE(chosen) << "no U1N under '" << basic.toStdString() << "'";
+  EXPECT_EQ(groups.size(), 5u) << "none, basic values, both mean groups, symmetry";
+  char row[256] = {};
+  ASSERT_TRUE(waitFor([&] {
+    GetLabelFromIndex(image, ctrlNamed(image, "MEASTYPES"), 5, row);
+    return std::string(row).find("U1N") != std::string::npos;
+  })) << "row 5 reads '"
+      << row << "'";
+  shot("kiv-image-chosen");
+  EXPECT_EQ(qxm::test::captionFaults(image), std::vector<std::string>{});
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(sim->command("get 2 hold 4905 2"), "ok 7 2560"); // 10.0.0.7
+  EXPECT_EQ(sim->command("get 2 hold 6204 1"), "ok 258");    // U1N
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_EQ(text(tabPage(cconf, tab, pageOf(cconf, "CETHER", &tab)), ntp1), "10.0.0.7");
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's analog slot pages: a lower output value typed on the analog-output page and an
+// upper input point on the analog-input page, saved with the mouse: the device's slot blocks
+// hold them (registers 2426 and 2444), and the next read shows them.
+TEST_F(Session, TheKivAnalogPagesTakeTypedPointsAndTheDeviceKeepsThem) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold 2425 0 8192");
+      sim->command("set 2 hold 2443 16384");
+    }
+  } restore;
+  ASSERT_EQ(sim->command("get 2 hold 2425 1"), "ok 0");
+  ASSERT_EQ(sim->command("get 2 hold 2443 1"), "ok 16384");
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const auto pageOf = [](int book, const std::string &name, int *tab) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
+            *tab = c.id;
+            return static_cast<int>(i);
+          }
+    return -1;
+  };
+  int tab = 0;
+  const int outIndex = pageOf(cconf, "CANOUT", &tab);
+  ASSERT_GE(outIndex, 0) << "no analog-output page";
+  clickTab(cconf, tab, outIndex);
+  ASSERT_FALSE(HasFatalFailure());
+  const int out = tabPage(cconf, tab, outIndex);
+  typeNumber(out, "Y10", "5", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-anout-typed");
+  EXPECT_EQ(qxm::test::captionFaults(out), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(out), std::vector<std::string>{});
+  const int inIndex = pageOf(cconf, "CANIN", &tab);
+  ASSERT_GE(inIndex, 0) << "no analog-input page";
+  clickTab(cconf, tab, inIndex);
+  ASSERT_FALSE(HasFatalFailure());
+  const int in = tabPage(cconf, tab, inIndex);
+  typeNumber(in, "X12", "10", 10.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-anin-typed");
+  EXPECT_EQ(qxm::test::captionFaults(in), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(in), std::vector<std::string>{});
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(sim->command("get 2 hold 2425 1"), "ok 4096"); // 5 mA of the output's 20 mA
+  EXPECT_EQ(sim->command("get 2 hold 2443 1"), "ok 8192"); // 10 mA of the input's 20 mA
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  float shown = 0;
+  const int outAgain = tabPage(cconf, tab, pageOf(cconf, "CANOUT", &tab));
+  GetCtrlVal(outAgain, ctrlNamed(outAgain, "Y10"), &shown);
+  EXPECT_FLOAT_EQ(shown, 5.0f);
+  const int inAgain = tabPage(cconf, tab, pageOf(cconf, "CANIN", &tab));
+  GetCtrlVal(inAgain, ctrlNamed(inAgain, "X12"), &shown);
+  EXPECT_FLOAT_EQ(shown, 10.0f);
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv clock popup from the device menu ("Einstellungen", "Echtzeituhr") follows the device
+// clock; with the device's protection on, a year typed into it and saved asks for a login in a
+// popup of its own, where the user types name and password: the device then holds the new year.
+TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("unpin 2");
+      sim->command("set 2 hold 2019 0x5AA5 0");
+    }
+  } restore;
+  ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
+  ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
+  const int clock = waitForShown("CCLOCK");
+  ASSERT_GT(clock, 0) << "the clock popup is not shown" << describeShown();
+  const auto number = [&](const char *name) {
+    int v = 0;
+    GetCtrlVal(clock, ctrlNamed(clock, name), &v);
+    return v;
+  };
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_TRUE(waitFor([&] { return number("YEAR") == local.tm_year + 1900; })) << "year " << number("YEAR");
+  // The seconds move with the device clock.
+  const int second = number("SEC");
+  EXPECT_TRUE(waitFor([&] { return number("SEC") != second; }, 4000)) << "the popup does not follow the clock";
+  shot("kiv-clock");
+  EXPECT_EQ(qxm::test::captionFaults(clock), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(clock), std::vector<std::string>{});
+
+  ASSERT_EQ(sim->command("pin 2 1549"), "ok"); // the clock holds what is written
+  typeInto(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "YEAR")), "2031");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return number("YEAR") == 2031; })) << "YEAR holds " << number("YEAR");
+  ASSERT_TRUE(logInThroughPopup("kiv-clock-login", "kolb6", "kolb6",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "SAVE"))); }))
+      << "no login popup after SAVE" << describeShown() << (shot("kiv-clock-save"), "");
+  long held = 0;
+  EXPECT_TRUE(waitFor([&] {
+    held = simulatedCount(2, 1549);
+    const std::time_t t = held;
+    std::tm when{};
+    localtime_r(&t, &when);
+    return when.tm_year + 1900 == 2031;
+  })) << "the device clock holds "
+      << held;
+  EXPECT_EQ(sim->command("get 2 hold 2120 3"), "ok 2 0 0"); // user 1 logged in
+  clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "OK")));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(clock);
+    return !w || !w->isVisible();
+  })) << "schliessen left the popup open";
 }
 
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
@@ -1557,6 +1887,76 @@ TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's logic and display pages in the real window: the ON text of the path the logic page
+// shows typed there and the refresh interval typed on display 1's page, saved with the mouse,
+// are in the device (registers 3100 + 10 per path and 4402) and come back with the next read.
+TEST_F(Session, TheKivLogicAndDisplayPagesTakeTypedValues) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  static int onRegister = 3100; // of the path shown
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold " + std::to_string(onRegister - 1) + " " + std::to_string('O' | 'N' << 8) + " 0 0 0");
+      sim->command("set 2 hold 4401 " + std::to_string(100 | 100 << 8));
+    }
+  } restore;
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  const auto pageOf = [&](const std::string &name, int type) {
+    for (std::size_t i = 0; i < tabData(cconf, tab)->pages.size(); ++i) {
+      const int page = tabPage(cconf, tab, static_cast<int>(i));
+      int t = 0;
+      if (panelName(page) == name && (type < 0 || (GetCtrlVal(page, ctrlNamed(page, "DISPLAYTYPE"), &t), t == type)))
+        return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int logic = pageOf("CLOGIC", -1), display = pageOf("CDISPLAY", 0);
+  ASSERT_GE(logic, 0);
+  ASSERT_GE(display, 0);
+  clickTab(cconf, tab, logic);
+  ASSERT_FALSE(HasFatalFailure());
+  int page = tabPage(cconf, tab, logic);
+  int path = 1;
+  GetCtrlVal(page, ctrlNamed(page, "LS"), &path);
+  onRegister = 3100 + 10 * (path - 1);
+  const int on = ctrlNamed(page, "ONSTR");
+  typeInto(qxm::ui::qt::controlWidget(page, on), "Pumpe");
+  xdo({"key", "Return"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(page, on) == "Pumpe"; })) << "ONSTR holds '" << text(page, on) << "'";
+  shot("kiv-logic-typed");
+  clickTab(cconf, tab, display);
+  ASSERT_FALSE(HasFatalFailure());
+  page = tabPage(cconf, tab, display);
+  const int rate = ctrlNamed(page, "REFRATE");
+  typeInto(qxm::ui::qt::controlWidget(page, rate), "2.5");
+  xdo({"key", "Return"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] {
+    double v = 0;
+    GetCtrlVal(page, rate, &v);
+    return v > 2.49 && v < 2.51;
+  })) << "the refresh interval was not taken";
+  shot("kiv-display-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold " + std::to_string(onRegister - 1) + " 10")), "Pumpe");
+  EXPECT_EQ(sim->command("get 2 hold 4401 1"), "ok " + std::to_string(100 | 25 << 8));
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = tabPage(cconf, tab, logic);
+  EXPECT_EQ(text(page, ctrlNamed(page, "ONSTR")), "Pumpe");
+  closeNotebook(cconf, "OK");
+}
+
 TEST_F(Session, EveryPaviPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
@@ -1621,6 +2021,20 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
       },
       10000))
       << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  // The rows stand at the start; the values and traces come with the timer's readings. The
+  // picture waits for two of them, so the graph draws a line and not a dot.
+  const int mainGraph = ctrlNamed(page, "GRAPH");
+  const auto drawn = [&] {
+    const qxui::Control *c = qxui::findControl(page, mainGraph, nullptr);
+    const auto *g = c ? c->as<qxui::GraphData>() : nullptr;
+    return g && !g->plots.empty() && g->plots.front().y.size() >= 2;
+  };
+  EXPECT_TRUE(waitFor(drawn, 10000)) << "no trace drawn" << (shot("unit5-visu-unread"), "");
+  for (int n : {1, 2, 5}) {
+    double ist = 0;
+    GetCtrlVal(page, ctrlNamed(page, "IST" + std::to_string(n)), &ist);
+    EXPECT_NE(ist, 0.0) << "controller " << n << " reads 0.0";
+  }
   shot("unit5-visu-started");
   for (QWidget *w : rows)
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
@@ -1707,45 +2121,10 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  QTreeWidgetItem *item = itemAt(3);
-  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *visu = action(menu, 52)) {
-      clickOn(menu, menu->actionGeometry(visu).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 362); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 362)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no meters item" << (shot("sorn-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels()) {
-      char name[32] = {};
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "VMETERS")
-        panel = p;
-    }
-    return panel > 0;
-  })) << "the meters page is not shown"
-      << describeShown();
+  ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
+  const int panel = waitForShown("VMETERS");
+  ASSERT_GT(panel, 0) << "the meters page is not shown" << describeShown();
   int a = 0;
   GetPanelHandleFromTabPage(panel, ctrlNamed(panel, "TAB"), 0, &a);
   ASSERT_GT(a, 0);
@@ -1772,22 +2151,8 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
   // SET asks for a login in a popup of its own: name and password typed, OK clicked. The
   // device then holds the typed count in meter 2's registers and counts on from there.
-  int cpw = 0;
-  Answer login(
-      std::string("CPW"),
-      [&](QWidget *w) {
-        cpw = w->property("qxPanel").toInt();
-        shot("sorn-meters-login");
-        EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), "wibo");
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), "wibo");
-        clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
-      },
-      8000);
-  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET")));
-  ASSERT_TRUE(waitFor(
-      [&] { return login.seen == 1 && qxm::ui::qt::panelWidget(cpw) && !qxm::ui::qt::panelWidget(cpw)->isVisible(); },
-      10000))
+  ASSERT_TRUE(logInThroughPopup("sorn-meters-login", "wibo", "wibo",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET"))); }))
       << "no login popup in front after SET" << describeShown() << (shot("sorn-meters-set"), "");
   // The page's window is in front again.
   EXPECT_TRUE(waitFor([&] { return qxm::ui::qt::panelWidget(panel)->window()->isActiveWindow(); }))
@@ -1920,6 +2285,135 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   EXPECT_EQ(qxm::test::captionFaults(tabPage(book, tab, 8)), std::vector<std::string>{});
   // Closed without saving: the device keeps its output.
   closeNotebook(book, "OK");
+}
+
+// The Sorn connection label from the device menu ("drucken", "Schild Drucken": words 26 and
+// 983): an offset typed below 5 mm comes back as 5, a click on the font slide redraws the
+// preview at once, and "drucken" closes the page and, with no printer, writes the label as a
+// PDF into the data folder's Print folder (no desktop program opens it here).
+TEST_F(Session, TheSornLabelPageInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 26, 983)) << "no label item" << (shot("sorn-label-menu"), "");
+  const int panel = waitForShown("CLABEL");
+  ASSERT_GT(panel, 0) << "the label page is not shown" << describeShown();
+  shot("sorn-label");
+  checkLayout(panel, "sorn-label");
+  typeNumber(panel, "HOROFFSET", "3", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  const qxui::CanvasData *canvas =
+      qxui::findControl(panel, ctrlNamed(panel, "CANVAS"), nullptr)->as<qxui::CanvasData>();
+  ASSERT_FALSE(canvas->ops.empty());
+  const qxui::ImageRef before = canvas->ops.back().image;
+  QWidget *slide = qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "SIZE"));
+  ASSERT_NE(slide, nullptr);
+  clickOn(slide, QPoint(slide->width() * 9 / 10, slide->height() / 2));
+  double size = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(panel, ctrlNamed(panel, "SIZE"), &size);
+    return size > 130;
+  })) << "the font slide holds "
+      << size;
+  EXPECT_TRUE(waitFor([&] { return canvas->ops.back().image != before; })) << "the preview was not redrawn";
+  shot("sorn-label-larger");
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "OK")));
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  }
+  // No desktop program may open the PDF while this session runs: an xdg-open that does
+  // nothing stands first on the path.
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  const fs::path bin = fs::path(data->path()) / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream open(bin / "xdg-open");
+    open << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "PRINTGDI")));
+  std::vector<fs::path> pdfs;
+  const bool written = waitFor([&] {
+    pdfs.clear();
+    std::error_code ec;
+    for (const auto &e : fs::recursive_directory_iterator(data->path(), ec))
+      if (e.path().extension() == ".pdf" && e.path().parent_path().filename() == "Print")
+        pdfs.push_back(e.path());
+    return !pdfs.empty();
+  });
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(written) << "no PDF in the Print folder" << describeShown();
+  EXPECT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(panel);
+    return !w || !w->isVisible();
+  })) << "drucken left the page open";
+}
+
+// Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
+// delay typed into it and taken with OK: the page shows it.
+TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  ASSERT_GT(tab, 0);
+  clickTab(cconf, tab, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logic = tabPage(cconf, tab, 5);
+  ASSERT_EQ(panelName(logic), "CLOGIC");
+  clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
+  const int popup = waitForShown("CLOGICT");
+  ASSERT_GT(popup, 0) << "the delay popup is not shown" << describeShown();
+  typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Tab"});
+  shot("sorn-delays-typed");
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "OK")));
+  const int shown = ctrlNamed(logic, "STRTONOFF1");
+  ASSERT_TRUE(waitFor([&] { return text(logic, shown).rfind("    2.5 s", 0) == 0; }))
+      << "the page shows '" << text(logic, shown) << "'";
+  shot("sorn-logic-delay");
+  closeNotebook(cconf, "OK");
+}
+
+// The Sorn notebook's float-map, LED and display pages in the real window: an LED designation
+// typed keeps its first 31 characters, a refresh time typed on the display page comes back as
+// typed; then every page of the notebook is clicked through.
+TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  constexpr int kDisplay = 9, kLeds = 11;
+  clickTab(cconf, tab, kLeds);
+  ASSERT_FALSE(HasFatalFailure());
+  const int leds = tabPage(cconf, tab, kLeds);
+  const int field = ctrlNamed(leds, "STRLEDB");
+  ASSERT_GT(field, 0);
+  const std::string typed = "Feed pump of boiler house two, east";
+  typeInto(qxm::ui::qt::controlWidget(leds, field), typed);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(leds, field) == typed.substr(0, 31); }))
+      << "LED B holds '" << text(leds, field) << "'" << (shot("sorn-led-typed"), "");
+  shot("sorn-led-typed");
+
+  clickTab(cconf, tab, kDisplay);
+  ASSERT_FALSE(HasFatalFailure());
+  const int display = tabPage(cconf, tab, kDisplay);
+  const int par = tabPage(display, ctrlNamed(display, "TAB"), 0);
+  typeNumber(par, "REFRATE", "0.7", 0.7f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-display-typed");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

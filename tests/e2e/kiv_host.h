@@ -3,18 +3,22 @@
 // plug-in against simulated Kiv devices (unit 3 with profile "kiv" unless a test names
 // another; the fixture profiles of tests/fixtures/kiv are found by name), on the
 // family-independent fixture of "driver_host.h"; and what a test with several devices needs:
-// selecting the device of a bus index and the registers of any unit.
+// selecting the device of a bus index and the registers of any unit; the printout.
 // Include after the host test headers ("driver_fixture.h", "child.h", "plugin.h",
 // "system_hooks.h").
 #include "driver_host.h"
 
 #include "qxm/host/bus.h"
+#include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,26 @@ protected:
         return pg.panel;
     }
     return 0;
+  }
+
+  // The printout of the device at bus index 0 through the family's print template, as the
+  // host writes it; empty when the conversion fails.
+  std::string printout() {
+    namespace fs = std::filesystem;
+    qxm::host::ConvertHooks &h = qxm::host::convertHooks();
+    h.programFolder = [this] { return folder; };
+    h.outputFolder = [this] { return folder / "data"; };
+    h.open = [](const std::string &) { return 0; };
+    fs::create_directories(folder / "data");
+    fs::create_directories(folder / qxm::host::kPrintInfoFolder);
+    fs::copy_file(fs::path(QXM_SOURCE_DIR) / "data" / qxm::host::convertTemplateName(kKivType),
+                  folder / qxm::host::convertTemplateName(kKivType), fs::copy_options::overwrite_existing);
+    if (qxm::host::ConvertFile(kKivType, qxm::host::FullAddr(0)) != 0)
+      return "";
+    std::ifstream in(folder / "data" / qxm::host::OUT_FILE_NAME, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
 };
 

@@ -117,6 +117,16 @@ TEST_F(OutputPage, SettlingTimeInSecondsToMilliseconds) {
   }
 }
 
+TEST_F(OutputPage, AnUnchangedSettlingTimeKeepsItsWord) {
+  for (int ms : {290, 700, 59999}) {
+    KivAnOutChannel c = ch();
+    c.filterMs = static_cast<std::uint16_t>(ms);
+    store(c);
+    commit(CANOUT_DESCR1);
+    EXPECT_EQ(ch().filterMs, ms);
+  }
+}
+
 TEST_F(OutputPage, AnOuterOutputPointStopsAtTheOther) {
   KivAnOutChannel c = ch();
   c.flags = 0;
@@ -321,6 +331,33 @@ TEST_F(InputPage, TrimAndSettlingEntriesToTheirWords) {
     const int word = k.control == CANIN_GAIN1 ? c.gain : k.control == CANIN_OFS1 ? c.offset : c.filterMs;
     EXPECT_EQ(word, k.word) << k.control << " " << k.entry;
     EXPECT_NEAR(fval(p, k.control), k.shown, 1e-3) << k.control << " " << k.entry;
+  }
+}
+
+// Words shown and taken back unchanged (a loaded file, another field edited) stay as they
+// were, although the conversions of typed values truncate.
+TEST_F(InputPage, UnchangedFieldsKeepTheirWords) {
+  const struct {
+    int filterMs, gain, offset;
+    float y0, y1;
+  } cases[] = {
+      {415, 16383, -99, 0.0f, 1234.567f}, {700, 14745, -1638, -3.3f, 7.1e-4f}, {29999, 18022, 1637, 1e14f, 2e15f}};
+  for (const auto &k : cases) {
+    KivAnInChannel c = ch();
+    c.filterMs = static_cast<std::uint16_t>(k.filterMs);
+    c.gain = static_cast<std::int16_t>(k.gain);
+    c.offset = static_cast<std::int16_t>(k.offset);
+    c.y[0] = k.y0;
+    c.y[1] = k.y1;
+    store(c);
+    kv::caninGetConfigFromPanel(r, -1, 1);
+    commit(CANIN_DESCR1);
+    const KivAnInChannel back = ch();
+    EXPECT_EQ(back.filterMs, k.filterMs);
+    EXPECT_EQ(back.gain, k.gain);
+    EXPECT_EQ(back.offset, k.offset);
+    EXPECT_EQ(back.y[0], k.y0);
+    EXPECT_EQ(back.y[1], k.y1);
   }
 }
 

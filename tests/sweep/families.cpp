@@ -134,7 +134,18 @@ Family kiv() {
                    {0, 2053, 2062, kAdministrator},
                    {0, 2063, 2072, kLoggedIn},
                    {0, 2073, 2082, kAdministrator},
-                   {0, 2083, 2092, kLoggedIn}};
+                   {0, 2083, 2092, kLoggedIn},
+                   // The I/O block (the set's write) holds each slot channel's trim words, which
+                   // the trim popup writes alone behind the trim right.
+                   {0, 2299, 2498, 1},
+                   {0, 2420, 2421, 256},
+                   {0, 2430, 2431, 256},
+                   {0, 2440, 2441, 256},
+                   {0, 2450, 2451, 256},
+                   {0, 2460, 2461, 256},
+                   {0, 2470, 2471, 256},
+                   {0, 2480, 2481, 256},
+                   {0, 2490, 2491, 256}};
   f.gate.defaultRight = 1;
   f.gate.free = {{0, 2120, 2122, 0}, {0, 3924, 3924, 0}, {0, 2015, 2015, 0}, {0, 2016, 2018, 0}};
   f.loginRight = kLoggedIn;

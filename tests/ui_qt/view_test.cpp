@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -33,6 +34,7 @@
 #include "demo.h"
 #include "qttest.h"
 #include "qxm/captionfit.h"
+#include "qxm/print_sandbox.h"
 #include "qxm/ui/kinddata.h"
 #include "qxm/ui/model.h"
 #include "qxm/ui/qtview.h"
@@ -67,20 +69,9 @@ template <class W> W *shownWidget(int panel, int control) {
   return qobject_cast<W *>(qv::controlWidget(panel, control));
 }
 
-// A data folder of its own and no desktop opener (PATH empty) while printing runs.
-struct PrintSandbox {
-  fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
-  std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  PrintSandbox() {
-    fs::remove_all(data);
-    setenv("QXM_DATA_DIR", data.c_str(), 1);
-    setenv("PATH", "/nonexistent", 1);
-  }
-  ~PrintSandbox() {
-    setenv("PATH", savedPath.c_str(), 1);
-    unsetenv("QXM_DATA_DIR");
-    fs::remove_all(data);
-  }
+// A data folder of its own and no desktop opener while printing runs.
+struct PrintSandbox : qxm::test::PrintSandbox {
+  PrintSandbox() : qxm::test::PrintSandbox("qxm-qt-print") {}
 };
 
 // Screenshots of each platform (offscreen, xcb under Xvfb) in a folder of their own.
@@ -869,6 +860,30 @@ TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
   GetCtrlVal(p, box, &text);
   EXPECT_EQ(text, "one\r\ntZwo");
   EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntZwo"));
+}
+
+// A text longer than its field: an indicator shows its start, after every new value too; a
+// field the user types into keeps the model's caret (at the end, where keys go).
+TEST_F(QtView, ALongTextInAnIndicatorShowsItsStart) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int shown = NewCtrl(p, CTRL_STRING_LS, "Shown", 30, 10);
+  const int typed = NewCtrl(p, CTRL_STRING_LS, "Typed", 60, 10);
+  SetCtrlAttribute(p, shown, ATTR_CTRL_MODE, VAL_INDICATOR);
+  for (int c : {shown, typed})
+    SetCtrlAttribute(p, c, ATTR_WIDTH, 60);
+  const char *texts[] = {"Kurzschluss Abgang 3 Halle Nord", "Erdschluss Abgang 7 Halle Sued"};
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    for (int c : {shown, typed})
+      SetCtrlVal(p, c, text);
+    auto *indicator = shownWidget<QLineEdit>(p, shown);
+    auto *field = shownWidget<QLineEdit>(p, typed);
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_NE(field, nullptr);
+    ASSERT_LT(indicator->width(), indicator->fontMetrics().horizontalAdvance(indicator->text()));
+    EXPECT_EQ(indicator->cursorPosition(), 0);
+    EXPECT_EQ(field->cursorPosition(), static_cast<int>(std::strlen(text)));
+  }
 }
 
 std::vector<std::string> gDropped;

@@ -159,7 +159,14 @@ void caninGetParsFromBuffer(std::uint8_t *channels, const char *block) {
   }
 }
 
-void caninSetFloatValue(int panel, int firstControl, int secondControl, int prefixRing, float first, float second) {
+namespace {
+
+// The two numbers and the prefix step the page shows for two physical values.
+struct ShownPair {
+  float first, second;
+  int step;
+};
+ShownPair shownPair(float first, float second) {
   const bool firstChooses = !(std::fabs(second) > std::fabs(first));
   const float choosing = firstChooses ? first : second;
   float scaled = 0.0f;
@@ -172,9 +179,16 @@ void caninSetFloatValue(int panel, int firstControl, int secondControl, int pref
     scaled = choosing / 1e12f;
   }
   const float factor = choosing != 0.0f ? scaled / choosing : 1.0f;
-  SetCtrlVal(panel, firstControl, firstChooses ? scaled : first * factor);
-  SetCtrlVal(panel, secondControl, firstChooses ? second * factor : scaled);
-  SetCtrlVal(panel, prefixRing, step);
+  return {firstChooses ? scaled : first * factor, firstChooses ? second * factor : scaled, step};
+}
+
+} // namespace
+
+void caninSetFloatValue(int panel, int firstControl, int secondControl, int prefixRing, float first, float second) {
+  const ShownPair shown = shownPair(first, second);
+  SetCtrlVal(panel, firstControl, shown.first);
+  SetCtrlVal(panel, secondControl, shown.second);
+  SetCtrlVal(panel, prefixRing, shown.step);
 }
 
 void caninSetOfsGain(DeviceConfig *record, int slot, int channel) {
@@ -190,25 +204,38 @@ void caninSetOfsGain(DeviceConfig *record, int slot, int channel) {
 
 namespace {
 
+float shownValue(int panel, int control) {
+  float v = 0.0f;
+  GetCtrlVal(panel, control, &v);
+  return v;
+}
+
 void takeChannel(DeviceConfig *r, int slot, int ch) {
   const int panel = page(r, slot);
   const CaninChannelControls &k = kCaninChannels[ch];
   devinfo::configGetDescription(panel, *k.descr, r->p.io[slot].descr[ch]);
   KivAnInChannel c = caninChannel(r, slot, ch);
-  float seconds = 0.0f;
-  GetCtrlVal(panel, *k.filt, &seconds);
-  const double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
-  c.filterMs = static_cast<std::uint16_t>(std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, 65535.0));
+  // A field that still shows what the channel's word shows keeps the word: the conversions
+  // truncate, and a value shown and taken back unchanged (a file loaded, another field
+  // edited) must not lose a count or a float's last bit.
+  const float seconds = shownValue(panel, *k.filt);
+  if (seconds != static_cast<float>(c.filterMs / 1000.0)) {
+    const double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
+    c.filterMs = static_cast<std::uint16_t>(std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, 65535.0));
+  }
   c.x[0] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x0));
   c.x[1] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x2));
-  float percent = 0.0f;
-  GetCtrlVal(panel, *k.gain, &percent);
-  c.gain = trimCounts(percent, 20.0f, 200.0f);
-  percent = 0.0f;
-  GetCtrlVal(panel, *k.ofs, &percent);
-  c.offset = trimCounts(percent, -20.0f, 20.0f);
-  c.y[0] = fw::unitGetFloatFromPanel(panel, *k.y0, *k.prefix);
-  c.y[1] = fw::unitGetFloatFromPanel(panel, *k.y2, *k.prefix);
+  if (const float gain = shownValue(panel, *k.gain); gain != percentOf(c.gain))
+    c.gain = trimCounts(gain, 20.0f, 200.0f);
+  if (const float offset = shownValue(panel, *k.ofs); offset != percentOf(c.offset))
+    c.offset = trimCounts(offset, -20.0f, 20.0f);
+  const ShownPair shown = shownPair(c.y[0], c.y[1]);
+  int step = 0;
+  GetCtrlVal(panel, *k.prefix, &step);
+  if (step != shown.step || shownValue(panel, *k.y0) != shown.first)
+    c.y[0] = fw::unitGetFloatFromPanel(panel, *k.y0, *k.prefix);
+  if (step != shown.step || shownValue(panel, *k.y2) != shown.second)
+    c.y[1] = fw::unitGetFloatFromPanel(panel, *k.y2, *k.prefix);
   c.unitCode &= 0x07FF;
   caninStoreChannel(r, slot, ch, c);
 }

@@ -250,10 +250,14 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control) {
     c.y[2] = c.y[0];
   float seconds = 0.0f;
   GetCtrlVal(panel, *k.filt, &seconds);
-  if (!(seconds >= 0.0f))
-    seconds = 0.0f;
-  seconds = std::min(seconds, 65.535f);
-  c.filterMs = static_cast<std::uint16_t>(static_cast<double>(seconds) * 1000.0);
+  // A settling time still shown as the channel's keeps its word: the truncation would take
+  // a count off a value shown and taken back unchanged.
+  if (seconds != static_cast<float>(c.filterMs / 1000.0)) {
+    if (!(seconds >= 0.0f))
+      seconds = 0.0f;
+    seconds = std::min(seconds, 65.535f);
+    c.filterMs = static_cast<std::uint16_t>(static_cast<double>(seconds) * 1000.0);
+  }
   const int q = intVal(panel, *k.meas);
   c.measType = static_cast<std::uint16_t>(q / 1000);
   c.measOffset = static_cast<std::uint16_t>(q - c.measType * 1000);

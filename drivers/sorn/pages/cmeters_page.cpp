@@ -2,6 +2,7 @@
 // CMETERB, each row's lists rebuilt for its measured type, the rings of unused meters dimmed,
 // the rollover times, the exponent texts with the meter's unit; the pages read back, help
 // and language.
+#include "qxm/sorn/pages/cmean.h"
 #include "qxm/sorn/pages/cmeters.h"
 
 #include "qxm/sorn/core/meastype.h"
@@ -107,37 +108,13 @@ void cmetersCreateMeasTypes(DeviceConfig &r) {
     cmetersCreateMeasType(r, pageOf(r, i), *kMeterRows[i].me, r.p.meters.meterType[i]);
 }
 
-void cmetersCreateAttributeList(int panel, int control, int measType) {
-  ClearListCtrl(panel, control);
-  setCharacterSet(panel, control);
-  const bool active = measType >= 0x10D && measType <= 0x110;
-  const bool reactive = measType >= 0x111 && measType <= 0x114;
-  if (!active && !reactive) {
-    InsertListItem(panel, control, -1, "---", kMeterAttrNone);
-    return;
-  }
-  const struct {
-    int code, word;
-  } kAttributes[] = {{kMeterAttrImport, LW(367)},
-                     {kMeterAttrExport, LW(368)},
-                     {kMeterAttrInductive, LW(369)},
-                     {kMeterAttrCapacitive, LW(370)}};
-  for (const auto &a : kAttributes) {
-    if (!reactive && a.code > kMeterAttrExport)
-      break;
-    // Capitalised as the meters page prints them.
-    char text[fw::kLanguageTextSize] = "";
-    if (!fw::cviGetLanguageString(a.word, text, -1, 1))
-      text[0] = '\0';
-    InsertListItem(panel, control, -1, text, a.code);
-  }
-}
-
 void cmetersCreateAttribute(DeviceConfig &r, int panel, int control, int meter) {
   if (panel <= 0 || meter < 0 || meter >= kMeterCount)
     return;
   // By the quantity the type stands for: an energy code has its power's attributes.
-  cmetersCreateAttributeList(panel, control, meastypeGetBasicMeasType(r.p.mean.meanType, r.p.meters.meterType[meter]));
+  // The mean-value page's list, its texts capitalised as the meters page prints them.
+  cmeanCreateAttributeListControl(panel, control,
+                                  meastypeGetBasicMeasType(r.p.mean.meanType, r.p.meters.meterType[meter]), 1);
   // An attribute the type does not offer shows the first item, which the next read takes.
   SetCtrlIndex(panel, control, 0);
   SetAttributeValue(panel, control, r.p.meters.meterAttr[meter]);

@@ -308,13 +308,13 @@ std::vector<KindTemplate> kivLimitKinds() {
           {{}, order(kKivLimitOrder), {kNoShortcut, {500, 0}, {620, 0}}}};
 }
 
-// Sorn configuration pages and the password popup: identity, data type with a ring's items,
-// look, range with its format, digits and range check, the default (721 on a ring, 732
-// elsewhere) and its reset (all but decorations), then what follows the reset, the position
-// set again, the size and the label's place.
+// Sorn configuration pages and the password popup: identity, dimmed as built, data type with
+// a ring's items, look, range with its format, digits and range check, the default (721 on a
+// ring, 732 elsewhere) and its reset (all but decorations), then what follows the reset, the
+// position set again, the size and the label's place.
 constexpr int kSornPageOrder[] = {
-    501, 530, 513, 1020, OP_TAB_PAGES, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682, 686,
-    687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 532, 531, 540, 533, 671,
+    501, 530, 513, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682,
+    686, 687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 532, 531, 540, 533, 671,
     670, 649, 861, 700, OP_PICTURE};
 
 // Sorn popups: identity (the panel's close control set right after the name), data type and
@@ -524,6 +524,44 @@ const FrameProfile &displayTableFrame() {
 
 namespace {
 
+// An order with one code moved to just after another.
+std::vector<int> movedAfter(std::vector<int> codes, int code, int after) {
+  const auto it = std::find(codes.begin(), codes.end(), code);
+  if (it == codes.end())
+    return codes;
+  codes.erase(it);
+  return withCode(codes, after, code);
+}
+
+} // namespace
+
+const FrameProfile &sornDisplayTableFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = displayTableFrame();
+    f.name = "sornDisplayTable";
+    f.designWidth = sornPageFrame().designWidth;
+    f.designHeight = sornPageFrame().designHeight;
+    for (KindTemplate &k : f.kinds)
+      if (k.styles != std::vector<int>{CTRL_TABLE})
+        k.order = movedAfter(k.order, 710, 1020);
+    return f;
+  }();
+  return p;
+}
+
+const FrameProfile &sornConfigFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = configFrame();
+    f.name = "sornConfig";
+    f.designWidth = sornPageFrame().designWidth;
+    f.designHeight = sornPageFrame().designHeight;
+    return f;
+  }();
+  return p;
+}
+
+namespace {
+
 // Pavi picture command buttons: identity, visibility, callback without a shortcut, dimming,
 // face colour, size, the picture last. A button keeps no value to reset.
 constexpr int kPaviPictureButtonOrder[] = {501, 530, 513, 1020, 500, 880, 540, 533, OP_PICTURE};
@@ -673,6 +711,26 @@ const FrameProfile &connErrFrame() {
   return p;
 }
 
+namespace {
+FrameProfile onSornMonitor(const FrameProfile &f, const char *name) {
+  FrameProfile g = f;
+  g.name = name;
+  g.designWidth = 1680;
+  g.designHeight = 1020;
+  return g;
+}
+} // namespace
+
+const FrameProfile &sornLogicFrame() {
+  static const FrameProfile f = onSornMonitor(configLogicFrame(), "sornLogic");
+  return f;
+}
+
+const FrameProfile &sornLogicPopupFrame() {
+  static const FrameProfile f = onSornMonitor(configPopupFrame(), "sornLogicPopup");
+  return f;
+}
+
 std::vector<AxisTimeFormat> visuAxisTimeFormats() {
   return {{VAL_BOTTOM_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_TOP_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
@@ -690,6 +748,32 @@ const FrameProfile &kivPopupFrame() {
     codes.insert(codes.end(), {ATTR_CMD_BUTTON_COLOR, ATTR_LABEL_BOLD, ATTR_LABEL_COLOR, ATTR_INTERVAL, ATTR_ENABLED,
                                OP_CLOSE_CTRL});
     f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+// The Kiv logic and display pages: the popups' codes, then the justification, the label's
+// visibility and pictures (a picture control's or ring item's background, its image last).
+const FrameProfile &kivPictureFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPopupFrame();
+    f.name = "kivPicture";
+    std::vector<int> codes = f.kinds.front().order;
+    codes.insert(codes.end(), {ATTR_TEXT_JUSTIFY, ATTR_LABEL_VISIBLE, ATTR_PICT_BGCOLOR, OP_PICTURE});
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+// The Sorn label page: the popups' order with the canvas picture last.
+const FrameProfile &sornLabelFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = sornPopupFrame();
+    f.name = "sornLabel";
+    for (KindTemplate &k : f.kinds)
+      k.order.push_back(OP_PICTURE);
     return f;
   }();
   return p;

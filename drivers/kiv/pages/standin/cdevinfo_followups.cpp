@@ -6,7 +6,6 @@
 
 namespace qxm::kiv {
 
-void clogicCheckDigitalInputs(DeviceConfig *record) { standin::note(record, "clogicCheckDigitalInputs"); }
 void cloggerCheckLimits(DeviceConfig *record) { standin::note(record, "cloggerCheckLimits"); }
 
 } // namespace qxm::kiv

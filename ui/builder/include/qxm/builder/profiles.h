@@ -59,6 +59,11 @@ const FrameProfile &configLogicFrame(); // the logic and limit pages: config's f
 // 1514; a picture is held until its own release succeeded.
 const FrameProfile &displayTableFrame();
 const FrameProfile &sornPageFrame(); // 1680 x 1020, all, no centring, 618 -> 0
+// Sorn pages whose description the Ostra driver shares: the display table pages on the
+// display tables' orders (the data type after the shortcut key on every kind but the table),
+// the other pages on the configuration orders, both on sornPageFrame's fit.
+const FrameProfile &sornDisplayTableFrame();
+const FrameProfile &sornConfigFrame();
 const FrameProfile &kivLimitFrame(); // 1680 x 1020, all, no centring, 618 stays
 // Kiv notebook frame, empty-slot page and the pages standing in for configuration pages not
 // built yet: kivLimitFrame's fit with one order for every kind (the notebook frame itself
@@ -108,6 +113,10 @@ const FrameProfile &dreskVisuFrame();
 // pages keep their place), no panel switches, one order for every kind; a failing call
 // discards the panel.
 const FrameProfile &connErrFrame();
+// Sorn logic and limit pages and the logic popups: the orders and finish of configLogicFrame
+// and configPopupFrame on the Sorn design monitor of 1680 x 1020.
+const FrameProfile &sornLogicFrame();
+const FrameProfile &sornLogicPopupFrame();
 
 // The time format every visualisation graph gives its four axes (axes 0, 3, 1, 2; the
 // format text "%X"); the axes keep showing numbers.
@@ -124,5 +133,13 @@ const FrameProfile &kivTrimFrame();
 // centred both ways, the scaling switched on again; graphs take the visualisation graphs'
 // order with their axis steps.
 const FrameProfile &kivAnalogPageFrame();
+
+// Kiv logic and display pages: kivPopupFrame with text justification, label visibility and
+// pictures.
+const FrameProfile &kivPictureFrame();
+
+// The Sorn connection-label page: sornPopupFrame with the canvas painted with its picture
+// after its own settings.
+const FrameProfile &sornLabelFrame();
 
 } // namespace qxm::builder

@@ -86,6 +86,9 @@ int cdinGetFunction(DeviceConfig *record, int slot, int channel);
 void cdinSetPulse(DeviceConfig *record, int slot, int channel, int flag);
 // The digital-input pages' controls by each channel's function (slot -1: every slot).
 void cdinVisibleControls(DeviceConfig *record, int slot);
+// 1 when digital-input channel n = slot × 3 + channel (0-11) may serve as a state input of the
+// logic (n < 0: whether any may).
+int cdinValidState(const DeviceConfig *record, int n);
 
 } // namespace qxm::kiv
 namespace qxm::kiv {

@@ -96,9 +96,6 @@ void cmetersCreateMeasTypes(DeviceConfig &r);
 void cmetersCreateMeasType(DeviceConfig &r, int panel, int control, int value);
 void cmetersCreateMeanAttributes(DeviceConfig &r);
 void cmetersCreateAttribute(DeviceConfig &r, int panel, int control, int meter);
-// The attribute list of a measured type: 1 and 2 for the active powers, 1, 2, 4 and 8 for
-// the reactive powers, "---" (15) for every other type.
-void cmetersCreateAttributeList(int panel, int control, int measType);
 void cmetersSetTariffControls(DeviceConfig &r);
 // The tariff list: item 0 word 981 ("kein Tarif") with value 0, item n (1-15) "%s %d" of word
 // 582 and n with value n; a value of 0 or more then selects the item of its low four bits.
