@@ -107,9 +107,10 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
       // A voltage field shows the analog outputs and the limits again.
       {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
-      // The logic page's take-over has the digital-output pages follow; stepping takes nothing.
-      {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {"cdoutSetConfigToPanel -1"}},
-      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {"cdoutSetConfigToPanel -1"}},
+      // The logic and digital-output pages are real: their steps note nothing here (the output
+      // page following the logic is shown by DoutPage's tests).
+      {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {}},
+      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {}},
       {"logic, next path", kv::cmCLOGIC, n.clogic, 52, {}},
       {"logic, previous path", kv::cmCLOGIC, n.clogic, 53, {}},
       {"logger", kv::cmCLOGGER, n.clogger, c, {"cloggerGetConfigFromPanel 40", "cloggerSetConfigToPanel"}},
@@ -120,11 +121,7 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        {"clogmeterGetConfigFromPanel 40", "clogmeterSetConfigToPanel", "cloggerSetConfigToPanel"}},
       {"display page 2", kv::cmCDISPLAY, n.display[1], c, {}},
       // The digital-input page's take reaches the pages it follows up.
-      {"digital input, scale",
-       kv::cmCDIN,
-       n.slot[2],
-       CDIN_LED2,
-       {"clogmeterSetConfigToPanel", "clogicCheckLimits", "clogicSetConfigToPanel"}},
+      {"digital input, scale", kv::cmCDIN, n.slot[2], CDIN_LED2, {"clogmeterSetConfigToPanel"}},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);

@@ -367,8 +367,8 @@ TEST_F(DoutPage, TariffOffsetsAndPrefixedRates) {
 
 TEST_F(DoutPage, ALogicPathDrivesAChannel) {
   r->p.logic.output[4] = 3 * 3 + 1 + 1; // path 5: slot 3, channel 2
-  std::strcpy(r->p.logic.text[8], "Pumpe an");
-  std::strcpy(r->p.logic.text[9], "Pumpe aus");
+  std::strcpy(r->p.logic.onText[4], "Pumpe an");
+  std::strcpy(r->p.logic.offText[4], "Pumpe aus");
   kv::cdoutSetConfigToPanel(r, -1);
   EXPECT_EQ(values(p, CDOUT_FUNCTION2), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(attr(p, CDOUT_FUNCTION2, ATTR_DIMMED), 1);

@@ -262,8 +262,8 @@ TEST_F(KivScreens, DigitalSlotPages) {
   out.meterType = 7, out.meterOffset = 2, out.pulseRate = 0.01f, out.outputWord = 50;
   kv::cdoutStoreChannel(&r, 1, 0, out);
   r.p.logic.output[4] = 5;
-  std::strcpy(r.p.logic.text[8], "Pumpe an");
-  std::strcpy(r.p.logic.text[9], "Pumpe aus");
+  std::strcpy(r.p.logic.onText[4], "Pumpe an");
+  std::strcpy(r.p.logic.offText[4], "Pumpe aus");
   out = kv::cdoutChannel(&r, 1, 2);
   out.outputWord = 0x0400 | 30;
   kv::cdoutStoreChannel(&r, 1, 2, out);

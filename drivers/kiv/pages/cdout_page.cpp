@@ -188,7 +188,7 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
   const int path = IsLogicoutput(r, slot, ch);
   if (path > 0) {
     SetCtrlVal(panel, *k.logicNumber, std::to_string(path));
-    const char *on = r->p.logic.text[2 * (path - 1)], *off = r->p.logic.text[2 * (path - 1) + 1];
+    const char *on = r->p.logic.onText[path - 1], *off = r->p.logic.offText[path - 1];
     SetCtrlVal(panel, *k.strOn, std::string(on, strnlen(on, 20)));
     SetCtrlVal(panel, *k.strOff, std::string(off, strnlen(off, 20)));
   }
