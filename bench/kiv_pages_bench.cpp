@@ -51,6 +51,8 @@ BENCHMARK_CAPTURE(BM_KivBuildPage, CANOUT, kv::BuildCANOUT)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_KivBuildPage, CANIN, kv::BuildCANIN)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CHVIN, kv::BuildCHVIN)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CTRIM, kv::BuildCTRIM)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDIN, kv::BuildCDIN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDOUT, kv::BuildCDOUT)->Unit(benchmark::kMicrosecond);
 
 void BM_KivDevInfoShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;

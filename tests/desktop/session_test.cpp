@@ -1407,6 +1407,53 @@ TEST_F(Session, AKivTransformerRatingTypedAndSavedReachesTheDevice) {
   closeNotebook(cconf, "OK");
 }
 
+// A Kiv digital input's description typed on its slot page and saved with the mouse: the
+// simulated Kiv holds it (slot 3, channel 1: registers 2360-2369), the next read shows it.
+TEST_F(Session, AKivDigitalInputsDescriptionTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold 2359 " + std::to_string('I' | '/' << 8) + " " + std::to_string('O' | ' ' << 8) + " " +
+                   std::to_string('3' | ' ' << 8) + " " + std::to_string('C' | '1' << 8) + " 0 0 0 0 0 0");
+    }
+  } restore;
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  int index = -1;
+  for (int i = 0; tabPage(cconf, tab, i) > 0 && index < 0; ++i)
+    if (panelName(tabPage(cconf, tab, i)) == "CDIN")
+      index = i;
+  ASSERT_GE(index, 0) << "no digital-input page";
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int din = tabPage(cconf, tab, index);
+  const int descr = ctrlNamed(din, "DESCR1");
+  ASSERT_GT(descr, 0);
+  typeInto(qxm::ui::qt::controlWidget(din, descr), "Zaehler Halle 2");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return text(din, descr) == "Zaehler Halle 2"; }))
+      << "DESCR1 holds '" << text(din, descr) << "'";
+  shot("kiv-digital-input-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold 2359 10")), "Zaehler Halle 2");
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_EQ(text(tabPage(cconf, tab, index), descr), "Zaehler Halle 2");
+  closeNotebook(cconf, "OK");
+}
+
 // The display unit's name typed and saved: the unit holds it (4099-4102), the next read shows it.
 TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   searchOnce();

@@ -74,6 +74,9 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 2094 0x6546 0x6465 0"); // description "Feed"
   sim->command("set 3 hold 2023 0x6F6D 0x6F6E");   // administrator password "mono"
   sim->command("set 3 hold 13 999");               // a version word of its own
+  // Slot 4's outputs as their check leaves them (status and always-set bits).
+  for (const char *reg : {"2484", "2490", "2496"})
+    sim->command(std::string("set 3 hold ") + reg + " 769");
   select(0);
   ASSERT_EQ(DeviceGetParsData(3, FullAddr(0)), 0);
 

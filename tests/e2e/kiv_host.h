@@ -12,6 +12,10 @@
 #include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
+#include <qxm/ui/model.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,6 +50,20 @@ protected:
                         std::to_string(count));
   }
   using DeviceHostTest::regs;
+  // The notebook page of a constant name among the tab pages of the frame's canvas (control
+  // 5), 0 when it has none.
+  static int notebookPage(int frame, const char *name) {
+    const qxui::Control *canvas = qxui::findControl(frame, 5, nullptr);
+    if (!canvas)
+      return 0;
+    for (const qxui::TabPage &pg : canvas->as<qxui::TabData>()->pages) {
+      char constant[32] = "";
+      GetPanelAttribute(pg.panel, ATTR_CONSTANT_NAME, constant);
+      if (std::string(constant) == name)
+        return pg.panel;
+    }
+    return 0;
+  }
 
   // The printout of the device at bus index 0 through the family's print template, as the
   // host writes it; empty when the conversion fails.

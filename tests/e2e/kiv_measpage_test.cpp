@@ -31,8 +31,6 @@ using namespace qxm::test;
 
 namespace {
 
-constexpr int kCanvas = 5;
-
 class KivMeasPages : public KivHostTest {
 protected:
   const char *profile() const override { return "kiv_tcpbus"; }
@@ -43,14 +41,8 @@ protected:
     ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
     DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
     const int frame = GetActivePanel();
-    for (const qxui::TabPage &pg : qxui::findControl(frame, kCanvas, nullptr)->as<qxui::TabData>()->pages) {
-      char name[32] = "";
-      GetPanelAttribute(pg.panel, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "CMEAS")
-        meas = pg.panel;
-      if (std::string(name) == "CMEAN")
-        mean = pg.panel;
-    }
+    meas = notebookPage(frame, "CMEAS");
+    mean = notebookPage(frame, "CMEAN");
     ASSERT_GT(meas, 0);
     ASSERT_GT(mean, 0);
   }

@@ -9,6 +9,7 @@
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/pages/standin_log.h>
+#include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/kinds.h>
@@ -97,7 +98,6 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
   ids.set(CLOGIC_DOUT, 51);
   ids.set(CLOGIC_NEXT, 52);
   ids.set(CLOGIC_PREV, 53);
-  ids.set(CDIN_LED2, 62);
   const struct {
     const char *what;
     ControlCallback cb;
@@ -107,9 +107,10 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
       // A voltage field shows the analog outputs and the limits again.
       {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
-      // The logic page's take-over has the digital-output pages follow; stepping takes nothing.
-      {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {"cdoutSetConfigToPanel -1"}},
-      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {"cdoutSetConfigToPanel -1"}},
+      // The logic and digital-output pages are real: their steps note nothing here (the output
+      // page following the logic is shown by DoutPage's tests).
+      {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {}},
+      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {}},
       {"logic, next path", kv::cmCLOGIC, n.clogic, 52, {}},
       {"logic, previous path", kv::cmCLOGIC, n.clogic, 53, {}},
       {"logger", kv::cmCLOGGER, n.clogger, c, {"cloggerGetConfigFromPanel 40", "cloggerSetConfigToPanel"}},
@@ -119,16 +120,8 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        c,
        {"clogmeterGetConfigFromPanel 40", "clogmeterSetConfigToPanel", "cloggerSetConfigToPanel"}},
       {"display page 2", kv::cmCDISPLAY, n.display[1], c, {}},
-      {"digital input, scale",
-       kv::cmCDIN,
-       n.slot[2],
-       62,
-       {"cdinIncDecScale 62 2", "cdinGetConfigFromPanel 62 2", "cdinSetConfigToPanel 2"}},
-      {"digital output, slot 4",
-       kv::cmCDOUT,
-       n.slot[3],
-       c,
-       {"cdoutGetConfigFromPanel 40 3", "cdoutSetConfigToPanel 3"}},
+      // The digital-input page's take reaches the pages it follows up.
+      {"digital input, scale", kv::cmCDIN, n.slot[2], CDIN_LED2, {"clogmeterSetConfigToPanel"}},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);

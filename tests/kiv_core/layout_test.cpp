@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include <qxm/kiv/pages/canout_tab.h>
+#include <qxm/kiv/pages/cdout.h>
 
 #include <qxm/core/parinfo.h>
 #include <qxm/kiv/pages/paraminfo.h>
@@ -97,7 +98,11 @@ void fill(kv::DeviceConfig &r) {
     c.measOffset = 2;
     kv::canoutStoreChannel(&r, 0, ch, c);
   }
+  // A description as a page stores it: zeros after the text.
+  std::memset(r.p.io[2].descr[1], 0, sizeof r.p.io[2].descr[1]);
   std::strcpy(r.p.io[2].descr[1], "Pump");
+  // The digital outputs as their check leaves them (status and always-set bits).
+  kv::cdoutCheckLimits(&r, -1);
   r.p.limits.upper[63] = -5;
   r.p.meters.tariffMask = 0x0D0; // bit 5 would be the analog-input slot's third channel, which it has not
   std::strcpy(r.p.logic.offText[31], "LAST");

@@ -7,6 +7,8 @@
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/pages/canin.h>
 #include <qxm/kiv/pages/canout_tab.h>
+#include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/pages/cdout.h>
 #include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinds.h>
@@ -226,7 +228,7 @@ TEST_F(KivScreens, AnalogSlotPagesAndTheTrimPopup) {
   kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
   kv::configUpdateLanguage(&r);
   kv::configDisplayPanel(&r);
-  const char *names[] = {"kiv_canout", "kiv_canin", "kiv_cdin", "kiv_chvin"};
+  const char *names[] = {"kiv_canout", "kiv_canin", "kiv_cdin_empty", "kiv_chvin"};
   for (int slot : {0, 1, 3}) {
     EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
                          r.notebook.slot[slot]);
@@ -235,6 +237,46 @@ TEST_F(KivScreens, AnalogSlotPagesAndTheTrimPopup) {
   }
   kv::ctrimDisplayPanel(&r, 1, 1);
   shot(r.notebook.slot[kv::CTRIM], "kiv_ctrim");
+}
+
+// The digital slot pages filled as a device would hold them: an input counting 1000 pulses per
+// kWh, one synchronising the clock, one switching tariffs; an output pulsing the export meter,
+// one driven by logic path 5, one on the self-check.
+TEST_F(KivScreens, DigitalSlotPages) {
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  const unsigned char ident[kv::kIdentBytes] = {0x43, 0x44, 0, 0, 3, 0, 0xF3, 0};
+  std::memcpy(static_cast<void *>(&r.p.ident), ident, sizeof ident);
+  kv::configSetModulesDefaultPars(&r, ident, 15);
+  ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
+  kv::cdinSetFunction(&r, 0, 0, kv::KIV_DIN_METER);
+  kv::KivDinChannel in = kv::cdinChannel(&r, 0, 0);
+  in.unit = 968 | 0x1800;
+  in.pulseConstant = 1.0f;
+  in.scale = 1;
+  kv::cdinStoreChannel(&r, 0, 0, in);
+  kv::cdinSetFunction(&r, 0, 1, kv::KIV_DIN_SYNC_RTC);
+  r.p.clock.pulseInterval = 900;
+  kv::cdinSetFunction(&r, 0, 2, kv::KIV_DIN_TARIFF);
+  std::strcpy(r.p.io[0].descr[0], "Z\xE4hler Halle 2");
+  kv::KivDoutChannel out = kv::cdoutChannel(&r, 1, 0);
+  out.meterType = 7, out.meterOffset = 2, out.pulseRate = 0.01f, out.outputWord = 50;
+  kv::cdoutStoreChannel(&r, 1, 0, out);
+  r.p.logic.output[4] = 5;
+  std::strcpy(r.p.logic.onText[4], "Pumpe an");
+  std::strcpy(r.p.logic.offText[4], "Pumpe aus");
+  out = kv::cdoutChannel(&r, 1, 2);
+  out.outputWord = 0x0400 | 30;
+  kv::cdoutStoreChannel(&r, 1, 2, out);
+  kv::cdoutCheckLimits(&r, -1);
+  kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
+  kv::configUpdateLanguage(&r);
+  kv::configDisplayPanel(&r);
+  const char *names[] = {"kiv_cdin", "kiv_cdout"};
+  for (int slot : {0, 1}) {
+    EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
+                         r.notebook.slot[slot]);
+    shot(r.notebook.slot[slot], names[slot]);
+  }
 }
 
 } // namespace

@@ -157,6 +157,7 @@ TEST_F(KivSim, TheFullProfileIsReadInTheFixedOrder) {
   std::vector<char> read = buffer();
   const std::uint8_t ident[kv::kIdentBytes] = {0x41, 0x42, 0x0B, 0x0C, 3, 1, 0xF3, 0, 0, 0};
   kv::configSetDefaultPars(&record(), ident);
+  kv::cdoutCheckLimits(&record(), -1); // a read checks the digital outputs
   record().p.devAddr = 5;
   record().p.deviceVersions[8] = 9;
   std::vector<char> delivery = buffer();

@@ -12,6 +12,7 @@
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/panels/digital.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/kinds.h"

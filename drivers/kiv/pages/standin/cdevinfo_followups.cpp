@@ -1,17 +1,11 @@
 // Stand-ins of what the device-information page asks of pages not built yet: each notes its
-// call; the self-check answers "valid" until the digital-output page lands.
+// call.
 #include "standin.h"
 
 #include "qxm/kiv/core/record.h"
 
 namespace qxm::kiv {
 
-int cdoutIsSelfCheckValid(DeviceConfig *, int *slotMask) {
-  if (slotMask)
-    *slotMask = 0;
-  return 1;
-}
-int cdoutMarkSelfCheckColor(DeviceConfig *, int, int, int) { return 0; }
 void cloggerCheckLimits(DeviceConfig *record) { standin::note(record, "cloggerCheckLimits"); }
 
 } // namespace qxm::kiv

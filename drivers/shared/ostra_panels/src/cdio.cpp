@@ -292,10 +292,23 @@ PanelSpec describeIn(Variant variant, std::span<const NamedControl> controls) {
   return p;
 }
 
+const std::string &onPicture() {
+  static const std::string s = picture(20, 0x00C000, disc);
+  return s;
+}
+const std::string &offPicture() {
+  static const std::string s = picture(20, 0x808080, ring);
+  return s;
+}
+const std::string &pulsePicture() {
+  static const std::string s = picture(22, 0x000080, pulse);
+  return s;
+}
+
 PanelSpec describeOut(Variant variant, std::span<const NamedControl> controls) {
-  static const std::string on = picture(20, 0x00C000, disc);
-  static const std::string off = picture(20, 0x808080, ring);
-  static const std::string pulses = picture(22, 0x000080, pulse);
+  const std::string &on = onPicture();
+  const std::string &off = offPicture();
+  const std::string &pulses = pulsePicture();
   const bool sorn = variant == Variant::Sorn;
   const Maker m{"cmCDOUT", sorn ? kSornLook : kOstraLook};
   PanelSpec p = head(variant, "CDOUT", "Digital Output", 152);

@@ -7,6 +7,7 @@
 #include "qxm/ostra_panels/visu_frame.h"
 
 #include <span>
+#include <string>
 
 // Controls in creation order (ids from 2): the Ostra panels, then the Sorn panels, which have
 // no synchronisation targets and are created in another order.
@@ -41,5 +42,11 @@ enum class Variant { Ostra, Sorn };
 // know is left out.
 builder::PanelSpec describeIn(Variant variant, std::span<const NamedControl> controls);
 builder::PanelSpec describeOut(Variant variant, std::span<const NamedControl> controls);
+
+// The output panels' pictures in the layer's picture-text form: the on symbol (a green disc,
+// 20 x 20), the off symbol (a grey ring, 20 x 20) and the pulse symbol (22 x 22).
+const std::string &onPicture();
+const std::string &offPicture();
+const std::string &pulsePicture();
 
 } // namespace qxm::ostra::diopanel

@@ -1,0 +1,336 @@
+// The digital-input page CDIN: visibility by function, the function list, the exchange with
+// the channel records and the settings a function change rewrites, decimals, help, words.
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cdin.h"
+#include "qxm/kiv/pages/cdin_words.h"
+#include "qxm/kiv/pages/cdout.h"
+#include "qxm/kiv/pages/io_pages.h"
+#include "qxm/kiv/pages/ring_extra.h"
+#include "qxm/kiv/panels/digital.h"
+
+#include <qxm/commonui/lang.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+namespace qxm::kiv {
+
+namespace {
+
+namespace fw = qxm::framework;
+using core::LanguageEntry;
+
+bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
+bool isDin(const DeviceConfig *r, int slot) { return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DIN; }
+int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
+bool is(int control, const int *global) { return control > 0 && global && *global == control; }
+
+// For slot < 0: self for every slot of the kind with a page, and false. Else whether the slot
+// is of the kind and has a page to work on.
+template <class F> bool ownPage(DeviceConfig *r, int slot, F self) {
+  if (!r)
+    return false;
+  if (slot < 0) {
+    for (int s = 0; s < kSlots; ++s)
+      if (isDin(r, s) && page(r, s) > 0)
+        self(s);
+    return false;
+  }
+  return isDin(r, slot) && page(r, slot) > 0;
+}
+
+// The channel whose control this is (-1: none of the bands').
+int channelOf(int control, int *const CdinChannelControls::*field) {
+  for (int c = 0; c < kSlotChannels; ++c)
+    if (is(control, kCdinChannels[c].*field))
+      return c;
+  return -1;
+}
+
+std::string word(int number) {
+  char w[fw::kLanguageTextSize] = "";
+  return fw::cviGetLanguageString(number, w, -1, 0) ? std::string(w) : std::string();
+}
+
+void show(int panel, int *control, bool visible) { SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0); }
+
+constexpr int kWordStatus = 638, kWordMeter = 362, kWordSyncT1 = 639, kWordSyncT2 = 640, kWordSyncBoth = 560,
+              kWordSyncRtc = 641, kWordTariff = 366;
+// Captions no older word reads as the page shows them: "Typ" (405 reads "Parametersätze"),
+// "min. Pulslänge" (555 reads "Teiler"), "Synchronisation" (559 reads "Synchronisierung").
+constexpr int kWordType = LW(1969);
+constexpr int kWordMinPulse = LW(1970);
+constexpr int kWordSynchronisation = LW(1971);
+
+#define QXM_KIV_ROWS3(kind, word, control, len)                                         \
+  {kind, word, &CDIN_##control##1, len, 0}, {kind, word, &CDIN_##control##2, len, 0}, { \
+    kind, word, &CDIN_##control##3, len, 0                                              \
+  }
+#define QXM_KIV_ITEMS(control, n, first, second)                    \
+  {core::kLangListItemFirst, first, &CDIN_##control##n, -1, 0}, {   \
+    core::kLangListItemFirst + 1, second, &CDIN_##control##n, -1, 0 \
+  }
+LanguageEntry sprchLstDIN[] = {
+    QXM_KIV_ROWS3(core::kLangValue, 385, STRDIN, -1),
+    QXM_KIV_ROWS3(core::kLangValue, 554, STRFLANKE, 17),
+    QXM_KIV_ROWS3(core::kLangValue, kWordType, STRTYP, 17),
+    QXM_KIV_ROWS3(core::kLangValue, kWordMinPulse, STRPULSLEN, 17),
+    QXM_KIV_ROWS3(core::kLangValue, 566, STRPRELL, 17),
+    QXM_KIV_ROWS3(core::kLangLabel, 366, TARIFF, -1),
+    QXM_KIV_ROWS3(core::kLangValue, kWordCdinEnergy, STRENERGIE, -1),
+    QXM_KIV_ROWS3(core::kLangValue, kWordCdinPulse, STRPULS, -1),
+    QXM_KIV_ROWS3(core::kLangValue, kWordSynchronisation, STRSYNC, -1),
+    QXM_KIV_ROWS3(core::kLangValue, 636, STRFUNC, 13),
+    QXM_KIV_ROWS3(core::kLangValue, 52, STRVIS, -1),
+    QXM_KIV_ITEMS(FLANKE, 1, 565, 564),
+    QXM_KIV_ITEMS(FLANKE, 2, 565, 564),
+    QXM_KIV_ITEMS(FLANKE, 3, 565, 564),
+    QXM_KIV_ITEMS(TYPE, 1, kWordCdinPulse, kWordCdinChangeOfState),
+    QXM_KIV_ITEMS(TYPE, 2, kWordCdinPulse, kWordCdinChangeOfState),
+    QXM_KIV_ITEMS(TYPE, 3, kWordCdinPulse, kWordCdinChangeOfState),
+};
+#undef QXM_KIV_ROWS3
+#undef QXM_KIV_ITEMS
+static_assert(std::size(sprchLstDIN) == 45);
+
+const struct HelpRow {
+  int help;
+  int *const CdinChannelControls::*fields[5];
+} kHelp[] = {
+    {1537, {&CdinChannelControls::head, &CdinChannelControls::number}},
+    {1538, {&CdinChannelControls::descr}},
+    {1539, {&CdinChannelControls::func, &CdinChannelControls::strFunc}},
+    {1540, {&CdinChannelControls::type, &CdinChannelControls::strType}},
+    {1541, {&CdinChannelControls::edge, &CdinChannelControls::strEdge}},
+    {1542, {&CdinChannelControls::len, &CdinChannelControls::strPulseLen, &CdinChannelControls::strDebounce}},
+    {1543,
+     {&CdinChannelControls::meter, &CdinChannelControls::tariff, &CdinChannelControls::strPulse,
+      &CdinChannelControls::prefix, &CdinChannelControls::unit}},
+    {1544, {&CdinChannelControls::decimals, &CdinChannelControls::strVis, &CdinChannelControls::strUnit}},
+    {1545, {&CdinChannelControls::sync, &CdinChannelControls::strSync, &CdinChannelControls::strRtc}},
+};
+
+// The unit menu at a band's unit button: the chosen unit (no prefix), or -1 for none.
+int runUnitMenu(int panel, int button) {
+  int left = 0, top = 0;
+  GetCtrlAttribute(panel, button, ATTR_LEFT, &left);
+  GetCtrlAttribute(panel, button, ATTR_TOP, &top);
+  fw::unitMeterBold(1);
+  return fw::unitMenuCode(panel, left, top);
+}
+
+void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
+  const int panel = page(r, slot), n = dinChannelNumber(slot, ch);
+  const CdinChannelControls &k = kCdinChannels[ch];
+  devinfo::configGetDescription(panel, *k.descr, r->p.io[slot].descr[ch]);
+  KivDinChannel c = cdinChannel(r, slot, ch);
+  int step = 0;
+  GetCtrlVal(panel, *k.prefix, &step);
+  const std::uint16_t prefix = static_cast<std::uint16_t>((step << 11) & 0xF800);
+  if (is(control, k.unit)) {
+    // A menu closed without a choice leaves the unit as it was.
+    if (menuUnit >= 0)
+      c.unit = static_cast<std::uint16_t>((c.unit & 0xF800) | (menuUnit & 0x07FF));
+  } else if (is(control, k.prefix)) {
+    c.scale = static_cast<std::int16_t>(UnitToScaleFactor(prefix));
+  } else if (is(control, k.sync)) {
+    short interval = 0;
+    GetCtrlVal(panel, *k.sync, &interval);
+    r->p.clock.pulseInterval = static_cast<std::uint32_t>(std::max<int>(interval, 0));
+  }
+  c.unit = static_cast<std::uint16_t>((c.unit & 0x07FF) | prefix);
+  float shown = 0.0f;
+  GetCtrlVal(panel, *k.meter, &shown);
+  c.pulseConstant = static_cast<float>(shown / fw::unitGetSiFactor(prefix));
+  unsigned char len = 0;
+  GetCtrlVal(panel, *k.len, &len);
+  int edge = 0, type = 0, f = 0, tariff = 0;
+  GetCtrlVal(panel, *k.edge, &edge);
+  GetCtrlVal(panel, *k.type, &type);
+  GetCtrlVal(panel, *k.func, &f);
+  c.flags = len;
+  if (edge)
+    c.flags |= kDinEdge;
+  if (type)
+    c.flags |= kDinStatus;
+  if (f == KIV_DIN_TARIFF)
+    c.flags |= kDinTariff;
+  cdinStoreChannel(r, slot, ch, c);
+  if (is(control, k.func)) {
+    cdinSetFunction(r, slot, ch, f);
+    cmeanSetConfigToPanel(r);
+    clogicCheckDigitalInputs(r);
+    clogicSetInputs(r);
+  }
+  // Written whether the meter group shows or not.
+  GetCtrlVal(panel, *k.tariff, &tariff);
+  cmetersSetTariff(r, n / 3, n % 3, tariff);
+}
+
+} // namespace
+
+DinVisibleFlags GetVisibleFlags(int function, bool status) {
+  switch (function) {
+  case KIV_DIN_STATUS: return {false, false, true, true, true};
+  case KIV_DIN_MEAN: return {false, false, false, true, false};
+  case KIV_DIN_METER: return {true, false, false, true, false};
+  case KIV_DIN_SYNC_T1:
+  case KIV_DIN_SYNC_T2: return {false, false, status, false, true};
+  case KIV_DIN_SYNC_RTC: return {false, true, status, false, false};
+  case KIV_DIN_TARIFF: return {false, false, true, true, true};
+  default: return {false, false, false, false, false};
+  }
+}
+
+void cdinVisibleControls(DeviceConfig *record, int slot) {
+  if (!ownPage(record, slot, [&](int s) { cdinVisibleControls(record, s); }))
+    return;
+  const int panel = page(record, slot);
+  for (int ch = 0; ch < kSlotChannels; ++ch) {
+    const CdinChannelControls &k = kCdinChannels[ch];
+    const DinVisibleFlags v = GetVisibleFlags(cdinGetFunction(record, slot, ch), cdinGetStatusType(record, slot, ch));
+    for (int *c :
+         {k.meter, k.strEnergy, k.prefix, k.unit, k.tariff, k.strPulse, k.strDiv, k.strVis, k.decimals, k.strUnit})
+      show(panel, c, v.meter);
+    for (int *c : {k.strRtc, k.strSync, k.sync})
+      show(panel, c, v.clock);
+    show(panel, k.strDebounce, v.debounce);
+    show(panel, k.strPulseLen, !v.debounce);
+    SetCtrlAttribute(panel, *k.type, ATTR_DIMMED, v.typeDimmed ? 1 : 0);
+    SetCtrlAttribute(panel, *k.edge, ATTR_DIMMED, v.edgeDimmed ? 1 : 0);
+  }
+}
+
+void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
+  if (!record || !validSlot(slot) || page(record, slot) <= 0)
+    return;
+  const int panel = page(record, slot);
+  ClearListCtrl(panel, list);
+  kivRingRefilled(panel, list);
+  commonui::cviSetCharacterSet(panel, list, fw::GetCharacterSetID());
+  int index = 0;
+  const auto add = [&](const std::string &text, int value) {
+    InsertListItem(panel, list, index++, text.c_str(), value);
+  };
+  add(word(kWordStatus), KIV_DIN_STATUS);
+  add(word(kWordMeter), KIV_DIN_METER);
+  if (cdevinfoHas61850(record)) {
+    add(word(kWordSyncBoth) + " (t1,t2)", KIV_DIN_SYNC_T1);
+  } else {
+    add(word(kWordSyncT1), KIV_DIN_SYNC_T1);
+    add(word(kWordSyncT2), KIV_DIN_SYNC_T2);
+  }
+  if (!cdevinfoHasProfinet(record))
+    add(word(kWordSyncRtc), KIV_DIN_SYNC_RTC);
+  add(word(kWordTariff), KIV_DIN_TARIFF);
+  // No item stands for a mean-value input: the list then shows its first item, and only a
+  // change of the list itself rewrites the channel.
+  int at = -1;
+  GetIndexFromValue(panel, list, &at, cdinGetFunction(record, slot, channel));
+  SetCtrlIndex(panel, list, at < 0 ? 0 : at);
+}
+
+void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
+  SetCtrlVal(panel, list, std::clamp(UnitToScaleFactor(unit) - scale, 0, 8));
+}
+
+void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
+  if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
+    return;
+  cdinVisibleControls(record, slot);
+  const int panel = page(record, slot);
+  for (int ch = 0; ch < kSlotChannels; ++ch) {
+    const CdinChannelControls &k = kCdinChannels[ch];
+    const KivDinChannel c = cdinChannel(record, slot, ch);
+    const int prefix = c.unit & 0xF800;
+    CreateFunctionList(record, slot, ch, *k.func);
+    kivRingSelect(panel, *k.prefix, prefix >> 11);
+    const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(prefix));
+    char unit[fw::kUnitTextSize] = "";
+    fw::unitString(c.unit, unit);
+    SetCtrlVal(panel, *k.strUnit, unit);
+    ScaleToCtrl(c.scale, c.unit, panel, *k.decimals);
+    const char *descr = record->p.io[slot].descr[ch];
+    ResetTextBox(panel, *k.descr, "");
+    SetCtrlVal(panel, *k.descr, std::string(descr, strnlen(descr, kChannelTextSize)));
+    fw::unitString(c.unit & 0x07FF, unit);
+    SetCtrlAttribute(panel, *k.unit, ATTR_LABEL_TEXT, unit);
+    SetCtrlVal(panel, *k.meter, shown);
+    SetCtrlVal(panel, *k.sync, static_cast<short>(std::min<std::uint32_t>(record->p.clock.pulseInterval, 32767)));
+    SetCtrlVal(panel, *k.len, static_cast<unsigned char>(c.flags & kDinDebounceMask));
+    SetCtrlVal(panel, *k.type, (c.flags & kDinStatus) ? 1 : 0);
+    SetCtrlVal(panel, *k.edge, (c.flags & kDinEdge) ? 1 : 0);
+    SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
+  }
+}
+
+int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
+  if (!record || !isDin(record, slot) || page(record, slot) <= 0)
+    return 0;
+  int menuUnit = -1;
+  const int unitChannel = channelOf(control, &CdinChannelControls::unit);
+  if (unitChannel >= 0) {
+    // The menu runs the event loop: the record is looked up again after it.
+    const RecordHandle h = kivHandleOf(record);
+    menuUnit = runUnitMenu(page(record, slot), control);
+    if (!(record = kivResolve(h)) || !isDin(record, slot) || page(record, slot) <= 0)
+      return 0;
+  }
+  for (int ch = 0; ch < kSlotChannels; ++ch)
+    takeChannel(record, slot, ch, control, menuUnit);
+  if (channelOf(control, &CdinChannelControls::func) >= 0) {
+    // The pulse inputs changed: the output pages' meter lists follow, their choices shown again.
+    cdoutMeterItemText(record, -1, -20);
+    cdoutSetConfigToPanel(record, -1);
+    cclockSetConfigToPanel(record);
+  } else if (channelOf(control, &CdinChannelControls::sync) >= 0) {
+    cclockSetConfigToPanel(record);
+  }
+  cdinCheckLimits(record, slot);
+  cmetersSetConfigToPanel(record);
+  clogmeterSetConfigToPanel(record);
+  clogicCheckLimits(record);
+  clogicSetConfigToPanel(record);
+  return 0;
+}
+
+int cdinIncDecScale(DeviceConfig *record, int control, int slot) {
+  const int ch = channelOf(control, &CdinChannelControls::decimals);
+  if (!record || !isDin(record, slot) || page(record, slot) <= 0 || ch < 0)
+    return 0;
+  int decimals = 0;
+  GetCtrlVal(page(record, slot), control, &decimals);
+  KivDinChannel c = cdinChannel(record, slot, ch);
+  c.scale = static_cast<std::int16_t>(std::clamp(UnitToScaleFactor(c.unit) - decimals, 0, 8));
+  cdinStoreChannel(record, slot, ch, c);
+  return c.scale;
+}
+
+int cdinHelp(int event, int eventData1, int eventData2, int control) {
+  for (const HelpRow &row : kHelp)
+    for (int *const CdinChannelControls::*field : row.fields)
+      if (field && channelOf(control, field) >= 0)
+        return fw::HelpEvent(event, eventData1, eventData2, row.help);
+  return 0;
+}
+
+void cdinUpdateLanguage(DeviceConfig *record, int slot) {
+  if (!ownPage(record, slot, [&](int s) { cdinUpdateLanguage(record, s); }))
+    return;
+  fw::languageUpdatePanel(page(record, slot), sprchLstDIN, static_cast<int>(std::size(sprchLstDIN)));
+  cdinSetConfigToPanel(record, slot);
+}
+
+} // namespace qxm::kiv
