@@ -89,7 +89,7 @@ void fill(kv::DeviceConfig &r) {
   r.p.limits.upper[63] = -5;
   r.p.meters.tariffMask = 0x0F0;
   std::strcpy(r.p.logic.text[63], "LAST");
-  r.p.logger.block.meterPeriod = 600;
+  r.p.logger.block.minMaxInterval = 600;
   r.p.displays.display[0].image[52] = 0x11;
   r.p.displays.display[0].image[54] = 0x22;
   r.p.displays.display[1].image[313] = 0x33;

@@ -16,6 +16,5 @@ int cdoutIsSelfCheckValid(DeviceConfig *, int *slotMask) {
 }
 int cdoutMarkSelfCheckColor(DeviceConfig *, int, int, int) { return 0; }
 void clogicCheckDigitalInputs(DeviceConfig *record) { standin::note(record, "clogicCheckDigitalInputs"); }
-void cloggerCheckLimits(DeviceConfig *record) { standin::note(record, "cloggerCheckLimits"); }
 
 } // namespace qxm::kiv
