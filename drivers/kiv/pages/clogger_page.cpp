@@ -171,7 +171,7 @@ int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {
   for (int p = 0; p < kLoggerPartitions; ++p) {
     const unsigned bit = 1u << p;
     b.endlessMask = static_cast<std::uint16_t>(isTicked(panel, *kCloggerRows[p].endless) ? b.endlessMask | bit
-                                                                                           : b.endlessMask & ~bit);
+                                                                                         : b.endlessMask & ~bit);
   }
   for (int g = 0; g < 2; ++g) {
     std::uint8_t *list = g == 0 ? b.meanListT1 : b.meanListT2;

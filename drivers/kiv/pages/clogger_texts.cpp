@@ -30,8 +30,8 @@ constexpr int kWordMemoryUsage = LW(1914);
 constexpr int kWordMemoryShare = LW(1158);
 constexpr int kWordDuration = LW(1103);
 
-constexpr int kMean = LW(358), kMeters = LW(362), kAlarmList = LW(692), kEventList = LW(693),
-              kOperatorList = LW(724), kTotal = LW(700);
+constexpr int kMean = LW(358), kMeters = LW(362), kAlarmList = LW(692), kEventList = LW(693), kOperatorList = LW(724),
+              kTotal = LW(700);
 
 LanguageEntry gWords[] = {
     {core::kLangLabel, kMean, &CLOGGER_MOD1, -1, 0},

@@ -215,10 +215,10 @@ ControlSpec ring(int *global, const char *name, const char *label, int top, int 
 }
 
 std::vector<ListItem> intervalItems() {
-  static const char *const names[] = {"1 s",   "2 s",   "3 s",   "4 s",   "5 s",    "6 s",    "10 s",   "15 s",
-                                      "20 s",  "30 s",  "60 s",  "2 Min", "3 Min",  "4 Min",  "5 Min",  "6 Min",
-                                      "10 Min", "15 Min", "20 Min", "30 Min", "1h", "2h", "3 h"};
-  static const int values[] = {1,   2,   3,   4,   5,   6,   10,  15,   20,   30,   60,   120,
+  static const char *const names[] = {"1 s",    "2 s",    "3 s",    "4 s",    "5 s",   "6 s",   "10 s",  "15 s",
+                                      "20 s",   "30 s",   "60 s",   "2 Min",  "3 Min", "4 Min", "5 Min", "6 Min",
+                                      "10 Min", "15 Min", "20 Min", "30 Min", "1h",    "2h",    "3 h"};
+  static const int values[] = {1,   2,   3,   4,   5,   6,   10,   15,   20,   30,   60,   120,
                                180, 240, 300, 360, 600, 900, 1200, 1800, 3600, 7200, 10800};
   std::vector<ListItem> items;
   for (std::size_t i = 0; i < std::size(values); ++i)
@@ -235,10 +235,11 @@ std::map<std::string, ControlSpec> controls() {
     int lamp, box, bar, field, unit;
     const char *unitText;
   };
-  static const Row rows[7] = {{"Mittelwerte", 58, 58, 57, 52, 55, "s"},    {"Mittelwerte", 78, 78, 77, 72, 75, "s"},
-                              {"Min/Max Werte", 98, 98, 97, 92, 95, "s"},  {"Z\xE4hler", 118, 118, 122, 117, 120, " "},
-                              {"Alarmliste", 145, 144, 149, 145, 147, ""}, {"Ereignisliste", 165, 164, 169, 165, 167, ""},
-                              {"Operatorliste", 185, 184, 189, 185, 187, ""}};
+  static const Row rows[7] = {
+      {"Mittelwerte", 58, 58, 57, 52, 55, "s"},      {"Mittelwerte", 78, 78, 77, 72, 75, "s"},
+      {"Min/Max Werte", 98, 98, 97, 92, 95, "s"},    {"Z\xE4hler", 118, 118, 122, 117, 120, " "},
+      {"Alarmliste", 145, 144, 149, 145, 147, ""},   {"Ereignisliste", 165, 164, 169, 165, 167, ""},
+      {"Operatorliste", 185, 184, 189, 185, 187, ""}};
   int *const units[4] = {&CLOGGER_INTERVAL_2, &CLOGGER_INTERVAL_3, &CLOGGER_INTERVAL_4, &CLOGGER_INTERVAL_5};
   for (int n = 1; n <= 7; ++n) {
     const Row &r = rows[n - 1];
@@ -317,9 +318,9 @@ PanelSpec describe() {
 #undef QXM_KIV_SPEC
   // The frames of the memory rows lie over them; the boxes behind what they surround, the
   // page's box lowest.
-  framesAround(p, {"DECORATION_2", "DECORATION_10", "DECORATION_11"},
-               {"DECORATION_7", "DECORATION_8", "DECORATION_9", "DECORATION", "DECORATION_6", "DECORATION_12",
-                  "DECORATION_5"});
+  framesAround(
+      p, {"DECORATION_2", "DECORATION_10", "DECORATION_11"},
+      {"DECORATION_7", "DECORATION_8", "DECORATION_9", "DECORATION", "DECORATION_6", "DECORATION_12", "DECORATION_5"});
   return p;
 }
 

@@ -56,7 +56,9 @@ ControlSpec text(int *global, const char *name, const char *caption, int top, in
            {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
            {ATTR_TEXT_COLOR, 0},
            {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_TEXT_FONT, font == kHeading ? "NIApp" : font == kMeta ? "NIAppMetaFont" : "NIDialogMetaFont"},
+           {ATTR_TEXT_FONT, font == kHeading ? "NIApp"
+                            : font == kMeta  ? "NIAppMetaFont"
+                                             : "NIDialogMetaFont"},
            {ATTR_TEXT_POINT_SIZE, font == kLabel ? 11 : 12},
            {ATTR_TEXT_BOLD, font == kHeading ? 1 : 0},
            {ATTR_DFLT_VALUE, caption},
@@ -161,7 +163,9 @@ std::map<std::string, ControlSpec> controls() {
             {"Jede Minute", 1},
             {"Jede Stunde", 2},
             {"t\xE4glich", 3},
-            {"w\xF6" "chentlich", 4},
+            {"w\xF6"
+             "chentlich",
+             4},
             {"monatlich", 5},
             {"viertelj\xE4hrlich", 6},
             {"halbj\xE4hrlich", 7},
