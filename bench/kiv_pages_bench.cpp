@@ -1,7 +1,9 @@
-// The Kiv configuration pages built headless one by one, the device-information and
+// The Kiv configuration pages and popups built headless one by one, the device-information and
 // measurement pages shown and read back for a record, as every commit on them does, the
 // recorder page filled, and the mean page's lists made and the record shown on it.
 #include <qxm/kiv/core/record.h>
+#include <qxm/kiv/pages/csecure.h>
+#include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
@@ -29,6 +31,13 @@ void BM_KivBuildPage(benchmark::State &state, int (*build)(int)) {
 }
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDEVINFO, kv::BuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDISTURB, kv::BuildCDISTURB)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CPW, kv::BuildCPW)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CEDITPW, kv::BuildCEDITPW)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CUSER, kv::BuildCUSER)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CCLOCK, kv::BuildCCLOCK)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CMODB, kv::BuildCMODB)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CETHER, kv::BuildCETHER)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CFLOAT, kv::BuildCFLOAT)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAS, kv::BuildCMEAS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAN, kv::BuildCMEAN)->Unit(benchmark::kMicrosecond);
 

@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -711,6 +713,66 @@ protected:
     return chosen;
   }
 
+  // The login popup (CPW) that act() brings up, answered as a user does: written to the
+  // screenshots, its captions checked, name and password typed, OK clicked. True once the
+  // popup took the login and went (hidden, or discarded with its window).
+  static bool logInThroughPopup(const std::string &shotName, const char *name, const char *password,
+                                const std::function<void()> &act) {
+    int cpw = 0;
+    Answer login(
+        std::string("CPW"),
+        [&](QWidget *w) {
+          cpw = w->property("qxPanel").toInt();
+          shot(shotName);
+          EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
+          EXPECT_EQ(qxm::test::labelOverlaps(cpw), std::vector<std::string>{});
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), name);
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), password);
+          clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
+        },
+        8000);
+    act();
+    return waitFor(
+        [&] {
+          QWidget *w = login.seen == 1 ? qxm::ui::qt::panelWidget(cpw) : nullptr;
+          return login.seen == 1 && (!w || !w->isVisible());
+        },
+        10000);
+  }
+
+  // An item of a submenu of a unit's device menu, both found by their words, chosen with the
+  // mouse from the tree's right click; false when the menu has no such item.
+  static bool chooseDeviceMenuItem(int busAddr, int submenuWord, int itemWord) {
+    QTreeWidgetItem *item = itemAt(busAddr);
+    if (!item)
+      return false;
+    const auto action = [](QMenu *menu, int word) -> QAction * {
+      const QString text = QString::fromLatin1(sprachGetWord(word));
+      for (QAction *a : menu->actions())
+        if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+          return a;
+      return nullptr;
+    };
+    bool chosen = false;
+    Answer pick(true, [&](QWidget *w) {
+      auto *menu = static_cast<QMenu *>(w);
+      QPointer<QMenu> sub;
+      if (QAction *group = action(menu, submenuWord)) {
+        clickOn(menu, menu->actionGeometry(group).center());
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemWord); })) {
+          clickOn(sub, sub->actionGeometry(action(sub, itemWord)).center());
+          chosen = true;
+          return;
+        }
+      }
+      xdo({"key", "Escape"});
+      xdo({"key", "Escape"});
+    });
+    SetActivePanel(mainPanel);
+    clickAt(itemPoint(item), 3);
+    return waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000) && chosen;
+  }
+
   // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
   // once shown (0 when it does not show); pages of items passed on the way are hidden again.
   static int openKivPage(const std::string &item, const char *panelName) {
@@ -882,6 +944,12 @@ TEST_F(Session, TheMainWindowLiesOnTheScreenUnderTheWindowManager) {
 TEST_F(Session, SearchFindsTheThreeDevices) {
   searchOnce();
   EXPECT_GE(systemBusInfo.count, 3); // the display unit lists its controllers too
+  // Every unit on the bus answered: none reads as one whose text could not be read.
+  for (int addr : {1, 2, 3, 4, 5}) {
+    QTreeWidgetItem *item = itemAt(addr);
+    ASSERT_NE(item, nullptr) << "no unit " << addr << " in the tree";
+    EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
+  }
   shot("after-search");
 }
 
@@ -1352,17 +1420,19 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
 
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
-// description back afterwards; the pages read it again when they open.
+// description back afterwards; the pages read it again when they open, and the tree shows it
+// after that read.
 TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   struct Restore {
-    ~Restore() {
+    static void ownText() {
       std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
       for (int n = 2; n < 24; ++n)
         words += " 0";
       sim->command("set 2 hold 2094 " + words);
     }
+    ~Restore() { ownText(); }
   } restore;
   ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
   // The first page of the notebook's tab control (the frame's canvas became it).
@@ -1391,7 +1461,192 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   page = firstPage(cconf);
   EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  EXPECT_TRUE(itemAt(2)->text(0).endsWith(QStringLiteral("Halle 12"))) << itemAt(2)->text(0).toStdString();
   closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  Restore::ownText();
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_TRUE(waitFor([] { return itemAt(2)->text(0).endsWith(QStringLiteral(" KIV")); }))
+      << "the tree keeps " << itemAt(2)->text(0).toStdString() << " after a read of the device's own text";
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's notebook pages of its communication: an NTP server typed on the Ethernet page, and
+// a quantity chosen for a slot of the Modbus image from the menu a click on its row brings up;
+// saved with the mouse, the device holds both, and the next read shows them.
+TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string slotBefore = sim->command("get 2 hold 6204 1");
+  struct Restore {
+    std::string slot;
+    ~Restore() {
+      sim->command("set 2 hold 4905 0 0 0 0");
+      sim->command("set 2 hold 6204 " + slot.substr(3));
+    }
+  } restore{slotBefore};
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  // The tab control of the notebook and the index of the page of that name.
+  const auto pageOf = [](int book, const std::string &name, int *tab) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
+            *tab = c.id;
+            return static_cast<int>(i);
+          }
+    return -1;
+  };
+  int tab = 0;
+  int index = pageOf(cconf, "CETHER", &tab);
+  const auto pages = [](int book) {
+    std::string out;
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          out += " " + panelName(tabPage(book, c.id, static_cast<int>(i)));
+    return out;
+  };
+  ASSERT_GE(index, 0) << "no Ethernet page among" << pages(cconf);
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int ether = tabPage(cconf, tab, index);
+  const int ntp1 = ctrlNamed(ether, "NTP1");
+  ASSERT_GT(ntp1, 0);
+  typeInto(qxm::ui::qt::controlWidget(ether, ntp1), "10.0.0.7");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return text(ether, ntp1) == "10.0.0.7"; })) << "NTP1 holds '" << text(ether, ntp1) << "'";
+  shot("kiv-ether-typed");
+  EXPECT_EQ(qxm::test::captionFaults(ether), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(ether), std::vector<std::string>{});
+
+  // Slot 5 (register 46010): its row clicked, "Messgrösse" and then U1N chosen in the menu.
+  index = pageOf(cconf, "CFLOAT", &tab);
+  ASSERT_GE(index, 0) << "no Modbus image page";
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int image = tabPage(cconf, tab, index);
+  auto *list = qobject_cast<QListWidget *>(qxm::ui::qt::controlWidget(image, ctrlNamed(image, "MEASTYPES")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 5);
+  const QString basic = QString::fromLatin1(sprachGetWord(545));
+  std::vector<std::string> groups;
+  bool chosen = false;
+  Answer pick(true, [&](QWidget *w) {
+    auto *menu = static_cast<QMenu *>(w);
+    shot("kiv-quantity-menu");
+    QAction *group = nullptr;
+    for (QAction *a : menu->actions()) {
+      groups.push_back(a->text().remove(QLatin1Char('&')).toStdString());
+      if (a->menu() && a->text().remove(QLatin1Char('&')) == basic)
+        group = a;
+    }
+    QPointer<QMenu> sub;
+    if (group) {
+      clickOn(menu, menu->actionGeometry(group).center());
+      if (waitFor([&] { return (sub = openPopup()) && sub != menu; })) {
+        shot("kiv-quantity-menu-basic");
+        for (QAction *a : sub->actions())
+          if (a->text().remove(QLatin1Char('&')).trimmed().endsWith(QLatin1String("U1N"))) {
+            clickOn(sub, sub->actionGeometry(a).center());
+            chosen = true;
+            return;
+          }
+      }
+    }
+    xdo({"key", "Escape"});
+    xdo({"key", "Escape"});
+  });
+  list->scrollToItem(list->item(5));
+  clickOn(list->viewport(), list->visualItemRect(list->item(5)).center());
+  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000))
+      << "no menu at the click" << (shot("kiv-image-click"), "");
+  EXPECT_TRUE(chosen) << "no U1N under '" << basic.toStdString() << "'";
+  EXPECT_EQ(groups.size(), 5u) << "none, basic values, both mean groups, symmetry";
+  char row[256] = {};
+  ASSERT_TRUE(waitFor([&] {
+    GetLabelFromIndex(image, ctrlNamed(image, "MEASTYPES"), 5, row);
+    return std::string(row).find("U1N") != std::string::npos;
+  })) << "row 5 reads '"
+      << row << "'";
+  shot("kiv-image-chosen");
+  EXPECT_EQ(qxm::test::captionFaults(image), std::vector<std::string>{});
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(sim->command("get 2 hold 4905 2"), "ok 7 2560"); // 10.0.0.7
+  EXPECT_EQ(sim->command("get 2 hold 6204 1"), "ok 258");    // U1N
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_EQ(text(tabPage(cconf, tab, pageOf(cconf, "CETHER", &tab)), ntp1), "10.0.0.7");
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv clock popup from the device menu ("Einstellungen", "Echtzeituhr") follows the device
+// clock; with the device's protection on, a year typed into it and saved asks for a login in a
+// popup of its own, where the user types name and password: the device then holds the new year.
+TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("unpin 2");
+      sim->command("set 2 hold 2019 0x5AA5 0");
+    }
+  } restore;
+  ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
+  ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
+  int clock = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CCLOCK")
+        clock = p;
+    return clock > 0;
+  })) << "the clock popup is not shown"
+      << describeShown();
+  const auto number = [&](const char *name) {
+    int v = 0;
+    GetCtrlVal(clock, ctrlNamed(clock, name), &v);
+    return v;
+  };
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_TRUE(waitFor([&] { return number("YEAR") == local.tm_year + 1900; })) << "year " << number("YEAR");
+  // The seconds move with the device clock.
+  const int second = number("SEC");
+  EXPECT_TRUE(waitFor([&] { return number("SEC") != second; }, 4000)) << "the popup does not follow the clock";
+  shot("kiv-clock");
+  EXPECT_EQ(qxm::test::captionFaults(clock), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(clock), std::vector<std::string>{});
+
+  ASSERT_EQ(sim->command("pin 2 1549"), "ok"); // the clock holds what is written
+  typeInto(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "YEAR")), "2031");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return number("YEAR") == 2031; })) << "YEAR holds " << number("YEAR");
+  ASSERT_TRUE(logInThroughPopup("kiv-clock-login", "kolb6", "kolb6",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "SAVE"))); }))
+      << "no login popup after SAVE" << describeShown() << (shot("kiv-clock-save"), "");
+  long held = 0;
+  EXPECT_TRUE(waitFor([&] {
+    held = simulatedCount(2, 1549);
+    const std::time_t t = held;
+    std::tm when{};
+    localtime_r(&t, &when);
+    return when.tm_year + 1900 == 2031;
+  })) << "the device clock holds "
+      << held;
+  EXPECT_EQ(sim->command("get 2 hold 2120 3"), "ok 2 0 0"); // user 1 logged in
+  clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "OK")));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(clock);
+    return !w || !w->isVisible();
+  })) << "schliessen left the popup open";
 }
 
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
@@ -1574,6 +1829,20 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
       },
       10000))
       << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  // The rows stand at the start; the values and traces come with the timer's readings. The
+  // picture waits for two of them, so the graph draws a line and not a dot.
+  const int mainGraph = ctrlNamed(page, "GRAPH");
+  const auto drawn = [&] {
+    const qxui::Control *c = qxui::findControl(page, mainGraph, nullptr);
+    const auto *g = c ? c->as<qxui::GraphData>() : nullptr;
+    return g && !g->plots.empty() && g->plots.front().y.size() >= 2;
+  };
+  EXPECT_TRUE(waitFor(drawn, 10000)) << "no trace drawn" << (shot("unit5-visu-unread"), "");
+  for (int n : {1, 2, 5}) {
+    double ist = 0;
+    GetCtrlVal(page, ctrlNamed(page, "IST" + std::to_string(n)), &ist);
+    EXPECT_NE(ist, 0.0) << "controller " << n << " reads 0.0";
+  }
   shot("unit5-visu-started");
   for (QWidget *w : rows)
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
@@ -1660,34 +1929,8 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  QTreeWidgetItem *item = itemAt(3);
-  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *visu = action(menu, 52)) {
-      clickOn(menu, menu->actionGeometry(visu).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 362); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 362)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no meters item" << (shot("sorn-menu"), "");
+  ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
   int panel = 0;
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels()) {
@@ -1725,22 +1968,8 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
   // SET asks for a login in a popup of its own: name and password typed, OK clicked. The
   // device then holds the typed count in meter 2's registers and counts on from there.
-  int cpw = 0;
-  Answer login(
-      std::string("CPW"),
-      [&](QWidget *w) {
-        cpw = w->property("qxPanel").toInt();
-        shot("sorn-meters-login");
-        EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), "wibo");
-        typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), "wibo");
-        clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
-      },
-      8000);
-  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET")));
-  ASSERT_TRUE(waitFor(
-      [&] { return login.seen == 1 && qxm::ui::qt::panelWidget(cpw) && !qxm::ui::qt::panelWidget(cpw)->isVisible(); },
-      10000))
+  ASSERT_TRUE(logInThroughPopup("sorn-meters-login", "wibo", "wibo",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET"))); }))
       << "no login popup in front after SET" << describeShown() << (shot("sorn-meters-set"), "");
   // The page's window is in front again.
   EXPECT_TRUE(waitFor([&] { return qxm::ui::qt::panelWidget(panel)->window()->isActiveWindow(); }))
@@ -1910,6 +2139,40 @@ TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
       << "the page shows '" << text(logic, shown) << "'";
   shot("sorn-logic-delay");
   closeNotebook(cconf, "OK");
+}
+
+// The Sorn notebook's float-map, LED and display pages in the real window: an LED designation
+// typed keeps its first 31 characters, a refresh time typed on the display page comes back as
+// typed; then every page of the notebook is clicked through.
+TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  constexpr int kDisplay = 9, kLeds = 11;
+  clickTab(cconf, tab, kLeds);
+  ASSERT_FALSE(HasFatalFailure());
+  const int leds = tabPage(cconf, tab, kLeds);
+  const int field = ctrlNamed(leds, "STRLEDB");
+  ASSERT_GT(field, 0);
+  const std::string typed = "Feed pump of boiler house two, east";
+  typeInto(qxm::ui::qt::controlWidget(leds, field), typed);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(leds, field) == typed.substr(0, 31); }))
+      << "LED B holds '" << text(leds, field) << "'" << (shot("sorn-led-typed"), "");
+  shot("sorn-led-typed");
+
+  clickTab(cconf, tab, kDisplay);
+  ASSERT_FALSE(HasFatalFailure());
+  const int display = tabPage(cconf, tab, kDisplay);
+  const int par = tabPage(display, ctrlNamed(display, "TAB"), 0);
+  typeNumber(par, "REFRATE", "0.7", 0.7f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-display-typed");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

@@ -1,4 +1,5 @@
-# The Kiv access gate, rights and Ethernet pages in the real host against the simulated Kiv device.
+# The Kiv access gate, the rights, clock and Modbus popups, the Ethernet and Modbus image pages in the
+# real host against the simulated Kiv device.
 include(${CMAKE_SOURCE_DIR}/tests/devsim/bus_testing.cmake)
 if(NOT TARGET qxm_testdriver)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver ${CMAKE_BINARY_DIR}/tests/fixtures/testdriver)

@@ -260,16 +260,31 @@ TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice
   EXPECT_EQ(takeCalls(), Strings{});
 }
 
-TEST_F(Callbacks, TheClockFlagIsClearedAfterAFailingTickAndTheButtonsCloseAndReport) {
+TEST_F(Callbacks, TheClockFlagIsClearedAfterASkippedOrFailingTickAndTheButtonsCloseAndReport) {
   kv::DeviceConfig &r = addDevice(5);
   device().reg(2020) = kv::kSecurityOpen;
   kv::cclockDisplayPanel(&r);
   const int clock = r.notebook.clock;
   ASSERT_GT(clock, 0);
-  device().faultRegister = 1550; // the tick's read fails
+  // A tick while another transfer holds the bus: skipped, the flag back at 0, the device
+  // still the source, the date as it was, nothing reported.
+  device().faultRegister = 1550;
+  device().faultCode = QXM_ERR_BUS_BLOCKED;
+  SetCtrlVal(clock, CCLOCK_YEAR, 2031);
+  hostCalls().clear();
+  kv::cmCCLOCK(clock, CCLOCK_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  int flag = -1, source = -1, year = 0;
+  GetCtrlVal(clock, CCLOCK_COMMACT, &flag);
+  GetCtrlVal(clock, CCLOCK_SOURCE, &source);
+  GetCtrlVal(clock, CCLOCK_YEAR, &year);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(source, 0);
+  EXPECT_EQ(year, 2031);
+  EXPECT_EQ(hostCalls(), Strings{});
+  device().faultCode = QXM_ERR_MB_DEVICE_FAILURE; // the tick's read fails
   device().takeLog();
   kv::cmCCLOCK(clock, CCLOCK_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
-  int flag = -1, source = -1;
+  flag = -1, source = -1;
   GetCtrlVal(clock, CCLOCK_COMMACT, &flag);
   GetCtrlVal(clock, CCLOCK_SOURCE, &source);
   EXPECT_EQ(flag, 0);

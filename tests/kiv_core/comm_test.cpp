@@ -80,6 +80,25 @@ TEST_F(Comm, TheClockShowsTheDeviceAndTakesThePanelBack) {
   EXPECT_EQ(maxMonth, 12);
 }
 
+// Opening the clock reads the device information: the notebook (and with it the device's
+// visualisation pages) is rebuilt only when the fitting it read differs from the record's.
+TEST_F(Comm, OpeningTheClockRebuildsTheNotebookOnlyForAnotherFitting) {
+  ASSERT_EQ(kv::configRebuildPanels(r, 0), 0);
+  const int frame = r->notebook.cconf, page = r->notebook.slot[kv::CETHER];
+  ASSERT_GT(frame, 0);
+  kv::cclockDisplayPanel(r);
+  EXPECT_EQ(r->notebook.cconf, frame);
+  EXPECT_EQ(r->notebook.slot[kv::CETHER], page);
+  kv::cclockHidePanel(r, 0);
+  // Another module in slot 1 since the last read.
+  const std::uint8_t slot1 = r->p.ident.moduleType[0];
+  device().reg(1) =
+      static_cast<std::uint16_t>((device().reg(1) & ~0x0707) | (((slot1 + 1) & 7) << 8) | ((slot1 + 1) & 7));
+  kv::cclockDisplayPanel(r);
+  EXPECT_NE(r->p.ident.moduleType[0], slot1);
+  EXPECT_NE(r->notebook.cconf, frame) << "the notebook follows the new fitting";
+}
+
 TEST_F(Comm, TheSyncListFollowsTheFittingAndKeepsASourceItDoesNotList) {
   r->p.ident.moduleType[0] = 0; // digital inputs in slots 2 and 4 only, no time server
   r->p.ident.moduleType[1] = 3;

@@ -24,6 +24,7 @@ protected:
     // the record holds what the device holds
     EXPECT_EQ(deviceGetParsData(0x10005), 0);
     device().takeLog();
+    hostCalls().clear();
   }
   std::vector<char> buffer() {
     std::vector<char> b(kv::kFullSetBytes);
@@ -64,6 +65,7 @@ TEST_F(Orders, AFullReadAsksEveryBlockInOrder) {
   EXPECT_THAT(device().takeLog(), ElementsAreArray(expectedFullRead()));
   EXPECT_EQ(r->p.meas.netForm, 2);
   EXPECT_STREQ(r->p.description, "Feeder A");
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifyDescription(3,65541)")); // the tree shows it
 }
 
 TEST_F(Orders, OldFirmwareReadsNoneOfTheNewerBlocks) {
@@ -81,6 +83,7 @@ TEST_F(Orders, AFailedReadStopsAndLeavesTheRecordAsItWas) {
   const std::vector<char> before = buffer();
   const kv::KivParams kept = r->p;
   EXPECT_EQ(deviceGetParsData(0x10005), QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains("NotifyDescription(3,65541)")));
   const auto log = device().takeLog();
   EXPECT_EQ(log.back(), "R 2700 256");
   EXPECT_EQ(log.size(), 8u);

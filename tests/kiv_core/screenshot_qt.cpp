@@ -125,8 +125,11 @@ TEST_F(KivScreens, AccessClockAndCommunicationPanels) {
   EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
                        r.notebook.slot[kv::CETHER]);
   shot(r.notebook.cconf, "kiv_cconf_cether");
-  r.p.floats.words[0] = 0x0102;
-  r.p.floats.words[1] = 0x013A;
+  r.p.meas.netForm = 4;         // four wires, unbalanced: every phase quantity exists
+  r.p.floats.words[0] = 0x0102; // U1N
+  r.p.floats.words[1] = 0x013A; // F
+  r.p.floats.words[2] = 0x0112; // I1
+  r.page.floatRow = 1;
   kv::cregisterUpdateLanguage(&r);
   EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
                        r.notebook.slot[kv::CFLOAT]);

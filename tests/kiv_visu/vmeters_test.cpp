@@ -217,13 +217,15 @@ TEST_F(KivMeters, StartReadsTheBlocksAndTheCoilAndShowsTheCounts) {
 TEST_F(KivMeters, AChangedFittingRestartsThePageOnceLater) {
   ASSERT_EQ(deviceGetParsData(kAddr), 0);
   show();
+  hostCalls().clear();
   device().reg(1) = 0x4242; // slot 1 now holds an analog input
   ui.commit(panel(), kv::VMETERS_ID_START);
-  // The parameter set was read again and the page started once more after the commit: action 2
-  // with 0 first, then the replayed START's reading.
+  // The parameter set was read again (the host told of its description) and the page started
+  // once more after the commit: action 2 with 0 first, then the replayed START's reading.
   EXPECT_EQ(r->p.ident.moduleType[0], 0x42);
-  ASSERT_FALSE(hostCalls().empty());
-  EXPECT_EQ(hostCalls().front(), "ErrorMessage(2,3,65541,0)");
+  ASSERT_GE(hostCalls().size(), 2u);
+  EXPECT_EQ(hostCalls()[0], "NotifyDescription(3,65541)");
+  EXPECT_EQ(hostCalls()[1], "ErrorMessage(2,3,65541,0)");
   EXPECT_THAT(reports(2), ElementsAre("ErrorMessage(2,3,65541,0)"));
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(attr(kv::VMETERS_TIMER, ATTR_ENABLED), 1);

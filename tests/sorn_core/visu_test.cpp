@@ -153,6 +153,9 @@ TEST_F(Visu, FloatListReadsTheWindowShowsDisplayUnitsAndStopsOnAFailure) {
   r.p.floatMap.floatMap[0] = 0x02;
   r.p.floatMap.floatMap[1] = 0x04;
   device().set(4440, r.p.floatMap.floatMap, 60);
+  // A four-wire network: the start's read keeps both quantities in the map.
+  const std::uint16_t fourWire = 4;
+  device().set(4000, &fourWire, 2);
   deviceSetDevice(kA);
   deviceDispParPanel(kFloat);
   const int panel = r.panel(sn::SLOT_VFLOAT);

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -869,6 +870,30 @@ TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
   GetCtrlVal(p, box, &text);
   EXPECT_EQ(text, "one\r\ntZwo");
   EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntZwo"));
+}
+
+// A text longer than its field: an indicator shows its start, after every new value too; a
+// field the user types into keeps the model's caret (at the end, where keys go).
+TEST_F(QtView, ALongTextInAnIndicatorShowsItsStart) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int shown = NewCtrl(p, CTRL_STRING_LS, "Shown", 30, 10);
+  const int typed = NewCtrl(p, CTRL_STRING_LS, "Typed", 60, 10);
+  SetCtrlAttribute(p, shown, ATTR_CTRL_MODE, VAL_INDICATOR);
+  for (int c : {shown, typed})
+    SetCtrlAttribute(p, c, ATTR_WIDTH, 60);
+  const char *texts[] = {"Kurzschluss Abgang 3 Halle Nord", "Erdschluss Abgang 7 Halle Sued"};
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    for (int c : {shown, typed})
+      SetCtrlVal(p, c, text);
+    auto *indicator = shownWidget<QLineEdit>(p, shown);
+    auto *field = shownWidget<QLineEdit>(p, typed);
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_NE(field, nullptr);
+    ASSERT_LT(indicator->width(), indicator->fontMetrics().horizontalAdvance(indicator->text()));
+    EXPECT_EQ(indicator->cursorPosition(), 0);
+    EXPECT_EQ(field->cursorPosition(), static_cast<int>(std::strlen(text)));
+  }
 }
 
 std::vector<std::string> gDropped;

@@ -398,8 +398,6 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
     // A 20-character text fills its slot without an end mark.
     const std::string text(slot, strnlen(slot, kLogicTextBytes));
     SetCtrlVal(panel, *f.txt[n], text.c_str());
-    // A text longer than its field shows from its start, not its end.
-    SetCtrlAttribute(panel, *f.txt[n], ATTR_TEXT_SELECTION_START, 0);
   }
   for (int n = 0; n < kVlogicPaths; ++n)
     vlogicSetSimuOut(panel, *f.out[n], n, *s);

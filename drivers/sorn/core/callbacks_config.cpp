@@ -7,6 +7,8 @@
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/abi/errors.h>
+#include <qxm/ostra_display/table_events.h>
+#include <qxm/ostra_panels/display_pages.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
@@ -99,8 +101,6 @@ int helpTakeAndShow(const Callback &cb, int panel, int control, int event, int d
   return 0;
 }
 
-void showDisplay(DeviceConfig &r) { cdisplaySetConfigToPanel(r); }
-
 } // namespace
 
 // ---- the notebook ----
@@ -186,13 +186,26 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
   }
   return 0;
 }
-int cmCDISPPAR(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cdispparGetConfigFromPanel, showDisplay>({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig}, panel,
-                                                              control, event);
+int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig}, panel, event);
+  if (!r || cdisplayHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+    return 0;
+  const int addr = utilsGetDevAddr(*r);
+  cdispparGetConfigFromPanel(*r, control);
+  cdisplayCheckForInputMenu(*r, control); // a menu runs the event loop: look the record up again
+  if ((r = devGetConfigFromAddr(addr)))
+    cdisplaySetConfigToPanel(*r);
+  return 0;
 }
-int cmCFLOAT(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cfloatGetConfigFromPanel, cfloatSetConfigToPanel>({"cmCFLOAT", SLOT_CFLOAT, kKindConfig}, panel,
-                                                                       control, event);
+int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCFLOAT", SLOT_CFLOAT, kKindConfig}, panel, event);
+  if (!r || cfloatHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+    return 0;
+  const int addr = utilsGetDevAddr(*r);
+  cfloatGetConfigFromPanel(*r, control); // its popup runs the event loop: look the record up again
+  if ((r = devGetConfigFromAddr(addr)))
+    cfloatSetConfigToPanel(*r);
+  return 0;
 }
 
 int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
@@ -226,8 +239,10 @@ void DeferredCLIMIT_CLICK(void *fullAddress) {
   clogicSetConfigToPanel(*r);
 }
 
-int cmCLED(int panel, int control, int event, void *, int, int) {
+int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCLED", SLOT_CLED, kKindConfig}, panel, event);
+  if (r && cledHelp(event, d1, d2, control))
+    return 0;
   if (r && (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK)) {
     cledGetConfigFromPanel(*r, control);
     cledSetConfigToPanel(*r);
@@ -235,17 +250,35 @@ int cmCLED(int panel, int control, int event, void *, int, int) {
   return 0;
 }
 
-int cmCDISPFULL(int panel, int, int event, void *, int, int) {
-  DeviceConfig *r = begin({"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig}, panel, event);
-  if (r && event == EVENT_COMMIT)
-    cdisplaySetConfigToPanel(*r);
+// The two activation tables: the shared steps over each table's operations.
+struct TablePage {
+  Callback cb;
+  int (*help)(int, int, int, int);
+  ostra_display::TableEvents<DeviceConfig> events;
+};
+
+int tablePageEvent(const TablePage &t, int panel, int control, int event, int d1, int d2) {
+  DeviceConfig *r = begin(t.cb, panel, event);
+  if (r && !t.help(event, d1, d2, control))
+    ostra_display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
-int cmCDISPHARM(int panel, int, int event, void *, int, int) {
-  DeviceConfig *r = begin({"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig}, panel, event);
-  if (r && event == EVENT_COMMIT)
-    cdisplaySetConfigToPanel(*r);
-  return 0;
+
+int cmCDISPFULL(int panel, int control, int event, void *, int d1, int d2) {
+  static const TablePage page{{"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig},
+                              cdisplayHelpFull,
+                              {&CDISPFULL_ACTIVATE, &CDISPFULL_DEACTIVATE, &CDISPFULL_VISIBILITY,
+                               cdispfullChoseActivation, cdispfullSetTableToControl, cdispfullDoubleClick,
+                               cdispfullChangeSelectedCell, nullptr, cdisplaySetConfigToPanel}};
+  return tablePageEvent(page, panel, control, event, d1, d2);
+}
+int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
+  static const TablePage page{{"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig},
+                              cdisplayHelpHarm,
+                              {&CDISPHARM_ACTIVATE, &CDISPHARM_DEACTIVATE, &CDISPHARM_VISIBILITY,
+                               cdispharmChoseActivation, cdispharmSetTableToControl, cdispharmDoubleClick,
+                               cdispharmChangeSelectedCell, cdispharmChooseHarmonics, cdisplaySetConfigToPanel}};
+  return tablePageEvent(page, panel, control, event, d1, d2);
 }
 
 // ---- the popups: the pattern here, their rows with their panels ----

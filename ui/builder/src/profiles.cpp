@@ -308,13 +308,13 @@ std::vector<KindTemplate> kivLimitKinds() {
           {{}, order(kKivLimitOrder), {kNoShortcut, {500, 0}, {620, 0}}}};
 }
 
-// Sorn configuration pages and the password popup: identity, data type with a ring's items,
-// look, range with its format, digits and range check, the default (721 on a ring, 732
-// elsewhere) and its reset (all but decorations), then what follows the reset, the position
-// set again, the size and the label's place.
+// Sorn configuration pages and the password popup: identity, dimmed as built, data type with
+// a ring's items, look, range with its format, digits and range check, the default (721 on a
+// ring, 732 elsewhere) and its reset (all but decorations), then what follows the reset, the
+// position set again, the size and the label's place.
 constexpr int kSornPageOrder[] = {
-    501, 530, 513, 1020, OP_TAB_PAGES, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682, 686,
-    687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 532, 531, 540, 533, 671,
+    501, 530, 513, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682,
+    686, 687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 532, 531, 540, 533, 671,
     670, 649, 861, 700, OP_PICTURE};
 
 // Sorn popups: identity (the panel's close control set right after the name), data type and
@@ -531,6 +531,44 @@ const FrameProfile &displayTableFrame() {
     f.kinds = logicKinds();
     for (KindTemplate &k : f.kinds)
       k.order = k.styles == std::vector<int>{CTRL_TABLE} ? withCode(k.order, 1511, 1514) : withCode(k.order, 642, 646);
+    return f;
+  }();
+  return p;
+}
+
+namespace {
+
+// An order with one code moved to just after another.
+std::vector<int> movedAfter(std::vector<int> codes, int code, int after) {
+  const auto it = std::find(codes.begin(), codes.end(), code);
+  if (it == codes.end())
+    return codes;
+  codes.erase(it);
+  return withCode(codes, after, code);
+}
+
+} // namespace
+
+const FrameProfile &sornDisplayTableFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = displayTableFrame();
+    f.name = "sornDisplayTable";
+    f.designWidth = sornPageFrame().designWidth;
+    f.designHeight = sornPageFrame().designHeight;
+    for (KindTemplate &k : f.kinds)
+      if (k.styles != std::vector<int>{CTRL_TABLE})
+        k.order = movedAfter(k.order, 710, 1020);
+    return f;
+  }();
+  return p;
+}
+
+const FrameProfile &sornConfigFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = configFrame();
+    f.name = "sornConfig";
+    f.designWidth = sornPageFrame().designWidth;
+    f.designHeight = sornPageFrame().designHeight;
     return f;
   }();
   return p;

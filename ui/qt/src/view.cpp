@@ -1359,10 +1359,12 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     const int size = static_cast<int>(c.text.size());
     const int start = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_START), 0, size);
     const int len = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH), 0, size - start);
+    // The model's caret is where typed keys go; an indicator takes none, and a text longer
+    // than its field is read from its start.
     if (len > 0)
       e->setSelection(start, len);
     else
-      e->setCursorPosition(start);
+      e->setCursorPosition(indicator ? 0 : start);
     break;
   }
   case CtrlKind::TextBox: {

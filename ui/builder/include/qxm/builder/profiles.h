@@ -59,6 +59,11 @@ const FrameProfile &configLogicFrame(); // the logic and limit pages: config's f
 // 1514; a picture is held until its own release succeeded.
 const FrameProfile &displayTableFrame();
 const FrameProfile &sornPageFrame(); // 1680 x 1020, all, no centring, 618 -> 0
+// Sorn pages whose description the Ostra driver shares: the display table pages on the
+// display tables' orders (the data type after the shortcut key on every kind but the table),
+// the other pages on the configuration orders, both on sornPageFrame's fit.
+const FrameProfile &sornDisplayTableFrame();
+const FrameProfile &sornConfigFrame();
 const FrameProfile &kivLimitFrame(); // 1680 x 1020, all, no centring, 618 stays
 // Kiv notebook frame, empty-slot page and the pages standing in for configuration pages not
 // built yet: kivLimitFrame's fit with one order for every kind (the notebook frame itself

@@ -58,6 +58,7 @@ int cmKonfigCallb(int panel, int event, void *callbackData, int eventData1, int 
 // Controls of pages the callbacks name (0 while the page is a stand-in without them).
 extern int CLIMIT_TABLE;
 extern int CMEAS_NETZFORM;
+extern int CLOGIC_LEDBLINK;
 
 // The tab control of each container (0 until the container is built).
 extern int CMETERS_TAB;

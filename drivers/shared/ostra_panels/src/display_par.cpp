@@ -1,19 +1,16 @@
 // The LED display's parameter page CDISPPAR: mode, time-zone offset, refresh interval,
 // scaling, brightness, the row-4 meter, the 20 user pages of four rows, the dwell time in
-// loop mode and the preferred page. Reviewed data for the builder engine; texts are
-// Windows-1252.
-#include "qxm/builder/engine.h"
+// loop mode and the preferred page. Reviewed data for the builder engine, one description for
+// the Ostra and the Sorn driver; texts are Windows-1252.
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra/panels/cconf.h"
-#include "qxm/ostra/panels/cdisplay.h"
-#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra_panels/display_pages.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CDISPPAR_GLOBAL(n) int CDISPPAR_##n = 0;
 QXM_CDISPPAR_CONTROLS(QXM_CDISPPAR_GLOBAL)
 #undef QXM_CDISPPAR_GLOBAL
 
-namespace qxm::ostra {
+namespace qxm::ostra_panels {
 namespace {
 
 using namespace builder;
@@ -206,8 +203,19 @@ ControlSpec box(int *global, const char *name, int top, int left, int width, int
            {ATTR_WIDTH, width}}};
 }
 
-PanelSpec describe() {
-  PanelSpec p = notebookPage("CDISPPAR", -4, 9, 478, 768);
+} // namespace
+
+PanelSpec cdispparDescription(const DisplayParVariant &v) {
+  PanelSpec p{"CDISPPAR", v.frame, "", -4, 9, 478, 768, {}, {}, {}, {}};
+  p.head = {{ATTR_CONSTANT_NAME, "CDISPPAR"},
+            {ATTR_FRAME_COLOR, kFace, When::Child},
+            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
+            {ATTR_BACKCOLOR, kFace},
+            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
+            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
+            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  const int groupLeft = v.groupCaptionLeft;
+  const int captionLeft = v.fieldCaptionLeft;
   const Range refresh{VAL_FLOAT, 0.0, 6000.0, 0.1, 1, 1.0, true};
   const Range back{VAL_UNSIGNED_CHAR, 10, 255, 1, 0, 30, false};
   const Range remain{VAL_UNSIGNED_CHAR, 2, 10, 1, 0, 4, false};
@@ -224,21 +232,21 @@ PanelSpec describe() {
       text(&CDISPPAR_STRAUTOSCALE, "STRAUTOSCALE", "Automatische Skalierung", 155, 47, 146, 17),
       text(&CDISPPAR_STRROW4, "STRROW4", "Z\xE4hler auf Zeile 4", 398, 47, 100, 17),
       text(&CDISPPAR_STRRATE, "STRRATE", "Auffrischgeschwindigkeit", 125, 47, 148, 17),
-      text(&CDISPPAR_STRPAGE, "STRPAGE", "Seite", 361, 420, 32, 17),
-      text(&CDISPPAR_STRREMAINTIME1, "STRREMAINTIME1", "Verweilzeit", 388, 420, 66, 17),
+      text(&CDISPPAR_STRPAGE, "STRPAGE", "Seite", 361, captionLeft, 32, 17),
+      text(&CDISPPAR_STRREMAINTIME1, "STRREMAINTIME1", "Verweilzeit", 388, captionLeft, 66, 17),
       text(&CDISPPAR_STRUSERLOOP, "STRUSERLOOP", "User Mode / Loop Mode", 30, 383, 135, 17),
       text(&CDISPPAR_STRDISPLAY, "STRDISPLAY", "Einstellungen", 30, 33, 79, 17),
       text(&CDISPPAR_STRFULLREDUCED, "STRFULLREDUCED", "Full Mode / Reduced Mode", 366, 33, 149, 17),
       text(&CDISPPAR_STRUSERMODE, "STRUSERMODE", "(User Mode)", 331, 655, 72, 17),
       text(&CDISPPAR_STRLOOPMODE, "STRLOOPMODE", "(Loop Mode)", 263, 655, 73, 17),
-      text(&CDISPPAR_STRROTATE, "STRROTATE", "Rotieren", 266, 395, 51, 17),
-      text(&CDISPPAR_STRVORZUG1, "STRVORZUG1", "Vorzugsseite", 330, 395, 78, 17),
-      text(&CDISPPAR_STRREMAINTIME2, "STRREMAINTIME2", "Verweilzeit", 291, 420, 66, 17),
+      text(&CDISPPAR_STRROTATE, "STRROTATE", "Rotieren", 266, groupLeft, 51, 17),
+      text(&CDISPPAR_STRVORZUG1, "STRVORZUG1", "Vorzugsseite", 330, groupLeft, 78, 17),
+      text(&CDISPPAR_STRREMAINTIME2, "STRREMAINTIME2", "Verweilzeit", 291, captionLeft, 66, 17),
       text(&CDISPPAR_STRMODE, "STRMODE", "Mode", 262, 47, 34, 17),
       text(&CDISPPAR_STRHELLIGKEIT, "STRHELLIGKEIT", "Helligkeit", 209, 47, 55, 17),
       text(&CDISPPAR_STRPAGE1, "STRPAGE1", "Seite", 83, 484, 32, 17),
       text(&CDISPPAR_STRSYSVALS, "STRSYSVALS", "Freie Zusammenstellungen", 61, 399, 157, 17),
-      text(&CDISPPAR_STRACTIVE, "STRACTIVE", "aktiviert", 418, 420, 49, 17),
+      text(&CDISPPAR_STRACTIVE, "STRACTIVE", "aktiviert", 418, captionLeft, 49, 17),
       text(&CDISPPAR_MAX1_5, "MAX1_5", "s", 125, 308, 10, 17),
       text(&CDISPPAR_STRTIMEZONE, "STRTIMEZONE", "Lokalzeit - UTC", 93, 47, 87, 17),
       text(&CDISPPAR_MAX1_4, "MAX1_4", "s", 388, 635, 10, 17),
@@ -278,15 +286,16 @@ PanelSpec describe() {
   return p;
 }
 
-} // namespace
-
-const PanelSpec &cdispparPanel() {
-  static const PanelSpec p = describe();
-  return p;
+const DisplayParVariant &ostraDisplayParVariant() {
+  static const DisplayParVariant v{&configFrame(), 395, 420};
+  return v;
 }
 
-} // namespace qxm::ostra
-
-int BuildCDISPPAR(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdispparPanel(), parent, qxm::ostra::panelCallbacks());
+// The Sorn page: the configuration order on the Sorn design screen, the captions of the loop
+// and preferred-page groups 30 and 40 further right.
+const DisplayParVariant &sornDisplayParVariant() {
+  static const DisplayParVariant v{&sornConfigFrame(), 425, 460};
+  return v;
 }
+
+} // namespace qxm::ostra_panels

@@ -2,19 +2,15 @@
 // CDISPHARM (49 harmonic orders x 6 channels). Each table is dressed row by row, column by
 // column and cell by cell, every cell with a small picture; the side controls hold the
 // activation buttons, the marked cell's quantity names and the harmonics choice. Both pages
-// are described for a variant (this driver's, or a driver that reuses them). Texts are
+// are described for a driver's variant (the Ostra or the Sorn driver). Texts are
 // Windows-1252.
 #include <cstring>
 #include <limits>
 #include <list>
 #include <string>
 
-#include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra/panels/callback_ids.h"
-#include "qxm/ostra/panels/cconf.h"
-#include "qxm/ostra/panels/cdisplay.h"
-#include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra_panels/display_pages.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CDISPFULL_GLOBAL(n) int CDISPFULL_##n = 0;
@@ -24,7 +20,7 @@ QXM_CDISPFULL_CONTROLS(QXM_CDISPFULL_GLOBAL)
 QXM_CDISPHARM_CONTROLS(QXM_CDISPHARM_GLOBAL)
 #undef QXM_CDISPHARM_GLOBAL
 
-namespace qxm::ostra {
+namespace qxm::ostra_panels {
 
 // clang-format off
 const char *const kDisplayCellTexts[23][8] = {
@@ -124,8 +120,10 @@ std::vector<HeadOp> head(const char *name) {
 Value emptyText(const DisplayPageVariant &v) { return v.emptyText652 ? Value{""} : Value{Omit{}}; }
 
 // The settings every row, column and cell share (before and after the sizing part), with the
-// table's own 1599 inside each block.
-std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const char *label) {
+// table's own 1599 inside each block. The data type comes first, or after the text background
+// where a variant places it there.
+std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const char *label,
+                          bool dataTypeAfterBackground = false) {
   std::vector<Op> ops = {{ATTR_DATA_TYPE, VAL_DOUBLE},
                          {ATTR_TABLE_1599, 0},
                          {ATTR_LABEL_TEXT, label},
@@ -152,6 +150,15 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
                          {ATTR_CELL_795, 0},
                          {ATTR_CMD_BUTTON_COLOR, kFace},
                          {ATTR_TABLE_1292, 1}};
+  if (dataTypeAfterBackground) {
+    const Op type = ops.front();
+    ops.erase(ops.begin());
+    for (auto it = ops.begin(); it != ops.end(); ++it)
+      if (it->code == ATTR_TEXT_BGCOLOR) {
+        ops.insert(it + 1, type);
+        break;
+      }
+  }
   if (harm)
     ops.push_back({ATTR_USE_LABEL_TEXT, 1});
   ops.insert(ops.end(), {{ATTR_SIZE_MODE, sizing},
@@ -176,9 +183,9 @@ std::vector<Op> lineBlock(bool harm, int sizeCode, int size, int sizing, const c
 
 // A cell repeats its row's settings but the label ones (641, 642, 675), the sizing and the
 // height, with five of its own: 689 after 687, 840 after 795 and 1595-1597 after 1594.
-std::vector<Op> cellBlock() {
+std::vector<Op> cellBlock(bool dataTypeAfterBackground = false) {
   std::vector<Op> cell;
-  for (const Op &op : lineBlock(false, ATTR_ROW_HEIGHT, 40, 0, "")) {
+  for (const Op &op : lineBlock(false, ATTR_ROW_HEIGHT, 40, 0, "", dataTypeAfterBackground)) {
     const int code = op.code;
     if (code == ATTR_LABEL_TEXT || code == ATTR_LABEL_FONT || code == ATTR_LABEL_JUSTIFY || code == ATTR_SIZE_MODE ||
         code == ATTR_ROW_HEIGHT)
@@ -382,16 +389,17 @@ PanelSpec cdispharmDescription(const DisplayPageVariant &v) {
     static std::string rowLabels[49];
     TableSpec t;
     t.rows = 49;
-    t.rowBlock = lineBlock(true, ATTR_ROW_HEIGHT, 25, 1, "");
+    const bool late = v.harmDataTypeAfterBackground;
+    t.rowBlock = lineBlock(true, ATTR_ROW_HEIGHT, 25, 1, "", late);
     for (int row = 0; row < 49; ++row) {
       rowLabels[row] = "H" + std::to_string(row + 2);
       t.rowOverrides.push_back({{ATTR_LABEL_TEXT, rowLabels[row].c_str()}});
     }
     t.columns = 6;
-    t.columnBlock = lineBlock(true, ATTR_COLUMN_WIDTH, 50, 0, "");
+    t.columnBlock = lineBlock(true, ATTR_COLUMN_WIDTH, 50, 0, "", late);
     for (const char *label : {"U1X", "U2X", "U3X", "I1X", "I2X", "I3X"})
       t.columnOverrides.push_back({{ATTR_LABEL_TEXT, label}});
-    t.cellBlocks = {cellBlock()};
+    t.cellBlocks = {cellBlock(late)};
     t.cellPicture = kCellPicture;
     return t;
   }());
@@ -466,21 +474,11 @@ const DisplayPageVariant &ostraDisplayPageVariant() {
   return v;
 }
 
-const PanelSpec &cdispfullPanel() {
-  static const PanelSpec p = cdispfullDescription(ostraDisplayPageVariant());
-  return p;
+// The Sorn pages: no empty text 652, the table's first scroll offset the height of rows 1 to
+// 13, the harmonics table left where it is created, its rows, columns and cells typed late.
+const DisplayPageVariant &sornDisplayPageVariant() {
+  static const DisplayPageVariant v{&sornDisplayTableFrame(), false, 521, false, true};
+  return v;
 }
 
-const PanelSpec &cdispharmPanel() {
-  static const PanelSpec p = cdispharmDescription(ostraDisplayPageVariant());
-  return p;
-}
-
-} // namespace qxm::ostra
-
-int BuildCDISPFULL(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdispfullPanel(), parent, qxm::ostra::panelCallbacks());
-}
-int BuildCDISPHARM(int parent) {
-  return qxm::builder::buildPanel(qxm::ostra::cdispharmPanel(), parent, qxm::ostra::panelCallbacks());
-}
+} // namespace qxm::ostra_panels
