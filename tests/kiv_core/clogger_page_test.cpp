@@ -27,10 +27,20 @@ protected:
   int page = 0, meters = 0;
   void SetUp() override {
     Core::SetUp();
-    hostWords().insert({{672, "Sekunden"},   {671, "Minuten"},   {1101, "Stunden"},   {669, "Tage"},
-                        {668, "Monate"},     {667, "Jahre"},     {199, "Spannung"},   {200, "Strom"},
-                        {705, "t\xE4glich"}, {711, "Montag"},    {717, "Sonntag"},    {722, "letzter"},
-                        {385, "Digitaleingang"}, {632, "Analogeingang"}});
+    hostWords().insert({{672, "Sekunden"},
+                        {671, "Minuten"},
+                        {1101, "Stunden"},
+                        {669, "Tage"},
+                        {668, "Monate"},
+                        {667, "Jahre"},
+                        {199, "Spannung"},
+                        {200, "Strom"},
+                        {705, "t\xE4glich"},
+                        {711, "Montag"},
+                        {717, "Sonntag"},
+                        {722, "letzter"},
+                        {385, "Digitaleingang"},
+                        {632, "Analogeingang"}});
     device().fullProfile(5);
     r = &addDevice(5);
     r->p.ident.versions[kv::kFirmwareWord] = 293;
@@ -151,9 +161,8 @@ TEST_F(LoggerPage, TheMinMaxRingsOpenOneByOne) {
   const struct {
     std::vector<int> list;
     std::vector<int> dimmed; // rings 2-6
-  } cases[] = {{{}, {1, 1, 1, 1, 1}},
-               {{5, 133}, {0, 1, 1, 1, 1}},
-               {{2, 4, 6, 8, 10, 130, 132, 134, 136, 138}, {0, 0, 0, 0, 0}}};
+  } cases[] = {
+      {{}, {1, 1, 1, 1, 1}}, {{5, 133}, {0, 1, 1, 1, 1}}, {{2, 4, 6, 8, 10, 130, 132, 134, 136, 138}, {0, 0, 0, 0, 0}}};
   for (const auto &c : cases) {
     std::memset(block().minMaxList, 0, 12);
     for (std::size_t i = 0; i < c.list.size(); ++i)
@@ -255,13 +264,13 @@ TEST_F(LoggerPage, HelpTopicsAndNoPage) {
   const struct {
     int (*help)(int, int, int, int);
     int control, id;
-  } cases[] = {{kv::cloggerHelp, CLOGGER_MOD7, 1600},       {kv::cloggerHelp, CLOGGER_INT4, 1601},
-               {kv::cloggerHelp, CLOGGER_MEMT, 1601},       {kv::cloggerHelp, CLOGGER_SOURCE2A, 1602},
+  } cases[] = {{kv::cloggerHelp, CLOGGER_MOD7, 1600},         {kv::cloggerHelp, CLOGGER_INT4, 1601},
+               {kv::cloggerHelp, CLOGGER_MEMT, 1601},         {kv::cloggerHelp, CLOGGER_SOURCE2A, 1602},
                {kv::cloggerHelp, CLOGGER_DEVICETEXT_9, 1602}, {kv::cloggerHelp, CLOGGER_INTERVALT3, 1603},
-               {kv::cloggerHelp, CLOGGER_MINMAX3, 1604},    {kv::cloggerHelp, CLOGGER_S1, 0},
-               {kv::cloggerHelp, CLOGGER_TOTALSTR, 0},      {kv::clogmeterHelp, CLOGMETER_E5, 1606},
-               {kv::clogmeterHelp, CLOGMETER_E20, 1607},    {kv::clogmeterHelp, CLOGMETER_IOSTR12, 1607},
-               {kv::clogmeterHelp, CLOGMETER_HOURS, 1608},  {kv::clogmeterHelp, CLOGMETER_DECORATION_5, 0},
+               {kv::cloggerHelp, CLOGGER_MINMAX3, 1604},      {kv::cloggerHelp, CLOGGER_S1, 0},
+               {kv::cloggerHelp, CLOGGER_TOTALSTR, 0},        {kv::clogmeterHelp, CLOGMETER_E5, 1606},
+               {kv::clogmeterHelp, CLOGMETER_E20, 1607},      {kv::clogmeterHelp, CLOGMETER_IOSTR12, 1607},
+               {kv::clogmeterHelp, CLOGMETER_HOURS, 1608},    {kv::clogmeterHelp, CLOGMETER_DECORATION_5, 0},
                {kv::clogmeterHelp, CLOGMETER_TEXTMSG, 0}};
   for (const auto &c : cases) {
     helpId = 0;
@@ -397,9 +406,17 @@ TEST(MeterNames, EachNumberItsText) {
   const struct {
     int n;
     const char *text;
-  } cases[] = {{1, "Pin (HT)"},      {2, "Pout(HT)"},     {5, "Qin (HT)"},      {7, "Pin (LT)"},
-               {13, "IO 1 C1 (HT)"}, {24, "IO 4 C3 (HT)"}, {25, "IO 1 C1 (LT)"}, {36, "IO 4 C3 (LT)"},
-               {0, ""},              {37, ""},           {-3, ""}};
+  } cases[] = {{1, "Pin (HT)"},
+               {2, "Pout(HT)"},
+               {5, "Qin (HT)"},
+               {7, "Pin (LT)"},
+               {13, "IO 1 C1 (HT)"},
+               {24, "IO 4 C3 (HT)"},
+               {25, "IO 1 C1 (LT)"},
+               {36, "IO 4 C3 (LT)"},
+               {0, ""},
+               {37, ""},
+               {-3, ""}};
   for (auto c : cases) {
     char s[13] = "junk";
     kv::clogmeterGetMeterString(c.n, s);

@@ -23,8 +23,8 @@ protected:
   kv::DeviceConfig *r = nullptr;
   void SetUp() override {
     Core::SetUp();
-    hostWords().insert({{672, "Sekunden"}, {671, "Minuten"}, {1101, "Stunden"}, {669, "Tage"}, {668, "Monate"},
-                        {667, "Jahre"}});
+    hostWords().insert(
+        {{672, "Sekunden"}, {671, "Minuten"}, {1101, "Stunden"}, {669, "Tage"}, {668, "Monate"}, {667, "Jahre"}});
     device().fullProfile(5);
     r = &addDevice(5);
     firmware(293, 0x33);
@@ -54,7 +54,7 @@ TEST_F(Logger, DefaultsAndTheCopiesKeepEveryByte) {
   EXPECT_EQ(r->p.logger.meterReadPeriod, 0);
   // Into the set's row at 2978: the recorder's first byte at 3074 stays.
   block().meterReadDay = 32;
-  block().partitionPages[2] = 9000;           // no check on the way
+  block().partitionPages[2] = 9000;                     // no check on the way
   block().meanListT1[0] = 0, block().meanListT1[1] = 7; // a gap
   std::vector<char> set(3200, '\x5A');
   kv::cloggerSetParsToBuffer(r, set.data() + 2978);
@@ -240,9 +240,9 @@ TEST_F(Logger, LimitOfOnePartition) {
     int partition, expected;
   } cases[] = {
       {{3000, 3000, 3000, 0, 0, 0, 0}, 2, 2192}, // 6000 elsewhere, 3000 asked
-      {{8000, 192, 50, 0, 0, 0, 0}, 2, 0},      // the others fill the memory
-      {{8000, 100, 92, 0, 0, 0, 0}, 2, 92},     // fits exactly
-      {{9000, 0, 5, 0, 0, 0, 0}, 2, 0},         // the others above 8192
+      {{8000, 192, 50, 0, 0, 0, 0}, 2, 0},       // the others fill the memory
+      {{8000, 100, 92, 0, 0, 0, 0}, 2, 92},      // fits exactly
+      {{9000, 0, 5, 0, 0, 0, 0}, 2, 0},          // the others above 8192
   };
   for (const auto &c : cases) {
     std::memcpy(block().partitionPages, c.pages, sizeof c.pages);

@@ -275,13 +275,14 @@ std::map<std::string, ControlSpec> controls() {
   add(text(&CLOGGER_SOUCE2STR, "SOUCE2STR", "Mittelwertlogger", 316, 82, 12, kBold | kApp));
   add(text(&CLOGGER_MINMAXSTR, "MINMAXSTR", "Extremwerte", 376, 46, 12, kBold | kApp));
   add(text(&CLOGGER_INTERVALSTR, "INTERVALSTR", "Intervall", 400, 621, 12, kBold | kApp));
-  // The mean values of both groups: box k of group g.
+  // The mean values of both groups: box k of group g, 60 pixels apart so that the longest
+  // quantity names ("THD.U1", "Umean") fit beside their box.
   static const char *const suffix = "123456789ABC";
   for (int g = 0; g < 2; ++g)
     for (int k = 0; k < 12; ++k) {
-      const int top = g == 0 ? 287 : 339, left = 48 + 50 * k;
+      const int top = g == 0 ? 287 : 339, left = 24 + 60 * k;
       add(box(kCloggerMeanBoxes[12 * g + k], keep(std::string("SOURCE") + char('1' + g) + suffix[k]), "U1N", top, left,
-              top - 1, left + 16, 12, false));
+              top - 1, left + 15, 12, false));
     }
   // The min/max sources and their interval.
   const std::vector<ListItem> placeholders = {{"U1N Min", 0}, {"U1N Max", 1}};

@@ -303,6 +303,8 @@ QXM_KIV_CLOGMETER_CONTROLS(QXM_KIV_GLOBAL)
 namespace qxm::kiv {
 const builder::PanelSpec &cloggerPanel();
 const builder::PanelSpec &clogmeterPanel();
+int BuildCLOGGER(int parent);
+int BuildCLOGMETER(int parent);
 // The rows' controls of CLOGGER by partition 0-6 (none: null), the mean-value boxes of both
 // groups (0-11 t1, 12-23 t2) and the min/max rings, as their id globals.
 struct KivLoggerRow {
