@@ -51,9 +51,9 @@ protected:
     ASSERT_EQ(systemReadBusConfiguration(), 0);
     ASSERT_EQ(systemBusInfo.count, 1);
     ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, deviceMenu), 0);
-    ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version,
-                              systemBusInfo.entries[0].Description),
-              0);
+    ASSERT_EQ(
+        DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+        0);
     // Mean values t1 every minute: the split shows in days, and 60 days fit the memory.
     ASSERT_EQ(sim->command("set 3 hold 2630 60"), "ok");
   }
@@ -143,13 +143,13 @@ TEST_F(KivLogger, DurationListsAndReadOutReachTheDeviceAndTheMenuStartsT1) {
   const std::vector<long> after = block();
   ASSERT_EQ(after.size(), 48u);
   EXPECT_EQ(after[1], 1005);
-  EXPECT_EQ(after[2], before[2]); // t2 unchanged
+  EXPECT_EQ(after[2], before[2]);  // t2 unchanged
   EXPECT_EQ(after[8], 1 | 3 << 8); // mean list t1: 1, 3
   EXPECT_EQ(after[9], 0);
   EXPECT_EQ(after[26] & 0xFF, 1); // meter list: Pin (HT)
   EXPECT_EQ(after[26] >> 8, 0);
-  EXPECT_EQ(after[46] & 0xFF, 5);  // monthly
-  EXPECT_EQ(after[47] >> 8, 32);   // on the last day
+  EXPECT_EQ(after[46] & 0xFF, 5); // monthly
+  EXPECT_EQ(after[47] >> 8, 32);  // on the last day
 
   // A second read shows the pages as written.
   ui.setValue(logger, CLOGGER_ID_SOURCE13, 0);

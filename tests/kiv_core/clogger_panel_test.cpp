@@ -142,8 +142,8 @@ TEST_F(LoggerPanels, TheFitScalesThenCentres) {
   const struct {
     int w, h, percent;
     int height, width;
-  } cases[] = {{1920, 1080, 0, 509, 768},    {1920, 1080, -1, 509, 768},  {1680, 1020, 100, 509, 768},
-               {1280, 1024, 100, 510, 585},  {1920, 1200, 50, 553, 822},  {1920, 1080, 100, 538, 877}};
+  } cases[] = {{1920, 1080, 0, 509, 768},   {1920, 1080, -1, 509, 768}, {1680, 1020, 100, 509, 768},
+               {1280, 1024, 100, 510, 585}, {1920, 1200, 50, 553, 822}, {1920, 1080, 100, 538, 877}};
   for (auto build : {&BuildCLOGGER, &BuildCLOGMETER})
     for (const auto &c : cases) {
       SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.percent);
