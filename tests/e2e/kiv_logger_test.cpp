@@ -2,7 +2,7 @@
 // simulated Kiv device over the TCP plug-in: a parameter set read, 60 days typed for the
 // mean values t1 with two of its quantities ticked, Pin (HT) read out monthly on the last day;
 // the write asks the logger question because the partitioning changes, the device's block
-// holds the new settings and a second read shows them. Through the device menu the logger of
+// holds the new settings, a second read shows them and the printout names them. Through the device menu the logger of
 // t1 is started: the command image goes to the state coils and the page's lamp follows.
 #include "driver_fixture.h"
 
@@ -11,6 +11,7 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "print_page.h"
 #include "qxm/host/appevent.h"
 #include "qxm/host/imports.h"
 #include "qxm/host/sprach.h"
@@ -34,9 +35,6 @@ namespace {
 class KivLogger : public KivHostTest {
 protected:
   int bar = 0, deviceMenu = 0;
-
-  // The Kiv device with mean groups configured (group 1: P1 in, P1 out, U1N, P).
-  const char *profile() const override { return "kiv_meters"; }
 
   void SetUp() override {
     KivHostTest::SetUp();
@@ -163,6 +161,17 @@ TEST_F(KivLogger, DurationListsAndReadOutReachTheDeviceAndTheMenuStartsT1) {
   EXPECT_EQ(integer(meter, CLOGMETER_ID_E1), 1);
   EXPECT_EQ(integer(meter, CLOGMETER_ID_RDMODE), 5);
   EXPECT_EQ(integer(meter, CLOGMETER_ID_DOM), 32);
+
+  // The printout names the settings as the pages show them.
+  const std::string page = qxm::test::print::printPage(kKivType, FullAddr(0), folder / "print");
+  using qxm::test::print::cell;
+  EXPECT_EQ(cell(page, 464), "   12.3 %"); // 1005 of 8192 pages
+  EXPECT_EQ(cell(page, 471), "P, P2");     // the device's fixed mean set: P, P1, P2, ...
+  EXPECT_EQ(cell(page, 474), "Pin (HT)");
+  EXPECT_EQ(cell(page, 475), "900 s");
+  EXPECT_EQ(cell(page, 476), "monatlich");
+  EXPECT_EQ(cell(page, 479), "32");
+  EXPECT_THAT(page, ::testing::Not(::testing::HasSubstr("[PARS_")));
 
   // The device menu starts t1: the coils read, the image 1 written, read back; the lamp lit.
   EXPECT_EQ(integer(logger, CLOGGER_ID_S1), 0);
