@@ -306,13 +306,7 @@ std::map<std::string, ControlSpec> controls() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CLOGGER", 155, 195, 509, 768, true);
-  p.profile = &kivLoggerPageFrame();
-  p.title = "Logger";
-  p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-                               {ATTR_TITLEBAR_VISIBLE, 0, When::Child},
-                               {ATTR_MIN_HEIGHT_FOR_SCALING, 100},
-                               {ATTR_MIN_WIDTH_FOR_SCALING, 100}});
+  PanelSpec p = loggerPageSpec("CLOGGER", 155, 195, "Logger");
   std::map<std::string, ControlSpec> m = controls();
 #define QXM_KIV_SPEC(n) p.controls.push_back(m.at(#n));
   QXM_KIV_CLOGGER_CONTROLS(QXM_KIV_SPEC)
@@ -326,6 +320,17 @@ PanelSpec describe() {
 }
 
 } // namespace
+
+builder::PanelSpec loggerPageSpec(const char *name, int top, int left, const char *title) {
+  builder::PanelSpec p = standinPage(name, top, left, 509, 768, true);
+  p.profile = &builder::kivLoggerPageFrame();
+  p.title = title;
+  p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, builder::When::Child},
+                               {ATTR_TITLEBAR_VISIBLE, 0, builder::When::Child},
+                               {ATTR_MIN_HEIGHT_FOR_SCALING, 100},
+                               {ATTR_MIN_WIDTH_FOR_SCALING, 100}});
+  return p;
+}
 
 const builder::PanelSpec &cloggerPanel() {
   static const builder::PanelSpec p = describe();

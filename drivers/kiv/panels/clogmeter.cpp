@@ -196,13 +196,7 @@ std::map<std::string, ControlSpec> controls() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CLOGMETER", 139, 105, 509, 768, true);
-  p.profile = &kivLoggerPageFrame();
-  p.title = "Z\xE4hlerlogger";
-  p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-                               {ATTR_TITLEBAR_VISIBLE, 0, When::Child},
-                               {ATTR_MIN_HEIGHT_FOR_SCALING, 100},
-                               {ATTR_MIN_WIDTH_FOR_SCALING, 100}});
+  PanelSpec p = loggerPageSpec("CLOGMETER", 139, 105, "Z\xE4hlerlogger");
   std::map<std::string, ControlSpec> m = controls();
 #define QXM_KIV_SPEC(n) p.controls.push_back(m.at(#n));
   QXM_KIV_CLOGMETER_CONTROLS(QXM_KIV_SPEC)

@@ -301,6 +301,8 @@ QXM_KIV_CLOGMETER_CONTROLS(QXM_KIV_GLOBAL)
 #undef QXM_KIV_GLOBAL
 
 namespace qxm::kiv {
+// The frame both logger pages share: a 768 x 509 tab page on the logger frame profile.
+builder::PanelSpec loggerPageSpec(const char *name, int top, int left, const char *title);
 const builder::PanelSpec &cloggerPanel();
 const builder::PanelSpec &clogmeterPanel();
 int BuildCLOGGER(int parent);
