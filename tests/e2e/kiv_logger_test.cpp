@@ -2,8 +2,9 @@
 // simulated Kiv device over the TCP plug-in: a parameter set read, 60 days typed for the
 // mean values t1 with two of its quantities ticked, Pin (HT) read out monthly on the last day;
 // the write asks the logger question because the partitioning changes, the device's block
-// holds the new settings, a second read shows them and the printout names them. Through the device menu the logger of
-// t1 is started: the command image goes to the state coils and the page's lamp follows.
+// holds the new settings, a second read shows them and the printout names them. Through the
+// device menu the logger of t1 is started: the command image goes to the state coils and the
+// page's lamp follows.
 #include "driver_fixture.h"
 
 #include "child.h"
@@ -12,19 +13,13 @@
 
 #include "kiv_host.h"
 #include "print_page.h"
-#include "qxm/host/appevent.h"
-#include "qxm/host/imports.h"
-#include "qxm/host/sprach.h"
-#include "qxm/host/startup.h"
 #include "qxm/kiv/panels/panels.h"
 
-#include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ui/model.h>
 
 #include <gmock/gmock.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -32,62 +27,21 @@ using namespace qxm::host;
 
 namespace {
 
-class KivLogger : public KivHostTest {
+class KivLogger : public KivMenuHostTest {
 protected:
-  int bar = 0, deviceMenu = 0;
-
   void SetUp() override {
-    KivHostTest::SetUp();
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    DisplayPanel(hostPanel);
-    bar = NewMenuBar(hostPanel);
-    deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
-    mainPanel = hostPanel;
-    mainMenuHandle = bar;
-    importsHooks().applicationEvent = ApplicationEvent;
-    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(systemBusInfo.count, 1);
-    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, deviceMenu), 0);
-    ASSERT_EQ(
-        DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
-        0);
+    KivMenuHostTest::SetUp();
     // Mean values t1 every minute: the split shows in days, and 60 days fit the memory.
     ASSERT_EQ(sim->command("set 3 hold 2630 60"), "ok");
   }
-  void TearDown() override {
-    importsHooks().applicationEvent = nullptr;
-    mainMenuHandle = 0;
-    KivHostTest::TearDown();
-  }
-  static std::string constantOf(int panel) {
-    char c[64] = "";
-    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, c);
-    return c;
-  }
   static int page(const char *constant) {
-    for (int p : qxui::panelHandles())
-      if (constantOf(p) == constant)
+    for (int p : qxui::panelHandles()) {
+      char c[64] = "";
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, c);
+      if (std::string(c) == constant)
         return p;
-    return 0;
-  }
-  // The device menu's item reached by constant names.
-  int item(std::initializer_list<const char *> path) {
-    qxui::MenuBar &model = *qxui::findMenuBar(bar);
-    int menu = deviceMenu, found = 0;
-    for (const char *name : path) {
-      found = 0;
-      for (int id : model.node(menu)->children) {
-        char c[64] = "";
-        GetMenuBarAttribute(bar, id, ATTR_CONSTANT_NAME, c);
-        if (!found && std::string(c) == name)
-          found = id;
-      }
-      if (!found)
-        return 0;
-      menu = model.node(found)->subMenu;
     }
-    return found;
+    return 0;
   }
   // The logger block's registers 4100-4147 as the simulator holds them.
   std::vector<long> block() { return words(4100, 48); }
