@@ -4,6 +4,7 @@
 // and display pages taken and shown as each of their commits does.
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/record.h>
+#include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/csecure.h>
 #include <qxm/kiv/pages/io_pages.h>
 #include <qxm/kiv/panels/analog.h>
@@ -160,5 +161,60 @@ void BM_KivDisplayCommit(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_KivDisplayCommit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+BENCHMARK_CAPTURE(BM_KivBuildPage, CLOGGER, kv::BuildCLOGGER)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CLOGMETER, kv::BuildCLOGMETER)->Unit(benchmark::kMicrosecond);
+
+// A four-wire device with logger and lists: twelve t1 mean values chosen.
+std::unique_ptr<kv::DeviceConfig> loggerRecord(int host) {
+  auto r = std::make_unique<kv::DeviceConfig>();
+  r->notebook.clogger = kv::BuildCLOGGER(host);
+  r->notebook.clogmeter = kv::BuildCLOGMETER(host);
+  r->p.meas.netForm = 4;
+  const unsigned char ident[kv::kIdentBytes] = {0x41, 0x42, 0x0B, 0x0C, 3, 1, 0xF3, 0, 0, 0};
+  std::memcpy(static_cast<void *>(&r->p.ident), ident, sizeof ident);
+  r->p.ident.versions[kv::kFirmwareWord] = 293;
+  kv::cloggerSetDefaultPars(r->p.logger);
+  kv::KivMeanGroup &g = r->p.mean.group[0];
+  for (int e = 0; e < 12; ++e) {
+    g.type[e] = 1;
+    g.offset[e] = static_cast<std::uint16_t>(34 + 2 * e);
+    r->p.logger.block.meanListT1[e] = static_cast<std::uint8_t>(e + 1);
+  }
+  g.interval = 60;
+  return r;
+}
+
+// The logger page's commit of a duration: the page taken (the page counts, lists, rings and
+// the check), then shown (min/max rings rebuilt, durations, lamps, mean boxes).
+void BM_KivLoggerCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = loggerRecord(host);
+  kv::cloggerSetConfigToPanel(r.get());
+  for (auto _ : state) {
+    kv::cloggerGetConfigFromPanel(r.get(), CLOGGER_DUR1);
+    kv::cloggerSetConfigToPanel(r.get());
+  }
+}
+BENCHMARK(BM_KivLoggerCommit)->Unit(benchmark::kMicrosecond);
+
+// The meter-logger page's commit: taken, shown, and the logger page's meter row shown again.
+void BM_KivMeterLoggerCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = loggerRecord(host);
+  kv::clogmeterSetConfigToPanel(r.get());
+  for (auto _ : state) {
+    kv::clogmeterGetConfigFromPanel(r.get(), CLOGMETER_E1);
+    kv::clogmeterSetConfigToPanel(r.get());
+    kv::cloggerSetConfigToPanel(r.get());
+  }
+}
+BENCHMARK(BM_KivMeterLoggerCommit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -18,6 +18,7 @@ const std::vector<Intended> &intendedDifferences() {
       {"CLOGIC", "LEDBLINK", 960, "the designer's caption is French; the word is the caption in the user's language"},
       {"CLOGSET", "SD*", 0, "a unit placeholder (\"s\") that the page sets to a storage time's unit or to events"},
       {"CLOGSET", "SI*", 0, "a unit placeholder (\"s\") that the page sets to an interval's unit"},
+      {"CLOGGER", "UNIT*", 0, "a unit placeholder (\"s\") that the page sets to a recording time's unit"},
       {"CDIN", "STRENERGIE", 557, "the built \"Impulskonstante\" runs under the pulse-count box; \"Faktor\" fits"},
       {"CDOUT", "STRDOUT", 902, "a relay position names its output \"Relais\"; the panel is built as a digital output"},
       {"CDIN", "FUNC", 0,

@@ -290,6 +290,19 @@ int activeTab(int panel, int tab) {
   return d ? d->active : -1;
 }
 
+// The index of a notebook's page of that constant name, with its tab control in *tab; -1 when
+// no tab control holds one.
+int pageNamed(int book, const std::string &name, int *tab) {
+  for (const qxui::Control &c : qxui::findPanel(book)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+        if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
+          *tab = c.id;
+          return static_cast<int>(i);
+        }
+  return -1;
+}
+
 std::string text(int panel, int control) {
   char t[512] = {};
   GetCtrlVal(panel, control, t);
@@ -1549,17 +1562,7 @@ TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevic
   } restore{slotBefore};
   int cconf = openNotebook(2, "CCONF");
   ASSERT_GT(cconf, 0);
-  // The tab control of the notebook and the index of the page of that name.
-  const auto pageOf = [](int book, const std::string &name, int *tab) {
-    for (const qxui::Control &c : qxui::findPanel(book)->controls)
-      if (c.live() && c.kind == qxui::CtrlKind::Tab)
-        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
-          if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
-            *tab = c.id;
-            return static_cast<int>(i);
-          }
-    return -1;
-  };
+  const auto pageOf = pageNamed;
   int tab = 0;
   int index = pageOf(cconf, "CETHER", &tab);
   const auto pages = [](int book) {
@@ -1709,6 +1712,82 @@ TEST_F(Session, TheKivAnalogPagesTakeTypedPointsAndTheDeviceKeepsThem) {
   const int inAgain = tabPage(cconf, tab, pageOf(cconf, "CANIN", &tab));
   GetCtrlVal(inAgain, ctrlNamed(inAgain, "X12"), &shown);
   EXPECT_FLOAT_EQ(shown, 10.0f);
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's logger pages: 60 days typed for the mean values t1, a mean value of t2 ticked
+// with the mouse (U1N, the second of the device's fixed set; the first is empty), and on the meter-logger page Pin
+// (HT); SAVE asks the logger question (the split changes), answered with the mouse, and the device holds the new split
+// and lists.
+TEST_F(Session, TheKivLoggerDurationAndListsChosenInTheWindowReachTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    std::string block = sim->command("get 2 hold 4099 48"), interval = sim->command("get 2 hold 2630 1");
+    ~Restore() {
+      if (block.rfind("ok ", 0) == 0)
+        sim->command("set 2 hold 4099 " + block.substr(3));
+      if (interval.rfind("ok ", 0) == 0)
+        sim->command("set 2 hold 2630 " + interval.substr(3));
+    }
+  } restore;
+  ASSERT_EQ(sim->command("get 2 hold 4100 1"), "ok 3000");
+  // Mean values t1 every 30 s: the split shows in days, 60 days are 667 pages.
+  ASSERT_EQ(sim->command("set 2 hold 2630 30"), "ok");
+  const int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  const int index = pageNamed(cconf, "CLOGGER", &tab);
+  ASSERT_GE(index, 0) << "no logger page";
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logger = tabPage(cconf, tab, index);
+  const int dur1 = ctrlNamed(logger, "DUR1"), mean = ctrlNamed(logger, "SOURCE22");
+  ASSERT_GT(dur1, 0);
+  ASSERT_GT(mean, 0);
+  typeInto(qxm::ui::qt::controlWidget(logger, dur1), "60");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  double days = 0;
+  // The whole pages nearest to 60 days hold 59.98 days.
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(logger, dur1, &days);
+    return days > 59.0 && days < 60.0;
+  })) << "DUR1 holds "
+      << days;
+  clickOn(qxm::ui::qt::controlWidget(logger, mean));
+  int ticked = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(logger, mean, &ticked);
+    return ticked == 1;
+  })) << "the mean box of t2 not ticked"
+      << (shot("kiv-logger-mean-click"), "");
+  shot("kiv-logger-typed");
+  EXPECT_EQ(qxm::test::captionFaults(logger), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(logger), std::vector<std::string>{});
+
+  const int meterIndex = pageNamed(cconf, "CLOGMETER", &tab);
+  ASSERT_GE(meterIndex, 0) << "no meter-logger page";
+  clickTab(cconf, tab, meterIndex);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meters = tabPage(cconf, tab, meterIndex);
+  const int pin = ctrlNamed(meters, "E1");
+  ASSERT_GT(pin, 0);
+  clickOn(qxm::ui::qt::controlWidget(meters, pin));
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(meters, pin, &ticked);
+    return ticked == 1;
+  })) << "Pin (HT) not ticked";
+  shot("kiv-meter-logger-ticked");
+  EXPECT_EQ(qxm::test::captionFaults(meters), std::vector<std::string>{});
+
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(sim->command("get 2 hold 4100 1"), "ok 667");
+  EXPECT_EQ(sim->command("get 2 hold 4113 1"), "ok 2"); // the mean list of t2: entry 2
+  EXPECT_EQ(sim->command("get 2 hold 4125 1"), "ok 1"); // the meter list: Pin (HT)
   clickTab(cconf, tab, 0);
   ASSERT_FALSE(HasFatalFailure());
   closeNotebook(cconf, "OK");

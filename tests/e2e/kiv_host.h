@@ -8,16 +8,22 @@
 // "system_hooks.h").
 #include "driver_host.h"
 
+#include "qxm/host/appevent.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/convert.h"
 #include "qxm/host/device.h"
+#include "qxm/host/imports.h"
+#include "qxm/host/sprach.h"
+#include "qxm/host/startup.h"
 
+#include <qxm/core/lang.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +89,61 @@ protected:
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+  }
+};
+
+// The host window with its menu bar and device menu, in German, and the bus's devices known to
+// the driver loaded into that menu; the driver asks the host for its main panel and menu bar
+// as the program answers.
+class KivMenuHostTest : public KivHostTest {
+protected:
+  int bar = 0, deviceMenu = 0;
+
+  void SetUp() override {
+    KivHostTest::SetUp();
+    using namespace qxm::host;
+    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    DisplayPanel(hostPanel);
+    bar = NewMenuBar(hostPanel);
+    deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
+    mainPanel = hostPanel;
+    mainMenuHandle = bar;
+    importsHooks().applicationEvent = ApplicationEvent;
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(systemBusInfo.count, static_cast<int>(devices().size() / 2));
+    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, deviceMenu), 0);
+    for (int i = 0; i < systemBusInfo.count; ++i)
+      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version,
+                                systemBusInfo.entries[i].Description),
+                0);
+  }
+  void TearDown() override {
+    qxm::host::importsHooks().applicationEvent = nullptr;
+    qxm::host::mainMenuHandle = 0;
+    KivHostTest::TearDown();
+  }
+
+  qxui::MenuBar &model() { return *qxui::findMenuBar(bar); }
+  static std::string constantOf(int menuBar, int item) {
+    char c[64] = "";
+    GetMenuBarAttribute(menuBar, item, ATTR_CONSTANT_NAME, c);
+    return c;
+  }
+  // The item reached from the host's device menu by constant names (the first of a name);
+  // 0 when there is none.
+  int item(std::initializer_list<const char *> path) {
+    int menu = deviceMenu, found = 0;
+    for (const char *name : path) {
+      found = 0;
+      for (int id : model().node(menu)->children)
+        if (!found && constantOf(bar, id) == name)
+          found = id;
+      if (!found)
+        return 0;
+      menu = model().node(found)->subMenu;
+    }
+    return found;
   }
 };
 

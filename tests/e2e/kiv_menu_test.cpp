@@ -30,58 +30,10 @@ using namespace qxm::test;
 
 namespace {
 
-class KivMenu : public KivHostTest {
+class KivMenu : public KivMenuHostTest {
 protected:
-  int bar = 0, deviceMenu = 0;
-
   std::vector<std::string> devices() const override {
     return {"--device", "3=kiv", "--device", "4=kiv", "--device", "5=kiv"};
-  }
-  void SetUp() override {
-    KivHostTest::SetUp();
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    DisplayPanel(hostPanel);
-    bar = NewMenuBar(hostPanel);
-    deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
-    mainPanel = hostPanel;
-    mainMenuHandle = bar;
-    // The driver asks the host for its main panel and menu bar as the program answers.
-    importsHooks().applicationEvent = ApplicationEvent;
-    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(systemBusInfo.count, 3);
-    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, deviceMenu), 0);
-    for (int i = 0; i < 3; ++i)
-      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version,
-                                systemBusInfo.entries[i].Description),
-                0);
-  }
-  void TearDown() override {
-    importsHooks().applicationEvent = nullptr;
-    mainMenuHandle = 0;
-    KivHostTest::TearDown();
-  }
-
-  qxui::MenuBar &model() { return *qxui::findMenuBar(bar); }
-  static std::string constantOf(int menuBar, int item) {
-    char c[64] = "";
-    GetMenuBarAttribute(menuBar, item, ATTR_CONSTANT_NAME, c);
-    return c;
-  }
-  // The item reached from the host's device menu by constant names (the first of a name);
-  // 0 when there is none.
-  int item(std::initializer_list<const char *> path) {
-    int menu = deviceMenu, found = 0;
-    for (const char *name : path) {
-      found = 0;
-      for (int id : model().node(menu)->children)
-        if (!found && constantOf(bar, id) == name)
-          found = id;
-      if (!found)
-        return 0;
-      menu = model().node(found)->subMenu;
-    }
-    return found;
   }
   std::string name(std::initializer_list<const char *> path) { return model().node(item(path))->name; }
   // The tree's right click on a device: selected, then its popup menu with an item chosen

@@ -113,8 +113,9 @@ TEST_F(Backend, ADeclinedWriteReportsNotWrittenAndWritesNothing) {
   ui.script().act(
       [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CANCEL); });
   EXPECT_EQ(deviceSetParsData(0x10005), kv::kNotWritten);
-  EXPECT_THAT(hostCalls(), ElementsAre("ErrorMessage(1,3,65541,0)"));
-  EXPECT_THAT(device().takeLog(), IsEmpty());
+  // The question follows the logger check: the device's partitions (all empty) differ.
+  EXPECT_THAT(hostCalls(), ElementsAre("ErrorMessage(1,3,65541,1)"));
+  EXPECT_THAT(device().takeLog(), ElementsAre("R 4100 50"));
   EXPECT_TRUE(ui.script().empty());
 }
 

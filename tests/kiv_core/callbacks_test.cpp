@@ -113,15 +113,9 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
       {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {}},
       {"logic, next path", kv::cmCLOGIC, n.clogic, 52, {}},
       {"logic, previous path", kv::cmCLOGIC, n.clogic, 53, {}},
-      {"logger", kv::cmCLOGGER, n.clogger, c, {"cloggerGetConfigFromPanel 40", "cloggerSetConfigToPanel"}},
-      {"logger meters",
-       kv::cmCLOGMETER,
-       n.clogmeter,
-       c,
-       {"clogmeterGetConfigFromPanel 40", "clogmeterSetConfigToPanel", "cloggerSetConfigToPanel"}},
       {"display page 2", kv::cmCDISPLAY, n.display[1], c, {}},
       // The digital-input page's take reaches the pages it follows up.
-      {"digital input, scale", kv::cmCDIN, n.slot[2], CDIN_LED2, {"clogmeterSetConfigToPanel"}},
+      {"digital input, scale", kv::cmCDIN, n.slot[2], CDIN_LED2, {}},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);

@@ -13,8 +13,29 @@ int gInterface = 0;
 
 bool covers(int addr, int n, int reg) { return reg >= addr + 1 && reg < addr + 1 + n; }
 
+// Coils packed eight to a byte, the first in bit 0.
+int coilAccess(bool write, int addr, int n, char *buffer) {
+  FakeDevice &d = gDevice;
+  d.log.push_back(std::string(write ? "WC " : "RC ") + std::to_string(addr + 1) + " " + std::to_string(n));
+  if (d.faultCoil > 0 && covers(addr, n, d.faultCoil))
+    return d.faultCode;
+  if (addr + n > 65536)
+    return QXM_ERR_MB_ILLEGAL_ADDRESS;
+  auto *bytes = reinterpret_cast<unsigned char *>(buffer);
+  for (int i = 0; i < n; ++i) {
+    std::uint8_t &coil = d.coils[static_cast<std::size_t>(addr + 1 + i)];
+    if (write)
+      coil = (bytes[i / 8] >> (i % 8)) & 1;
+    else
+      bytes[i / 8] = static_cast<unsigned char>((bytes[i / 8] & ~(1 << (i % 8))) | (coil << (i % 8)));
+  }
+  return 0;
+}
+
 int access(bool write, int com, int addr, int n, char *buffer) {
   FakeDevice &d = gDevice;
+  if (com == QXM_COM_COILS)
+    return coilAccess(write, addr, n, buffer);
   d.log.push_back(std::string(write ? "W " : "R ") + std::to_string(addr + 1) + " " + std::to_string(n));
   if (com != QXM_COM_HOLDING)
     return QXM_ERR_MB_ILLEGAL_FUNCTION;
@@ -125,8 +146,8 @@ kv::DeviceConfig &Core::addDevice(int fullAddr, const char *description, int ver
 }
 
 std::vector<std::string> expectedFullRead() {
-  return {"R 1550 11", "R 1 15",     "R 2000 119", "R 25 9",     "R 2200 16",  "R 2600 64", "R 2300 200", "R 2700 256",
-          "R 4300 2",  "R 3100 817", "R 4100 50",  "R 4401 199", "R 4601 199", "R 4900 11", "R 6200 60"};
+  return {"R 1550 11", "R 1 15",     "R 2000 119", "R 25 9",     "R 2200 16",  "R 2600 64",  "R 2300 200", "R 2700 256",
+          "R 4300 2",  "R 3100 817", "R 4100 50",  "RC 4100 21", "R 4401 199", "R 4601 199", "R 4900 11",  "R 6200 60"};
 }
 
 } // namespace kivtest

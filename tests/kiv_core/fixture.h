@@ -29,6 +29,9 @@ namespace kv = qxm::kiv;
 
 struct FakeDevice {
   std::vector<std::uint16_t> regs = std::vector<std::uint16_t>(65536, 0);
+  // Coils by number counted from 1 (wire address + 1); requests log as "RC 4100 21", "WC ...".
+  std::vector<std::uint8_t> coils = std::vector<std::uint8_t>(65536, 0);
+  int faultCoil = -1; // a coil request covering this coil (counted from 1) fails
   std::vector<std::string> log;
   int faultRegister = -1; // a request covering this register (counted from 1) fails
   int faultCode = QXM_ERR_MB_DEVICE_FAILURE;

@@ -106,7 +106,7 @@ void fill(kv::DeviceConfig &r) {
   r.p.limits.upper[63] = -5;
   r.p.meters.tariffMask = 0x0D0; // bit 5 would be the analog-input slot's third channel, which it has not
   std::strcpy(r.p.logic.offText[31], "LAST");
-  r.p.logger.block.meterPeriod = 600;
+  r.p.logger.block.minMaxInterval = 600;
   imageOf(r.p.displays.display[0])[52] = 0x11;
   imageOf(r.p.displays.display[0])[54] = 0x22;
   imageOf(r.p.displays.display[1])[313] = 0x33;

@@ -279,5 +279,44 @@ TEST_F(KivScreens, DigitalSlotPages) {
   }
 }
 
+// The logger and meter-logger pages of a four-wire device with every option: mean values with
+// the longest names in group 1 and two in group 2, two min/max sources, a few meters read out monthly.
+TEST_F(KivScreens, LoggerPages) {
+  device().fullProfile(5);
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  ASSERT_EQ(kv::configReadParsFromDevice(&r), 0);
+  r.p.meas.netForm = 4;
+  r.p.ident.busType = 2; // Modbus over TCP: freely chosen mean values, the longest names among them
+  const std::uint16_t types[12] = {1, 1, 1, 1, 2, 2, 2, 2, 1, 1, 1, 1};
+  const std::uint16_t offsets[12] = {84, 86, 82, 80, 1, 3, 4, 6, 34, 42, 50, 58};
+  for (int n = 0; n < 12; ++n) {
+    r.p.mean.group[0].type[n] = types[n];
+    r.p.mean.group[0].offset[n] = offsets[n];
+  }
+  r.p.mean.group[1].type[0] = r.p.mean.group[1].type[1] = 1;
+  r.p.mean.group[1].offset[0] = 2, r.p.mean.group[1].offset[1] = 84;
+  r.p.mean.group[0].interval = r.p.mean.group[1].interval = 900;
+  r.p.logger.block.minMaxInterval = 900;
+  kv::KivLoggerBlock &b = r.p.logger.block;
+  const std::uint16_t pages[7] = {3000, 2000, 1000, 50, 100, 100, 100};
+  std::memcpy(b.partitionPages, pages, sizeof pages);
+  const std::uint8_t means[12] = {1, 3, 5, 9};
+  std::memcpy(b.meanListT1, means, sizeof means);
+  b.meanListT2[0] = 2;
+  b.minMaxList[0] = 2, b.minMaxList[1] = 44;
+  b.meterList[0] = 1, b.meterList[1] = 7, b.meterList[2] = 25;
+  b.meterReadMode = 5;
+  b.meterReadDay = 32;
+  r.p.logger.loggerStateCoils = 0x49;
+  kv::cloggerCheckLimits(&r);
+  kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
+  kv::configDisplayPanel(&r);
+  for (auto [panel, name] : {std::pair{r.notebook.clogger, "clogger"}, std::pair{r.notebook.clogmeter, "clogmeter"}}) {
+    EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL, panel);
+    shot(r.notebook.cconf, (std::string("kiv_cconf_") + name).c_str());
+    shot(panel, (std::string("kiv_") + name).c_str());
+  }
+}
+
 } // namespace
 } // namespace kivtest

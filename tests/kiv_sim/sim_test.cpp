@@ -34,14 +34,17 @@ namespace {
 
 int gInterfaceType = 0;
 
-// "R reg count" / "W reg count" from the simulator's "unit fc addr count outcome".
+// "R reg count" / "C reg count" (coils read) / "W reg count" from the simulator's "unit fc addr count outcome".
 std::vector<std::string> requests(const std::vector<std::string> &log) {
   std::vector<std::string> out;
   for (const std::string &line : log) {
     std::istringstream in(line);
     int unit = 0, fc = 0, addr = 0, count = 0;
     in >> unit >> fc >> addr >> count;
-    out.push_back(std::string(fc == 3 ? "R " : "W ") + std::to_string(addr + 1) + " " + std::to_string(count));
+    out.push_back(std::string(fc == 3   ? "R "
+                              : fc == 1 ? "C "
+                                        : "W ") +
+                  std::to_string(addr + 1) + " " + std::to_string(count));
   }
   return out;
 }
@@ -59,8 +62,11 @@ std::vector<std::string> expectedRead() {
   const int blocks[][2] = {{1550, 11}, {1, 15},     {2000, 119}, {25, 9},    {2200, 16},
                            {2600, 64}, {2300, 200}, {2700, 256}, {4300, 2},  {3100, 817},
                            {4100, 50}, {4401, 199}, {4601, 199}, {4900, 11}, {6200, 60}};
-  for (auto &b : blocks)
+  for (auto &b : blocks) {
     frames(l, 'R', b[0], b[1]);
+    if (b[0] == 4100)
+      l.push_back("C 4100 21"); // the logger's state coils follow its block
+  }
   return l;
 }
 
@@ -186,7 +192,7 @@ TEST_F(KivSim, Firmware260ReadsNoneOfTheNewerBlocks) {
   start("kiv_fw260");
   ASSERT_EQ(deviceGetParsData(0x10005), 0);
   const auto log = take();
-  for (const char *absent : {"R 25 9", "R 4100 50", "R 4401 125", "R 4601 125", "R 4900 11", "R 6200 60"})
+  for (const char *absent : {"R 25 9", "R 4100 50", "C 4100 21", "R 4401 125", "R 4601 125", "R 4900 11", "R 6200 60"})
     EXPECT_THAT(log, Not(Contains(absent)));
   EXPECT_EQ(log.back(), "R 3850 67"); // the logic block is the last
 }

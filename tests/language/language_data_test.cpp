@@ -170,7 +170,7 @@ const std::set<std::string> kSameInBoth = {
     "Index", "Exponent", "System", "linear", "Rate", "Material", "Maximum", "Minimum", "Trend", "Memory",
     "Manipulation", "Gateway", "Zoom", "Trigger", "April", "August", "September", "November", "Status", "Loop",
     "Parameter", "Computer", "Scroll", "Online", "Offline", "Default", "Rollover", "Gradient", "Tag", "Filter",
-    "horizontal", "Signal"};
+    "horizontal", "Signal", "Total"};
 
 TEST(LanguageData, EnglishTextsAreTranslations) {
   const auto de = words("LangGERMAN.txt");

@@ -144,7 +144,24 @@ TEST(LoggerModel, TimeDisplayAndUnits) {
   }
   EXPECT_EQ(3 * cloggerTimeUnitFactor(4), 7884000);
   EXPECT_EQ(cloggerTimeUnitWord(0), 672);
+  // Hours have a word of their own: 670 is the meter read-out hour.
+  EXPECT_EQ(cloggerTimeUnitWord(2), 1101);
   EXPECT_EQ(cloggerTimeUnitWord(6), 0);
+  // The unit alone, at the edges of each (a time just under a year stays in days).
+  const struct {
+    double seconds;
+    int unit;
+  } edges[] = {{59, 0}, {60, 1}, {3599, 1}, {3600, 2}, {86399, 2}, {86400, 3}, {31535999, 3}, {31536000, 5}};
+  for (auto e : edges)
+    EXPECT_EQ(cloggerTimeUnitOf(e.seconds), e.unit) << e.seconds;
+}
+
+TEST(LoggerModel, ByteListsShiftLikeWordLists) {
+  std::uint8_t bytes[5] = {1, 2, 3, 4, 5};
+  cloggerShiftArray(1, bytes, 5);
+  EXPECT_THAT(bytes, ElementsAre(1, 3, 4, 5, 0));
+  cloggerShiftArray(5, bytes, 5); // beyond the list: nothing moves
+  EXPECT_THAT(bytes, ElementsAre(1, 3, 4, 5, 0));
 }
 
 TEST(LoggerModel, RecorderTrigger) {

@@ -91,7 +91,8 @@ Family dresk() {
 // Kiv: protection at 2019 (the security word, 0xA55A on), the users' rights at 2020-2022, the
 // login register at 2120 (the logout clears 2120-2122). The blocks carry the rights the gate
 // asks for (the set's limits 4 and logger 32, the other blocks of the set 1, the extremes'
-// resets 8, the meters 16, simulation 512, acknowledgement 1024; the clock 2, its
+// resets 8, the meters 16, simulation 512, acknowledgement 1024, the logger's start, stop and
+// reset coils the logger's 32; the clock 2, its
 // synchronisation words either the set's 1 or the clock's 2; the I/O meters' scale words either
 // the set's 1 or the meters page's 16). The security block is the
 // administrator's (kAdministrator), except each login's own password, which the
@@ -111,6 +112,7 @@ Family kiv() {
   constexpr unsigned kLoggedIn = 0x4000;
   f.gate.blocks = {{0, 2699, 2954, 4},
                    {0, 4099, 4148, 32},
+                   {1, 4099, 4119, 32},
                    {1, 499, 540, 8},
                    {1, 669, 675, 8},
                    {1, 1029, 1076, 8},
@@ -158,14 +160,14 @@ Family kiv() {
   // The blocks the driver reads (the profile's strict blocks): the set and the pages' values
   // (measured values, extremes, logic states, meters and tariff, means, harmonics and their maxima;
   // the last row: the I/O pages' channel values, output words, simulation word, digital inputs
-  // and outputs).
+  // and outputs; then the logger's state coils).
   f.faultRanges = {"hold,0-15",      "hold,24-32",     "hold,1447-1458", "hold,1549-1559", "hold,1999-2117",
                    "hold,2120-2122", "hold,2199-2214", "hold,2299-2498", "hold,2599-2662", "hold,2699-2954",
                    "hold,3099-3915", "hold,4099-4148", "hold,4299-4300", "hold,4399-4598", "hold,4599-4798",
                    "hold,4899-4909", "hold,6199-6258", "hold,99-186",    "hold,499-666",   "hold,3918-3923",
                    "hold,1459-1483", "hold,1399-1446", "coil,1024",      "hold,1029-1172", "hold,1179-1322",
                    "hold,189-195",   "hold,199-492",   "hold,989-1020",  "hold,669-983",   "hold,1329-1344",
-                   "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13"};
+                   "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13",      "coil,4099-4119"};
   // The firmware word moves between 293, 292 (no Modbus image) and 260 (no logger, displays
   // or revision numbers); the options come and go (displays, Ethernet, logger; Profinet as the
   // bus kind); the modules of the first two slots change places.

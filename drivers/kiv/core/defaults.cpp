@@ -89,13 +89,7 @@ void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident) {
     p.logic.delayOn[i] = p.logic.delayOff[i] = 1;
   }
   p.disturb = KivDisturbBlock{};
-  KivLoggerBlock &l = p.logger.block;
-  l.mode = 0x0070;
-  const std::uint16_t pages[7] = {3000, 3000, 1000, 50, 100, 100, 100};
-  std::memcpy(l.pages, pages, sizeof pages);
-  l.meterPeriod = 900;
-  const std::uint8_t tail[4] = {1, 0, 0, 1};
-  std::memcpy(l.bytes, tail, sizeof tail);
+  cloggerSetDefaultPars(p.logger);
   cdisplaySetDefaults(p.displays.display[0]);
   cdisplaySetDefaults(p.displays.display[1]);
   p.ether = KivEthernetSettings{{192, 168, 1, 101}, {255, 255, 255, 0}, {192, 168, 1, 1}, {}, {}, 502};

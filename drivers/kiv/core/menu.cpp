@@ -342,6 +342,11 @@ const char *menuTitle() { return gTitle.c_str(); }
 
 int menuLoggerMask(int item) { return loggerMask(item); }
 
+void menuSetLoggerDimmed(int dimmed) {
+  if (fw::mainMenuBar > 0 && D_DEV_LOG > 0)
+    SetMenuBarAttribute(fw::mainMenuBar, D_DEV_LOG, ATTR_DIMMED, dimmed ? 1 : 0);
+}
+
 int devPopupMenu(int panel, int top, int left) {
   if (!built())
     return 0;
@@ -349,8 +354,10 @@ int devPopupMenu(int panel, int top, int left) {
   DeviceConfig *popup = t.menuRecord();
   DeviceConfig *r = kivGetMenuSelectedConfig();
   t.setMenuRecord(popup ? popup : r); // for the item the popup runs
-  if (r)
+  if (r) {
     SetMenuBarAttribute(fw::mainMenuBar, D_VIS_FLOAT, ATTR_DIMMED, cdevinfoHasModbusImage(r) ? 0 : 1);
+    menuSetLoggerDimmed(cdevinfoHasLogger(r) ? 0 : 1); // the menu's device, not the last one shown
+  }
   return RunPopupMenu(fw::mainMenuBar, KIV_DEV, panel, top, left, 0, 0, 0, 0);
 }
 

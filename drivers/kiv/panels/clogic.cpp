@@ -323,7 +323,7 @@ const core::LanguageEntry sprchLstLOGIC[] = {
     {core::kLangValue, LW(573), &CLOGIC_STRDELON, -1, 0},   {core::kLangValue, LW(574), &CLOGIC_STRDELOFF, -1, 0},
     {core::kLangValue, LW(515), &CLOGIC_STRDIST, 15, 0},    {core::kLangValue, LW(515), &CLOGIC_STRDIST2, 15, 0},
     {core::kLangValue, LW(392), &CLOGIC_STRREL1, -1, 0},    {core::kLangValue, LW(392), &CLOGIC_STRREL2, -1, 0},
-    {core::kLangValue, LW(693), &CLOGIC_STREVENT, -1, 0},   {core::kLangValue, LW(692), &CLOGIC_STRALARM, -1, 0},
+    {core::kLangValue, LW(78), &CLOGIC_STREVENT, -1, 0},    {core::kLangValue, LW(119), &CLOGIC_STRALARM, -1, 0},
     {core::kLangLabel, LW(643), &CLOGIC_INV, -1, 0}};
 const int sprchLstLOGICSize = static_cast<int>(std::size(sprchLstLOGIC));
 

@@ -39,6 +39,21 @@ void framesBehind(builder::PanelSpec &page, std::initializer_list<const char *> 
     page.zOrder.push_back({f, plane++});
 }
 
+void framesAround(builder::PanelSpec &page, std::initializer_list<const char *> front,
+                  std::initializer_list<const char *> back) {
+  const auto named = [](std::initializer_list<const char *> list, const char *name) {
+    return std::any_of(list.begin(), list.end(), [&](const char *f) { return std::strcmp(f, name) == 0; });
+  };
+  int plane = 0;
+  for (const char *f : front)
+    page.zOrder.push_back({f, plane++});
+  for (const builder::ControlSpec &s : page.controls)
+    if (!named(front, s.name) && !named(back, s.name))
+      page.zOrder.push_back({s.name, plane++});
+  for (const char *b : back)
+    page.zOrder.push_back({b, plane++});
+}
+
 const builder::CallbackTable &panelCallbacks() {
   static const builder::CallbackTable t = {{"cmKonfigCallb", nullptr, &cmKonfigCallb},
                                            {"cmEasyTabCallb", nullptr, &cmEasyTabCallb},

@@ -511,6 +511,20 @@ const FrameProfile &kivMeanPageFrame() {
   return p;
 }
 
+const FrameProfile &kivLoggerPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivMeanPageFrame();
+    f.name = "kivLoggerPage";
+    // The memory bars' fill, and their empty colour ramp once they are placed.
+    std::vector<int> codes = f.kinds.front().order;
+    codes.insert(std::find(codes.begin(), codes.end(), ATTR_CTRL_MODE), ATTR_FILL_COLOR);
+    codes.push_back(OP_RAMP);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
 const FrameProfile &displayTableFrame() {
   static const FrameProfile p = [] {
     FrameProfile f = fitOnly("displayTable", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);

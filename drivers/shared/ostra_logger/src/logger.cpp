@@ -14,13 +14,18 @@
 namespace qxm::ostra {
 namespace fw = qxm::framework;
 
-void cloggerShiftArray(int index, std::uint16_t *values, int count) {
+namespace {
+template <class T> void shiftArray(int index, T *values, int count) {
   if (!values || index < 0 || index >= count)
     return;
   for (int i = index; i < count - 1; ++i)
     values[i] = values[i + 1];
   values[count - 1] = 0;
 }
+} // namespace
+
+void cloggerShiftArray(int index, std::uint16_t *values, int count) { shiftArray(index, values, count); }
+void cloggerShiftArray(int index, std::uint8_t *values, int count) { shiftArray(index, values, count); }
 
 void cloggerShiftZeroes(std::uint16_t *values, int count) {
   // Each position is tried count - 1 times, so a run of zeros closes up completely.
@@ -191,23 +196,21 @@ IntervalDisplay cloggerIntervalDisplay(double x) {
   return {x / 31536000, 667, nullptr};
 }
 
+int cloggerTimeUnitOf(double seconds) {
+  if (seconds < 60)
+    return 0;
+  if (seconds < 3600)
+    return 1;
+  if (seconds < 86400)
+    return 2;
+  if (seconds < 31536000)
+    return 3;
+  return 5;
+}
+
 void cloggerTimeToUnit(double seconds, double &value, int &unit) {
-  double divisor = 31536000;
-  unit = 5;
-  if (seconds < 60) {
-    divisor = 1;
-    unit = 0;
-  } else if (seconds < 3600) {
-    divisor = 60;
-    unit = 1;
-  } else if (seconds < 86400) {
-    divisor = 3600;
-    unit = 2;
-  } else if (seconds < 31536000) {
-    divisor = 86400;
-    unit = 3;
-  }
-  value = std::trunc(seconds / divisor);
+  unit = cloggerTimeUnitOf(seconds);
+  value = std::trunc(seconds / cloggerTimeUnitFactor(unit));
 }
 
 int cloggerTimeUnitWord(int unit) {

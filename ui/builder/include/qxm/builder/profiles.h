@@ -81,6 +81,9 @@ const FrameProfile &kivMeasPageFrame();
 // Kiv mean-value page: the page order with the label's boldness; height and width scaled,
 // centred both ways, the scaling switched on again at the end.
 const FrameProfile &kivMeanPageFrame();
+// Kiv logger and meter-logger pages: the mean-value page's fit and finish, with the memory
+// bars' fill and (empty) colour ramp.
+const FrameProfile &kivLoggerPageFrame();
 const FrameProfile &visuMeanFrame();  // 1680 x 1020, all; tab pages: no centring, 618 -> 0
 const FrameProfile &visuGraphFrame(); // 1680 x 1020, all, centred, 618 stays (pages -> 0)
 const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred, 618 stays

@@ -92,6 +92,8 @@ void menuSetTitle(const char *title);
 int devPopupMenu(int panel, int top, int left);
 // The logger command mask of a logger menu item (0 for any other item).
 int menuLoggerMask(int item);
+// The logger item (start, stop and reset) dimmed or not.
+void menuSetLoggerDimmed(int dimmed);
 
 } // namespace qxm::kiv
 

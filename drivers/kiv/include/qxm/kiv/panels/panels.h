@@ -61,9 +61,7 @@ QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
 // place and size (top, left, height, width) and whether it is a notebook tab page.
 // clang-format off
 #define QXM_KIV_STANDINS(X) \
-  X(CLIMIT, 118, 180, 511, 766, 1) \
-  X(CLOGGER, 155, 195, 509, 768, 1) \
-  X(CLOGMETER, 139, 105, 509, 768, 1)
+  X(CLIMIT, 118, 180, 511, 766, 1)
 // clang-format on
 
 namespace qxm::kiv {
@@ -81,6 +79,10 @@ builder::PanelSpec standinPage(const char *name, int top, int left, int height, 
 // come first, in creation order; then the frames in the order given (inner ones before the
 // frames around them).
 void framesBehind(builder::PanelSpec &page, std::initializer_list<const char *> frames);
+// The z order of a page with frames over its controls: the front frames first, then the
+// controls neither list names in creation order, then the back ones (the lowest last).
+void framesAround(builder::PanelSpec &page, std::initializer_list<const char *> front,
+                  std::initializer_list<const char *> back);
 
 // The callbacks the Kiv panels name, bound to the driver's functions.
 const builder::CallbackTable &panelCallbacks();
@@ -225,4 +227,83 @@ int BuildCMEAN(int parent);
 // The page entries' rings of CMEAN (0-11 group 1, 12-23 group 2), as their id globals.
 extern int *const kCmeanQuantityRings[24];
 extern int *const kCmeanAttributeRings[24];
+} // namespace qxm::kiv
+
+// The logger page CLOGGER, in creation order (ids 2, 3, ... follow it): the texts, the total,
+// durations, memory slides and min/max rings of the rows from the last, the interval fields,
+// frames and boxes, the mean-value boxes, the marks, the frames over the memory rows and the
+// state lamps.
+// clang-format off
+#define QXM_KIV_CLOGGER_CONTROLS(X) \
+  X(INTERVALSTR) X(MEMORYSTR) X(MEMSTR) X(UNIT7) X(UNIT6) X(UNIT5) X(UNIT4) X(UNIT3) X(UNIT2) X(UNIT1) \
+  X(INTERVAL_5) X(INTERVAL_4) X(INTERVAL_3) X(INTERVAL_2) X(TOTALSTR) X(DAUER) X(INTERVAL) X(MINMAXSTR) \
+  X(SOUCE2STR) X(SOUCE1STR) X(ENDLOSSTR) X(MEMT) \
+  X(DUR7) X(DUR6) X(DUR5) X(DUR4) X(DUR3) X(DUR2) X(DUR1) \
+  X(MEM7) X(MEM6) X(MEM5) X(MEM4) X(MEM3) X(MEM2) X(MEM1) \
+  X(MINMAX6) X(MINMAX5) X(MINMAX4) X(MINMAX3) X(MINMAX2) X(MINMAX1) \
+  X(INT4) X(INT3) X(INT2) X(DECORATION_9) X(INT1) X(DECORATION_8) X(DECORATION) X(DECORATION_7) X(INTERVALT3) \
+  X(DECORATION_12) X(DECORATION_6) X(MOD7) X(MOD6) X(MOD5) X(MOD4) \
+  X(SOURCE2C) X(SOURCE2B) X(SOURCE2A) X(SOURCE29) X(SOURCE28) X(SOURCE27) X(SOURCE26) X(SOURCE25) X(SOURCE24) \
+  X(SOURCE23) X(SOURCE22) X(SOURCE21) X(MOD3) X(MOD2) \
+  X(SOURCE1C) X(SOURCE1B) X(SOURCE1A) X(SOURCE19) X(SOURCE18) X(SOURCE17) X(SOURCE16) X(SOURCE15) X(SOURCE14) \
+  X(SOURCE13) X(SOURCE12) X(SOURCE11) X(MOD1) X(DECORATION_5) \
+  X(TEXTMSG_3) X(TEXTMSG) X(TEXTMSG_2) X(TEXTMSG_4) X(DEVICETEXT_8) X(DEVICETEXT_9) \
+  X(DECORATION_11) X(DECORATION_2) X(DECORATION_10) X(S7) X(S6) X(S5) X(S4) X(S3) X(S2) X(S1)
+// clang-format on
+enum : int {
+  CLOGGER_ID_BEFORE_FIRST_ = 1,
+#define QXM_KIV_ID(n) CLOGGER_ID_##n,
+  QXM_KIV_CLOGGER_CONTROLS(QXM_KIV_ID)
+#undef QXM_KIV_ID
+      CLOGGER_ID_END_
+};
+#define QXM_KIV_GLOBAL(n) extern int CLOGGER_##n;
+QXM_KIV_CLOGGER_CONTROLS(QXM_KIV_GLOBAL)
+#undef QXM_KIV_GLOBAL
+
+// The meter-logger page CLOGMETER, in creation order: the headings, the group boxes, the
+// read-out rings, the meter boxes (12..7, 24..14, 36..25, 13, 6..1), the row and I/O labels,
+// the frames of the I/O slots.
+// clang-format off
+#define QXM_KIV_CLOGMETER_CONTROLS(X) \
+  X(MONATTAGSTR) X(WOCHENTAGSTR) X(ABLESUNGSTR) X(NTSTR2) X(HTSTR2) X(FREESTR) X(NTSTR1) X(HTSTR1) X(STDSTR) \
+  X(DECORATION_10) X(DECORATION_9) X(DECORATION_5) X(HOURS) X(DOM) X(DOW) X(RDMODE) \
+  X(E12) X(E11) X(E10) X(E9) X(E8) X(E7) \
+  X(E24) X(E23) X(E22) X(E21) X(E20) X(E19) X(E18) X(E17) X(E16) X(E15) X(E14) \
+  X(E36) X(E35) X(E34) X(E33) X(E32) X(E31) X(E30) X(E29) X(E28) X(E27) X(E26) X(E25) \
+  X(E13) X(E6) X(E5) X(E4) X(E3) X(E2) X(E1) \
+  X(TEXTMSG) X(TEXTMSG_2) X(TEXTMSG_3) X(TEXTMSG_4) X(TEXTMSG_5) X(TEXTMSG_6) \
+  X(IOSTR1) X(IOSTR2) X(IOSTR3) X(IOSTR4) X(IOSTR5) X(IOSTR6) X(IOSTR7) X(IOSTR8) X(IOSTR9) X(IOSTR10) \
+  X(IOSTR11) X(HOURSTR) X(IOSTR12) \
+  X(DECORATION_14) X(DECORATION_13) X(DECORATION_12) X(DECORATION) X(DECORATION_11)
+// clang-format on
+enum : int {
+  CLOGMETER_ID_BEFORE_FIRST_ = 1,
+#define QXM_KIV_ID(n) CLOGMETER_ID_##n,
+  QXM_KIV_CLOGMETER_CONTROLS(QXM_KIV_ID)
+#undef QXM_KIV_ID
+      CLOGMETER_ID_END_
+};
+#define QXM_KIV_GLOBAL(n) extern int CLOGMETER_##n;
+QXM_KIV_CLOGMETER_CONTROLS(QXM_KIV_GLOBAL)
+#undef QXM_KIV_GLOBAL
+
+namespace qxm::kiv {
+// The frame both logger pages share: a 768 x 509 tab page on the logger frame profile.
+builder::PanelSpec loggerPageSpec(const char *name, int top, int left, const char *title);
+const builder::PanelSpec &cloggerPanel();
+const builder::PanelSpec &clogmeterPanel();
+int BuildCLOGGER(int parent);
+int BuildCLOGMETER(int parent);
+// The rows' controls of CLOGGER by partition 0-6 (none: null), the mean-value boxes of both
+// groups (0-11 t1, 12-23 t2) and the min/max rings, as their id globals.
+struct KivLoggerRow {
+  int *lamp, *endless, *memory, *interval, *duration, *unit;
+};
+extern const KivLoggerRow kCloggerRows[7];
+extern int *const kCloggerMeanBoxes[24];
+extern int *const kCloggerMinMaxRings[6];
+// CLOGMETER_E1 ... CLOGMETER_E36 by meter number - 1, and the I/O labels by row.
+extern int *const kClogmeterBoxes[36];
+extern int *const kClogmeterIoLabels[12];
 } // namespace qxm::kiv

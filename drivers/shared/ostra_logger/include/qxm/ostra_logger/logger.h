@@ -24,6 +24,7 @@ inline constexpr std::uint8_t kDefaultTrigger = 26;
 // ---- lists ----
 // Removes element index; the rest moves down and the last element becomes 0.
 void cloggerShiftArray(int index, std::uint16_t *values, int count);
+void cloggerShiftArray(int index, std::uint8_t *values, int count);
 // Moves the zero entries to the end; the others keep their order.
 void cloggerShiftZeroes(std::uint16_t *values, int count);
 int cloggerGetNumValues(const std::uint16_t *values, int count);
@@ -77,7 +78,9 @@ struct IntervalDisplay {
   const char *literal; // "ms" or "s" when word is 0
 };
 IntervalDisplay cloggerIntervalDisplay(double seconds);
-// Seconds as a whole number of the largest fitting unit (0 s ... 5 years; months never).
+// The largest unit a time fits (0 s ... 5 years; months never), and the time as a whole
+// number of it.
+int cloggerTimeUnitOf(double seconds);
 void cloggerTimeToUnit(double seconds, double &value, int &unit);
 // Units 0-5: the language words 672-667 and the factors 1 ... 31536000.
 int cloggerTimeUnitWord(int unit);
