@@ -259,23 +259,16 @@ TEST_F(Notebook, AFrameFittedIntoASmallerWindowKeepsEveryPageAboveItsButtons) {
   const int host = NewPanel(0, "Host", 0, 0, 520, 700);
   qxm::framework::DllParentPanel = host;
   kv::configDisplayPanel(&r);
-  const int frame = r.notebook.cconf;
-  const auto attr = [](int panel, int ctrl, int code) {
-    int v = 0;
-    if (ctrl)
-      GetCtrlAttribute(panel, ctrl, code, &v);
-    else
-      GetPanelAttribute(panel, code, &v);
-    return v;
-  };
-  EXPECT_LT(attr(frame, 0, ATTR_HEIGHT), 610);
-  EXPECT_LE(attr(frame, tab(r), ATTR_TOP) + attr(frame, tab(r), ATTR_HEIGHT), attr(frame, CCONF_NEXT, ATTR_TOP));
-  const auto *d = qxui::findControl(frame, tab(r), nullptr)->as<qxui::TabData>();
-  const int bodyH = attr(frame, tab(r), ATTR_HEIGHT) - 2 * qxui::kTabRowHeight - 2 * qxui::kTabBorder;
-  const int bodyW = attr(frame, tab(r), ATTR_WIDTH) - 2 * qxui::kTabBorder;
-  for (const qxui::TabPage &p : d->pages) {
-    EXPECT_LE(attr(p.panel, 0, ATTR_HEIGHT), bodyH) << name(p.panel);
-    EXPECT_LE(attr(p.panel, 0, ATTR_WIDTH), bodyW) << name(p.panel);
+  const qxui::Panel *frame = qxui::findPanel(r.notebook.cconf);
+  const qxui::Control *book = qxui::findControl(r.notebook.cconf, tab(r), nullptr);
+  ASSERT_TRUE(frame && book);
+  EXPECT_LT(frame->height, 610);
+  EXPECT_LE(book->top + book->height, qxui::findControl(r.notebook.cconf, CCONF_NEXT, nullptr)->top);
+  const int bodyH = book->height - 2 * qxui::kTabRowHeight - 2 * qxui::kTabBorder;
+  const int bodyW = book->width - 2 * qxui::kTabBorder;
+  for (const qxui::TabPage &p : book->as<qxui::TabData>()->pages) {
+    EXPECT_LE(qxui::findPanel(p.panel)->height, bodyH) << name(p.panel);
+    EXPECT_LE(qxui::findPanel(p.panel)->width, bodyW) << name(p.panel);
   }
   kv::configClose(&r, 0);
   qxm::framework::DllParentPanel = -1;
