@@ -1,6 +1,8 @@
 // The Kiv configuration pages and popups built headless one by one, the device-information and
 // measurement pages shown and read back for a record, as every commit on them does, the
-// recorder page filled, and the mean page's lists made and the record shown on it.
+// recorder page filled, the mean page's lists made and the record shown on it, and the logic
+// and display pages taken and shown as each of their commits does.
+#include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/csecure.h>
 #include <qxm/kiv/panels/comm.h>
@@ -40,6 +42,8 @@ BENCHMARK_CAPTURE(BM_KivBuildPage, CETHER, kv::BuildCETHER)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_KivBuildPage, CFLOAT, kv::BuildCFLOAT)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAS, kv::BuildCMEAS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAN, kv::BuildCMEAN)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CLOGIC, kv::BuildCLOGIC)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KivBuildPage, CDISPLAY, kv::BuildCDISPLAY)->Unit(benchmark::kMicrosecond);
 
 void BM_KivDevInfoShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;
@@ -62,7 +66,7 @@ void BM_KivDisturbShow(benchmark::State &state) {
   auto r = std::make_unique<kv::DeviceConfig>();
   r->notebook.cdisturb = kv::BuildCDISTURB(host);
   for (int path = 0; path < 32; path += 3)
-    r->p.logic.flags[path] = 0x20;
+    r->p.logic.follow[path] = kv::kFollowDist;
   for (auto _ : state)
     kv::cdisturbSetConfigToPanel(r.get());
 }
@@ -117,5 +121,35 @@ void BM_KivMeanShow(benchmark::State &state) {
     kv::cmeanSetConfigToPanel(r.get());
 }
 BENCHMARK(BM_KivMeanShow)->Unit(benchmark::kMicrosecond);
+// A commit on the logic page: the selected path taken, the block repaired, the page shown
+// again with its source lists.
+void BM_KivLogicCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = std::make_unique<kv::DeviceConfig>();
+  kv::configSetDefaultPars(r.get(), nullptr);
+  r->notebook.clogic = kv::BuildCLOGIC(host);
+  kv::clogicSetConfigToPanel(r.get());
+  for (auto _ : state) {
+    kv::clogicGetConfigFromPanel(r.get(), CLOGIC_ONSTR);
+    kv::clogicSetConfigToPanel(r.get());
+  }
+}
+BENCHMARK(BM_KivLogicCommit)->Unit(benchmark::kMicrosecond);
+
+// A commit on the display page: the settings taken and checked, the lists rebuilt.
+void BM_KivDisplayCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = std::make_unique<kv::DeviceConfig>();
+  kv::configSetDefaultPars(r.get(), nullptr);
+  r->notebook.display[0] = kv::BuildCDISPLAY(host);
+  kv::cdisplaySetConfigToPanel(r.get(), 1);
+  for (auto _ : state) {
+    kv::cdisplayGetConfigFromPanel(r.get(), CDISPLAY_BRIGHT);
+    kv::cdisplaySetConfigToPanel(r.get(), 1);
+  }
+}
+BENCHMARK(BM_KivDisplayCommit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -35,6 +35,7 @@ protected:
     t.ApplEvent = [](int, void *data) { return *static_cast<int *>(data) == 0 ? gMainPanel : gMenuBar; };
     ASSERT_EQ(deviceInit(gMainPanel, 0, menu, &t), 0);
     kivtest::device().fullProfile(5);
+    kivtest::device().reg(4) = 0x00FB; // with the disturbance recorder
     kv::DeviceConfig &r = addDevice(5, "Captions");
     ASSERT_EQ(kv::configReadParsFromDevice(&r), 0);
     kv::configDisplayPanel(&r);

@@ -7,6 +7,7 @@
 
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/core/notebook.h"
+#include "qxm/ostra/pages/clogic.h"
 #include "qxm/ostra/pages/csecure.h"
 #include "qxm/ostra/panels/cpw.h"
 #include "qxm/ostra/panels/cuser.h"
@@ -57,6 +58,11 @@ struct Notebook {
       ASSERT_GT(r->panels[slot], 0);
       DisplayPanel(r->panels[slot]);
     }
+    // The notebook shown, with the logic page's popups over it: the delays and the output, as
+    // the page's buttons open them.
+    ASSERT_EQ(os::configDisplayPanel(*r), 0);
+    os::clogictDisplayPanel(*r, 0);
+    os::clogicoutDisplayPanel(*r, 1);
     // The framework's device-address dialog (every driver opens the same one).
     qxm::framework::deviceaddrDisplayPanel((1 << 16) | 5, 4, 0, 0);
     os::configUpdateLanguage(*r);

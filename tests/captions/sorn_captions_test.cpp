@@ -7,6 +7,7 @@
 #include <qxm/sorn/core/csecure.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/core/record.h>
+#include <qxm/sorn/pages/clabel.h>
 #include <qxm/sorn/pages/clogic.h>
 #include <qxm/sorn/pages/cmodb.h>
 #include <qxm/sorn/pages/ctrim.h>

@@ -35,6 +35,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QTabBar>
 #include <QToolButton>
 #include <QScreen>
@@ -53,6 +54,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -243,6 +245,18 @@ std::string panelName(int panel) {
   char name[64] = {};
   GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name);
   return name;
+}
+
+// The shown panel of that constant name, once one shows (the last shown of them), or 0.
+int waitForShown(const std::string &name) {
+  int panel = 0;
+  waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == name)
+        panel = p;
+    return panel > 0;
+  });
+  return panel;
 }
 
 int ctrlNamed(int panel, const std::string &name) {
@@ -1607,14 +1621,8 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
   ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
-  int clock = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CCLOCK")
-        clock = p;
-    return clock > 0;
-  })) << "the clock popup is not shown"
-      << describeShown();
+  const int clock = waitForShown("CCLOCK");
+  ASSERT_GT(clock, 0) << "the clock popup is not shown" << describeShown();
   const auto number = [&](const char *name) {
     int v = 0;
     GetCtrlVal(clock, ctrlNamed(clock, name), &v);
@@ -1769,6 +1777,76 @@ TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
   EXPECT_FALSE(qobject_cast<QAbstractButton *>(box)->isChecked());
   clickOn(qxm::ui::qt::controlWidget(page, ctrlNamed(page, "L3")));
   EXPECT_TRUE(waitFor([&] { return activeTab(cconf, tab) == logic; })) << "the logic page did not come up";
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's logic and display pages in the real window: the ON text of the path the logic page
+// shows typed there and the refresh interval typed on display 1's page, saved with the mouse,
+// are in the device (registers 3100 + 10 per path and 4402) and come back with the next read.
+TEST_F(Session, TheKivLogicAndDisplayPagesTakeTypedValues) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  static int onRegister = 3100; // of the path shown
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold " + std::to_string(onRegister - 1) + " " + std::to_string('O' | 'N' << 8) + " 0 0 0");
+      sim->command("set 2 hold 4401 " + std::to_string(100 | 100 << 8));
+    }
+  } restore;
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  const auto pageOf = [&](const std::string &name, int type) {
+    for (std::size_t i = 0; i < tabData(cconf, tab)->pages.size(); ++i) {
+      const int page = tabPage(cconf, tab, static_cast<int>(i));
+      int t = 0;
+      if (panelName(page) == name && (type < 0 || (GetCtrlVal(page, ctrlNamed(page, "DISPLAYTYPE"), &t), t == type)))
+        return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int logic = pageOf("CLOGIC", -1), display = pageOf("CDISPLAY", 0);
+  ASSERT_GE(logic, 0);
+  ASSERT_GE(display, 0);
+  clickTab(cconf, tab, logic);
+  ASSERT_FALSE(HasFatalFailure());
+  int page = tabPage(cconf, tab, logic);
+  int path = 1;
+  GetCtrlVal(page, ctrlNamed(page, "LS"), &path);
+  onRegister = 3100 + 10 * (path - 1);
+  const int on = ctrlNamed(page, "ONSTR");
+  typeInto(qxm::ui::qt::controlWidget(page, on), "Pumpe");
+  xdo({"key", "Return"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(page, on) == "Pumpe"; })) << "ONSTR holds '" << text(page, on) << "'";
+  shot("kiv-logic-typed");
+  clickTab(cconf, tab, display);
+  ASSERT_FALSE(HasFatalFailure());
+  page = tabPage(cconf, tab, display);
+  const int rate = ctrlNamed(page, "REFRATE");
+  typeInto(qxm::ui::qt::controlWidget(page, rate), "2.5");
+  xdo({"key", "Return"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] {
+    double v = 0;
+    GetCtrlVal(page, rate, &v);
+    return v > 2.49 && v < 2.51;
+  })) << "the refresh interval was not taken";
+  shot("kiv-display-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold " + std::to_string(onRegister - 1) + " 10")), "Pumpe");
+  EXPECT_EQ(sim->command("get 2 hold 4401 1"), "ok " + std::to_string(100 | 25 << 8));
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = tabPage(cconf, tab, logic);
+  EXPECT_EQ(text(page, ctrlNamed(page, "ONSTR")), "Pumpe");
   closeNotebook(cconf, "OK");
 }
 
@@ -1938,17 +2016,8 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
   ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
-  int panel = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels()) {
-      char name[32] = {};
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      if (std::string(name) == "VMETERS")
-        panel = p;
-    }
-    return panel > 0;
-  })) << "the meters page is not shown"
-      << describeShown();
+  const int panel = waitForShown("VMETERS");
+  ASSERT_GT(panel, 0) << "the meters page is not shown" << describeShown();
   int a = 0;
   GetPanelHandleFromTabPage(panel, ctrlNamed(panel, "TAB"), 0, &a);
   ASSERT_GT(a, 0);
@@ -2111,6 +2180,70 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   closeNotebook(book, "OK");
 }
 
+// The Sorn connection label from the device menu ("drucken", "Schild Drucken": words 26 and
+// 983): an offset typed below 5 mm comes back as 5, a click on the font slide redraws the
+// preview at once, and "drucken" closes the page and, with no printer, writes the label as a
+// PDF into the data folder's Print folder (no desktop program opens it here).
+TEST_F(Session, TheSornLabelPageInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 26, 983)) << "no label item" << (shot("sorn-label-menu"), "");
+  const int panel = waitForShown("CLABEL");
+  ASSERT_GT(panel, 0) << "the label page is not shown" << describeShown();
+  shot("sorn-label");
+  checkLayout(panel, "sorn-label");
+  typeNumber(panel, "HOROFFSET", "3", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  const qxui::CanvasData *canvas =
+      qxui::findControl(panel, ctrlNamed(panel, "CANVAS"), nullptr)->as<qxui::CanvasData>();
+  ASSERT_FALSE(canvas->ops.empty());
+  const qxui::ImageRef before = canvas->ops.back().image;
+  QWidget *slide = qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "SIZE"));
+  ASSERT_NE(slide, nullptr);
+  clickOn(slide, QPoint(slide->width() * 9 / 10, slide->height() / 2));
+  double size = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(panel, ctrlNamed(panel, "SIZE"), &size);
+    return size > 130;
+  })) << "the font slide holds "
+      << size;
+  EXPECT_TRUE(waitFor([&] { return canvas->ops.back().image != before; })) << "the preview was not redrawn";
+  shot("sorn-label-larger");
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "OK")));
+    GTEST_SKIP() << "a printer exists: printing would show the print dialog";
+  }
+  // No desktop program may open the PDF while this session runs: an xdg-open that does
+  // nothing stands first on the path.
+  const std::string path = getenv("PATH") ? getenv("PATH") : "";
+  const fs::path bin = fs::path(data->path()) / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream open(bin / "xdg-open");
+    open << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "PRINTGDI")));
+  std::vector<fs::path> pdfs;
+  const bool written = waitFor([&] {
+    pdfs.clear();
+    std::error_code ec;
+    for (const auto &e : fs::recursive_directory_iterator(data->path(), ec))
+      if (e.path().extension() == ".pdf" && e.path().parent_path().filename() == "Print")
+        pdfs.push_back(e.path());
+    return !pdfs.empty();
+  });
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(written) << "no PDF in the Print folder" << describeShown();
+  EXPECT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(panel);
+    return !w || !w->isVisible();
+  })) << "drucken left the page open";
+}
+
 // Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
 // delay typed into it and taken with OK: the page shows it.
 TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
@@ -2127,14 +2260,8 @@ TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
   const int logic = tabPage(cconf, tab, 5);
   ASSERT_EQ(panelName(logic), "CLOGIC");
   clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
-  int popup = 0;
-  ASSERT_TRUE(waitFor([&] {
-    for (int p : shownPanels())
-      if (panelName(p) == "CLOGICT")
-        popup = p;
-    return popup > 0;
-  })) << "the delay popup is not shown"
-      << describeShown();
+  const int popup = waitForShown("CLOGICT");
+  ASSERT_GT(popup, 0) << "the delay popup is not shown" << describeShown();
   typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
   ASSERT_FALSE(HasFatalFailure());
   xdo({"key", "Tab"});

@@ -59,12 +59,16 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
               0);
 
   // Device A gets parameters of its own in several blocks, and access texts of its own.
-  sim->command("set 3 hold 2199 0x0802 5000");     // measurement: network form 2
-  sim->command("set 3 hold 2630 30");              // means: interval 30
-  sim->command("set 3 hold 2699 257 258 259");     // limits
-  sim->command("set 3 hold 3099 0x494C 0x4B4E");   // logic: path 1's ON text "LINK"
-  sim->command("set 3 hold 4143 600");             // logger: meter period 600
-  sim->command("set 3 hold 4405 0x0101");          // display 1
+  sim->command("set 3 hold 2199 0x0802 5000");   // measurement: network form 2
+  sim->command("set 3 hold 2630 30");            // means: interval 30
+  sim->command("set 3 hold 2699 257 258 259");   // limits
+  sim->command("set 3 hold 3099 0x494C 0x4B4E"); // logic: path 1's ON text "LINK"
+  sim->command("set 3 hold 4143 600");           // logger: meter period 600
+  // displays: a refresh of 2.5 s; display 1's first window shows meter 3
+  sim->command("set 3 hold 4401 0x1964");
+  sim->command("set 3 hold 4601 0x1964");
+  sim->command("set 3 hold 4405 0xFF1C");
+  sim->command("set 3 hold 4415 0xFF02");
   sim->command("set 3 hold 6199 256 272 314");     // Modbus image: U, I, F
   sim->command("set 3 hold 2299 0x7550 0x706D");   // slot 1 channel 1: "Pump"
   sim->command("set 3 hold 2094 0x6546 0x6465 0"); // description "Feed"

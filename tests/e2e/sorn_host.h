@@ -6,9 +6,14 @@
 // "system_hooks.h").
 #include "driver_host.h"
 
+#include "qxm/host/sprach.h"
+#include "qxm/host/startup.h"
+
 #include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -25,6 +30,51 @@ protected:
   int deviceType() const override { return 65288; }
   const char *driverFile() const override { return "SornSTreiber.so"; }
   const char *profile() const override { return "sorn"; }
+  int bar = 0, deviceMenu = 0; // the host window's menu bar and device menu of openWithDeviceMenu
+
+  void TearDown() override {
+    qxm::host::mainMenuHandle = 0;
+    DeviceHostTest::TearDown();
+  }
+  // The device found, the driver loaded under a host window (German words) whose menu bar
+  // takes the device's menu; the set not read yet.
+  void openWithDeviceMenu() {
+    using namespace qxm::host;
+    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    bar = NewMenuBar(hostPanel);
+    deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
+    mainPanel = hostPanel;
+    mainMenuHandle = bar;
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(systemBusInfo.count, 1);
+    ASSERT_EQ(deviceLoadDll(deviceType(), hostPanel, deviceMenu), 0);
+    ASSERT_EQ(DeviceNewDevice(deviceType(), FullAddr(0), systemBusInfo.entries[0].Version,
+                              systemBusInfo.entries[0].Description),
+              0);
+    BusIndex = 0;
+    DeviceSetDevice(deviceType(), FullAddr(0));
+  }
+  qxui::MenuBar &model() { return *qxui::findMenuBar(bar); }
+  static std::string constantOf(int menuBar, int item) {
+    char c[64] = "";
+    GetMenuBarAttribute(menuBar, item, ATTR_CONSTANT_NAME, c);
+    return c;
+  }
+  // The device menu's item at that path of constant names (0: none).
+  int item(std::initializer_list<const char *> path) {
+    int menu = deviceMenu, found = 0;
+    for (const char *name : path) {
+      found = 0;
+      for (int id : model().node(menu)->children)
+        if (constantOf(bar, id) == name)
+          found = id;
+      if (!found)
+        return 0;
+      menu = model().node(found)->subMenu;
+    }
+    return found;
+  }
   // The next installed popup is the login popup: name and password typed, then OK.
   void scriptLogin(const std::string &name, const std::string &password) {
     ui.script().act([name, password](qxui::test::Driver &d) {

@@ -29,49 +29,7 @@ namespace {
 
 class SornNotebook : public SornHostTest {
 protected:
-  int bar = 0, deviceMenu = 0;
-
-  // The device found, the driver loaded under a host window whose menu bar takes the menu.
-  void open() {
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    bar = NewMenuBar(hostPanel);
-    deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
-    mainPanel = hostPanel;
-    mainMenuHandle = bar;
-    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(systemBusInfo.count, 1);
-    ASSERT_EQ(deviceLoadDll(deviceType(), hostPanel, deviceMenu), 0);
-    ASSERT_EQ(DeviceNewDevice(deviceType(), FullAddr(0), systemBusInfo.entries[0].Version,
-                              systemBusInfo.entries[0].Description),
-              0);
-    BusIndex = 0;
-    DeviceSetDevice(deviceType(), FullAddr(0));
-  }
-  void TearDown() override {
-    mainMenuHandle = 0;
-    SornHostTest::TearDown();
-  }
-
-  qxui::MenuBar &model() { return *qxui::findMenuBar(bar); }
-  static std::string constantOf(int menuBar, int item) {
-    char c[64] = "";
-    GetMenuBarAttribute(menuBar, item, ATTR_CONSTANT_NAME, c);
-    return c;
-  }
-  int item(std::initializer_list<const char *> path) {
-    int menu = deviceMenu, found = 0;
-    for (const char *name : path) {
-      found = 0;
-      for (int id : model().node(menu)->children)
-        if (constantOf(bar, id) == name)
-          found = id;
-      if (!found)
-        return 0;
-      menu = model().node(found)->subMenu;
-    }
-    return found;
-  }
+  void open() { openWithDeviceMenu(); }
   void confirmNext() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   }

@@ -109,29 +109,18 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
       // A voltage field shows the analog outputs and the limits again.
       {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
-      {"logic, invert",
-       kv::cmCLOGIC,
-       n.clogic,
-       50,
-       {"clogicInvertLogic", "clogicGetConfigFromPanel 50", "clogicSetConfigToPanel"}},
-      {"logic, output follow-up",
-       kv::cmCLOGIC,
-       n.clogic,
-       51,
-       {"clogicGetFollow 51", "clogicGetConfigFromPanel 51", "clogicSetConfigToPanel"}},
-      {"logic, next path", kv::cmCLOGIC, n.clogic, 52, {"clogicIncIndex", "clogicSetConfigToPanel"}},
-      {"logic, previous path", kv::cmCLOGIC, n.clogic, 53, {"clogicDecIndex", "clogicSetConfigToPanel"}},
+      // The logic page's take-over has the digital-output pages follow; stepping takes nothing.
+      {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {"cdoutSetConfigToPanel -1"}},
+      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {"cdoutSetConfigToPanel -1"}},
+      {"logic, next path", kv::cmCLOGIC, n.clogic, 52, {}},
+      {"logic, previous path", kv::cmCLOGIC, n.clogic, 53, {}},
       {"logger", kv::cmCLOGGER, n.clogger, c, {"cloggerGetConfigFromPanel 40", "cloggerSetConfigToPanel"}},
       {"logger meters",
        kv::cmCLOGMETER,
        n.clogmeter,
        c,
        {"clogmeterGetConfigFromPanel 40", "clogmeterSetConfigToPanel", "cloggerSetConfigToPanel"}},
-      {"display page 2",
-       kv::cmCDISPLAY,
-       n.display[1],
-       c,
-       {"cdisplayGetConfigFromPanel 40", "cdisplaySetConfigToPanel 2"}},
+      {"display page 2", kv::cmCDISPLAY, n.display[1], c, {}},
       {"analog output, slot 1",
        kv::cmCANOUT,
        n.slot[0],
@@ -198,17 +187,12 @@ TEST_F(Callbacks, ALogicPathButtonShowsThatPathOnTheLogicTab) {
   ids.set(CDISTURB_L17, 116);
   ids.set(CDISTURB_L32, 131);
   EasyTab_SetAttribute(r.notebook.cconf, tab(r), EASYTAB_ATTR_ACTIVE_PANEL, r.notebook.cdisturb);
-  int activeWhenShown = 0;
-  kv::standinLog().hook = [&](const std::string &call, kv::DeviceConfig *rec) {
-    if (call == "clogicSetConfigToPanel")
-      activeWhenShown = rec->page.logicIndex;
-    return 0;
-  };
   kv::cmCDISTURB(r.notebook.cdisturb, 116, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(r.page.logicIndex, 16);
-  EXPECT_EQ(activeWhenShown, 16);
+  int shown = 0;
+  GetCtrlVal(r.notebook.clogic, CLOGIC_LS, &shown);
+  EXPECT_EQ(shown, 17);
   EXPECT_EQ(active(r), r.notebook.clogic);
-  EXPECT_EQ(takeCalls(), Strings{"clogicSetConfigToPanel"});
   kv::cmCDISTURB(r.notebook.cdisturb, 131, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(r.page.logicIndex, 31);
   takeCalls();
@@ -233,14 +217,16 @@ TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice
   ui.pass();
   EXPECT_EQ(r.page.limitRow, 4);
   EXPECT_EQ(takeCalls(), Strings{});
-  // Column 1: the quantity menu at the mouse, then the logic checked against the limits.
+  // Column 1: the quantity menu at the mouse, then the logic checked against the limits: an
+  // input naming a limit no longer valid is not in use any more.
+  r.p.logic.input2[3] = 2;
   doubleClickOn(1, 64);
   ui.pass();
   EXPECT_EQ(r.page.limitRow, 63);
   EXPECT_EQ(r.page.menuLeft, 120);
   EXPECT_EQ(r.page.menuTop, 45);
-  EXPECT_EQ(takeCalls(), (Strings{"climitMenuMeasType", "climitSetConfigToPanel", "clogicCheckValidLimits",
-                                  "clogicCheckLimits", "clogicSetConfigToPanel"}));
+  EXPECT_EQ(takeCalls(), (Strings{"climitMenuMeasType", "climitSetConfigToPanel"}));
+  EXPECT_EQ(r.p.logic.input2[3], kv::kSourceZero);
   // The device removed while the quantity menu is open: nothing after the menu.
   kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) {
     if (call == "climitMenuMeasType")

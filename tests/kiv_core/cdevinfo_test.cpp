@@ -368,8 +368,7 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   EXPECT_EQ(r->p.meas.ctPrimary, 30.0f);
   EXPECT_EQ(r->p.meas.ctSecondary, 3.0f);
   EXPECT_EQ(r->p.meas.iRange, 3.6f);
-  EXPECT_EQ(takeCalls(), (Strings{"clogicCheckDigitalInputs", "clogicSetConfigToPanel", "cloggerCheckLimits",
-                                  "cloggerSetConfigToPanel"}));
+  EXPECT_EQ(takeCalls(), (Strings{"cloggerCheckLimits", "cloggerSetConfigToPanel"}));
   // The description keeps 47 characters.
   ResetTextBox(panel, CDEVINFO_DESCR, std::string(60, 'd').c_str());
   kv::cdevinfoGetModuleInfoFromPanel(r, -1);

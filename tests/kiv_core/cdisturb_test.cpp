@@ -187,8 +187,8 @@ TEST_F(CdisturbPage, ACommitShowsTheRecordOnEveryControl) {
       {"nothing, 16 bits, UNE only", 0, 0x80, 0x80, 0, 0, 0, {0x80, 0xFF}},
       {"endless", 1, 1, 0xFF, 1, 0, 1, {0xFF, 0xFF}},
   };
-  r->p.logic.flags[16] = 0x20;
-  r->p.logic.flags[0] = 0xDF;
+  r->p.logic.follow[16] = 0x20;
+  r->p.logic.follow[0] = 0xDF;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     r->p.disturb = kv::KivDisturbBlock{};
@@ -294,13 +294,13 @@ TEST_F(CdisturbPage, TheShownSetAndTheLogicPagesTakeOverFillThePage) {
   EXPECT_EQ(signalBytes(page), (std::vector<int>{0xFF, 0xFF}));
   EXPECT_EQ(val(page, CDISTURB_DATA1), 1);
   EXPECT_EQ(pathBoxes(page), std::vector<int>{});
-  r->p.logic.flags[4] = 0x20;
+  r->p.logic.follow[4] = 0x20;
   r->p.disturb.signalBits[1] = 0x01;
   kv::configSetParsToPanel(r, nullptr, kv::kOwnVersion);
   EXPECT_EQ(pathBoxes(page), std::vector<int>{5});
   EXPECT_EQ(signalBytes(page), (std::vector<int>{0xFF, 0x01}));
-  r->p.logic.flags[4] = 0;
-  r->p.logic.flags[7] = 0x20;
+  r->p.logic.follow[4] = 0;
+  r->p.logic.follow[7] = 0x20;
   kv::cmCLOGIC(r->notebook.clogic, 40, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(pathBoxes(page), std::vector<int>{8});
 }

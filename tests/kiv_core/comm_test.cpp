@@ -307,10 +307,10 @@ TEST_F(Comm, TheQuantityMenuChecksTheCurrentWordAndMapsTheChoice) {
   // U1N is checked; choosing IR1 stores 0x2806; dismissed, the slot stays.
   int checked = 0, ir1 = 0;
   kv::cregisterInitMenu(r, 0x0102);
-  const kv::KivMeasTypeMenu &m = r->page.measMenu;
-  GetMenuBarAttribute(m.menuBar, m.basicItems[1], ATTR_CHECKED, &checked);
+  const auto &m = r->page.measMenu;
+  GetMenuBarAttribute(m.menuBar, m.items[0][1], ATTR_CHECKED, &checked);
   EXPECT_EQ(checked, 1);
-  ir1 = m.symmItems[3];
+  ir1 = m.items[3][3];
   ASSERT_GT(ir1, 0);
   EXPECT_EQ(kv::cregisterGetMeasTypeFromMenu(r, ir1), 0x2806);
   EXPECT_EQ(kv::cregisterGetMeasTypeFromMenu(r, m.noneItem), 0);
@@ -321,6 +321,27 @@ TEST_F(Comm, TheQuantityMenuChecksTheCurrentWordAndMapsTheChoice) {
   ui.commit(p, CFLOAT_MEASTYPES);
   EXPECT_EQ(r->p.floats.words[0], 0x2806);
   EXPECT_TRUE(ui.script().empty());
+
+  // The two mean groups share their word, told apart by " t1" and " t2"; an item exists for
+  // a configured entry only, its code two apart from its neighbour's like every other word.
+  r->p.mean.group[0] = {};
+  r->p.mean.group[1] = {};
+  r->p.mean.group[0].type[1] = 1;
+  r->p.mean.group[0].offset[1] = 0x02; // U1N
+  ASSERT_GE(kv::cregisterInitMenu(r, 0x0D02), 0);
+  const auto &means = r->page.measMenu;
+  for (const auto &[group, text] : {std::pair{1, "Mittelwerte t1"}, std::pair{2, "Mittelwerte t2"}}) {
+    char label[64] = "";
+    ASSERT_GT(means.entry[static_cast<std::size_t>(group)], 0);
+    GetMenuBarAttribute(means.menuBar, means.entry[static_cast<std::size_t>(group)], ATTR_ITEM_NAME, label);
+    EXPECT_STREQ(label, text);
+  }
+  EXPECT_EQ(means.items[1][0], -1);
+  ASSERT_GT(means.items[1][1], 0);
+  EXPECT_EQ(kv::cregisterGetMeasTypeFromMenu(r, means.items[1][1]), 0x0D02);
+  GetMenuBarAttribute(means.menuBar, means.items[1][1], ATTR_CHECKED, &checked);
+  EXPECT_EQ(checked, 1);
+  EXPECT_EQ(kv::cregisterGetMeasTypeFromMenu(r, means.entry[1]), -1);
 }
 
 TEST_F(Comm, ThePopupsFitTheScreen) {

@@ -82,7 +82,9 @@ TEST_F(Defaults, EveryBlockOfANewRecordHoldsItsDeliveryValue) {
                         {1344 + 1376, 0x80, 1},
                         {1344 + 1472, 1, 2},
                         {1344 + 1536 + 62, 1, 2},
-                        {1344 + 1632, 0, 2},
+                        // the reset source limit 1 went to constant 0 when the logic page showed it:
+                        // the device has no valid limit
+                        {1344 + 1632, 254, 2},
                         // logger
                         {2978, 0x0070, 2},
                         {2980, 3000, 2},
@@ -124,7 +126,9 @@ TEST_F(Defaults, EveryBlockOfANewRecordHoldsItsDeliveryValue) {
   for (int i = 0; i < 7; ++i)
     EXPECT_EQ(str(b, 78 + 20 * i, 20), texts[i]) << i;
   EXPECT_EQ(str(b, 1344, 20), "ON");
-  EXPECT_EQ(str(b, 1344 + 20, 20), "OFF");
+  EXPECT_EQ(str(b, 1344 + 20, 20), "ON");
+  EXPECT_EQ(str(b, 1344 + 640, 20), "OFF");
+  EXPECT_EQ(str(b, 1344 + 640 + 620, 20), "OFF");
   EXPECT_EQ(str(b, 428, 20), "I/O 1 C1");
   EXPECT_EQ(str(b, 428 + 200, 20), "I/O 4 C2");
   // Ethernet and the record's own state

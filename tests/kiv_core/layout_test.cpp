@@ -11,6 +11,9 @@
 namespace kivtest {
 namespace {
 
+// A display's settings as the register image they begin with.
+std::uint8_t *imageOf(qxm::kiv::KivDisplaySettings &d) { return reinterpret_cast<std::uint8_t *>(&d); }
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -88,11 +91,11 @@ void fill(kv::DeviceConfig &r) {
   std::strcpy(r.p.io[2].descr[1], "Pump");
   r.p.limits.upper[63] = -5;
   r.p.meters.tariffMask = 0x0F0;
-  std::strcpy(r.p.logic.text[63], "LAST");
+  std::strcpy(r.p.logic.offText[31], "LAST");
   r.p.logger.block.meterPeriod = 600;
-  r.p.displays.display[0].image[52] = 0x11;
-  r.p.displays.display[0].image[54] = 0x22;
-  r.p.displays.display[1].image[313] = 0x33;
+  imageOf(r.p.displays.display[0])[52] = 0x11;
+  imageOf(r.p.displays.display[0])[54] = 0x22;
+  imageOf(r.p.displays.display[1])[313] = 0x33;
   r.p.floats.words[59] = 0xBEEF;
   r.p.writeProtection = 1;
   std::strcpy(r.p.description, "Round trip");
@@ -113,7 +116,7 @@ TEST_F(Layout, ARecordTravelsThroughABufferAndBack) {
   EXPECT_EQ(std::memcmp(&a.p.meas, &b.p.meas, sizeof a.p.meas), 0);
   EXPECT_STREQ(b.p.io[2].descr[1], "Pump");
   EXPECT_EQ(b.p.floats.words[59], 0xBEEF);
-  EXPECT_EQ(b.p.displays.display[1].image[313], 0x33);
+  EXPECT_EQ(imageOf(b.p.displays.display[1])[313], 0x33);
   // display 1's row leaves out image byte 53
   EXPECT_EQ(static_cast<unsigned char>(one[3084 + 52]), 0x11);
   EXPECT_EQ(static_cast<unsigned char>(one[3084 + 53]), 0x22);
@@ -124,7 +127,7 @@ TEST_F(Layout, AnOldSetIsReadOnlyAsFarAsItGoes) {
   kv::DeviceConfig &a = addDevice(0x10005);
   kv::DeviceConfig &b = addDevice(0x10006);
   fill(a);
-  b.p.displays.display[1].image[1] = 99;
+  imageOf(b.p.displays.display[1])[1] = 99;
   b.p.floats.words[0] = 7;
   std::vector<char> full(kv::kFullSetBytes);
   kv::configSetParsToBuffer(&a, full.data(), kv::kOwnVersion);
@@ -133,9 +136,9 @@ TEST_F(Layout, AnOldSetIsReadOnlyAsFarAsItGoes) {
   old.shrink_to_fit();
   deviceSetDevice(0x10006);
   deviceSetParsToPanel(1, 0, old.data(), 1.17f);
-  EXPECT_EQ(b.p.displays.display[1].image[1], 99); // display 2 keeps its settings
-  EXPECT_EQ(b.p.floats.words[0], 0);               // the Modbus image takes its defaults
-  EXPECT_EQ(b.p.displays.display[0].image[52], 0x11);
+  EXPECT_EQ(imageOf(b.p.displays.display[1])[1], 99); // display 2 keeps its settings
+  EXPECT_EQ(b.p.floats.words[0], 0);                  // the Modbus image takes its defaults
+  EXPECT_EQ(imageOf(b.p.displays.display[0])[52], 0x11);
   EXPECT_STREQ(b.p.description, "Round trip");
   // and an old set is written as far as it goes
   std::vector<char> out(kv::kOldSetBytes);

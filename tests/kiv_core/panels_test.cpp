@@ -85,7 +85,7 @@ TEST_F(KivPanels, EveryDescriptionIsSoundAndTheIdsAreTheGeneratedConstants) {
       {usbtestPanel(), "ERRLIST", USBTEST_ID_ERRLIST, 6},
       {usbtestPanel(), "TEXTMSG", USBTEST_ID_TEXTMSG, 7},
       {usbtestPanel(), "TEXTMSG_2", USBTEST_ID_TEXTMSG_2, 8},
-      {cdisplayPanel(), "DISPLAYTYPE", CDISPLAY_ID_DISPLAYTYPE, 2},
+      {cdisplayPanel(), "DISPLAYTYPE", CDISPLAY_ID_DISPLAYTYPE, 57},
   };
   for (const auto &r : rows) {
     EXPECT_EQ(controlId(r.panel, r.name), r.constant) << r.name;

@@ -78,7 +78,7 @@ TEST_F(KivScreens, DeviceInformationAndDisturbanceRecorderPages) {
   std::memcpy(static_cast<void *>(&r.p.ident), ident, sizeof ident);
   ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
   for (int path : {0, 5, 17, 31})
-    r.p.logic.flags[path] = 0x20;
+    r.p.logic.follow[path] = 0x20;
   r.p.disturb.active[0] = 1;
   r.p.disturb.mode = 1;
   r.p.disturb.pretrigger[1] = 2;
@@ -146,6 +146,61 @@ TEST_F(KivScreens, AccessClockAndCommunicationPanels) {
   EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
                        r.notebook.slot[kv::CFLOAT]);
   shot(r.notebook.cconf, "kiv_cconf_cfloat");
+}
+
+} // namespace
+} // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+// The logic page on path 1 (limit 1 and a state input into AND, relay 1, texts, the recorder
+// and a list entry) and both display pages (a meter window, a user page of small letters).
+TEST_F(KivScreens, LogicAndDisplayPages) {
+  device().fullProfile(5);
+  device().reg(4) = 0x00FB; // with the disturbance recorder
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  ASSERT_EQ(kv::configReadParsFromDevice(&r), 0);
+  r.p.meas.netForm = 4;
+  r.p.limits.type[0] = 1;
+  r.p.limits.offset[0] = 2;
+  const std::uint16_t stateInput = 0x114;
+  std::memcpy(r.p.io[2].channels + 12, &stateInput, 2); // slot 3, channel 1: a state input
+  kv::KivLogicBlock &l = r.p.logic;
+  l.input1[0] = 0;
+  l.input2[0] = kv::kSourceDin + 6;
+  l.quittSource = kv::kSourceBus + 2;
+  l.input3[0] = kv::kSourceOne;
+  l.follow[0] = kv::kFollowRel1 | kv::kFollowEv | kv::kFollowDist;
+  l.follow[6] = kv::kFollowRel2;
+  l.output[4] = 10;
+  l.follow[4] = kv::kFollowDout;
+  l.delayOn[0] = 1500;
+  std::strcpy(l.onText[0], "Pumpe an");
+  std::strcpy(l.offText[0], "Pumpe aus");
+  for (kv::KivDisplaySettings &d : r.p.displays.display) {
+    kv::cdisplaySetDefaults(d);
+    d.netzform = 4;
+  }
+  kv::KivDisplaySettings &d = r.p.displays.display[0];
+  d.refRate = 25;
+  d.utc = 60;
+  d.actWin[0] = kv::kWinMeters;
+  d.measVals[0] = 2;
+  d.zeile[0][0] = {1, 2};
+  d.zeile[0][1] = {1, 4};
+  kv::configUpdateLanguage(&r);
+  kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
+  kv::configDisplayPanel(&r);
+  const int tab = r.notebook.slot[kv::KIV_TAB_CONTROL];
+  EasyTab_SetAttribute(r.notebook.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, r.notebook.clogic);
+  shot(r.notebook.cconf, "kiv_cconf_clogic");
+  shot(r.notebook.clogic, "kiv_clogic");
+  for (int k = 0; k < 2; ++k) {
+    EasyTab_SetAttribute(r.notebook.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, r.notebook.display[k]);
+    shot(r.notebook.display[k], k == 0 ? "kiv_cdisplay1" : "kiv_cdisplay2");
+  }
+  shot(r.notebook.cconf, "kiv_cconf_cdisplay2");
 }
 
 } // namespace

@@ -165,6 +165,18 @@ TEST_F(KivSim, TheFullProfileIsReadInTheFixedOrder) {
       continue;
     if (i >= 300 && i < 428) // the means
       continue;
+    // The logic page shows the reset source limit 1 as constant 0 on a device without a valid
+    // limit (and the record takes what it shows).
+    if (i == 1344 + 1632 && read[static_cast<std::size_t>(i)] == '\xFE') {
+      EXPECT_EQ(delivery[static_cast<std::size_t>(i)], 0);
+      continue;
+    }
+    // The display check brings the delivered refresh interval of 10 s to the 5 s a display
+    // takes.
+    if ((i == 3084 + 3 || i == 3397 + 3) && read[static_cast<std::size_t>(i)] == 50) {
+      EXPECT_EQ(delivery[static_cast<std::size_t>(i)], 100);
+      continue;
+    }
     ASSERT_EQ(read[static_cast<std::size_t>(i)], delivery[static_cast<std::size_t>(i)]) << "byte " << i;
   }
 }

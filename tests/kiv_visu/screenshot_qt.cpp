@@ -248,12 +248,12 @@ namespace {
 TEST_F(KivVisuScreens, LogicPage) {
   device().fullProfile(5);
   kv::KivLogicBlock logic;
-  std::strcpy(logic.text[0], "Pumpe an");
-  std::strcpy(logic.text[1], "Pumpe aus");
-  std::memcpy(logic.text[62], "ABCDEFGHIJKLMNOPQRST", 20);
-  logic.flags[0] = 0x5;
-  logic.flags[2] = 0x4;
-  logic.flags[31] = 0x5;
+  std::strcpy(logic.onText[0], "Pumpe an");
+  std::strcpy(logic.offText[0], "Pumpe aus");
+  std::memcpy(logic.onText[31], "ABCDEFGHIJKLMNOPQRST", 20);
+  logic.state[0] = 0x5;
+  logic.state[2] = 0x4;
+  logic.state[31] = 0x5;
   device().set(3100, &logic, sizeof logic);
   const std::uint32_t words[3] = {0x80010005u, 0x80000001u, 0x1u};
   device().set(3919, words, sizeof words);

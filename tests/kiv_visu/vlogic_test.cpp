@@ -38,15 +38,15 @@ protected:
     // Path texts and flags: path 1 alarm and acknowledgement, path 3 alarm only, path 32 alarm
     // with a text of exactly 20 characters.
     kv::KivLogicBlock logic;
-    std::strcpy(logic.text[0], "Pumpe an");
-    std::strcpy(logic.text[1], "Pumpe aus");
-    std::strcpy(logic.text[4], "Tor offen");
-    std::strcpy(logic.text[5], "Tor zu");
-    std::memcpy(logic.text[62], "ABCDEFGHIJKLMNOPQRST", 20);
-    std::strcpy(logic.text[63], "aus");
-    logic.flags[0] = 0x5;
-    logic.flags[2] = 0x4;
-    logic.flags[31] = 0x4;
+    std::strcpy(logic.onText[0], "Pumpe an");
+    std::strcpy(logic.offText[0], "Pumpe aus");
+    std::strcpy(logic.onText[2], "Tor offen");
+    std::strcpy(logic.offText[2], "Tor zu");
+    std::memcpy(logic.onText[31], "ABCDEFGHIJKLMNOPQRST", 20);
+    std::strcpy(logic.offText[31], "aus");
+    logic.state[0] = 0x5;
+    logic.state[2] = 0x4;
+    logic.state[31] = 0x4;
     device().set(3100, &logic, sizeof logic);
     states(0x80000005u, 0x80000004u, 0x1u);
     r = &addDevice(kAddr);

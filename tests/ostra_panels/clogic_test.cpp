@@ -17,6 +17,7 @@
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ostra_logic/logic.h"
 #include "qxm/ui/constants.h"
+#include "qxm/ui/model.h"
 #include "qxm/ui/testdriver.h"
 
 namespace {
@@ -239,6 +240,29 @@ TEST_F(LogicPanels, PopupsWithTheirParentAndTheirFit) {
   EXPECT_EQ(v, 2);
   EXPECT_EQ(label(o, CLOGICOUT_OK), "__OK");
   EXPECT_EQ(text(o, CLOGICOUT_STRTITLE), "Logik-Ausg\xE4nge");
+  DiscardPanel(host);
+}
+
+// Built at the design size, no control of a popup reaches past its edge (a frame that did
+// lost its right border line to it).
+TEST_F(LogicPanels, EveryControlOfThePopupsLiesInsideIt) {
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  for (const auto &[name, build] : {std::pair{"CLOGICT", &BuildCLOGICT}, std::pair{"CLOGICOUT", &BuildCLOGICOUT}}) {
+    SCOPED_TRACE(name);
+    const int p = build(host);
+    ASSERT_GT(p, 0);
+    int width = 0, height = 0;
+    GetPanelAttribute(p, ATTR_WIDTH, &width);
+    GetPanelAttribute(p, ATTR_HEIGHT, &height);
+    for (const qxui::Control &c : qxui::findPanel(p)->controls) {
+      if (!c.live())
+        continue;
+      std::string constant;
+      GetCtrlAttribute(p, c.id, ATTR_CONSTANT_NAME, &constant);
+      EXPECT_LE(c.left + c.width, width) << constant;
+      EXPECT_LE(c.top + c.height, height) << constant;
+    }
+  }
   DiscardPanel(host);
 }
 

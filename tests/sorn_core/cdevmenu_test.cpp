@@ -4,7 +4,7 @@
 
 #include <qxm/sorn/core/cdevmenu.h>
 #include <qxm/sorn/core/notebook.h>
-#include <qxm/sorn/pages/ctrim.h>
+#include <qxm/sorn/pages/clabel.h>
 #include <qxm/ui/model.h>
 
 #include <functional>
@@ -33,7 +33,6 @@ protected:
     ASSERT_GT(sn::cdevmenuInit(hostMenu), 0);
   }
   void TearDown() override {
-    sn::clabelTestSetOpened(0);
     Core::TearDown();
     DiscardPanel(hostPanel);
   }
@@ -102,7 +101,10 @@ TEST_F(Menu, PopupDimsWhatTheVariantLacks) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " flags " << c.flags << " label " << c.labelOpen);
     r.deviceId = c.type;
     r.p.hw.hwFlags = static_cast<std::uint16_t>(c.flags);
-    sn::clabelTestSetOpened(c.labelOpen);
+    if (c.labelOpen)
+      ASSERT_EQ(sn::clabelDisplayPanel(r), 0);
+    else
+      sn::clabelHidePanel(r);
     ui.script().dismissPopupMenu();
     deviceSetDevice(kA);
     devicePopupMenu(hostPanel, 10, 10);
@@ -181,6 +183,43 @@ TEST_F(Menu, DeliveryStateWithACancelledLoginReportsOneAndWritesNothing) {
   for (const std::string &request : device().takeLog())
     EXPECT_NE(request.rfind("W ", 0), 0u) << request;
   EXPECT_EQ(errorReports(), std::vector<std::string>{"ErrorMessage(2,65288," + std::to_string(kA) + ",1)"});
+}
+
+// "Schild Drucken" opens the label page of the menu's device and is dimmed on every device's
+// menu while that page is open. Closing the device's configuration with the page open discards
+// it and makes the item usable again; discarding another device's closed page does not. A page
+// that cannot be built is reported and leaves the item usable.
+TEST_F(Menu, ThePrintLabelItemWhileALabelPageIsOpen) {
+  constexpr int kB = 0x10006;
+  sn::DeviceConfig &a = addDevice(kA);
+  sn::DeviceConfig &b = addDevice(kB, "B");
+  const auto labelDimmedOn = [&](int addr) {
+    deviceSetDevice(addr);
+    ui.script().dismissPopupMenu();
+    devicePopupMenu(hostPanel, 10, 10);
+    return dimmed(sn::SORNS_DEV_PRINT_PRTLABEL);
+  };
+  popup(kB, sn::SORNS_DEV_PRINT_PRTLABEL);
+  ASSERT_GT(b.panel(sn::SLOT_CLABEL), 0);
+  sn::clabelHidePanel(b);
+  popup(kA, sn::SORNS_DEV_PRINT_PRTLABEL);
+  ASSERT_GT(a.panel(sn::SLOT_CLABEL), 0);
+  EXPECT_EQ(sn::clabelIsPanelOpened(), 1);
+  EXPECT_EQ(labelDimmedOn(kB), 1);
+  EXPECT_EQ(labelDimmedOn(kA), 1);
+  sn::configClose(b, 1);
+  EXPECT_EQ(labelDimmedOn(kB), 1);
+  sn::configClose(a, 1);
+  EXPECT_EQ(a.panel(sn::SLOT_CLABEL), -1);
+  EXPECT_EQ(labelDimmedOn(kB), 0);
+
+  a.panel(sn::SLOT_PARENT) = 9999; // no such panel: the build fails
+  hostCalls().clear();
+  popup(kA, sn::SORNS_DEV_PRINT_PRTLABEL);
+  EXPECT_EQ(a.panel(sn::SLOT_CLABEL), -1);
+  EXPECT_EQ(errorReports(), std::vector<std::string>{"ErrorMessage(1,65288," + std::to_string(kA) + "," +
+                                                     std::to_string(UIEInvalidPanel) + ")"});
+  EXPECT_EQ(labelDimmedOn(kB), 0);
 }
 
 } // namespace

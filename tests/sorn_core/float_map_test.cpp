@@ -61,8 +61,8 @@ protected:
     if (code < 0)
       ui.script().dismissPopupMenu();
     else
-      ui.script().choosePopupMenuItem(code == 0 ? r->floatPage.floatNoneItem
-                                                : r->floatPage.floatBasicItems[static_cast<std::size_t>(code - 256)]);
+      ui.script().choosePopupMenuItem(code == 0 ? r->floatPage.menu.noneItem
+                                                : r->floatPage.menu.items[0][static_cast<std::size_t>(code - 256)]);
     SetCtrlIndex(page, sn::CFLOAT_MEASTYPES, rowIndex);
     ui.commit(page, sn::CFLOAT_MEASTYPES);
     EXPECT_TRUE(ui.script().empty());
@@ -114,11 +114,11 @@ TEST_F(FloatMap, ThePopupStoresTheChoiceAndACancelOnlySelectsTheRow) {
   // The current quantity carries the check mark, no other item does.
   ASSERT_GE(sn::cregisterInitMenu(*r, kP), 0);
   for (int i = 0; i < sn::kFloatMenuSlots; ++i) {
-    const int item = r->floatPage.floatBasicItems[static_cast<std::size_t>(i)];
+    const int item = r->floatPage.menu.items[0][static_cast<std::size_t>(i)];
     if (item <= 0)
       continue;
     int checked = -1;
-    GetMenuBarAttribute(r->floatPage.floatMenuBar, item, ATTR_CHECKED, &checked);
+    GetMenuBarAttribute(r->floatPage.menu.menuBar, item, ATTR_CHECKED, &checked);
     EXPECT_EQ(checked, i == 13 ? 1 : 0) << i;
   }
 
@@ -137,22 +137,22 @@ TEST_F(FloatMap, ThePopupStoresTheChoiceAndACancelOnlySelectsTheRow) {
 
 TEST_F(FloatMap, TheMenuOffersWhatTheNetworkFormProvidesAndNothingWithoutItsWords) {
   ASSERT_GE(sn::cregisterInitMenu(*r, 0), 0);
-  EXPECT_GT(r->floatPage.floatBasicItems[4], 0); // U12 on four wires
+  EXPECT_GT(r->floatPage.menu.items[0][4], 0); // U12 on four wires
   for (int i = 49; i < sn::kFloatMenuSlots; ++i)
-    EXPECT_EQ(r->floatPage.floatBasicItems[static_cast<std::size_t>(i)], -1) << i;
+    EXPECT_EQ(r->floatPage.menu.items[0][static_cast<std::size_t>(i)], -1) << i;
   std::string constant;
-  GetMenuBarAttribute(r->floatPage.floatMenuBar, r->floatPage.floatBasicItems[13], ATTR_CONSTANT_NAME, &constant);
+  GetMenuBarAttribute(r->floatPage.menu.menuBar, r->floatPage.menu.items[0][13], ATTR_CONSTANT_NAME, &constant);
   EXPECT_EQ(constant, "P");
-  EXPECT_EQ(sn::cregisterGetMeasTypeFromMenu(*r, r->floatPage.floatNoneItem), 0);
-  EXPECT_EQ(sn::cregisterGetMeasTypeFromMenu(*r, r->floatPage.floatBasicGroupItem), -1);
+  EXPECT_EQ(sn::cregisterGetMeasTypeFromMenu(*r, r->floatPage.menu.noneItem), 0);
+  EXPECT_EQ(sn::cregisterGetMeasTypeFromMenu(*r, r->floatPage.menu.entry[0]), -1);
   EXPECT_EQ(sn::cregisterGetMeasTypeFromMenu(*r, 0), -1);
 
   r->p.meas.netzform = 0; // one wire: no line-to-line voltage
   ASSERT_GE(sn::cregisterInitMenu(*r, 0), 0);
-  EXPECT_EQ(r->floatPage.floatBasicItems[4], -1);
+  EXPECT_EQ(r->floatPage.menu.items[0][4], -1);
   int offered = 0;
   for (int i = 0; i < sn::kFloatMenuSlots; ++i)
-    if (r->floatPage.floatBasicItems[static_cast<std::size_t>(i)] > 0) {
+    if (r->floatPage.menu.items[0][static_cast<std::size_t>(i)] > 0) {
       ++offered;
       EXPECT_EQ(sn::meastypeBaseValueIsValid(0, i, sn::meastypeView(*r).firmware), 1) << i;
     }
@@ -160,8 +160,8 @@ TEST_F(FloatMap, TheMenuOffersWhatTheNetworkFormProvidesAndNothingWithoutItsWord
 
   hostWords().erase(124);
   EXPECT_EQ(sn::cregisterInitMenu(*r, 0), 0);
-  EXPECT_EQ(r->floatPage.floatNoneItem, -1);
-  EXPECT_EQ(r->floatPage.floatBasicItems[1], -1);
+  EXPECT_EQ(r->floatPage.menu.noneItem, -1);
+  EXPECT_EQ(r->floatPage.menu.items[0][1], -1);
   ui.script().dismissPopupMenu();
   sn::cregisterRunMeasTypePopupMenu(*r, 0);
   EXPECT_EQ(r->p.floatMap.floatMap[0], 0xFF);

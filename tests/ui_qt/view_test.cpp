@@ -35,6 +35,7 @@
 #include "demo.h"
 #include "qttest.h"
 #include "qxm/captionfit.h"
+#include "qxm/print_sandbox.h"
 #include "qxm/ui/kinddata.h"
 #include "qxm/ui/model.h"
 #include "qxm/ui/qtview.h"
@@ -69,20 +70,9 @@ template <class W> W *shownWidget(int panel, int control) {
   return qobject_cast<W *>(qv::controlWidget(panel, control));
 }
 
-// A data folder of its own and no desktop opener (PATH empty) while printing runs.
-struct PrintSandbox {
-  fs::path data = fs::temp_directory_path() / ("qxm-qt-print-" + std::to_string(getpid()));
-  std::string savedPath = getenv("PATH") ? getenv("PATH") : "";
-  PrintSandbox() {
-    fs::remove_all(data);
-    setenv("QXM_DATA_DIR", data.c_str(), 1);
-    setenv("PATH", "/nonexistent", 1);
-  }
-  ~PrintSandbox() {
-    setenv("PATH", savedPath.c_str(), 1);
-    unsetenv("QXM_DATA_DIR");
-    fs::remove_all(data);
-  }
+// A data folder of its own and no desktop opener while printing runs.
+struct PrintSandbox : qxm::test::PrintSandbox {
+  PrintSandbox() : qxm::test::PrintSandbox("qxm-qt-print") {}
 };
 
 // Screenshots of each platform (offscreen, xcb under Xvfb) in a folder of their own.

@@ -41,20 +41,6 @@ void setText(char *field, std::size_t size, const char *text) {
   std::memcpy(field, text, strnlen(text, size - 1));
 }
 
-void displayDefaults(KivDisplaySettings &d) {
-  d = KivDisplaySettings{};
-  std::uint8_t *b = d.image;
-  b[1] = 31;
-  b[2] = b[3] = 100;
-  b[8] = 4;
-  b[9] = 30;
-  std::memset(b + 10, 255, 40);
-  for (int i = 0; i < 10; ++i) {
-    const std::uint16_t w = 38;
-    std::memcpy(b + 54 + 2 * i, &w, 2);
-  }
-}
-
 } // namespace
 
 void configSetModulesDefaultPars(DeviceConfig *record, const std::uint8_t *ident, int mask) {
@@ -96,11 +82,11 @@ void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident) {
   for (KivMeanGroup &g : p.mean.group)
     g.interval = 1;
   for (int i = 0; i < kLogicPaths; ++i) {
-    setText(p.logic.text[2 * i], 20, "ON");
-    setText(p.logic.text[2 * i + 1], 20, "OFF");
-    p.logic.input[0][i] = p.logic.input[1][i] = p.logic.input[2][i] = 254;
-    p.logic.operation[i] = 0x80;
-    p.logic.onDelay[i] = p.logic.offDelay[i] = 1;
+    setText(p.logic.onText[i], kLogicTextSize, "ON");
+    setText(p.logic.offText[i], kLogicTextSize, "OFF");
+    p.logic.input1[i] = p.logic.input2[i] = p.logic.input3[i] = kSourceZero;
+    p.logic.gate[i] = kGateAnd;
+    p.logic.delayOn[i] = p.logic.delayOff[i] = 1;
   }
   p.disturb = KivDisturbBlock{};
   KivLoggerBlock &l = p.logger.block;
@@ -110,8 +96,8 @@ void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident) {
   l.meterPeriod = 900;
   const std::uint8_t tail[4] = {1, 0, 0, 1};
   std::memcpy(l.bytes, tail, sizeof tail);
-  displayDefaults(p.displays.display[0]);
-  displayDefaults(p.displays.display[1]);
+  cdisplaySetDefaults(p.displays.display[0]);
+  cdisplaySetDefaults(p.displays.display[1]);
   p.ether = KivEthernetSettings{{192, 168, 1, 101}, {255, 255, 255, 0}, {192, 168, 1, 1}, {}, {}, 502};
 
   // the record's own state

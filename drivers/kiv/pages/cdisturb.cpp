@@ -16,8 +16,6 @@ namespace fw = qxm::framework;
 
 namespace {
 
-constexpr std::uint8_t kTriggersRecorder = 0x20; // bit 5 of a logic path's follow byte
-
 // The path boxes in path order.
 int pathBox(int path) {
 #define QXM_KIV_PATH(n) &CDISTURB_L##n,
@@ -86,7 +84,7 @@ void cdisturbSetConfigToPanel(DeviceConfig *record) {
   const int p = record->notebook.cdisturb;
   const KivDisturbBlock &d = record->p.disturb;
   for (int path = 0; path < kLogicPaths; ++path)
-    SetCtrlVal(p, pathBox(path), (record->p.logic.flags[path] & kTriggersRecorder) ? 1 : 0);
+    SetCtrlVal(p, pathBox(path), (record->p.logic.follow[path] & kFollowDist) ? 1 : 0);
   // The boxes show which signals a recorder records: its signal byte.
   for (int r = 0; r < 2; ++r)
     for (int k = 0; k < 8; ++k)

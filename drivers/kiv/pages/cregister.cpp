@@ -39,7 +39,7 @@ std::string nameOf(const KivMeasTypeView &v, std::uint16_t word) {
   return cmeasGetTypeName(v, word >> 8, word & 0xFF, 1);
 }
 
-// The menu's groups: type, entries, the record's item ids, the items' constant names.
+// The constant names of the menu's items.
 const char *const kBasicNames[44] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",    "I2",
                                      "I3",  "IN",  "IB",  "IB1", "IB2", "IB3", "P",   "P1",  "P2",  "P3",    "Q",
                                      "Q1",  "Q2",  "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1",   "PF2",
@@ -58,14 +58,17 @@ const char *meanName(int k) {
   return names[static_cast<std::size_t>(k)].c_str();
 }
 
-int *itemsOf(KivMeasTypeMenu &m, int g) {
-  int *const lists[4] = {m.basicItems, m.mean1Items, m.mean2Items, m.symmItems};
-  return lists[g];
+const char *itemName(int group, int k) {
+  if (k < 0)
+    return "";
+  switch (group) {
+  case 1: return k < 44 ? kBasicNames[k] : "";
+  case 40: return k < 16 ? kSymmNames[k] : "";
+  case 13:
+  case 14: return k < 24 ? meanName(k) : "";
+  default: return "";
+  }
 }
-const int *itemsOf(const KivMeasTypeMenu &m, int g) { return itemsOf(const_cast<KivMeasTypeMenu &>(m), g); }
-constexpr int kGroupType[4] = {1, 13, 14, 40};
-constexpr int kGroupCount[4] = {44, 24, 24, 16};
-const char *itemName(int g, int k) { return g == 0 ? kBasicNames[k] : g == 3 ? kSymmNames[k] : meanName(k); }
 } // namespace
 
 // ---- the block ----
@@ -211,83 +214,28 @@ int cfloatHelp(int event, int eventData1, int eventData2, int control) {
 
 // ---- the quantity menu ----
 
+const ostra_config::QuantityMenuLayout &cregisterMenuLayout() {
+  static const ostra_config::QuantityMenuLayout layout{
+      {{1, 545, 44, "M1"}, {13, 358, 24, "M5", " t1"}, {14, 358, 24, "M5", " t2"}, {40, 856, 16, "SYMM"}}, itemName, 2};
+  return layout;
+}
+
 int cregisterInitMenu(DeviceConfig *record, int current) {
-  KivMeasTypeMenu &m = record->page.measMenu;
-  if (m.menuBar > 0)
-    DiscardMenuBar(m.menuBar);
-  m.menuBar = 0;
-  for (int g = 0; g < 4; ++g)
-    for (int k = 0; k < kGroupCount[g]; ++k)
-      itemsOf(m, g)[k] = -1;
-  for (int k = kGroupCount[0]; k < 55; ++k)
-    m.basicItems[k] = -1;
   const KivMeanBlock &mean = record->p.mean;
-  const bool shown[4] = {true, cmeanAlmostOneIsValid(record, mean.group[0].type, mean.group[0].offset) != 0,
-                         cmeanAlmostOneIsValid(record, mean.group[1].type, mean.group[1].offset) != 0, true};
-  int r = NewMenuBar(0);
-  if (r < 0)
-    return m.menuBar = r;
-  m.menuBar = r;
-  if ((r = NewMenu(m.menuBar, "L", -1)) < 0)
-    return r;
-  m.menu = r;
-  fw::cviSetMenuCharacterSet(m.menuBar);
-  char word[fw::kLanguageTextSize] = " ";
-  if (!fw::cviGetLanguageString(124, word, -1, 0))
-    return 0;
-  if ((r = NewMenuItem(m.menuBar, m.menu, word, -1, 0, nullptr, nullptr)) < 0)
-    return r;
-  m.noneItem = r;
-  if ((r = SetMenuBarAttribute(m.menuBar, m.noneItem, ATTR_CONSTANT_NAME, "N")) < 0)
-    return r;
+  const bool means[2] = {cmeanAlmostOneIsValid(record, mean.group[0].type, mean.group[0].offset) != 0,
+                         cmeanAlmostOneIsValid(record, mean.group[1].type, mean.group[1].offset) != 0};
   const KivMeasTypeView view = meastypeView(*record);
-  static const char *const kGroupNames[4] = {"M1", "M5", "M5", "SYMM"};
-  static const int kGroupWords[4] = {545, 358, 358, 856};
-  static const char *const kSuffix[4] = {"", " t1", " t2", ""};
-  for (int g = 0; g < 4; ++g) {
-    if (!shown[g])
-      continue;
-    if (!fw::cviGetLanguageString(kGroupWords[g], word, -1, 0))
-      return 0;
-    char text[kItemText];
-    std::snprintf(text, sizeof text, "%s%s", word, kSuffix[g]);
-    if ((r = NewMenuItem(m.menuBar, m.menu, text, -1, 0, nullptr, nullptr)) < 0)
-      return r;
-    m.groupItems[g] = r;
-    if ((r = SetMenuBarAttribute(m.menuBar, m.groupItems[g], ATTR_CONSTANT_NAME, kGroupNames[g])) < 0)
-      return r;
-    if ((r = NewSubMenu(m.menuBar, m.groupItems[g])) < 0)
-      return r;
-    m.subMenus[g] = r;
-    for (int k = 0; k < kGroupCount[g]; ++k) {
-      const int type = kGroupType[g], offset = 2 * k;
-      if (!cmeasValid(view, type, offset))
-        continue;
-      std::snprintf(text, sizeof text, "%s", cmeasGetTypeName(view, type, offset, 1).c_str());
-      if ((r = NewMenuItem(m.menuBar, m.subMenus[g], text, -1, 0, nullptr, nullptr)) < 0)
-        return r;
-      itemsOf(m, g)[k] = r;
-      if ((r = SetMenuBarAttribute(m.menuBar, r, ATTR_CONSTANT_NAME, itemName(g, k))) < 0)
-        return r;
-      if (((type << 8) + offset) == current)
-        SetMenuBarAttribute(m.menuBar, itemsOf(m, g)[k], ATTR_CHECKED, 1);
-    }
-  }
-  return r;
+  ostra_config::QuantityMenuRules rules;
+  rules.showGroup = [&means](int group) { return group == 13 ? means[0] : group == 14 ? means[1] : true; };
+  rules.offered = [&view](int code) { return cmeasValid(view, code >> 8, code & 0xFF); };
+  rules.name = [&view](int code) { return cmeasGetTypeName(view, code >> 8, code & 0xFF, 1).substr(0, kItemText - 1); };
+  rules.constantNames = true;
+  rules.current = current;
+  return ostra_config::quantityMenuBuild(cregisterMenuLayout(), record->page.measMenu, rules);
 }
 
 int cregisterGetMeasTypeFromMenu(const DeviceConfig *record, int item) {
-  const KivMeasTypeMenu &m = record->page.measMenu;
-  if (item <= 0)
-    return -1;
-  if (item == m.noneItem)
-    return 0;
-  // Basic values, symmetry values, then the two mean groups.
-  for (const int g : {0, 3, 1, 2})
-    for (int k = 0; k < kGroupCount[g]; ++k)
-      if (itemsOf(m, g)[k] == item)
-        return (kGroupType[g] << 8) + 2 * k;
-  return -1;
+  return ostra_config::quantityMenuChoice(cregisterMenuLayout(), record->page.measMenu, item);
 }
 
 void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot) {
@@ -295,7 +243,7 @@ void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot) {
     return;
   const RecordHandle h = kivHandleOf(record);
   cregisterInitMenu(record, record->p.floats.words[slot]);
-  const KivMeasTypeMenu &m = record->page.measMenu;
+  const ostra_config::QuantityMenu &m = record->page.measMenu;
   if (m.menuBar <= 0)
     return;
   const int panel = panelOf(record);

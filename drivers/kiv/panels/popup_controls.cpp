@@ -21,10 +21,12 @@ ControlSpec frame(int *global, const char *name, int top, int left, int width, i
 
 ControlSpec text(const CallbackRef &cm, int *global, const char *name, const char *caption, int top, int left,
                  Look look) {
-  const bool withCallback = look == Look::Caption || look == Look::Plain || look == Look::Heading;
+  const bool withCallback =
+      look == Look::Caption || look == Look::Plain || look == Look::Heading || look == Look::Row || look == Look::Owner;
   const bool big = look == Look::Heading || look == Look::Separator;
+  const bool small = look == Look::Unit || look == Look::Row || look == Look::RowLabel || look == Look::Owner;
   // Caption, Label, Heading and Separator are bold.
-  const bool bold = look != Look::Plain && look != Look::Unit;
+  const bool bold = look == Look::Caption || look == Look::Label || big;
   return {global,
           name,
           CTRL_TEXT_MSG,
@@ -36,10 +38,11 @@ ControlSpec text(const CallbackRef &cm, int *global, const char *name, const cha
            {ATTR_TEXT_COLOR, 0},
            {ATTR_CTRL_MODE, VAL_INDICATOR},
            {ATTR_TEXT_FONT, look == Look::Unit ? "NIDialogMetaFont" : "NIDialog"},
-           {ATTR_TEXT_POINT_SIZE, big                  ? 14
-                                  : look == Look::Unit ? 11
-                                                       : 12},
+           {ATTR_TEXT_POINT_SIZE, big     ? 14
+                                  : small ? 11
+                                          : 12},
            {ATTR_TEXT_BOLD, bold ? 1 : 0},
+           {ATTR_TEXT_ITALIC, look == Look::Owner ? Value{1} : Value{Omit{}}},
            {ATTR_DFLT_VALUE, caption},
            {OP_DEFAULT, 1},
            {ATTR_SIZE_TO_TEXT, 1}}};
@@ -151,6 +154,20 @@ ControlSpec entry(const CallbackRef &cm, int *global, const char *name, const ch
                  {ATTR_WIDTH, width}}};
   if (*label)
     c.ops.insert(c.ops.end(), {{ATTR_LABEL_TOP, labelTop}, {ATTR_LABEL_LEFT, labelLeft}, {ATTR_LABEL_BOLD, 1}});
+  return c;
+}
+
+ControlSpec with(ControlSpec c, std::initializer_list<Op> ops) {
+  for (const Op &o : ops) {
+    bool set = false;
+    for (Op &have : c.ops)
+      if (have.code == o.code) {
+        have.value = o.value;
+        set = true;
+      }
+    if (!set)
+      c.ops.push_back(o);
+  }
   return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The control shapes of the Kiv configuration popups and communication pages (login, rights,
-// clock, Modbus, Ethernet, Modbus image), each written once: captions in the dialog font,
+// The control shapes of the Kiv configuration popups and pages (login, rights, clock, Modbus,
+// Ethernet, Modbus image, logic, displays), each written once: captions in the dialog font,
 // value fields white while operable and in the panel colour while they only display, light
 // green buttons, outline frames behind their rows.
 #include "qxm/builder/spec.h"
@@ -21,6 +21,9 @@ enum class Look {
   Heading,   // 14 pt bold, with the callback
   Separator, // 14 pt bold, no callback
   Unit,      // 11 pt, no callback
+  Row,       // 11 pt, with the callback (a row's text inside a box)
+  RowLabel,  // 11 pt, no callback
+  Owner,     // 11 pt italic, with the callback
 };
 
 builder::ControlSpec frame(int *global, const char *name, int top, int left, int width, int height);
@@ -41,6 +44,9 @@ builder::ControlSpec check(const builder::CallbackRef &cm, int *global, const ch
 // A one-line text entry (white, 11 pt) with an optional label at (labelTop, labelLeft).
 builder::ControlSpec entry(const builder::CallbackRef &cm, int *global, const char *name, const char *label, int top,
                            int left, int width, const char *value, int labelTop = 0, int labelLeft = 0);
+
+// The control with the codes given set to these values (added where it has none).
+builder::ControlSpec with(builder::ControlSpec c, std::initializer_list<builder::Op> ops);
 
 // Every control in front of the frames, in creation order; the frames behind, in the order given.
 void frontOfFrames(builder::PanelSpec &p, std::initializer_list<const char *> frames);

@@ -304,15 +304,15 @@ void vlogicGetAdditionalValues(DeviceConfig *record) {
   // is complete but for the boxes (0 then).
   const KivLogicBlock &logic = record->p.logic;
   for (int n = 0; n < kVlogicPaths; ++n) {
-    std::memcpy(s->onText[n], logic.text[2 * n], kLogicTextBytes);
-    std::memcpy(s->offText[n], logic.text[2 * n + 1], kLogicTextBytes);
+    std::memcpy(s->onText[n], logic.onText[n], kLogicTextBytes);
+    std::memcpy(s->offText[n], logic.offText[n], kLogicTextBytes);
   }
   s->alarmMask = 0;
   s->ackMask = 0;
   for (int n = 0; n < kVlogicPaths; ++n) {
-    if (logic.flags[n] & 0x4)
+    if (logic.state[n] & kStateAlarm)
       s->alarmMask |= std::uint32_t{1} << n;
-    if (logic.flags[n] & 0x1)
+    if (logic.state[n] & kStateQuitt)
       s->ackMask |= std::uint32_t{1} << n;
   }
   s->simu = std::uint32_t{record->visu.simu.high} << 16 | record->visu.simu.low;

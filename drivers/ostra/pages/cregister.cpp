@@ -323,18 +323,7 @@ int cregisterInitMenu(DeviceConfig &r, int current) {
 
 void cregisterDiscardMenu(DeviceConfig &r) { quantityMenuDiscard(r.registerMenu); }
 
-int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item) {
-  const QuantityMenu &m = r.registerMenu;
-  if (item <= 0)
-    return -1;
-  if (item == m.noneItem)
-    return 0;
-  for (int k = 0; k < kQuantityMenuGroups; ++k)
-    for (int index = 0; index < kQuantityMenuLayout[k].count; ++index)
-      if (m.items[k][index] == item)
-        return kQuantityMenuLayout[k].group * 256 + index;
-  return -1;
-}
+int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item) { return quantityMenuChoice(r.registerMenu, item); }
 
 int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int row, int map) {
   const bool floats = map == 1;

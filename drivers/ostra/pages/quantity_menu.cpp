@@ -101,4 +101,6 @@ int quantityMenuValid(const DeviceConfig &r, const QuantityMenu &m) {
 
 int quantityMenuCodeOf(const QuantityMenu &m, int item) { return ostra_config::quantityMenuCodeOf(layout(), m, item); }
 
+int quantityMenuChoice(const QuantityMenu &m, int item) { return ostra_config::quantityMenuChoice(layout(), m, item); }
+
 } // namespace qxm::ostra

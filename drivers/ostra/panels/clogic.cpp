@@ -12,6 +12,7 @@
 #include "qxm/ostra_panels/logic_controls.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra_panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CLOGIC_DEFINE(n) int CLOGIC_##n = 0;

@@ -10,6 +10,7 @@
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/clogic.h"
 #include "qxm/ostra/panels/vfloat.h"
+#include "qxm/ostra_panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CLOGICT_DEFINE(n) int CLOGICT_##n = 0;
@@ -29,8 +30,9 @@ constexpr int kLabelBlue = 0x99CCCC;
 
 using logiccontrols::popupHead;
 
-ControlSpec button(int *global, const char *name, const char *label, int top, int left, const CallbackRef &cm) {
-  return logiccontrols::popupButton(global, name, label, top, left, cm);
+ControlSpec button(int *global, const char *name, const char *label, int top, int left, const CallbackRef &cm,
+                   int width = 65) {
+  return logiccontrols::popupButton(global, name, label, top, left, cm, width);
 }
 ControlSpec frame(int *global, const char *name, int style, int top, int left, int width, int height) {
   return logiccontrols::popupFrame(global, name, style, top, left, width, height);
@@ -60,7 +62,8 @@ PanelSpec describeT() {
   p.controls = {
       button(&CLOGICT_OK, "OK", "__OK", 115, 87, kCmT),
       button(&CLOGICT_CANCEL, "CANCEL", "__Cancel", 115, 192, kCmT),
-      frame(&CLOGICT_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 12, 12, 336, 90),
+      // 330 wide, not the 336 designed, which ran 3 pixels past the popup's right edge.
+      frame(&CLOGICT_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 12, 12, 330, 90),
       picture(&CLOGICT_PON2_2, "PON2_2", 36, 224, logicpictures::kOnRow, &kCmT),
       picture(&CLOGICT_POFF2_2, "POFF2_2", 61, 223, logicpictures::kOffRow, &kCmT),
       text(&CLOGICT_TEXTMSG_16, "TEXTMSG_16", "s", 61, 324, 11, 19, nullptr, 14),
@@ -98,7 +101,9 @@ PanelSpec describeOut() {
   p.head = popupHead("CLOGICOUT");
   p.controls = {
       button(&CLOGICOUT_OK, "OK", "__OK", 278, 112, kCmOut),
-      button(&CLOGICOUT_CANCEL, "CANCEL", "__Cancel", 278, 217, kCmOut),
+      // The page relabels Cancel with its word ("Abbrechen"), which the 65 pixels as designed
+      // cut by two in the bold menu font.
+      button(&CLOGICOUT_CANCEL, "CANCEL", "__Cancel", 278, 217, kCmOut, 70),
       frame(&CLOGICOUT_DECORATION_52, "DECORATION_52", CTRL_FRAME_DECORATION, 204, 12, 350, 70),
       frame(&CLOGICOUT_DECORATION_20, "DECORATION_20", CTRL_FRAME_DECORATION, 27, 12, 351, 65),
       frame(&CLOGICOUT_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 97, 12, 351, 101),

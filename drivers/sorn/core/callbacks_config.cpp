@@ -24,6 +24,7 @@
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/cdevinfo.h"
+#include "qxm/sorn/pages/clabel.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/clogic.h"
 #include "qxm/sorn/panels/cmean.h"
@@ -398,6 +399,8 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmCDIN", &cmCDIN, nullptr},
       {"cmCDOUT", &cmCDOUT, nullptr},
       {"cmCANOUT", &cmCANOUT, nullptr},
+      {"cmCLABEL", &cmCLABEL, nullptr},
+      {"cmLabelPanel", nullptr, &cmLabelPanel},
   };
   return table;
 }

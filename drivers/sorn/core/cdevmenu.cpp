@@ -20,6 +20,7 @@
 #include "qxm/sorn/core/csecure.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
+#include "qxm/sorn/pages/clabel.h"
 #include "qxm/sorn/pages/cmodb.h"
 #include "qxm/sorn/pages/ctrim.h"
 #include "qxm/sorn/visu/visu.h"
@@ -236,7 +237,7 @@ void cdevmenuDimItems(const DeviceConfig &r) {
   dim(SORNS_DEV_VISU_DIGITAL, cdevinfoHasDigital(r));
   dim(SORNS_DEV_SIMU_DIGITAL, cdevinfoHasDigital(r));
   dim(SORNS_DEV_SETTINGS_MODBUS, cdevinfoHasRs485(r));
-  dim(SORNS_DEV_PRINT_PRTLABEL, clabelIsPanelOpened(r) ? 0 : 1);
+  dim(SORNS_DEV_PRINT_PRTLABEL, clabelIsPanelOpened() ? 0 : 1);
 }
 
 int cdevmenuShow(int panel, int top, int left) {

@@ -8,6 +8,7 @@
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/cdevinfo.h"
 #include "qxm/sorn/pages/cdisplay.h"
+#include "qxm/sorn/pages/clabel.h"
 #include "qxm/sorn/pages/cled.h"
 #include "qxm/sorn/pages/climit.h"
 #include "qxm/sorn/pages/clogic.h"

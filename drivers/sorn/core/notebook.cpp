@@ -21,6 +21,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
+#include "qxm/sorn/pages/clabel.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/visu/visu.h"
 
@@ -194,10 +195,7 @@ void configClose(DeviceConfig &r, int closeHostWindow) {
       DiscardPanel(r.panel(p.slot));
       r.panel(p.slot) = -1;
     }
-  if (r.panel(SLOT_CLABEL) > 0) {
-    DiscardPanel(r.panel(SLOT_CLABEL));
-    r.panel(SLOT_CLABEL) = -1;
-  }
+  clabelDiscardPanel(r);
   cmoduleDiscardIO(r, -1);
   if (r.panel(SLOT_CCONF) > 0)
     DiscardPanel(r.panel(SLOT_CCONF)); // its pages go with it

@@ -39,11 +39,14 @@ constexpr std::size_t kParamTextSize = 1000;
 int page(const DeviceConfig &r) { return r.panel(SLOT_CFLOAT) > 0 && CFLOAT_MEASTYPES > 0 ? r.panel(SLOT_CFLOAT) : 0; }
 
 // The constant names of the menu's quantity items, by index (code 256 + index).
-const char *const kItemNames[kMenuLast + 1] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",
-                                               "I2",  "I3",  "IN",  "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2",
-                                               "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1", "PF2", "PF3",
-                                               "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "UM",  "IM",
-                                               "IMS", "IB",  "IB1", "IB2", "IB3", "BS",  "BS1", "BS2", "BS3"};
+const char *itemName(int, int index) {
+  static const char *const kItemNames[kMenuLast + 1] = {
+      "U",  "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",  "I2",  "I3",  "IN",
+      "P",  "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2",  "Q3",  "S",   "S1",  "S2",  "S3",  "F",
+      "PF", "PF1", "PF2", "PF3", "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "UM",
+      "IM", "IMS", "IB",  "IB1", "IB2", "IB3", "BS",  "BS1", "BS2", "BS3"};
+  return index >= 0 && index <= kMenuLast ? kItemNames[index] : "";
+}
 
 } // namespace
 
@@ -109,84 +112,46 @@ int cfloatWriteData(DeviceConfig &r) {
 
 // ---- the quantity menu ----
 
+const ostra_config::QuantityMenuLayout &cregisterMenuLayout() {
+  static const ostra_config::QuantityMenuLayout layout{{{1, LW(545), kFloatMenuSlots, "M1"}}, itemName};
+  return layout;
+}
+
 int cregisterInitMenu(DeviceConfig &r, int current) {
-  FloatPageState &m = r.floatPage;
-  if (m.floatMenuBar > 0)
-    DiscardMenuBar(m.floatMenuBar);
-  m.floatMenuBar = m.floatMenu = m.floatNoneItem = m.floatBasicGroupItem = m.floatBasicSubMenu = -1;
-  m.floatBasicItems.fill(-1);
-  int rc = NewMenuBar(0);
-  m.floatMenuBar = rc;
-  if (rc < 0)
-    return rc;
-  if ((rc = NewMenu(m.floatMenuBar, "L", -1)) < 0)
-    return rc;
-  m.floatMenu = rc;
-  fw::cviSetMenuCharacterSet(m.floatMenuBar);
-  char word[fw::kLanguageTextSize];
-  if (!fw::cviGetLanguageString(LW(124), word, -1, 0))
-    return 0;
-  if ((rc = NewMenuItem(m.floatMenuBar, m.floatMenu, word, -1, 0, nullptr, nullptr)) < 0)
-    return rc;
-  m.floatNoneItem = rc;
-  if ((rc = SetMenuBarAttribute(m.floatMenuBar, m.floatNoneItem, ATTR_CONSTANT_NAME, "N")) < 0)
-    return rc;
-  if (!fw::cviGetLanguageString(LW(545), word, -1, 0))
-    return 0;
-  if ((rc = NewMenuItem(m.floatMenuBar, m.floatMenu, word, -1, 0, nullptr, nullptr)) < 0)
-    return rc;
-  m.floatBasicGroupItem = rc;
-  if ((rc = SetMenuBarAttribute(m.floatMenuBar, m.floatBasicGroupItem, ATTR_CONSTANT_NAME, "M1")) < 0)
-    return rc;
-  if ((rc = NewSubMenu(m.floatMenuBar, m.floatBasicGroupItem)) < 0)
-    return rc;
-  m.floatBasicSubMenu = rc;
   const MeasTypeView v = meastypeView(r);
-  for (int i = 0; i <= kMenuLast; ++i) {
-    const int code = kBasic + i;
-    if (!meastypeIsValid(v, code) || meastypeGetBasicMeasType(r.p.mean.meanType, code) == 0)
-      continue;
-    // An empty label would make a separator: the symbol, then the code, stand in for a name.
+  ostra_config::QuantityMenuRules rules;
+  rules.offered = [&](int code) {
+    return code - kBasic <= kMenuLast && meastypeIsValid(v, code) &&
+           meastypeGetBasicMeasType(r.p.mean.meanType, code) != 0;
+  };
+  // An empty label would make a separator: the symbol, then the code, stand in for a name.
+  rules.name = [&](int code) {
     std::string name, symbol;
     meastypeGetMeasTypeName(r.p.mean.meanType, code, name);
     if (name.empty())
       meastypeGetTypeStr(v, code, symbol);
-    const std::string label = !name.empty() ? name : !symbol.empty() ? symbol : std::to_string(code);
-    if ((rc = NewMenuItem(m.floatMenuBar, m.floatBasicSubMenu, label.c_str(), -1, 0, nullptr, nullptr)) < 0)
-      return rc;
-    m.floatBasicItems[static_cast<std::size_t>(i)] = rc;
-    if ((rc = SetMenuBarAttribute(m.floatMenuBar, rc, ATTR_CONSTANT_NAME, kItemNames[i])) < 0)
-      return rc;
-    if (code == current &&
-        (rc = SetMenuBarAttribute(m.floatMenuBar, m.floatBasicItems[static_cast<std::size_t>(i)], ATTR_CHECKED, 1)) < 0)
-      return rc;
-  }
-  return rc;
+    return !name.empty() ? name : !symbol.empty() ? symbol : std::to_string(code);
+  };
+  rules.constantNames = true;
+  rules.current = current;
+  return ostra_config::quantityMenuBuild(cregisterMenuLayout(), r.floatPage.menu, rules);
 }
 
 int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item) {
-  const FloatPageState &m = r.floatPage;
-  if (item <= 0)
-    return -1;
-  if (item == m.floatNoneItem)
-    return 0;
-  for (int i = 0; i < kFloatMenuSlots; ++i)
-    if (m.floatBasicItems[static_cast<std::size_t>(i)] == item)
-      return kBasic + i;
-  return -1;
+  return ostra_config::quantityMenuChoice(cregisterMenuLayout(), r.floatPage.menu, item);
 }
 
 int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int n) {
-  cregisterInitMenu(r, cregisterGetMeasType(r, n));
-  const FloatPageState &m = r.floatPage;
-  if (m.floatMenuBar < 0)
-    return m.floatMenuBar;
+  const int built = cregisterInitMenu(r, cregisterGetMeasType(r, n));
+  const ostra_config::QuantityMenu &m = r.floatPage.menu;
+  if (m.menuBar < 0)
+    return built < 0 ? built : -1;
   const int p = r.panel(SLOT_CFLOAT);
   int x = 0, y = 0, left = 0, right = 0, keys = 0;
   GetRelativeMouseState(p, 0, &x, &y, &left, &right, &keys);
   // The menu runs the event loop: the device may go meanwhile, its record with it.
   const int addr = utilsGetDevAddr(r);
-  const int item = RunPopupMenu(m.floatMenuBar, m.floatMenu, p, y, x, 0, 0, 0, 0);
+  const int item = RunPopupMenu(m.menuBar, m.menu, p, y, x, 0, 0, 0, 0);
   DeviceConfig *again = devGetConfigFromAddr(addr);
   if (again != &r)
     return 0;

@@ -69,7 +69,9 @@ PanelSpec describeOut() {
   p.head = lc::popupHead("CLOGICOUT");
   p.controls = {
       lc::popupButton(&CLOGICOUT_OK, "OK", "__OK", 278, 112, kCmOut),
-      lc::popupButton(&CLOGICOUT_CANCEL, "CANCEL", "__Cancel", 278, 217, kCmOut),
+      // The page relabels Cancel with its word ("Abbrechen"), which the 65 pixels as designed
+      // cut by two in the bold menu font.
+      lc::popupButton(&CLOGICOUT_CANCEL, "CANCEL", "__Cancel", 278, 217, kCmOut, 70),
       lc::popupFrame(&CLOGICOUT_DECORATION_52, "DECORATION_52", CTRL_FRAME_DECORATION, 204, 12, 350, 70),
       lc::popupFrame(&CLOGICOUT_DECORATION_20, "DECORATION_20", CTRL_FRAME_DECORATION, 27, 12, 351, 65),
       lc::popupFrame(&CLOGICOUT_DECORATION_19, "DECORATION_19", CTRL_FRAME_DECORATION, 97, 12, 351, 101),
@@ -90,11 +92,6 @@ PanelSpec describeOut() {
       lc::popupOutputRing(&CLOGICOUT_DOUT, kCmOut),
       lc::popupBox(&CLOGICOUT_INVOUT, "INVOUT", "invertiert", 68, 137, 13, false, 43, kTransparent, 67, 153, kCmOut),
   };
-  // The page relabels Cancel with its word ("Abbrechen"), which the 65 pixels as designed cut
-  // by two in the bold menu font: the button is 70 wide.
-  for (Op &op : p.controls[1].ops)
-    if (op.code == ATTR_WIDTH)
-      op.value = 70;
   p.zOrder = lc::inOrder({"STRTITLE", "INVOUT", "LSINDEX",  "CANCEL",   "OK",      "DOUT",          "DECORATION_51",
                           "ALARM",    "EVENT",  "STRALARM", "STREVENT", "STRLIST", "STRDOUT",       "DECORATION_20",
                           "STRDESCR", "POFF2",  "PON2",     "OFFSTR",   "ONSTR",   "DECORATION_19", "DECORATION_52"});

@@ -753,4 +753,30 @@ const FrameProfile &kivPopupFrame() {
   return p;
 }
 
+// The Kiv logic and display pages: the popups' codes, then the justification, the label's
+// visibility and pictures (a picture control's or ring item's background, its image last).
+const FrameProfile &kivPictureFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPopupFrame();
+    f.name = "kivPicture";
+    std::vector<int> codes = f.kinds.front().order;
+    codes.insert(codes.end(), {ATTR_TEXT_JUSTIFY, ATTR_LABEL_VISIBLE, ATTR_PICT_BGCOLOR, OP_PICTURE});
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+// The Sorn label page: the popups' order with the canvas picture last.
+const FrameProfile &sornLabelFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = sornPopupFrame();
+    f.name = "sornLabel";
+    for (KindTemplate &k : f.kinds)
+      k.order.push_back(OP_PICTURE);
+    return f;
+  }();
+  return p;
+}
+
 } // namespace qxm::builder

@@ -122,6 +122,7 @@ void DrawingBackend::measureText(const std::string &text, const std::string &, i
 
 const Surface *findSurface(int surface) { return surfaceOf(surface); }
 void setDrawingBackend(DrawingBackend *b) { surfaces().backend = b; }
+DrawingBackend *drawingBackend() { return surfaces().backend; }
 const std::vector<Surface> &printedPages() { return surfaces().printed; }
 const std::vector<PanelPrintRequest> &panelPrints() { return surfaces().panelPrints; }
 

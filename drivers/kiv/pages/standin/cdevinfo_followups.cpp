@@ -15,7 +15,6 @@ int cdoutIsSelfCheckValid(DeviceConfig *, int *slotMask) {
   return 1;
 }
 int cdoutMarkSelfCheckColor(DeviceConfig *, int, int, int) { return 0; }
-void clogicCheckDigitalInputs(DeviceConfig *record) { standin::note(record, "clogicCheckDigitalInputs"); }
 void cloggerCheckLimits(DeviceConfig *record) { standin::note(record, "cloggerCheckLimits"); }
 
 } // namespace qxm::kiv

@@ -1,6 +1,8 @@
 // Stand-in of the limit page module: block and register traffic are final.
 #include "standin.h"
 
+#include "qxm/kiv/core/meastype.h"
+
 namespace qxm::kiv {
 
 void climitSetParsToBuffer(DeviceConfig *record, char *block) {
@@ -25,5 +27,21 @@ void climitDiscardMenu(DeviceConfig *) {}
 void climitMenuMeasType(DeviceConfig *record) { standin::note(record, "climitMenuMeasType"); }
 // The menu comes with the limit page: until then it always fits.
 int climitMenuValid(DeviceConfig *record) { return standin::note(record, "climitMenuValid") == 0 ? 1 : 0; }
+
+// A limit is valid when it names a quantity (type and offset not both 0) the device measures.
+int climitValid(const DeviceConfig *record, int limit) {
+  if (!record || limit >= 64)
+    return 0;
+  if (limit < 0) {
+    for (int k = 0; k < 64; ++k)
+      if (climitValid(record, k))
+        return 1;
+    return 0;
+  }
+  const KivLimitBlock &l = record->p.limits;
+  if (l.type[limit] == 0 && l.offset[limit] == 0)
+    return 0;
+  return cmeasValid(meastypeView(*record), l.type[limit], l.offset[limit]);
+}
 
 } // namespace qxm::kiv

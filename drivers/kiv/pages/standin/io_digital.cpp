@@ -75,3 +75,29 @@ int cdinGetFunction(DeviceConfig *record, int slot, int channel) {
 }
 
 } // namespace qxm::kiv
+
+namespace qxm::kiv {
+
+// A state input: channel 0 of a high-voltage input, a digital-input channel with its status bit
+// set and its tariff bit clear.
+int cdinValidState(const DeviceConfig *record, int n) {
+  if (!record || n >= 12)
+    return 0;
+  if (n < 0) {
+    for (int k = 0; k < 12; ++k)
+      if (cdinValidState(record, k))
+        return 1;
+    return 0;
+  }
+  const int slot = n / 3, channel = n % 3;
+  switch (cdevinfoGetModuleType(record, slot)) {
+  case KIV_MOD_HVIN: return channel == 0 ? 1 : 0;
+  case KIV_MOD_DIN: {
+    const int flags = static_cast<std::uint16_t>(moduleChannelWord(record, slot, channel, 16, 6));
+    return (flags & 0x100) && !(flags & 0x400) ? 1 : 0;
+  }
+  default: return 0;
+  }
+}
+
+} // namespace qxm::kiv

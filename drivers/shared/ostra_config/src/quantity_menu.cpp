@@ -4,10 +4,19 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 
+#include <string>
+
 #include "qxm/ui/ui.h"
 
 namespace qxm::ostra_config {
 namespace fw = qxm::framework;
+
+namespace {
+// The code of item slot index of the layout's group k.
+int codeAt(const QuantityMenuLayout &layout, std::size_t k, std::size_t index) {
+  return layout.groups[k].group * 256 + layout.step * static_cast<int>(index);
+}
+} // namespace
 
 QuantityMenu::QuantityMenu(const QuantityMenuLayout &layout) {
   const std::size_t groups = layout.groups.size();
@@ -68,7 +77,8 @@ int quantityMenuBuild(const QuantityMenuLayout &layout, QuantityMenu &m, const Q
       continue;
     if (!fw::cviGetLanguageString(g.word, word, -1, 0))
       return 0;
-    if ((result = NewMenuItem(m.menuBar, m.menu, word, -1, 0, nullptr, nullptr)) < 0)
+    const std::string entryText = std::string(word) + g.suffix;
+    if ((result = NewMenuItem(m.menuBar, m.menu, entryText.c_str(), -1, 0, nullptr, nullptr)) < 0)
       return result;
     m.entry[k] = result;
     if ((result = name(m.entry[k], g.constant)) < 0)
@@ -77,7 +87,7 @@ int quantityMenuBuild(const QuantityMenuLayout &layout, QuantityMenu &m, const Q
       return result;
     m.submenu[k] = result;
     for (int index = 0; index < g.count; ++index) {
-      const int code = g.group * 256 + index;
+      const int code = codeAt(layout, k, static_cast<std::size_t>(index));
       if (!rules.offered || !rules.offered(code))
         continue;
       const std::string text = rules.name ? rules.name(code) : std::string();
@@ -100,19 +110,26 @@ int quantityMenuValid(const QuantityMenuLayout &layout, const QuantityMenu &m,
     return 0;
   for (std::size_t k = 0; k < layout.groups.size() && k < m.items.size(); ++k)
     for (std::size_t index = 0; index < m.items[k].size(); ++index)
-      if (m.items[k][index] > 0 && !(valid && valid(layout.groups[k].group * 256 + static_cast<int>(index))))
+      if (m.items[k][index] > 0 && !(valid && valid(codeAt(layout, k, index))))
         return 0;
   return 1;
 }
 
-int quantityMenuCodeOf(const QuantityMenuLayout &layout, const QuantityMenu &m, int item) {
-  if (item <= 0 || item == m.noneItem)
+int quantityMenuChoice(const QuantityMenuLayout &layout, const QuantityMenu &m, int item) {
+  if (item <= 0)
+    return -1;
+  if (item == m.noneItem)
     return 0;
   for (std::size_t k = 0; k < layout.groups.size() && k < m.items.size(); ++k)
     for (std::size_t index = 0; index < m.items[k].size(); ++index)
       if (m.items[k][index] == item)
-        return layout.groups[k].group * 256 + static_cast<int>(index);
-  return 0;
+        return codeAt(layout, k, index);
+  return -1;
+}
+
+int quantityMenuCodeOf(const QuantityMenuLayout &layout, const QuantityMenu &m, int item) {
+  const int code = quantityMenuChoice(layout, m, item);
+  return code < 0 ? 0 : code;
 }
 
 } // namespace qxm::ostra_config

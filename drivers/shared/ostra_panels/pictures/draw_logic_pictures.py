@@ -107,6 +107,24 @@ def gate(size, symbol, negated, inputs):
     return c.xpm({"a": "None", "i": INK, "w": WHITE, "l": WIRE})
 
 
+def gate_box(symbol, negated):
+    """A gate box filling a 115 x 106 picture ring unscaled: no input stubs (the page's three
+    input wires run in under the box) and a wire-thick output leaving at rows 62-66, where the
+    page's output wire goes on."""
+    c = Canvas(115, 106)
+    x0, x1 = 31, 84 - (8 if negated else 0)
+    y0, y1 = 12, 92
+    c.rect(x0, y0, x1, y1, "i", fill="w", t=2)
+    w = len(symbol) * 6 * 2
+    c.text((x0 + x1) // 2 - w // 2 + 1, y0 + 8, symbol, "i", 2)
+    if negated:
+        c.circle(x1 + 5, 64, 4, "i", fill="w")
+        c.hline(x1 + 10, 114, 62, "l", 5)
+    else:
+        c.hline(x1 + 1, 114, 62, "l", 5)
+    return c.xpm({"a": "None", "i": INK, "w": WHITE, "l": WIRE})
+
+
 def inversion(on):
     c = Canvas(25, 20)
     if on:
@@ -214,6 +232,8 @@ def main():
         out.append(c_string("kGate1_%d" % k, gate(80, sym, neg, 3)))
     out.append(c_string("kGate2_4", gate(100, "=1", False, 4)))
     out.append(c_string("kGate2_5", gate(100, "=1", True, 4)))
+    for k, (sym, neg) in enumerate(names):
+        out.append(c_string("kGateBox_%d" % k, gate_box(sym, neg)))
     out.append(c_string("kInv0", inversion(False)))
     out.append(c_string("kInv1", inversion(True)))
     for k in range(3):
@@ -226,6 +246,8 @@ def main():
     out.append("")
     out.append("const char *const kGate1[6] = {kGate1_0, kGate1_1, kGate1_2, kGate1_3, kGate1_4, kGate1_5};")
     out.append("const char *const kGate2[6] = {kGate1_0, kGate1_1, kGate1_2, kGate1_3, kGate2_4, kGate2_5};")
+    out.append("const char *const kGateBox[6] = {kGateBox_0, kGateBox_1, kGateBox_2, kGateBox_3, kGateBox_4, "
+               "kGateBox_5};")
     out.append("const char *const kInversion[2] = {kInv0, kInv1};")
     out.append("const char *const kFlipFlop[3] = {kFf0, kFf1, kFf2};")
     out.append("const char *const kDelay = kDelayPicture;")

@@ -235,7 +235,8 @@ std::vector<HeadOp> popupHead(const char *panelName) {
           {578, 3, When::Child}};
 }
 
-ControlSpec popupButton(int *global, const char *n, const char *label, int top, int left, const CallbackRef &cm) {
+ControlSpec popupButton(int *global, const char *n, const char *label, int top, int left, const CallbackRef &cm,
+                        int width) {
   return {global,
           n,
           CTRL_SQUARE_COMMAND_BUTTON,
@@ -250,7 +251,7 @@ ControlSpec popupButton(int *global, const char *n, const char *label, int top, 
            {OP_DEFAULT, 1},
            {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
            {ATTR_HEIGHT, 26},
-           {ATTR_WIDTH, 65}}};
+           {ATTR_WIDTH, width}}};
 }
 
 ControlSpec popupFrame(int *global, const char *n, int style, int top, int left, int width, int height) {

@@ -127,4 +127,12 @@ std::vector<AxisTimeFormat> visuAxisTimeFormats();
 // buttons, bold labels, LEDs, timers and the close control.
 const FrameProfile &kivPopupFrame();
 
+// Kiv logic and display pages: kivPopupFrame with text justification, label visibility and
+// pictures.
+const FrameProfile &kivPictureFrame();
+
+// The Sorn connection-label page: sornPopupFrame with the canvas painted with its picture
+// after its own settings.
+const FrameProfile &sornLabelFrame();
+
 } // namespace qxm::builder

@@ -257,6 +257,8 @@ public:
   virtual void measureText(const std::string &text, const std::string &font, int *width, int *height);
 };
 void setDrawingBackend(DrawingBackend *backend); // nullptr: headless. Not owned.
+// The backend set (nullptr: headless), so that a test can wrap it.
+DrawingBackend *drawingBackend();
 // Pages the headless backend printed since the test driver started (tests).
 const std::vector<Surface> &printedPages();
 // PrintPanel requests the headless backend received since the test driver started (tests).

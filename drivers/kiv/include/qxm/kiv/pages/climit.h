@@ -30,5 +30,7 @@ void climitMenuMeasType(DeviceConfig *record);
 // 0 when the quantity menu is missing or no longer fits the device's quantities and means.
 int climitMenuValid(DeviceConfig *record);
 int BuildCLIMIT(int parent);
+// 1 when limit 0-63 names a quantity the device measures (limit -1: whether any does).
+int climitValid(const DeviceConfig *record, int limit);
 
 } // namespace qxm::kiv

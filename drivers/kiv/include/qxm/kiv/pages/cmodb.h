@@ -1,6 +1,8 @@
 #pragma once
 // The serial Modbus settings, the Ethernet settings, the Modbus image with its quantity menu
 // and the trim popup of a Kiv device.
+#include <qxm/ostra_config/quantity_menu.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -77,12 +79,9 @@ int cregisterGetMeasType(DeviceConfig *record, const std::uint16_t *words, int i
                          std::size_t capacity);
 
 // ---- the quantity menu of the Modbus image page ----
-// The popup menu's item ids (-1: no item), kept in the record between openings.
-struct KivMeasTypeMenu {
-  int menuBar = 0, menu = 0, noneItem = 0;
-  int groupItems[4] = {}, subMenus[4] = {};
-  int basicItems[55] = {}, mean1Items[24] = {}, mean2Items[24] = {}, symmItems[16] = {};
-};
+// Its groups: basic values, the two mean groups, unbalance; item k of a group stands for the
+// word type << 8 | 2k. The record keeps the item ids between openings.
+const ostra_config::QuantityMenuLayout &cregisterMenuLayout();
 // Builds the menu for the current word (its item checked); 0 or more, or the first failure.
 int cregisterInitMenu(DeviceConfig *record, int current);
 // The word of a chosen item, -1 for an id that is no quantity item.

@@ -81,6 +81,9 @@ void cdinVisibleControls(DeviceConfig *record, int slot);
 // The end of an analog-input channel's scale (its physical value at the upper point), in the
 // channel's unit; 0 when the slot holds no analog input.
 float caninGetEndValue(const DeviceConfig *record, int slot, int channel);
+// 1 when digital-input channel n = slot × 3 + channel (0-11) may serve as a state input of the
+// logic (n < 0: whether any may).
+int cdinValidState(const DeviceConfig *record, int n);
 
 } // namespace qxm::kiv
 namespace qxm::kiv {

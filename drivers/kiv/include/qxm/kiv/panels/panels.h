@@ -6,6 +6,8 @@
 // ids the layer hands out (creation index + 2), checked against the descriptions in tests.
 #include "qxm/builder/spec.h"
 #include "qxm/kiv/panels/access.h"
+#include "qxm/kiv/panels/cdisplay.h"
+#include "qxm/kiv/panels/clogic.h"
 #include "qxm/kiv/panels/comm.h"
 
 #include <initializer_list>
@@ -25,7 +27,7 @@ enum : int {
   QXM_KIV_USBTEST_CONTROLS(QXM_KIV_ID)
 #undef QXM_KIV_ID
 };
-enum : int { CEMPTY_ID_STREMPTY = 2, CDISPLAY_ID_DISPLAYTYPE = 2 };
+enum : int { CEMPTY_ID_STREMPTY = 2 };
 
 #define QXM_KIV_GLOBAL(n) extern int CCONF_##n;
 QXM_KIV_CCONF_CONTROLS(QXM_KIV_GLOBAL)
@@ -34,7 +36,6 @@ QXM_KIV_CCONF_CONTROLS(QXM_KIV_GLOBAL)
 QXM_KIV_USBTEST_CONTROLS(QXM_KIV_GLOBAL)
 #undef QXM_KIV_GLOBAL
 extern int CEMPTY_STREMPTY;
-extern int CDISPLAY_DISPLAYTYPE;
 // Controls of stand-in pages the notebook and the page callbacks name: 0 until the page's real
 // panel sets them (its builder fills them); a control whose id is 0 is never matched.
 // clang-format off
@@ -43,8 +44,6 @@ extern int CDISPLAY_DISPLAYTYPE;
   X(CDEVINFO, STRIO5) X(CDEVINFO, STRIO6) X(CDEVINFO, STRIO7) X(CDEVINFO, STRIO8) \
   X(CDEVINFO, BAUD) X(CDEVINFO, DATA) X(CDEVINFO, PARITY) X(CDEVINFO, STOP) \
   X(CLIMIT, TABLE) \
-  X(CLOGIC, INV) X(CLOGIC, DOUT) X(CLOGIC, FOLGEON2) X(CLOGIC, FOLGEON3) X(CLOGIC, FOLGEON4) \
-  X(CLOGIC, NEXT) X(CLOGIC, PREV) X(CLOGIC, LS1STR) X(CLOGIC, LS2STR) \
   X(CANIN, V1) X(CANIN, V2) X(CANIN, TRIM1) X(CANIN, TRIM2) \
   X(CDIN, LED1) X(CDIN, LED2) X(CDIN, LED3) \
   X(CTRIM, MODULE) X(CTRIM, KANAL) X(CTRIM, OK) X(CTRIM, OFS) X(CTRIM, GAIN)
@@ -65,7 +64,6 @@ QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
 // clang-format off
 #define QXM_KIV_STANDINS(X) \
   X(CLIMIT, 118, 180, 511, 766, 1) \
-  X(CLOGIC, 143, 133, 511, 766, 1) \
   X(CLOGGER, 155, 195, 509, 768, 1) \
   X(CLOGMETER, 139, 105, 509, 768, 1) \
   X(CANOUT, 155, 195, 509, 768, 1) \
@@ -81,7 +79,6 @@ namespace qxm::kiv {
 const builder::PanelSpec &cconfPanel();
 const builder::PanelSpec &cemptyPanel();
 const builder::PanelSpec &usbtestPanel();
-const builder::PanelSpec &cdisplayPanel();
 #define QXM_KIV_STANDIN_SPEC(P, t, l, h, w, tab) const builder::PanelSpec &standin##P();
 QXM_KIV_STANDINS(QXM_KIV_STANDIN_SPEC)
 #undef QXM_KIV_STANDIN_SPEC
@@ -99,7 +96,6 @@ const builder::CallbackTable &panelCallbacks();
 int BuildCCONF(int parent);
 int BuildCEMPTY(int parent);
 int BuildUSBTEST(int parent);
-int BuildCDISPLAY(int parent);
 #define QXM_KIV_STANDIN_BUILD(P, t, l, h, w, tab) int Build##P(int parent);
 QXM_KIV_STANDINS(QXM_KIV_STANDIN_BUILD)
 #undef QXM_KIV_STANDIN_BUILD

@@ -39,5 +39,7 @@ using ostra_config::quantityMenuDiscard;
 int quantityMenuValid(const DeviceConfig &r, const QuantityMenu &m);
 // The quantity code of a chosen item: 0 for the no-quantity item and for unknown ids.
 int quantityMenuCodeOf(const QuantityMenu &m, int item);
+// A popup's choice: 0 for the no-quantity item, the code of a quantity item, -1 otherwise.
+int quantityMenuChoice(const QuantityMenu &m, int item);
 
 } // namespace qxm::ostra

@@ -10,18 +10,22 @@
 namespace qxm::ostra_config {
 
 // One submenu: the quantity group, the language word of its entry, its item-id slots (index
-// 0..count-1 stands for code group x 256 + index) and the entry's constant name.
+// 0..count-1 stands for code group x 256 + step x index), the entry's constant name and what
+// follows the word in the entry's text (" t1" where two groups share a word).
 struct QuantityMenuGroup {
   int group;
   int word;
   int count;
   const char *constant = "";
+  const char *suffix = "";
 };
 
 struct QuantityMenuLayout {
   std::vector<QuantityMenuGroup> groups;
   // The constant name of a quantity entry ("U1N", "TR_12"); "" for none.
   const char *(*itemName)(int group, int index) = nullptr;
+  // How far apart the codes of neighbouring items lie (2 where a quantity takes two offsets).
+  int step = 1;
 };
 
 // Handles and item ids of a built menu; -1 where nothing exists. Sized by the layout.
@@ -57,5 +61,8 @@ int quantityMenuValid(const QuantityMenuLayout &layout, const QuantityMenu &m,
                       const std::function<bool(int code)> &valid);
 // The quantity code of a chosen item: 0 for the no-quantity item and for unknown ids.
 int quantityMenuCodeOf(const QuantityMenuLayout &layout, const QuantityMenu &m, int item);
+// The choice a popup returned: 0 for the no-quantity item, the code of a quantity item, -1
+// for anything else (a cancelled popup, a group entry, an id of another menu).
+int quantityMenuChoice(const QuantityMenuLayout &layout, const QuantityMenu &m, int item);
 
 } // namespace qxm::ostra_config

@@ -42,8 +42,9 @@ builder::ControlSpec schematic(int *global, int top, int left, int labelTop, int
 
 // ---- the popups ----
 std::vector<builder::HeadOp> popupHead(const char *panelName);
+// OK or Cancel, 65 wide as designed unless a wider word asks for more.
 builder::ControlSpec popupButton(int *global, const char *n, const char *label, int top, int left,
-                                 const builder::CallbackRef &cm);
+                                 const builder::CallbackRef &cm, int width = 65);
 builder::ControlSpec popupFrame(int *global, const char *n, int style, int top, int left, int width, int height);
 builder::ControlSpec popupPicture(int *global, const char *n, int top, int left, const char *image,
                                   const builder::CallbackRef *cm);

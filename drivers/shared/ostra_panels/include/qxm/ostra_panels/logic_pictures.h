@@ -4,6 +4,9 @@
 namespace qxm::ostra::logicpictures {
 extern const char *const kGate1[6]; // AND, NAND, OR, NOR, XOR, NXOR over three inputs
 extern const char *const kGate2[6]; // the same four, XOR and NXOR of their own over four inputs
+// The same six as boxes filling a 115 x 106 ring unscaled, the inputs' wires running in under
+// the box and the output a 5-pixel wire at rows 62-66 (the Kiv logic page's gate ring).
+extern const char *const kGateBox[6];
 extern const char *const kInversion[2];
 extern const char *const kFlipFlop[3];
 extern const char *const kDelay;

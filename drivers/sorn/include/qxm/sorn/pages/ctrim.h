@@ -1,5 +1,5 @@
 #pragma once
-// The analog-input trim popup and the label page of a Sorn device: what the notebook calls.
+// The analog-input trim popup of a Sorn device: what the notebook calls.
 namespace qxm::sorn {
 
 struct DeviceConfig;
@@ -42,12 +42,5 @@ int ctrimSecureSaveGainOfs(DeviceConfig &r, int position);
 void ctrimUpdateLanguage(DeviceConfig &r);
 // The commit of a gauge: take, save behind the gate, report and put back on failure, show.
 void ctrimCommitValues(DeviceConfig &r);
-
-void clabelUpdateLanguage(DeviceConfig &r);
-// The label page: shown, and whether it is open.
-void clabelDisplayPanel(DeviceConfig &r);
-int clabelIsPanelOpened(const DeviceConfig &r);
-// Tests, while the label page is a stand-in: what clabelIsPanelOpened answers.
-void clabelTestSetOpened(int open);
 
 } // namespace qxm::sorn

@@ -1,0 +1,307 @@
+// The logic block of a Kiv device: transfer between record, parameter set and registers
+// 3100-3916, the repair rules, which paths may serve as sources, and the parameter texts.
+#include "qxm/kiv/core/config.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+
+#include <qxm/ostra_logic/logic.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace qxm::kiv {
+
+namespace {
+
+constexpr std::uint16_t kMaxDelay = 65000;
+constexpr std::uint16_t kOptionRelais = 0x40;
+constexpr int kOutputs = 12;
+
+std::uint8_t *inputsOf(KivLogicBlock &l, int k) {
+  std::uint8_t *const in[3] = {l.input1, l.input2, l.input3};
+  return in[k];
+}
+
+bool knownGate(int code) {
+  switch (code) {
+  case kGateAnd:
+  case kGateOr:
+  case kGateXor:
+  case kGateNand:
+  case kGateNor:
+  case kGateNxor: return true;
+  default: return false;
+  }
+}
+
+// Every input of every path for which bad(code) holds becomes constant 0.
+template <class Bad> void clearInputs(KivLogicBlock &l, Bad &&bad) {
+  for (int k = 0; k < 3; ++k)
+    for (int p = 0; p < kLogicPaths; ++p)
+      if (bad(inputsOf(l, k)[p]))
+        inputsOf(l, k)[p] = kSourceZero;
+}
+
+// Text appended to a parameter text while it fits the host's buffer; false when it did not.
+bool append(char *text, const std::string &s) {
+  const std::size_t have = strnlen(text, kKivParamTextBytes);
+  if (have + s.size() >= kKivParamTextBytes)
+    return false;
+  std::memcpy(text + have, s.c_str(), s.size() + 1);
+  return true;
+}
+
+// One entry (path 0-31) or all 32 joined by ", ", each entry whole or not at all.
+template <class Entry> void appendEntries(int path, char *text, Entry &&entry) {
+  if (!text)
+    return;
+  if (path >= 0) {
+    if (path < kLogicPaths)
+      append(text, entry(path));
+    return;
+  }
+  for (int p = 0; p < kLogicPaths; ++p)
+    if (!append(text, (p ? ", " : "") + entry(p)))
+      return;
+}
+
+std::string sourceText(int code) {
+  static constexpr const char *kLetters[] = {"", "LIM", "DIN", "BUS", "LS"};
+  static constexpr int kFirst[] = {0, 0, kSourceDin, kSourceBus, kSourcePath};
+  code &= 0xFF;
+  if (code == kSourceZero)
+    return "0";
+  if (code == kSourceOne)
+    return "1";
+  const int kind = clogicGetSourceKind(code);
+  if (kind == kKindConst)
+    return {};
+  return std::string(kLetters[kind]) + " [" + std::to_string(code - kFirst[kind] + 1) + " ]";
+}
+
+std::string gateText(int code) {
+  switch (code) {
+  case kGateAnd: return "AND";
+  case kGateNand: return "NAND";
+  case kGateOr: return "OR";
+  case kGateNor: return "NOR";
+  case kGateXor: return "XOR";
+  case kGateNxor: return "NXOR";
+  default: return {};
+  }
+}
+
+std::string flagsText(unsigned bits, std::initializer_list<std::pair<unsigned, const char *>> names) {
+  std::string s;
+  for (const auto &[bit, name] : names)
+    if (bits & bit)
+      s += name;
+  return s;
+}
+
+} // namespace
+
+void clogicSetParsToBuffer(DeviceConfig *record, char *block) {
+  if (record && block)
+    std::memcpy(block, &record->p.logic, sizeof(KivLogicBlock));
+}
+
+void clogicGetParsFromBuffer(DeviceConfig *record, const char *block) {
+  if (record && block)
+    std::memcpy(&record->p.logic, block, sizeof(KivLogicBlock));
+}
+
+int clogicReadData(DeviceConfig *record) {
+  if (!record)
+    return 0;
+  KivLogicBlock image;
+  const int r = kivRead(record, kLogicRegister, kLogicRegisters, &image);
+  if (r < 0)
+    return r;
+  clogicGetParsFromBuffer(record, reinterpret_cast<const char *>(&image));
+  clogicCheckLimits(record);
+  return r;
+}
+
+int clogicWriteData(DeviceConfig *record) {
+  if (!record)
+    return 0;
+  KivLogicBlock image;
+  clogicSetParsToBuffer(record, reinterpret_cast<char *>(&image));
+  return kivWrite(record, kLogicRegister, kLogicRegisters, &image);
+}
+
+KivLogicSourceKind clogicGetSourceKind(int code) {
+  if (code < kSourceDin)
+    return kKindLimit;
+  if (code < kSourceBus)
+    return kKindDin;
+  if (code < kSourcePath)
+    return kKindBus;
+  if (code < kSourceEnd)
+    return kKindPath;
+  return kKindConst;
+}
+
+void clogicCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return;
+  KivLogicBlock &l = record->p.logic;
+  const bool anyLimit = climitValid(record, -1) != 0;
+  const bool anyState = cdinValidState(record, -1) != 0;
+  const bool relais = (record->p.ident.deviceOptions & kOptionRelais) != 0;
+  for (int p = 0; p < kLogicPaths; ++p) {
+    if (l.delayOn[p] > kMaxDelay)
+      l.delayOn[p] = kMaxDelay;
+    if (l.delayOff[p] > kMaxDelay)
+      l.delayOff[p] = kMaxDelay;
+    if (l.output[p] != 0) {
+      const int slot = (l.output[p] - 1) / 3;
+      if (slot > 3 || cdevinfoGetModuleType(record, slot) != KIV_MOD_DOUT)
+        l.output[p] = 0;
+    }
+    if (l.output[p] == 0)
+      l.follow[p] &= static_cast<std::uint8_t>(~kFollowDout);
+    if (!knownGate(l.gate[p]))
+      l.gate[p] = kGateAnd;
+    for (int k = 0; k < 3; ++k) {
+      std::uint8_t &in = inputsOf(l, k)[p];
+      if ((!anyLimit && in < kSourceDin) || (!anyState && in >= kSourceDin && in < kSourceBus))
+        in = kSourceZero;
+    }
+    if (!relais)
+      l.follow[p] &= static_cast<std::uint8_t>(~(kFollowRel1 | kFollowRel2));
+  }
+  // An output driven by two paths stays with the lower one.
+  bool taken[kOutputs + 1] = {};
+  for (int p = 0; p < kLogicPaths; ++p) {
+    const int n = l.output[p];
+    if (n < 1 || n > kOutputs)
+      continue;
+    if (taken[n]) {
+      l.output[p] = 0;
+      l.follow[p] &= static_cast<std::uint8_t>(~kFollowDout);
+    } else {
+      taken[n] = true;
+    }
+  }
+}
+
+void clogicCheckValidLimits(DeviceConfig *record) {
+  if (record)
+    clearInputs(record->p.logic, [&](int code) { return code < kSourceDin && !climitValid(record, code); });
+}
+
+void clogicCheckDigitalInputs(DeviceConfig *record) {
+  if (record)
+    clearInputs(record->p.logic, [&](int code) {
+      return code >= kSourceDin && code < kSourceBus && !cdinValidState(record, code - kSourceDin);
+    });
+}
+
+int clogicValid(const DeviceConfig *record, int path) {
+  if (!record)
+    return 0;
+  if (path < 0) {
+    for (int p = 0; p < kLogicPaths; ++p)
+      if (clogicValid(record, p))
+        return 1;
+    return 0;
+  }
+  if (path >= kLogicPaths)
+    return 0;
+  const KivLogicBlock &l = record->p.logic;
+  if (l.input1[path] == kSourceZero && l.input2[path] == kSourceZero && l.input3[path] == kSourceZero)
+    return 0;
+  return path != record->page.logicIndex ? 1 : 0;
+}
+
+void clocigSetInitialState(DeviceConfig *record, int path) {
+  if (!record || path < 0 || path >= kLogicPaths)
+    return;
+  KivLogicBlock &l = record->p.logic;
+  const int g = l.gate[path];
+  if (g == kGateNand || g == kGateNor || g == kGateNxor)
+    l.state[path] |= kStateReset;
+  else
+    l.state[path] &= static_cast<std::uint8_t>(~kStateReset);
+}
+
+void GetSourceString(int code, char *text) {
+  if (text)
+    append(text, sourceText(code));
+}
+
+void clogicGetInputString(const std::uint8_t *codes, int path, char *text) {
+  appendEntries(path, text, [&](int p) { return sourceText(codes[p]); });
+}
+
+void clogicGetLogicString(const std::uint8_t *gates, int path, char *text) {
+  appendEntries(path, text, [&](int p) { return gateText(gates[p]); });
+}
+
+void clogicGetFollowString(const std::uint8_t *follow, int path, char *text) {
+  appendEntries(path, text, [&](int p) {
+    return flagsText(follow[p], {{kFollowEv, "EV"},
+                                 {kFollowAlrm, ",ALRM"},
+                                 {kFollowRel1, ",REL1"},
+                                 {kFollowRel2, ",REL2"},
+                                 {kFollowDout, ",DOUT"},
+                                 {kFollowDist, ",DIST"}});
+  });
+}
+
+void clogicGetDoutString(const std::uint8_t *outputs, int path, char *text) {
+  appendEntries(path, text, [&](int p) -> std::string {
+    const int o = outputs[p];
+    if (o == 0)
+      return "-";
+    // Module and channel both counted from 0 here, unlike the page's lists.
+    char s[24];
+    std::snprintf(s, sizeof s, "DOUT%d C%d", (o - 1) / 3, (o - 1) % 3);
+    return s;
+  });
+}
+
+void clogicGetDelayString(const std::uint16_t *delays, int path, char *text) {
+  appendEntries(path, text, [&](int p) { return std::to_string(delays[p]) + " ms"; });
+}
+
+void clogicGetStateString(const std::uint8_t *states, int path, char *text) {
+  appendEntries(path, text, [&](int p) {
+    return flagsText(states[p], {{kStateQuitt, "QUITT "}, {kStateReset, "RESET "}, {kStateAlarm, "ALARM "}});
+  });
+}
+
+int clogicGetParamValue(DeviceConfig *record, int parameter, int path, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (!record)
+    return 0;
+  const KivLogicBlock &l = record->p.logic;
+  if (parameter >= 1 && parameter <= 32)
+    append(text, ostra::clogicFieldText(l.onText[parameter - 1]));
+  else if (parameter >= 33 && parameter <= 64)
+    append(text, ostra::clogicFieldText(l.offText[parameter - 33]));
+  else if (parameter >= 65 && parameter <= 67)
+    clogicGetInputString(inputsOf(record->p.logic, parameter - 65), path, text);
+  else if (parameter == 68)
+    clogicGetLogicString(l.gate, path, text);
+  else if (parameter == 69)
+    clogicGetFollowString(l.follow, path, text);
+  else if (parameter == 70)
+    clogicGetDoutString(l.output, path, text);
+  else if (parameter == 71)
+    clogicGetDelayString(l.delayOn, path, text);
+  else if (parameter == 72)
+    clogicGetDelayString(l.delayOff, path, text);
+  else if (parameter == 73)
+    clogicGetStateString(l.state, path, text);
+  else if (parameter == 74)
+    GetSourceString(l.quittSource & 0xFF, text);
+  return 0;
+}
+
+} // namespace qxm::kiv
