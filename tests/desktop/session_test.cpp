@@ -1638,6 +1638,13 @@ TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevic
       << row << "'";
   shot("kiv-image-chosen");
   EXPECT_EQ(qxm::test::captionFaults(image), std::vector<std::string>{});
+  {
+    // The row now current opens its menu again at a click, like any other row.
+    Answer again(true, [](QWidget *) { xdo({"key", "Escape"}); });
+    clickOn(list->viewport(), list->visualItemRect(list->item(5)).center());
+    EXPECT_TRUE(waitFor([&] { return again.seen == 1 && !QApplication::activePopupWidget(); }, 8000))
+        << "no menu at a click on the current row";
+  }
   saveWithMouse(cconf);
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(sim->command("get 2 hold 4905 2"), "ok 7 2560"); // 10.0.0.7

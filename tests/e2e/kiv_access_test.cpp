@@ -25,6 +25,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -254,8 +255,9 @@ TEST_F(KivAccess, TheModbusImagePagePicksU1nForTheFirstSlot) {
 }
 
 // The free-values page started before the device's first parameter read brings the device's
-// firmware and bus into the record; the notebook built for the delivery state is rebuilt by
-// that read, so it has the Ethernet page and shows the device's address.
+// firmware, options and bus into the record; the notebook built for the delivery state takes
+// them in by that read, so it has the Ethernet page (with the device's address) and the other
+// tabs they call for.
 TEST_F(KivAccess, TheEthernetPageIsThereWhenAVisualisationReadTheDeviceFirst) {
   hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
   ASSERT_EQ(systemReadBusConfiguration(), 0);
@@ -285,6 +287,9 @@ TEST_F(KivAccess, TheEthernetPageIsThereWhenAVisualisationReadTheDeviceFirst) {
   }
   ASSERT_GE(pages.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(pages.end() - 2, pages.end()), (std::vector<std::string>{"CETHER", "CFLOAT"}));
+  // The other tabs the device's firmware, options and display call for are there as well.
+  for (const char *want : {"CMEAN", "CDISPLAY", "CLOGGER", "CLOGMETER"})
+    EXPECT_NE(std::find(pages.begin(), pages.end(), want), pages.end()) << want;
 }
 
 } // namespace

@@ -185,6 +185,96 @@ TEST_F(Notebook, AFittingChangeReplacesTheSlotPagesWithoutLeavingOneBehind) {
   EXPECT_EQ(kv::configFrameVisible(&r), 1);
 }
 
+// A read that brings in another firmware, options, displays or bus without another fitting (a
+// visualisation read the device before the notebook's first read) changes the tabs in place:
+// they end as a build for that record makes them, labels included, the page on top stays
+// when it is still there, and a page built only for its tab goes with it.
+TEST_F(Notebook, OptionAndFirmwareTabsFollowTheRecordAfterARead) {
+  kv::DeviceConfig &r = addDevice(5);
+  kv::DeviceConfig &fresh = addDevice(6);
+  const auto tabs = [](const kv::DeviceConfig &d) {
+    std::vector<std::string> t;
+    for (const qxui::TabPage &p : qxui::findControl(d.notebook.cconf, tab(d), nullptr)->as<qxui::TabData>()->pages) {
+      std::string label;
+      EasyTab_GetTabAttribute(d.notebook.cconf, tab(d), p.panel, EASYTAB_ATTR_TAB_LABEL, &label);
+      t.push_back(std::to_string(p.row) + " " + name(p.panel) + " " + label);
+    }
+    return t;
+  };
+  const auto set = [](kv::DeviceConfig &d, unsigned firmware, int displays, int bus, unsigned options) {
+    d.p.ident.versions[kv::kFirmwareWord] = static_cast<std::uint16_t>(firmware);
+    d.p.ident.displayType = static_cast<std::uint8_t>(displays);
+    d.p.ident.busType = static_cast<std::uint8_t>(bus);
+    d.p.ident.deviceOptions = static_cast<std::uint16_t>(options);
+  };
+  // Delivery state: old firmware, no options, displays or Ethernet.
+  set(r, 250, 0, 0, 0);
+  ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
+  EXPECT_EQ(row(r, 2), (std::vector<std::string>{"CFLOAT"}));
+  const int frame = r.notebook.cconf;
+  const struct {
+    const char *what;
+    unsigned firmware;
+    int displays, bus;
+    unsigned options;
+    int &(*onTop)(kv::KivNotebook &); // the page on top before the read
+    bool stays;
+  } reads[] = {
+      {"everything", 293, 3, 1, 0x08 | 0x10 | 0x20 | 0x01, [](kv::KivNotebook &n) -> int & { return n.climit; }, true},
+      {"display 2, lists, no recorder or Ethernet", 270, 2, 0, 0x10 | 0x20 | 0x02,
+       [](kv::KivNotebook &n) -> int & { return n.slot[kv::CETHER]; }, false},
+      {"back to the delivery state", 250, 0, 0, 0, [](kv::KivNotebook &n) -> int & { return n.clogger; }, false},
+  };
+  for (const auto &c : reads) {
+    SCOPED_TRACE(c.what);
+    const int top = c.onTop(r.notebook);
+    ASSERT_EQ(EasyTab_SetAttribute(frame, tab(r), EASYTAB_ATTR_ACTIVE_PANEL, top), 0);
+    set(r, c.firmware, c.displays, c.bus, c.options);
+    ASSERT_EQ(kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion), 0);
+    set(fresh, c.firmware, c.displays, c.bus, c.options);
+    ASSERT_EQ(kv::configRebuildPanels(&fresh, 0), 0);
+    EXPECT_EQ(r.notebook.cconf, frame); // in place, not rebuilt
+    EXPECT_EQ(tabs(r), tabs(fresh));
+    int now = 0;
+    EasyTab_GetAttribute(frame, tab(r), EASYTAB_ATTR_ACTIVE_PANEL, &now);
+    EXPECT_EQ(now, c.stays ? top : r.notebook.cdevinfo);
+    // The pages built for their tab only exist while the tab shows.
+    EXPECT_EQ(r.notebook.cmean > 0, fresh.notebook.cmean > 0);
+    EXPECT_EQ(r.notebook.slot[kv::CETHER] > 0, fresh.notebook.slot[kv::CETHER] > 0);
+    for (int d = 0; d < 2; ++d) {
+      ASSERT_EQ(r.notebook.display[d] > 0, fresh.notebook.display[d] > 0) << d;
+      int type = -1;
+      if (r.notebook.display[d] > 0)
+        GetCtrlVal(r.notebook.display[d], CDISPLAY_DISPLAYTYPE, &type);
+      EXPECT_EQ(type, r.notebook.display[d] > 0 ? d : -1) << d;
+    }
+    EXPECT_EQ(allPages(r).size(), allPages(fresh).size());
+  }
+}
+
+// Shown in a main window smaller than the frame, the frame is fitted into it with its contents
+// scaled: the tab control stays above the buttons and every page fits in its body.
+TEST_F(Notebook, AFrameFittedIntoASmallerWindowKeepsEveryPageAboveItsButtons) {
+  kv::DeviceConfig &r = addDevice(5);
+  const int host = NewPanel(0, "Host", 0, 0, 520, 700);
+  qxm::framework::DllParentPanel = host;
+  kv::configDisplayPanel(&r);
+  const qxui::Panel *frame = qxui::findPanel(r.notebook.cconf);
+  const qxui::Control *book = qxui::findControl(r.notebook.cconf, tab(r), nullptr);
+  ASSERT_TRUE(frame && book);
+  EXPECT_LT(frame->height, 610);
+  EXPECT_LE(book->top + book->height, qxui::findControl(r.notebook.cconf, CCONF_NEXT, nullptr)->top);
+  const int bodyH = book->height - 2 * qxui::kTabRowHeight - 2 * qxui::kTabBorder;
+  const int bodyW = book->width - 2 * qxui::kTabBorder;
+  for (const qxui::TabPage &p : book->as<qxui::TabData>()->pages) {
+    EXPECT_LE(qxui::findPanel(p.panel)->height, bodyH) << name(p.panel);
+    EXPECT_LE(qxui::findPanel(p.panel)->width, bodyW) << name(p.panel);
+  }
+  kv::configClose(&r, 0);
+  qxm::framework::DllParentPanel = -1;
+  DiscardPanel(host);
+}
+
 TEST_F(Notebook, CloseDiscardsEveryPanelItBuilt) {
   const std::size_t before = qxui::panelHandles().size();
   kv::DeviceConfig &r = addDevice(5);

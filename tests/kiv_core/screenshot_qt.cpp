@@ -64,6 +64,18 @@ TEST_F(KivScreens, NotebookFrameWithItsPages) {
   shot(r.notebook.slot[3], "kiv_cempty");
 }
 
+// In a main window smaller than the frame the notebook is fitted into it, pages and all.
+TEST_F(KivScreens, NotebookFittedIntoASmallerWindow) {
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  const int host = NewPanel(0, "Host", 0, 0, 560, 760);
+  qxm::framework::DllParentPanel = host;
+  kv::configDisplayPanel(&r);
+  shot(r.notebook.cconf, "kiv_cconf_fitted");
+  kv::configClose(&r, 0);
+  qxm::framework::DllParentPanel = -1;
+  DiscardPanel(host);
+}
+
 // The device-information and disturbance-recorder pages of a device with the recorder
 // option, some paths triggering it and recorder 2 recording only the voltages.
 TEST_F(KivScreens, DeviceInformationAndDisturbanceRecorderPages) {

@@ -231,6 +231,69 @@ TEST_F(UiTest, EasyTabGrowsToHoldItsPagesUnderItsTabRows) {
   EXPECT_EQ(top, 0);
 }
 
+// A frame that scales its contents takes its attached pages with it: the pages and what is on
+// them follow the page body, so the notebook stays above the frame's buttons and nothing on
+// a page falls under its bottom edge; back at its size (or detached) every page has its own
+// size again, and a page attached meanwhile joins at the frame's scale.
+TEST_F(UiTest, EasyTabPagesFollowTheirFrameWhenItScalesItsContents) {
+  const int frame = NewPanel(0, "Frame", 50, 50, 610, 805);
+  const int canvas = NewCtrl(frame, CTRL_CANVAS, "", 5, 5);
+  SetCtrlAttribute(frame, canvas, ATTR_HEIGHT, 540);
+  SetCtrlAttribute(frame, canvas, ATTR_WIDTH, 789);
+  const int save = NewCtrl(frame, CTRL_SQUARE_COMMAND_BUTTON, "Save", 587, 137);
+  const int tab = EasyTab_ConvertFromCanvas(frame, canvas);
+  const auto page = [&](const char *title) {
+    const int pg = NewPanel(frame, title, 0, 0, 509, 770);
+    NewCtrl(pg, CTRL_TEXT_MSG, "Bottom", 480, 10); // id 2, the lowest thing on the page
+    SetCtrlAttribute(pg, 2, ATTR_HEIGHT, 20);
+    return pg;
+  };
+  const int info = page("Info"), disturb = page("Disturb");
+  ASSERT_EQ(EasyTab_AddPanels(frame, tab, 1, info, 0), 0);
+  ASSERT_EQ(EasyTab_AddPanels(frame, tab, 2, disturb, 0), 0);
+  const auto attr = [](int panel, int ctrl, int code) {
+    int v = 0;
+    if (ctrl)
+      GetCtrlAttribute(panel, ctrl, code, &v);
+    else
+      GetPanelAttribute(panel, code, &v);
+    return v;
+  };
+  const auto fits = [&](int pg) {
+    const int bodyH = attr(frame, tab, ATTR_HEIGHT) - 2 * qxui::kTabRowHeight - 2 * qxui::kTabBorder;
+    const int bodyW = attr(frame, tab, ATTR_WIDTH) - 2 * qxui::kTabBorder;
+    EXPECT_LE(attr(pg, 0, ATTR_HEIGHT), bodyH) << pg;
+    EXPECT_LE(attr(pg, 0, ATTR_WIDTH), bodyW) << pg;
+    EXPECT_LE(attr(pg, 2, ATTR_TOP) + attr(pg, 2, ATTR_HEIGHT), attr(pg, 0, ATTR_HEIGHT)) << pg;
+    EXPECT_LE(attr(frame, tab, ATTR_TOP) + attr(frame, tab, ATTR_HEIGHT), attr(frame, save, ATTR_TOP));
+  };
+  SetPanelAttribute(frame, ATTR_SCALE_CONTENTS_ON_RESIZE, 1);
+  SetPanelAttribute(frame, ATTR_HEIGHT, 500);
+  SetPanelAttribute(frame, ATTR_WIDTH, 700);
+  // The notebook is placed again over its (scaled) area, as a driver does after the fit.
+  EasyTab_SetBounds(frame, tab, 2, MakeRect(0, 0, attr(frame, tab, ATTR_HEIGHT), attr(frame, tab, ATTR_WIDTH)));
+  for (int pg : {info, disturb})
+    fits(pg);
+  EXPECT_LT(attr(info, 0, ATTR_HEIGHT), 509);
+  const int later = page("Later");
+  ASSERT_EQ(EasyTab_AddPanels(frame, tab, 2, later, 0), 0);
+  fits(later);
+  EXPECT_EQ(attr(later, 0, ATTR_HEIGHT), attr(info, 0, ATTR_HEIGHT));
+  ASSERT_EQ(EasyTab_RemovePanel(frame, tab, later), 0);
+  EXPECT_EQ(attr(later, 0, ATTR_HEIGHT), 509);
+  EXPECT_EQ(attr(later, 2, ATTR_TOP), 480);
+  SetPanelAttribute(frame, ATTR_HEIGHT, 610);
+  SetPanelAttribute(frame, ATTR_WIDTH, 805);
+  for (int pg : {info, disturb}) {
+    EXPECT_EQ(attr(pg, 0, ATTR_HEIGHT), 509);
+    EXPECT_EQ(attr(pg, 0, ATTR_WIDTH), 770);
+    EXPECT_EQ(attr(pg, 2, ATTR_TOP), 480);
+  }
+  // The pages never scaled their contents by themselves, and still do not.
+  EXPECT_EQ(attr(info, 0, ATTR_SCALE_CONTENTS_ON_RESIZE), 0);
+  DiscardPanel(frame);
+}
+
 // The attached-page kind: a canvas becomes a tab control of the same id; existing child
 // panels are attached by handle (no copy), title bars hidden, only the active page shown.
 TEST_F(UiTest, EasyTabAttachesChildPanelsByHandle) {

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -250,6 +251,44 @@ TEST_F(QtView, ChoosingARingItem) {
   ReplaceListItem(p, r, 2, "57600", 57600);
   settle();
   EXPECT_EQ(box->itemText(2), QStringLiteral("57600"));
+}
+
+// A click on a list row commits it, the row already current too (which changes no row);
+// keys moving the row commit once per move, and a click on another row once.
+TEST_F(QtView, AClickOnAListRowCommitsItEvenWhenItIsCurrent) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int l = NewCtrl(p, CTRL_LIST_BOX, "Slots", 30, 10);
+  SetCtrlAttribute(p, l, ATTR_HEIGHT, 120);
+  for (const char *item : {"46000", "46002", "46004"})
+    InsertListItem(p, l, -1, item, 0);
+  SetCtrlIndex(p, l, 1);
+  SetCtrlAttribute(p, l, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  auto *list = shownWidget<QListWidget>(p, l);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->currentRow(), 1);
+  const std::string commit = "ctrl " + std::to_string(l) + " ev 1";
+  const auto commits = [&] { return std::count(gEvents.begin(), gEvents.end(), commit); };
+  const auto click = [&](int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    settle();
+  };
+  gEvents.clear();
+  click(1);
+  EXPECT_EQ(commits(), 1);
+  click(2);
+  EXPECT_EQ(commits(), 2);
+  int index = -1;
+  GetCtrlIndex(p, l, &index);
+  EXPECT_EQ(index, 2);
+  QTest::keyClick(list, Qt::Key_Up);
+  settle();
+  EXPECT_EQ(commits(), 3);
+  GetCtrlIndex(p, l, &index);
+  EXPECT_EQ(index, 1);
+  // A right click chooses nothing.
+  QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(list->item(1)).center());
+  settle();
+  EXPECT_EQ(commits(), 3);
 }
 
 int swallowAndReplace(int, int, int event, void *, int key, int token) {

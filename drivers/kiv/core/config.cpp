@@ -200,6 +200,7 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
     }
   }
   configUpdateTitle(record);
+  configSyncTabs(record);
   cdevinfoSetModuleInfoToPanel(record);
   cmeasSetConfigToPanel(record);
   cmeanSetConfigToPanel(record);
@@ -213,7 +214,6 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   cdisturbSetConfigToPanel(record);
   cdisplaySetConfigToPanel(record, 1);
   cdisplaySetConfigToPanel(record, 2);
-  configSyncEthernetPage(record);
   cetherSetConfigToPanel(record);
   cfloatSetConfigToPanel(record);
   vmeasVisibleControls(record);

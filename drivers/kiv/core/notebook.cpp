@@ -109,6 +109,58 @@ void attachSlots(DeviceConfig *r) {
 
 bool hasDisturb(const DeviceConfig *r) { return (r->p.ident.deviceOptions & 0x08) != 0; }
 
+// The notebook's tabs besides the slot pages, each row in its tab order, with what the record
+// must say for a tab to show (none: always). A page with a builder exists only while its tab
+// shows; the others are built with the notebook and only attached or not.
+struct TabEntry {
+  int row;
+  int &(*page)(KivNotebook &);
+  bool (*shown)(const DeviceConfig *);
+  int (*build)(int);
+  void (*prepare)(DeviceConfig *, int page); // after a build in place
+};
+void displayType(int page, int d) {
+  if (CDISPLAY_DISPLAYTYPE > 0)
+    SetCtrlVal(page, CDISPLAY_DISPLAYTYPE, d);
+}
+const TabEntry kTabs[] = {
+    {1, [](KivNotebook &n) -> int & { return n.cdevinfo; }, nullptr, nullptr, nullptr},
+    {1, [](KivNotebook &n) -> int & { return n.cmeas; }, nullptr, nullptr, nullptr},
+    {1, [](KivNotebook &n) -> int & { return n.cmean; }, [](const DeviceConfig *r) { return cdevinfoHasMean(r) != 0; },
+     BuildCMEAN, [](DeviceConfig *r, int) { cmeanCreateMeasTypes(r); }},
+    {1, [](KivNotebook &n) -> int & { return n.climit; }, nullptr, nullptr, nullptr},
+    {1, [](KivNotebook &n) -> int & { return n.clogic; }, nullptr, nullptr, nullptr},
+    {2, [](KivNotebook &n) -> int & { return n.display[0]; },
+     [](const DeviceConfig *r) { return (r->p.ident.displayType & 1) != 0; }, BuildCDISPLAY,
+     [](DeviceConfig *, int page) { displayType(page, 0); }},
+    {2, [](KivNotebook &n) -> int & { return n.display[1]; },
+     [](const DeviceConfig *r) { return (r->p.ident.displayType & 2) != 0; }, BuildCDISPLAY,
+     [](DeviceConfig *, int page) { displayType(page, 1); }},
+    {2, [](KivNotebook &n) -> int & { return n.clogger; },
+     [](const DeviceConfig *r) { return cdevinfoHasLoggerOrLists(r) != 0; }, nullptr, nullptr},
+    {2, [](KivNotebook &n) -> int & { return n.clogmeter; },
+     [](const DeviceConfig *r) { return cdevinfoHasLoggerOrLists(r) != 0; }, nullptr, nullptr},
+    {2, [](KivNotebook &n) -> int & { return n.cdisturb; }, hasDisturb, nullptr, nullptr},
+    {2, [](KivNotebook &n) -> int & { return n.slot[CETHER]; },
+     [](const DeviceConfig *r) { return cdevinfoHasEthernet(r) != 0; }, BuildCETHER, nullptr},
+    {2, [](KivNotebook &n) -> int & { return n.slot[CFLOAT]; }, nullptr, nullptr, nullptr},
+};
+bool shown(const TabEntry &e, const DeviceConfig *r) { return !e.shown || e.shown(r); }
+bool attached(const DeviceConfig *r, int page) {
+  int row = 0;
+  return built(page) && EasyTab_GetTabAttribute(r->notebook.cconf, tabOf(r), page, EASYTAB_ATTR_TAB_ROW, &row) >= 0;
+}
+// Attaches the built pages of the rows asked for whose tabs the record shows, in table order.
+void attachTabs(DeviceConfig *r, bool row1, bool row2) {
+  for (const TabEntry &e : kTabs) {
+    const int page = e.page(r->notebook);
+    if ((e.row == 1 ? row1 : row2) && built(page) && shown(e, r)) {
+      EasyTab_AddPanels(r->notebook.cconf, tabOf(r), e.row, page, 0);
+      colourTab(r, page);
+    }
+  }
+}
+
 // The pages of the NEXT walk in order, as the tab control holds them.
 std::vector<int> walk(const DeviceConfig *r) {
   const KivNotebook &n = r->notebook;
@@ -221,24 +273,8 @@ int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const un
   const int tab = n.slot[KIV_TAB_CONTROL];
   // The canvas is built hidden (its picture is only a placeholder); the tab control shows.
   SetCtrlAttribute(n.cconf, tab, ATTR_VISIBLE, 1);
-  EasyTab_AddPanels(n.cconf, tab, 1, n.cdevinfo, n.cmeas, 0);
-  if (built(n.cmean))
-    EasyTab_AddPanels(n.cconf, tab, 1, n.cmean, 0);
-  EasyTab_AddPanels(n.cconf, tab, 1, n.climit, n.clogic, 0);
-  for (int d = 0; d < 2; ++d)
-    if (built(n.display[d]))
-      EasyTab_AddPanels(n.cconf, tab, 2, n.display[d], 0);
-  if (cdevinfoHasLoggerOrLists(record))
-    EasyTab_AddPanels(n.cconf, tab, 2, n.clogger, n.clogmeter, 0);
-  if (hasDisturb(record))
-    EasyTab_AddPanels(n.cconf, tab, 2, n.cdisturb, 0);
-  if (built(n.slot[CETHER]))
-    EasyTab_AddPanels(n.cconf, tab, 2, n.slot[CETHER], 0);
-  EasyTab_AddPanels(n.cconf, tab, 2, n.slot[CFLOAT], 0);
+  attachTabs(record, true, true);
   attachSlots(record);
-  for (int page : {n.cdevinfo, n.cmeas, n.cmean, n.climit, n.clogic, n.display[0], n.display[1], n.clogger, n.clogmeter,
-                   n.cdisturb, n.slot[CETHER], n.slot[CFLOAT]})
-    colourTab(record, page);
   configAdjustTabPanel(record);
   // 8: the frame's reference to the record; the popups carry the record itself.
   SetCtrlVal(n.cconf, CCONF_CALLB, bindId(record));
@@ -280,33 +316,48 @@ void configCloseIOs(DeviceConfig *record) {
     EasyTab_SetAttribute(n.cconf, tabOf(record), EASYTAB_ATTR_ACTIVE_PANEL, n.cdevinfo);
 }
 
-void configSyncEthernetPage(DeviceConfig *record) {
+void configSyncTabs(DeviceConfig *record) {
   KivNotebook &n = record->notebook;
   if (!built(n.cconf) || !built(tabOf(record)))
     return;
-  const bool wanted = cdevinfoHasEthernet(record) != 0;
-  if (wanted == built(n.slot[CETHER]))
+  bool changed[2] = {false, false};
+  for (const TabEntry &e : kTabs)
+    if (shown(e, record) != attached(record, e.page(n)))
+      changed[e.row - 1] = true;
+  if (!changed[0] && !changed[1])
     return;
   const int tab = tabOf(record);
-  if (!wanted) {
-    int active = 0;
-    EasyTab_GetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, &active);
-    EasyTab_RemovePanel(n.cconf, tab, n.slot[CETHER]);
-    if (active == n.slot[CETHER] && built(n.cdevinfo))
-      EasyTab_SetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, n.cdevinfo);
-    discard(n.slot[CETHER]);
-    return;
+  int active = 0;
+  EasyTab_GetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, &active);
+  // A changed row is attached again from the table: its order stays the build's order. Row 1
+  // ends with the slot pages, which therefore go and come back with it.
+  for (const TabEntry &e : kTabs)
+    if (changed[e.row - 1] && attached(record, e.page(n)))
+      EasyTab_RemovePanel(n.cconf, tab, e.page(n));
+  if (changed[0])
+    for (int s = 0; s < kSlots; ++s)
+      if (attached(record, n.slot[s]))
+        EasyTab_RemovePanel(n.cconf, tab, n.slot[s]);
+  for (const TabEntry &e : kTabs) {
+    int &page = e.page(n);
+    if (!changed[e.row - 1] || !e.build)
+      continue;
+    if (!shown(e, record)) {
+      discard(page);
+    } else if (!built(page)) {
+      if (!buildInto(page, e.build, n.cconf))
+        page = kNotBuilt; // a failed build leaves the tab out
+      else if (e.prepare)
+        e.prepare(record, page);
+    }
   }
-  if (!buildInto(n.slot[CETHER], BuildCETHER, n.cconf))
-    return;
-  // Its tab stands before the Modbus image page's, as a build with Ethernet places it.
-  if (built(n.slot[CFLOAT]))
-    EasyTab_RemovePanel(n.cconf, tab, n.slot[CFLOAT]);
-  EasyTab_AddPanels(n.cconf, tab, 2, n.slot[CETHER], n.slot[CFLOAT], 0);
-  colourTab(record, n.slot[CETHER]);
-  colourTab(record, n.slot[CFLOAT]);
+  attachTabs(record, changed[0], changed[1]);
+  if (changed[0])
+    attachSlots(record);
+  EasyTab_SetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, attached(record, active) ? active : n.cdevinfo);
   configAdjustTabPanel(record);
-  cetherUpdateLanguage(record);
+  // The tabs attached again take their labels anew.
+  configUpdateLanguage(record);
 }
 
 int configInitIOs(DeviceConfig *record, const unsigned char *ident) {

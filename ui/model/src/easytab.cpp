@@ -1,6 +1,7 @@
 // The attached-page tab control: a canvas turned into a tab control with two rows of tabs
 // whose pages are existing child panels, attached by handle (never copied).
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 
 #include "tab_internal.h"
@@ -27,18 +28,31 @@ int pageIndex(const TabData &t, int pagePanel) {
   return -1;
 }
 
+int rowsOf(const TabData &t) {
+  return std::any_of(t.pages.begin(), t.pages.end(), [](const TabPage &pg) { return pg.row == 2; }) ? 2 : 1;
+}
+// The page body of a control of that size: under its rows of tabs, inside its border.
+int bodyHeight(const TabData &t, int height) {
+  return std::max(1, height - rowsOf(t) * kTabRowHeight - 2 * kTabBorder);
+}
+int bodyWidth(int width) { return std::max(1, width - 2 * kTabBorder); }
+
+// A page's size from its natural one at the control's page scale, within a body of that size.
+void sizePage(const TabPage &pg, const TabData &t, int bodyW, int bodyH) {
+  resizePage(pg.panel, std::min(bodyW, static_cast<int>(std::lround(pg.naturalWidth * t.pageScaleX))),
+             std::min(bodyH, static_cast<int>(std::lround(pg.naturalHeight * t.pageScaleY))));
+}
+
 // Like the platform's tab control, the control grows to hold its largest page under its rows of
 // tabs (the canvas it was made from gives the least size); it never shrinks by itself.
 void fitPages(Panel &p, Control &c, const TabData &t) {
-  int rows = 1, height = 0, width = 0;
-  for (const TabPage &pg : t.pages) {
-    rows = pg.row == 2 ? 2 : rows;
+  int height = 0, width = 0;
+  for (const TabPage &pg : t.pages)
     if (const Panel *page = findPanel(pg.panel)) {
       height = std::max(height, page->height);
       width = std::max(width, page->width);
     }
-  }
-  const int needHeight = rows * kTabRowHeight + height + 2 * kTabBorder, needWidth = width + 2 * kTabBorder;
+  const int needHeight = rowsOf(t) * kTabRowHeight + height + 2 * kTabBorder, needWidth = width + 2 * kTabBorder;
   if (c.height >= needHeight && c.width >= needWidth)
     return;
   c.height = std::max(c.height, needHeight);
@@ -56,12 +70,17 @@ int attach(Panel &p, Control &c, TabData &t, int row, int page) {
   entry.panel = page;
   entry.row = row;
   entry.savedTitleBar = pg->attrs.getInt(ATTR_TITLEBAR_VISIBLE, 1);
+  entry.naturalWidth = pg->width;
+  entry.naturalHeight = pg->height;
   SetPanelAttribute(page, ATTR_TITLEBAR_VISIBLE, 0);
   // Row 1 pages first, then row 2, each in the order added.
   auto at = row == 1 ? std::find_if(t.pages.begin(), t.pages.end(), [](const TabPage &e) { return e.row == 2; })
                      : t.pages.end();
   int index = static_cast<int>(at - t.pages.begin());
   t.pages.insert(at, std::move(entry));
+  // A page joining a control whose panel has scaled its contents is scaled like the others.
+  if (t.pageScaleX != 1.0 || t.pageScaleY != 1.0)
+    sizePage(t.pages[static_cast<std::size_t>(index)], t, bodyWidth(c.width), bodyHeight(t, c.height));
   if (t.active < 0)
     t.active = index;
   else if (index <= t.active)
@@ -73,6 +92,16 @@ int attach(Panel &p, Control &c, TabData &t, int row, int page) {
 }
 
 } // namespace
+
+namespace qxui::kinds {
+void scaleAttachedPages(Control &c, TabData &t, int oldWidth, int oldHeight) {
+  const int bodyW = bodyWidth(c.width), bodyH = bodyHeight(t, c.height);
+  t.pageScaleX *= static_cast<double>(bodyW) / bodyWidth(oldWidth);
+  t.pageScaleY *= static_cast<double>(bodyH) / bodyHeight(t, oldHeight);
+  for (const TabPage &pg : std::vector<TabPage>(t.pages))
+    sizePage(pg, t, bodyW, bodyH);
+}
+} // namespace qxui::kinds
 
 int EasyTab_ConvertFromCanvas(int panel, int canvas) {
   int err = 0;

@@ -405,7 +405,8 @@ static int scaled(int v, double f) { return static_cast<int>(std::lround(v * f))
 
 // Scales the panel's contents when its size changes while ATTR_SCALE_CONTENTS_ON_RESIZE is
 // on: controls' places and sizes, labels placed explicitly (place and size), table column
-// widths, row heights and label strips, and (through Panel::fontScale) the fonts.
+// widths, row heights and label strips, (through Panel::fontScale) the fonts, and what a kind
+// holds beyond its own box (KindOps::scaled: the pages an attached-page tab control shows).
 static void scaleContents(Panel &p, int oldWidth, int oldHeight) {
   if (!p.attrs.getInt(ATTR_SCALE_CONTENTS_ON_RESIZE, 0))
     return;
@@ -419,9 +420,15 @@ static void scaleContents(Panel &p, int oldWidth, int oldHeight) {
   p.contentScaleY *= fy;
   const int handle = p.handle;
   std::vector<int> tables;
+  struct Before {
+    int id, width, height;
+  };
+  std::vector<Before> kinds;
   for (Control &c : p.controls) {
     if (!c.live())
       continue;
+    if (kindOps(c.kind))
+      kinds.push_back({c.id, c.width, c.height});
     c.left = scaled(c.left, fx);
     c.width = scaled(c.width, fx);
     c.top = scaled(c.top, fy);
@@ -452,6 +459,10 @@ static void scaleContents(Panel &p, int oldWidth, int oldHeight) {
       if (GetCtrlAttribute(handle, t, code, &v) >= 0 && v > 0)
         SetCtrlAttribute(handle, t, code, std::max(1, scaled(v, f)));
   }
+  for (const Before &b : kinds)
+    if (Control *c = p.control(b.id); c && c->live())
+      if (KindOps *ops = kindOps(c->kind))
+        ops->scaled(p, *c, b.width, b.height);
 }
 
 } // namespace qxui

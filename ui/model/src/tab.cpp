@@ -175,6 +175,11 @@ public:
       t->active = t->pages.empty() ? -1 : 0;
   }
 
+  void scaled(Panel &, Control &c, int oldWidth, int oldHeight) override {
+    if (auto *t = c.as<TabData>(); t && t->attached)
+      scaleAttachedPages(c, *t, oldWidth, oldHeight);
+  }
+
   void discard(Panel &, Control &c) override {
     auto *t = c.as<TabData>();
     if (!t)
@@ -218,7 +223,27 @@ void detachPage(const TabPage &pg) {
   if (!page)
     return;
   SetPanelAttribute(pg.panel, ATTR_TITLEBAR_VISIBLE, pg.savedTitleBar);
+  if (pg.naturalWidth > 0 && pg.naturalHeight > 0)
+    resizePage(pg.panel, pg.naturalWidth, pg.naturalHeight);
   HidePanel(pg.panel);
+}
+
+void resizePage(int pagePanel, int width, int height) {
+  const Panel *page = findPanel(pagePanel);
+  if (!page || (page->width == width && page->height == height))
+    return;
+  // The page's contents go with it, as the frame's own controls do, whether or not the page
+  // scales its contents by itself; each step through the facade so that the views follow.
+  int own = 0;
+  GetPanelAttribute(pagePanel, ATTR_SCALE_CONTENTS_ON_RESIZE, &own);
+  if (!own)
+    SetPanelAttribute(pagePanel, ATTR_SCALE_CONTENTS_ON_RESIZE, 1);
+  if (page->width != width)
+    SetPanelAttribute(pagePanel, ATTR_WIDTH, std::max(1, width));
+  if (page->height != height)
+    SetPanelAttribute(pagePanel, ATTR_HEIGHT, std::max(1, height));
+  if (!own)
+    SetPanelAttribute(pagePanel, ATTR_SCALE_CONTENTS_ON_RESIZE, 0);
 }
 
 int setPageAttr(TabPage &pg, int attribute, const AttrValue &v) {

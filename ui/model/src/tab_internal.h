@@ -13,8 +13,13 @@ TabData *tabData(int panel, int control, Panel **p, Control **c, int *err);
 int activatePage(Panel &p, Control &c, TabData &t, int index);
 // The user picks page index: EVENT_ACTIVE_TAB_CHANGE (old, new).
 int userActivate(int panel, int tab, int index);
-// An attached page leaves its tab control: title bar as before, hidden.
+// An attached page leaves its tab control: title bar and size as before, hidden.
 void detachPage(const TabPage &pg);
+// An attached page to that size, its contents scaled with it.
+void resizePage(int pagePanel, int width, int height);
+// The control's panel scaled its contents (the control had oldWidth x oldHeight): the attached
+// pages scale with its page body, each from its natural size.
+void scaleAttachedPages(Control &c, TabData &t, int oldWidth, int oldHeight);
 int setPageAttr(TabPage &pg, int attribute, const AttrValue &v);
 int getPageAttr(const TabPage &pg, int attribute, const OutValue &out);
 

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QFrame>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "internal.h"
 #include "qxm/ui/qtview.h"
@@ -113,6 +115,24 @@ int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_L
 
 constexpr int kTabBarHeight = qxui::kTabRowHeight;
 constexpr const char *kVline = "\033vline";
+
+// A list box. A press on the row already current changes no row, so no change signal tells
+// of it: the press itself commits that row, as a click on any row does in the model.
+class ListBox final : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+  std::function<void(int)> chooseCurrent;
+
+protected:
+  void mousePressEvent(QMouseEvent *e) override {
+    const int before = currentRow();
+    const QModelIndex at = indexAt(e->position().toPoint());
+    QListWidget::mousePressEvent(e);
+    // Nothing after the call: the commit may rebuild the panel and this list with it.
+    if (e->button() == Qt::LeftButton && at.isValid() && at.row() == before && currentRow() == before && chooseCurrent)
+      chooseCurrent(before);
+  }
+};
 
 // List items with the vertical-line escape: the text before it, a line, the text after it.
 class ListColumns final : public QStyledItemDelegate {
@@ -1091,9 +1111,10 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
     }
     break;
   case CtrlKind::ListBox: {
-    auto *list = new QListWidget(parent);
+    auto *list = new ListBox(parent);
     list->setItemDelegate(new ListColumns(list));
     QObject::connect(list, &QListWidget::currentRowChanged, this, chooseIndex);
+    list->chooseCurrent = chooseIndex;
     w = list;
     break;
   }

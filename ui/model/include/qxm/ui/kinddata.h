@@ -68,6 +68,8 @@ struct TabPage {
   ImageRef image;
   AttrStore attrs;       // label (unset: the page panel's title), font, ...
   int savedTitleBar = 1; // attached pages: title-bar state before attaching
+  // Attached pages: the page's size when it was attached, which it gets back when it leaves.
+  int naturalWidth = 0, naturalHeight = 0;
 };
 // A row of tabs and the border around a tab control's page body, as the views draw them.
 constexpr int kTabRowHeight = 24;
@@ -77,6 +79,9 @@ struct TabData final : KindData {
   std::vector<TabPage> pages;               // attached: row 1 pages first, then row 2, in order
   int active = -1;                          // page index, -1 none
   std::vector<std::pair<int, Rect>> bounds; // EasyTab_SetBounds: (kind, rectangle) as set
+  // Attached: the scale of the pages against their natural sizes, which follows the page
+  // body when the control's panel scales its contents.
+  double pageScaleX = 1.0, pageScaleY = 1.0;
   std::unique_ptr<KindData> clone() const override { return std::make_unique<TabData>(*this); }
 };
 // The label a tab shows: its label attribute, else its page panel's title.

@@ -264,6 +264,9 @@ public:
   // After copyPanel: the control of the copy, with the handles of the source's child
   // panels mapped to those of their copies (pairs of old, new).
   virtual void copied(Panel &, Control &, const std::vector<std::pair<int, int>> &) {}
+  // After the panel scaled its contents on a resize: the control has its new place and size,
+  // oldWidth and oldHeight are its size before.
+  virtual void scaled(Panel &, Control &, int /*oldWidth*/, int /*oldHeight*/) {}
 };
 // Installs the behaviour of a kind (replacing the previous one). Not owned.
 void registerKind(CtrlKind kind, KindOps *ops);
