@@ -583,8 +583,9 @@ TEST_F(LogicPage, TheLanguageRowsWrapAtTheirLineLimit) {
   hostWords()[690] = "Listentexte bei Zustandswechsel";
   hostWords()[515] = "St\xF6rschreiber";
   // The walk ends at the first word without a text: every row's word is given.
-  for (int w : {2340, 2341, 213, 2342, 688, 573, 574, 392, 693, 692, 643})
+  for (int w : {2340, 2341, 213, 2342, 688, 573, 574, 392, 78, 643})
     hostWords()[w] = "w" + std::to_string(w);
+  hostWords()[119] = "Alarm";
   kv::clogicUpdateLanguage(r);
   EXPECT_EQ(str(CLOGIC_STRQUITT), "R\xFC"
                                   "cksetzen der\rAktion");
