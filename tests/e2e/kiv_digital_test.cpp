@@ -84,6 +84,23 @@ protected:
       s += " " + std::to_string(v);
     return s;
   }
+  // Channel 2 of the input counts 1000 pulses per kWh and switches tariffs; the output's
+  // channel 1 pulses that meter (I/O meter 8, list value 8014) 10 times per kWh.
+  void setMeterAndItsPulseOutput() {
+    set(din, CDIN_ID_FUNC2, 2);
+    const int wh = menuItem("WH");
+    ASSERT_GT(wh, 0);
+    ui.script().choosePopupMenuItem(wh);
+    ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
+    EXPECT_TRUE(ui.script().empty());
+    set(din, CDIN_ID_V2, 3);
+    set(din, CDIN_ID_METER2, 1000.0f);
+    set(din, CDIN_ID_TARIFF2, 1);
+    EXPECT_THAT(items(dout, CDOUT_ID_METER1), testing::Contains(8014));
+    set(dout, CDOUT_ID_FUNCTION1, 1);
+    set(dout, CDOUT_ID_METER1, 8014);
+    set(dout, CDOUT_ID_PULSE1, 10.0);
+  }
   static std::pair<long, long> floatWords(float f) {
     std::uint16_t half[2];
     std::memcpy(half, &f, sizeof half);
@@ -93,23 +110,9 @@ protected:
 
 TEST_F(KivDigitalPages, InputsAndOutputsAreWrittenAndReadBack) {
   open();
-  // Channel 2 of the input counts 1000 pulses per kWh and switches tariffs; channel 3 switches
-  // the device's tariff.
-  set(din, CDIN_ID_FUNC2, 2);
-  const int wh = menuItem("WH");
-  ASSERT_GT(wh, 0);
-  ui.script().choosePopupMenuItem(wh);
-  ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
-  EXPECT_TRUE(ui.script().empty());
-  set(din, CDIN_ID_V2, 3);
-  set(din, CDIN_ID_METER2, 1000.0f);
-  set(din, CDIN_ID_TARIFF2, 1);
+  ASSERT_NO_FATAL_FAILURE(setMeterAndItsPulseOutput());
+  // Channel 3 of the input switches the device's tariff.
   set(din, CDIN_ID_FUNC3, 6);
-  // The output's channel 1 pulses that meter (I/O meter 8, list value 8014) 10 times per kWh.
-  EXPECT_THAT(items(dout, CDOUT_ID_METER1), testing::Contains(8014));
-  set(dout, CDOUT_ID_FUNCTION1, 1);
-  set(dout, CDOUT_ID_METER1, 8014);
-  set(dout, CDOUT_ID_PULSE1, 10.0);
   confirm();
   ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
 
@@ -152,25 +155,9 @@ TEST_F(KivDigitalPages, InputsAndOutputsAreWrittenAndReadBack) {
 TEST_F(KivDigitalPages, ThePrintoutShowsTheDigitalSlotsThroughTheirTexts) {
   ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
   open();
-  set(din, CDIN_ID_FUNC2, 2);
-  const int wh = menuItem("WH");
-  ASSERT_GT(wh, 0);
-  ui.script().choosePopupMenuItem(wh);
-  ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
-  set(din, CDIN_ID_V2, 3);
-  set(din, CDIN_ID_METER2, 1000.0f);
-  set(din, CDIN_ID_TARIFF2, 1);
-  set(dout, CDOUT_ID_FUNCTION1, 1);
-  set(dout, CDOUT_ID_METER1, 8014);
-  set(dout, CDOUT_ID_PULSE1, 10.0);
+  ASSERT_NO_FATAL_FAILURE(setMeterAndItsPulseOutput());
   const std::string page = printout();
-  const auto cell = [&page](int n) {
-    const std::string open = "<td data-p=\"" + std::to_string(n) + "\">";
-    const auto at = page.find(open);
-    return at == std::string::npos
-               ? std::string("(missing)")
-               : page.substr(at + open.size(), page.find("</td>", at + open.size()) - at - open.size());
-  };
+  const auto cell = [&page](int n) { return printedCell(page, n); };
   // Slot 3, the input (entries 269-280): channel 1 a state input, channel 2 the meter input.
   EXPECT_EQ(cell(272), "20 ms, Zustandsänderung, fallend");
   EXPECT_EQ(cell(273), "kWh");
