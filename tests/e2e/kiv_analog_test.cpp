@@ -233,13 +233,7 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   openDeviceInHostWindow();
   ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
   const std::string page = printout();
-  const auto cell = [&page](int n) {
-    const std::string open = "<td data-p=\"" + std::to_string(n) + "\">";
-    const auto at = page.find(open);
-    return at == std::string::npos
-               ? std::string("(missing)")
-               : page.substr(at + open.size(), page.find("</td>", at + open.size()) - at - open.size());
-  };
+  const auto cell = [&page](int n) { return printedCell(page, n); };
   // Slot 1, the analog output (entries 77-96): the profile's curve word 0x4004, its points.
   EXPECT_EQ(cell(77), "linear, 0% ... 20%");
   EXPECT_EQ(cell(85), "20.000000 mA");

@@ -3,7 +3,8 @@
 // constant, unit and tariff, a tariff-switching input and an output pulsing that input's meter
 // reach the slot blocks, the tariff mask (4300) and the meter scale words (1448) with the
 // host's write and come back with the next read; the self-check on the output module's old
-// firmware ends the write with the hardware-mismatch code before anything is written.
+// firmware ends the write with the hardware-mismatch code before anything is written; the
+// printout shows both slots through the driver's texts.
 #include "driver_fixture.h"
 
 #include "child.h"
@@ -12,7 +13,10 @@
 
 #include "kiv_host.h"
 
+#include "qxm/host/sprach.h"
+
 #include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
 #include <qxm/kiv/panels/digital.h>
@@ -80,6 +84,23 @@ protected:
       s += " " + std::to_string(v);
     return s;
   }
+  // Channel 2 of the input counts 1000 pulses per kWh and switches tariffs; the output's
+  // channel 1 pulses that meter (I/O meter 8, list value 8014) 10 times per kWh.
+  void setMeterAndItsPulseOutput() {
+    set(din, CDIN_ID_FUNC2, 2);
+    const int wh = menuItem("WH");
+    ASSERT_GT(wh, 0);
+    ui.script().choosePopupMenuItem(wh);
+    ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
+    EXPECT_TRUE(ui.script().empty());
+    set(din, CDIN_ID_V2, 3);
+    set(din, CDIN_ID_METER2, 1000.0f);
+    set(din, CDIN_ID_TARIFF2, 1);
+    EXPECT_THAT(items(dout, CDOUT_ID_METER1), testing::Contains(8014));
+    set(dout, CDOUT_ID_FUNCTION1, 1);
+    set(dout, CDOUT_ID_METER1, 8014);
+    set(dout, CDOUT_ID_PULSE1, 10.0);
+  }
   static std::pair<long, long> floatWords(float f) {
     std::uint16_t half[2];
     std::memcpy(half, &f, sizeof half);
@@ -89,23 +110,9 @@ protected:
 
 TEST_F(KivDigitalPages, InputsAndOutputsAreWrittenAndReadBack) {
   open();
-  // Channel 2 of the input counts 1000 pulses per kWh and switches tariffs; channel 3 switches
-  // the device's tariff.
-  set(din, CDIN_ID_FUNC2, 2);
-  const int wh = menuItem("WH");
-  ASSERT_GT(wh, 0);
-  ui.script().choosePopupMenuItem(wh);
-  ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
-  EXPECT_TRUE(ui.script().empty());
-  set(din, CDIN_ID_V2, 3);
-  set(din, CDIN_ID_METER2, 1000.0f);
-  set(din, CDIN_ID_TARIFF2, 1);
+  ASSERT_NO_FATAL_FAILURE(setMeterAndItsPulseOutput());
+  // Channel 3 of the input switches the device's tariff.
   set(din, CDIN_ID_FUNC3, 6);
-  // The output's channel 1 pulses that meter (I/O meter 8, list value 8014) 10 times per kWh.
-  EXPECT_THAT(items(dout, CDOUT_ID_METER1), testing::Contains(8014));
-  set(dout, CDOUT_ID_FUNCTION1, 1);
-  set(dout, CDOUT_ID_METER1, 8014);
-  set(dout, CDOUT_ID_PULSE1, 10.0);
   confirm();
   ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
 
@@ -140,6 +147,33 @@ TEST_F(KivDigitalPages, InputsAndOutputsAreWrittenAndReadBack) {
   std::string unit;
   GetCtrlVal(dout, CDOUT_ID_STRU1, &unit);
   EXPECT_THAT(unit, testing::EndsWith("/ kWh"));
+}
+
+// The printout's slot sections show the digital modules through the driver's texts: slot 3's
+// input channels their unit, pulse constant and signal type, slot 4's output channels the
+// meter they pulse, the pulse rate with the meter's unit and the output word.
+TEST_F(KivDigitalPages, ThePrintoutShowsTheDigitalSlotsThroughTheirTexts) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  open();
+  ASSERT_NO_FATAL_FAILURE(setMeterAndItsPulseOutput());
+  const std::string page = printout();
+  const auto cell = [&page](int n) { return printedCell(page, n); };
+  // Slot 3, the input (entries 269-280): channel 1 a state input, channel 2 the meter input.
+  EXPECT_EQ(cell(272), "20 ms, Zustandsänderung, fallend");
+  EXPECT_EQ(cell(273), "kWh");
+  EXPECT_EQ(cell(274), "1.000000") << "the constant as stored, per Wh";
+  EXPECT_EQ(cell(276), "20 ms, Impuls, fallend");
+  EXPECT_EQ(cell(283), "") << "no output row in an input slot";
+  EXPECT_EQ(cell(252), "") << "no analog row in a digital slot";
+  // Slot 4, the output (entries 360-373): channel 1 pulses that meter, 10 per kWh; the rate is
+  // held per Wh and printed so.
+  EXPECT_EQ(cell(360), "Meter8");
+  EXPECT_EQ(cell(362), "1.000000e-02   Wh"); // the unit text of no prefix begins with a blank
+  EXPECT_EQ(cell(363), "1 ms, Impuls");
+  EXPECT_EQ(cell(368), "1 ms, Zustandsänderung");
+  EXPECT_EQ(cell(346), "") << "no input row in an output slot";
+  EXPECT_THAT(page, testing::HasSubstr("<td data-p=\"77\">linear, 0% ... 20%</td>")) << "slot 1 keeps its analog texts";
+  EXPECT_THAT(page, testing::Not(testing::HasSubstr("[PARS_")));
 }
 
 TEST_F(KivDigitalPages, TheSelfCheckOnAnOldOutputModuleEndsTheWrite) {

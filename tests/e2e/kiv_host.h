@@ -71,6 +71,14 @@ protected:
     return 0;
   }
 
+  // The value cell of parameter n in a printout; "(missing)" when the page has none.
+  static std::string printedCell(const std::string &page, int n) {
+    const std::string open = "<td data-p=\"" + std::to_string(n) + "\">";
+    const auto at = page.find(open);
+    return at == std::string::npos
+               ? std::string("(missing)")
+               : page.substr(at + open.size(), page.find("</td>", at + open.size()) - at - open.size());
+  }
   // The printout of the device at bus index 0 through the family's print template, as the
   // host writes it; empty when the conversion fails.
   std::string printout() {

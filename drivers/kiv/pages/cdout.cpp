@@ -217,7 +217,10 @@ int cdoutGetParamValue(DeviceConfig *record, int slot, int index, int, char *tex
   case 2: cdevinfoGetBufferDescription(record, &c.meterType, &c.meterOffset, 0, 1, text, kDigitalTextSize); break;
   case 4: {
     char unit[fw::kUnitTextSize] = "";
-    fw::unitString(cmeasGetUnitCode(meastypeView(*record), c.meterType, c.meterOffset), unit);
+    // The rate counts pulses per unit of the meter's base unit: a meter shown in kWh still
+    // holds its rate per Wh, so its prefix stays off the text.
+    const int code = cmeasGetUnitCode(meastypeView(*record), c.meterType, c.meterOffset);
+    fw::unitString(code & ~fw::unitPrefixField(code), unit);
     std::snprintf(text, kDigitalTextSize, "%e  %s", static_cast<double>(c.pulseRate), unit);
     break;
   }
