@@ -473,6 +473,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
           return c.id;
     return 0;
   };
+  cov_.seenPanels.insert(f_.loginPanel);
   cov_.reachedPanels.insert(f_.loginPanel);
   const int k = r.below(100);
   if (std::getenv("QXM_SWEEP_DEBUG"))

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -22,6 +23,25 @@ namespace {
 long envLong(const char *name, long fallback) {
   const char *v = std::getenv(name);
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// Appends what the sweep saw and reached, one name a line ("family kind seen|reached name"),
+// so the coverage of several soak processes can be joined.
+void writeCoverage(const char *path, const char *family, const sweep::HostTarget::Coverage &c) {
+  std::FILE *out = std::fopen(path, "a");
+  if (!out)
+    return;
+  const auto put = [&](const char *kind, const char *how, const std::set<std::string> &names) {
+    for (const std::string &n : names)
+      std::fprintf(out, "%s\t%s\t%s\t%s\n", family, kind, how, n.c_str());
+  };
+  put("control", "seen", c.seenControls);
+  put("control", "reached", c.reachedControls);
+  put("panel", "seen", c.seenPanels);
+  put("panel", "reached", c.reachedPanels);
+  put("item", "seen", c.seenItems);
+  put("item", "reached", c.reachedItems);
+  std::fclose(out);
 }
 
 struct Result {
@@ -56,6 +76,8 @@ protected:
     res.reachedPanels = c.reachedPanels.size();
     res.seenItems = c.seenItems.size();
     res.reachedItems = c.reachedItems.size();
+    if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
+      writeCoverage(to, family.name, c);
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
                 "round trips %ld; controls %zu of %zu seen, panels %zu of %zu, menu items %zu of %zu; known faults "
@@ -91,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Families, Sweep,
                          [](const auto &info) { return info.param; });
 
 // The soak: the seed of QXM_SWEEP_SEED (`make soak` draws fresh ones and prints each) for
-// QXM_SWEEP_STEPS steps; skipped without a seed.
+// QXM_SWEEP_STEPS steps; skipped without a seed. QXM_SWEEP_COVERAGE names a file the names of
+// the controls, panels and menu items seen and reached are appended to.
 class Soak : public Sweep {};
 
 TEST_P(Soak, Seed) {
