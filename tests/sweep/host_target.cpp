@@ -16,6 +16,7 @@
 #include "qxm/host/system.h"
 
 #include <qxm/core/lang.h>
+#include <qxm/framework/dialog.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -252,7 +254,10 @@ int HostTarget::write() {
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "write begins, granted %u\n", granted());
   DeviceSetDevice(f_.code, addr_);
-  return DeviceSetParsData(f_.code, addr_);
+  writing_ = true;
+  const int rc = DeviceSetParsData(f_.code, addr_);
+  writing_ = false;
+  return rc;
 }
 
 int HostTarget::save(const std::string &path) {
@@ -303,6 +308,7 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = sim_->log();
   sim_->clearLog();
+  keepAtHostsAddress(log);
   if (f_.protectionReg >= 0)
     for (const std::string &line : log)
       if (const auto a = parseAccess(line); a && a->unit == unit_ && (a->fc == 16 || a->fc == 6) &&
@@ -435,6 +441,14 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   return true;
 }
 
+// The drivers' confirmation popup: its two buttons at their places.
+bool HostTarget::isConfirmation(int panel) {
+  const qxui::Control *yes = qxui::findControl(panel, qxm::framework::CONFIRM_CONFIRM, nullptr);
+  const qxui::Control *no = qxui::findControl(panel, qxm::framework::CONFIRM_CANCEL, nullptr);
+  return yes && no && yes->live() && no->live() && yes->kind == qxui::CtrlKind::CommandButton &&
+         no->kind == qxui::CtrlKind::CommandButton;
+}
+
 void HostTarget::answerInput(qxui::test::Driver &d) {
   Rng &r = rng();
   const int p = GetActivePanel();
@@ -448,6 +462,14 @@ void HostTarget::answerInput(qxui::test::Driver &d) {
   if (c.empty()) {
     if (p > 0)
       d.panelEvent(p, EVENT_CLOSE);
+    return;
+  }
+  // The set's write asks for a confirmation first: answered at random like any popup, five
+  // writes in six ended there or at a refusal, and the gate and the read-back were hardly
+  // ever reached (a gate skipped for the limits in the Ostra driver went unseen by the fixed
+  // seeds). The write steps are there to write: their confirmation is mostly confirmed.
+  if (writing_ && isConfirmation(p) && r.chance(80)) {
+    d.commit(p, qxm::framework::CONFIRM_CONFIRM);
     return;
   }
   // A popup is mostly answered by its buttons.
@@ -748,6 +770,23 @@ void HostTarget::follow() {
   unit_ = qxm_addr_bus(now);
 }
 
+// The simulator keeps one address for both of a device's interfaces, so an address change on
+// the interface the PC does not speak through (which the driver writes into the device only,
+// the host keeping the device where it was) moved the simulated device away from the PC, and
+// every later step of the soak met an absent unit (Ostra seed 1001, step 124: the rest of the
+// run read nothing). The device goes on answering the PC where the host has it.
+void HostTarget::keepAtHostsAddress(const std::vector<std::string> &log) {
+  follow();
+  int movedTo = -1;
+  for (const std::string &line : log) {
+    const std::size_t at = line.rfind(" address ");
+    if (at != std::string::npos && parseAccess(line))
+      movedTo = std::atoi(line.c_str() + at + 9);
+  }
+  if (movedTo >= 0 && movedTo != unit_)
+    simCommand("move " + std::to_string(movedTo) + " " + std::to_string(unit_));
+}
+
 // A family's simulator command for its own unit, sent to the unit the device has now.
 std::string HostTarget::onUnit(const std::string &command) const {
   const std::string own = " " + std::to_string(f_.unit) + " ";
@@ -772,7 +811,10 @@ std::string HostTarget::hostAction(Rng &r) {
   }
   if (k < 70)
     return "read all -> " + std::to_string(systemReadDevices());
-  return "write all -> " + std::to_string(systemWriteDevices());
+  writing_ = true;
+  const int rc = systemWriteDevices();
+  writing_ = false;
+  return "write all -> " + std::to_string(rc);
 }
 
 std::string HostTarget::deviceEvent(Rng &r) {

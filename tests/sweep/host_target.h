@@ -86,6 +86,7 @@ private:
   unsigned stepGrants_ = 0;  // given during the current step (its own writes may change the block)
   bool ownKeyWrite_ = false; // the program wrote the block's words during the current step
   int answers_ = 0;          // popup answers within the current step
+  bool writing_ = false;     // a write of the set (or of all devices) runs
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
@@ -94,6 +95,7 @@ private:
   Rng &rng() { return rng_ ? *rng_ : own_; }
   bool respond(qxui::test::Driver &d, const std::string &kind, const std::string &what);
   void answerInput(qxui::test::Driver &d);
+  static bool isConfirmation(int panel);
   void answerLogin(qxui::test::Driver &d, int panel);
   std::string actOn(int panel, int control, Rng &rng);
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
@@ -104,6 +106,7 @@ private:
     follow();
   }
   void follow();
+  void keepAtHostsAddress(const std::vector<std::string> &log);
   std::string onUnit(const std::string &command) const;
   std::string simCommand(const std::string &c);
 };
