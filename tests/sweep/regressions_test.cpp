@@ -9,6 +9,8 @@
 #include "ostra_host.h"
 #include "sorn_host.h"
 
+#include "qxm/ostra/panels/vanalog.h"
+
 #include <qxm/framework/dialog.h>
 #include <qxm/ui/model.h>
 
@@ -170,6 +172,43 @@ TEST_F(SweepFoundOstra, AVisualisationStartLeavesTheSetWholeForItsFile) {
     ASSERT_EQ(DeviceLoadParsFile(4, 0, path.c_str(), &parType), 0);
     EXPECT_EQ(setOf(4, FullAddr(0)), before);
   }
+}
+
+// Seed 72003, step 5867 ("every popup answered"): the device was removed while the set's
+// confirmation waited; ending the analog outputs' simulation with it asked for a login,
+// which, when it went, left the input with the host's window instead of the confirmation
+// still waiting under it: nobody could answer the confirmation.
+TEST_F(SweepFoundOstra, ALoginAskedWhileTheConfirmationWaitsGivesItBackItsInput) {
+  openDeviceInHostWindow();
+  DeviceDispParPanel(4, FullAddr(0), 0xD01); // the analog outputs, simulating output 8
+  const int page = GetActivePanel();
+  ASSERT_EQ(ui.commit(page, VANALOG_ID_START), 0);
+  ui.click(page, VANALOG_ID_OUT8);
+  ui.setValue(page, VANALOG_ID_OUT8, -12.5);
+  ASSERT_EQ(sim->command("get 3 hold 1699 2"), "ok 4 4096");
+  sim->command("set 3 hold 2019 0xA55A"); // protection on: ending the simulation asks
+  sim->clearLog();
+
+  int confirm = 0, login = 0;
+  std::string name;
+  ui.script()
+      .act([&confirm](qxui::test::Driver &) {
+        confirm = GetActivePanel();
+        EXPECT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0); // while the confirmation waits
+      })
+      .act([&login, &name](qxui::test::Driver &d) {
+        login = GetActivePanel();
+        GetPanelAttribute(login, ATTR_CONSTANT_NAME, &name);
+        d.commit(login, 3); // PASSCANCEL
+      })
+      .act([&confirm](qxui::test::Driver &d) {
+        EXPECT_EQ(GetActivePanel(), confirm);
+        d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM);
+      });
+  EXPECT_LT(DeviceSetParsData(4, FullAddr(0)), 0); // the record went: nothing written
+  EXPECT_EQ(name, "CPW");
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
 class SweepFoundPavi : public DeviceHostTest {
