@@ -348,10 +348,14 @@ unsigned HostTarget::granted() {
   return rights;
 }
 
+// The driver holds one login: the last one given replaces the one before, so the blocks a
+// write reaches follow its rights alone, not those of every login given under the block's
+// words (a login with the limits right only after one with every right wrote the limits
+// alone, and its read-back was compared as a whole set's: Ostra seed 80006, step 2892).
 bool HostTarget::writesWholeSet() {
   if (!protectionOn())
     return true;
-  const unsigned rights = granted();
+  const unsigned rights = session_.key == startKey_ || session_.key == securityKey() ? session_.rights : 0u;
   if (f_.setRights)
     return (rights & f_.setRights) == f_.setRights;
   if (!(rights & f_.gate.defaultRight))
@@ -521,6 +525,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
     }
     rights |= f_.loginRight;
     grants_[securityKey()] |= rights;
+    session_ = {securityKey(), rights};
     stepGrants_ |= rights;
   }
   if (std::getenv("QXM_SWEEP_DEBUG"))
@@ -741,6 +746,7 @@ std::string HostTarget::removeDevice() {
   // What the record's login may still write while it goes (ending a simulation) counts.
   stepGrants_ |= granted();
   grants_.clear();
+  session_ = {};
   return "remove the device -> " + std::to_string(DeviceRemoveDevice(f_.code, addr_));
 }
 
@@ -750,6 +756,7 @@ std::string HostTarget::reinsert() {
   const int rc = DeviceNewDevice(f_.code, addr_, version_, text);
   present_ = rc == 0;
   grants_.clear();
+  session_ = {};
   if (present_)
     DeviceSetDevice(f_.code, addr_);
   return "re-insert the device -> " + std::to_string(rc);
@@ -880,6 +887,8 @@ std::vector<std::string> HostTarget::takeUiFailures() {
     if (key != startKey_)
       if (const unsigned held = granted())
         grants_[key] |= held;
+    if (session_.key == startKey_)
+      session_.key = key;
   }
   ownKeyWrite_ = false;
   stepGrants_ = 0;

@@ -81,6 +81,11 @@ private:
   // The rights of the logins the sweep gave, by the device's protection and rights words at
   // the time: a login holds while the device's block says the same.
   std::map<std::string, unsigned> grants_;
+  // The login the driver holds now: the last one the sweep gave, with the block's words then.
+  struct Session {
+    std::string key;
+    unsigned rights = 0;
+  } session_;
   std::string securityKey();
   std::string startKey_;     // the block's words when the step began
   unsigned stepGrants_ = 0;  // given during the current step (its own writes may change the block)
