@@ -499,6 +499,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
           return c.id;
     return 0;
   };
+  cov_.builtPanels.insert(f_.loginPanel);
   cov_.seenPanels.insert(f_.loginPanel);
   cov_.reachedPanels.insert(f_.loginPanel);
   const int k = r.below(100);
@@ -538,20 +539,29 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
 std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
   std::vector<std::pair<int, int>> out;
   for (int p : qxui::panelHandles()) {
-    if (p == hostPanel_ || (onlyPanel && p != onlyPanel) || !shown(p))
+    if (p == hostPanel_ || (onlyPanel && p != onlyPanel))
       continue;
     const qxui::Panel *x = qxui::findPanel(p);
     const std::string pname = constantName(p);
-    cov_.seenPanels.insert(pname);
+    // The catalogue: every panel the driver built and the controls a user could act on
+    // there, shown now or not.
+    cov_.builtPanels.insert(pname);
+    const bool visible = shown(p);
+    if (visible)
+      cov_.seenPanels.insert(pname);
     for (const qxui::Control &c : x->controls) {
-      if (!c.live() || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED) || !operableKind(c.kind))
+      if (!c.live() || !operableKind(c.kind))
         continue;
       const bool pointOnly = c.kind == qxui::CtrlKind::Table || c.kind == qxui::CtrlKind::Tab ||
                              c.kind == qxui::CtrlKind::Tree || c.kind == qxui::CtrlKind::Graph ||
                              c.kind == qxui::CtrlKind::Canvas || c.kind == qxui::CtrlKind::Picture;
       if (c.mode == VAL_INDICATOR && !pointOnly)
         continue;
-      cov_.seenControls.insert(pname + "/" + constantName(p, c.id));
+      const std::string cname = pname + "/" + constantName(p, c.id);
+      cov_.builtControls.insert(cname);
+      if (!visible || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED))
+        continue;
+      cov_.seenControls.insert(cname);
       out.push_back({p, c.id});
     }
   }

@@ -55,9 +55,11 @@ public:
   std::string fieldsAt(const std::vector<std::size_t> &offsets) override;
 
   void setRng(Rng *rng) { rng_ = rng; }
-  // Coverage: the controls, panels and menu items the sweep acted on, of those it saw.
+  // Coverage: the controls, panels and menu items the sweep acted on, of those it saw, and
+  // of those the driver built (shown or not).
   struct Coverage {
     std::set<std::string> seenControls, reachedControls, seenPanels, reachedPanels, seenItems, reachedItems;
+    std::set<std::string> builtControls, builtPanels;
   };
   const Coverage &coverage() const { return cov_; }
 

@@ -41,6 +41,8 @@ void writeCoverage(const char *path, const char *family, const sweep::HostTarget
   put("panel", "reached", c.reachedPanels);
   put("item", "seen", c.seenItems);
   put("item", "reached", c.reachedItems);
+  put("control", "built", c.builtControls);
+  put("panel", "built", c.builtPanels);
   std::fclose(out);
 }
 
@@ -49,6 +51,7 @@ struct Result {
   sweep::Stats stats;
   double seconds = 0;
   std::size_t seenControls = 0, reachedControls = 0, seenPanels = 0, reachedPanels = 0, seenItems = 0, reachedItems = 0;
+  std::size_t builtControls = 0, builtPanels = 0;
 };
 
 class Sweep : public qxm::test::DriverHostTest, public ::testing::WithParamInterface<std::string> {
@@ -76,16 +79,19 @@ protected:
     res.reachedPanels = c.reachedPanels.size();
     res.seenItems = c.seenItems.size();
     res.reachedItems = c.reachedItems.size();
+    res.builtControls = c.builtControls.size();
+    res.builtPanels = c.builtPanels.size();
     if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
       writeCoverage(to, family.name, c);
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
-                "round trips %ld; controls %zu of %zu seen, panels %zu of %zu, menu items %zu of %zu; known faults "
-                "%ld\n",
+                "round trips %ld; controls %zu of %zu seen (%zu built), panels %zu of %zu (%zu built), menu items %zu "
+                "of %zu; known faults %ld\n",
                 family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
                 res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
-                res.stats.writes, res.stats.roundTrips, res.reachedControls, res.seenControls, res.reachedPanels,
-                res.seenPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
+                res.stats.writes, res.stats.roundTrips, res.reachedControls, res.seenControls, res.builtControls,
+                res.reachedPanels, res.seenPanels, res.builtPanels, res.reachedItems, res.seenItems,
+                res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
