@@ -134,6 +134,9 @@ bool HostTarget::open(std::string *why) {
   if (InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0) != 0)
     return *why = "the TCP interface did not start", false;
   hostPanel_ = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+  // The host window's own control (its device tree), where the user goes on working when no
+  // popup waits.
+  hostTree_ = NewCtrl(hostPanel_, CTRL_SQUARE_COMMAND_BUTTON, "", 0, 0);
   DisplayPanel(hostPanel_);
   // The host's menu bar with its device menu, where the driver adds its items.
   const int bar = NewMenuBar(hostPanel_);
@@ -445,6 +448,15 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   return true;
 }
 
+bool HostTarget::popupWaits() {
+  for (int p : qxui::panelHandles()) {
+    int popup = 0;
+    if (GetPanelAttribute(p, ATTR_POPUP, &popup) >= 0 && popup)
+      return true;
+  }
+  return false;
+}
+
 // The drivers' confirmation popup: its two buttons at their places.
 bool HostTarget::isConfirmation(int panel) {
   const qxui::Control *yes = qxui::findControl(panel, qxm::framework::CONFIRM_CONFIRM, nullptr);
@@ -463,6 +475,16 @@ void HostTarget::answerInput(qxui::test::Driver &d) {
   if (f_.removeInModal && r.chance(3))
     removeDevice();
   auto c = candidates(p);
+  if (c.empty() && !popupWaits()) {
+    // The popup went while its loop waited (the device removed with it): the user goes on
+    // working in the host window, and the loop sees its popup gone. Acting on nothing, the
+    // sweep left the loop waiting for an event only the user makes (Sorn seed 1001, step
+    // 505; Ostra seed 2002, step 1895: the checker's fault).
+    const int rc = d.commit(hostPanel_, hostTree_);
+    if (std::getenv("QXM_SWEEP_DEBUG"))
+      std::fprintf(stderr, "host window click -> %d\n", rc);
+    return;
+  }
   if (c.empty()) {
     if (p > 0)
       d.panelEvent(p, EVENT_CLOSE);
@@ -502,6 +524,9 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
   cov_.builtPanels.insert(f_.loginPanel);
   cov_.seenPanels.insert(f_.loginPanel);
   cov_.reachedPanels.insert(f_.loginPanel);
+  // The device may go while the login waits, as with any popup.
+  if (f_.removeInModal && r.chance(3))
+    removeDevice();
   const int k = r.below(100);
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "login answer %d\n", k);

@@ -72,6 +72,7 @@ private:
   Rng *rng_ = nullptr;
   Rng own_{1};
   int hostPanel_ = 0;
+  int hostTree_ = 0;
   int deviceMenu_ = 0;
   int addr_ = 0;
   int index_ = -1; // the device's row in the host's bus table
@@ -103,6 +104,7 @@ private:
   bool respond(qxui::test::Driver &d, const std::string &kind, const std::string &what);
   void answerInput(qxui::test::Driver &d);
   static bool isConfirmation(int panel);
+  static bool popupWaits(); // a popup is installed
   void answerLogin(qxui::test::Driver &d, int panel);
   std::string actOn(int panel, int control, Rng &rng);
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
