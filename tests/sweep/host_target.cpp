@@ -57,10 +57,26 @@ std::string constantName(int panel, int control = 0) {
   return s;
 }
 
+// A page of a tab control is shown while it is the tab's active page: the tab draws it, its
+// own panel is not made visible. (Judged by the panel's visibility alone, the notebook pages
+// of the Ostra and Sorn drivers were never acted on: 775 of the Ostra catalogue's controls.)
+bool activeTabPage(const qxui::Panel &page) {
+  const qxui::Panel *owner = qxui::findPanel(page.parent);
+  if (!owner)
+    return false;
+  for (const qxui::Control &c : owner->controls) {
+    int active = -1, handle = 0;
+    if (c.live() && c.kind == qxui::CtrlKind::Tab && GetActiveTabPage(owner->handle, c.id, &active) >= 0 &&
+        active >= 0 && GetPanelHandleFromTabPage(owner->handle, c.id, active, &handle) >= 0 && handle == page.handle)
+      return (c.flags & qxui::CF_VISIBLE) != 0;
+  }
+  return false;
+}
+
 bool shown(int panel) {
   for (int p = panel; p > 0;) {
     const qxui::Panel *x = qxui::findPanel(p);
-    if (!x || !x->visible || x->discarding)
+    if (!x || x->discarding || (!x->visible && !activeTabPage(*x)))
       return false;
     p = x->parent;
   }
