@@ -217,10 +217,10 @@ protected:
   const char *driverFile() const override { return "PavisTreiber.so"; }
   const char *profile() const override { return "pavi"; }
   // The device inserted by hand (the search does not list it) and its set read.
-  void insertAndRead() {
+  void insertAndRead(int parentPanel = kParentPanel) {
     const int index = InsertBusInfo(systemBusInfo.count, 5, 3, 0, 1, "PAVI");
     ASSERT_GE(index, 0);
-    ASSERT_EQ(deviceLoadDll(5, kParentPanel, kMenuId), 0);
+    ASSERT_EQ(deviceLoadDll(5, parentPanel, kMenuId), 0);
     addr = FullAddr(index);
     BusIndex = index;
     ASSERT_EQ(DeviceNewDevice(5, addr, 0, const_cast<char *>("PAVI")), 0);
@@ -252,6 +252,30 @@ TEST_F(SweepFoundPavi, AReadThatFailsAfterTheIdentityLeavesTheRecord) {
     EXPECT_EQ(setOf(5, addr), before);
     sim->command("clear");
   }
+}
+
+// Seed 91001, step 7455 ("nothing lost: a save then a load gives the same set"): the device
+// held inputs whose sensor the input page's rings cannot show (input 1 measuring code 0 with
+// sensor 0, input 2 off with sensor 6); the set read kept them, but once the save had built
+// the pages, taking the set from the page put the code's default sensor in their place.
+TEST_F(SweepFoundPavi, ASensorThePageCannotShowComesBackFromItsFile) {
+  const int host = NewPanel(0, "QX-Manager", 0, 0, 900, 1200); // the pages are built in it
+  ASSERT_GT(host, 0);
+  insertAndRead(host);
+  ASSERT_EQ(sim->command("set 3 hold 522 0x0000"), "ok"); // code 0, sensor 0
+  ASSERT_EQ(sim->command("set 3 hold 533 0x06FF"), "ok"); // off, sensor 6
+  ASSERT_EQ(DeviceGetParsData(5, addr), 0);
+  const auto before = setOf(5, addr);
+  ASSERT_GT(before.size(), 95u);
+  EXPECT_EQ(before[73], 0x00);
+  EXPECT_EQ(before[95], 0x06);
+  const std::string path = (folder / "sensors.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(5, 0, path.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(5, 0, path.c_str(), &parType), 0);
+  EXPECT_EQ(setOf(5, addr), before);
+  DeviceDispParPanel(5, addr, 0); // and through the page shown
+  EXPECT_EQ(setOf(5, addr), before);
 }
 
 // The same family of fault on the write: a write refused because another device answers
