@@ -415,6 +415,11 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     else
       s.answerFileSelect(r.chance(50) ? folder_ + "/sweep-popup.txt" : r.pick(foreign_), 1 + r.below(2));
   } else if (kind == "popupmenu") {
+    // The device may go first; its menus may go with it, so the items are taken after that
+    // (taken before, an item of a menu discarded with the record was chosen: Ostra seeds
+    // 91001-91004, the checker's fault).
+    if (f_.removeInModal && r.chance(3))
+      removeDevice();
     int menu = 0, bar = 0;
     std::sscanf(what.c_str(), "RunPopupMenu(menu %d) of bar %d", &menu, &bar);
     std::vector<int> items;
@@ -444,8 +449,6 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
         }
       }
     }
-    if (f_.removeInModal && r.chance(3))
-      removeDevice();
     if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
