@@ -211,6 +211,98 @@ TEST_F(SweepFoundOstra, ALoginAskedWhileTheConfirmationWaitsGivesItBackItsInput)
   EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
+// Seeds 100003 (step 1421) and 100005, in the sanitizer tree: the device was removed while a
+// source or confirmation menu of the logic page was open, and the page and its callback went
+// on with the freed record. A control of the notebook by its page's and its own names.
+std::pair<int, int> notebookControl(const char *pageName, const char *controlName) {
+  for (int p : qxui::panelHandles()) {
+    std::string name;
+    if (GetPanelAttribute(p, ATTR_CONSTANT_NAME, &name) < 0 || name != pageName)
+      continue;
+    for (const qxui::Control &c : qxui::findPanel(p)->controls)
+      if (c.live() && GetCtrlAttribute(p, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == controlName)
+        return {p, c.id};
+  }
+  return {0, 0};
+}
+
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileALogicMenuIsOpenIsNotUsedAfterIt) {
+  openDeviceInHostWindow();
+  int menus = 0, removed = 0;
+  ui.setResponder([&](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+    if (kind != "popupmenu")
+      return false;
+    ++menus;
+    removed += DeviceRemoveDevice(4, FullAddr(0)) == 0; // while the menu waits
+    d.script().dismissPopupMenu();
+    return true;
+  });
+  for (const char *control : {"INP1", "RESET1"}) {
+    SCOPED_TRACE(control);
+    if (removed) {
+      ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+                0);
+    }
+    removed = 0;
+    DeviceSetDevice(4, FullAddr(0));
+    DeviceDispParPanel(4, FullAddr(0), 0);
+    const auto [page, id] = notebookControl("CLOGIC", control);
+    ASSERT_GT(id, 0);
+    const int before = menus;
+    ui.commit(page, id);
+    EXPECT_EQ(menus, before + 1);
+    EXPECT_EQ(removed, 1);
+  }
+  ui.setResponder(nullptr);
+}
+
+// Seed 100002 (the sanitizer tree): the logger status page asks for a login as it opens; the
+// device was removed while the login waited, and the page's display went on with the freed
+// record.
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileAPageAsksForItsLoginIsNotUsedAfterIt) {
+  sim->command("set 3 hold 2019 0xA55A"); // protection on: the page asks
+  openDeviceInHostWindow();
+  bool asked = false;
+  ui.script().act([&asked](qxui::test::Driver &d) {
+    std::string name;
+    GetPanelAttribute(GetActivePanel(), ATTR_CONSTANT_NAME, &name);
+    asked = name == "CPW";
+    EXPECT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0); // while the login waits
+    if (const auto [panel, cancel] = notebookControl("CPW", "PASSCANCEL"); cancel > 0)
+      d.commit(panel, cancel);
+  });
+  DeviceDispParPanel(4, FullAddr(0), 0xE01); // the logger status
+  EXPECT_TRUE(asked);
+}
+
+// Seed 110001 (the sanitizer tree): the notebook closed by its OK button while the analog
+// outputs simulated; ending the simulation asked for a login, the device was removed while
+// it waited, and the close went on with the freed record.
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileTheNotebooksCloseAsksForALoginIsNotUsedAfterIt) {
+  openDeviceInHostWindow();
+  DeviceDispParPanel(4, FullAddr(0), 0xD01); // the analog outputs, simulating output 8
+  const int page = GetActivePanel();
+  ASSERT_EQ(ui.commit(page, VANALOG_ID_START), 0);
+  ui.click(page, VANALOG_ID_OUT8);
+  ui.setValue(page, VANALOG_ID_OUT8, -12.5);
+  ASSERT_EQ(sim->command("get 3 hold 1699 2"), "ok 4 4096");
+  DeviceDispParPanel(4, FullAddr(0), 0); // the notebook
+  const auto [cconf, ok] = notebookControl("CCONF", "OK");
+  ASSERT_GT(ok, 0);
+  sim->command("set 3 hold 2019 0xA55A"); // protection on: ending the simulation asks
+  bool asked = false;
+  ui.script().act([&asked](qxui::test::Driver &d) {
+    std::string name;
+    GetPanelAttribute(GetActivePanel(), ATTR_CONSTANT_NAME, &name);
+    asked = name == "CPW";
+    EXPECT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0); // while the login waits
+    if (const auto [panel, cancel] = notebookControl("CPW", "PASSCANCEL"); cancel > 0)
+      d.commit(panel, cancel);
+  });
+  ui.commit(cconf, ok);
+  EXPECT_TRUE(asked);
+}
+
 class SweepFoundPavi : public DeviceHostTest {
 protected:
   int deviceType() const override { return 5; }

@@ -390,6 +390,17 @@ DeviceConfig *ostraRecordAt(int index) { return ostraTable().at(index); }
 int ostraIndexOf(int DeviceAddr) { return ostraTable().find(DeviceAddr); }
 RecordHandle ostraHandleOf(const DeviceConfig *r) { return ostraTable().handle(r); }
 DeviceConfig *ostraResolve(RecordHandle h) { return ostraTable().resolve(h); }
+
+int ostraRunMenuAtMouse(const DeviceConfig &r, int bar, int menu, int panel, bool *gone) {
+  int x = 0, y = 0, left = 0, right = 0, keys = 0;
+  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
+  const RecordHandle h = ostraHandleOf(&r);
+  const int item = RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
+  const bool went = h && !ostraResolve(h);
+  if (gone)
+    *gone = went;
+  return went ? 0 : item;
+}
 DeviceConfig *ostraGetConfig() { return selectedRecord(); }
 DeviceConfig *ostraGetMenuSelectedConfig() { return ostraTable().takeMenuRecord(); }
 

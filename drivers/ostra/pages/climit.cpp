@@ -121,11 +121,9 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
   if (r.limitMenu.menuBar < 0)
     return;
   climitInitMenu(r);
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(page(r), 0, &x, &y, &left, &right, &keys);
-  const RecordHandle h = ostraHandleOf(&r);
-  const int item = RunPopupMenu(r.limitMenu.menuBar, r.limitMenu.menu, page(r), y, x, 0, 0, 0, 0);
-  if (h && !ostraResolve(h))
+  bool gone = false;
+  const int item = ostraRunMenuAtMouse(r, r.limitMenu.menuBar, r.limitMenu.menu, page(r), &gone);
+  if (gone)
     return; // the device went while the menu was open: no choice to keep
   if (item > 0 && n >= 0 && n < kLimitCount)
     r.p.limits.quantity[n] = static_cast<std::uint16_t>(climitGetMeasTypeFromMenu(r, item));
