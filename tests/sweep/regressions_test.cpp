@@ -399,7 +399,12 @@ TEST_F(SweepFoundOstra, AWriteRefusedForAnotherDeviceLeavesTheRecordsVersions) {
   EXPECT_EQ(setOf(4, FullAddr(0)), before);
 }
 
-class SweepFoundSorn : public SornHostTest {};
+class SweepFoundSorn : public SornHostTest {
+protected:
+  std::vector<std::string> writes() {
+    return transactions([](int fc, int) { return fc == 5 || fc == 6 || fc == 15 || fc == 16; });
+  }
+};
 
 TEST_F(SweepFoundSorn, AWriteRefusedForAnotherDeviceLeavesTheRecordsVersions) {
   openDevice();
@@ -433,6 +438,44 @@ TEST_F(SweepFoundSorn, ASetNeverReadComesBackFromItsFileUnchanged) {
     ASSERT_EQ(DeviceLoadParsFile(65288, 0, path.c_str(), &parType), 0);
     EXPECT_EQ(setOf(65288, FullAddr(0)), before);
   }
+}
+
+// Seed 110001, step 6531 ("no write past the gate"): the rights popup stood open while the
+// device's protection went off, which ended the administrator's login; a write of the set then
+// took the login the driver grants by itself while protection is off. The popup's SAVE
+// switched protection on, and its next SAVE wrote the protected block again without a login.
+TEST_F(SweepFoundSorn, ALoginGrantedWithoutProtectionEndsWhenTheRightsPopupSwitchesItOn) {
+  sim->command("set 3 hold 4399 0xA55A"); // protection on
+  openDeviceInHostWindow();
+  scriptLogin("dedid", "dedid");
+  ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), qxm_param_type(5, 0)), 0);
+  ASSERT_TRUE(ui.script().empty());
+  const int rights = GetActivePanel();
+  ASSERT_NE(qxui::findPanel(rights), nullptr);
+  int active = 0, save = 0, other = 0;
+  for (const qxui::Control &c : qxui::findPanel(rights)->controls) {
+    std::string name;
+    if (c.live() && GetCtrlAttribute(rights, c.id, ATTR_CONSTANT_NAME, &name) >= 0)
+      (name == "ACTIVE" ? active : name == "SAVE" ? save : other) = c.id;
+  }
+  ASSERT_GT(active, 0);
+  ASSERT_GT(save, 0);
+
+  sim->command("set 3 hold 4399 0x5AA5"); // protection off, on the device
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(65288, FullAddr(0)), 0); // no login asked
+  ASSERT_TRUE(ui.script().empty());
+
+  ui.setValue(rights, active, 1); // protection on, from the popup
+  ui.commit(rights, active);
+  sim->clearLog();
+  ui.commit(rights, save); // protection was off: written
+  ASSERT_EQ(sim->command("get 3 hold 4399 1"), "ok 42330");
+  EXPECT_EQ(writes(), (std::vector<std::string>{"16 4399 33"}));
+
+  sim->clearLog();
+  ui.commit(rights, save); // refused: a login is asked for at the next opening
+  EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
 // Soak seed 14, step 343 ("no write past the gate"): the administrator logged in; the device's
