@@ -8,9 +8,13 @@
 #include "kiv_host_bench.h"
 
 #include <qxm/kiv/core/config.h>
+#include <qxm/kiv/core/record.h>
+#include <qxm/kiv/pages/cclock.h>
 #include <qxm/kiv/pages/cdevinfo.h>
+#include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/pages/csecure.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,76 @@ void BM_KivDevInfoRead(benchmark::State &state) {
   kv::cdevinfoReadData(b.r);
 }
 
+// One tick of the clock popup's 1-s reading: the clock block (11 registers) and the logger's
+// last entries (14 registers), the popup refreshed.
+void BM_KivClockTick(benchmark::State &state) {
+  Bench &b = bench();
+  if (b.r->notebook.clock <= 0)
+    kv::cclockDisplayPanel(b.r);
+  countTransactions(state, b.sim, [&] { kv::cclockGetTime(b.r, 1); });
+  state.counters["minimum"] = 2;
+}
+
+// The clock popup's save with the protection off: the gate (security block, login register),
+// the logger's last entries for the later-entries question, then the clock, the
+// synchronisation and the adjustment.
+void BM_KivClockSave(benchmark::State &state) {
+  Bench &b = bench();
+  countCalls(state, b.sim, "save failed", [&] { return kv::cclockDataToDevice(b.r) == 0; });
+  state.counters["minimum"] = 6;
+}
+
+// The administrator's login as the rights page holds it (granted on the login popup under the
+// block the device has).
+void holdAdministratorLogin(kv::DeviceConfig *r) {
+  kv::csecureReadData(r);
+  r->login.currentUser = 0;
+  r->login.withoutPanel = 0;
+  r->login.grantedWord = r->p.access.securityWord;
+  std::memcpy(r->login.grantedRights, r->p.access.rights, sizeof r->login.grantedRights);
+  r->loginRights = 0xFFFF;
+}
+
+// Runs an operation once an iteration under that login (taken again before each, untimed,
+// since the operation ends it) and reports its transactions.
+void underAdministratorLogin(benchmark::State &state, const char *error, int (*operation)(kv::DeviceConfig *)) {
+  Bench &b = bench();
+  long transactions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    holdAdministratorLogin(b.r);
+    const long before = b.count();
+    state.ResumeTiming();
+    if (operation(b.r) != 0)
+      state.SkipWithError(error);
+    state.PauseTiming();
+    transactions += b.count() - before;
+    state.ResumeTiming();
+  }
+  reportTransactions(state, transactions);
+}
+
+// The rights page's save after its login: the block read again (the login must still hold),
+// the login register, the whole block, the logout.
+void BM_KivRightsSave(benchmark::State &state) {
+  underAdministratorLogin(state, "save failed", kv::csecureSaveRights);
+  state.counters["minimum"] = 4;
+}
+
+// A changed password of the logged-in administrator: the block read again, the password's 10
+// registers, the logout.
+void BM_KivPasswordWrite(benchmark::State &state) {
+  underAdministratorLogin(state, "write failed", kv::csecureWritePassword);
+  state.counters["minimum"] = 3;
+}
+
+// The serial Modbus popup's save: registers 2017-2019, outside the gate.
+void BM_KivModbusSettingsWrite(benchmark::State &state) {
+  Bench &b = bench();
+  countCalls(state, b.sim, "write failed", [&] { return kv::cmodbWriteParsToDevice(b.r) >= 0; });
+  state.counters["minimum"] = 1;
+}
+
 // The same blocks straight through libmodbus, read into and written from one image.
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
@@ -104,5 +178,10 @@ BENCHMARK(BM_KivReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLoopReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivGateProtectionOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivDevInfoRead)->Arg(293)->Arg(268)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivClockTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivClockSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivRightsSave)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivPasswordWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivModbusSettingsWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The Kiv logic, digital and analog I/O pages against the simulated Kiv device on loopback: one
 // timer tick of each page through its callback (counter: Modbus transactions per tick, as the
-// simulator counted them), the redraw of a history of 500 samples (32, 14 and 8 traces), and
-// the headless build of the three panels.
+// simulator counted them), the redraw of a history of 500 samples (32, 14 and 8 traces), the
+// pages' writes with their access gate, and the headless build of the three panels.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
@@ -67,6 +67,45 @@ void BM_KivDigitalRedraw500(benchmark::State &state) {
 }
 void BM_KivAnalogRedraw500(benchmark::State &state) { redraw(state, 7, kv::VANALOG_ID_TIMER, kv::vanalogVisuToPanel); }
 
+// The pages' writes, each with the minimum its traffic allows: the access gate reads the
+// security block and writes the login register (2) before every write behind a right.
+template <class Write> void writes(benchmark::State &state, int minimum, Write write) {
+  Bench &b = bench();
+  countCalls(state, b.sim, "write failed", [&] { return write(b.r) >= 0; });
+  state.counters["minimum"] = minimum;
+}
+
+// The bus bits: one register, no gate.
+void BM_KivLogicBusBits(benchmark::State &state) { writes(state, 1, kv::vlogicSetBusValue); }
+// The acknowledgement: the gate, then the two words at 3916.
+void BM_KivLogicAcknowledge(benchmark::State &state) { writes(state, 3, kv::vlogicConfirmAlarms); }
+// A path simulated: the gate, the simulation word, the state word.
+void BM_KivLogicSimulation(benchmark::State &state) {
+  writes(state, 4, [](kv::DeviceConfig *r) {
+    r->visu.logicInputControl = kv::VLOGIC_LS2;
+    return kv::vlogicSimuMode(r, 1);
+  });
+  kv::vlogicSimuMode(bench().r, 0);
+}
+// An output forced: the gate, the simulation word, the coil.
+void BM_KivDigitalForcing(benchmark::State &state) {
+  writes(state, 4, [](kv::DeviceConfig *r) {
+    r->visu.digitalInputControl = kv::VDIGITAL_LED42;
+    return kv::vdigitalSimuMode(r, 1);
+  });
+  kv::vdigitalSimuMode(bench().r, 0);
+}
+// An output value simulated: the gate, the simulation word, the output word.
+void BM_KivAnalogSimulation(benchmark::State &state) {
+  SetCtrlVal(kv::visuPanelOf(bench().r, 7), kv::VANALOG_IN11, 12.5);
+  writes(state, 4, [](kv::DeviceConfig *r) {
+    r->visu.analogInputControl = kv::VANALOG_IN11;
+    return kv::vanalogSimuMode(r, 1);
+  });
+  bench().r->visu.analogInputControl = 0;
+  kv::vanalogSimuMode(bench().r, 0);
+}
+
 template <int (*Build)(int)> void BM_KivBuild(benchmark::State &state) {
   bench();
   for (auto _ : state) {
@@ -84,6 +123,11 @@ BENCHMARK(BM_KivAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivLogicRedraw500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivDigitalRedraw500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivAnalogRedraw500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KivLogicBusBits)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivLogicAcknowledge)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivLogicSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivDigitalForcing)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivAnalogSimulation)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuild<kv::BuildVLOGIC>)->Name("BM_KivBuildVLOGIC")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivBuild<kv::BuildVDIGITAL>)->Name("BM_KivBuildVDIGITAL")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KivBuild<kv::BuildVANALOG>)->Name("BM_KivBuildVANALOG")->Unit(benchmark::kMillisecond);

@@ -7,15 +7,21 @@
 #include "sim_bench.h"
 #include "sorn_host_bench.h"
 
+#include <qxm/framework/exports.h>
 #include <qxm/sorn/core/config.h>
 #include <qxm/sorn/core/notebook.h>
+#include <qxm/sorn/pages/cmeas.h>
+#include <qxm/sorn/pages/cmeters.h>
 #include <qxm/sorn/pages/ctrim.h>
+#include <qxm/sorn/pages/climit.h>
 #include <qxm/sorn/panels/cconf.h>
+#include <qxm/sorn/panels/clogic.h>
 #include <qxm/sorn/panels/cmodb.h>
 #include <qxm/sorn/panels/cpw.h>
 #include <qxm/sorn/panels/ctrim.h>
 #include <qxm/sorn/panels/cuser.h>
 
+#include <cstring>
 #include <vector>
 
 namespace sn = qxm::sorn;
@@ -96,11 +102,48 @@ void BM_SornDisplayNotebook(benchmark::State &state) {
   }
 }
 
+// The input page and both meter pages filled from the record on the open notebook (their
+// lists rebuilt each time), with five meters in use.
+void BM_SornPageToPanel(benchmark::State &state, void (*show)(sn::DeviceConfig &)) {
+  SornBench &b = bench();
+  const sn::SornMetersPars kept = b.r->p.meters;
+  for (int i = 0; i < 5; ++i)
+    b.r->p.meters.meterType[i] = static_cast<std::uint16_t>(0x10D + i);
+  if (sn::configDisplayPanel(*b.r) < 0 || b.r->panel(sn::SLOT_CMEAS) <= 0 || b.r->panel(sn::SLOT_CMETERS) <= 0)
+    state.SkipWithError("no notebook");
+  for (auto _ : state)
+    show(*b.r);
+  sn::configClose(*b.r, 1);
+  b.r->p.meters = kept;
+}
+
 // The popups built headless and discarded.
 void BM_SornBuildPopup(benchmark::State &state, int (*build)(int)) {
   bench();
   for (auto _ : state)
     DiscardPanel(build(0));
+}
+
+// The logic page built headless and discarded (its schematic decoded each time); the limit
+// page's quantity menu built anew, as before every popup.
+void BM_SornBuildCLOGIC(benchmark::State &state) {
+  bench();
+  for (auto _ : state)
+    DiscardPanel(sn::BuildCLOGIC(0));
+}
+void BM_SornLimitMenu(benchmark::State &state) {
+  SornBench &b = bench();
+  // Every word has a text, so the whole menu is built.
+  auto &imports = qxm::framework::DeviceImportsTable;
+  const auto kept = imports.GetLanguageString;
+  imports.GetLanguageString = [](int, char *text) {
+    std::strcpy(text, "Word");
+    return 0;
+  };
+  for (auto _ : state)
+    benchmark::DoNotOptimize(sn::climitInitMenu(*b.r));
+  sn::climitDiscardMenu(*b.r);
+  imports.GetLanguageString = kept;
 }
 
 // A gated write with protection off: the gate's one block read, then the trim's one write.
@@ -116,10 +159,17 @@ BENCHMARK_CAPTURE(BM_SornBuildPopup, CPW, BuildCPW)->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CUSER, BuildCUSER)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CMODB, BuildCMODB)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SornBuildPopup, CTRIM, BuildCTRIM)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornBuildPopup, CLOGICT, sn::BuildCLOGICT)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornBuildPopup, CLOGICOUT, sn::BuildCLOGICOUT)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornBuildCLOGIC)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornLimitMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornGatedTrimSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornBuildCCONF)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornBuildCDEVINFO)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornDisplayNotebook)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornPageToPanel, cmeasSetConfigToPanel, sn::cmeasSetConfigToPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SornPageToPanel, cmetersSetConfigToPanel, sn::cmetersSetConfigToPanel)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornReadParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornWriteParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SornReadAndWrite)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The Sorn digital and analog I/O pages against the simulated SornX on loopback
 // (sorn_io_run.prof: protection off, the pages' coils and registers): one timer tick through
-// each page's callback, and an output of the digital page switched into simulation and out of
-// it. Counter: Modbus transactions per iteration, as the simulator counted them.
+// each page's callback, an output of the digital page switched into simulation and out of it,
+// and a forced value of the analog page, switched off again. Counter: Modbus transactions per
+// iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
@@ -52,8 +53,23 @@ void BM_SornDigitalSimulationOnOff(benchmark::State &state) {
   });
 }
 
+// Output 1 selected and forced to 5 mA (the gate's read, the word, the float), then the
+// simulation switched off (the word).
+void BM_SornAnalogForcedValueOnOff(benchmark::State &state) {
+  Bench &b = bench();
+  const int panel = sn::visuPanelOf(*b.r, 13);
+  countTransactions(state, b.sim, [&] {
+    sn::vanalogSetInputControl(*b.r, sn::VANALOG_ID_OUT1);
+    SetCtrlVal(panel, sn::VANALOG_ID_OUT1, 5.0);
+    sn::visuControlCallback(13, panel, sn::VANALOG_ID_OUT1, EVENT_COMMIT, nullptr, 0, 0);
+    SetCtrlVal(panel, sn::VANALOG_ID_SIMU, 0);
+    sn::visuControlCallback(13, panel, sn::VANALOG_ID_SIMU, EVENT_COMMIT, nullptr, 0, 0);
+  });
+}
+
 } // namespace
 
 BENCHMARK(BM_SornDigitalTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornAnalogTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornDigitalSimulationOnOff)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornAnalogForcedValueOnOff)->UseRealTime()->Unit(benchmark::kMicrosecond);

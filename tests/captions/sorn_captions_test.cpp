@@ -7,6 +7,7 @@
 #include <qxm/sorn/core/csecure.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/core/record.h>
+#include <qxm/sorn/pages/clogic.h>
 #include <qxm/sorn/pages/cmodb.h>
 #include <qxm/sorn/pages/ctrim.h>
 #include <qxm/sorn/panels/cpw.h>
@@ -45,6 +46,9 @@ protected:
       sn::visuDisplayPanel(r, page);
     sn::cmodbDisplayPanel(r);
     sn::clabelDisplayPanel(r);
+    // The logic page's popups: the delays (its buttons open it) and the output (no opener).
+    sn::clogictDisplayPanel(r, 0);
+    sn::clogicoutDisplayPanel(r, 1);
     // Changing a password asks for the login first: the administrator logs in (the login
     // popup is built and shown), then the change-password popup opens.
     answerLogin("dedid", "dedid");

@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,6 +51,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,6 +99,9 @@ bool waitFor(const std::function<bool()> &done, int ms = 5000) {
   return true;
 }
 
+std::vector<int> shownPanels();
+std::string panelName(int panel);
+
 // Watches, while the program's own modal loops run (popup menus and dialogs are answered
 // inside the callback that opened them), for a popup and acts on it once.
 class Answer {
@@ -105,6 +110,18 @@ public:
   // accept, only a dialog it accepts counts (others are left to whoever waits for them).
   Answer(bool menu, std::function<void(QWidget *)> act, int ms = 5000, std::function<bool(QWidget *)> accept = {})
       : menu_(menu), act_(std::move(act)), accept_(std::move(accept)) {
+    start(ms);
+  }
+  // The same for an installed popup panel of that constant name inside a window (a login
+  // popup): answered once it is shown, its window exposed, at rest.
+  Answer(std::string panel, std::function<void(QWidget *)> act, int ms = 5000)
+      : menu_(false), panel_(std::move(panel)), act_(std::move(act)) {
+    start(ms);
+  }
+  int seen = 0;
+
+private:
+  void start(int ms) {
     clock_.start();
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this, ms] {
@@ -118,9 +135,6 @@ public:
     });
     timer_.start();
   }
-  int seen = 0;
-
-private:
   QWidget *current() const {
     if (menu_) {
       QWidget *p = QApplication::activePopupWidget();
@@ -129,7 +143,13 @@ private:
     // A dialog is answered once the window manager has placed it: shown, exposed and at
     // the same place for three polls in a row.
     QWidget *m = QApplication::activeModalWidget();
-    const bool ready = m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed();
+    if (!panel_.empty()) {
+      m = nullptr;
+      for (int h : shownPanels())
+        if (panelName(h) == panel_)
+          m = qxm::ui::qt::panelWidget(h);
+    }
+    const bool ready = m && m->isVisible() && m->window()->windowHandle() && m->window()->windowHandle()->isExposed();
     const QRect at = ready ? m->frameGeometry() : QRect();
     stable_ = ready && at == lastAt_ ? stable_ + 1 : 0;
     lastAt_ = at;
@@ -138,6 +158,7 @@ private:
   mutable QRect lastAt_;
   mutable int stable_ = 0;
   bool menu_;
+  std::string panel_;
   std::function<void(QWidget *)> act_;
   std::function<bool(QWidget *)> accept_;
   QTimer timer_;
@@ -353,11 +374,23 @@ QWidget *confirmButton(QWidget *dialog) {
   return nullptr;
 }
 
-// Answers the confirmation panel's question with its confirm button, with the mouse, once it
-// shows; other dialogs are left alone.
-std::unique_ptr<Answer> answerConfirm(int ms = 15000) {
-  return std::make_unique<Answer>(
-      false, [](QWidget *d) { clickOn(confirmButton(d)); }, ms, [](QWidget *d) { return confirmButton(d) != nullptr; });
+// The layout checks on a shown page in the real window's fonts: captions fit their widgets, a
+// label stays off its control, no text runs into a neighbouring control and no control is cut
+// at its panel's edge.
+void checkLayout(int page, const std::string &name) {
+  EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::cutControls(page), std::vector<std::string>{}) << name;
+}
+
+// The first of a page's closing buttons that the user sees (a hidden one does nothing).
+int closeButton(int page) {
+  for (const char *button : {"CLOSE", "RETURN", "BACK", "OK", "QUIT"})
+    if (const int id = ctrlNamed(page, button); id > 0)
+      if (QWidget *w = qxm::ui::qt::controlWidget(page, id); w && w->isVisible())
+        return id;
+  return 0;
 }
 
 // Ends the simulator; the watchdog calls it before it ends the program, or the simulator would
@@ -392,6 +425,16 @@ protected:
     sim.reset();
     unsetenv("QXM_DATA_DIR");
     data.reset();
+  }
+
+  // A 32-bit count in two holding registers of a simulated unit (protocol address reg), the
+  // lower-numbered register the low half.
+  static long simulatedCount(int unit, int reg) {
+    std::istringstream in(sim->command("get " + std::to_string(unit) + " hold " + std::to_string(reg) + " 2"));
+    std::string ok;
+    long low = 0, high = 0;
+    in >> ok >> low >> high;
+    return low + 65536 * high;
   }
 
   // Chooses a menu-bar command with the mouse: the top menu, the submenus on the way, the item.
@@ -522,10 +565,23 @@ protected:
   static void saveWithMouse(int panel) {
     const int id = ctrlNamed(panel, "SAVE");
     ASSERT_GT(id, 0);
-    auto confirm = answerConfirm();
+    // The question lies in the middle of the window the user works in, not at its corner.
+    QRect question;
+    auto confirm = std::make_unique<Answer>(
+        false,
+        [&](QWidget *d) {
+          question = d->frameGeometry();
+          shot("save-question");
+          clickOn(confirmButton(d));
+        },
+        15000, [](QWidget *d) { return confirmButton(d) != nullptr; });
     clickOn(qxm::ui::qt::controlWidget(panel, id));
     ASSERT_TRUE(waitFor([&] { return confirm->seen == 1 && !QApplication::activeModalWidget(); }, 20000))
-        << "the save's question was not answered" << (shot("save-question"), "");
+        << "the save's question was not answered" << (shot("save-question-unanswered"), "");
+    const QRect window = mainWindow()->frameGeometry();
+    EXPECT_LE((question.center() - window.center()).manhattanLength(), 60)
+        << "the question at " << question.x() << "," << question.y() << " " << question.width() << "x"
+        << question.height() << ", the window's middle at " << window.center().x() << "," << window.center().y();
   }
 
   // A number typed into a field, committed with Return; true once the field holds it.
@@ -546,10 +602,12 @@ protected:
   // Opens a unit's notebook: it must open on the page its chosen tab names (the first one
   // the first time), that page and no other on the tab body where the user looks. Then every page a user can choose is
   // clicked, written to the screenshots and its captions checked in the real window.
-  static void walkNotebook(int busAddr, const std::string &name, const std::string &close) {
+  // tag: added to the screenshots' names (a second walk of one unit keeps the first's).
+  static void walkNotebook(int busAddr, const std::string &name, const std::string &close,
+                           const std::string &tag = "") {
     const int book = openNotebook(busAddr, name);
     ASSERT_GT(book, 0);
-    const std::string unit = "unit" + std::to_string(busAddr);
+    const std::string unit = "unit" + std::to_string(busAddr) + tag;
     const qxui::Panel *p = qxui::findPanel(book);
     ASSERT_NE(p, nullptr);
     std::vector<int> tabs;
@@ -582,8 +640,7 @@ protected:
           << ", not page " << active;
     }
     shot(unit + "-" + name + "-opened");
-    EXPECT_EQ(qxm::test::captionFaults(book), std::vector<std::string>{}) << unit << " " << name;
-    EXPECT_EQ(qxm::test::labelOverlaps(book), std::vector<std::string>{}) << unit << " " << name;
+    checkLayout(book, unit + " " + name);
     // Every page a user can choose, in order.
     for (int tab : tabs) {
       const std::size_t pages = tabData(book, tab)->pages.size();
@@ -600,8 +657,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return (pw = qxm::ui::qt::panelWidget(page)) && pw->isVisible(); }))
             << unit << ": page " << i << " is not shown";
         shot(unit + "-" + name + "-" + std::to_string(i));
-        EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << unit << " page " << i;
-        EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << unit << " page " << i;
+        checkLayout(page, unit + " page " + std::to_string(i));
       }
     }
     closeNotebook(book, close);
@@ -657,6 +713,66 @@ protected:
     return chosen;
   }
 
+  // The login popup (CPW) that act() brings up, answered as a user does: written to the
+  // screenshots, its captions checked, name and password typed, OK clicked. True once the
+  // popup took the login and went (hidden, or discarded with its window).
+  static bool logInThroughPopup(const std::string &shotName, const char *name, const char *password,
+                                const std::function<void()> &act) {
+    int cpw = 0;
+    Answer login(
+        std::string("CPW"),
+        [&](QWidget *w) {
+          cpw = w->property("qxPanel").toInt();
+          shot(shotName);
+          EXPECT_EQ(qxm::test::captionFaults(cpw), std::vector<std::string>{});
+          EXPECT_EQ(qxm::test::labelOverlaps(cpw), std::vector<std::string>{});
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "USER")), name);
+          typeInto(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSWORD")), password);
+          clickOn(qxm::ui::qt::controlWidget(cpw, ctrlNamed(cpw, "PASSOK")));
+        },
+        8000);
+    act();
+    return waitFor(
+        [&] {
+          QWidget *w = login.seen == 1 ? qxm::ui::qt::panelWidget(cpw) : nullptr;
+          return login.seen == 1 && (!w || !w->isVisible());
+        },
+        10000);
+  }
+
+  // An item of a submenu of a unit's device menu, both found by their words, chosen with the
+  // mouse from the tree's right click; false when the menu has no such item.
+  static bool chooseDeviceMenuItem(int busAddr, int submenuWord, int itemWord) {
+    QTreeWidgetItem *item = itemAt(busAddr);
+    if (!item)
+      return false;
+    const auto action = [](QMenu *menu, int word) -> QAction * {
+      const QString text = QString::fromLatin1(sprachGetWord(word));
+      for (QAction *a : menu->actions())
+        if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
+          return a;
+      return nullptr;
+    };
+    bool chosen = false;
+    Answer pick(true, [&](QWidget *w) {
+      auto *menu = static_cast<QMenu *>(w);
+      QPointer<QMenu> sub;
+      if (QAction *group = action(menu, submenuWord)) {
+        clickOn(menu, menu->actionGeometry(group).center());
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemWord); })) {
+          clickOn(sub, sub->actionGeometry(action(sub, itemWord)).center());
+          chosen = true;
+          return;
+        }
+      }
+      xdo({"key", "Escape"});
+      xdo({"key", "Escape"});
+    });
+    SetActivePanel(mainPanel);
+    clickAt(itemPoint(item), 3);
+    return waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000) && chosen;
+  }
+
   // A Kiv visualisation page chosen from the device menu by its item's text: the page's panel
   // once shown (0 when it does not show); pages of items passed on the way are hidden again.
   static int openKivPage(const std::string &item, const char *panelName) {
@@ -701,11 +817,16 @@ protected:
 
   // Every visualisation page of a unit's device menu, opened with the mouse: written to the
   // screenshots, its captions and labels checked in the real window, then closed.
-  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}) {
+  // tag: added to the screenshots' names (walks of one unit's pages in several tests);
+  // walked: counts the pages opened.
+  static void walkVisualisations(int busAddr, const std::vector<std::string> &only = {}, const std::string &tag = "",
+                                 int *walked = nullptr) {
     for (int index = 0; index < 20; ++index) {
       std::string text;
       if (!chooseVisualisation(busAddr, index, &text, only))
         break;
+      if (walked)
+        ++*walked;
       int page = 0;
       ASSERT_TRUE(waitFor([&] {
         const int p = GetActivePanel();
@@ -714,10 +835,9 @@ protected:
         return page > 0;
       })) << "unit "
           << busAddr << ": '" << text << "' shows no page" << describeShown();
-      const std::string name = "unit" + std::to_string(busAddr) + "-visu-" + std::to_string(index);
+      const std::string name = "unit" + std::to_string(busAddr) + tag + "-visu-" + std::to_string(index);
       shot(name);
-      EXPECT_EQ(qxm::test::captionFaults(page), std::vector<std::string>{}) << name << " '" << text << "'";
-      EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name << " '" << text << "'";
+      checkLayout(page, name + " '" + text + "'");
       // Started with the mouse where it reads values: the labels shown before stay shown.
       if (const int start = ctrlNamed(page, "START"); start > 0) {
         std::vector<std::pair<QPointer<QLabel>, QString>> labels;
@@ -755,6 +875,7 @@ protected:
           }
         }
         EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name << " started";
+        EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name << " started";
         // A dimmed text (a relay or limit the variant lacks) is greyed, not gone: its text
         // stands out from the panel's face.
         for (QLabel *l : qxm::ui::qt::panelWidget(page)->findChildren<QLabel *>())
@@ -767,17 +888,16 @@ protected:
         if (stop > 0)
           clickOn(qxm::ui::qt::controlWidget(page, stop));
       }
-      // Closed with its own button where it has one.
-      int close = 0;
-      for (const char *button : {"CLOSE", "BACK", "OK", "QUIT"})
-        if (!close)
-          close = ctrlNamed(page, button);
+      // Closed with its own button, as a user closes it: the page goes.
+      const int close = closeButton(page);
+      EXPECT_GT(close, 0) << name << ": no button closes the page";
       if (close > 0) {
         clickOn(qxm::ui::qt::controlWidget(page, close));
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
           QWidget *w = qxm::ui::qt::panelWidget(page);
           return !w || !w->isVisible();
-        });
+        })) << name
+            << ": the page stays after its close button" << (shot(name + "-not-closed"), "");
       }
     }
   }
@@ -824,6 +944,12 @@ TEST_F(Session, TheMainWindowLiesOnTheScreenUnderTheWindowManager) {
 TEST_F(Session, SearchFindsTheThreeDevices) {
   searchOnce();
   EXPECT_GE(systemBusInfo.count, 3); // the display unit lists its controllers too
+  // Every unit on the bus answered: none reads as one whose text could not be read.
+  for (int addr : {1, 2, 3, 4, 5}) {
+    QTreeWidgetItem *item = itemAt(addr);
+    ASSERT_NE(item, nullptr) << "no unit " << addr << " in the tree";
+    EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
+  }
   shot("after-search");
 }
 
@@ -977,11 +1103,7 @@ TEST_F(Session, AKivMeterTypedAndSetReachesTheDevice) {
   // 50 kWh at the profile's exponent 1: 5,000 tens of Wh, counting on from there.
   long count = 0;
   ASSERT_TRUE(waitFor([&] {
-    std::istringstream in(sim->command("get 2 hold 1461 2"));
-    std::string ok;
-    long low = 0, high = 0;
-    in >> ok >> low >> high;
-    count = low + 65536 * high;
+    count = simulatedCount(2, 1461);
     return count >= 5000 && count < 5200;
   })) << "the device counts "
       << count;
@@ -1056,6 +1178,7 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(driverItems().empty());
   QTreeWidgetItem *item = driverItems().back();
+  const std::vector<int> before = shownPanels();
   // The device menu's first enabled command.
   bool chosen = false;
   Answer pick(true, [&](QWidget *w) {
@@ -1089,6 +1212,17 @@ TEST_F(Session, ADeviceMenuCommandLeavesNoMenuOpen) {
   EXPECT_FALSE(reopened);
   for (QAction *a : mainWindow()->findChild<QMenuBar *>()->actions())
     EXPECT_FALSE(a->menu() && a->menu()->isVisible()) << a->text().toStdString();
+  // What the command opened is closed with its own button, so that the pages after it are
+  // seen alone.
+  for (int p : shownPanels())
+    if (std::find(before.begin(), before.end(), p) == before.end())
+      if (const int close = closeButton(p); close > 0) {
+        clickOn(qxm::ui::qt::controlWidget(p, close));
+        waitFor([&] {
+          QWidget *w = qxm::ui::qt::panelWidget(p);
+          return !w || !w->isVisible();
+        });
+      }
 }
 
 TEST_F(Session, TypingIntoTheNotebookEditsTheFieldAndTheDeviceKeepsIt) {
@@ -1185,6 +1319,7 @@ TEST_F(Session, TypedOstraValuesAreSavedAndComeBackOnTheNextRead) {
   float prim = 0;
   GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
   EXPECT_FLOAT_EQ(prim, 150.0f);
+  closeNotebook(cconf, "OK");
 }
 
 // Output 1's range typed on the Pavi's outputs page and saved: the device holds it (569) and
@@ -1217,6 +1352,47 @@ TEST_F(Session, APaviOutputRangeTypedAndSavedReachesTheDevice) {
   closeNotebook(cconf, "OK");
 }
 
+// The Kiv's rated primary current typed on its measurement page and saved with the mouse: the
+// simulated Kiv holds it (registers 2206-2207), and the next read shows it.
+TEST_F(Session, AKivTransformerRatingTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 5.0f); // the profile's rating
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  for (const qxui::Control &c : qxui::findPanel(cconf)->controls)
+    if (c.live() && c.kind == qxui::CtrlKind::Tab)
+      tab = c.id;
+  ASSERT_GT(tab, 0);
+  constexpr int kMeasurement = 1; // after the device information
+  ASSERT_EQ(panelName(tabPage(cconf, tab, kMeasurement)), "CMEAS");
+  clickTab(cconf, tab, kMeasurement);
+  ASSERT_FALSE(HasFatalFailure());
+  typeNumber(tabPage(cconf, tab, kMeasurement), "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("kiv-measurement-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FLOAT_EQ(registerFloat(sim->command("get 2 hold 2205 2")), 150.0f);
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int meas = tabPage(cconf, tab, kMeasurement);
+  float prim = 0;
+  GetCtrlVal(meas, ctrlNamed(meas, "IRPRIM"), &prim);
+  EXPECT_FLOAT_EQ(prim, 150.0f);
+  // Back to the profile's rating and the first tab for the tests after this one.
+  typeNumber(meas, "IRPRIM", "5", 5.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+}
+
 // The display unit's name typed and saved: the unit holds it (4099-4102), the next read shows it.
 TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   searchOnce();
@@ -1240,6 +1416,237 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   ASSERT_GT(pars, 0);
   EXPECT_EQ(text(pars, ctrlNamed(pars, "TAG")), "Halle 9");
   closeNotebook(pars, "CLOSE");
+}
+
+// The Kiv's description typed on its device-information page and saved with the mouse: the
+// device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
+// description back afterwards; the pages read it again when they open, and the tree shows it
+// after that read.
+TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    static void ownText() {
+      std::string words = std::to_string('K' | 'I' << 8) + " " + std::to_string('V');
+      for (int n = 2; n < 24; ++n)
+        words += " 0";
+      sim->command("set 2 hold 2094 " + words);
+    }
+    ~Restore() { ownText(); }
+  } restore;
+  ASSERT_EQ(registerText(sim->command("get 2 hold 2094 24")), "KIV");
+  // The first page of the notebook's tab control (the frame's canvas became it).
+  const auto firstPage = [](int book) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        return tabPage(book, c.id, 0);
+    return 0;
+  };
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int page = firstPage(cconf);
+  ASSERT_EQ(panelName(page), "CDEVINFO");
+  const int descr = ctrlNamed(page, "DESCR");
+  ASSERT_GT(descr, 0);
+  typeInto(qxm::ui::qt::controlWidget(page, descr), "Halle 12");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(page, descr) == "Halle 12"; })) << "DESCR holds '" << text(page, descr) << "'";
+  shot("kiv-devinfo-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold 2094 24")), "Halle 12");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = firstPage(cconf);
+  EXPECT_EQ(text(page, ctrlNamed(page, "DESCR")), "Halle 12");
+  EXPECT_TRUE(itemAt(2)->text(0).endsWith(QStringLiteral("Halle 12"))) << itemAt(2)->text(0).toStdString();
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  Restore::ownText();
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_TRUE(waitFor([] { return itemAt(2)->text(0).endsWith(QStringLiteral(" KIV")); }))
+      << "the tree keeps " << itemAt(2)->text(0).toStdString() << " after a read of the device's own text";
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's notebook pages of its communication: an NTP server typed on the Ethernet page, and
+// a quantity chosen for a slot of the Modbus image from the menu a click on its row brings up;
+// saved with the mouse, the device holds both, and the next read shows them.
+TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const std::string slotBefore = sim->command("get 2 hold 6204 1");
+  struct Restore {
+    std::string slot;
+    ~Restore() {
+      sim->command("set 2 hold 4905 0 0 0 0");
+      sim->command("set 2 hold 6204 " + slot.substr(3));
+    }
+  } restore{slotBefore};
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  // The tab control of the notebook and the index of the page of that name.
+  const auto pageOf = [](int book, const std::string &name, int *tab) {
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          if (panelName(tabPage(book, c.id, static_cast<int>(i))) == name) {
+            *tab = c.id;
+            return static_cast<int>(i);
+          }
+    return -1;
+  };
+  int tab = 0;
+  int index = pageOf(cconf, "CETHER", &tab);
+  const auto pages = [](int book) {
+    std::string out;
+    for (const qxui::Control &c : qxui::findPanel(book)->controls)
+      if (c.live() && c.kind == qxui::CtrlKind::Tab)
+        for (std::size_t i = 0; i < tabData(book, c.id)->pages.size(); ++i)
+          out += " " + panelName(tabPage(book, c.id, static_cast<int>(i)));
+    return out;
+  };
+  ASSERT_GE(index, 0) << "no Ethernet page among" << pages(cconf);
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int ether = tabPage(cconf, tab, index);
+  const int ntp1 = ctrlNamed(ether, "NTP1");
+  ASSERT_GT(ntp1, 0);
+  typeInto(qxm::ui::qt::controlWidget(ether, ntp1), "10.0.0.7");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return text(ether, ntp1) == "10.0.0.7"; })) << "NTP1 holds '" << text(ether, ntp1) << "'";
+  shot("kiv-ether-typed");
+  EXPECT_EQ(qxm::test::captionFaults(ether), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(ether), std::vector<std::string>{});
+
+  // Slot 5 (register 46010): its row clicked, "Messgrösse" and then U1N chosen in the menu.
+  index = pageOf(cconf, "CFLOAT", &tab);
+  ASSERT_GE(index, 0) << "no Modbus image page";
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  const int image = tabPage(cconf, tab, index);
+  auto *list = qobject_cast<QListWidget *>(qxm::ui::qt::controlWidget(image, ctrlNamed(image, "MEASTYPES")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 5);
+  const QString basic = QString::fromLatin1(sprachGetWord(545));
+  std::vector<std::string> groups;
+  bool chosen = false;
+  Answer pick(true, [&](QWidget *w) {
+    auto *menu = static_cast<QMenu *>(w);
+    shot("kiv-quantity-menu");
+    QAction *group = nullptr;
+    for (QAction *a : menu->actions()) {
+      groups.push_back(a->text().remove(QLatin1Char('&')).toStdString());
+      if (a->menu() && a->text().remove(QLatin1Char('&')) == basic)
+        group = a;
+    }
+    QPointer<QMenu> sub;
+    if (group) {
+      clickOn(menu, menu->actionGeometry(group).center());
+      if (waitFor([&] { return (sub = openPopup()) && sub != menu; })) {
+        shot("kiv-quantity-menu-basic");
+        for (QAction *a : sub->actions())
+          if (a->text().remove(QLatin1Char('&')).trimmed().endsWith(QLatin1String("U1N"))) {
+            clickOn(sub, sub->actionGeometry(a).center());
+            chosen = true;
+            return;
+          }
+      }
+    }
+    xdo({"key", "Escape"});
+    xdo({"key", "Escape"});
+  });
+  list->scrollToItem(list->item(5));
+  clickOn(list->viewport(), list->visualItemRect(list->item(5)).center());
+  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000))
+      << "no menu at the click" << (shot("kiv-image-click"), "");
+  EXPECT_TRUE(chosen) << "no U1N under '" << basic.toStdString() << "'";
+  EXPECT_EQ(groups.size(), 5u) << "none, basic values, both mean groups, symmetry";
+  char row[256] = {};
+  ASSERT_TRUE(waitFor([&] {
+    GetLabelFromIndex(image, ctrlNamed(image, "MEASTYPES"), 5, row);
+    return std::string(row).find("U1N") != std::string::npos;
+  })) << "row 5 reads '"
+      << row << "'";
+  shot("kiv-image-chosen");
+  EXPECT_EQ(qxm::test::captionFaults(image), std::vector<std::string>{});
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(sim->command("get 2 hold 4905 2"), "ok 7 2560"); // 10.0.0.7
+  EXPECT_EQ(sim->command("get 2 hold 6204 1"), "ok 258");    // U1N
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  EXPECT_EQ(text(tabPage(cconf, tab, pageOf(cconf, "CETHER", &tab)), ntp1), "10.0.0.7");
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv clock popup from the device menu ("Einstellungen", "Echtzeituhr") follows the device
+// clock; with the device's protection on, a year typed into it and saved asks for a login in a
+// popup of its own, where the user types name and password: the device then holds the new year.
+TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Restore {
+    ~Restore() {
+      sim->command("unpin 2");
+      sim->command("set 2 hold 2019 0x5AA5 0");
+    }
+  } restore;
+  ASSERT_EQ(sim->command("set 2 hold 2019 0xA55A 2"), "ok"); // protection on, user 1: the clock right
+  ASSERT_TRUE(chooseDeviceMenuItem(2, 32, 621)) << "no clock item" << (shot("kiv-menu-clock"), "");
+  int clock = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CCLOCK")
+        clock = p;
+    return clock > 0;
+  })) << "the clock popup is not shown"
+      << describeShown();
+  const auto number = [&](const char *name) {
+    int v = 0;
+    GetCtrlVal(clock, ctrlNamed(clock, name), &v);
+    return v;
+  };
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_TRUE(waitFor([&] { return number("YEAR") == local.tm_year + 1900; })) << "year " << number("YEAR");
+  // The seconds move with the device clock.
+  const int second = number("SEC");
+  EXPECT_TRUE(waitFor([&] { return number("SEC") != second; }, 4000)) << "the popup does not follow the clock";
+  shot("kiv-clock");
+  EXPECT_EQ(qxm::test::captionFaults(clock), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(clock), std::vector<std::string>{});
+
+  ASSERT_EQ(sim->command("pin 2 1549"), "ok"); // the clock holds what is written
+  typeInto(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "YEAR")), "2031");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return number("YEAR") == 2031; })) << "YEAR holds " << number("YEAR");
+  ASSERT_TRUE(logInThroughPopup("kiv-clock-login", "kolb6", "kolb6",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "SAVE"))); }))
+      << "no login popup after SAVE" << describeShown() << (shot("kiv-clock-save"), "");
+  long held = 0;
+  EXPECT_TRUE(waitFor([&] {
+    held = simulatedCount(2, 1549);
+    const std::time_t t = held;
+    std::tm when{};
+    localtime_r(&t, &when);
+    return when.tm_year + 1900 == 2031;
+  })) << "the device clock holds "
+      << held;
+  EXPECT_EQ(sim->command("get 2 hold 2120 3"), "ok 2 0 0"); // user 1 logged in
+  clickOn(qxm::ui::qt::controlWidget(clock, ctrlNamed(clock, "OK")));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(clock);
+    return !w || !w->isVisible();
+  })) << "schliessen left the popup open";
 }
 
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
@@ -1318,7 +1725,7 @@ TEST_F(Session, TheKivRecorderPageInTheRealWindow) {
   } restore;
   ASSERT_EQ(sim->command("set 2 hold 3 251"), "ok"); // options 0x00FB
   ASSERT_EQ(sim->command("set 2 hold 3803 32"), "ok");
-  walkNotebook(2, "CCONF", "OK");
+  walkNotebook(2, "CCONF", "OK", "-recorder");
   ASSERT_FALSE(HasFatalFailure());
   const int cconf = openNotebook(2, "CCONF");
   ASSERT_GT(cconf, 0);
@@ -1422,11 +1829,53 @@ TEST_F(Session, TheDisplayUnitsControllerRowsFitTheirPane) {
       },
       10000))
       << rows.size() << " controls in the rows" << (shot("unit5-visu-rows"), "");
+  // The rows stand at the start; the values and traces come with the timer's readings. The
+  // picture waits for two of them, so the graph draws a line and not a dot.
+  const int mainGraph = ctrlNamed(page, "GRAPH");
+  const auto drawn = [&] {
+    const qxui::Control *c = qxui::findControl(page, mainGraph, nullptr);
+    const auto *g = c ? c->as<qxui::GraphData>() : nullptr;
+    return g && !g->plots.empty() && g->plots.front().y.size() >= 2;
+  };
+  EXPECT_TRUE(waitFor(drawn, 10000)) << "no trace drawn" << (shot("unit5-visu-unread"), "");
+  for (int n : {1, 2, 5}) {
+    double ist = 0;
+    GetCtrlVal(page, ctrlNamed(page, "IST" + std::to_string(n)), &ist);
+    EXPECT_NE(ist, 0.0) << "controller " << n << " reads 0.0";
+  }
   shot("unit5-visu-started");
   for (QWidget *w : rows)
     EXPECT_LE(w->geometry().right(), pane->geometry().left())
         << "control " << w->property("qxCtrl").toInt() << " runs past the pane: " << w->geometry().right() << " > "
         << pane->geometry().left();
+  // The graphs' splitter follows the mouse: dragged down, it opens the upper graph above it.
+  const int split = ctrlNamed(page, "SPLITTER"), upper = ctrlNamed(page, "GRAPH2");
+  QWidget *handle = qxm::ui::qt::controlWidget(page, split);
+  ASSERT_NE(handle, nullptr);
+  int before = 0;
+  GetCtrlAttribute(page, split, ATTR_TOP, &before);
+  const QPoint from = handle->mapToGlobal(QPoint(handle->width() / 2, handle->height() / 2));
+  const std::string x = std::to_string(from.x());
+  xdo({"mousemove", x, std::to_string(from.y()), "mousedown", "1"});
+  for (int dy = 40; dy <= 200; dy += 40)
+    xdo({"sleep", "0.05", "mousemove", x, std::to_string(from.y() + dy)});
+  xdo({"sleep", "0.05", "mouseup", "1"});
+  int after = 0, shown = 0;
+  EXPECT_TRUE(waitFor([&] {
+    GetCtrlAttribute(page, split, ATTR_TOP, &after);
+    GetCtrlAttribute(page, upper, ATTR_VISIBLE, &shown);
+    return after >= before + 150 && shown == 1;
+  })) << "the splitter stays at "
+      << after << " (was " << before << "), the upper graph shown " << shown << (shot("unit5-visu-split"), "");
+  QWidget *graph = qxm::ui::qt::controlWidget(page, upper);
+  EXPECT_TRUE(waitFor([&] { return graph && graph->isVisible() && graph->height() >= 100; }))
+      << "the upper graph is not on the screen";
+  shot("unit5-visu-split");
+  clickOn(qxm::ui::qt::controlWidget(page, closeButton(page)));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(page);
+    return !w || !w->isVisible();
+  })) << "the visualisation stays after its button";
 }
 
 TEST_F(Session, EveryOstraVisualisationInTheRealWindow) {
@@ -1440,17 +1889,26 @@ TEST_F(Session, TheSornIoVisualisationsInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
   const std::string digital = std::string(sprachGetWord(584)) + ", " + sprachGetWord(585);
-  walkVisualisations(3, {sprachGetWord(581), digital});
+  walkVisualisations(3, {sprachGetWord(581), digital}, "-io");
 }
 
 // The Kiv visualisations that have landed, by their texts in the device's visualisation menu
 // (the harmonics pages: word 1560, and it with ", Max"; the meters 362, the mean values 358;
-// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585").
+// the logic page 514, the analog and digital I/O pages "580, 581" and "584, 585"; the
+// instantaneous values 609 and their minima and maxima "609, Min / Max"; the free values 1561).
 std::vector<std::string> kivVisualisations() {
-  const std::string harmonics = sprachGetWord(1560);
+  const std::string harmonics = sprachGetWord(1560), meas = sprachGetWord(609);
   const auto pair = [](int a, int b) { return std::string(sprachGetWord(a)) + ", " + sprachGetWord(b); };
-  return {harmonics,          harmonics + ", Max", sprachGetWord(362), sprachGetWord(358),
-          sprachGetWord(514), pair(580, 581),      pair(584, 585)};
+  return {harmonics,
+          harmonics + ", Max",
+          sprachGetWord(362),
+          sprachGetWord(358),
+          sprachGetWord(514),
+          pair(580, 581),
+          pair(584, 585),
+          meas,
+          meas + ", Min / Max",
+          sprachGetWord(1561)};
 }
 
 TEST_F(Session, EveryKivVisualisationInTheRealWindow) {
@@ -1467,38 +1925,12 @@ TEST_F(Session, EveryPaviVisualisationInTheRealWindow) {
 
 // The Sorn meters page from the device menu ("Visualisierung", "Zähler"): START clicked, the
 // counts read every 5 s; a count typed into meter 2's field ticks its set box and stays while
-// the page reads on.
+// the page reads on; SET, with the login typed into its popup, writes it to the device.
 TEST_F(Session, SornMetersPageTakesATypedCount) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  QTreeWidgetItem *item = itemAt(3);
-  ASSERT_NE(item, nullptr) << "no Sorn device in the tree";
-  const auto action = [](QMenu *menu, int word) -> QAction * {
-    const QString text = QString::fromLatin1(sprachGetWord(word));
-    for (QAction *a : menu->actions())
-      if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
-        return a;
-    return nullptr;
-  };
-  bool chosen = false;
-  Answer pick(true, [&](QWidget *w) {
-    auto *menu = static_cast<QMenu *>(w);
-    QPointer<QMenu> sub;
-    if (QAction *visu = action(menu, 52)) {
-      clickOn(menu, menu->actionGeometry(visu).center());
-      if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, 362); })) {
-        clickOn(sub, sub->actionGeometry(action(sub, 362)).center());
-        chosen = true;
-        return;
-      }
-    }
-    xdo({"key", "Escape"});
-    xdo({"key", "Escape"});
-  });
-  SetActivePanel(mainPanel);
-  clickAt(itemPoint(item), 3);
-  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000));
-  ASSERT_TRUE(chosen) << "no meters item" << (shot("sorn-menu"), "");
+  ASSERT_NE(itemAt(3), nullptr) << "no Sorn device in the tree";
+  ASSERT_TRUE(chooseDeviceMenuItem(3, 52, 362)) << "no meters item" << (shot("sorn-menu"), "");
   int panel = 0;
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels()) {
@@ -1534,6 +1966,25 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   shot("sorn-meters-typed");
   EXPECT_EQ(qxm::test::captionFaults(panel), std::vector<std::string>{});
   EXPECT_EQ(qxm::test::captionFaults(a), std::vector<std::string>{});
+  // SET asks for a login in a popup of its own: name and password typed, OK clicked. The
+  // device then holds the typed count in meter 2's registers and counts on from there.
+  ASSERT_TRUE(logInThroughPopup("sorn-meters-login", "wibo", "wibo",
+                                [&] { clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "METERSET"))); }))
+      << "no login popup in front after SET" << describeShown() << (shot("sorn-meters-set"), "");
+  // The page's window is in front again.
+  EXPECT_TRUE(waitFor([&] { return qxm::ui::qt::panelWidget(panel)->window()->isActiveWindow(); }))
+      << (shot("sorn-meters-after-login"), "");
+  long held = 0;
+  EXPECT_TRUE(waitFor([&] {
+    held = simulatedCount(3, 283);
+    return held >= 4321 && held < 4400;
+  })) << "meter 2 counts "
+      << held;
+  EXPECT_TRUE(waitFor([&] {
+    int box = 1;
+    GetCtrlVal(a, ctrlNamed(a, "S2"), &box);
+    return box == 0;
+  })) << "the set box stays ticked";
   clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "CLOSE")));
   ASSERT_TRUE(waitFor([&] {
     for (int p : shownPanels())
@@ -1543,11 +1994,185 @@ TEST_F(Session, SornMetersPageTakesATypedCount) {
   })) << "CLOSE left the page open";
 }
 
+// The Sorn notebook clicked through; on its input page a current transformer's rating typed
+// gives its range end at the delivery's 50 % overrange, and the meter pages' second tab
+// (meters 17 to 32) shows. The device asks for a login to save: the notebook is closed unsaved.
+TEST_F(Session, TheSornInputAndMeterPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  clickTab(cconf, tab, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meas = tabPage(cconf, tab, 1);
+  typeNumber(meas, "IRPRIM", "150", 150.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  float end = 0;
+  ASSERT_TRUE(waitFor([&] {
+    GetCtrlVal(meas, ctrlNamed(meas, "IMPRIM"), &end);
+    return end == 225.0f;
+  })) << "the range end shows "
+      << end;
+  shot("sorn-input-typed");
+  clickTab(cconf, tab, 3);
+  ASSERT_FALSE(HasFatalFailure());
+  const int meters = tabPage(cconf, tab, 3);
+  const int inner = ctrlNamed(meters, "TAB");
+  clickTab(meters, inner, 1);
+  ASSERT_FALSE(HasFatalFailure());
+  const int b = tabPage(meters, inner, 1);
+  QWidget *bw = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (bw = qxm::ui::qt::panelWidget(b)) && bw->isVisible(); }))
+      << "meters 17 to 32 are not shown";
+  shot("sorn-meters-17-32");
+  EXPECT_EQ(qxm::test::captionFaults(b), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(b), std::vector<std::string>{});
+  closeNotebook(cconf, "OK");
+}
+
 // The Sorn measured-values and mean-values pages (menu words 609 and 358).
 TEST_F(Session, SornMeasuredAndMeanValuesInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)});
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(609), sprachGetWord(358)}, "-values", &walked);
+  EXPECT_EQ(walked, 2);
+}
+
+// The Sorn float-list, limit and logic pages (menu words 837, 234 and 514): each one is in the
+// device's menu, opens, starts and reads.
+TEST_F(Session, SornFloatListLimitAndLogicPagesInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  int walked = 0;
+  walkVisualisations(3, {sprachGetWord(837), sprachGetWord(234), sprachGetWord(514)}, "-other", &walked);
+  EXPECT_EQ(walked, 3);
+}
+
+// The Sorn I/O pages of the notebook: on "I/O 1,2" a filter time typed into the first analog
+// output beyond its range comes back as the control's limit; on "I/O 3,4" the direction button
+// clicked turns the output at I/O 4 into an input on the same slot. Each page written to the
+// screenshots, its captions checked.
+TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int book = openNotebook(3, "CCONF");
+  ASSERT_GT(book, 0);
+  const int tab = ctrlNamed(book, "TAB");
+  const auto controlOn = [](int page, int top, const std::string &name) {
+    for (int h : qxui::panelHandles()) {
+      const qxui::Panel *p = qxui::findPanel(h);
+      int t = -1;
+      GetPanelAttribute(h, ATTR_TOP, &t);
+      if (p && p->parent == page && t == top && panelName(h) == name)
+        return h;
+    }
+    return 0;
+  };
+  clickTab(book, tab, 6);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io12 = tabPage(book, tab, 6);
+  const int out1 = controlOn(io12, 10, "CANOUT");
+  ASSERT_GT(out1, 0) << describeShown();
+  typeNumber(out1, "FILT", "70000", 60000.0f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io12-typed");
+  EXPECT_EQ(qxm::test::captionFaults(io12), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(out1), std::vector<std::string>{});
+  clickTab(book, tab, 7);
+  ASSERT_FALSE(HasFatalFailure());
+  const int io34 = tabPage(book, tab, 7);
+  const int out4 = controlOn(io34, 260, "CDOUT");
+  ASSERT_GT(out4, 0) << describeShown();
+  clickOn(qxm::ui::qt::controlWidget(out4, ctrlNamed(out4, "SETIN")));
+  int in4 = 0;
+  ASSERT_TRUE(waitFor([&] { return (in4 = controlOn(io34, 260, "CDIN")) > 0; }))
+      << "no input on the slot" << (shot("sorn-no-input"), "");
+  QWidget *w = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (w = qxm::ui::qt::panelWidget(in4)) && w->isVisible(); }));
+  shot("sorn-io34-input");
+  EXPECT_EQ(qxm::test::captionFaults(io34), std::vector<std::string>{});
+  EXPECT_EQ(qxm::test::labelOverlaps(in4), std::vector<std::string>{});
+  clickTab(book, tab, 8);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-io56");
+  EXPECT_EQ(qxm::test::captionFaults(tabPage(book, tab, 8)), std::vector<std::string>{});
+  // Closed without saving: the device keeps its output.
+  closeNotebook(book, "OK");
+}
+
+// Every page of the Sorn notebook, then its logic page's delay popup opened with the mouse, a
+// delay typed into it and taken with OK: the page shows it.
+TEST_F(Session, EverySornPageAndTheDelayPopupInTheRealWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  ASSERT_GT(tab, 0);
+  clickTab(cconf, tab, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logic = tabPage(cconf, tab, 5);
+  ASSERT_EQ(panelName(logic), "CLOGIC");
+  clickOn(qxm::ui::qt::controlWidget(logic, ctrlNamed(logic, "DELAY1")));
+  int popup = 0;
+  ASSERT_TRUE(waitFor([&] {
+    for (int p : shownPanels())
+      if (panelName(p) == "CLOGICT")
+        popup = p;
+    return popup > 0;
+  })) << "the delay popup is not shown"
+      << describeShown();
+  typeInto(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "DELAYON")), "2.5");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Tab"});
+  shot("sorn-delays-typed");
+  EXPECT_EQ(qxm::test::captionFaults(popup), std::vector<std::string>{});
+  clickOn(qxm::ui::qt::controlWidget(popup, ctrlNamed(popup, "OK")));
+  const int shown = ctrlNamed(logic, "STRTONOFF1");
+  ASSERT_TRUE(waitFor([&] { return text(logic, shown).rfind("    2.5 s", 0) == 0; }))
+      << "the page shows '" << text(logic, shown) << "'";
+  shot("sorn-logic-delay");
+  closeNotebook(cconf, "OK");
+}
+
+// The Sorn notebook's float-map, LED and display pages in the real window: an LED designation
+// typed keeps its first 31 characters, a refresh time typed on the display page comes back as
+// typed; then every page of the notebook is clicked through.
+TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int cconf = openNotebook(3, "CCONF");
+  ASSERT_GT(cconf, 0);
+  const int tab = ctrlNamed(cconf, "TAB");
+  constexpr int kDisplay = 9, kLeds = 11;
+  clickTab(cconf, tab, kLeds);
+  ASSERT_FALSE(HasFatalFailure());
+  const int leds = tabPage(cconf, tab, kLeds);
+  const int field = ctrlNamed(leds, "STRLEDB");
+  ASSERT_GT(field, 0);
+  const std::string typed = "Feed pump of boiler house two, east";
+  typeInto(qxm::ui::qt::controlWidget(leds, field), typed);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(waitFor([&] { return text(leds, field) == typed.substr(0, 31); }))
+      << "LED B holds '" << text(leds, field) << "'" << (shot("sorn-led-typed"), "");
+  shot("sorn-led-typed");
+
+  clickTab(cconf, tab, kDisplay);
+  ASSERT_FALSE(HasFatalFailure());
+  const int display = tabPage(cconf, tab, kDisplay);
+  const int par = tabPage(display, ctrlNamed(display, "TAB"), 0);
+  typeNumber(par, "REFRATE", "0.7", 0.7f);
+  ASSERT_FALSE(HasFatalFailure());
+  shot("sorn-display-typed");
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  walkNotebook(3, "CCONF", "OK");
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

@@ -8,7 +8,9 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "qxm/host/imports.h"
 #include "qxm/host/sprach.h"
+#include "qxm/host/tree.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -97,6 +99,27 @@ TEST_F(KivDevInfo, TheReadShowsTheDeviceAndTheWriteTakesDescriptionAndProtection
   DeviceSetParsData(kKivType, FullAddr(0));
   EXPECT_EQ(transactions([](int fc, int) { return fc == 16 || fc == 6; }), std::vector<std::string>{"16 2120 1"});
   EXPECT_EQ(regs(3, 2094, 1), "ok 0");
+}
+
+// A description changed on the device since the search: the next read brings it into the
+// host's tree, not only the next write; a read that fails leaves the tree as it was.
+TEST_F(KivDevInfo, AReadBringsTheDevicesDescriptionIntoTheTree) {
+  // The driver's notice reaches the tree as in the main window.
+  importsHooks().setTreeItemText = [](int index, int fetch) { SetTreeItemText(index, fetch); };
+  open();
+  EXPECT_STREQ(systemBusInfo.entries[0].Description, "KIV");
+  const auto pair = [](char a, char b) { return std::to_string(a | b << 8); };
+  ASSERT_EQ(sim->command("set 3 hold 2094 " + pair('H', 'a') + " " + pair('l', 'l') + " " + pair('e', ' ') + " " +
+                         pair('7', 0)),
+            "ok");
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  EXPECT_EQ(text(CDEVINFO_ID_DESCR), "Halle 7");
+  EXPECT_STREQ(systemBusInfo.entries[0].Description, "Halle 7");
+  ASSERT_EQ(sim->command("set 3 hold 2094 " + pair('X', 0)), "ok");
+  ASSERT_EQ(sim->command("fault 3,hold,2199-2214,exception=4"), "ok");
+  EXPECT_LT(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  EXPECT_STREQ(systemBusInfo.entries[0].Description, "Halle 7");
+  importsHooks().setTreeItemText = nullptr;
 }
 
 // A module swapped in slot 2 after the read (the device now reports a digital input there):

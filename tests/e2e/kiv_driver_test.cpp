@@ -11,8 +11,10 @@
 
 #include "kiv_host.h"
 #include "qxm/host/convert.h"
+#include "qxm/host/sprach.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 
 #include <gmock/gmock.h>
@@ -63,7 +65,7 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 3099 0x494C 0x4B4E");   // logic: path 1's ON text "LINK"
   sim->command("set 3 hold 4143 600");             // logger: meter period 600
   sim->command("set 3 hold 4405 0x0101");          // display 1
-  sim->command("set 3 hold 6199 7 8 9");           // Modbus image
+  sim->command("set 3 hold 6199 256 272 314");     // Modbus image: U, I, F
   sim->command("set 3 hold 2299 0x7550 0x706D");   // slot 1 channel 1: "Pump"
   sim->command("set 3 hold 2094 0x6546 0x6465 0"); // description "Feed"
   sim->command("set 3 hold 2023 0x6F6D 0x6F6E");   // administrator password "mono"
@@ -99,13 +101,17 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   EXPECT_EQ(regs(4, 4900, 2), "ok 43200 2561");
 }
 
-// The printout of the set shows the identification, the description, the Modbus settings
-// and the slots' channels, and no access text.
+// The printout of the set shows the identification, the description, the Modbus settings,
+// the slots' channels and the Modbus image's quantities slot by slot, and neither an access
+// text nor the Ethernet settings.
 TEST_F(KivDriver, ThePrintoutShowsTheDeviceAndNoAccessText) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0); // the quantities' names
   ASSERT_EQ(systemReadBusConfiguration(), 0);
   ASSERT_EQ(load(3), 0);
   ASSERT_EQ(DeviceNewDevice(3, FullAddr(0), 0, systemBusInfo.entries[0].Description), 0);
   sim->command("set 3 hold 2094 0x6546 0x6465 0"); // description "Feed"
+  sim->command("set 3 hold 6199 0x0102 0 0x013A"); // Modbus image: U1N, none, F in slots 0-2
+  sim->command("set 3 hold 6258 0x0102");          // and U1N in slot 59
   select(0);
   ASSERT_EQ(DeviceGetParsData(3, FullAddr(0)), 0);
 
@@ -126,6 +132,19 @@ TEST_F(KivDriver, ThePrintoutShowsTheDeviceAndNoAccessText) {
   EXPECT_THAT(page, Not(HasSubstr("kolb6")));
   EXPECT_THAT(page, Not(HasSubstr("[PARS_")));
   EXPECT_THAT(page, Not(HasSubstr("[VAL_")));
+  const auto cell = [&page](int slot) {
+    const std::string open =
+        "<td>" + std::to_string(46000 + 2 * slot) + "</td><td data-p=\"540_" + std::to_string(slot + 1) + "\">";
+    const auto at = page.find(open);
+    return at == std::string::npos
+               ? std::string("(missing)")
+               : page.substr(at + open.size(), page.find("</td>", at + open.size()) - at - open.size());
+  };
+  EXPECT_EQ(cell(0), "Spannung U1N");
+  EXPECT_EQ(cell(1), "---");
+  EXPECT_THAT(cell(2), ::testing::StartsWith("Frequenz F")); // the long name, padded as the page shows it
+  EXPECT_EQ(cell(59), "Spannung U1N");
+  EXPECT_THAT(page, Not(HasSubstr("192.168.1.101"))); // the Ethernet settings are no parameter
 }
 
 } // namespace

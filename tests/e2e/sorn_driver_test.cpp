@@ -59,7 +59,8 @@ TEST_F(SornDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   // Device A gets parameters of its own in every written block, and a user of its own.
   sim->command("set 3 hold 33 0x6546 0x6465 0");             // description "Feed"
   sim->command("set 3 hold 3999 4");                         // 4LU
-  sim->command("set 3 hold 4161 269 270");                   // means: U, U1N
+  sim->command("set 3 hold 4159 2 2 269 270");               // means: P, P1 in use
+  sim->command("set 3 hold 4178 60");                        // their interval, 60 s
   sim->command("set 3 hold 4999 300 301");                   // meters
   sim->command("set 3 hold 249 65533 2");                    // exponents -3, 2
   sim->command("set 3 hold 4020 273");                       // analog output 0 on I
@@ -67,7 +68,7 @@ TEST_F(SornDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 4199 269 0 0 0 0 0 0 0 0 17530"); // limit 1 on U at 230 V
   sim->command("set 3 hold 5143 0x0908");                    // logic inputs
   sim->command("set 3 hold 5099 0x0010");                    // LED A: logic output 1
-  sim->command("set 3 hold 4439 0x0100");                    // float slots 0 and 1
+  sim->command("set 3 hold 4439 0x0201");                    // float slots 0 and 1: U1N, U2N
   sim->command("set 3 hold 4412 0x7361 0x6573 0x0072");      // A's user "asser"
   select(0);
   ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
@@ -113,11 +114,30 @@ TEST_F(SornHostTest, ThePrintoutShowsTheIdentityAndNoPassword) {
                              folder / convertTemplateName(deviceType()));
   ASSERT_EQ(ConvertFile(deviceType(), FullAddr(0)), 0);
   const std::string page = slurp(folder / "data" / OUT_FILE_NAME);
-  for (const char *field :
-       {"<td>Feed</td>", "<td>SornX</td>", "<td>SornSX</td>", "<td>Display Rs485</td>", "<td>3xU, 3xI</td>",
-        "<td>2</td>", "<td>16kBit</td>", "<td>00012345</td>", "<td> 50.000 Hz</td>", "<td>1.18.1543</td>",
-        "<td>1.00.0000</td>", "<td>3</td>", "<td>19200</td>", "100ms", "<td>73 73 11 12 84 84 255 255 </td>",
-        "<td>ANOUT</td>", "<td>DIN</td>", "<td>DOUT</td>"})
+  for (const char *field : {"<td>Feed</td>",
+                            "<td>SornX</td>",
+                            "<td>SornSX</td>",
+                            "<td>Display Rs485</td>",
+                            "<td>3xU, 3xI</td>",
+                            "<td>2</td>",
+                            "<td>16kBit</td>",
+                            "<td>00012345</td>",
+                            "<td> 50.000 Hz</td>",
+                            "<td>1.18.1543</td>",
+                            "<td>1.00.0000</td>",
+                            "<td>3</td>",
+                            "<td>19200</td>",
+                            "100ms",
+                            "<td>73 73 11 12 84 84 255 255 </td>",
+                            "<td>ANOUT</td>",
+                            "<td>DIN</td>",
+                            "<td>DOUT</td>",
+                            "<td data-p=\"176\">RS485</td>",
+                            "<td data-p=\"174_4\">x</td>",
+                            "<td data-p=\"175_4\">-</td>",
+                            "<td data-p=\"190_1\">Reduced</td>",
+                            "<td data-p=\"192\">500</td>",
+                            "<td data-p=\"172\">---, ---, ---"})
     EXPECT_THAT(page, HasSubstr(field)) << field;
   EXPECT_THAT(page, Not(HasSubstr("dedid")));
   EXPECT_THAT(page, Not(HasSubstr("wibo")));

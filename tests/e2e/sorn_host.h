@@ -6,6 +6,10 @@
 // "system_hooks.h").
 #include "driver_host.h"
 
+#include <qxm/abi/errors.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <vector>
@@ -29,6 +33,30 @@ protected:
       d.typeText(cpw, kCpwPassword, password);
       d.commit(cpw, kCpwOk);
     });
+  }
+  // A stopped page's recorded history saved as a measured-value file, the page started and
+  // stopped again (one fresh sample), the file loaded back: the saved samples are back, and
+  // saved once more the file reads byte for byte as the first.
+  void expectHistoryComesBack(int page, int panel, int start, int stop, const std::string &name) {
+    const int recorded = samples(page);
+    ASSERT_GT(recorded, 1);
+    const std::string file = (folder / (name + ".txt")).string();
+    ASSERT_EQ(qxm::host::DeviceSaveParsFile(deviceType(), page, file.c_str()), 0);
+    ASSERT_EQ(ui.commit(panel, start), 0);
+    ui.commit(panel, stop);
+    EXPECT_EQ(samples(page), 1);
+    int parType = -1;
+    ASSERT_EQ(qxm::host::DeviceLoadParsFile(deviceType(), QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
+    EXPECT_EQ(parType, page);
+    EXPECT_EQ(samples(page), recorded);
+    const std::string again = (folder / (name + "_again.txt")).string();
+    ASSERT_EQ(qxm::host::DeviceSaveParsFile(deviceType(), page, again.c_str()), 0);
+    const auto read = [](const std::string &path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_FALSE(read(file).empty());
+    EXPECT_EQ(read(again), read(file));
   }
 };
 

@@ -2,7 +2,7 @@
 // simulated SornX (protection on) over the TCP plug-in: the digital page reads 11 coils and
 // the simulation word each tick and forces an output's coil after a login, STOP ending it;
 // the analog page reads the four signals and the word, shows signals and measured values,
-// forces an output value, and its history goes to a file and back.
+// forces an output value; each page's history goes to a file and back.
 #include "driver_fixture.h"
 
 #include "child.h"
@@ -16,8 +16,6 @@
 #include <qxm/abi/errors.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace qxm::host;
@@ -51,7 +49,7 @@ int attr(int panel, int control, int attribute) {
   return v;
 }
 
-TEST_F(SornIo, DigitalStatesAndAForcedOutputEndedBySTOP) {
+TEST_F(SornIo, DigitalStatesAForcedOutputEndedBySTOPAndAFile) {
   openDeviceInHostWindow();
   const int panel = open(kDigitalPage);
   ASSERT_GT(panel, 0);
@@ -96,6 +94,9 @@ TEST_F(SornIo, DigitalStatesAndAForcedOutputEndedBySTOP) {
   EXPECT_EQ(words(5301, 2), (std::vector<long>{0, 0}));
   EXPECT_EQ(requests(16, 5300, 2), 1);
   EXPECT_EQ(integer(panel, sn::VDIGITAL_ID_SIMU), 0);
+
+  // The history, with the input's changes and the forced output, saved and loaded back.
+  expectHistoryComesBack(kDigitalPage, panel, sn::VDIGITAL_ID_START, sn::VDIGITAL_ID_STOP, "sorn_digital");
 }
 
 TEST_F(SornIo, AnalogSignalsMeasuredValuesAForcedValueAndAFile) {
@@ -141,25 +142,7 @@ TEST_F(SornIo, AnalogSignalsMeasuredValuesAForcedValueAndAFile) {
   EXPECT_EQ(words(5301, 2), (std::vector<long>{0, 0}));
 
   // The history saved and loaded back.
-  const int recorded = samples(kAnalogPage);
-  const std::string file = (folder / "sorn_analog.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kSornType, kAnalogPage, file.c_str()), 0);
-  ASSERT_EQ(ui.commit(panel, sn::VANALOG_ID_START), 0);
-  ui.commit(panel, sn::VANALOG_ID_STOP);
-  EXPECT_EQ(samples(kAnalogPage), 1);
-  int parType = -1;
-  ASSERT_EQ(DeviceLoadParsFile(kSornType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
-  EXPECT_EQ(parType, kAnalogPage);
-  EXPECT_EQ(samples(kAnalogPage), recorded);
-  // The loaded rows are the saved ones: saved again, the file reads the same.
-  const std::string again = (folder / "sorn_analog_again.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kSornType, kAnalogPage, again.c_str()), 0);
-  const auto read = [](const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  EXPECT_FALSE(read(file).empty());
-  EXPECT_EQ(read(again), read(file));
+  expectHistoryComesBack(kAnalogPage, panel, sn::VANALOG_ID_START, sn::VANALOG_ID_STOP, "sorn_analog");
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace qxm::host;
@@ -129,6 +131,11 @@ protected:
     }
     return list;
   }
+  // A file's bytes.
+  static std::string read(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   // The visible wiring-check windows.
   static int windows() {
     int n = 0;
@@ -192,6 +199,11 @@ TEST_F(SornMeas, MeasuredValuesPhasorsResetAndFile) {
   EXPECT_EQ(parType, kMeasPage);
   EXPECT_EQ(samples(0, kMeasPage), 3);
   EXPECT_DOUBLE_EQ(num(panel, sn::VMEAS_ID_U1N), u1n);
+  // The loaded rows are the saved ones: saved again, the file reads the same.
+  const std::string again = (folder / "sorn_measured_values_again.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSorn, kMeasPage, again.c_str()), 0);
+  EXPECT_FALSE(read(file).empty());
+  EXPECT_EQ(read(again), read(file));
 }
 
 TEST_F(SornMeas, WiringLampsAndTheWindowOfItsOwnDevice) {
@@ -270,6 +282,10 @@ TEST_F(SornMeas, MeanValuesSixteenRowsAndFile) {
   EXPECT_EQ(samples(0, kMeanPage), 2);
   EXPECT_DOUBLE_EQ(num(panel, sn::VMEAN_ID_LAST10), p);
   EXPECT_EQ(text(panel, sn::VMEAN_ID_M10), "P");
+  const std::string again = (folder / "sorn_mean_values_again.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSorn, kMeanPage, again.c_str()), 0);
+  EXPECT_FALSE(read(file).empty());
+  EXPECT_EQ(read(again), read(file));
 }
 
 } // namespace

@@ -122,16 +122,7 @@ TEST_F(SornMeters, ReadSetResetTariffSaveAndLoad) {
   ui.commit(panel, sn::VMETERS_ID_STOP);
 
   // Saved and loaded back: the same rows.
-  const int saved = samples(kPage);
-  const std::string file = (folder / "sorn_meters.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kSornType, kPage, file.c_str()), 0);
-  ASSERT_EQ(ui.commit(panel, sn::VMETERS_ID_START), 0);
-  ui.commit(panel, sn::VMETERS_ID_STOP);
-  EXPECT_EQ(samples(kPage), 1);
-  int parType = -1;
-  ASSERT_EQ(DeviceLoadParsFile(kSornType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
-  EXPECT_EQ(parType, kPage);
-  EXPECT_EQ(samples(kPage), saved);
+  expectHistoryComesBack(kPage, panel, sn::VMETERS_ID_START, sn::VMETERS_ID_STOP, "sorn_meters");
 }
 
 } // namespace

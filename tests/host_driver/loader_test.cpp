@@ -3,6 +3,9 @@
 
 #include "qxm/host/plugintable.h"
 #include "qxm/host/startup.h"
+#include "qxm/host/device.h"
+
+#include <qxm/ui/model.h>
 
 #include <qxm/abi/errors.h>
 
@@ -171,6 +174,25 @@ TEST_F(Loader, CloseAllLastLoadedFirst) {
   deviceCloseDlls();
   EXPECT_EQ(deviceModuleCount, 0);
   EXPECT_THAT(journal, ElementsAre("3:deviceClose()", "2:deviceClose()", "4:deviceClose()"));
+}
+
+// A driver's page in the host's window goes while the driver is still loaded: its callbacks
+// see the discard, and nothing of it is left for the host to discard after the unload.
+TEST_F(Loader, APluginsPanelsAreDiscardedBeforeItIsUnloaded) {
+  const int pictures = NewPanel(0, "Pictures", 0, 0, 400, 600);
+  install(4);
+  testdriver::State *s = hold(4);
+  s->showsPanel = true;
+  ASSERT_EQ(deviceLoadDll(4, pictures, kMenuId), 0);
+  ASSERT_EQ(DeviceDispParPanel(4, 1, 0), 0);
+  const int page = s->panel;
+  ASSERT_GT(page, 0);
+  ASSERT_NE(qxui::findPanel(page), nullptr);
+  s->calls.clear();
+  deviceCloseDlls();
+  EXPECT_EQ(qxui::findPanel(page), nullptr);
+  EXPECT_THAT(s->calls, ElementsAre("deviceClose()", "panelDiscarded()"));
+  EXPECT_NE(qxui::findPanel(pictures), nullptr); // the host's own panel stays
 }
 
 TEST_F(Loader, LoadStoresTheMenuContext) {

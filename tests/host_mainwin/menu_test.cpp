@@ -199,6 +199,61 @@ TEST_F(IfMenuTest, OffersTheInstalledInterfacesAndSwitches) {
   EXPECT_EQ(items(), (std::vector<std::string>{"RS232/RS485*", "TCP-IP"}));
 }
 
+// TCP settings: Cancel, or OK with the settings as they were, keeps the system and the open
+// pages; changed settings close the system, after a question when a device's page is open,
+// and No puts the old settings back.
+TEST_F(IfMenuTest, TcpSettingsCloseTheSystemOnlyWhenChangedAndAskFirstOverOpenPages) {
+  installOnly({4});
+  install(4);
+  hold(4);
+  openInterface(QXM_IF_TCP);
+  host::InterfaceType = QXM_IF_TCP;
+  host::InstallInterfaceMenu(host::mainMenuHandle, host::MAIN_OPT);
+  ASSERT_GT(host::M_OPT_INT_SET, 0);
+  iface->state().settings[0] = 10;
+  const auto system = [&] {
+    table({{4, 1, 0}});
+    ASSERT_EQ(host::CreateNewSystem(), 0);
+  };
+  // The picture panel shown, as in the program, and a page of a device in it, as a notebook
+  // stands there.
+  DisplayPanel(host::panelBitmap);
+  const int page = NewPanel(host::panelBitmap, "Configuration", 10, 10, 100, 100);
+  const auto choose = [&] { ui.chooseMenuItem(host::mainMenuHandle, host::M_OPT_INT_SET); };
+  struct Case {
+    const char *what;
+    int change; // what the dialog's OK changes
+    bool pageOpen;
+    int answer;  // the question's answer, -1: no question
+    bool closed; // the system closed
+  };
+  const Case cases[] = {
+      {"cancel", 0, true, -1, false},
+      {"changed, no page", 1, false, -1, true},
+      {"changed over a page, No", 1, true, 0, false},
+      {"changed over a page, Yes", 1, true, 1, true},
+  };
+  for (const Case &c : cases) {
+    system();
+    if (c.pageOpen)
+      DisplayPanel(page);
+    else
+      HidePanel(page);
+    iface->state().newSettingsChange = c.change;
+    const int before = iface->state().settings[0];
+    if (c.answer >= 0)
+      ui.script().answerConfirm(c.answer);
+    choose();
+    EXPECT_TRUE(ui.script().empty()) << c.what << ": the question was not asked";
+    EXPECT_TRUE(ui.failures().empty()) << c.what << ": asked unasked"; // an unscripted popup
+    ui.clearFailures();
+    EXPECT_EQ(host::systemBusInfo.count, c.closed ? 0 : 1) << c.what;
+    // No: the settings the dialog changed are put back.
+    EXPECT_EQ(iface->state().settings[0], c.answer == 0 ? before : before + c.change) << c.what;
+  }
+  DiscardPanel(page);
+}
+
 TEST_F(IfMenuTest, SingleFamilyInstallationsHideWhatTheyCannotUse) {
   installOnly({7});
   host::InterfaceType = QXM_IF_TCP;

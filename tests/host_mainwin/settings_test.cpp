@@ -94,6 +94,10 @@ TEST_F(SettingsTest, FirstStartShowsAndStoresTheLanguageInUse) {
   unsigned short shown = 0;
   GetCtrlVal(panel, host::SET_LANG, &shown);
   EXPECT_EQ(shown, qxm::core::kLangEnglish);
+  // Its title speaks the language of its contents.
+  std::string title;
+  GetPanelAttribute(panel, ATTR_TITLE, &title);
+  EXPECT_EQ(title, "Settings");
   ui.commit(panel, host::SET_OK);
   EXPECT_EQ(saved().languageId, qxm::core::kLangEnglish);
   EXPECT_EQ(host::sprachGetLangId(), qxm::core::kLangEnglish);
@@ -105,6 +109,9 @@ TEST_F(SettingsTest, PanelListsOnlyWhatIsInstalledAndOkLoadsTheInterface) {
   ASSERT_EQ(host::mainsetDisplayPanel(), 0);
   const int panel = host::mainsetPanel;
   ASSERT_GT(panel, 0);
+  std::string title;
+  GetPanelAttribute(panel, ATTR_TITLE, &title);
+  EXPECT_EQ(title, "Einstellungen");
   auto labels = [panel](int control) {
     int n = 0;
     GetNumListItems(panel, control, &n);

@@ -208,6 +208,31 @@ TEST_F(ReportLog, PasswordRegistersNeverReachTheLog) {
   EXPECT_EQ(lines[13], "Data :41 41 ** ** ");
 }
 
+// A Kiv device's information read (registers 2000-2118) and its security block write
+// (2020-2093): the administrator password and the users' names and passwords (2024-2093) are
+// masked, the security and rights words and everything around them are shown.
+TEST_F(ReportLog, KivAccessTextsNeverReachTheLog) {
+  reportInit(3);
+  std::vector<unsigned char> info(238, 0x41);
+  reportRegisterData(0, "read", 3, 0, 1999, info.data(), 238);
+  reportRegisterData(0, "write", 3, 0, 2019, info.data(), 148);
+  reportClose();
+  const auto bytes = [](int shown, int masked, int after) {
+    std::string s = "Data :";
+    for (int i = 0; i < shown; ++i)
+      s += "41 ";
+    for (int i = 0; i < masked; ++i)
+      s += "** ";
+    for (int i = 0; i < after; ++i)
+      s += "41 ";
+    return s;
+  };
+  const auto lines = body(3);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], bytes(48, 140, 50));
+  EXPECT_EQ(lines[3], bytes(8, 140, 0));
+}
+
 TEST_F(ReportLog, FullLogMovesToOneOldFile) {
   reportEnvironment().rotateBytes = 4096;
   reportInit(3);

@@ -142,6 +142,15 @@ TEST_F(Search, ControlCharactersOfADeviceTextBecomeBlanks) {
   EXPECT_THAT(descriptions(), ElementsAre("Feeder A    !"));
 }
 
+// "????" marks a device whose text could not be read; a device that answered with no text (a
+// SornX keeps none for the host, a Pavi may hold an empty one) shows none.
+TEST_F(Search, OnlyATextThatCannotBeReadShowsQuestionMarks) {
+  iface->setSlaves({{3, 65288}, {4, 5}, {6, 4}});
+  iface->state().absent[6] = 1;
+  EXPECT_EQ(systemReadBusConfiguration(), 0);
+  EXPECT_THAT(descriptions(), ElementsAre("", "", "????"));
+}
+
 TEST_F(Search, NothingListed) {
   table({{4, 3, 0}});
   iface->setSlaves({});

@@ -100,16 +100,14 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
   ids.set(CANIN_V1, 60);
   ids.set(CANIN_TRIM2, 61);
   ids.set(CDIN_LED2, 62);
-  ids.set(CPW_PASSOK, 70);
-  ids.set(CEDITPW_PASSCANCEL, 71);
-  ids.set(CUSER_CLOSE, 72);
   const struct {
     const char *what;
     ControlCallback cb;
     int panel, control;
     Strings calls;
   } cases[] = {
-      {"measurement", kv::cmCMEAS, n.cmeas, c, {"cmeasGetConfigFromPanel 40", "cmeasSetConfigToPanel"}},
+      // A voltage field shows the analog outputs and the limits again.
+      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}},
       {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
       {"logic, invert",
        kv::cmCLOGIC,
@@ -134,23 +132,17 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        n.display[1],
        c,
        {"cdisplayGetConfigFromPanel 40", "cdisplaySetConfigToPanel 2"}},
-      {"Ethernet", kv::cmCETHER, n.slot[kv::CETHER], c, {"cetherGetConfigFromPanel 40", "cetherSetConfigToPanel"}},
-      {"Modbus image", kv::cmCFLOAT, n.slot[kv::CFLOAT], c, {"cfloatGetConfigFromPanel 40", "cfloatSetConfigToPanel"}},
       {"analog output, slot 1",
        kv::cmCANOUT,
        n.slot[0],
        c,
        {"canoutGetConfigFromPanel 40 0", "canoutSetConfigToPanel 0"}},
-      {"analog input, nominal value",
-       kv::cmCANIN,
-       n.slot[1],
-       60,
-       {"caninGetConfigFromPanel 60 1", "cmetersSetConfigToPanel"}},
+      {"analog input, nominal value", kv::cmCANIN, n.slot[1], 60, {"caninGetConfigFromPanel 60 1"}},
       {"analog input, trim channel 2",
        kv::cmCANIN,
        n.slot[1],
        61,
-       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "cmetersSetConfigToPanel", "ctrimDisplayPanel 1 1"}},
+       {"caninGetConfigFromPanel 61 1", "caninSetConfigToPanel 1", "ctrimDisplayPanel 1 1"}},
       {"digital input, scale",
        kv::cmCDIN,
        n.slot[2],
@@ -161,23 +153,14 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
        n.slot[3],
        c,
        {"cdoutGetConfigFromPanel 40 3", "cdoutSetConfigToPanel 3"}},
-      {"login OK", kv::cmCPW, n.cpw, 70, {"csecureHidePwPanel 0"}},
-      {"change password cancelled", kv::cmCEDITPW, n.ceditpw, 71, {"csecureHideEditPwPanel 1"}},
-      {"user rights closed",
-       kv::cmCUSER,
-       n.cuser,
-       72,
-       {"csecureGetConfigFromPanel 72", "csecureSetConfigToPanel", "csecureHideUserPanel"}},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);
     takeCalls();
     EXPECT_EQ(k.cb(k.panel, k.control, EVENT_COMMIT, nullptr, 0, 0), 0);
     EXPECT_EQ(takeCalls(), k.calls);
-    // Nothing but a commit acts here (the user-rights popup checks typed text on a change);
-    // the discard event does nothing at all.
-    if (k.cb != kv::cmCUSER)
-      k.cb(k.panel, k.control, EVENT_VAL_CHANGED, nullptr, 0, 0);
+    // Nothing but a commit acts here; the discard event does nothing at all.
+    k.cb(k.panel, k.control, EVENT_VAL_CHANGED, nullptr, 0, 0);
     k.cb(k.panel, k.control, EVENT_DISCARD, nullptr, 0, 0);
     EXPECT_EQ(takeCalls(), Strings{});
   }
@@ -198,26 +181,13 @@ TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
   ui.clearLog();
   ui.script().answerMessage().answerMessage();
   // A page check shows its message and the event is still handled.
-  kv::cmCMEAS(r.notebook.climit, 40, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"cmeasGetConfigFromPanel 40", "cmeasSetConfigToPanel"}));
+  kv::cmCMEAS(r.notebook.climit, CMEAS_ID_URPRIM, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(takeCalls(), (Strings{"canoutSetConfigToPanel -1", "climitSetConfigToPanel"}));
   // The analog-output callback on the analog-input page of slot 2: dropped.
   kv::cmCANOUT(r.notebook.slot[1], 40, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(takeCalls(), Strings{});
   EXPECT_THAT(popups(), ::testing::ElementsAre(::testing::HasSubstr("Panel stimmt nicht mit Callback-Funktion"),
                                                ::testing::HasSubstr("I/O-Panel (I/O=1) stimmt nicht")));
-  // Password boxes go whole to the password handler, whose answer is the callback's.
-  ids.set(CPW_PASSWORD, 80);
-  ids.set(CEDITPW_CONFIRM, 81);
-  kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) {
-    return call.starts_with("cmPassword") ? 1 : 0;
-  };
-  EXPECT_EQ(kv::cmCPW(r.notebook.cpw, 80, EVENT_KEYPRESS, nullptr, 'a', 0), 1);
-  EXPECT_EQ(kv::cmCEDITPW(r.notebook.ceditpw, 81, EVENT_KEYPRESS, nullptr, 'b', 0), 1);
-  EXPECT_EQ(takeCalls(), (Strings{"cmPassword 80 7", "cmPassword 81 7"}));
-  // The user-rights popup keeps its text fields to accepted characters while typing.
-  ids.set(CUSER_USER, 82);
-  kv::cmCUSER(r.notebook.cuser, 82, EVENT_VAL_CHANGED, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), Strings{"csecureLimitControlString 82"});
 }
 
 TEST_F(Callbacks, ALogicPathButtonShowsThatPathOnTheLogicTab) {
@@ -296,84 +266,83 @@ TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice
   EXPECT_EQ(takeCalls(), Strings{});
 }
 
-TEST_F(Callbacks, TheClockFlagIsSetDuringTheReadAndClearedAfterAFailingOne) {
+TEST_F(Callbacks, TheClockFlagIsClearedAfterASkippedOrFailingTickAndTheButtonsCloseAndReport) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
-  const int clock = popupOf(r, kv::BuildCCLOCK, r.notebook.clock);
-  const int flag = NewCtrl(clock, CTRL_NUMERIC, "", 0, 0);
-  ids.set(CCLOCK_COMMACT, flag);
-  int duringRead = -1;
-  kv::standinLog().hook = [&](const std::string &call, kv::DeviceConfig *) {
-    if (call == "cclockGetTime 1") {
-      GetCtrlVal(clock, flag, &duringRead);
-      device().faultRegister = 1550; // the read the page would make fails
-    }
-    return 0;
-  };
-  kv::cmCCLOCK(clock, 0, EVENT_TIMER_TICK, nullptr, 0, 0);
-  int after = -1;
-  GetCtrlVal(clock, flag, &after);
-  EXPECT_EQ(duringRead, 1);
-  EXPECT_EQ(after, 0);
-  // OK stops the timer and closes; SAVE reports a failed transfer.
-  const int timer = NewCtrl(clock, CTRL_TIMER, "", 0, 0);
-  ids.set(CCLOCK_TIMER, timer);
-  ids.set(CCLOCK_OK, 90);
-  ids.set(CCLOCK_SAVE, 91);
-  takeCalls();
-  kv::cmCCLOCK(clock, 90, EVENT_COMMIT, nullptr, 0, 0);
-  int enabled = 1;
-  GetCtrlAttribute(clock, timer, ATTR_ENABLED, &enabled);
-  EXPECT_EQ(enabled, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"cclockGetConfigFromPanel 90", "cclockSetActive 0", "cclockHidePanel 1"}));
-  kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) {
-    return call == "cclockDataToDevice" ? QXM_ERR_MB_DEVICE_FAILURE : 0;
-  };
+  device().reg(2020) = kv::kSecurityOpen;
+  kv::cclockDisplayPanel(&r);
+  const int clock = r.notebook.clock;
+  ASSERT_GT(clock, 0);
+  // A tick while another transfer holds the bus: skipped, the flag back at 0, the device
+  // still the source, the date as it was, nothing reported.
+  device().faultRegister = 1550;
+  device().faultCode = QXM_ERR_BUS_BLOCKED;
+  SetCtrlVal(clock, CCLOCK_YEAR, 2031);
   hostCalls().clear();
-  kv::cmCCLOCK(clock, 91, EVENT_COMMIT, nullptr, 0, 0);
+  kv::cmCCLOCK(clock, CCLOCK_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  int flag = -1, source = -1, year = 0;
+  GetCtrlVal(clock, CCLOCK_COMMACT, &flag);
+  GetCtrlVal(clock, CCLOCK_SOURCE, &source);
+  GetCtrlVal(clock, CCLOCK_YEAR, &year);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(source, 0);
+  EXPECT_EQ(year, 2031);
+  EXPECT_EQ(hostCalls(), Strings{});
+  device().faultCode = QXM_ERR_MB_DEVICE_FAILURE; // the tick's read fails
+  device().takeLog();
+  kv::cmCCLOCK(clock, CCLOCK_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+  flag = -1, source = -1;
+  GetCtrlVal(clock, CCLOCK_COMMACT, &flag);
+  GetCtrlVal(clock, CCLOCK_SOURCE, &source);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(source, 1); // the following ticks show the PC's clock
+  EXPECT_EQ(device().takeLog(), Strings{"R 1550 11"});
+  // SAVE reports a failed transfer; OK stops the timer and closes.
+  hostCalls().clear();
+  device().faultOnWritesOnly = true;
+  kv::cmCCLOCK(clock, CCLOCK_SAVE, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_THAT(hostCalls(),
               ::testing::ElementsAre("ErrorMessage(1,3,5," + std::to_string(QXM_ERR_MB_DEVICE_FAILURE) + ")"));
+  kv::cmCCLOCK(clock, CCLOCK_OK, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(r.notebook.clock, -1); // hidden and, as the record asks, discarded
 }
 
 TEST_F(Callbacks, TheModbusPopupClosesOnSaveWhetherConfirmedOrNot) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
-  const int modb = popupOf(r, kv::BuildCMODB, r.notebook.slot[kv::CMODB]);
-  ids.set(CMODB_SAVE, 30);
-  ids.set(CMODB_OK, 31);
+  // Saves on the popup just opened.
+  const auto save = [&] {
+    kv::cmodbDisplayPanel(&r);
+    kv::cmCMODB(r.notebook.slot[kv::CMODB], CMODB_SAVE, EVENT_COMMIT, nullptr, 0, 0);
+  };
   const auto answer = [&](int button) {
     ui.script().act([button](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), button); });
   };
   hostCalls().clear();
   answer(qxm::framework::CONFIRM_CANCEL);
-  kv::cmCMODB(modb, 30, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), Strings{"cmodbClose 1"});
+  device().takeLog();
+  save();
+  EXPECT_EQ(device().takeLog(), Strings{"R 2017 3"});
+  EXPECT_EQ(r.notebook.slot[kv::CMODB], -1);
   answer(qxm::framework::CONFIRM_CONFIRM);
-  kv::cmCMODB(modb, 30, EVENT_COMMIT, nullptr, 0, 0);
-  // The device page shows the record again: the Modbus page and the slot pages with it.
-  const Strings shown = {"cmodbWriteParsToDevice",
-                         "cmodbSetConfigToPanel",
-                         "canoutSetConfigToPanel 0",
-                         "caninSetConfigToPanel 1",
-                         "cdinSetConfigToPanel 2",
-                         "cdoutSetConfigToPanel 3",
-                         "cmodbClose 1"};
-  EXPECT_EQ(takeCalls(), shown);
+  save();
+  EXPECT_EQ(device().takeLog(), (Strings{"R 2017 3", "W 2017 3"}));
+  EXPECT_EQ(r.notebook.slot[kv::CMODB], -1);
   EXPECT_EQ(hostCalls(), Strings{});
-  kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) {
-    return call == "cmodbWriteParsToDevice" ? QXM_ERR_MB_DEVICE_FAILURE : 0;
-  };
+  device().faultRegister = 2018;
+  device().faultOnWritesOnly = true;
   answer(qxm::framework::CONFIRM_CONFIRM);
-  kv::cmCMODB(modb, 30, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"cmodbWriteParsToDevice", "cmodbClose 1"}));
+  save();
+  EXPECT_EQ(r.notebook.slot[kv::CMODB], -1);
   EXPECT_EQ(hostCalls().size(), 1u);
-  // The device removed while the confirmation is open: nothing is written or closed.
+  // The device removed while the confirmation is open: nothing is written.
+  kv::cmodbDisplayPanel(&r);
+  const int modb = r.notebook.slot[kv::CMODB];
+  device().takeLog();
   ui.script().act([](qxui::test::Driver &d) {
     deviceRemoveDevice(5);
     d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM);
   });
-  kv::cmCMODB(modb, 30, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), Strings{});
+  kv::cmCMODB(modb, CMODB_SAVE, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(device().takeLog(), Strings{});
   EXPECT_TRUE(ui.script().empty());
 }
 
@@ -428,9 +397,10 @@ TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNo
   hostCalls().clear();
   takeCalls();
   kv::cmCDEVINFO(r.notebook.cdevinfo, CDEVINFO_PARITY, EVENT_LEFT_DOUBLE_CLICK, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"cmodbDisplayPanel"}));
-  EXPECT_EQ(device().takeLog(), Strings{"R 2017 3"});
-  EXPECT_THAT(hostCalls(), ::testing::ElementsAre(::testing::StartsWith("ErrorMessage(1,3,5,")));
+  EXPECT_EQ(device().takeLog(), (Strings{"R 2017 3", "R 2017 3"}));
+  EXPECT_THAT(hostCalls(), ::testing::ElementsAre(::testing::StartsWith("ErrorMessage(1,3,5,"),
+                                                  ::testing::StartsWith("ErrorMessage(2,3,5,")));
+  EXPECT_EQ(r.notebook.slot[kv::CMODB], -1); // nothing shown
 }
 
 TEST_F(Callbacks, ACopiedRecordIsWhatItsPanelsNameAfterwards) {

@@ -10,6 +10,7 @@
 #include <qxm/kiv/pages/standin_log.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
+#include <qxm/ui/model.h>
 
 #include <cstring>
 #include <string>
@@ -312,6 +313,24 @@ protected:
   void commit(int control) { kv::cmCDEVINFO(panel, control, EVENT_COMMIT, nullptr, 0, 0); }
 };
 
+// A read that brings another display fitting rebuilds the slot pages of the notebook; another
+// option word does not (it is no part of the fitting).
+TEST_F(DevInfoPage, TheReadRebuildsTheSlotPagesOnlyForAnotherFitting) {
+  device().fullProfile(5);
+  ASSERT_GE(kv::configReadParsFromDevice(r), 0);
+  const int slot1 = r->notebook.slot[0];
+  ASSERT_GT(slot1, 0);
+  device().reg(4) = 0x00F1; // options
+  ASSERT_GE(kv::cdevinfoReadData(r), 0);
+  EXPECT_EQ(r->notebook.slot[0], slot1);
+  EXPECT_NE(qxui::findPanel(slot1), nullptr);
+  device().reg(3) = 0x0101; // display 1 only
+  ASSERT_GE(kv::cdevinfoReadData(r), 0);
+  EXPECT_EQ(r->p.ident.displayType, 1);
+  EXPECT_EQ(qxui::findPanel(slot1), nullptr);
+  EXPECT_GT(r->notebook.slot[0], 0);
+}
+
 TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   ident(*r, {0x41, 0x42, 0x0B, 0x53, 1, 1, 0xF3, 0});
   kv::cdevinfoSetModuleInfoToPanel(r);
@@ -345,8 +364,12 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   SetCtrlVal(panel, CDEVINFO_INPITYPE, 1);
   kv::cdevinfoGetModuleInfoFromPanel(r, CDEVINFO_INPITYPE);
   EXPECT_EQ(r->p.ident.deviceOptions & 0x1000, 0x1000);
-  EXPECT_EQ(takeCalls(), (Strings{"cmeasSetInputCurrentDefaults", "clogicCheckDigitalInputs", "clogicSetConfigToPanel",
-                                  "cloggerCheckLimits", "cloggerSetConfigToPanel"}));
+  // The current transformer of a "0..5 V" current input.
+  EXPECT_EQ(r->p.meas.ctPrimary, 30.0f);
+  EXPECT_EQ(r->p.meas.ctSecondary, 3.0f);
+  EXPECT_EQ(r->p.meas.iRange, 3.6f);
+  EXPECT_EQ(takeCalls(), (Strings{"clogicCheckDigitalInputs", "clogicSetConfigToPanel", "cloggerCheckLimits",
+                                  "cloggerSetConfigToPanel"}));
   // The description keeps 47 characters.
   ResetTextBox(panel, CDEVINFO_DESCR, std::string(60, 'd').c_str());
   kv::cdevinfoGetModuleInfoFromPanel(r, -1);

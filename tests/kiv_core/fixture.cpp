@@ -40,6 +40,15 @@ std::string line(const char *slot, std::initializer_list<int> args) {
 }
 } // namespace
 
+void scriptLogin(qxui::test::Driver &ui, const std::string &name, const std::string &password, bool ok) {
+  ui.script().act([name, password, ok](qxui::test::Driver &d) {
+    const int cpw = GetActivePanel();
+    d.setValue(cpw, CPW_ID_USER, name.c_str());
+    d.typeText(cpw, CPW_ID_PASSWORD, password);
+    d.commit(cpw, ok ? CPW_ID_PASSOK : CPW_ID_PASSCANCEL);
+  });
+}
+
 FakeDevice &device() { return gDevice; }
 std::map<int, std::string> &hostWords() { return gWords; }
 std::vector<std::string> &hostCalls() { return gCalls; }

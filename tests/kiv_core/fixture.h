@@ -10,6 +10,7 @@
 #include <qxm/kiv/core/device.h>
 #include <qxm/kiv/core/layout.h>
 #include <qxm/kiv/core/module.h>
+#include <qxm/kiv/panels/access.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
 
@@ -60,6 +61,9 @@ protected:
   // A device at fullAddr with the delivery state.
   kv::DeviceConfig &addDevice(int fullAddr, const char *description = "Feeder", int version = 0);
 };
+
+// The next login popup gets the name and the password typed, then OK (or Cancel).
+void scriptLogin(qxui::test::Driver &ui, const std::string &name, const std::string &password, bool ok = true);
 
 // The requests of a full read of the main profile, in order.
 std::vector<std::string> expectedFullRead();

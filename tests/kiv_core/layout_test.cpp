@@ -82,10 +82,9 @@ void fill(kv::DeviceConfig &r) {
   // Digital modules as a device reports them: what the device-information page reads back.
   r.p.ident.moduleType[2] = 0x0B;
   r.p.ident.moduleType[3] = 0x0C;
-  auto *bytes = reinterpret_cast<unsigned char *>(&r.p.meas);
-  for (std::size_t i = 0; i < sizeof r.p.meas; ++i)
-    bytes[i] = static_cast<unsigned char>(i + 1);
-  r.p.mean.group[1].interval = 77;
+  // Settings the measurement and mean pages keep as they are when they read their panels back.
+  r.p.meas = kv::KivMeasBlock{4, 0x09, 6000, 20000.0f, 100.0f, 1000.0f, 1.0f, 120.0f, 1.2f, 8, 15};
+  r.p.mean.group[1].interval = 60;
   std::strcpy(r.p.io[2].descr[1], "Pump");
   r.p.limits.upper[63] = -5;
   r.p.meters.tariffMask = 0x0F0;

@@ -24,6 +24,7 @@ protected:
     // the record holds what the device holds
     EXPECT_EQ(deviceGetParsData(0x10005), 0);
     device().takeLog();
+    hostCalls().clear();
   }
   std::vector<char> buffer() {
     std::vector<char> b(kv::kFullSetBytes);
@@ -36,10 +37,10 @@ protected:
 // register, direction word read.
 const std::vector<std::string> kPreparation = {"R 1 15", "R 2020 74", "W 2121 1", "R 16 1"};
 
-// The blocks of a write; with the trim right the analog inputs' trim words go out, without
-// it they are read back.
+// The blocks of a write (the clock, the meter scales, the device information first); with the
+// trim right the analog inputs' trim words go out, without it they are read back.
 std::vector<std::string> writeBlocks(bool limits, bool logger, bool profinet, bool trim = true) {
-  std::vector<std::string> l = {"W 1554 5", "W 2094 25", "R 2017 3"};
+  std::vector<std::string> l = {"W 1554 5", "W 1448 12", "W 2094 25", "R 2017 3"};
   l.push_back(profinet ? "R 2200 16" : "W 2200 16");
   l.push_back(profinet ? "R 2600 64" : "W 2600 64");
   l.push_back(trim ? "W 2441 2" : "R 2441 2");
@@ -64,6 +65,7 @@ TEST_F(Orders, AFullReadAsksEveryBlockInOrder) {
   EXPECT_THAT(device().takeLog(), ElementsAreArray(expectedFullRead()));
   EXPECT_EQ(r->p.meas.netForm, 2);
   EXPECT_STREQ(r->p.description, "Feeder A");
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifyDescription(3,65541)")); // the tree shows it
 }
 
 TEST_F(Orders, OldFirmwareReadsNoneOfTheNewerBlocks) {
@@ -81,6 +83,7 @@ TEST_F(Orders, AFailedReadStopsAndLeavesTheRecordAsItWas) {
   const std::vector<char> before = buffer();
   const kv::KivParams kept = r->p;
   EXPECT_EQ(deviceGetParsData(0x10005), QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains("NotifyDescription(3,65541)")));
   const auto log = device().takeLog();
   EXPECT_EQ(log.back(), "R 2700 256");
   EXPECT_EQ(log.size(), 8u);
@@ -92,6 +95,7 @@ TEST_F(Orders, AFailedReadStopsAndLeavesTheRecordAsItWas) {
 TEST_F(Orders, AWriteWithAllRightsPreparesThenWritesThe13Blocks) {
   device().reg(16) = 0x4; // DIN in slot 3 marked as output
   r->p.meas.frequency = 5000;
+  kv::cmeasSetConfigToPanel(r); // the write takes the page
   EXPECT_EQ(kv::configWriteParsToDevice(r), 0);
   std::vector<std::string> expected = kPreparation;
   expected.push_back("W 16 1");
@@ -125,8 +129,9 @@ TEST_F(Orders, AProfinetDeviceReReadsMeasurementMeansAndEthernet) {
 }
 
 TEST_F(Orders, RefusedWritesWriteNothing) {
-  // protection on and no login page yet
+  // protection on and a wrong password
   device().reg(2020) = kv::kSecurityLogin;
+  scriptLogin(ui, "kolb6", "falsch");
   EXPECT_EQ(kv::configWriteParsToDevice(r), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(device().takeLog(), ElementsAre("R 1 15", "R 2020 74"));
   EXPECT_EQ(r->loginRights, 0);

@@ -1,6 +1,7 @@
-// The Kiv notebook frame, empty-slot page, USB test panel and stand-in pages as the builder
-// makes them: sound descriptions, ids in creation order, geometry, fonts and colours, and
-// the fit on a large monitor (the frame always centred horizontally, the USB panel rounded).
+// The Kiv notebook frame, empty-slot page, USB test panel, stand-in pages and the access and
+// communication popups as the builder makes them: sound descriptions, ids in creation order,
+// geometry, fonts and colours, states after the build, a failing build, and the fit on a
+// large monitor (the frame always centred horizontally, the USB panel rounded).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +10,9 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/builder/recording.h"
+#include "qxm/kiv/panels/access.h"
+#include "qxm/kiv/panels/comm.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/testdriver.h"
@@ -176,6 +180,91 @@ TEST_F(KivPanels, TheUsbTestPanelInItsTabOrder) {
   char caption[40] = "";
   GetCtrlVal(p, USBTEST_TEXTMSG_2, caption);
   EXPECT_STREQ(caption, "Callback-Funktion (5 Mal)");
+}
+
+} // namespace
+
+namespace {
+
+// The access, clock and communication popups and pages: sound descriptions, every control's
+// id the generated constant, the states the pages rely on right after the build.
+TEST_F(KivPanels, TheAccessAndCommunicationPanelsAreSoundWithTheirIdsAndStates) {
+  for (const PanelSpec *p :
+       {&cpwPanel(), &cuserPanel(), &ceditpwPanel(), &cclockPanel(), &cmodbPanel(), &cetherPanel(), &cfloatPanel()}) {
+    SCOPED_TRACE(p->name);
+    EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});
+  }
+  std::vector<std::string> wrong;
+  const auto check = [&](const PanelSpec &p, const char *name, int constant) {
+    if (controlId(p, name) != constant)
+      wrong.push_back(std::string(p.name) + "_" + name);
+  };
+#define QXM_CHECK(P, p) [&] { QXM_KIV_##P##_CONTROLS(QXM_CHECK_ONE_##P) }();
+#define QXM_CHECK_ONE_CPW(n) check(cpwPanel(), #n, CPW_ID_##n);
+#define QXM_CHECK_ONE_CUSER(n) check(cuserPanel(), #n, CUSER_ID_##n);
+#define QXM_CHECK_ONE_CCLOCK(n) check(cclockPanel(), #n, CCLOCK_ID_##n);
+#define QXM_CHECK_ONE_CMODB(n) check(cmodbPanel(), #n, CMODB_ID_##n);
+#define QXM_CHECK_ONE_CETHER(n) check(cetherPanel(), #n, CETHER_ID_##n);
+#define QXM_CHECK_ONE_CFLOAT(n) check(cfloatPanel(), #n, CFLOAT_ID_##n);
+  QXM_CHECK(CPW, cpw)
+  QXM_CHECK(CUSER, cuser)
+  QXM_CHECK(CCLOCK, cclock)
+  QXM_CHECK(CMODB, cmodb)
+  QXM_CHECK(CETHER, cether)
+  QXM_CHECK(CFLOAT, cfloat)
+#undef QXM_CHECK
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+
+  ui.setResolutionAdjustment(0);
+  const int clock = BuildCCLOCK(0), modb = BuildCMODB(0);
+  ASSERT_GT(clock, 0);
+  ASSERT_GT(modb, 0);
+  double interval = 0;
+  GetCtrlAttribute(clock, CCLOCK_TIMER, ATTR_INTERVAL, &interval);
+  EXPECT_EQ(interval, 1.0);
+  const struct {
+    const char *what;
+    int panel, control, attr, value;
+  } states[] = {
+      {"the clock's timer waits for the opening", clock, CCLOCK_TIMER, ATTR_ENABLED, 0},
+      {"the edited-field store is hidden", clock, CCLOCK_ACTIVE, ATTR_VISIBLE, 0},
+      {"the reading lamp only shows", clock, CCLOCK_COMMACT, ATTR_CTRL_MODE, VAL_INDICATOR},
+      {"months from 1", clock, CCLOCK_MONTH, ATTR_MIN_VALUE, 1},
+      {"months to 12", clock, CCLOCK_MONTH, ATTR_MAX_VALUE, 12},
+      {"years from 2000", clock, CCLOCK_YEAR, ATTR_MIN_VALUE, 2000},
+      {"years to 2037", clock, CCLOCK_YEAR, ATTR_MAX_VALUE, 2037},
+      {"the bus address only shows", modb, CMODB_DEVADDR, ATTR_CTRL_MODE, VAL_INDICATOR},
+      {"the data bits only show", modb, CMODB_DATA, ATTR_CTRL_MODE, VAL_INDICATOR},
+      {"the baud rate is chosen", modb, CMODB_BAUD, ATTR_CTRL_MODE, VAL_HOT},
+  };
+  for (const auto &s : states)
+    EXPECT_EQ(num(s.panel, s.control, s.attr), s.value) << s.what;
+  unsigned baud = 0;
+  GetCtrlVal(modb, CMODB_BAUD, &baud);
+  EXPECT_EQ(baud, 19200u);
+}
+
+// A call failing in the middle of a popup's build (the creation of the clock's year field):
+// its code comes back, the controls made before it keep their ids, the failing one's global
+// holds the code.
+TEST_F(KivPanels, AFailingCallEndsThePopupsBuildAndKeepsWhatWasMade) {
+  ui.setResolutionAdjustment(0);
+  RecordingFacade clean;
+  ASSERT_GT(buildPanel(cclockPanel(), 0, panelCallbacks(), clean), 0);
+  int creations = 0, at = -1;
+  for (std::size_t i = 0; i < clean.log.size() && at < 0; ++i)
+    if (clean.log[i].rfind("newCtrl", 0) == 0 && ++creations == CCLOCK_ID_YEAR - 1)
+      at = static_cast<int>(i);
+  ASSERT_GT(at, 0);
+  RecordingFacade rec;
+  rec.failAt = at;
+  rec.failCode = -12;
+  EXPECT_EQ(buildPanel(cclockPanel(), 0, panelCallbacks(), rec), -12);
+  EXPECT_EQ(CCLOCK_TEXTMSG_13, CCLOCK_ID_TEXTMSG_13);
+  EXPECT_EQ(CCLOCK_YEAR, -12);
+  // The next build gives every control its id again.
+  ASSERT_GT(BuildCCLOCK(0), 0);
+  EXPECT_EQ(CCLOCK_YEAR, CCLOCK_ID_YEAR);
 }
 
 } // namespace

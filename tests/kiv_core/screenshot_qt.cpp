@@ -90,3 +90,51 @@ TEST_F(KivScreens, UsbTestPanel) {
 
 } // namespace
 } // namespace kivtest
+
+namespace kivtest {
+namespace {
+
+// The access popups, the clock and Modbus popups and the Ethernet and Modbus image pages, each
+// filled from a record as its page shows it.
+TEST_F(KivScreens, AccessClockAndCommunicationPanels) {
+  device().fullProfile(5);
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  ASSERT_EQ(kv::configReadParsFromDevice(&r), 0);
+  kv::configDisplayPanel(&r);
+  const auto show = [](int panel, const char *name) {
+    ASSERT_GT(panel, 0);
+    DisplayPanel(panel);
+    shot(panel, name);
+  };
+  kv::csecureUpdateLanguage(&r);
+  SetCtrlVal(r.notebook.cpw, CPW_USER, "dedid");
+  show(r.notebook.cpw, "kiv_cpw");
+  show(r.notebook.ceditpw, "kiv_ceditpw");
+  r.login.selectedUser = 2;
+  kv::csecureSetConfigToPanel(&r);
+  show(r.notebook.cuser, "kiv_cuser");
+  r.p.clock.syncSource = 15;
+  kv::cclockDisplayPanel(&r);
+  show(r.notebook.clock, "kiv_cclock");
+  kv::cmodbDisplayPanel(&r);
+  show(r.notebook.slot[kv::CMODB], "kiv_cmodb");
+  r.p.ether.ntp1[0] = 192;
+  r.p.ether.ntp1[3] = 5;
+  kv::cetherUpdateLanguage(&r);
+  kv::cetherSetConfigToPanel(&r);
+  EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
+                       r.notebook.slot[kv::CETHER]);
+  shot(r.notebook.cconf, "kiv_cconf_cether");
+  r.p.meas.netForm = 4;         // four wires, unbalanced: every phase quantity exists
+  r.p.floats.words[0] = 0x0102; // U1N
+  r.p.floats.words[1] = 0x013A; // F
+  r.p.floats.words[2] = 0x0112; // I1
+  r.page.floatRow = 1;
+  kv::cregisterUpdateLanguage(&r);
+  EasyTab_SetAttribute(r.notebook.cconf, r.notebook.slot[kv::KIV_TAB_CONTROL], EASYTAB_ATTR_ACTIVE_PANEL,
+                       r.notebook.slot[kv::CFLOAT]);
+  shot(r.notebook.cconf, "kiv_cconf_cfloat");
+}
+
+} // namespace
+} // namespace kivtest

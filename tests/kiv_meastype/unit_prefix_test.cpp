@@ -76,4 +76,59 @@ TEST(KivUnitPrefix, MeanEntriesAndDigitalInputs) {
   EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 8, 0), 0);       // slot 0 holds no input
 }
 
+TEST(KivUnitPrefix, AnalogChannelsAndTheirFollowers) {
+  auto r = device(400, 5);
+  // Analog inputs in slots 0 and 1: the end of each channel's scale picks its prefix.
+  r->p.ident.moduleType[0] = r->p.ident.moduleType[1] = kv::KIV_MOD_ANIN;
+  const auto end = [&](int slot, int channel, float value) {
+    std::memcpy(r->p.io[slot].channels + 24 * channel + 16, &value, 4);
+  };
+  end(0, 0, 0.02f);
+  end(0, 1, 10000.0f);
+  end(1, 0, 0.0f);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 16, 0), -1);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 16, 2), 1);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 16, 4), -4);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 8, 2), 1); // the meter of slot 0 channel 1
+  // An analog output in slot 2 following P: the power index; with an input there instead, 0.
+  r->p.ident.moduleType[2] = kv::KIV_MOD_ANOUT;
+  const std::uint16_t p[3] = {0, 1, 34};
+  std::memcpy(r->p.io[2].channels, p, sizeof p);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 17, 4), 1);
+  r->p.ident.moduleType[2] = kv::KIV_MOD_ANIN;
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 17, 4), 0);
+}
+
+// References from a device or a file may name each other: a chain that comes back ends at 0.
+TEST(KivUnitPrefix, ChainsThatLoopEndAtZero) {
+  auto r = device(20000, 1000);
+  r->p.ident.moduleType[0] = r->p.ident.moduleType[1] = kv::KIV_MOD_ANOUT;
+  const auto follows = [&](int slot, int channel, int type, int offset) {
+    const std::uint16_t w[2] = {static_cast<std::uint16_t>(type), static_cast<std::uint16_t>(offset)};
+    std::memcpy(r->p.io[slot].channels + 20 * channel + 2, w, sizeof w);
+  };
+  follows(0, 0, 17, 2); // output 1 follows output 3, which follows output 1
+  follows(1, 0, 17, 0);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 17, 0), 0);
+  // A mean entry that averages an output that follows that very mean entry.
+  r->p.mean.group[0].type[0] = 17, r->p.mean.group[0].offset[0] = 1;
+  follows(0, 1, 13, 0);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 13, 0), 0);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 17, 1), 0);
+  // The same chain ending in a quantity resolves fully.
+  follows(0, 1, 1, 8);
+  EXPECT_EQ(kv::cmeasGetUnitIndex(r.get(), 13, 0), 1);
+}
+
+TEST(KivUnitPrefix, ScaledValuesBothWays) {
+  auto r = device(20000, 5);
+  int unit = 0;
+  EXPECT_FLOAT_EQ(kv::cmeasSetScaledVal(r.get(), 20000.0f, 1, 8, &unit), 20.0f);
+  EXPECT_EQ(unit, 29 | 0x1800); // V with the kilo bits
+  EXPECT_FLOAT_EQ(kv::cmeasGetScaledVal(r.get(), 20.0f, 1, 8), 20000.0f);
+  EXPECT_FLOAT_EQ(kv::cmeasSetScaledVal(r.get(), 0.85f, 1, 60, &unit), 0.85f); // a factor: no prefix
+  EXPECT_EQ(unit, 65);
+  EXPECT_FLOAT_EQ(kv::cmeasSetScaledVal(r.get(), 3.0f, 1, 34, nullptr), 0.003f); // kW at 20 kV and 5 A
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <qxm/kiv/core/module.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/testdriver.h>
+#include <qxm/kiv/panels/access.h>
 #include <qxm/ui/ui.h>
 
 #include <gmock/gmock.h>
@@ -71,10 +72,10 @@ std::vector<std::string> expectedWrite() {
   const struct {
     char kind;
     int reg, count;
-  } blocks[] = {{'W', 1554, 5},   {'W', 2094, 25}, {'R', 2017, 3},   {'W', 2200, 16},  {'W', 2600, 64},
-                {'W', 2441, 2},   {'W', 2451, 2},  {'W', 2300, 200}, {'W', 2700, 256}, {'W', 4300, 2},
-                {'W', 3100, 817}, {'W', 4100, 50}, {'W', 4400, 1},   {'W', 4401, 199}, {'W', 4600, 1},
-                {'W', 4601, 199}, {'W', 4900, 11}, {'W', 6200, 60}};
+  } blocks[] = {{'W', 1554, 5},  {'W', 1448, 12},  {'W', 2094, 25}, {'R', 2017, 3},   {'W', 2200, 16},
+                {'W', 2600, 64}, {'W', 2441, 2},   {'W', 2451, 2},  {'W', 2300, 200}, {'W', 2700, 256},
+                {'W', 4300, 2},  {'W', 3100, 817}, {'W', 4100, 50}, {'W', 4400, 1},   {'W', 4401, 199},
+                {'W', 4600, 1},  {'W', 4601, 199}, {'W', 4900, 11}, {'W', 6200, 60}};
   for (auto &b : blocks)
     frames(l, b.kind, b.reg, b.count);
   return l;
@@ -147,6 +148,11 @@ TEST_F(KivSim, TheFullProfileIsReadInTheFixedOrder) {
   EXPECT_EQ(p.meas.frequency, 5000);
   EXPECT_EQ(p.ether.port, 502);
   EXPECT_STREQ(p.io[3].descr[2], "I/O 4 C3");
+  // The profile's device has the IEC 61850 interface: the mean page shows its fixed set (P with
+  // attribute 1 first), which the record then holds.
+  EXPECT_EQ(p.mean.group[0].type[0], 1);
+  EXPECT_EQ(p.mean.group[0].offset[0], 34);
+  EXPECT_EQ(p.mean.group[0].period[0], 1);
   // what the profile holds is what a new record holds: the delivery state
   std::vector<char> read = buffer();
   const std::uint8_t ident[kv::kIdentBytes] = {0x41, 0x42, 0x0B, 0x0C, 3, 1, 0xF3, 0, 0, 0};
@@ -156,6 +162,8 @@ TEST_F(KivSim, TheFullProfileIsReadInTheFixedOrder) {
   std::vector<char> delivery = buffer();
   for (int i = 0; i < kv::kFullSetBytes; ++i) {
     if (i >= 3074 && i < 3084) // the recorder's bytes are not packed
+      continue;
+    if (i >= 300 && i < 428) // the means
       continue;
     ASSERT_EQ(read[static_cast<std::size_t>(i)], delivery[static_cast<std::size_t>(i)]) << "byte " << i;
   }
@@ -200,9 +208,15 @@ TEST_F(KivSim, AProfinetDeviceGetsNoMeasurementMeanOrEthernetWrite) {
     EXPECT_THAT(log, Not(Contains(absent)));
 }
 
-TEST_F(KivSim, ProtectionOnWithoutALoginPageIsRefusedAfterTheGatesRead) {
+TEST_F(KivSim, ProtectionOnWithAWrongPasswordIsRefusedAfterTheGatesRead) {
   start("kiv_login");
   readFirst();
+  ui.script().act([](qxui::test::Driver &d) {
+    const int cpw = GetActivePanel();
+    d.setValue(cpw, CPW_ID_USER, "kolb6");
+    d.typeText(cpw, CPW_ID_PASSWORD, "falsch");
+    d.commit(cpw, CPW_ID_PASSOK);
+  });
   EXPECT_EQ(kv::configWriteParsToDevice(&record()), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(take(), ElementsAreArray({"R 1 15", "R 2020 74"}));
 }

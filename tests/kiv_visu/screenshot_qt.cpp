@@ -4,6 +4,7 @@
 #include "float_device.h"
 #include "meas_device.h"
 
+#include <qxm/framework/exports.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/panels/vmeas.h>
@@ -128,6 +129,15 @@ TEST_F(KivVisuScreens, MetersPage) {
   kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
   ASSERT_EQ(deviceGetParsData(0x10005), 0);
   r.p.meters.tariffMask = 0x0C0;
+  // The digital input of slot 3 counts energy in Wh on its first channel, in Varh on its second.
+  const std::uint16_t units[2] = {968, 969};
+  for (int c = 0; c < 2; ++c)
+    std::memcpy(r.p.io[2].channels + 16 * c, &units[c], 2);
+  // Channel names of the longest kind (19 characters) beside short ones.
+  const char *names[4][3] = {{"", "", ""}, {"Druck Kessel", "Temperatur", ""}, {"Zuleitung Halle Ost", "Kran", ""}, {}};
+  for (int s = 0; s < 3; ++s)
+    for (int c = 0; c < 3; ++c)
+      std::snprintf(r.p.io[s].descr[c], sizeof r.p.io[s].descr[c], "%s", names[s][c]);
   kv::visuDisplayPanel(&r, 5);
   const int panel = kv::visuPanelOf(&r, 5);
   ASSERT_GT(panel, 0);
@@ -268,15 +278,39 @@ TEST_F(KivVisuScreens, LogicPage) {
 namespace kivtest {
 namespace {
 
+// The device's discrete inputs and coils, which the fake device's holding registers do not hold.
+std::uint16_t gInputs = 0, gCoils = 0;
+
 TEST_F(KivVisuScreens, DigitalPage) {
   device().fullProfile(5);
   kv::DeviceConfig &r = addDevice(0x10005, "Einspeisung");
+  auto &t = qxm::framework::DeviceImportsTable;
+  static decltype(t.GetData) registers;
+  registers = t.GetData;
+  t.GetData = [](int id, int addr, int com, int a, int n, char *b) -> int {
+    if (com == QXM_COM_DISCRETE_INPUTS || com == QXM_COM_COILS) {
+      std::memcpy(b, com == QXM_COM_COILS ? &gCoils : &gInputs, 2);
+      return 0;
+    }
+    return registers(id, addr, com, a, n, b);
+  };
   kv::visuDisplayPanel(&r, 8);
   const int panel = kv::visuPanelOf(&r, 8);
   ASSERT_GT(panel, 0);
   shot(panel, "kiv_vdigital_built");
+  // Output 12 (slot 4, channel 2) forced: mode 8 and its bit in the simulation word.
+  device().reg(1600) = 8;
+  device().reg(1601) = 0x1000;
   ui.commit(panel, kv::VDIGITAL_ID_START);
+  // Inputs of slot 3 and outputs of slot 4 and the relays changing over the readings.
+  const std::uint16_t inputs[] = {0x0040, 0x00C0, 0x0140, 0x0100}, coils[] = {0x1001, 0x1003, 0x3002, 0x2802};
+  for (int k = 0; k < 4; ++k) {
+    gInputs = inputs[k];
+    gCoils = coils[k];
+    ui.advance(2.0); // the page's timer reads
+  }
   shot(panel, "kiv_vdigital_running");
+  t.GetData = registers;
 }
 
 TEST_F(KivVisuScreens, AnalogPage) {

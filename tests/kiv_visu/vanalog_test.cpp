@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,39 @@ TEST_F(KivAnalog, DerivedValuesOfAnOutputAndTheAxis) {
   EXPECT_EQ(sample(0)->unit[7], 0);
 }
 
+// An analog input's derived values from its scaling: the value's place between the physical
+// values at the range's start and end gives the signal, its share of the end value the percent;
+// a divisor of 0 gives 0, never an infinity or NaN in the sample.
+TEST_F(KivAnalog, DerivedValuesOfAnInput) {
+  device(0x4241); // slot 2: a 20 mA input, its scaling points at 0 and 16384 (0 .. 20 mA)
+  show();
+  start();
+  struct {
+    float lower, upper, value, percent, signal;
+  } const cases[] = {
+      {4.0f, 20.0f, 12.0f, 60.0f, 10.0f}, // (12 - 4) / (20 - 4) of 20 mA
+      {4.0f, 20.0f, 4.0f, 20.0f, 0.0f},
+      {4.0f, 4.0f, 12.0f, 300.0f, 0.0f}, // the range start is its end: no signal
+      {0.0f, 0.0f, 12.0f, 0.0f, 0.0f},   // no end value: neither
+  };
+  for (const auto &c : cases) {
+    std::uint8_t *ch = r->p.io[1].channels; // channel 1 of slot 2
+    const std::int16_t unit = 1, start = 0, end = 16384;
+    std::memcpy(ch, &unit, 2);
+    std::memcpy(ch + 6, &start, 2);
+    std::memcpy(ch + 8, &end, 2);
+    std::memcpy(ch + 12, &c.lower, 4);
+    std::memcpy(ch + 16, &c.upper, 4);
+    kivtest::device().set(1334, &c.value, 4);
+    kv::cmVANALOG(panel(), kv::VANALOG_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+    const kv::KivAnalogSample *s = sample(kv::visuGetNumSamples(r, kPage) - 1);
+    SCOPED_TRACE(testing::Message() << c.lower << " .. " << c.upper << ": " << c.value);
+    EXPECT_FLOAT_EQ(s->quantity[2], c.value);
+    EXPECT_FLOAT_EQ(s->percent[2], c.percent);
+    EXPECT_FLOAT_EQ(s->signal[2], c.signal);
+  }
+}
+
 TEST_F(KivAnalog, ABipolarOutputSpansTheAxisBothWays) {
   device(0x4249, -16384);
   show();
@@ -170,6 +204,7 @@ TEST_F(KivAnalog, ATypedSignalValueIsWrittenRounded) {
   EXPECT_EQ(reg(1601), 0);
   // Without the right: -46 and nothing written.
   kivtest::device().reg(2020) = kv::kSecurityLogin;
+  kivtest::scriptLogin(ui, "", ""); // user 1 of the device: no rights
   r->visu.analogInputControl = kv::VANALOG_IN12;
   EXPECT_EQ(kv::vanalogSimuMode(r, 1), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(writes(), IsEmpty());
@@ -197,6 +232,25 @@ TEST_F(KivAnalog, AModuleWithoutARangeGivesZerosAndRefusesASimulation) {
   // A quantity without a nominal value converts to nothing either (display mode 0).
   int word = 0;
   EXPECT_FALSE(kv::vanalogOutputWord(r, 0, 0, 1.0, &word));
+}
+
+// A value that is no finite number has no output word in either display mode: -20, and
+// neither the simulation word nor a value goes to the device.
+TEST_F(KivAnalog, AValueThatIsNoFiniteNumberWritesNothing) {
+  device(0x4141);
+  show();
+  start();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int mode : {0, 1})
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+      SetCtrlVal(panel(), kv::VANALOG_DISPMODE, mode);
+      kivtest::device().takeLog();
+      r->visu.analogInputControl = kv::VANALOG_IN12;
+      SetCtrlVal(panel(), kv::VANALOG_IN12, v);
+      EXPECT_EQ(kv::vanalogSimuMode(r, 1), QXM_ERR_BAD_PARAMETER) << mode << " " << v;
+      EXPECT_THAT(writes(), IsEmpty());
+      EXPECT_EQ(r->visu.simu.mode, 0);
+    }
 }
 
 TEST_F(KivAnalog, TheCharacteristicBothWays) {

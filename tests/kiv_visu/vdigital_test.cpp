@@ -259,6 +259,7 @@ TEST_F(KivDigital, ForcingOutputs) {
   EXPECT_THAT(coilWrites(), IsEmpty());
   // Without the right: -46 and nothing written.
   device().reg(2020) = kv::kSecurityLogin;
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   r->visu.digitalInputControl = kv::VDIGITAL_REL1;
   EXPECT_EQ(kv::vdigitalSimuMode(r, 1), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(writes(), IsEmpty());

@@ -308,6 +308,30 @@ TEST_F(KivHarm, TheCursorReadsOutOneOrderOnBothTabs) {
   EXPECT_DOUBLE_EQ(x, 1.0);
 }
 
+// A click or the focus on any of the harmonics panels, the one-page layout's included, selects
+// the harmonics page in the host; other events and a panel of no record tell nothing.
+TEST_F(KivHarm, AClickOnAnyHarmonicsPanelSelectsThePage) {
+  static std::vector<int> selected;
+  const auto saved = qxm::framework::DeviceImportsTable.SelectedParameter;
+  qxm::framework::DeviceImportsTable.SelectedParameter = [](int, int addr, int type) {
+    selected.push_back(addr == kAddr ? type : -1);
+    return 0;
+  };
+  show();
+  selected.clear(); // the display's own notice
+  kv::cmVHARM(panel(), kv::VHARM_DATE, EVENT_LEFT_CLICK, r, 0, 0);
+  kv::cmVHARMU(u(), kv::VHARMU_CU1, EVENT_LEFT_DOUBLE_CLICK, r, 0, 0);
+  kv::cmVHARMI(i(), kv::VHARMI_GRAPHI, EVENT_GOT_FOCUS, r, 0, 0);
+  kv::cmHARMVALS(vals(), kv::VHARMVALS_U1, EVENT_LEFT_CLICK, r, 0, 0);
+  EXPECT_THAT(selected, ElementsAre(0x301, 0x301, 0x301, 0x301));
+  selected.clear();
+  kv::cmVHARMU(u(), kv::VHARMU_CU1, EVENT_VAL_CHANGED, r, 0, 0);
+  kv::cmHARMVALS(vals(), kv::VHARMVALS_U1, EVENT_LEFT_CLICK, nullptr, 0, 0);
+  kv::cmVHARM(panel(), kv::VHARM_DATE, EVENT_LEFT_CLICK, reinterpret_cast<void *>(0x1234), 0, 0);
+  EXPECT_EQ(selected.size(), 1u); // the values page's own callback data
+  qxm::framework::DeviceImportsTable.SelectedParameter = saved;
+}
+
 TEST_F(KivHarm, TheOnePageLayoutGivesWayToVharm) {
   // With the Modbus image the eager build keeps VHARM and its tab pages.
   r->notebook.slot[kv::KIV_DISCARD_ON_HIDE] = 0;

@@ -257,9 +257,10 @@ TEST_F(KivHarmMax, TheResetNeedsTheMinMaxRight) {
   // No login needed: seven coils at 669, all set.
   ui.commit(panel(), kv::VHARMMAX_ID_RESET);
   EXPECT_THAT(coilWrites(), ElementsAre("669 7 FF FF"));
-  // Login required and none given: refused, nothing written, reported.
+  // Login required and an unknown name given: refused, nothing written, reported.
   coilWrites().clear();
   device().reg(2020) = kv::kSecurityLogin;
+  scriptLogin(ui, "niemand", "falsch"); // a name no account has
   hostCalls().clear();
   ui.commit(panel(), kv::VHARMMAX_ID_RESET);
   EXPECT_THAT(coilWrites(), IsEmpty());

@@ -302,6 +302,7 @@ TEST_F(KivLogic, AcknowledgementAndBusBits) {
   // The acknowledgement does: -46 reported, nothing written, the ticks kept, the page stopped.
   SetCtrlVal(panel(), kv::VLOGIC_CFG1, 1);
   hostCalls().clear();
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   ui.commit(panel(), kv::VLOGIC_CONFIRM);
   EXPECT_THAT(writes(), IsEmpty());
   EXPECT_EQ(value(kv::VLOGIC_CFG1), 1);
@@ -337,6 +338,7 @@ TEST_F(KivLogic, SimulationOfPathStates) {
   EXPECT_EQ(value(kv::VLOGIC_SIMU), 0);
   // Without the simulation right: -46, nothing written, the record's word unchanged.
   device().reg(2020) = kv::kSecurityLogin;
+  scriptLogin(ui, "", "");
   r->visu.logicInputControl = kv::VLOGIC_LS2;
   EXPECT_EQ(kv::vlogicSimuMode(r, 1), QXM_ERR_ACCESS_DENIED);
   EXPECT_THAT(writes(), IsEmpty());

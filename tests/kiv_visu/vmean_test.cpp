@@ -43,6 +43,8 @@ protected:
     Core::SetUp();
     // 20 kV nominal: powers take the kilo prefix.
     measDevice(device(), 20000.0f, healthy());
+    // Modbus over TCP: an IEC 61850 device would average its fixed set, not these entries.
+    device().reg(3) = static_cast<std::uint16_t>((device().reg(3) & 0xFF) | 0x0200);
     // Group 1: row 1 P1 in, row 2 P1 out, row 3 U1N; group 2: row 1 P (in-out).
     kv::KivMeanBlock mean{};
     mean.group[0].type[0] = mean.group[0].type[1] = mean.group[0].type[2] = 1;
@@ -286,6 +288,7 @@ TEST_F(KivMean, ResetCoilImagesOfTheGroupOnShow) {
   device().reg(2020) = kv::kSecurityLogin;
   coilWrites().clear();
   hostCalls().clear();
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   ui.commit(panel(), kv::VMEAN_ID_RESET);
   EXPECT_THAT(coilWrites(), IsEmpty());
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));

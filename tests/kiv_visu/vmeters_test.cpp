@@ -217,13 +217,15 @@ TEST_F(KivMeters, StartReadsTheBlocksAndTheCoilAndShowsTheCounts) {
 TEST_F(KivMeters, AChangedFittingRestartsThePageOnceLater) {
   ASSERT_EQ(deviceGetParsData(kAddr), 0);
   show();
+  hostCalls().clear();
   device().reg(1) = 0x4242; // slot 1 now holds an analog input
   ui.commit(panel(), kv::VMETERS_ID_START);
-  // The parameter set was read again and the page started once more after the commit: action 2
-  // with 0 first, then the replayed START's reading.
+  // The parameter set was read again (the host told of its description) and the page started
+  // once more after the commit: action 2 with 0 first, then the replayed START's reading.
   EXPECT_EQ(r->p.ident.moduleType[0], 0x42);
-  ASSERT_FALSE(hostCalls().empty());
-  EXPECT_EQ(hostCalls().front(), "ErrorMessage(2,3,65541,0)");
+  ASSERT_GE(hostCalls().size(), 2u);
+  EXPECT_EQ(hostCalls()[0], "NotifyDescription(3,65541)");
+  EXPECT_EQ(hostCalls()[1], "ErrorMessage(2,3,65541,0)");
   EXPECT_THAT(reports(2), ElementsAre("ErrorMessage(2,3,65541,0)"));
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(attr(kv::VMETERS_TIMER, ATTR_ENABLED), 1);
@@ -315,6 +317,11 @@ TEST_F(KivMeters, SetWritesTheTickedMetersAndLeavesTheHistoryAlone) {
   EXPECT_EQ(kv::vmetersGetSet(r), 0u);
   EXPECT_EQ(std::memcmp(sample(0), &before, sizeof before), 0);
   EXPECT_THAT(reports(1), IsEmpty());
+  // A value below the box's range (the window's box refuses it, the model keeps it) sets 0.
+  SetCtrlVal(panel(), kv::VMETERS_SPOUT, 1);
+  SetCtrlVal(panel(), kv::VMETERS_POUTHT, -5.0);
+  ui.commit(panel(), kv::VMETERS_ID_METERSET);
+  EXPECT_EQ(reg32(1462), 0u);
 }
 
 TEST_F(KivMeters, SetRefusals) {
@@ -350,9 +357,18 @@ TEST_F(KivMeters, SetRefusals) {
   device().reg(2020) = kv::kSecurityLogin;
   writes().clear();
   hostCalls().clear();
+  scriptLogin(ui, "", ""); // user 1 of the device: no rights
   ui.commit(panel(), kv::VMETERS_ID_METERSET);
   EXPECT_THAT(writes(), IsEmpty());
   EXPECT_THAT(reports(1), ElementsAre("ErrorMessage(1,3,65541," + std::to_string(QXM_ERR_ACCESS_DENIED) + ")"));
+  // A cancelled login: nothing written, nothing reported, the ticked meters stay.
+  hostCalls().clear();
+  scriptLogin(ui, "", "", false);
+  ui.commit(panel(), kv::VMETERS_ID_METERSET);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(writes(), IsEmpty());
+  EXPECT_THAT(reports(1), IsEmpty());
+  EXPECT_EQ(box(kv::VMETERS_SQIN), 1);
 }
 
 TEST_F(KivMeters, ResetCoilWords) {

@@ -279,9 +279,10 @@ TEST_F(KivMinMax, ABusyBusSkipsTheTickNoAnswerStopsThePage) {
 TEST_F(KivMinMax, AProtectedDeviceRefusesTheReset) {
   show();
   tickBox(kv::VMINMAX_URESMAX);
-  // Login required (the gate refuses until a login is given).
+  // Login required and refused.
   device().reg(2020) = kv::kSecurityLogin;
   hostCalls().clear();
+  scriptLogin(ui, "niemand", "falsch"); // a name no account has
   ui.commit(panel(), kv::VMINMAX_ID_RESET);
   EXPECT_THAT(coilWrites(), IsEmpty());
   EXPECT_EQ(qxm::test::value(panel(), kv::VMINMAX_URESMAX), 1);

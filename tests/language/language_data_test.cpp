@@ -169,7 +169,7 @@ const std::set<std::string> kSameInBoth = {
     "Version", "Simulation", "Start", "Stop", "Timer", "Alarm", "Logger", "Port", "Server", "Sensor", "Offset", "Gain",
     "Index", "Exponent", "System", "linear", "Rate", "Material", "Maximum", "Minimum", "Trend", "Memory",
     "Manipulation", "Gateway", "Zoom", "Trigger", "April", "August", "September", "November", "Status", "Loop",
-    "Parameter", "Computer", "Scroll", "Online", "Offline", "Default", "Rollover", "Gradient", "Tag"};
+    "Parameter", "Computer", "Scroll", "Online", "Offline", "Default", "Rollover", "Gradient", "Tag", "Filter"};
 
 TEST(LanguageData, EnglishTextsAreTranslations) {
   const auto de = words("LangGERMAN.txt");

@@ -171,3 +171,24 @@ TEST(AnoutCurve, LimitsTheOutputToTheExtendedRange) {
 }
 
 } // namespace
+
+namespace {
+
+// The check's one difference between the families: a middle output point on an end of the
+// range moves off it by 1 % for an Ostra output and stays for a Sorn one; the rest is the same.
+TEST(AnoutCurve, AMiddlePointOnAnEndMovesOffOrStaysByTheFamily) {
+  Device device;
+  const struct {
+    io::MiddleOnEnd middle;
+    float y1;
+  } cases[] = {{io::MiddleOnEnd::MoveOff, -19.6f}, {io::MiddleOnEnd::Keep, -20.0f}};
+  for (const auto &c : cases) {
+    AnOutPars a = curve(0, 0, 10, 100, -20, -20, 20);
+    a.limitSteps = 0x66;
+    io::canoutCheckLimits(a, device, c.middle);
+    EXPECT_FLOAT_EQ(a.y[1], c.y1);
+    EXPECT_EQ(a.limitSteps, 0x44) << "at most four steps each way in both";
+  }
+}
+
+} // namespace

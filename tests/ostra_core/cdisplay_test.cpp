@@ -571,6 +571,11 @@ TEST_F(DisplayPage, ValuesConvertBetweenPanelAndBlock) {
     EXPECT_EQ(d().refRate, c.stored) << c.in;
     EXPECT_FLOAT_EQ(val<float>(CDISPPAR_REFRATE), c.shown);
   }
+  // 5.1 h is 5.0999999 as a float: the nearest minute, so the page shows 5.1 again.
+  SetCtrlVal(page, CDISPPAR_UTC, 5.1f);
+  commit(CDISPPAR_UTC);
+  EXPECT_EQ(d().utcOffset, 306);
+  EXPECT_FLOAT_EQ(val<float>(CDISPPAR_UTC), 5.1f);
 }
 
 TEST_F(DisplayPage, UserPagesStepWithinOneToTwenty) {

@@ -614,3 +614,36 @@ TEST_F(Logic, OneReadAndOneWriteAndAFailedReadKeepsTheBlock) {
 
 } // namespace
 } // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The shared digital-input test and source check with this block's mapping (16-22 at the
+// positions 1, 5-10) and with a driver's own (8-11 at positions 0-3, eight limits).
+TEST(LogicSources, TheDigitalInputTestTakesTheDriversMapping) {
+  const auto kinds = [](int position) { return position == 1 || position == 2 ? kModuleKindDigitalInput : 0; };
+  EXPECT_EQ(IsDigitalInputPossible(16, kinds), 1);
+  EXPECT_EQ(IsDigitalInputPossible(17, kinds), 0);
+  EXPECT_EQ(IsDigitalInputPossible(9, kinds), 0);
+  const LogicInputIndex fourInputs = [](int code) { return code >= 8 && code <= 11 ? code - 8 : -1; };
+  EXPECT_EQ(IsDigitalInputPossible(9, kinds, fourInputs), 1);
+  EXPECT_EQ(IsDigitalInputPossible(10, kinds, fourInputs), 1);
+  EXPECT_EQ(IsDigitalInputPossible(16, kinds, fourInputs), 0);
+
+  LogicDevice ostra{[](int limit) { return limit == 9; }, kinds};
+  LogicDevice small{[](int limit) { return limit == 3; }, kinds, 8, fourInputs};
+  const struct {
+    int code;
+    int ostraResult, smallResult; // 254 when replaced, else the code
+  } cases[] = {{3, 254, 3}, {9, 9, 9}, {11, 254, 254}, {12, 254, 12}, {16, 16, 16}, {17, 254, 17}, {254, 254, 254}};
+  for (const auto &c : cases) {
+    std::uint8_t a = static_cast<std::uint8_t>(c.code), b = static_cast<std::uint8_t>(c.code);
+    clogicCheckValidInput(a, ostra);
+    clogicCheckValidInput(b, small);
+    EXPECT_EQ(a, c.ostraResult) << c.code;
+    EXPECT_EQ(b, c.smallResult) << c.code;
+  }
+}
+
+} // namespace
+} // namespace ostratest

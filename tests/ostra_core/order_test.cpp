@@ -44,6 +44,7 @@ TEST_F(Core, AFullOptionDeviceIsReadInTheFixedOrder) {
   EXPECT_EQ(deviceGetParsData(0x10005), 0);
   EXPECT_THAT(device().takeLog(), ElementsAreArray(expectedFullRead()));
   EXPECT_STREQ(r.p.texts.description, "Device A");
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifyDescription(4,65541)")); // the tree shows it
   EXPECT_EQ(r.p.hw.options & 0xFF00u, 0x1100u);
   EXPECT_EQ(r.ModbusAddr1, 0x10005); // the index bits stay
 }
@@ -75,7 +76,9 @@ TEST_F(Core, AFailedReadLeavesTheRecordAsItWas) {
   std::memset(&r.p.io[5].digital, 0x33, sizeof r.p.io[5].digital);
   const os::DeviceParams before = r.p;
   device().faultRegister = 1640;
+  hostCalls().clear();
   EXPECT_EQ(deviceGetParsData(0x10005), QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains("NotifyDescription(4,65541)")));
   const auto log = device().takeLog();
   EXPECT_EQ(log.back(), "R 1640 18"); // nothing after the clock block
   EXPECT_EQ(0, std::memcmp(&r.p, &before, sizeof before));

@@ -421,6 +421,8 @@ TEST(OstraScreens, LogicPagesAndPopups) {
   SetActiveTabPage(cconf, CCONF_TAB, 4);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-logic.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});
+  // The signal names stand clear of the delay buttons and every other control.
+  EXPECT_EQ(qxm::test::textOverControls(host), std::vector<std::string>{});
   SetActiveTabPage(cconf, CCONF_TAB, 10);
   EXPECT_EQ(qxm::ui::qt::screenshot(host, shotDir() + "/cconf-hours.png"), 0);
   EXPECT_EQ(qxm::test::captionFaults(host), std::vector<std::string>{});

@@ -189,4 +189,24 @@ TEST(HarmShift, OpensAGapWithinTheBuffer) {
   qxm::ostra_visu::visuShiftBuffer(nullptr, 0, 2, 10);
   EXPECT_EQ(std::memcmp(b, expected, 12), 0);
 }
+
+// A negative shift closes the gap again: the bytes after it move down, the last bytes within
+// the size keep theirs, nothing at or beyond the size is read or written.
+TEST(HarmShift, ClosesAGapWithinTheBuffer) {
+  struct Case {
+    int offset, shift, size;
+    char expected[12];
+  } cases[] = {
+      {2, -2, 10, {0, 1, 4, 5, 6, 7, 8, 9, 8, 9, 10, 11}},
+      {6, -2, 12, {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 10, 11}},
+      {8, -2, 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, // nothing after the gap
+  };
+  for (const auto &c : cases) {
+    char b[12];
+    for (int k = 0; k < 12; ++k)
+      b[k] = static_cast<char>(k);
+    qxm::ostra_visu::visuShiftBuffer(b, c.offset, c.shift, c.size);
+    EXPECT_EQ(std::memcmp(b, c.expected, 12), 0) << c.offset << " " << c.shift;
+  }
+}
 } // namespace

@@ -27,15 +27,15 @@ TEST_F(PaviCore, ReadAndWriteMoveTheBlockTheFirmwareHas) {
   };
   const Case cases[] = {{0,
                          50,
-                         {"read 1073 8", "read 514 247", "selected 261"},
+                         {"read 1073 8", "read 514 247", "selected 261", "description"},
                          {"read 1075 5", "selected 261", "write 516 245", "description"}},
                         {1,
                          40,
-                         {"read 1073 8", "read 514 261", "selected 261"},
+                         {"read 1073 8", "read 514 261", "selected 261", "description"},
                          {"read 1075 5", "selected 261", "write 516 259", "description"}},
                         {3,
                          80,
-                         {"read 1073 8", "read 401 1", "read 514 278", "selected 261"},
+                         {"read 1073 8", "read 401 1", "read 514 278", "selected 261", "description"},
                          {"read 1075 5", "write 401 1", "selected 261", "write 516 276", "description"}}};
   int unit = 1;
   for (const Case &c : cases) {
@@ -84,7 +84,9 @@ TEST_F(PaviCore, AReadFailingAtTheBlockKeepsTheWholeRecord) {
   pv::DeviceConfig *r = add(261, 4);
   const pv::PaviParameters kept = r->pars;
   host().failAt[514] = QXM_ERR_TIMEOUT;
+  host().calls.clear();
   EXPECT_EQ(pv::configReadParsFromDevice(r), QXM_ERR_TIMEOUT);
+  EXPECT_THAT(host().calls, ::testing::Not(::testing::Contains("description"))); // the tree keeps its text
   // The identity too: the device's over the record's older set would be saved as one.
   EXPECT_EQ(std::memcmp(&r->pars, &kept, sizeof kept), 0);
   EXPECT_EQ(pv::configIsReaded(r), 0);

@@ -40,7 +40,7 @@ TEST_F(Depend, EachRuleChecksThenShowsThePagesInItsOrder) {
       {"limits", sn::dependUpdateLimits, {"climitCheckLimits", "clogicCheckLimits", "clogicSetConfigToPanel"}},
       {"logic in/outs",
        [](sn::DeviceConfig &d) { sn::dependUpdateLogicInOuts(d); },
-       {"clogicCheckLimits", "cmoduleSetConfigToPanel"}},
+       {"clogicinCheckLimits", "clogicoutCheckLimits", "cmoduleSetConfigToPanel"}},
   };
   for (const auto &rule : rules) {
     trace.clear();

@@ -157,6 +157,18 @@ sn::DeviceConfig &Core::addDevice(int fullAddr, const char *description, int typ
   return *sn::sornTable().at(sn::sornTable().count() - 1);
 }
 
+std::vector<int> ringValues(int panel, int ring) {
+  int n = 0;
+  GetNumListItems(panel, ring, &n);
+  std::vector<int> values;
+  for (int i = 0; i < n; ++i) {
+    int v = 0;
+    GetValueFromIndex(panel, ring, i, &v);
+    values.push_back(v);
+  }
+  return values;
+}
+
 std::vector<std::string> sornXRead() {
   return {"R 20 6",    "R 1 33",    "R 34 40",   "R 4100 4",  "R 4400 33", "R 4000 18", "R 4160 28",
           "R 5000 48", "R 250 32",  "R 4020 20", "R 4040 20", "R 4120 5",  "R 4125 5",  "R 4130 5",

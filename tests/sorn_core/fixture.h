@@ -73,6 +73,9 @@ protected:
   void answerLogin(const std::string &name, const std::string &password, bool ok = true);
 };
 
+// The values of a ring's items in list order.
+std::vector<int> ringValues(int panel, int ring);
+
 // The requests of a full read of the SornX fake device.
 std::vector<std::string> sornXRead();
 

@@ -62,7 +62,7 @@ void fillRecord(sn::DeviceConfig &r) {
   r.p.limits.onValue[7] = 12.5f;
   r.p.logic.onDelay[1] = 77;
   r.p.display.line4[19] = 0xFA01;
-  r.p.display.visibility[71] = 0x5A;
+  r.p.display.visibility[35] = 0x5A00; // the last activation byte
   r.p.floatMap.floatMap[59] = 3;
   std::strcpy(r.p.led.textB, "Alarm");
 }

@@ -1,48 +1,13 @@
 // The Sorn notebook as the Qt view shows it (offscreen, with the German words of the language
 // file at two screen sizes, and with the English ones): written to screenshots/ for a look,
 // every caption checked to fit.
-#include "fixture.h"
+#include "screens.h"
 
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/panels/cconf.h>
 
-#include "qxm/captionfit.h"
-#include "qxm/ui/qtview.h"
-#include "qxm/ui/ui.h"
-
-#include <QCoreApplication>
-
-#include <filesystem>
-#include <fstream>
-
 namespace sorntest {
 namespace {
-
-// The words of the German language file, or of the English one beside it.
-void loadWords(bool english = false) {
-  std::string path = QXM_LANG_FILE;
-  if (english)
-    path.replace(path.rfind("GERMAN"), 6, "ENGLISH");
-  hostWords().clear();
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (!line.empty())
-      hostWords()[n] = line;
-  }
-}
-
-void shot(int panel, const std::string &name) {
-  ProcessDrawEvents();
-  QCoreApplication::processEvents();
-  const std::string dir = QXM_SCREENSHOT_DIR;
-  std::filesystem::create_directories(dir);
-  EXPECT_EQ(qxm::ui::qt::screenshot(panel, dir + "/" + name + ".png"), 0);
-  for (const std::string &fault : qxm::test::captionFaults(panel))
-    ADD_FAILURE() << name << ": " << fault;
-}
 
 using NotebookScreens = Core;
 

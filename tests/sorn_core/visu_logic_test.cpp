@@ -64,10 +64,13 @@ std::vector<std::uint16_t> words(int reg, int n) {
   return w;
 }
 
-// Function 1 has an acknowledgement input (its reset source an input), function 2 none; the
-// device reports outputs 1 and 3 on and a bus word the panel does not show.
+// Function 1 has an acknowledgement input (its flip-flop reset by the digital input at
+// position 2, which the SornX has), function 2 none; the device reports outputs 1 and 3 on
+// and a bus word the panel does not show.
 int openPage(Core &t, sn::DeviceConfig &r) {
-  r.p.logic.resetInput[0] = 8;
+  r.p.hw.modules[2] = 0x0B;
+  r.p.logic.resetInput[0] = 10;
+  r.p.logic.outFlags[0] = 1;
   r.p.logic.resetInput[1] = 254;
   device().set(5140, &r.p.logic, sizeof r.p.logic);
   const std::uint16_t block[7] = {0x5, 0, 0x4, 0x1, 0x0007, 0x0FFF, 0};
@@ -291,6 +294,8 @@ TEST_F(Logic, TheSpecialConnectionModeGoesToTheWindowsDevice) {
 
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/panels/vlimit.h>
+#include <qxm/sorn/panels/vmean.h>
+#include <qxm/sorn/panels/vmeas.h>
 
 namespace sorntest {
 namespace {
@@ -307,6 +312,8 @@ TEST_F(Logic, ABusyBusSkipsTheTickOnEveryPage) {
       {10, sn::VLIMIT_ID_START, sn::VLIMIT_ID_TIMER, 2.0, {1530}},
       {9, sn::VLOGIC_ID_START, sn::VLOGIC_ID_TIMER, 3.0, {3918, 5301}},
       {5, sn::VMETERS_ID_START, sn::VMETERS_ID_TIMER, 5.0, {282, 346}},
+      {1, sn::VMEAS_ID_START, sn::VMEAS_ID_TIMER, 3.0, {100}},
+      {6, sn::VMEAN_ID_START, sn::VMEAN_ID_TIMER, 5.0, {900}},
   };
   sn::DeviceConfig &r = addDevice(kA);
   deviceSetDevice(kA);

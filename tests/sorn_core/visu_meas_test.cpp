@@ -3,6 +3,9 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
+#include <qxm/core/lang.h>
+#include <qxm/core/version_word.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/phasor.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/vmeas.h>
@@ -11,6 +14,7 @@
 #include <qxm/sorn/visu/vmeas.h>
 #include <qxm/wiring/window/window.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -271,6 +275,34 @@ TEST_F(Meas, VisibilityAndLabelsByNetworkForm) {
   EXPECT_EQ(vis(sn::VMEAS_L1_2), 1);
 }
 
+// The mean voltage and the mean current come with input-unit firmware 1.18.1543 on the
+// single-voltage forms (3LG shows the mean voltage with older firmware too); the network-form
+// text takes the character set of the program's language.
+TEST_F(Meas, MeanFieldsByFirmwareAndTheNetworkFormTextsCharacterSet) {
+  sn::DeviceConfig &r = addDevice(kA);
+  const int panel = openPage(r, kA);
+  ASSERT_GT(panel, 0);
+  const struct {
+    int form, build, umean, ims;
+  } cases[] = {{0, 1542, 0, 0},  {0, 1543, 1, 1},  {2, 1542, 0, 0},  {2, 1543, 1, 1}, {17, 1542, 0, 0},
+               {33, 1543, 1, 1}, {49, 1542, 0, 0}, {49, 1543, 1, 1}, {1, 1542, 1, 0}, {1, 1543, 1, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.form * 10000 + c.build);
+    r.p.hw.versionMu = qxm::core::versionMake(1, 18, c.build);
+    measBlock(r, c.form);
+    put(r, sample(c.form));
+    sn::vmeasVisuToPanel(&r, -1);
+    EXPECT_EQ(attr(panel, sn::VMEAS_UMEAN, ATTR_VISIBLE), c.umean);
+    EXPECT_EQ(attr(panel, sn::VMEAS_UUMEAN, ATTR_VISIBLE), c.umean);
+    EXPECT_EQ(attr(panel, sn::VMEAS_IMS, ATTR_VISIBLE), c.ims);
+  }
+  const int before = qxm::framework::LanguageID;
+  qxm::framework::LanguageID = qxm::core::kLangRussian;
+  sn::vmeasVisuToPanel(&r, -1);
+  qxm::framework::LanguageID = before;
+  EXPECT_EQ(attr(panel, sn::VMEAS_STRNETZ, ATTR_TEXT_CHARSET), qxm::core::characterSetId(qxm::core::kLangRussian));
+}
+
 TEST_F(Meas, PrefixesDecimalsFrequencyAndSlide) {
   sn::DeviceConfig &r = addDevice(kA);
   measBlock(r, 4);
@@ -447,6 +479,127 @@ TEST(SornPhasor, NonFiniteInputsDrawFinitePixels) {
   EXPECT_FALSE(d.empty());
 }
 
+// What a drawing of the 185 x 185 canvas holds: its arrows (colour, from, to) and labels.
+struct Drawing {
+  struct Arrow {
+    int colour;
+    fw::PointI from, to;
+  };
+  std::vector<Arrow> arrows;
+  std::vector<std::pair<std::string, fw::PointI>> labels;
+  int count(int colour) const {
+    return static_cast<int>(
+        std::count_if(arrows.begin(), arrows.end(), [&](const Arrow &a) { return a.colour == colour; }));
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> t;
+    for (const auto &l : labels)
+      t.push_back(l.first);
+    return t;
+  }
+};
+Drawing draw(const sn::SornMeasSample &s, fw::PhaseState &st) {
+  sn::phaseCopyMeasData(s, st);
+  Drawing d;
+  int colour = -1;
+  for (const fw::CanvasOp &op : fw::phaseComputeDrawing(185, 185, st)) {
+    if (op.kind == fw::CanvasOp::Kind::PenColor)
+      colour = op.value;
+    else if (op.kind == fw::CanvasOp::Kind::Line)
+      d.arrows.push_back({colour, op.points[0], op.points[1]});
+    else if (op.kind == fw::CanvasOp::Kind::Text)
+      d.labels.emplace_back(op.text, op.points[0]);
+  }
+  return d;
+}
+sn::SornMeasSample sampleOf(int netzform) {
+  sn::SornMeasSample s{};
+  s.netzform = static_cast<std::uint8_t>(netzform);
+  s.uNominal = 400;
+  s.iNominal = 5;
+  float *v = s.values;
+  v[sn::kMiU] = netzform == 0 ? 230 : 400;
+  v[sn::kMiI] = 5;
+  v[sn::kMiPF] = 1;
+  for (int k = 0; k < 3; ++k) {
+    v[sn::kMiU1N + k] = 230;
+    v[sn::kMiU12 + k] = 400;
+    v[sn::kMiI1 + k] = 5;
+    v[sn::kMiPF + 1 + k] = 1;
+    v[sn::kMiUF12 + k] = 120;
+  }
+  return s;
+}
+constexpr int kBlue = 0x0000FF, kGreen = 0x008000, kRed = 0xFF0000, kStar = 0x00FF00;
+
+// The drawing of a Sorn sample by network form, as the page's canvas gets it.
+TEST(SornPhasor, DrawingByNetworkForm) {
+  fw::PhaseState st;
+  using Texts = std::vector<std::string>;
+  // 1L: one voltage and one current from the centre, no star-point arrow.
+  Drawing one = draw(sampleOf(0), st);
+  EXPECT_EQ(one.texts(), (Texts{"U1N", "I1"}));
+  EXPECT_EQ(one.count(kBlue), 1);
+  EXPECT_EQ(one.count(kRed), 1);
+  EXPECT_EQ(one.count(kStar), 0);
+  EXPECT_EQ(one.arrows[0].from, (fw::PointI{92, 92}));
+
+  // 3LG: the triangle of the line voltages with its labels, no phase voltages.
+  Drawing three = draw(sampleOf(1), st);
+  EXPECT_EQ(three.texts(), (Texts{"U12", "U23", "U31", "I1", "I2", "I3"}));
+  EXPECT_EQ(three.count(kBlue), 0);
+  EXPECT_EQ(three.count(kGreen), 3);
+  EXPECT_EQ(three.count(kRed), 3);
+
+  // 4LU with unequal phases: the voltage star starts at the displaced star point, a green arrow
+  // joins the centre to it, the currents start at the centre.
+  sn::SornMeasSample u = sampleOf(4);
+  u.values[sn::kMiU1N + 1] = 150;
+  Drawing four = draw(u, st);
+  ASSERT_EQ(four.count(kStar), 1);
+  EXPECT_NE(st.starPixel, st.centre);
+  for (const Drawing::Arrow &a : four.arrows) {
+    if (a.colour == kBlue) {
+      EXPECT_EQ(a.from, st.starPixel);
+    }
+    if (a.colour == kRed) {
+      EXPECT_EQ(a.from, st.centre);
+    }
+  }
+
+  // 4LU with I2 = 0: no I2 label, and its zero-length arrow draws nothing.
+  sn::SornMeasSample noI2 = sampleOf(4);
+  noI2.values[sn::kMiI1 + 1] = 0;
+  Drawing missing = draw(noI2, st);
+  EXPECT_EQ(missing.count(kRed), 2);
+  EXPECT_THAT(missing.texts(), ::testing::Not(::testing::Contains("I2")));
+
+  // The direction setting (flags bit 3) mirrors every y of the drawing on the canvas.
+  const Drawing plain = draw(sampleOf(4), st);
+  sn::SornMeasSample flipped = sampleOf(4);
+  flipped.measFlags = 0x08;
+  const Drawing mirrored = draw(flipped, st);
+  ASSERT_EQ(plain.arrows.size(), mirrored.arrows.size());
+  for (std::size_t k = 0; k < plain.arrows.size(); ++k) {
+    EXPECT_EQ(mirrored.arrows[k].to.x, plain.arrows[k].to.x);
+    EXPECT_EQ(mirrored.arrows[k].to.y, 185 - plain.arrows[k].to.y);
+  }
+}
+
+// Labels closer than 25 pixels to the place below an earlier one move there; x never moves.
+TEST(SornPhasor, LabelsMoveBelowAnEarlierNeighbour) {
+  const struct {
+    fw::PointI second, moved;
+  } cases[] = {{{105, 104}, {105, 112}}, {{123, 104}, {123, 112}}, {{124, 104}, {124, 104}}, {{100, 112}, {100, 112}}};
+  for (const auto &c : cases) {
+    fw::PointI p[2] = {{100, 100}, c.second};
+    const int shown[2] = {1, 1};
+    fw::ReOrderPoints(p, shown, 2);
+    EXPECT_EQ(p[0], (fw::PointI{100, 100}));
+    EXPECT_EQ(p[1], c.moved) << c.second.x << "," << c.second.y;
+  }
+}
+
 // ---- the wiring check ----
 TEST_F(Meas, WiringLampsAndLabels) {
   sn::DeviceConfig &r = addDevice(kA);
@@ -472,6 +625,58 @@ TEST_F(Meas, WiringLampsAndLabels) {
   EXPECT_EQ(vis(sn::VMEAS_KLED), 0);
   EXPECT_EQ(vis(sn::VMEAS_SOK), 0);
   EXPECT_EQ(attr(panel, sn::VMEAS_I1, ATTR_LABEL_COLOR), 0);
+}
+
+// The lamps of samples shown by the page, judged by the Sorn masks: a healthy 4LU network is
+// OK, an open U2 lights the missing-value lamp and reddens U2N, a current I1 whose power
+// factor and active power turned negative lights the reversal lamp and reddens I1.
+TEST_F(Meas, TheLampsOfShownSamples) {
+  sn::DeviceConfig &r = addDevice(kA);
+  measBlock(r, 4);
+  const int panel = openPage(r, kA);
+  ASSERT_GT(panel, 0);
+  SetCtrlVal(panel, sn::VMEAS_ANSCHL, 1);
+  const auto healthy = [] {
+    sn::SornMeasSample s{};
+    s.netzform = 4;
+    s.uNominal = 400;
+    s.iNominal = 5;
+    float *v = s.values;
+    v[sn::kMiU] = 230, v[sn::kMiI] = 5, v[sn::kMiP] = 3 * 1092.5f, v[sn::kMiPF] = 0.95f;
+    for (int k = 0; k < 3; ++k) {
+      v[sn::kMiU1N + k] = 230;
+      v[sn::kMiU12 + k] = 398.4f;
+      v[sn::kMiI1 + k] = 5;
+      v[sn::kMiP + 1 + k] = 1092.5f;
+      v[sn::kMiQ + 1 + k] = 359;
+      v[sn::kMiPF + 1 + k] = 0.95f;
+      v[sn::kMiUF12 + k] = 120;
+    }
+    v[sn::kMiF] = 50;
+    return s;
+  };
+  sn::SornMeasSample u2open = healthy();
+  u2open.values[sn::kMiU1N + 1] = 0;
+  sn::SornMeasSample i1reversed = healthy();
+  i1reversed.values[sn::kMiP + 1] = -1092.5f;
+  i1reversed.values[sn::kMiPF + 1] = -0.95f;
+  const struct {
+    const char *name;
+    sn::SornMeasSample s;
+    int sok, missing, reversed, u2nColour, i1Colour;
+  } cases[] = {{"healthy", healthy(), 1, 0, 0, 0, 0},
+               {"U2 open", u2open, 0, 1, 0, 0xFF0000, 0},
+               {"I1 reversed", i1reversed, 0, 0, 1, 0, 0xFF0000}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    put(r, c.s);
+    sn::vmeasVisuToPanel(&r, -1);
+    EXPECT_EQ(attr(panel, sn::VMEAS_SOK, ATTR_VISIBLE), c.sok);
+    EXPECT_EQ(val(panel, sn::VMEAS_ST1), c.missing);
+    EXPECT_EQ(val(panel, sn::VMEAS_ST3), c.reversed);
+    EXPECT_EQ(attr(panel, sn::VMEAS_U2N, ATTR_LABEL_COLOR), c.u2nColour);
+    EXPECT_EQ(attr(panel, sn::VMEAS_I1, ATTR_LABEL_COLOR), c.i1Colour);
+  }
 }
 
 TEST(SornWiring, ThresholdCheck) {
@@ -574,6 +779,21 @@ TEST_F(Meas, WiringWindowFollowsItsOwner) {
 
   // Hiding the page closes the window and switches the mode off.
   sn::vmeasHidePanel(&a);
+  EXPECT_LE(qxm::wiring::connerrState().panel, 0);
+  EXPECT_EQ(device().regs[5300], 0);
+
+  // Opened from A's page again, then from B's: the window moves to B, whose samples feed it;
+  // A's no longer do.
+  ASSERT_GT(openPage(a, kA), 0);
+  ASSERT_GT(sn::vmeasShowConnectionErrors(a, -1), 0);
+  ASSERT_GT(sn::vmeasShowConnectionErrors(b, -1), 0);
+  EXPECT_TRUE(sn::vmeasHoldsWiringWindow(b));
+  EXPECT_FALSE(sn::vmeasHoldsWiringWindow(a));
+  EXPECT_EQ(sn::vmeasWiringInput().U1N, 999.0f);
+  sn::vmeasVisuToPanel(&a, 0);
+  EXPECT_EQ(sn::vmeasWiringInput().U1N, 999.0f);
+  EXPECT_EQ(device().regs[5300], 0x8000);
+  sn::vmeasHidePanel(&b);
   EXPECT_LE(qxm::wiring::connerrState().panel, 0);
   EXPECT_EQ(device().regs[5300], 0);
 }

@@ -147,7 +147,8 @@ TEST_F(SornVisuScreens, DigitalPage) {
   shot(panel, "sorn_vdigital_running");
 }
 
-// Two 20 mA outputs moving, in signals and then as measured values.
+// Two 20 mA outputs moving, in signals and then as measured values (the quantities 269 and
+// 273 driving them, -1150 .. 1150 onto -20 .. 20 mA, as the simulator's SornX has them).
 TEST_F(SornVisuScreens, AnalogPage) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3, "Einspeisung");
   ASSERT_EQ(deviceGetParsData((1 << 16) | 3), 0);
@@ -157,6 +158,12 @@ TEST_F(SornVisuScreens, AnalogPage) {
   ASSERT_GT(panel, 0);
   shot(panel, "sorn_vanalog_configured");
   ui.commit(panel, sn::VANALOG_ID_START);
+  for (int n = 0; n < 2; ++n) {
+    sn::SornAnOutPars &a = r.p.io[n].anout;
+    a.measType = n == 0 ? 269 : 273;
+    a.x[0] = -1150, a.x[1] = 0, a.x[2] = 1150;
+    a.y[0] = -20, a.y[1] = 0, a.y[2] = 20;
+  }
   for (int k = 0; k < 8; ++k) {
     const float f[2] = {4.0f + 1.5f * static_cast<float>(k), -8.0f + static_cast<float>(k)};
     device().set(210, f, sizeof f);

@@ -3,7 +3,9 @@
 // window, a busy bus, a failing device, the samples through the host's buffer and back.
 #include "fixture.h"
 
+#include <qxm/core/parinfo.h>
 #include <qxm/sorn/panels/vfloat.h>
+#include <qxm/sorn/panels/vlimit.h>
 #include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/vfloat.h>
 #include <qxm/sorn/visu/visu.h>
@@ -47,21 +49,48 @@ int timerOn(int panel) {
 int count(const std::vector<std::string> &lines, const std::string &line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
+// The float list of the record at kA with slot 0 named (U2N), shown and started: its panel.
+int startFloatPage(qxui::test::Driver &ui, sn::DeviceConfig &r) {
+  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
+  r.p.floatMap.floatMap[0] = 0x02;
+  device().set(4440, r.p.floatMap.floatMap, 60);
+  deviceSetDevice(kA);
+  deviceDispParPanel(kFloat);
+  const int panel = r.panel(sn::SLOT_VFLOAT);
+  if (panel > 0)
+    ui.commit(panel, sn::VFLOAT_ID_START);
+  return panel;
+}
 
 TEST_F(Visu, PageTableAsTheHostSeesIt) {
   addDevice(kA);
-  // Only the float list has landed: its ParamType, sample and descriptor count; the other
-  // Sorn types answer as no page until their issues fill their rows.
-  const sn::SornPageDescriptor *f = sn::visuPage(12);
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(sn::visuParamType(12), kFloat);
-  EXPECT_EQ(f->sampleBytes, 508);
-  EXPECT_EQ(f->imageBytes + sn::kSampleStampBytes, f->sampleBytes);
-  EXPECT_EQ(sn::visuGetParamCount(12), 5);
-  const sn::SornPageDescriptor *m = sn::visuPage(5);
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->sampleBytes, 376);
-  EXPECT_EQ(m->imageBytes, 372);
+  deviceSetDevice(kA);
+  // Per page type: its ParamType, the record the host sizes from the page's ParInfo, the
+  // image the buffer table carries and the ParInfo count (the meters page as its record has
+  // it: 376 bytes, 11 entries).
+  const struct {
+    int type, recordBytes, imageBytes, entries, firstName;
+  } pages[] = {{1, 224, 220, 7, 54},  {5, 376, 372, 11, 54}, {6, 196, 192, 5, 54},  {8, 32, 28, 5, 54},
+               {9, 184, 180, 19, 54}, {10, 140, 136, 9, 54}, {12, 508, 504, 5, 54}, {13, 72, 68, 7, 54}};
+  for (const auto &p : pages) {
+    SCOPED_TRACE(p.type);
+    const int paramType = p.type << 8 | 1;
+    EXPECT_EQ(sn::visuParamType(p.type), paramType);
+    const sn::SornPageDescriptor *d = sn::visuPage(p.type);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->sampleBytes, p.recordBytes);
+    EXPECT_EQ(d->imageBytes, p.imageBytes);
+    int n = -1;
+    const ParInfo *info = deviceGetParsInfo(kA, paramType, &n, 0.0f);
+    ASSERT_EQ(n, p.entries);
+    EXPECT_EQ(static_cast<int>(qxm::core::parSetSize({info, static_cast<std::size_t>(n)})), p.recordBytes);
+    EXPECT_EQ(info[0].NameWord, p.firstName);
+    const DeviceInfo *di = deviceGetDeviceInfo(kA, paramType, 0.0f);
+    ASSERT_NE(di, nullptr);
+    EXPECT_EQ(di->ParamType, paramType);
+    EXPECT_EQ(di->ParSets, 0);
+    EXPECT_EQ(di->Parameters, p.entries);
+  }
   for (int type : {2, 3, 4, 7, 11, 14, -1}) {
     SCOPED_TRACE(type);
     EXPECT_EQ(sn::visuPage(type), nullptr);
@@ -70,13 +99,8 @@ TEST_F(Visu, PageTableAsTheHostSeesIt) {
     deviceGetParsInfo(kA, type << 8 | 1, &n, 0.0f);
     EXPECT_EQ(n, 0);
   }
-  int n = -1;
-  const ParInfo *info = deviceGetParsInfo(kA, kFloat, &n, 0.0f);
-  ASSERT_EQ(n, 5);
-  EXPECT_EQ(info[1].NameWord, 262);
   // A type without a page still tells the host which one was asked for.
   hostCalls().clear();
-  deviceSetDevice(kA);
   deviceDispParPanel(0x701);
   EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(8,65539,1793)"));
 
@@ -91,6 +115,37 @@ TEST_F(Visu, PageTableAsTheHostSeesIt) {
   EXPECT_EQ(hostCalls(), std::vector<std::string>{"ErrorMessage(11,8,0,-19)"});
 }
 
+// The host's "every page" load (-1) takes nothing from its buffer, even after an announcement,
+// and shows each open page's sample again; a second close of the visualisation does nothing.
+TEST_F(Visu, LoadingEveryPageTakesNothingAndASecondCloseDoesNothing) {
+  sn::DeviceConfig &r = addDevice(kA);
+  putFloats({230.5f});
+  const int panel = startFloatPage(ui, r);
+  ASSERT_GT(panel, 0);
+  ui.commit(panel, sn::VFLOAT_ID_STOP);
+  ASSERT_EQ(sn::visuGetNumSamples(r, 12), 1);
+  const double shown = cell(panel, 1);
+  EXPECT_NE(shown, 0.0);
+  // Another value shown by hand: the redraw of every page puts the sample's back.
+  SetTableCellVal(panel, sn::VFLOAT_ID_TABLE, MakePoint(2, 1), -1.0);
+  ASSERT_EQ(deviceSetInfo(kFloat, 10, 5, 0.0f), 0);
+  std::vector<char> buffer(10 * 508, 0x11);
+  sn::visuSetParsToPanel(r, buffer.data(), -1, sn::kVisuAllPages);
+  EXPECT_EQ(sn::visuGetNumSamples(r, 12), 1);
+  EXPECT_EQ(cell(panel, 1), shown);
+
+  // The recorded samples stay with the record (hiding the notebook closes the visualisation
+  // too): only the panels go.
+  sn::visuClose(r);
+  EXPECT_EQ(r.panel(sn::SLOT_VFLOAT), -1);
+  hostCalls().clear();
+  device().takeLog();
+  sn::visuClose(r);
+  EXPECT_EQ(hostCalls(), std::vector<std::string>{});
+  EXPECT_EQ(device().takeLog(), std::vector<std::string>{});
+  EXPECT_EQ(sn::visuGetNumSamples(r, 12), 1);
+}
+
 TEST_F(Visu, FloatListReadsTheWindowShowsDisplayUnitsAndStopsOnAFailure) {
   sn::DeviceConfig &r = addDevice(kA);
   // Slots 0 and 1 named, the rest unused.
@@ -98,6 +153,9 @@ TEST_F(Visu, FloatListReadsTheWindowShowsDisplayUnitsAndStopsOnAFailure) {
   r.p.floatMap.floatMap[0] = 0x02;
   r.p.floatMap.floatMap[1] = 0x04;
   device().set(4440, r.p.floatMap.floatMap, 60);
+  // A four-wire network: the start's read keeps both quantities in the map.
+  const std::uint16_t fourWire = 4;
+  device().set(4000, &fourWire, 2);
   deviceSetDevice(kA);
   deviceDispParPanel(kFloat);
   const int panel = r.panel(sn::SLOT_VFLOAT);
@@ -158,15 +216,9 @@ TEST_F(Visu, FloatListReadsTheWindowShowsDisplayUnitsAndStopsOnAFailure) {
 
 TEST_F(Visu, FloatSamplesRoundTripThroughTheHostBufferAndKeepTheirNames) {
   sn::DeviceConfig &r = addDevice(kA);
-  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
-  r.p.floatMap.floatMap[0] = 0x02;
-  device().set(4440, r.p.floatMap.floatMap, 60);
-  deviceSetDevice(kA);
-  deviceDispParPanel(kFloat);
-  const int panel = r.panel(sn::SLOT_VFLOAT);
-  ASSERT_GT(panel, 0);
   putFloats({230.0f});
-  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
+  const int panel = startFloatPage(ui, r);
+  ASSERT_GT(panel, 0);
   ui.advance(3.0);
   ui.commit(panel, sn::VFLOAT_ID_STOP);
   ASSERT_EQ(sn::visuGetNumSamples(r, 12), 2);
@@ -388,14 +440,8 @@ TEST_F(Visu, TheAsynchronousReadingAppendsWhenItsAnswerArrives) {
   static int asked = 0;
   asked = 0;
   sn::DeviceConfig &r = addDevice(kA);
-  std::memset(r.p.floatMap.floatMap, 0xFF, sizeof r.p.floatMap.floatMap);
-  r.p.floatMap.floatMap[0] = 0x02;
-  device().set(4440, r.p.floatMap.floatMap, 60);
-  deviceSetDevice(kA);
-  deviceDispParPanel(kFloat);
-  const int panel = r.panel(sn::SLOT_VFLOAT);
+  const int panel = startFloatPage(ui, r);
   ASSERT_GT(panel, 0);
-  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
   ASSERT_EQ(sn::visuGetNumSamples(r, 12), 1);
   auto &table = qxm::framework::DeviceImportsTable;
   table.GetDataAsync = [](int id, int paramType, int, int, int addr, int n, char *) -> int {
@@ -485,6 +531,31 @@ TEST_F(Visu, ALoadedHistoryGrowsInStepsOf25AndAnEmptyOneSavesNothing) {
 namespace sorntest {
 namespace {
 
+// A click on a page's control tells the host that page of that device, whichever device is
+// current; an event from a panel that is not the record's page shows the programming-fault
+// message once.
+TEST_F(Visu, AClickOnAPagesControlTellsTheHostItsPage) {
+  sn::DeviceConfig &r = addDevice(kA);
+  addDevice((1 << 16) | 4);
+  deviceSetDevice(kA);
+  deviceDispParPanel(0xA01);
+  const int panel = r.panel(sn::SLOT_VLIMIT);
+  ASSERT_GT(panel, 0);
+  deviceSetDevice((1 << 16) | 4);
+  hostCalls().clear();
+  ui.click(panel, sn::VLIMIT_ID_MEASVALS);
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(8,65539,2561)"));
+  EXPECT_TRUE(ui.failures().empty());
+
+  const int stranger = NewPanel(0, "VLIMIT", 0, 0, 50, 50);
+  SetPanelAttribute(stranger, ATTR_CALLBACK_DATA, &r);
+  ui.script().answerMessage();
+  sn::cmVLIMIT(stranger, sn::VLIMIT_ID_DATE, EVENT_LEFT_CLICK, nullptr, 0, 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_TRUE(ui.failures().empty());
+  DiscardPanel(stranger);
+}
+
 // A click on any of the meters page's panels (VMETERA here) makes the record current and tells
 // the host the meters page.
 TEST_F(Visu, AClickOnAMetersPanelReportsTheMetersPage) {
@@ -499,6 +570,51 @@ TEST_F(Visu, AClickOnAMetersPanelReportsTheMetersPage) {
   EXPECT_EQ(sn::sornTable().selected(), &r);
   r.panels[static_cast<std::size_t>(sn::SLOT_VMETERS_0) + 1] = -1;
   DiscardPanel(panel);
+}
+
+} // namespace
+} // namespace sorntest
+
+#include <qxm/sorn/panels/vlogic.h>
+#include <qxm/sorn/panels/vmean.h>
+
+namespace sorntest {
+namespace {
+
+std::vector<int> &helpAsked() {
+  static std::vector<int> asked;
+  return asked;
+}
+
+// A right click on a page's control asks the host for the page's help topic; the controls
+// without one (the slide, the logic texts, the mean symbols) ask for none.
+TEST_F(Visu, EachPageAsksForItsHelpTopic) {
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
+    helpAsked().push_back(id);
+    return 0;
+  };
+  sn::DeviceConfig &r = addDevice(kA);
+  deviceSetDevice(kA);
+  const struct {
+    int page, control, topic;
+  } clicks[] = {
+      {12, sn::VFLOAT_ID_TABLE, 2246}, {12, sn::VFLOAT_ID_DATE, 2246},     {12, sn::VFLOAT_ID_SLIDE, 0},
+      {10, sn::VLIMIT_ID_GRAPH, 2245}, {10, sn::VLIMIT_ID_MEASVALS, 2245}, {10, sn::VLIMIT_ID_SLIDE, 0},
+      {9, sn::VLOGIC_ID_GRAPH, 2241},  {9, sn::VLOGIC_ID_START, 2241},     {9, sn::VLOGIC_ID_DESCR1, 0},
+      {6, sn::VMEAN_ID_LAST5, 2236},   {6, sn::VMEAN_ID_TREND16, 2236},    {6, sn::VMEAN_ID_SLIDE, 2236},
+      {6, sn::VMEAN_ID_M1, 0},
+  };
+  for (const auto &c : clicks) {
+    SCOPED_TRACE(std::to_string(c.page) + ": " + std::to_string(c.control));
+    deviceDispParPanel(c.page << 8 | 1);
+    const int panel = sn::visuPanelOf(r, c.page);
+    ASSERT_GT(panel, 0);
+    helpAsked().clear();
+    ui.rightClick(panel, c.control);
+    ui.advance(0.1);
+    EXPECT_EQ(helpAsked(), c.topic ? std::vector<int>{c.topic} : std::vector<int>{});
+  }
+  qxm::framework::DeviceImportsTable.DisplayContextHelp = nullptr;
 }
 
 } // namespace

@@ -91,13 +91,15 @@ Family dresk() {
 }
 
 // Kiv: protection at 2019 (the security word, 0xA55A on), the users' rights at 2020-2022, the
-// login register at 2120. The Kiv login popup is still a stand-in: the gate lets every write
-// through while the device needs no login and refuses every one while it does (no login is
-// given, so the sweep grants none). The blocks carry the rights the gate asks for all the same
-// (the set's limits 4 and logger 32, the other blocks of the set 1, the extremes' resets 8,
-// the meters 16, simulation 512, acknowledgement 1024), so the model stands when the login
-// lands. Outside the gate: the login register the gate writes itself, the logic page's bus
-// bits, and the bus address the address dialog writes.
+// login register at 2120 (the logout clears 2120-2122). The blocks carry the rights the gate
+// asks for (the set's limits 4 and logger 32, the other blocks of the set 1, the extremes'
+// resets 8, the meters 16, simulation 512, acknowledgement 1024; the clock 2, its
+// synchronisation words either the set's 1 or the clock's 2; the I/O meters' scale words either
+// the set's 1 or the meters page's 16). The security block is the
+// administrator's (kAdministrator), except each login's own password, which the
+// change-password popup writes for any login (kLoggedIn). Outside the gate: the login
+// registers the gate writes itself, the logic page's bus bits, the bus address the address
+// dialog writes and the serial settings the Modbus popup writes.
 Family kiv() {
   Family f{};
   f.name = "kiv";
@@ -107,27 +109,62 @@ Family kiv() {
   f.unit = 3;
   f.search = true;
   f.timeoutMs = 300;
-  f.gate.blocks = {{0, 2699, 2954, 4},   {0, 4099, 4148, 32},  {1, 499, 540, 8},     {1, 669, 675, 8},
-                   {1, 1029, 1076, 8},   {1, 1179, 1226, 8},   {0, 1399, 1482, 16},  {1, 1399, 1422, 16},
-                   {1, 1459, 1470, 16},  {1, 1024, 1024, 16},  {0, 1599, 1601, 512}, {1, 0, 13, 512},
-                   {0, 1361, 1368, 512}, {0, 3918, 3919, 512}, {0, 3916, 3917, 1024}};
+  constexpr unsigned kAdministrator = 0x8000;
+  constexpr unsigned kLoggedIn = 0x4000;
+  f.gate.blocks = {{0, 2699, 2954, 4},
+                   {0, 4099, 4148, 32},
+                   {1, 499, 540, 8},
+                   {1, 669, 675, 8},
+                   {1, 1029, 1076, 8},
+                   {1, 1179, 1226, 8},
+                   {0, 1399, 1482, 16},
+                   {0, 1447, 1458, 1 | 16},
+                   {1, 1399, 1422, 16},
+                   {1, 1459, 1470, 16},
+                   {1, 1024, 1024, 16},
+                   {0, 1599, 1601, 512},
+                   {1, 0, 13, 512},
+                   {0, 1361, 1368, 512},
+                   {0, 3918, 3919, 512},
+                   {0, 3916, 3917, 1024},
+                   {0, 1549, 1550, 2},
+                   {0, 1553, 1557, 1 | 2},
+                   {0, 2019, 2022, kAdministrator},
+                   {0, 2023, 2032, kLoggedIn},
+                   {0, 2033, 2042, kAdministrator},
+                   {0, 2043, 2052, kLoggedIn},
+                   {0, 2053, 2062, kAdministrator},
+                   {0, 2063, 2072, kLoggedIn},
+                   {0, 2073, 2082, kAdministrator},
+                   {0, 2083, 2092, kLoggedIn}};
   f.gate.defaultRight = 1;
-  f.gate.free = {{0, 2120, 2120, 0}, {0, 3924, 3924, 0}, {0, 2015, 2015, 0}};
+  f.gate.free = {{0, 2120, 2122, 0}, {0, 3924, 3924, 0}, {0, 2015, 2015, 0}, {0, 2016, 2018, 0}};
+  f.loginRight = kLoggedIn;
+  f.userRightsReg = 2020;
+  f.logins = {{"dedid", "dedid", kAnyRight, 2023}, {"kolb6", "kolb6", 0, 2043}};
+  f.loginPanel = "CPW";
   f.protectionReg = 2019;
   f.protectionOn = 0xA55A;
   f.protectionOff = 0x5AA5;
-  // The blocks the driver reads (the profile's strict blocks): the set and the pages' values.
+  // The blocks the driver reads (the profile's strict blocks): the set and the pages' values
+  // (measured values, extremes, logic states, meters and tariff, means, harmonics and their maxima;
+  // the last row: the I/O pages' channel values, output words, simulation word, digital inputs
+  // and outputs).
   f.faultRanges = {"hold,0-15",      "hold,24-32",     "hold,1447-1458", "hold,1549-1559", "hold,1999-2117",
                    "hold,2120-2122", "hold,2199-2214", "hold,2299-2498", "hold,2599-2662", "hold,2699-2954",
                    "hold,3099-3915", "hold,4099-4148", "hold,4299-4300", "hold,4399-4598", "hold,4599-4798",
-                   "hold,4899-4909", "hold,6199-6258", "hold,99-186",    "hold,499-666",   "hold,3918-3923"};
+                   "hold,4899-4909", "hold,6199-6258", "hold,99-186",    "hold,499-666",   "hold,3918-3923",
+                   "hold,1459-1483", "hold,1399-1446", "coil,1024",      "hold,1029-1172", "hold,1179-1322",
+                   "hold,189-195",   "hold,199-492",   "hold,989-1020",  "hold,669-983",   "hold,1329-1344",
+                   "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13"};
   // The firmware word moves between 293, 292 (no Modbus image) and 260 (no logger, displays
   // or revision numbers); the options come and go (displays, Ethernet, logger; Profinet as the
   // bus kind); the modules of the first two slots change places.
   f.optionChanges = {{"set 3 hold 6 260"},           {"set 3 hold 6 292"},           {"set 3 hold 6 293"},
                      {"set 3 hold 2 0x0000 0x0000"}, {"set 3 hold 2 0x0103 0x00F3"}, {"set 3 hold 2 0x0303"},
                      {"set 3 hold 0 0x4142"},        {"set 3 hold 0 0x4241"}};
-  f.liveValues = {101, 107, 117, 157};
+  // The measured values, and an analog input's channel value on the analog I/O page.
+  f.liveValues = {101, 107, 117, 157, 1333};
   // The device's own, which the set's write leaves (it writes the settings image from the
   // write protection on): the identification (modules, options, versions, frequency word),
   // the device numbers, bus address and serial settings, and the security block (its word,

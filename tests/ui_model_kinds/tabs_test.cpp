@@ -198,6 +198,39 @@ TEST_F(UiTest, TabPageAttributesImagesAndTheActivePage) {
   EXPECT_EQ(count, 1);
 }
 
+// The attached-page control holds its largest page under its rows of tabs: the canvas's size
+// is the least, a taller or wider page grows it (also after new bounds), nothing shrinks it.
+TEST_F(UiTest, EasyTabGrowsToHoldItsPagesUnderItsTabRows) {
+  const int frame = panel();
+  const int canvas = NewCtrl(frame, CTRL_CANVAS, "", 5, 5);
+  SetCtrlAttribute(frame, canvas, ATTR_HEIGHT, 540);
+  SetCtrlAttribute(frame, canvas, ATTR_WIDTH, 789);
+  const int tab = EasyTab_ConvertFromCanvas(frame, canvas);
+  const auto size = [&] {
+    int h = 0, w = 0;
+    GetCtrlAttribute(frame, tab, ATTR_HEIGHT, &h);
+    GetCtrlAttribute(frame, tab, ATTR_WIDTH, &w);
+    return std::pair{h, w};
+  };
+  const int small = NewPanel(frame, "Small", 0, 0, 300, 400);
+  ASSERT_EQ(EasyTab_AddPanels(frame, tab, 1, small, 0), 0);
+  EXPECT_EQ(size(), (std::pair{540, 789}));
+  // One row of tabs and a page of 509: 24 + 509 + 2 x 2.
+  const int tall = NewPanel(frame, "Tall", 0, 0, 509, 770);
+  ASSERT_EQ(EasyTab_AddPanels(frame, tab, 1, tall, 0), 0);
+  EXPECT_EQ(size(), (std::pair{540, 789}));
+  // A second row takes 24 more than the canvas gives.
+  const int second = NewPanel(frame, "Second", 0, 0, 100, 800);
+  ASSERT_EQ(EasyTab_AddPanels(frame, tab, 2, second, 0), 0);
+  EXPECT_EQ(size(), (std::pair{2 * qxui::kTabRowHeight + 509 + 2 * qxui::kTabBorder, 800 + 2 * qxui::kTabBorder}));
+  // New bounds smaller than the pages need: the pages still fit.
+  ASSERT_EQ(EasyTab_SetBounds(frame, tab, 2, MakeRect(0, 0, 400, 400)), 0);
+  EXPECT_EQ(size(), (std::pair{2 * qxui::kTabRowHeight + 509 + 2 * qxui::kTabBorder, 800 + 2 * qxui::kTabBorder}));
+  int top = -1;
+  GetCtrlAttribute(frame, tab, ATTR_TOP, &top);
+  EXPECT_EQ(top, 0);
+}
+
 // The attached-page kind: a canvas becomes a tab control of the same id; existing child
 // panels are attached by handle (no copy), title bars hidden, only the active page shown.
 TEST_F(UiTest, EasyTabAttachesChildPanelsByHandle) {

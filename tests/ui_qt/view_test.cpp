@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -35,6 +37,7 @@
 #include "qxm/ui/kinddata.h"
 #include "qxm/ui/model.h"
 #include "qxm/ui/qtview.h"
+#include "qxm/sys/paths.h"
 
 namespace fs = std::filesystem;
 namespace qv = qxm::ui::qt;
@@ -421,6 +424,53 @@ TEST_F(QtView, ModalPopupsAnswerFromRealDialogs) {
   EXPECT_EQ(RunUserInterface(), 3);
 }
 
+// A confirmation lies centred over the window the user works in; the file dialog opens in
+// the program's data folder (not the folder the program was started from) with one pattern
+// per filter, whatever separators the caller's list carries.
+TEST_F(QtView, PopupsOpenOverTheirWindowAndInTheDataFolder) {
+  const int p = NewPanel(0, "Main", 120, 200, 500, 700);
+  DisplayPanel(p);
+  SetActivePanel(p);
+  settle();
+  QWidget *window = qv::panelWidget(p)->window();
+  QRect box;
+  QTimer::singleShot(50, [&box] {
+    auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    ASSERT_NE(m, nullptr);
+    box = m->frameGeometry();
+    m->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(ConfirmPopup("Save", "Save the parameters?"), 0);
+  EXPECT_LE((box.center() - window->frameGeometry().center()).manhattanLength(), 4)
+      << box.x() << "," << box.y() << " over " << window->x() << "," << window->y();
+
+  PrintSandbox sandbox; // a data folder of its own
+  const auto folders = qxm::sys::createDataFolders();
+  ASSERT_TRUE(folders);
+  const fs::path started = fs::current_path();
+  struct Case {
+    const char *list;
+    QStringList filters;
+  };
+  const Case cases[] = {{";*.txt", {"*.txt", "*"}}, {"*.bin;*.txt", {"*.bin", "*.txt", "*"}}};
+  for (const Case &c : cases) {
+    QString folder;
+    QStringList filters;
+    QTimer::singleShot(50, [&] {
+      auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      folder = d->directory().absolutePath();
+      filters = d->nameFilters();
+      d->reject();
+    });
+    char path[300] = {};
+    EXPECT_EQ(FileSelectPopup("", c.list, c.list, "File", VAL_LOAD_BUTTON, 0, 0, 1, 1, path), 0) << c.list;
+    EXPECT_EQ(folder.toStdString(), folders->program.string()) << c.list;
+    EXPECT_NE(folder.toStdString(), started.string()) << c.list;
+    EXPECT_EQ(filters, c.filters) << c.list;
+  }
+}
+
 int discardOwnPanelOnTick(int panel, int, int event, void *, int, int) {
   if (event == EVENT_TIMER_TICK)
     DiscardPanel(panel);
@@ -768,6 +818,32 @@ TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
   EXPECT_FALSE(win->isVisible());
 }
 
+// A popup inside the main window, installed while a window of its own is in front (a login
+// asked for by a page window): the main window comes to the front with it, and the page's
+// window takes the front back when the popup is over.
+TEST_F(QtView, AChildPopupBringsItsWindowToTheFrontAndGivesItBack) {
+  const int main = NewPanel(0, "Main", 10, 10, 300, 400);
+  const int inner = NewPanel(main, "", 0, 0, 300, 400);
+  DisplayPanel(main);
+  DisplayPanel(inner);
+  const int page = NewPanel(0, "Page", 40, 40, 200, 300);
+  DisplayPanel(page);
+  settle();
+  QWidget *pageWindow = qv::panelWidget(page)->window();
+  QWidget *mainWindow = qv::panelWidget(main)->window();
+  pageWindow->activateWindow();
+  if (!QTest::qWaitForWindowActive(pageWindow, 5000))
+    GTEST_SKIP() << "the window system did not activate the window";
+  const int login = NewPanel(inner, "", 60, 60, 80, 200);
+  ASSERT_EQ(InstallPopup(login), 0);
+  settle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == mainWindow; }, 5000));
+  EXPECT_TRUE(qv::panelWidget(login)->isVisible());
+  RemovePopup(login);
+  settle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pageWindow; }, 5000));
+}
+
 TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
   const int p = NewPanel(0, "P", 10, 10, 200, 300);
   const int s = NewCtrl(p, CTRL_STRING, "Name", 30, 10);
@@ -794,6 +870,30 @@ TEST_F(QtView, TheCaretPlacedInTheWidgetIsWhereTypingAndPastingEdit) {
   GetCtrlVal(p, box, &text);
   EXPECT_EQ(text, "one\r\ntZwo");
   EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntZwo"));
+}
+
+// A text longer than its field: an indicator shows its start, after every new value too; a
+// field the user types into keeps the model's caret (at the end, where keys go).
+TEST_F(QtView, ALongTextInAnIndicatorShowsItsStart) {
+  const int p = NewPanel(0, "P", 10, 10, 200, 300);
+  const int shown = NewCtrl(p, CTRL_STRING_LS, "Shown", 30, 10);
+  const int typed = NewCtrl(p, CTRL_STRING_LS, "Typed", 60, 10);
+  SetCtrlAttribute(p, shown, ATTR_CTRL_MODE, VAL_INDICATOR);
+  for (int c : {shown, typed})
+    SetCtrlAttribute(p, c, ATTR_WIDTH, 60);
+  const char *texts[] = {"Kurzschluss Abgang 3 Halle Nord", "Erdschluss Abgang 7 Halle Sued"};
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    for (int c : {shown, typed})
+      SetCtrlVal(p, c, text);
+    auto *indicator = shownWidget<QLineEdit>(p, shown);
+    auto *field = shownWidget<QLineEdit>(p, typed);
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_NE(field, nullptr);
+    ASSERT_LT(indicator->width(), indicator->fontMetrics().horizontalAdvance(indicator->text()));
+    EXPECT_EQ(indicator->cursorPosition(), 0);
+    EXPECT_EQ(field->cursorPosition(), static_cast<int>(std::strlen(text)));
+  }
 }
 
 std::vector<std::string> gDropped;

@@ -279,6 +279,23 @@ TEST_F(FrameTest, AsynchronousBlocksInAnyOrderWithErrorsAndRefusals) {
   refuseAt = -1;
   EXPECT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, blocks), 0);
   EXPECT_EQ(asked.size(), 4u);
+  flags = 0;
+
+  // A coil block is asked for as coils, and its answer fills one byte per eight coils.
+  static std::vector<int> kinds;
+  fw::DeviceImportsTable.GetDataAsync = [](int, int, int, int com, int, int, char *) {
+    kinds.push_back(com);
+    return 0;
+  };
+  std::uint8_t coil[2] = {};
+  const vf::AsyncBlock mixed[] = {{3917, 7, state, sizeof state}, {1024, 1, coil, sizeof coil, QXM_COM_COILS}};
+  ASSERT_EQ(vf::asyncRequest(flags, 4, 0x901, 0x10005, mixed), 0);
+  EXPECT_EQ(kinds, (std::vector<int>{QXM_COM_HOLDING, QXM_COM_COILS}));
+  const std::uint8_t on[2] = {0xFF, 0xAA};
+  EXPECT_EQ(vf::asyncAnswer(flags, mixed, 1024, 1, reinterpret_cast<const char *>(on), 0), 0);
+  EXPECT_EQ(vf::asyncAnswer(flags, mixed, 3917, 7, reinterpret_cast<const char *>(seven), 0), 1);
+  EXPECT_EQ(coil[0], 0xFF);
+  EXPECT_EQ(coil[1], 0);
   fw::DeviceImportsTable.GetDataAsync = nullptr;
 }
 

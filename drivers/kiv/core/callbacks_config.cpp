@@ -355,6 +355,9 @@ int cmCUSER(int panel, int control, int event, void *, int d1, int d2) {
   const RecordHandle h = kivHandleOf(r);
   if (kiv_core::VerifyPanel(panel, r->notebook.cuser) && !(r = kivResolve(h)))
     return 0;
+  // The password box's keys go to the hidden entry; its commit is the page's like any other.
+  if (is(control, CUSER_PASSWORD) && event != EVENT_COMMIT)
+    return cmPassword(panel, control, event, nullptr, d1, d2);
   if (event == EVENT_VAL_CHANGED) {
     csecureLimitControlString(panel, control);
   } else if (event == EVENT_COMMIT) {

@@ -129,6 +129,8 @@ int configReadParsFromDevice(DeviceConfig *record) {
   configUpdateTitle(record);
   configSetParsToPanel(record, buffer.get(), kOwnVersion);
   cdefinfoShowDifference(nullptr, record);
+  // The host's tree names the device by the description it now holds, as after a write.
+  fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
   return result;
 }
 
@@ -211,6 +213,7 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   cdisturbSetConfigToPanel(record);
   cdisplaySetConfigToPanel(record, 1);
   cdisplaySetConfigToPanel(record, 2);
+  configSyncEthernetPage(record);
   cetherSetConfigToPanel(record);
   cfloatSetConfigToPanel(record);
   vmeasVisibleControls(record);

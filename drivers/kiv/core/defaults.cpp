@@ -92,7 +92,7 @@ void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident) {
   for (int i = 0; i < kAccessTexts; ++i)
     setText(p.access.texts[i], kAccessTextSize, access.texts[i]);
   setText(p.description, kDescriptionSize, "KIV");
-  p.meas = KivMeasBlock{4, 0x08, 5000, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 6.0f, {8, 15}};
+  p.meas = KivMeasBlock{4, 0x08, 5000, 400.0f, 400.0f, 5.0f, 5.0f, 480.0f, 6.0f, 8, 15};
   for (KivMeanGroup &g : p.mean.group)
     g.interval = 1;
   for (int i = 0; i < kLogicPaths; ++i) {

@@ -280,6 +280,35 @@ void configCloseIOs(DeviceConfig *record) {
     EasyTab_SetAttribute(n.cconf, tabOf(record), EASYTAB_ATTR_ACTIVE_PANEL, n.cdevinfo);
 }
 
+void configSyncEthernetPage(DeviceConfig *record) {
+  KivNotebook &n = record->notebook;
+  if (!built(n.cconf) || !built(tabOf(record)))
+    return;
+  const bool wanted = cdevinfoHasEthernet(record) != 0;
+  if (wanted == built(n.slot[CETHER]))
+    return;
+  const int tab = tabOf(record);
+  if (!wanted) {
+    int active = 0;
+    EasyTab_GetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, &active);
+    EasyTab_RemovePanel(n.cconf, tab, n.slot[CETHER]);
+    if (active == n.slot[CETHER] && built(n.cdevinfo))
+      EasyTab_SetAttribute(n.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, n.cdevinfo);
+    discard(n.slot[CETHER]);
+    return;
+  }
+  if (!buildInto(n.slot[CETHER], BuildCETHER, n.cconf))
+    return;
+  // Its tab stands before the Modbus image page's, as a build with Ethernet places it.
+  if (built(n.slot[CFLOAT]))
+    EasyTab_RemovePanel(n.cconf, tab, n.slot[CFLOAT]);
+  EasyTab_AddPanels(n.cconf, tab, 2, n.slot[CETHER], n.slot[CFLOAT], 0);
+  colourTab(record, n.slot[CETHER]);
+  colourTab(record, n.slot[CFLOAT]);
+  configAdjustTabPanel(record);
+  cetherUpdateLanguage(record);
+}
+
 int configInitIOs(DeviceConfig *record, const unsigned char *ident) {
   if (!built(record->notebook.cconf))
     return 0;

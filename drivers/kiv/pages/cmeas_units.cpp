@@ -1,13 +1,19 @@
 // Decimal prefixes of the measured quantities of a Kiv device: which power of 1000 a quantity
-// is shown in, decided by the device's configuration, never by the value shown.
+// is shown in, decided by the device's configuration, never by the value shown, and the
+// conversions between the base unit and the shown one.
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/canout_tab.h"
 #include "qxm/kiv/pages/cmeas.h"
 
 #include <qxm/ostra_meas/meas_config.h>
 #include <qxm/ostra_meas/meas_pages.h>
 #include <qxm/ostra_meas/meastype.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -34,8 +40,14 @@ int type1Index(const Rated &rated, int offset) {
   return 0; // frequency and factors
 }
 
-// depth: mean references followed so far; a group-1 entry may name group 2 once.
-int unitIndex(const DeviceConfig &r, const KivMeasTypeView &v, int type, int offset, int depth) {
+// The references a chain followed so far (mean entries, analog outputs, I/O meters may name
+// each other from a device or a file): one coming back gives index 0.
+using Chain = std::vector<std::pair<int, int>>;
+
+int unitIndex(const DeviceConfig &r, int type, int offset, Chain &chain) {
+  if (std::find(chain.begin(), chain.end(), std::pair{type, offset}) != chain.end())
+    return 0;
+  chain.emplace_back(type, offset);
   switch (type) {
   case 1: return type1Index(ratedIndexes(r), offset);
   case 7: return ratedIndexes(r).power;
@@ -44,38 +56,49 @@ int unitIndex(const DeviceConfig &r, const KivMeasTypeView &v, int type, int off
       return 0;
     const int position = offset < 24 ? offset / 2 : (offset - 24) / 2;
     const int slot = position / 3, channel = position % 3;
-    if (slot >= kViewSlots)
-      return 0;
-    switch (v.moduleKind[slot]) {
-    case KIV_MOD_ANIN: return unitIndex(r, v, 16, (2 * slot + channel) * 2, depth);
-    case KIV_MOD_DIN: return unitIndex(r, v, 19, 3 * slot + channel, depth);
+    switch (cdevinfoGetModuleType(&r, slot)) {
+    case KIV_MOD_ANIN: return unitIndex(r, 16, (2 * slot + channel) * 2, chain);
+    case KIV_MOD_DIN: return unitIndex(r, 19, 3 * slot + channel, chain);
     default: return 0;
     }
   }
   case 13:
   case 14: {
-    if (offset < 0 || offset >= 48 || depth > 1)
+    if (offset < 0 || offset >= 48)
       return 0;
-    const int entry = offset < 24 ? offset / 2 : (offset - 24) / 2;
     const int group = type - 13;
-    const int t = v.meanType[group][entry], o = v.meanOffset[group][entry];
+    const int entry = ostra::cmeanGetIndexFromOffset(offset);
+    const int t = r.p.mean.group[group].type[entry], o = r.p.mean.group[group].offset[entry];
     if (t != 13 && t != 14)
-      return unitIndex(r, v, t, o, depth + 1);
-    // Only a group-1 entry naming group 2 is followed; every other mean reference ends here.
+      return unitIndex(r, t, o, chain);
+    // Only a group-1 entry naming group 2 is followed; every other mean of a mean ends here.
     if (group == 0 && t == 14)
-      return unitIndex(r, v, 14, o, depth + 1);
+      return unitIndex(r, 14, o, chain);
     return 0;
+  }
+  case 16: {
+    int slot = 0, channel = 0;
+    moduleBaseOfsToIndexChannel(16, offset, &slot, &channel);
+    if (cdevinfoGetModuleType(&r, slot) != KIV_MOD_ANIN)
+      return 0;
+    return ostra::cmeasCalcUnitIndex(caninGetEndValue(&r, slot, channel), 0);
+  }
+  case 17: {
+    int slot = 0, channel = 0;
+    moduleBaseOfsToIndexChannel(17, offset, &slot, &channel);
+    if (offset < 0 || cdevinfoGetModuleType(&r, slot) != KIV_MOD_ANOUT)
+      return 0;
+    const KivAnOutChannel c = canoutChannel(&r, slot, channel);
+    return unitIndex(r, c.measType, c.measOffset, chain);
   }
   case 19: {
     if (offset < 0 || offset > 23)
       return 0;
     const int o = offset >= 12 ? offset - 12 : offset;
     const int slot = o / 3, channel = o % 3;
-    return slot < kViewSlots ? ostra::meastypeGetVorsatzIndex(v.dinUnit[slot][channel]) : 0;
+    return ostra::meastypeGetVorsatzIndex(moduleChannelWord(&r, slot, channel, 16, 0) & 0xFFFF);
   }
   case 33: return offset >= 2 && offset <= 64 && offset % 2 == 0 ? ratedIndexes(r).power : 0;
-  // Analog-input scales and the quantities analog outputs follow come with the analog I/O
-  // pages; until then their values pass unprefixed.
   default: return 0;
   }
 }
@@ -85,12 +108,24 @@ int unitIndex(const DeviceConfig &r, const KivMeasTypeView &v, int type, int off
 int cmeasGetUnitIndex(const DeviceConfig *record, int type, int offset) {
   if (!record)
     return 0;
-  const KivMeasTypeView v = meastypeView(*record);
-  return unitIndex(*record, v, type, offset, 0);
+  Chain chain;
+  return unitIndex(*record, type, offset, chain);
 }
 
 int cmeasGetUnitVorsatz(const DeviceConfig *record, int type, int offset) {
   return ostra::cmeasGetUnitIndexVorsatz(cmeasGetUnitIndex(record, type, offset));
+}
+
+float cmeasSetScaledVal(const DeviceConfig *record, float value, int type, int offset, int *unitCode) {
+  const int n = cmeasGetUnitIndex(record, type, offset);
+  if (unitCode)
+    *unitCode = record ? cmeasGetUnitCode(meastypeView(*record), type, offset) | ostra::cmeasGetUnitIndexVorsatz(n) : 1;
+  return static_cast<float>(static_cast<double>(value) / ostra::cmeasGetUnitIndexFactor(n));
+}
+
+float cmeasGetScaledVal(const DeviceConfig *record, float value, int type, int offset) {
+  const int n = cmeasGetUnitIndex(record, type, offset);
+  return static_cast<float>(static_cast<double>(value) * ostra::cmeasGetUnitIndexFactor(n));
 }
 
 } // namespace qxm::kiv

@@ -40,6 +40,8 @@ KivAccessSettings &settings() {
 
 const KivAccessSettings &csecureAccessDefaults() { return settings(); }
 
+const char *csecureAdminLoginName() { return settings().texts[kivNameText(0)]; }
+
 void csecureLoadSettingsFrom(const char *path) {
   KivAccessSettings s = factory();
   ostra_secure::SettingText texts[kAccessTexts];

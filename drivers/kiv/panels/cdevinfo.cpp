@@ -303,14 +303,8 @@ PanelSpec describe() {
 
   // Every frame lies behind what is placed on it: the controls in front, in creation order,
   // then the inner frames, then the outer ones.
-  int plane = 0;
-  for (const ControlSpec &s : c)
-    if (s.style != CTRL_FRAME_DECORATION)
-      p.zOrder.push_back({s.name, plane++});
-  for (const char *f :
-       {"DECORATION_11", "DECORATION_7", "DECORATION_8", "DECORATION_9", "DECORATION_10", "DECORATION_13",
-        "DECORATION_12", "DECORATION_16", "DECORATION_3", "DECORATION_15", "DECORATION_2", "DECORATION"})
-    p.zOrder.push_back({f, plane++});
+  framesBehind(p, {"DECORATION_11", "DECORATION_7", "DECORATION_8", "DECORATION_9", "DECORATION_10", "DECORATION_13",
+                   "DECORATION_12", "DECORATION_16", "DECORATION_3", "DECORATION_15", "DECORATION_2", "DECORATION"});
   return p;
 }
 

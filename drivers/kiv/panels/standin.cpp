@@ -15,6 +15,9 @@
 #include "qxm/kiv/panels/vanalog.h"
 #include "qxm/ui/constants.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qxm::kiv {
 
 builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width, bool tabPage) {
@@ -25,6 +28,15 @@ builder::PanelSpec standinPage(const char *name, int top, int left, int height, 
     p.head.push_back({ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmEasyTabCallb"}});
   p.head.insert(p.head.end(), {{ATTR_DIMMED, 0}, {ATTR_BACKCOLOR, 0xECE9D8}, {ATTR_FRAME_COLOR, 0xECE9D8}});
   return p;
+}
+
+void framesBehind(builder::PanelSpec &page, std::initializer_list<const char *> frames) {
+  int plane = 0;
+  for (const builder::ControlSpec &s : page.controls)
+    if (std::none_of(frames.begin(), frames.end(), [&](const char *f) { return std::strcmp(f, s.name) == 0; }))
+      page.zOrder.push_back({s.name, plane++});
+  for (const char *f : frames)
+    page.zOrder.push_back({f, plane++});
 }
 
 const builder::CallbackTable &panelCallbacks() {

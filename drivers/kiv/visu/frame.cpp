@@ -37,6 +37,14 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .displayPage = [](DeviceConfig *r, int page) { visuDisplayPanel(r, page); },
     .hidePage = visuHidePanel,
     .deferredEntry = visuDeferredRestart,
+    .hostInfo = &Device1Info,
+    .history = [](DeviceConfig &r, int page) { return visuHistory(&r, page); },
+    .parInfo = [](int page, int *count) -> const ParInfo * {
+      const KivPageDescriptor *d = visuPage(page);
+      *count = d && d->paramInfo ? d->paramCount : 0;
+      return d ? d->paramInfo : nullptr;
+    },
+    .lastPage = 12,
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
@@ -44,7 +52,11 @@ visuframe::Frame<DeviceConfig> &frame() {
   return f;
 }
 
+const visuframe::Exchange<DeviceConfig> kExchange(kDriver);
+
 } // namespace
+
+const visuframe::Exchange<DeviceConfig> &visuExchange() { return kExchange; }
 
 void visuReport(const DeviceConfig *record, int action, int result) { frame().report(record, action, result); }
 
@@ -123,14 +135,12 @@ int visuReadOneBlock(DeviceConfig *record, int addr, int count, char *image, int
   return stored < 0 ? stored : rc;
 }
 
-// The page's one block on the frame's background reading, shared with the other drivers.
-int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *image, int imageBytes, int led) {
+// The page's blocks on the frame's background reading, shared with the other drivers.
+int visuAsyncRequest(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, int led) {
   unsigned &flags = record->visu.asyncFlags[page];
   if (flags)
     return 0;
-  const visuframe::AsyncBlock block{addr, count, image, static_cast<std::size_t>(imageBytes)};
-  const int rc = visuframe::asyncRequest(flags, devGeraeteID, visuParamType(page), utilsGetDevAddr(*record),
-                                         std::span<const visuframe::AsyncBlock>(&block, 1));
+  const int rc = visuframe::asyncRequest(flags, devGeraeteID, visuParamType(page), utilsGetDevAddr(*record), blocks);
   if (rc < 0)
     return rc;
   if (const int panel = visuPanelOf(record, page); panel > 0)
@@ -138,24 +148,34 @@ int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *
   return rc;
 }
 
-int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
-                    const char *buffer, int error) {
-  const visuframe::AsyncBlock one{block.addr, block.maxRegisters, block.image,
-                                  2u * static_cast<std::size_t>(block.maxRegisters)};
-  // Nothing until the block has come (an answer whose request was given up changes nothing);
+int visuAsyncRequest(DeviceConfig *record, int page, int addr, int count, char *image, int imageBytes, int led) {
+  const visuframe::AsyncBlock block{addr, count, image, static_cast<std::size_t>(imageBytes)};
+  return visuAsyncRequest(record, page, std::span<const visuframe::AsyncBlock>(&block, 1), led);
+}
+
+int visuAsyncAnswer(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, char *image, int led,
+                    int (*store)(DeviceConfig *, char *), int answerAddr, int count, const char *buffer, int error) {
+  // Nothing until every block has come (an answer whose request was given up changes nothing);
   // a failed block gives no sample.
-  if (visuframe::asyncAnswer(record->visu.asyncFlags[page], std::span<const visuframe::AsyncBlock>(&one, 1), answerAddr,
-                             count, buffer, error) <= 0)
+  if (visuframe::asyncAnswer(record->visu.asyncFlags[page], blocks, answerAddr, count, buffer, error) <= 0)
     return 0;
   const RecordHandle h = kivHandleOf(record);
-  const int rc = block.store(record, block.image);
+  const int rc = store(record, image);
   if (!(record = kivResolve(h)))
     return 0;
   if (rc < 0)
     visuReport(record, kVisuActionReading, rc);
   if (const int panel = visuPanelOf(record, page); panel > 0)
-    SetCtrlVal(panel, block.led, 0);
+    SetCtrlVal(panel, led, 0);
   return 0;
+}
+
+int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
+                    const char *buffer, int error) {
+  const visuframe::AsyncBlock one{block.addr, block.maxRegisters, block.image,
+                                  2u * static_cast<std::size_t>(block.maxRegisters)};
+  return visuAsyncAnswer(record, page, std::span<const visuframe::AsyncBlock>(&one, 1), block.image, block.led,
+                         block.store, answerAddr, count, buffer, error);
 }
 
 std::string visuUnitText(int unitCode) { return visuframe::unitText(unitCode); }

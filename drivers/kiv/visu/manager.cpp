@@ -191,27 +191,12 @@ void visuSetParsToPanel(DeviceConfig *record, char *buffer, int start, int page)
 }
 
 int visuGetParTypeFromPanel(const DeviceConfig *record, int panel) {
-  if (!record || panel <= 0)
-    return 0;
-  for (const KivPageDescriptor &d : visuPages())
-    if (record->notebook.slot[d.slot] == panel)
-      return d.code;
-  return 0;
+  return record ? visuExchange().pageOfPanel(*record, panel) : 0;
 }
 
-int visuGetActivePanel(DeviceConfig *record) {
-  const int panel = GetActivePanel();
-  const int page = visuGetParTypeFromPanel(record, panel);
-  // Another device's page or a configuration page leaves the current device as it is: the
-  // host's file commands act on the current record.
-  KivRecordTable &t = kivTable();
-  if (page && t.indexOf(record) >= 0) {
-    t.select(t.indexOf(record));
-    ostra_visu::visuSetParameterType(Device1Info, page);
-    fw::cviNotifySelectedParameter(devGeraeteID, utilsGetDevAddr(*record), visuParamType(page));
-  }
-  return panel;
-}
+// Another device's page or a configuration page leaves the current device as it is: the
+// host's file commands act on the current record.
+int visuGetActivePanel(DeviceConfig *record) { return record ? visuExchange().activePanel(*record) : GetActivePanel(); }
 
 int visuNotSameSystem(DeviceConfig *record, int page, std::uint32_t systemWord) {
   if (!record || page < 0 || page >= kPageCodes)

@@ -373,6 +373,9 @@ void vanalogSetInputControl(DeviceConfig *record, int control) {
 
 bool vanalogOutputWord(DeviceConfig *record, int n, int displayMode, double value, int *word) {
   const int slot = n / 2, c = n % 2;
+  // A value that is no number (or an infinite one) has no output word: the device gets none.
+  if (!std::isfinite(value))
+    return false;
   if (displayMode == 0) {
     const KivAnOutChannel ch = canoutChannel(record, slot, c);
     const double v = value * fw::unitGetFactor(cmeasGetUnitVorsatz(record, ch.measType, ch.measOffset));

@@ -148,11 +148,16 @@ int helpOn(int event, int d1, int d2, int control, std::initializer_list<int> co
   return 0;
 }
 
-DeviceConfig *recordOf(int panel, void *callbackData) {
+// The record of a harmonics panel; a click, a double click or the focus on any of its controls
+// tells the host that the harmonics page is the selected parameter.
+DeviceConfig *recordOf(int panel, void *callbackData, int event) {
   if (!callbackData)
     GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &callbackData);
   DeviceConfig *r = static_cast<DeviceConfig *>(callbackData);
-  return r && kivTable().indexOf(r) >= 0 ? r : nullptr;
+  if (!r || kivTable().indexOf(r) < 0)
+    return nullptr;
+  fw::cviNotifyIfMouseClicked(devGeraeteID, utilsGetDevAddr(*r), visuParamType(kPage), event);
+  return r;
 }
 
 // The bar-graph pages' callback: a commit shows the slide's sample again (a new range or colour
@@ -162,7 +167,7 @@ int tabCallback(int tabSlot, int graphIndex, int panel, int control, int event, 
                 int (*help)(int, int, int, int)) {
   if (event == EVENT_DISCARD)
     return 0;
-  DeviceConfig *r = recordOf(panel, callbackData);
+  DeviceConfig *r = recordOf(panel, callbackData, event);
   if (!r || !vharmBuilt(r) || panel != slotOf(r, tabSlot))
     return 0;
   if (help(event, d1, d2, control))
@@ -537,7 +542,7 @@ int vharmEagerBuild(DeviceConfig *record) {
 int cmVHARM(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   if (event == EVENT_DISCARD)
     return 0;
-  DeviceConfig *r = recordOf(panel, callbackData);
+  DeviceConfig *r = recordOf(panel, callbackData, event);
   // The one-page layout's controls that name this callback do nothing.
   if (!r || !vharmBuilt(r) || panel != panelOf(r))
     return 0;
@@ -555,7 +560,7 @@ int cmVHARMI(int panel, int control, int event, void *callbackData, int eventDat
 int cmHARMVALS(int panel, int control, int event, void *callbackData, int eventData1, int eventData2) {
   if (event == EVENT_DISCARD)
     return 0;
-  DeviceConfig *r = recordOf(panel, callbackData);
+  DeviceConfig *r = recordOf(panel, callbackData, event);
   if (!r || !vharmBuilt(r) || panel != slotOf(r, VHARM_TAB1))
     return 0;
   vharmHelpVals(event, eventData1, eventData2, control);

@@ -42,12 +42,6 @@ int regionOf(int page) {
   }
 }
 
-// The page's descriptor when its page has landed (it has parameter info), else null.
-const KivPageDescriptor *landed(int page) {
-  const KivPageDescriptor *d = visuPage(page);
-  return d && d->paramInfo ? d : nullptr;
-}
-
 } // namespace
 
 KivVisuState::KivVisuState() {
@@ -74,30 +68,15 @@ drivercore::History *visuHistory(DeviceConfig *record, int page) {
   return &record->visu.histories[static_cast<std::size_t>(region)];
 }
 
-int visuGetNumSamples(DeviceConfig *record, int page) {
-  const drivercore::History *h = visuHistory(record, page);
-  return h ? h->count() : 0;
-}
+int visuGetNumSamples(DeviceConfig *record, int page) { return record ? visuExchange().numSamples(*record, page) : 0; }
 
 int visuGetValueNumbers(DeviceConfig *record, int page) { return visuGetNumSamples(record, page); }
 
-int visuGetParamAnzahl(int page) {
-  const KivPageDescriptor *d = landed(page);
-  return d ? d->paramCount : 0;
-}
+int visuGetParamAnzahl(int page) { return std::max(visuExchange().paramCount(page), 0); }
 
-void visuSetAnzahl(DeviceConfig *record, int page, int count) {
-  Device1Info.ParamType = static_cast<std::uint16_t>(visuParamType(page));
-  Device1Info.ParSets = static_cast<std::uint16_t>(count);
-  Device1Info.Parameters = static_cast<std::uint16_t>(visuGetParamAnzahl(page));
-  if (drivercore::History *h = visuHistory(record, page))
-    h->setCount(count);
-}
+void visuSetAnzahl(DeviceConfig *, int page, int count) { visuExchange().describe(page, count); }
 
-int visuPageValueCount(int page) {
-  const KivPageDescriptor *d = landed(page);
-  return d ? d->paramCount : -1;
-}
+int visuPageValueCount(int page) { return visuExchange().paramCount(page); }
 
 void visuAnnounceSamples(DeviceConfig *record, int page, int count) {
   if (drivercore::History *h = visuHistory(record, page))
@@ -105,29 +84,20 @@ void visuAnnounceSamples(DeviceConfig *record, int page, int count) {
 }
 
 ParInfo *visuGetParamInfo(DeviceConfig *, int *count, int page) {
-  const KivPageDescriptor *d = landed(page);
-  const int n = d ? std::min(d->paramCount, static_cast<int>(std::size(param1List))) : 0;
-  if (d)
-    std::copy(d->paramInfo, d->paramInfo + n, param1List);
+  const int n = visuExchange().paramInfo(page, param1List, static_cast<int>(std::size(param1List)));
   if (count)
     *count = n;
   return param1List;
 }
 
 void visuSetParsToBuffer(DeviceConfig *record, char *buffer, int page) {
-  if (const drivercore::History *h = visuHistory(record, page))
-    h->copyOut(buffer);
+  if (record)
+    visuExchange().save(*record, buffer, page);
 }
 
 int visuGetParsFromBuffer(DeviceConfig *record, const char *buffer, int page) {
-  drivercore::History *h = visuHistory(record, page);
-  if (!h || !buffer || !landed(page))
-    return 0;
   // Only a count the host announced for this page says how many samples the buffer holds.
-  const int n = h->announced();
-  if (n < 0)
-    return 0;
-  return h->loadAnnounced(buffer, h->bytesOf(n)) ? h->count() : 0;
+  return record ? std::max(visuExchange().load(*record, buffer, page), 0) : 0;
 }
 
 int visuAppendSample(DeviceConfig *record, int page, char **sample) {

@@ -8,7 +8,6 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cmean.h"
 #include "qxm/kiv/pages/cmeas.h"
-#include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/vmean.h"
 #include "qxm/kiv/visu/pages.h"
 #include "qxm/kiv/visu/visu.h"
@@ -23,8 +22,8 @@
 #include <qxm/ostra_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -41,9 +40,6 @@ constexpr int kGroupRegisters = 144;
 constexpr int kGroupBytes = 2 * kGroupRegisters;
 constexpr int kResetCoils = 48;
 constexpr unsigned kRightMinMax = 0x008;
-constexpr int kGateFlags = 2;
-constexpr unsigned kAsyncFirst = 0x1, kAsyncSecond = 0x2, kAsyncBoth = 0x3, kAsyncPending = 0x1000,
-                   kAsyncError = 0x2000;
 constexpr std::size_t kImageOffset = offsetof(KivMeanSample, group);
 static_assert(kImageOffset == 16 && offsetof(KivMeanSample, words) == 592 && offsetof(KivMeanSample, resetBits) == 736);
 static_assert(sizeof(KivVisuState::meanAsyncImage) == 2 * kGroupBytes);
@@ -188,60 +184,23 @@ int vmeanGetValues(DeviceConfig *record) {
   return appendSample(record, image);
 }
 
-int vmeanGetValuesAsync(DeviceConfig *record) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (flags)
-    return 0;
+namespace {
+// The asynchronous reading: both groups into the record's receive buffer, one after the other.
+std::array<visuframe::AsyncBlock, 2> asyncBlocks(DeviceConfig *record) {
   char *image = record->visu.meanAsyncImage;
-  std::memset(image, 0, sizeof record->visu.meanAsyncImage);
-  flags = kAsyncPending;
-  int rc = 0;
-  for (int g = 0; g < 2; ++g) {
-    rc = fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), utilsGetDevAddr(*record), QXM_COM_HOLDING,
-                             kGroupAddr[g], kGroupRegisters, image + g * kGroupBytes);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-      return rc;
-    }
-  }
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMEAN_LED, 1);
-  return rc;
+  return {{{kGroupAddr[0], kGroupRegisters, image, kGroupBytes},
+           {kGroupAddr[1], kGroupRegisters, image + kGroupBytes, kGroupBytes}}};
+}
+int storeAsync(DeviceConfig *record, char *image) { return appendSample(record, image); }
+} // namespace
+
+int vmeanGetValuesAsync(DeviceConfig *record) {
+  return visuAsyncRequest(record, kPage, asyncBlocks(record), VMEAN_LED);
 }
 
 int vmeanAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  // An answer whose request was given up (the flag word back to 0) changes nothing.
-  if (!(flags & kAsyncPending))
-    return 0;
-  const int g = addr == kGroupAddr[0] ? 0 : addr == kGroupAddr[1] ? 1 : -1;
-  if (g < 0)
-    return 0;
-  if (error < 0)
-    flags |= kAsyncError;
-  else if (buffer && count > 0)
-    std::memcpy(record->visu.meanAsyncImage + g * kGroupBytes, buffer,
-                static_cast<std::size_t>(count < kGroupRegisters ? 2 * count : kGroupBytes));
-  flags |= g == 0 ? kAsyncFirst : kAsyncSecond;
-  if ((flags & 0xF) != kAsyncBoth)
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  char image[2 * kGroupBytes];
-  std::memcpy(image, record->visu.meanAsyncImage, sizeof image);
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = appendSample(record, image);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMEAN_LED, 0);
-  return 0;
+  return visuAsyncAnswer(record, kPage, asyncBlocks(record), record->visu.meanAsyncImage, VMEAN_LED, storeAsync, addr,
+                         count, buffer, error);
 }
 
 // ---- completing and showing a sample ----
@@ -371,15 +330,9 @@ void vmeaClearCheckBoxes(int panel) {
 }
 
 int vmeanResetValues(DeviceConfig *record) {
-  const RecordHandle h = kivHandleOf(record);
-  const int gate = csecureCheckAuthorized(record, kRightMinMax, kGateFlags);
-  // The login popup runs the event loop: the record is looked up again after it.
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (gate < 0 || gate == 1)
+  if (const int gate = visuResetGate(record, kRightMinMax); gate != 0 || !record)
     return gate;
-  if (!(record->loginRights & kRightMinMax))
-    return QXM_ERR_ACCESS_DENIED;
+  const RecordHandle h = kivHandleOf(record);
   const int panel = panelOf(record);
   if (panel <= 0)
     return 0;

@@ -9,7 +9,6 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/cdevinfo.h"
 #include "qxm/kiv/pages/cmeas.h"
-#include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/panels/vmeters.h"
 #include "qxm/kiv/visu/pages.h"
@@ -28,8 +27,8 @@
 #include <qxm/ostra_visu/meters.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -47,12 +46,9 @@ constexpr int kTariffCoil = 1024;
 constexpr int kDeviceResetCoils = 12, kIoResetCoils = 24;
 constexpr int kUnitActive = 968, kUnitReactive = 969;
 constexpr unsigned kRightMeters = 0x010;
-constexpr int kGateFlags = 2;
 constexpr int kHelpId = 1686;
 constexpr int kActionSampleEnd = 9, kActionShow = 10, kActionComplete = 11;
 constexpr int kReadings = 2 * kMeters;
-constexpr unsigned kAsyncDevice = 0x1, kAsyncCoil = 0x2, kAsyncIo = 0x4, kAsyncAll = 0x7, kAsyncPending = 0x1000,
-                   kAsyncError = 0x2000;
 constexpr std::size_t kImageOffset = offsetof(KivMetersSample, device);
 static_assert(offsetof(KivMetersSample, tariff) == 66 && offsetof(KivMetersSample, io) == 68);
 static_assert(sizeof(KivMetersPageState::asyncImage) == sizeof(KivMetersSample) - kImageOffset);
@@ -153,20 +149,6 @@ void recordNames(DeviceConfig *r, int panel) {
     std::memcpy(name, r->p.io[i / 3].descr[i % 3], kMeterNameSize - 1);
     SetCtrlVal(panel, *kRows[kMetersDevice + i].label, name);
   }
-}
-
-// The gate of the three commands: 0 when the Meters right is held, else what the command
-// answers (1 cancelled, -46, the gate's error). The record is looked up again after the gate's
-// popup; *gone when it went meanwhile.
-int gate(DeviceConfig *&r, bool *gone) {
-  const RecordHandle h = kivHandleOf(r);
-  const int rc = csecureCheckAuthorized(r, kRightMeters, kGateFlags);
-  *gone = !(r = kivResolve(h));
-  if (*gone)
-    return 0;
-  if (rc < 0 || rc == 1)
-    return rc;
-  return (r->loginRights & kRightMeters) ? 0 : QXM_ERR_ACCESS_DENIED;
 }
 
 // Lays the lines out for the sample and moves the slide on it (the first steps of taking the
@@ -272,17 +254,6 @@ void vmetersSetCount(KivMetersSample &s, int n, std::uint32_t count) {
 
 int vmetersExponent(const KivMetersSample &s, int n) { return n < 12 ? s.device[24] : s.io[48 + (n - 12) % 12]; }
 
-int cMetersGetUnit(const DeviceConfig *record, int k) {
-  if (!record || k < 0 || k >= kMetersIo)
-    return 1;
-  const int slot = k / 3, channel = k % 3;
-  switch (cdevinfoGetModuleType(record, slot)) {
-  case KIV_MOD_DIN: return meastypeView(*record).dinUnit[slot][channel];
-  case KIV_MOD_ANIN: return cmeasGetUnitCode(meastypeView(*record), 8, 2 * k);
-  default: return 1;
-  }
-}
-
 // ---- the page ----
 
 void vmetersAllocMemory(DeviceConfig *record) {
@@ -362,75 +333,35 @@ int vmetersGetValues(DeviceConfig *record) {
   return appendSample(record, s);
 }
 
-int vmetersGetValuesAsync(DeviceConfig *record) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  if (flags)
-    return 0;
+namespace {
+// The asynchronous reading into the record's receive buffer, laid out as the sample after its
+// header: the device meters, the tariff coil (in the tariff word's place), the I/O meters.
+constexpr int kAsyncCoilOffset = offsetof(KivMetersSample, tariff) - kImageOffset,
+              kAsyncIoOffset = offsetof(KivMetersSample, io) - kImageOffset,
+              kAsyncBytes = kAsyncIoOffset + 2 * kIoRegisters;
+std::array<visuframe::AsyncBlock, 3> asyncBlocks(DeviceConfig *record) {
   char *image = record->metersPage.asyncImage;
-  std::memset(image, 0, sizeof record->metersPage.asyncImage);
-  flags = kAsyncPending;
-  const int addr = utilsGetDevAddr(*record);
-  const struct {
-    int com, at, count, offset;
-  } requests[] = {{QXM_COM_HOLDING, kDeviceAddr, kDeviceRegisters, 0},
-                  {QXM_COM_COILS, kTariffCoil, 1, 50},
-                  {QXM_COM_HOLDING, kIoAddr, kIoRegisters, 52}};
-  for (const auto &q : requests) {
-    const int rc =
-        fw::cviGetDataAsync(devGeraeteID, visuParamType(kPage), addr, q.com, q.at, q.count, image + q.offset);
-    if (rc < 0) {
-      std::printf("\r\nError : %d ", rc);
-      std::fflush(stdout);
-      flags = 0;
-      return rc;
-    }
-  }
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMETERS_LED, 1);
-  return 0;
+  return {{{kDeviceAddr, kDeviceRegisters, image, 2 * kDeviceRegisters},
+           {kTariffCoil, 1, image + kAsyncCoilOffset, 1, QXM_COM_COILS},
+           {kIoAddr, kIoRegisters, image + kAsyncIoOffset, 2 * kIoRegisters}}};
+}
+
+int storeAsync(DeviceConfig *record, char *image) {
+  KivMetersSample s{};
+  std::memcpy(reinterpret_cast<char *>(&s) + kImageOffset, image, kAsyncBytes);
+  record->metersPage.tariff = static_cast<std::int8_t>(image[kAsyncCoilOffset]);
+  vmetersGetConfigData(record, &s);
+  return appendSample(record, s);
+}
+} // namespace
+
+int vmetersGetValuesAsync(DeviceConfig *record) {
+  return visuAsyncRequest(record, kPage, asyncBlocks(record), VMETERS_LED);
 }
 
 int vmetersAsyncDataCallback(DeviceConfig *record, int addr, int count, const char *buffer, int error) {
-  unsigned &flags = record->visu.asyncFlags[kPage];
-  // An answer whose request was given up (the flag word back to 0) changes nothing.
-  if (!(flags & kAsyncPending))
-    return 0;
-  char *image = record->metersPage.asyncImage;
-  // An answer is taken as far as it goes and never beyond its place in the image.
-  const auto take = [&](unsigned bit, int offset, int bytes, int delivered) {
-    if (error < 0)
-      flags |= kAsyncError;
-    else if (buffer && delivered > 0)
-      std::memcpy(image + offset, buffer, static_cast<std::size_t>(delivered < bytes ? delivered : bytes));
-    flags |= bit;
-  };
-  if (addr == kDeviceAddr)
-    take(kAsyncDevice, 0, 2 * kDeviceRegisters, 2 * count);
-  else if (addr == kTariffCoil)
-    take(kAsyncCoil, 50, 1, (count + 7) / 8);
-  else if (addr == kIoAddr)
-    take(kAsyncIo, 52, 2 * kIoRegisters, 2 * count);
-  else
-    return 0;
-  if ((flags & 0xF) != kAsyncAll)
-    return 0;
-  const bool failed = flags & kAsyncError;
-  flags = 0;
-  if (failed)
-    return 0;
-  KivMetersSample s{};
-  std::memcpy(reinterpret_cast<char *>(&s) + kImageOffset, image, sizeof record->metersPage.asyncImage);
-  record->metersPage.tariff = static_cast<std::int8_t>(image[50]);
-  vmetersGetConfigData(record, &s);
-  const RecordHandle h = kivHandleOf(record);
-  const int rc = appendSample(record, s);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    visuReport(record, kVisuActionReading, rc);
-  if (const int panel = panelOf(record); panel > 0)
-    SetCtrlVal(panel, VMETERS_LED, 0);
-  return 0;
+  return visuAsyncAnswer(record, kPage, asyncBlocks(record), record->metersPage.asyncImage, VMETERS_LED, storeAsync,
+                         addr, count, buffer, error);
 }
 
 // ---- the display ----
@@ -532,8 +463,7 @@ int vmetersGetValuesFromPanel(DeviceConfig *record, int index, KivMetersSample *
 }
 
 int vmetersValuesToDevice(DeviceConfig *record) {
-  bool gone = false;
-  if (const int rc = gate(record, &gone); gone || rc != 0)
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
     return rc;
   const int panel = panelOf(record);
   if (panel <= 0)
@@ -571,8 +501,7 @@ int vmetersValuesToDevice(DeviceConfig *record) {
 }
 
 int vmetersResetValues(DeviceConfig *record) {
-  bool gone = false;
-  if (const int rc = gate(record, &gone); gone || rc != 0)
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
     return rc;
   const int panel = panelOf(record);
   if (panel <= 0)
@@ -601,8 +530,7 @@ int vmetersResetValues(DeviceConfig *record) {
 }
 
 int vmetersChangeTariff(DeviceConfig *record) {
-  bool gone = false;
-  if (const int rc = gate(record, &gone); gone || rc != 0)
+  if (const int rc = visuResetGate(record, kRightMeters); rc != 0 || !record)
     return rc;
   // Coil on (255) is the low tariff. The page's word changes only with a write that succeeded,
   // so a failed switch is tried with the same state again.

@@ -7,6 +7,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_devinfo/panel.h>
+#include <qxm/ostra_display/table_events.h>
 
 #include <cstdint>
 #include <cstring>
@@ -458,63 +459,31 @@ namespace {
 // The full-mode and harmonics display pages: one shape, their own functions.
 struct TablePage {
   const Callback cb;
-  const int *activate, *deactivate, *visibility;
-  void (*chose)(DeviceConfig &, int, Rect &);
-  void (*toControl)(DeviceConfig &, const Rect &);
-  void (*doubleClick)(DeviceConfig &, Rect &);
-  void (*changeCell)(DeviceConfig &);
-  void (*other)(DeviceConfig &, int);
+  qxm::ostra_display::TableEvents<DeviceConfig> events;
 };
 
 int tablePage(const TablePage &t, int panel, int control, int event, int d1, int d2) {
-  DeviceConfig *r = begin(t.cb, panel, control, event, d1, d2);
-  if (!r)
-    return 0;
-  Rect area{0, 0, 0, 0};
-  if (event == EVENT_COMMIT) {
-    SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
-    if (is(control, *t.activate) || is(control, *t.deactivate)) {
-      t.chose(*r, is(control, *t.activate) ? 1 : 0, area);
-      t.toControl(*r, area);
-    } else {
-      if (t.other)
-        t.other(*r, control);
-      cdisplaySetConfigToPanel(*r);
-    }
-    SetMouseCursor(VAL_DEFAULT_CURSOR);
-  } else if (event == EVENT_LEFT_DOUBLE_CLICK && is(control, *t.visibility)) {
-    t.doubleClick(*r, area);
-    t.toControl(*r, area);
-  } else if (event == EVENT_ACTIVE_CELL_CHANGE && is(control, *t.visibility)) {
-    t.changeCell(*r);
-  }
+  if (DeviceConfig *r = begin(t.cb, panel, control, event, d1, d2))
+    qxm::ostra_display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
+
+void showDisplay(DeviceConfig &r) { cdisplaySetConfigToPanel(r); }
 } // namespace
 
 int cmCDISPFULL(int panel, int control, int event, void *, int d1, int d2) {
   static const TablePage t{{"cmCDISPFULL", PNL_CDISPFULL, 0, cdisplayHelpFull},
-                           &CDISPFULL_ACTIVATE,
-                           &CDISPFULL_DEACTIVATE,
-                           &CDISPFULL_VISIBILITY,
-                           cdispfullChoseActivation,
-                           cdispfullSetTableToControl,
-                           cdispfullDoubleClick,
-                           cdispfullChangeSelectedCell,
-                           nullptr};
+                           {&CDISPFULL_ACTIVATE, &CDISPFULL_DEACTIVATE, &CDISPFULL_VISIBILITY, cdispfullChoseActivation,
+                            cdispfullSetTableToControl, cdispfullDoubleClick, cdispfullChangeSelectedCell, nullptr,
+                            showDisplay}};
   return tablePage(t, panel, control, event, d1, d2);
 }
 
 int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
   static const TablePage t{{"cmCDISPHARM", PNL_CDISPHARM, 0, cdisplayHelpHarm},
-                           &CDISPHARM_ACTIVATE,
-                           &CDISPHARM_DEACTIVATE,
-                           &CDISPHARM_VISIBILITY,
-                           cdispharmChoseActivation,
-                           cdispharmSetTableToControl,
-                           cdispharmDoubleClick,
-                           cdispharmChangeSelectedCell,
-                           cdispharmChooseHarmonics};
+                           {&CDISPHARM_ACTIVATE, &CDISPHARM_DEACTIVATE, &CDISPHARM_VISIBILITY, cdispharmChoseActivation,
+                            cdispharmSetTableToControl, cdispharmDoubleClick, cdispharmChangeSelectedCell,
+                            cdispharmChooseHarmonics, showDisplay}};
   return tablePage(t, panel, control, event, d1, d2);
 }
 

@@ -268,6 +268,8 @@ int configReadParsFromDevice(DeviceConfig &r) {
   configUpdateTitle(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
   cdefinfoShowDifference(r, r.p.hw);
+  // The host's tree names the device by the description it now holds, as after a write.
+  fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetCurrentDeviceAddr(r));
   return result;
 }
 

@@ -20,6 +20,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -392,10 +393,8 @@ RecordHandle ostraHandleOf(const DeviceConfig *r) { return ostraTable().handle(r
 DeviceConfig *ostraResolve(RecordHandle h) { return ostraTable().resolve(h); }
 
 int ostraRunMenuAtMouse(const DeviceConfig &r, int bar, int menu, int panel, bool *gone) {
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
   const RecordHandle h = ostraHandleOf(&r);
-  const int item = RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
+  const int item = ostra_visu::logicMenuRunAt(bar, menu, panel);
   const bool went = h && !ostraResolve(h);
   if (gone)
     *gone = went;

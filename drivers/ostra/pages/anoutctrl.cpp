@@ -18,6 +18,7 @@
 #include <qxm/ostra_io/analog.h>
 #include <qxm/ostra_devinfo/devinfo.h>
 #include <qxm/ostra_io/import.h>
+#include <qxm/ostra_io/panel.h>
 #include <qxm/ostra_meas/meastype.h>
 
 #include <algorithm>
@@ -72,12 +73,6 @@ std::string word(int w) {
   return fw::cviGetLanguageString(w, text, sizeof text, -1, 0) ? text : "";
 }
 
-// Element i, start <= i < end, on the straight line between the anchors at start and end.
-void canoutCalcFloatArr(int start, int end, float *a) {
-  for (int i = start; i < end; ++i)
-    a[i] = a[start] + static_cast<float>(i - start) * (a[end] - a[start]) / static_cast<float>(end - start);
-}
-
 // Square plot: the upper zone's X through the root, the characteristic's Y squared, the lower
 // zone flat. A section whose ends coincide keeps its linear fill (no division by zero).
 void canoutAdjustQuadType(const AnoutCtrlInfo &info, float *x, float *y) {
@@ -100,25 +95,6 @@ void canoutAdjustQuadType(const AnoutCtrlInfo &info, float *x, float *y) {
   SetCtrlAttribute(info.panel, CANOUT_Y1, ATTR_DIMMED, square ? 1 : 0);
 }
 
-// Lower ring: Y0 - 4 steps up to Y0 (value v stands for 4 - v steps); upper ring: Y2 up to
-// Y2 + 4 steps (value = steps).
-void canoutSetLimitRange(float y0, float y2, float outlo, float outhi, int panel, int lower, int upper) {
-  const float step = kStepShare * outhi;
-  float lo = y0 - 4.0f * step;
-  float hi = y2;
-  ClearListCtrl(panel, lower);
-  for (int i = 0; i <= 4; ++i) {
-    char loText[32], hiText[32];
-    std::snprintf(loText, sizeof loText, "%3.1f", static_cast<double>(lo));
-    std::snprintf(hiText, sizeof hiText, "%3.1f", static_cast<double>(hi));
-    ReplaceListItem(panel, upper, i, hiText, i);
-    if (lo >= outlo || outlo < 0.0f)
-      InsertListItem(panel, lower, -1, loText, i);
-    lo += step;
-    hi += step;
-  }
-}
-
 // The quantities an output may follow, in the order the list offers them.
 struct Span {
   int group, first, last;
@@ -127,16 +103,14 @@ constexpr Span kMeasSpans[] = {{1, 0, 48},   {2, 6, 20},   {3, 0, 15},   {13, 0,
                                {13, 10, 14}, {13, 25, 41}, {13, 49, 55}, {13, 42, 48}, {14, 0, 23}};
 
 void InsertMeasType(int group, int index, const AnoutCtrlInfo &info, const MeasConfig &config) {
-  const int code = group * 256 + index;
-  if (code != 0 && meastypeGetBasicMeasType(config.mean.meanTypes, code) == 0)
-    return;
-  if (!meastypeIsValid(config, code))
-    return;
-  std::string name;
-  meastypeGetMeasTypeName(config.mean.meanTypes, code, name);
-  if (name.size() > 200)
-    name.resize(200);
-  InsertListItem(info.panel, CANOUT_MEAS, -1, name.c_str(), code);
+  const io::MeasTypeSource source{[&](int code) { return meastypeIsValid(config, code) != 0; },
+                                  [&](int code) { return meastypeGetBasicMeasType(config.mean.meanTypes, code); },
+                                  [&](int code) {
+                                    std::string name;
+                                    meastypeGetMeasTypeName(config.mean.meanTypes, code, name);
+                                    return name;
+                                  }};
+  io::InsertMeasType(group, index, info.panel, CANOUT_MEAS, source);
 }
 
 void canoutCreateMeasType(const AnoutCtrlInfo &info) {
@@ -382,7 +356,7 @@ void canoutSetConfigToControl(AnoutCtrlInfo &info) {
     SetCtrlVal(panel, xControls[i], xs[i]);
     SetCtrlVal(panel, yControls[i], a.y[i]);
   }
-  canoutSetLimitRange(a.y[0], a.y[2], outlo, outhi, panel, CANOUT_LOLIM, CANOUT_HILIM);
+  io::canoutSetLimitRange(a.y[0], a.y[2], outlo, outhi, panel, CANOUT_LOLIM, CANOUT_HILIM);
   SetCtrlVal(panel, CANOUT_LOLIM, 4 - lowerSteps(a));
   SetCtrlVal(panel, CANOUT_HILIM, upperSteps(a));
   SetCtrlVal(panel, CANOUT_OFFS, a.offset);
@@ -390,7 +364,7 @@ void canoutSetConfigToControl(AnoutCtrlInfo &info) {
 
   for (float *arr : {x.data(), y.data()})
     for (const auto &[start, end] : {std::pair{0, 20}, {20, 70}, {70, 120}, {120, 140}})
-      canoutCalcFloatArr(start, end, arr);
+      io::canoutCalcFloatArr(start, end, arr);
   canoutAdjustQuadType(info, x.data(), y.data());
 
   DeleteGraphPlot(panel, CANOUT_GRAPH, -1, VAL_IMMEDIATE_DRAW);
@@ -525,17 +499,12 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
   case 4:
   case 5:
   case 6:
-    if (record) {
-      std::snprintf(value, sizeof value, "%f ", static_cast<double>(a.x[row - 4]));
-      out = value + unitOf(a.measType);
-    }
+    if (record)
+      out = io::canoutGetXvalue(a, row - 4, unitOf(a.measType).c_str());
     break;
   case 7:
   case 8:
-  case 9:
-    std::snprintf(value, sizeof value, "%f ", static_cast<double>(a.y[row - 7]));
-    out = value + std::string(outputUnit);
-    break;
+  case 9: out = io::canoutGetYvalue(a, row - 7, outputUnit); break;
   case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), out = value; break;
   // Row 11 is the block's reserved word; the trim follows it.
   case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), out = value; break;

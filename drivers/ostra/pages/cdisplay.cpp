@@ -16,11 +16,6 @@
 namespace qxm::ostra {
 
 namespace {
-constexpr std::uint8_t kModeMask = 0x07;
-constexpr std::uint8_t kBitAutoScale = 1u << 3;
-constexpr std::uint8_t kBitBackToPreferred = 1u << 4;
-constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
-constexpr std::uint16_t kClockPage[4] = {0xFA02, 0xFA03, 0xFA01, 0xFA00};
 
 std::uint16_t *row(DisplayPars &d, int line) {
   std::uint16_t *rows[4] = {d.line1, d.line2, d.line3, d.line4};
@@ -30,28 +25,11 @@ const std::uint16_t *row(const DisplayPars &d, int line) { return row(const_cast
 
 } // namespace
 
-std::uint8_t *cdisplayVisibilityBytes(DisplayPars &d) { return reinterpret_cast<std::uint8_t *>(d.visibility); }
-const std::uint8_t *cdisplayVisibilityBytes(const DisplayPars &d) {
-  return reinterpret_cast<const std::uint8_t *>(d.visibility);
-}
-
-const DisplayPars cdisplayDefaultValues = [] {
-  DisplayPars d{};
-  d.modeFlags = 0x01;
-  d.bright = 7;
-  d.refRate = 500;
-  d.remainTime = 4;
-  d.backTime = 30;
-  d.line4Meter = 0x0700;
-  return d;
-}();
-
-const std::uint8_t DefaultMatrix[23] = {0xC9, 0x53, 0xF5, 0x25, 0x00, 0x00, 0x00, 0x00, 0x01, 0x0D, 0x07, 0x00,
-                                        0x00, 0x00, 0x7F, 0x0F, 0x7F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+std::uint8_t *cdisplayVisibilityBytes(DisplayPars &d) { return ostra_display::displayVisibilityBytes(d); }
+const std::uint8_t *cdisplayVisibilityBytes(const DisplayPars &d) { return ostra_display::displayVisibilityBytes(d); }
 
 void cdisplaySetDefaultValue(DeviceConfig &r) {
-  r.p.display = cdisplayDefaultValues;
-  std::memcpy(cdisplayVisibilityBytes(r.p.display), DefaultMatrix, sizeof DefaultMatrix);
+  ostra_display::displaySetDefaults(r.p.display);
   r.displayState.fullActiveCell = {};
   r.displayState.harmActiveCell = {};
 }
@@ -60,67 +38,18 @@ int cdisplayIsLedBlinkEnabled(const DeviceConfig &r) {
   return core::versionCmp(r.p.hw.cu, core::versionAUTO_LED) >= 0 ? 1 : 0;
 }
 
-int cdisplayIsPageEmpty(const DisplayPars &d, int page) {
-  for (int line = 0; line < 4; ++line)
-    if (row(d, line)[page] != 0)
-      return 0;
-  return 1;
-}
+int cdisplayIsPageEmpty(const DisplayPars &d, int page) { return ostra_display::displayIsPageEmpty(d, page); }
 
 int cdisplayIsPageListAvailable(const DeviceConfig &r) {
-  for (int page = 0; page < kUserPages; ++page)
-    if (!cdisplayIsPageEmpty(r.p.display, page))
-      return 1;
-  return 0;
+  return ostra_display::displayIsPageListAvailable(r.p.display);
 }
 
-void cdisplayFindNextIndex(DeviceConfig &r) {
-  DisplayPars &d = r.p.display;
-  const int from = std::min<int>(d.prefIndex, kUserPages - 1);
-  for (int page = from; page >= 0; --page)
-    if (!cdisplayIsPageEmpty(d, page)) {
-      d.prefIndex = static_cast<std::uint8_t>(page);
-      return;
-    }
-  for (int page = from; page < kUserPages; ++page)
-    if (!cdisplayIsPageEmpty(d, page)) {
-      d.prefIndex = static_cast<std::uint8_t>(page);
-      return;
-    }
-  d.prefIndex = 0;
-}
+void cdisplayFindNextIndex(DeviceConfig &r) { ostra_display::displayFindNextIndex(r.p.display); }
 
 void cdisplayCheckLimits(DeviceConfig &r) {
-  DisplayPars &d = r.p.display;
-  if (!cdisplayIsLedBlinkEnabled(r) || cdevinfoHasTftDisplay(r))
-    d.modeFlags &= static_cast<std::uint8_t>(~kBitLedNoBlink);
-
-  d.bright = std::min<std::uint8_t>(d.bright, 12);
-  d.refRate = std::clamp<std::uint16_t>(d.refRate, 200, 5000);
-  d.utcOffset = std::clamp<std::int16_t>(d.utcOffset, -840, 840);
-  d.remainTime = std::clamp<std::uint8_t>(d.remainTime, 2, 10);
-  d.backTime = std::max<std::uint8_t>(d.backTime, 10);
-  d.prefIndex = std::min<std::uint8_t>(d.prefIndex, kUserPages - 1);
-
   const MeasConfig config = ostraMeasConfig(r);
-  for (int page = 0; page < kUserPages; ++page) {
-    bool localTime = false;
-    for (int line = 0; line < 4; ++line) {
-      std::uint16_t &code = row(d, line)[page];
-      if (!meastypeIsValid(config, code))
-        code = 0;
-      localTime = localTime || meastypeIsLocalTime(code);
-    }
-    if (localTime)
-      for (int line = 0; line < 4; ++line)
-        row(d, line)[page] = kClockPage[line];
-  }
-  if (!meastypeIsValid(config, d.line4Meter))
-    d.line4Meter = 0;
-  if (!cdisplayIsPageListAvailable(r))
-    d.modeFlags &= static_cast<std::uint8_t>(~kBitBackToPreferred);
-  if (cdisplayIsPageEmpty(d, d.prefIndex))
-    cdisplayFindNextIndex(r);
+  ostra_display::displayCheckLimits(r.p.display, cdisplayIsLedBlinkEnabled(r) && !cdevinfoHasTftDisplay(r),
+                                    [&config](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
 // ---- image ----
@@ -172,45 +101,6 @@ int cdisplayWriteData(DeviceConfig &r) {
 }
 
 // ---- texts ----
-
-void cdisplayGetModeString(int modeFlags, int part, std::string &text) {
-  static const char *const modes[] = {"Full", "Reduced", "User", "Loop"};
-  const auto add = [&](int p) {
-    switch (p) {
-    case 0:
-      if ((modeFlags & kModeMask) < 4)
-        text += modes[modeFlags & kModeMask];
-      break;
-    case 1: text += modeFlags & kBitAutoScale ? "auto " : "fix "; break;
-    case 2: text += modeFlags & kBitBackToPreferred ? "On " : "Off "; break;
-    default: break;
-    }
-  };
-  if (part >= 0) {
-    add(part);
-    return;
-  }
-  text.clear();
-  for (int p = 0; p < 3; ++p)
-    add(p);
-}
-
-void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::string &text) {
-  char one[16];
-  const auto word = [&](int i) { return bytes[2 * i] | bytes[2 * i + 1] << 8; };
-  if (index >= 0) {
-    if (index < kVisibilityWords) {
-      std::snprintf(one, sizeof one, "%4X", word(index));
-      text += one;
-    }
-    return;
-  }
-  text.clear();
-  for (int i = 0; i < kVisibilityWords; ++i) {
-    std::snprintf(one, sizeof one, i ? ", %4X" : "%4X", word(i));
-    text += one;
-  }
-}
 
 int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   if (!text)

@@ -11,6 +11,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_display/menu.h>
 #include <qxm/ostra_meas/meastype.h>
 
 #include <string>
@@ -145,60 +146,34 @@ int cdisplayBuildMenu(DeviceConfig &r, MenuKind kind, MenuVariant variant, int c
   registry.clear();
   if (kind != MenuKind::Meter)
     m.noneItem = 0;
-  const int bar = NewMenuBar(0);
-  if (bar <= 0)
-    return bar;
-  barOf(r, kind) = bar;
-  const int menu = NewMenu(bar, "", -1);
-  menuOf(r, kind) = menu;
-  if (menu <= 0)
-    return menu;
-  fw::cviSetMenuCharacterSet(bar);
-  if (kind != MenuKind::Meter) {
-    char none[fw::kLanguageTextSize];
-    if (!fw::cviGetLanguageString(LW(124), none, -1, 0))
-      return 0;
-    const int id = NewMenuItem(bar, menu, none, -1, 0, nullptr, nullptr);
-    if (id <= 0)
-      return id;
-    m.noneItem = id;
-  }
+  std::vector<ostra_display::MenuRow> rows;
+  for (const MenuSubmenu &s : cdisplayMenuCatalogue(kind))
+    if (s.variant == MenuVariant::Both || s.variant == variant)
+      rows.push_back({[number = s.number](std::string &text) {
+                        bool ok = true;
+                        text = headerText(number, ok);
+                        return ok;
+                      },
+                      nullptr, s.codes});
   const MeasConfig config = ostraMeasConfig(r);
-  int built = 0;
-  for (const MenuSubmenu &s : cdisplayMenuCatalogue(kind)) {
-    if (s.variant != MenuVariant::Both && s.variant != variant)
-      continue;
-    bool ok = true;
-    const std::string label = headerText(s.number, ok);
-    if (!ok)
-      return 0;
-    const int head = NewMenuItem(bar, menu, label.c_str(), -1, 0, nullptr, nullptr);
-    if (head <= 0)
-      return head;
-    const int sub = NewSubMenu(bar, head);
-    if (sub <= 0)
-      return sub;
-    for (const auto &[first, last] : s.codes)
-      for (int code = first; code <= last; ++code) {
-        if (!meastypeIsValid(config, code) || !meastypeGetBasicMeasType(r.p.mean.meanTypes, code))
-          continue;
-        // An empty label would make a separator: the short symbol stands in for a missing name.
-        std::string name;
-        meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
-        if (name.empty())
-          meastypeGetTypeStr(config, code, name);
-        if (name.empty())
-          name = std::to_string(code);
-        const int item = NewMenuItem(bar, sub, name.c_str(), -1, 0, nullptr, nullptr);
-        if (item <= 0)
-          return item;
-        registry.emplace_back(item, code);
-        ++built;
-        if (code == current)
-          SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
-      }
+  ostra_display::MenuBuild build;
+  if (kind != MenuKind::Meter) {
+    build.noneWord = LW(124);
+    build.noneItem = &m.noneItem;
   }
-  return built;
+  build.offered = [&](int code) {
+    return meastypeIsValid(config, code) && meastypeGetBasicMeasType(r.p.mean.meanTypes, code);
+  };
+  build.label = [&](int code) {
+    std::string name, symbol;
+    meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
+    if (name.empty())
+      meastypeGetTypeStr(config, code, symbol);
+    return ostra_display::displayMenuLabel(name, symbol, code);
+  };
+  build.store = [&registry](int item, int code) { registry.emplace_back(item, code); };
+  build.current = current;
+  return ostra_display::displayBuildMenu(barOf(r, kind), menuOf(r, kind), rows, build);
 }
 
 int cdisplayMenuCode(const DeviceConfig &r, MenuKind kind, int item, int current) {

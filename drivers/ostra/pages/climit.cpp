@@ -17,6 +17,8 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_logic/limit.h>
 #include <qxm/ostra_meas/meastype.h>
+#include <qxm/ostra_visu/limit.h>
+#include <qxm/ostra_visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -133,19 +135,8 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
 // ---- language, help, texts ----
 
 void climitUpdateLanguage(DeviceConfig &r) {
-  char word[fw::kLanguageTextSize];
-  if (!fw::cviGetLanguageString(545, word, -1, 0))
+  if (!ostra_visu::climitTableLanguage(page(r), CLIMIT_TABLE))
     return;
-  const int p = page(r);
-  if (p > 0) {
-    constexpr int kTitles[4] = {545, 249, 250, 635};
-    for (int column = 1; column <= 4; ++column)
-      fw::cviSetColumnCharacterSet(p, CLIMIT_TABLE, column);
-    for (int column = 1; column <= 4; ++column)
-      if (fw::cviGetLanguageString(kTitles[column - 1], word, -1, 0))
-        SetTableColumnAttribute(p, CLIMIT_TABLE, column, ATTR_LABEL_TEXT, word);
-    SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-  }
   climitInitMenu(r);
   climitSetConfigToPanel(r);
 }

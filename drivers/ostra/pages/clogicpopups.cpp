@@ -14,6 +14,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_visu/logic_popups.h>
 
 #include <cstdio>
 #include <string>
@@ -39,35 +40,30 @@ void dimLogicTab(const DeviceConfig &r, int dimmed) {
 
 // Builds the popup on first use as a child of the notebook frame, with the record as its data.
 int popup(DeviceConfig &r, int slot, int (*build)(int)) {
-  if (r.panels[slot] < 1) {
-    const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
-    const int built = build(parent);
-    r.panels[slot] = built;
-    if (built <= 0)
-      return built;
-    SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
-  }
-  return r.panels[slot];
+  const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
+  return ostra_visu::logicPopupOpen(r.panels[slot], parent, build, &r);
 }
 
 void hide(DeviceConfig &r, int slot) {
-  const int panel = r.panels[slot];
-  if (panel <= 0)
+  if (r.panels[slot] <= 0)
     return;
-  fw::cviCloseMdiParentWindow(utilsGetCurrentDeviceAddr(r), panel);
-  HidePanel(panel);
-  if (r.panels[PNL_DISCARD_FLAG]) {
-    DiscardPanel(panel);
-    r.panels[slot] = -1;
-  }
+  ostra_visu::logicPopupHide(r.panels[slot], utilsGetCurrentDeviceAddr(r), r.panels[PNL_DISCARD_FLAG] != 0);
   dimLogicTab(r, 0);
 }
 
 int lsIndex(const DeviceConfig &r, int slot, int control) {
-  int n = 0;
-  if (r.panels[slot] > 0)
-    GetCtrlVal(r.panels[slot], control, &n);
-  return n >= 0 && n < 4 ? n : 0;
+  return ostra_visu::logicPopupIndex(r.panels[slot] > 0 ? r.panels[slot] : 0, control, 4);
+}
+
+ostra_visu::DelayPopupControls delayControls() {
+  return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
+          CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
+}
+
+ostra_visu::OutputPopupControls outputControls() {
+  return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
+          CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
+          CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
 }
 
 } // namespace
@@ -94,12 +90,7 @@ void clogictSetConfigToPanel(DeviceConfig &r) {
     return;
   clogictUpdateLanguage(r);
   const int n = clogictGetLsIndex(r);
-  const auto on = static_cast<float>(logicGetDelayInSeconds(r.p.logic.delayOn[n]));
-  const auto off = static_cast<float>(logicGetDelayInSeconds(r.p.logic.delayOff[n]));
-  SetCtrlVal(panel, CLOGICT_DELAYON, on);
-  SetCtrlVal(panel, CLOGICT_OLDDELAYON, on);
-  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
-  SetCtrlVal(panel, CLOGICT_OLDDELAYOFF, off);
+  ostra_visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.delayOn[n], r.p.logic.delayOff[n]);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r) {
@@ -118,33 +109,18 @@ void clogictCancelInput(DeviceConfig &r) {
   const int panel = r.panels[PNL_CLOGICT];
   if (panel <= 0)
     return;
-  float on = 0, off = 0;
-  GetCtrlVal(panel, CLOGICT_OLDDELAYON, &on);
-  GetCtrlVal(panel, CLOGICT_OLDDELAYOFF, &off);
-  SetCtrlVal(panel, CLOGICT_DELAYON, on);
-  SetCtrlVal(panel, CLOGICT_DELAYOFF, off);
+  ostra_visu::logicDelaysRestore(panel, delayControls());
   clogictGetConfigFromPanel(r);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICT); }
 
 void clogictUpdateLanguage(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGICT];
-  char title[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(834, title, -1, 0))
-    return;
-  fw::cviSetPanelTitle(panel, title);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELON, 573, -1, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICT_STRDELOFF, 574, -1, 0);
+  ostra_visu::logicDelayPopupLanguage(r.panels[PNL_CLOGICT], delayControls());
 }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  for (int c : {CLOGICT_DELAYON, CLOGICT_DELAYOFF, CLOGICT_OK, CLOGICT_CANCEL})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1918);
-  return 0;
+  return ostra_visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 1918);
 }
 
 // ---- output popup ----
@@ -208,14 +184,6 @@ void clogicoutSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(panel, CLOGICOUT_INVOUT, (l.state[n] >> 1) & 1);
 }
 
-void GetCheckBoxState(int panel, int control, std::uint8_t *byte, std::uint8_t mask) {
-  if (!byte)
-    return;
-  int checked = 0;
-  GetCtrlVal(panel, control, &checked);
-  *byte = static_cast<std::uint8_t>(checked ? (*byte | mask) : (*byte & ~mask));
-}
-
 void clogicoutGetConfigFromPanel(DeviceConfig &r) {
   const int panel = r.panels[PNL_CLOGICOUT];
   if (panel <= 0)
@@ -239,49 +207,17 @@ void clogicoutGetConfigFromPanel(DeviceConfig &r) {
 }
 
 void clogicoutCheckEventAlarm(DeviceConfig &r, int control) {
-  const int panel = r.panels[PNL_CLOGICOUT];
-  if (panel <= 0 || control <= 0)
-    return;
-  int checked = 0;
-  if (control == CLOGICOUT_EVENT) {
-    GetCtrlVal(panel, CLOGICOUT_EVENT, &checked);
-    if (checked)
-      SetCtrlVal(panel, CLOGICOUT_ALARM, 0);
-  } else if (control == CLOGICOUT_ALARM) {
-    GetCtrlVal(panel, CLOGICOUT_ALARM, &checked);
-    if (checked)
-      SetCtrlVal(panel, CLOGICOUT_EVENT, 0);
-  }
+  ostra_visu::logicPopupCheckEventAlarm(r.panels[PNL_CLOGICOUT], outputControls(), control);
 }
 
 void clogicoutHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICOUT); }
 
 void clogicoutUpdateLanguage(DeviceConfig &r) {
-  const int panel = r.panels[PNL_CLOGICOUT];
-  char title[fw::kLanguageTextSize];
-  if (panel <= 0 || !fw::cviGetLanguageString(572, title, -1, 0))
-    return;
-  const std::pair<int, int> texts[] = {{CLOGICOUT_STRDESCR, 896},
-                                       {CLOGICOUT_STRDOUT, 213},
-                                       {CLOGICOUT_STRLIST, 688},
-                                       {CLOGICOUT_STREVENT, 78},
-                                       {CLOGICOUT_STRALARM, 119}};
-  for (auto [control, word] : texts)
-    fw::cviSetLangIdCtrlValue(panel, control, word, -1, 0);
-  fw::cviSetLangIdListItemText(panel, CLOGICOUT_DOUT, 0, 130, 0);
-  fw::cviSetLangIdCtrlValue(panel, CLOGICOUT_STRTITLE, 572, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_OK, 138, -1, 0);
-  fw::cviSetLangIdCtrlLabelText(panel, CLOGICOUT_CANCEL, 40, -1, 0);
+  ostra_visu::logicOutputPopupLanguage(r.panels[PNL_CLOGICOUT], outputControls());
 }
 
 int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0)
-    return 0;
-  for (int c : {CLOGICOUT_DOUT, CLOGICOUT_INVOUT, CLOGICOUT_ONSTR, CLOGICOUT_OFFSTR, CLOGICOUT_EVENT, CLOGICOUT_ALARM,
-                CLOGICOUT_OK, CLOGICOUT_CANCEL})
-    if (control == c)
-      return fw::HelpEvent(event, eventData1, eventData2, 1919);
-  return 0;
+  return ostra_visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 1919);
 }
 
 // ---- inputs and outputs ----
@@ -331,50 +267,21 @@ namespace {
 // One item of a source or confirm menu: labelled by the code's long text, named by its slot,
 // checked when it is the current code. Its id goes into the slot.
 int addItem(int bar, int submenu, int &slotId, int slot, int code, int current) {
-  const std::string label = clogicGetSourceName(code, languageWord);
-  const int item = NewMenuItem(bar, submenu, label.c_str(), -1, 0, nullptr, nullptr);
-  if (item < 0)
-    return item;
-  slotId = item;
-  char constant[16];
-  std::snprintf(constant, sizeof constant, "M%d", slot);
-  SetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, constant);
-  if (code == current)
-    SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
-  return item;
+  return ostra_visu::logicMenuAddItem(bar, submenu, slotId, slot, clogicGetSourceName(code, languageWord),
+                                      code == current);
 }
 
 // A group item made a submenu, checked when current lies in first..last; its submenu id or the
 // platform's negative result.
 int addGroup(int bar, int menu, const std::string &label, int first, int last, int current) {
-  const int item = NewMenuItem(bar, menu, label.c_str(), -1, 0, nullptr, nullptr);
-  if (item < 0)
-    return item;
-  if (current >= first && current <= last)
-    SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
-  return NewSubMenu(bar, item);
+  return ostra_visu::logicMenuAddGroup(bar, menu, label, current >= first && current <= last);
 }
 
-int newBar(int &bar, int &menu) {
-  int result = NewMenuBar(0);
-  if (result < 0)
-    return result;
-  bar = result;
-  if ((result = NewMenu(bar, "L", -1)) < 0)
-    return result;
-  menu = result;
-  fw::cviSetMenuCharacterSet(bar);
-  return 0;
-}
+using ostra_visu::logicMenuNewBar;
 
 // The slot's code, or -1 when the item is in no slot.
 template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
-  if (item <= 0)
-    return -1;
-  for (std::size_t s = 0; s < N; ++s)
-    if (slots[s] == item)
-      return static_cast<int>(s);
-  return -1;
+  return ostra_visu::logicMenuSlotOf(slots.data(), static_cast<int>(N), item);
 }
 
 } // namespace
@@ -385,7 +292,7 @@ int clogicinInitInputMenu(DeviceConfig &r, int current, int mode) {
     DiscardMenuBar(m.inputBar);
   m.inputBar = m.inputMenu = -1;
   m.inputSlots.fill(-1);
-  if (const int rc = newBar(m.inputBar, m.inputMenu); rc < 0)
+  if (const int rc = logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
     return rc;
   const int bar = m.inputBar;
   const auto constant = [&](int slot, const char *label, bool checked) {
@@ -491,7 +398,7 @@ int clogicinInitConfirmMenu(DeviceConfig &r, int current) {
     DiscardMenuBar(m.confirmBar);
   m.confirmBar = m.confirmMenu = -1;
   m.confirmSlots.fill(-1);
-  if (const int rc = newBar(m.confirmBar, m.confirmMenu); rc < 0)
+  if (const int rc = logicMenuNewBar(m.confirmBar, m.confirmMenu); rc < 0)
     return rc;
   const int bar = m.confirmBar;
   const int none = NewMenuItem(bar, m.confirmMenu, "---", -1, 0, nullptr, nullptr);

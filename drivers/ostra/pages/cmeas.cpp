@@ -131,46 +131,12 @@ void cmeasCreateSystemListControl(DeviceConfig &r) {
 }
 
 void cmeasCalcTransformerValues(DeviceConfig &r, int control) {
-  MeasPars &m = r.p.meas;
-  double u = readFloat(page(r), CMEAS_UMAX);
-  double i = readFloat(page(r), CMEAS_IMAX);
-  double uSecMax = m.uSec * (u + 100) / 100;
-  double iSecMax = m.iSec * (i + 100) / 100;
-  const double uPrimMax = m.uPrim * (u + 100) / 100;
-  const double iPrimMax = m.iPrim * (i + 100) / 100;
-  const auto clamp = [](float &v, float lo, float hi) {
-    if (v < lo)
-      v = lo;
-    if (v > hi)
-      v = hi;
-  };
-  if (control == CMEAS_URPRIM)
-    clamp(m.uPrim, 50, 1e9f);
-  else if (control == CMEAS_URSEC)
-    clamp(m.uSec, 50, 832);
-  else if (control == CMEAS_IRPRIM)
-    clamp(m.iPrim, 0.1f, 200000);
-  else if (control == CMEAS_IRSEC)
-    clamp(m.iSec, 0.1f, 7.5f);
-  if (u < 0)
-    u = 0;
-  if (i < 0)
-    i = 0;
-  // A range end above what the inputs take lowers the rating instead; the percentage stays.
-  if (uSecMax > 832) {
-    uSecMax = 832;
-    m.uSec = static_cast<float>(100 * 832 / (u + 100));
-  }
-  if (uPrimMax > 1e9)
-    m.uPrim = static_cast<float>(100 * 1e9 / (u + 100));
-  if (iSecMax > 7.5) {
-    iSecMax = 7.5;
-    m.iSec = static_cast<float>(100 * 7.5 / (i + 100));
-  }
-  if (iPrimMax > 200000)
-    m.iPrim = static_cast<float>(100 * 200000 / (i + 100));
-  m.uSecMax = static_cast<float>(m.uSec * (u + 100) / 100);
-  m.iSecMax = static_cast<float>(m.iSec * (i + 100) / 100);
+  const TransformerRating typed = control == CMEAS_URPRIM   ? TransformerRating::UPrim
+                                  : control == CMEAS_URSEC  ? TransformerRating::USec
+                                  : control == CMEAS_IRPRIM ? TransformerRating::IPrim
+                                  : control == CMEAS_IRSEC  ? TransformerRating::ISec
+                                                            : TransformerRating::None;
+  cmeasTransformerValues(r.p.meas, readFloat(page(r), CMEAS_UMAX), readFloat(page(r), CMEAS_IMAX), typed);
 }
 
 void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {

@@ -29,62 +29,10 @@ namespace fw = framework;
 // ---- shared by both digital controls ----
 namespace dioctrl {
 
-std::string word(int number, bool capital) {
-  char text[fw::kLanguageTextSize] = "";
-  if (!fw::cviGetLanguageString(number, text, sizeof text, -1, capital ? 1 : 0))
-    return {};
-  return text;
-}
-
-void setWordTexts(int panel, const WordText *texts, int count) {
-  const int charset = fw::GetCharacterSetID();
-  for (int i = 0; i < count; ++i) {
-    const WordText &t = texts[i];
-    const std::string s = t.prefix + word(t.word, t.capital);
-    if (t.label) {
-      SetCtrlAttribute(panel, *t.control, ATTR_LABEL_CHARSET, charset);
-      SetCtrlAttribute(panel, *t.control, ATTR_LABEL_TEXT, s.c_str());
-    } else {
-      SetCtrlAttribute(panel, *t.control, ATTR_TEXT_CHARSET, charset);
-      SetCtrlVal(panel, *t.control, s.c_str());
-    }
-  }
-}
-
-void setFontSizes(int panel, const FontSizes &f) {
-  for (int i = 0; i < f.textCount; ++i)
-    SetCtrlAttribute(panel, *f.texts[i], ATTR_TEXT_POINT_SIZE, 14);
-  for (int i = 0; i < f.valueCount; ++i)
-    SetCtrlAttribute(panel, *f.values[i], ATTR_TEXT_POINT_SIZE, 11);
-  for (int i = 0; i < f.labelCount; ++i)
-    SetCtrlAttribute(panel, *f.labels[i], ATTR_LABEL_POINT_SIZE, 11);
-  for (int i = 0; i < f.buttonCount; ++i)
-    SetCtrlAttribute(panel, *f.buttons[i], ATTR_HEIGHT, 23);
-}
-
-int helpIdOf(int control, const HelpId *table, int count) {
-  for (int i = 0; i < count; ++i)
-    if (*table[i].control == control && control > 0)
-      return table[i].id;
-  return 0;
-}
-
 DeviceConfig *ownerOf(const IoCtrlInfo &info) { return ostraResolve(RecordHandle{info.ownerHandle}); }
 
-// The request fits one word: the record's handle, the position (4 bits) and the direction.
 void postSwap(const IoCtrlInfo &info, bool toOutput) {
-  const std::uintptr_t packed = (static_cast<std::uintptr_t>(info.ownerHandle) << 5) |
-                                (static_cast<std::uintptr_t>(info.position) << 1) | (toOutput ? 1u : 0u);
-  PostDeferredCall(dioctrlDeferredSwap, reinterpret_cast<void *>(packed));
-}
-
-void setVisible(int panel, int control, bool visible) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible); }
-void setDimmed(int panel, int control, bool dimmed) { SetCtrlAttribute(panel, control, ATTR_DIMMED, dimmed); }
-int intVal(int panel, int control, int fallback) {
-  int v = fallback;
-  if (GetCtrlVal(panel, control, &v) < 0)
-    return fallback;
-  return v;
+  PostDeferredCall(dioctrlDeferredSwap, ostra_io::ioCtrlSwapRequest(info, toOutput));
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
@@ -112,48 +60,42 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
 
 int panelCallback(int panel, int control, int event, int eventData1, int eventData2, const HelpId *help, int helpCount,
                   void (*commit)(int panel, IoCtrlInfo &info, int control)) {
-  if (event == EVENT_DISCARD)
-    return 0;
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
-  if (!info)
-    return 0;
-  const int id = helpIdOf(control, help, helpCount);
-  if (id && fw::HelpEvent(event, eventData1, eventData2, id))
-    return 0;
-  DeviceConfig *r = ownerOf(*info);
-  if (!r)
-    return 0;
-  confcallbNotifyPanel(*r, 0, event);
-  if (event != EVENT_COMMIT)
-    return 0;
-  commit(panel, *info, control);
-  return 0;
+  return ostra_io::ioCtrlPanelCallback(
+      panel, control, event, eventData1, eventData2,
+      [&](int e, int d1, int d2, int c) {
+        const int id = helpIdOf(c, help, helpCount);
+        return id ? fw::HelpEvent(e, d1, d2, id) : 0;
+      },
+      [](IoCtrlInfo &info, int e) {
+        DeviceConfig *r = ownerOf(info);
+        if (r)
+          confcallbNotifyPanel(*r, 0, e);
+        return r != nullptr;
+      },
+      commit);
 }
 
 } // namespace dioctrl
 
-void dioctrlDeferredSwap(void *request) {
-  const auto packed = reinterpret_cast<std::uintptr_t>(request);
-  const bool toOutput = (packed & 1u) != 0;
-  const int position = static_cast<int>((packed >> 1) & 0x0F);
-  DeviceConfig *r = ostraResolve(RecordHandle{packed >> 5});
-  if (!r || position >= kIoSlots)
-    return;
-  // The control that asked must still be there, in the direction it had.
-  const int handle = r->ioControl[static_cast<std::size_t>(position)];
-  const IoCtrlInfo *info = ostra_io::ioCtrlInfo(handle);
-  const int kind = cdevinfoGetModuleType(*r, position);
-  if (!info || info->position != position || kind != (toOutput ? kModuleDigitalIn : kModuleDigitalOut))
-    return;
-  const int parent = info->parentPanel, decoration = info->decoration;
-  if (toOutput) {
-    DinCtrlDiscard(handle);
-    CtrlImportDigitalDirectionNotify(*r, DoutCtrlBuild(parent, decoration, position, *r), position, 1);
-  } else {
-    DoutCtrlDiscard(handle);
-    CtrlImportDigitalDirectionNotify(*r, DinCtrlBuild(parent, decoration, position, *r), position, 0);
-  }
-}
+namespace {
+const ostra_io::SwapSteps kSwap{
+    [](std::uintptr_t handle) -> void * { return ostraResolve(RecordHandle{handle}); },
+    [](void *r, int position) {
+      return position < kIoSlots ? static_cast<DeviceConfig *>(r)->ioControl[static_cast<std::size_t>(position)] : -1;
+    },
+    [](void *r, int position) { return cdevinfoGetModuleType(*static_cast<DeviceConfig *>(r), position); },
+    [](int panel) { ostra_io::ioCtrlDiscard(panel); },
+    [](int parent, int decoration, int position, void *r, bool output) {
+      DeviceConfig &record = *static_cast<DeviceConfig *>(r);
+      return output ? DoutCtrlBuild(parent, decoration, position, record)
+                    : DinCtrlBuild(parent, decoration, position, record);
+    },
+    [](void *r, int handle, int position, int direction) {
+      CtrlImportDigitalDirectionNotify(*static_cast<DeviceConfig *>(r), handle, position, direction);
+    }};
+} // namespace
+
+void dioctrlDeferredSwap(void *request) { ostra_io::ioCtrlRunSwap(kSwap, request); }
 
 void DinCtrlSetParsToBuffer(const DigitalIoPars &from, DigitalIoPars *row) {
   if (!row)
@@ -254,11 +196,9 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   std::snprintf(io, sizeof io, "I/O %d", info.position + 1);
   SetCtrlVal(panel, CDIN_STRIO, io);
   const int e = CtrlImportGetIoExponent(*r, info.position);
-  const ostra_io::ExponentView view = ostra_io::exponentToPanel(e);
   d.unitOrMeasType =
       static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (ostra_io::exponentToPrefixStep(e) << 11));
-  SetCtrlVal(panel, CDIN_LED, view.decimals);
-  SetCtrlVal(panel, CDIN_DISPV, ostra_io::kPrefixStep[view.prefixIndex]);
+  ostra_io::SetExponentAndScaleToControl(e, panel, CDIN_LED, CDIN_DISPV);
   const std::string unit = unitText(d.unitOrMeasType & kUnitBits);
   SetCtrlVal(panel, CDIN_STRUNIT, unit.c_str());
   const int function = currentFunction(info, *r);
@@ -299,14 +239,6 @@ void cdinUpdateLanguage(IoCtrlInfo &info) {
   cdinSetConfigToControl(info);
 }
 
-// The index of a prefix step (0, 3, 4, 5) in the prefix ring.
-int prefixIndexOf(int step) {
-  for (int i = 0; i < 4; ++i)
-    if (ostra_io::kPrefixStep[i] == step)
-      return i;
-  return 0;
-}
-
 // Reads the panel into the control's block and the record; control: the one committed, or 0.
 // False when the record or the control went away during the unit menu.
 bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
@@ -320,9 +252,8 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   const int function = ringReadBack<int>(panel, CDIN_FUNC, control, info.function & 0x0F);
   const bool tariff = function == 7 || (function == 0 && (d.flags & 0x04));
   d.pulseExponent = static_cast<std::uint8_t>(intVal(panel, CDIN_V, d.pulseExponent));
-  const int step = intVal(panel, CDIN_DISPV, 0);
-  const int e = ostra_io::panelToExponent(prefixIndexOf(step), intVal(panel, CDIN_LED, 0));
-  d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | ((step & 0x1F) << 11));
+  int e = 0;
+  ostra_io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &d.unitOrMeasType);
   CtrlImportSetIoExponent(*r, info.position, e);
   if (control > 0 && control == CDIN_UNIT) {
     int top = 0, left = 0;

@@ -2,6 +2,7 @@
 // What the two digital controls share on their panels: language texts, font sizes, help
 // ids and the record behind a control.
 #include <qxm/ostra/pages/dioctrl.h>
+#include <qxm/ostra_io/panel.h>
 
 #include <functional>
 #include <string>
@@ -11,37 +12,16 @@ namespace qxm::ostra::dioctrl {
 // The printout's texts are short; callers give at least this many bytes.
 inline constexpr int kParamTextSize = 64;
 
-// A control's text set from a language word; kind: the text of a text control, else the
-// control's label. prefix is put in front; capital upper-cases the word's first letter.
-struct WordText {
-  int *control;
-  int word;
-  bool label = false;
-  bool capital = false;
-  const char *prefix = "";
-};
-std::string word(int number, bool capital = false);
-void setWordTexts(int panel, const WordText *texts, int count);
-
-// Font sizes: texts 14 points, values 11, labels 11, command buttons 23 high.
-struct FontSizes {
-  int *const *texts;
-  int textCount;
-  int *const *values;
-  int valueCount;
-  int *const *labels;
-  int labelCount;
-  int *const *buttons;
-  int buttonCount;
-};
-void setFontSizes(int panel, const FontSizes &f);
-
-// A control's help id from a table; 0 when none.
-struct HelpId {
-  int *control;
-  int id;
-};
-int helpIdOf(int control, const HelpId *table, int count);
+using ostra_io::FontSizes;
+using ostra_io::HelpId;
+using ostra_io::helpIdOf;
+using ostra_io::intVal;
+using ostra_io::setDimmed;
+using ostra_io::setFontSizes;
+using ostra_io::setVisible;
+using ostra_io::setWordTexts;
+using ostra_io::word;
+using ostra_io::WordText;
 
 // The record of a control (resolved from its handle: null when the record is gone).
 DeviceConfig *ownerOf(const IoCtrlInfo &info);
@@ -59,9 +39,5 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
 // event, then commit(panel, info, control) on a commit while the record is there.
 int panelCallback(int panel, int control, int event, int eventData1, int eventData2, const HelpId *help, int helpCount,
                   void (*commit)(int panel, IoCtrlInfo &info, int control));
-
-void setVisible(int panel, int control, bool visible);
-void setDimmed(int panel, int control, bool dimmed);
-int intVal(int panel, int control, int fallback = 0);
 
 } // namespace qxm::ostra::dioctrl

@@ -16,20 +16,6 @@
 namespace qxm::ostra {
 namespace fw = qxm::framework;
 
-void QuantityMenu::clear() {
-  menuBar = menu = noneItem = -1;
-  entry.fill(-1);
-  submenu.fill(-1);
-  for (auto &ids : items)
-    ids.fill(-1);
-}
-
-void quantityMenuDiscard(QuantityMenu &m) {
-  if (m.menuBar > 0)
-    DiscardMenuBar(m.menuBar);
-  m.clear();
-}
-
 namespace {
 
 const char *const kGroup1Names[] = {
@@ -62,13 +48,11 @@ const std::array<std::string, 42 + 24> &meanNames() {
   return names;
 }
 
-// The indexes a group offers: group 1 without 49-54 (55 only with IMS), the others all.
-int lastIndex(const QuantityMenuGroup &g, bool ims) {
-  if (g.group == 1)
-    return ims ? 55 : 48;
-  return g.count - 1;
+const ostra_config::QuantityMenuLayout &layout() {
+  static const ostra_config::QuantityMenuLayout l{
+      std::vector<QuantityMenuGroup>(kQuantityMenuLayout.begin(), kQuantityMenuLayout.end()), quantityMenuItemName};
+  return l;
 }
-bool offered(const QuantityMenuGroup &g, int index) { return g.group != 1 || index <= 48 || index == 55; }
 
 } // namespace
 
@@ -85,87 +69,36 @@ const char *quantityMenuItemName(int group, int index) {
   }
 }
 
+QuantityMenu::QuantityMenu() : ostra_config::QuantityMenu(layout()) {}
+
 int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m, const QuantityMenuOptions &options) {
-  quantityMenuDiscard(m);
   const bool means = cmeanAlmostOneIsValid(r) != 0;
   const bool ims = options.offerIms && cdevinfoHasIms(r) != 0;
-  // Each entry's constant name, when the page asks for them.
-  const auto name = [&](int item, const char *constant) {
-    return options.constantNames ? SetMenuBarAttribute(m.menuBar, item, ATTR_CONSTANT_NAME, constant) : 0;
-  };
   const MeasConfig config = ostraMeasConfig(r);
-
-  int result = NewMenuBar(0);
-  if (result < 0)
-    return result;
-  m.menuBar = result;
-  if ((result = NewMenu(m.menuBar, "L", -1)) < 0)
-    return result;
-  m.menu = result;
-  fw::cviSetMenuCharacterSet(m.menuBar);
-
-  char word[fw::kLanguageTextSize];
-  if (!fw::cviGetLanguageString(124, word, -1, 0))
-    return 0;
-  if ((result = NewMenuItem(m.menuBar, m.menu, word, -1, 0, nullptr, nullptr)) < 0)
-    return result;
-  m.noneItem = result;
-  if ((result = name(m.noneItem, "N")) < 0)
-    return result;
-  static const char *const kGroupNames[kQuantityMenuGroups] = {"M1", "M2", "M3", "M4", "M5"};
-
-  for (int k = 0; k < kQuantityMenuGroups; ++k) {
-    const QuantityMenuGroup &g = kQuantityMenuLayout[k];
-    if (g.group == 14 && !means)
-      continue;
-    if (!fw::cviGetLanguageString(g.word, word, -1, 0))
-      return 0;
-    if ((result = NewMenuItem(m.menuBar, m.menu, word, -1, 0, nullptr, nullptr)) < 0)
-      return result;
-    m.entry[k] = result;
-    if ((result = name(m.entry[k], kGroupNames[k])) < 0)
-      return result;
-    if ((result = NewSubMenu(m.menuBar, m.entry[k])) < 0)
-      return result;
-    m.submenu[k] = result;
-    for (int index = 0; index <= lastIndex(g, ims); ++index) {
-      const int code = g.group * 256 + index;
-      if (!offered(g, index) || !meastypeIsValid(config, code) ||
-          meastypeGetBasicMeasType(config.mean.meanTypes, code) == 0)
-        continue;
-      std::string text;
-      meastypeGetMeasTypeName(config.mean.meanTypes, code, text);
-      if ((result = NewMenuItem(m.menuBar, m.submenu[k], text.c_str(), -1, 0, nullptr, nullptr)) < 0)
-        return result;
-      m.items[k][index] = result;
-      if ((result = name(m.items[k][index], quantityMenuItemName(g.group, index))) < 0)
-        return result;
-      if (code == options.current && (result = SetMenuBarAttribute(m.menuBar, m.items[k][index], ATTR_CHECKED, 1)) < 0)
-        return result;
-    }
-  }
-  return result < 0 ? result : 1;
+  ostra_config::QuantityMenuRules rules;
+  rules.showGroup = [means](int group) { return group != 14 || means; };
+  // Group 1 without 49-54 (55 only with IMS), the others all.
+  rules.offered = [&](int code) {
+    const int index = code & 0xFF;
+    if ((code >> 8) == 1 && index > 48 && !(ims && index == 55))
+      return false;
+    return meastypeIsValid(config, code) && meastypeGetBasicMeasType(config.mean.meanTypes, code) != 0;
+  };
+  rules.name = [&](int code) {
+    std::string text;
+    meastypeGetMeasTypeName(config.mean.meanTypes, code, text);
+    return text;
+  };
+  rules.constantNames = options.constantNames;
+  rules.current = options.current;
+  return ostra_config::quantityMenuBuild(layout(), m, rules);
 }
 
 int quantityMenuValid(const DeviceConfig &r, const QuantityMenu &m) {
-  if (m.menuBar < 0 || m.menu < 0)
-    return 0;
   const MeasConfig config = ostraMeasConfig(r);
-  for (int k = 0; k < kQuantityMenuGroups; ++k)
-    for (int index = 0; index < kQuantityMenuLayout[k].count; ++index)
-      if (m.items[k][index] > 0 && !meastypeIsValid(config, kQuantityMenuLayout[k].group * 256 + index))
-        return 0;
-  return 1;
+  return ostra_config::quantityMenuValid(layout(), m, [&](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
-int quantityMenuCodeOf(const QuantityMenu &m, int item) {
-  if (item <= 0 || item == m.noneItem)
-    return 0;
-  for (int k = 0; k < kQuantityMenuGroups; ++k)
-    for (int index = 0; index < kQuantityMenuLayout[k].count; ++index)
-      if (m.items[k][index] == item)
-        return kQuantityMenuLayout[k].group * 256 + index;
-  return 0;
-}
+int quantityMenuCodeOf(const QuantityMenu &m, int item) { return ostra_config::quantityMenuCodeOf(layout(), m, item); }
 
 } // namespace qxm::ostra

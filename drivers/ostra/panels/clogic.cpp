@@ -9,6 +9,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/ostra_panels/logic_controls.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
@@ -51,10 +52,7 @@ namespace {
 using namespace builder;
 
 constexpr int kFace = 0xECE9D8;
-constexpr int kGreen = 0xCCFFCC;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTransparent = 0x1000000;
-constexpr int kLabelBlue = 0x99CCCC;
 const CallbackRef kCm{"cmCLOGIC"};
 
 // Per path (1-4) or per input (1-12), counted from 1.
@@ -64,6 +62,11 @@ constexpr int kInvTop[12] = {42, 62, 82, 142, 162, 182, 232, 252, 272, 326, 346,
 constexpr int kFTop[16] = {49, 69, 89, 108, 159, 179, 199, 218, 269, 289, 309, 328, 379, 399, 419, 438};
 
 using namespace clogicgroups;
+using logiccontrols::button;
+using logiccontrols::name;
+using logiccontrols::numbered;
+using logiccontrols::text;
+using logiccontrols::toggle;
 
 // The signal labels of path 1-4 after the first stage, the second stage, the delay and the
 // flip-flop. They carry the letters the source texts and menus give these signals: Z after the
@@ -72,51 +75,6 @@ int *const kLabelZ[4] = {&CLOGIC_TEXTMSG_21, &CLOGIC_TEXTMSG_22, &CLOGIC_TEXTMSG
 int *const kLabelY[4] = {&CLOGIC_TEXTMSG_33, &CLOGIC_TEXTMSG_32, &CLOGIC_TEXTMSG_31, &CLOGIC_TEXTMSG_30};
 int *const kLabelD[4] = {&CLOGIC_TEXTMSG_37, &CLOGIC_TEXTMSG_36, &CLOGIC_TEXTMSG_35, &CLOGIC_TEXTMSG_34};
 int *const kLabelA[4] = {&CLOGIC_TEXTMSG_38, &CLOGIC_TEXTMSG_39, &CLOGIC_TEXTMSG_40, &CLOGIC_TEXTMSG_41};
-
-// Names without the panel prefix, kept alive for the descriptions.
-const char *name(const std::string &n) {
-  static std::array<std::string, 160> store;
-  static std::size_t used = 0;
-  for (std::size_t k = 0; k < used; ++k)
-    if (store[k] == n)
-      return store[k].c_str();
-  store[used] = n;
-  return store[used++].c_str();
-}
-const char *numbered(const char *base, int n) { return name(base + std::to_string(n)); }
-
-ControlSpec button(int *global, const char *n, int top, int left, bool hidden = false) {
-  ControlSpec c{global, n, CTRL_SQUARE_COMMAND_BUTTON, "...", top, left, {}};
-  if (hidden)
-    c.ops.push_back({ATTR_VISIBLE, 0});
-  c.ops.insert(c.ops.end(), {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-                             {ATTR_CTRL_MODE, VAL_HOT},
-                             {ATTR_DFLT_VALUE, 0},
-                             {OP_DEFAULT, 1},
-                             {ATTR_CMD_BUTTON_COLOR, kGreen},
-                             {881, 3},
-                             {ATTR_HEIGHT, 18},
-                             {ATTR_WIDTH, 25}});
-  return c;
-}
-
-ControlSpec text(int *global, const char *n, int top, int left, int height, int width, const char *value, bool callback,
-                 bool hidden = false) {
-  ControlSpec c{global, n, CTRL_TEXT_MSG, "", top, left, {}};
-  if (hidden)
-    c.ops.push_back({ATTR_VISIBLE, 0});
-  if (callback)
-    c.ops.push_back({ATTR_CALLBACK_FUNCTION_POINTER, kCm});
-  c.ops.insert(c.ops.end(), {{ATTR_CTRL_MODE, VAL_INDICATOR},
-                             {ATTR_TEXT_BGCOLOR, kTransparent},
-                             {ATTR_DFLT_VALUE, value},
-                             {OP_DEFAULT, 1},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width},
-                             {ATTR_SIZE_TO_TEXT, 1},
-                             {ATTR_TEXT_JUSTIFY, 0}});
-  return c;
-}
 
 ControlSpec summary(int *global, const char *n, int top, const char *value) {
   return {global,
@@ -146,152 +104,38 @@ ControlSpec summary(int *global, const char *n, int top, const char *value) {
            {ATTR_TEXT_JUSTIFY, 0}}};
 }
 
-ControlSpec toggle(int *global, const char *n, int style, const char *label, int top, int left, int labelWidth,
-                   int labelLeft) {
-  const bool box = style == CTRL_SQUARE_CHECK_BOX;
-  return {global,
-          n,
-          style,
-          label,
-          top,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, labelWidth},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, box ? kTransparent : kFace},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_ON_COLOR, box ? kWhite : kTransparent},
-           {ATTR_OFF_COLOR, kWhite},
-           {ATTR_HEIGHT, 13},
-           {ATTR_WIDTH, 13},
-           {ATTR_LABEL_TOP, box ? top - 1 : top - 21},
-           {ATTR_LABEL_LEFT, labelLeft},
-           {ATTR_LABEL_VISIBLE, 1}}};
-}
-
-std::vector<ListItem> gateItems(int stage) {
-  std::vector<ListItem> items;
-  static constexpr int kValues1[6] = {128, 127, 254, 1, 150, 105};
-  static constexpr int kValues2[6] = {32768, 32767, 65534, 1, 27030, 38505};
-  for (int k = 0; k < 6; ++k)
-    items.push_back(
-        {"", stage == 1 ? kValues1[k] : kValues2[k], stage == 1 ? logicpictures::kGate1[k] : logicpictures::kGate2[k]});
-  return items;
-}
-
-// A picture ring: the items, then its look, the default item where it has one, the reset,
-// (inversion and flip-flop rings) no arrows and 1290, then its place again and its size.
-ControlSpec pictureRing(int *global, const char *n, int style, int type, int top, int left, int height, int width,
-                        int labelTop, int labelLeft, int defaultItem, std::vector<ListItem> items, bool binary,
-                        int labelBg, int fit) {
-  ControlSpec c{global, n, style, "", top, left, {}, std::move(items)};
-  c.ops = {{ATTR_DATA_TYPE, type},       {ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kFace},    {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},        {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, labelBg}};
-  if (defaultItem >= 0)
-    c.ops.push_back({ATTR_DFLT_INDEX, defaultItem});
-  if (binary)
-    c.ops.insert(c.ops.end(), {{ATTR_SHOW_INCDEC_ARROWS, 0}, {1290, 0}});
-  c.ops.insert(c.ops.end(), {{532, top},
-                             {531, left},
-                             {1292, fit},
-                             {ATTR_HEIGHT, height},
-                             {ATTR_WIDTH, width},
-                             {ATTR_LABEL_TOP, labelTop},
-                             {ATTR_LABEL_LEFT, labelLeft},
-                             {ATTR_LABEL_VISIBLE, 1}});
-  return c;
-}
-
 ControlSpec gateRing(int stage, int path) {
   static constexpr int kTop1[4] = {34, 128, 223, 317};
-  static constexpr int kLabelTop1[4] = {13, 107, 202, 296};
   static constexpr int kDefault1[4] = {-1, 2, -1, -1};
   static constexpr int kTop2[4] = {47, 157, 267, 377};
   static constexpr int kLeft2[4] = {335, 336, 336, 336};
-  static constexpr int kLabelTop2[4] = {26, 136, 246, 356};
   static constexpr int kDefault2[4] = {4, 2, 2, 2};
   const int p = path - 1;
   if (stage == 1)
-    return pictureRing(kFunc1[p], numbered("FUNC1", path), CTRL_PICTURE_RING, VAL_UNSIGNED_CHAR, kTop1[p], 112, 80, 80,
-                       kLabelTop1[p], 111, kDefault1[p], gateItems(1), false, kLabelBlue, 1);
-  return pictureRing(kFunc2[p], numbered("FUNC2", path), CTRL_PICTURE_RING, VAL_UNSIGNED_SHORT_INTEGER, kTop2[p],
-                     kLeft2[p], 100, 100, kLabelTop2[p], kLeft2[p] - 1, kDefault2[p], gateItems(2), false, kLabelBlue,
-                     1);
+    return logiccontrols::gateRing(kFunc1[p], numbered("FUNC1", path), 1, kTop1[p], 112, kDefault1[p]);
+  return logiccontrols::gateRing(kFunc2[p], numbered("FUNC2", path), 2, kTop2[p], kLeft2[p], kDefault2[p]);
 }
 
 ControlSpec inversionRing(int k) {
   const int top = kInvTop[k - 1];
   const int left = k >= 10 ? 90 : 87;
   const bool startsInverted = k == 4 || k == 6 || k == 8 || k >= 10;
-  return pictureRing(kInv[k - 1], numbered("INV", k), CTRL_PICTURE_RING, VAL_INTEGER, top, left, 20, 25, top - 24,
-                     left - 4, startsInverted ? 1 : -1,
-                     {{"", 0, logicpictures::kInversion[0]}, {"", 1, logicpictures::kInversion[1]}}, true, kFace, 0);
+  return logiccontrols::inversionRing(kInv[k - 1], numbered("INV", k), top, left, left - 4, startsInverted ? 1 : -1);
 }
 
 ControlSpec flipFlopRing(int n) {
   static constexpr int kTop[4] = {97, 207, 317, 427};
-  const int top = kTop[n - 1];
-  return pictureRing(kFlipFlop[n - 1], numbered("FLIPFLOP", n), CTRL_PICTURE_RING_FLIP, VAL_INTEGER, top, 539, 34, 39,
-                     top - 24, 535, n == 2 || n == 3 ? 1 : -1,
-                     {{"", 0, logicpictures::kFlipFlop[0]},
-                      {"", 1, logicpictures::kFlipFlop[1]},
-                      {"", 2, logicpictures::kFlipFlop[2]}},
-                     true, kFace, 1);
+  return logiccontrols::flipFlopRing(kFlipFlop[n - 1], numbered("FLIPFLOP", n), kTop[n - 1], 539, 535,
+                                     n == 2 || n == 3 ? 1 : -1);
 }
 
 ControlSpec delayButton(int n) {
   static constexpr int kTop[4] = {85, 195, 305, 415};
-  const int top = kTop[n - 1];
-  return {kDelay[n - 1],
-          numbered("DELAY", n),
-          CTRL_PICTURE_COMMAND_BUTTON,
-          "",
-          top,
-          451,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {ATTR_DFLT_VALUE, 0},
-           {OP_DEFAULT, 1},
-           {ATTR_CMD_BUTTON_COLOR, kFace},
-           {ATTR_HEIGHT, 44},
-           {ATTR_WIDTH, 44},
-           {ATTR_LABEL_TOP, top - 21},
-           {ATTR_LABEL_LEFT, 424},
-           {ATTR_LABEL_VISIBLE, 1},
-           {OP_PICTURE, logicpictures::kDelay}}};
+  return logiccontrols::delayButton(kDelay[n - 1], numbered("DELAY", n), kTop[n - 1], 451, 424);
 }
 
 ControlSpec background() {
-  return {&CLOGIC_PICTURE,
-          "PICTURE",
-          CTRL_PICTURE,
-          "",
-          33,
-          85,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_FRAME_COLOR, kTransparent},
-           {ATTR_CTRL_MODE, VAL_INDICATOR},
-           {ATTR_LABEL_WIDTH, 9},
-           {ATTR_LABEL_HEIGHT, 15},
-           {ATTR_LABEL_BGCOLOR, kFace},
-           {1290, 0},
-           {532, 33},
-           {531, 85},
-           {ATTR_PICT_BGCOLOR, kTransparent},
-           {1292, 0},
-           {ATTR_HEIGHT, 460},
-           {ATTR_WIDTH, 600},
-           {ATTR_LABEL_TOP, 9},
-           {ATTR_LABEL_LEFT, 77},
-           {ATTR_LABEL_VISIBLE, 1},
-           {OP_PICTURE, logicpictures::kBackground}}};
+  return logiccontrols::schematic(&CLOGIC_PICTURE, 33, 85, 9, 77, logicpictures::kBackground);
 }
 
 // Every control of the page by its name.
@@ -393,8 +237,10 @@ ControlSpec control(const std::string &n) {
   static constexpr int kTopA[4] = {98, 208, 318, 428};
   if (m >= 21 && m <= 24)
     return text(kLabelZ[m - 21], n == "" ? "" : name(n), kTopL[m - 21], 195, 15, 16, numbered("Z", m - 20), false);
+  // Y stands in the gap between the second gate (ending at 435) and the delay button (from 451)
+  // it feeds.
   if (m >= 30 && m <= 33)
-    return text(kLabelY[33 - m], name(n), kTopR[33 - m], 437, 15, 16, numbered("Y", 34 - m), false);
+    return text(kLabelY[33 - m], name(n), kTopR[33 - m], 435, 15, 16, numbered("Y", 34 - m), false);
   if (m >= 34 && m <= 37)
     return text(kLabelD[37 - m], name(n), kTopR[37 - m], 496, 15, 17, numbered("D", 38 - m), false);
   return text(kLabelA[m - 38], name(n), kTopA[m - 38], 607, 15, 16, numbered("A", m - 37), true);
@@ -402,18 +248,7 @@ ControlSpec control(const std::string &n) {
 
 PanelSpec describe() {
   PanelSpec p{"CLOGIC", &configLogicFrame(), "", 21, 10, 517, 788, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CLOGIC"},
-            {ATTR_CALLBACK_FUNCTION_POINTER, 0},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_TITLEBAR_VISIBLE, 0},
-            {576, kFace, When::Child},
-            {577, 4, When::Child},
-            {595, 0, When::Child},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {578, 0, When::Child}};
+  p.head = logiccontrols::pageHead("CLOGIC");
 #define QXM_CLOGIC_SPEC(n) p.controls.push_back(control(#n));
   QXM_CLOGIC_CONTROLS(QXM_CLOGIC_SPEC)
 #undef QXM_CLOGIC_SPEC

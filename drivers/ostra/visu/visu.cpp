@@ -19,6 +19,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu_frame/exchange.h>
 #include <qxm/wiring/window/window.h>
 
 #include <cstdio>
@@ -30,7 +31,6 @@ namespace fw = qxm::framework;
 
 namespace {
 
-constexpr int kActionLayout = 11;
 constexpr int kParamListSize = 500;
 // The host counts a page's samples in 16 bits and sizes its save buffer from that count:
 // recording stops here.
@@ -110,6 +110,11 @@ template <class F> void forEachLanded(F f) {
       f(*p);
 }
 
+const visuframe::Exchange<DeviceConfig> &exchange() {
+  static const visuframe::Exchange<DeviceConfig> e(visuFrameDriver());
+  return e;
+}
+
 } // namespace
 
 VisuPage *visuPageRow(int type) {
@@ -143,6 +148,34 @@ char *visuSample(DeviceConfig &r, int type, int index) {
 }
 
 ParInfo *visuParamList() { return param1List; }
+
+drivercore::History *visuPageHistory(DeviceConfig &r, int type) {
+  return visuPageOf(type) ? visuHistory(r, type) : nullptr;
+}
+
+const ParInfo *visuPageParInfo(int type, int *count) {
+  const VisuPage *p = visuPageOf(type);
+  *count = p && p->parInfo ? p->parInfoCount : 0;
+  return p ? p->parInfo : nullptr;
+}
+
+int visuTakeAnnounced(DeviceConfig &, int type) {
+  // One announcement at a time, for the next load whatever its page: it serves only a load of
+  // the page type it was made for.
+  const Announcement a = gAnnounced;
+  gAnnounced = {};
+  return a.paramType == qxm_param_type(QXM_PARAM_MEASURED, type) && a.count >= 0 ? a.count : -1;
+}
+
+std::array<int, visuframe::kPartPanels> visuTabPanels(const DeviceConfig &r, int type) {
+  std::array<int, visuframe::kPartPanels> tabs;
+  tabs.fill(-1);
+  if (const VisuPage *p = visuPageRow(type))
+    for (std::size_t n = 0; n < tabs.size() && n < p->tabPanels.size(); ++n)
+      if (p->tabPanels[n] >= 0)
+        tabs[n] = r.panels[static_cast<std::size_t>(p->tabPanels[n])];
+  return tabs;
+}
 
 int visuPanel(const DeviceConfig &r, int type) {
   const VisuPage *p = visuPageRow(type);
@@ -224,54 +257,26 @@ void visuSetParsToPanel(DeviceConfig &r, const char *buffer, int start, int type
     return;
   }
   const VisuPage *p = visuPageOf(type);
-  const Announcement a = gAnnounced;
-  gAnnounced = {};
-  if (!p || !buffer)
-    return;
   // A count comes only from an announcement for this very page type.
-  if (a.paramType != qxm_param_type(QXM_PARAM_MEASURED, type) || a.count < 0)
+  const int loaded = exchange().load(r, buffer, type);
+  if (!p || loaded < 0)
     return;
-  drivercore::History *h = visuHistory(r, type);
-  if (!h->load(buffer, h->bytesOf(a.count), a.count))
-    return;
-  visuSetAnzahl(r, type, h->count());
+  visuSetAnzahl(r, type, loaded);
   drivercore::callPage(*p->fn, &VisuFunctions::visuToPanel, r, start < 0 ? -1 : start);
 }
 
-void visuSetParsToBuffer(DeviceConfig &r, char *buffer, int type) {
-  if (!buffer)
-    return;
-  if (visuPageOf(type))
-    visuHistory(r, type)->copyOut(buffer);
-}
+void visuSetParsToBuffer(DeviceConfig &r, char *buffer, int type) { exchange().save(r, buffer, type); }
 
 ParInfo *visuGetParamInfo(DeviceConfig &, int *count, int type) {
-  const VisuPage *p = visuPageOf(type);
-  const int n = p && p->parInfo ? p->parInfoCount : 0;
-  if (n > 0)
-    std::memcpy(param1List, p->parInfo, sizeof(ParInfo) * static_cast<std::size_t>(n));
+  const int n = exchange().paramInfo(type, param1List, kParamListSize);
   if (count)
     *count = n;
   return param1List;
 }
 
-int visuGetNumSamples(DeviceConfig &r, int type) {
-  if (!visuPageOf(type))
-    return 0;
-  return visuHistory(r, type)->count();
-}
+int visuGetNumSamples(DeviceConfig &r, int type) { return exchange().numSamples(r, type); }
 
-void visuSetAnzahl(DeviceConfig &r, int type, int count) {
-  const VisuPage *p = visuPageOf(type);
-  if (!p)
-    return;
-  drivercore::History *h = visuHistory(r, type);
-  if (count > h->count())
-    count = h->count();
-  Device1Info.ParamType = static_cast<std::uint16_t>(qxm_param_type(QXM_PARAM_MEASURED, type));
-  Device1Info.ParSets = static_cast<std::uint16_t>(count < 0 ? 0 : count);
-  Device1Info.Parameters = static_cast<std::uint16_t>(p->parInfoCount);
-}
+void visuSetAnzahl(DeviceConfig &, int type, int count) { exchange().describe(type, count); }
 
 void visuUpdateLanguage(DeviceConfig &r) {
   forEachLanded([&](const VisuPage &p) { drivercore::callPage(*p.fn, &VisuFunctions::updateLanguage, r); });
@@ -308,34 +313,14 @@ void visuSetPanelCallbackData(DeviceConfig &r) {
 }
 
 int visuGetParTypeFromPanel(const DeviceConfig &r, int panel) {
-  if (panel <= 0 || panel == r.panels[PNL_WIRING_CHECK])
-    return 0;
-  for (const VisuPage &p : rows()) {
-    if (!p.type)
-      continue;
-    bool mine = r.panels[static_cast<std::size_t>(p.mainPanel)] == panel;
-    for (int tab : p.tabPanels)
-      mine = mine || (tab >= 0 && r.panels[static_cast<std::size_t>(tab)] == panel);
-    if (mine)
-      return qxm_param_type(QXM_PARAM_MEASURED, p.type);
-  }
-  return 0;
+  const int page = exchange().pageOfPanel(r, panel);
+  return page ? visuframe::paramTypeOf(page) : 0;
 }
 
 // The active panel; when it is one of this record's pages, the record becomes the selected
 // one and the host is told the page (a reading page of another record never moves the
 // selection away from the device the host acts on).
-int visuGetActivePanel(DeviceConfig &r) {
-  const int panel = GetActivePanel();
-  const int paramType = visuGetParTypeFromPanel(r, panel);
-  if (paramType) {
-    OstraRecordTable &t = ostraTable();
-    t.select(t.indexOf(&r));
-    ostra_visu::visuSetParameterType(Device1Info, qxm_param_page(paramType));
-    fw::cviNotifySelectedParameter(devGeraeteID, fullAddr(r), paramType);
-  }
-  return panel;
-}
+int visuGetActivePanel(DeviceConfig &r) { return exchange().activePanel(r); }
 
 int visuLastPage() { return 14; }
 
@@ -389,17 +374,11 @@ std::span<const VisuBufferRow> visuBufferTable() {
 }
 
 int visuVerifyBufferTable(const DeviceConfig &r, std::span<const VisuBufferRow> rowsToCheck) {
-  int reports = 0;
-  for (const VisuBufferRow &row : rowsToCheck) {
-    const VisuPage *p = visuPageOf(row.type);
-    if (!p)
-      continue;
-    if (fw::GetParameterBlockSize(p->parInfo, p->parInfoCount) != row.imageBytes + 4) {
-      fw::cviErrorMessage(kActionLayout, devGeraeteID, fullAddr(r), QXM_ERR_SOFTWARE);
-      ++reports;
-    }
-  }
-  return reports;
+  std::vector<visuframe::BufferRow> landed;
+  for (const VisuBufferRow &row : rowsToCheck)
+    if (const VisuPage *p = visuPageOf(row.type))
+      landed.push_back({p->parInfo, p->parInfoCount, row.imageBytes});
+  return visuframe::verifyBufferTable(devGeraeteID, fullAddr(r), landed);
 }
 
 // ---- asynchronous path ----

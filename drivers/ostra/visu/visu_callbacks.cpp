@@ -153,6 +153,12 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
           if (panel > 0 && visuGetActivePanel(*r) == panel)
             visuSetAnzahl(*r, type, count);
         },
+    .hostInfo = &Device1Info,
+    .history = visuPageHistory,
+    .parInfo = visuPageParInfo,
+    .takeAnnounced = visuTakeAnnounced,
+    .partPanels = visuTabPanels,
+    .lastPage = 14,
 };
 
 visuframe::Frame<DeviceConfig> &frame() {

@@ -153,6 +153,8 @@ int configReadParsFromDevice(DeviceConfig *record) {
   configUpdateTitle(record);
   configShowRecord(record);
   cdevinfoShowDifference(record, -1, 0);
+  // The host's tree names the device by the description it now holds, as after a write.
+  fw::cviDeviceNotifyDescription(id, addr);
   return r;
 }
 

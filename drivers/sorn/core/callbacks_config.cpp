@@ -7,6 +7,8 @@
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/abi/errors.h>
+#include <qxm/ostra_display/table_events.h>
+#include <qxm/ostra_panels/display_pages.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
@@ -23,6 +25,8 @@
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/cdevinfo.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/clogic.h"
+#include "qxm/sorn/panels/cmean.h"
 #include "qxm/sorn/panels/cmodb.h"
 #include "qxm/sorn/panels/ctrim.h"
 #include "qxm/sorn/visu/vmeters.h"
@@ -37,6 +41,8 @@ constexpr int kKindConfig = 0;
 constexpr int kKindModbus = 2;
 constexpr int kKindLogin = 5;
 constexpr int kKindTrim = 6;
+// A logic output's on and off texts hold 20 characters: a key is refused beyond 19.
+constexpr int kLogicTextKeyLimit = 19;
 
 DeviceConfig *recordOf(int panel) {
   void *data = nullptr;
@@ -82,7 +88,18 @@ int takeAndShow(const Callback &cb, int panel, int control, int event) {
   return 0;
 }
 
-void showDisplay(DeviceConfig &r) { cdisplaySetConfigToPanel(r); }
+// The same for a page with context help: an event the help took ends there.
+template <int (*Help)(int, int, int, int), void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &)>
+int helpTakeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
+  DeviceConfig *r = begin(cb, panel, event);
+  if (!r || Help(event, d1, d2, control))
+    return 0;
+  if (event == EVENT_COMMIT) {
+    Get(*r, control);
+    Show(*r);
+  }
+  return 0;
+}
 
 } // namespace
 
@@ -130,38 +147,70 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
   return cdevinfoPageEvent(*r, panel, control, event, d1);
 }
 
-int cmCMEAS(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmeasGetConfigFromPanel, cmeasSetConfigToPanel>({"cmCMEAS", SLOT_CMEAS, kKindConfig}, panel,
-                                                                     control, event);
+int cmCMEAS(int panel, int control, int event, void *, int d1, int d2) {
+  return helpTakeAndShow<cmeasHelp, cmeasGetConfigFromPanel, cmeasSetConfigToPanel>(
+      {"cmCMEAS", SLOT_CMEAS, kKindConfig}, panel, control, event, d1, d2);
 }
-int cmCMEAN(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmeanGetConfigFromPanel, cmeanSetConfigToPanel>({"cmCMEAN", SLOT_CMEAN, kKindConfig}, panel,
-                                                                     control, event);
+int cmCMEAN(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCMEAN", SLOT_CMEAN, kKindConfig}, panel, event);
+  if (!r || cmeanHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+    return 0;
+  cmeanGetConfigFromPanel(*r, control);
+  cmeanSetConfigToPanel(*r);
+  return 0;
 }
-int cmCMETERA(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>({"cmCMETERA", SLOT_CMETERA, kKindConfig},
-                                                                          panel, control, event);
+int cmCMETERA(int panel, int control, int event, void *, int d1, int d2) {
+  return helpTakeAndShow<cmetersHelpA, cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>(
+      {"cmCMETERA", SLOT_CMETERA, kKindConfig}, panel, control, event, d1, d2);
 }
-int cmCMETERB(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cmetersGetConfigFromPanelB, cmetersSetConfigToPanel>({"cmCMETERB", SLOT_CMETERB, kKindConfig},
-                                                                          panel, control, event);
+int cmCMETERB(int panel, int control, int event, void *, int d1, int d2) {
+  return helpTakeAndShow<cmetersHelpB, cmetersGetConfigFromPanelB, cmetersSetConfigToPanel>(
+      {"cmCMETERB", SLOT_CMETERB, kKindConfig}, panel, control, event, d1, d2);
 }
-int cmCLOGIC(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<clogicGetConfigFromPanel, clogicSetConfigToPanel>({"cmCLOGIC", SLOT_CLOGIC, kKindConfig}, panel,
-                                                                       control, event);
+int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCLOGIC", SLOT_CLOGIC, kKindConfig}, panel, event);
+  if (!r || clogicHelp(event, d1, d2, control))
+    return 0;
+  const drivercore::RecordHandle h = sornTable().handle(r);
+  if (event == EVENT_COMMIT) {
+    clogicGetConfigFromPanel(*r, control);
+    clogicCheckPopups(*r, control); // a menu runs the event loop
+    if ((r = sornTable().resolve(h)))
+      clogicSetConfigToPanel(*r);
+  } else if (event == EVENT_LEFT_CLICK) {
+    if (clogigCheckBinaryControls(*r, control))
+      clogicGetConfigFromPanel(*r, control);
+    else if (!clogicCheckLabelControls(*r, control))
+      return 0;
+    clogicSetConfigToPanel(*r);
+  }
+  return 0;
 }
-int cmCDISPPAR(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cdispparGetConfigFromPanel, showDisplay>({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig}, panel,
-                                                              control, event);
+int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig}, panel, event);
+  if (!r || cdisplayHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+    return 0;
+  const int addr = utilsGetDevAddr(*r);
+  cdispparGetConfigFromPanel(*r, control);
+  cdisplayCheckForInputMenu(*r, control); // a menu runs the event loop: look the record up again
+  if ((r = devGetConfigFromAddr(addr)))
+    cdisplaySetConfigToPanel(*r);
+  return 0;
 }
-int cmCFLOAT(int panel, int control, int event, void *, int, int) {
-  return takeAndShow<cfloatGetConfigFromPanel, cfloatSetConfigToPanel>({"cmCFLOAT", SLOT_CFLOAT, kKindConfig}, panel,
-                                                                       control, event);
+int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCFLOAT", SLOT_CFLOAT, kKindConfig}, panel, event);
+  if (!r || cfloatHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+    return 0;
+  const int addr = utilsGetDevAddr(*r);
+  cfloatGetConfigFromPanel(*r, control); // its popup runs the event loop: look the record up again
+  if ((r = devGetConfigFromAddr(addr)))
+    cfloatSetConfigToPanel(*r);
+  return 0;
 }
 
-int cmCLIMIT(int panel, int control, int event, void *, int, int) {
+int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCLIMIT", SLOT_CLIMIT, kKindConfig}, panel, event);
-  if (!r)
+  if (!r || climitHelp(event, d1, d2, control))
     return 0;
   if (event == EVENT_COMMIT) {
     climitGetConfigFromPanel(*r, 0);
@@ -180,14 +229,20 @@ void DeferredCLIMIT_CLICK(void *fullAddress) {
   Point cell{};
   if (GetActiveTableCell(r->panel(SLOT_CLIMIT), CLIMIT_TABLE, &cell) < 0 || cell.x != 1)
     return;
+  const drivercore::RecordHandle h = sornTable().handle(r);
   climitMenuMeasType(*r, cell.y - 1);
+  if (!(r = sornTable().resolve(h))) // the menu ran the event loop
+    return;
   climitSetConfigToPanel(*r);
+  clogicCheckValidLimits(*r);
   clogicCheckLimits(*r);
   clogicSetConfigToPanel(*r);
 }
 
-int cmCLED(int panel, int control, int event, void *, int, int) {
+int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCLED", SLOT_CLED, kKindConfig}, panel, event);
+  if (r && cledHelp(event, d1, d2, control))
+    return 0;
   if (r && (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK)) {
     cledGetConfigFromPanel(*r, control);
     cledSetConfigToPanel(*r);
@@ -195,27 +250,73 @@ int cmCLED(int panel, int control, int event, void *, int, int) {
   return 0;
 }
 
-int cmCDISPFULL(int panel, int, int event, void *, int, int) {
-  DeviceConfig *r = begin({"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig}, panel, event);
-  if (r && event == EVENT_COMMIT)
-    cdisplaySetConfigToPanel(*r);
+// The two activation tables: the shared steps over each table's operations.
+struct TablePage {
+  Callback cb;
+  int (*help)(int, int, int, int);
+  ostra_display::TableEvents<DeviceConfig> events;
+};
+
+int tablePageEvent(const TablePage &t, int panel, int control, int event, int d1, int d2) {
+  DeviceConfig *r = begin(t.cb, panel, event);
+  if (r && !t.help(event, d1, d2, control))
+    ostra_display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
-int cmCDISPHARM(int panel, int, int event, void *, int, int) {
-  DeviceConfig *r = begin({"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig}, panel, event);
-  if (r && event == EVENT_COMMIT)
-    cdisplaySetConfigToPanel(*r);
-  return 0;
+
+int cmCDISPFULL(int panel, int control, int event, void *, int d1, int d2) {
+  static const TablePage page{{"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig},
+                              cdisplayHelpFull,
+                              {&CDISPFULL_ACTIVATE, &CDISPFULL_DEACTIVATE, &CDISPFULL_VISIBILITY,
+                               cdispfullChoseActivation, cdispfullSetTableToControl, cdispfullDoubleClick,
+                               cdispfullChangeSelectedCell, nullptr, cdisplaySetConfigToPanel}};
+  return tablePageEvent(page, panel, control, event, d1, d2);
+}
+int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
+  static const TablePage page{{"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig},
+                              cdisplayHelpHarm,
+                              {&CDISPHARM_ACTIVATE, &CDISPHARM_DEACTIVATE, &CDISPHARM_VISIBILITY,
+                               cdispharmChoseActivation, cdispharmSetTableToControl, cdispharmDoubleClick,
+                               cdispharmChangeSelectedCell, cdispharmChooseHarmonics, cdisplaySetConfigToPanel}};
+  return tablePageEvent(page, panel, control, event, d1, d2);
 }
 
 // ---- the popups: the pattern here, their rows with their panels ----
 
-int cmCLOGICT(int panel, int, int event, void *, int, int) {
-  begin({"cmCLOGICT", SLOT_CLOGICT, kKindConfig}, panel, event);
+int cmCLOGICT(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCLOGICT", SLOT_CLOGICT, kKindConfig}, panel, event);
+  if (!r || clogictHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+    return 0;
+  if (control == CLOGICT_CANCEL) {
+    clogictCancelInput(*r, control);
+    clogictHidePanel(*r);
+  } else if (control == CLOGICT_OK) {
+    clogictGetConfigFromPanel(*r, control);
+    clogictHidePanel(*r);
+    clogicSetConfigToPanel(*r);
+  }
   return 0;
 }
-int cmCLOGICOUT(int panel, int, int event, void *, int, int) {
-  begin({"cmCLOGICOUT", SLOT_CLOGICOUT, kKindConfig}, panel, event);
+int cmCLOGICOUT(int panel, int control, int event, void *, int d1, int d2) {
+  DeviceConfig *r = begin({"cmCLOGICOUT", SLOT_CLOGICOUT, kKindConfig}, panel, event);
+  if (!r || clogicoutHelp(event, d1, d2, control))
+    return 0;
+  // The on and off texts hold 20 characters.
+  if (event == EVENT_KEYPRESS && (control == CLOGICOUT_ONSTR || control == CLOGICOUT_OFFSTR)) {
+    const auto any = [](int) { return true; };
+    return devinfo::swallowKey(panel, control, d1, kLogicTextKeyLimit, any, any);
+  }
+  if (event != EVENT_COMMIT)
+    return 0;
+  if (control == CLOGICOUT_CANCEL) {
+    clogicoutHidePanel(*r);
+  } else if (control == CLOGICOUT_OK) {
+    clogicoutGetConfigFromPanel(*r, control);
+    clogicoutHidePanel(*r);
+    clogicSetConfigToPanel(*r);
+  } else {
+    clogicoutCheckEventAlarm(*r, control);
+  }
   return 0;
 }
 int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
@@ -294,6 +395,9 @@ const builder::CallbackTable &panelCallbacks() {
       {"cmVMETERB", &cmVMETERB, nullptr},
       {"cmVMEAS", &cmVMEAS, nullptr},
       {"cmVMEAN", &cmVMEAN, nullptr},
+      {"cmCDIN", &cmCDIN, nullptr},
+      {"cmCDOUT", &cmCDOUT, nullptr},
+      {"cmCANOUT", &cmCANOUT, nullptr},
   };
   return table;
 }

@@ -60,8 +60,7 @@ void dependUpdateLimits(DeviceConfig &r) {
 }
 
 int dependUpdateLogicInOuts(DeviceConfig &r) {
-  // This driver's logic check covers the inputs and the outputs at once.
-  return ostra_config::dependUpdateLogicInOuts([&r] { clogicCheckLimits(r); }, {},
+  return ostra_config::dependUpdateLogicInOuts([&r] { clogicinCheckLimits(r); }, [&r] { clogicoutCheckLimits(r); },
                                                [&r] {
                                                  showIo(r);
                                                  return 0;

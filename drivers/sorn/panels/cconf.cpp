@@ -152,6 +152,20 @@ const char *const kSornTabPicture = "\"12 12 3 1\"\n"
                                     "\"aa........aa\"\n"
                                     "\"aaaaaaaaaaaa\"\n";
 
+std::vector<Op> joinOps(std::vector<Op> kind, const std::vector<Op> &own) {
+  for (const Op &o : own) {
+    bool replaced = false;
+    for (Op &k : kind)
+      if (k.code == o.code) {
+        k = o;
+        replaced = true;
+      }
+    if (!replaced)
+      kind.push_back(o);
+  }
+  return kind;
+}
+
 PanelSpec standinPage(const char *name, int top, int left, int height, int width) {
   PanelSpec p{name, &sornPageFrame(), "", top, left, height, width, {}, {}, {}, {}};
   p.head = {{ATTR_CONSTANT_NAME, name},

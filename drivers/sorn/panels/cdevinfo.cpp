@@ -24,21 +24,6 @@ constexpr int kTransparent = bits(0x1000000);
 const Op kCb{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmCDEVINFO"}};
 const Op kNoCb{ATTR_CALLBACK_FUNCTION_POINTER, Omit{}};
 
-// The kind's ops with a row's own: a row's value replaces the kind's of the same code.
-std::vector<Op> join(std::vector<Op> a, const std::vector<Op> &b) {
-  for (const Op &o : b) {
-    bool replaced = false;
-    for (Op &p : a)
-      if (p.code == o.code) {
-        p = o;
-        replaced = true;
-      }
-    if (!replaced)
-      a.push_back(o);
-  }
-  return a;
-}
-
 // A caption: display only, NIDialog 12 pt on a transparent ground, sized to its text.
 ControlSpec caption(int *g, const char *name, const char *text, int top, int left, int width, int height,
                     std::vector<Op> more = {}) {
@@ -48,22 +33,22 @@ ControlSpec caption(int *g, const char *name, const char *text, int top, int lef
           "",
           top,
           left,
-          join({kCb,
-                {ATTR_CTRL_MODE, VAL_INDICATOR},
-                {ATTR_TEXT_FONT, "NIDialog"},
-                {ATTR_TEXT_POINT_SIZE, 12},
-                {ATTR_TEXT_BOLD, 0},
-                {ATTR_TEXT_BGCOLOR, kTransparent},
-                {ATTR_DFLT_VALUE, text},
-                {ATTR_HEIGHT, height},
-                {ATTR_WIDTH, width},
-                {ATTR_SIZE_TO_TEXT, 1},
-                {ATTR_TEXT_JUSTIFY, 0}},
-               more)};
+          joinOps({kCb,
+                   {ATTR_CTRL_MODE, VAL_INDICATOR},
+                   {ATTR_TEXT_FONT, "NIDialog"},
+                   {ATTR_TEXT_POINT_SIZE, 12},
+                   {ATTR_TEXT_BOLD, 0},
+                   {ATTR_TEXT_BGCOLOR, kTransparent},
+                   {ATTR_DFLT_VALUE, text},
+                   {ATTR_HEIGHT, height},
+                   {ATTR_WIDTH, width},
+                   {ATTR_SIZE_TO_TEXT, 1},
+                   {ATTR_TEXT_JUSTIFY, 0}},
+                  more)};
 }
 ControlSpec bold(int *g, const char *name, const char *text, int top, int left, int width, int height,
                  std::vector<Op> more = {}) {
-  return caption(g, name, text, top, left, width, height, join({{ATTR_TEXT_BOLD, 1}}, more));
+  return caption(g, name, text, top, left, width, height, joinOps({{ATTR_TEXT_BOLD, 1}}, more));
 }
 
 ControlSpec frame(int *g, const char *name, int style, int top, int left, int width, int height, bool callback) {
@@ -95,7 +80,7 @@ ControlSpec ring(int *g, const char *name, int top, int left, int width, std::ve
                          {ATTR_TEXT_BGCOLOR, kFace},
                          {ATTR_WIDTH, width},
                          {ATTR_TEXT_JUSTIFY, 0}};
-  ops = join(join(ops, emptyLabel(top, left, labelColour)), more);
+  ops = joinOps(joinOps(ops, emptyLabel(top, left, labelColour)), more);
   return {g, name, CTRL_RING, "", top, left, ops, std::move(items)};
 }
 
@@ -126,17 +111,17 @@ ControlSpec textBox(int *g, const char *name, int top, int left, int width, int 
           "",
           top,
           left,
-          join({kCb,
-                {ATTR_FRAME_COLOR, kFace},
-                {ATTR_SCROLL_BARS, 0},
-                {ATTR_SCROLL_BAR_COLOR, kFace},
-                {ATTR_CTRL_MODE, VAL_HOT},
-                {ATTR_TEXT_BGCOLOR, 0xFFFFCC},
-                {ATTR_DFLT_VALUE, ""},
-                {ATTR_HEIGHT, height},
-                {ATTR_WIDTH, width},
-                {ATTR_TEXT_JUSTIFY, 0}},
-               emptyLabel(top, left, kTeal))};
+          joinOps({kCb,
+                   {ATTR_FRAME_COLOR, kFace},
+                   {ATTR_SCROLL_BARS, 0},
+                   {ATTR_SCROLL_BAR_COLOR, kFace},
+                   {ATTR_CTRL_MODE, VAL_HOT},
+                   {ATTR_TEXT_BGCOLOR, 0xFFFFCC},
+                   {ATTR_DFLT_VALUE, ""},
+                   {ATTR_HEIGHT, height},
+                   {ATTR_WIDTH, width},
+                   {ATTR_TEXT_JUSTIFY, 0}},
+                  emptyLabel(top, left, kTeal))};
 }
 
 ControlSpec numeric(int *g, const char *name, const char *label, int top, int left, int width, int dataType, double max,
@@ -147,20 +132,20 @@ ControlSpec numeric(int *g, const char *name, const char *label, int top, int le
           label,
           top,
           left,
-          join({kCb,
-                {ATTR_DATA_TYPE, dataType},
-                {ATTR_FRAME_COLOR, kFace},
-                {ATTR_CTRL_MODE, mode},
-                {ATTR_TEXT_BGCOLOR, background},
-                {ATTR_MAX_VALUE, max},
-                {ATTR_MIN_VALUE, 0.0},
-                {ATTR_INCR_VALUE, 1.0},
-                {ATTR_PRECISION, 0},
-                {ATTR_DFLT_VALUE, 0.0},
-                {ATTR_SHOW_INCDEC_ARROWS, 0},
-                {ATTR_WIDTH, width},
-                {ATTR_TEXT_JUSTIFY, justify}},
-               labelOps)};
+          joinOps({kCb,
+                   {ATTR_DATA_TYPE, dataType},
+                   {ATTR_FRAME_COLOR, kFace},
+                   {ATTR_CTRL_MODE, mode},
+                   {ATTR_TEXT_BGCOLOR, background},
+                   {ATTR_MAX_VALUE, max},
+                   {ATTR_MIN_VALUE, 0.0},
+                   {ATTR_INCR_VALUE, 1.0},
+                   {ATTR_PRECISION, 0},
+                   {ATTR_DFLT_VALUE, 0.0},
+                   {ATTR_SHOW_INCDEC_ARROWS, 0},
+                   {ATTR_WIDTH, width},
+                   {ATTR_TEXT_JUSTIFY, justify}},
+                  labelOps)};
 }
 
 const std::vector<ListItem> kIoItems = {{"---", 255},       {"Analog Out", 73},  {"Digital In", 3}, {"Digital In", 11},

@@ -17,8 +17,10 @@
 #include <qxm/abi/errors.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/visu_frame/exchange.h>
 
 #include <array>
+#include <vector>
 
 namespace qxm::sorn {
 
@@ -58,16 +60,12 @@ const SornPageDescriptor *visuPage(int type) {
 
 std::span<const SornPageDescriptor> visuPages() { return table(); }
 
-int visuVerifyBufferTable(std::span<const SornPageDescriptor> rows) {
-  int mismatches = 0;
+int visuVerifyBufferTable(std::span<const SornPageDescriptor> rows, int DeviceAddr) {
+  std::vector<visuframe::BufferRow> landed;
   for (const SornPageDescriptor &d : rows)
-    if (d.paramInfo &&
-        core::parSetSize({d.paramInfo, static_cast<std::size_t>(d.paramCount)}) != d.imageBytes + kSampleStampBytes)
-      ++mismatches;
-  // One report for the whole table: the samples and the files would not match.
-  if (mismatches)
-    framework::cviErrorMessage(QXM_ACTION_CALCULATE, devGeraeteID, 0, QXM_ERR_SOFTWARE);
-  return mismatches;
+    if (d.paramInfo)
+      landed.push_back({d.paramInfo, d.paramCount, d.imageBytes});
+  return visuframe::verifyBufferTable(devGeraeteID, DeviceAddr, landed);
 }
 
 } // namespace qxm::sorn

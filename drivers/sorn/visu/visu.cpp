@@ -21,11 +21,14 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_devinfo/panel.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu_frame/exchange.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -50,6 +53,15 @@ int *panelSlotOf(DeviceConfig *r, int page) {
   return r && d ? &r->panel(d->slot) : nullptr;
 }
 
+// Every event of a page's control: a click tells the host this page of this device; an event
+// from a panel the record does not hold for the page is shown as a programming fault.
+void onEvent(DeviceConfig *r, int page, int panel, int event) {
+  fw::cviNotifyIfMouseClicked(devGeraeteID, utilsGetDevAddr(*r), visuParamType(page), event);
+  const SornPageDescriptor *d = visuPage(page);
+  if (d)
+    devinfo::VerifyPanel(panel, r->panel(d->slot), (std::string("cm") + d->panel).c_str(), nullptr);
+}
+
 const visuframe::FrameDriver<DeviceConfig> kDriver{
     .table = sornTable,
     .deviceId = devGeraeteID,
@@ -60,6 +72,7 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .displayPage = [](DeviceConfig *r, int page) { visuDisplayPanel(*r, page); },
     .hidePage = [](DeviceConfig *r, int page) { visuHidePanel(*r, page); },
     .deferredEntry = visuDeferredRestart,
+    .event = onEvent,
     .gate = visuGate,
     .simulationRight = kRightSimulation,
     .gateOnSwitchOff = kVisuGateOnSwitchOff,
@@ -70,12 +83,41 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
           if (GetActivePanel() == visuPanelOf(*r, page) && visuPanelOf(*r, page) > 0)
             visuSetAnzahl(*r, page, count);
         },
+    .hostInfo = &Device1Info,
+    .history = visuHistory,
+    .parInfo = [](int page, int *count) -> const ParInfo * {
+      const SornPageDescriptor *d = landed(page);
+      *count = d ? d->paramCount : 0;
+      return d ? d->paramInfo : nullptr;
+    },
+    // The host announces a count to the current record in its device call, per page type.
+    .takeAnnounced =
+        [](DeviceConfig &r, int page) {
+          if (page < 0 || page >= kVisuPageTypes)
+            return -1;
+          int &announced = r.visu.announced[static_cast<std::size_t>(page)];
+          const int n = announced;
+          announced = -1;
+          return n;
+        },
+    // The meters page shows its record on four panels.
+    .partPanels =
+        [](const DeviceConfig &r, int page) {
+          std::array<int, visuframe::kPartPanels> parts;
+          parts.fill(-1);
+          for (std::size_t n = 0; page == 5 && n < parts.size(); ++n)
+            parts[n] = r.panels[SLOT_VMETERS_0 + n];
+          return parts;
+        },
+    .lastPage = kVisuPageTypes - 1,
 };
 
 visuframe::Frame<DeviceConfig> &frame() {
   static visuframe::Frame<DeviceConfig> f(kDriver);
   return f;
 }
+
+const visuframe::Exchange<DeviceConfig> kExchange(kDriver);
 
 template <class F> void forEachLanded(F f) {
   for (const SornPageDescriptor &d : visuPages())
@@ -132,61 +174,20 @@ drivercore::History *visuHistory(DeviceConfig &r, int page) {
   return &r.visu.histories[static_cast<std::size_t>(page)];
 }
 
-int visuGetNumSamples(DeviceConfig &r, int page) {
-  const drivercore::History *h = visuHistory(r, page);
-  return h ? h->count() : 0;
-}
+int visuGetNumSamples(DeviceConfig &r, int page) { return kExchange.numSamples(r, page); }
 
-int visuGetParamCount(int page) {
-  const SornPageDescriptor *d = landed(page);
-  return d ? d->paramCount : -1;
-}
+int visuGetParamCount(int page) { return kExchange.paramCount(page); }
 
-void visuSetAnzahl(DeviceConfig &r, int page, int count) {
-  (void)r;
-  const SornPageDescriptor *d = landed(page);
-  ostra_visu::visuSetParameterType(Device1Info, page);
-  Device1Info.ParSets = static_cast<std::uint16_t>(d ? count : 0);
-  Device1Info.Parameters = static_cast<std::uint16_t>(d ? d->paramCount : 0);
-}
+void visuSetAnzahl(DeviceConfig &, int page, int count) { kExchange.describe(page, count); }
 
 ParInfo *visuGetParamInfo(DeviceConfig &, int *Anzahl, int page, ParInfo *list, int capacity) {
-  const SornPageDescriptor *d = landed(page);
-  const int n = d && list ? std::min(d->paramCount, capacity) : 0;
-  if (n > 0)
-    std::copy(d->paramInfo, d->paramInfo + n, list);
+  const int n = kExchange.paramInfo(page, list, capacity);
   if (Anzahl)
     *Anzahl = n;
   return list;
 }
 
-void visuSetParsToBuffer(DeviceConfig &r, char *Buffer, int page) {
-  const drivercore::History *h = visuHistory(r, page);
-  if (!h || !Buffer || h->count() == 0)
-    return;
-  // The host sized its buffer from the count it was told for this page last (of the device
-  // it asked about): never more than that.
-  int n = h->count();
-  if (Device1Info.ParamType == visuParamType(page))
-    n = std::min(n, static_cast<int>(Device1Info.ParSets));
-  if (n > 0)
-    std::memcpy(Buffer, h->record(0), h->bytesOf(n));
-}
-
-namespace {
-// Loads the samples announced for the page; a load without an announcement loads nothing.
-void loadAnnounced(DeviceConfig &r, const char *Buffer, int page) {
-  drivercore::History *h = visuHistory(r, page);
-  if (!h || !Buffer || page < 0 || page >= kVisuPageTypes)
-    return;
-  int &announced = r.visu.announced[static_cast<std::size_t>(page)];
-  const int n = announced;
-  announced = -1;
-  if (n < 0)
-    return;
-  h->load(Buffer, h->bytesOf(n), n);
-}
-} // namespace
+void visuSetParsToBuffer(DeviceConfig &r, char *Buffer, int page) { kExchange.save(r, Buffer, page); }
 
 void visuSetParsToPanel(DeviceConfig &r, char *Buffer, int start, int page) {
   if (page == kVisuAllPages) {
@@ -199,7 +200,7 @@ void visuSetParsToPanel(DeviceConfig &r, char *Buffer, int start, int page) {
   const SornPageFunctions *fn = functionsOf(page);
   if (!fn)
     return;
-  loadAnnounced(r, Buffer, page);
+  kExchange.load(r, Buffer, page);
   if (fn->visuToPanel)
     fn->visuToPanel(&r, start);
 }
@@ -222,7 +223,7 @@ int visuAppendSample(DeviceConfig &r, int page, const void *image, int imageByte
 void visuInit(DeviceConfig &r) {
   // The panels are built when a page is first shown; the histories stay.
   r.visuInitialized = 1;
-  visuVerifyBufferTable(visuPages());
+  visuVerifyBufferTable(visuPages(), utilsGetDevAddr(r));
 }
 
 void visuClose(DeviceConfig &r) {
@@ -286,34 +287,9 @@ void visuSetPanelCallbackData(DeviceConfig &r) {
       SetPanelAttribute(panel, ATTR_CALLBACK_DATA, &r);
 }
 
-namespace {
-// The page type of a panel of the record (any meters slot: 5), 0 for any other panel.
-int parTypeFromPanel(const DeviceConfig &r, int panel) {
-  if (panel <= 0)
-    return 0;
-  for (int s = SLOT_VMETERS_0; s <= SLOT_VMETERS_3; ++s)
-    if (r.panels[static_cast<std::size_t>(s)] == panel)
-      return 5;
-  for (const SornPageDescriptor &d : visuPages())
-    if (r.panel(d.slot) == panel)
-      return d.type;
-  return 0;
-}
-} // namespace
-
-int visuGetActivePanel(DeviceConfig &r) {
-  const int panel = GetActivePanel();
-  const int page = parTypeFromPanel(r, panel);
-  // Another device's page or a configuration page leaves the current device as it is: the
-  // host's file commands act on the current record.
-  SornRecordTable &t = sornTable();
-  if (page && t.indexOf(&r) >= 0) {
-    t.select(t.indexOf(&r));
-    ostra_visu::visuSetParameterType(Device1Info, page);
-    fw::cviNotifySelectedParameter(devGeraeteID, utilsGetDevAddr(r), visuParamType(page));
-  }
-  return panel;
-}
+// Another device's page or a configuration page leaves the current device as it is: the
+// host's file commands act on the current record.
+int visuGetActivePanel(DeviceConfig &r) { return kExchange.activePanel(r); }
 
 int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anzahl, char *Buffer, int ErrCode) {
   // An answer for an address no record bears acts on nothing.

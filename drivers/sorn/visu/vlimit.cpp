@@ -193,21 +193,6 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vlimitFunctions() { return kFunctions; }
 std::span<const ParInfo> vlimitParamInfo() { return kParamInfo; }
 
-int climitValid(const DeviceConfig &r, int n) {
-  const MeasTypeView v = meastypeView(r);
-  const auto valid = [&](int i) {
-    const int code = r.p.limits.measType[i];
-    return code != 0 && meastypeIsValid(v, code) ? 1 : 0;
-  };
-  if (n < 0) {
-    int count = 0;
-    for (int i = 0; i < kSornLimits; ++i)
-      count += valid(i);
-    return count;
-  }
-  return n < kSornLimits ? valid(n) : 0;
-}
-
 int vlimitIsUpper(const DeviceConfig &r, int n) {
   if (n < 0 || n >= kSornLimits)
     return 0;

@@ -284,12 +284,6 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vlogicFunctions() { return kFunctions; }
 std::span<const ParInfo> vlogicParamInfo() { return kParamInfo; }
 
-int clogicHasConfirm(const DeviceConfig &r, int n) {
-  // Functions 3 and 4 have no reset source: the constant "not used".
-  const std::uint8_t sources[4] = {r.p.logic.resetInput[0], r.p.logic.resetInput[1], 255, 255};
-  return ostra::clogicHasConfirm(sources, n);
-}
-
 int vlogicStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
   const drivercore::RecordHandle handle = sornTable().handle(r);

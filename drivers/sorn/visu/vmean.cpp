@@ -99,15 +99,8 @@ std::span<const ParInfo> vmeanParamInfo() { return kParamInfo; }
 void vmeanDisplayPanel(DeviceConfig *r) {
   if (panelOf(r) <= 0)
     visuBuildPage(*r, kPage);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  vmeanUpdateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VMEAN_TIMER, kInterval);
   vmeanSetPrecision(r);
-  vmeanVisuToPanel(r, -1);
-  DisplayPanel(panel);
+  visuShowPage(*r, kPage, kInterval);
 }
 
 void vmeanHidePanel(DeviceConfig *r) { visuDiscardPage(*r, kPage, 1); }

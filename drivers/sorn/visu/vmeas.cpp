@@ -216,17 +216,7 @@ std::span<const ParInfo> vmeasParamInfo() { return kParamInfo; }
 
 int vmeasVisibleControls(DeviceConfig &r, int) { return vmeasVisibleControls(&r, nullptr); }
 
-void vmeasDisplayPanel(DeviceConfig *r) {
-  if (panelOf(r) <= 0)
-    visuBuildPage(*r, kPage);
-  const int panel = panelOf(r);
-  if (panel <= 0)
-    return;
-  vmeasUpdateLanguage(r);
-  fw::cviAdjustPanelToParent(panel, -1);
-  fw::cviSetDebugTimerInterval(panel, VMEAS_TIMER, kInterval);
-  DisplayPanel(panel);
-}
+void vmeasDisplayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kInterval); }
 
 void vmeasHidePanel(DeviceConfig *r) {
   const int panel = panelOf(r);

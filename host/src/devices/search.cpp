@@ -25,11 +25,12 @@ struct Reading {
 };
 
 // Description and version of a device; what cannot be read stays "????" and 0, and the
-// search goes on.
+// search goes on. A family that keeps no text for the host (the Sorn transducers) answered:
+// its empty text stays empty rather than reading as a device that could not be reached.
 Reading readDevice(int textType, int versionType, int fullAddr) {
   Reading d{};
   const int r = GetDeviceDescriptionString(textType, fullAddr, d.description, sizeof d.description);
-  if (r < 0 || d.description[0] == '\0')
+  if (r < 0)
     std::strcpy(d.description, kUnknownDescription);
   if (GetDeviceVersion(versionType, fullAddr, &d.version) < 0)
     d.version = 0;

@@ -12,6 +12,7 @@ namespace {
 constexpr SecretRegisters kSecretRegisters[] = {
     {0x04, 2022, 30}, // Ostra: administrator password, user name, user password
     {0x08, 4402, 30}, // Sorn: the same three texts
+    {0x03, 2023, 70}, // Kiv: administrator password, then name and password of users 1-3
 };
 
 } // namespace

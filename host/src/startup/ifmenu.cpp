@@ -5,10 +5,12 @@
 #include "qxm/host/checksystem.h"
 #include "qxm/host/driver.h"
 #include "qxm/host/err.h"
+#include "qxm/host/err_panel.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/menu.h"
 #include "qxm/host/plugintable.h"
 #include "qxm/host/sprach.h"
+#include "qxm/host/startup.h"
 
 #include <qxm/abi/interface.h>
 #include <qxm/abi/typecodes.h>
@@ -146,13 +148,14 @@ void ifmenuChoose(int type) {
 namespace {
 
 // Whether a device's pages are open inside the main window (their edits would go with the
-// device system).
+// device system): a shown panel in the picture panel, where every driver puts its pages, other
+// than the error panel.
 bool devicePagesOpen() {
-  const qxui::Panel *p = qxui::findPanel(DeviceParentPanel);
+  const qxui::Panel *p = qxui::findPanel(panelBitmap);
   if (!p)
     return false;
   for (int child : p->children)
-    if (const qxui::Panel *c = qxui::findPanel(child); c && c->visible)
+    if (const qxui::Panel *c = qxui::findPanel(child); c && c->visible && child != errPanel())
       return true;
   return false;
 }

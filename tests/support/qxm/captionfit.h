@@ -13,9 +13,11 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "qxm/ui/model.h"
 #include "qxm/ui/qtview.h"
 #include "qxm/ui/ui.h"
 
@@ -144,6 +146,88 @@ inline std::vector<std::string> labelOverlaps(int panel) {
                          std::to_string(text.width()) + " in " + std::to_string(label->width()) + ")");
     }
   }
+  return faults;
+}
+
+// The texts of a shown panel (text messages and controls' own labels, its shown child panels
+// included) that run into another control a user reads or operates (a button, a field, a
+// ring, a lamp, a check box) beside them: a text laid out for narrower glyphs than the real
+// window's reaches into its neighbour. Boxes, pictures and graphs under a text do not count,
+// nor does a text that lies on a control as its caption. Empty when none does.
+inline std::vector<std::string> textOverControls(int panel) {
+  std::vector<std::string> faults;
+  QWidget *frame = qxm::ui::qt::panelWidget(panel);
+  if (!frame)
+    return {"panel " + std::to_string(panel) + " has no widgets"};
+  const auto kindOf = [](QWidget *w) {
+    const QVariant p = w->property("qxPanel"), id = w->property("qxCtrl");
+    const qxui::Control *c = p.isValid() && id.isValid() ? qxui::findControl(p.toInt(), id.toInt(), nullptr) : nullptr;
+    return c ? c->kind : qxui::CtrlKind::Unknown;
+  };
+  const auto solid = [](qxui::CtrlKind k) {
+    using K = qxui::CtrlKind;
+    return k == K::Numeric || k == K::ColorNumeric || k == K::String || k == K::CommandButton || k == K::ToggleButton ||
+           k == K::Binary || k == K::Led || k == K::Ring || k == K::ListBox;
+  };
+  for (QWidget *w : frame->findChildren<QWidget *>()) {
+    auto *label = qobject_cast<QLabel *>(w);
+    if (!label || !label->isVisibleTo(frame) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+      continue;
+    const QVariant of = w->property("qxLabelOf");
+    if (!of.isValid() && kindOf(w) != qxui::CtrlKind::TextMsg)
+      continue;
+    const QVariant self = of.isValid() ? of : w->property("qxCtrl");
+    const QFontMetrics fm(label->font());
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = fm.boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+    for (QWidget *c : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (c == w || !c->isVisibleTo(frame) || c->property("qxCtrl") == self || qobject_cast<QLabel *>(c) ||
+          !solid(kindOf(c)))
+        continue;
+      // A text centred on a control is its caption (a number on a key); one whose middle lies
+      // beside the control has run into it.
+      const QRect over = text.intersected(c->geometry());
+      if (over.width() > 1 && over.height() > 1 && !c->geometry().contains(text.center()))
+        faults.push_back("text \"" + label->text().toStdString() + "\" (control " + std::to_string(self.toInt()) +
+                         ") lies " + std::to_string(over.width()) + " x " + std::to_string(over.height()) +
+                         " px over control " + std::to_string(c->property("qxCtrl").toInt()) + " (text " +
+                         std::to_string(text.x()) + "," + std::to_string(text.y()) + " " +
+                         std::to_string(text.width()) + " x " + std::to_string(text.height()) + ", control at " +
+                         std::to_string(c->x()) + "," + std::to_string(c->y()) + ")");
+    }
+  }
+  return faults;
+}
+
+// The controls of a shown panel (its shown child panels and tab pages included) that begin
+// inside the area their panel is shown in and reach past its edge by more than three pixels
+// (a box's edge line lost under a tab control's own border is not counted), so that the user
+// sees them cut: a page taller than the body of its tab control, a box wider than its panel.
+// Controls wholly outside (hidden helpers placed beyond the panel) are not cut. Empty when
+// none is.
+inline std::vector<std::string> cutControls(int panel) {
+  std::vector<std::string> faults;
+  QWidget *frame = qxm::ui::qt::panelWidget(panel);
+  if (!frame)
+    return {"panel " + std::to_string(panel) + " has no widgets"};
+  std::vector<QWidget *> frames{frame};
+  for (QWidget *w : frame->findChildren<QWidget *>())
+    if (w->property("qxPanel").isValid() && !w->property("qxCtrl").isValid() && w->isVisibleTo(frame))
+      frames.push_back(w);
+  for (QWidget *f : frames)
+    for (QWidget *c : f->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (!c->property("qxCtrl").isValid() || !c->isVisibleTo(frame) || c->width() <= 0 || c->height() <= 0)
+        continue;
+      const QRect g = c->geometry();
+      const int right = g.right() + 1 - f->width(), bottom = g.bottom() + 1 - f->height();
+      if (g.left() < f->width() && g.top() < f->height() && (right > 3 || bottom > 3))
+        faults.push_back("control " + std::to_string(c->property("qxCtrl").toInt()) + " of panel " +
+                         std::to_string(f->property("qxPanel").toInt()) + " at " + std::to_string(g.x()) + "," +
+                         std::to_string(g.y()) + " " + std::to_string(g.width()) + " x " + std::to_string(g.height()) +
+                         " is cut by " + std::to_string(std::max(right, 0)) + " x " +
+                         std::to_string(std::max(bottom, 0)) + " px at its panel's edge (" +
+                         std::to_string(f->width()) + " x " + std::to_string(f->height()) + ")");
+    }
   return faults;
 }
 

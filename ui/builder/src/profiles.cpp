@@ -205,8 +205,9 @@ std::vector<KindTemplate> graphKinds() {
       k({CTRL_SQUARE_LED, CTRL_RECT_LED},
         {{620, 1}, label9x15, labelH15, {674, kTransparent}, {732, 0}, kDefault, {920, 0x8CFF00},
          {921, 0xE0E0E0}, {540, 20}, {533, 20}, visible}),
-      k({CTRL_RING}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
-                      {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
+      // A ring slide (the Sorn analog output's range extension) takes the ring's defaults.
+      k({CTRL_RING, CTRL_RING_HSLIDE}, {{710, 1}, {550, 0xECE9D8}, {620, 1}, label9x15, labelH15, {674, 0xECE9D8},
+                                        {690, 0xFFFFFF}, kDefault, visible, {700, 0}}),
       k({CTRL_PICTURE_RING_FLIP},
         {{710, 1}, {550, 0xECE9D8}, {620, 2}, label9x15, labelH15, {674, 0xECE9D8}, kDefault, {737, 0},
          {1290, 0}, {1291, kTransparent}, {1292, 1}, {540, 26}, {533, 26}, visible}),
@@ -307,13 +308,14 @@ std::vector<KindTemplate> kivLimitKinds() {
           {{}, order(kKivLimitOrder), {kNoShortcut, {500, 0}, {620, 0}}}};
 }
 
-// Sorn device-information page and password popup: identity, data type with a ring's
-// items, look and range, the default (721 on a ring, 732 elsewhere) and its reset (all but
-// decorations), then what follows the reset.
+// Sorn configuration pages and the password popup: identity, dimmed as built, data type with
+// a ring's items, look, range with its format, digits and range check, the default (721 on a
+// ring, 732 elsewhere) and its reset (all but decorations), then what follows the reset, the
+// position set again, the size and the label's place.
 constexpr int kSornPageOrder[] = {
-    501, 530, 513, 1020, OP_TAB_PAGES, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682, 686,
-    687, 690, 730, 731, 733, 735, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 540, 533, 671, 670, 649,
-    861, 700, OP_PICTURE};
+    501, 530, 513, 1020, OP_TAB_PAGES, 500, 710, OP_ITEMS, 550, 551, 552, 620, 642, 646, 647, 672, 673, 674, 680, 682,
+    686, 687, 690, 730, 731, 733, 734, 735, 738, 721, 732, OP_DEFAULT, 737, 760, 880, 920, 921, 532, 531, 540, 533, 671,
+    670, 649, 861, 700, OP_PICTURE};
 
 // Sorn popups: identity (the panel's close control set right after the name), data type and
 // items, look, range, value and reset (all but decorations), what follows the reset, size,
@@ -480,12 +482,79 @@ const FrameProfile &kivPageFrame() {
   return p;
 }
 
+const FrameProfile &kivMeasPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivMeasPage";
+    f.centring = Centring::Both;
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.push_back(OP_PICTURE);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
+const FrameProfile &kivMeanPageFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivMeanPage";
+    f.fit = Fit::HeightWidth;
+    f.centring = Centring::Both;
+    f.final618 = 1;
+    // The interval rings' labels are bold.
+    std::vector<int> codes = order(kKivPageOrder);
+    codes.insert(std::find(codes.begin(), codes.end(), ATTR_LABEL_POINT_SIZE) + 1, ATTR_LABEL_BOLD);
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
+}
+
 const FrameProfile &displayTableFrame() {
   static const FrameProfile p = [] {
     FrameProfile f = fitOnly("displayTable", 1920, 1040, Fit::All, Centring::None, 0, BitmapPolicy::RetryFailed);
     f.kinds = logicKinds();
     for (KindTemplate &k : f.kinds)
       k.order = k.styles == std::vector<int>{CTRL_TABLE} ? withCode(k.order, 1511, 1514) : withCode(k.order, 642, 646);
+    return f;
+  }();
+  return p;
+}
+
+namespace {
+
+// An order with one code moved to just after another.
+std::vector<int> movedAfter(std::vector<int> codes, int code, int after) {
+  const auto it = std::find(codes.begin(), codes.end(), code);
+  if (it == codes.end())
+    return codes;
+  codes.erase(it);
+  return withCode(codes, after, code);
+}
+
+} // namespace
+
+const FrameProfile &sornDisplayTableFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = displayTableFrame();
+    f.name = "sornDisplayTable";
+    f.designWidth = sornPageFrame().designWidth;
+    f.designHeight = sornPageFrame().designHeight;
+    for (KindTemplate &k : f.kinds)
+      if (k.styles != std::vector<int>{CTRL_TABLE})
+        k.order = movedAfter(k.order, 710, 1020);
+    return f;
+  }();
+  return p;
+}
+
+const FrameProfile &sornConfigFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = configFrame();
+    f.name = "sornConfig";
+    f.designWidth = sornPageFrame().designWidth;
+    f.designHeight = sornPageFrame().designHeight;
     return f;
   }();
   return p;
@@ -642,11 +711,46 @@ const FrameProfile &connErrFrame() {
   return p;
 }
 
+namespace {
+FrameProfile onSornMonitor(const FrameProfile &f, const char *name) {
+  FrameProfile g = f;
+  g.name = name;
+  g.designWidth = 1680;
+  g.designHeight = 1020;
+  return g;
+}
+} // namespace
+
+const FrameProfile &sornLogicFrame() {
+  static const FrameProfile f = onSornMonitor(configLogicFrame(), "sornLogic");
+  return f;
+}
+
+const FrameProfile &sornLogicPopupFrame() {
+  static const FrameProfile f = onSornMonitor(configPopupFrame(), "sornLogicPopup");
+  return f;
+}
+
 std::vector<AxisTimeFormat> visuAxisTimeFormats() {
   return {{VAL_BOTTOM_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_TOP_XAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_LEFT_YAXIS, VAL_AXIS_TIME_FORMAT, "%X"},
           {VAL_RIGHT_YAXIS, VAL_AXIS_TIME_FORMAT, "%X"}};
+}
+
+// The Kiv popups and communication pages: the page order, then the codes of their buttons,
+// bold labels, LEDs, timers and close controls.
+const FrameProfile &kivPopupFrame() {
+  static const FrameProfile p = [] {
+    FrameProfile f = kivPageFrame();
+    f.name = "kivPopup";
+    std::vector<int> codes = f.kinds.front().order;
+    codes.insert(codes.end(), {ATTR_CMD_BUTTON_COLOR, ATTR_LABEL_BOLD, ATTR_LABEL_COLOR, ATTR_INTERVAL, ATTR_ENABLED,
+                               OP_CLOSE_CTRL});
+    f.kinds = {{{}, codes, {}}};
+    return f;
+  }();
+  return p;
 }
 
 } // namespace qxm::builder

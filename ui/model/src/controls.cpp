@@ -38,6 +38,7 @@ constexpr StyleInfo kStyles[] = {
     {CTRL_RING, CtrlKind::Ring, VAL_INTEGER, kH},
     {CTRL_RING_LS, CtrlKind::Ring, VAL_INTEGER, kH},
     {CTRL_RING_VSLIDE, CtrlKind::Ring, VAL_INTEGER, kH},
+    {CTRL_RING_HSLIDE, CtrlKind::Ring, VAL_INTEGER, kH},
     {CTRL_PICTURE_RING_FLIP, CtrlKind::Ring, VAL_INTEGER, kH},
     {CTRL_LIST_BOX, CtrlKind::ListBox, VAL_INTEGER, kH},
     {CTRL_LINE_DECORATION, CtrlKind::Decoration, VAL_INTEGER, kI},

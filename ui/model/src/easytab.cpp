@@ -27,6 +27,25 @@ int pageIndex(const TabData &t, int pagePanel) {
   return -1;
 }
 
+// Like the platform's tab control, the control grows to hold its largest page under its rows of
+// tabs (the canvas it was made from gives the least size); it never shrinks by itself.
+void fitPages(Panel &p, Control &c, const TabData &t) {
+  int rows = 1, height = 0, width = 0;
+  for (const TabPage &pg : t.pages) {
+    rows = pg.row == 2 ? 2 : rows;
+    if (const Panel *page = findPanel(pg.panel)) {
+      height = std::max(height, page->height);
+      width = std::max(width, page->width);
+    }
+  }
+  const int needHeight = rows * kTabRowHeight + height + 2 * kTabBorder, needWidth = width + 2 * kTabBorder;
+  if (c.height >= needHeight && c.width >= needWidth)
+    return;
+  c.height = std::max(c.height, needHeight);
+  c.width = std::max(c.width, needWidth);
+  noteChange(Change::What::CtrlAttribute, p.handle, c.id, ATTR_HEIGHT);
+}
+
 int attach(Panel &p, Control &c, TabData &t, int row, int page) {
   Panel *pg = findPanel(page);
   if (!pg || pg->discarding || pg->parent != p.handle)
@@ -48,6 +67,7 @@ int attach(Panel &p, Control &c, TabData &t, int row, int page) {
   else if (index <= t.active)
     ++t.active;
   showActivePage(t);
+  fitPages(p, c, t);
   noteChange(Change::What::CtrlItems, p.handle, c.id);
   return 0;
 }
@@ -183,6 +203,7 @@ int EasyTab_SetBounds(int panel, int tab, int kind, Rect bounds) {
     c->height = bounds.height < 0 ? std::max(0, p->height - bounds.top) : bounds.height;
     c->width = bounds.width < 0 ? std::max(0, p->width - bounds.left) : bounds.width;
     noteChange(Change::What::CtrlAttribute, panel, tab, ATTR_WIDTH);
+    fitPages(*p, *c, *t);
   }
   return 0;
 }

@@ -83,7 +83,8 @@ QSize defaultSize(const qxui::Control &c) {
            : c.style == CTRL_CHECK_BOX      ? QSize(120, 18)
                                             : QSize(60, 24);
   case CtrlKind::Led: return {16, 16};
-  case CtrlKind::Ring: return c.style == CTRL_RING_VSLIDE ? QSize(24, 100) : QSize(120, 22);
+  case CtrlKind::Ring:
+    return c.style == CTRL_RING_VSLIDE ? QSize(24, 100) : c.style == CTRL_RING_HSLIDE ? QSize(100, 14) : QSize(120, 22);
   case CtrlKind::ListBox: return {150, 100};
   case CtrlKind::Decoration: return {100, 60};
   default: return {150, 100};
@@ -110,7 +111,7 @@ bool toggleTexts(const qxui::Control &c) {
 int textCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_TEXT_CHARSET, VAL_CHARSET_DEFAULT); }
 int labelCharset(int panel, int control) { return ctrlInt(panel, control, ATTR_LABEL_CHARSET, VAL_CHARSET_DEFAULT); }
 
-constexpr int kTabBarHeight = 24;
+constexpr int kTabBarHeight = qxui::kTabRowHeight;
 constexpr const char *kVline = "\033vline";
 
 // List items with the vertical-line escape: the text before it, a line, the text after it.
@@ -177,7 +178,8 @@ public:
   int rows() const { return bars[1]->count() ? 2 : 1; }
   QRect body() const {
     const int top = rows() * kTabBarHeight;
-    return QRect(x() + 2, y() + top + 2, std::max(1, width() - 4), std::max(1, height() - top - 4));
+    constexpr int b = qxui::kTabBorder;
+    return QRect(x() + b, y() + top + b, std::max(1, width() - 2 * b), std::max(1, height() - top - 2 * b));
   }
   static constexpr int kArrowWidth = 16;
 
@@ -243,9 +245,10 @@ public:
   }
 };
 
-// A ring slide names its positions: each item's text beside the slide at the height of its
-// position (the first item at the bottom), in the slide's font. The texts are siblings of the
-// slide (the slide itself is only as wide as its groove) and go with it.
+// A ring slide names its positions: each item's text beside a vertical slide at the height of
+// its position (the first item at the bottom), under a horizontal one at its position (the
+// first item at the left), in the slide's font. The texts are siblings of the slide (the slide
+// itself is only as large as its groove) and go with it.
 void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
   QWidget *parent = s->parentWidget();
   if (!parent)
@@ -275,9 +278,15 @@ void slideItemTexts(QSlider *s, const qxui::ListData &d, int charset) {
     l->setEnabled(s->isEnabled());
     l->setText(decode(d.items[static_cast<std::size_t>(i)].label, charset));
     l->adjustSize();
-    const int span = std::max(0, g.height() - 2 * kEnd);
-    const int y = n == 1 ? g.center().y() : g.bottom() - kEnd - span * i / (n - 1);
-    l->move(g.right() + 5, y - l->height() / 2);
+    if (s->orientation() == Qt::Horizontal) {
+      const int span = std::max(0, g.width() - 2 * kEnd);
+      const int x = n == 1 ? g.center().x() : g.left() + kEnd + span * i / (n - 1);
+      l->move(x - l->width() / 2, g.bottom() + 2);
+    } else {
+      const int span = std::max(0, g.height() - 2 * kEnd);
+      const int y = n == 1 ? g.center().y() : g.bottom() - kEnd - span * i / (n - 1);
+      l->move(g.right() + 5, y - l->height() / 2);
+    }
     l->setVisible(!s->isHidden());
     l->raise();
   }
@@ -431,6 +440,26 @@ private:
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < order.size(); ++i)
       QWidget::setTabOrder(order[i - 1].second, order[i].second);
+  }
+
+  // The installed popups inside a window, each with the window that was in front before it.
+  std::map<int, QPointer<QWidget>> frontBeforePopup_;
+  void frontForPopup(int handle, bool waiting) {
+    auto it = panels_.find(handle);
+    QWidget *top = it != panels_.end() && it->second.outer ? it->second.outer->window() : nullptr;
+    const auto before = frontBeforePopup_.find(handle);
+    if (waiting && top && before == frontBeforePopup_.end()) {
+      frontBeforePopup_[handle] = QApplication::activeWindow();
+      top->raise();
+      top->activateWindow();
+    } else if (!waiting && before != frontBeforePopup_.end()) {
+      const QPointer<QWidget> back = before->second;
+      frontBeforePopup_.erase(before);
+      if (back && back != top && back->isVisible()) {
+        back->raise();
+        back->activateWindow();
+      }
+    }
   }
 
   std::map<int, PanelView> panels_;
@@ -597,6 +626,7 @@ void View::dropPanel(int panel) {
   menuOpen_.erase(panel);
   menuStale_.erase(panel);
   focusWanted_.erase(panel);
+  frontForPopup(panel, false);
   // Children first (their widgets lie inside this one's).
   std::vector<int> children;
   for (auto &[h, pv] : panels_) {
@@ -756,6 +786,11 @@ void View::syncPanel(int handle, bool children) {
     else if (visible)
       pv.outer->raise();
   }
+  // An installed popup inside another window (a login asked for by a page that is a window of
+  // its own) brings that window to the front while it waits for the user, else it would wait
+  // unseen behind the page; the window that was in front comes back when the popup is over.
+  if (!pv.window)
+    frontForPopup(handle, popup && visible);
   // The active control takes the keyboard focus when the program makes it active or shows
   // its panel, never on another refresh: the field the user clicked into keeps the keys.
   if (visible && focusWanted_.erase(handle)) {
@@ -1034,8 +1069,8 @@ void View::makeCtrl(int panel, const qxui::Control &c) {
           chooseIndex(chosen->data().toInt());
       };
       w = r;
-    } else if (c.style == CTRL_RING_VSLIDE) {
-      auto *s = new QSlider(Qt::Vertical, parent);
+    } else if (c.style == CTRL_RING_VSLIDE || c.style == CTRL_RING_HSLIDE) {
+      auto *s = new QSlider(c.style == CTRL_RING_VSLIDE ? Qt::Vertical : Qt::Horizontal, parent);
       QObject::connect(s, &QSlider::valueChanged, this, chooseIndex);
       w = s;
     } else {
@@ -1324,10 +1359,12 @@ void View::syncValue(int panel, const qxui::Control &c, QWidget *w) {
     const int size = static_cast<int>(c.text.size());
     const int start = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_START), 0, size);
     const int len = std::clamp(ctrlInt(panel, control, ATTR_TEXT_SELECTION_LENGTH), 0, size - start);
+    // The model's caret is where typed keys go; an indicator takes none, and a text longer
+    // than its field is read from its start.
     if (len > 0)
       e->setSelection(start, len);
     else
-      e->setCursorPosition(start);
+      e->setCursorPosition(indicator ? 0 : start);
     break;
   }
   case CtrlKind::TextBox: {

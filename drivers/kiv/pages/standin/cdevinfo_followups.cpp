@@ -15,9 +15,7 @@ int cdoutIsSelfCheckValid(DeviceConfig *, int *slotMask) {
   return 1;
 }
 int cdoutMarkSelfCheckColor(DeviceConfig *, int, int, int) { return 0; }
-void cmeasSetInputCurrentDefaults(DeviceConfig *record) { standin::note(record, "cmeasSetInputCurrentDefaults"); }
 void clogicCheckDigitalInputs(DeviceConfig *record) { standin::note(record, "clogicCheckDigitalInputs"); }
 void cloggerCheckLimits(DeviceConfig *record) { standin::note(record, "cloggerCheckLimits"); }
-int cmodbSetConfigToPanel(DeviceConfig *record) { return standin::note(record, "cmodbSetConfigToPanel"); }
 
 } // namespace qxm::kiv

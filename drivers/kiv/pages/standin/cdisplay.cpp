@@ -36,6 +36,7 @@ void cdisplayGetParsFromBuffer(DeviceConfig *record, const char *part) {
 
 int cdisplayGetParamValue(DeviceConfig *, int, int, char *text, int) { return standin::noText(text); }
 int cdisplayCheckValidity(DeviceConfig *, int) { return 0; }
+void cdisplayCheckLimits(DeviceConfig *record, int display) { standin::note(record, "cdisplayCheckLimits", {display}); }
 void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   standin::note(record, "cdisplaySetConfigToPanel", {display});
 }

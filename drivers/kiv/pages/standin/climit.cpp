@@ -23,5 +23,7 @@ int climitHelp(int, int, int, int) { return 0; }
 void climitInitMenu(DeviceConfig *) {}
 void climitDiscardMenu(DeviceConfig *) {}
 void climitMenuMeasType(DeviceConfig *record) { standin::note(record, "climitMenuMeasType"); }
+// The menu comes with the limit page: until then it always fits.
+int climitMenuValid(DeviceConfig *record) { return standin::note(record, "climitMenuValid") == 0 ? 1 : 0; }
 
 } // namespace qxm::kiv

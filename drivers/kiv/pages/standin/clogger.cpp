@@ -23,6 +23,10 @@ int cloggerReadData(DeviceConfig *record) {
   return standin::readInto(record, 4100, 50, record->p.logger);
 }
 
+int cloggerReadLastEventsFromDevice(DeviceConfig *record, std::uint32_t stamps[7]) {
+  return kivRead(record, 4158, 14, stamps);
+}
+
 int cloggerWriteData(DeviceConfig *record) {
   if (firmwareWord(*record) <= 260)
     return 0;

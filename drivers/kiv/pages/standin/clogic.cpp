@@ -16,6 +16,7 @@ int clogicGetConfigFromPanel(DeviceConfig *record, int control) {
   return standin::note(record, "clogicGetConfigFromPanel", {control});
 }
 void clogicSetConfigToPanel(DeviceConfig *record) { standin::note(record, "clogicSetConfigToPanel"); }
+void clogicSetInputs(DeviceConfig *record) { standin::note(record, "clogicSetInputs"); }
 void clogicInvertLogic(DeviceConfig *record) { standin::note(record, "clogicInvertLogic"); }
 void clogicGetFollow(DeviceConfig *record, int control) { standin::note(record, "clogicGetFollow", {control}); }
 void clogicIncIndex(DeviceConfig *record) { standin::note(record, "clogicIncIndex"); }

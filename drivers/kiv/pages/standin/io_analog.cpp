@@ -3,6 +3,8 @@
 // pages and checks come with their modules.
 #include "standin.h"
 
+#include "qxm/kiv/core/module.h"
+
 namespace qxm::kiv {
 
 using standin::Piece;
@@ -49,6 +51,9 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
 void canoutSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "canoutSetConfigToPanel", {slot}); }
 void caninSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "caninSetConfigToPanel", {slot}); }
 void chvinSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "chvinSetConfigToPanel", {slot}); }
+int chvinVisibleControls(DeviceConfig *record, int slot) {
+  return standin::note(record, "chvinVisibleControls", {slot});
+}
 void canoutCheckLimits(DeviceConfig *, int) {}
 void caninCheckLimits(DeviceConfig *, int) {}
 void chvinCheckLimits(DeviceConfig *, int) {}
@@ -61,6 +66,15 @@ void chvinUpdateLanguage(DeviceConfig *, int) {}
 int canoutHelp(int, int, int, int) { return 0; }
 int caninHelp(int, int, int, int) { return 0; }
 int chvinHelp(int, int, int, int) { return 0; }
-void canoutCreateMeasTypes(DeviceConfig *, int) {}
+void canoutCreateMeasTypes(DeviceConfig *record, int slot) { standin::note(record, "canoutCreateMeasTypes", {slot}); }
+
+float caninGetEndValue(const DeviceConfig *record, int slot, int channel) {
+  if (cdevinfoGetModuleType(record, slot) != KIV_MOD_ANIN || channel < 0 || channel > 1)
+    return 0.0f;
+  constexpr int kChannelBytes = 24, kUpperPhysical = 16;
+  float upper = 0.0f;
+  std::memcpy(&upper, record->p.io[slot].channels + channel * kChannelBytes + kUpperPhysical, 4);
+  return upper;
+}
 
 } // namespace qxm::kiv

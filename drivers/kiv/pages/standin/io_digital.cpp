@@ -40,7 +40,21 @@ int cdinIncDecScale(DeviceConfig *record, int control, int slot) {
 }
 void cdinSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "cdinSetConfigToPanel", {slot}); }
 void cdoutSetConfigToPanel(DeviceConfig *record, int slot) { standin::note(record, "cdoutSetConfigToPanel", {slot}); }
-void cdinCheckLimits(DeviceConfig *, int) {}
+void cdinCheckLimits(DeviceConfig *record, int slot) { standin::note(record, "cdinCheckLimits", {slot}); }
+void cdinVisibleControls(DeviceConfig *record, int slot) { standin::note(record, "cdinVisibleControls", {slot}); }
+
+void cdinSetPulse(DeviceConfig *record, int slot, int channel, int flag) {
+  standin::note(record, "cdinSetPulse", {slot, channel, flag});
+  if (cdevinfoGetModuleType(record, slot) != KIV_MOD_DIN || channel < 0 || channel > 2)
+    return;
+  constexpr int kChannelBytes = 16, kFlags = 12;
+  constexpr std::uint16_t kStatus = 0x100;
+  std::uint8_t *word = record->p.io[slot].channels + channel * kChannelBytes + kFlags;
+  std::uint16_t flags = 0;
+  std::memcpy(&flags, word, 2);
+  flags = flag ? static_cast<std::uint16_t>(flags & ~kStatus) : static_cast<std::uint16_t>(flags | kStatus);
+  std::memcpy(word, &flags, 2);
+}
 void cdoutCheckLimits(DeviceConfig *, int) {}
 int cdinGetParamValue(DeviceConfig *, int, int, int, char *text) { return standin::noText(text); }
 int cdoutGetParamValue(DeviceConfig *, int, int, int, char *text) { return standin::noText(text); }

@@ -3,6 +3,7 @@
 #include "qxm/ostra_io/analog.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace qxm::ostra_io {
 namespace {
@@ -110,7 +111,7 @@ void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
   a.curveFlags = kCurveLinear;
 }
 
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device) {
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
   device.nominalRange(a.measType, &lo, &hi, 1);
   device.outputRange(&outlo, &outhi);
@@ -127,10 +128,12 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device) {
     a.y[1] = (outlo + outhi) / 2.0f;
   }
   // A middle point on an end would make a segment flat: move it off by 1 %.
-  if (a.y[1] == a.y[0])
-    a.y[1] = a.y[0] + (a.y[2] - a.y[0]) / 100.0f;
-  else if (a.y[1] == a.y[2])
-    a.y[1] = a.y[2] - (a.y[2] - a.y[0]) / 100.0f;
+  if (middle == MiddleOnEnd::MoveOff) {
+    if (a.y[1] == a.y[0])
+      a.y[1] = a.y[0] + (a.y[2] - a.y[0]) / 100.0f;
+    else if (a.y[1] == a.y[2])
+      a.y[1] = a.y[2] - (a.y[2] - a.y[0]) / 100.0f;
+  }
   if (a.filterTime > kMaxSettling)
     a.filterTime = static_cast<std::uint16_t>(kMaxSettling);
   for (float &x : a.x)
@@ -174,5 +177,24 @@ void anoutGetDefaultParameters(AnOutPars &a) {
   a = ::qxm::ostra::canoutDefault;
   a.reserved = reserved;
 }
+
+int canoutCalcFloatArr(int start, int end, float *a) {
+  for (int i = start; i < end; ++i)
+    a[i] = a[start] + static_cast<float>(i - start) * (a[end] - a[start]) / static_cast<float>(end - start);
+  return end;
+}
+
+namespace {
+std::string pointText(const float *points, int index, const char *unit) {
+  if (index < 0 || index > 2)
+    return {};
+  char text[80];
+  std::snprintf(text, sizeof text, "%f %s", static_cast<double>(points[index]), unit ? unit : "");
+  return text;
+}
+} // namespace
+
+std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.x, index, unit); }
+std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.y, index, unit); }
 
 } // namespace qxm::ostra_io

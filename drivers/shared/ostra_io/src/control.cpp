@@ -1,12 +1,14 @@
 // The shared frame of the I/O position controls.
 #include "qxm/ostra_io/control.h"
 
+#include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 
 namespace qxm::ostra_io {
@@ -35,12 +37,17 @@ int freeWithPanel(int, int event, void *data, int, int) {
 
 IoCtrlInfo *ioCtrlCreate(int (*build)(int parent), int parentPanel, int decoration, int position, void *owner,
                          std::uintptr_t ownerHandle, std::size_t parsSize) {
-  if (!build || parsSize > kMaxDigitalBlock)
+  if (!build || parsSize > kMaxBlock)
+    return nullptr;
+  // The record first: a control whose record cannot be had builds no panel at all.
+  auto *info = new (std::nothrow) IoCtrlInfo;
+  if (!info)
     return nullptr;
   const int panel = build(parentPanel);
-  if (panel <= 0)
+  if (panel <= 0) {
+    delete info;
     return nullptr;
-  auto *info = new IoCtrlInfo;
+  }
   info->position = position;
   info->owner = owner;
   info->ownerHandle = ownerHandle;
@@ -95,6 +102,48 @@ int ioCtrlSetParameterInfo(int panel, const void *block) {
   if (info && block)
     std::memcpy(info->pars, block, info->parsSize);
   return 0;
+}
+
+int ioCtrlPanelCallback(int panel, int control, int event, int eventData1, int eventData2,
+                        const std::function<int(int event, int data1, int data2, int control)> &help,
+                        const std::function<bool(IoCtrlInfo &info, int event)> &notify,
+                        const std::function<void(int panel, IoCtrlInfo &info, int control)> &commit) {
+  if (event == EVENT_DISCARD)
+    return 0;
+  IoCtrlInfo *info = ioCtrlInfo(panel);
+  if (!info)
+    return 0;
+  if (help && help(event, eventData1, eventData2, control))
+    return 0;
+  if (notify && !notify(*info, event))
+    return 0;
+  if (event == EVENT_COMMIT && commit)
+    commit(panel, *info, control);
+  return 0;
+}
+
+void *ioCtrlSwapRequest(const IoCtrlInfo &info, bool toOutput) {
+  const std::uintptr_t packed = (static_cast<std::uintptr_t>(info.ownerHandle) << 5) |
+                                (static_cast<std::uintptr_t>(info.position & 0x0F) << 1) | (toOutput ? 1u : 0u);
+  return reinterpret_cast<void *>(packed);
+}
+
+void ioCtrlRunSwap(const SwapSteps &steps, void *request) {
+  constexpr int kInput = 3, kOutput = 4;
+  const auto packed = reinterpret_cast<std::uintptr_t>(request);
+  const bool toOutput = (packed & 1u) != 0;
+  const int position = static_cast<int>((packed >> 1) & 0x0F);
+  void *r = steps.resolve(packed >> 5);
+  if (!r)
+    return;
+  // The control that asked must still be there, in the direction it had.
+  const int handle = steps.controlHandle(r, position);
+  const IoCtrlInfo *info = ioCtrlInfo(handle);
+  if (!info || info->position != position || steps.kind(r, position) != (toOutput ? kInput : kOutput))
+    return;
+  const int parent = info->parentPanel, decoration = info->decoration;
+  steps.discard(handle);
+  steps.notify(r, steps.build(parent, decoration, position, r, toOutput), position, toOutput ? 1 : 0);
 }
 
 DinVisibility dinVisibility(int function, bool stateType) {

@@ -75,17 +75,19 @@ int clogicGetInputFromIndex(int position) {
   return position >= 5 && position <= 10 ? 12 + position : 0;
 }
 
-int IsDigitalInputPossible(int code, const std::function<int(int position)> &moduleKind) {
-  const int position = clogicGetInputIndex(code);
+int IsDigitalInputPossible(int code, const std::function<int(int position)> &moduleKind,
+                           const LogicInputIndex &inputIndex) {
+  const int position = inputIndex ? inputIndex(code) : clogicGetInputIndex(code);
   return position >= 0 && moduleKind && moduleKind(position) == kModuleKindDigitalInput ? 1 : 0;
 }
 
 int clogicCheckValidInput(std::uint8_t &source, const LogicDevice &device) {
   bool valid = true;
-  if (source <= 15)
+  const int position = device.inputIndex ? device.inputIndex(source) : clogicGetInputIndex(source);
+  if (source < device.limitCount)
     valid = device.limitValid && device.limitValid(source);
-  else if (source <= 22)
-    valid = IsDigitalInputPossible(source, device.moduleKind) != 0;
+  else if (position >= 0)
+    valid = IsDigitalInputPossible(source, device.moduleKind, device.inputIndex) != 0;
   if (valid)
     return 0;
   source = kSourceZero;
@@ -130,35 +132,44 @@ void clogicCheckBlock(LogicPars &logic, const LogicDevice &device) {
   }
 }
 
+void clogicSetNeutralInputs(std::uint8_t *inputs, int count, unsigned inversionBits, int gateCode) {
+  if (!inputs || count <= 0)
+    return;
+  bool allConstant = true;
+  for (int i = 0; i < count; ++i)
+    allConstant = allConstant && isConstant(inputs[i]);
+  const std::uint8_t neutral = (gateCode == 128 || gateCode == 127) && !allConstant ? kSourceOne : kSourceZero;
+  for (int i = 0; i < count; ++i) {
+    if (!isConstant(inputs[i]))
+      continue;
+    inputs[i] = bit(inversionBits, i) ? otherConstant(neutral) : neutral;
+  }
+}
+
+void clogicSetNeutralFlags(unsigned switches, std::uint16_t &flags, int firstBit, int gateCode) {
+  const unsigned mask = 0xFu << firstBit;
+  const bool one = (gateCode == 32768 || gateCode == 32767) && (switches & mask) != 0;
+  for (int i = 0; i < 4; ++i) {
+    const int b = firstBit + i;
+    if (bit(switches, b))
+      continue;
+    if (one)
+      flags = static_cast<std::uint16_t>(flags | (1u << b));
+    else
+      flags = static_cast<std::uint16_t>(flags & ~(1u << b));
+  }
+}
+
 void clogicSetDefaultFunction1InputValue(LogicPars &logic, int g) {
   if (g < 0 || g > 3)
     return;
-  std::uint8_t *in = &logic.input[3 * g];
-  const bool allConstant = isConstant(in[0]) && isConstant(in[1]) && isConstant(in[2]);
-  const int gate = logic.logic1[g];
-  const std::uint8_t neutral = (gate == 128 || gate == 127) && !allConstant ? kSourceOne : kSourceZero;
-  for (int i = 0; i < 3; ++i) {
-    if (!isConstant(in[i]))
-      continue;
-    in[i] = bit(logic.invIn, 3 * g + i) ? otherConstant(neutral) : neutral;
-  }
+  clogicSetNeutralInputs(&logic.input[3 * g], 3, static_cast<unsigned>(logic.invIn) >> (3 * g), logic.logic1[g]);
 }
 
 void clogicSetDefaultFunction2InputValue(LogicPars &logic, int g) {
   if (g < 0 || g > 3)
     return;
-  const unsigned mask = 0xFu << (4 * g);
-  const int gate = logic.logic2[g];
-  const bool one = (gate == 32768 || gate == 32767) && (logic.switches & mask) != 0;
-  for (int i = 0; i < 4; ++i) {
-    const int b = 4 * g + i;
-    if (bit(logic.switches, b))
-      continue;
-    if (one)
-      logic.default2 = static_cast<std::uint16_t>(logic.default2 | (1u << b));
-    else
-      logic.default2 = static_cast<std::uint16_t>(logic.default2 & ~(1u << b));
-  }
+  clogicSetNeutralFlags(logic.switches, logic.default2, 4 * g, logic.logic2[g]);
 }
 
 double logicGetDelayInSeconds(int word) { return word / 10.0; }

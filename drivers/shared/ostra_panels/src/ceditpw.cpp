@@ -1,4 +1,4 @@
-// The change-password popup CEDITPW of the Ostra and the Sorn driver, and the login popups'
+// The change-password popup CEDITPW of the Ostra, the Sorn and the Kiv driver, and the login popups'
 // buttons and fields. The password boxes never hold a password: the driver keeps the typed
 // text and a box shows one mask character per character.
 #include "qxm/ostra_panels/ceditpw.h"
@@ -65,11 +65,14 @@ const CallbackRef kCmEdit{"cmCEDITPW"};
 
 PanelSpec describe(EditPwVariant variant) {
   const bool sorn = variant == EditPwVariant::Sorn;
+  const bool kiv = variant == EditPwVariant::Kiv;
   PanelSpec p{"CEDITPW",
-              sorn ? &sornPageFrame() : &configPopupFrame(),
+              sorn  ? &sornPageFrame()
+              : kiv ? &kivPopupFrame()
+                    : &configPopupFrame(),
               "neues Passwort eingeben ...",
-              351,
-              507,
+              kiv ? 127 : 351,
+              kiv ? 235 : 507,
               202,
               348,
               {},
@@ -98,6 +101,11 @@ PanelSpec describe(EditPwVariant variant) {
   };
   p.zOrder = {{"PASSCANCEL", 0}, {"PASSOK", 1}, {"CONFIRM", 2}, {"PASSWORD", 3}, {"USER", 4}, {"DECORATION", 5}};
   p.tabOrder = {{"PASSOK", 0}, {"PASSCANCEL", 1}, {"USER", 2}, {"PASSWORD", 3}, {"CONFIRM", 4}};
+  if (kiv) {
+    // The Kiv popup is centred after the fit.
+    static const Centring centred = Centring::Both;
+    p.centring = &centred;
+  }
   if (sorn) {
     // The Sorn buttons are 70 wide: the designer's 65 clip the German "Abbrechen" in bold.
     for (ControlSpec &c : p.controls)
@@ -117,7 +125,8 @@ PanelSpec describe(EditPwVariant variant) {
 const PanelSpec &ceditpwPanel(EditPwVariant variant) {
   static const PanelSpec ostra = describe(EditPwVariant::Ostra);
   static const PanelSpec sorn = describe(EditPwVariant::Sorn);
-  return variant == EditPwVariant::Sorn ? sorn : ostra;
+  static const PanelSpec kiv = describe(EditPwVariant::Kiv);
+  return variant == EditPwVariant::Sorn ? sorn : variant == EditPwVariant::Kiv ? kiv : ostra;
 }
 
 } // namespace qxm::ostra_panels

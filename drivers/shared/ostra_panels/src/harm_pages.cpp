@@ -182,7 +182,8 @@ PanelSpec describeGraphPage(const GraphPage &g) {
                      {ATTR_LABEL_HEIGHT, 15},
                      {ATTR_LABEL_BGCOLOR, kFace},
                      {ATTR_HEIGHT, 369},
-                     {ATTR_WIDTH, 690},
+                     // The plot area ends short of the cursor readouts at 671 (690 ran under them).
+                     {ATTR_WIDTH, 665},
                      {ATTR_LABEL_TOP, 13 - 21},
                      {ATTR_LABEL_LEFT, 20 + 148},
                      {ATTR_LABEL_VISIBLE, 1}}};

@@ -1,6 +1,7 @@
 #include "qxm/ostra_panels/visu_frame.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "qxm/builder/engine.h"
 #include "qxm/ui/constants.h"
@@ -282,6 +283,17 @@ void placeInZOrder(PanelSpec &panel, const std::vector<std::string> &frontToBack
     for (const ControlSpec &c : panel.controls)
       if (c.name != nullptr && frontToBack[i] == c.name)
         panel.zOrder.push_back({c.name, static_cast<int>(i)});
+}
+
+void placeNamed(builder::PanelSpec &p, const std::vector<builder::ControlSpec> &made,
+                std::span<const NamedControl> controls) {
+  for (const NamedControl &n : controls)
+    for (const builder::ControlSpec &c : made)
+      if (std::string_view(c.name) == n.name) {
+        p.controls.push_back(c);
+        p.controls.back().global = n.global;
+        break;
+      }
 }
 
 } // namespace qxm::ostra

@@ -157,9 +157,14 @@ void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const 
 }
 
 void visuShiftBuffer(char *buffer, int offset, int shift, int size) {
-  if (!buffer || offset < 0 || shift <= 0 || offset + shift >= size)
+  if (!buffer || offset < 0 || shift == 0)
     return;
-  std::memmove(buffer + offset + shift, buffer + offset, static_cast<std::size_t>(size - offset - shift));
+  if (shift > 0) {
+    if (offset + shift < size)
+      std::memmove(buffer + offset + shift, buffer + offset, static_cast<std::size_t>(size - offset - shift));
+  } else if (offset - shift < size) {
+    std::memmove(buffer + offset, buffer + offset - shift, static_cast<std::size_t>(size - offset + shift));
+  }
 }
 
 } // namespace qxm::ostra_visu

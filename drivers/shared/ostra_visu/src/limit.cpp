@@ -1,6 +1,9 @@
 // The limit-values page's bar routines.
 #include "qxm/ostra_visu/limit.h"
 
+#include <qxm/core/words.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -58,5 +61,21 @@ void vlimitShowBar(int panel, int control, const LimitBar &bar) {
 
 void vlimitVisibleControls(void *) {}
 void vfloatVisibleControls(void *) {}
+
+int climitTableLanguage(int panel, int table) {
+  char word[framework::kLanguageTextSize];
+  if (!framework::cviGetLanguageString(LW(545), word, -1, 0))
+    return 0;
+  if (panel > 0 && table > 0) {
+    constexpr int kTitles[4] = {LW(545), LW(249), LW(250), LW(635)};
+    for (int column = 1; column <= 4; ++column)
+      framework::cviSetColumnCharacterSet(panel, table, column);
+    for (int column = 1; column <= 4; ++column)
+      if (framework::cviGetLanguageString(kTitles[column - 1], word, -1, 0))
+        SetTableColumnAttribute(panel, table, column, ATTR_LABEL_TEXT, word);
+    SetCtrlAttribute(panel, table, ATTR_TEXT_CHARSET, framework::GetCharacterSetID());
+  }
+  return 1;
+}
 
 } // namespace qxm::ostra_visu

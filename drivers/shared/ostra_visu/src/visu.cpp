@@ -24,12 +24,6 @@ void visuDeviceInfo(void *sample) {
   std::memcpy(sample, &stamp, sizeof stamp);
 }
 
-int visuSetParameterType(DeviceInfo &info, int type) {
-  const int paramType = qxm_param_type(QXM_PARAM_MEASURED, type);
-  info.ParamType = static_cast<std::uint16_t>(paramType);
-  return paramType;
-}
-
 int vvaluesReadSingleValue(const ValueSource &source, int code, double *value, short *unitCode) {
   if (unitCode && source.unitCode)
     *unitCode = static_cast<short>(source.unitCode(source.context, code));

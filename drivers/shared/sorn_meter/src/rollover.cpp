@@ -3,6 +3,7 @@
 
 #include <qxm/framework/wrap.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace qxm::sorn_meter {
@@ -10,6 +11,11 @@ namespace qxm::sorn_meter {
 namespace fw = qxm::framework;
 
 void cmeterGetRolloverString(double seconds, char *text, std::size_t size) {
+  // A meter whose quantity has no nominal value never rolls over: no number to show.
+  if (!std::isfinite(seconds) || !(seconds > 0)) {
+    std::snprintf(text, size, "---");
+    return;
+  }
   char unit[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(672, unit, -1, 0))
     return;

@@ -59,6 +59,11 @@ const FrameProfile &configLogicFrame(); // the logic and limit pages: config's f
 // 1514; a picture is held until its own release succeeded.
 const FrameProfile &displayTableFrame();
 const FrameProfile &sornPageFrame(); // 1680 x 1020, all, no centring, 618 -> 0
+// Sorn pages whose description the Ostra driver shares: the display table pages on the
+// display tables' orders (the data type after the shortcut key on every kind but the table),
+// the other pages on the configuration orders, both on sornPageFrame's fit.
+const FrameProfile &sornDisplayTableFrame();
+const FrameProfile &sornConfigFrame();
 const FrameProfile &kivLimitFrame(); // 1680 x 1020, all, no centring, 618 stays
 // Kiv notebook frame, empty-slot page and the pages standing in for configuration pages not
 // built yet: kivLimitFrame's fit with one order for every kind (the notebook frame itself
@@ -70,6 +75,12 @@ const FrameProfile &kivUsbTestFrame();
 // Kiv configuration pages: kivConfigFrame's fit and finish with the page order of every kind
 // (identity, visibility, callback, data type, list items, looks, range, default, size, label).
 const FrameProfile &kivPageFrame();
+// Kiv measurement-system page: the page order with a control's picture last; all four values
+// scaled, then centred both ways, the scaling left on.
+const FrameProfile &kivMeasPageFrame();
+// Kiv mean-value page: the page order with the label's boldness; height and width scaled,
+// centred both ways, the scaling switched on again at the end.
+const FrameProfile &kivMeanPageFrame();
 const FrameProfile &visuMeanFrame();  // 1680 x 1020, all; tab pages: no centring, 618 -> 0
 const FrameProfile &visuGraphFrame(); // 1680 x 1020, all, centred, 618 stays (pages -> 0)
 const FrameProfile &kivFloatFrame();  // 1680 x 1020, height/width only, centred, 618 stays
@@ -102,9 +113,18 @@ const FrameProfile &dreskVisuFrame();
 // pages keep their place), no panel switches, one order for every kind; a failing call
 // discards the panel.
 const FrameProfile &connErrFrame();
+// Sorn logic and limit pages and the logic popups: the orders and finish of configLogicFrame
+// and configPopupFrame on the Sorn design monitor of 1680 x 1020.
+const FrameProfile &sornLogicFrame();
+const FrameProfile &sornLogicPopupFrame();
 
 // The time format every visualisation graph gives its four axes (axes 0, 3, 1, 2; the
 // format text "%X"); the axes keep showing numbers.
 std::vector<AxisTimeFormat> visuAxisTimeFormats();
+
+// Kiv configuration popups and communication pages: kivPageFrame's fit and finish (no
+// centring; the popups that centre say so per panel) with the page order and the codes of
+// buttons, bold labels, LEDs, timers and the close control.
+const FrameProfile &kivPopupFrame();
 
 } // namespace qxm::builder

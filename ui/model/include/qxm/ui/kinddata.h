@@ -69,6 +69,9 @@ struct TabPage {
   AttrStore attrs;       // label (unset: the page panel's title), font, ...
   int savedTitleBar = 1; // attached pages: title-bar state before attaching
 };
+// A row of tabs and the border around a tab control's page body, as the views draw them.
+constexpr int kTabRowHeight = 24;
+constexpr int kTabBorder = 2;
 struct TabData final : KindData {
   bool attached = false;                    // EasyTab kind: pages are attached, not copied
   std::vector<TabPage> pages;               // attached: row 1 pages first, then row 2, in order

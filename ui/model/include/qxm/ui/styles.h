@@ -26,6 +26,7 @@ enum : int {
   CTRL_RING = 319,
   CTRL_RING_LS = 320,     // second ring look
   CTRL_RING_VSLIDE = 329, // vertical slide whose positions are ring items
+  CTRL_RING_HSLIDE = 330, // horizontal slide whose positions are ring items (this layer's number)
   CTRL_PICTURE_RING_FLIP = 337,
   CTRL_LIST_BOX = 340, // list box (this layer's number)
   CTRL_LINE_DECORATION = 380,

@@ -57,6 +57,10 @@ void configHidePanel(DeviceConfig *record);
 int configRebuildPanels(DeviceConfig *record, int visible);
 void configCloseIOs(DeviceConfig *record);
 int configInitIOs(DeviceConfig *record, const unsigned char *ident);
+// The Ethernet page added to or taken from a built notebook in place when the device's bus and
+// firmware (which a read may bring in after the build) call for it or not; the visualisation
+// pages stay open.
+void configSyncEthernetPage(DeviceConfig *record);
 void configVisibleControls(DeviceConfig *record);
 // Whether the notebook frame is shown (0 while there is none).
 int configFrameVisible(DeviceConfig *record);

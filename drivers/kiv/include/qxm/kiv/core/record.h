@@ -84,6 +84,8 @@ struct KivPageState {
   std::int16_t trimOffset = 0;
   std::int16_t trimGain = 0;
   int menuTop = 0, menuLeft = 0; // where that double click was, relative to the limit page
+  int floatRow = 0;              // the Modbus image row last edited
+  KivMeasTypeMenu measMenu;      // the Modbus image page's quantity menu
 };
 
 struct DeviceConfig {

@@ -33,6 +33,8 @@ void cdisplaySetRowToBuffer(DeviceConfig *record, char *row, int display);
 void cdisplayGetRowFromBuffer(DeviceConfig *record, const char *row, int display);
 int cdisplayGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text, int display);
 int cdisplayCheckValidity(DeviceConfig *record, int display);
+// Holds display 1 or 2 to its ranges and to the quantities that exist.
+void cdisplayCheckLimits(DeviceConfig *record, int display);
 void cdisplaySetConfigToPanel(DeviceConfig *record, int display);
 int cdisplayGetConfigFromPanel(DeviceConfig *record, int control);
 int cdisplayReadData(DeviceConfig *record);

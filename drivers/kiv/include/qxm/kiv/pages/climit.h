@@ -27,6 +27,8 @@ int climitHelp(int event, int eventData1, int eventData2, int control);
 void climitInitMenu(DeviceConfig *record);
 void climitDiscardMenu(DeviceConfig *record);
 void climitMenuMeasType(DeviceConfig *record);
+// 0 when the quantity menu is missing or no longer fits the device's quantities and means.
+int climitMenuValid(DeviceConfig *record);
 int BuildCLIMIT(int parent);
 
 } // namespace qxm::kiv

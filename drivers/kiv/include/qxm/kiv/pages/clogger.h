@@ -33,6 +33,9 @@ void cloggerUpdateLanguage(DeviceConfig *record);
 int cloggerHelp(int event, int eventData1, int eventData2, int control);
 int cloggerHasConfigChanged(DeviceConfig *record);
 int cloggerStartStopReset(DeviceConfig *record, int mask);
+// The time stamps of the last entry of each of the logger's seven partitions (registers
+// 4158-4171); the read's result.
+int cloggerReadLastEventsFromDevice(DeviceConfig *record, std::uint32_t stamps[7]);
 int BuildCLOGGER(int parent);
 int clogmeterGetConfigFromPanel(DeviceConfig *record, int control);
 void clogmeterSetConfigToPanel(DeviceConfig *record);

@@ -23,6 +23,9 @@ struct KivLogicBlock {
 static_assert(sizeof(KivLogicBlock) == 1634);
 
 void clogicSetParsToBuffer(DeviceConfig *record, char *block);
+// The logic inputs' lists follow the inputs the device offers (the clock's sync input among
+// them).
+void clogicSetInputs(DeviceConfig *record);
 void clogicGetParsFromBuffer(DeviceConfig *record, const char *block);
 int clogicGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text);
 int clogicGetConfigFromPanel(DeviceConfig *record, int control);

@@ -1,5 +1,7 @@
 #pragma once
-// Modbus settings, Ethernet settings, the Modbus image and the trim popup of a Kiv device.
+// The serial Modbus settings, the Ethernet settings, the Modbus image with its quantity menu
+// and the trim popup of a Kiv device.
+#include <cstddef>
 #include <cstdint>
 
 namespace qxm::kiv {
@@ -19,19 +21,41 @@ struct KivFloatBlock {
 };
 static_assert(sizeof(KivFloatBlock) == 120);
 
+// ---- the serial Modbus popup (registers 2017-2019) ----
+// The image of registers 2017-2019: the baud rate low word first, then the framing word (stop
+// bits in bits 4-5, parity in bits 6-7; the other bits are the device's).
+struct KivModbusSettings {
+  std::uint16_t words[3] = {};
+};
+void cmodbSetParsToBuffer(const DeviceConfig *record, KivModbusSettings *image);
+void cmodbGetParsFromBuffer(DeviceConfig *record, const KivModbusSettings *image);
 int cmodbReadParsFromDevice(DeviceConfig *record);
 int cmodbWriteParsToDevice(DeviceConfig *record);
+void cmodbGetConfigFromPanel(DeviceConfig *record);
 void cmodbDisplayPanel(DeviceConfig *record);
 void cmodbClose(DeviceConfig *record, int closeWindow);
 void cmodbUpdateLanguage(DeviceConfig *record);
 
+// ---- the Ethernet page (registers 4900-4910) ----
+inline constexpr int kEtherImageBytes = 22;
+void cetherSetParsToBuffer(const DeviceConfig *record, std::uint8_t *image);
+void cetherGetParsFromBuffer(DeviceConfig *record, const std::uint8_t *image);
 int cetherReadData(DeviceConfig *record);
 int cetherWriteData(DeviceConfig *record);
+int cetherWriteNTPs(DeviceConfig *record);
+// 1 when the device has Ethernet and one of the two NTP servers is set.
+int cetherHasValidNTP(const DeviceConfig *record);
+void cetherVisibleControls(DeviceConfig *record);
 void cetherSetConfigToPanel(DeviceConfig *record);
 int cetherGetConfigFromPanel(DeviceConfig *record, int control);
 void cetherUpdateLanguage(DeviceConfig *record);
 int cetherHelp(int event, int eventData1, int eventData2, int control);
+// Index 1-5 the addresses "%d.%d.%d.%d", 6 the port; any other index the empty text.
+int cetherGetParamValue(DeviceConfig *record, int index, int extra, char *text);
 int BuildCETHER(int parent);
+// The fixed mean set of an IEC 61850 device by the network form; group 2 takes group 1's
+// synchronisation input and interval.
+void cetherSetDefaultMeanConfig(DeviceConfig *record);
 
 void cfloatSetParsToBuffer(DeviceConfig *record, char *block);
 void cfloatGetParsFromBuffer(DeviceConfig *record, const char *block, float version);
@@ -44,6 +68,27 @@ int cfloatHelp(int event, int eventData1, int eventData2, int control);
 int BuildCFLOAT(int parent);
 void cregisterSetDefaultValue(DeviceConfig *record);
 void cregisterUpdateLanguage(DeviceConfig *record);
+// Every slot whose quantity the device does not have is cleared.
+void cregisterCheckLimits(DeviceConfig *record);
+void cregisterVisibleControls(DeviceConfig *record);
+// The names of words[index] (index >= 0) or of all count words joined by ", " into text
+// (capacity bytes, cut between names); the number of names for index < 0, else 0.
+int cregisterGetMeasType(DeviceConfig *record, const std::uint16_t *words, int index, int count, char *text,
+                         std::size_t capacity);
+
+// ---- the quantity menu of the Modbus image page ----
+// The popup menu's item ids (-1: no item), kept in the record between openings.
+struct KivMeasTypeMenu {
+  int menuBar = 0, menu = 0, noneItem = 0;
+  int groupItems[4] = {}, subMenus[4] = {};
+  int basicItems[55] = {}, mean1Items[24] = {}, mean2Items[24] = {}, symmItems[16] = {};
+};
+// Builds the menu for the current word (its item checked); 0 or more, or the first failure.
+int cregisterInitMenu(DeviceConfig *record, int current);
+// The word of a chosen item, -1 for an id that is no quantity item.
+int cregisterGetMeasTypeFromMenu(const DeviceConfig *record, int item);
+// Runs the menu for a slot (0-59) at the mouse on CFLOAT and stores the choice.
+void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot);
 
 void ctrimDisplayPanel(DeviceConfig *record, int slot, int channel);
 void ctrimHidePanel(DeviceConfig *record);
@@ -61,6 +106,6 @@ void ctrimUpdateLanguage(DeviceConfig *record);
 
 } // namespace qxm::kiv
 namespace qxm::kiv {
-// The record's serial settings on the Modbus page.
+// The record's serial settings on the Modbus popup (nothing while it has none).
 int cmodbSetConfigToPanel(DeviceConfig *record);
 } // namespace qxm::kiv

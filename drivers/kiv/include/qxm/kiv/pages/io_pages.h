@@ -37,6 +37,9 @@ int BuildCANIN(int parent);
 int chvinGetConfigFromPanel(DeviceConfig *record, int control, int slot);
 void chvinSetConfigToPanel(DeviceConfig *record, int slot);
 void chvinCheckLimits(DeviceConfig *record, int slot);
+// The mains-frequency control of a slot's HV page follows the clock's sync source (slot -1:
+// every HV slot).
+int chvinVisibleControls(DeviceConfig *record, int slot);
 void chvinSetParsToBuffer(const std::uint8_t *channels, char *block);
 void chvinGetParsFromBuffer(std::uint8_t *channels, const char *block);
 int chvinGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, char *text);
@@ -70,6 +73,14 @@ int BuildCDOUT(int parent);
 void canoutCreateMeasTypes(DeviceConfig *record, int slot);
 // -1 without a digital input in the slot, else the channel's function (2 pulse input).
 int cdinGetFunction(DeviceConfig *record, int slot, int channel);
+// Channel 0-2 of a digital-input slot into pulse mode (flag 1: status bit 0x100 cleared) or out
+// of it (flag 0: set).
+void cdinSetPulse(DeviceConfig *record, int slot, int channel, int flag);
+// The digital-input pages' controls by each channel's function (slot -1: every slot).
+void cdinVisibleControls(DeviceConfig *record, int slot);
+// The end of an analog-input channel's scale (its physical value at the upper point), in the
+// channel's unit; 0 when the slot holds no analog input.
+float caninGetEndValue(const DeviceConfig *record, int slot, int channel);
 
 } // namespace qxm::kiv
 namespace qxm::kiv {

@@ -5,6 +5,10 @@
 // real description). Control-id globals are filled by the builders; the ID enums give the
 // ids the layer hands out (creation index + 2), checked against the descriptions in tests.
 #include "qxm/builder/spec.h"
+#include "qxm/kiv/panels/access.h"
+#include "qxm/kiv/panels/comm.h"
+
+#include <initializer_list>
 
 #define QXM_KIV_CCONF_CONTROLS(X) X(NEXT) X(SAVE) X(OK) X(CANVAS) X(CALLB)
 #define QXM_KIV_USBTEST_CONTROLS(X) X(OK) X(STOP) X(START) X(NUMERIC) X(ERRLIST) X(TEXTMSG) X(TEXTMSG_2)
@@ -35,22 +39,15 @@ extern int CDISPLAY_DISPLAYTYPE;
 // panel sets them (its builder fills them); a control whose id is 0 is never matched.
 // clang-format off
 #define QXM_KIV_NAMED_CONTROLS(X) \
-  X(CMEAS, NETZFORM) \
   X(CDEVINFO, STRDISP1) X(CDEVINFO, STRDISP2) X(CDEVINFO, DEVADDR) \
   X(CDEVINFO, STRIO5) X(CDEVINFO, STRIO6) X(CDEVINFO, STRIO7) X(CDEVINFO, STRIO8) \
   X(CDEVINFO, BAUD) X(CDEVINFO, DATA) X(CDEVINFO, PARITY) X(CDEVINFO, STOP) \
-  X(CCLOCK, OK) X(CCLOCK, SAVE) X(CCLOCK, TIMER) X(CCLOCK, COMMACT) \
-  X(CPW, USER) X(CPW, PASSWORD) X(CPW, PASSOK) X(CPW, PASSCANCEL) \
-  X(CEDITPW, USER) X(CEDITPW, PASSWORD) X(CEDITPW, CONFIRM) X(CEDITPW, PASSOK) X(CEDITPW, PASSCANCEL) \
-  X(CUSER, USER) X(CUSER, PASSWORD) X(CUSER, CLOSE) X(CUSER, SAVE) \
   X(CLIMIT, TABLE) \
   X(CLOGIC, INV) X(CLOGIC, DOUT) X(CLOGIC, FOLGEON2) X(CLOGIC, FOLGEON3) X(CLOGIC, FOLGEON4) \
   X(CLOGIC, NEXT) X(CLOGIC, PREV) X(CLOGIC, LS1STR) X(CLOGIC, LS2STR) \
   X(CANIN, V1) X(CANIN, V2) X(CANIN, TRIM1) X(CANIN, TRIM2) \
   X(CDIN, LED1) X(CDIN, LED2) X(CDIN, LED3) \
-  X(CTRIM, MODULE) X(CTRIM, KANAL) X(CTRIM, OK) X(CTRIM, OFS) X(CTRIM, GAIN) \
-  X(CMODB, SAVE) X(CMODB, OK) X(CMODB, DEVADDR) X(CMODB, BAUD) X(CMODB, PARITY) X(CMODB, DATA) X(CMODB, STOP) \
-  X(CMODB, STRSTOP) X(CMODB, STRDATA) X(CMODB, STRPARITY) X(CMODB, STRBAUD) X(CMODB, STRDEVADDR) X(CMODB, STRMODB)
+  X(CTRIM, MODULE) X(CTRIM, KANAL) X(CTRIM, OK) X(CTRIM, OFS) X(CTRIM, GAIN)
 // clang-format on
 #define QXM_KIV_GLOBAL(P, n) extern int P##_##n;
 QXM_KIV_NAMED_CONTROLS(QXM_KIV_GLOBAL)
@@ -67,25 +64,16 @@ QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
 // place and size (top, left, height, width) and whether it is a notebook tab page.
 // clang-format off
 #define QXM_KIV_STANDINS(X) \
-  X(CMEAS, 135, 175, 509, 768, 1) \
-  X(CMEAN, 145, 185, 509, 768, 1) \
   X(CLIMIT, 118, 180, 511, 766, 1) \
   X(CLOGIC, 143, 133, 511, 766, 1) \
   X(CLOGGER, 155, 195, 509, 768, 1) \
   X(CLOGMETER, 139, 105, 509, 768, 1) \
-  X(CETHER, 98, 236, 509, 770, 1) \
-  X(CFLOAT, 112, 268, 509, 770, 1) \
   X(CANOUT, 155, 195, 509, 768, 1) \
   X(CANIN, 138, 181, 509, 768, 1) \
   X(CDIN, 70, 127, 509, 768, 1) \
   X(CDOUT, 80, 136, 509, 768, 1) \
   X(CHVIN, 78, 216, 509, 770, 1) \
-  X(CPW, 120, 200, 150, 315, 0) \
-  X(CUSER, 100, 150, 330, 460, 0) \
-  X(CEDITPW, 120, 200, 202, 348, 0) \
-  X(CCLOCK, 38, 64, 367, 400, 0) \
-  X(CTRIM, 100, 150, 465, 656, 0) \
-  X(CMODB, 123, 59, 190, 261, 0)
+  X(CTRIM, 100, 150, 465, 656, 0)
 // clang-format on
 
 namespace qxm::kiv {
@@ -100,6 +88,10 @@ QXM_KIV_STANDINS(QXM_KIV_STANDIN_SPEC)
 
 // A page with nothing on it yet, in its design place (tab pages take cmEasyTabCallb).
 builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width, bool tabPage);
+// The page's z order: its frames behind what lies on them. The controls the list does not name
+// come first, in creation order; then the frames in the order given (inner ones before the
+// frames around them).
+void framesBehind(builder::PanelSpec &page, std::initializer_list<const char *> frames);
 
 // The callbacks the Kiv panels name, bound to the driver's functions.
 const builder::CallbackTable &panelCallbacks();
@@ -185,4 +177,64 @@ QXM_KIV_CDISTURB_CONTROLS(QXM_KIV_GLOBAL)
 namespace qxm::kiv {
 const builder::PanelSpec &cdisturbPanel();
 int BuildCDISTURB(int parent);
+} // namespace qxm::kiv
+
+// The measurement-system page CMEAS, in creation order (ids 2, 3, ... follow it): the eight
+// frames, then the sections from the network form down to the system frequency.
+// clang-format off
+#define QXM_KIV_CMEAS_CONTROLS(X) \
+  X(DECORATION_5) X(DECORATION_4) X(DECORATION_2) X(DECORATION_26) X(DECORATION_27) X(DECORATION_30) \
+  X(DECORATION_29) X(DECORATION_28) \
+  X(STRNETZ) X(NETZFORM) X(DIRECTION) X(NORMAL) \
+  X(STRU) X(LL) X(MAX1) X(URPRIM) X(UMPRIM) X(UPUNIT) X(URSEC) X(UMSEC) X(USUNIT) X(PICTURE) \
+  X(STRI) X(MAX1_2) X(IRPRIM) X(IMPRIM) X(IPUNIT) X(IRSEC) X(IMSEC) X(ISUNIT) \
+  X(STROVER) X(STRUMAX) X(UMAX) X(PROZENT1) X(STRIMAX) X(IMAX) X(PROZENT1_2) \
+  X(STRFILTER) X(STREFF) X(EFF) X(STRPERIOD) X(STRIB) X(IB) X(PROZENT1_4) \
+  X(STRQUADR) X(QUADRANT) \
+  X(STRSYSFREQ) X(RATEDFREQ) X(STRFREQINP) X(SOURCE) X(UNFILT) X(CONSTFREQ)
+// clang-format on
+enum : int {
+  CMEAS_ID_BEFORE_FIRST_ = 1,
+#define QXM_KIV_ID(n) CMEAS_ID_##n,
+  QXM_KIV_CMEAS_CONTROLS(QXM_KIV_ID)
+#undef QXM_KIV_ID
+      CMEAS_ID_END_
+};
+#define QXM_KIV_GLOBAL(n) extern int CMEAS_##n;
+QXM_KIV_CMEAS_CONTROLS(QXM_KIV_GLOBAL)
+#undef QXM_KIV_GLOBAL
+
+// The mean-value page CMEAN, in creation order: the frames and headings, the twelve rows of the
+// two groups (row r: group 1 quantity and attribute, group 2 quantity and attribute; r as one
+// hexadecimal digit), then the synchronisation and interval controls.
+// clang-format off
+#define QXM_KIV_CMEAN_CONTROLS(X) \
+  X(DECORATION_5) X(STRMEAN) X(DECORATION) X(DECORATION_6) X(STRINTERV1) X(STRT1) X(STRINTERV2) X(STRT2) \
+  X(MEAN11) X(ATTR11) X(MEAN21) X(ATTR21) X(MEAN12) X(ATTR12) X(MEAN22) X(ATTR22) \
+  X(MEAN13) X(ATTR13) X(MEAN23) X(ATTR23) X(MEAN14) X(ATTR14) X(MEAN24) X(ATTR24) \
+  X(MEAN15) X(ATTR15) X(MEAN25) X(ATTR25) X(MEAN16) X(ATTR16) X(MEAN26) X(ATTR26) \
+  X(MEAN17) X(ATTR17) X(MEAN27) X(ATTR27) X(MEAN18) X(ATTR18) X(MEAN28) X(ATTR28) \
+  X(MEAN19) X(ATTR19) X(MEAN29) X(ATTR29) X(MEAN1A) X(ATTR1A) X(MEAN2A) X(ATTR2A) \
+  X(MEAN1B) X(ATTR1B) X(MEAN2B) X(ATTR2B) X(MEAN1C) X(ATTR1C) X(MEAN2C) X(ATTR2C) \
+  X(STRSYNC1) X(STRSYNC2) X(SYNC1) X(SYNC2) X(T1) X(T2) X(SEC) X(SEC_2)
+// clang-format on
+enum : int {
+  CMEAN_ID_BEFORE_FIRST_ = 1,
+#define QXM_KIV_ID(n) CMEAN_ID_##n,
+  QXM_KIV_CMEAN_CONTROLS(QXM_KIV_ID)
+#undef QXM_KIV_ID
+      CMEAN_ID_END_
+};
+#define QXM_KIV_GLOBAL(n) extern int CMEAN_##n;
+QXM_KIV_CMEAN_CONTROLS(QXM_KIV_GLOBAL)
+#undef QXM_KIV_GLOBAL
+
+namespace qxm::kiv {
+const builder::PanelSpec &cmeasPanel();
+const builder::PanelSpec &cmeanPanel();
+int BuildCMEAS(int parent);
+int BuildCMEAN(int parent);
+// The page entries' rings of CMEAN (0-11 group 1, 12-23 group 2), as their id globals.
+extern int *const kCmeanQuantityRings[24];
+extern int *const kCmeanAttributeRings[24];
 } // namespace qxm::kiv

@@ -4,9 +4,11 @@
 // restart), the running and stopped states, and the steps the pages share (panel handle,
 // building on demand, hiding, discarding, title, unit texts). A page module fills its table
 // and registers it; the manager and the flow are written once.
+#include <qxm/visu_frame/exchange.h>
 #include <qxm/visu_frame/frame.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace qxm::kiv {
@@ -43,6 +45,9 @@ int visuControlCallback(int page, int panel, int control, int event, void *callb
 // The deferred restart of a page (posted by a START answering -30): the data names the record
 // by its handle; a record removed in between means nothing happens.
 void visuDeferredRestart(void *data);
+// The host's side of the pages over this driver's description (counts, sample exchange, the
+// active page).
+const visuframe::Exchange<DeviceConfig> &visuExchange();
 
 // The callback of the old harmonics panel's controls that the harmonics page does not route to
 // its own: it does nothing.
@@ -60,9 +65,10 @@ int visuSetPageTitle(DeviceConfig *record, int page, int firstWord, int secondWo
 // Closes the host window holding the page and hides its panel; with the discard-on-hide flag
 // set the page is closed (its own close, else the panel discarded).
 void visuHidePageWindow(DeviceConfig *record, int page);
-// The access gate of a page's reset: 0 when the login holds the right (the record looked up
-// again after the gate, which may show the login popup: null when it went), else what the reset
-// returns: the gate's error, 1 for a cancelled login, -46 without the right.
+// The access gate of a page's command that changes the device (a reset, the meters' set and
+// tariff switch): 0 when the login holds the right (the record looked up again after the gate,
+// which may show the login popup: null when it went), else what the command returns: the gate's
+// error, 1 for a cancelled login, -46 without the right.
 int visuResetGate(DeviceConfig *&record, unsigned right);
 // A page's one synchronous block read, stored by store: 0 with the bus busy (no sample, no
 // error), the read's error, store's error, else the read's result.
@@ -80,6 +86,12 @@ struct VisuAsyncBlock {
 };
 int visuAsyncAnswer(DeviceConfig *record, int page, const VisuAsyncBlock &block, int answerAddr, int count,
                     const char *buffer, int error);
+// The same for a reading of several blocks (registers or coils) into one image: the request asks
+// for them in their order; the answer that completes them stores the image, a failed block gives
+// no sample.
+int visuAsyncRequest(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, int led);
+int visuAsyncAnswer(DeviceConfig *record, int page, std::span<const visuframe::AsyncBlock> blocks, char *image, int led,
+                    int (*store)(DeviceConfig *, char *), int answerAddr, int count, const char *buffer, int error);
 
 // Reports of the pages (action, full address of the record, result).
 inline constexpr int kVisuActionCommit = visuframe::kActionCommit, kVisuActionDeferred = visuframe::kActionDeferred,

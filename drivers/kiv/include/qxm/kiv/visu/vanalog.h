@@ -51,11 +51,11 @@ std::vector<std::int16_t> vanalogTrace(DeviceConfig *record, int n);
 void vanalogSetInputControl(DeviceConfig *record, int control);
 // Simulates the selected channel's output (on) or ends every simulation (off) after the
 // access gate (right 0x200); the value typed is converted by display mode and written to
-// 1361 + n. -20 when the conversion has no range (nothing written), 1 for a cancelled login,
-// -46 without the right.
+// 1361 + n. -20 when the value is not finite or the conversion has no range (nothing
+// written), 1 for a cancelled login, -46 without the right.
 int vanalogSimuMode(DeviceConfig *record, int on);
 // The output word of a value typed in display mode 0 (quantity) or 1 (signal) for channel n;
-// false when the conversion would divide by 0.
+// false for a value that is not finite or a conversion that would divide by 0.
 bool vanalogOutputWord(DeviceConfig *record, int n, int displayMode, double value, int *word);
 
 int vanalogUpdateTitle(DeviceConfig *record);

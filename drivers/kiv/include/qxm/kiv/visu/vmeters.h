@@ -83,8 +83,4 @@ void vmetersSetParsToBuffer(DeviceConfig *record, char *buffer);
 // 120 bytes to 0 (the digital page's unread area of its newest sample).
 void vmetersClearBuffer(char *buffer);
 
-// The unit code of I/O meter k (0-11): a digital input's meter unit word, an analog input's
-// meter unit of its quantity (channels 0 and 1), 1 for any other slot.
-int cMetersGetUnit(const DeviceConfig *record, int k);
-
 } // namespace qxm::kiv

@@ -4,6 +4,7 @@
 // the block (byte for byte the block's row of the parameter buffer), so the bus traffic and
 // the parameter files do not change when the page lands.
 #include <qxm/core/version_word.h>
+#include <qxm/ostra_blocks/display.h>
 #include <qxm/ostra_blocks/io.h>
 #include <qxm/ostra_blocks/logic.h>
 #include <qxm/ostra_blocks/registers.h>
@@ -138,31 +139,7 @@ struct EtherBlock {
 };
 static_assert(sizeof(EtherBlock) == 22);
 
-// ---- LED display (cdisplay), registers 4400-4523: record, image and parameter row alike ----
-inline constexpr int kUserPages = 20;
-inline constexpr int kVisibilityWords = 36;
-struct DisplayPars {
-  std::uint8_t modeFlags; // bits 0-2 mode, 3 automatic scaling, 4 back to the preferred page, 5 LEDs do not blink
-  std::uint8_t bright;
-  std::uint16_t refRate;  // ms
-  std::int16_t utcOffset; // local time minus UTC, minutes
-  std::uint8_t remainTime;
-  std::uint8_t backTime;
-  std::uint8_t prefIndex; // preferred user page 0-19
-  std::uint8_t reserve;
-  std::uint16_t line1[kUserPages], line2[kUserPages], line3[kUserPages], line4[kUserPages];
-  std::uint16_t reserved[2]; // a 32-bit field at offset 170 in the image, carried unchanged
-  std::uint16_t line4Meter;
-  std::uint16_t visibility[kVisibilityWords]; // activation bits, used as 72 bytes
-};
-static_assert(sizeof(DisplayPars) == 248);
-static_assert(offsetof(DisplayPars, refRate) == 2 && offsetof(DisplayPars, utcOffset) == 4);
-static_assert(offsetof(DisplayPars, remainTime) == 6 && offsetof(DisplayPars, backTime) == 7);
-static_assert(offsetof(DisplayPars, prefIndex) == 8 && offsetof(DisplayPars, reserve) == 9);
-static_assert(offsetof(DisplayPars, line1) == 10 && offsetof(DisplayPars, line2) == 50);
-static_assert(offsetof(DisplayPars, line3) == 90 && offsetof(DisplayPars, line4) == 130);
-static_assert(offsetof(DisplayPars, reserved) == 170 && offsetof(DisplayPars, line4Meter) == 174);
-static_assert(offsetof(DisplayPars, visibility) == 176);
+// ---- LED display (cdisplay), registers 4400-4523: DisplayPars of qxm/ostra_blocks/display.h ----
 
 // ---- Profibus (cprofi), registers 4950-4953 as an 8-byte image: address, aux byte, flags
 // (bytes 2-3), baud setting, baud index (one byte), status (bytes 6-7, low byte kept) ----

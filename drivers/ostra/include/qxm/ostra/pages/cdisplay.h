@@ -5,6 +5,8 @@
 #include "qxm/ostra/pages/page.h"
 #include "qxm/ui/ui.h"
 
+#include <qxm/ostra_display/block.h>
+
 #include <string>
 
 namespace qxm::ostra {
@@ -16,9 +18,6 @@ void cdispparGetConfigFromPanel(DeviceConfig &r, int control);
 inline constexpr int kDisplayFirstRegister = 4400;
 inline constexpr int kDisplayRegisters = 124;
 inline constexpr std::uint16_t kLocalTimeCode = 0x1606;
-// The block's delivery state (without the default matrix).
-extern const DisplayPars cdisplayDefaultValues;
-extern const std::uint8_t DefaultMatrix[23];
 // 1 when the firmware lets the LEDs' blinking be switched off.
 int cdisplayIsLedBlinkEnabled(const DeviceConfig &r);
 // 1 when at least one user page holds a quantity.
@@ -31,8 +30,8 @@ void cdisplayToRegisters(const DisplayPars &d, std::uint16_t regs[kDisplayRegist
 void cdisplayFromRegisters(DisplayPars &d, const std::uint16_t regs[kDisplayRegisters]);
 // Printout builders: mode part 0-2 (negative: all three, text emptied first) and the
 // visibility words of the 72 bytes (index 0-35, negative: all, ", " between them). Both append.
-void cdisplayGetModeString(int modeFlags, int part, std::string &text);
-void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::string &text);
+using ostra_display::cdisplayGetModeString;
+using ostra_display::cdisplayGetVisibilityString;
 // The 72 activation bytes in image order.
 std::uint8_t *cdisplayVisibilityBytes(DisplayPars &d);
 const std::uint8_t *cdisplayVisibilityBytes(const DisplayPars &d);

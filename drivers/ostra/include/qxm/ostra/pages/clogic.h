@@ -4,6 +4,7 @@
 #include "qxm/ostra/pages/page.h"
 #include <qxm/ostra_logic/logic.h>
 #include <qxm/ostra_logic/output.h>
+#include <qxm/ostra_visu/logic.h>
 
 #include <string>
 
@@ -64,7 +65,7 @@ void clogicoutHidePanel(DeviceConfig &r);
 int clogicoutGetLsIndex(const DeviceConfig &r);
 void clogicoutUpdateLanguage(DeviceConfig &r);
 int clogicoutHelp(int event, int eventData1, int eventData2, int control);
-void GetCheckBoxState(int panel, int control, std::uint8_t *byte, std::uint8_t mask);
+using ostra_visu::GetCheckBoxState;
 
 // ---- inputs, outputs and the source menus ----
 // Every input and confirm source naming a digital input makes that input a state input.

@@ -3,16 +3,9 @@
 // with its plot, curve kind, range extension rings, settling time and trims. Laid over an
 // analog position's box on an I/O page.
 #include "qxm/builder/spec.h"
+#include "qxm/ostra_panels/canout.h"
 
-// Controls in creation order (first id 2).
-// clang-format off
-#define QXM_CANOUT_CONTROLS(X) \
-  X(STRANOUT) X(STRMEAS) X(GRAPH) X(MEAS) X(INV) X(QUAD) X(LIN) X(Y2) X(Y1) X(FILT) X(GAIN) X(OFFS) \
-  X(Y0) X(X2) X(X1) X(DECORATION_20) X(DECORATION_19) X(X0) X(DECORATION_11) X(DECORATION_14) \
-  X(DECORATION) X(STRTRIM) X(STRLIMIT) X(STRTAB) X(STRFILT) X(UNITY) X(LIMUNIT2) X(UNITX) X(LIMUNIT1) \
-  X(HILIM) X(TXTIO) X(LOLIM)
-// clang-format on
-
+// Controls in creation order (first id 2), as the shared description lists them.
 enum : int {
   CANOUT_ID_BEFORE_FIRST_ = 1,
 #define QXM_CANOUT_ID(n) CANOUT_ID_##n,

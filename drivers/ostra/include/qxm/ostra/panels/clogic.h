@@ -3,6 +3,7 @@
 // CLOGICOUT: control-id globals, the generated ids (creation order, from 2), descriptions
 // and builders.
 #include "qxm/builder/spec.h"
+#include "qxm/ostra_panels/logic_pictures.h"
 
 // clang-format off
 #define QXM_CLOGIC_CONTROLS(X) \
@@ -73,17 +74,6 @@ extern int *const kLed[4];
 } // namespace clogicgroups
 const builder::PanelSpec &clogictPanel();
 const builder::PanelSpec &clogicoutPanel();
-// The pictures of the logic page in the layer's picture-text form.
-namespace logicpictures {
-extern const char *const kGate1[6]; // AND, NAND, OR, NOR, XOR, NXOR over three inputs
-extern const char *const kGate2[6]; // the same four, XOR and NXOR of their own over four inputs
-extern const char *const kInversion[2];
-extern const char *const kFlipFlop[3];
-extern const char *const kDelay;
-extern const char *const kBackground;
-extern const char *const kOnRow; // the popups' row pictures
-extern const char *const kOffRow;
-} // namespace logicpictures
 } // namespace qxm::ostra
 
 int BuildCLOGIC(int parent);

@@ -26,10 +26,4 @@ enum : int {
 QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
 #undef QXM_CMEAS_GLOBAL
 
-namespace qxm::ostra {
-// The images of the quadrant ring (items 0 and 1) and of the transformer picture.
-extern const char *const kQuadrantPictures[2];
-extern const char *const kTransformerPicture;
-} // namespace qxm::ostra
-
 int BuildCMEAS(int parent);

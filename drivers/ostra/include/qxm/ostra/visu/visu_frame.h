@@ -147,6 +147,14 @@ int visuVerifyBufferTable(const DeviceConfig &r, std::span<const VisuBufferRow> 
 ParInfo *visuParamList();
 int visuGetParTypeFromPanel(const DeviceConfig &r, int panel);
 
+// What the shared host exchange reads of the page table (the frame description's host
+// fields): a landed page's history and sample description, the count announced for the next
+// load (used up by taking it; -1: none for this page type), the tab panels a page holds.
+drivercore::History *visuPageHistory(DeviceConfig &r, int type);
+const ParInfo *visuPageParInfo(int type, int *count);
+int visuTakeAnnounced(DeviceConfig &r, int type);
+std::array<int, visuframe::kPartPanels> visuTabPanels(const DeviceConfig &r, int type);
+
 // ---- shared value routines ----
 // The register of a quantity's value: > 0, 0 (no such group) or -1 (read elsewhere / none).
 int vvaluesGetModbusAddr(int code);

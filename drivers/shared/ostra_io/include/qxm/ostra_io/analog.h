@@ -7,6 +7,8 @@
 // exactly, so the device and every page agree on a value to the last bit.
 #include <qxm/ostra_blocks/io.h>
 
+#include <string>
+
 namespace qxm::ostra_io {
 
 using ::qxm::ostra::AnOutPars;
@@ -42,12 +44,26 @@ float canoutCalcInvTab(const AnOutPars &a, float output);
 void canoutLinearOut(AnOutPars &a);
 // The quantity's rated range linearly onto the output range (flags 4).
 void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device);
-// Repairs the block against the quantity's measuring range and the output range; each
-// extension nibble ends up within 0-4.
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device);
+// What the check does with a middle output point on an end of the output range: moved off it
+// by 1 % (a flat segment otherwise), or kept where it is (the other family's devices take it).
+enum class MiddleOnEnd { MoveOff, Keep };
+// Repairs the block against the quantity's measuring range and the output range: distinct
+// ends, points within the ranges, middle points between the ends, filter at most 60000, a
+// valid quantity, the linear rule, each extension nibble within 0-4 (none below for a square
+// law), offset -10 ... 10, gain 90 ... 110.
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff);
 // v within the output range extended by the block's steps.
 float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v);
 // The default block; `reserved` is kept.
 void anoutGetDefaultParameters(AnOutPars &a);
+
+// Element i, start <= i < end, on the straight line between the anchors at start and end (as
+// they were before); returns end.
+int canoutCalcFloatArr(int start, int end, float *a);
+
+// Printout texts of input point x[index] and output point y[index] (index 0-2): "%f %s" with
+// the unit's text; "" for another index.
+std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit);
+std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
 
 } // namespace qxm::ostra_io

@@ -38,6 +38,21 @@ public:
 
 inline constexpr int kLogicTextChars = 20;
 
+// Runs f(position) for one position, or for positions 0 to count - 1 in turn for -1, stopping at
+// the first negative result (the result of the last run otherwise); any other position outside
+// the page runs nothing and gives 0.
+template <class F> int eachPosition(int position, int count, F f) {
+  if (position >= 0)
+    return position < count ? f(position) : 0;
+  if (position != -1)
+    return 0;
+  int result = 0;
+  for (int p = 0; p < count; ++p)
+    if ((result = f(p)) < 0)
+      return result;
+  return result;
+}
+
 // The function of the control's edited block (the record takes it first).
 int ctrlImportGetDinFunction(IoPage &page, int position);
 int ctrlImportGetDoutFunction(IoPage &page, int position);

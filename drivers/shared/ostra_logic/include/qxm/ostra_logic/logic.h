@@ -25,11 +25,18 @@ inline constexpr int kModuleKindDigitalInput = 3;
 inline constexpr int kModuleKindDigitalOutput = 4;
 inline constexpr int kLogicMaxDelay = 6000; // tenths of a second
 
+// The I/O position (from 0) a source code names as a digital input, -1 for other codes.
+using LogicInputIndex = std::function<int(int code)>;
+
 // What the check needs from the device: whether limit n (0-15) is in use, and the module kind
-// (low three bits of the module byte) at I/O position 0-10.
+// (low three bits of the module byte) at I/O position 0-10. A driver whose source codes differ
+// gives its count of limit codes (0..limitCount-1) and its digital-input mapping; without them
+// the codes are this block's (limits 0-15, digital inputs 16-22).
 struct LogicDevice {
   std::function<bool(int limit)> limitValid;
   std::function<int(int position)> moduleKind;
+  int limitCount = 16;
+  LogicInputIndex inputIndex;
 };
 
 // The ring index of a gate code (0-5) in stage 1 or 2; -1 for any other code.
@@ -41,8 +48,10 @@ void clogicGetLogic2String(int code, std::string &text);
 
 // The source code of the digital input at I/O position 1, 5-10 (16-22); 0 otherwise.
 int clogicGetInputFromIndex(int position);
-// 1 when the code names a digital input whose position holds a digital-input module.
-int IsDigitalInputPossible(int code, const std::function<int(int position)> &moduleKind);
+// 1 when the code names a digital input whose position holds a digital-input module; the
+// code's position comes from inputIndex (this block's clogicGetInputIndex when empty).
+int IsDigitalInputPossible(int code, const std::function<int(int position)> &moduleKind,
+                           const LogicInputIndex &inputIndex = {});
 // A limit whose limit is not in use or a digital input without its module becomes 254
 // (result 1); every other code stays (result 0).
 int clogicCheckValidInput(std::uint8_t &source, const LogicDevice &device);
@@ -56,6 +65,11 @@ void clogicCheckBlock(LogicPars &logic, const LogicDevice &device);
 // other constant); default bits of second-stage gate g follow its gate and switches.
 void clogicSetDefaultFunction1InputValue(LogicPars &logic, int g);
 void clogicSetDefaultFunction2InputValue(LogicPars &logic, int g);
+// The rules above for any block: the constant ones of count gate inputs (bit i of inversionBits
+// inverts input i) and the fixed values (bits firstBit..firstBit+3 of flags) of a four-input
+// gate's open switches.
+void clogicSetNeutralInputs(std::uint8_t *inputs, int count, unsigned inversionBits, int gateCode);
+void clogicSetNeutralFlags(unsigned switches, std::uint16_t &flags, int firstBit, int gateCode);
 
 // Delays: word / 10 seconds; seconds x 10 truncated; seconds clamped to 0..600 and rounded to
 // tenths (what the delay popup stores).

@@ -38,6 +38,51 @@ void cmeasGetNetzformString(int code, char *text);
 // "%5.1f ... %5.1f Hz" with the limits of a range code (text of at least 32 bytes).
 void cmeasGetFreqRangeString(int code, char *text);
 
+// The rating the user just typed on the measurement page: only that one is clamped to its
+// range before the range ends are worked out.
+enum class TransformerRating { None, UPrim, USec, IPrim, ISec };
+// The range ends of a measurement block (fields uPrim, uSec, uSecMax, iPrim, iSec, iSecMax)
+// from the overrange percentages pu and pi, in double precision with single-precision
+// results. A range end above what the inputs take (832 V, 7.5 A secondary; 1e9 V, 200 kA
+// primary) lowers the rating instead: the percentage the user entered stays.
+template <class Block> void cmeasTransformerValues(Block &m, double pu, double pi, TransformerRating typed) {
+  double uSecMax = m.uSec * (pu + 100) / 100;
+  double iSecMax = m.iSec * (pi + 100) / 100;
+  const double uPrimMax = m.uPrim * (pu + 100) / 100;
+  const double iPrimMax = m.iPrim * (pi + 100) / 100;
+  const auto clamp = [](float &v, float lo, float hi) {
+    if (v < lo)
+      v = lo;
+    if (v > hi)
+      v = hi;
+  };
+  switch (typed) {
+  case TransformerRating::UPrim: clamp(m.uPrim, 50, 1e9f); break;
+  case TransformerRating::USec: clamp(m.uSec, 50, 832); break;
+  case TransformerRating::IPrim: clamp(m.iPrim, 0.1f, 200000); break;
+  case TransformerRating::ISec: clamp(m.iSec, 0.1f, 7.5f); break;
+  case TransformerRating::None: break;
+  }
+  if (pu < 0)
+    pu = 0;
+  if (pi < 0)
+    pi = 0;
+  if (uSecMax > 832) {
+    uSecMax = 832;
+    m.uSec = static_cast<float>(100 * 832 / (pu + 100));
+  }
+  if (uPrimMax > 1e9)
+    m.uPrim = static_cast<float>(100 * 1e9 / (pu + 100));
+  if (iSecMax > 7.5) {
+    iSecMax = 7.5;
+    m.iSec = static_cast<float>(100 * 7.5 / (pi + 100));
+  }
+  if (iPrimMax > 200000)
+    m.iPrim = static_cast<float>(100 * 200000 / (pi + 100));
+  m.uSecMax = static_cast<float>(m.uSec * (pu + 100) / 100);
+  m.iSecMax = static_cast<float>(m.iSec * (pi + 100) / 100);
+}
+
 // ---- mean-value block ----
 inline constexpr int kMeanIntervalCount = 23;
 extern const std::uint16_t kMeanIntervals[kMeanIntervalCount]; // seconds, ascending

@@ -2,6 +2,7 @@
 // stamps and command buttons of the bottom strip, the trend graph and its axis ranges.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct NamedControl {
   const char *name;
   int *global;
 };
+
+// Appends the controls of `made` named in `controls`, in that order, each bound to its global;
+// a name `made` lacks is left out.
+void placeNamed(builder::PanelSpec &p, const std::vector<builder::ControlSpec> &made,
+                std::span<const NamedControl> controls);
 
 // The head of a visualisation window built inside the main window.
 struct VisuWindowLook {

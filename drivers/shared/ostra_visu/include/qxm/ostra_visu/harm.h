@@ -76,7 +76,9 @@ void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const 
 // Opens a gap of shift bytes at offset in a buffer of size bytes: bytes offset ... size - shift - 1
 // move up by shift, the bytes of the gap keep their content, nothing is read or written at or
 // beyond size (the harmonic-maxima answer gets its filler word after the unbalance entry this
-// way).
+// way). A negative shift closes a gap of -shift bytes at offset: bytes offset - shift ... size - 1
+// move down to offset, the last -shift bytes keep their content (the simulated harmonic-maxima
+// image loses its filler word this way).
 void visuShiftBuffer(char *buffer, int offset, int shift, int size);
 
 } // namespace qxm::ostra_visu

@@ -38,4 +38,9 @@ void vlimitShowBar(int panel, int control, const LimitBar &bar);
 void vlimitVisibleControls(void *record);
 void vfloatVisibleControls(void *record);
 
+// The limit configuration page's table in the language: 0 when the host gives no word 545 (the
+// page then leaves its table and menu as they are); else the four column titles (words 545,
+// 249, 250, 635) and the character sets, when the page exists, and 1.
+int climitTableLanguage(int panel, int table);
+
 } // namespace qxm::ostra_visu

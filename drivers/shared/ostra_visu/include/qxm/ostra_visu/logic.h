@@ -3,6 +3,7 @@
 // work on a panel handle, control ids and the words and texts of a logic sample.
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace qxm::ostra_visu {
 
@@ -28,5 +29,21 @@ std::uint16_t vlogicGetBoxes(int panel, std::span<int *const> controls);
 // The simulated-output controls (OUT1-OUT4) and the simulation switch.
 bool vLogicIsSimuControl(int control, std::span<int *const> outputs, int simu);
 bool vlogicIsBusControl(int control, std::span<int *const> bus);
+// The bits of mask in *byte set when the check box is ticked, cleared when not.
+void GetCheckBoxState(int panel, int control, std::uint8_t *byte, std::uint8_t mask);
+
+// ---- the source and reset menus of the logic pages ----
+// A new menu bar (attached to no panel) with one menu "L" in the language's character set:
+// 0, or the platform's negative result.
+int logicMenuNewBar(int &bar, int &menu);
+// A group item made a submenu (checked when asked): the submenu's id or a negative result.
+int logicMenuAddGroup(int bar, int menu, const std::string &label, bool checked);
+// An item named "M<slot>", checked when asked; its id goes into slotId. The id or a negative
+// result.
+int logicMenuAddItem(int bar, int submenu, int &slotId, int slot, const std::string &label, bool checked);
+// The slot (0..count-1) holding item, -1 for none.
+int logicMenuSlotOf(const int *slots, int count, int item);
+// Runs the menu with its top left corner at the mouse on panel: the chosen item, or 0.
+int logicMenuRunAt(int bar, int menu, int panel);
 
 } // namespace qxm::ostra_visu

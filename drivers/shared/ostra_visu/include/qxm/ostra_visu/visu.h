@@ -16,9 +16,6 @@ int visuCallb(int event, void *record, int (*getActivePanel)(void *record));
 // The current time (UTC seconds since 1970) into the sample's first word.
 void visuDeviceInfo(void *sample);
 
-// info.ParamType := (type << 8) | 1, the measured values of page type; returns that value.
-int visuSetParameterType(DeviceInfo &info, int type);
-
 // Where a driver reads the values of a quantity code and learns its unit code.
 struct ValueSource {
   void *context = nullptr;

@@ -5,6 +5,7 @@
 // demand, discarding, reports, unit texts). A driver describes its records once
 // (FrameDriver) and keeps one Frame; a page module fills its table.
 #include <qxm/abi/errors.h>
+#include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>
 #include <qxm/drivercore/record_table.h>
 #include <qxm/framework/panel.h>
@@ -14,6 +15,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -71,6 +73,9 @@ inline constexpr int kActionSampleBegin = 8, kActionSampleEnd = 9;
 // Every sample begins with its time stamp; the image read lies behind it.
 inline constexpr std::size_t kSampleStampBytes = 4;
 
+// The most panels a page holds beside its own.
+inline constexpr std::size_t kPartPanels = 4;
+
 // What the frame needs of a driver.
 template <class Record> struct FrameDriver {
   drivercore::RecordTable<Record> &(*table)();
@@ -87,7 +92,7 @@ template <class Record> struct FrameDriver {
   // The plain function the deferred restart is posted with (it calls Frame::deferredRestart).
   void (*deferredEntry)(void *data);
   // The driver's own step on every event of a page's control before the flow (telling the
-  // host of a click, checking the panel); null: none.
+  // host of a click, checking the panel); null: none. The record is looked up again after it.
   void (*event)(Record *, int page, int panel, int event) = nullptr;
   // What the control callback answers for an event the page's help took (1: the event ends
   // there, a key press included).
@@ -109,6 +114,22 @@ template <class Record> struct FrameDriver {
   // A sample was appended: the host learns the page's new count when the page's own panel is
   // the active one (null: never).
   void (*announce)(Record *, int page, int count) = nullptr;
+
+  // ---- the host's view of the pages (exchange.h) ----
+  // The measured-value description the host reads before it sizes a save or checks a file
+  // (the driver's Device1Info).
+  DeviceInfo *hostInfo = nullptr;
+  // The history of a page that has landed (null: no page).
+  drivercore::History *(*history)(Record &, int page) = nullptr;
+  // The sample description of a page that has landed, *count its entries (null: no page).
+  const ParInfo *(*parInfo)(int page, int *count) = nullptr;
+  // The count the host announced for the page's next load, used up by taking it (-1: none).
+  // Null: the history's own announcement (History::announce).
+  int (*takeAnnounced)(Record &, int page) = nullptr;
+  // The panels a page holds beside its own (tab pages, the parts of a split page; -1 unused).
+  std::array<int, kPartPanels> (*partPanels)(const Record &, int page) = nullptr;
+  // The highest page code of the driver's table.
+  int lastPage = 0;
 };
 
 template <class Record> class Frame {
@@ -242,8 +263,14 @@ public:
     Record *r = recordOf(panel, callbackData);
     if (!r)
       return 0;
-    if (d_.event)
+    if (d_.event) {
+      // The driver's step may show a message (a panel that is not the record's), whose loop
+      // can remove the record.
+      const drivercore::RecordHandle h = d_.table().handle(r);
       d_.event(r, page, panel, event);
+      if (!(r = d_.table().resolve(h)))
+        return 0;
+    }
     if (fn->help && fn->help(event, eventData1, eventData2, control))
       return d_.helpTaken;
     if (event == EVENT_LEFT_CLICK && fn->clicked)
@@ -434,12 +461,14 @@ private:
 };
 
 // ---- the asynchronous reading of a page (a host that reads in the background) ----
-// A block of it: request address, registers, and where its answer goes (room bytes).
+// A block of it: request address, registers (coils with QXM_COM_COILS, packed 8 to a byte),
+// where its answer goes (room bytes), and the kind of data asked for.
 struct AsyncBlock {
   int addr;
   int registers;
   void *into;
   std::size_t room;
+  int com = QXM_COM_HOLDING;
 };
 // The page's flag word: pending, one bit per block answered (bit n: block n), an error seen.
 inline constexpr unsigned kAsyncPending = 0x1000, kAsyncError = 0x2000;
@@ -454,8 +483,8 @@ inline int asyncRequest(unsigned &flags, int deviceId, int paramType, int addr, 
     std::memset(b.into, 0, b.room);
   flags = kAsyncPending;
   for (const AsyncBlock &b : blocks) {
-    const int rc = framework::cviGetDataAsync(deviceId, paramType, addr, QXM_COM_HOLDING, b.addr, b.registers,
-                                              static_cast<char *>(b.into));
+    const int rc =
+        framework::cviGetDataAsync(deviceId, paramType, addr, b.com, b.addr, b.registers, static_cast<char *>(b.into));
     if (rc < 0) {
       std::printf("\r\nError : %d ", rc);
       std::fflush(stdout);
@@ -484,8 +513,10 @@ inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int 
     mine = true;
     if (error < 0)
       flags |= kAsyncError;
-    else if (buffer && count > 0)
-      std::memmove(b.into, buffer, std::min(b.room, 2u * static_cast<std::size_t>(std::min(count, b.registers))));
+    else if (buffer && count > 0) {
+      const auto n = static_cast<std::size_t>(std::min(count, b.registers));
+      std::memmove(b.into, buffer, std::min(b.room, b.com == QXM_COM_COILS ? (n + 7) / 8 : 2 * n));
+    }
     flags |= 1u << n;
   }
   if (!mine || (flags & all) != all)

@@ -94,6 +94,11 @@ struct DeviceConfig {
   int selectedIo = -1;
   TrimRestore trimRestore{};
   int visuInitialized = 0;
+  ostra_config::QuantityMenu limitMenu{climitMenuLayout()}; // the limit page's quantity menu
+  LogicMenuHandles logicMenus{};                            // the logic page's source menus
+  int discardOnHide = 0;                                    // popups are discarded when hidden
+  FloatPageState floatPage{};
+  DisplayState dispState{};
 
   DeviceConfig() { panels.fill(-1); }
   int &panel(SornPanelSlot s) { return panels[static_cast<std::size_t>(s)]; }

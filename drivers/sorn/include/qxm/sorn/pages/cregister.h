@@ -1,8 +1,12 @@
 #pragma once
-// The float register map of a Sorn device (registers 4440-4469): one quantity byte per slot.
+// The float register map of a Sorn device (registers 4440-4469): which basic quantity each of
+// the 60 float slots carries (the device serves slot i at registers 700 + 2i and 701 + 2i), on
+// the notebook's page CFLOAT with its quantity popup menu.
 #include <qxm/abi/params.h>
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -17,11 +21,26 @@ static_assert(sizeof(SornFloatMap) == 60);
 
 inline constexpr int kFloatRegister = 4440;
 inline constexpr int kFloatRegisters = 30;
+inline constexpr int kFloatMenuSlots = 56;
+
+// The page's state in the record: the row of the last commit and the popup menu of the last
+// opening (-1 where nothing exists).
+struct FloatPageState {
+  int floatSelectedRow = -1;
+  int floatMenuBar = -1;
+  int floatMenu = -1;
+  int floatNoneItem = -1;
+  int floatBasicGroupItem = -1;
+  int floatBasicSubMenu = -1;
+  std::array<int, kFloatMenuSlots> floatBasicItems; // item of code 256 + i
+  FloatPageState() { floatBasicItems.fill(-1); }
+};
 
 extern const ParInfo cfloatParamInfo[];
 extern const int cfloatParamInfoSize;
 
 void cregisterSetDefaultValue(DeviceConfig &r);
+// Every slot whose quantity the device does not provide becomes unused.
 void cregisterCheckLimits(DeviceConfig &r);
 void cfloatSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image);
 void cfloatGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image);
@@ -31,10 +50,24 @@ int cfloatGetParamValue(DeviceConfig &r, int index, int subIndex, char *S);
 void cregisterUpdateLanguage(DeviceConfig &r);
 void cfloatSetConfigToPanel(DeviceConfig &r);
 void cfloatGetConfigFromPanel(DeviceConfig &r, int control);
+int cfloatHelp(int event, int eventData1, int eventData2, int control);
 // The quantity code of float slot n (0-59): 256 + the map's byte; 0 for an unused slot (255)
 // or a slot outside the map.
 int cregisterGetMeasType(const DeviceConfig &r, int n);
+// Stores code 0 (unused) or a basic quantity 256-510 into slot n: 0; a slot outside the map
+// or any other code is refused (-1) and the slot keeps its byte.
+int cregisterSetMeasType(DeviceConfig &r, int n, int code);
 // The unit code of a quantity with its display prefix bits, 16 bits.
 int cfloatGetUnitCode(const DeviceConfig &r, int code);
+// The quantity menu: none entry "N", the submenu "M1" of the basic quantities the device
+// provides, current checked. >= 0 built, 0 without a language word, else a menu call's result.
+int cregisterInitMenu(DeviceConfig &r, int current);
+// 0 for the none entry, 256 + i for a quantity item, -1 for any other id.
+int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item);
+// The popup at the mouse on CFLOAT for slot n; a choice is stored, a cancel stores nothing.
+int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int n);
+// The symbols of one entry of a code list (index 0..count-1) or of all (negative, ", "
+// between them) into text (a buffer of 1000 bytes), which is emptied first.
+int cregisterGetMeasTypeString(const DeviceConfig &r, const std::uint16_t *list, int index, int count, char *text);
 
 } // namespace qxm::sorn

@@ -48,7 +48,7 @@ QXM_SORN_CCONF_CONTROLS(QXM_SORN_CCONF_GLOBAL)
 #define QXM_SORN_CTRL_CALLBACKS(X) \
   X(cmCCONF) X(cmCDEVINFO) X(cmCMEAS) X(cmCMEAN) X(cmCMETERA) X(cmCMETERB) X(cmCLIMIT) X(cmCLOGIC) \
   X(cmCLOGICT) X(cmCLOGICOUT) X(cmCDISPPAR) X(cmCDISPFULL) X(cmCDISPHARM) X(cmCTRIM) X(cmCMODB) X(cmCFLOAT) \
-  X(cmCLED) X(cmCPW) X(cmCEDITPW) X(cmCUSER)
+  X(cmCLED) X(cmCPW) X(cmCEDITPW) X(cmCUSER) X(cmCDIN) X(cmCDOUT) X(cmCANOUT)
 // clang-format on
 #define QXM_SORN_CALLBACK_DECL(n) int n(int panel, int control, int event, void *data, int eventData1, int eventData2);
 QXM_SORN_CTRL_CALLBACKS(QXM_SORN_CALLBACK_DECL)
@@ -58,6 +58,7 @@ int cmKonfigCallb(int panel, int event, void *callbackData, int eventData1, int 
 // Controls of pages the callbacks name (0 while the page is a stand-in without them).
 extern int CLIMIT_TABLE;
 extern int CMEAS_NETZFORM;
+extern int CLOGIC_LEDBLINK;
 
 // The tab control of each container (0 until the container is built).
 extern int CMETERS_TAB;
@@ -73,6 +74,10 @@ const builder::CallbackTable &panelCallbacks();
 
 // The picture on every tab of the notebook and its containers (picture-text form).
 extern const char *const kSornTabPicture;
+
+// The ops of a control kind with a control's own: an op of the same code replaces the kind's,
+// the others are added.
+std::vector<builder::Op> joinOps(std::vector<builder::Op> kind, const std::vector<builder::Op> &own);
 
 // An empty page that stands in for a page not built yet: the right name and frame, title
 // "", no controls and no callback.

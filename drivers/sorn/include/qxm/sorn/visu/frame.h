@@ -70,9 +70,9 @@ inline constexpr bool kVisuGateOnSwitchOff = false;
 // looked up again when a gate ran.
 int visuSwitchOffGate(DeviceConfig *&r);
 
-// The layout check of the host-buffer rows: one report (action 11, -19) when the sample
-// description of a landed page is not its image plus the stamp; the count of such rows.
-int visuVerifyBufferTable(std::span<const SornPageDescriptor> rows);
+// The layout check of the host-buffer rows: one report (action 11, -19, at DeviceAddr) when the
+// sample description of a landed page is not its image plus the stamp; the count of such rows.
+int visuVerifyBufferTable(std::span<const SornPageDescriptor> rows, int DeviceAddr = 0);
 
 // The page panels' own callback and the float list's control callback (bound by name).
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);

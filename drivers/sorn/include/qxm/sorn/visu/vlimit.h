@@ -29,9 +29,6 @@ static_assert(sizeof(SornLimitSample) == 140);
 const SornPageFunctions &vlimitFunctions();
 std::span<const ParInfo> vlimitParamInfo();
 
-// The limits in use with a quantity the device has: limit n (0-7) 1 or 0; n < 0 their number;
-// any other n 0.
-int climitValid(const DeviceConfig &r, int n);
 // 1 when limit n (0-7) switches on above its off value (off <= on), 0 otherwise or for a value
 // that is not a number.
 int vlimitIsUpper(const DeviceConfig &r, int n);

@@ -24,10 +24,6 @@ static_assert(sizeof(SornLogicSample) == 184);
 const SornPageFunctions &vlogicFunctions();
 std::span<const ParInfo> vlogicParamInfo();
 
-// Function n (0-3) has an acknowledgement input (n < 0: any of them). The device's two
-// flip-flop resets are the inputs of functions 1 and 2.
-int clogicHasConfirm(const DeviceConfig &r, int n);
-
 int vlogicStartValues(DeviceConfig *r);
 int vlogicGetValues(DeviceConfig *r);
 void vlogicVisuToPanel(DeviceConfig *r, int index);

@@ -1,0 +1,193 @@
+// The item lists of the mean-value page: the quantities a mean entry may average, the power
+// directions of an entry, and the synchronisation sources. An item's value is what the record
+// stores, so the exchange takes a ring's value straight into the record.
+#include "qxm/kiv/core/meastype.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/cmean.h"
+#include "qxm/kiv/pages/cmeas.h"
+#include "qxm/kiv/pages/ring_extra.h"
+#include "qxm/kiv/panels/panels.h"
+
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_meas/meastype.h>
+#include <qxm/ui/ui.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qxm::kiv {
+
+namespace {
+
+namespace fw = qxm::framework;
+
+struct Item {
+  std::string text;
+  int value;
+};
+
+// The quantities of the device in candidate order: the empty item, the basic values, the
+// distortion values (named as the network form shows them), the analog-input channels.
+std::vector<Item> quantityItems(const DeviceConfig &r) {
+  const KivMeasTypeView view = meastypeView(r);
+  std::vector<Item> items;
+  const auto offer = [&](int type, int offset) {
+    if (!cmeasValid(view, type, offset))
+      return;
+    int t = type, o = offset;
+    cmeasConvertBaseOffsAddr(&r, &t, &o);
+    items.push_back({cmeasGetTypeName(view, t, o, 0), type * 1000 + offset});
+  };
+  offer(0, 0);
+  for (int o = 0; o <= 86; o += 2)
+    offer(1, o);
+  for (int o = 0; o <= 6; ++o)
+    offer(2, o);
+  for (int o = 0; o <= 14; o += 2)
+    offer(16, o);
+  return items;
+}
+
+void refill(int panel, int ring, const std::vector<Item> &items) {
+  ClearListCtrl(panel, ring);
+  kivRingRefilled(panel, ring);
+  SetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  for (const Item &i : items)
+    InsertListItem(panel, ring, -1, i.text.c_str(), i.value);
+}
+
+std::string word(int w) {
+  char text[fw::kLanguageTextSize] = {};
+  return fw::cviGetLanguageString(w, text, -1, 0) ? std::string(text) : std::string();
+}
+
+} // namespace
+
+int *const kCmeanQuantityRings[24] = {&CMEAN_MEAN11, &CMEAN_MEAN12, &CMEAN_MEAN13, &CMEAN_MEAN14, &CMEAN_MEAN15,
+                                      &CMEAN_MEAN16, &CMEAN_MEAN17, &CMEAN_MEAN18, &CMEAN_MEAN19, &CMEAN_MEAN1A,
+                                      &CMEAN_MEAN1B, &CMEAN_MEAN1C, &CMEAN_MEAN21, &CMEAN_MEAN22, &CMEAN_MEAN23,
+                                      &CMEAN_MEAN24, &CMEAN_MEAN25, &CMEAN_MEAN26, &CMEAN_MEAN27, &CMEAN_MEAN28,
+                                      &CMEAN_MEAN29, &CMEAN_MEAN2A, &CMEAN_MEAN2B, &CMEAN_MEAN2C};
+int *const kCmeanAttributeRings[24] = {&CMEAN_ATTR11, &CMEAN_ATTR12, &CMEAN_ATTR13, &CMEAN_ATTR14, &CMEAN_ATTR15,
+                                       &CMEAN_ATTR16, &CMEAN_ATTR17, &CMEAN_ATTR18, &CMEAN_ATTR19, &CMEAN_ATTR1A,
+                                       &CMEAN_ATTR1B, &CMEAN_ATTR1C, &CMEAN_ATTR21, &CMEAN_ATTR22, &CMEAN_ATTR23,
+                                       &CMEAN_ATTR24, &CMEAN_ATTR25, &CMEAN_ATTR26, &CMEAN_ATTR27, &CMEAN_ATTR28,
+                                       &CMEAN_ATTR29, &CMEAN_ATTR2A, &CMEAN_ATTR2B, &CMEAN_ATTR2C};
+
+void cmeanCreateMeasTypes(DeviceConfig *record) {
+  const int panel = record->notebook.cmean;
+  if (panel <= 0)
+    return;
+  // Every list offers the same items; they are made once.
+  const std::vector<Item> items = quantityItems(*record);
+  for (int *ring : kCmeanQuantityRings)
+    refill(panel, *ring, items);
+}
+
+void cmeanCreateMeasType(DeviceConfig *record, int control) {
+  const int panel = record->notebook.cmean;
+  if (panel <= 0)
+    return;
+  refill(panel, control, quantityItems(*record));
+}
+
+int getMeasType(const DeviceConfig *record, int index) {
+  const KivMeanGroup &g = record->p.mean.group[index < 12 ? 0 : 1];
+  const int e = index % 12;
+  if (g.type[e] != 1)
+    return 0;
+  if (g.offset[e] >= 34 && g.offset[e] <= 40)
+    return 1;
+  if (g.offset[e] >= 42 && g.offset[e] <= 48)
+    return 2;
+  return 0;
+}
+
+void limitAttribute(std::uint8_t *code, int low, int high) {
+  if (*code < low)
+    *code = static_cast<std::uint8_t>(low);
+  else if (*code > high)
+    *code = static_cast<std::uint8_t>(high);
+}
+
+void cmeanSetAttribute(DeviceConfig *record, int index, int control) {
+  const int panel = record->notebook.cmean;
+  const int kind = getMeasType(record, index);
+  static const std::vector<Item> kItems[3] = {
+      {{"---", 0}},
+      {{"L1", 1}, {"L2", 2}, {"L5", 16}},
+      {{"L1", 4}, {"L2", 8}, {"L3", 1}, {"L4", 2}, {"L5", 16}},
+  };
+  refill(panel, control, kItems[kind]);
+  if (kind != 0)
+    cmeanUpdateControlAttribute(panel, control, -1);
+  std::uint8_t &code = record->p.mean.group[index < 12 ? 0 : 1].period[index % 12];
+  limitAttribute(&code, kind ? 1 : 0, kind ? 16 : 0);
+  // A code the list lacks (3 on an active power, from a device or a file) stays as an item of
+  // its own.
+  char text[fw::kLanguageTextSize * 2] = {};
+  const std::uint8_t one[12] = {code};
+  cmeanGetAttrString(one, 0, text, sizeof text);
+  kivRingSelect(panel, control, code, text[0] ? text : nullptr);
+}
+
+void cmeanUpdateAttributes(DeviceConfig *record, int control) {
+  if (record->notebook.cmean <= 0)
+    return;
+  for (int i = 0; i < 24; ++i)
+    if (control < 0 || control == *kCmeanQuantityRings[i])
+      cmeanSetAttribute(record, i, *kCmeanAttributeRings[i]);
+}
+
+int cmeanUpdateControlAttribute(int panel, int control, int item) {
+  if (item < 0) {
+    int count = 0;
+    GetNumListItems(panel, control, &count);
+    for (int i = 0; i < count; ++i)
+      cmeanUpdateControlAttribute(panel, control, i);
+    return count;
+  }
+  int value = 0;
+  if (GetValueFromIndex(panel, control, item, &value) < 0)
+    return 0;
+  std::string text;
+  switch (value) {
+  case 1:
+  case 2:
+  case 4:
+  case 8: text = word(value == 1 ? 367 : value == 2 ? 368 : value == 4 ? 369 : 370); break;
+  case 16: {
+    const std::string in = word(367), out = word(368);
+    if (!in.empty() && !out.empty())
+      text = in + " - " + out;
+    break;
+  }
+  default: break;
+  }
+  if (text.empty())
+    return 0;
+  return ReplaceListItem(panel, control, item, text.c_str(), value) >= 0 ? 1 : 0;
+}
+
+int CreateSyncList(DeviceConfig *record, int control) {
+  const int panel = record->notebook.cmean;
+  const std::string none = word(642);
+  if (none.empty())
+    return 0;
+  std::vector<Item> items = {{none, 0}};
+  const std::string input = word(385);
+  for (int slot = 0; slot < 4; ++slot)
+    if (cdevinfoGetModuleType(record, slot) == KIV_MOD_DIN)
+      for (int channel = 1; channel <= 3; ++channel) {
+        char text[fw::kLanguageTextSize + 16];
+        std::snprintf(text, sizeof text, "%s I/O %d C%d", input.c_str(), slot + 1, channel);
+        items.push_back({text, slot * 3 + channel});
+      }
+  refill(panel, control, items);
+  return static_cast<int>(items.size());
+}
+
+} // namespace qxm::kiv

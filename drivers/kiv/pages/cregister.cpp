@@ -1,0 +1,313 @@
+// The Modbus image page CFLOAT of a Kiv device: the quantity of each of the 60 floats the device
+// publishes at registers 6000-6119, kept as 60 quantity words (type << 8 | offset) at registers
+// 6200-6259 (firmware 293 on) and in parameter sets from version 1.17882 on, and the popup menu
+// a row is chosen from, built anew at every opening from the quantities the device has.
+#include "qxm/kiv/core/config.h"
+#include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/layout.h"
+#include "qxm/kiv/core/meastype.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/panels/comm.h"
+
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ui/ui.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace qxm::kiv {
+
+namespace fw = qxm::framework;
+
+namespace {
+constexpr int kFloatRegister = 6200, kSlotsOfImage = 60;
+constexpr int kFirstRowNumber = 46000;
+// The host's parameter-text buffer.
+constexpr std::size_t kParamTextCapacity = 3000;
+// The longest item text of the menu.
+constexpr std::size_t kItemText = 104;
+constexpr float kCurrentVersion = 1.34f;
+
+int panelOf(const DeviceConfig *r) { return r->notebook.slot[CFLOAT]; }
+
+std::string nameOf(const KivMeasTypeView &v, std::uint16_t word) {
+  return cmeasGetTypeName(v, word >> 8, word & 0xFF, 1);
+}
+
+// The menu's groups: type, entries, the record's item ids, the items' constant names.
+const char *const kBasicNames[44] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",    "I2",
+                                     "I3",  "IN",  "IB",  "IB1", "IB2", "IB3", "P",   "P1",  "P2",  "P3",    "Q",
+                                     "Q1",  "Q2",  "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1",   "PF2",
+                                     "PF3", "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "UMEAN", "IMEAN"};
+const char *const kSymmNames[16] = {"UR1", "UR2", "U0",  "IR1", "IR2", "I01", "UR12", "IR12",
+                                    "U01", "I01", "U1X", "U2X", "U3X", "U1X", "U2X",  "U3X"};
+const char *meanName(int k) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (int i = 1; i <= 12; ++i)
+      n.push_back("M" + std::to_string(i));
+    for (int i = 1; i <= 12; ++i)
+      n.push_back("TR_" + std::to_string(i));
+    return n;
+  }();
+  return names[static_cast<std::size_t>(k)].c_str();
+}
+
+int *itemsOf(KivMeasTypeMenu &m, int g) {
+  int *const lists[4] = {m.basicItems, m.mean1Items, m.mean2Items, m.symmItems};
+  return lists[g];
+}
+const int *itemsOf(const KivMeasTypeMenu &m, int g) { return itemsOf(const_cast<KivMeasTypeMenu &>(m), g); }
+constexpr int kGroupType[4] = {1, 13, 14, 40};
+constexpr int kGroupCount[4] = {44, 24, 24, 16};
+const char *itemName(int g, int k) { return g == 0 ? kBasicNames[k] : g == 3 ? kSymmNames[k] : meanName(k); }
+} // namespace
+
+// ---- the block ----
+
+void cregisterSetDefaultValue(DeviceConfig *record) { record->p.floats = KivFloatBlock{}; }
+
+void cfloatSetParsToBuffer(DeviceConfig *record, char *block) {
+  if (record && block)
+    std::memcpy(block, record->p.floats.words, sizeof record->p.floats.words);
+}
+
+void cfloatGetParsFromBuffer(DeviceConfig *record, const char *block, float version) {
+  if (!record || !block)
+    return;
+  if (!kivFullSet(version)) {
+    cregisterSetDefaultValue(record);
+    return;
+  }
+  std::memcpy(record->p.floats.words, block, sizeof record->p.floats.words);
+}
+
+void cregisterCheckLimits(DeviceConfig *record) {
+  const KivMeasTypeView view = meastypeView(*record);
+  for (std::uint16_t &w : record->p.floats.words)
+    if (!cmeasValid(view, w >> 8, w & 0xFF))
+      w = 0;
+}
+
+int cfloatReadData(DeviceConfig *record) {
+  if (!cdevinfoHasModbusImage(record))
+    return 0;
+  char block[sizeof(KivFloatBlock)] = {};
+  const int r = kivRead(record, kFloatRegister, kSlotsOfImage, block);
+  if (r < 0)
+    return r;
+  cfloatGetParsFromBuffer(record, block, kCurrentVersion);
+  cregisterCheckLimits(record);
+  return r;
+}
+
+int cfloatWriteData(DeviceConfig *record) {
+  char block[sizeof(KivFloatBlock)] = {};
+  cfloatSetParsToBuffer(record, block);
+  if (!cdevinfoHasModbusImage(record))
+    return 0;
+  return kivWrite(record, kFloatRegister, kSlotsOfImage, block);
+}
+
+int cregisterGetMeasType(DeviceConfig *record, const std::uint16_t *words, int index, int count, char *text,
+                         std::size_t capacity) {
+  if (!text || capacity == 0)
+    return 0;
+  text[0] = '\0';
+  if (!record || !words)
+    return 0;
+  const KivMeasTypeView view = meastypeView(*record);
+  if (index >= 0) {
+    if (index < count)
+      std::snprintf(text, capacity, "%s", nameOf(view, words[index]).c_str());
+    return 0;
+  }
+  // Joined whole names only: a name that does not fit ends the text before it.
+  std::size_t used = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = (i > 0 ? ", " : "") + nameOf(view, words[i]);
+    if (used + name.size() + 1 > capacity)
+      break;
+    std::memcpy(text + used, name.c_str(), name.size() + 1);
+    used += name.size();
+  }
+  return count;
+}
+
+int cfloatGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (record && entry == 1)
+    cregisterGetMeasType(record, record->p.floats.words, subIndex, kSlotsOfImage, text, kParamTextCapacity);
+  return 0;
+}
+
+// ---- the page ----
+
+void cregisterVisibleControls(DeviceConfig *record) {
+  if (const int panel = panelOf(record); panel > 0)
+    SetCtrlAttribute(panel, CFLOAT_MEASTYPES, ATTR_DIMMED, cdevinfoHasModbusImage(record) ? 0 : 1);
+}
+
+void cfloatSetConfigToPanel(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  cregisterVisibleControls(record);
+  ClearListCtrl(panel, CFLOAT_MEASTYPES);
+  SetCtrlAttribute(panel, CFLOAT_MEASTYPES, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+  const KivMeasTypeView view = meastypeView(*record);
+  for (int i = 0; i < kSlotsOfImage; ++i) {
+    char row[208];
+    std::snprintf(row, sizeof row, "%d   ", kFirstRowNumber + 2 * i);
+    fw::ListCtrlAppendVLine(row, sizeof row);
+    const std::uint16_t w = record->p.floats.words[i];
+    const bool valid = cmeasValid(view, w >> 8, w & 0xFF) != 0;
+    if (valid) {
+      const std::size_t used = std::strlen(row);
+      std::snprintf(row + used, sizeof row - used, "%s", nameOf(view, w).c_str());
+    }
+    InsertListItem(panel, CFLOAT_MEASTYPES, i, row, valid ? static_cast<int>(w) : 0);
+  }
+  if (record->page.floatRow >= 0 && record->page.floatRow < kSlotsOfImage)
+    SetCtrlIndex(panel, CFLOAT_MEASTYPES, record->page.floatRow);
+}
+
+int cfloatGetConfigFromPanel(DeviceConfig *record, int control) {
+  const int panel = panelOf(record);
+  if (panel <= 0 || CFLOAT_MEASTYPES <= 0 || control != CFLOAT_MEASTYPES)
+    return 0;
+  int row = 0;
+  GetCtrlIndex(panel, CFLOAT_MEASTYPES, &row);
+  if (row < 0 || row >= kSlotsOfImage)
+    return 0;
+  const RecordHandle h = kivHandleOf(record);
+  cregisterRunMeasTypePopupMenu(record, row);
+  // The menu ran the event loop.
+  if ((record = kivResolve(h)))
+    record->page.floatRow = row;
+  return 0;
+}
+
+void cregisterUpdateLanguage(DeviceConfig *record) {
+  const int panel = panelOf(record);
+  if (panel <= 0)
+    return;
+  fw::cviSetLangIdCtrlValue(panel, CFLOAT_STRMEASVAL, 545, -1, 0);
+  cfloatSetConfigToPanel(record);
+}
+
+int cfloatHelp(int event, int eventData1, int eventData2, int control) {
+  if (CFLOAT_MEASTYPES <= 0 || control != CFLOAT_MEASTYPES)
+    return 0;
+  return fw::HelpEvent(event, eventData1, eventData2, 1638);
+}
+
+// ---- the quantity menu ----
+
+int cregisterInitMenu(DeviceConfig *record, int current) {
+  KivMeasTypeMenu &m = record->page.measMenu;
+  if (m.menuBar > 0)
+    DiscardMenuBar(m.menuBar);
+  m.menuBar = 0;
+  for (int g = 0; g < 4; ++g)
+    for (int k = 0; k < kGroupCount[g]; ++k)
+      itemsOf(m, g)[k] = -1;
+  for (int k = kGroupCount[0]; k < 55; ++k)
+    m.basicItems[k] = -1;
+  const KivMeanBlock &mean = record->p.mean;
+  const bool shown[4] = {true, cmeanAlmostOneIsValid(record, mean.group[0].type, mean.group[0].offset) != 0,
+                         cmeanAlmostOneIsValid(record, mean.group[1].type, mean.group[1].offset) != 0, true};
+  int r = NewMenuBar(0);
+  if (r < 0)
+    return m.menuBar = r;
+  m.menuBar = r;
+  if ((r = NewMenu(m.menuBar, "L", -1)) < 0)
+    return r;
+  m.menu = r;
+  fw::cviSetMenuCharacterSet(m.menuBar);
+  char word[fw::kLanguageTextSize] = " ";
+  if (!fw::cviGetLanguageString(124, word, -1, 0))
+    return 0;
+  if ((r = NewMenuItem(m.menuBar, m.menu, word, -1, 0, nullptr, nullptr)) < 0)
+    return r;
+  m.noneItem = r;
+  if ((r = SetMenuBarAttribute(m.menuBar, m.noneItem, ATTR_CONSTANT_NAME, "N")) < 0)
+    return r;
+  const KivMeasTypeView view = meastypeView(*record);
+  static const char *const kGroupNames[4] = {"M1", "M5", "M5", "SYMM"};
+  static const int kGroupWords[4] = {545, 358, 358, 856};
+  static const char *const kSuffix[4] = {"", " t1", " t2", ""};
+  for (int g = 0; g < 4; ++g) {
+    if (!shown[g])
+      continue;
+    if (!fw::cviGetLanguageString(kGroupWords[g], word, -1, 0))
+      return 0;
+    char text[kItemText];
+    std::snprintf(text, sizeof text, "%s%s", word, kSuffix[g]);
+    if ((r = NewMenuItem(m.menuBar, m.menu, text, -1, 0, nullptr, nullptr)) < 0)
+      return r;
+    m.groupItems[g] = r;
+    if ((r = SetMenuBarAttribute(m.menuBar, m.groupItems[g], ATTR_CONSTANT_NAME, kGroupNames[g])) < 0)
+      return r;
+    if ((r = NewSubMenu(m.menuBar, m.groupItems[g])) < 0)
+      return r;
+    m.subMenus[g] = r;
+    for (int k = 0; k < kGroupCount[g]; ++k) {
+      const int type = kGroupType[g], offset = 2 * k;
+      if (!cmeasValid(view, type, offset))
+        continue;
+      std::snprintf(text, sizeof text, "%s", cmeasGetTypeName(view, type, offset, 1).c_str());
+      if ((r = NewMenuItem(m.menuBar, m.subMenus[g], text, -1, 0, nullptr, nullptr)) < 0)
+        return r;
+      itemsOf(m, g)[k] = r;
+      if ((r = SetMenuBarAttribute(m.menuBar, r, ATTR_CONSTANT_NAME, itemName(g, k))) < 0)
+        return r;
+      if (((type << 8) + offset) == current)
+        SetMenuBarAttribute(m.menuBar, itemsOf(m, g)[k], ATTR_CHECKED, 1);
+    }
+  }
+  return r;
+}
+
+int cregisterGetMeasTypeFromMenu(const DeviceConfig *record, int item) {
+  const KivMeasTypeMenu &m = record->page.measMenu;
+  if (item <= 0)
+    return -1;
+  if (item == m.noneItem)
+    return 0;
+  // Basic values, symmetry values, then the two mean groups.
+  for (const int g : {0, 3, 1, 2})
+    for (int k = 0; k < kGroupCount[g]; ++k)
+      if (itemsOf(m, g)[k] == item)
+        return (kGroupType[g] << 8) + 2 * k;
+  return -1;
+}
+
+void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot) {
+  if (slot < 0 || slot >= kSlotsOfImage)
+    return;
+  const RecordHandle h = kivHandleOf(record);
+  cregisterInitMenu(record, record->p.floats.words[slot]);
+  const KivMeasTypeMenu &m = record->page.measMenu;
+  if (m.menuBar <= 0)
+    return;
+  const int panel = panelOf(record);
+  int x = 0, y = 0, left = 0, right = 0, keys = 0;
+  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
+  const int chosen = RunPopupMenu(m.menuBar, m.menu, panel, y, x, 0, 0, 0, 0);
+  // The popup ran the event loop: the record may be gone.
+  if (!(record = kivResolve(h)))
+    return;
+  const int word = cregisterGetMeasTypeFromMenu(record, chosen);
+  if (word >= 0)
+    record->p.floats.words[slot] = static_cast<std::uint16_t>(word);
+}
+
+} // namespace qxm::kiv

@@ -1,0 +1,35 @@
+// The LED display pages of the Ostra driver: the shared descriptions on this driver's variant,
+// built with its callbacks.
+#include "qxm/builder/engine.h"
+#include "qxm/ostra/panels/cconf.h"
+#include "qxm/ostra/panels/cdisplay.h"
+#include "qxm/ostra/panels/vfloat.h"
+
+namespace qxm::ostra {
+
+const builder::PanelSpec &cdispparPanel() {
+  static const builder::PanelSpec p = ostra_panels::cdispparDescription(ostra_panels::ostraDisplayParVariant());
+  return p;
+}
+
+const builder::PanelSpec &cdispfullPanel() {
+  static const builder::PanelSpec p = cdispfullDescription(ostraDisplayPageVariant());
+  return p;
+}
+
+const builder::PanelSpec &cdispharmPanel() {
+  static const builder::PanelSpec p = cdispharmDescription(ostraDisplayPageVariant());
+  return p;
+}
+
+} // namespace qxm::ostra
+
+int BuildCDISPPAR(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::cdispparPanel(), parent, qxm::ostra::panelCallbacks());
+}
+int BuildCDISPFULL(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::cdispfullPanel(), parent, qxm::ostra::panelCallbacks());
+}
+int BuildCDISPHARM(int parent) {
+  return qxm::builder::buildPanel(qxm::ostra::cdispharmPanel(), parent, qxm::ostra::panelCallbacks());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The LED page CLED and the float-register page CFLOAT of the Sorn notebook: control-id
+// globals in creation order and the ids the builder gives them (checked against the
+// descriptions).
+
+// clang-format off
+#define QXM_SORN_CLED_BOXES(X, B) \
+  X(B##0) X(B##1) X(B##2) X(B##3) X(B##4) X(B##5) X(B##6) X(B##7) X(B##8) X(B##9) X(B##10) X(B##11)
+#define QXM_SORN_CLED_CONTROLS(X) \
+  X(DECORATION_53) X(STRLEDS) X(STRDESC) X(DECORATION_58) X(DECORATION_59) X(DECORATION_60) \
+  X(STRLEDS_4) X(STRLEDB2) X(STRLEDC2) X(STRLEDA) X(STRLEDB) X(STRLEDC) X(STRLEDS_2) X(STRLEDS_3) \
+  X(STRFUNC) X(DECORATION) X(DECORATION_54) X(DECORATION_55) X(DECORATION_56) X(DECORATION_57) \
+  X(STRUSB) X(STRMODB) X(STRSTATE1) X(STRSTATE2) X(STRSTATE3) \
+  QXM_SORN_CLED_BOXES(X, BA) QXM_SORN_CLED_BOXES(X, BB) QXM_SORN_CLED_BOXES(X, SB) \
+  X(S1) X(S2) X(S12) X(S22) X(STRA) X(STRB) X(STRC) X(STRD)
+#define QXM_SORN_CFLOAT_CONTROLS(X) X(DECORATION_53) X(STRMEASVAL) X(MEASTYPES)
+// clang-format on
+
+namespace qxm::sorn {
+
+enum : int {
+  CLED_ID_BEFORE_FIRST_ = 1,
+#define QXM_SORN_CLED_ID(n) CLED_ID_##n,
+  QXM_SORN_CLED_CONTROLS(QXM_SORN_CLED_ID)
+#undef QXM_SORN_CLED_ID
+};
+enum : int {
+  CFLOAT_ID_BEFORE_FIRST_ = 1,
+#define QXM_SORN_CFLOAT_ID(n) CFLOAT_ID_##n,
+  QXM_SORN_CFLOAT_CONTROLS(QXM_SORN_CFLOAT_ID)
+#undef QXM_SORN_CFLOAT_ID
+};
+
+#define QXM_SORN_CLED_GLOBAL(n) extern int CLED_##n;
+QXM_SORN_CLED_CONTROLS(QXM_SORN_CLED_GLOBAL)
+#undef QXM_SORN_CLED_GLOBAL
+#define QXM_SORN_CFLOAT_GLOBAL(n) extern int CFLOAT_##n;
+QXM_SORN_CFLOAT_CONTROLS(QXM_SORN_CFLOAT_GLOBAL)
+#undef QXM_SORN_CFLOAT_GLOBAL
+
+} // namespace qxm::sorn

@@ -1,0 +1,276 @@
+// The float register map: 60 slot bytes in the record, on CFLOAT with the quantity popup, in
+// the parameter image and in registers 4440-4469, and their symbols for the printout.
+#include <qxm/commonui/lang.h>
+#include <qxm/core/words.h>
+#include <qxm/drivercore/ring.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/panel.h>
+#include <qxm/framework/wrap.h>
+#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/ui/ui.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "qxm/sorn/core/cdevinfo.h"
+#include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/device.h"
+#include "qxm/sorn/core/meastype.h"
+#include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/cregister.h"
+#include "qxm/sorn/panels/cled.h"
+
+namespace qxm::sorn {
+
+namespace fw = framework;
+
+namespace {
+
+constexpr std::uint8_t kUnused = 0xFF;
+constexpr int kBasic = 0x100;
+constexpr int kMenuLast = 48; // the menu offers 256-304
+constexpr int kFirstRow = 40700;
+constexpr int kHelpList = 2165;
+// What the longest printout text needs (60 symbols); the host gives 3000 bytes.
+constexpr std::size_t kParamTextSize = 1000;
+
+int page(const DeviceConfig &r) { return r.panel(SLOT_CFLOAT) > 0 && CFLOAT_MEASTYPES > 0 ? r.panel(SLOT_CFLOAT) : 0; }
+
+// The constant names of the menu's quantity items, by index (code 256 + index).
+const char *const kItemNames[kMenuLast + 1] = {"U",   "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",
+                                               "I2",  "I3",  "IN",  "P",   "P1",  "P2",  "P3",  "Q",   "Q1",  "Q2",
+                                               "Q3",  "S",   "S1",  "S2",  "S3",  "F",   "PF",  "PF1", "PF2", "PF3",
+                                               "QF",  "QF1", "QF2", "QF3", "LF",  "LF1", "LF2", "LF3", "UM",  "IM",
+                                               "IMS", "IB",  "IB1", "IB2", "IB3", "BS",  "BS1", "BS2", "BS3"};
+
+} // namespace
+
+void cregisterSetDefaultValue(DeviceConfig &r) {
+  std::memset(r.p.floatMap.floatMap, kUnused, kFloatSlots);
+  r.floatPage.floatSelectedRow = -1;
+}
+
+int cregisterGetMeasType(const DeviceConfig &r, int n) {
+  if (n < 0 || n >= kFloatSlots || r.p.floatMap.floatMap[n] == kUnused)
+    return 0;
+  return kBasic + r.p.floatMap.floatMap[n];
+}
+
+int cregisterSetMeasType(DeviceConfig &r, int n, int code) {
+  // A code of another group would be stored as a basic quantity: only 0 and 256-510 fit.
+  if (n < 0 || n >= kFloatSlots || (code != 0 && (code < kBasic || code >= kBasic + kUnused)))
+    return -1;
+  r.p.floatMap.floatMap[n] = code == 0 ? kUnused : static_cast<std::uint8_t>(code - kBasic);
+  return 0;
+}
+
+void cregisterCheckLimits(DeviceConfig &r) {
+  drivercore::pageTrace("cregisterCheckLimits");
+  const MeasTypeView v = meastypeView(r);
+  for (int n = 0; n < kFloatSlots; ++n)
+    if (!meastypeIsValid(v, cregisterGetMeasType(r, n)))
+      r.p.floatMap.floatMap[n] = kUnused;
+}
+
+int cfloatGetUnitCode(const DeviceConfig &r, int code) {
+  const MeasTypeView v = meastypeView(r);
+  return (meastypeGetUnitCode(v, code) | meastypeGetUnitVorsatz(v, code)) & 0xFFFF;
+}
+
+void cfloatSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
+  if (image)
+    std::memcpy(image, r.p.floatMap.floatMap, kFloatSlots);
+}
+
+void cfloatGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
+  if (image)
+    std::memcpy(r.p.floatMap.floatMap, image, kFloatSlots);
+}
+
+int cfloatReadData(DeviceConfig &r) {
+  SornFloatMap map{};
+  const int rc = configReadBlock(utilsGetDevAddr(r), kFloatRegister, kFloatRegisters, map);
+  if (rc >= 0) {
+    cfloatGetParsFromBuffer(r, map.floatMap);
+    cregisterCheckLimits(r);
+  }
+  return rc;
+}
+
+int cfloatWriteData(DeviceConfig &r) {
+  if (cdevinfoHasProfibusMaster(r))
+    return 0;
+  SornFloatMap map{};
+  cfloatSetParsToBuffer(r, map.floatMap);
+  return configWriteBlock(utilsGetDevAddr(r), kFloatRegister, kFloatRegisters, map);
+}
+
+// ---- the quantity menu ----
+
+int cregisterInitMenu(DeviceConfig &r, int current) {
+  FloatPageState &m = r.floatPage;
+  if (m.floatMenuBar > 0)
+    DiscardMenuBar(m.floatMenuBar);
+  m.floatMenuBar = m.floatMenu = m.floatNoneItem = m.floatBasicGroupItem = m.floatBasicSubMenu = -1;
+  m.floatBasicItems.fill(-1);
+  int rc = NewMenuBar(0);
+  m.floatMenuBar = rc;
+  if (rc < 0)
+    return rc;
+  if ((rc = NewMenu(m.floatMenuBar, "L", -1)) < 0)
+    return rc;
+  m.floatMenu = rc;
+  fw::cviSetMenuCharacterSet(m.floatMenuBar);
+  char word[fw::kLanguageTextSize];
+  if (!fw::cviGetLanguageString(LW(124), word, -1, 0))
+    return 0;
+  if ((rc = NewMenuItem(m.floatMenuBar, m.floatMenu, word, -1, 0, nullptr, nullptr)) < 0)
+    return rc;
+  m.floatNoneItem = rc;
+  if ((rc = SetMenuBarAttribute(m.floatMenuBar, m.floatNoneItem, ATTR_CONSTANT_NAME, "N")) < 0)
+    return rc;
+  if (!fw::cviGetLanguageString(LW(545), word, -1, 0))
+    return 0;
+  if ((rc = NewMenuItem(m.floatMenuBar, m.floatMenu, word, -1, 0, nullptr, nullptr)) < 0)
+    return rc;
+  m.floatBasicGroupItem = rc;
+  if ((rc = SetMenuBarAttribute(m.floatMenuBar, m.floatBasicGroupItem, ATTR_CONSTANT_NAME, "M1")) < 0)
+    return rc;
+  if ((rc = NewSubMenu(m.floatMenuBar, m.floatBasicGroupItem)) < 0)
+    return rc;
+  m.floatBasicSubMenu = rc;
+  const MeasTypeView v = meastypeView(r);
+  for (int i = 0; i <= kMenuLast; ++i) {
+    const int code = kBasic + i;
+    if (!meastypeIsValid(v, code) || meastypeGetBasicMeasType(r.p.mean.meanType, code) == 0)
+      continue;
+    // An empty label would make a separator: the symbol, then the code, stand in for a name.
+    std::string name, symbol;
+    meastypeGetMeasTypeName(r.p.mean.meanType, code, name);
+    if (name.empty())
+      meastypeGetTypeStr(v, code, symbol);
+    const std::string label = !name.empty() ? name : !symbol.empty() ? symbol : std::to_string(code);
+    if ((rc = NewMenuItem(m.floatMenuBar, m.floatBasicSubMenu, label.c_str(), -1, 0, nullptr, nullptr)) < 0)
+      return rc;
+    m.floatBasicItems[static_cast<std::size_t>(i)] = rc;
+    if ((rc = SetMenuBarAttribute(m.floatMenuBar, rc, ATTR_CONSTANT_NAME, kItemNames[i])) < 0)
+      return rc;
+    if (code == current &&
+        (rc = SetMenuBarAttribute(m.floatMenuBar, m.floatBasicItems[static_cast<std::size_t>(i)], ATTR_CHECKED, 1)) < 0)
+      return rc;
+  }
+  return rc;
+}
+
+int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item) {
+  const FloatPageState &m = r.floatPage;
+  if (item <= 0)
+    return -1;
+  if (item == m.floatNoneItem)
+    return 0;
+  for (int i = 0; i < kFloatMenuSlots; ++i)
+    if (m.floatBasicItems[static_cast<std::size_t>(i)] == item)
+      return kBasic + i;
+  return -1;
+}
+
+int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int n) {
+  cregisterInitMenu(r, cregisterGetMeasType(r, n));
+  const FloatPageState &m = r.floatPage;
+  if (m.floatMenuBar < 0)
+    return m.floatMenuBar;
+  const int p = r.panel(SLOT_CFLOAT);
+  int x = 0, y = 0, left = 0, right = 0, keys = 0;
+  GetRelativeMouseState(p, 0, &x, &y, &left, &right, &keys);
+  // The menu runs the event loop: the device may go meanwhile, its record with it.
+  const int addr = utilsGetDevAddr(r);
+  const int item = RunPopupMenu(m.floatMenuBar, m.floatMenu, p, y, x, 0, 0, 0, 0);
+  DeviceConfig *again = devGetConfigFromAddr(addr);
+  if (again != &r)
+    return 0;
+  const int code = cregisterGetMeasTypeFromMenu(r, item);
+  if (code >= 0)
+    cregisterSetMeasType(r, n, code);
+  return item;
+}
+
+// ---- the page ----
+
+void cfloatSetConfigToPanel(DeviceConfig &r) {
+  drivercore::pageTrace("cfloatSetConfigToPanel");
+  const int p = page(r);
+  if (!p)
+    return;
+  ClearListCtrl(p, CFLOAT_MEASTYPES);
+  commonui::cviSetCharacterSet(p, CFLOAT_MEASTYPES, fw::GetCharacterSetID());
+  const MeasTypeView v = meastypeView(r);
+  for (int n = 0; n < kFloatSlots; ++n) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%d   ", kFirstRow + 2 * n);
+    fw::ListCtrlAppendVLine(text, sizeof text);
+    const int code = cregisterGetMeasType(r, n);
+    int value = 0;
+    std::string name;
+    if (meastypeIsValid(v, code)) {
+      meastypeGetMeasTypeName(r.p.mean.meanType, code, name);
+      value = code;
+    }
+    std::strncat(text, name.c_str(), sizeof text - std::strlen(text) - 1);
+    InsertListItem(p, CFLOAT_MEASTYPES, n, text, static_cast<unsigned short>(value));
+  }
+  if (r.floatPage.floatSelectedRow >= 0)
+    SetCtrlIndex(p, CFLOAT_MEASTYPES, r.floatPage.floatSelectedRow);
+}
+
+void cfloatGetConfigFromPanel(DeviceConfig &r, int control) {
+  const int p = page(r);
+  if (!p || control <= 0 || control != CFLOAT_MEASTYPES)
+    return;
+  int row = -1;
+  if (GetCtrlIndex(p, CFLOAT_MEASTYPES, &row) < 0 || row < 0 || row >= kFloatSlots)
+    return;
+  const int addr = utilsGetDevAddr(r);
+  cregisterRunMeasTypePopupMenu(r, row);
+  if (devGetConfigFromAddr(addr) == &r)
+    r.floatPage.floatSelectedRow = row; // also after a cancelled popup
+}
+
+int cfloatHelp(int event, int eventData1, int eventData2, int control) {
+  return control > 0 && control == CFLOAT_MEASTYPES ? fw::HelpEvent(event, eventData1, eventData2, kHelpList) : 0;
+}
+
+void cregisterUpdateLanguage(DeviceConfig &r) {
+  const int p = page(r);
+  if (!p)
+    return;
+  fw::cviSetLangIdCtrlValue(p, CFLOAT_STRMEASVAL, LW(545), -1, 0);
+  cfloatSetConfigToPanel(r);
+}
+
+int cregisterGetMeasTypeString(const DeviceConfig &r, const std::uint16_t *list, int index, int count, char *text) {
+  text[0] = '\0';
+  const MeasTypeView v = meastypeView(r);
+  return devinfo::cdevinfoGetBufferDescription(list, index, count, text, kParamTextSize,
+                                               [&v](int code, std::string &symbol) {
+                                                 if (code == 0) {
+                                                   symbol = "---";
+                                                   return true;
+                                                 }
+                                                 return meastypeGetTypeStr(v, code, symbol);
+                                               });
+}
+
+int cfloatGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
+  S[0] = '\0';
+  if (index != 1)
+    return 0;
+  std::uint16_t list[kFloatSlots];
+  for (int n = 0; n < kFloatSlots; ++n)
+    list[n] = static_cast<std::uint16_t>(cregisterGetMeasType(r, n));
+  cregisterGetMeasTypeString(r, list, subIndex, kFloatSlots, S);
+  return 0;
+}
+
+} // namespace qxm::sorn

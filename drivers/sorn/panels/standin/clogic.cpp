@@ -1,4 +1,0 @@
-// Stand-in of the page CLOGIC until its own description lands.
-#include "qxm/sorn/panels/cconf.h"
-
-QXM_SORN_STANDIN_PAGE(CLOGIC, clogic)
