@@ -250,6 +250,11 @@ Family sorn() {
   // settings (146-153) and the security block (154-219), which the set's write leaves: only
   // their popups write them.
   f.owned = {{0, 66}, {146, 8}, {154, 66}};
+  // The digital I/O of switchable direction at positions 2 and 3 (module bytes in register
+  // 2; flags in the fourth register of each position's block from 4120 and 4125). Held
+  // still, a direction changed with the control's button came back as the old one (seed
+  // 2002, step 1316: the checker's device, not the driver).
+  f.directions = {{4122, 1, 0}, {4127, 1, 8}};
   return f;
 }
 

@@ -276,7 +276,33 @@ int HostTarget::write() {
   writing_ = true;
   const int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
+  followDirections();
   return rc;
+}
+
+// The device's module byte of a position of switchable direction names the direction its
+// block was given.
+void HostTarget::followDirections() {
+  const std::string u = std::to_string(unit_);
+  const auto word = [&](int reg) {
+    std::istringstream in(simCommand("get " + u + " hold " + std::to_string(reg) + " 1"));
+    std::string ok;
+    long v = -1;
+    in >> ok >> v;
+    return ok == "ok" ? v : -1;
+  };
+  for (const Family::Direction &d : f_.directions) {
+    const long flags = word(d.flagsReg), modules = word(d.moduleReg);
+    if (flags < 0 || modules < 0)
+      continue;
+    const long byte = (modules >> d.shift) & 0xFF;
+    if ((byte & 0x0F) != 0x0B && (byte & 0x0F) != 0x0C)
+      continue;
+    const long now = (byte & 0xF0) | ((flags >> 8) & 0x80 ? 0x0C : 0x0B);
+    const long set = (modules & ~(0xFFL << d.shift)) | (now << d.shift);
+    if (set != modules)
+      simCommand("set " + u + " hold " + std::to_string(d.moduleReg) + " " + std::to_string(set));
+  }
 }
 
 int HostTarget::save(const std::string &path) {

@@ -115,6 +115,7 @@ private:
     follow();
   }
   void follow();
+  void followDirections();
   void keepAtHostsAddress(const std::vector<std::string> &log);
   std::string onUnit(const std::string &command) const;
   std::string simCommand(const std::string &c);
