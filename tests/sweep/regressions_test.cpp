@@ -478,6 +478,46 @@ TEST_F(SweepFoundSorn, ALoginGrantedWithoutProtectionEndsWhenTheRightsPopupSwitc
   EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
+// Seed 3003, step 869 ("nothing lost: a save then a load gives the same set"): the float
+// list's start read the device's measurement and float map into a record never read while
+// the notebook stood open with the record's old measurement; the save took that page back
+// into the record, under which the float map's quantities were not valid, and the load
+// cleared them. Each page that reads the set's blocks at its start shows them on the notebook.
+class SweepFoundSornDesk : public SornHostTest {
+protected:
+  const char *profile() const override { return "sorn_desktop"; }
+};
+
+TEST_F(SweepFoundSornDesk, AVisualisationStartShowsWhatItReadOnTheNotebook) {
+  openDeviceInHostWindow();
+  for (const int page : {0xC01, 0xA01, 0x101}) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(DeviceRemoveDevice(65288, FullAddr(0)), 0);
+    char text[100];
+    std::snprintf(text, sizeof text, "%s", systemBusInfo.entries[0].Description);
+    ASSERT_EQ(DeviceNewDevice(65288, FullAddr(0), systemBusInfo.entries[0].Version, text), 0);
+    DeviceSetDevice(65288, FullAddr(0));
+    ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), 0), 0); // the notebook, never read
+    DeviceDispParPanel(65288, FullAddr(0), page);
+    const int panel = GetActivePanel();
+    ASSERT_NE(qxui::findPanel(panel), nullptr);
+    int start = 0;
+    for (const qxui::Control &c : qxui::findPanel(panel)->controls) {
+      std::string name;
+      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == "START")
+        start = c.id;
+    }
+    ASSERT_GT(start, 0);
+    ASSERT_EQ(ui.commit(panel, start), 0);
+    const auto before = setOf(65288, FullAddr(0));
+    const std::string path = (folder / "started.txt").string();
+    ASSERT_EQ(DeviceSaveParsFile(65288, 0, path.c_str()), 0);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(65288, 0, path.c_str(), &parType), 0);
+    EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+  }
+}
+
 // Soak seed 14, step 343 ("no write past the gate"): the administrator logged in; the device's
 // user rights changed (4095) and the next write of the set went out under the old login. The
 // same for the user, whose rights are the device's word: with 0x0FFF at the login and 0x21
