@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +37,28 @@ std::vector<std::uint8_t> setOf(int type, int addr) {
   DeviceGetParsFromPanel(type, type, d->ParamType, reinterpret_cast<char *>(b.data()), kDeviceDataVersion);
   b.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(d->ParSets));
   return b;
+}
+
+// The live control of that constant name on the panel; 0 when it has none.
+int controlNamed(int panel, const std::string &constant) {
+  const qxui::Panel *p = qxui::findPanel(panel);
+  for (std::size_t i = 0; p && i < p->controls.size(); ++i) {
+    const qxui::Control &c = p->controls[i];
+    std::string name;
+    if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == constant)
+      return c.id;
+  }
+  return 0;
+}
+
+// The selected record's set saved to `path` and loaded from it again: the set after the load.
+std::vector<std::uint8_t> savedAndLoaded(int type, int addr, const std::string &path) {
+  if (DeviceSaveParsFile(type, 0, path.c_str()) != 0)
+    return {};
+  int parType = -1;
+  if (DeviceLoadParsFile(type, 0, path.c_str(), &parType) != 0)
+    return {};
+  return setOf(type, addr);
 }
 
 class SweepFoundOstra : public OstraHostTest {
@@ -157,20 +180,11 @@ TEST_F(SweepFoundOstra, AVisualisationStartLeavesTheSetWholeForItsFile) {
     DeviceDispParPanel(4, FullAddr(0), page);
     const int panel = GetActivePanel();
     ASSERT_GT(panel, 0);
-    int start = 0;
-    for (const qxui::Control &c : qxui::findPanel(panel)->controls) {
-      std::string name;
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == "START")
-        start = c.id;
-    }
+    const int start = controlNamed(panel, "START");
     ASSERT_GT(start, 0);
     ASSERT_EQ(ui.commit(panel, start), 0);
     const auto before = setOf(4, FullAddr(0));
-    const std::string path = (folder / "started.txt").string();
-    ASSERT_EQ(DeviceSaveParsFile(4, 0, path.c_str()), 0);
-    int parType = -1;
-    ASSERT_EQ(DeviceLoadParsFile(4, 0, path.c_str(), &parType), 0);
-    EXPECT_EQ(setOf(4, FullAddr(0)), before);
+    EXPECT_EQ(savedAndLoaded(4, FullAddr(0), (folder / "started.txt").string()), before);
   }
 }
 
@@ -451,13 +465,7 @@ TEST_F(SweepFoundSorn, ALoginGrantedWithoutProtectionEndsWhenTheRightsPopupSwitc
   ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), qxm_param_type(5, 0)), 0);
   ASSERT_TRUE(ui.script().empty());
   const int rights = GetActivePanel();
-  ASSERT_NE(qxui::findPanel(rights), nullptr);
-  int active = 0, save = 0, other = 0;
-  for (const qxui::Control &c : qxui::findPanel(rights)->controls) {
-    std::string name;
-    if (c.live() && GetCtrlAttribute(rights, c.id, ATTR_CONSTANT_NAME, &name) >= 0)
-      (name == "ACTIVE" ? active : name == "SAVE" ? save : other) = c.id;
-  }
+  const int active = controlNamed(rights, "ACTIVE"), save = controlNamed(rights, "SAVE");
   ASSERT_GT(active, 0);
   ASSERT_GT(save, 0);
 
@@ -499,22 +507,11 @@ TEST_F(SweepFoundSornDesk, AVisualisationStartShowsWhatItReadOnTheNotebook) {
     DeviceSetDevice(65288, FullAddr(0));
     ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), 0), 0); // the notebook, never read
     DeviceDispParPanel(65288, FullAddr(0), page);
-    const int panel = GetActivePanel();
-    ASSERT_NE(qxui::findPanel(panel), nullptr);
-    int start = 0;
-    for (const qxui::Control &c : qxui::findPanel(panel)->controls) {
-      std::string name;
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == "START")
-        start = c.id;
-    }
+    const int start = controlNamed(GetActivePanel(), "START");
     ASSERT_GT(start, 0);
-    ASSERT_EQ(ui.commit(panel, start), 0);
+    ASSERT_EQ(ui.commit(GetActivePanel(), start), 0);
     const auto before = setOf(65288, FullAddr(0));
-    const std::string path = (folder / "started.txt").string();
-    ASSERT_EQ(DeviceSaveParsFile(65288, 0, path.c_str()), 0);
-    int parType = -1;
-    ASSERT_EQ(DeviceLoadParsFile(65288, 0, path.c_str(), &parType), 0);
-    EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+    EXPECT_EQ(savedAndLoaded(65288, FullAddr(0), (folder / "started.txt").string()), before);
   }
 }
 
