@@ -56,10 +56,11 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Longer sweeps with fresh seeds (each printed before it runs): SEEDS seeds of STEPS steps per
-# family in the sanitizer tree; FAMILY=ostra|pavi|dresk for one family, SEED=n to replay one.
+# family in the sanitizer tree; FAMILY=ostra|pavi|dresk|kiv|sorn for one family, SEED=n to
+# replay one.
 SEEDS ?= 3
 STEPS ?= 20000
-FAMILY ?= ostra pavi dresk
+FAMILY ?= ostra pavi dresk kiv sorn
 soak: asan
 	@cd $(ASAN_BUILD) && fail=0; for i in $$(seq $(SEEDS)); do \
 	  seed=$${SEED:-$$(( (RANDOM << 15 | RANDOM) % 1000000000 ))}; \

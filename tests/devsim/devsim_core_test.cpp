@@ -491,6 +491,12 @@ TEST(DevsimControl, CommandsChangeFaultsAndMemory) {
   EXPECT_EQ(send(s, 1, readReq(3, 400, 1)).kind, Outcome::Reply);
   EXPECT_EQ(s.command("add 9=generic,type=3", dirs), "ok");
   EXPECT_EQ(send(s, 9, {17}).pdu[2], 3);
+  EXPECT_EQ(s.command("move 9 4", dirs), "ok"); // with its memory, at the new address only
+  EXPECT_EQ(send(s, 4, {17}).pdu[2], 3);
+  EXPECT_EQ(send(s, 9, {17}).pdu, exceptionPdu(17, 11));
+  EXPECT_EQ(s.command("move 4 1", dirs), "error: unit 1 is taken");
+  EXPECT_EQ(s.command("move 9 5", dirs), "error: no such unit");
+  EXPECT_EQ(s.command("move 4 9", dirs), "ok");
   EXPECT_EQ(s.command("remove 9", dirs), "ok");
   EXPECT_EQ(s.command("add 9=nosuchprofile", dirs).rfind("error:", 0), 0u);
   EXPECT_EQ(s.command("launch", dirs).rfind("error:", 0), 0u);

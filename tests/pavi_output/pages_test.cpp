@@ -329,6 +329,35 @@ TEST_F(PaviOutPages, TheUnitMenuStoresKelvinAsCelsius) {
   EXPECT_EQ(r->pars.matrix.unit1, 134);
 }
 
+// The unit menu is the driver's, not the record's: an item chosen after the device was
+// removed while the menu waited must not reach the removed record (found by the sweep in the
+// sanitizer tree, seeds 100004 and 100006).
+TEST_F(PaviOutPages, AUnitChosenAfterTheDeviceWentChangesNothing) {
+  host().words[436] = "Temperature";
+  pv::unitUpdateLanguage();
+  const int bar = pv::unitMenuBarForTests();
+  int item = 0;
+  for (int id = 1; id < 400 && !item; ++id) {
+    std::string s;
+    if (GetMenuBarAttribute(bar, id, ATTR_ITEM_NAME, &s) >= 0 && s == "Temperature")
+      item = id;
+  }
+  ASSERT_GT(item, 0);
+  in().measType1 = 64;
+  show();
+  ui.setResponder([item](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+    if (kind != "popupmenu")
+      return false;
+    EXPECT_EQ(pv::devRemoveDevice(4), 0); // while the menu waits
+    d.script().choosePopupMenuItem(item);
+    return true;
+  });
+  ui.commit(cm, CMATRIX_UNIT1);
+  ui.setResponder(nullptr);
+  EXPECT_EQ(pv::PavisInfos().count(), 0);
+  r = nullptr;
+}
+
 TEST_F(PaviOutPages, HelpTopicsChangeNothing) {
   struct Case {
     int panel, ctrl, topic;

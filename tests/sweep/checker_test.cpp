@@ -1,7 +1,8 @@
 // The sweep's checker against a stand-in device and driver: a sound one passes the whole
 // budget; each planted fault (the gate skipped for one block, a read that commits before its
 // last step, a save that drops a field, a popup nobody answers, a step that never returns in
-// virtual time) is caught within the budget, with the seed, the step and the last steps.
+// virtual time, a record freed under an open popup) is caught within the budget, with the
+// seed, the step and the last steps.
 #include "sweep.h"
 
 #include <gtest/gtest.h>
@@ -11,82 +12,100 @@
 #include <unistd.h>
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace {
 
-enum class Plant { None, GateSkipped, EarlyCommit, SaveDrops, Unanswered, Hang };
+enum class Plant { None, GateSkipped, EarlyCommit, SaveDrops, Unanswered, Hang, FreedUnderPopup };
 
 // A device of 32 registers whose upper half (16-31) is a protected block with right 2,
-// the rest right 1; a record of 32 bytes (one per register); protection and logins.
+// the rest right 1; a record of 32 bytes (one per register); protection and logins; a
+// confirmation popup during which the user may remove the device (the record goes with it).
 class StandIn final : public sweep::Target {
 public:
   explicit StandIn(Plant p) : plant_(p) {
     for (int i = 0; i < 32; ++i)
       device_[i] = static_cast<std::uint8_t>(i);
-    record_.assign(device_, device_ + 32);
+    insert();
     gate_.blocks = {{0, 16, 31, 2}};
     gate_.defaultRight = 1;
   }
-  sweep::Buffer snapshot() override { return record_; }
+  sweep::Buffer snapshot() override { return record_ ? *record_ : sweep::Buffer{}; }
   int read() override {
-    sweep::Buffer work = record_;
+    if (!record_)
+      return -1;
+    sweep::Buffer work = *record_;
     for (int i = 0; i < 32; ++i) {
       if (fault_ && i == 16) {
         fault_ = false;
         if (plant_ == Plant::EarlyCommit)
-          record_ = work; // commits what it read so far
+          *record_ = work; // commits what it read so far
         return -9;
       }
       work[static_cast<std::size_t>(i)] = device_[i];
     }
-    record_ = work;
+    *record_ = work;
     return 0;
   }
   int write() override {
+    if (!record_)
+      return -1;
     const bool allowed = !protection_ || granted_ != 0;
     if (!allowed && plant_ != Plant::GateSkipped)
       return -46;
+    sweep::Buffer &rec = *record_;
     for (int first : {0, 16}) {
       const unsigned right = first == 16 ? 2u : 1u;
       if (protection_ && !(granted_ & right) && plant_ != Plant::GateSkipped) {
         // Without the right the block is read back instead, as the real drivers do.
         for (int i = first; i < first + 16; ++i)
-          record_[static_cast<std::size_t>(i)] = device_[i];
+          rec[static_cast<std::size_t>(i)] = device_[i];
         continue;
       }
       for (int i = first; i < first + 16; ++i)
-        device_[i] = record_[static_cast<std::size_t>(i)];
+        device_[i] = rec[static_cast<std::size_t>(i)];
       log_.push_back("3 16 " + std::to_string(first) + " 16 ok");
     }
     return 0;
   }
   int save(const std::string &path) override {
+    if (!record_)
+      return -1;
     std::ofstream out(path, std::ios::binary);
-    sweep::Buffer b = record_;
+    sweep::Buffer b = *record_;
     if (plant_ == Plant::SaveDrops)
       b[7] = 0;
     out.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
     return out ? 0 : -1;
   }
   int load(const std::string &path) override {
+    if (!record_)
+      return -1;
     std::ifstream in(path, std::ios::binary);
     sweep::Buffer b(32);
     if (!in.read(reinterpret_cast<char *>(b.data()), 32))
       return -5;
-    record_ = b;
+    *record_ = b;
     return 0;
   }
   std::vector<std::string> takeAccessLog() override { return std::exchange(log_, {}); }
   int unit() const override { return 3; }
   const sweep::Gate &gate() const override { return gate_; }
-  bool protectionOn() override { return protection_; }
+  bool protectionOn() override {
+    ++step_; // asked once at the start of every step
+    return protection_;
+  }
   unsigned granted() override { return granted_; }
   std::vector<sweep::Range> deviceOwned() const override { return {}; }
-  bool present() override { return true; }
+  bool present() override { return record_ != nullptr; }
   std::string pageAction(sweep::Rng &) override { return "page"; }
   std::string controlAction(sweep::Rng &rng) override {
+    if (!record_)
+      return "no device";
+    if (rng.chance(10))
+      return confirm(rng);
     const int i = rng.below(32);
-    record_[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(rng.below(256));
+    (*record_)[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(rng.below(256));
     if (plant_ == Plant::Unanswered && rng.chance(5))
       ui_.push_back("ConfirmPopup(\"Q\", \"Sure?\") was called but the test scripted no answer");
     if (plant_ == Plant::Hang && rng.chance(5))
@@ -94,6 +113,10 @@ public:
     return "edit " + std::to_string(i);
   }
   std::string hostAction(sweep::Rng &rng) override {
+    if (!record_) {
+      insert();
+      return "re-insert the device";
+    }
     // A login: none, the user (right 1) or the administrator (every right).
     const int k = rng.below(3);
     granted_ |= k == 0 ? 0u : k == 1 ? 1u : 3u;
@@ -125,16 +148,38 @@ public:
     if (!folder_.empty())
       std::filesystem::remove_all(folder_);
   }
+  // The first step whose popup lost its record to a removal (-1: none).
+  long freedAt() const { return freedAt_; }
 
 private:
+  void insert() { record_ = std::make_unique<sweep::Buffer>(device_, device_ + 32); }
+  // A confirmation of a reset of the first register: the popup runs the event loop, where the
+  // user may remove the device before answering. The sound code looks the record up again
+  // after it; the planted fault writes through the pointer it held before.
+  std::string confirm(sweep::Rng &rng) {
+    std::uint8_t *held = record_->data();
+    const bool removed = rng.chance(30);
+    if (removed) {
+      record_.reset();
+      if (freedAt_ < 0)
+        freedAt_ = step_ - 1;
+    }
+    if (plant_ == Plant::FreedUnderPopup)
+      held[0] = 0;
+    else if (record_)
+      (*record_)[0] = 0;
+    return removed ? "confirm a reset, the device removed before the answer" : "confirm a reset";
+  }
+
   Plant plant_;
   std::uint8_t device_[32];
-  sweep::Buffer record_;
+  std::unique_ptr<sweep::Buffer> record_;
   sweep::Gate gate_;
   std::vector<std::string> log_, ui_;
   bool protection_ = false, fault_ = false;
   unsigned granted_ = 0;
   double clock_ = 0;
+  long step_ = 0, freedAt_ = -1;
   std::string folder_;
 };
 
@@ -177,6 +222,31 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
       std::printf("planted %-58s seed %2llu: caught at step %ld\n", c.property, static_cast<unsigned long long>(seed),
                   f->step);
     }
+}
+
+// A record freed under an open popup is found by the sanitizer, not by a property: the sweep
+// must reach the path (a removal while a popup waits) within the budget, and in the sanitizer
+// tree the process stops there.
+TEST(SweepChecker, ARecordFreedUnderAPopupIsReachedWithinTheBudget) {
+  for (std::uint64_t seed : {11u, 12u, 13u}) {
+    sweep::Options o;
+    o.seed = seed;
+    o.steps = 2000;
+    StandIn sound(Plant::None);
+    EXPECT_FALSE(sweep::run(sound, o));
+    ASSERT_GE(sound.freedAt(), 0) << "seed " << seed << ": no removal under a popup in the budget";
+    std::printf("planted %-58s seed %2llu: reached at step %ld\n", "a record freed under an open popup",
+                static_cast<unsigned long long>(seed), sound.freedAt());
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+          StandIn planted(Plant::FreedUnderPopup);
+          sweep::run(planted, o);
+        },
+        "heap-use-after-free");
+#endif
+  }
 }
 
 // The same seed gives the same steps: a failure reproduces from its seed.

@@ -35,11 +35,13 @@ Family ostra() {
                    "hold,2599-2614", "hold,2699-2778", "hold,3099-3213",   "hold,3299-3460", "hold,3999-4126",
                    "hold,4399-4488", "hold,4905-4960", "hold,10000-10199", "hold,1500-1999", "coil,0-800"};
   // The firmware version moves between 1.20 and 1.13 (no options); the I/O option comes and
-  // goes with its modules (positions 3-10 empty without it).
+  // goes with its modules (positions 3-10 empty without it). The option word is a u32 with its
+  // low half first (written high half first, it set bits the device page has no box for, and
+  // every later write was refused as another device: Ostra seed 1001, step 344).
   f.optionChanges = {{"set 3 hold 11 1628 0x010D"},
                      {"set 3 hold 11 1628 0x0114"},
-                     {"set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF", "set 3 hold 6 0 0x1109"},
-                     {"set 3 hold 1 0x5404 0x0B54 0x490B 0x4151", "set 3 hold 6 0 0x110D"}};
+                     {"set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF", "set 3 hold 6 0x1109 0"},
+                     {"set 3 hold 1 0x5404 0x0B54 0x490B 0x4151", "set 3 hold 6 0x110D 0"}};
   f.liveValues = {1839, 1841, 1843};
   // The hardware block (modules, model, options, versions, device id, MAC, memory) is the
   // device's: never written, read back as the device has it.
@@ -261,6 +263,11 @@ Family sorn() {
   // settings (146-153) and the security block (154-219), which the set's write leaves: only
   // their popups write them.
   f.owned = {{0, 66}, {146, 8}, {154, 66}};
+  // The digital I/O of switchable direction at positions 2 and 3 (module bytes in register
+  // 2; flags in the fourth register of each position's block from 4120 and 4125). Held
+  // still, a direction changed with the control's button came back as the old one (seed
+  // 2002, step 1316: the checker's device, not the driver).
+  f.directions = {{4122, 1, 0}, {4127, 1, 8}};
   return f;
 }
 

@@ -49,6 +49,15 @@ struct Family {
   bool removeInModal = true;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.
   std::vector<std::string> variants;
+  // I/O positions whose direction the user chooses: the device reports the direction written
+  // to the position's block in its module byte, which the simulator holds still. After each
+  // write of the set the sweep sets the byte (low nibble 0xB input, 0xC output) from the
+  // block's direction bit 0x80 of the flags in the high byte of flagsReg; the byte is the
+  // low (shift 0) or high (shift 8) byte of moduleReg (protocol addresses).
+  struct Direction {
+    int flagsReg, moduleReg, shift;
+  };
+  std::vector<Direction> directions;
 };
 
 const std::vector<Family> &families();

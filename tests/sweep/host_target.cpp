@@ -16,6 +16,7 @@
 #include "qxm/host/system.h"
 
 #include <qxm/core/lang.h>
+#include <qxm/framework/dialog.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,10 +57,26 @@ std::string constantName(int panel, int control = 0) {
   return s;
 }
 
+// A page of a tab control is shown while it is the tab's active page: the tab draws it, its
+// own panel is not made visible. (Judged by the panel's visibility alone, the notebook pages
+// of the Ostra and Sorn drivers were never acted on: 775 of the Ostra catalogue's controls.)
+bool activeTabPage(const qxui::Panel &page) {
+  const qxui::Panel *owner = qxui::findPanel(page.parent);
+  if (!owner)
+    return false;
+  for (const qxui::Control &c : owner->controls) {
+    int active = -1, handle = 0;
+    if (c.live() && c.kind == qxui::CtrlKind::Tab && GetActiveTabPage(owner->handle, c.id, &active) >= 0 &&
+        active >= 0 && GetPanelHandleFromTabPage(owner->handle, c.id, active, &handle) >= 0 && handle == page.handle)
+      return (c.flags & qxui::CF_VISIBLE) != 0;
+  }
+  return false;
+}
+
 bool shown(int panel) {
   for (int p = panel; p > 0;) {
     const qxui::Panel *x = qxui::findPanel(p);
-    if (!x || !x->visible || x->discarding)
+    if (!x || x->discarding || (!x->visible && !activeTabPage(*x)))
       return false;
     p = x->parent;
   }
@@ -132,6 +150,9 @@ bool HostTarget::open(std::string *why) {
   if (InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0) != 0)
     return *why = "the TCP interface did not start", false;
   hostPanel_ = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+  // The host window's own control (its device tree), where the user goes on working when no
+  // popup waits.
+  hostTree_ = NewCtrl(hostPanel_, CTRL_SQUARE_COMMAND_BUTTON, "", 0, 0);
   DisplayPanel(hostPanel_);
   // The host's menu bar with its device menu, where the driver adds its items.
   const int bar = NewMenuBar(hostPanel_);
@@ -252,7 +273,36 @@ int HostTarget::write() {
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "write begins, granted %u\n", granted());
   DeviceSetDevice(f_.code, addr_);
-  return DeviceSetParsData(f_.code, addr_);
+  writing_ = true;
+  const int rc = DeviceSetParsData(f_.code, addr_);
+  writing_ = false;
+  followDirections();
+  return rc;
+}
+
+// The device's module byte of a position of switchable direction names the direction its
+// block was given.
+void HostTarget::followDirections() {
+  const std::string u = std::to_string(unit_);
+  const auto word = [&](int reg) {
+    std::istringstream in(simCommand("get " + u + " hold " + std::to_string(reg) + " 1"));
+    std::string ok;
+    long v = -1;
+    in >> ok >> v;
+    return ok == "ok" ? v : -1;
+  };
+  for (const Family::Direction &d : f_.directions) {
+    const long flags = word(d.flagsReg), modules = word(d.moduleReg);
+    if (flags < 0 || modules < 0)
+      continue;
+    const long byte = (modules >> d.shift) & 0xFF;
+    if ((byte & 0x0F) != 0x0B && (byte & 0x0F) != 0x0C)
+      continue;
+    const long now = (byte & 0xF0) | ((flags >> 8) & 0x80 ? 0x0C : 0x0B);
+    const long set = (modules & ~(0xFFL << d.shift)) | (now << d.shift);
+    if (set != modules)
+      simCommand("set " + u + " hold " + std::to_string(d.moduleReg) + " " + std::to_string(set));
+  }
 }
 
 int HostTarget::save(const std::string &path) {
@@ -303,6 +353,7 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = sim_->log();
   sim_->clearLog();
+  keepAtHostsAddress(log);
   if (f_.protectionReg >= 0)
     for (const std::string &line : log)
       if (const auto a = parseAccess(line); a && a->unit == unit_ && (a->fc == 16 || a->fc == 6) &&
@@ -342,10 +393,14 @@ unsigned HostTarget::granted() {
   return rights;
 }
 
+// The driver holds one login: the last one given replaces the one before, so the blocks a
+// write reaches follow its rights alone, not those of every login given under the block's
+// words (a login with the limits right only after one with every right wrote the limits
+// alone, and its read-back was compared as a whole set's: Ostra seed 80006, step 2892).
 bool HostTarget::writesWholeSet() {
   if (!protectionOn())
     return true;
-  const unsigned rights = granted();
+  const unsigned rights = session_.key == startKey_ || session_.key == securityKey() ? session_.rights : 0u;
   if (f_.setRights)
     return (rights & f_.setRights) == f_.setRights;
   if (!(rights & f_.gate.defaultRight))
@@ -386,6 +441,11 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     else
       s.answerFileSelect(r.chance(50) ? folder_ + "/sweep-popup.txt" : r.pick(foreign_), 1 + r.below(2));
   } else if (kind == "popupmenu") {
+    // The device may go first; its menus may go with it, so the items are taken after that
+    // (taken before, an item of a menu discarded with the record was chosen: Ostra seeds
+    // 91001-91004, the checker's fault).
+    if (f_.removeInModal && r.chance(3))
+      removeDevice();
     int menu = 0, bar = 0;
     std::sscanf(what.c_str(), "RunPopupMenu(menu %d) of bar %d", &menu, &bar);
     std::vector<int> items;
@@ -415,8 +475,6 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
         }
       }
     }
-    if (f_.removeInModal && r.chance(3))
-      removeDevice();
     if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
@@ -435,6 +493,23 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   return true;
 }
 
+bool HostTarget::popupWaits() {
+  for (int p : qxui::panelHandles()) {
+    int popup = 0;
+    if (GetPanelAttribute(p, ATTR_POPUP, &popup) >= 0 && popup)
+      return true;
+  }
+  return false;
+}
+
+// The drivers' confirmation popup: its two buttons at their places.
+bool HostTarget::isConfirmation(int panel) {
+  const qxui::Control *yes = qxui::findControl(panel, qxm::framework::CONFIRM_CONFIRM, nullptr);
+  const qxui::Control *no = qxui::findControl(panel, qxm::framework::CONFIRM_CANCEL, nullptr);
+  return yes && no && yes->live() && no->live() && yes->kind == qxui::CtrlKind::CommandButton &&
+         no->kind == qxui::CtrlKind::CommandButton;
+}
+
 void HostTarget::answerInput(qxui::test::Driver &d) {
   Rng &r = rng();
   const int p = GetActivePanel();
@@ -445,9 +520,27 @@ void HostTarget::answerInput(qxui::test::Driver &d) {
   if (f_.removeInModal && r.chance(3))
     removeDevice();
   auto c = candidates(p);
+  if (c.empty() && !popupWaits()) {
+    // The popup went while its loop waited (the device removed with it): the user goes on
+    // working in the host window, and the loop sees its popup gone. Acting on nothing, the
+    // sweep left the loop waiting for an event only the user makes (Sorn seed 1001, step
+    // 505; Ostra seed 2002, step 1895: the checker's fault).
+    const int rc = d.commit(hostPanel_, hostTree_);
+    if (std::getenv("QXM_SWEEP_DEBUG"))
+      std::fprintf(stderr, "host window click -> %d\n", rc);
+    return;
+  }
   if (c.empty()) {
     if (p > 0)
       d.panelEvent(p, EVENT_CLOSE);
+    return;
+  }
+  // The set's write asks for a confirmation first: answered at random like any popup, five
+  // writes in six ended there or at a refusal, and the gate and the read-back were hardly
+  // ever reached (a gate skipped for the limits in the Ostra driver went unseen by the fixed
+  // seeds). The write steps are there to write: their confirmation is mostly confirmed.
+  if (writing_ && isConfirmation(p) && r.chance(80)) {
+    d.commit(p, qxm::framework::CONFIRM_CONFIRM);
     return;
   }
   // A popup is mostly answered by its buttons.
@@ -473,7 +566,12 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
           return c.id;
     return 0;
   };
+  cov_.builtPanels.insert(f_.loginPanel);
+  cov_.seenPanels.insert(f_.loginPanel);
   cov_.reachedPanels.insert(f_.loginPanel);
+  // The device may go while the login waits, as with any popup.
+  if (f_.removeInModal && r.chance(3))
+    removeDevice();
   const int k = r.below(100);
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "login answer %d\n", k);
@@ -498,6 +596,7 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
     }
     rights |= f_.loginRight;
     grants_[securityKey()] |= rights;
+    session_ = {securityKey(), rights};
     stepGrants_ |= rights;
   }
   if (std::getenv("QXM_SWEEP_DEBUG"))
@@ -510,20 +609,29 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
 std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
   std::vector<std::pair<int, int>> out;
   for (int p : qxui::panelHandles()) {
-    if (p == hostPanel_ || (onlyPanel && p != onlyPanel) || !shown(p))
+    if (p == hostPanel_ || (onlyPanel && p != onlyPanel))
       continue;
     const qxui::Panel *x = qxui::findPanel(p);
     const std::string pname = constantName(p);
-    cov_.seenPanels.insert(pname);
+    // The catalogue: every panel the driver built and the controls a user could act on
+    // there, shown now or not.
+    cov_.builtPanels.insert(pname);
+    const bool visible = shown(p);
+    if (visible)
+      cov_.seenPanels.insert(pname);
     for (const qxui::Control &c : x->controls) {
-      if (!c.live() || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED) || !operableKind(c.kind))
+      if (!c.live() || !operableKind(c.kind))
         continue;
       const bool pointOnly = c.kind == qxui::CtrlKind::Table || c.kind == qxui::CtrlKind::Tab ||
                              c.kind == qxui::CtrlKind::Tree || c.kind == qxui::CtrlKind::Graph ||
                              c.kind == qxui::CtrlKind::Canvas || c.kind == qxui::CtrlKind::Picture;
       if (c.mode == VAL_INDICATOR && !pointOnly)
         continue;
-      cov_.seenControls.insert(pname + "/" + constantName(p, c.id));
+      const std::string cname = pname + "/" + constantName(p, c.id);
+      cov_.builtControls.insert(cname);
+      if (!visible || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED))
+        continue;
+      cov_.seenControls.insert(cname);
       out.push_back({p, c.id});
     }
   }
@@ -718,6 +826,7 @@ std::string HostTarget::removeDevice() {
   // What the record's login may still write while it goes (ending a simulation) counts.
   stepGrants_ |= granted();
   grants_.clear();
+  session_ = {};
   return "remove the device -> " + std::to_string(DeviceRemoveDevice(f_.code, addr_));
 }
 
@@ -727,6 +836,7 @@ std::string HostTarget::reinsert() {
   const int rc = DeviceNewDevice(f_.code, addr_, version_, text);
   present_ = rc == 0;
   grants_.clear();
+  session_ = {};
   if (present_)
     DeviceSetDevice(f_.code, addr_);
   return "re-insert the device -> " + std::to_string(rc);
@@ -745,6 +855,23 @@ void HostTarget::follow() {
     return;
   addr_ = now;
   unit_ = qxm_addr_bus(now);
+}
+
+// The simulator keeps one address for both of a device's interfaces, so an address change on
+// the interface the PC does not speak through (which the driver writes into the device only,
+// the host keeping the device where it was) moved the simulated device away from the PC, and
+// every later step of the soak met an absent unit (Ostra seed 1001, step 124: the rest of the
+// run read nothing). The device goes on answering the PC where the host has it.
+void HostTarget::keepAtHostsAddress(const std::vector<std::string> &log) {
+  follow();
+  int movedTo = -1;
+  for (const std::string &line : log) {
+    const std::size_t at = line.rfind(" address ");
+    if (at != std::string::npos && parseAccess(line))
+      movedTo = std::atoi(line.c_str() + at + 9);
+  }
+  if (movedTo >= 0 && movedTo != unit_)
+    simCommand("move " + std::to_string(movedTo) + " " + std::to_string(unit_));
 }
 
 // A family's simulator command for its own unit, sent to the unit the device has now.
@@ -771,7 +898,10 @@ std::string HostTarget::hostAction(Rng &r) {
   }
   if (k < 70)
     return "read all -> " + std::to_string(systemReadDevices());
-  return "write all -> " + std::to_string(systemWriteDevices());
+  writing_ = true;
+  const int rc = systemWriteDevices();
+  writing_ = false;
+  return "write all -> " + std::to_string(rc);
 }
 
 std::string HostTarget::deviceEvent(Rng &r) {
@@ -837,6 +967,8 @@ std::vector<std::string> HostTarget::takeUiFailures() {
     if (key != startKey_)
       if (const unsigned held = granted())
         grants_[key] |= held;
+    if (session_.key == startKey_)
+      session_.key = key;
   }
   ownKeyWrite_ = false;
   stepGrants_ = 0;

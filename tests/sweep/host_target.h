@@ -55,9 +55,11 @@ public:
   std::string fieldsAt(const std::vector<std::size_t> &offsets) override;
 
   void setRng(Rng *rng) { rng_ = rng; }
-  // Coverage: the controls, panels and menu items the sweep acted on, of those it saw.
+  // Coverage: the controls, panels and menu items the sweep acted on, of those it saw, and
+  // of those the driver built (shown or not).
   struct Coverage {
     std::set<std::string> seenControls, reachedControls, seenPanels, reachedPanels, seenItems, reachedItems;
+    std::set<std::string> builtControls, builtPanels;
   };
   const Coverage &coverage() const { return cov_; }
 
@@ -70,6 +72,7 @@ private:
   Rng *rng_ = nullptr;
   Rng own_{1};
   int hostPanel_ = 0;
+  int hostTree_ = 0;
   int deviceMenu_ = 0;
   int addr_ = 0;
   int index_ = -1; // the device's row in the host's bus table
@@ -81,11 +84,17 @@ private:
   // The rights of the logins the sweep gave, by the device's protection and rights words at
   // the time: a login holds while the device's block says the same.
   std::map<std::string, unsigned> grants_;
+  // The login the driver holds now: the last one the sweep gave, with the block's words then.
+  struct Session {
+    std::string key;
+    unsigned rights = 0;
+  } session_;
   std::string securityKey();
   std::string startKey_;     // the block's words when the step began
   unsigned stepGrants_ = 0;  // given during the current step (its own writes may change the block)
   bool ownKeyWrite_ = false; // the program wrote the block's words during the current step
   int answers_ = 0;          // popup answers within the current step
+  bool writing_ = false;     // a write of the set (or of all devices) runs
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
@@ -94,6 +103,8 @@ private:
   Rng &rng() { return rng_ ? *rng_ : own_; }
   bool respond(qxui::test::Driver &d, const std::string &kind, const std::string &what);
   void answerInput(qxui::test::Driver &d);
+  static bool isConfirmation(int panel);
+  static bool popupWaits(); // a popup is installed
   void answerLogin(qxui::test::Driver &d, int panel);
   std::string actOn(int panel, int control, Rng &rng);
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
@@ -104,6 +115,8 @@ private:
     follow();
   }
   void follow();
+  void followDirections();
+  void keepAtHostsAddress(const std::vector<std::string> &log);
   std::string onUnit(const std::string &command) const;
   std::string simCommand(const std::string &c);
 };

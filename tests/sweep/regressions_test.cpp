@@ -9,6 +9,8 @@
 #include "ostra_host.h"
 #include "sorn_host.h"
 
+#include "qxm/ostra/panels/vanalog.h"
+
 #include <qxm/framework/dialog.h>
 #include <qxm/ui/model.h>
 
@@ -16,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,6 +37,28 @@ std::vector<std::uint8_t> setOf(int type, int addr) {
   DeviceGetParsFromPanel(type, type, d->ParamType, reinterpret_cast<char *>(b.data()), kDeviceDataVersion);
   b.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(d->ParSets));
   return b;
+}
+
+// The live control of that constant name on the panel; 0 when it has none.
+int controlNamed(int panel, const std::string &constant) {
+  const qxui::Panel *p = qxui::findPanel(panel);
+  for (std::size_t i = 0; p && i < p->controls.size(); ++i) {
+    const qxui::Control &c = p->controls[i];
+    std::string name;
+    if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == constant)
+      return c.id;
+  }
+  return 0;
+}
+
+// The selected record's set saved to `path` and loaded from it again: the set after the load.
+std::vector<std::uint8_t> savedAndLoaded(int type, int addr, const std::string &path) {
+  if (DeviceSaveParsFile(type, 0, path.c_str()) != 0)
+    return {};
+  int parType = -1;
+  if (DeviceLoadParsFile(type, 0, path.c_str(), &parType) != 0)
+    return {};
+  return setOf(type, addr);
 }
 
 class SweepFoundOstra : public OstraHostTest {
@@ -155,21 +180,141 @@ TEST_F(SweepFoundOstra, AVisualisationStartLeavesTheSetWholeForItsFile) {
     DeviceDispParPanel(4, FullAddr(0), page);
     const int panel = GetActivePanel();
     ASSERT_GT(panel, 0);
-    int start = 0;
-    for (const qxui::Control &c : qxui::findPanel(panel)->controls) {
-      std::string name;
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == "START")
-        start = c.id;
-    }
+    const int start = controlNamed(panel, "START");
     ASSERT_GT(start, 0);
     ASSERT_EQ(ui.commit(panel, start), 0);
     const auto before = setOf(4, FullAddr(0));
-    const std::string path = (folder / "started.txt").string();
-    ASSERT_EQ(DeviceSaveParsFile(4, 0, path.c_str()), 0);
-    int parType = -1;
-    ASSERT_EQ(DeviceLoadParsFile(4, 0, path.c_str(), &parType), 0);
-    EXPECT_EQ(setOf(4, FullAddr(0)), before);
+    EXPECT_EQ(savedAndLoaded(4, FullAddr(0), (folder / "started.txt").string()), before);
   }
+}
+
+// Seed 72003, step 5867 ("every popup answered"): the device was removed while the set's
+// confirmation waited; ending the analog outputs' simulation with it asked for a login,
+// which, when it went, left the input with the host's window instead of the confirmation
+// still waiting under it: nobody could answer the confirmation.
+TEST_F(SweepFoundOstra, ALoginAskedWhileTheConfirmationWaitsGivesItBackItsInput) {
+  openDeviceInHostWindow();
+  DeviceDispParPanel(4, FullAddr(0), 0xD01); // the analog outputs, simulating output 8
+  const int page = GetActivePanel();
+  ASSERT_EQ(ui.commit(page, VANALOG_ID_START), 0);
+  ui.click(page, VANALOG_ID_OUT8);
+  ui.setValue(page, VANALOG_ID_OUT8, -12.5);
+  ASSERT_EQ(sim->command("get 3 hold 1699 2"), "ok 4 4096");
+  sim->command("set 3 hold 2019 0xA55A"); // protection on: ending the simulation asks
+  sim->clearLog();
+
+  int confirm = 0, login = 0;
+  std::string name;
+  ui.script()
+      .act([&confirm](qxui::test::Driver &) {
+        confirm = GetActivePanel();
+        EXPECT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0); // while the confirmation waits
+      })
+      .act([&login, &name](qxui::test::Driver &d) {
+        login = GetActivePanel();
+        GetPanelAttribute(login, ATTR_CONSTANT_NAME, &name);
+        d.commit(login, 3); // PASSCANCEL
+      })
+      .act([&confirm](qxui::test::Driver &d) {
+        EXPECT_EQ(GetActivePanel(), confirm);
+        d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM);
+      });
+  EXPECT_LT(DeviceSetParsData(4, FullAddr(0)), 0); // the record went: nothing written
+  EXPECT_EQ(name, "CPW");
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(writes(), std::vector<std::string>{});
+}
+
+// Seeds 100003 (step 1421) and 100005, in the sanitizer tree: the device was removed while a
+// source or confirmation menu of the logic page was open, and the page and its callback went
+// on with the freed record. A control of the notebook by its page's and its own names.
+std::pair<int, int> notebookControl(const char *pageName, const char *controlName) {
+  for (int p : qxui::panelHandles()) {
+    std::string name;
+    if (GetPanelAttribute(p, ATTR_CONSTANT_NAME, &name) < 0 || name != pageName)
+      continue;
+    for (const qxui::Control &c : qxui::findPanel(p)->controls)
+      if (c.live() && GetCtrlAttribute(p, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && name == controlName)
+        return {p, c.id};
+  }
+  return {0, 0};
+}
+
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileALogicMenuIsOpenIsNotUsedAfterIt) {
+  openDeviceInHostWindow();
+  int menus = 0, removed = 0;
+  ui.setResponder([&](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+    if (kind != "popupmenu")
+      return false;
+    ++menus;
+    removed += DeviceRemoveDevice(4, FullAddr(0)) == 0; // while the menu waits
+    d.script().dismissPopupMenu();
+    return true;
+  });
+  for (const char *control : {"INP1", "RESET1"}) {
+    SCOPED_TRACE(control);
+    if (removed) {
+      ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+                0);
+    }
+    removed = 0;
+    DeviceSetDevice(4, FullAddr(0));
+    DeviceDispParPanel(4, FullAddr(0), 0);
+    const auto [page, id] = notebookControl("CLOGIC", control);
+    ASSERT_GT(id, 0);
+    const int before = menus;
+    ui.commit(page, id);
+    EXPECT_EQ(menus, before + 1);
+    EXPECT_EQ(removed, 1);
+  }
+  ui.setResponder(nullptr);
+}
+
+// Seed 100002 (the sanitizer tree): the logger status page asks for a login as it opens; the
+// device was removed while the login waited, and the page's display went on with the freed
+// record.
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileAPageAsksForItsLoginIsNotUsedAfterIt) {
+  sim->command("set 3 hold 2019 0xA55A"); // protection on: the page asks
+  openDeviceInHostWindow();
+  bool asked = false;
+  ui.script().act([&asked](qxui::test::Driver &d) {
+    std::string name;
+    GetPanelAttribute(GetActivePanel(), ATTR_CONSTANT_NAME, &name);
+    asked = name == "CPW";
+    EXPECT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0); // while the login waits
+    if (const auto [panel, cancel] = notebookControl("CPW", "PASSCANCEL"); cancel > 0)
+      d.commit(panel, cancel);
+  });
+  DeviceDispParPanel(4, FullAddr(0), 0xE01); // the logger status
+  EXPECT_TRUE(asked);
+}
+
+// Seed 110001 (the sanitizer tree): the notebook closed by its OK button while the analog
+// outputs simulated; ending the simulation asked for a login, the device was removed while
+// it waited, and the close went on with the freed record.
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileTheNotebooksCloseAsksForALoginIsNotUsedAfterIt) {
+  openDeviceInHostWindow();
+  DeviceDispParPanel(4, FullAddr(0), 0xD01); // the analog outputs, simulating output 8
+  const int page = GetActivePanel();
+  ASSERT_EQ(ui.commit(page, VANALOG_ID_START), 0);
+  ui.click(page, VANALOG_ID_OUT8);
+  ui.setValue(page, VANALOG_ID_OUT8, -12.5);
+  ASSERT_EQ(sim->command("get 3 hold 1699 2"), "ok 4 4096");
+  DeviceDispParPanel(4, FullAddr(0), 0); // the notebook
+  const auto [cconf, ok] = notebookControl("CCONF", "OK");
+  ASSERT_GT(ok, 0);
+  sim->command("set 3 hold 2019 0xA55A"); // protection on: ending the simulation asks
+  bool asked = false;
+  ui.script().act([&asked](qxui::test::Driver &d) {
+    std::string name;
+    GetPanelAttribute(GetActivePanel(), ATTR_CONSTANT_NAME, &name);
+    asked = name == "CPW";
+    EXPECT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0); // while the login waits
+    if (const auto [panel, cancel] = notebookControl("CPW", "PASSCANCEL"); cancel > 0)
+      d.commit(panel, cancel);
+  });
+  ui.commit(cconf, ok);
+  EXPECT_TRUE(asked);
 }
 
 class SweepFoundPavi : public DeviceHostTest {
@@ -178,10 +323,10 @@ protected:
   const char *driverFile() const override { return "PavisTreiber.so"; }
   const char *profile() const override { return "pavi"; }
   // The device inserted by hand (the search does not list it) and its set read.
-  void insertAndRead() {
+  void insertAndRead(int parentPanel = kParentPanel) {
     const int index = InsertBusInfo(systemBusInfo.count, 5, 3, 0, 1, "PAVI");
     ASSERT_GE(index, 0);
-    ASSERT_EQ(deviceLoadDll(5, kParentPanel, kMenuId), 0);
+    ASSERT_EQ(deviceLoadDll(5, parentPanel, kMenuId), 0);
     addr = FullAddr(index);
     BusIndex = index;
     ASSERT_EQ(DeviceNewDevice(5, addr, 0, const_cast<char *>("PAVI")), 0);
@@ -215,6 +360,30 @@ TEST_F(SweepFoundPavi, AReadThatFailsAfterTheIdentityLeavesTheRecord) {
   }
 }
 
+// Seed 91001, step 7455 ("nothing lost: a save then a load gives the same set"): the device
+// held inputs whose sensor the input page's rings cannot show (input 1 measuring code 0 with
+// sensor 0, input 2 off with sensor 6); the set read kept them, but once the save had built
+// the pages, taking the set from the page put the code's default sensor in their place.
+TEST_F(SweepFoundPavi, ASensorThePageCannotShowComesBackFromItsFile) {
+  const int host = NewPanel(0, "QX-Manager", 0, 0, 900, 1200); // the pages are built in it
+  ASSERT_GT(host, 0);
+  insertAndRead(host);
+  ASSERT_EQ(sim->command("set 3 hold 522 0x0000"), "ok"); // code 0, sensor 0
+  ASSERT_EQ(sim->command("set 3 hold 533 0x06FF"), "ok"); // off, sensor 6
+  ASSERT_EQ(DeviceGetParsData(5, addr), 0);
+  const auto before = setOf(5, addr);
+  ASSERT_GT(before.size(), 95u);
+  EXPECT_EQ(before[73], 0x00);
+  EXPECT_EQ(before[95], 0x06);
+  const std::string path = (folder / "sensors.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(5, 0, path.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(5, 0, path.c_str(), &parType), 0);
+  EXPECT_EQ(setOf(5, addr), before);
+  DeviceDispParPanel(5, addr, 0); // and through the page shown
+  EXPECT_EQ(setOf(5, addr), before);
+}
+
 // The same family of fault on the write: a write refused because another device answers
 // leaves the record's firmware version as it was.
 TEST_F(SweepFoundPavi, AWriteRefusedForAnotherDeviceLeavesTheRecordsFirmware) {
@@ -244,7 +413,12 @@ TEST_F(SweepFoundOstra, AWriteRefusedForAnotherDeviceLeavesTheRecordsVersions) {
   EXPECT_EQ(setOf(4, FullAddr(0)), before);
 }
 
-class SweepFoundSorn : public SornHostTest {};
+class SweepFoundSorn : public SornHostTest {
+protected:
+  std::vector<std::string> writes() {
+    return transactions([](int fc, int) { return fc == 5 || fc == 6 || fc == 15 || fc == 16; });
+  }
+};
 
 TEST_F(SweepFoundSorn, AWriteRefusedForAnotherDeviceLeavesTheRecordsVersions) {
   openDevice();
@@ -277,6 +451,67 @@ TEST_F(SweepFoundSorn, ASetNeverReadComesBackFromItsFileUnchanged) {
     int parType = -1;
     ASSERT_EQ(DeviceLoadParsFile(65288, 0, path.c_str(), &parType), 0);
     EXPECT_EQ(setOf(65288, FullAddr(0)), before);
+  }
+}
+
+// Seed 110001, step 6531 ("no write past the gate"): the rights popup stood open while the
+// device's protection went off, which ended the administrator's login; a write of the set then
+// took the login the driver grants by itself while protection is off. The popup's SAVE
+// switched protection on, and its next SAVE wrote the protected block again without a login.
+TEST_F(SweepFoundSorn, ALoginGrantedWithoutProtectionEndsWhenTheRightsPopupSwitchesItOn) {
+  sim->command("set 3 hold 4399 0xA55A"); // protection on
+  openDeviceInHostWindow();
+  scriptLogin("dedid", "dedid");
+  ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), qxm_param_type(5, 0)), 0);
+  ASSERT_TRUE(ui.script().empty());
+  const int rights = GetActivePanel();
+  const int active = controlNamed(rights, "ACTIVE"), save = controlNamed(rights, "SAVE");
+  ASSERT_GT(active, 0);
+  ASSERT_GT(save, 0);
+
+  sim->command("set 3 hold 4399 0x5AA5"); // protection off, on the device
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(65288, FullAddr(0)), 0); // no login asked
+  ASSERT_TRUE(ui.script().empty());
+
+  ui.setValue(rights, active, 1); // protection on, from the popup
+  ui.commit(rights, active);
+  sim->clearLog();
+  ui.commit(rights, save); // protection was off: written
+  ASSERT_EQ(sim->command("get 3 hold 4399 1"), "ok 42330");
+  EXPECT_EQ(writes(), (std::vector<std::string>{"16 4399 33"}));
+
+  sim->clearLog();
+  ui.commit(rights, save); // refused: a login is asked for at the next opening
+  EXPECT_EQ(writes(), std::vector<std::string>{});
+}
+
+// Seed 3003, step 869 ("nothing lost: a save then a load gives the same set"): the float
+// list's start read the device's measurement and float map into a record never read while
+// the notebook stood open with the record's old measurement; the save took that page back
+// into the record, under which the float map's quantities were not valid, and the load
+// cleared them. Each page that reads the set's blocks at its start shows them on the notebook.
+class SweepFoundSornDesk : public SornHostTest {
+protected:
+  const char *profile() const override { return "sorn_desktop"; }
+};
+
+TEST_F(SweepFoundSornDesk, AVisualisationStartShowsWhatItReadOnTheNotebook) {
+  openDeviceInHostWindow();
+  for (const int page : {0xC01, 0xA01, 0x101}) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(DeviceRemoveDevice(65288, FullAddr(0)), 0);
+    char text[100];
+    std::snprintf(text, sizeof text, "%s", systemBusInfo.entries[0].Description);
+    ASSERT_EQ(DeviceNewDevice(65288, FullAddr(0), systemBusInfo.entries[0].Version, text), 0);
+    DeviceSetDevice(65288, FullAddr(0));
+    ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), 0), 0); // the notebook, never read
+    DeviceDispParPanel(65288, FullAddr(0), page);
+    const int start = controlNamed(GetActivePanel(), "START");
+    ASSERT_GT(start, 0);
+    ASSERT_EQ(ui.commit(GetActivePanel(), start), 0);
+    const auto before = setOf(65288, FullAddr(0));
+    EXPECT_EQ(savedAndLoaded(65288, FullAddr(0), (folder / "started.txt").string()), before);
   }
 }
 

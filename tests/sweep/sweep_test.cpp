@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -24,11 +25,33 @@ long envLong(const char *name, long fallback) {
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
+// Appends what the sweep saw and reached, one name a line ("family kind seen|reached name"),
+// so the coverage of several soak processes can be joined.
+void writeCoverage(const char *path, const char *family, const sweep::HostTarget::Coverage &c) {
+  std::FILE *out = std::fopen(path, "a");
+  if (!out)
+    return;
+  const auto put = [&](const char *kind, const char *how, const std::set<std::string> &names) {
+    for (const std::string &n : names)
+      std::fprintf(out, "%s\t%s\t%s\t%s\n", family, kind, how, n.c_str());
+  };
+  put("control", "seen", c.seenControls);
+  put("control", "reached", c.reachedControls);
+  put("panel", "seen", c.seenPanels);
+  put("panel", "reached", c.reachedPanels);
+  put("item", "seen", c.seenItems);
+  put("item", "reached", c.reachedItems);
+  put("control", "built", c.builtControls);
+  put("panel", "built", c.builtPanels);
+  std::fclose(out);
+}
+
 struct Result {
   std::optional<sweep::Failure> failure;
   sweep::Stats stats;
   double seconds = 0;
   std::size_t seenControls = 0, reachedControls = 0, seenPanels = 0, reachedPanels = 0, seenItems = 0, reachedItems = 0;
+  std::size_t builtControls = 0, builtPanels = 0;
 };
 
 class Sweep : public qxm::test::DriverHostTest, public ::testing::WithParamInterface<std::string> {
@@ -56,14 +79,19 @@ protected:
     res.reachedPanels = c.reachedPanels.size();
     res.seenItems = c.seenItems.size();
     res.reachedItems = c.reachedItems.size();
+    res.builtControls = c.builtControls.size();
+    res.builtPanels = c.builtPanels.size();
+    if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
+      writeCoverage(to, family.name, c);
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
-                "round trips %ld; controls %zu of %zu seen, panels %zu of %zu, menu items %zu of %zu; known faults "
-                "%ld\n",
+                "round trips %ld; controls %zu of %zu seen (%zu built), panels %zu of %zu (%zu built), menu items %zu "
+                "of %zu; known faults %ld\n",
                 family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
                 res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
-                res.stats.writes, res.stats.roundTrips, res.reachedControls, res.seenControls, res.reachedPanels,
-                res.seenPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
+                res.stats.writes, res.stats.roundTrips, res.reachedControls, res.seenControls, res.builtControls,
+                res.reachedPanels, res.seenPanels, res.builtPanels, res.reachedItems, res.seenItems,
+                res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
@@ -91,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Families, Sweep,
                          [](const auto &info) { return info.param; });
 
 // The soak: the seed of QXM_SWEEP_SEED (`make soak` draws fresh ones and prints each) for
-// QXM_SWEEP_STEPS steps; skipped without a seed.
+// QXM_SWEEP_STEPS steps; skipped without a seed. QXM_SWEEP_COVERAGE names a file the names of
+// the controls, panels and menu items seen and reached are appended to.
 class Soak : public Sweep {};
 
 TEST_P(Soak, Seed) {

@@ -281,6 +281,30 @@ TEST_F(UiTest, InstalledPopupPolledWithGetUserEvent) {
   ui.clearFailures();
 }
 
+// A popup opened over another (a login asked while a confirmation waits) gives the input
+// back to the one under it when it goes, hidden or discarded, not to its parent window: the
+// confirmation still waits for its answer.
+TEST_F(UiTest, APopupThatGoesGivesTheInputBackToThePopupUnderIt) {
+  const int main = panel();
+  DisplayPanel(main);
+  for (bool discard : {false, true}) {
+    const int confirm = panel(), login = panel(main);
+    InstallPopup(confirm);
+    InstallPopup(login);
+    EXPECT_EQ(GetActivePanel(), login);
+    if (discard)
+      DiscardPanel(login);
+    else
+      RemovePopup(login);
+    EXPECT_EQ(GetActivePanel(), confirm) << (discard ? "discarded" : "removed");
+    RemovePopup(confirm);
+    EXPECT_NE(GetActivePanel(), confirm);
+    DiscardPanel(confirm);
+    if (!discard)
+      DiscardPanel(login);
+  }
+}
+
 // With the script used up, the responder answers each popup as it comes (what kind, and
 // the call); an installed popup gets its user actions the same way. A responder that
 // declines leaves the popup a failure, as before.

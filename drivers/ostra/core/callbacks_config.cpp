@@ -296,7 +296,10 @@ int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
 int cmCHOUR(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCHOUR", PNL_CHOUR, 0, chourHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
-    chourCheckPopups(*r, control);
+    const RecordHandle h = ostraHandleOf(r);
+    chourCheckPopups(*r, control); // a popup menu: the device may go meanwhile
+    if (!(r = ostraResolve(h)))
+      return 0;
     chourGetConfigFromPanel(*r, control);
     chourSetConfigToPanel(*r);
   }
@@ -309,7 +312,10 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   if (event == EVENT_COMMIT) {
     clogicGetConfigFromPanel(*r, control);
-    clogicCheckPopups(*r, control);
+    const RecordHandle h = ostraHandleOf(r);
+    clogicCheckPopups(*r, control); // popup menus and popups: the device may go meanwhile
+    if (!(r = ostraResolve(h)))
+      return 0;
     clogicSetConfigToPanel(*r);
   } else if (event == EVENT_LEFT_CLICK) {
     if (clogigCheckBinaryControls(*r, control)) {
@@ -325,7 +331,10 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
 int cmCDISTURB(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCDISTURB", PNL_CDISTURB, 0, cdisturbHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
-    cdisturbCheckPopups(*r, control);
+    const RecordHandle h = ostraHandleOf(r);
+    cdisturbCheckPopups(*r, control); // a popup menu: the device may go meanwhile
+    if (!(r = ostraResolve(h)))
+      return 0;
     cdisturbGetConfigFromPanel(*r, control);
     cdisturbSetConfigToPanel(*r);
   }
@@ -489,8 +498,11 @@ int cmCTFTPAR(int panel, int control, int event, void *, int d1, int d2) {
   if (!r)
     return 0;
   if (event == EVENT_COMMIT) {
+    const RecordHandle h = ostraHandleOf(r);
     if (is(control, CTFTPAR_MENU))
-      ctftdispShowLoopMatrixMenu(*r, 1);
+      ctftdispShowLoopMatrixMenu(*r, 1); // a popup menu: the device may go meanwhile
+    if (!(r = ostraResolve(h)))
+      return 0;
     ctftdispGetConfigFromPanel(*r, control);
     ctftdispSetConfigToPanel(*r);
   } else if (event == EVENT_RIGHT_CLICK) {

@@ -20,6 +20,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/ostra_visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -390,6 +391,15 @@ DeviceConfig *ostraRecordAt(int index) { return ostraTable().at(index); }
 int ostraIndexOf(int DeviceAddr) { return ostraTable().find(DeviceAddr); }
 RecordHandle ostraHandleOf(const DeviceConfig *r) { return ostraTable().handle(r); }
 DeviceConfig *ostraResolve(RecordHandle h) { return ostraTable().resolve(h); }
+
+int ostraRunMenuAtMouse(const DeviceConfig &r, int bar, int menu, int panel, bool *gone) {
+  const RecordHandle h = ostraHandleOf(&r);
+  const int item = ostra_visu::logicMenuRunAt(bar, menu, panel);
+  const bool went = h && !ostraResolve(h);
+  if (gone)
+    *gone = went;
+  return went ? 0 : item;
+}
 DeviceConfig *ostraGetConfig() { return selectedRecord(); }
 DeviceConfig *ostraGetMenuSelectedConfig() { return ostraTable().takeMenuRecord(); }
 

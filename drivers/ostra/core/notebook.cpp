@@ -205,7 +205,10 @@ void configHidePanel(DeviceConfig &r) {
 }
 
 void configClose(DeviceConfig &r, int tellHost) {
+  const RecordHandle h = ostraHandleOf(&r);
   visuClose(r);
+  if (h && !ostraResolve(h))
+    return; // the visualisation's close ran a login, and the device went meanwhile
   climitDiscardMenu(r);
   cregisterDiscardMenu(r);
   clogicDiscardMenu(r);

@@ -194,12 +194,9 @@ int run(DeviceConfig &r, MenuKind kind, int current) {
   const int bar = barOf(r, kind);
   if (bar <= 0)
     return current;
-  const int panel = r.panels[PNL_CDISPPAR];
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  const RecordHandle h = ostraHandleOf(&r);
-  const int item = RunPopupMenu(bar, menuOf(r, kind), panel, y, x, 0, 0, 0, 0);
-  if (h && !ostraResolve(h))
+  bool gone = false;
+  const int item = ostraRunMenuAtMouse(r, bar, menuOf(r, kind), r.panels[PNL_CDISPPAR], &gone);
+  if (gone)
     return current; // the device went while the menu was open: its caller looks again
   return item > 0 ? cdisplayMenuCode(r, kind, item, current) : current;
 }

@@ -213,6 +213,8 @@ int cdisturbGetMenuInputType(DeviceConfig &r) {
   // The logic page's source menu without constants answers the chosen code, or the current one
   // when nothing was chosen.
   const int chosen = clogicinOpenMenuInputType(r, page(r), r.p.disturb.trigger, 0);
+  if (chosen == kRecordGone)
+    return chosen;
   r.p.disturb.trigger = static_cast<std::uint8_t>(chosen);
   return chosen;
 }

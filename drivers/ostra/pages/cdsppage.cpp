@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdisplay_menu.h"
 #include "qxm/ostra/pages/ctftdisp.h"
 #include "qxm/ostra/panels/cconf.h"
@@ -76,21 +77,20 @@ void buildItems(int bar, int menu, int (&entries)[N][2], const std::string (&lab
 }
 
 // The code of the entry holding the item id; -1 when none does.
-template <std::size_t N> int decode(const int (&entries)[N][2], int itemId) {
+template <std::size_t N> int decodeItem(const int (&entries)[N][2], int itemId) {
   for (const auto &e : entries)
     if (e[0] == itemId && itemId > 0)
       return e[1];
   return -1;
 }
 
-int runAtMouse(int bar, int menu, int panel) {
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  return RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
-}
-
-// The menu of a row of a page of type 2, 3, 5 or 7: the chosen code, or -1 for no choice.
+// The menu of a row of a page of type 2, 3, 5 or 7: the chosen code, -1 for no choice, or
+// kGone when the device went while the menu was open.
+constexpr int kGone = -2;
 int runTypeMenu(DeviceConfig &r, int type) {
+  bool gone = false;
+  const auto runAtMouse = [&](int bar, int menu, int panel) { return ostraRunMenuAtMouse(r, bar, menu, panel, &gone); };
+  const auto decode = [&gone](const auto &entries, int itemId) { return gone ? kGone : decodeItem(entries, itemId); };
   TftEditState &t = r.tft;
   const int panel = popup(r);
   switch (type) {
@@ -310,7 +310,10 @@ void cdsppageCheckForInputMenu(DeviceConfig &r, int control) {
     const DisplayMenus &m = r.displayState.menus;
     if (m.quantityBar <= 0)
       return; // no menu: the popup is not refreshed
-    const int item = m.quantityMenu > 0 ? runAtMouse(m.quantityBar, m.quantityMenu, popup(r)) : 0;
+    bool gone = false;
+    const int item = m.quantityMenu > 0 ? ostraRunMenuAtMouse(r, m.quantityBar, m.quantityMenu, popup(r), &gone) : 0;
+    if (gone)
+      return; // the device went while the menu was open
     // An id the build did not make is no choice: the row stays.
     if (const int code = item > 0 ? cdisplayMenuCode(r, MenuKind::Quantity, item, -1) : -1; code >= 0) {
       page->cellCodes[2 * row] = static_cast<std::uint16_t>(code);
@@ -321,6 +324,8 @@ void cdsppageCheckForInputMenu(DeviceConfig &r, int control) {
   }
   // A choice of no entry (dismissed, or an item no entry holds) leaves the row as it is.
   const int code = runTypeMenu(r, page->pageType);
+  if (code == kGone)
+    return;
   if (code >= 0)
     page->cellCodes[2 * row] = static_cast<std::uint16_t>(code);
   cdsppageSetConfigToPanel(r);

@@ -123,9 +123,9 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
   if (r.limitMenu.menuBar < 0)
     return;
   climitInitMenu(r);
-  const RecordHandle h = ostraHandleOf(&r);
-  const int item = ostra_visu::logicMenuRunAt(r.limitMenu.menuBar, r.limitMenu.menu, page(r));
-  if (h && !ostraResolve(h))
+  bool gone = false;
+  const int item = ostraRunMenuAtMouse(r, r.limitMenu.menuBar, r.limitMenu.menu, page(r), &gone);
+  if (gone)
     return; // the device went while the menu was open: no choice to keep
   if (item > 0 && n >= 0 && n < kLimitCount)
     r.p.limits.quantity[n] = static_cast<std::uint16_t>(climitGetMeasTypeFromMenu(r, item));

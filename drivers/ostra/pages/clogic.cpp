@@ -1,5 +1,6 @@
 // The logic page: the logic block's defaults, check, transfers, buffer row, parameter texts
 // and the panel CLOGIC (the popups and source menus are in clogicpopups.cpp).
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/clogic.h"
 
 #include "qxm/ostra/core/config.h"
@@ -239,6 +240,7 @@ int clogigCheckBinaryControls(DeviceConfig &r, int control) {
 }
 
 int clogicCheckPopups(DeviceConfig &r, int control) {
+  const RecordHandle h = ostraHandleOf(&r);
   if (const int k = indexIn(kInp, control); k >= 0)
     clogicinGetMenuInputType(r, k / 3, k % 3);
   else if (const int n = indexIn(kReset, control); n >= 0)
@@ -249,6 +251,8 @@ int clogicCheckPopups(DeviceConfig &r, int control) {
     clogicoutDisplayPanel(r, o);
   else
     return 0;
+  if (h && !ostraResolve(h))
+    return 1; // the device went while the menu or popup was open
   clogicCheckLimits(r);
   return 1;
 }

@@ -2,6 +2,7 @@
 // by the operating-hour and disturbance-recorder pages), the confirm menu and the re-checks of
 // the I/O positions the logic names.
 #include "qxm/ostra/core/config.h"
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/climit.h"
 #include "qxm/ostra/pages/clogic.h"
@@ -277,7 +278,6 @@ int addGroup(int bar, int menu, const std::string &label, int first, int last, i
 }
 
 using ostra_visu::logicMenuNewBar;
-using ostra_visu::logicMenuRunAt;
 
 // The slot's code, or -1 when the item is in no slot.
 template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
@@ -345,7 +345,10 @@ int clogicinOpenMenuInputType(DeviceConfig &r, int panel, int current, int mode)
   const LogicMenus &m = r.logicMenus;
   if (m.inputBar <= 0 || m.inputMenu <= 0)
     return current;
-  const int slot = slotOf(m.inputSlots, logicMenuRunAt(m.inputBar, m.inputMenu, panel));
+  bool gone = false;
+  const int slot = slotOf(m.inputSlots, ostraRunMenuAtMouse(r, m.inputBar, m.inputMenu, panel, &gone));
+  if (gone)
+    return kRecordGone;
   if (slot == 0)
     return kSourceZero;
   if (slot == 1)
@@ -357,7 +360,10 @@ void clogicinGetMenuInputType(DeviceConfig &r, int g, int i) {
   if (g < 0 || g > 3 || i < 0 || i > 2)
     return;
   std::uint8_t &input = r.p.logic.input[3 * g + i];
-  input = static_cast<std::uint8_t>(clogicinOpenMenuInputType(r, r.panels[PNL_CLOGIC], input, 1));
+  const int chosen = clogicinOpenMenuInputType(r, r.panels[PNL_CLOGIC], input, 1);
+  if (chosen == kRecordGone)
+    return;
+  input = static_cast<std::uint8_t>(chosen);
   clogicSetDefaultFunction1InputValue(r.p.logic, g);
   dependUpdateLogicInOuts(r);
 }
@@ -431,8 +437,11 @@ void clogicinGetMenuConfirmType(DeviceConfig &r, int n) {
   if (m.confirmBar <= 0)
     return;
   if (m.confirmMenu > 0) {
-    const int code =
-        confirmCode(slotOf(m.confirmSlots, logicMenuRunAt(m.confirmBar, m.confirmMenu, r.panels[PNL_CLOGIC])));
+    bool gone = false;
+    const int item = ostraRunMenuAtMouse(r, m.confirmBar, m.confirmMenu, r.panels[PNL_CLOGIC], &gone);
+    if (gone)
+      return;
+    const int code = confirmCode(slotOf(m.confirmSlots, item));
     if (code >= 0)
       r.p.logic.confirm[n] = static_cast<std::uint8_t>(code);
   }

@@ -62,7 +62,9 @@ void chourGetMenuInputType(DeviceConfig &r, int counter) {
   if (counter < 0 || counter > 2)
     return;
   std::uint8_t &source = r.p.logic.counter[counter];
-  source = static_cast<std::uint8_t>(clogicinOpenMenuInputType(r, page(r), source, 3));
+  const int chosen = clogicinOpenMenuInputType(r, page(r), source, 3);
+  if (chosen != kRecordGone)
+    source = static_cast<std::uint8_t>(chosen);
 }
 
 int chourCheckPopups(DeviceConfig &r, int control) {

@@ -333,11 +333,9 @@ int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int row, int map) {
   cregisterInitMenu(r, floats ? r.p.mapFloat.quantity[row] : r.p.map16.quantity[row]);
   if (r.registerMenu.menuBar < 0 || panel <= 0)
     return -1;
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  const RecordHandle h = ostraHandleOf(&r);
-  const int item = RunPopupMenu(r.registerMenu.menuBar, r.registerMenu.menu, panel, y, x, 0, 0, 0, 0);
-  if (h && !ostraResolve(h))
+  bool gone = false;
+  const int item = ostraRunMenuAtMouse(r, r.registerMenu.menuBar, r.registerMenu.menu, panel, &gone);
+  if (gone)
     return QXM_ERR_BAD_PARAMETER; // the device went while the menu was open
   const int chosen = cregisterGetMeasTypeFromMenu(r, item);
   if (chosen >= 0)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/ctftdisp.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/ctftpages.h"
@@ -54,13 +55,6 @@ int addItem(int bar, int menu, const std::string &label, const char *name, bool 
       SetMenuBarAttribute(bar, item, ATTR_CHECKED, 1);
   }
   return item;
-}
-
-// Runs the menu at the mouse position on the panel; the chosen item or 0.
-int runAtMouse(int bar, int menu, int panel) {
-  int x = 0, y = 0, left = 0, right = 0, keys = 0;
-  GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
-  return RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
 }
 
 int loopPosition(const DeviceConfig &r) {
@@ -231,7 +225,7 @@ void ctftdispShowCellMenu(DeviceConfig &r) {
     if ((t.cellItems[i] = addItem(t.cellMenuBar, t.cellMenu, word(items[i].word), items[i].name, items[i].dimmed,
                                   items[i].checked)) <= 0)
       break;
-  const int chosen = runAtMouse(t.cellMenuBar, t.cellMenu, panel);
+  const int chosen = ostraRunMenuAtMouse(r, t.cellMenuBar, t.cellMenu, panel);
   if (chosen <= 0)
     return;
   TftPage &pg = r.p.tftPages[page];
@@ -275,7 +269,7 @@ void ctftdispShowLoopMenu(DeviceConfig &r) {
   for (int i = 0; i < 3; ++i)
     if ((t.loopItems[i] = addItem(t.loopMenuBar, t.loopMenu, word(items[i].first), items[i].second, false, false)) <= 0)
       break;
-  const int chosen = runAtMouse(t.loopMenuBar, t.loopMenu, panel);
+  const int chosen = ostraRunMenuAtMouse(r, t.loopMenuBar, t.loopMenu, panel);
   if (chosen <= 0)
     return;
   if (chosen == t.loopItems[0]) {
@@ -306,7 +300,7 @@ void ctftdispShowLoopMatrixMenu(DeviceConfig &r, int startPage) {
     if ((t.pageItems[i] =
              addItem(t.pageMenuBar, t.pageMenu, ctftdispGetLoopMatrixCellString(r, i), "E", false, i == current)) <= 0)
       break;
-  const int chosen = runAtMouse(t.pageMenuBar, t.pageMenu, panel);
+  const int chosen = ostraRunMenuAtMouse(r, t.pageMenuBar, t.pageMenu, panel);
   if (chosen <= 0)
     return;
   const auto *hit = std::find(std::begin(t.pageItems), std::end(t.pageItems), chosen);

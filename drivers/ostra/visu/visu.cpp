@@ -202,9 +202,14 @@ int visuInit(DeviceConfig &r) {
 void visuClose(DeviceConfig &r) {
   if (!r.VisuInitialized)
     return;
-  // A simulation left running would keep the device's outputs forced after the program.
-  for (int type : {13, 8, 9})
+  // A simulation left running would keep the device's outputs forced after the program. Its
+  // switch-off may ask for a login, whose event loop may remove the device with its pages.
+  const RecordHandle h = ostraHandleOf(&r);
+  for (int type : {13, 8, 9}) {
     visuCloseSimulation(r, type);
+    if (h && !ostraResolve(h))
+      return;
+  }
   for (int type : kCloseOrder)
     if (const VisuPage *p = visuPageOf(type))
       drivercore::callPage(*p->fn, &VisuFunctions::close, r, 1);
@@ -224,7 +229,10 @@ int visuDisplayPanel(DeviceConfig &r, int type) {
   const int addr = fullAddr(r);
   int panel = 0;
   if (const VisuPage *p = visuPageOf(type)) {
+    const RecordHandle h = ostraHandleOf(&r);
     drivercore::callPage(*p->fn, &VisuFunctions::displayPanel, r);
+    if (h && !ostraResolve(h))
+      return 0; // the page's start ran an event loop (a message, a login): the device went
     panel = visuPanel(r, type);
     if (panel > 0)
       fw::cviPreparePanelForDotNet(devGeraeteID, addr, qxm_param_type(QXM_PARAM_MEASURED, type), panel, 0);

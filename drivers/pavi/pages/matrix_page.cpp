@@ -9,6 +9,7 @@
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/core/menu.h"
+#include "qxm/pavi/core/pavi.h"
 #include "qxm/pavi/core/page_util.h"
 
 #include <qxm/framework/help.h>
@@ -193,7 +194,10 @@ void cmatrixGetUnit(DeviceConfig *record, int control) {
   int left = 0, top = 0;
   GetCtrlAttribute(p, control, ATTR_LEFT, &left);
   GetCtrlAttribute(p, control, ATTR_TOP, &top);
+  const drivercore::RecordHandle h = PavisInfos().handle(record);
   int code = unitMenuCode(p, left, top);
+  if (!PavisInfos().resolve(h))
+    return; // the device went while the menu was open (the menu is the driver's, not the record's)
   if (code < 1)
     return; // closed without a choice
   if (code == 6)

@@ -324,8 +324,24 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   }
   in.measType1 = static_cast<std::uint8_t>(codes[0]);
   in.measType2 = static_cast<std::uint8_t>(codes[1]);
-  in.sensorType1 = static_cast<std::uint8_t>(GetSensorType(panel, CMEAS_SENSOR1, in.measType1));
-  in.sensorType2 = static_cast<std::uint8_t>(GetSensorType(panel, CMEAS_SENSOR2, in.measType2));
+  // The same for a sensor: one the ring cannot show (the code has no sensors to choose, or
+  // the list lacks it) stays the record's until the user changes that input's rings; taken
+  // from the ring, the code's default replaced the device's sensor as soon as the page was
+  // built, and a set came back from its own file changed.
+  const int oldSensors[2] = {oldSensor1, oldSensor2}, oldCodes[2] = {old1, old2};
+  int sensors[2];
+  for (int i = 0; i < 2; ++i) {
+    const InputControls c = controlsOf(i);
+    sensors[i] = GetSensorType(panel, c.sensor, codes[i]);
+    int n = 0, index = -1;
+    GetNumListItems(panel, c.sensor, &n);
+    const bool shown = n > 0 && GetIndexFromValue(panel, c.sensor, &index, oldSensors[i]) >= 0 && index >= 0;
+    const bool changed = control == c.group || control == c.conn || control == c.sensor || control == CMEAS_GROUNDED;
+    if (!shown && !changed && codes[i] == oldCodes[i])
+      sensors[i] = oldSensors[i];
+  }
+  in.sensorType1 = static_cast<std::uint8_t>(sensors[0]);
+  in.sensorType2 = static_cast<std::uint8_t>(sensors[1]);
   in.rangeStart1 = cmeasUnScaleInput(floatValue(panel, CMEAS_VA1), in.measType1);
   in.rangeEnd1 = cmeasUnScaleInput(floatValue(panel, CMEAS_VE1), in.measType1);
   in.rangeStart2 = cmeasUnScaleInput(floatValue(panel, CMEAS_VA2), in.measType2);

@@ -94,7 +94,11 @@ int loginStillHolds(DeviceConfig &r) {
   if (read < 0)
     return read;
   const LoginState &l = r.login;
-  if (l.level > 0 && now.state == l.grantedState && now.userRights == l.grantedUserRights &&
+  // A login granted without a password while protection was off holds only while it is off:
+  // carried over by the rights popup's own SAVE that switched protection on, it let the next
+  // SAVE write the protected block without a login.
+  const bool unprotected = !l.withoutPanel || now.state == kProtectionOff;
+  if (l.level > 0 && unprotected && now.state == l.grantedState && now.userRights == l.grantedUserRights &&
       now.publicRights == l.grantedPublicRights)
     return 1;
   csecureResetPwInfo(r);

@@ -1,4 +1,5 @@
 // The analog I/O page of a Sorn device (page type 13).
+#include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/visu/vanalog.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -324,6 +325,7 @@ int vanalogStartValues(DeviceConfig *r) {
     if (rc < 0)
       return rc;
   }
+  configRecordToPages(*r); // what was read shows on the open notebook too
   vanalogVisibleControls(*r);
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())

@@ -1,4 +1,5 @@
 // The float-list page of a Sorn device (page type 12).
+#include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/visu/vfloat.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -133,6 +134,7 @@ int vfloatStartValues(DeviceConfig *r) {
       return rc;
   }
   cfloatSetConfigToPanel(*r);
+  configRecordToPages(*r); // what was read shows on the open notebook too
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;

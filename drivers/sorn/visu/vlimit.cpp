@@ -1,4 +1,5 @@
 // The limit page of a Sorn device (page type 10).
+#include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/visu/vlimit.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -256,6 +257,7 @@ int vlimitStartValues(DeviceConfig *r) {
       return rc;
   }
   climitSetConfigToPanel(*r);
+  configRecordToPages(*r); // what was read shows on the open notebook too
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;

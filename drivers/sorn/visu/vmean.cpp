@@ -1,4 +1,5 @@
 // The mean-values page of a Sorn device (page type 6).
+#include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/visu/vmean.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -124,6 +125,7 @@ int vmeanStartValues(DeviceConfig *r) {
       return rc;
   }
   cmeanSetConfigToPanel(*r);
+  configRecordToPages(*r); // what was read shows on the open notebook too
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;

@@ -1,4 +1,5 @@
 // The measured-values page of a Sorn device (page type 1).
+#include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/visu/vmeas.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -234,6 +235,7 @@ int vmeasStartValues(DeviceConfig *r) {
       return rc;
   }
   cmeasSetConfigToPanel(*r);
+  configRecordToPages(*r); // what was read shows on the open notebook too
   vmeasVisibleControls(r, nullptr);
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())

@@ -1,4 +1,5 @@
 // The meters page of a Sorn device (page type 5).
+#include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/visu/vmeters.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -387,6 +388,7 @@ int vmetersStartValues(DeviceConfig *r) {
     if (rc < 0)
       return rc;
   }
+  configRecordToPages(*r); // what was read shows on the open notebook too
   if (panelOf(*r) > 0)
     vmetersConfigToPanel(*r);
   return vmetersGetValues(r);

@@ -654,6 +654,24 @@ std::string Simulator::command(const std::string &line, const std::vector<std::s
     std::lock_guard<std::mutex> lk(mu_);
     return devices_.erase(static_cast<int>(unit)) ? "ok" : "error: no such unit";
   }
+  if (c == "move" && w.size() == 3) {
+    long long to = 0;
+    if (!parseInt(w[1], unit) || !parseInt(w[2], to) || to < 0 || to > 255)
+      return "error: move UNIT NEWUNIT";
+    std::lock_guard<std::mutex> lk(mu_);
+    auto it = devices_.find(static_cast<int>(unit));
+    if (it == devices_.end())
+      return "error: no such unit";
+    if (to == unit)
+      return "ok";
+    if (devices_.count(static_cast<int>(to)))
+      return "error: unit " + std::to_string(to) + " is taken";
+    auto moved = std::move(it->second);
+    devices_.erase(it);
+    moved->unit = static_cast<int>(to);
+    devices_[static_cast<int>(to)] = std::move(moved);
+    return "ok";
+  }
   if ((c == "pin" && w.size() == 3) || (c == "unpin" && w.size() == 2)) {
     if (!parseInt(w[1], unit) || (c == "pin" && !parseInt(w[2], addr)))
       return "error: pin UNIT ADDR | unpin UNIT";
@@ -693,7 +711,7 @@ std::string Simulator::command(const std::string &line, const std::vector<std::s
     return s;
   }
   return "error: commands are fault SPEC | clear | add DEVICE | remove UNIT | count | set UNIT AREA ADDR V... | get "
-         "UNIT AREA ADDR N | pin UNIT ADDR | unpin UNIT";
+         "UNIT AREA ADDR N | pin UNIT ADDR | unpin UNIT | move UNIT NEWUNIT";
 }
 
 } // namespace devsim

@@ -326,8 +326,9 @@ void forgetPanel(int panel) {
   s.popups.erase(std::remove(s.popups.begin(), s.popups.end(), panel), s.popups.end());
   s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(), [&](auto &t) { return t.first == panel; }),
                  s.timers.end());
+  // A popup that goes gives the input back to the popup under it, which still waits.
   if (s.activePanel == panel)
-    s.activePanel = 0;
+    s.activePanel = s.popups.empty() ? 0 : s.popups.back();
 }
 
 bool modalBlocked(int panel) {
@@ -651,7 +652,9 @@ int HidePanel(int panel) {
     noteChange(Change::What::PanelHidden, panel);
   }
   if (state().activePanel == panel)
-    state().activePanel = p->parent && findPanel(p->parent) && findPanel(p->parent)->visible ? p->parent : 0;
+    state().activePanel = !pop.empty()                                                         ? pop.back()
+                          : p->parent && findPanel(p->parent) && findPanel(p->parent)->visible ? p->parent
+                                                                                               : 0;
   return 0;
 }
 

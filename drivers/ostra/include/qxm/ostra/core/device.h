@@ -22,6 +22,10 @@ DeviceConfig *ostraRecordAt(int index);
 int ostraIndexOf(int DeviceAddr);
 RecordHandle ostraHandleOf(const DeviceConfig *r);
 DeviceConfig *ostraResolve(RecordHandle h);
+// Runs a popup menu of the record's at the mouse on panel: the chosen item, or 0. The menu
+// runs the event loop, where the device may be removed: then the answer is 0, *gone (when
+// given) is set, and the record must not be used again.
+int ostraRunMenuAtMouse(const DeviceConfig &r, int bar, int menu, int panel, bool *gone = nullptr);
 
 // Writes the parameter set to the device after the user's confirmation (deviceSetParsData):
 // 1 when the user declined, else the write's result.

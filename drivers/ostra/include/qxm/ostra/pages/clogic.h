@@ -74,7 +74,9 @@ void clogicinCheckLimits(DeviceConfig &r);
 void clogicoutCheckLimits(DeviceConfig &r);
 int IsDigitalInputPossible(const DeviceConfig &r, int code);
 // The source menu at the mouse on panel: mode 0 no constants, 1 "---" (254), 2 "---" (255),
-// 3 "0" and "1". The chosen code, or the current one (low byte) when nothing was chosen.
+// 3 "0" and "1". The chosen code, or the current one (low byte) when nothing was chosen;
+// kRecordGone when the device was removed while the menu was open (the record is gone).
+inline constexpr int kRecordGone = -1;
 int clogicinOpenMenuInputType(DeviceConfig &r, int panel, int current, int mode);
 int clogicinInitInputMenu(DeviceConfig &r, int current, int mode);
 void clogicinGetMenuInputType(DeviceConfig &r, int g, int i);
