@@ -101,6 +101,31 @@ TEST_F(KivDevInfo, TheReadShowsTheDeviceAndTheWriteTakesDescriptionAndProtection
   EXPECT_EQ(regs(3, 2094, 1), "ok 0");
 }
 
+// Under firmware 260 a description typed on the page is written to registers 2095-2118 as
+// under any other firmware and comes back with the next read: for a record read at 260, and
+// for one read at 293 whose device went to 260 since (the write compares no versions).
+TEST_F(KivDevInfo, UnderFirmware260TheDescriptionIsWrittenAndReadBack) {
+  open();
+  for (const bool readAt260 : {true, false}) {
+    SCOPED_TRACE(readAt260 ? "read at 260" : "read at 293");
+    ASSERT_EQ(sim->command("set 3 hold 6 293"), "ok");
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    ASSERT_EQ(sim->command("set 3 hold 6 260"), "ok");
+    if (readAt260) {
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    }
+    const std::string typed = readAt260 ? "Feeder 260" : "Feeder 293";
+    ResetTextBox(page, CDEVINFO_ID_DESCR, typed.c_str());
+    ui.commit(page, CDEVINFO_ID_DESCR);
+    confirm();
+    ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_EQ(regs(3, 2095, 1), "ok " + std::to_string('F' | 'e' << 8));
+    EXPECT_EQ(regs(3, 2099, 1), "ok " + std::to_string(typed[8] | typed[9] << 8));
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_EQ(text(CDEVINFO_ID_DESCR), typed);
+  }
+}
+
 // A description changed on the device since the search: the next read brings it into the
 // host's tree, not only the next write; a read that fails leaves the tree as it was.
 TEST_F(KivDevInfo, AReadBringsTheDevicesDescriptionIntoTheTree) {

@@ -200,6 +200,32 @@ TEST_F(OutputPage, CurveBoxesAndTheMiddlePoint) {
   EXPECT_FLOAT_EQ(fval(p, CANOUT_X12), 0.0f);
 }
 
+// The lower limitation ring lists only the steps that stay inside the output's range (none
+// below 0 mA for a 0-20 mA output starting at 0). Steps beyond them, held by a device, a file
+// or another module's words after a kind change, are shown as they are and survive taking the
+// page back; a step the ring lists drops the extra item again.
+TEST_F(OutputPage, LowerStepsTheRingDoesNotListSurviveTheTakeBack) {
+  for (const int steps : {1, 4}) {
+    SCOPED_TRACE(steps);
+    KivAnOutChannel c = ch();
+    c.flags = static_cast<std::uint16_t>(kv::kAnoutLinear | steps << 8);
+    store(c);
+    EXPECT_EQ(ival(p, CANOUT_LOLIM1), 4 - steps);
+    kv::canoutGetConfigFromPanel(r, -1, 0);
+    EXPECT_EQ(kv::anoutLowSteps(ch()), steps);
+    int items = 0;
+    GetNumListItems(p, CANOUT_LOLIM1, &items);
+    EXPECT_EQ(items, 2); // 0 % and the held steps
+  }
+  KivAnOutChannel c = ch();
+  c.flags = kv::kAnoutLinear;
+  store(c);
+  int items = 0;
+  GetNumListItems(p, CANOUT_LOLIM1, &items);
+  EXPECT_EQ(items, 1);
+  EXPECT_EQ(ival(p, CANOUT_LOLIM1), 4);
+}
+
 TEST_F(OutputPage, TakingAllPagesRunsNoFollowUp) {
   SetCtrlVal(p, CANOUT_QUAD1, 1); // linear stays ticked beside it
   kv::canoutGetConfigFromPanel(r, -1, 0);

@@ -184,6 +184,11 @@ Family kiv() {
   // the users' rights and the access texts; only the security pages write it). A page or a
   // file may change them in the record; the read-back gives the device's.
   f.owned = {{0, 218}};
+  // Firmware 260 has no logger: the read skips its block and the logger check empties the
+  // record's (mode and partitions), so a set written from a newer record (a file, or a read
+  // before the firmware changed; the write compares no versions) does not come back there
+  // (soak seed 31337, step 1339).
+  f.firmwareOwned = {{6, 260, {2978, 96}}};
   return f;
 }
 

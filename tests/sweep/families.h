@@ -39,6 +39,15 @@ struct Family {
   // f32 live values (protocol addresses) that may jump to NaN or a range's end.
   std::vector<int> liveValues;
   std::vector<Range> owned;
+  // Set bytes that only a newer firmware has registers for: while the device's firmware word
+  // (holding register `reg`, a protocol address) is at most `upTo`, the read brings the
+  // firmware's own state there (nothing), whatever a write from a newer record sent.
+  struct FirmwareOwned {
+    int reg;
+    int upTo;
+    Range range;
+  };
+  std::vector<FirmwareOwned> firmwareOwned;
   // The rights a write of the whole set needs (0: those of every gate block): a family whose
   // gate also guards the pages' own writes names the set's here.
   unsigned setRights = 0;

@@ -123,6 +123,19 @@ HostTarget::HostTarget(const Family &family, qxui::test::Driver &ui, const std::
 
 HostTarget::~HostTarget() { close(); }
 
+std::vector<Range> HostTarget::deviceOwned() const {
+  std::vector<Range> owned = f_.owned;
+  for (const Family::FirmwareOwned &o : f_.firmwareOwned) {
+    if (!sim_)
+      break;
+    const std::string answer =
+        sim_->command("get " + std::to_string(f_.unit) + " hold " + std::to_string(o.reg) + " 1");
+    if (answer.rfind("ok ", 0) == 0 && std::atoi(answer.c_str() + 3) <= o.upTo)
+      owned.push_back(o.range);
+  }
+  return owned;
+}
+
 std::string HostTarget::simCommand(const std::string &c) { return sim_ ? sim_->command(c) : std::string("error"); }
 
 bool HostTarget::open(std::string *why) {

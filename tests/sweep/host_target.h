@@ -41,7 +41,7 @@ public:
   bool protectionOn() override;
   unsigned granted() override;
   bool writesWholeSet() override;
-  std::vector<Range> deviceOwned() const override { return f_.owned; }
+  std::vector<Range> deviceOwned() const override;
   bool present() override { return present_; }
   std::string pageAction(Rng &rng) override;
   std::string controlAction(Rng &rng) override;

@@ -6,6 +6,7 @@
 #include "plugin.h"
 #include "system_hooks.h"
 
+#include "kiv_host.h"
 #include "ostra_host.h"
 #include "sorn_host.h"
 
@@ -563,6 +564,72 @@ TEST_F(SweepFoundSorn, ALoginEndsWhenTheDevicesRightsChange) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(transactions([](int fc, int) { return fc == 5 || fc == 6 || fc == 15 || fc == 16; }),
               std::vector<std::string>{});
+  }
+}
+
+} // namespace
+
+namespace {
+
+class SweepFoundKiv : public KivHostTest {
+protected:
+  // The device (read again) with its notebook shown; the device-information page.
+  int devicePage() {
+    EXPECT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    const qxui::Control *canvas = qxui::findControl(GetActivePanel(), 5, nullptr);
+    return canvas ? canvas->as<qxui::TabData>()->pages.front().panel : 0;
+  }
+  static int controlNamed(int panel, const std::string &name) {
+    for (const qxui::Control &c : qxui::findPanel(panel)->controls) {
+      std::string constant;
+      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &constant) >= 0 && constant == name)
+        return c.id;
+    }
+    return 0;
+  }
+  void roundTripKeepsTheSet(const char *file) {
+    const auto before = setOf(kKivType, FullAddr(0));
+    ASSERT_FALSE(before.empty());
+    const std::string path = (folder / file).string();
+    ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, path.c_str()), 0);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, path.c_str(), &parType), 0);
+    EXPECT_EQ(setOf(kKivType, FullAddr(0)), before);
+  }
+};
+
+// Soak seed 31337 ("nothing lost: a save then a load gives the same set"): a slot's module
+// kind changed on the device-information page keeps the old module's words, which the new
+// kind reads as its own (an analog output takes an input's unit word as its curve flags).
+// The new kind's check now runs at the change, and the output page keeps limitation steps
+// its ring does not list (kiv_core OutputPage.LowerStepsTheRingDoesNotListSurviveTheTakeBack);
+// here the whole path through the host: each kind change, then a file saved and loaded.
+TEST_F(SweepFoundKiv, AModuleKindChangedOnThePageComesBackFromItsFileUnchanged) {
+  const struct {
+    const char *ring;
+    int kind;
+  } changes[] = {{"IOTYPE2", 1}, {"IOTYPE1", 2}, {"IOTYPE2", 3}, {"IOTYPE4", 1}};
+  // The analog input's channels measure in mA: a unit word whose bits read as curve flags
+  // beyond what an output's check lets stand.
+  ASSERT_EQ(sim->command("set 3 hold 2439 0x0404").substr(0, 2), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2449 0x0404").substr(0, 2), "ok");
+  openDeviceInHostWindow();
+  for (const auto &c : changes) {
+    SCOPED_TRACE(std::string(c.ring) + " -> " + std::to_string(c.kind));
+    const int page = devicePage();
+    ASSERT_GT(page, 0);
+    const int ring = controlNamed(page, c.ring);
+    ASSERT_GT(ring, 0);
+    SetCtrlVal(page, ring, c.kind);
+    ui.commit(page, ring);
+    const qxui::Control *canvas = qxui::findControl(GetActivePanel(), 5, nullptr);
+    ASSERT_NE(canvas, nullptr);
+    const int again = canvas->as<qxui::TabData>()->pages.front().panel; // the notebook was rebuilt
+    int shown = -1;
+    GetCtrlVal(again, controlNamed(again, c.ring), &shown);
+    ASSERT_EQ(shown, c.kind);
+    roundTripKeepsTheSet("kind.txt");
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/digital.h"
@@ -248,7 +249,12 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
     std::uint8_t before[kIdentBytes];
     std::memcpy(before, &r->p.ident, kIdentBytes);
     cdevinfoGetModuleInfoFromPanel(r, control);
-    if (cdevinfoIoPanelChanged(r, before)) {
+    if (const int changed = cdevinfoIoPanelChanged(r, before)) {
+      // A slot of another kind keeps the old module's words: the new kind's check brings them
+      // into its own rules at once, before its page shows them or a file takes them.
+      for (int s = 0; s < kSlots; ++s)
+        if (changed & (1 << s))
+          moduleCheckLimits(r, s);
       // The page's own panel goes with the rebuild; the new notebook is shown again.
       configRebuildPanels(r, 1);
       configDisplayPanel(r);

@@ -339,8 +339,15 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
     SetCtrlVal(panel, *k.y[i], canoutCalcIntValue(r, slot, c.y[i]));
   }
   io::canoutSetLimitRange(py[20], py[120], hwMin, range, panel, *k.lolim, *k.hilim);
+  kivRingRefilled(panel, *k.lolim);
   commonui::cviSetCharacterSet(panel, *k.lolim, fw::GetCharacterSetID());
-  SetCtrlVal(panel, *k.lolim, 4 - anoutLowSteps(c));
+  // The lower ring offers only the steps that stay inside the output's range; steps a device
+  // or a file holds beyond them (or the words of another module after a kind change) are
+  // shown as they are, so that taking the page back keeps them.
+  char lower[32];
+  std::snprintf(lower, sizeof lower, "%3.1f",
+                static_cast<double>(py[20] - static_cast<float>(anoutLowSteps(c)) * 0.05f * range));
+  kivRingSelect(panel, *k.lolim, 4 - anoutLowSteps(c), lower);
   SetCtrlVal(panel, *k.hilim, anoutHighSteps(c));
   const int square = (c.flags & kAnoutSquare) ? 1 : 0;
   SetCtrlAttribute(panel, *k.x[1], ATTR_DIMMED, square);
