@@ -145,6 +145,30 @@ TEST_F(DigitalControls, RelaysOfferNoMeterPulsesAndNoDirection) {
   EXPECT_EQ(block(4).time, 120);
 }
 
+// The default pulse exponent 1 is no item of the exponent ring (0, 3, 6, 9): it stays through
+// commits of other controls and a read of the panel, until the user picks an item on the ring.
+TEST_F(DigitalControls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
+  const struct {
+    int position, ring, other, otherValue;
+  } controls[] = {{2, sn::CDIN_V, sn::CDIN_LEN, 120}, {3, sn::CDOUT_V, sn::CDOUT_LEN, 120}};
+  for (const auto &c : controls) {
+    SCOPED_TRACE(c.position);
+    const int h = handle(c.position);
+    ASSERT_EQ(block(c.position).exponent, 1);
+    show(c.position);
+    ASSERT_EQ(ui.setValue(h, c.other, c.otherValue), 0);
+    ASSERT_EQ(ui.commit(h, c.other), 0);
+    sn::cmoduleGetConfigFromPanel(*r, c.position);
+    EXPECT_EQ(block(c.position).exponent, 1);
+    ASSERT_EQ(ui.setValue(h, c.ring, 6), 0);
+    ASSERT_EQ(ui.commit(h, c.ring), 0);
+    EXPECT_EQ(block(c.position).exponent, 6) << "picked on the ring";
+    ASSERT_EQ(ui.setValue(h, c.ring, 3), 0); // an offered exponent reads as the ring holds it
+    sn::cmoduleGetConfigFromPanel(*r, c.position);
+    EXPECT_EQ(block(c.position).exponent, 3);
+  }
+}
+
 TEST_F(DigitalControls, TheBuildShowsTheRecordUncheckedTheRefreshChecks) {
   sn::cmoduleDiscardIO(*r, 3);
   block(3).time = 10;

@@ -487,6 +487,34 @@ TEST_F(SweepFoundSorn, ALoginGrantedWithoutProtectionEndsWhenTheRightsPopupSwitc
   EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
+// Seed 3003, step 757 ("nothing lost: a write then a read gives the written values"): the pulse
+// exponent 1 of a digital position (the device's default; the exponent ring offers only 0, 3,
+// 6 and 9) came back from the notebook's control as the item the ring last showed, 9 on an
+// output. An exponent the ring does not offer stays unless the user picks one on the ring.
+TEST_F(SweepFoundSorn, ADigitalExponentTheRingDoesNotOfferComesBackAsWritten) {
+  openDeviceInHostWindow();
+  const struct {
+    const char *direction;
+    int moduleWord, flagsWord;
+  } positions[] = {{"input", 0x0B03, 0x0001}, {"output", 0x0C03, 0x8001}};
+  for (const auto &p : positions) {
+    SCOPED_TRACE(p.direction);
+    // I/O 4: its module byte (high byte of register 1) and its exponent and flags word.
+    ASSERT_EQ(sim->command("set 3 hold 1 " + std::to_string(p.moduleWord)).substr(0, 2), "ok");
+    ASSERT_EQ(sim->command("set 3 hold 4127 " + std::to_string(p.flagsWord)).substr(0, 2), "ok");
+    ASSERT_EQ(DeviceGetParsData(65288, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceDispParPanel(65288, FullAddr(0), 0), 0); // the notebook with the controls
+    const auto read = setOf(65288, FullAddr(0));
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(DeviceSetParsData(65288, FullAddr(0)), 0);
+    const std::string word = sim->command("get 3 hold 4127 1");
+    EXPECT_EQ(word.substr(0, 3), "ok ");
+    EXPECT_EQ(std::stoi(word.substr(3)) & 0xFF, 1) << word;
+    ASSERT_EQ(DeviceGetParsData(65288, FullAddr(0)), 0);
+    EXPECT_EQ(setOf(65288, FullAddr(0)), read);
+  }
+}
+
 // Seed 3003, step 869 ("nothing lost: a save then a load gives the same set"): the float
 // list's start read the device's measurement and float map into a record never read while
 // the notebook stood open with the record's old measurement; the save took that page back

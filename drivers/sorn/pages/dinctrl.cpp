@@ -8,6 +8,7 @@
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/panels/cdio.h"
 
+#include <qxm/drivercore/ring.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -145,7 +146,9 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   SornDigitalPars &d = pars(info);
   const int interval = io::intVal(panel, CDIN_INTERVAL, 0);
   const int function = io::intVal(panel, CDIN_FUNC, d.function);
-  d.exponent = static_cast<std::uint8_t>(io::intVal(panel, CDIN_V, d.exponent));
+  // The ring offers 0, 3, 6 and 9; the device's own default 1, or any other exponent it holds,
+  // stays unless the user picks an item of the ring.
+  d.exponent = static_cast<std::uint8_t>(drivercore::ringReadBack<int>(panel, CDIN_V, control, d.exponent));
   d.function = static_cast<std::uint16_t>(function);
   int exponent = 0;
   io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &exponent, &d.unitCode);

@@ -7,6 +7,7 @@
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/panels/cdio.h"
 
+#include <qxm/drivercore/ring.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -132,7 +133,8 @@ void cdoutGetConfigFromControl(IoCtrlInfo &info, int control) {
   else if (control > 0 && control == CDOUT_METER)
     d.unitCode = static_cast<std::uint16_t>(io::intVal(panel, CDOUT_METER, d.unitCode));
   d.pulseValue = static_cast<std::uint16_t>(io::intVal(panel, CDOUT_PULSE, d.pulseValue));
-  d.exponent = static_cast<std::uint8_t>(io::intVal(panel, CDOUT_V, d.exponent) & 0xFF);
+  // As on the input: an exponent the ring does not offer (the default 1) stays unless picked.
+  d.exponent = static_cast<std::uint8_t>(drivercore::ringReadBack<int>(panel, CDOUT_V, control, d.exponent));
   d.time = static_cast<std::uint16_t>(io::intVal(panel, CDOUT_LEN, d.time));
   d.flags |= kDigitalOutputFlag;
   cdoutCheckLimits(info);
