@@ -575,8 +575,10 @@ int cmCDIN(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   if (is(control, CDIN_LED1) || is(control, CDIN_LED2) || is(control, CDIN_LED3))
     cdinIncDecScale(s.record, control, s.slot);
-  cdinGetConfigFromPanel(s.record, control, s.slot);
-  cdinSetConfigToPanel(s.record, s.slot);
+  const RecordHandle h = kivHandleOf(s.record);
+  cdinGetConfigFromPanel(s.record, control, s.slot); // the unit buttons run their popup menu
+  if (DeviceConfig *r = kivResolve(h))
+    cdinSetConfigToPanel(r, s.slot);
   return 0;
 }
 
