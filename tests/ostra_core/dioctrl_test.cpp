@@ -234,6 +234,25 @@ TEST_F(Controls, ReadBackClampsAndACancelledUnitMenuKeepsTheUnit) {
   EXPECT_EQ(value(h, CDIN_LED), 0);
 }
 
+// A pulse exponent the ring does not list (one a device or file holds) stays through a commit of
+// another control and a read of the panel, until the user picks an item of the ring.
+TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
+  open();
+  const struct { int position, ring, other; } controls[] = {{6, CDIN_V, CDIN_LEN}, {2, CDOUT_V, CDOUT_LEN}};
+  for (const auto &c : controls) {
+    SCOPED_TRACE(c.position);
+    r->p.io[c.position].digital.pulseExponent = 1;
+    cmoduleSetConfigToPanel(*r, c.position);
+    const int h = control(c.position);
+    ASSERT_EQ(ui.commit(h, c.other), 0);
+    cmoduleGetConfigFromPanel(*r, c.position);
+    EXPECT_EQ(r->p.io[c.position].digital.pulseExponent, 1);
+    ASSERT_EQ(ui.setValue(h, c.ring, 6), 0);
+    ASSERT_EQ(ui.commit(h, c.ring), 0);
+    EXPECT_EQ(r->p.io[c.position].digital.pulseExponent, 6) << "picked on the ring";
+  }
+}
+
 TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
   hostWords().insert({{406, "Statuswort"}, {558, "Impuls"}, {564, "steigend"}, {565, "fallend"}});
   DigitalIoPars status = cdinDefault;

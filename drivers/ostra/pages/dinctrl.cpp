@@ -251,7 +251,9 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   // A function the ring does not list (0: tariff bit without state bit) stays as it is.
   const int function = ringReadBack<int>(panel, CDIN_FUNC, control, info.function & 0x0F);
   const bool tariff = function == 7 || (function == 0 && (d.flags & 0x04));
-  d.pulseExponent = static_cast<std::uint8_t>(intVal(panel, CDIN_V, d.pulseExponent));
+  // An exponent the ring does not offer (from the device or a file) stays unless the user picks
+  // an item of the ring.
+  d.pulseExponent = static_cast<std::uint8_t>(ringReadBack<int>(panel, CDIN_V, control, d.pulseExponent));
   int e = 0;
   ostra_io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &d.unitOrMeasType);
   CtrlImportSetIoExponent(*r, info.position, e);

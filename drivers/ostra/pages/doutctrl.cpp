@@ -11,6 +11,7 @@
 #include <qxm/ostra/pages/cmodule.h>
 #include <qxm/ostra/pages/ctrlimport.h>
 #include <qxm/ostra/pages/dioctrl.h>
+#include <qxm/ostra/pages/ring.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra_io/digital.h>
@@ -156,7 +157,8 @@ void cdoutGetConfigFromControl(IoCtrlInfo &info, int control) {
   else if (control > 0 && control == CDOUT_METER)
     d.unitOrMeasType = static_cast<std::uint16_t>(intVal(panel, CDOUT_METER, d.unitOrMeasType));
   d.pulseCount = static_cast<std::uint16_t>(intVal(panel, CDOUT_PULSE, d.pulseCount));
-  d.pulseExponent = static_cast<std::uint8_t>(intVal(panel, CDOUT_V, d.pulseExponent));
+  // As on the input: an exponent the ring does not offer stays unless picked.
+  d.pulseExponent = static_cast<std::uint8_t>(ringReadBack<int>(panel, CDOUT_V, control, d.pulseExponent));
   d.pulseLength = static_cast<std::uint8_t>(intVal(panel, CDOUT_LEN, d.pulseLength));
   d.flags |= 0x80;
   cdoutCheckLimits(*r, info.position, d);
