@@ -25,6 +25,8 @@
 #include <iterator>
 #include <string>
 
+#include "slot_page.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -32,18 +34,13 @@ namespace {
 namespace fw = qxm::framework;
 using core::LanguageEntry;
 
-bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
+using slotpage::is;
+using slotpage::page;
+using slotpage::validSlot;
 bool validChannel(int channel) { return channel == 0 || channel == 1; }
-bool isAnin(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, slot) == KIV_MOD_ANIN; }
-int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
+bool isAnin(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_ANIN); }
 std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
-bool is(int control, const int *global) { return control > 0 && global && *global == control; }
-
-template <class F> void eachAninSlot(DeviceConfig *r, F f) {
-  for (int s = 0; s < kSlots; ++s)
-    if (isAnin(r, s))
-      f(s);
-}
+template <class F> void eachAninSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_ANIN, f); }
 
 // The channel's scale in hardware terms: its physical span, the smaller and larger x point in
 // mA or V and the module's nominal range. False where the scale gives no conversion.

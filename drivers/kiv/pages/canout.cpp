@@ -28,6 +28,8 @@
 #include <iterator>
 #include <string>
 
+#include "slot_page.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -39,18 +41,12 @@ using core::LanguageEntry;
 constexpr int kPlotPoints = 141;
 constexpr int kNameSize = 100; // a quantity name: 99 characters and its end
 
-bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
-bool isAnout(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, slot) == KIV_MOD_ANOUT; }
-int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
+using slotpage::is;
+using slotpage::page;
+using slotpage::validSlot;
+bool isAnout(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_ANOUT); }
 std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
-
-bool is(int control, const int *global) { return control > 0 && global && *global == control; }
-
-template <class F> void eachAnoutSlot(DeviceConfig *r, F f) {
-  for (int s = 0; s < kSlots; ++s)
-    if (isAnout(r, s))
-      f(s);
-}
+template <class F> void eachAnoutSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_ANOUT, f); }
 
 std::string quantityName(const KivMeasTypeView &view, int type, int offset) {
   std::string name = cmeasGetTypeName(view, type, offset, 1);

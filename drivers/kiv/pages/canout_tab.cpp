@@ -18,6 +18,8 @@
 #include <cstring>
 #include <utility>
 
+#include "slot_page.h"
+
 namespace qxm::kiv {
 
 namespace io = qxm::ostra_io;
@@ -25,13 +27,13 @@ namespace fw = qxm::framework;
 
 namespace {
 
-bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
+using slotpage::validSlot;
 bool validChannel(int channel) { return channel == 0 || channel == 1; }
 
 std::uint8_t moduleByte(const DeviceConfig *r, int slot) { return r->p.ident.moduleType[slot]; }
 float hwRange(const DeviceConfig *r, int slot) { return devinfo::cdevinfoGetHwNennRange(moduleByte(r, slot)); }
 
-int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
+using slotpage::page;
 
 // k rounded half away from zero and held to the 16-bit range (not truncated); a not-a-number
 // value counts as 0.

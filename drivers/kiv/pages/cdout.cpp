@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "slot_page.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -24,10 +26,8 @@ namespace fw = qxm::framework;
 constexpr int kWordNotUsed = 124, kWordMeter = 362, kWordStatus = 637, kWordPulse = 558;
 constexpr int kIoVersionWord = 3; // identification version words: I/O slot 0 at index 3
 
-bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
-bool isDout(const DeviceConfig *r, int slot) {
-  return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DOUT;
-}
+using slotpage::validSlot;
+bool isDout(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_DOUT); }
 
 std::string languageWord(int number) {
   char w[fw::kLanguageTextSize] = "";

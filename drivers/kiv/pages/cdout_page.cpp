@@ -28,6 +28,8 @@
 #include <iterator>
 #include <string>
 
+#include "slot_page.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -35,25 +37,12 @@ namespace {
 namespace fw = qxm::framework;
 using core::LanguageEntry;
 
-bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
-bool isDout(const DeviceConfig *r, int slot) {
-  return validSlot(slot) && cdevinfoGetModuleType(r, slot) == KIV_MOD_DOUT;
-}
-int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
-bool is(int control, const int *global) { return control > 0 && global && *global == control; }
-
-// For slot < 0: self for every slot of the kind with a page, and false. Else whether the slot
-// is of the kind and has a page to work on.
+using slotpage::is;
+using slotpage::page;
+using slotpage::validSlot;
+bool isDout(const DeviceConfig *r, int slot) { return slotpage::holds(r, slot, KIV_MOD_DOUT); }
 template <class F> bool ownPage(DeviceConfig *r, int slot, F self) {
-  if (!r)
-    return false;
-  if (slot < 0) {
-    for (int s = 0; s < kSlots; ++s)
-      if (isDout(r, s) && page(r, s) > 0)
-        self(s);
-    return false;
-  }
-  return isDout(r, slot) && page(r, slot) > 0;
+  return slotpage::ownPage(r, slot, KIV_MOD_DOUT, self);
 }
 
 std::string word(int number) {

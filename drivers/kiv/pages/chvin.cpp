@@ -20,6 +20,8 @@
 #include <iterator>
 #include <string>
 
+#include "slot_page.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -27,16 +29,10 @@ namespace {
 namespace fw = qxm::framework;
 using core::LanguageEntry;
 
-bool validSlot(int slot) { return slot >= 0 && slot < kSlots; }
-bool isHvin(const DeviceConfig *r, int slot) { return cdevinfoGetModuleType(r, slot) == KIV_MOD_HVIN; }
-int page(const DeviceConfig *r, int slot) { return r->notebook.slot[slot]; }
-bool is(int control, const int *global) { return control > 0 && global && *global == control; }
-
-template <class F> void eachHvinSlot(DeviceConfig *r, F f) {
-  for (int s = 0; s < kSlots; ++s)
-    if (isHvin(r, s))
-      f(s);
-}
+using slotpage::is;
+using slotpage::page;
+using slotpage::validSlot;
+template <class F> void eachHvinSlot(DeviceConfig *r, F f) { slotpage::eachSlotOf(r, KIV_MOD_HVIN, f); }
 
 constexpr std::uint16_t kFrequencyMin = 4500, kFrequencyMax = 6500;
 
