@@ -136,6 +136,7 @@ TEST_F(HostSearch, SearchSaveLoadAndFirstContact) {
   systemBusInfo.entries[1].BusAddr = 6;
   for (int i = 0; i < systemBusInfo.count; ++i)
     systemBusInfo.entries[i].Contact = 0;
+  systemTableChanged(); // written over in place
   sim->clearLog();
   EXPECT_EQ(SerialRead(3, QXM_COM_HOLDING, 10, 1, value), QXM_ERR_BUS_MISMATCH);
   for (const std::string &line : sim->log())

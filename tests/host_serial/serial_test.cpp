@@ -593,6 +593,52 @@ TEST_F(Serial, TcpChecksTheBusAgainWhenTheTableChanges) {
   EXPECT_EQ(checks, 4);
 }
 
+// A loaded system has reached no device yet. One comparison that matched stands for the
+// table: walking the devices does not ask again (the interface would list the whole bus
+// again each time its listing aged), until the table or the interface changes.
+TEST_F(Serial, TcpAMatchedComparisonStandsUntilTheTableOrTheInterfaceChanges) {
+  load(QXM_IF_TCP);
+  int checks = 0;
+  checkSystemHooks().checkBusConfiguration = [&] {
+    ++checks;
+    return checkTableAgainstBus();
+  };
+  for (int addr = 1; addr <= 4; ++addr)
+    addDevice(QXM_TYPE_OSTRA, addr, 0);
+  fixture.setSlaves({{1, QXM_TYPE_OSTRA}, {2, QXM_TYPE_OSTRA}, {3, QXM_TYPE_OSTRA}, {4, QXM_TYPE_OSTRA}});
+  char buffer[2] = {};
+  auto read = [&](int index) { return SerialRead(FullAddr(index) & 0xFF00FF, 0, 0, 1, buffer); };
+  EXPECT_EQ(read(0), 0);
+  EXPECT_EQ(read(1), 0);
+  EXPECT_EQ(read(2), 0);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(systemValid(), 0); // the fourth device has not been reached
+
+  // New interface settings: the line may lead somewhere else now.
+  InterfaceSetSettings(0, nullptr);
+  fixture.setSlaves({{1, QXM_TYPE_OSTRA}, {2, QXM_TYPE_PAVIS}});
+  EXPECT_EQ(read(0), QXM_ERR_BUS_MISMATCH);
+  EXPECT_EQ(checks, 2);
+
+  // A refused comparison keeps nothing; the next match stands again.
+  EXPECT_EQ(read(1), QXM_ERR_BUS_MISMATCH);
+  EXPECT_EQ(checks, 3);
+  fixture.setSlaves({{1, QXM_TYPE_OSTRA}, {2, QXM_TYPE_OSTRA}, {3, QXM_TYPE_OSTRA}, {4, QXM_TYPE_OSTRA}});
+  EXPECT_EQ(read(1), 0);
+  EXPECT_EQ(read(2), 0);
+  EXPECT_EQ(checks, 4);
+
+  // The table changes: a device inserted (reached or not) asks again.
+  addDevice(QXM_TYPE_OSTRA, 5, 1);
+  fixture.setSlaves(
+      {{1, QXM_TYPE_OSTRA}, {2, QXM_TYPE_OSTRA}, {3, QXM_TYPE_OSTRA}, {4, QXM_TYPE_OSTRA}, {5, QXM_TYPE_OSTRA}});
+  EXPECT_EQ(read(0), 0);
+  EXPECT_EQ(checks, 5);
+  EXPECT_EQ(read(3), 0);
+  EXPECT_EQ(checks, 5);
+  EXPECT_EQ(systemValid(), 1);
+}
+
 TEST_F(Serial, Rs232NeverChecksTheBus) {
   load(QXM_IF_RS232);
   int checks = 0;

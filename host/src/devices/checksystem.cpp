@@ -1,6 +1,7 @@
 #include "qxm/host/checksystem.h"
 
 #include "qxm/abi/errors.h"
+#include "qxm/host/bus.h"
 
 namespace qxm::host {
 
@@ -11,8 +12,13 @@ CheckSystemHooks &checkSystemHooks() {
 
 int CheckSystem() {
   const auto &check = checkSystemHooks().checkBusConfiguration;
+  if (!check)
+    return 0;
+  const int r = check();
+  if (r == 1)
+    systemBusMatched();
   // Only a definite "no match" refuses; an interface error shows in the access that follows.
-  return check && check() == 0 ? QXM_ERR_BUS_MISMATCH : 0;
+  return r == 0 ? QXM_ERR_BUS_MISMATCH : 0;
 }
 
 } // namespace qxm::host

@@ -31,6 +31,9 @@ struct AllReached {
   int count = 0;
 } allReached;
 
+// The table's count when a bus comparison last matched it; -1 when none holds.
+int busMatchedCount = -1;
+
 bool allReachedStillHolds() {
   const int n = count();
   return allReached.known && allReached.count == n && (n == 0 || (entry(0).Contact == 1 && entry(n - 1).Contact == 1));
@@ -38,7 +41,14 @@ bool allReachedStillHolds() {
 
 } // namespace
 
-void systemTableChanged() { allReached.known = false; }
+void systemTableChanged() {
+  allReached.known = false;
+  busMatchedCount = -1;
+}
+
+void systemBusMatched() { busMatchedCount = count(); }
+bool systemBusMatchHolds() { return busMatchedCount >= 0 && busMatchedCount == count(); }
+void systemInterfaceChanged() { busMatchedCount = -1; }
 
 BusHooks &busHooks() {
   static BusHooks hooks;

@@ -202,6 +202,7 @@ int InterfaceLoadDll(int type, int panel, const void * /*reserved*/, int openArg
     return QXM_ERR_BUS_BLOCKED;
   // A plug-in still loaded would otherwise be lost with its library handle.
   InterfaceCloseDll();
+  systemInterfaceChanged();
 
   const int typeCode = InterfaceTypeCode(type);
   const char *fileName = DeviceGetDllFileName(typeCode);
@@ -284,6 +285,7 @@ void InterfaceCloseDll() {
 }
 
 void InterfaceClose() {
+  systemInterfaceChanged();
   if (loaded() && !onLine && module().interfaceClose != nullptr)
     module().interfaceClose();
 }
@@ -334,7 +336,10 @@ int InterfaceGetSettings(int *type, void *record) {
   return call(module().interfaceGetSettings, type, record);
 }
 
-int InterfaceSetSettings(int /*addr*/, void *record) { return call(module().interfaceSettings, record); }
+int InterfaceSetSettings(int /*addr*/, void *record) {
+  systemInterfaceChanged();
+  return call(module().interfaceSettings, record);
+}
 
 int InterfaceChangeAddr(int newAddr, int oldAddr) { return call(module().interfaceChangeAddr, newAddr, oldAddr); }
 
@@ -385,6 +390,7 @@ void InterfaceNewSettings() {
   m.interfaceChangeLanguage(GetLanguageId());
   // The plug-in's dialog owns the line until it closes.
   LineGuard guard;
+  systemInterfaceChanged();
   m.interfaceNewSettings();
 }
 

@@ -17,7 +17,7 @@ enum class Access { Read, Write };
 // One access of the bus. contactAddr names the table entry a success marks as reached: the
 // device the request is for, which for a slave is not the address it travels to.
 int access(Access kind, int contactAddr, int addr, int comType, int regAddr, int count, char *buffer) {
-  if (!systemValid()) {
+  if (!systemValid() && !systemBusMatchHolds()) {
     const int check = CheckSystem();
     if (check < 0)
       return check;

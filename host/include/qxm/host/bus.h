@@ -99,6 +99,15 @@ int systemValid();
 // (a table loaded or restored in place, an entry written directly) calls this after, so that
 // systemValid looks at the table again instead of answering from what it found before.
 void systemTableChanged();
+// A bus comparison that matched the table (CheckSystem) stands for that table on that
+// interface: until the table changes (systemTableChanged) or the line behind the interface
+// may have (systemInterfaceChanged), accesses do not ask for another. Without it a loaded
+// system asks before every access until each device has been reached, and the interface
+// lists the whole bus again each time its listing has aged: over a full bus, read all
+// repeats the listing all the way down the table.
+void systemBusMatched();
+bool systemBusMatchHolds();
+void systemInterfaceChanged();
 
 // Version: 1 when the top byte of the entry's version is not above the program version.
 int VersionOK(int index);
