@@ -227,6 +227,7 @@ protected:
     EXPECT_EQ(during.paintedTicks, during.ticks) << what;
     EXPECT_EQ(during.busyTicks, during.ticks) << what;
     EXPECT_EQ(during.busyPaints, during.paints) << what;
+    EXPECT_LT(during.longestGap, kBlockedGapMs) << what;
   }
   static constexpr int kUnits = 247;
 };
