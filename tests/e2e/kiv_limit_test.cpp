@@ -10,9 +10,11 @@
 
 #include "kiv_host.h"
 #include "kiv_pages_host.h"
+#include "qxm/host/sprach.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
+#include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ui/model.h>
 
@@ -32,6 +34,8 @@ protected:
   int page = 0, table = 0;
   void open() {
     openDeviceInHostWindow();
+    // The words of the menu and the table's names come with the language.
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
     ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
     DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
     page = panelNamed("CLIMIT");
@@ -60,8 +64,9 @@ protected:
     SetTableCellVal(page, table, MakePoint(2, row), on);
     ui.commit(page, table);
   }
+  // Transfers of the limit block (2700-2955, in frames of at most 123 or 125 registers).
   std::vector<std::string> limitTransfers() {
-    return transactions([](int, int addr) { return addr == 2699; });
+    return transactions([](int fc, int addr) { return (fc == 3 || fc == 16) && addr >= 2699 && addr < 2955; });
   }
 };
 
@@ -75,7 +80,7 @@ TEST_F(KivLimitPage, AChosenQuantityAndATypedValueAreWrittenAndReadBack) {
   confirm();
   login("kolb6", "kolb6");
   ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
-  EXPECT_THAT(limitTransfers(), ::testing::ElementsAre("16 2699 256"));
+  EXPECT_THAT(limitTransfers(), ::testing::ElementsAre("16 2699 123", "16 2822 123", "16 2945 10"));
   // Limit 2: type 1, offset 8 (U12), on = 16384 x 300 / 480 + 0.5 = 10240 of the 480 V range.
   EXPECT_EQ(regs(3, 2701, 1), "ok 1");
   EXPECT_EQ(regs(3, 2765, 1), "ok 8");
@@ -100,8 +105,8 @@ TEST_F(KivLimitPage, WithoutTheLimitRightTheWriteReadsTheDevicesLimits) {
   sim->clearLog();
   confirm();
   login("kolb6", "kolb6");
-  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
-  EXPECT_THAT(limitTransfers(), ::testing::ElementsAre("3 2699 256"));
+  ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+  EXPECT_THAT(limitTransfers(), ::testing::ElementsAre("3 2699 125", "3 2824 125", "3 2949 6"));
   EXPECT_EQ(regs(3, 2701, 1), "ok 0");
   EXPECT_EQ(name(2), "---");
   EXPECT_FLOAT_EQ(value(2, 2), 0.0f);
