@@ -105,7 +105,7 @@ TEST_F(KivLimitPage, WithoutTheLimitRightTheWriteReadsTheDevicesLimits) {
   sim->clearLog();
   confirm();
   login("kolb6", "kolb6");
-  ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
   EXPECT_THAT(limitTransfers(), ::testing::ElementsAre("3 2699 125", "3 2824 125", "3 2949 6"));
   EXPECT_EQ(regs(3, 2701, 1), "ok 0");
   EXPECT_EQ(name(2), "---");
