@@ -279,6 +279,33 @@ TEST_F(LimitPage, TheTableShowsPrefixedValuesAndTakesEntriesThroughTheRule) {
             (std::vector<int>{1, 8, 4096}));
 }
 
+TEST_F(LimitPage, TheLanguageRenamesTheColumnsAndRebuildsTheMenuOnlyWithItsWords) {
+  const auto title = [&](int column) {
+    std::string t;
+    GetTableColumnAttribute(page, CLIMIT_TABLE, column, ATTR_LABEL_TEXT, &t);
+    return t;
+  };
+  hostWords()[249] = "ON value";
+  hostWords()[250] = "OFF value";
+  hostWords()[635] = "Unit";
+  hostWords()[545] = "Measured quantity";
+  const int bar = menu().bar;
+  kv::climitUpdateLanguage(r);
+  EXPECT_EQ((Strings{title(1), title(2), title(3), title(4)}),
+            (Strings{"Measured quantity", "ON value", "OFF value", "Unit"}));
+  EXPECT_NE(menu().bar, bar);
+  std::string entry;
+  GetMenuBarAttribute(menu().bar, menu().groupItem[0], ATTR_ITEM_NAME, &entry);
+  EXPECT_EQ(entry, "Measured quantity");
+  // Without word 545 nothing changes: titles, menu and table stay.
+  hostWords().erase(545);
+  hostWords()[249] = "x";
+  const int rebuilt = menu().bar;
+  kv::climitUpdateLanguage(r);
+  EXPECT_EQ(title(2), "ON value");
+  EXPECT_EQ(menu().bar, rebuilt);
+}
+
 TEST_F(LimitPage, HelpOnTheTableIsTopic1569AndEndsTheEvent) {
   static int asked = 0;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {
