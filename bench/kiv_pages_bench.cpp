@@ -46,6 +46,8 @@ BENCHMARK_CAPTURE(BM_KivBuildPage, CFLOAT, kv::BuildCFLOAT)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAS, kv::BuildCMEAS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CMEAN, kv::BuildCMEAN)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CLOGIC, kv::BuildCLOGIC)->Unit(benchmark::kMicrosecond);
+// The largest table of the pages: 64 x 4 cells, each with its picture step.
+BENCHMARK_CAPTURE(BM_KivBuildPage, CLIMIT, kv::BuildCLIMIT)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KivBuildPage, CDISPLAY, kv::BuildCDISPLAY)->Unit(benchmark::kMicrosecond);
 // The slot pages: the analog output with its two graphs is the heaviest of them.
 BENCHMARK_CAPTURE(BM_KivBuildPage, CANOUT, kv::BuildCANOUT)->Unit(benchmark::kMicrosecond);
@@ -83,7 +85,7 @@ void BM_KivDisturbShow(benchmark::State &state) {
 BENCHMARK(BM_KivDisturbShow)->Unit(benchmark::kMicrosecond);
 
 // The measurement page shown and read back with a committed voltage, as a commit on it does
-// (the analog outputs and limits shown again are stand-ins).
+// (the analog outputs are stand-ins; the limit table is shown again).
 void BM_KivMeasShowAndReadBack(benchmark::State &state) {
   qxui::test::Driver ui;
   const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
@@ -131,6 +133,29 @@ void BM_KivMeanShow(benchmark::State &state) {
     kv::cmeanSetConfigToPanel(r.get());
 }
 BENCHMARK(BM_KivMeanShow)->Unit(benchmark::kMicrosecond);
+// A commit on the limit table: the 64 rows taken through the rule, the logic block checked,
+// and the table shown again.
+void BM_KivLimitCommit(benchmark::State &state) {
+  qxui::test::Driver ui;
+  const int host = NewPanel(0, "Host", 0, 0, 900, 1200);
+  auto r = std::make_unique<kv::DeviceConfig>();
+  kv::configSetDefaultPars(r.get(), nullptr);
+  r->p.meas = kv::KivMeasBlock{4, 0x08, 5000, 400, 400, 5, 5, 480, 6, 8, 15};
+  r->notebook.climit = kv::BuildCLIMIT(host);
+  for (int n = 0; n < 64; ++n) {
+    r->p.limits.type[n] = 1;
+    r->p.limits.offset[n] = static_cast<std::uint16_t>(2 * (1 + n % 7));
+    r->p.limits.on[n] = 12000;
+    r->p.limits.off[n] = 11000;
+  }
+  kv::climitSetConfigToPanel(r.get());
+  for (auto _ : state) {
+    kv::climitGetConfigFromPanel(r.get(), 0);
+    kv::climitSetConfigToPanel(r.get());
+  }
+}
+BENCHMARK(BM_KivLimitCommit)->Unit(benchmark::kMicrosecond);
+
 // A commit on the logic page: the selected path taken, the block repaired, the page shown
 // again with its source lists.
 void BM_KivLogicCommit(benchmark::State &state) {

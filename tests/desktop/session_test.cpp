@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QScreen>
 #include <QStyle>
@@ -1464,6 +1465,122 @@ TEST_F(Session, AKivDigitalInputsDescriptionTypedAndSavedReachesTheDevice) {
   cconf = openNotebook(2, "CCONF");
   ASSERT_GT(cconf, 0);
   EXPECT_EQ(text(tabPage(cconf, tab, index), descr), "Zaehler Halle 2");
+  closeNotebook(cconf, "OK");
+}
+
+// The Kiv's limit table as a user fills a row: a double click on row 2's quantity (limit 1,
+// counted from 0) brings up the quantity menu, "U12" is chosen from it with the mouse, a double
+// click opens the switch-on cell's editor, 12 is typed and committed with Return, and the page
+// is saved with the mouse. The simulated Kiv holds the limit (type at register 2701, offset at
+// 2765, on at 2829) and the next read shows it.
+TEST_F(Session, AKivLimitChosenAndTypedInTheTableAndSavedReachesTheDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  // Protocol addresses (register - 1) of limit 1's type, offset and switch-on value.
+  constexpr int kType = 2700, kOffset = 2764, kOn = 2828;
+  struct Restore {
+    ~Restore() {
+      for (const int reg : {kType, kOffset, kOn, kOn + 64})
+        sim->command("set 2 hold " + std::to_string(reg) + " 0");
+    }
+  } restore;
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  const int index = pageNamed(cconf, "CLIMIT", &tab);
+  ASSERT_GE(index, 0) << "no limit page";
+  clickTab(cconf, tab, index);
+  ASSERT_FALSE(HasFatalFailure());
+  int page = tabPage(cconf, tab, index);
+  const int table = ctrlNamed(page, "TABLE");
+  ASSERT_GT(table, 0);
+  const auto cell = [&](int column, int row) {
+    double v = 0;
+    GetTableCellVal(page, table, MakePoint(column, row), &v);
+    return v;
+  };
+  const auto text = [&](int column, int row) {
+    char s[256] = {};
+    GetTableCellVal(page, table, MakePoint(column, row), s);
+    return std::string(s);
+  };
+  const auto cellPoint = [&](int column, int row) {
+    auto *view = qobject_cast<QTableWidget *>(qxm::ui::qt::controlWidget(page, table));
+    QTableWidgetItem *item = view ? view->item(row - 1, column - 1) : nullptr;
+    if (!item)
+      return QPoint(-1, -1);
+    view->scrollToItem(item);
+    return view->viewport()->mapToGlobal(view->visualItemRect(item).center());
+  };
+  ASSERT_EQ(text(1, 2), "---");
+  // The quantity menu: the group holding U12, then the item, with the mouse.
+  bool chosen = false;
+  Answer pick(true, [&](QWidget *w) {
+    auto *menu = static_cast<QMenu *>(w);
+    const auto u12 = [](QMenu *m) -> QAction * {
+      for (QAction *a : m->actions())
+        if (a->isEnabled() && !a->menu() &&
+            a->text().remove(QLatin1Char('&')).trimmed().endsWith(QLatin1String(" U12")))
+          return a;
+      return nullptr;
+    };
+    for (QAction *group : menu->actions())
+      if (group->isEnabled() && group->menu() && u12(group->menu())) {
+        clickOn(menu, menu->actionGeometry(group).center());
+        QPointer<QMenu> sub;
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu; })) {
+          shot("kiv-limit-menu");
+          clickOn(sub, sub->actionGeometry(u12(sub)).center());
+          chosen = true;
+          return;
+        }
+      }
+    xdo({"key", "Escape"});
+    xdo({"key", "Escape"});
+  });
+  clickAt(cellPoint(1, 2), 1, 2);
+  ASSERT_TRUE(waitFor([&] { return pick.seen == 1 && !QApplication::activePopupWidget(); }, 8000))
+      << "the double click on the quantity brought up no menu" << (shot("kiv-limit-no-menu"), "");
+  ASSERT_TRUE(chosen) << "no U12 in the quantity menu";
+  ASSERT_TRUE(waitFor([&] { return text(1, 2).find("U12") != std::string::npos; }))
+      << "row 2 shows '" << text(1, 2) << "' after the choice";
+  EXPECT_EQ(text(4, 2), "kV");
+  // The switch-on value typed into its cell's editor and committed with Return.
+  const QPoint on = cellPoint(2, 2);
+  clickAt(on, 1, 2);
+  QPointer<QLineEdit> editor;
+  ASSERT_TRUE(waitFor([&] {
+    editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    return editor && editor->isVisible() && editor->rect().contains(editor->mapFromGlobal(on)) &&
+           qxm::ui::qt::controlWidget(page, table)->isAncestorOf(editor);
+  })) << "the double click opened no editor in the switch-on cell"
+      << (shot("kiv-limit-no-editor"), "");
+  xdo({"key", "ctrl+a"});
+  xdo({"type", "--delay", "30", "12"});
+  ASSERT_TRUE(waitFor([&] { return editor && editor->text() == QLatin1String("12"); }))
+      << "the editor holds '" << (editor ? editor->text().toStdString() : "(gone)") << "'";
+  shot("kiv-limit-typing");
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitFor([&] { return cell(2, 2) == 12.0; }))
+      << "the table holds " << cell(2, 2) << " after typing 12" << (shot("kiv-limit-not-taken"), "");
+  EXPECT_NE(text(1, 2).find("U12"), std::string::npos) << "row 2 shows '" << text(1, 2) << "'";
+  shot("kiv-limit-typed");
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  // U12 is type 1, offset 8; 12 kV of its 24 kV range (120 V x 20 kV / 100 V) is
+  // 16384 x 12 / 24 + 0.5.
+  EXPECT_EQ(sim->command("get 2 hold " + std::to_string(kType) + " 1"), "ok 1");
+  EXPECT_EQ(sim->command("get 2 hold " + std::to_string(kOffset) + " 1"), "ok 8");
+  EXPECT_EQ(sim->command("get 2 hold " + std::to_string(kOn) + " 1"), "ok 8192");
+  clickTab(cconf, tab, 0);
+  ASSERT_FALSE(HasFatalFailure());
+  closeNotebook(cconf, "OK");
+  ASSERT_FALSE(HasFatalFailure());
+  cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  page = tabPage(cconf, tab, index);
+  EXPECT_NE(text(1, 2).find("U12"), std::string::npos) << "row 2 shows '" << text(1, 2) << "' after a new read";
+  EXPECT_EQ(cell(2, 2), 12.0);
   closeNotebook(cconf, "OK");
 }
 

@@ -59,11 +59,13 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
               0);
 
   // Device A gets parameters of its own in several blocks, and access texts of its own.
-  sim->command("set 3 hold 2199 0x0802 5000");   // measurement: network form 2
-  sim->command("set 3 hold 2630 30");            // means: interval 30
-  sim->command("set 3 hold 2699 257 258 259");   // limits
-  sim->command("set 3 hold 3099 0x494C 0x4B4E"); // logic: path 1's ON text "LINK"
-  sim->command("set 3 hold 4143 600");           // logger: meter period 600
+  sim->command("set 3 hold 2199 0x0802 5000");     // measurement: network form 2
+  sim->command("set 3 hold 2630 30");              // means: interval 30
+  sim->command("set 3 hold 2699 1 1 1");           // limits 1-3: U, I, P of form 2 (the read drops
+  sim->command("set 3 hold 2763 0 16 34");         // quantities the form lacks) at 50 %, 25 %
+  sim->command("set 3 hold 2827 8192 4096 -8192"); // and -50 %
+  sim->command("set 3 hold 3099 0x494C 0x4B4E");   // logic: path 1's ON text "LINK"
+  sim->command("set 3 hold 4143 600");             // logger: meter period 600
   // displays: a refresh of 2.5 s; display 1's first window shows meter 3
   sim->command("set 3 hold 4401 0x1964");
   sim->command("set 3 hold 4601 0x1964");

@@ -105,8 +105,10 @@ TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
     Strings calls;
   } cases[] = {
       // A voltage field shows the analog outputs and the limits again.
-      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {"climitSetConfigToPanel"}},
-      {"limits", kv::cmCLIMIT, n.climit, c, {"climitGetConfigFromPanel 0", "climitSetConfigToPanel"}},
+      // The measurement and limit pages are real too (the limit page's take is shown by its own
+      // tests).
+      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {}},
+      {"limits", kv::cmCLIMIT, n.climit, c, {}},
       // The logic and digital-output pages are real: their steps note nothing here (the output
       // page following the logic is shown by DoutPage's tests).
       {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {}},
@@ -139,7 +141,6 @@ TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
   ui.script().answerMessage().answerMessage();
   // A page check shows its message and the event is still handled.
   kv::cmCMEAS(r.notebook.climit, CMEAS_ID_URPRIM, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), (Strings{"climitSetConfigToPanel"}));
   // The analog-output callback on the analog-input page of slot 2: dropped.
   kv::cmCANOUT(r.notebook.slot[1], 40, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(takeCalls(), Strings{});
@@ -170,54 +171,59 @@ TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice
   kv::DeviceConfig &r = addDevice(5);
   takeCalls(); // what building the notebook showed
   const int page = r.notebook.climit;
-  const int table = NewCtrl(page, CTRL_TABLE, "", 10, 10);
-  InsertTableColumns(page, table, -1, 3, VAL_CELL_NUMERIC);
-  InsertTableRows(page, table, -1, 64, VAL_CELL_NUMERIC);
-  ids.set(CLIMIT_TABLE, table);
+  const int table = CLIMIT_TABLE;
+  ASSERT_GT(table, 0);
   const auto doubleClickOn = [&](int column, int row) {
     SetActiveTableCell(page, table, MakePoint(column, row));
     ui.setMouse(page, 120, 45);
     kv::cmCLIMIT(page, table, EVENT_LEFT_DOUBLE_CLICK, nullptr, 0, 0);
   };
-  // Column 2: the row is remembered, nothing else.
+  const auto popupMenus = [&] {
+    int n = 0;
+    for (const auto &e : ui.takeLog())
+      n += e.text.rfind("RunPopupMenu", 0) == 0;
+    return n;
+  };
+  // Column 2: the row is remembered, nothing else (no menu: a popup would need a script).
   doubleClickOn(2, 5);
-  EXPECT_EQ(takeCalls(), Strings{}); // not yet: the call is deferred
   ui.pass();
   EXPECT_EQ(r.page.limitRow, 4);
-  EXPECT_EQ(takeCalls(), Strings{});
   // Column 1: the quantity menu at the mouse, then the logic checked against the limits: an
   // input naming a limit no longer valid is not in use any more.
   r.p.logic.input2[3] = 2;
+  ui.script().dismissPopupMenu();
   doubleClickOn(1, 64);
+  ui.clearLog();
   ui.pass();
   EXPECT_EQ(r.page.limitRow, 63);
   EXPECT_EQ(r.page.menuLeft, 120);
   EXPECT_EQ(r.page.menuTop, 45);
-  EXPECT_EQ(takeCalls(), (Strings{"climitMenuMeasType", "climitSetConfigToPanel"}));
+  EXPECT_EQ(popupMenus(), 1);
   EXPECT_EQ(r.p.logic.input2[3], kv::kSourceZero);
-  // The device removed while the quantity menu is open: nothing after the menu.
-  kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) {
-    if (call == "climitMenuMeasType")
-      deviceRemoveDevice(5);
-    return 0;
-  };
+  // The device removed while the quantity menu is open: nothing after the menu (the sanitizer
+  // tree sees a use of the freed record).
+  ui.setResponder([](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+    if (kind != "popupmenu")
+      return false;
+    deviceRemoveDevice(5);
+    d.script().dismissPopupMenu();
+    return true;
+  });
   doubleClickOn(1, 2);
   ui.pass();
-  EXPECT_EQ(takeCalls(), Strings{"climitMenuMeasType"});
+  ui.setResponder(nullptr);
+  EXPECT_EQ(kv::kivTable().count(), 0);
   // The device removed before the deferred call runs: nothing at all.
-  kv::standinLog().hook = nullptr;
   kv::DeviceConfig &b = addDevice(6);
   takeCalls();
   const int pageB = b.notebook.climit;
-  const int tableB = NewCtrl(pageB, CTRL_TABLE, "", 10, 10);
-  ASSERT_EQ(tableB, table); // the same id on every limit page
-  InsertTableColumns(pageB, tableB, -1, 3, VAL_CELL_NUMERIC);
-  InsertTableRows(pageB, tableB, -1, 64, VAL_CELL_NUMERIC);
-  SetActiveTableCell(pageB, tableB, MakePoint(1, 3));
-  kv::cmCLIMIT(pageB, tableB, EVENT_LEFT_DOUBLE_CLICK, nullptr, 0, 0);
+  ASSERT_EQ(CLIMIT_TABLE, table); // the same id on every limit page
+  SetActiveTableCell(pageB, table, MakePoint(1, 3));
+  kv::cmCLIMIT(pageB, table, EVENT_LEFT_DOUBLE_CLICK, nullptr, 0, 0);
   ASSERT_EQ(deviceRemoveDevice(6), 0);
+  ui.clearLog();
   ui.pass();
-  EXPECT_EQ(takeCalls(), Strings{});
+  EXPECT_EQ(popupMenus(), 0);
 }
 
 TEST_F(Callbacks, TheClockFlagIsClearedAfterASkippedOrFailingTickAndTheButtonsCloseAndReport) {

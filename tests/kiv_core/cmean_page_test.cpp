@@ -159,8 +159,10 @@ TEST_F(MeanPage, CommitsTakeThePageAndRefreshTheirFollowers) {
   EXPECT_EQ(r->p.mean.group[0].period[4], 1);
   EXPECT_EQ(values(CMEAN_ATTR15), (std::vector<int>{1, 2, 16}));
   EXPECT_EQ(attr(CMEAN_ATTR15, ATTR_VISIBLE), 1);
-  EXPECT_EQ(steps, (Strings{"canoutCreateMeasTypes", "climitMenuValid", "cloggerCheckLimits", "cdinSetConfigToPanel",
-                            "cloggerSetConfigToPanel", "cdisplayCheckLimits", "cdisplaySetConfigToPanel"}));
+  // The quantity menu lacks the entry's mean quantities now: built anew, the logic lists with it.
+  EXPECT_EQ(steps, (Strings{"canoutCreateMeasTypes", "climitMenuValid", "climitDiscardMenu", "climitInitMenu",
+                            "clogicSetInputs", "cloggerCheckLimits", "cdinSetConfigToPanel", "cloggerSetConfigToPanel",
+                            "cdisplayCheckLimits", "cdisplaySetConfigToPanel"}));
   SetCtrlVal(page, CMEAN_T1, 600);
   const kv::KivMeanBlock before = r->p.mean;
   commit(CMEAN_T1);

@@ -167,14 +167,16 @@ TEST_F(MeasPage, ANewNetworkFormRefreshesThePagesInOrder) {
                             "vminmaxVisibleControls", "vharmVisibleControls", "vharmmaxVisibleControls",
                             "canoutSetConfigToPanel", "cdisplayCheckLimits", "cdisplaySetConfigToPanel",
                             "climitSetConfigToPanel", "cloggerCheckLimits", "cfloatSetConfigToPanel"}));
-  // A menu that no longer fits is built anew; a value control shows outputs and limits again.
-  kv::standinLog().hook = [](const std::string &call, kv::DeviceConfig *) { return call == "climitMenuValid" ? 1 : 0; };
+  // A menu that no longer fits (one with unbalance and THD items) is built anew; a value
+  // control shows outputs and limits again.
+  hostWords()[124] = "---";
+  hostWords()[545] = "Messgr\xF6sse";
+  kv::climitInitMenu(r);
   steps.clear();
   SetCtrlVal(page, CMEAS_NETZFORM, 4);
   commit(CMEAS_NETZFORM);
   EXPECT_EQ(std::vector<std::string>(steps.begin() + 7, steps.begin() + 10),
             (Strings{"climitMenuValid", "climitDiscardMenu", "climitInitMenu"}));
-  kv::standinLog().hook = nullptr;
   steps.clear();
   commit(CMEAS_IMSEC);
   EXPECT_EQ(steps, (Strings{"canoutSetConfigToPanel", "climitSetConfigToPanel"}));

@@ -144,7 +144,7 @@ TEST_F(Defaults, EveryBlockOfANewRecordHoldsItsDeliveryValue) {
   EXPECT_EQ(r.notebook.slot[kv::VMEAS], -1);
   EXPECT_EQ(r.hostIface.words[3], 5);
   EXPECT_EQ(r.page.trimGain, 16384);
-  EXPECT_EQ(r.page.limitMenu, -1);
+  EXPECT_GT(r.page.limitMenu.bar, 0); // the notebook built the quantity menu
   EXPECT_EQ(r.login.currentUser, -1);
   EXPECT_EQ(r.loginRights, 0);
   // the slots' default channels, in their blocks: ANOUT word 0 0x4004, ANIN gain 16384,

@@ -103,7 +103,10 @@ void fill(kv::DeviceConfig &r) {
   std::strcpy(r.p.io[2].descr[1], "Pump");
   // The digital outputs as their check leaves them (status and always-set bits).
   kv::cdoutCheckLimits(&r, -1);
-  r.p.limits.upper[63] = -5;
+  // A frequency limit at 50 %: it survives the way through the table.
+  r.p.limits.type[63] = 1;
+  r.p.limits.offset[63] = 58;
+  r.p.limits.on[63] = 8192;
   r.p.meters.tariffMask = 0x0D0; // bit 5 would be the analog-input slot's third channel, which it has not
   std::strcpy(r.p.logic.offText[31], "LAST");
   r.p.logger.block.minMaxInterval = 600;

@@ -209,6 +209,38 @@ TEST_F(KivScreens, LogicAndDisplayPages) {
   shot(r.notebook.cconf, "kiv_cconf_cdisplay2");
 }
 
+// The limit page with a few limits of different quantities and units, in German.
+TEST_F(KivScreens, LimitPage) {
+  device().fullProfile(5);
+  kv::DeviceConfig &r = addDevice(5, "Einspeisung");
+  ASSERT_EQ(kv::configReadParsFromDevice(&r), 0);
+  r.p.meas.netForm = 4;
+  const int limits[][4] = {
+      {1, 8, 12000, 11000}, {1, 18, 16384, 15000}, {1, 58, 21299, 20000}, {2, 1, 1638, 1000}, {1, 34, -8192, -4096}};
+  for (int n = 0; n < 5; ++n) {
+    r.p.limits.type[n] = static_cast<std::uint16_t>(limits[n][0]);
+    r.p.limits.offset[n] = static_cast<std::uint16_t>(limits[n][1]);
+    r.p.limits.on[n] = static_cast<std::int16_t>(limits[n][2]);
+    r.p.limits.off[n] = static_cast<std::int16_t>(limits[n][3]);
+  }
+  // The longest names: the unbalance and THD quantities, a mean of the second group.
+  for (int k = 0; k < 7; ++k) {
+    r.p.limits.type[5 + k] = 2;
+    r.p.limits.offset[5 + k] = static_cast<std::uint16_t>(k);
+  }
+  r.p.mean.group[1].type[11] = 1;
+  r.p.mean.group[1].offset[11] = 36;
+  r.p.limits.type[12] = 14;
+  r.p.limits.offset[12] = 46;
+  kv::configUpdateLanguage(&r);
+  kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion);
+  kv::configDisplayPanel(&r);
+  const int tab = r.notebook.slot[kv::KIV_TAB_CONTROL];
+  EasyTab_SetAttribute(r.notebook.cconf, tab, EASYTAB_ATTR_ACTIVE_PANEL, r.notebook.climit);
+  shot(r.notebook.cconf, "kiv_cconf_climit");
+  shot(r.notebook.climit, "kiv_climit");
+}
+
 // The analog slot pages filled from a record as a device would hold them: an output channel
 // following U1N from 4 to 20 mA, one following the frequency on the square law; an input scaled
 // 0-20 mA to 0-100 kW and one to volts; a high-voltage input; the trim popup of an input.

@@ -4,6 +4,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/wrap.h>
@@ -36,28 +37,19 @@ bool haveWord(int n, std::string &out) {
   return true;
 }
 
-// Appends while the host's buffer holds it; false when it did not.
-bool append(char *text, const std::string &s) {
-  const std::size_t have = strnlen(text, kKivParamTextBytes);
-  if (have + s.size() >= kKivParamTextBytes)
-    return false;
-  std::memcpy(text + have, s.c_str(), s.size() + 1);
-  return true;
-}
-
 // One element (subIndex >= 0) or all joined by ", ", each element whole or not at all; an
 // element returns false when the text is to end before it.
 template <class Element> void joined(int count, int subIndex, char *text, Element &&element) {
   if (subIndex >= 0) {
     std::string s;
     if (subIndex < count && element(subIndex, s))
-      append(text, s);
+      paramTextAppend(text, s);
     return;
   }
   for (int i = 0; i < count; ++i) {
     std::string s;
     const bool more = element(i, s);
-    if (!more || !append(text, (i ? ", " : "") + s))
+    if (!more || !paramTextAppend(text, (i ? ", " : "") + s))
       return;
   }
 }
@@ -274,7 +266,7 @@ int cdisplayGetParamValue(DeviceConfig *record, int parameter, int subIndex, cha
   case 16: cdisplayGetIndividualString(record, &d, subIndex, text); return 0;
   default: return 0;
   }
-  append(text, s);
+  paramTextAppend(text, s);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/param_text.h"
 
 #include <qxm/ostra_logic/logic.h>
 
@@ -43,26 +44,17 @@ template <class Bad> void clearInputs(KivLogicBlock &l, Bad &&bad) {
         inputsOf(l, k)[p] = kSourceZero;
 }
 
-// Text appended to a parameter text while it fits the host's buffer; false when it did not.
-bool append(char *text, const std::string &s) {
-  const std::size_t have = strnlen(text, kKivParamTextBytes);
-  if (have + s.size() >= kKivParamTextBytes)
-    return false;
-  std::memcpy(text + have, s.c_str(), s.size() + 1);
-  return true;
-}
-
 // One entry (path 0-31) or all 32 joined by ", ", each entry whole or not at all.
 template <class Entry> void appendEntries(int path, char *text, Entry &&entry) {
   if (!text)
     return;
   if (path >= 0) {
     if (path < kLogicPaths)
-      append(text, entry(path));
+      paramTextAppend(text, entry(path));
     return;
   }
   for (int p = 0; p < kLogicPaths; ++p)
-    if (!append(text, (p ? ", " : "") + entry(p)))
+    if (!paramTextAppend(text, (p ? ", " : "") + entry(p)))
       return;
 }
 
@@ -230,7 +222,7 @@ void clocigSetInitialState(DeviceConfig *record, int path) {
 
 void GetSourceString(int code, char *text) {
   if (text)
-    append(text, sourceText(code));
+    paramTextAppend(text, sourceText(code));
 }
 
 void clogicGetInputString(const std::uint8_t *codes, int path, char *text) {
@@ -282,9 +274,9 @@ int clogicGetParamValue(DeviceConfig *record, int parameter, int path, char *tex
     return 0;
   const KivLogicBlock &l = record->p.logic;
   if (parameter >= 1 && parameter <= 32)
-    append(text, ostra::clogicFieldText(l.onText[parameter - 1]));
+    paramTextAppend(text, ostra::clogicFieldText(l.onText[parameter - 1]));
   else if (parameter >= 33 && parameter <= 64)
-    append(text, ostra::clogicFieldText(l.offText[parameter - 33]));
+    paramTextAppend(text, ostra::clogicFieldText(l.offText[parameter - 33]));
   else if (parameter >= 65 && parameter <= 67)
     clogicGetInputString(inputsOf(record->p.logic, parameter - 65), path, text);
   else if (parameter == 68)

@@ -76,8 +76,8 @@ struct KivHostInterface {
 
 // What single pages keep between calls.
 struct KivPageState {
-  int displayIndex = 0; // the display page last touched (0 or 1)
-  int limitMenu = -1;
+  int displayIndex = 0;   // the display page last touched (0 or 1)
+  KivLimitMenu limitMenu; // the limit page's quantity menu
   int registerMenu = 0;
   int logicIndex = 0; // the selected logic path (0-31)
   int limitRow = 0;   // the limit-table row of the last double click, counted from 0

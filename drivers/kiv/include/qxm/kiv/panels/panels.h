@@ -43,12 +43,13 @@ extern int CEMPTY_STREMPTY;
 #define QXM_KIV_NAMED_CONTROLS(X) \
   X(CDEVINFO, STRDISP1) X(CDEVINFO, STRDISP2) X(CDEVINFO, DEVADDR) \
   X(CDEVINFO, STRIO5) X(CDEVINFO, STRIO6) X(CDEVINFO, STRIO7) X(CDEVINFO, STRIO8) \
-  X(CDEVINFO, BAUD) X(CDEVINFO, DATA) X(CDEVINFO, PARITY) X(CDEVINFO, STOP) \
-  X(CLIMIT, TABLE)
+  X(CDEVINFO, BAUD) X(CDEVINFO, DATA) X(CDEVINFO, PARITY) X(CDEVINFO, STOP)
 // clang-format on
 #define QXM_KIV_GLOBAL(P, n) extern int P##_##n;
 QXM_KIV_NAMED_CONTROLS(QXM_KIV_GLOBAL)
 #undef QXM_KIV_GLOBAL
+extern int CLIMIT_TABLE;
+extern int CLIMIT_DECORATION;
 // The disturbance page's 32 logic-path buttons CDISTURB_L1 ... CDISTURB_L32, in path order.
 // clang-format off
 #define QXM_KIV_CDISTURB_PATHS(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32)
@@ -60,13 +61,16 @@ QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
 // Every page and popup standing in for a configuration page not built yet, with its design
 // place and size (top, left, height, width) and whether it is a notebook tab page.
 // clang-format off
-#define QXM_KIV_STANDINS(X) \
-  X(CLIMIT, 118, 180, 511, 766, 1)
+#define QXM_KIV_STANDINS(X)
 // clang-format on
 
 namespace qxm::kiv {
 
+// The limit page CLIMIT: the table, then the frame behind it.
+enum : int { CLIMIT_ID_TABLE = 2, CLIMIT_ID_DECORATION = 3 };
+
 const builder::PanelSpec &cconfPanel();
+const builder::PanelSpec &climitPanel();
 const builder::PanelSpec &cemptyPanel();
 const builder::PanelSpec &usbtestPanel();
 #define QXM_KIV_STANDIN_SPEC(P, t, l, h, w, tab) const builder::PanelSpec &standin##P();

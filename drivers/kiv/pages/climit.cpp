@@ -1,0 +1,264 @@
+// The limit page: the 64 limits of a Kiv device with their rule, register and buffer
+// transfers, printout texts and the table of CLIMIT.
+#include "qxm/kiv/pages/climit.h"
+
+#include "qxm/kiv/core/config.h"
+#include "qxm/kiv/core/meastype.h"
+#include "qxm/kiv/core/module.h"
+#include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/param_text.h"
+#include "qxm/kiv/pages/canin.h"
+#include "qxm/kiv/panels/panels.h"
+
+#include <qxm/core/words.h>
+#include <qxm/framework/help.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
+#include <qxm/ostra_visu/limit.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "qxm/ui/ui.h"
+
+namespace qxm::kiv {
+namespace fw = qxm::framework;
+
+namespace {
+
+constexpr int kAnalogInput = 16;
+
+int page(const DeviceConfig &r) { return r.notebook.climit; }
+
+// The bounds of one limit's thresholds under the rule.
+void bounds(const DeviceConfig *r, int type, int offset, int *lower, int *upper) {
+  *lower = -kLimitFullScale;
+  *upper = kLimitFullScale;
+  if (cmeasIsSysFreq(r, type, offset)) {
+    *lower = 0;
+    float fmin = 0.0f, fmax = 0.0f;
+    cdefinfoGetFreqLimits(cdefinfoGetFreqRange(r), &fmin, &fmax);
+    const float fnom = cmeasGetNennVal(r, type, offset);
+    // Without a nominal frequency (a range code the device does not know and no frequency
+    // word) the quotient has no value: the bound stays at 100 %.
+    const double bound = kLimitFullScale * (static_cast<double>(fmax) / static_cast<double>(fnom));
+    if (fnom > 0.0f && std::isfinite(bound))
+      *upper = static_cast<int>(bound < 0.0 ? 0.0 : bound > 32767.0 ? 32767.0 : bound);
+  } else if (cmeasHasPosRange(r, type, offset)) {
+    *lower = 0;
+  }
+}
+
+std::int16_t clamp(std::int16_t v, int lower, int upper) {
+  return static_cast<std::int16_t>(v < lower ? lower : v > upper ? upper : v);
+}
+
+// The shown value of a threshold.
+float shownValue(DeviceConfig *r, int type, int offset, float raw, int *unitCode) {
+  float phys = 0.0f;
+  if (type == kAnalogInput) {
+    int slot = 0, channel = 0;
+    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
+    phys = caninIntegerToPhys(r, slot, channel, raw);
+  } else {
+    phys = raw / static_cast<float>(kLimitFullScale) * cmeasGetNennVal(r, type, offset);
+  }
+  return cmeasSetScaledVal(r, phys, type, offset, unitCode);
+}
+
+std::string unitText(int unitCode) {
+  char text[fw::kUnitTextSize] = "";
+  fw::unitString(unitCode, text);
+  return text;
+}
+
+} // namespace
+
+// ---- the block ----
+
+void climitSetParsToBuffer(DeviceConfig *record, char *block) {
+  if (record && block)
+    std::memcpy(block, &record->p.limits, sizeof record->p.limits);
+}
+
+void climitGetParsFromBuffer(DeviceConfig *record, const char *block) {
+  if (record && block)
+    std::memcpy(&record->p.limits, block, sizeof record->p.limits);
+}
+
+int climitReadData(DeviceConfig *record) {
+  KivLimitBlock block;
+  const int rc = kivRead(record, kLimitRegister, kLimits * 4, &block);
+  if (rc < 0)
+    return rc;
+  climitGetParsFromBuffer(record, reinterpret_cast<const char *>(&block));
+  climitCheckLimits(record);
+  return rc;
+}
+
+int climitWriteData(DeviceConfig *record) {
+  KivLimitBlock block;
+  climitSetParsToBuffer(record, reinterpret_cast<char *>(&block));
+  return kivWrite(record, kLimitRegister, kLimits * 4, &block);
+}
+
+int climitCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return 0;
+  KivLimitBlock &l = record->p.limits;
+  const KivMeasTypeView v = meastypeView(*record);
+  for (int i = 0; i < kLimits; ++i) {
+    if (!cmeasValid(v, l.type[i], l.offset[i]))
+      l.type[i] = l.offset[i] = 0;
+    int lower = 0, upper = 0;
+    bounds(record, l.type[i], l.offset[i], &lower, &upper);
+    l.on[i] = clamp(l.on[i], lower, upper);
+    l.off[i] = clamp(l.off[i], lower, upper);
+  }
+  return kLimits;
+}
+
+int climitValid(const DeviceConfig *record, int limit) {
+  if (!record || limit >= kLimits)
+    return 0;
+  if (limit < 0) {
+    for (int k = 0; k < kLimits; ++k)
+      if (climitValid(record, k))
+        return 1;
+    return 0;
+  }
+  const KivLimitBlock &l = record->p.limits;
+  if (l.type[limit] == 0 && l.offset[limit] == 0)
+    return 0;
+  return cmeasValid(meastypeView(*record), l.type[limit], l.offset[limit]);
+}
+
+// ---- values ----
+
+float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float raw, int *unitCode) {
+  int unit = 0;
+  const float shown = shownValue(record, type, offset, raw, &unit);
+  if (unitCode)
+    *unitCode = unit;
+  return shown;
+}
+
+std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown) {
+  const float base = cmeasGetScaledVal(record, shown, type, offset);
+  float raw = 0.0f;
+  if (type == kAnalogInput) {
+    int slot = 0, channel = 0;
+    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
+    raw = caninPhysToInteger(record, slot, channel, base);
+  } else {
+    const float nominal = cmeasGetNennVal(record, type, offset);
+    if (nominal != 0.0f)
+      raw = kLimitFullScale * base / nominal + (base > 0.0f ? 0.5f : -0.5f);
+  }
+  // A value that is not a number has no place in the range: it stores 0.
+  if (std::isnan(raw))
+    return 0;
+  if (raw > 32767.0f)
+    raw = 32767.0f;
+  if (raw < -32768.0f)
+    raw = -32768.0f;
+  return static_cast<std::int16_t>(raw);
+}
+
+void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int index, char *text) {
+  if (!text)
+    return;
+  text[0] = '\0';
+  if (!record || !values || index >= kLimits)
+    return;
+  const KivLimitBlock &l = record->p.limits;
+  for (int i = index < 0 ? 0 : index; i < (index < 0 ? kLimits : index + 1); ++i) {
+    int unit = 0;
+    const float shown = climitValueAndUnitCode(record, l.type[i], l.offset[i], values[i], &unit);
+    char entry[64];
+    std::snprintf(entry, sizeof entry, "%7.2f  %s", static_cast<double>(shown), unitText(unit).c_str());
+    if (!paramTextAppend(text, (index < 0 && i > 0 ? ", " : "") + std::string(entry)))
+      return;
+  }
+}
+
+int climitGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
+  if (!text)
+    return 0;
+  text[0] = '\0';
+  if (!record || subIndex >= kLimits)
+    return 0;
+  KivLimitBlock &l = record->p.limits;
+  switch (entry) {
+  case 1: cdevinfoGetBufferDescription(record, l.type, l.offset, subIndex, kLimits, text, kKivParamTextBytes); break;
+  case 3: climitGetValueStrings(record, l.on, subIndex, text); break;
+  case 4: climitGetValueStrings(record, l.off, subIndex, text); break;
+  default: break;
+  }
+  return 0;
+}
+
+// ---- the page ----
+
+void climitSetConfigToPanel(DeviceConfig *record) {
+  if (!record)
+    return;
+  const int p = page(*record);
+  if (p <= 0 || CLIMIT_TABLE <= 0)
+    return;
+  SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_MODE_1525, 0);
+  const KivLimitBlock &l = record->p.limits;
+  const KivMeasTypeView v = meastypeView(*record);
+  for (int i = 0; i < kLimits; ++i) {
+    const int row = i + 1;
+    int unit = 0;
+    const float on = climitValueAndUnitCode(record, l.type[i], l.offset[i], l.on[i], &unit);
+    const float off = climitValueAndUnitCode(record, l.type[i], l.offset[i], l.off[i], nullptr);
+    int type = l.type[i], offset = l.offset[i];
+    cmeasConvertBaseOffsAddr(record, &type, &offset);
+    const std::string name = cmeasGetTypeName(v, type, offset, 1);
+    fw::cviSetTableCellCharacterSet(p, CLIMIT_TABLE, 1, row);
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), name.c_str());
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, row), static_cast<double>(on));
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, row), static_cast<double>(off));
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitText(unit).c_str());
+  }
+}
+
+int climitGetConfigFromPanel(DeviceConfig *record, int) {
+  if (!record)
+    return 0;
+  const int p = page(*record);
+  if (p <= 0 || CLIMIT_TABLE <= 0)
+    return 0;
+  KivLimitBlock &l = record->p.limits;
+  for (int i = 0; i < kLimits; ++i) {
+    float on = 0.0f, off = 0.0f;
+    // A cell that cannot be read leaves its threshold as it was.
+    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, i + 1), &on) >= 0)
+      l.on[i] = climitThresholdOf(record, l.type[i], l.offset[i], on);
+    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, i + 1), &off) >= 0)
+      l.off[i] = climitThresholdOf(record, l.type[i], l.offset[i], off);
+  }
+  climitCheckLimits(record);
+  clogicCheckLimits(record);
+  clogicSetConfigToPanel(record);
+  return 0;
+}
+
+void climitUpdateLanguage(DeviceConfig *record) {
+  if (!record || !ostra_visu::climitTableLanguage(page(*record), CLIMIT_TABLE))
+    return;
+  climitInitMenu(record);
+  climitSetConfigToPanel(record);
+}
+
+int climitHelp(int event, int eventData1, int eventData2, int control) {
+  if (control <= 0 || control != CLIMIT_TABLE)
+    return 0;
+  return fw::HelpEvent(event, eventData1, eventData2, kLimitHelp);
+}
+
+} // namespace qxm::kiv
