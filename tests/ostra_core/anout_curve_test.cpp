@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -189,6 +191,53 @@ TEST(AnoutCurve, AMiddlePointOnAnEndMovesOffOrStaysByTheFamily) {
     EXPECT_FLOAT_EQ(a.y[1], c.y1);
     EXPECT_EQ(a.limitSteps, 0x44) << "at most four steps each way in both";
   }
+}
+
+} // namespace
+
+namespace {
+
+// A checked block passes the check again unchanged, in both families' form: a file load and a
+// read-back check the block once more, and a change there showed as lost values. The first
+// cases are blocks one pass of the check left unsettled; the rest are drawn at random.
+TEST(AnoutCurve, ACheckedBlockPassesTheCheckUnchanged) {
+  Device device;
+  std::vector<AnOutPars> blocks = {
+      curve(0, -10, -7, -5, 0, 5, 20),    // every input point below the range: clamped onto one value
+      curve(0, 0, 50, 100, 25, 27, 30),   // every output point above it
+      curve(0, 0, 30, 100, -20, -25, 20), // the middle output point clamped onto the lower end
+      curve(0, 0, 30, 100, 0, 25, 10),    // and kept between the ends onto the upper one
+  };
+  std::uint64_t s = 0x5EED;
+  const auto next = [&s] {
+    s = s * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::uint32_t>(s >> 33);
+  };
+  const auto value = [&](float lo, float hi) {
+    const std::uint32_t r = next();
+    if (r % 16 == 0)
+      return std::nanf("");
+    if (r % 16 == 1)
+      return r % 32 < 16 ? lo : hi; // a point on a range's end
+    return lo + (hi - lo) * static_cast<float>(r % 10000) / 10000.0f;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    AnOutPars a = curve(static_cast<int>(next() % 8), value(-50, 200), value(-50, 200), value(-50, 200), value(-40, 40),
+                        value(-40, 40), value(-40, 40));
+    a.limitSteps = static_cast<std::uint8_t>(next());
+    blocks.push_back(a);
+  }
+  for (const io::MiddleOnEnd middle : {io::MiddleOnEnd::MoveOff, io::MiddleOnEnd::Keep})
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      AnOutPars once = blocks[i];
+      io::canoutCheckLimits(once, device, middle);
+      AnOutPars twice = once;
+      io::canoutCheckLimits(twice, device, middle);
+      ASSERT_EQ(std::memcmp(&once, &twice, sizeof once), 0)
+          << "block " << i << ": X " << once.x[0] << " " << once.x[1] << " " << once.x[2] << " -> " << twice.x[0] << " "
+          << twice.x[1] << " " << twice.x[2] << ", Y " << once.y[0] << " " << once.y[1] << " " << once.y[2] << " -> "
+          << twice.y[0] << " " << twice.y[1] << " " << twice.y[2];
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace qxm::ostra_io {
 namespace {
@@ -111,7 +112,9 @@ void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
   a.curveFlags = kCurveLinear;
 }
 
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
+namespace {
+
+void checkOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
   device.nominalRange(a.measType, &lo, &hi, 1);
   device.outputRange(&outlo, &outhi);
@@ -157,6 +160,23 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   a.limitSteps = static_cast<std::uint8_t>(lower | upper << 4);
   a.offset = clampTo(a.offset, -10.0f, 10.0f);
   a.gain = clampTo(a.gain, 90.0f, 110.0f);
+}
+
+} // namespace
+
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
+  // One pass can leave work for the next: points clamped onto one value make equal ends, which
+  // the next pass spreads over the range, and a middle point clamped onto an end is moved off
+  // it only then. The pass runs until it changes nothing, so a checked block passes the check
+  // unchanged (a file load or a read-back checks it again). Compared bytewise: a NaN the
+  // clamps let through stays unequal to itself. Two passes settle every block; the bound only
+  // keeps a float corner from looping.
+  for (int pass = 0; pass < 8; ++pass) {
+    const AnOutPars before = a;
+    checkOnce(a, device, middle);
+    if (std::memcmp(&before, &a, sizeof a) == 0)
+      break;
+  }
 }
 
 float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v) {
