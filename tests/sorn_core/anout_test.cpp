@@ -229,6 +229,28 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
   EXPECT_EQ(none.curveFlags, io::kCurveLinear);
 }
 
+// A point or trim typed as no finite number keeps the block's value: taken, an output end of
+// no number left the inverse bit clear, which the block from a file or the device sets, so the
+// set came back from its file with other curve flags.
+TEST_F(AnalogOutput, ATypedValueOfNoNumberKeepsTheBlock) {
+  open();
+  const int h = handle();
+  for (int *control : {&sn::CANOUT_X0, &sn::CANOUT_X1, &sn::CANOUT_Y0, &sn::CANOUT_Y1, &sn::CANOUT_Y2, &sn::CANOUT_OFFS,
+                       &sn::CANOUT_GAIN})
+    for (const double typed : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      SCOPED_TRACE(std::to_string(*control) + " " + std::to_string(typed));
+      const sn::SornAnOutPars before = block();
+      ui.setValue(h, *control, typed);
+      ASSERT_EQ(ui.commit(h, *control), 0);
+      EXPECT_EQ(std::memcmp(&before, &block(), sizeof before), 0);
+      std::uint8_t image[sizeof(sn::SornAnOutPars)];
+      sn::AnoutCtrlSetParsToBuffer(block(), image);
+      sn::SornAnOutPars back{};
+      sn::AnoutCtrlGetParsFromBuffer(back, image);
+      EXPECT_EQ(back.curveFlags, block().curveFlags);
+    }
+}
+
 TEST_F(AnalogOutput, FilterAndTrimsAreKeptInTheirRanges) {
   open();
   const int h = handle();

@@ -269,14 +269,26 @@ void canoutSetConfigToControl(IoCtrlInfo &info) {
   canoutUpdateLanguage(info);
 }
 
+// A typed value that is no finite number is not taken: the block keeps its value (taken, a
+// point of no number made the check and the inverse bit disagree, and the set came back from
+// its file otherwise).
+void takeFinite(int panel, int control, float &into) {
+  float typed = into;
+  if (GetCtrlVal(panel, control, &typed) >= 0 && std::isfinite(typed))
+    into = typed;
+}
+
 void canoutGetCurveFromControls(IoCtrlInfo &info, const DeviceConfig &r) {
   SornAnOutPars &a = pars(info);
   const int xs[3] = {CANOUT_X0, CANOUT_X1, CANOUT_X2}, ys[3] = {CANOUT_Y0, CANOUT_Y1, CANOUT_Y2};
   for (int i = 0; i < 3; ++i) {
     float shown = 0.0f;
-    GetCtrlVal(info.panel, ys[i], &a.y[i]);
-    if (GetCtrlVal(info.panel, xs[i], &shown) >= 0)
-      a.x[i] = CtrlImportGetScaledVal(r, shown, a.measType);
+    takeFinite(info.panel, ys[i], a.y[i]);
+    if (GetCtrlVal(info.panel, xs[i], &shown) >= 0 && std::isfinite(shown)) {
+      const float x = CtrlImportGetScaledVal(r, shown, a.measType);
+      if (std::isfinite(x))
+        a.x[i] = x;
+    }
   }
 }
 
@@ -304,8 +316,8 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
   const int highRing = io::intVal(panel, CANOUT_HILIM, std::min(upperSteps(a), kMaxSteps));
   a.limitSteps = static_cast<std::uint8_t>(((kMaxSteps - lowRing) & 0x0F) + 16 * (highRing & 0x0F));
   a.curveFlags = static_cast<std::uint8_t>(flags);
-  GetCtrlVal(panel, CANOUT_OFFS, &a.offset);
-  GetCtrlVal(panel, CANOUT_GAIN, &a.gain);
+  takeFinite(panel, CANOUT_OFFS, a.offset);
+  takeFinite(panel, CANOUT_GAIN, a.gain);
   canoutGetCurveFromControls(info, *r);
   if (control > 0 && control == CANOUT_MEAS) {
     a.measType = static_cast<std::uint16_t>(io::intVal(panel, CANOUT_MEAS, a.measType));
