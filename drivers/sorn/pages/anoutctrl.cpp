@@ -111,7 +111,21 @@ void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a) {
 void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a) {
   // This family's devices keep a middle output point on an end of the range.
   RecordOutput device(&r);
-  io::canoutCheckLimits(a, device, io::MiddleOnEnd::Keep);
+  // One pass may leave work for the next: ends clamped onto one value are spread over the
+  // range only then, and a quantity the device lacks goes after the points were kept in its
+  // range, not in that of "none". The check runs until it changes nothing, so a block it passed
+  // passes it again unchanged and comes back from a save and load or a write and read. Output
+  // ends spread anew take the order the inverse bit names (spread in rising order, an inverted
+  // curve lost its bit, which a block from a file or the device takes from that order). The
+  // bound only guards against a float that never settles.
+  for (int pass = 0; pass < 8; ++pass) {
+    const SornAnOutPars before = a;
+    io::canoutCheckLimits(a, device, io::MiddleOnEnd::Keep);
+    if (before.y[0] == before.y[2])
+      canoutSetCurveType(a);
+    if (std::memcmp(&before, &a, sizeof a) == 0)
+      break;
+  }
 }
 
 void anoutGetDefaultParameters(SornAnOutPars &a, int position) {
