@@ -229,6 +229,64 @@ TEST_F(AnalogOutput, TheCheckRepairsABlockFromTheDeviceOrAFile) {
   EXPECT_EQ(none.curveFlags, io::kCurveLinear);
 }
 
+// A block the check passed passes it again unchanged: points clamped onto one end are spread
+// over the range in the order the inverse bit names, and a quantity the device lacks has its
+// points kept in the range of none, in the same check (one pass left them for the next check,
+// or an inverted curve's ends in rising order, so a block changed again at the next save and
+// load, or after a write and read).
+TEST_F(AnalogOutput, TheCheckLeavesNothingForASecondCheck) {
+  const struct {
+    const char *what;
+    sn::SornAnOutPars a;
+  } cases[] = {
+      {"inputs all below the range", curve(-9000, -8000, -7000, -20, 0, 20)},
+      {"inputs all above the range", curve(7000, 8000, 9000, -20, 0, 20)},
+      {"outputs all above the range", curve(-1150, 0, 1150, 30, 40, 50)},
+      {"outputs all below the range", curve(-1150, 0, 1150, -50, -40, -30, io::kCurveInverted)},
+      {"inverted outputs all above the range", curve(-1150, 0, 1150, 50, 40, 30, io::kCurveInverted)},
+      {"a quantity the device lacks",
+       [] {
+         sn::SornAnOutPars a = curve(-1150, 0, 1150, -20, 0, 20);
+         a.measType = 0x0900;
+         return a;
+       }()},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    sn::SornAnOutPars a = c.a;
+    sn::canoutCheckLimits(*r, a);
+    EXPECT_NE(a.x[0], a.x[2]);
+    EXPECT_NE(a.y[0], a.y[2]);
+    // The inverse bit a file or the device gives the block follows the order of its ends.
+    EXPECT_EQ((a.curveFlags & io::kCurveInverted) != 0, a.y[0] > a.y[2]);
+    const sn::SornAnOutPars once = a;
+    sn::canoutCheckLimits(*r, a);
+    EXPECT_EQ(std::memcmp(&once, &a, sizeof a), 0);
+  }
+}
+
+// A point or trim typed as no finite number keeps the block's value: taken, an output end of
+// no number left the inverse bit clear, which the block from a file or the device sets, so the
+// set came back from its file with other curve flags.
+TEST_F(AnalogOutput, ATypedValueOfNoNumberKeepsTheBlock) {
+  open();
+  const int h = handle();
+  for (int *control : {&sn::CANOUT_X0, &sn::CANOUT_X1, &sn::CANOUT_Y0, &sn::CANOUT_Y1, &sn::CANOUT_Y2, &sn::CANOUT_OFFS,
+                       &sn::CANOUT_GAIN})
+    for (const double typed : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      SCOPED_TRACE(std::to_string(*control) + " " + std::to_string(typed));
+      const sn::SornAnOutPars before = block();
+      ui.setValue(h, *control, typed);
+      ASSERT_EQ(ui.commit(h, *control), 0);
+      EXPECT_EQ(std::memcmp(&before, &block(), sizeof before), 0);
+      std::uint8_t image[sizeof(sn::SornAnOutPars)];
+      sn::AnoutCtrlSetParsToBuffer(block(), image);
+      sn::SornAnOutPars back{};
+      sn::AnoutCtrlGetParsFromBuffer(back, image);
+      EXPECT_EQ(back.curveFlags, block().curveFlags);
+    }
+}
+
 TEST_F(AnalogOutput, FilterAndTrimsAreKeptInTheirRanges) {
   open();
   const int h = handle();

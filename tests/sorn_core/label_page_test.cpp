@@ -12,6 +12,7 @@
 #include <qxm/ui/model.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,28 @@ TEST_F(LabelPage, TheFontSlideRedrawsAndTheNextPrintoutFollows) {
   const auto kept = canvas->ops.back().image;
   ui.setValue(label, CLABEL_SIZE, 60.0);
   EXPECT_EQ(canvas->ops.back().image, kept);
+}
+
+// A font size or paper offset typed far outside or as no number prints a page all the same: an
+// offset of no number is raised like one too small, a size of no number keeps the label's, and
+// the drawing's pixel arithmetic stays within its integers (the font's height of no number
+// overflowed the line pitch in the sanitizer tree; found by the sweep, seed 130003).
+TEST_F(LabelPage, ValuesOfNoNumberOrFarOutsidePrintAPage) {
+  for (const double typed : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300}) {
+    SCOPED_TRACE(typed);
+    open();
+    for (const int control : {CLABEL_SIZE, CLABEL_HOROFFSET, CLABEL_VERTOFFSET}) {
+      ui.setValue(label, control, typed);
+      ui.commit(label, control);
+    }
+    EXPECT_FALSE(std::isnan(sn::gdiGeometry().FontFactor));
+    EXPECT_FALSE(std::isnan(number(label, CLABEL_HOROFFSET)));
+    EXPECT_FALSE(std::isnan(sn::gdiGeometry().VerticalPrintOffset));
+    ui.script().answerPrint(2000, 2000, 24, 24);
+    ui.commit(label, CLABEL_PRINTGDI);
+    EXPECT_TRUE(ui.script().empty());
+    sn::gdiResetGeometry();
+  }
 }
 
 // A build that fails is reported; nothing is shown and the page counts as closed.

@@ -228,5 +228,35 @@ TEST_F(LogicMenus, TheOutputPopupStoresOnlyTheInversion) {
   EXPECT_EQ(r->p.logic.outFlags[0], 0);
 }
 
+// The menus of a source and of a reset input run the event loop, where the host may remove the
+// device: the page's check after the menu runs only on a record still there (it checked the
+// freed one; found in the sanitizer tree).
+TEST_F(LogicMenus, TheDeviceRemovedWhileAMenuWaitsEndsTheCommitQuietly) {
+  for (int *control : {&sn::CLOGIC_INP1, &sn::CLOGIC_RESET1}) {
+    SCOPED_TRACE(*control);
+    if (sn::sornTable().find(kAddr) < 0) {
+      r = &addDevice(kAddr);
+      std::memset(r->p.hw.modules, 0xFF, sizeof r->p.hw.modules);
+      ASSERT_EQ(sn::configDisplayPanel(*r), 0);
+      page = r->panel(sn::SLOT_CLOGIC);
+    }
+    r->p.hw.modules[0] = 0x0B;
+    r->p.logic.outFlags[0] = sn::kLogicFlipFlop;
+    bool asked = false;
+    ui.setResponder([&](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+      if (kind != "popupmenu")
+        return false;
+      asked = true;
+      EXPECT_EQ(deviceRemoveDevice(kAddr), 0);
+      d.script().dismissPopupMenu();
+      return true;
+    });
+    ui.commit(page, *control);
+    ui.setResponder({});
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(sn::sornTable().find(kAddr), -1);
+  }
+}
+
 } // namespace
 } // namespace sorntest

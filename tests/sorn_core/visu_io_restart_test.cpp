@@ -5,8 +5,12 @@
 // device.
 #include "fixture.h"
 
+#include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/panels/vanalog.h>
 #include <qxm/sorn/panels/vdigital.h>
+#include <qxm/sorn/panels/vfloat.h>
+#include <qxm/sorn/panels/vlimit.h>
+#include <qxm/sorn/panels/vmeas.h>
 #include <qxm/sorn/visu/vanalog.h>
 #include <qxm/sorn/visu/vdigital.h>
 #include <qxm/sorn/visu/visu.h>
@@ -136,6 +140,42 @@ TEST_F(IoRestart, AChangedFittingAnsweringMinus30RestartsEachIoPageOnceLater) {
       sn::visuSetRunning(r, pg.page, false);
       ASSERT_EQ(deviceRemoveDevice(kA), 0);
     }
+  }
+}
+
+// The measured-values, float-list and limit pages read the device information at their start:
+// a changed fitting is read as a whole, as the I/O pages do, so the record holds the new
+// modules with their own blocks (it took the modules alone, under the old modules' blocks, and
+// a write then a read gave another set: found by the sweep, seed 130003, step 19308).
+TEST_F(IoRestart, AMeasurementPageStartTakesAChangedFittingWithItsBlocks) {
+  const std::uint8_t fitted[8] = {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54, 0xFF, 0xFF};
+  const std::uint8_t changed[8] = {0x49, 0x49, 0x49, 0x0C, 0x54, 0x54, 0xFF, 0xFF};
+  const struct {
+    int code, page, start;
+  } pages[] = {{0x101, 1, sn::VMEAS_ID_START}, {0xC01, 12, sn::VFLOAT_ID_START}, {0xA01, 10, sn::VLIMIT_ID_START}};
+  for (const auto &pg : pages) {
+    SCOPED_TRACE(pg.code);
+    device().setType(sn::kSornX, fitted);
+    sn::DeviceConfig &r = addDevice(kA);
+    ASSERT_EQ(sn::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(sn::configDisplayPanel(r), 0); // the notebook with the I/O controls
+    deviceSetDevice(kA);
+    deviceDispParPanel(pg.code);
+    const int panel = sn::visuPanelOf(r, pg.page);
+    ASSERT_GT(panel, 0);
+    device().setType(sn::kSornX, changed);
+    ASSERT_EQ(ui.commit(panel, pg.start), 0);
+    sn::visuSetRunning(r, pg.page, false);
+    EXPECT_EQ(std::memcmp(r.p.hw.modules, changed, 8), 0);
+    // What the start left is what a read of the set gives, the pages taken in.
+    std::vector<std::uint8_t> started(sizeof r.p.io), read(sizeof r.p.io);
+    sn::configPagesToRecord(r);
+    std::memcpy(started.data(), r.p.io, started.size());
+    ASSERT_EQ(sn::configReadParsFromDevice(r), 0);
+    sn::configPagesToRecord(r);
+    std::memcpy(read.data(), r.p.io, read.size());
+    EXPECT_EQ(started, read);
+    ASSERT_EQ(deviceRemoveDevice(kA), 0);
   }
 }
 

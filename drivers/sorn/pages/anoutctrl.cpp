@@ -111,7 +111,21 @@ void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a) {
 void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a) {
   // This family's devices keep a middle output point on an end of the range.
   RecordOutput device(&r);
-  io::canoutCheckLimits(a, device, io::MiddleOnEnd::Keep);
+  // One pass may leave work for the next: ends clamped onto one value are spread over the
+  // range only then, and a quantity the device lacks goes after the points were kept in its
+  // range, not in that of "none". The check runs until it changes nothing, so a block it passed
+  // passes it again unchanged and comes back from a save and load or a write and read. Output
+  // ends spread anew take the order the inverse bit names (spread in rising order, an inverted
+  // curve lost its bit, which a block from a file or the device takes from that order). The
+  // bound only guards against a float that never settles.
+  for (int pass = 0; pass < 8; ++pass) {
+    const SornAnOutPars before = a;
+    io::canoutCheckLimits(a, device, io::MiddleOnEnd::Keep);
+    if (before.y[0] == before.y[2])
+      canoutSetCurveType(a);
+    if (std::memcmp(&before, &a, sizeof a) == 0)
+      break;
+  }
 }
 
 void anoutGetDefaultParameters(SornAnOutPars &a, int position) {
@@ -269,14 +283,26 @@ void canoutSetConfigToControl(IoCtrlInfo &info) {
   canoutUpdateLanguage(info);
 }
 
+// A typed value that is no finite number is not taken: the block keeps its value (taken, a
+// point of no number made the check and the inverse bit disagree, and the set came back from
+// its file otherwise).
+void takeFinite(int panel, int control, float &into) {
+  float typed = into;
+  if (GetCtrlVal(panel, control, &typed) >= 0 && std::isfinite(typed))
+    into = typed;
+}
+
 void canoutGetCurveFromControls(IoCtrlInfo &info, const DeviceConfig &r) {
   SornAnOutPars &a = pars(info);
   const int xs[3] = {CANOUT_X0, CANOUT_X1, CANOUT_X2}, ys[3] = {CANOUT_Y0, CANOUT_Y1, CANOUT_Y2};
   for (int i = 0; i < 3; ++i) {
     float shown = 0.0f;
-    GetCtrlVal(info.panel, ys[i], &a.y[i]);
-    if (GetCtrlVal(info.panel, xs[i], &shown) >= 0)
-      a.x[i] = CtrlImportGetScaledVal(r, shown, a.measType);
+    takeFinite(info.panel, ys[i], a.y[i]);
+    if (GetCtrlVal(info.panel, xs[i], &shown) >= 0 && std::isfinite(shown)) {
+      const float x = CtrlImportGetScaledVal(r, shown, a.measType);
+      if (std::isfinite(x))
+        a.x[i] = x;
+    }
   }
 }
 
@@ -304,8 +330,8 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
   const int highRing = io::intVal(panel, CANOUT_HILIM, std::min(upperSteps(a), kMaxSteps));
   a.limitSteps = static_cast<std::uint8_t>(((kMaxSteps - lowRing) & 0x0F) + 16 * (highRing & 0x0F));
   a.curveFlags = static_cast<std::uint8_t>(flags);
-  GetCtrlVal(panel, CANOUT_OFFS, &a.offset);
-  GetCtrlVal(panel, CANOUT_GAIN, &a.gain);
+  takeFinite(panel, CANOUT_OFFS, a.offset);
+  takeFinite(panel, CANOUT_GAIN, a.gain);
   canoutGetCurveFromControls(info, *r);
   if (control > 0 && control == CANOUT_MEAS) {
     a.measType = static_cast<std::uint16_t>(io::intVal(panel, CANOUT_MEAS, a.measType));

@@ -268,11 +268,12 @@ void clabelGetPaperOffsets(int panel) {
   double h = 0, v = 0;
   GetCtrlVal(panel, CLABEL_HOROFFSET, &h);
   GetCtrlVal(panel, CLABEL_VERTOFFSET, &v);
-  if (least > h) {
+  // An offset of no number is raised like one too small.
+  if (!(h >= least)) {
     h = least;
     SetCtrlVal(panel, CLABEL_HOROFFSET, h);
   }
-  if (least > v) {
+  if (!(v >= least)) {
     v = least;
     SetCtrlVal(panel, CLABEL_VERTOFFSET, v);
   }
@@ -281,7 +282,8 @@ void clabelGetPaperOffsets(int panel) {
 
 void clabelGetFontSize(int panel) {
   double percent = 100;
-  if (GetCtrlVal(panel, CLABEL_SIZE, &percent) >= 0)
+  // A size of no number keeps the one the label has.
+  if (GetCtrlVal(panel, CLABEL_SIZE, &percent) >= 0 && std::isfinite(percent))
     gdiSetFontSize(percent);
 }
 

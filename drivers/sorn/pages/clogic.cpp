@@ -18,6 +18,7 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/device.h"
 #include "qxm/sorn/panels/clogic.h"
 #include "qxm/ui/ui.h"
 
@@ -255,6 +256,7 @@ int clogigCheckBinaryControls(DeviceConfig &r, int control) {
 }
 
 int clogicCheckPopups(DeviceConfig &r, int control) {
+  const drivercore::RecordHandle h = sornTable().handle(&r);
   bool opened = true;
   if (const int i = indexOf(control, kInp, 8); i >= 0)
     clogicinGetMenuInputType(r, i / 2, i % 2);
@@ -266,8 +268,10 @@ int clogicCheckPopups(DeviceConfig &r, int control) {
     opened = false;
   if (!opened)
     return 0;
-  // A menu runs the event loop: the caller looks the record up again before it goes on.
-  clogicCheckLimits(r);
+  // A menu runs the event loop, where the device may go: the check only for a record still
+  // there, and the caller looks it up again before it goes on.
+  if (!h || sornTable().resolve(h))
+    clogicCheckLimits(r);
   return 1;
 }
 

@@ -22,7 +22,15 @@ LabelGeometry g;
 constexpr const char *kFace = "Arial";
 constexpr int kPieceMax = 103; // the longest piece of a multi-line text drawn
 
-int trunc(double v) { return static_cast<int>(v); }
+// Pixel positions and sizes. A value typed far outside (or no number: a font size, a paper
+// offset) must not overflow the drawing's integer arithmetic: a million pixels lies beyond any
+// page, and no number draws at 0.
+int trunc(double v) {
+  constexpr double kLimit = 1e6;
+  if (std::isnan(v))
+    return 0;
+  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+}
 
 // What is selected into the surface; a fresh surface starts with a black pen of one pixel, a
 // white brush and the view's default font.

@@ -7,6 +7,7 @@
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/meastype.h"
 #include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/cdevinfo.h"
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/pages/cregister.h"
 #include "qxm/sorn/panels/vfloat.h"
@@ -128,7 +129,11 @@ void vfloatHidePanel(DeviceConfig *r) {
 
 int vfloatStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadData, cmeasReadData, cfloatReadData}) {
+  // A changed fitting is read as a whole first, as the I/O pages do: the device information
+  // alone would bring the new modules into the record under the old modules' blocks and
+  // controls, and the next write sent those blocks as the new modules' own.
+  for (int (*read)(DeviceConfig &) :
+       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, cmeasReadData, cfloatReadData}) {
     const int rc = read(*r);
     if (rc < 0)
       return rc;

@@ -7,6 +7,7 @@
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/meastype.h"
 #include "qxm/sorn/core/record.h"
+#include "qxm/sorn/pages/cdevinfo.h"
 #include "qxm/sorn/pages/climit.h"
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/panels/vlimit.h"
@@ -249,7 +250,11 @@ void vlimitCopyConfigData(const DeviceConfig &r, SornLimitSample &s, bool measur
 int vlimitStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
   const drivercore::RecordHandle handle = sornTable().handle(r);
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadData, cmeasReadData, climitReadData}) {
+  // A changed fitting is read as a whole first, as the I/O pages do: the device information
+  // alone would bring the new modules into the record under the old modules' blocks and
+  // controls, and the next write sent those blocks as the new modules' own.
+  for (int (*read)(DeviceConfig &) :
+       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, cmeasReadData, climitReadData}) {
     const int rc = read(*r);
     if (!(r = sornTable().resolve(handle)))
       return 0;
