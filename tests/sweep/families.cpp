@@ -187,8 +187,12 @@ Family kiv() {
   // Firmware 260 has no logger: the read skips its block and the logger check empties the
   // record's (mode and partitions), so a set written from a newer record (a file, or a read
   // before the firmware changed; the write compares no versions) does not come back there
-  // (soak seed 31337, step 1339).
-  f.firmwareOwned = {{6, 260, {2978, 96}}};
+  // (soak seed 31337, step 1339). Nor does a set written from a record read at 260 to a device
+  // gone to a newer firmware since: the write follows the record's firmware and leaves the
+  // logger registers alone, and the read-back brings the device's logger (soak seed 130004,
+  // step 23352). The record's firmware word is at byte 12 of the set (the identification's
+  // register 6).
+  f.firmwareOwned = {{6, 260, {2978, 96}, 12}};
   return f;
 }
 
