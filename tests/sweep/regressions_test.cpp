@@ -692,4 +692,23 @@ TEST_F(SweepSoakKiv, ASetReadAt260WrittenToANewerFirmwareLeavesTheDevicesLogger)
   EXPECT_TRUE(std::equal(device.begin() + kLogger, device.begin() + kLogger + kLoggerBytes, back.begin() + kLogger));
 }
 
+// The host closes the plug-in (a new system, the end of a session) and loads it again; the
+// library may stay in the process, and with it what the driver kept. The records of the
+// closed session go with the close: a device entered in the new session and removed again
+// leaves no record behind that reads, and the new device is read from its own record.
+TEST_F(SweepSoakKiv, ClosingThePlugInDropsTheDevicesRecords) {
+  openDevice();
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  deviceCloseDlls();
+  ASSERT_EQ(deviceLoadDll(kKivType, kParentPanel, kMenuId), 0);
+  ASSERT_EQ(
+      DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+      0);
+  DeviceSetDevice(kKivType, FullAddr(0));
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  ASSERT_EQ(DeviceRemoveDevice(kKivType, FullAddr(0)), 0);
+  EXPECT_NE(DeviceGetParsData(kKivType, FullAddr(0)), 0) << "a record of the closed session is still there";
+}
+
 } // namespace
