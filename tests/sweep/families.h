@@ -50,6 +50,7 @@ struct Family {
     int upTo;
     Range range;
     int setOffset = -1;
+    bool byDevice = true; // false: the record's firmware alone decides
   };
   std::vector<FirmwareOwned> firmwareOwned;
   // The rights a write of the whole set needs (0: those of every gate block): a family whose

@@ -130,7 +130,7 @@ std::vector<Range> HostTarget::deviceOwned() const {
     if (!sim_)
       break;
     const std::string answer = sim_->command("get " + std::to_string(unit_) + " hold " + std::to_string(o.reg) + " 1");
-    const bool deviceOld = answer.rfind("ok ", 0) == 0 && std::atoi(answer.c_str() + 3) <= o.upTo;
+    const bool deviceOld = o.byDevice && answer.rfind("ok ", 0) == 0 && std::atoi(answer.c_str() + 3) <= o.upTo;
     const bool recordOld = i < writtenFirmware_.size() && writtenFirmware_[i] >= 0 && writtenFirmware_[i] <= o.upTo;
     if (deviceOld || recordOld)
       owned.push_back(o.range);
