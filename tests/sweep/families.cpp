@@ -187,8 +187,20 @@ Family kiv() {
   // Firmware 260 has no logger: the read skips its block and the logger check empties the
   // record's (mode and partitions), so a set written from a newer record (a file, or a read
   // before the firmware changed; the write compares no versions) does not come back there
-  // (soak seed 31337, step 1339).
-  f.firmwareOwned = {{6, 260, {2978, 96}}};
+  // (soak seed 31337, step 1339). Nor does a set written from a record read at 260 to a device
+  // gone to a newer firmware since: the write follows the record's firmware and leaves the
+  // logger registers alone, and the read-back brings the device's logger (soak seed 130004,
+  // step 23352). The record's firmware word is at byte 12 of the set (the identification's
+  // register 6). The same holds for every block the record's firmware gates, read and write
+  // alike (the write's hardware check compares no versions): the displays need more than 260
+  // (seed 130012, step 2947: a display's refresh rate came back as the device held it), the
+  // Modbus image more than 292; and the fixed mean set of the default IEC 61850 bus needs
+  // more than 263, so a free mean set written from a 260 record comes back as the fixed set
+  // once the newer device's read shows the mean page.
+  f.firmwareOwned = {{6, 260, {2978, 96}, 12},
+                     {6, 260, {3084, 626}, 12, false},
+                     {6, 292, {3710, 120}, 12, false},
+                     {6, 263, {300, 128}, 12, false}};
   return f;
 }
 

@@ -41,11 +41,16 @@ struct Family {
   std::vector<Range> owned;
   // Set bytes that only a newer firmware has registers for: while the device's firmware word
   // (holding register `reg`, a protocol address) is at most `upTo`, the read brings the
-  // firmware's own state there (nothing), whatever a write from a newer record sent.
+  // firmware's own state there (nothing), whatever a write from a newer record sent. So too
+  // when the record's firmware word (u16 at byte `setOffset` of the set, -1: none) was at
+  // most `upTo` as it was written: the write left those registers alone, and the read of a
+  // newer device brings back what the device holds there.
   struct FirmwareOwned {
     int reg;
     int upTo;
     Range range;
+    int setOffset = -1;
+    bool byDevice = true; // false: the record's firmware alone decides
   };
   std::vector<FirmwareOwned> firmwareOwned;
   // The rights a write of the whole set needs (0: those of every gate block): a family whose

@@ -125,12 +125,14 @@ HostTarget::~HostTarget() { close(); }
 
 std::vector<Range> HostTarget::deviceOwned() const {
   std::vector<Range> owned = f_.owned;
-  for (const Family::FirmwareOwned &o : f_.firmwareOwned) {
+  for (std::size_t i = 0; i < f_.firmwareOwned.size(); ++i) {
+    const Family::FirmwareOwned &o = f_.firmwareOwned[i];
     if (!sim_)
       break;
-    const std::string answer =
-        sim_->command("get " + std::to_string(f_.unit) + " hold " + std::to_string(o.reg) + " 1");
-    if (answer.rfind("ok ", 0) == 0 && std::atoi(answer.c_str() + 3) <= o.upTo)
+    const std::string answer = sim_->command("get " + std::to_string(unit_) + " hold " + std::to_string(o.reg) + " 1");
+    const bool deviceOld = o.byDevice && answer.rfind("ok ", 0) == 0 && std::atoi(answer.c_str() + 3) <= o.upTo;
+    const bool recordOld = i < writtenFirmware_.size() && writtenFirmware_[i] >= 0 && writtenFirmware_[i] <= o.upTo;
+    if (deviceOld || recordOld)
       owned.push_back(o.range);
   }
   return owned;
@@ -290,6 +292,16 @@ int HostTarget::write() {
   const int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
   followDirections();
+  // The firmware the record had as it was written decides which blocks the write sent.
+  writtenFirmware_.clear();
+  if (!f_.firmwareOwned.empty() && present_) {
+    const Buffer b = snapshot();
+    for (const Family::FirmwareOwned &o : f_.firmwareOwned)
+      writtenFirmware_.push_back(o.setOffset >= 0 && b.size() >= static_cast<std::size_t>(o.setOffset) + 2
+                                     ? b[static_cast<std::size_t>(o.setOffset)] |
+                                           b[static_cast<std::size_t>(o.setOffset) + 1] << 8
+                                     : -1);
+  }
   return rc;
 }
 

@@ -95,6 +95,8 @@ private:
   bool ownKeyWrite_ = false; // the program wrote the block's words during the current step
   int answers_ = 0;          // popup answers within the current step
   bool writing_ = false;     // a write of the set (or of all devices) runs
+  // The record's firmware word as the last write of the set sent it, per firmwareOwned entry.
+  std::vector<int> writtenFirmware_;
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;

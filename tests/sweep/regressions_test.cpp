@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -659,6 +660,55 @@ TEST_F(SweepFoundKiv, AModuleKindChangedOnThePageComesBackFromItsFileUnchanged) 
     ASSERT_EQ(shown, c.kind);
     roundTripKeepsTheSet("kind.txt");
   }
+}
+
+} // namespace
+
+// ---- Kiv family: the soak's faults of the random-use sweep ----
+
+namespace {
+
+class SweepSoakKiv : public KivHostTest {};
+
+// Soak seed 130004, step 23352 (the checker's fault): a record read at firmware 260, whose
+// device went to 292 since, writes its set as a 260 set: the logger registers stay the
+// device's, and the read-back brings the device's logger into the record.
+TEST_F(SweepSoakKiv, ASetReadAt260WrittenToANewerFirmwareLeavesTheDevicesLogger) {
+  openDevice();
+  constexpr std::size_t kLogger = 2978, kLoggerBytes = 96; // the logger block in the set
+  const auto device = setOf(kKivType, FullAddr(0));
+  ASSERT_GE(device.size(), kLogger + kLoggerBytes);
+  ASSERT_EQ(sim->command("set 3 hold 6 260"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  ASSERT_EQ(sim->command("set 3 hold 6 292"), "ok");
+  sim->clearLog();
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+  EXPECT_EQ(transactions([](int fc, int addr) { return (fc == 16 || fc == 6) && addr >= 4099 && addr <= 4148; }),
+            std::vector<std::string>{});
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const auto back = setOf(kKivType, FullAddr(0));
+  ASSERT_GE(back.size(), kLogger + kLoggerBytes);
+  EXPECT_TRUE(std::equal(device.begin() + kLogger, device.begin() + kLogger + kLoggerBytes, back.begin() + kLogger));
+}
+
+// The host closes the plug-in (a new system, the end of a session) and loads it again; the
+// library may stay in the process, and with it what the driver kept. The records of the
+// closed session go with the close: a device entered in the new session and removed again
+// leaves no record behind that reads, and the new device is read from its own record.
+TEST_F(SweepSoakKiv, ClosingThePlugInDropsTheDevicesRecords) {
+  openDevice();
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  deviceCloseDlls();
+  ASSERT_EQ(deviceLoadDll(kKivType, kParentPanel, kMenuId), 0);
+  ASSERT_EQ(
+      DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description),
+      0);
+  DeviceSetDevice(kKivType, FullAddr(0));
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  ASSERT_EQ(DeviceRemoveDevice(kKivType, FullAddr(0)), 0);
+  EXPECT_NE(DeviceGetParsData(kKivType, FullAddr(0)), 0) << "a record of the closed session is still there";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -59,6 +60,10 @@ void devClose() {
   KivRecordTable &t = kivTable();
   for (int i = 0; i < t.count(); ++i)
     configClose(t.at(i), 1);
+  // The host may load the plug-in again while the library stays in the process: the closed
+  // session's records (their logins and sets) and the rings' extra items go with the close,
+  // or the next session's device would be served from a record of this one.
+  kivReset();
 }
 
 int devNewDevice(int, int DeviceAddr, int DeviceVersion, char *deviceDescription) {
@@ -384,6 +389,7 @@ void devDefaultParsToPanel() {
 }
 
 void kivReset() {
+  kivRingForgetAll();
   kivTable().clear();
   kivTable().deselect();
   kivTable().takeMenuRecord();

@@ -19,6 +19,8 @@ std::map<std::pair<int, int>, int> &extras() {
 
 void kivRingRefilled(int panel, int ring) { extras().erase({panel, ring}); }
 
+void kivRingForgetAll() { extras().clear(); }
+
 void kivRingDropExtra(int panel, int ring) {
   auto it = extras().find({panel, ring});
   if (it == extras().end())

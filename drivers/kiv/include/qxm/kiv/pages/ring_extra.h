@@ -12,5 +12,7 @@ int kivRingSelect(int panel, int ring, int value, const char *name = nullptr);
 void kivRingDropExtra(int panel, int ring);
 // The ring's list was cleared and refilled: it has no extra item any more.
 void kivRingRefilled(int panel, int ring);
+// Every ring's panel went (the plug-in closed): no ring has an extra item any more.
+void kivRingForgetAll();
 
 } // namespace qxm::kiv
