@@ -276,6 +276,31 @@ TEST_F(KivDigital, ClosingTheVisualisationEndsTheForcing) {
   EXPECT_EQ(device().reg(1601), 0);
 }
 
+// The forcing's end as the pages close asks for a login once protection is on; the device
+// removed while the login waits takes the record with it, and the close stops there (it went
+// on to the next page with the freed record, and a load that rebuilt the pages for another
+// fitting went on with it too).
+TEST_F(KivDigital, TheDeviceRemovedWhileTheForcingsEndWaitsForALoginEndsTheClose) {
+  show();
+  start();
+  click(kv::VDIGITAL_REL1);
+  ASSERT_EQ(device().reg(1600), 8);
+  device().reg(2020) = kv::kSecurityLogin;
+  // The user removes the device from the host's window while the login waits (the removal's
+  // own close asks again: cancelled), then goes on working there.
+  const int host = NewPanel(0, "Host", 0, 0, 100, 100);
+  const int button = NewCtrl(host, CTRL_SQUARE_COMMAND_BUTTON, "", 0, 0);
+  bool removed = false;
+  ui.script().act([&removed](qxui::test::Driver &) { removed = deviceRemoveDevice(kAddr) == 0; });
+  scriptLogin(ui, "", "", false);
+  ui.script().act([host, button](qxui::test::Driver &d) { d.commit(host, button); });
+  EXPECT_FALSE(kv::visuClose(r));
+  EXPECT_TRUE(removed);
+  EXPECT_TRUE(ui.script().empty());
+  r = nullptr;
+  DiscardPanel(host);
+}
+
 // The meter block of a digital sample filled from a meters-page sample: each channel of a
 // digital-output slot by the meter its pulses follow (type 7 a device energy meter, type 8 an
 // I/O-module meter), the rest left as it was.

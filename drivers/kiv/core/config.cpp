@@ -127,7 +127,10 @@ int configReadParsFromDevice(DeviceConfig *record) {
   configSetParsToBuffer(record, buffer.get(), kOwnVersion);
   record->p.ident = kept;
   configUpdateTitle(record);
+  const RecordHandle h = kivHandleOf(record);
   configSetParsToPanel(record, buffer.get(), kOwnVersion);
+  if (h && !kivResolve(h))
+    return result; // the device went while the pages were rebuilt for its new fitting
   cdefinfoShowDifference(nullptr, record);
   // The host's tree names the device by the description it now holds, as after a write.
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
@@ -195,7 +198,10 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
     configGetParsFromBuffer(record, buffer, version);
     if (cdevinfoIoPanelChanged(record, reinterpret_cast<const std::uint8_t *>(&before)) != 0) {
       const int visible = configFrameVisible(record);
+      const RecordHandle h = kivHandleOf(record);
       configRebuildPanels(record, visible);
+      if (h && !kivResolve(h))
+        return QXM_ERR_BAD_PARAMETER; // the device went while the old pages closed
       configGetParsFromBuffer(record, buffer, version);
     }
   }

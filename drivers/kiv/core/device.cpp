@@ -89,11 +89,17 @@ int devNewDevice(int, int DeviceAddr, int DeviceVersion, char *deviceDescription
 
 int devRemoveDevice(int DeviceAddr) {
   KivRecordTable &t = kivTable();
-  const int i = t.find(DeviceAddr);
+  int i = t.find(DeviceAddr);
   if (i < 0)
     return 0;
+  // Closing the pages may ask for a login (a running simulation ends), whose event loop may
+  // remove this device already: look it up again before removing it.
   configClose(t.at(i), 1);
+  if ((i = t.find(DeviceAddr)) < 0)
+    return 0;
   visuClose(t.at(i));
+  if ((i = t.find(DeviceAddr)) < 0)
+    return 0;
   t.remove(i);
   for (int k = 0; k < t.count(); ++k)
     configChangeBusIndex(DeviceAddr, t.at(k));

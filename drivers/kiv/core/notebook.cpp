@@ -13,6 +13,7 @@
 #include "qxm/ui/constants.h"
 #include "qxm/ui/kinds.h"
 
+#include <qxm/abi/errors.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -410,9 +411,10 @@ void configAdjustTabPanel(DeviceConfig *record) {
   EasyTab_SetBounds(n.cconf, tabOf(record), 2, MakeRect(0, 0, height, width));
 }
 
-void configClose(DeviceConfig *record, int closeWindow) {
+bool configClose(DeviceConfig *record, int closeWindow) {
+  if (!visuClose(record))
+    return false; // the device went while a page's close waited for a login
   KivNotebook &n = record->notebook;
-  visuClose(record);
   climitDiscardMenu(record);
   if (closeWindow && built(n.cconf))
     fw::cviCloseMdiParentWindow(devGeraeteID, n.cconf);
@@ -426,6 +428,7 @@ void configClose(DeviceConfig *record, int closeWindow) {
   n.slot[KIV_TAB_CONTROL] = kNotBuilt;
   unbindId(record);
   fw::deviceaddrClose(record->fullAddr);
+  return true;
 }
 
 void configCopy(DeviceConfig *to, DeviceConfig *from) {
@@ -599,7 +602,8 @@ int configRebuildPanels(DeviceConfig *record, int visible) {
   unsigned char ident[kIdentBytes];
   std::memcpy(ident, &record->p.ident, kIdentBytes);
   const int parent = record->notebook.parent;
-  configClose(record, 0);
+  if (!configClose(record, 0))
+    return QXM_ERR_BAD_PARAMETER;
   const int rc = configInit(record, parent, 0, ident);
   configUpdateTitle(record);
   if (rc == 0 && visible)

@@ -123,15 +123,24 @@ int visuInit(DeviceConfig *record) {
   return 0;
 }
 
-void visuClose(DeviceConfig *record) {
+bool visuClose(DeviceConfig *record) {
   if (!record)
-    return;
-  forEach(kCloseOrder, [&](int page, const KivPageFunctions &fn) {
-    if (fn.close)
-      fn.close(record, 1);
+    return false;
+  // A page's close ends its running simulation, which may ask for a login; the device may be
+  // removed while the login waits, and the record with it: the pages after it are gone too.
+  const RecordHandle h = kivHandleOf(record);
+  for (int page : kCloseOrder) {
+    const KivPageFunctions *fn = visuFunctions(page);
+    if (!fn)
+      continue;
+    if (fn->close)
+      fn->close(record, 1);
     else
       visuDiscardPage(record, page, 1);
-  });
+    if (h && !kivResolve(h))
+      return false;
+  }
+  return true;
 }
 
 int visuDisplayPanel(DeviceConfig *record, int page) {

@@ -47,7 +47,8 @@ struct KivNotebook {
 };
 
 int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const unsigned char *ident);
-void configClose(DeviceConfig *record, int closeWindow);
+// False when the record went while a page's close waited for a login (see visuClose).
+bool configClose(DeviceConfig *record, int closeWindow);
 void configCopy(DeviceConfig *to, DeviceConfig *from);
 void configChangeBusIndex(int removedAddr, DeviceConfig *record);
 void configUpdateTitle(DeviceConfig *record);

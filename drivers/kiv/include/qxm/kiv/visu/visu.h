@@ -37,7 +37,9 @@ int visuAppendReading(DeviceConfig **record, int page, const void *image, std::s
 // notebook rebuild comes through here).
 int visuInit(DeviceConfig *record);
 // Every page's panel discarded; the histories stay until the record itself goes.
-void visuClose(DeviceConfig *record);
+// Closes every visualisation page; false when the record went meanwhile (a page's close may
+// ask for a login, whose event loop may remove the device): the record must not be used then.
+bool visuClose(DeviceConfig *record);
 // The visualisation slots of the record to -1 without discarding anything.
 void visuResetPanels(DeviceConfig *record);
 // Shows the page (its panel built on demand) and tells the host; the host's answer.
