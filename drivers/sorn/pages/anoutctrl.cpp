@@ -120,7 +120,7 @@ void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a) {
   // bound only guards against a float that never settles.
   for (int pass = 0; pass < 8; ++pass) {
     const SornAnOutPars before = a;
-    io::canoutCheckLimits(a, device, io::MiddleOnEnd::Keep);
+    io::canoutCheckLimitsOnce(a, device, io::MiddleOnEnd::Keep);
     if (before.y[0] == before.y[2])
       canoutSetCurveType(a);
     if (std::memcmp(&before, &a, sizeof a) == 0)

@@ -112,9 +112,7 @@ void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
   a.curveFlags = kCurveLinear;
 }
 
-namespace {
-
-void checkOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
+void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
   device.nominalRange(a.measType, &lo, &hi, 1);
   device.outputRange(&outlo, &outhi);
@@ -162,8 +160,6 @@ void checkOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   a.gain = clampTo(a.gain, 90.0f, 110.0f);
 }
 
-} // namespace
-
 void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   // One pass can leave work for the next: points clamped onto one value make equal ends, which
   // the next pass spreads over the range, and a middle point clamped onto an end is moved off
@@ -173,7 +169,7 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   // keeps a float corner from looping.
   for (int pass = 0; pass < 8; ++pass) {
     const AnOutPars before = a;
-    checkOnce(a, device, middle);
+    canoutCheckLimitsOnce(a, device, middle);
     if (std::memcmp(&before, &a, sizeof a) == 0)
       break;
   }

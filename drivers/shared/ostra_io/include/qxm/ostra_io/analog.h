@@ -52,6 +52,8 @@ enum class MiddleOnEnd { MoveOff, Keep };
 // valid quantity, the linear rule, each extension nibble within 0-4 (none below for a square
 // law), offset -10 ... 10, gain 90 ... 110.
 void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff);
+// One pass of that check, for a family whose own rule runs between the passes.
+void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff);
 // v within the output range extended by the block's steps.
 float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v);
 // The default block; `reserved` is kept.
