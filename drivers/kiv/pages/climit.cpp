@@ -55,19 +55,6 @@ std::int16_t clamp(std::int16_t v, int lower, int upper) {
   return static_cast<std::int16_t>(v < lower ? lower : v > upper ? upper : v);
 }
 
-// The shown value of a threshold.
-float shownValue(DeviceConfig *r, int type, int offset, float raw, int *unitCode) {
-  float phys = 0.0f;
-  if (type == kAnalogInput) {
-    int slot = 0, channel = 0;
-    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
-    phys = caninIntegerToPhys(r, slot, channel, raw);
-  } else {
-    phys = raw / static_cast<float>(kLimitFullScale) * cmeasGetNennVal(r, type, offset);
-  }
-  return cmeasSetScaledVal(r, phys, type, offset, unitCode);
-}
-
 std::string unitText(int unitCode) {
   char text[fw::kUnitTextSize] = "";
   fw::unitString(unitCode, text);
@@ -89,6 +76,8 @@ void climitGetParsFromBuffer(DeviceConfig *record, const char *block) {
 }
 
 int climitReadData(DeviceConfig *record) {
+  if (!record)
+    return 0;
   KivLimitBlock block;
   const int rc = kivRead(record, kLimitRegister, kLimits * 4, &block);
   if (rc < 0)
@@ -99,6 +88,8 @@ int climitReadData(DeviceConfig *record) {
 }
 
 int climitWriteData(DeviceConfig *record) {
+  if (!record)
+    return 0;
   KivLimitBlock block;
   climitSetParsToBuffer(record, reinterpret_cast<char *>(&block));
   return kivWrite(record, kLimitRegister, kLimits * 4, &block);
@@ -138,8 +129,16 @@ int climitValid(const DeviceConfig *record, int limit) {
 // ---- values ----
 
 float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float raw, int *unitCode) {
+  float phys = 0.0f;
+  if (type == kAnalogInput) {
+    int slot = 0, channel = 0;
+    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
+    phys = caninIntegerToPhys(record, slot, channel, raw);
+  } else {
+    phys = raw / static_cast<float>(kLimitFullScale) * cmeasGetNennVal(record, type, offset);
+  }
   int unit = 0;
-  const float shown = shownValue(record, type, offset, raw, &unit);
+  const float shown = cmeasSetScaledVal(record, phys, type, offset, &unit);
   if (unitCode)
     *unitCode = unit;
   return shown;
