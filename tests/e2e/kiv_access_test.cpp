@@ -271,7 +271,11 @@ TEST_F(KivAccess, TheEthernetPageIsThereWhenAVisualisationReadTheDeviceFirst) {
   ASSERT_GT(values, 0);
   ASSERT_EQ(ui.commit(values, ctrlNamed(values, "START")), 0);
   ui.advance(4.0);
-  ASSERT_EQ(ui.commit(values, ctrlNamed(values, "CLOSE")), 0);
+  // The device's fitting is not the new record's: the start read the whole set, which built
+  // the notebook for it, and showed the page anew.
+  const int shown = panelNamed("VFLOAT");
+  ASSERT_GT(shown, 0);
+  ASSERT_EQ(ui.commit(shown, ctrlNamed(shown, "CLOSE")), 0);
   ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
   DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
   const int ether = panelNamed("CETHER");

@@ -518,6 +518,38 @@ TEST_F(DevInfoPage, TheFittingReReadAnswers30OnlyAfterAFullRead) {
   EXPECT_EQ(kv::cdevinfoReadIfConfigChanged(r), QXM_ERR_MB_DEVICE_FAILURE);
 }
 
+// The device went to another fitting and the full read that would bring its blocks fails:
+// the record keeps its own fitting, its blocks and its pages, so what the pages give back is
+// the set as it was (the new modules over the old blocks gave a set whose next load changed it).
+TEST_F(DevInfoPage, AFailedReadOfAChangedFittingLeavesTheRecordsFittingWithItsBlocks) {
+  device().fullProfile(5);
+  ASSERT_GE(kv::configReadParsFromDevice(r), 0);
+  std::vector<char> before(kv::kFullSetBytes), after(kv::kFullSetBytes);
+  kv::configGetParsFromPanel(r, before.data(), kv::kOwnVersion);
+  const auto pageName = [&] {
+    std::string n;
+    GetPanelAttribute(r->notebook.slot[0], ATTR_CONSTANT_NAME, &n);
+    return n;
+  };
+  const std::string slotPage = pageName();
+  device().reg(1) = 0x4242; // slot 1 becomes an analog input
+  device().faultRegister = 2200;
+  EXPECT_EQ(kv::cdevinfoReadIfConfigChanged(r), QXM_ERR_MB_DEVICE_FAILURE);
+  EXPECT_EQ(r->p.ident.moduleType[0], 0x41);
+  EXPECT_EQ(pageName(), slotPage);
+  kv::configGetParsFromPanel(r, after.data(), kv::kOwnVersion);
+  EXPECT_EQ(before, after);
+  // Once the read goes through, the new module comes with its block and its page.
+  device().faultRegister = -1;
+  EXPECT_EQ(kv::cdevinfoReadIfConfigChanged(r), -30);
+  EXPECT_EQ(r->p.ident.moduleType[0], 0x42);
+  kv::configGetParsFromPanel(r, after.data(), kv::kOwnVersion);
+  std::vector<char> again(kv::kFullSetBytes);
+  ASSERT_EQ(kv::configSetParsToPanel(r, after.data(), kv::kOwnVersion), 0);
+  kv::configGetParsFromPanel(r, again.data(), kv::kOwnVersion);
+  EXPECT_EQ(after, again);
+}
+
 TEST_F(DevInfoPage, HelpAndPrintoutTexts) {
   static int helpId;
   helpId = 0;

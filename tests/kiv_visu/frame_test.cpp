@@ -27,6 +27,7 @@
 namespace kivtest {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -40,6 +41,12 @@ protected:
     // the mean of group 2 entry 0 (U1N), then nothing.
     freeValuesDevice(device(), 20000.0f, 2, {0x0102, 0x0122, 0x0E00}, {20100.0f, 150000.0f, 19900.0f});
     r = &addDevice(kAddr);
+    // The record holds the device's fitting, as after a read (a start that finds another
+    // fitting reads the whole set first).
+    for (int i = 0; i < kv::kIdentBytes / 2; ++i) {
+      const std::uint16_t w = device().reg(1 + i);
+      std::memcpy(reinterpret_cast<char *>(&r->p.ident) + 2 * i, &w, 2);
+    }
     hostCalls().clear();
   }
 
@@ -143,6 +150,28 @@ TEST_F(KivFrame, TimerTicksGrowTheHistoryInBlocksOf25) {
   EXPECT_EQ(h.capacity(), 75);
   // Every tick read one block.
   EXPECT_TRUE(kv::visuIsRunning(r, 12));
+}
+
+// The device went to another fitting: the start reads the whole set (the new module with its
+// block), the page is shown again and starts once more; no failure is reported.
+TEST_F(KivFrame, AStartThatFindsAnotherFittingReadsTheSetAndStartsAgain) {
+  show();
+  device().reg(1) = static_cast<std::uint16_t>(device().reg(1) ^ 0x0001); // slot 1: another kind
+  const std::uint8_t now = static_cast<std::uint8_t>(device().reg(1) & 0xFF);
+  hostCalls().clear();
+  device().takeLog();
+  press(kv::VFLOAT_ID_START);
+  EXPECT_EQ(r->p.ident.moduleType[0], now);
+  EXPECT_THAT(device().takeLog(), Contains("R 2300 200")); // the modules' blocks
+  ui.pass();
+  ui.pass();
+  EXPECT_TRUE(kv::visuIsRunning(r, 12));
+  EXPECT_EQ(count(), 1);
+  std::vector<std::string> failures;
+  for (const std::string &c : hostCalls())
+    if (c.rfind("ErrorMessage", 0) == 0 && c.find(",0)") == std::string::npos)
+      failures.push_back(c);
+  EXPECT_THAT(failures, IsEmpty());
 }
 
 TEST_F(KivFrame, FailuresStopThePageAndAreReportedOnce) {

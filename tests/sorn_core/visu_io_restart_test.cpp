@@ -165,6 +165,10 @@ TEST_F(IoRestart, AMeasurementPageStartTakesAChangedFittingWithItsBlocks) {
     ASSERT_GT(panel, 0);
     device().setType(sn::kSornX, changed);
     ASSERT_EQ(ui.commit(panel, pg.start), 0);
+    // The set read again, the page is shown once more and starts on the new fitting.
+    ui.pass();
+    ui.pass();
+    EXPECT_TRUE(sn::visuIsRunning(r, pg.page));
     sn::visuSetRunning(r, pg.page, false);
     EXPECT_EQ(std::memcmp(r.p.hw.modules, changed, 8), 0);
     // What the start left is what a read of the set gives, the pages taken in.

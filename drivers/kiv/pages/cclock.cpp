@@ -355,17 +355,19 @@ void cclockDisplayPanel(DeviceConfig *record) {
   cclockGetTime(record, 0);
   if (!(record = kivResolve(h)))
     return;
-  std::uint8_t before[kIdentBytes];
-  std::memcpy(before, &record->p.ident, kIdentBytes);
-  cdevinfoReadData(record);
+  // A changed fitting is read as a whole (-30), so the new modules come with their blocks.
+  const int fitting = cdevinfoReadIfConfigChanged(record);
   if (!(record = kivResolve(h)))
     return;
   cetherReadData(record);
   if (!(record = kivResolve(h)))
     return;
   // Only a changed fitting rebuilds the notebook (which closes the visualisation pages).
-  if (cdevinfoIoPanelChanged(record, before))
+  if (fitting == QXM_ERR_UNKNOWN_DEVICE) {
     configRebuildPanels(record, configFrameVisible(record));
+    if (!(record = kivResolve(h))) // closing the old pages may have asked for a login
+      return;
+  }
   if (record->notebook.clock <= 0) {
     const int built = BuildCCLOCK(record->notebook.parent > 0 ? record->notebook.parent : 0);
     record->notebook.clock = built > 0 ? built : (built < 0 ? built : -1);

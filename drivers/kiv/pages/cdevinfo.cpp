@@ -2,6 +2,7 @@
 // identification and settings reads, the write of write protection and description, the I/O
 // direction word, the serial settings exchanged with the host and the hardware check.
 #include "qxm/kiv/core/config.h"
+#include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
@@ -11,6 +12,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstring>
+#include <memory>
 
 namespace qxm::kiv {
 
@@ -154,14 +156,33 @@ int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
     return QXM_ERR_BAD_PARAMETER;
   std::uint8_t before[kIdentBytes];
   std::memcpy(before, &record->p.ident, kIdentBytes);
+  // A changed fitting comes into the record only with the whole set: when the full read fails,
+  // the record gets its own fitting back with its blocks and its slot pages. Left with the new
+  // modules over the old modules' blocks, the next look at the pages mixed the two.
+  const auto kept = std::make_unique<KivParams>(record->p);
+  const RecordHandle h = kivHandleOf(record);
   int r = cdevinfoReadData(record);
+  if (h && !(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
   if (r < 0)
     return r;
   if (cdevinfoIoPanelChanged(record, before) != 0) {
     SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
     r = configReadParsFromDevice(record);
     SetMouseCursor(VAL_DEFAULT_CURSOR);
-    return r < 0 ? r : kConfigChanged;
+    if (r >= 0)
+      return kConfigChanged;
+    if (h && !(record = kivResolve(h)))
+      return r;
+    const bool modules = cdevinfoHasModuleChanged(before, record->p.ident.moduleType) != 0;
+    record->p = *kept;
+    if (modules && record->notebook.cconf >= 0) {
+      configCloseIOs(record);
+      configInitIOs(record, reinterpret_cast<const unsigned char *>(&record->p.ident));
+    }
+    for (int s = 0; s < kSlots; ++s)
+      moduleSetConfigToPanel(record, s);
+    return r;
   }
   cdevinfoSetModuleInfoToPanel(record);
   return r;

@@ -84,6 +84,9 @@ void visibleControls(DeviceConfig *, int) {}
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VFLOAT_ID_START, VFLOAT_ID_STOP, VFLOAT_ID_CLOSE, VFLOAT_ID_SLIDE, VFLOAT_ID_LED, VFLOAT_ID_TIMER};
+  // A start that found a changed fitting read the set as a whole: the page is shown again and
+  // started once more.
+  f.deferredRestart = true;
   f.build = BuildVFLOAT;
   f.displayPanel = vfloatDisplayPanel;
   f.hidePanel = vfloatHidePanel;
@@ -131,12 +134,17 @@ bool vfloatAllocMemory(DeviceConfig *record) {
 
 int vfloatStartValues(DeviceConfig *record) {
   record->visu.asyncFlags[kPage] = 0;
+  // A changed fitting is read as a whole (the start answers -30 then); the device information
+  // alone would bring the new modules under the old modules' blocks.
   for (int (*read)(DeviceConfig *) :
-       {cdevinfoReadFirmwareVersions, cdevinfoReadData, cmeasReadData, cmeanReadData, cfloatReadData}) {
+       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cmeasReadData, cmeanReadData, cfloatReadData}) {
     // Without the Modbus image there is no map to read.
     if (read == cfloatReadData && !cdevinfoHasModbusImage(record))
       continue;
+    const RecordHandle h = kivHandleOf(record);
     const int rc = read(record);
+    if (!(record = kivResolve(h)))
+      return 0;
     if (rc < 0)
       return rc;
   }

@@ -79,6 +79,9 @@ void close(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(r, kPage, clo
 const KivPageFunctions kFunctions = [] {
   KivPageFunctions f;
   f.ctl = {VMEAS_ID_START, VMEAS_ID_STOP, VMEAS_ID_CLOSE, VMEAS_ID_SLIDE, VMEAS_ID_LED, VMEAS_ID_TIMER};
+  // A start that found a changed fitting read the set as a whole: the page is shown again and
+  // started once more.
+  f.deferredRestart = true;
   f.build = BuildVMEAS;
   f.displayPanel = vmeasDisplayPanel;
   f.hidePanel = vmeasHidePanel;
@@ -276,7 +279,9 @@ int vmeasFreqRange(const DeviceConfig *) {
 
 int vmeasStartValues(DeviceConfig *record) {
   record->visu.asyncFlags[kPage] = 0;
-  for (int (*read)(DeviceConfig *) : {cdevinfoReadData, cmeasReadData}) {
+  // A changed fitting is read as a whole (the start answers -30 then); the device information
+  // alone would bring the new modules under the old modules' blocks.
+  for (int (*read)(DeviceConfig *) : {cdevinfoReadIfConfigChanged, cmeasReadData}) {
     const RecordHandle h = kivHandleOf(record);
     const int rc = read(record);
     if (!(record = kivResolve(h)))
