@@ -248,7 +248,7 @@ TEST_F(Dresk, DeviceInfoAndEveryRecordsPanelsClosed) {
   deviceClose();
   int v = 0;
   EXPECT_LT(GetPanelAttribute(pars, ATTR_VISIBLE, &v), 0); // discarded
-  EXPECT_EQ(rec(5)->parsPanel, -1);
+  EXPECT_EQ(rec(5), nullptr);                              // and the record with it
   EXPECT_EQ(dresk::menuIds().item, -1);
 }
 

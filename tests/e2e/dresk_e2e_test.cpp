@@ -155,6 +155,26 @@ TEST_F(DreskE2e, SearchGatewayReadChangeWriteAndReadBack) {
   EXPECT_EQ(drtext(panel, PARS_ID_TAG), "Halle 3");
 }
 
+// The host closes the plug-in and loads it again (the library may stay in the process): the
+// closed session's records go with the close, so a unit entered anew and removed again leaves
+// no record behind that reads.
+TEST_F(DreskE2e, ClosingThePlugInDropsTheUnitsRecords) {
+  start({"5=dresk"});
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  const int unit = FullAddr(0);
+  char description[100] = "DRESK 5";
+  ASSERT_EQ(DeviceNewDevice(2, unit, 0, description), 0);
+  DeviceSetDevice(2, unit);
+  ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+  deviceCloseDlls();
+  ASSERT_EQ(deviceLoadDll(2, parent, -1), 0);
+  ASSERT_EQ(DeviceNewDevice(2, unit, 0, description), 0);
+  DeviceSetDevice(2, unit);
+  ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+  ASSERT_EQ(DeviceRemoveDevice(2, unit), 0);
+  EXPECT_NE(DeviceGetParsData(2, unit), 0) << "a record of the closed session is still there";
+}
+
 TEST_F(DreskE2e, TwoUnitsKeepTheirOwnSetsAndTheAddressMoves) {
   start({"5=dresk", "6=dresk"});
   ASSERT_EQ(sim->command("set 6 hold 4103 3"), "ok");

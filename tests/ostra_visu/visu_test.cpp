@@ -441,8 +441,9 @@ TEST_F(Visu, StartStateMachineWithOneDeferredRetry) {
 
 // ---- asynchronous path ----
 TEST_F(Visu, AsynchronousAnswersInAnyOrderOrWithAnError) {
-  os::DeviceConfig &r = device12();
+  // The host started again first: its close drops the records.
   ASSERT_NO_FATAL_FAILURE(restartAsyncHost());
+  os::DeviceConfig &r = device12();
   os::VisuPage &row = *os::visuPageRow(12);
   const auto savedBlocks = row.blocks;
   const os::VisuBlock two[] = {{1839, 60, 0}, {1899, 60, 120}};

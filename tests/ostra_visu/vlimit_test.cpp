@@ -278,8 +278,9 @@ TEST_F(Limits, AHistoryFromAHostBufferIsTracedOverAllItsSamples) {
 // With a host that reads asynchronously only the state word is asked for; the answer's sample
 // shows the middle of the thresholds even with MEASVALS ticked.
 TEST_F(Limits, TheAsynchronousAnswerIsCompletedWithoutMeasuredValues) {
-  os::DeviceConfig &r = fourLimits();
+  // The host started again first: its close drops the records.
   ASSERT_NO_FATAL_FAILURE(restartAsyncHost());
+  os::DeviceConfig &r = fourLimits();
   deviceDispParPanel(0xA01);
   const int p = r.panels[os::PNL_VLIMIT];
   ASSERT_GT(p, 0);

@@ -343,7 +343,8 @@ TEST_F(Mean, HelpOnEachPageAndTheAsynchronousPath) {
     return 0;
   };
   ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
-  os::DeviceConfig &rec = *os::devGetConfigFromAddr(kAddr);
+  // The close dropped the records: the device is entered again.
+  os::DeviceConfig &rec = addDevice(kAddr);
   ASSERT_EQ(os::cmeasReadData(rec), 0);
   ASSERT_EQ(os::cmeanReadData(rec), 0);
   ASSERT_TRUE(os::visuHistory(rec, 6)->start());

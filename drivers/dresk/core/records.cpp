@@ -157,6 +157,12 @@ void devClose() {
   auto &t = table();
   for (int i = 0; i < t.count(); ++i)
     displayClose(*t.at(i));
+  // The host may load the plug-in again while the library stays in the process: the closed
+  // session's records (their logins and sets) go with the close, or the next session's device
+  // would be served from a record of this one.
+  t.clear();
+  t.deselect();
+  t.takeMenuRecord();
 }
 
 int devNewDevice(int, int DeviceAddr, int, char *deviceDescription) {

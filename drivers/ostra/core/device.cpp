@@ -81,6 +81,10 @@ void devClose() {
     configClose(*t.at(i), 1);
     visuClose(*t.at(i));
   }
+  // The host may load the plug-in again while the library stays in the process: the closed
+  // session's records (their logins and sets) go with the close, or the next session's device
+  // would be served from a record of this one.
+  ostraReset();
 }
 
 int devNewDevice(int, int DeviceAddr, int DeviceVersion, char *deviceDescription) {

@@ -162,6 +162,14 @@ void devClose() {
   for (int i = 0; i < t.count(); ++i)
     configClose(t.at(i), 1);
   unitCloseMenu();
+  // The host may load the plug-in again while the library stays in the process: the closed
+  // session's records (their logins and sets) go with the close, or the next session's device
+  // would be served from a record of this one.
+  t.clear();
+  t.deselect();
+  t.takeMenuRecord();
+  Device0Info = {kTypePavis, 4, 1, QXM_PARAM_SET, 67};
+  Device1Info = {kTypePavis, 0, 1, QXM_PARAM_MEASURED, 7};
 }
 
 int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDescription) {

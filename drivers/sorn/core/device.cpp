@@ -67,6 +67,10 @@ void devClose() {
     visuClose(*t.at(i));
   }
   fw::unitSetLanguageHooks(fw::LanguageHooks{});
+  // The host may load the plug-in again while the library stays in the process: the closed
+  // session's records (their logins and sets) go with the close, or the next session's device
+  // would be served from a record of this one.
+  sornReset();
 }
 
 int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDescription) {
