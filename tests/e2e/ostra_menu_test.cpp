@@ -7,6 +7,7 @@
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
+#include "qxm/host/appevent.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/search.h"
 #include "qxm/host/sprach.h"
@@ -51,6 +52,9 @@ protected:
     deviceMenu = NewMenu(bar, "Ger\xE4t", -1);
     mainPanel = hostPanel;
     mainMenuHandle = bar;
+    // The driver asks the host for its bar by the application event: without the host's
+    // handler it would take the request's own selector for the handle.
+    importsHooks().applicationEvent = ApplicationEvent;
     ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
     ASSERT_EQ(systemReadBusConfiguration(), 0);
     ASSERT_EQ(systemBusInfo.count, 2);
@@ -65,6 +69,7 @@ protected:
     InterfaceCloseDll();
     InterfaceType = 0;
     interfaceHooks() = {};
+    importsHooks().applicationEvent = nullptr;
     mainMenuHandle = 0;
     DriverHostTest::TearDown();
   }
