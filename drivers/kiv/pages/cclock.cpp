@@ -355,7 +355,7 @@ void cclockDisplayPanel(DeviceConfig *record) {
   cclockGetTime(record, 0);
   if (!(record = kivResolve(h)))
     return;
-  // A changed fitting is read as a whole (-30), so the new modules come with their blocks.
+  // A changed fitting is read as a whole, so the new modules come with their blocks.
   const int fitting = cdevinfoReadIfConfigChanged(record);
   if (!(record = kivResolve(h)))
     return;
@@ -363,7 +363,7 @@ void cclockDisplayPanel(DeviceConfig *record) {
   if (!(record = kivResolve(h)))
     return;
   // Only a changed fitting rebuilds the notebook (which closes the visualisation pages).
-  if (fitting == QXM_ERR_UNKNOWN_DEVICE) {
+  if (fitting == kConfigChanged) {
     configRebuildPanels(record, configFrameVisible(record));
     if (!(record = kivResolve(h))) // closing the old pages may have asked for a login
       return;

@@ -24,10 +24,18 @@ constexpr int kOfsNumbers = 30, kOfsAddr = 62, kOfsBaud = 64, kOfsAccess = 70, k
 // Block slot i holds the record's access text kBlockText[i] (password0, name1, password1, ...).
 constexpr int kBlockText[7] = {0, 3, 2, 5, 4, 7, 6};
 constexpr int kReadBufferBytes = kDevInfoBlockBytes + 18;
-// The fitting changed: the whole parameter set was read again.
-constexpr int kConfigChanged = -30;
 
 void put16(char *b, std::uint16_t v) { std::memcpy(b, &v, 2); }
+
+// A record with a notebook rebuilds its slot pages when its fitting is no longer the one the
+// pages were built for (shown: the six fitting bytes they show); the full read works on a
+// copy without one and rebuilds when it commits.
+void fitSlotPages(DeviceConfig *record, const std::uint8_t *shown) {
+  if (record->notebook.cconf >= 0 && cdevinfoHasModuleChanged(shown, record->p.ident.moduleType)) {
+    configCloseIOs(record);
+    configInitIOs(record, reinterpret_cast<const unsigned char *>(&record->p.ident));
+  }
+}
 } // namespace
 
 void cdevinfoSetParsToBuffer(DeviceConfig *record, char *block) {
@@ -91,12 +99,7 @@ int cdevinfoReadData(DeviceConfig *record) {
       return r;
   }
   cdevinfoGetParsFromBuffer(record, buf, fw > 268 ? 1 : 0);
-  // A record with a notebook rebuilds its slot pages for a new fitting; the full read works
-  // on a copy without one and rebuilds when it commits.
-  if (record->notebook.cconf >= 0 && cdevinfoHasModuleChanged(before, record->p.ident.moduleType)) {
-    configCloseIOs(record);
-    configInitIOs(record, reinterpret_cast<const unsigned char *>(&record->p.ident));
-  }
+  fitSlotPages(record, before);
   return r;
 }
 
@@ -154,12 +157,11 @@ int cdevinfoCheckHwSettings(DeviceConfig *record) {
 int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
   if (!record)
     return QXM_ERR_BAD_PARAMETER;
-  std::uint8_t before[kIdentBytes];
-  std::memcpy(before, &record->p.ident, kIdentBytes);
   // A changed fitting comes into the record only with the whole set: when the full read fails,
   // the record gets its own fitting back with its blocks and its slot pages. Left with the new
   // modules over the old modules' blocks, the next look at the pages mixed the two.
   const auto kept = std::make_unique<KivParams>(record->p);
+  const auto *before = reinterpret_cast<const std::uint8_t *>(&kept->ident);
   const RecordHandle h = kivHandleOf(record);
   int r = cdevinfoReadData(record);
   if (h && !(record = kivResolve(h)))
@@ -174,12 +176,10 @@ int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
       return kConfigChanged;
     if (h && !(record = kivResolve(h)))
       return r;
-    const bool modules = cdevinfoHasModuleChanged(before, record->p.ident.moduleType) != 0;
+    std::uint8_t shown[6];
+    std::memcpy(shown, record->p.ident.moduleType, sizeof shown);
     record->p = *kept;
-    if (modules && record->notebook.cconf >= 0) {
-      configCloseIOs(record);
-      configInitIOs(record, reinterpret_cast<const unsigned char *>(&record->p.ident));
-    }
+    fitSlotPages(record, shown);
     for (int s = 0; s < kSlots; ++s)
       moduleSetConfigToPanel(record, s);
     return r;

@@ -48,8 +48,10 @@ int cdevinfoHasModuleChanged(const std::uint8_t *a, const std::uint8_t *b);
 // host's interface is the serial one.
 void cdevinfoGetSerialSettings(DeviceConfig *record);
 void cdevinfoSetSerialSettings(DeviceConfig *record);
+// The fitting changed: the whole parameter set was read again.
+inline constexpr int kConfigChanged = -30;
 // The device's identification read again; a changed fitting reads the whole parameter set
-// again and answers -30 (QXM_ERR_CONFIG_CHANGED) once that read succeeded.
+// again and answers kConfigChanged once that read succeeded.
 int cdevinfoReadIfConfigChanged(DeviceConfig *record);
 
 // ---- the page ----
