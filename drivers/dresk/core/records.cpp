@@ -160,9 +160,7 @@ void devClose() {
   // The host may load the plug-in again while the library stays in the process: the closed
   // session's records (their logins and sets) go with the close, or the next session's device
   // would be served from a record of this one.
-  t.clear();
-  t.deselect();
-  t.takeMenuRecord();
+  t.clear(); // and with it the selection and the popup-menu record
 }
 
 int devNewDevice(int, int DeviceAddr, int, char *deviceDescription) {

@@ -25,9 +25,15 @@ namespace qxm::kiv {
 
 namespace fw = qxm::framework;
 
-DeviceInfo Device0Info{devGeraeteID, 1, 1, QXM_PARAM_SET, 67};
-DeviceInfo Device1Info{devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
-DeviceInfo Device2Info{devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+namespace {
+// The descriptions as the plug-in starts; a file's load changes their counts.
+constexpr DeviceInfo kDevice0Delivery{devGeraeteID, 1, 1, QXM_PARAM_SET, 67};
+constexpr DeviceInfo kDevice1Delivery{devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
+constexpr DeviceInfo kDevice2Delivery{devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+} // namespace
+DeviceInfo Device0Info = kDevice0Delivery;
+DeviceInfo Device1Info = kDevice1Delivery;
+DeviceInfo Device2Info = kDevice2Delivery;
 
 namespace {
 
@@ -396,11 +402,9 @@ void devDefaultParsToPanel() {
 
 void kivReset() {
   kivRingForgetAll();
-  kivTable().clear();
-  kivTable().deselect();
-  kivTable().takeMenuRecord();
-  Device0Info = {devGeraeteID, 1, 1, QXM_PARAM_SET, 67};
-  Device1Info = {devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
+  kivTable().clear(); // and with it the selection and the popup-menu record
+  Device0Info = kDevice0Delivery;
+  Device1Info = kDevice1Delivery;
 }
 
 const fw::DriverBackend &kivBackend() {

@@ -31,9 +31,15 @@ namespace qxm::ostra {
 
 namespace fw = qxm::framework;
 
-DeviceInfo Device0Info{devGeraeteID, 1, 1, QXM_PARAM_SET, 268};
-DeviceInfo Device1Info{devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
-DeviceInfo Device2Info{devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+namespace {
+// The descriptions as the plug-in starts; a file's load changes their counts.
+constexpr DeviceInfo kDevice0Delivery{devGeraeteID, 1, 1, QXM_PARAM_SET, 268};
+constexpr DeviceInfo kDevice1Delivery{devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
+constexpr DeviceInfo kDevice2Delivery{devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+} // namespace
+DeviceInfo Device0Info = kDevice0Delivery;
+DeviceInfo Device1Info = kDevice1Delivery;
+DeviceInfo Device2Info = kDevice2Delivery;
 DeviceInfo Device3Info{devGeraeteID, 0, 1, QXM_PARAM_FREE_CODES, 9};
 
 namespace {
@@ -434,12 +440,10 @@ MeasConfig ostraMeasConfig(const DeviceConfig &r) {
 }
 
 void ostraReset() {
-  ostraTable().clear();
-  ostraTable().deselect();
+  ostraTable().clear(); // and with it the selection and the popup-menu record
   WaitCounter = 0;
-  ostraTable().takeMenuRecord();
-  Device0Info = {devGeraeteID, 1, 1, QXM_PARAM_SET, 268};
-  Device1Info = {devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
+  Device0Info = kDevice0Delivery;
+  Device1Info = kDevice1Delivery;
 }
 
 const fw::DriverBackend &ostraBackend() {

@@ -29,8 +29,13 @@ namespace qxm::pavi {
 
 namespace fw = qxm::framework;
 
-DeviceInfo Device0Info{kTypePavis, 4, 1, QXM_PARAM_SET, 67};
-DeviceInfo Device1Info{kTypePavis, 0, 1, QXM_PARAM_MEASURED, 7};
+namespace {
+// The descriptions as the plug-in starts; a file's load changes their counts.
+constexpr DeviceInfo kDevice0Delivery{kTypePavis, 4, 1, QXM_PARAM_SET, 67};
+constexpr DeviceInfo kDevice1Delivery{kTypePavis, 0, 1, QXM_PARAM_MEASURED, 7};
+} // namespace
+DeviceInfo Device0Info = kDevice0Delivery;
+DeviceInfo Device1Info = kDevice1Delivery;
 DeviceInfo Device2Info{kTypePavis, 0, 0, QXM_PARAM_SETTINGS, 0};
 
 RecordTable &PavisInfos() {
@@ -165,11 +170,9 @@ void devClose() {
   // The host may load the plug-in again while the library stays in the process: the closed
   // session's records (their logins and sets) go with the close, or the next session's device
   // would be served from a record of this one.
-  t.clear();
-  t.deselect();
-  t.takeMenuRecord();
-  Device0Info = {kTypePavis, 4, 1, QXM_PARAM_SET, 67};
-  Device1Info = {kTypePavis, 0, 1, QXM_PARAM_MEASURED, 7};
+  t.clear(); // and with it the selection and the popup-menu record
+  Device0Info = kDevice0Delivery;
+  Device1Info = kDevice1Delivery;
 }
 
 int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDescription) {

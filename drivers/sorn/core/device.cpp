@@ -26,9 +26,15 @@ namespace qxm::sorn {
 
 namespace fw = qxm::framework;
 
-DeviceInfo Device0Info{devGeraeteID, 1, 1, QXM_PARAM_SET, kParamCount};
-DeviceInfo Device1Info{devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
-DeviceInfo Device2Info{devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+namespace {
+// The descriptions as the plug-in starts; a file's load changes their counts.
+constexpr DeviceInfo kDevice0Delivery{devGeraeteID, 1, 1, QXM_PARAM_SET, kParamCount};
+constexpr DeviceInfo kDevice1Delivery{devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
+constexpr DeviceInfo kDevice2Delivery{devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+} // namespace
+DeviceInfo Device0Info = kDevice0Delivery;
+DeviceInfo Device1Info = kDevice1Delivery;
+DeviceInfo Device2Info = kDevice2Delivery;
 
 namespace {
 
@@ -383,12 +389,10 @@ int sornAnnouncedSamples(const DeviceConfig &r, int page) {
 }
 
 void sornReset() {
-  sornTable().clear();
-  sornTable().deselect();
-  sornTable().takeMenuRecord();
-  Device0Info = {devGeraeteID, 1, 1, QXM_PARAM_SET, kParamCount};
-  Device1Info = {devGeraeteID, 0, 1, QXM_PARAM_MEASURED, 7};
-  Device2Info = {devGeraeteID, 0, 0, QXM_PARAM_SETTINGS, 0};
+  sornTable().clear(); // and with it the selection and the popup-menu record
+  Device0Info = kDevice0Delivery;
+  Device1Info = kDevice1Delivery;
+  Device2Info = kDevice2Delivery;
 }
 
 const fw::DriverBackend &sornBackend() {
