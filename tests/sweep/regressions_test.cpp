@@ -696,53 +696,43 @@ TEST_F(SweepSoakKiv, ASetReadAt260WrittenToANewerFirmwareLeavesTheDevicesLogger)
 // library may stay in the process, and with it what the driver kept. The records of the
 // closed session go with the close: a device entered in the new session and removed again
 // leaves no record behind that reads, and the new device is read from its own record.
-// Answers the read after the removal (an error when no record is left).
-int readAfterCloseReloadAndRemove(int type, int addr, int version, const char *description, int parentPanel,
-                                  int menuId) {
+// The plug-in closed, loaded again, the device entered, read, shown and removed.
+void closeReloadReadAndRemove(int type, int addr, int version, const char *description, int parentPanel, int menuId) {
   DeviceDispParPanel(type, addr, QXM_PARAM_SET);
   deviceCloseDlls();
-  if (deviceLoadDll(type, parentPanel, menuId) != 0)
-    return -1000;
-  if (DeviceNewDevice(type, addr, version, const_cast<char *>(description)) != 0)
-    return -1001;
+  ASSERT_EQ(deviceLoadDll(type, parentPanel, menuId), 0);
+  ASSERT_EQ(DeviceNewDevice(type, addr, version, const_cast<char *>(description)), 0);
   DeviceSetDevice(type, addr);
-  if (DeviceGetParsData(type, addr) != 0)
-    return -1002;
+  ASSERT_EQ(DeviceGetParsData(type, addr), 0);
   DeviceDispParPanel(type, addr, QXM_PARAM_SET);
-  if (DeviceRemoveDevice(type, addr) != 0)
-    return -1003;
-  return DeviceGetParsData(type, addr);
+  ASSERT_EQ(DeviceRemoveDevice(type, addr), 0);
 }
 
 TEST_F(SweepSoakKiv, ClosingThePlugInDropsTheDevicesRecords) {
   openDevice();
-  const int r = readAfterCloseReloadAndRemove(kKivType, FullAddr(0), systemBusInfo.entries[0].Version,
-                                              systemBusInfo.entries[0].Description, kParentPanel, kMenuId);
-  EXPECT_GT(r, -1000);
-  EXPECT_NE(r, 0) << "a record of the closed session is still there";
+  ASSERT_NO_FATAL_FAILURE(closeReloadReadAndRemove(kKivType, FullAddr(0), systemBusInfo.entries[0].Version,
+                                                   systemBusInfo.entries[0].Description, kParentPanel, kMenuId));
+  EXPECT_NE(DeviceGetParsData(kKivType, FullAddr(0)), 0) << "a record of the closed session is still there";
 }
 
 TEST_F(SweepFoundOstra, ClosingThePlugInDropsTheDevicesRecords) {
   openDevice();
-  const int r = readAfterCloseReloadAndRemove(4, FullAddr(0), systemBusInfo.entries[0].Version,
-                                              systemBusInfo.entries[0].Description, kParentPanel, kMenuId);
-  EXPECT_GT(r, -1000);
-  EXPECT_NE(r, 0) << "a record of the closed session is still there";
+  ASSERT_NO_FATAL_FAILURE(closeReloadReadAndRemove(4, FullAddr(0), systemBusInfo.entries[0].Version,
+                                                   systemBusInfo.entries[0].Description, kParentPanel, kMenuId));
+  EXPECT_NE(DeviceGetParsData(4, FullAddr(0)), 0) << "a record of the closed session is still there";
 }
 
 TEST_F(SweepFoundSorn, ClosingThePlugInDropsTheDevicesRecords) {
   openDevice();
-  const int r = readAfterCloseReloadAndRemove(65288, FullAddr(0), systemBusInfo.entries[0].Version,
-                                              systemBusInfo.entries[0].Description, kParentPanel, kMenuId);
-  EXPECT_GT(r, -1000);
-  EXPECT_NE(r, 0) << "a record of the closed session is still there";
+  ASSERT_NO_FATAL_FAILURE(closeReloadReadAndRemove(65288, FullAddr(0), systemBusInfo.entries[0].Version,
+                                                   systemBusInfo.entries[0].Description, kParentPanel, kMenuId));
+  EXPECT_NE(DeviceGetParsData(65288, FullAddr(0)), 0) << "a record of the closed session is still there";
 }
 
 TEST_F(SweepFoundPavi, ClosingThePlugInDropsTheDevicesRecords) {
   insertAndRead();
-  const int r = readAfterCloseReloadAndRemove(5, addr, 0, "PAVI", kParentPanel, kMenuId);
-  EXPECT_GT(r, -1000);
-  EXPECT_NE(r, 0) << "a record of the closed session is still there";
+  ASSERT_NO_FATAL_FAILURE(closeReloadReadAndRemove(5, addr, 0, "PAVI", kParentPanel, kMenuId));
+  EXPECT_NE(DeviceGetParsData(5, addr), 0) << "a record of the closed session is still there";
 }
 
 } // namespace
