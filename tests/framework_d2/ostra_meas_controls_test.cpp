@@ -1,6 +1,6 @@
 // The catalogue's list and string control helpers on the headless UI model.
 #include "qxm/framework/unit.h"
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/testdriver.h"

@@ -1,7 +1,7 @@
 // The Ostra measurement-type catalogue against a stub configuration record.
 #include "qxm/framework/unit.h"
 #include "qxm/framework/utf8.h"
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/canout.h>
 #include <qxm/ostra/panels/vanalog.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/kinddata.h>
 
 #include <cmath>

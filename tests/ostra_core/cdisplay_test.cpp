@@ -6,7 +6,7 @@
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdisplay.h>
 #include <qxm/ostra_display/tables.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstring>
 #include <string>

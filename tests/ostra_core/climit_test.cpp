@@ -9,7 +9,7 @@
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/climit.h>
 #include <qxm/ostra_logic/limit.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/kinds.h>
 
 #include <cmath>

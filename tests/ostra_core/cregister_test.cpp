@@ -11,7 +11,7 @@
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cregister.h>
 #include <qxm/ostra/panels/vanalog.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <cmath>

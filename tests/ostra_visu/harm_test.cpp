@@ -2,7 +2,7 @@
 // words, the bars, the level axis, the cursor's order and readouts, phase names.
 #include <cstring>
 #include <gtest/gtest.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/ostra_visu/harm.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>

@@ -6,7 +6,7 @@
 #include <qxm/ostra/pages/cmeas.h>
 #include <qxm/ostra/visu/vharm.h>
 #include <qxm/ostra/panels/vharm.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 

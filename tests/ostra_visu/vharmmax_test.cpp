@@ -14,7 +14,7 @@
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vharmmax.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 

@@ -9,7 +9,7 @@
 #include <qxm/ostra/core/meas.h>
 #include <qxm/ostra/pages/cmeas.h>
 #include <qxm/ostra/pages/cregister.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstring>
 #include <filesystem>

@@ -12,7 +12,7 @@
 #include <qxm/ostra/visu/vlogstat.h>
 #include <qxm/ostra/panels/vlimit.h>
 #include <qxm/ostra/panels/vlogstat.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ui/kinddata.h>
 

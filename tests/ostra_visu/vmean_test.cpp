@@ -13,7 +13,7 @@
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vmean.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstring>
 #include <filesystem>

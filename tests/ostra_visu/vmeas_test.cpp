@@ -13,7 +13,7 @@
 #include <qxm/ostra/panels/vmeas.h>
 #include <qxm/ostra/panels/vminmax.h>
 #include <qxm/ostra/panels/vreg16.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/wiring/window/window.h>
 

@@ -5,7 +5,7 @@
 #include "qxm/kiv/core/record.h"
 
 #include <qxm/framework/unit.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 
 #include <algorithm>
 #include <initializer_list>

@@ -19,7 +19,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_devinfo/panel.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>

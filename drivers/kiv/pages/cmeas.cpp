@@ -8,7 +8,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/panels.h"
 
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 
 #include <qxm/framework/unit.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 
 namespace qxm::kiv {
 

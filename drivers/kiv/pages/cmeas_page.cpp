@@ -15,8 +15,8 @@
 #include <qxm/drivercore/ring.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
-#include <qxm/ostra_meas/meas_config.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_config.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <iterator>

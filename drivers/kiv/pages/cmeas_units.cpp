@@ -8,9 +8,9 @@
 #include "qxm/kiv/pages/canout_tab.h"
 #include "qxm/kiv/pages/cmeas.h"
 
-#include <qxm/ostra_meas/meas_config.h>
-#include <qxm/ostra_meas/meas_pages.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meas_config.h>
+#include <qxm/measurement/meas_pages.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <utility>

@@ -19,7 +19,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ostra_visu/harm.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>

@@ -20,7 +20,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
 

@@ -19,7 +19,7 @@
 #include <qxm/ostra_devinfo/devinfo.h>
 #include <qxm/ostra_io/import.h>
 #include <qxm/ostra_io/panel.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_devinfo/devinfo.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/ui.h>
 

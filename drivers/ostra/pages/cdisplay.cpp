@@ -7,7 +7,7 @@
 #include "qxm/ostra/pages/printtext.h"
 
 #include <qxm/ostra_display/tables.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <cstdio>

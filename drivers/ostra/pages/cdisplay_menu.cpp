@@ -12,7 +12,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_display/menu.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <string>
 

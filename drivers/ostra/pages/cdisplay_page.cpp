@@ -14,7 +14,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_display/par_page.h>
 #include <qxm/ostra_display/table_page.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <cmath>

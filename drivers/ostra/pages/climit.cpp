@@ -16,7 +16,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_logic/limit.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ostra_visu/logic.h>
 

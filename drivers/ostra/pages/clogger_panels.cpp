@@ -17,7 +17,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstdio>
 #include <cstring>

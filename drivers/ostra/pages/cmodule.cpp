@@ -18,7 +18,7 @@
 
 #include <qxm/ostra_io/import.h>
 #include <qxm/ostra_logic/output.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstdint>
 #include <cstring>

@@ -17,7 +17,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // TFT default settings and the default pages of each network form.
 #include "qxm/ostra/pages/ctftdisp.h"
 
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <algorithm>
 #include <cstring>

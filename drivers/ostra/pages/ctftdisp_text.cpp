@@ -5,7 +5,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/utf8.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/cclock.h"

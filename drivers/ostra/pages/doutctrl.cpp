@@ -15,7 +15,7 @@
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra_io/digital.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>

@@ -21,9 +21,9 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meas_config.h>
-#include <qxm/ostra_meas/meas_pages.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meas_config.h>
+#include <qxm/measurement/meas_pages.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
 #include <cstddef>

@@ -24,7 +24,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <cstddef>

@@ -18,7 +18,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ui/ui.h>
 

@@ -23,7 +23,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/vmean.h>
 #include <qxm/ui/ui.h>
 

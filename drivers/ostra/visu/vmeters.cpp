@@ -20,8 +20,8 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_meas/meas_pages.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meas_pages.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/meters.h>
 #include <qxm/ui/ui.h>
 

@@ -18,8 +18,8 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meas_config.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meas_config.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
 

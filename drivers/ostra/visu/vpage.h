@@ -7,7 +7,7 @@
 #include "qxm/ostra/visu/visu_frame.h"
 
 #include <qxm/core/lang.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/unit_text.h>
 
 #include <cstddef>

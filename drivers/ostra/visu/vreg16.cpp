@@ -17,7 +17,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_visu/visu.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>

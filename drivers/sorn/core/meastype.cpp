@@ -7,8 +7,8 @@
 
 #include <qxm/core/words.h>
 #include <qxm/framework/unit.h>
-#include <qxm/ostra_meas/meas_config.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meas_config.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ostra_devinfo/devinfo.h>
 #include <qxm/ui/ui.h>
 

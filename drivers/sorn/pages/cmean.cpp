@@ -9,7 +9,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_devinfo/devinfo.h>
 #include <qxm/ostra_logger/logger.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 
 #include <cstdio>
 #include <cstring>

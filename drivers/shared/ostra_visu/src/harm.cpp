@@ -1,6 +1,6 @@
 #include "qxm/ostra_visu/harm.h"
 
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>

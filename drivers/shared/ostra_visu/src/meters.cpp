@@ -5,7 +5,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "qxm/ostra_visu/vmean.h"
 
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 namespace qxm::ostra_visu {
 

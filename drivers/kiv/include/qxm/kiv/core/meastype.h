@@ -8,7 +8,7 @@
 // Names are composed into strings (a language word of any length is kept whole); a quantity
 // without a name gets a single blank, as the pages show it. Language words come through the
 // framework's word hook, so they follow a change of language without a refresh.
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 // (100 %) value and the decimal prefix it is shown with. The meters' services are cmeters.h.
 #include "qxm/kiv/pages/cmeters.h"
 
-#include <qxm/ostra_meas/meas_pages.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meas_pages.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // and value of a reading, each meter's unit, the names of a slot's meter inputs, the scale
 // words (registers 1448-1459, written only) and the tariff mask (registers 4300-4301). The
 // meters have no configuration page: their page functions do nothing.
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // blocks on every call (never a stored copy that could go stale).
 #include "qxm/ostra/core/record.h"
 
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 
 namespace qxm::ostra {
 MeasConfig ostraMeasConfig(const DeviceConfig &r);

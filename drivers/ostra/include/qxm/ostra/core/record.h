@@ -7,7 +7,7 @@
 #include <qxm/ostra_blocks/disturb.h>
 #include <qxm/ostra_blocks/limit.h>
 #include <qxm/ostra_blocks/logger.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/ostra_devinfo/devinfo.h>
 
 #include <qxm/abi/params.h>

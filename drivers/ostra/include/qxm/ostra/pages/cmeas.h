@@ -2,7 +2,7 @@
 // Measurement block (registers 2200-2217): connection type, transformer ratings, averaging.
 #include "qxm/ostra/pages/page.h"
 
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 
 namespace qxm::ostra {
 QXM_OSTRA_PAGE_DATA(cmeas);

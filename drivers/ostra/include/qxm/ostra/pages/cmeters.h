@@ -3,7 +3,7 @@
 // meters, straight into the record; not in the parameter buffer.
 #include "qxm/ostra/pages/page.h"
 
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_pages.h>
 
 namespace qxm::ostra {
 int cmetersReadData(DeviceConfig &r);

@@ -4,7 +4,7 @@
 #include "qxm/ostra/visu/visu_frame.h"
 
 #include <qxm/framework/phasor.h>
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 #include <qxm/wiring/record.h>
 
 #include <cstddef>

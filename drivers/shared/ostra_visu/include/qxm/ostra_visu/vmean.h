@@ -1,6 +1,6 @@
 #pragma once
 // The unit of a mean-value quantity, shared by the Ostra family's mean-value pages.
-#include <qxm/ostra_meas/meas_config.h>
+#include <qxm/measurement/meas_config.h>
 
 #include <cstdint>
 

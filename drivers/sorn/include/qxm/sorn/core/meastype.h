@@ -7,7 +7,7 @@
 // can be checked against views built by hand. Names and symbols are strings; an operation
 // with no text for a code leaves the caller's text as it was.
 #include <qxm/core/version_word.h>
-#include <qxm/ostra_meas/meastype.h>
+#include <qxm/measurement/meastype.h>
 
 #include <cstdint>
 #include <string>

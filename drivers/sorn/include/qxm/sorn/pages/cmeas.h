@@ -3,8 +3,8 @@
 // CMEAS: the network form, the transformers with their range ends, the frequency and RMS
 // settings, and the scaling every page uses to show a value with its prefix.
 #include <qxm/abi/params.h>
-#include <qxm/ostra_meas/meas_config.h>
-#include <qxm/ostra_meas/meas_pages.h>
+#include <qxm/measurement/meas_config.h>
+#include <qxm/measurement/meas_pages.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 #include "qxm/framework/unit.h"
 

@@ -2,7 +2,7 @@
 // The UI-free model of the measurement, mean-value and meter blocks: defaults, checks and the
 // scaling and conversion services the Ostra family's drivers share. Every routine works on the
 // blocks and predicates it is given, never on a driver's globals.
-#include "qxm/ostra_meas/meas_config.h"
+#include "qxm/measurement/meas_config.h"
 
 #include <cstdint>
 #include <functional>

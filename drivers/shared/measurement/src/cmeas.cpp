@@ -1,4 +1,4 @@
-#include "qxm/ostra_meas/meas_config.h"
+#include "qxm/measurement/meas_config.h"
 
 namespace qxm::ostra {
 

@@ -7,7 +7,7 @@
 // Group-14 codes name entries of the device's mean-value list and group-60 codes 15-26 do
 // too; a list whose entries refer to each other in a cycle resolves the cyclic reference
 // as code 0 (no quantity), so every lookup ends.
-#include "qxm/ostra_meas/meas_config.h"
+#include "qxm/measurement/meas_config.h"
 
 #include <cstdint>
 #include <functional>

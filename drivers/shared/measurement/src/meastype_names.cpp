@@ -1,7 +1,7 @@
 // Short symbols and display names of the measurement types.
 // The tables below keep the columns they were laid out in.
 // clang-format off
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 #include "qxm/core/words.h"
 #include "qxm/framework/unit.h"

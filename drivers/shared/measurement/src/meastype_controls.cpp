@@ -1,5 +1,5 @@
 // The catalogue's list and string control helpers (the parts that use the UI).
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 #include "qxm/framework/unit.h"
 #include "qxm/ui/attributes.h"

@@ -1,7 +1,7 @@
 // Page titles of the TFT display's default pages in the display's languages, UTF-8.
 // The tables below keep the columns they were laid out in.
 // clang-format off
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 namespace qxm::ostra {
 

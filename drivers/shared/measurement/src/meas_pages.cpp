@@ -1,6 +1,6 @@
-#include "qxm/ostra_meas/meas_pages.h"
+#include "qxm/measurement/meas_pages.h"
 
-#include "qxm/ostra_meas/meastype.h"
+#include "qxm/measurement/meastype.h"
 
 #include "qxm/framework/wrap.h"
 #include "qxm/ui/ui.h"
