@@ -7,7 +7,7 @@
 #include <qxm/ostra/pages/csecure.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 
 #include <cmath>
 #include <cstring>

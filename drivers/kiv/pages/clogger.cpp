@@ -11,7 +11,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 
 #include <cstring>
 

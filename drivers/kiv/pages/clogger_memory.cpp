@@ -5,7 +5,7 @@
 #include "qxm/kiv/pages/clogger.h"
 #include "qxm/kiv/panels/panels.h"
 
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>

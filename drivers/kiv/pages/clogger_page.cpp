@@ -11,7 +11,7 @@
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 

@@ -10,7 +10,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 
 #include <cstdio>
 #include <cstring>

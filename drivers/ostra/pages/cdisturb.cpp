@@ -15,7 +15,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 #include <qxm/measurement/meastype.h>
 
 #include <cstdio>

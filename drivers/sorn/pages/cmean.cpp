@@ -8,7 +8,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_devinfo/devinfo.h>
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 #include <qxm/measurement/meas_pages.h>
 
 #include <cstdio>

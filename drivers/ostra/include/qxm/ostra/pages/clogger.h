@@ -3,7 +3,7 @@
 // CLOGGER and CLOGMETER; the logger commands.
 #include "qxm/ostra/pages/page.h"
 
-#include <qxm/ostra_logger/logger.h>
+#include <qxm/logger/logger.h>
 namespace qxm::ostra {
 QXM_OSTRA_PAGE_DATA(clogger);
 QXM_OSTRA_PAGE_IO(clogger);

@@ -1,5 +1,5 @@
 // The logger and recorder blocks' rules without UI.
-#include "qxm/ostra_logger/logger.h"
+#include "qxm/logger/logger.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
