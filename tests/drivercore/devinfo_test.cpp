@@ -3,8 +3,8 @@
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
-#include <qxm/ostra_devinfo/devinfo.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/devinfo.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>
 

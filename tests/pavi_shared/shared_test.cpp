@@ -6,7 +6,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/kiv_core/verify.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/styles.h>
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>

@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include <qxm/drivercore/ring.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/sorn/core/depend.h>
 
 #include <cstring>

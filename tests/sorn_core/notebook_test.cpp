@@ -4,7 +4,7 @@
 
 #include <qxm/builder/engine.h>
 #include <qxm/framework/exports.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cdevinfo.h>

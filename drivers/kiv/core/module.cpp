@@ -5,7 +5,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/device.h"
 
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 #include <algorithm>
 #include <cstring>

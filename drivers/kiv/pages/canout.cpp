@@ -13,8 +13,8 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
-#include <qxm/ostra_devinfo/devinfo.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/devinfo.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ostra_io/analog.h>
 #include <qxm/ostra_io/panel.h>
 #include <qxm/ui/kinds.h>

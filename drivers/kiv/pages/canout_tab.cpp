@@ -8,7 +8,7 @@
 #include "qxm/kiv/visu/frame.h"
 
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_io/analog.h>
 #include <qxm/ui/ui.h>
 

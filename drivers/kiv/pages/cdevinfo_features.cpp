@@ -4,7 +4,7 @@
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/pages/io_pages.h"
 
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 namespace qxm::kiv {
 

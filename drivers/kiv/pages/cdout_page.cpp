@@ -18,7 +18,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 

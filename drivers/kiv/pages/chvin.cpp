@@ -11,7 +11,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>

@@ -26,7 +26,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_clock/clock.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_visu/analog.h>
 #include <qxm/ui/ui.h>
 

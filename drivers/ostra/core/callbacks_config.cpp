@@ -6,7 +6,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ostra_display/table_events.h>
 
 #include <cstdint>

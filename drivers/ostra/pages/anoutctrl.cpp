@@ -16,7 +16,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_io/analog.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_io/import.h>
 #include <qxm/ostra_io/panel.h>
 #include <qxm/measurement/meastype.h>

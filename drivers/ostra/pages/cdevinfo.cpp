@@ -11,7 +11,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/ui.h>

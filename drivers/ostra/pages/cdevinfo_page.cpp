@@ -5,8 +5,8 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/devinfo.h>
+#include <qxm/devinfo/panel.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ostra_secure/secure.h>
 #include <qxm/ui/ui.h>
 

@@ -11,7 +11,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 #include <cctype>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "qxm/sorn/core/depend.h"
 
 #include <qxm/ostra_config/depend.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/record.h"

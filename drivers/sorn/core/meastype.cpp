@@ -9,7 +9,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_blocks/descriptor.h>

@@ -9,8 +9,8 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/devinfo.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ui/ui.h>
 
 #include <array>

@@ -8,7 +8,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_display/block.h>
 #include <qxm/ostra_display/par_page.h>
 #include <qxm/ostra_display/table_page.h>

@@ -8,7 +8,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_logic/limit.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ostra_visu/logic.h>

@@ -5,7 +5,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_logic/logic.h>
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ostra_visu/logic_popups.h>

@@ -9,7 +9,7 @@
 #include "qxm/sorn/core/record.h"
 
 #include <qxm/drivercore/ring.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 #include <cmath>
 #include <cstdio>

@@ -21,7 +21,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/panel.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu_frame/exchange.h>

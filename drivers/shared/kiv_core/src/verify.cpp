@@ -1,6 +1,6 @@
 #include "qxm/kiv_core/verify.h"
 
-#include <qxm/ostra_devinfo/panel.h>
+#include <qxm/devinfo/panel.h>
 
 namespace qxm::kiv_core {
 

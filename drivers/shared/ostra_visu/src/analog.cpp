@@ -1,7 +1,7 @@
 // The analog output page's unit and range routines.
 #include "qxm/ostra_visu/analog.h"
 
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/ui.h>
 
 namespace qxm::ostra_visu {

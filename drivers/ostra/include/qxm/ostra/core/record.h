@@ -8,7 +8,7 @@
 #include <qxm/ostra_blocks/limit.h>
 #include <qxm/ostra_blocks/logger.h>
 #include <qxm/measurement/meas_config.h>
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 #include <qxm/abi/params.h>
 #include <qxm/drivercore/history.h>

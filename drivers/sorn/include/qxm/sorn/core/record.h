@@ -15,7 +15,7 @@
 #include "qxm/sorn/pages/ctrim.h"
 #include "qxm/sorn/visu/state.h"
 
-#include <qxm/ostra_devinfo/devinfo.h>
+#include <qxm/devinfo/devinfo.h>
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Panel routines shared by the Ostra family's configuration pages.
-#include "qxm/ostra_devinfo/panel.h"
+#include "qxm/devinfo/panel.h"
 
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>

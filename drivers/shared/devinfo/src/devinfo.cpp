@@ -1,5 +1,5 @@
 // Module bytes, version reads and the buffer description of the Ostra family.
-#include "qxm/ostra_devinfo/devinfo.h"
+#include "qxm/devinfo/devinfo.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
