@@ -214,8 +214,8 @@ int cfloatHelp(int event, int eventData1, int eventData2, int control) {
 
 // ---- the quantity menu ----
 
-const ostra_config::QuantityMenuLayout &cregisterMenuLayout() {
-  static const ostra_config::QuantityMenuLayout layout{
+const page_rules::QuantityMenuLayout &cregisterMenuLayout() {
+  static const page_rules::QuantityMenuLayout layout{
       {{1, 545, 44, "M1"}, {13, 358, 24, "M5", " t1"}, {14, 358, 24, "M5", " t2"}, {40, 856, 16, "SYMM"}}, itemName, 2};
   return layout;
 }
@@ -225,17 +225,17 @@ int cregisterInitMenu(DeviceConfig *record, int current) {
   const bool means[2] = {cmeanAlmostOneIsValid(record, mean.group[0].type, mean.group[0].offset) != 0,
                          cmeanAlmostOneIsValid(record, mean.group[1].type, mean.group[1].offset) != 0};
   const KivMeasTypeView view = meastypeView(*record);
-  ostra_config::QuantityMenuRules rules;
+  page_rules::QuantityMenuRules rules;
   rules.showGroup = [&means](int group) { return group == 13 ? means[0] : group == 14 ? means[1] : true; };
   rules.offered = [&view](int code) { return cmeasValid(view, code >> 8, code & 0xFF); };
   rules.name = [&view](int code) { return cmeasGetTypeName(view, code >> 8, code & 0xFF, 1).substr(0, kItemText - 1); };
   rules.constantNames = true;
   rules.current = current;
-  return ostra_config::quantityMenuBuild(cregisterMenuLayout(), record->page.measMenu, rules);
+  return page_rules::quantityMenuBuild(cregisterMenuLayout(), record->page.measMenu, rules);
 }
 
 int cregisterGetMeasTypeFromMenu(const DeviceConfig *record, int item) {
-  return ostra_config::quantityMenuChoice(cregisterMenuLayout(), record->page.measMenu, item);
+  return page_rules::quantityMenuChoice(cregisterMenuLayout(), record->page.measMenu, item);
 }
 
 void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot) {
@@ -243,7 +243,7 @@ void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot) {
     return;
   const RecordHandle h = kivHandleOf(record);
   cregisterInitMenu(record, record->p.floats.words[slot]);
-  const ostra_config::QuantityMenu &m = record->page.measMenu;
+  const page_rules::QuantityMenu &m = record->page.measMenu;
   if (m.menuBar <= 0)
     return;
   const int panel = panelOf(record);

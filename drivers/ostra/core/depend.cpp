@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include <qxm/ostra_config/depend.h>
+#include <qxm/page_rules/depend.h>
 
 #include "qxm/ostra/pages/cclock.h"
 #include "qxm/ostra/pages/cdevinfo.h"
@@ -101,7 +101,7 @@ const Step checkLogicInputs{"check clogicin", check<clogicinCheckLimits>};
 const Step checkLogicOutputs{"check clogicout", check<clogicoutCheckLimits>};
 
 int dependUpdateLogicInOuts(DeviceConfig &r) {
-  return ostra_config::dependUpdateLogicInOuts([&r] { run(r, checkLogicInputs); }, [&r] { run(r, checkLogicOutputs); },
+  return page_rules::dependUpdateLogicInOuts([&r] { run(r, checkLogicInputs); }, [&r] { run(r, checkLogicOutputs); },
                                                [&r] { return run(r, showIo); });
 }
 

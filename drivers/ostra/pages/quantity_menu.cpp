@@ -48,8 +48,8 @@ const std::array<std::string, 42 + 24> &meanNames() {
   return names;
 }
 
-const ostra_config::QuantityMenuLayout &layout() {
-  static const ostra_config::QuantityMenuLayout l{
+const page_rules::QuantityMenuLayout &layout() {
+  static const page_rules::QuantityMenuLayout l{
       std::vector<QuantityMenuGroup>(kQuantityMenuLayout.begin(), kQuantityMenuLayout.end()), quantityMenuItemName};
   return l;
 }
@@ -69,13 +69,13 @@ const char *quantityMenuItemName(int group, int index) {
   }
 }
 
-QuantityMenu::QuantityMenu() : ostra_config::QuantityMenu(layout()) {}
+QuantityMenu::QuantityMenu() : page_rules::QuantityMenu(layout()) {}
 
 int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m, const QuantityMenuOptions &options) {
   const bool means = cmeanAlmostOneIsValid(r) != 0;
   const bool ims = options.offerIms && cdevinfoHasIms(r) != 0;
   const MeasConfig config = ostraMeasConfig(r);
-  ostra_config::QuantityMenuRules rules;
+  page_rules::QuantityMenuRules rules;
   rules.showGroup = [means](int group) { return group != 14 || means; };
   // Group 1 without 49-54 (55 only with IMS), the others all.
   rules.offered = [&](int code) {
@@ -91,16 +91,16 @@ int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m, const QuantityMenuO
   };
   rules.constantNames = options.constantNames;
   rules.current = options.current;
-  return ostra_config::quantityMenuBuild(layout(), m, rules);
+  return page_rules::quantityMenuBuild(layout(), m, rules);
 }
 
 int quantityMenuValid(const DeviceConfig &r, const QuantityMenu &m) {
   const MeasConfig config = ostraMeasConfig(r);
-  return ostra_config::quantityMenuValid(layout(), m, [&](int code) { return meastypeIsValid(config, code) != 0; });
+  return page_rules::quantityMenuValid(layout(), m, [&](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
-int quantityMenuCodeOf(const QuantityMenu &m, int item) { return ostra_config::quantityMenuCodeOf(layout(), m, item); }
+int quantityMenuCodeOf(const QuantityMenu &m, int item) { return page_rules::quantityMenuCodeOf(layout(), m, item); }
 
-int quantityMenuChoice(const QuantityMenu &m, int item) { return ostra_config::quantityMenuChoice(layout(), m, item); }
+int quantityMenuChoice(const QuantityMenu &m, int item) { return page_rules::quantityMenuChoice(layout(), m, item); }
 
 } // namespace qxm::ostra

@@ -1,7 +1,7 @@
 // Cross-page rules of a Sorn record over the pages' check and show functions.
 #include "qxm/sorn/core/depend.h"
 
-#include <qxm/ostra_config/depend.h>
+#include <qxm/page_rules/depend.h>
 #include <qxm/devinfo/devinfo.h>
 
 #include "qxm/sorn/core/cdevinfo.h"
@@ -60,7 +60,7 @@ void dependUpdateLimits(DeviceConfig &r) {
 }
 
 int dependUpdateLogicInOuts(DeviceConfig &r) {
-  return ostra_config::dependUpdateLogicInOuts([&r] { clogicinCheckLimits(r); }, [&r] { clogicoutCheckLimits(r); },
+  return page_rules::dependUpdateLogicInOuts([&r] { clogicinCheckLimits(r); }, [&r] { clogicoutCheckLimits(r); },
                                                [&r] {
                                                  showIo(r);
                                                  return 0;

@@ -141,15 +141,15 @@ void climitGetConfigFromPanel(DeviceConfig &r, int) {
 
 // ---- the quantity menu ----
 
-const ostra_config::QuantityMenuLayout &climitMenuLayout() {
-  static const ostra_config::QuantityMenuLayout layout{{{1, LW(545), 49, "M1"}, {14, LW(358), 24, "M2"}}, itemName};
+const page_rules::QuantityMenuLayout &climitMenuLayout() {
+  static const page_rules::QuantityMenuLayout layout{{{1, LW(545), 49, "M1"}, {14, LW(358), 24, "M2"}}, itemName};
   return layout;
 }
 
 int climitInitMenu(DeviceConfig &r) {
   const MeasTypeView v = meastypeView(r);
   const bool means = cmeanAlmostOneIsValid(r) != 0;
-  ostra_config::QuantityMenuRules rules;
+  page_rules::QuantityMenuRules rules;
   rules.showGroup = [means](int group) { return group != 14 || means; };
   rules.offered = [&](int code) {
     return meastypeIsValid(v, code) && meastypeGetBasicMeasType(r.p.mean.meanType, code) != 0;
@@ -160,19 +160,19 @@ int climitInitMenu(DeviceConfig &r) {
     return text;
   };
   rules.constantNames = true;
-  return ostra_config::quantityMenuBuild(climitMenuLayout(), r.limitMenu, rules);
+  return page_rules::quantityMenuBuild(climitMenuLayout(), r.limitMenu, rules);
 }
 
-void climitDiscardMenu(DeviceConfig &r) { ostra_config::quantityMenuDiscard(r.limitMenu); }
+void climitDiscardMenu(DeviceConfig &r) { page_rules::quantityMenuDiscard(r.limitMenu); }
 
 int climitMenuValid(const DeviceConfig &r) {
   const MeasTypeView v = meastypeView(r);
-  return ostra_config::quantityMenuValid(climitMenuLayout(), r.limitMenu,
+  return page_rules::quantityMenuValid(climitMenuLayout(), r.limitMenu,
                                          [&](int code) { return meastypeIsValid(v, code) != 0; });
 }
 
 int climitGetMeasTypeFromMenu(const DeviceConfig &r, int item) {
-  return ostra_config::quantityMenuCodeOf(climitMenuLayout(), r.limitMenu, item);
+  return page_rules::quantityMenuCodeOf(climitMenuLayout(), r.limitMenu, item);
 }
 
 void climitMenuMeasType(DeviceConfig &r, int n) {

@@ -112,14 +112,14 @@ int cfloatWriteData(DeviceConfig &r) {
 
 // ---- the quantity menu ----
 
-const ostra_config::QuantityMenuLayout &cregisterMenuLayout() {
-  static const ostra_config::QuantityMenuLayout layout{{{1, LW(545), kFloatMenuSlots, "M1"}}, itemName};
+const page_rules::QuantityMenuLayout &cregisterMenuLayout() {
+  static const page_rules::QuantityMenuLayout layout{{{1, LW(545), kFloatMenuSlots, "M1"}}, itemName};
   return layout;
 }
 
 int cregisterInitMenu(DeviceConfig &r, int current) {
   const MeasTypeView v = meastypeView(r);
-  ostra_config::QuantityMenuRules rules;
+  page_rules::QuantityMenuRules rules;
   rules.offered = [&](int code) {
     return code - kBasic <= kMenuLast && meastypeIsValid(v, code) &&
            meastypeGetBasicMeasType(r.p.mean.meanType, code) != 0;
@@ -134,16 +134,16 @@ int cregisterInitMenu(DeviceConfig &r, int current) {
   };
   rules.constantNames = true;
   rules.current = current;
-  return ostra_config::quantityMenuBuild(cregisterMenuLayout(), r.floatPage.menu, rules);
+  return page_rules::quantityMenuBuild(cregisterMenuLayout(), r.floatPage.menu, rules);
 }
 
 int cregisterGetMeasTypeFromMenu(const DeviceConfig &r, int item) {
-  return ostra_config::quantityMenuChoice(cregisterMenuLayout(), r.floatPage.menu, item);
+  return page_rules::quantityMenuChoice(cregisterMenuLayout(), r.floatPage.menu, item);
 }
 
 int cregisterRunMeasTypePopupMenu(DeviceConfig &r, int n) {
   const int built = cregisterInitMenu(r, cregisterGetMeasType(r, n));
-  const ostra_config::QuantityMenu &m = r.floatPage.menu;
+  const page_rules::QuantityMenu &m = r.floatPage.menu;
   if (m.menuBar < 0)
     return built < 0 ? built : -1;
   const int p = r.panel(SLOT_CFLOAT);

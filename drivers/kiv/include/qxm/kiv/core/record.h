@@ -86,7 +86,7 @@ struct KivPageState {
   int menuTop = 0, menuLeft = 0; // where that double click was, relative to the limit page
   int floatRow = 0;              // the Modbus image row last edited
   // The Modbus image page's quantity menu.
-  ostra_config::QuantityMenu measMenu{cregisterMenuLayout()};
+  page_rules::QuantityMenu measMenu{cregisterMenuLayout()};
 };
 
 struct DeviceConfig {

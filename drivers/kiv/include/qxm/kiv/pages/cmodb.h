@@ -1,7 +1,7 @@
 #pragma once
 // The serial Modbus settings, the Ethernet settings, the Modbus image with its quantity menu
 // and the trim popup of a Kiv device.
-#include <qxm/ostra_config/quantity_menu.h>
+#include <qxm/page_rules/quantity_menu.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -81,7 +81,7 @@ int cregisterGetMeasType(DeviceConfig *record, const std::uint16_t *words, int i
 // ---- the quantity menu of the Modbus image page ----
 // Its groups: basic values, the two mean groups, unbalance; item k of a group stands for the
 // word type << 8 | 2k. The record keeps the item ids between openings.
-const ostra_config::QuantityMenuLayout &cregisterMenuLayout();
+const page_rules::QuantityMenuLayout &cregisterMenuLayout();
 // Builds the menu for the current word (its item checked); 0 or more, or the first failure.
 int cregisterInitMenu(DeviceConfig *record, int current);
 // The word of a chosen item, -1 for an id that is no quantity item.

@@ -2,7 +2,7 @@
 // The popup menu of measured quantities a limit (or a register map entry) may name: one
 // no-quantity item and five submenus of quantity groups, built anew at each use from what the
 // device accepts now.
-#include <qxm/ostra_config/quantity_menu.h>
+#include <qxm/page_rules/quantity_menu.h>
 
 #include <array>
 
@@ -10,14 +10,14 @@ namespace qxm::ostra {
 
 struct DeviceConfig;
 
-using ostra_config::QuantityMenuGroup;
+using page_rules::QuantityMenuGroup;
 inline constexpr int kQuantityMenuGroups = 5;
 inline constexpr std::array<QuantityMenuGroup, kQuantityMenuGroups> kQuantityMenuLayout = {
     {{1, 545, 56, "M1"}, {2, 675, 21, "M2"}, {3, 1110, 16, "M3"}, {13, 843, 42, "M4"}, {14, 358, 24, "M5"}}};
 inline constexpr int kQuantityMenuSlots = 56;
 
 // Handles and item ids of a built menu; -1 where nothing exists.
-struct QuantityMenu : ostra_config::QuantityMenu {
+struct QuantityMenu : page_rules::QuantityMenu {
   QuantityMenu();
 };
 
@@ -34,7 +34,7 @@ struct QuantityMenuOptions {
 int quantityMenuInit(const DeviceConfig &r, QuantityMenu &m, const QuantityMenuOptions &options = {});
 // The constant name of a quantity entry ("U1N", "M3_QIND", "TR_12"); "" outside the menu.
 const char *quantityMenuItemName(int group, int index);
-using ostra_config::quantityMenuDiscard;
+using page_rules::quantityMenuDiscard;
 // 1 when a menu exists and every quantity it offers is still accepted by the device.
 int quantityMenuValid(const DeviceConfig &r, const QuantityMenu &m);
 // The quantity code of a chosen item: 0 for the no-quantity item and for unknown ids.

@@ -94,7 +94,7 @@ struct DeviceConfig {
   int selectedIo = -1;
   TrimRestore trimRestore{};
   int visuInitialized = 0;
-  ostra_config::QuantityMenu limitMenu{climitMenuLayout()}; // the limit page's quantity menu
+  page_rules::QuantityMenu limitMenu{climitMenuLayout()}; // the limit page's quantity menu
   LogicMenuHandles logicMenus{};                            // the logic page's source menus
   int discardOnHide = 0;                                    // popups are discarded when hidden
   FloatPageState floatPage{};

@@ -1,7 +1,7 @@
 #pragma once
 // The limit block of a Sorn device (registers 4200-4239).
 #include <qxm/abi/params.h>
-#include <qxm/ostra_config/quantity_menu.h>
+#include <qxm/page_rules/quantity_menu.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +47,7 @@ int climitGetAvailableLimitMask(const DeviceConfig &r);
 
 // ---- the quantity menu ----
 // The menu's groups: the basic quantities (word 545), the mean and trend values (word 358).
-const ostra_config::QuantityMenuLayout &climitMenuLayout();
+const page_rules::QuantityMenuLayout &climitMenuLayout();
 // Built anew: >= 0, 0 when a word is missing, a menu call's negative result.
 int climitInitMenu(DeviceConfig &r);
 void climitDiscardMenu(DeviceConfig &r);

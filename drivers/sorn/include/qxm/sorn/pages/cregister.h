@@ -3,7 +3,7 @@
 // the 60 float slots carries (the device serves slot i at registers 700 + 2i and 701 + 2i), on
 // the notebook's page CFLOAT with its quantity popup menu.
 #include <qxm/abi/params.h>
-#include <qxm/ostra_config/quantity_menu.h>
+#include <qxm/page_rules/quantity_menu.h>
 
 #include <cstdint>
 #include <string>
@@ -25,13 +25,13 @@ inline constexpr int kFloatMenuSlots = 56;
 
 // The quantity menu's one group: the basic quantities, item i for code 256 + i (the menu
 // offers 256-304; slots 49-55 never get an item).
-const ostra_config::QuantityMenuLayout &cregisterMenuLayout();
+const page_rules::QuantityMenuLayout &cregisterMenuLayout();
 
 // The page's state in the record: the row of the last commit and the popup menu of the last
 // opening (-1 where nothing exists).
 struct FloatPageState {
   int floatSelectedRow = -1;
-  ostra_config::QuantityMenu menu{cregisterMenuLayout()};
+  page_rules::QuantityMenu menu{cregisterMenuLayout()};
 };
 
 extern const ParInfo cfloatParamInfo[];

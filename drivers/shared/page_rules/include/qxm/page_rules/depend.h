@@ -3,7 +3,7 @@
 // steps.
 #include <functional>
 
-namespace qxm::ostra_config {
+namespace qxm::page_rules {
 
 // After the logic block's inputs or outputs changed: checks the inputs, then the outputs, against
 // the I/O modules, then shows every I/O position again; returns the show's result. An empty
@@ -11,4 +11,4 @@ namespace qxm::ostra_config {
 int dependUpdateLogicInOuts(const std::function<void()> &checkLogicInputs,
                             const std::function<void()> &checkLogicOutputs, const std::function<int()> &showIo);
 
-} // namespace qxm::ostra_config
+} // namespace qxm::page_rules

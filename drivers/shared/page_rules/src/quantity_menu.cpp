@@ -1,5 +1,5 @@
 // The quantity popup menu over a driver's layout and rules.
-#include "qxm/ostra_config/quantity_menu.h"
+#include "qxm/page_rules/quantity_menu.h"
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -8,7 +8,7 @@
 
 #include "qxm/ui/ui.h"
 
-namespace qxm::ostra_config {
+namespace qxm::page_rules {
 namespace fw = qxm::framework;
 
 namespace {
@@ -132,4 +132,4 @@ int quantityMenuCodeOf(const QuantityMenuLayout &layout, const QuantityMenu &m, 
   return code < 0 ? 0 : code;
 }
 
-} // namespace qxm::ostra_config
+} // namespace qxm::page_rules

@@ -1,5 +1,5 @@
 // The shared cross-page rules over fake page steps: the order of the steps and the result.
-#include <qxm/ostra_config/depend.h>
+#include <qxm/page_rules/depend.h>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using qxm::ostra_config::dependUpdateLogicInOuts;
+using qxm::page_rules::dependUpdateLogicInOuts;
 
 TEST(OstraConfigDepend, LogicInOutsChecksInputsThenOutputsThenShowsTheIo) {
   std::string steps;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qxm::ostra_config {
+namespace qxm::page_rules {
 
 // One submenu: the quantity group, the language word of its entry, its item-id slots (index
 // 0..count-1 stands for code group x 256 + step x index), the entry's constant name and what
@@ -65,4 +65,4 @@ int quantityMenuCodeOf(const QuantityMenuLayout &layout, const QuantityMenu &m, 
 // for anything else (a cancelled popup, a group entry, an id of another menu).
 int quantityMenuChoice(const QuantityMenuLayout &layout, const QuantityMenu &m, int item);
 
-} // namespace qxm::ostra_config
+} // namespace qxm::page_rules

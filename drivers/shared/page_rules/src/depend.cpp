@@ -1,6 +1,6 @@
-#include "qxm/ostra_config/depend.h"
+#include "qxm/page_rules/depend.h"
 
-namespace qxm::ostra_config {
+namespace qxm::page_rules {
 
 int dependUpdateLogicInOuts(const std::function<void()> &checkLogicInputs,
                             const std::function<void()> &checkLogicOutputs, const std::function<int()> &showIo) {
@@ -11,4 +11,4 @@ int dependUpdateLogicInOuts(const std::function<void()> &checkLogicInputs,
   return showIo ? showIo() : 0;
 }
 
-} // namespace qxm::ostra_config
+} // namespace qxm::page_rules
