@@ -5,7 +5,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/lang.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_table.h>
 
 using namespace drtest;
 
@@ -171,10 +171,10 @@ TEST(MenuTable, LevelsNestAndTheFirstFailureEnds) {
   const int panel = NewPanel(0, "P", 0, 0, 100, 100);
   const int bar = NewMenuBar(panel);
   const int menu = NewMenu(bar, "M", -1);
-  using qxm::ostra_menu::MenuRow;
+  using qxm::menus::MenuRow;
   const MenuRow good[] = {
       {1, "A", "CA", nullptr, &gA, &gSub}, {2, "B", nullptr, nullptr, &gB}, {1, "C", nullptr, nullptr, &gC}};
-  ASSERT_EQ(qxm::ostra_menu::buildMenuTable(bar, menu, good), 0);
+  ASSERT_EQ(qxm::menus::buildMenuTable(bar, menu, good), 0);
   int sub = 0;
   GetMenuBarAttribute(bar, gA, ATTR_SUBMENU_ID, &sub);
   EXPECT_EQ(sub, gSub);
@@ -182,10 +182,10 @@ TEST(MenuTable, LevelsNestAndTheFirstFailureEnds) {
   GetMenuBarAttribute(bar, gA, ATTR_CONSTANT_NAME, &name);
   EXPECT_EQ(name, "CA");
   const MenuRow skip[] = {{1, "A", nullptr, nullptr, &gA}, {3, "B", nullptr, nullptr, &gB}};
-  EXPECT_EQ(qxm::ostra_menu::buildMenuTable(bar, menu, skip), UIEValueOutOfRange);
+  EXPECT_EQ(qxm::menus::buildMenuTable(bar, menu, skip), UIEValueOutOfRange);
   gB = 0;
   const MenuRow rows[] = {{1, "A", nullptr, nullptr, &gA}, {1, "B", nullptr, nullptr, &gB}};
-  EXPECT_LT(qxm::ostra_menu::buildMenuTable(bar + 100, menu, rows), 0); // no such menu bar
+  EXPECT_LT(qxm::menus::buildMenuTable(bar + 100, menu, rows), 0); // no such menu bar
   EXPECT_LT(gA, 0);
   EXPECT_EQ(gB, 0); // never reached
 }

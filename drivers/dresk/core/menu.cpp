@@ -6,7 +6,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_table.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
@@ -72,7 +72,7 @@ void m_dispProfilStart(int, int, void *, int) { dispAction(kSetpointProfile, kOn
 void m_dispProfilStop(int, int, void *, int) { dispAction(kSetpointProfile, 0); }
 void m_visuDisplayPanel(int, int, void *, int) { devVisuDisplayPanel(0); }
 
-using qxm::ostra_menu::MenuRow;
+using qxm::menus::MenuRow;
 const MenuRow kRows[] = {
     {1, "Parameter", "DPAR", nullptr, &gItem[iPar], &gSub[iPar]},
     {2, "Editieren", "DED", m_dispEdit, &gItem[iEdit]},
@@ -138,7 +138,7 @@ int buildDeviceMenu(int menuId) {
   gTop.menu = NewSubMenu(bar, gTop.item);
   if (gTop.menu < 0)
     return gTop.menu;
-  return ostra_menu::buildMenuTable(bar, gTop.menu, kRows);
+  return menus::buildMenuTable(bar, gTop.menu, kRows);
 }
 
 void removeDeviceMenu() {

@@ -12,8 +12,8 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_menu/menu_items.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_items.h>
+#include <qxm/menus/menu_table.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
@@ -23,7 +23,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace om = qxm::ostra_menu;
+namespace om = qxm::menus;
 
 int KIV_DEV_ITEM = -1, KIV_DEV_SEPARATOR = -1, KIV_DEV = -1;
 int D_PAR = -1, D_PARSUB = -1, D_PAR_ED = -1, D_PAR_RD = -1, D_PAR_WR = -1;

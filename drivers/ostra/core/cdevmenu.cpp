@@ -8,8 +8,8 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
-#include <qxm/ostra_menu/menu_items.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_items.h>
+#include <qxm/menus/menu_table.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
@@ -18,7 +18,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace om = qxm::ostra_menu;
+namespace om = qxm::menus;
 
 int OstraMenu = -1;
 int OSTRA_DEV_ITEM = -1, OSTRA_DEV_SEPARATOR = -1, OSTRA_DEV = -1;

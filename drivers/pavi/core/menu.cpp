@@ -15,7 +15,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_table.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/ui.h>
 
@@ -157,11 +157,11 @@ void GetSimulationstring(const DeviceConfig *record, char *text) {
 }
 
 int BuildPAVIS(int menuBar, int menu) {
-  using ostra_menu::MenuRow;
+  using menus::MenuRow;
   gMenuBar = menuBar;
   gHostMenu = menu;
   const MenuRow head[] = {{1, "Pavis", "DEV", nullptr, &PAVIS_DEV_ITEM, &PAVIS_DEV}};
-  int r = ostra_menu::buildMenuTable(menuBar, menu, head);
+  int r = menus::buildMenuTable(menuBar, menu, head);
   if (r < 0)
     return r;
   PAVIS_DEV_SEPARATOR = InsertSeparator(menuBar, menu, -1);
@@ -185,7 +185,7 @@ int BuildPAVIS(int menuBar, int menu) {
       {2, "Ger\xE4teadresse", "ADDR", &cmSetDevAddr, &PAVIS_DEV_SET_ADDR},
       {2, "Auslieferungszustand", "RESET", &cmDeliveryState, &PAVIS_DEV_SET_RESET},
   };
-  r = ostra_menu::buildMenuTable(menuBar, PAVIS_DEV, rows);
+  r = menus::buildMenuTable(menuBar, PAVIS_DEV, rows);
   return r < 0 ? r : PAVIS_DEV;
 }
 

@@ -5,7 +5,7 @@
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_table.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -34,7 +34,7 @@ int unitInitMenu(int) {
   unitVariantItem.fill(0);
   unitMenuBar = NewMenuBar(0);
   unitMenu = NewMenu(unitMenuBar, "UNIT", -1);
-  using ostra_menu::MenuRow;
+  using menus::MenuRow;
   int elec = 0, mech = 0, motion = 0, velocity = 0, speed = 0, volume = 0, mass = 0, thermal = 0;
   const MenuRow rows[] = {
       {1, "---", nullptr, nullptr, &unitGroupItem[0]},
@@ -65,7 +65,7 @@ int unitInitMenu(int) {
       {1, "Thermisch", nullptr, nullptr, &unitGroupItem[5], &thermal},
       {2, "Temperatur", nullptr, nullptr, &codeSlot(6)},
   };
-  const int r = ostra_menu::buildMenuTable(unitMenuBar, unitMenu, rows);
+  const int r = menus::buildMenuTable(unitMenuBar, unitMenu, rows);
   if (r < 0) {
     // A failed creation may have left its error in the slot: it stands for no item.
     for (int *slots : {unitGroupItem.data(), unitCodeItem.data(), unitVariantItem.data()})

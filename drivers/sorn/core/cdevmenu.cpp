@@ -9,8 +9,8 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_blocks/descriptor.h>
-#include <qxm/ostra_menu/menu_items.h>
-#include <qxm/ostra_menu/menu_table.h>
+#include <qxm/menus/menu_items.h>
+#include <qxm/menus/menu_table.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/ui.h>
@@ -28,7 +28,7 @@
 namespace qxm::sorn {
 
 namespace fw = framework;
-namespace om = ostra_menu;
+namespace om = menus;
 
 int SORNSMenu = 0, SORNS_DEV_ITEM = -1, SORNS_DEV_SEPARATOR = -1, SORNS_DEV = -1;
 int SORNS_DEV_CFG = -1, SORNS_DEV_CFG_SUB = -1, SORNS_DEV_CFG_EDIT = -1, SORNS_DEV_CFG_READDEVICE = -1,

@@ -1,10 +1,10 @@
-#include "qxm/ostra_menu/menu_table.h"
+#include "qxm/menus/menu_table.h"
 
 #include <qxm/ui/constants.h>
 
 #include <vector>
 
-namespace qxm::ostra_menu {
+namespace qxm::menus {
 
 int buildMenuTable(int menuBar, int menu, std::span<const MenuRow> rows) {
   // menus[k]: the menu that items of level k + 1 go into (0 while none is open).
@@ -34,4 +34,4 @@ int buildMenuTable(int menuBar, int menu, std::span<const MenuRow> rows) {
   return 0;
 }
 
-} // namespace qxm::ostra_menu
+} // namespace qxm::menus

@@ -5,7 +5,7 @@
 
 #include <span>
 
-namespace qxm::ostra_menu {
+namespace qxm::menus {
 
 struct MenuRow {
   // 1: an item of the menu given to buildMenuTable; n > 1: an item of the submenu of the
@@ -23,4 +23,4 @@ struct MenuRow {
 // submenu above it is refused with UIEValueOutOfRange.
 int buildMenuTable(int menuBar, int menu, std::span<const MenuRow> rows);
 
-} // namespace qxm::ostra_menu
+} // namespace qxm::menus

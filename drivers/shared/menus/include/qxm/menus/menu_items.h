@@ -5,7 +5,7 @@
 // item id <= 0 is left alone.
 #include <qxm/ui/ui.h>
 
-namespace qxm::ostra_menu {
+namespace qxm::menus {
 
 // Item text := language word `word` (unchanged when the word has no text).
 void cdevmenuSetMenuItemLangId(int menuBar, int item, int word);
@@ -25,4 +25,4 @@ void menuSimu(int menuBar, int menuItem, void *callbackData, int panel);
 void menuSettings(int menuBar, int menuItem, void *callbackData, int panel);
 void menuSecure(int menuBar, int menuItem, void *callbackData, int panel);
 
-} // namespace qxm::ostra_menu
+} // namespace qxm::menus

@@ -1,11 +1,11 @@
-#include "qxm/ostra_menu/menu_items.h"
+#include "qxm/menus/menu_items.h"
 
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/constants.h>
 
 #include <cstdio>
 
-namespace qxm::ostra_menu {
+namespace qxm::menus {
 
 namespace fw = qxm::framework;
 
@@ -60,4 +60,4 @@ void menuSimu(int, int, void *, int) {}
 void menuSettings(int, int, void *, int) {}
 void menuSecure(int, int, void *, int) {}
 
-} // namespace qxm::ostra_menu
+} // namespace qxm::menus
