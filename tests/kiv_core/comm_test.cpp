@@ -8,7 +8,7 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/pages/cclock.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinds.h>
 
@@ -71,7 +71,7 @@ TEST_F(Comm, TheClockShowsTheDeviceAndTakesThePanelBack) {
     SetCtrlVal(p, f.first, f.second);
   ui.commit(p, CCLOCK_SEC);
   int dt[6] = {};
-  qxm::ostra_clock::cclockDateTime(r->p.clock.clockTime, dt);
+  qxm::device_clock::cclockDateTime(r->p.clock.clockTime, dt);
   EXPECT_EQ(dt[0], 2000);
   EXPECT_EQ(dt[1], 12);
   EXPECT_EQ(dt[2], 1);

@@ -5,7 +5,7 @@
 #include <qxm/framework/backend.h>
 #include <qxm/framework/exports.h>
 #include <qxm/kiv_core/verify.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/styles.h>
 #include <qxm/ui/testdriver.h>
@@ -62,7 +62,7 @@ TEST(SharedRoutines, TimeStampAndVersionInTextControls) {
   // 2024-03-05 08:07:06 UTC is 1709626026; local is an hour later through the host.
   for (const Case &c : {Case{0, "---", "---"}, Case{86400, "---", "---"}, Case{2144448001u, "---", "---"},
                         Case{1709626026u, " 5. 3.2024", " 9:07:06"}}) {
-    qxm::ostra_clock::cclockTimeStampToControl(panel, date, time, c.stamp, 1);
+    qxm::device_clock::cclockTimeStampToControl(panel, date, time, c.stamp, 1);
     EXPECT_EQ(text(panel, date), c.date) << c.stamp;
     EXPECT_EQ(text(panel, time), c.time) << c.stamp;
   }

@@ -20,7 +20,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -31,7 +31,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace oc = qxm::ostra_clock;
+namespace oc = qxm::device_clock;
 
 namespace {
 constexpr int kSyncRegister = 1554, kSyncRegisters = 5;

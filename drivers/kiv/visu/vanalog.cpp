@@ -25,7 +25,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/ostra_visu/analog.h>
 #include <qxm/ui/ui.h>
@@ -320,7 +320,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
   vanalogVisibleControlMask(panel, vanalogCalcVisibleMask(s->modules));
   DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
   const int mode = displayMode(panel);
   const int selected = record->visu.analogInputControl;
   for (int slot = 0; slot < 4; ++slot) {

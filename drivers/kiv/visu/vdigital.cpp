@@ -23,7 +23,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -295,7 +295,7 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
   vdigitalVisibleControlMask(panel, vdigitalCalcVisibleMask(s->modules));
   DeleteGraphPlot(panel, VDIGITAL_GRAPH, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
   for (int slot = 0; slot < 4; ++slot) {
     typeString(panel, *f.name[slot], s->modules[slot]);
     const int kind = kindOf(s->modules[slot]);

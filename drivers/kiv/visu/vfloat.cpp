@@ -19,7 +19,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -232,7 +232,7 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
   }
   for (int n = 0; n < kFloatValues; ++n)
     infoToRow(panel, s, n);
-  ostra_clock::cclockTimeStampToControl(panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
 
 int vfloatHelp(int event, int eventData1, int eventData2, int control) {

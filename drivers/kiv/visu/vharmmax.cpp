@@ -18,7 +18,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/ostra_visu/harm.h>
 #include <qxm/ui/events.h>
@@ -265,13 +265,13 @@ void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   const int style = vharmmaxPlotStyle(curve);
   DeleteGraphPlot(panel, VHARMMAX_GRAPHU, -1, VAL_DELAYED_DRAW);
   DeleteGraphPlot(panel, VHARMMAX_GRAPHI, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VHARMMAX_DATE, VHARMMAX_TIME, s.stamp, 1);
   for (int n = 0; n < 6; ++n) {
     SetCtrlVal(panel, *kLines[n].value, s.line[n].maximum * 0.1);
-    ostra_clock::cclockTimeStampToControl(panel, *kLines[n].date, *kLines[n].time, s.line[n].stamp, 0);
+    device_clock::cclockTimeStampToControl(panel, *kLines[n].date, *kLines[n].time, s.line[n].stamp, 0);
   }
   SetCtrlVal(panel, VHARMMAX_USYM, s.unbalance * 0.1);
-  ostra_clock::cclockTimeStampToControl(panel, VHARMMAX_USYMD, VHARMMAX_USYMT, s.unbalanceStamp, 0);
+  device_clock::cclockTimeStampToControl(panel, VHARMMAX_USYMD, VHARMMAX_USYMT, s.unbalanceStamp, 0);
   float minimum = 0.0f, maximum = 0.0f;
   for (int n = 0; n < 6; ++n) {
     if (!((lineMask >> n) & 1u))

@@ -20,7 +20,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ui/ui.h>
 
@@ -384,7 +384,7 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
   DeleteGraphPlot(panel, VLOGIC_GRAPH, -1, VAL_DELAYED_DRAW);
   vlogicDrawPlot(record);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
-  ostra_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
   const VlogicFamilies &f = vlogicFamilies();
   const struct {
     int *const *boxes;

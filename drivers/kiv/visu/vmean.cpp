@@ -19,7 +19,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -282,15 +282,15 @@ void vmeanVisuToPanel(DeviceConfig *record, int index) {
     SetCtrlVal(panel, *kMin[i], static_cast<double>(v.min[i]));
   }
   for (int i = 0; i < kMeanRows; ++i)
-    ostra_clock::cclockTimeStampToControl(panel, *kMaxDate[i], *kMaxTime[i], v.maxTime[i], 0);
+    device_clock::cclockTimeStampToControl(panel, *kMaxDate[i], *kMaxTime[i], v.maxTime[i], 0);
   for (int i = 0; i < kMeanRows; ++i)
-    ostra_clock::cclockTimeStampToControl(panel, *kMinDate[i], *kMinTime[i], v.minTime[i], 0);
+    device_clock::cclockTimeStampToControl(panel, *kMinDate[i], *kMinTime[i], v.minTime[i], 0);
   for (int i = 0; i < kMeanRows; ++i) {
     const std::string unit = visuUnitText(w.unit[i]);
     SetCtrlVal(panel, *kUnit[i], unit.empty() ? " " : unit.c_str());
     SetCtrlVal(panel, *kLabel[i], cmeasGetTypeStr(view, w.type[i], w.offset[i]).c_str());
   }
-  ostra_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
   vmeanDisplayResetValues(panel, &s);
 }
 

@@ -19,7 +19,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
@@ -579,7 +579,7 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   else
     std::snprintf(text, sizeof text, "%7.3f", static_cast<double>(f));
   SetCtrlVal(panel, VMEAS_F, text);
-  ostra_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
   SetCtrlVal(panel, VMEAS_UNBU, s.unbalance / 10.0);
   PhasorSystemRecord p;
   p.netzform = form;

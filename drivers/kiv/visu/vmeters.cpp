@@ -23,7 +23,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/meters.h>
 #include <qxm/ui/ui.h>
 
@@ -414,7 +414,7 @@ void vmetersVisuToPanel(DeviceConfig *record, int index) {
       return;
     vmetersVisibleControls(record, shownIndex);
   }
-  ostra_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.stamp, 1);
   vmetersSetSet(record, s.setMask);
   vmetersSetReset(record, s.resetMask);
   // While the page runs, a meter ticked for setting keeps what the user typed.

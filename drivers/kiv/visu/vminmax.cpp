@@ -18,7 +18,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/ostra_visu/visu.h>
 #include <qxm/ui/ui.h>
@@ -392,10 +392,10 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
     case kFactor: nominal = 1.0f; break;
     }
     ostra_visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
-                                       nominal, ostra_clock::cclockTimeStampToControl);
+                                       nominal, device_clock::cclockTimeStampToControl);
   }
   DisplayResetValues(panel, &s);
-  ostra_clock::cclockTimeStampToControl(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
 }
 
 int vminmaxHelp(int event, int eventData1, int eventData2, int) {

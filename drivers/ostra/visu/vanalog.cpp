@@ -19,7 +19,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/analog.h>
 #include <qxm/ui/ui.h>
 
@@ -306,7 +306,7 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
   SetAxisScalingMode(panel, VANALOG_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
   vanalogVisibleControls(r, &s);
   DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
+  device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
   for (int k = 0; k < kOutputs; ++k) {
     unitString(r, panel, k, s);
     valueToControl(r, panel, k, s);

@@ -16,7 +16,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/digital.h>
 #include <qxm/ui/ui.h>
 
@@ -229,7 +229,7 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
   }
   vdigitalVisibleControls(r, &s);
   DeleteGraphPlot(panel, VDIGITAL_GRAPH, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
+  device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
   for (int n = 0; n < kPositions; ++n) {
     ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
     ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);

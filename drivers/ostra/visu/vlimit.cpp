@@ -17,7 +17,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ui/ui.h>
@@ -265,7 +265,7 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
   for (int n = 0; n < 16; ++n)
     if (climitValid(r, n))
       vlimitPlotTrace(r, n);
-  ostra_clock::cclockTimeStampToControl(panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);
+  device_clock::cclockTimeStampToControl(panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);
 }
 
 } // namespace qxm::ostra

@@ -22,7 +22,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/vmean.h>
 #include <qxm/ui/ui.h>
@@ -216,8 +216,8 @@ void rowToPanel(int panel, const Rows &rows, int n, const float values[4], std::
   SetCtrlVal(panel, *rows.last[n], static_cast<double>(values[1]));
   SetCtrlVal(panel, *rows.max[n], static_cast<double>(values[2]));
   SetCtrlVal(panel, *rows.min[n], static_cast<double>(values[3]));
-  ostra_clock::cclockTimeStampToControl(panel, *rows.maxDate[n], *rows.maxTime[n], maxTime, 0);
-  ostra_clock::cclockTimeStampToControl(panel, *rows.minDate[n], *rows.minTime[n], minTime, 0);
+  device_clock::cclockTimeStampToControl(panel, *rows.maxDate[n], *rows.maxTime[n], maxTime, 0);
+  device_clock::cclockTimeStampToControl(panel, *rows.minDate[n], *rows.minTime[n], minTime, 0);
   fw::cviSetCtrlValue(panel, *rows.unit[n], visuUnitText(unit).c_str());
 }
 
@@ -378,7 +378,7 @@ void vmeanVisuToPanel(DeviceConfig &r, int index) {
       const float v[4] = {s.powerTrend[j], s.powerInterval[j][k], s.powerMax[j], s.powerMin[j]};
       rowToPanel(ints, kIntRows, j, v, s.powerMaxTime[j], s.powerMinTime[j], s.powerUnit[j]);
     }
-  ostra_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
+  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.time, 1);
   vmeanDisplayResetValues(vals, ints, s);
 }
 

@@ -19,7 +19,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/meters.h>
@@ -443,7 +443,7 @@ void vmetersVisuToPanel(DeviceConfig &r, int index) {
     return;
   MetersSample s;
   std::memcpy(&s, rec, sizeof s);
-  ostra_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
+  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.time, 1);
   vmetersSetSet(r, s.setInternal, s.setFree);
   vmetersSetReset(r, s.resetInternal, s.resetFree, s.resetHours);
   const std::uint32_t setInternal = s.setInternal, setFree = s.setFree;

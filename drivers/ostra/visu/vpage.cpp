@@ -9,7 +9,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ std::string vpageWord(int word) {
 }
 
 void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp, int fourDigitYear) {
-  ostra_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
+  device_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
 }
 
 int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, const int *tab) {

@@ -11,7 +11,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
@@ -130,7 +130,7 @@ void cdevinfoSetConfigToPanel(DeviceConfig *r) {
   char description[kDescriptionChars + 1] = {};
   std::memcpy(description, r->pars.description, kDescriptionChars);
   SetCtrlVal(p, CDEVINFO_DESCR, description);
-  ostra_clock::cclockTimeStampToControl(p, CDEVINFO_CONFIGDATE, CDEVINFO_CONFIGTIME, r->pars.timeStamp, 1);
+  device_clock::cclockTimeStampToControl(p, CDEVINFO_CONFIGDATE, CDEVINFO_CONFIGTIME, r->pars.timeStamp, 1);
   cdevinfoSetDeviceType(r);
 }
 

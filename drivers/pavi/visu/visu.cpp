@@ -16,7 +16,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
@@ -452,7 +452,7 @@ void visuValuesToPanel(DeviceConfig *r, int n) {
     visuValueToPanel(r->win.VISU, s, r->visu.editedControl);
     simuOutDataToPanel(r->win.SIMU, s, r->visu.simuEditCtrl);
     if (r->win.VISU >= 0)
-      ostra_clock::cclockTimeStampToControl(r->win.VISU, VISU_DATE, VISU_TIME, s->timeStamp, 1);
+      device_clock::cclockTimeStampToControl(r->win.VISU, VISU_DATE, VISU_TIME, s->timeStamp, 1);
   } else {
     PaviVisuSample s{};
     visuGetConfigValues(r, &s);

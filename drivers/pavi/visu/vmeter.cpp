@@ -17,7 +17,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -201,7 +201,7 @@ void vmeterVisuToPanel(DeviceConfig *r, int n) {
   const PaviMeterSample *s = meterAt(r, i);
   SetCtrlVal(p, VMETER_MVAL, s->value);
   SetCtrlVal(p, VMETER_UNIT, s->unit);
-  ostra_clock::cclockTimeStampToControl(p, VMETER_DATE, VMETER_TIME, s->timeStamp, 1);
+  device_clock::cclockTimeStampToControl(p, VMETER_DATE, VMETER_TIME, s->timeStamp, 1);
 }
 
 int vmeterReset(DeviceConfig *r) { return cmeterWriteValue(r, 0.0); }

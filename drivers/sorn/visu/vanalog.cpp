@@ -23,7 +23,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/analog.h>
 #include <qxm/ui/ui.h>
 
@@ -422,7 +422,7 @@ void vanalogVisuToPanel(DeviceConfig *r, int index) {
   // The present fitting decides what is shown; the sample keeps the fitting it was taken with.
   vanalogVisibleControls(*r);
   DeleteGraphPlot(panel, VANALOG_ID_GRAPH, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
   for (int k = 0; k < kAnalogOutputs; ++k) {
     unitToControl(r, panel, k, s);
     valueToControl(r, panel, k, s);

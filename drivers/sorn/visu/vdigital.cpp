@@ -20,7 +20,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/digital.h>
 #include <qxm/ui/ui.h>
 
@@ -362,7 +362,7 @@ void vdigitalVisuToPanel(DeviceConfig *r, int index) {
   const SornDigitalSample s = sampleAt(*r, shown);
   vdigitalVisibleControls(*r, &s);
   DeleteGraphPlot(panel, VDIGITAL_ID_GRAPH, -1, VAL_DELAYED_DRAW);
-  ostra_clock::cclockTimeStampToControl(panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
   for (int n = 0; n < kDigitalPanelPositions; ++n) {
     ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
     ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);

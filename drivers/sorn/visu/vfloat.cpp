@@ -21,7 +21,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -206,7 +206,7 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
   }
   for (int n = 0; n < kFloatListValues; ++n)
     infoToRow(panel, s, n);
-  ostra_clock::cclockTimeStampToControl(panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }
 
 int vfloatHelp(int event, int eventData1, int eventData2, int control) {

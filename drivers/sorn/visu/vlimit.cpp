@@ -21,7 +21,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ui/ui.h>
 
@@ -342,7 +342,7 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
   for (int n = 0; n < kSornLimits; ++n)
     if (climitValid(*r, n))
       plotTrace(*r, panel, n);
-  ostra_clock::cclockTimeStampToControl(panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
 }
 
 int vlimitHelp(int event, int eventData1, int eventData2, int control) {

@@ -18,7 +18,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_logic/confirm.h>
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ui/ui.h>
@@ -349,7 +349,7 @@ void vlogicVisuToPanel(DeviceConfig *r, int index) {
   DeleteGraphPlot(panel, VLOGIC_ID_GRAPH, -1, VAL_DELAYED_DRAW);
   drawPlots(*r, panel);
   SetGraphCursor(panel, VLOGIC_ID_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
-  ostra_clock::cclockTimeStampToControl(panel, VLOGIC_ID_DATE, VLOGIC_ID_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VLOGIC_ID_DATE, VLOGIC_ID_TIME, s.stamp, 1);
   for (int n = 0; n < 4; ++n) {
     ov::vlogicSetLogicalValue(panel, kOut[n], n, s.outputs);
     ov::vlogicSetLogicalValue(panel, kDelayed[n], n, s.delayed);

@@ -21,7 +21,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -179,7 +179,7 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
       symbol = "---";
     fw::cviSetCtrlValue(panel, *row.m, symbol.c_str());
   }
-  ostra_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMEAN_DATE, VMEAN_TIME, s.stamp, 1);
 }
 
 int vmeanHelp(int event, int eventData1, int eventData2, int control) {

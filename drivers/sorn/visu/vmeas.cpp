@@ -21,7 +21,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/phasor.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/ostra_visu/unit_text.h>
@@ -498,7 +498,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
     scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
   vmeasFrequencyText(s.values[kMiF], s.freqRange, text, sizeof text);
   SetCtrlVal(panel, VMEAS_F, text);
-  ostra_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMEAS_DATE, VMEAS_TIME, s.stamp, 1);
 
   fw::PhaseState state;
   phaseCopyMeasData(s, state);

@@ -23,7 +23,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 #include <qxm/ostra_visu/meters.h>
 #include <qxm/sorn_meter.h>
 #include <qxm/ui/ui.h>
@@ -586,7 +586,7 @@ void vmetersVisuToPanel(DeviceConfig *r, int index) {
     return;
   showTariff(panel, s.tariff);
   SetCtrlAttribute(panel, VMETERS_TARIFF, ATTR_TEXT_BGCOLOR, kPlain);
-  ostra_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
+  device_clock::cclockTimeStampToControl(panel, VMETERS_DATE, VMETERS_TIME, s.timeStamp, 1);
   vmetersSetSet(*r, s.setMaskA, s.setMaskB);
   vmetersSetReset(*r, s.resetMaskA, s.resetMaskB);
   // A stopped page ticks a sample's recorded set marks once.

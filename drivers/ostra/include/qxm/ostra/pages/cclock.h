@@ -3,17 +3,17 @@
 // registers, limit check and the clock window CCLOCK.
 #include "qxm/ostra/pages/page.h"
 
-#include <qxm/ostra_clock/clock.h>
+#include <qxm/device_clock/clock.h>
 
 namespace qxm::ostra {
 
-using ostra_clock::cclockDateTime;
-using ostra_clock::cclockGetCurrentTimeStamp;
-using ostra_clock::cclockTimeStamp;
-using ostra_clock::cclockTimeStampInvalid;
-using ostra_clock::cclockTimeStampToControl;
-using ostra_clock::cclockTimeZoneBias;
-using ostra_clock::TimeStamp;
+using device_clock::cclockDateTime;
+using device_clock::cclockGetCurrentTimeStamp;
+using device_clock::cclockTimeStamp;
+using device_clock::cclockTimeStampInvalid;
+using device_clock::cclockTimeStampToControl;
+using device_clock::cclockTimeZoneBias;
+using device_clock::TimeStamp;
 
 // Synchronisation sources: none, a digital input of I/O position (source - 1), network time.
 inline constexpr std::uint16_t kSyncNone = 0;

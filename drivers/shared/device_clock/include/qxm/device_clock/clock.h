@@ -3,7 +3,7 @@
 // and time-zone bias, and a stamp shown in two text controls.
 #include <cstdint>
 
-namespace qxm::ostra_clock {
+namespace qxm::device_clock {
 
 // Seconds since 1970-01-01 00:00:00 (UTC), as the devices keep them.
 using TimeStamp = std::uint32_t;
@@ -33,4 +33,4 @@ int cclockTimeZoneBias();
 // not valid.
 void cclockTimeStampToControl(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
 
-} // namespace qxm::ostra_clock
+} // namespace qxm::device_clock

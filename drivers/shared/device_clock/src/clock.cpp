@@ -1,4 +1,4 @@
-#include "qxm/ostra_clock/clock.h"
+#include "qxm/device_clock/clock.h"
 
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/lang.h>
@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-namespace qxm::ostra_clock {
+namespace qxm::device_clock {
 
 TimeStamp cclockTimeStamp(const ClockDateTime dateTime) {
   return static_cast<TimeStamp>(core::timeTimeStamp(dateTime)); // -1 becomes 0xFFFFFFFF
@@ -40,4 +40,4 @@ void cclockTimeStampToControl(int panel, int dateControl, int timeControl, std::
   framework::cviSetCtrlValue(panel, timeControl, time);
 }
 
-} // namespace qxm::ostra_clock
+} // namespace qxm::device_clock
