@@ -1,12 +1,12 @@
 // Any typed text into the address reader: it reads nothing beyond the text and always leaves
 // a normalised address that reads back as the same four bytes.
-#include "qxm/ostra_net/ip.h"
+#include "qxm/net/ip.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-using namespace qxm::ostra_net;
+using namespace qxm::net;
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size) {
   // The page hands a terminated text of at least kIpTextSize bytes; an exact-size copy beyond

@@ -6,7 +6,7 @@
 #include <qxm/ostra/panels/cclock.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
-#include <qxm/ostra_net/ip.h>
+#include <qxm/net/ip.h>
 
 #include <algorithm>
 #include <cstring>
@@ -74,7 +74,7 @@ TEST(IpText, ParsedNormalisedAndBounded) {
     char text[64] = {};
     std::strncpy(text, c.typed, sizeof text - 1);
     std::uint8_t address[4] = {9, 9, 9, 9};
-    qxm::ostra_net::cetherGetIpFromString(address, text);
+    qxm::net::cetherGetIpFromString(address, text);
     EXPECT_STREQ(text, c.shown) << c.typed;
   }
 }

@@ -3,7 +3,7 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/pages/cmodb.h>
 #include <qxm/ostra/panels/cmodb.h>
-#include <qxm/ostra_net/modbus.h>
+#include <qxm/net/modbus.h>
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/panels/vfloat.h>
 
@@ -34,8 +34,8 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
                {0x00C0, 2, "None"},
                {0x0F00, 0, "100ms"}};
   for (const auto &c : cases) {
-    char text[qxm::ostra_net::kModbusTextSize] = "x";
-    qxm::ostra_net::cmodbGetModbusString(c.mode, c.part, text);
+    char text[qxm::net::kModbusTextSize] = "x";
+    qxm::net::cmodbGetModbusString(c.mode, c.part, text);
     EXPECT_STREQ(text, c.text) << c.mode << " part " << c.part;
   }
 }

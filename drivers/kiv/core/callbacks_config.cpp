@@ -24,7 +24,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/kiv_core/verify.h>
-#include <qxm/ostra_net/modbus.h>
+#include <qxm/net/modbus.h>
 #include <qxm/ostra_secure/secure.h>
 
 #include <cstdint>
@@ -228,7 +228,7 @@ int helpCEDITPW(int event, int d1, int d2, int control) {
 int helpCMODB(int event, int d1, int d2, int control) {
   const int ids[] = {CMODB_STRSTOP, CMODB_STRDATA, CMODB_STRPARITY, CMODB_STRBAUD, CMODB_STRDEVADDR, CMODB_STRMODB,
                      CMODB_DEVADDR, CMODB_BAUD,    CMODB_PARITY,    CMODB_DATA,    CMODB_STOP};
-  return ostra_net::cmodbHelp(event, d1, d2, control, {ids, std::size(ids)});
+  return net::cmodbHelp(event, d1, d2, control, {ids, std::size(ids)});
 }
 
 int clockOf(const DeviceConfig &r) { return r.notebook.clock; }

@@ -10,7 +10,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_net/ip.h>
+#include <qxm/net/ip.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -21,7 +21,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace net = qxm::ostra_net;
+namespace net = qxm::net;
 
 namespace {
 constexpr int kEtherRegister = 4900, kEtherRegisters = 11;

@@ -56,7 +56,7 @@ bool anyByte(const std::uint8_t *a) { return a[0] || a[1] || a[2] || a[3]; }
 void cetherSetDefaultValue(DeviceConfig &r) {
   r.p.ether = EtherBlock{{192, 168, 1, 101}, {255, 255, 255, 0}, {192, 168, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, 502};
 }
-void cetherCheckLimits(DeviceConfig &r) { ostra_net::cetherCheckLimits(r); }
+void cetherCheckLimits(DeviceConfig &r) { net::cetherCheckLimits(r); }
 void cetherVisibleControls(DeviceConfig &) {}
 
 int cetherHasValidNTP(const DeviceConfig &r) {
@@ -97,7 +97,7 @@ int cetherSetConfigToPanel(DeviceConfig &r) {
   for (int i = 0; i < 3; ++i)
     SetCtrlAttribute(p, *kAddressControls[i], ATTR_DIMMED, tcp);
   for (int i = 0; i < 5; ++i) {
-    char text[ostra_net::kIpTextSize];
+    char text[net::kIpTextSize];
     cetherGetIpString(addressOf(r.p.ether, i), text);
     SetCtrlVal(p, *kAddressControls[i], text);
   }
@@ -124,8 +124,8 @@ void cetherGetConfigFromPanel(DeviceConfig &r, int control) {
     // A dotted address has at most 15 characters: longer text is cut before it is parsed.
     std::string typed;
     GetCtrlVal(p, *kAddressControls[i], &typed);
-    char text[ostra_net::kIpTextSize] = {};
-    typed.copy(text, ostra_net::kIpTextLength);
+    char text[net::kIpTextSize] = {};
+    typed.copy(text, net::kIpTextLength);
     cetherGetIpFromString(addressOf(r.p.ether, i), text);
   }
   int port = r.p.ether.port;

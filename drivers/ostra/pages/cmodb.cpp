@@ -7,7 +7,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_net/modbus.h>
+#include <qxm/net/modbus.h>
 
 #include <cstdio>
 #include <cstring>
@@ -117,7 +117,7 @@ int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex) {
   return result;
 }
 
-void cmodbGetModbusString(int mode, int part, char *text) { ostra_net::cmodbGetModbusString(mode, part, text); }
+void cmodbGetModbusString(int mode, int part, char *text) { net::cmodbGetModbusString(mode, part, text); }
 
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex) {
   if (!text)
@@ -194,7 +194,7 @@ void cmodbUpdateLanguage(DeviceConfig &r) {
 int cmodbHelp(int event, int eventData1, int eventData2, int control) {
   const int ids[] = {CMODB_STRSTOP, CMODB_STRDATA, CMODB_STRPARITY, CMODB_STRBAUD, CMODB_STRDEVADDR, CMODB_STRMODB,
                      CMODB_DEVADDR, CMODB_BAUD,    CMODB_PARITY,    CMODB_DATA,    CMODB_STOP};
-  return ostra_net::cmodbHelp(event, eventData1, eventData2, control, {ids, std::size(ids)});
+  return net::cmodbHelp(event, eventData1, eventData2, control, {ids, std::size(ids)});
 }
 
 void cmodbDisplayPanel(DeviceConfig &r, int interfaceIndex) {

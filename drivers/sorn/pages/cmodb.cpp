@@ -15,7 +15,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_net/modbus.h>
+#include <qxm/net/modbus.h>
 #include <qxm/ostra_secure/secure.h>
 #include <qxm/ui/ui.h>
 
@@ -83,15 +83,15 @@ int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   else if (index == 3 && subIndex == 0)
     cmodbDelayText(flags, S, 256);
   else if (index == 3 && subIndex > 0)
-    ostra_net::cmodbGetModbusString(flags, subIndex, S);
+    net::cmodbGetModbusString(flags, subIndex, S);
   else if (index == 3) {
     // The stop bits and the parity as the shared routine gives them.
     char delay[32];
     char stop[32];
     char parity[32];
     cmodbDelayText(flags, delay, sizeof delay);
-    ostra_net::cmodbGetModbusString(flags, 1, stop);
-    ostra_net::cmodbGetModbusString(flags, 2, parity);
+    net::cmodbGetModbusString(flags, 1, stop);
+    net::cmodbGetModbusString(flags, 2, parity);
     std::snprintf(S, 256, "%s, %s, %s", delay, stop, parity);
   }
   return 0;

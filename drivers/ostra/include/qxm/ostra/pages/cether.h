@@ -3,7 +3,7 @@
 // (5 from 4906). Addresses in written order; the image reverses each address's bytes.
 #include "qxm/ostra/pages/page.h"
 
-#include <qxm/ostra_net/ip.h>
+#include <qxm/net/ip.h>
 
 namespace qxm::ostra {
 QXM_OSTRA_PAGE_DATA(cether);
@@ -12,6 +12,6 @@ void cetherVisibleControls(DeviceConfig &r);
 int cetherHelp(int event, int eventData1, int eventData2, int control);
 // 1 when the device has Ethernet and an NTP server address is not 0.0.0.0.
 int cetherHasValidNTP(const DeviceConfig &r);
-using ostra_net::cetherGetIpFromString;
-using ostra_net::cetherGetIpString;
+using net::cetherGetIpFromString;
+using net::cetherGetIpString;
 } // namespace qxm::ostra

@@ -25,7 +25,7 @@ int cmodbReadParsFromDevice(DeviceConfig &r, int interfaceIndex);
 // Writes the popup's baud rate, parity and stop bits; the block keeps its previous values
 // when the device refuses them.
 int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex);
-// One part of a settings word as text (see ostra_net::cmodbGetModbusString).
+// One part of a settings word as text (see net::cmodbGetModbusString).
 void cmodbGetModbusString(int mode, int part, char *text);
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex);
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text);

@@ -1,11 +1,11 @@
-#include "qxm/ostra_net/modbus.h"
+#include "qxm/net/modbus.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "qxm/framework/help.h"
 
-namespace qxm::ostra_net {
+namespace qxm::net {
 namespace fw = framework;
 
 namespace {
@@ -51,4 +51,4 @@ int cmodbHelp(int event, int eventData1, int eventData2, int control, const Modb
   return 0;
 }
 
-} // namespace qxm::ostra_net
+} // namespace qxm::net

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qxm::ostra_net {
+namespace qxm::net {
 
 // Longest dotted IPv4 address ("255.255.255.255") and the buffer that holds it.
 inline constexpr std::size_t kIpTextLength = 15;
@@ -24,4 +24,4 @@ void cetherGetIpFromString(std::uint8_t address[4], char *text);
 // The Ethernet settings have no limits to check.
 template <class Record> void cetherCheckLimits(Record &) {}
 
-} // namespace qxm::ostra_net
+} // namespace qxm::net

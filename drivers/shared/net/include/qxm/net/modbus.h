@@ -2,7 +2,7 @@
 // The serial Modbus settings routines several drivers share.
 #include <cstddef>
 
-namespace qxm::ostra_net {
+namespace qxm::net {
 
 // Capacity of the settings text (part -1 joins three parts).
 constexpr std::size_t kModbusTextSize = 64;
@@ -21,4 +21,4 @@ struct ModbusHelpControls {
 // Help topic 1620 on the listed controls; 0 (no help) on any other control.
 int cmodbHelp(int event, int eventData1, int eventData2, int control, const ModbusHelpControls &ids);
 
-} // namespace qxm::ostra_net
+} // namespace qxm::net

@@ -1,9 +1,9 @@
-#include "qxm/ostra_net/ip.h"
+#include "qxm/net/ip.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace qxm::ostra_net {
+namespace qxm::net {
 namespace {
 
 // The low 8 bits of the decimal integer at the start of [p, end).
@@ -39,4 +39,4 @@ void cetherGetIpFromString(std::uint8_t address[4], char *text) {
   cetherGetIpString(address, text);
 }
 
-} // namespace qxm::ostra_net
+} // namespace qxm::net
