@@ -25,7 +25,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/kiv_core/verify.h>
 #include <qxm/net/modbus.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -219,11 +219,11 @@ int slotTakeAndShow(int panel, int control, int event, int d1, int d2) {
 // The Kiv popups' controls that carry a help topic.
 int helpCPW(int event, int d1, int d2, int control) {
   const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
-  return ostra_secure::csecureHelpCPW(event, d1, d2, control, {ids, std::size(ids)});
+  return access_control::csecureHelpCPW(event, d1, d2, control, {ids, std::size(ids)});
 }
 int helpCEDITPW(int event, int d1, int d2, int control) {
   const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
-  return ostra_secure::csecureHelpCEDITPW(event, d1, d2, control, {ids, std::size(ids)});
+  return access_control::csecureHelpCEDITPW(event, d1, d2, control, {ids, std::size(ids)});
 }
 int helpCMODB(int event, int d1, int d2, int control) {
   const int ids[] = {CMODB_STRSTOP, CMODB_STRDATA, CMODB_STRPARITY, CMODB_STRBAUD, CMODB_STRDEVADDR, CMODB_STRMODB,
@@ -583,7 +583,7 @@ int cmCDIN(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry5, ostra_secure::ctrimHelp);
+  DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry5, access_control::ctrimHelp);
   if (!r || event != EVENT_COMMIT)
     return 0;
   int slot = 0, channel = 0;

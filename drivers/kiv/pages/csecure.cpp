@@ -16,7 +16,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_panels/ceditpw.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 #include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>
 
@@ -28,7 +28,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace sec = qxm::ostra_secure;
+namespace sec = qxm::access_control;
 
 namespace {
 static_assert(kAccessTextSize == sec::kSecretSize);

@@ -3,7 +3,7 @@
 // user keeps one; otherwise the device's factory texts hold.
 #include "qxm/kiv/pages/csecure.h"
 
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 #include <qxm/sys/paths.h>
 
 #include <cstring>
@@ -13,7 +13,7 @@ namespace qxm::kiv {
 
 namespace {
 // The shared reader fills texts of the shared secret size.
-static_assert(kAccessTextSize == ostra_secure::kSecretSize);
+static_assert(kAccessTextSize == access_control::kSecretSize);
 constexpr const char *kSettingsFile = "KivTreiber.security";
 constexpr const char *kKeys[kAccessTexts] = {"password0", "name0", "password1", "name1",
                                              "password2", "name2", "password3", "name3"};
@@ -44,10 +44,10 @@ const char *csecureAdminLoginName() { return settings().texts[kivNameText(0)]; }
 
 void csecureLoadSettingsFrom(const char *path) {
   KivAccessSettings s = factory();
-  ostra_secure::SettingText texts[kAccessTexts];
+  access_control::SettingText texts[kAccessTexts];
   for (int i = 0; i < kAccessTexts; ++i)
     texts[i] = {kKeys[i], s.texts[i]};
-  ostra_secure::csecureLoadSettingsFrom(path, texts, kAccessTexts);
+  access_control::csecureLoadSettingsFrom(path, texts, kAccessTexts);
   settings() = s;
 }
 

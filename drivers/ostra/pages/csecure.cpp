@@ -17,7 +17,7 @@
 #include "qxm/ostra/core/notebook.h"
 
 #include <qxm/framework/panel.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 
 #include <cstdio>
 #include <cstring>
@@ -49,9 +49,9 @@ SecuritySettings &settings() {
   return s;
 }
 
-using ostra_secure::copyTyped;
-using ostra_secure::wipe;
-static_assert(kLoginTextSize == ostra_secure::kSecretSize);
+using access_control::copyTyped;
+using access_control::wipe;
+static_assert(kLoginTextSize == access_control::kSecretSize);
 
 // A 20-byte field of the block as a text (it need not end with a NUL).
 std::string field(const char (&f)[kLoginTextSize]) { return std::string(f, strnlen(f, kLoginTextSize)); }
@@ -74,9 +74,9 @@ const char *securityAdminName() { return settings().adminName; }
 
 void csecureLoadSettingsFrom(const char *path) {
   SecuritySettings s = defaultSettings();
-  const ostra_secure::SettingText texts[] = {
+  const access_control::SettingText texts[] = {
       {"admin_name", s.adminName}, {"admin_password", s.adminPassword}, {"user_password", s.userPassword}};
-  ostra_secure::csecureLoadSettingsFrom(path, texts, std::size(texts));
+  access_control::csecureLoadSettingsFrom(path, texts, std::size(texts));
   settings() = s;
 }
 
@@ -104,7 +104,7 @@ void pwinfoSetDefaultValue(void *record) {
 }
 } // namespace
 
-void csecureSetDefaultData(DeviceConfig &r) { ostra_secure::csecureSetDefaultData(&r, pwinfoSetDefaultValue); }
+void csecureSetDefaultData(DeviceConfig &r) { access_control::csecureSetDefaultData(&r, pwinfoSetDefaultValue); }
 
 void csecureSetImage(const DeviceConfig &r, std::uint8_t *image) {
   if (image)
@@ -196,7 +196,7 @@ void csecureResetPwInfo(DeviceConfig &r) {
 }
 
 bool csecureComparePassword(const char *stored, const char *typed) {
-  return ostra_secure::csecureComparePassword(stored, typed);
+  return access_control::csecureComparePassword(stored, typed);
 }
 
 const char *csecureGetUserName(const DeviceConfig &r) {
@@ -215,7 +215,7 @@ void csecureEvaluateLogin(DeviceConfig &r, const char *name, const char *passwor
   LoginState &l = r.login;
   l.okFlag = cancel ? 0 : 1;
   copyTyped(l.typedName, name, l.maxTyped);
-  l.level = ostra_secure::csecureAccountOfName(l.typedName, settings().adminName, r.p.security.userName);
+  l.level = access_control::csecureAccountOfName(l.typedName, settings().adminName, r.p.security.userName);
   char typedPassword[kLoginTextSize + 1] = {};
   copyTyped(typedPassword, password, l.maxTyped);
   if (l.level == 2) {
@@ -290,14 +290,14 @@ int csecureWritePassword(DeviceConfig &r) {
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
   LoginState &l = r.login;
-  const ostra_secure::NewPasswordEntry entry{&l.level,
+  const access_control::NewPasswordEntry entry{&l.level,
                                              &l.okFlag,
                                              &l.editAccount,
                                              l.newPassword,
                                              l.confirmation,
                                              r.p.security.adminPassword,
                                              r.p.security.userPassword};
-  const int result = ostra_secure::csecureEvaluateNewPassword(
+  const int result = access_control::csecureEvaluateNewPassword(
       entry, cancel, [](void *record) { return csecureWritePassword(*static_cast<DeviceConfig *>(record)); }, &r);
   wipeTyped(l);
   return result;
@@ -338,7 +338,7 @@ void relabelCpw(int panel) {
     SetCtrlVal(panel, CPW_STRTITLE, text);
 }
 
-bool visible(int panel) { return panel > 0 && ostra_secure::IsPanelVisible(panel); }
+bool visible(int panel) { return panel > 0 && access_control::IsPanelVisible(panel); }
 } // namespace
 
 void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
@@ -620,17 +620,17 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
 void csecureHideUserPanel(DeviceConfig &r) { hidePopup(r, PNL_CUSER); }
 
 void csecureLimitControlString(int panel, int control) {
-  ostra_secure::csecureLimitControlString(panel, control, CUSER_USER, CUSER_PASSWORD);
+  access_control::csecureLimitControlString(panel, control, CUSER_USER, CUSER_PASSWORD);
 }
 
 int csecureHelpCPW(int event, int eventData1, int eventData2, int control) {
   const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
-  return ostra_secure::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
+  return access_control::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
 }
 
 int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control) {
   const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
-  return ostra_secure::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
+  return access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
 }
 
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
@@ -645,7 +645,7 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
                         CUSER_STRMANI2,   CUSER_STRLOGGER, CUSER_STRMANI3,  CUSER_STRLIST,   CUSER_STRMANI4,
                         CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
                         CUSER_STRALARMS};
-  return ostra_secure::csecureHelpCUSER(event, eventData1, eventData2, control,
+  return access_control::csecureHelpCUSER(event, eventData1, eventData2, control,
                                         {{saving, std::size(saving)},
                                          {protection, std::size(protection)},
                                          {account, std::size(account)},
@@ -671,6 +671,6 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
                                                        : nullptr;
   if (!hidden)
     return 0;
-  return qxm::ostra_secure::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.maxTyped,
+  return qxm::access_control::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.maxTyped,
                                                l.maskChar);
 }

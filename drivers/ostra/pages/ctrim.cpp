@@ -13,7 +13,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -94,7 +94,7 @@ float ctrimGain(const DeviceConfig &r, int position) {
 }
 
 int ctrimHelp(int event, int eventData1, int eventData2, int control) {
-  return ostra_secure::ctrimHelp(event, eventData1, eventData2, control);
+  return access_control::ctrimHelp(event, eventData1, eventData2, control);
 }
 
 int ctrimDisplayPanel(DeviceConfig &r, int position) {

@@ -13,7 +13,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/panel.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdint>
@@ -322,7 +322,7 @@ int cmCLOGICOUT(int panel, int control, int event, void *, int d1, int d2) {
 }
 int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCTRIM", SLOT_CTRIM, kKindTrim}, panel, event);
-  if (!r || ostra_secure::ctrimHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  if (!r || access_control::ctrimHelp(event, d1, d2, control) || event != EVENT_COMMIT)
     return 0;
   if (control == CTRIM_OK)
     ctrimHidePanel(*r);

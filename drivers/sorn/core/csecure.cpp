@@ -14,7 +14,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 #include <qxm/sys/paths.h>
 #include <qxm/ui/ui.h>
 
@@ -27,7 +27,7 @@
 namespace qxm::sorn {
 
 namespace {
-namespace sec = ostra_secure;
+namespace sec = access_control;
 static_assert(kPwTextSize == sec::kSecretSize);
 
 constexpr const char *kSettingsFile = "SornSTreiber.security";
@@ -651,7 +651,7 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
                                                                         : nullptr;
   if (!hidden)
     return 0;
-  return qxm::ostra_secure::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.entryLimit,
+  return qxm::access_control::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.entryLimit,
                                                l.mask);
 }
 
@@ -665,7 +665,7 @@ int cmCPW(int panel, int control, int event, void *, int eventData1, int eventDa
   if (!r || r->panel(SLOT_CPW) != panel)
     return 0;
   const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
-  if (qxm::ostra_secure::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
+  if (qxm::access_control::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
     return 0;
   if (control == CPW_PASSWORD)
     return cmPassword(panel, control, event, data, eventData1, eventData2);
@@ -688,7 +688,7 @@ int cmCEDITPW(int panel, int control, int event, void *, int eventData1, int eve
   if (!r || r->panel(SLOT_CEDITPW) != panel)
     return 0;
   const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
-  if (qxm::ostra_secure::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
+  if (qxm::access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
     return 0;
   if (control == CEDITPW_PASSWORD || control == CEDITPW_CONFIRM)
     return cmPassword(panel, control, event, data, eventData1, eventData2);

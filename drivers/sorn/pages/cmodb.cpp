@@ -16,7 +16,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/net/modbus.h>
-#include <qxm/ostra_secure/secure.h>
+#include <qxm/access_control/secure.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -152,7 +152,7 @@ int cmodbWriteParsToDevice(DeviceConfig &r) {
 int cmodbHelp(int event, int eventData1, int eventData2, int control) {
   const int ids[] = {CMODB_STRMODB, CMODB_STRDEVADDR, CMODB_STRBAUD, CMODB_STRPARITY, CMODB_STRDATA, CMODB_STRSTOP,
                      CMODB_DEVADDR, CMODB_BAUD,       CMODB_PARITY,  CMODB_DATA,      CMODB_STOP,    CMODB_RESPDELAY};
-  return ostra_secure::helpOnControls(event, eventData1, eventData2, control, {ids, std::size(ids)}, kModbusHelp);
+  return access_control::helpOnControls(event, eventData1, eventData2, control, {ids, std::size(ids)}, kModbusHelp);
 }
 
 void cmodbUpdateLanguage(DeviceConfig &r) {

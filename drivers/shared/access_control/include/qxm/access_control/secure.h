@@ -3,7 +3,7 @@
 // controls have the same names, so the control ids are passed in.
 #include <cstddef>
 
-namespace qxm::ostra_secure {
+namespace qxm::access_control {
 
 // 0 for a negative handle, else the panel's visible attribute.
 int IsPanelVisible(int panel);
@@ -85,4 +85,4 @@ int csecurePasswordKey(int panel, int control, int event, int eventData1, int ev
 // the last to the first, and the text is put back when it changed. Other controls: nothing.
 void csecureLimitControlString(int panel, int control, int userControl, int passwordControl);
 
-} // namespace qxm::ostra_secure
+} // namespace qxm::access_control

@@ -1,6 +1,6 @@
 // The login steps the drivers share: the password comparison, the handling of typed secrets,
 // the settings file of a driver's built-in credentials and the hidden password entry.
-#include "qxm/ostra_secure/secure.h"
+#include "qxm/access_control/secure.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/ui/keys.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <strings.h>
 
-namespace qxm::ostra_secure {
+namespace qxm::access_control {
 
 void wipe(char *text, std::size_t size) {
   volatile char *p = text;
@@ -165,4 +165,4 @@ void csecureLimitControlString(int panel, int control, int userControl, int pass
   wipe(text.data(), text.size());
 }
 
-} // namespace qxm::ostra_secure
+} // namespace qxm::access_control

@@ -1,9 +1,9 @@
-#include "qxm/ostra_secure/secure.h"
+#include "qxm/access_control/secure.h"
 
 #include <qxm/framework/help.h>
 #include <qxm/ui/ui.h>
 
-namespace qxm::ostra_secure {
+namespace qxm::access_control {
 
 int IsPanelVisible(int panel) {
   if (panel < 0)
@@ -52,4 +52,4 @@ void csecureSetDefaultData(void *record, void (*setDefaultValue)(void *record)) 
     setDefaultValue(record);
 }
 
-} // namespace qxm::ostra_secure
+} // namespace qxm::access_control
