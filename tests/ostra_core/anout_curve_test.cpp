@@ -1,5 +1,5 @@
 // The analog output characteristic: evaluation both ways, repairs, default curve and limits.
-#include <qxm/ostra_io/analog.h>
+#include <qxm/io/analog.h>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace io = qxm::ostra_io;
+namespace io = qxm::io;
 using qxm::ostra::AnOutPars;
 
 // A device whose quantities have the given rated and measuring ranges, output -20..20 mA.

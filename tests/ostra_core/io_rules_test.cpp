@@ -1,11 +1,11 @@
 // Display exponents and pulse limits of the digital position controls.
-#include <qxm/ostra_io/digital.h>
+#include <qxm/io/digital.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace qxm::ostra_io;
+using namespace qxm::io;
 
 TEST(IoRules, ExponentBothWays) {
   // e:             0  1  2  3  4  5  6  7  8  9

@@ -4,7 +4,7 @@
 #include "fixture.h"
 
 #include <qxm/framework/exports.h>
-#include <qxm/ostra_io/analog.h>
+#include <qxm/io/analog.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/canout.h>
 #include <qxm/sorn/pages/cmodule.h>
@@ -19,7 +19,7 @@
 namespace sorntest {
 namespace {
 
-namespace io = qxm::ostra_io;
+namespace io = qxm::io;
 
 constexpr int kA = (1 << 16) | 3;
 constexpr std::uint8_t kSornX[8] = {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54, 0xFF, 0xFF};

@@ -3,7 +3,7 @@
 // what a failed read, a removed record or a closed notebook leave behind.
 #include "fixture.h"
 
-#include <qxm/ostra_io/control.h>
+#include <qxm/io/control.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/canout.h>
 #include <qxm/sorn/pages/cmodule.h>

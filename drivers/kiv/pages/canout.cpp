@@ -15,8 +15,8 @@
 #include <qxm/framework/lang.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/devinfo/panel.h>
-#include <qxm/ostra_io/analog.h>
-#include <qxm/ostra_io/panel.h>
+#include <qxm/io/analog.h>
+#include <qxm/io/panel.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/ui.h>
 
@@ -35,7 +35,7 @@ namespace qxm::kiv {
 namespace {
 
 namespace fw = qxm::framework;
-namespace io = qxm::ostra_io;
+namespace io = qxm::io;
 using core::LanguageEntry;
 
 constexpr int kPlotPoints = 141;

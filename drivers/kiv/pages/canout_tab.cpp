@@ -9,7 +9,7 @@
 
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_io/analog.h>
+#include <qxm/io/analog.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -22,7 +22,7 @@
 
 namespace qxm::kiv {
 
-namespace io = qxm::ostra_io;
+namespace io = qxm::io;
 namespace fw = qxm::framework;
 
 namespace {

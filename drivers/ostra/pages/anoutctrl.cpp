@@ -15,10 +15,10 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_io/analog.h>
+#include <qxm/io/analog.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_io/import.h>
-#include <qxm/ostra_io/panel.h>
+#include <qxm/io/import.h>
+#include <qxm/io/panel.h>
 #include <qxm/measurement/meastype.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@
 
 namespace qxm::ostra {
 namespace fw = qxm::framework;
-namespace io = qxm::ostra_io;
+namespace io = qxm::io;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/panels/cio.h"
 
-#include <qxm/ostra_io/import.h>
+#include <qxm/io/import.h>
 #include <qxm/ostra_logic/output.h>
 #include <qxm/measurement/meastype.h>
 
@@ -54,7 +54,7 @@ bool isSyncSource(int p) { return p == 1 || (p >= 5 && p < kIoSlots); }
 
 // Runs f for one position, or for all in turn stopping at the first negative result; a
 // position outside 0-10 other than -1 gives 0 and runs nothing.
-template <class F> int eachPosition(int position, F f) { return ostra_io::eachPosition(position, kIoSlots, f); }
+template <class F> int eachPosition(int position, F f) { return io::eachPosition(position, kIoSlots, f); }
 
 // The synchronisation references, in the order they are released.
 struct SyncRef {

@@ -1,7 +1,7 @@
 // The Ostra record behind the shared control import steps.
 #include "qxm/ostra/pages/ctrlimport.h"
 
-#include <qxm/ostra_io/import.h>
+#include <qxm/io/import.h>
 
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
@@ -23,7 +23,7 @@ bool valid(int position) { return position >= 0 && position < kIoSlots; }
 bool hasMeter(int position) { return position == 1 || (position >= 5 && position < kIoSlots); }
 
 // The Ostra I/O page as the shared control import steps see it.
-class OstraIoPage final : public ostra_io::IoPage {
+class OstraIoPage final : public io::IoPage {
 public:
   explicit OstraIoPage(DeviceConfig &r) : r_(r) {}
   int positions() const override { return kIoSlots; }
@@ -73,23 +73,23 @@ void CtrlImportUpdateControlParameters(DeviceConfig &r, int position) { OstraIoP
 void CtrlImportGetControlParameters(DeviceConfig &r, int position) { OstraIoPage(r).copyToControl(position); }
 int CtrlImportGetDinFunction(DeviceConfig &r, int position) {
   OstraIoPage page(r);
-  return ostra_io::ctrlImportGetDinFunction(page, position);
+  return io::ctrlImportGetDinFunction(page, position);
 }
 void CtrlImportSetDinFunction(DeviceConfig &r, int position, int code) {
   OstraIoPage page(r);
-  ostra_io::ctrlImportSetDinFunction(page, position, code);
+  io::ctrlImportSetDinFunction(page, position, code);
 }
 int CtrlImportGetDoutFunction(DeviceConfig &r, int position) {
   OstraIoPage page(r);
-  return ostra_io::ctrlImportGetDoutFunction(page, position);
+  return io::ctrlImportGetDoutFunction(page, position);
 }
 void CtrlImportSetDoutFunction(DeviceConfig &r, int position, int code) {
   OstraIoPage page(r);
-  ostra_io::ctrlImportSetDoutFunction(page, position, code);
+  io::ctrlImportSetDoutFunction(page, position, code);
 }
 void CtrlImportDigitalDirectionNotify(DeviceConfig &r, int handle, int position, int direction) {
   OstraIoPage page(r);
-  ostra_io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
+  io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
 }
 void CtrlImportSetPanelHandle(DeviceConfig &r, int position, int handle) {
   OstraIoPage(r).setControlHandle(position, handle);
@@ -104,10 +104,10 @@ void CtrlImportSetIoExponent(DeviceConfig &r, int position, int exponent) {
   OstraIoPage(r).setMeterExponent(position, exponent);
 }
 std::string CtrlImportLogicOnText(const DeviceConfig &r, int k) {
-  return ostra_io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.onText[k] : nullptr);
+  return io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.onText[k] : nullptr);
 }
 std::string CtrlImportLogicOffText(const DeviceConfig &r, int k) {
-  return ostra_io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.offText[k] : nullptr);
+  return io::ctrlImportBoundedText(k >= 0 && k < 4 ? r.p.logic.offText[k] : nullptr);
 }
 void CtrlImportUpdateDoutMeterMenu(DeviceConfig &) {}
 
@@ -143,8 +143,8 @@ char *CtrlImportGetLanguageString(int word, char *text, int lineLength, int capi
   return framework::cviGetLanguageString(word, text, lineLength, capital);
 }
 void CtrlImportGetOutputRange(const DeviceConfig &, int, float *minimum, float *maximum) {
-  ostra_io::ctrlImportGetOutputRange(minimum, maximum);
+  io::ctrlImportGetOutputRange(minimum, maximum);
 }
-const char *CtrlImportGetOutputUnit(const DeviceConfig &, int) { return ostra_io::ctrlImportGetOutputUnit(); }
+const char *CtrlImportGetOutputUnit(const DeviceConfig &, int) { return io::ctrlImportGetOutputUnit(); }
 
 } // namespace qxm::ostra

@@ -12,7 +12,7 @@
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/pages/ring.h>
 #include <qxm/ostra/panels/cdio.h>
-#include <qxm/ostra_io/digital.h>
+#include <qxm/io/digital.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ namespace dioctrl {
 DeviceConfig *ownerOf(const IoCtrlInfo &info) { return ostraResolve(RecordHandle{info.ownerHandle}); }
 
 void postSwap(const IoCtrlInfo &info, bool toOutput) {
-  PostDeferredCall(dioctrlDeferredSwap, ostra_io::ioCtrlSwapRequest(info, toOutput));
+  PostDeferredCall(dioctrlDeferredSwap, io::ioCtrlSwapRequest(info, toOutput));
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
@@ -40,15 +40,15 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   if (!text)
     return 0;
   text[0] = '\0';
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+  IoCtrlInfo *info = io::ioCtrlInfo(panel);
   const DigitalIoPars &d = info ? info->block<DigitalIoPars>() : block;
   std::string s;
   switch (entry) {
   case 1: s = firstEntry(d); break;
-  case 2: s = ostra_io::pulseRateText(d.pulseCount, d.pulseExponent); break;
+  case 2: s = io::pulseRateText(d.pulseCount, d.pulseExponent); break;
   case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
   case 4: {
-    const ostra_io::SettingText t = ostra_io::settingText(d.flags, sub);
+    const io::SettingText t = io::settingText(d.flags, sub);
     s = t.word ? word(t.word) : t.text;
     break;
   }
@@ -60,7 +60,7 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
 
 int panelCallback(int panel, int control, int event, int eventData1, int eventData2, const HelpId *help, int helpCount,
                   void (*commit)(int panel, IoCtrlInfo &info, int control)) {
-  return ostra_io::ioCtrlPanelCallback(
+  return io::ioCtrlPanelCallback(
       panel, control, event, eventData1, eventData2,
       [&](int e, int d1, int d2, int c) {
         const int id = helpIdOf(c, help, helpCount);
@@ -78,13 +78,13 @@ int panelCallback(int panel, int control, int event, int eventData1, int eventDa
 } // namespace dioctrl
 
 namespace {
-const ostra_io::SwapSteps kSwap{
+const io::SwapSteps kSwap{
     [](std::uintptr_t handle) -> void * { return ostraResolve(RecordHandle{handle}); },
     [](void *r, int position) {
       return position < kIoSlots ? static_cast<DeviceConfig *>(r)->ioControl[static_cast<std::size_t>(position)] : -1;
     },
     [](void *r, int position) { return cdevinfoGetModuleType(*static_cast<DeviceConfig *>(r), position); },
-    [](int panel) { ostra_io::ioCtrlDiscard(panel); },
+    [](int panel) { io::ioCtrlDiscard(panel); },
     [](int parent, int decoration, int position, void *r, bool output) {
       DeviceConfig &record = *static_cast<DeviceConfig *>(r);
       return output ? DoutCtrlBuild(parent, decoration, position, record)
@@ -95,7 +95,7 @@ const ostra_io::SwapSteps kSwap{
     }};
 } // namespace
 
-void dioctrlDeferredSwap(void *request) { ostra_io::ioCtrlRunSwap(kSwap, request); }
+void dioctrlDeferredSwap(void *request) { io::ioCtrlRunSwap(kSwap, request); }
 
 void DinCtrlSetParsToBuffer(const DigitalIoPars &from, DigitalIoPars *row) {
   if (!row)
@@ -153,7 +153,7 @@ int currentFunction(IoCtrlInfo &info, DeviceConfig &r) {
 }
 
 int cdinCheckNumSync(const IoCtrlInfo &info, const DeviceConfig &r) {
-  const int n = ostra_io::syncTargetCount(info.function);
+  const int n = io::syncTargetCount(info.function);
   const bool sync = (info.function & 0x0F) == 3;
   for (int i = 0; i < 4; ++i) {
     const bool checked = (info.function & kSyncBoxBits[i]) != 0;
@@ -165,7 +165,7 @@ int cdinCheckNumSync(const IoCtrlInfo &info, const DeviceConfig &r) {
 
 void cdinVisibleControls(IoCtrlInfo &info, DeviceConfig &r) {
   const int function = currentFunction(info, r);
-  const ostra_io::DinVisibility v = ostra_io::dinVisibility(function, cdinGetStatusType(pars(info)) != 0);
+  const io::DinVisibility v = io::dinVisibility(function, cdinGetStatusType(pars(info)) != 0);
   for (int *c : kMeterGroup)
     setVisible(info.panel, *c, v.meterGroup);
   setVisible(info.panel, CDIN_INTERVAL, v.interval);
@@ -197,8 +197,8 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   SetCtrlVal(panel, CDIN_STRIO, io);
   const int e = CtrlImportGetIoExponent(*r, info.position);
   d.unitOrMeasType =
-      static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (ostra_io::exponentToPrefixStep(e) << 11));
-  ostra_io::SetExponentAndScaleToControl(e, panel, CDIN_LED, CDIN_DISPV);
+      static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (io::exponentToPrefixStep(e) << 11));
+  io::SetExponentAndScaleToControl(e, panel, CDIN_LED, CDIN_DISPV);
   const std::string unit = unitText(d.unitOrMeasType & kUnitBits);
   SetCtrlVal(panel, CDIN_STRUNIT, unit.c_str());
   const int function = currentFunction(info, *r);
@@ -255,7 +255,7 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   // an item of the ring.
   d.pulseExponent = static_cast<std::uint8_t>(ringReadBack<int>(panel, CDIN_V, control, d.pulseExponent));
   int e = 0;
-  ostra_io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &d.unitOrMeasType);
+  io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &d.unitOrMeasType);
   CtrlImportSetIoExponent(*r, info.position, e);
   if (control > 0 && control == CDIN_UNIT) {
     int top = 0, left = 0;
@@ -265,7 +265,7 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
     fw::unitMeterBold(1);
     const int code = fw::unitMenuCode(panel, left, top);
     // The menu ran an event loop: the record or this control may be gone.
-    if (!(r = ostraResolve(owner)) || ostra_io::ioCtrlInfo(panel) != &info)
+    if (!(r = ostraResolve(owner)) || io::ioCtrlInfo(panel) != &info)
       return false;
     if (code >= 0) // closed without a choice: the unit stays
       d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & ~kUnitBits) | (code & kUnitBits));
@@ -301,7 +301,7 @@ int cdinGetStatusType(const DigitalIoPars &block) { return block.flags & 1; }
 
 int DinCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r) {
   const int type = cdevinfoGetModuleType(r, position) >= 0 ? r.p.hw.modules[position] : 0;
-  IoCtrlInfo *info = ostra_io::ioCtrlCreate(BuildCDIN, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
+  IoCtrlInfo *info = io::ioCtrlCreate(BuildCDIN, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
                                             sizeof(DigitalIoPars));
   if (!info)
     return kErrBuild;
@@ -315,16 +315,16 @@ int DinCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r)
   return info->panel;
 }
 
-void DinCtrlDiscard(int panel) { ostra_io::ioCtrlDiscard(panel); }
-void DinResizeCtrl(int panel) { ostra_io::ioCtrlResize(panel); }
-IoCtrlInfo *DinCtrlGetInfoData(int panel) { return ostra_io::ioCtrlInfo(panel); }
-int DinCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return ostra_io::ioCtrlGetParameterInfo(panel, block); }
+void DinCtrlDiscard(int panel) { io::ioCtrlDiscard(panel); }
+void DinResizeCtrl(int panel) { io::ioCtrlResize(panel); }
+IoCtrlInfo *DinCtrlGetInfoData(int panel) { return io::ioCtrlInfo(panel); }
+int DinCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return io::ioCtrlGetParameterInfo(panel, block); }
 int DinCtrlSetParameterInfo(int panel, const DigitalIoPars *block) {
-  return ostra_io::ioCtrlSetParameterInfo(panel, block);
+  return io::ioCtrlSetParameterInfo(panel, block);
 }
 
 void DinCtrlSetDefaultParameters(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel)) {
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel)) {
     DigitalIoPars &d = pars(*info);
     d.pulseCount = 0;
     d.flags = 0;
@@ -334,30 +334,30 @@ void DinCtrlSetDefaultParameters(int panel) {
 }
 
 void DinCtrlSetParametersToControl(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel)) {
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel)) {
     cdinUpdateLanguage(*info);
     cdinSetConfigToControl(*info);
   }
 }
 
 void DinCtrlGetParametersFromControl(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel))
     cdinGetConfigFromControl(*info, 0);
 }
 
 void DinCtrlUpdateLanguage(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel))
     cdinUpdateLanguage(*info);
 }
 
 void DinCtrlCheckLimits(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel))
     cdinCheckLimits(pars(*info));
 }
 
 void cdinCheckLimits(DigitalIoPars &block) {
-  block.pulseCount = static_cast<std::uint16_t>(ostra_io::clampPulseCount(block.pulseCount));
-  block.pulseLength = static_cast<std::uint8_t>(ostra_io::clampPulseLength(block.pulseLength));
+  block.pulseCount = static_cast<std::uint16_t>(io::clampPulseCount(block.pulseCount));
+  block.pulseLength = static_cast<std::uint8_t>(io::clampPulseLength(block.pulseLength));
   block.reserved = 0;
   block.flags &= 0x7F;
 }

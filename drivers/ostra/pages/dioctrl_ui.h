@@ -2,7 +2,7 @@
 // What the two digital controls share on their panels: language texts, font sizes, help
 // ids and the record behind a control.
 #include <qxm/ostra/pages/dioctrl.h>
-#include <qxm/ostra_io/panel.h>
+#include <qxm/io/panel.h>
 
 #include <functional>
 #include <string>
@@ -12,16 +12,16 @@ namespace qxm::ostra::dioctrl {
 // The printout's texts are short; callers give at least this many bytes.
 inline constexpr int kParamTextSize = 64;
 
-using ostra_io::FontSizes;
-using ostra_io::HelpId;
-using ostra_io::helpIdOf;
-using ostra_io::intVal;
-using ostra_io::setDimmed;
-using ostra_io::setFontSizes;
-using ostra_io::setVisible;
-using ostra_io::setWordTexts;
-using ostra_io::word;
-using ostra_io::WordText;
+using io::FontSizes;
+using io::HelpId;
+using io::helpIdOf;
+using io::intVal;
+using io::setDimmed;
+using io::setFontSizes;
+using io::setVisible;
+using io::setWordTexts;
+using io::word;
+using io::WordText;
 
 // The record of a control (resolved from its handle: null when the record is gone).
 DeviceConfig *ownerOf(const IoCtrlInfo &info);

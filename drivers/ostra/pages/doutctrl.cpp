@@ -14,7 +14,7 @@
 #include <qxm/ostra/pages/ring.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/cdio.h>
-#include <qxm/ostra_io/digital.h>
+#include <qxm/io/digital.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
@@ -171,10 +171,10 @@ void cdoutCheckLimits(DeviceConfig &r, int position, DigitalIoPars &block) {
   const int function = CtrlImportGetDoutFunction(r, position);
   if (function != 5 || !CtrlImportIsMeasTypeValid(r, block.unitOrMeasType))
     block.unitOrMeasType = 0;
-  block.pulseLength = static_cast<std::uint8_t>(ostra_io::clampPulseLength(block.pulseLength));
+  block.pulseLength = static_cast<std::uint8_t>(io::clampPulseLength(block.pulseLength));
   block.flags |= 0x80;
   const int quantity = block.unitOrMeasType;
-  block.pulseCount = static_cast<std::uint16_t>(ostra_io::limitScaledPulseCount(
+  block.pulseCount = static_cast<std::uint16_t>(io::limitScaledPulseCount(
       block.pulseCount, [&](float v) { return CtrlImportSetScaledVal(r, v, quantity, nullptr); },
       [&](float v) { return CtrlImportGetScaledVal(r, v, quantity); }));
   if (function == 5)
@@ -186,7 +186,7 @@ void cdoutCheckLimits(DeviceConfig &r, int position, DigitalIoPars &block) {
 
 int DoutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r) {
   const int type = cdevinfoGetModuleType(r, position) >= 0 ? r.p.hw.modules[position] : 0;
-  IoCtrlInfo *info = ostra_io::ioCtrlCreate(BuildCDOUT, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
+  IoCtrlInfo *info = io::ioCtrlCreate(BuildCDOUT, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
                                             sizeof(DigitalIoPars));
   if (!info)
     return kErrBuild;
@@ -199,33 +199,33 @@ int DoutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r
   return info->panel;
 }
 
-void DoutCtrlDiscard(int panel) { ostra_io::ioCtrlDiscard(panel); }
-void DoutResizeCtrl(int panel) { ostra_io::ioCtrlResize(panel); }
-IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return ostra_io::ioCtrlInfo(panel); }
-int DoutCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return ostra_io::ioCtrlGetParameterInfo(panel, block); }
+void DoutCtrlDiscard(int panel) { io::ioCtrlDiscard(panel); }
+void DoutResizeCtrl(int panel) { io::ioCtrlResize(panel); }
+IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return io::ioCtrlInfo(panel); }
+int DoutCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return io::ioCtrlGetParameterInfo(panel, block); }
 int DoutCtrlSetParameterInfo(int panel, const DigitalIoPars *block) {
-  return ostra_io::ioCtrlSetParameterInfo(panel, block);
+  return io::ioCtrlSetParameterInfo(panel, block);
 }
 
 void DoutCtrlSetParametersToControl(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel)) {
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel)) {
     cdoutUpdateLanguage(*info);
     cdoutSetConfigToControl(*info);
   }
 }
 
 void DoutCtrlGetParametersFromControl(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel))
     cdoutGetConfigFromControl(*info, 0);
 }
 
 void DoutCtrlUpdateLanguage(int panel) {
-  if (IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel))
+  if (IoCtrlInfo *info = io::ioCtrlInfo(panel))
     cdoutUpdateLanguage(*info);
 }
 
 void DoutCtrlCheckLimits(int panel) {
-  IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+  IoCtrlInfo *info = io::ioCtrlInfo(panel);
   DeviceConfig *r = info ? ownerOf(*info) : nullptr;
   if (r)
     cdoutCheckLimits(*r, info->position, pars(*info));
@@ -251,7 +251,7 @@ int cdoutPanelCallback(int panel, int control, int event, int eventData1, int ev
                          cdoutGetConfigFromControl(info, c);
                          // A function change may have rebuilt nothing but refreshed every control; this one is still
                          // ours.
-                         if (IoCtrlInfo *still = ostra_io::ioCtrlInfo(p))
+                         if (IoCtrlInfo *still = io::ioCtrlInfo(p))
                            cdoutSetConfigToControl(*still);
                        });
 }

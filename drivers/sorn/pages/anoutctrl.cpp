@@ -13,9 +13,9 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_io/analog.h>
-#include <qxm/ostra_io/import.h>
-#include <qxm/ostra_io/panel.h>
+#include <qxm/io/analog.h>
+#include <qxm/io/import.h>
+#include <qxm/io/panel.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -27,7 +27,7 @@
 
 namespace qxm::sorn {
 namespace fw = framework;
-namespace io = ostra_io;
+namespace io = io;
 
 namespace {
 

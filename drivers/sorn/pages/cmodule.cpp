@@ -17,7 +17,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_io/import.h>
+#include <qxm/io/import.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
@@ -43,7 +43,7 @@ int &handleOf(DeviceConfig &r, int p) { return r.panel(SornPanelSlot(SLOT_IOCTRL
 
 // One position, or positions 0-5 in turn for -1, stopping at the first negative result; any
 // other position outside 0-5 runs nothing.
-template <class F> int eachPosition(int position, F f) { return ostra_io::eachPosition(position, kIoPlaces, f); }
+template <class F> int eachPosition(int position, F f) { return io::eachPosition(position, kIoPlaces, f); }
 
 // What the page does with the control of a kind; a kind without a row has no control.
 struct ControlKind {
@@ -423,7 +423,7 @@ int cmoduleGetAnoutParamValue(DeviceConfig &r, int position, int index, int subI
 namespace {
 
 // The Sorn I/O page as the shared control import steps see it.
-class SornIoPage final : public ostra_io::IoPage {
+class SornIoPage final : public io::IoPage {
 public:
   explicit SornIoPage(DeviceConfig &r) : r_(r) {}
   int positions() const override { return kIoPlaces; }
@@ -464,25 +464,25 @@ void CtrlImportUpdateControlParameters(DeviceConfig &r, int position) { cmoduleC
 void CtrlImportGetControlParameters(DeviceConfig &r, int position) { cmoduleCopyToControlData(r, position); }
 int CtrlImportGetDinFunction(DeviceConfig &r, int position) {
   SornIoPage page(r);
-  return ostra_io::ctrlImportGetDinFunction(page, position);
+  return io::ctrlImportGetDinFunction(page, position);
 }
 void CtrlImportSetDinFunction(DeviceConfig &r, int position, int function) {
   SornIoPage page(r);
-  ostra_io::ctrlImportSetDinFunction(page, position, function);
+  io::ctrlImportSetDinFunction(page, position, function);
 }
 int CtrlImportGetDoutFunction(DeviceConfig &r, int position) {
   SornIoPage page(r);
-  return ostra_io::ctrlImportGetDoutFunction(page, position);
+  return io::ctrlImportGetDoutFunction(page, position);
 }
 void CtrlImportSetDoutFunction(DeviceConfig &r, int position, int function) {
   SornIoPage page(r);
-  ostra_io::ctrlImportSetDoutFunction(page, position, function);
+  io::ctrlImportSetDoutFunction(page, position, function);
 }
 void CtrlImportDigitalDirectionNotify(DeviceConfig &r, int handle, int position, int direction) {
   // The references to the position go while it still holds its old kind: an input that
   // becomes an output takes the logic and mean references to it along.
   SornIoPage page(r);
-  ostra_io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
+  io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
 }
 void CtrlImportSetPanelHandle(DeviceConfig &r, int position, int handle) {
   SornIoPage(r).setControlHandle(position, handle);
@@ -520,8 +520,8 @@ float CtrlImportSetScaledVal(const DeviceConfig &r, float value, int code, int *
 }
 float CtrlImportGetScaledVal(const DeviceConfig &r, float value, int code) { return cmeasGetScaledVal(r, value, code); }
 void CtrlImportGetOutputRange(const DeviceConfig &, int, float *low, float *high) {
-  ostra_io::ctrlImportGetOutputRange(low, high);
+  io::ctrlImportGetOutputRange(low, high);
 }
-const char *CtrlImportGetOutputUnit(const DeviceConfig &, int) { return ostra_io::ctrlImportGetOutputUnit(); }
+const char *CtrlImportGetOutputUnit(const DeviceConfig &, int) { return io::ctrlImportGetOutputUnit(); }
 
 } // namespace qxm::sorn

@@ -13,8 +13,8 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_io/digital.h>
-#include <qxm/ostra_io/panel.h>
+#include <qxm/io/digital.h>
+#include <qxm/io/panel.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -24,7 +24,7 @@
 
 namespace qxm::sorn {
 namespace fw = framework;
-namespace io = ostra_io;
+namespace io = io;
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_io/digital.h>
-#include <qxm/ostra_io/panel.h>
+#include <qxm/io/digital.h>
+#include <qxm/io/panel.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -21,7 +21,7 @@
 
 namespace qxm::sorn {
 namespace fw = framework;
-namespace io = ostra_io;
+namespace io = qxm::io;
 
 namespace {
 

@@ -12,33 +12,33 @@
 
 namespace qxm::sorn::ioctrl {
 
-DeviceConfig *ownerOf(const ostra_io::IoCtrlInfo &info) {
+DeviceConfig *ownerOf(const io::IoCtrlInfo &info) {
   return sornTable().resolve(drivercore::RecordHandle{info.ownerHandle});
 }
 
-ostra_io::IoCtrlInfo *infoOf(int panel, const char *kind) {
-  ostra_io::IoCtrlInfo *info = ostra_io::ioCtrlInfo(panel);
+io::IoCtrlInfo *infoOf(int panel, const char *kind) {
+  io::IoCtrlInfo *info = io::ioCtrlInfo(panel);
   char name[32] = "";
   if (!info || GetPanelAttribute(panel, ATTR_CONSTANT_NAME, name) < 0)
     return nullptr;
   return std::strcmp(name, kind) == 0 ? info : nullptr;
 }
 
-ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
+io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
                              std::size_t blockSize) {
   if (position < 0 || position >= kIoPlaces)
     return nullptr;
-  return ostra_io::ioCtrlCreate(build, parentPanel, decoration, position, &r, sornTable().handle(&r).id, blockSize);
+  return io::ioCtrlCreate(build, parentPanel, decoration, position, &r, sornTable().handle(&r).id, blockSize);
 }
 
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
              int (*help)(int event, int data1, int data2, int control),
-             const std::function<void(int panel, ostra_io::IoCtrlInfo &info, int control)> &commit) {
+             const std::function<void(int panel, io::IoCtrlInfo &info, int control)> &commit) {
   if (event == EVENT_DISCARD || !infoOf(panel, kind))
     return 0;
-  return ostra_io::ioCtrlPanelCallback(
+  return io::ioCtrlPanelCallback(
       panel, control, event, eventData1, eventData2, help,
-      [](ostra_io::IoCtrlInfo &info, int e) {
+      [](io::IoCtrlInfo &info, int e) {
         DeviceConfig *r = ownerOf(info);
         if (r)
           confcallbNotifyPanel(*r, 0, e);
@@ -51,11 +51,11 @@ namespace {
 
 DeviceConfig &record(void *r) { return *static_cast<DeviceConfig *>(r); }
 
-const ostra_io::SwapSteps kSwap{
+const io::SwapSteps kSwap{
     [](std::uintptr_t handle) -> void * { return sornTable().resolve(drivercore::RecordHandle{handle}); },
     [](void *r, int position) { return cmoduleGetIoControlHandle(record(r), position); },
     [](void *r, int position) { return cdevinfoGetModuleType(record(r), position); },
-    [](int panel) { ostra_io::ioCtrlDiscard(panel); },
+    [](int panel) { io::ioCtrlDiscard(panel); },
     [](int parent, int decoration, int position, void *r, bool output) {
       return output ? DoutCtrlBuild(parent, decoration, position, record(r))
                     : DinCtrlBuild(parent, decoration, position, record(r));
@@ -64,12 +64,12 @@ const ostra_io::SwapSteps kSwap{
       CtrlImportDigitalDirectionNotify(record(r), handle, position, direction);
     }};
 
-void deferredSwap(void *request) { ostra_io::ioCtrlRunSwap(kSwap, request); }
+void deferredSwap(void *request) { io::ioCtrlRunSwap(kSwap, request); }
 
 } // namespace
 
-void postSwap(const ostra_io::IoCtrlInfo &info, bool toOutput) {
-  PostDeferredCall(deferredSwap, ostra_io::ioCtrlSwapRequest(info, toOutput));
+void postSwap(const io::IoCtrlInfo &info, bool toOutput) {
+  PostDeferredCall(deferredSwap, io::ioCtrlSwapRequest(info, toOutput));
 }
 
 } // namespace qxm::sorn::ioctrl

@@ -1,7 +1,7 @@
 #pragma once
 // What the Sorn position controls share around the shared frame: the record behind a control,
 // the info record of a control of one kind, the panel callback's flow and the direction swap.
-#include <qxm/ostra_io/control.h>
+#include <qxm/io/control.h>
 
 #include <cstddef>
 #include <functional>
@@ -13,22 +13,22 @@ struct DeviceConfig;
 namespace ioctrl {
 
 // The record of a control, resolved from its handle: null when the record is gone.
-DeviceConfig *ownerOf(const ostra_io::IoCtrlInfo &info);
+DeviceConfig *ownerOf(const io::IoCtrlInfo &info);
 // The info record of a control built on the panel of that name ("CDIN", "CDOUT", "CANOUT");
 // null for a handle below 1 or a control of another kind.
-ostra_io::IoCtrlInfo *infoOf(int panel, const char *kind);
+io::IoCtrlInfo *infoOf(int panel, const char *kind);
 // Builds the panel over the slot with a new info record for the record's position: null when
 // either cannot be had.
-ostra_io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
+io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
                              std::size_t blockSize);
 
 // The panel callback of a control: help, the host told of the click or focus, then commit.
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,
              int (*help)(int event, int data1, int data2, int control),
-             const std::function<void(int panel, ostra_io::IoCtrlInfo &info, int control)> &commit);
+             const std::function<void(int panel, io::IoCtrlInfo &info, int control)> &commit);
 
 // The swap to the other direction, once the current callback has returned.
-void postSwap(const ostra_io::IoCtrlInfo &info, bool toOutput);
+void postSwap(const io::IoCtrlInfo &info, bool toOutput);
 
 } // namespace ioctrl
 } // namespace qxm::sorn

@@ -2,12 +2,12 @@
 // The digital position controls: CDIN edits a digital input, CDOUT a digital output, each a
 // child panel over its position's box. Operations take the control's panel handle; a handle
 // below 1 does nothing (the copies return it).
-#include <qxm/ostra_io/control.h>
+#include <qxm/io/control.h>
 
 #include "qxm/ostra/pages/page.h"
 
 namespace qxm::ostra {
-using ostra_io::IoCtrlInfo;
+using io::IoCtrlInfo;
 
 // An input block: pulse count 1..10000, pulse length 30..250 ms, reserved 0, direction bit
 // cleared; the unit and the pulse exponent stay.

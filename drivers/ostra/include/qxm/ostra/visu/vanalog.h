@@ -4,7 +4,7 @@
 #include "qxm/ostra/visu/visu_frame.h"
 
 #include <qxm/ostra_blocks/io.h>
-#include <qxm/ostra_io/analog.h>
+#include <qxm/io/analog.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +28,8 @@ static_assert(offsetof(AnalogSample, measured) == 20 && offsetof(AnalogSample, p
               offsetof(AnalogSample, modules) == 62);
 
 // The output's characteristic: output (mA) for an input value, and back.
-using ::qxm::ostra_io::canoutCalcInvTab;
-using ::qxm::ostra_io::canoutCalcTab;
+using ::qxm::io::canoutCalcInvTab;
+using ::qxm::io::canoutCalcTab;
 
 void vanalogAddPage(VisuPage &row);
 int vanalogGetValues(DeviceConfig &r);

@@ -6,7 +6,7 @@
 // record). The segment is chosen by the order of the end points (input ends one way, output
 // ends the other), not by the inverse bit, so an inverted Sorn curve maps as the device maps
 // it. All in single precision.
-#include <qxm/ostra_io/control.h>
+#include <qxm/io/control.h>
 
 #include "qxm/sorn/pages/cmodule.h"
 
@@ -14,7 +14,7 @@
 
 namespace qxm::sorn {
 
-using ostra_io::IoCtrlInfo;
+using io::IoCtrlInfo;
 
 // ---- the characteristic ----
 // The output signal (mA) of an input value in the quantity's base unit; the end segments

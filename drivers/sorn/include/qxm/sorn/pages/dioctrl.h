@@ -2,9 +2,9 @@
 // The digital position controls of a Sorn device: CDIN edits a digital input, CDOUT a digital
 // output (a relay at positions 4 and 5), each a child panel over its position's slot with a
 // working copy of the position's 10-byte block in its info record (the shared frame of
-// drivers/shared/ostra_io). Operations take the control's panel handle; a handle below 1 names
+// drivers/shared/io). Operations take the control's panel handle; a handle below 1 names
 // no control and does nothing.
-#include <qxm/ostra_io/control.h>
+#include <qxm/io/control.h>
 
 #include "qxm/sorn/pages/cmodule.h"
 
@@ -12,7 +12,7 @@
 
 namespace qxm::sorn {
 
-using ostra_io::IoCtrlInfo;
+using io::IoCtrlInfo;
 
 // ---- digital input ----
 // The new panel's handle, or -28 when the control cannot be built (nothing is left then).

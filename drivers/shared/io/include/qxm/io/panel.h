@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 // The language word's text (no line break); capital upper-cases its first letter. "" when the
 // host has no text.
@@ -70,4 +70,4 @@ int InsertMeasType(int group, int index, int panel, int control, const MeasTypeS
 // output's upper end), the upper one from y2 up to y2 + 4 steps; texts "%3.1f".
 void canoutSetLimitRange(float y0, float y2, float outlo, float outhi, int panel, int lower, int upper);
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

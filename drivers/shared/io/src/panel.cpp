@@ -1,7 +1,7 @@
 // What the I/O position controls do on their panels alike.
-#include "qxm/ostra_io/panel.h"
+#include "qxm/io/panel.h"
 
-#include "qxm/ostra_io/digital.h"
+#include "qxm/io/digital.h"
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 namespace fw = framework;
 
 std::string word(int number, bool capital) {
@@ -117,4 +117,4 @@ void canoutSetLimitRange(float y0, float y2, float outlo, float outhi, int panel
   }
 }
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

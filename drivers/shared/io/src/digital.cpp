@@ -1,10 +1,10 @@
 // Display exponents and pulse limits of the digital position controls.
-#include "qxm/ostra_io/digital.h"
+#include "qxm/io/digital.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 namespace {
 int coveringPrefix(int exponent) {
@@ -49,4 +49,4 @@ int limitScaledPulseCount(int count, const std::function<float(float)> &scale,
   return clampPulseCount(static_cast<int>(std::lround(back)));
 }
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

@@ -1,9 +1,9 @@
 // The control import steps over a driver's I/O page.
-#include "qxm/ostra_io/import.h"
+#include "qxm/io/import.h"
 
 #include <cstring>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 namespace {
 bool valid(const IoPage &page, int position) { return position >= 0 && position < page.positions(); }
@@ -76,4 +76,4 @@ void ctrlImportGetOutputRange(float *minimum, float *maximum) {
 
 const char *ctrlImportGetOutputUnit() { return "mA"; }
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

@@ -1,12 +1,12 @@
 // The analog output characteristic. Floats throughout; the build keeps the compiler from
 // fusing multiply-adds, so each step rounds as written.
-#include "qxm/ostra_io/analog.h"
+#include "qxm/io/analog.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 namespace {
 
 constexpr float kStepShare = 0.05f; // one extension step of the output's upper end
@@ -213,4 +213,4 @@ std::string pointText(const float *points, int index, const char *unit) {
 std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.x, index, unit); }
 std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit) { return pointText(a.y, index, unit); }
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 using ::qxm::ostra::AnOutPars;
 
@@ -68,4 +68,4 @@ int canoutCalcFloatArr(int start, int end, float *a);
 std::string canoutGetXvalue(const AnOutPars &a, int index, const char *unit);
 std::string canoutGetYvalue(const AnOutPars &a, int index, const char *unit);
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

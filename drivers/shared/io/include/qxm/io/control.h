@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 // Large enough for every block a control edits: the digital blocks (8 or 10 bytes) and the
 // analog output's 40.
@@ -98,4 +98,4 @@ SettingText settingText(std::uint8_t flags, int sub);
 // "%7.2f" of count x 10^exponent, in double precision.
 std::string pulseRateText(int count, int exponent);
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

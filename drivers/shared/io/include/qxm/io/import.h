@@ -3,7 +3,7 @@
 // operations of the driver's I/O page. A position is 0 to the page's last; none accepts -1.
 #include <string>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 // A driver's I/O page as the controls see it. Positions outside the page are refused by the
 // implementation (nothing changes, lookups give 0).
@@ -74,4 +74,4 @@ std::string ctrlImportBoundedText(const char *text);
 void ctrlImportGetOutputRange(float *minimum, float *maximum);
 const char *ctrlImportGetOutputUnit();
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

@@ -1,5 +1,5 @@
 // The shared frame of the I/O position controls.
-#include "qxm/ostra_io/control.h"
+#include "qxm/io/control.h"
 
 #include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
@@ -11,7 +11,7 @@
 #include <new>
 #include <unordered_map>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 namespace {
 // The panels whose callback data is an IoCtrlInfo. Another kind of control (an analog
@@ -185,4 +185,4 @@ std::string pulseRateText(int count, int exponent) {
   return text;
 }
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io

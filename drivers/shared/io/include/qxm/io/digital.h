@@ -3,7 +3,7 @@
 // exponent shown as prefix and decimals, and the pulse count's limits.
 #include <functional>
 
-namespace qxm::ostra_io {
+namespace qxm::io {
 
 // The prefix ring's exponents (none, k, M, G) and their unit-code prefix steps.
 inline constexpr int kPrefixExponent[4] = {0, 3, 6, 9};
@@ -34,4 +34,4 @@ int clampPulseLength(int length);
 int limitScaledPulseCount(int count, const std::function<float(float)> &scale,
                           const std::function<float(float)> &unscale);
 
-} // namespace qxm::ostra_io
+} // namespace qxm::io
