@@ -8,7 +8,7 @@
 #include <qxm/ostra/core/depend.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/climit.h>
-#include <qxm/ostra_logic/limit.h>
+#include <qxm/logic/limit.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/kinds.h>
 

@@ -8,7 +8,7 @@
 #include <qxm/ostra/pages/ctrlimport.h>
 #include <qxm/ostra/pages/dioctrl.h>
 #include <qxm/ostra/pages/clogic.h>
-#include <qxm/ostra_logic/output.h>
+#include <qxm/logic/output.h>
 
 #include <algorithm>
 #include <cstring>

@@ -15,7 +15,7 @@
 #include "qxm/ostra/panels/chour.h"
 #include "qxm/ostra/panels/clogic.h"
 #include "qxm/ostra/panels/vfloat.h"
-#include "qxm/ostra_logic/logic.h"
+#include "qxm/logic/logic.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/model.h"
 #include "qxm/ui/testdriver.h"

@@ -11,7 +11,7 @@
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vmeters.h>
-#include <qxm/ostra_logic/source.h>
+#include <qxm/logic/source.h>
 #include <qxm/ostra_visu/meters.h>
 
 #include <cmath>

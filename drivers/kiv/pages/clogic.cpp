@@ -5,7 +5,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/param_text.h"
 
-#include <qxm/ostra_logic/logic.h>
+#include <qxm/logic/logic.h>
 
 #include <cstdio>
 #include <cstring>

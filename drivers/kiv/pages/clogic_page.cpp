@@ -12,7 +12,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_display/tables.h>
-#include <qxm/ostra_logic/logic.h>
+#include <qxm/logic/logic.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>

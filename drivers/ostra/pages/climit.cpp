@@ -15,7 +15,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logic/limit.h>
+#include <qxm/logic/limit.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ostra_visu/logic.h>

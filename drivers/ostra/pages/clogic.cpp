@@ -14,7 +14,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logic/confirm.h>
+#include <qxm/logic/confirm.h>
 
 #include <cstdio>
 #include <cstring>

@@ -17,7 +17,7 @@
 #include "qxm/ostra/panels/cio.h"
 
 #include <qxm/io/import.h>
-#include <qxm/ostra_logic/output.h>
+#include <qxm/logic/output.h>
 #include <qxm/measurement/meastype.h>
 
 #include <cstdint>

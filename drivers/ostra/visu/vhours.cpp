@@ -8,7 +8,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_logic/source.h>
+#include <qxm/logic/source.h>
 
 namespace qxm::ostra {
 

@@ -18,7 +18,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_blocks/logic.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_logic/confirm.h>
+#include <qxm/logic/confirm.h>
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ui/ui.h>
 

@@ -9,7 +9,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_logic/limit.h>
+#include <qxm/logic/limit.h>
 #include <qxm/ostra_visu/limit.h>
 #include <qxm/ostra_visu/logic.h>
 

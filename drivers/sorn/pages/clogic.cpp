@@ -9,8 +9,8 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_logic/confirm.h>
-#include <qxm/ostra_logic/logic.h>
+#include <qxm/logic/confirm.h>
+#include <qxm/logic/logic.h>
 
 #include <cstdio>
 #include <cstring>

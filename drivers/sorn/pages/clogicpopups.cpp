@@ -6,7 +6,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_logic/logic.h>
+#include <qxm/logic/logic.h>
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ostra_visu/logic_popups.h>
 

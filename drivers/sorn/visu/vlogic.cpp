@@ -19,7 +19,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_logic/confirm.h>
+#include <qxm/logic/confirm.h>
 #include <qxm/ostra_visu/logic.h>
 #include <qxm/ui/ui.h>
 

@@ -2,8 +2,8 @@
 // Logic block (registers 3100-3214): the logic page CLOGIC, its delay and output popups and the
 // logic source menus (also used by the operating-hour and disturbance-recorder pages).
 #include "qxm/ostra/pages/page.h"
-#include <qxm/ostra_logic/logic.h>
-#include <qxm/ostra_logic/output.h>
+#include <qxm/logic/logic.h>
+#include <qxm/logic/output.h>
 #include <qxm/ostra_visu/logic.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "qxm/ostra_logic/limit.h"
+#include "qxm/logic/limit.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Texts of the logic source codes.
-#include "qxm/ostra_logic/source.h"
+#include "qxm/logic/source.h"
 
 namespace qxm::ostra {
 

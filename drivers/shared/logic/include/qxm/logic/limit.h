@@ -2,7 +2,7 @@
 // The limit block's model: repair, validity and the counter-source test, written against the
 // services a driver passes (quantity validity, range, module fitting, display scaling), never
 // against a driver's record.
-#include "qxm/ostra_logic/source.h"
+#include "qxm/logic/source.h"
 
 #include <qxm/ostra_blocks/limit.h>
 

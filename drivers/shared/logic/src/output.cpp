@@ -1,5 +1,5 @@
 // Which logic output drives which digital position.
-#include "qxm/ostra_logic/output.h"
+#include "qxm/logic/output.h"
 
 namespace qxm::ostra {
 

@@ -1,5 +1,5 @@
 // The logic block's model.
-#include "qxm/ostra_logic/logic.h"
+#include "qxm/logic/logic.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // The logic block's model: gate codes, the repair of the block against the device's limits and
 // modules, the constants of unconnected gate inputs, delays, bounded output texts and the
 // block's printable texts. Drivers pass their record's services as small function objects.
-#include "qxm/ostra_logic/source.h"
+#include "qxm/logic/source.h"
 
 #include <qxm/ostra_blocks/logic.h>
 

@@ -1,5 +1,5 @@
 // Confirm inputs of the logic functions.
-#include "qxm/ostra_logic/confirm.h"
+#include "qxm/logic/confirm.h"
 
 namespace qxm::ostra {
 
