@@ -5,7 +5,7 @@
 #include <qxm/ostra/pages/cdisplay_menu.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdisplay.h>
-#include <qxm/ostra_display/tables.h>
+#include <qxm/display/tables.h>
 #include <qxm/measurement/meastype.h>
 
 #include <cstring>
@@ -17,7 +17,7 @@ namespace ostratest {
 namespace {
 
 using namespace qxm::ostra;
-namespace od = qxm::ostra_display;
+namespace od = qxm::display;
 using ::testing::ElementsAre;
 
 std::string text(const DeviceConfig &r, int index, int sub = -1) {

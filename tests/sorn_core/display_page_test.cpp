@@ -2,7 +2,7 @@
 // the row menus, the two activation tables and the texts of the pages and the printout.
 #include "fixture.h"
 
-#include <qxm/ostra_display/tables.h>
+#include <qxm/display/tables.h>
 #include <qxm/ostra_panels/display_pages.h>
 #include <qxm/sorn/core/meastype.h>
 #include <qxm/sorn/core/notebook.h>
@@ -17,7 +17,7 @@
 namespace sorntest {
 namespace {
 
-namespace od = qxm::ostra_display;
+namespace od = qxm::display;
 
 constexpr int kAddr = (1 << 16) | 7;
 constexpr int kWhite = 0xFFFFFF, kGrey = 0xC0C0C0;

@@ -8,7 +8,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_display/tables.h>
+#include <qxm/display/tables.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -149,7 +149,7 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
 }
 
 int cdisplayHelp(int event, int eventData1, int eventData2, int control) {
-  using ostra_display::HelpEntry;
+  using display::HelpEntry;
   const HelpEntry map[] = {{CDISPLAY_PREFINDEX, 1621},      {CDISPLAY_LANGUAGE, 1622},
                            {CDISPLAY_STRLANGUAGE, 1622},    {CDISPLAY_UTC, 1623},
                            {CDISPLAY_STRTIMEZONE, 1623},    {CDISPLAY_REFRATE, 1624},
@@ -173,7 +173,7 @@ int cdisplayHelp(int event, int eventData1, int eventData2, int control) {
                            {CDISPLAY_ZEILE2, 1629},         {CDISPLAY_ZEILE3, 1629},
                            {CDISPLAY_ZEILE4, 1629},         {CDISPLAY_ZEILE5, 1629},
                            {CDISPLAY_ZEILE6, 1629}};
-  return ostra_display::cdisplayHelp(event, eventData1, eventData2, control, map);
+  return display::cdisplayHelp(event, eventData1, eventData2, control, map);
 }
 
 void cdisplayUpdateLanguage(DeviceConfig *record) {

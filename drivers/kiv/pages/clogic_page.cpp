@@ -11,7 +11,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_display/tables.h>
+#include <qxm/display/tables.h>
 #include <qxm/logic/logic.h>
 #include <qxm/ui/ui.h>
 
@@ -339,7 +339,7 @@ void clogicSetConfigToPanel(DeviceConfig *record) {
 }
 
 int clogicHelp(int event, int eventData1, int eventData2, int control) {
-  using ostra_display::HelpEntry;
+  using display::HelpEntry;
   const HelpEntry map[] = {
       {CLOGIC_STRLOGIC1, 1574}, {CLOGIC_STRLOGIC2, 1574}, {CLOGIC_LS, 1575},        {CLOGIC_NEXT, 1575},
       {CLOGIC_PREV, 1575},      {CLOGIC_STRINIT, 1576},   {CLOGIC_INIT, 1576},      {CLOGIC_ONSTR, 1577},
@@ -352,7 +352,7 @@ int clogicHelp(int event, int eventData1, int eventData2, int control) {
       {CLOGIC_DOUT2, 1583},     {CLOGIC_STRLIST, 1583},   {CLOGIC_STREVENT, 1583},  {CLOGIC_STRALARM, 1583},
       {CLOGIC_STRDOUT, 1585},   {CLOGIC_DOUT, 1585},      {CLOGIC_QUITT, 1586},     {CLOGIC_STRQUITT, 1586},
       {CLOGIC_TYP4, 1586},      {CLOGIC_IND4, 1586}};
-  return ostra_display::cdisplayHelp(event, eventData1, eventData2, control, map);
+  return display::cdisplayHelp(event, eventData1, eventData2, control, map);
 }
 
 void clogicUpdateLanguage(DeviceConfig *record) {

@@ -7,7 +7,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/panel.h>
-#include <qxm/ostra_display/table_events.h>
+#include <qxm/display/table_events.h>
 
 #include <cstdint>
 #include <cstring>
@@ -459,12 +459,12 @@ namespace {
 // The full-mode and harmonics display pages: one shape, their own functions.
 struct TablePage {
   const Callback cb;
-  qxm::ostra_display::TableEvents<DeviceConfig> events;
+  qxm::display::TableEvents<DeviceConfig> events;
 };
 
 int tablePage(const TablePage &t, int panel, int control, int event, int d1, int d2) {
   if (DeviceConfig *r = begin(t.cb, panel, control, event, d1, d2))
-    qxm::ostra_display::displayTableEvent(t.events, *r, control, event);
+    qxm::display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
 

@@ -6,7 +6,7 @@
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/printtext.h"
 
-#include <qxm/ostra_display/tables.h>
+#include <qxm/display/tables.h>
 #include <qxm/measurement/meastype.h>
 
 #include <algorithm>
@@ -25,11 +25,11 @@ const std::uint16_t *row(const DisplayPars &d, int line) { return row(const_cast
 
 } // namespace
 
-std::uint8_t *cdisplayVisibilityBytes(DisplayPars &d) { return ostra_display::displayVisibilityBytes(d); }
-const std::uint8_t *cdisplayVisibilityBytes(const DisplayPars &d) { return ostra_display::displayVisibilityBytes(d); }
+std::uint8_t *cdisplayVisibilityBytes(DisplayPars &d) { return display::displayVisibilityBytes(d); }
+const std::uint8_t *cdisplayVisibilityBytes(const DisplayPars &d) { return display::displayVisibilityBytes(d); }
 
 void cdisplaySetDefaultValue(DeviceConfig &r) {
-  ostra_display::displaySetDefaults(r.p.display);
+  display::displaySetDefaults(r.p.display);
   r.displayState.fullActiveCell = {};
   r.displayState.harmActiveCell = {};
 }
@@ -38,17 +38,17 @@ int cdisplayIsLedBlinkEnabled(const DeviceConfig &r) {
   return core::versionCmp(r.p.hw.cu, core::versionAUTO_LED) >= 0 ? 1 : 0;
 }
 
-int cdisplayIsPageEmpty(const DisplayPars &d, int page) { return ostra_display::displayIsPageEmpty(d, page); }
+int cdisplayIsPageEmpty(const DisplayPars &d, int page) { return display::displayIsPageEmpty(d, page); }
 
 int cdisplayIsPageListAvailable(const DeviceConfig &r) {
-  return ostra_display::displayIsPageListAvailable(r.p.display);
+  return display::displayIsPageListAvailable(r.p.display);
 }
 
-void cdisplayFindNextIndex(DeviceConfig &r) { ostra_display::displayFindNextIndex(r.p.display); }
+void cdisplayFindNextIndex(DeviceConfig &r) { display::displayFindNextIndex(r.p.display); }
 
 void cdisplayCheckLimits(DeviceConfig &r) {
   const MeasConfig config = ostraMeasConfig(r);
-  ostra_display::displayCheckLimits(r.p.display, cdisplayIsLedBlinkEnabled(r) && !cdevinfoHasTftDisplay(r),
+  display::displayCheckLimits(r.p.display, cdisplayIsLedBlinkEnabled(r) && !cdevinfoHasTftDisplay(r),
                                     [&config](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
@@ -165,11 +165,11 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
 
 int cdisplayIsBitAvailable(const DeviceConfig &r, int kind, int byteIndex, int bit) {
   const MeasConfig config = ostraMeasConfig(r);
-  bool harmValid[ostra_display::kHarmColumns];
-  for (int c = 0; c < ostra_display::kHarmColumns; ++c)
+  bool harmValid[display::kHarmColumns];
+  for (int c = 0; c < display::kHarmColumns; ++c)
     harmValid[c] =
-        kind == ostra_display::kTableHarm && meastypeIsValid(config, ostra_display::displayHarmThirdCode(c + 1));
-  return ostra_display::displayBitAvailable(ostra_display::cdispfullGetAvailableMask(r.p.meas.netzform), harmValid,
+        kind == display::kTableHarm && meastypeIsValid(config, display::displayHarmThirdCode(c + 1));
+  return display::displayBitAvailable(display::cdispfullGetAvailableMask(r.p.meas.netzform), harmValid,
                                             kind, byteIndex, bit)
              ? 1
              : 0;

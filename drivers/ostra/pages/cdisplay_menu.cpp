@@ -11,7 +11,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_display/menu.h>
+#include <qxm/display/menu.h>
 #include <qxm/measurement/meastype.h>
 
 #include <string>
@@ -146,7 +146,7 @@ int cdisplayBuildMenu(DeviceConfig &r, MenuKind kind, MenuVariant variant, int c
   registry.clear();
   if (kind != MenuKind::Meter)
     m.noneItem = 0;
-  std::vector<ostra_display::MenuRow> rows;
+  std::vector<display::MenuRow> rows;
   for (const MenuSubmenu &s : cdisplayMenuCatalogue(kind))
     if (s.variant == MenuVariant::Both || s.variant == variant)
       rows.push_back({[number = s.number](std::string &text) {
@@ -156,7 +156,7 @@ int cdisplayBuildMenu(DeviceConfig &r, MenuKind kind, MenuVariant variant, int c
                       },
                       nullptr, s.codes});
   const MeasConfig config = ostraMeasConfig(r);
-  ostra_display::MenuBuild build;
+  display::MenuBuild build;
   if (kind != MenuKind::Meter) {
     build.noneWord = LW(124);
     build.noneItem = &m.noneItem;
@@ -169,11 +169,11 @@ int cdisplayBuildMenu(DeviceConfig &r, MenuKind kind, MenuVariant variant, int c
     meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
     if (name.empty())
       meastypeGetTypeStr(config, code, symbol);
-    return ostra_display::displayMenuLabel(name, symbol, code);
+    return display::displayMenuLabel(name, symbol, code);
   };
   build.store = [&registry](int item, int code) { registry.emplace_back(item, code); };
   build.current = current;
-  return ostra_display::displayBuildMenu(barOf(r, kind), menuOf(r, kind), rows, build);
+  return display::displayBuildMenu(barOf(r, kind), menuOf(r, kind), rows, build);
 }
 
 int cdisplayMenuCode(const DeviceConfig &r, MenuKind kind, int item, int current) {

@@ -12,8 +12,8 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_display/par_page.h>
-#include <qxm/ostra_display/table_page.h>
+#include <qxm/display/par_page.h>
+#include <qxm/display/table_page.h>
 #include <qxm/measurement/meastype.h>
 
 #include <algorithm>
@@ -23,7 +23,7 @@
 namespace qxm::ostra {
 
 namespace fw = framework;
-namespace od = ostra_display;
+namespace od = display;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/abi/errors.h>
-#include <qxm/ostra_display/table_events.h>
+#include <qxm/display/table_events.h>
 #include <qxm/ostra_panels/display_pages.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -255,13 +255,13 @@ int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
 struct TablePage {
   Callback cb;
   int (*help)(int, int, int, int);
-  ostra_display::TableEvents<DeviceConfig> events;
+  display::TableEvents<DeviceConfig> events;
 };
 
 int tablePageEvent(const TablePage &t, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(t.cb, panel, event);
   if (r && !t.help(event, d1, d2, control))
-    ostra_display::displayTableEvent(t.events, *r, control, event);
+    display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
 

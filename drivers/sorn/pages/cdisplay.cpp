@@ -9,10 +9,10 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_display/block.h>
-#include <qxm/ostra_display/par_page.h>
-#include <qxm/ostra_display/table_page.h>
-#include <qxm/ostra_display/tables.h>
+#include <qxm/display/block.h>
+#include <qxm/display/par_page.h>
+#include <qxm/display/table_page.h>
+#include <qxm/display/tables.h>
 #include <qxm/ostra_panels/display_pages.h>
 #include <qxm/ui/ui.h>
 
@@ -29,7 +29,7 @@
 namespace qxm::sorn {
 
 namespace fw = framework;
-namespace od = ostra_display;
+namespace od = display;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_display/menu.h>
+#include <qxm/display/menu.h>
 #include <qxm/ostra_panels/display_pages.h>
 #include <qxm/ui/ui.h>
 
@@ -19,7 +19,7 @@
 namespace qxm::sorn {
 
 namespace fw = framework;
-namespace od = ostra_display;
+namespace od = display;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "qxm/ostra/pages/page.h"
 #include "qxm/ui/ui.h"
 
-#include <qxm/ostra_display/block.h>
+#include <qxm/display/block.h>
 
 #include <string>
 
@@ -30,8 +30,8 @@ void cdisplayToRegisters(const DisplayPars &d, std::uint16_t regs[kDisplayRegist
 void cdisplayFromRegisters(DisplayPars &d, const std::uint16_t regs[kDisplayRegisters]);
 // Printout builders: mode part 0-2 (negative: all three, text emptied first) and the
 // visibility words of the 72 bytes (index 0-35, negative: all, ", " between them). Both append.
-using ostra_display::cdisplayGetModeString;
-using ostra_display::cdisplayGetVisibilityString;
+using display::cdisplayGetModeString;
+using display::cdisplayGetVisibilityString;
 // The 72 activation bytes in image order.
 std::uint8_t *cdisplayVisibilityBytes(DisplayPars &d);
 const std::uint8_t *cdisplayVisibilityBytes(const DisplayPars &d);

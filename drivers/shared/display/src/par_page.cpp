@@ -1,5 +1,5 @@
 // The display-parameter page: the block's fields read from and shown on CDISPPAR.
-#include "qxm/ostra_display/par_page.h"
+#include "qxm/display/par_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,10 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_panels/display_pages.h>
 
-#include "qxm/ostra_display/tables.h"
+#include "qxm/display/tables.h"
 #include "qxm/ui/ui.h"
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 namespace {
 
@@ -176,4 +176,4 @@ void displayUpdateLanguage(int container, int tab, int par, int full, int harm, 
   }
 }
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

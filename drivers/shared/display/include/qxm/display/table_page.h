@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "qxm/ostra_display/tables.h"
+#include "qxm/display/tables.h"
 #include "qxm/ui/ui.h"
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 struct DisplayTable {
   int panel;
@@ -52,4 +52,4 @@ void displayChoseActivation(const DisplayTable &t, int on, Rect &area);
 // else cleared; nothing for a control that is no choice button.
 void displayChooseHarmonics(const DisplayTable &t, const HarmChoiceControls &ids, int control, int n);
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

@@ -7,7 +7,7 @@
 // marker.
 #include "qxm/ui/ui.h"
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 template <class Record> struct TableEvents {
   const int *activate;
@@ -43,4 +43,4 @@ template <class Record> void displayTableEvent(const TableEvents<Record> &t, Rec
   }
 }
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

@@ -1,10 +1,10 @@
 // The activation tables on their pages: marker, cell and rectangle redraws, double click,
 // (de)activation of a selection and the harmonics choice.
-#include "qxm/ostra_display/table_page.h"
+#include "qxm/display/table_page.h"
 
 #include <string>
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 namespace {
 
@@ -119,4 +119,4 @@ void displayChooseHarmonics(const DisplayTable &t, const HarmChoiceControls &ids
     }
 }
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 using ostra::DisplayPars;
 using ostra::kUserPages;
@@ -40,4 +40,4 @@ void displayCheckLimits(DisplayPars &d, bool ledBlinkOption, const std::function
 void cdisplayGetModeString(int modeFlags, int part, std::string &text);
 void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::string &text);
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

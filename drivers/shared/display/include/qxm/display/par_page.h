@@ -5,9 +5,9 @@
 // controls its firmware hides, the names of quantity codes, the tables) stays with it.
 #include <functional>
 
-#include "qxm/ostra_display/block.h"
+#include "qxm/display/block.h"
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 // The user page CDISPPAR_USERPAGEINDEX shows, 0-19 (a typed number outside 1-20 counts as
 // the nearest bound); 0 without a panel.
@@ -45,4 +45,4 @@ struct DisplayPageWords {
 // left out; the caller shows the block again afterwards.
 void displayUpdateLanguage(int container, int tab, int par, int full, int harm, const DisplayPageWords &words);
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

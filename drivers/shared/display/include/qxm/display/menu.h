@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 struct MenuRow {
   // The header's text; false when a language word has no text (the build stops, giving 0).
@@ -40,4 +40,4 @@ int displayBuildMenu(int &bar, int &menu, const std::vector<MenuRow> &rows, cons
 // The label of a quantity: its name, else its symbol, else its code in decimal.
 std::string displayMenuLabel(const std::string &name, const std::string &symbol, int code);
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

@@ -10,7 +10,7 @@
 
 #include "qxm/ui/ui.h"
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 inline constexpr int kFullRows = 23;
 inline constexpr int kFullColumns = 8;
@@ -77,4 +77,4 @@ int cdisplayHelp(int event, int eventData1, int eventData2, int control, std::sp
 int cdisplayHelpFull(int event, int eventData1, int eventData2, int control, int fullTable);
 int cdisplayHelpHarm(int event, int eventData1, int eventData2, int control, int harmTable);
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

@@ -1,12 +1,12 @@
 // The activation tables' constants and their pure operations.
-#include "qxm/ostra_display/tables.h"
+#include "qxm/display/tables.h"
 
 #include <qxm/framework/help.h>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 namespace fw = qxm::framework;
 
@@ -213,4 +213,4 @@ int cdisplayHelpHarm(int event, int eventData1, int eventData2, int control, int
   return cdisplayHelp(event, eventData1, eventData2, control, map);
 }
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

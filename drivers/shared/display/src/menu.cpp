@@ -1,12 +1,12 @@
 // The display page's quantity menus: built from a catalogue into a new menu bar.
-#include "qxm/ostra_display/menu.h"
+#include "qxm/display/menu.h"
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 
 #include "qxm/ui/ui.h"
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 namespace fw = framework;
 
@@ -78,4 +78,4 @@ int displayBuildMenu(int &bar, int &menu, const std::vector<MenuRow> &rows, cons
   return built;
 }
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display

@@ -1,12 +1,12 @@
 // The LED display block's rules: defaults, defined pages, the preferred page, the limit check
 // and the printout's mode and activation texts.
-#include "qxm/ostra_display/block.h"
+#include "qxm/display/block.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-namespace qxm::ostra_display {
+namespace qxm::display {
 
 namespace {
 
@@ -133,4 +133,4 @@ void cdisplayGetVisibilityString(const std::uint8_t *bytes, int index, std::stri
   }
 }
 
-} // namespace qxm::ostra_display
+} // namespace qxm::display
