@@ -27,7 +27,7 @@
 
 namespace qxm::sorn {
 namespace fw = framework;
-namespace io = io;
+namespace io = qxm::io;
 
 namespace {
 

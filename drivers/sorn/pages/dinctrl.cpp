@@ -24,7 +24,7 @@
 
 namespace qxm::sorn {
 namespace fw = framework;
-namespace io = io;
+namespace io = qxm::io;
 
 namespace {
 
