@@ -17,7 +17,7 @@
 #include <qxm/kiv/visu/vmeas.h>
 #include <qxm/kiv/visu/zeiger.h>
 #include <qxm/core/parinfo.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/kinddata.h>
 
@@ -52,11 +52,11 @@ TEST(KivShared, CalcAcosAndEqualCosPhi) {
               {0.5, std::nan(""), std::acos(0.5)},
               {0.5, -3, std::acos(0.5)}};
   for (const auto &c : acos)
-    EXPECT_DOUBLE_EQ(qxm::ostra_visu::calcAcos(c.x, c.q), c.angle) << c.x << " " << c.q;
-  EXPECT_EQ(qxm::ostra_visu::equalCosPhi(0.2f, 0.0f, 1, 1, 1, 1, 1, 1), 1);
-  EXPECT_EQ(qxm::ostra_visu::equalCosPhi(0.0f, 0.2f, 1, 1, 1, 1, -0.5f, -0.5f), 1);
-  EXPECT_EQ(qxm::ostra_visu::equalCosPhi(1, 1, 1, 1, 1, 1, 0.25f, 0.0f), 0);
-  EXPECT_EQ(qxm::ostra_visu::equalCosPhi(1, 1, kNaN, 1, 1, 1, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(qxm::visu::calcAcos(c.x, c.q), c.angle) << c.x << " " << c.q;
+  EXPECT_EQ(qxm::visu::equalCosPhi(0.2f, 0.0f, 1, 1, 1, 1, 1, 1), 1);
+  EXPECT_EQ(qxm::visu::equalCosPhi(0.0f, 0.2f, 1, 1, 1, 1, -0.5f, -0.5f), 1);
+  EXPECT_EQ(qxm::visu::equalCosPhi(1, 1, 1, 1, 1, 1, 0.25f, 0.0f), 0);
+  EXPECT_EQ(qxm::visu::equalCosPhi(1, 1, kNaN, 1, 1, 1, 0, 0), 0);
 }
 
 // ---- the connection check ----

@@ -5,7 +5,7 @@
 #include <qxm/ostra/pages/cmodule.h>
 #include <qxm/ostra/panels/canout.h>
 #include <qxm/ostra/panels/cdevinfo.h>
-#include <qxm/ostra_visu/analog.h>
+#include <qxm/visu/analog.h>
 
 #include <string>
 
@@ -43,7 +43,7 @@ TEST_F(Core, AnOutputsKindAndUnitAgreeOnEveryPage) {
     int ring = -1;
     GetCtrlVal(info, *c.ring, &ring);
     EXPECT_EQ(ring, 0x49); // "Analog Out", not "---"
-    qxm::ostra_visu::vanalogGetIoUnit(info, unitProbe, r.p.hw.modules[c.position]);
+    qxm::visu::vanalogGetIoUnit(info, unitProbe, r.p.hw.modules[c.position]);
     GetCtrlVal(info, unitProbe, shown);
     EXPECT_STREQ(shown, c.unit);
     // The printout's output values name the same unit.

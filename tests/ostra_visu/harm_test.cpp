@@ -3,7 +3,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <qxm/measurement/meas_config.h>
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace mv = qxm::ostra_visu;
+namespace mv = qxm::visu;
 using qxm::ostra::kNetz2L;
 using qxm::ostra::kNetz4LU;
 
@@ -181,12 +181,12 @@ TEST(HarmShift, OpensAGapWithinTheBuffer) {
   char b[12];
   for (int k = 0; k < 12; ++k)
     b[k] = static_cast<char>(k);
-  qxm::ostra_visu::visuShiftBuffer(b, 2, 2, 10);
+  qxm::visu::visuShiftBuffer(b, 2, 2, 10);
   const char expected[12] = {0, 1, 2, 3, 2, 3, 4, 5, 6, 7, 10, 11};
   EXPECT_EQ(std::memcmp(b, expected, 12), 0);
   // Nothing to move: unchanged.
-  qxm::ostra_visu::visuShiftBuffer(b, 8, 2, 10);
-  qxm::ostra_visu::visuShiftBuffer(nullptr, 0, 2, 10);
+  qxm::visu::visuShiftBuffer(b, 8, 2, 10);
+  qxm::visu::visuShiftBuffer(nullptr, 0, 2, 10);
   EXPECT_EQ(std::memcmp(b, expected, 12), 0);
 }
 
@@ -205,7 +205,7 @@ TEST(HarmShift, ClosesAGapWithinTheBuffer) {
     char b[12];
     for (int k = 0; k < 12; ++k)
       b[k] = static_cast<char>(k);
-    qxm::ostra_visu::visuShiftBuffer(b, c.offset, c.shift, c.size);
+    qxm::visu::visuShiftBuffer(b, c.offset, c.shift, c.size);
     EXPECT_EQ(std::memcmp(b, c.expected, 12), 0) << c.offset << " " << c.shift;
   }
 }

@@ -12,7 +12,7 @@
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vmeters.h>
 #include <qxm/logic/source.h>
-#include <qxm/ostra_visu/meters.h>
+#include <qxm/visu/meters.h>
 
 #include <cmath>
 #include <cstring>
@@ -22,7 +22,7 @@ namespace ostratest {
 namespace {
 
 using ::testing::ElementsAre;
-namespace mv = qxm::ostra_visu;
+namespace mv = qxm::visu;
 namespace fw = qxm::framework;
 
 constexpr int kAddr = 0x10005;

@@ -8,7 +8,7 @@
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ostra/panels/vdigital.h>
-#include <qxm/ostra_visu/analog.h>
+#include <qxm/visu/analog.h>
 #include <qxm/ui/kinddata.h>
 
 #include <cstring>
@@ -224,15 +224,15 @@ TEST_F(Core, AnalogUnitsFollowTheModuleByte) {
   };
   for (const Case &c :
        {Case{0x41, "mA"}, Case{0x49, "mA"}, Case{0x51, "V"}, Case{0x5A, "V"}, Case{0x54, " "}, Case{0x03, " "}}) {
-    qxm::ostra_visu::vanalogGetIoUnit(p, unit, c.module);
+    qxm::visu::vanalogGetIoUnit(p, unit, c.module);
     char t[8] = {};
     GetCtrlVal(p, unit, t);
     EXPECT_STREQ(t, c.text) << int(c.module);
   }
   const std::uint8_t modules[11] = {0x54, 0x03, 0, 0, 0, 0, 0, 0x49, 0x41, 0x51, 0x5A};
-  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 7), 1);
-  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 8), 0);
-  EXPECT_EQ(qxm::ostra_visu::vanalogIsBipolarOutput(modules, 11), 0);
+  EXPECT_EQ(qxm::visu::vanalogIsBipolarOutput(modules, 7), 1);
+  EXPECT_EQ(qxm::visu::vanalogIsBipolarOutput(modules, 8), 0);
+  EXPECT_EQ(qxm::visu::vanalogIsBipolarOutput(modules, 11), 0);
   DiscardPanel(p);
 }
 

@@ -13,7 +13,7 @@
 #include <qxm/ostra/panels/vlimit.h>
 #include <qxm/ostra/panels/vlogstat.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/limit.h>
+#include <qxm/visu/limit.h>
 #include <qxm/ui/kinddata.h>
 
 #include <algorithm>
@@ -98,7 +98,7 @@ TEST(LimitLevels, TruncatedClampedAndWithoutAScale) {
                      {-4 * 400.0, 400.0, -32768}, {5.0, 0.0, 5000},       {std::nan(""), 400.0, 5000},
                      {1e300, 1e-300, 32767}};
   for (const Case &c : cases) {
-    EXPECT_EQ(qxm::ostra_visu::vlimitLevel(c.value, c.scale), c.level) << c.value << " / " << c.scale;
+    EXPECT_EQ(qxm::visu::vlimitLevel(c.value, c.scale), c.level) << c.value << " / " << c.scale;
   }
 }
 

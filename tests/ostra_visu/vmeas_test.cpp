@@ -14,7 +14,7 @@
 #include <qxm/ostra/panels/vminmax.h>
 #include <qxm/ostra/panels/vreg16.h>
 #include <qxm/measurement/meas_config.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/wiring/window/window.h>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ TEST(MeasValues, PrecisionAndPrefixBoundaries) {
     int precision;
   } precisions[] = {{100.0, 2}, {99.99, 3}, {10.0, 3}, {9.99, 4}, {nan, 4}};
   for (const auto &c : precisions)
-    EXPECT_EQ(qxm::ostra_visu::vmeasPrecision(c.reference), c.precision) << c.reference;
+    EXPECT_EQ(qxm::visu::vmeasPrecision(c.reference), c.precision) << c.reference;
   const struct {
     float volts;
     int index;
@@ -105,7 +105,7 @@ TEST(MeasValues, PrecisionAndPrefixBoundaries) {
   } prefixes[] = {{999.0f, 0, "V"}, {999.5f, 1, "kV"}, {999001.0f, 2, "MV"}};
   for (const auto &c : prefixes) {
     EXPECT_EQ(os::cmeasCalcUnitIndex(c.volts, 1), c.index) << c.volts;
-    EXPECT_EQ(qxm::ostra_visu::vmeasPrefixFactor(c.index), std::pow(1000.0, c.index));
+    EXPECT_EQ(qxm::visu::vmeasPrefixFactor(c.index), std::pow(1000.0, c.index));
   }
 }
 
@@ -518,7 +518,7 @@ TEST(WiringInput, TheSampleFillsItsFieldsAndNothingElse) {
   auto want = std::make_unique<qxm::wiring::ConnectionInputData>();
   std::memset(static_cast<void *>(got.get()), 0x5A, sizeof *got);
   std::memset(static_cast<void *>(want.get()), 0x5A, sizeof *want);
-  qxm::ostra_visu::vmeasCreateErrorDetectionData(s, *got);
+  qxm::visu::vmeasCreateErrorDetectionData(s, *got);
   qxm::wiring::ConnectionInputData &w = *want;
   w.pageWord = 8;
   w.netzform = 20;

@@ -14,7 +14,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
-#include <qxm/ostra_visu/limit.h>
+#include <qxm/visu/limit.h>
 
 #include <cmath>
 #include <cstdio>
@@ -248,7 +248,7 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
 }
 
 void climitUpdateLanguage(DeviceConfig *record) {
-  if (!record || !ostra_visu::climitTableLanguage(page(*record), CLIMIT_TABLE))
+  if (!record || !visu::climitTableLanguage(page(*record), CLIMIT_TABLE))
     return;
   climitInitMenu(record);
   climitSetConfigToPanel(record);

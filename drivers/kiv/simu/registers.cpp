@@ -8,7 +8,7 @@
 #include "qxm/kiv/simu/fields.h"
 
 #include <qxm/abi/errors.h>
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 #include <qxm/sys/files.h>
 #include <qxm/sys/paths.h>
 
@@ -95,7 +95,7 @@ void KivSimulation::sminmaxSimuValues(int unused, char *Buffer) { feed(unused, s
 void KivSimulation::sharmSimuValues(int unused, char *Buffer) { feed(unused, simuVharmData, Buffer); }
 void KivSimulation::sharmmaxSimuValues(int unused, char *Buffer) {
   feed(unused, simuVharmmaxData, Buffer);
-  ostra_visu::visuShiftBuffer(Buffer, harmmax::kGap, -2, kHarmMaxRecord - kHeaderBytes);
+  visu::visuShiftBuffer(Buffer, harmmax::kGap, -2, kHarmMaxRecord - kHeaderBytes);
 }
 void KivSimulation::smetersSimuValues(int unused, char *Buffer) { feed(unused, simuVmetersData, Buffer); }
 void KivSimulation::sanalogSimuValues(int unused, char *Buffer) { feed(unused, simuVanalogData, Buffer); }

@@ -19,7 +19,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -253,7 +253,7 @@ int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anza
 namespace qxm::kiv {
 // The page panels' own callback: a click makes the page the active one.
 int visuCallb(int, int event, void *callbackData, int, int) {
-  return ostra_visu::visuCallb(event, callbackData, [](void *record) {
+  return visu::visuCallb(event, callbackData, [](void *record) {
     DeviceConfig *r = static_cast<DeviceConfig *>(record);
     return kivTable().indexOf(r) >= 0 ? visuGetActivePanel(r) : 0;
   });

@@ -27,7 +27,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
-#include <qxm/ostra_visu/analog.h>
+#include <qxm/visu/analog.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -329,7 +329,7 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
       if (mode == 0)
         SetCtrlVal(panel, *f.unit[n], visuUnitText(s->unit[n]).c_str());
       else
-        ostra_visu::vanalogGetIoUnit(panel, *f.unit[n], s->modules[slot]);
+        visu::vanalogGetIoUnit(panel, *f.unit[n], s->modules[slot]);
       const int control = *f.value[n];
       // The control the user is typing into keeps what was typed.
       SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, control == selected ? 0xCCFF00 : 0xFFFFFF);

@@ -24,7 +24,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -37,7 +37,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -32,7 +32,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

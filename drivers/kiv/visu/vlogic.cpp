@@ -21,7 +21,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/logic.h>
 #include <qxm/ui/ui.h>
 
 #include <cstddef>
@@ -79,7 +79,7 @@ void unpackBoxes(DeviceConfig *r, int *const *boxes, int count, std::uint32_t wo
   if (panel <= 0)
     return;
   for (int n = 0; n < count; ++n)
-    ostra_visu::vlogicSetLogicalValue(panel, *boxes[n], n, word);
+    visu::vlogicSetLogicalValue(panel, *boxes[n], n, word);
 }
 
 int writeRegisters(DeviceConfig *r, int addr, int count, const std::uint16_t *words) {
@@ -137,7 +137,7 @@ int commit(DeviceConfig *r, int panel, int control) {
     return 0;
   }
   const VlogicFamilies &f = vlogicFamilies();
-  if (ostra_visu::vlogicIsBusControl(control, f.bus)) {
+  if (visu::vlogicIsBusControl(control, f.bus)) {
     const int rc = vlogicSetBusValue(r);
     if (rc < 0 && (r = kivResolve(h)))
       visuReport(r, kVisuActionCommit, rc);
@@ -264,7 +264,7 @@ void vlogicSetInputControl(DeviceConfig *record, int control) {
 }
 
 void vlogicSetSimuOut(int panel, int control, int bit, const KivLogicSample &sample) {
-  ostra_visu::vlogicSetLogicalValue(panel, control, bit, sample.simu);
+  visu::vlogicSetLogicalValue(panel, control, bit, sample.simu);
 }
 
 // ---- the history ----
@@ -392,7 +392,7 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
   } words[] = {{f.ls, s->state}, {f.alm, s->alarm}, {f.quit, s->ackState}, {f.cfg, s->ack}};
   for (const auto &w : words)
     for (int n = 0; n < kVlogicPaths; ++n)
-      ostra_visu::vlogicSetLogicalValue(panel, *w.boxes[n], n, w.word);
+      visu::vlogicSetLogicalValue(panel, *w.boxes[n], n, w.word);
   for (int n = 0; n < kVlogicPaths; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
     // A 20-character text fills its slot without an end mark.

@@ -21,7 +21,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <cstddef>
@@ -206,11 +206,11 @@ KivConnectionCheckCode vmeasGetAnschlErr(const KivMeasSample *s) {
     if (unb > 900) {
       code |= 0x4;
       const float pf = v[kmPF], pf1 = v[kmPF1], pf2 = v[kmPF2], pf3 = v[kmPF3];
-      if (ostra_visu::equalCosPhi(pf1, 1.0f, pf2, -0.5f, pf3, -0.5f, pf, 0.0f))
+      if (visu::equalCosPhi(pf1, 1.0f, pf2, -0.5f, pf3, -0.5f, pf, 0.0f))
         code |= 0x40004;
-      if (ostra_visu::equalCosPhi(pf1, -0.5f, pf2, -0.5f, pf3, 1.0f, pf, 0.0f))
+      if (visu::equalCosPhi(pf1, -0.5f, pf2, -0.5f, pf3, 1.0f, pf, 0.0f))
         code |= 0x20004;
-      if (ostra_visu::equalCosPhi(pf1, -0.5f, pf2, 1.0f, pf3, -0.5f, pf, 0.0f))
+      if (visu::equalCosPhi(pf1, -0.5f, pf2, 1.0f, pf3, -0.5f, pf, 0.0f))
         code |= 0x80004;
     }
     if (unb < 100)
@@ -256,12 +256,12 @@ void vmeasAnschlToPanel(int panel, KivConnectionCheckCode code) {
                 {VMEAS_U12, 0x20800},   {VMEAS_U23, 0x41000},   {VMEAS_U31, 0x82000},
                 {VMEAS_I1, 0x804000},   {VMEAS_I2, 0x1008000},  {VMEAS_I3, 0x2010000}};
   for (const auto &l : labels)
-    ostra_visu::SerErrLabel(panel, l.control, l.mask, code);
+    visu::SerErrLabel(panel, l.control, l.mask, code);
   if (code & kCheckOpen)
     return;
-  ostra_visu::SetUxNLabel(panel, VMEAS_U1N, code, 1u << 17, 1u << 19, "U2N", "U3N", "U1N");
-  ostra_visu::SetUxNLabel(panel, VMEAS_U2N, code, 1u << 17, 1u << 18, "U1N", "U3N", "U2N");
-  ostra_visu::SetUxNLabel(panel, VMEAS_U3N, code, 1u << 18, 1u << 19, "U2N", "U1N", "U3N");
+  visu::SetUxNLabel(panel, VMEAS_U1N, code, 1u << 17, 1u << 19, "U2N", "U3N", "U1N");
+  visu::SetUxNLabel(panel, VMEAS_U2N, code, 1u << 17, 1u << 18, "U1N", "U3N", "U2N");
+  visu::SetUxNLabel(panel, VMEAS_U3N, code, 1u << 18, 1u << 19, "U2N", "U1N", "U3N");
 }
 
 // ---- the page ----
@@ -392,7 +392,7 @@ void vmeasGetConfigData(DeviceConfig *record) {
 }
 
 void vmeasValueToControl(int panel, int control, float value, int prefixIndex, float reference) {
-  ostra_visu::vmeasValueToControl(panel, control, value, prefixIndex, reference);
+  visu::vmeasValueToControl(panel, control, value, prefixIndex, reference);
 }
 
 void vmeasLayout(DeviceConfig *record, int netForm) {
@@ -595,9 +595,9 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   p.i1 = s.v[kmI1];
   p.i2 = s.v[kmI2];
   p.i3 = s.v[kmI3];
-  p.phi1 = ostra_visu::calcAcos(s.v[kmPF1], s.v[kmQ1]);
-  p.phi2 = ostra_visu::calcAcos(s.v[kmPF2], s.v[kmQ2]);
-  p.phi3 = ostra_visu::calcAcos(s.v[kmPF3], s.v[kmQ3]);
+  p.phi1 = visu::calcAcos(s.v[kmPF1], s.v[kmQ1]);
+  p.phi2 = visu::calcAcos(s.v[kmPF2], s.v[kmQ2]);
+  p.phi3 = visu::calcAcos(s.v[kmPF3], s.v[kmQ3]);
   if (form == 0 || form == 2) {
     p.u1N = s.v[kmU];
     p.i1 = s.v[kmI];
@@ -612,7 +612,7 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   case 17:
   case 19:
   case 33:
-  case 49: p.phi1 = ostra_visu::calcAcos(s.v[kmPF], s.v[kmQ]); break;
+  case 49: p.phi1 = visu::calcAcos(s.v[kmPF], s.v[kmQ]); break;
   default: break;
   }
   DrawSystem(panel, VMEAS_VECTOR, &p);

@@ -24,7 +24,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/meters.h>
+#include <qxm/visu/meters.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -35,7 +35,7 @@
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
-namespace mv = qxm::ostra_visu;
+namespace mv = qxm::visu;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -391,7 +391,7 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
     case kFrequency: nominal = 65.0f; break;
     case kFactor: nominal = 1.0f; break;
     }
-    ostra_visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
+    visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
                                        nominal, device_clock::cclockTimeStampToControl);
   }
   DisplayResetValues(panel, &s);

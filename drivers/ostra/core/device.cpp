@@ -20,7 +20,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -404,7 +404,7 @@ DeviceConfig *ostraResolve(RecordHandle h) { return ostraTable().resolve(h); }
 
 int ostraRunMenuAtMouse(const DeviceConfig &r, int bar, int menu, int panel, bool *gone) {
   const RecordHandle h = ostraHandleOf(&r);
-  const int item = ostra_visu::logicMenuRunAt(bar, menu, panel);
+  const int item = visu::logicMenuRunAt(bar, menu, panel);
   const bool went = h && !ostraResolve(h);
   if (gone)
     *gone = went;

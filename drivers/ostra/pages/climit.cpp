@@ -17,8 +17,8 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/logic/limit.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/limit.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/limit.h>
+#include <qxm/visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -135,7 +135,7 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
 // ---- language, help, texts ----
 
 void climitUpdateLanguage(DeviceConfig &r) {
-  if (!ostra_visu::climitTableLanguage(page(r), CLIMIT_TABLE))
+  if (!visu::climitTableLanguage(page(r), CLIMIT_TABLE))
     return;
   climitInitMenu(r);
   climitSetConfigToPanel(r);

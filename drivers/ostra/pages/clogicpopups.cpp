@@ -14,7 +14,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_visu/logic_popups.h>
+#include <qxm/visu/logic_popups.h>
 
 #include <cstdio>
 #include <string>
@@ -41,26 +41,26 @@ void dimLogicTab(const DeviceConfig &r, int dimmed) {
 // Builds the popup on first use as a child of the notebook frame, with the record as its data.
 int popup(DeviceConfig &r, int slot, int (*build)(int)) {
   const int parent = r.panels[PNL_CCONF] > 0 ? r.panels[PNL_CCONF] : r.panels[PNL_PARENT];
-  return ostra_visu::logicPopupOpen(r.panels[slot], parent, build, &r);
+  return visu::logicPopupOpen(r.panels[slot], parent, build, &r);
 }
 
 void hide(DeviceConfig &r, int slot) {
   if (r.panels[slot] <= 0)
     return;
-  ostra_visu::logicPopupHide(r.panels[slot], utilsGetCurrentDeviceAddr(r), r.panels[PNL_DISCARD_FLAG] != 0);
+  visu::logicPopupHide(r.panels[slot], utilsGetCurrentDeviceAddr(r), r.panels[PNL_DISCARD_FLAG] != 0);
   dimLogicTab(r, 0);
 }
 
 int lsIndex(const DeviceConfig &r, int slot, int control) {
-  return ostra_visu::logicPopupIndex(r.panels[slot] > 0 ? r.panels[slot] : 0, control, 4);
+  return visu::logicPopupIndex(r.panels[slot] > 0 ? r.panels[slot] : 0, control, 4);
 }
 
-ostra_visu::DelayPopupControls delayControls() {
+visu::DelayPopupControls delayControls() {
   return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
           CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
 }
 
-ostra_visu::OutputPopupControls outputControls() {
+visu::OutputPopupControls outputControls() {
   return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
           CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
           CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
@@ -90,7 +90,7 @@ void clogictSetConfigToPanel(DeviceConfig &r) {
     return;
   clogictUpdateLanguage(r);
   const int n = clogictGetLsIndex(r);
-  ostra_visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.delayOn[n], r.p.logic.delayOff[n]);
+  visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.delayOn[n], r.p.logic.delayOff[n]);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r) {
@@ -109,18 +109,18 @@ void clogictCancelInput(DeviceConfig &r) {
   const int panel = r.panels[PNL_CLOGICT];
   if (panel <= 0)
     return;
-  ostra_visu::logicDelaysRestore(panel, delayControls());
+  visu::logicDelaysRestore(panel, delayControls());
   clogictGetConfigFromPanel(r);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICT); }
 
 void clogictUpdateLanguage(DeviceConfig &r) {
-  ostra_visu::logicDelayPopupLanguage(r.panels[PNL_CLOGICT], delayControls());
+  visu::logicDelayPopupLanguage(r.panels[PNL_CLOGICT], delayControls());
 }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
-  return ostra_visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 1918);
+  return visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 1918);
 }
 
 // ---- output popup ----
@@ -207,17 +207,17 @@ void clogicoutGetConfigFromPanel(DeviceConfig &r) {
 }
 
 void clogicoutCheckEventAlarm(DeviceConfig &r, int control) {
-  ostra_visu::logicPopupCheckEventAlarm(r.panels[PNL_CLOGICOUT], outputControls(), control);
+  visu::logicPopupCheckEventAlarm(r.panels[PNL_CLOGICOUT], outputControls(), control);
 }
 
 void clogicoutHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICOUT); }
 
 void clogicoutUpdateLanguage(DeviceConfig &r) {
-  ostra_visu::logicOutputPopupLanguage(r.panels[PNL_CLOGICOUT], outputControls());
+  visu::logicOutputPopupLanguage(r.panels[PNL_CLOGICOUT], outputControls());
 }
 
 int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
-  return ostra_visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 1919);
+  return visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 1919);
 }
 
 // ---- inputs and outputs ----
@@ -267,21 +267,21 @@ namespace {
 // One item of a source or confirm menu: labelled by the code's long text, named by its slot,
 // checked when it is the current code. Its id goes into the slot.
 int addItem(int bar, int submenu, int &slotId, int slot, int code, int current) {
-  return ostra_visu::logicMenuAddItem(bar, submenu, slotId, slot, clogicGetSourceName(code, languageWord),
+  return visu::logicMenuAddItem(bar, submenu, slotId, slot, clogicGetSourceName(code, languageWord),
                                       code == current);
 }
 
 // A group item made a submenu, checked when current lies in first..last; its submenu id or the
 // platform's negative result.
 int addGroup(int bar, int menu, const std::string &label, int first, int last, int current) {
-  return ostra_visu::logicMenuAddGroup(bar, menu, label, current >= first && current <= last);
+  return visu::logicMenuAddGroup(bar, menu, label, current >= first && current <= last);
 }
 
-using ostra_visu::logicMenuNewBar;
+using visu::logicMenuNewBar;
 
 // The slot's code, or -1 when the item is in no slot.
 template <std::size_t N> int slotOf(const std::array<int, N> &slots, int item) {
-  return ostra_visu::logicMenuSlotOf(slots.data(), static_cast<int>(N), item);
+  return visu::logicMenuSlotOf(slots.data(), static_cast<int>(N), item);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 
@@ -81,7 +81,7 @@ void harmDisplayPanel(DeviceConfig &r, const HarmPage &p) {
 }
 
 void harmDrawTab(const DeviceConfig &r, const HarmPage &p, int graph,
-                 const std::uint16_t rows[6][ostra_visu::kHarmRowWords], unsigned lineMask) {
+                 const std::uint16_t rows[6][visu::kHarmRowWords], unsigned lineMask) {
   const HarmTab &t = p.tabs[graph];
   ov::vharmDrawGraph({tabPanel(r, p, graph), *t.graph, *t.ring, {*t.colour[0], *t.colour[1], *t.colour[2]}},
                      rows + 3 * graph, lineMask >> (3 * graph));

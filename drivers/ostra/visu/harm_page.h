@@ -6,7 +6,7 @@
 #include "qxm/ostra/core/device.h"
 #include "qxm/ostra/visu/visu_frame.h"
 
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +48,7 @@ void harmInitPanel(DeviceConfig &r, const HarmPage &p);
 void harmDisplayPanel(DeviceConfig &r, const HarmPage &p);
 // The bars of a tab (0 voltages, 1 currents) from the six rows, the phases of the line mask.
 void harmDrawTab(const DeviceConfig &r, const HarmPage &p, int graph,
-                 const std::uint16_t rows[6][ostra_visu::kHarmRowWords], unsigned lineMask);
+                 const std::uint16_t rows[6][visu::kHarmRowWords], unsigned lineMask);
 // Reads out the order under the cursor of the graph on both tabs (the sample at the slide).
 void harmGetCursorPosition(DeviceConfig &r, const HarmPage &p, int graph);
 // After a sample was shown: the readout follows the cursor of the graph last read out.

@@ -20,7 +20,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/analog.h>
+#include <qxm/visu/analog.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/limit.h>
+#include <qxm/visu/limit.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -134,7 +134,7 @@ void displayPanel(DeviceConfig &r) {
 const VisuFunctions kFunctions =
     vpageFunctions({vpageCloseOf<kType>, startValues, initPanel, displayPanel, vpageHideOf<kType>, vfloatVisuToPanel,
                     vfloatGetValues, vpageHelpOf<kType>, updateTitle, updateLanguage,
-                    [](DeviceConfig &r, const void *) { ostra_visu::vfloatVisibleControls(&r); }});
+                    [](DeviceConfig &r, const void *) { visu::vfloatVisibleControls(&r); }});
 
 } // namespace
 

@@ -34,7 +34,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

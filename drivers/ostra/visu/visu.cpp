@@ -17,7 +17,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu_frame/exchange.h>
 #include <qxm/wiring/window/window.h>
@@ -182,7 +182,7 @@ int visuPanel(const DeviceConfig &r, int type) {
   return p ? r.panels[static_cast<std::size_t>(p->mainPanel)] : -1;
 }
 
-void visuDeviceInfo(char *sample) { ostra_visu::visuDeviceInfo(sample); }
+void visuDeviceInfo(char *sample) { visu::visuDeviceInfo(sample); }
 
 // ---- the page calls ----
 int visuInit(DeviceConfig &r) {

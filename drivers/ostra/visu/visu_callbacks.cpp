@@ -27,7 +27,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu_frame/frame.h>
 
@@ -144,7 +144,7 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .simulationRight = kVpageRightSimulation,
     // Switching a simulation off asks for the simulation right as switching it on does.
     .gateOnSwitchOff = true,
-    .stamp = ostra_visu::visuDeviceInfo,
+    .stamp = visu::visuDeviceInfo,
     // The count goes to the host while the page's own panel is the active one (which also makes
     // the record the current one).
     .announce =
@@ -249,7 +249,7 @@ const builder::CallbackTable &panelCallbacks() {
 
 // The page panels' own callback: a click or focus makes the page the active one.
 int visuCallb(int, int event, void *callbackData, int, int) {
-  return qxm::ostra_visu::visuCallb(event, callbackData, [](void *record) {
+  return qxm::visu::visuCallb(event, callbackData, [](void *record) {
     return qxm::ostra::visuGetActivePanel(*static_cast<qxm::ostra::DeviceConfig *>(record));
   });
 }

@@ -19,7 +19,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/limit.h>
+#include <qxm/visu/limit.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -30,7 +30,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

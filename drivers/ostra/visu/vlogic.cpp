@@ -19,7 +19,7 @@
 #include <qxm/ostra_blocks/logic.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/logic/confirm.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/logic.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
@@ -27,7 +27,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

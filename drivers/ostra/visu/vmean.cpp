@@ -24,7 +24,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/vmean.h>
+#include <qxm/visu/vmean.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
@@ -313,7 +313,7 @@ void vmeanAddPage(VisuPage &p) {
 }
 
 std::uint16_t vmeanGetUnitCode(const DeviceConfig &r, int quantity) {
-  return ostra_visu::vmeanGetUnitCode(ostraMeasConfig(r), quantity);
+  return visu::vmeanGetUnitCode(ostraMeasConfig(r), quantity);
 }
 
 int vmeanGetValues(DeviceConfig &r) {

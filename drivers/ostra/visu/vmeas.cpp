@@ -20,8 +20,8 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/visu.h>
-#include <qxm/ostra_visu/wiring_lamps.h>
+#include <qxm/visu/visu.h>
+#include <qxm/visu/wiring_lamps.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
 #include <qxm/wiring/window/window.h>
@@ -33,7 +33,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

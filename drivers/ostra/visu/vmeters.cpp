@@ -22,7 +22,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/meters.h>
+#include <qxm/visu/meters.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -31,7 +31,7 @@
 namespace qxm::ostra {
 
 namespace fw = qxm::framework;
-namespace mv = qxm::ostra_visu;
+namespace mv = qxm::visu;
 
 namespace {
 

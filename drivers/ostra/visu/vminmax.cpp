@@ -20,7 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
@@ -232,7 +232,7 @@ void unitsToPanel(int panel, const Scaling &sc) {
 
 void toControls(int panel, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t) {
   const int c = static_cast<int>(t.cls);
-  ostra_visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time,
+  visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time,
                                      sc.index[c], sc.reference[c], stampWriter);
 }
 

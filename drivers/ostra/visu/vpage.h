@@ -8,7 +8,7 @@
 
 #include <qxm/core/lang.h>
 #include <qxm/measurement/meastype.h>
-#include <qxm/ostra_visu/unit_text.h>
+#include <qxm/visu/unit_text.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -148,7 +148,7 @@ bool vpageColumnLabels(int panel, int table, std::span<const int> words);
 
 // The unit text of a prefix index (0-6) of a class; "" outside the class's table (shared with
 // the Sorn measured-values page).
-using ostra_visu::UnitClass;
-using ostra_visu::vpageUnitText;
+using visu::UnitClass;
+using visu::vpageUnitText;
 
 } // namespace qxm::ostra

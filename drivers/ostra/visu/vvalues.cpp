@@ -6,7 +6,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
@@ -56,7 +56,7 @@ int vvaluesGetModbusAddr(int code) {
 }
 
 int vvaluesReadFloatValue(DeviceConfig &r, int code, int n, double *values) {
-  return ostra_visu::vvaluesReadFloats(devGeraeteID, addrOf(r), vvaluesGetModbusAddr(code), n, values);
+  return visu::vvaluesReadFloats(devGeraeteID, addrOf(r), vvaluesGetModbusAddr(code), n, values);
 }
 
 VisuMeterReaders &visuMeterReaders() {
@@ -74,7 +74,7 @@ int vvaluesReadValues(DeviceConfig &r, int code, int n, double *values) {
 }
 
 int vvaluesReadSingleValue(DeviceConfig &r, int code, double *value, short *unitCode) {
-  ostra_visu::ValueSource source;
+  visu::ValueSource source;
   source.context = &r;
   source.unitCode = [](void *c, int q) {
     return meastypeGetUnitCode(ostraMeasConfig(*static_cast<DeviceConfig *>(c)), q);
@@ -82,7 +82,7 @@ int vvaluesReadSingleValue(DeviceConfig &r, int code, double *value, short *unit
   source.readValues = [](void *c, int q, int n, double *v) {
     return vvaluesReadValues(*static_cast<DeviceConfig *>(c), q, n, v);
   };
-  return ostra_visu::vvaluesReadSingleValue(source, code, value, unitCode);
+  return visu::vvaluesReadSingleValue(source, code, value, unitCode);
 }
 
 // ---- simulation word ----

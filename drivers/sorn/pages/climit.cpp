@@ -10,8 +10,8 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/logic/limit.h>
-#include <qxm/ostra_visu/limit.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/limit.h>
+#include <qxm/visu/logic.h>
 
 #include <cstdio>
 #include <cstring>
@@ -180,7 +180,7 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
     return;
   climitInitMenu(r);
   const drivercore::RecordHandle h = sornTable().handle(&r);
-  const int item = ostra_visu::logicMenuRunAt(r.limitMenu.menuBar, r.limitMenu.menu, page(r));
+  const int item = visu::logicMenuRunAt(r.limitMenu.menuBar, r.limitMenu.menu, page(r));
   if (h && !sornTable().resolve(h))
     return; // the device went while the menu was open: no choice to keep
   if (item > 0 && n >= 0 && n < kLimitEntries)
@@ -191,7 +191,7 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
 // ---- language, help, texts ----
 
 void climitUpdateLanguage(DeviceConfig &r) {
-  if (!ostra_visu::climitTableLanguage(page(r), CLIMIT_TABLE))
+  if (!visu::climitTableLanguage(page(r), CLIMIT_TABLE))
     return;
   climitInitMenu(r);
   climitSetConfigToPanel(r);

@@ -7,8 +7,8 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/logic/logic.h>
-#include <qxm/ostra_visu/logic.h>
-#include <qxm/ostra_visu/logic_popups.h>
+#include <qxm/visu/logic.h>
+#include <qxm/visu/logic_popups.h>
 
 #include <cmath>
 #include <cstdio>
@@ -37,26 +37,26 @@ void dimLogicTab(const DeviceConfig &r, int dimmed) {
 // Builds the popup on first use as a child of the notebook, with the record as its data.
 int popup(DeviceConfig &r, SornPanelSlot slot, int (*build)(int)) {
   const int parent = r.panel(SLOT_CCONF) > 0 ? r.panel(SLOT_CCONF) : r.panel(SLOT_PARENT);
-  return ostra_visu::logicPopupOpen(r.panel(slot), parent, build, &r);
+  return visu::logicPopupOpen(r.panel(slot), parent, build, &r);
 }
 
 void hide(DeviceConfig &r, SornPanelSlot slot) {
   if (r.panel(slot) <= 0)
     return;
-  ostra_visu::logicPopupHide(r.panel(slot), devGeraeteID, r.discardOnHide != 0);
+  visu::logicPopupHide(r.panel(slot), devGeraeteID, r.discardOnHide != 0);
   dimLogicTab(r, 0);
 }
 
 int lsIndex(const DeviceConfig &r, SornPanelSlot slot, int control) {
-  return ostra_visu::logicPopupIndex(r.panel(slot) > 0 ? r.panel(slot) : 0, control, kLogicOutputs);
+  return visu::logicPopupIndex(r.panel(slot) > 0 ? r.panel(slot) : 0, control, kLogicOutputs);
 }
 
-ostra_visu::DelayPopupControls delayControls() {
+visu::DelayPopupControls delayControls() {
   return {CLOGICT_OK,         CLOGICT_CANCEL,      CLOGICT_DELAYON,  CLOGICT_DELAYOFF,
           CLOGICT_OLDDELAYON, CLOGICT_OLDDELAYOFF, CLOGICT_STRDELON, CLOGICT_STRDELOFF};
 }
 
-ostra_visu::OutputPopupControls outputControls() {
+visu::OutputPopupControls outputControls() {
   return {CLOGICOUT_OK,    CLOGICOUT_CANCEL,  CLOGICOUT_STRTITLE, CLOGICOUT_STRDESCR, CLOGICOUT_STRDOUT,
           CLOGICOUT_DOUT,  CLOGICOUT_STRLIST, CLOGICOUT_STREVENT, CLOGICOUT_STRALARM, CLOGICOUT_EVENT,
           CLOGICOUT_ALARM, CLOGICOUT_INVOUT,  CLOGICOUT_ONSTR,    CLOGICOUT_OFFSTR};
@@ -97,7 +97,7 @@ void clogictSetConfigToPanel(DeviceConfig &r) {
     return;
   clogictUpdateLanguage(r);
   const int n = clogictGetLsIndex(r);
-  ostra_visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.onDelay[n], r.p.logic.offDelay[n]);
+  visu::logicDelaysToPopup(panel, delayControls(), r.p.logic.onDelay[n], r.p.logic.offDelay[n]);
 }
 
 void clogictGetConfigFromPanel(DeviceConfig &r, int) {
@@ -115,18 +115,18 @@ void clogictCancelInput(DeviceConfig &r, int control) {
   if (panel <= 0)
     return;
   // The fields go back to what they showed at opening, which keeps the block's words.
-  ostra_visu::logicDelaysRestore(panel, delayControls());
+  visu::logicDelaysRestore(panel, delayControls());
   clogictGetConfigFromPanel(r, control);
 }
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICT); }
 
 void clogictUpdateLanguage(DeviceConfig &r) {
-  ostra_visu::logicDelayPopupLanguage(r.panel(SLOT_CLOGICT), delayControls());
+  visu::logicDelayPopupLanguage(r.panel(SLOT_CLOGICT), delayControls());
 }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
-  return ostra_visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 2172);
+  return visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 2172);
 }
 
 // ---- the output popup ----
@@ -177,22 +177,22 @@ void clogicoutGetConfigFromPanel(DeviceConfig &r, int) {
     return;
   const int n = clogicoutGetLsIndex(r);
   // The texts, the output and the list entry have no place in the block: only the inversion.
-  ostra_visu::GetCheckBoxState(panel, CLOGICOUT_INVOUT, &r.p.logic.outFlags[n], kLogicInverted);
+  visu::GetCheckBoxState(panel, CLOGICOUT_INVOUT, &r.p.logic.outFlags[n], kLogicInverted);
   dependUpdateLogicInOuts(r);
 }
 
 void clogicoutCheckEventAlarm(DeviceConfig &r, int control) {
-  ostra_visu::logicPopupCheckEventAlarm(r.panel(SLOT_CLOGICOUT), outputControls(), control);
+  visu::logicPopupCheckEventAlarm(r.panel(SLOT_CLOGICOUT), outputControls(), control);
 }
 
 void clogicoutHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICOUT); }
 
 void clogicoutUpdateLanguage(DeviceConfig &r) {
-  ostra_visu::logicOutputPopupLanguage(r.panel(SLOT_CLOGICOUT), outputControls());
+  visu::logicOutputPopupLanguage(r.panel(SLOT_CLOGICOUT), outputControls());
 }
 
 int clogicoutHelp(int event, int eventData1, int eventData2, int control) {
-  return ostra_visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 2173);
+  return visu::logicOutputPopupHelp(event, eventData1, eventData2, control, outputControls(), 2173);
 }
 
 // ---- inputs and outputs ----
@@ -247,12 +247,12 @@ int resetCode(int slot) {
 
 int AddInputMenuItem(DeviceConfig &r, int submenu, int slot, int code, std::uint8_t current) {
   LogicMenuHandles &m = r.logicMenus;
-  return ostra_visu::logicMenuAddItem(m.inputBar, submenu, m.inputItems[slot], slot, sourceName(code), code == current);
+  return visu::logicMenuAddItem(m.inputBar, submenu, m.inputItems[slot], slot, sourceName(code), code == current);
 }
 
 int AddConfirmMenuItem(DeviceConfig &r, int submenu, int slot, int code, std::uint8_t current) {
   LogicMenuHandles &m = r.logicMenus;
-  return ostra_visu::logicMenuAddItem(m.resetBar, submenu, m.resetItems[slot], slot, sourceName(code), code == current);
+  return visu::logicMenuAddItem(m.resetBar, submenu, m.resetItems[slot], slot, sourceName(code), code == current);
 }
 
 void clogicinDiscardMenu(DeviceConfig &r) {
@@ -269,10 +269,10 @@ int clogicinInitInputMenu(DeviceConfig &r, std::uint8_t current) {
   m.inputBar = m.inputMenu = -1;
   for (int &id : m.inputItems)
     id = -1;
-  if (const int rc = ostra_visu::logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
+  if (const int rc = visu::logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
     return rc;
   int rc =
-      ostra_visu::logicMenuAddItem(m.inputBar, m.inputMenu, m.inputItems[0], 0, "---", current == kLogicSourceConst0);
+      visu::logicMenuAddItem(m.inputBar, m.inputMenu, m.inputItems[0], 0, "---", current == kLogicSourceConst0);
   if (rc < 0)
     return rc;
   struct Group {
@@ -281,7 +281,7 @@ int clogicinInitInputMenu(DeviceConfig &r, std::uint8_t current) {
   // Groups stand even when nothing in them is offered.
   for (const Group &g : {Group{LW(848), 0, 7}, Group{LW(584), 8, 11}, Group{LW(521), 12, 12}}) {
     const int submenu =
-        ostra_visu::logicMenuAddGroup(m.inputBar, m.inputMenu, word(g.word), current >= g.first && current <= g.last);
+        visu::logicMenuAddGroup(m.inputBar, m.inputMenu, word(g.word), current >= g.first && current <= g.last);
     if (submenu < 0)
       return submenu;
     rc = submenu;
@@ -301,8 +301,8 @@ int clogicinOpenMenuInputType(DeviceConfig &r, int panel, std::uint8_t current) 
   const LogicMenuHandles &m = r.logicMenus;
   if (m.inputBar <= 0 || m.inputMenu <= 0)
     return current;
-  const int item = ostra_visu::logicMenuRunAt(m.inputBar, m.inputMenu, panel);
-  const int code = inputCode(ostra_visu::logicMenuSlotOf(r.logicMenus.inputItems, 50, item));
+  const int item = visu::logicMenuRunAt(m.inputBar, m.inputMenu, panel);
+  const int code = inputCode(visu::logicMenuSlotOf(r.logicMenus.inputItems, 50, item));
   return code >= 0 ? code : current;
 }
 
@@ -325,14 +325,14 @@ int clogicinInitConfirmMenu(DeviceConfig &r, std::uint8_t current) {
   m.resetBar = m.resetMenu = -1;
   for (int &id : m.resetItems)
     id = -1;
-  if (const int rc = ostra_visu::logicMenuNewBar(m.resetBar, m.resetMenu); rc < 0)
+  if (const int rc = visu::logicMenuNewBar(m.resetBar, m.resetMenu); rc < 0)
     return rc;
-  int rc = ostra_visu::logicMenuAddItem(m.resetBar, m.resetMenu, m.resetItems[0], 0, "---",
+  int rc = visu::logicMenuAddItem(m.resetBar, m.resetMenu, m.resetItems[0], 0, "---",
                                         current == kLogicSourceConst0 || current == kLogicSourceConst1);
   if (rc < 0)
     return rc;
   const int submenu =
-      ostra_visu::logicMenuAddGroup(m.resetBar, m.resetMenu, word(LW(584)), current >= 8 && current <= 11);
+      visu::logicMenuAddGroup(m.resetBar, m.resetMenu, word(LW(584)), current >= 8 && current <= 11);
   if (submenu < 0)
     return submenu;
   rc = submenu;
@@ -351,10 +351,10 @@ void clogicinGetMenuConfirmType(DeviceConfig &r, int n) {
     return;
   if (m.resetMenu > 0) {
     const drivercore::RecordHandle h = sornTable().handle(&r);
-    const int item = ostra_visu::logicMenuRunAt(m.resetBar, m.resetMenu, r.panel(SLOT_CLOGIC));
+    const int item = visu::logicMenuRunAt(m.resetBar, m.resetMenu, r.panel(SLOT_CLOGIC));
     if (h && !sornTable().resolve(h))
       return; // the device went while the menu was open
-    const int code = resetCode(ostra_visu::logicMenuSlotOf(r.logicMenus.resetItems, 40, item));
+    const int code = resetCode(visu::logicMenuSlotOf(r.logicMenus.resetItems, 40, item));
     if (code >= 0)
       r.p.logic.resetInput[n] = static_cast<std::uint8_t>(code);
   }

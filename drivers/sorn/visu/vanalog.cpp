@@ -24,7 +24,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/analog.h>
+#include <qxm/visu/analog.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@
 namespace qxm::sorn {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/digital.h>
+#include <qxm/visu/digital.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -33,7 +33,7 @@
 namespace qxm::sorn {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/panel.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 #include <qxm/visu_frame/exchange.h>
 
@@ -76,7 +76,7 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .gate = visuGate,
     .simulationRight = kRightSimulation,
     .gateOnSwitchOff = kVisuGateOnSwitchOff,
-    .stamp = ostra_visu::visuDeviceInfo,
+    .stamp = visu::visuDeviceInfo,
     // The host learns the new count only while it shows this page of this record.
     .announce =
         [](DeviceConfig *r, int page, int count) {
@@ -327,7 +327,7 @@ int visuGate(DeviceConfig *&r, unsigned right) {
 }
 
 int visuCallb(int, int event, void *callbackData, int, int) {
-  return ostra_visu::visuCallb(event, callbackData, [](void *record) {
+  return visu::visuCallb(event, callbackData, [](void *record) {
     auto *r = static_cast<DeviceConfig *>(record);
     return sornTable().indexOf(r) >= 0 ? visuGetActivePanel(*r) : 0;
   });

@@ -22,7 +22,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/limit.h>
+#include <qxm/visu/limit.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -36,7 +36,7 @@
 namespace qxm::sorn {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/logic/confirm.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/logic.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -32,7 +32,7 @@
 namespace qxm::sorn {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

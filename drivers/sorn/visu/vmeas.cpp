@@ -24,8 +24,8 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
-#include <qxm/ostra_visu/unit_text.h>
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/unit_text.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
 
@@ -36,7 +36,7 @@
 namespace qxm::sorn {
 
 namespace fw = qxm::framework;
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "qxm/sorn/panels/vmeas.h"
 #include "qxm/sorn/visu/simumode.h"
 
-#include <qxm/ostra_visu/wiring_lamps.h>
+#include <qxm/visu/wiring_lamps.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/check.h>
 #include <qxm/wiring/window/window.h>
@@ -19,7 +19,7 @@
 
 namespace qxm::sorn {
 
-namespace ov = qxm::ostra_visu;
+namespace ov = qxm::visu;
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
-#include <qxm/ostra_visu/meters.h>
+#include <qxm/visu/meters.h>
 #include <qxm/sorn_meter.h>
 #include <qxm/ui/ui.h>
 
@@ -501,14 +501,14 @@ void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, st
   }
   SetCtrlAttribute(panel, valueControl, ATTR_TEXT_BGCOLOR, kPlain);
   const int decimals = ((-exponent) % 3 + 3) % 3;
-  ostra_visu::meterReadingToControl(panel, sm::cmetersValueToDouble(count, exponent), exponent, unitCode, valueControl,
+  visu::meterReadingToControl(panel, sm::cmetersValueToDouble(count, exponent), exponent, unitCode, valueControl,
                                     unitControl);
   SetCtrlAttribute(panel, valueControl, ATTR_PRECISION, decimals);
 }
 
 std::uint32_t ControlToMeterVal(int panel, std::int16_t exponent, int valueControl, int unitControl) {
   std::uint32_t count = 0;
-  sm::cmetersDoubleToValue(ostra_visu::meterReadingFromControl(panel, valueControl, unitControl), &count, exponent);
+  sm::cmetersDoubleToValue(visu::meterReadingFromControl(panel, valueControl, unitControl), &count, exponent);
   return count;
 }
 

@@ -5,7 +5,7 @@
 #include "qxm/sorn/core/meastype.h"
 #include "qxm/sorn/core/record.h"
 
-#include <qxm/ostra_visu/visu.h>
+#include <qxm/visu/visu.h>
 
 namespace qxm::sorn {
 
@@ -31,7 +31,7 @@ int vvaluesGetModbusAddr(int code) {
 }
 
 int vvaluesReadFloatValue(DeviceConfig &r, int code, int n, double *values) {
-  return ostra_visu::vvaluesReadFloats(devGeraeteID, utilsGetDevAddr(r), vvaluesGetModbusAddr(code), n, values);
+  return visu::vvaluesReadFloats(devGeraeteID, utilsGetDevAddr(r), vvaluesGetModbusAddr(code), n, values);
 }
 
 int vvaluesReadValues(DeviceConfig &r, int code, int n, double *values) {
@@ -41,7 +41,7 @@ int vvaluesReadValues(DeviceConfig &r, int code, int n, double *values) {
 }
 
 int vvaluesReadSingleValue(DeviceConfig &r, int code, double *value, short *unitCode) {
-  ostra_visu::ValueSource source;
+  visu::ValueSource source;
   source.context = &r;
   source.unitCode = [](void *c, int q) {
     return meastypeGetUnitCode(meastypeView(*static_cast<DeviceConfig *>(c)), q);
@@ -49,7 +49,7 @@ int vvaluesReadSingleValue(DeviceConfig &r, int code, double *value, short *unit
   source.readValues = [](void *c, int q, int n, double *v) {
     return vvaluesReadValues(*static_cast<DeviceConfig *>(c), q, n, v);
   };
-  return ostra_visu::vvaluesReadSingleValue(source, code, value, unitCode);
+  return visu::vvaluesReadSingleValue(source, code, value, unitCode);
 }
 
 } // namespace qxm::sorn

@@ -4,7 +4,7 @@
 #include "qxm/ostra/pages/page.h"
 #include <qxm/logic/logic.h>
 #include <qxm/logic/output.h>
-#include <qxm/ostra_visu/logic.h>
+#include <qxm/visu/logic.h>
 
 #include <string>
 
@@ -65,7 +65,7 @@ void clogicoutHidePanel(DeviceConfig &r);
 int clogicoutGetLsIndex(const DeviceConfig &r);
 void clogicoutUpdateLanguage(DeviceConfig &r);
 int clogicoutHelp(int event, int eventData1, int eventData2, int control);
-using ostra_visu::GetCheckBoxState;
+using visu::GetCheckBoxState;
 
 // ---- inputs, outputs and the source menus ----
 // Every input and confirm source naming a digital input makes that input a state input.

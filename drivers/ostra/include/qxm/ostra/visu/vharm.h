@@ -3,7 +3,7 @@
 // harmonic-maxima page takes from it.
 #include "qxm/ostra/visu/visu_frame.h"
 
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ struct HarmSample {
   std::uint32_t time;
   float block1[16];
   float block2[16];
-  std::uint16_t rows[6][ostra_visu::kHarmRowWords];
+  std::uint16_t rows[6][visu::kHarmRowWords];
   std::uint8_t netzform;
   std::uint8_t freqRange;
   std::uint16_t reserved;

@@ -3,7 +3,7 @@
 // with its time, the maximum level of every harmonic order, and the reset of chosen extremes.
 #include "qxm/ostra/visu/visu_frame.h"
 
-#include <qxm/ostra_visu/harm.h>
+#include <qxm/visu/harm.h>
 
 #include <cstdint>
 
@@ -18,7 +18,7 @@ struct HarmMaxSample {
   float values1[10];
   std::uint32_t stamps2[12];
   float values2[12];
-  std::uint16_t rows[6][ostra_visu::kHarmRowWords];
+  std::uint16_t rows[6][visu::kHarmRowWords];
   // Reset flags as packed coils: bytes 0-1 coils 670-679, bytes 2-3 coils 700-711.
   std::uint8_t reset[4];
   std::uint8_t netzform;

@@ -4,7 +4,7 @@
 // visibility of one meter line.
 #include <cstdint>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 // Shows count x 10^exponent: the prefix of unitCode when it carries one, else the prefix
 // that suits the exponent (exponent + 2 rounded down to a multiple of 3); the value divided
@@ -41,4 +41,4 @@ void VisibleLineInt(int panel, int text, int label, int valueHt, int unitHt, int
 // text for word1.
 void GetMeterWord(int panel, int control, int word1, int word2);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

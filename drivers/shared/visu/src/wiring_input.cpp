@@ -1,13 +1,13 @@
 // The wiring check's input from a measured-values sample and the red-or-black marks of the
 // terminal check.
-#include "qxm/ostra_visu/visu.h"
+#include "qxm/visu/visu.h"
 
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cmath>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 void vmeasCreateErrorDetectionData(const framework::VisuSampleRecord &s, wiring::ConnectionInputData &d) {
   d.pageWord = 8;
@@ -66,4 +66,4 @@ void vmeasCreateErrorDetectionData(const framework::VisuSampleRecord &s, wiring:
   d.nominalCurrent = nominalCurrent;
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

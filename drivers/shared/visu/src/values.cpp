@@ -1,12 +1,12 @@
 // Measured values with their decimal prefix and precision, shared by the pages that show
 // measured quantities.
-#include "qxm/ostra_visu/visu.h"
+#include "qxm/visu/visu.h"
 
 #include <qxm/ui/ui.h>
 
 #include <cmath>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 double vmeasPrefixFactor(int prefixIndex) {
   static constexpr double kFactor[7] = {1.0, 1e3, 1e6, 1e9, 1e12, 1e15, 1e18};
@@ -35,4 +35,4 @@ void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int val
     writer(panel, dateControl, timeControl, stamp, 0);
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -4,7 +4,7 @@
 // hidden and unlit while the panel's check switch is off.
 #include <cstdint>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 struct WiringLampControls {
   int anschl;            // the check switch
@@ -18,4 +18,4 @@ struct WiringLampControls {
 
 void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::uint32_t mask);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -3,7 +3,7 @@
 // level arithmetic of a limit sample and the dressing of one bar on a panel handle.
 #include <cstdint>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 // Levels are 1/10000 of a quantity's scale in a signed 16-bit word.
 inline constexpr int kLimitFullScale = 10000;
@@ -43,4 +43,4 @@ void vfloatVisibleControls(void *record);
 // 249, 250, 635) and the character sets, when the page exists, and 1.
 int climitTableLanguage(int panel, int table);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

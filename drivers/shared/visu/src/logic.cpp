@@ -1,5 +1,5 @@
 // The logic page's control routines.
-#include "qxm/ostra_visu/logic.h"
+#include "qxm/visu/logic.h"
 
 #include <qxm/framework/lang.h>
 #include <qxm/ui/ui.h>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 void vlogicSetConfirmVisible(int panel, int control, int n, std::uint16_t confirmMask) {
   SetCtrlAttribute(panel, control, ATTR_VISIBLE, (confirmMask >> n) & 1);
@@ -111,4 +111,4 @@ int logicMenuRunAt(int bar, int menu, int panel) {
   return RunPopupMenu(bar, menu, panel, y, x, 0, 0, 0, 0);
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

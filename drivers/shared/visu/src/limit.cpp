@@ -1,5 +1,5 @@
 // The limit-values page's bar routines.
-#include "qxm/ostra_visu/limit.h"
+#include "qxm/visu/limit.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 namespace {
 
@@ -78,4 +78,4 @@ int climitTableLanguage(int panel, int table) {
   return 1;
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

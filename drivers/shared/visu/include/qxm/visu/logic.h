@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 // The parts of a logic sample the routines read.
 struct LogicTexts {
@@ -46,4 +46,4 @@ int logicMenuSlotOf(const int *slots, int count, int item);
 // Runs the menu with its top left corner at the mouse on panel: the chosen item, or 0.
 int logicMenuRunAt(int bar, int menu, int panel);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -1,4 +1,4 @@
-#include "qxm/ostra_visu/harm.h"
+#include "qxm/visu/harm.h"
 
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 namespace {
 
@@ -167,4 +167,4 @@ void visuShiftBuffer(char *buffer, int offset, int shift, int size) {
   }
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -1,5 +1,5 @@
 // Meter values on panels.
-#include "qxm/ostra_visu/meters.h"
+#include "qxm/visu/meters.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/lang.h>
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 namespace fw = qxm::framework;
 
@@ -99,4 +99,4 @@ void GetMeterWord(int panel, int control, int word1, int word2) {
   fw::cviSetCtrlValue(panel, control, text);
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

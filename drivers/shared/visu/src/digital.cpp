@@ -1,9 +1,9 @@
 // The digital I/O page's control routines.
-#include "qxm/ostra_visu/digital.h"
+#include "qxm/visu/digital.h"
 
 #include <qxm/ui/ui.h>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 void vdigitalSetVisibleTo5Controls(int panel, int c1, int c2, int c3, int c4, int c5, int visible) {
   for (int c : {c1, c2, c3, c4, c5})
@@ -38,4 +38,4 @@ void vdigitalInOutTypeToControl(int panel, int control, const std::uint8_t modul
   SetCtrlVal(panel, control, (modules[n] & 7) == 4 ? 1 : 0);
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

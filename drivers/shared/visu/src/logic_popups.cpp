@@ -1,5 +1,5 @@
 // The logic pages' popups.
-#include "qxm/ostra_visu/logic_popups.h"
+#include "qxm/visu/logic_popups.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/help.h>
@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 namespace fw = qxm::framework;
 
 int logicPopupOpen(int &handle, int parent, int (*build)(int), void *record) {
@@ -116,4 +116,4 @@ int logicOutputPopupHelp(int event, int eventData1, int eventData2, int control,
   return 0;
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -3,7 +3,7 @@
 // their data, hidden (and discarded when the record asks), the delays shown and put back, the
 // event and alarm boxes kept apart, the language and the help of both popups. Each driver
 // passes its panel handle slot and the control ids of its own globals.
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 // The delay popup CLOGICT.
 struct DelayPopupControls {
@@ -40,4 +40,4 @@ void logicOutputPopupLanguage(int panel, const OutputPopupControls &c);
 int logicOutputPopupHelp(int event, int eventData1, int eventData2, int control, const OutputPopupControls &c,
                          int helpId);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

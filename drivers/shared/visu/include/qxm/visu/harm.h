@@ -5,7 +5,7 @@
 // Written against panel handles and control-id lists, never one driver's globals.
 #include <cstdint>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 inline constexpr int kHarmWords = 372;      // level words of one reading (orders 2-63, six phases)
 inline constexpr int kHarmRowWords = 62;    // one phase's row: orders 2-63
@@ -81,4 +81,4 @@ void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const 
 // image loses its filler word this way).
 void visuShiftBuffer(char *buffer, int offset, int shift, int size);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

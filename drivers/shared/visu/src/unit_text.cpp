@@ -1,6 +1,6 @@
-#include "qxm/ostra_visu/unit_text.h"
+#include "qxm/visu/unit_text.h"
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 const char *vpageUnitText(UnitClass c, int prefixIndex) {
   static constexpr const char *kTexts[5][7] = {
@@ -15,4 +15,4 @@ const char *vpageUnitText(UnitClass c, int prefixIndex) {
   return kTexts[static_cast<int>(c)][prefixIndex];
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -1,8 +1,8 @@
-#include "qxm/ostra_visu/vmean.h"
+#include "qxm/visu/vmean.h"
 
 #include <qxm/measurement/meastype.h>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 std::uint16_t vmeanGetUnitCode(const ostra::MeasConfig &config, int quantity) {
   const int unit =
@@ -10,4 +10,4 @@ std::uint16_t vmeanGetUnitCode(const ostra::MeasConfig &config, int quantity) {
   return static_cast<std::uint16_t>(unit & 0xFFFF);
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

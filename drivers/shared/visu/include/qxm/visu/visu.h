@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 // A page panel's own callback: a left click, double click or got focus makes the page the
 // active one through the driver's lookup (which selects the page's record). Always 0.
@@ -73,4 +73,4 @@ int equalCosPhi(float a1, float b1, float a2, float b2, float a3, float b3, floa
 // for a positive reactive power q (q <= 0 or not a number keeps it positive).
 double calcAcos(double x, double q);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -1,10 +1,10 @@
-#include "qxm/ostra_visu/wiring_lamps.h"
+#include "qxm/visu/wiring_lamps.h"
 
-#include "qxm/ostra_visu/visu.h"
+#include "qxm/visu/visu.h"
 
 #include <qxm/ui/ui.h>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::uint32_t mask) {
   int on = 0;
@@ -34,4 +34,4 @@ void vmeasConnectionErrorToPanel(int panel, const WiringLampControls &c, std::ui
   SerErrText(panel, c.neutral, mask, kClasses[3]);
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

@@ -1,5 +1,5 @@
 // Visualisation routines shared by the Ostra family's drivers.
-#include "qxm/ostra_visu/visu.h"
+#include "qxm/visu/visu.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/timestamp.h>
@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 int visuCallb(int event, void *record, int (*getActivePanel)(void *record)) {
   if (record && getActivePanel &&
@@ -48,4 +48,4 @@ int vvaluesReadFloats(int deviceId, int fullAddr, int reg, int n, double *values
   return rc;
 }
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu

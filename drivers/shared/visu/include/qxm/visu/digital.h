@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace qxm::ostra_visu {
+namespace qxm::visu {
 
 // The five controls of one position shown or hidden together.
 void vdigitalSetVisibleTo5Controls(int panel, int c1, int c2, int c3, int c4, int c5, int visible);
@@ -21,4 +21,4 @@ void vdigitalIoValueToControl(int panel, int control, const std::uint8_t state[1
 // The control takes 1 when the module at position n is a digital output, else 0.
 void vdigitalInOutTypeToControl(int panel, int control, const std::uint8_t modules[11], int n);
 
-} // namespace qxm::ostra_visu
+} // namespace qxm::visu
