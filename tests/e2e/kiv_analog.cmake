@@ -9,7 +9,7 @@ target_link_libraries(kiv_analog_test PRIVATE qxm_host qxm_modbus_core)
 target_include_directories(kiv_analog_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
-  ${CMAKE_SOURCE_DIR}/drivers/kiv/include ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include
+  ${CMAKE_SOURCE_DIR}/drivers/kiv/include ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include
   ${CMAKE_SOURCE_DIR}/ui/builder/include)
 target_compile_definitions(kiv_analog_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(kiv_analog_test PlimoTreiber ZeilenTreiber KivTreiber stage_data)

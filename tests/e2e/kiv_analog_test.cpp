@@ -20,7 +20,7 @@
 #include <qxm/core/lang.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
 #include <qxm/kiv/panels/analog.h>
-#include <qxm/ostra_panels/ctrim.h>
+#include <qxm/panels/ctrim.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>

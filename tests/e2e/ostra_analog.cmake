@@ -11,6 +11,6 @@ target_include_directories(ostra_analog_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/in
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
 # The panel's id list lies with the description the Sorn driver shares.
-target_include_directories(ostra_analog_e2e PRIVATE ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+target_include_directories(ostra_analog_e2e PRIVATE ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)
 target_compile_definitions(ostra_analog_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(ostra_analog_e2e PlimoTreiber ZeilenTreiber OstraTreiber stage_data)

@@ -10,6 +10,6 @@ target_include_directories(ostra_anout_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/int
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include
-  ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+  ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)
 target_compile_definitions(ostra_anout_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(ostra_anout_e2e PlimoTreiber ZeilenTreiber OstraTreiber stage_data)

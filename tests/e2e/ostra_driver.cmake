@@ -10,7 +10,7 @@ target_include_directories(ostra_driver_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/i
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include
-  ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+  ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)
 target_compile_definitions(ostra_driver_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(ostra_driver_test PlimoTreiber ZeilenTreiber OstraTreiber stage_data)
 target_compile_definitions(ostra_driver_test PRIVATE QXM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")

@@ -12,4 +12,4 @@ target_include_directories(ostra_logic_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/int
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
 target_compile_definitions(ostra_logic_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(ostra_logic_e2e PlimoTreiber ZeilenTreiber OstraTreiber stage_data)
-target_include_directories(ostra_logic_e2e PRIVATE ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+target_include_directories(ostra_logic_e2e PRIVATE ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)

@@ -10,7 +10,7 @@ target_include_directories(ostra_logic_page_test PRIVATE ${CMAKE_SOURCE_DIR}/tes
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include
-  ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+  ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)
 target_compile_definitions(ostra_logic_page_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}"
                                                         QXM_STAGE_DIR="${QXM_STAGE_DIR}")
 add_dependencies(ostra_logic_page_test PlimoTreiber OstraTreiber stage_data)

@@ -10,6 +10,6 @@ target_include_directories(ostra_tft_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/inter
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include
-  ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+  ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)
 target_compile_definitions(ostra_tft_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(ostra_tft_e2e PlimoTreiber ZeilenTreiber OstraTreiber stage_data)

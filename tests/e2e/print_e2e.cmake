@@ -12,7 +12,7 @@ target_include_directories(print_ostra_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/in
   ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/ostra/include ${CMAKE_SOURCE_DIR}/ui/builder/include
-  ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_panels/include)
+  ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include)
 target_compile_definitions(print_ostra_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(print_ostra_test PlimoTreiber OstraTreiber stage_data)
 

@@ -12,7 +12,7 @@
 #include "system_hooks.h"
 
 #include "qxm/host/sprach.h"
-#include "qxm/ostra_panels/display_pages.h"
+#include "qxm/panels/display_pages.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/cled.h"
 #include "qxm/sorn/panels/vfloat.h"

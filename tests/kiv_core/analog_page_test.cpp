@@ -12,7 +12,7 @@
 #include <qxm/kiv/pages/chvin.h>
 #include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/panels.h>
-#include <qxm/ostra_panels/ctrim.h>
+#include <qxm/panels/ctrim.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>

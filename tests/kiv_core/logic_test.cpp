@@ -9,7 +9,7 @@
 #include <qxm/builder/recording.h>
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/panels/panels.h>
-#include <qxm/ostra_panels/logic_pictures.h>
+#include <qxm/panels/logic_pictures.h>
 
 #include <cstring>
 #include <string>

@@ -373,7 +373,7 @@ TEST_F(Secure, ChangePasswordThroughThePopup) {
 }
 
 TEST_F(Secure, TheChangePasswordPanel) {
-  for (auto &f : qxm::builder::validate(qxm::ostra_panels::ceditpwPanel(qxm::ostra_panels::EditPwVariant::Sorn),
+  for (auto &f : qxm::builder::validate(qxm::panels::ceditpwPanel(qxm::panels::EditPwVariant::Sorn),
                                         {{"cmCEDITPW", &cmCEDITPW, nullptr}}))
     ADD_FAILURE() << f;
   const int panel = BuildCEDITPW(0);

@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include <qxm/display/tables.h>
-#include <qxm/ostra_panels/display_pages.h>
+#include <qxm/panels/display_pages.h>
 #include <qxm/sorn/core/meastype.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cdisplay.h>

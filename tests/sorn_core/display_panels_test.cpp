@@ -6,7 +6,7 @@
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
 #include <qxm/builder/recording.h>
-#include <qxm/ostra_panels/display_pages.h>
+#include <qxm/panels/display_pages.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cled.h>
 #include <qxm/ui/constants.h>

@@ -3,7 +3,7 @@
 // a look, every caption checked to fit.
 #include "screens.h"
 
-#include <qxm/ostra_panels/display_pages.h>
+#include <qxm/panels/display_pages.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/cdisplay.h>
 #include <qxm/sorn/panels/cconf.h>

@@ -18,7 +18,7 @@
 #include "qxm/ui/constants.h"
 #include "qxm/ui/kinds.h"
 
-#include <qxm/ostra_panels/ctrim.h>
+#include <qxm/panels/ctrim.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>

@@ -15,7 +15,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_panels/ceditpw.h>
+#include <qxm/panels/ceditpw.h>
 #include <qxm/access_control/secure.h>
 #include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>

@@ -13,7 +13,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_panels/ctrim.h>
+#include <qxm/panels/ctrim.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>

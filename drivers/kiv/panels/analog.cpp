@@ -7,7 +7,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/ctrim.h"
+#include "qxm/panels/ctrim.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/constants.h"
 
@@ -321,7 +321,7 @@ const builder::PanelSpec &chvinPanel() {
   static const builder::PanelSpec p = describeChvin();
   return p;
 }
-const builder::PanelSpec &ctrimPanel() { return ostra_panels::ctrimPanel(ostra_panels::TrimVariant::Kiv); }
+const builder::PanelSpec &ctrimPanel() { return panels::ctrimPanel(panels::TrimVariant::Kiv); }
 
 int BuildCANOUT(int parent) { return builder::buildPanel(canoutPanel(), parent, panelCallbacks()); }
 int BuildCANIN(int parent) { return builder::buildPanel(caninPanel(), parent, panelCallbacks()); }

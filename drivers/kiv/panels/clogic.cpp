@@ -15,7 +15,7 @@
 
 #include <qxm/core/words.h>
 
-#include <qxm/ostra_panels/logic_pictures.h>
+#include <qxm/panels/logic_pictures.h>
 
 #include <iterator>
 #include <string>

@@ -4,7 +4,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/cmeas_pictures.h"
+#include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_KIV_GLOBAL(n) int CMEAS_##n = 0;
@@ -193,7 +193,7 @@ PanelSpec describe() {
         {{ATTR_FRAME_COLOR, kFace},
          {ATTR_WIDTH, 166},
          {ATTR_HEIGHT, 126},
-         {OP_PICTURE, ostra_panels::kTransformerPicture}}},
+         {OP_PICTURE, panels::kTransformerPicture}}},
        // current input
        text(&CMEAS_STRI, "STRI", "Stromeingang", 165, 28, Font::Title),
        text(&CMEAS_MAX1_2, "MAX1_2", "max.", 189, 149, Font::Meta),
@@ -236,7 +236,7 @@ PanelSpec describe() {
          {OP_DEFAULT, 1},
          {ATTR_WIDTH, 85},
          {ATTR_HEIGHT, 72}},
-        {{"", 0, ostra_panels::kQuadrantPictures[0]}, {"", 1, ostra_panels::kQuadrantPictures[1]}}},
+        {{"", 0, panels::kQuadrantPictures[0]}, {"", 1, panels::kQuadrantPictures[1]}}},
        // system frequency
        text(&CMEAS_STRSYSFREQ, "STRSYSFREQ", "Netzfrequenz", 390, 28, Font::Title),
        number(&CMEAS_RATEDFREQ, "RATEDFREQ", 389, 456, 70, Field::Entry, 0.1, 50.0, "Hz"),

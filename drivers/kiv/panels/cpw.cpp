@@ -7,8 +7,8 @@
 #include "qxm/kiv/pages/csecure.h"
 #include "qxm/kiv/panels/access.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/ceditpw.h"
-#include "qxm/ostra_panels/login_controls.h"
+#include "qxm/panels/ceditpw.h"
+#include "qxm/panels/login_controls.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 
@@ -20,8 +20,8 @@ namespace qxm::kiv {
 namespace {
 
 using namespace builder;
-using ostra_panels::button;
-using ostra_panels::field;
+using panels::button;
+using panels::field;
 
 constexpr int kFace = 0xECE9D8;
 constexpr int kFrame = 0xD4D0C8;
@@ -52,7 +52,7 @@ const PanelSpec &cpwPanel() {
   return p;
 }
 
-const PanelSpec &ceditpwPanel() { return ostra_panels::ceditpwPanel(ostra_panels::EditPwVariant::Kiv); }
+const PanelSpec &ceditpwPanel() { return panels::ceditpwPanel(panels::EditPwVariant::Kiv); }
 
 namespace {
 // The name box starts with the administrator's login name.

@@ -5,7 +5,7 @@
 #include "page_shapes.h"
 #include "qxm/builder/engine.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/cdio.h"
+#include "qxm/panels/cdio.h"
 
 #include <cstdio>
 #include <string>

@@ -7,8 +7,8 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/io_controls.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/meas_rows.h"
-#include "qxm/ostra_panels/visu_frame.h"
+#include "qxm/panels/meas_rows.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 #include <limits>

@@ -5,7 +5,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/table_page.h"
+#include "qxm/panels/table_page.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {

@@ -13,8 +13,8 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/harm_pages.h"
-#include "qxm/ostra_panels/visu_frame.h"
+#include "qxm/panels/harm_pages.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {

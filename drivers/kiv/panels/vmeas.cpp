@@ -6,7 +6,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/panels/panels.h"
-#include "qxm/ostra_panels/meas_rows.h"
+#include "qxm/panels/meas_rows.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::kiv {

@@ -8,7 +8,7 @@
 namespace qxm::ostra {
 
 const builder::PanelSpec &cdispparPanel() {
-  static const builder::PanelSpec p = ostra_panels::cdispparDescription(ostra_panels::ostraDisplayParVariant());
+  static const builder::PanelSpec p = panels::cdispparDescription(panels::ostraDisplayParVariant());
   return p;
 }
 

@@ -6,7 +6,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
-#include "qxm/ostra_panels/limit_table.h"
+#include "qxm/panels/limit_table.h"
 
 #define QXM_CLIMIT_GLOBAL(n) int CLIMIT_##n = 0;
 QXM_CLIMIT_CONTROLS(QXM_CLIMIT_GLOBAL)

@@ -9,10 +9,10 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/logic_controls.h"
+#include "qxm/panels/logic_controls.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
-#include "qxm/ostra_panels/logic_pictures.h"
+#include "qxm/panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CLOGIC_DEFINE(n) int CLOGIC_##n = 0;

@@ -9,7 +9,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/vfloat.h"
-#include "qxm/ostra_panels/cmeas_pictures.h"
+#include "qxm/panels/cmeas_pictures.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CMEAS_GLOBAL(n) int CMEAS_##n = 0;
@@ -20,8 +20,8 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-using ostra_panels::kQuadrantPictures;
-using ostra_panels::kTransformerPicture;
+using panels::kQuadrantPictures;
+using panels::kTransformerPicture;
 
 constexpr int kFace = 0xECE9D8;
 constexpr int kWhite = 0xFFFFFF;

@@ -5,8 +5,8 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/ceditpw.h"
-#include "qxm/ostra_panels/login_controls.h"
+#include "qxm/panels/ceditpw.h"
+#include "qxm/panels/login_controls.h"
 #include "qxm/ostra/panels/callback_ids.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/cuser.h"
@@ -25,9 +25,9 @@ namespace qxm::ostra {
 namespace {
 
 using namespace builder;
-using ostra_panels::button;
-using ostra_panels::field;
-using ostra_panels::Field;
+using panels::button;
+using panels::field;
+using panels::Field;
 
 constexpr int kFace = 0xECE9D8;
 constexpr int kFrame = 0xD4D0C8;
@@ -74,7 +74,7 @@ PanelSpec describe() {
 
 } // namespace
 
-const PanelSpec &ceditpwPanel() { return ostra_panels::ceditpwPanel(ostra_panels::EditPwVariant::Ostra); }
+const PanelSpec &ceditpwPanel() { return panels::ceditpwPanel(panels::EditPwVariant::Ostra); }
 
 const PanelSpec &cpwPanel() {
   static const PanelSpec p = describe();

@@ -7,7 +7,7 @@
 
 namespace qxm::ostra {
 
-const builder::PanelSpec &ctrimPanel() { return ostra_panels::ctrimPanel(ostra_panels::TrimVariant::Ostra); }
+const builder::PanelSpec &ctrimPanel() { return panels::ctrimPanel(panels::TrimVariant::Ostra); }
 
 } // namespace qxm::ostra
 

@@ -6,7 +6,7 @@
 #include "visu_frame.h"
 
 #include "qxm/builder/engine.h"
-#include "qxm/ostra_panels/vfloat.h"
+#include "qxm/panels/vfloat.h"
 
 #define QXM_VFLOAT_GLOBAL(n) int VFLOAT_##n = 0;
 QXM_VFLOAT_CONTROLS(QXM_VFLOAT_GLOBAL)

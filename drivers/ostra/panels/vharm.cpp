@@ -5,7 +5,7 @@
 
 #include "visu_frame.h"
 
-#include "qxm/ostra_panels/harm_pages.h"
+#include "qxm/panels/harm_pages.h"
 
 #include <iterator>
 #include <string>

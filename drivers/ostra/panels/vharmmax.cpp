@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "qxm/ostra_panels/harm_pages.h"
+#include "qxm/panels/harm_pages.h"
 #include "visu_frame.h"
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"

@@ -1,8 +1,8 @@
-// The visualisation windows' shared pieces (drivers/shared/ostra_panels) and the step that
+// The visualisation windows' shared pieces (drivers/shared/panels) and the step that
 // builds one of them with this driver's callbacks.
 #pragma once
 
-#include "qxm/ostra_panels/visu_frame.h"
+#include "qxm/panels/visu_frame.h"
 
 namespace qxm::ostra {
 

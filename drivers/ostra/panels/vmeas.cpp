@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "qxm/ostra_panels/meas_rows.h"
+#include "qxm/panels/meas_rows.h"
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"

@@ -7,7 +7,7 @@
 
 #include "visu_frame.h"
 
-#include "qxm/ostra_panels/meas_rows.h"
+#include "qxm/panels/meas_rows.h"
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"

@@ -9,7 +9,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
-#include "qxm/ostra_panels/table_page.h"
+#include "qxm/panels/table_page.h"
 
 #define QXM_VREG16_GLOBAL(n) int VREG16_##n = 0;
 QXM_VREG16_CONTROLS(QXM_VREG16_GLOBAL)

@@ -8,7 +8,7 @@
 #include "qxm/sorn/visu/vmeas.h"
 #include <qxm/abi/errors.h>
 #include <qxm/display/table_events.h>
-#include <qxm/ostra_panels/display_pages.h>
+#include <qxm/panels/display_pages.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>

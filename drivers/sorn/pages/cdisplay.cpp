@@ -13,7 +13,7 @@
 #include <qxm/display/par_page.h>
 #include <qxm/display/table_page.h>
 #include <qxm/display/tables.h>
-#include <qxm/ostra_panels/display_pages.h>
+#include <qxm/panels/display_pages.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>

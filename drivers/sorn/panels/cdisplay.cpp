@@ -2,7 +2,7 @@
 // and the two activation tables CDISPFULL and CDISPHARM, each tab with a small picture. The
 // three pages are the shared descriptions on the Sorn variants. Texts are Windows-1252.
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/display_pages.h"
+#include "qxm/panels/display_pages.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 
@@ -99,17 +99,17 @@ const PanelSpec &cdisplayPanel() {
 }
 
 const PanelSpec &cdispparPanel() {
-  static const PanelSpec p = ostra_panels::cdispparDescription(ostra_panels::sornDisplayParVariant());
+  static const PanelSpec p = panels::cdispparDescription(panels::sornDisplayParVariant());
   return p;
 }
 
 const PanelSpec &cdispfullPanel() {
-  static const PanelSpec p = ostra_panels::cdispfullDescription(ostra_panels::sornDisplayPageVariant());
+  static const PanelSpec p = panels::cdispfullDescription(panels::sornDisplayPageVariant());
   return p;
 }
 
 const PanelSpec &cdispharmPanel() {
-  static const PanelSpec p = ostra_panels::cdispharmDescription(ostra_panels::sornDisplayPageVariant());
+  static const PanelSpec p = panels::cdispharmDescription(panels::sornDisplayPageVariant());
   return p;
 }
 

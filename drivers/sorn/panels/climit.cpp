@@ -6,7 +6,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/limit_table.h"
+#include "qxm/panels/limit_table.h"
 #include "qxm/sorn/panels/cconf.h"
 
 namespace qxm::sorn {

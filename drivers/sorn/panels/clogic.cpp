@@ -9,7 +9,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/logic_controls.h"
+#include "qxm/panels/logic_controls.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 

@@ -6,8 +6,8 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/logic_controls.h"
-#include "qxm/ostra_panels/logic_pictures.h"
+#include "qxm/panels/logic_controls.h"
+#include "qxm/panels/logic_pictures.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/clogic.h"
 #include "qxm/ui/constants.h"

@@ -7,7 +7,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/cmeas_pictures.h"
+#include "qxm/panels/cmeas_pictures.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 
@@ -196,7 +196,7 @@ ControlSpec picture() {
            {ATTR_HEIGHT, 126},
            {ATTR_WIDTH, 166},
            {ATTR_LABEL_VISIBLE, 1},
-           {OP_PICTURE, ostra_panels::kTransformerPicture}}};
+           {OP_PICTURE, panels::kTransformerPicture}}};
 }
 
 const std::vector<ListItem> kNetzformItems = {{"Einphasennetz", 0},
@@ -375,7 +375,7 @@ PanelSpec describe() {
       text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, 89, 17, Font::Heading),
       text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 221, 216, 95, 17, Font::Heading),
       text(&CMEAS_PROZENT1, "PROZENT1", "%", 244, 298, 11, 15, Font::Unit, false),
-      pictureRing(&CMEAS_QUADRANT, "QUADRANT", CTRL_PICTURE_RING, 361, 630, 85, 72, ostra_panels::kQuadrantPictures,
+      pictureRing(&CMEAS_QUADRANT, "QUADRANT", CTRL_PICTURE_RING, 361, 630, 85, 72, panels::kQuadrantPictures,
                   {kCb, {ATTR_FRAME_COLOR, 0xD4D0C8}, {ATTR_LABEL_BGCOLOR, kField}}),
       check(&CMEAS_DIRECTION, "DIRECTION", "rechtsdrehend", 64, 129, 71, true),
       text(&CMEAS_STRDIRECTION, "STRDIRECTION", "mathematisch", 443, 639, 68, 15, Font::Platform),

@@ -122,6 +122,6 @@ int BuildCPW(int parent) { return qxm::builder::buildPanel(qxm::sorn::cpwPanel()
 
 int BuildCEDITPW(int parent) {
   static const qxm::builder::CallbackTable callbacks = {{"cmCEDITPW", &cmCEDITPW, nullptr}};
-  return qxm::builder::buildPanel(qxm::ostra_panels::ceditpwPanel(qxm::ostra_panels::EditPwVariant::Sorn), parent,
+  return qxm::builder::buildPanel(qxm::panels::ceditpwPanel(qxm::panels::EditPwVariant::Sorn), parent,
                                   callbacks);
 }

@@ -6,7 +6,7 @@
 
 namespace qxm::sorn {
 
-const builder::PanelSpec &ctrimPanel() { return ostra_panels::ctrimPanel(ostra_panels::TrimVariant::Sorn); }
+const builder::PanelSpec &ctrimPanel() { return panels::ctrimPanel(panels::TrimVariant::Sorn); }
 
 } // namespace qxm::sorn
 

@@ -2,7 +2,7 @@
 #include "qxm/sorn/panels/vfloat.h"
 
 #include "qxm/builder/engine.h"
-#include "qxm/ostra_panels/vfloat.h"
+#include "qxm/panels/vfloat.h"
 #include "qxm/sorn/panels/cconf.h"
 
 namespace qxm::sorn {

@@ -6,7 +6,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/ostra_panels/visu_frame.h"
+#include "qxm/panels/visu_frame.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"

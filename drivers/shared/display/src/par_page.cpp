@@ -9,7 +9,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/ostra_panels/display_pages.h>
+#include <qxm/panels/display_pages.h>
 
 #include "qxm/display/tables.h"
 #include "qxm/ui/ui.h"

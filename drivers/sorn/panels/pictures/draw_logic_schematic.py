@@ -11,7 +11,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "shared", "ostra_panels", "pictures"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "shared", "panels", "pictures"))
 from draw_logic_pictures import FACE, WIRE, Canvas, c_string  # noqa: E402
 
 # The picture's place on the page and the drawing's scale.

@@ -1,7 +1,7 @@
 #pragma once
 // The access popups of a Kiv device: the login popup CPW, the user-rights page CUSER (builder
 // data, panels/cpw.cpp and panels/cuser.cpp) and the change-password popup CEDITPW, whose
-// description the family shares (drivers/shared/ostra_panels).
+// description the family shares (drivers/shared/panels).
 #include "qxm/builder/spec.h"
 
 #define QXM_KIV_CPW_CONTROLS(X) X(PASSOK) X(PASSCANCEL) X(USER) X(PASSWORD)

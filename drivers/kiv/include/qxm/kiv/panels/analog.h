@@ -4,7 +4,7 @@
 // graph of the characteristic), the analog-input page CANIN (two channels, each with two
 // scaling points, unit, trim, settling time and tariff switching) and the high-voltage input
 // page CHVIN (description, debounce, mains frequency). The trim popup CTRIM is the shared one
-// (qxm/ostra_panels/ctrim.h, the Kiv variant). Control-id globals are filled by the builders;
+// (qxm/panels/ctrim.h, the Kiv variant). Control-id globals are filled by the builders;
 // the ID enums give the ids the layer hands out (creation index + 2).
 #include "qxm/builder/spec.h"
 

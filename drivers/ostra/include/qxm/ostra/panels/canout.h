@@ -3,7 +3,7 @@
 // with its plot, curve kind, range extension rings, settling time and trims. Laid over an
 // analog position's box on an I/O page.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/canout.h"
+#include "qxm/panels/canout.h"
 
 // Controls in creation order (first id 2), as the shared description lists them.
 enum : int {

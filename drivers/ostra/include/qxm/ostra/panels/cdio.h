@@ -2,7 +2,7 @@
 // The digital position controls CDIN (input) and CDOUT (output): child panels laid over a
 // position's box on an I/O page. Control-id globals, generated ids and builders.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/cdio.h"
+#include "qxm/panels/cdio.h"
 
 // Controls in creation order (ids from 2) as the shared description lists them, checked
 // against it.

@@ -3,7 +3,7 @@
 // CLOGICOUT: control-id globals, the generated ids (creation order, from 2), descriptions
 // and builders.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/logic_pictures.h"
+#include "qxm/panels/logic_pictures.h"
 
 // clang-format off
 #define QXM_CLOGIC_CONTROLS(X) \

@@ -2,7 +2,7 @@
 // The login popup CPW (heading, user name, hidden password entry, OK and Cancel) and the
 // change-password popup CEDITPW (the login's name, new password and its confirmation).
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/ceditpw.h"
+#include "qxm/panels/ceditpw.h"
 
 extern int CPW_USER;
 extern int CPW_STRTITLE;

@@ -3,7 +3,7 @@
 // numeric gauges, a close button, and the position in a hidden field. Its description is
 // shared with the Sorn driver.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/ctrim.h"
+#include "qxm/panels/ctrim.h"
 
 namespace qxm::ostra {
 const builder::PanelSpec &ctrimPanel();

@@ -1,9 +1,9 @@
 #pragma once
 // The analog outputs page panel VANALOG of the Ostra driver: the shared description
-// (drivers/shared/ostra_panels) with this driver's control-id globals, outputs 8-11. The
+// (drivers/shared/panels) with this driver's control-id globals, outputs 8-11. The
 // description names its callbacks only (cmVANALOG, visuCallb).
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vanalog.h"
+#include "qxm/panels/vanalog.h"
 
 // Controls in creation order (first id 2); the page's callback tells STOP, START, CLOSE, LED,
 // SLIDE, TIMER, SIMU and DISPMODE apart by the ids this order gives them.

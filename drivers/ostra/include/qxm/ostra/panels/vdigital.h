@@ -1,9 +1,9 @@
 #pragma once
 // The digital inputs and outputs page panel VDIGITAL of the Ostra driver: the shared
-// description (drivers/shared/ostra_panels) with this driver's control-id globals. The
+// description (drivers/shared/panels) with this driver's control-id globals. The
 // description names its callbacks only (cmVDIGITAL, visuCallb).
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vdigital.h"
+#include "qxm/panels/vdigital.h"
 
 enum : int {
   VDIGITAL_ID_BEFORE_FIRST_ = 1,

@@ -1,10 +1,10 @@
 #pragma once
 // The limit-values page panel VLIMIT: sixteen vertical bars over their frames, one per limit,
 // the trend graph of the limit states, the "Messgrössen" box, the command strip and the sample
-// slide: the shared description (drivers/shared/ostra_panels) with this driver's control-id
+// slide: the shared description (drivers/shared/panels) with this driver's control-id
 // globals, and its builder.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vlimit.h"
+#include "qxm/panels/vlimit.h"
 
 enum : int {
   VLIMIT_ID_BEFORE_FIRST_ = 1,

@@ -1,8 +1,8 @@
 #pragma once
 // The logic page panel VLOGIC of the Ostra driver: its control-id globals over the shared
-// description (drivers/shared/ostra_panels), and its builder.
+// description (drivers/shared/panels), and its builder.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vlogic.h"
+#include "qxm/panels/vlogic.h"
 
 enum : int {
   VLOGIC_ID_BEFORE_FIRST_ = 1,

@@ -1,8 +1,8 @@
 #pragma once
 // The analog output control's panel CANOUT of a Sorn device: the shared description
-// (drivers/shared/ostra_panels) in its Sorn variant with this driver's control-id globals.
+// (drivers/shared/panels) in its Sorn variant with this driver's control-id globals.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/canout.h"
+#include "qxm/panels/canout.h"
 
 namespace qxm::sorn {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The digital position controls' panels CDIN and CDOUT of a Sorn device: the shared
-// descriptions (drivers/shared/ostra_panels) in their Sorn variant with this driver's
+// descriptions (drivers/shared/panels) in their Sorn variant with this driver's
 // control-id globals and callbacks.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/cdio.h"
+#include "qxm/panels/cdio.h"
 
 namespace qxm::sorn {
 

@@ -2,7 +2,7 @@
 // The Sorn login popup CPW: the prompt, the user name, the hidden password entry, OK and
 // Cancel (also the window's close control).
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/ceditpw.h"
+#include "qxm/panels/ceditpw.h"
 
 extern int CPW_PASSOK;
 extern int CPW_PASSCANCEL;

@@ -1,7 +1,7 @@
 #pragma once
 // The Sorn trim popup CTRIM: the shared description on the Sorn popup frame.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/ctrim.h"
+#include "qxm/panels/ctrim.h"
 
 namespace qxm::sorn {
 const builder::PanelSpec &ctrimPanel();

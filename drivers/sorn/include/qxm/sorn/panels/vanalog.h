@@ -1,9 +1,9 @@
 #pragma once
 // The analog I/O page panel VANALOG of a Sorn device (outputs 1-4): the shared description
-// (drivers/shared/ostra_panels) in its Sorn variant with this driver's control-id globals and
+// (drivers/shared/panels) in its Sorn variant with this driver's control-id globals and
 // callbacks.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vanalog.h"
+#include "qxm/panels/vanalog.h"
 
 #define QXM_SORN_VANALOG_CONTROLS(X) QXM_VANALOG_CONTROLS_OF(X, 1, 2, 3, 4)
 

@@ -1,9 +1,9 @@
 #pragma once
 // The digital I/O page panel VDIGITAL of a Sorn device: the shared description
-// (drivers/shared/ostra_panels) in its Sorn variant with this driver's control-id globals and
+// (drivers/shared/panels) in its Sorn variant with this driver's control-id globals and
 // callbacks.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vdigital.h"
+#include "qxm/panels/vdigital.h"
 
 namespace qxm::sorn {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The float-list panel VFLOAT of a Sorn device: the shared description
-// (drivers/shared/ostra_panels) with this driver's control-id globals and callbacks.
+// (drivers/shared/panels) with this driver's control-id globals and callbacks.
 #include "qxm/builder/spec.h"
 
 namespace qxm::sorn {

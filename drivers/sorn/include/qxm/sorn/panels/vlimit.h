@@ -1,8 +1,8 @@
 #pragma once
 // The limit-values page panel VLIMIT of a Sorn device: the shared description
-// (drivers/shared/ostra_panels) with this driver's control-id globals and callbacks.
+// (drivers/shared/panels) with this driver's control-id globals and callbacks.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vlimit.h"
+#include "qxm/panels/vlimit.h"
 
 namespace qxm::sorn {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The logic page panel VLOGIC of a Sorn device: the shared description
-// (drivers/shared/ostra_panels) with this driver's control-id globals and callbacks.
+// (drivers/shared/panels) with this driver's control-id globals and callbacks.
 #include "qxm/builder/spec.h"
-#include "qxm/ostra_panels/vlogic.h"
+#include "qxm/panels/vlogic.h"
 
 namespace qxm::sorn {
 

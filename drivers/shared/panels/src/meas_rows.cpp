@@ -1,0 +1,70 @@
+#include "qxm/panels/meas_rows.h"
+
+#include "qxm/ui/constants.h"
+
+namespace qxm::ostra::measpanel {
+
+int styleOf(K kind) {
+  switch (kind) {
+  case K::Num: return CTRL_NUMERIC;
+  case K::Str:
+  case K::Stamp: return CTRL_STRING;
+  case K::Text: return CTRL_TEXT_MSG;
+  case K::Button: return CTRL_SQUARE_COMMAND_BUTTON;
+  case K::Check: return CTRL_CHECK_BOX;
+  case K::Led: return CTRL_ROUND_LED;
+  case K::Switch: return CTRL_BINARY_SWITCH;
+  case K::Slide: return CTRL_NUMERIC_HSLIDE;
+  case K::Timer: return CTRL_TIMER;
+  case K::Canvas: return CTRL_CANVAS;
+  case K::Line: return CTRL_LINE_DECORATION;
+  case K::SmallBox: return CTRL_SMALL_BOX_DECORATION;
+  case K::Box: return CTRL_BOX_DECORATION;
+  case K::Frame: return CTRL_FRAME_DECORATION;
+  case K::Deco: return CTRL_SHAPE_DECORATION;
+  }
+  return CTRL_NUMERIC;
+}
+
+std::vector<builder::Op> merged(std::vector<builder::Op> base, const std::vector<builder::Op> &row) {
+  for (const builder::Op &op : row) {
+    bool replaced = false;
+    for (builder::Op &b : base)
+      if (b.code == op.code) {
+        b.value = op.value;
+        replaced = true;
+      }
+    if (!replaced)
+      base.push_back(op);
+  }
+  return base;
+}
+
+std::vector<builder::HeadOp> head(const char *panelName) {
+  using builder::When;
+  return {
+      {501, panelName},
+      {513, builder::CallbackRef{"visuCallb"}},
+      {550, 0xD4D0C8, When::Child},
+      {552, 0xD4D0C8},
+      {570, 0xECE9D8},
+      {571, 0},
+      {572, 21, When::Child},
+      {1991, 2, When::Child},
+      {576, 0xFFCC66, When::Child},
+      {584, "VAL_DIALOG_FONT", When::Child},
+      {588, 14, When::Child},
+      {589, 1, When::Child},
+      {619, 0},
+      {621, 0},
+  };
+}
+
+std::vector<builder::Place> zOrder(std::initializer_list<const char *> names) {
+  std::vector<builder::Place> z;
+  for (const char *n : names)
+    z.push_back({n, static_cast<int>(z.size())});
+  return z;
+}
+
+} // namespace qxm::ostra::measpanel

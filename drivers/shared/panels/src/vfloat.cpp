@@ -1,0 +1,47 @@
+// The free-values panel VFLOAT. Reviewed data for the builder engine; texts are Windows-1252.
+#include "qxm/panels/vfloat.h"
+
+#include "qxm/builder/profiles.h"
+#include "qxm/panels/table_page.h"
+#include "qxm/ui/constants.h"
+
+namespace qxm::ostra::floatlist {
+
+builder::PanelSpec describe(const Globals &g, builder::TableSpec &table) {
+  return tablepage::describe({"VFLOAT",
+                              "Logikverkn\xFCpfungen",
+                              "cmVFLOAT",
+                              &builder::visuFloatFrame(),
+                              172,
+                              118,
+                              520,
+                              770,
+                              422,
+                              296,
+                              78,
+                              585,
+                              682,
+                              g.time,
+                              g.date,
+                              g.stop,
+                              g.start,
+                              g.close,
+                              g.slide,
+                              g.led,
+                              g.timer,
+                              g.table,
+                              kRows,
+                              {{"Messgr\xF6sse", 466, VAL_CELL_STRING, VAL_DOUBLE, 2, 0},
+                               {"Wert", 134, VAL_CELL_NUMERIC, VAL_FLOAT, 3, 144},
+                               {"Einheit", 68, VAL_CELL_STRING, VAL_DOUBLE, 2, 0}},
+                              13,
+                              13,
+                              725,
+                              450,
+                              78,
+                              -8,
+                              builder::Cell{2, 1}},
+                             table);
+}
+
+} // namespace qxm::ostra::floatlist
