@@ -4,7 +4,7 @@
 #include <qxm/abi/device.h>
 #include <qxm/framework/backend.h>
 #include <qxm/framework/exports.h>
-#include <qxm/kiv_core/verify.h>
+#include <qxm/panel_check/verify.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/styles.h>
@@ -33,17 +33,17 @@ std::string text(int panel, int ctrl) {
 
 TEST(SharedRoutines, VerifyPanelComplainsOnlyAboutAnotherPanel) {
   qxui::test::Driver ui;
-  EXPECT_EQ(qxm::kiv_core::VerifyPanel(5, 5), 0);
+  EXPECT_EQ(qxm::panel_check::VerifyPanel(5, 5), 0);
   EXPECT_TRUE(ui.failures().empty());
   ui.script().answerMessage();
-  EXPECT_EQ(qxm::kiv_core::VerifyPanel(5, 6), 1);
+  EXPECT_EQ(qxm::panel_check::VerifyPanel(5, 6), 1);
   EXPECT_TRUE(ui.failures().empty()); // the scripted message was shown
   std::vector<std::string> popups;
   for (const auto &e : ui.log())
     if (e.kind == qxui::test::LogEntry::Kind::Popup)
       popups.push_back(e.text);
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(popups[0], std::string("MessagePopup: ") + qxm::kiv_core::kVerifyTitle + ": " + qxm::kiv_core::kVerifyText);
+  EXPECT_EQ(popups[0], std::string("MessagePopup: ") + qxm::panel_check::kVerifyTitle + ": " + qxm::panel_check::kVerifyText);
 }
 
 TEST(SharedRoutines, TimeStampAndVersionInTextControls) {

@@ -23,7 +23,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/kiv_core/verify.h>
+#include <qxm/panel_check/verify.h>
 #include <qxm/net/modbus.h>
 #include <qxm/access_control/secure.h>
 
@@ -60,7 +60,7 @@ int cmCCONF(int panel, int control, int event, void *, int, int) {
   DeviceConfig *r = GetEasyTabCallbData(1, panel);
   if (!r)
     return 0;
-  kiv_core::VerifyPanel(panel, r->notebook.cconf);
+  panel_check::VerifyPanel(panel, r->notebook.cconf);
   if (event != EVENT_COMMIT)
     return 0;
   const int address = r->fullAddr;
@@ -91,7 +91,7 @@ int VerifyIoPanel(int panel, int event, DeviceConfig *record, int type) {
   char text[128];
   std::snprintf(text, sizeof text, "I/O-Panel (I/O=%d) stimmt nicht mit Callback-Funktion (Typ=%d) ueberein", last,
                 type);
-  MessagePopup(kiv_core::kVerifyTitle, text);
+  MessagePopup(panel_check::kVerifyTitle, text);
   return -1;
 }
 
@@ -148,7 +148,7 @@ DeviceConfig *popupRecord(int panel) {
 DeviceConfig *checkAndHelp(DeviceConfig *r, int panel, int expected, Help help, int control, int event, int d1,
                            int d2) {
   const RecordHandle h = kivHandleOf(r);
-  if (kiv_core::VerifyPanel(panel, expected) && !(r = kivResolve(h)))
+  if (panel_check::VerifyPanel(panel, expected) && !(r = kivResolve(h)))
     return nullptr;
   if (help && help(event, d1, d2, control))
     return nullptr;
@@ -325,7 +325,7 @@ int cmCPW(int panel, int control, int event, void *data, int d1, int d2) {
   if (!r)
     return 0;
   const RecordHandle h = kivHandleOf(r);
-  if (kiv_core::VerifyPanel(panel, r->notebook.cpw) && !(r = kivResolve(h)))
+  if (panel_check::VerifyPanel(panel, r->notebook.cpw) && !(r = kivResolve(h)))
     return 0;
   if (is(control, CPW_PASSWORD))
     return cmPassword(panel, control, event, data, d1, d2);
@@ -361,7 +361,7 @@ int cmCUSER(int panel, int control, int event, void *, int d1, int d2) {
   if (!r || csecureHelpCUSER(event, d1, d2, control))
     return 0;
   const RecordHandle h = kivHandleOf(r);
-  if (kiv_core::VerifyPanel(panel, r->notebook.cuser) && !(r = kivResolve(h)))
+  if (panel_check::VerifyPanel(panel, r->notebook.cuser) && !(r = kivResolve(h)))
     return 0;
   // The password box's keys go to the hidden entry; its commit is the page's like any other.
   if (is(control, CUSER_PASSWORD) && event != EVENT_COMMIT)

@@ -25,7 +25,7 @@
 #include "qxm/pavi/visu/visu.h"
 
 #include <qxm/framework/wrap.h>
-#include <qxm/kiv_core/verify.h>
+#include <qxm/panel_check/verify.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
 
@@ -205,7 +205,7 @@ int cmCCONF(int panel, int control, int event, void *, int eventData1, int event
   DeviceConfig *r = GetCallbackData(panel);
   if (!r)
     return 0;
-  kiv_core::VerifyPanel(panel, r->win.CCONF);
+  panel_check::VerifyPanel(panel, r->win.CCONF);
   if (cconfHelp(event, eventData1, eventData2, control))
     return 0;
   confcallbNotifyPanel(r, 0, event);

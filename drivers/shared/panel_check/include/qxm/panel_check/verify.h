@@ -1,6 +1,6 @@
 #pragma once
 // The check a panel callback makes that it was called for the panel it serves.
-namespace qxm::kiv_core {
+namespace qxm::panel_check {
 
 inline constexpr const char *kVerifyTitle = "Programmierfehler";
 inline constexpr const char *kVerifyText = "Panel stimmt nicht mit Callback-Funktion ueberein";
@@ -9,4 +9,4 @@ inline constexpr const char *kVerifyText = "Panel stimmt nicht mit Callback-Funk
 // differed.
 int VerifyPanel(int panel, int expected);
 
-} // namespace qxm::kiv_core
+} // namespace qxm::panel_check
