@@ -11,6 +11,6 @@ target_include_directories(sorn_measconf_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/i
   ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
   ${CMAKE_SOURCE_DIR}/drivers/sorn/include ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include
   ${CMAKE_SOURCE_DIR}/drivers/shared/ostra_blocks/include ${CMAKE_SOURCE_DIR}/drivers/shared/measurement/include
-  ${CMAKE_SOURCE_DIR}/drivers/shared/sorn_meter/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
+  ${CMAKE_SOURCE_DIR}/drivers/shared/meters/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
 target_compile_definitions(sorn_measconf_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(sorn_measconf_e2e PlimoTreiber ZeilenTreiber SornSTreiber stage_data)

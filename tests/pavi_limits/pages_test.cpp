@@ -10,7 +10,7 @@
 #include "qxm/pavi/pages/limits.h"
 
 #include <qxm/builder/engine.h>
-#include <qxm/sorn_meter.h>
+#include <qxm/meters/meters.h>
 
 #include <algorithm>
 #include <string>
@@ -203,12 +203,12 @@ TEST_F(PaviLimitPages, RolloverTexts) {
                         {400.0 * 86400.0, "      1  Jahre"},
                         {200.0 * 86400.0, "    200  Tage"}}) {
     char text[64] = {};
-    qxm::sorn_meter::cmeterGetRolloverString(c.seconds, text, sizeof text);
+    qxm::meters::cmeterGetRolloverString(c.seconds, text, sizeof text);
     EXPECT_STREQ(text, c.text) << c.seconds;
   }
   host().words.erase(669);
   char text[64] = "kept";
-  qxm::sorn_meter::cmeterGetRolloverString(200.0 * 86400.0, text, sizeof text);
+  qxm::meters::cmeterGetRolloverString(200.0 * 86400.0, text, sizeof text);
   EXPECT_STREQ(text, "kept");
 }
 

@@ -16,7 +16,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/sorn_meter.h>
+#include <qxm/meters/meters.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
@@ -93,7 +93,7 @@ void cmeterSetConfigToPanel(DeviceConfig *r) {
   cmeterGetUnitString(r, &s, text);
   SetCtrlVal(p, CMETER_STRU, text);
   std::memset(text, 0, sizeof text);
-  sorn_meter::cmeterGetRolloverString(cmeterCalcRollover(r, &s), text, sizeof text);
+  meters::cmeterGetRolloverString(cmeterCalcRollover(r, &s), text, sizeof text);
   SetCtrlVal(p, CMETER_STRDURVALUE, text);
 }
 

@@ -25,7 +25,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/meters.h>
-#include <qxm/sorn_meter.h>
+#include <qxm/meters/meters.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -37,7 +37,7 @@
 namespace qxm::sorn {
 
 namespace fw = qxm::framework;
-namespace sm = qxm::sorn_meter;
+namespace sm = qxm::meters;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 5000-5047), and 32 exponents (registers 250-281); and the meter configuration pages
 // CMETERA (meters 1-16) and CMETERB (17-32).
 #include <qxm/abi/params.h>
-#include <qxm/sorn_meter.h>
+#include <qxm/meters/meters.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -74,10 +74,10 @@ void cmetersSetExponentOld(DeviceConfig &r, int module, int exponent);
 int cmetersGetExponentOld(const DeviceConfig &r, int module);
 
 // The counts, rollover texts and attribute texts the family's meter pages share.
-using sorn_meter::cmeterGetRolloverString;
-using sorn_meter::cmetersDoubleToValue;
-using sorn_meter::cmetersGetAttributeString;
-using sorn_meter::cmetersValueToDouble;
+using meters::cmeterGetRolloverString;
+using meters::cmetersDoubleToValue;
+using meters::cmetersGetAttributeString;
+using meters::cmetersValueToDouble;
 
 // The unit code of what meter (0-31) counts: the time integral of its measured type's unit
 // (Wh of W, varh of var), 127 for a meter not in use or a unit without an integral.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qxm::sorn_meter {
+namespace qxm::meters {
 
 // The rollover time of a meter count as "%7.0f  unit", the unit chosen by the size: seconds
 // up to 60 s, minutes up to an hour, hours up to a day, days up to 365 days, years above
@@ -26,4 +26,4 @@ inline constexpr std::uint32_t kMeterCountMax = 999999999;
 // leaves text as it was. text holds size bytes.
 void cmetersGetAttributeString(const std::uint8_t *attributes, int index, char *text, std::size_t size);
 
-} // namespace qxm::sorn_meter
+} // namespace qxm::meters

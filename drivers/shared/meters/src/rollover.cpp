@@ -1,12 +1,12 @@
 // The rollover time of a meter count as text.
-#include "qxm/sorn_meter.h"
+#include "qxm/meters/meters.h"
 
 #include <qxm/framework/wrap.h>
 
 #include <cmath>
 #include <cstdio>
 
-namespace qxm::sorn_meter {
+namespace qxm::meters {
 
 namespace fw = qxm::framework;
 
@@ -38,4 +38,4 @@ void cmeterGetRolloverString(double seconds, char *text, std::size_t size) {
   std::snprintf(text, size, "%7.0f  %s", value, unit);
 }
 
-} // namespace qxm::sorn_meter
+} // namespace qxm::meters

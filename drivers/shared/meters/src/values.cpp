@@ -1,5 +1,5 @@
 // Meter counts as readings and back, and the attribute texts of the meter configuration.
-#include "qxm/sorn_meter.h"
+#include "qxm/meters/meters.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/wrap.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace qxm::sorn_meter {
+namespace qxm::meters {
 
 namespace {
 double powerOfTen(int exponent) { return std::pow(10.0, static_cast<double>(exponent)); }
@@ -51,4 +51,4 @@ void cmetersGetAttributeString(const std::uint8_t *attributes, int index, char *
     std::snprintf(text, size, "%s", w);
 }
 
-} // namespace qxm::sorn_meter
+} // namespace qxm::meters
