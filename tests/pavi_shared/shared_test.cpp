@@ -43,7 +43,8 @@ TEST(SharedRoutines, VerifyPanelComplainsOnlyAboutAnotherPanel) {
     if (e.kind == qxui::test::LogEntry::Kind::Popup)
       popups.push_back(e.text);
   ASSERT_EQ(popups.size(), 1u);
-  EXPECT_EQ(popups[0], std::string("MessagePopup: ") + qxm::panel_check::kVerifyTitle + ": " + qxm::panel_check::kVerifyText);
+  EXPECT_EQ(popups[0],
+            std::string("MessagePopup: ") + qxm::panel_check::kVerifyTitle + ": " + qxm::panel_check::kVerifyText);
 }
 
 TEST(SharedRoutines, TimeStampAndVersionInTextControls) {

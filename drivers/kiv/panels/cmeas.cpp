@@ -190,10 +190,7 @@ PanelSpec describe() {
         "",
         98,
         337,
-        {{ATTR_FRAME_COLOR, kFace},
-         {ATTR_WIDTH, 166},
-         {ATTR_HEIGHT, 126},
-         {OP_PICTURE, panels::kTransformerPicture}}},
+        {{ATTR_FRAME_COLOR, kFace}, {ATTR_WIDTH, 166}, {ATTR_HEIGHT, 126}, {OP_PICTURE, panels::kTransformerPicture}}},
        // current input
        text(&CMEAS_STRI, "STRI", "Stromeingang", 165, 28, Font::Title),
        text(&CMEAS_MAX1_2, "MAX1_2", "max.", 189, 149, Font::Meta),

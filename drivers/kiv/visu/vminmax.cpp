@@ -392,7 +392,7 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
     case kFactor: nominal = 1.0f; break;
     }
     visu::ValueAndStampToControl(s.value[k], s.slotStamp[k], panel, *slot.value, *slot.date, *slot.time, prefix,
-                                       nominal, device_clock::cclockTimeStampToControl);
+                                 nominal, device_clock::cclockTimeStampToControl);
   }
   DisplayResetValues(panel, &s);
   device_clock::cclockTimeStampToControl(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);

@@ -102,7 +102,7 @@ const Step checkLogicOutputs{"check clogicout", check<clogicoutCheckLimits>};
 
 int dependUpdateLogicInOuts(DeviceConfig &r) {
   return page_rules::dependUpdateLogicInOuts([&r] { run(r, checkLogicInputs); }, [&r] { run(r, checkLogicOutputs); },
-                                               [&r] { return run(r, showIo); });
+                                             [&r] { return run(r, showIo); });
 }
 
 int dependUpdateLimits(DeviceConfig &r) {

@@ -40,16 +40,14 @@ int cdisplayIsLedBlinkEnabled(const DeviceConfig &r) {
 
 int cdisplayIsPageEmpty(const DisplayPars &d, int page) { return display::displayIsPageEmpty(d, page); }
 
-int cdisplayIsPageListAvailable(const DeviceConfig &r) {
-  return display::displayIsPageListAvailable(r.p.display);
-}
+int cdisplayIsPageListAvailable(const DeviceConfig &r) { return display::displayIsPageListAvailable(r.p.display); }
 
 void cdisplayFindNextIndex(DeviceConfig &r) { display::displayFindNextIndex(r.p.display); }
 
 void cdisplayCheckLimits(DeviceConfig &r) {
   const MeasConfig config = ostraMeasConfig(r);
   display::displayCheckLimits(r.p.display, cdisplayIsLedBlinkEnabled(r) && !cdevinfoHasTftDisplay(r),
-                                    [&config](int code) { return meastypeIsValid(config, code) != 0; });
+                              [&config](int code) { return meastypeIsValid(config, code) != 0; });
 }
 
 // ---- image ----
@@ -167,10 +165,9 @@ int cdisplayIsBitAvailable(const DeviceConfig &r, int kind, int byteIndex, int b
   const MeasConfig config = ostraMeasConfig(r);
   bool harmValid[display::kHarmColumns];
   for (int c = 0; c < display::kHarmColumns; ++c)
-    harmValid[c] =
-        kind == display::kTableHarm && meastypeIsValid(config, display::displayHarmThirdCode(c + 1));
-  return display::displayBitAvailable(display::cdispfullGetAvailableMask(r.p.meas.netzform), harmValid,
-                                            kind, byteIndex, bit)
+    harmValid[c] = kind == display::kTableHarm && meastypeIsValid(config, display::displayHarmThirdCode(c + 1));
+  return display::displayBitAvailable(display::cdispfullGetAvailableMask(r.p.meas.netzform), harmValid, kind, byteIndex,
+                                      bit)
              ? 1
              : 0;
 }

@@ -115,9 +115,7 @@ void clogictCancelInput(DeviceConfig &r) {
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, PNL_CLOGICT); }
 
-void clogictUpdateLanguage(DeviceConfig &r) {
-  visu::logicDelayPopupLanguage(r.panels[PNL_CLOGICT], delayControls());
-}
+void clogictUpdateLanguage(DeviceConfig &r) { visu::logicDelayPopupLanguage(r.panels[PNL_CLOGICT], delayControls()); }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
   return visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 1918);
@@ -267,8 +265,7 @@ namespace {
 // One item of a source or confirm menu: labelled by the code's long text, named by its slot,
 // checked when it is the current code. Its id goes into the slot.
 int addItem(int bar, int submenu, int &slotId, int slot, int code, int current) {
-  return visu::logicMenuAddItem(bar, submenu, slotId, slot, clogicGetSourceName(code, languageWord),
-                                      code == current);
+  return visu::logicMenuAddItem(bar, submenu, slotId, slot, clogicGetSourceName(code, languageWord), code == current);
 }
 
 // A group item made a submenu, checked when current lies in first..last; its submenu id or the

@@ -291,12 +291,12 @@ int csecureWritePassword(DeviceConfig &r) {
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
   LoginState &l = r.login;
   const access_control::NewPasswordEntry entry{&l.level,
-                                             &l.okFlag,
-                                             &l.editAccount,
-                                             l.newPassword,
-                                             l.confirmation,
-                                             r.p.security.adminPassword,
-                                             r.p.security.userPassword};
+                                               &l.okFlag,
+                                               &l.editAccount,
+                                               l.newPassword,
+                                               l.confirmation,
+                                               r.p.security.adminPassword,
+                                               r.p.security.userPassword};
   const int result = access_control::csecureEvaluateNewPassword(
       entry, cancel, [](void *record) { return csecureWritePassword(*static_cast<DeviceConfig *>(record)); }, &r);
   wipeTyped(l);
@@ -646,10 +646,10 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
                         CUSER_STRDISTURB, CUSER_STRTRIM,   CUSER_STRANIN,   CUSER_STRSIMU,   CUSER_STRCONFIRM,
                         CUSER_STRALARMS};
   return access_control::csecureHelpCUSER(event, eventData1, eventData2, control,
-                                        {{saving, std::size(saving)},
-                                         {protection, std::size(protection)},
-                                         {account, std::size(account)},
-                                         {rights, std::size(rights)}});
+                                          {{saving, std::size(saving)},
+                                           {protection, std::size(protection)},
+                                           {account, std::size(account)},
+                                           {rights, std::size(rights)}});
 }
 } // namespace qxm::ostra
 
@@ -672,5 +672,5 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
   if (!hidden)
     return 0;
   return qxm::access_control::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.maxTyped,
-                                               l.maskChar);
+                                                 l.maskChar);
 }

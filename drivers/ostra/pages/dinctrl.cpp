@@ -196,8 +196,7 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   std::snprintf(io, sizeof io, "I/O %d", info.position + 1);
   SetCtrlVal(panel, CDIN_STRIO, io);
   const int e = CtrlImportGetIoExponent(*r, info.position);
-  d.unitOrMeasType =
-      static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (io::exponentToPrefixStep(e) << 11));
+  d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (io::exponentToPrefixStep(e) << 11));
   io::SetExponentAndScaleToControl(e, panel, CDIN_LED, CDIN_DISPV);
   const std::string unit = unitText(d.unitOrMeasType & kUnitBits);
   SetCtrlVal(panel, CDIN_STRUNIT, unit.c_str());
@@ -301,8 +300,8 @@ int cdinGetStatusType(const DigitalIoPars &block) { return block.flags & 1; }
 
 int DinCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r) {
   const int type = cdevinfoGetModuleType(r, position) >= 0 ? r.p.hw.modules[position] : 0;
-  IoCtrlInfo *info = io::ioCtrlCreate(BuildCDIN, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
-                                            sizeof(DigitalIoPars));
+  IoCtrlInfo *info =
+      io::ioCtrlCreate(BuildCDIN, parentPanel, decoration, position, &r, ostraHandleOf(&r).id, sizeof(DigitalIoPars));
   if (!info)
     return kErrBuild;
   DinCtrlSetDefaultParameters(info->panel);
@@ -319,9 +318,7 @@ void DinCtrlDiscard(int panel) { io::ioCtrlDiscard(panel); }
 void DinResizeCtrl(int panel) { io::ioCtrlResize(panel); }
 IoCtrlInfo *DinCtrlGetInfoData(int panel) { return io::ioCtrlInfo(panel); }
 int DinCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return io::ioCtrlGetParameterInfo(panel, block); }
-int DinCtrlSetParameterInfo(int panel, const DigitalIoPars *block) {
-  return io::ioCtrlSetParameterInfo(panel, block);
-}
+int DinCtrlSetParameterInfo(int panel, const DigitalIoPars *block) { return io::ioCtrlSetParameterInfo(panel, block); }
 
 void DinCtrlSetDefaultParameters(int panel) {
   if (IoCtrlInfo *info = io::ioCtrlInfo(panel)) {

@@ -186,8 +186,8 @@ void cdoutCheckLimits(DeviceConfig &r, int position, DigitalIoPars &block) {
 
 int DoutCtrlBuild(int parentPanel, int decoration, int position, DeviceConfig &r) {
   const int type = cdevinfoGetModuleType(r, position) >= 0 ? r.p.hw.modules[position] : 0;
-  IoCtrlInfo *info = io::ioCtrlCreate(BuildCDOUT, parentPanel, decoration, position, &r, ostraHandleOf(&r).id,
-                                            sizeof(DigitalIoPars));
+  IoCtrlInfo *info =
+      io::ioCtrlCreate(BuildCDOUT, parentPanel, decoration, position, &r, ostraHandleOf(&r).id, sizeof(DigitalIoPars));
   if (!info)
     return kErrBuild;
   DoutCtrlSetParameterInfo(info->panel, &r.p.io[position].digital);
@@ -203,9 +203,7 @@ void DoutCtrlDiscard(int panel) { io::ioCtrlDiscard(panel); }
 void DoutResizeCtrl(int panel) { io::ioCtrlResize(panel); }
 IoCtrlInfo *DoutCtrlGetInfoData(int panel) { return io::ioCtrlInfo(panel); }
 int DoutCtrlGetParameterInfo(int panel, DigitalIoPars *block) { return io::ioCtrlGetParameterInfo(panel, block); }
-int DoutCtrlSetParameterInfo(int panel, const DigitalIoPars *block) {
-  return io::ioCtrlSetParameterInfo(panel, block);
-}
+int DoutCtrlSetParameterInfo(int panel, const DigitalIoPars *block) { return io::ioCtrlSetParameterInfo(panel, block); }
 
 void DoutCtrlSetParametersToControl(int panel) {
   if (IoCtrlInfo *info = io::ioCtrlInfo(panel)) {

@@ -80,8 +80,8 @@ void harmDisplayPanel(DeviceConfig &r, const HarmPage &p) {
   DisplayPanel(panel);
 }
 
-void harmDrawTab(const DeviceConfig &r, const HarmPage &p, int graph,
-                 const std::uint16_t rows[6][visu::kHarmRowWords], unsigned lineMask) {
+void harmDrawTab(const DeviceConfig &r, const HarmPage &p, int graph, const std::uint16_t rows[6][visu::kHarmRowWords],
+                 unsigned lineMask) {
   const HarmTab &t = p.tabs[graph];
   ov::vharmDrawGraph({tabPanel(r, p, graph), *t.graph, *t.ring, {*t.colour[0], *t.colour[1], *t.colour[2]}},
                      rows + 3 * graph, lineMask >> (3 * graph));

@@ -47,8 +47,8 @@ void harmVisibleCursor(const DeviceConfig &r, const HarmPage &p, int visible, in
 void harmInitPanel(DeviceConfig &r, const HarmPage &p);
 void harmDisplayPanel(DeviceConfig &r, const HarmPage &p);
 // The bars of a tab (0 voltages, 1 currents) from the six rows, the phases of the line mask.
-void harmDrawTab(const DeviceConfig &r, const HarmPage &p, int graph,
-                 const std::uint16_t rows[6][visu::kHarmRowWords], unsigned lineMask);
+void harmDrawTab(const DeviceConfig &r, const HarmPage &p, int graph, const std::uint16_t rows[6][visu::kHarmRowWords],
+                 unsigned lineMask);
 // Reads out the order under the cursor of the graph on both tabs (the sample at the slide).
 void harmGetCursorPosition(DeviceConfig &r, const HarmPage &p, int graph);
 // After a sample was shown: the readout follows the cursor of the graph last read out.

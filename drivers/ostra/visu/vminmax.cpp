@@ -232,8 +232,8 @@ void unitsToPanel(int panel, const Scaling &sc) {
 
 void toControls(int panel, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t) {
   const int c = static_cast<int>(t.cls);
-  visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time,
-                                     sc.index[c], sc.reference[c], stampWriter);
+  visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time, sc.index[c],
+                               sc.reference[c], stampWriter);
 }
 
 void complete(DeviceConfig &r, char *record) {

@@ -652,7 +652,7 @@ int cmPassword(int panel, int control, int event, void *, int eventData1, int ev
   if (!hidden)
     return 0;
   return qxm::access_control::csecurePasswordKey(panel, control, event, eventData1, eventData2, hidden, l.entryLimit,
-                                               l.mask);
+                                                 l.mask);
 }
 
 int cmCPW(int panel, int control, int event, void *, int eventData1, int eventData2) {

@@ -61,10 +61,10 @@ void dependUpdateLimits(DeviceConfig &r) {
 
 int dependUpdateLogicInOuts(DeviceConfig &r) {
   return page_rules::dependUpdateLogicInOuts([&r] { clogicinCheckLimits(r); }, [&r] { clogicoutCheckLimits(r); },
-                                               [&r] {
-                                                 showIo(r);
-                                                 return 0;
-                                               });
+                                             [&r] {
+                                               showIo(r);
+                                               return 0;
+                                             });
 }
 
 void dependResetInOuts(DeviceConfig &r, int position) {

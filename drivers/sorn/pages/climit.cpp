@@ -168,7 +168,7 @@ void climitDiscardMenu(DeviceConfig &r) { page_rules::quantityMenuDiscard(r.limi
 int climitMenuValid(const DeviceConfig &r) {
   const MeasTypeView v = meastypeView(r);
   return page_rules::quantityMenuValid(climitMenuLayout(), r.limitMenu,
-                                         [&](int code) { return meastypeIsValid(v, code) != 0; });
+                                       [&](int code) { return meastypeIsValid(v, code) != 0; });
 }
 
 int climitGetMeasTypeFromMenu(const DeviceConfig &r, int item) {

@@ -121,9 +121,7 @@ void clogictCancelInput(DeviceConfig &r, int control) {
 
 void clogictHidePanel(DeviceConfig &r) { hide(r, SLOT_CLOGICT); }
 
-void clogictUpdateLanguage(DeviceConfig &r) {
-  visu::logicDelayPopupLanguage(r.panel(SLOT_CLOGICT), delayControls());
-}
+void clogictUpdateLanguage(DeviceConfig &r) { visu::logicDelayPopupLanguage(r.panel(SLOT_CLOGICT), delayControls()); }
 
 int clogictHelp(int event, int eventData1, int eventData2, int control) {
   return visu::logicDelayPopupHelp(event, eventData1, eventData2, control, delayControls(), 2172);
@@ -271,8 +269,7 @@ int clogicinInitInputMenu(DeviceConfig &r, std::uint8_t current) {
     id = -1;
   if (const int rc = visu::logicMenuNewBar(m.inputBar, m.inputMenu); rc < 0)
     return rc;
-  int rc =
-      visu::logicMenuAddItem(m.inputBar, m.inputMenu, m.inputItems[0], 0, "---", current == kLogicSourceConst0);
+  int rc = visu::logicMenuAddItem(m.inputBar, m.inputMenu, m.inputItems[0], 0, "---", current == kLogicSourceConst0);
   if (rc < 0)
     return rc;
   struct Group {
@@ -328,11 +325,10 @@ int clogicinInitConfirmMenu(DeviceConfig &r, std::uint8_t current) {
   if (const int rc = visu::logicMenuNewBar(m.resetBar, m.resetMenu); rc < 0)
     return rc;
   int rc = visu::logicMenuAddItem(m.resetBar, m.resetMenu, m.resetItems[0], 0, "---",
-                                        current == kLogicSourceConst0 || current == kLogicSourceConst1);
+                                  current == kLogicSourceConst0 || current == kLogicSourceConst1);
   if (rc < 0)
     return rc;
-  const int submenu =
-      visu::logicMenuAddGroup(m.resetBar, m.resetMenu, word(LW(584)), current >= 8 && current <= 11);
+  const int submenu = visu::logicMenuAddGroup(m.resetBar, m.resetMenu, word(LW(584)), current >= 8 && current <= 11);
   if (submenu < 0)
     return submenu;
   rc = submenu;

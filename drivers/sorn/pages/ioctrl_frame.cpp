@@ -25,7 +25,7 @@ io::IoCtrlInfo *infoOf(int panel, const char *kind) {
 }
 
 io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
-                             std::size_t blockSize) {
+                       std::size_t blockSize) {
   if (position < 0 || position >= kIoPlaces)
     return nullptr;
   return io::ioCtrlCreate(build, parentPanel, decoration, position, &r, sornTable().handle(&r).id, blockSize);

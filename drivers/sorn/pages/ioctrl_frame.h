@@ -20,7 +20,7 @@ io::IoCtrlInfo *infoOf(int panel, const char *kind);
 // Builds the panel over the slot with a new info record for the record's position: null when
 // either cannot be had.
 io::IoCtrlInfo *create(int (*build)(int parent), int parentPanel, int decoration, int position, DeviceConfig &r,
-                             std::size_t blockSize);
+                       std::size_t blockSize);
 
 // The panel callback of a control: help, the host told of the click or focus, then commit.
 int callback(int panel, int control, int event, int eventData1, int eventData2, const char *kind,

@@ -122,6 +122,5 @@ int BuildCPW(int parent) { return qxm::builder::buildPanel(qxm::sorn::cpwPanel()
 
 int BuildCEDITPW(int parent) {
   static const qxm::builder::CallbackTable callbacks = {{"cmCEDITPW", &cmCEDITPW, nullptr}};
-  return qxm::builder::buildPanel(qxm::panels::ceditpwPanel(qxm::panels::EditPwVariant::Sorn), parent,
-                                  callbacks);
+  return qxm::builder::buildPanel(qxm::panels::ceditpwPanel(qxm::panels::EditPwVariant::Sorn), parent, callbacks);
 }

@@ -502,7 +502,7 @@ void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, st
   SetCtrlAttribute(panel, valueControl, ATTR_TEXT_BGCOLOR, kPlain);
   const int decimals = ((-exponent) % 3 + 3) % 3;
   visu::meterReadingToControl(panel, sm::cmetersValueToDouble(count, exponent), exponent, unitCode, valueControl,
-                                    unitControl);
+                              unitControl);
   SetCtrlAttribute(panel, valueControl, ATTR_PRECISION, decimals);
 }
 

@@ -95,8 +95,8 @@ struct DeviceConfig {
   TrimRestore trimRestore{};
   int visuInitialized = 0;
   page_rules::QuantityMenu limitMenu{climitMenuLayout()}; // the limit page's quantity menu
-  LogicMenuHandles logicMenus{};                            // the logic page's source menus
-  int discardOnHide = 0;                                    // popups are discarded when hidden
+  LogicMenuHandles logicMenus{};                          // the logic page's source menus
+  int discardOnHide = 0;                                  // popups are discarded when hidden
   FloatPageState floatPage{};
   DisplayState dispState{};
 
