@@ -2,5 +2,4 @@
 # the maxima; building VHARM with its tab pages and VHARMMAX headless.
 target_link_libraries(kiv_harm_bench PRIVATE qxm_kiv qxm_framework qxm_modbus_core qxm_bus_testsupport)
 target_sources(kiv_harm_bench PRIVATE ${CMAKE_SOURCE_DIR}/drivers/kiv/plugin/plugin.cpp)
-target_include_directories(kiv_harm_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/ostra_sim)
 add_dependencies(kiv_harm_bench qxm-devsim)

@@ -2,5 +2,4 @@
 # of the same window; building its panel headless.
 target_link_libraries(kiv_visu_bench PRIVATE qxm_kiv qxm_framework qxm_modbus_core qxm_bus_testsupport)
 target_sources(kiv_visu_bench PRIVATE ${CMAKE_SOURCE_DIR}/drivers/kiv/plugin/plugin.cpp)
-target_include_directories(kiv_visu_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/ostra_sim)
 add_dependencies(kiv_visu_bench qxm-devsim)

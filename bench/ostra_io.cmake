@@ -3,5 +3,5 @@
 target_link_libraries(ostra_io_bench PRIVATE qxm_ostra_panels qxm_ostra_core qxm_framework qxm_builder qxui
                                                qxm_bus_testsupport qxm_modbus_core qxm_abi ${CMAKE_DL_LIBS})
 target_sources(ostra_io_bench PRIVATE ${CMAKE_SOURCE_DIR}/drivers/ostra/plugin/plugin.cpp)
-target_include_directories(ostra_io_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces ${CMAKE_SOURCE_DIR}/tests/ostra_sim)
+target_include_directories(ostra_io_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces)
 add_dependencies(ostra_io_bench qxm-devsim PlimoTreiber)

@@ -4,5 +4,4 @@
 target_link_libraries(ostra_meas_bench PRIVATE qxm_ostra_panels qxm_ostra_core qxm_framework qxm_builder qxui
                                                qxm_modbus_core qxm_bus_testsupport)
 target_sources(ostra_meas_bench PRIVATE ${CMAKE_SOURCE_DIR}/drivers/ostra/plugin/plugin.cpp)
-target_include_directories(ostra_meas_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/ostra_sim)
 add_dependencies(ostra_meas_bench qxm-devsim)

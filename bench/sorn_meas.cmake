@@ -2,5 +2,4 @@
 # raw libmodbus read of the same registers, one display of a sample headless, building VMEAS.
 target_link_libraries(sorn_meas_bench PRIVATE qxm_sorn_core qxm_framework qxm_modbus_core qxm_bus_testsupport)
 target_sources(sorn_meas_bench PRIVATE ${CMAKE_SOURCE_DIR}/drivers/sorn/plugin/plugin.cpp)
-target_include_directories(sorn_meas_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/ostra_sim)
 add_dependencies(sorn_meas_bench qxm-devsim)

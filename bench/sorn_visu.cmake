@@ -2,5 +2,4 @@
 # of the same window; building its panel headless.
 target_link_libraries(sorn_visu_bench PRIVATE qxm_sorn_core qxm_framework qxm_modbus_core qxm_bus_testsupport)
 target_sources(sorn_visu_bench PRIVATE ${CMAKE_SOURCE_DIR}/drivers/sorn/plugin/plugin.cpp)
-target_include_directories(sorn_visu_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/ostra_sim)
 add_dependencies(sorn_visu_bench qxm-devsim)

@@ -2,8 +2,7 @@
 // Modbus TCP to qxm-devsim (requests split to frame sizes as the interface plug-ins do), and
 // the simulator's access log shows which requests the driver made.
 #define QXM_BUILDING_DRIVER 1
-#include "child.h"
-#include "modbus_host.h"
+#include "core_sim.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -32,30 +31,10 @@ using ::testing::Not;
 
 namespace {
 
+using bustest::frames;
+using bustest::requests;
+
 int gInterfaceType = 0;
-
-// "R reg count" / "C reg count" (coils read) / "W reg count" from the simulator's "unit fc addr count outcome".
-std::vector<std::string> requests(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const std::string &line : log) {
-    std::istringstream in(line);
-    int unit = 0, fc = 0, addr = 0, count = 0;
-    in >> unit >> fc >> addr >> count;
-    out.push_back(std::string(fc == 3   ? "R "
-                              : fc == 1 ? "C "
-                                        : "W ") +
-                  std::to_string(addr + 1) + " " + std::to_string(count));
-  }
-  return out;
-}
-
-// One transfer of the driver as the frames it becomes.
-void frames(std::vector<std::string> &l, char kind, int reg, int count) {
-  const int chunk = kind == 'R' ? 125 : 123;
-  for (int done = 0; done < count; done += chunk)
-    l.push_back(std::string(1, kind) + " " + std::to_string(reg + done) + " " +
-                std::to_string(std::min(chunk, count - done)));
-}
 
 std::vector<std::string> expectedRead() {
   std::vector<std::string> l;
@@ -87,19 +66,14 @@ std::vector<std::string> expectedWrite() {
   return l;
 }
 
-class KivSim : public ::testing::Test {
+class KivSim : public bustest::CoreSimTest {
 protected:
-  qxui::test::Driver ui;
-  std::unique_ptr<bustest::Devsim> sim;
-
   void start(const std::string &profile, const std::vector<std::string> &extra = {}) {
     std::vector<std::string> args{"--profiles", std::string(QXM_FIXTURES_DIR) + "/kiv", "--device", "5=" + profile};
     args.insert(args.end(), extra.begin(), extra.end());
-    sim = std::make_unique<bustest::Devsim>(args);
-    gBus = modbus_new_tcp("127.0.0.1", sim->port());
-    ASSERT_NE(gBus, nullptr);
-    ASSERT_EQ(modbus_connect(gBus), 0);
-    modbus_set_response_timeout(gBus, 2, 0);
+    connect(args);
+    if (HasFatalFailure())
+      return;
     qxm::framework::resetDriverState();
     kv::kivReset();
     gInterfaceType = 0;
@@ -112,24 +86,12 @@ protected:
     char d[] = "Feeder";
     ASSERT_EQ(deviceNewDevice(3, 0x10005, 0, d), 0);
   }
-  void SetUp() override {
-    ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
-  }
   void TearDown() override {
     deviceClose();
     kv::kivReset();
-    if (gBus) {
-      modbus_close(gBus);
-      modbus_free(gBus);
-      gBus = nullptr;
-    }
+    disconnect();
   }
   kv::DeviceConfig &record() { return *kv::kivTable().at(0); }
-  std::vector<std::string> take() {
-    auto l = requests(sim->log());
-    sim->clearLog();
-    return l;
-  }
   std::vector<char> buffer() {
     std::vector<char> b(kv::kFullSetBytes);
     kv::configSetParsToBuffer(&record(), b.data(), kv::kOwnVersion);

@@ -2,8 +2,7 @@
 // speak Modbus TCP to qxm-devsim (requests split to Modbus frame sizes as the interface
 // plug-ins do), and the simulator's access log shows which requests the driver made.
 #define QXM_BUILDING_DRIVER 1
-#include "child.h"
-#include "modbus_host.h"
+#include "core_sim.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -30,25 +29,8 @@ using ::testing::Not;
 
 namespace {
 
-// "R reg count" / "W reg count" from the simulator's "unit fc addr count outcome".
-std::vector<std::string> requests(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const std::string &line : log) {
-    std::istringstream in(line);
-    int unit = 0, fc = 0, addr = 0, count = 0;
-    in >> unit >> fc >> addr >> count;
-    out.push_back(std::string(fc == 3 ? "R " : "W ") + std::to_string(addr + 1) + " " + std::to_string(count));
-  }
-  return out;
-}
-
-// One transfer of the driver as the frames it becomes.
-void frames(std::vector<std::string> &l, char kind, int reg, int count) {
-  const int chunk = kind == 'R' ? 125 : 123;
-  for (int done = 0; done < count; done += chunk)
-    l.push_back(std::string(1, kind) + " " + std::to_string(reg + done) + " " +
-                std::to_string(std::min(chunk, count - done)));
-}
+using bustest::frames;
+using bustest::requests;
 
 std::vector<std::string> expectedRead() {
   std::vector<std::string> l;
@@ -83,20 +65,15 @@ std::vector<std::string> expectedWrite() {
   return l;
 }
 
-class OstraSim : public ::testing::Test {
+class OstraSim : public bustest::CoreSimTest {
 protected:
-  qxui::test::Driver ui;
-  std::unique_ptr<bustest::Devsim> sim;
-
   void start(const std::string &profile, const std::vector<std::string> &extra = {}) {
     std::vector<std::string> args{
         "--profiles", std::string(QXM_FIXTURES_DIR) + "/ostra", "--device", "5=" + profile, "--device", "6=" + profile};
     args.insert(args.end(), extra.begin(), extra.end());
-    sim = std::make_unique<bustest::Devsim>(args);
-    gBus = modbus_new_tcp("127.0.0.1", sim->port());
-    ASSERT_NE(gBus, nullptr);
-    ASSERT_EQ(modbus_connect(gBus), 0);
-    modbus_set_response_timeout(gBus, 2, 0);
+    connect(args);
+    if (HasFatalFailure())
+      return;
     qxm::framework::resetDriverState();
     os::ostraReset();
     DeviceImports t = modbusHost();
@@ -105,24 +82,12 @@ protected:
     ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
     ASSERT_EQ(deviceNewDevice(4, 0x20006, 0, d), 0);
   }
-  void SetUp() override {
-    ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
-  }
   void TearDown() override {
     deviceClose();
     os::ostraReset();
-    if (gBus) {
-      modbus_close(gBus);
-      modbus_free(gBus);
-      gBus = nullptr;
-    }
+    disconnect();
   }
   os::DeviceConfig &record(int i) { return *os::ostraRecordAt(i); }
-  std::vector<std::string> take() {
-    auto l = requests(sim->log());
-    sim->clearLog();
-    return l;
-  }
 };
 
 TEST_F(OstraSim, TheFullOptionDeviceIsReadInTheFixedOrder) {

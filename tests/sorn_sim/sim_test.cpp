@@ -2,8 +2,7 @@
 // speak Modbus TCP to qxm-devsim, and the simulator's access log shows which requests the
 // driver made.
 #define QXM_BUILDING_DRIVER 1
-#include "child.h"
-#include "modbus_host.h"
+#include "core_sim.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -30,19 +29,10 @@ using ::testing::Not;
 
 namespace {
 
-constexpr int kA = (1 << 16) | 3;
+using bustest::frames;
+using bustest::requests;
 
-// "R reg count" / "W reg count" from the simulator's "unit fc addr count outcome".
-std::vector<std::string> requests(const std::vector<std::string> &log) {
-  std::vector<std::string> out;
-  for (const std::string &line : log) {
-    std::istringstream in(line);
-    int unit = 0, fc = 0, addr = 0, count = 0;
-    in >> unit >> fc >> addr >> count;
-    out.push_back(std::string(fc == 3 ? "R " : "W ") + std::to_string(addr + 1) + " " + std::to_string(count));
-  }
-  return out;
-}
+constexpr int kA = (1 << 16) | 3;
 
 const std::vector<std::string> kSornXRead = {"R 20 6",    "R 1 33",    "R 34 40",   "R 4100 4", "R 4400 33",
                                              "R 4000 18", "R 4160 28", "R 5000 48", "R 250 32", "R 4020 20",
@@ -53,19 +43,14 @@ const std::vector<std::string> kSornXWrite = {
     "R 20 6",    "R 1 33",   "R 4400 33", "W 34 40",  "W 4000 18", "W 4160 28", "W 5000 48", "W 250 32",  "W 4020 20",
     "W 4040 20", "W 4120 5", "W 4125 5",  "W 4130 5", "W 4135 5",  "W 4200 40", "W 5140 17", "W 5100 34", "W 4440 30"};
 
-class SornSim : public ::testing::Test {
+class SornSim : public bustest::CoreSimTest {
 protected:
-  qxui::test::Driver ui;
-  std::unique_ptr<bustest::Devsim> sim;
-
   void start(const std::string &profile, const std::vector<std::string> &extra = {}) {
     std::vector<std::string> args{"--profiles", std::string(QXM_FIXTURES_DIR) + "/sorn", "--device", "3=" + profile};
     args.insert(args.end(), extra.begin(), extra.end());
-    sim = std::make_unique<bustest::Devsim>(args);
-    gBus = modbus_new_tcp("127.0.0.1", sim->port());
-    ASSERT_NE(gBus, nullptr);
-    ASSERT_EQ(modbus_connect(gBus), 0);
-    modbus_set_response_timeout(gBus, 2, 0);
+    connect(args);
+    if (HasFatalFailure())
+      return;
     qxm::framework::resetDriverState();
     sn::sornReset();
     DeviceImports t = modbusHost();
@@ -73,24 +58,12 @@ protected:
     char d[] = "Feeder";
     ASSERT_EQ(deviceNewDevice(sn::kTypeSornX, kA, 0, d), 0);
   }
-  void SetUp() override {
-    ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
-  }
   void TearDown() override {
     deviceClose();
     sn::sornReset();
-    if (gBus) {
-      modbus_close(gBus);
-      modbus_free(gBus);
-      gBus = nullptr;
-    }
+    disconnect();
   }
   sn::DeviceConfig &record() { return *sn::sornTable().at(0); }
-  std::vector<std::string> take() {
-    auto l = requests(sim->log());
-    sim->clearLog();
-    return l;
-  }
 };
 
 TEST_F(SornSim, TheSornXIsReadInTheFixedOrderOneRequestPerBlock) {
