@@ -1,0 +1,116 @@
+// What the user did not change stays as the Kiv device holds it, through the host against
+// simulated Kiv devices: a set saved from one device and loaded into another that was never
+// read writes nothing of the blocks no set carries (network settings, clock sync and trim, the
+// logger's last words); and an edit on one page changes on the device only what it names and
+// what the pages show depending on it.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+
+#include "kiv_host.h"
+#include "kiv_pages_host.h"
+#include "qxm/host/sprach.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/abi/params.h>
+#include <qxm/core/lang.h>
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
+#include <qxm/ui/model.h>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <span>
+#include <sstream>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace qxm::host;
+
+namespace {
+
+// The register ranges of a Kiv device that the write order reaches but no parameter set
+// carries: clock sync and trim, the logger's last words, the Ethernet settings.
+const std::pair<int, int> kOutsideTheSet[] = {{1554, 5}, {4148, 2}, {4900, 11}};
+
+class KivUntouched : public KivPageTest {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv", "--device", "4=kiv"}; }
+
+  void enterDevices() {
+    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(systemBusInfo.count, static_cast<int>(devices().size() / 2));
+    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
+    for (int i = 0; i < systemBusInfo.count; ++i)
+      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version,
+                                systemBusInfo.entries[i].Description),
+                0);
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  }
+  // The registers of a unit in those ranges.
+  std::map<int, long> image(int unit, std::span<const std::pair<int, int>> ranges = kOutsideTheSet) {
+    std::map<int, long> out;
+    for (const auto &[reg, count] : ranges) {
+      std::istringstream in(regs(unit, reg, count));
+      std::string ok;
+      in >> ok;
+      long w = 0;
+      for (int n = 0; n < count && in >> w; ++n)
+        out[reg + n] = w;
+    }
+    return out;
+  }
+  // The registers that differ: "register: before -> after".
+  static std::vector<std::string> changed(const std::map<int, long> &before, const std::map<int, long> &after) {
+    std::vector<std::string> out;
+    for (const auto &[reg, w] : after)
+      if (auto it = before.find(reg); it == before.end() || it->second != w)
+        out.push_back(std::to_string(reg) + ": " + (it == before.end() ? std::string("?") : std::to_string(it->second)) +
+                      " -> " + std::to_string(w));
+    return out;
+  }
+  void set(int unit, int reg, const std::string &words) {
+    ASSERT_EQ(sim->command("set " + std::to_string(unit) + " hold " + std::to_string(reg - 1) + " " + words), "ok");
+  }
+};
+
+// Device B (unit 4) at 10.1.2.7 with NTP servers, clock sync from a pulse with trim 1234 and
+// logger tail words of its own; A's set is saved to a file, B entered without a read, the file
+// loaded into it and written: those registers of B are as before (they were the delivery
+// defaults 192.168.1.101 and 0 0 0 0 0), and the Ethernet page shows B's address.
+TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
+  enterDevices();
+  set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
+  set(4, 1554, "2 0 3600 1234 0");
+  set(4, 4148, "7 9");
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const std::string file = (folder / "kiv_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+
+  const auto before = image(4);
+  select(1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  confirm();
+  sim->clearLog();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_GT(ether, 0);
+  EXPECT_EQ(text(ether, ctrlNamed(ether, "IP")), "10.1.2.7");
+  // The pages show what the device holds now, and a second write changes nothing either.
+  confirm();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
+}
+
+} // namespace
