@@ -71,8 +71,9 @@ protected:
     std::vector<std::string> out;
     for (const auto &[reg, w] : after)
       if (auto it = before.find(reg); it == before.end() || it->second != w)
-        out.push_back(std::to_string(reg) + ": " + (it == before.end() ? std::string("?") : std::to_string(it->second)) +
-                      " -> " + std::to_string(w));
+        out.push_back(std::to_string(reg) + ": " +
+                      (it == before.end() ? std::string("?") : std::to_string(it->second)) + " -> " +
+                      std::to_string(w));
     return out;
   }
   void set(int unit, int reg, const std::string &words) {

@@ -265,6 +265,11 @@ int configReadParsFromDevice(DeviceConfig &r) {
   r.ModbusAddr1 = work->ModbusAddr1;
   r.ModbusAddr2 = work->ModbusAddr2;
   r.login = work->login;
+  // The positions' controls keep their own copy of a block: the controls the hardware change
+  // just built hold the module defaults, and every control takes the block read now, or the
+  // next write would send what the controls held instead of the device's blocks.
+  for (int p = 0; p < kIoSlots; ++p)
+    cmoduleCopyToControlData(r, p);
   configUpdateTitle(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
   cdefinfoShowDifference(r, r.p.hw);
