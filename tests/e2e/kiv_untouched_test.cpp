@@ -16,6 +16,9 @@
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
 #include <qxm/core/lang.h>
+#include <qxm/framework/dialog.h>
+// Only the generated id constants of the pages: the ids the layer hands out.
+#include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
@@ -112,6 +115,56 @@ TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLogger
   confirm();
   ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
   EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
+}
+
+// One Kiv device (unit 3, the main profile: analog output, analog input, digital input,
+// digital output), read and its notebook open.
+class KivOneEdit : public KivUntouched {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv"}; }
+  int frame = 0;
+  void open() {
+    enterDevices();
+    select(0);
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    frame = GetActivePanel();
+  }
+  int pageOf(const char *name) {
+    const int p = notebookPage(frame, name);
+    EXPECT_GT(p, 0) << name;
+    return p;
+  }
+  void edit(int panel, int control, auto value) {
+    ASSERT_EQ(SetCtrlVal(panel, control, value), 0);
+    ASSERT_EQ(ui.commit(panel, control), 0);
+  }
+  void save() {
+    confirm();
+    ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
+  static const std::pair<int, int> kSlots[1];
+};
+const std::pair<int, int> KivOneEdit::kSlots[1] = {{2300, 200}};
+
+// Slot 4's first output pulses the device's active energy (7, 0) at 1 per kWh; the rated
+// voltage halved on the measurement page makes the energy's unit Wh: the output's rate in the
+// device stays 1.0 per kWh, and the output page shows it in the new unit.
+TEST_F(KivOneEdit, ARatedVoltageChangeLeavesAnOutputsPulseRate) {
+  ASSERT_EQ(sim->command("set 3 hold 2480 7"), "ok");
+  open();
+  // A save with nothing edited first: what the edit changes is measured against it.
+  save();
+  const auto before = image(3, kSlots);
+  const int meas = pageOf("CMEAS");
+  edit(meas, CMEAS_ID_URPRIM, 200.0f);
+  save();
+  EXPECT_THAT(changed(before, image(3, kSlots)), ::testing::IsEmpty());
+  // A second save with nothing edited changes nothing either.
+  const auto after = image(3, kSlots);
+  save();
+  EXPECT_THAT(changed(after, image(3, kSlots)), ::testing::IsEmpty());
 }
 
 } // namespace

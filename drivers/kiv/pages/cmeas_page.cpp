@@ -270,6 +270,10 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     canoutSetConfigToPanel(record, -1);
     drivercore::pageTrace("climitSetConfigToPanel");
     climitSetConfigToPanel(record);
+    // A digital output that pulses a device meter shows its rate in the meter's unit, whose
+    // prefix follows the nominal values: shown again, the page reads back what the record holds.
+    drivercore::pageTrace("cdoutSetConfigToPanel");
+    cdoutSetConfigToPanel(record, -1);
   }
   return 0;
 }
