@@ -167,4 +167,33 @@ TEST_F(KivOneEdit, ARatedVoltageChangeLeavesAnOutputsPulseRate) {
   EXPECT_THAT(changed(after, image(3, kSlots)), ::testing::IsEmpty());
 }
 
+// Mean group 1 entry 1 is P; slot 1's first output follows that entry (points 0, 8192, 16384)
+// and limit 1 watches it (on 8192, off 4096). The entry made U12 on the mean page: the output's points and the limit's
+// thresholds in the device stay as they were, and the limit table names the entry's new quantity. A device without the
+// fixed mean set of the IEC 61850 interface.
+class KivOwnMeans : public KivOneEdit {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv_tcpbus"}; }
+};
+
+TEST_F(KivOwnMeans, AMeanEntrysNewQuantityLeavesTheOutputsAndLimitsThatFollowIt) {
+  ASSERT_EQ(sim->command("set 3 hold 2599 1"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2611 34"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2623 1"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2420 13 0 0 8192 16384"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2699 13"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2763 0"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2827 8192"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2891 4096"), "ok");
+  open();
+  save();
+  const std::pair<int, int> ranges[] = {{2420, 20}, {2700, 256}};
+  const auto before = image(3, ranges);
+  const int mean = pageOf("CMEAN");
+  edit(mean, CMEAN_ID_MEAN11, 1008); // U12
+  save();
+  EXPECT_THAT(changed(before, image(3, ranges)), ::testing::IsEmpty());
+  EXPECT_EQ(regs(3, 2612, 1), "ok 8");
+}
+
 } // namespace
