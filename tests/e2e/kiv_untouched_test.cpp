@@ -18,6 +18,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
+#include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
@@ -194,6 +195,36 @@ TEST_F(KivOwnMeans, AMeanEntrysNewQuantityLeavesTheOutputsAndLimitsThatFollowIt)
   save();
   EXPECT_THAT(changed(before, image(3, ranges)), ::testing::IsEmpty());
   EXPECT_EQ(regs(3, 2612, 1), "ok 8");
+}
+
+// Input channel 2 of slot 3 counts 1000 pulses per kWh; output channel 1 of slot 4 pulses that
+// meter 10 times per kWh. The input's prefix made Wh on its page: the input's pulse constant
+// follows the prefix, and the output's rate in the device stays what it was.
+TEST_F(KivOwnMeans, AnInputsPrefixLeavesTheRateOfAnOutputPulsingItsMeter) {
+  open();
+  const int din = pageOf("CDIN"), dout = pageOf("CDOUT");
+  edit(din, CDIN_ID_FUNC2, 2);
+  int wh = 0;
+  for (int bar = 1; bar < 256 && !wh; ++bar)
+    for (int id = 1; id < 600 && !wh; ++id) {
+      char text[64] = "";
+      if (GetMenuBarAttribute(bar, id, ATTR_CONSTANT_NAME, text) >= 0 && std::string(text) == "WH")
+        wh = id;
+    }
+  ASSERT_GT(wh, 0);
+  ui.script().choosePopupMenuItem(wh);
+  ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
+  edit(din, CDIN_ID_V2, 3);
+  edit(din, CDIN_ID_METER2, 1000.0f);
+  edit(dout, CDOUT_ID_FUNCTION1, 1);
+  edit(dout, CDOUT_ID_METER1, 8014);
+  edit(dout, CDOUT_ID_PULSE1, 10.0);
+  save();
+  const std::pair<int, int> output[] = {{2480, 6}};
+  const auto before = image(3, output);
+  edit(din, CDIN_ID_V2, 0);
+  save();
+  EXPECT_THAT(changed(before, image(3, output)), ::testing::IsEmpty());
 }
 
 } // namespace
