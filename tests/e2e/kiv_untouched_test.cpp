@@ -26,6 +26,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <map>
 #include <span>
 #include <sstream>
@@ -225,6 +226,48 @@ TEST_F(KivOwnMeans, AnInputsPrefixLeavesTheRateOfAnOutputPulsingItsMeter) {
   edit(din, CDIN_ID_V2, 0);
   save();
   EXPECT_THAT(changed(before, image(3, output)), ::testing::IsEmpty());
+}
+
+// Words of a float as the device holds it, the low word first.
+std::string floatWords(float f) {
+  std::uint16_t w[2];
+  std::memcpy(w, &f, sizeof w);
+  return std::to_string(w[0]) + " " + std::to_string(w[1]);
+}
+
+// Network form 0 and 2 show the voltages line-to-neutral; a rated primary of 15000 V and a
+// primary current of 0.5 A: saves with nothing edited leave the measurement block as it is.
+TEST_F(KivOwnMeans, RatedValuesStayAsTheDeviceHoldsThemSaveAfterSave) {
+  for (const int form : {0, 2}) {
+    SCOPED_TRACE(form);
+    ASSERT_EQ(sim->command("set 3 hold 2199 " + std::to_string(0x0800 | form)), "ok");
+    ASSERT_EQ(sim->command("set 3 hold 2201 " + floatWords(15000.0f) + " " + floatWords(100.0f) + " " +
+                           floatWords(0.5f) + " " + floatWords(5.0f)),
+              "ok");
+    const std::pair<int, int> meas[] = {{2200, 16}};
+    const auto before = image(3, meas);
+    if (form == 0)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    save();
+    save();
+    EXPECT_THAT(changed(before, image(3, meas)), ::testing::IsEmpty());
+    const int page = pageOf("CMEAS");
+    float shown = 0;
+    GetCtrlVal(page, CMEAS_ID_IRPRIM, &shown);
+    EXPECT_FLOAT_EQ(shown, 0.5f);
+  }
+  // The field takes a primary current below 1 A as the block does (the window's entry field
+  // holds its value to the minimum).
+  const int page = pageOf("CMEAS");
+  float minimum = 1;
+  GetCtrlAttribute(page, CMEAS_ID_IRPRIM, ATTR_MIN_VALUE, &minimum);
+  EXPECT_LE(minimum, 0.1f);
+  ASSERT_EQ(ui.setValue(page, CMEAS_ID_IRPRIM, 0.25), 0);
+  ASSERT_EQ(ui.commit(page, CMEAS_ID_IRPRIM), 0);
+  save();
+  EXPECT_EQ(regs(3, 2206, 2), "ok " + floatWords(0.25f));
 }
 
 } // namespace
