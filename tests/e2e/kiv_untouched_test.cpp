@@ -18,6 +18,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
+#include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinddata.h>
@@ -268,6 +269,19 @@ TEST_F(KivOwnMeans, RatedValuesStayAsTheDeviceHoldsThemSaveAfterSave) {
   ASSERT_EQ(ui.commit(page, CMEAS_ID_IRPRIM), 0);
   save();
   EXPECT_EQ(regs(3, 2206, 2), "ok " + floatWords(0.25f));
+}
+
+// Modbus image slot 46016 holds a mean of group 2, whose entries this device leaves empty: the
+// page shows the word the slot holds, and a save gives it back to the device.
+TEST_F(KivOwnMeans, AModbusImageSlotThePageCannotNameKeepsTheDevicesWord) {
+  ASSERT_EQ(sim->command("set 3 hold 6207 3584"), "ok"); // (14, 0): group 2, entry 1
+  open();
+  const int page = pageOf("CFLOAT");
+  char row[256] = "";
+  GetLabelFromIndex(page, CFLOAT_ID_MEASTYPES, 8, row);
+  EXPECT_THAT(std::string(row), ::testing::AllOf(::testing::StartsWith("46016"), ::testing::EndsWith("(14, 0)")));
+  save();
+  EXPECT_EQ(regs(3, 6208, 1), "ok 3584");
 }
 
 } // namespace
