@@ -180,6 +180,11 @@ protected:
 };
 
 TEST_F(KivOwnMeans, AMeanEntrysNewQuantityLeavesTheOutputsAndLimitsThatFollowIt) {
+  // Slot 2 an analog output too: no analog-input page shows the limit table again by chance.
+  ASSERT_EQ(sim->command("set 3 hold 0 16705"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2439 16388 0 0 0 8192 16384 0 8192 16384 10 16388 0 0 0 8192 16384 0 8192 "
+                         "16384 10"),
+            "ok");
   ASSERT_EQ(sim->command("set 3 hold 2599 1"), "ok");
   ASSERT_EQ(sim->command("set 3 hold 2611 34"), "ok");
   ASSERT_EQ(sim->command("set 3 hold 2623 1"), "ok");
