@@ -240,18 +240,20 @@ TEST_F(KivAccess, TheModbusImagePagePicksU1nForTheFirstSlot) {
   confirm();
   ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
   EXPECT_EQ(regs(3, 6200, 2), "ok 258 0");
-  // Another tool left U2N in slot 1 and a word of no quantity in slot 2: the read shows U2N
-  // and clears slot 2.
+  // Another tool left U2N in slot 1 and a word of no quantity in slot 2: the read shows U2N,
+  // and slot 2 by the code it holds, which the next write gives back.
   ASSERT_EQ(sim->command("set 3 hold 6200 0x0104 0x0103"), "ok");
   ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
   const int shown = panelNamed("CFLOAT");
   std::vector<int> values(3, -1);
   for (int i = 0; i < 3; ++i)
     GetValueFromIndex(shown, CFLOAT_ID_MEASTYPES, i, &values[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(values, (std::vector<int>{0x0102, 0x0104, 0}));
+  EXPECT_EQ(values, (std::vector<int>{0x0102, 0x0104, 0x0103}));
   char row[256] = "";
   GetLabelFromIndex(shown, CFLOAT_ID_MEASTYPES, 2, row);
-  EXPECT_THAT(std::string(row), ::testing::EndsWith("---")) << "a cleared slot shows no quantity";
+  EXPECT_THAT(std::string(row), ::testing::EndsWith("(1, 3)"));
+  GetLabelFromIndex(shown, CFLOAT_ID_MEASTYPES, 3, row);
+  EXPECT_THAT(std::string(row), ::testing::EndsWith("---")) << "an empty slot shows no quantity";
 }
 
 // The free-values page started before the device's first parameter read brings the device's

@@ -161,8 +161,9 @@ TEST_F(MeanPage, CommitsTakeThePageAndRefreshTheirFollowers) {
   EXPECT_EQ(attr(CMEAN_ATTR15, ATTR_VISIBLE), 1);
   // The quantity menu lacks the entry's mean quantities now: built anew, the logic lists with it.
   EXPECT_EQ(steps, (Strings{"canoutCreateMeasTypes", "climitMenuValid", "climitDiscardMenu", "climitInitMenu",
-                            "clogicSetInputs", "cloggerCheckLimits", "cdinSetConfigToPanel", "cloggerSetConfigToPanel",
-                            "cdisplayCheckLimits", "cdisplaySetConfigToPanel"}));
+                            "clogicSetInputs", "cloggerCheckLimits", "canoutSetConfigToPanel", "climitSetConfigToPanel",
+                            "cdinSetConfigToPanel", "cloggerSetConfigToPanel", "cdisplayCheckLimits",
+                            "cdisplaySetConfigToPanel"}));
   SetCtrlVal(page, CMEAN_T1, 600);
   const kv::KivMeanBlock before = r->p.mean;
   commit(CMEAN_T1);

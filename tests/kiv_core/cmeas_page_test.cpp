@@ -179,7 +179,7 @@ TEST_F(MeasPage, ANewNetworkFormRefreshesThePagesInOrder) {
             (Strings{"climitMenuValid", "climitDiscardMenu", "climitInitMenu"}));
   steps.clear();
   commit(CMEAS_IMSEC);
-  EXPECT_EQ(steps, (Strings{"canoutSetConfigToPanel", "climitSetConfigToPanel"}));
+  EXPECT_EQ(steps, (Strings{"canoutSetConfigToPanel", "climitSetConfigToPanel", "cdoutSetConfigToPanel"}));
   steps.clear();
   commit(CMEAS_UMAX);
   EXPECT_EQ(steps, Strings{});

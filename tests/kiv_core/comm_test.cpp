@@ -277,7 +277,7 @@ TEST_F(Comm, TheModbusImageByVersionFirmwareAndValidity) {
   device().reg(6201) = 0x07FF; // no such quantity
   EXPECT_EQ(kv::cfloatReadData(r), 0);
   EXPECT_EQ(r->p.floats.words[0], 0x0102);
-  EXPECT_EQ(r->p.floats.words[1], 0);
+  EXPECT_EQ(r->p.floats.words[1], 0x07FF); // kept as the device holds it
   // Row labels 46000 ... 46118 with the name, or "---" for an unassigned slot.
   hostWords()[124] = "---";
   kv::cfloatSetConfigToPanel(r);

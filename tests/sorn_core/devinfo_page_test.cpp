@@ -203,6 +203,8 @@ TEST_F(DevicePage, AChangedFittingReadsTheWholeSetWhenAVisualisationStarts) {
   // 12 where the record has 11 passes the write check but counts as changed here.
   const std::uint8_t swapped[8] = {0x49, 0x49, 0x0C, 0x0C, 0x54, 0x54, 0xFF, 0xFF};
   device().setType(sn::kSornX, swapped);
+  const std::uint8_t outputFlags[2] = {0, 0x80}; // the switched position's block says output
+  device().set(4123, outputFlags, 2);
   EXPECT_EQ(sn::cdevinfoCheckHwSettings(*r), 0);
   device().takeLog();
   EXPECT_EQ(sn::cdevinfoReadIfConfigChanged(*r), 0);

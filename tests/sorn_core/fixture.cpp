@@ -105,6 +105,9 @@ void FakeDevice::sornX() {
   regs.assign(65536, 0);
   const std::uint8_t modules[8] = {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54, 0xFF, 0xFF};
   setType(sn::kSornX, modules);
+  // The switchable output at position 3 says so in its block too (flags bit 7).
+  const std::uint8_t outputFlags[2] = {0, 0x80};
+  set(4128, outputFlags, 2);
   const std::uint16_t inputs = 0x003F;
   set(6, &inputs, 2);
   // input-unit firmware 1.18.1543 at registers 26-27 and 20-21: build, major << 8 | minor

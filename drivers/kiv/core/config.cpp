@@ -57,6 +57,23 @@ template <int (*Write)(DeviceConfig *), int (*Read)(DeviceConfig *)> int unlessP
 }
 template <int (*F)(DeviceConfig *)> int call(DeviceConfig &r) { return F(&r); }
 
+// A block no parameter set carries is written only when the record holds it (read from the
+// device or edited on its page); otherwise the device's block is read instead, so a set loaded
+// into a record never read leaves the device's own settings as they are.
+template <KivHeldBlock Block, int (*Write)(DeviceConfig *), int (*Read)(DeviceConfig *)> int ifHeld(DeviceConfig *r) {
+  return (r->heldBlocks & Block) ? Write(r) : Read(r);
+}
+// The same for a block the set carries in part: its other words are read first.
+template <KivHeldBlock Block, int (*ReadRest)(DeviceConfig *), int (*Write)(DeviceConfig *)>
+int restFirst(DeviceConfig &r) {
+  if (!(r.heldBlocks & Block)) {
+    const int got = ReadRest(&r);
+    if (got < 0)
+      return got;
+  }
+  return Write(&r);
+}
+
 // clang-format off
 const Step kReadOrder[] = {
     {"clock",       nullptr,        0, call<cclockReadData>},
@@ -74,7 +91,7 @@ const Step kReadOrder[] = {
 };
 
 const Step kWriteOrder[] = {
-    {"clock",       nullptr, kRightConfig, call<cclockSyncParsToDevice>},
+    {"clock",       nullptr, kRightConfig, call<ifHeld<kHeldClock, cclockSyncParsToDevice, cclockReadData>>},
     {"meterscales", nullptr, kRightConfig, call<cmetersScaleToDevice>},
     {"devinfo",     nullptr, kRightConfig, call<cdevinfoWriteData>},
     {"measurement", nullptr, kRightConfig, unlessProfinet<cmeasWriteData, cmeasReadData>, call<cmeasReadData>},
@@ -83,9 +100,9 @@ const Step kWriteOrder[] = {
     {"limits",      nullptr, kRightLimit,  call<climitWriteData>, call<climitReadData>},
     {"meters",      nullptr, kRightConfig, call<cmetersWriteData>},
     {"logic",       nullptr, kRightConfig, call<clogicWriteData>},
-    {"logger",      nullptr, kRightLogger, call<cloggerWriteData>},
+    {"logger",      nullptr, kRightLogger, restFirst<kHeldLoggerTail, cloggerReadTail, cloggerWriteData>},
     {"displays",    nullptr, kRightConfig, call<cdisplayWriteData>},
-    {"ethernet",    nullptr, kRightConfig, unlessProfinet<cetherWriteData, cetherReadData>, call<cetherReadData>},
+    {"ethernet",    nullptr, kRightConfig, unlessProfinet<ifHeld<kHeldEthernet, cetherWriteData, cetherReadData>, cetherReadData>, call<cetherReadData>},
     {"modbusimage", nullptr, kRightConfig, call<cfloatWriteData>},
 };
 // clang-format on
@@ -96,6 +113,7 @@ std::unique_ptr<DeviceConfig> scratchOf(const DeviceConfig &r) {
   s->p = r.p;
   s->fullAddr = r.fullAddr;
   s->loginRights = r.loginRights;
+  s->heldBlocks = r.heldBlocks;
   return s;
 }
 
@@ -123,6 +141,7 @@ int configReadParsFromDevice(DeviceConfig *record) {
   if (result < 0)
     return result;
   record->p = scratch->p;
+  record->heldBlocks = scratch->heldBlocks;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
   configSetParsToBuffer(record, buffer.get(), kOwnVersion);
   record->p.ident = kept;

@@ -113,8 +113,10 @@ void cclockGetTimeStampFromBuffer(DeviceConfig *record, const std::uint8_t *imag
 int cclockReadData(DeviceConfig *record) {
   std::uint8_t image[kClockImageBytes] = {};
   const int r = kivRead(record, kClockRegister, kClockRegisters, image);
-  if (r >= 0)
+  if (r >= 0) {
     cclockGetParsFromBuffer(record, image);
+    record->heldBlocks |= kHeldClock;
+  }
   return r;
 }
 
@@ -341,8 +343,10 @@ void cclockGetTime(DeviceConfig *record, int timeOnly) {
         return;
       if (timeOnly)
         cclockGetTimeStampFromBuffer(record, image);
-      else
+      else {
         cclockGetParsFromBuffer(record, image);
+        record->heldBlocks |= kHeldClock;
+      }
       if (logger >= 0)
         record->p.clock.lastEvent = latest(stamps);
     }

@@ -281,10 +281,15 @@ int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   }
   for (int ch = 0; ch < kSlotChannels; ++ch)
     takeChannel(record, slot, ch, control, menuUnit);
-  if (channelOf(control, &CdinChannelControls::func) >= 0) {
-    // The pulse inputs changed: the output pages' meter lists follow, their choices shown again.
+  const bool function = channelOf(control, &CdinChannelControls::func) >= 0;
+  if (function || unitChannel >= 0 || channelOf(control, &CdinChannelControls::prefix) >= 0) {
+    // The pulse inputs or their meters' units changed: the output pages' meter lists follow,
+    // their choices shown again (an output pulsing an input's meter shows its rate in that
+    // meter's unit, so the page reads back the rate the record holds).
     cdoutMeterItemText(record, -1, -20);
     cdoutSetConfigToPanel(record, -1);
+  }
+  if (function) {
     cclockSetConfigToPanel(record);
   } else if (channelOf(control, &CdinChannelControls::sync) >= 0) {
     cclockSetConfigToPanel(record);

@@ -72,6 +72,7 @@ int cetherReadData(DeviceConfig *record) {
     return r;
   cetherGetParsFromBuffer(record, image);
   net::cetherCheckLimits(*record);
+  record->heldBlocks |= kHeldEthernet;
   return r;
 }
 
@@ -150,6 +151,8 @@ int cetherGetConfigFromPanel(DeviceConfig *record, int control) {
   int port = e.port;
   GetCtrlVal(panel, CETHER_PORT, &port);
   e.port = static_cast<std::uint16_t>(port);
+  // What the page shows is now the record's, to be written as the user left it.
+  record->heldBlocks |= kHeldEthernet;
   if (CETHER_SYNC > 0 && control == CETHER_SYNC && cetherHasValidNTP(record)) {
     int on = 0;
     GetCtrlVal(panel, CETHER_SYNC, &on);

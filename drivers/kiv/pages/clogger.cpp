@@ -103,7 +103,20 @@ int cloggerReadData(DeviceConfig *record) {
     return r;
   cloggerGetParsFromBuffer(record, reinterpret_cast<const char *>(image));
   std::memcpy(record->p.logger.behind, image + sizeof(KivLoggerBlock), sizeof record->p.logger.behind);
+  record->heldBlocks |= kHeldLoggerTail;
   cloggerCheckLimits(record);
+  return r;
+}
+
+int cloggerReadTail(DeviceConfig *record) {
+  if (!hasLoggerFirmware(*record))
+    return 0;
+  unsigned char image[kImageBytes] = {};
+  const int r = kivRead(record, kLoggerRegister, kLoggerRegisters, image);
+  if (r < 0)
+    return r;
+  std::memcpy(record->p.logger.behind, image + sizeof(KivLoggerBlock), sizeof record->p.logger.behind);
+  record->heldBlocks |= kHeldLoggerTail;
   return r;
 }
 

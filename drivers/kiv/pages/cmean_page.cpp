@@ -184,6 +184,13 @@ int cmeanGetConfigFromPanel(DeviceConfig *record, int control) {
     }
     pageTrace("cloggerCheckLimits");
     cloggerCheckLimits(record);
+    // The analog outputs and the limits that follow a mean entry show their points in the
+    // entry's quantity: shown again for the new quantity, the pages read back what the record
+    // holds, and the limit table names the new quantity.
+    pageTrace("canoutSetConfigToPanel");
+    canoutSetConfigToPanel(record, -1);
+    pageTrace("climitSetConfigToPanel");
+    climitSetConfigToPanel(record);
   }
   if (control > 0 && (control == CMEAN_SYNC1 || control == CMEAN_SYNC2))
     syncChosen(record, control == CMEAN_SYNC1 ? 0 : 1);

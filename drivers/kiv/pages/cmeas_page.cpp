@@ -242,11 +242,17 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   cmeasSetFrequence(record, floatValue(panel, CMEAS_RATEDFREQ));
   // A committed network form reads no voltage: the fields still show them under the old
   // form's factor.
+  // A field still showing what the record's value shows keeps that value: dividing by the
+  // line factor (or the unit) to show and multiplying to take back is not exact in single
+  // precision, and the value would drift on every save.
   if (control != CMEAS_NETZFORM || CMEAS_NETZFORM <= 0) {
-    m.vtPrimary = static_cast<float>(floatValue(panel, CMEAS_URPRIM) * uF) * f;
-    m.vtSecondary = floatValue(panel, CMEAS_URSEC) * f;
+    if (const float shown = floatValue(panel, CMEAS_URPRIM); shown != static_cast<float>(m.vtPrimary / uF) / f)
+      m.vtPrimary = static_cast<float>(shown * uF) * f;
+    if (const float shown = floatValue(panel, CMEAS_URSEC); shown != m.vtSecondary / f)
+      m.vtSecondary = shown * f;
   }
-  m.ctPrimary = static_cast<float>(floatValue(panel, CMEAS_IRPRIM) * iF);
+  if (const float shown = floatValue(panel, CMEAS_IRPRIM); shown != static_cast<float>(m.ctPrimary / iF))
+    m.ctPrimary = static_cast<float>(shown * iF);
   m.ctSecondary = floatValue(panel, CMEAS_IRSEC);
   unsigned short periods = 0;
   GetCtrlVal(panel, CMEAS_EFF, &periods);
@@ -270,6 +276,10 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     canoutSetConfigToPanel(record, -1);
     drivercore::pageTrace("climitSetConfigToPanel");
     climitSetConfigToPanel(record);
+    // A digital output that pulses a device meter shows its rate in the meter's unit, whose
+    // prefix follows the nominal values: shown again, the page reads back what the record holds.
+    drivercore::pageTrace("cdoutSetConfigToPanel");
+    cdoutSetConfigToPanel(record, -1);
   }
   return 0;
 }

@@ -104,8 +104,10 @@ int cfloatReadData(DeviceConfig *record) {
   const int r = kivRead(record, kFloatRegister, kSlotsOfImage, block);
   if (r < 0)
     return r;
+  // The device's words are kept as they are, also one naming a quantity this record does not
+  // offer (a mean entry the device has and the record does not): the page shows what it holds
+  // and the next write gives it back unchanged.
   cfloatGetParsFromBuffer(record, block, kCurrentVersion);
-  cregisterCheckLimits(record);
   return r;
 }
 
@@ -171,12 +173,14 @@ void cfloatSetConfigToPanel(DeviceConfig *record) {
     std::snprintf(row, sizeof row, "%d   ", kFirstRowNumber + 2 * i);
     fw::ListCtrlAppendVLine(row, sizeof row);
     const std::uint16_t w = record->p.floats.words[i];
-    const bool valid = cmeasValid(view, w >> 8, w & 0xFF) != 0;
-    if (valid) {
-      const std::size_t used = std::strlen(row);
+    // A word naming no quantity this record offers is shown by its code: it is what the
+    // device holds and what the next write gives back.
+    const std::size_t used = std::strlen(row);
+    if (cmeasValid(view, w >> 8, w & 0xFF) != 0)
       std::snprintf(row + used, sizeof row - used, "%s", nameOf(view, w).c_str());
-    }
-    InsertListItem(panel, CFLOAT_MEASTYPES, i, row, valid ? static_cast<int>(w) : 0);
+    else
+      std::snprintf(row + used, sizeof row - used, "(%d, %d)", w >> 8, w & 0xFF);
+    InsertListItem(panel, CFLOAT_MEASTYPES, i, row, static_cast<int>(w));
   }
   if (record->page.floatRow >= 0 && record->page.floatRow < kSlotsOfImage)
     SetCtrlIndex(panel, CFLOAT_MEASTYPES, record->page.floatRow);

@@ -194,8 +194,9 @@ PanelSpec describe() {
        // current input
        text(&CMEAS_STRI, "STRI", "Stromeingang", 165, 28, Font::Title),
        text(&CMEAS_MAX1_2, "MAX1_2", "max.", 189, 149, Font::Meta),
-       number(&CMEAS_IRPRIM, "IRPRIM", 165, 198, 70, Field::Entry, 1.0, 5.0),
-       number(&CMEAS_IMPRIM, "IMPRIM", 191, 198, 70, Field::Display, 1.0, 6.0),
+       // the block takes primary currents from 0.1 A: the field accepts them too
+       number(&CMEAS_IRPRIM, "IRPRIM", 165, 198, 70, Field::Entry, 0.1, 5.0),
+       number(&CMEAS_IMPRIM, "IMPRIM", 191, 198, 70, Field::Display, 0.1, 6.0),
        ring(&CMEAS_IPUNIT, "IPUNIT", 185, 275, 46, {{"A", 0}, {"kA", 1}}, 0),
        number(&CMEAS_IRSEC, "IRSEC", 165, 568, 70, Field::Entry, 0.1, 5.0),
        number(&CMEAS_IMSEC, "IMSEC", 191, 568, 70, Field::Display, 0.1, 6.0),

@@ -51,6 +51,7 @@ int configWriteData(int DeviceAddr, int reg, int count, const void *buffer) {
 // ---- passes ----
 void configSetDefaultPars(DeviceConfig &r) {
   r.ActiveInterface = 0;
+  r.heldBlocks = 0;
   cdevinfoSetDefaultValue(r);
   csecureSetDefaultData(r);
   cmoduleSetDefaultValue(r, -1);
@@ -129,6 +130,10 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
     r.ioControl.fill(-1);
     configGetParsFromBuffer(r, buffer, version);
     r.ioControl = controls;
+    if (version >= kTableVersion126)
+      r.heldBlocks |= kHeldAll;
+    else if (version >= kTableVersion116)
+      r.heldBlocks |= kHeldZoneProfibus;
     if (cdevinfoChangeHardware(r, kept))
       configGetParsFromBuffer(r, buffer, version);
   }
@@ -186,6 +191,12 @@ int stepIo(DeviceConfig &w) {
 }
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
 
+// A block an older set does not carry is written only when the record holds it; otherwise the
+// device's block is read instead.
+template <OstraHeldBlock Block, int (*Write)(DeviceConfig &), int (*Read)(DeviceConfig &)> int ifHeld(DeviceConfig &r) {
+  return (r.heldBlocks & Block) ? Write(r) : Read(r);
+}
+
 bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }
 bool logger(const DeviceConfig &r) { return cdevinfoHasLogger(r); }
 bool display(const DeviceConfig &r) { return cdevinfoHasDisplay(r); }
@@ -232,12 +243,12 @@ const Step kWriteSteps[] = {
     {"logger", logger, kRightLogger, cloggerWriteData, nullptr},
     {"display", display, kRightParameters, cdisplayWriteData, nullptr},
     {"ethernet", nullptr, kRightParameters, cetherWriteData, nullptr},
-    {"profibus", profibus, kRightParameters, cprofiWriteData, nullptr},
+    {"profibus", profibus, kRightParameters, ifHeld<kHeldZoneProfibus, cprofiWriteData, cprofiReadData>, nullptr},
     {"16-bit map", nullptr, kRightParameters, c16bitWriteData, nullptr},
     {"float map", nullptr, kRightParameters, cfloatWriteData, nullptr},
-    {"time zone", timeZone, kRightParameters, czoneWriteData, nullptr},
+    {"time zone", timeZone, kRightParameters, ifHeld<kHeldZoneProfibus, czoneWriteData, czoneReadData>, nullptr},
     {"disturbance recorder", disturb, kRightLogger, cdisturbWriteData, nullptr},
-    {"TFT", tft, kRightParameters, ctftdispWriteData, nullptr},
+    {"TFT", tft, kRightParameters, ifHeld<kHeldTft, ctftdispWriteData, ctftdispReadData>, nullptr},
 };
 static_assert(std::size(kWriteSteps) == 17);
 constexpr unsigned kWriteRights = kRightParameters | kRightLimits | kRightLogger;
@@ -265,6 +276,12 @@ int configReadParsFromDevice(DeviceConfig &r) {
   r.ModbusAddr1 = work->ModbusAddr1;
   r.ModbusAddr2 = work->ModbusAddr2;
   r.login = work->login;
+  r.heldBlocks = kHeldAll;
+  // The positions' controls keep their own copy of a block: the controls the hardware change
+  // just built hold the module defaults, and every control takes the block read now, or the
+  // next write would send what the controls held instead of the device's blocks.
+  for (int p = 0; p < kIoSlots; ++p)
+    cmoduleCopyToControlData(r, p);
   configUpdateTitle(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
   cdefinfoShowDifference(r, r.p.hw);

@@ -154,7 +154,23 @@ int stepIoDefaults(DeviceConfig &w) {
   cmoduleSetDefaultValue(w, -1);
   return 0;
 }
-int stepIo(DeviceConfig &w) { return cmoduleReadData(w, -1); }
+int stepIo(DeviceConfig &w) {
+  const int rc = cmoduleReadData(w, -1);
+  if (rc < 0)
+    return rc;
+  // A position whose direction the user may switch is an input or an output as flags bit 7 of
+  // its block says; the module byte may name the other direction. Without this an output came
+  // back as an input, and the next write cleared its direction bit.
+  for (int p = 0; p < kIoPositions; ++p) {
+    std::uint8_t &type = w.p.hw.modules[p];
+    const int kind = type & 7;
+    if ((type & kModuleSwitchable) && (kind == devinfo::kIoDigitalIn || kind == devinfo::kIoDigitalOut)) {
+      const bool output = (w.p.io[p].digital.flags & kDigitalOutputFlag) != 0;
+      type = static_cast<std::uint8_t>((type & ~7) | (output ? devinfo::kIoDigitalOut : devinfo::kIoDigitalIn));
+    }
+  }
+  return rc;
+}
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
 
 const Step kReadSteps[] = {

@@ -89,6 +89,16 @@ struct KivPageState {
   page_rules::QuantityMenu measMenu{cregisterMenuLayout()};
 };
 
+// Blocks of the device that no parameter set carries. The record holds them once it has read
+// them from the device (or their page was edited); until then a write leaves them as the device
+// has them, so a set loaded into a record never read keeps the device's network address, NTP
+// servers, clock trim and the logger's last words.
+enum KivHeldBlock : std::uint8_t {
+  kHeldClock = 1,      // clock sync source, pulse interval and trim (1554-1558)
+  kHeldEthernet = 2,   // 4900-4910
+  kHeldLoggerTail = 4, // the logger block's words behind the settings (4148-4149)
+};
+
 struct DeviceConfig {
   KivParams p;                   // 1-20
   KivVisuState visu;             // 21, 22
@@ -99,6 +109,7 @@ struct DeviceConfig {
   std::uint16_t loginRights = 0; // 27 (KivUserRights)
   KivPageState page;             // 28
   KivLoginState login;           // 29
+  std::uint8_t heldBlocks = 0;   // KivHeldBlock bits
 };
 
 // The firmware version word the feature tests compare.

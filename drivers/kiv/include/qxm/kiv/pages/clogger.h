@@ -77,6 +77,8 @@ void cloggerGetParsFromBuffer(DeviceConfig *record, const char *block);
 int cloggerReadData(DeviceConfig *record);
 // Registers 4100-4149 from the record (4148-4149 as last read); 0 without traffic at 260.
 int cloggerWriteData(DeviceConfig *record);
+// Reads only the words of the logger block that the settings do not cover into the record.
+int cloggerReadTail(DeviceConfig *record);
 // The device's block at DeviceAddr; a failed read leaves block as it was.
 int cloggerReadLoggerData(int DeviceAddr, KivLoggerBlock *block);
 // 1 when a write would repartition the memory (a page count differs, or an endless bit the

@@ -217,6 +217,16 @@ struct DeviceParams {
   TftPage tftPages[kTftPages];
 };
 
+// Blocks that older parameter sets do not carry. The record holds them once it has read them
+// from the device or taken them from a set that carries them; until then a write reads them
+// instead, so an older set loaded into a record never read leaves the device's own time zone,
+// Profibus and TFT settings as they are.
+enum OstraHeldBlock : std::uint8_t {
+  kHeldZoneProfibus = 1,
+  kHeldTft = 2,
+  kHeldAll = 3,
+};
+
 struct DeviceConfig {
   DeviceParams p;                       // parts 1-14
   VisuState visu;                       // 15
@@ -241,6 +251,7 @@ struct DeviceConfig {
   // Per I/O position: -1 no control, 0 the kind has none, above 0 the control's panel, other
   // negative values the error of a failed build.
   std::array<int, kIoSlots> ioControl;
+  std::uint8_t heldBlocks = 0; // OstraHeldBlock bits
 
   DeviceConfig() : p{} {
     panels.fill(-1);

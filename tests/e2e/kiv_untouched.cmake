@@ -1,0 +1,16 @@
+# What the user did not change stays as the Kiv device holds it, in the real host against
+# simulated Kiv devices: a set loaded into a device never read, and pages whose settings depend
+# on another page's edit.
+include(${CMAKE_SOURCE_DIR}/tests/devsim/bus_testing.cmake)
+if(NOT TARGET qxm_testdriver)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver ${CMAKE_BINARY_DIR}/tests/fixtures/testdriver)
+endif()
+qxm_bus_e2e_test(kiv_untouched_e2e ${CMAKE_CURRENT_LIST_DIR}/kiv_untouched_test.cpp)
+target_link_libraries(kiv_untouched_e2e PRIVATE qxm_host qxm_modbus_core)
+target_include_directories(kiv_untouched_e2e PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
+  ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
+  ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
+  ${CMAKE_SOURCE_DIR}/drivers/kiv/include ${CMAKE_SOURCE_DIR}/drivers/shared/panels/include
+  ${CMAKE_SOURCE_DIR}/ui/builder/include)
+target_compile_definitions(kiv_untouched_e2e PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
+add_dependencies(kiv_untouched_e2e PlimoTreiber ZeilenTreiber KivTreiber stage_data)

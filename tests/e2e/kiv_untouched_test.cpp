@@ -1,0 +1,292 @@
+// What the user did not change stays as the Kiv device holds it, through the host against
+// simulated Kiv devices: a set saved from one device and loaded into another that was never
+// read writes nothing of the blocks no set carries (network settings, clock sync and trim, the
+// logger's last words); and an edit on one page changes on the device only what it names and
+// what the pages show depending on it.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+
+#include "kiv_host.h"
+#include "kiv_pages_host.h"
+#include "qxm/host/sprach.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/abi/params.h>
+#include <qxm/core/lang.h>
+#include <qxm/framework/dialog.h>
+// Only the generated id constants of the pages: the ids the layer hands out.
+#include <qxm/kiv/panels/comm.h>
+#include <qxm/kiv/panels/digital.h>
+#include <qxm/kiv/panels/panels.h>
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
+#include <qxm/ui/model.h>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <map>
+#include <span>
+#include <sstream>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace qxm::host;
+
+namespace {
+
+// The register ranges of a Kiv device that the write order reaches but no parameter set
+// carries: clock sync and trim, the logger's last words, the Ethernet settings.
+const std::pair<int, int> kOutsideTheSet[] = {{1554, 5}, {4148, 2}, {4900, 11}};
+
+class KivUntouched : public KivPageTest {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv", "--device", "4=kiv"}; }
+
+  void enterDevices() {
+    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(systemBusInfo.count, static_cast<int>(devices().size() / 2));
+    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
+    for (int i = 0; i < systemBusInfo.count; ++i)
+      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version,
+                                systemBusInfo.entries[i].Description),
+                0);
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  }
+  // The registers of a unit in those ranges.
+  std::map<int, long> image(int unit, std::span<const std::pair<int, int>> ranges = kOutsideTheSet) {
+    std::map<int, long> out;
+    for (const auto &[reg, count] : ranges) {
+      std::istringstream in(regs(unit, reg, count));
+      std::string ok;
+      in >> ok;
+      long w = 0;
+      for (int n = 0; n < count && in >> w; ++n)
+        out[reg + n] = w;
+    }
+    return out;
+  }
+  // The registers that differ: "register: before -> after".
+  static std::vector<std::string> changed(const std::map<int, long> &before, const std::map<int, long> &after) {
+    std::vector<std::string> out;
+    for (const auto &[reg, w] : after)
+      if (auto it = before.find(reg); it == before.end() || it->second != w)
+        out.push_back(std::to_string(reg) + ": " +
+                      (it == before.end() ? std::string("?") : std::to_string(it->second)) + " -> " +
+                      std::to_string(w));
+    return out;
+  }
+  void set(int unit, int reg, const std::string &words) {
+    ASSERT_EQ(sim->command("set " + std::to_string(unit) + " hold " + std::to_string(reg - 1) + " " + words), "ok");
+  }
+};
+
+// Device B (unit 4) at 10.1.2.7 with NTP servers, clock sync from a pulse with trim 1234 and
+// logger tail words of its own; A's set is saved to a file, B entered without a read, the file
+// loaded into it and written: those registers of B are as before (they were the delivery
+// defaults 192.168.1.101 and 0 0 0 0 0), and the Ethernet page shows B's address.
+TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
+  enterDevices();
+  set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
+  set(4, 1554, "2 0 3600 1234 0");
+  set(4, 4148, "7 9");
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const std::string file = (folder / "kiv_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+
+  const auto before = image(4);
+  select(1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  confirm();
+  sim->clearLog();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_GT(ether, 0);
+  EXPECT_EQ(text(ether, ctrlNamed(ether, "IP")), "10.1.2.7");
+  // The pages show what the device holds now, and a second write changes nothing either.
+  confirm();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
+}
+
+// One Kiv device (unit 3, the main profile: analog output, analog input, digital input,
+// digital output), read and its notebook open.
+class KivOneEdit : public KivUntouched {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv"}; }
+  int frame = 0;
+  void open() {
+    enterDevices();
+    select(0);
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    frame = GetActivePanel();
+  }
+  int pageOf(const char *name) {
+    const int p = notebookPage(frame, name);
+    EXPECT_GT(p, 0) << name;
+    return p;
+  }
+  void edit(int panel, int control, auto value) {
+    ASSERT_EQ(SetCtrlVal(panel, control, value), 0);
+    ASSERT_EQ(ui.commit(panel, control), 0);
+  }
+  void save() {
+    confirm();
+    ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
+  static const std::pair<int, int> kSlots[1];
+};
+const std::pair<int, int> KivOneEdit::kSlots[1] = {{2300, 200}};
+
+// Slot 4's first output pulses the device's active energy (7, 0) at 1 per kWh; the rated
+// voltage halved on the measurement page makes the energy's unit Wh: the output's rate in the
+// device stays 1.0 per kWh, and the output page shows it in the new unit.
+TEST_F(KivOneEdit, ARatedVoltageChangeLeavesAnOutputsPulseRate) {
+  ASSERT_EQ(sim->command("set 3 hold 2480 7"), "ok");
+  open();
+  // A save with nothing edited first: what the edit changes is measured against it.
+  save();
+  const auto before = image(3, kSlots);
+  const int meas = pageOf("CMEAS");
+  edit(meas, CMEAS_ID_URPRIM, 200.0f);
+  save();
+  EXPECT_THAT(changed(before, image(3, kSlots)), ::testing::IsEmpty());
+  // A second save with nothing edited changes nothing either.
+  const auto after = image(3, kSlots);
+  save();
+  EXPECT_THAT(changed(after, image(3, kSlots)), ::testing::IsEmpty());
+}
+
+// Mean group 1 entry 1 is P; slot 1's first output follows that entry (points 0, 8192, 16384)
+// and limit 1 watches it (on 8192, off 4096). The entry made U12 on the mean page: the output's points and the limit's
+// thresholds in the device stay as they were, and the limit table names the entry's new quantity. A device without the
+// fixed mean set of the IEC 61850 interface.
+class KivOwnMeans : public KivOneEdit {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv_tcpbus"}; }
+};
+
+TEST_F(KivOwnMeans, AMeanEntrysNewQuantityLeavesTheOutputsAndLimitsThatFollowIt) {
+  // Slot 2 an analog output too: no analog-input page shows the limit table again by chance.
+  ASSERT_EQ(sim->command("set 3 hold 0 16705"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2439 16388 0 0 0 8192 16384 0 8192 16384 10 16388 0 0 0 8192 16384 0 8192 "
+                         "16384 10"),
+            "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2599 1"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2611 34"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2623 1"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2420 13 0 0 8192 16384"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2699 13"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2763 0"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2827 8192"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2891 4096"), "ok");
+  open();
+  save();
+  const std::pair<int, int> ranges[] = {{2420, 20}, {2700, 256}};
+  const auto before = image(3, ranges);
+  const int mean = pageOf("CMEAN");
+  edit(mean, CMEAN_ID_MEAN11, 1008); // U12
+  save();
+  EXPECT_THAT(changed(before, image(3, ranges)), ::testing::IsEmpty());
+  EXPECT_EQ(regs(3, 2612, 1), "ok 8");
+}
+
+// Input channel 2 of slot 3 counts 1000 pulses per kWh; output channel 1 of slot 4 pulses that
+// meter 10 times per kWh. The input's prefix made Wh on its page: the input's pulse constant
+// follows the prefix, and the output's rate in the device stays what it was.
+TEST_F(KivOwnMeans, AnInputsPrefixLeavesTheRateOfAnOutputPulsingItsMeter) {
+  open();
+  const int din = pageOf("CDIN"), dout = pageOf("CDOUT");
+  edit(din, CDIN_ID_FUNC2, 2);
+  int wh = 0;
+  for (int bar = 1; bar < 256 && !wh; ++bar)
+    for (int id = 1; id < 600 && !wh; ++id) {
+      char text[64] = "";
+      if (GetMenuBarAttribute(bar, id, ATTR_CONSTANT_NAME, text) >= 0 && std::string(text) == "WH")
+        wh = id;
+    }
+  ASSERT_GT(wh, 0);
+  ui.script().choosePopupMenuItem(wh);
+  ASSERT_EQ(ui.commit(din, CDIN_ID_UNIT2), 0);
+  edit(din, CDIN_ID_V2, 3);
+  edit(din, CDIN_ID_METER2, 1000.0f);
+  edit(dout, CDOUT_ID_FUNCTION1, 1);
+  edit(dout, CDOUT_ID_METER1, 8014);
+  edit(dout, CDOUT_ID_PULSE1, 10.0);
+  save();
+  const std::pair<int, int> output[] = {{2480, 6}};
+  const auto before = image(3, output);
+  edit(din, CDIN_ID_V2, 0);
+  save();
+  EXPECT_THAT(changed(before, image(3, output)), ::testing::IsEmpty());
+}
+
+// Words of a float as the device holds it, the low word first.
+std::string floatWords(float f) {
+  std::uint16_t w[2];
+  std::memcpy(w, &f, sizeof w);
+  return std::to_string(w[0]) + " " + std::to_string(w[1]);
+}
+
+// Network form 0 and 2 show the voltages line-to-neutral; a rated primary of 15000 V and a
+// primary current of 0.5 A: saves with nothing edited leave the measurement block as it is.
+TEST_F(KivOwnMeans, RatedValuesStayAsTheDeviceHoldsThemSaveAfterSave) {
+  for (const int form : {0, 2}) {
+    SCOPED_TRACE(form);
+    ASSERT_EQ(sim->command("set 3 hold 2199 " + std::to_string(0x0800 | form)), "ok");
+    ASSERT_EQ(sim->command("set 3 hold 2201 " + floatWords(15000.0f) + " " + floatWords(100.0f) + " " +
+                           floatWords(0.5f) + " " + floatWords(5.0f)),
+              "ok");
+    const std::pair<int, int> meas[] = {{2200, 16}};
+    const auto before = image(3, meas);
+    if (form == 0)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    save();
+    save();
+    EXPECT_THAT(changed(before, image(3, meas)), ::testing::IsEmpty());
+    const int page = pageOf("CMEAS");
+    float shown = 0;
+    GetCtrlVal(page, CMEAS_ID_IRPRIM, &shown);
+    EXPECT_FLOAT_EQ(shown, 0.5f);
+  }
+  // The field takes a primary current below 1 A as the block does (the window's entry field
+  // holds its value to the minimum).
+  const int page = pageOf("CMEAS");
+  float minimum = 1;
+  GetCtrlAttribute(page, CMEAS_ID_IRPRIM, ATTR_MIN_VALUE, &minimum);
+  EXPECT_LE(minimum, 0.1f);
+  ASSERT_EQ(ui.setValue(page, CMEAS_ID_IRPRIM, 0.25), 0);
+  ASSERT_EQ(ui.commit(page, CMEAS_ID_IRPRIM), 0);
+  save();
+  EXPECT_EQ(regs(3, 2206, 2), "ok " + floatWords(0.25f));
+}
+
+// Modbus image slot 46016 holds a mean of group 2, whose entries this device leaves empty: the
+// page shows the word the slot holds, and a save gives it back to the device.
+TEST_F(KivOwnMeans, AModbusImageSlotThePageCannotNameKeepsTheDevicesWord) {
+  ASSERT_EQ(sim->command("set 3 hold 6207 3584"), "ok"); // (14, 0): group 2, entry 1
+  open();
+  const int page = pageOf("CFLOAT");
+  char row[256] = "";
+  GetLabelFromIndex(page, CFLOAT_ID_MEASTYPES, 8, row);
+  EXPECT_THAT(std::string(row), ::testing::AllOf(::testing::StartsWith("46016"), ::testing::EndsWith("(14, 0)")));
+  save();
+  EXPECT_EQ(regs(3, 6208, 1), "ok 3584");
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// The Sorn I/O positions through the real host against a simulated SornX: the first SAVE of a
+// device in its delivery state, nothing edited, leaves every analog and digital block as the
+// device holds it; a position whose direction the user may switch is shown and written back
+// with the direction its block's flags name, whatever the module byte says.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+
+#include "qxm/sorn/panels/cconf.h"
+#include "sorn_host.h"
+
+#include <qxm/framework/dialog.h>
+#include <qxm/ui/model.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+using namespace qxm::host;
+namespace sn = qxm::sorn;
+
+namespace {
+
+constexpr int kSornType = 65288;
+
+class SornUntouched : public SornHostTest {
+protected:
+  int cconf = 0;
+  void open() {
+    openDeviceInHostWindow();
+    ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+    cconf = GetActivePanel();
+    ASSERT_GT(cconf, 0);
+  }
+  void save() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(ui.commit(cconf, sn::CCONF_ID_SAVE), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
+  // The analog blocks (4020-4099) and the digital blocks (4110-4139).
+  std::string ioBlocks() { return regs(4020, 80) + " | " + regs(4110, 30); }
+  // The builder names of the control panels on the page "I/O 3,4", left to right.
+  static std::string controlsOn(int page) {
+    std::string names;
+    for (int h : qxui::panelHandles()) {
+      int parent = 0;
+      GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent);
+      char c[32] = "";
+      GetPanelAttribute(h, ATTR_CONSTANT_NAME, c);
+      if (parent == page && (std::string(c) == "CDIN" || std::string(c) == "CDOUT"))
+        names += (names.empty() ? "" : " ") + std::string(c);
+    }
+    return names;
+  }
+  int ioPage34() {
+    for (int i = 0; i < 12; ++i) {
+      const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
+      char c[32] = "";
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, c);
+      if (std::string(c) == "CIO_3_4")
+        return p;
+    }
+    return 0;
+  }
+};
+
+TEST_F(SornUntouched, TheFirstSaveOfADeliveryDeviceKeepsItsIoBlocks) {
+  const std::string before = ioBlocks();
+  open();
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+// Position 2 (module byte 0x0B, a switchable input) holds an output's block (flags bit 7):
+// it is shown as an output and written back as one; its neighbour stays the output it is.
+TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 33025 128"), "ok"); // 0x8101: exponent 1, flags 0x81
+  const std::string before = ioBlocks();
+  open();
+  const int page = ioPage34();
+  ASSERT_GT(page, 0);
+  EXPECT_EQ(controlsOn(page), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+} // namespace
