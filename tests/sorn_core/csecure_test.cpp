@@ -4,7 +4,7 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
-#include <qxm/sorn/core/csecure.h>
+#include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/panels/cpw.h>
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 // never checks a password: the driver reads the whole block, passwords included, and compares
 // names and passwords itself, so the passwords leave the driver only into the device's own
 // registers.
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
