@@ -281,6 +281,15 @@ void visuUpdateLanguage(DeviceConfig &r) {
   });
 }
 
+void visuChangeBusIndex(DeviceConfig &r) {
+  // The host keys a framed page by the record's address and the page's type: each open page
+  // is released and framed again under the address the record bears now. The limit page is
+  // framed as well, so it follows too.
+  for (const int page : {13, 8, 1, 6, 5, 9, 12, 10})
+    if (const int panel = visuPanelOf(r, page); panel > 0 && fw::cviCloseMdiParentWindow(devGeraeteID, panel) > 0)
+      fw::cviPreparePanelForDotNet(devGeraeteID, utilsGetDevAddr(r), visuParamType(page), panel, 0);
+}
+
 void visuSetPanelCallbackData(DeviceConfig &r) {
   for (const SornPageDescriptor &d : visuPages())
     if (const int panel = r.panel(d.slot); panel > 0)
