@@ -75,7 +75,11 @@ TEST_F(SornMeters, ReadSetResetTariffSaveAndLoad) {
   EXPECT_EQ(text(a, byName(a, "U3")), "kVarh");
   EXPECT_EQ(text(a, byName(a, "U4")), "MVarh");
   EXPECT_EQ(text(b, byName(b, "U17")), "kWh");
-  EXPECT_EQ(text(b, byName(b, "TAR17")), "4");
+  // Tariffs as the configuration names them: meters 1-3 none, meter 4 tariff 1, meter 17 tariff 3.
+  for (const char *none : {"TAR1", "TAR2", "TAR3"})
+    EXPECT_EQ(text(a, byName(a, none)), "-") << none;
+  EXPECT_EQ(text(a, byName(a, "TAR4")), "1");
+  EXPECT_EQ(text(b, byName(b, "TAR17")), "3");
   // The counts move every tick.
   const double first = value(a, byName(a, "E1"));
   letCountersMove();
