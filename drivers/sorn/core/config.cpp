@@ -205,6 +205,8 @@ int configReadParsFromDevice(DeviceConfig &r) {
   // An open notebook shows what was read, without the marks of an earlier refused write.
   cdefinfoShowDifference(nullptr, r);
   configSetParsToPanel(r, nullptr, tableVersions);
+  // The host's tree names the device by the description it now holds.
+  fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(r));
   return result;
 }
 
@@ -231,7 +233,11 @@ int configWriteParsToDevice(DeviceConfig &r) {
   if ((rights & (kRightConfiguration | kRightLimits)) == 0)
     return QXM_ERR_ACCESS_DENIED;
   BusyCursor busy;
-  return drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
+  rc = drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
+  // The device now bears the description the record holds: the host's tree shows it.
+  if (rc >= 0 && (rights & kRightConfiguration))
+    fw::cviDeviceNotifyDescription(devGeraeteID, address);
+  return rc;
 }
 
 } // namespace qxm::sorn
