@@ -1,5 +1,5 @@
 // The device-information page's follow-ups and the rest of its module: what a commit of each
-// control rebuilds and shows (over the stand-in pages' trace), the difference marks, the check
+// control rebuilds and shows (over the pages' trace), the difference marks, the check
 // when a visualisation page starts, the host's serial settings, the key filters, double
 // clicks, language, help and the parameter texts.
 #include "fixture.h"

@@ -480,7 +480,7 @@ TEST_F(Visu, TheAsynchronousReadingAppendsWhenItsAnswerArrives) {
 namespace sorntest {
 namespace {
 
-// The shared frame's flow over every landed page of the table, each with its own panel and
+// The shared frame's flow over every page of the table, each with its own panel and
 // controls (the Ostra driver runs the same cases over its table).
 TEST_F(Visu, TheSharedFrameFlowOverEveryPageOfTheTable) {
   sn::DeviceConfig &r = addDevice(kA);

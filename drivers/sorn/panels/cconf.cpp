@@ -171,8 +171,8 @@ std::vector<Op> joinOps(std::vector<Op> kind, const std::vector<Op> &own) {
   return kind;
 }
 
-PanelSpec standinPage(const char *name, int top, int left, int height, int width) {
-  PanelSpec p{name, &sornPageFrame(), "", top, left, height, width, {}, {}, {}, {}};
+PanelSpec notebookPage(const char *name) {
+  PanelSpec p{name, &sornPageFrame(), "", 3, 10, 535, 788, {}, {}, {}, {}};
   p.head = {{ATTR_CONSTANT_NAME, name},
             {ATTR_FRAME_COLOR, kFace, When::Child},
             {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
@@ -185,7 +185,7 @@ PanelSpec standinPage(const char *name, int top, int left, int height, int width
 
 PanelSpec containerPage(const char *name, int *tabGlobal,
                         std::vector<std::pair<const PanelSpec *, const char *>> pages) {
-  PanelSpec p = standinPage(name, 3, 10, 535, 788);
+  PanelSpec p = notebookPage(name);
   std::vector<TabPageSpec> tabs;
   for (const auto &[spec, title] : pages)
     tabs.push_back(page(*spec, title));
