@@ -181,6 +181,10 @@ TEST_F(Transfer, TheTreeHearsOfTheDescriptionAfterAReadAndAWriteOfIt) {
   sn::DeviceConfig &r = addDevice(kA);
   ASSERT_EQ(deviceGetParsData(kA), 0);
   EXPECT_EQ(told, std::vector<std::string>{self});
+  // What the host then asks for: parameter 20, the description.
+  char text[300] = "";
+  deviceParamString(kA, 20, 0, text);
+  EXPECT_STREQ(text, "Device A");
   const struct {
     int rights;
     bool told;
