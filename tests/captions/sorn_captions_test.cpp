@@ -4,7 +4,7 @@
 #include "fixture.h"
 
 #include <qxm/sorn/core/cdevmenu.h>
-#include <qxm/sorn/core/csecure.h>
+#include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/core/record.h>
 #include <qxm/sorn/pages/clabel.h>

@@ -137,6 +137,8 @@ TEST_F(SornLogin, APasswordChangeWritesTheUsersRegistersAndNoSecretReachesTheLog
   EXPECT_THAT(saved, Not(HasSubstr("Geheim42")));
   EXPECT_THAT(saved, Not(HasSubstr("71,101,104,101")));  // "Gehe" as bytes
   EXPECT_THAT(saved, Not(HasSubstr("100,101,100,105"))); // "dedi" as bytes
+  // The user name "wibo" is the delivery user password: it does not travel either.
+  EXPECT_THAT(saved, Not(HasSubstr("119,105,98,111")));
 }
 
 // The Modbus popup reads the settings when it opens and, after the confirmation, writes baud

@@ -9,6 +9,7 @@
 #include "plugin.h"
 #include "system_hooks.h"
 
+#include "qxm/host/err.h"
 #include "qxm/sorn/panels/vmeters.h"
 #include "sorn_host.h"
 
@@ -75,7 +76,11 @@ TEST_F(SornMeters, ReadSetResetTariffSaveAndLoad) {
   EXPECT_EQ(text(a, byName(a, "U3")), "kVarh");
   EXPECT_EQ(text(a, byName(a, "U4")), "MVarh");
   EXPECT_EQ(text(b, byName(b, "U17")), "kWh");
-  EXPECT_EQ(text(b, byName(b, "TAR17")), "4");
+  // Tariffs as the configuration names them: meters 1-3 none, meter 4 tariff 1, meter 17 tariff 3.
+  for (const char *none : {"TAR1", "TAR2", "TAR3"})
+    EXPECT_EQ(text(a, byName(a, none)), "-") << none;
+  EXPECT_EQ(text(a, byName(a, "TAR4")), "1");
+  EXPECT_EQ(text(b, byName(b, "TAR17")), "3");
   // The counts move every tick.
   const double first = value(a, byName(a, "E1"));
   letCountersMove();
@@ -99,27 +104,50 @@ TEST_F(SornMeters, ReadSetResetTariffSaveAndLoad) {
   EXPECT_GE(count(1), meter1);
   EXPECT_EQ(integer(a, byName(a, "S2")), 0);
 
-  // Meters 1 and 17 reset: one coil write; they read near 0 after the next tick.
+  // The device gives the user the simulation right as well: the login held so far ends, so the
+  // reset asks for a login again. Meters 1 and 17 reset: one coil write; they read near 0
+  // after the next tick.
+  sim->command("set 3 hold 4400 20");
   ui.setValue(a, byName(a, "R1"), 1);
   ui.setValue(b, byName(b, "R17"), 1);
-  ui.script().clear();
   scriptLogin("wibo", "wibo");
   sim->clearLog();
   ui.commit(panel, sn::VMETERS_ID_METERRESET);
-  ui.script().clear();
+  EXPECT_TRUE(ui.script().empty()) << "the reset asked for the login";
   EXPECT_EQ(meterWrites(), std::vector<std::string>{"15 999 32"});
   ui.advance(5.0);
   EXPECT_LT(value(a, byName(a, "E1")), 1.0); // 10 counts a second of 1 mWh
   EXPECT_LT(value(b, byName(b, "E17")), 0.1);
 
-  // Tariff 3 written; the list shows the device's tariff after the next tick.
+  // Back to the meters right alone: the tariff switch asks again; tariff 3 written, and the
+  // list shows the device's tariff after the next tick.
+  sim->command("set 3 hold 4400 4");
   scriptLogin("wibo", "wibo");
   ui.setValue(panel, sn::VMETERS_ID_TARIFF, 3);
-  ui.script().clear();
+  EXPECT_TRUE(ui.script().empty()) << "the tariff switch asked for the login";
   EXPECT_EQ(words(346, 1), std::vector<long>{3});
   ui.advance(5.0);
   EXPECT_EQ(integer(panel, sn::VMETERS_ID_TARIFF), 3);
   ui.commit(panel, sn::VMETERS_ID_STOP);
+
+  // Without the meters right (simulation only) the login is asked, refused for the action,
+  // reported, and neither the reset nor the tariff writes anything.
+  std::vector<std::string> shown;
+  errSetDisplay([&shown](const std::string &, const std::string &text) { shown.push_back(text); });
+  sim->command("set 3 hold 4400 16");
+  ui.setValue(b, byName(b, "R17"), 1);
+  scriptLogin("wibo", "wibo");
+  sim->clearLog();
+  ui.commit(panel, sn::VMETERS_ID_METERRESET);
+  EXPECT_TRUE(ui.script().empty()) << "the reset asked for the login";
+  scriptLogin("wibo", "wibo");
+  ui.setValue(panel, sn::VMETERS_ID_TARIFF, 5);
+  EXPECT_TRUE(ui.script().empty()) << "the tariff switch asked for the login";
+  EXPECT_TRUE(meterWrites().empty());
+  EXPECT_TRUE(transactions([](int fc, int addr) { return (fc == 6 || fc == 16) && addr == 345; }).empty());
+  EXPECT_EQ(words(346, 1), std::vector<long>{3});
+  EXPECT_EQ(shown.size(), 2u);
+  errReset();
 
   // Saved and loaded back: the same rows.
   expectHistoryComesBack(kPage, panel, sn::VMETERS_ID_START, sn::VMETERS_ID_STOP, "sorn_meters");

@@ -4,10 +4,13 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
-#include <qxm/sorn/core/csecure.h>
+#include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/panels/cpw.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -252,7 +255,7 @@ TEST_F(Secure, RowsAndTextsHoldNoPassword) {
     EXPECT_EQ(row[i], 0);
   for (int i = 46; i < 66; ++i)
     EXPECT_EQ(row[i], 0);
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(row) + 26), "wibo");
+  EXPECT_EQ(row[26], 0); // the delivery user name is the delivery user password
   std::snprintf(r.p.pw.userPassword, sizeof r.p.pw.userPassword, "%s", "kept");
   sn::csecureGetParsFromBuffer(r, row);
   EXPECT_STREQ(r.p.pw.userPassword, "kept");
@@ -263,6 +266,113 @@ TEST_F(Secure, RowsAndTextsHoldNoPassword) {
   }
   sn::csecureGetParamValue(r, 1, 0, text);
   EXPECT_STREQ(text, "0");
+}
+
+bool holdsIgnoringCase(const std::vector<std::uint8_t> &bytes, const std::string &text) {
+  const auto lower = [](unsigned char c) { return std::tolower(c); };
+  return std::search(bytes.begin(), bytes.end(), text.begin(), text.end(), [&](std::uint8_t a, char b) {
+           return lower(a) == lower(static_cast<unsigned char>(b));
+         }) != bytes.end();
+}
+
+// Every way a password enters the record, each followed by a save of the whole set: the set
+// holds none of the passwords one could log in with, in any case; a user name that is no
+// password still travels.
+TEST_F(Secure, NoWayIntoTheRecordTakesAPasswordIntoASavedSet) {
+  struct Case {
+    const char *how;
+    std::function<void(sn::DeviceConfig &)> enter;
+    std::vector<std::string> secrets;
+    std::string carriedName; // "" when the name must not travel either
+  };
+  const auto changePassword = [&](sn::DeviceConfig &r, const char *name, const char *password, const char *next) {
+    answerLogin(name, password);
+    sn::csecureDisplayEditPwPanel(r);
+    const int panel = r.panel(sn::SLOT_CEDITPW);
+    ASSERT_GT(panel, 0);
+    ui.typeText(panel, CEDITPW_PASSWORD, next);
+    ui.typeText(panel, CEDITPW_CONFIRM, next);
+    ui.commit(panel, CEDITPW_PASSOK);
+  };
+  const Case cases[] = {
+      // A record in delivery state: the user name is the delivery user password.
+      {"delivery", [](sn::DeviceConfig &) {}, {"wibo", "dedid"}, ""},
+      {"device read, the name is the password",
+       [&](sn::DeviceConfig &r) {
+         protectDevice(0x11, 0xA55A, "Plant7", "pLANT7", "Adm9x");
+         ASSERT_GE(sn::csecureReadData(r), 0);
+       },
+       {"plant7", "Adm9x"},
+       ""},
+      {"device read, the name is the administrator's password",
+       [&](sn::DeviceConfig &r) {
+         protectDevice(0x11, 0xA55A, "Adm9x", "Tor5q", "adm9X");
+         ASSERT_GE(sn::csecureReadData(r), 0);
+       },
+       {"Adm9x", "Tor5q"},
+       ""},
+      {"a refused and an accepted login",
+       [&](sn::DeviceConfig &r) {
+         protectDevice(0x11, 0xA55A, "Kessel", "Tor5q");
+         answerLogin("Kessel", "Typed99");
+         EXPECT_EQ(sn::csecureCheckAuthorized(r, 1, 2, 0), QXM_ERR_ACCESS_DENIED);
+         answerLogin("KESSEL", "tor5Q");
+         EXPECT_EQ(sn::csecureCheckAuthorized(r, 1, 2, 0), 0);
+       },
+       {"Typed99", "Tor5q"},
+       "Kessel"},
+      {"the change-password popup gives the user the name as password",
+       [&](sn::DeviceConfig &r) {
+         protectDevice(0x11, 0xA55A, "Kessel", "Tor5q");
+         changePassword(r, "Kessel", "Tor5q", "kessel");
+         EXPECT_EQ(std::string(r.p.pw.userPassword), "kessel");
+       },
+       {"kessel", "Tor5q"},
+       ""},
+      {"the change-password popup, another password",
+       [&](sn::DeviceConfig &r) {
+         protectDevice(0x11, 0xA55A, "Kessel", "Tor5q");
+         changePassword(r, "Kessel", "Tor5q", "Neu77");
+       },
+       {"Neu77", "Tor5q"},
+       "Kessel"},
+      {"a file written with passwords in it, its user name the device's password",
+       [&](sn::DeviceConfig &r) {
+         protectDevice(0x11, 0xA55A, "Kessel", "Tor5q");
+         ASSERT_GE(sn::csecureReadData(r), 0);
+         std::vector<std::uint8_t> old(sn::kBufferBytes, 0);
+         sn::configSetParsToBuffer(r, old.data());
+         // Row 3 of the set: the block at the offset the set puts it.
+         std::vector<std::uint8_t> row(66);
+         sn::csecureSetParsToBuffer(r, row.data());
+         const auto at = std::search(old.begin(), old.end(), row.begin(), row.end()) - old.begin();
+         ASSERT_LT(at, static_cast<long>(old.size()));
+         std::memcpy(&old[at + 6], "Alt1pw", 6);
+         std::memset(&old[at + 26], 0, 20);
+         std::memcpy(&old[at + 26], "TOR5Q", 5);
+         std::memcpy(&old[at + 46], "Alt2pw", 6);
+         sn::configGetParsFromBuffer(r, old.data(), 1.23f);
+       },
+       {"Alt1pw", "Alt2pw", "Tor5q"},
+       ""},
+  };
+  sn::DeviceConfig &r = rec();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.how);
+    device() = FakeDevice{};
+    device().sornX();
+    sn::pwinfoSetDefaultValue(r);
+    sn::csecureResetPwInfo(r);
+    c.enter(r);
+    std::vector<std::uint8_t> saved(sn::kBufferBytes, 0);
+    sn::configSetParsToBuffer(r, saved.data());
+    for (const std::string &secret : c.secrets)
+      EXPECT_FALSE(holdsIgnoringCase(saved, secret)) << secret;
+    std::uint8_t row[66];
+    sn::csecureSetParsToBuffer(r, row);
+    const char *name = reinterpret_cast<const char *>(row) + 26;
+    EXPECT_EQ(std::string(name, strnlen(name, 20)), c.carriedName);
+  }
 }
 
 // The administrator's name and the shipped passwords are settings of the driver.

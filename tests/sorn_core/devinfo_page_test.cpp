@@ -1,5 +1,5 @@
 // The device-information page's follow-ups and the rest of its module: what a commit of each
-// control rebuilds and shows (over the stand-in pages' trace), the difference marks, the check
+// control rebuilds and shows (over the pages' trace), the difference marks, the check
 // when a visualisation page starts, the host's serial settings, the key filters, double
 // clicks, language, help and the parameter texts.
 #include "fixture.h"
@@ -13,6 +13,7 @@
 #include <qxm/ui/keys.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -323,6 +324,36 @@ TEST_F(DevicePage, TheTagTakesOnlyWhatATagMayHold) {
   EXPECT_EQ(ui.keyPress(page, sn::CDEVINFO_DESCR, 'y'), 0);
   EXPECT_NE(ui.keyPress(page, sn::CDEVINFO_DESCR, VAL_BACKSPACE_VKEY), 0);
   EXPECT_EQ(text(sn::CDEVINFO_DESCR), std::string(46, 'x'));
+}
+
+// What a user does with the tag: types it with a hyphen (refused, not a tag character),
+// presses Return, types it anew over the whole text and presses Return, loads a set: the
+// field always holds the tag on one line and the record takes it at Return.
+TEST_F(DevicePage, TheTagFieldKeepsItsTextThroughReturnAndALoad) {
+  open();
+  const auto retype = [&](const char *typed) {
+    SetCtrlAttribute(page, sn::CDEVINFO_TAG, ATTR_TEXT_SELECTION_START, 0);
+    SetCtrlAttribute(page, sn::CDEVINFO_TAG, ATTR_TEXT_SELECTION_LENGTH,
+                     static_cast<int>(text(sn::CDEVINFO_TAG).size()));
+    ui.typeText(page, sn::CDEVINFO_TAG, typed);
+  };
+  retype("P-101");
+  EXPECT_EQ(text(sn::CDEVINFO_TAG), "P101");
+  EXPECT_EQ(ui.keyPress(page, sn::CDEVINFO_TAG, VAL_ENTER_VKEY), 0); // no line break
+  EXPECT_EQ(text(sn::CDEVINFO_TAG), "P101");
+  EXPECT_STREQ(r->p.texts.tag, "P101");
+  retype("Q_7");
+  ui.keyPress(page, sn::CDEVINFO_TAG, VAL_ENTER_VKEY);
+  EXPECT_EQ(text(sn::CDEVINFO_TAG), "Q_7");
+  EXPECT_STREQ(r->p.texts.tag, "Q_7");
+  // A set holding "P101" loaded into the record: the field shows it.
+  std::vector<std::uint8_t> buffer(sn::kBufferBytes, 0);
+  std::snprintf(r->p.texts.tag, sizeof r->p.texts.tag, "P101");
+  sn::configSetParsToBuffer(*r, buffer.data());
+  std::snprintf(r->p.texts.tag, sizeof r->p.texts.tag, "X");
+  sn::configGetParsFromBuffer(*r, buffer.data(), 1.23f);
+  sn::configSetParsToPanel(*r, nullptr, 1.23f);
+  EXPECT_EQ(text(sn::CDEVINFO_TAG), "P101");
 }
 
 TEST_F(DevicePage, DoubleClicksOnTheModulesOpenTheirIoTab) {

@@ -70,6 +70,9 @@ void fillRecord(sn::DeviceConfig &r) {
 TEST_F(Layout, ABufferWrittenAndReadBackGivesTheSameRecord) {
   sn::DeviceConfig &a = addDevice((1 << 16) | 1);
   fillRecord(a);
+  // A user name that is no password travels (the delivery name is the delivery password).
+  std::memset(a.p.pw.userName, 0, sizeof a.p.pw.userName);
+  std::memcpy(a.p.pw.userName, "Schicht", 7);
   std::vector<std::uint8_t> buffer(sn::kBufferBytes, 0);
   EXPECT_EQ(sn::configSetParsToBuffer(a, buffer.data()), 25);
   sn::DeviceConfig &b = addDevice((1 << 16) | 2);

@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 #include <qxm/builder/engine.h>
-#include <qxm/sorn/core/csecure.h>
+#include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cmodb.h>
 #include <qxm/sorn/panels/ctrim.h>

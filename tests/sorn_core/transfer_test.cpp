@@ -167,5 +167,44 @@ TEST_F(Transfer, ALoadedFileKeepsTheRecordsOwnModbusAddress) {
   EXPECT_EQ(b.p.modbus.baudRate, 9600u);
 }
 
+// The host's tree names a device by its description: it hears of it after a read and after a
+// write that sent the texts block, and not after a write the login's rights kept it from.
+TEST_F(Transfer, TheTreeHearsOfTheDescriptionAfterAReadAndAWriteOfIt) {
+  static std::vector<std::string> told;
+  told.clear();
+  namespace fw = qxm::framework;
+  fw::DeviceImportsTable.NotifyDescription = [](int id, int addr) {
+    told.push_back(std::to_string(id) + " " + std::to_string(addr));
+    return 0;
+  };
+  const std::string self = "8 " + std::to_string(kA);
+  sn::DeviceConfig &r = addDevice(kA);
+  ASSERT_EQ(deviceGetParsData(kA), 0);
+  EXPECT_EQ(told, std::vector<std::string>{self});
+  // What the host then asks for: parameter 20, the description.
+  char text[300] = "";
+  deviceParamString(kA, 20, 0, text);
+  EXPECT_STREQ(text, "Device A");
+  const struct {
+    int rights;
+    bool told;
+  } cases[] = {{3, true}, {1, true}, {2, false}, {0, false}};
+  for (const auto &c : cases) {
+    protectDevice(static_cast<std::uint16_t>(c.rights));
+    r.login = {};
+    answerLogin("wibo", "wibo");
+    told.clear();
+    sn::configWriteParsToDevice(r);
+    EXPECT_EQ(told, c.told ? std::vector<std::string>{self} : std::vector<std::string>{}) << c.rights;
+  }
+  // A failed write tells nothing.
+  protectDevice(3, 0x5AA5);
+  device().faultRegister = 5100;
+  told.clear();
+  EXPECT_LT(sn::configWriteParsToDevice(r), 0);
+  EXPECT_TRUE(told.empty());
+  fw::DeviceImportsTable.NotifyDescription = nullptr;
+}
+
 } // namespace
 } // namespace sorntest

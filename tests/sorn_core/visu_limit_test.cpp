@@ -8,6 +8,7 @@
 #include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/visu.h>
 #include <qxm/sorn/visu/vlimit.h>
+#include <qxm/ui/kinds.h>
 
 #include <cstring>
 
@@ -99,6 +100,15 @@ TEST_F(Limit, ConfiguredLimitsBeforeTheFirstReadingAndTheBars) {
   // The limits in use show their bars, the rest (9-16 always) stay hidden.
   for (int n = 0; n < 16; ++n)
     EXPECT_EQ(attr(panel, bar(n), ATTR_VISIBLE), n < 3 ? 1 : 0) << n;
+  // Eight frames for the eight limits, and the graph's levels of limits 1-8 only.
+  for (int n = 0; n < 16; ++n)
+    EXPECT_EQ(attr(panel, *qxm::ostra::limitpage::decoration(sn::vlimitGlobals(), n), ATTR_VISIBLE), n < 8 ? 1 : 0)
+        << n;
+  int mode = -1;
+  double low = -1, high = -1;
+  ASSERT_GE(GetAxisScalingMode(panel, sn::VLIMIT_ID_GRAPH, VAL_LEFT_YAXIS, &mode, &low, &high), 0);
+  EXPECT_EQ(low, 0.0);
+  EXPECT_EQ(high, 18.0);
   // An upper limit, inactive: fill 0x96A0C8 in a green housing, its needle in the band.
   EXPECT_EQ(attr(panel, bar(0), ATTR_BAR_FILL_COLOR), 0x96A0C8);
   EXPECT_EQ(attr(panel, bar(0), ATTR_FILL_COLOR), 0x00FF00);

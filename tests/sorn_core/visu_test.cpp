@@ -480,7 +480,7 @@ TEST_F(Visu, TheAsynchronousReadingAppendsWhenItsAnswerArrives) {
 namespace sorntest {
 namespace {
 
-// The shared frame's flow over every landed page of the table, each with its own panel and
+// The shared frame's flow over every page of the table, each with its own panel and
 // controls (the Ostra driver runs the same cases over its table).
 TEST_F(Visu, TheSharedFrameFlowOverEveryPageOfTheTable) {
   sn::DeviceConfig &r = addDevice(kA);
@@ -615,6 +615,52 @@ TEST_F(Visu, EachPageAsksForItsHelpTopic) {
     EXPECT_EQ(helpAsked(), c.topic ? std::vector<int>{c.topic} : std::vector<int>{});
   }
   qxm::framework::DeviceImportsTable.DisplayContextHelp = nullptr;
+}
+
+// The host frames each visualisation page under the record's address and the page's type:
+// when a device before this one leaves the bus, every open page is released and framed again
+// under the new address with its own type; a page never opened is left alone.
+TEST_F(Visu, ABusIndexChangeReframesEveryOpenPage) {
+  static std::vector<std::string> frames;
+  frames.clear();
+  namespace fw = qxm::framework;
+  fw::DeviceImportsTable.CloseParentWindow = [](int id, void *) {
+    frames.push_back("close " + std::to_string(id));
+    return 1;
+  };
+  fw::DeviceImportsTable.EmbedWindow = [](int id, int addr, int kind, void *, int) {
+    frames.push_back("frame " + std::to_string(id) + " " + std::to_string(addr) + " " + std::to_string(kind));
+    return 0;
+  };
+  // Bus 1 leaves: the record on bus 2 moves to bus 1.
+  constexpr int kBefore = (1 << 16) | 5, kRecord = (2 << 16) | 6, kMoved = (1 << 16) | 6;
+  addDevice(kBefore);
+  sn::DeviceConfig &r = addDevice(kRecord);
+  const int opened[] = {13, 8, 1, 6, 5, 9, 12, 10};
+  deviceSetDevice(kRecord);
+  for (const int page : opened) {
+    deviceDispParPanel(page << 8 | 1);
+    ASSERT_GT(sn::visuPanelOf(r, page), 0) << page;
+  }
+  frames.clear();
+  ASSERT_EQ(deviceRemoveDevice(kBefore), 0);
+  sn::DeviceConfig *moved = sn::devGetConfigFromAddr(kMoved);
+  ASSERT_NE(moved, nullptr);
+  std::vector<std::string> expected;
+  for (const int page : opened) {
+    expected.push_back("close 8");
+    expected.push_back("frame 8 " + std::to_string(kMoved) + " " + std::to_string(page << 8 | 1));
+  }
+  EXPECT_EQ(frames, expected);
+  // Only the open pages: with none open, nothing is framed.
+  sn::visuClose(*moved);
+  frames.clear();
+  addDevice((2 << 16) | 7);
+  ASSERT_EQ(deviceRemoveDevice(kMoved), 0);
+  ASSERT_NE(sn::devGetConfigFromAddr((1 << 16) | 7), nullptr);
+  EXPECT_TRUE(frames.empty());
+  fw::DeviceImportsTable.CloseParentWindow = nullptr;
+  fw::DeviceImportsTable.EmbedWindow = nullptr;
 }
 
 } // namespace

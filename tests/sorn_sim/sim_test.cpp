@@ -9,7 +9,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/sorn/core/cdevinfo.h>
 #include <qxm/sorn/core/config.h>
-#include <qxm/sorn/core/csecure.h>
+#include <qxm/sorn/pages/csecure.h>
 #include <qxm/sorn/core/device.h>
 #include <qxm/sorn/panels/cpw.h>
 #include <qxm/ui/testdriver.h>

@@ -1,6 +1,6 @@
 // The Sorn strategy of the phasor detector: its edge cases, the 47 four-wire current patterns
-// as the Sorn wiring check lists them against the table built from their rule, the steps it
-// shares with the Ostra strategy, and angles across the seam.
+// as the Sorn wiring check lists them against the table built from their rule, the voltage step
+// it does not share with the Ostra strategy, and angles across the seam.
 #include "qxm/wiring/codes.h"
 #include "qxm/wiring/detector.h"
 
@@ -175,42 +175,43 @@ TEST(WiringSornMasks, EachPatternGivesExactlyItsBits) {
       }
 }
 
-// Where the Sorn steps are the Ostra ones (neutral test, presence test and its thresholds, the
-// current tests of every form), both strategies give the same mask; they part only where a
-// three-phase form's voltage angles hold a voltage pattern of one of them.
-TEST(WiringSornMasks, SameAsOstraWhereTheStepsAgree) {
-  std::vector<DetectorInput> bases;
-  for (std::int32_t form : kAllForms) {
-    bases.push_back(present(form));
-    DetectorInput in = neutralOnU1();
-    in.netzform = form;
-    bases.push_back(in);
-    in = present(form);
-    in.u[1] = 100;
-    in.ull[2] = 150;
-    bases.push_back(in);
-    in = present(form);
-    in.i[2] = 0.05f;
-    bases.push_back(in);
-    in = withVoltageAngles(present(form), 0, 0, 0);
-    in.u[0] = in.i[0] = in.ull[0] = kNaN;
-    bases.push_back(in);
-  }
-  bases.push_back(present(-1));
-  int compared = 0;
-  for (const DetectorInput &base : bases)
-    for (int a = -180; a < 180; a += 30)
-      for (int b = -180; b < 180; b += 30)
-        for (int c = -180; c < 180; c += 30) {
-          DetectorInput s = base;
-          s.phiI[0] = static_cast<float>(a);
-          s.phiI[1] = static_cast<float>(b);
-          s.phiI[2] = static_cast<float>(c);
-          ASSERT_EQ(sornMask(s), connGetErrorBitMask(s))
-              << "form " << s.netzform << " currents " << a << ", " << b << ", " << c;
-          ++compared;
-        }
-  EXPECT_GT(compared, 0);
+// The one step Sorn does not share with Ostra (the neutral, presence and current steps are one
+// piece of code for both): the voltage step of the angle test on the three-phase forms, one
+// voltage-angle pattern per interchanged pair, each angle within 10 degrees, a finding that
+// stands alone (the current tests do not run). Ostra's step reads the same angles otherwise.
+TEST(WiringSornMasks, TheVoltageStepIsSornsOwn) {
+  struct Pattern {
+    float u[3];
+    ConnectionErrorBitMask threeWire, fourWire;
+  };
+  const Pattern patterns[] = {
+      {{120, -120, -120}, kMaskU23Wrong, kMaskU2U3 | kMaskU23Wrong},
+      {{-120, 120, -120}, kMaskU31Wrong, kMaskU3U1 | kMaskU31Wrong},
+      {{-120, -120, 120}, kMaskU12Wrong, kMaskU1U2 | kMaskU12Wrong},
+  };
+  for (std::int32_t form : {kForm3LU, kForm3LUARON, kForm4LU, kForm4LUOPENY})
+    for (const Pattern &p : patterns) {
+      const bool four = form == kForm4LU || form == kForm4LUOPENY;
+      const ConnectionErrorBitMask want = four ? p.fourWire : p.threeWire;
+      // I1 reversed as well: the voltage finding stands alone.
+      const DetectorInput reversed = withCurrents(form, 180, 0, 0);
+      for (float off : {0.0f, 9.5f, -9.5f}) {
+        const DetectorInput in = withVoltageAngles(reversed, p.u[0] + off, p.u[1] - off, p.u[2] + off);
+        SCOPED_TRACE(testing::Message() << "form " << form << " pattern " << p.u[0] << ", " << p.u[1] << ", " << p.u[2]
+                                        << " off " << off);
+        EXPECT_EQ(sornMask(in), want);
+        EXPECT_NE(connGetErrorBitMask(in), want);
+      }
+      // 10.5 degrees off is no pattern: the current tests run and find I1 reversed.
+      const DetectorInput off = withVoltageAngles(reversed, p.u[0] + 10.5f, p.u[1], p.u[2]);
+      EXPECT_EQ(sornMask(off), kMaskI1Rev) << form;
+    }
+  // The other forms have no voltage step: the patterns change nothing there.
+  for (std::int32_t form : {kForm1L, kForm3LG, kForm4LG, kForm2L, kForm3LG12, kForm3LG23, kForm3LG31})
+    for (const Pattern &p : patterns) {
+      const DetectorInput plain = withCurrents(form, 180, 0, 0);
+      EXPECT_EQ(sornMask(withVoltageAngles(plain, p.u[0], p.u[1], p.u[2])), sornMask(plain)) << form;
+    }
 
   // The voltage steps differ: Ostra reads a swapped pair from the reversed rotation and the
   // currents, Sorn from one pattern per pair. Ostra's reading is no Sorn pattern: the Sorn

@@ -17,7 +17,7 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/clabel.h"

@@ -4,7 +4,7 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/cdevmenu.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/cdevinfo.h"
 #include "qxm/sorn/pages/cdisplay.h"
@@ -221,6 +221,8 @@ int configReadParsFromDevice(DeviceConfig &r) {
   // An open notebook shows what was read, without the marks of an earlier refused write.
   cdefinfoShowDifference(nullptr, r);
   configSetParsToPanel(r, nullptr, tableVersions);
+  // The host's tree names the device by the description it now holds.
+  fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(r));
   return result;
 }
 
@@ -247,7 +249,11 @@ int configWriteParsToDevice(DeviceConfig &r) {
   if ((rights & (kRightConfiguration | kRightLimits)) == 0)
     return QXM_ERR_ACCESS_DENIED;
   BusyCursor busy;
-  return drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
+  rc = drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
+  // The device now bears the description the record holds: the host's tree shows it.
+  if (rc >= 0 && (rights & kRightConfiguration))
+    fw::cviDeviceNotifyDescription(devGeraeteID, address);
+  return rc;
 }
 
 } // namespace qxm::sorn

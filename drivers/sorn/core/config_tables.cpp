@@ -2,7 +2,7 @@
 // descriptors, and the copies of a record to and from a buffer in row order.
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/pages/cdisplay.h"
 #include "qxm/sorn/pages/cled.h"
 #include "qxm/sorn/pages/climit.h"

@@ -2,7 +2,7 @@
 // name words under which the text parameter file stores every value, so a file written by
 // one version of the driver loads in the next.
 #include "qxm/sorn/core/cdevinfo.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/pages/cdisplay.h"
 #include "qxm/sorn/pages/cled.h"
 #include "qxm/sorn/pages/climit.h"

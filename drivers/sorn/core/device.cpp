@@ -4,7 +4,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/cdevmenu.h"
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/pages/cmodb.h"
 #include "qxm/sorn/visu/visu.h"

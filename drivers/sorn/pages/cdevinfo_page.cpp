@@ -11,6 +11,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/devinfo/panel.h>
+#include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -21,7 +22,7 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/depend.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
@@ -437,8 +438,15 @@ int cdevinfoPageEvent(DeviceConfig &r, int panel, int control, int event, int ke
     return 0;
   }
   case EVENT_KEYPRESS:
-    if (control == CDEVINFO_TAG)
+    if (control == CDEVINFO_TAG) {
+      // The tag is one line: Return takes it as a commit does and never breaks the line, which
+      // would scroll the text out of the one-line box and leave it looking empty.
+      if ((keyCode & VAL_VKEY_MASK) == VAL_ENTER_VKEY) {
+        cdevinfoPageEvent(r, panel, control, EVENT_COMMIT, 0);
+        return 1;
+      }
       return cdevinfoCheckSwallowEvent(r, keyCode);
+    }
     if (control == CDEVINFO_DESCR)
       return cdevinfoCheckSwallowDescription(panel, control, keyCode);
     return 0;

@@ -97,7 +97,12 @@ PanelSpec describe() {
        "",
        576,
        780,
-       {{ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 24}, {ATTR_WIDTH, 25}, {OP_PICTURE, kCanvasPicture}}},
+       // Hidden: in the corner beside the buttons it would stand over the notebook's frame.
+       {{ATTR_CTRL_MODE, VAL_HOT},
+        {ATTR_HEIGHT, 24},
+        {ATTR_WIDTH, 25},
+        {ATTR_VISIBLE, 0},
+        {OP_PICTURE, kCanvasPicture}}},
       {&CCONF_TAB,
        "TAB",
        CTRL_TAB,
@@ -122,7 +127,7 @@ PanelSpec describe() {
         {ATTR_TEXT_POINT_SIZE, 14},
         {ATTR_TEXT_BOLD, 1},
         {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_DFLT_VALUE, "-"},
+        {ATTR_DFLT_VALUE, ""},
         {ATTR_HEIGHT, 19},
         {ATTR_WIDTH, 9},
         {ATTR_SIZE_TO_TEXT, 1}}},
@@ -166,8 +171,8 @@ std::vector<Op> joinOps(std::vector<Op> kind, const std::vector<Op> &own) {
   return kind;
 }
 
-PanelSpec standinPage(const char *name, int top, int left, int height, int width) {
-  PanelSpec p{name, &sornPageFrame(), "", top, left, height, width, {}, {}, {}, {}};
+PanelSpec notebookPage(const char *name) {
+  PanelSpec p{name, &sornPageFrame(), "", 3, 10, 535, 788, {}, {}, {}, {}};
   p.head = {{ATTR_CONSTANT_NAME, name},
             {ATTR_FRAME_COLOR, kFace, When::Child},
             {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
@@ -180,7 +185,7 @@ PanelSpec standinPage(const char *name, int top, int left, int height, int width
 
 PanelSpec containerPage(const char *name, int *tabGlobal,
                         std::vector<std::pair<const PanelSpec *, const char *>> pages) {
-  PanelSpec p = standinPage(name, 3, 10, 535, 788);
+  PanelSpec p = notebookPage(name);
   std::vector<TabPageSpec> tabs;
   for (const auto &[spec, title] : pages)
     tabs.push_back(page(*spec, title));

@@ -152,7 +152,7 @@ const std::vector<ListItem> kIoItems = {{"---", 255},       {"Analog Out", 73}, 
                                         {"Digital Out", 4}, {"Digital Out", 12}, {"Relais", 84}};
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CDEVINFO", 3, 10, 535, 788);
+  PanelSpec p = notebookPage("CDEVINFO");
   p.controls = {
       caption(&CDEVINFO_STRSTOP_2, "STRSTOP_2", "Response Delay", 449, 20, 81, 15),
       frame(&CDEVINFO_DECORATION, "DECORATION", CTRL_FRAME_DECORATION, 18, 7, 770, 145, true),

@@ -73,7 +73,7 @@ TabPageSpec tab(const PanelSpec &p, const char *title, const char *picture) {
 }
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CDISPLAY", 3, 10, 535, 788);
+  PanelSpec p = notebookPage("CDISPLAY");
   p.controls = {
       {&CDISPLAY_TAB,
        "TAB",

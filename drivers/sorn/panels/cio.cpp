@@ -31,7 +31,7 @@ builder::ControlSpec slot(int *global, const char *name, int top) {
 
 // The page of two positions: the lower (even on screen) slot at 260, the upper at 10.
 PanelSpec describe(const char *name, int *lower, const char *lowerName, int *upper, const char *upperName) {
-  PanelSpec p = standinPage(name, 3, 10, 535, 788);
+  PanelSpec p = notebookPage(name);
   p.controls = {slot(lower, lowerName, 260), slot(upper, upperName, 10)};
   return p;
 }

@@ -123,7 +123,7 @@ struct Group {
 
 PanelSpec describeLed() {
   static const char *const cm = "cmCLED";
-  PanelSpec p = standinPage("CLED", 3, 10, 535, 788);
+  PanelSpec p = notebookPage("CLED");
   p.controls = {
       decoration(&CLED_DECORATION_53, "DECORATION_53", CTRL_FRAME_DECORATION, 8, 8, 765, 495, cm),
       text(&CLED_STRLEDS, "STRLEDS", "LED", kDesignationTop - 22, kDesignationLeft + 4, 27, cm),
@@ -199,7 +199,7 @@ PanelSpec describeLed() {
 
 PanelSpec describeFloat() {
   static const char *const cm = "cmCFLOAT";
-  PanelSpec p = standinPage("CFLOAT", 3, 10, 535, 788);
+  PanelSpec p = notebookPage("CFLOAT");
   p.controls = {
       decoration(&CFLOAT_DECORATION_53, "DECORATION_53", CTRL_FRAME_DECORATION, 13, 13, 750, 488, cm),
       text(&CFLOAT_STRMEASVAL, "STRMEASVAL", "Messgr\xF6ssen", 23, 34, 76, cm),

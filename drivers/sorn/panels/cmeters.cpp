@@ -227,7 +227,7 @@ const char *const kMetersTabPicture = "\"12 12 3 1\"\n"
 
 namespace {
 PanelSpec describeContainer() {
-  PanelSpec p = standinPage("CMETERS", 3, 10, 535, 788);
+  PanelSpec p = notebookPage("CMETERS");
   const auto page = [](const PanelSpec &spec, const char *title) {
     return TabPageSpec{&spec,
                        {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}},

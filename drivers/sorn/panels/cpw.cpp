@@ -6,7 +6,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 

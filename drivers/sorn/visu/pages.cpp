@@ -1,6 +1,6 @@
 // The Sorn visualisation pages as data: one row per page type with its panel, slot, sample
-// bytes and the image bytes the host-buffer table carries. A page issue fills its row's
-// parameter info and functions; a row without them answers as no page.
+// bytes, the image bytes the host-buffer table carries, its sample description and its
+// functions.
 #include "qxm/sorn/visu/frame.h"
 #include "qxm/sorn/visu/vanalog.h"
 #include "qxm/sorn/visu/vdigital.h"
@@ -61,11 +61,11 @@ const SornPageDescriptor *visuPage(int type) {
 std::span<const SornPageDescriptor> visuPages() { return table(); }
 
 int visuVerifyBufferTable(std::span<const SornPageDescriptor> rows, int DeviceAddr) {
-  std::vector<visuframe::BufferRow> landed;
+  std::vector<visuframe::BufferRow> described;
   for (const SornPageDescriptor &d : rows)
     if (d.paramInfo)
-      landed.push_back({d.paramInfo, d.paramCount, d.imageBytes});
-  return visuframe::verifyBufferTable(devGeraeteID, DeviceAddr, landed);
+      described.push_back({d.paramInfo, d.paramCount, d.imageBytes});
+  return visuframe::verifyBufferTable(devGeraeteID, DeviceAddr, described);
 }
 
 } // namespace qxm::sorn

@@ -4,7 +4,7 @@
 #include "qxm/sorn/visu/visu.h"
 
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/visu/frame.h"
@@ -38,13 +38,13 @@ namespace {
 
 constexpr int kGrowBy = 25;
 
-const SornPageDescriptor *landed(int page) {
+const SornPageDescriptor *describedPage(int page) {
   const SornPageDescriptor *d = visuPage(page);
   return d && d->paramInfo && d->fn ? d : nullptr;
 }
 
 const SornPageFunctions *functionsOf(int page) {
-  const SornPageDescriptor *d = landed(page);
+  const SornPageDescriptor *d = describedPage(page);
   return d ? d->fn : nullptr;
 }
 
@@ -86,7 +86,7 @@ const visuframe::FrameDriver<DeviceConfig> kDriver{
     .hostInfo = &Device1Info,
     .history = visuHistory,
     .parInfo = [](int page, int *count) -> const ParInfo * {
-      const SornPageDescriptor *d = landed(page);
+      const SornPageDescriptor *d = describedPage(page);
       *count = d ? d->paramCount : 0;
       return d ? d->paramInfo : nullptr;
     },
@@ -119,7 +119,7 @@ visuframe::Frame<DeviceConfig> &frame() {
 
 const visuframe::Exchange<DeviceConfig> kExchange(kDriver);
 
-template <class F> void forEachLanded(F f) {
+template <class F> void forEachPage(F f) {
   for (const SornPageDescriptor &d : visuPages())
     if (d.paramInfo && d.fn)
       f(d);
@@ -169,7 +169,7 @@ const visuframe::FrameDriver<DeviceConfig> &visuFrameDriver() { return kDriver; 
 
 // ---- histories and the host ----
 drivercore::History *visuHistory(DeviceConfig &r, int page) {
-  if (!landed(page) || page >= static_cast<int>(r.visu.histories.size()))
+  if (!describedPage(page) || page >= static_cast<int>(r.visu.histories.size()))
     return nullptr;
   return &r.visu.histories[static_cast<std::size_t>(page)];
 }
@@ -191,7 +191,7 @@ void visuSetParsToBuffer(DeviceConfig &r, char *Buffer, int page) { kExchange.sa
 
 void visuSetParsToPanel(DeviceConfig &r, char *Buffer, int start, int page) {
   if (page == kVisuAllPages) {
-    forEachLanded([&](const SornPageDescriptor &d) {
+    forEachPage([&](const SornPageDescriptor &d) {
       if (d.fn->visuToPanel)
         d.fn->visuToPanel(&r, start);
     });
@@ -227,7 +227,7 @@ void visuInit(DeviceConfig &r) {
 }
 
 void visuClose(DeviceConfig &r) {
-  forEachLanded([&](const SornPageDescriptor &d) {
+  forEachPage([&](const SornPageDescriptor &d) {
     if (d.fn->close)
       d.fn->close(&r, 1);
     else
@@ -268,17 +268,26 @@ void visuHidePanel(DeviceConfig &r, int page) {
 }
 
 void visuUpdateTitle(DeviceConfig &r) {
-  forEachLanded([&](const SornPageDescriptor &d) {
+  forEachPage([&](const SornPageDescriptor &d) {
     if (d.fn->updateTitle)
       d.fn->updateTitle(&r);
   });
 }
 
 void visuUpdateLanguage(DeviceConfig &r) {
-  forEachLanded([&](const SornPageDescriptor &d) {
+  forEachPage([&](const SornPageDescriptor &d) {
     if (d.fn->updateLanguage)
       d.fn->updateLanguage(&r);
   });
+}
+
+void visuChangeBusIndex(DeviceConfig &r) {
+  // The host keys a framed page by the record's address and the page's type: each open page
+  // is released and framed again under the address the record bears now. The limit page is
+  // framed as well, so it follows too.
+  for (const int page : {13, 8, 1, 6, 5, 9, 12, 10})
+    if (const int panel = visuPanelOf(r, page); panel > 0 && fw::cviCloseMdiParentWindow(devGeraeteID, panel) > 0)
+      fw::cviPreparePanelForDotNet(devGeraeteID, utilsGetDevAddr(r), visuParamType(page), panel, 0);
 }
 
 void visuSetPanelCallbackData(DeviceConfig &r) {

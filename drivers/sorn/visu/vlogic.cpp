@@ -3,7 +3,7 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/pages/clogic.h"

@@ -4,7 +4,7 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/meastype.h"
 #include "qxm/sorn/core/record.h"
@@ -47,7 +47,8 @@ constexpr int kHelpPage = 2237, kHelpMeters = 2238;
 constexpr int kWordTitle = LW(362);
 constexpr int kImageBytes = sizeof(SornMeterSample) - 4;
 constexpr int kEdited = 0xCCFF00, kPlain = 0xFFFFFF;
-constexpr int kTariffNone = 15;
+// Selected in the tariff list until the first sample shows the device's tariff.
+constexpr int kTariffBeforeFirstSample = 15;
 constexpr std::uint32_t kGroupBits = 0xFFFF;
 constexpr unsigned kAsyncPending = 0x1000, kAsyncCounts = 0x1, kAsyncTariff = 0x2, kAsyncError = 0x2000;
 
@@ -368,7 +369,7 @@ std::span<const ParInfo> vmetersParamInfo() { return kParamInfo; }
 int vmetersStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
   if (const int panel = panelOf(*r); panel > 0)
-    cmetersSetTariffControl(*r, panel, VMETERS_TARIFF, kTariffNone);
+    cmetersSetTariffControl(*r, panel, VMETERS_TARIFF, kTariffBeforeFirstSample);
   const drivercore::RecordHandle handle = sornTable().handle(r);
   for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged}) {
     const int rc = read(*r);
@@ -525,10 +526,11 @@ void vmeterAttrAndTariffToControls(const std::uint8_t *attributes, int panel, in
                                    int index) {
   char attribute[128] = "";
   sm::cmetersGetAttributeString(attributes, index, attribute, sizeof attribute);
+  // The tariff as the configuration page names it: nibble 0 is no tariff, n is tariff n.
   const int nibble = attributes[index] & 0x0F;
   char tariff[8] = "-";
-  if (nibble != kTariffNone)
-    std::snprintf(tariff, sizeof tariff, "%d", nibble + 1);
+  if (nibble != 0)
+    std::snprintf(tariff, sizeof tariff, "%d", nibble);
   fw::cviSetCtrlValue(panel, attControl, attribute);
   fw::cviSetCtrlValue(panel, tarControl, tariff);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Sorn device record: every datum the driver keeps about one device.
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/hardware.h"
 #include "qxm/sorn/pages/cdisplay.h"
 #include "qxm/sorn/pages/cled.h"

@@ -7,8 +7,6 @@
 #define QXM_SORN_CCONF_CONTROLS(X) X(NEXT) X(SAVE) X(OK) X(CANVAS) X(TAB) X(SELINDEX)
 
 // Every page panel the notebook and its containers hold: constant name, function prefix.
-// A page not built yet is an empty panel of its own file (panels/standin/<page>.cpp),
-// replaced by the page's real description.
 // clang-format off
 #define QXM_SORN_PAGES(X) \
   X(CDEVINFO, cdevinfo) \
@@ -55,7 +53,7 @@ QXM_SORN_CTRL_CALLBACKS(QXM_SORN_CALLBACK_DECL)
 #undef QXM_SORN_CALLBACK_DECL
 int cmKonfigCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 
-// Controls of pages the callbacks name (0 while the page is a stand-in without them).
+// Controls of pages the callbacks name (0 until the page is built).
 extern int CLIMIT_TABLE;
 extern int CMEAS_NETZFORM;
 extern int CLOGIC_LEDBLINK;
@@ -79,9 +77,10 @@ extern const char *const kSornTabPicture;
 // the others are added.
 std::vector<builder::Op> joinOps(std::vector<builder::Op> kind, const std::vector<builder::Op> &own);
 
-// An empty page that stands in for a page not built yet: the right name and frame, title
-// "", no controls and no callback.
-builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width);
+// The frame every page of the notebook and its containers starts from: its name, the page
+// frame and the notebook's page geometry (788 x 535 at 3, 10), title "", no controls and no
+// callback; the page's description adds its controls.
+builder::PanelSpec notebookPage(const char *name);
 // A container: one tab control "TAB" holding the given pages with their built labels.
 builder::PanelSpec containerPage(const char *name, int *tabGlobal,
                                  std::vector<std::pair<const builder::PanelSpec *, const char *>> pages);
@@ -91,12 +90,3 @@ int BuildCCONF(int parent);
 int BuildCDEVINFO(int parent);
 
 } // namespace qxm::sorn
-
-// A page of the notebook's geometry (788 x 535 at 3, 10) that stands in for one not built yet.
-#define QXM_SORN_STANDIN_PAGE(P, f)                                       \
-  namespace qxm::sorn {                                                   \
-  const builder::PanelSpec &f##Panel() {                                  \
-    static const builder::PanelSpec p = standinPage(#P, 3, 10, 535, 788); \
-    return p;                                                             \
-  }                                                                       \
-  }

@@ -22,9 +22,9 @@ struct SornPageDescriptor {
   SornPanelSlot slot;       // panel slot in the record's table
   int sampleBytes;          // bytes of one sample: the stamp and the image behind it
   int imageBytes;           // what visuBufferTable carries for the page
-  const ParInfo *paramInfo; // null: the page has not landed (answers as no page)
+  const ParInfo *paramInfo; // the sample description (null: the type answers as no page)
   int paramCount;
-  const SornPageFunctions *fn; // null until the page lands
+  const SornPageFunctions *fn; // the page's functions (null: the type answers as no page)
 };
 
 // The descriptor of a page type (1, 5, 6, 8, 9, 10, 12, 13), null for any other.
@@ -32,7 +32,7 @@ const SornPageDescriptor *visuPage(int type);
 std::span<const SornPageDescriptor> visuPages();
 inline constexpr int visuParamType(int type) { return type << 8 | 1; }
 
-// The page's history (null for a type without a landed page).
+// The page's history (null for a type without a page).
 drivercore::History *visuHistory(DeviceConfig &r, int page);
 
 // Every reading appends through here: action 8, room for one more sample (growth by 25), the
@@ -71,7 +71,7 @@ inline constexpr bool kVisuGateOnSwitchOff = false;
 int visuSwitchOffGate(DeviceConfig *&r);
 
 // The layout check of the host-buffer rows: one report (action 11, -19, at DeviceAddr) when the
-// sample description of a landed page is not its image plus the stamp; the count of such rows.
+// sample description of a page is not its image plus the stamp; the count of such rows.
 int visuVerifyBufferTable(std::span<const SornPageDescriptor> rows, int DeviceAddr = 0);
 
 // The page panels' own callback and the float list's control callback (bound by name).

@@ -15,7 +15,9 @@ int vvaluesReadFloatValue(DeviceConfig &r, int code, int n, double *values);
 int vvaluesReadValues(DeviceConfig &r, int code, int n, double *values);
 // One value of a quantity and, when asked, its unit code first.
 int vvaluesReadSingleValue(DeviceConfig &r, int code, double *value, short *unitCode);
-// The meter page's reader of the external meters (a stand-in answering -19 until it lands).
+// The meter page's reader of the external meters: n meters from meter index on (at most 16, all
+// within the 32), their counts and exponents read and turned into values; -20 for a range
+// outside, else the first failing read's error.
 int vmeterReadMeterExtValues(DeviceConfig &r, int index, int n, double *values);
 
 } // namespace qxm::sorn

@@ -85,7 +85,8 @@ extern const int csecureParamInfoSize;
 void pwinfoSetDefaultValue(DeviceConfig &r);
 void csecureSetDefaultData(DeviceConfig &r);
 // The row given to a host buffer: state, both rights words and the user name; both password
-// fields zero.
+// fields zero, and the name zero too when it is also one of the record's or a delivery
+// password (so a set never carries a password one could log in with).
 void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image);
 // Taken from a buffer: state, rights words and user name; the record keeps its passwords.
 void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image);

@@ -3,7 +3,7 @@
 // never checks a password: the driver reads the whole block, passwords included, and compares
 // names and passwords itself, so the passwords leave the driver only into the device's own
 // registers.
-#include "qxm/sorn/core/csecure.h"
+#include "qxm/sorn/pages/csecure.h"
 
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
@@ -131,10 +131,33 @@ void csecureSetDefaultData(DeviceConfig &r) {
   sec::csecureSetDefaultData(&r, static_cast<void (*)(void *)>(&pwinfoSetDefaultValue));
 }
 
+namespace {
+// Whether a name is also a password somebody could log in with: one of the record's (as the
+// device or a password change left them) or a delivery password. Logins ignore case, so the
+// comparison does too. A device in delivery state has the user password as its user name.
+bool nameIsAPassword(const char (&name)[kPwTextSize], const PwInfo &pw) {
+  const std::size_t n = strnlen(name, kPwTextSize);
+  if (n == 0)
+    return false;
+  const auto same = [&](const char *password) {
+    if (strnlen(password, kPwTextSize) != n)
+      return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(password[i])))
+        return false;
+    return true;
+  };
+  return same(pw.adminPassword) || same(pw.userPassword) || same(settings().adminPassword) ||
+         same(settings().userPassword);
+}
+} // namespace
+
 void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
   if (!image)
     return;
   PwInfo out = r.p.pw;
+  if (nameIsAPassword(out.userName, r.p.pw))
+    std::memset(out.userName, 0, kPwTextSize);
   std::memset(out.adminPassword, 0, kPwTextSize);
   std::memset(out.userPassword, 0, kPwTextSize);
   std::memcpy(image, &out, sizeof out);
