@@ -67,6 +67,9 @@ protected:
     sweep::Options o;
     o.seed = seed;
     o.steps = steps;
+    // QXM_SWEEP_EDIT_STEPS=0: without the no-edit and one-edit steps, as the sweep ran before
+    // them (a seed printed then replays its steps).
+    o.editSteps = envLong("QXM_SWEEP_EDIT_STEPS", 1) != 0;
     // The family's known faults of the no-edit and one-edit steps are logged and passed over;
     // QXM_SWEEP_GO_ON=1 does so with every failure (to see them all in one run).
     if (std::getenv("QXM_SWEEP_GO_ON"))
