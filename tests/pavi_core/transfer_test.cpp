@@ -99,6 +99,22 @@ TEST_F(PaviCore, AReadFailingAtTheBlockKeepsTheWholeRecord) {
   EXPECT_EQ(std::memcmp(&s->pars, &before, sizeof before), 0);
 }
 
+// The configuration date names the last write the device received: a write that fails at the
+// block keeps the record's stamp (a file saved after it would carry a date the device never
+// got); the next write that succeeds stamps it.
+TEST_F(PaviCore, OnlyAWriteThatSucceedsStampsTheRecord) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+  r->pars.timeStamp = 12345;
+  host().failAt[516] = QXM_ERR_TIMEOUT;
+  EXPECT_EQ(pv::configWriteParsToDevice(r), QXM_ERR_TIMEOUT);
+  EXPECT_EQ(r->pars.timeStamp, 12345u);
+  host().failAt.clear();
+  EXPECT_EQ(pv::configWriteParsToDevice(r), 0);
+  EXPECT_NEAR(static_cast<double>(r->pars.timeStamp), static_cast<double>(qxm::core::timeGetTimeStamp()), 5.0);
+}
+
 TEST_F(PaviCore, TheDeliveryStateKeepsTheIdentityAndWritesTheDefaults) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   pv::DeviceConfig *r = add(261, 4);

@@ -16,7 +16,18 @@
 
 namespace {
 
-enum class Plant { None, GateSkipped, EarlyCommit, SaveDrops, Unanswered, Hang, FreedUnderPopup };
+enum class Plant {
+  None,
+  GateSkipped,
+  EarlyCommit,
+  SaveDrops,
+  Unanswered,
+  Hang,
+  FreedUnderPopup,
+  FreedUnderMenu,
+  WriteRewrites,    // every write sends register 9 changed, though nobody edited it
+  DependentNotShown // an edit of byte 4 rescales byte 5, whose page is not shown again
+};
 
 // A device of 32 registers whose upper half (16-31) is a protected block with right 2,
 // the rest right 1; a record of 32 bytes (one per register); protection and logins; a
@@ -30,7 +41,18 @@ public:
     gate_.blocks = {{0, 16, 31, 2}};
     gate_.defaultRight = 1;
   }
-  sweep::Buffer snapshot() override { return record_ ? *record_ : sweep::Buffer{}; }
+  // The set as the write takes it: the pages into the record first (a page not shown again
+  // since the record changed gives back what it still shows).
+  sweep::Buffer snapshot() override {
+    if (!record_)
+      return {};
+    for (const auto &[at, shown] : stale_)
+      (*record_)[at] = shown;
+    stale_.clear();
+    return *record_;
+  }
+  sweep::DeviceImage deviceImage() override { return {std::vector<std::uint16_t>(device_, device_ + 32), {}}; }
+  void reshowPages() override { stale_.clear(); }
   int read() override {
     if (!record_)
       return -1;
@@ -45,6 +67,7 @@ public:
       work[static_cast<std::size_t>(i)] = device_[i];
     }
     *record_ = work;
+    stale_.clear();
     return 0;
   }
   int write() override {
@@ -53,7 +76,10 @@ public:
     const bool allowed = !protection_ || granted_ != 0;
     if (!allowed && plant_ != Plant::GateSkipped)
       return -46;
+    snapshot(); // the write takes the set from the pages, as a save does
     sweep::Buffer &rec = *record_;
+    if (plant_ == Plant::WriteRewrites)
+      rec[9] = static_cast<std::uint8_t>(rec[9] + 1); // a value the write "corrects" each time
     for (int first : {0, 16}) {
       const unsigned right = first == 16 ? 2u : 1u;
       if (protection_ && !(granted_ & right) && plant_ != Plant::GateSkipped) {
@@ -72,7 +98,7 @@ public:
     if (!record_)
       return -1;
     std::ofstream out(path, std::ios::binary);
-    sweep::Buffer b = *record_;
+    sweep::Buffer b = snapshot();
     if (plant_ == Plant::SaveDrops)
       b[7] = 0;
     out.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
@@ -86,6 +112,7 @@ public:
     if (!in.read(reinterpret_cast<char *>(b.data()), 32))
       return -5;
     *record_ = b;
+    stale_.clear();
     return 0;
   }
   std::vector<std::string> takeAccessLog() override { return std::exchange(log_, {}); }
@@ -104,13 +131,32 @@ public:
       return "no device";
     if (rng.chance(10))
       return confirm(rng);
-    const int i = rng.below(32);
-    (*record_)[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(rng.below(256));
+    if (rng.chance(10))
+      return quantityMenu(rng);
+    const std::string text = edit(rng.below(32), rng);
     if (plant_ == Plant::Unanswered && rng.chance(5))
       ui_.push_back("ConfirmPopup(\"Q\", \"Sure?\") was called but the test scripted no answer");
     if (plant_ == Plant::Hang && rng.chance(5))
       clock_ += 30;
+    return text;
+  }
+  std::string edit(int i, sweep::Rng &rng) {
+    const auto v = static_cast<std::uint8_t>(rng.below(256));
+    sweep::Buffer &rec = *record_;
+    rec[static_cast<std::size_t>(i)] = v;
+    if (i == 4) {
+      // Byte 5 depends on byte 4: its page shows it again, or (planted) still shows the old.
+      if (plant_ == Plant::DependentNotShown && !stale_.count(5))
+        stale_[5] = rec[5];
+      rec[5] = static_cast<std::uint8_t>(v / 2);
+    }
     return "edit " + std::to_string(i);
+  }
+  // An edit of one byte, the one with a dependent often.
+  std::string editAction(sweep::Rng &rng) override {
+    if (!record_)
+      return "no device";
+    return edit(rng.chance(30) ? 4 : rng.below(32), rng);
   }
   std::string hostAction(sweep::Rng &rng) override {
     if (!record_) {
@@ -153,17 +199,21 @@ public:
 
 private:
   void insert() { record_ = std::make_unique<sweep::Buffer>(device_, device_ + 32); }
+  // A popup's event loop, where the user may remove the device (its record goes with it).
+  bool popupLoop(sweep::Rng &rng) {
+    if (!rng.chance(30))
+      return false;
+    record_.reset();
+    if (freedAt_ < 0)
+      freedAt_ = step_ - 1;
+    return true;
+  }
   // A confirmation of a reset of the first register: the popup runs the event loop, where the
   // user may remove the device before answering. The sound code looks the record up again
   // after it; the planted fault writes through the pointer it held before.
   std::string confirm(sweep::Rng &rng) {
     std::uint8_t *held = record_->data();
-    const bool removed = rng.chance(30);
-    if (removed) {
-      record_.reset();
-      if (freedAt_ < 0)
-        freedAt_ = step_ - 1;
-    }
+    const bool removed = popupLoop(rng);
     if (plant_ == Plant::FreedUnderPopup)
       held[0] = 0;
     else if (record_)
@@ -171,7 +221,21 @@ private:
     return removed ? "confirm a reset, the device removed before the answer" : "confirm a reset";
   }
 
+  // The other call site: a quantity picked from a popup menu, which runs the event loop as
+  // the confirmation does; the planted fault shows the page again for the record it held.
+  std::string quantityMenu(sweep::Rng &rng) {
+    std::uint8_t *held = record_->data();
+    const bool removed = popupLoop(rng);
+    const std::uint8_t quantity = static_cast<std::uint8_t>(rng.below(64));
+    if (plant_ == Plant::FreedUnderMenu)
+      held[1] = quantity;
+    else if (record_)
+      (*record_)[1] = quantity;
+    return removed ? "pick a quantity, the device removed under the menu" : "pick a quantity";
+  }
+
   Plant plant_;
+  std::map<std::size_t, std::uint8_t> stale_; // what a page shows that the record no longer holds
   std::uint8_t device_[32];
   std::unique_ptr<sweep::Buffer> record_;
   sweep::Gate gate_;
@@ -198,12 +262,17 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
   const struct {
     Plant plant;
     const char *property;
+    const char *alsoCaughtAs = nullptr; // a second property that sees the same fault
   } cases[] = {
       {Plant::GateSkipped, "no write past the gate"},
       {Plant::EarlyCommit, "nothing lost: a failed read leaves the record unchanged"},
       {Plant::SaveDrops, "nothing lost: a save then a load gives the same set"},
       {Plant::Unanswered, "every popup answered"},
       {Plant::Hang, "watchdog"},
+      {Plant::WriteRewrites, "no edit, no change: a write of a set nobody edited leaves the device's registers",
+       "one edit, its own change: the edit undone and written leaves the device as it was"},
+      {Plant::DependentNotShown,
+       "one edit: a page shows what will be written (the pages that depend on the edit shown again)"},
   };
   for (const auto &c : cases)
     for (std::uint64_t seed : {11u, 12u, 13u}) {
@@ -213,7 +282,9 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
       o.steps = 2000;
       const auto f = sweep::run(t, o);
       ASSERT_TRUE(f) << c.property << " seed " << seed;
-      EXPECT_EQ(f->property, c.property);
+      if (!c.alsoCaughtAs || f->property != c.alsoCaughtAs) {
+        EXPECT_EQ(f->property, c.property);
+      }
       EXPECT_EQ(f->seed, seed);
       EXPECT_LE(f->last.size(), 20u);
       EXPECT_EQ(f->last.back().index, f->step);
@@ -239,12 +310,13 @@ TEST(SweepChecker, ARecordFreedUnderAPopupIsReachedWithinTheBudget) {
                 static_cast<unsigned long long>(seed), sound.freedAt());
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
-        {
-          StandIn planted(Plant::FreedUnderPopup);
-          sweep::run(planted, o);
-        },
-        "heap-use-after-free");
+    for (Plant plant : {Plant::FreedUnderPopup, Plant::FreedUnderMenu})
+      EXPECT_DEATH(
+          {
+            StandIn planted(plant);
+            sweep::run(planted, o);
+          },
+          "heap-use-after-free");
 #endif
   }
 }

@@ -1,5 +1,7 @@
 #include "families.h"
 
+#include <cstdlib>
+
 namespace sweep {
 
 namespace {
@@ -48,6 +50,22 @@ Family ostra() {
   // So are its bus address and interface settings (bytes 148-155): the set's write leaves
   // them, only the Modbus popup changes them.
   f.owned = {{0, 68}, {148, 8}};
+  // The gate writes the login level before it asks.
+  f.writeSets = {{0, 2096, 2096, 0}};
+  // The I/O positions after the sweep's I/O option change (the modules of positions 3-10
+  // come and go): a write after the read rewrites their blocks (2299-2428) and the blocks
+  // that follow the positions' kinds (3128-3129, 3399, 4121), and the digital page gives
+  // its rows' settings flags other than the record holds (bytes 290-377). The read after a
+  // fitting change is being mended in another lane; to be taken out with it.
+  f.knownChanged = {{"I/O fitting changed: the positions' blocks", 0, 2299, 2428},
+                    {"I/O fitting changed: blocks that follow the positions", 0, 3128, 3129},
+                    {"I/O fitting changed: blocks that follow the positions", 0, 3399, 3399},
+                    {"I/O fitting changed: blocks that follow the positions", 0, 4121, 4121},
+                    // Open, reported (seed 1001, step 1951): after the current input was
+                    // switched to a Rogowski coil on the device page, a read, a save and a
+                    // load write the 16-bit register map's scale floats rescaled.
+                    {"16-bit map scales after the Rogowski switch", 0, 3321, 3326}};
+  f.knownShown = {{"I/O fitting changed: the digital rows' settings", 290, 377}};
   return f;
 }
 
@@ -69,6 +87,8 @@ Family pavi() {
   // Identity: device id, model, version and operating hours are the device's, and so is its
   // bus address and Modbus settings (bytes 56-59), which the set's write leaves.
   f.owned = {{0, 16}, {56, 4}};
+  // The configuration time stamp: every write sets it to its own time.
+  f.writeSets = {{0, 516, 517, 0}};
   return f;
 }
 
@@ -201,6 +221,34 @@ Family kiv() {
                      {6, 260, {3084, 626}, 12, false},
                      {6, 292, {3710, 120}, 12, false},
                      {6, 263, {300, 128}, 12, false}};
+  // The gate's login registers.
+  f.writeSets = {{0, 2120, 2122, 0}};
+  // The I/O slots' block (2299-2498): a device meter's pulse rate after a rated-voltage
+  // change, the outputs that follow a mean entry after its quantity changed, a digital
+  // input's prefix (all three being mended in another lane), and the words of a slot whose
+  // module the sweep's option change swapped with the other slot's; the rated primary
+  // voltage's drift in network forms 0 and 2 (2201-2202, also mended there).
+  f.knownChanged = {{"I/O slots: pulse rate, mean-entry outputs, input prefix, swapped modules", 0, 2299, 2498},
+                    {"rated primary voltage drift", 0, 2201, 2202},
+                    // Open, reported (seed 1001, step 2): the first write after the first read
+                    // of the profile's device rewrites the meters' scale words (0 -> 1), the
+                    // mean block (zeros -> the fixed mean set), register 3915 (0 -> 254) and
+                    // the displays' first words (0x6464 -> 0x3264). Either the profile holds
+                    // what no device holds there or the checks rewrite the device's values.
+                    {"first write: meters' scale words", 0, 1453, 1455},
+                    {"first write: the mean block", 0, 2599, 2663},
+                    {"first write: register 3915", 0, 3915, 3915},
+                    {"first write: the displays", 0, 4401, 4401},
+                    {"first write: the displays", 0, 4601, 4601},
+                    // Open, reported (seed 2002, step 1444): the device's options dropped the
+                    // logger (the simulator keeps its registers); the read empties the record's
+                    // logger and the write sends the empty block.
+                    {"logger written to a device whose options have none", 0, 4099, 4148}};
+  // A device or record at firmware 263 or older: a set read there and written rewrites the
+  // meters' scale words (1453-1455), the means (2599-2663), the logger (4099-4106) and the
+  // simulation word's neighbour 3915 with what the newer firmware's blocks hold. Open: the
+  // write follows the record's firmware blocks the read skipped; reported, not judged yet.
+  f.unjudged = {6, 263, 12, "firmware 263 or older"};
   return f;
 }
 
@@ -285,6 +333,18 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
+  // The first SAVE of a delivery-state device rewrites its I/O blocks (analog outputs
+  // 4019-4098, digital positions 4119-4138), and a switchable position takes its direction
+  // from the module byte: both being mended in another lane. The pages of those positions
+  // give other flags than the record holds (set bytes 312-551).
+  f.knownChanged = {{"first SAVE rewrites the I/O blocks; direction from the module byte", 0, 4019, 4138},
+                    // Open, reported: a write after a read sends 0xFEFE for the device's
+                    // 0x0A0A in the last word of the block at 5139.
+                    {"the last word of the block at 5139", 0, 5155, 5155}};
+  f.knownShown = {{"first SAVE rewrites the I/O blocks", 312, 551},
+                  // Open, reported: the voltage transformer's page gives its values
+                  // multiplied by the square root of 3 after a network form change.
+                  {"voltage transformer shown without its network form", 228, 247}};
   return f;
 }
 
@@ -293,6 +353,44 @@ Family sorn() {
 const std::vector<Family> &families() {
   static const std::vector<Family> all = {ostra(), pavi(), dresk(), kiv(), sorn()};
   return all;
+}
+
+bool knownEditFault(const Family &family, const Failure &failure) {
+  const bool registers =
+      failure.property.rfind("no edit", 0) == 0 || failure.property.rfind("one edit, its own", 0) == 0;
+  const bool shown = failure.property.rfind("one edit: a page shows", 0) == 0;
+  if (registers) {
+    // "hold 2483: 0 -> 16256; coil 12: 0 -> 1": every register named is a known one.
+    const std::string &d = failure.detail;
+    bool any = false;
+    for (std::size_t at = 0; (at = d.find_first_of("hc", at)) != std::string::npos; ++at) {
+      const bool hold = d.compare(at, 5, "hold ") == 0, coil = d.compare(at, 5, "coil ") == 0;
+      if (!hold && !coil)
+        continue;
+      char *end = nullptr;
+      const long reg = std::strtol(d.c_str() + at + 5, &end, 10);
+      if (!end || *end != ':')
+        continue;
+      any = true;
+      bool known = false;
+      for (const auto &k : family.knownChanged)
+        known = known || (k.fcArea == (hold ? 0 : 1) && reg >= k.first && reg <= k.last);
+      if (!known)
+        return false;
+    }
+    return any;
+  }
+  if (shown) {
+    for (std::size_t off : failure.offsets) {
+      bool known = false;
+      for (const auto &k : family.knownShown)
+        known = known || (off >= k.first && off <= k.last);
+      if (!known)
+        return false;
+    }
+    return !failure.offsets.empty();
+  }
+  return false;
 }
 
 const Family *familyNamed(const std::string &name) {

@@ -72,7 +72,34 @@ struct Family {
     int flagsReg, moduleReg, shift;
   };
   std::vector<Direction> directions;
+  // The registers a write exists to set whatever the set holds (the no-edit and one-edit
+  // steps let them change): the gate's login register, a clock the write sets.
+  std::vector<GateBlock> writeSets;
+  // The highest holding register and coil the device has (the image the steps compare).
+  int lastHold = 10999, lastCoil = 4999;
+  // Faults of the no-edit and one-edit steps known and not mended yet, each with why: the
+  // registers a write changes though nobody edited them, and the set bytes a page gives other
+  // than the record holds. A failure is passed over (and logged) when all it names is here.
+  struct KnownRegisters {
+    const char *why;
+    int fcArea, first, last;
+  };
+  std::vector<KnownRegisters> knownChanged;
+  struct KnownBytes {
+    const char *why;
+    std::size_t first, last;
+  };
+  std::vector<KnownBytes> knownShown;
+  // While the device's firmware word (holding register `reg`) or the record's (u16 at byte
+  // `setOffset` of the set) is at most `upTo`, the steps do not judge the write.
+  struct Unjudged {
+    int reg = -1, upTo = 0, setOffset = -1;
+    const char *why = nullptr;
+  } unjudged;
 };
+
+// Whether the failure is one of the family's known faults of the no-edit and one-edit steps.
+bool knownEditFault(const Family &family, const Failure &failure);
 
 const std::vector<Family> &families();
 const Family *familyNamed(const std::string &name);

@@ -22,6 +22,7 @@
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 namespace sweep {
 
@@ -373,6 +375,39 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
     last = one;
   }
   return out;
+}
+
+DeviceImage HostTarget::deviceImage() {
+  DeviceImage image;
+  if (!sim_)
+    return image;
+  if (const Family::Unjudged &u = f_.unjudged; u.reg >= 0) {
+    const std::string answer = simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(u.reg) + " 1");
+    const bool deviceOld = answer.rfind("ok ", 0) == 0 && std::atoi(answer.c_str() + 3) <= u.upTo;
+    const Buffer b = u.setOffset >= 0 ? snapshot() : Buffer{};
+    const std::size_t at = static_cast<std::size_t>(u.setOffset);
+    const bool recordOld = b.size() >= at + 2 && (b[at] | b[at + 1] << 8) <= u.upTo;
+    if (deviceOld || recordOld)
+      return image; // not judged: see the family's table
+  }
+  const auto take = [&](const char *area, int last, auto &into) {
+    constexpr int kChunk = 1000;
+    for (int first = 0; first <= last; first += kChunk) {
+      const int n = std::min(kChunk, last + 1 - first);
+      std::istringstream in(simCommand("get " + std::to_string(unit_) + " " + area + " " + std::to_string(first) + " " +
+                                       std::to_string(n)));
+      std::string ok;
+      in >> ok;
+      if (ok != "ok")
+        return false;
+      for (long v = 0; in >> v;)
+        into.push_back(static_cast<std::remove_reference_t<decltype(into[0])>>(v));
+    }
+    return true;
+  };
+  if (!take("hold", f_.lastHold, image.hold) || !take("coil", f_.lastCoil, image.coils))
+    return {};
+  return image;
 }
 
 std::vector<std::string> HostTarget::takeAccessLog() {
@@ -796,12 +831,7 @@ std::string HostTarget::pageAction(Rng &r) {
     return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   }
   if (k < 85) {
-    std::vector<std::pair<int, int>> tabs;
-    for (const auto &pc : candidates()) {
-      const qxui::Control *x = qxui::findControl(pc.first, pc.second, nullptr);
-      if (x && x->kind == qxui::CtrlKind::Tab)
-        tabs.push_back(pc);
-    }
+    const auto tabs = shownTabs();
     if (tabs.empty())
       return "tab: none shown";
     const auto &t = r.pick(tabs);
@@ -822,6 +852,72 @@ std::string HostTarget::pageAction(Rng &r) {
   }
   DeviceSetDevice(f_.code, addr_);
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
+}
+
+// The tab controls shown, where the user may go on to another page.
+std::vector<std::pair<int, int>> HostTarget::shownTabs() {
+  std::vector<std::pair<int, int>> tabs;
+  for (const auto &pc : candidates()) {
+    const qxui::Control *x = qxui::findControl(pc.first, pc.second, nullptr);
+    if (x && x->kind == qxui::CtrlKind::Tab)
+      tabs.push_back(pc);
+  }
+  return tabs;
+}
+
+// The no-edit step's visits: the notebook opened, a tab of a shown page, a page closed, the
+// notebook hidden. Nothing that acts (a button, a menu item).
+std::string HostTarget::visitAction(Rng &r) {
+  beginStep();
+  if (!present_)
+    return "visit: no device";
+  const int k = r.below(100);
+  if (k < 30) {
+    DeviceSetDevice(f_.code, addr_);
+    return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
+  }
+  if (k < 80) {
+    const auto tabs = shownTabs();
+    if (tabs.empty())
+      return "tab: none shown";
+    const auto &t = r.pick(tabs);
+    int n = 0;
+    GetNumTabPages(t.first, t.second, &n);
+    const int i = r.below(n > 0 ? n : 1);
+    return constantName(t.first) + "/" + constantName(t.first, t.second) + " tab " + std::to_string(i) + " -> " +
+           std::to_string(qxui::input::setActiveTabPage(t.first, t.second, i));
+  }
+  if (k < 90) {
+    DeviceSetDevice(f_.code, addr_);
+    return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
+  }
+  DeviceSetDevice(f_.code, addr_);
+  return "open the notebook again -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
+}
+
+// One edit: a value of a shown setting (a number, a text, a ring or list item, a switch).
+std::string HostTarget::editAction(Rng &r) {
+  beginStep();
+  using K = qxui::CtrlKind;
+  std::vector<std::pair<int, int>> values;
+  for (const auto &pc : candidates()) {
+    const qxui::Control *x = qxui::findControl(pc.first, pc.second, nullptr);
+    if (x && (x->kind == K::Numeric || x->kind == K::ColorNumeric || x->kind == K::String || x->kind == K::TextBox ||
+              x->kind == K::Ring || x->kind == K::ListBox || x->kind == K::Binary))
+      values.push_back(pc);
+  }
+  if (values.empty())
+    return "edit: none shown";
+  const auto &pick = r.pick(values);
+  return actOn(pick.first, pick.second, r);
+}
+
+// Opening the notebook shows every page from the record.
+void HostTarget::reshowPages() {
+  if (!present_)
+    return;
+  DeviceSetDevice(f_.code, addr_);
+  DeviceDispParPanel(f_.code, addr_, 0);
 }
 
 std::string HostTarget::controlAction(Rng &r) {

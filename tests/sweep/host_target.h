@@ -53,6 +53,17 @@ public:
   std::vector<std::string> takeUiFailures() override;
   std::string folder() override { return folder_; }
   std::string fieldsAt(const std::vector<std::size_t> &offsets) override;
+  DeviceImage deviceImage() override;
+  std::vector<GateBlock> writeSets() const override { return f_.writeSets; }
+  std::string freshRecord() override {
+    beginStep();
+    return present_ ? removeDevice() + ", " + reinsert() : reinsert();
+  }
+  std::string visitAction(Rng &rng) override;
+  std::string editAction(Rng &rng) override;
+  void reshowPages() override;
+  std::uint64_t keepRandom() override { return rng().state(); }
+  void restoreRandom(std::uint64_t s) override { rng().restore(s); }
 
   void setRng(Rng *rng) { rng_ = rng; }
   // Coverage: the controls, panels and menu items the sweep acted on, of those it saw, and
@@ -110,6 +121,7 @@ private:
   void answerLogin(qxui::test::Driver &d, int panel);
   std::string actOn(int panel, int control, Rng &rng);
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
+  std::vector<std::pair<int, int>> shownTabs();
   std::string removeDevice();
   std::string reinsert();
   void beginStep() {

@@ -242,17 +242,23 @@ std::pair<int, int> notebookControl(const char *pageName, const char *controlNam
   return {0, 0};
 }
 
-TEST_F(SweepFoundOstra, TheDeviceRemovedWhileALogicMenuIsOpenIsNotUsedAfterIt) {
-  openDeviceInHostWindow();
-  int menus = 0, removed = 0;
-  ui.setResponder([&](qxui::test::Driver &d, const std::string &kind, const std::string &) {
+// A responder that removes the device at bus index 0 while each popup menu waits, then
+// dismisses the menu; it counts the menus and the removals.
+qxui::test::Driver::Responder removeUnderMenus(int type, int &menus, int &removed) {
+  return [type, &menus, &removed](qxui::test::Driver &d, const std::string &kind, const std::string &) {
     if (kind != "popupmenu")
       return false;
     ++menus;
-    removed += DeviceRemoveDevice(4, FullAddr(0)) == 0; // while the menu waits
+    removed += DeviceRemoveDevice(type, FullAddr(0)) == 0;
     d.script().dismissPopupMenu();
     return true;
-  });
+  };
+}
+
+TEST_F(SweepFoundOstra, TheDeviceRemovedWhileALogicMenuIsOpenIsNotUsedAfterIt) {
+  openDeviceInHostWindow();
+  int menus = 0, removed = 0;
+  ui.setResponder(removeUnderMenus(4, menus, removed));
   for (const char *control : {"INP1", "RESET1"}) {
     SCOPED_TRACE(control);
     if (removed) {
@@ -660,6 +666,36 @@ TEST_F(SweepFoundKiv, AModuleKindChangedOnThePageComesBackFromItsFileUnchanged) 
     ASSERT_EQ(shown, c.kind);
     roundTripKeepsTheSet("kind.txt");
   }
+}
+
+// Seeds 2503031984 (step 2875) and 1234987650, in the sanitizer tree: the device was removed
+// while the Modbus image's quantity menu was open, and the page's callback showed the page
+// again for the freed record. Each row's menu, the device removed under it; the host goes on
+// (a read of the device inserted again) and the sanitizer tree sees no freed record used.
+TEST_F(SweepFoundKiv, TheDeviceRemovedWhileTheQuantityMenuIsOpenIsNotUsedAfterIt) {
+  openDeviceInHostWindow();
+  int menus = 0, removed = 0;
+  ui.setResponder(removeUnderMenus(kKivType, menus, removed));
+  for (int row : {0, 5}) {
+    SCOPED_TRACE(row);
+    if (removed) {
+      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(0), systemBusInfo.entries[0].Version,
+                                systemBusInfo.entries[0].Description),
+                0);
+    }
+    removed = 0;
+    DeviceSetDevice(kKivType, FullAddr(0));
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    const auto [page, id] = notebookControl("CFLOAT", "MEASTYPES");
+    ASSERT_GT(id, 0);
+    ASSERT_GE(SetCtrlIndex(page, id, row), 0);
+    const int before = menus;
+    ui.commit(page, id);
+    EXPECT_EQ(menus, before + 1);
+    EXPECT_EQ(removed, 1);
+  }
+  ui.setResponder(nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace sweep {
 
@@ -56,19 +57,33 @@ bool overlaps(const GateBlock &b, int area, int first, int last) {
 }
 } // namespace
 
+// The registers a write of the log reached on that unit: area (0 holding registers, 1 coils)
+// and the first and last address; nothing for a read or another unit.
+struct Written {
+  Access access;
+  int area, first, last;
+};
+static std::optional<Written> writtenBy(const std::string &line, int unit) {
+  const auto a = parseAccess(line);
+  if (!a || a->unit != unit)
+    return std::nullopt;
+  const int area = (a->fc == 6 || a->fc == 16) ? 0 : (a->fc == 5 || a->fc == 15) ? 1 : -1;
+  if (area < 0)
+    return std::nullopt;
+  return Written{*a, area, a->addr, a->addr + (a->fc == 6 || a->fc == 5 ? 1 : a->count) - 1};
+}
+
 std::vector<std::string> gateViolations(const Gate &gate, const std::vector<std::string> &log, int unit,
                                         bool protectionOn, unsigned granted) {
   std::vector<std::string> out;
   if (!protectionOn)
     return out;
   for (const std::string &line : log) {
-    const auto a = parseAccess(line);
-    if (!a || a->unit != unit)
+    const auto w = writtenBy(line, unit);
+    if (!w)
       continue;
-    const int area = (a->fc == 6 || a->fc == 16) ? 0 : (a->fc == 5 || a->fc == 15) ? 1 : -1;
-    if (area < 0)
-      continue;
-    const int first = a->addr, last = a->addr + (a->fc == 6 || a->fc == 5 ? 1 : a->count) - 1;
+    const Access *a = &w->access;
+    const int area = w->area, first = w->first, last = w->last;
     bool free = false;
     for (const GateBlock &f : gate.free)
       free = free || (f.fcArea == area && first >= f.first && last <= f.last);
@@ -87,6 +102,42 @@ std::vector<std::string> gateViolations(const Gate &gate, const std::vector<std:
     if ((granted & needed) == 0)
       out.push_back(std::to_string(a->fc) + " " + std::to_string(a->addr) + " " + std::to_string(a->count) +
                     " needs right " + std::to_string(needed) + " (granted " + std::to_string(granted) + ")");
+  }
+  return out;
+}
+
+std::vector<std::string> changedRegisters(const DeviceImage &before, const DeviceImage &after,
+                                          const std::vector<std::string> &log, int unit,
+                                          const std::vector<GateBlock> &mayChange) {
+  std::vector<std::string> out;
+  std::vector<std::pair<int, int>> seen; // (area, address) reported once
+  for (const std::string &line : log) {
+    const auto w = writtenBy(line, unit);
+    if (!w)
+      continue;
+    const int area = w->area;
+    for (int addr = w->first; addr <= w->last; ++addr) {
+      bool may = false;
+      for (const GateBlock &b : mayChange)
+        may = may || (b.fcArea == area && addr >= b.first && addr <= b.last);
+      const std::size_t i = static_cast<std::size_t>(addr);
+      const bool inBoth = area == 0 ? i < before.hold.size() && i < after.hold.size()
+                                    : i < before.coils.size() && i < after.coils.size();
+      if (may || !inBoth)
+        continue;
+      const int was = area == 0 ? before.hold[i] : before.coils[i];
+      const int now = area == 0 ? after.hold[i] : after.coils[i];
+      if (was == now)
+        continue;
+      bool again = false;
+      for (const auto &x : seen)
+        again = again || (x.first == area && x.second == addr);
+      if (again)
+        continue;
+      seen.push_back({area, addr});
+      out.push_back(std::string(area == 0 ? "hold " : "coil ") + std::to_string(addr) + ": " + std::to_string(was) +
+                    " -> " + std::to_string(now));
+    }
   }
   return out;
 }
@@ -173,7 +224,8 @@ public:
         if (!report(f))
           return f;
       }
-      const auto violations = gateViolations(t_.gate(), t_.takeAccessLog(), t_.unit(), protection, t_.granted());
+      takeLog();
+      const auto violations = gateViolations(t_.gate(), std::exchange(log_, {}), t_.unit(), protection, t_.granted());
       if (!violations.empty()) {
         Failure f = make("no write past the gate", join(violations));
         if (!report(f))
@@ -200,6 +252,20 @@ private:
   std::deque<StepRecord> last_;
   std::optional<Failure> pending_;
   int files_ = 0;
+  std::vector<std::string> log_; // the device access log of the current step
+
+  // The access log since the last call; the step's gate check sees it all.
+  std::vector<std::string> takeLog() {
+    std::vector<std::string> l = t_.takeAccessLog();
+    log_.insert(log_.end(), l.begin(), l.end());
+    return l;
+  }
+  bool wrote(const std::vector<std::string> &log) const {
+    for (const std::string &line : log)
+      if (writtenBy(line, t_.unit()))
+        return true;
+    return false;
+  }
 
   static std::string join(const std::vector<std::string> &v) {
     std::string s;
@@ -298,6 +364,121 @@ private:
     }
     return text;
   }
+  // A write of the set judged by the device's registers: those it reached hold what they held
+  // before, outside the family's registers a write exists to set.
+  std::string judgedWrite(const std::string &property, long &count) {
+    takeLog();
+    return judgedWriteAgainst(t_.deviceImage(), property, count);
+  }
+  std::string visits() {
+    std::string text;
+    for (int i = rng_.below(4); i > 0; --i)
+      text += "; " + t_.visitAction(rng_);
+    return text;
+  }
+
+  // Read (or load the file just saved from the device), visit pages, write: the device keeps
+  // every register as it was.
+  std::string noEditStep() {
+    if (!t_.present())
+      return "no edit: no device";
+    const bool fromFile = rng_.chance(40);
+    std::string text = "no edit: ";
+    if (rng_.chance(20))
+      text += t_.freshRecord() + ", ";
+    const int r = t_.read();
+    text += "read -> " + std::to_string(r);
+    if (r != 0)
+      return text;
+    if (fromFile) {
+      const std::string path = t_.folder() + "/sweep-noedit.txt";
+      const int s = t_.save(path);
+      text += ", save -> " + std::to_string(s);
+      if (s != 0)
+        return text;
+      const int l = t_.load(path);
+      text += ", load it -> " + std::to_string(l);
+      if (l != 0)
+        return text;
+    }
+    text += visits();
+    if (!t_.present())
+      return text;
+    return text + "; " +
+           judgedWrite("no edit, no change: a write of a set nobody edited leaves the device's registers",
+                       stats_->noEdits);
+  }
+
+  // Read, one edit, write. The edit runs twice from the same set: once as the user makes it
+  // (the set then taken from the pages as they are), once with every page shown again from
+  // the record before the set is taken; both give the same set, or a page showed something
+  // else than what is written (a dependent page not shown again). Then the edit is undone
+  // (the set before it loaded again) and written: the device is back as it was.
+  std::string oneEditStep() {
+    if (!t_.present())
+      return "one edit: no device";
+    const int r = t_.read();
+    std::string text = "one edit: read -> " + std::to_string(r);
+    if (r != 0)
+      return text;
+    text += visits();
+    const std::string path = t_.folder() + "/sweep-oneedit.txt";
+    if (!t_.present())
+      return text;
+    const Buffer unedited = t_.snapshot();
+    if (t_.save(path) != 0)
+      return text + "; the set before the edit not saved";
+    // The set before the edit back from its file (a file that gives another set is the round
+    // trip's fault, judged there).
+    const auto backToUnedited = [&] { return t_.load(path) == 0 && bufferDiff(unedited, t_.snapshot()).empty(); };
+    takeLog();
+    const DeviceImage before = t_.deviceImage();
+    const std::uint64_t ownRandom = rng_.state(), targetRandom = t_.keepRandom();
+    const std::string edit = t_.editAction(rng_);
+    text += "; " + edit;
+    if (!t_.present() || wrote(takeLog()))
+      return text + " (not judged: the action wrote itself or the device went)";
+    const Buffer taken = t_.snapshot();
+    if (!backToUnedited())
+      return text + "; the set before the edit did not come back from its file: not judged";
+    rng_.restore(ownRandom);
+    t_.restoreRandom(targetRandom);
+    const std::string again = t_.editAction(rng_);
+    if (again != edit || !t_.present() || wrote(takeLog()))
+      return text + "; the edit again went another way: not judged";
+    t_.reshowPages();
+    const Buffer shown = t_.snapshot();
+    const auto d = bufferDiff(taken, shown, t_.deviceOwned());
+    if (!d.empty())
+      fail("one edit: a page shows what will be written (the pages that depend on the edit shown again)",
+           "the set as the pages gave it -> as the record holds it: " + describeDiff(taken, shown, d) + t_.fieldsAt(d),
+           d);
+    const int w = t_.write();
+    text += "; write -> " + std::to_string(w);
+    if (w != 0 || !t_.present() || !backToUnedited())
+      return text;
+    text +=
+        "; the edit undone, " +
+        judgedWriteAgainst(before, "one edit, its own change: the edit undone and written leaves the device as it was",
+                           stats_->oneEdits);
+    return text;
+  }
+  // A write judged against the image the device had before it (or before an earlier write).
+  std::string judgedWriteAgainst(const DeviceImage &before, const std::string &property, long &count) {
+    takeLog();
+    const int w = t_.write();
+    std::string text = "write -> " + std::to_string(w);
+    const auto log = takeLog();
+    if (before.empty() || !t_.present())
+      return text;
+    const DeviceImage after = t_.deviceImage();
+    const auto changed = changedRegisters(before, after, log, t_.unit(), t_.writeSets());
+    ++count;
+    if (!changed.empty())
+      fail(property, text + ", registers before -> after: " + join(changed));
+    return text;
+  }
+
   std::string loadForeign() {
     const auto files = t_.foreignFiles();
     if (files.empty())
@@ -307,6 +488,8 @@ private:
   }
 
   std::string doStep() {
+    if (o_.editSteps && rng_.chance(4))
+      return rng_.chance(50) ? noEditStep() : oneEditStep();
     const int k = rng_.below(100);
     if (k < 20)
       return t_.pageAction(rng_);

@@ -21,6 +21,8 @@ namespace sweep {
 class Rng {
 public:
   explicit Rng(std::uint64_t seed) : s_(seed) {}
+  std::uint64_t state() const { return s_; }
+  void restore(std::uint64_t s) { s_ = s; }
   std::uint64_t next() {
     std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -76,6 +78,18 @@ std::optional<Access> parseAccess(const std::string &line);
 // logins the sweep gave lack the block's right. Each as "fc addr count needs right R".
 std::vector<std::string> gateViolations(const Gate &gate, const std::vector<std::string> &log, int unit,
                                         bool protectionOn, unsigned granted);
+
+// The device's holding registers and coils as it holds them now, from protocol address 0.
+struct DeviceImage {
+  std::vector<std::uint16_t> hold;
+  std::vector<std::uint8_t> coils;
+  bool empty() const { return hold.empty() && coils.empty(); }
+};
+// The registers the log's writes to that unit reached whose value differs between the two
+// images, outside the ranges a write exists to set: "hold 2483: 0 -> 16256" each.
+std::vector<std::string> changedRegisters(const DeviceImage &before, const DeviceImage &after,
+                                          const std::vector<std::string> &log, int unit,
+                                          const std::vector<GateBlock> &mayChange);
 
 // What a step did, for the failure print.
 struct StepRecord {
@@ -149,6 +163,25 @@ public:
   virtual std::string folder() = 0; // where the sweep may write its files
   // The parameters at those buffer offsets, for the failure print.
   virtual std::string fieldsAt(const std::vector<std::size_t> &) { return {}; }
+
+  // The no-edit and one-edit steps. The device's registers now (empty: the target cannot
+  // tell, and the steps are not judged).
+  virtual DeviceImage deviceImage() { return {}; }
+  // The registers a write exists to set whatever the set holds (the login register of the
+  // gate, a clock the user asked to set), as blocks whose right is not used.
+  virtual std::vector<GateBlock> writeSets() const { return {}; }
+  // The device's record dropped and made anew (removed and inserted again), not read yet.
+  virtual std::string freshRecord() { return "fresh record: none"; }
+  // A visit that changes nothing: a page, a tab, a closed popup; no menu item, no button.
+  virtual std::string visitAction(Rng &) { return "visit: none"; }
+  // One edit of a setting on a shown page.
+  virtual std::string editAction(Rng &rng) { return controlAction(rng); }
+  // Every page shown again from the record, without taking what the pages show.
+  virtual void reshowPages() {}
+  // The target's own random state (the popups' answers), kept and put back so that an edit
+  // runs a second time the same way.
+  virtual std::uint64_t keepRandom() { return 0; }
+  virtual void restoreRandom(std::uint64_t) {}
 };
 
 struct Options {
@@ -157,11 +190,13 @@ struct Options {
   double stepSeconds = 120;                   // real-time watchdog per step
   double virtualLimit = 5;                    // virtual seconds a step may take beyond its own advance
   std::function<bool(const Failure &)> known; // a known fault mended elsewhere: logged, not failed
+  bool editSteps = true;                      // the no-edit and one-edit steps
 };
 
 struct Stats {
   long steps = 0;
   long reads = 0, failedReads = 0, writes = 0, roundTrips = 0, knownFaults = 0;
+  long noEdits = 0, oneEdits = 0; // judged: the write ran and the registers were compared
   std::vector<Failure> known;
 };
 

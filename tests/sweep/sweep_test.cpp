@@ -67,6 +67,15 @@ protected:
     sweep::Options o;
     o.seed = seed;
     o.steps = steps;
+    // QXM_SWEEP_EDIT_STEPS=0: without the no-edit and one-edit steps, as the sweep ran before
+    // them (a seed printed then replays its steps).
+    o.editSteps = envLong("QXM_SWEEP_EDIT_STEPS", 1) != 0;
+    // The family's known faults of the no-edit and one-edit steps are logged and passed over;
+    // QXM_SWEEP_GO_ON=1 does so with every failure (to see them all in one run).
+    if (std::getenv("QXM_SWEEP_GO_ON"))
+      o.known = [](const sweep::Failure &) { return true; };
+    else
+      o.known = [&family](const sweep::Failure &f) { return sweep::knownEditFault(family, f); };
     sweep::Rng rng(seed ^ 0x5157EE9ull);
     target.setRng(&rng);
     const auto t0 = std::chrono::steady_clock::now();
@@ -85,13 +94,14 @@ protected:
       writeCoverage(to, family.name, c);
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
-                "round trips %ld; controls %zu of %zu seen (%zu built), panels %zu of %zu (%zu built), menu items %zu "
+                "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld; controls %zu of %zu seen (%zu "
+                "built), panels %zu of %zu (%zu built), menu items %zu "
                 "of %zu; known faults %ld\n",
                 family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
                 res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
-                res.stats.writes, res.stats.roundTrips, res.reachedControls, res.seenControls, res.builtControls,
-                res.reachedPanels, res.seenPanels, res.builtPanels, res.reachedItems, res.seenItems,
-                res.stats.knownFaults);
+                res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.reachedControls,
+                res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
+                res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);

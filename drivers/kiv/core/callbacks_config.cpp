@@ -19,6 +19,7 @@
 #include "qxm/ui/kinds.h"
 
 #include <qxm/panels/ctrim.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -147,8 +148,7 @@ DeviceConfig *popupRecord(int panel) {
 // when the event ends here.
 DeviceConfig *checkAndHelp(DeviceConfig *r, int panel, int expected, Help help, int control, int event, int d1,
                            int d2) {
-  const RecordHandle h = kivHandleOf(r);
-  if (panel_check::VerifyPanel(panel, expected) && !(r = kivResolve(h)))
+  if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { panel_check::VerifyPanel(panel, expected); })))
     return nullptr;
   if (help && help(event, d1, d2, control))
     return nullptr;
@@ -184,9 +184,9 @@ SlotPage slotPage(int panel, int control, int event, int d1, int d2, int kind, H
   DeviceConfig *r = GetEasyTabCallbData(0, panel);
   if (!r)
     return {};
-  const RecordHandle h = kivHandleOf(r);
-  const int slot = VerifyIoPanel(panel, event, r, kind);
-  if (slot < 0 || !(r = kivResolve(h)))
+  int slot = -1;
+  if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { slot = VerifyIoPanel(panel, event, r, kind); })) ||
+      slot < 0)
     return {};
   if (help && help(event, d1, d2, control))
     return {};
@@ -198,10 +198,8 @@ template <int KivNotebook::*Handle, Help H, int (*Get)(DeviceConfig *, int), voi
 int takeAndShow(int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = tabPage(
       panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.*Handle; }, H);
-  if (r && event == EVENT_COMMIT) {
-    Get(r, control);
+  if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { Get(r, control); })))
     Show(r);
-  }
   return 0;
 }
 
@@ -209,10 +207,10 @@ int takeAndShow(int panel, int control, int event, int d1, int d2) {
 template <int Kind, Help H, int (*Get)(DeviceConfig *, int, int), void (*Show)(DeviceConfig *, int)>
 int slotTakeAndShow(int panel, int control, int event, int d1, int d2) {
   const SlotPage s = slotPage(panel, control, event, d1, d2, Kind, H);
-  if (s.record && event == EVENT_COMMIT) {
-    Get(s.record, control, s.slot);
-    Show(s.record, s.slot);
-  }
+  if (!s.record || event != EVENT_COMMIT)
+    return 0;
+  if (DeviceConfig *r = qxm::drivercore::afterPopup(kivTable(), s.record, [&] { Get(s.record, control, s.slot); }))
+    Show(r, s.slot);
   return 0;
 }
 
@@ -248,7 +246,8 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
   if (event == EVENT_COMMIT) {
     std::uint8_t before[kIdentBytes];
     std::memcpy(before, &r->p.ident, kIdentBytes);
-    cdevinfoGetModuleInfoFromPanel(r, control);
+    if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cdevinfoGetModuleInfoFromPanel(r, control); })))
+      return 0;
     if (const int changed = cdevinfoIoPanelChanged(r, before)) {
       // A slot of another kind keeps the old module's words: the new kind's check brings them
       // into its own rules at once, before its page shows them or a file takes them.
@@ -256,8 +255,11 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
         if (changed & (1 << s))
           moduleCheckLimits(r, s);
       // The page's own panel goes with the rebuild; the new notebook is shown again.
-      configRebuildPanels(r, 1);
-      configDisplayPanel(r);
+      if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] {
+              configRebuildPanels(r, 1);
+              configDisplayPanel(r);
+            })))
+        return 0;
     }
     cdevinfoSetModuleInfoToPanel(r);
   } else if (event == EVENT_LEFT_DOUBLE_CLICK) {
@@ -273,10 +275,11 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
       }
     if (is(control, CDEVINFO_BAUD) || is(control, CDEVINFO_DATA) || is(control, CDEVINFO_PARITY) ||
         is(control, CDEVINFO_STOP)) {
-      const RecordHandle h = kivHandleOf(r);
-      cdevinfoGetSerialSettings(r);
-      report(r->fullAddr, cmodbReadParsFromDevice(r));
-      if ((r = kivResolve(h)))
+      // The read waits on the bus and its report is a message.
+      if ((r = qxm::drivercore::afterPopup(kivTable(), r, [&] {
+             cdevinfoGetSerialSettings(r);
+             report(r->fullAddr, cmodbReadParsFromDevice(r));
+           })))
         cmodbDisplayPanel(r);
     }
   }
@@ -306,13 +309,12 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
       cclockSetActive(r, control);
   } else if (event == EVENT_TIMER_TICK) {
     // The flag shows a read under way, and is back at 0 after it whatever the read did.
-    const RecordHandle h = kivHandleOf(r);
     busy();
     if (CCLOCK_COMMACT > 0)
       SetCtrlVal(panel, CCLOCK_COMMACT, 1);
-    cclockGetTime(r, 1);
+    r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cclockGetTime(r, 1); });
     idle();
-    if ((r = kivResolve(h)) && r->notebook.clock == panel && CCLOCK_COMMACT > 0)
+    if (r && r->notebook.clock == panel && CCLOCK_COMMACT > 0)
       SetCtrlVal(panel, CCLOCK_COMMACT, 0);
   }
   return 0;
@@ -324,8 +326,7 @@ int cmCPW(int panel, int control, int event, void *data, int d1, int d2) {
   DeviceConfig *r = popupRecord(panel);
   if (!r)
     return 0;
-  const RecordHandle h = kivHandleOf(r);
-  if (panel_check::VerifyPanel(panel, r->notebook.cpw) && !(r = kivResolve(h)))
+  if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { panel_check::VerifyPanel(panel, r->notebook.cpw); })))
     return 0;
   if (is(control, CPW_PASSWORD))
     return cmPassword(panel, control, event, data, d1, d2);
@@ -360,8 +361,7 @@ int cmCUSER(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = popupRecord(panel);
   if (!r || csecureHelpCUSER(event, d1, d2, control))
     return 0;
-  const RecordHandle h = kivHandleOf(r);
-  if (panel_check::VerifyPanel(panel, r->notebook.cuser) && !(r = kivResolve(h)))
+  if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { panel_check::VerifyPanel(panel, r->notebook.cuser); })))
     return 0;
   // The password box's keys go to the hidden entry; its commit is the page's like any other.
   if (is(control, CUSER_PASSWORD) && event != EVENT_COMMIT)
@@ -369,7 +369,8 @@ int cmCUSER(int panel, int control, int event, void *, int d1, int d2) {
   if (event == EVENT_VAL_CHANGED) {
     csecureLimitControlString(panel, control);
   } else if (event == EVENT_COMMIT) {
-    csecureGetConfigFromPanel(r, control);
+    if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { csecureGetConfigFromPanel(r, control); })))
+      return 0;
     csecureSetConfigToPanel(r);
     if (is(control, CUSER_CLOSE)) {
       csecureHideUserPanel(r);
@@ -404,8 +405,8 @@ int cmCLOGGER(int panel, int control, int event, void *, int d1, int d2) {
 int cmCLOGMETER(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = tabPage(
       panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.clogmeter; }, clogmeterHelp);
-  if (r && event == EVENT_COMMIT) {
-    clogmeterGetConfigFromPanel(r, control);
+  if (r && event == EVENT_COMMIT &&
+      (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { clogmeterGetConfigFromPanel(r, control); }))) {
     clogmeterSetConfigToPanel(r);
     cloggerSetConfigToPanel(r);
   }
@@ -418,8 +419,8 @@ int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
   if (!r)
     return 0;
   if (event == EVENT_COMMIT) {
-    climitGetConfigFromPanel(r, 0);
-    climitSetConfigToPanel(r);
+    if ((r = qxm::drivercore::afterPopup(kivTable(), r, [&] { climitGetConfigFromPanel(r, 0); })))
+      climitSetConfigToPanel(r);
   } else if (event == EVENT_LEFT_DOUBLE_CLICK && is(control, CLIMIT_TABLE)) {
     int x = 0, y = 0, left = 0, right = 0, keys = 0;
     GetRelativeMouseState(panel, 0, &x, &y, &left, &right, &keys);
@@ -443,8 +444,7 @@ void DeferredCLIMIT_CLICK(void *data) {
   r->page.limitRow = cell.y - 1;
   if (cell.x != 1)
     return;
-  climitMenuMeasType(r); // a popup menu: the event loop runs
-  if (!(r = kivResolve(h)))
+  if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { climitMenuMeasType(r); })))
     return;
   climitSetConfigToPanel(r);
   clogicCheckValidLimits(r);
@@ -458,17 +458,20 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
   if (!r)
     return 0;
   if (event == EVENT_COMMIT) {
-    if (is(control, CLOGIC_INV))
-      clogicInvertLogic(r);
-    else if (is(control, CLOGIC_DOUT) || is(control, CLOGIC_FOLGEON2) || is(control, CLOGIC_FOLGEON3) ||
-             is(control, CLOGIC_FOLGEON4))
-      clogicGetFollow(r, control);
+    if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] {
+            if (is(control, CLOGIC_INV))
+              clogicInvertLogic(r);
+            else if (is(control, CLOGIC_DOUT) || is(control, CLOGIC_FOLGEON2) || is(control, CLOGIC_FOLGEON3) ||
+                     is(control, CLOGIC_FOLGEON4))
+              clogicGetFollow(r, control);
+          })))
+      return 0;
     if (is(control, CLOGIC_NEXT))
       clogicIncIndex(r);
     else if (is(control, CLOGIC_PREV))
       clogicDecIndex(r);
-    else
-      clogicGetConfigFromPanel(r, control);
+    else if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { clogicGetConfigFromPanel(r, control); })))
+      return 0;
     clogicSetConfigToPanel(r);
     // The recorder page shows the paths' trigger flags, which this page edits.
     cdisturbSetConfigToPanel(r);
@@ -494,8 +497,8 @@ int cmCDISTURB(int panel, int control, int event, void *, int d1, int d2) {
                            r->notebook.clogic);
     return 0;
   }
-  cdisturbGetConfigFromPanel(r, control);
-  cdisturbSetConfigToPanel(r);
+  if ((r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cdisturbGetConfigFromPanel(r, control); })))
+    cdisturbSetConfigToPanel(r);
   return 0;
 }
 
@@ -511,8 +514,8 @@ int cmCDISPLAY(int panel, int control, int event, void *, int d1, int d2) {
   r->page.displayIndex = index == 1 ? 1 : 0;
   if (!(r = checkAndHelp(r, panel, r->notebook.display[r->page.displayIndex], cdisplayHelp, control, event, d1, d2)))
     return 0;
-  if (event == EVENT_COMMIT) {
-    cdisplayGetConfigFromPanel(r, control);
+  if (event == EVENT_COMMIT &&
+      (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cdisplayGetConfigFromPanel(r, control); }))) {
     cdisplaySetConfigToPanel(r, cdisplayGetDisplayType(r));
   }
   return 0;
@@ -521,20 +524,20 @@ int cmCDISPLAY(int panel, int control, int event, void *, int d1, int d2) {
 int cmCETHER(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = tabPage(
       panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.slot[CETHER]; }, cetherHelp);
-  if (r && event == EVENT_COMMIT) {
-    cetherGetConfigFromPanel(r, control);
+  if (r && event == EVENT_COMMIT &&
+      (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cetherGetConfigFromPanel(r, control); })))
     cetherSetConfigToPanel(r);
-  }
   return 0;
 }
 
 int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = tabPage(
       panel, control, event, d1, d2, [](const DeviceConfig &c) { return c.notebook.slot[CFLOAT]; }, cfloatHelp);
-  if (r && event == EVENT_COMMIT) {
-    cfloatGetConfigFromPanel(r, control);
+  // The quantity popup menu runs the event loop: the page is shown again for the record as
+  // it is after it, if the device is still there.
+  if (r && event == EVENT_COMMIT &&
+      (r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cfloatGetConfigFromPanel(r, control); })))
     cfloatSetConfigToPanel(r);
-  }
   return 0;
 }
 
@@ -553,9 +556,9 @@ int cmCANIN(int panel, int control, int event, void *, int d1, int d2) {
   const SlotPage s = slotPage(panel, control, event, d1, d2, 2, caninHelp);
   if (!s.record || event != EVENT_COMMIT)
     return 0;
-  const RecordHandle h = kivHandleOf(s.record);
-  caninGetConfigFromPanel(s.record, control, s.slot); // the unit button runs its popup menu
-  DeviceConfig *r = kivResolve(h);
+  // The unit button runs its popup menu.
+  DeviceConfig *r =
+      qxm::drivercore::afterPopup(kivTable(), s.record, [&] { caninGetConfigFromPanel(s.record, control, s.slot); });
   if (!r)
     return 0;
   // A new prefix keeps the numbers on the page (the field being typed in stays).
@@ -575,9 +578,9 @@ int cmCDIN(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   if (is(control, CDIN_LED1) || is(control, CDIN_LED2) || is(control, CDIN_LED3))
     cdinIncDecScale(s.record, control, s.slot);
-  const RecordHandle h = kivHandleOf(s.record);
-  cdinGetConfigFromPanel(s.record, control, s.slot); // the unit buttons run their popup menu
-  if (DeviceConfig *r = kivResolve(h))
+  // The unit buttons run their popup menu.
+  if (DeviceConfig *r =
+          qxm::drivercore::afterPopup(kivTable(), s.record, [&] { cdinGetConfigFromPanel(s.record, control, s.slot); }))
     cdinSetConfigToPanel(r, s.slot);
   return 0;
 }
@@ -594,16 +597,12 @@ int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
   if (is(control, CTRIM_OK)) {
     ctrimHidePanel(r);
   } else if (is(control, CTRIM_OFS) || is(control, CTRIM_GAIN)) {
-    const RecordHandle h = kivHandleOf(r);
     ctrimGetOfsGain(r);
-    const int rc = ctrimSecureSaveGainOfs(r, slot, channel); // may ask for a login
-    if (!(r = kivResolve(h)))
+    int rc = 0;
+    if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { rc = ctrimSecureSaveGainOfs(r, slot, channel); })))
+      return 0; // it may ask for a login
+    if (rc < 0 && !(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { report(r->fullAddr, rc); })))
       return 0;
-    if (rc < 0) {
-      report(r->fullAddr, rc);
-      if (!(r = kivResolve(h)))
-        return 0;
-    }
     // Refused, failed or a login cancelled: nothing reached the device, so the record keeps
     // the words it had (a later write with the Trim right would send unwritten ones).
     if (rc < 0 || rc == kNotWritten)
@@ -618,23 +617,25 @@ int cmCMODB(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = popup(panel, control, event, d1, d2, slotEntry6, helpCMODB);
   if (!r || event != EVENT_COMMIT)
     return 0;
-  const RecordHandle h = kivHandleOf(r);
-  if (is(control, CMODB_SAVE) && fw::ConfirmLanguageID(fw::DllParentPanel, 162) == 1) {
-    if (!(r = kivResolve(h)))
+  if (is(control, CMODB_SAVE)) {
+    int yes = 0;
+    if (!(r = qxm::drivercore::afterPopup(kivTable(), r,
+                                          [&] { yes = fw::ConfirmLanguageID(fw::DllParentPanel, 162); })))
       return 0;
-    const int rc = cmodbWriteParsToDevice(r);
-    if (!(r = kivResolve(h)))
-      return 0;
-    if (rc < 0) {
-      report(r->fullAddr, rc);
-      if (!(r = kivResolve(h)))
+    if (yes == 1) {
+      int rc = 0;
+      if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { rc = cmodbWriteParsToDevice(r); })))
         return 0;
-    } else {
-      cdevinfoSetModuleInfoToPanel(r);
+      if (rc < 0) {
+        if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { report(r->fullAddr, rc); })))
+          return 0;
+      } else {
+        cdevinfoSetModuleInfoToPanel(r);
+      }
     }
   }
   // Saved, declined or closed: the popup closes.
-  if ((is(control, CMODB_OK) || is(control, CMODB_SAVE)) && (r = kivResolve(h)))
+  if (is(control, CMODB_OK) || is(control, CMODB_SAVE))
     cmodbClose(r, 1);
   return 0;
 }

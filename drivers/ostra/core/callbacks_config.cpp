@@ -2,6 +2,7 @@
 // the discard event ends at once; the record comes from the panel's callback data; the panel
 // is checked against the record's entry; clicks tell the host which parameter kind is worked
 // on; the page's help may take the event; then the page's functions run in a fixed order.
+#include <qxm/drivercore/modal.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/panel.h>
@@ -99,9 +100,9 @@ DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int e
   DeviceConfig *r = recordOf(panel);
   if (!r)
     return nullptr;
-  const RecordHandle h = ostraHandleOf(r);
-  VerifyPanel(*r, panel, r->panels[cb.entry], cb.name);
-  if (!(r = ostraResolve(h))) // the popup ran an event loop
+  // the popup ran an event loop
+  if (!(r = qxm::drivercore::afterPopup(ostraTable(), r,
+                                        [&] { VerifyPanel(*r, panel, r->panels[cb.entry], cb.name); })))
     return nullptr;
   confcallbNotifyPanel(*r, cb.kind, event);
   if (cb.help && cb.help(event, eventData1, eventData2, control))
@@ -114,9 +115,8 @@ template <void (*Get)(DeviceConfig &, int), int (*Show)(DeviceConfig &)>
 int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
   DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
-    const RecordHandle h = ostraHandleOf(r);
-    Get(*r, control); // may run a popup menu, and the device may go meanwhile
-    if (!(r = ostraResolve(h)))
+    // may run a popup menu, and the device may go meanwhile
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { Get(*r, control); })))
       return 0;
     Show(*r);
   }
@@ -167,8 +167,7 @@ void DeferredCLIMIT_CLICK(void *data) {
   r->SelectedLimitRow = cell.y - 1;
   if (cell.x != 1)
     return;
-  climitMenuMeasType(*r, r->SelectedLimitRow);
-  if (!(r = ostraResolve(h)))
+  if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { climitMenuMeasType(*r, r->SelectedLimitRow); })))
     return;
   climitSetConfigToPanel(*r);
   clogicCheckValidLimits(*r);
@@ -207,9 +206,9 @@ int cmCCONF(int panel, int control, int event, void *, int d1, int d2) {
   } else if (control == CCONF_SAVE) {
     // A write the user declined (1) is no result to report. The confirmation and the login
     // run event loops: a device removed meanwhile is left alone.
-    const RecordHandle h = ostraHandleOf(r);
-    const int rc = ostraWriteParsData(utilsGetCurrentDeviceAddr(*r));
-    if (!(r = ostraResolve(h)))
+    int rc = 0;
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r,
+                                          [&] { rc = ostraWriteParsData(utilsGetCurrentDeviceAddr(*r)); })))
       return 0;
     if (rc != kNotWritten)
       report(*r, rc);
@@ -226,13 +225,12 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   switch (event) {
   case EVENT_COMMIT: {
-    const RecordHandle h = ostraHandleOf(r);
     const HardwareInfo before = r->p.hw;
-    cdevinfoGetModuleInfoFromPanel(*r, control);
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { cdevinfoGetModuleInfoFromPanel(*r, control); })))
+      return 0;
     if (cdevinfoHasHardwareChanged(before, r->p.hw)) {
       // The pages follow the new hardware: the notebook is relabelled and shown anew.
-      configDisplayPanel(*r);
-      if (!(r = ostraResolve(h)))
+      if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { configDisplayPanel(*r); })))
         return 0;
     }
     dependValidateExtMeters(*r);
@@ -296,9 +294,8 @@ int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
 int cmCHOUR(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCHOUR", PNL_CHOUR, 0, chourHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
-    const RecordHandle h = ostraHandleOf(r);
-    chourCheckPopups(*r, control); // a popup menu: the device may go meanwhile
-    if (!(r = ostraResolve(h)))
+    // a popup menu: the device may go meanwhile
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { chourCheckPopups(*r, control); })))
       return 0;
     chourGetConfigFromPanel(*r, control);
     chourSetConfigToPanel(*r);
@@ -312,9 +309,8 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   if (event == EVENT_COMMIT) {
     clogicGetConfigFromPanel(*r, control);
-    const RecordHandle h = ostraHandleOf(r);
-    clogicCheckPopups(*r, control); // popup menus and popups: the device may go meanwhile
-    if (!(r = ostraResolve(h)))
+    // popup menus and popups: the device may go meanwhile
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { clogicCheckPopups(*r, control); })))
       return 0;
     clogicSetConfigToPanel(*r);
   } else if (event == EVENT_LEFT_CLICK) {
@@ -331,9 +327,8 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
 int cmCDISTURB(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCDISTURB", PNL_CDISTURB, 0, cdisturbHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
-    const RecordHandle h = ostraHandleOf(r);
-    cdisturbCheckPopups(*r, control); // a popup menu: the device may go meanwhile
-    if (!(r = ostraResolve(h)))
+    // a popup menu: the device may go meanwhile
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { cdisturbCheckPopups(*r, control); })))
       return 0;
     cdisturbGetConfigFromPanel(*r, control);
     cdisturbSetConfigToPanel(*r);
@@ -371,9 +366,7 @@ int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCDISPPAR", PNL_CDISPPAR, 0, cdisplayHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     cdispparGetConfigFromPanel(*r, control);
-    const RecordHandle h = ostraHandleOf(r);
-    cdisplayCheckForInputMenu(*r, control);
-    if (!(r = ostraResolve(h)))
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { cdisplayCheckForInputMenu(*r, control); })))
       return 0;
     cdisplaySetConfigToPanel(*r);
   }
@@ -394,9 +387,7 @@ int cmC16BIT(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmC16BIT", PNL_C16BIT, 0, c16bitHelp}, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT) {
     c16bitGetConfigFromPanel(*r, control);
-    const RecordHandle h = ostraHandleOf(r);
-    c16bitCheckForInputMenu(*r, control);
-    if (!(r = ostraResolve(h)))
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { c16bitCheckForInputMenu(*r, control); })))
       return 0;
     c16bitSetConfigToPanel(*r);
   }
@@ -498,10 +489,9 @@ int cmCTFTPAR(int panel, int control, int event, void *, int d1, int d2) {
   if (!r)
     return 0;
   if (event == EVENT_COMMIT) {
-    const RecordHandle h = ostraHandleOf(r);
-    if (is(control, CTFTPAR_MENU))
-      ctftdispShowLoopMatrixMenu(*r, 1); // a popup menu: the device may go meanwhile
-    if (!(r = ostraResolve(h)))
+    // A popup menu: the device may go meanwhile.
+    if (is(control, CTFTPAR_MENU) &&
+        !(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { ctftdispShowLoopMatrixMenu(*r, 1); })))
       return 0;
     ctftdispGetConfigFromPanel(*r, control);
     ctftdispSetConfigToPanel(*r);
@@ -578,15 +568,16 @@ int cmCCLOCK(int panel, int control, int event, void *, int d1, int d2) {
     } else if (is(control, CCLOCK_SAVETIME) || is(control, CCLOCK_SAVEPARS)) {
       // Both saves may run the login popup, the time also a confirmation.
       cclockSetActive(*r, 0);
-      const RecordHandle h = ostraHandleOf(r);
-      rc = is(control, CCLOCK_SAVETIME) ? cclockSaveDateTimeToDevice(*r) : cclockSaveParsToDevice(*r);
-      if (!(r = ostraResolve(h)))
+      if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] {
+              rc = is(control, CCLOCK_SAVETIME) ? cclockSaveDateTimeToDevice(*r) : cclockSaveParsToDevice(*r);
+            })))
         return 0;
     } else if (cclockIsDateTimeControl(control)) {
       cclockSetActive(*r, control);
     }
-    if (rc < 0)
-      report(*r, rc);
+    // The report is a message: it runs the event loop too.
+    if (rc < 0 && !(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { report(*r, rc); })))
+      return 0;
     cclockSetConfigToPanel(*r);
   } else if (event == EVENT_LEFT_CLICK && cclockIsDateTimeControl(control)) {
     cclockSetActive(*r, control);
@@ -669,12 +660,12 @@ int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
     int module = 0;
     if (CTRIM_MODULE > 0)
       GetCtrlVal(panel, CTRIM_MODULE, &module);
-    const RecordHandle h = ostraHandleOf(r);
-    const int rc = ctrimSecureSaveGainOfs(*r, module);
-    if (!(r = ostraResolve(h)))
+    int rc = 0;
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { rc = ctrimSecureSaveGainOfs(*r, module); })))
       return 0; // removed while the login popup ran
     if (rc < 0) {
-      report(*r, rc);
+      if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] { report(*r, rc); })))
+        return 0;
       ctrimRestoreOfsGainStates(*r);
     }
     ctrimSetConfigToPanel(*r);
@@ -688,15 +679,20 @@ int cmCMODB(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   const int index = cmodbGetInterfaceFromPanel(*r);
   if (is(control, CMODB_SAVE)) {
-    const RecordHandle h = ostraHandleOf(r);
-    const int confirmed = fw::ConfirmLanguageID(fw::DllParentPanel, 162);
-    if (!(r = ostraResolve(h)))
+    int confirmed = 0;
+    if (!(r = qxm::drivercore::afterPopup(ostraTable(), r,
+                                          [&] { confirmed = fw::ConfirmLanguageID(fw::DllParentPanel, 162); })))
       return 0;
     if (confirmed) {
-      const int rc = cmodbWriteParsToDevice(*r, index);
-      if (rc < 0)
-        report(*r, rc);
-      else
+      // The write waits on the bus, and its report is a message.
+      int rc = 0;
+      if (!(r = qxm::drivercore::afterPopup(ostraTable(), r, [&] {
+              rc = cmodbWriteParsToDevice(*r, index);
+              if (rc < 0)
+                report(*r, rc);
+            })))
+        return 0;
+      if (rc >= 0)
         cdevinfoSetConfigToPanel(*r);
     }
   }

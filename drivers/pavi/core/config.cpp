@@ -181,12 +181,18 @@ int configWriteParsToDevice(DeviceConfig *record) {
     if (r < 0)
       return r;
   }
+  // The set goes out with the time of this write; a write that fails leaves the record with
+  // the stamp the device still holds, so a file saved later carries no date the device never
+  // received.
+  const auto stamp = record->pars.timeStamp;
   configSetActualTimeStamp(record);
   PaviParameterImage image{};
   configGetParsFromPanel(record, &image);
   r = configWriteData(id, addr, kRegBlock + 2 + 1, n, image.bytes + kWriteOffset);
-  if (r < 0)
+  if (r < 0) {
+    record->pars.timeStamp = stamp;
     return r;
+  }
   record->parsRead = 1;
   configShowRecord(record);
   fw::cviDeviceNotifyDescription(id, addr);

@@ -10,6 +10,7 @@
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/visu/visu.h"
 
+#include <qxm/drivercore/modal.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
@@ -39,51 +40,51 @@ namespace {
 
 int gMenuBar = -1, gHostMenu = -1;
 
-// The selected record again after a modal loop, by its handle; null when it was removed.
-DeviceConfig *again(drivercore::RecordHandle h) { return PavisInfos().resolve(h); }
-
-void readAndReport(DeviceConfig *r) {
-  int result = 0;
-  {
-    BusyCursor busy;
-    result = configReadParsFromDevice(r);
-  }
-  fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, r->DeviceID, r->DeviceAddr, result);
+// The read waits on the bus and its report is a message, which runs the event loop: the
+// record as it is after both (null: removed meanwhile).
+DeviceConfig *readAndReport(DeviceConfig *r) {
+  const int id = r->DeviceID, addr = r->DeviceAddr;
+  return drivercore::afterPopup(PavisInfos(), r, [&] {
+    int result = 0;
+    {
+      BusyCursor busy;
+      result = configReadParsFromDevice(r);
+    }
+    fw::cviErrorMessage(QXM_ACTION_OPEN_PAGE, id, addr, result);
+  });
 }
 
 void cmParEdit(int, int, void *, int) {
   DeviceConfig *r = PavisGetConfig();
   if (!r)
     return;
-  const auto h = PavisInfos().handle(r);
-  const int yes = fw::ConfirmLanguageID(fw::DllParentPanel, 279);
-  if (!(r = again(h)))
+  int yes = 0;
+  if (!(r = drivercore::afterPopup(PavisInfos(), r, [&] { yes = fw::ConfirmLanguageID(fw::DllParentPanel, 279); })))
     return;
-  if (yes)
-    readAndReport(r);
+  if (yes && !(r = readAndReport(r)))
+    return;
   configDisplayPanel(r);
 }
 
 void cmParRead(int, int, void *, int) {
-  if (DeviceConfig *r = PavisGetConfig()) {
-    readAndReport(r);
+  if (DeviceConfig *r = PavisGetConfig(); r && (r = readAndReport(r)))
     configDisplayPanel(r);
-  }
 }
 
 void cmParWrite(int, int, void *, int) {
   DeviceConfig *r = PavisGetConfig();
   if (!r)
     return;
-  const auto h = PavisInfos().handle(r);
-  if (!fw::ConfirmLanguageID(r->parentPanel, 278) || !(r = again(h)))
+  int yes = 0;
+  if (!(r = drivercore::afterPopup(PavisInfos(), r, [&] { yes = fw::ConfirmLanguageID(r->parentPanel, 278); })) || !yes)
     return;
+  const int id = r->DeviceID, addr = r->DeviceAddr;
   int result = 0;
   {
     BusyCursor busy;
     result = configWriteParsToDevice(r);
   }
-  fw::cviErrorMessage(QXM_ACTION_WRITE, r->DeviceID, r->DeviceAddr, result);
+  fw::cviErrorMessage(QXM_ACTION_WRITE, id, addr, result);
 }
 
 void cmVisu(int, int, void *, int) {

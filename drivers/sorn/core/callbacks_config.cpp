@@ -6,6 +6,7 @@
 #include "qxm/sorn/visu/frame.h"
 #include "qxm/sorn/visu/vmean.h"
 #include "qxm/sorn/visu/vmeas.h"
+#include <qxm/drivercore/modal.h>
 #include <qxm/abi/errors.h>
 #include <qxm/display/table_events.h>
 #include <qxm/panels/display_pages.h>
@@ -66,13 +67,14 @@ DeviceConfig *begin(const Callback &cb, int panel, int event) {
   DeviceConfig *r = recordOf(panel);
   if (!r)
     return nullptr;
-  const drivercore::RecordHandle h = sornTable().handle(r);
-  devinfo::VerifyPanel(panel, r->panel(cb.slot), cb.name, [r](int handle, char *text, std::size_t size) {
-    char name[16];
-    cdebugGetConfigPanelString(handle, r, name);
-    std::snprintf(text, size, "%s", name);
-  });
-  if (!(r = sornTable().resolve(h))) // the message box ran an event loop
+  // A mismatch shows a message box, which runs the event loop.
+  if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
+          devinfo::VerifyPanel(panel, r->panel(cb.slot), cb.name, [r](int handle, char *text, std::size_t size) {
+            char name[16];
+            cdebugGetConfigPanelString(handle, r, name);
+            std::snprintf(text, size, "%s", name);
+          });
+        })))
     return nullptr;
   confcallbNotifyPanel(*r, cb.kind, event);
   return r;
@@ -82,10 +84,8 @@ DeviceConfig *begin(const Callback &cb, int panel, int event) {
 template <void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &)>
 int takeAndShow(const Callback &cb, int panel, int control, int event) {
   DeviceConfig *r = begin(cb, panel, event);
-  if (r && event == EVENT_COMMIT) {
-    Get(*r, control);
+  if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { Get(*r, control); })))
     Show(*r);
-  }
   return 0;
 }
 
@@ -95,10 +95,8 @@ int helpTakeAndShow(const Callback &cb, int panel, int control, int event, int d
   DeviceConfig *r = begin(cb, panel, event);
   if (!r || Help(event, d1, d2, control))
     return 0;
-  if (event == EVENT_COMMIT) {
-    Get(*r, control);
+  if (event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { Get(*r, control); })))
     Show(*r);
-  }
   return 0;
 }
 
@@ -156,8 +154,8 @@ int cmCMEAN(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCMEAN", SLOT_CMEAN, kKindConfig}, panel, event);
   if (!r || cmeanHelp(event, d1, d2, control) || event != EVENT_COMMIT)
     return 0;
-  cmeanGetConfigFromPanel(*r, control);
-  cmeanSetConfigToPanel(*r);
+  if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cmeanGetConfigFromPanel(*r, control); })))
+    cmeanSetConfigToPanel(*r);
   return 0;
 }
 int cmCMETERA(int panel, int control, int event, void *, int d1, int d2) {
@@ -172,11 +170,12 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCLOGIC", SLOT_CLOGIC, kKindConfig}, panel, event);
   if (!r || clogicHelp(event, d1, d2, control))
     return 0;
-  const drivercore::RecordHandle h = sornTable().handle(r);
   if (event == EVENT_COMMIT) {
-    clogicGetConfigFromPanel(*r, control);
-    clogicCheckPopups(*r, control); // a menu runs the event loop
-    if ((r = sornTable().resolve(h)))
+    // A menu runs the event loop.
+    if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
+           clogicGetConfigFromPanel(*r, control);
+           clogicCheckPopups(*r, control);
+         })))
       clogicSetConfigToPanel(*r);
   } else if (event == EVENT_LEFT_CLICK) {
     if (clogigCheckBinaryControls(*r, control))
@@ -191,10 +190,11 @@ int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig}, panel, event);
   if (!r || cdisplayHelp(event, d1, d2, control) || event != EVENT_COMMIT)
     return 0;
-  const int addr = utilsGetDevAddr(*r);
-  cdispparGetConfigFromPanel(*r, control);
-  cdisplayCheckForInputMenu(*r, control); // a menu runs the event loop: look the record up again
-  if ((r = devGetConfigFromAddr(addr)))
+  // A menu runs the event loop.
+  if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
+         cdispparGetConfigFromPanel(*r, control);
+         cdisplayCheckForInputMenu(*r, control);
+       })))
     cdisplaySetConfigToPanel(*r);
   return 0;
 }
@@ -202,9 +202,8 @@ int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCFLOAT", SLOT_CFLOAT, kKindConfig}, panel, event);
   if (!r || cfloatHelp(event, d1, d2, control) || event != EVENT_COMMIT)
     return 0;
-  const int addr = utilsGetDevAddr(*r);
-  cfloatGetConfigFromPanel(*r, control); // its popup runs the event loop: look the record up again
-  if ((r = devGetConfigFromAddr(addr)))
+  // Its popup runs the event loop.
+  if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cfloatGetConfigFromPanel(*r, control); })))
     cfloatSetConfigToPanel(*r);
   return 0;
 }
@@ -214,8 +213,8 @@ int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
   if (!r || climitHelp(event, d1, d2, control))
     return 0;
   if (event == EVENT_COMMIT) {
-    climitGetConfigFromPanel(*r, 0);
-    climitSetConfigToPanel(*r);
+    if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { climitGetConfigFromPanel(*r, 0); })))
+      climitSetConfigToPanel(*r);
   } else if (event == EVENT_LEFT_DOUBLE_CLICK && CLIMIT_TABLE > 0 && control == CLIMIT_TABLE) {
     // The record is looked up by its address when the call runs, never kept as a pointer.
     PostDeferredCall(DeferredCLIMIT_CLICK, reinterpret_cast<void *>(static_cast<std::intptr_t>(utilsGetDevAddr(*r))));
@@ -230,9 +229,8 @@ void DeferredCLIMIT_CLICK(void *fullAddress) {
   Point cell{};
   if (GetActiveTableCell(r->panel(SLOT_CLIMIT), CLIMIT_TABLE, &cell) < 0 || cell.x != 1)
     return;
-  const drivercore::RecordHandle h = sornTable().handle(r);
-  climitMenuMeasType(*r, cell.y - 1);
-  if (!(r = sornTable().resolve(h))) // the menu ran the event loop
+  // The menu runs the event loop.
+  if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] { climitMenuMeasType(*r, cell.y - 1); })))
     return;
   climitSetConfigToPanel(*r);
   clogicCheckValidLimits(*r);
@@ -244,10 +242,9 @@ int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
   DeviceConfig *r = begin({"cmCLED", SLOT_CLED, kKindConfig}, panel, event);
   if (r && cledHelp(event, d1, d2, control))
     return 0;
-  if (r && (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK)) {
-    cledGetConfigFromPanel(*r, control);
+  if (r && (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK) &&
+      (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cledGetConfigFromPanel(*r, control); })))
     cledSetConfigToPanel(*r);
-  }
   return 0;
 }
 
@@ -292,7 +289,8 @@ int cmCLOGICT(int panel, int control, int event, void *, int d1, int d2) {
     clogictCancelInput(*r, control);
     clogictHidePanel(*r);
   } else if (control == CLOGICT_OK) {
-    clogictGetConfigFromPanel(*r, control);
+    if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] { clogictGetConfigFromPanel(*r, control); })))
+      return 0;
     clogictHidePanel(*r);
     clogicSetConfigToPanel(*r);
   }
@@ -312,7 +310,8 @@ int cmCLOGICOUT(int panel, int control, int event, void *, int d1, int d2) {
   if (control == CLOGICOUT_CANCEL) {
     clogicoutHidePanel(*r);
   } else if (control == CLOGICOUT_OK) {
-    clogicoutGetConfigFromPanel(*r, control);
+    if (!(r = qxm::drivercore::afterPopup(sornTable(), r, [&] { clogicoutGetConfigFromPanel(*r, control); })))
+      return 0;
     clogicoutHidePanel(*r);
     clogicSetConfigToPanel(*r);
   } else {
