@@ -82,7 +82,7 @@ TEST_F(DevicePage, ChangingTheVariantRefitsTheModulesAndTellsTheHost) {
   EXPECT_EQ(r->deviceId, sn::kTypeSornC);
   EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(776," + std::to_string(kAddr) + ",0)"));
   EXPECT_EQ(trace, (std::vector<std::string>{"cledSetConfigToPanel", "cmeasSetConfigToPanel"}));
-  // "- - -" selects the SornX; the same variant again rebuilds nothing.
+  // The SornX item selects the SornX; the same variant again rebuilds nothing.
   SetCtrlVal(page, sn::CDEVINFO_DEVTYPE, sn::kSornX);
   sn::cdevinfoGetModuleInfoFromPanel(*r, sn::CDEVINFO_DEVTYPE);
   EXPECT_EQ(r->deviceId, sn::kTypeSornX);
