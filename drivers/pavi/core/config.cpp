@@ -188,6 +188,8 @@ int configWriteParsToDevice(DeviceConfig *record) {
   if (r < 0)
     return r;
   record->parsRead = 1;
+  // The notebook's title names the device by the description just written, as the tree does.
+  configUpdateTitle(record);
   configShowRecord(record);
   fw::cviDeviceNotifyDescription(id, addr);
   return r;
