@@ -68,9 +68,9 @@ protected:
 
   void SetUp() override {
     DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
-        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "3=ostra", "--device",
-        "5=dresk", "--device", "7=pavi", "--device", "8=sorn"});
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device",
+                                 "3=ostra", "--device", "5=dresk", "--device", "7=pavi", "--device", "8=sorn"});
     record = bustest::tcpRecord(sim->port(), 400, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "TafelTreiber.so", "OstraTreiber.so",
                                "PavisTreiber.so", "SornSTreiber.so"});
