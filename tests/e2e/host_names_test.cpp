@@ -26,8 +26,21 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+// Under the Qt view (the test's screenshot build) a window is written as a PNG for review;
+// headless, nothing is drawn.
+#ifdef QXM_SCREENSHOT_DIR
+#include "qxm/ui/qtview.h"
+inline void shot(int panel, const std::string &name) {
+  std::filesystem::create_directories(QXM_SCREENSHOT_DIR);
+  qxm::ui::qt::screenshot(panel, std::string(QXM_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+#else
+inline void shot(int, const std::string &) {}
+#endif
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -130,6 +143,8 @@ TEST_F(DeviceNames, EveryDeviceKeepsTheNameOfTheFirstSearch) {
   EXPECT_EQ(found[indexAt(2, 5)], "MELVA  2 2");
   EXPECT_EQ(found[indexAt(7)].rfind("Pavib  7 ", 0), 0u) << found[indexAt(7)];
   EXPECT_EQ(found[indexAt(8)], "SornX  8 SornX"); // its description, as its titles show it
+  DisplayPanel(mainPanel);
+  shot(mainPanel, "tree-after-search");
 
   // A read of each device, and its parameter window, name it as the tree did.
   for (int busAddr : {3, 5, 7, 8}) {
@@ -145,6 +160,7 @@ TEST_F(DeviceNames, EveryDeviceKeepsTheNameOfTheFirstSearch) {
     ASSERT_FALSE(titles.empty());
     for (const std::string &t : titles)
       EXPECT_EQ(t.rfind(model + " " + std::to_string(busAddr) + " ", 0), 0u) << t;
+    shot(GetActivePanel(), "page-" + model);
   }
   EXPECT_EQ(treeLabels(), found);
 
@@ -202,6 +218,9 @@ TEST_F(DeviceNames, AWrittenTagNamesTheUnitInTheTreeAndItsTitle) {
   std::string title;
   GetPanelAttribute(pars, ATTR_TITLE, &title);
   EXPECT_EQ(title.rfind("DRESK 5 PANEL1 ", 0), 0u) << title;
+  DisplayPanel(mainPanel);
+  shot(mainPanel, "tree-after-write");
+  shot(pars, "dresk-pars-after-write");
   // The device holds it: the next search names the unit so too.
   searchAndBuild();
   EXPECT_EQ(treeLabels()[indexAt(5)], "DRESK  5 PANEL1");

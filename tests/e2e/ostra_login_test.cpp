@@ -26,9 +26,22 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <qxm/ui/model.h>
+
+// Under the Qt view (the test's screenshot build) a window is written as a PNG for review;
+// headless, nothing is drawn.
+#ifdef QXM_SCREENSHOT_DIR
+#include "qxm/ui/qtview.h"
+inline void shot(int panel, const std::string &name) {
+  std::filesystem::create_directories(QXM_SCREENSHOT_DIR);
+  qxm::ui::qt::screenshot(panel, std::string(QXM_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+#else
+inline void shot(int, const std::string &) {}
+#endif
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -237,8 +250,10 @@ protected:
       GetPanelAttribute(cpw, ATTR_TITLE, &asked.title);
       GetCtrlVal(cpw, kCpwUser, &asked.name);
       GetCtrlVal(cpw, kCpwPassword, &asked.password);
+      shot(cpw, "ostra-login-asked");
       d.setValue(cpw, kCpwUser, name.c_str());
       d.typeText(cpw, kCpwPassword, password);
+      shot(cpw, "ostra-login-typed");
       d.commit(cpw, kCpwOk);
     });
     DeviceDispParPanel(4, FullAddr(0), 5); // kind 5, popup 0: the user rights
@@ -271,6 +286,7 @@ TEST_F(OstraDelivery, TheDeliveryAdministratorOpensTheUserRightsAndNoSecretIsSho
   EXPECT_TRUE(shown.empty()) << shown.front();
   const int rights = rightsPopup();
   ASSERT_GT(rights, 0);
+  shot(rights, "ostra-user-rights");
   // The password box does not hold the stored password (masked, its text is still there to
   // read): it waits for a new one.
   int boxes = 0;
