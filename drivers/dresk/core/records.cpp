@@ -14,6 +14,7 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -91,6 +92,9 @@ void devParamString(int DeviceAddr, int ParameterIndex, int, char *S) {
     return;
   char name[9] = {};
   std::memcpy(name, r->pars.unitName, 8);
+  // A unit without a tag is named by its bus address, as the bus search names it.
+  if (name[0] == '\0')
+    std::snprintf(name, sizeof name, "%d", DeviceAddr & 0xFF);
   std::strcpy(S, name);
 }
 
