@@ -193,7 +193,7 @@ TEST_F(DeviceNames, AFreshProgramNamesALoadedSystemsDevicesFromTheirFiles) {
   ASSERT_EQ(loaded.size(), found.size());
   EXPECT_EQ(loaded[indexAt(3)], found[indexAt(3)]);
   EXPECT_EQ(loaded[indexAt(5)], found[indexAt(5)]);
-  EXPECT_EQ(loaded[indexAt(7)].substr(5), found[indexAt(7)].substr(5)); // the name after the model
+  EXPECT_EQ(loaded[indexAt(7)], found[indexAt(7)]);
 }
 
 TEST_F(DeviceNames, AWrittenTagNamesTheUnitInTheTreeAndItsTitle) {

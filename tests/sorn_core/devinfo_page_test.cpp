@@ -86,6 +86,11 @@ TEST_F(DevicePage, ChangingTheVariantRefitsTheModulesAndTellsTheHost) {
   SetCtrlVal(page, sn::CDEVINFO_DEVTYPE, sn::kSornX);
   sn::cdevinfoGetModuleInfoFromPanel(*r, sn::CDEVINFO_DEVTYPE);
   EXPECT_EQ(r->deviceId, sn::kTypeSornX);
+  int index = -1;
+  std::string shown;
+  ASSERT_GE(GetCtrlIndex(page, sn::CDEVINFO_DEVTYPE, &index), 0);
+  ASSERT_GE(GetLabelFromIndex(page, sn::CDEVINFO_DEVTYPE, index, &shown), 0);
+  EXPECT_EQ(shown, "SornX"); // the device's model name, as the tree shows it
   EXPECT_EQ(modules(), (std::vector<int>{73, 73, 73, 73, 255, 255, 3, 255}));
   trace.clear();
   sn::cdevinfoGetModuleInfoFromPanel(*r, sn::CDEVINFO_DEVTYPE);
