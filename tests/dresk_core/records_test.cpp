@@ -42,6 +42,25 @@ TEST_F(Dresk, NewRecordsStartZeroWithTheirNameCut) {
   EXPECT_EQ(dresk::GetDisplayConfFromPanel(r->visuPanel), r);
 }
 
+// The host names a unit by its tag (parameter 3), and its page shows the tag the set is saved
+// with; a unit without a tag is named by its bus address, as the bus search names it.
+TEST_F(Dresk, TheTagNamesTheUnitForTheHost) {
+  init();
+  add(5, "Halle Nord 12");
+  add(6, "");
+  char text[100] = {};
+  deviceParamString(5, 3, 0, text);
+  EXPECT_STREQ(text, "Halle No");
+  std::string shown;
+  GetCtrlVal(rec(5)->parsPanel, dresk::PARS_ID_TAG, &shown);
+  EXPECT_EQ(shown, "Halle No");
+  deviceParamString(6, 3, 0, text);
+  EXPECT_STREQ(text, "6");
+  std::strcpy(text, "kept");
+  deviceParamString(5, 2, 0, text); // no other parameter has a text for the host
+  EXPECT_STREQ(text, "kept");
+}
+
 TEST_F(Dresk, RemovingTheFirstOfThreeLeavesThePanelsOnTheirRecords) {
   init();
   add(1, "A");

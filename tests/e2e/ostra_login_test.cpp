@@ -14,18 +14,34 @@
 #include "qxm/host/report.h"
 #include "qxm/host/search.h"
 #include "qxm/host/serial.h"
+#include "qxm/host/sprach.h"
 #include "qxm/host/system.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
+#include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/climit.h>
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <qxm/ui/model.h>
+
+// Under the Qt view (the test's screenshot build) a window is written as a PNG for review;
+// headless, nothing is drawn.
+#ifdef QXM_SCREENSHOT_DIR
+#include "qxm/ui/qtview.h"
+inline void shot(int panel, const std::string &name) {
+  std::filesystem::create_directories(QXM_SCREENSHOT_DIR);
+  qxm::ui::qt::screenshot(panel, std::string(QXM_SCREENSHOT_DIR) + "/" + name + ".png");
+}
+#else
+inline void shot(int, const std::string &) {}
+#endif
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -50,10 +66,12 @@ protected:
   std::vector<uint8_t> record;
   std::vector<std::string> shown; // texts of the error panel
 
+  // The device's profile: protection on.
+  virtual std::string profile() const { return QXM_FIXTURES_DIR "/ostra/ostra_protected.prof"; }
+
   void SetUp() override {
     DriverHostTest::SetUp();
-    sim = std::make_unique<bustest::Devsim>(
-        std::vector<std::string>{"--device", "3=" QXM_FIXTURES_DIR "/ostra/ostra_protected.prof"});
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "3=" + profile()});
     record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so"});
     files[4] = "OstraTreiber.so";
@@ -212,6 +230,85 @@ TEST_F(OstraLogin, TheRightPasswordLetsTheWriteThroughAndAChangeReachesTheDevice
     zeros += "0,";
   EXPECT_THAT(saved, HasSubstr("42330\t4095\t4095\t" + zeros + "\t119,105,98,111," + zeros.substr(0, 32) + "\t" +
                                zeros + "\t"));
+}
+
+// The simulated device as delivered: protection off; the administrator "dedid" with the
+// password "dedid", the user "wibo" with the password "wibo".
+class OstraDelivery : public OstraLogin {
+protected:
+  std::string profile() const override { return std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles/ostra.prof"; }
+
+  // The user-rights popup as the device menu opens it, the login it asks for answered with
+  // name and password; what the login box showed before the answer.
+  struct Asked {
+    std::string title, name, password;
+  };
+  Asked openUserRights(const std::string &name, const std::string &password) {
+    Asked asked;
+    ui.script().act([&asked, name, password](qxui::test::Driver &d) {
+      const int cpw = GetActivePanel();
+      GetPanelAttribute(cpw, ATTR_TITLE, &asked.title);
+      GetCtrlVal(cpw, kCpwUser, &asked.name);
+      GetCtrlVal(cpw, kCpwPassword, &asked.password);
+      shot(cpw, "ostra-login-asked");
+      d.setValue(cpw, kCpwUser, name.c_str());
+      d.typeText(cpw, kCpwPassword, password);
+      shot(cpw, "ostra-login-typed");
+      d.commit(cpw, kCpwOk);
+    });
+    DeviceDispParPanel(4, FullAddr(0), 5); // kind 5, popup 0: the user rights
+    EXPECT_TRUE(ui.script().empty());
+    return asked;
+  }
+  // The visible user-rights popup, or 0.
+  static int rightsPopup() {
+    const std::string title = std::string(" : ") + sprachGetWord(759);
+    for (int panel : qxui::panelHandles()) {
+      int visible = 0;
+      std::string t;
+      GetPanelAttribute(panel, ATTR_VISIBLE, &visible);
+      GetPanelAttribute(panel, ATTR_TITLE, &t);
+      if (visible && t.size() >= title.size() && t.compare(t.size() - title.size(), title.size(), title) == 0)
+        return panel;
+    }
+    return 0;
+  }
+};
+
+TEST_F(OstraDelivery, TheDeliveryAdministratorOpensTheUserRightsAndNoSecretIsShown) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  ASSERT_GT(openNotebook(), 0);
+  const Asked asked = openUserRights("dedid", "dedid");
+  EXPECT_NE(asked.title.find(sprachGetWord(623)), std::string::npos) << asked.title;
+  EXPECT_EQ(asked.title.rfind("OSTRA 3 ", 0), 0u) << asked.title;
+  EXPECT_EQ(asked.name, ""); // neither the administrator's name nor any other stored text
+  EXPECT_EQ(asked.password, "");
+  EXPECT_TRUE(shown.empty()) << shown.front();
+  const int rights = rightsPopup();
+  ASSERT_GT(rights, 0);
+  shot(rights, "ostra-user-rights");
+  // The password box does not hold the stored password (masked, its text is still there to
+  // read): it waits for a new one.
+  int boxes = 0;
+  for (int ctrl = 2; ctrl < 60; ++ctrl) {
+    int masked = 0;
+    std::string text;
+    if (GetCtrlAttribute(rights, ctrl, ATTR_TEXT_MASKED, &masked) >= 0 && masked == 1 &&
+        GetCtrlVal(rights, ctrl, &text) >= 0) {
+      ++boxes;
+      EXPECT_EQ(text, "") << "control " << ctrl;
+    }
+  }
+  EXPECT_EQ(boxes, 1);
+}
+
+TEST_F(OstraDelivery, AWrongAdministratorPasswordIsRefused) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  ASSERT_GT(openNotebook(), 0);
+  openUserRights("dedid", "wibo");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0], HasSubstr("keine Zugriffsberechtigung"));
+  EXPECT_EQ(rightsPopup(), 0);
 }
 
 } // namespace

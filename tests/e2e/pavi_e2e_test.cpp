@@ -269,6 +269,10 @@ TEST_F(PaviE2E, ADescriptionEditedOnTheNotebookIsWrittenAndReadBack) {
     text[2 * i + 1] = static_cast<char>(name[static_cast<std::size_t>(i)] >> 8);
   }
   EXPECT_STREQ(text, "NEWNAME");
+  // The notebook's title names the device by the description written, before any read.
+  std::string title;
+  GetPanelAttribute(cconf, ATTR_TITLE, &title);
+  EXPECT_NE(title.find("NEWNAME"), std::string::npos) << title;
   ASSERT_GE(DeviceGetParsData(261, a), 0);
   char s[500] = {};
   DeviceParamString(261, a, 9, 0, s);

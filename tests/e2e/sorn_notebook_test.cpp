@@ -72,7 +72,8 @@ TEST_F(SornNotebook, EditReadsTheDeviceOpensTheNotebookAndSaveWritesItBack) {
   open();
   const int edit = item({"DEV", "CFG", "EDIT"});
   ASSERT_GT(edit, 0);
-  EXPECT_EQ(model().node(item({"DEV"}))->name.rfind("SornS", 0), 0u);
+  // The device's own model name, as the tree shows it.
+  EXPECT_EQ(model().node(item({"DEV"}))->name.rfind("SornX", 0), 0u);
   sim->clearLog();
   popupOn(edit, true); // read the device first
   ASSERT_EQ(activeConstant(), "CCONF");

@@ -198,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"display unit tag cut at 8", 2, QXM_IF_RS232, {{4099, "Halle 3 Nord"}}, {}, "", "Halle 3 ", 1},
         TextCase{"display unit without a tag", 2, QXM_IF_RS232, {}, {}, "", "5", 1},
         TextCase{"kiv 61850 named", 259, QXM_IF_RS232, {}, {}, "", "KIV 61850", 0},
-        TextCase{"sorn empty", 264, QXM_IF_RS232, {}, {}, "", "", 0},
+        // A Sorn's description, read with its tag as the one block the device serves.
+        TextCase{"sorn description", 264, QXM_IF_RS232, {{33, "Trafo 2"}}, {}, "", "Trafo 2", 1},
         TextCase{"other type bus address", 6, QXM_IF_RS232, {}, {}, "", "5", 0}));
 
 TEST_F(BusTest, DescriptionReadErrorReturnsAtOnce) {

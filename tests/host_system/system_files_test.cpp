@@ -238,7 +238,9 @@ TEST_F(SystemFiles, LoadRebuildsOnlyForADifferentTable) {
   };
   const Case cases[] = {
       {"same types and addresses", {{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}, 0},
-      {"a variant code differs", kSaved, 1},
+      // The file holds only the family: the table's Pavib at that place stays the Pavib.
+      {"the same devices with a variant", kSaved, 0},
+      {"another family at a place", {{4, 3, 0}, {2, 5, 0}, {3, 1, 5}}, 1},
       {"another address", {{4, 3, 0}, {2, 6, 0}, {3, 1, 6}}, 1},
       {"one device fewer", {{4, 3, 0}, {2, 5, 0}}, 1},
       {"empty", {}, 1},
@@ -343,7 +345,7 @@ TEST_F(SystemFiles, NamesThatDoNotFit) {
   EXPECT_FALSE(fs::exists(folder / stem));
   errorSaveMessage(" ");
   EXPECT_EQ(systemLoadParsFile(fits.c_str()), QXM_ERR_FILE_READ);
-  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {5, 1, 5}}));
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}, {2, 5, 0}, {261, 1, 5}}));
   EXPECT_EQ(errSavedMessage(), " ");
 }
 

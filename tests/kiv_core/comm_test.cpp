@@ -250,6 +250,12 @@ TEST_F(Comm, TheEthernetPageNormalisesAddressesAndFollowsTheNtpServers) {
     kv::cetherGetParamValue(r, k.first, 0, text);
     EXPECT_STREQ(text, k.second);
   }
+  // The sync row's caption speaks the page's language.
+  for (int word : {32, 2140, 782, 783, 784})
+    hostWords()[word] = "x";
+  hostWords()[641] = "Synchronise RTC";
+  kv::cetherUpdateLanguage(r);
+  EXPECT_EQ(get<std::string>(p, CETHER_STRSYNC), "Synchronise RTC");
   // Without Ethernet: no traffic.
   r->p.ident.busType = 0;
   device().takeLog();

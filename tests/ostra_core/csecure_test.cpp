@@ -518,9 +518,10 @@ TEST_F(Secure, UserRightsPopup) {
   EXPECT_EQ(value(CUSER_USERINDEX), 3);
   EXPECT_EQ(value(CUSER_ACTIVE), 1);
   EXPECT_EQ(value(CUSER_RIGHT11), 1);
+  // The password box waits for a new password; it never holds the stored one.
   std::string text;
   GetCtrlVal(panel, CUSER_PASSWORD, &text);
-  EXPECT_EQ(text, "wibo");
+  EXPECT_EQ(text, "");
 
   // "Operator": the fields hide and the boxes edit the rights without login.
   ui.setIndex(panel, CUSER_USERINDEX, 0);

@@ -54,6 +54,10 @@ TEST_F(Notebook, EveryPageIsStoredAndBoundToItsRecord) {
   EXPECT_EQ(r.panels[PNL_C16BIT], page);
   EXPECT_EQ(configGetTabIndexFromPanelHandle(r.panels[PNL_CZONE], r), 16);
   EXPECT_EQ(configGetTabIndexFromPanelHandle(12345, r), -1);
+  // The logger tab opens on its settings page.
+  int logger = -1;
+  GetActiveTabPage(r.panels[PNL_CLOGPAR], CLOGPAR_TAB, &logger);
+  EXPECT_EQ(logger, 0);
   // Shown, with the host told that the parameter set of the device is selected.
   int visible = 0;
   GetPanelAttribute(r.panels[PNL_CCONF], ATTR_VISIBLE, &visible);

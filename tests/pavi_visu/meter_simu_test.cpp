@@ -123,7 +123,15 @@ TEST_F(PaviWindows, MeterPanelKeepsItsNumbers) {
   EXPECT_EQ(textOf(mp(), VMETER_STRMETER), "Z\xE4hler");
   EXPECT_EQ(label(mp(), VMETER_RESET), "Zur\xFC"
                                        "cksetzen");
-  EXPECT_EQ(textOf(mp(), VMETER_UNIT), "kWh");
+  // Before any reading the window shows the unit its readings carry, and keeps it at Start.
+  pv::PaviMeterSettings settings;
+  pv::cmeterGetSettings(r, &settings);
+  char unit[64] = {};
+  pv::cmeterGetUnitString(r, &settings, unit);
+  ASSERT_STRNE(unit, "kWh");
+  EXPECT_EQ(textOf(mp(), VMETER_UNIT), unit);
+  EXPECT_EQ(meterCommit(pv::kMeterStart), 0);
+  EXPECT_EQ(textOf(mp(), VMETER_UNIT), unit);
 }
 
 // The meter window names the transmitter by the model name of its type code, as the host's

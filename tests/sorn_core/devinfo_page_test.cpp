@@ -83,10 +83,15 @@ TEST_F(DevicePage, ChangingTheVariantRefitsTheModulesAndTellsTheHost) {
   EXPECT_EQ(r->deviceId, sn::kTypeSornC);
   EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(776," + std::to_string(kAddr) + ",0)"));
   EXPECT_EQ(trace, (std::vector<std::string>{"cledSetConfigToPanel", "cmeasSetConfigToPanel"}));
-  // "- - -" selects the SornX; the same variant again rebuilds nothing.
+  // The SornX item selects the SornX; the same variant again rebuilds nothing.
   SetCtrlVal(page, sn::CDEVINFO_DEVTYPE, sn::kSornX);
   sn::cdevinfoGetModuleInfoFromPanel(*r, sn::CDEVINFO_DEVTYPE);
   EXPECT_EQ(r->deviceId, sn::kTypeSornX);
+  int index = -1;
+  std::string shown;
+  ASSERT_GE(GetCtrlIndex(page, sn::CDEVINFO_DEVTYPE, &index), 0);
+  ASSERT_GE(GetLabelFromIndex(page, sn::CDEVINFO_DEVTYPE, index, &shown), 0);
+  EXPECT_EQ(shown, "SornX"); // the device's model name, as the tree shows it
   EXPECT_EQ(modules(), (std::vector<int>{73, 73, 73, 73, 255, 255, 3, 255}));
   trace.clear();
   sn::cdevinfoGetModuleInfoFromPanel(*r, sn::CDEVINFO_DEVTYPE);

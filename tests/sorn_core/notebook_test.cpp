@@ -267,7 +267,8 @@ TEST_F(Notebook, ClicksTellTheHostTheConfigurationKind) {
   hostCalls().clear();
   ui.panelEvent(r.panel(sn::SLOT_CCONF), EVENT_LEFT_CLICK);
   ASSERT_FALSE(hostCalls().empty());
-  EXPECT_EQ(hostCalls().back(), "NotifySelected(8," + std::to_string(kAddr) + ",0)");
+  // The device's own type code (the fixture's SornX), so that the host keeps its name.
+  EXPECT_EQ(hostCalls().back(), "NotifySelected(" + std::to_string(r.deviceId) + "," + std::to_string(kAddr) + ",0)");
 }
 
 // The device page is the notebook's first page and the first panel of the build to fit the

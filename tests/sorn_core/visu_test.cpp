@@ -63,7 +63,7 @@ int startFloatPage(qxui::test::Driver &ui, sn::DeviceConfig &r) {
 }
 
 TEST_F(Visu, PageTableAsTheHostSeesIt) {
-  addDevice(kA);
+  const sn::DeviceConfig &r = addDevice(kA);
   deviceSetDevice(kA);
   // Per page type: its ParamType, the record the host sizes from the page's ParInfo, the
   // image the buffer table carries and the ParInfo count (the meters page as its record has
@@ -102,7 +102,8 @@ TEST_F(Visu, PageTableAsTheHostSeesIt) {
   // A type without a page still tells the host which one was asked for.
   hostCalls().clear();
   deviceDispParPanel(0x701);
-  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(8,65539,1793)"));
+  // With the device's own type code (the fixture's SornX).
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(" + std::to_string(r.deviceId) + ",65539,1793)"));
 
   // The layout check: silent for the real table, one report for a row one byte short.
   hostCalls().clear();
@@ -544,7 +545,7 @@ TEST_F(Visu, AClickOnAPagesControlTellsTheHostItsPage) {
   deviceSetDevice((1 << 16) | 4);
   hostCalls().clear();
   ui.click(panel, sn::VLIMIT_ID_MEASVALS);
-  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(8,65539,2561)"));
+  EXPECT_THAT(hostCalls(), ::testing::Contains("NotifySelected(" + std::to_string(r.deviceId) + ",65539,2561)"));
   EXPECT_TRUE(ui.failures().empty());
 
   const int stranger = NewPanel(0, "VLIMIT", 0, 0, 50, 50);

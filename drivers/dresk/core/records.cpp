@@ -1,6 +1,7 @@
 // Device records of the display units, their panels, the parameter-set transfers and the
 // back-end table behind the framework's exports.
 #include "qxm/dresk/core/dresk.h"
+#include "qxm/dresk/pages/pars.h"
 #include "qxm/dresk/visu/visu.h"
 
 #include <qxm/abi/errors.h>
@@ -13,6 +14,7 @@
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -43,11 +45,30 @@ void dressPanel(int panel, DeviceConfig &r) {
   fw::Change_program_icon(panel, kIconFile);
 }
 
+// The unit's name (its tag) as the title and the host's tree show it.
+void setParsTitle(const DeviceConfig &r) {
+  char word[fw::kLanguageTextSize] = {};
+  if (r.parsPanel < 0 || !fw::cviGetLanguageString(kWordParsTitle, word, -1, 0))
+    return;
+  char name[9] = {};
+  std::memcpy(name, r.pars.unitName, 8);
+  fw::cviSetDotNetPanelTitle(kDeviceId, r.deviceAddr, r.parsPanel, name, word);
+}
+
+// After a set was read or written the unit's name may have changed: the title and the host's
+// tree name it again.
+void nameChanged(const DeviceConfig &r) {
+  setParsTitle(r);
+  fw::cviDeviceNotifyDescription(kDeviceId, r.deviceAddr);
+}
+
 int getParsData(DeviceConfig &r) {
   char buffer[kParamBytes] = {};
   const int rc = fw::cviGetData(kDeviceId, r.deviceAddr, QXM_COM_HOLDING, kRegParams, kParamRegisters, buffer);
-  if (rc >= 0)
+  if (rc >= 0) {
     setParsToPanel(r, buffer);
+    nameChanged(r);
+  }
   return rc;
 }
 
@@ -55,7 +76,26 @@ int setParsData(DeviceConfig &r, int DeviceAddr) {
   char buffer[kParamBytes] = {};
   getParsFromPanel(r, buffer);
   // Version (4096) and address (4097) never go out with the set.
-  return fw::cviSetData(kDeviceId, DeviceAddr, QXM_COM_HOLDING, kRegParamsWrite, kParamWriteRegisters, buffer + 4);
+  const int rc =
+      fw::cviSetData(kDeviceId, DeviceAddr, QXM_COM_HOLDING, kRegParamsWrite, kParamWriteRegisters, buffer + 4);
+  if (rc >= 0)
+    nameChanged(r);
+  return rc;
+}
+
+// The text of one parameter for the host: the unit's name (parameter 3) is what the tree shows.
+void devParamString(int DeviceAddr, int ParameterIndex, int, char *S) {
+  if (!S)
+    return;
+  const DeviceConfig *r = recordOf(DeviceAddr);
+  if (!r || ParameterIndex != kParamUnitName)
+    return;
+  char name[9] = {};
+  std::memcpy(name, r->pars.unitName, 8);
+  // A unit without a tag is named by its bus address, as the bus search names it.
+  if (name[0] == '\0')
+    std::snprintf(name, sizeof name, "%d", DeviceAddr & 0xFF);
+  std::strcpy(S, name);
 }
 
 } // namespace
@@ -109,9 +149,7 @@ void displayRefreshPanel(DeviceConfig &r) {
   char word[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(kWordParsTitle, word, -1, 0))
     return;
-  char name[9] = {};
-  std::memcpy(name, r.pars.unitName, 8);
-  fw::cviSetDotNetPanelTitle(kDeviceId, r.deviceAddr, r.parsPanel, name, word);
+  setParsTitle(r);
   applyParsLanguage(r.parsPanel);
   SetVisuTitle(r);
   applyVisuLanguage(r.visuPanel);
@@ -169,8 +207,14 @@ int devNewDevice(int, int DeviceAddr, int, char *deviceDescription) {
   auto r = std::make_unique<DeviceConfig>();
   displayInit(*r);
   r->deviceAddr = DeviceAddr;
-  if (deviceDescription)
+  if (deviceDescription) {
     std::memcpy(r->pars.unitName, deviceDescription, strnlen(deviceDescription, sizeof r->pars.unitName));
+    // The page shows the name the set will be saved or written with.
+    char name[9] = {};
+    std::memcpy(name, r->pars.unitName, 8);
+    if (r->parsPanel > 0)
+      SetCtrlVal(r->parsPanel, PARS_TAG, name);
+  }
   const int rc = table().add(std::move(r));
   return rc < 0 ? rc : 0;
 }
@@ -321,6 +365,7 @@ const fw::DriverBackend kBackend = [] {
   b.devGetDeviceInfo = devGetDeviceInfo;
   b.devGetParamInfo = devGetParamInfo;
   b.devGetEnumInfo = devGetEnumInfo;
+  b.devParamString = devParamString;
   return b;
 }();
 

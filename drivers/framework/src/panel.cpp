@@ -27,12 +27,13 @@ struct ModelName {
   int code;
   const char *name;
 };
-// The device type codes that have a model name.
+// The device type codes that have a model name, spelt as the host's device tree spells them,
+// so that a window's title names the device as its tree item does.
 constexpr ModelName kModelNames[] = {
     {QXM_TYPE_MELVA, "MELVA"}, {QXM_TYPE_DRESK, "DRESK"}, {QXM_TYPE_KIV, "KIV"},     {QXM_TYPE_OSTRA, "OSTRA"},
     {QXM_TYPE_PAVIS, "Pavis"}, {QXM_TYPE_JASP, "JASP"},   {QXM_TYPE_SORNS, "SornS"}, {QXM_TYPE_PAVIB, "Pavib"},
     {QXM_TYPE_SORNF, "SornF"}, {QXM_TYPE_PAVIC, "Pavic"}, {QXM_TYPE_SORNE, "SornE"}, {QXM_TYPE_PAVIQ, "Paviq"},
-    {QXM_TYPE_SORNC, "SornC"}, {QXM_TYPE_PAVIX, "PAVIX"},
+    {QXM_TYPE_SORNC, "SornC"}, {QXM_TYPE_PAVIX, "PAVIX"}, {QXM_TYPE_SORNX, "SornX"},
 };
 
 constexpr int kMargin = 10;

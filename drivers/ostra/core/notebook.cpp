@@ -157,6 +157,9 @@ int configInit(DeviceConfig &r, int parentPanel, int setDefaults, int /*hardware
   czoneInit(r);
   configUpdateLanguage(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
+  // The logger tab opens on its first page, the settings, as every other tab container does.
+  if (r.panels[PNL_CLOGPAR] > 0)
+    SetActiveTabPage(r.panels[PNL_CLOGPAR], CLOGPAR_TAB, 0);
   return 0;
 }
 

@@ -324,8 +324,9 @@ int csecureGetParamValue(const DeviceConfig &r, int index, int, char *text) {
 }
 
 namespace {
-// Relabels CPW with the language words (the title with word 623).
-void relabelCpw(int panel) {
+// Relabels CPW with the language words; word 623 is its text and its window's title, which
+// names the device it logs in to.
+void relabelCpw(const DeviceConfig &r, int panel) {
   char text[framework::kLanguageTextSize];
   const struct {
     int control;
@@ -334,16 +335,20 @@ void relabelCpw(int panel) {
   for (const auto &l : labels)
     if (l.control > 0 && framework::cviGetLanguageString(l.word, text, sizeof text, -1, 0))
       SetCtrlAttribute(panel, l.control, ATTR_LABEL_TEXT, text);
-  if (CPW_STRTITLE > 0 && framework::cviGetLanguageString(623, text, sizeof text, -1, 0))
+  if (!framework::cviGetLanguageString(623, text, sizeof text, -1, 0))
+    return;
+  if (CPW_STRTITLE > 0)
     SetCtrlVal(panel, CPW_STRTITLE, text);
+  framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
 }
 
 bool visible(int panel) { return panel > 0 && access_control::IsPanelVisible(panel); }
 } // namespace
 
 void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
-  char preset[kLoginTextSize + 1] = {};
-  std::snprintf(preset, sizeof preset, "%s", (flags & 1) ? settings().adminName : csecureGetUserName(r));
+  // The name box starts empty: the delivery names equal their passwords, so a name shown in the
+  // clear would show a stored secret. The operator types the account's name.
+  (void)flags;
   csecureResetPwInfo(r);
   if (r.panels[PNL_CPW] <= 0) {
     const int built = BuildCPW(r.panels[PNL_PARENT]);
@@ -353,9 +358,9 @@ void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
     SetPanelAttribute(built, ATTR_CALLBACK_DATA, static_cast<void *>(&r));
   }
   const int panel = r.panels[PNL_CPW];
-  relabelCpw(panel);
+  relabelCpw(r, panel);
   SetCtrlVal(panel, CPW_PASSWORD, "");
-  SetCtrlVal(panel, CPW_USER, preset);
+  SetCtrlVal(panel, CPW_USER, "");
   SetCtrlAttribute(panel, CPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
   r.login.activePopup = panel;
   InstallPopup(panel);
@@ -528,7 +533,7 @@ std::string textOf(int panel, int control) {
 
 void csecureUpdateLanguage(DeviceConfig &r) {
   if (r.panels[PNL_CPW] > 0)
-    relabelCpw(r.panels[PNL_CPW]);
+    relabelCpw(r, r.panels[PNL_CPW]);
   if (r.panels[PNL_CEDITPW] > 0)
     relabelEditPw(r, r.panels[PNL_CEDITPW]);
   if (r.panels[PNL_CUSER] > 0)
@@ -545,12 +550,8 @@ int csecureSetConfigToPanel(DeviceConfig &r) {
   SetCtrlAttribute(panel, CUSER_USER, ATTR_VISIBLE, user ? 1 : 0);
   SetCtrlAttribute(panel, CUSER_PASSWORD, ATTR_VISIBLE, user ? 1 : 0);
   SetCtrlVal(panel, CUSER_USER, field(s.userName).c_str());
-  // Only the user account has a password; the box masks it.
-  char password[kLoginTextSize + 1] = {};
-  if (user)
-    std::memcpy(password, s.userPassword, strnlen(s.userPassword, kLoginTextSize));
-  SetCtrlVal(panel, CUSER_PASSWORD, password);
-  wipe(password, sizeof password);
+  // The password box never holds the stored password (a masked box still gives its text to
+  // whoever reads the control): it holds only what the administrator types as the new one.
   SetCtrlVal(panel, CUSER_ACTIVE, s.protection == kProtectionOn ? 1 : 0);
   const std::uint16_t mask = user ? s.userRights : s.rightsNoLogin;
   for (int bit = 0; bit < 12; ++bit)
@@ -565,14 +566,18 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   int account = kAccountUser;
   GetCtrlVal(panel, CUSER_USERINDEX, &account);
   r.login.account = account == kAccountOperator ? kAccountOperator : kAccountUser;
-  if (control == CUSER_USERINDEX)
+  if (control == CUSER_USERINDEX) {
+    SetCtrlVal(panel, CUSER_PASSWORD, "");
     return; // switching the account copies nothing
+  }
   SecurityBlock &s = r.p.security;
   // All 20 bytes of a field are used: a name or password is kept to its first 20 characters.
   setField(s.userName, textOf(panel, CUSER_USER).c_str());
   if (r.login.account == kAccountUser) {
+    // An empty box keeps the stored password; a typed one replaces it.
     std::string password = textOf(panel, CUSER_PASSWORD);
-    setField(s.userPassword, password.c_str());
+    if (!password.empty())
+      setField(s.userPassword, password.c_str());
     wipe(password.data(), password.size());
   }
   int active = 0;
@@ -612,6 +617,7 @@ void csecureDisplayUserPanel(DeviceConfig &r) {
   }
   const int panel = r.panels[PNL_CUSER];
   relabelUser(r, panel);
+  SetCtrlVal(panel, CUSER_PASSWORD, "");
   csecureSetConfigToPanel(r);
   SetPanelAttribute(panel, ATTR_TITLEBAR_VISIBLE, 1);
   DisplayPanel(panel);

@@ -194,6 +194,8 @@ int configWriteParsToDevice(DeviceConfig *record) {
     return r;
   }
   record->parsRead = 1;
+  // The notebook's title names the device by the description just written, as the tree does.
+  configUpdateTitle(record);
   configShowRecord(record);
   fw::cviDeviceNotifyDescription(id, addr);
   return r;

@@ -74,7 +74,7 @@ void cdevinfoCreateDeviceTypeList(DeviceConfig *r) {
   static const struct {
     const char *label;
     int value;
-  } items[] = {{"- - -", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}};
+  } items[] = {{"PAVIX", 255}, {"Pavis", 0}, {"Pavib", 1}, {"Pavic", 2}, {"Paviq", 3}};
   for (const auto &i : items)
     InsertListItem(p, CDEVINFO_DEVTYPE, -1, i.label, i.value);
 }
@@ -107,7 +107,7 @@ void cdevinfoSetDeviceType(DeviceConfig *r) {
   const std::uint16_t w = r->pars.typeWord;
   SetCtrlVal(p, CDEVINFO_TWOCURR, (w >> 2) & 1);
   SetCtrlVal(p, CDEVINFO_SINGLCURR, 1 - ((w >> 2) & 1));
-  // A PAVIX word (0xFF in bits 8-15) shows "- - -".
+  // A PAVIX word (0xFF in bits 8-15) shows the PAVIX item.
   selectValue(p, CDEVINFO_DEVTYPE, (w & 0xFF00) == 0xFF00 ? 255 : (w >> 8) & 0x0F);
   SetCtrlVal(p, CDEVINFO_OUT1, (w >> 3) & 1);
   SetCtrlVal(p, CDEVINFO_OUT2, (w >> 4) & 1);

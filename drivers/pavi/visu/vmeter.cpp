@@ -69,6 +69,16 @@ void vmeterInitPanel(DeviceConfig *r) {
       commonui::cviSetParentPanel(nullptr, r->win.VMETER);
   }
   vmeterUpdateLanguage(r);
+  // Before the first reading the unit is the one the readings will carry, not the panel's
+  // design text.
+  if (r->visu.meter.count() == 0) {
+    PaviMeterSettings settings;
+    cmeterGetSettings(r, &settings);
+    char unit[sizeof(PaviMeterSample{}.unit)] = {};
+    cmeterGetUnitString(r, &settings, unit);
+    unit[sizeof unit - 1] = 0;
+    SetCtrlVal(r->win.VMETER, VMETER_UNIT, unit);
+  }
   DisplayPanel(r->win.VMETER);
 }
 

@@ -129,7 +129,7 @@ int cmKonfigCallb(int panel, int event, void *, int, int) {
   if (!r)
     return 0;
   if (event == EVENT_LEFT_CLICK || event == EVENT_LEFT_DOUBLE_CLICK)
-    fw::cviNotifySelectedParameter(devGeraeteID, utilsGetDevAddr(*r), kKindConfig);
+    fw::cviNotifySelectedParameter(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), kKindConfig);
   if (event == EVENT_PANEL_SIZE) {
     fw::cviAdjustPanelToParent(panel, CCONF_CANVAS);
     cmoduleResize(*r, -1);

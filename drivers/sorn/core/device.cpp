@@ -131,7 +131,11 @@ void devSetDeviceAddr(int DeviceAddr) {
   if (!fw::cviGetLanguageString(kWordDeviceName, word, 111, -1, 0))
     return;
   char title[200];
-  std::snprintf(title, sizeof title, "%s %s %d", DeviceGetName(kTypeSornS), word, DeviceAddr & 0xFF);
+  // The menu names the device by its own variant, as the tree and the window titles do.
+  const DeviceConfig *r = SornsGetConfig();
+  const char *model = r != nullptr ? DeviceGetName(cdevinfoGetDeviceID(*r)) : nullptr;
+  std::snprintf(title, sizeof title, "%s %s %d", model != nullptr ? model : DeviceGetName(kTypeSornS), word,
+                DeviceAddr & 0xFF);
   cdevmenuSetDeviceName(title);
 }
 

@@ -168,7 +168,7 @@ int configDisplayPanel(DeviceConfig &r) {
   configSetParsToPanel(r, nullptr, tableVersions);
   const int addr = utilsGetDevAddr(r);
   fw::cviPreparePanelForDotNet(devGeraeteID, addr, 0, cconf, 0);
-  fw::cviNotifySelectedParameter(devGeraeteID, addr, 0);
+  fw::cviNotifySelectedParameter(cdevinfoGetDeviceID(r), addr, 0);
   return fw::cviDisplayPanel(cconf);
 }
 
@@ -241,7 +241,8 @@ void configUpdateTitle(DeviceConfig &r) {
   char word[fw::kLanguageTextSize];
   if (!fw::cviGetLanguageString(LW(68), word, -1, 0))
     return;
-  fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), r.panel(SLOT_CCONF), r.p.texts.description, word);
+  fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), r.panel(SLOT_CCONF), r.p.texts.description,
+                             word);
 }
 
 void configUpdateTab(DeviceConfig &r) {
@@ -370,7 +371,7 @@ void configDisplayNextPanel(DeviceConfig &r) {
 }
 
 void confcallbNotifyPanel(DeviceConfig &r, int kind, int event) {
-  fw::cviNotifyIfMouseClicked(devGeraeteID, utilsGetDevAddr(r), kind, event);
+  fw::cviNotifyIfMouseClicked(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), kind, event);
 }
 
 // ---- debug listing ----

@@ -162,7 +162,7 @@ void cmodbUpdateLanguage(DeviceConfig &r) {
   char text[fw::kLanguageTextSize];
   SetPanelAttribute(panel, ATTR_TITLE, "");
   if (fw::cviGetLanguageString(32, text, sizeof text, -1, 0))
-    fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), panel, r.p.texts.description, text);
+    fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
   const struct {
     int control;
     int word;

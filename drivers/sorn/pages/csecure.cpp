@@ -352,7 +352,7 @@ void relabelEditPw(DeviceConfig &r, int panel) {
     if (w.control > 0 && framework::cviGetLanguageString(w.word, text, sizeof text, -1, 0))
       SetCtrlAttribute(panel, w.control, ATTR_LABEL_TEXT, text);
   if (framework::cviGetLanguageString(624, text, sizeof text, -1, 0))
-    framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), panel, r.p.texts.description, text);
+    framework::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
 
 void hidePopup(DeviceConfig &r, SornPanelSlot slot) {
@@ -501,7 +501,7 @@ void relabelUser(DeviceConfig &r, int panel) {
       SetCtrlVal(panel, w.control, text);
   }
   if (framework::cviGetLanguageString(759, text, sizeof text, -1, 0))
-    framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), panel, r.p.texts.description, text);
+    framework::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
 } // namespace
 

@@ -144,7 +144,7 @@ int ctrimDisplayPanel(DeviceConfig &r, int position) {
   ctrimSetConfigToPanel(r);
   const int address = utilsGetDevAddr(r);
   fw::cviPreparePanelForDotNet(devGeraeteID, address, kTrimPanelKind, panel, 0);
-  fw::cviNotifySelectedParameter(devGeraeteID, address, kTrimParamKind);
+  fw::cviNotifySelectedParameter(cdevinfoGetDeviceID(r), address, kTrimParamKind);
   return DisplayPanel(panel);
 }
 

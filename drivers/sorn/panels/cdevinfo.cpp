@@ -203,9 +203,9 @@ PanelSpec describe() {
       bold(&CDEVINFO_STRFRAM, "STRFRAM", "FRAM", 215, 472, 37, 15),
       bold(&CDEVINFO_STRNLB, "STRNLB", "NLB", 250, 477, 27, 15),
       caption(&CDEVINFO_STRVERSDU, "STRVERSDU", "Display", 280, 18, 37, 15),
-      // Every variant gets its item, so a SornE or SornC reads back as itself.
+      // Every variant gets its item under its model name, so each reads back as itself.
       ring(&CDEVINFO_DEVTYPE, "DEVTYPE", 29, 171, 80,
-           {{"- - -", 15}, {"SornS", 0}, {"SornF", 1}, {"SornE", 2}, {"SornC", 3}}, kTransparent,
+           {{"SornX", 15}, {"SornS", 0}, {"SornF", 1}, {"SornE", 2}, {"SornC", 3}}, kTransparent,
            {{ATTR_CTRL_MODE, VAL_HOT},
             {ATTR_TEXT_BGCOLOR, 0xFFFFFF},
             {ATTR_LABEL_WIDTH, 11},

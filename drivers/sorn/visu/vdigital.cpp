@@ -173,7 +173,7 @@ int updateTitle(DeviceConfig *r) {
   fw::cviGetLanguageString(LW(585), b, sizeof b, -1, 0);
   char text[2 * fw::kLanguageTextSize + 4];
   std::snprintf(text, sizeof text, "%s / %s", a, b);
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, text);
+  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, text);
 }
 
 void updateLanguage(DeviceConfig *r) {

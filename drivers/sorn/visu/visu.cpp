@@ -3,6 +3,7 @@
 // active page, and this driver's description for the shared frame.
 #include "qxm/sorn/visu/visu.h"
 
+#include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/device.h"
@@ -56,7 +57,7 @@ int *panelSlotOf(DeviceConfig *r, int page) {
 // Every event of a page's control: a click tells the host this page of this device; an event
 // from a panel the record does not hold for the page is shown as a programming fault.
 void onEvent(DeviceConfig *r, int page, int panel, int event) {
-  fw::cviNotifyIfMouseClicked(devGeraeteID, utilsGetDevAddr(*r), visuParamType(page), event);
+  fw::cviNotifyIfMouseClicked(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), visuParamType(page), event);
   const SornPageDescriptor *d = visuPage(page);
   if (d)
     devinfo::VerifyPanel(panel, r->panel(d->slot), (std::string("cm") + d->panel).c_str(), nullptr);
@@ -153,7 +154,7 @@ int visuUpdatePageTitle(DeviceConfig &r, int page, int word) {
   char text[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
     return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(r), panel, r.p.texts.description, text);
+  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
 void visuDiscardPage(DeviceConfig &r, int page, int closeHostWindow) { frame().discardPage(&r, page, closeHostWindow); }
 void visuSetRunning(DeviceConfig &r, int page, bool running) { frame().setRunning(&r, page, running); }
@@ -247,6 +248,8 @@ void visuResetPanels(DeviceConfig &r) {
 
 void visuDisplayPanel(DeviceConfig &r, int page) {
   const int addr = utilsGetDevAddr(r);
+  // The host names the device by the variant it holds, as its tree does.
+  const int code = cdevinfoGetDeviceID(r);
   if (const SornPageFunctions *fn = functionsOf(page); fn && fn->displayPanel) {
     const drivercore::RecordHandle h = sornTable().handle(&r);
     if (!r.visuInitialized)
@@ -259,7 +262,7 @@ void visuDisplayPanel(DeviceConfig &r, int page) {
       fw::cviPreparePanelForDotNet(devGeraeteID, addr, visuParamType(page), panel, 0);
   }
   // The host hears of the page also for a type without a page.
-  fw::cviNotifySelectedParameter(devGeraeteID, addr, visuParamType(page));
+  fw::cviNotifySelectedParameter(code, addr, visuParamType(page));
 }
 
 void visuHidePanel(DeviceConfig &r, int page) {

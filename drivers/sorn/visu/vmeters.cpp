@@ -189,7 +189,7 @@ int updateTitle(DeviceConfig *r) {
   char word[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(kWordTitle, word, sizeof word, -1, 0))
     return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, word);
+  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, word);
 }
 
 void updateLanguage(DeviceConfig *r) {

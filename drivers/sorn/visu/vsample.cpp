@@ -1,6 +1,7 @@
 // The block reading of the Sorn sample pages.
 #include "qxm/sorn/visu/vsample.h"
 
+#include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/record.h"
@@ -88,7 +89,7 @@ int vsampleUpdateTitle(DeviceConfig *r, int page, int word) {
   char text[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(word, text, sizeof text, -1, 0))
     return 0;
-  return fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetDevAddr(*r), panel, r->p.texts.description, text);
+  return fw::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(*r), utilsGetDevAddr(*r), panel, r->p.texts.description, text);
 }
 
 } // namespace qxm::sorn

@@ -78,6 +78,9 @@ constexpr TextReading kKalvoText{400, 16, 32, 0, nullptr, nullptr};
 // The display unit's tag (its parameter set's name, 8 characters), as the other families show
 // their device's own name.
 constexpr TextReading kDreskText{4099, 4, 8, 0, nullptr, nullptr, true};
+// The Sorn transducers' description (registers 34-57), read with their tag as the one block the
+// device serves, so that the tree names the device as its windows' titles do.
+constexpr TextReading kSornText{33, 40, 47, 0, nullptr, nullptr};
 constexpr TextReading kNoText{0, 0, 0, 0, nullptr, nullptr};
 
 constexpr VersionReading kKivVersion{6, 1, 16};
@@ -98,9 +101,9 @@ constexpr FamilyReadings kReadings[] = {
     {QXM_TYPE_PAVIC, &kPaviText, &kPaviVersion},   {QXM_TYPE_PAVIQ, &kPaviText, &kPaviVersion},
     {QXM_TYPE_PAVIX, &kPaviText, &kPaviVersion},   {QXM_TYPE_KIV_PYX, &kNoText, &kPaviVersion},
     {QXM_TYPE_KALVO, &kKalvoText, &kKalvoVersion}, {QXM_TYPE_JASP, &kNoText, nullptr},
-    {QXM_TYPE_SORNS, &kNoText, nullptr},           {QXM_TYPE_SORNF, &kNoText, nullptr},
-    {QXM_TYPE_SORNE, &kNoText, nullptr},           {QXM_TYPE_SORNC, &kNoText, nullptr},
-    {QXM_TYPE_SORNX, &kNoText, nullptr},
+    {QXM_TYPE_SORNS, &kSornText, nullptr},         {QXM_TYPE_SORNF, &kSornText, nullptr},
+    {QXM_TYPE_SORNE, &kSornText, nullptr},         {QXM_TYPE_SORNC, &kSornText, nullptr},
+    {QXM_TYPE_SORNX, &kSornText, nullptr},
 };
 
 const FamilyReadings *readingsOf(int deviceID) {
@@ -403,7 +406,7 @@ int readDescription(int DeviceID, int DeviceAddr, char *text, std::size_t size) 
   }
   if (t.count == 0)
     return 0;
-  char scratch[2 * kKivText.count + 2] = {};
+  char scratch[2 * kSornText.count + 2] = {}; // room for the longest reading
   int r = readRegisters(DeviceID, DeviceAddr, t.reg, t.count, scratch);
   if (r < 0)
     return r;

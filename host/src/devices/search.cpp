@@ -4,8 +4,11 @@
 #include "qxm/host/checksystem.h"
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
+#include "qxm/host/err.h"
 #include "qxm/host/interface.h"
+#include "qxm/host/menu.h"
 #include "qxm/host/serial.h"
+#include "qxm/host/startup.h"
 #include "system_walk.h"
 
 #include <qxm/abi/errors.h>
@@ -25,7 +28,7 @@ struct Reading {
 };
 
 // Description and version of a device; what cannot be read stays "????" and 0, and the
-// search goes on. A family that keeps no text for the host (the Sorn transducers) answered:
+// search goes on. A family that keeps no text for the host (the Jasp) answered:
 // its empty text stays empty rather than reading as a device that could not be reached.
 Reading readDevice(int textType, int versionType, int fullAddr) {
   Reading d{};
@@ -72,8 +75,21 @@ void appendControllers(int masterID, int masterAddr) {
   if (n < 0 || n > kMaxControllers)
     return;
   // Reaching a controller means going through its master's register window, which only the
-  // master family's driver knows.
+  // master family's driver knows. A first search has no driver loaded yet: the driver comes for
+  // the search and goes again after it (the tree loads what it needs), so that a controller
+  // reads the same name whether the tree held a master before or not.
+  const bool wasLoaded = deviceIsModuleLoaded(masterID) > 0;
+  if (!wasLoaded && deviceLoadDll(masterID, panelBitmap, MAIN_CFG) < 0)
+    errorSaveMessage(" "); // no plug-in: the controllers stay unnamed, and the tree says why
   const bool throughMaster = deviceIsModuleLoaded(masterID) > 0;
+  struct Unload {
+    int id;
+    bool now;
+    ~Unload() {
+      if (now)
+        DeviceCloseDll(id);
+    }
+  } unload{masterID, !wasLoaded && throughMaster};
   for (int j = 0; j < n; ++j) {
     const int addr = list[2 + j];
     const int type = list[2 + kMaxControllers + j];

@@ -4,12 +4,14 @@
 #include "qxm/host/datei.h"
 #include "qxm/host/datei_records.h"
 #include "qxm/host/err.h"
+#include "qxm/host/imports.h"
 #include "qxm/host/search.h"
 #include "system_walk.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/typecodes.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,23 @@ void setListCounts(int n) {
 }
 
 int listStride() { return systemParInfo[1].TypeWord >> 8; }
+
+// The file keeps each device's family and place, not its variant or its name: a device that
+// stands where the table had the same device of that family keeps what the table knew of it,
+// so that a system saved and loaded again names every device as before.
+void keepNames(const SystemBusInfo &kept) {
+  const int n = std::min<int>(systemBusInfo.count, kept.count);
+  for (int i = 0; i < n; ++i) {
+    BusInfo &e = systemBusInfo.entries[i];
+    const BusInfo &k = kept.entries[i];
+    if ((k.DeviceID & 0xFF) != (e.DeviceID & 0xFF) || k.BusAddr != e.BusAddr || k.MasterAddr != e.MasterAddr)
+      continue;
+    // A Kiv 61850 comes back as the Kiv its file was saved from.
+    if (k.DeviceID != QXM_TYPE_KIV_61850)
+      e.DeviceID = k.DeviceID;
+    std::memcpy(e.Description, k.Description, sizeof e.Description);
+  }
+}
 
 FileInfo systemFileInfo() {
   FileInfo fi{};
@@ -196,6 +215,7 @@ int systemLoadParsFile(const char *fileName) {
     return converted;
   if (BusIndex >= systemBusInfo.count)
     BusIndex = 0;
+  keepNames(*kept);
   systemGetBusInfo();
 
   systemSlaveFileName[0] = '\0';
@@ -212,7 +232,11 @@ int systemLoadParsFile(const char *fileName) {
     if ((systemBusInfo.entries[index].DeviceID & 0xFF) == QXM_TYPE_KIV && !fs::exists(path, ec) && !ec)
       return 0;
     int parType = 0;
-    return DeviceLoadParsFile(systemBusInfo.entries[index].DeviceID, 0, path, &parType);
+    const int rc = DeviceLoadParsFile(systemBusInfo.entries[index].DeviceID, 0, path, &parType);
+    // The device's name is in its file: the tree shows it as a read would.
+    if (rc >= 0 && importsHooks().setTreeItemText)
+      importsHooks().setTreeItemText(index, 1);
+    return rc;
   });
   // The failing device file's name goes with the next error message.
   if (r < 0 && systemSlaveFileName[0] != '\0')

@@ -108,6 +108,8 @@ void resetDeviceInfo();           // Device1Info as at load
 ParInfo *devGetParamInfo(int DeviceAddr, int ParamType, int *Anzahl, float Version);
 EnumInfo *devGetEnumInfo(int EnumType, int *Types, int *Anzahl);
 inline constexpr int kParam0Count = 16;
+// The parameter that holds the unit's name (its tag, 8 characters).
+inline constexpr int kParamUnitName = 3;
 inline constexpr int kParam1Capacity = 228;
 inline constexpr int kParam1Used = 225;
 
