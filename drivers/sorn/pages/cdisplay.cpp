@@ -320,7 +320,19 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     else
       meastypeGetTypeStr(meastypeView(r), d.line4Meter, text);
     break;
-  case 15: od::cdisplayGetVisibilityString(od::displayVisibilityBytes(d), subIndex, text); break;
+  // The activation tables as their ticked cells, not as the words that hold them.
+  case 15:
+    if (subIndex < 0) {
+      const MeasTypeView v = meastypeView(r);
+      text = od::cdisplayGetActivatedCellsString(od::displayVisibilityBytes(d), [&v](int code) {
+        std::string symbol;
+        meastypeGetTypeStr(v, code, symbol);
+        return symbol;
+      });
+    } else {
+      od::cdisplayGetVisibilityString(od::displayVisibilityBytes(d), subIndex, text);
+    }
+    break;
   default: break;
   }
   std::snprintf(S, kParamTextSize, "%s", text.c_str());
