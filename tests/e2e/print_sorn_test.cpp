@@ -13,6 +13,8 @@
 
 #include "qxm/host/sprach.h"
 
+#include "qxm/panels/display_pages.h"
+
 #include <qxm/sorn/panels/canout.h>
 #include <qxm/sorn/panels/cconf.h>
 #include <qxm/sorn/panels/cdevinfo.h>
@@ -146,8 +148,8 @@ TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
   const int devinfo = tabOf("CDEVINFO");
   ASSERT_GT(devinfo, 0);
   std::vector<PrintedRow> rows = {{"20", text(devinfo, CDEVINFO_ID_DESCR)},
-                           {"21", text(devinfo, CDEVINFO_ID_TAG)},
-                           {"6", std::to_string(static_cast<unsigned>(integer(devinfo, CDEVINFO_ID_DEVID)))}};
+                                  {"21", text(devinfo, CDEVINFO_ID_TAG)},
+                                  {"6", std::to_string(static_cast<unsigned>(integer(devinfo, CDEVINFO_ID_DEVID)))}};
   const int moduleRings[6] = {CDEVINFO_ID_IOTYPE1, CDEVINFO_ID_IOTYPE2, CDEVINFO_ID_IOTYPE3,
                               CDEVINFO_ID_IOTYPE4, CDEVINFO_ID_IOTYPE5, CDEVINFO_ID_IOTYPE6};
   for (int k = 0; k < 6; ++k)
@@ -247,8 +249,8 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
       const int a = 108 + 14 * p;
       const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
       rows.insert(rows.end(),
-                  {{at(a + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " + ringLabel(panel, CANOUT_ID_HILIM) +
-                                   " " + text(panel, CANOUT_ID_LIMUNIT1)},
+                  {{at(a + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " + ringLabel(panel, CANOUT_ID_HILIM) + " " +
+                                   text(panel, CANOUT_ID_LIMUNIT1)},
                    {at(a + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms"},
                    {at(a + 12), format("%.2f %s", value(panel, CANOUT_ID_OFFS), "%")},
                    {at(a + 13), format("%.2f %s", value(panel, CANOUT_ID_GAIN), "%")}});
@@ -285,6 +287,16 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
   expectRows(page, rows);
   EXPECT_EQ(pr::cell(page, "169_3"), "-0.0005 MW"); // -500 W on a 20 kV / 200 A transformer
   EXPECT_EQ(pr::cell(page, "170_3"), "-0.0004 MW");
+
+  // The display page's mode ring and check boxes.
+  const int display = tabPage(tabOf("CDISPLAY"), 2, 0);
+  ASSERT_GT(display, 0);
+  expectRows(page, {{"190_1", ringLabel(display, CDISPPAR_ID_MODE)},
+                    {"190_2", onOff(display, CDISPPAR_ID_AUTOSCALLE)},
+                    {"190_3", onOff(display, CDISPPAR_ID_VORZFLAG)}});
+  // The activation tables by their ticked cells, never as the words that hold them.
+  EXPECT_THAT(pr::cell(page, "204"), HasSubstr("U1N/U2N/U3N"));
+  EXPECT_THAT(pr::cell(page, "204"), Not(HasSubstr("53C9")));
 
   // The logic outputs latch (the profile's flags 1): the page's word, in its language.
   EXPECT_EQ(pr::cell(page, "187_1"), english() ? "Acknowledgement" : "Quittierung");

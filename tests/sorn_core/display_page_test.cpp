@@ -480,7 +480,7 @@ TEST_F(Display, PrintoutTexts) {
   } cases[] = {{0x10, 1, -1, "Fullfix On "},
                {0x04, 1, -1, "fix Off "},
                {0x19, 1, -1, "Reducedauto On "},
-               {0x19, 1, 0, "Reduced"},
+               {0x19, 1, 0, "Reduced Mode"}, // the mode ring's item
                {0x19, 1, 3, ""},
                {0x01, 4, 0, " 1.50 h"},
                {0x01, 15, 0, "  FF"},
