@@ -12,7 +12,9 @@
 
 #include "qxm/host/sprach.h"
 
+#include <qxm/ostra/panels/canout.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra/panels/cdevinfo.h>
 #include <qxm/ostra/panels/cether.h>
 #include <qxm/ostra/panels/clogger.h>
@@ -27,6 +29,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -144,25 +147,17 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 42), ringLabel(mean, CMEAN_ID_SYNC2));
   EXPECT_EQ(pr::cell(page, "39_1"), "P");
 
-  // Limits: member 5 (U12, 395 V on, 385 V off).
+  // Limits: member 5 (U12, 395 V on, 385 V off) with the table's four decimals; member 8
+  // (P) in the unit the table shows it in.
   EXPECT_EQ(pr::cell(page, "178_5"), "U12");
-  EXPECT_THAT(pr::cell(page, "179_5"), HasSubstr("395.00"));
-  EXPECT_THAT(pr::cell(page, "180_5"), HasSubstr("385.00"));
+  EXPECT_EQ(pr::cell(page, "179_5"), "395.0000 V");
+  EXPECT_EQ(pr::cell(page, "180_5"), "385.0000 V");
+  EXPECT_EQ(pr::cell(page, "179_8"), "-0.5000 kW");
 
-  // I/O: each position's module as the device page names it.
-  const bool analog = std::string(GetParam()) == "ostra";
-  EXPECT_EQ(pr::cell(page, "0_1"), "DOUT");
-  EXPECT_EQ(pr::cell(page, "0_8"), analog ? "ANOUT" : "DIN");
-  EXPECT_EQ(pr::cell(page, "55_1"), "Pulse"); // position 2, a digital input counting pulses
+  // I/O position 2, a digital input counting pulses: its edge (its function and the rest of
+  // its control: EveryIoPositionPrintsWhatItsControlShows).
   EXPECT_EQ(pr::cell(page, "55_2"), "falling");
-  if (analog) {
-    EXPECT_EQ(pr::cell(page, 122), "linear");
-    // The trim: offset 0 %, gain 100 %, each in its own row (the reserved word before them
-    // has no row).
-    EXPECT_EQ(pr::cell(page, 133), "0.000000 %");
-    EXPECT_EQ(pr::cell(page, 134), "100.000000 %");
-    EXPECT_EQ(pr::cell(page, 132), "(missing)");
-  } else {
+  if (std::string(GetParam()) != "ostra") {
     EXPECT_EQ(pr::cell(page, 122), ""); // no analog output there: the row is not shown
   }
 
@@ -175,6 +170,8 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 217), "No synchronisation");
   // Its interval with the unit, and the memory split as each partition's share on a line.
   EXPECT_EQ(pr::cell(page, 210), "900 s");
+  // The read-out day as the meter page's ring shows it.
+  EXPECT_EQ(pr::cell(page, 214), ringLabel(inner(tab(11), 2), CLOGMETER_ID_DOM));
   EXPECT_THAT(pr::cell(page, 216), HasSubstr(": 20 %"));
   EXPECT_THAT(pr::cell(page, 216), HasSubstr("<br>"));
 
@@ -252,6 +249,87 @@ TEST_P(OstraPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_THAT(page, Not(HasSubstr(">Rights<")));
 }
 
+// Every I/O position prints what its control on the I/O page shows: the module as the device
+// page's ring names it; a digital position's function ring and its direction (a relay is an
+// output whatever its settings word holds, an input with tariff switching an input); an
+// analog output's limitation rings, settling time, points and trims as their boxes show them.
+TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  const int devinfo = tab(0);
+  const int moduleRings[11] = {CDEVINFO_ID_IOTYPE1, CDEVINFO_ID_IOTYPE2,  CDEVINFO_ID_IOTYPE3, CDEVINFO_ID_IOTYPE4,
+                               CDEVINFO_ID_IOTYPE5, CDEVINFO_ID_IOTYPE6,  CDEVINFO_ID_IOTYPE7, CDEVINFO_ID_IOTYPE8,
+                               CDEVINFO_ID_IOTYPE9, CDEVINFO_ID_IOTYPE10, CDEVINFO_ID_IOTYPE11};
+  // The I/O tabs and the first position each holds.
+  const std::pair<int, int> ioTabs[] = {{5, 1}, {6, 4}, {7, 6}, {8, 8}, {9, 10}};
+  const auto number = [](const char *format, double v, const std::string &unit) {
+    char t[64];
+    std::snprintf(t, sizeof t, format, v, unit.c_str());
+    return std::string(t);
+  };
+  int digital = 0, analog = 0, relays = 0;
+  for (const auto &[tabIndex, first] : ioTabs) {
+    const int io = tab(tabIndex);
+    ASSERT_GT(io, 0) << tabIndex;
+    // The position controls laid over the page, top to bottom.
+    std::vector<std::pair<int, int>> controls;
+    for (int h = 1; h < 20000; ++h) {
+      int parent = 0, top = -1;
+      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
+          GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
+        controls.emplace_back(top, h);
+    }
+    std::sort(controls.begin(), controls.end());
+    for (std::size_t k = 0; k < controls.size(); ++k) {
+      const int n = first + static_cast<int>(k), panel = controls[k].second;
+      SCOPED_TRACE("I/O " + std::to_string(n));
+      const std::string module = ringLabel(devinfo, moduleRings[n - 1]);
+      EXPECT_EQ(pr::cell(page, "0_" + std::to_string(n)), module);
+      char constant[32] = "";
+      GetPanelAttribute(panel, ATTR_CONSTANT_NAME, constant);
+      const std::string kind = constant;
+      const std::string settings = std::to_string(48 + 7 * (n - 1)) + "_";
+      if (kind == "CDIN") {
+        ++digital;
+        EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDIN_ID_FUNC));
+        EXPECT_EQ(pr::cell(page, settings + "6"), "Input");
+      } else if (kind == "CDOUT") {
+        ++digital;
+        relays += module == "Relay";
+        EXPECT_EQ(pr::cell(page, settings + "1"), ringLabel(panel, CDOUT_ID_FUNCTION));
+        EXPECT_EQ(pr::cell(page, settings + "6"), "Output");
+      } else if (kind == "CANOUT") {
+        ++analog;
+        const int base = 121 + 14 * (n - 8);
+        const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
+        EXPECT_EQ(pr::cell(page, base + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " +
+                                                ringLabel(panel, CANOUT_ID_HILIM) + " " +
+                                                text(panel, CANOUT_ID_LIMUNIT1));
+        EXPECT_EQ(pr::cell(page, base + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms");
+        const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2},
+                  ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
+        for (int i = 0; i < 3; ++i) {
+          // A quantity without a unit: the box's unit label is blank.
+          EXPECT_EQ(pr::cell(page, base + 4 + i), pr::trimmed(number("%.2f %s", value(panel, xs[i]), unitX))) << i;
+          EXPECT_EQ(pr::cell(page, base + 7 + i), number("%.2f %s", value(panel, ys[i]), unitY)) << i;
+        }
+        EXPECT_EQ(pr::cell(page, base + 12), number("%.2f %s", value(panel, CANOUT_ID_OFFS), "%"));
+        EXPECT_EQ(pr::cell(page, base + 13), number("%.2f %s", value(panel, CANOUT_ID_GAIN), "%"));
+      }
+    }
+  }
+  // Both variants have relays at 1, 4 and 5 and digital positions; "ostra" three analog outputs.
+  EXPECT_EQ(relays, 3);
+  EXPECT_GE(digital, 7);
+  EXPECT_EQ(analog, std::string(GetParam()) == "ostra" ? 3 : 0);
+  if (std::string(GetParam()) == "ostra") {
+    // The delivery state's analog output 8: 0 ... 20 mA, no widening, 20 ms.
+    EXPECT_EQ(pr::cell(page, 123), "0.0 ... 20.0 mA");
+    EXPECT_EQ(pr::cell(page, 131), "20 ms");
+  }
+  EXPECT_EQ(pr::cell(page, "83_6"), "Input"); // I/O 6 with tariff switching
+}
+
 // A description with markup in it is printed as text, not as markup.
 TEST_P(OstraPrint, MarkupInADeviceTextComesOutEscaped) {
   sim->command("set 3 hold 2097 0x623C 0x263E 0"); // "<b>&"
@@ -296,6 +374,9 @@ TEST_P(OstraPrint, LogicCountersAndReadOutPrintAsTheirPagesShowThem) {
   EXPECT_EQ(pr::cell(page, "184_1"), "AND");
   EXPECT_EQ(pr::cell(page, "191_4"), "  0.0 s");
   EXPECT_EQ(pr::cell(page, 195), "ON");
+  // An output's state flags in the words of the page (English here), not the device's codes.
+  EXPECT_EQ(pr::cell(page, "193_1"), "Acknowledgement");
+  EXPECT_THAT(page, Not(HasSubstr("QUITT")));
   // An output without state flags keeps its row (the table of outputs shows every row).
   EXPECT_THAT(page, HasSubstr("table.keep tr:has(> td[data-p]:empty) { display: table-row; }"));
 

@@ -114,35 +114,23 @@ TEST_F(SornHostTest, ThePrintoutShowsTheIdentityAndNoPassword) {
                              folder / convertTemplateName(deviceType()));
   ASSERT_EQ(ConvertFile(deviceType(), FullAddr(0)), 0);
   const std::string page = slurp(folder / "data" / OUT_FILE_NAME);
-  for (const char *field : {"<td>Feed</td>",
-                            "<td>SornX</td>",
-                            "<td>SornSX</td>",
-                            "<td>Display Rs485</td>",
-                            "<td>3xU, 3xI</td>",
-                            "<td>2</td>",
-                            "<td>16kBit</td>",
-                            "<td>00012345</td>",
-                            "<td> 50.000 Hz</td>",
-                            "<td>1.18.1543</td>",
-                            "<td>1.00.0000</td>",
-                            "<td>3</td>",
-                            "<td>19200</td>",
-                            "100ms",
-                            "<td>73 73 11 12 84 84 255 255 </td>",
-                            "<td>ANOUT</td>",
-                            "<td>DIN</td>",
-                            "<td>DOUT</td>",
-                            "<td data-p=\"176\">RS485</td>",
-                            "<td data-p=\"174_4\">x</td>",
-                            "<td data-p=\"175_4\">-</td>",
-                            "<td data-p=\"190_1\">Reduced</td>",
-                            "<td data-p=\"192\">500</td>",
-                            "<td data-p=\"172\">---, ---, ---"})
+  // The identifier in the device page's decimal form, never the raw module codes (the module
+  // words: print_sorn_test, with a language loaded).
+  for (const char *field :
+       {"<td data-p=\"20\">Feed</td>", "<td data-p=\"21\">SornX</td>", "<td data-p=\"2_1\">SornSX</td>",
+        "<td data-p=\"2_2\">Display Rs485</td>", "<td data-p=\"3\">3xU, 3xI</td>", "<td data-p=\"5\">16kBit</td>",
+        "<td data-p=\"6\">74565</td>", "<td data-p=\"7\"> 50.000 Hz</td>", "<td data-p=\"8\">1.18.1543</td>",
+        "<td data-p=\"9\">1.00.0000</td>", "<td data-p=\"23\">3</td>", "<td data-p=\"24\">19200</td>",
+
+        "<td data-p=\"176\">RS485</td>", "<td data-p=\"174_4\">x</td>", "<td data-p=\"175_4\">-</td>",
+        "<td data-p=\"190_1\">Reduced Mode</td>", "<td data-p=\"192\">500</td>", "<td data-p=\"172\">---, ---, ---"})
     EXPECT_THAT(page, HasSubstr(field)) << field;
   EXPECT_THAT(page, Not(HasSubstr("dedid")));
   EXPECT_THAT(page, Not(HasSubstr("wibo")));
   EXPECT_THAT(page, Not(HasSubstr("******")));
   EXPECT_THAT(page, Not(HasSubstr("[PARS_")));
+  EXPECT_THAT(page, Not(HasSubstr("73 73 11 12")));
+  EXPECT_THAT(page, Not(HasSubstr("00012345")));
   convertResetHooks();
 }
 

@@ -77,10 +77,9 @@ TEST_F(Display, DefaultsPrintAsDelivered) {
   meastypeGetTypeStr(ostraMeasConfig(*r), 0x0700, meter);
   EXPECT_FALSE(meter.empty());
   EXPECT_EQ(text(*r, 14), meter);
-  std::string zeros;
-  for (int i = 0; i < 27; ++i)
-    zeros += ",    0";
-  EXPECT_EQ(text(*r, 15), "53C9, 25F5,    0,    0,  D01,    7,    0,  F7F,   7F" + zeros);
+  // All of the activation tables as their ticked cells (the delivered first cells), one word
+  // of them as it is held.
+  EXPECT_EQ(text(*r, 15).rfind("U1N/U2N/U3N, U12/U23/U31, ", 0), 0u);
   EXPECT_EQ(text(*r, 15, 4), " D01");
   EXPECT_EQ(r->displayState.fullActiveCell.column, -1);
   EXPECT_EQ(r->displayState.harmActiveCell.row, -1);

@@ -253,8 +253,10 @@ TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
   }
 }
 
+// The function part names the function ring's item the position's input shows.
 TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
-  hostWords().insert({{406, "Statuswort"}, {558, "Impuls"}, {564, "steigend"}, {565, "fallend"}});
+  hostWords().insert(
+      {{1157, "Status"}, {858, "Zaehlereingang"}, {564, "steigend"}, {565, "fallend"}, {212, "Eingang"}});
   DigitalIoPars status = cdinDefault;
   status.flags = 0x01;
   DigitalIoPars meter = cdinDefault;
@@ -266,12 +268,14 @@ TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
     int entry, sub;
     const char *text;
   };
-  const Case cases[] = {{&status, 1, 0, "---"},        {&status, 3, 0, "---"},       {&status, 4, 1, "---"},
-                        {&status, 4, 0, "Statuswort"}, {&meter, 2, 0, "1000000.00"}, {&meter, 3, 0, "100 ms"},
-                        {&meter, 4, 1, "steigend"},    {&meter, 4, 0, "Impuls"},     {&meter, 0, 0, ""}};
+  const Case cases[] = {{&status, 1, 0, "---"},     {&status, 3, 0, "---"},           {&status, 4, 1, "---"},
+                        {&status, 4, 0, "Status"},  {&meter, 2, 0, "1000000.00"},     {&meter, 3, 0, "100 ms"},
+                        {&meter, 4, 1, "steigend"}, {&meter, 4, 0, "Zaehlereingang"}, {&meter, 0, 0, ""},
+                        {&meter, 4, 5, "Eingang"}};
   for (const Case &c : cases) {
     char t[64] = "x";
-    DinCtrlGetParamValue(-1, c.entry, c.sub, t, *c.block);
+    r->p.io[1].digital = *c.block; // position 1 holds a digital input
+    DinCtrlGetParamValue(-1, c.entry, c.sub, t, *c.block, *r, 1);
     EXPECT_STREQ(t, c.text) << c.entry << "/" << c.sub;
   }
 }

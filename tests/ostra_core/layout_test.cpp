@@ -119,11 +119,13 @@ TEST_F(Core, DigitalRowsOfPositionsWithoutADigitalModuleKeepTheBuffersBytes) {
 
 TEST_F(Core, ParameterTextsByGlobalIndex) {
   os::DeviceConfig &r = addDevice(0x10005);
+  hostWords().insert({{902, "Relais"}, {385, "Digitaleingang"}, {562, "Digitalausgang"}});
   char text[os::kParamTextCapacity] = "unchanged";
   deviceParamString(0x10005, 0, 0, text);
-  EXPECT_STREQ(text, "DOUT"); // first hardware entry: module byte 0 of the defaults (0x54)
+  // The first hardware entry in the module ring's words: module byte 0 of the defaults (0x54).
+  EXPECT_STREQ(text, "Relais");
   deviceParamString(0x10005, 0, -1, text);
-  EXPECT_STREQ(text, "DOUT, DIN, DOUT, ---, ---, ---, ---, ---, ---, ---, ---, ---");
+  EXPECT_STREQ(text, "Relais, Digitaleingang, Digitalausgang, ---, ---, ---, ---, ---, ---, ---, ---, ---");
   deviceParamString(0x10005, 4, 0, text);
   EXPECT_STREQ(text, "1.18.1543");
   deviceParamString(0x10005, 14, 0, text); // description

@@ -280,6 +280,7 @@ TEST_F(Logic, ParameterTexts) {
   l().delayOn[3] = 25;
   l().state[0] = 1, l().state[1] = 7;
   l().confirm[0] = 26;
+  hostWords().insert({{569, "Quittierung"}, {380, "invertiert"}, {119, "Alarm"}});
   std::memcpy(l().onText[1], "ABCDEFGHIJKLMNOPQRST", 20); // 20 bytes, no terminator
   char buffer[kParamTextCapacity];
   const auto param = [&](int p, int e) {
@@ -293,7 +294,9 @@ TEST_F(Logic, ParameterTexts) {
   EXPECT_EQ(param(8, -1), "-, I/O 4 , -, -");
   EXPECT_EQ(param(9, -1), "LED 1 , -, LED 3 , -");
   EXPECT_EQ(param(10, 3), "  2.5 s");
-  EXPECT_EQ(param(12, -1), "QUITT , QUITT INV   ALARM , , ");
+  // The state flags in the words of the page's boxes, "-" for an output without any.
+  EXPECT_EQ(param(12, -1), "Quittierung, Quittierung, invertiert, Alarm, -, -");
+  EXPECT_EQ(param(12, 1), "Quittierung, invertiert, Alarm");
   EXPECT_EQ(param(13, -1), "Z1, 0, 0, 0");
   EXPECT_EQ(param(15, 3), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(param(18, -1), "OFF");

@@ -370,12 +370,13 @@ TEST_F(AnalogOutput, PrintoutRowsNameTheQuantityWithOrWithoutTheNotebook) {
   EXPECT_EQ(closed[0], "");
   EXPECT_EQ(closed[1], "linear, invertiert");
   EXPECT_FALSE(closed[3].empty()) << "the quantity's name without a control";
-  EXPECT_EQ(closed[4], "-1150.000000  W") << "the unit text keeps its prefix place";
-  EXPECT_EQ(closed[9], "20.000000 mA");
+  // The points in the quantity's display unit with the box's precision, the rest with two.
+  EXPECT_EQ(closed[4], "-1.150 kW");
+  EXPECT_EQ(closed[9], "20.00 mA");
   EXPECT_EQ(closed[10], "40 ms");
   EXPECT_EQ(closed[11], "");
-  EXPECT_EQ(closed[12], "1.500000 %");
-  EXPECT_EQ(closed[13], "101.000000 %");
+  EXPECT_EQ(closed[12], "1.50 %");
+  EXPECT_EQ(closed[13], "101.00 %");
   EXPECT_EQ(closed[14], "");
   open();
   EXPECT_EQ(rows(), closed) << "the control's copy prints the same";

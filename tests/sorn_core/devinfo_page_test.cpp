@@ -475,6 +475,7 @@ TEST_F(DevicePage, HelpTopicsByControlGroup) {
 
 TEST_F(DevicePage, ParameterTextsOfTheHardware) {
   sn::DeviceConfig &d = addDevice(kAddr);
+  hostWords().insert({{633, "Analogausgang"}, {385, "Digitaleingang"}});
   const std::uint8_t m[8] = {73, 73, 255, 255, 255, 255, 3, 4};
   std::memcpy(d.p.hw.modules, m, sizeof m);
   d.p.hw.hwFlags = 0x0031; // SornF, display, RS-485
@@ -484,8 +485,9 @@ TEST_F(DevicePage, ParameterTextsOfTheHardware) {
     int index, sub;
     const char *text;
   } cases[] = {
-      {1, -1, "ANOUT, ANOUT, ---, ---, ---, ---"},
-      {1, 6, "DIN"},
+      // Each position in the words of the page's module ring.
+      {1, -1, "Analogausgang, Analogausgang, ---, ---, ---, ---"},
+      {1, 6, "Digitaleingang"},
       {1, 9, "---"}, // no such position
       {2, -1, "SornF, Display, Rs485"},
       {2, 0, "SornF"},

@@ -192,16 +192,19 @@ TEST_F(DigitalControls, OutputPrintoutTexts) {
   for (const auto &c : cases) {
     block(3) = {static_cast<std::uint16_t>(c.function), 2048, c.rate, c.exponent, 0x80, 100};
     show(3);
-    EXPECT_EQ(print(3, 2), c.rateText);
-    EXPECT_EQ(print(3, 3), c.lengthText);
-    EXPECT_EQ(print(3, 4, 7), "Ausgang");
+    // By the block's entries: 2 the quantity, 3 the pulse rate, 5 the settings, 6 the time;
+    // an output has no input function (1) and its exponent (4) is part of the rate.
+    EXPECT_EQ(print(3, 3), c.rateText);
+    EXPECT_EQ(print(3, 6), c.lengthText);
+    EXPECT_EQ(print(3, 5, 7), "Ausgang");
     EXPECT_EQ(print(3, 0), "");
-    EXPECT_EQ(print(3, 5), "");
+    EXPECT_EQ(print(3, 1), "");
+    EXPECT_EQ(print(3, 4), "");
   }
-  EXPECT_FALSE(print(3, 1).empty()) << "the meter's name";
+  EXPECT_FALSE(print(3, 2).empty()) << "the meter's name";
   // Without a notebook the record's block prints the same.
   sn::configHidePanel(*r);
-  EXPECT_EQ(print(3, 2), "   5.00");
+  EXPECT_EQ(print(3, 3), "   5.00");
 }
 
 // ---- the input ----
@@ -305,24 +308,29 @@ TEST_F(DigitalControls, TheUnitMenuLeftWithoutAChoiceKeepsTheUnit) {
 }
 
 TEST_F(DigitalControls, InputPrintoutTexts) {
+  hostWords().insert({{638, "Status"}, {858, "Z\xE4hlereingang"}});
   block(2) = {1, 0x0012, 7, 3, 0x01, 60}; // a state-change input
   show(2);
-  EXPECT_EQ(print(2, 1), "Statuswort");
+  // By the block's entries: the function as its ring names it, the unit, the pulse rate
+  // (the exponent, entry 4, is part of it), the settings' parts, the time.
+  EXPECT_EQ(print(2, 1), "Status");
   EXPECT_EQ(print(2, 2), "---");
   EXPECT_EQ(print(2, 3), "7000.00");
-  EXPECT_EQ(print(2, 4, 0), "Statuswort");
-  EXPECT_EQ(print(2, 4, 1), "---");
-  EXPECT_EQ(print(2, 4, 7), "Eingang");
-  EXPECT_EQ(print(2, 5), "---");
+  EXPECT_EQ(print(2, 4), "");
+  EXPECT_EQ(print(2, 5, 0), "Statuswort");
+  EXPECT_EQ(print(2, 5, 1), "---");
+  EXPECT_EQ(print(2, 5, 7), "Eingang");
+  EXPECT_EQ(print(2, 6), "---");
   for (int sub : {3, 4, 5, 6, 8, -1})
-    EXPECT_EQ(print(2, 4, sub), "") << sub;
+    EXPECT_EQ(print(2, 5, sub), "") << sub;
   block(2) = {2, 0x0012, 7, 0, 0x02, 60}; // a meter input on the rising edge
   show(2);
-  EXPECT_EQ(print(2, 4, 0), "Impuls");
-  EXPECT_EQ(print(2, 4, 1), "steigend");
-  EXPECT_EQ(print(2, 4, 2), "Aus");
-  EXPECT_EQ(print(2, 5), "60 ms");
-  EXPECT_EQ(print(2, 6), "");
+  EXPECT_EQ(print(2, 1), "Z\xE4hlereingang");
+  EXPECT_EQ(print(2, 5, 0), "Impuls");
+  EXPECT_EQ(print(2, 5, 1), "steigend");
+  EXPECT_EQ(print(2, 5, 2), "Aus");
+  EXPECT_EQ(print(2, 6), "60 ms");
+  EXPECT_EQ(print(2, 7), "");
   EXPECT_EQ(sn::cdidGetFunctionString(0), "-");
   EXPECT_EQ(sn::cdidGetFunctionString(7), "7");
 }

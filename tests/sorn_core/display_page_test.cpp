@@ -480,7 +480,7 @@ TEST_F(Display, PrintoutTexts) {
   } cases[] = {{0x10, 1, -1, "Fullfix On "},
                {0x04, 1, -1, "fix Off "},
                {0x19, 1, -1, "Reducedauto On "},
-               {0x19, 1, 0, "Reduced"},
+               {0x19, 1, 0, "Reduced Mode"}, // the mode ring's item
                {0x19, 1, 3, ""},
                {0x01, 4, 0, " 1.50 h"},
                {0x01, 15, 0, "  FF"},
@@ -495,9 +495,10 @@ TEST_F(Display, PrintoutTexts) {
     d().modeFlags = static_cast<std::uint8_t>(c.modeFlags);
     EXPECT_EQ(printout(c.row, c.sub), c.text) << c.row << "/" << c.sub;
   }
-  const std::string words = printout(15, -1);
-  EXPECT_EQ(words.rfind("  FF, ", 0), 0u);
-  EXPECT_EQ(std::count(words.begin(), words.end(), ','), 35);
+  // The activation tables by their ticked cells; one word as it is held.
+  const std::string cells = printout(15, -1);
+  EXPECT_EQ(cells.rfind("U1N/U2N/U3N, ", 0), 0u);
+  EXPECT_EQ(printout(15, 0), "  FF");
   const std::string row2 = printout(10, -1);
   EXPECT_EQ(std::count(row2.begin(), row2.end(), ','), 19);
 }

@@ -152,12 +152,13 @@ TEST_F(Layout, ParameterTexts) {
   for (int i = 0; i < 32; ++i)
     r.p.meters.meterExp[i] = static_cast<std::int16_t>(i % 13 - 3);
   const int a = (1 << 16) | 1;
+  hostWords().insert({{633, "Analogausgang"}, {385, "Digitaleingang"}, {562, "Digitalausgang"}, {902, "Relais"}});
   const struct {
     int index, sub;
     const char *text;
   } cases[] = {
       {0, -1, ""},
-      {1, -1, "ANOUT, ANOUT, DIN, DOUT, DOUT, DOUT"},
+      {1, -1, "Analogausgang, Analogausgang, Digitaleingang, Digitalausgang, Relais, Relais"},
       {3, 0, "3xU, 3xI"},
       {20, 0, "North feeder"},
       {21, 0, "N1"},

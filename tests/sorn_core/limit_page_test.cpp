@@ -179,7 +179,7 @@ TEST_F(LimitPage, PrintoutOfOneValueAndOfAll) {
   char text[400];
   sn::climitGetParamValue(*r, 2, 3, text);
   // Active power of a 400 V, 5 A transducer is shown in kW.
-  EXPECT_STREQ(text, "   0.25  kW");
+  EXPECT_STREQ(text, "0.2500 kW"); // the table's four decimals
   sn::climitGetParamValue(*r, 2, -1, text);
   const std::string all = text;
   EXPECT_EQ(std::count(all.begin(), all.end(), ','), 7);

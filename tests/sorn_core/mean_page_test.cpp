@@ -183,12 +183,13 @@ TEST_F(MeanPage, TheSyncListOffersTheDigitalInputsByPosition) {
 
 TEST_F(MeanPage, PrintoutTexts) {
   char text[400];
+  // The synchronisation as its ring names it.
   r->p.mean.meanSync = 0;
   sn::cmeanGetParamValue(*r, 5, -1, text);
-  EXPECT_STREQ(text, "-");
+  EXPECT_STREQ(text, "keine Synchronisierung");
   r->p.mean.meanSync = 2;
   sn::cmeanGetParamValue(*r, 5, -1, text);
-  EXPECT_STREQ(text, "2");
+  EXPECT_STREQ(text, "Digitaleingang 2");
   r->p.mean.meanInterval = 900;
   sn::cmeanGetParamValue(*r, 6, -1, text);
   EXPECT_STREQ(text, "900");
@@ -200,8 +201,17 @@ TEST_F(MeanPage, PrintoutTexts) {
   for (int i = 2; i < 16; ++i)
     all += "---, ";
   EXPECT_EQ(std::string(text), all);
+  // One entry as its ring shows it: the attribute of a quantity that has attributes, the
+  // ring's first item for a value it does not list, "---" for a quantity without any.
+  r->p.mean.meanType[0] = 0x10E; // active power L1
+  r->p.mean.meanType[1] = 0x10E;
+  r->p.mean.meanType[2] = 0x101;
   sn::cmeanGetParamValue(*r, 4, 0, text);
   EXPECT_STREQ(text, "Abgabe");
+  sn::cmeanGetParamValue(*r, 4, 1, text);
+  EXPECT_STREQ(text, "Bezug");
+  sn::cmeanGetParamValue(*r, 4, 2, text);
+  EXPECT_STREQ(text, "---");
   sn::cmeanGetParamValue(*r, 7, -1, text);
   EXPECT_STREQ(text, "");
 }

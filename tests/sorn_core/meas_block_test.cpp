@@ -152,13 +152,15 @@ TEST_F(MeasBlock, PrintoutTexts) {
                {2, "---"},
                {3, "266"},
                {4, "50.00 Hz"},
-               {5, "     398.37 V"},
-               {6, " 398.37 V"},
-               {7, "       5.00 A"},
-               {8, "   5.00 A"},
-               {9, "     478.05 V"},
-               {10, "       7.50 A"},
-               {11, "-1"},
+               // As the page shows them: three decimals, line to neutral in a form with a
+               // neutral (398.37 V line to line), the RMS ring's half-period item.
+               {5, "230.000 V"},
+               {6, "230.000 V"},
+               {7, "5.000 A"},
+               {8, "5.000 A"},
+               {9, "276.000 V"},
+               {10, "7.500 A"},
+               {11, "1/2"},
                {12, "15"},
                {13, ""}};
   for (const auto &c : cases) {

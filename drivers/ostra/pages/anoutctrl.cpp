@@ -43,6 +43,7 @@ constexpr int kFirstPosition = 7, kLastPosition = 10;
 constexpr int kPoints = 141;
 constexpr float kStepShare = 0.05f;
 constexpr int kMinSettling = 20, kMaxSettling = 60000;
+constexpr int kPointPrecision = 2; // the point, offset and gain boxes' decimals
 
 // The quantities and output range of a record, as the characteristic asks for them.
 class RecordDevice final : public io::AnoutDevice {
@@ -475,11 +476,6 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
           : io::ctrlImportGetOutputUnit();
   std::string out;
   char value[64];
-  const auto unitOf = [&](int code) {
-    char unit[fw::kUnitTextSize] = "";
-    fw::unitString(meastypeGetUnitCode(ostraMeasConfig(*record), code), unit);
-    return std::string(unit);
-  };
   switch (row) {
   case 1:
     out = word((a.curveFlags & io::kCurveSquare) ? 427 : (a.curveFlags & io::kCurveLinear) ? 424 : 425);
@@ -487,28 +483,38 @@ void AnoutCtrlGetParamValue(int handle, int row, int, char *text, const AnOutPar
       out += ", " + word(380);
     break;
   case 2: {
-    static const char *const kLower[] = {"0%", "-5%", "-10%", "-15%", "-20%"};
-    static const char *const kUpper[] = {"0%", "5%", "10%", "15%", "20%"};
-    out = std::string(kLower[lowerSteps(a)]) + " ... " + kUpper[upperSteps(a)];
+    // The two limitation rings' items: the output's ends widened by the steps, in the unit
+    // of the output (as io::canoutSetLimitRange labels them).
+    float outlo = 0.0f, outhi = 0.0f;
+    io::ctrlImportGetOutputRange(&outlo, &outhi);
+    out = io::canoutLimitationText(a.y[0], a.y[2], lowerSteps(a), upperSteps(a), outlo, outhi, outputUnit);
     break;
   }
   case 3:
     if (record)
       meastypeGetMeasTypeName(ostraMeasConfig(*record).mean.meanTypes, a.measType, out);
     break;
+  // The points as their boxes show them: the inputs in the quantity's display unit (its
+  // prefix), two decimals.
   case 4:
   case 5:
   case 6:
-    if (record)
-      out = io::canoutGetXvalue(a, row - 4, unitOf(a.measType).c_str());
+    if (record) {
+      int unit = 0;
+      const float x = cmeasSetScaledVal(*record, a.x[row - 4], a.measType, &unit);
+      char unitText[fw::kUnitTextSize] = "";
+      fw::unitString(unit, unitText);
+      out = io::canoutPointText(x, kPointPrecision, unitText);
+    }
     break;
   case 7:
   case 8:
-  case 9: out = io::canoutGetYvalue(a, row - 7, outputUnit); break;
-  case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime), out = value; break;
+  case 9: out = io::canoutPointText(a.y[row - 7], kPointPrecision, outputUnit); break;
+  // The settling time as its box shows it: the stored time counts from the shortest one.
+  case 10: std::snprintf(value, sizeof value, "%d ms", a.filterTime + kMinSettling), out = value; break;
   // Row 11 is the block's reserved word; the trim follows it.
-  case 12: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.offset)), out = value; break;
-  case 13: std::snprintf(value, sizeof value, "%f %%", static_cast<double>(a.gain)), out = value; break;
+  case 12: out = io::canoutPointText(a.offset, kPointPrecision, "%"); break;
+  case 13: out = io::canoutPointText(a.gain, kPointPrecision, "%"); break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", out.c_str());

@@ -51,13 +51,13 @@ void takeText(char *field, std::size_t size, const std::uint8_t *from) {
 
 void textf(char *text, const char *format, auto... args) { std::snprintf(text, kParamTextCapacity, format, args...); }
 
-const char *moduleText(std::uint8_t b) {
-  switch (b & 7) {
-  case kModuleAnalogOut: return "ANOUT";
-  case kModuleDigitalIn: return "DIN";
-  case kModuleDigitalOut: return "DOUT";
-  default: return "---";
-  }
+// A position's module in the words of the device page's module ring ("---" without one).
+std::string moduleText(std::uint8_t b) {
+  char text[fw::kLanguageTextSize] = "";
+  const int word = devinfo::ioModuleWord(b);
+  if (!word || !fw::cviGetLanguageString(word, text, -1, 0))
+    return "---";
+  return text;
 }
 
 // The first 52 bytes of both hardware rows.
@@ -451,11 +451,11 @@ int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char 
   switch (entry) {
   case 0:
     if (element >= 0) {
-      textf(text, "%s", element < kModuleBytes ? moduleText(hw.modules[element]) : "---");
+      textf(text, "%s", element < kModuleBytes ? moduleText(hw.modules[element]).c_str() : "---");
     } else {
       std::string all;
       for (int i = 0; i < kModuleBytes; ++i)
-        all += (i ? ", " : "") + std::string(moduleText(hw.modules[i]));
+        all += (i ? ", " : "") + moduleText(hw.modules[i]);
       textf(text, "%s", all.c_str());
     }
     break;

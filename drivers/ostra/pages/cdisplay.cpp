@@ -152,7 +152,17 @@ int cdisplayGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   case 12: cdevinfoGetBufferDescription(r, row(d, index - 9), sub, kUserPages, text, kParamTextCapacity); return 0;
   case 13: s = "reserviert"; break;
   case 14: meastypeGetTypeStr(ostraMeasConfig(r), d.line4Meter, s); break;
-  case 15: cdisplayGetVisibilityString(cdisplayVisibilityBytes(d), sub, s); break;
+  // The activation tables as their ticked cells, not as the words that hold them.
+  case 15:
+    if (sub < 0)
+      s = display::cdisplayGetActivatedCellsString(cdisplayVisibilityBytes(d), [&r](int code) {
+        std::string symbol;
+        meastypeGetTypeStr(ostraMeasConfig(r), code, symbol);
+        return symbol;
+      });
+    else
+      cdisplayGetVisibilityString(cdisplayVisibilityBytes(d), sub, s);
+    break;
   default: break;
   }
   std::snprintf(text, kParamTextCapacity, "%s", s.c_str());

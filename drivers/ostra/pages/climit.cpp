@@ -161,11 +161,9 @@ int climitGetValueStrings(const DeviceConfig &r, const float *values, int index,
     const float shown = climitGetScaledValueAndUnitCode(r, r.p.limits.quantity[p], values[p], &unit);
     char unitText[fw::kUnitTextSize] = "";
     fw::unitString(unit, unitText);
-    char piece[64];
-    std::snprintf(piece, sizeof piece, "%7.2f  %s", static_cast<double>(shown), unitText);
     if (index < 0 && p > 0)
       out += ", ";
-    out += piece;
+    out += climitValueText(shown, unitText);
   }
   std::snprintf(text, kParamTextCapacity, "%s", out.c_str());
   return 0;

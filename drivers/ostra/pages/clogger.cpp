@@ -41,8 +41,7 @@ constexpr int kDeviceType = 4;
 constexpr int kBitArea = 5;
 constexpr int kStartBits = 49, kStopBits = 57, kResetBits = 65;
 constexpr int kCommandRights = 37; // UserRights 1, 4 and 32 together
-constexpr int kLastDayOfMonth = 32;
-constexpr int kWordLastDay = 722; // the day ring's item of the value 32
+constexpr int kWordLastDay = 722;  // the day ring's item "last" (the value 32)
 constexpr std::size_t kSize_1_15 = sizeof(LoggerPars_1_15);
 static_assert(2 * kRegisters == sizeof(LoggerPars));
 
@@ -302,10 +301,11 @@ int cloggerGetParamValue(const DeviceConfig &r, int index, int sub, char *text) 
   case 10:
     if (!cloggerShowsReadDay(b.readMode))
       break;
-    if (b.readDay == kLastDayOfMonth)
-      printtext::put(text, printtext::word(kWordLastDay));
-    else
+    // The ring lists the days 1-28 and "last"; any other value shows as "last".
+    if (b.readDay >= 1 && b.readDay <= 28)
       number(b.readDay);
+    else
+      printtext::put(text, printtext::word(kWordLastDay));
     break;
   case 11: cloggerGetLoggerModeString(b.endless, sub, text, kParamTextCapacity); break;
   case 12: cloggerGetMemorySplitString(b.memorySplit, sub, text, kParamTextCapacity); break;

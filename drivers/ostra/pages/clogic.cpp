@@ -8,6 +8,7 @@
 #include "qxm/ostra/pages/cdisplay.h"
 #include "qxm/ostra/pages/chour.h"
 #include "qxm/ostra/pages/climit.h"
+#include "qxm/ostra/pages/printtext.h"
 #include "qxm/ostra/panels/cconf.h"
 #include "qxm/ostra/panels/clogic.h"
 
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace qxm::ostra {
 namespace fw = qxm::framework;
@@ -28,6 +30,7 @@ constexpr int kRegisters = 115;
 static_assert(2 * kRegisters == sizeof(LogicPars));
 constexpr std::uint8_t kBitLedNoBlink = 1u << 5;
 constexpr int kParamCounters = 22; // the operating-hour counters' sources
+constexpr int kParamStates = 12;   // the outputs' state flags
 
 int page(const DeviceConfig &r) { return r.panels[PNL_CLOGIC]; }
 bool built(const DeviceConfig &r) { return page(r) > 0 && CLOGIC_STRIN1 > 0; }
@@ -352,6 +355,15 @@ int clogicGetParamValue(const DeviceConfig &r, int index, int sub, char *text) {
   // counters 1-3 only.
   if (index == kParamCounters && sub >= 0) {
     std::snprintf(text, kParamTextCapacity, "%s", chourSourceText(r, sub).c_str());
+    return 0;
+  }
+  // An output's state flags in the words of the page's boxes.
+  if (index == kParamStates) {
+    std::string all;
+    for (int k = 0; k < static_cast<int>(std::size(r.p.logic.state)); ++k)
+      if (sub < 0 || sub == k)
+        all += (all.empty() ? "" : ", ") + logicStateText(r.p.logic.state[k], printtext::word);
+    printtext::put(text, all);
     return 0;
   }
   std::snprintf(text, kParamTextCapacity, "%s", clogicParamText(r.p.logic, index, sub).c_str());

@@ -408,8 +408,8 @@ int cmoduleGetDigitalParamValue(DeviceConfig &r, int position, int index, int su
     return 0;
   const int handle = r.ioControl[position];
   switch (kindOf(r, position)) {
-  case kModuleDigitalIn: return DinCtrlGetParamValue(handle, index, sub, text, r.p.io[position].digital);
-  case kModuleDigitalOut: return DoutCtrlGetParamValue(handle, index, sub, text, r.p.io[position].digital, r);
+  case kModuleDigitalIn: return DinCtrlGetParamValue(handle, index, sub, text, r.p.io[position].digital, r, position);
+  case kModuleDigitalOut: return DoutCtrlGetParamValue(handle, index, sub, text, r.p.io[position].digital, r, position);
   default: return 0;
   }
 }

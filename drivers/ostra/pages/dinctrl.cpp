@@ -36,7 +36,7 @@ void postSwap(const IoCtrlInfo &info, bool toOutput) {
 }
 
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
-               const std::function<std::string(const DigitalIoPars &)> &firstEntry) {
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry, const PrintedPosition &shown) {
   if (!text)
     return 0;
   text[0] = '\0';
@@ -48,6 +48,16 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   case 2: s = io::pulseRateText(d.pulseCount, d.pulseExponent); break;
   case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
   case 4: {
+    // The function and the direction are what the control's ring and title show, which the
+    // position's use (a logic output, a synchronising input) decides, not one bit of the word.
+    if (sub == 0) {
+      s = shown.function;
+      break;
+    }
+    if (sub == 5) {
+      s = word(shown.directionWord);
+      break;
+    }
     const io::SettingText t = io::settingText(d.flags, sub);
     s = t.word ? word(t.word) : t.text;
     break;
@@ -138,6 +148,9 @@ const HelpId kHelp[] = {{&CDIN_STRDIGIN, 1836}, {&CDIN_SETOUT, 1837},   {&CDIN_F
 
 DigitalIoPars &pars(IoCtrlInfo &info) { return info.block<DigitalIoPars>(); }
 
+// The function ring's items: language word, function code.
+constexpr std::pair<int, int> kFunctionItems[] = {{1157, 1}, {858, 2}, {560, 3}, {366, 7}};
+
 std::string unitText(int code) {
   char text[fw::kUnitTextSize] = "";
   fw::unitString(code, text);
@@ -189,7 +202,7 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   CtrlImportGetDinFunction(*r, info.position);
   ClearListCtrl(panel, CDIN_FUNC);
   SetCtrlAttribute(panel, CDIN_FUNC, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-  for (const auto &item : {std::pair{1157, 1}, std::pair{858, 2}, std::pair{560, 3}, std::pair{366, 7}})
+  for (const auto &item : kFunctionItems)
     InsertListItem(panel, CDIN_FUNC, -1, word(item.first).c_str(), item.second);
   cdinVisibleControls(info, *r);
   char io[16];
@@ -359,10 +372,19 @@ void cdinCheckLimits(DigitalIoPars &block) {
   block.flags &= 0x7F;
 }
 
-int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block) {
-  return paramValue(panel, entry, sub, text, block, [](const DigitalIoPars &d) {
-    return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType);
-  });
+int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
+                         int position) {
+  // The ring's item of the function the control shows (its low nibble; the rest are the
+  // synchronisation boxes).
+  const int function = CtrlImportGetDinFunction(r, position) & 0x0F;
+  std::string name = "---";
+  for (const auto &item : kFunctionItems)
+    if (item.second == function)
+      name = word(item.first);
+  return paramValue(
+      panel, entry, sub, text, block,
+      [](const DigitalIoPars &d) { return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType); },
+      {name, kWordInput});
 }
 
 void DinCtrlSetOutputDirection(IoCtrlInfo *info) {

@@ -29,11 +29,20 @@ DeviceConfig *ownerOf(const IoCtrlInfo &info);
 // The direction swap posted from a control's button.
 void postSwap(const IoCtrlInfo &info, bool toOutput);
 
+// What a printout names of a position as its control shows it: the function ring's item and
+// the direction (the language word of "Input" or "Output").
+inline constexpr int kWordInput = 212, kWordOutput = 213;
+struct PrintedPosition {
+  std::string function;
+  int directionWord;
+};
+
 // A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own
-// (firstEntry), 2 the pulse rate, 3 the pulse length, 4 the setting's sub-th text. The block is
-// the control's when panel is one, else the given one.
+// (firstEntry), 2 the pulse rate, 3 the pulse length, 4 the setting's sub-th text, where part
+// 0 is the function and part 5 the direction as the control shows them. The block is the
+// control's when panel is one, else the given one.
 int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block,
-               const std::function<std::string(const DigitalIoPars &)> &firstEntry);
+               const std::function<std::string(const DigitalIoPars &)> &firstEntry, const PrintedPosition &shown);
 
 // A control's panel callback: help on the controls of the help table, the page told of the
 // event, then commit(panel, info, control) on a commit while the record is there.

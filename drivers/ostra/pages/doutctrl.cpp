@@ -61,19 +61,21 @@ void cdoutSetFontSizes(int panel) {
   setVisible(panel, CDOUT_SETIN, true);
 }
 
+// The function ring's item of a function code: none, logic function 1-4, meter pulses (not
+// on a relay).
+std::string functionName(int function) {
+  if (function >= 1 && function <= 4)
+    return word(514) + " " + std::to_string(function);
+  return word(function == 5 ? 857 : 124);
+}
+
 void cdoutCreateFunctionList(const IoCtrlInfo &info) {
   const int panel = info.panel;
   ClearListCtrl(panel, CDOUT_FUNCTION);
   SetCtrlAttribute(panel, CDOUT_FUNCTION, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-  InsertListItem(panel, CDOUT_FUNCTION, -1, word(124).c_str(), 0);
-  const std::string logic = word(514);
-  for (int k = 1; k <= 4; ++k) {
-    char text[fw::kLanguageTextSize + 8];
-    std::snprintf(text, sizeof text, "%s %d", logic.c_str(), k);
-    InsertListItem(panel, CDOUT_FUNCTION, -1, text, k);
-  }
-  if (!isRelay(info.position))
-    InsertListItem(panel, CDOUT_FUNCTION, -1, word(857).c_str(), 5);
+  const int last = isRelay(info.position) ? 4 : 5;
+  for (int k = 0; k <= last; ++k)
+    InsertListItem(panel, CDOUT_FUNCTION, -1, functionName(k).c_str(), k);
 }
 
 void doutCreateMeasTypeList(const IoCtrlInfo &info, DeviceConfig &r) {
@@ -229,9 +231,11 @@ void DoutCtrlCheckLimits(int panel) {
     cdoutCheckLimits(*r, info->position, pars(*info));
 }
 
-int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r) {
+int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
+                          int position) {
   return paramValue(panel, entry, sub, text, block,
-                    [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); });
+                    [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); },
+                    {functionName(CtrlImportGetDoutFunction(r, position)), kWordOutput});
 }
 
 void DoutCtrlSetInputDirection(IoCtrlInfo *info) {

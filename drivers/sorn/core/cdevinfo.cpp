@@ -314,13 +314,13 @@ int cdevinfoChangeHardware(DeviceConfig &r, const std::uint8_t *oldModules) {
 
 // ---- texts ----
 namespace {
-const char *moduleText(std::uint8_t b) {
-  switch (devinfo::ioModuleKind(b)) {
-  case devinfo::kIoAnalogOut: return "ANOUT";
-  case devinfo::kIoDigitalIn: return "DIN";
-  case devinfo::kIoDigitalOut: return "DOUT";
-  default: return "---";
-  }
+// A position's module in the words of the device page's module ring ("---" without one).
+std::string moduleText(std::uint8_t b) {
+  char text[fw::kLanguageTextSize] = "";
+  const int word = devinfo::ioModuleWord(b);
+  if (!word || !fw::cviGetLanguageString(word, text, -1, 0))
+    return "---";
+  return text;
 }
 // One option item: 0 the model, 1 the display, 2 the RS-485 interface ("" when absent).
 std::string optionItem(const SornHardwareInfo &h, int item) {
@@ -348,7 +348,7 @@ int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     if (subIndex < 0) {
       std::string s;
       for (int p = 0; p < kIoPlaces; ++p)
-        s += (p ? ", " : "") + std::string(moduleText(h.modules[p]));
+        s += (p ? ", " : "") + moduleText(h.modules[p]);
       put(S, s);
     } else {
       // A position without a module byte has no module.
@@ -380,7 +380,8 @@ int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     put(S, h.framSize >= 1 && h.framSize <= 5 ? kFram[h.framSize - 1] : "---");
     break;
   }
-  case 6: std::snprintf(S, 256, "%08X", static_cast<unsigned>(h.identifier)); break;
+  // The identifier in the decimal form the device page shows.
+  case 6: std::snprintf(S, 256, "%u", static_cast<unsigned>(h.identifier)); break;
   case 7: std::snprintf(S, 256, "%7.3f Hz", static_cast<double>(h.adjustFreq)); break;
   case 8:
     core::versionToStringSvn(h.versionMu, t);

@@ -12,6 +12,7 @@
 #include <qxm/display/block.h>
 #include <qxm/display/par_page.h>
 #include <qxm/display/table_page.h>
+#include <qxm/io/panel.h>
 #include <qxm/display/tables.h>
 #include <qxm/panels/display_pages.h>
 #include <qxm/ui/ui.h>
@@ -285,7 +286,19 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   const SornDisplayPars &d = r.p.display;
   std::string text;
   switch (index) {
-  case 1: od::cdisplayGetModeString(d.modeFlags, subIndex, text); break;
+  case 1:
+    // Part by part as the page's controls show it: the mode ring's item, then the check
+    // boxes of automatic scaling and of the return to the preferred page.
+    if (subIndex == 0) {
+      od::cdisplayGetModeString(d.modeFlags, 0, text);
+      if (!text.empty())
+        text += " Mode";
+    } else if (subIndex == 1 || subIndex == 2) {
+      text = io::word(((d.modeFlags >> (subIndex == 1 ? 3 : 4)) & 1u) ? 87 : 88);
+    } else {
+      od::cdisplayGetModeString(d.modeFlags, subIndex, text);
+    }
+    break;
   case 2: text = std::to_string(d.bright); break;
   case 3: text = std::to_string(d.refRate); break;
   case 4: {
@@ -320,7 +333,19 @@ int cdisplayGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     else
       meastypeGetTypeStr(meastypeView(r), d.line4Meter, text);
     break;
-  case 15: od::cdisplayGetVisibilityString(od::displayVisibilityBytes(d), subIndex, text); break;
+  // The activation tables as their ticked cells, not as the words that hold them.
+  case 15:
+    if (subIndex < 0) {
+      const MeasTypeView v = meastypeView(r);
+      text = od::cdisplayGetActivatedCellsString(od::displayVisibilityBytes(d), [&v](int code) {
+        std::string symbol;
+        meastypeGetTypeStr(v, code, symbol);
+        return symbol;
+      });
+    } else {
+      od::cdisplayGetVisibilityString(od::displayVisibilityBytes(d), subIndex, text);
+    }
+    break;
   default: break;
   }
   std::snprintf(S, kParamTextSize, "%s", text.c_str());

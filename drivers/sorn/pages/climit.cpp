@@ -219,11 +219,9 @@ void climitGetValueStrings(const DeviceConfig &r, const float values[8], int ele
         values[n], &unit);
     char unitText[fw::kUnitTextSize] = "";
     fw::unitString(unit, unitText);
-    char piece[64];
-    std::snprintf(piece, sizeof piece, "%7.2f  %s", static_cast<double>(shown), unitText);
     if (n > 0 && element < 0)
       out += ", ";
-    out += piece;
+    out += ostra::climitValueText(shown, unitText);
   }
   std::snprintf(text, kText, "%s", out.c_str());
 }
@@ -236,6 +234,13 @@ int climitGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   if (subIndex >= kLimitEntries)
     return 0;
   const SornLimitPars &l = r.p.limits;
+  // One limit's quantity by the name its table cell shows.
+  if (index == 1 && subIndex >= 0) {
+    std::string name;
+    meastypeGetMeasTypeName(r.p.mean.meanType, l.measType[subIndex], name);
+    std::snprintf(S, kText, "%s", name.c_str());
+    return 0;
+  }
   switch (index) {
   case 1: {
     const MeasTypeView v = meastypeView(r);

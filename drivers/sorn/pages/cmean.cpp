@@ -161,6 +161,48 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     return 0;
   S[0] = '\0';
   const SornMeanPars &m = r.p.mean;
+  // One entry prints as its rings show it: the quantity by its name, the attribute by the
+  // item of its ring ("---" for a quantity without attributes); the synchronisation as its
+  // ring names the input.
+  if (index == 3 && subIndex >= 0 && subIndex < kMeanEntries) {
+    std::string name;
+    if (!meastypeGetMeasTypeName(m.meanType, m.meanType[subIndex], name) || name.empty())
+      name = std::to_string(m.meanType[subIndex]);
+    std::snprintf(S, kText, "%s", name.c_str());
+    return 0;
+  }
+  if (index == 4 && subIndex >= 0 && subIndex < kMeanEntries) {
+    const int code = m.meanType[subIndex];
+    const int mask = cmeanGetAttributeMask(code >> 8, code & 0xFF);
+    if (mask == 31) {
+      std::snprintf(S, kText, "---");
+      return 0;
+    }
+    // The ring lists the attributes the quantity allows; a value it does not list shows as
+    // its first item.
+    int shown = 0;
+    for (int bit : {kMeanAttrImport, kMeanAttrExport, kMeanAttrInductive, kMeanAttrCapacitive})
+      if (mask & bit) {
+        if (!shown)
+          shown = bit;
+        if (bit == m.meanAttr[subIndex]) {
+          shown = bit;
+          break;
+        }
+      }
+    cmeanGetAttributeString(shown, S);
+    return 0;
+  }
+  if (index == 5) {
+    char word[fw::kLanguageTextSize] = "";
+    if (!fw::cviGetLanguageString(m.meanSync ? LW(385) : LW(642), word, -1, 0))
+      word[0] = '\0';
+    if (m.meanSync)
+      std::snprintf(S, kText, "%s %d", word, m.meanSync);
+    else
+      std::snprintf(S, kText, "%s", word);
+    return 0;
+  }
   switch (index) {
   case 1: std::snprintf(S, kText, "%d", m.meanCount); break;
   case 2: std::snprintf(S, kText, "%d", m.meanCount2); break;

@@ -146,11 +146,17 @@ void cmeasGetUInenn(const DeviceConfig &r, float *u, float *i) {
     *i = m.iPrim * qi;
 }
 
-int cmeasGetParamValue(DeviceConfig &r, int index, int, char *S) {
+int cmeasGetParamValue(DeviceConfig &r, int index, int sub, char *S) {
   if (!S)
     return 0;
   S[0] = '\0';
   const SornMeasPars &m = r.p.meas;
+  // The page's form of the values and of each part of the settings word.
+  std::string shown;
+  if ((index != 3 || sub >= 0) && cmeasShownText(r, index, sub, shown)) {
+    std::snprintf(S, 256, "%s", shown.c_str());
+    return 0;
+  }
   const auto put = [S](const char *format, double v) { std::snprintf(S, 256, format, v); };
   switch (index) {
   case 1: cmeasGetNetzformString(m.netzform, S); break;

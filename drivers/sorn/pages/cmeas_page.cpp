@@ -152,6 +152,68 @@ void cmeasVisibleControls(DeviceConfig &r) {
   SetCtrlAttribute(p, CMEAS_MEANTIME, ATTR_VISIBLE, r.p.meas.effPeriods <= 0 ? 1 : 0);
 }
 
+bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &text) {
+  const SornMeasPars &m = r.p.meas;
+  const int nu = cmeasCalcUnitIndex(m.uPrim, 1);
+  const int ni = cmeasCalcUnitIndex(m.iPrim, 1);
+  static const char *const kVolt[3] = {"V", "kV", "MV"};
+  static const char *const kAmpere[2] = {"A", "kA"};
+  const double vf = voltageFactor(m.netzform);
+  char t[64] = "";
+  // The boxes show three decimals, the frequency two; voltages line to neutral where the form
+  // has a neutral, primary values in the unit of their ring.
+  const auto value = [&t](double v, const char *unit) { std::snprintf(t, sizeof t, "%.3f %s", v, unit); };
+  const auto word = [&t](int w) {
+    if (!fw::cviGetLanguageString(w, t, -1, 0))
+      t[0] = '\0';
+  };
+  switch (entry) {
+  case 3:
+    switch (part) {
+    case 0: {
+      static constexpr int kSourceWords[3] = {903, 904, 648};
+      const int source = m.measFlags & kMeasFlagSource;
+      if (source < 3)
+        word(kSourceWords[source]);
+      else
+        std::snprintf(t, sizeof t, "%d", source);
+      break;
+    }
+    case 3: std::snprintf(t, sizeof t, "%s", (m.measFlags & kMeasFlagQuadrant) ? "L-L-C-C" : "L-C-L-C"); break;
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 6: {
+      static constexpr std::uint16_t kBits[7] = {
+          0, kMeasFlagConstFreq, kMeasFlagDirection, 0, kMeasFlagUnfiltered, kMeasFlagAutoscaleU, kMeasFlagAutoscaleI};
+      word((m.measFlags & kBits[part]) ? 87 : 88);
+      break;
+    }
+    default: return false;
+    }
+    break;
+  case 4: std::snprintf(t, sizeof t, "%.2f Hz", static_cast<double>(m.ratedFreq)); break;
+  case 5: value(m.uPrim / unitFactor(nu) / vf, kVolt[nu >= 0 && nu < 3 ? nu : 0]); break;
+  case 6: value(m.uSec / vf, "V"); break;
+  case 7: value(m.iPrim / unitFactor(ni), kAmpere[ni == 1 ? 1 : 0]); break;
+  case 8: value(m.iSec, "A"); break;
+  case 9: value(m.uSecMax / vf, "V"); break;
+  case 10: value(m.iSecMax, "A"); break;
+  // The RMS ring names its items by the periods; -1 and 0 are the half-period items.
+  case 11:
+    std::snprintf(t, sizeof t, "%s",
+                  m.effPeriods == -1  ? "1/2"
+                  : m.effPeriods == 0 ? "1/2,1"
+                                      : std::to_string(m.effPeriods).c_str());
+    break;
+  case 12: std::snprintf(t, sizeof t, "%d", m.ibMinutes > 32767 ? 32767 : m.ibMinutes); break;
+  default: return false;
+  }
+  text = t;
+  return true;
+}
+
 void cmeasSetConfigToPanel(DeviceConfig &r) {
   drivercore::pageTrace("cmeasSetConfigToPanel");
   const int p = page(r);

@@ -18,8 +18,10 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/io/import.h>
+#include <qxm/io/panel.h>
 #include <qxm/ui/ui.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace qxm::sorn {
@@ -402,9 +404,27 @@ int cmoduleGetDigitalParamValue(DeviceConfig &r, int position, int index, int su
   if (position < 0 || position >= kIoPositions)
     return 0;
   const int handle = cmoduleGetIoControlHandle(r, position);
-  switch (kindOf(r, position)) {
-  case devinfo::kIoDigitalIn: return DinCtrlGetParamValue(handle, index, subIndex, S, digital(r, position));
-  case devinfo::kIoDigitalOut: return DoutCtrlGetParamValue(handle, index, subIndex, S, digital(r, position), r);
+  // The controls number their texts by what each shows; the printout numbers them by the
+  // block's entries (1 function, 2 unit or quantity, 3 pulse value, 4 exponent, 5 settings,
+  // 6 time), the same for both directions. 0: a text the control has not got (the exponent
+  // is part of the pulse rate, an output has no input function).
+  static constexpr int kInputRow[7] = {0, 1, 2, 3, 0, 4, 5};
+  static constexpr int kOutputRow[7] = {0, 0, 1, 2, 0, 4, 3};
+  if (index < 0 || index > 6)
+    return 0;
+  const int kind = kindOf(r, position);
+  // The direction is the control the page shows for the position (a relay is an output
+  // whatever its settings byte holds).
+  if (index == 5 && subIndex == 7 && (kind == devinfo::kIoDigitalIn || kind == devinfo::kIoDigitalOut)) {
+    std::snprintf(S, kParamTextCapacity, "%s", io::word(kind == devinfo::kIoDigitalOut ? 213 : 212).c_str());
+    return 0;
+  }
+  switch (kind) {
+  case devinfo::kIoDigitalIn:
+    return kInputRow[index] ? DinCtrlGetParamValue(handle, kInputRow[index], subIndex, S, digital(r, position)) : 0;
+  case devinfo::kIoDigitalOut:
+    return kOutputRow[index] ? DoutCtrlGetParamValue(handle, kOutputRow[index], subIndex, S, digital(r, position), r)
+                             : 0;
   default: return 0;
   }
 }
@@ -414,7 +434,8 @@ int cmoduleGetAnoutParamValue(DeviceConfig &r, int position, int index, int subI
     return 0;
   S[0] = '\0';
   if (position >= 0 && position < kIoPositions && isAnOut(r, position))
-    AnoutCtrlGetParamValue(cmoduleGetIoControlHandle(r, position), index, subIndex, S, r.p.io[position].anout, &r);
+    AnoutCtrlGetParamValue(cmoduleGetIoControlHandle(r, position), index, subIndex, S, r.p.io[position].anout, &r,
+                           position);
   return 0;
 }
 

@@ -63,8 +63,8 @@ int cdinIsFixedInput(const IoCtrlInfo &) { return 0; }
 void cdinCreateFunctionList(const IoCtrlInfo &info) {
   ClearListCtrl(info.panel, CDIN_FUNC);
   SetCtrlAttribute(info.panel, CDIN_FUNC, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-  for (const auto &[word, value] : {std::pair{638, 1}, std::pair{858, 2}, std::pair{861, 3}, std::pair{366, 4}})
-    InsertListItem(info.panel, CDIN_FUNC, -1, io::word(word).c_str(), value);
+  for (int function = 1; function <= 4; ++function)
+    InsertListItem(info.panel, CDIN_FUNC, -1, cdidGetFunctionString(function).c_str(), function);
 }
 
 void cdinVisibleControls(IoCtrlInfo &info) {
@@ -225,7 +225,8 @@ void GetUnitCodeFromExponent(int exponent, std::uint16_t *unitWord) {
 }
 
 std::string cdidGetFunctionString(int function) {
-  static const int kWords[] = {0, 406, 558, 861, 366};
+  // The function ring's items (cdinCreateFunctionList), so a printout names it as the page.
+  static const int kWords[] = {0, 638, 858, 861, 366};
   if (function == 0)
     return "-";
   if (function < 0 || function > 4)

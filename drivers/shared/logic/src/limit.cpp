@@ -1,6 +1,7 @@
 #include "qxm/logic/limit.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace qxm::ostra {
 
@@ -69,6 +70,16 @@ float climitGetScaledValueAndUnitCode(const ScaledValueFn &scale, int code, floa
   if (unit)
     *unit = u;
   return shown;
+}
+
+std::string climitValueText(float shown, const char *unit) {
+  char text[64];
+  // Unit texts may come with a leading blank; the value and its unit are one blank apart.
+  const char *u = unit ? unit : "";
+  while (*u == ' ')
+    ++u;
+  std::snprintf(text, sizeof text, *u ? "%.4f %s" : "%.4f%s", static_cast<double>(shown), u);
+  return text;
 }
 
 } // namespace qxm::ostra

@@ -239,6 +239,15 @@ std::string clogicOutputSummary(const LogicPars &logic, int n) {
   return out;
 }
 
+std::string logicStateText(std::uint8_t flags, const std::function<std::string(int word)> &word) {
+  static constexpr std::pair<std::uint8_t, int> kBoxes[] = {{1u, 569}, {2u, 380}, {4u, 119}};
+  std::string s;
+  for (const auto &[bitValue, w] : kBoxes)
+    if (flags & bitValue)
+      s += (s.empty() ? "" : ", ") + word(w);
+  return s.empty() ? "-" : s;
+}
+
 std::string clogicParamText(const LogicPars &l, int parameter, int element) {
   const auto flags = [&](unsigned word, int count, const char *set, const char *clear) {
     return join(count, element, [&](int k) { return std::string(bit(word, k) ? set : clear); });

@@ -31,9 +31,10 @@ void DinCtrlSetParametersToControl(int panel);
 void DinCtrlGetParametersFromControl(int panel);
 void DinCtrlUpdateLanguage(int panel);
 void DinCtrlCheckLimits(int panel);
-// Printout text of descriptor entry 0-6 (sub-index for entry 4); the control's copy when the
-// handle has one, else the given block.
-int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block);
+// Printout text of descriptor entry 0-6 (sub-index for entry 4) of the input at position of
+// r; the control's copy when the handle has one, else the given block.
+int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
+                         int position);
 // Turns the position into a digital output once the current callback has returned.
 void DinCtrlSetOutputDirection(IoCtrlInfo *info);
 // The panel callback (cmCDIN): help, the host notice, then a commit read back and shown.
@@ -51,7 +52,8 @@ void DoutCtrlSetParametersToControl(int panel);
 void DoutCtrlGetParametersFromControl(int panel);
 void DoutCtrlUpdateLanguage(int panel);
 void DoutCtrlCheckLimits(int panel);
-int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r);
+int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
+                          int position);
 void DoutCtrlSetInputDirection(IoCtrlInfo *info);
 int cdoutPanelCallback(int panel, int control, int event, int eventData1, int eventData2);
 

@@ -25,6 +25,17 @@ inline constexpr float kIoNominalRanges[9] = {1, 2, 5, 10, 20, 1, 2, 5, 10};
 
 // Bits 0-2 (0xFF gives 7, no known kind).
 inline int ioModuleKind(std::uint8_t b) { return b & 7; }
+// The language word the module ring names a module byte with (analog output, digital input,
+// digital output, relay: a digital output with range nibble 5); 0 for no module. The
+// printouts name a position's module with it, as the device page does.
+inline int ioModuleWord(std::uint8_t b) {
+  switch (ioModuleKind(b)) {
+  case kIoAnalogOut: return 633;
+  case kIoDigitalIn: return 385;
+  case kIoDigitalOut: return (b & 0xF0) == 0x50 ? 902 : 562;
+  default: return 0;
+  }
+}
 // The unit of an analog module's signal, from its range index (bits 4-7): "mA" for 0-4, "V"
 // from 5 on (an index without a known range among them); "" for any other module. Every page
 // that names a position's signal unit asks here.

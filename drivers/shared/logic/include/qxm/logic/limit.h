@@ -7,6 +7,7 @@
 #include <qxm/ostra_blocks/limit.h>
 
 #include <functional>
+#include <string>
 
 namespace qxm::ostra {
 
@@ -42,5 +43,7 @@ using ScaledValueFn = std::function<float(float value, int code, int *unit)>;
 
 // A limit value as shown, with its prefixed unit code (unit may be null).
 float climitGetScaledValueAndUnitCode(const ScaledValueFn &scale, int code, float value, int *unit);
+// A limit value as the limit table's value cell shows it (four decimals), then its unit.
+std::string climitValueText(float shown, const char *unit);
 
 } // namespace qxm::ostra

@@ -93,5 +93,9 @@ std::string clogicFollowText(const LogicPars &logic, int n);
 std::string clogicOutputSummary(const LogicPars &logic, int n);
 // The printout text of parameter 1-22: one element (element >= 0) or all joined by ", ".
 std::string clogicParamText(const LogicPars &logic, int parameter, int element);
+// An output's state flags as the page's boxes name them, in the page's language (word gives
+// a language word): acknowledgement (bit 0), inverted (bit 1), alarm (bit 2), joined by ", ";
+// "-" when none is set.
+std::string logicStateText(std::uint8_t flags, const std::function<std::string(int word)> &word);
 
 } // namespace qxm::ostra

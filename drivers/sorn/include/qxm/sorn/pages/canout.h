@@ -66,7 +66,7 @@ float AnoutCtrlLimitOutValue(int panel, float value);
 // Printout row 0-13 of the block: the control's copy when the handle names one, else `block`;
 // `record` names the quantity and its units (the control's own record when there is one).
 void AnoutCtrlGetParamValue(int panel, int row, int sub, char *text, const SornAnOutPars &block,
-                            const DeviceConfig *record);
+                            const DeviceConfig *record, int position = -1);
 // Field by field between a block and a buffer row or register image; unpacking sets the
 // inverse bit exactly when y0 > y2 or either is not a number.
 void AnoutCtrlSetParsToBuffer(const SornAnOutPars &block, std::uint8_t *buffer);

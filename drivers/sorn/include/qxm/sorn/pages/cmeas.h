@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -79,6 +80,9 @@ double cmeasGetInterval(const DeviceConfig &r);
 void cmeasGetUInenn(const DeviceConfig &r, float *u, float *i);
 // entry of cmeasParamInfo: its printout text (sub index unused).
 int cmeasGetParamValue(DeviceConfig &r, int index, int subIndex, char *S);
+// The printout text of a value or settings part as the measurement page shows it (entries 3
+// with a part, 4-12 of the block); false for an entry the page text does not cover.
+bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &text);
 // The network form's text, the frequency range's text, the inputs a form uses, the prefix
 // index of a power and the prefix bits of an index: the family's shared rules.
 using ostra::cmeasCalcPowerIndex;

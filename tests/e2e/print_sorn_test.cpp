@@ -1,0 +1,311 @@
+// The Sorn printout end to end: the host reads a simulated SornX whose settings all differ
+// from the delivery state (sorn_print.prof) through SornSTreiber.so and the TCP plug-in,
+// prints its configuration with the family's template, in German and in English, and every
+// printed value is compared with the notebook control it comes from: row -> control ->
+// expected text.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+#include "sorn_host.h"
+#include "print_page.h"
+
+#include "qxm/host/sprach.h"
+
+#include "qxm/panels/display_pages.h"
+
+#include <qxm/sorn/panels/canout.h>
+#include <qxm/sorn/panels/cconf.h>
+#include <qxm/sorn/panels/cdevinfo.h>
+#include <qxm/sorn/panels/cdio.h>
+#include <qxm/sorn/panels/climit.h>
+#include <qxm/sorn/panels/cmean.h>
+#include <qxm/sorn/panels/cmeas.h>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace qxm::host;
+using namespace qxm::sorn;
+namespace pr = qxm::test::print;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// The parameters of the list the page leaves out, and why.
+const std::vector<pr::LeftOut> kLeftOut = {
+    {{0}, "the module bytes: entry 1 prints each position's module in the device page's words"},
+    {pr::range(10, 18), "hardware words no page shows (flags, inputs and reserve words are printed through entry 2 "
+                        "and 3)"},
+    {{19, 22, 32, 34, 45, 47, 164, 167, 171, 173, 178, 189, 197, 202, 205},
+     "block headings and reserve words no page shows"},
+    {pr::range(26, 31), "account data (rights, user names, passwords): never printed"},
+    {pr::range(52, 107, 7), "each digital block's heading"},
+    {pr::range(56, 107, 7), "each digital block's exponent: printed with its pulse value as the pulse rate"},
+    {pr::range(94, 107), "digital positions 7 and 8: a SornX has six places"},
+    {pr::range(108, 163, 14), "each analog block's heading"},
+    {pr::range(119, 163, 14), "each analog block's reserved word"},
+    {{206}, "the meter exponents: the meters page shows them; the driver has no text of them"},
+};
+
+class SornPrint : public SornHostTest, public ::testing::WithParamInterface<int> {
+protected:
+  int cconf = 0;
+  const char *profile() const override { return "sorn_print"; }
+  void SetUp() override {
+    SornHostTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    openDeviceInHostWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(sprachChangeLanguage(GetParam(), QXM_STAGE_DIR), 0);
+    ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  }
+  void TearDown() override {
+    convertResetHooks();
+    SornHostTest::TearDown();
+  }
+  bool english() const { return GetParam() == qxm::core::kLangEnglish; }
+  // The notebook shown (every page built and filled) and the page printed.
+  std::string notebookAndPage() {
+    EXPECT_EQ(DeviceDispParPanel(deviceType(), FullAddr(0), 0), 0);
+    cconf = GetActivePanel();
+    return pr::printPage(8, FullAddr(0), folder / "out");
+  }
+  // The notebook's tab page of that constant name (0: none).
+  int tabOf(const char *constant) const {
+    for (int index = 0; index < 24; ++index) {
+      const int p = tabPage(cconf, CCONF_ID_TAB, index);
+      char name[32] = "";
+      if (p > 0 && GetPanelAttribute(p, ATTR_CONSTANT_NAME, name) >= 0 && std::string(name) == constant)
+        return p;
+    }
+    return 0;
+  }
+  static std::string ringLabel(int panel, int control) {
+    int index = -1;
+    std::string label;
+    GetCtrlIndex(panel, control, &index);
+    GetLabelFromIndex(panel, control, index, &label);
+    return label;
+  }
+  std::string onOff(int panel, int control) const {
+    return integer(panel, control) ? (english() ? "On" : "Ein") : (english() ? "Off" : "Aus");
+  }
+  static std::string format(const char *f, double v, const std::string &unit = "") {
+    char t[96];
+    std::snprintf(t, sizeof t, f, v, unit.c_str());
+    return t;
+  }
+};
+
+struct PrintedRow {
+  std::string cell;     // the printed value cell (data-p)
+  std::string expected; // the text of the notebook control it comes from
+};
+
+// A control's text (the language files' code page) as the page prints it (UTF-8).
+std::string utf8(const std::string &cp1252) {
+  std::string out;
+  for (unsigned char c : cp1252) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    // The German and English words use Latin-1 letters and the euro sign only.
+    const unsigned code = c == 0x80 ? 0x20AC : c;
+    if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return out;
+}
+
+void expectRows(const std::string &page, const std::vector<PrintedRow> &rows) {
+  for (const PrintedRow &r : rows)
+    EXPECT_EQ(pr::cell(page, r.cell), utf8(r.expected)) << "cell " << r.cell;
+}
+
+TEST_P(SornPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(8, FullAddr(0), kLeftOut); }
+
+// The device, measurement and mean-value pages.
+TEST_P(SornPrint, TheDeviceMeasurementAndMeanPagesPrintAsTheyShow) {
+  const std::string page = notebookAndPage();
+  ASSERT_FALSE(page.empty());
+  ASSERT_GT(cconf, 0);
+  for (const char *raw : {"[PARS_", "[NAME__", "[IDLA_", "[VAL__"})
+    EXPECT_THAT(page, Not(HasSubstr(raw)));
+
+  const int devinfo = tabOf("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  std::vector<PrintedRow> rows = {{"20", text(devinfo, CDEVINFO_ID_DESCR)},
+                                  {"21", text(devinfo, CDEVINFO_ID_TAG)},
+                                  {"6", std::to_string(static_cast<unsigned>(integer(devinfo, CDEVINFO_ID_DEVID)))}};
+  const int moduleRings[6] = {CDEVINFO_ID_IOTYPE1, CDEVINFO_ID_IOTYPE2, CDEVINFO_ID_IOTYPE3,
+                              CDEVINFO_ID_IOTYPE4, CDEVINFO_ID_IOTYPE5, CDEVINFO_ID_IOTYPE6};
+  for (int k = 0; k < 6; ++k)
+    rows.push_back({"1_" + std::to_string(k + 1), ringLabel(devinfo, moduleRings[k])});
+
+  const int meas = tabOf("CMEAS");
+  ASSERT_GT(meas, 0);
+  const std::string unitU = ringLabel(meas, CMEAS_ID_UPUNIT), unitI = ringLabel(meas, CMEAS_ID_IPUNIT);
+  rows.insert(rows.end(), {{"33", ringLabel(meas, CMEAS_ID_NETZFORM)},
+                           {"35_1", ringLabel(meas, CMEAS_ID_SOURCE)},
+                           {"35_2", onOff(meas, CMEAS_ID_CONSTFREQ)},
+                           {"35_3", onOff(meas, CMEAS_ID_DIRECTION)},
+                           {"35_4", text(meas, CMEAS_ID_STRDIRECTION)},
+                           {"35_5", onOff(meas, CMEAS_ID_UNFILT)},
+                           {"35_6", onOff(meas, CMEAS_ID_AUTOSCALE_U)},
+                           {"35_7", onOff(meas, CMEAS_ID_AUTOSCALE_I)},
+                           {"36", format("%.2f Hz", value(meas, CMEAS_ID_RATEDFREQ))},
+                           {"37", format("%.3f %s", value(meas, CMEAS_ID_URPRIM), unitU)},
+                           {"38", format("%.3f %s", value(meas, CMEAS_ID_URSEC), "V")},
+                           {"39", format("%.3f %s", value(meas, CMEAS_ID_IRPRIM), unitI)},
+                           {"40", format("%.3f %s", value(meas, CMEAS_ID_IRSEC), "A")},
+                           {"41", format("%.3f %s", value(meas, CMEAS_ID_UMSEC), "V")},
+                           {"42", format("%.3f %s", value(meas, CMEAS_ID_IMSEC), "A")},
+                           {"43", ringLabel(meas, CMEAS_ID_EFF)},
+                           {"44", std::to_string(integer(meas, CMEAS_ID_IB))}});
+
+  const int mean = tabOf("CMEAN");
+  ASSERT_GT(mean, 0);
+  const int quantities[16] = {CMEAN_ID_MEAN11, CMEAN_ID_MEAN12, CMEAN_ID_MEAN13, CMEAN_ID_MEAN14,
+                              CMEAN_ID_MEAN15, CMEAN_ID_MEAN16, CMEAN_ID_MEAN17, CMEAN_ID_MEAN18,
+                              CMEAN_ID_MEAN19, CMEAN_ID_MEAN1A, CMEAN_ID_MEAN1B, CMEAN_ID_MEAN1C,
+                              CMEAN_ID_MEAN1D, CMEAN_ID_MEAN1E, CMEAN_ID_MEAN1F, CMEAN_ID_MEAN20};
+  const int attributes[16] = {CMEAN_ID_ATTR11, CMEAN_ID_ATTR12, CMEAN_ID_ATTR13, CMEAN_ID_ATTR14,
+                              CMEAN_ID_ATTR15, CMEAN_ID_ATTR16, CMEAN_ID_ATTR17, CMEAN_ID_ATTR18,
+                              CMEAN_ID_ATTR19, CMEAN_ID_ATTR1A, CMEAN_ID_ATTR1B, CMEAN_ID_ATTR1C,
+                              CMEAN_ID_ATTR1D, CMEAN_ID_ATTR1E, CMEAN_ID_ATTR1F, CMEAN_ID_ATTR20};
+  for (int k = 0; k < 16; ++k) {
+    rows.push_back({"48_" + std::to_string(k + 1), ringLabel(mean, quantities[k])});
+    rows.push_back({"49_" + std::to_string(k + 1), ringLabel(mean, attributes[k])});
+  }
+  rows.push_back({"50", ringLabel(mean, CMEAN_ID_SYNC1)});
+  rows.push_back({"51", std::to_string(integer(mean, CMEAN_ID_INTERVAL))});
+  expectRows(page, rows);
+
+  // What the profile holds, so that a blank notebook cannot pass: the identifier in decimal,
+  // relays at places 5 and 6, a 20 kV transformer at 60 Hz.
+  EXPECT_EQ(pr::cell(page, "6"), "74565");
+  EXPECT_EQ(pr::cell(page, "1_5"), english() ? "Relay" : "Relais");
+  EXPECT_EQ(pr::cell(page, "50"), english() ? "Digital input 3" : "Digitaleingang 3");
+  EXPECT_EQ(pr::cell(page, "36"), "60.00 Hz");
+  EXPECT_EQ(pr::cell(page, "37"), "20.000 kV");
+}
+
+// The I/O places, each as its control shows it; the limits as the limit table shows them;
+// the logic outputs' state flags in the page's words.
+TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
+  const std::string page = notebookAndPage();
+  ASSERT_GT(cconf, 0);
+  std::vector<PrintedRow> rows;
+  // The place controls of the I/O pages, in place order (the pages' order, then top to bottom).
+  std::vector<int> places;
+  for (int index = 0; index < 24; ++index) {
+    const int io = tabPage(cconf, CCONF_ID_TAB, index);
+    char name[32] = "";
+    if (io <= 0 || GetPanelAttribute(io, ATTR_CONSTANT_NAME, name) < 0 || std::string(name).rfind("CIO", 0) != 0)
+      continue;
+    std::vector<std::pair<int, int>> controls;
+    for (int h = 1; h < 20000; ++h) {
+      int parent = 0, top = -1;
+      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
+          GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
+        controls.emplace_back(top, h);
+    }
+    std::sort(controls.begin(), controls.end());
+    for (const auto &c : controls)
+      places.push_back(c.second);
+  }
+  ASSERT_EQ(places.size(), 6u);
+  int relays = 0, analog = 0;
+  for (int p = 0; p < 6; ++p) {
+    const int panel = places[static_cast<std::size_t>(p)];
+    char constant[32] = "";
+    GetPanelAttribute(panel, ATTR_CONSTANT_NAME, constant);
+    const std::string kind = constant;
+    const int d = 52 + 7 * p;
+    const auto at = [](int n, int part = 0) { return std::to_string(n) + (part ? "_" + std::to_string(part) : ""); };
+    if (kind == "CDIN") {
+      rows.insert(rows.end(), {{at(d + 1), ringLabel(panel, CDIN_ID_FUNC)},
+                               {at(d + 5, 1), ringLabel(panel, CDIN_ID_TYPE)},
+                               {at(d + 5, 2), ringLabel(panel, CDIN_ID_FLANKE)},
+                               {at(d + 5, 8), english() ? "Input" : "Eingang"}});
+    } else if (kind == "CDOUT") {
+      relays += pr::cell(page, "1_" + std::to_string(p + 1)) == (english() ? "Relay" : "Relais");
+      rows.push_back({at(d + 5, 8), english() ? "Output" : "Ausgang"});
+    } else if (kind == "CANOUT") {
+      ++analog;
+      const int a = 108 + 14 * p;
+      const std::string unitX = text(panel, CANOUT_ID_UNITX), unitY = text(panel, CANOUT_ID_UNITY);
+      rows.insert(rows.end(),
+                  {{at(a + 2), ringLabel(panel, CANOUT_ID_LOLIM) + " ... " + ringLabel(panel, CANOUT_ID_HILIM) + " " +
+                                   text(panel, CANOUT_ID_LIMUNIT1)},
+                   {at(a + 10), std::to_string(integer(panel, CANOUT_ID_FILT)) + " ms"},
+                   {at(a + 12), format("%.2f %s", value(panel, CANOUT_ID_OFFS), "%")},
+                   {at(a + 13), format("%.2f %s", value(panel, CANOUT_ID_GAIN), "%")}});
+      const int xs[3] = {CANOUT_ID_X0, CANOUT_ID_X1, CANOUT_ID_X2}, ys[3] = {CANOUT_ID_Y0, CANOUT_ID_Y1, CANOUT_ID_Y2};
+      for (int i = 0; i < 3; ++i) {
+        int precision = 2;
+        GetCtrlAttribute(panel, xs[i], ATTR_PRECISION, &precision);
+        const std::string f = "%." + std::to_string(precision) + "f %s";
+        rows.push_back({at(a + 4 + i), format(f.c_str(), value(panel, xs[i]), unitX)});
+        rows.push_back({at(a + 7 + i), format("%.2f %s", value(panel, ys[i]), unitY)});
+      }
+    }
+  }
+  EXPECT_EQ(relays, 2);
+  EXPECT_EQ(analog, 2);
+
+  // The limit table: quantity, ON and OFF value with its four decimals and the unit column.
+  const int limits = tabOf("CLIMIT");
+  ASSERT_GT(limits, 0);
+  for (int k = 1; k <= 3; ++k) {
+    char name[64] = "", unit[16] = "";
+    double on = 0, off = 0;
+    GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(1, k), name);
+    GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(2, k), &on);
+    GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(3, k), &off);
+    GetTableCellVal(limits, CLIMIT_ID_TABLE, MakePoint(4, k), unit);
+    std::string u = unit;
+    u.erase(0, u.find_first_not_of(' '));
+    const char *f = u.empty() ? "%.4f%s" : "%.4f %s";
+    rows.insert(rows.end(), {{"168_" + std::to_string(k), name},
+                             {"169_" + std::to_string(k), format(f, on, u)},
+                             {"170_" + std::to_string(k), format(f, off, u)}});
+  }
+  expectRows(page, rows);
+  EXPECT_EQ(pr::cell(page, "169_3"), "-0.0005 MW"); // -500 W on a 20 kV / 200 A transformer
+  EXPECT_EQ(pr::cell(page, "170_3"), "-0.0004 MW");
+
+  // The display page's mode ring and check boxes.
+  const int display = tabPage(tabOf("CDISPLAY"), 2, 0);
+  ASSERT_GT(display, 0);
+  expectRows(page, {{"190_1", ringLabel(display, CDISPPAR_ID_MODE)},
+                    {"190_2", onOff(display, CDISPPAR_ID_AUTOSCALLE)},
+                    {"190_3", onOff(display, CDISPPAR_ID_VORZFLAG)}});
+  // The activation tables by their ticked cells, never as the words that hold them.
+  EXPECT_THAT(pr::cell(page, "204"), HasSubstr("U1N/U2N/U3N"));
+  EXPECT_THAT(pr::cell(page, "204"), Not(HasSubstr("53C9")));
+
+  // The logic outputs latch (the profile's flags 1): the page's word, in its language.
+  EXPECT_EQ(pr::cell(page, "187_1"), english() ? "Acknowledgement" : "Quittierung");
+  EXPECT_THAT(page, Not(HasSubstr("QUITT")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SornPrint, ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
+                         [](const ::testing::TestParamInfo<int> &i) {
+                           return i.param == qxm::core::kLangEnglish ? std::string("English") : std::string("German");
+                         });
+
+} // namespace
