@@ -11,6 +11,8 @@
 #include "kiv_host.h"
 #include "qxm/host/err.h"
 #include "qxm/kiv/panels/vfloat.h"
+#include "qxm/kiv/panels/vminmax.h"
+#include "qxm/kiv/panels/vmeas.h"
 
 #include <qxm/abi/errors.h>
 
@@ -124,6 +126,35 @@ TEST_F(KivVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   EXPECT_EQ(samples(kPage), 1);
   EXPECT_LT(shown, 0);
   errInstallSprachPopup(nullptr);
+}
+
+// The demo device's values fit its 20 kV / 100 V and 50 A / 5 A transformers: the measured
+// values read 11.5 kV to neutral and 37.5 A, the connection check finds the system sound, and
+// the extremes lie near the readings, in kV.
+TEST_F(KivVisu, TheDemoDevicesValuesAreOnThePrimarySide) {
+  openDevice();
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x101);
+  const int meas = GetActivePanel();
+  ASSERT_GT(meas, 0);
+  ASSERT_EQ(ui.commit(meas, kv::VMEAS_ID_START), 0);
+  EXPECT_EQ(text(meas, kv::VMEAS_ID_UU1N), "kV");
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_U1N), 11.547, 0.3);
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_U12), 20.0, 0.5);
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_I1), 37.5, 2.5);
+  SetCtrlVal(meas, kv::VMEAS_ID_ANSCHL, 1);
+  ui.commit(meas, kv::VMEAS_ID_ANSCHL);
+  EXPECT_EQ(integer(meas, kv::VMEAS_ID_KLED), 0);
+  int ok = 0;
+  GetCtrlAttribute(meas, kv::VMEAS_ID_SOK, ATTR_VISIBLE, &ok);
+  EXPECT_EQ(ok, 1);
+  ui.commit(meas, kv::VMEAS_ID_CLOSE);
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x201);
+  const int minmax = GetActivePanel();
+  ASSERT_GT(minmax, 0);
+  ASSERT_EQ(ui.commit(minmax, kv::VMINMAX_ID_START), 0);
+  EXPECT_EQ(text(minmax, kv::VMINMAX_ID_UU), "kV");
+  EXPECT_NEAR(value(minmax, kv::VMINMAX_ID_U12MAX), 20.95, 1e-3);
+  EXPECT_NEAR(value(minmax, kv::VMINMAX_ID_U1NMIN), 10.95, 1e-3);
 }
 
 } // namespace
