@@ -120,6 +120,28 @@ TEST_F(KivAccess, TheNtpServerGoesOutWithTheSetAndComesBack) {
   EXPECT_EQ(shown, "192.168.1.5");
 }
 
+// With the protection off the rights page opens as well (the administrator's login asked),
+// showing the protection off, so that it can be switched on there.
+TEST_F(KivAccess, WithTheProtectionOffTheRightsPageOpens) {
+  ASSERT_EQ(sim->command("set 3 hold 2019 0x5AA5"), "ok"); // no login needed
+  openDeviceInHostWindow();
+  login("DEDID", "dedid");
+  const int page = display(5, 0, "CUSER");
+  ASSERT_GT(page, 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(integer(page, CUSER_ID_ACTIVE), 0);
+  EXPECT_EQ(shown, std::vector<std::string>{});
+}
+
+// A login popup that cannot be built over the host's parent panel (here a handle that is no
+// panel) is not taken for a cancelled login: the host shows why nothing opens.
+TEST_F(KivAccess, WhenTheLoginCannotShowTheRightsPageSaysWhy) {
+  ASSERT_EQ(sim->command("set 3 hold 2019 0x5AA5"), "ok");
+  openDevice();
+  EXPECT_EQ(display(5, 0, "CUSER"), 0);
+  EXPECT_EQ(shown.size(), 1u);
+}
+
 // The administrator opens the rights page (the login popup always asks), gives user 2 the
 // clock and meter rights and a new password, and saves: the login register, the whole block,
 // the logout. A second save without a new login is refused and writes nothing.

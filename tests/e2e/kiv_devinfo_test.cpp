@@ -90,13 +90,13 @@ TEST_F(KivDevInfo, TheReadShowsTheDeviceAndTheWriteTakesDescriptionAndProtection
   ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
   EXPECT_EQ(text(CDEVINFO_ID_DESCR), "Feeder 12");
   // Write protection ticked on the page: over TCP the device would refuse the set, so the
-  // write ends before any page is written (only the session word 2121 the write always ends
-  // with).
+  // write is refused before any page is written (only the session word 2121 the write always
+  // ends with).
   SetCtrlVal(page, CDEVINFO_ID_EN15, 1);
   ui.commit(page, CDEVINFO_ID_EN15);
   sim->clearLog();
   confirm();
-  DeviceSetParsData(kKivType, FullAddr(0));
+  EXPECT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), QXM_ERR_ACCESS_DENIED);
   EXPECT_EQ(transactions([](int fc, int) { return fc == 16 || fc == 6; }), std::vector<std::string>{"16 2120 1"});
   EXPECT_EQ(regs(3, 2094, 1), "ok 0");
 }

@@ -10,6 +10,7 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
+#include "kiv_pages_host.h"
 #include "qxm/host/err.h"
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vminmax.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kPage = 0x101;
 
-class KivMeasPage : public KivHostTest {
+class KivMeasPage : public KivPageTest {
 protected:
   int timerOn(int panel) {
     int on = -1;
@@ -155,6 +156,16 @@ TEST_F(KivMeasPage, MinMaxReadResetAndClearedSlots) {
   sim->clearLog();
   ASSERT_EQ(ui.commit(panel, kv::VMINMAX_ID_RESET), 0);
   EXPECT_EQ(requests(15, 499, 42), 1);
+  // The payload: a set coil for each of slots 0-7 (the voltage maxima), 29 and 41 (the
+  // frequency's extremes), every other coil clear. Each coil clears its slot's stamp and value
+  // in the device (and then itself): exactly those slots are zero now.
+  const std::vector<long> block = words(500, 168);
+  ASSERT_EQ(block.size(), 168u);
+  for (int k = 0; k < 42; ++k) {
+    const bool reset = k < 8 || k == 29 || k == 41;
+    EXPECT_EQ(block[2 * k] == 0 && block[2 * k + 1] == 0, reset) << "stamp " << k;
+    EXPECT_EQ(block[84 + 2 * k] == 0 && block[84 + 2 * k + 1] == 0, reset) << "value " << k;
+  }
   EXPECT_EQ(integer(panel, kv::VMINMAX_ID_URESMAX), 0);
   EXPECT_EQ(integer(panel, kv::VMINMAX_ID_FRES), 0);
   ui.advance(10.0);
@@ -166,6 +177,37 @@ TEST_F(KivMeasPage, MinMaxReadResetAndClearedSlots) {
   EXPECT_EQ(value(panel, kv::VMINMAX_ID_FMIN), 0.0);
   EXPECT_NEAR(value(panel, kv::VMINMAX_ID_U1NMIN), 219.0, 1e-9);
   EXPECT_NEAR(value(panel, kv::VMINMAX_ID_I2MAX), 5.5, 1e-4);
+}
+
+// Protection on and a user who may do everything but reset extremes: RESET asks for the login,
+// is refused with the host's message, writes no coil, and the ticked boxes and the values stay.
+class KivMinMaxWithoutTheRight : public KivMeasPage {
+protected:
+  const char *profile() const override { return "kiv_no_minmax"; }
+};
+
+TEST_F(KivMinMaxWithoutTheRight, TheResetIsRefusedAndNothingIsWritten) {
+  openDeviceInHostWindow(); // the login popup opens over the host's window
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x201);
+  const int panel = GetActivePanel();
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, kv::VMINMAX_ID_START), 0);
+  EXPECT_NEAR(value(panel, kv::VMINMAX_ID_U12MAX), 419.0, 1e-9);
+  static int shown = 0;
+  shown = 0;
+  errInstallSprachPopup([](int code, int, const char *) { shown = code; });
+  SetCtrlVal(panel, kv::VMINMAX_ID_URESMAX, 1);
+  sim->clearLog();
+  login("kolb6", "kolb6");
+  ASSERT_EQ(ui.commit(panel, kv::VMINMAX_ID_RESET), 0);
+  EXPECT_TRUE(ui.script().empty()); // the login popup showed and was answered
+  EXPECT_EQ(transactions([](int fc, int) { return fc == 15 || fc == 5; }), std::vector<std::string>{});
+  EXPECT_EQ(regs(3, 500, 2), "ok " + std::to_string(1765000000 & 0xFFFF) + " " + std::to_string(1765000000 >> 16));
+  EXPECT_EQ(shown, QXM_ERR_ACCESS_DENIED);
+  errInstallSprachPopup(nullptr);
+  EXPECT_EQ(integer(panel, kv::VMINMAX_ID_URESMAX), 1);
+  ui.advance(10.0);
+  EXPECT_NEAR(value(panel, kv::VMINMAX_ID_U12MAX), 419.0, 1e-9);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "kiv_host.h"
 #include "qxm/host/err.h"
 #include "qxm/kiv/panels/vfloat.h"
+#include "qxm/kiv/panels/vminmax.h"
+#include "qxm/kiv/panels/vmeas.h"
 
 #include <qxm/abi/errors.h>
 
@@ -74,15 +76,15 @@ TEST_F(KivVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   for (const std::string &line : sim->log())
     windowReads += line.find(" 3 5999 120") != std::string::npos;
   EXPECT_EQ(windowReads, 3);
-  // Fixed entries as the registers hold them divided by their prefix (S 1,300,000 VA as
-  // 1,300 kVA); the moving voltages within their bands in kV, different between samples and
+  // Fixed entries as the registers hold them divided by their prefix (S 173,300 VA as
+  // 173.3 kVA); the moving voltages within their bands in kV, different between samples and
   // phases; P in kW within its band; the group-2 mean of P named as a mean, in kW.
-  EXPECT_NEAR(cell(panel, 11), 1300.0, 1e-3);
-  EXPECT_NEAR(cell(panel, 9), 1150.0, 1e-3);
+  EXPECT_NEAR(cell(panel, 11), 173.3, 1e-3);
+  EXPECT_NEAR(cell(panel, 9), 155.0, 1e-3);
   EXPECT_EQ(cellText(panel, 3, 9), "kW");
   EXPECT_NE(cellText(panel, 1, 9), cellText(panel, 1, 7));
-  EXPECT_GE(cell(panel, 7), 1100.0);
-  EXPECT_LE(cell(panel, 7), 1300.0);
+  EXPECT_GE(cell(panel, 7), 150.0);
+  EXPECT_LE(cell(panel, 7), 170.0);
   const double third = cell(panel, 1);
   EXPECT_GE(third, 11.497);
   EXPECT_LE(third, 11.597);
@@ -124,6 +126,36 @@ TEST_F(KivVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   EXPECT_EQ(samples(kPage), 1);
   EXPECT_LT(shown, 0);
   errInstallSprachPopup(nullptr);
+}
+
+// The demo device's values fit its 20 kV / 100 V and 5 A / 5 A transformers: the measured
+// values read 11.5 kV to neutral and 5 A, the connection check finds the system sound, and
+// the extremes lie near the readings, in kV.
+TEST_F(KivVisu, TheDemoDevicesValuesAreOnThePrimarySide) {
+  openDevice();
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x101);
+  const int meas = GetActivePanel();
+  ASSERT_GT(meas, 0);
+  ASSERT_EQ(ui.commit(meas, kv::VMEAS_ID_START), 0);
+  EXPECT_EQ(text(meas, kv::VMEAS_ID_UU1N), "kV");
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_U1N), 11.547, 0.3);
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_U12), 20.0, 0.5);
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_I1), 5.0, 0.5);
+  EXPECT_NEAR(value(meas, kv::VMEAS_ID_P), 160.0, 20.0); // kW
+  SetCtrlVal(meas, kv::VMEAS_ID_ANSCHL, 1);
+  ui.commit(meas, kv::VMEAS_ID_ANSCHL);
+  EXPECT_EQ(integer(meas, kv::VMEAS_ID_KLED), 0);
+  int ok = 0;
+  GetCtrlAttribute(meas, kv::VMEAS_ID_SOK, ATTR_VISIBLE, &ok);
+  EXPECT_EQ(ok, 1);
+  ui.commit(meas, kv::VMEAS_ID_CLOSE);
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x201);
+  const int minmax = GetActivePanel();
+  ASSERT_GT(minmax, 0);
+  ASSERT_EQ(ui.commit(minmax, kv::VMINMAX_ID_START), 0);
+  EXPECT_EQ(text(minmax, kv::VMINMAX_ID_UU), "kV");
+  EXPECT_NEAR(value(minmax, kv::VMINMAX_ID_U12MAX), 20.95, 1e-3);
+  EXPECT_NEAR(value(minmax, kv::VMINMAX_ID_U1NMIN), 10.95, 1e-3);
 }
 
 } // namespace

@@ -281,5 +281,26 @@ TEST_F(Access, OnlyTheAdministratorOpensTheRightsPage) {
   EXPECT_TRUE(ui.script().empty());
 }
 
+// With the protection off the rights page opens too (after the administrator's login), so the
+// protection can be switched on there; a user's login is told why it does not.
+TEST_F(Access, WithTheProtectionOffTheRightsPageOpensOrSaysWhyNot) {
+  block(kv::kSecurityOpen, {0, 0, 0});
+  scriptLogin(ui, "dedid", "dedid");
+  kv::csecureDisplayUserPanel(r);
+  EXPECT_TRUE(ui.script().empty()); // the login was asked
+  ASSERT_GT(r->notebook.cuser, 0);
+  int visible = 0;
+  GetPanelAttribute(r->notebook.cuser, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 1);
+  int active = -1;
+  GetCtrlVal(r->notebook.cuser, CUSER_ACTIVE, &active);
+  EXPECT_EQ(active, 0); // the protection shown as it is: off
+  kv::csecureHideUserPanel(r);
+  hostCalls().clear();
+  scriptLogin(ui, "kolb6", "kolb6");
+  kv::csecureDisplayUserPanel(r);
+  EXPECT_EQ(hostCalls(), Strings{"ErrorMessage(1,3,5,-46)"});
+}
+
 } // namespace
 } // namespace kivtest

@@ -1,5 +1,5 @@
-// The page callbacks of the notebook: each event reaches the page functions of its page in
-// order (seen through the stand-ins' call log until the pages land), the panel checks, the
+// The page callbacks of the notebook: a commit takes its page into the record and shows it
+// again (other events take nothing), the panel checks, the
 // logic-path buttons of the disturbance page, the deferred limit-table click, the clock's
 // timer flag, the Modbus popup's save and a fitting change on the device-information page.
 // The analog slot pages and the trim popup have their own tests (analog_test.cpp).
@@ -8,7 +8,11 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/core/notebook.h>
-#include <qxm/kiv/pages/standin_log.h>
+#include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/pages/cdisplay.h>
+#include <qxm/kiv/pages/climit.h>
+#include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/pages/io_pages.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
@@ -17,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,36 +33,14 @@ namespace {
 using Strings = std::vector<std::string>;
 using ControlCallback = int (*)(int, int, int, void *, int, int);
 
-// Gives the named controls of the stand-in pages ids for one test (a page's real panel sets
-// them); every id goes back to 0 afterwards.
-class ControlIds {
-public:
-  void set(int &global, int id) {
-    saved_.emplace_back(&global, global);
-    global = id;
-  }
-  ~ControlIds() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-      *it->first = it->second;
-  }
-
-private:
-  std::vector<std::pair<int *, int>> saved_;
-};
+using Bytes = std::vector<unsigned char>;
+template <class T> Bytes bytesOf(const T &v) {
+  const auto *b = reinterpret_cast<const unsigned char *>(&v);
+  return Bytes(b, b + sizeof v);
+}
 
 class Callbacks : public Core {
 protected:
-  ControlIds ids;
-  void SetUp() override {
-    Core::SetUp();
-    kv::standinLog() = {};
-    kv::standinLog().recording = true;
-  }
-  void TearDown() override {
-    kv::standinLog() = {};
-    Core::TearDown();
-  }
-  static Strings takeCalls() { return std::exchange(kv::standinLog().calls, {}); }
   static int tab(const kv::DeviceConfig &r) { return r.notebook.slot[kv::KIV_TAB_CONTROL]; }
   static int active(const kv::DeviceConfig &r) {
     int p = 0;
@@ -68,7 +51,6 @@ protected:
     ident.resize(kv::kIdentBytes);
     std::memcpy(static_cast<void *>(&r.p.ident), ident.data(), kv::kIdentBytes);
     ASSERT_EQ(kv::configRebuildPanels(&r, 0), 0);
-    takeCalls();
   }
   Strings popups() {
     Strings out;
@@ -86,90 +68,147 @@ protected:
   }
 };
 
-TEST_F(Callbacks, EveryCommitReachesThePageFunctionsOfItsPage) {
+TEST_F(Callbacks, EveryCommitTakesItsPageIntoTheRecordAndShowsItAgain) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
   // Slots: analog output, analog input, digital input, digital output; both displays;
   // Ethernet; disturbance recorder.
   rebuild(r, {1, 2, 3, 4, 3, 1, 0x08, 0});
   const kv::KivNotebook &n = r.notebook;
-  constexpr int c = 40; // a control with no special meaning on any page
-  ids.set(CLOGIC_INV, 50);
-  ids.set(CLOGIC_DOUT, 51);
-  ids.set(CLOGIC_NEXT, 52);
-  ids.set(CLOGIC_PREV, 53);
+  const auto val = [](int panel, int control) {
+    int v = 0;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  };
+  const auto dinScale = [&r] { return kv::cdinChannel(&r, 2, 1).scale; };
   const struct {
     const char *what;
     ControlCallback cb;
     int panel, control;
-    Strings calls;
+    std::function<void()> type, check;
   } cases[] = {
-      // A voltage field shows the analog outputs and the limits again.
-      // The measurement and limit pages are real too (the limit page's take is shown by its own
-      // tests).
-      {"measurement", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM, {}},
-      {"limits", kv::cmCLIMIT, n.climit, c, {}},
-      // The logic and digital-output pages are real: their steps note nothing here (the output
-      // page following the logic is shown by DoutPage's tests).
-      {"logic, invert", kv::cmCLOGIC, n.clogic, 50, {}},
-      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, 51, {}},
-      {"logic, next path", kv::cmCLOGIC, n.clogic, 52, {}},
-      {"logic, previous path", kv::cmCLOGIC, n.clogic, 53, {}},
-      {"display page 2", kv::cmCDISPLAY, n.display[1], c, {}},
-      // The digital-input page's take reaches the pages it follows up.
-      {"digital input, scale", kv::cmCDIN, n.slot[2], CDIN_LED2, {}},
+      {"measurement: 20 kV typed", kv::cmCMEAS, n.cmeas, CMEAS_ID_URPRIM,
+       [&] {
+         SetCtrlVal(n.cmeas, CMEAS_ID_URPRIM, 20.0f);
+         SetCtrlVal(n.cmeas, CMEAS_ID_UPUNIT, 1);
+       },
+       [&] { EXPECT_FLOAT_EQ(r.p.meas.vtPrimary, 20000.0f); }},
+      {"limits: a threshold typed", kv::cmCLIMIT, n.climit, CLIMIT_TABLE,
+       [&] {
+         // Limit 1 on U1N (type 1, offset 2), its threshold 0 until 10 V is typed.
+         r.p.limits.type[0] = 1;
+         r.p.limits.offset[0] = 2;
+         r.p.limits.on[0] = 0;
+         kv::climitSetConfigToPanel(&r);
+         SetTableCellVal(n.climit, CLIMIT_TABLE, MakePoint(2, 1), 10.0);
+       },
+       [&] {
+         EXPECT_NE(r.p.limits.on[0], 0);
+         double shown = 0;
+         GetTableCellVal(n.climit, CLIMIT_TABLE, MakePoint(2, 1), &shown);
+         EXPECT_NEAR(shown, 10.0, 0.1);
+       }},
+      {"logic, invert", kv::cmCLOGIC, n.clogic, CLOGIC_INV,
+       [&] {
+         r.page.logicIndex = 2;
+         r.p.logic.gate[2] = kv::kGateAnd;
+         kv::clogicSetConfigToPanel(&r);
+       },
+       [&] {
+         EXPECT_EQ(r.p.logic.gate[2], kv::kGateNand);
+         EXPECT_EQ(val(n.clogic, CLOGIC_LOGIC), kv::kGateNand);
+       }},
+      {"logic, output follow-up", kv::cmCLOGIC, n.clogic, CLOGIC_DOUT,
+       [&] {
+         r.page.logicIndex = 3;
+         r.p.logic.output[3] = 0;
+         kv::clogicSetConfigToPanel(&r);
+         SetCtrlVal(n.clogic, CLOGIC_DOUT, 10); // the first channel of the output in slot 4
+       },
+       [&] {
+         EXPECT_EQ(r.p.logic.output[3], 10);
+         EXPECT_EQ(val(n.clogic, CLOGIC_FOLGEON4), 1);
+       }},
+      {"logic, next path", kv::cmCLOGIC, n.clogic, CLOGIC_NEXT, [&] { SetCtrlVal(n.clogic, CLOGIC_LS, 5); },
+       [&] {
+         EXPECT_EQ(r.page.logicIndex, 5);
+         EXPECT_EQ(val(n.clogic, CLOGIC_LS), 6);
+       }},
+      {"logic, previous path", kv::cmCLOGIC, n.clogic, CLOGIC_PREV, [&] { SetCtrlVal(n.clogic, CLOGIC_LS, 5); },
+       [&] {
+         EXPECT_EQ(r.page.logicIndex, 3);
+         EXPECT_EQ(val(n.clogic, CLOGIC_LS), 4);
+       }},
+      {"display page 2: a back time typed", kv::cmCDISPLAY, n.display[1], CDISPLAY_BACKTIME,
+       [&] { SetCtrlVal(n.display[1], CDISPLAY_BACKTIME, 17); },
+       [&] {
+         EXPECT_EQ(r.page.displayIndex, 1);
+         EXPECT_EQ(kv::cdisplayGetValuesFromType(&r, 2, nullptr, nullptr)->backTime, 17);
+         EXPECT_NE(kv::cdisplayGetValuesFromType(&r, 1, nullptr, nullptr)->backTime, 17);
+       }},
+      // A count in kilo-units shown with one decimal: scaled by 10^(3 - 1).
+      {"digital input, one decimal", kv::cmCDIN, n.slot[2], CDIN_LED2,
+       [&] {
+         kv::KivDinChannel ch = kv::cdinChannel(&r, 2, 1);
+         ch.unit = static_cast<std::uint16_t>((ch.unit & 0x07FF) | 0x1800);
+         ch.scale = 0;
+         kv::cdinStoreChannel(&r, 2, 1, ch);
+         kv::cdinSetConfigToPanel(&r, 2);
+         SetCtrlVal(n.slot[2], CDIN_LED2, 1);
+       },
+       [&] {
+         EXPECT_EQ(dinScale(), 2);
+         EXPECT_EQ(val(n.slot[2], CDIN_LED2), 1);
+       }},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);
-    takeCalls();
-    EXPECT_EQ(k.cb(k.panel, k.control, EVENT_COMMIT, nullptr, 0, 0), 0);
-    EXPECT_EQ(takeCalls(), k.calls);
-    // Nothing but a commit acts here; the discard event does nothing at all.
+    ASSERT_GT(k.panel, 0);
+    ASSERT_GT(k.control, 0);
+    k.type();
+    // Nothing but a commit takes the page: what is typed stays on the panel until then.
+    const Bytes before = bytesOf(r.p);
     k.cb(k.panel, k.control, EVENT_VAL_CHANGED, nullptr, 0, 0);
     k.cb(k.panel, k.control, EVENT_DISCARD, nullptr, 0, 0);
-    EXPECT_EQ(takeCalls(), Strings{});
+    EXPECT_EQ(bytesOf(r.p), before);
+    EXPECT_EQ(k.cb(k.panel, k.control, EVENT_COMMIT, nullptr, 0, 0), 0);
+    k.check();
   }
   EXPECT_EQ(popups(), Strings{});
-  EXPECT_EQ(r.page.displayIndex, 1);
 }
 
 TEST_F(Callbacks, APanelOfAnotherPageIsReportedAndTheSlotCheckDropsTheEvent) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
   rebuild(r, {1, 2, 0, 0});
   ui.clearLog();
   ui.script().answerMessage().answerMessage();
   // A page check shows its message and the event is still handled.
   kv::cmCMEAS(r.notebook.climit, CMEAS_ID_URPRIM, EVENT_COMMIT, nullptr, 0, 0);
   // The analog-output callback on the analog-input page of slot 2: dropped.
+  const Bytes before = bytesOf(r.p);
   kv::cmCANOUT(r.notebook.slot[1], 40, EVENT_COMMIT, nullptr, 0, 0);
-  EXPECT_EQ(takeCalls(), Strings{});
+  EXPECT_EQ(bytesOf(r.p), before);
   EXPECT_THAT(popups(), ::testing::ElementsAre(::testing::HasSubstr("Panel stimmt nicht mit Callback-Funktion"),
                                                ::testing::HasSubstr("I/O-Panel (I/O=1) stimmt nicht")));
 }
 
 TEST_F(Callbacks, ALogicPathButtonShowsThatPathOnTheLogicTab) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
   rebuild(r, {0, 0, 0, 0, 0, 0, 0x08, 0});
-  ids.set(CDISTURB_L1, 100);
-  ids.set(CDISTURB_L17, 116);
-  ids.set(CDISTURB_L32, 131);
+  ASSERT_GT(CDISTURB_L17, 0);
+  ASSERT_GT(CDISTURB_L32, 0);
   EasyTab_SetAttribute(r.notebook.cconf, tab(r), EASYTAB_ATTR_ACTIVE_PANEL, r.notebook.cdisturb);
-  kv::cmCDISTURB(r.notebook.cdisturb, 116, EVENT_COMMIT, nullptr, 0, 0);
+  kv::cmCDISTURB(r.notebook.cdisturb, CDISTURB_L17, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(r.page.logicIndex, 16);
   int shown = 0;
   GetCtrlVal(r.notebook.clogic, CLOGIC_LS, &shown);
   EXPECT_EQ(shown, 17);
   EXPECT_EQ(active(r), r.notebook.clogic);
-  kv::cmCDISTURB(r.notebook.cdisturb, 131, EVENT_COMMIT, nullptr, 0, 0);
+  kv::cmCDISTURB(r.notebook.cdisturb, CDISTURB_L32, EVENT_COMMIT, nullptr, 0, 0);
   EXPECT_EQ(r.page.logicIndex, 31);
-  takeCalls();
 }
 
 TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
   const int page = r.notebook.climit;
   const int table = CLIMIT_TABLE;
   ASSERT_GT(table, 0);
@@ -215,7 +254,6 @@ TEST_F(Callbacks, ALimitTableDoubleClickIsHandledLaterAndOnlyForAnExistingDevice
   EXPECT_EQ(kv::kivTable().count(), 0);
   // The device removed before the deferred call runs: nothing at all.
   kv::DeviceConfig &b = addDevice(6);
-  takeCalls();
   const int pageB = b.notebook.climit;
   ASSERT_EQ(CLIMIT_TABLE, table); // the same id on every limit page
   SetActiveTableCell(pageB, table, MakePoint(1, 3));
@@ -308,7 +346,6 @@ TEST_F(Callbacks, TheModbusPopupClosesOnSaveWhetherConfirmedOrNot) {
 
 TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNotebook) {
   kv::DeviceConfig &r = addDevice(5);
-  takeCalls(); // what building the notebook showed
   rebuild(r, {1, 2, 0, 0});
   kv::cdevinfoSetModuleInfoToPanel(&r);
   // No change of the fitting: the page is read back and shown again, no rebuild.
@@ -337,7 +374,6 @@ TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNo
   device().faultRegister = 2017;
   device().takeLog();
   hostCalls().clear();
-  takeCalls();
   kv::cmCDEVINFO(r.notebook.cdevinfo, CDEVINFO_PARITY, EVENT_LEFT_DOUBLE_CLICK, nullptr, 0, 0);
   EXPECT_EQ(device().takeLog(), (Strings{"R 2017 3", "R 2017 3"}));
   EXPECT_THAT(hostCalls(), ::testing::ElementsAre(::testing::StartsWith("ErrorMessage(1,3,5,"),
@@ -347,7 +383,6 @@ TEST_F(Callbacks, AFittingChangeOnTheDevicePageRebuildsTheSlotPagesAndShowsTheNo
 
 TEST_F(Callbacks, ACopiedRecordIsWhatItsPanelsNameAfterwards) {
   kv::DeviceConfig &a = addDevice(5);
-  takeCalls(); // what building the notebook showed
   popupOf(a, kv::BuildCCLOCK, a.notebook.clock);
   popupOf(a, kv::BuildCTRIM, a.notebook.slot[kv::CTRIM]);
   const int frame = a.notebook.cconf;

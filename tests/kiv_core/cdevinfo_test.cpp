@@ -9,7 +9,6 @@
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/pages/cdevinfo.h>
-#include <qxm/kiv/pages/standin_log.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/model.h>
@@ -25,16 +24,6 @@ using Strings = std::vector<std::string>;
 
 class DevInfo : public Core {
 protected:
-  void SetUp() override {
-    Core::SetUp();
-    kv::standinLog() = {};
-    kv::standinLog().recording = true;
-  }
-  void TearDown() override {
-    kv::standinLog() = {};
-    Core::TearDown();
-  }
-  static Strings takeCalls() { return std::exchange(kv::standinLog().calls, {}); }
   static void ident(kv::DeviceConfig &r, std::initializer_list<int> bytes) {
     auto *b = reinterpret_cast<std::uint8_t *>(&r.p.ident);
     int i = 0;
@@ -183,7 +172,7 @@ TEST_F(DevInfo, TheChangeMaskResetsAnalogRangesAndOutputScales) {
   kv::DeviceConfig &r = addDevice(5);
   const std::uint8_t saved[10] = {0x41, 0x42, 0x43, 0x44, 1, 0, 0xF3, 0, 0, 0};
   ident(r, {0x49, 0x42, 0x0C, 0x44, 1, 0, 0xF3, 0});
-  takeCalls();
+  device().takeLog();
   EXPECT_EQ(kv::cdevinfoIoPanelChanged(&r, saved), 4);
   EXPECT_EQ(r.p.ident.moduleType[0], 0x49);
   EXPECT_EQ(r.p.ident.moduleType[2], 0x0C); // digital kinds are not reset
@@ -194,13 +183,23 @@ TEST_F(DevInfo, TheChangeMaskResetsAnalogRangesAndOutputScales) {
     EXPECT_EQ(c.y[1], 0);
     EXPECT_EQ(c.y[2], 16384);
   }
-  EXPECT_EQ(takeCalls(), Strings{});
   // Analog input 0x42 becomes a bipolar analog output: reset to 0x41, no scale reset.
+  for (int ch = 0; ch < 2; ++ch) {
+    kv::KivAnOutChannel c = kv::canoutChannel(&r, 0, ch);
+    c.y[0] = -1000;
+    c.y[2] = 1000;
+    kv::canoutStoreChannel(&r, 0, ch, c);
+  }
   ident(r, {0x49, 0x42, 0x43, 0x44, 1, 0, 0xF3, 0});
   const std::uint8_t before[10] = {0x42, 0x42, 0x43, 0x44, 1, 0, 0xF3, 0, 0, 0};
   EXPECT_EQ(kv::cdevinfoIoPanelChanged(&r, before), 1);
   EXPECT_EQ(r.p.ident.moduleType[0], 0x41);
-  EXPECT_EQ(takeCalls(), Strings{});
+  for (int ch = 0; ch < 2; ++ch) {
+    EXPECT_EQ(kv::canoutChannel(&r, 0, ch).y[0], -1000) << ch;
+    EXPECT_EQ(kv::canoutChannel(&r, 0, ch).y[2], 1000) << ch;
+  }
+  // Only the record changes: nothing is read from or written to the device.
+  EXPECT_EQ(device().takeLog(), Strings{});
   ident(r, {0x41, 0x42, 0x43, 0x44, 1, 0, 0xD3, 0});
   EXPECT_EQ(kv::cdevinfoIoPanelChanged(&r, saved), 64);
 }
@@ -369,7 +368,7 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
     kv::cdevinfoGetModuleInfoFromPanel(r, -1);
     EXPECT_EQ(r->p.ident.deviceOptions & 0xE100, nlb == 994 ? 0 : 0x100) << nlb;
   }
-  takeCalls();
+  device().takeLog();
   SetCtrlVal(panel, CDEVINFO_INPITYPE, 1);
   kv::cdevinfoGetModuleInfoFromPanel(r, CDEVINFO_INPITYPE);
   EXPECT_EQ(r->p.ident.deviceOptions & 0x1000, 0x1000);
@@ -377,7 +376,7 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   EXPECT_EQ(r->p.meas.ctPrimary, 30.0f);
   EXPECT_EQ(r->p.meas.ctSecondary, 3.0f);
   EXPECT_EQ(r->p.meas.iRange, 3.6f);
-  EXPECT_TRUE(takeCalls().empty());
+  EXPECT_EQ(device().takeLog(), Strings{}); // the page's take never reaches the device
   // The description keeps 47 characters.
   ResetTextBox(panel, CDEVINFO_DESCR, std::string(60, 'd').c_str());
   kv::cdevinfoGetModuleInfoFromPanel(r, -1);

@@ -6,7 +6,6 @@
 
 #include <qxm/drivercore/ring.h>
 #include <qxm/kiv/core/callbacks.h>
-#include <qxm/kiv/pages/standin_log.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
 

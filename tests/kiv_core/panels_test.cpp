@@ -1,4 +1,4 @@
-// The Kiv notebook frame, empty-slot page, USB test panel, stand-in pages and the access and
+// The Kiv notebook frame, empty-slot page, USB test panel, the display page and the access and
 // communication popups as the builder makes them: sound descriptions, ids in creation order,
 // geometry, fonts and colours, states after the build, a failing build, and the fit on a
 // large monitor (the frame always centred horizontally, the USB panel rounded).
@@ -60,9 +60,6 @@ protected:
 
 TEST_F(KivPanels, EveryDescriptionIsSoundAndTheIdsAreTheGeneratedConstants) {
   std::vector<const PanelSpec *> panels = {&cconfPanel(), &cemptyPanel(), &usbtestPanel(), &cdisplayPanel()};
-#define QXM_REF(P, t, l, h, w, tab) panels.push_back(&standin##P());
-  QXM_KIV_STANDINS(QXM_REF)
-#undef QXM_REF
   for (const PanelSpec *p : panels) {
     SCOPED_TRACE(p->name);
     EXPECT_EQ(validate(*p, panelCallbacks()), std::vector<std::string>{});

@@ -1,4 +1,4 @@
-// The notebook frame with its stand-in pages, the empty-slot page and the USB test panel as
+// The notebook frame with its pages, the empty-slot page and the USB test panel as
 // the Qt view shows them (offscreen, design size, with the German words of the language file):
 // written to screenshots/ for a look, every caption checked to fit.
 #include "fixture.h"

@@ -126,7 +126,7 @@ TEST(KivVisuPages, HeaderPerPage) {
   const auto meters = header(5);
   std::uint16_t mask = 0;
   std::memcpy(&mask, meters.data() + 8, 2);
-  EXPECT_EQ(mask, 0xA005);
+  EXPECT_EQ(mask, 0x0005); // the twelve I/O meters only: bits 13 and 15 of the record stay out
   for (int i = 10; i < 16; ++i)
     EXPECT_EQ(meters[static_cast<std::size_t>(i)], 0xEE); // untouched
   for (int page : {7, 8}) {

@@ -28,12 +28,51 @@
 
 #include "qxm/screens.h"
 
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace kivtest {
 namespace {
 
 void shot(int panel, const char *name) { qxm::test::screenshotChecked(panel, QXM_SCREENSHOT_DIR, name); }
+
+// The value texts of a shown panel (numbers, dates, times and units in their fields) that do not
+// fit the room their field gives them: a field designed for narrower glyphs cuts its last digit.
+std::vector<std::string> valueFaults(int panel) {
+  std::vector<std::string> faults;
+  QWidget *frame = qxm::ui::qt::panelWidget(panel);
+  if (!frame)
+    return {"panel " + std::to_string(panel) + " has no widgets"};
+  for (auto *edit : frame->findChildren<QLineEdit *>()) {
+    const QString text = edit->displayText();
+    if (!edit->isVisibleTo(frame) || text.trimmed().isEmpty())
+      continue;
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    // The line edit draws its text two pixels in from each side of its contents.
+    const QRect room =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).marginsRemoved(edit->textMargins());
+    const int need = QFontMetrics(edit->font()).horizontalAdvance(text), have = room.width() - 4;
+    if (need > have) {
+      const QWidget *field = edit->parentWidget() && !edit->property("qxCtrl").isValid() ? edit->parentWidget() : edit;
+      faults.push_back("control " + field->property("qxCtrl").toString().toStdString() + " \"" + text.toStdString() +
+                       "\" needs " + std::to_string(need) + " px, has " + std::to_string(have));
+    }
+  }
+  return faults;
+}
+
+// A screenshot with the captions and the value texts checked.
+void shotWithValues(int panel, const char *name) {
+  shot(panel, name);
+  for (const std::string &f : valueFaults(panel))
+    ADD_FAILURE() << name << ": " << f;
+}
 
 class KivVisuScreens : public Core {
 protected:
@@ -99,10 +138,10 @@ TEST_F(KivVisuScreens, MinMaxPage) {
   kv::visuDisplayPanel(&r, 2);
   const int panel = kv::visuPanelOf(&r, 2);
   ASSERT_GT(panel, 0);
-  shot(panel, "kiv_vminmax_built");
+  shotWithValues(panel, "kiv_vminmax_built");
   ui.commit(panel, kv::VMINMAX_ID_START);
   SetCtrlVal(panel, kv::VMINMAX_ID_FRES, 1);
-  shot(panel, "kiv_vminmax_running");
+  shotWithValues(panel, "kiv_vminmax_running");
 }
 
 TEST_F(KivVisuScreens, MetersPage) {

@@ -142,7 +142,9 @@ TEST_F(KivMean, ThePanelAsBuiltAndFitted) {
   double interval = 0;
   GetCtrlAttribute(panel(), kv::VMEAN_TIMER, ATTR_INTERVAL, &interval);
   EXPECT_EQ(interval, 10.0);
-  EXPECT_EQ(text(kv::VMEAN_MAXD12), "08.09.05");
+  // A new panel shows blanks in the date and time fields, not the design's placeholders.
+  for (int c : {kv::VMEAN_MAXD1, kv::VMEAN_MAXT1, kv::VMEAN_MIND1, kv::VMEAN_MINT1, kv::VMEAN_MAXD12, kv::VMEAN_MINT12})
+    EXPECT_EQ(text(c), " ") << c;
   struct {
     int width, height, p, expectHeight, expectWidth;
   } const cases[] = {
@@ -328,9 +330,9 @@ TEST_F(KivMean, TheSampleDescriptionAndAnEmptyHistory) {
   kv::visuGetParamInfo(r, &entries, kPage);
   EXPECT_EQ(entries, 26);
   show();
-  // Nothing recorded: the panel keeps its placeholders.
+  // Nothing recorded: the panel keeps what it shows, the blanks of a new panel.
   kv::vmeanVisuToPanel(r, -1);
-  EXPECT_EQ(text(kv::VMEAN_MAXD1), "08.09.05");
+  EXPECT_EQ(text(kv::VMEAN_MAXD1), " ");
   EXPECT_EQ(count(), 0);
 }
 

@@ -179,14 +179,22 @@ TEST(KivPhasor, TheWorkedCase) {
   ASSERT_EQ(widths.size(), 8u); // circle, triangle, 3 x 2 phasors
   EXPECT_EQ(widths[2], 3);
   EXPECT_EQ(widths[3], 2);
-  // The batch: cleared, background, a circle of radius 87, the default pen at the end.
+  // The batch: cleared, background, a circle of radius 86 inside the 174-pixel canvas (its
+  // right and bottom edge on pixel 173), the default pen at the end.
   EXPECT_EQ(d.front().kind, Op::Kind::StartBatch);
   EXPECT_EQ(d[2].kind, Op::Kind::Background);
   EXPECT_EQ(d[2].value, kv::kPhasorBackground);
   const auto ovals = ofKind(d, Op::Kind::Oval);
   ASSERT_EQ(ovals.size(), 1u);
-  EXPECT_EQ(ovals[0].points[0], (qxm::framework::PointI{0, 0}));
-  EXPECT_EQ(ovals[0].points[1], (qxm::framework::PointI{174, 174}));
+  EXPECT_EQ(ovals[0].points[0], (qxm::framework::PointI{1, 1}));
+  EXPECT_EQ(ovals[0].points[1], (qxm::framework::PointI{172, 172}));
+  for (auto [w, h] : {std::pair{174, 174}, std::pair{175, 160}, std::pair{1, 1}}) {
+    kv::PhasorSystemRecord any = symmetric(4);
+    const auto oval = ofKind(kv::DrawSystemOps(w, h, any), Op::Kind::Oval).at(0).points;
+    EXPECT_GE(std::min(oval[0].x, oval[0].y), 0) << w;
+    EXPECT_LT(oval[0].x + oval[1].x, w) << w;
+    EXPECT_LT(oval[0].y + oval[1].y, h) << w;
+  }
   EXPECT_EQ(d[d.size() - 2].kind, Op::Kind::DefaultPen);
   EXPECT_EQ(d.back().kind, Op::Kind::EndBatch);
   // The triangle labels with their alignment codes.
@@ -254,7 +262,7 @@ TEST(KivPhasor, EdgeGeometry) {
   zero.i1 = zero.i2 = zero.i3 = 0;
   const auto z = kv::DrawSystemOps(174, 174, zero);
   EXPECT_TRUE(ofKind(z, Op::Kind::Line).empty());
-  EXPECT_EQ(labelAt(z, "U1"), (qxm::framework::PointI{87, 87}));
+  EXPECT_EQ(labelAt(z, "U1"), (qxm::framework::PointI{87 + 43, 87})); // half the radius out
   // An unknown form takes its line voltages from the phase voltages.
   kv::PhasorSystemRecord odd = symmetric(7);
   odd.u12 = odd.u23 = odd.u31 = 0;
@@ -269,6 +277,45 @@ TEST(KivPhasor, EdgeGeometry) {
   EXPECT_GT(labelAt(t, "U2").y, 87);
   EXPECT_DOUBLE_EQ(kv::GetPhi(0, 0), -3.14159265359 / 2);
   EXPECT_DOUBLE_EQ(kv::GetPhi(-5, 0), 3.14159265359);
+}
+
+// Voltages and currents far below the reference (a transformer's secondary values against its
+// primary reference, or nothing measured): the labels stand apart, out from the centre.
+TEST(KivPhasor, SmallValuesNeverPileTheLabelsUp) {
+  const struct {
+    const char *what;
+    double scale;
+    int form;
+  } cases[] = {{"1 % of the reference", 0.01, 4},
+               {"0.5 %", 0.005, 1},
+               {"nothing", 0.0, 4},
+               {"two-phase, nothing", 0.0, 5},
+               {"single phase", 0.01, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    kv::PhasorSystemRecord r = symmetric(c.form);
+    r.u1N = r.u2N = r.u3N = 230.94 * c.scale;
+    r.u12 = r.u23 = r.u31 = 400 * c.scale;
+    r.i1 = r.i2 = r.i3 = 5 * c.scale;
+    const auto d = kv::DrawSystemOps(174, 174, r);
+    std::vector<Op> texts = ofKind(d, Op::Kind::Text);
+    ASSERT_GE(texts.size(), 2u);
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+      const auto p = texts[a].points.at(0);
+      EXPECT_GE(std::hypot(p.x - 87.0, p.y - 87.0), 87.0 / 3 - 1) << texts[a].text;
+      EXPECT_TRUE(p.x >= 0 && p.x < 174 && p.y >= 0 && p.y < 174) << texts[a].text;
+      for (std::size_t b = a + 1; b < texts.size(); ++b) {
+        const auto q = texts[b].points.at(0);
+        EXPECT_GE(std::hypot(p.x - q.x, p.y - q.y), 10.0) << texts[a].text << " " << texts[b].text;
+      }
+    }
+  }
+  // At the reference the labels stay at the tips.
+  kv::PhasorSystemRecord full = symmetric(4);
+  EXPECT_EQ(labelAt(kv::DrawSystemOps(174, 174, full), "U1"), (qxm::framework::PointI{173, 87}));
+  EXPECT_EQ(kv::PhasorLabelAt({10, 10}, {40, 10}, 20, 0.0), (qxm::framework::PointI{40, 10}));
+  EXPECT_EQ(kv::PhasorLabelAt({10, 10}, {12, 10}, 20, 3.0), (qxm::framework::PointI{30, 10}));
+  EXPECT_EQ(kv::PhasorLabelAt({10, 10}, {10, 10}, 20, 0.0), (qxm::framework::PointI{30, 10}));
 }
 
 TEST(KivPhasor, NoReferenceOrFarAboveItStaysInRange) {
@@ -441,6 +488,28 @@ TEST_F(KivMeas, PrefixesFrequencyAndUnbalance) {
     EXPECT_EQ(text(kv::VMEAS_F), shown) << f;
   }
   EXPECT_FLOAT_EQ(static_cast<float>(value(kv::VMEAS_UNBU)), 52.3f);
+}
+
+// The device's option word (bits 9-11) tells its frequency range: each sample keeps the code of
+// its reading and the frequency is judged against that range's limits.
+TEST_F(KivMeas, TheFrequencyRangeComesFromTheOptionWord) {
+  show();
+  const struct {
+    int code;
+    float f;
+    const char *shown;
+  } cases[] = {{4, 400.0f, "400.000"}, {4, 350.0f, "< 360.0"}, {4, 450.0f, "> 440.0"},
+               {3, 16.7f, " 16.700"},  {0, 50.0f, " 50.000"},  {0, 400.0f, ">  65.0"}};
+  for (const auto &c : cases) {
+    device().reg(4) = static_cast<std::uint16_t>(0x00F3 | c.code << 9);
+    setFloat(kv::kmF, c.f);
+    start();
+    ASSERT_TRUE(kv::visuIsRunning(r, 1)) << c.code;
+    const auto *s = reinterpret_cast<const KivMeasSample *>(kv::visuHistory(r, 1)->record(count() - 1));
+    EXPECT_EQ(s->freqRange, c.code);
+    EXPECT_EQ(text(kv::VMEAS_F), c.shown) << c.code << " " << c.f;
+    ui.commit(panel(), kv::VMEAS_ID_STOP);
+  }
 }
 
 TEST_F(KivMeas, FormZeroShowsUInTheU1NPlace) {

@@ -201,7 +201,7 @@ TEST_F(KivMeters, StartReadsTheBlocksAndTheCoilAndShowsTheCounts) {
   EXPECT_EQ(box(kv::VMETERS_LEDLT), 0);
   EXPECT_EQ(text(kv::VMETERS_DATE).size(), 10u); // four-digit year
   // The header carries the record's tariff mask in bytes 8-9.
-  EXPECT_EQ(s.tariffMask, r->p.meters.tariffMask & 0xFFFF);
+  EXPECT_EQ(s.tariffMask, r->p.meters.tariffMask & 0x0FFF);
   // A tick on a busy bus passes without a sample; a failing read stops the page.
   gReadResult = QXM_ERR_BUS_BLOCKED;
   tick();
@@ -232,6 +232,19 @@ TEST_F(KivMeters, AChangedFittingRestartsThePageOnceLater) {
   // Slot 1 an analog input now: its third line hidden.
   EXPECT_EQ(attr(kv::VMETERS_E12HT, ATTR_VISIBLE), 1);
   EXPECT_EQ(attr(kv::VMETERS_E13HT, ATTR_VISIBLE), 0);
+}
+
+// Bits the record holds above the twelve I/O meters never reach a sample's header (and so
+// never a measured-value file).
+TEST_F(KivMeters, TheTariffMaskHoldsTheTwelveIoMetersOnly) {
+  for (auto [record, header] : {std::pair{0xF0C5u, 0x00C5}, std::pair{0x0FFFu, 0x0FFF}, std::pair{0xF000u, 0}}) {
+    r->p.meters.tariffMask = record;
+    char sample[16] = {};
+    kv::visuDeviceInfo(*r, sample, 5, 0);
+    std::uint16_t mask = 0;
+    std::memcpy(&mask, sample + 8, 2);
+    EXPECT_EQ(mask, header) << record;
+  }
 }
 
 TEST_F(KivMeters, LinesBySlotKindTariffMaskAndTheDigitalInputMark) {

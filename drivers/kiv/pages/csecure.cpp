@@ -290,6 +290,10 @@ int csecureCheckAuthorized(DeviceConfig *record, unsigned rights, int flags) {
   const auto wanted = static_cast<std::uint16_t>(rights);
   if (l.currentUser < 0 || (record->loginRights & wanted) != wanted ||
       ((flags & kGateAdminOnly) && l.currentUser != 0)) {
+    // A login popup that cannot be built asks nothing: that is said, not passed over as a
+    // cancelled login.
+    if (!ensureBuilt(record, record->notebook.cpw, BuildCPW))
+      return record->notebook.cpw < 0 ? record->notebook.cpw : QXM_ERR_BAD_PARAMETER;
     const RecordHandle h = kivHandleOf(record);
     csecureDisplayPwPanel(record, flags);
     // The modal popup ran the host's events: the record may be gone.

@@ -161,7 +161,7 @@ void versionRow(std::vector<ControlSpec> &c, int row, int *cap, const char *capN
 }
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CDEVINFO", 68, 206, 509, 770, true);
+  PanelSpec p = configPageFrame("CDEVINFO", 68, 206, 509, 770, true);
   p.profile = &kivPageFrame();
   p.title = "Ger\xE4te-Information";
   p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child},

@@ -174,7 +174,7 @@ void recorderControls(std::vector<ControlSpec> &c, const Recorder &r, int dy) {
 }
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CDISTURB", 57, 88, 509, 770, true);
+  PanelSpec p = configPageFrame("CDISTURB", 57, 88, 509, 770, true);
   p.profile = &kivPageFrame();
   p.title = "St\xF6rschreiber";
   p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child},

@@ -322,7 +322,7 @@ PanelSpec describe() {
 } // namespace
 
 builder::PanelSpec loggerPageSpec(const char *name, int top, int left, const char *title) {
-  builder::PanelSpec p = standinPage(name, top, left, 509, 768, true);
+  builder::PanelSpec p = configPageFrame(name, top, left, 509, 768, true);
   p.profile = &builder::kivLoggerPageFrame();
   p.title = title;
   p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, builder::When::Child},

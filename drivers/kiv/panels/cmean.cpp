@@ -139,7 +139,7 @@ std::vector<ListItem> intervalItems() {
 }
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CMEAN", 145, 185, 509, 768, true);
+  PanelSpec p = configPageFrame("CMEAN", 145, 185, 509, 768, true);
   p.profile = &kivMeanPageFrame();
   p.title = "Mittelwerte";
   p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child}, {ATTR_TITLEBAR_VISIBLE, 0, When::Child}});

@@ -150,7 +150,7 @@ const std::vector<ListItem> kNetzformItems = {{"Einphasennetz", 0},
                                               {"4-Leiternetz, ungleichbelastet (Open-Y)", 20}};
 
 PanelSpec describe() {
-  PanelSpec p = standinPage("CMEAS", 135, 175, 509, 768, true);
+  PanelSpec p = configPageFrame("CMEAS", 135, 175, 509, 768, true);
   p.profile = &kivMeasPageFrame();
   p.title = "Messeingang";
   p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child},

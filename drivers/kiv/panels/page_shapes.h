@@ -178,7 +178,7 @@ inline ControlSpec frame(int *global, const char *name, int style, int top, int 
 // A page's head: its design place, the notebook tab's callback and colour.
 inline PanelSpec pageHead(const char *name, const char *title, int top, int left, int height, int width,
                           const FrameProfile &profile) {
-  PanelSpec p = standinPage(name, top, left, height, width, true);
+  PanelSpec p = configPageFrame(name, top, left, height, width, true);
   p.profile = &profile;
   p.title = title;
   p.head.insert(p.head.end(), {{ATTR_SCROLL_BAR_COLOR, kFace, When::Child}, {ATTR_TITLEBAR_VISIBLE, 1}});

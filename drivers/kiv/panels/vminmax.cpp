@@ -9,6 +9,8 @@
 #include "qxm/panels/meas_rows.h"
 #include "qxm/ui/constants.h"
 
+#include <variant>
+
 namespace qxm::kiv {
 
 #define QXM_KIV_VMINMAX_DEFINE(n) int VMINMAX_##n = 0;
@@ -47,8 +49,13 @@ ControlSpec c(int *global, const char *name, K k, const char *label, int top, in
   return {global, name, ostra::measpanel::styleOf(k), label, top, left, ostra::measpanel::merged(kindSettings(k), row)};
 }
 
+// The panel was designed 769 pixels wide; it is shown 900 wide, every place and width
+// stretched alike.
+constexpr int kDesignedWidth = 769, kDesignWidth = 900;
+int widened(int x) { return (x * kDesignWidth + kDesignedWidth / 2) / kDesignedWidth; }
+
 PanelSpec describe() {
-  PanelSpec p{"VMINMAX", &kivVisuFrame(), "Minimum / Maximum Werte", 72, 99, 503, 769, {}, {}, {}, {}};
+  PanelSpec p{"VMINMAX", &kivVisuFrame(), "Minimum / Maximum Werte", 72, 99, 503, kDesignWidth, {}, {}, {}, {}};
   p.head = ostra::measpanel::head("VMINMAX");
   p.controls = {
       c(&VMINMAX_RESET, "RESET", K::Button, "Reset durchf\xFC""hren", 448, 392, {{533, 116}, {540, 31}, {880, 0xFF3300}, {640, 0xFFFFFF}}),
@@ -157,7 +164,7 @@ PanelSpec describe() {
       c(&VMINMAX_FRES, "FRES", K::Check, "Reset", 237, 708, {{670, 724}, {671, 236}, {672, 36}, {640, 0xFF0000}, {646, 12}}),
       c(&VMINMAX_IAVGRESMAX, "IAVGRESMAX", K::Check, "Reset", 153, 708, {{670, 724}, {671, 152}, {672, 36}, {640, 0xFF0000}, {646, 12}}),
       c(&VMINMAX_IRESMAX, "IRESMAX", K::Check, "Reset", 66, 708, {{670, 724}, {671, 65}, {672, 36}, {640, 0xFF0000}, {646, 12}}),
-      c(&VMINMAX_FTXT, "FTXT", K::Text, "", 225, 513, {{533, 10}, {540, 15}, {732, "F"}, {690, 0xECE9D8}, {682, kDialog}, {686, 12}, {687, 1}, {513, Omit{}}}),
+      c(&VMINMAX_FTXT, "FTXT", K::Text, "", 225, 512, {{533, 10}, {540, 15}, {732, "F"}, {690, 0xECE9D8}, {682, kDialog}, {686, 12}, {687, 1}, {513, Omit{}}}),
       c(&VMINMAX_U23TXT, "U23TXT", K::Text, "", 57, 211, {{533, 26}, {540, 15}, {732, "U23"}, {690, 0xECE9D8}, {682, kDialog}, {686, 12}, {687, 1}}),
       c(&VMINMAX_QRESMAX, "QRESMAX", K::Check, "Reset", 403, 241, {{670, 257}, {671, 402}, {672, 36}, {640, 0xFF0000}, {646, 12}}),
       c(&VMINMAX_U31TXT, "U31TXT", K::Text, "", 57, 364, {{533, 26}, {540, 15}, {732, "U31"}, {690, 0xECE9D8}, {682, kDialog}, {686, 12}, {687, 1}}),
@@ -225,8 +232,8 @@ PanelSpec describe() {
       c(&VMINMAX_U2NMIN, "U2NMIN", K::Num, "", 159, 202, {{533, 45}, {690, kVoltageBg}}),
       c(&VMINMAX_UNEMAX, "UNEMAX", K::Num, "", 210, 42, {{533, 45}, {690, kVoltageBg}}),
       c(&VMINMAX_U2NMAX, "U2NMAX", K::Num, "", 139, 202, {{533, 45}, {690, kVoltageBg}}),
-      c(&VMINMAX_FMIN, "FMIN", K::Num, "Min.", 233, 550, {{533, 50}, {690, kFreqBg}, {670, 520}, {671, 236}, {672, 23}}),
-      c(&VMINMAX_FMAX, "FMAX", K::Num, "Max.", 213, 550, {{533, 50}, {690, kFreqBg}, {670, 520}, {671, 216}, {672, 26}}),
+      c(&VMINMAX_FMIN, "FMIN", K::Num, "Min.", 233, 550, {{533, 50}, {690, kFreqBg}, {670, 524}, {671, 236}, {672, 23}}),
+      c(&VMINMAX_FMAX, "FMAX", K::Num, "Max.", 213, 550, {{533, 50}, {690, kFreqBg}, {670, 524}, {671, 216}, {672, 26}}),
       c(&VMINMAX_U1NMIN, "U1NMIN", K::Num, "", 159, 42, {{533, 45}, {690, kVoltageBg}}),
       c(&VMINMAX_U1NMAX, "U1NMAX", K::Num, "", 139, 42, {{533, 45}, {690, kVoltageBg}}),
       c(&VMINMAX_U31MIN, "U31MIN", K::Num, "", 92, 352, {{533, 45}, {690, kVoltageBg}}),
@@ -250,6 +257,16 @@ PanelSpec describe() {
       c(&VMINMAX_MIN2, "MIN2", K::Text, "", 163, 9, {{533, 23}, {540, 15}, {732, "Min."}, {690, kTransparent}}),
       c(&VMINMAX_MIN3, "MIN3", K::Text, "", 232, 9, {{533, 23}, {540, 15}, {732, "Min."}, {690, kTransparent}, {513, Omit{}}}),
   };
+  // The layout as designed was too narrow for its own values: "419.00" and "15:46:40" lost
+  // their last digit. Every place and width across the panel is stretched by the same factor,
+  // so the columns keep their order and their gaps.
+  for (ControlSpec &s : p.controls) {
+    s.left = widened(s.left);
+    for (Op &op : s.ops)
+      if (op.code == ATTR_WIDTH || op.code == ATTR_LABEL_LEFT || op.code == ATTR_LABEL_WIDTH)
+        if (int *v = std::get_if<int>(&op.value))
+          *v = widened(*v);
+  }
   // Every control in front of the frames, inner frames in front of the outer ones.
   std::vector<const char *> z;
   for (const ControlSpec &s : p.controls)

@@ -250,8 +250,9 @@ void visuDeviceInfo(const DeviceConfig &record, char *sample, int page, std::uin
     break;
   }
   case 5: {
+    // The twelve I/O meters only: bits 12-15 stay clear whatever the record holds there.
     std::uint16_t mask = 0;
-    for (int n = 0; n < 16; ++n)
+    for (int n = 0; n < kIoMeters; ++n)
       if (cmetersGetTariff(&record, n / 3, n % 3))
         mask = static_cast<std::uint16_t>(mask | 1u << n);
     std::memcpy(sample + 8, &mask, 2);

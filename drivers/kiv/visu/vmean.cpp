@@ -351,11 +351,17 @@ int vmeanResetValues(DeviceConfig *record) {
 // ---- panel, title, language, buffers ----
 
 void vmeanDisplayPanel(DeviceConfig *record) {
-  if (panelOf(record) <= 0)
+  const bool fresh = panelOf(record) <= 0;
+  if (fresh)
     visuBuildPage(record, kPage);
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
+  // A new panel shows blanks until a reading, not the design's placeholder dates and times.
+  if (fresh)
+    for (int i = 0; i < kMeanRows; ++i)
+      for (int *c : {kMaxDate[i], kMaxTime[i], kMinDate[i], kMinTime[i]})
+        SetCtrlVal(panel, *c, " ");
   DisplayPanel(panel);
   const RecordHandle h = kivHandleOf(record);
   vmeanUpdateLanguage(record);

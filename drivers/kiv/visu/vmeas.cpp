@@ -271,11 +271,7 @@ bool vmeasAllocMemory(DeviceConfig *record) {
   return h && h->start();
 }
 
-int vmeasFreqRange(const DeviceConfig *) {
-  // The device-information block does not yet tell the range: every Kiv variant read so far
-  // measures 45-65 Hz (code 0).
-  return 0;
-}
+int vmeasFreqRange(const DeviceConfig *record) { return record ? cdefinfoGetFreqRange(record) : 0; }
 
 int vmeasStartValues(DeviceConfig *record) {
   record->visu.asyncFlags[kPage] = 0;
@@ -518,7 +514,7 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   KivMeasSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   float low = 0, high = 0;
-  ostra::cmeasGetFreqLimits(s.freqRange, &low, &high);
+  cdefinfoGetFreqLimits(s.freqRange, &low, &high);
   visuNotSameSystem(record, kPage, s.system);
   vmeasAnschlToPanel(panel, vmeasGetAnschlErr(&s));
   const int form = static_cast<int>(s.system & 0xFF);

@@ -374,7 +374,7 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
   // The LT columns follow the newest sample; the digital-input marks the sample on show.
   const KivMetersSample newest = sampleAt(record, count - 1);
   const KivMetersSample shown = sampleAt(record, resolveIndex(index, count));
-  const unsigned tariffMask = count > 0 ? newest.tariffMask : record->p.meters.tariffMask & 0xFFFF;
+  const unsigned tariffMask = count > 0 ? newest.tariffMask : record->p.meters.tariffMask & 0x0FFF;
   for (int i = 0; i < kMetersIo; ++i) {
     const int channel = i % 3;
     bool visible = true;

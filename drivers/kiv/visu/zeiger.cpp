@@ -101,8 +101,17 @@ void DrawPfeil(PhasorDrawing &d, PointI from, PointI to, int headLength, int hea
                  {}});
 }
 
+PointI PhasorLabelAt(PointI from, PointI to, int radius, double angle) {
+  const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+  const double len = std::hypot(dx, dy);
+  if (!(len < radius))
+    return to;
+  const double ux = len >= 1.0 ? dx / len : std::cos(angle), uy = len >= 1.0 ? dy / len : std::sin(angle);
+  return {pix(from.x + radius * ux), pix(from.y + radius * uy)};
+}
+
 void DrawUI(PhasorDrawing &d, PointI uFrom, PointI uTo, PointI iFrom, PointI iTo, int headLength, int headHalfWidth,
-            int index) {
+            int index, int labelRadius) {
   char u[16], i[16];
   std::snprintf(u, sizeof u, "U%d", index + 1);
   std::snprintf(i, sizeof i, "I%d", index + 1);
@@ -110,21 +119,23 @@ void DrawUI(PhasorDrawing &d, PointI uFrom, PointI uTo, PointI iFrom, PointI iTo
     const long long x = static_cast<long long>(b.x) - a.x, y = static_cast<long long>(b.y) - a.y;
     return x * x + y * y;
   };
-  const auto arrow = [&](PointI from, PointI to, int width, int colour, const char *label) {
+  const auto arrow = [&](PointI from, PointI to, int width, int colour, const char *label, int radius) {
     add(d, Op::Kind::PenWidth, width);
     add(d, Op::Kind::PenColor, colour);
     add(d, Op::Kind::FillColor, colour);
     DrawPfeil(d, from, to, headLength, headHalfWidth);
     add(d, Op::Kind::FillColor, kPhasorBackground);
-    text(d, label, to, VAL_BASELINE_LEFT);
+    text(d, label, PhasorLabelAt(from, to, radius, index * 2.0 * kPi / 3.0), VAL_BASELINE_LEFT);
   };
+  // A small current's label nearer the centre than a small voltage's, so the two never meet.
+  const int uRadius = labelRadius, iRadius = 2 * labelRadius / 3;
   // The longer phasor underneath and wider, the shorter one on top.
   if (sq(uFrom, uTo) > sq(iFrom, iTo)) {
-    arrow(uFrom, uTo, 3, kBlue, u);
-    arrow(iFrom, iTo, 2, kRed, i);
+    arrow(uFrom, uTo, 3, kBlue, u, uRadius);
+    arrow(iFrom, iTo, 2, kRed, i, iRadius);
   } else {
-    arrow(iFrom, iTo, 3, kRed, i);
-    arrow(uFrom, uTo, 2, kBlue, u);
+    arrow(iFrom, iTo, 3, kRed, i, iRadius);
+    arrow(uFrom, uTo, 2, kBlue, u, uRadius);
   }
 }
 
@@ -234,10 +245,13 @@ PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
   add(d, Op::Kind::StartBatch);
   add(d, Op::Kind::Clear);
   add(d, Op::Kind::Background, kPhasorBackground);
+  // The circle one pixel inside R: an oval of 2R on a canvas of 2R pixels would put its right
+  // and bottom edge on the first pixel outside.
+  const int rc = std::max(0, R - 1);
   const auto circle = [&] {
     add(d, Op::Kind::PenColor, kBlack);
     add(d, Op::Kind::PenWidth, 1);
-    d.push_back(Op{Op::Kind::Oval, 0, {{c.x - R, c.y - R}, {2 * R, 2 * R}}, {}, {}});
+    d.push_back(Op{Op::Kind::Oval, 0, {{c.x - rc, c.y - rc}, {2 * rc, 2 * rc}}, {}, {}});
   };
   const auto finish = [&] {
     add(d, Op::Kind::FillColor, kPhasorBackground);
@@ -253,6 +267,8 @@ PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
   // Vectors longer than this (far above the reference) are shortened, their direction kept,
   // so every point stays within the canvas extended by its size on each side.
   const double limit = 1.5 * std::min(width, height);
+  // Labels sit at least this far from the centre (half the circle's radius).
+  const int labelRadius = R / 2;
   const double scaleU = (1.0 / r.uNenn) * R * (r.netzform == 2 ? 3.0 : 1.7320508);
   if (hasTriangle && !isTriangleForm(r.netzform)) {
     double lines[3];
@@ -307,15 +323,16 @@ PhasorDrawing DrawSystemOps(int width, int height, PhasorSystemRecord &r) {
     DrawPfeil(d, t[1], t[2], kHeadLength, kHeadHalfWidth);
     DrawPfeil(d, t[2], t[0], kHeadLength, kHeadHalfWidth);
     add(d, Op::Kind::FillColor, kPhasorBackground);
-    text(d, "U12", m12, VAL_CENTER);
-    text(d, "U23", m23, VAL_CENTER_LEFT);
-    text(d, "U31", m31, VAL_BASELINE_LEFT);
+    // A small triangle's labels go out from the centre too, between the phases' directions.
+    text(d, "U12", PhasorLabelAt(c, m12, labelRadius, kPi / 3.0), VAL_CENTER);
+    text(d, "U23", PhasorLabelAt(c, m23, labelRadius, kPi), VAL_CENTER_LEFT);
+    text(d, "U31", PhasorLabelAt(c, m31, labelRadius, 5.0 * kPi / 3.0), VAL_BASELINE_LEFT);
   }
-  DrawUI(d, c, t[0], c, ci[0], kHeadLength, kHeadHalfWidth, 0);
+  DrawUI(d, c, t[0], c, ci[0], kHeadLength, kHeadHalfWidth, 0, labelRadius);
   if (r.netzform != 0)
-    DrawUI(d, c, t[1], c, ci[1], kHeadLength, kHeadHalfWidth, 1);
+    DrawUI(d, c, t[1], c, ci[1], kHeadLength, kHeadHalfWidth, 1, labelRadius);
   if (hasTriangle)
-    DrawUI(d, c, t[2], c, ci[2], kHeadLength, kHeadHalfWidth, 2);
+    DrawUI(d, c, t[2], c, ci[2], kHeadLength, kHeadHalfWidth, 2, labelRadius);
   finish();
   return d;
 }

@@ -69,7 +69,8 @@ QXM_KIV_CHVIN_CONTROLS(QXM_KIV_GLOBAL)
 namespace qxm::kiv {
 
 // The 72 items a new page's quantity rings hold ("nicht benützt", the basic quantities, the
-// distortion values, the analog and digital inputs), until the page logic fills them.
+// distortion values, the analog and digital inputs), before the page fills them for its
+// device.
 std::vector<builder::ListItem> canoutQuantityItems();
 const builder::PanelSpec &canoutPanel();
 const builder::PanelSpec &caninPanel();

@@ -1,9 +1,8 @@
 #pragma once
 // The Kiv configuration panels run by the builder engine: the notebook frame CCONF, the
-// empty-slot page CEMPTY, the USB test panel USBTEST, and the pages standing in for the
-// configuration pages and popups not built yet (each in its own file, replaced by the page's
-// real description). Control-id globals are filled by the builders; the ID enums give the
-// ids the layer hands out (creation index + 2), checked against the descriptions in tests.
+// empty-slot page CEMPTY, the USB test panel USBTEST, and what the configuration pages share.
+// Control-id globals are filled by the builders; the ID enums give the ids the layer hands out
+// (creation index + 2), checked against the descriptions in tests.
 #include "qxm/builder/spec.h"
 #include "qxm/kiv/panels/access.h"
 #include "qxm/kiv/panels/analog.h"
@@ -37,8 +36,8 @@ QXM_KIV_CCONF_CONTROLS(QXM_KIV_GLOBAL)
 QXM_KIV_USBTEST_CONTROLS(QXM_KIV_GLOBAL)
 #undef QXM_KIV_GLOBAL
 extern int CEMPTY_STREMPTY;
-// Controls of stand-in pages the notebook and the page callbacks name: 0 until the page's real
-// panel sets them (its builder fills them); a control whose id is 0 is never matched.
+// Controls of pages the notebook and the page callbacks name: 0 until the page's panel is
+// built (its builder fills them); a control whose id is 0 is never matched.
 // clang-format off
 #define QXM_KIV_NAMED_CONTROLS(X) \
   X(CDEVINFO, STRDISP1) X(CDEVINFO, STRDISP2) X(CDEVINFO, DEVADDR) \
@@ -58,12 +57,6 @@ extern int CLIMIT_DECORATION;
 QXM_KIV_CDISTURB_PATHS(QXM_KIV_GLOBAL)
 #undef QXM_KIV_GLOBAL
 
-// Every page and popup standing in for a configuration page not built yet, with its design
-// place and size (top, left, height, width) and whether it is a notebook tab page.
-// clang-format off
-#define QXM_KIV_STANDINS(X)
-// clang-format on
-
 namespace qxm::kiv {
 
 // The limit page CLIMIT: the table, then the frame behind it.
@@ -73,12 +66,10 @@ const builder::PanelSpec &cconfPanel();
 const builder::PanelSpec &climitPanel();
 const builder::PanelSpec &cemptyPanel();
 const builder::PanelSpec &usbtestPanel();
-#define QXM_KIV_STANDIN_SPEC(P, t, l, h, w, tab) const builder::PanelSpec &standin##P();
-QXM_KIV_STANDINS(QXM_KIV_STANDIN_SPEC)
-#undef QXM_KIV_STANDIN_SPEC
 
-// A page with nothing on it yet, in its design place (tab pages take cmEasyTabCallb).
-builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width, bool tabPage);
+// The frame of a configuration page in its design place, its controls still to be added (tab
+// pages take cmEasyTabCallb).
+builder::PanelSpec configPageFrame(const char *name, int top, int left, int height, int width, bool tabPage);
 // The page's z order: its frames behind what lies on them. The controls the list does not name
 // come first, in creation order; then the frames in the order given (inner ones before the
 // frames around them).
@@ -94,9 +85,6 @@ const builder::CallbackTable &panelCallbacks();
 int BuildCCONF(int parent);
 int BuildCEMPTY(int parent);
 int BuildUSBTEST(int parent);
-#define QXM_KIV_STANDIN_BUILD(P, t, l, h, w, tab) int Build##P(int parent);
-QXM_KIV_STANDINS(QXM_KIV_STANDIN_BUILD)
-#undef QXM_KIV_STANDIN_BUILD
 
 } // namespace qxm::kiv
 

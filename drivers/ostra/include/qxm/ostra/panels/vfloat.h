@@ -19,7 +19,7 @@ enum : int {
 QXM_VFLOAT_CONTROLS(QXM_VFLOAT_GLOBAL)
 #undef QXM_VFLOAT_GLOBAL
 
-// Callbacks the panel installs (the page's own code; stubs until the page exists).
+// Callbacks the panel installs (the page's own code).
 int visuCallb(int panel, int event, void *callbackData, int eventData1, int eventData2);
 int cmVFLOAT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 

@@ -1,5 +1,5 @@
-// What the stand-in pages share: an empty page in its design place, and the callbacks the Kiv
-// panels name.
+// What the Kiv configuration pages share: the page frame in its design place, the z orders of
+// pages with frames, and the callbacks the Kiv panels name.
 #include "qxm/builder/profiles.h"
 #include "qxm/kiv/core/callbacks.h"
 #include "qxm/kiv/panels/panels.h"
@@ -20,7 +20,7 @@
 
 namespace qxm::kiv {
 
-builder::PanelSpec standinPage(const char *name, int top, int left, int height, int width, bool tabPage) {
+builder::PanelSpec configPageFrame(const char *name, int top, int left, int height, int width, bool tabPage) {
   using namespace builder;
   PanelSpec p{name, &kivConfigFrame(), "", top, left, height, width, {}, {}, {}, {}};
   p.head = {{ATTR_CONSTANT_NAME, name}};
