@@ -50,7 +50,7 @@ std::array<const KivPageFunctions *, kPageCodes> &functionTable() {
   return t;
 }
 
-// The orders the Part fixes: building, and titles and language.
+// The fixed orders: building, and titles and language.
 constexpr int kBuildOrder[] = {7, 8, 3, 4, 1, 6, 5, 2, 9, 12};
 // Closing: slots 19, 20, 12, 16, 9, 18, 17, 11, 21, 22.
 constexpr int kCloseOrder[] = {7, 8, 3, 4, 1, 6, 5, 2, 9, 12};
