@@ -36,15 +36,10 @@ namespace {
 struct Variant {
   const char *profile;
   int language;
-  bool read; // the set is read from the unit before the print
 };
 
 std::string variantName(const ::testing::TestParamInfo<Variant> &info) {
-  std::string name = info.param.profile;
-  name += info.param.language == qxm::core::kLangGerman ? "_German" : "_English";
-  if (!info.param.read)
-    name += "_NotRead";
-  return name;
+  return std::string(info.param.profile) + (info.param.language == qxm::core::kLangGerman ? "_German" : "_English");
 }
 
 class DreskPrint : public DriverHostTest, public ::testing::WithParamInterface<Variant> {
@@ -53,6 +48,9 @@ protected:
   std::vector<uint8_t> record;
   int parent = 0;
   int unit = 0;
+
+  // Whether the set is read from the unit before the print.
+  virtual bool readsTheSet() const { return true; }
 
   void SetUp() override {
     DriverHostTest::SetUp();
@@ -78,7 +76,7 @@ protected:
     ASSERT_EQ(DeviceNewDevice(2, unit, 0, description), 0);
     BusIndex = 0;
     DeviceSetDevice(2, unit);
-    if (GetParam().read) {
+    if (readsTheSet()) {
       ASSERT_EQ(DeviceGetParsData(2, unit), 0);
     }
   }
@@ -141,8 +139,6 @@ const PrintedRow kRows[] = {
 std::string utf8(const std::string &text) { return qxm::sys::toUtf8(text, qxm::sys::CodePage::Windows1252); }
 
 TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
-  if (!GetParam().read)
-    GTEST_SKIP() << "no set read";
   const int panel = parsPanel();
   ASSERT_GT(panel, 0);
   int visible = 1;
@@ -199,11 +195,14 @@ TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
   }
 }
 
-// Without a set of the unit (inserted, never read) the page prints no values and says that
-// the program holds none.
-TEST_P(DreskPrint, WithoutASetThePageSaysSo) {
-  if (GetParam().read)
-    GTEST_SKIP() << "a set was read";
+// A unit inserted into the system and never read.
+class DreskPrintUnread : public DreskPrint {
+protected:
+  bool readsTheSet() const override { return false; }
+};
+
+// Without a set of the unit the page prints no values and says that the program holds none.
+TEST_P(DreskPrintUnread, WithoutASetThePageSaysSo) {
   const std::string page = pr::printPage(2, unit, folder / "out");
   ASSERT_FALSE(page.empty());
   EXPECT_NE(page.find("<body class=\"has--\">"), std::string::npos);
@@ -219,11 +218,13 @@ TEST_P(DreskPrint, WithoutASetThePageSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DreskPrint,
-                         ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish, true},
-                                           Variant{"dresk_print", qxm::core::kLangGerman, true},
-                                           Variant{"dresk_b", qxm::core::kLangEnglish, true},
-                                           Variant{"dresk_print", qxm::core::kLangEnglish, false},
-                                           Variant{"dresk_print", qxm::core::kLangGerman, false}),
+                         ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
+                                           Variant{"dresk_print", qxm::core::kLangGerman},
+                                           Variant{"dresk_b", qxm::core::kLangEnglish}),
+                         variantName);
+INSTANTIATE_TEST_SUITE_P(Variants, DreskPrintUnread,
+                         ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
+                                           Variant{"dresk_print", qxm::core::kLangGerman}),
                          variantName);
 
 } // namespace

@@ -43,16 +43,14 @@ protected:
     DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
     page = notebookPage(GetActivePanel(), "CDEVINFO");
     ASSERT_GT(page, 0);
-    printed = printout();
+    printed = pr::printPage(kKivType, FullAddr(0), folder / "out");
     ASSERT_FALSE(printed.empty());
   }
   void TearDown() override {
     convertResetHooks();
     KivHostTest::TearDown();
   }
-  static std::string utf8(const std::string &text) {
-    return qxm::sys::toUtf8(text, qxm::sys::CodePage::Windows1252);
-  }
+  static std::string utf8(const std::string &text) { return qxm::sys::toUtf8(text, qxm::sys::CodePage::Windows1252); }
   std::string ctrlText(int control) const {
     std::string t;
     GetCtrlVal(page, control, &t);
@@ -167,8 +165,8 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
   for (int u = 0; u < 3; ++u) {
     const std::string n = std::to_string(24 + u);
     EXPECT_EQ(pr::trimmed(pr::cell(printed, n)), rights[u]);
-    EXPECT_EQ(pr::rowCaption(printed, n), std::string(german ? "Zugriffsberechtigung " : "Access rights ") +
-                                              std::to_string(u + 1));
+    EXPECT_EQ(pr::rowCaption(printed, n),
+              std::string(german ? "Zugriffsberechtigung " : "Access rights ") + std::to_string(u + 1));
   }
 }
 
