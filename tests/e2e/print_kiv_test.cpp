@@ -170,6 +170,43 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
   }
 }
 
+// A device without the logger, the lists and the second display: their sections carry the
+// mark that prints their values as "-", as the notebook dims them; a device with them prints
+// them. The marks follow the device-information page's option boxes and display ring.
+class KivPrintOptions : public KivPrint {
+protected:
+  const char *profile() const override { return "kiv_print_bare"; }
+};
+
+void expectOptionMarks(const std::string &printed, bool logger, bool lists, int displays) {
+  const auto mark = [](bool has) { return std::string(has ? "x" : "-"); };
+  EXPECT_THAT(printed, ::testing::HasSubstr("<table class=\"has-" + mark(logger) + "\">\n<tr><th>"));
+  EXPECT_THAT(printed, ::testing::HasSubstr("<!-- the lists, which the device may have without the logger -->\n"
+                                            "<table class=\"has-" +
+                                            mark(lists) + "\">"));
+  for (int d = 0; d < 2; ++d)
+    EXPECT_THAT(printed, ::testing::HasSubstr(" " + std::to_string(d + 1) + "</h2>\n<table class=\"keep has-" +
+                                              mark((displays >> d & 1) != 0) + "\">"))
+        << "display " << d + 1;
+  EXPECT_THAT(printed, ::testing::HasSubstr(".has-- td[data-p]::after { content: \"\\2014\";"));
+}
+
+TEST_P(KivPrint, TheOptionsItHasPrintTheirValues) {
+  expectOptionMarks(printed, ctrlInt(CDEVINFO_ID_EN7) != 0, ctrlInt(CDEVINFO_ID_EN8) != 0,
+                    ctrlInt(CDEVINFO_ID_DISPTYPE));
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_DISPTYPE), 3);
+}
+
+TEST_P(KivPrintOptions, TheOptionsItLacksPrintAsDashes) {
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_EN7), 0);
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_EN8), 0);
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_DISPTYPE), 1);
+  expectOptionMarks(printed, false, false, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KivPrintOptions, ::testing::Values(qxm::core::kLangEnglish),
+                         [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
+
 INSTANTIATE_TEST_SUITE_P(Languages, KivPrint, ::testing::Values(qxm::core::kLangEnglish, qxm::core::kLangGerman),
                          [](const ::testing::TestParamInfo<int> &info) {
                            return std::string(info.param == qxm::core::kLangGerman ? "German" : "English");
