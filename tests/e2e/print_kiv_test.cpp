@@ -32,7 +32,7 @@ namespace {
 class KivPrint : public KivHostTest, public ::testing::WithParamInterface<int> {
 protected:
   const char *profile() const override { return "kiv_print"; }
-  int page = 0;
+  int page = 0, frame = 0;
   std::string printed;
 
   void SetUp() override {
@@ -41,7 +41,8 @@ protected:
     ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
     openDeviceInHostWindow();
     DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
-    page = notebookPage(GetActivePanel(), "CDEVINFO");
+    frame = GetActivePanel();
+    page = notebookPage(frame, "CDEVINFO");
     ASSERT_GT(page, 0);
     printed = pr::printPage(kKivType, FullAddr(0), folder / "out");
     ASSERT_FALSE(printed.empty());
@@ -167,6 +168,45 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     EXPECT_EQ(pr::trimmed(pr::cell(printed, n)), rights[u]);
     EXPECT_EQ(pr::rowCaption(printed, n),
               std::string(german ? "Zugriffsberechtigung " : "Access rights ") + std::to_string(u + 1));
+  }
+}
+
+// A control of a page by its constant name; 0 when the page has none.
+int controlNamed(int panel, const std::string &name) {
+  for (int id = 2; id < 400; ++id) {
+    char constant[64] = "";
+    if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, constant) >= 0 && name == constant)
+      return id;
+  }
+  return 0;
+}
+
+// The channel descriptions, each under its slot and channel, as the slot's page shows them;
+// a channel the module has not got (the third of an analog module) prints no row.
+TEST_P(KivPrint, EveryChannelDescriptionIsItsSlotPagesField) {
+  const struct {
+    const char *page;
+    int channels;
+  } slots[] = {{"CANOUT", 2}, {"CANIN", 2}, {"CDIN", 3}, {"CDOUT", 3}};
+  for (int s = 0; s < 4; ++s) {
+    const int slotPage = notebookPage(frame, slots[s].page);
+    ASSERT_GT(slotPage, 0) << slots[s].page;
+    for (int c = 0; c < 3; ++c) {
+      const std::string n = std::to_string(60 + 3 * s + c);
+      SCOPED_TRACE(n);
+      if (c >= slots[s].channels) {
+        EXPECT_EQ(pr::cell(printed, n), "");
+        continue;
+      }
+      const int field = controlNamed(slotPage, "DESCR" + std::to_string(c + 1));
+      ASSERT_GT(field, 0);
+      std::string shown;
+      GetCtrlVal(slotPage, field, &shown);
+      EXPECT_EQ(pr::cell(printed, n), utf8(shown));
+      EXPECT_EQ(shown, "I/O " + std::to_string(s + 1) + " C" + std::to_string(c + 1));
+      EXPECT_THAT(pr::rowCaption(printed, n),
+                  ::testing::EndsWith(" I/O " + std::to_string(s + 1) + " C" + std::to_string(c + 1)));
+    }
   }
 }
 
