@@ -12,11 +12,13 @@
 #include "qxm/host/interface.h"
 #include "qxm/host/sprach.h"
 #include "qxm/ui/testdriver.h"
+#include "qxm/sys/encoding.h"
 #include "qxm/ui/ui.h"
 
 #include <qxm/abi/errors.h>
 
 #include <gmock/gmock.h>
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -122,7 +124,7 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 2), text(devinfo, "VERSION"));
   EXPECT_EQ(pr::cell(page, 2), "1.03.0129");
   EXPECT_EQ(pr::number(pr::cell(page, 6)), value(devinfo, "DEVADDR"));
-  EXPECT_THAT(pr::cell(page, 7), ::testing::StartsWith("19200"));
+  EXPECT_EQ(pr::cell(page, "7_1"), ringLabel(devinfo, "BAUD"));
   EXPECT_THAT(pr::cell(page, 8), ::testing::HasSubstr("2023"));
 
   // Inputs: sensor ring and end value of input 1, start value of input 2.
@@ -186,6 +188,101 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   // Meters: the unit.
   EXPECT_THAT(pr::cell(page, 83), ::testing::HasSubstr("\xC2\xB0"
                                                        "C"));
+}
+
+// A Pavi page's control and the caption beside it.
+struct PageRow {
+  const char *cell;
+  int tab;             // the notebook page: 0 device information, 1 inputs
+  const char *control; // the value's control
+  const char *unit;    // the unit text beside it (nullptr: none)
+  const char *caption; // the caption text of the row (nullptr: the row has none of its own)
+  bool ring;           // a ring: its item's label
+};
+const PageRow kPageRows[] = {
+    {"3", 0, "NLB", nullptr, "STRNLB", false},    {"6", 0, "DEVADDR", nullptr, "STRDEVADDR", false},
+    {"7_1", 0, "BAUD", nullptr, "STRBAUD", true}, {"7_2", 0, "PARITY", nullptr, "STRPARITY", true},
+    {"7_3", 0, "STOP", nullptr, "STRSTOP", true}, {"12", 1, "VA1", "UNIT1", nullptr, false},
+    {"13", 1, "VE1", "UNIT1", nullptr, false},    {"19", 1, "VA2", "UNIT2", nullptr, false},
+    {"20", 1, "VE2", "UNIT2", nullptr, false},    {"25", 1, "TSET", "UNIT1_3", "STRTSET", false},
+};
+
+// Every row of the device and input sections as its page shows it: a numeric field with the
+// field's decimals and the unit beside it, a ring as its item, under the page's caption, in
+// both languages.
+TEST_P(PaviPrint, TheDeviceAndInputRowsAreThePagesFieldsWithTheirUnitsAndCaptions) {
+  for (const int language : {qxm::core::kLangEnglish, qxm::core::kLangGerman}) {
+    SCOPED_TRACE(language);
+    ASSERT_GE(sprachChangeLanguage(language, QXM_STAGE_DIR), 0);
+    DeviceUpdateLanguage(GetParam().type, addr, language);
+    DeviceDispParPanel(GetParam().type, addr, QXM_PARAM_SET);
+    int cconf = 0;
+    for (int p = 1; p < 5000 && !cconf; ++p) {
+      int visible = 0;
+      if (GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible && controlNamed(p, "TAB") > 0)
+        cconf = p;
+    }
+    ASSERT_GT(cconf, 0);
+    const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+    ASSERT_FALSE(page.empty());
+    const auto utf8 = [](const std::string &t) { return qxm::sys::toUtf8(t, qxm::sys::CodePage::Windows1252); };
+    for (const PageRow &row : kPageRows) {
+      SCOPED_TRACE(row.cell);
+      int panel = -1;
+      GetPanelHandleFromTabPage(cconf, controlNamed(cconf, "TAB"), row.tab, &panel);
+      const int control = controlNamed(panel, row.control);
+      ASSERT_GT(control, 0);
+      std::string expected;
+      if (row.ring) {
+        int index = -1;
+        GetCtrlIndex(panel, control, &index);
+        GetLabelFromIndex(panel, control, index, &expected);
+      } else {
+        double v = 0;
+        int decimals = 0;
+        GetCtrlVal(panel, control, &v);
+        GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+        int type = 0;
+        GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
+        if (type != VAL_FLOAT && type != VAL_DOUBLE)
+          decimals = 0; // an integer field shows no decimals
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+        expected = text;
+      }
+      if (row.unit) {
+        std::string unit;
+        GetCtrlVal(panel, controlNamed(panel, row.unit), &unit);
+        unit = pr::trimmed(unit);
+        if (!unit.empty())
+          expected += " " + unit;
+      }
+      std::string printed = pr::trimmed(pr::cell(page, row.cell));
+      if (row.ring) // the driver's parity texts are capitalised ("None", "Odd", "Even")
+        for (char &c : printed)
+          c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_EQ(printed, utf8(pr::trimmed(expected)));
+      if (row.caption) {
+        std::string caption;
+        GetCtrlVal(panel, controlNamed(panel, row.caption), &caption);
+        EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
+      }
+    }
+    // The data bits the page shows, and the response delay in milliseconds.
+    const int devinfo = [&] {
+      int p = -1;
+      GetPanelHandleFromTabPage(cconf, controlNamed(cconf, "TAB"), 0, &p);
+      return p;
+    }();
+    std::string dataCaption, dataBits;
+    GetCtrlVal(devinfo, controlNamed(devinfo, "STRDATA"), &dataCaption);
+    int index = -1;
+    GetCtrlIndex(devinfo, controlNamed(devinfo, "DATA"), &index);
+    GetLabelFromIndex(devinfo, controlNamed(devinfo, "DATA"), index, &dataBits);
+    EXPECT_THAT(page, ::testing::HasSubstr("<tr><td>" + utf8(pr::trimmed(dataCaption)) + "</td><td>" + dataBits));
+    EXPECT_THAT(pr::cell(page, "7_4"), ::testing::MatchesRegex("[0-9]+ ms"));
+    EXPECT_THAT(pr::cell(page, 24), ::testing::EndsWith(" Hz"));
+  }
 }
 
 // The printout is the record's: after the read the transmitter reports another firmware

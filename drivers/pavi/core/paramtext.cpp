@@ -10,6 +10,8 @@
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/core/units.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
+#include "qxm/ui/ui.h"
 
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/wrap.h>
@@ -67,6 +69,48 @@ void alarmBits(unsigned bits, int sub, char *S) {
     box(((bits >> sub) & 1u) != 0, S);
   else if (sub < 0)
     put(S, "%u", bits);
+}
+
+// A numeric field of the input page as the page shows it: its value with the field's
+// decimals and the unit the page puts beside it. False when the page is not built or the
+// field is hidden (the page shows no such value).
+bool inputField(const DeviceConfig *r, int field, int unitCtrl, const char *unit, char *S) {
+  const int panel = r->win.CMEAS;
+  int visible = 0;
+  if (panel < 0 || field <= 0 || GetCtrlAttribute(panel, field, ATTR_VISIBLE, &visible) < 0)
+    return false;
+  if (!visible) {
+    S[0] = '\0';
+    return true;
+  }
+  double v = 0;
+  int decimals = 2;
+  GetCtrlVal(panel, field, &v);
+  GetCtrlAttribute(panel, field, ATTR_PRECISION, &decimals);
+  std::string shownUnit = unit ? unit : "";
+  if (unitCtrl > 0)
+    GetCtrlVal(panel, unitCtrl, &shownUnit);
+  const auto a = shownUnit.find_first_not_of(' ');
+  shownUnit = a == std::string::npos ? std::string() : shownUnit.substr(a);
+  put(S, "%.*f%s%s", std::clamp(decimals, 0, 15), v, shownUnit.empty() ? "" : " ", shownUnit.c_str());
+  return true;
+}
+
+// The mains frequency as the page shows it: the Paviq chooses it from a list.
+bool frequencyField(const DeviceConfig *r, char *S) {
+  const int panel = r->win.CMEAS;
+  int visible = 0;
+  if (panel < 0 || GetCtrlAttribute(panel, CMEAS_FREQLIST, ATTR_VISIBLE, &visible) < 0)
+    return false;
+  if (!visible)
+    return inputField(r, CMEAS_FREQ, CMEAS_UNIT1_2, nullptr, S);
+  int index = -1;
+  std::string label;
+  GetCtrlIndex(panel, CMEAS_FREQLIST, &index);
+  if (index >= 0)
+    GetLabelFromIndex(panel, CMEAS_FREQLIST, index, &label);
+  put(S, "%s Hz", label.c_str());
+  return true;
 }
 
 } // namespace
@@ -195,6 +239,12 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   auto f = [&](float v) { put(S, "%f", static_cast<double>(v)); };
   auto fs = [&](float v) { put(S, "%f s", static_cast<double>(v)); };
   auto u = [&](unsigned v) { put(S, "%u", v); };
+  // A value of the input page in the page's form; the record's value while the page is not
+  // built.
+  auto field = [&](int ctrl, int unitCtrl, float v) {
+    if (!inputField(r, ctrl, unitCtrl, nullptr, S))
+      f(v);
+  };
   switch (index) {
   case 0: put(S, "%d", static_cast<int>(p.idNumber)); return;
   case 1: GetDeviceInfoString(r, sub, S); return;
@@ -208,18 +258,21 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 17: GetMeasTypeString(p.input.measType2, S); return;
   case 11: GetSensorString(p.input.sensorType1, static_cast<int>(p.input.sensorValue1), S); return;
   case 18: GetSensorString(p.input.sensorType2, static_cast<int>(p.input.sensorValue2), S); return;
-  case 12: f(p.input.rangeStart1); return;
-  case 13: f(p.input.rangeEnd1); return;
+  case 12: field(CMEAS_VA1, CMEAS_UNIT1, p.input.rangeStart1); return;
+  case 13: field(CMEAS_VE1, CMEAS_UNIT1, p.input.rangeEnd1); return;
   case 14: f(p.input.factor1); return;
   case 15: f(p.input.sensorValue1); return;
-  case 16: f(p.input.reference1); return;
-  case 19: f(p.input.rangeStart2); return;
-  case 20: f(p.input.rangeEnd2); return;
+  case 16: field(CMEAS_TREF1, 0, p.input.reference1); return;
+  case 19: field(CMEAS_VA2, CMEAS_UNIT2, p.input.rangeStart2); return;
+  case 20: field(CMEAS_VE2, CMEAS_UNIT2, p.input.rangeEnd2); return;
   case 21: f(p.input.factor2); return;
   case 22: f(p.input.sensorValue2); return;
-  case 23: f(p.input.reference2); return;
-  case 24: f(p.input.frequency); return;
-  case 25: f(p.input.settlingTime); return;
+  case 23: field(CMEAS_TREF2, 0, p.input.reference2); return;
+  case 24:
+    if (!frequencyField(r, S))
+      f(p.input.frequency);
+    return;
+  case 25: field(CMEAS_TSET, CMEAS_UNIT1_3, p.input.settlingTime); return;
   case 26: inputFlags(p.input.flags, sub, S); return;
   case 27: cmatrixGetMatrixString(p.matrixFunction[0], S); return;
   case 28: cmatrixGetMatrixString(p.matrixFunction[1], S); return;
