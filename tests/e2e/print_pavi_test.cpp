@@ -65,6 +65,16 @@ protected:
     ASSERT_GE(DeviceGetParsData(GetParam().type, addr), 0);
     DeviceSetDevice(GetParam().type, addr);
   }
+  // Shows the notebook; the visible panel with the page tabs (0 when none shows).
+  int showNotebook() {
+    DeviceDispParPanel(GetParam().type, addr, QXM_PARAM_SET);
+    for (int p = 1; p < 5000; ++p) {
+      int visible = 0;
+      if (GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible && controlNamed(p, "TAB") > 0)
+        return p;
+    }
+    return 0;
+  }
   void TearDown() override {
     convertResetHooks();
     busHooks() = {};
@@ -80,14 +90,7 @@ const std::vector<pr::LeftOut> kLeftOut = {{{5}, "the reserve words no page show
 TEST_P(PaviPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(GetParam().type, addr, kLeftOut); }
 
 TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
-  DeviceDispParPanel(GetParam().type, addr, QXM_PARAM_SET);
-  // The notebook shown: the visible panel with the page tabs.
-  int cconf = 0;
-  for (int p = 1; p < 5000 && !cconf; ++p) {
-    int visible = 0;
-    if (GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible && controlNamed(p, "TAB") > 0)
-      cconf = p;
-  }
+  const int cconf = showNotebook();
   ASSERT_GT(controlNamed(cconf, "TAB"), 0);
   const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
   ASSERT_FALSE(page.empty());
@@ -215,13 +218,7 @@ TEST_P(PaviPrint, TheDeviceAndInputRowsAreThePagesFieldsWithTheirUnitsAndCaption
     SCOPED_TRACE(language);
     ASSERT_GE(sprachChangeLanguage(language, QXM_STAGE_DIR), 0);
     DeviceUpdateLanguage(GetParam().type, addr, language);
-    DeviceDispParPanel(GetParam().type, addr, QXM_PARAM_SET);
-    int cconf = 0;
-    for (int p = 1; p < 5000 && !cconf; ++p) {
-      int visible = 0;
-      if (GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible && controlNamed(p, "TAB") > 0)
-        cconf = p;
-    }
+    const int cconf = showNotebook();
     ASSERT_GT(cconf, 0);
     const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
     ASSERT_FALSE(page.empty());
