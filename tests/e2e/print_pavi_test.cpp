@@ -193,21 +193,36 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
                                                        "C"));
 }
 
+// The notebook page that holds a control of that constant name (tab pages are copies, known
+// by their controls); 0 when no page has one.
+int tabWith(int cconf, const std::string &control) {
+  for (int i = 0; i < 20; ++i) {
+    int p = -1;
+    if (GetPanelHandleFromTabPage(cconf, controlNamed(cconf, "TAB"), i, &p) < 0 || p <= 0)
+      return 0;
+    if (controlNamed(p, control.c_str()) > 0)
+      return p;
+  }
+  return 0;
+}
+
 // A Pavi page's control and the caption beside it.
 struct PageRow {
   const char *cell;
-  int tab;             // the notebook page: 0 device information, 1 inputs
   const char *control; // the value's control
   const char *unit;    // the unit text beside it (nullptr: none)
   const char *caption; // the caption text of the row (nullptr: the row has none of its own)
   bool ring;           // a ring: its item's label
 };
 const PageRow kPageRows[] = {
-    {"3", 0, "NLB", nullptr, "STRNLB", false},    {"6", 0, "DEVADDR", nullptr, "STRDEVADDR", false},
-    {"7_1", 0, "BAUD", nullptr, "STRBAUD", true}, {"7_2", 0, "PARITY", nullptr, "STRPARITY", true},
-    {"7_3", 0, "STOP", nullptr, "STRSTOP", true}, {"12", 1, "VA1", "UNIT1", nullptr, false},
-    {"13", 1, "VE1", "UNIT1", nullptr, false},    {"19", 1, "VA2", "UNIT2", nullptr, false},
-    {"20", 1, "VE2", "UNIT2", nullptr, false},    {"25", 1, "TSET", "UNIT1_3", "STRTSET", false},
+    {"3", "NLB", nullptr, "STRNLB", false},       {"6", "DEVADDR", nullptr, "STRDEVADDR", false},
+    {"7_1", "BAUD", nullptr, "STRBAUD", true},    {"7_2", "PARITY", nullptr, "STRPARITY", true},
+    {"7_3", "STOP", nullptr, "STRSTOP", true},    {"12", "VA1", "UNIT1", nullptr, false},
+    {"13", "VE1", "UNIT1", nullptr, false},       {"19", "VA2", "UNIT2", nullptr, false},
+    {"20", "VE2", "UNIT2", nullptr, false},       {"25", "TSET", "UNIT1_3", "STRTSET", false},
+    {"35", "TONLIMIT", "UNITT1", nullptr, false}, {"36", "TOFFLIMIT", "UNITT2", nullptr, false},
+    {"37", "LIMON1", "UNIT1", nullptr, false},    {"38", "LIMOFF1", "UNIT1", nullptr, false},
+    {"39", "LIMON2", "UNIT2", nullptr, false},    {"40", "LIMOFF2", "UNIT2", nullptr, false},
 };
 
 // Every row of the device and input sections as its page shows it: a numeric field with the
@@ -225,8 +240,8 @@ TEST_P(PaviPrint, TheDeviceAndInputRowsAreThePagesFieldsWithTheirUnitsAndCaption
     const auto utf8 = [](const std::string &t) { return qxm::sys::toUtf8(t, qxm::sys::CodePage::Windows1252); };
     for (const PageRow &row : kPageRows) {
       SCOPED_TRACE(row.cell);
-      int panel = -1;
-      GetPanelHandleFromTabPage(cconf, controlNamed(cconf, "TAB"), row.tab, &panel);
+      const int panel = tabWith(cconf, row.control);
+      ASSERT_GT(panel, 0) << row.control;
       const int control = controlNamed(panel, row.control);
       ASSERT_GT(control, 0);
       std::string expected;
@@ -266,11 +281,7 @@ TEST_P(PaviPrint, TheDeviceAndInputRowsAreThePagesFieldsWithTheirUnitsAndCaption
       }
     }
     // The data bits the page shows, and the response delay in milliseconds.
-    const int devinfo = [&] {
-      int p = -1;
-      GetPanelHandleFromTabPage(cconf, controlNamed(cconf, "TAB"), 0, &p);
-      return p;
-    }();
+    const int devinfo = tabWith(cconf, "NLB");
     std::string dataCaption, dataBits;
     GetCtrlVal(devinfo, controlNamed(devinfo, "STRDATA"), &dataCaption);
     int index = -1;
