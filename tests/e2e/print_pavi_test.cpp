@@ -220,6 +220,8 @@ const PageRow kPageRows[] = {
     {"7_3", "STOP", nullptr, "STRSTOP", true},    {"12", "VA1", "UNIT1", nullptr, false},
     {"13", "VE1", "UNIT1", nullptr, false},       {"19", "VA2", "UNIT2", nullptr, false},
     {"20", "VE2", "UNIT2", nullptr, false},       {"25", "TSET", "UNIT1_3", "STRTSET", false},
+    {"33", "TON", "UNITT3", nullptr, false},
+    {"34", "TOFF", "UNITT4", nullptr, false},
     {"35", "TONLIMIT", "UNITT1", nullptr, false}, {"36", "TOFFLIMIT", "UNITT2", nullptr, false},
     {"37", "LIMON1", "UNIT1", nullptr, false},    {"38", "LIMOFF1", "UNIT1", nullptr, false},
     {"39", "LIMON2", "UNIT2", nullptr, false},    {"40", "LIMOFF2", "UNIT2", nullptr, false},

@@ -10,6 +10,7 @@
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/core/units.h"
+#include "qxm/pavi/panels/calarm_panel.h"
 #include "qxm/pavi/panels/climit_panel.h"
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/ui/ui.h"
@@ -263,12 +264,12 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 12: field(CMEAS_VA1, CMEAS_UNIT1, p.input.rangeStart1); return;
   case 13: field(CMEAS_VE1, CMEAS_UNIT1, p.input.rangeEnd1); return;
   case 14: f(p.input.factor1); return;
-  case 15: f(p.input.sensorValue1); return;
+  case 15: field(CMEAS_SENSVAL1, 0, p.input.sensorValue1); return;
   case 16: field(CMEAS_TREF1, 0, p.input.reference1); return;
   case 19: field(CMEAS_VA2, CMEAS_UNIT2, p.input.rangeStart2); return;
   case 20: field(CMEAS_VE2, CMEAS_UNIT2, p.input.rangeEnd2); return;
   case 21: f(p.input.factor2); return;
-  case 22: f(p.input.sensorValue2); return;
+  case 22: field(CMEAS_SENSVAL2, 0, p.input.sensorValue2); return;
   case 23: field(CMEAS_TREF2, 0, p.input.reference2); return;
   case 24:
     if (!frequencyField(r, S))
@@ -282,8 +283,14 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 30: climitGetLimitSourceString(p.limitsA.source[1], S); return;
   case 31: alarmBits(p.limitsA.alarmBits[0], sub, S); return;
   case 32: alarmBits(p.limitsA.alarmBits[1], sub, S); return;
-  case 33: fs(p.limitsA.alarmOnDelay); return;
-  case 34: fs(p.limitsA.alarmOffDelay); return;
+  case 33:
+    if (!pageField(r->win.CALARM, CALARM_TON, CALARM_UNITT3, S))
+      fs(p.limitsA.alarmOnDelay);
+    return;
+  case 34:
+    if (!pageField(r->win.CALARM, CALARM_TOFF, CALARM_UNITT4, S))
+      fs(p.limitsA.alarmOffDelay);
+    return;
   case 35: limit(CLIMIT_TONLIMIT, CLIMIT_UNITT1, p.limitsA.limitOnDelay, true); return;
   case 36: limit(CLIMIT_TOFFLIMIT, CLIMIT_UNITT2, p.limitsA.limitOffDelay, true); return;
   case 37: limit(CLIMIT_LIMON1, CLIMIT_UNIT1, p.limitsA.on1, false); return;
