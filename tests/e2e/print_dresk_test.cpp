@@ -1,6 +1,9 @@
 // The display unit's printout end to end: the host reads a simulated unit through
 // TafelTreiber.so and the TCP plug-in, prints its configuration with the family's template,
-// and the printed values are the ones its parameter page shows.
+// and every printed row is the parameter page's control it comes from: its value in the
+// page's form and its caption in the page's language. The unit is printed without its page
+// ever being shown, as from the device tree; a unit the program holds no set of prints a note
+// instead of the page's initial values.
 #include "driver_fixture.h"
 #include "tcp_host.h"
 
@@ -30,20 +33,32 @@ using namespace qxm::dresk;
 
 namespace {
 
-class DreskPrint : public DriverHostTest, public ::testing::WithParamInterface<const char *> {
+struct Variant {
+  const char *profile;
+  int language;
+};
+
+std::string variantName(const ::testing::TestParamInfo<Variant> &info) {
+  return std::string(info.param.profile) + (info.param.language == qxm::core::kLangGerman ? "_German" : "_English");
+}
+
+class DreskPrint : public DriverHostTest, public ::testing::WithParamInterface<Variant> {
 protected:
   std::unique_ptr<bustest::Devsim> sim;
   std::vector<uint8_t> record;
   int parent = 0;
   int unit = 0;
 
+  // Whether the set is read from the unit before the print.
+  virtual bool readsTheSet() const { return true; }
+
   void SetUp() override {
     DriverHostTest::SetUp();
-    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+    ASSERT_GE(sprachChangeLanguage(GetParam().language, QXM_STAGE_DIR), 0);
     ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
-    sim = std::make_unique<bustest::Devsim>(
-        std::vector<std::string>{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
-                                 std::string(QXM_FIXTURES_DIR) + "/dresk", "--device", std::string("5=") + GetParam()});
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
+        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
+        std::string(QXM_FIXTURES_DIR) + "/dresk", "--device", std::string("5=") + GetParam().profile});
     record = bustest::tcpRecord(sim->port(), 400, 1, 8);
     linkStagedPlugins(folder, {"PlimoTreiber.so", "ZeilenTreiber.so", "TafelTreiber.so"});
     files[2] = "TafelTreiber.so";
@@ -61,7 +76,9 @@ protected:
     ASSERT_EQ(DeviceNewDevice(2, unit, 0, description), 0);
     BusIndex = 0;
     DeviceSetDevice(2, unit);
-    ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+    if (readsTheSet()) {
+      ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+    }
   }
   void TearDown() override {
     convertResetHooks();
@@ -72,69 +89,142 @@ protected:
     dateiSetHooks({});
     DriverHostTest::TearDown();
   }
+
+  // The unit's parameter page, shown or not.
+  int parsPanel() {
+    for (int p = 1; p < 300; ++p) {
+      std::string name;
+      if (GetPanelAttribute(p, ATTR_CONSTANT_NAME, &name) >= 0 && name == "PARS")
+        return p;
+    }
+    return 0;
+  }
 };
 
 // The parameters of the list the page leaves out, and why.
 const std::vector<pr::LeftOut> kLeftOut = {
     {{2}, "the unit's status word: not on the page"},
     {pr::range(8, 14), "the controllers' future values and alarm words: not on the page"},
-    {{15},
-     "the configuration date: the set the driver hands over carries the date a write would "
-     "stamp (today), not the one the page shows"},
 };
 
 TEST_P(DreskPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(2, unit, kLeftOut); }
 
-TEST_P(DreskPrint, ThePrintedValuesAreThePagesValues) {
-  DeviceDispParPanel(2, unit, QXM_PARAM_SET);
-  int panel = 0;
-  for (int p = 1; p < 300 && !panel; ++p) {
-    std::string name;
-    int visible = 0;
-    if (GetPanelAttribute(p, ATTR_CONSTANT_NAME, &name) >= 0 && name == "PARS" &&
-        GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible)
-      panel = p;
-  }
+// How a row's value is shown on the page, and where the page has its caption.
+enum class Shown { Text, Number, Ring, Box };
+enum class Caption { Label, TextOf };
+struct PrintedRow {
+  const char *cell;
+  int control;
+  Shown shown;
+  Caption caption;
+  int captionControl; // Caption::TextOf: the heading text beside the value
+  const char *unit;   // the page's unit beside the field ("" none)
+  const char *device; // what the unit of dresk_print holds, in the page's form
+};
+const PrintedRow kRows[] = {
+    {"3", PARS_ID_TAG, Shown::Text, Caption::Label, 0, "", "PANEL1"},
+    {"0", PARS_ID_VERSION, Shown::Text, Caption::TextOf, PARS_ID_INFTXT, "", "2.01"},
+    {"15", PARS_ID_DATUM, Shown::Text, Caption::TextOf, PARS_ID_DATUMTXT, "", " 9.11.2025"},
+    {"4", PARS_ID_BRIGHT, Shown::Number, Caption::Label, 0, "", "7"},
+    {"5", PARS_ID_UNIT, Shown::Ring, Caption::Label, 0, "",
+     "\xC2\xB0"
+     "F"},
+    {"7", PARS_ID_VOLL, Shown::Box, Caption::Label, 0, "", nullptr},
+    {"7_2", PARS_ID_PARS, Shown::Box, Caption::Label, 0, "", nullptr},
+    {"7_3", PARS_ID_SOLL, Shown::Box, Caption::Label, 0, "", nullptr},
+    {"6", PARS_ID_ZYKLUS, Shown::Number, Caption::Label, 0, " s", "2.5"},
+    {"1", PARS_ID_ADDR, Shown::Number, Caption::Label, 0, "", "5"},
+};
+
+std::string utf8(const std::string &text) { return qxm::sys::toUtf8(text, qxm::sys::CodePage::Windows1252); }
+
+TEST_P(DreskPrint, EveryRowIsThePagesControlWithItsCaption) {
+  const int panel = parsPanel();
   ASSERT_GT(panel, 0);
+  int visible = 1;
+  GetPanelAttribute(panel, ATTR_VISIBLE, &visible);
+  EXPECT_EQ(visible, 0) << "the page was never opened";
   const std::string page = pr::printPage(2, unit, folder / "out");
   ASSERT_FALSE(page.empty());
   for (const char *token : {"[PARS_", "[VAL__", "[NAME__", "[IDLA_", "[FUNC_"})
     EXPECT_EQ(page.find(token), std::string::npos) << token;
-  auto text = [&](int control) {
-    std::string t;
-    GetCtrlVal(panel, control, &t);
-    return t;
-  };
-  auto value = [&](int control) {
-    double v = std::nan("");
-    GetCtrlVal(panel, control, &v);
-    return v;
-  };
-  auto box = [&](int control) {
-    int v = -1;
-    GetCtrlVal(panel, control, &v);
-    return v ? std::string("x") : std::string("-");
-  };
-  EXPECT_EQ(pr::cell(page, 3), text(PARS_ID_TAG));
-  EXPECT_EQ(pr::cell(page, 0), text(PARS_ID_VERSION));
-  EXPECT_EQ(pr::number(pr::cell(page, 1)), value(PARS_ID_ADDR));
-  EXPECT_EQ(pr::number(pr::cell(page, 4)), value(PARS_ID_BRIGHT));
-  EXPECT_EQ(pr::number(pr::cell(page, 6)), value(PARS_ID_ZYKLUS));
-  EXPECT_THAT(pr::cell(page, 6), ::testing::EndsWith(" s")); // the page's unit beside the field
-  EXPECT_EQ(pr::cell(page, 7), box(PARS_ID_VOLL));
-  EXPECT_EQ(pr::cell(page, "7_2"), box(PARS_ID_PARS));
-  EXPECT_EQ(pr::cell(page, "7_3"), box(PARS_ID_SOLL));
-  // The boxes read "x" or "-" and show as the words of a check box, as on the other pages.
-  EXPECT_NE(page.find("class=\"box-" + box(PARS_ID_PARS) + "\" data-p=\"7_2\">"), std::string::npos);
-  EXPECT_NE(page.find("td.box-x::after { content: \"On\";"), std::string::npos);
-  EXPECT_NE(page.find("td.box--::after { content: \"Off\";"), std::string::npos);
-  int unitIndex = -1;
-  std::string unitLabel;
-  GetCtrlIndex(panel, PARS_ID_UNIT, &unitIndex);
-  GetLabelFromIndex(panel, PARS_ID_UNIT, unitIndex, &unitLabel);
-  EXPECT_EQ(pr::cell(page, 5), qxm::sys::toUtf8(unitLabel, qxm::sys::CodePage::Windows1252));
+  EXPECT_NE(page.find("<body class=\"has-x\">"), std::string::npos);
+  const bool german = GetParam().language == qxm::core::kLangGerman;
+  const std::string on = german ? "Ein" : "On", off = german ? "Aus" : "Off";
+  const bool printProfile = std::string(GetParam().profile) == "dresk_print";
+  for (const PrintedRow &row : kRows) {
+    SCOPED_TRACE(row.cell);
+    std::string expected;
+    switch (row.shown) {
+    case Shown::Text: GetCtrlVal(panel, row.control, &expected); break;
+    case Shown::Number: {
+      double v = 0;
+      int decimals = 0;
+      GetCtrlVal(panel, row.control, &v);
+      GetCtrlAttribute(panel, row.control, ATTR_PRECISION, &decimals);
+      char text[32];
+      std::snprintf(text, sizeof text, "%.*f", decimals, v);
+      expected = text;
+      break;
+    }
+    case Shown::Ring: {
+      int index = -1;
+      GetCtrlIndex(panel, row.control, &index);
+      GetLabelFromIndex(panel, row.control, index, &expected);
+      break;
+    }
+    case Shown::Box: {
+      int ticked = 0;
+      GetCtrlVal(panel, row.control, &ticked);
+      expected = ticked ? on : off;
+      break;
+    }
+    }
+    expected = utf8(expected);
+    EXPECT_EQ(pr::cell(page, row.cell), expected + row.unit);
+    // The unit of dresk_print: the values it holds, not the page's initial ones.
+    if (printProfile) {
+      EXPECT_EQ(expected, row.device ? row.device : on);
+    }
+    std::string caption;
+    if (row.caption == Caption::Label)
+      GetCtrlAttribute(panel, row.control, ATTR_LABEL_TEXT, &caption);
+    else
+      GetCtrlVal(panel, row.captionControl, &caption);
+    EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(caption));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, DreskPrint, ::testing::Values("dresk", "dresk_b"));
+// A unit inserted into the system and never read.
+class DreskPrintUnread : public DreskPrint {
+protected:
+  bool readsTheSet() const override { return false; }
+};
+
+// Without a set of the unit the page prints no values and says that the program holds none.
+TEST_P(DreskPrintUnread, WithoutASetThePageSaysSo) {
+  const std::string page = pr::printPage(2, unit, folder / "out");
+  ASSERT_FALSE(page.empty());
+  EXPECT_NE(page.find("<body class=\"has--\">"), std::string::npos);
+  const bool german = GetParam().language == qxm::core::kLangGerman;
+  EXPECT_THAT(page, ::testing::HasSubstr(german ? "keinen Parametersatz" : "holds no parameter set"));
+  for (const PrintedRow &row : kRows)
+    EXPECT_EQ(pr::trimmed(pr::cell(page, row.cell)), pr::trimmed(row.unit)) << row.cell;
+  // Once read, the same unit prints its values.
+  ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+  const std::string read = pr::printPage(2, unit, folder / "out");
+  EXPECT_NE(read.find("<body class=\"has-x\">"), std::string::npos);
+  EXPECT_EQ(pr::cell(read, "3"), "PANEL1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DreskPrint,
+                         ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
+                                           Variant{"dresk_print", qxm::core::kLangGerman},
+                                           Variant{"dresk_b", qxm::core::kLangEnglish}),
+                         variantName);
+INSTANTIATE_TEST_SUITE_P(Variants, DreskPrintUnread,
+                         ::testing::Values(Variant{"dresk_print", qxm::core::kLangEnglish},
+                                           Variant{"dresk_print", qxm::core::kLangGerman}),
+                         variantName);
 
 } // namespace

@@ -32,3 +32,12 @@ target_include_directories(print_dresk_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/in
   $<TARGET_PROPERTY:qxm_builder,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(print_dresk_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
 add_dependencies(print_dresk_test PlimoTreiber TafelTreiber qxm_testdriver stage_data)
+
+qxm_bus_e2e_test(print_kiv_test ${CMAKE_CURRENT_LIST_DIR}/print_kiv_test.cpp)
+target_link_libraries(print_kiv_test PRIVATE qxm_host qxm_modbus_core)
+target_include_directories(print_kiv_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
+  ${CMAKE_SOURCE_DIR}/tests/host_driver ${CMAKE_SOURCE_DIR}/tests/fixtures/testdriver
+  ${CMAKE_SOURCE_DIR}/tests/fixtures/system ${CMAKE_SOURCE_DIR}/drivers/framework/include
+  ${CMAKE_SOURCE_DIR}/drivers/kiv/include ${CMAKE_SOURCE_DIR}/ui/builder/include)
+target_compile_definitions(print_kiv_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}")
+add_dependencies(print_kiv_test PlimoTreiber ZeilenTreiber KivTreiber stage_data)

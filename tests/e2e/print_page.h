@@ -71,6 +71,19 @@ inline std::string cell(const std::string &page, const std::string &n) {
 
 inline std::string cell(const std::string &page, int n) { return cell(page, std::to_string(n)); }
 
+// The caption of the row that holds the value cell of parameter n (the row's first cell,
+// <tr><td>caption</td>...); "(missing)" when the page has no such cell.
+inline std::string rowCaption(const std::string &page, const std::string &n) {
+  const auto at = page.find("data-p=\"" + n + "\"");
+  if (at == std::string::npos)
+    return "(missing)";
+  const auto row = page.rfind("<tr><td>", at);
+  if (row == std::string::npos)
+    return "(no row)";
+  const auto start = row + 8;
+  return page.substr(start, page.find("</td>", start) - start);
+}
+
 // The number a cell starts with (blanks before it skipped); NaN when none.
 inline double number(const std::string &text) {
   try {

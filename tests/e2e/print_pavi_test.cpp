@@ -12,11 +12,13 @@
 #include "qxm/host/interface.h"
 #include "qxm/host/sprach.h"
 #include "qxm/ui/testdriver.h"
+#include "qxm/sys/encoding.h"
 #include "qxm/ui/ui.h"
 
 #include <qxm/abi/errors.h>
 
 #include <gmock/gmock.h>
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,16 @@ protected:
     ASSERT_GE(DeviceGetParsData(GetParam().type, addr), 0);
     DeviceSetDevice(GetParam().type, addr);
   }
+  // Shows the notebook; the visible panel with the page tabs (0 when none shows).
+  int showNotebook() {
+    DeviceDispParPanel(GetParam().type, addr, QXM_PARAM_SET);
+    for (int p = 1; p < 5000; ++p) {
+      int visible = 0;
+      if (GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible && controlNamed(p, "TAB") > 0)
+        return p;
+    }
+    return 0;
+  }
   void TearDown() override {
     convertResetHooks();
     busHooks() = {};
@@ -78,14 +90,7 @@ const std::vector<pr::LeftOut> kLeftOut = {{{5}, "the reserve words no page show
 TEST_P(PaviPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(GetParam().type, addr, kLeftOut); }
 
 TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
-  DeviceDispParPanel(GetParam().type, addr, QXM_PARAM_SET);
-  // The notebook shown: the visible panel with the page tabs.
-  int cconf = 0;
-  for (int p = 1; p < 5000 && !cconf; ++p) {
-    int visible = 0;
-    if (GetPanelAttribute(p, ATTR_VISIBLE, &visible) >= 0 && visible && controlNamed(p, "TAB") > 0)
-      cconf = p;
-  }
+  const int cconf = showNotebook();
   ASSERT_GT(controlNamed(cconf, "TAB"), 0);
   const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
   ASSERT_FALSE(page.empty());
@@ -122,7 +127,7 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   EXPECT_EQ(pr::cell(page, 2), text(devinfo, "VERSION"));
   EXPECT_EQ(pr::cell(page, 2), "1.03.0129");
   EXPECT_EQ(pr::number(pr::cell(page, 6)), value(devinfo, "DEVADDR"));
-  EXPECT_THAT(pr::cell(page, 7), ::testing::StartsWith("19200"));
+  EXPECT_EQ(pr::cell(page, "7_1"), ringLabel(devinfo, "BAUD"));
   EXPECT_THAT(pr::cell(page, 8), ::testing::HasSubstr("2023"));
 
   // Inputs: sensor ring and end value of input 1, start value of input 2.
@@ -186,6 +191,107 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   // Meters: the unit.
   EXPECT_THAT(pr::cell(page, 83), ::testing::HasSubstr("\xC2\xB0"
                                                        "C"));
+}
+
+// The notebook page that holds a control of that constant name (tab pages are copies, known
+// by their controls); 0 when no page has one.
+int tabWith(int cconf, const std::string &control) {
+  for (int i = 0; i < 20; ++i) {
+    int p = -1;
+    if (GetPanelHandleFromTabPage(cconf, controlNamed(cconf, "TAB"), i, &p) < 0 || p <= 0)
+      return 0;
+    if (controlNamed(p, control.c_str()) > 0)
+      return p;
+  }
+  return 0;
+}
+
+// A Pavi page's control and the caption beside it.
+struct PageRow {
+  const char *cell;
+  const char *control; // the value's control
+  const char *unit;    // the unit text beside it (nullptr: none)
+  const char *caption; // the caption text of the row (nullptr: the row has none of its own)
+  bool ring;           // a ring: its item's label
+};
+const PageRow kPageRows[] = {
+    {"3", "NLB", nullptr, "STRNLB", false},       {"6", "DEVADDR", nullptr, "STRDEVADDR", false},
+    {"7_1", "BAUD", nullptr, "STRBAUD", true},    {"7_2", "PARITY", nullptr, "STRPARITY", true},
+    {"7_3", "STOP", nullptr, "STRSTOP", true},    {"12", "VA1", "UNIT1", nullptr, false},
+    {"13", "VE1", "UNIT1", nullptr, false},       {"19", "VA2", "UNIT2", nullptr, false},
+    {"20", "VE2", "UNIT2", nullptr, false},       {"25", "TSET", "UNIT1_3", "STRTSET", false},
+    {"33", "TON", "UNITT3", nullptr, false},      {"34", "TOFF", "UNITT4", nullptr, false},
+    {"35", "TONLIMIT", "UNITT1", nullptr, false}, {"36", "TOFFLIMIT", "UNITT2", nullptr, false},
+    {"37", "LIMON1", "UNIT1", nullptr, false},    {"38", "LIMOFF1", "UNIT1", nullptr, false},
+    {"39", "LIMON2", "UNIT2", nullptr, false},    {"40", "LIMOFF2", "UNIT2", nullptr, false},
+};
+
+// Every row of the device and input sections as its page shows it: a numeric field with the
+// field's decimals and the unit beside it, a ring as its item, under the page's caption, in
+// both languages.
+TEST_P(PaviPrint, TheDeviceAndInputRowsAreThePagesFieldsWithTheirUnitsAndCaptions) {
+  for (const int language : {qxm::core::kLangEnglish, qxm::core::kLangGerman}) {
+    SCOPED_TRACE(language);
+    ASSERT_GE(sprachChangeLanguage(language, QXM_STAGE_DIR), 0);
+    DeviceUpdateLanguage(GetParam().type, addr, language);
+    const int cconf = showNotebook();
+    ASSERT_GT(cconf, 0);
+    const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+    ASSERT_FALSE(page.empty());
+    const auto utf8 = [](const std::string &t) { return qxm::sys::toUtf8(t, qxm::sys::CodePage::Windows1252); };
+    for (const PageRow &row : kPageRows) {
+      SCOPED_TRACE(row.cell);
+      const int panel = tabWith(cconf, row.control);
+      ASSERT_GT(panel, 0) << row.control;
+      const int control = controlNamed(panel, row.control);
+      ASSERT_GT(control, 0);
+      std::string expected;
+      if (row.ring) {
+        int index = -1;
+        GetCtrlIndex(panel, control, &index);
+        GetLabelFromIndex(panel, control, index, &expected);
+      } else {
+        double v = 0;
+        int decimals = 0;
+        GetCtrlVal(panel, control, &v);
+        GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+        int type = 0;
+        GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
+        if (type != VAL_FLOAT && type != VAL_DOUBLE)
+          decimals = 0; // an integer field shows no decimals
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, v);
+        expected = text;
+      }
+      if (row.unit) {
+        std::string unit;
+        GetCtrlVal(panel, controlNamed(panel, row.unit), &unit);
+        unit = pr::trimmed(unit);
+        if (!unit.empty())
+          expected += " " + unit;
+      }
+      std::string printed = pr::trimmed(pr::cell(page, row.cell));
+      if (row.ring) // the driver's parity texts are capitalised ("None", "Odd", "Even")
+        for (char &c : printed)
+          c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      EXPECT_EQ(printed, utf8(pr::trimmed(expected)));
+      if (row.caption) {
+        std::string caption;
+        GetCtrlVal(panel, controlNamed(panel, row.caption), &caption);
+        EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
+      }
+    }
+    // The data bits the page shows, and the response delay in milliseconds.
+    const int devinfo = tabWith(cconf, "NLB");
+    std::string dataCaption, dataBits;
+    GetCtrlVal(devinfo, controlNamed(devinfo, "STRDATA"), &dataCaption);
+    int index = -1;
+    GetCtrlIndex(devinfo, controlNamed(devinfo, "DATA"), &index);
+    GetLabelFromIndex(devinfo, controlNamed(devinfo, "DATA"), index, &dataBits);
+    EXPECT_THAT(page, ::testing::HasSubstr("<tr><td>" + utf8(pr::trimmed(dataCaption)) + "</td><td>" + dataBits));
+    EXPECT_THAT(pr::cell(page, "7_4"), ::testing::MatchesRegex("[0-9]+ ms"));
+    EXPECT_THAT(pr::cell(page, 24), ::testing::EndsWith(" Hz"));
+  }
 }
 
 // The printout is the record's: after the read the transmitter reports another firmware

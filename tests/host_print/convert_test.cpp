@@ -1,6 +1,7 @@
 // The configuration printout: tokens against a fake driver's parameter set, whole templates,
 // the failures that are reported, and the shipped templates.
 #include "qxm/host/convert.h"
+#include "qxm/host/device.h"
 #include "qxm/host/err.h"
 #include "qxm/host/sprach.h"
 
@@ -165,7 +166,6 @@ TEST_F(Convert, FunctionTokens) {
       {0x2A01, "[FUNC_HIB12]", "42"},
       {0, "[FUNC_COMPI]", "bench-pc"},
       {0, "[FUNC_WINVER]", "6.01"},
-      {0, "[FUNC_DATE] [FUNC_TIME]", "06-17-2026 10:04:05"},
       {0, "[FUNC_NOSUCH]", "[FUNC_NOSUCH]"},
       {8, "[FUNC_BIT3_99] [FUNC_HIB999999999999] [FUNC_MBU]", "  "}, // outside the list: empty
   };
@@ -173,6 +173,27 @@ TEST_F(Convert, FunctionTokens) {
     put16(values, 18, k.value);
     EXPECT_EQ(line(k.in), k.out) << k.in << " with " << k.value;
   }
+}
+
+// The date of the printout follows the date format the user chose, as every date the
+// program shows does; the time of day is the same in both.
+TEST_F(Convert, TheDateFollowsTheChosenDateFormat) {
+  struct Case {
+    int format;
+    const char *out;
+  } cases[] = {
+      {QXM_DATE_FORMAT_DMY, "17.06.2026 10:04:05"},
+      {QXM_DATE_FORMAT_YMD, "2026-06-17 10:04:05"},
+      {7, "17.06.2026 10:04:05"}, // a format the program does not know: day first
+  };
+  for (const Case &k : cases) {
+    convertHooks().dateFormat = [&] { return k.format; };
+    EXPECT_EQ(line("[FUNC_DATE] [FUNC_TIME]"), k.out) << k.format;
+  }
+  // A day and month below ten keep their leading zero: 5 March.
+  convertHooks().now = [] { return std::time_t(1772668800); };
+  convertHooks().dateFormat = [] { return QXM_DATE_FORMAT_DMY; };
+  EXPECT_EQ(line("[FUNC_DATE]"), "05.03.2026");
 }
 
 TEST_F(Convert, ValueNameAndDriverTokens) {

@@ -572,10 +572,16 @@ TEST_F(DevInfoPage, HelpAndPrintoutTexts) {
   r->p.ident.identWord15 = 1234;
   EXPECT_EQ(print(17), " 1.23");
   r->p.devNumbers[0] = 0x12AB;
-  EXPECT_EQ(print(19, 0), "    12AB ");
+  EXPECT_EQ(print(19, 0), "4779"); // the device id, in decimal as the page shows it
   EXPECT_EQ(print(19, 8), "");
   r->p.serial.serialFlags = 0x00B8;
   EXPECT_EQ(print(22), "  B8");
+  // The parity and stop-bit rings' texts: bits 6-7 even, bits 4-5 a code no ring item has.
+  EXPECT_EQ(print(22, 0), "even");
+  EXPECT_EQ(print(22, 1), "-");
+  r->p.serial.serialFlags = 0x0050;
+  EXPECT_EQ(print(22, 0), "odd");
+  EXPECT_EQ(print(22, 1), "1");
   r->p.ident.moduleType[0] = 0x3B;
   r->p.ident.moduleType[1] = 0x06;
   EXPECT_EQ(print(0), "DIN");

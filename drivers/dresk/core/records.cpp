@@ -348,6 +348,7 @@ const fw::DriverBackend kBackend = [] {
   b.devEditDeviceAddress = devEditDeviceAddress;
   b.devGetParsFromPanel = devGetParsFromPanelSelected;
   b.devSetParsToPanel = devSetParsToPanel;
+  b.devParamString = devParamString;
   b.devGetParsData = devGetParsData;
   b.devSetParsData = devSetParsData;
   b.devSetInfo = devSetInfo;

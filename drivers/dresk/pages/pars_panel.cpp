@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace qxm::dresk {
 
@@ -53,8 +55,10 @@ void GetDatum(std::uint8_t *day, std::uint8_t *month, std::uint16_t *year) {
 
 void setParsToPanel(DeviceConfig &r, const char *Buffer) {
   const int panel = r.parsPanel;
-  if (Buffer)
+  if (Buffer) {
     BufferToConfig(r, Buffer);
+    r.parsHeld = true;
+  }
   const DreskParams &p = r.pars;
   char text[fw::kShortTextSize] = {};
   fw::GetDateString(p.configDay, p.configMonth, p.configYear, 4, text);
@@ -102,6 +106,82 @@ void devSetParsToPanel(int, char *Buffer, float) {
 void devGetParsFromPanel(char *Buffer, float) {
   if (DeviceConfig *r = displayGetConfig())
     getParsFromPanel(*r, Buffer);
+}
+
+namespace {
+
+// Bytes of the text a driver hands the host for a parameter.
+constexpr std::size_t kParamTextSize = 3000;
+constexpr int kWordBoxSet = 87;
+constexpr int kWordBoxClear = 88;
+
+void putText(char *S, const std::string &text) { std::snprintf(S, kParamTextSize, "%s", text.c_str()); }
+
+std::string ctrlText(int panel, int control) {
+  std::string t;
+  GetCtrlVal(panel, control, &t);
+  return t;
+}
+
+// A numeric field's value with the decimals the field shows.
+std::string ctrlNumber(int panel, int control) {
+  double v = 0;
+  int decimals = 0;
+  GetCtrlVal(panel, control, &v);
+  GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 15), v);
+  return text;
+}
+
+std::string ringLabel(int panel, int control) {
+  int index = -1;
+  std::string label;
+  if (GetCtrlIndex(panel, control, &index) >= 0 && index >= 0)
+    GetLabelFromIndex(panel, control, index, &label);
+  return label;
+}
+
+std::string boxText(int panel, int control) {
+  int ticked = 0;
+  GetCtrlVal(panel, control, &ticked);
+  char word[fw::kLanguageTextSize] = {};
+  return fw::cviGetLanguageString(ticked ? kWordBoxSet : kWordBoxClear, word, -1, 0) ? word : "";
+}
+
+} // namespace
+
+void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S) {
+  if (!S)
+    return;
+  S[0] = '\0';
+  const DeviceConfig *r = table().findRecord(DeviceAddr);
+  if (!r)
+    return;
+  if (ParameterIndex == 0 && SubIndex == 0) {
+    putText(S, r->parsHeld ? "x" : "-");
+    return;
+  }
+  if (!r->parsHeld)
+    return;
+  const int panel = r->parsPanel;
+  switch (ParameterIndex) {
+  case 0: putText(S, ctrlText(panel, PARS_VERSION)); break;
+  case 1: putText(S, ctrlNumber(panel, PARS_ADDR)); break;
+  case 3: putText(S, ctrlText(panel, PARS_TAG)); break;
+  case 4: putText(S, ctrlNumber(panel, PARS_BRIGHT)); break;
+  case 5: putText(S, ringLabel(panel, PARS_UNIT)); break;
+  case 6: putText(S, ctrlNumber(panel, PARS_ZYKLUS)); break;
+  case 7: {
+    const int boxes[] = {PARS_VOLL, PARS_PARS, PARS_SOLL};
+    const int k = SubIndex < 0 ? 0 : SubIndex;
+    if (k < 3)
+      putText(S, boxText(panel, boxes[k]));
+    break;
+  }
+  case 15: putText(S, ctrlText(panel, PARS_DATUM)); break;
+  default: break;
+  }
 }
 
 void applyParsLanguage(int panel) {

@@ -4,6 +4,8 @@
 
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/module.h"
+#include "qxm/kiv/pages/cdevinfo.h"
+#include "qxm/kiv/pages/clogic.h"
 #include "qxm/kiv/pages/paraminfo.h"
 
 #include <qxm/core/parinfo.h>
@@ -137,6 +139,40 @@ void configGetParsFromBuffer(DeviceConfig *record, const char *buffer, float ver
   kivSetTable(record, version).getFromBuffer(*record, buffer);
 }
 
+namespace {
+
+// The heading entries of the sections of options a device may lack (the logger with the lists,
+// the two displays): where they stand in the set.
+struct OptionHeadings {
+  int logger, display1, display2;
+};
+OptionHeadings optionHeadings() {
+  const int slot = 2 + emptyParamInfoSize + canoutParamInfoSize + caninParamInfoSize + cdinParamInfoSize +
+                   cdoutParamInfoSize + chvinParamInfoSize;
+  const int logger = kDevInfoEntries + cmeasParamInfoSize + cmeanParamInfoSize + moduldescrInfoSize + kSlots * slot +
+                     climitParamInfoSize + cmetersParamInfoSize + clogicParamInfoSize;
+  const int display1 = logger + cloggerParamInfoSize + cdisturbParamInfoSize;
+  return {logger, display1, display1 + cdisplayParamInfoSize};
+}
+
+// The text of such a heading is the mark the printout prints its section by: "x" when the
+// device has the option, "-" when the page dims it (the logger's heading with sub-index 0:
+// the lists). False for any other entry.
+bool optionMark(const DeviceConfig *record, int parameterIndex, int subIndex, char *S) {
+  const OptionHeadings h = optionHeadings();
+  int has = 0;
+  if (parameterIndex == h.logger)
+    has = subIndex == 0 ? cdevinfoHasLists(record) : cdevinfoHasLogger(record);
+  else if (parameterIndex == h.display1 || parameterIndex == h.display2)
+    has = cdevinfoHasDisplay(record) >> (parameterIndex == h.display1 ? 0 : 1) & 1;
+  else
+    return false;
+  std::snprintf(S, kKivParamTextBytes, "%s", has ? "x" : "-");
+  return true;
+}
+
+} // namespace
+
 void configGetParamValue(DeviceConfig *record, int parameterIndex, int subIndex, char *S) {
   if (!record || !S)
     return;
@@ -144,6 +180,8 @@ void configGetParamValue(DeviceConfig *record, int parameterIndex, int subIndex,
     configGetModuleChannelNumber(record, parameterIndex, subIndex, S);
     return;
   }
+  if (optionMark(record, parameterIndex, subIndex, S))
+    return;
   int r = parameterIndex;
   // Each part gets the remainder and answers when it is at most its entry count.
   auto part = [&](int count, auto &&text) {

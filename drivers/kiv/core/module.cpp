@@ -251,6 +251,19 @@ int moduleHasMeter(DeviceConfig *record, int slot, int channel) {
   }
 }
 
+// The channels of a module kind whose page has a description field: two on the analog pages,
+// three on the digital ones, one on the high-voltage input's.
+int moduleDescribedChannels(int kind) {
+  switch (kind) {
+  case KIV_MOD_ANOUT:
+  case KIV_MOD_ANIN: return 2;
+  case KIV_MOD_DIN:
+  case KIV_MOD_DOUT: return 3;
+  case KIV_MOD_HVIN: return 1;
+  default: return 0;
+  }
+}
+
 void moduldescrGetParamValue(DeviceConfig *record, int index, int, char *text) {
   if (!text)
     return;
@@ -258,6 +271,9 @@ void moduldescrGetParamValue(DeviceConfig *record, int index, int, char *text) {
   if (!record || index < 1 || index > 12)
     return;
   const int slot = (index - 1) / 3, channel = (index - 1) % 3;
+  // A channel the slot's module has not got has no description on any page.
+  if (channel >= moduleDescribedChannels(cdevinfoGetModuleType(record, slot)))
+    return;
   const char *d = record->p.io[slot].descr[channel];
   const std::size_t n = strnlen(d, kChannelTextSize);
   std::memcpy(text, d, n);

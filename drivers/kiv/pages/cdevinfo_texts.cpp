@@ -102,6 +102,20 @@ void bitTexts(unsigned mask, int index, int last, const char *const *names, char
   put(text, out.c_str());
 }
 
+// The serial settings word as the page's rings show it: sub-index 0 the parity (bits 6-7),
+// 1 the stop bits (bits 4-5), "-" for a code no ring item has; any other sub-index the whole
+// word in hexadecimal.
+void serialText(unsigned flags, int subIndex, char *text) {
+  static const char *const parity[] = {"none", "odd", "even", "-"};
+  static const char *const stop[] = {"-", "1", "2", "-"};
+  if (subIndex == 0)
+    put(text, parity[flags >> 6 & 3]);
+  else if (subIndex == 1)
+    put(text, stop[flags >> 4 & 3]);
+  else
+    std::snprintf(text, kParamTextCapacity, "%4X", flags);
+}
+
 // Appends name to text (capacity bytes), never past it.
 void appendBounded(char *text, std::size_t capacity, const std::string &name) {
   const std::size_t len = strnlen(text, capacity);
@@ -188,10 +202,16 @@ int cdevinfoGetParamValue(DeviceConfig *record, int index, int subIndex, char *t
   case 15:
   case 16: GetStringVersion(p.ident.versions[n - 8], text); break;
   case 17: std::snprintf(text, kParamTextCapacity, "%5.2f", p.ident.identWord15 / 1000.0); break;
-  case 19: devinfo::cdevinfoGetDevNumbers(p.devNumbers, subIndex, text, kParamTextCapacity); break;
+  case 19:
+    // The first number is the device id, which the page shows in decimal.
+    if (subIndex == 0)
+      std::snprintf(text, kParamTextCapacity, "%u", static_cast<unsigned>(p.devNumbers[0]));
+    else
+      devinfo::cdevinfoGetDevNumbers(p.devNumbers, subIndex, text, kParamTextCapacity);
+    break;
   case 20: std::snprintf(text, kParamTextCapacity, "%d", p.devAddr); break;
   case 21: std::snprintf(text, kParamTextCapacity, "%u", p.serial.baudRate); break;
-  case 22: std::snprintf(text, kParamTextCapacity, "%4X", p.serial.serialFlags); break;
+  case 22: serialText(p.serial.serialFlags, subIndex, text); break;
   case 23: put(text, p.access.securityWord == 0xA55A ? "active" : "inactive"); break;
   case 24:
   case 25:

@@ -10,6 +10,10 @@
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/output.h"
 #include "qxm/pavi/core/units.h"
+#include "qxm/pavi/panels/calarm_panel.h"
+#include "qxm/pavi/panels/climit_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
+#include "qxm/ui/ui.h"
 
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/wrap.h>
@@ -67,6 +71,43 @@ void alarmBits(unsigned bits, int sub, char *S) {
     box(((bits >> sub) & 1u) != 0, S);
   else if (sub < 0)
     put(S, "%u", bits);
+}
+
+// A numeric field of a page as the page shows it: its value with the field's decimals and
+// the unit the page puts beside it. False when the page is not built or the field is hidden
+// (the record's value is printed then, as the page has no form for it).
+bool pageField(int panel, int field, int unitCtrl, char *S) {
+  int visible = 0;
+  if (panel < 0 || field <= 0 || GetCtrlAttribute(panel, field, ATTR_VISIBLE, &visible) < 0 || !visible)
+    return false;
+  double v = 0;
+  int decimals = 2;
+  GetCtrlVal(panel, field, &v);
+  GetCtrlAttribute(panel, field, ATTR_PRECISION, &decimals);
+  std::string unit;
+  if (unitCtrl > 0)
+    GetCtrlVal(panel, unitCtrl, &unit);
+  const auto a = unit.find_first_not_of(' ');
+  unit = a == std::string::npos ? std::string() : unit.substr(a);
+  put(S, "%.*f%s%s", std::clamp(decimals, 0, 15), v, unit.empty() ? "" : " ", unit.c_str());
+  return true;
+}
+
+// The mains frequency as the page shows it: the Paviq chooses it from a list.
+bool frequencyField(const DeviceConfig *r, char *S) {
+  const int panel = r->win.CMEAS;
+  int visible = 0;
+  if (panel < 0 || GetCtrlAttribute(panel, CMEAS_FREQLIST, ATTR_VISIBLE, &visible) < 0)
+    return false;
+  if (!visible)
+    return pageField(panel, CMEAS_FREQ, CMEAS_UNIT1_2, S);
+  int index = -1;
+  std::string label;
+  GetCtrlIndex(panel, CMEAS_FREQLIST, &index);
+  if (index >= 0)
+    GetLabelFromIndex(panel, CMEAS_FREQLIST, index, &label);
+  put(S, "%s Hz", label.c_str());
+  return true;
 }
 
 } // namespace
@@ -195,6 +236,18 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   auto f = [&](float v) { put(S, "%f", static_cast<double>(v)); };
   auto fs = [&](float v) { put(S, "%f s", static_cast<double>(v)); };
   auto u = [&](unsigned v) { put(S, "%u", v); };
+  // A value of the input page in the page's form; the record's value while the page is not
+  // built.
+  auto field = [&](int ctrl, int unitCtrl, float v) {
+    if (!pageField(r->win.CMEAS, ctrl, unitCtrl, S))
+      f(v);
+  };
+  // A value of the limit page in the page's form (the thresholds scaled as the page scales
+  // them); the record's value in the old form while the page does not show the field.
+  auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) {
+    if (!pageField(r->win.CLIMIT, ctrl, unitCtrl, S))
+      seconds ? fs(v) : f(v);
+  };
   switch (index) {
   case 0: put(S, "%d", static_cast<int>(p.idNumber)); return;
   case 1: GetDeviceInfoString(r, sub, S); return;
@@ -208,18 +261,21 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 17: GetMeasTypeString(p.input.measType2, S); return;
   case 11: GetSensorString(p.input.sensorType1, static_cast<int>(p.input.sensorValue1), S); return;
   case 18: GetSensorString(p.input.sensorType2, static_cast<int>(p.input.sensorValue2), S); return;
-  case 12: f(p.input.rangeStart1); return;
-  case 13: f(p.input.rangeEnd1); return;
+  case 12: field(CMEAS_VA1, CMEAS_UNIT1, p.input.rangeStart1); return;
+  case 13: field(CMEAS_VE1, CMEAS_UNIT1, p.input.rangeEnd1); return;
   case 14: f(p.input.factor1); return;
-  case 15: f(p.input.sensorValue1); return;
-  case 16: f(p.input.reference1); return;
-  case 19: f(p.input.rangeStart2); return;
-  case 20: f(p.input.rangeEnd2); return;
+  case 15: field(CMEAS_SENSVAL1, 0, p.input.sensorValue1); return;
+  case 16: field(CMEAS_TREF1, 0, p.input.reference1); return;
+  case 19: field(CMEAS_VA2, CMEAS_UNIT2, p.input.rangeStart2); return;
+  case 20: field(CMEAS_VE2, CMEAS_UNIT2, p.input.rangeEnd2); return;
   case 21: f(p.input.factor2); return;
-  case 22: f(p.input.sensorValue2); return;
-  case 23: f(p.input.reference2); return;
-  case 24: f(p.input.frequency); return;
-  case 25: f(p.input.settlingTime); return;
+  case 22: field(CMEAS_SENSVAL2, 0, p.input.sensorValue2); return;
+  case 23: field(CMEAS_TREF2, 0, p.input.reference2); return;
+  case 24:
+    if (!frequencyField(r, S))
+      f(p.input.frequency);
+    return;
+  case 25: field(CMEAS_TSET, CMEAS_UNIT1_3, p.input.settlingTime); return;
   case 26: inputFlags(p.input.flags, sub, S); return;
   case 27: cmatrixGetMatrixString(p.matrixFunction[0], S); return;
   case 28: cmatrixGetMatrixString(p.matrixFunction[1], S); return;
@@ -227,15 +283,21 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 30: climitGetLimitSourceString(p.limitsA.source[1], S); return;
   case 31: alarmBits(p.limitsA.alarmBits[0], sub, S); return;
   case 32: alarmBits(p.limitsA.alarmBits[1], sub, S); return;
-  case 33: fs(p.limitsA.alarmOnDelay); return;
-  case 34: fs(p.limitsA.alarmOffDelay); return;
-  case 35: fs(p.limitsA.limitOnDelay); return;
-  case 36: fs(p.limitsA.limitOffDelay); return;
-  case 37: f(p.limitsA.on1); return;
-  case 38: f(p.limitsA.off1); return;
-  case 39: f(p.limitsA.on2); return;
-  case 40: f(p.limitsA.off2); return;
-  case 53: fs(p.gradientTime); return;
+  case 33:
+    if (!pageField(r->win.CALARM, CALARM_TON, CALARM_UNITT3, S))
+      fs(p.limitsA.alarmOnDelay);
+    return;
+  case 34:
+    if (!pageField(r->win.CALARM, CALARM_TOFF, CALARM_UNITT4, S))
+      fs(p.limitsA.alarmOffDelay);
+    return;
+  case 35: limit(CLIMIT_TONLIMIT, CLIMIT_UNITT1, p.limitsA.limitOnDelay, true); return;
+  case 36: limit(CLIMIT_TOFFLIMIT, CLIMIT_UNITT2, p.limitsA.limitOffDelay, true); return;
+  case 37: limit(CLIMIT_LIMON1, CLIMIT_UNIT1, p.limitsA.on1, false); return;
+  case 38: limit(CLIMIT_LIMOFF1, CLIMIT_UNIT1, p.limitsA.off1, false); return;
+  case 39: limit(CLIMIT_LIMON2, CLIMIT_UNIT2, p.limitsA.on2, false); return;
+  case 40: limit(CLIMIT_LIMOFF2, CLIMIT_UNIT2, p.limitsA.off2, false); return;
+  case 53: limit(CLIMIT_GRADTIME, CLIMIT_UNITGRAD, p.gradientTime, true); return;
   case 54: put(S, "%u ", static_cast<unsigned>(p.table[0].points)); return;
   case 55: put(S, "%u ", static_cast<unsigned>(p.table[1].points)); return;
   case 56: put(S, "%7.2f ", static_cast<double>(p.table[0].yLow)); return;
@@ -250,12 +312,12 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 65: climitGetLimitSourceString(p.limitsB.source[1], S); return;
   case 66: alarmBits(p.limitsB.alarmBits3, sub, S); return;
   case 67: put(S, "---"); return;
-  case 68: fs(p.limitsB.limitOnDelay); return;
-  case 69: fs(p.limitsB.limitOffDelay); return;
-  case 70: f(p.limitsB.on3); return;
-  case 71: f(p.limitsB.off3); return;
-  case 72: f(p.limitsB.on4); return;
-  case 73: f(p.limitsB.off4); return;
+  case 68: limit(CLIMIT_TONLIMITB, CLIMIT_UNITT1_2, p.limitsB.limitOnDelay, true); return;
+  case 69: limit(CLIMIT_TOFFLIMITB, CLIMIT_UNITT2_2, p.limitsB.limitOffDelay, true); return;
+  case 70: limit(CLIMIT_LIMON3, CLIMIT_UNIT3, p.limitsB.on3, false); return;
+  case 71: limit(CLIMIT_LIMOFF3, CLIMIT_UNIT3, p.limitsB.off3, false); return;
+  case 72: limit(CLIMIT_LIMON4, CLIMIT_UNIT4, p.limitsB.on4, false); return;
+  case 73: limit(CLIMIT_LIMOFF4, CLIMIT_UNIT4, p.limitsB.off4, false); return;
   case 74: put(S, "%7.3f", static_cast<double>(p.matrix.offset1)); return;
   case 77: put(S, "%7.3f", static_cast<double>(p.matrix.offset2)); return;
   case 75: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart1)); return;

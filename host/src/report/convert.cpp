@@ -7,6 +7,7 @@
 #include "qxm/core/words.h"
 #include "qxm/host/device.h"
 #include "qxm/host/err.h"
+#include "qxm/host/menu.h"
 #include "qxm/host/sprach.h"
 #include "qxm/sys/encoding.h"
 #include "qxm/sys/files.h"
@@ -68,6 +69,7 @@ ConvertHooks systemHooks() {
     return folders ? folders->program : fs::path();
   };
   h.now = [] { return std::time(nullptr); };
+  h.dateFormat = [] { return DateFormatCode; };
   h.computerName = [] { return sys::computerName(); };
   h.osVersion = [](int *major, int *minor) {
     const sys::OsInfo os = sys::osInfo();
@@ -289,6 +291,13 @@ std::string timeText(const char *format) {
   return std::strftime(text, sizeof text, format, &tm) ? text : "";
 }
 
+// Today's date in the format the user chose, with the four-digit year the page's reader
+// cannot mistake; a format the program does not know gives the day-first form.
+std::string dateText() {
+  const int format = convertHooks().dateFormat ? convertHooks().dateFormat() : QXM_DATE_FORMAT_DMY;
+  return timeText(format == QXM_DATE_FORMAT_YMD ? "%Y-%m-%d" : "%d.%m.%Y");
+}
+
 std::string decimal(long long v) { return std::to_string(v); }
 
 // ---- "[FUNC_" ----
@@ -303,7 +312,7 @@ Replacement functionToken(const ConvertContext &c, std::string_view inner) {
     return v ? f(*v) : empty();
   };
   if (found("DATE") != npos)
-    return withUtf8(timeText("%m-%d-%Y"));
+    return withUtf8(dateText());
   if (found("TIME") != npos)
     return withUtf8(timeText("%H:%M:%S"));
   if (auto p = found("MBU"); p != npos) {

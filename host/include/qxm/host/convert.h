@@ -59,6 +59,8 @@ struct ConvertHooks {
   std::function<std::filesystem::path()> programFolder; // where Doku/PrintInfo lies
   std::function<std::filesystem::path()> outputFolder;  // where the output goes (data folder)
   std::function<std::time_t()> now;
+  // The date format the user chose (QXM_DATE_FORMAT_DMY or QXM_DATE_FORMAT_YMD).
+  std::function<int()> dateFormat;
   std::function<std::string()> computerName;
   std::function<void(int *major, int *minor)> osVersion;
   // Opens the finished page for the user; 0 or a negative code.

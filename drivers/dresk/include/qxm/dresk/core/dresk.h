@@ -77,6 +77,9 @@ struct DeviceConfig {
   int deviceAddr = 0;
   DreskParams pars{};
   DreskVisu visu;
+  // A set came in from the unit, a file or the copy file: until then the panel shows its
+  // initial values, which are no set of this unit.
+  bool parsHeld = false;
   int parentPanel = 0;
   int parsPanel = 0;
   int visuPanel = 0;
@@ -151,6 +154,13 @@ using DateSource = Date (*)();
 void setDateSource(DateSource source); // null: the local calendar date
 void GetDatum(std::uint8_t *day, std::uint8_t *month, std::uint16_t *year);
 void applyParsLanguage(int panel);
+// The printout's texts of the parameter set, as the unit's parameter panel shows them: the
+// version and the configuration date as their texts, the numbers with the field's decimals,
+// the unit as its ring item, an access box (entry 7; sub-index 1 and 2 the second and third
+// box) in the words of a set and a clear box. Entry 0 with sub-index 0 is "x" when the
+// program holds a set of the unit and "-" when it holds none; without one every other text is
+// empty, so that no initial value of the panel passes for the unit's.
+void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S);
 
 // ---- the visualisation (the rest in visu.h) ----
 int BuildVISU(int parent);

@@ -28,6 +28,8 @@ void moduleIndexChannelToBaseOfs(int kind, int slot, int channel, int *type, int
 int moduleGetIndexAndChannel(int n, int *slot, int *channel);
 int moduleHasMeter(DeviceConfig *record, int slot, int channel);
 void moduldescrGetParamValue(DeviceConfig *record, int index, int unused, char *text);
+// The channels of a module kind (KivModuleType) that have a description.
+int moduleDescribedChannels(int kind);
 
 // A 16-bit word of a slot's channel configuration (channel records of the kind's size).
 int moduleChannelWord(const DeviceConfig *record, int slot, int channel, int recordBytes, int word);

@@ -1,0 +1,255 @@
+// The Kiv printout end to end: the host reads a simulated Kiv device whose device information
+// is away from the delivery state, prints its configuration with the family's template, and
+// every row of the device-information section is the notebook control it comes from: its
+// value in the form the page or the driver's printout text gives it, and its caption the
+// page's own, in the page's language.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+
+#include "kiv_host.h"
+#include "print_page.h"
+#include "qxm/sys/encoding.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+// Only the generated id constants of the page: the ids the layer hands out.
+#include <qxm/kiv/panels/panels.h>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+
+using namespace qxm::host;
+using namespace qxm::test;
+namespace pr = qxm::test::print;
+
+namespace {
+
+class KivPrint : public KivHostTest, public ::testing::WithParamInterface<int> {
+protected:
+  const char *profile() const override { return "kiv_print"; }
+  int page = 0, frame = 0;
+  std::string printed;
+
+  void SetUp() override {
+    KivHostTest::SetUp();
+    ASSERT_GE(sprachChangeLanguage(GetParam(), QXM_STAGE_DIR), 0);
+    ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+    openDeviceInHostWindow();
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    frame = GetActivePanel();
+    page = notebookPage(frame, "CDEVINFO");
+    ASSERT_GT(page, 0);
+    printed = pr::printPage(kKivType, FullAddr(0), folder / "out");
+    ASSERT_FALSE(printed.empty());
+  }
+  void TearDown() override {
+    convertResetHooks();
+    KivHostTest::TearDown();
+  }
+  static std::string utf8(const std::string &text) { return qxm::sys::toUtf8(text, qxm::sys::CodePage::Windows1252); }
+  std::string ctrlText(int control) const {
+    std::string t;
+    GetCtrlVal(page, control, &t);
+    return t;
+  }
+  std::string ringLabel(int control) const {
+    int index = -1;
+    std::string label;
+    GetCtrlIndex(page, control, &index);
+    GetLabelFromIndex(page, control, index, &label);
+    return label;
+  }
+  int ctrlInt(int control) const {
+    int v = 0;
+    GetCtrlVal(page, control, &v);
+    return v;
+  }
+};
+
+// How a control's state reads in the printout.
+enum class Shown {
+  Text,       // a text or text box: its text
+  Unsigned,   // a numeric: its value in decimal
+  Ring,       // a ring: its item's label
+  Box,        // a check box through the bit function: "x" or "-"
+  ModuleKind, // the kind ring of a slot: the driver's name of the kind
+  Display,    // the display ring: the displays fitted ("1", "2", "1+2")
+  Protection, // the password box: "active" or "inactive"
+};
+struct PrintedRow {
+  const char *cell;
+  int control;
+  Shown shown;
+  // The caption: the page's texts that head the control, joined by a blank (0: none); or,
+  // with no text, the control's label.
+  int caption, caption2;
+  const char *device; // what the device of kiv_print holds, as printed
+};
+const PrintedRow kRows[] = {
+    {"19", CDEVINFO_ID_DEVID, Shown::Unsigned, 0, 0, "123456789"},
+    {"35", CDEVINFO_ID_DESCR, Shown::Text, CDEVINFO_ID_STRDESCR, 0, "Feeder 12"},
+    {"8", CDEVINFO_ID_VERIN, Shown::Text, CDEVINFO_ID_STRIN, 0, "1.03"},
+    {"9", CDEVINFO_ID_VERVAL, Shown::Text, CDEVINFO_ID_STRAUSW, 0, "1.37"},
+    {"10", CDEVINFO_ID_VERBUS, Shown::Text, CDEVINFO_ID_STRBUS2, 0, "1.04"},
+    {"11", CDEVINFO_ID_VERIO1, Shown::Text, CDEVINFO_ID_STRIO1, CDEVINFO_ID_STRIO1_2, "1.05"},
+    {"12", CDEVINFO_ID_VERIO2, Shown::Text, CDEVINFO_ID_STRIO2, CDEVINFO_ID_STRIO2_2, "1.06"},
+    {"13", CDEVINFO_ID_VERIO3, Shown::Text, CDEVINFO_ID_STRIO3, CDEVINFO_ID_STRIO3_2, "1.07"},
+    {"14", CDEVINFO_ID_VERIO4, Shown::Text, CDEVINFO_ID_STRIO4, CDEVINFO_ID_STRIO4_2, "1.08"},
+    {"15", CDEVINFO_ID_VERDISP1, Shown::Text, CDEVINFO_ID_STRDISP1, 0, "2.03"},
+    {"16", CDEVINFO_ID_VERDISP2, Shown::Text, CDEVINFO_ID_STRDISP2, 0, "2.01"}, // minor 101
+    {"20", CDEVINFO_ID_DEVADDR, Shown::Unsigned, CDEVINFO_ID_STRDEVADDR, 0, "3"},
+    {"21", CDEVINFO_ID_BAUD, Shown::Ring, CDEVINFO_ID_STRBAUD, 0, "38400"},
+    {"22_1", CDEVINFO_ID_PARITY, Shown::Ring, CDEVINFO_ID_STRPARITY, 0, "even"},
+    {"22_2", CDEVINFO_ID_STOP, Shown::Ring, CDEVINFO_ID_STRSTOP, 0, "2"},
+    {"6_1", CDEVINFO_ID_EN7, Shown::Box, CDEVINFO_ID_STRLOGGER, 0, "x"},
+    {"6_2", CDEVINFO_ID_EN8, Shown::Box, CDEVINFO_ID_STROPLIST, 0, "-"},
+    {"6_3", CDEVINFO_ID_EN9, Shown::Box, CDEVINFO_ID_STRNETZ, 0, "-"},
+    {"6_4", CDEVINFO_ID_EN10, Shown::Box, CDEVINFO_ID_STRSTOER, 0, "-"},
+    {"6_5", CDEVINFO_ID_EN11, Shown::Box, CDEVINFO_ID_STRRTC, 0, "x"},
+    {"6_6", CDEVINFO_ID_EN12, Shown::Box, CDEVINFO_ID_STRFLASH, 0, "x"},
+    {"6_7", CDEVINFO_ID_EN13, Shown::Box, CDEVINFO_ID_STRRELAIS, 0, "x"},
+    {"6_8", CDEVINFO_ID_EN14, Shown::Box, CDEVINFO_ID_STRNULL, 0, "x"},
+    {"0", CDEVINFO_ID_IOTYPE1, Shown::ModuleKind, CDEVINFO_ID_STRIO5, CDEVINFO_ID_STR1, "ANOUT"},
+    {"1", CDEVINFO_ID_IOTYPE2, Shown::ModuleKind, CDEVINFO_ID_STRIO6, CDEVINFO_ID_STR2, "ANIN"},
+    {"2", CDEVINFO_ID_IOTYPE3, Shown::ModuleKind, CDEVINFO_ID_STRIO7, CDEVINFO_ID_STR3, "DIN"},
+    {"3", CDEVINFO_ID_IOTYPE4, Shown::ModuleKind, CDEVINFO_ID_STRIO8, CDEVINFO_ID_STR4, "DOUT"},
+    {"4", CDEVINFO_ID_DISPTYPE, Shown::Display, CDEVINFO_ID_STRDISPLAY, 0, "1+2"},
+    {"23", CDEVINFO_ID_ACTIVE, Shown::Protection, CDEVINFO_ID_STRPASSW, 0, "inactive"},
+};
+
+TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
+  for (const char *token : {"[PARS_", "[VAL__", "[NAME__", "[IDLA_", "[FUNC_"})
+    EXPECT_EQ(printed.find(token), std::string::npos) << token;
+  static const std::map<int, std::string> kKinds = {{1, "ANOUT"}, {2, "ANIN"}, {3, "DIN"}, {4, "DOUT"}, {5, "HVIN"}};
+  static const std::map<int, std::string> kDisplays = {{1, "1"}, {2, "2"}, {3, "1+2"}};
+  for (const PrintedRow &row : kRows) {
+    SCOPED_TRACE(row.cell);
+    std::string expected;
+    switch (row.shown) {
+    case Shown::Text: expected = ctrlText(row.control); break;
+    case Shown::Unsigned: {
+      unsigned v = 0;
+      GetCtrlVal(page, row.control, &v);
+      expected = std::to_string(v);
+      break;
+    }
+    case Shown::Ring: expected = ringLabel(row.control); break;
+    case Shown::Box: expected = ctrlInt(row.control) ? "x" : "-"; break;
+    case Shown::ModuleKind: expected = kKinds.at(ctrlInt(row.control)); break;
+    case Shown::Display: expected = kDisplays.at(ctrlInt(row.control)); break;
+    case Shown::Protection: expected = ctrlInt(row.control) ? "active" : "inactive"; break;
+    }
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::trimmed(utf8(expected)));
+    // The device's values, not the page's initial ones.
+    EXPECT_EQ(expected, row.device);
+    std::string caption;
+    if (row.caption == 0)
+      GetCtrlAttribute(page, row.control, ATTR_LABEL_TEXT, &caption);
+    else
+      caption = ctrlText(row.caption) + (row.caption2 ? " " + ctrlText(row.caption2) : std::string());
+    EXPECT_EQ(pr::rowCaption(printed, row.cell), utf8(caption));
+  }
+  // A box prints through its class in the page's words for a set and a clear box.
+  const bool german = GetParam() == qxm::core::kLangGerman;
+  EXPECT_THAT(printed, ::testing::HasSubstr(std::string("td.box-x::after { content: \"") + (german ? "Ein" : "On")));
+  EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"box--\" data-p=\"6_2\">-</td>"));
+  // The data bits are always 8 on the page.
+  EXPECT_THAT(printed, ::testing::HasSubstr(utf8(ctrlText(CDEVINFO_ID_STRDATA)) + "</td><td>" +
+                                            ringLabel(CDEVINFO_ID_DATA) + "</td>"));
+  // The rights of users 1 to 3 (the rights panel's boxes), one row each.
+  const char *rights[] = {"Config RTC", "Meters", "Limit Alarms"};
+  for (int u = 0; u < 3; ++u) {
+    const std::string n = std::to_string(24 + u);
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, n)), rights[u]);
+    EXPECT_EQ(pr::rowCaption(printed, n),
+              std::string(german ? "Zugriffsberechtigung " : "Access rights ") + std::to_string(u + 1));
+  }
+}
+
+// A control of a page by its constant name; 0 when the page has none.
+int controlNamed(int panel, const std::string &name) {
+  for (int id = 2; id < 400; ++id) {
+    char constant[64] = "";
+    if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, constant) >= 0 && name == constant)
+      return id;
+  }
+  return 0;
+}
+
+// The channel descriptions, each under its slot and channel, as the slot's page shows them;
+// a channel the module has not got (the third of an analog module) prints no row.
+TEST_P(KivPrint, EveryChannelDescriptionIsItsSlotPagesField) {
+  const struct {
+    const char *page;
+    int channels;
+  } slots[] = {{"CANOUT", 2}, {"CANIN", 2}, {"CDIN", 3}, {"CDOUT", 3}};
+  for (int s = 0; s < 4; ++s) {
+    const int slotPage = notebookPage(frame, slots[s].page);
+    ASSERT_GT(slotPage, 0) << slots[s].page;
+    for (int c = 0; c < 3; ++c) {
+      const std::string n = std::to_string(60 + 3 * s + c);
+      SCOPED_TRACE(n);
+      if (c >= slots[s].channels) {
+        EXPECT_EQ(pr::cell(printed, n), "");
+        continue;
+      }
+      const int field = controlNamed(slotPage, "DESCR" + std::to_string(c + 1));
+      ASSERT_GT(field, 0);
+      std::string shown;
+      GetCtrlVal(slotPage, field, &shown);
+      EXPECT_EQ(pr::cell(printed, n), utf8(shown));
+      EXPECT_EQ(shown, "I/O " + std::to_string(s + 1) + " C" + std::to_string(c + 1));
+      EXPECT_THAT(pr::rowCaption(printed, n),
+                  ::testing::EndsWith(" I/O " + std::to_string(s + 1) + " C" + std::to_string(c + 1)));
+    }
+  }
+}
+
+// A device without the logger, the lists and the second display: their sections carry the
+// mark that prints their values as "-", as the notebook dims them; a device with them prints
+// them. The marks follow the device-information page's option boxes and display ring.
+class KivPrintOptions : public KivPrint {
+protected:
+  const char *profile() const override { return "kiv_print_bare"; }
+};
+
+void expectOptionMarks(const std::string &printed, bool logger, bool lists, int displays) {
+  const auto mark = [](bool has) { return std::string(has ? "x" : "-"); };
+  EXPECT_THAT(printed, ::testing::HasSubstr("<table class=\"has-" + mark(logger) + "\">\n<tr><th>"));
+  EXPECT_THAT(printed, ::testing::HasSubstr("<!-- the lists, which the device may have without the logger -->\n"
+                                            "<table class=\"has-" +
+                                            mark(lists) + "\">"));
+  for (int d = 0; d < 2; ++d)
+    EXPECT_THAT(printed, ::testing::HasSubstr(" " + std::to_string(d + 1) + "</h2>\n<table class=\"keep has-" +
+                                              mark((displays >> d & 1) != 0) + "\">"))
+        << "display " << d + 1;
+  EXPECT_THAT(printed, ::testing::HasSubstr(".has-- td[data-p]::after { content: \"\\2014\";"));
+}
+
+TEST_P(KivPrint, TheOptionsItHasPrintTheirValues) {
+  expectOptionMarks(printed, ctrlInt(CDEVINFO_ID_EN7) != 0, ctrlInt(CDEVINFO_ID_EN8) != 0,
+                    ctrlInt(CDEVINFO_ID_DISPTYPE));
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_DISPTYPE), 3);
+}
+
+TEST_P(KivPrintOptions, TheOptionsItLacksPrintAsDashes) {
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_EN7), 0);
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_EN8), 0);
+  EXPECT_EQ(ctrlInt(CDEVINFO_ID_DISPTYPE), 1);
+  expectOptionMarks(printed, false, false, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KivPrintOptions, ::testing::Values(qxm::core::kLangEnglish),
+                         [](const ::testing::TestParamInfo<int> &) { return std::string("English"); });
+
+INSTANTIATE_TEST_SUITE_P(Languages, KivPrint, ::testing::Values(qxm::core::kLangEnglish, qxm::core::kLangGerman),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                           return std::string(info.param == qxm::core::kLangGerman ? "German" : "English");
+                         });
+
+} // namespace
