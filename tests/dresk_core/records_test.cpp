@@ -57,8 +57,8 @@ TEST_F(Dresk, TheTagNamesTheUnitForTheHost) {
   deviceParamString(6, 3, 0, text);
   EXPECT_STREQ(text, "6");
   std::strcpy(text, "kept");
-  deviceParamString(5, 2, 0, text); // no other parameter has a text for the host
-  EXPECT_STREQ(text, "kept");
+  deviceParamString(5, 2, 0, text); // no other parameter answers with the name
+  EXPECT_STREQ(text, "");
 }
 
 TEST_F(Dresk, RemovingTheFirstOfThreeLeavesThePanelsOnTheirRecords) {

@@ -83,21 +83,6 @@ int setParsData(DeviceConfig &r, int DeviceAddr) {
   return rc;
 }
 
-// The text of one parameter for the host: the unit's name (parameter 3) is what the tree shows.
-void devParamString(int DeviceAddr, int ParameterIndex, int, char *S) {
-  if (!S)
-    return;
-  const DeviceConfig *r = recordOf(DeviceAddr);
-  if (!r || ParameterIndex != kParamUnitName)
-    return;
-  char name[9] = {};
-  std::memcpy(name, r->pars.unitName, 8);
-  // A unit without a tag is named by its bus address, as the bus search names it.
-  if (name[0] == '\0')
-    std::snprintf(name, sizeof name, "%d", DeviceAddr & 0xFF);
-  std::strcpy(S, name);
-}
-
 } // namespace
 
 Table &table() {
@@ -366,7 +351,6 @@ const fw::DriverBackend kBackend = [] {
   b.devGetDeviceInfo = devGetDeviceInfo;
   b.devGetParamInfo = devGetParamInfo;
   b.devGetEnumInfo = devGetEnumInfo;
-  b.devParamString = devParamString;
   return b;
 }();
 

@@ -158,6 +158,14 @@ void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S) {
   const DeviceConfig *r = table().findRecord(DeviceAddr);
   if (!r)
     return;
+  // The host's tree asks for the unit's name as member 0 of the tag, whether or not a set was
+  // read: the name the record holds (the search's or the last set's), or the bus address for a
+  // unit without a tag, as the bus search names it. The printout asks for the tag itself.
+  if (ParameterIndex == kParamUnitName && SubIndex == 0) {
+    std::string name(r->pars.unitName, strnlen(r->pars.unitName, sizeof r->pars.unitName));
+    putText(S, name.empty() ? std::to_string(DeviceAddr & 0xFF) : name);
+    return;
+  }
   if (ParameterIndex == 0 && SubIndex == 0) {
     putText(S, r->parsHeld ? "x" : "-");
     return;
