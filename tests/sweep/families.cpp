@@ -333,16 +333,10 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
-  // The first SAVE of a delivery-state device rewrites its I/O blocks (analog outputs
-  // 4019-4098, digital positions 4119-4138), and a switchable position takes its direction
-  // from the module byte: both being mended in another lane. The pages of those positions
-  // give other flags than the record holds (set bytes 312-551).
-  f.knownChanged = {{"first SAVE rewrites the I/O blocks; direction from the module byte", 0, 4019, 4138},
-                    // Open, reported: a write after a read sends 0xFEFE for the device's
+  f.knownChanged = {// Open, reported: a write after a read sends 0xFEFE for the device's
                     // 0x0A0A in the last word of the block at 5139.
                     {"the last word of the block at 5139", 0, 5155, 5155}};
-  f.knownShown = {{"first SAVE rewrites the I/O blocks", 312, 551},
-                  // Open, reported: the voltage transformer's page gives its values
+  f.knownShown = {// Open, reported: the voltage transformer's page gives its values
                   // multiplied by the square root of 3 after a network form change.
                   {"voltage transformer shown without its network form", 228, 247}};
   return f;
