@@ -223,19 +223,23 @@ Family kiv() {
                      {6, 263, {300, 128}, 12, false}};
   // The gate's login registers.
   f.writeSets = {{0, 2120, 2122, 0}};
-  // The I/O slots' block (2299-2498): a device meter's pulse rate after a rated-voltage
-  // change, the outputs that follow a mean entry after its quantity changed, a digital
-  // input's prefix (all three being mended in another lane), and the words of a slot whose
-  // module the sweep's option change swapped with the other slot's; the rated primary
-  // voltage's drift in network forms 0 and 2 (2201-2202, also mended there).
-  f.knownChanged = {{"I/O slots: pulse rate, mean-entry outputs, input prefix, swapped modules", 0, 2299, 2498},
-                    {"rated primary voltage drift", 0, 2201, 2202},
+  // The I/O blocks of slots 1 and 2 (2419-2458) after the sweep's option change swapped their
+  // modules (the simulator keeps the registers of the module that was there): a read and a
+  // write send the new module's defaults for the other module's words (seed 1001, step 287:
+  // 2419 0x4004 -> 4, 2428 10 -> 25, 2447 16800 -> 16384; after the swap back, step 347: 2420
+  // 14745 -> 0, 2440 0 -> 14745). Open, reported.
+  f.knownChanged = {{"I/O slots 1 and 2: words of the module the option change swapped in", 0, 2419, 2458},
                     // Open, reported (seed 1001, step 2): the first write after the first read
                     // of the profile's device rewrites the meters' scale words (0 -> 1), the
-                    // mean block (zeros -> the fixed mean set), register 3915 (0 -> 254) and
-                    // the displays' first words (0x6464 -> 0x3264). Either the profile holds
-                    // what no device holds there or the checks rewrite the device's values.
+                    // mean block (zeros -> the fixed mean set), register 3915 (0 -> 254), the
+                    // displays' first words (0x6464 -> 0x3264), slot 1's words 2423-2424 and
+                    // 2433-2434 (0x2000 0x4000 -> 0 0) and slot 4's output words (1 -> 0x0301).
+                    // Either the profile holds what no device holds there or the checks
+                    // rewrite the device's values.
                     {"first write: meters' scale words", 0, 1453, 1455},
+                    {"first write: slot 4's output words", 0, 2484, 2484},
+                    {"first write: slot 4's output words", 0, 2490, 2490},
+                    {"first write: slot 4's output words", 0, 2496, 2496},
                     {"first write: the mean block", 0, 2599, 2663},
                     {"first write: register 3915", 0, 3915, 3915},
                     {"first write: the displays", 0, 4401, 4401},
