@@ -234,20 +234,20 @@ Family kiv() {
   // 14745 -> 0, 2440 0 -> 14745). Open, reported.
   f.knownChanged = {{"I/O slots 1 and 2: words of the module the option change swapped in", 0, 2419, 2458},
                     // Open, reported (seed 1001, step 2): the first write after the first read
-                    // of the profile's device rewrites the meters' scale words (0 -> 1), the
-                    // mean block (zeros -> the fixed mean set), register 3915 (0 -> 254), the
-                    // displays' first words (0x6464 -> 0x3264), slot 1's words 2423-2424 and
-                    // 2433-2434 (0x2000 0x4000 -> 0 0) and slot 4's output words (1 -> 0x0301).
-                    // Either the profile holds what no device holds there or the checks
-                    // rewrite the device's values.
-                    {"first write: meters' scale words", 0, 1453, 1455},
-                    {"first write: slot 4's output words", 0, 2484, 2484},
-                    {"first write: slot 4's output words", 0, 2490, 2490},
-                    {"first write: slot 4's output words", 0, 2496, 2496},
-                    {"first write: the mean block", 0, 2599, 2663},
-                    {"first write: register 3915", 0, 3915, 3915},
-                    {"first write: the displays", 0, 4401, 4401},
-                    {"first write: the displays", 0, 4601, 4601},
+                    // of the profile's device sends the x points of slot 1's two channels,
+                    // which follow no quantity, as 0 (the device holds 0x2000 and 0x4000 in
+                    // 2423-2424 and 2433-2434); likely the analog-output page, taken with no
+                    // quantity, gives its points as 0 (not traced further). Inside the slot
+                    // range above, named here so that it is not taken out with it.
+                    {"first write: slot 1's x points of channels with no quantity", 0, 2423, 2424},
+                    {"first write: slot 1's x points of channels with no quantity", 0, 2433, 2434},
+                    // Open (seed 1001, step 2): the profile's device has the bus kind 1 interface
+                    // with firmware above 263, whose mean entries are the fixed set of its
+                    // network form; the profile holds no means (zeros), and the first write
+                    // sends the fixed set (2599-2662). The profile keeps the zeros: the Kiv
+                    // driver's end-to-end test gives the device network form 2 and leaves its
+                    // means, which a fixed set of form 4 would come back filtered by the form.
+                    {"first write: the fixed mean set of the bus kind 1 interface", 0, 2599, 2662},
                     // Open, reported (seed 2002, step 1444): the device's options dropped the
                     // logger (the simulator keeps its registers); the read empties the record's
                     // logger and the write sends the empty block.
