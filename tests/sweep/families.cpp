@@ -52,20 +52,24 @@ Family ostra() {
   f.owned = {{0, 68}, {148, 8}};
   // The gate writes the login level before it asks.
   f.writeSets = {{0, 2096, 2096, 0}};
-  // The I/O positions after the sweep's I/O option change (the modules of positions 3-10
-  // come and go): a write after the read rewrites their blocks (2299-2428) and the blocks
-  // that follow the positions' kinds (3128-3129, 3399, 4121), and the digital page gives
-  // its rows' settings flags other than the record holds (bytes 290-377). The read after a
-  // fitting change is being mended in another lane; to be taken out with it.
-  f.knownChanged = {{"I/O fitting changed: the positions' blocks", 0, 2299, 2428},
-                    {"I/O fitting changed: blocks that follow the positions", 0, 3128, 3129},
-                    {"I/O fitting changed: blocks that follow the positions", 0, 3399, 3399},
-                    {"I/O fitting changed: blocks that follow the positions", 0, 4121, 4121},
+  // Open, reported (seed 3003, step 159): after the I/O fitting change that empties
+  // positions 3-10 (step 136), a read and a write send the flags of positions 0 and 2 with
+  // bit 8 set: the device holds 0x8064, the write leaves 0x8164.
+  f.knownChanged = {{"flags of positions 0 and 2 after the fitting change", 0, 2302, 2302},
+                    {"flags of positions 0 and 2 after the fitting change", 0, 2310, 2310},
                     // Open, reported (seed 1001, step 1951): after the current input was
                     // switched to a Rogowski coil on the device page, a read, a save and a
                     // load write the 16-bit register map's scale floats rescaled.
                     {"16-bit map scales after the Rogowski switch", 0, 3321, 3326}};
-  f.knownShown = {{"I/O fitting changed: the digital rows' settings", 290, 377}};
+  // Open, reported (seed 1001, step 2, a fresh device): the record holds the digital rows'
+  // settings of positions 0, 2, 3 and 4 with bit 8 set (high byte 0x81, the device's 0x80),
+  // which the digital page gives as the device has them, and a unit byte 0x1B the page gives
+  // as 0x03.
+  f.knownShown = {{"digital rows' settings: bit 8 the device does not hold", 297, 297},
+                  {"digital rows' settings: bit 8 the device does not hold", 313, 313},
+                  {"digital rows' settings: bit 8 the device does not hold", 321, 321},
+                  {"digital rows' settings: bit 8 the device does not hold", 329, 329},
+                  {"digital rows' settings: the unit byte", 331, 331}};
   return f;
 }
 
@@ -223,23 +227,27 @@ Family kiv() {
                      {6, 263, {300, 128}, 12, false}};
   // The gate's login registers.
   f.writeSets = {{0, 2120, 2122, 0}};
-  // The I/O slots' block (2299-2498): a device meter's pulse rate after a rated-voltage
-  // change, the outputs that follow a mean entry after its quantity changed, a digital
-  // input's prefix (all three being mended in another lane), and the words of a slot whose
-  // module the sweep's option change swapped with the other slot's; the rated primary
-  // voltage's drift in network forms 0 and 2 (2201-2202, also mended there).
-  f.knownChanged = {{"I/O slots: pulse rate, mean-entry outputs, input prefix, swapped modules", 0, 2299, 2498},
-                    {"rated primary voltage drift", 0, 2201, 2202},
+  // The I/O blocks of slots 1 and 2 (2419-2458) after the sweep's option change swapped their
+  // modules (the simulator keeps the registers of the module that was there): a read and a
+  // write send the new module's defaults for the other module's words (seed 1001, step 287:
+  // 2419 0x4004 -> 4, 2428 10 -> 25, 2447 16800 -> 16384; after the swap back, step 347: 2420
+  // 14745 -> 0, 2440 0 -> 14745). Open, reported.
+  f.knownChanged = {{"I/O slots 1 and 2: words of the module the option change swapped in", 0, 2419, 2458},
                     // Open, reported (seed 1001, step 2): the first write after the first read
-                    // of the profile's device rewrites the meters' scale words (0 -> 1), the
-                    // mean block (zeros -> the fixed mean set), register 3915 (0 -> 254) and
-                    // the displays' first words (0x6464 -> 0x3264). Either the profile holds
-                    // what no device holds there or the checks rewrite the device's values.
-                    {"first write: meters' scale words", 0, 1453, 1455},
-                    {"first write: the mean block", 0, 2599, 2663},
-                    {"first write: register 3915", 0, 3915, 3915},
-                    {"first write: the displays", 0, 4401, 4401},
-                    {"first write: the displays", 0, 4601, 4601},
+                    // of the profile's device sends the x points of slot 1's two channels,
+                    // which follow no quantity, as 0 (the device holds 0x2000 and 0x4000 in
+                    // 2423-2424 and 2433-2434); likely the analog-output page, taken with no
+                    // quantity, gives its points as 0 (not traced further). Inside the slot
+                    // range above, named here so that it is not taken out with it.
+                    {"first write: slot 1's x points of channels with no quantity", 0, 2423, 2424},
+                    {"first write: slot 1's x points of channels with no quantity", 0, 2433, 2434},
+                    // Open (seed 1001, step 2): the profile's device has the bus kind 1 interface
+                    // with firmware above 263, whose mean entries are the fixed set of its
+                    // network form; the profile holds no means (zeros), and the first write
+                    // sends the fixed set (2599-2662). The profile keeps the zeros: the Kiv
+                    // driver's end-to-end test gives the device network form 2 and leaves its
+                    // means, which a fixed set of form 4 would come back filtered by the form.
+                    {"first write: the fixed mean set of the bus kind 1 interface", 0, 2599, 2662},
                     // Open, reported (seed 2002, step 1444): the device's options dropped the
                     // logger (the simulator keeps its registers); the read empties the record's
                     // logger and the write sends the empty block.
@@ -333,16 +341,10 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
-  // The first SAVE of a delivery-state device rewrites its I/O blocks (analog outputs
-  // 4019-4098, digital positions 4119-4138), and a switchable position takes its direction
-  // from the module byte: both being mended in another lane. The pages of those positions
-  // give other flags than the record holds (set bytes 312-551).
-  f.knownChanged = {{"first SAVE rewrites the I/O blocks; direction from the module byte", 0, 4019, 4138},
-                    // Open, reported: a write after a read sends 0xFEFE for the device's
+  f.knownChanged = {// Open, reported: a write after a read sends 0xFEFE for the device's
                     // 0x0A0A in the last word of the block at 5139.
                     {"the last word of the block at 5139", 0, 5155, 5155}};
-  f.knownShown = {{"first SAVE rewrites the I/O blocks", 312, 551},
-                  // Open, reported: the voltage transformer's page gives its values
+  f.knownShown = {// Open, reported: the voltage transformer's page gives its values
                   // multiplied by the square root of 3 after a network form change.
                   {"voltage transformer shown without its network form", 228, 247}};
   return f;
