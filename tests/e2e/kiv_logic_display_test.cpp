@@ -165,6 +165,8 @@ std::vector<std::string> items(int panel, int ring) {
   return out;
 }
 
+// The display's line lists and the logger's min/max lists are built from the network form
+// and in the program language: both follow a read that changes the form and a switch.
 TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
   const int lines[] = {CDISPLAY_ID_ZEILE1, CDISPLAY_ID_ZEILE2, CDISPLAY_ID_ZEILE3,
                        CDISPLAY_ID_ZEILE4, CDISPLAY_ID_ZEILE5, CDISPLAY_ID_ZEILE6};
@@ -178,7 +180,22 @@ TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
     ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
   };
   open(); // network form 4, four-wire unbalanced
+  int logger = 0;
+  for (int p : qxui::panelHandles()) {
+    std::string n;
+    GetPanelAttribute(p, ATTR_CONSTANT_NAME, &n);
+    if (n == "CLOGGER")
+      logger = p;
+  }
+  ASSERT_GT(logger, 0);
+  const int minMax[] = {CLOGGER_ID_MINMAX1, CLOGGER_ID_MINMAX2, CLOGGER_ID_MINMAX3,
+                        CLOGGER_ID_MINMAX4, CLOGGER_ID_MINMAX5, CLOGGER_ID_MINMAX6};
+  const auto expectAllMinMax = [&](const std::vector<std::string> &want, const char *when) {
+    for (int ring : minMax)
+      EXPECT_EQ(items(logger, ring), want) << when << ", min/max ring " << ring;
+  };
   const std::vector<std::string> fourWire = items(display1, CDISPLAY_ID_ZEILE1);
+  const std::vector<std::string> fourWireMinMax = items(logger, CLOGGER_ID_MINMAX1);
   ASSERT_FALSE(fourWire.empty());
   EXPECT_EQ(fourWire.front().rfind("0 ", 0), 0u) << "the empty line first";
 
@@ -187,9 +204,13 @@ TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
   const std::vector<std::string> threeWire = items(display1, CDISPLAY_ID_ZEILE1);
   EXPECT_LT(threeWire.size(), fourWire.size());
   expectAllLines(threeWire, "three-wire");
-  // Back to four wires: the first catalogue again, item for item.
+  const std::vector<std::string> threeWireMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  EXPECT_LT(threeWireMinMax.size(), fourWireMinMax.size());
+  expectAllMinMax(threeWireMinMax, "three-wire");
+  // Back to four wires: the first catalogues again, item for item.
   readWithForm(4);
   expectAllLines(fourWire, "four-wire again");
+  expectAllMinMax(fourWireMinMax, "four-wire again");
 
   // The quantity names are words of the program language; the host hands a switch on.
   const auto switchTo = [&](int language) {
@@ -201,10 +222,16 @@ TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
   ASSERT_EQ(german.size(), fourWire.size());
   EXPECT_NE(german, fourWire);
   expectAllLines(german, "German");
+  const std::vector<std::string> germanMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  ASSERT_EQ(germanMinMax.size(), fourWireMinMax.size());
+  EXPECT_NE(germanMinMax, fourWireMinMax);
+  expectAllMinMax(germanMinMax, "German");
   switchTo(qxm::core::kLangEnglish);
   expectAllLines(fourWire, "English again");
+  expectAllMinMax(fourWireMinMax, "English again");
   ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
   expectAllLines(fourWire, "read in English");
+  expectAllMinMax(fourWireMinMax, "read in English");
 }
 
 class KivDisplayLanguage : public KivLogicDisplay {
