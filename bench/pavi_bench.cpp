@@ -7,9 +7,15 @@
 
 #include <modbus/modbus.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include "qxm/pavi/core/backend.h"
 #include "child.h"
@@ -28,8 +34,53 @@ namespace {
 
 using Bench = PaviSimBench;
 
+// The simulator is stopped by the bench's destructor at a normal exit; a bench that dies of a
+// signal (the benchmark library aborting or crashing) stops it here instead of leaving it
+// serving its port.
+volatile pid_t gSimulator = 0;
+
+void stopSimulatorAndDie(int sig) {
+  if (gSimulator > 0)
+    ::kill(gSimulator, SIGTERM);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+// The pid of this process's qxm-devsim child, 0 when there is none.
+pid_t simulatorChild() {
+  DIR *tasks = ::opendir("/proc/self/task");
+  pid_t found = 0;
+  for (dirent *t = tasks ? ::readdir(tasks) : nullptr; t && !found; t = ::readdir(tasks)) {
+    std::ifstream children(std::string("/proc/self/task/") + t->d_name + "/children");
+    for (long pid = 0; !found && children >> pid;) {
+      std::ifstream cmd("/proc/" + std::to_string(pid) + "/cmdline");
+      std::string argv0;
+      std::getline(cmd, argv0, '\0');
+      if (argv0.find("qxm-devsim") != std::string::npos)
+        found = static_cast<pid_t>(pid);
+    }
+  }
+  if (tasks)
+    ::closedir(tasks);
+  return found;
+}
+
+// Every benchmark starts from a set read once, in whatever order they run (random
+// interleaving): the driver refuses to write a set it never read, and a benchmark that
+// fails in some repetitions and not in others gives the library's statistics runs of
+// unequal iteration counts.
 Bench &bench() {
   static Bench b;
+  static const bool ready = [] {
+    gSimulator = simulatorChild();
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGTERM, SIGINT})
+      std::signal(sig, stopSimulatorAndDie);
+    const bool read = deviceGetParsData(kUnit) >= 0;
+    if (!read)
+      std::fprintf(stderr, "pavi_bench: the first read of the set failed\n");
+    return read;
+  }();
+  (void)ready;
   return b;
 }
 

@@ -1,7 +1,8 @@
 // The Kiv logic and display pages through the host against the simulated Kiv device (unit 3:
 // digital-input and digital-output modules, relays, both displays): a path and a display's
 // settings typed on the pages reach registers 3100-3916 and 4400-4599 with the host's write
-// and come back with a read; a display that cannot show its language refuses the write.
+// and come back with a read; a display that cannot show its language refuses the write; the
+// user-page line lists follow the network form read and the program language.
 #include "driver_fixture.h"
 
 #include "child.h"
@@ -147,6 +148,90 @@ TEST_F(KivLogicDisplay, APathAndADisplayTypedOnThePagesReachTheDeviceAndComeBack
   EXPECT_EQ(pr::cell(page, "497_1"), "Meters");
   EXPECT_EQ(pr::cell(page, "498_1"), "Qind");
   EXPECT_EQ(pr::cell(page, "497_2"), "---------");
+}
+
+// The items of a ring as "value label" lines.
+std::vector<std::string> items(int panel, int ring) {
+  int n = 0;
+  GetNumListItems(panel, ring, &n);
+  std::vector<std::string> out;
+  for (int i = 0; i < n; ++i) {
+    int value = 0;
+    std::string label;
+    GetValueFromIndex(panel, ring, i, &value);
+    GetLabelFromIndex(panel, ring, i, &label);
+    out.push_back(std::to_string(value) + " " + label);
+  }
+  return out;
+}
+
+// The display's line lists and the logger's min/max lists are built from the network form
+// and in the program language: both follow a read that changes the form and a switch.
+TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
+  const int lines[] = {CDISPLAY_ID_ZEILE1, CDISPLAY_ID_ZEILE2, CDISPLAY_ID_ZEILE3,
+                       CDISPLAY_ID_ZEILE4, CDISPLAY_ID_ZEILE5, CDISPLAY_ID_ZEILE6};
+  const auto expectAllLines = [&](const std::vector<std::string> &want, const char *when) {
+    for (int line : lines)
+      EXPECT_EQ(items(display1, line), want) << when << ", line ring " << line;
+  };
+  const auto readWithForm = [&](int form) {
+    // Register 2200: the network form in the low byte, the measurement flags 0x08 above.
+    ASSERT_EQ(sim->command("set 3 hold 2199 " + std::to_string(0x0800 | form)), "ok");
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  };
+  open(); // network form 4, four-wire unbalanced
+  int logger = 0;
+  for (int p : qxui::panelHandles()) {
+    std::string n;
+    GetPanelAttribute(p, ATTR_CONSTANT_NAME, &n);
+    if (n == "CLOGGER")
+      logger = p;
+  }
+  ASSERT_GT(logger, 0);
+  const int minMax[] = {CLOGGER_ID_MINMAX1, CLOGGER_ID_MINMAX2, CLOGGER_ID_MINMAX3,
+                        CLOGGER_ID_MINMAX4, CLOGGER_ID_MINMAX5, CLOGGER_ID_MINMAX6};
+  const auto expectAllMinMax = [&](const std::vector<std::string> &want, const char *when) {
+    for (int ring : minMax)
+      EXPECT_EQ(items(logger, ring), want) << when << ", min/max ring " << ring;
+  };
+  const std::vector<std::string> fourWire = items(display1, CDISPLAY_ID_ZEILE1);
+  const std::vector<std::string> fourWireMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  ASSERT_FALSE(fourWire.empty());
+  EXPECT_EQ(fourWire.front().rfind("0 ", 0), 0u) << "the empty line first";
+
+  // A three-wire balanced network has fewer quantities: the next read shows its catalogue.
+  readWithForm(0);
+  const std::vector<std::string> threeWire = items(display1, CDISPLAY_ID_ZEILE1);
+  EXPECT_LT(threeWire.size(), fourWire.size());
+  expectAllLines(threeWire, "three-wire");
+  const std::vector<std::string> threeWireMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  EXPECT_LT(threeWireMinMax.size(), fourWireMinMax.size());
+  expectAllMinMax(threeWireMinMax, "three-wire");
+  // Back to four wires: the first catalogues again, item for item.
+  readWithForm(4);
+  expectAllLines(fourWire, "four-wire again");
+  expectAllMinMax(fourWireMinMax, "four-wire again");
+
+  // The quantity names are words of the program language; the host hands a switch on.
+  const auto switchTo = [&](int language) {
+    ASSERT_GE(sprachChangeLanguage(language, QXM_STAGE_DIR), 0);
+    DeviceUpdateLanguage(kKivType, FullAddr(0), language);
+  };
+  switchTo(qxm::core::kLangGerman);
+  const std::vector<std::string> german = items(display1, CDISPLAY_ID_ZEILE1);
+  ASSERT_EQ(german.size(), fourWire.size());
+  EXPECT_NE(german, fourWire);
+  expectAllLines(german, "German");
+  const std::vector<std::string> germanMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  ASSERT_EQ(germanMinMax.size(), fourWireMinMax.size());
+  EXPECT_NE(germanMinMax, fourWireMinMax);
+  expectAllMinMax(germanMinMax, "German");
+  switchTo(qxm::core::kLangEnglish);
+  expectAllLines(fourWire, "English again");
+  expectAllMinMax(fourWireMinMax, "English again");
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  expectAllLines(fourWire, "read in English");
+  expectAllMinMax(fourWireMinMax, "read in English");
 }
 
 class KivDisplayLanguage : public KivLogicDisplay {

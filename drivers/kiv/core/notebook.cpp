@@ -8,6 +8,7 @@
 #include "qxm/kiv/core/device.h"
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
 #include "qxm/kiv/visu/visu.h"
 #include "qxm/ui/constants.h"
@@ -191,8 +192,10 @@ std::vector<int> walk(const DeviceConfig *r) {
 }
 
 void discard(int &handle) {
-  if (built(handle))
+  if (built(handle)) {
+    kivRingForgetFills(handle); // a later panel may get the same handle
     DiscardPanel(handle);
+  }
   handle = kNotBuilt;
 }
 

@@ -1,6 +1,7 @@
 // The display page CDISPLAY: the settings of one display between its page and the record,
 // stepping through the 20 windows and the 10 user pages, the preferred window and the
 // rotation kept exclusive, the language list by the display's firmware, help and relabelling.
+#include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/cdisplay.h"
@@ -12,6 +13,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace qxm::kiv {
@@ -36,6 +38,19 @@ bool is(int control, int id) { return id > 0 && control == id; }
 std::string word(int n) {
   char w[fw::kLanguageTextSize];
   return fw::cviGetLanguageString(n, w, -1, 0) ? std::string(w) : std::string();
+}
+
+// The six line catalogues are built again only when what they read of the device or the
+// character set changed, or a ring lost its items; else the rings are only selected.
+void showMeasTypes(int panel, DeviceConfig *record) {
+  const KivMeasTypeView view = meastypeView(*record);
+  if (std::all_of(std::begin(kLines), std::end(kLines),
+                  [&](const int *line) { return kivRingKeepsFill(panel, *line, view); }))
+    return;
+  for (int *line : kLines) {
+    cdisplayCreateMeasType(panel, record, *line);
+    kivRingNoteFill(panel, *line, view);
+  }
 }
 
 } // namespace
@@ -122,8 +137,7 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   cdisplayCheckLimits(record, display == 1 ? 1 : 2);
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);
   cdisplayCreateLanguageList(record, display);
-  for (int *line : kLines)
-    cdisplayCreateMeasType(panel, record, *line);
+  showMeasTypes(panel, record);
   cdisplayCreateLineList(panel, record, &d, CDISPLAY_MEASVALS);
 
   const int w = std::clamp(d.windowIndex, 0, kDisplayWindows - 1);
@@ -185,6 +199,7 @@ void cdisplayUpdateLanguage(DeviceConfig *record) {
     if (panel <= 0)
       continue;
     fw::languageUpdatePanel(panel, sprchLstCDISPLAY, sprchLstCDISPLAYSize);
+    kivRingForgetFills(panel); // the quantity names are words of the language
     char local[fw::kLanguageTextSize];
     if (!fw::cviGetLanguageString(LW(698), local, -1, 0))
       return;

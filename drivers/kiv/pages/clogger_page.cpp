@@ -83,9 +83,16 @@ int cloggerCreateMinMaxControl(DeviceConfig *record, int control) {
   return 0;
 }
 
+// The rings' quantities follow only from the device's catalogue view and the language: a ring
+// that still holds its fill for them is left as it is.
 void cloggerCreateAllMinMaxControls(DeviceConfig *record) {
+  const int panel = page(*record);
+  const KivMeasTypeView view = meastypeView(*record);
   for (int *ring : kCloggerMinMaxRings)
-    cloggerCreateMinMaxControl(record, *ring);
+    if (!kivRingKeepsFill(panel, *ring, view)) {
+      cloggerCreateMinMaxControl(record, *ring);
+      kivRingNoteFill(panel, *ring, view);
+    }
 }
 
 void cloggerVisibleControls(DeviceConfig *record) {

@@ -3,6 +3,7 @@
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/clogger.h"
+#include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
 
 #include <qxm/core/lang.h>
@@ -153,6 +154,7 @@ void cloggerUpdateLanguage(DeviceConfig *record) {
   if (panel < 0)
     return;
   fw::languageUpdatePanel(panel, gWords, static_cast<int>(std::size(gWords)));
+  kivRingForgetFills(panel); // the min/max quantities are named in the language
   cloggerSetConfigToPanel(record);
 }
 

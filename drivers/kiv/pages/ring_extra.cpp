@@ -1,9 +1,13 @@
 // The extra item of a ring that shows a value its items do not hold.
 #include "qxm/kiv/pages/ring_extra.h"
 
+#include "qxm/kiv/core/meastype.h"
+
+#include <qxm/framework/lang.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -15,11 +19,49 @@ std::map<std::pair<int, int>, int> &extras() {
   static std::map<std::pair<int, int>, int> m;
   return m;
 }
+
+// What a ring was last filled from.
+struct Fill {
+  KivMeasTypeView view;
+  int charset = 0;
+  int items = 0;
+};
+std::map<std::pair<int, int>, Fill> &fills() {
+  static std::map<std::pair<int, int>, Fill> m;
+  return m;
+}
+
+int itemCount(int panel, int ring) {
+  int n = -1;
+  return GetNumListItems(panel, ring, &n) >= 0 ? n : -1;
+}
 } // namespace
 
 void kivRingRefilled(int panel, int ring) { extras().erase({panel, ring}); }
 
-void kivRingForgetAll() { extras().clear(); }
+void kivRingForgetAll() {
+  extras().clear();
+  fills().clear();
+}
+
+void kivRingNoteFill(int panel, int ring, const KivMeasTypeView &view) {
+  fills()[{panel, ring}] = {view, framework::GetCharacterSetID(), itemCount(panel, ring)};
+}
+
+bool kivRingKeepsFill(int panel, int ring, const KivMeasTypeView &view) {
+  const auto it = fills().find({panel, ring});
+  if (it == fills().end() || it->second.charset != framework::GetCharacterSetID() || !(it->second.view == view))
+    return false;
+  // A list cleared or refilled elsewhere no longer holds the fill.
+  const int extra = extras().count({panel, ring}) ? 1 : 0;
+  return it->second.items >= 0 && itemCount(panel, ring) == it->second.items + extra;
+}
+
+void kivRingForgetFills(int panel) {
+  auto &m = fills();
+  for (auto it = m.lower_bound({panel, std::numeric_limits<int>::min()}); it != m.end() && it->first.first == panel;)
+    it = m.erase(it);
+}
 
 void kivRingDropExtra(int panel, int ring) {
   auto it = extras().find({panel, ring});

@@ -29,6 +29,8 @@ struct KivMeasTypeView {
   int moduleKind[kViewSlots] = {};            // KivModuleType of each I/O slot
   std::uint16_t aninUnit[kViewSlots][2] = {}; // unit word of analog-input channels 0-1
   std::uint16_t dinUnit[kViewSlots][3] = {};  // unit word of digital-input channels 0-2
+
+  bool operator==(const KivMeasTypeView &) const = default;
 };
 
 KivMeasTypeView meastypeView(const DeviceConfig &record);

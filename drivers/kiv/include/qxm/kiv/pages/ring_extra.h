@@ -5,6 +5,8 @@
 
 namespace qxm::kiv {
 
+struct KivMeasTypeView;
+
 // Selects the item with the value. A value no item holds gets one extra item at the end
 // (text: name, else the number), selected. An extra item of an earlier call goes first.
 int kivRingSelect(int panel, int ring, int value, const char *name = nullptr);
@@ -12,7 +14,18 @@ int kivRingSelect(int panel, int ring, int value, const char *name = nullptr);
 void kivRingDropExtra(int panel, int ring);
 // The ring's list was cleared and refilled: it has no extra item any more.
 void kivRingRefilled(int panel, int ring);
-// Every ring's panel went (the plug-in closed): no ring has an extra item any more.
+// Every ring's panel went (the plug-in closed): no ring has an extra item any more, and no
+// ring's fill is remembered.
 void kivRingForgetAll();
+
+// Rings whose items follow only from what the measurement catalogue reads of the device and
+// from the program language (quantity lists): a page shown again refills them only when that
+// changed. kivRingNoteFill remembers what the ring was just filled from and how many items
+// that gave; kivRingKeepsFill tells whether the ring still holds that fill for this view and
+// character set (an extra item of kivRingSelect aside).
+void kivRingNoteFill(int panel, int ring, const KivMeasTypeView &view);
+bool kivRingKeepsFill(int panel, int ring, const KivMeasTypeView &view);
+// The panel's texts change or the panel goes: its rings' fills are forgotten.
+void kivRingForgetFills(int panel);
 
 } // namespace qxm::kiv
