@@ -25,6 +25,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -930,6 +931,61 @@ protected:
     }
   }
 
+  // 20 right clicks on every device with a driver: each opens the device menu at the pointer,
+  // and Escape closes it. `after` names what the user did before, for a failure's message.
+  static void everyRightClickOpensTheMenu(const std::string &after, int rounds = 20) {
+    // Items are looked up again each time: the tree's widgets follow the model and may be new.
+    const std::size_t count = driverItems().size();
+    ASSERT_GE(count, 3u);
+    for (std::size_t index = 0; index < count; ++index) {
+      for (int round = 0; round < rounds; ++round) {
+        const auto items = driverItems();
+        ASSERT_EQ(items.size(), count);
+        const QPoint at = itemPoint(items[index]);
+        QPoint shownAt;
+        Answer escape(true, [&](QWidget *menu) {
+          shownAt = menu->pos();
+          xdo({"key", "Escape"});
+        });
+        clickAt(at, 3);
+        ASSERT_TRUE(waitFor([&] { return escape.seen == 1 && !QApplication::activePopupWidget(); }))
+            << after << ": item " << index << ": no menu on right click " << round + 1 << (shot("no-menu"), "");
+        // The menu opened at the pointer.
+        EXPECT_LE((shownAt - at).manhattanLength(), 40) << after << ": item " << index << " round " << round;
+      }
+    }
+  }
+
+  // The File and the Device menu of the main window's bar, each opened with a click and closed
+  // with Escape, three times: each click shows that menu under its title.
+  static void everyMenuOfTheBarOpens(const std::string &after) {
+    for (int round = 0; round < 3; ++round)
+      for (int *top : {&MAIN_FILE, &MAIN_CFG}) {
+        QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+        ASSERT_NE(bar, nullptr);
+        QAction *title = nullptr;
+        for (QAction *a : bar->actions())
+          if (a->menu() && a->data().toInt() == *top)
+            title = a;
+        if (!title)
+          for (QAction *a : bar->actions())
+            if (a->menu() && (findItem(a->menu(), MAIN_FILE_QUIT) ? *top == MAIN_FILE : false))
+              title = a;
+        if (!title || !title->isEnabled() || !title->isVisible())
+          continue; // a Device menu appears with a current device's driver
+        const QRect at = bar->actionGeometry(title);
+        clickOn(bar, at.center());
+        QPointer<QMenu> shown;
+        ASSERT_TRUE(waitFor([&] { return (shown = openPopup()) != nullptr; }))
+            << after << ": no menu at a click on '" << title->text().toStdString() << "'" << (shot("no-bar-menu"), "");
+        EXPECT_EQ(shown.data(), title->menu()) << after << ": another menu opened";
+        EXPECT_LE(std::abs(shown->pos().x() - bar->mapToGlobal(at.bottomLeft()).x()), 40)
+            << after << ": the menu is not under its title";
+        xdo({"key", "Escape"});
+        ASSERT_TRUE(waitFor([] { return openPopup() == nullptr; })) << after << ": Escape left the menu open";
+      }
+  }
+
   static void searchOnce() {
     if (systemBusInfo.count >= 3)
       return;
@@ -984,26 +1040,50 @@ TEST_F(Session, SearchFindsTheThreeDevices) {
 TEST_F(Session, RightClickOpensTheDeviceMenuEveryTime) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  // Items are looked up again each time: the tree's widgets follow the model and may be new.
-  const std::size_t count = driverItems().size();
-  ASSERT_GE(count, 3u);
-  for (std::size_t index = 0; index < count; ++index) {
-    for (int round = 0; round < 20; ++round) {
-      const auto items = driverItems();
-      ASSERT_EQ(items.size(), count);
-      const QPoint at = itemPoint(items[index]);
-      QPoint shownAt;
-      Answer escape(true, [&](QWidget *menu) {
-        shownAt = menu->pos();
-        xdo({"key", "Escape"});
-      });
-      clickAt(at, 3);
-      ASSERT_TRUE(waitFor([&] { return escape.seen == 1 && !QApplication::activePopupWidget(); }))
-          << "item " << index << ": no menu on right click " << round + 1 << (shot("no-menu"), "");
-      // The menu opened at the pointer.
-      EXPECT_LE((shownAt - at).manhattanLength(), 40) << "item " << index << " round " << round;
-    }
-  }
+  everyRightClickOpensTheMenu("after the search");
+}
+
+// Pavi › Action › two-wire compensation started, run to its end and closed: the tree's
+// right-click menu opens on every device afterwards, 20 times each.
+TEST_F(Session, TheTreeMenuOpensAfterThePaviTwoWireCompensation) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(chooseDeviceMenuItem(4, 409, 274)) << "no two-wire compensation in the Pavi's menu";
+  // The page shown with its START and RETURN buttons.
+  int cwire = 0;
+  waitFor([&] {
+    for (int p : shownPanels())
+      if (p != mainPanel && ctrlNamed(p, "START") > 0 && ctrlNamed(p, "RETURN") > 0)
+        cwire = p;
+    return cwire > 0;
+  });
+  ASSERT_GT(cwire, 0) << describeShown();
+  const int start = ctrlNamed(cwire, "START"), status = ctrlNamed(cwire, "STATUS");
+  ASSERT_GT(start, 0);
+  // Messages the run may bring up (a device that stays busy) are acknowledged as a user does.
+  Answer acknowledge(
+      false, [](QWidget *d) { pressButton(d, {"OK"}); }, 40000);
+  clickOn(qxm::ui::qt::controlWidget(cwire, start));
+  int progress = 0;
+  EXPECT_TRUE(waitFor(
+      [&] {
+        if (!qxui::findPanel(cwire))
+          return true;
+        GetCtrlVal(cwire, status, &progress);
+        return progress >= 100;
+      },
+      40000))
+      << "the compensation did not end: " << progress;
+  waitFor([] { return !QApplication::activeModalWidget(); }, 5000);
+  shot("pavi-two-wire-done");
+  const int close = closeButton(cwire);
+  ASSERT_GT(close, 0);
+  clickOn(qxm::ui::qt::controlWidget(cwire, close));
+  ASSERT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(cwire);
+    return !w || !w->isVisible();
+  })) << "the page stays";
+  everyRightClickOpensTheMenu("after the two-wire compensation");
 }
 
 // The Kiv free-values page from the device menu: START clicked, the values read every 3 s
@@ -1609,6 +1689,19 @@ TEST_F(Session, TheDisplayUnitsNameTypedAndSavedReachesTheUnit) {
   closeNotebook(pars, "CLOSE");
 }
 
+// After the display unit was written (the test before): the File and Device menus open at a
+// click on the menu bar, with their own items, and close with Escape; the tree's right-click
+// menu opens at the pointer and closes with Escape.
+TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitWasWritten) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  everyMenuOfTheBarOpens("after the display unit was written");
+  ASSERT_FALSE(HasFatalFailure());
+  everyRightClickOpensTheMenu("after the display unit was written", 3);
+  ASSERT_FALSE(HasFatalFailure());
+  everyMenuOfTheBarOpens("after the right clicks");
+}
+
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
 // description back afterwards; the pages read it again when they open, and the tree shows it
@@ -1771,6 +1864,84 @@ TEST_F(Session, TheKivNtpServerAndAModbusImageSlotChosenInTheWindowReachTheDevic
   cconf = openNotebook(2, "CCONF");
   ASSERT_GT(cconf, 0);
   EXPECT_EQ(text(tabPage(cconf, tab, pageOf(cconf, "CETHER", &tab)), ntp1), "10.0.0.7");
+  closeNotebook(cconf, "OK");
+}
+
+// Text typed into a field is written however the user leaves the field: with Tab, with a
+// click into another field, with a click on another page's tab, or with SAVE itself. Each way
+// gets its own address in the Kiv's second NTP server, which the device then holds; a logic
+// path's ON text left with Tab is written as typed, too.
+TEST_F(Session, TextLeftWithoutReturnIsWhatSaveWrites) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  static int onRegister = 3100;
+  struct Restore {
+    ~Restore() {
+      sim->command("set 2 hold 4905 0 0 0 0");
+      sim->command("set 2 hold " + std::to_string(onRegister - 1) + " " + std::to_string('O' | 'N' << 8) + " 0 0 0");
+    }
+  } restore;
+  int cconf = openNotebook(2, "CCONF");
+  ASSERT_GT(cconf, 0);
+  int tab = 0;
+  const int etherIndex = pageNamed(cconf, "CETHER", &tab);
+  ASSERT_GE(etherIndex, 0);
+  const int ether = tabPage(cconf, tab, etherIndex);
+  const int ntp1 = ctrlNamed(ether, "NTP1"), ntp2 = ctrlNamed(ether, "NTP2");
+  ASSERT_GT(ntp2, 0);
+  int otherTab = 0;
+  const int otherIndex = pageNamed(cconf, "CFLOAT", &otherTab);
+  ASSERT_GE(otherIndex, 0);
+  struct Way {
+    const char *name;
+    std::function<void()> leave;
+  };
+  const std::vector<Way> ways = {
+      {"Tab",
+       [] {
+         xdo({"key", "Tab"});
+       }},
+      {"a click into another field", [&] { clickOn(qxm::ui::qt::controlWidget(ether, ntp1)); }},
+      {"another page's tab", [&] { clickTab(cconf, otherTab, otherIndex); }},
+      {"SAVE itself", [] {}},
+  };
+  int last = 4;
+  for (const Way &way : ways) {
+    ++last;
+    const std::string address = "10.0.0." + std::to_string(last);
+    if (activeTab(cconf, tab) != etherIndex)
+      clickTab(cconf, tab, etherIndex);
+    ASSERT_FALSE(HasFatalFailure());
+    typeInto(qxm::ui::qt::controlWidget(ether, ntp2), address);
+    ASSERT_FALSE(HasFatalFailure());
+    way.leave();
+    ASSERT_FALSE(HasFatalFailure()) << way.name;
+    EXPECT_TRUE(waitFor([&] { return text(ether, ntp2) == address; }))
+        << way.name << ": the page shows '" << text(ether, ntp2) << "'";
+    shot("kiv-ntp2-left-" + std::to_string(last));
+    saveWithMouse(cconf);
+    ASSERT_FALSE(HasFatalFailure()) << way.name;
+    EXPECT_EQ(sim->command("get 2 hold 4907 2"), "ok " + std::to_string(last) + " 2560")
+        << way.name << ": the device does not hold " << address;
+    EXPECT_EQ(text(ether, ntp2), address) << way.name << ": the page after SAVE";
+  }
+  // A logic path's ON text, left with Tab.
+  const int logicIndex = pageNamed(cconf, "CLOGIC", &tab);
+  ASSERT_GE(logicIndex, 0);
+  clickTab(cconf, tab, logicIndex);
+  ASSERT_FALSE(HasFatalFailure());
+  const int logic = tabPage(cconf, tab, logicIndex);
+  int path = 1;
+  GetCtrlVal(logic, ctrlNamed(logic, "LS"), &path);
+  onRegister = 3100 + 10 * (path - 1);
+  const int on = ctrlNamed(logic, "ONSTR");
+  typeInto(qxm::ui::qt::controlWidget(logic, on), "I1 high");
+  ASSERT_FALSE(HasFatalFailure());
+  xdo({"key", "Tab"});
+  saveWithMouse(cconf);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 2 hold " + std::to_string(onRegister - 1) + " 10")), "I1 high");
+  EXPECT_EQ(text(logic, on), "I1 high");
   closeNotebook(cconf, "OK");
 }
 
@@ -1972,6 +2143,56 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
     QWidget *w = qxm::ui::qt::panelWidget(clock);
     return !w || !w->isVisible();
   })) << "schliessen left the popup open";
+}
+
+// A file saved under a plain name, as a user types one into the save dialog: the dialog adds
+// its filter's extension, and the file plug-in writes it; no error box comes up. The device's
+// parameters and the whole system alike.
+TEST_F(Session, AFileSavedUnderAPlainNameGetsTheFiltersExtension) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  struct Case {
+    int *item;
+    const char *name;
+  };
+  for (const Case &c : {Case{&MAIN_FILE_PAR_SAVE, "ostra1"}, Case{&MAIN_FILE_SYSTEM_SAVE, "anlage1"}}) {
+    // The Ostra is the current device, chosen with a click in the tree.
+    SetActivePanel(mainPanel);
+    clickAt(itemPoint(itemAt(1)));
+    ASSERT_TRUE(waitFor([] { return systemBusInfo.entries[BusIndex].BusAddr == 1; }));
+    QString folder;
+    std::string error;
+    Answer save(
+        false,
+        [&](QWidget *d) {
+          auto *dialog = qobject_cast<QFileDialog *>(d);
+          folder = dialog->directory().absolutePath();
+          shot(std::string("save-dialog-") + c.name);
+          typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), c.name);
+          xdo({"key", "Return"});
+        },
+        15000, [](QWidget *d) { return qobject_cast<QFileDialog *>(d) != nullptr; });
+    // Any other box that comes up is the error the save must not give.
+    Answer errorBox(
+        false,
+        [&](QWidget *d) {
+          for (QLabel *l : d->findChildren<QLabel *>())
+            error += l->text().toStdString() + " ";
+          shot(std::string("save-error-") + c.name);
+          pressButton(d, {"OK", "Close", "Schliessen"});
+        },
+        20000, [](QWidget *d) { return qobject_cast<QFileDialog *>(d) == nullptr; });
+    chooseMenu(*c.item);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&] { return save.seen == 1 && !QApplication::activeModalWidget(); }, 15000))
+        << c.name << ": the save dialog was not answered" << (shot("save-dialog-unanswered"), "");
+    waitFor([&] { return errorBox.seen > 0; }, 1000);
+    EXPECT_EQ(error, "") << c.name;
+    const fs::path written = fs::path(folder.toStdString()) / (std::string(c.name) + ".txt");
+    EXPECT_TRUE(fs::exists(written)) << written;
+    // (A system file's folder of device files bears its name without the extension.)
+    EXPECT_FALSE(fs::is_regular_file(fs::path(folder.toStdString()) / c.name)) << c.name << " without its extension";
+  }
 }
 
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
@@ -2617,6 +2838,14 @@ TEST_F(Session, TheSornLedAndDisplayPagesTakeWhatIsTyped) {
   closeNotebook(cconf, "OK");
   ASSERT_FALSE(HasFatalFailure());
   walkNotebook(3, "CCONF", "OK");
+}
+
+// Every popup and modal window the session opened and closed before: the tree's right-click
+// menu still opens on every device, 20 times each.
+TEST_F(Session, TheTreeMenuOpensAfterEveryPopupOfTheSession) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  everyRightClickOpensTheMenu("after every page and popup");
 }
 
 TEST_F(Session, QuitAfterTheSearchEndsCleanly) {

@@ -251,6 +251,10 @@ TEST_F(DateiHost, MissingPluginAndUnknownExtension) {
   EXPECT_NE(errSavedMessage().find("MarkTreiber.so"), std::string::npos); // the error names the plug-in
   FileInfo doc = info(0, 2, 1, (dir / "s.doc").string());
   EXPECT_EQ(DateiWriteAnyFile(&doc, reinterpret_cast<char *>(rec.data())), QXM_ERR_BAD_PARAMETER);
+  // The error box names the cause, not only "invalid parameter values": the file and that
+  // its extension is not one of the plug-ins'.
+  EXPECT_NE(errSavedMessage().find("s.doc"), std::string::npos) << errSavedMessage();
+  EXPECT_NE(errSavedMessage().find(".txt"), std::string::npos) << errSavedMessage();
 
   qxm::sys::setProgramFolderOverride(dir); // a program folder without plug-ins
   EXPECT_EQ(DateiGetMask(), 0);

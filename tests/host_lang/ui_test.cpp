@@ -365,6 +365,21 @@ TEST_F(HelpMenu, BuildsTranslatesAndOpens) {
   EXPECT_EQ(itemInt(bar2, M_HELP_HOME, ATTR_DIMMED), 0);
 }
 
+// Help > Contents without a browser that opens it: the user is told so, and where the page is.
+TEST_F(HelpMenu, ContentsThatNoBrowserOpensAreReported) {
+  dir.write("Doku/Help_GERMAN/index.html", "<html></html>");
+  ASSERT_EQ(hlpInit(panel), 0);
+  hlpSetOpener([](const std::string &) { return -17; });
+  ui.script().answerMessage();
+  ui.chooseMenuItem(bar, M_HELP_START);
+  EXPECT_TRUE(ui.script().empty()) << "no message";
+  bool told = false;
+  for (const auto &e : ui.log())
+    told = told || (e.kind == qxui::test::LogEntry::Kind::Popup && e.text.rfind("MessagePopup", 0) == 0 &&
+                    e.text.find("index.html") != std::string::npos);
+  EXPECT_TRUE(told);
+}
+
 TEST_F(HelpMenu, TextPopupAppearsAtTheMouse) {
   ui.setMouse(0, 120, 80);
   const int p = hlpTextpopup("Hilfe zum Feld");

@@ -1,5 +1,9 @@
 // User input through the test driver: modes, dimming, clicks, keys, dropped files, close box.
+#include <algorithm>
+#include <functional>
+
 #include "fixture.h"
+#include "qxm/ui/eventloop.h"
 
 using namespace uitest;
 
@@ -209,6 +213,114 @@ TEST_F(UiTest, CloseBoxCommitsTheCloseControlOrTellsThePanel) {
   ui.closePanel(p);
   EXPECT_EQ(events(), (std::vector<std::string>{"p" + std::to_string(p) + ":" + std::to_string(EVENT_CLOSE), "c2:1"}));
   EXPECT_EQ(SetPanelAttribute(p, ATTR_CLOSE_CTRL, 9), UIEInvalidControl);
+}
+
+// Text typed into a field is committed however the user leaves it, not only with Return: the
+// page's callback reads the field on its commit, and a text left with Tab or a click on SAVE
+// would otherwise never reach the record the page writes. The commit comes first, before the
+// input that leaves, and once.
+void menuChosen(int, int, void *, int) { events().push_back("menu"); }
+
+TEST_F(UiTest, TypedTextIsCommittedHoweverTheFieldIsLeft) {
+  struct Way {
+    const char *name;
+    std::function<void(qxui::test::Driver &, int p, int other, int bar, int item)> leave;
+    std::string after; // the event of the input that leaves, after the field's commit
+  };
+  const std::vector<Way> ways = {
+      {"focus lost (Tab)", [](auto &, int p, int, int, int) { qxui::input::event(p, 2, EVENT_LOST_FOCUS); },
+       "c2:" + std::to_string(EVENT_LOST_FOCUS)},
+      {"a click on another control", [](auto &d, int p, int o, int, int) { d.click(p, o); }, "c3:3"},
+      {"SAVE committed", [](auto &d, int p, int o, int, int) { d.commit(p, o); }, "c3:1"},
+      {"a key in another field", [](auto &d, int p, int o, int, int) { d.keyPress(p, o, 'x'); }, "c3:7"},
+      {"a click on the panel", [](auto &d, int p, int, int, int) { d.panelEvent(p, EVENT_LEFT_CLICK); },
+       "p:" + std::to_string(EVENT_LEFT_CLICK)},
+      {"a menu item", [](auto &d, int, int, int bar, int item) { d.chooseMenuItem(bar, item); }, "menu"},
+      {"the close box", [](auto &d, int p, int, int, int) { d.closePanel(p); }, "p:" + std::to_string(EVENT_CLOSE)},
+  };
+  for (const Way &w : ways) {
+    int p = panel();
+    SetPanelAttribute(p, ATTR_CALLBACK_FUNCTION_POINTER, recordPanel);
+    int field = NewCtrl(p, CTRL_STRING, "", 0, 0);
+    int other = NewCtrl(p, CTRL_STRING, "", 0, 0);
+    for (int c : {field, other})
+      SetCtrlAttribute(p, c, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+    int bar = NewMenuBar(p);
+    int menu = NewMenu(bar, "__File", -1);
+    int item = NewMenuItem(bar, menu, "__Write", -1, 0, menuChosen, nullptr);
+    ui.typeText(p, field, "10.0.0.5");
+    events().clear();
+    w.leave(ui, p, other, bar, item);
+    std::vector<std::string> seen;
+    for (std::string e : events()) {
+      if (e.rfind("p" + std::to_string(p) + ":", 0) == 0)
+        e = "p:" + e.substr(e.find(':') + 1);
+      if (e != "c2:" + std::to_string(EVENT_LOST_FOCUS) || w.after == e)
+        seen.push_back(e);
+    }
+    ASSERT_GE(seen.size(), 2u) << w.name;
+    EXPECT_EQ(seen[0], "c2:1") << w.name;
+    EXPECT_EQ(seen[1], w.after) << w.name;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "c2:1"), 1) << w.name;
+    DiscardPanel(p);
+  }
+}
+
+TEST_F(UiTest, AFieldLeftWithoutTypingOrAfterReturnIsNotCommittedAgain) {
+  int p = panel();
+  int field = NewCtrl(p, CTRL_STRING, "", 0, 0);
+  int other = NewCtrl(p, CTRL_SQUARE_COMMAND_BUTTON, "SAVE", 0, 0);
+  for (int c : {field, other})
+    SetCtrlAttribute(p, c, ATTR_CALLBACK_FUNCTION_POINTER, recordCtrl);
+  SetCtrlVal(p, field, "abc");
+  ui.keyPress(p, field, VAL_END_VKEY); // the caret moves, the text stays
+  ui.commit(p, other);
+  EXPECT_EQ(events(), (std::vector<std::string>{"c2:7", "c3:1"}));
+  events().clear();
+  ui.typeText(p, field, "d");
+  ui.keyPress(p, field, VAL_ENTER_VKEY);
+  ui.commit(p, other);
+  EXPECT_EQ(std::count(events().begin(), events().end(), "c2:1"), 1);
+  // A field the program dimmed meanwhile is not committed: the user can no longer operate it.
+  events().clear();
+  ui.typeText(p, field, "e");
+  SetCtrlAttribute(p, field, ATTR_DIMMED, 1);
+  ui.commit(p, other);
+  EXPECT_EQ(std::count(events().begin(), events().end(), "c2:1"), 0);
+}
+
+// A page that closes while active hands the activity to the panel it lay in, and a click in
+// a window while no panel of it is active makes that window's panel active: the program opens
+// its menus and messages over the active panel, and with none they would not open at all.
+TEST_F(UiTest, ThePanelTheUserWorksInStaysActive) {
+  int main = panel();
+  int tree = NewCtrl(main, CTRL_TREE, "", 0, 0);
+  DisplayPanel(main);
+  int page = panel(main);
+  DisplayPanel(page);
+  ASSERT_EQ(GetActivePanel(), page);
+  DiscardPanel(page);
+  EXPECT_EQ(GetActivePanel(), main);
+
+  int window = panel();
+  DisplayPanel(window);
+  DiscardPanel(window); // a window of its own: no panel is active after it
+  EXPECT_EQ(GetActivePanel(), 0);
+  ui.rightClick(main, tree);
+  EXPECT_EQ(GetActivePanel(), main);
+  int other = panel();
+  int button = NewCtrl(other, CTRL_SQUARE_COMMAND_BUTTON, "OK", 0, 0);
+  DisplayPanel(other);
+  SetActivePanel(main);
+  ui.click(other, button);
+  EXPECT_EQ(GetActivePanel(), other);
+  // A click inside the window that is active keeps the program's choice of panel.
+  int child = panel(other);
+  int field = NewCtrl(child, CTRL_STRING, "", 0, 0);
+  DisplayPanel(child);
+  SetActivePanel(other);
+  ui.click(child, field);
+  EXPECT_EQ(GetActivePanel(), other);
 }
 
 } // namespace

@@ -99,6 +99,14 @@ EnumInfo *languageEnumList(int *count) {
   return list;
 }
 
+// What the error box adds when no file plug-in goes with a name: the name itself and the
+// extensions the plug-ins know, so that the user sees why the file was not written.
+std::string unknownExtensionText(const char *name) {
+  const char *word = sprachGetWord(LW(2401));
+  std::string text = word && *word ? word : "unbekannte Dateiendung (bekannt: .txt)";
+  return text + ": " + std::filesystem::path(name).filename().string();
+}
+
 bool terminatedName(const FileInfo *fi) { return std::memchr(fi->FileName, 0, sizeof fi->FileName) != nullptr; }
 
 // Chooses the file (when the name is a blank), loads the plug-in of its extension and runs
@@ -115,7 +123,10 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
       return popupError;
   }
   busy(1);
-  const int e = DateiLoadDll(DateiGetFileType(fi->FileName), 0);
+  const int type = DateiGetFileType(fi->FileName);
+  if (type < 0)
+    errorSaveMessage(unknownExtensionText(fi->FileName));
+  const int e = DateiLoadDll(type, 0);
   if (e < 0) {
     busy(0);
     return e;

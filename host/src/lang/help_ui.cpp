@@ -4,11 +4,13 @@
 #include "qxm/core/lang.h"
 #include "qxm/core/words.h"
 #include "qxm/host/help.h"
+#include "qxm/host/sprach.h"
 #include "qxm/host/sprach_ui.h"
 #include "qxm/host/startup.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/events.h"
 #include "qxm/ui/styles.h"
+#include "qxm/sys/paths.h"
 #include "qxm/ui/ui.h"
 
 #include <algorithm>
@@ -183,7 +185,20 @@ int hlpTextpopup(const char *text) {
 
 int hlpTextpopupPanel() { return hu().popup; }
 
-void m_Inhalt(int, int, void *, int) { hlpShowContents(); }
+// Without a browser that opens the help the user is told so, and where its pages lie.
+void m_Inhalt(int, int, void *, int) {
+  if (hlpShowContents() >= 0)
+    return;
+  const char *title = sprachGetWord(LW(29));
+  const char *text = sprachGetWord(LW(2410));
+  const std::string where = (qxm::sys::programFolder() / hlpFileName() / "index.html").string();
+  MessagePopup(title && *title ? title : "Hilfe",
+               (std::string(text && *text ? text
+                                          : "Die Hilfe konnte in keinem Browser ge\xF6"
+                                            "ffnet werden:") +
+                "\n" + where)
+                   .c_str());
+}
 void m_ProgrammInfo(int, int, void *, int) { ProgrammInfo(); }
 void m_Homepage(int, int, void *, int) { hlpOpenHomepage(); }
 

@@ -107,8 +107,15 @@ int sprachChangeLanguage(int langId, const fs::path &folder) {
     return rc;
   st().words.assign(std::move(bytes));
   st().langId = newId;
-  // Popups carry no character set of their own: they take the language's.
+  // Popups carry no character set of their own: they take the language's, and the words
+  // of the platform's file dialog and question box.
   SetSystemAttribute(ATTR_LANGUAGE_CHARSET, characterSetId(newId));
+  std::string popupTexts;
+  for (int word = LW(2402); word <= LW(2409); ++word) {
+    const char *w = st().words.word(word);
+    popupTexts += std::string(w ? w : "") + (word < LW(2409) ? "\n" : "");
+  }
+  SetSystemAttribute(ATTR_POPUP_TEXTS, popupTexts);
   if (st().hooks.setMenuBarCharset && st().menuBar >= 0)
     st().hooks.setMenuBarCharset(st().menuBar, characterSetId(newId));
   refreshMenu();

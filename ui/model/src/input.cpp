@@ -8,6 +8,8 @@ namespace qxui::detail {
 // Checks that the user can reach the control; operate: it must also accept values/commits.
 int reachable(int panel, int control, bool operate, Control **out) {
   int err = 0;
+  if (findPanel(panel) && !modalBlocked(panel))
+    leaveTyped(panel, control);
   Control *c = findControl(panel, control, &err);
   if (!c)
     return err;
@@ -25,6 +27,51 @@ int reachable(int panel, int control, bool operate, Control **out) {
 // The mouse reaches only a shown control: a hidden one, over or under another, is out of
 // its path.
 bool pointable(const Control &c) { return (c.flags & CF_VISIBLE) != 0; }
+
+void noteTyped(int panel, int control) {
+  State &s = state();
+  if (s.typedPanel != 0 && (s.typedPanel != panel || s.typedControl != control))
+    leaveTyped(panel, control);
+  s.typedPanel = panel;
+  s.typedControl = control;
+}
+
+void forgetTyped(int panel, int control) {
+  State &s = state();
+  if (s.typedPanel == panel && s.typedControl == control)
+    s.typedPanel = s.typedControl = 0;
+}
+
+void leaveTyped(int panel, int control) {
+  State &s = state();
+  const int tp = s.typedPanel, tc = s.typedControl;
+  if (tp == 0 || (tp == panel && tc == control))
+    return;
+  s.typedPanel = s.typedControl = 0; // before the callback: it may move on itself
+  // The commit a text control makes when the user leaves it after typing, as Return makes
+  // it: the page's callback takes the text the field shows.
+  const Control *c = findControl(tp, tc, nullptr);
+  if (!c || c->mode != VAL_HOT || (c->flags & CF_DIMMED) || modalBlocked(tp))
+    return;
+  const bool was = s.leavingTyped;
+  s.leavingTyped = true;
+  dispatchCtrlEvent(tp, tc, EVENT_COMMIT, 0, 0);
+  state().leavingTyped = was;
+}
+
+void clickActivates(int panel) {
+  const auto topOf = [](int h) {
+    for (const Panel *p = findPanel(h); p && p->parent && findPanel(p->parent); p = findPanel(p->parent))
+      h = p->parent;
+    return h;
+  };
+  const int top = topOf(panel);
+  const int active = GetActivePanel();
+  if (active != 0 && topOf(active) == top)
+    return;
+  if (const Panel *p = findPanel(top); p && p->visible && !p->discarding)
+    SetActivePanel(top);
+}
 
 int userChanged(int panel, int control, int eventData1, int eventData2) {
   dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, eventData1, eventData2);
@@ -115,12 +162,16 @@ bool editText(Control &c, int key) {
 
 int event(int panel, int control, int ev, int eventData1, int eventData2) {
   bool operate = ev == EVENT_COMMIT || ev == EVENT_VAL_CHANGED;
+  if (ev == EVENT_LOST_FOCUS && findPanel(panel) && !modalBlocked(panel))
+    leaveTyped(0, 0);
   Control *c = nullptr;
   int rc = reachable(panel, control, operate, &c);
   if (rc < 0)
     return rc;
   if (ev >= EVENT_LEFT_CLICK && ev <= EVENT_RIGHT_DOUBLE_CLICK && !pointable(*c))
     return UIEControlNotOperable;
+  if (ev >= EVENT_LEFT_CLICK && ev <= EVENT_RIGHT_DOUBLE_CLICK)
+    clickActivates(panel);
   if (ev == EVENT_GOT_FOCUS)
     SetActiveCtrl(panel, control);
   return finish(dispatchCtrlEvent(panel, control, ev, eventData1, eventData2));
@@ -131,6 +182,13 @@ int panelEvent(int panel, int ev, int eventData1, int eventData2) {
     return UIEInvalidPanel;
   if (modalBlocked(panel))
     return UIEModalBlocked;
+  // A click on the panel itself, or its close box, leaves the field typed in.
+  if ((ev >= EVENT_LEFT_CLICK && ev <= EVENT_RIGHT_DOUBLE_CLICK) || ev == EVENT_CLOSE)
+    leaveTyped(panel, 0);
+  if (!findPanel(panel))
+    return finish(UIEInvalidPanel);
+  if (ev >= EVENT_LEFT_CLICK && ev <= EVENT_RIGHT_DOUBLE_CLICK)
+    clickActivates(panel);
   return finish(dispatchPanelEvent(panel, ev, eventData1, eventData2));
 }
 
@@ -175,6 +233,8 @@ static int shortcutTarget(int panel, int key) {
 }
 
 int keyPress(int panel, int control, int keyCode) {
+  if (control == 0 && findPanel(panel) && !modalBlocked(panel))
+    leaveTyped(panel, 0);
   int rc = control == 0 ? (findPanel(panel) ? (modalBlocked(panel) ? UIEModalBlocked : 0) : UIEInvalidPanel)
                         : reachable(panel, control, false, nullptr);
   if (rc < 0)
@@ -194,6 +254,7 @@ int keyPress(int panel, int control, int keyCode) {
   }
   // A button with this key as its shortcut takes it (Enter confirms, Esc cancels).
   if (int target = shortcutTarget(panel, key)) {
+    leaveTyped(panel, target);
     dispatchCtrlEvent(panel, target, EVENT_COMMIT, 0, 0);
     finish(0);
     return 0;
@@ -201,12 +262,15 @@ int keyPress(int panel, int control, int keyCode) {
   Control *c = findControl(panel, control, nullptr);
   if (c && c->mode != VAL_INDICATOR && (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox)) {
     if (editText(*c, key)) {
+      noteTyped(panel, control);
       noteChange(Change::What::CtrlValue, panel, control);
       dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, 0, 0);
     }
     c = findControl(panel, control, nullptr);
-    if (c && c->kind == CtrlKind::String && c->mode == VAL_HOT && (key & VAL_VKEY_MASK) == VAL_ENTER_VKEY)
+    if (c && c->kind == CtrlKind::String && c->mode == VAL_HOT && (key & VAL_VKEY_MASK) == VAL_ENTER_VKEY) {
+      forgetTyped(panel, control);
       dispatchCtrlEvent(panel, control, EVENT_COMMIT, 0, 0);
+    }
   }
   finish(0);
   return key;
@@ -223,6 +287,9 @@ int openMenu(int menuBar, int menu) {
     return UIEModalBlocked;
   if (m->dimmed)
     return UIEControlNotOperable;
+  leaveTyped(0, 0); // the menu acts on what the page shows
+  if (!findMenuBar(menuBar) || !bar->node(menu))
+    return finish(UIEInvalidMenuItem);
   if (MenuCallbackPtr cb = m->callback) {
     logEvent({test::LogEntry::Kind::Menu, menuBar, menu, 0, 0, 0, {}});
     cb(menuBar, menu, m->callbackData, bar->panel);
@@ -266,6 +333,9 @@ int chooseMenuItem(int menuBar, int item) {
   }
   if (n->dimmed)
     return UIEControlNotOperable;
+  leaveTyped(0, 0);
+  if (findMenuBar(menuBar) != bar || !(n = bar->node(item)))
+    return finish(UIEInvalidMenuItem);
   int panel = bar->panel;
   MenuCallbackPtr cb = n->callback;
   void *data = n->callbackData;
@@ -283,6 +353,9 @@ int dropFiles(int panel, const std::vector<std::string> &fileNames) {
     return UIEOperationNotApplicable;
   if (modalBlocked(panel))
     return UIEModalBlocked;
+  leaveTyped(panel, 0);
+  if (!(p = findPanel(panel)) || !p->dropFiles)
+    return finish(UIEInvalidPanel);
   State &s = state();
   std::vector<const char *> list;
   for (const std::string &f : fileNames)
@@ -305,7 +378,11 @@ int closePanel(int panel) {
       return UIEModalBlocked;
     if ((c->flags & CF_DIMMED) || c->mode == VAL_INDICATOR)
       return UIEControlNotOperable;
-    return finish(dispatchCtrlEvent(panel, p->closeCtrl, EVENT_COMMIT, 0, 0));
+    const int close = p->closeCtrl;
+    leaveTyped(panel, close);
+    if (!findControl(panel, close, nullptr))
+      return finish(UIEInvalidControl);
+    return finish(dispatchCtrlEvent(panel, close, EVENT_COMMIT, 0, 0));
   }
   return panelEvent(panel, EVENT_CLOSE);
 }

@@ -41,6 +41,7 @@ struct State {
   int cursor = VAL_DEFAULT_CURSOR;
   int resolutionAdjustment = 0;
   int languageCharset = VAL_CHARSET_DEFAULT;
+  std::string popupTexts; // ATTR_POPUP_TEXTS
   std::vector<Monitor> monitors{{1, 0, 0, 1920, 1080}};
   int mouseX = 0, mouseY = 0, mouseLeft = 0, mouseRight = 0, mouseKeys = 0;
   // key presses and dropped files in flight (eventData2 tokens)
@@ -56,6 +57,11 @@ struct State {
   // first commit delivered during a GetUserEvent poll
   int pollEvent = 0, pollPanel = 0, pollControl = 0;
   bool polling = false;
+  // The text control the user typed into and has not left since (panel, control; 0 0: none).
+  int typedPanel = 0, typedControl = 0;
+  // Its commit on leaving runs: a GetUserEvent poll reports the input that left it instead
+  // (the button of a login popup that waits in such a poll), not the field's own commit.
+  bool leavingTyped = false;
   SteadyClock steady;
   Clock *clock = &steady;
   LoopBackend *backend = nullptr;
@@ -138,7 +144,19 @@ int intArg(const AttrValue &v, int *out);
 int itemValue(const Control &c, const AttrValue &v, Scalar *out);
 // Checks that the user can reach the control (no modal popup in the way, not dimmed; operate:
 // not an indicator either); the control in *out when out is given.
+// The user moving on to (panel, control) first leaves the text they typed elsewhere.
 int reachable(int panel, int control, bool operate, Control **out);
+// A text control's text changed under the user's keys: its commit is due when the user
+// leaves it (Return, Tab, a click elsewhere, another page, a menu).
+void noteTyped(int panel, int control);
+// The user moves on to (panel, control) (0 0: away from every control): a text typed into
+// another control and not yet committed gets its EVENT_COMMIT now, before the new input.
+void leaveTyped(int panel, int control);
+// The typed text was committed, or set by the program: nothing is due for it any more.
+void forgetTyped(int panel, int control);
+// A click in a window whose panels are not the active ones (none is, or another window's)
+// makes the clicked window's panel active, as the window manager's activation would.
+void clickActivates(int panel);
 bool pointable(const Control &c);
 // The user's part of a value change: EVENT_VAL_CHANGED, then EVENT_COMMIT on a hot control.
 int userChanged(int panel, int control, int eventData1 = 0, int eventData2 = 0);

@@ -63,7 +63,7 @@ int dispatchCtrlEvent(int panel, int control, int event, int eventData1, int eve
   CtrlCallbackPtr cb = c->callback;
   void *data = c->callbackData;
   State &s = state();
-  if (s.polling && event == EVENT_COMMIT && s.pollEvent == 0) {
+  if (s.polling && event == EVENT_COMMIT && s.pollEvent == 0 && !s.leavingTyped) {
     s.pollEvent = event;
     s.pollPanel = panel;
     s.pollControl = control;

@@ -326,9 +326,16 @@ void forgetPanel(int panel) {
   s.popups.erase(std::remove(s.popups.begin(), s.popups.end(), panel), s.popups.end());
   s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(), [&](auto &t) { return t.first == panel; }),
                  s.timers.end());
-  // A popup that goes gives the input back to the popup under it, which still waits.
-  if (s.activePanel == panel)
-    s.activePanel = s.popups.empty() ? 0 : s.popups.back();
+  // A popup that goes gives the input back to the popup under it, which still waits; else
+  // the panel it lay in takes over, as when it is hidden. Never no panel while one is on the
+  // screen: the program places its menus and messages over the active panel.
+  if (s.activePanel == panel) {
+    const Panel *p = findPanel(panel);
+    const Panel *parent = p ? findPanel(p->parent) : nullptr;
+    s.activePanel = !s.popups.empty()                                  ? s.popups.back()
+                    : parent && parent->visible && !parent->discarding ? p->parent
+                                                                       : 0;
+  }
 }
 
 bool modalBlocked(int panel) {
@@ -365,10 +372,12 @@ void resetModel() {
   s.cursor = VAL_DEFAULT_CURSOR;
   s.resolutionAdjustment = 0;
   s.languageCharset = VAL_CHARSET_DEFAULT;
+  s.popupTexts.clear();
   s.monitors = {{1, 0, 0, 1920, 1080}};
   s.mouseX = s.mouseY = s.mouseLeft = s.mouseRight = s.mouseKeys = 0;
   s.keyTokens.clear();
   s.dropTokens.clear();
+  s.typedPanel = s.typedControl = 0;
   s.tickTime = -1;
   s.loopDepth = 0;
   s.waitDepth = 0;
@@ -728,11 +737,19 @@ int *systemAttribute(int attribute) {
 } // namespace
 
 int GetSystemAttribute(int attribute, OutValue value) {
+  if (attribute == ATTR_POPUP_TEXTS)
+    return writeText(value, state().popupTexts);
   const int *v = systemAttribute(attribute);
   return v ? writeNumber(value, *v) : UIEInvalidAttribute;
 }
 
 int SetSystemAttribute(int attribute, AttrValue value) {
+  if (attribute == ATTR_POPUP_TEXTS) {
+    if (value.kind() != AttrValue::Kind::Text)
+      return UIEDataTypeMismatch;
+    state().popupTexts = value.asText();
+    return 0;
+  }
   int *target = systemAttribute(attribute);
   if (!target)
     return UIEInvalidAttribute;

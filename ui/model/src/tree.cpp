@@ -151,6 +151,8 @@ int treeItemEvent(int panel, int tree, int event, int index) {
   int err = 0;
   if (!itemAt(panel, tree, index, &c, &err))
     return err;
+  if (event >= EVENT_LEFT_CLICK && event <= EVENT_RIGHT_DOUBLE_CLICK)
+    detail::clickActivates(panel);
   auto *t = c->as<TreeData>();
   if ((event == EVENT_LEFT_CLICK || event == EVENT_VAL_CHANGED) && t->active != index) {
     t->active = index;

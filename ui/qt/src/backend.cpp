@@ -2,6 +2,7 @@
 // a zero-time QTimer for a pass after a wake, a QTimer for the next due timer tick, and the
 // real dialogs for the modal popups. Blocking work runs on a worker thread while the UI
 // thread waits in a loop that paints and ticks but takes no user input.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -42,6 +43,29 @@ int popupCharset() {
   int cs = VAL_CHARSET_DEFAULT;
   GetSystemAttribute(ATTR_LANGUAGE_CHARSET, &cs);
   return cs != VAL_CHARSET_DEFAULT ? cs : panelInt(GetActivePanel(), ATTR_TITLE_CHARSET, VAL_CHARSET_DEFAULT);
+}
+
+// The program's own text for a part of a platform popup (ATTR_POPUP_TEXTS), decoded; empty
+// when the program gave none and the platform's stays.
+QString popupText(int index) {
+  std::string texts;
+  if (GetSystemAttribute(ATTR_POPUP_TEXTS, &texts) < 0)
+    return {};
+  std::size_t start = 0;
+  for (int i = 0; i < index; ++i) {
+    start = texts.find('\n', start);
+    if (start == std::string::npos)
+      return {};
+    ++start;
+  }
+  const std::size_t end = texts.find('\n', start);
+  return decode(std::string_view(texts).substr(start, end == std::string::npos ? std::string::npos : end - start),
+                popupCharset());
+}
+
+void setButtonText(QMessageBox *box, QMessageBox::StandardButton which, int index) {
+  if (QAbstractButton *b = box->button(which); b && !popupText(index).isEmpty())
+    b->setText(popupText(index));
 }
 
 // One piece of blocking work. done, looping and result are shared with the thread that runs
@@ -345,6 +369,8 @@ public:
     auto box = popup<QMessageBox>(QMessageBox::Question, decode(title, cs), decode(message, cs),
                                   QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
+    setButtonText(box.get(), QMessageBox::Yes, VAL_POPUP_TEXT_YES);
+    setButtonText(box.get(), QMessageBox::No, VAL_POPUP_TEXT_NO);
     return box->exec() == QMessageBox::Yes ? 1 : 0;
   }
 
@@ -387,8 +413,33 @@ public:
       filters << QStringLiteral("*");
     filters.removeDuplicates();
     dlg->setNameFilters(filters);
+    if (save) {
+      // A name typed without an extension gets the chosen filter's, as desktop save dialogs
+      // do: "ostra1" under "*.txt" is saved as ostra1.txt, which the file plug-ins know.
+      const auto suffixOf = [](const QString &filter) {
+        const QString f = filter.trimmed();
+        if (!f.startsWith(QLatin1String("*.")) || f.size() < 3 || f.indexOf(QLatin1Char('*'), 1) >= 0 ||
+            f.contains(QLatin1Char('?')))
+          return QString();
+        return f.mid(2);
+      };
+      QFileDialog *d = dlg.get();
+      d->setDefaultSuffix(suffixOf(filters.value(0)));
+      QObject::connect(d, &QFileDialog::filterSelected, d,
+                       [d, suffixOf](const QString &filter) { d->setDefaultSuffix(suffixOf(filter)); });
+    }
     if (!r.allowMakeDirectory)
       dlg->setOption(QFileDialog::ReadOnly, !save);
+    // The dialog speaks the program's language where the program gave its words.
+    const std::pair<QFileDialog::DialogLabel, int> labels[] = {
+        {QFileDialog::LookIn, VAL_POPUP_TEXT_LOOK_IN},
+        {QFileDialog::FileName, VAL_POPUP_TEXT_FILE_NAME},
+        {QFileDialog::FileType, VAL_POPUP_TEXT_FILE_TYPE},
+        {QFileDialog::Accept, save ? VAL_POPUP_TEXT_SAVE : VAL_POPUP_TEXT_OPEN},
+        {QFileDialog::Reject, VAL_POPUP_TEXT_CANCEL}};
+    for (const auto &[label, index] : labels)
+      if (const QString t = popupText(index); !t.isEmpty())
+        dlg->setLabelText(label, t);
     if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty())
       return 0;
     const QString chosen = dlg->selectedFiles().first();

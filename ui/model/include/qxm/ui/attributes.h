@@ -236,7 +236,24 @@ enum : int {
   // string control: shows one mask character per character of its text; reading and
   // setting the value give the text itself
   ATTR_TEXT_MASKED = 30025, // i
+  // system: the texts of their own that the platform's popups show (file dialog captions and
+  // buttons, the answers of a question), in the program's language: lines joined with '\n'
+  // in the order of the VAL_POPUP_TEXT_... indexes; an empty line or "" keeps the platform's
+  ATTR_POPUP_TEXTS = 30026, // t
   ATTR_LAYER_RESERVED_END = 30999,
+};
+
+// The lines of ATTR_POPUP_TEXTS.
+enum : int {
+  VAL_POPUP_TEXT_LOOK_IN = 0,
+  VAL_POPUP_TEXT_FILE_NAME,
+  VAL_POPUP_TEXT_FILE_TYPE,
+  VAL_POPUP_TEXT_OPEN,
+  VAL_POPUP_TEXT_SAVE,
+  VAL_POPUP_TEXT_CANCEL,
+  VAL_POPUP_TEXT_YES,
+  VAL_POPUP_TEXT_NO,
+  VAL_POPUP_TEXT_COUNT
 };
 
 // Special attribute values.
