@@ -6,7 +6,9 @@
 #include <qxm/drivercore/ring.h>
 #include <qxm/framework/exports.h>
 #include <qxm/sorn/core/notebook.h>
+#include <qxm/sorn/pages/cdevinfo.h>
 #include <qxm/sorn/pages/cmeas.h>
+#include <qxm/sorn/panels/cdevinfo.h>
 #include <qxm/sorn/panels/cmeas.h>
 
 #include <algorithm>
@@ -108,6 +110,34 @@ TEST_F(MeasPage, VoltagesFollowTheNetworkFormAndThePrefix) {
   EXPECT_NEAR(r->p.meas.uSec, 378.18, 0.01);
   EXPECT_FLOAT_EQ(r->p.meas.uSecMax, 832);
   EXPECT_NEAR(shown(sn::CMEAS_UMAX), 120.0, 0.001);
+}
+
+// Inputs chosen on the device page may replace the network form without showing this page
+// again: its voltages are still shown under the old form, and taking the pages must leave the
+// transformer values as the record holds them (not ×√3), as must a take with nothing changed.
+TEST_F(MeasPage, ATakeAfterTheFormChangedElsewhereKeepsTheTransformerValues) {
+  const struct { int inputs, before, after; } cases[] = {{9, 17, 0}, {15, 4, 1}, {63, 0, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.inputs << " " << c.before);
+    open();
+    enter(sn::CMEAS_NETZFORM, c.before);
+    SetCtrlVal(meas, sn::CMEAS_UPUNIT, 1);
+    enter(sn::CMEAS_URPRIM, 20.0f);
+    enter(sn::CMEAS_URSEC, 100.0f);
+    const float uPrim = r->p.meas.uPrim, uSec = r->p.meas.uSec;
+    const int devinfo = r->panel(sn::SLOT_CDEVINFO);
+    SetCtrlVal(devinfo, sn::CDEVINFO_INPUTS, c.inputs);
+    sn::cdevinfoGetModuleInfoFromPanel(*r, sn::CDEVINFO_INPUTS);
+    ASSERT_EQ(r->p.meas.netzform, c.after);
+    sn::configPagesToRecord(*r);
+    EXPECT_EQ(r->p.meas.netzform, c.after);
+    EXPECT_EQ(r->p.meas.uPrim, uPrim);
+    EXPECT_EQ(r->p.meas.uSec, uSec);
+    sn::configRecordToPages(*r); // shown again, and taken again, the values still stay
+    sn::configPagesToRecord(*r);
+    EXPECT_EQ(r->p.meas.uPrim, uPrim);
+    EXPECT_EQ(r->p.meas.uSec, uSec);
+  }
 }
 
 TEST_F(MeasPage, TheListsFollowTheInputsAndTheVariant) {

@@ -344,9 +344,6 @@ Family sorn() {
   f.knownChanged = {// Open, reported: a write after a read sends 0xFEFE for the device's
                     // 0x0A0A in the last word of the block at 5139.
                     {"the last word of the block at 5139", 0, 5155, 5155}};
-  f.knownShown = {// Open, reported: the voltage transformer's page gives its values
-                  // multiplied by the square root of 3 after a network form change.
-                  {"voltage transformer shown without its network form", 228, 247}};
   return f;
 }
 

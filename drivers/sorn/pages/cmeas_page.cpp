@@ -264,7 +264,6 @@ void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {
   const double fu = unitFactor(value<int>(p, CMEAS_UPUNIT));
   const double fi = unitFactor(value<int>(p, CMEAS_IPUNIT));
   m.netzform = static_cast<std::uint8_t>(drivercore::ringReadBack<int>(p, CMEAS_NETZFORM, control, m.netzform));
-  const double vf = voltageFactor(m.netzform);
   int flags =
       (m.measFlags & kMeasSornSEmulation) |
       (drivercore::ringReadBack<int>(p, CMEAS_SOURCE, control, m.measFlags & kMeasFlagSource) & kMeasFlagSource);
@@ -275,9 +274,19 @@ void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {
   m.ratedFreq = value<float>(p, CMEAS_RATEDFREQ);
   // After a change of the network form the stored voltages stay: the panel still shows them
   // with the old form's factor, the refresh shows them with the new one.
+  // The voltages are taken back with the factor they are shown with (the L-N/L-L caption the
+  // show set), not the form's: a form changed elsewhere (the inputs on the device page) leaves
+  // them shown under the old form until the page is shown again. A field still showing what the
+  // record's value shows keeps that value, since dividing to show and multiplying to take back
+  // is not exact in single precision.
   if (control != CMEAS_NETZFORM) {
-    m.uPrim = static_cast<float>(value<float>(p, CMEAS_URPRIM) * fu * vf);
-    m.uSec = static_cast<float>(value<float>(p, CMEAS_URSEC) * vf);
+    char caption[32] = "";
+    GetCtrlVal(p, CMEAS_LL, caption);
+    const double shownVf = std::strcmp(caption, "L - L") == 0 ? 1.0 : voltageFactor(ostra::kNetz1L);
+    if (const float v = value<float>(p, CMEAS_URPRIM); v != static_cast<float>(m.uPrim / fu / shownVf))
+      m.uPrim = static_cast<float>(v * fu * shownVf);
+    if (const float v = value<float>(p, CMEAS_URSEC); v != static_cast<float>(m.uSec / shownVf))
+      m.uSec = static_cast<float>(v * shownVf);
   }
   m.iPrim = static_cast<float>(value<float>(p, CMEAS_IRPRIM) * fi);
   m.iSec = value<float>(p, CMEAS_IRSEC);
