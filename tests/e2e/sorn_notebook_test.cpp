@@ -84,6 +84,8 @@ TEST_F(SornNotebook, EditReadsTheDeviceOpensTheNotebookAndSaveWritesItBack) {
   ASSERT_GT(devinfo, 0);
   ResetTextBox(devinfo, qxm::sorn::CDEVINFO_ID_DESCR, "");
   ui.typeText(devinfo, qxm::sorn::CDEVINFO_ID_DESCR, "Feed");
+  // Moving on to the tag field commits the description, and the page shows the record again.
+  ui.focus(devinfo, qxm::sorn::CDEVINFO_ID_TAG);
   ResetTextBox(devinfo, qxm::sorn::CDEVINFO_ID_TAG, "");
   ui.typeText(devinfo, qxm::sorn::CDEVINFO_ID_TAG, "T1");
   sim->clearLog();
