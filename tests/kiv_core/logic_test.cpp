@@ -722,5 +722,28 @@ TEST_F(LogicPage, EachDevicesPageEditsItsOwnRecord) {
   EXPECT_STRNE(l().onText[0], "Zweites");
 }
 
+TEST_F(LogicPage, AnUnusedSourceIsTakenBackAsStored) {
+  // Input 1 in use, so the page's neutral constant rule would hold unused inputs at 1 under AND;
+  // a take without an edit must still leave every stored code as it is.
+  struct Case {
+    int input, quitt, index;
+  };
+  for (const Case c : {Case{254, 254, 0}, Case{255, 255, 1}, Case{200, 0x1FE, 0}, Case{120, 0x100, 0}}) {
+    SCOPED_TRACE(c.input);
+    l().input1[0] = 3;
+    l().input2[0] = l().input3[0] = static_cast<std::uint8_t>(c.input);
+    l().quittSource = static_cast<std::uint16_t>(c.quitt);
+    kv::clogicSetConfigToPanel(r);
+    for (int ctl : {CLOGIC_TYP2, CLOGIC_TYP3, CLOGIC_TYP4})
+      EXPECT_EQ(val(ctl), static_cast<int>(kv::kKindConst));
+    for (int ctl : {CLOGIC_IND2, CLOGIC_IND3, CLOGIC_IND4})
+      EXPECT_EQ(val(ctl), c.index);
+    commit(CLOGIC_ONSTR);
+    EXPECT_EQ(l().input2[0], c.input);
+    EXPECT_EQ(l().input3[0], c.input);
+    EXPECT_EQ(l().quittSource, c.quitt);
+  }
+}
+
 } // namespace
 } // namespace kivtest

@@ -205,7 +205,14 @@ int GetInputType(DeviceConfig *record, int source) {
     return kSourceZero;
   const Lists l = listsOf(source);
   const int n = value(panel, l.index);
-  switch (value(panel, l.kind)) {
+  const int kind = value(panel, l.kind);
+  // Every code outside the source kinds other than constant 1 shows as constant 0; while the lists
+  // still show the stored code, it is taken back as it is, so a take changes nothing unedited.
+  const int stored = storedCode(record, source);
+  const Shown shown = shownOf(stored);
+  if (shown.kind == kind && shown.n == n)
+    return stored;
+  switch (kind) {
   case kKindConst: return n != 0 ? kSourceOne : kSourceZero;
   case kKindLimit: return std::clamp(n, 1, 64) - 1;
   case kKindDin: return std::clamp(n, 1, 12) + kSourceDin - 1;
