@@ -5,6 +5,7 @@
 #include "qxm/host/device.h"
 #include "qxm/host/err.h"
 #include "qxm/host/help.h"
+#include "qxm/host/menu.h"
 #include "qxm/host/sprach.h"
 #include "qxm/host/update.h"
 
@@ -41,6 +42,7 @@ ParInfo *DeviceGetParsInfo(int, int, int, int *, float) { return nullptr; }
 EnumInfo *DeviceGetEnumInfo(int, int, int *, int *) { return nullptr; }
 int DeviceParamString(int, int, int, int, char *) { return -30; }
 int DeviceGetParSize(int, int, int, float) { return -30; }
+int DateFormatCode = 0;
 } // namespace qxm::host
 // The message a page no browser opened brings, and the cursor set back before it; the fuzz
 // tree has no UI layer.
