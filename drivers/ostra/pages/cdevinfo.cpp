@@ -51,15 +51,6 @@ void takeText(char *field, std::size_t size, const std::uint8_t *from) {
 
 void textf(char *text, const char *format, auto... args) { std::snprintf(text, kParamTextCapacity, format, args...); }
 
-// A position's module in the words of the device page's module ring ("---" without one).
-std::string moduleText(std::uint8_t b) {
-  char text[fw::kLanguageTextSize] = "";
-  const int word = devinfo::ioModuleWord(b);
-  if (!word || !fw::cviGetLanguageString(word, text, -1, 0))
-    return "---";
-  return text;
-}
-
 // The first 52 bytes of both hardware rows.
 void hwRowHead(const HardwareInfo &hw, std::uint8_t *b) {
   std::memcpy(b, hw.modules, 12);
@@ -451,11 +442,11 @@ int cdevinfoGetHwParamValue(const DeviceConfig &r, int entry, int element, char 
   switch (entry) {
   case 0:
     if (element >= 0) {
-      textf(text, "%s", element < kModuleBytes ? moduleText(hw.modules[element]).c_str() : "---");
+      textf(text, "%s", element < kModuleBytes ? devinfo::ioModuleText(hw.modules[element]).c_str() : "---");
     } else {
       std::string all;
       for (int i = 0; i < kModuleBytes; ++i)
-        all += (i ? ", " : "") + moduleText(hw.modules[i]);
+        all += (i ? ", " : "") + devinfo::ioModuleText(hw.modules[i]);
       textf(text, "%s", all.c_str());
     }
     break;

@@ -314,14 +314,6 @@ int cdevinfoChangeHardware(DeviceConfig &r, const std::uint8_t *oldModules) {
 
 // ---- texts ----
 namespace {
-// A position's module in the words of the device page's module ring ("---" without one).
-std::string moduleText(std::uint8_t b) {
-  char text[fw::kLanguageTextSize] = "";
-  const int word = devinfo::ioModuleWord(b);
-  if (!word || !fw::cviGetLanguageString(word, text, -1, 0))
-    return "---";
-  return text;
-}
 // One option item: 0 the model, 1 the display, 2 the RS-485 interface ("" when absent).
 std::string optionItem(const SornHardwareInfo &h, int item) {
   static const char *const kNames[] = {"SornS", "SornF", "SornE", "SornC"};
@@ -348,11 +340,11 @@ int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     if (subIndex < 0) {
       std::string s;
       for (int p = 0; p < kIoPlaces; ++p)
-        s += (p ? ", " : "") + moduleText(h.modules[p]);
+        s += (p ? ", " : "") + devinfo::ioModuleText(h.modules[p]);
       put(S, s);
     } else {
       // A position without a module byte has no module.
-      put(S, subIndex < kIoPositions ? moduleText(h.modules[subIndex]) : "---");
+      put(S, subIndex < kIoPositions ? devinfo::ioModuleText(h.modules[subIndex]) : "---");
     }
     break;
   case 2:

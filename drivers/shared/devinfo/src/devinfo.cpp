@@ -106,4 +106,12 @@ int VersionToPanel(int panel, int control, core::VersionWord version) {
   return framework::cviSetCtrlValue(panel, control, text);
 }
 
+std::string ioModuleText(std::uint8_t b) {
+  char text[framework::kLanguageTextSize] = "";
+  const int word = ioModuleWord(b);
+  if (!word || !framework::cviGetLanguageString(word, text, -1, 0))
+    return "---";
+  return text;
+}
+
 } // namespace qxm::devinfo

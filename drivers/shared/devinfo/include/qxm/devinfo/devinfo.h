@@ -36,6 +36,8 @@ inline int ioModuleWord(std::uint8_t b) {
   default: return 0;
   }
 }
+// A position's module in the words of the device page's module ring ("---" without one).
+std::string ioModuleText(std::uint8_t b);
 // The unit of an analog module's signal, from its range index (bits 4-7): "mA" for 0-4, "V"
 // from 5 on (an index without a known range among them); "" for any other module. Every page
 // that names a position's signal unit asks here.
