@@ -19,3 +19,26 @@ function(qxm_bus_e2e_test target)
   gtest_discover_tests(${target} PROPERTIES LABELS e2e TIMEOUT 300 DISCOVERY_TIMEOUT 60
                        TEST_PREFIX "${target}.")
 endfunction()
+
+# The same e2e test source built once more against the Qt view (offscreen): the steps as the
+# headless test takes them, the windows they show written to <shots>/ in this build folder for
+# review. It takes the include folders of the headless target <base>.
+function(qxm_bus_e2e_qt_twin base shots)
+  if(NOT (QXM_WITH_QT AND TARGET qxuiqt))
+    return()
+  endif()
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  get_target_property(_sources ${base} SOURCES)
+  get_target_property(_inc ${base} INCLUDE_DIRECTORIES)
+  get_target_property(_defs ${base} COMPILE_DEFINITIONS)
+  string(REGEX REPLACE "_test$" "_qt_test" _twin ${base})
+  add_executable(${_twin} ${_sources} ${CMAKE_SOURCE_DIR}/tests/ui_qt/main.cpp)
+  target_include_directories(${_twin} PRIVATE ${_inc})
+  target_link_libraries(${_twin} PRIVATE qxm_host qxm_modbus_core qxuiqt Qt6::Widgets GTest::gtest
+                        GTest::gmock qxm_warnings qxm_bus_testsupport)
+  target_compile_definitions(${_twin} PRIVATE ${_defs}
+    QXM_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/${shots}")
+  add_dependencies(${_twin} ${base})
+  gtest_discover_tests(${_twin} PROPERTIES LABELS e2e ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
+                       DISCOVERY_TIMEOUT 60 TEST_PREFIX "${_twin}.")
+endfunction()

@@ -16,19 +16,4 @@ add_dependencies(ostra_login_test PlimoTreiber ZeilenTreiber OstraTreiber stage_
 
 # The same logins on the Qt view (offscreen), writing the popups to ostra_login_shots/ in this
 # build folder for review.
-if(QXM_WITH_QT AND TARGET qxuiqt)
-  find_package(Qt6 REQUIRED COMPONENTS Widgets)
-  add_executable(ostra_login_qt_test ${CMAKE_CURRENT_LIST_DIR}/ostra_login_test.cpp
-                 ${CMAKE_SOURCE_DIR}/tests/ui_qt/main.cpp)
-  get_target_property(_login_inc ostra_login_test INCLUDE_DIRECTORIES)
-  target_include_directories(ostra_login_qt_test PRIVATE ${_login_inc})
-  target_link_libraries(ostra_login_qt_test PRIVATE qxm_host qxm_modbus_core qxuiqt Qt6::Widgets GTest::gtest
-                        GTest::gmock qxm_warnings qxm_bus_testsupport)
-  target_compile_definitions(ostra_login_qt_test PRIVATE QXM_TESTDRIVER_DIR="${QXM_TESTDRIVER_DIR}"
-    QXM_STAGE_DIR="${QXM_STAGE_DIR}" QXM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    QXM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    QXM_SCREENSHOT_DIR="${CMAKE_CURRENT_BINARY_DIR}/ostra_login_shots")
-  add_dependencies(ostra_login_qt_test ostra_login_test)
-  gtest_discover_tests(ostra_login_qt_test PROPERTIES LABELS e2e ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300
-                       DISCOVERY_TIMEOUT 60 TEST_PREFIX "ostra_login_qt_test.")
-endif()
+qxm_bus_e2e_qt_twin(ostra_login_test ostra_login_shots)
