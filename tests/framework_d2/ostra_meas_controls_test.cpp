@@ -11,6 +11,7 @@
 #include <string>
 
 using namespace qxm::ostra;
+using namespace qxm::measurement;
 
 namespace {
 

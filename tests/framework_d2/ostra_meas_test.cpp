@@ -11,6 +11,7 @@
 #include <limits>
 
 using namespace qxm::ostra;
+using namespace qxm::measurement;
 
 namespace {
 

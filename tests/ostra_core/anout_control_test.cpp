@@ -18,6 +18,7 @@ namespace ostratest {
 namespace {
 
 using namespace qxm::ostra;
+using namespace qxm::measurement;
 
 class AnalogOutput : public Core {
 protected:

@@ -17,6 +17,7 @@ namespace ostratest {
 namespace {
 
 using namespace qxm::ostra;
+using namespace qxm::measurement;
 namespace od = qxm::display;
 using ::testing::ElementsAre;
 

@@ -24,6 +24,8 @@ namespace ostratest {
 namespace {
 
 using namespace qxm::ostra;
+using namespace qxm::measurement;
+using namespace qxm::logic;
 
 constexpr int kU12 = 256 + 4;
 constexpr int kP = 256 + 17; // active power, signed

@@ -27,6 +27,7 @@ namespace ostratest {
 namespace {
 
 using namespace qxm::ostra;
+using namespace qxm::measurement;
 
 constexpr int kU1N = 0x0101, kU12 = 0x0104, kI1 = 0x0109;
 

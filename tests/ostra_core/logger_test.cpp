@@ -17,6 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using namespace qxm::ostra;
+using namespace qxm::logger;
 
 LoggerCheckContext allValid(bool logger = true) {
   LoggerCheckContext c;

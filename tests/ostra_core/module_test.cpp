@@ -21,6 +21,7 @@ namespace ostratest {
 namespace {
 
 using namespace qxm::ostra;
+using namespace qxm::logic;
 
 // The digital option: relay, input, output, relays, switchable inputs.
 constexpr std::uint8_t kDigitalOption[kIoSlots] = {84, 3, 4, 84, 84, 11, 11, 11, 11, 11, 11};

@@ -24,6 +24,7 @@ namespace {
 
 using namespace qxm::builder;
 using namespace qxm::ostra;
+using namespace qxm::logic;
 
 class LogicPanels : public ::testing::Test {
 protected:

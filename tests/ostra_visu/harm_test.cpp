@@ -15,8 +15,8 @@
 namespace {
 
 namespace mv = qxm::visu;
-using qxm::ostra::kNetz2L;
-using qxm::ostra::kNetz4LU;
+using qxm::measurement::kNetz2L;
+using qxm::measurement::kNetz4LU;
 
 class HarmGraphTest : public ::testing::Test {
 protected:

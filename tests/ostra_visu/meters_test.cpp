@@ -468,7 +468,7 @@ TEST(LogicSources, LongTextsOfEveryKindOfSource) {
                                                 {34, "w894 D1"}, {41, "w892 A4"},  {254, "w571 0"}, {255, "w571 1"},
                                                 {42, ""},        {0x1FE, "w571 0"}};
   for (const auto &[code, text] : cases)
-    EXPECT_EQ(os::clogicGetSourceName(code, word), text) << code;
+    EXPECT_EQ(qxm::logic::clogicGetSourceName(code, word), text) << code;
 }
 
 } // namespace

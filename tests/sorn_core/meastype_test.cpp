@@ -256,15 +256,15 @@ TEST_F(Catalogue, TheSharedControlHelpersShowThisCatalogue) {
     return std::string(t);
   };
   sn::meastypeSetStringControlValue(v, panel, name, basic(4));
-  qxm::ostra::meastypeSetUnitToStringControl(catalogue, panel, unit, basic(4));
-  qxm::ostra::meastypeSetNominalValueToStringControl(catalogue, panel, nominal, basic(4));
+  qxm::measurement::meastypeSetUnitToStringControl(catalogue, panel, unit, basic(4));
+  qxm::measurement::meastypeSetNominalValueToStringControl(catalogue, panel, nominal, basic(4));
   EXPECT_EQ(text(name), "Voltage U12");
   EXPECT_EQ(text(unit), qxm::framework::unitText(29));
   EXPECT_EQ(text(nominal), "400.000");
   // "U" does not exist on 3LG: every control is emptied.
   sn::meastypeSetStringControlValue(v, panel, name, basic(0));
-  qxm::ostra::meastypeSetUnitToStringControl(catalogue, panel, unit, basic(0));
-  qxm::ostra::meastypeSetNominalValueToStringControl(catalogue, panel, nominal, basic(0));
+  qxm::measurement::meastypeSetUnitToStringControl(catalogue, panel, unit, basic(0));
+  qxm::measurement::meastypeSetNominalValueToStringControl(catalogue, panel, nominal, basic(0));
   EXPECT_EQ(text(name), "");
   EXPECT_EQ(text(unit), "");
   EXPECT_EQ(text(nominal), "");

@@ -59,7 +59,7 @@ sn::SornLimitSample newest(sn::DeviceConfig &r) {
     std::memcpy(&s, h->record(h->count() - 1), sizeof s);
   return s;
 }
-int bar(int n) { return *qxm::ostra::limitpage::bar(sn::vlimitGlobals(), n); }
+int bar(int n) { return *qxm::panels::limitpage::bar(sn::vlimitGlobals(), n); }
 
 // Limit 0 an upper limit at 90 %/80 % of an unsigned range, limit 1 a lower one on a signed
 // quantity, limit 2 with equal thresholds, limit 3 unused; the device holds the same block and
@@ -102,7 +102,7 @@ TEST_F(Limit, ConfiguredLimitsBeforeTheFirstReadingAndTheBars) {
     EXPECT_EQ(attr(panel, bar(n), ATTR_VISIBLE), n < 3 ? 1 : 0) << n;
   // Eight frames for the eight limits, and the graph's levels of limits 1-8 only.
   for (int n = 0; n < 16; ++n)
-    EXPECT_EQ(attr(panel, *qxm::ostra::limitpage::decoration(sn::vlimitGlobals(), n), ATTR_VISIBLE), n < 8 ? 1 : 0)
+    EXPECT_EQ(attr(panel, *qxm::panels::limitpage::decoration(sn::vlimitGlobals(), n), ATTR_VISIBLE), n < 8 ? 1 : 0)
         << n;
   int mode = -1;
   double low = -1, high = -1;

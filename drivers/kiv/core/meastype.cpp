@@ -172,7 +172,7 @@ template <std::size_t N> bool inSet(const FormSet (&table)[N], int form, int off
 }
 
 // The text of word `word`; empty before the driver installed its language hooks.
-std::string word(int w) { return ostra::meastypeLanguageText(w); }
+std::string word(int w) { return measurement::meastypeLanguageText(w); }
 
 const std::string kBlank = " ";
 
@@ -203,7 +203,7 @@ int minMaxToType1(int offset) {
 bool meanEntry(const KivMeasTypeView &v, int group, int offset, int *type, int *entryOffset) {
   if (offset < 0 || offset >= kMeanReach)
     return false;
-  const int e = ostra::cmeanGetIndexFromOffset(offset);
+  const int e = measurement::cmeanGetIndexFromOffset(offset);
   *type = v.meanType[group][e];
   *entryOffset = v.meanOffset[group][e];
   return true;
@@ -230,21 +230,21 @@ std::string meanShortName(int type, int offset, int entryType, const std::string
   const std::string inner = isMean(entryType) ? kBlank : entryName;
   const bool second = offset >= 24;
   if (type == 13)
-    return ostra::meastypeFill(second ? "AvgT1(%s)" : "Avg1 (%s)", {inner});
-  return ostra::meastypeFill(second ? "AvgT2(%s)" : "Avg2 (%s)", {inner});
+    return measurement::meastypeFill(second ? "AvgT1(%s)" : "Avg1 (%s)", {inner});
+  return measurement::meastypeFill(second ? "AvgT2(%s)" : "Avg2 (%s)", {inner});
 }
 
 std::string meanLongName(int type, int offset, const std::string &shortName, int meanForm) {
   const std::string w = word(offset < 24 ? 357 : 577);
   if (meanForm)
-    return ostra::meastypeFill(type == 13 ? "%s t1(%s)" : "%s t2 (%s)", {w, shortName});
-  return ostra::meastypeFill(type == 13 ? "t1:%s(%s)" : "t2 %s(%s)", {w, shortName});
+    return measurement::meastypeFill(type == 13 ? "%s t1(%s)" : "%s t2 (%s)", {w, shortName});
+  return measurement::meastypeFill(type == 13 ? "t1:%s(%s)" : "t2 %s(%s)", {w, shortName});
 }
 
 std::string ioName(int w, const char *format, int type, int offset) {
   int slot = 0, channel = 0;
   moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
-  return ostra::meastypeFill(format, {word(w)}, {slot + 1, channel + 1});
+  return measurement::meastypeFill(format, {word(w)}, {slot + 1, channel + 1});
 }
 
 } // namespace
@@ -356,16 +356,16 @@ std::string cmeasGetBaseTypeStr(int code) {
   case 1: return offset <= 86 && !(offset & 1) ? kType1[offset / 2].symbol : kBlank;
   case 4: return offset <= 82 && !(offset & 1) ? kType4[offset / 2].symbol : kBlank;
   case 2: return offset < 12 ? kType2Symbol[offset] : kBlank;
-  case 5: return offset < 12 ? ostra::meastypeFill("%s max", {kType2Symbol[offset]}) : kBlank;
+  case 5: return offset < 12 ? measurement::meastypeFill("%s max", {kType2Symbol[offset]}) : kBlank;
   case 7: {
     static constexpr const char *kMeters[6] = {"P  in", "P  out", "Q  ind", "Q  cap", "Q  in", "Q  out"};
     return offset <= 10 && !(offset & 1) ? kMeters[offset / 2] : kBlank;
   }
-  case 8: return ostra::meastypeFill("Meter%d", {}, {offset / 2 + 1});
+  case 8: return measurement::meastypeFill("Meter%d", {}, {offset / 2 + 1});
   case 16: {
     int slot = 0, channel = 0;
     moduleBaseOfsToIndexChannel(16, offset, &slot, &channel);
-    return ostra::meastypeFill("Ain.%d%d", {}, {slot + 1, channel + 1});
+    return measurement::meastypeFill("Ain.%d%d", {}, {slot + 1, channel + 1});
   }
   case 33: return offset >= 2 && offset <= 84 && !(offset & 1) ? kType33[offset / 2 - 1].symbol : kBlank;
   case 40: return offset <= 30 && !(offset & 1) ? kType40[offset / 2].symbol : kBlank;
@@ -388,18 +388,18 @@ std::string cmeasGetBaseTypeName(int code) {
   case 0: return word(124);
   case 1:
     if (offset <= 86 && !(offset & 1))
-      return ostra::meastypeFill(kType1[offset / 2].format, {word(kType1[offset / 2].word)});
+      return measurement::meastypeFill(kType1[offset / 2].format, {word(kType1[offset / 2].word)});
     return kBlank;
   case 4:
     if (offset <= 82 && !(offset & 1))
-      return ostra::meastypeFill(kType4[offset / 2].format, {word(kType4[offset / 2].word)});
+      return measurement::meastypeFill(kType4[offset / 2].format, {word(kType4[offset / 2].word)});
     return kBlank;
   case 2:
   case 5:
     if (offset > 6)
       return kBlank;
-    return ostra::meastypeFill(type == 2 ? kType2Format[offset] : kType5Format[offset],
-                               {word(offset == 0 ? 604 : 610)});
+    return measurement::meastypeFill(type == 2 ? kType2Format[offset] : kType5Format[offset],
+                                     {word(offset == 0 ? 604 : 610)});
   case 16: return ioName(632, "%s I/O %d C%d", 16, offset);
   case 17: return ioName(633, "%s I/O %d C%d", 17, offset);
   case 18: return ioName(562, "%s I/O %d C%d", 18, offset);
@@ -409,11 +409,11 @@ std::string cmeasGetBaseTypeName(int code) {
     if (offset >= 12)
       return ioName(385, "%s(H) I/O %d C%d", 19, offset - 12);
     return ioName(385, "%s(L) I/O %d C%d", 19, offset);
-  case 20: return ostra::meastypeFill("%s I/O %d", {word(634)}, {offset + 1});
+  case 20: return measurement::meastypeFill("%s I/O %d", {word(634)}, {offset + 1});
   case 33:
     if (offset >= 66 && offset <= 84 && !(offset & 1)) {
       const NameRow &row = kType33[offset / 2 - 1];
-      return ostra::meastypeFill(row.format, {word(row.word)});
+      return measurement::meastypeFill(row.format, {word(row.word)});
     }
     return kBlank;
   case 40: {
@@ -422,7 +422,7 @@ std::string cmeasGetBaseTypeName(int code) {
     const Type40Row &row = kType40[offset / 2];
     if (!row.format)
       return meastypeGetUnsymmText(row.symbolWord, row.ratioWord, 0);
-    return ostra::meastypeFill(row.format, {word(row.word)});
+    return measurement::meastypeFill(row.format, {word(row.word)});
   }
   default: return kBlank;
   }
@@ -447,7 +447,7 @@ std::string cmeasGetFullTypeName(int code, const std::uint16_t *group1, const st
     return kBlank;
   // A mean reference in the list has no type of its own to name: cmeasGetBaseTypeStr gives
   // it the blank.
-  return meanLongName(type, offset, cmeasGetBaseTypeStr(list[ostra::cmeanGetIndexFromOffset(offset)]), meanForm);
+  return meanLongName(type, offset, cmeasGetBaseTypeStr(list[measurement::cmeanGetIndexFromOffset(offset)]), meanForm);
 }
 
 int meastypeGetValidBit(const KivMeasTypeView &v, int type, int offset) {
@@ -460,8 +460,8 @@ int meastypeGetValidBit(const KivMeasTypeView &v, int type, int offset) {
   return 0;
 }
 
-ostra::MeasTypeCatalogue meastypeCatalogue(const KivMeasTypeView &v) {
-  ostra::MeasTypeCatalogue c;
+measurement::MeasTypeCatalogue meastypeCatalogue(const KivMeasTypeView &v) {
+  measurement::MeasTypeCatalogue c;
   c.isValid = [&v](int code) { return cmeasValid(v, (code >> 8) & 0xFF, code & 0xFF) != 0; };
   c.name = [&v](int code, std::string &name) {
     name = cmeasGetTypeName(v, (code >> 8) & 0xFF, code & 0xFF, 1);

@@ -141,7 +141,8 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
     c.meterOffset = static_cast<std::uint16_t>(c.meterOffset + kLowTariffModule);
   double rate = 0.0;
   GetCtrlVal(panel, *k.pulse, &rate);
-  c.pulseRate = static_cast<float>(rate / ostra::cmeasGetUnitIndexFactor(unitIndex(r, c.meterType, c.meterOffset)));
+  c.pulseRate =
+      static_cast<float>(rate / measurement::cmeasGetUnitIndexFactor(unitIndex(r, c.meterType, c.meterOffset)));
   unsigned char len = 0;
   GetCtrlVal(panel, *k.len, &len);
   c.outputWord = len;
@@ -168,10 +169,10 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
   const std::string name = meterName(c.meterType, offset);
   // A meter the list does not offer is shown by its own name and kept until another is chosen.
   kivRingSelect(panel, *k.meter, value, name.empty() ? nullptr : name.c_str());
-  SetCtrlVal(panel, *k.pulse, static_cast<double>(c.pulseRate) * ostra::cmeasGetUnitIndexFactor(index));
+  SetCtrlVal(panel, *k.pulse, static_cast<double>(c.pulseRate) * measurement::cmeasGetUnitIndexFactor(index));
   SetCtrlVal(panel, *k.len, static_cast<unsigned char>(c.outputWord & kDoutLengthMask));
   char unit[fw::kUnitTextSize] = "", text[kDigitalTextSize];
-  fw::unitString((unitCode & 0x07FF) | (ostra::cmeasGetUnitIndexVorsatz(index) & 0xF800), unit);
+  fw::unitString((unitCode & 0x07FF) | (measurement::cmeasGetUnitIndexVorsatz(index) & 0xF800), unit);
   std::snprintf(text, sizeof text, "%s / %s", word(kWordPulses).c_str(), unit);
   SetCtrlVal(panel, *k.strUnit, text);
   const int path = IsLogicoutput(r, slot, ch);

@@ -184,7 +184,7 @@ int cloggerReadLastEventsFromDevice(DeviceConfig *record, std::uint32_t stamps[7
 
 // ---- the check ----
 
-void ShiftArrayLeft(int n, std::uint8_t *list) { ostra::cloggerShiftArray(n, list, kLoggerListEntries); }
+void ShiftArrayLeft(int n, std::uint8_t *list) { logger::cloggerShiftArray(n, list, kLoggerListEntries); }
 
 void cloggerGetMinMaxBaseOffs(const DeviceConfig *, int code, int *base, int *offset) {
   if (code == 0) {

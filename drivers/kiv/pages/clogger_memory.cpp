@@ -127,7 +127,7 @@ void cloggerCalcPage(DeviceConfig *record, int control) {
     const bool timed = k <= kLogMinMax;
     double q = 0.0;
     if (timed)
-      q = ostra::cloggerTimeFromControl(panel, control, *kCloggerRows[k].unit);
+      q = logger::cloggerTimeFromControl(panel, control, *kCloggerRows[k].unit);
     else
       GetCtrlVal(panel, control, &q);
     std::uint16_t &pages = record->p.logger.block.partitionPages[k];

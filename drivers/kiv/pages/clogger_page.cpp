@@ -48,9 +48,9 @@ int periodOf(int mode) {
 } // namespace
 
 void cloggerTimeToControls(int panel, int valueControl, int unitControl, double seconds) {
-  const int unit = ostra::cloggerTimeUnitOf(seconds);
-  ostra::cloggetSetTimeAndUnitToControl(panel, valueControl, unitControl, seconds / ostra::cloggerTimeUnitFactor(unit),
-                                        unit);
+  const int unit = logger::cloggerTimeUnitOf(seconds);
+  logger::cloggetSetTimeAndUnitToControl(panel, valueControl, unitControl,
+                                         seconds / logger::cloggerTimeUnitFactor(unit), unit);
 }
 
 int GetMeanChecked(int panel, int control, int position, std::uint8_t *list, int number) {

@@ -226,7 +226,7 @@ int cloggerGetParamValue(DeviceConfig *record, int entry, int subIndex, char *te
   case 11: cloggerGetMinMaxString(record, b.minMaxList, subIndex, text); break;
   case 12: cloggerGetMeterString(b.meterList, subIndex, text); break;
   case 13: std::snprintf(text, cap, "%u", static_cast<unsigned>(b.minMaxInterval)); break;
-  case 14: ostra::cloggerGetMeterReadString(b.meterReadMode, text); break;
+  case 14: logger::cloggerGetMeterReadString(b.meterReadMode, text); break;
   case 15: std::snprintf(text, cap, "%d", b.meterReadHour); break;
   case 16: cloggerGetWeekDayString(b.meterReadWeekday, text); break;
   case 17: std::snprintf(text, cap, "%d", b.meterReadDay); break;

@@ -274,9 +274,9 @@ int clogicGetParamValue(DeviceConfig *record, int parameter, int path, char *tex
     return 0;
   const KivLogicBlock &l = record->p.logic;
   if (parameter >= 1 && parameter <= 32)
-    paramTextAppend(text, ostra::clogicFieldText(l.onText[parameter - 1]));
+    paramTextAppend(text, logic::clogicFieldText(l.onText[parameter - 1]));
   else if (parameter >= 33 && parameter <= 64)
-    paramTextAppend(text, ostra::clogicFieldText(l.offText[parameter - 33]));
+    paramTextAppend(text, logic::clogicFieldText(l.offText[parameter - 33]));
   else if (parameter >= 65 && parameter <= 67)
     clogicGetInputString(inputsOf(record->p.logic, parameter - 65), path, text);
   else if (parameter == 68)

@@ -204,9 +204,9 @@ int clogicGetConfigFromPanel(DeviceConfig *record, int control) {
 
   std::string text;
   GetCtrlVal(panel, CLOGIC_ONSTR, &text);
-  ostra::clogicStoreText(l.onText[p], text.c_str());
+  logic::clogicStoreText(l.onText[p], text.c_str());
   GetCtrlVal(panel, CLOGIC_OFFSTR, &text);
-  ostra::clogicStoreText(l.offText[p], text.c_str());
+  logic::clogicStoreText(l.offText[p], text.c_str());
   l.gate[p] = static_cast<std::uint8_t>(value(panel, CLOGIC_LOGIC));
 
   if (control > 0 && control == CLOGIC_FOLGEON0)
@@ -322,8 +322,8 @@ void clogicSetConfigToPanel(DeviceConfig *record) {
   const int p = selectedPath(record);
   const KivLogicBlock &l = record->p.logic;
   SetCtrlVal(panel, CLOGIC_LS, p + 1);
-  SetCtrlVal(panel, CLOGIC_ONSTR, ostra::clogicFieldText(l.onText[p]).c_str());
-  SetCtrlVal(panel, CLOGIC_OFFSTR, ostra::clogicFieldText(l.offText[p]).c_str());
+  SetCtrlVal(panel, CLOGIC_ONSTR, logic::clogicFieldText(l.onText[p]).c_str());
+  SetCtrlVal(panel, CLOGIC_OFFSTR, logic::clogicFieldText(l.offText[p]).c_str());
   kivRingSelect(panel, CLOGIC_LOGIC, l.gate[p]);
   for (int s = 0; s < 3; ++s)
     SetInputType(record, s);

@@ -41,7 +41,9 @@ void within(float &v, float low, float high) {
 }
 
 // The overload percentage the page shows: 100 × maximum / rated - 100.
-float overload(float rated, float maximum) { return static_cast<float>(ostra::cmeasGetPercentAbove(rated, maximum)); }
+float overload(float rated, float maximum) {
+  return static_cast<float>(measurement::cmeasGetPercentAbove(rated, maximum));
+}
 
 // The overload percentages of the page: its two fields when it is built, else the record's.
 void percentages(const DeviceConfig &r, float *pU, float *pI) {
@@ -203,7 +205,7 @@ int cmeasGetParamValue(DeviceConfig *record, int entry, int, char *text) {
   const KivMeasBlock &m = record->p.meas;
   const auto put = [text](const char *format, double v) { std::snprintf(text, kTextSize, format, v); };
   switch (entry) {
-  case 1: ostra::cmeasGetNetzformString(m.netForm, text); break;
+  case 1: measurement::cmeasGetNetzformString(m.netForm, text); break;
   case 2: std::snprintf(text, kTextSize, "%d", m.flags); break;
   case 3: put("%5.2f Hz", cmeasGetFrequence(record)); break;
   case 4: put("%11.2f V", m.vtPrimary); break;

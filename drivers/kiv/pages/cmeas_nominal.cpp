@@ -51,7 +51,7 @@ bool meanEntry(const DeviceConfig &r, int type, int offset, int *entryType, int 
   if (offset < 0 || offset > kMeanEntryOffsets)
     return false;
   const KivMeanGroup &g = r.p.mean.group[type - 13];
-  const int e = ostra::cmeanGetIndexFromOffset(offset);
+  const int e = measurement::cmeanGetIndexFromOffset(offset);
   *entryType = g.type[e];
   *entryOffset = g.offset[e];
   return true;

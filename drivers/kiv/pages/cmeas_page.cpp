@@ -39,7 +39,7 @@ int page(const DeviceConfig &r) { return r.notebook.cmeas; }
 float lineFactor(int netForm) { return netForm == 0 || netForm == 2 ? kSqrt3 : 1.0f; }
 
 int unitIndex(float value, int units) {
-  const int n = ostra::cmeasCalcUnitIndex(value, 1);
+  const int n = measurement::cmeasCalcUnitIndex(value, 1);
   return n < units ? n : units - 1;
 }
 
@@ -180,9 +180,9 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
   // The unit follows the stored line-to-line value, also where the page shows line-to-neutral
   // ones; a current the ring has no unit for is shown in its largest one.
   const int uIdx = unitIndex(m.vtPrimary, kVoltageUnits), iIdx = unitIndex(m.ctPrimary, kCurrentUnits);
-  const double uF = ostra::cmeasGetUnitIndexFactor(uIdx), iF = ostra::cmeasGetUnitIndexFactor(iIdx);
-  const float uOver = static_cast<float>(ostra::cmeasGetPercentAbove(m.vtSecondary, m.uRange));
-  const float iOver = static_cast<float>(ostra::cmeasGetPercentAbove(m.ctSecondary, m.iRange));
+  const double uF = measurement::cmeasGetUnitIndexFactor(uIdx), iF = measurement::cmeasGetUnitIndexFactor(iIdx);
+  const float uOver = static_cast<float>(measurement::cmeasGetPercentAbove(m.vtSecondary, m.uRange));
+  const float iOver = static_cast<float>(measurement::cmeasGetPercentAbove(m.ctSecondary, m.iRange));
   const float f = lineFactor(m.netForm);
   SetCtrlVal(panel, CMEAS_LL, f == 1.0f ? "L - L" : "L - N");
   SetCtrlVal(panel, CMEAS_ISUNIT, (record->p.ident.deviceOptions & kOptionVoltageCurrentInputs) ? "[V]" : "[A]");
@@ -190,8 +190,8 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
   SetCtrlVal(panel, CMEAS_IPUNIT, iIdx);
   // A form or a source the rings do not list (a device's, a file's) shows as an item of its own
   // and is read back unchanged.
-  char formName[ostra::kNetzformTextSize] = {};
-  ostra::cmeasGetNetzformString(m.netForm, formName);
+  char formName[measurement::kNetzformTextSize] = {};
+  measurement::cmeasGetNetzformString(m.netForm, formName);
   kivRingSelect(panel, CMEAS_NETZFORM, m.netForm, formName[0] ? formName : nullptr);
   kivRingSelect(panel, CMEAS_SOURCE, m.flags & kMeasSource);
   SetCtrlVal(panel, CMEAS_CONSTFREQ, (m.flags & kMeasConstFreq) ? 1 : 0);
@@ -222,8 +222,8 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   KivMeasBlock &m = record->p.meas;
   const int oldForm = m.netForm;
   const int step = cmeasGetSystemPeriodSteps(record);
-  const double uF = ostra::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_UPUNIT));
-  const double iF = ostra::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_IPUNIT));
+  const double uF = measurement::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_UPUNIT));
+  const double iF = measurement::cmeasGetUnitIndexFactor(ringValue(panel, CMEAS_IPUNIT));
   m.netForm = static_cast<std::uint8_t>(drivercore::ringReadBack<int>(panel, CMEAS_NETZFORM, control, m.netForm));
   const float f = lineFactor(m.netForm);
   unsigned flags =

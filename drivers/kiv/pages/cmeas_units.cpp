@@ -26,7 +26,8 @@ struct Rated {
 
 Rated ratedIndexes(const DeviceConfig &r) {
   const float u = r.p.meas.vtPrimary, i = r.p.meas.ctPrimary;
-  return {ostra::cmeasCalcUnitIndex(u, 1), ostra::cmeasCalcUnitIndex(i, 1), ostra::cmeasCalcPowerIndex(u, i)};
+  return {measurement::cmeasCalcUnitIndex(u, 1), measurement::cmeasCalcUnitIndex(i, 1),
+          measurement::cmeasCalcPowerIndex(u, i)};
 }
 
 int type1Index(const Rated &rated, int offset) {
@@ -68,7 +69,7 @@ int unitIndex(const DeviceConfig &r, int type, int offset, Chain &chain) {
     if (offset < 0 || offset >= 48)
       return 0;
     const int group = type - 13;
-    const int entry = ostra::cmeanGetIndexFromOffset(offset);
+    const int entry = measurement::cmeanGetIndexFromOffset(offset);
     const int t = r.p.mean.group[group].type[entry], o = r.p.mean.group[group].offset[entry];
     if (t != 13 && t != 14)
       return unitIndex(r, t, o, chain);
@@ -82,7 +83,7 @@ int unitIndex(const DeviceConfig &r, int type, int offset, Chain &chain) {
     moduleBaseOfsToIndexChannel(16, offset, &slot, &channel);
     if (cdevinfoGetModuleType(&r, slot) != KIV_MOD_ANIN)
       return 0;
-    return ostra::cmeasCalcUnitIndex(caninGetEndValue(&r, slot, channel), 0);
+    return measurement::cmeasCalcUnitIndex(caninGetEndValue(&r, slot, channel), 0);
   }
   case 17: {
     int slot = 0, channel = 0;
@@ -97,7 +98,7 @@ int unitIndex(const DeviceConfig &r, int type, int offset, Chain &chain) {
       return 0;
     const int o = offset >= 12 ? offset - 12 : offset;
     const int slot = o / 3, channel = o % 3;
-    return ostra::meastypeGetVorsatzIndex(moduleChannelWord(&r, slot, channel, 16, 0) & 0xFFFF);
+    return measurement::meastypeGetVorsatzIndex(moduleChannelWord(&r, slot, channel, 16, 0) & 0xFFFF);
   }
   case 33: return offset >= 2 && offset <= 64 && offset % 2 == 0 ? ratedIndexes(r).power : 0;
   default: return 0;
@@ -114,19 +115,20 @@ int cmeasGetUnitIndex(const DeviceConfig *record, int type, int offset) {
 }
 
 int cmeasGetUnitVorsatz(const DeviceConfig *record, int type, int offset) {
-  return ostra::cmeasGetUnitIndexVorsatz(cmeasGetUnitIndex(record, type, offset));
+  return measurement::cmeasGetUnitIndexVorsatz(cmeasGetUnitIndex(record, type, offset));
 }
 
 float cmeasSetScaledVal(const DeviceConfig *record, float value, int type, int offset, int *unitCode) {
   const int n = cmeasGetUnitIndex(record, type, offset);
   if (unitCode)
-    *unitCode = record ? cmeasGetUnitCode(meastypeView(*record), type, offset) | ostra::cmeasGetUnitIndexVorsatz(n) : 1;
-  return static_cast<float>(static_cast<double>(value) / ostra::cmeasGetUnitIndexFactor(n));
+    *unitCode =
+        record ? cmeasGetUnitCode(meastypeView(*record), type, offset) | measurement::cmeasGetUnitIndexVorsatz(n) : 1;
+  return static_cast<float>(static_cast<double>(value) / measurement::cmeasGetUnitIndexFactor(n));
 }
 
 float cmeasGetScaledVal(const DeviceConfig *record, float value, int type, int offset) {
   const int n = cmeasGetUnitIndex(record, type, offset);
-  return static_cast<float>(static_cast<double>(value) * ostra::cmeasGetUnitIndexFactor(n));
+  return static_cast<float>(static_cast<double>(value) * measurement::cmeasGetUnitIndexFactor(n));
 }
 
 } // namespace qxm::kiv

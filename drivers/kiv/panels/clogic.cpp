@@ -136,7 +136,7 @@ ControlSpec gateRing() {
   static constexpr int kCodes[6] = {128, 127, 254, 1, 150, 105};
   std::vector<ListItem> items;
   for (int k = 0; k < 6; ++k)
-    items.push_back({"", kCodes[k], ostra::logicpictures::kGateBox[k]});
+    items.push_back({"", kCodes[k], panels::logicpictures::kGateBox[k]});
   return {&CLOGIC_LOGIC,
           "LOGIC",
           CTRL_PICTURE_RING,
@@ -245,8 +245,8 @@ PanelSpec describe() {
       text(&CLOGIC_LS1STR, "LS1STR", "(LS1)", 261, 380, Look::Owner),
       text(&CLOGIC_NUM1, "NUM1", "1", 261, 360, Look::RowLabel),
       text(&CLOGIC_STRREL1, "STRREL1", "Relais", 261, 310, Look::Row),
-      picture(&CLOGIC_PON2, "PON2", 442, ostra::logicpictures::kOnRow),
-      picture(&CLOGIC_POFF2, "POFF2", 467, ostra::logicpictures::kOffRow),
+      picture(&CLOGIC_PON2, "PON2", 442, panels::logicpictures::kOnRow),
+      picture(&CLOGIC_POFF2, "POFF2", 467, panels::logicpictures::kOffRow),
       text(&CLOGIC_LS2STR, "LS2STR", "(LS2)", 281, 380, Look::Owner),
       text(&CLOGIC_NUM2, "NUM2", "2", 281, 360, Look::RowLabel),
       text(&CLOGIC_STRREL2, "STRREL2", "Relais", 281, 310, Look::Row),

@@ -274,8 +274,8 @@ PanelSpec describeCdout() {
   each(kOLogic, [&](int *id, const char *nm, int t, int ch) {
     return pg.text(id, nm, kLogic[ch], t + 61, 260, 14, true, true, 18);
   });
-  const std::string &on = ostra::diopanel::onPicture(), &off = ostra::diopanel::offPicture(),
-                    &pulses = ostra::diopanel::pulsePicture();
+  const std::string &on = panels::diopanel::onPicture(), &off = panels::diopanel::offPicture(),
+                    &pulses = panels::diopanel::pulsePicture();
   each(kOPOn, [&](int *id, const char *nm, int t, int) { return picture(id, nm, t + 86, 291, 20, on); });
   each(kOStrOn,
        [&](int *id, const char *nm, int t, int) { return pg.text(id, nm, "ON", t + 87, 317, 14, true, false, 18); });

@@ -175,7 +175,7 @@ ControlSpec describeControl(const Named &c) {
 
 PanelSpec describe() {
   PanelSpec p{"VANALOG", &kivVisuFrame(), "Analogeing\xE4nge / Analogausg\xE4nge", 52, 67, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VANALOG");
+  p.head = panels::measpanel::head("VANALOG");
   for (const Named &c : kNames)
     p.controls.push_back(describeControl(c));
   // The boxes lie behind everything.
@@ -185,7 +185,7 @@ PanelSpec describe() {
       z.push_back(c.name);
   for (const char *d : {"DECORATION_16", "DECORATION_17", "DECORATION_18", "DECORATION_19", "DECORATION_15"})
     z.push_back(d);
-  ostra::placeInZOrder(p, z);
+  panels::placeInZOrder(p, z);
   p.tabOrder = {{"DISPMODE", 0}, {"IN11", 1}, {"IN12", 2}, {"IN21", 3},   {"IN22", 4},  {"IN31", 5},  {"IN32", 6},
                 {"IN41", 7},     {"IN42", 8}, {"SIMU", 9}, {"START", 10}, {"STOP", 11}, {"CLOSE", 12}};
   return p;

@@ -60,7 +60,7 @@ const GraphSpec &graph() {
     s.axes = {{{0, 3}, ATTR_XNAME, ""},        {{0, 3}, ATTR_XAXIS_GAIN, 1.0},    {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
               {{1, 2}, ATTR_YNAME, ""},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
               {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = ostra::trendScaling(0.0, 30.0);
+    s.scaling = panels::trendScaling(0.0, 30.0);
     s.items.push_back({1, " ", 0.0});
     for (int i = 0; i < 12; ++i)
       s.items.push_back({1, "I/O " + std::to_string(i / 3 + 1) + "." + std::to_string(i % 3 + 1), 2.0 + 2 * i});
@@ -159,7 +159,7 @@ ControlSpec describeControl(const Named &c) {
 PanelSpec describe() {
   PanelSpec p{"VDIGITAL", &kivDigitalFrame(), "Digitaleing\xE4nge / Digitalausg\xE4nge", 100, 100, 520, 770, {}, {}, {},
               {}};
-  p.head = ostra::measpanel::head("VDIGITAL");
+  p.head = panels::measpanel::head("VDIGITAL");
   for (const Named &c : kNames)
     p.controls.push_back(describeControl(c));
   // The frames and the simulated-output marks lie behind the captions and lamps.
@@ -179,7 +179,7 @@ PanelSpec describe() {
     if (n.rfind("DIO", 0) == 0 || n.rfind("DECORATION", 0) == 0)
       z.push_back(n);
   }
-  ostra::placeInZOrder(p, z);
+  panels::placeInZOrder(p, z);
   return p;
 }
 

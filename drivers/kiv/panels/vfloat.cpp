@@ -14,7 +14,7 @@ int VFLOAT_TIME = 0, VFLOAT_DATE = 0, VFLOAT_STOP = 0, VFLOAT_START = 0, VFLOAT_
     VFLOAT_LED = 0, VFLOAT_TIMER = 0, VFLOAT_TABLE = 0;
 
 const builder::PanelSpec &vfloatPanel() {
-  namespace tp = ostra::tablepage;
+  namespace tp = panels::tablepage;
   static builder::TableSpec table;
   // The DATE field is 78 px wide (a four-digit year is cut in 65), STOP 90 and CLOSE 80 (their
   // bold captions are cut in 72); CLOSE moves right by 17 px so that STOP keeps its place.

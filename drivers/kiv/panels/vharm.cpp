@@ -41,9 +41,9 @@ QXM_KIV_VHARMMAX_CONTROLS(QXM_KIV_HARM_DEFINE_VHARMMAX)
 namespace {
 
 using namespace builder;
-using namespace ostra::harmpanel;
-using ostra::GraphPage;
-using ostra::HarmContainer;
+using namespace panels::harmpanel;
+using panels::GraphPage;
+using panels::HarmContainer;
 
 constexpr int kFace = 0xECE9D8;
 constexpr int kTransparent = 0x1000000;
@@ -114,7 +114,7 @@ const GraphPage kI = QXM_HARM_CURRENT_PAGE(qxm::kiv::);
 
 PanelSpec describeFrame() {
   const HarmContainer h = QXM_HARM_CONTAINER(qxm::kiv::, qxm::kiv::, false);
-  PanelSpec p = ostra::describeHarmContainer(h);
+  PanelSpec p = panels::describeHarmContainer(h);
   p.zOrder = {{"TIME", 0},  {"DATE", 1},  {"SLIDE", 2}, {"STOP", 3}, {"TAB", 4},
               {"START", 5}, {"CLOSE", 6}, {"L1_5", 7},  {"LED", 8},  {"TIMER", 9}};
   return p;
@@ -124,7 +124,7 @@ PanelSpec describeFrame() {
 
 const GraphSpec &kivGraphSpec() {
   static const GraphSpec g = [] {
-    GraphSpec s = ostra::vharmGraphSpec();
+    GraphSpec s = panels::vharmGraphSpec();
     for (AxisScaling &a : s.scaling)
       if (a.axis == 0)
         a.max = 52.0;
@@ -269,16 +269,16 @@ ControlSpec unitString(int *global, const char *name, int top, int background) {
 PanelSpec describeKiv() {
   const Op old = cbRef("cmVHARMOLD"), own = cbRef("cmVHARM");
   PanelSpec p{"VHARMKIV", &visuMeanFrame(), "Momentanwerte Oberschwingungen", 112, 256, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::visuWindowHead("VHARMKIV");
+  p.head = panels::visuWindowHead("VHARMKIV");
   constexpr int kCurrentBg = 0xFFCCCC, kVoltageBg = 0xCCFFFF, kUnbalanceBg = 0xFFCC33;
   constexpr int kRed = 0xFF0000, kGreen = 0x33FF33, kBlue = 0x0066FF;
   std::map<std::string, ControlSpec> c;
   const auto put = [&c](ControlSpec s) { c.emplace(s.name, std::move(s)); };
   const auto stamp = [&](int *global, const char *name, const char *label, int left, int width, int labelLeft) {
-    put(ostra::hotStamp(global, name, old, label, {13, left, width, 15, labelLeft}, {.labelColour = kTransparent}));
+    put(panels::hotStamp(global, name, old, label, {13, left, width, 15, labelLeft}, {.labelColour = kTransparent}));
   };
   put(statusLed(&VHARMKIV_LED));
-  put(ostra::containerTimer(&VHARMKIV_TIMER, "TIMER", old, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
+  put(panels::containerTimer(&VHARMKIV_TIMER, "TIMER", old, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
   put(textMsg(own, &VHARMKIV_L1_5, "L1_5", "Interface", 482, 37, 54, 12, true));
   put(textMsg(old, &VHARMKIV_STRI, "STRI", "Str\xF6me", 13, 15, 60, 14, true));
   put(textMsg(old, &VHARMKIV_STRU, "STRU", "Spannungen", 249, 15, 89, 14, true));
@@ -306,9 +306,9 @@ PanelSpec describeKiv() {
     if (o.code == ATTR_FRAME_COLOR)
       o.value = 0xFFCC33;
   put(std::move(unbalance));
-  put(ostra::hotButton(&VHARMKIV_STOP, "STOP", old, "stopp", 477, 586, 90, true));
-  put(ostra::hotButton(&VHARMKIV_START, "START", old, "start", 477, 508, 72, false));
-  put(ostra::hotButton(&VHARMKIV_CLOSE, "CLOSE", old, "schliessen", 477, 683, 80, false));
+  put(panels::hotButton(&VHARMKIV_STOP, "STOP", old, "stopp", 477, 586, 90, true));
+  put(panels::hotButton(&VHARMKIV_START, "START", old, "start", 477, 508, 72, false));
+  put(panels::hotButton(&VHARMKIV_CLOSE, "CLOSE", old, "schliessen", 477, 683, 80, false));
   stamp(&VHARMKIV_DATE, "DATE", "Date", 130, 78, 100);
   stamp(&VHARMKIV_TIME, "TIME", "Time", 245, 65, 214);
   put(textMsg(old, &VHARMKIV_TEXTMSG_5, "TEXTMSG_5", "TDD", 13, 366, 35, 14, true));
@@ -327,7 +327,7 @@ PanelSpec describeKiv() {
         {ATTR_LABEL_VISIBLE, 0},
         {ATTR_VISIBLE, 0}},
        {{"", 0, curvePicture(0)}, {"", 1, curvePicture(1)}, {"", 2, curvePicture(2)}}});
-  put(ostra::containerSlide(&VHARMKIV_SLIDE, "SLIDE", own, {505, 17, 730, 490, 49}, false));
+  put(panels::containerSlide(&VHARMKIV_SLIDE, "SLIDE", own, {505, 17, 730, 490, 49}, false));
   put(distortion(&VHARMKIV_I1, "I1", "I1", 12, 440, kCurrentBg));
   put(distortion(&VHARMKIV_I2, "I2", "I2", 12, 530, kCurrentBg));
   put(distortion(&VHARMKIV_I3, "I3", "I3", 12, 620, kCurrentBg));
@@ -426,20 +426,20 @@ ControlSpec stampField(int *global, const char *name, int top, int left, const c
 PanelSpec describeMax() {
   const Op cm = cbRef("cmVHARMMAX");
   PanelSpec p{"VHARMMAX", &visuMeanFrame(), "Maximalwerte Oberschwingungen", 112, 256, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::visuWindowHead("VHARMMAX");
+  p.head = panels::visuWindowHead("VHARMMAX");
   constexpr int kCurrentBg = 0xFFCCCC, kVoltageBg = 0xCCFFFF, kUnbalanceBg = 0xFFCC33;
   constexpr int kRed = 0xFF0000, kGreen = 0x33FF33, kBlue = 0x0066FF;
   std::map<std::string, ControlSpec> c;
   const auto put = [&c](ControlSpec s) { c.emplace(s.name, std::move(s)); };
   put(statusLed(&VHARMMAX_LED));
-  put(ostra::containerTimer(&VHARMMAX_TIMER, "TIMER", cm, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
+  put(panels::containerTimer(&VHARMMAX_TIMER, "TIMER", cm, {478, 440, 0xE0E0E0, 2.0, 465, 1}));
   ControlSpec caption = textMsg(kNoCallback, &VHARMMAX_L1_5, "L1_5", "Interface", 482, 37, 54, 12, true);
   caption.ops.insert(caption.ops.begin(), {ATTR_VISIBLE, 0});
   put(std::move(caption));
   put(textMsg(cm, &VHARMMAX_TEXTMSG, "TEXTMSG", "I", 12, 14, 12, 14, true));
   put(textMsg(cm, &VHARMMAX_TEXTMSG_2, "TEXTMSG_2", "U", 248, 14, 12, 14, true));
   // Cursor column on the right: order text, three readouts with the swatches beside them.
-  const GraphLook uLook{"cmVHARMMAX", &ostra::vharmGraphSpec(), 0xDBDBDB, 0xFFFFFF, 172};
+  const GraphLook uLook{"cmVHARMMAX", &panels::vharmGraphSpec(), 0xDBDBDB, 0xFFFFFF, 172};
   const GraphLook iLook{"cmVHARMMAX", &kivGraphSpec(), 0xDBDBDB, 0xFFFFFF, 172};
   put(graph(&VHARMMAX_GRAPHI, "GRAPHI", 58, iLook));
   put(graph(&VHARMMAX_GRAPHU, "GRAPHU", 294, uLook));
@@ -468,8 +468,8 @@ PanelSpec describeMax() {
     put(stampField(l.date, l.dateName, l.top + 20, l.left - 30, "07.08.05"));
     put(stampField(l.time, l.timeName, l.top + 20, l.left + 28, "17:45:09"));
   }
-  put(ostra::hotStamp(&VHARMMAX_DATE, "DATE", cm, "Date", {30, 40, 78, 14, 40}, {.labelColour = kTransparent}));
-  put(ostra::hotStamp(&VHARMMAX_TIME, "TIME", cm, "Time", {266, 40, 65, 250, 40}, {.labelColour = kTransparent}));
+  put(panels::hotStamp(&VHARMMAX_DATE, "DATE", cm, "Date", {30, 40, 78, 14, 40}, {.labelColour = kTransparent}));
+  put(panels::hotStamp(&VHARMMAX_TIME, "TIME", cm, "Time", {266, 40, 65, 250, 40}, {.labelColour = kTransparent}));
   put(textMsg(cm, &VHARMMAX_HARM1, "HARM1", "...", 62, 690, 12, 0, false, kFace));
   put(textMsg(cm, &VHARMMAX_HARM2, "HARM2", "...", 298, 690, 12, 0, false, kFace));
   put(readout(&VHARMMAX_VI1, "VI1", 100, "cmVHARMMAX"));
@@ -485,7 +485,7 @@ PanelSpec describeMax() {
   put(colourPicker(&VHARMMAX_CU2, "CU2", "U2N", 376, kGreen));
   put(colourPicker(&VHARMMAX_CU3, "CU3", "U3N", 416, kBlue));
   // The bottom row.
-  ControlSpec reset = ostra::hotButton(&VHARMMAX_RESET, "RESET", cm, "reset", 477, 37, 72, false);
+  ControlSpec reset = panels::hotButton(&VHARMMAX_RESET, "RESET", cm, "reset", 477, 37, 72, false);
   for (Op &o : reset.ops)
     if (o.code == ATTR_CMD_BUTTON_COLOR)
       o.value = 0xFF3333;
@@ -493,10 +493,10 @@ PanelSpec describeMax() {
   put(doubleField(cm, &VHARMMAX_USYM, "USYM", 479, 232, 50, 1, kUnbalanceBg, {"", false, 479, 232, 10, kTransparent}));
   put(stampField(&VHARMMAX_USYMD, "USYMD", 479, 300, "07.08.05"));
   put(stampField(&VHARMMAX_USYMT, "USYMT", 479, 360, "17:45:09"));
-  put(ostra::hotButton(&VHARMMAX_START, "START", cm, "start", 477, 508, 72, false));
-  put(ostra::hotButton(&VHARMMAX_STOP, "STOP", cm, "stopp", 477, 586, 90, true));
-  put(ostra::hotButton(&VHARMMAX_CLOSE, "CLOSE", cm, "schliessen", 477, 683, 80, false));
-  put(ostra::containerSlide(&VHARMMAX_SLIDE, "SLIDE", cm, {505, 17, 730, 490, 49}, false));
+  put(panels::hotButton(&VHARMMAX_START, "START", cm, "start", 477, 508, 72, false));
+  put(panels::hotButton(&VHARMMAX_STOP, "STOP", cm, "stopp", 477, 586, 90, true));
+  put(panels::hotButton(&VHARMMAX_CLOSE, "CLOSE", cm, "schliessen", 477, 683, 80, false));
+  put(panels::containerSlide(&VHARMMAX_SLIDE, "SLIDE", cm, {505, 17, 730, 490, 49}, false));
   put(decoration(kNoCallback, &VHARMMAX_DECORATION_396, "DECORATION_396", 8, 8, 46, 754));
   put(decoration(kNoCallback, &VHARMMAX_DECORATION_395, "DECORATION_395", 244, 8, 46, 754));
   put(decoration(kNoCallback, &VHARMMAX_DECORATION_394, "DECORATION_394", 4, 4, 232, 762));
@@ -541,7 +541,7 @@ PanelSpec describeMax() {
 
 // This driver's bar-graph pages are 749 wide, as its values page.
 PanelSpec graphPage(const GraphPage &g) {
-  PanelSpec p = ostra::describeGraphPage(g);
+  PanelSpec p = panels::describeGraphPage(g);
   p.width = 749;
   return p;
 }
@@ -549,15 +549,15 @@ PanelSpec graphPage(const GraphPage &g) {
 } // namespace
 
 const PanelSpec &vharmUPanel() {
-  return ostra::describedOnce<[] { return graphPage(kU); }>();
+  return panels::describedOnce<[] { return graphPage(kU); }>();
 }
 const PanelSpec &vharmIPanel() {
-  return ostra::describedOnce<[] { return graphPage(kI); }>();
+  return panels::describedOnce<[] { return graphPage(kI); }>();
 }
-const PanelSpec &vharmValsPanel() { return ostra::describedOnce<describeVals>(); }
-const PanelSpec &vharmPanel() { return ostra::describedOnce<describeFrame>(); }
-const PanelSpec &vharmKivPanel() { return ostra::describedOnce<describeKiv>(); }
-const PanelSpec &vharmmaxPanel() { return ostra::describedOnce<describeMax>(); }
+const PanelSpec &vharmValsPanel() { return panels::describedOnce<describeVals>(); }
+const PanelSpec &vharmPanel() { return panels::describedOnce<describeFrame>(); }
+const PanelSpec &vharmKivPanel() { return panels::describedOnce<describeKiv>(); }
+const PanelSpec &vharmmaxPanel() { return panels::describedOnce<describeMax>(); }
 
 int BuildVHARM(int parent) { return buildPanel(vharmPanel(), parent, panelCallbacks()); }
 int BuildVHARMVALS(int parent) { return buildPanel(vharmValsPanel(), parent, panelCallbacks()); }

@@ -68,7 +68,7 @@ const GraphSpec &graph() {
     s.axes = {{{0, 3}, ATTR_XNAME, ""},        {{0, 3}, ATTR_XAXIS_GAIN, 1.0},    {{0, 3}, ATTR_XAXIS_OFFSET, 0.0},
               {{1, 2}, ATTR_YNAME, ""},        {{1}, ATTR_YUSE_LABEL_STRINGS, 1}, {{1, 2}, ATTR_YAXIS_GAIN, 1.0},
               {{1, 2}, ATTR_YAXIS_OFFSET, 0.0}};
-    s.scaling = ostra::trendScaling(-1.0, 97.0);
+    s.scaling = panels::trendScaling(-1.0, 97.0);
     for (int n = 1; n <= kVlogicPaths; ++n)
       s.items.push_back({1, "LS" + std::to_string(n), 3.0 * (n - 1)});
     s.timeFormats = visuAxisTimeFormats();
@@ -79,7 +79,7 @@ const GraphSpec &graph() {
 }
 
 // The path number at the end of a family name ("LS17" -> 17), 0 when the name is not of it.
-int numberOf(const std::string &name, const char *family) { return ostra::nameNumber(name, family); }
+int numberOf(const std::string &name, const char *family) { return panels::nameNumber(name, family); }
 
 ControlSpec describeControl(const Named &c) {
   const std::string name = c.name;
@@ -183,7 +183,7 @@ ControlSpec describeControl(const Named &c) {
 
 PanelSpec describe() {
   PanelSpec p{"VLOGIC", &kivVisuFrame(), "Logikverkn\xFCpfungen", 152, 98, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VLOGIC");
+  p.head = panels::measpanel::head("VLOGIC");
   for (const Named &c : kNames)
     p.controls.push_back(describeControl(c));
   // From the back: the background box, OUT1 and the graph; every other control in front.
@@ -192,7 +192,7 @@ PanelSpec describe() {
     if (std::string(c.name) != "DECORATION_15" && std::string(c.name) != "OUT1" && std::string(c.name) != "GRAPH")
       z.push_back(c.name);
   z.insert(z.end(), {"GRAPH", "OUT1", "DECORATION_15"});
-  ostra::placeInZOrder(p, z);
+  panels::placeInZOrder(p, z);
   p.tabOrder = {{"TIME", 0}, {"DATE", 1}, {"STOP", 2}, {"CONFIRM", 3}, {"START", 4}, {"CLOSE", 5}};
   return p;
 }
@@ -208,7 +208,7 @@ const VlogicFamilies &vlogicFamilies() {
                                                           {"CFG", v.cfg}, {"ALM", v.alm}, {"TXT", v.txt},
                                                           {"BUS", v.bus}};
       for (const auto &[prefix, slots] : families)
-        if (const int n = ostra::nameNumber(name, prefix))
+        if (const int n = panels::nameNumber(name, prefix))
           slots[n - 1] = c.global;
     }
     return v;

@@ -118,7 +118,7 @@ std::map<std::string, ControlSpec> made() {
 
 PanelSpec describe() {
   PanelSpec p{"VMEAN", &kivVisuSizeFrame(), "Mittelwerte", 79, 21, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VMEAN");
+  p.head = panels::measpanel::head("VMEAN");
   for (HeadOp &h : p.head)
     if (h.code == ATTR_FRAME_COLOR)
       h.value = 0xC0C0C0;

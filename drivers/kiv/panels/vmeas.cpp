@@ -18,7 +18,7 @@ QXM_KIV_VMEAS_CONTROLS(QXM_KIV_VMEAS_DEFINE)
 namespace {
 
 using namespace builder;
-using ostra::measpanel::K;
+using panels::measpanel::K;
 
 constexpr int kTransparent = 0x1000000;
 constexpr const char *kDialog = "NIDialog";
@@ -48,7 +48,7 @@ std::vector<Op> kindSettings(K k) {
 }
 
 ControlSpec c(int *global, const char *name, K k, const char *label, int top, int left, std::vector<Op> row = {}) {
-  return {global, name, ostra::measpanel::styleOf(k), label, top, left, ostra::measpanel::merged(kindSettings(k), row)};
+  return {global, name, panels::measpanel::styleOf(k), label, top, left, panels::measpanel::merged(kindSettings(k), row)};
 }
 
 // Texts: the column and row heads, the bus names, the check block.
@@ -84,7 +84,7 @@ std::vector<Op> table(int precision = 0) {
 
 PanelSpec describe() {
   PanelSpec p{"VMEAS", &kivVisuFrame(), "Momentanwerte", 82, 96, 503, 769, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VMEAS");
+  p.head = panels::measpanel::head("VMEAS");
   p.controls = {
       c(&VMEAS_NEUTRAL, "NEUTRAL", K::Line, "", 239, 160, {{533, 600}, {540, 5}}),
       c(&VMEAS_LINE3, "LINE3", K::Line, "", 129, 160, {{533, 600}, {540, 5}}),

@@ -126,7 +126,7 @@ std::map<std::string, ControlSpec> made() {
 
 PanelSpec describe() {
   PanelSpec p{"VMETERS", &kivVisuSizeFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VMETERS");
+  p.head = panels::measpanel::head("VMETERS");
   // Contents scale down to 300 x 400 at least.
   for (HeadOp &h : p.head) {
     if (h.code == ATTR_FRAME_COLOR)

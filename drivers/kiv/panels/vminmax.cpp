@@ -20,7 +20,7 @@ QXM_KIV_VMINMAX_CONTROLS(QXM_KIV_VMINMAX_DEFINE)
 namespace {
 
 using namespace builder;
-using ostra::measpanel::K;
+using panels::measpanel::K;
 
 constexpr int kTransparent = 0x1000000;
 constexpr const char *kDialog = "NIDialog";
@@ -46,7 +46,7 @@ std::vector<Op> kindSettings(K k) {
 }
 
 ControlSpec c(int *global, const char *name, K k, const char *label, int top, int left, std::vector<Op> row) {
-  return {global, name, ostra::measpanel::styleOf(k), label, top, left, ostra::measpanel::merged(kindSettings(k), row)};
+  return {global, name, panels::measpanel::styleOf(k), label, top, left, panels::measpanel::merged(kindSettings(k), row)};
 }
 
 // The panel was designed 769 pixels wide; it is shown 900 wide, every place and width
@@ -56,7 +56,7 @@ int widened(int x) { return (x * kDesignWidth + kDesignedWidth / 2) / kDesignedW
 
 PanelSpec describe() {
   PanelSpec p{"VMINMAX", &kivVisuFrame(), "Minimum / Maximum Werte", 72, 99, 503, kDesignWidth, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VMINMAX");
+  p.head = panels::measpanel::head("VMINMAX");
   p.controls = {
       c(&VMINMAX_RESET, "RESET", K::Button, "Reset durchf\xFC""hren", 448, 392, {{533, 116}, {540, 31}, {880, 0xFF3300}, {640, 0xFFFFFF}}),
       c(&VMINMAX_STRMX1_3, "STRMX1_3", K::Text, "", 273, 458, {{533, 35}, {540, 18}, {732, "max."}, {690, kTransparent}, {682, kDialog}, {686, 14}, {687, 1}}),

@@ -387,8 +387,8 @@ void vharmVisuToPanel(DeviceConfig *record, int index) {
   vharmVisibleControls(record, &s);
   const int vals = slotOf(record, VHARM_TAB1), u = slotOf(record, VHARM_TAB2), i = slotOf(record, VHARM_TAB3);
   // The bars follow the sample's own network form, as its names and visibility do.
-  const unsigned lineMask = static_cast<unsigned>(ostra::cmeasLineMask(s.netForm));
-  const int ku = ostra::cmeasCalcUnitIndex(s.uNom, 1), ki = ostra::cmeasCalcUnitIndex(s.iNom, 1);
+  const unsigned lineMask = static_cast<unsigned>(measurement::cmeasLineMask(s.netForm));
+  const int ku = measurement::cmeasCalcUnitIndex(s.uNom, 1), ki = measurement::cmeasCalcUnitIndex(s.iNom, 1);
   device_clock::cclockTimeStampToControl(panelOf(record), VHARM_DATE, VHARM_TIME, s.stamp, 1);
   const int thd[3] = {VHARMU_U1, VHARMU_U2, VHARMU_U3}, tdd[3] = {VHARMI_I1, VHARMI_I2, VHARMI_I3};
   for (int n = 0; n < 3; ++n) {

@@ -259,7 +259,7 @@ void vharmmaxVisuToPanel(DeviceConfig *record, int index) {
   std::memcpy(&s, history(record)->record(shown), sizeof s);
   // The layout and the bars follow the sample's network form; the record keeps its own.
   visuNotSameSystem(record, kPage, s.system);
-  const unsigned lineMask = static_cast<unsigned>(ostra::cmeasLineMask(visuLaidForm(record, kPage)));
+  const unsigned lineMask = static_cast<unsigned>(measurement::cmeasLineMask(visuLaidForm(record, kPage)));
   int curve = 0;
   GetCtrlVal(panel, VHARMMAX_CURVE, &curve);
   const int style = vharmmaxPlotStyle(curve);

@@ -519,8 +519,8 @@ void vmeasVisuToPanel(DeviceConfig *record, int index) {
   vmeasAnschlToPanel(panel, vmeasGetAnschlErr(&s));
   const int form = static_cast<int>(s.system & 0xFF);
   const float un = s.uNenn, in = s.iNenn, pn = un * in;
-  const int iU = ostra::cmeasCalcUnitIndex(un, 1), iI = ostra::cmeasCalcUnitIndex(in, 1),
-            iP = ostra::cmeasCalcPowerIndex(un, in);
+  const int iU = measurement::cmeasCalcUnitIndex(un, 1), iI = measurement::cmeasCalcUnitIndex(in, 1),
+            iP = measurement::cmeasCalcPowerIndex(un, in);
   for (int c :
        {VMEAS_UU1N, VMEAS_UU2N, VMEAS_UU3N, VMEAS_UU12, VMEAS_UU23, VMEAS_UU31, VMEAS_UUMEAN, VMEAS_UUNE, VMEAS_UU})
     SetCtrlVal(panel, c, unitOf(kVoltageUnits, iU));

@@ -370,8 +370,8 @@ void vminmaxVisuToPanel(DeviceConfig *record, int index) {
   visuNotSameSystem(record, kPage, s.system);
   const int f = static_cast<int>(s.system & 0xFF);
   const float un = s.uNenn, in = s.iNenn;
-  const int iu = ostra::cmeasCalcUnitIndex(un, 1), ii = ostra::cmeasCalcUnitIndex(in, 1),
-            ip = ostra::cmeasCalcPowerIndex(un, in);
+  const int iu = measurement::cmeasCalcUnitIndex(un, 1), ii = measurement::cmeasCalcUnitIndex(in, 1),
+            ip = measurement::cmeasCalcPowerIndex(un, in);
   SetCtrlVal(panel, VMINMAX_UU, unitOf(kVoltageUnits, iu));
   SetCtrlVal(panel, VMINMAX_UI, unitOf(kCurrentUnits, ii));
   SetCtrlVal(panel, VMINMAX_UP, unitOf(kPowerUnits[0], ip));

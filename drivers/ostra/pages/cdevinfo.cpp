@@ -21,6 +21,7 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 using core::versionCmp;

@@ -14,6 +14,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace {
 

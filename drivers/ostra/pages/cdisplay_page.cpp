@@ -21,6 +21,7 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = framework;
 namespace od = display;

@@ -23,6 +23,8 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
+using namespace qxm::logger;
 namespace fw = qxm::framework;
 
 namespace {

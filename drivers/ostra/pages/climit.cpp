@@ -25,6 +25,8 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
+using namespace qxm::logic;
 namespace fw = qxm::framework;
 
 namespace {

@@ -23,6 +23,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace fw = qxm::framework;
 
 namespace {

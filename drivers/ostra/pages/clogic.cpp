@@ -22,6 +22,7 @@
 #include <iterator>
 
 namespace qxm::ostra {
+using namespace qxm::logic;
 namespace fw = qxm::framework;
 
 namespace {

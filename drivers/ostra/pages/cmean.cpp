@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace fw = qxm::framework;
 
 namespace {

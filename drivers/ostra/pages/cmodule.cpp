@@ -26,6 +26,8 @@
 #include <qxm/ui/ui.h>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
+using namespace qxm::logic;
 namespace {
 
 constexpr int kDigitalFirst = 2300;

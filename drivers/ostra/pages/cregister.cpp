@@ -27,6 +27,7 @@
 #include "qxm/ui/ui.h"
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace fw = qxm::framework;
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace {
 
 constexpr int kSettingsRegister = 10000;

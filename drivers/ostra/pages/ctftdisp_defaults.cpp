@@ -7,6 +7,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace {
 
 // One slot of the default-page table: the title's row of the title table, the page type,

@@ -11,6 +11,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace {
 
 std::string format(const char *f, auto... args) {

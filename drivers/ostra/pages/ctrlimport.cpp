@@ -16,6 +16,7 @@
 #include "qxm/ostra/core/notebook.h"
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace {
 
 bool valid(int position) { return position >= 0 && position < kIoSlots; }

@@ -24,6 +24,7 @@
 #include <qxm/ostra/panels/cconf.h>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace fw = framework;
 
 namespace {

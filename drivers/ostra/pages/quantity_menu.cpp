@@ -14,6 +14,7 @@
 #include "qxm/ui/ui.h"
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 namespace fw = qxm::framework;
 
 namespace {

@@ -13,6 +13,7 @@ QXM_CLIMIT_CONTROLS(QXM_CLIMIT_GLOBAL)
 #undef QXM_CLIMIT_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 const builder::PanelSpec &climitPanel() {
   static const builder::PanelSpec p = limittable::describe(

@@ -20,6 +20,7 @@ QXM_CLOGIC_CONTROLS(QXM_CLOGIC_DEFINE)
 #undef QXM_CLOGIC_DEFINE
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 namespace clogicgroups {
 int *const kStrIn[12] = {&CLOGIC_STRIN1, &CLOGIC_STRIN2,  &CLOGIC_STRIN3,  &CLOGIC_STRIN4,

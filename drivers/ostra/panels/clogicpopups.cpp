@@ -21,6 +21,7 @@ QXM_CLOGICOUT_CONTROLS(QXM_CLOGICOUT_DEFINE)
 #undef QXM_CLOGICOUT_DEFINE
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 namespace {
 
 using namespace builder;

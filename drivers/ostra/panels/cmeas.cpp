@@ -17,6 +17,7 @@ QXM_CMEAS_CONTROLS(QXM_CMEAS_GLOBAL)
 #undef QXM_CMEAS_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 namespace {
 
 using namespace builder;

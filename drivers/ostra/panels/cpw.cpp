@@ -22,6 +22,7 @@ int CPW_STRTITLE = 0;
 int CPW_DECORATION_19 = 0;
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 namespace {
 
 using namespace builder;

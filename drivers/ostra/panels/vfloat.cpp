@@ -13,6 +13,7 @@ QXM_VFLOAT_CONTROLS(QXM_VFLOAT_GLOBAL)
 #undef QXM_VFLOAT_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 const builder::PanelSpec &vfloatPanel() {
   static builder::TableSpec table;

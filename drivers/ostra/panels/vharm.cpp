@@ -29,6 +29,7 @@ QXM_VHARMI_CONTROLS(QXM_VHARMI_GLOBAL)
 #undef QXM_VHARMI_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 namespace {
 
 using namespace builder;

@@ -31,6 +31,7 @@ QXM_VHMAXVALS_CONTROLS(QXM_VHMAXVALS_GLOBAL)
 #undef QXM_VHMAXVALS_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 namespace {
 
 using namespace builder;

@@ -5,6 +5,7 @@
 #include "qxm/panels/visu_frame.h"
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 // Builds a visualisation panel with the driver's callbacks.
 int buildVisuPanel(const builder::PanelSpec &panel, int parent);

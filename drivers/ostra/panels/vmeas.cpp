@@ -20,6 +20,7 @@ QXM_VMEAS_CONTROLS(QXM_VMEAS_GLOBAL)
 #undef QXM_VMEAS_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 // The canvas picture drawn during the build: one pixel in the canvas colour.
 const char *const kVmeasPicture = "\"1 1 1 1\"\n\"a c #ECE9D8\"\n\"a\"\n";

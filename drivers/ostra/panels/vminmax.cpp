@@ -18,6 +18,7 @@ QXM_VMINMAX_CONTROLS(QXM_VMINMAX_GLOBAL)
 #undef QXM_VMINMAX_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 namespace {
 
 using namespace builder;

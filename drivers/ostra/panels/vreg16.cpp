@@ -16,6 +16,7 @@ QXM_VREG16_CONTROLS(QXM_VREG16_GLOBAL)
 #undef QXM_VREG16_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 const builder::PanelSpec &vreg16Panel() {
   static builder::TableSpec table;

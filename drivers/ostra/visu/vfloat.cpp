@@ -27,6 +27,7 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 

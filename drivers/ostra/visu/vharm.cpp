@@ -32,6 +32,7 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 namespace ov = qxm::visu;

@@ -11,6 +11,7 @@
 #include <qxm/logic/source.h>
 
 namespace qxm::ostra {
+using namespace qxm::logic;
 
 namespace fw = qxm::framework;
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 namespace ov = qxm::visu;

@@ -25,6 +25,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::logic;
 
 namespace fw = qxm::framework;
 namespace ov = qxm::visu;

@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 

@@ -31,6 +31,7 @@
 #include <memory>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 namespace ov = qxm::visu;

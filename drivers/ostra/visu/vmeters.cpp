@@ -29,6 +29,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 namespace mv = qxm::visu;

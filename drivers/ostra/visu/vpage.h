@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 // The history stays; the panel goes (the next display builds it again).
 void vpageHide(DeviceConfig &r, int type);

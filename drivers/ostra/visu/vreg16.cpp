@@ -25,6 +25,7 @@
 #include <string>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 

@@ -13,6 +13,7 @@
 #include <cstring>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 namespace fw = qxm::framework;
 

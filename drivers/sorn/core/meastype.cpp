@@ -31,19 +31,19 @@ constexpr int kDigitalInput = 3;
 
 int groupOf(int code) {
   int g = 0, i = 0;
-  ostra::meastypeGetBaseOffsAddr(code, &g, &i);
+  measurement::meastypeGetBaseOffsAddr(code, &g, &i);
   return g;
 }
 int indexOf(int code) {
   int g = 0, i = 0;
-  ostra::meastypeGetBaseOffsAddr(code, &g, &i);
+  measurement::meastypeGetBaseOffsAddr(code, &g, &i);
   return i;
 }
 int makeCode(int group, int index) { return (group << 8) | index; }
 
 bool contains(const std::vector<int> &v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-std::string word(int w) { return w > 0 ? ostra::meastypeLanguageText(w) : std::string(); }
+std::string word(int w) { return w > 0 ? measurement::meastypeLanguageText(w) : std::string(); }
 
 // Group-12 energy meters to their power quantity.
 int energyBase(int code) {
@@ -266,22 +266,22 @@ int meastypeGetUnitIndex(const MeasTypeView &v, int code) {
   switch (groupOf(basic)) {
   case kGroupBasic:
     if ((i >= 0 && i <= 7) || i == 38)
-      return ostra::cmeasCalcUnitIndex(v.uPrim, 1);
+      return measurement::cmeasCalcUnitIndex(v.uPrim, 1);
     if ((i >= 8 && i <= 12) || (i >= 39 && i <= 48))
-      return ostra::cmeasCalcUnitIndex(v.iPrim, 1);
+      return measurement::cmeasCalcUnitIndex(v.iPrim, 1);
     if (i >= 13 && i <= 24)
-      return ostra::cmeasCalcPowerIndex(v.uPrim, v.iPrim);
+      return measurement::cmeasCalcPowerIndex(v.uPrim, v.iPrim);
     return i > 51 ? 1 : 0;
   case kGroupIoMeter: {
     const MeasTypeView::Digital *d = ioMeter(v, i, nullptr);
-    return d ? ostra::meastypeGetVorsatzIndex(d->unitCode) : 0;
+    return d ? measurement::meastypeGetVorsatzIndex(d->unitCode) : 0;
   }
   default: return 0;
   }
 }
 
 int meastypeGetUnitVorsatz(const MeasTypeView &v, int code) {
-  return ostra::meastypeGetUnitIndexVorsatz(meastypeGetUnitIndex(v, code));
+  return measurement::meastypeGetUnitIndexVorsatz(meastypeGetUnitIndex(v, code));
 }
 
 // ---- texts ----
@@ -295,10 +295,11 @@ bool meastypeGetTypeStr(const MeasTypeView &v, int code, std::string &text) {
     text = mt::kBasic[i].symbol;
     return true;
   case kGroupIoMeter:
-    text = ostra::meastypeFill(i <= 7 ? "CNTR_IO%d HT" : "CNTR_IO%d LT", {}, {meastypeGetIoModuleIndex(v, i) + 1});
+    text =
+        measurement::meastypeFill(i <= 7 ? "CNTR_IO%d HT" : "CNTR_IO%d LT", {}, {meastypeGetIoModuleIndex(v, i) + 1});
     return true;
   case kGroupIoMeterNoTariff:
-    text = ostra::meastypeFill("CNTR_IO%d", {}, {meastypeGetIoModuleIndex(v, i) + 1});
+    text = measurement::meastypeFill("CNTR_IO%d", {}, {meastypeGetIoModuleIndex(v, i) + 1});
     return true;
   case kGroupEnergy:
     if (i >= mt::kEnergyCount)
@@ -322,14 +323,14 @@ bool meastypeGetMeasTypeName(const std::uint16_t *list, int code, std::string &t
   case kGroupBasic:
     if (i >= mt::kBasicCount)
       return false;
-    text = ostra::meastypeFill(mt::kBasic[i].format, {word(mt::kBasic[i].word)});
+    text = measurement::meastypeFill(mt::kBasic[i].format, {word(mt::kBasic[i].word)});
     return true;
-  case kGroupIoMeter: text = ostra::meastypeFill("%s IO%d", {word(LW(907))}, {i + 1}); return true;
+  case kGroupIoMeter: text = measurement::meastypeFill("%s IO%d", {word(LW(907))}, {i + 1}); return true;
   case kGroupEnergy: {
     if (i >= mt::kEnergyCount)
       return false;
     const mt::EnergyMeter &e = mt::kEnergy[i];
-    text = ostra::meastypeFill(e.format, {word(e.words[0]), word(e.words[1]), word(e.words[2])});
+    text = measurement::meastypeFill(e.format, {word(e.words[0]), word(e.words[1]), word(e.words[2])});
     return true;
   }
   case kGroupMean: {
@@ -340,13 +341,13 @@ bool meastypeGetMeasTypeName(const std::uint16_t *list, int code, std::string &t
     if (groupOf(entry) == kGroupMean || !meastypeGetMeasTypeName(list, entry, name))
       name.clear();
     if (i < 12)
-      text = ostra::meastypeFill("%s (%s)", {word(LW(357)), name});
+      text = measurement::meastypeFill("%s (%s)", {word(LW(357)), name});
     else if (i < 24)
-      text = ostra::meastypeFill("%s (%s)", {word(LW(577)), name});
+      text = measurement::meastypeFill("%s (%s)", {word(LW(577)), name});
     else if (i < 36)
-      text = ostra::meastypeFill("%s (%s), %s", {word(LW(357)), name, word(LW(795))});
+      text = measurement::meastypeFill("%s (%s), %s", {word(LW(357)), name, word(LW(795))});
     else
-      text = ostra::meastypeFill("%s (%s), %s", {word(LW(357)), name, word(LW(796))});
+      text = measurement::meastypeFill("%s (%s), %s", {word(LW(357)), name, word(LW(796))});
     return true;
   }
   case kGroupTime:
@@ -356,7 +357,7 @@ bool meastypeGetMeasTypeName(const std::uint16_t *list, int code, std::string &t
     case 2: text = word(LW(833)); return true;
     case 3:
     case 4:
-    case 5: text = ostra::meastypeFill("%s %d", {word(LW(833))}, {i - 2}); return true;
+    case 5: text = measurement::meastypeFill("%s %d", {word(LW(833))}, {i - 2}); return true;
     case 6: text = word(LW(698)); return true;
     default: return false;
     }
@@ -364,7 +365,7 @@ bool meastypeGetMeasTypeName(const std::uint16_t *list, int code, std::string &t
     static const char *const kParts[] = {"%s (year)", "%s (dd.mo)", "%s (hh.mm)", "%s (sec)"};
     if (i > 3)
       return false;
-    text = ostra::meastypeFill(kParts[i], {word(LW(698))});
+    text = measurement::meastypeFill(kParts[i], {word(LW(698))});
     return true;
   }
   default: return false;
@@ -384,9 +385,9 @@ int meastypeIsBipolar(int code) {
 }
 
 // ---- controls ----
-ostra::MeasTypeCatalogue meastypeCatalogue(const MeasTypeView &v) {
+measurement::MeasTypeCatalogue meastypeCatalogue(const MeasTypeView &v) {
   const MeasTypeView *p = &v;
-  ostra::MeasTypeCatalogue k;
+  measurement::MeasTypeCatalogue k;
   k.isValid = [p](int code) { return meastypeIsValid(*p, code) != 0; };
   k.name = [p](int code, std::string &text) { return meastypeGetMeasTypeName(p->meanList, code, text); };
   k.unitCode = [p](int code) { return meastypeGetUnitCode(*p, code); };
@@ -395,11 +396,11 @@ ostra::MeasTypeCatalogue meastypeCatalogue(const MeasTypeView &v) {
 }
 
 int meastypeAddToListControl(const MeasTypeView &v, int panel, int control, int code) {
-  return ostra::meastypeAddToListControl(meastypeCatalogue(v), panel, control, code);
+  return measurement::meastypeAddToListControl(meastypeCatalogue(v), panel, control, code);
 }
 
 void meastypeSetStringControlValue(const MeasTypeView &v, int panel, int control, int code) {
-  ostra::meastypeSetStringControlValue(meastypeCatalogue(v), panel, control, code);
+  measurement::meastypeSetStringControlValue(meastypeCatalogue(v), panel, control, code);
 }
 
 void meastypeSet2ControlsVisible(int netzform, int panel, int control1, int control2, int index,

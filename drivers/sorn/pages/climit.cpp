@@ -214,14 +214,14 @@ void climitGetValueStrings(const DeviceConfig &r, const float values[8], int ele
     if (element >= 0 && element != n)
       continue;
     int unit = 0;
-    const float shown = ostra::climitGetScaledValueAndUnitCode(
+    const float shown = logic::climitGetScaledValueAndUnitCode(
         [&r](float value, int code, int *u) { return cmeasSetScaledVal(r, value, code, u); }, r.p.limits.measType[n],
         values[n], &unit);
     char unitText[fw::kUnitTextSize] = "";
     fw::unitString(unit, unitText);
     if (n > 0 && element < 0)
       out += ", ";
-    out += ostra::climitValueText(shown, unitText);
+    out += logic::climitValueText(shown, unitText);
   }
   std::snprintf(text, kText, "%s", out.c_str());
 }

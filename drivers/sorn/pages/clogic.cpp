@@ -49,8 +49,8 @@ template <class T> void setBit(T &word, int n, bool on) {
   word = static_cast<T>(on ? (word | (1u << n)) : (word & ~(1u << n)));
 }
 
-ostra::LogicDevice logicDevice(const DeviceConfig &r) {
-  ostra::LogicDevice d;
+logic::LogicDevice logicDevice(const DeviceConfig &r) {
+  logic::LogicDevice d;
   d.limitValid = [&r](int n) { return climitValid(r, n) != 0; };
   d.moduleKind = [&r](int position) { return cdevinfoGetModuleType(r, position); };
   d.limitCount = 8;
@@ -134,12 +134,12 @@ void clogicGetSourceName(int code, std::string &text) {
 }
 
 int IsDigitalInputPossible(const DeviceConfig &r, int code) {
-  return ostra::IsDigitalInputPossible(
+  return logic::IsDigitalInputPossible(
       code, [&r](int position) { return cdevinfoGetModuleType(r, position); }, clogicGetInputIndex);
 }
 
 int clogicCheckValidInput(const DeviceConfig &r, std::uint8_t *source) {
-  return source ? ostra::clogicCheckValidInput(*source, logicDevice(r)) : 0;
+  return source ? logic::clogicCheckValidInput(*source, logicDevice(r)) : 0;
 }
 
 void clogicCheckValidLimits(DeviceConfig &r) {
@@ -152,7 +152,7 @@ int clogicHasConfirm(const DeviceConfig &r, int n) {
   // Only two outputs have a reset input: the other two places read as "not used".
   const std::uint8_t sources[4] = {r.p.logic.resetInput[0], r.p.logic.resetInput[1], kLogicSourceConst1,
                                    kLogicSourceConst1};
-  return n > 1 ? 0 : ostra::clogicHasConfirm(sources, n);
+  return n > 1 ? 0 : logic::clogicHasConfirm(sources, n);
 }
 
 // ---- the rules ----
@@ -161,20 +161,20 @@ void clogicSetDefaultFunction1InputValue(DeviceConfig &r, int g) {
   if (g < 0 || g > 3)
     return;
   SornLogicPars &l = r.p.logic;
-  ostra::clogicSetNeutralInputs(&l.source[2 * g], 2, static_cast<unsigned>(l.inversion) >> (2 * g), l.gate1[g]);
+  logic::clogicSetNeutralInputs(&l.source[2 * g], 2, static_cast<unsigned>(l.inversion) >> (2 * g), l.gate1[g]);
 }
 
 void clogicSetDefaultFunction2InputValue(DeviceConfig &r, int a) {
   if (a < 0 || a > 1)
     return;
   SornLogicPars &l = r.p.logic;
-  ostra::clogicSetNeutralFlags(l.switchWord, l.stateFlags, 4 * a, l.gate2[a]);
+  logic::clogicSetNeutralFlags(l.switchWord, l.stateFlags, 4 * a, l.gate2[a]);
 }
 
 void clogicCheckLimits(DeviceConfig &r) {
   drivercore::pageTrace("clogicCheckLimits");
   SornLogicPars &l = r.p.logic;
-  const int maxDelay = ostra::logicGet16BitValue(600.0f);
+  const int maxDelay = logic::logicGet16BitValue(600.0f);
   if (!cdisplayIsLedBlinkEnabled(r))
     r.p.display.modeFlags = static_cast<std::uint8_t>(r.p.display.modeFlags & ~0x20u);
   for (int n = 0; n < kLogicOutputs; ++n) {
@@ -186,12 +186,12 @@ void clogicCheckLimits(DeviceConfig &r) {
       l.outFlags[n] = static_cast<std::uint8_t>(l.outFlags[n] & ~kLogicFlipFlop);
     if (!(l.outFlags[n] & kLogicFlipFlop))
       l.resetInput[n] = kLogicSourceConst0;
-    if (ostra::clogicGateIndex2(l.gate2[n]) < 0)
-      l.gate2[n] = ostra::kLogicGate2[0];
+    if (logic::clogicGateIndex2(l.gate2[n]) < 0)
+      l.gate2[n] = logic::kLogicGate2[0];
   }
   for (int g = 0; g < 4; ++g) {
-    if (ostra::clogicGateIndex1(l.gate1[g]) < 0)
-      l.gate1[g] = ostra::kLogicGate1[0];
+    if (logic::clogicGateIndex1(l.gate1[g]) < 0)
+      l.gate1[g] = logic::kLogicGate1[0];
     clogicCheckValidInput(r, &l.source[2 * g]);
     clogicCheckValidInput(r, &l.source[2 * g + 1]);
   }
@@ -379,10 +379,10 @@ int clogicGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   switch (index) {
   case 1: list(8, [&](int k, std::string &t) { clogicGetSourceString(l.source[k], t); }); break;
   case 2: list(8, [&](int k, std::string &t) { t += bit(l.inversion, k) ? "INV" : " - "; }); break;
-  case 3: list(4, [&](int k, std::string &t) { ostra::clogicGetLogic1String(l.gate1[k], t); }); break;
+  case 3: list(4, [&](int k, std::string &t) { logic::clogicGetLogic1String(l.gate1[k], t); }); break;
   case 4: list(8, [&](int k, std::string &t) { t += bit(l.switchWord, k) ? "X" : "-"; }); break;
   case 5: list(8, [&](int k, std::string &t) { t += bit(l.stateFlags, k) ? "X" : "-"; }); break;
-  case 6: list(2, [&](int k, std::string &t) { ostra::clogicGetLogic2String(l.gate2[k], t); }); break;
+  case 6: list(2, [&](int k, std::string &t) { logic::clogicGetLogic2String(l.gate2[k], t); }); break;
   case 7:
   case 8:
     list(2, [&](int k, std::string &t) {
@@ -393,7 +393,7 @@ int clogicGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     break;
   case 9:
     // The output's flags in the words of the page's boxes.
-    list(2, [&](int k, std::string &t) { t += ostra::logicStateText(l.outFlags[k], languageWord); });
+    list(2, [&](int k, std::string &t) { t += logic::logicStateText(l.outFlags[k], languageWord); });
     break;
   case 10: list(2, [&](int k, std::string &t) { clogicGetSourceString(l.resetInput[k], t); }); break;
   default: break;

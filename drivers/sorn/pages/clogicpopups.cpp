@@ -70,7 +70,7 @@ std::uint16_t delayWord(int panel, int control, int shownControl, std::uint16_t 
   GetCtrlVal(panel, shownControl, &shown);
   if (value == shown && value == static_cast<float>(word / 10.0))
     return word;
-  return ostra::logicDelayFromSeconds(value);
+  return logic::logicDelayFromSeconds(value);
 }
 
 } // namespace

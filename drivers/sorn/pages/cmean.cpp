@@ -63,7 +63,7 @@ int cmeanShiftZeroes(std::uint16_t *codes, std::uint8_t *bytes, int count) {
     for (int pass = 0; pass + 1 < count && codes[i] == 0; ++pass) {
       if (i < result)
         result = i;
-      ostra::cloggerShiftArray(i, codes, count);
+      logger::cloggerShiftArray(i, codes, count);
       cmeanShiftByteArray(i, bytes, count);
     }
   return result;
@@ -83,7 +83,7 @@ void cmeanCheckLimits(DeviceConfig &r) {
   for (std::uint16_t &code : m.meanType)
     if (!meastypeIsValid(v, code))
       code = 0;
-  m.meanInterval = ostra::cmeanRoundInterval(m.meanInterval);
+  m.meanInterval = measurement::cmeanRoundInterval(m.meanInterval);
   cmeanShiftZeroes(m.meanType, m.meanAttr, kMeanEntries);
   m.meanCount = static_cast<std::uint16_t>(cmeanGetNumMeans(m.meanType, kMeanEntries));
 }

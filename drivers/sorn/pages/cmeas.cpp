@@ -68,8 +68,9 @@ void checkBlock(DeviceConfig &r) {
   if (cmeasIsPlainSornF(r)) {
     // No autoscaling, no single-voltage three-wire forms, at most 8 periods.
     m.measFlags &= static_cast<std::uint16_t>(~(kMeasFlagAutoscaleU | kMeasFlagAutoscaleI));
-    if (m.netzform == ostra::kNetz3LG12 || m.netzform == ostra::kNetz3LG23 || m.netzform == ostra::kNetz3LG31)
-      m.netzform = ostra::kNetz3LG;
+    if (m.netzform == measurement::kNetz3LG12 || m.netzform == measurement::kNetz3LG23 ||
+        m.netzform == measurement::kNetz3LG31)
+      m.netzform = measurement::kNetz3LG;
     if (m.effPeriods > 8)
       m.effPeriods = 8;
   } else if (m.effPeriods < 4) {
@@ -90,14 +91,14 @@ void cmeasCalcTransformerValues(DeviceConfig &r, int control) {
   float pu = 0, pi = 0;
   GetCtrlVal(p, CMEAS_UMAX, &pu);
   GetCtrlVal(p, CMEAS_IMAX, &pi);
-  using ostra::TransformerRating;
+  using measurement::TransformerRating;
   const TransformerRating typed = control <= 0              ? TransformerRating::None
                                   : control == CMEAS_URPRIM ? TransformerRating::UPrim
                                   : control == CMEAS_URSEC  ? TransformerRating::USec
                                   : control == CMEAS_IRPRIM ? TransformerRating::IPrim
                                   : control == CMEAS_IRSEC  ? TransformerRating::ISec
                                                             : TransformerRating::None;
-  ostra::cmeasTransformerValues(r.p.meas, pu, pi, typed);
+  measurement::cmeasTransformerValues(r.p.meas, pu, pi, typed);
 }
 
 // ---- buffer row and registers ----
@@ -182,12 +183,12 @@ float cmeasSetScaledVal(const DeviceConfig &r, float value, int quantity, int *u
   const int index = meastypeGetUnitIndex(v, quantity);
   if (unit)
     *unit = meastypeGetUnitCode(v, quantity) | cmeasGetUnitIndexVorsatz(index);
-  return static_cast<float>(static_cast<double>(value) / ostra::cmeasGetUnitIndexFactor(index));
+  return static_cast<float>(static_cast<double>(value) / measurement::cmeasGetUnitIndexFactor(index));
 }
 
 float cmeasGetScaledVal(const DeviceConfig &r, float value, int quantity) {
   return static_cast<float>(static_cast<double>(value) *
-                            ostra::cmeasGetUnitIndexFactor(meastypeGetUnitIndex(meastypeView(r), quantity)));
+                            measurement::cmeasGetUnitIndexFactor(meastypeGetUnitIndex(meastypeView(r), quantity)));
 }
 
 } // namespace qxm::sorn

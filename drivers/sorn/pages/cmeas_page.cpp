@@ -40,7 +40,8 @@ double unitFactor(int index) {
 
 // Forms 0 and 2 show line-to-neutral voltages; the block holds line to line.
 double voltageFactor(int netzform) {
-  return netzform == ostra::kNetz1L || netzform == ostra::kNetz4LG ? static_cast<double>(std::sqrt(3.0f)) : 1.0;
+  return netzform == measurement::kNetz1L || netzform == measurement::kNetz4LG ? static_cast<double>(std::sqrt(3.0f))
+                                                                               : 1.0;
 }
 
 // The network forms a record may take, in the ring's order, by its inputs and variant.
@@ -90,7 +91,7 @@ int cmeasUpdateSystemLanguage(DeviceConfig &r) {
   if (p <= 0)
     return static_cast<int>(forms.size());
   for (std::size_t k = 0; k < forms.size(); ++k)
-    fw::cviSetLangIdListItemText(p, CMEAS_NETZFORM, static_cast<int>(k), ostra::cmeasNetzformWord(forms[k]), 0);
+    fw::cviSetLangIdListItemText(p, CMEAS_NETZFORM, static_cast<int>(k), measurement::cmeasNetzformWord(forms[k]), 0);
   return static_cast<int>(forms.size());
 }
 
@@ -104,7 +105,7 @@ void createSystemList(DeviceConfig &r) {
     InsertListItem(p, CMEAS_NETZFORM, -1, " ", code);
   cmeasUpdateSystemLanguage(r);
   const int held = r.p.meas.netzform;
-  char label[ostra::kNetzformTextSize] = "";
+  char label[measurement::kNetzformTextSize] = "";
   cmeasGetNetzformString(held, label);
   if (!label[0])
     std::snprintf(label, sizeof label, "%d", held);
@@ -226,8 +227,8 @@ void cmeasSetConfigToPanel(DeviceConfig &r) {
   const int nu = cmeasCalcUnitIndex(m.uPrim, 1);
   const int ni = cmeasCalcUnitIndex(m.iPrim, 1);
   const double fu = unitFactor(nu), fi = unitFactor(ni);
-  const double pu = ostra::cmeasGetPercentAbove(m.uSec, m.uSecMax);
-  const double pi = ostra::cmeasGetPercentAbove(m.iSec, m.iSecMax);
+  const double pu = measurement::cmeasGetPercentAbove(m.uSec, m.uSecMax);
+  const double pi = measurement::cmeasGetPercentAbove(m.iSec, m.iSecMax);
   const double vf = voltageFactor(m.netzform);
   const auto show = [p](int control, double v) { SetCtrlVal(p, control, static_cast<float>(v)); };
   fw::cviSetCtrlValue(p, CMEAS_LL, vf != 1.0 ? "L - N" : "L - L");
@@ -282,7 +283,7 @@ void cmeasGetConfigFromPanel(DeviceConfig &r, int control) {
   if (control != CMEAS_NETZFORM) {
     char caption[32] = "";
     GetCtrlVal(p, CMEAS_LL, caption);
-    const double shownVf = std::strcmp(caption, "L - L") == 0 ? 1.0 : voltageFactor(ostra::kNetz1L);
+    const double shownVf = std::strcmp(caption, "L - L") == 0 ? 1.0 : voltageFactor(measurement::kNetz1L);
     if (const float v = value<float>(p, CMEAS_URPRIM); v != static_cast<float>(m.uPrim / fu / shownVf))
       m.uPrim = static_cast<float>(v * fu * shownVf);
     if (const float v = value<float>(p, CMEAS_URSEC); v != static_cast<float>(m.uSec / shownVf))

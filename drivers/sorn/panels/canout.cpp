@@ -13,9 +13,9 @@ QXM_CANOUT_CONTROLS(QXM_SORN_CANOUT_DEFINE)
 
 const builder::PanelSpec &canoutPanel() {
 #define QXM_SORN_CANOUT_NAMED(n) {#n, &CANOUT_##n},
-  static const ostra::NamedControl controls[] = {QXM_CANOUT_CONTROLS(QXM_SORN_CANOUT_NAMED)};
+  static const panels::NamedControl controls[] = {QXM_CANOUT_CONTROLS(QXM_SORN_CANOUT_NAMED)};
 #undef QXM_SORN_CANOUT_NAMED
-  static const builder::PanelSpec p = ostra::anoutpanel::describe(ostra::anoutpanel::Variant::Sorn, controls);
+  static const builder::PanelSpec p = panels::anoutpanel::describe(panels::anoutpanel::Variant::Sorn, controls);
   return p;
 }
 

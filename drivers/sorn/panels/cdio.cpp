@@ -16,17 +16,17 @@ QXM_SORN_CDOUT_CONTROLS(QXM_SORN_CDOUT_DEFINE)
 
 const builder::PanelSpec &cdinPanel() {
 #define QXM_SORN_CDIN_NAMED(n) {#n, &CDIN_##n},
-  static const ostra::NamedControl controls[] = {QXM_SORN_CDIN_CONTROLS(QXM_SORN_CDIN_NAMED)};
+  static const panels::NamedControl controls[] = {QXM_SORN_CDIN_CONTROLS(QXM_SORN_CDIN_NAMED)};
 #undef QXM_SORN_CDIN_NAMED
-  static const builder::PanelSpec p = ostra::diopanel::describeIn(ostra::diopanel::Variant::Sorn, controls);
+  static const builder::PanelSpec p = panels::diopanel::describeIn(panels::diopanel::Variant::Sorn, controls);
   return p;
 }
 
 const builder::PanelSpec &cdoutPanel() {
 #define QXM_SORN_CDOUT_NAMED(n) {#n, &CDOUT_##n},
-  static const ostra::NamedControl controls[] = {QXM_SORN_CDOUT_CONTROLS(QXM_SORN_CDOUT_NAMED)};
+  static const panels::NamedControl controls[] = {QXM_SORN_CDOUT_CONTROLS(QXM_SORN_CDOUT_NAMED)};
 #undef QXM_SORN_CDOUT_NAMED
-  static const builder::PanelSpec p = ostra::diopanel::describeOut(ostra::diopanel::Variant::Sorn, controls);
+  static const builder::PanelSpec p = panels::diopanel::describeOut(panels::diopanel::Variant::Sorn, controls);
   return p;
 }
 

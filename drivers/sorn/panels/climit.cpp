@@ -16,13 +16,13 @@ int CLIMIT_DECORATION = 0;
 
 const builder::PanelSpec &climitPanel() {
   static const builder::PanelSpec p = [] {
-    ostra::limittable::Variant v{&builder::sornLogicFrame(), 3, 10, 535, 788, kClimitRows, kClimitRows};
+    panels::limittable::Variant v{&builder::sornLogicFrame(), 3, 10, 535, 788, kClimitRows, kClimitRows};
     v.dataTypeFirst = false;
     v.sizeModeTwice = false;
     v.tablePlace = false;
     v.labelText652 = false;
     v.activeRow = kClimitRows;
-    return ostra::limittable::describe(&CLIMIT_TABLE, &CLIMIT_DECORATION, v);
+    return panels::limittable::describe(&CLIMIT_TABLE, &CLIMIT_DECORATION, v);
   }();
   return p;
 }

@@ -41,7 +41,7 @@ int *const kStrTonOff[2] = {&CLOGIC_STRTONOFF1, &CLOGIC_STRTONOFF2};
 namespace {
 
 using namespace builder;
-namespace lc = ostra::logiccontrols;
+namespace lc = panels::logiccontrols;
 using namespace clogicgroups;
 
 constexpr int kFace = 0xECE9D8;

@@ -24,8 +24,8 @@ QXM_SORN_CLOGICOUT_CONTROLS(QXM_SORN_CLOGICOUT_DEFINE)
 namespace {
 
 using namespace builder;
-namespace lc = ostra::logiccontrols;
-namespace pictures = ostra::logicpictures;
+namespace lc = panels::logiccontrols;
+namespace pictures = panels::logicpictures;
 
 constexpr int kTransparent = 0x1000000;
 constexpr int kLabelBlue = 0x99CCCC;

@@ -41,9 +41,9 @@ const Op kCb{ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmCMEAN"}};
 const char *rowName(const char *base, int n) {
   char digits[3];
   std::snprintf(digits, sizeof digits, "%02X", 16 + n);
-  return ostra::logiccontrols::name(std::string(base) + digits);
+  return panels::logiccontrols::name(std::string(base) + digits);
 }
-const char *rowLabel(int n) { return ostra::logiccontrols::name(std::to_string(n) + ":"); }
+const char *rowLabel(int n) { return panels::logiccontrols::name(std::to_string(n) + ":"); }
 
 // The rings of a row: the quantity (label "n:" left of it) and the attribute. The page logic
 // fills both before the page is shown; the builder gives each one placeholder.

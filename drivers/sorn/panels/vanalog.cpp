@@ -13,9 +13,9 @@ QXM_SORN_VANALOG_CONTROLS(QXM_VANALOG_GLOBAL)
 
 const builder::PanelSpec &vanalogPanel() {
 #define QXM_VANALOG_NAMED(n) {#n, &VANALOG_##n},
-  static const ostra::NamedControl controls[] = {QXM_SORN_VANALOG_CONTROLS(QXM_VANALOG_NAMED)};
+  static const panels::NamedControl controls[] = {QXM_SORN_VANALOG_CONTROLS(QXM_VANALOG_NAMED)};
 #undef QXM_VANALOG_NAMED
-  static const builder::PanelSpec p = ostra::analogpage::describe(ostra::analogpage::Variant::Sorn, controls);
+  static const builder::PanelSpec p = panels::analogpage::describe(panels::analogpage::Variant::Sorn, controls);
   return p;
 }
 

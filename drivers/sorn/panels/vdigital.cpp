@@ -13,9 +13,9 @@ QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_GLOBAL)
 
 const builder::PanelSpec &vdigitalPanel() {
 #define QXM_VDIGITAL_NAMED(n) {#n, &VDIGITAL_##n},
-  static const ostra::NamedControl controls[] = {QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_NAMED)};
+  static const panels::NamedControl controls[] = {QXM_VDIGITAL_CONTROLS(QXM_VDIGITAL_NAMED)};
 #undef QXM_VDIGITAL_NAMED
-  static const builder::PanelSpec p = ostra::digitalpage::describe(ostra::digitalpage::Variant::Sorn, controls);
+  static const builder::PanelSpec p = panels::digitalpage::describe(panels::digitalpage::Variant::Sorn, controls);
   return p;
 }
 

@@ -13,9 +13,9 @@ int VFLOAT_TIME = 0, VFLOAT_DATE = 0, VFLOAT_STOP = 0, VFLOAT_START = 0, VFLOAT_
 const builder::PanelSpec &vfloatPanel() {
   static builder::TableSpec table;
   static const builder::PanelSpec p =
-      ostra::floatlist::describe({&VFLOAT_TIME, &VFLOAT_DATE, &VFLOAT_STOP, &VFLOAT_START, &VFLOAT_CLOSE, &VFLOAT_SLIDE,
-                                  &VFLOAT_LED, &VFLOAT_TIMER, &VFLOAT_TABLE},
-                                 table);
+      panels::floatlist::describe({&VFLOAT_TIME, &VFLOAT_DATE, &VFLOAT_STOP, &VFLOAT_START, &VFLOAT_CLOSE,
+                                   &VFLOAT_SLIDE, &VFLOAT_LED, &VFLOAT_TIMER, &VFLOAT_TABLE},
+                                  table);
   return p;
 }
 

@@ -14,9 +14,9 @@ namespace qxm::sorn {
 QXM_VLIMIT_CONTROLS(QXM_VLIMIT_GLOBAL)
 #undef QXM_VLIMIT_GLOBAL
 
-const ostra::limitpage::Globals &vlimitGlobals() {
+const panels::limitpage::Globals &vlimitGlobals() {
 #define QXM_VLIMIT_ADDRESS(n) &VLIMIT_##n,
-  static const ostra::limitpage::Globals g{QXM_VLIMIT_CONTROLS(QXM_VLIMIT_ADDRESS)};
+  static const panels::limitpage::Globals g{QXM_VLIMIT_CONTROLS(QXM_VLIMIT_ADDRESS)};
 #undef QXM_VLIMIT_ADDRESS
   return g;
 }
@@ -28,12 +28,12 @@ builder::PanelSpec eightLimits(builder::PanelSpec p) {
   static builder::GraphSpec graph;
   for (builder::ControlSpec &c : p.controls) {
     for (int n = kSornLimits; n < kLimitBars; ++n)
-      if (c.global == ostra::limitpage::decoration(vlimitGlobals(), n))
+      if (c.global == panels::limitpage::decoration(vlimitGlobals(), n))
         c.ops.push_back({ATTR_VISIBLE, 0});
     if (c.graph) {
       graph = *c.graph;
       graph.items.resize(1 + kSornLimits);
-      graph.scaling = ostra::trendScaling(0.0, 2.0 * kSornLimits + 2);
+      graph.scaling = panels::trendScaling(0.0, 2.0 * kSornLimits + 2);
       for (builder::AxisOp &a : graph.axes)
         if (a.code == ATTR_YDIVISIONS)
           a.value = kSornLimits + 1;
@@ -45,7 +45,7 @@ builder::PanelSpec eightLimits(builder::PanelSpec p) {
 } // namespace
 
 const builder::PanelSpec &vlimitPanel() {
-  static const builder::PanelSpec p = eightLimits(ostra::limitpage::describe(vlimitGlobals()));
+  static const builder::PanelSpec p = eightLimits(panels::limitpage::describe(vlimitGlobals()));
   return p;
 }
 

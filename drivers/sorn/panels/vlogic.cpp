@@ -10,15 +10,15 @@ namespace qxm::sorn {
 QXM_VLOGIC_CONTROLS(QXM_VLOGIC_GLOBAL)
 #undef QXM_VLOGIC_GLOBAL
 
-const ostra::logicpage::Globals &vlogicGlobals() {
+const panels::logicpage::Globals &vlogicGlobals() {
 #define QXM_VLOGIC_ADDRESS(n) &VLOGIC_##n,
-  static const ostra::logicpage::Globals g{QXM_VLOGIC_CONTROLS(QXM_VLOGIC_ADDRESS)};
+  static const panels::logicpage::Globals g{QXM_VLOGIC_CONTROLS(QXM_VLOGIC_ADDRESS)};
 #undef QXM_VLOGIC_ADDRESS
   return g;
 }
 
 const builder::PanelSpec &vlogicPanel() {
-  static const builder::PanelSpec p = ostra::logicpage::describe(vlogicGlobals());
+  static const builder::PanelSpec p = panels::logicpage::describe(vlogicGlobals());
   return p;
 }
 

@@ -25,7 +25,7 @@ const char *const kSornVmeasPicture = "\"5 5 2 1\"\n\"a c #ECE9D8\"\n\"b c #7070
 namespace {
 
 using namespace builder;
-using ostra::measpanel::K;
+using panels::measpanel::K;
 
 constexpr int kTransparent = 0x1000000;
 constexpr int kFace = 0xECE9D8;
@@ -59,7 +59,7 @@ struct Row {
 };
 
 Row r(int *global, const char *name, K k, const char *label, int top, int left, int z, std::vector<Op> row) {
-  return {{global, name, ostra::measpanel::styleOf(k), label, top, left, ostra::measpanel::merged(kindSettings(k), row)}, z};
+  return {{global, name, panels::measpanel::styleOf(k), label, top, left, panels::measpanel::merged(kindSettings(k), row)}, z};
 }
 // A value field: its colour, and for a labelled one the label's place (top, left).
 Row num(int *g, const char *name, const char *label, int top, int left, int z, int colour, int labelTop = 0,
@@ -241,7 +241,7 @@ std::vector<Row> rows() {
 
 PanelSpec describe() {
   PanelSpec p{"VMEAS", &visuMeasFrame(), "Momentanwerte", 82, 96, 503, 769, {}, {}, {}, {}};
-  p.head = ostra::measpanel::head("VMEAS");
+  p.head = panels::measpanel::head("VMEAS");
   std::vector<Row> all = rows();
   for (const Row &row : all)
     p.controls.push_back(row.control);

@@ -27,7 +27,7 @@ MeterPageIds VMETERB{};
 namespace {
 
 using namespace builder;
-using ostra::kVisuFace;
+using panels::kVisuFace;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int kTransparent = 0x1000000;
@@ -149,7 +149,7 @@ PanelSpec describePage(int group) {
   const PageNames &n = pageNames(group);
   const char *cm = group ? "cmVMETERB" : "cmVMETERA";
   const char *name = group ? "VMETERB" : "VMETERA";
-  PanelSpec p{name, &visuMeanFrame(), "", -2, 7, 363, 754, ostra::visuTabPageHead(name), {}, {}, {}};
+  PanelSpec p{name, &visuMeanFrame(), "", -2, 7, 363, 754, panels::visuTabPageHead(name), {}, {}, {}};
   // The frames first: every later control lies in front of them.
   p.controls = {frame(&ids.decoration9, "DECORATION_9", cm, 5, 3, 315, 355),
                 frame(&ids.decoration10, "DECORATION_10", cm, 5, 320, 240, 355),
@@ -231,7 +231,7 @@ constexpr const char *kTabPictureXpm = "\"8 8 2 1\"\n"
                                        "\"aaaaaaaa\"\n";
 
 TabPageSpec tabPage(int group, const char *label) {
-  TabPageSpec t = ostra::containerTabPage(&vmeterPagePanel(group), label, false);
+  TabPageSpec t = panels::containerTabPage(&vmeterPagePanel(group), label, false);
   t.picture = kTabPictureXpm;
   return t;
 }
@@ -251,19 +251,19 @@ PanelSpec describeMeters() {
                        {{ATTR_CTRL_MODE, VAL_HOT}, {OP_TAB_PAGES, 1}, {ATTR_HEIGHT, 386}, {ATTR_WIDTH, 758}});
   tab.pages = {tabPage(0, "1..16"), tabPage(1, "17..32")};
   PanelSpec p{"VMETERS", &visuMeanFrame(), "Z\xE4hler", 64, 221, 520, 770, {}, {}, {}, {}};
-  p.head = ostra::visuWindowHead("VMETERS", {.minHeight = 400});
+  p.head = panels::visuWindowHead("VMETERS", {.minHeight = 400});
   p.controls = {
       box(&VMETERS_SETALL, "SETALL", "cmVMETERS", 398, 604, kSetOff),
       box(&VMETERS_RESETALL, "RESETALL", "cmVMETERS", 398, 696, kResetOff),
       splitter(&VMETERS_SPLITTER_2, "SPLITTER_2", 331, 609),
       splitter(&VMETERS_SPLITTER, "SPLITTER", 331, 702),
       frame(&VMETERS_DECORATION_17, "DECORATION_17", nullptr, 415, 659, 107, 40),
-      ostra::hotStamp(&VMETERS_TIME, "TIME", cm, "Time", {460, 394, 65, 463, 354},
-                      {.labelColour = kLabelGrey, .centred = false}),
+      panels::hotStamp(&VMETERS_TIME, "TIME", cm, "Time", {460, 394, 65, 463, 354},
+                       {.labelColour = kLabelGrey, .centred = false}),
       frame(&VMETERS_DECORATION_20, "DECORATION_20", nullptr, 415, 80, 483, 40),
       // Wider than designed (65) so that a date with a four-digit year fits.
-      ostra::hotStamp(&VMETERS_DATE, "DATE", cm, "Date", {460, 268, 78, 463, 228},
-                      {.labelColour = kLabelGrey, .centred = false}),
+      panels::hotStamp(&VMETERS_DATE, "DATE", cm, "Date", {460, 268, 78, 463, 228},
+                       {.labelColour = kLabelGrey, .centred = false}),
       frame(&VMETERS_DECORATION_21, "DECORATION_21", nullptr, 415, 5, 72, 40),
       frame(&VMETERS_DECORATION_18, "DECORATION_18", nullptr, 415, 565, 91, 40),
       button(&VMETERS_METERSET, "METERSET", "__Set", 425, 570, 80, 23, 0xCCFF66, false),
@@ -274,9 +274,9 @@ PanelSpec describeMeters() {
       // Holds id 17, which the designer left free; discarded once the panel stands.
       at(&VMETERS_FREE17, "FREE17", CTRL_TEXT_MSG, "", 0, 0, {{ATTR_VISIBLE, 0}}),
       text(&VMETERS_STRTAR, "STRTAR", "cmVMETERS", "Tarif", 425, 105, true, 0x0000FF),
-      ostra::containerSlide(&VMETERS_SLIDE, "SLIDE", cm, {492, 10, 730, 471, 42}, true),
+      panels::containerSlide(&VMETERS_SLIDE, "SLIDE", cm, {492, 10, 730, 471, 42}, true),
       led,
-      ostra::containerTimer(&VMETERS_TIMER, "TIMER", cm, {448, 24, kLabelGrey, 5.0, 435, 19}),
+      panels::containerTimer(&VMETERS_TIMER, "TIMER", cm, {448, 24, kLabelGrey, 5.0, 435, 19}),
       tab,
       tariffRing(),
   };
@@ -284,10 +284,10 @@ PanelSpec describeMeters() {
                 {"STOP", 5},   {"START", 6}, {"CLOSE", 7},    {"METERRESET", 8}, {"METERSET", 9}};
   // The select-all boxes and their rules in front of the tab control (the rules lead down from
   // the set and reset columns); the frames behind everything.
-  ostra::placeInZOrder(p, {"SETALL",        "RESETALL",      "SPLITTER_2",   "SPLITTER", "TARIFF",     "TAB",
-                           "TIMER",         "LED",           "SLIDE",        "STRTAR",   "METERRESET", "CLOSE",
-                           "START",         "STOP",          "METERSET",     "DATE",     "TIME",       "DECORATION_18",
-                           "DECORATION_21", "DECORATION_20", "DECORATION_17"});
+  panels::placeInZOrder(p, {"SETALL",        "RESETALL",      "SPLITTER_2",   "SPLITTER", "TARIFF",     "TAB",
+                            "TIMER",         "LED",           "SLIDE",        "STRTAR",   "METERRESET", "CLOSE",
+                            "START",         "STOP",          "METERSET",     "DATE",     "TIME",       "DECORATION_18",
+                            "DECORATION_21", "DECORATION_20", "DECORATION_17"});
   p.centring = &kCentred;
   p.final618 = &kScalingStaysOn;
   return p;
@@ -299,9 +299,9 @@ PanelSpec describeB() { return describePage(1); }
 } // namespace
 
 const PanelSpec &vmeterPagePanel(int group) {
-  return group ? ostra::describedOnce<describeB>() : ostra::describedOnce<describeA>();
+  return group ? panels::describedOnce<describeB>() : panels::describedOnce<describeA>();
 }
-const PanelSpec &vmetersPanel() { return ostra::describedOnce<describeMeters>(); }
+const PanelSpec &vmetersPanel() { return panels::describedOnce<describeMeters>(); }
 
 int BuildVMETERS(int parent) {
   const int panel = buildPanel(vmetersPanel(), parent, panelCallbacks());

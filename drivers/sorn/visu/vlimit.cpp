@@ -72,7 +72,7 @@ core::LanguageEntry gLanguage[] = {
 };
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
-int *barOf(int n) { return ostra::limitpage::bar(vlimitGlobals(), n); }
+int *barOf(int n) { return panels::limitpage::bar(vlimitGlobals(), n); }
 
 bool measValsTicked(const DeviceConfig &r) {
   int on = 0;
@@ -351,7 +351,7 @@ int vlimitHelp(int event, int eventData1, int eventData2, int control) {
                 VLIMIT_ID_MEASVALS, VLIMIT_ID_DECORATION_15})
     listed = listed || control == c;
   for (int n = 0; n < kLimitBars && !listed; ++n)
-    listed = control == *barOf(n) || control == *ostra::limitpage::decoration(vlimitGlobals(), n);
+    listed = control == *barOf(n) || control == *panels::limitpage::decoration(vlimitGlobals(), n);
   return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;
 }
 

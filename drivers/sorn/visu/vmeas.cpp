@@ -145,9 +145,9 @@ struct Prefixes {
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
   const float uR = s.uNominal, iR = s.iNominal;
-  return {ostra::cmeasCalcUnitIndex(uR, 1),
-          ostra::cmeasCalcUnitIndex(iR, 1),
-          ostra::cmeasCalcPowerIndex(uR, iR),
+  return {measurement::cmeasCalcUnitIndex(uR, 1),
+          measurement::cmeasCalcUnitIndex(iR, 1),
+          measurement::cmeasCalcPowerIndex(uR, iR),
           uR,
           iR,
           uR * iR};
@@ -480,7 +480,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   vmeasVisibleControls(r, &s);
 
   char text[fw::kLanguageTextSize] = {};
-  ostra::cmeasGetNetzformString(s.netzform, text);
+  measurement::cmeasGetNetzformString(s.netzform, text);
   fw::cviSetCtrlValue(panel, VMEAS_STRNETZ, text);
   vmeasSetSpecialLabelString(panel, s);
 

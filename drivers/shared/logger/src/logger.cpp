@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace qxm::ostra {
+namespace qxm::logger {
 namespace fw = qxm::framework;
 
 namespace {
@@ -278,4 +278,4 @@ void cloggerGetMeterReadString(int mode, char *text) {
     fw::cviGetLanguageString(word, text, -1, 0);
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::logger

@@ -1,7 +1,7 @@
 // Confirm inputs of the logic functions.
 #include "qxm/logic/confirm.h"
 
-namespace qxm::ostra {
+namespace qxm::logic {
 
 namespace {
 // Constant 0 and constant 1 confirm nothing.
@@ -17,4 +17,4 @@ int clogicHasConfirm(const std::uint8_t confirm[4], int n) {
   return 0;
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace qxm::ostra {
+namespace qxm::logic {
 
 namespace {
 // Raised to the minimum, then lowered to the maximum; a NaN or infinity would slip through
@@ -82,4 +82,4 @@ std::string climitValueText(float shown, const char *unit) {
   return text;
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

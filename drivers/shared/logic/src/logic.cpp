@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace qxm::ostra {
+namespace qxm::logic {
 
 namespace {
 
@@ -299,4 +299,4 @@ std::string clogicParamText(const LogicPars &l, int parameter, int element) {
   }
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

@@ -1,7 +1,7 @@
 // Which logic output drives which digital position.
 #include "qxm/logic/output.h"
 
-namespace qxm::ostra {
+namespace qxm::logic {
 
 namespace {
 constexpr int kOutputs = 4;
@@ -39,4 +39,4 @@ int clogicIsSameOutputAvailable(const LogicPars &logic, int n, int ioNumber) {
   return 0;
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

@@ -1,7 +1,7 @@
 // Texts of the logic source codes.
 #include "qxm/logic/source.h"
 
-namespace qxm::ostra {
+namespace qxm::logic {
 
 namespace {
 constexpr int kWordLimit = 848;
@@ -43,4 +43,4 @@ std::string clogicGetSourceName(int code, const LogicWordLookup &word) {
   return {};
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

@@ -1,6 +1,6 @@
 #include "qxm/measurement/meas_config.h"
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 int cdevinfoGetModuleType(const MeasConfig &config, int position) {
   if (position < 0 || position >= kIoPositions)
@@ -58,4 +58,4 @@ int cmeasCalcPowerIndex(float voltage, float current) {
   return product > 1000.0f ? a + b + 1 : a + b;
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 int cmeasGetPeriodStep(int freqRange) {
   static constexpr int kSteps[7] = {2, 2, 4, 1, 16, 32, 32};
@@ -234,4 +234,4 @@ void cmetersDoubleToValue(double value, std::uint32_t *count, int exponent) {
     *count = static_cast<std::uint32_t>(x);
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 namespace fw = qxm::framework;
 
@@ -568,4 +568,4 @@ int meastypeIsBipolar(int code) {
 
 int meastypeIsLocalTime(int code) { return code == 0x1606 ? 1 : 0; }
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

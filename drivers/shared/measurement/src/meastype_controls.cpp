@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 namespace {
 
@@ -88,4 +88,4 @@ void meastypeSet3ControlsVisible(int netzform, int panel, int control1, int cont
   setVisible(netzform, panel, control3, index);
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

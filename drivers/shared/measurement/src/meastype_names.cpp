@@ -9,7 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 namespace {
 
@@ -452,4 +452,4 @@ void meastypeGet_U_I_Names(int netzform, std::string names[6]) {
   }
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

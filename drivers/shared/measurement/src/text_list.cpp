@@ -3,7 +3,7 @@
 // clang-format off
 #include "qxm/measurement/meastype.h"
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 namespace {
 
@@ -366,4 +366,4 @@ const char *getText(int id) {
   return t[0] ? t : kTextList[id].column[0];
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

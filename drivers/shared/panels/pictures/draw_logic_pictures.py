@@ -226,7 +226,7 @@ def main():
            "// clang-format off",
            '#include "qxm/panels/logic_pictures.h"',
            "",
-           "namespace qxm::ostra::logicpictures {",
+           "namespace qxm::panels::logicpictures {",
            "namespace {"]
     for k, (sym, neg) in enumerate(names):
         out.append(c_string("kGate1_%d" % k, gate(80, sym, neg, 3)))
@@ -255,7 +255,7 @@ def main():
     out.append("const char *const kOnRow = kOnPicture;")
     out.append("const char *const kOffRow = kOffPicture;")
     out.append("")
-    out.append("} // namespace qxm::ostra::logicpictures")
+    out.append("} // namespace qxm::panels::logicpictures")
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "logic_pictures.cpp"), "w") as f:
         f.write("\n".join(out) + "\n")

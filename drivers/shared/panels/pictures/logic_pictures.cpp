@@ -3,7 +3,7 @@
 // clang-format off
 #include "qxm/panels/logic_pictures.h"
 
-namespace qxm::ostra::logicpictures {
+namespace qxm::panels::logicpictures {
 namespace {
 const char *const kGate1_0 =
     "\"80 80 4 1\"\n"
@@ -2180,4 +2180,4 @@ const char *const kBackground = kBackgroundPicture;
 const char *const kOnRow = kOnPicture;
 const char *const kOffRow = kOffPicture;
 
-} // namespace qxm::ostra::logicpictures
+} // namespace qxm::panels::logicpictures

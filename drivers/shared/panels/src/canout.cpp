@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace qxm::ostra::anoutpanel {
+namespace qxm::panels::anoutpanel {
 namespace {
 
 using namespace builder;
@@ -203,4 +203,4 @@ PanelSpec describe(Variant variant, std::span<const NamedControl> controls) {
   return p;
 }
 
-} // namespace qxm::ostra::anoutpanel
+} // namespace qxm::panels::anoutpanel

@@ -11,7 +11,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::diopanel {
+namespace qxm::panels::diopanel {
 namespace {
 
 using namespace builder;
@@ -343,4 +343,4 @@ PanelSpec describeOut(Variant variant, std::span<const NamedControl> controls) {
   return p;
 }
 
-} // namespace qxm::ostra::diopanel
+} // namespace qxm::panels::diopanel

@@ -8,7 +8,7 @@
 #include "qxm/panels/visu_frame.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra {
+namespace qxm::panels {
 
 using namespace builder;
 
@@ -337,4 +337,4 @@ const GraphSpec &vharmGraphSpec() {
   return g;
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::panels

@@ -7,7 +7,7 @@
 
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::limittable {
+namespace qxm::panels::limittable {
 namespace {
 
 using namespace builder;
@@ -253,4 +253,4 @@ PanelSpec describe(int *tableGlobal, int *decorationGlobal, const Variant &v) {
   return p;
 }
 
-} // namespace qxm::ostra::limittable
+} // namespace qxm::panels::limittable

@@ -8,7 +8,7 @@
 #include "qxm/panels/logic_pictures.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::logiccontrols {
+namespace qxm::panels::logiccontrols {
 
 using namespace builder;
 
@@ -417,4 +417,4 @@ ControlSpec popupBox(int *global, const char *n, const char *label, int top, int
   return c;
 }
 
-} // namespace qxm::ostra::logiccontrols
+} // namespace qxm::panels::logiccontrols

@@ -2,7 +2,7 @@
 
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::measpanel {
+namespace qxm::panels::measpanel {
 
 int styleOf(K kind) {
   switch (kind) {
@@ -67,4 +67,4 @@ std::vector<builder::Place> zOrder(std::initializer_list<const char *> names) {
   return z;
 }
 
-} // namespace qxm::ostra::measpanel
+} // namespace qxm::panels::measpanel

@@ -6,7 +6,7 @@
 
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::tablepage {
+namespace qxm::panels::tablepage {
 namespace {
 
 using namespace builder;
@@ -184,4 +184,4 @@ PanelSpec describe(const Layout &l, TableSpec &t) {
   return p;
 }
 
-} // namespace qxm::ostra::tablepage
+} // namespace qxm::panels::tablepage

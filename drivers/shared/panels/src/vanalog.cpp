@@ -14,7 +14,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::analogpage {
+namespace qxm::panels::analogpage {
 namespace {
 
 using namespace builder;
@@ -258,4 +258,4 @@ PanelSpec describe(Variant variant, std::span<const NamedControl> controls) {
   return p;
 }
 
-} // namespace qxm::ostra::analogpage
+} // namespace qxm::panels::analogpage

@@ -16,7 +16,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::digitalpage {
+namespace qxm::panels::digitalpage {
 namespace {
 
 using namespace builder;
@@ -266,4 +266,4 @@ PanelSpec describe(Variant variant, std::span<const NamedControl> controls) {
   return p;
 }
 
-} // namespace qxm::ostra::digitalpage
+} // namespace qxm::panels::digitalpage

@@ -5,7 +5,7 @@
 #include "qxm/panels/table_page.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::floatlist {
+namespace qxm::panels::floatlist {
 
 builder::PanelSpec describe(const Globals &g, builder::TableSpec &table) {
   return tablepage::describe({"VFLOAT",
@@ -44,4 +44,4 @@ builder::PanelSpec describe(const Globals &g, builder::TableSpec &table) {
                              table);
 }
 
-} // namespace qxm::ostra::floatlist
+} // namespace qxm::panels::floatlist

@@ -6,7 +6,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra {
+namespace qxm::panels {
 
 using namespace builder;
 
@@ -296,4 +296,4 @@ void placeNamed(builder::PanelSpec &p, const std::vector<builder::ControlSpec> &
       }
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::panels

@@ -13,7 +13,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::limitpage {
+namespace qxm::panels::limitpage {
 
 namespace {
 
@@ -160,4 +160,4 @@ int decorationLeft(int n) {
   return 12 + 47 * n;
 }
 
-} // namespace qxm::ostra::limitpage
+} // namespace qxm::panels::limitpage

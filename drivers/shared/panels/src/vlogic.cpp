@@ -14,7 +14,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/ui/constants.h"
 
-namespace qxm::ostra::logicpage {
+namespace qxm::panels::logicpage {
 namespace {
 
 using namespace builder;
@@ -299,4 +299,4 @@ PanelSpec describe(const Globals &g) {
   return p;
 }
 
-} // namespace qxm::ostra::logicpage
+} // namespace qxm::panels::logicpage

@@ -130,7 +130,7 @@ void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowW
 
 void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further) {
   std::string names[6];
-  ostra::meastypeGet_U_I_Names(netzform, names);
+  measurement::meastypeGet_U_I_Names(netzform, names);
   // Per group of three: its panel and whether it follows the voltage (0) or current (3) names.
   struct Group {
     int panel, name;

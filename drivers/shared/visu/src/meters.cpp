@@ -25,7 +25,7 @@ int meterExponent(int exponent) {
 
 void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl) {
   const int e = meterExponent(exponent);
-  meterReadingToControl(panel, ostra::cmetersValueToDouble(count, static_cast<std::uint32_t>(e)), e, unitCode,
+  meterReadingToControl(panel, measurement::cmetersValueToDouble(count, static_cast<std::uint32_t>(e)), e, unitCode,
                         valueControl, unitControl);
 }
 

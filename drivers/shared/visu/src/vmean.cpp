@@ -4,9 +4,9 @@
 
 namespace qxm::visu {
 
-std::uint16_t vmeanGetUnitCode(const ostra::MeasConfig &config, int quantity) {
-  const int unit =
-      (ostra::meastypeGetUnitCode(config, quantity) & 0x7FF) | ostra::meastypeGetUnitVorsatz(config, quantity);
+std::uint16_t vmeanGetUnitCode(const measurement::MeasConfig &config, int quantity) {
+  const int unit = (measurement::meastypeGetUnitCode(config, quantity) & 0x7FF) |
+                   measurement::meastypeGetUnitVorsatz(config, quantity);
   return static_cast<std::uint16_t>(unit & 0xFFFF);
 }
 

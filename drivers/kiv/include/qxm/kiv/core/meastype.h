@@ -60,11 +60,11 @@ std::string cmeasGetFullTypeName(int code, const std::uint16_t *group1, const st
 int meastypeGetValidBit(const KivMeasTypeView &v, int type, int offset);
 
 // The unbalance-ratio text and the input names are the same as the Ostra family's.
-using ostra::meastypeGet_U_I_Names;
-using ostra::meastypeGetUnsymmText;
+using measurement::meastypeGet_U_I_Names;
+using measurement::meastypeGetUnsymmText;
 
 // The catalogue over a view for the shared control helpers (list entries, names, unit texts).
 // Kiv keeps no nominal values here: `nominal` answers 0; the view must outlive the catalogue.
-ostra::MeasTypeCatalogue meastypeCatalogue(const KivMeasTypeView &v);
+measurement::MeasTypeCatalogue meastypeCatalogue(const KivMeasTypeView &v);
 
 } // namespace qxm::kiv

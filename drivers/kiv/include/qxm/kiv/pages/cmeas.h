@@ -87,7 +87,7 @@ void cmeasUpdateLanguage(DeviceConfig *record);
 int cmeasHelp(int event, int eventData1, int eventData2, int control);
 int BuildCMEAS(int parent);
 // The lines of a network form (bits 0-2 voltages, 3-5 currents of lines 1-3).
-using ostra::cmeasLineMask;
+using measurement::cmeasLineMask;
 
 // ---- nominal values ----
 
@@ -121,6 +121,6 @@ float cmeasSetScaledVal(const DeviceConfig *record, float value, int type, int o
 // Shown unit to base unit: value × 1000^index in single precision.
 float cmeasGetScaledVal(const DeviceConfig *record, float value, int type, int offset);
 // The index of a unit code's prefix field (deka, hecto, deci, centi: 0).
-inline int cmeasGetVorsatzIndex(int unitCode) { return ostra::meastypeGetVorsatzIndex(unitCode); }
+inline int cmeasGetVorsatzIndex(int unitCode) { return measurement::meastypeGetVorsatzIndex(unitCode); }
 
 } // namespace qxm::kiv

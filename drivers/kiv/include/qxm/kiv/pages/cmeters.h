@@ -22,10 +22,10 @@ static_assert(sizeof(KivMetersBlock) == 4);
 inline constexpr int kIoMeters = 12;
 
 // A reading is count × 10^exponent (the exponent unsigned, above 100 counted as 100).
-using ostra::cmetersValueToDouble;
+using measurement::cmetersValueToDouble;
 // The count of value at an exponent, truncated: an exponent above 308 gives 65535, a negative
 // or not-a-number value 0, a quotient of 2^32 or more (or infinite) 4,294,967,295.
-using ostra::cmetersDoubleToValue;
+using measurement::cmetersDoubleToValue;
 
 // The unit code of meter 0-11: a digital-input channel's meter unit (with its prefix), an
 // analog input's hour-based meter unit of its channel (channels 0 and 1), else 1.

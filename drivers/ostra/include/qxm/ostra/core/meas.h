@@ -6,5 +6,6 @@
 #include <qxm/measurement/meas_config.h>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 MeasConfig ostraMeasConfig(const DeviceConfig &r);
 } // namespace qxm::ostra

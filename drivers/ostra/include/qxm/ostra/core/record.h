@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 inline constexpr int devGeraeteID = 4;
 // The driver's own parameter version: every re-show after a device operation uses it.

@@ -3,8 +3,12 @@
 // page asks, the hardware change, and the serial settings exchanged with the host.
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/page.h"
+#include <qxm/measurement/meas_config.h>
 
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using measurement::cdevinfoIsValidInputMeter;
 
 // The fixed value written to registers 2095-2096 that makes the device return to its
 // delivery state.

@@ -1,7 +1,12 @@
 #pragma once
 // Disturbance-recorder block (registers 4000-4014), from firmware 1.14.
 #include "qxm/ostra/pages/page.h"
+#include <qxm/logger/logger.h>
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using logger::cdisturbTriggerValid;
+
 QXM_OSTRA_PAGE_DATA(cdisturb);
 QXM_OSTRA_PAGE_IO(cdisturb);
 // Panel callback steps: context help of a control (1: help started), and the checks a

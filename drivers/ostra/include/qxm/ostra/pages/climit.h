@@ -2,7 +2,12 @@
 // Limit block (registers 2700-2779): sixteen limits, each a quantity with an on and an off
 // threshold in primary base units.
 #include "qxm/ostra/pages/page.h"
+#include <qxm/logic/limit.h>
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using logic::climitGetScaledValueAndUnitCode;
+
 QXM_OSTRA_PAGE_DATA(climit);
 QXM_OSTRA_PAGE_IO(climit);
 // Panel callback steps: context help of a control (1: help started).

@@ -5,6 +5,12 @@
 
 #include <qxm/logger/logger.h>
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using logger::cloggerCalcDuration;
+using logger::cloggerGetMeterInterval;
+
+using namespace qxm::logger;
 QXM_OSTRA_PAGE_DATA(clogger);
 QXM_OSTRA_PAGE_IO(clogger);
 // The row of parameter sets below 1.16: the first 106 bytes; split and source keep their values.

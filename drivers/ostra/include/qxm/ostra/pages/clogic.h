@@ -7,8 +7,17 @@
 #include <qxm/visu/logic.h>
 
 #include <string>
+#include <qxm/logic/confirm.h>
 
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using logic::clogicCheckValidInput;
+using logic::clogicHasConfirm;
+using logic::clogicSetDigitalOutput;
+using logic::IsDigitalInputPossible;
+
+using namespace qxm::logic;
 QXM_OSTRA_PAGE_DATA(clogic);
 QXM_OSTRA_PAGE_IO(clogic);
 // The logic block's references to I/O positions: the 12 source inputs and 4 confirmation

@@ -1,7 +1,12 @@
 #pragma once
 // Mean-value block (registers 2600-2615).
 #include "qxm/ostra/pages/page.h"
+#include <qxm/measurement/meas_pages.h>
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using measurement::cmeanInsertDigitalInput;
+
 QXM_OSTRA_PAGE_DATA(cmean);
 QXM_OSTRA_PAGE_IO(cmean); // 16 from 2600; on a Profibus master the write is the last 4 from 2612
 // The synchronisation sources of the free means (0) and the power means (1): 0 none, else

@@ -5,6 +5,7 @@
 #include <qxm/measurement/meas_pages.h>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 QXM_OSTRA_PAGE_DATA(cmeas);
 QXM_OSTRA_PAGE_IO(cmeas); // 18 from 2200; no write on a Profibus master
 // Panel callback steps: context help of a control (1: help started), and the checks a

@@ -6,6 +6,7 @@
 #include <qxm/measurement/meas_pages.h>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 int cmetersReadData(DeviceConfig &r);
 int cmetersWriteData(DeviceConfig &r);
 // The exponent of the meter at an I/O position (low 16 bits); nothing / 0 without a meter.

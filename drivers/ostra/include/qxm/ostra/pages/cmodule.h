@@ -4,7 +4,12 @@
 // digital position to the clock, mean-value and logger synchronisation, meters and logic
 // outputs. Position -1: all positions in turn; any other position outside 0-10 is refused.
 #include "qxm/ostra/pages/page.h"
+#include <qxm/measurement/meas_config.h>
 namespace qxm::ostra {
+
+// The shared routines of these names work on the blocks; the overloads here take the record.
+using measurement::cmoduleGetInputFunction;
+
 void cmoduleSetDefaultValue(DeviceConfig &r, int position);
 // Page steps with the position's control (none for a position without one); the forms
 // without a position take all.

@@ -20,6 +20,7 @@ QXM_CANOUT_CONTROLS(QXM_CANOUT_GLOBAL)
 int cmCANOUT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 const builder::PanelSpec &canoutPanel();
 } // namespace qxm::ostra
 

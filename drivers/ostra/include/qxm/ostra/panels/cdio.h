@@ -27,6 +27,7 @@ QXM_CDOUT_CONTROLS(QXM_CDOUT_GLOBAL)
 #undef QXM_CDOUT_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 const builder::PanelSpec &cdinPanel();
 const builder::PanelSpec &cdoutPanel();
 } // namespace qxm::ostra

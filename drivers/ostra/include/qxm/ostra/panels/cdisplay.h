@@ -12,6 +12,7 @@ extern int CLOGIC_LEDBLINK;
 int BuildCDISPPAR(int parent);
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 using panels::cdispfullDescription;
 using panels::cdispharmDescription;
 using panels::displayFullTable;

@@ -54,6 +54,7 @@ QXM_CLOGICOUT_CONTROLS(QXM_CLOGICOUT_GLOBAL)
 #undef QXM_CLOGICOUT_GLOBAL
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 // The page's controls by group, in path or input order (element 0 is path or input 1).
 namespace clogicgroups {
 extern int *const kStrIn[12];

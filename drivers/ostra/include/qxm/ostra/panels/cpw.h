@@ -11,6 +11,7 @@ extern int CEDITPW_USER;
 extern int CEDITPW_DECORATION;
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 const builder::PanelSpec &cpwPanel();
 const builder::PanelSpec &ceditpwPanel();
 } // namespace qxm::ostra

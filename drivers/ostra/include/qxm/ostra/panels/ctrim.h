@@ -6,8 +6,9 @@
 #include "qxm/panels/ctrim.h"
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 const builder::PanelSpec &ctrimPanel();
-}
+} // namespace qxm::ostra
 
 // Builds the popup as a child of parent: its handle, or the result of the first failing call.
 int BuildCTRIM(int parent);

@@ -24,6 +24,7 @@ int visuCallb(int panel, int event, void *callbackData, int eventData1, int even
 int cmVANALOG(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 const builder::PanelSpec &vanalogPanel();
 const builder::CallbackTable &panelCallbacks();

@@ -20,6 +20,7 @@ int visuCallb(int panel, int event, void *callbackData, int eventData1, int even
 int cmVDIGITAL(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 const builder::PanelSpec &vdigitalPanel();
 const builder::CallbackTable &panelCallbacks();

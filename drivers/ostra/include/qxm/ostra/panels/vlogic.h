@@ -19,6 +19,7 @@ int visuCallb(int panel, int event, void *callbackData, int eventData1, int even
 int cmVLOGIC(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 namespace qxm::ostra {
+using namespace qxm::panels;
 
 const builder::PanelSpec &vlogicPanel();
 const builder::CallbackTable &panelCallbacks();

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 namespace qxm::ostra {
+using namespace qxm::measurement;
 
 // ---- measured values ----
 // Block A (55 floats), block B (U0/UR1), network form, frequency-range code (`reserved`),

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-namespace qxm::ostra {
+namespace qxm::ostra {}
+namespace qxm::logger {
+// The Ostra block layouts (qxm/ostra_blocks) are what these routines read and fill.
+using namespace qxm::ostra;
 
 inline constexpr int kLoggerPartitions = 7;
 inline constexpr int kPowerMeanCount = 7;
@@ -97,4 +100,4 @@ double cloggerTimeFromControl(int panel, int valueControl, int unitControl);
 int cloggerMeterReadWord(int mode);
 void cloggerGetMeterReadString(int mode, char *text);
 
-} // namespace qxm::ostra
+} // namespace qxm::logger

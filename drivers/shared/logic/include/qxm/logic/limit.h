@@ -9,7 +9,10 @@
 #include <functional>
 #include <string>
 
-namespace qxm::ostra {
+namespace qxm::ostra {}
+namespace qxm::logic {
+// The Ostra block layouts (qxm/ostra_blocks) are what these routines read and fill.
+using namespace qxm::ostra;
 
 inline constexpr int kLimitCount = 16;
 
@@ -46,4 +49,4 @@ float climitGetScaledValueAndUnitCode(const ScaledValueFn &scale, int code, floa
 // A limit value as the limit table's value cell shows it (four decimals), then its unit.
 std::string climitValueText(float shown, const char *unit);
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

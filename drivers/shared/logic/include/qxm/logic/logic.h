@@ -10,7 +10,10 @@
 #include <functional>
 #include <string>
 
-namespace qxm::ostra {
+namespace qxm::ostra {}
+namespace qxm::logic {
+// The Ostra block layouts (qxm/ostra_blocks) are what these routines read and fill.
+using namespace qxm::ostra;
 
 inline constexpr int kLogicGates = 6;
 // The six gates in ring order (AND, NAND, OR, NOR, XOR, NXOR) as truth tables of each stage.
@@ -98,4 +101,4 @@ std::string clogicParamText(const LogicPars &logic, int parameter, int element);
 // "-" when none is set.
 std::string logicStateText(std::uint8_t flags, const std::function<std::string(int word)> &word);
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

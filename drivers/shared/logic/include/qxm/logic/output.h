@@ -5,7 +5,10 @@
 
 #include <functional>
 
-namespace qxm::ostra {
+namespace qxm::ostra {}
+namespace qxm::logic {
+// The Ostra block layouts (qxm/ostra_blocks) are what these routines read and fill.
+using namespace qxm::ostra;
 
 // Called with the I/O number (1-11) a logic output takes over, so that the driver frees the
 // position's meter quantity (its digital block's first word becomes 0).
@@ -19,4 +22,4 @@ void clogicDeleteSameOutput(LogicPars &logic, int n);
 // 1 when ioNumber is not 0 and an output other than n drives it, else 0.
 int clogicIsSameOutputAvailable(const LogicPars &logic, int n, int ioNumber);
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace qxm::ostra {
+namespace qxm::logic {
 
 // The text of a language word; empty when there is none.
 using LogicWordLookup = std::function<std::string(int word)>;
@@ -17,4 +17,4 @@ std::string clogicGetSourceName(int code, const LogicWordLookup &word);
 // The I/O position (counted from 0) of a digital-input source code 16-22, else -1.
 int clogicGetInputIndex(int code);
 
-} // namespace qxm::ostra
+} // namespace qxm::logic

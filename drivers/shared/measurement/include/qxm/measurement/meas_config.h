@@ -9,7 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qxm::ostra {
+namespace qxm::ostra {}
+namespace qxm::measurement {
+// The Ostra block layouts (qxm/ostra_blocks) are what these routines read and fill.
+using namespace qxm::ostra;
 
 // Network forms (`Netzform`).
 enum : int {
@@ -61,4 +64,4 @@ int cmeasCalcUnitIndex(float value, int flag);
 // Power-of-1000 index of voltage x current.
 int cmeasCalcPowerIndex(float voltage, float current);
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

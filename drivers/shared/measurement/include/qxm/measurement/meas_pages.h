@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 // ---- measurement block ----
 
@@ -115,4 +115,4 @@ double cmetersValueToDouble(std::uint32_t count, std::uint32_t exponent);
 // above 308 gives 65535, a negative or NaN result 0, a result of 2^32 or more 4294967295.
 void cmetersDoubleToValue(double value, std::uint32_t *count, int exponent);
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace qxm::ostra {
+namespace qxm::measurement {
 
 using MeanList = std::uint16_t[kMeanListSize];
 
@@ -101,4 +101,4 @@ void meastypeSetNominalValueToStringControl(const MeasConfig &config, int panel,
 void meastypeSet2ControlsVisible(int netzform, int panel, int control1, int control2, int index);
 void meastypeSet3ControlsVisible(int netzform, int panel, int control1, int control2, int control3, int index);
 
-} // namespace qxm::ostra
+} // namespace qxm::measurement

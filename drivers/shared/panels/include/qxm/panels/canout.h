@@ -17,7 +17,7 @@
   X(HILIM) X(TXTIO) X(LOLIM)
 // clang-format on
 
-namespace qxm::ostra::anoutpanel {
+namespace qxm::panels::anoutpanel {
 
 // The Sorn panel hides the square-law box under the inverse box and takes the range
 // extension on two horizontal ring slides, their unit texts beside them.
@@ -26,4 +26,4 @@ enum class Variant { Ostra, Sorn };
 // controls: the driver's globals in the creation order above.
 builder::PanelSpec describe(Variant variant, std::span<const NamedControl> controls);
 
-} // namespace qxm::ostra::anoutpanel
+} // namespace qxm::panels::anoutpanel

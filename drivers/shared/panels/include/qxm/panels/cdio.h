@@ -31,7 +31,7 @@
   X(POFF1) X(SETIN) X(V)
 // clang-format on
 
-namespace qxm::ostra::diopanel {
+namespace qxm::panels::diopanel {
 
 // What tells the drivers' panels apart: the frame and design place, the design texts and
 // fonts, the function items, the Ostra input's synchronisation targets, the Sorn input's
@@ -49,4 +49,4 @@ const std::string &onPicture();
 const std::string &offPicture();
 const std::string &pulsePicture();
 
-} // namespace qxm::ostra::diopanel
+} // namespace qxm::panels::diopanel

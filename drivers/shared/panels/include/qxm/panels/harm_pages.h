@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace qxm::ostra {
+namespace qxm::panels {
 
 namespace harmpanel {
 
@@ -202,4 +202,4 @@ builder::PanelSpec describeHarmContainer(const HarmContainer &c);
 // labels, the level axis 0 ... 100 %, one cursor.
 const builder::GraphSpec &vharmGraphSpec();
 
-} // namespace qxm::ostra
+} // namespace qxm::panels

@@ -5,7 +5,7 @@
 #include "qxm/builder/profiles.h"
 #include "qxm/builder/spec.h"
 
-namespace qxm::ostra::limittable {
+namespace qxm::panels::limittable {
 
 struct Variant {
   const builder::FrameProfile *frame;
@@ -25,4 +25,4 @@ struct Variant {
 
 builder::PanelSpec describe(int *table, int *decoration, const Variant &v);
 
-} // namespace qxm::ostra::limittable
+} // namespace qxm::panels::limittable

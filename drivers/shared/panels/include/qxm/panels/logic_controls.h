@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qxm::ostra::logiccontrols {
+namespace qxm::panels::logiccontrols {
 
 // A name kept alive for the descriptions ("INV" and 3 give "INV3").
 const char *name(const std::string &n);
@@ -62,4 +62,4 @@ builder::ControlSpec popupOutputRing(int *global, const builder::CallbackRef &cm
 builder::ControlSpec popupBox(int *global, const char *n, const char *label, int top, int left, int size, bool dimmed,
                               int labelWidth, int labelBg, int labelTop, int labelLeft, const builder::CallbackRef &cm);
 
-} // namespace qxm::ostra::logiccontrols
+} // namespace qxm::panels::logiccontrols

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the logic pages of the Ostra and Sorn drivers in the layer's picture-text
 // form, drawn by pictures/draw_logic_pictures.py.
-namespace qxm::ostra::logicpictures {
+namespace qxm::panels::logicpictures {
 extern const char *const kGate1[6]; // AND, NAND, OR, NOR, XOR, NXOR over three inputs
 extern const char *const kGate2[6]; // the same four, XOR and NXOR of their own over four inputs
 // The same six as boxes filling a 115 x 106 ring unscaled, the inputs' wires running in under
@@ -13,4 +13,4 @@ extern const char *const kDelay;
 extern const char *const kBackground;
 extern const char *const kOnRow; // the popups' row pictures
 extern const char *const kOffRow;
-} // namespace qxm::ostra::logicpictures
+} // namespace qxm::panels::logicpictures

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace qxm::ostra::measpanel {
+namespace qxm::panels::measpanel {
 
 enum class K {
   Num,
@@ -39,4 +39,4 @@ std::vector<builder::HeadOp> head(const char *panelName);
 // z-plane positions 0, 1, 2, ... in the order of the names.
 std::vector<builder::Place> zOrder(std::initializer_list<const char *> names);
 
-} // namespace qxm::ostra::measpanel
+} // namespace qxm::panels::measpanel

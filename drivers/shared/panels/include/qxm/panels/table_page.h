@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qxm::ostra::tablepage {
+namespace qxm::panels::tablepage {
 
 struct Column {
   const char *title;
@@ -33,4 +33,4 @@ struct Layout {
 // The description; table holds the table's data and must outlive the description.
 builder::PanelSpec describe(const Layout &l, builder::TableSpec &table);
 
-} // namespace qxm::ostra::tablepage
+} // namespace qxm::panels::tablepage

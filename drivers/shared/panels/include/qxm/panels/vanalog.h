@@ -20,7 +20,7 @@
   X(DISPMODE) X(C##O4) X(C##O3) X(C##O2) X(C##O1) X(SIMU##O4) X(SIMU##O3) X(SIMU##O2) X(SIMU##O1)
 // clang-format on
 
-namespace qxm::ostra::analogpage {
+namespace qxm::panels::analogpage {
 
 // The drivers' panels differ in the outputs' numbers and captions, some widths, the places of
 // the bottom strip and the simulation switch's label.
@@ -29,4 +29,4 @@ enum class Variant { Ostra, Sorn };
 // controls: the driver's globals in the creation order above.
 builder::PanelSpec describe(Variant variant, std::span<const NamedControl> controls);
 
-} // namespace qxm::ostra::analogpage
+} // namespace qxm::panels::analogpage

@@ -21,7 +21,7 @@
   X(OUT2) X(OUT1) X(C2) X(C3) X(DIR3) X(DIR9) X(DIR8) X(DIR7) X(DIR6) X(DIR5) X(DIR4) X(DIR2) X(DIR1)
 // clang-format on
 
-namespace qxm::ostra::digitalpage {
+namespace qxm::panels::digitalpage {
 
 // The drivers' panels differ in the places of the bottom strip, two frame widths and the
 // simulation switch's label.
@@ -30,4 +30,4 @@ enum class Variant { Ostra, Sorn };
 // controls: the driver's globals in the creation order above.
 builder::PanelSpec describe(Variant variant, std::span<const NamedControl> controls);
 
-} // namespace qxm::ostra::digitalpage
+} // namespace qxm::panels::digitalpage

@@ -6,7 +6,7 @@
 // callback table.
 #include "qxm/builder/spec.h"
 
-namespace qxm::ostra::floatlist {
+namespace qxm::panels::floatlist {
 
 struct Globals {
   int *time, *date, *stop, *start, *close, *slide, *led, *timer, *table;
@@ -17,4 +17,4 @@ inline constexpr int kRows = 60;
 // The description; table holds the table's data and must outlive the description.
 builder::PanelSpec describe(const Globals &g, builder::TableSpec &table);
 
-} // namespace qxm::ostra::floatlist
+} // namespace qxm::panels::floatlist

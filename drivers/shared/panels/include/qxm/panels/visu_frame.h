@@ -8,7 +8,7 @@
 
 #include "qxm/builder/spec.h"
 
-namespace qxm::ostra {
+namespace qxm::panels {
 
 constexpr int kVisuFace = 0xECE9D8;
 
@@ -119,4 +119,4 @@ template <auto Describe> const builder::PanelSpec &describedOnce() {
   return p;
 }
 
-} // namespace qxm::ostra
+} // namespace qxm::panels

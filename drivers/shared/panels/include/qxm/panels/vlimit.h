@@ -15,7 +15,7 @@
   X(DEC8) X(DEC9) X(DEC10) X(DEC11) X(DEC16) X(DEC12) X(DEC15) X(DEC13) X(DEC14) X(MEASVALS)
 // clang-format on
 
-namespace qxm::ostra::limitpage {
+namespace qxm::panels::limitpage {
 
 // The driver's global of every control, by the control's name.
 struct Globals {
@@ -32,4 +32,4 @@ int *decoration(const Globals &g, int n);
 int barLeft(int n);
 int decorationLeft(int n);
 
-} // namespace qxm::ostra::limitpage
+} // namespace qxm::panels::limitpage

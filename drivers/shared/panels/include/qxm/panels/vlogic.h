@@ -20,7 +20,7 @@
   X(DESCR2) X(DESCR1)
 // clang-format on
 
-namespace qxm::ostra::logicpage {
+namespace qxm::panels::logicpage {
 
 // The driver's global of every control, by the control's name.
 struct Globals {
@@ -31,4 +31,4 @@ struct Globals {
 
 builder::PanelSpec describe(const Globals &g);
 
-} // namespace qxm::ostra::logicpage
+} // namespace qxm::panels::logicpage

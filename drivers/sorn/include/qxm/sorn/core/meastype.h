@@ -74,7 +74,7 @@ int meastypeIsBipolar(int code);
 // ---- controls ----
 // This catalogue over a view, for the shared control helpers (unit text and nominal value
 // into a string control); the view must outlive it.
-ostra::MeasTypeCatalogue meastypeCatalogue(const MeasTypeView &v);
+measurement::MeasTypeCatalogue meastypeCatalogue(const MeasTypeView &v);
 // Appends the code's name (value: the code) when the code is valid: the list call's result;
 // 0 and nothing appended for an invalid code.
 int meastypeAddToListControl(const MeasTypeView &v, int panel, int control, int code);

@@ -85,12 +85,12 @@ int cmeasGetParamValue(DeviceConfig &r, int index, int subIndex, char *S);
 bool cmeasShownText(const DeviceConfig &r, int entry, int part, std::string &text);
 // The network form's text, the frequency range's text, the inputs a form uses, the prefix
 // index of a power and the prefix bits of an index: the family's shared rules.
-using ostra::cmeasCalcPowerIndex;
-using ostra::cmeasCalcUnitIndex;
-using ostra::cmeasGetFreqRangeString;
-using ostra::cmeasGetNetzformString;
-using ostra::cmeasGetUnitIndexVorsatz;
-using ostra::cmeasLineMask;
+using measurement::cmeasCalcPowerIndex;
+using measurement::cmeasCalcUnitIndex;
+using measurement::cmeasGetFreqRangeString;
+using measurement::cmeasGetNetzformString;
+using measurement::cmeasGetUnitIndexVorsatz;
+using measurement::cmeasLineMask;
 
 // A value of the quantity in its base unit divided by the quantity's display prefix factor,
 // and the unit code with the prefix bits (unit may be null); and back.

@@ -18,7 +18,7 @@ enum : int {
 QXM_VLIMIT_CONTROLS(QXM_VLIMIT_GLOBAL)
 #undef QXM_VLIMIT_GLOBAL
 
-const ostra::limitpage::Globals &vlimitGlobals();
+const panels::limitpage::Globals &vlimitGlobals();
 const builder::PanelSpec &vlimitPanel();
 // The panel (hidden) under parent (0: a window of its own), or the first failing call's code.
 int BuildVLIMIT(int parent);

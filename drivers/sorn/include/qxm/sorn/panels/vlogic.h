@@ -18,7 +18,7 @@ enum : int {
 QXM_VLOGIC_CONTROLS(QXM_VLOGIC_GLOBAL)
 #undef QXM_VLOGIC_GLOBAL
 
-const ostra::logicpage::Globals &vlogicGlobals();
+const panels::logicpage::Globals &vlogicGlobals();
 const builder::PanelSpec &vlogicPanel();
 // The panel (hidden) under parent (0: a window of its own), or the first failing call's code.
 int BuildVLOGIC(int parent);
