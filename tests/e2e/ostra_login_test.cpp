@@ -228,8 +228,9 @@ TEST_F(OstraLogin, TheRightPasswordLetsTheWriteThroughAndAChangeReachesTheDevice
   std::string zeros;
   for (int i = 0; i < 20; ++i)
     zeros += "0,";
-  EXPECT_THAT(saved, HasSubstr("42330\t4095\t4095\t" + zeros + "\t119,105,98,111," + zeros.substr(0, 32) + "\t" +
-                               zeros + "\t"));
+  // The user name "wibo" is also the user's password: it is not saved either.
+  EXPECT_THAT(saved, HasSubstr("42330\t4095\t4095\t" + zeros + "\t" + zeros + "\t" + zeros + "\t"));
+  EXPECT_THAT(saved, Not(HasSubstr("119,105,98,111,"))) << "wibo";
 }
 
 // The simulated device as delivered: protection off; the administrator "dedid" with the

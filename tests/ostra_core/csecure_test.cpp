@@ -346,7 +346,6 @@ TEST_F(Secure, TheBufferRowHoldsNoPasswords) {
   os::SecurityBlock row{};
   std::memset(&row, 0x55, sizeof row);
   os::csecureSetParsToBuffer(r, reinterpret_cast<std::uint8_t *>(&row));
-  EXPECT_EQ(std::string(row.userName, 4), "wibo");
   for (char c : row.adminPassword)
     EXPECT_EQ(c, 0);
   for (char c : row.userPassword)
@@ -358,6 +357,35 @@ TEST_F(Secure, TheBufferRowHoldsNoPasswords) {
   }
   os::csecureGetParamValue(r, 6, 0, text);
   EXPECT_STREQ(text, "");
+}
+
+// The delivery block has the user password as the user name: a saved row carries a name only
+// when nobody could log in with it as a password (the record's two, the driver settings'
+// delivery ones; case ignored, as logins compare), and a row without a name keeps the
+// record's, so a file saved from such a device and loaded back leaves the user as it was.
+TEST_F(Secure, ASavedRowCarriesNoUserNameThatIsAPassword) {
+  struct Case {
+    const char *admin, *user, *userPassword;
+    const char *carried; // the name in the saved row, "" when withheld
+  } cases[] = {
+      {"dedid", "wibo", "wibo", ""},          // as delivered
+      {"Adm9x", "WIBO", "Tor5q", ""},         // the delivery user password, another case
+      {"Adm9x", "aDM9X", "Tor5q", ""},        // the administrator's password
+      {"Adm9x", "Kessel", "kessel", ""},      // the user's own password
+      {"Adm9x", "Kessel", "Tor5q", "Kessel"}, // a plain name travels
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.user);
+    os::DeviceConfig &r = rec();
+    // As the gate's read leaves the record: the device's block, passwords and all.
+    setBlock(0xA55A, 0x0FFF, c.admin, c.user, c.userPassword);
+    ASSERT_GE(os::csecureReadData(r), 0);
+    os::SecurityBlock row{};
+    os::csecureSetParsToBuffer(r, reinterpret_cast<std::uint8_t *>(&row));
+    EXPECT_EQ(std::string(row.userName, strnlen(row.userName, sizeof row.userName)), c.carried);
+    os::csecureGetParsFromBuffer(r, reinterpret_cast<const std::uint8_t *>(&row));
+    EXPECT_EQ(std::string(r.p.security.userName, strnlen(r.p.security.userName, 20)), c.user);
+  }
 }
 
 // A parameter file holds no passwords: loading one while the user-rights popup is open keeps

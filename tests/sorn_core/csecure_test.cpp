@@ -375,6 +375,24 @@ TEST_F(Secure, NoWayIntoTheRecordTakesAPasswordIntoASavedSet) {
   }
 }
 
+// A set saved with the user name withheld (it was a password) and loaded back keeps the
+// record's name: the user-rights popup's Save would otherwise leave a user nobody can log in
+// as. A name the row carries replaces it.
+TEST_F(Secure, ARowWithoutAUserNameKeepsTheRecordsName) {
+  sn::DeviceConfig &r = rec();
+  device().sornX();
+  protectDevice(0x11, 0xA55A, "Kessel", "kessel", "Adm9x");
+  ASSERT_GE(sn::csecureReadData(r), 0);
+  std::uint8_t row[66];
+  sn::csecureSetParsToBuffer(r, row);
+  ASSERT_EQ(row[26], 0); // withheld: the name is the user's password
+  sn::csecureGetParsFromBuffer(r, row);
+  EXPECT_STREQ(r.p.pw.userName, "Kessel");
+  std::memcpy(row + 26, "Tor5q\0", 6);
+  sn::csecureGetParsFromBuffer(r, row);
+  EXPECT_STREQ(r.p.pw.userName, "Tor5q");
+}
+
 // The administrator's name and the shipped passwords are settings of the driver.
 TEST_F(Secure, TheSettingsFileGivesTheNameAndTheDefaultPasswords) {
   const auto path = std::filesystem::temp_directory_path() / "sorn_security_test.security";

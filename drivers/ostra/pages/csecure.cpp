@@ -115,6 +115,11 @@ void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
   if (!b)
     return;
   SecurityBlock s = r.p.security;
+  // The delivery block has the user password as the user name: a name that is a password
+  // somebody could log in with is not saved either.
+  if (access_control::csecureNameIsAPassword(s.userName, {r.p.security.adminPassword, r.p.security.userPassword,
+                                                          settings().adminPassword, settings().userPassword}))
+    std::memset(s.userName, 0, sizeof s.userName);
   std::memset(s.adminPassword, 0, sizeof s.adminPassword);
   std::memset(s.userPassword, 0, sizeof s.userPassword);
   std::memcpy(b, &s, sizeof s);
@@ -123,15 +128,19 @@ void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
 void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
   if (!b)
     return;
-  // The files this system writes hold no passwords (zeros there): an empty password in the
-  // row keeps the record's, the device's own, or a later save of the user rights would store
-  // an empty password, which lets any password in. A file that holds a password gives it.
+  // The files this system writes hold no passwords (zeros there), nor a user name that is
+  // a password: an empty password or name in the row keeps the record's, the device's own,
+  // or a later save of the user rights would store an empty password, which lets any
+  // password in, or an empty user name, which nobody can log in with. A file that holds
+  // them gives them.
   SecurityBlock row;
   std::memcpy(&row, b, sizeof row);
   if (row.adminPassword[0] == '\0')
     std::memcpy(row.adminPassword, r.p.security.adminPassword, sizeof row.adminPassword);
   if (row.userPassword[0] == '\0')
     std::memcpy(row.userPassword, r.p.security.userPassword, sizeof row.userPassword);
+  if (row.userName[0] == '\0')
+    std::memcpy(row.userName, r.p.security.userName, sizeof row.userName);
   r.p.security = row;
 }
 

@@ -131,32 +131,13 @@ void csecureSetDefaultData(DeviceConfig &r) {
   sec::csecureSetDefaultData(&r, static_cast<void (*)(void *)>(&pwinfoSetDefaultValue));
 }
 
-namespace {
-// Whether a name is also a password somebody could log in with: one of the record's (as the
-// device or a password change left them) or a delivery password. Logins ignore case, so the
-// comparison does too. A device in delivery state has the user password as its user name.
-bool nameIsAPassword(const char (&name)[kPwTextSize], const PwInfo &pw) {
-  const std::size_t n = strnlen(name, kPwTextSize);
-  if (n == 0)
-    return false;
-  const auto same = [&](const char *password) {
-    if (strnlen(password, kPwTextSize) != n)
-      return false;
-    for (std::size_t i = 0; i < n; ++i)
-      if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(password[i])))
-        return false;
-    return true;
-  };
-  return same(pw.adminPassword) || same(pw.userPassword) || same(settings().adminPassword) ||
-         same(settings().userPassword);
-}
-} // namespace
-
 void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
   if (!image)
     return;
   PwInfo out = r.p.pw;
-  if (nameIsAPassword(out.userName, r.p.pw))
+  // A device in delivery state has the user password as its user name.
+  if (sec::csecureNameIsAPassword(
+          out.userName, {r.p.pw.adminPassword, r.p.pw.userPassword, settings().adminPassword, settings().userPassword}))
     std::memset(out.userName, 0, kPwTextSize);
   std::memset(out.adminPassword, 0, kPwTextSize);
   std::memset(out.userPassword, 0, kPwTextSize);
@@ -171,7 +152,10 @@ void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
   r.p.pw.state = in.state;
   r.p.pw.userRights = in.userRights;
   r.p.pw.publicRights = in.publicRights;
-  std::memcpy(r.p.pw.userName, in.userName, kPwTextSize);
+  // A saved set holds no user name that is a password (zeros there): an empty name keeps the
+  // record's, or a later save of the user rights would leave a user nobody can log in as.
+  if (in.userName[0] != '\0')
+    std::memcpy(r.p.pw.userName, in.userName, kPwTextSize);
 }
 
 int csecureReadData(DeviceConfig &r) {

@@ -33,6 +33,16 @@ bool csecureComparePassword(const char *stored, const char *typed) {
   return t == n && strncasecmp(stored, typed, n) == 0;
 }
 
+bool csecureNameIsAPassword(const char *name, std::initializer_list<const char *> passwords) {
+  const std::size_t n = name ? strnlen(name, kSecretSize) : 0;
+  if (n == 0)
+    return false;
+  for (const char *password : passwords)
+    if (password && strnlen(password, kSecretSize) == n && strncasecmp(name, password, n) == 0)
+      return true;
+  return false;
+}
+
 int csecureAccountOfName(const char *typed, const char *adminName, const char *userName) {
   const std::string name = typed ? std::string(typed, strnlen(typed, kSecretSize)) : std::string();
   const std::string user = userName ? std::string(userName, strnlen(userName, kSecretSize)) : std::string();

@@ -2,6 +2,7 @@
 // Security routines several drivers share. Each driver carries its own login popups whose
 // controls have the same names, so the control ids are passed in.
 #include <cstddef>
+#include <initializer_list>
 
 namespace qxm::access_control {
 
@@ -47,6 +48,10 @@ bool csecureComparePassword(const char *stored, const char *typed);
 // Which account a typed name logs in to: 2 the administrator (compared first), 3 the user,
 // -1 none; both without regard to case, an empty user name matching nobody.
 int csecureAccountOfName(const char *typed, const char *adminName, const char *userName);
+// Whether a name (at most 20 characters) is also one of the passwords somebody could log in
+// with, without regard to case as logins compare; an empty name is none. A device in delivery
+// state may have a password as its user name, and a saved set must not carry it.
+bool csecureNameIsAPassword(const char *name, std::initializer_list<const char *> passwords);
 
 // What the change-password evaluation works on: the login of a record and its two
 // password fields (20 bytes each).
