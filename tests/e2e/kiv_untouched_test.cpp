@@ -290,3 +290,40 @@ TEST_F(KivOwnMeans, AModbusImageSlotThePageCannotNameKeepsTheDevicesWord) {
 }
 
 } // namespace
+
+// Slot 1's analog outputs follow no quantity (points 0x0000/0x2000/0x4000, shown as 0 for want
+// of a nominal value): the first save after the first read keeps the points.
+TEST_F(KivOneEdit, TheFirstSaveKeepsThePointsOfOutputsThatFollowNoQuantity) {
+  const std::pair<int, int> slot1[] = {{2420, 20}};
+  const auto before = image(3, slot1);
+  open();
+  save();
+  EXPECT_THAT(changed(before, image(3, slot1)), ::testing::IsEmpty());
+}
+
+// The device's slots 1 and 2 exchanged their modules (analog output and analog input), each
+// with a block of its own kind the device holds: a read takes those blocks, and a save with
+// nothing edited gives them back; so does the way back.
+TEST_F(KivOneEdit, AReadAfterTheSlotsExchangedTheirModulesTakesTheDevicesBlocks) {
+  open();
+  save();
+  const std::pair<int, int> slots[] = {{2420, 40}};
+  // Slot 1 an analog input (settling 50 ms, range 0 .. 10.0), slot 2 an analog output of
+  // points 0/0x1800/0x3000 that follows no quantity.
+  ASSERT_EQ(sim->command("set 3 hold 0 0x4142"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2419 1 0x4000 0 0 0x4000 0 0 0 0x4120 50 1 0x4100 0 0 0x3000 0 0 0 0x4120 60 "
+                         "0x4004 0 0 0 0x1800 0x3000 0 0x2000 0x4000 20 0x4004 0 0 0 0x1800 0x3000 0 0x2000 0x4000 30"),
+            "ok");
+  const auto exchanged = image(3, slots);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  save();
+  EXPECT_THAT(changed(exchanged, image(3, slots)), ::testing::IsEmpty());
+  ASSERT_EQ(sim->command("set 3 hold 0 0x4241"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2419 0x4004 0 0 0 0x1800 0x3000 0 0x2000 0x4000 20 0x4004 0 0 0 0x1800 0x3000 0 "
+                         "0x2000 0x4000 30 1 0x4000 0 0 0x4000 0 0 0 0x4120 50 1 0x4100 0 0 0x3000 0 0 0 0x4120 60"),
+            "ok");
+  const auto back = image(3, slots);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  save();
+  EXPECT_THAT(changed(back, image(3, slots)), ::testing::IsEmpty());
+}
