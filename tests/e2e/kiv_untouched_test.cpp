@@ -291,14 +291,18 @@ TEST_F(KivOwnMeans, AModbusImageSlotThePageCannotNameKeepsTheDevicesWord) {
 
 } // namespace
 
-// Slot 1's analog outputs follow no quantity (points 0x0000/0x2000/0x4000, shown as 0 for want
-// of a nominal value): the first save after the first read keeps the points.
-TEST_F(KivOneEdit, TheFirstSaveKeepsThePointsOfOutputsThatFollowNoQuantity) {
-  const std::pair<int, int> slot1[] = {{2420, 20}};
-  const auto before = image(3, slot1);
+// The profile's device as delivered, read and saved with nothing edited: no register of the
+// set's blocks changes. Slot 1's analog outputs follow no quantity (points 0x0000, 0x2000,
+// 0x4000, all shown as 0 for want of a nominal value), and the means are the fixed set of the
+// bus kind 1 interface.
+TEST_F(KivOneEdit, TheFirstSaveOfADeliveryDeviceChangesNothing) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  const auto before = image(3, blocks);
   open();
   save();
-  EXPECT_THAT(changed(before, image(3, slot1)), ::testing::IsEmpty());
+  EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
 }
 
 // The device's slots 1 and 2 exchanged their modules (analog output and analog input), each

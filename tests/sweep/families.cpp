@@ -236,14 +236,7 @@ Family kiv() {
                      {6, 263, {300, 128}, 12, false}};
   // The gate's login registers.
   f.writeSets = {{0, 2120, 2122, 0}};
-  f.knownChanged = {// Open (seed 1001, step 2): the profile's device has the bus kind 1 interface
-                    // with firmware above 263, whose mean entries are the fixed set of its
-                    // network form; the profile holds no means (zeros), and the first write
-                    // sends the fixed set (2599-2662). The profile keeps the zeros: the Kiv
-                    // driver's end-to-end test gives the device network form 2 and leaves its
-                    // means, which a fixed set of form 4 would come back filtered by the form.
-                    {"first write: the fixed mean set of the bus kind 1 interface", 0, 2599, 2662},
-                    // Open, reported (seed 2002, step 1444): the device's options dropped the
+  f.knownChanged = {// Open, reported (seed 2002, step 1444): the device's options dropped the
                     // logger (the simulator keeps its registers); the read empties the record's
                     // logger and the write sends the empty block.
                     {"logger written to a device whose options have none", 0, 4099, 4148}};
