@@ -331,3 +331,17 @@ TEST_F(KivOneEdit, AReadAfterTheSlotsExchangedTheirModulesTakesTheDevicesBlocks)
   save();
   EXPECT_THAT(changed(back, image(3, slots)), ::testing::IsEmpty());
 }
+
+// The device's options lost the logger and the lists (option word 0x00F3 -> 0x00F0) while its
+// logger registers stay: a read and a save leave those registers as the device holds them.
+TEST_F(KivOneEdit, ADeviceWhoseOptionsDroppedTheLoggerKeepsItsLoggerWords) {
+  ASSERT_EQ(sim->command("set 3 hold 4099 0x0073 2000 1000 500 50 100 100 100"), "ok");
+  open();
+  save();
+  const std::pair<int, int> logger[] = {{4100, 50}};
+  const auto before = image(3, logger);
+  ASSERT_EQ(sim->command("set 3 hold 3 0x00F0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  save();
+  EXPECT_THAT(changed(before, image(3, logger)), ::testing::IsEmpty());
+}
