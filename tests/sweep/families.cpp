@@ -236,10 +236,11 @@ Family kiv() {
                      {6, 263, {300, 128}, 12, false}};
   // The gate's login registers.
   f.writeSets = {{0, 2120, 2122, 0}};
-  f.knownChanged = {// Open, reported (seed 2002, step 1444): the device's options dropped the
-                    // logger (the simulator keeps its registers); the read empties the record's
-                    // logger and the write sends the empty block.
-                    {"logger written to a device whose options have none", 0, 4099, 4148}};
+  // Not a fault: the logger's meter list loses a meter whose row the module fitting hides (its
+  // source went with the module), as the meter page takes it; the device kept its list over
+  // the slots' module exchange (seed 2002, step 981: 4125 0x1C09 -> 9, meter 28 of slot 2's
+  // analog input after slot 2 became an analog output).
+  f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142}};
   // A device or record at firmware 263 or older: a set read there and written rewrites the
   // meters' scale words (1453-1455), the means (2599-2663), the logger (4099-4106) and the
   // simulation word's neighbour 3915 with what the newer firmware's blocks hold. Open: the
