@@ -345,3 +345,42 @@ TEST_F(KivOneEdit, ADeviceWhoseOptionsDroppedTheLoggerKeepsItsLoggerWords) {
   save();
   EXPECT_THAT(changed(before, image(3, logger)), ::testing::IsEmpty());
 }
+
+// Older firmware (260: no logger, displays or revision numbers; 263: no fixed mean set):
+// the device read there and saved with nothing edited, and read again after its firmware
+// went from the newer word to the older one: the set's blocks stay as the device holds them.
+TEST_F(KivOneEdit, OlderFirmwareKeepsTheDevicesBlocks) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  open();
+  for (const char *firmware : {"263", "260", "293", "260"}) {
+    SCOPED_TRACE(firmware);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 6 ") + firmware), "ok");
+    const auto before = image(3, blocks);
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    save();
+    EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}
+
+// A set saved from the device at firmware 293 and loaded after the device went to an older
+// firmware: the write leaves the blocks that firmware has not got as the device holds them.
+TEST_F(KivOneEdit, ANewerFirmwaresSetLoadedIntoAnOlderDeviceWritesOnlyWhatItHas) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  open();
+  const std::string file = (folder / "kiv_293.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  for (const char *firmware : {"263", "260"}) {
+    SCOPED_TRACE(firmware);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 6 ") + firmware), "ok");
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    const auto before = image(3, blocks);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+    save();
+    EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}

@@ -240,12 +240,12 @@ Family kiv() {
   // source went with the module), as the meter page takes it; the device kept its list over
   // the slots' module exchange (seed 2002, step 981: 4125 0x1C09 -> 9, meter 28 of slot 2's
   // analog input after slot 2 became an analog output).
-  f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142}};
-  // A device or record at firmware 263 or older: a set read there and written rewrites the
-  // meters' scale words (1453-1455), the means (2599-2663), the logger (4099-4106) and the
-  // simulation word's neighbour 3915 with what the newer firmware's blocks hold. Open: the
-  // write follows the record's firmware blocks the read skipped; reported, not judged yet.
-  f.unjudged = {6, 263, 12, "firmware 263 or older"};
+  // So too a mean entry of such a module: the read's check clears an entry whose quantity the
+  // device no longer measures (seed 5150, step 2820: group 2's entry 10, (16, 6) of slot 2's
+  // analog input, 2640 16 -> 0 and 2652 6 -> 0 after slot 2 became an analog output).
+  f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142},
+                    {"mean entries of a module the fitting change took away", 0, 2599, 2622},
+                    {"mean entries of a module the fitting change took away", 0, 2631, 2654}};
   return f;
 }
 
