@@ -59,8 +59,11 @@ TEST_F(KivDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
               0);
 
   // Device A gets parameters of its own in several blocks, and access texts of its own.
-  sim->command("set 3 hold 2199 0x0802 5000");     // measurement: network form 2
-  sim->command("set 3 hold 2630 30");              // means: interval 30
+  sim->command("set 3 hold 2199 0x0802 5000"); // measurement: network form 2
+  // means: the fixed set of the device's bus kind 1 interface for form 2 (group 1: P, Q with
+  // attribute 1, S; group 2: U, I), interval 30 in both groups
+  sim->command("set 3 hold 2599 1 0 0 0 1 0 0 0 1 0 0 0 34 0 0 0 42 0 0 0 50 0 0 0 1 0 1 0 0 0 0 30");
+  sim->command("set 3 hold 2631 1 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 16 0 0 0 0 0 0 0 0 0 0 30");
   sim->command("set 3 hold 2699 1 1 1");           // limits 1-3: U, I, P of form 2 (the read drops
   sim->command("set 3 hold 2763 0 16 34");         // quantities the form lacks) at 50 %, 25 %
   sim->command("set 3 hold 2827 8192 4096 -8192"); // and -50 %

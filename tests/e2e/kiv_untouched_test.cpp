@@ -290,3 +290,97 @@ TEST_F(KivOwnMeans, AModbusImageSlotThePageCannotNameKeepsTheDevicesWord) {
 }
 
 } // namespace
+
+// The profile's device as delivered, read and saved with nothing edited: no register of the
+// set's blocks changes. Slot 1's analog outputs follow no quantity (points 0x0000, 0x2000,
+// 0x4000, all shown as 0 for want of a nominal value), and the means are the fixed set of the
+// bus kind 1 interface.
+TEST_F(KivOneEdit, TheFirstSaveOfADeliveryDeviceChangesNothing) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  const auto before = image(3, blocks);
+  open();
+  save();
+  EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+}
+
+// The device's slots 1 and 2 exchanged their modules (analog output and analog input), each
+// with a block of its own kind the device holds: a read takes those blocks, and a save with
+// nothing edited gives them back; so does the way back.
+TEST_F(KivOneEdit, AReadAfterTheSlotsExchangedTheirModulesTakesTheDevicesBlocks) {
+  open();
+  save();
+  const std::pair<int, int> slots[] = {{2420, 40}};
+  // Slot 1 an analog input (settling 50 ms, range 0 .. 10.0), slot 2 an analog output of
+  // points 0/0x1800/0x3000 that follows no quantity.
+  ASSERT_EQ(sim->command("set 3 hold 0 0x4142"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2419 1 0x4000 0 0 0x4000 0 0 0 0x4120 50 1 0x4100 0 0 0x3000 0 0 0 0x4120 60 "
+                         "0x4004 0 0 0 0x1800 0x3000 0 0x2000 0x4000 20 0x4004 0 0 0 0x1800 0x3000 0 0x2000 0x4000 30"),
+            "ok");
+  const auto exchanged = image(3, slots);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  save();
+  EXPECT_THAT(changed(exchanged, image(3, slots)), ::testing::IsEmpty());
+  ASSERT_EQ(sim->command("set 3 hold 0 0x4241"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2419 0x4004 0 0 0 0x1800 0x3000 0 0x2000 0x4000 20 0x4004 0 0 0 0x1800 0x3000 0 "
+                         "0x2000 0x4000 30 1 0x4000 0 0 0x4000 0 0 0 0x4120 50 1 0x4100 0 0 0x3000 0 0 0 0x4120 60"),
+            "ok");
+  const auto back = image(3, slots);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  save();
+  EXPECT_THAT(changed(back, image(3, slots)), ::testing::IsEmpty());
+}
+
+// The device's options lost the logger and the lists (option word 0x00F3 -> 0x00F0) while its
+// logger registers stay: a read and a save leave those registers as the device holds them.
+TEST_F(KivOneEdit, ADeviceWhoseOptionsDroppedTheLoggerKeepsItsLoggerWords) {
+  ASSERT_EQ(sim->command("set 3 hold 4099 0x0073 2000 1000 500 50 100 100 100"), "ok");
+  open();
+  save();
+  const std::pair<int, int> logger[] = {{4100, 50}};
+  const auto before = image(3, logger);
+  ASSERT_EQ(sim->command("set 3 hold 3 0x00F0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  save();
+  EXPECT_THAT(changed(before, image(3, logger)), ::testing::IsEmpty());
+}
+
+// Older firmware (260: no logger, displays or revision numbers; 263: no fixed mean set):
+// the device read there and saved with nothing edited, and read again after its firmware
+// went from the newer word to the older one: the set's blocks stay as the device holds them.
+TEST_F(KivOneEdit, OlderFirmwareKeepsTheDevicesBlocks) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  open();
+  for (const char *firmware : {"263", "260", "293", "260"}) {
+    SCOPED_TRACE(firmware);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 6 ") + firmware), "ok");
+    const auto before = image(3, blocks);
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    save();
+    EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}
+
+// A set saved from the device at firmware 293 and loaded after the device went to an older
+// firmware: the write leaves the blocks that firmware has not got as the device holds them.
+TEST_F(KivOneEdit, ANewerFirmwaresSetLoadedIntoAnOlderDeviceWritesOnlyWhatItHas) {
+  const std::pair<int, int> blocks[] = {{1448, 12},  {1554, 7},   {2000, 119}, {2200, 16}, {2300, 200},
+                                        {2600, 64},  {2700, 256}, {3100, 817}, {4100, 50}, {4300, 2},
+                                        {4400, 200}, {4600, 200}, {4900, 11},  {6200, 60}};
+  open();
+  const std::string file = (folder / "kiv_293.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  for (const char *firmware : {"263", "260"}) {
+    SCOPED_TRACE(firmware);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 6 ") + firmware), "ok");
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    const auto before = image(3, blocks);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+    save();
+    EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}

@@ -196,10 +196,19 @@ Family kiv() {
                    "hold,1361-1368", "hold,1599-1601", "input,2-13",     "coil,0-13",      "coil,4099-4119"};
   // The firmware word moves between 293, 292 (no Modbus image) and 260 (no logger, displays
   // or revision numbers); the options come and go (displays, Ethernet, logger; Profinet as the
-  // bus kind); the modules of the first two slots change places.
-  f.optionChanges = {{"set 3 hold 6 260"},           {"set 3 hold 6 292"},           {"set 3 hold 6 293"},
-                     {"set 3 hold 2 0x0000 0x0000"}, {"set 3 hold 2 0x0103 0x00F3"}, {"set 3 hold 2 0x0303"},
-                     {"set 3 hold 0 0x4142"},        {"set 3 hold 0 0x4241"}};
+  // bus kind); the modules of the first two slots change places, each slot then holding the
+  // block of the module it now has (its delivery block), as a device does.
+  const std::string anout =
+      "0x4004 0 0 0 0x2000 0x4000 0 0x2000 0x4000 10 0x4004 0 0 0 0x2000 0x4000 0 0x2000 0x4000 10";
+  const std::string anin = "1 0x4000 0 0 0x4000 0 0 0 0x41A0 25 1 0x4000 0 0 0x4000 0 0 0 0x41A0 25";
+  f.optionChanges = {{"set 3 hold 6 260"},
+                     {"set 3 hold 6 292"},
+                     {"set 3 hold 6 293"},
+                     {"set 3 hold 2 0x0000 0x0000"},
+                     {"set 3 hold 2 0x0103 0x00F3"},
+                     {"set 3 hold 2 0x0303"},
+                     {"set 3 hold 0 0x4142", "set 3 hold 2419 " + anin + " " + anout},
+                     {"set 3 hold 0 0x4241", "set 3 hold 2419 " + anout + " " + anin}};
   // The measured values, and an analog input's channel value on the analog I/O page.
   f.liveValues = {101, 107, 117, 157, 1333};
   // The device's own, which the set's write leaves (it writes the settings image from the
@@ -227,36 +236,16 @@ Family kiv() {
                      {6, 263, {300, 128}, 12, false}};
   // The gate's login registers.
   f.writeSets = {{0, 2120, 2122, 0}};
-  // The I/O blocks of slots 1 and 2 (2419-2458) after the sweep's option change swapped their
-  // modules (the simulator keeps the registers of the module that was there): a read and a
-  // write send the new module's defaults for the other module's words (seed 1001, step 287:
-  // 2419 0x4004 -> 4, 2428 10 -> 25, 2447 16800 -> 16384; after the swap back, step 347: 2420
-  // 14745 -> 0, 2440 0 -> 14745). Open, reported.
-  f.knownChanged = {{"I/O slots 1 and 2: words of the module the option change swapped in", 0, 2419, 2458},
-                    // Open, reported (seed 1001, step 2): the first write after the first read
-                    // of the profile's device sends the x points of slot 1's two channels,
-                    // which follow no quantity, as 0 (the device holds 0x2000 and 0x4000 in
-                    // 2423-2424 and 2433-2434); likely the analog-output page, taken with no
-                    // quantity, gives its points as 0 (not traced further). Inside the slot
-                    // range above, named here so that it is not taken out with it.
-                    {"first write: slot 1's x points of channels with no quantity", 0, 2423, 2424},
-                    {"first write: slot 1's x points of channels with no quantity", 0, 2433, 2434},
-                    // Open (seed 1001, step 2): the profile's device has the bus kind 1 interface
-                    // with firmware above 263, whose mean entries are the fixed set of its
-                    // network form; the profile holds no means (zeros), and the first write
-                    // sends the fixed set (2599-2662). The profile keeps the zeros: the Kiv
-                    // driver's end-to-end test gives the device network form 2 and leaves its
-                    // means, which a fixed set of form 4 would come back filtered by the form.
-                    {"first write: the fixed mean set of the bus kind 1 interface", 0, 2599, 2662},
-                    // Open, reported (seed 2002, step 1444): the device's options dropped the
-                    // logger (the simulator keeps its registers); the read empties the record's
-                    // logger and the write sends the empty block.
-                    {"logger written to a device whose options have none", 0, 4099, 4148}};
-  // A device or record at firmware 263 or older: a set read there and written rewrites the
-  // meters' scale words (1453-1455), the means (2599-2663), the logger (4099-4106) and the
-  // simulation word's neighbour 3915 with what the newer firmware's blocks hold. Open: the
-  // write follows the record's firmware blocks the read skipped; reported, not judged yet.
-  f.unjudged = {6, 263, 12, "firmware 263 or older"};
+  // Not a fault: the logger's meter list loses a meter whose row the module fitting hides (its
+  // source went with the module), as the meter page takes it; the device kept its list over
+  // the slots' module exchange (seed 2002, step 981: 4125 0x1C09 -> 9, meter 28 of slot 2's
+  // analog input after slot 2 became an analog output).
+  // So too a mean entry of such a module: the read's check clears an entry whose quantity the
+  // device no longer measures (seed 5150, step 2820: group 2's entry 10, (16, 6) of slot 2's
+  // analog input, 2640 16 -> 0 and 2652 6 -> 0 after slot 2 became an analog output).
+  f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142},
+                    {"mean entries of a module the fitting change took away", 0, 2599, 2622},
+                    {"mean entries of a module the fitting change took away", 0, 2631, 2654}};
   return f;
 }
 

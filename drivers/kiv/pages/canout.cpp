@@ -234,10 +234,17 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control) {
   c.flags = static_cast<std::uint16_t>((intVal(panel, *k.quad) ? kAnoutSquare : 0) |
                                        (intVal(panel, *k.inv) ? kAnoutInverse : 0) |
                                        (intVal(panel, *k.lin) ? kAnoutLinear : 0) | lower << 8 | upper << 12);
-  // A new quantity brings its own characteristic: the points on the page are not read.
+  // A new quantity brings its own characteristic: the points on the page are not read. A
+  // point still shown as the record's keeps its counts: without a quantity (no nominal value)
+  // every point shows as 0, and taking that back would lose what the channel holds.
   if (!is(control, k.meas))
-    for (int i = 0; i < 3; ++i)
-      c.x[i] = static_cast<std::int16_t>(canoutGetNennValue(r, slot, *k.x[i], *k.meas));
+    for (int i = 0; i < 3; ++i) {
+      float shown = 0.0f;
+      GetCtrlVal(panel, *k.x[i], &shown);
+      int unit = 1;
+      if (shown != canoutCalcFloatValue(r, slot, c.x[i], ch, &unit))
+        c.x[i] = static_cast<std::int16_t>(canoutGetNennValue(r, slot, *k.x[i], *k.meas));
+    }
   for (int i = 0; i < 3; ++i)
     c.y[i] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.y[i]));
   if (is(control, k.y[0]) && c.y[0] > c.y[2])

@@ -121,7 +121,9 @@ int cloggerReadTail(DeviceConfig *record) {
 }
 
 int cloggerWriteData(DeviceConfig *record) {
-  if (!hasLoggerFirmware(*record))
+  // A device with neither logger nor lists has no use for the block: what it holds there stays
+  // (the read's check empties the record's partitions, which would go out as zeros).
+  if (!hasLoggerFirmware(*record) || !cdevinfoHasLoggerOrLists(record))
     return 0;
   unsigned char image[kImageBytes] = {};
   cloggerSetParsToBuffer(record, reinterpret_cast<char *>(image));
