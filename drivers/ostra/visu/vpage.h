@@ -91,9 +91,13 @@ template <int Type> int vpageHelpOf(int event, int eventData1, int eventData2, i
 }
 template <int Type, int Word> void vpageTitleOf(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(Type), Word); }
 
+// The hardware check of a starting page (cdevinfoReadIfConfigChanged); *readWhole tells
+// whether it found another fitting and read the whole parameter set.
+int vpageCheckHardware(DeviceConfig &r, bool *readWhole);
 // The start of a page's readings: its asynchronous state cleared, the firmware versions and
 // then reads one after the other (the first error ends the start), configured run on the
-// configuration read, a fresh history and the first reading.
+// configuration read, a fresh history and the first reading. The hardware check among the
+// reads stands for the version read, and a whole set it read stands for the blocks it holds.
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &));
 
