@@ -289,12 +289,13 @@ const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, i
   return h.record(vpageSlideTo(panel, slide, h.count(), index, floorAtZero));
 }
 
-void vpageNameCell(int panel, int table, int row, const MeanList &means, int code) {
+std::string vpageNameCell(int panel, int table, int row, const MeanList &means, int code) {
   std::string name;
   if (!meastypeGetMeasTypeName(means, code, name))
     name.clear();
   SetTableCellVal(panel, table, MakePoint(1, row), name.c_str());
   fw::cviSetCellCharacterSet(panel, table, 1, row);
+  return name;
 }
 
 bool vpageColumnLabels(int panel, int table, std::span<const int> words) {

@@ -144,8 +144,8 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = 
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
 
 // Column 1 of a table row: the quantity's name (mean-value quantities named after means) in
-// the cell's character set.
-void vpageNameCell(int panel, int table, int row, const MeanList &means, int code);
+// the cell's character set. Returns the name written (empty: none).
+std::string vpageNameCell(int panel, int table, int row, const MeanList &means, int code);
 // The table's column labels, one word a column in the columns' character set; false (nothing
 // set) when the loaded language has no text for the first word.
 bool vpageColumnLabels(int panel, int table, std::span<const int> words);
