@@ -1,10 +1,13 @@
-// The whole parameter-set read and write of the Ostra device core against the simulated
-// full-option Ostra device on loopback, and a raw libmodbus loop that reads and writes the
-// same blocks against the same simulator in the same run. Counter: Modbus transactions per
-// iteration, as the simulator counted them.
+// The whole parameter-set read and write of the Ostra device core through the TCP plug-in
+// against the simulated full-option Ostra device on loopback, and a raw libmodbus loop on a
+// connection of its own that reads and writes the same blocks against the same simulator in
+// the same run. Counter: Modbus transactions per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
+#include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
+#include "plimo_bench.h"
+#include "raw_modbus_bench.h"
 #include "ostra_host_bench.h"
 
 #include <qxm/ostra/core/config.h>
@@ -35,7 +38,7 @@ constexpr int kWriteBlocks[][2] = {{2097, 1},  {2097, 1},   {1640, 6},   {2098, 
 // The write's own reads before the blocks: versions, hardware, security block.
 constexpr int kWriteReads[][2] = {{10, 10}, {1, 42}, {2020, 33}};
 
-using Bench = OstraBench<ModbusWire>;
+using Bench = OstraBench<PlimoHost>;
 
 Bench &bench() { return shared<Bench>(); }
 
@@ -67,17 +70,21 @@ void BM_OstraGateProtectionOff(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(os::csecureCheckAuthorized(r, 37, 2, 0)); });
 }
 
-// The same blocks straight through libmodbus, read into and written from one image.
+// The same blocks straight through libmodbus, read into and written from one image (the
+// blocks are numbered from 1, the requests from 0).
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
-  std::vector<char> image(2 * 65536);
+  RawModbus bus(state, b.sim.port(), 5);
+  if (!bus)
+    return;
+  std::vector<std::uint16_t> image(65536 + 3200);
   countTransactions(state, b.sim, [&] {
     for (const auto &r : kReadBlocks)
-      transfer(false, 5, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
+      bus.read(r[0] - 1, r[1], image.data() + r[0]);
     for (const auto &r : kWriteReads)
-      transfer(false, 5, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
+      bus.read(r[0] - 1, r[1], image.data() + r[0]);
     for (const auto &w : kWriteBlocks)
-      transfer(true, 5, QXM_COM_HOLDING, w[0] - 1, w[1], image.data() + 2 * w[0]);
+      bus.write(w[0] - 1, w[1], image.data() + w[0]);
   });
 }
 

@@ -1,7 +1,7 @@
 // The Pavi visualisation: one measured-value tick and one meter tick through the driver core
 // and the TCP plug-in against a simulated Pavib on loopback (counter: Modbus transactions per
-// tick as the simulator counted them); one measured-value tick with a recording of 1,000,
-// 10,000 and 65,534 samples (every tick redraws every sample); building VISU and SIMU.
+// tick as the simulator counted them); one measured-value tick with a recording of 10, 1,000
+// and 65,000 samples; building VISU and SIMU.
 #define QXM_BUILDING_DRIVER 1
 #include <benchmark/benchmark.h>
 
@@ -62,7 +62,8 @@ void BM_MeterTick(benchmark::State &state) {
 BENCHMARK(BM_MeterTick)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A tick with a recording of n samples already held (loaded as the host loads them); each
-// tick appends one, the recording is reloaded outside the timing when it has grown by 100.
+// tick appends one, the recording is reloaded outside the timing when it has grown by 100. A
+// tick appends its point to the graphs: its cost must not follow the recording's length.
 void BM_MeasuredValueTickWithHistory(benchmark::State &state) {
   Bench &b = bench();
   const int n = static_cast<int>(state.range(0));
@@ -89,9 +90,9 @@ void BM_MeasuredValueTickWithHistory(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_MeasuredValueTickWithHistory)
+    ->Arg(10)
     ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(65534)
+    ->Arg(65000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -1,10 +1,13 @@
-// The whole parameter-set read and write of the Sorn device core against the simulated SornX
-// on loopback, and a raw libmodbus loop that reads and writes the same blocks against the
-// same simulator in the same run; a gated trim save; the popups built headless. Counter: Modbus transactions per
-// iteration, as the simulator counted them.
+// The whole parameter-set read and write of the Sorn device core through the TCP plug-in
+// against the simulated SornX on loopback, and a raw libmodbus loop on a connection of its own
+// that reads and writes the same blocks against the same simulator in the same run; a gated trim save; the popups built
+// headless. Counter: Modbus transactions per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
+#include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
+#include "plimo_bench.h"
+#include "raw_modbus_bench.h"
 #include "sorn_host_bench.h"
 
 #include <qxm/framework/exports.h>
@@ -37,43 +40,49 @@ constexpr int kWriteBlocks[][2] = {{34, 40},   {4000, 18}, {4160, 28}, {5000, 48
                                    {4020, 20}, {4040, 20}, {4120, 5},  {4125, 5},  {4130, 5},
                                    {4135, 5},  {4200, 40}, {5140, 17}, {5100, 34}, {4440, 30}};
 
-SornBench &bench() { return sornShared<SornBench>(); }
+using Bench = SornBenchOver<PlimoHost>;
+
+Bench &bench() { return sornShared<Bench>(); }
 
 void BM_SornReadParameterSet(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(deviceGetParsData(kSornBenchAddr)); });
 }
 
 void BM_SornWriteParameterSet(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(sn::configWriteParsToDevice(*b.r)); });
 }
 
 void BM_SornReadAndWrite(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   countTransactions(state, b.sim, [&] {
     deviceGetParsData(kSornBenchAddr);
     sn::configWriteParsToDevice(*b.r);
   });
 }
 
-// The same blocks straight through libmodbus, read into and written from one image.
+// The same blocks straight through libmodbus, read into and written from one image (the
+// blocks are numbered from 1, the requests from 0).
 void BM_SornRawLoopReadAndWrite(benchmark::State &state) {
-  SornBench &b = bench();
-  std::vector<char> image(2 * 65536);
+  Bench &b = bench();
+  RawModbus bus(state, b.sim.port(), 3);
+  if (!bus)
+    return;
+  std::vector<std::uint16_t> image(65536);
   countTransactions(state, b.sim, [&] {
     for (const auto &r : kReadBlocks)
-      transfer(false, 3, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
+      bus.read(r[0] - 1, r[1], image.data() + r[0]);
     for (const auto &r : kWriteReads)
-      transfer(false, 3, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
+      bus.read(r[0] - 1, r[1], image.data() + r[0]);
     for (const auto &w : kWriteBlocks)
-      transfer(true, 3, QXM_COM_HOLDING, w[0] - 1, w[1], image.data() + 2 * w[0]);
+      bus.write(w[0] - 1, w[1], image.data() + w[0]);
   });
 }
 
 // The parameter buffer round trip the host's file save and load make.
 void BM_SornBufferRoundTrip(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   std::vector<std::uint8_t> buffer(sn::kBufferBytes);
   for (auto _ : state) {
     sn::configSetParsToBuffer(*b.r, buffer.data());
@@ -95,7 +104,7 @@ void BM_SornBuildCDEVINFO(benchmark::State &state) {
 }
 // A fresh record's notebook shown (built, relabelled, filled) and closed again.
 void BM_SornDisplayNotebook(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   for (auto _ : state) {
     benchmark::DoNotOptimize(sn::configDisplayPanel(*b.r));
     sn::configClose(*b.r, 1);
@@ -105,7 +114,7 @@ void BM_SornDisplayNotebook(benchmark::State &state) {
 // The input page and both meter pages filled from the record on the open notebook (their
 // lists rebuilt each time), with five meters in use.
 void BM_SornPageToPanel(benchmark::State &state, void (*show)(sn::DeviceConfig &)) {
-  SornBench &b = bench();
+  Bench &b = bench();
   const sn::SornMetersPars kept = b.r->p.meters;
   for (int i = 0; i < 5; ++i)
     b.r->p.meters.meterType[i] = static_cast<std::uint16_t>(0x10D + i);
@@ -132,7 +141,7 @@ void BM_SornBuildCLOGIC(benchmark::State &state) {
     DiscardPanel(sn::BuildCLOGIC(0));
 }
 void BM_SornLimitMenu(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   // Every word has a text, so the whole menu is built.
   auto &imports = qxm::framework::DeviceImportsTable;
   const auto kept = imports.GetLanguageString;
@@ -148,7 +157,7 @@ void BM_SornLimitMenu(benchmark::State &state) {
 
 // A gated write with protection off: the gate's one block read, then the trim's one write.
 void BM_SornGatedTrimSave(benchmark::State &state) {
-  SornBench &b = bench();
+  Bench &b = bench();
   const std::uint8_t kept = b.r->p.hw.modules[1];
   b.r->p.hw.modules[1] = 0x42; // an analog input
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(sn::ctrimSecureSaveGainOfs(*b.r, 1)); });

@@ -7,7 +7,8 @@ target_link_libraries(system_bench PRIVATE qxm_host qxm_bus_testsupport qxm_modb
                       PkgConfig::MODBUS ${CMAKE_DL_LIBS})
 target_include_directories(system_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/interfaces
                            ${CMAKE_SOURCE_DIR}/drivers/framework/include)
-add_dependencies(system_bench qxm-devsim PlimoTreiber ZeilenTreiber OstraTreiber PavisTreiber TafelTreiber)
+add_dependencies(system_bench qxm-devsim PlimoTreiber ZeilenTreiber OstraTreiber KivTreiber SornSTreiber PavisTreiber
+                 TafelTreiber)
 target_compile_definitions(system_bench PRIVATE QXM_STAGE_DIR="${QXM_STAGE_DIR}")
 # The benchmark counts the connections the plug-in opens and the time spent waiting for answers
 # by standing in for connect() and select().

@@ -1,6 +1,7 @@
 // The host in-process with the TCP plug-in and the staged drivers against one qxm-devsim
-// serving a full bus: Ostra units (the profile's variants mixed), Pavib units and display
-// units with three controllers each, in the proportions 120 : 100 : 27 of 247. The bus search
+// serving a full bus of all five families: Ostra units (the profile's variants mixed), Kiv,
+// Sorn and Pavib units and display units without controllers (whose controllers' plug-in no
+// staged program holds), in the proportions 75 : 50 : 50 : 45 : 27 of 247. The bus search
 // at 30, 120 and 247 units, and beside it a raw libmodbus loop over the very requests the
 // search made (taken from the simulator's log), in the same run: the host's time per
 // transaction against the wire's. Then, on the same bus with the device tree up, read all,
@@ -83,12 +84,16 @@ namespace fs = std::filesystem;
 // addresses between are silent.
 std::vector<std::string> busOf(int n, int step) {
   static const char *ostras[] = {"ostra", "ostra_kv", "ostra_u2open", "ostra_fw113", "ostra_i1rev", "ostra_digital"};
-  const int ostra = n * 120 / 247, pavi = n * 100 / 247;
+  const int ostra = n * 75 / 247, kiv = n * 50 / 247, sorn = n * 50 / 247, pavi = n * 45 / 247;
   std::vector<std::string> args;
   if (step > 1)
     args = {"--absent", "silent"};
   for (int i = 1; i <= n; ++i) {
-    std::string profile = i <= ostra ? ostras[(i - 1) % 6] : i <= ostra + pavi ? "pavi" : "dresk";
+    std::string profile = i <= ostra                       ? ostras[(i - 1) % 6]
+                          : i <= ostra + kiv               ? "kiv"
+                          : i <= ostra + kiv + sorn        ? "sorn"
+                          : i <= ostra + kiv + sorn + pavi ? "pavi"
+                                                           : "dresk_alone";
     args.push_back("--device");
     args.push_back(std::to_string(1 + (i - 1) * step) + "=" + profile);
   }
@@ -135,8 +140,8 @@ struct SystemBench {
     folder = fs::temp_directory_path() / ("qxm-system-bench-" + std::to_string(::getpid()) + "-" + std::to_string(n));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const char *file :
-         {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so", "PavisTreiber.so", "TafelTreiber.so"})
+    for (const char *file : {"PlimoTreiber.so", "ZeilenTreiber.so", "OstraTreiber.so", "KivTreiber.so",
+                             "SornSTreiber.so", "PavisTreiber.so", "TafelTreiber.so"})
       if (fs::exists(fs::path(QXM_STAGE_DIR) / file))
         fs::create_symlink(fs::path(QXM_STAGE_DIR) / file, folder / file);
     qxm::sys::setProgramFolderOverride(folder);
@@ -149,8 +154,9 @@ struct SystemBench {
     qxm::host::ctrlTree = qxm::host::TST_TREE;
     qxm::host::InitTree(qxm::host::mainPanel, qxm::host::ctrlTree);
     qxm::host::mainConnectHooks();
-    // The message that the controllers behind the display units have no plug-in here, and the
-    // drivers' question before each write, are answered as a user would (OK, confirm).
+    // The drivers' question before each write is answered as a user would (confirm), and so
+    // would be any message; the display units have no controllers, whose plug-in is missing
+    // here, so that no such message is answered inside a timed step.
     ui.setResponder([this](qxui::test::Driver &d, const std::string &kind, const std::string &what) {
       if (kind == "message")
         d.script().answerMessage();

@@ -12,6 +12,10 @@
 
 #include <qxm/abi/errors.h>
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 using namespace qxm::host;
 
 namespace {
@@ -90,6 +94,43 @@ TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   ui.advance(3.0);
   EXPECT_EQ(timerOn(panel), 0);
   EXPECT_EQ(samples(kPage), 1);
+}
+
+// A START on a fresh record, whose fitting differs from the device's, reads the whole set
+// again (on a copy, with the versions and the hardware block of its own); the version read
+// before the check and the measurement block and float map after it are not read a second
+// time. The second START finds the same fitting: versions, hardware, the two blocks and the
+// first sample.
+TEST_F(OstraVisu, AStartReadsEachBlockOnce) {
+  // The device entered without a read: the record has the fitting of a new device.
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_EQ(deviceLoadDll(4, kParentPanel, kMenuId), 0);
+  ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), systemBusInfo.entries[0].Version, systemBusInfo.entries[0].Description), 0);
+  BusIndex = 0;
+  DeviceSetDevice(4, FullAddr(0));
+  DeviceDispParPanel(4, FullAddr(0), kPage);
+  const int panel = GetActivePanel();
+  ASSERT_GT(panel, 0);
+  struct Start {
+    int versions, hardware, measurement, floatMap;
+    std::size_t all;
+  };
+  const Start starts[] = {{2, 2, 1, 1, 0}, {1, 1, 1, 1, 5}};
+  for (const Start &want : starts) {
+    sim->clearLog();
+    ASSERT_EQ(ui.commit(panel, VFLOAT_ID_START), 0);
+    const std::vector<std::string> all = transactions([](int fc, int) { return fc == 3 || fc == 4; });
+    auto n = [&](const char *t) { return std::count(all.begin(), all.end(), std::string(t)); };
+    EXPECT_EQ(n("3 9 10"), want.versions) << ::testing::PrintToString(all);
+    EXPECT_EQ(n("3 0 42"), want.hardware);
+    EXPECT_EQ(n("3 2199 18"), want.measurement);
+    EXPECT_EQ(n("3 3399 60"), want.floatMap);
+    EXPECT_EQ(n("3 1839 120"), 1); // the first sample
+    if (want.all) {
+      EXPECT_EQ(all.size(), want.all) << ::testing::PrintToString(all);
+    }
+    ui.commit(panel, VFLOAT_ID_STOP);
+  }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <qxm/builder/engine.h>
 #include <qxm/core/parinfo.h>
 #include <qxm/ui/events.h>
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -347,6 +349,99 @@ TEST_F(PaviVisu, TheYRangeAndTheTimeWindow) {
   float width = 0;
   GetCtrlVal(p, VISU_SCROLL, &width);
   EXPECT_EQ(width, 60.0f);
+}
+
+// What a graph shows, without the plot handles: points, styles and colours in plot order,
+// and the axes' scaling.
+struct Drawn {
+  std::vector<std::vector<double>> x, y;
+  std::vector<int> look;
+  std::vector<double> axes;
+  bool operator==(const Drawn &) const = default;
+};
+Drawn drawnOf(int panel, int graph) {
+  const auto &g = *qxui::findControl(panel, graph, nullptr)->as<qxui::GraphData>();
+  Drawn d;
+  for (const qxui::GraphPlot &pl : g.plots) {
+    d.x.push_back(pl.x);
+    d.y.push_back(pl.y);
+    d.look.insert(d.look.end(), {pl.plotStyle, pl.lineStyle, pl.color, pl.xAxis, pl.yAxis});
+  }
+  for (const qxui::GraphAxis &a : g.axes)
+    d.axes.insert(d.axes.end(), {static_cast<double>(a.mode), a.min, a.max});
+  return d;
+}
+std::vector<int> handlesOf(int panel, int graph) {
+  std::vector<int> h;
+  for (const qxui::GraphPlot &pl : qxui::findControl(panel, graph, nullptr)->as<qxui::GraphData>()->plots)
+    h.push_back(pl.handle);
+  return h;
+}
+
+// A tick appends its sample to the plots it finds; whatever it appends must be what a whole
+// redraw of the recording draws, after a load, across the variant's lanes, with rows turned
+// off or recoloured and with the view changed between ticks without a commit.
+TEST_F(PaviVisu, TicksAppendExactlyWhatAWholeRedrawDraws) {
+  make(1, 3, 80, 0x0264);
+  SetCtrlVal(p, VISU_SCROLL, 0.0f);
+  commit(VISU_START);
+  const std::uint32_t now = r->visu.shownStamp;
+  std::vector<std::uint32_t> stamps;
+  for (std::uint32_t i = 0; i < 40; ++i)
+    stamps.push_back(now - 400 + 10 * i);
+  load(stamps, 3.0f);
+  auto same = [&](const char *step) {
+    const Drawn graph = drawnOf(p, VISU_GRAPH), lanes = drawnOf(p, VISU_ALRM);
+    pv::visuPlotTraces(r);
+    EXPECT_TRUE(graph == drawnOf(p, VISU_GRAPH)) << step;
+    EXPECT_TRUE(lanes == drawnOf(p, VISU_ALRM)) << step;
+  };
+  struct Step {
+    const char *what;
+    float input1;       // the device's input 1 for the tick
+    std::uint16_t bits; // its status word
+    void (*before)(int panel);
+  };
+  const Step steps[] = {
+      {"first tick after the load", 250.0f, 0x4010, nullptr},
+      {"a value below the range", -75.0f, 0x0000, nullptr},
+      {"row 2 off", 20.0f, 0x2000, [](int q) { SetCtrlVal(q, VISU_ENABLE2, 0); }},
+      {"row 1 recoloured", 21.0f, 0x0100, [](int q) { SetCtrlVal(q, VISU_C1, 0x00FF00); }},
+      {"outputs view", 22.0f, 0x0080, [](int q) { SetCtrlVal(q, VISU_VISUTYPE, 1); }},
+      {"inputs view again", 23.0f, 0x0000, [](int q) { SetCtrlVal(q, VISU_VISUTYPE, 0); }},
+  };
+  for (const Step &st : steps) {
+    if (st.before)
+      st.before(p);
+    for (int k = 0; k < 3; ++k) {
+      auto &regs = host().units[1];
+      putF(regs, 258, st.input1 + static_cast<float>(k));
+      regs[256] = st.bits;
+      EXPECT_EQ(tick(), 0) << st.what;
+    }
+    same(st.what);
+  }
+  EXPECT_EQ(r->visu.history.count(), 40 + 3 * 6);
+}
+
+// A tick that only adds a sample leaves the plots in place and grows each by one point; a
+// load or a commit draws them anew.
+TEST_F(PaviVisu, ATickGrowsThePlotsItFindsByOnePoint) {
+  make(1, 3, 80);
+  commit(VISU_START);
+  tick();
+  const std::vector<int> graph = handlesOf(p, VISU_GRAPH), lanes = handlesOf(p, VISU_ALRM);
+  ASSERT_FALSE(graph.empty());
+  ASSERT_FALSE(lanes.empty());
+  for (int n = 3; n <= 5; ++n) {
+    tick();
+    EXPECT_EQ(handlesOf(p, VISU_GRAPH), graph) << n;
+    EXPECT_EQ(handlesOf(p, VISU_ALRM), lanes) << n;
+    for (const qxui::GraphPlot &pl : qxui::findControl(p, VISU_GRAPH, nullptr)->as<qxui::GraphData>()->plots)
+      EXPECT_EQ(pl.y.size(), static_cast<std::size_t>(n)) << n;
+  }
+  commit(VISU_DELAY);
+  EXPECT_NE(handlesOf(p, VISU_GRAPH), graph);
 }
 
 TEST_F(PaviVisu, TheCursorPicksTheSampleItStandsOn) {

@@ -84,6 +84,43 @@ TEST_F(GraphTest, AxisAttributesApplyToTheSelectedAxis) {
   EXPECT_EQ(SetCtrlAttribute(p, g, ATTR_PLOT_AREA_WIDTH, 1), UIEInvalidAttribute);
 }
 
+// Points appended to an XY plot extend it in place and tell the views; a plot of index x, an
+// unknown handle or a missing array is refused and leaves the plot as it was.
+TEST_F(GraphTest, PointsAppendToAnXYPlot) {
+  GraphView view;
+  view.panel = p;
+  view.control = g;
+  qxui::addView(&view);
+  const std::uint32_t xs[] = {0, 2, 5};
+  const float ys[] = {1.0f, 2.0f, 3.0f};
+  const int h =
+      PlotXY(p, g, xs, ys, 2, VAL_UNSIGNED_INTEGER, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x00FF00);
+  const int indexed = PlotY(p, g, ys, 3, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  ProcessDrawEvents();
+  const int before = view.graphBatches;
+  ASSERT_EQ(AppendGraphPlotPoints(p, g, h, xs + 2, ys + 2, 1, VAL_UNSIGNED_INTEGER, VAL_FLOAT), 0);
+  ui.pass();
+  EXPECT_EQ(view.graphBatches, before + 1);
+  EXPECT_EQ(data().plots[0].x, (std::vector<double>{0, 2, 5}));
+  EXPECT_EQ(data().plots[0].y, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(data().plots[0].color, 0x00FF00);
+  struct Bad {
+    int plot;
+    const void *x, *y;
+    int count, type, rc;
+  } bad[] = {
+      {indexed, xs, ys, 1, VAL_FLOAT, UIEValueOutOfRange}, {h + 100, xs, ys, 1, VAL_FLOAT, UIEIndexOutOfRange},
+      {h, nullptr, ys, 1, VAL_FLOAT, UIENullPointer},      {h, xs, ys, -1, VAL_FLOAT, UIEValueOutOfRange},
+      {h, xs, ys, 1, VAL_STRING, UIEValueOutOfRange},
+  };
+  for (const Bad &c : bad) {
+    EXPECT_EQ(AppendGraphPlotPoints(p, g, c.plot, c.x, c.y, c.count, VAL_UNSIGNED_INTEGER, c.type), c.rc) << c.plot;
+    EXPECT_EQ(data().plots[0].y.size(), 3u);
+    EXPECT_EQ(data().plots[0].x.size(), 3u);
+  }
+  qxui::removeView(&view);
+}
+
 TEST_F(GraphTest, PlotsFromTypedArraysAndDeletionWithDelayedOrImmediateRedraw) {
   GraphView view;
   view.panel = p;

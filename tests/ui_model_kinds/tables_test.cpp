@@ -3,6 +3,8 @@
 #include "fixture.h"
 #include "qxm/ui/kinddata.h"
 
+#include <cmath>
+
 using namespace uitest;
 
 namespace {
@@ -98,6 +100,65 @@ TEST_F(TableTest, CellValuesFollowTypeAndDataType) {
   EXPECT_EQ(GetTableCellVal(p, t, c, buf), UIEBufferTooSmall);
   EXPECT_EQ(SetTableCellAttribute(p, t, c, ATTR_CELL_TYPE, 3), UIEValueOutOfRange);
   EXPECT_EQ(SetTableCellAttribute(p, t, MakePoint(0, 1), ATTR_CELL_TYPE, 1), UIEIndexOutOfRange);
+}
+
+// A view that counts the changes of each kind it is told of on one table.
+struct TableView : qxui::View {
+  int panel = 0, control = 0, values = 0, items = 0;
+  void apply(const std::vector<qxui::Change> &changes) override {
+    for (const auto &c : changes)
+      if (c.panel == panel && c.control == control) {
+        values += c.what == qxui::Change::What::CtrlValue;
+        items += c.what == qxui::Change::What::CtrlItems;
+      }
+  }
+};
+
+// A cell written with the value it holds is not written again, so the views hear of the first
+// write and of every real change only; a cell attribute likewise.
+TEST_F(TableTest, OnlyChangedCellsReachTheViews) {
+  InsertTableRows(p, t, -1, 1, -1);
+  InsertTableColumns(p, t, -1, 2, -1);
+  const Point num = MakePoint(1, 1), text = MakePoint(2, 1);
+  ASSERT_EQ(SetTableCellAttribute(p, t, text, ATTR_CELL_TYPE, VAL_CELL_STRING), 0);
+  TableView view;
+  view.panel = p;
+  view.control = t;
+  qxui::addView(&view);
+  ui.pass();
+  struct Write {
+    Point at;
+    qxui::AttrValue value;
+    int changed;
+  } writes[] = {
+      {num, 2.5, 1}, {num, 2.5, 0},  {num, 0.0, 1},  {num, -0.0, 1},  {num, -0.0, 0},
+      {text, "", 0}, {text, "V", 1}, {text, "V", 0}, {text, "kV", 1},
+  };
+  for (const Write &w : writes) {
+    const int before = view.values;
+    ASSERT_EQ(SetTableCellVal(p, t, w.at, w.value), 0);
+    ui.pass();
+    EXPECT_EQ(view.values - before, w.changed) << w.at.x << " " << view.values;
+  }
+  double d = 1;
+  GetTableCellVal(p, t, num, &d);
+  EXPECT_TRUE(std::signbit(d));
+  struct Attr {
+    int attribute, value, changed;
+  } attrs[] = {
+      {ATTR_TEXT_CHARSET, 2, 1},
+      {ATTR_TEXT_CHARSET, 2, 0},
+      {ATTR_CELL_TYPE, VAL_CELL_NUMERIC, 0},
+      {ATTR_CELL_TYPE, VAL_CELL_STRING, 1},
+      {ATTR_TEXT_CHARSET, 0, 1},
+  };
+  for (const Attr &a : attrs) {
+    const int before = view.items;
+    ASSERT_EQ(SetTableCellAttribute(p, t, num, a.attribute, a.value), 0);
+    ui.pass();
+    EXPECT_EQ(view.items - before, a.changed) << a.attribute << " " << a.value;
+  }
+  qxui::removeView(&view);
 }
 
 // The builders' picture swap: hold the type, switch to picture, set the bitmap, switch back,

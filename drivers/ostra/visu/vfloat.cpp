@@ -62,14 +62,19 @@ int panelOf(const DeviceConfig &r) { return r.panels[PNL_VFLOAT]; }
 
 std::uint16_t mapCode(const DeviceConfig &r, int n) { return r.p.mapFloat.quantity[n]; }
 
+int unitCodeIn(const MeasConfig &c, int code) {
+  return (meastypeGetUnitCode(c, code) | meastypeGetUnitVorsatz(c, code)) & 0xFFFF;
+}
+
 // The sample's codes, units and mean words from the record; values divided by the factor of
 // their unit's prefix.
 void complete(DeviceConfig &r, char *record) {
   FloatSample s;
   std::memcpy(&s, record, sizeof s);
+  const MeasConfig config = ostraMeasConfig(r); // once for the whole sample
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = mapCode(r, n);
-    const int unit = vreg16GetUnitCode(r, code);
+    const int unit = unitCodeIn(config, code);
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float factor = fw::unitGetFactor(unit);
@@ -94,11 +99,10 @@ void stampToControls(int panel, std::uint32_t stamp) {
 }
 
 void infoToRow(int panel, const FloatSample &s, int n) {
-  vpageNameCell(panel, VFLOAT_TABLE, n + 1, s.means, s.codes[n]);
+  const std::string name = vpageNameCell(panel, VFLOAT_TABLE, n + 1, s.means, s.codes[n]);
   // A row that names no quantity ("---", the codes below 0x100, or a code without a name)
   // shows no value: a number without quantity or unit says nothing.
-  std::string name;
-  const bool named = (s.codes[n] >> 8) != 0 && meastypeGetMeasTypeName(s.means, s.codes[n], name) && !name.empty();
+  const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
   const Point cell = MakePoint(2, n + 1);
   SetTableCellAttribute(panel, VFLOAT_TABLE, cell, ATTR_CELL_TYPE, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING);
   if (named)
@@ -149,10 +153,7 @@ void vfloatAddPage(VisuPage &p) {
   p.fn = &kFunctions;
 }
 
-int vreg16GetUnitCode(const DeviceConfig &r, int code) {
-  const MeasConfig c = ostraMeasConfig(r);
-  return (meastypeGetUnitCode(c, code) | meastypeGetUnitVorsatz(c, code)) & 0xFFFF;
-}
+int vreg16GetUnitCode(const DeviceConfig &r, int code) { return unitCodeIn(ostraMeasConfig(r), code); }
 
 int vfloatGetValues(DeviceConfig &r) {
   if (fw::cviHasAsyncImport())

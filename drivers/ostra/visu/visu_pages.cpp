@@ -36,10 +36,14 @@ void visuUpdatePageTitle(DeviceConfig &r, const VisuPage &page, int word) {
   fw::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
 }
 
-std::string visuUnitText(int unit) {
+namespace {
+std::string makeVisuUnitText(int unit) {
   if (fw::unitDescriptionWord(fw::unitBase(unit)) == 0)
     unit = 1;
   return fw::unitText(unit);
 }
+} // namespace
+
+std::string visuUnitText(int unit) { return visuframe::cachedUnitText<makeVisuUnitText>(unit); }
 
 } // namespace qxm::ostra

@@ -2,6 +2,9 @@
 #include "vpage.h"
 
 #include "qxm/ostra/pages/cdevinfo.h"
+#include "qxm/ostra/pages/climit.h"
+#include "qxm/ostra/pages/cmeas.h"
+#include "qxm/ostra/pages/cregister.h"
 #include "qxm/ostra/pages/csecure.h"
 
 #include <qxm/abi/errors.h>
@@ -188,13 +191,40 @@ std::vector<VisuHelp> vpageHelpRows(int helpId, std::initializer_list<int *> con
   return rows;
 }
 
+namespace {
+// The blocks a page start may read that the whole parameter set holds as well.
+bool inWholeSet(int (*read)(DeviceConfig &)) {
+  for (int (*whole)(DeviceConfig &) : {cmeasReadData, cfloatReadData, c16bitReadData, climitReadData})
+    if (read == whole)
+      return true;
+  return false;
+}
+} // namespace
+
+int vpageCheckHardware(DeviceConfig &r, bool *readWhole) {
+  const HardwareInfo before = r.p.hw;
+  const int rc = cdevinfoReadIfConfigChanged(r);
+  // Only the read of the whole set takes another fitting into the record.
+  *readWhole = rc >= 0 && cdevinfoHasHardwareChanged(before, r.p.hw);
+  return rc;
+}
+
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &)) {
   r.visuPages.asyncFlags[type] = 0;
-  int rc = cdevinfoReadFirmwareVersions(r);
-  for (auto read : reads)
-    if (rc >= 0)
+  // The hardware check reads the versions first itself; when it finds another fitting it
+  // reads the whole set, and the blocks that set holds are not read again.
+  const bool checks = std::find(reads.begin(), reads.end(), cdevinfoReadIfConfigChanged) != reads.end();
+  int rc = checks ? 0 : cdevinfoReadFirmwareVersions(r);
+  bool readWhole = false;
+  for (auto read : reads) {
+    if (rc < 0)
+      break;
+    if (read == cdevinfoReadIfConfigChanged)
+      rc = vpageCheckHardware(r, &readWhole);
+    else if (!readWhole || !inWholeSet(read))
       rc = read(r);
+  }
   if (rc < 0)
     return rc;
   for (auto step : configured)
@@ -259,12 +289,13 @@ const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, i
   return h.record(vpageSlideTo(panel, slide, h.count(), index, floorAtZero));
 }
 
-void vpageNameCell(int panel, int table, int row, const MeanList &means, int code) {
+std::string vpageNameCell(int panel, int table, int row, const MeanList &means, int code) {
   std::string name;
   if (!meastypeGetMeasTypeName(means, code, name))
     name.clear();
   SetTableCellVal(panel, table, MakePoint(1, row), name.c_str());
   fw::cviSetCellCharacterSet(panel, table, 1, row);
+  return name;
 }
 
 bool vpageColumnLabels(int panel, int table, std::span<const int> words) {

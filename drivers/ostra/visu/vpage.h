@@ -92,9 +92,13 @@ template <int Type> int vpageHelpOf(int event, int eventData1, int eventData2, i
 }
 template <int Type, int Word> void vpageTitleOf(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(Type), Word); }
 
+// The hardware check of a starting page (cdevinfoReadIfConfigChanged); *readWhole tells
+// whether it found another fitting and read the whole parameter set.
+int vpageCheckHardware(DeviceConfig &r, bool *readWhole);
 // The start of a page's readings: its asynchronous state cleared, the firmware versions and
 // then reads one after the other (the first error ends the start), configured run on the
-// configuration read, a fresh history and the first reading.
+// configuration read, a fresh history and the first reading. The hardware check among the
+// reads stands for the version read, and a whole set it read stands for the blocks it holds.
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &));
 
@@ -141,8 +145,8 @@ int vpageSlideTo(int panel, int slide, int count, int index, bool floorAtZero = 
 const char *vpageSampleToShow(DeviceConfig &r, int type, int panel, int slide, int index, bool floorAtZero = false);
 
 // Column 1 of a table row: the quantity's name (mean-value quantities named after means) in
-// the cell's character set.
-void vpageNameCell(int panel, int table, int row, const MeanList &means, int code);
+// the cell's character set. Returns the name written (empty: none).
+std::string vpageNameCell(int panel, int table, int row, const MeanList &means, int code);
 // The table's column labels, one word a column in the columns' character set; false (nothing
 // set) when the loaded language has no text for the first word.
 bool vpageColumnLabels(int panel, int table, std::span<const int> words);

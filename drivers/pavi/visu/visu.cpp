@@ -60,6 +60,7 @@ bool growWork(PaviVisuState &v) {
 }
 
 void releaseAll(PaviVisuState &v) {
+  v.drawn.count = 0;
   v.history.clear();
   v.plot = {};
   v.lanes = {};
@@ -121,6 +122,34 @@ void setButtons(int panel, bool running) {
   SetCtrlAttribute(panel, kVisuStop, ATTR_DIMMED, running ? 0 : 1);
 }
 
+// Seconds as the graphs' x axis counts them (local time when the program is set so).
+std::uint32_t localStamp(const PaviVisuSample *s) {
+  return static_cast<std::uint32_t>(fw::cviGetLocalTimeStamp(static_cast<int>(s->timeStamp)));
+}
+
+void readRows(int panel, int *enabled, int *colours) {
+  for (int row = 0; row < 4; ++row) {
+    enabled[row] = 0;
+    colours[row] = 0;
+    GetCtrlVal(panel, *kEnables[row], &enabled[row]);
+    GetCtrlVal(panel, *kColours[row], &colours[row]);
+  }
+}
+
+// The y axis spans what was drawn plus a margin: 1.0 for a span up to 10, else a tenth.
+void setYRange(int panel, double minimum, double maximum) {
+  const double span = maximum - minimum;
+  if (!(span > 10.0)) {
+    minimum -= 1.0;
+    maximum += 1.0;
+  } else {
+    minimum -= span / 10;
+    maximum += span / 10;
+  }
+  if (minimum < maximum)
+    SetAxisScalingMode(panel, VISU_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, minimum, maximum);
+}
+
 void report(const DeviceConfig *r, int result) {
   fw::cviErrorMessage(kActionReport, r->DeviceID, r->DeviceAddr, result);
 }
@@ -151,6 +180,7 @@ int visuInit(DeviceConfig *r, int parentPanel) {
   r->visu.plot = {};
   r->visu.lanes = {};
   r->visu.sampleCount = 0;
+  r->visu.drawn = {};
   r->visu.editedControl = -1;
   return 0;
 }
@@ -293,7 +323,7 @@ int visuGetValues(DeviceConfig *r) {
     visuGetConfigValues(r, &s);
     result = ValuesToConfig(r, &s);
     visuValuesToPanel(r, -1);
-    visuPlotTraces(r);
+    visuPlotNewSamples(r);
   }
   SetCtrlVal(p, VISU_LED, 0);
   return result;
@@ -345,6 +375,7 @@ void visuSetAnzahl(DeviceConfig *r, int, int count) {
   Device1Info.Parameters = kParam1Size;
   r->visu.history.setCount(count);
   r->visu.sampleCount = r->visu.history.count();
+  r->visu.drawn.count = 0;
 }
 
 ParInfo *visuGetParamInfo(DeviceConfig *, int *Anzahl) {
@@ -367,6 +398,7 @@ void visuGetParsFromBuffer(DeviceConfig *r, const char *buffer, int, int n) {
   if (!buffer || n < 0)
     return;
   PaviVisuState &v = r->visu;
+  v.drawn.count = 0;
   if (!v.history.load(buffer, v.history.bytesOf(n), n) || !growWork(v))
     releaseAll(v);
   v.sampleCount = v.history.count();
@@ -481,12 +513,14 @@ void visuPlotStatus(DeviceConfig *r) {
     return;
   DeleteGraphPlot(p, VISU_ALRM, -1, VAL_DELAYED_DRAW);
   for (int k = 0; k < 10; ++k) {
+    r->visu.drawn.lanes[k] = 0;
     if (!visuIsLineIndexValid(k, r))
       continue;
     for (int i = 0; i < count; ++i)
       r->visu.lanes[i] = visuGetStatusLine(visuGetStatusValue(k, sampleAt(r, i)) & laneMask(k), k);
-    PlotXY(p, VISU_ALRM, r->visu.plot.data() + count, r->visu.lanes.data(), count, VAL_UNSIGNED_INTEGER,
-           VAL_UNSIGNED_SHORT_INTEGER, VAL_FAT_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x0000FF);
+    r->visu.drawn.lanes[k] =
+        PlotXY(p, VISU_ALRM, r->visu.plot.data() + count, r->visu.lanes.data(), count, VAL_UNSIGNED_INTEGER,
+               VAL_UNSIGNED_SHORT_INTEGER, VAL_FAT_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x0000FF);
   }
 }
 
@@ -510,41 +544,107 @@ void visuPlotTrace(DeviceConfig *r, int trace, double &minimum, double &maximum)
     if (value > maximum)
       maximum = value;
   }
-  PlotXY(p, VISU_GRAPH, r->visu.plot.data() + count, y, count, VAL_UNSIGNED_INTEGER, VAL_FLOAT, VAL_THIN_LINE,
-         VAL_NO_POINT, VAL_SOLID, 1, colour);
+  r->visu.drawn.traces[row] = PlotXY(p, VISU_GRAPH, r->visu.plot.data() + count, y, count, VAL_UNSIGNED_INTEGER,
+                                     VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, colour);
 }
 
 void visuPlotTraces(DeviceConfig *r) {
   const int p = r->win.VISU;
   if (p < 0)
     return;
+  PaviVisuDrawn &d = r->visu.drawn;
   double minimum = 1e20, maximum = -1e20;
   const int v = view(p);
   DeleteGraphPlot(p, VISU_GRAPH, -1, VAL_DELAYED_DRAW);
+  d = {};
   const int count = r->visu.history.count();
   if (count >= 2) {
-    const auto first =
-        static_cast<std::uint32_t>(fw::cviGetLocalTimeStamp(static_cast<int>(sampleAt(r, 0)->timeStamp)));
+    const std::uint32_t first = localStamp(sampleAt(r, 0));
     for (int i = 0; i < count; ++i)
-      r->visu.plot[count + i] =
-          static_cast<std::uint32_t>(fw::cviGetLocalTimeStamp(static_cast<int>(sampleAt(r, i)->timeStamp))) - first;
+      r->visu.plot[count + i] = localStamp(sampleAt(r, i)) - first;
+    d.firstLocal = first;
   }
   if (v == 0 || v == 1)
     for (int t = 0; t < 4; ++t)
       visuPlotTrace(r, 4 * v + t, minimum, maximum);
-  const double span = maximum - minimum;
-  if (!(span > 10.0)) {
-    minimum -= 1.0;
-    maximum += 1.0;
-  } else {
-    minimum -= span / 10;
-    maximum += span / 10;
-  }
-  if (minimum < maximum)
-    SetAxisScalingMode(p, VISU_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, minimum, maximum);
+  setYRange(p, minimum, maximum);
   RefreshGraph(p, VISU_GRAPH);
   visuAdjustStatusGraph(r);
   visuPlotStatus(r);
+  visuSetBildschirmIntervall(r, visuGetCursorTimeStamp(r), 1);
+  if (count >= 2) {
+    d.count = count;
+    d.view = v;
+    readRows(p, d.enabled, d.colours);
+    d.minimum = minimum;
+    d.maximum = maximum;
+  }
+}
+
+namespace {
+// Whether the graphs still show samples 0 to drawn.count - 1 as a redraw would draw them, so
+// that the samples after them can be appended: same view, rows, colours, lanes and time base.
+bool drawnStillHolds(DeviceConfig *r, int count) {
+  const PaviVisuDrawn &d = r->visu.drawn;
+  const int p = r->win.VISU;
+  if (d.count < 2 || count < d.count || view(p) != d.view || localStamp(sampleAt(r, 0)) != d.firstLocal)
+    return false;
+  int enabled[4], colours[4];
+  readRows(p, enabled, colours);
+  for (int row = 0; row < 4; ++row)
+    if (enabled[row] != d.enabled[row] || colours[row] != d.colours[row])
+      return false;
+  for (int k = 0; k < 10; ++k)
+    if ((d.lanes[k] != 0) != (visuIsLineIndexValid(k, r) != 0))
+      return false;
+  return true;
+}
+} // namespace
+
+void visuPlotNewSamples(DeviceConfig *r) {
+  const int p = r->win.VISU;
+  if (p < 0)
+    return;
+  PaviVisuDrawn &d = r->visu.drawn;
+  const int count = r->visu.history.count();
+  if (!drawnStillHolds(r, count)) {
+    visuPlotTraces(r);
+    return;
+  }
+  double minimum = d.minimum, maximum = d.maximum;
+  for (int i = d.count; i < count; ++i) {
+    const PaviVisuSample &s = *sampleAt(r, i);
+    const std::uint32_t x = localStamp(&s) - d.firstLocal;
+    for (int row = 0; row < 4; ++row) {
+      if (!d.traces[row])
+        continue;
+      const float y = traceValue(s, 4 * d.view + row);
+      if (y < minimum)
+        minimum = y;
+      if (y > maximum)
+        maximum = y;
+      if (AppendGraphPlotPoints(p, VISU_GRAPH, d.traces[row], &x, &y, 1, VAL_UNSIGNED_INTEGER, VAL_FLOAT) < 0) {
+        visuPlotTraces(r);
+        return;
+      }
+    }
+    for (int k = 0; k < 10; ++k) {
+      if (!d.lanes[k])
+        continue;
+      const std::uint16_t lane = visuGetStatusLine(visuGetStatusValue(k, &s) & laneMask(k), k);
+      if (AppendGraphPlotPoints(p, VISU_ALRM, d.lanes[k], &x, &lane, 1, VAL_UNSIGNED_INTEGER,
+                                VAL_UNSIGNED_SHORT_INTEGER) < 0) {
+        visuPlotTraces(r);
+        return;
+      }
+    }
+  }
+  d.count = count;
+  d.minimum = minimum;
+  d.maximum = maximum;
+  setYRange(p, minimum, maximum);
+  RefreshGraph(p, VISU_GRAPH);
+  visuAdjustStatusGraph(r);
   visuSetBildschirmIntervall(r, visuGetCursorTimeStamp(r), 1);
 }
 

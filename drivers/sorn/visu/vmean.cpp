@@ -24,6 +24,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -97,6 +98,19 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vmeanFunctions() { return kFunctions; }
 std::span<const ParInfo> vmeanParamInfo() { return kParamInfo; }
 
+namespace {
+// The row controls, looked up by their names once: the tick and every event use them.
+const VmeanRow &rowOf(int n) {
+  static const auto rows = [] {
+    std::array<VmeanRow, kVmeanRows> a{};
+    for (int k = 0; k < kVmeanRows; ++k)
+      a[static_cast<std::size_t>(k)] = vmeanRow(k + 1);
+    return a;
+  }();
+  return rows[static_cast<std::size_t>(n - 1)];
+}
+} // namespace
+
 void vmeanDisplayPanel(DeviceConfig *r) {
   if (panelOf(r) <= 0)
     visuBuildPage(*r, kPage);
@@ -111,7 +125,7 @@ void vmeanSetPrecision(DeviceConfig *r) {
   if (panel <= 0)
     return;
   for (int n = 1; n <= kVmeanRows; ++n) {
-    const VmeanRow row = vmeanRow(n);
+    const VmeanRow &row = rowOf(n);
     SetCtrlAttribute(panel, *row.trend, ATTR_PRECISION, 3);
     SetCtrlAttribute(panel, *row.last, ATTR_PRECISION, 3);
   }
@@ -168,7 +182,7 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
   std::memcpy(&s, h->record(shown), sizeof s);
   const MeasTypeView view = meastypeView(*r);
   for (int k = 0; k < kMeanValues; ++k) {
-    const VmeanRow row = vmeanRow(k + 1);
+    const VmeanRow &row = rowOf(k + 1);
     SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
     SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
     char unit[fw::kUnitTextSize] = {};
@@ -187,7 +201,7 @@ int vmeanHelp(int event, int eventData1, int eventData2, int control) {
   for (int c : {VMEAN_DATE, VMEAN_TIME, VMEAN_START, VMEAN_STOP, VMEAN_CLOSE, VMEAN_SLIDE})
     listed = listed || control == c;
   for (int n = 1; n <= kVmeanRows && !listed; ++n) {
-    const VmeanRow row = vmeanRow(n);
+    const VmeanRow &row = rowOf(n);
     listed = control == *row.trend || control == *row.last;
   }
   return listed ? fw::HelpEvent(event, eventData1, eventData2, kHelpId) : 0;

@@ -380,6 +380,29 @@ int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, in
               pointFrequency, color);
 }
 
+int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, const void *yArray, int count,
+                          int xDataType, int yDataType) {
+  if (count < 0 || count > kMaxPoints)
+    return UIEValueOutOfRange;
+  if (count > 0 && (!xArray || !yArray))
+    return UIENullPointer;
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
+  if (it == d->plots.end())
+    return UIEIndexOutOfRange;
+  // A plot of index x (PlotY) has no x values to extend.
+  if (it->x.size() != it->y.size() || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
+    return UIEValueOutOfRange;
+  std::vector<double> x, y;
+  int rc = 0;
+  if ((rc = readArray(xArray, count, xDataType, &x)) < 0 || (rc = readArray(yArray, count, yDataType, &y)) < 0)
+    return rc;
+  it->x.insert(it->x.end(), x.begin(), x.end());
+  it->y.insert(it->y.end(), y.begin(), y.end());
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
 int DeleteGraphPlot(int panel, int graph, int plot, int drawMode) {
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
   if (drawMode != VAL_DELAYED_DRAW && drawMode != VAL_IMMEDIATE_DRAW)

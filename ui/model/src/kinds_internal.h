@@ -3,25 +3,40 @@
 #include "internal.h"
 #include "qxm/ui/kinddata.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 namespace qxui::kinds {
 
 // The live control and its kind data of type T (created on first use when make is set).
 // On failure nullptr and *err set.
+// Table cells and graph points are written many times a tick: the panel is found once, and
+// the kind data's exact type is compared instead of a dynamic_cast (every kind data class is
+// final).
 template <class T> T *lookup(int panel, int control, Panel **p, Control **c, int *err, CtrlKind kind) {
-  *c = findControl(panel, control, err);
-  if (!*c)
-    return nullptr;
+  static_assert(std::is_final_v<T>);
   *p = findPanel(panel);
+  if (!*p) {
+    *err = UIEInvalidPanel;
+    return nullptr;
+  }
+  *c = (*p)->control(control);
+  if (!*c) {
+    *err = UIEInvalidControl;
+    return nullptr;
+  }
   if ((*c)->kind != kind) {
     *err = UIEOperationNotApplicable;
     return nullptr;
   }
   if (!(*c)->data)
     (*c)->data = std::make_unique<T>();
-  T *d = (*c)->template as<T>();
-  if (!d)
+  KindData &data = *(*c)->data;
+  if (typeid(data) != typeid(T)) {
     *err = UIEOperationNotApplicable;
-  return d;
+    return nullptr;
+  }
+  return static_cast<T *>(&data);
 }
 
 // Declares p, c and d (kind data T) for a facade call on a control of the kind, or returns

@@ -227,20 +227,18 @@ constexpr AttrDefault kAttrDefaults[] = {
 namespace detail {
 
 Type attrType(int code) {
-  // A direct table for the codes below 2048 (nearly every call), a scan above.
-  static const auto table = [] {
-    std::array<Type, 2048> t{};
-    t.fill(Type::Any);
+  // A direct table of every code: canvas pens and graph attributes lie above 2048 and are
+  // set many times a tick.
+  static const auto *table = [] {
+    auto *t = new std::array<Type, 0x10000>;
+    t->fill(Type::Any);
     for (const AttrInfo &a : kAttrTypes)
-      if (a.code < 2048)
-        t[static_cast<std::size_t>(a.code)] = a.type;
+      if (a.code >= 0 && a.code <= 0xFFFF)
+        (*t)[static_cast<std::size_t>(a.code)] = a.type;
     return t;
   }();
-  if (code >= 0 && code < 2048)
-    return table[static_cast<std::size_t>(code)];
-  for (const AttrInfo &a : kAttrTypes)
-    if (a.code == code)
-      return a.type;
+  if (code >= 0 && code <= 0xFFFF)
+    return (*table)[static_cast<std::size_t>(code)];
   return Type::Any;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "kinds_internal.h"
@@ -406,10 +407,14 @@ int setCellValue(int panel, int control, Point at, const AttrValue &value) {
   TableCell *cell = cellFor(panel, control, at, &c, &err);
   if (!cell)
     return err;
+  // A cell that already holds the value is left alone: pages write every row on each tick,
+  // and the views hear only of cells that changed.
   switch (cell->type) {
   case VAL_CELL_STRING:
     if (value.kind() != AttrValue::Kind::Text)
       return UIEDataTypeMismatch;
+    if (cell->text == value.asText())
+      return 0;
     cell->text = value.asText();
     break;
   case VAL_CELL_PICTURE: {
@@ -427,6 +432,9 @@ int setCellValue(int panel, int control, Point at, const AttrValue &value) {
     int rc = numberForDataType(cell->dataType, value, &v);
     if (rc < 0)
       return rc;
+    // Bit for bit: -0.0 and 0.0 show differently, and a NaN is written again.
+    if (std::memcmp(&cell->number, &v, sizeof v) == 0)
+      return 0;
     cell->number = v;
     break;
   }
@@ -576,9 +584,15 @@ int SetTableCellAttribute(int panel, int control, Point at, int attribute, AttrV
     return rc;
   if (!value.isNumber() && value.kind() != AttrValue::Kind::Text)
     return UIEBadValueType;
+  const std::uint8_t type = cell->type, dataType = cell->dataType;
+  const double number = cell->number;
+  const AttrStore *attrs = cell->attrs.get(); // a changed set is made while this one lives
   if ((rc = setCellScalar(*cell, attribute, Scalar::fromArg(value))) < 0)
     return rc;
-  noteChange(Change::What::CtrlItems, panel, control);
+  // An attribute set to the value it had changes nothing the views show.
+  if (cell->type != type || cell->dataType != dataType || cell->attrs.get() != attrs ||
+      std::memcmp(&cell->number, &number, sizeof number) != 0)
+    noteChange(Change::What::CtrlItems, panel, control);
   return 0;
 }
 

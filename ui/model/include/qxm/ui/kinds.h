@@ -206,6 +206,10 @@ int PlotXY(int panel, int graph, const void *xArray, const void *yArray, int cou
 int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, int plotStyle, int pointStyle,
           int lineStyle, int pointFrequency, int color);           // x = index
 int DeleteGraphPlot(int panel, int graph, int plot, int drawMode); // plot -1: all plots
+// Adds count points to the end of an XY plot (the handle PlotXY returned); the plot keeps its
+// style and axes. A recording that grows by a point need not be plotted again whole.
+int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, const void *yArray, int count,
+                          int xDataType, int yDataType);
 int GetNumGraphPlots(int panel, int graph, int *count);
 int RefreshGraph(int panel, int graph); // hands the graph to the views now
 int SetAxisScalingMode(int panel, int graph, int axis, int mode, double min, double max);

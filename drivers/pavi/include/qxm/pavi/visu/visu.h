@@ -100,6 +100,9 @@ int visuIsLineIndexValid(int lane, const DeviceConfig *record);
 void visuPlotStatus(DeviceConfig *record);
 void visuPlotTrace(DeviceConfig *record, int trace, double &minimum, double &maximum);
 void visuPlotTraces(DeviceConfig *record);
+// After a sampling step: the samples added since the last drawing are appended to the graphs;
+// anything else that changed what they show draws them whole (visuPlotTraces).
+void visuPlotNewSamples(DeviceConfig *record);
 void visuAdjustStatusGraph(DeviceConfig *record);
 void visuSetBildschirmIntervall(DeviceConfig *record, std::uint32_t cursorTime, int mode);
 std::uint32_t visuGetCursorTimeStamp(DeviceConfig *record);

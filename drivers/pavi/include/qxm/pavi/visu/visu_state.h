@@ -14,6 +14,19 @@ inline constexpr int kMeterSampleBytes = 64;
 // The host exchanges the sample count in 16 bits: a longer recording could not be saved whole.
 inline constexpr int kVisuMaxSamples = 65535;
 
+// What the graphs of the measured-value window were last drawn from: a tick that only adds a
+// sample appends its point to these plots instead of drawing the whole recording again.
+struct PaviVisuDrawn {
+  int count = 0; // samples plotted; 0: nothing to append to
+  int view = -1;
+  int enabled[4] = {};
+  int colours[4] = {};
+  int traces[4] = {};           // plot handle per row, 0 when the row is off
+  int lanes[10] = {};           // plot handle per status lane, 0 when the lane is not drawn
+  std::uint32_t firstLocal = 0; // local time of sample 0 as the x values were taken from
+  double minimum = 1e20, maximum = -1e20;
+};
+
 struct PaviVisuState {
   drivercore::History history{kVisuSampleBytes, 25, kVisuMaxSamples};
   std::vector<std::uint32_t> plot;  // 2 cells per sample of capacity: y values, then x seconds
@@ -24,6 +37,7 @@ struct PaviVisuState {
   // The meter window's readings (PaviMeterSample), kept in the driver only: no cap.
   drivercore::History meter{kMeterSampleBytes, 25, 0};
   int simuEditCtrl = -1; // the simulation field being typed in, -1 none
+  PaviVisuDrawn drawn{};
 };
 
 } // namespace qxm::pavi

@@ -526,9 +526,25 @@ inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int 
   return failed ? QXM_ERR_BAD_PARAMETER : 1;
 }
 
+// A unit text depends on the unit code alone (the prefix and symbol tables), and a page
+// writes one in every row on every tick: the texts made are kept, one cache per make.
+template <std::string (*Make)(int)> std::string cachedUnitText(int unitCode) {
+  struct Entry {
+    int code = -1;
+    std::string text;
+  };
+  static std::array<Entry, 64> cache;
+  Entry &e = cache[static_cast<unsigned>(unitCode) % cache.size()];
+  if (e.code != unitCode) {
+    e.text = Make(unitCode);
+    e.code = unitCode;
+  }
+  return e.text;
+}
+
 // The unit text of a unit code as the pages show it: the framework's text without the blank
 // that stands for "no prefix" (" Wh" -> "Wh", "k Vmin" -> "kVmin"); "" for no unit.
-inline std::string unitText(int unitCode) {
+inline std::string makeUnitText(int unitCode) {
   char text[framework::kUnitTextSize + 4] = {};
   framework::unitString(unitCode, text);
   std::string s;
@@ -537,5 +553,6 @@ inline std::string unitText(int unitCode) {
       s += *p;
   return s;
 }
+inline std::string unitText(int unitCode) { return cachedUnitText<makeUnitText>(unitCode); }
 
 } // namespace qxm::visuframe
