@@ -13,6 +13,7 @@
 #include <qxm/abi/params.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cregister.h>
 
 #include <gmock/gmock.h>
 
@@ -85,7 +86,6 @@ protected:
 
 class OstraUntouchedWindow : public OstraUntouched {
 protected:
-  std::vector<const char *> plugins() const override { return {"PlimoTreiber.so", "OstraTreiber.so"}; }
   void SetUp() override {
     OstraUntouched::SetUp();
     if (!HasFatalFailure())
@@ -129,6 +129,36 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
   save();
   EXPECT_EQ(changedByWrites(before), "");
   EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
+}
+
+// The device's 16-bit map gives I1 a factor of 100 (500 at 5 A) and P1 and P a factor of 1,
+// and its current transformer became 3000 A behind the program's back (on the device's keys,
+// or by a write cut off after the measurement block): at the nominal values the registers
+// saturate. A read, a save and a
+// load, and the SAVE, leave the factor as the device holds it; the page shows the factor and
+// the saturated register value.
+TEST_F(OstraUntouchedWindow, ASavedRegisterMapKeepsAFactorThatSaturatesAtTheNominalValue) {
+  ASSERT_EQ(regs(3300, 4), "ok 257 265 274 273");                 // U1N, I1, P1, P
+  ASSERT_EQ(sim->command("set 3 hold 3321 0 0x42C8"), "ok");      // I1's factor 100
+  ASSERT_EQ(sim->command("set 3 hold 2207 0x8000 0x453B"), "ok"); // I primary 3000 A
+  open();
+  const std::string map = regs(3300, 60);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::string file = (folder / "map16.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
+  open();
+  const int c16 = tabPage(tabPage(cconf, CCONF_ID_TAB, 15), 2, 1);
+  ASSERT_GT(c16, 0);
+  float gain = 0;
+  short reg = 0;
+  GetCtrlVal(c16, C16BIT_ID_GAIN2, &gain);
+  GetCtrlVal(c16, C16BIT_ID_REG2, &reg);
+  EXPECT_EQ(gain, 100.0f);
+  EXPECT_EQ(reg, 32767);
+  save();
+  EXPECT_EQ(regs(3300, 60), map);
 }
 
 } // namespace

@@ -52,10 +52,6 @@ Family ostra() {
   f.owned = {{0, 68}, {148, 8}};
   // The gate writes the login level before it asks.
   f.writeSets = {{0, 2096, 2096, 0}};
-  // Open, reported (seed 1001, step 1951): after the current input was switched to a
-  // Rogowski coil on the device page, a read, a save and a load write the 16-bit register
-  // map's scale floats rescaled.
-  f.knownChanged = {{"16-bit map scales after the Rogowski switch", 0, 3321, 3326}};
   return f;
 }
 
