@@ -323,11 +323,6 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
-  f.knownChanged = {// Open, reported: a write after a read sends 0xFE bytes for the device's
-                    // 0x0A in the LED block at 5139 (its last word 0x0A0A -> 0xFEFE at seed 1001
-                    // step 719 in the main tree; its first word 0x0AFF -> 0xFEFF at seed 1001
-                    // step 752 in the sanitizer tree).
-                    {"bytes of the LED block at 5139", 0, 5139, 5155}};
   return f;
 }
 
