@@ -124,6 +124,7 @@ TEST_F(OstraDriver, ReadSaveLoadIntoAnotherDeviceAndWrite) {
   sim->command("set 3 hold 10099 7 8 9");          // TFT page 0
   sim->command("set 3 hold 2097 0x6546 0x6465 0"); // description "Feed"
   sim->command("set 3 hold 4121 0x30");            // logger: events and operator list endless
+  sim->command("set 3 hold 3399 0x0100");          // float map: U first, which 4LU lacks
   // B's passwords differ from A's (and from the file's empty ones): what B's device holds
   // must stay B's own.
   sim->command("set 4 hold 2022 0x4242 0x3242 0"); // administrator password "BB2B"

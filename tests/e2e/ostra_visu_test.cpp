@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
+  ASSERT_EQ(sim->command("set 3 hold 3399 0x0100"), "ok"); // the float map's first entry: U
   openDevice();
 
   DeviceDispParPanel(4, FullAddr(0), kPage);

@@ -1,7 +1,8 @@
 // The Sorn I/O positions through the real host against a simulated SornX: the first SAVE of a
 // device in its delivery state, nothing edited, leaves every analog and digital block as the
 // device holds it; a position whose direction the user may switch is shown and written back
-// with the direction its block's flags name, whatever the module byte says.
+// with the direction its block's flags name, whatever the module byte says; closing the
+// notebook keeps what names an input.
 #include "driver_fixture.h"
 
 #include "child.h"
@@ -84,6 +85,24 @@ TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
   EXPECT_EQ(controlsOn(page), "CDOUT CDOUT");
   save();
   EXPECT_EQ(ioBlocks(), before);
+}
+
+// The device's logic takes its second first-stage input from the digital input at I/O 3, its
+// mean values are synchronised by that input. Read, the notebook opened and its window closed,
+// written from the device menu: the logic and mean blocks are as the device holds them.
+TEST_F(SornUntouched, ClosingTheNotebookKeepsTheReferencesToAnInput) {
+  ASSERT_EQ(sim->command("set 3 hold 5139 0x0AFF"), "ok"); // sources: constant 1, I/O 3
+  ASSERT_EQ(sim->command("set 3 hold 4177 3"), "ok");      // mean synchronisation: I/O 3
+  const auto blocks = [this] { return regs(5140, 17) + " | " + regs(4178, 1); };
+  const std::string before = blocks();
+  openDeviceInHostWindow();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+  DeviceHideParPanel(kSornType, FullAddr(0), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(blocks(), before);
 }
 
 } // namespace

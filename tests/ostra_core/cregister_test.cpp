@@ -6,6 +6,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/ostra/pages/cmeas.h>
 #include <qxm/ostra/pages/cregister.h>
+#include <qxm/ostra/core/config.h>
 #include <qxm/ostra/core/depend.h>
 #include <qxm/ostra/core/notebook.h>
 #include <qxm/ostra/panels/cconf.h>
@@ -162,6 +163,36 @@ TEST_F(Register, AQuantityWithALargerNominalValueShowsTheCutValueAtOnce) {
   ui.script().choosePopupMenuItem(r->registerMenu.noneItem);
   ui.commit(page, *c16bitRow(0).meas);
   EXPECT_EQ(r->p.map16.quantity[0], 0);
+}
+
+// Factors beyond the register's range at the nominal value (as a device holds them whose
+// transformer ratio changed on its own keys): a take and a load leave them, an edit of another
+// row leaves them too, and a new transformer ratio, whose dependents they are, cuts them.
+TEST_F(Register, OnlyAnEditCutsAFactorBackToTheRegistersRange) {
+  open();
+  r->p.map16.quantity[0] = kU1N;
+  r->p.map16.quantity[1] = kU1N;
+  r->p.map16.factor[0] = 200.0f;
+  r->p.map16.factor[1] = 300.0f;
+  ASSERT_GT(200.0f * nominal(kU1N), 32767.0f);
+  c16bitSetConfigToPanel(*r);
+  EXPECT_EQ(shownRegister(0), 32767);
+  c16bitGetConfigFromPanel(*r, -1);
+  std::vector<std::uint8_t> set(1 << 16);
+  ASSERT_GE(configGetParsFromPanel(*r, set.data(), kOwnVersion), 0);
+  ASSERT_GE(configSetParsToPanel(*r, set.data(), kOwnVersion), 0);
+  EXPECT_EQ(r->p.map16.factor[0], 200.0f);
+  EXPECT_EQ(r->p.map16.factor[1], 300.0f);
+
+  SetCtrlVal(page, *c16bitRow(0).reg, static_cast<short>(1000));
+  ASSERT_EQ(ui.commit(page, *c16bitRow(0).reg), 0);
+  EXPECT_EQ(r->p.map16.factor[0], 1000.0f / nominal(kU1N));
+  EXPECT_EQ(r->p.map16.factor[1], 300.0f);
+
+  r->p.meas.uPrim *= 2.0f;
+  dependUpdatePrimValues(*r);
+  EXPECT_EQ(r->p.map16.factor[0], 1000.0f / nominal(kU1N));
+  EXPECT_EQ(r->p.map16.factor[1], 32767.0f / nominal(kU1N));
 }
 
 TEST_F(Register, ANewTransformerRatioKeepsTheShownRegisterValues) {

@@ -313,6 +313,24 @@ TEST_F(Controls, OutputFunctionsByPositionAndTheirGroups) {
   EXPECT_FALSE(visible(h, CDOUT_METER));
 }
 
+// An unused output's static and pulse bits are the device's until a function is picked: the
+// notebook's show and check leave 0x80 and 0x81 alike; "not used" picked on the ring makes it
+// a static output, meter pulses a pulse output.
+TEST_F(Controls, AnUnusedOutputKeepsItsBitsUntilAFunctionIsPicked) {
+  r->p.io[2].digital.flags = 0x80;
+  r->p.io[3].digital.flags = 0x81;
+  open();
+  cmoduleCheckLimits(*r);
+  EXPECT_EQ(r->p.io[2].digital.flags, 0x80);
+  EXPECT_EQ(r->p.io[3].digital.flags, 0x81);
+  const int h = control(2);
+  for (const auto &[function, flags] : {std::pair{5, 0x82}, std::pair{0, 0x81}, std::pair{2, 0x81}}) {
+    ui.setValue(h, CDOUT_FUNCTION, function);
+    ASSERT_EQ(ui.commit(h, CDOUT_FUNCTION), 0);
+    EXPECT_EQ(r->p.io[2].digital.flags, flags) << function;
+  }
+}
+
 // The block of a position as its defaults, apart from the flag bits the check sets by function.
 void expectDefaults(const DigitalIoPars &got, const DigitalIoPars &want) {
   EXPECT_EQ(got.unitOrMeasType, want.unitOrMeasType);

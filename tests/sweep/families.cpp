@@ -52,24 +52,6 @@ Family ostra() {
   f.owned = {{0, 68}, {148, 8}};
   // The gate writes the login level before it asks.
   f.writeSets = {{0, 2096, 2096, 0}};
-  // Open, reported (seed 3003, step 159): after the I/O fitting change that empties
-  // positions 3-10 (step 136), a read and a write send the flags of positions 0 and 2 with
-  // bit 8 set: the device holds 0x8064, the write leaves 0x8164.
-  f.knownChanged = {{"flags of positions 0 and 2 after the fitting change", 0, 2302, 2302},
-                    {"flags of positions 0 and 2 after the fitting change", 0, 2310, 2310},
-                    // Open, reported (seed 1001, step 1951): after the current input was
-                    // switched to a Rogowski coil on the device page, a read, a save and a
-                    // load write the 16-bit register map's scale floats rescaled.
-                    {"16-bit map scales after the Rogowski switch", 0, 3321, 3326}};
-  // Open, reported (seed 1001, step 2, a fresh device): the record holds the digital rows'
-  // settings of positions 0, 2, 3 and 4 with bit 8 set (high byte 0x81, the device's 0x80),
-  // which the digital page gives as the device has them, and a unit byte 0x1B the page gives
-  // as 0x03.
-  f.knownShown = {{"digital rows' settings: bit 8 the device does not hold", 297, 297},
-                  {"digital rows' settings: bit 8 the device does not hold", 313, 313},
-                  {"digital rows' settings: bit 8 the device does not hold", 321, 321},
-                  {"digital rows' settings: bit 8 the device does not hold", 329, 329},
-                  {"digital rows' settings: the unit byte", 331, 331}};
   return f;
 }
 
@@ -330,11 +312,6 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
-  f.knownChanged = {// Open, reported: a write after a read sends 0xFE bytes for the device's
-                    // 0x0A in the LED block at 5139 (its last word 0x0A0A -> 0xFEFE at seed 1001
-                    // step 719 in the main tree; its first word 0x0AFF -> 0xFEFF at seed 1001
-                    // step 752 in the sanitizer tree).
-                    {"bytes of the LED block at 5139", 0, 5139, 5155}};
   return f;
 }
 

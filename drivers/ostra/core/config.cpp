@@ -82,7 +82,10 @@ void configCheckLimits(DeviceConfig &r) {
   climitCheckLimits(r);
   cloggerCheckLimits(r);
   cdisturbCheckLimits(r);
-  cregisterCheckLimits(r);
+  // The factors of the 16-bit map stay as the set has them: only an edit of a row or of the
+  // nominal values cuts them back to the register's range.
+  c16bitCheckEntries(r);
+  cfloatCheckLimits(r);
   chourCheckLimits(r);
   cetherCheckLimits(r);
   cclockCheckLimits(r);

@@ -19,6 +19,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/measurement/meastype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -53,12 +54,12 @@ int rowOfControl(int control, int *C16bitRow::*member) {
   return -1;
 }
 
-template <class B> int readBlock(DeviceConfig &r, int reg, B &block) {
+template <class B> int readBlock(DeviceConfig &r, int reg, B &block, void (*check)(DeviceConfig &)) {
   B image{};
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), reg, sizeof(B) / 2, &image);
   if (result >= 0) {
     block = image;
-    cregisterCheckLimits(r);
+    check(r);
   }
   return result;
 }
@@ -93,7 +94,7 @@ int c16bitRegisterValue(float p) {
   return static_cast<int>(rounded);
 }
 
-void c16bitCheckLimits(DeviceConfig &r) {
+void c16bitCheckEntries(DeviceConfig &r) {
   const MeasConfig config = ostraMeasConfig(r);
   Reg16Pars &m = r.p.map16;
   for (int n = 0; n < kRows16; ++n) {
@@ -102,6 +103,13 @@ void c16bitCheckLimits(DeviceConfig &r) {
     // A non-finite factor (from a file or the device) falls back to the default.
     if (!std::isfinite(m.factor[n]))
       m.factor[n] = 0.0f;
+  }
+}
+
+void c16bitLimitFactor(DeviceConfig &r, int row) {
+  const MeasConfig config = ostraMeasConfig(r);
+  Reg16Pars &m = r.p.map16;
+  for (int n = row < 0 ? 0 : row; n < (row < 0 ? kRows16 : std::min(row + 1, kRows16)); ++n) {
     const float nominal = nominalOf(config, m.quantity[n]);
     const float p = m.factor[n] * nominal;
     if (p > 32767.0f)
@@ -109,6 +117,11 @@ void c16bitCheckLimits(DeviceConfig &r) {
     if (p < -32768.0f)
       m.factor[n] = -32768.0f / nominal;
   }
+}
+
+void c16bitCheckLimits(DeviceConfig &r) {
+  c16bitCheckEntries(r);
+  c16bitLimitFactor(r, -1);
 }
 
 void cfloatCheckLimits(DeviceConfig &r) {
@@ -138,8 +151,8 @@ void c16bitRecalcScaledValue(DeviceConfig &r) {
 
 // ---- transfers and buffer rows ----
 
-int c16bitReadData(DeviceConfig &r) { return readBlock(r, 3300, r.p.map16); }
-int cfloatReadData(DeviceConfig &r) { return readBlock(r, 3400, r.p.mapFloat); }
+int c16bitReadData(DeviceConfig &r) { return readBlock(r, 3300, r.p.map16, c16bitCheckEntries); }
+int cfloatReadData(DeviceConfig &r) { return readBlock(r, 3400, r.p.mapFloat, cfloatCheckLimits); }
 int c16bitWriteData(DeviceConfig &r) {
   return configWriteData(utilsGetCurrentDeviceAddr(r), 3300, sizeof(Reg16Pars) / 2, &r.p.map16);
 }
@@ -229,7 +242,12 @@ void c16bitGetConfigFromPanel(DeviceConfig &r, int control) {
     const float nominal = nominalOf(ostraMeasConfig(r), r.p.map16.quantity[n]);
     r.p.map16.factor[n] = nominal == 0.0f ? 1.0f : static_cast<float>(value) / nominal;
   }
-  cregisterCheckLimits(r);
+  c16bitCheckEntries(r);
+  // Only the row typed into is cut back to the register's range: a factor nobody edited stays
+  // as the device or the file has it, though its register saturates at the nominal value
+  // (the nominal values may have changed on the device itself).
+  if (const int n = std::max(rowOfControl(control, &C16bitRow::reg), rowOfControl(control, &C16bitRow::gain)); n >= 0)
+    c16bitLimitFactor(r, n);
 }
 
 void cfloatGetConfigFromPanel(DeviceConfig &r, int control) {
@@ -250,8 +268,10 @@ void c16bitCheckForInputMenu(DeviceConfig &r, int control) {
   if (n < 0)
     return;
   // Checked at once, so the row shows the register value the device will use.
-  if (cregisterRunMeasTypePopupMenu(r, n, 0) >= 0)
-    cregisterCheckLimits(r);
+  if (cregisterRunMeasTypePopupMenu(r, n, 0) >= 0) {
+    c16bitCheckEntries(r);
+    c16bitLimitFactor(r, n);
+  }
 }
 
 int c16bitHelp(int event, int eventData1, int eventData2, int control) {

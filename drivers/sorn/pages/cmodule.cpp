@@ -249,7 +249,10 @@ void cmoduleDiscardIoControlPanel(DeviceConfig &r, int position) {
 
 void cmoduleDiscardIO(DeviceConfig &r, int position) {
   eachPosition(position, [&](int p) {
-    dependResetInOuts(r, p);
+    // Only a module that goes away takes its references along: closing the notebook (every
+    // position) keeps the logic sources and the mean synchronisation that name an input.
+    if (position != -1)
+      dependResetInOuts(r, p);
     const int handle = handleOf(r, p);
     if (handle < 0)
       return 0;

@@ -12,6 +12,13 @@ QXM_OSTRA_PAGE_DATA(cfloat);
 QXM_OSTRA_PAGE_IO(cfloat); // no write on a Profibus master
 // After the nominal values changed: each factor follows the register value the page shows.
 void c16bitRecalcScaledValue(DeviceConfig &r);
+// The 16-bit map's check in its two parts: every quantity valid for the device (else 0) and
+// every factor finite (else 0); row n's factor (every row's for -1) cut back so that factor x
+// nominal value lies within -32768..32767. c16bitCheckLimits runs both, for every row: after
+// a change of the nominal values. A read, a load and a take check the entries only, the row
+// edited also its factor.
+void c16bitCheckEntries(DeviceConfig &r);
+void c16bitLimitFactor(DeviceConfig &r, int row);
 // Panel callback steps: context help of a control (1: help started), and the checks a
 // commit runs before its page is taken.
 int c16bitHelp(int event, int eventData1, int eventData2, int control);

@@ -1,0 +1,164 @@
+// What the user did not change stays as the device holds it, through the real host against a
+// simulated Ostra device: a SAVE after a read with nothing edited leaves every register it
+// writes as it was (the login level aside, which the gate sets before it asks), whether the
+// notebook was open at the read or not, on the delivery device and after its I/O fitting
+// changed; and the set taken with the notebook closed is the set the notebook then shows.
+#include "driver_fixture.h"
+
+#include "child.h"
+#include "plugin.h"
+#include "system_hooks.h"
+#include "ostra_host.h"
+
+#include <qxm/abi/params.h>
+#include <qxm/framework/dialog.h>
+#include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cregister.h>
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace qxm::host;
+
+namespace {
+
+constexpr int kLoginLevel = 2096; // the gate's login register (protocol address)
+
+class OstraUntouched : public OstraHostTest {
+protected:
+  int cconf = 0;
+  void open() {
+    ASSERT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    cconf = GetActivePanel();
+    ASSERT_GT(cconf, 0);
+  }
+  void save() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(ui.commit(cconf, CCONF_ID_SAVE), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
+  // Holding registers 0-10999 by protocol address.
+  std::vector<long> image() {
+    std::vector<long> v;
+    for (int reg = 1; reg <= 11000; reg += 100) {
+      const std::vector<long> w = words(reg, 100);
+      v.insert(v.end(), w.begin(), w.end());
+    }
+    return v;
+  }
+  // Every register the writes since the log was cleared reached whose word is not as before:
+  // "address: before -> after", one a line.
+  std::string changedByWrites(const std::vector<long> &before) {
+    const std::vector<long> after = image();
+    std::vector<bool> reached(after.size());
+    for (const std::string &t : transactions([](int fc, int) { return fc == 6 || fc == 16; })) {
+      int fc = 0, addr = 0, n = 0;
+      std::sscanf(t.c_str(), "%d %d %d", &fc, &addr, &n);
+      for (int a = addr; a < addr + (fc == 6 ? 1 : n) && a < static_cast<int>(reached.size()); ++a)
+        reached[a] = true;
+    }
+    std::string changed;
+    for (std::size_t a = 0; a < after.size() && a < before.size(); ++a)
+      if (reached[a] && a != kLoginLevel && before[a] != after[a])
+        changed += std::to_string(a) + ": " + std::to_string(before[a]) + " -> " + std::to_string(after[a]) + "\n";
+    return changed;
+  }
+  // The bytes of b that differ from a: "@offset a->b" each.
+  static std::string differing(const std::vector<char> &a, const std::vector<char> &b) {
+    std::string d;
+    char text[32];
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+      if (a[i] != b[i]) {
+        std::snprintf(text, sizeof text, " @%zu %02X->%02X", i, a[i] & 0xFF, b[i] & 0xFF);
+        d += text;
+      }
+    return d;
+  }
+  std::vector<char> set() {
+    std::vector<char> b(1 << 16);
+    EXPECT_EQ(DeviceGetParsFromPanel(4, 1, QXM_PARAM_SET, b.data(), 1.26f), 0);
+    return b;
+  }
+};
+
+class OstraUntouchedWindow : public OstraUntouched {
+protected:
+  void SetUp() override {
+    OstraUntouched::SetUp();
+    if (!HasFatalFailure())
+      openDeviceInHostWindow();
+  }
+};
+
+// The delivery device: its unused outputs (I/O 1, 3, 4 and 5) hold neither the static nor the
+// pulse bit, its analog outputs are linear, its logic outputs latched, its logger runs the
+// events endless, and the first SAVE, the notebook opened for it, writes all that back.
+TEST_F(OstraUntouchedWindow, TheFirstSaveOfADeliveryDeviceKeepsEveryRegisterItWrites) {
+  const std::vector<long> before = image();
+  open();
+  sim->clearLog();
+  save();
+  EXPECT_FALSE(transactions([](int fc, int) { return fc == 16; }).empty());
+  EXPECT_EQ(changedByWrites(before), "");
+}
+
+// Read with the notebook closed, the set taken; then the notebook opened (every page shown
+// from the record): the set is the same, and so is the one a read gives with it open.
+TEST_F(OstraUntouchedWindow, TheSetANotebookShowsIsTheSetTakenWithoutIt) {
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<char> closed = set();
+  open();
+  const std::vector<char> shown = set();
+  EXPECT_EQ(differing(closed, shown), "");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  EXPECT_EQ(differing(shown, set()), "");
+}
+
+// The option without I/O modules empties positions 3-10; positions 0 and 2 stay unused
+// outputs. A read and a SAVE after the change leave their blocks as the device holds them.
+TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputsLeft) {
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  save();
+  EXPECT_EQ(changedByWrites(before), "");
+  EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
+}
+
+// The device's 16-bit map gives I1 a factor of 100 (500 at 5 A) and P1 and P a factor of 1,
+// and its current transformer became 3000 A behind the program's back (on the device's keys,
+// or by a write cut off after the measurement block): at the nominal values the registers
+// saturate. A read, a save and a
+// load, and the SAVE, leave the factor as the device holds it; the page shows the factor and
+// the saturated register value.
+TEST_F(OstraUntouchedWindow, ASavedRegisterMapKeepsAFactorThatSaturatesAtTheNominalValue) {
+  ASSERT_EQ(regs(3300, 4), "ok 257 265 274 273");                 // U1N, I1, P1, P
+  ASSERT_EQ(sim->command("set 3 hold 3321 0 0x42C8"), "ok");      // I1's factor 100
+  ASSERT_EQ(sim->command("set 3 hold 2207 0x8000 0x453B"), "ok"); // I primary 3000 A
+  open();
+  const std::string map = regs(3300, 60);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::string file = (folder / "map16.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
+  open();
+  const int c16 = tabPage(tabPage(cconf, CCONF_ID_TAB, 15), 2, 1);
+  ASSERT_GT(c16, 0);
+  float gain = 0;
+  short reg = 0;
+  GetCtrlVal(c16, C16BIT_ID_GAIN2, &gain);
+  GetCtrlVal(c16, C16BIT_ID_REG2, &reg);
+  EXPECT_EQ(gain, 100.0f);
+  EXPECT_EQ(reg, 32767);
+  save();
+  EXPECT_EQ(regs(3300, 60), map);
+}
+
+} // namespace
