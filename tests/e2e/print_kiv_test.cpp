@@ -286,19 +286,7 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
     ASSERT_GT(control, 0) << row.control;
     std::string expected;
     switch (row.reads) {
-    case Reads::Number: {
-      double v = 0;
-      int decimals = 0, type = 0;
-      GetCtrlVal(panel, control, &v);
-      GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
-      GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
-      if (type != VAL_FLOAT && type != VAL_DOUBLE)
-        decimals = 0;
-      char text[64];
-      std::snprintf(text, sizeof text, "%.*f", decimals, v);
-      expected = text;
-      break;
-    }
+    case Reads::Number: expected = pr::shownNumber(panel, control); break;
     case Reads::Attribute: {
       int visible = 1;
       GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
