@@ -335,6 +335,8 @@ const EveryRow kEveryRows[] = {
      "800.00 \xC2\xB0"
      "C"},
     {"16", "VA1", "TREF1", Reads::Number, nullptr, nullptr, "2.50"},
+    {"15", "VA1", "SENSVAL1", Reads::Number, nullptr, nullptr, "100"},
+    {"22", "VA1", "SENSVAL2", Reads::Number, nullptr, nullptr, "-"}, // a thermocouple's: hidden
     {"23", "VA1", "TREF2", Reads::Number, nullptr, nullptr, "25.00"},
     {"25", "VA1", "TSET", Reads::Number, "UNIT1_3", "STRTSET", "2.00 s"},
     {"24", "VA1", "FREQ", Reads::Number, "UNIT1_2", nullptr, "60.00 Hz"},

@@ -303,24 +303,20 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   auto f = [&](float v) { put(S, "%f", static_cast<double>(v)); };
   auto fs = [&](float v) { put(S, "%f s", static_cast<double>(v)); };
   auto u = [&](unsigned v) { put(S, "%u", v); };
-  // A value of the input page in the page's form; the record's value while the page is not
-  // built.
-  auto field = [&](int ctrl, int unitCtrl, float v) {
-    if (!pageField(r->win.CMEAS, ctrl, unitCtrl, S))
-      f(v);
-  };
-  // A value of the limit page in the page's form (the thresholds scaled as the page scales
-  // them); "-" for a field the page hides (limits 3 and 4 of a transmitter without them, the
-  // gradient time of limits without a gradient); the record's value while the page is not
-  // built.
-  auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) {
-    if (pageField(r->win.CLIMIT, ctrl, unitCtrl, S))
+  // A value of a page in the page's form; "-" for a field the page hides (the sensor value of
+  // a thermocouple, limits 3 and 4 of a transmitter without them, the gradient time of limits
+  // without a gradient); the record's value while the page is not built.
+  auto shown = [&](int panel, int ctrl, int unitCtrl, float v, bool seconds) {
+    if (pageField(panel, ctrl, unitCtrl, S))
       return;
-    if (r->win.CLIMIT >= 0)
+    if (panel >= 0)
       put(S, "-");
     else
       seconds ? fs(v) : f(v);
   };
+  auto field = [&](int ctrl, int unitCtrl, float v) { shown(r->win.CMEAS, ctrl, unitCtrl, v, false); };
+  // The limit page's thresholds are scaled as the page scales them.
+  auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) { shown(r->win.CLIMIT, ctrl, unitCtrl, v, seconds); };
   switch (index) {
   case 0: put(S, "%d", static_cast<int>(p.idNumber)); return;
   case 1: GetDeviceInfoString(r, sub, S); return;
