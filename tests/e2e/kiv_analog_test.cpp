@@ -236,8 +236,8 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   const auto cell = [&page](int n) { return printedCell(page, n); };
   // Slot 1, the analog output (entries 77-96): the profile's curve word 0x4004, its points.
   EXPECT_EQ(cell(77), "linear, 0% ... 20%");
-  EXPECT_EQ(cell(85), "20.000000 mA");
-  EXPECT_EQ(cell(86), "10 ms");
+  EXPECT_EQ(cell(85), "20.00 mA");
+  EXPECT_EQ(cell(86), "0.01 s");
   EXPECT_EQ(cell(98), "") << "no input row in an output slot";
   // Slot 2, the analog input (entries 175-190).
   EXPECT_EQ(cell(176), " 100.00 %");

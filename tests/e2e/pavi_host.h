@@ -81,7 +81,7 @@ inline std::vector<int> simValues(const std::string &answer) {
 
 // The control of a panel with that constant name, 0 when none.
 inline int controlNamed(int panel, const char *name) {
-  for (int id = 2; id < 90; ++id) {
+  for (int id = 2; id < 200; ++id) {
     std::string s;
     if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, &s) >= 0 && s == name)
       return id;

@@ -210,6 +210,135 @@ TEST_P(KivPrint, EveryChannelDescriptionIsItsSlotPagesField) {
   }
 }
 
+// How a configuration page's control reads in the printout.
+enum class Reads {
+  Number,    // a numeric: its value with the control's decimals, then the unit
+  Ring,      // a ring: its item's label, then the unit
+  Box,       // a check box: "On" or "Off" in the page's language
+  Picture,   // a picture ring: its item's number
+  Attribute, // a mean's attribute ring: its label where the page shows it, else nothing
+};
+// Where the unit beside a value comes from.
+enum class Unit { None, Text, Label };
+struct PageRow {
+  const char *cell;
+  const char *page;    // the notebook page's constant name
+  const char *control; // the value's control
+  Reads reads;
+  Unit unitFrom;
+  const char *unit;    // the unit's control (Text), or "" (Label: the value control's label)
+  const char *caption; // the text control that captions the row ("" : the value control's label; nullptr: none)
+  const char *device;  // what the device of kiv_print holds, as the page shows it in English (nullptr: not checked)
+};
+const PageRow kPageRows[] = {
+    // the measurement settings word, one row per control
+    {"38_1", "CMEAS", "SOURCE", Reads::Ring, Unit::None, nullptr, "STRFREQINP", "Automatic"},
+    {"38_2", "CMEAS", "DIRECTION", Reads::Box, Unit::None, nullptr, "", "On"},
+    {"38_3", "CMEAS", "NORMAL", Reads::Box, Unit::None, nullptr, "", "Off"},
+    {"38_4", "CMEAS", "QUADRANT", Reads::Picture, Unit::None, nullptr, "STRQUADR", "2"},
+    {"38_5", "CMEAS", "UNFILT", Reads::Box, Unit::None, nullptr, "", "On"},
+    {"38_6", "CMEAS", "CONSTFREQ", Reads::Box, Unit::None, nullptr, "", "On"},
+    // the device-information page's frequency range and current inputs
+    {"6_10", "CDEVINFO", "FREQ", Reads::Ring, Unit::None, nullptr, nullptr, " 10 ..  70 Hz"},
+    {"6_13", "CDEVINFO", "INPITYPE", Reads::Ring, Unit::None, nullptr, "STRCURRINPUT", "0..5 V"},
+    // analog output channel 1: the points with the boxes' decimals and the units beside them
+    {"80", "CANOUT", "X10", Reads::Number, Unit::Text, "UNITX1", nullptr, "0.00 V"},
+    {"81", "CANOUT", "X11", Reads::Number, Unit::Text, "UNITX1", nullptr, "103.92 V"},
+    {"82", "CANOUT", "X12", Reads::Number, Unit::Text, "UNITX1", nullptr, "207.85 V"},
+    {"83", "CANOUT", "Y10", Reads::Number, Unit::Text, "UNITY1", nullptr, "1.25 mA"},
+    {"84", "CANOUT", "Y11", Reads::Number, Unit::Text, "UNITY1", nullptr, "10.00 mA"},
+    {"85", "CANOUT", "Y12", Reads::Number, Unit::Text, "UNITY1", nullptr, "18.75 mA"},
+    {"86", "CANOUT", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.25 s"},
+    {"182", "CANIN", "FILT1", Reads::Number, Unit::Label, "", nullptr, "0.025 s"},
+    // digital input channel 1's pulse constant, digital output channel 1's pulse rate
+    {"270", "CDIN", "METER1", Reads::Number, Unit::Text, "STRUNIT1", nullptr, "2.50"},
+    {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
+    // logic path 1's delays
+    {"458_1", "CLOGIC", "DELAYON", Reads::Number, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
+    {"459_1", "CLOGIC", "DELAYOFF", Reads::Number, Unit::Text, "TEXTMSG_16", nullptr, "0.0 s"},
+    // the means: each entry's quantity and attribute, the synchronisation and the interval
+    {"49_1", "CMEAN", "MEAN11", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"51_1", "CMEAN", "ATTR11", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
+    {"49_2", "CMEAN", "MEAN12", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"51_2", "CMEAN", "ATTR12", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
+    {"49_9", "CMEAN", "MEAN19", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"51_9", "CMEAN", "ATTR19", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
+    {"49_12", "CMEAN", "MEAN1C", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"54_1", "CMEAN", "MEAN21", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"54_2", "CMEAN", "MEAN22", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"56_2", "CMEAN", "ATTR22", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
+    {"52", "CMEAN", "SYNC1", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
+    {"53", "CMEAN", "T1", Reads::Ring, Unit::Text, "SEC", nullptr, "900 s"},
+    {"57", "CMEAN", "SYNC2", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    {"58", "CMEAN", "T2", Reads::Ring, Unit::Text, "SEC_2", nullptr, nullptr},
+};
+
+// Every row above prints what its page's control shows: a number with the control's
+// decimals and the unit beside it, a ring's item, a box's "On" or "Off", under the page's
+// caption, in the page's language.
+TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
+  const bool german = GetParam() == qxm::core::kLangGerman;
+  for (const PageRow &row : kPageRows) {
+    SCOPED_TRACE(row.cell);
+    const int panel = notebookPage(frame, row.page);
+    ASSERT_GT(panel, 0) << row.page;
+    const int control = controlNamed(panel, row.control);
+    ASSERT_GT(control, 0) << row.control;
+    std::string expected;
+    switch (row.reads) {
+    case Reads::Number: expected = pr::shownNumber(panel, control); break;
+    case Reads::Attribute: {
+      int visible = 1;
+      GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
+      if (!visible)
+        break;
+      [[fallthrough]];
+    }
+    case Reads::Ring: {
+      int index = -1;
+      GetCtrlIndex(panel, control, &index);
+      GetLabelFromIndex(panel, control, index, &expected);
+      break;
+    }
+    case Reads::Box: {
+      int on = 0;
+      GetCtrlVal(panel, control, &on);
+      expected = on ? (german ? "Ein" : "On") : (german ? "Aus" : "Off");
+      break;
+    }
+    case Reads::Picture: {
+      int index = -1;
+      GetCtrlIndex(panel, control, &index);
+      expected = std::to_string(index + 1);
+      break;
+    }
+    }
+    std::string unit;
+    if (row.unitFrom == Unit::Text)
+      GetCtrlVal(panel, controlNamed(panel, row.unit), &unit);
+    else if (row.unitFrom == Unit::Label)
+      GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, &unit);
+    unit = pr::trimmed(unit);
+    if (!unit.empty())
+      expected += " " + unit;
+    // Blanks inside a ring's item are the item's; around the value the page's box has none.
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), utf8(pr::trimmed(expected)));
+    if (row.device && !german) {
+      EXPECT_EQ(pr::trimmed(expected), pr::trimmed(row.device)) << "the device's value, not the page's initial one";
+    }
+    if (row.caption) {
+      std::string caption;
+      if (*row.caption)
+        GetCtrlVal(panel, controlNamed(panel, row.caption), &caption);
+      else
+        GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, &caption);
+      EXPECT_EQ(pr::rowCaption(printed, row.cell), utf8(pr::trimmed(caption)));
+    }
+  }
+  // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
+  EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
+}
+
 // A device without the logger, the lists and the second display: their sections carry the
 // mark that prints their values as "-", as the notebook dims them; a device with them prints
 // them. The marks follow the device-information page's option boxes and display ring.

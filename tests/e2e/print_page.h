@@ -6,10 +6,12 @@
 #include "qxm/host/device.h"
 
 #include <qxm/core/parinfo.h>
+#include <qxm/ui/ui.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -91,6 +93,21 @@ inline double number(const std::string &text) {
   } catch (...) {
     return std::nan("");
   }
+}
+
+// A numeric control's value as the control shows it: with its decimals, none for an integer
+// type.
+inline std::string shownNumber(int panel, int control) {
+  double v = 0;
+  int decimals = 0, type = 0;
+  GetCtrlVal(panel, control, &v);
+  GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
+  GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
+  if (type != VAL_FLOAT && type != VAL_DOUBLE)
+    decimals = 0;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
 }
 
 // A cell's text with surrounding blanks dropped.

@@ -251,17 +251,7 @@ TEST_P(PaviPrint, TheDeviceAndInputRowsAreThePagesFieldsWithTheirUnitsAndCaption
         GetCtrlIndex(panel, control, &index);
         GetLabelFromIndex(panel, control, index, &expected);
       } else {
-        double v = 0;
-        int decimals = 0;
-        GetCtrlVal(panel, control, &v);
-        GetCtrlAttribute(panel, control, ATTR_PRECISION, &decimals);
-        int type = 0;
-        GetCtrlAttribute(panel, control, ATTR_DATA_TYPE, &type);
-        if (type != VAL_FLOAT && type != VAL_DOUBLE)
-          decimals = 0; // an integer field shows no decimals
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*f", decimals, v);
-        expected = text;
+        expected = pr::shownNumber(panel, control);
       }
       if (row.unit) {
         std::string unit;
@@ -305,6 +295,224 @@ TEST_P(PaviPrint, TheRecordIsPrintedNotWhatTheDeviceHasSince) {
   for (const char *cell : {"1_3", "1_4", "1_5", "1_6"})
     EXPECT_EQ(pr::cell(page, cell), pr::cell(before, cell)) << cell;
 }
+
+// A transmitter whose every page differs from the delivery state (pavi_print.prof).
+class PaviPrintEvery : public PaviPrint {};
+
+// How a page's control reads in the printout.
+enum class Reads {
+  Number, // a numeric: its value with the control's decimals, then the unit; "-" when hidden
+  Ring,   // a ring: its item's label
+  Box,    // a check box: "On" or "Off" in the page's language
+  Text,   // a text: its text
+};
+struct EveryRow {
+  const char *cell;
+  const char *page;    // a control only the notebook page of the row has
+  const char *control; // the value's control on that page
+  Reads reads;
+  const char *unit;    // the text control beside the value ("": the value's label; nullptr: none)
+  const char *caption; // the text control that captions the row (nullptr: not checked)
+  const char *device;  // what pavi_print.prof holds, in English (nullptr: not checked)
+};
+const EveryRow kEveryRows[] = {
+    {"9", "DEVADDR", "DESCR", Reads::Text, nullptr, nullptr, "PRINT 1"},
+    {"6", "DEVADDR", "DEVADDR", Reads::Number, nullptr, "STRDEVADDR", "4"},
+    {"7_1", "DEVADDR", "BAUD", Reads::Ring, nullptr, "STRBAUD", "38400"},
+    {"7_2", "DEVADDR", "PARITY", Reads::Ring, nullptr, "STRPARITY", "even"},
+    {"7_3", "DEVADDR", "STOP", Reads::Ring, nullptr, "STRSTOP", "1"},
+    {"3", "DEVADDR", "NLB", Reads::Number, nullptr, "STRNLB", "18"},
+    {"12", "VA1", "VA1", Reads::Number, "UNIT1", nullptr,
+     "-50.00 \xC2\xB0"
+     "C"},
+    {"13", "VA1", "VE1", Reads::Number, "UNIT1", nullptr,
+     "250.00 \xC2\xB0"
+     "C"},
+    {"19", "VA1", "VA2", Reads::Number, "UNIT2", nullptr,
+     "0.00 \xC2\xB0"
+     "C"},
+    {"20", "VA1", "VE2", Reads::Number, "UNIT2", nullptr,
+     "800.00 \xC2\xB0"
+     "C"},
+    {"16", "VA1", "TREF1", Reads::Number, nullptr, nullptr, "2.50"},
+    {"15", "VA1", "SENSVAL1", Reads::Number, nullptr, nullptr, "100"},
+    {"22", "VA1", "SENSVAL2", Reads::Number, nullptr, nullptr, "-"}, // a thermocouple's: hidden
+    {"23", "VA1", "TREF2", Reads::Number, nullptr, nullptr, "25.00"},
+    {"25", "VA1", "TSET", Reads::Number, "UNIT1_3", "STRTSET", "2.00 s"},
+    {"24", "VA1", "FREQ", Reads::Number, "UNIT1_2", nullptr, "60.00 Hz"},
+    {"26_1", "VA1", "DETECT", Reads::Box, nullptr, nullptr, "Off"},
+    {"26_2", "VA1", "OPEN1", Reads::Box, nullptr, nullptr, "On"},
+    {"26_3", "VA1", "OPEN2", Reads::Box, nullptr, nullptr, "On"},
+    {"26_4", "VA1", "SHORT1", Reads::Box, nullptr, nullptr, "On"},
+    {"26_5", "VA1", "SHORT2", Reads::Box, nullptr, nullptr, "Off"},
+    {"14", "FACTOR1", "FACTOR1", Reads::Number, nullptr, nullptr, nullptr},
+    {"21", "FACTOR1", "FACTOR2", Reads::Number, nullptr, nullptr, nullptr},
+    {"74", "FACTOR1", "OFS1", Reads::Number, nullptr, nullptr, nullptr},
+    {"77", "FACTOR1", "OFS2", Reads::Number, nullptr, nullptr, nullptr},
+    {"75", "ZOA1", "ZOA1", Reads::Number, "UNIT1", nullptr, nullptr},
+    {"76", "ZOA1", "ZOE1", Reads::Number, "UNIT1", nullptr, nullptr},
+    {"78", "ZOA2", "ZOA2", Reads::Number, "UNIT2", nullptr, nullptr},
+    {"79", "ZOA2", "ZOE2", Reads::Number, "UNIT2", nullptr, nullptr},
+    {"41_2", "OUTTYPE1", "ACTIVE1", Reads::Box, nullptr, nullptr, "On"},
+    {"41_3", "OUTTYPE1", "OUTTYPE1", Reads::Ring, nullptr, "STRTYPE1", "Current"},
+    {"42", "OUTTYPE1", "MA1", Reads::Number, "UNIT1", "STRRANGE1", "0.00 mA"},
+    {"43", "OUTTYPE1", "ME1", Reads::Number, "UNIT1", "STRRANGE1", "20.00 mA"},
+    {"41_1", "OUTTYPE1", "OUTLIMIT1", Reads::Ring, nullptr, "STRLIMIT1", "-2 ...    22 mA"},
+    {"41_4", "OUTTYPE1", "INVERSE1", Reads::Box, nullptr, "STRINV1", "On"},
+    {"46", "OUTTYPE1", "ERR1", Reads::Number, "UNIT3", nullptr, "10.00 mA"},
+    {"41_6", "OUTTYPE1", "ERRSOURCE1", Reads::Ring, nullptr, "STRERRSOURCE1", "Input 1"},
+    {"41_8", "OUTTYPE1", "HOLD1", Reads::Box, nullptr, nullptr, "Off"},
+    {"44", "OUTTYPE1", "OFS1", Reads::Number, nullptr, nullptr, "0.50"},
+    {"45", "OUTTYPE1", "GAIN1", Reads::Number, "STRPER1", nullptr, "99.50 %"},
+    {"47_2", "OUTTYPE1", "ACTIVE2", Reads::Box, nullptr, nullptr, "On"},
+    {"47_3", "OUTTYPE1", "OUTTYPE2", Reads::Ring, nullptr, "STRTYPE2", "Voltage"},
+    {"48", "OUTTYPE1", "MA2", Reads::Number, "UNIT2", "STRRANGE2", "0.00 V"},
+    {"49", "OUTTYPE1", "ME2", Reads::Number, "UNIT2", "STRRANGE2", "10.00 V"},
+    {"47_1", "OUTTYPE1", "OUTLIMIT2", Reads::Ring, nullptr, "STRLIMIT2", "0.0 ...  10.0 V"},
+    {"47_4", "OUTTYPE1", "INVERSE2", Reads::Box, nullptr, "STRINV2", "Off"},
+    {"52", "OUTTYPE1", "ERR2", Reads::Number, "UNIT4", nullptr, "0.00 V"},
+    {"47_6", "OUTTYPE1", "ERRSOURCE2", Reads::Ring, nullptr, "STRERRSOURCE2", "---"},
+    {"47_8", "OUTTYPE1", "HOLD2", Reads::Box, nullptr, nullptr, "On"},
+    {"50", "OUTTYPE1", "OFS2", Reads::Number, nullptr, nullptr, "-0.20"},
+    {"51", "OUTTYPE1", "GAIN2", Reads::Number, "STRPER1_2", nullptr, "101.00 %"},
+    {"41_5", "ZYLINDER1", "ACTIVE1", Reads::Box, nullptr, nullptr, "On"},
+    {"47_5", "ZYLINDER1", "ACTIVE2", Reads::Box, nullptr, nullptr, "Off"},
+    {"54", "ZYLINDER1", "STRNUM1", Reads::Text, nullptr, nullptr, "6"},
+    {"55", "ZYLINDER1", "STRNUM2", Reads::Text, nullptr, nullptr, "6"},
+    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", nullptr, nullptr},
+    {"36", "LIMON1", "TOFFLIMIT", Reads::Number, "UNITT2", nullptr, nullptr},
+    {"37", "LIMON1", "LIMON1", Reads::Number, "UNIT1", nullptr,
+     "160.000 \xC2\xB0"
+     "C"},
+    {"38", "LIMON1", "LIMOFF1", Reads::Number, "UNIT1", nullptr,
+     "150.000 \xC2\xB0"
+     "C"},
+    {"39", "LIMON1", "LIMON2", Reads::Number, "UNIT2", nullptr,
+     "500.000 \xC2\xB0"
+     "C"},
+    {"40", "LIMON1", "LIMOFF2", Reads::Number, "UNIT2", nullptr,
+     "450.000 \xC2\xB0"
+     "C"},
+    {"68", "LIMON1", "TONLIMITB", Reads::Number, "UNITT1_2", nullptr, "-"},
+    {"70", "LIMON1", "LIMON3", Reads::Number, "UNIT3", nullptr, "-"},
+    {"73", "LIMON1", "LIMOFF4", Reads::Number, "UNIT4", nullptr, "-"},
+    {"53", "LIMON1", "GRADTIME", Reads::Number, "UNITGRAD", nullptr, "-"},
+    {"33", "TON", "TON", Reads::Number, "UNITT3", nullptr, nullptr},
+    {"34", "TON", "TOFF", Reads::Number, "UNITT4", nullptr, nullptr},
+    {"31_1", "TON", "RELAIS10", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_1", "TON", "ALARM10", Reads::Box, nullptr, nullptr, nullptr},
+    {"31_2", "TON", "RELAIS11", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_2", "TON", "ALARM11", Reads::Box, nullptr, nullptr, nullptr},
+    {"31_3", "TON", "RELAIS12", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_3", "TON", "ALARM12", Reads::Box, nullptr, nullptr, nullptr},
+    {"31_4", "TON", "RELAIS13", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_4", "TON", "ALARM13", Reads::Box, nullptr, nullptr, nullptr},
+    {"31_6", "TON", "RELAIS15", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_6", "TON", "ALARM15", Reads::Box, nullptr, nullptr, nullptr},
+    {"31_7", "TON", "RELAIS16", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_7", "TON", "ALARM16", Reads::Box, nullptr, nullptr, nullptr},
+    {"31_8", "TON", "RELAIS17", Reads::Box, nullptr, nullptr, nullptr},
+    {"32_8", "TON", "ALARM17", Reads::Box, nullptr, nullptr, nullptr},
+    {"80_1", "LEN", "SOURCE", Reads::Ring, nullptr, "STRSOURCE", nullptr},
+    {"80_2", "LEN", "MODE", Reads::Ring, nullptr, "STRMODE", nullptr},
+    {"80_3", "LEN", "TIME", Reads::Ring, nullptr, nullptr, nullptr},
+    {"82_2", "LEN", "ACTIVE", Reads::Box, nullptr, nullptr, nullptr},
+    {"82_1", "LEN", "LEN", Reads::Number, "", nullptr, "200 ms"},
+    {"81", "LEN", "PULSE", Reads::Number, nullptr, nullptr, "5"},
+};
+
+// The notebook page (or a combination channel's page) that holds a control of that constant
+// name; 0 when none.
+int pageWith(int cconf, const std::string &control) {
+  if (const int p = tabWith(cconf, control))
+    return p;
+  for (int p = 1; p < 5000; ++p)
+    if (controlNamed(p, control.c_str()) > 0 && p != cconf)
+      return p;
+  return 0;
+}
+
+// Every row of the printout of a transmitter whose pages all differ from the delivery state
+// is the page's control with its decimals, unit and caption, in both languages.
+TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
+  for (const int language : {qxm::core::kLangEnglish, qxm::core::kLangGerman}) {
+    SCOPED_TRACE(language);
+    const bool german = language == qxm::core::kLangGerman;
+    ASSERT_GE(sprachChangeLanguage(language, QXM_STAGE_DIR), 0);
+    DeviceUpdateLanguage(GetParam().type, addr, language);
+    const int cconf = showNotebook();
+    ASSERT_GT(cconf, 0);
+    const std::string page = pr::printPage(GetParam().type, addr, folder / "out");
+    ASSERT_FALSE(page.empty());
+    const auto utf8 = [](const std::string &t) { return qxm::sys::toUtf8(t, qxm::sys::CodePage::Windows1252); };
+    for (const EveryRow &row : kEveryRows) {
+      SCOPED_TRACE(row.cell);
+      const int panel = pageWith(cconf, row.page);
+      ASSERT_GT(panel, 0) << row.page;
+      const int control = controlNamed(panel, row.control);
+      ASSERT_GT(control, 0) << row.control;
+      std::string expected;
+      int visible = 1;
+      GetCtrlAttribute(panel, control, ATTR_VISIBLE, &visible);
+      switch (row.reads) {
+      case Reads::Number: {
+        if (!visible) {
+          expected = "-";
+          break;
+        }
+        expected = pr::shownNumber(panel, control);
+        if (row.unit) {
+          std::string unit;
+          if (*row.unit)
+            GetCtrlVal(panel, controlNamed(panel, row.unit), &unit);
+          else
+            GetCtrlAttribute(panel, control, ATTR_LABEL_TEXT, &unit);
+          unit = pr::trimmed(unit);
+          if (!unit.empty())
+            expected += " " + unit;
+        }
+        break;
+      }
+      case Reads::Ring: {
+        int index = -1;
+        GetCtrlIndex(panel, control, &index);
+        GetLabelFromIndex(panel, control, index, &expected);
+        break;
+      }
+      case Reads::Box: {
+        int on = 0;
+        GetCtrlVal(panel, control, &on);
+        expected = on ? (german ? "Ein" : "On") : (german ? "Aus" : "Off");
+        break;
+      }
+      case Reads::Text: GetCtrlVal(panel, control, &expected); break;
+      }
+      std::string printed = pr::trimmed(pr::cell(page, row.cell));
+      expected = pr::trimmed(expected);
+      if (row.reads == Reads::Ring) { // the driver's parity texts are capitalised ("None", "Odd", "Even")
+        for (std::string *t : {&printed, &expected})
+          for (char &c : *t)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      }
+      EXPECT_EQ(printed, utf8(expected));
+      if (row.device && !german) {
+        std::string device = pr::trimmed(row.device);
+        if (row.reads == Reads::Ring)
+          for (char &c : device)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(utf8(expected), device) << "the device's value, not the delivery state's";
+      }
+      if (row.caption) {
+        std::string caption;
+        GetCtrlVal(panel, controlNamed(panel, row.caption), &caption);
+        EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, PaviPrintEvery, ::testing::Values(Variant{"pavi_print", 261}),
+                         [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });
 
 INSTANTIATE_TEST_SUITE_P(Variants, PaviPrint, ::testing::Values(Variant{"pavi", 261}, Variant{"pavi_c_print", 517}),
                          [](const ::testing::TestParamInfo<Variant> &i) { return std::string(i.param.profile); });

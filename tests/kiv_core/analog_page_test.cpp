@@ -275,13 +275,13 @@ TEST_F(OutputPage, ParameterTextsHelpAndWords) {
   const struct {
     int index;
     const char *text;
-  } cases[] = {{10, "250 ms"}, {20, "1000 ms"}, {0, ""}, {3, ""}, {13, ""}, {21, ""}, {-1, ""}, {2, "U1N"}};
+  } cases[] = {{10, "0.25 s"}, {20, "1.00 s"}, {0, ""}, {3, ""}, {13, ""}, {21, ""}, {-1, ""}, {2, "U1N"}};
   for (const auto &k : cases) {
     kv::canoutGetParamValue(r, 0, k.index, 0, t);
     EXPECT_STREQ(t, k.text) << k.index;
   }
   kv::canoutGetParamValue(r, 0, 9, 0, t);
-  EXPECT_STREQ(t, "20.000000 mA");
+  EXPECT_STREQ(t, "20.00 mA"); // the output box's two decimals
   // Help: every control that reports to the page's callback has a topic.
   static int helpId;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {

@@ -213,7 +213,7 @@ TEST_F(DigitalChannels, DinSignalTypeAndParamTexts) {
   const struct {
     int entry;
     std::string text;
-  } entries[] = {{5, "kWh"}, {6, "2.500000"}, {8, "20 ms"}, {3, ""}, {7, ""}, {11, ""}, {0, ""}, {13, ""}};
+  } entries[] = {{5, "kWh"}, {6, "2500.00 kWh"}, {8, "20 ms"}, {3, ""}, {7, ""}, {11, ""}, {0, ""}, {13, ""}};
   for (const auto &e : entries) {
     std::strcpy(text, "x");
     kv::cdinGetParamValue(r, 3, e.entry, 0, text);
@@ -377,7 +377,9 @@ TEST_F(DigitalOutputs, ParamTexts) {
   kv::cdoutGetParamValue(r, 1, 15, 0, text);
   EXPECT_STREQ(text, "20 ms, Impuls");
   kv::cdoutGetParamValue(r, 1, 9, 0, text);
-  EXPECT_EQ(std::string(text).rfind("1.000000e+01  ", 0), 0u) << text;
+  // Per the meter's kWh as the page's box shows it (10 a Wh), not per the stored base unit.
+  EXPECT_EQ(std::string(text).rfind("10000.00 ", 0), 0u) << text;
+  EXPECT_THAT(text, ::testing::EndsWith("/ kWh"));
   for (int index : {0, 1, 3, 16}) {
     std::strcpy(text, "x");
     kv::cdoutGetParamValue(r, 1, index, 0, text);

@@ -198,8 +198,8 @@ TEST(LogicBlock, ParameterTexts) {
       {70, 0, "DOUT0 C0"},
       {70, 1, "DOUT3 C2"},
       {70, 2, "-"},
-      {71, 0, "1 ms"},
-      {72, 0, "65000 ms"},
+      {71, 0, "0.0 s"}, // the page's delay boxes: seconds with one decimal
+      {72, 0, "65.0 s"},
       {73, 0, "QUITT RESET ALARM "},
       {74, 5, "0"},
       {68, 32, ""},
@@ -208,7 +208,7 @@ TEST(LogicBlock, ParameterTexts) {
     EXPECT_EQ(d.text(c.parameter, c.path), c.text) << c.parameter << " " << c.path;
   std::string all;
   for (int p = 0; p < 32; ++p)
-    all += (p ? ", " : "") + std::string("1 ms");
+    all += (p ? ", " : "") + std::string("0.0 s");
   EXPECT_EQ(d.text(71, -1), all);
   // Parameter 65 for all paths: entries without a text keep their separators.
   EXPECT_EQ(d.text(65, -1).substr(0, 47), "LIM [5 ], DIN [1 ], BUS [12 ], LS [32 ], 1, , 0");
@@ -223,8 +223,8 @@ TEST(LogicBlock, AJoinedTextStopsBetweenEntriesAtTheHostsBuffer) {
   kv::clogicGetDelayString(delays, -1, text.data());
   const std::string s(text.data());
   EXPECT_LT(s.size(), kv::kKivParamTextBytes);
-  // "65000 ms" and ", 65000 ms" fit; the next one would not, and nothing of it is written.
-  EXPECT_EQ(s.substr(kv::kKivParamTextBytes - 20), "65000 ms, 65000 ms");
+  // "65.0 s" and ", 65.0 s" fit; the next one would not, and nothing of it is written.
+  EXPECT_EQ(s.substr(kv::kKivParamTextBytes - 20), "65.0 s, 65.0 s");
 }
 
 // ---- the page ----

@@ -178,7 +178,17 @@ TEST(KivMeasBlock, PrintoutTexts) {
   EXPECT_EQ(at(0), "");
   EXPECT_EQ(at(12), "");
   EXPECT_EQ(at(-1), "");
-  EXPECT_EQ(at(2), "8");
+  // The settings word member by member as the page's controls; the quadrant picture by number.
+  const auto flag = [&](int member) {
+    text[0] = 'x';
+    kv::cmeasGetParamValue(r.get(), 2, member, text);
+    return std::string(text);
+  };
+  EXPECT_EQ(flag(3), "1");
+  r->p.meas.flags |= 0x10;
+  EXPECT_EQ(flag(3), "2");
+  r->p.meas.flags = 0x03; // a source the ring does not list prints its code
+  EXPECT_EQ(flag(0), "3");
   EXPECT_EQ(at(3), "800.00 Hz");
   EXPECT_EQ(at(4), "     400.00 V");
   EXPECT_EQ(at(7), "   5.00 A");

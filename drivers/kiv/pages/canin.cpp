@@ -403,7 +403,8 @@ int caninGetParamValue(DeviceConfig *record, int slot, int entry, int, char *tex
   case 5: caninGetScaledInputValue(record, slot, c.x[1], text); break;
   case 6: caninGetPhysicalInputValue(c, slot, c.y[0], text); break;
   case 7: caninGetPhysicalInputValue(c, slot, c.y[1], text); break;
-  case 8: std::snprintf(text, kAnalogTextSize, "%d ms", c.filterMs); break;
+  // In seconds with three decimals, as the page's settling box shows the milliseconds.
+  case 8: std::snprintf(text, kAnalogTextSize, "%.3f s", c.filterMs / 1000.0); break;
   default: break;
   }
   return 0;

@@ -472,7 +472,8 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int, char *te
   case 7:
   case 8:
   case 9: canoutGetYvalue(record, slot, ch, entry - 7, text); break;
-  case 10: std::snprintf(text, kAnalogTextSize, "%d ms", c.filterMs); break;
+  // In seconds with two decimals, as the page's settling box shows the milliseconds.
+  case 10: std::snprintf(text, kAnalogTextSize, "%.2f s", c.filterMs / 1000.0); break;
   default: break;
   }
   return 0;

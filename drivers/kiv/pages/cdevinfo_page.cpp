@@ -84,9 +84,8 @@ void cdevinfoGenerateFreqRangeControl(DeviceConfig *record) {
     return;
   ClearListCtrl(panel, CDEVINFO_FREQ);
   kivRingRefilled(panel, CDEVINFO_FREQ);
-  InsertListItem(panel, CDEVINFO_FREQ, -1, " 45 ..  65 Hz", 0);
-  InsertListItem(panel, CDEVINFO_FREQ, -1, " 10 ..  70 Hz", 1);
-  InsertListItem(panel, CDEVINFO_FREQ, -1, " 10 .. 140 Hz", 2);
+  for (int code = 0; code < 3; ++code)
+    InsertListItem(panel, CDEVINFO_FREQ, -1, cdevinfoFreqRangeText(code).c_str(), code);
 }
 
 int cdevinfoVisibleControls(DeviceConfig *record) {
@@ -253,9 +252,7 @@ void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
     SetCtrlVal(panel, CDEVINFO_DESCR, descr);
     SetCtrlVal(panel, CDEVINFO_ACTIVE, record->p.access.securityWord == 0xA55A ? 1 : 0);
     static char freqName[48];
-    float lo = 0, hi = 0;
-    cdefinfoGetFreqLimits(freq, &lo, &hi);
-    std::snprintf(freqName, sizeof freqName, "%g .. %g Hz", static_cast<double>(lo), static_cast<double>(hi));
+    std::snprintf(freqName, sizeof freqName, "%s", cdevinfoFreqRangeText(freq).c_str());
     kivRingSelect(panel, CDEVINFO_FREQ, freq, freq >= 3 && freq <= 6 ? freqName : nullptr);
   }
   for (int s = 0; s < kSlots; ++s)

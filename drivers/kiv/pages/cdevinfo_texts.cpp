@@ -164,8 +164,31 @@ int GetDisplayTypeString(const DeviceConfig *record, char *text) {
   return std::snprintf(text, 8, "%s", d == 1 ? "1" : d == 2 ? "2" : d == 3 ? "1+2" : "-");
 }
 
+std::string cdevinfoFreqRangeText(int code) {
+  static const char *const kItems[] = {" 45 ..  65 Hz", " 10 ..  70 Hz", " 10 .. 140 Hz"};
+  if (code >= 0 && code < 3)
+    return kItems[code];
+  if (code < 3 || code > 6)
+    return {};
+  float lo = 0, hi = 0;
+  cdefinfoGetFreqLimits(code, &lo, &hi);
+  char text[48];
+  std::snprintf(text, sizeof text, "%g .. %g Hz", static_cast<double>(lo), static_cast<double>(hi));
+  return text;
+}
+
+// Members 0-6 the option bits' names; member 9 the frequency-range ring's text (bits 9-11),
+// member 12 the current-input ring's (bit 12).
 void cdevinfoGetDeviceOptionsString(unsigned options, int index, char *text) {
   static const char *const names[] = {"Logger ", "Operator ", "Quality ", "Disturbance ", "RTC ", "FLASH ", "Relais "};
+  if (index == 9) {
+    put(text, cdevinfoFreqRangeText(static_cast<int>(options >> 9 & 7)).c_str());
+    return;
+  }
+  if (index == 12) {
+    put(text, (options & 0x1000) ? "0..5 V" : "0..5 A");
+    return;
+  }
   bitTexts(options, index, 6, names, text);
 }
 

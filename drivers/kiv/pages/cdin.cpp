@@ -252,7 +252,14 @@ int cdinGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text
     std::snprintf(text, kDigitalTextSize, "%s", unit);
     break;
   }
-  case 2: std::snprintf(text, kDigitalTextSize, "%f", static_cast<double>(c.pulseConstant)); break;
+  case 2: {
+    // As the page's box shows it (two decimals, scaled by the unit's prefix) with the unit.
+    char unit[fw::kUnitTextSize] = "";
+    fw::unitString(c.unit, unit);
+    const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(c.unit & 0xF800));
+    std::snprintf(text, kDigitalTextSize, "%.2f %s", static_cast<double>(shown), unit);
+    break;
+  }
   case 4: cdinGetSignalType(c, text); break;
   default: break;
   }

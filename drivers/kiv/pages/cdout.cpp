@@ -216,12 +216,10 @@ int cdoutGetParamValue(DeviceConfig *record, int slot, int index, int, char *tex
   switch (index) {
   case 2: cdevinfoGetBufferDescription(record, &c.meterType, &c.meterOffset, 0, 1, text, kDigitalTextSize); break;
   case 4: {
-    char unit[fw::kUnitTextSize] = "";
-    // The rate counts pulses per unit of the meter's base unit: a meter shown in kWh still
-    // holds its rate per Wh, so its prefix stays off the text.
-    const int code = cmeasGetUnitCode(meastypeView(*record), c.meterType, c.meterOffset);
-    fw::unitString(code & ~fw::unitPrefixField(code), unit);
-    std::snprintf(text, kDigitalTextSize, "%e  %s", static_cast<double>(c.pulseRate), unit);
+    // With the page's pulse box decimals, per the meter's unit as the page prefixes it.
+    std::string unit;
+    const double rate = cdoutShownPulseRate(record, slot, channel, &unit);
+    std::snprintf(text, kDigitalTextSize, "%.2f %s", rate, unit.c_str());
     break;
   }
   case 5: cdinGetSignalTypeString(c.outputWord, text); break;

@@ -150,31 +150,35 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
   cdoutFunctionFromControl(r, slot, *k.function);
 }
 
+// The meter offset without its low-tariff step, and whether the step was there.
+int meterOffsetOf(const KivDoutChannel &c, int *tariff) {
+  int offset = c.meterOffset;
+  *tariff = 0;
+  if (c.meterType == 7 && offset > 10) {
+    offset -= kLowTariffDevice;
+    *tariff = 1;
+  } else if (c.meterType == 8 && offset > 22) {
+    offset -= kLowTariffModule;
+    *tariff = 1;
+  }
+  return offset;
+}
+
 void showChannel(DeviceConfig *r, int slot, int ch) {
   const int panel = page(r, slot);
   const CdoutChannelControls &k = kCdoutChannels[ch];
   const KivDoutChannel c = cdoutChannel(r, slot, ch);
-  int offset = c.meterOffset, tariff = 0;
-  if (c.meterType == 7 && offset > 10) {
-    offset -= kLowTariffDevice;
-    tariff = 1;
-  } else if (c.meterType == 8 && offset > 22) {
-    offset -= kLowTariffModule;
-    tariff = 1;
-  }
-  const int index = unitIndex(r, c.meterType, offset);
-  const int unitCode = cmeasGetUnitCode(meastypeView(*r), c.meterType, offset);
+  int tariff = 0;
+  const int offset = meterOffsetOf(c, &tariff);
   SetCtrlVal(panel, *k.tariff, tariff);
   const int value = c.meterType * 1000 + offset;
   const std::string name = meterName(c.meterType, offset);
   // A meter the list does not offer is shown by its own name and kept until another is chosen.
   kivRingSelect(panel, *k.meter, value, name.empty() ? nullptr : name.c_str());
-  SetCtrlVal(panel, *k.pulse, static_cast<double>(c.pulseRate) * measurement::cmeasGetUnitIndexFactor(index));
+  std::string unit;
+  SetCtrlVal(panel, *k.pulse, cdoutShownPulseRate(r, slot, ch, &unit));
   SetCtrlVal(panel, *k.len, static_cast<unsigned char>(c.outputWord & kDoutLengthMask));
-  char unit[fw::kUnitTextSize] = "", text[kDigitalTextSize];
-  fw::unitString((unitCode & 0x07FF) | (measurement::cmeasGetUnitIndexVorsatz(index) & 0xF800), unit);
-  std::snprintf(text, sizeof text, "%s / %s", word(kWordPulses).c_str(), unit);
-  SetCtrlVal(panel, *k.strUnit, text);
+  SetCtrlVal(panel, *k.strUnit, unit);
   const int path = IsLogicoutput(r, slot, ch);
   if (path > 0) {
     SetCtrlVal(panel, *k.logicNumber, std::to_string(path));
@@ -185,6 +189,21 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
 }
 
 } // namespace
+
+double cdoutShownPulseRate(DeviceConfig *record, int slot, int channel, std::string *unitText) {
+  const KivDoutChannel c = cdoutChannel(record, slot, channel);
+  int tariff = 0;
+  const int offset = meterOffsetOf(c, &tariff);
+  const int index = unitIndex(record, c.meterType, offset);
+  if (unitText) {
+    const int unitCode = cmeasGetUnitCode(meastypeView(*record), c.meterType, offset);
+    char unit[fw::kUnitTextSize] = "", text[kDigitalTextSize];
+    fw::unitString((unitCode & 0x07FF) | (ostra::cmeasGetUnitIndexVorsatz(index) & 0xF800), unit);
+    std::snprintf(text, sizeof text, "%s / %s", word(kWordPulses).c_str(), unit);
+    *unitText = text;
+  }
+  return static_cast<double>(c.pulseRate) * ostra::cmeasGetUnitIndexFactor(index);
+}
 
 void cdoutVisibleControls(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdoutVisibleControls(record, s); }))

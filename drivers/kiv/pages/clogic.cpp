@@ -257,7 +257,12 @@ void clogicGetDoutString(const std::uint8_t *outputs, int path, char *text) {
 }
 
 void clogicGetDelayString(const std::uint16_t *delays, int path, char *text) {
-  appendEntries(path, text, [&](int p) { return std::to_string(delays[p]) + " ms"; });
+  // In seconds with one decimal, as the page's delay boxes show the milliseconds.
+  appendEntries(path, text, [&](int p) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%.1f s", delays[p] / 1000.0);
+    return std::string(s);
+  });
 }
 
 void clogicGetStateString(const std::uint8_t *states, int path, char *text) {

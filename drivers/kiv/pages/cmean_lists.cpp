@@ -172,22 +172,50 @@ int cmeanUpdateControlAttribute(int panel, int control, int item) {
   return ReplaceListItem(panel, control, item, text.c_str(), value) >= 0 ? 1 : 0;
 }
 
-int CreateSyncList(DeviceConfig *record, int control) {
-  const int panel = record->notebook.cmean;
+namespace {
+// The synchronisation sources the device has: none, then every digital-input channel.
+std::vector<Item> syncItems(const DeviceConfig &r) {
   const std::string none = word(642);
   if (none.empty())
-    return 0;
+    return {};
   std::vector<Item> items = {{none, 0}};
   const std::string input = word(385);
   for (int slot = 0; slot < 4; ++slot)
-    if (cdevinfoGetModuleType(record, slot) == KIV_MOD_DIN)
+    if (cdevinfoGetModuleType(&r, slot) == KIV_MOD_DIN)
       for (int channel = 1; channel <= 3; ++channel) {
         char text[fw::kLanguageTextSize + 16];
         std::snprintf(text, sizeof text, "%s I/O %d C%d", input.c_str(), slot + 1, channel);
         items.push_back({text, slot * 3 + channel});
       }
-  refill(panel, control, items);
+  return items;
+}
+
+std::string itemText(const std::vector<Item> &items, int value) {
+  for (const Item &i : items)
+    if (i.value == value)
+      return i.text;
+  return {};
+}
+} // namespace
+
+int CreateSyncList(DeviceConfig *record, int control) {
+  const std::vector<Item> items = syncItems(*record);
+  if (items.empty())
+    return 0;
+  refill(record->notebook.cmean, control, items);
   return static_cast<int>(items.size());
+}
+
+std::string cmeanQuantityText(const DeviceConfig &record, int type, int offset) {
+  const std::string item = itemText(quantityItems(record), type * 1000 + offset);
+  return item.empty() ? cmeasGetTypeName(meastypeView(record), type, offset, 0) : item;
+}
+
+std::string cmeanSyncText(const DeviceConfig &record, int sync) {
+  const std::string item = itemText(syncItems(record), sync);
+  if (!item.empty())
+    return item;
+  return sync == 0 ? "-" : std::to_string(sync);
 }
 
 } // namespace qxm::kiv

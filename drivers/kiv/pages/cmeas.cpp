@@ -8,6 +8,7 @@
 #include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/panels.h"
 
+#include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
@@ -57,6 +58,35 @@ void percentages(const DeviceConfig &r, float *pU, float *pI) {
 }
 
 float grown(float value, float percent) { return value * (percent + 100.0f) / 100.0f; }
+
+// The settings word as the page's controls show it, member by member: 0 the frequency
+// source ring, 1 "anticlockwise", 2 "interrupted signal", 3 the quadrant picture ring (its
+// picture's number), 4 "unfiltered", 5 "fixed sampling frequency"; a box "On" or "Off".
+void flagsText(unsigned flags, int member, char *text) {
+  const auto word = [text](int w) {
+    char s[qxm::framework::kLanguageTextSize] = "";
+    qxm::framework::cviGetLanguageString(w, s, -1, 0);
+    std::snprintf(text, kTextSize, "%s", s);
+  };
+  const auto box = [&](bool on) { word(on ? 87 : 88); };
+  switch (member) {
+  case 0: {
+    static const int kSources[] = {199, 200, 648};
+    const unsigned source = flags & kMeasSource;
+    if (source < 3)
+      word(kSources[source]);
+    else
+      std::snprintf(text, kTextSize, "%u", source);
+    break;
+  }
+  case 1: box(!(flags & kMeasClockwise)); break;
+  case 2: box(flags & kMeasInterrupted); break;
+  case 3: std::snprintf(text, kTextSize, "%d", (flags & kMeasQuadrant) ? 2 : 1); break;
+  case 4: box(flags & kMeasUnfiltered); break;
+  case 5: box(flags & kMeasConstFreq); break;
+  default: std::snprintf(text, kTextSize, "%u", flags); break;
+  }
+}
 
 } // namespace
 
@@ -196,7 +226,7 @@ int cmeasWriteData(DeviceConfig *record) {
   return configWriteData(utilsGetDevAddr(*record), kFirstRegister, kRegisters, block);
 }
 
-int cmeasGetParamValue(DeviceConfig *record, int entry, int, char *text) {
+int cmeasGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text) {
   if (!text)
     return 0;
   text[0] = '\0';
@@ -205,8 +235,8 @@ int cmeasGetParamValue(DeviceConfig *record, int entry, int, char *text) {
   const KivMeasBlock &m = record->p.meas;
   const auto put = [text](const char *format, double v) { std::snprintf(text, kTextSize, format, v); };
   switch (entry) {
-  case 1: measurement::cmeasGetNetzformString(m.netForm, text); break;
-  case 2: std::snprintf(text, kTextSize, "%d", m.flags); break;
+  case 1: ostra::cmeasGetNetzformString(m.netForm, text); break;
+  case 2: flagsText(m.flags, subIndex, text); break;
   case 3: put("%5.2f Hz", cmeasGetFrequence(record)); break;
   case 4: put("%11.2f V", m.vtPrimary); break;
   case 5: put("%7.2f V", m.vtSecondary); break;

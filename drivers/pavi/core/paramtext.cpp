@@ -9,10 +9,14 @@
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/core/modbus.h"
 #include "qxm/pavi/pages/output.h"
+#include "qxm/pavi/pages/table.h"
 #include "qxm/pavi/core/units.h"
 #include "qxm/pavi/panels/calarm_panel.h"
 #include "qxm/pavi/panels/climit_panel.h"
+#include "qxm/pavi/panels/cmatrix_panel.h"
 #include "qxm/pavi/panels/cmeas_panel.h"
+#include "qxm/pavi/panels/cout_panel.h"
+#include "qxm/pavi/panels/ctable_panel.h"
 #include "qxm/ui/ui.h"
 
 #include <qxm/core/timestamp.h>
@@ -91,6 +95,69 @@ bool pageField(int panel, int field, int unitCtrl, char *S) {
   unit = a == std::string::npos ? std::string() : unit.substr(a);
   put(S, "%.*f%s%s", std::clamp(decimals, 0, 15), v, unit.empty() ? "" : " ", unit.c_str());
   return true;
+}
+
+// A ring of a page as the page shows it: its item's label. False when the page is not built.
+bool pageRing(int panel, int ring, char *S) {
+  int index = -1;
+  if (panel < 0 || ring <= 0 || GetCtrlIndex(panel, ring, &index) < 0 || index < 0)
+    return false;
+  std::string label;
+  GetLabelFromIndex(panel, ring, index, &label);
+  put(S, "%s", label.c_str());
+  return true;
+}
+
+// A check box of a page as the page shows it ("On" or "Off"). False when the page is not built.
+bool pageBox(int panel, int control, char *S) {
+  int on = 0;
+  if (panel < 0 || control <= 0 || GetCtrlVal(panel, control, &on) < 0)
+    return false;
+  box(on != 0, S);
+  return true;
+}
+
+// A member of an analog output's settings word as the page shows it: 0 the limitation ring,
+// 1 "enabled", 2 the type ring, 3 "inverted", 4 the table page's "active" box, 5 the error
+// source ring, 6 the table's function, 7 "hold"; the record's value while the pages are not
+// built (a box "On" or "Off"), the whole word's parts joined for no member.
+void outputSettings(const DeviceConfig *r, int output, int member, char *S) {
+  const bool first = output == 0;
+  const int cout = r->win.COUT, ctable = r->win.CTABLE;
+  const std::uint16_t word = r->pars.output[output].word;
+  constexpr std::uint16_t kInverted = 0x0010, kSource = 0x00C0;
+  switch (member) {
+  case 0:
+    if (!pageRing(cout, first ? COUT_OUTLIMIT1 : COUT_OUTLIMIT2, S))
+      coutSettingsToString(word, 0, S);
+    return;
+  case 1:
+    if (!pageBox(cout, first ? COUT_ACTIVE1 : COUT_ACTIVE2, S))
+      box((word & kOutputActive) != 0, S);
+    return;
+  case 2:
+    if (!pageRing(cout, first ? COUT_OUTTYPE1 : COUT_OUTTYPE2, S))
+      coutSettingsToString(word, 2, S);
+    return;
+  case 3:
+    if (!pageBox(cout, first ? COUT_INVERSE1 : COUT_INVERSE2, S))
+      box((word & kInverted) != 0, S);
+    return;
+  case 4:
+    if (!pageBox(ctable, first ? CTABLE_ACTIVE1 : CTABLE_ACTIVE2, S))
+      box((word & kTableActive) != 0, S);
+    return;
+  case 5:
+    if (!pageRing(cout, first ? COUT_ERRSOURCE1 : COUT_ERRSOURCE2, S))
+      coutSettingsToString(word, 5, S);
+    return;
+  case 6: coutSettingsToString(word, 6, S); return;
+  case 7:
+    if (!pageBox(cout, first ? COUT_HOLD1 : COUT_HOLD2, S))
+      box((word & kSource) == 0, S);
+    return;
+  default: coutSettingsToString(word, -1, S); return;
+  }
 }
 
 // The mains frequency as the page shows it: the Paviq chooses it from a list.
@@ -236,18 +303,20 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   auto f = [&](float v) { put(S, "%f", static_cast<double>(v)); };
   auto fs = [&](float v) { put(S, "%f s", static_cast<double>(v)); };
   auto u = [&](unsigned v) { put(S, "%u", v); };
-  // A value of the input page in the page's form; the record's value while the page is not
-  // built.
-  auto field = [&](int ctrl, int unitCtrl, float v) {
-    if (!pageField(r->win.CMEAS, ctrl, unitCtrl, S))
-      f(v);
-  };
-  // A value of the limit page in the page's form (the thresholds scaled as the page scales
-  // them); the record's value in the old form while the page does not show the field.
-  auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) {
-    if (!pageField(r->win.CLIMIT, ctrl, unitCtrl, S))
+  // A value of a page in the page's form; "-" for a field the page hides (the sensor value of
+  // a thermocouple, limits 3 and 4 of a transmitter without them, the gradient time of limits
+  // without a gradient); the record's value while the page is not built.
+  auto shown = [&](int panel, int ctrl, int unitCtrl, float v, bool seconds) {
+    if (pageField(panel, ctrl, unitCtrl, S))
+      return;
+    if (panel >= 0)
+      put(S, "-");
+    else
       seconds ? fs(v) : f(v);
   };
+  auto field = [&](int ctrl, int unitCtrl, float v) { shown(r->win.CMEAS, ctrl, unitCtrl, v, false); };
+  // The limit page's thresholds are scaled as the page scales them.
+  auto limit = [&](int ctrl, int unitCtrl, float v, bool seconds) { shown(r->win.CLIMIT, ctrl, unitCtrl, v, seconds); };
   switch (index) {
   case 0: put(S, "%d", static_cast<int>(p.idNumber)); return;
   case 1: GetDeviceInfoString(r, sub, S); return;
@@ -263,12 +332,18 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 18: GetSensorString(p.input.sensorType2, static_cast<int>(p.input.sensorValue2), S); return;
   case 12: field(CMEAS_VA1, CMEAS_UNIT1, p.input.rangeStart1); return;
   case 13: field(CMEAS_VE1, CMEAS_UNIT1, p.input.rangeEnd1); return;
-  case 14: f(p.input.factor1); return;
+  case 14:
+    if (!pageField(r->win.CMATRIX, CMATRIX_FACTOR1, 0, S))
+      f(p.input.factor1);
+    return;
   case 15: field(CMEAS_SENSVAL1, 0, p.input.sensorValue1); return;
   case 16: field(CMEAS_TREF1, 0, p.input.reference1); return;
   case 19: field(CMEAS_VA2, CMEAS_UNIT2, p.input.rangeStart2); return;
   case 20: field(CMEAS_VE2, CMEAS_UNIT2, p.input.rangeEnd2); return;
-  case 21: f(p.input.factor2); return;
+  case 21:
+    if (!pageField(r->win.CMATRIX, CMATRIX_FACTOR2, 0, S))
+      f(p.input.factor2);
+    return;
   case 22: field(CMEAS_SENSVAL2, 0, p.input.sensorValue2); return;
   case 23: field(CMEAS_TREF2, 0, p.input.reference2); return;
   case 24:
@@ -298,8 +373,9 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 39: limit(CLIMIT_LIMON2, CLIMIT_UNIT2, p.limitsA.on2, false); return;
   case 40: limit(CLIMIT_LIMOFF2, CLIMIT_UNIT2, p.limitsA.off2, false); return;
   case 53: limit(CLIMIT_GRADTIME, CLIMIT_UNITGRAD, p.gradientTime, true); return;
-  case 54: put(S, "%u ", static_cast<unsigned>(p.table[0].points)); return;
-  case 55: put(S, "%u ", static_cast<unsigned>(p.table[1].points)); return;
+  // The count the table page shows: the points typed in and the four fixed ones.
+  case 54: put(S, "%u", static_cast<unsigned>(p.table[0].points) + 4u); return;
+  case 55: put(S, "%u", static_cast<unsigned>(p.table[1].points) + 4u); return;
   case 56: put(S, "%7.2f ", static_cast<double>(p.table[0].yLow)); return;
   case 59: put(S, "%7.2f ", static_cast<double>(p.table[0].yHigh)); return;
   case 60: put(S, "%7.2f ", static_cast<double>(p.table[1].yLow)); return;
@@ -318,12 +394,32 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   case 71: limit(CLIMIT_LIMOFF3, CLIMIT_UNIT3, p.limitsB.off3, false); return;
   case 72: limit(CLIMIT_LIMON4, CLIMIT_UNIT4, p.limitsB.on4, false); return;
   case 73: limit(CLIMIT_LIMOFF4, CLIMIT_UNIT4, p.limitsB.off4, false); return;
-  case 74: put(S, "%7.3f", static_cast<double>(p.matrix.offset1)); return;
-  case 77: put(S, "%7.3f", static_cast<double>(p.matrix.offset2)); return;
-  case 75: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart1)); return;
-  case 76: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd1)); return;
-  case 78: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart2)); return;
-  case 79: put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd2)); return;
+  // The combination page's offsets, and its zoom in the output's quantity as the channel
+  // pages show it; the record's percentages while the pages are not built.
+  case 74:
+    if (!pageField(r->win.CMATRIX, CMATRIX_OFS1, 0, S))
+      put(S, "%7.3f", static_cast<double>(p.matrix.offset1));
+    return;
+  case 77:
+    if (!pageField(r->win.CMATRIX, CMATRIX_OFS2, 0, S))
+      put(S, "%7.3f", static_cast<double>(p.matrix.offset2));
+    return;
+  case 75:
+    if (!pageField(r->win.CMATRIX1, CMATRIX1_ZOA1, CMATRIX1_UNIT1, S))
+      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart1));
+    return;
+  case 76:
+    if (!pageField(r->win.CMATRIX1, CMATRIX1_ZOE1, CMATRIX1_UNIT1, S))
+      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd1));
+    return;
+  case 78:
+    if (!pageField(r->win.CMATRIX2, CMATRIX2_ZOA2, CMATRIX2_UNIT2, S))
+      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomStart2));
+    return;
+  case 79:
+    if (!pageField(r->win.CMATRIX2, CMATRIX2_ZOE2, CMATRIX2_UNIT2, S))
+      put(S, "%7.3f %%", static_cast<double>(p.matrix.zoomEnd2));
+    return;
   // The counting mode and the pulse output's box read as the meter page shows them.
   case 80:
     if (sub == 1)
@@ -347,13 +443,30 @@ void paramText(DeviceConfig *r, int index, int sub, char *S) {
   if (index >= 41 && index <= 52) {
     const int o = index >= 47 ? 1 : 0;
     const PaviOutputConfig &out = p.output[o];
+    const int panel = r->win.COUT;
+    const bool first = o == 0;
     switch (index - 41 - 6 * o) {
-    case 0: coutSettingsToString(out.word, sub, S); return;
-    case 1: f(out.rangeStart); return;
-    case 2: f(out.rangeEnd); return;
-    case 3: put(S, "%7.2f", static_cast<double>(out.trimOffset)); return;
-    case 4: put(S, "%7.2f", static_cast<double>(out.trimGain)); return;
-    case 5: GetOutErrString(r, o, S); return;
+    case 0: outputSettings(r, o, sub, S); return;
+    case 1:
+      if (!pageField(panel, first ? COUT_MA1 : COUT_MA2, first ? COUT_UNIT1 : COUT_UNIT2, S))
+        f(out.rangeStart);
+      return;
+    case 2:
+      if (!pageField(panel, first ? COUT_ME1 : COUT_ME2, first ? COUT_UNIT1 : COUT_UNIT2, S))
+        f(out.rangeEnd);
+      return;
+    case 3:
+      if (!pageField(panel, first ? COUT_OFS1 : COUT_OFS2, 0, S))
+        put(S, "%7.2f", static_cast<double>(out.trimOffset));
+      return;
+    case 4:
+      if (!pageField(panel, first ? COUT_GAIN1 : COUT_GAIN2, first ? COUT_STRPER1 : COUT_STRPER1_2, S))
+        put(S, "%7.2f", static_cast<double>(out.trimGain));
+      return;
+    case 5:
+      if (!pageField(panel, first ? COUT_ERR1 : COUT_ERR2, first ? COUT_UNIT3 : COUT_UNIT4, S))
+        GetOutErrString(r, o, S);
+      return;
     default: return;
     }
   }

@@ -3,6 +3,7 @@
 // settings image (registers 2000-2118) and the services other pages ask of them.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qxm::kiv {
 
@@ -68,6 +69,9 @@ int GetStringVersion(int version, char *text);
 int cdefinfoGetFreqRange(const DeviceConfig *record);
 void cdefinfoSetFreqRange(DeviceConfig *record, int code);
 void cdefinfoGetFreqLimits(int code, float *lower, float *upper);
+// The frequency-range ring's text of a code: the ring's items for 0-2, the limits of 3-6 as
+// the ring shows a code it does not list, "" for any other.
+std::string cdevinfoFreqRangeText(int code);
 inline constexpr char kRevisionMarker[] = "Brelvik Svn Revision";
 
 // ---- texts ----

@@ -50,6 +50,10 @@ constexpr int doutLogicCode(int slot, int channel) { return 3 * slot + channel +
 KivDoutChannel cdoutChannel(const DeviceConfig *record, int slot, int channel);
 void cdoutStoreChannel(DeviceConfig *record, int slot, int channel, const KivDoutChannel &c);
 
+// The pulse rate as the page shows it: pulses per the meter's unit with the page's prefix
+// (the channel holds them per base unit), and that unit's text ("Impulse / kWh").
+double cdoutShownPulseRate(DeviceConfig *record, int slot, int channel, std::string *unitText);
+
 // The 1-based number of the first logic path that drives the channel, 0 for none.
 int IsLogicoutput(const DeviceConfig *record, int slot, int channel);
 int cdoutGetFunction(const DeviceConfig *record, int slot, int channel);
