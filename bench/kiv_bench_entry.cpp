@@ -58,8 +58,8 @@ void BM_KivEnterDevices(benchmark::State &state) {
     state.ResumeTiming();
   }
   state.counters["kb_per_device"] = static_cast<double>(firstRoundKb) / n;
-  state.counters["per_device"] =
-      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_device"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   clearTable();
   deviceClose();
 }
