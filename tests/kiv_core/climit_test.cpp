@@ -279,6 +279,33 @@ TEST_F(LimitPage, TheTableShowsPrefixedValuesAndTakesEntriesThroughTheRule) {
             (std::vector<int>{1, 8, 4096}));
 }
 
+// Rows of the same quantity share its name and unit; each row still shows its own, pass after
+// pass, whatever the rows before it showed.
+TEST_F(LimitPage, EveryRowShowsItsOwnQuantityAndUnitWhenRowsShareThem) {
+  const auto fill = [&](int first) {
+    for (int i = 0; i < kv::kLimits; ++i) {
+      const int k = (i + first) % 3; // U12, I1, not in use
+      r->p.limits.type[i] = static_cast<std::uint16_t>(k == 2 ? 0 : 1);
+      r->p.limits.offset[i] = static_cast<std::uint16_t>(k == 0 ? 8 : k == 1 ? 18 : 0);
+    }
+    kv::climitSetConfigToPanel(r);
+  };
+  fill(0);
+  const std::string u12 = cellText(1, 1), i1 = cellText(1, 2);
+  ASSERT_NE(u12, i1);
+  ASSERT_EQ(cellText(1, 3), "---");
+  for (int first : {0, 1, 2}) {
+    fill(first);
+    for (int row = 1; row <= kv::kLimits; ++row) {
+      const int k = (row - 1 + first) % 3;
+      EXPECT_EQ(cellText(1, row), k == 0 ? u12 : k == 1 ? i1 : "---") << first << " " << row;
+      if (k < 2) {
+        EXPECT_EQ(cellText(4, row), k == 0 ? " V" : " A") << first << " " << row;
+      }
+    }
+  }
+}
+
 TEST_F(LimitPage, TheLanguageRenamesTheColumnsAndRebuildsTheMenuOnlyWithItsWords) {
   const auto title = [&](int column) {
     std::string t;

@@ -8,6 +8,7 @@
 #include <qxm/measurement/meas_pages.h>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace qxm::kiv {
@@ -250,19 +251,25 @@ std::string ioName(int w, const char *format, int type, int offset) {
 } // namespace
 
 KivMeasTypeView meastypeView(const DeviceConfig &r) {
+  // Called for every quantity a page shows or checks: the fields are copied straight from the
+  // record (word 0 of each channel's record is its unit word), with no look-up per field.
+  static_assert(sizeof(KivMeasTypeView::meanType[0]) == sizeof(KivMeanGroup::type));
+  static_assert(sizeof(KivMeasTypeView::meanOffset[0]) == sizeof(KivMeanGroup::offset));
+  static_assert(kViewSlots == kSlots && 2 * kAninChannelBytes <= kChannelConfigBytes &&
+                3 * kDinChannelBytes <= kChannelConfigBytes);
   KivMeasTypeView v;
   v.netForm = r.p.meas.netForm;
-  for (int g = 0; g < 2; ++g)
-    for (int e = 0; e < kMeanEntries; ++e) {
-      v.meanType[g][e] = r.p.mean.group[g].type[e];
-      v.meanOffset[g][e] = r.p.mean.group[g].offset[e];
-    }
+  for (int g = 0; g < 2; ++g) {
+    std::memcpy(v.meanType[g], r.p.mean.group[g].type, sizeof v.meanType[g]);
+    std::memcpy(v.meanOffset[g], r.p.mean.group[g].offset, sizeof v.meanOffset[g]);
+  }
   for (int s = 0; s < kViewSlots; ++s) {
-    v.moduleKind[s] = cdevinfoGetModuleType(&r, s);
+    v.moduleKind[s] = r.p.ident.moduleType[s] & 7;
+    const std::uint8_t *channels = r.p.io[s].channels;
     for (int c = 0; c < 2; ++c)
-      v.aninUnit[s][c] = static_cast<std::uint16_t>(moduleChannelWord(&r, s, c, kAninChannelBytes, 0));
+      std::memcpy(&v.aninUnit[s][c], channels + c * kAninChannelBytes, 2);
     for (int c = 0; c < 3; ++c)
-      v.dinUnit[s][c] = static_cast<std::uint16_t>(moduleChannelWord(&r, s, c, kDinChannelBytes, 0));
+      std::memcpy(&v.dinUnit[s][c], channels + c * kDinChannelBytes, 2);
   }
   return v;
 }

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qxm/ui/ui.h"
 
@@ -210,19 +212,39 @@ void climitSetConfigToPanel(DeviceConfig *record) {
   SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_MODE_1525, 0);
   const KivLimitBlock &l = record->p.limits;
   const KivMeasTypeView v = meastypeView(*record);
+  // Most of the 64 limits share a few quantities and units: each name and unit text is
+  // composed once a pass (a reference is used before the next one is made).
+  struct Named {
+    int type, offset;
+    std::string text;
+  };
+  std::vector<Named> names;
+  std::vector<std::pair<int, std::string>> units;
+  const auto nameOf = [&](int type, int offset) -> const std::string & {
+    for (const Named &n : names)
+      if (n.type == type && n.offset == offset)
+        return n.text;
+    int t = type, o = offset;
+    cmeasConvertBaseOffsAddr(record, &t, &o);
+    names.push_back({type, offset, cmeasGetTypeName(v, t, o, 1)});
+    return names.back().text;
+  };
+  const auto unitOf = [&](int code) -> const std::string & {
+    for (const auto &u : units)
+      if (u.first == code)
+        return u.second;
+    units.emplace_back(code, unitText(code));
+    return units.back().second;
+  };
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
     int unit = 0;
     const float on = climitValueAndUnitCode(record, l.type[i], l.offset[i], l.on[i], &unit);
     const float off = climitValueAndUnitCode(record, l.type[i], l.offset[i], l.off[i], nullptr);
-    int type = l.type[i], offset = l.offset[i];
-    cmeasConvertBaseOffsAddr(record, &type, &offset);
-    const std::string name = cmeasGetTypeName(v, type, offset, 1);
-    fw::cviSetTableCellCharacterSet(p, CLIMIT_TABLE, 1, row);
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), name.c_str());
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), nameOf(l.type[i], l.offset[i]).c_str());
     SetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, row), static_cast<double>(on));
     SetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, row), static_cast<double>(off));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitText(unit).c_str());
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitOf(unit).c_str());
   }
 }
 
@@ -248,7 +270,14 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
 }
 
 void climitUpdateLanguage(DeviceConfig *record) {
-  if (!record || !visu::climitTableLanguage(page(*record), CLIMIT_TABLE))
+  if (!record)
+    return;
+  // The names' character set follows the language alone: it is set with the language, not
+  // with every value shown.
+  if (const int p = page(*record); p > 0 && CLIMIT_TABLE > 0)
+    for (int row = 1; row <= kLimits; ++row)
+      fw::cviSetTableCellCharacterSet(p, CLIMIT_TABLE, 1, row);
+  if (!visu::climitTableLanguage(page(*record), CLIMIT_TABLE))
     return;
   climitInitMenu(record);
   climitSetConfigToPanel(record);

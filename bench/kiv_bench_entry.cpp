@@ -1,0 +1,87 @@
+// Entering Kiv devices as the host does when it loads a tree: N devices into an empty table,
+// headless. Counters: the resident memory the first round added per device (later rounds
+// reuse what the allocator kept), and the notebook's first opening of one of them.
+#define QXM_BUILDING_DRIVER 1
+#include <qxm/framework/exports.h>
+#include <qxm/kiv/core/device.h>
+#include <qxm/kiv/core/notebook.h>
+#include <qxm/kiv/core/record.h>
+#include <qxm/ui/testdriver.h>
+#include <qxm/ui/ui.h>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace kv = qxm::kiv;
+
+namespace {
+
+long residentKb() {
+  std::ifstream in("/proc/self/statm");
+  long size = 0, resident = 0;
+  in >> size >> resident;
+  return resident * 4;
+}
+
+void enter(int n) {
+  for (int i = 1; i <= n; ++i) {
+    char d[] = "Feeder";
+    deviceNewDevice(3, (i << 16) | (i % 247 + 1), 0, d);
+  }
+}
+
+// The table emptied as a plug-in close leaves it, every panel discarded.
+void clearTable() {
+  for (int i = 0; i < kv::kivTable().count(); ++i)
+    kv::configClose(kv::kivTable().at(i), 0);
+  kv::kivReset();
+}
+
+void BM_KivEnterDevices(benchmark::State &state) {
+  qxui::test::Driver ui;
+  qxm::framework::resetDriverState();
+  DeviceImports t{};
+  deviceInit(0, 0, 12, &t);
+  const int n = static_cast<int>(state.range(0));
+  long firstRoundKb = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearTable();
+    const long before = residentKb();
+    state.ResumeTiming();
+    enter(n);
+    state.PauseTiming();
+    if (firstRoundKb < 0)
+      firstRoundKb = residentKb() - before;
+    state.ResumeTiming();
+  }
+  state.counters["kb_per_device"] = static_cast<double>(firstRoundKb) / n;
+  state.counters["per_device"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  clearTable();
+  deviceClose();
+}
+BENCHMARK(BM_KivEnterDevices)->Arg(247)->Arg(1023)->Unit(benchmark::kMillisecond);
+
+// The first look at one entered device's notebook: the pages built and the record shown.
+void BM_KivFirstOpening(benchmark::State &state) {
+  qxui::test::Driver ui;
+  qxm::framework::resetDriverState();
+  DeviceImports t{};
+  deviceInit(0, 0, 12, &t);
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearTable();
+    enter(1);
+    kv::DeviceConfig *r = kv::kivTable().at(0);
+    state.ResumeTiming();
+    kv::configDisplayPanel(r);
+  }
+  clearTable();
+  deviceClose();
+}
+BENCHMARK(BM_KivFirstOpening)->Unit(benchmark::kMicrosecond);
+
+} // namespace
