@@ -13,6 +13,7 @@
 #include "qxm/kiv/panels/vfloat.h"
 #include "qxm/kiv/panels/vminmax.h"
 #include "qxm/kiv/panels/vmeas.h"
+#include "qxm/kiv/panels/vmeters.h"
 
 #include <qxm/abi/errors.h>
 
@@ -156,6 +157,37 @@ TEST_F(KivVisu, TheDemoDevicesValuesAreOnThePrimarySide) {
   EXPECT_EQ(text(minmax, kv::VMINMAX_ID_UU), "kV");
   EXPECT_NEAR(value(minmax, kv::VMINMAX_ID_U12MAX), 20.95, 1e-3);
   EXPECT_NEAR(value(minmax, kv::VMINMAX_ID_U1NMIN), 10.95, 1e-3);
+}
+
+// The demo device's I/O meters each show a unit: the analog inputs' power and flow meters
+// count Wh and l, the pulse inputs kWh and kVarh at their exponent 1; no line shows a prefix
+// without a unit, and the state input has no meter line.
+TEST_F(KivVisu, EveryMeterOfTheDemoDeviceShowsItsUnit) {
+  openDevice();
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x501);
+  const int meters = GetActivePanel();
+  ASSERT_GT(meters, 0);
+  ASSERT_EQ(ui.commit(meters, kv::VMETERS_ID_START), 0);
+  const struct {
+    int value, unit;
+    const char *text;
+  } lines[] = {
+      {kv::VMETERS_ID_E21HT, kv::VMETERS_ID_UE21HT, " Wh"},
+      {kv::VMETERS_ID_E22HT, kv::VMETERS_ID_UE22HT, " l"},
+      {kv::VMETERS_ID_E31HT, kv::VMETERS_ID_UE31HT, "kWh"},
+      {kv::VMETERS_ID_E32HT, kv::VMETERS_ID_UE32HT, "kVarh"},
+  };
+  for (const auto &l : lines) {
+    SCOPED_TRACE(l.text);
+    int shown = 0;
+    GetCtrlAttribute(meters, l.value, ATTR_VISIBLE, &shown);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(text(meters, l.unit), l.text);
+  }
+  int stateInput = -1;
+  GetCtrlAttribute(meters, kv::VMETERS_ID_E33HT, ATTR_VISIBLE, &stateInput);
+  EXPECT_EQ(stateInput, 0);
+  ui.commit(meters, kv::VMETERS_ID_CLOSE);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "system_hooks.h"
 
 #include "qxm/sorn/panels/clabel.h"
+#include "qxm/host/sprach.h"
 #include "qxm/print_sandbox.h"
 #include "sorn_host.h"
 
@@ -57,6 +58,7 @@ public:
     return real_->printPage(s, name);
   }
   int printPanel(const qxui::PanelPrintRequest &r) override { return real_->printPanel(r); }
+  std::string printedFile() const override { return real_->printedFile(); }
   void measureText(const std::string &text, const std::string &font, int *w, int *h) override {
     real_->measureText(text, font, w, h);
   }
@@ -164,14 +166,26 @@ TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
   popup(0);
   EXPECT_EQ(dimmed(printLabel), 1);
 
-  // The font slide redraws the preview at once.
-  ui.setValue(label, CLABEL_ID_SIZE, 120.0);
+  // The font slide redraws the preview at once: at 80 % every text fits; at 120 % the
+  // analog-output line of A would run past the right cut mark, so the label comes down to the
+  // largest size at which it fits, 103 %, and the slide shows it.
+  ui.setValue(label, CLABEL_ID_SIZE, 80.0);
   ASSERT_EQ(tap_->rendered.size(), 2u);
   EXPECT_EQ(fontHeight(tap_->rendered[0]), 12);
-  EXPECT_EQ(fontHeight(tap_->rendered[1]), 15);
+  EXPECT_EQ(fontHeight(tap_->rendered[1]), 10);
+  ui.setValue(label, CLABEL_ID_SIZE, 120.0);
+  ASSERT_EQ(tap_->rendered.size(), 3u);
+  EXPECT_EQ(fontHeight(tap_->rendered[2]), 12);
+  double slide = 0;
+  GetCtrlVal(label, CLABEL_ID_SIZE, &slide);
+  EXPECT_DOUBLE_EQ(slide, 103.0);
 
-  // "drucken": the page closes and, without a printer, one PDF page goes to the Print folder.
+  // "drucken": the page closes and, without a printer, one PDF page goes to the Print folder;
+  // the user is told where.
+  ui.clearLog();
+  ui.script().answerMessage();
   ASSERT_EQ(ui.commit(label, CLABEL_ID_PRINTGDI), 0);
+  EXPECT_TRUE(ui.script().empty());
   int visible = -1;
   GetPanelAttribute(label, ATTR_VISIBLE, &visible);
   EXPECT_EQ(visible, 0);
@@ -185,6 +199,13 @@ TEST_F(SornLabel, TheMenuOpensTheDevicesLabelAndDruckenWritesOnePdfPage) {
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].parent_path().filename(), "Print");
   EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  std::vector<std::string> told;
+  for (const qxui::test::LogEntry &e : ui.log())
+    if (e.kind == qxui::test::LogEntry::Kind::Popup)
+      told.push_back(e.text);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0],
+            std::string("MessagePopup: ") + sprachGetWord(2481) + ": " + sprachGetWord(2482) + "\n" + pdfs[0].string());
   std::ifstream in(pdfs[0], std::ios::binary);
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);

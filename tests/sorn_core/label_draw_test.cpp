@@ -209,35 +209,42 @@ TEST_F(LabelDrawing, ThePreviewAtItsDesignSize) {
   EXPECT_EQ(last.b, 0x000000);
 }
 
-// The font factor scales the text and the pitch of its lines, never the rows.
+// The font factor scales the text and the pitch of its lines, never the rows (a two-line
+// row C between short rows, without the bus texts: every text fits at each of these sizes).
 TEST_F(LabelDrawing, TheFontSizeScalesTextAndLinePitch) {
-  std::strcpy(labelTexts.line[0], "first\nsecond");
+  std::strcpy(labelTexts.line[1], "U; 4...20mA");
+  std::strcpy(labelTexts.line[2], "I; 4...20mA");
+  std::strcpy(labelTexts.line[3], "first\nsecond");
   const struct {
     double percent;
     int height;
-  } cases[] = {{50, 6}, {100, 12}, {150, 18}};
+  } cases[] = {{50, 6}, {100, 12}, {120, 15}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.percent);
     sn::gdiSetFontSize(c.percent);
-    const std::vector<qxui::SurfaceOp> ops = preview();
+    const std::vector<qxui::SurfaceOp> ops = preview(0);
     EXPECT_EQ(sn::gdiCalcFontHeight(), c.height);
+    EXPECT_DOUBLE_EQ(sn::gdiGetDrawnFontSize(), c.percent);
     const std::vector<Text> t = texts(ops);
-    ASSERT_NE(textAt(t, "first"), nullptr);
+    ASSERT_NE(textAt(t, "C:   first"), nullptr);
     ASSERT_NE(textAt(t, "second"), nullptr);
-    EXPECT_EQ(textAt(t, "first")->y, 35 - c.height / 2);
-    EXPECT_EQ(textAt(t, "second")->y, 35 - c.height / 2 + c.height);
-    EXPECT_EQ(textAt(t, std::string("A:   ") + labelTexts.line[1])->y, 60);
+    EXPECT_EQ(textAt(t, "C:   first")->y, 110 - c.height / 2);
+    EXPECT_EQ(textAt(t, "second")->y, 110 - c.height / 2 + c.height);
+    EXPECT_EQ(textAt(t, "D:   I/O 4")->y, 135);
   }
 }
 
 // An empty row draws neither symbol nor text and leaves the others in place; a row with two
-// line feeds prints three lines, half a line higher; a closing line feed draws no empty line;
-// without RS-485 the bus symbol stays and its texts go.
+// line feeds prints three lines, half a line higher (at 50 %, where three lines fit a row);
+// a closing line feed draws no empty line; without RS-485 the bus symbol stays and its texts
+// go.
 TEST_F(LabelDrawing, EmptyAndMultiLineRowsAndTheBusTexts) {
   labelTexts.line[2][0] = '\0';
   std::strcpy(labelTexts.line[4], "one\ntwo\nthree");
   std::strcpy(labelTexts.line[5], "tail\n");
+  sn::gdiSetFontSize(50);
   const std::vector<qxui::SurfaceOp> ops = preview(0);
+  EXPECT_DOUBLE_EQ(sn::gdiGetDrawnFontSize(), 50);
   const std::vector<Text> t = texts(ops);
   for (const Text &x : t)
     EXPECT_NE(x.y, 85) << x.text;
@@ -246,11 +253,11 @@ TEST_F(LabelDrawing, EmptyAndMultiLineRowsAndTheBusTexts) {
   for (const Rect &c : circles)
     EXPECT_NE(c.top, 85);
   ASSERT_NE(textAt(t, "D:   one"), nullptr);
-  EXPECT_EQ(textAt(t, "D:   one")->y, 135 - 6);
-  EXPECT_EQ(textAt(t, "two")->y, 135 - 6 + 12);
-  EXPECT_EQ(textAt(t, "three")->y, 135 - 6 + 24);
+  EXPECT_EQ(textAt(t, "D:   one")->y, 135 - 3);
+  EXPECT_EQ(textAt(t, "two")->y, 135 - 3 + 6);
+  EXPECT_EQ(textAt(t, "three")->y, 135 - 3 + 12);
   ASSERT_NE(textAt(t, "E:   tail"), nullptr);
-  EXPECT_EQ(textAt(t, "E:   tail")->y, 161 - 6);
+  EXPECT_EQ(textAt(t, "E:   tail")->y, 161 - 3);
   EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Text &x) { return x.text.empty(); }), 0);
   EXPECT_NE(textAt(t, "F:   I/O 6"), nullptr);
   EXPECT_EQ(textAt(t, "MODBUS"), nullptr);
@@ -295,11 +302,14 @@ TEST_F(LabelDrawing, ArrowHeadsByStyleAndAnArrowWithoutDirection) {
 }
 
 // No preview without its image: a bitmap of no size, a drawing call that fails (a font too
-// high for any surface) and a rendering that fails all give no buffer.
+// high for any surface: with no text at all nothing brings the size down) and a rendering
+// that fails all give no buffer.
 TEST_F(LabelDrawing, APreviewThatCannotBeHadGivesNoBuffer) {
   EXPECT_EQ(sn::gdiPaintBuffer(372, 368, 0, 368, 1, labelTexts, ledTexts, directions), nullptr);
   sn::gdiSetFontSize(1e6);
-  EXPECT_EQ(sn::gdiPaintBuffer(372, 368, 372, 368, 1, labelTexts, ledTexts, directions), nullptr);
+  const sn::LabelTexts none{};
+  const sn::LedTexts noLeds{};
+  EXPECT_EQ(sn::gdiPaintBuffer(372, 368, 372, 368, 0, none, noLeds, directions), nullptr);
   EXPECT_TRUE(recorder.rendered.empty());
   sn::gdiSetFontSize(100);
   recorder.renderResult = -1;

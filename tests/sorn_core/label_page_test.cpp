@@ -328,8 +328,9 @@ TEST_F(LabelPage, TheFontSlideRedrawsAndTheNextPrintoutFollows) {
   open();
   const qxui::CanvasData *canvas = qxui::findControl(label, CLABEL_CANVAS, nullptr)->as<qxui::CanvasData>();
   const auto before = canvas->ops.back().image;
-  ui.setValue(label, CLABEL_SIZE, 150.0);
-  EXPECT_DOUBLE_EQ(sn::gdiGeometry().FontFactor, 1.5);
+  ui.setValue(label, CLABEL_SIZE, 105.0);
+  EXPECT_DOUBLE_EQ(sn::gdiGeometry().FontFactor, 1.05);
+  EXPECT_DOUBLE_EQ(number(label, CLABEL_SIZE), 105.0);
   // The new image replaced the old one.
   EXPECT_EQ(std::count_if(canvas->ops.begin(), canvas->ops.end(),
                           [](const qxui::CanvasOp &o) { return o.kind == qxui::CanvasOp::Kind::Bitmap; }),
@@ -338,7 +339,7 @@ TEST_F(LabelPage, TheFontSlideRedrawsAndTheNextPrintoutFollows) {
   ui.script().answerPrint(2000, 2000, 24, 24);
   ui.commit(label, CLABEL_PRINTGDI);
   ASSERT_EQ(qxui::printedPages().size(), 1u);
-  EXPECT_EQ(first(qxui::printedPages()[0], K::Font)->a, 87);
+  EXPECT_EQ(first(qxui::printedPages()[0], K::Font)->a, 61);
 
   // A preview that cannot be had leaves the canvas as it was.
   open();
@@ -348,6 +349,88 @@ TEST_F(LabelPage, TheFontSlideRedrawsAndTheNextPrintoutFollows) {
   const auto kept = canvas->ops.back().image;
   ui.setValue(label, CLABEL_SIZE, 60.0);
   EXPECT_EQ(canvas->ops.back().image, kept);
+}
+
+// A size at which a text would leave the label (here "MODBUS" would run into the bus symbol
+// above 111 %) comes down to the largest that fits: the slide shows it, the label is drawn
+// and printed at it, and a freshly opened page shows the size in use. Below it the size
+// stays as set.
+TEST_F(LabelPage, ASizeThatDoesNotFitComesDownAndTheSlideSaysSo) {
+  open();
+  ui.setValue(label, CLABEL_SIZE, 150.0);
+  EXPECT_DOUBLE_EQ(number(label, CLABEL_SIZE), 111.0);
+  EXPECT_DOUBLE_EQ(sn::gdiGetDrawnFontSize(), 111.0);
+  EXPECT_DOUBLE_EQ(sn::gdiGeometry().FontFactor, 1.11);
+  ui.setValue(label, CLABEL_SIZE, 90.0);
+  EXPECT_DOUBLE_EQ(number(label, CLABEL_SIZE), 90.0);
+  ui.setValue(label, CLABEL_SIZE, 140.0);
+  EXPECT_DOUBLE_EQ(number(label, CLABEL_SIZE), 111.0);
+  ui.script().answerPrint(2000, 2000, 24, 24);
+  ui.commit(label, CLABEL_PRINTGDI);
+  ASSERT_EQ(qxui::printedPages().size(), 1u);
+  // The page's finer pixels round the font a little larger than the preview's: the printout
+  // fits its own texts again, within a few percent of the slide.
+  const int printed = first(qxui::printedPages()[0], K::Font)->a;
+  EXPECT_GE(printed, 61);
+  EXPECT_LE(printed, 65);
+  // Another device's page, built fresh, shows the size the label is drawn at.
+  sn::DeviceConfig &other = addDevice((1 << 16) | 6);
+  other.p.hw.hwFlags = sn::kHwRs485 | sn::kSornX;
+  ASSERT_EQ(sn::clabelDisplayPanel(other), 0);
+  EXPECT_DOUBLE_EQ(number(other.panel(sn::SLOT_CLABEL), CLABEL_SIZE), 111.0);
+}
+
+// A printout that went into a PDF (no printer) tells the user where the file lies; one a
+// printer took, Cancel and a failure tell nothing of a file.
+TEST_F(LabelPage, APdfPrintoutTellsWhereTheFileWent) {
+  class ToFile final : public qxui::DrawingBackend {
+  public:
+    std::string file;
+    int answer = 1;
+    int render(const qxui::Surface &s, unsigned char *rgb) override {
+      std::fill(rgb, rgb + static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 3, 0xFF);
+      return 0;
+    }
+    int printDialog(int, const std::string &, PrintPageInfo *page) override {
+      *page = {2000, 2000, 24, 24};
+      return answer;
+    }
+    int printPage(const qxui::Surface &, const std::string &) override { return 0; }
+    std::string printedFile() const override { return file; }
+    int printPanel(const qxui::PanelPrintRequest &) override { return 0; }
+  } backend;
+  qxui::setDrawingBackend(&backend);
+  hostWords().insert({{2481, "Connection label"}, {2482, "The label was saved as a PDF file:"}});
+  const struct {
+    const char *what;
+    std::string file;
+    int answer;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"a PDF",
+       "/home/u/.qxm/Print/Scribble Printout-20261229-004000.pdf",
+       1,
+       {"MessagePopup: Connection label: The label was saved as a PDF file:\n"
+        "/home/u/.qxm/Print/Scribble Printout-20261229-004000.pdf"}},
+      {"a printer", "", 1, {}},
+      {"cancelled", "/stale.pdf", 0, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    backend.file = c.file;
+    backend.answer = c.answer;
+    open();
+    ui.clearLog();
+    if (!c.told.empty())
+      ui.script().answerMessage();
+    ui.commit(label, CLABEL_PRINTGDI);
+    std::vector<std::string> told;
+    for (const qxui::test::LogEntry &e : ui.log())
+      if (e.kind == qxui::test::LogEntry::Kind::Popup)
+        told.push_back(e.text);
+    EXPECT_EQ(told, c.told);
+    EXPECT_TRUE(ui.script().empty());
+  }
 }
 
 // A font size or paper offset typed far outside or as no number prints a page all the same: an

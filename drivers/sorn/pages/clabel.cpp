@@ -35,6 +35,9 @@ namespace {
 // the menu; remembering which lets a discarded page of another record leave it alone.
 int gOpenPanel = 0;
 
+constexpr int kWordLabelTitle = LW(2481);
+constexpr int kWordPdfSaved = LW(2482);
+
 constexpr int kKindAnalogOutput = 1;
 constexpr int kKindDigitalInput = 3;
 constexpr int kKindDigitalOutput = 4;
@@ -77,6 +80,26 @@ std::string transformer(double primary, double secondary, double ratio, const ch
 
 void reportLabel(int deviceId, int address, int code) {
   fw::cviErrorMessage(QXM_ACTION_WRITE, deviceId, address, code);
+}
+
+std::string word(int w) {
+  char text[fw::kLanguageTextSize] = {};
+  return fw::cviGetLanguageString(w, text, sizeof text, -1, 0) ? text : "";
+}
+
+// Without a printer the page went into a PDF file; the user is told where it lies, as the
+// configuration printout tells where its page lies.
+void tellWhereThePdfWent() {
+  std::string path(1024, '\0');
+  const int n = GetPrintOnePageFile(path.data(), static_cast<int>(path.size()));
+  if (n <= 0)
+    return;
+  if (n >= static_cast<int>(path.size())) {
+    path.assign(static_cast<std::size_t>(n) + 1, '\0');
+    GetPrintOnePageFile(path.data(), n + 1);
+  }
+  path.resize(static_cast<std::size_t>(n));
+  MessagePopup(word(kWordLabelTitle).c_str(), (word(kWordPdfSaved) + "\n" + path).c_str());
 }
 
 // Everything the drawing takes, composed from the record.
@@ -250,6 +273,13 @@ void DrawCanvas(DeviceConfig &r) {
   const PixelBuffer pixels = gdiPaintBuffer(w, h, w, h, c.flags, c.texts, c.ledTexts, c.directions);
   if (!pixels)
     return;
+  // The slide shows the size the label is drawn at: a size at which some text would leave the
+  // label came down to the largest that fits, and the printouts take that one too.
+  const double drawn = gdiGetDrawnFontSize();
+  double shown = 0;
+  if (GetCtrlVal(panel, CLABEL_SIZE, &shown) >= 0 && shown != drawn)
+    SetCtrlVal(panel, CLABEL_SIZE, drawn);
+  gdiSetFontSize(drawn);
   int bitmap = 0;
   if (NewBitmap(-1, 24, w, h, nullptr, pixels.get(), nullptr, &bitmap) < 0)
     return;
@@ -299,6 +329,8 @@ int clabelShowPrintDialog(DeviceConfig &r) {
   const int result = gdiGetPrintDialog(owner, c.flags, c.texts, c.ledTexts, c.directions);
   if (result < 0)
     reportLabel(deviceId, address, result);
+  else if (result > 0)
+    tellWhereThePdfWent();
   return result;
 }
 

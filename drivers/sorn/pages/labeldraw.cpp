@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace qxm::sorn {
 
@@ -109,8 +110,8 @@ int ledY(int y) { return trunc(y + (g.LabelHeight + g.LedGap) * g.yScale); }
 int marker() { return trunc(scaledDeltaMarker()); }
 
 // The part's own font, brushes and pen.
-void selectOwn(Dc &dc, int brush) {
-  dc.font(kFace, gdiCalcFontHeight());
+void selectOwn(Dc &dc, int brush, int fontHeight) {
+  dc.font(kFace, fontHeight);
   dc.brush(brush);
   dc.pen(trunc(gdiGetPenWidth()), kLabelBlack);
 }
@@ -139,24 +140,129 @@ int findCharIndex(const char *text, char ch) {
   return at ? static_cast<int>(at - text) : static_cast<int>(std::strlen(text));
 }
 
-// One line per piece between line feeds, a line height apart; a text with a line feed starts
-// half a line higher.
-void multilineText(Dc &dc, int x, int y, const char *text) {
-  const int h = gdiCalcFontHeight();
+// ---- text boxes ----
+
+// The advance widths of the drawing's face in thousandths of its height, by Windows-1252 byte;
+// a byte without a width of its own takes a full height, more than any letter needs.
+int advance(unsigned char c) {
+  static constexpr short kAscii[95] = {278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
+                                       556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
+                                       1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
+                                       667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
+                                       333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+                                       556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+  static constexpr short kLatin1[96] = {
+      278, 333, 556, 556, 556, 556, 260, 556, 333, 737, 370, 556, 584, 333, 737, 552, 400, 584, 333,  333,
+      333, 556, 537, 278, 333, 333, 365, 556, 834, 834, 834, 611, 667, 667, 667, 667, 667, 667, 1000, 722,
+      667, 667, 667, 667, 278, 278, 278, 278, 722, 722, 778, 778, 778, 778, 778, 584, 778, 722, 722,  722,
+      722, 667, 667, 611, 556, 556, 556, 556, 556, 556, 889, 500, 556, 556, 556, 556, 278, 278, 278,  278,
+      556, 556, 556, 556, 556, 556, 556, 584, 611, 556, 556, 556, 556, 500, 556, 500};
+  if (c >= 32 && c < 127)
+    return kAscii[c - 32];
+  if (c >= 0xA0)
+    return kLatin1[c - 0xA0];
+  return c == 0x80 ? 556 : 1000; // the euro sign
+}
+
+// The box a line of text takes at a font height: as wide as its advances (rounded up) and as
+// high as the face's ascent and descent (0.905 and 0.212 of the height, each rounded).
+double textWidth(const std::string &text, int h) {
+  double w = 0;
+  for (char c : text)
+    w += advance(static_cast<unsigned char>(c));
+  return std::ceil(w * h / 1000);
+}
+double textHeight(int h) { return std::round(0.905 * h) + std::round(0.212 * h); }
+
+struct Box {
+  double left = 0, top = 0, right = 0, bottom = 0; // right and bottom lie outside
+  bool overlaps(const Box &o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+struct Piece {
+  int x, y;
+  std::string text;
+};
+
+// A text as it is drawn: one piece per line between line feeds, a line height apart; a text
+// with a line feed starts half a line higher. A closing line feed draws no empty piece.
+std::vector<Piece> pieces(int x, int y, const char *text, int h) {
+  std::vector<Piece> out;
   if (std::strchr(text, '\n'))
     y -= h / 2;
   for (const char *p = text; *p;) {
     const int n = findCharIndex(p, '\n');
-    char piece[kPieceMax + 1];
-    const int kept = std::min(n, kPieceMax);
-    std::memcpy(piece, p, static_cast<std::size_t>(kept));
-    piece[kept] = '\0';
-    dc.text(x, y, piece);
+    out.push_back({x, y, std::string(p, static_cast<std::size_t>(std::min(n, kPieceMax)))});
     y += h;
     p += n;
     if (*p == '\n')
       ++p;
   }
+  return out;
+}
+
+// One text of a part with the room it has: it lies within `room` and clear of `keepOut`
+// (the bus symbol) and of every other text of the part.
+struct Block {
+  std::vector<Piece> pieces;
+  Box room;
+  bool besideBus = false;
+};
+
+Box boxOf(const Block &b, int h) {
+  Box box{b.pieces.front().x * 1.0, b.pieces.front().y * 1.0, 0, b.pieces.back().y + textHeight(h)};
+  box.right = box.left;
+  for (const Piece &p : b.pieces)
+    box.right = std::max(box.right, p.x + textWidth(p.text, h));
+  return box;
+}
+
+bool inside(const Box &b, const Box &room) {
+  return b.left >= room.left && b.top >= room.top && b.right <= room.right && b.bottom <= room.bottom;
+}
+
+// Whether every text of the parts fits its room at a font height.
+bool fits(const std::vector<Block> &blocks, const Box &bus, int h) {
+  std::vector<Box> boxes;
+  for (const Block &b : blocks) {
+    if (b.pieces.empty())
+      continue;
+    const Box box = boxOf(b, h);
+    if (!inside(box, b.room) || (b.besideBus && box.overlaps(bus)))
+      return false;
+    for (const Box &other : boxes)
+      if (box.overlaps(other))
+        return false;
+    boxes.push_back(box);
+  }
+  return true;
+}
+
+// At the smallest font what still does not fit is cut: a line to the characters that fit its
+// room (and end before the bus symbol), the lines of a text that leave its room at the bottom
+// or top left out.
+void cutToRoom(std::vector<Block> &blocks, const Box &bus, int h) {
+  for (Block &b : blocks) {
+    std::vector<Piece> kept;
+    for (Piece &p : b.pieces) {
+      if (p.y < b.room.top || p.y + textHeight(h) > b.room.bottom)
+        continue;
+      double right = b.room.right;
+      if (b.besideBus && p.x < bus.left && p.y < bus.bottom && p.y + textHeight(h) > bus.top)
+        right = std::min(right, bus.left);
+      while (!p.text.empty() && p.x + textWidth(p.text, h) > right)
+        p.text.pop_back();
+      if (!p.text.empty())
+        kept.push_back(p);
+    }
+    b.pieces = kept;
+  }
+}
+
+void drawBlocks(Dc &dc, const std::vector<Block> &blocks) {
+  for (const Block &b : blocks)
+    for (const Piece &p : b.pieces)
+      dc.text(p.x, p.y, p.text.c_str());
 }
 
 enum ArrowHead { kFilled = 0, kOpen = 1 };
@@ -209,22 +315,126 @@ int textX(int x) {
   return trunc(xs + 5 * scaledRadius());
 }
 
-// Row 0 the input line, rows 1-6 the positions with their letters A-F; an empty text draws
-// nothing in its row.
-void channel(Dc &dc, int x, int y, int row, int direction, const char *text) {
-  if (!*text)
-    return;
-  const int xs = trunc(x + scaledLeftMargin());
-  const int xt = textX(x);
-  const int ys = trunc(y + 0.4 * scaledRowWidth()) + trunc(scaledRowWidth() * row);
-  if (direction == 0)
-    inputSymbol(dc, xs, ys);
-  else
-    outputSymbol(dc, xs, ys);
-  std::string line = text;
-  if (row > 0)
-    line = std::string(1, static_cast<char>('A' + row - 1)) + ":   " + line;
-  multilineText(dc, xt, ys, line.c_str());
+int fontHeight(double factor) { return trunc(2 * g.Radius * g.yScale * factor + 0.5); }
+
+// Where the parts lie at the current scale: the label with (x, y) its top-left corner, the
+// strip below it.
+struct Frame {
+  int x, y, width, height;
+  Box crop() const { return {x + 5.0, y + 5.0, x + width - 5.0, y + height - 5.0}; }
+};
+Frame labelFrame(int x, int y) { return {x, y, trunc(g.LabelWidth * g.xScale), trunc(g.LabelHeight * g.yScale)}; }
+Frame stripFrame(int x, int y) {
+  return {x, ledY(y - marker()) + marker(), trunc(g.LedWidth * g.xScale), trunc(g.LedHeight * g.yScale)};
+}
+int rowTop(const Frame &f, int row) { return trunc(f.y + 0.4 * scaledRowWidth()) + trunc(scaledRowWidth() * row); }
+int upperSeparator(const Frame &f) { return trunc(f.y + 1.2 * trunc(scaledRowWidth())); }
+double lowerSeparator(const Frame &f) { return f.y + f.height - 1.5 * trunc(scaledRowWidth()); }
+Point busCorner(const Frame &f) {
+  const int rh = trunc(scaledRowWidth());
+  return MakePoint(trunc(textX(f.x) + 2 * scaledLeftMargin()), trunc(lowerSeparator(f) + 0.3 * rh));
+}
+int busWidth() { return trunc(0.8 * g.RowWidth * g.xScale); }
+int busHeight() { return trunc(0.8 * g.RowWidth * g.yScale); }
+// The bus symbol with the arrows that stand out of its box.
+Box busBox(const Frame &f) {
+  const Point c = busCorner(f);
+  const int w = busWidth();
+  return {c.x * 1.0, c.y * 1.0, c.x + w / 2 + w + 1.0, c.y + busHeight() + 1.0};
+}
+
+// The label's texts at a font height: the input row above the upper separator, rows A-F
+// (their letters before them) between the separators, the bus texts below the lower one.
+std::vector<Block> labelBlocks(const Frame &f, LabelFlags flags, const LabelTexts &texts, int h) {
+  const Box crop = f.crop();
+  const int pen = trunc(gdiGetPenWidth());
+  const int upper = upperSeparator(f);
+  const double s = lowerSeparator(f);
+  const int lower = trunc(s);
+  const int rh = trunc(scaledRowWidth());
+  const int xt = textX(f.x);
+  std::vector<Block> out;
+  for (int row = 0; row < kLabelRows; ++row) {
+    const char *text = texts.line[row];
+    if (!*text)
+      continue;
+    std::string line = text;
+    if (row > 0)
+      line = std::string(1, static_cast<char>('A' + row - 1)) + ":   " + line;
+    const Box room = row == 0 ? Box{crop.left, crop.top, crop.right, upper * 1.0}
+                              : Box{crop.left, upper + 1.0 * pen, crop.right, lower * 1.0};
+    out.push_back({pieces(xt, rowTop(f, row), line.c_str(), h), room, false});
+  }
+  if (flags & kLabelFlagRs485) {
+    const Box band{crop.left, lower + 1.0 * pen, crop.right, crop.bottom};
+    const int xb = trunc(f.x + 10 + scaledLeftMargin() / 2);
+    out.push_back(
+        {pieces(trunc(xt + 5 * scaledLeftMargin()), trunc(s + 0.3 * rh), texts.line[kLabelModbusLine], h), band, true});
+    out.push_back({{{xb, trunc(s + 0.05 * rh), "MODBUS"}}, band, true});
+    out.push_back({{{xb, trunc((s + f.y + f.height - 5) / 2), "RS485"}}, band, true});
+  }
+  return out;
+}
+
+Box stripCrop(const Frame &f) {
+  return {f.x + 5.0, f.y + 5.0, f.x + f.width - 5.0, trunc(f.y + g.LedHeight * g.yScale - 5) * 1.0};
+}
+
+std::vector<Block> stripBlocks(const Frame &f, const LedTexts &ledTexts, int h) {
+  const int lh = trunc(g.LedRowWidth * g.yScale);
+  std::vector<Block> out;
+  for (int k = 0; k < kLedLines; ++k)
+    if (*ledTexts.line[k])
+      out.push_back({pieces(trunc(f.x + scaledLeftMargin()), trunc(f.y + 0.4 * lh) + k * lh, ledTexts.line[k], h),
+                     stripCrop(f), false});
+  return out;
+}
+
+// The font size of the last drawing, in percent.
+double gDrawnPercent = 100;
+
+// The texts of both parts at the font size set, or, where one of them would leave its room or
+// run into another, at the largest whole percentage below it at which all fit (the smallest
+// the page offers at least; what does not fit even there is cut to its room).
+struct Fitted {
+  int h;
+  std::vector<Block> label, strip;
+};
+Fitted fitTexts(const Frame &label, const Frame &strip, LabelFlags flags, const LabelTexts &texts,
+                const LedTexts &ledTexts) {
+  const Box bus = busBox(label);
+  auto at = [&](double percent) {
+    const int h = fontHeight(percent / 100);
+    return Fitted{h, labelBlocks(label, flags, texts, h), stripBlocks(strip, ledTexts, h)};
+  };
+  auto good = [&](const Fitted &f) { return fits(f.label, bus, f.h) && fits(f.strip, bus, f.h); };
+  const double wanted = g.FontFactor * 100;
+  Fitted best = at(wanted);
+  gDrawnPercent = wanted;
+  if (good(best))
+    return best;
+  const double least = std::min(wanted, kLabelLeastFontPercent);
+  // Bigger text never fits better: the largest fitting percentage lies below the first that
+  // does not.
+  long long lo = static_cast<long long>(std::ceil(least)),
+            hi = static_cast<long long>(std::min(std::ceil(wanted), 1e6)) - 1;
+  double found = least;
+  while (lo <= hi) {
+    const long long mid = lo + (hi - lo) / 2;
+    if (good(at(static_cast<double>(mid)))) {
+      found = static_cast<double>(mid);
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  best = at(found);
+  gDrawnPercent = found;
+  if (!good(best)) {
+    cutToRoom(best.label, bus, best.h);
+    cutToRoom(best.strip, bus, best.h);
+  }
+  return best;
 }
 
 // ---- parts ----
@@ -236,45 +446,47 @@ void fillBitmap(Dc &dc, int x, int y, int height, int width) {
   dc.brush(previous.brush);
 }
 
-void drawModules(Dc &dc, int x, int y, int height, int width, LabelFlags flags, const LabelTexts &texts,
-                 const LabelDirections &directions) {
+void drawModules(Dc &dc, const Frame &f, const LabelDirections &directions, const LabelTexts &texts,
+                 const std::vector<Block> &blocks, int h) {
   const Selection previous = dc.selected();
-  selectOwn(dc, kLabelWhite);
-  edges(dc, x + 5, y + 5, x + width - 5, y + height - 5, marker());
-  const int rh = trunc(scaledRowWidth());
-  const int upper = trunc(y + 1.2 * rh);
-  dc.line(x + 5, upper, x + width - 5, upper);
-  const double s = y + height - 1.5 * rh;
-  dc.line(x + 5, trunc(s), x + width - 5, trunc(s));
-  const int xt = textX(x);
-  busSymbol(dc, trunc(xt + 2 * scaledLeftMargin()), trunc(s + 0.3 * rh));
+  selectOwn(dc, kLabelWhite, h);
+  edges(dc, f.x + 5, f.y + 5, f.x + f.width - 5, f.y + f.height - 5, marker());
+  const int upper = upperSeparator(f), lower = trunc(lowerSeparator(f));
+  dc.line(f.x + 5, upper, f.x + f.width - 5, upper);
+  dc.line(f.x + 5, lower, f.x + f.width - 5, lower);
+  const Point bus = busCorner(f);
+  busSymbol(dc, bus.x, bus.y);
   dc.brush(kLabelBlack);
-  for (int row = 0; row < kLabelRows; ++row)
-    channel(dc, x, y, row, directions.row[row], texts.line[row]);
-  if (flags & kLabelFlagRs485) {
-    multilineText(dc, trunc(xt + 5 * scaledLeftMargin()), trunc(s + 0.3 * rh), texts.line[kLabelModbusLine]);
-    const int xb = trunc(x + 10 + scaledLeftMargin() / 2);
-    dc.text(xb, trunc(s + 0.05 * rh), "MODBUS");
-    dc.text(xb, trunc((s + y + height - 5) / 2), "RS485");
+  // A row without a text has no symbol either.
+  const int xs = trunc(f.x + scaledLeftMargin());
+  for (int row = 0; row < kLabelRows; ++row) {
+    if (!*texts.line[row])
+      continue;
+    if (directions.row[row] == 0)
+      inputSymbol(dc, xs, rowTop(f, row));
+    else
+      outputSymbol(dc, xs, rowTop(f, row));
   }
+  drawBlocks(dc, blocks);
   dc.restore(previous);
 }
 
-void drawLeds(Dc &dc, int x, int y, int, int width, const LedTexts &ledTexts) {
+void drawLeds(Dc &dc, const Frame &f, const std::vector<Block> &blocks, int h) {
   const Selection previous = dc.selected();
-  selectOwn(dc, kLabelBlack);
-  edges(dc, x + 5, y + 5, x + width - 5, trunc(y + g.LedHeight * g.yScale - 5), marker());
-  const int lh = trunc(g.LedRowWidth * g.yScale);
-  for (int k = 0; k < kLedLines; ++k)
-    multilineText(dc, trunc(x + scaledLeftMargin()), trunc(y + 0.4 * lh) + k * lh, ledTexts.line[k]);
+  selectOwn(dc, kLabelBlack, h);
+  const Box crop = stripCrop(f);
+  edges(dc, f.x + 5, f.y + 5, f.x + f.width - 5, static_cast<int>(crop.bottom), marker());
+  drawBlocks(dc, blocks);
   dc.restore(previous);
 }
 
 // The label at (x, y) and the strip below it, at the current scale.
 void drawLabel(Dc &dc, int x, int y, LabelFlags flags, const LabelTexts &texts, const LedTexts &ledTexts,
                const LabelDirections &directions) {
-  drawModules(dc, x, y, trunc(g.LabelHeight * g.yScale), trunc(g.LabelWidth * g.xScale), flags, texts, directions);
-  drawLeds(dc, x, ledY(y - marker()) + marker(), trunc(g.LedHeight * g.yScale), trunc(g.LedWidth * g.xScale), ledTexts);
+  const Frame label = labelFrame(x, y), strip = stripFrame(x, y);
+  const Fitted fitted = fitTexts(label, strip, flags, texts, ledTexts);
+  drawModules(dc, label, directions, texts, fitted.label, fitted.h);
+  drawLeds(dc, strip, fitted.strip, fitted.h);
 }
 
 } // namespace
@@ -302,7 +514,8 @@ void CalculatePointScale(int height, int width) {
 
 double gdiGetPointScale() { return std::max(g.xScale, g.yScale); }
 double gdiGetPenWidth() { return std::max(0.1 * gdiGetPointScale(), 1.0); }
-int gdiCalcFontHeight() { return trunc(2 * g.Radius * g.yScale * g.FontFactor + 0.5); }
+int gdiCalcFontHeight() { return fontHeight(g.FontFactor); }
+double gdiGetDrawnFontSize() { return gDrawnPercent; }
 
 int gdiDrawArrow(int surface, int x1, int y1, int x2, int y2, int style) {
   Dc dc(surface);

@@ -1,7 +1,9 @@
 // The off-screen drawing surface (recorded operations rendered by the drawing backend into a
 // 24-bit pixel buffer) and "print one page" through the print dialog.
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "kinds_internal.h"
 
@@ -19,6 +21,7 @@ struct Surfaces {
   std::map<int, Surface> live;
   std::vector<Surface> printed;
   std::vector<PanelPrintRequest> panelPrints;
+  std::string printedFile; // where the last PrintOnePage's page went without a printer
   AttrStore printAttrs;
   DrawingBackend *backend = nullptr;
 };
@@ -234,6 +237,7 @@ int PrintOnePage(int ownerPanel, const char *documentName, PageDrawCallbackPtr d
   if (ownerPanel != 0 && !findPanel(ownerPanel))
     return UIEInvalidPanel;
   std::string name = documentName ? documentName : "";
+  surfaces().printedFile.clear();
   PrintPageInfo page{};
   // The dialog is modal: timers and deferred calls go on as in any running loop.
   ++state().loopDepth;
@@ -249,9 +253,21 @@ int PrintOnePage(int ownerPanel, const char *documentName, PageDrawCallbackPtr d
   if (rc >= 0) {
     const Surface *s = surfaceOf(h);
     rc = s ? backend().printPage(*s, name) : UIEGeneral;
+    if (rc >= 0)
+      surfaces().printedFile = backend().printedFile();
   }
   surfaces().live.erase(h);
   return rc < 0 ? rc : 1;
+}
+
+int GetPrintOnePageFile(char *path, int size) {
+  if (!path || size <= 0)
+    return UIENullPointer;
+  const std::string &f = surfaces().printedFile;
+  const std::size_t n = std::min(f.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(path, f.data(), n);
+  path[n] = '\0';
+  return static_cast<int>(f.size());
 }
 
 int PrintPanel(int panel, const char *fileName, int scaling, int visibleAreaOnly, int interactive) {

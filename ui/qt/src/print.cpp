@@ -128,6 +128,7 @@ public:
   int printDialog(int ownerPanel, const std::string &documentName, PrintPageInfo *page) override {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_.clear();
+    printed_.clear();
     if (havePrinter()) {
       QPrintDialog dialog(printer_.get(), panelWindow(ownerPanel));
       if (dialog.exec() != QDialog::Accepted)
@@ -157,16 +158,20 @@ public:
     replay(p, s);
     p.end();
     printer_.reset();
-    if (!pdf_.isEmpty())
-      (void)sys::openWithDesktop(bytesOf(pdf_));
+    if (!pdf_.isEmpty()) {
+      printed_ = bytesOf(pdf_);
+      (void)sys::openWithDesktop(printed_);
+    }
     return 0;
   }
+  std::string printedFile() const override { return printed_; }
 
   int printPanel(const qxui::PanelPrintRequest &r) override { return detail::printPanel(r, nullptr); }
 
 private:
   std::unique_ptr<QPrinter> printer_;
   QString pdf_;
+  std::string printed_;
 };
 
 } // namespace

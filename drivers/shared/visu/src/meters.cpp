@@ -21,6 +21,12 @@ int meterExponent(int exponent) {
   const int e = exponent & 0xFFFF;
   return e > 100 ? 100 : e;
 }
+bool blank(const char *text) {
+  for (; *text; ++text)
+    if (*text != ' ')
+      return false;
+  return true;
+}
 } // namespace
 
 void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl) {
@@ -30,12 +36,17 @@ void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCod
 }
 
 void meterReadingToControl(int panel, double reading, int exponent, int unitCode, int valueControl, int unitControl) {
-  int prefix = fw::unitPrefixField(unitCode);
-  if (prefix == 0)
-    prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
-  reading /= fw::unitGetSiFactor(prefix);
   char text[fw::kUnitTextSize] = {};
-  fw::unitString((unitCode & ~0xF800) | prefix, text);
+  fw::unitString(unitCode & ~0xF800, text);
+  // A prefix stands for nothing without a unit ("k" alone): a meter without one shows its
+  // reading in whole counts of the base.
+  if (!blank(text)) {
+    int prefix = fw::unitPrefixField(unitCode);
+    if (prefix == 0)
+      prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
+    reading /= fw::unitGetSiFactor(prefix);
+    fw::unitString((unitCode & ~0xF800) | prefix, text);
+  }
   SetCtrlVal(panel, valueControl, reading);
   SetCtrlVal(panel, unitControl, text);
 }

@@ -250,6 +250,9 @@ public:
   virtual int printDialog(int ownerPanel, const std::string &documentName, PrintPageInfo *page) = 0;
   // Prints the drawn page; 0 or a negative failure.
   virtual int printPage(const Surface &page, const std::string &documentName) = 0;
+  // The file the last printed page went to when no printer took it (the view writes a PDF);
+  // empty when a printer took it.
+  virtual std::string printedFile() const { return {}; }
   // PrintPanel: 1 printed, 0 cancelled, negative failure.
   virtual int printPanel(const PanelPrintRequest &request) = 0;
   // The size a text (lines split at LF) takes in a font (a meta font's name or a generic

@@ -306,6 +306,10 @@ int GetDrawingSurfacePixels(int surface, unsigned char *buffer, std::size_t size
 // the page is printed. Returns 1 printed, 0 cancelled, negative on failure (also when draw
 // returns a negative value: nothing is printed).
 int PrintOnePage(int ownerPanel, const char *documentName, PageDrawCallbackPtr draw, void *callbackData);
+// Where the page of the last PrintOnePage went when no printer took it: the file the view wrote
+// (a PDF) into path (size bytes with the terminator, cut to fit), "" after a printer, Cancel or
+// a failure. The path's full length, or UIENullPointer.
+int GetPrintOnePageFile(char *path, int size);
 // Prints a panel as it is shown. fileName "" or NULL: to a printer, with the print dialog
 // when interactive (without a printer the view writes a PDF into the data folder), else
 // to the named file. scaling 1: shrunk to the page where larger; visibleAreaOnly 1: the

@@ -65,11 +65,20 @@ int gdiGetDefaultPixels(double mm);
 // lies one crop-mark length further in.
 void gdiSetPaperOffset(double horizontal, double vertical);
 void gdiSetFontSize(double percent);
+// The smallest font size the page offers, in percent; the drawing reduces a font that does not
+// fit no further.
+inline constexpr double kLabelLeastFontPercent = 50;
+// The font size the last drawing used, in percent: the one set, or the largest whole
+// percentage below it at which every text lies within its part's crop marks, clear of the
+// separators, of the bus symbol and of the other texts (at the least size what still does
+// not fit is cut).
+double gdiGetDrawnFontSize();
 
 // The scale of a target: width / 74 and height / 73 pixels per mm.
 void CalculatePointScale(int height, int width);
 double gdiGetPointScale();
 double gdiGetPenWidth();
+// The font height of the size set (not reduced) at the current scale.
 int gdiCalcFontHeight();
 // One arrow at the current scale from (x1, y1) to its tip (x2, y2): the shaft, then style 0 a
 // filled head, 1 an open head, any other the shaft alone; start and tip on one point give no
