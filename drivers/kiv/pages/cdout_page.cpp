@@ -198,11 +198,11 @@ double cdoutShownPulseRate(DeviceConfig *record, int slot, int channel, std::str
   if (unitText) {
     const int unitCode = cmeasGetUnitCode(meastypeView(*record), c.meterType, offset);
     char unit[fw::kUnitTextSize] = "", text[kDigitalTextSize];
-    fw::unitString((unitCode & 0x07FF) | (ostra::cmeasGetUnitIndexVorsatz(index) & 0xF800), unit);
+    fw::unitString((unitCode & 0x07FF) | (measurement::cmeasGetUnitIndexVorsatz(index) & 0xF800), unit);
     std::snprintf(text, sizeof text, "%s / %s", word(kWordPulses).c_str(), unit);
     *unitText = text;
   }
-  return static_cast<double>(c.pulseRate) * ostra::cmeasGetUnitIndexFactor(index);
+  return static_cast<double>(c.pulseRate) * measurement::cmeasGetUnitIndexFactor(index);
 }
 
 void cdoutVisibleControls(DeviceConfig *record, int slot) {

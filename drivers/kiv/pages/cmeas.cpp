@@ -235,7 +235,7 @@ int cmeasGetParamValue(DeviceConfig *record, int entry, int subIndex, char *text
   const KivMeasBlock &m = record->p.meas;
   const auto put = [text](const char *format, double v) { std::snprintf(text, kTextSize, format, v); };
   switch (entry) {
-  case 1: ostra::cmeasGetNetzformString(m.netForm, text); break;
+  case 1: measurement::cmeasGetNetzformString(m.netForm, text); break;
   case 2: flagsText(m.flags, subIndex, text); break;
   case 3: put("%5.2f Hz", cmeasGetFrequence(record)); break;
   case 4: put("%11.2f V", m.vtPrimary); break;
