@@ -149,7 +149,8 @@ TEST_F(Core, TheSecurityRowNeverCarriesPasswords) {
   const int at = os::configTableFull().layout().offset(3);
   EXPECT_THAT(std::vector<std::uint8_t>(buffer.begin() + at + 6, buffer.begin() + at + 26), Each(Eq(0)));
   EXPECT_THAT(std::vector<std::uint8_t>(buffer.begin() + at + 46, buffer.begin() + at + 66), Each(Eq(0)));
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(buffer.data()) + at + 26), "wibo"); // user name kept
+  // The delivery user name "wibo" is also the delivery user password: withheld too.
+  EXPECT_THAT(std::vector<std::uint8_t>(buffer.begin() + at + 26, buffer.begin() + at + 46), Each(Eq(0)));
   char text[os::kParamTextCapacity];
   const int first = os::configTableFull().layout().entryCount() - 888; // 0
   for (int e = 3; e <= 5; ++e) {

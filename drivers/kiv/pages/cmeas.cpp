@@ -66,7 +66,8 @@ void flagsText(unsigned flags, int member, char *text) {
   const auto word = [text](int w) {
     char s[qxm::framework::kLanguageTextSize] = "";
     qxm::framework::cviGetLanguageString(w, s, -1, 0);
-    std::snprintf(text, kTextSize, "%s", s);
+    std::memcpy(text, s, kTextSize - 1); // a word longer than the cell is cut
+    text[kTextSize - 1] = '\0';
   };
   const auto box = [&](bool on) { word(on ? 87 : 88); };
   switch (member) {
