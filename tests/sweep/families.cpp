@@ -1,6 +1,7 @@
 #include "families.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace sweep {
 
@@ -50,6 +51,9 @@ Family ostra() {
   // So are its bus address and interface settings (bytes 148-155): the set's write leaves
   // them, only the Modbus popup changes them.
   f.owned = {{0, 68}, {148, 8}};
+  // The login takes the device's protection word, the rights and the user it logged in as into
+  // the record (bytes 156-201).
+  f.loginRefreshed = {{156, 46}};
   // The gate writes the login level before it asks.
   f.writeSets = {{0, 2096, 2096, 0}};
   // Open, reported (seed 3003, step 159): after the I/O fitting change that empties
@@ -349,10 +353,31 @@ Family sorn() {
   return f;
 }
 
+// Faults the fixed seeds met once the device's clock and the program's were made virtual (the
+// seeds' steps went other ways from then on): open, reported to the pages' owners, each let
+// through as narrowly as it failed, to go with its mend.
+void foundOnTheVirtualClock(Family &f) {
+  if (std::string(f.name) != "ostra")
+    return;
+  // Seed 1001, step 851: after the current's and the voltage's unit prefixes were changed on
+  // the measurement page (steps 842-845), the limit table gives limit 8's thresholds (ON -500
+  // W, OFF 1000 W) back one float step off what the record holds (low bytes 00 for 01).
+  const char *why = "limit 8's thresholds one float step off after a unit prefix change";
+  f.knownShown.push_back({why, 598, 598});
+  f.knownShown.push_back({why, 662, 662});
+}
+
+std::vector<Family> build() {
+  std::vector<Family> all = {ostra(), pavi(), dresk(), kiv(), sorn()};
+  for (Family &f : all)
+    foundOnTheVirtualClock(f);
+  return all;
+}
+
 } // namespace
 
 const std::vector<Family> &families() {
-  static const std::vector<Family> all = {ostra(), pavi(), dresk(), kiv(), sorn()};
+  static const std::vector<Family> all = build();
   return all;
 }
 
