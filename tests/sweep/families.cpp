@@ -45,6 +45,9 @@ Family ostra() {
                      {"set 3 hold 11 1628 0x0114"},
                      {"set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF", "set 3 hold 6 0x1109 0"},
                      {"set 3 hold 1 0x5404 0x0B54 0x490B 0x4151", "set 3 hold 6 0x110D 0"}};
+  // A Profibus bus module with the display (the Profibus page and the display's harmonics
+  // page), and the display without the I/O option.
+  f.soakOptionChanges = {{"set 3 hold 6 0x0207 0"}, {"set 3 hold 6 0x0003 0"}};
   f.liveValues = {1839, 1841, 1843};
   // The hardware block (modules, model, options, versions, device id, MAC, memory) is the
   // device's: never written, read back as the device has it.

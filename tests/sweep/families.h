@@ -36,6 +36,8 @@ struct Family {
   std::vector<std::string> faultRanges;
   // Simulator commands that change the device's options or firmware.
   std::vector<std::vector<std::string>> optionChanges;
+  // More of them, for the soaks only (the fixed seeds keep the steps they were chosen with).
+  std::vector<std::vector<std::string>> soakOptionChanges;
   // f32 live values (protocol addresses) that may jump to NaN or a range's end.
   std::vector<int> liveValues;
   std::vector<Range> owned;

@@ -707,6 +707,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const bool visible = shown(p);
     if (visible)
       cov_.seenPanels.insert(pname);
+    bool operable = false;
     for (const qxui::Control &c : x->controls) {
       if (!c.live() || !operableKind(c.kind))
         continue;
@@ -715,6 +716,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
                              c.kind == qxui::CtrlKind::Canvas || c.kind == qxui::CtrlKind::Picture;
       if (c.mode == VAL_INDICATOR && !pointOnly)
         continue;
+      operable = true;
       const std::string cname = pname + "/" + constantName(p, c.id);
       cov_.builtControls.insert(cname);
       if (!visible || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED))
@@ -722,6 +724,10 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
       cov_.seenControls.insert(cname);
       out.push_back({p, c.id});
     }
+    // A page with nothing of its own to act on (the I/O pages under which each module's
+    // control lies) is reached when it is shown.
+    if (visible && !operable)
+      cov_.reachedPanels.insert(pname);
   }
   return out;
 }
@@ -1096,7 +1102,9 @@ std::string HostTarget::deviceEvent(Rng &r) {
   }
   if (k < 78 && !f_.optionChanges.empty()) {
     std::string t;
-    for (const std::string &c : r.pick(f_.optionChanges))
+    // The soaks also fit the device with what the fixed seeds' changes never give it.
+    const bool other = lateAndLasting && !f_.soakOptionChanges.empty() && r.chance(30);
+    for (const std::string &c : r.pick(other ? f_.soakOptionChanges : f_.optionChanges))
       t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
     return "option or firmware: " + t;
   }
