@@ -1072,7 +1072,9 @@ std::string HostTarget::deviceEvent(Rng &r) {
     const std::vector<std::string> late{"delay=" + std::to_string(f_.timeoutMs * 2 / 3),
                                         "delay=" + std::to_string(f_.timeoutMs * 2)};
     const int way = lateAndLasting ? r.below(100) : 0;
-    std::string spec = u + "," + r.pick(f_.faultRanges) + ",";
+    // The soaks fault the identity answer too (a search's, a device check's).
+    const bool identity = lateAndLasting && r.chance(8);
+    std::string spec = u + "," + (identity ? std::string("id,0") : r.pick(f_.faultRanges)) + ",";
     if (way < 75)
       spec += r.pick(kinds) + ",times=" + std::to_string(1 + r.below(3));
     else if (way < 85)

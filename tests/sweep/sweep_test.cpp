@@ -20,6 +20,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -91,8 +92,13 @@ protected:
       trace = std::fopen(to, "w");
     // QXM_SWEEP_TRACE_ACCESSES=1: the trace lists each step's device accesses too.
     target.keepAccesses = trace && envLong("QXM_SWEEP_TRACE_ACCESSES", 0) != 0;
+    // QXM_SWEEP_DAWDLE_MS: real milliseconds spent after each step, as a slower machine (the
+    // sanitizer tree) spends them; the steps must not change for it.
+    const long dawdle = envLong("QXM_SWEEP_DAWDLE_MS", 0);
     if (trace)
-      o.onStep = [&](long step, std::string text) {
+      o.onStep = [&, dawdle](long step, std::string text) {
+        if (dawdle > 0)
+          std::this_thread::sleep_for(std::chrono::milliseconds(dawdle));
         // The fixture's folder is another in each run.
         const std::string folder = target.folder();
         for (std::size_t at; !folder.empty() && (at = text.find(folder)) != std::string::npos;)
@@ -180,11 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::Values("ostra", "pavi", "dre
 // waits for it waits for on its own clock.
 class Replay : public ::testing::TestWithParam<std::string> {};
 
-std::vector<std::string> traceOf(const std::string &family, const std::string &path) {
+std::vector<std::string> traceOf(const std::string &family, const std::string &path, int dawdleMs) {
   const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string cmd = "QXM_SWEEP_SEED=4242 QXM_SWEEP_STEPS=250 QXM_SWEEP_GO_ON=1 QXM_SWEEP_TRACE='" + path + "' '" +
-                          exe + "' --gtest_filter='Families/Soak.Seed/" + family + "' --gtest_brief=1 > '" + path +
-                          ".out' 2>&1";
+  const std::string cmd = "QXM_SWEEP_DAWDLE_MS=" + std::to_string(dawdleMs) +
+                          " QXM_SWEEP_SEED=4242 QXM_SWEEP_STEPS=250 QXM_SWEEP_GO_ON=1 QXM_SWEEP_TRACE='" + path +
+                          "' '" + exe + "' --gtest_filter='Families/Soak.Seed/" + family + "' --gtest_brief=1 > '" +
+                          path + ".out' 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::vector<std::string> lines;
   std::ifstream in(path);
@@ -196,7 +203,8 @@ std::vector<std::string> traceOf(const std::string &family, const std::string &p
 TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
   const std::string dir = ::testing::TempDir() + "sweep-replay-" + GetParam() + "-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
-  const auto a = traceOf(GetParam(), dir + "/a"), b = traceOf(GetParam(), dir + "/b");
+  // The second run is a slow machine's: 40 ms more of real time after every step.
+  const auto a = traceOf(GetParam(), dir + "/a", 0), b = traceOf(GetParam(), dir + "/b", 40);
   ASSERT_EQ(a.size(), 250u);
   ASSERT_EQ(b.size(), a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
