@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Joins the coverage files of soak runs (QXM_SWEEP_COVERAGE: "family kind how name" a line) and
 # prints per family the panels, controls and menu items reached of those built or seen. Fails
-# when a panel a driver built was never reached, naming each.
+# when a panel a driver built was never reached, naming each. A panel without a constant name
+# goes by its title ('...'), which the device's description may be part of: counted, not judged.
 set -euo pipefail
 if [ $# -lt 1 ]; then
   echo "usage: coverage.sh FILE..." >&2
@@ -20,7 +21,8 @@ sort -u "$@" | awk -F'\t' '
              count[f SUBSEP "item" SUBSEP "reached"], count[f SUBSEP "item" SUBSEP "seen"]
       for (k in names) {
         split(k, p, SUBSEP)
-        if (p[1] == f && p[2] == "panel" && p[3] == "built" && !((f SUBSEP "panel" SUBSEP "reached" SUBSEP p[4]) in names)) {
+        if (p[1] == f && p[2] == "panel" && p[3] == "built" && substr(p[4], 1, 1) != "\047" &&
+            !((f SUBSEP "panel" SUBSEP "reached" SUBSEP p[4]) in names)) {
           printf "  %s: panel %s built, never reached\n", f, p[4]
           bad = 1
         }
