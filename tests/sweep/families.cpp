@@ -207,6 +207,8 @@ Family kiv() {
   f.optionChanges = {{"set 3 hold 6 260"},           {"set 3 hold 6 292"},           {"set 3 hold 6 293"},
                      {"set 3 hold 2 0x0000 0x0000"}, {"set 3 hold 2 0x0103 0x00F3"}, {"set 3 hold 2 0x0303"},
                      {"set 3 hold 0 0x4142"},        {"set 3 hold 0 0x4241"}};
+  // The soaks also give the device the disturbance recorder (option bit 3: its page).
+  f.soakOptionChanges = {{"set 3 hold 2 0x0103 0x00FB"}};
   // The measured values, and an analog input's channel value on the analog I/O page.
   f.liveValues = {101, 107, 117, 157, 1333};
   // The device's own, which the set's write leaves (it writes the settings image from the
