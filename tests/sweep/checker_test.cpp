@@ -133,7 +133,9 @@ public:
     if (!was)
       granted_ = 0;
     log_.push_back("3 6 99 1 ok" + std::string(was ? " [99=1]" : " [99=0]"));
-    if ((granted_ & 2u) || plant_ == Plant::GateAfterSwitch) {
+    // Planted: the gate is skipped only when this very popup turned protection on, which a
+    // judgement by the state at the step's start cannot see.
+    if ((granted_ & 2u) || (plant_ == Plant::GateAfterSwitch && !was)) {
       device_[16] = 0;
       log_.push_back("3 6 16 1 ok" + watch());
     }
