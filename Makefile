@@ -9,7 +9,7 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Uni
 CMAKE_FLAGS ?= -DQXM_WERROR=ON
 export QXM_DATA_DIR ?= $(CURDIR)/$(BUILD)/run-data
 
-.PHONY: all deps configure build run test test-unit format format-check asan fuzz bench package clean soak
+.PHONY: all deps configure build run test test-unit format format-check asan fuzz bench package clean soak soak-main
 
 all: build
 
@@ -56,18 +56,27 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # Longer sweeps with fresh seeds (each printed before it runs): SEEDS seeds of STEPS steps per
-# family in the sanitizer tree; FAMILY=ostra|pavi|dresk|kiv|sorn for one family, SEED=n to
-# replay one.
+# family in the sanitizer tree (`soak`) or the main tree (`soak-main`); FAMILY=ostra|pavi|dresk|
+# kiv|sorn for one family, SEED=n to replay one (a seed replays in either tree). After the runs
+# the panels, controls and menu items reached are printed per family; a panel a driver built
+# and the soak never reached fails it.
 SEEDS ?= 3
 STEPS ?= 20000
 FAMILY ?= ostra pavi dresk kiv sorn
-soak: asan
-	@cd $(ASAN_BUILD) && fail=0; for i in $$(seq $(SEEDS)); do \
+define SOAK_RUN
+	@cd $(1) && rm -f soak-coverage.tsv && fail=0; for i in $$(seq $(SEEDS)); do \
 	  seed=$${SEED:-$$(( (RANDOM << 15 | RANDOM) % 1000000000 ))}; \
 	  for fam in $(FAMILY); do echo "soak $$fam seed $$seed, $(STEPS) steps"; \
-	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    QXM_SWEEP_SEED=$$seed QXM_SWEEP_STEPS=$(STEPS) ./tests/sweep/sweep_test \
-	      --gtest_filter="Families/Soak.Seed/$$fam" --gtest_brief=1 || fail=1; done; done; exit $$fail
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+	    QXM_SWEEP_COVERAGE=$$PWD/soak-coverage.tsv QXM_SWEEP_SEED=$$seed QXM_SWEEP_STEPS=$(STEPS) \
+	    ./tests/sweep/sweep_test --gtest_filter="Families/Soak.Seed/$$fam" --gtest_brief=1 || fail=1; done; done; \
+	  bash $(CURDIR)/tests/sweep/coverage.sh soak-coverage.tsv || fail=1; exit $$fail
+endef
+soak: asan
+	$(call SOAK_RUN,$(ASAN_BUILD))
+
+soak-main: build
+	$(call SOAK_RUN,$(BUILD))
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done

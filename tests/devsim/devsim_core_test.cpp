@@ -552,3 +552,71 @@ live 20 u32 step 1000
   const uint32_t v2 = second[0] | static_cast<uint32_t>(second[1]) << 16;
   EXPECT_GT(v2, v1);
 }
+
+// On the virtual clock the live values, the wall clock and a busy word move with the requests
+// and with what `clock advance` adds, never with the machine: two simulators asked the same
+// requests at different speeds answer the same, and so give the same digest.
+TEST(DevsimClock, AVirtualClockMovesWithTheRequestsAlone) {
+  const std::string text = std::string(kProfile) + "live 220 u32 clock\nblock hold 200 30\n";
+  Profile p = parse(text);
+  std::vector<std::vector<uint16_t>> answers[2];
+  std::string digests[2];
+  for (int run = 0; run < 2; ++run) {
+    Simulator s;
+    s.addDevice(1, p);
+    ASSERT_EQ(s.command("clock virtual 1767225600", {}), "ok");
+    for (int i = 0; i < 4; ++i) {
+      answers[run].push_back(regsOf(send(s, 1, readReq(3, 200, 2))));
+      answers[run].push_back(regsOf(send(s, 1, readReq(3, 220, 2))));
+      if (run == 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(40)); // a slower machine
+      ASSERT_EQ(s.command("clock advance 0.25", {}), "ok");
+    }
+    // The busy word set by a write falls back after its 80 ms of virtual time only.
+    send(s, 1, writeRegsReq(60, {1}));
+    ASSERT_EQ(s.command("get 1 hold 61 1", {}), "ok 1000");
+    std::this_thread::sleep_for(std::chrono::milliseconds(run == 1 ? 120 : 0));
+    ASSERT_EQ(s.command("clock advance 0.05", {}), "ok");
+    EXPECT_EQ(s.command("get 1 hold 61 1", {}), "ok 1000");
+    ASSERT_EQ(s.command("clock advance 0.05", {}), "ok");
+    EXPECT_EQ(s.command("get 1 hold 61 1", {}), "ok 0");
+    digests[run] = s.command("digest", {});
+  }
+  EXPECT_EQ(answers[0], answers[1]);
+  EXPECT_EQ(digests[0], digests[1]);
+  EXPECT_NE(answers[0][0], answers[0][2]) << "the sine moves with the virtual time";
+  // The wall clock starts at the epoch and counts the advances (4 x 0.25 s) and the requests.
+  const uint32_t first = answers[0][1][0] | static_cast<uint32_t>(answers[0][1][1]) << 16;
+  const uint32_t last = answers[0][7][0] | static_cast<uint32_t>(answers[0][7][1]) << 16;
+  EXPECT_EQ(first, 1767225600u);
+  EXPECT_EQ(last - first, 0u) << "0.75 s and eight requests are less than a second";
+  Simulator s;
+  EXPECT_EQ(s.command("clock advance -1", {}).rfind("error:", 0), 0u);
+  EXPECT_EQ(s.command("clock virtual soon", {}).rfind("error:", 0), 0u);
+}
+
+// "faults off" lets requests through untouched and keeps each fault's count for "faults on";
+// a watched register's value as the request met it ends the request's log line.
+TEST(DevsimControl, FaultsHeldBackAndAWatchedRegisterInTheLog) {
+  Profile p = parse(kProfile);
+  Simulator s;
+  s.addDevice(1, p);
+  FILE *f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  s.setLog(f);
+  ASSERT_EQ(s.command("fault 1,hold,0-5,exception=4,times=1", {}), "ok");
+  ASSERT_EQ(s.command("watch 1 38", {}), "ok");
+  EXPECT_EQ(s.command("watch 9 38", {}), "error: no such unit");
+  ASSERT_EQ(s.command("faults off", {}), "ok");
+  EXPECT_EQ(send(s, 1, readReq(3, 0, 2)).pdu[0], 3);
+  send(s, 1, writeRegsReq(38, {7}));
+  ASSERT_EQ(s.command("faults on", {}), "ok");
+  EXPECT_EQ(send(s, 1, readReq(3, 0, 2)).pdu, exceptionPdu(3, 4)); // its one time kept
+  EXPECT_EQ(send(s, 1, readReq(3, 0, 2)).pdu[0], 3);
+  std::rewind(f);
+  char buf[512] = {};
+  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), "1 3 0 2 ok [38=0]\n1 16 38 1 ok [38=0]\n1 3 0 2 exception 4 [38=7]\n"
+                                 "1 3 0 2 ok [38=7]\n");
+}

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -25,8 +26,12 @@ enum class Plant {
   Hang,
   FreedUnderPopup,
   FreedUnderMenu,
-  WriteRewrites,    // every write sends register 9 changed, though nobody edited it
-  DependentNotShown // an edit of byte 4 rescales byte 5, whose page is not shown again
+  WriteRewrites,     // every write sends register 9 changed, though nobody edited it
+  DependentNotShown, // an edit of byte 4 rescales byte 5, whose page is not shown again
+  FaultedReadStale,  // a read that met a fault returns 0 and keeps the record's old byte 20
+  StampOnFailure,    // a refused write stamps the record all the same (byte 2)
+  GateAfterSwitch,   // a reset that turns protection on writes block 16 without its right
+  FreedUnderLogin    // a page's gate asks for a login; the page goes on with the record it held
 };
 
 // A device of 32 registers whose upper half (16-31) is a protected block with right 2,
@@ -40,6 +45,9 @@ public:
     insert();
     gate_.blocks = {{0, 16, 31, 2}};
     gate_.defaultRight = 1;
+    gate_.free = {{0, 99, 99, 0}};
+    gate_.protectionReg = 99;
+    gate_.protectionOnValue = 1;
   }
   // The set as the write takes it: the pages into the record first (a page not shown again
   // since the record changed gives back what it still shows).
@@ -58,8 +66,18 @@ public:
       return -1;
     sweep::Buffer work = *record_;
     for (int i = 0; i < 32; ++i) {
+      if (fault_ && i == 16 && plant_ == Plant::FaultedReadStale) {
+        // The answer to the upper half came late, and the read took the old values there.
+        fault_ = false;
+        log_.push_back("3 3 16 16 ok delay 400" + watch());
+        for (; i < 32; ++i)
+          if (i != 20)
+            work[static_cast<std::size_t>(i)] = device_[i];
+        break;
+      }
       if (fault_ && i == 16) {
         fault_ = false;
+        log_.push_back("3 3 16 16 exception 4" + watch());
         if (plant_ == Plant::EarlyCommit)
           *record_ = work; // commits what it read so far
         return -9;
@@ -70,10 +88,21 @@ public:
     stale_.clear();
     return 0;
   }
+  std::optional<sweep::Buffer> cleanRead() override {
+    if (!record_)
+      return std::nullopt;
+    *record_ = sweep::Buffer(device_, device_ + 32);
+    stale_.clear();
+    return *record_;
+  }
+  // The protection word as the device's log lines carry it.
+  std::string watch() const { return protection_ ? " [99=1]" : " [99=0]"; }
   int write() override {
     if (!record_)
       return -1;
     const bool allowed = !protection_ || granted_ != 0;
+    if (!allowed && plant_ == Plant::StampOnFailure)
+      (*record_)[2] = ++stamp_; // stamped before the write, kept when it fails
     if (!allowed && plant_ != Plant::GateSkipped)
       return -46;
     snapshot(); // the write takes the set from the pages, as a save does
@@ -90,9 +119,27 @@ public:
       }
       for (int i = first; i < first + 16; ++i)
         device_[i] = rec[static_cast<std::size_t>(i)];
-      log_.push_back("3 16 " + std::to_string(first) + " 16 ok");
+      log_.push_back("3 16 " + std::to_string(first) + " 16 ok" + watch());
     }
     return 0;
+  }
+  // A reset of the upper block that first turns protection on (one popup does both): the sound
+  // code then asks for the block's right; the planted one writes it all the same.
+  std::string protectAndReset() {
+    if (!record_)
+      return "no device";
+    const bool was = protection_;
+    protection_ = true;
+    if (!was)
+      granted_ = 0;
+    log_.push_back("3 6 99 1 ok" + std::string(was ? " [99=1]" : " [99=0]"));
+    // Planted: the gate is skipped only when this very popup turned protection on, which a
+    // judgement by the state at the step's start cannot see.
+    if ((granted_ & 2u) || (plant_ == Plant::GateAfterSwitch && !was)) {
+      device_[16] = 0;
+      log_.push_back("3 6 16 1 ok" + watch());
+    }
+    return "protect and reset the upper block";
   }
   int save(const std::string &path) override {
     if (!record_)
@@ -133,6 +180,10 @@ public:
       return confirm(rng);
     if (rng.chance(10))
       return quantityMenu(rng);
+    if (rng.chance(3))
+      return protectAndReset();
+    if (rng.chance(5))
+      return gatedReset(rng);
     const std::string text = edit(rng.below(32), rng);
     if (plant_ == Plant::Unanswered && rng.chance(5))
       ui_.push_back("ConfirmPopup(\"Q\", \"Sure?\") was called but the test scripted no answer");
@@ -221,6 +272,19 @@ private:
     return removed ? "confirm a reset, the device removed before the answer" : "confirm a reset";
   }
 
+  // A third call site: a visualisation page's reset behind the gate, whose login popup runs
+  // the event loop; the sound page takes its record back from the table after it, the planted
+  // one stops itself through the pointer it held.
+  std::string gatedReset(sweep::Rng &rng) {
+    std::uint8_t *held = record_->data();
+    const bool removed = popupLoop(rng);
+    if (plant_ == Plant::FreedUnderLogin)
+      held[2] = 0;
+    else if (record_)
+      (*record_)[2] = 0;
+    return removed ? "a page's reset, the device removed under its login" : "a page's reset";
+  }
+
   // The other call site: a quantity picked from a popup menu, which runs the event loop as
   // the confirmation does; the planted fault shows the page again for the record it held.
   std::string quantityMenu(sweep::Rng &rng) {
@@ -242,6 +306,7 @@ private:
   std::vector<std::string> log_, ui_;
   bool protection_ = false, fault_ = false;
   unsigned granted_ = 0;
+  std::uint8_t stamp_ = 0;
   double clock_ = 0;
   long step_ = 0, freedAt_ = -1;
   std::string folder_;
@@ -273,6 +338,10 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
        "one edit, its own change: the edit undone and written leaves the device as it was"},
       {Plant::DependentNotShown,
        "one edit: a page shows what will be written (the pages that depend on the edit shown again)"},
+      {Plant::FaultedReadStale, "nothing wrong: a read that met faults and returned 0 holds what the device holds",
+       "no edit, no change: a write of a set nobody edited leaves the device's registers"},
+      {Plant::StampOnFailure, "nothing made up: a failed write leaves the record as it was"},
+      {Plant::GateAfterSwitch, "no write past the gate"},
   };
   for (const auto &c : cases)
     for (std::uint64_t seed : {11u, 12u, 13u}) {
@@ -310,7 +379,7 @@ TEST(SweepChecker, ARecordFreedUnderAPopupIsReachedWithinTheBudget) {
                 static_cast<unsigned long long>(seed), sound.freedAt());
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (Plant plant : {Plant::FreedUnderPopup, Plant::FreedUnderMenu})
+    for (Plant plant : {Plant::FreedUnderPopup, Plant::FreedUnderMenu, Plant::FreedUnderLogin})
       EXPECT_DEATH(
           {
             StandIn planted(plant);
@@ -342,9 +411,13 @@ TEST(SweepChecker, AKnownFaultIsLoggedAndPassedOver) {
   StandIn t(Plant::SaveDrops);
   sweep::Options o;
   o.seed = 5;
-  o.known = [](const sweep::Failure &f) { return f.property.find("save then a load") != std::string::npos; };
+  // The dropped field is seen by the round trip, and by a no-edit step that loads its file.
+  o.known = [](const sweep::Failure &f) {
+    return f.property.find("save then a load") != std::string::npos || f.property.rfind("no edit", 0) == 0;
+  };
   sweep::Stats stats;
-  EXPECT_FALSE(sweep::run(t, o, &stats));
+  const auto f = sweep::run(t, o, &stats);
+  EXPECT_FALSE(f) << f->report();
   EXPECT_GT(stats.knownFaults, 0);
 }
 
@@ -359,6 +432,36 @@ TEST(SweepChecker, TheGateTableJudgesEachWrite) {
   EXPECT_EQ(sweep::gateViolations(g, log, 3, true, 0).size(), 4u);
   EXPECT_EQ(sweep::gateViolations(g, log, 3, true, 1).size(), 3u); // limits twice, the reset coil
   EXPECT_EQ(sweep::gateViolations(g, log, 3, true, 0xFFFF).size(), 0u);
+  // A line that carries the protection word is judged by the state it met, whatever the step
+  // began with: protection switched on within a step, then a limit written without its right.
+  g.protectionReg = 2019;
+  g.protectionOnValue = 0xA55A;
+  const std::vector<std::string> switched = {"3 16 2699 80 ok [2019=23205]", "3 6 2019 1 ok [2019=23205]",
+                                             "3 16 2699 80 ok [2019=42330]", "3 16 2199 2 ok [2019=42330]"};
+  EXPECT_EQ(sweep::gateViolations(g, switched, 3, false, 1),
+            std::vector<std::string>{"16 2699 80 needs right 4 (granted 1)"});
+  EXPECT_TRUE(sweep::gateViolations(g, {"3 16 2699 80 ok [2019=23205]"}, 3, true, 0).empty());
+}
+
+TEST(SweepChecker, AFaultedAccessIsToldFromAPlainOne) {
+  const struct {
+    const char *line;
+    bool faulted;
+  } cases[] = {
+      {"3 3 0 10 ok", false},
+      {"3 3 0 10 ok [2019=42330]", false},
+      {"3 16 1999 1 ok address 247", false},
+      {"3 3 0 10 ok delay 100", true},
+      {"3 3 0 10 ok short [2019=1]", true},
+      {"3 3 0 10 ok wrongunit 4", true},
+      {"3 3 0 10 exception 4", true},
+      {"3 3 0 10 silent", true},
+      {"3 3 0 10 close", true},
+      {"3 3 0 10 garbage", true},
+      {"4 3 0 10 silent", false}, // another unit's
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(sweep::faulted({c.line}, 3), c.faulted) << c.line;
 }
 
 } // namespace

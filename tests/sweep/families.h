@@ -36,9 +36,13 @@ struct Family {
   std::vector<std::string> faultRanges;
   // Simulator commands that change the device's options or firmware.
   std::vector<std::vector<std::string>> optionChanges;
+  // More of them, for the soaks only (the fixed seeds keep the steps they were chosen with).
+  std::vector<std::vector<std::string>> soakOptionChanges;
   // f32 live values (protocol addresses) that may jump to NaN or a range's end.
   std::vector<int> liveValues;
   std::vector<Range> owned;
+  // Set bytes the gate's login takes from the device (the protection word and the rights).
+  std::vector<Range> loginRefreshed;
   // Set bytes that only a newer firmware has registers for: while the device's firmware word
   // (holding register `reg`, a protocol address) is at most `upTo`, the read brings the
   // firmware's own state there (nothing), whatever a write from a newer record sent. So too

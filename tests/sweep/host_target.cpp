@@ -1,4 +1,5 @@
 #include "host_target.h"
+#include "virtual_time.h"
 
 #include "child.h"
 #include "plugin.h"
@@ -116,7 +117,9 @@ std::string fmt(double v) {
 } // namespace
 
 HostTarget::HostTarget(const Family &family, qxui::test::Driver &ui, const std::string &folder)
-    : f_(family), ui_(ui), folder_(folder) {
+    : f_(family), gate_(family.gate), ui_(ui), folder_(folder) {
+  gate_.protectionReg = family.protectionReg;
+  gate_.protectionOnValue = family.protectionOn;
   ui_.setFailureHandler([this](const std::string &f) { uiFailures_.push_back(f); });
   ui_.setResponder([this](qxui::test::Driver &d, const std::string &kind, const std::string &what) {
     return respond(d, kind, what);
@@ -150,6 +153,13 @@ bool HostTarget::open(std::string *why) {
     args.push_back(d);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
+  // The device's time moves with its requests and the sweep's own clock, not with the
+  // machine's: a seed replays with the same live values in a fast tree and a slow one.
+  simCommand("clock virtual " + std::to_string(kVirtualEpoch));
+  // Every request's log line carries the protection word it met: the gate judges each write
+  // by the state it ran in.
+  if (f_.protectionReg >= 0)
+    simCommand("watch " + std::to_string(f_.unit) + " " + std::to_string(f_.protectionReg));
   tcp_ = bustest::tcpRecord(sim_->port(), f_.timeoutMs, 1, 8);
   linkStagedPlugins(folder_, {"PlimoTreiber.so", "ZeilenTreiber.so"});
   linkStagedPlugins(folder_, {f_.plugin});
@@ -284,6 +294,17 @@ int HostTarget::read() {
   return DeviceGetParsData(f_.code, addr_);
 }
 
+std::optional<Buffer> HostTarget::cleanRead() {
+  if (!present_)
+    return std::nullopt;
+  simCommand("faults off");
+  const int r = read();
+  simCommand("faults on");
+  if (r != 0 || !present_)
+    return std::nullopt;
+  return snapshot();
+}
+
 int HostTarget::write() {
   if (!present_)
     return kAbsent;
@@ -413,6 +434,13 @@ DeviceImage HostTarget::deviceImage() {
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = sim_->log();
   sim_->clearLog();
+  for (const std::string &line : log) {
+    for (unsigned char ch : line)
+      digest_ = (digest_ ^ ch) * 0x100000001B3ull;
+    digest_ = (digest_ ^ '\n') * 0x100000001B3ull;
+    if (keepAccesses)
+      kept_.push_back(line);
+  }
   keepAtHostsAddress(log);
   if (f_.protectionReg >= 0)
     for (const std::string &line : log)
@@ -679,6 +707,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const bool visible = shown(p);
     if (visible)
       cov_.seenPanels.insert(pname);
+    bool operable = false;
     for (const qxui::Control &c : x->controls) {
       if (!c.live() || !operableKind(c.kind))
         continue;
@@ -687,6 +716,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
                              c.kind == qxui::CtrlKind::Canvas || c.kind == qxui::CtrlKind::Picture;
       if (c.mode == VAL_INDICATOR && !pointOnly)
         continue;
+      operable = true;
       const std::string cname = pname + "/" + constantName(p, c.id);
       cov_.builtControls.insert(cname);
       if (!visible || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED))
@@ -694,6 +724,10 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
       cov_.seenControls.insert(cname);
       out.push_back({p, c.id});
     }
+    // A page with nothing of its own to act on (the I/O pages under which each module's
+    // control lies) is reached when it is shown.
+    if (visible && !operable)
+      cov_.reachedPanels.insert(pname);
   }
   return out;
 }
@@ -1033,8 +1067,25 @@ std::string HostTarget::deviceEvent(Rng &r) {
     const std::vector<std::string> kinds{"silent",      "exception=1",  "exception=2", "exception=4",
                                          "exception=6", "exception=11", "short",       "close",
                                          "garbage",     "delay=100",    "wrongunit"};
-    const std::string spec =
-        u + "," + r.pick(f_.faultRanges) + "," + r.pick(kinds) + ",times=" + std::to_string(1 + r.below(3));
+    // Answers late: near the interface's time-out (still in time) and past it (the host has
+    // given up; the answer comes after, into a connection the host has closed).
+    const std::vector<std::string> late{"delay=" + std::to_string(f_.timeoutMs * 2 / 3),
+                                        "delay=" + std::to_string(f_.timeoutMs * 2)};
+    const int way = lateAndLasting ? r.below(100) : 0;
+    // The soaks fault the identity answer too (a search's, a device check's).
+    const bool identity = lateAndLasting && r.chance(8);
+    std::string spec = u + "," + (identity ? std::string("id,0") : r.pick(f_.faultRanges)) + ",";
+    if (way < 75)
+      spec += r.pick(kinds) + ",times=" + std::to_string(1 + r.below(3));
+    else if (way < 85)
+      spec += r.pick(late) + ",times=" + std::to_string(1 + r.below(2));
+    else { // a fault that lasts: a broken block of the device, until the faults are cleared
+      // (a late answer costs real time: never one that lasts)
+      std::string kind = r.pick(kinds);
+      if (kind.rfind("delay", 0) == 0)
+        kind = "exception=4";
+      spec += kind + (r.chance(50) ? ",times=" + std::to_string(10 + r.below(40)) : std::string());
+    }
     return "fault " + spec + " -> " + simCommand("fault " + spec);
   }
   if (k < 50)
@@ -1053,7 +1104,9 @@ std::string HostTarget::deviceEvent(Rng &r) {
   }
   if (k < 78 && !f_.optionChanges.empty()) {
     std::string t;
-    for (const std::string &c : r.pick(f_.optionChanges))
+    // The soaks also fit the device with what the fixed seeds' changes never give it.
+    const bool other = lateAndLasting && !f_.soakOptionChanges.empty() && r.chance(30);
+    for (const std::string &c : r.pick(other ? f_.soakOptionChanges : f_.optionChanges))
       t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
     return "option or firmware: " + t;
   }
@@ -1074,6 +1127,7 @@ std::string HostTarget::deviceEvent(Rng &r) {
 void HostTarget::advance(double seconds) {
   beginStep();
   ui_.advance(seconds);
+  simCommand("clock advance " + fmt(seconds));
 }
 
 double HostTarget::now() { return ui_.now(); }

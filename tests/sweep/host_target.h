@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bustest {
@@ -37,11 +38,12 @@ public:
   int load(const std::string &path) override;
   std::vector<std::string> takeAccessLog() override;
   int unit() const override { return unit_; }
-  const Gate &gate() const override { return f_.gate; }
+  const Gate &gate() const override { return gate_; }
   bool protectionOn() override;
   unsigned granted() override;
   bool writesWholeSet() override;
   std::vector<Range> deviceOwned() const override;
+  std::vector<Range> loginRefreshed() const override { return f_.loginRefreshed; }
   bool present() override { return present_; }
   std::string pageAction(Rng &rng) override;
   std::string controlAction(Rng &rng) override;
@@ -59,6 +61,7 @@ public:
     beginStep();
     return present_ ? removeDevice() + ", " + reinsert() : reinsert();
   }
+  std::optional<Buffer> cleanRead() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
   void reshowPages() override;
@@ -66,6 +69,9 @@ public:
   void restoreRandom(std::uint64_t s) override { rng().restore(s); }
 
   void setRng(Rng *rng) { rng_ = rng; }
+  // The device's faults include answers near and past the interface's time-out and faults that
+  // last (a broken block until the faults are cleared), besides the short ones.
+  bool lateAndLasting = true;
   // Coverage: the controls, panels and menu items the sweep acted on, of those it saw, and
   // of those the driver built (shown or not).
   struct Coverage {
@@ -73,9 +79,19 @@ public:
     std::set<std::string> builtControls, builtPanels;
   };
   const Coverage &coverage() const { return cov_; }
+  // A digest of every device access taken so far, in order (two runs that made the same
+  // requests with the same outcomes give the same digest).
+  std::uint64_t accessDigest() const { return digest_; }
+  // The simulator's digest of every answer it gave, values included.
+  std::string answerDigest() { return simCommand("digest"); }
+  // The device accesses taken since the last call, kept only while keepAccesses is on (a
+  // trace that shows where two runs part).
+  bool keepAccesses = false;
+  std::vector<std::string> takeKeptAccesses() { return std::exchange(kept_, {}); }
 
 private:
   const Family &f_;
+  Gate gate_; // the family's, with its protection word
   qxui::test::Driver &ui_;
   std::string folder_;
   std::unique_ptr<bustest::Devsim> sim_;
@@ -112,6 +128,8 @@ private:
   std::vector<std::string> foreign_;
   Coverage cov_;
   int lang_ = 0;
+  std::uint64_t digest_ = 0xCBF29CE484222325ull;
+  std::vector<std::string> kept_;
 
   Rng &rng() { return rng_ ? *rng_ : own_; }
   bool respond(qxui::test::Driver &d, const std::string &kind, const std::string &what);

@@ -73,14 +73,43 @@ static std::optional<Written> writtenBy(const std::string &line, int unit) {
   return Written{*a, area, a->addr, a->addr + (a->fc == 6 || a->fc == 5 ? 1 : a->count) - 1};
 }
 
+std::optional<long> watchedValue(const std::string &line, int addr) {
+  const std::string key = "[" + std::to_string(addr) + "=";
+  const std::size_t at = line.find(key);
+  if (at == std::string::npos)
+    return std::nullopt;
+  return std::strtol(line.c_str() + at + key.size(), nullptr, 10);
+}
+
+bool faulted(const std::vector<std::string> &log, int unit) {
+  for (const std::string &line : log) {
+    const auto a = parseAccess(line);
+    if (!a || a->unit != unit)
+      continue;
+    if (a->outcome != "ok")
+      return true;
+    // "ok" and its notes: a delay, a short or foreign answer is a fault; the watched words and
+    // an address change are not.
+    std::istringstream in(line);
+    std::string word;
+    for (int i = 0; i < 5 && in >> word;)
+      ++i;
+    while (in >> word)
+      if (word == "delay" || word == "short" || word == "wrongunit" || word == "badcrc")
+        return true;
+  }
+  return false;
+}
+
 std::vector<std::string> gateViolations(const Gate &gate, const std::vector<std::string> &log, int unit,
                                         bool protectionOn, unsigned granted) {
   std::vector<std::string> out;
-  if (!protectionOn)
-    return out;
   for (const std::string &line : log) {
     const auto w = writtenBy(line, unit);
     if (!w)
+      continue;
+    const auto word = gate.protectionReg >= 0 ? watchedValue(line, gate.protectionReg) : std::nullopt;
+    if (!(word ? *word == gate.protectionOnValue : protectionOn))
       continue;
     const Access *a = &w->access;
     const int area = w->area, first = w->first, last = w->last;
@@ -213,6 +242,8 @@ public:
       ++stats_->steps;
       if (std::getenv("QXM_SWEEP_DEBUG"))
         std::fprintf(stderr, "step %ld: %s\n", step_, text.c_str());
+      if (o_.onStep)
+        o_.onStep(step_, text);
       if (pending_) {
         pending_->last.assign(last_.begin(), last_.end());
         if (!report(*pending_))
@@ -314,8 +345,24 @@ private:
     ++stats_->reads;
     const bool present = t_.present();
     const Buffer before = t_.snapshot();
+    takeLog();
     const int r = t_.read();
     std::string text = "read the parameter set -> " + std::to_string(r);
+    // A read that met faults and still gave 0 holds what the device holds: the record as it
+    // gave it is the set a read without the faults gives.
+    if (r == 0 && present && t_.present() && faulted(takeLog(), t_.unit())) {
+      const Buffer got = t_.snapshot();
+      if (const auto clean = t_.cleanRead()) {
+        ++stats_->faultedReads;
+        text += " (it met faults; read again without them)";
+        const auto d = bufferDiff(got, *clean, t_.deviceOwned());
+        if (!d.empty())
+          fail("nothing wrong: a read that met faults and returned 0 holds what the device holds",
+               "the set as the read gave it -> as the device holds it: " + describeDiff(got, *clean, d) +
+                   t_.fieldsAt(d),
+               d);
+      }
+    }
     if (r < 0 && present && t_.present()) {
       ++stats_->failedReads;
       const Buffer after = t_.snapshot();
@@ -328,8 +375,23 @@ private:
   }
   std::string writeStep(bool readBack) {
     ++stats_->writes;
+    const bool present = t_.present();
+    const Buffer before = t_.snapshot();
     const int w = t_.write();
     std::string text = "write the parameter set -> " + std::to_string(w);
+    // A write that failed changed the device's settings, not the record's: a later file or
+    // write carries what the record held before.
+    if (w != 0 && present && t_.present()) {
+      ++stats_->failedWrites;
+      const Buffer after = t_.snapshot();
+      std::vector<Range> ignore = t_.deviceOwned();
+      for (const Range &r : t_.loginRefreshed())
+        ignore.push_back(r);
+      const auto d = bufferDiff(before, after, ignore);
+      if (!d.empty())
+        fail("nothing made up: a failed write leaves the record as it was",
+             describeDiff(before, after, d) + t_.fieldsAt(d), d);
+    }
     if (!readBack || w != 0 || !t_.present())
       return text;
     if (!t_.writesWholeSet())

@@ -66,6 +66,11 @@ struct Gate {
   std::vector<GateBlock> blocks;
   unsigned defaultRight = 1;
   std::vector<GateBlock> free;
+  // The protection word (protocol address, -1: none) and its value when protection is on. A
+  // log line that carries the word as the request met it ("[ADDR=VALUE]") is judged by that,
+  // so a write after protection went on or off within a step is judged as it ran.
+  int protectionReg = -1;
+  long protectionOnValue = 0;
 };
 
 // One line of the simulator's access log: "unit fc addr count outcome".
@@ -76,8 +81,14 @@ struct Access {
 std::optional<Access> parseAccess(const std::string &line);
 // The writes of the log to that unit that pass the gate wrongly: protection is on and the
 // logins the sweep gave lack the block's right. Each as "fc addr count needs right R".
+// protectionOn: the state of lines that do not carry the protection word.
 std::vector<std::string> gateViolations(const Gate &gate, const std::vector<std::string> &log, int unit,
                                         bool protectionOn, unsigned granted);
+// The value of a watched register a log line carries ("[ADDR=VALUE]"), if it does.
+std::optional<long> watchedValue(const std::string &line, int addr);
+// Whether a request of the log met a fault: an outcome other than a plain "ok" (an exception,
+// silence, a closed connection, a garbled, short, late or foreign answer).
+bool faulted(const std::vector<std::string> &log, int unit);
 
 // The device's holding registers and coils as it holds them now, from protocol address 0.
 struct DeviceImage {
@@ -148,6 +159,9 @@ public:
   // writes only the blocks the login may write, and the others keep the device's values.
   virtual bool writesWholeSet() { return true; }
   virtual std::vector<Range> deviceOwned() const = 0;
+  // Set bytes a login takes from the device (the protection word, the rights): a write that
+  // asked for one and then failed may have changed them in the record.
+  virtual std::vector<Range> loginRefreshed() const { return {}; }
   virtual bool present() = 0; // the device is in the host's table (not removed)
   // Random actions of each kind; each returns its description.
   virtual std::string pageAction(Rng &rng) = 0;    // open or close a page, a tab, a menu item
@@ -172,6 +186,10 @@ public:
   virtual std::vector<GateBlock> writeSets() const { return {}; }
   // The device's record dropped and made anew (removed and inserted again), not read yet.
   virtual std::string freshRecord() { return "fresh record: none"; }
+  // The set as a read gives it with every fault held back (the record then holds it): what
+  // the device holds, to judge a read that met faults and still returned 0. Nothing: the
+  // target cannot tell.
+  virtual std::optional<Buffer> cleanRead() { return std::nullopt; }
   // A visit that changes nothing: a page, a tab, a closed popup; no menu item, no button.
   virtual std::string visitAction(Rng &) { return "visit: none"; }
   // One edit of a setting on a shown page.
@@ -191,12 +209,16 @@ struct Options {
   double virtualLimit = 5;                    // virtual seconds a step may take beyond its own advance
   std::function<bool(const Failure &)> known; // a known fault mended elsewhere: logged, not failed
   bool editSteps = true;                      // the no-edit and one-edit steps
+  // Called after each step with its text (the replay's proof: two runs, the same lines).
+  std::function<void(long, const std::string &)> onStep;
 };
 
 struct Stats {
   long steps = 0;
   long reads = 0, failedReads = 0, writes = 0, roundTrips = 0, knownFaults = 0;
   long noEdits = 0, oneEdits = 0; // judged: the write ran and the registers were compared
+  long faultedReads = 0;          // reads that met faults, returned 0 and were compared with the device
+  long failedWrites = 0;          // writes that failed with the device there, the record compared
   std::vector<Failure> known;
 };
 

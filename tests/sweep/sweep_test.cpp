@@ -14,9 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -56,9 +60,12 @@ struct Result {
 
 class Sweep : public qxm::test::DriverHostTest, public ::testing::WithParamInterface<std::string> {
 protected:
-  Result play(const sweep::Family &family, std::uint64_t seed, long steps) {
+  // lasting: late answers and lasting faults besides the short ones (QXM_SWEEP_LASTING=0|1
+  // overrides).
+  Result play(const sweep::Family &family, std::uint64_t seed, long steps, bool lasting) {
     Result res;
     sweep::HostTarget target(family, ui, folder.string());
+    target.lateAndLasting = envLong("QXM_SWEEP_LASTING", lasting ? 1 : 0) != 0;
     std::string why;
     if (!target.open(&why)) {
       ADD_FAILURE() << family.name << ": " << why;
@@ -78,9 +85,34 @@ protected:
       o.known = [&family](const sweep::Failure &f) { return sweep::knownEditFault(family, f); };
     sweep::Rng rng(seed ^ 0x5157EE9ull);
     target.setRng(&rng);
+    // QXM_SWEEP_TRACE names a file that gets one line per step: its number, the digest of
+    // every device access so far and its text. Two runs of one seed give the same file.
+    std::FILE *trace = nullptr;
+    if (const char *to = std::getenv("QXM_SWEEP_TRACE"))
+      trace = std::fopen(to, "w");
+    // QXM_SWEEP_TRACE_ACCESSES=1: the trace lists each step's device accesses too.
+    target.keepAccesses = trace && envLong("QXM_SWEEP_TRACE_ACCESSES", 0) != 0;
+    // QXM_SWEEP_DAWDLE_MS: real milliseconds spent after each step, as a slower machine (the
+    // sanitizer tree) spends them; the steps must not change for it.
+    const long dawdle = envLong("QXM_SWEEP_DAWDLE_MS", 0);
+    if (trace)
+      o.onStep = [&, dawdle](long step, std::string text) {
+        if (dawdle > 0)
+          std::this_thread::sleep_for(std::chrono::milliseconds(dawdle));
+        // The fixture's folder is another in each run.
+        const std::string folder = target.folder();
+        for (std::size_t at; !folder.empty() && (at = text.find(folder)) != std::string::npos;)
+          text.replace(at, folder.size(), "<folder>");
+        std::fprintf(trace, "%ld\t%016llx\t%s\t%s\n", step, static_cast<unsigned long long>(target.accessDigest()),
+                     target.answerDigest().c_str(), text.c_str());
+        for (const std::string &line : target.takeKeptAccesses())
+          std::fprintf(trace, "\t%s\n", line.c_str());
+      };
     const auto t0 = std::chrono::steady_clock::now();
     res.failure = sweep::run(target, o, &res.stats);
     res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (trace)
+      std::fclose(trace);
     const auto &c = target.coverage();
     res.seenControls = c.seenControls.size();
     res.reachedControls = c.reachedControls.size();
@@ -94,14 +126,14 @@ protected:
       writeCoverage(to, family.name, c);
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
-                "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld; controls %zu of %zu seen (%zu "
-                "built), panels %zu of %zu (%zu built), menu items %zu "
-                "of %zu; known faults %ld\n",
+                "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
+                "failed writes judged %ld; controls %zu of %zu seen (%zu built), panels %zu of %zu (%zu built), menu "
+                "items %zu of %zu; known faults %ld\n",
                 family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
                 res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
-                res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.reachedControls,
-                res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
-                res.reachedItems, res.seenItems, res.stats.knownFaults);
+                res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
+                res.stats.failedWrites, res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels,
+                res.seenPanels, res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
@@ -118,7 +150,8 @@ std::pair<const sweep::Family *, std::uint64_t> parse(const std::string &p) {
 TEST_P(Sweep, FixedSeed) {
   const auto [family, seed] = parse(GetParam());
   ASSERT_NE(family, nullptr);
-  const Result r = play(*family, seed, envLong("QXM_SWEEP_STEPS", 2000));
+  // The fixed seeds keep the short faults they were chosen with; the soaks meet every kind.
+  const Result r = play(*family, seed, envLong("QXM_SWEEP_STEPS", 2000), false);
   EXPECT_FALSE(r.failure) << r.failure->report();
 }
 
@@ -140,11 +173,46 @@ TEST_P(Soak, Seed) {
   if (!s || !*s)
     GTEST_SKIP() << "no soak asked (QXM_SWEEP_SEED)";
   const std::uint64_t seed = std::strtoull(s, nullptr, 10);
-  const Result r = play(*family, seed, envLong("QXM_SWEEP_STEPS", 20000));
+  const Result r = play(*family, seed, envLong("QXM_SWEEP_STEPS", 20000), true);
   EXPECT_FALSE(r.failure) << r.failure->report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::Values("ostra", "pavi", "dresk", "kiv", "sorn"),
+                         [](const auto &info) { return info.param; });
+
+// A printed seed replays its failure: the same seed run twice (each in a process of its own, as
+// a replay is) takes the same steps with the same results and the same device accesses, step by
+// step. The answers' timing must not decide: the device's clock is virtual, and what the host
+// waits for it waits for on its own clock.
+class Replay : public ::testing::TestWithParam<std::string> {};
+
+std::vector<std::string> traceOf(const std::string &family, const std::string &path, int dawdleMs) {
+  const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string cmd = "QXM_SWEEP_DAWDLE_MS=" + std::to_string(dawdleMs) +
+                          " QXM_SWEEP_SEED=4242 QXM_SWEEP_STEPS=250 QXM_SWEEP_GO_ON=1 QXM_SWEEP_TRACE='" + path +
+                          "' '" + exe + "' --gtest_filter='Families/Soak.Seed/" + family + "' --gtest_brief=1 > '" +
+                          path + ".out' 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
+  const std::string dir = ::testing::TempDir() + "sweep-replay-" + GetParam() + "-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  // The second run is a slow machine's: 40 ms more of real time after every step.
+  const auto a = traceOf(GetParam(), dir + "/a", 0), b = traceOf(GetParam(), dir + "/b", 40);
+  ASSERT_EQ(a.size(), 250u);
+  ASSERT_EQ(b.size(), a.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, Replay, ::testing::Values("ostra", "pavi", "dresk", "kiv", "sorn"),
                          [](const auto &info) { return info.param; });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -278,12 +279,14 @@ int commit(DeviceConfig &r, int, int control) {
   if (control != VHARMMAX_RESET)
     return 0;
   const int address = utilsGetCurrentDeviceAddr(r);
-  const int rc = vharmmaxResetValues(r);
-  // The login popup ran a loop: report only while the record is still there.
-  if (rc < 0 && devGetConfigFromAddr(address) == &r) {
-    fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc);
-    visuSetRunning(r, *visuPageOf(kType), false);
-  }
+  int rc = 0;
+  // The login popup runs a loop, and so does the report: the record is looked up after each.
+  DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = vharmmaxResetValues(r); });
+  if (rc < 0 && still)
+    still = drivercore::afterPopup(ostraTable(), still,
+                                   [&] { fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc); });
+  if (rc < 0 && still)
+    visuSetRunning(*still, *visuPageOf(kType), false);
   return 0;
 }
 

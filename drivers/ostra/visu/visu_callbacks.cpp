@@ -24,6 +24,7 @@
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
@@ -120,10 +121,8 @@ void onEvent(DeviceConfig *r, int type, int panel, int event) {
 }
 
 int gate(DeviceConfig *&r, unsigned right) {
-  const int address = addrOf(*r);
-  const int rc = vpageGate(*r, static_cast<int>(right));
-  if (devGetConfigFromAddr(address) != r)
-    r = nullptr;
+  int rc = 0;
+  r = drivercore::afterPopup(ostraTable(), r, [&] { rc = vpageGate(*r, static_cast<int>(right)); });
   return rc;
 }
 

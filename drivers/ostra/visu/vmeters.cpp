@@ -13,6 +13,7 @@
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -283,11 +284,16 @@ int tabHelp(const DeviceConfig &r, int panel, int event, int eventData1, int eve
 // change nothing else.
 int operation(DeviceConfig &r, int (*op)(DeviceConfig &)) {
   const int address = addrOf(r);
-  const int rc = op(r);
-  if (rc < 0 && devGetConfigFromAddr(address) == &r) {
-    fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc);
-    stopRunFlag(r);
-    visuSetRunning(r, *visuPageOf(kType), false);
+  // The gate's login runs a loop, and so does the report: the record is looked up after each
+  // (the device may have been removed meanwhile).
+  int rc = 0;
+  DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = op(r); });
+  if (rc < 0 && still)
+    still = drivercore::afterPopup(ostraTable(), still,
+                                   [&] { fw::cviErrorMessage(kActionOperation, devGeraeteID, address, rc); });
+  if (rc < 0 && still) {
+    stopRunFlag(*still);
+    visuSetRunning(*still, *visuPageOf(kType), false);
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "vpage.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -307,13 +308,14 @@ int commit(DeviceConfig &r, int panel, int control) {
   }
   if (control == VMINMAX_RESET) {
     const int address = utilsGetCurrentDeviceAddr(r);
-    const int rc = vminmaxResetValues(r);
-    if (devGetConfigFromAddr(address) != &r)
-      return 0; // removed while the login popup ran
-    if (rc < 0) {
-      fw::cviErrorMessage(kActionReset, devGeraeteID, utilsGetCurrentDeviceAddr(r), rc);
-      visuSetRunning(r, *visuPageOf(kType), false);
-    }
+    int rc = 0;
+    // The login popup runs a loop, and so does the report: the record is looked up after each.
+    DeviceConfig *still = drivercore::afterPopup(ostraTable(), &r, [&] { rc = vminmaxResetValues(r); });
+    if (rc < 0 && still)
+      still = drivercore::afterPopup(ostraTable(), still,
+                                     [&] { fw::cviErrorMessage(kActionReset, devGeraeteID, address, rc); });
+    if (rc < 0 && still)
+      visuSetRunning(*still, *visuPageOf(kType), false);
   }
   return 0;
 }

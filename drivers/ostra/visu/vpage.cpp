@@ -1,6 +1,7 @@
 // Steps the visualisation pages share.
 #include "vpage.h"
 
+#include "qxm/ostra/core/device.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/climit.h"
 #include "qxm/ostra/pages/cmeas.h"
@@ -8,6 +9,7 @@
 #include "qxm/ostra/pages/csecure.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -111,12 +113,13 @@ void vpageShowPanel(DeviceConfig &r, int type, const VpageShow &show) {
 }
 
 int vpageGate(DeviceConfig &r, int right) {
-  const int address = utilsGetCurrentDeviceAddr(r);
-  const int rc = csecureCheckAuthorized(r, right, 2, 0);
+  int rc = 0;
+  // The login popup runs a modal loop: the record must still be there.
+  const DeviceConfig *still =
+      drivercore::afterPopup(ostraTable(), &r, [&] { rc = csecureCheckAuthorized(r, right, 2, 0); });
   if (rc < 0 || rc == 1)
     return rc;
-  // The login popup runs a modal loop: the record must still be there.
-  if (devGetConfigFromAddr(address) != &r)
+  if (still != &r)
     return QXM_ERR_BAD_PARAMETER;
   return (r.login.rights & right) ? 0 : QXM_ERR_ACCESS_DENIED;
 }

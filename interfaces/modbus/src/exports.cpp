@@ -1,6 +1,7 @@
 // The 16 exports of an interface plug-in. Built twice: WexoTreiber (RTU, interface
 // type 0) and PlimoTreiber (TCP, interface type 1), selected by QXM_MODBUS_RTU.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include "qxm/abi/errors.h"
 #include "dialog.h"
 #include "settings.h"
+
+#include <qxm/ui/ui.h>
 
 #ifndef QXM_MODBUS_RTU
 #error "QXM_MODBUS_RTU must be 0 or 1"
@@ -88,9 +91,16 @@ int saveRecord() {
   return r < 0 ? r : QXM_OK;
 }
 
+// Now on the program's clock (the UI layer's), which ages the listing: a test that drives the
+// program on a virtual clock gets the same searches in every run, however fast it runs.
+Listing::Clock::time_point listingNow() {
+  return Listing::Clock::time_point(
+      std::chrono::duration_cast<Listing::Clock::duration>(std::chrono::duration<double>(Timer())));
+}
+
 // The listing for the host's checks: served from the last search while it is fresh.
 int listing(std::vector<Found> &out) {
-  if (g.listing.fresh()) {
+  if (g.listing.fresh(listingNow())) {
     out = g.listing.entries();
     return QXM_OK;
   }
@@ -99,7 +109,7 @@ int listing(std::vector<Found> &out) {
     g.listing.clear();
     return rc;
   }
-  g.listing.set(out);
+  g.listing.set(out, listingNow());
   out = g.listing.entries();
   return QXM_OK;
 }
@@ -178,7 +188,7 @@ int interfaceSlaveIDs(int addr, SlaveIDRecord *record) {
       return rc;
   } else {
     int unit = addr & 0xFF;
-    if (const Found *cached = g.listing.fresh() ? g.listing.find(unit) : nullptr) {
+    if (const Found *cached = g.listing.fresh(listingNow()) ? g.listing.find(unit) : nullptr) {
       found.push_back(*cached);
     } else {
       Found f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <sstream>
@@ -327,11 +328,36 @@ bool Simulator::inBlocks(const Device &d, const Range &r) const {
   return true;
 }
 
+double Simulator::now() const {
+  return virtual_ ? virtualNow_ : std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double Simulator::wallClock() const {
+  return virtual_ ? std::floor(epoch_ + virtualNow_) : static_cast<double>(std::time(nullptr));
+}
+
+void Simulator::setVirtualClock(double epoch) {
+  std::lock_guard<std::mutex> lk(mu_);
+  // Live values and busy words count from the virtual start.
+  virtual_ = true;
+  virtualNow_ = 0;
+  epoch_ = epoch;
+  for (auto &[unit, d] : devices_) {
+    d->stepAt.clear();
+    d->busy.clear();
+  }
+}
+
+void Simulator::advanceClock(double seconds) {
+  std::lock_guard<std::mutex> lk(mu_);
+  if (virtual_ && seconds > 0)
+    virtualNow_ += seconds;
+}
+
 void Simulator::refreshLive(Device &d) {
-  auto now = std::chrono::steady_clock::now();
-  double t = std::chrono::duration<double>(now - start_).count();
+  const double t = now();
   for (auto it = d.busy.begin(); it != d.busy.end();) {
-    if (now >= it->until) {
+    if (t >= it->until) {
       d.hold[it->reg] = 0;
       it = d.busy.erase(it);
     } else {
@@ -369,7 +395,7 @@ void Simulator::refreshLive(Device &d) {
     }
     case LiveKind::Sine: v = lv.a + lv.b * std::sin(2 * M_PI * t / lv.c + lv.d * M_PI / 180); break;
     case LiveKind::Ramp: v = lv.a + lv.b * t; break;
-    case LiveKind::Clock: v = static_cast<double>(std::time(nullptr)); break;
+    case LiveKind::Clock: v = wallClock(); break;
     case LiveKind::Counter: v = ++d.counter; break;
     }
     size_t at = static_cast<size_t>(lv.address);
@@ -496,7 +522,7 @@ void Simulator::applyEffects(Device &d, const Range &r, int &newUnit) {
     }
     case EffectKind::Busy:
       d.hold[e.target] = static_cast<uint16_t>(e.busyValue);
-      d.busy.push_back({e.target, std::chrono::steady_clock::now() + std::chrono::milliseconds(e.busyMs)});
+      d.busy.push_back({e.target, now() + e.busyMs / 1000.0});
       break;
     case EffectKind::Restore: restoreImage(d); break;
     case EffectKind::SetBits: d.hold[e.target] = static_cast<uint16_t>(d.hold[e.target] | e.busyValue); break;
@@ -510,13 +536,31 @@ void Simulator::applyEffects(Device &d, const Range &r, int &newUnit) {
 void Simulator::logLine(int unit, const Range &r, const std::string &what) {
   if (!log_)
     return;
-  std::fprintf(log_, "%d %d %d %d %s\n", unit, r.fc, r.addr, r.count, what.c_str());
+  std::fprintf(log_, "%d %d %d %d %s%s\n", unit, r.fc, r.addr, r.count, what.c_str(), watchNote_.c_str());
   std::fflush(log_);
 }
 
 Outcome Simulator::handle(int unit, const uint8_t *pdu, size_t len) {
   std::lock_guard<std::mutex> lk(mu_);
+  Outcome o = handleLocked(unit, pdu, len);
+  const auto fold = [this](uint64_t byte) { digest_ = (digest_ ^ byte) * 0x100000001B3ull; };
+  fold(static_cast<uint64_t>(o.kind));
+  fold(static_cast<uint64_t>(o.replyUnit));
+  for (uint8_t b : o.pdu)
+    fold(b);
+  return o;
+}
+
+uint64_t Simulator::answerDigest() const {
+  std::lock_guard<std::mutex> lk(mu_);
+  return digest_;
+}
+
+Outcome Simulator::handleLocked(int unit, const uint8_t *pdu, size_t len) {
   ++requests_;
+  if (virtual_)
+    virtualNow_ += kVirtualTick;
+  watchNote_.clear();
   Outcome o;
   o.replyUnit = unit;
   Range r = rangeOf(pdu, len);
@@ -528,6 +572,8 @@ Outcome Simulator::handle(int unit, const uint8_t *pdu, size_t len) {
   // The first fault for this request; "wrongunit=N" has unit N answer in its place.
   Fault *hit = nullptr;
   for (auto &f : faults_) {
+    if (faultsHeld_)
+      break;
     if (f.times == 0 || (f.unit >= 0 && f.unit != unit))
       continue;
     if (f.area == Area::Identity) {
@@ -553,6 +599,9 @@ Outcome Simulator::handle(int unit, const uint8_t *pdu, size_t len) {
     return o;
   }
   Device &d = *it->second;
+  // The watched registers as the request meets them (before a write changes them).
+  for (int addr : d.watched)
+    watchNote_ += " [" + std::to_string(addr) + "=" + std::to_string(d.hold[static_cast<size_t>(addr)]) + "]";
   bool shortAnswer = false;
   std::string note;
   if (hit) {
@@ -644,6 +693,37 @@ std::string Simulator::command(const std::string &line, const std::vector<std::s
     clearFaults();
     return "ok";
   }
+  if (c == "faults" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+    std::lock_guard<std::mutex> lk(mu_);
+    faultsHeld_ = w[1] == "off";
+    return "ok";
+  }
+  if (c == "clock" && w.size() >= 2) {
+    double x = 0;
+    char *end = nullptr;
+    if (w.size() == 3)
+      x = std::strtod(w[2].c_str(), &end);
+    const bool number = w.size() == 3 && end && *end == 0 && std::isfinite(x) && x >= 0;
+    if (w[1] == "virtual" && (w.size() == 2 || number)) {
+      setVirtualClock(w.size() == 3 ? x : static_cast<double>(std::time(nullptr)));
+      return "ok";
+    }
+    if (w[1] == "advance" && number) {
+      advanceClock(x);
+      return "ok";
+    }
+    return "error: clock virtual [EPOCH] | clock advance SECONDS";
+  }
+  if (c == "watch" && w.size() == 3) {
+    if (!parseInt(w[1], unit) || !parseInt(w[2], addr) || addr < 0 || addr >= kSpace)
+      return "error: watch UNIT ADDR";
+    std::lock_guard<std::mutex> lk(mu_);
+    auto it = devices_.find(static_cast<int>(unit));
+    if (it == devices_.end())
+      return "error: no such unit";
+    it->second->watched.push_back(static_cast<int>(addr));
+    return "ok";
+  }
   if (c == "add" && w.size() == 2) {
     DeviceSpec s;
     if (!parseDeviceSpec(w[1], s, err) || !addDevice(s, profileDirs, err))
@@ -685,6 +765,11 @@ std::string Simulator::command(const std::string &line, const std::vector<std::s
       it->second->pinned.clear();
     return "ok";
   }
+  if (c == "digest" && w.size() == 1) {
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(answerDigest()));
+    return std::string("ok ") + hex;
+  }
   if (c == "count" && w.size() == 1) {
     std::lock_guard<std::mutex> lk(mu_);
     return "ok " + std::to_string(requests_);
@@ -710,7 +795,8 @@ std::string Simulator::command(const std::string &line, const std::vector<std::s
       s += " " + std::to_string(x);
     return s;
   }
-  return "error: commands are fault SPEC | clear | add DEVICE | remove UNIT | count | set UNIT AREA ADDR V... | get "
+  return "error: commands are fault SPEC | clear | faults on|off | clock virtual [EPOCH] | clock advance S | "
+         "watch UNIT ADDR | digest | add DEVICE | remove UNIT | count | set UNIT AREA ADDR V... | get "
          "UNIT AREA ADDR N | pin UNIT ADDR | unpin UNIT | move UNIT NEWUNIT";
 }
 

@@ -46,11 +46,14 @@ struct Device {
   std::vector<double> stepAt, stepRest;
   struct Busy {
     int reg;
-    std::chrono::steady_clock::time_point until;
+    double until; // on the simulator's clock
   };
   std::vector<Busy> busy;
   // Live values held still at what the registers hold ("pin"): a jump set by a test stays.
   std::vector<int> pinned;
+  // "watch UNIT ADDR": the log's lines of this device end with the register's value at the
+  // time of the request ("[ADDR=VALUE]"), so that a reader knows the state a write met.
+  std::vector<int> watched;
 };
 
 // What the transport does with a request.
@@ -87,6 +90,9 @@ public:
 
   // Handles one request PDU addressed to `unit`.
   Outcome handle(int unit, const uint8_t *pdu, size_t len);
+  // A digest of every answer given so far, in order ("digest" on the control channel): two
+  // runs that gave the same answers, values included, give the same digest.
+  uint64_t answerDigest() const;
 
   // One line per request: "unit fc addr count outcome".
   void setLog(FILE *f) { log_ = f; }
@@ -94,6 +100,14 @@ public:
 
   // A text command of the control channel; returns "ok" or "error: ...".
   std::string command(const std::string &line, const std::vector<std::string> &profileDirs);
+
+  // The device's time: the steady clock, or (virtual) a clock that moves by a fixed tick per
+  // request and by what `advance` adds, so that a run repeated gives the same live values
+  // and wall-clock answers whatever the machine's speed. `epoch`: the wall clock's second at
+  // the virtual start.
+  void setVirtualClock(double epoch);
+  void advanceClock(double seconds);
+  static constexpr double kVirtualTick = 0.005; // seconds a request takes on the virtual clock
 
 private:
   struct Range {
@@ -107,6 +121,8 @@ private:
   void applyEffects(Device &d, const Range &r, int &newUnit);
   void restoreImage(Device &d);
   std::vector<uint8_t> execute(Device &d, const uint8_t *pdu, size_t len);
+  Outcome handleLocked(int unit, const uint8_t *pdu, size_t len);
+  uint64_t digest_ = 0xCBF29CE484222325ull;
   void logLine(int unit, const Range &r, const std::string &what);
 
   mutable std::mutex mu_;
@@ -114,9 +130,15 @@ private:
   std::vector<std::unique_ptr<Profile>> profiles_;
   std::map<int, std::unique_ptr<Device>> devices_;
   std::vector<Fault> faults_;
+  bool faultsHeld_ = false; // "faults off": requests pass untouched, the faults keep their counts
   FILE *log_ = nullptr;
+  std::string watchNote_; // the watched registers of the request under way, for its log line
   uint64_t requests_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  bool virtual_ = false;
+  double virtualNow_ = 0, epoch_ = 0;
+  double now() const; // seconds since the start
+  double wallClock() const;
 };
 
 std::vector<uint8_t> exceptionPdu(int fc, int code);

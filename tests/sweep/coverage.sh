@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Joins the coverage files of soak runs (QXM_SWEEP_COVERAGE: "family kind how name" a line) and
+# prints per family the panels, controls and menu items reached of those built or seen. Fails
+# when a panel a driver built was never reached, naming each. A panel without a constant name
+# goes by its title ('...'), which the device's description may be part of: counted, not judged.
+set -euo pipefail
+if [ $# -lt 1 ]; then
+  echo "usage: coverage.sh FILE..." >&2
+  exit 2
+fi
+sort -u "$@" | awk -F'\t' '
+  { key = $1 SUBSEP $2 SUBSEP $3; count[key]++; fam[$1] = 1; names[$1 SUBSEP $2 SUBSEP $3 SUBSEP $4] = 1 }
+  END {
+    bad = 0
+    for (f in fam) {
+      printf "coverage %s: panels %d reached of %d built, controls %d reached of %d built (%d seen), " \
+             "menu items %d reached of %d seen\n", f,
+             count[f SUBSEP "panel" SUBSEP "reached"], count[f SUBSEP "panel" SUBSEP "built"],
+             count[f SUBSEP "control" SUBSEP "reached"], count[f SUBSEP "control" SUBSEP "built"],
+             count[f SUBSEP "control" SUBSEP "seen"],
+             count[f SUBSEP "item" SUBSEP "reached"], count[f SUBSEP "item" SUBSEP "seen"]
+      for (k in names) {
+        split(k, p, SUBSEP)
+        if (p[1] == f && p[2] == "panel" && p[3] == "built" && substr(p[4], 1, 1) != "\047" &&
+            !((f SUBSEP "panel" SUBSEP "reached" SUBSEP p[4]) in names)) {
+          printf "  %s: panel %s built, never reached\n", f, p[4]
+          bad = 1
+        }
+      }
+    }
+    exit bad
+  }'
