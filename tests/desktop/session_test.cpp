@@ -1251,6 +1251,114 @@ TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
   closeKivPage(panel);
 }
 
+// A point of the main window's tree where no item and none of the other windows lie, for a
+// click on the main window itself; a null point when there is none.
+QPoint emptyTreePoint(QTreeWidget *t, const std::vector<QRect> &avoid) {
+  for (int y = t->viewport()->height() - 5; y > 0; y -= 20)
+    for (int x = 5; x < t->viewport()->width(); x += 20) {
+      const QPoint g = t->viewport()->mapToGlobal(QPoint(x, y));
+      if (!t->itemAt(QPoint(x, y)) &&
+          std::none_of(avoid.begin(), avoid.end(), [&](const QRect &r) { return r.contains(g); }))
+        return g;
+    }
+  return {};
+}
+
+// Whether the window is what the user sees in its middle (no other window over it there).
+bool inFront(QWidget *window) {
+  QWidget *under = window ? QApplication::widgetAt(window->mapToGlobal(window->rect().center())) : nullptr;
+  return under && under->window() == window;
+}
+
+// A page in a window of its own stays above the main window when the user clicks the main
+// window, and choosing its menu item again brings it to the front, active.
+TEST_F(Session, APageWindowStaysAboveTheMainWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int panel = openKivPage(sprachGetWord(514), "VLOGIC");
+  ASSERT_GT(panel, 0);
+  QPointer<QWidget> page = qxm::ui::qt::panelWidget(panel)->window();
+  ASSERT_NE(page.data(), mainWindow()) << "the logic page lies inside the main window";
+  ASSERT_TRUE(waitFor([&] { return inFront(page); }))
+      << "the page is not in front when it opens" << (shot("kiv-logic-opened"), "");
+  // A click on the main window where the page does not lie: the tree's empty part.
+  const QPoint at = emptyTreePoint(tree(), {page->frameGeometry()});
+  ASSERT_FALSE(at.isNull()) << "the page covers the whole tree";
+  for (int round = 0; round < 2; ++round) {
+    clickAt(at);
+    ASSERT_TRUE(waitFor([] { return mainWindow()->isActiveWindow(); })) << "the click did not reach the main window";
+    waitFor([] { return false; }, 400);
+    shot("kiv-logic-after-main-click-" + std::to_string(round));
+    EXPECT_TRUE(inFront(page)) << "a click on the main window buried the page";
+    // Chosen again from the device menu: in front and active.
+    std::string chosen;
+    ASSERT_TRUE(chooseVisualisation(2, 0, &chosen, {sprachGetWord(514)}));
+    EXPECT_EQ(waitForShown("VLOGIC"), panel);
+    EXPECT_TRUE(waitFor([&] { return page && inFront(page) && page->isActiveWindow(); }))
+        << "choosing the page again did not bring it to the front" << (shot("kiv-logic-chosen-again"), "");
+  }
+  closeKivPage(panel);
+}
+
+// The question of Kiv › Parameter › Edit (read the device first?), a popup window of its own,
+// opened twice: a click on the main window leaves it in front and with the keyboard, Cancel
+// answers it, the notebook that follows closes with OK, and afterwards every menu opens.
+TEST_F(Session, APopupStaysInFrontAndTheMenusWorkAfterIt) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  for (int round = 0; round < 2; ++round) {
+    const std::string name = "kiv-edit-question-" + std::to_string(round);
+    bool answered = false;
+    Answer question(
+        false,
+        [&](QWidget *popup) {
+          EXPECT_NE(popup, mainWindow());
+          EXPECT_TRUE(waitFor([&] { return popup->isActiveWindow(); })) << name << ": the popup has not the keyboard";
+          shot(name);
+          const QPoint at = emptyTreePoint(tree(), {popup->frameGeometry()});
+          EXPECT_FALSE(at.isNull()) << name << ": the popup covers the whole tree";
+          if (!at.isNull()) {
+            clickAt(at);
+            waitFor([] { return false; }, 400);
+            shot(name + "-after-main-click");
+            EXPECT_TRUE(inFront(popup)) << name << ": a click on the main window buried the popup";
+            EXPECT_TRUE(waitFor([&] { return popup->isActiveWindow(); }))
+                << name << ": the popup lost the keyboard to the main window";
+          }
+          QWidget *yes = confirmButton(popup);
+          QWidget *cancel = yes ? qxm::ui::qt::controlWidget(yes->property("qxPanel").toInt(), 7) : nullptr;
+          EXPECT_NE(cancel, nullptr) << name << ": not the question";
+          if (cancel)
+            clickOn(cancel);
+          else
+            xdo({"key", "Escape"});
+          answered = true;
+        },
+        8000);
+    ASSERT_TRUE(chooseDeviceMenuItem(2, 232, 41)) << "no Parameter › Edit in the Kiv's menu";
+    ASSERT_TRUE(waitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000))
+        << name << ": the question did not come or did not go" << describeShown();
+    // The notebook opens without a read; closed with its OK.
+    int book = 0;
+    ASSERT_TRUE(waitFor([&] {
+      for (int p = GetActivePanel(); p > 0 && p != mainPanel && !book;) {
+        QWidget *w = qxm::ui::qt::panelWidget(p);
+        if (ctrlNamed(p, "SAVE") > 0 && w && w->isVisible())
+          book = p;
+        const qxui::Panel *pp = qxui::findPanel(p);
+        p = pp ? pp->parent : 0;
+      }
+      return book > 0;
+    })) << name
+        << ": no notebook after the question" << describeShown();
+    closeNotebook(book, "OK");
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  everyMenuOfTheBarOpens("after the question");
+  ASSERT_FALSE(HasFatalFailure());
+  everyRightClickOpensTheMenu("after the question", 3);
+}
+
 // The Kiv analog I/O page from the device menu: started with the mouse, 12.5 mA typed into an
 // output channel's value reaches the device as its simulated output word, STOP ends it.
 TEST_F(Session, KivAnalogOutputValueTypedInTheWindow) {
