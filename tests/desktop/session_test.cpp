@@ -1810,6 +1810,40 @@ TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitWasWritten) {
   everyMenuOfTheBarOpens("after the right clicks");
 }
 
+// The display unit's tag PANEL1 typed into its notebook and saved (SAVE closes the notebook):
+// the tree names the unit by it, and the File and Device menus and the tree's right-click menu
+// open at a click and close with Escape, before and after a few right clicks.
+TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitsTagWasWritten) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  // The tag typed and saved; *before: the tag the notebook showed.
+  const auto writeTag = [](const std::string &typed, std::string *before) {
+    const int pars = openNotebook(5, "PARS");
+    ASSERT_GT(pars, 0);
+    const int tag = ctrlNamed(pars, "TAG");
+    ASSERT_GT(tag, 0);
+    *before = text(pars, tag);
+    typeInto(qxm::ui::qt::controlWidget(pars, tag), typed);
+    ASSERT_FALSE(HasFatalFailure());
+    xdo({"key", "Return"});
+    saveWithMouse(pars);
+  };
+  std::string before, ignored;
+  writeTag("PANEL1", &before);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 5 hold 4099 4")), "PANEL1");
+  EXPECT_TRUE(waitFor([] { return itemAt(5) && itemAt(5)->text(0).contains(QStringLiteral("PANEL1")); }))
+      << "the tree reads '" << (itemAt(5) ? itemAt(5)->text(0).toStdString() : "") << "'";
+  everyMenuOfTheBarOpens("after the tag PANEL1 was written");
+  ASSERT_FALSE(HasFatalFailure());
+  everyRightClickOpensTheMenu("after the tag PANEL1 was written", 2);
+  ASSERT_FALSE(HasFatalFailure());
+  everyMenuOfTheBarOpens("after the tag PANEL1 was written and the right clicks");
+  ASSERT_FALSE(HasFatalFailure());
+  // Its old name back, as the tests after this one know the unit.
+  writeTag(before, &ignored);
+}
+
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
 // description back afterwards; the pages read it again when they open, and the tree shows it

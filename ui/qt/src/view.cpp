@@ -519,35 +519,57 @@ private:
     }
     return 0;
   }
-  // A window of its own besides the main window is owned by it, a popup by the window the user
-  // works in: a click on the main window never buries them. Such a window is a dialog to the
-  // window manager (it keeps transient windows above their owners only of that kind); a page
-  // keeps its buttons to minimise and maximise it. Called while the window is hidden.
-  void keepOverOwner(int handle, bool popup) {
+  // A popup window is owned by the window the user works in (else by the main window) and is a
+  // dialog to the window manager, which keeps such a transient window above its owner and
+  // lets it take the focus when it maps: a click on the main window never buries it. Called
+  // while the window is hidden.
+  void keepOverOwner(int handle) {
     PanelView &pv = panels_[handle];
     QWidget *owner = nullptr;
-    if (popup)
-      for (QWidget *w : {QApplication::activeWindow(), panelWindow(GetActivePanel())})
-        if (!owner && w && w != pv.window && w->isVisible() && dynamic_cast<PanelWindow *>(w))
-          owner = w;
+    for (QWidget *w : {QApplication::activeWindow(), panelWindow(GetActivePanel())})
+      if (!owner && w && w != pv.window && w->isVisible() && dynamic_cast<PanelWindow *>(w))
+        owner = w;
     if (!owner)
       if (const int main = mainWindowPanel(handle); main > 0)
         owner = panels_[main].window;
-    for (QWidget *w = owner; w; w = w->parentWidget())
-      if (w == pv.window)
-        owner = nullptr;
     if (!owner && !pv.keepOver)
       return;
-    const Qt::WindowFlags hints = popup ? Qt::WindowFlags()
-                                        : Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    const Qt::WindowFlags kept = pv.window->windowFlags() & Qt::FramelessWindowHint;
-    const Qt::WindowFlags wanted = (owner ? Qt::Dialog | hints : Qt::Window) | kept;
+    const Qt::WindowFlags wanted =
+        (owner ? Qt::Dialog : Qt::Window) | (pv.window->windowFlags() & Qt::FramelessWindowHint);
     if (pv.window->windowFlags() != wanted)
       pv.window->setWindowFlags(wanted);
     if (!pv.keepOver)
       pv.keepOver = new KeepOver(pv.window);
     pv.keepOver->setOwner(owner);
+  }
+  // The page windows (windows of their own that are no popups and not the main window), the
+  // one the user worked in last at the end.
+  std::vector<int> pageOrder_;
+  bool isPage(int handle) {
+    auto it = panels_.find(handle);
+    return it != panels_.end() && it->second.window && panelInt(handle, ATTR_POPUP, 0) == 0 &&
+           mainWindowPanel(handle + 1) != handle;
+  }
+  // The user made a window active. A page goes to the end of the order; the main window leaves
+  // the pages over it, in the order the user worked in them, as they were before the click
+  // that raised it: a page never gets lost behind the main window. Not while a popup installed
+  // inside the main window waits: that brought the main window to the front, to be answered.
+  void activated(int handle) {
+    windowActivated(handle);
+    pageOrder_.erase(std::remove(pageOrder_.begin(), pageOrder_.end(), handle), pageOrder_.end());
+    if (isPage(handle)) {
+      pageOrder_.push_back(handle);
+      return;
+    }
+    auto it = panels_.find(handle);
+    if (it == panels_.end() || !it->second.window || mainWindowPanel(handle + 1) != handle)
+      return;
+    for (const auto &[popup, before] : frontBeforePopup_)
+      if (QWidget *w = panelWindow(popup); w == it->second.window.data())
+        return;
+    for (int page : std::vector<int>(pageOrder_))
+      if (auto p = panels_.find(page); p != panels_.end() && p->second.window && p->second.window->isVisible())
+        p->second.window->raise();
   }
 
   // The installed popups inside a window, each with the window that was in front before it.
@@ -713,7 +735,7 @@ bool View::makePanel(int handle) {
     win->onClose = [handle] { qxui::input::closePanel(handle); };
     win->onResize = [this, handle] { userGeometry(handle); };
     win->onMove = [this, handle] { userGeometry(handle); };
-    win->onActivate = [handle] { windowActivated(handle); };
+    win->onActivate = [this, handle] { activated(handle); };
     pv.window = win;
     pv.outer = win;
     pv.frame = new QWidget();
@@ -746,6 +768,7 @@ void View::dropPanel(int panel) {
   menuOpen_.erase(panel);
   menuStale_.erase(panel);
   focusWanted_.erase(panel);
+  pageOrder_.erase(std::remove(pageOrder_.begin(), pageOrder_.end(), panel), pageOrder_.end());
   frontForPopup(panel, false);
   // Children first (their widgets lie inside this one's).
   std::vector<int> children;
@@ -898,8 +921,8 @@ void View::syncPanel(int handle, bool children) {
   // isHidden, not isVisible: a child panel made while its parent is not on the screen yet is
   // not "visible" either way, and must be hidden explicitly or it shows with its parent.
   if (visible == pv.outer->isHidden()) {
-    if (visible && pv.window)
-      keepOverOwner(handle, popup);
+    if (visible && pv.window && popup)
+      keepOverOwner(handle);
     pv.outer->setVisible(visible);
     // A panel shown comes to the front: a window over the others, a child panel over its
     // siblings (a notebook opened again lies over the one opened since). A popup window also
@@ -908,6 +931,8 @@ void View::syncPanel(int handle, bool children) {
       pv.window->raise();
       if (popup)
         pv.window->activateWindow();
+      else if (isPage(handle) && std::find(pageOrder_.begin(), pageOrder_.end(), handle) == pageOrder_.end())
+        pageOrder_.push_back(handle);
     } else if (visible) {
       pv.outer->raise();
     }
