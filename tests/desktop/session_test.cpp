@@ -1844,6 +1844,66 @@ TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitsTagWasWritten) {
   writeTag(before, &ignored);
 }
 
+// The bar's Device title, the Kiv the current device: a click brings up the device's menu where
+// the user clicked, once; Escape closes it and leaves no menu of the bar open, and the next
+// click on File opens the File menu at once.
+TEST_F(Session, TheDeviceTitleOfTheBarOpensTheDeviceMenuOnce) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(itemAt(2), nullptr);
+  clickAt(itemPoint(itemAt(2)));
+  waitFor([] { return false; }, 300);
+  for (int round = 0; round < 2; ++round) {
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    const QString deviceWord =
+        QString::fromLatin1(sprachGetWord(231)).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+    QAction *device = nullptr, *file = nullptr;
+    for (QAction *a : bar->actions()) {
+      const QString t = a->text().remove(QLatin1Char('&')).remove(QLatin1Char('_'));
+      if (t == deviceWord)
+        device = a;
+      if (a->menu() && findItem(a->menu(), MAIN_FILE_QUIT))
+        file = a;
+    }
+    ASSERT_NE(device, nullptr) << "no '" << deviceWord.toStdString() << "' in the bar";
+    ASSERT_NE(file, nullptr);
+    const QPoint at = bar->mapToGlobal(bar->actionGeometry(device).center());
+    QPoint shownAt;
+    int items = 0;
+    Answer escape(true, [&](QWidget *menu) {
+      shownAt = menu->pos();
+      items = static_cast<int>(static_cast<QMenu *>(menu)->actions().size());
+      shot("device-title-menu-" + std::to_string(round));
+      xdo({"key", "Escape"});
+    });
+    clickAt(at);
+    ASSERT_TRUE(waitFor([&] { return escape.seen == 1; })) << "no menu at a click on the Device title";
+    EXPECT_GT(items, 3) << "the menu shown is not the device's";
+    EXPECT_LE((shownAt - at).manhattanLength(), 60) << "the device menu opened away from the click";
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(openPopup(), nullptr) << "a menu of the bar stays open after Escape"
+                                    << (shot("device-title-after-escape"), "");
+    if (openPopup()) {
+      xdo({"key", "Escape"});
+      waitFor([&] { return openPopup() == nullptr; });
+    }
+    // The File menu at the next click (the bar may have been rebuilt meanwhile).
+    bar = mainWindow()->findChild<QMenuBar *>();
+    file = nullptr;
+    for (QAction *a : bar->actions())
+      if (a->menu() && findItem(a->menu(), MAIN_FILE_QUIT))
+        file = a;
+    ASSERT_NE(file, nullptr);
+    clickOn(bar, bar->actionGeometry(file).center());
+    QPointer<QMenu> shown;
+    EXPECT_TRUE(waitFor([&] { return (shown = openPopup()) != nullptr && shown == file->menu(); }, 3000))
+        << "File did not open at the first click after the device menu" << (shot("file-after-device-menu"), "");
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([] { return openPopup() == nullptr; }));
+  }
+}
+
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
 // description back afterwards; the pages read it again when they open, and the tree shows it

@@ -1041,9 +1041,20 @@ void View::placeMenuBar(int handle) {
 void View::openMenu(int handle, int menuBar, int menu, QMenu *shown) {
   menuOpen_.insert(handle);
   QPointer<QMenu> guard(shown);
+  const int popupsBefore = popupMenusRun();
   qxui::input::openMenu(menuBar, menu); // the callback's changes reach apply() before it returns
   if (!guard)
     return;
+  // The title's callback brought up a menu of its own (the Device title shows the current
+  // device's menu), and the user has answered it: the bar's menu does not drop after it as a
+  // second menu, which took the user's next click and left the bar's titles highlighted.
+  if (popupMenusRun() != popupsBefore) {
+    QTimer::singleShot(0, guard, [guard] {
+      if (guard)
+        guard->close();
+    });
+    return;
+  }
   for (QAction *a : guard->actions())
     if (a->menu())
       a->menu()->deleteLater();
