@@ -1251,6 +1251,114 @@ TEST_F(Session, KivLogicPageSimulatesAPathInTheWindow) {
   closeKivPage(panel);
 }
 
+// A point of the main window's tree where no item and none of the other windows lie, for a
+// click on the main window itself; a null point when there is none.
+QPoint emptyTreePoint(QTreeWidget *t, const std::vector<QRect> &avoid) {
+  for (int y = t->viewport()->height() - 5; y > 0; y -= 20)
+    for (int x = 5; x < t->viewport()->width(); x += 20) {
+      const QPoint g = t->viewport()->mapToGlobal(QPoint(x, y));
+      if (!t->itemAt(QPoint(x, y)) &&
+          std::none_of(avoid.begin(), avoid.end(), [&](const QRect &r) { return r.contains(g); }))
+        return g;
+    }
+  return {};
+}
+
+// Whether the window is what the user sees in its middle (no other window over it there).
+bool inFront(QWidget *window) {
+  QWidget *under = window ? QApplication::widgetAt(window->mapToGlobal(window->rect().center())) : nullptr;
+  return under && under->window() == window;
+}
+
+// A page in a window of its own stays above the main window when the user clicks the main
+// window, and choosing its menu item again brings it to the front, active.
+TEST_F(Session, APageWindowStaysAboveTheMainWindow) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  const int panel = openKivPage(sprachGetWord(514), "VLOGIC");
+  ASSERT_GT(panel, 0);
+  QPointer<QWidget> page = qxm::ui::qt::panelWidget(panel)->window();
+  ASSERT_NE(page.data(), mainWindow()) << "the logic page lies inside the main window";
+  ASSERT_TRUE(waitFor([&] { return inFront(page); }))
+      << "the page is not in front when it opens" << (shot("kiv-logic-opened"), "");
+  // A click on the main window where the page does not lie: the tree's empty part.
+  const QPoint at = emptyTreePoint(tree(), {page->frameGeometry()});
+  ASSERT_FALSE(at.isNull()) << "the page covers the whole tree";
+  for (int round = 0; round < 2; ++round) {
+    clickAt(at);
+    ASSERT_TRUE(waitFor([] { return mainWindow()->isActiveWindow(); })) << "the click did not reach the main window";
+    waitFor([] { return false; }, 400);
+    shot("kiv-logic-after-main-click-" + std::to_string(round));
+    EXPECT_TRUE(inFront(page)) << "a click on the main window buried the page";
+    // Chosen again from the device menu: in front and active.
+    std::string chosen;
+    ASSERT_TRUE(chooseVisualisation(2, 0, &chosen, {sprachGetWord(514)}));
+    EXPECT_EQ(waitForShown("VLOGIC"), panel);
+    EXPECT_TRUE(waitFor([&] { return page && inFront(page) && page->isActiveWindow(); }))
+        << "choosing the page again did not bring it to the front" << (shot("kiv-logic-chosen-again"), "");
+  }
+  closeKivPage(panel);
+}
+
+// The question of Kiv › Parameter › Edit (read the device first?), a popup window of its own,
+// opened twice: a click on the main window leaves it in front and with the keyboard, Cancel
+// answers it, the notebook that follows closes with OK, and afterwards every menu opens.
+TEST_F(Session, APopupStaysInFrontAndTheMenusWorkAfterIt) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  for (int round = 0; round < 2; ++round) {
+    const std::string name = "kiv-edit-question-" + std::to_string(round);
+    bool answered = false;
+    Answer question(
+        false,
+        [&](QWidget *popup) {
+          EXPECT_NE(popup, mainWindow());
+          EXPECT_TRUE(waitFor([&] { return popup->isActiveWindow(); })) << name << ": the popup has not the keyboard";
+          shot(name);
+          const QPoint at = emptyTreePoint(tree(), {popup->frameGeometry()});
+          EXPECT_FALSE(at.isNull()) << name << ": the popup covers the whole tree";
+          if (!at.isNull()) {
+            clickAt(at);
+            waitFor([] { return false; }, 400);
+            shot(name + "-after-main-click");
+            EXPECT_TRUE(inFront(popup)) << name << ": a click on the main window buried the popup";
+            EXPECT_TRUE(waitFor([&] { return popup->isActiveWindow(); }))
+                << name << ": the popup lost the keyboard to the main window";
+          }
+          QWidget *yes = confirmButton(popup);
+          QWidget *cancel = yes ? qxm::ui::qt::controlWidget(yes->property("qxPanel").toInt(), 7) : nullptr;
+          EXPECT_NE(cancel, nullptr) << name << ": not the question";
+          if (cancel)
+            clickOn(cancel);
+          else
+            xdo({"key", "Escape"});
+          answered = true;
+        },
+        8000);
+    ASSERT_TRUE(chooseDeviceMenuItem(2, 232, 41)) << "no Parameter › Edit in the Kiv's menu";
+    ASSERT_TRUE(waitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000))
+        << name << ": the question did not come or did not go" << describeShown();
+    // The notebook opens without a read; closed with its OK.
+    int book = 0;
+    ASSERT_TRUE(waitFor([&] {
+      for (int p = GetActivePanel(); p > 0 && p != mainPanel && !book;) {
+        QWidget *w = qxm::ui::qt::panelWidget(p);
+        if (ctrlNamed(p, "SAVE") > 0 && w && w->isVisible())
+          book = p;
+        const qxui::Panel *pp = qxui::findPanel(p);
+        p = pp ? pp->parent : 0;
+      }
+      return book > 0;
+    })) << name
+        << ": no notebook after the question" << describeShown();
+    closeNotebook(book, "OK");
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  everyMenuOfTheBarOpens("after the question");
+  ASSERT_FALSE(HasFatalFailure());
+  everyRightClickOpensTheMenu("after the question", 3);
+}
+
 // The Kiv analog I/O page from the device menu: started with the mouse, 12.5 mA typed into an
 // output channel's value reaches the device as its simulated output word, STOP ends it.
 TEST_F(Session, KivAnalogOutputValueTypedInTheWindow) {
@@ -1700,6 +1808,100 @@ TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitWasWritten) {
   everyRightClickOpensTheMenu("after the display unit was written", 3);
   ASSERT_FALSE(HasFatalFailure());
   everyMenuOfTheBarOpens("after the right clicks");
+}
+
+// The display unit's tag PANEL1 typed into its notebook and saved (SAVE closes the notebook):
+// the tree names the unit by it, and the File and Device menus and the tree's right-click menu
+// open at a click and close with Escape, before and after a few right clicks.
+TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitsTagWasWritten) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  // The tag typed and saved; *before: the tag the notebook showed.
+  const auto writeTag = [](const std::string &typed, std::string *before) {
+    const int pars = openNotebook(5, "PARS");
+    ASSERT_GT(pars, 0);
+    const int tag = ctrlNamed(pars, "TAG");
+    ASSERT_GT(tag, 0);
+    *before = text(pars, tag);
+    typeInto(qxm::ui::qt::controlWidget(pars, tag), typed);
+    ASSERT_FALSE(HasFatalFailure());
+    xdo({"key", "Return"});
+    saveWithMouse(pars);
+  };
+  std::string before, ignored;
+  writeTag("PANEL1", &before);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(registerText(sim->command("get 5 hold 4099 4")), "PANEL1");
+  EXPECT_TRUE(waitFor([] { return itemAt(5) && itemAt(5)->text(0).contains(QStringLiteral("PANEL1")); }))
+      << "the tree reads '" << (itemAt(5) ? itemAt(5)->text(0).toStdString() : "") << "'";
+  everyMenuOfTheBarOpens("after the tag PANEL1 was written");
+  ASSERT_FALSE(HasFatalFailure());
+  everyRightClickOpensTheMenu("after the tag PANEL1 was written", 2);
+  ASSERT_FALSE(HasFatalFailure());
+  everyMenuOfTheBarOpens("after the tag PANEL1 was written and the right clicks");
+  ASSERT_FALSE(HasFatalFailure());
+  // Its old name back, as the tests after this one know the unit.
+  writeTag(before, &ignored);
+}
+
+// The bar's Device title, the Kiv the current device: a click brings up the device's menu where
+// the user clicked, once; Escape closes it and leaves no menu of the bar open, and the next
+// click on File opens the File menu at once.
+TEST_F(Session, TheDeviceTitleOfTheBarOpensTheDeviceMenuOnce) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(itemAt(2), nullptr);
+  clickAt(itemPoint(itemAt(2)));
+  waitFor([] { return false; }, 300);
+  for (int round = 0; round < 2; ++round) {
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    const QString deviceWord =
+        QString::fromLatin1(sprachGetWord(231)).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+    QAction *device = nullptr, *file = nullptr;
+    for (QAction *a : bar->actions()) {
+      const QString t = a->text().remove(QLatin1Char('&')).remove(QLatin1Char('_'));
+      if (t == deviceWord)
+        device = a;
+      if (a->menu() && findItem(a->menu(), MAIN_FILE_QUIT))
+        file = a;
+    }
+    ASSERT_NE(device, nullptr) << "no '" << deviceWord.toStdString() << "' in the bar";
+    ASSERT_NE(file, nullptr);
+    const QPoint at = bar->mapToGlobal(bar->actionGeometry(device).center());
+    QPoint shownAt;
+    int items = 0;
+    Answer escape(true, [&](QWidget *menu) {
+      shownAt = menu->pos();
+      items = static_cast<int>(static_cast<QMenu *>(menu)->actions().size());
+      shot("device-title-menu-" + std::to_string(round));
+      xdo({"key", "Escape"});
+    });
+    clickAt(at);
+    ASSERT_TRUE(waitFor([&] { return escape.seen == 1; })) << "no menu at a click on the Device title";
+    EXPECT_GT(items, 3) << "the menu shown is not the device's";
+    EXPECT_LE((shownAt - at).manhattanLength(), 60) << "the device menu opened away from the click";
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(openPopup(), nullptr) << "a menu of the bar stays open after Escape"
+                                    << (shot("device-title-after-escape"), "");
+    if (openPopup()) {
+      xdo({"key", "Escape"});
+      waitFor([&] { return openPopup() == nullptr; });
+    }
+    // The File menu at the next click (the bar may have been rebuilt meanwhile).
+    bar = mainWindow()->findChild<QMenuBar *>();
+    file = nullptr;
+    for (QAction *a : bar->actions())
+      if (a->menu() && findItem(a->menu(), MAIN_FILE_QUIT))
+        file = a;
+    ASSERT_NE(file, nullptr);
+    clickOn(bar, bar->actionGeometry(file).center());
+    QPointer<QMenu> shown;
+    EXPECT_TRUE(waitFor([&] { return (shown = openPopup()) != nullptr && shown == file->menu(); }, 3000))
+        << "File did not open at the first click after the device menu" << (shot("file-after-device-menu"), "");
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(waitFor([] { return openPopup() == nullptr; }));
+  }
 }
 
 // The Kiv's description typed on its device-information page and saved with the mouse: the

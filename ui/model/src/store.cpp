@@ -637,7 +637,9 @@ int DisplayPanel(int panel) {
   Panel *p = findPanel(panel);
   if (!p || p->discarding)
     return UIEInvalidPanel;
-  if (!p->visible) {
+  // A window shown again (its page chosen once more) is shown anew: the view brings it to the
+  // front, above the windows the user clicked since.
+  if (!p->visible || !p->parent) {
     p->visible = true;
     noteChange(Change::What::PanelShown, panel);
   }

@@ -226,6 +226,8 @@ private:
   QPointer<QWidget> over_;
 };
 
+int popupMenuCount = 0;
+
 // A modal popup has no Qt parent: timers and deferred calls run while it is open, and one
 // that closes the panel it covers deletes that panel's widgets, which must not take the
 // popup (owned here, on the caller's stack) with them.
@@ -449,6 +451,7 @@ public:
   }
 
   int runPopupMenu(const qxui::PopupMenuRequest &r) override {
+    ++popupMenuCount;
     auto menu = popup<QMenu>();
     fillMenu(menu.get(), r.menuBar, r.menu, true);
     QWidget *frame = panelWidget(r.panel);
@@ -500,6 +503,8 @@ private:
 };
 
 } // namespace
+
+int popupMenusRun() { return popupMenuCount; }
 
 void placePopup(QWidget *popup) {
   QWidget *over = dialogParent();

@@ -87,6 +87,8 @@ QWidget *dialogParent();
 // for it) when it shows. Popups have no Qt parent, so that a panel closed while one is open
 // never deletes it.
 void placePopup(QWidget *popup);
+// How many popup menus the program has run so far (each one the user answered).
+int popupMenusRun();
 // Builds a Qt menu of a model menu (for menu bars and popup menus); each action carries its
 // item id in data().
 void fillMenu(QMenu *menu, int menuBar, int menuId, bool popup);

@@ -32,6 +32,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -49,6 +50,37 @@ namespace {
 
 constexpr int kTitleBarHeight = 18;
 constexpr int kLabelHeight = 16;
+
+// Keeps a window transient for its owner: set again each time the window shows, as Qt makes a
+// parentless window's platform window anew, and the window manager reads the owner when the
+// window maps. A window manager keeps a transient window above its owner, and lets it take
+// the focus when it maps.
+class KeepOver final : public QObject {
+public:
+  explicit KeepOver(QWidget *window) : QObject(window), window_(window) { window->installEventFilter(this); }
+  void setOwner(QWidget *owner) {
+    owner_ = owner;
+    apply();
+  }
+  bool eventFilter(QObject *object, QEvent *event) override {
+    if (object == window_ && event->type() == QEvent::Show)
+      apply();
+    return false;
+  }
+
+private:
+  void apply() {
+    QWindow *own = window_->windowHandle();
+    QWindow *over = owner_ ? owner_->windowHandle() : nullptr;
+    for (QWindow *w = over; own && w; w = w->transientParent())
+      if (w == own)
+        return; // never a circle of owners
+    if (own && own->transientParent() != over)
+      own->setTransientParent(over);
+  }
+  QWidget *window_;
+  QPointer<QWidget> owner_;
+};
 
 // A window the user makes the active one (or the window manager, after the one over it
 // closed) holds the active panel, as a click on a panel makes it active: the program's next
@@ -377,6 +409,7 @@ private:
     QPointer<PanelWindow> window; // top-level panels
     QPointer<QLabel> title;       // child panels' title bar
     QPointer<QMenuBar> bar;       // a window's menu bar, over the top of its client area
+    QPointer<KeepOver> keepOver;  // a window's owner, once it has one
     std::map<int, CtrlView> ctrls;
   };
 
@@ -473,6 +506,72 @@ private:
       QWidget::setTabOrder(order[i - 1].second, order[i].second);
   }
 
+  // The program's main window: the oldest window on the screen with a title bar and a menu
+  // bar that is no popup; 0 when none is older than `handle`.
+  int mainWindowPanel(int handle) const {
+    for (const auto &[h, pv] : panels_) {
+      if (h >= handle)
+        break;
+      const qxui::Panel *p = qxui::findPanel(h);
+      if (pv.window && p && p->menuBar > 0 && pv.window->isVisible() && panelInt(h, ATTR_POPUP, 0) == 0 &&
+          panelInt(h, ATTR_TITLEBAR_VISIBLE, 1) != 0)
+        return h;
+    }
+    return 0;
+  }
+  // A popup window is owned by the window the user works in (else by the main window) and is a
+  // dialog to the window manager, which keeps such a transient window above its owner and
+  // lets it take the focus when it maps: a click on the main window never buries it. Called
+  // while the window is hidden.
+  void keepOverOwner(int handle) {
+    PanelView &pv = panels_[handle];
+    QWidget *owner = nullptr;
+    for (QWidget *w : {QApplication::activeWindow(), panelWindow(GetActivePanel())})
+      if (!owner && w && w != pv.window && w->isVisible() && dynamic_cast<PanelWindow *>(w))
+        owner = w;
+    if (!owner)
+      if (const int main = mainWindowPanel(handle); main > 0)
+        owner = panels_[main].window;
+    if (!owner && !pv.keepOver)
+      return;
+    const Qt::WindowFlags wanted =
+        (owner ? Qt::Dialog : Qt::Window) | (pv.window->windowFlags() & Qt::FramelessWindowHint);
+    if (pv.window->windowFlags() != wanted)
+      pv.window->setWindowFlags(wanted);
+    if (!pv.keepOver)
+      pv.keepOver = new KeepOver(pv.window);
+    pv.keepOver->setOwner(owner);
+  }
+  // The page windows (windows of their own that are no popups and not the main window), the
+  // one the user worked in last at the end.
+  std::vector<int> pageOrder_;
+  bool isPage(int handle) {
+    auto it = panels_.find(handle);
+    return it != panels_.end() && it->second.window && panelInt(handle, ATTR_POPUP, 0) == 0 &&
+           mainWindowPanel(handle + 1) != handle;
+  }
+  // The user made a window active. A page goes to the end of the order; the main window leaves
+  // the pages over it, in the order the user worked in them, as they were before the click
+  // that raised it: a page never gets lost behind the main window. Not while a popup installed
+  // inside the main window waits: that brought the main window to the front, to be answered.
+  void activated(int handle) {
+    windowActivated(handle);
+    pageOrder_.erase(std::remove(pageOrder_.begin(), pageOrder_.end(), handle), pageOrder_.end());
+    if (isPage(handle)) {
+      pageOrder_.push_back(handle);
+      return;
+    }
+    auto it = panels_.find(handle);
+    if (it == panels_.end() || !it->second.window || mainWindowPanel(handle + 1) != handle)
+      return;
+    for (const auto &[popup, before] : frontBeforePopup_)
+      if (QWidget *w = panelWindow(popup); w == it->second.window.data())
+        return;
+    for (int page : std::vector<int>(pageOrder_))
+      if (auto p = panels_.find(page); p != panels_.end() && p->second.window && p->second.window->isVisible())
+        p->second.window->raise();
+  }
+
   // The installed popups inside a window, each with the window that was in front before it.
   std::map<int, QPointer<QWidget>> frontBeforePopup_;
   void frontForPopup(int handle, bool waiting) {
@@ -505,13 +604,20 @@ private:
 // ---- batches -----------------------------------------------------------------------------------
 
 void View::apply(const std::vector<Change> &changes) {
-  std::set<int> panels, menuPanels, restack;
+  std::set<int> panels, menuPanels, restack, raiseAgain;
   std::set<std::pair<int, int>> ctrls;
   for (const Change &ch : changes) {
     switch (ch.what) {
     case Change::What::PanelCreated: break;
     case Change::What::PanelDiscarded: dropPanel(ch.panel); break;
     case Change::What::PanelShown:
+      // A window shown again (its page chosen once more) comes to the front and takes the
+      // keyboard, over the windows the user clicked since; nothing else of it changed.
+      if (auto it = panels_.find(ch.panel);
+          it != panels_.end() && it->second.window && it->second.window->isVisible()) {
+        raiseAgain.insert(ch.panel);
+        break;
+      }
       ensurePanel(ch.panel);
       panels.insert(ch.panel);
       focusWanted_.insert(ch.panel);
@@ -572,6 +678,11 @@ void View::apply(const std::vector<Change> &changes) {
   for (int p : menuPanels)
     if (panels_.count(p))
       syncMenuBar(p);
+  for (int p : raiseAgain)
+    if (auto it = panels_.find(p); it != panels_.end() && it->second.window && it->second.window->isVisible()) {
+      it->second.window->raise();
+      it->second.window->activateWindow();
+    }
   // The panel the program makes active (DisplayPanel also of a panel already shown) comes to
   // the front inside its window, with the child panels it lies in: a notebook opened again
   // lies over the ones opened since.
@@ -624,7 +735,7 @@ bool View::makePanel(int handle) {
     win->onClose = [handle] { qxui::input::closePanel(handle); };
     win->onResize = [this, handle] { userGeometry(handle); };
     win->onMove = [this, handle] { userGeometry(handle); };
-    win->onActivate = [handle] { windowActivated(handle); };
+    win->onActivate = [this, handle] { activated(handle); };
     pv.window = win;
     pv.outer = win;
     pv.frame = new QWidget();
@@ -657,6 +768,7 @@ void View::dropPanel(int panel) {
   menuOpen_.erase(panel);
   menuStale_.erase(panel);
   focusWanted_.erase(panel);
+  pageOrder_.erase(std::remove(pageOrder_.begin(), pageOrder_.end(), panel), pageOrder_.end());
   frontForPopup(panel, false);
   // Children first (their widgets lie inside this one's).
   std::vector<int> children;
@@ -809,13 +921,21 @@ void View::syncPanel(int handle, bool children) {
   // isHidden, not isVisible: a child panel made while its parent is not on the screen yet is
   // not "visible" either way, and must be hidden explicitly or it shows with its parent.
   if (visible == pv.outer->isHidden()) {
+    if (visible && pv.window && popup)
+      keepOverOwner(handle);
     pv.outer->setVisible(visible);
     // A panel shown comes to the front: a window over the others, a child panel over its
-    // siblings (a notebook opened again lies over the one opened since).
-    if (visible && pv.window)
+    // siblings (a notebook opened again lies over the one opened since). A popup window also
+    // takes the keyboard: the user answers it next.
+    if (visible && pv.window) {
       pv.window->raise();
-    else if (visible)
+      if (popup)
+        pv.window->activateWindow();
+      else if (isPage(handle) && std::find(pageOrder_.begin(), pageOrder_.end(), handle) == pageOrder_.end())
+        pageOrder_.push_back(handle);
+    } else if (visible) {
       pv.outer->raise();
+    }
   }
   // An installed popup inside another window (a login asked for by a page that is a window of
   // its own) brings that window to the front while it waits for the user, else it would wait
@@ -921,9 +1041,20 @@ void View::placeMenuBar(int handle) {
 void View::openMenu(int handle, int menuBar, int menu, QMenu *shown) {
   menuOpen_.insert(handle);
   QPointer<QMenu> guard(shown);
+  const int popupsBefore = popupMenusRun();
   qxui::input::openMenu(menuBar, menu); // the callback's changes reach apply() before it returns
   if (!guard)
     return;
+  // The title's callback brought up a menu of its own (the Device title shows the current
+  // device's menu), and the user has answered it: the bar's menu does not drop after it as a
+  // second menu, which took the user's next click and left the bar's titles highlighted.
+  if (popupMenusRun() != popupsBefore) {
+    QTimer::singleShot(0, guard, [guard] {
+      if (guard)
+        guard->close();
+    });
+    return;
+  }
   for (QAction *a : guard->actions())
     if (a->menu())
       a->menu()->deleteLater();
