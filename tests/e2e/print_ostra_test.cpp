@@ -57,6 +57,41 @@ const std::vector<pr::LeftOut> kLeftOut = {
     {{12}, "the second memory size: the device-information page shows only the logger memory"},
 };
 
+// A page of a container tab (logger, interfaces, display, TFT, registers).
+int inner(int container, int index) {
+  for (int control = 2; control < 40; ++control) {
+    int p = 0;
+    if (GetPanelHandleFromTabPage(container, control, index, &p) >= 0 && p > 0)
+      return p;
+  }
+  return 0;
+}
+
+// The item a ring shows.
+std::string ringLabel(int panel, int control) {
+  int index = -1;
+  std::string label;
+  GetCtrlIndex(panel, control, &index);
+  GetLabelFromIndex(panel, control, index, &label);
+  return label;
+}
+
+// The position controls laid over an I/O page, top to bottom.
+std::vector<int> positionControls(int io) {
+  std::vector<std::pair<int, int>> controls;
+  for (int h = 1; h < 20000; ++h) {
+    int parent = 0, top = -1;
+    if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
+        GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
+      controls.emplace_back(top, h);
+  }
+  std::sort(controls.begin(), controls.end());
+  std::vector<int> out;
+  for (const auto &c : controls)
+    out.push_back(c.second);
+  return out;
+}
+
 class OstraPrint : public OstraHostWindowTest, public ::testing::WithParamInterface<const char *> {
 protected:
   int cconf = 0;
@@ -78,22 +113,6 @@ protected:
     return pr::printPage(4, FullAddr(0), folder / "out");
   }
   int tab(int index) { return tabPage(cconf, CCONF_ID_TAB, index); }
-  // A page of a container tab (logger, interfaces, display, TFT, registers).
-  static int inner(int container, int index) {
-    for (int control = 2; control < 40; ++control) {
-      int p = 0;
-      if (GetPanelHandleFromTabPage(container, control, index, &p) >= 0 && p > 0)
-        return p;
-    }
-    return 0;
-  }
-  static std::string ringLabel(int panel, int control) {
-    int index = -1;
-    std::string label;
-    GetCtrlIndex(panel, control, &index);
-    GetLabelFromIndex(panel, control, index, &label);
-    return label;
-  }
 };
 
 TEST_P(OstraPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(4, FullAddr(0), kLeftOut); }
@@ -275,17 +294,9 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   for (const auto &[tabIndex, first] : ioTabs) {
     const int io = tab(tabIndex);
     ASSERT_GT(io, 0) << tabIndex;
-    // The position controls laid over the page, top to bottom.
-    std::vector<std::pair<int, int>> controls;
-    for (int h = 1; h < 20000; ++h) {
-      int parent = 0, top = -1;
-      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
-          GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
-        controls.emplace_back(top, h);
-    }
-    std::sort(controls.begin(), controls.end());
+    const std::vector<int> controls = positionControls(io);
     for (std::size_t k = 0; k < controls.size(); ++k) {
-      const int n = first + static_cast<int>(k), panel = controls[k].second;
+      const int n = first + static_cast<int>(k), panel = controls[k];
       SCOPED_TRACE("I/O " + std::to_string(n));
       const std::string module = ringLabel(devinfo, moduleRings[n - 1]);
       EXPECT_EQ(pr::cell(page, "0_" + std::to_string(n)), module);
@@ -440,21 +451,6 @@ protected:
   }
   std::string page;
   int tab(int index) { return tabPage(cconf, CCONF_ID_TAB, index); }
-  static int inner(int container, int index) {
-    for (int control = 2; control < 40; ++control) {
-      int p = 0;
-      if (GetPanelHandleFromTabPage(container, control, index, &p) >= 0 && p > 0)
-        return p;
-    }
-    return 0;
-  }
-  static std::string ringLabel(int panel, int control) {
-    int index = -1;
-    std::string label;
-    GetCtrlIndex(panel, control, &index);
-    GetLabelFromIndex(panel, control, index, &label);
-    return label;
-  }
   static std::string tableText(int panel, int control, int column, int row) {
     char t[256] = "";
     GetTableCellVal(panel, control, MakePoint(column, row), t);
@@ -491,6 +487,14 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
   const int devinfo = tab(0), meas = tab(1), mean = tab(2), limit = tab(3), logic = tab(4), hours = tab(10);
   const int logger = inner(tab(11), 1), meters = inner(tab(11), 2), ether = inner(tab(12), 0), tft = inner(tab(14), 0),
             reg16 = inner(tab(15), 1), zone = tab(16);
+  const std::vector<int> io13 = positionControls(tab(5));
+  ASSERT_EQ(io13.size(), 3u);
+  const int din2 = io13[1], dout3 = io13[2];
+  const auto unitLabel = [](int panel) {
+    char t[64] = "";
+    GetCtrlAttribute(panel, CDIN_ID_UNIT, ATTR_LABEL_TEXT, t);
+    return pr::trimmed(t);
+  };
   const std::vector<PrintedRow> rows = {
       // Device information and Modbus.
       {"14", text(devinfo, CDEVINFO_ID_DESCR), "Feeder 3 incomer"},
@@ -527,6 +531,14 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
       {"195", "TRIP", "TRIP"},
       {"199", "NORMAL", "NORMAL"},
+      // Pulse rates as the controls show them: pulses per prefix and unit (I/O 2 an input, I/O 3 an
+      // output of the incoming energy's pulses).
+      {"53", std::to_string(integer(din2, CDIN_ID_METER)) + " / " + ringLabel(din2, CDIN_ID_V) + unitLabel(din2),
+       "1000 / kWh"},
+      {"60",
+       std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + ringLabel(dout3, CDOUT_ID_V) +
+           pr::trimmed(text(dout3, CDOUT_ID_STRU)),
+       "500 / kWh"},
       // Operating-hour counters.
       {"203_1", text(hours, CHOUR_ID_OPRCNTR1), text(hours, CHOUR_ID_OPRCNTR1)},
       {"203_2", text(hours, CHOUR_ID_OPRCNTR2), text(hours, CHOUR_ID_OPRCNTR2)},
