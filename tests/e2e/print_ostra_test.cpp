@@ -490,6 +490,10 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
   const std::vector<int> io13 = positionControls(tab(5));
   ASSERT_EQ(io13.size(), 3u);
   const int din2 = io13[1], dout3 = io13[2];
+  const std::vector<int> io89 = positionControls(tab(8)), io1011 = positionControls(tab(9));
+  ASSERT_EQ(io89.size(), 2u);
+  ASSERT_FALSE(io1011.empty());
+  const int a8 = io89[0], a10 = io1011[0];
   const auto unitLabel = [](int panel) {
     char t[64] = "";
     GetCtrlAttribute(panel, CDIN_ID_UNIT, ATTR_LABEL_TEXT, t);
@@ -539,6 +543,20 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
        std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + ringLabel(dout3, CDOUT_ID_V) +
            pr::trimmed(text(dout3, CDOUT_ID_STRU)),
        "500 / kWh"},
+      // Analog outputs I/O 8 and I/O 10: limitation rings, settling time, a point and the trims.
+      {"123",
+       ringLabel(a8, CANOUT_ID_LOLIM) + " ... " + ringLabel(a8, CANOUT_ID_HILIM) + " " + text(a8, CANOUT_ID_LIMUNIT1),
+       "-21.0 ... 21.0 mA"},
+      {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
+      {"125", fmt("%.2f %s", value(a8, CANOUT_ID_X0), text(a8, CANOUT_ID_UNITX)), "-3.00 MW"},
+      {"151",
+       ringLabel(a10, CANOUT_ID_LOLIM) + " ... " + ringLabel(a10, CANOUT_ID_HILIM) + " " +
+           text(a10, CANOUT_ID_LIMUNIT1),
+       "3.0 ... 22.0 mA"},
+      {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
+      {"156", fmt("%.2f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.00 mA"},
+      {"161", fmt("%.2f %%", value(a10, CANOUT_ID_OFFS)), "0.50 %"},
+      {"162", fmt("%.2f %%", value(a10, CANOUT_ID_GAIN)), "99.25 %"},
       // Operating-hour counters.
       {"203_1", text(hours, CHOUR_ID_OPRCNTR1), text(hours, CHOUR_ID_OPRCNTR1)},
       {"203_2", text(hours, CHOUR_ID_OPRCNTR2), text(hours, CHOUR_ID_OPRCNTR2)},
@@ -555,6 +573,9 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
       // TFT.
       {"281_1", fmt("%.0f", value(tft, CTFTPAR_ID_BRIGHT)), "8"},
       {"281_2", fmt("%.0f", value(tft, CTFTPAR_ID_BRIGHT_2)), "5"},
+      {"282", fmt("%.1f s", value(tft, CTFTPAR_ID_REFRATE)), "1.0 s"},
+      {"283_1", fmt("%.0f s", value(tft, CTFTPAR_ID_BACKTIME)), "60 s"},
+      {"283_2", fmt("%.0f s", value(tft, CTFTPAR_ID_REMAINTIME)), "8 s"},
       {"285", ringLabel(tft, CTFTPAR_ID_LANGUAGE), ringLabel(tft, CTFTPAR_ID_LANGUAGE)},
       // Register maps: the factors with the boxes' three decimals.
       {"242_5", "U12", "U12"},
