@@ -12,11 +12,14 @@
 
 #include "qxm/host/sprach.h"
 
+#include <qxm/framework/dialog.h>
+
 #include <qxm/ostra/panels/canout.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdio.h>
 #include <qxm/ostra/panels/cdevinfo.h>
 #include <qxm/ostra/panels/cether.h>
+#include <qxm/ostra/panels/climit.h>
 #include <qxm/ostra/panels/clogger.h>
 #include <qxm/ostra/panels/chour.h>
 #include <qxm/ostra/panels/cdisplay.h>
@@ -24,6 +27,7 @@
 #include <qxm/ostra/panels/clogmeter.h>
 #include <qxm/ostra/panels/cmean.h>
 #include <qxm/ostra/panels/cmeas.h>
+#include <qxm/ostra/panels/cregister.h>
 #include <qxm/ostra/panels/ctftpar.h>
 #include <qxm/ostra/panels/czone.h>
 
@@ -53,6 +57,41 @@ const std::vector<pr::LeftOut> kLeftOut = {
     {{12}, "the second memory size: the device-information page shows only the logger memory"},
 };
 
+// A page of a container tab (logger, interfaces, display, TFT, registers).
+int inner(int container, int index) {
+  for (int control = 2; control < 40; ++control) {
+    int p = 0;
+    if (GetPanelHandleFromTabPage(container, control, index, &p) >= 0 && p > 0)
+      return p;
+  }
+  return 0;
+}
+
+// The item a ring shows.
+std::string ringLabel(int panel, int control) {
+  int index = -1;
+  std::string label;
+  GetCtrlIndex(panel, control, &index);
+  GetLabelFromIndex(panel, control, index, &label);
+  return label;
+}
+
+// The position controls laid over an I/O page, top to bottom.
+std::vector<int> positionControls(int io) {
+  std::vector<std::pair<int, int>> controls;
+  for (int h = 1; h < 20000; ++h) {
+    int parent = 0, top = -1;
+    if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
+        GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
+      controls.emplace_back(top, h);
+  }
+  std::sort(controls.begin(), controls.end());
+  std::vector<int> out;
+  for (const auto &c : controls)
+    out.push_back(c.second);
+  return out;
+}
+
 class OstraPrint : public OstraHostWindowTest, public ::testing::WithParamInterface<const char *> {
 protected:
   int cconf = 0;
@@ -74,22 +113,6 @@ protected:
     return pr::printPage(4, FullAddr(0), folder / "out");
   }
   int tab(int index) { return tabPage(cconf, CCONF_ID_TAB, index); }
-  // A page of a container tab (logger, interfaces, display, TFT, registers).
-  static int inner(int container, int index) {
-    for (int control = 2; control < 40; ++control) {
-      int p = 0;
-      if (GetPanelHandleFromTabPage(container, control, index, &p) >= 0 && p > 0)
-        return p;
-    }
-    return 0;
-  }
-  static std::string ringLabel(int panel, int control) {
-    int index = -1;
-    std::string label;
-    GetCtrlIndex(panel, control, &index);
-    GetLabelFromIndex(panel, control, index, &label);
-    return label;
-  }
 };
 
 TEST_P(OstraPrint, EveryParameterIsPrintedOrLeftOutWithAReason) { pr::expectCoverage(4, FullAddr(0), kLeftOut); }
@@ -271,17 +294,9 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   for (const auto &[tabIndex, first] : ioTabs) {
     const int io = tab(tabIndex);
     ASSERT_GT(io, 0) << tabIndex;
-    // The position controls laid over the page, top to bottom.
-    std::vector<std::pair<int, int>> controls;
-    for (int h = 1; h < 20000; ++h) {
-      int parent = 0, top = -1;
-      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
-          GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
-        controls.emplace_back(top, h);
-    }
-    std::sort(controls.begin(), controls.end());
+    const std::vector<int> controls = positionControls(io);
     for (std::size_t k = 0; k < controls.size(); ++k) {
-      const int n = first + static_cast<int>(k), panel = controls[k].second;
+      const int n = first + static_cast<int>(k), panel = controls[k];
       SCOPED_TRACE("I/O " + std::to_string(n));
       const std::string module = ringLabel(devinfo, moduleRings[n - 1]);
       EXPECT_EQ(pr::cell(page, "0_" + std::to_string(n)), module);
@@ -413,6 +428,218 @@ TEST_P(OstraPrint, TheRecordIsPrintedNotWhatTheDeviceHasSince) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, OstraPrint, ::testing::Values("ostra", "ostra_digital"));
+
+// A device whose every page is set up away from the delivery state (ostra_print.prof): the
+// printout is compared row by row with the notebook control each row comes from, in German
+// and in English.
+class OstraPrintEverySetting : public OstraHostWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+  int cconf = 0;
+  const char *profile() const override { return "ostra_print"; }
+  void SetUp() override {
+    OstraHostWindowTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(sprachChangeLanguage(GetParam(), QXM_STAGE_DIR), 0);
+    ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+    EXPECT_EQ(DeviceDispParPanel(4, FullAddr(0), 0), 0);
+    cconf = GetActivePanel();
+    page = pr::printPage(4, FullAddr(0), folder / "out");
+  }
+  void TearDown() override {
+    convertResetHooks();
+    OstraHostWindowTest::TearDown();
+  }
+  std::string page;
+  int tab(int index) { return tabPage(cconf, CCONF_ID_TAB, index); }
+  static std::string tableText(int panel, int control, int column, int row) {
+    char t[256] = "";
+    GetTableCellVal(panel, control, MakePoint(column, row), t);
+    return t;
+  }
+  static std::string tableNumber(int panel, int control, int column, int row, const char *format) {
+    double v = 0;
+    GetTableCellVal(panel, control, MakePoint(column, row), &v);
+    char t[64];
+    std::snprintf(t, sizeof t, format, v);
+    return t;
+  }
+  static std::string onOff(int panel, int control) {
+    return std::string(integer(panel, control) ? (GetParam() == qxm::core::kLangGerman ? "Ein" : "On")
+                                               : (GetParam() == qxm::core::kLangGerman ? "Aus" : "Off"));
+  }
+  static std::string fmt(const char *format, double v, const std::string &unit = "") {
+    char t[96];
+    std::snprintf(t, sizeof t, format, v, unit.c_str());
+    return t;
+  }
+};
+
+// One row of the comparison: the printed cell, what its control shows, and the device's
+// setting it must be (so a page that shows the delivery state fails too).
+struct PrintedRow {
+  std::string cell, control, device;
+};
+
+TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
+  ASSERT_FALSE(page.empty());
+  ASSERT_GT(cconf, 0);
+  const bool german = GetParam() == qxm::core::kLangGerman;
+  const int devinfo = tab(0), meas = tab(1), mean = tab(2), limit = tab(3), logic = tab(4), hours = tab(10);
+  const int logger = inner(tab(11), 1), meters = inner(tab(11), 2), ether = inner(tab(12), 0), tft = inner(tab(14), 0),
+            reg16 = inner(tab(15), 1), zone = tab(16);
+  const std::vector<int> io13 = positionControls(tab(5));
+  ASSERT_EQ(io13.size(), 3u);
+  const int din2 = io13[1], dout3 = io13[2];
+  const std::vector<int> io89 = positionControls(tab(8)), io1011 = positionControls(tab(9));
+  ASSERT_EQ(io89.size(), 2u);
+  ASSERT_FALSE(io1011.empty());
+  const int a8 = io89[0], a10 = io1011[0];
+  const auto unitLabel = [](int panel) {
+    char t[64] = "";
+    GetCtrlAttribute(panel, CDIN_ID_UNIT, ATTR_LABEL_TEXT, t);
+    return pr::trimmed(t);
+  };
+  const std::vector<PrintedRow> rows = {
+      // Device information and Modbus.
+      {"14", text(devinfo, CDEVINFO_ID_DESCR), "Feeder 3 incomer"},
+      {"17", fmt("%.0f", value(devinfo, CDEVINFO_ID_BAUD1)), "38400"},
+      {"18_2", fmt("%.0f", value(devinfo, CDEVINFO_ID_STOP1)), "2"},
+      // Measurement.
+      {"26", ringLabel(meas, CMEAS_ID_NETZFORM), ringLabel(meas, CMEAS_ID_NETZFORM)},
+      {"28_1", ringLabel(meas, CMEAS_ID_SOURCE), ringLabel(meas, CMEAS_ID_SOURCE)},
+      {"28_2", onOff(meas, CMEAS_ID_CONSTFREQ), german ? "Ein" : "On"},
+      {"28_3", onOff(meas, CMEAS_ID_DIRECTION), german ? "Aus" : "Off"},
+      {"28_6", onOff(meas, CMEAS_ID_UNFILT), german ? "Ein" : "On"},
+      {"28_7", onOff(meas, CMEAS_ID_AUTOSCALE_U), german ? "Ein" : "On"},
+      {"28_8", onOff(meas, CMEAS_ID_AUTOSCALE_I), german ? "Aus" : "Off"},
+      {"29", fmt("%.2f Hz", value(meas, CMEAS_ID_RATEDFREQ)), "60.00 Hz"},
+      // Means.
+      {"39_4", "U12", "U12"},
+      {"39_5", "S", "S"},
+      {"40", ringLabel(mean, CMEAN_ID_SYNC1), ringLabel(mean, CMEAN_ID_SYNC1)},
+      {"41", fmt("%.0f s", value(mean, CMEAN_ID_INTERVAL)), "600 s"},
+      {"43", fmt("%.0f s", value(mean, CMEAN_ID_INTERVAL2)), "1800 s"},
+      // Limits: the quantity by its symbol (the table shows it after the quantity's name), ON
+      // and OFF values with the table's four decimals in the unit of the transformer ratings.
+      {"178_1", "U12",
+       tableText(limit, CLIMIT_ID_TABLE, 1, 1).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 1).rfind(' ') + 1)},
+      {"178_2", "I1",
+       tableText(limit, CLIMIT_ID_TABLE, 1, 2).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 2).rfind(' ') + 1)},
+      {"178_3", "P",
+       tableText(limit, CLIMIT_ID_TABLE, 1, 3).substr(tableText(limit, CLIMIT_ID_TABLE, 1, 3).rfind(' ') + 1)},
+      {"179_1", "21.0000 kV", "21.0000 kV"},
+      {"180_1", "20.5000 kV", "20.5000 kV"},
+      {"179_3", "0.5000 MW", "0.5000 MW"},
+      // Logic: inputs, the gate, the driven output, delays, texts.
+      {"182_1", text(logic, CLOGIC_ID_STRIN1), "LIM 1"},
+      {"182_2", text(logic, CLOGIC_ID_STRIN2), "LIM 2"},
+      {"195", "TRIP", "TRIP"},
+      {"199", "NORMAL", "NORMAL"},
+      // Pulse rates as the controls show them: pulses per prefix and unit (I/O 2 an input, I/O 3 an
+      // output of the incoming energy's pulses).
+      {"53", std::to_string(integer(din2, CDIN_ID_METER)) + " / " + ringLabel(din2, CDIN_ID_V) + unitLabel(din2),
+       "1000 / kWh"},
+      {"60",
+       std::to_string(integer(dout3, CDOUT_ID_PULSE)) + " / " + ringLabel(dout3, CDOUT_ID_V) +
+           pr::trimmed(text(dout3, CDOUT_ID_STRU)),
+       "500 / kWh"},
+      // Analog outputs I/O 8 and I/O 10: limitation rings, settling time, a point and the trims.
+      {"123",
+       ringLabel(a8, CANOUT_ID_LOLIM) + " ... " + ringLabel(a8, CANOUT_ID_HILIM) + " " + text(a8, CANOUT_ID_LIMUNIT1),
+       "-21.0 ... 21.0 mA"},
+      {"131", std::to_string(integer(a8, CANOUT_ID_FILT)) + " ms", "70 ms"},
+      {"125", fmt("%.2f %s", value(a8, CANOUT_ID_X0), text(a8, CANOUT_ID_UNITX)), "-3.00 MW"},
+      {"151",
+       ringLabel(a10, CANOUT_ID_LOLIM) + " ... " + ringLabel(a10, CANOUT_ID_HILIM) + " " +
+           text(a10, CANOUT_ID_LIMUNIT1),
+       "3.0 ... 22.0 mA"},
+      {"159", std::to_string(integer(a10, CANOUT_ID_FILT)) + " ms", "220 ms"},
+      {"156", fmt("%.2f %s", value(a10, CANOUT_ID_Y0), text(a10, CANOUT_ID_UNITY)), "4.00 mA"},
+      {"161", fmt("%.2f %%", value(a10, CANOUT_ID_OFFS)), "0.50 %"},
+      {"162", fmt("%.2f %%", value(a10, CANOUT_ID_GAIN)), "99.25 %"},
+      // Operating-hour counters.
+      {"203_1", text(hours, CHOUR_ID_OPRCNTR1), text(hours, CHOUR_ID_OPRCNTR1)},
+      {"203_2", text(hours, CHOUR_ID_OPRCNTR2), text(hours, CHOUR_ID_OPRCNTR2)},
+      {"203_3", text(hours, CHOUR_ID_OPRCNTR3), text(hours, CHOUR_ID_OPRCNTR3)},
+      // Logger.
+      {"210", "600 s", "600 s"},
+      {"211", ringLabel(meters, CLOGMETER_ID_RDMODE), ringLabel(meters, CLOGMETER_ID_RDMODE)},
+      {"212", ringLabel(meters, CLOGMETER_ID_HOURS), "5:00"},
+      {"214", ringLabel(meters, CLOGMETER_ID_DOM), ringLabel(meters, CLOGMETER_ID_DOM)},
+      {"217", ringLabel(logger, CLOGGER_ID_SYNC), ringLabel(logger, CLOGGER_ID_SYNC)},
+      // Ethernet.
+      {"247", text(ether, CETHER_ID_IP), "192.168.10.50"},
+      {"252", fmt("%.0f", value(ether, CETHER_ID_PORT)), "5020"},
+      // TFT.
+      {"281_1", fmt("%.0f", value(tft, CTFTPAR_ID_BRIGHT)), "8"},
+      {"281_2", fmt("%.0f", value(tft, CTFTPAR_ID_BRIGHT_2)), "5"},
+      {"282", fmt("%.1f s", value(tft, CTFTPAR_ID_REFRATE)), "1.0 s"},
+      {"283_1", fmt("%.0f s", value(tft, CTFTPAR_ID_BACKTIME)), "60 s"},
+      {"283_2", fmt("%.0f s", value(tft, CTFTPAR_ID_REMAINTIME)), "8 s"},
+      {"285", ringLabel(tft, CTFTPAR_ID_LANGUAGE), ringLabel(tft, CTFTPAR_ID_LANGUAGE)},
+      // Register maps: the factors with the boxes' three decimals.
+      {"242_5", "U12", "U12"},
+      {"243_1", fmt("%.3f", value(reg16, C16BIT_ID_GAIN1)), "1.000"},
+      {"243_2", fmt("%.3f", value(reg16, C16BIT_ID_GAIN2)), "100.000"},
+      {"243_3", fmt("%.3f", value(reg16, C16BIT_ID_GAIN3)), "0.010"},
+      {"243_4", fmt("%.3f", value(reg16, C16BIT_ID_GAIN4)), "0.001"},
+      {"245_7", "P", "P"},
+      // Time zone and clock.
+      {"271", ringLabel(zone, CZONE_ID_TZLIST), ringLabel(zone, CZONE_ID_TZLIST)},
+      {"260", ringLabel(zone, CZONE_ID_MONTHDLT), ringLabel(zone, CZONE_ID_MONTHDLT)},
+      {"266", ringLabel(zone, CZONE_ID_MONTHSTD), ringLabel(zone, CZONE_ID_MONTHSTD)},
+      {"264", fmt("%.0f Min", value(zone, CZONE_ID_DELTADLT)), "-240 Min"},
+      {"270", fmt("%.0f Min", value(zone, CZONE_ID_DELTASTD)), "-300 Min"},
+      {"261", ringLabel(zone, CZONE_ID_DOWDLT), ringLabel(zone, CZONE_ID_DOWDLT)},
+      {"262", fmt("%.0f", value(zone, CZONE_ID_HOURDLT)), fmt("%.0f", value(zone, CZONE_ID_HOURDLT))},
+      {"268", fmt("%.0f", value(zone, CZONE_ID_HOURSTD)), fmt("%.0f", value(zone, CZONE_ID_HOURSTD))},
+      {"256", "1 h", "1 h"},
+  };
+  // The page is UTF-8, the controls hold the program's Windows-1252 texts.
+  const auto utf8 = [](const std::string &in) {
+    std::string out;
+    for (unsigned char c : in)
+      if (c < 0x80) {
+        out += static_cast<char>(c);
+      } else {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    return out;
+  };
+  for (const PrintedRow &row : rows) {
+    SCOPED_TRACE("row " + row.cell);
+    EXPECT_EQ(pr::trimmed(pr::cell(page, row.cell)), utf8(row.control));
+    EXPECT_EQ(row.control, row.device);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OstraPrintEverySetting,
+                         ::testing::Values(qxm::core::kLangGerman, qxm::core::kLangEnglish),
+                         [](const auto &info) { return info.param == qxm::core::kLangGerman ? "German" : "English"; });
+
+// The profile is a state the program itself writes: a read and a write with nothing edited
+// leave every register of the parameter set as it was (so no page's check rewrote a block).
+class OstraPrintProfile : public OstraHostWindowTest {
+protected:
+  const char *profile() const override { return "ostra_print"; }
+};
+
+TEST_F(OstraPrintProfile, AReadAndAWriteLeaveEveryRegisterAsItWas) {
+  const std::pair<int, int> blocks[] = {{1568, 7},  {1640, 6},   {2000, 4},    {2098, 40},  {2200, 18}, {2300, 44},
+                                        {2350, 80}, {2600, 16},  {2700, 80},   {3100, 115}, {3300, 60}, {3400, 60},
+                                        {4000, 15}, {4070, 58},  {4200, 10},   {4400, 124}, {4900, 11}, {4950, 4},
+                                        {4954, 4},  {10000, 15}, {10100, 3200}};
+  std::vector<std::string> before;
+  for (const auto &[reg, count] : blocks)
+    before.push_back(regs(reg, count));
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
+  EXPECT_GT(requests(16, 2199, 18), 0); // the measurement block was written
+  EXPECT_GT(requests(16, 3099, 115), 0) << "logic";
+  for (std::size_t k = 0; k < std::size(blocks); ++k)
+    EXPECT_EQ(regs(blocks[k].first, blocks[k].second), before[k]) << "register " << blocks[k].first;
+}
 
 // A device on firmware 1.13 has no time zone and no disturbance recorder: the notebook dims
 // those pages and the printout prints their sections as "-".

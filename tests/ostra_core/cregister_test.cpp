@@ -333,7 +333,7 @@ TEST_F(Register, ParameterTexts) {
   c16bitGetParamValue(*r, 1, 1, text);
   EXPECT_EQ(all.find(text), all.find(", ") + 2);
   c16bitGetParamValue(*r, 2, 1, text);
-  EXPECT_STREQ(text, "   12.2");
+  EXPECT_STREQ(text, " 12.250"); // the factor box's three decimals
   c16bitGetParamValue(*r, 2, -1, text);
   EXPECT_STREQ(text, "");
   c16bitGetParamValue(*r, 0, 0, text);

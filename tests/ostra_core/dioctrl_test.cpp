@@ -263,13 +263,14 @@ TEST_F(Controls, PrintoutTextsOfAStatusAndAMeterInput) {
   meter.pulseCount = 1000;
   meter.pulseExponent = 3;
   meter.flags = 0x02;
+  meter.unitOrMeasType = 968; // Wh
   struct Case {
     const DigitalIoPars *block;
     int entry, sub;
     const char *text;
   };
   const Case cases[] = {{&status, 1, 0, "---"},     {&status, 3, 0, "---"},           {&status, 4, 1, "---"},
-                        {&status, 4, 0, "Status"},  {&meter, 2, 0, "1000000.00"},     {&meter, 3, 0, "100 ms"},
+                        {&status, 4, 0, "Status"},  {&meter, 2, 0, "1000 / kWh"},     {&meter, 3, 0, "100 ms"},
                         {&meter, 4, 1, "steigend"}, {&meter, 4, 0, "Zaehlereingang"}, {&meter, 0, 0, ""},
                         {&meter, 4, 5, "Eingang"}};
   for (const Case &c : cases) {

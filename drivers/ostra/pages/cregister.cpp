@@ -319,7 +319,8 @@ int c16bitGetParamValue(const DeviceConfig &r, int entry, int element, char *tex
   if (entry == 1)
     symbols(r, r.p.map16.quantity, element, kRows16, text);
   else if (entry == 2 && element >= 0 && element < kRows16)
-    std::snprintf(text, kParamTextCapacity, "%7.1f", static_cast<double>(r.p.map16.factor[element]));
+    // With the three decimals of the factor box: a factor below 0.05 is not 0.
+    std::snprintf(text, kParamTextCapacity, "%7.3f", static_cast<double>(r.p.map16.factor[element]));
   return 0;
 }
 

@@ -45,7 +45,24 @@ int paramValue(int panel, int entry, int sub, char *text, const DigitalIoPars &b
   std::string s;
   switch (entry) {
   case 1: s = firstEntry(d); break;
-  case 2: s = io::pulseRateText(d.pulseCount, d.pulseExponent); break;
+  case 2: {
+    // As the control shows it: the pulses per the exponent ring's prefix and the unit ("1000 /
+    // kWh"); the product of count and power of ten is no rate. A position without pulses shows
+    // none.
+    const char *prefix = d.pulseExponent == 0   ? ""
+                         : d.pulseExponent == 3 ? "k"
+                         : d.pulseExponent == 6 ? "M"
+                         : d.pulseExponent == 9 ? "G"
+                                                : nullptr;
+    if (d.flags & 1)
+      s = "---";
+    else if (prefix)
+      s = std::to_string(d.pulseCount) + " / " + prefix +
+          shown.rateUnit.substr(std::min(shown.rateUnit.size(), shown.rateUnit.find_first_not_of(' ')));
+    else
+      s = io::pulseRateText(d.pulseCount, d.pulseExponent);
+    break;
+  }
   case 3: s = (d.flags & 1) ? "---" : std::to_string(d.pulseLength) + " ms"; break;
   case 4: {
     // The function and the direction are what the control's ring and title show, which the
@@ -384,7 +401,7 @@ int DinCtrlGetParamValue(int panel, int entry, int sub, char *text, const Digita
   return paramValue(
       panel, entry, sub, text, block,
       [](const DigitalIoPars &d) { return (d.flags & 1) ? std::string("---") : unitText(d.unitOrMeasType); },
-      {name, kWordInput});
+      {name, kWordInput, unitText(block.unitOrMeasType & kUnitBits)});
 }
 
 void DinCtrlSetOutputDirection(IoCtrlInfo *info) {

@@ -29,12 +29,13 @@ DeviceConfig *ownerOf(const IoCtrlInfo &info);
 // The direction swap posted from a control's button.
 void postSwap(const IoCtrlInfo &info, bool toOutput);
 
-// What a printout names of a position as its control shows it: the function ring's item and
-// the direction (the language word of "Input" or "Output").
+// What a printout names of a position as its control shows it: the function ring's item, the
+// direction (the language word of "Input" or "Output") and the unit the pulse rate refers to.
 inline constexpr int kWordInput = 212, kWordOutput = 213;
 struct PrintedPosition {
   std::string function;
   int directionWord;
+  std::string rateUnit;
 };
 
 // A printout text of a control into text (kParamTextSize bytes): entry 1 is the control's own

@@ -237,9 +237,14 @@ void DoutCtrlCheckLimits(int panel) {
 
 int DoutCtrlGetParamValue(int panel, int entry, int sub, char *text, const DigitalIoPars &block, DeviceConfig &r,
                           int position) {
+  // The unit of the emitted meter, as the control's unit label shows it.
+  int unit = 0;
+  CtrlImportSetScaledVal(r, static_cast<float>(block.pulseCount), block.unitOrMeasType, &unit);
+  char unitText[fw::kUnitTextSize] = "";
+  fw::unitString(unit & 0x07FF, unitText);
   return paramValue(panel, entry, sub, text, block,
                     [&r](const DigitalIoPars &d) { return CtrlImportGetMeasTypeName(r, d.unitOrMeasType); },
-                    {functionName(CtrlImportGetDoutFunction(r, position)), kWordOutput});
+                    {functionName(CtrlImportGetDoutFunction(r, position)), kWordOutput, unitText});
 }
 
 void DoutCtrlSetInputDirection(IoCtrlInfo *info) {
