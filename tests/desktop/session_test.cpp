@@ -2933,13 +2933,16 @@ TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   const qxui::ImageRef before = canvas->ops.back().image;
   QWidget *slide = qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "SIZE"));
   ASSERT_NE(slide, nullptr);
+  double size = 0, asked = 0;
+  GetCtrlVal(panel, ctrlNamed(panel, "SIZE"), &asked);
   clickOn(slide, QPoint(slide->width() * 9 / 10, slide->height() / 2));
-  double size = 0;
+  // The label takes the larger font as far as its texts still fit inside the cut marks; the
+  // slide then shows the size the label is drawn at, never more than was asked.
   ASSERT_TRUE(waitFor([&] {
     GetCtrlVal(panel, ctrlNamed(panel, "SIZE"), &size);
-    return size > 130;
+    return size > asked && size < 140;
   })) << "the font slide holds "
-      << size;
+      << size << " (before " << asked << ")";
   EXPECT_TRUE(waitFor([&] { return canvas->ops.back().image != before; })) << "the preview was not redrawn";
   shot("sorn-label-larger");
   if (!QPrinterInfo::availablePrinters().isEmpty()) {
