@@ -190,16 +190,23 @@ int vfloatAsyncDataCallback(DeviceConfig *record, int addr, int count, const cha
   return 0;
 }
 
-int vfloatGetUnitCode(const DeviceConfig *record, int code) {
+namespace {
+int unitCodeIn(const KivMeasTypeView &view, const DeviceConfig *record, int code) {
   const int type = code >> 8 & 0xFF, offset = code & 0xFF;
-  const int unit = cmeasGetUnitCode(meastypeView(*record), type, offset);
+  const int unit = cmeasGetUnitCode(view, type, offset);
   return (unit + cmeasGetUnitVorsatz(record, type, offset)) & 0xFFFF;
 }
+} // namespace
+
+int vfloatGetUnitCode(const DeviceConfig *record, int code) { return unitCodeIn(meastypeView(*record), record, code); }
 
 void vfloatCopyConfigData(const DeviceConfig *record, KivFloatSample &s) {
+  // The view depends on the record's configuration only, which a sample does not change:
+  // one for all rows.
+  const KivMeasTypeView view = meastypeView(*record);
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = record->p.floats.words[n];
-    const int unit = vfloatGetUnitCode(record, code);
+    const int unit = unitCodeIn(view, record, code);
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float factor = fw::unitGetFactor(unit);
