@@ -2,6 +2,7 @@
 // callback state machine, the asynchronous path, value addresses, and the free-values page.
 #include "page.h"
 
+#include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra/visu/visu_frame.h>
@@ -675,7 +676,7 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
   os::DeviceConfig &r = device12();
   hostWords()[357] = "Mean";
   deviceDispParPanel(0xC01);
-  const int p = panel(r);
+  int p = panel(r);
   ASSERT_EQ(ui.commit(p, VFLOAT_START), 0);
   const auto expectNames = [&](const char *when) {
     os::FloatSample s{};
@@ -685,6 +686,9 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
       if (!os::meastypeGetMeasTypeName(s.means, s.codes[n], name))
         name.clear();
       EXPECT_EQ(cellText(p, 1, n + 1), name) << when << ", row " << n + 1;
+      int charset = -1;
+      GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(1, n + 1), ATTR_TEXT_CHARSET, &charset);
+      EXPECT_EQ(charset, qxm::framework::GetCharacterSetID()) << when << ", row " << n + 1;
     }
   };
   expectNames("first reading");
@@ -713,6 +717,11 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
          ASSERT_EQ(os::cfloatReadData(r), 0);
        }},
       {"new mean words", [&] { r.p.mean.meanTypes[0] = 0x0109; }},
+      {"Russian, another character set",
+       [&] {
+         hostWords()[357] = "Srednee";
+         deviceUpdateLanguage(0x10005, qxm::core::kLangRussian);
+       }},
       {"back to English",
        [&] {
          hostWords()[357] = "Mean";
@@ -728,6 +737,16 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
   }
   EXPECT_EQ(cellText(p, 1, 1), cellText(p, 1, 2)); // U1 became I1: both rows name I1 now
   EXPECT_NE(cellText(p, 1, 4), english);           // other mean words than at first
+
+  // A page closed and opened again is a new panel (possibly under the same number): its
+  // names and character sets are written afresh.
+  deviceUpdateLanguage(0x10005, qxm::core::kLangRussian);
+  ui.commit(p, VFLOAT_CLOSE);
+  deviceDispParPanel(0xC01);
+  p = panel(r);
+  ASSERT_GT(p, 0);
+  ASSERT_EQ(ui.commit(p, VFLOAT_START), 0);
+  expectNames("opened again");
 }
 
 } // namespace

@@ -102,7 +102,9 @@ void stampToControls(int panel, std::uint32_t stamp) {
 
 // Composing a row's name costs more than writing the whole row, and the name follows only from
 // the sample's quantity code, its mean words and the program's words. A panel keeps the names
-// it composed last; new words (a language change) start it over.
+// it composed last; new words (a language change) start it over. A name cell gets its
+// character set (which follows the language) when its name is composed; a panel built anew
+// starts with no names.
 struct RowNames {
   int language = -1;
   int words = -1;
@@ -121,7 +123,8 @@ std::unordered_map<int, RowNames> &rowNames() {
   return m;
 }
 
-const std::string &rowName(int panel, const FloatSample &s, int n) {
+// The row's name; *composed tells whether it was composed just now.
+const std::string &rowName(int panel, const FloatSample &s, int n, bool *composed) {
   RowNames &c = rowNames()[panel];
   if (c.language != fw::LanguageID || c.words != gWordsSerial || std::memcmp(c.means, s.means, sizeof c.means) != 0) {
     c.language = fw::LanguageID;
@@ -130,7 +133,8 @@ const std::string &rowName(int panel, const FloatSample &s, int n) {
     c.known.fill(false);
   }
   const auto i = static_cast<std::size_t>(n);
-  if (!c.known[i] || c.codes[i] != s.codes[n]) {
+  *composed = !c.known[i] || c.codes[i] != s.codes[n];
+  if (*composed) {
     if (!meastypeGetMeasTypeName(s.means, s.codes[n], c.names[i]))
       c.names[i].clear();
     c.codes[i] = s.codes[n];
@@ -140,9 +144,11 @@ const std::string &rowName(int panel, const FloatSample &s, int n) {
 }
 
 void infoToRow(int panel, const FloatSample &s, int n) {
-  const std::string &name = rowName(panel, s, n);
+  bool composed = false;
+  const std::string &name = rowName(panel, s, n, &composed);
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
-  fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
+  if (composed)
+    fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
   // A row that names no quantity ("---", the codes below 0x100, or a code without a name)
   // shows no value: a number without quantity or unit says nothing.
   const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
@@ -174,7 +180,12 @@ void updateLanguage(DeviceConfig &r) {
   vfloatVisuToPanel(r, -1);
 }
 
-void initPanel(DeviceConfig &r) { vpageBuildPanel(r, kType, BuildVFLOAT, false); }
+void initPanel(DeviceConfig &r) {
+  const int before = panelOf(r);
+  vpageBuildPanel(r, kType, BuildVFLOAT, false);
+  if (panelOf(r) > 0 && panelOf(r) != before)
+    rowNames().erase(panelOf(r));
+}
 
 void displayPanel(DeviceConfig &r) {
   vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .visuToPanel = vfloatVisuToPanel});
