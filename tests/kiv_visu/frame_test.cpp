@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -545,6 +546,64 @@ TEST(KivVisuHelp, EveryPageHelpIdHasItsPages) {
       EXPECT_TRUE(std::ifstream(page).good()) << page;
     }
   }
+}
+
+// The row names follow the words and the configuration of each tick: a language change, new
+// words under the same language number, a changed map and new mean words between two ticks
+// all show in the next one.
+TEST_F(KivFrame, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
+  hostWords()[357] = "Mean";
+  hostWords()[577] = "Mean T";
+  show();
+  press(kv::VFLOAT_ID_START);
+  ASSERT_EQ(count(), 1);
+  const auto expectNames = [&](const char *when) {
+    kv::KivFloatSample s{};
+    kv::vfloatCopyConfigData(r, s);
+    for (int n = 0; n < kv::kFloatValues; ++n)
+      EXPECT_EQ(cellText(1, n + 1), kv::cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1))
+          << when << ", row " << n + 1;
+  };
+  expectNames("first reading");
+  const std::string first[3] = {cellText(1, 1), cellText(1, 2), cellText(1, 3)};
+
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"new words, new language",
+       [&] {
+         hostWords()[357] = hostWords()[577] = "Mittelwert";
+         deviceUpdateLanguage(kAddr, 7);
+       }},
+      {"new words, same language number",
+       [&] {
+         hostWords()[357] = hostWords()[577] = "Moyenne";
+         deviceUpdateLanguage(kAddr, 7);
+       }},
+      {"map entry 1 becomes the second one", [&] { r->p.floats.words[0] = r->p.floats.words[1]; }},
+      {"new mean words",
+       [&] {
+         for (kv::KivMeanGroup &g : r->p.mean.group)
+           g.type[0] = 1, g.offset[0] = 8;
+       }},
+      {"back to English",
+       [&] {
+         hostWords()[357] = "Mean";
+         hostWords()[577] = "Mean T";
+         deviceUpdateLanguage(kAddr, 9);
+       }},
+  };
+  for (const Step &step : steps) {
+    step.change();
+    const int before = count();
+    tick();
+    ASSERT_EQ(count(), before + 1) << step.what;
+    expectNames(step.what);
+  }
+  EXPECT_EQ(cellText(1, 1), first[1]); // row 1 names the second quantity now
+  EXPECT_NE(cellText(1, 3), first[2]); // the mean row follows the new mean words
 }
 
 } // namespace

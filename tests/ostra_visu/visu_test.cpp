@@ -2,6 +2,7 @@
 // callback state machine, the asynchronous path, value addresses, and the free-values page.
 #include "page.h"
 
+#include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra/visu/visu_frame.h>
@@ -13,6 +14,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace ostratest {
 namespace {
@@ -660,6 +662,91 @@ TEST_F(Visu, TheSharedFrameFlowOverEveryPageOfTheTable) {
   for (int type = 1; type <= 13; ++type)
     if (os::visuPageOf(type))
       qxm::test::expectFrameFlow(os::visuFrameDriver(), &r, type, hostCalls());
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The names of the free-values rows follow the words and the map of each tick: a language
+// change, new mean words and a changed map between two ticks all show in the next one.
+TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
+  os::DeviceConfig &r = device12();
+  hostWords()[357] = "Mean";
+  deviceDispParPanel(0xC01);
+  int p = panel(r);
+  ASSERT_EQ(ui.commit(p, VFLOAT_START), 0);
+  const auto expectNames = [&](const char *when) {
+    os::FloatSample s{};
+    std::memcpy(&s, os::visuHistory(r, 12)->record(os::visuGetNumSamples(r, 12) - 1), sizeof s);
+    for (int n = 0; n < os::kFloatValues; ++n) {
+      std::string name;
+      if (!os::meastypeGetMeasTypeName(s.means, s.codes[n], name))
+        name.clear();
+      EXPECT_EQ(cellText(p, 1, n + 1), name) << when << ", row " << n + 1;
+      int charset = -1;
+      GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(1, n + 1), ATTR_TEXT_CHARSET, &charset);
+      EXPECT_EQ(charset, qxm::framework::GetCharacterSetID()) << when << ", row " << n + 1;
+    }
+  };
+  expectNames("first reading");
+  const std::string english = cellText(p, 1, 4);
+  EXPECT_NE(english.find("Mean"), std::string::npos);
+
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"new words, new language",
+       [&] {
+         hostWords()[357] = "Mittelwert";
+         deviceUpdateLanguage(0x10005, 7);
+       }},
+      {"new words, same language number",
+       [&] {
+         hostWords()[357] = "Moyenne";
+         deviceUpdateLanguage(0x10005, 7);
+       }},
+      {"map entry 1 becomes I1",
+       [&] {
+         const std::uint16_t code = 0x0109;
+         device().set(3400, &code, 2);
+         ASSERT_EQ(os::cfloatReadData(r), 0);
+       }},
+      {"new mean words", [&] { r.p.mean.meanTypes[0] = 0x0109; }},
+      {"Russian, another character set",
+       [&] {
+         hostWords()[357] = "Srednee";
+         deviceUpdateLanguage(0x10005, qxm::core::kLangRussian);
+       }},
+      {"back to English",
+       [&] {
+         hostWords()[357] = "Mean";
+         deviceUpdateLanguage(0x10005, 9);
+       }},
+  };
+  for (const Step &step : steps) {
+    step.change();
+    const int before = os::visuGetNumSamples(r, 12);
+    ui.advance(3.0);
+    ASSERT_EQ(os::visuGetNumSamples(r, 12), before + 1) << step.what;
+    expectNames(step.what);
+  }
+  EXPECT_EQ(cellText(p, 1, 1), cellText(p, 1, 2)); // U1 became I1: both rows name I1 now
+  EXPECT_NE(cellText(p, 1, 4), english);           // other mean words than at first
+
+  // A page closed and opened again is a new panel (possibly under the same number): its
+  // names and character sets are written afresh.
+  deviceUpdateLanguage(0x10005, qxm::core::kLangRussian);
+  ui.commit(p, VFLOAT_CLOSE);
+  deviceDispParPanel(0xC01);
+  p = panel(r);
+  ASSERT_GT(p, 0);
+  ASSERT_EQ(ui.commit(p, VFLOAT_START), 0);
+  expectNames("opened again");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -26,6 +27,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 namespace qxm::kiv {
 
@@ -51,8 +54,48 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
+// A row's name follows only from the sample's quantity code, its mean words and the program's
+// words, and composing it costs more than writing the row: a panel keeps the names it composed
+// last, and new words (a language change) start it over.
+struct RowNames {
+  int language = -1;
+  int words = -1;
+  std::uint16_t mean1[12] = {}, mean2[12] = {};
+  std::array<std::uint16_t, kFloatValues> codes{};
+  std::array<bool, kFloatValues> known{};
+  std::array<std::string, kFloatValues> names;
+};
+
+// Bumped whenever the page's words are set again, so that new words under the same language
+// number are not taken for the old ones.
+int gWordsSerial = 0;
+
+std::unordered_map<int, RowNames> &rowNames() {
+  static std::unordered_map<int, RowNames> m;
+  return m;
+}
+
+const std::string &rowName(int panel, const KivFloatSample &s, int n) {
+  RowNames &c = rowNames()[panel];
+  if (c.language != fw::LanguageID || c.words != gWordsSerial || std::memcmp(c.mean1, s.mean1, sizeof c.mean1) != 0 ||
+      std::memcmp(c.mean2, s.mean2, sizeof c.mean2) != 0) {
+    c.language = fw::LanguageID;
+    c.words = gWordsSerial;
+    std::memcpy(c.mean1, s.mean1, sizeof c.mean1);
+    std::memcpy(c.mean2, s.mean2, sizeof c.mean2);
+    c.known.fill(false);
+  }
+  const auto i = static_cast<std::size_t>(n);
+  if (!c.known[i] || c.codes[i] != s.codes[n]) {
+    c.names[i] = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1);
+    c.codes[i] = s.codes[n];
+    c.known[i] = true;
+  }
+  return c.names[i];
+}
+
 void infoToRow(int panel, const KivFloatSample &s, int n) {
-  const std::string name = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1);
+  const std::string &name = rowName(panel, s, n);
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), static_cast<double>(s.values[n]));
   SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
@@ -190,16 +233,23 @@ int vfloatAsyncDataCallback(DeviceConfig *record, int addr, int count, const cha
   return 0;
 }
 
-int vfloatGetUnitCode(const DeviceConfig *record, int code) {
+namespace {
+int unitCodeIn(const KivMeasTypeView &view, const DeviceConfig *record, int code) {
   const int type = code >> 8 & 0xFF, offset = code & 0xFF;
-  const int unit = cmeasGetUnitCode(meastypeView(*record), type, offset);
+  const int unit = cmeasGetUnitCode(view, type, offset);
   return (unit + cmeasGetUnitVorsatz(record, type, offset)) & 0xFFFF;
 }
+} // namespace
+
+int vfloatGetUnitCode(const DeviceConfig *record, int code) { return unitCodeIn(meastypeView(*record), record, code); }
 
 void vfloatCopyConfigData(const DeviceConfig *record, KivFloatSample &s) {
+  // The view depends on the record's configuration only, which a sample does not change:
+  // one for all rows.
+  const KivMeasTypeView view = meastypeView(*record);
   for (int n = 0; n < kFloatValues; ++n) {
     const std::uint16_t code = record->p.floats.words[n];
-    const int unit = vfloatGetUnitCode(record, code);
+    const int unit = unitCodeIn(view, record, code);
     s.codes[n] = code;
     s.units[n] = static_cast<std::uint16_t>(unit);
     const float factor = fw::unitGetFactor(unit);
@@ -256,6 +306,7 @@ void vfloatUpdateLanguage(DeviceConfig *record) {
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
+  ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   char word[fw::kLanguageTextSize] = {};
   if (fw::cviGetLanguageString(kWordColumns[0], word, -1, 0)) {

@@ -22,9 +22,11 @@
 #include <qxm/visu/limit.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -98,8 +100,55 @@ void stampToControls(int panel, std::uint32_t stamp) {
   SetCtrlVal(panel, VFLOAT_TIME, time);
 }
 
+// Composing a row's name costs more than writing the whole row, and the name follows only from
+// the sample's quantity code, its mean words and the program's words. A panel keeps the names
+// it composed last; new words (a language change) start it over. A name cell gets its
+// character set (which follows the language) when its name is composed; a panel built anew
+// starts with no names.
+struct RowNames {
+  int language = -1;
+  int words = -1;
+  MeanList means{};
+  std::array<std::uint16_t, kFloatValues> codes{};
+  std::array<bool, kFloatValues> known{};
+  std::array<std::string, kFloatValues> names;
+};
+
+// Bumped whenever a page's words are set again, so that new words under the same language
+// number are not taken for the old ones.
+int gWordsSerial = 0;
+
+std::unordered_map<int, RowNames> &rowNames() {
+  static std::unordered_map<int, RowNames> m;
+  return m;
+}
+
+// The row's name; *composed tells whether it was composed just now.
+const std::string &rowName(int panel, const FloatSample &s, int n, bool *composed) {
+  RowNames &c = rowNames()[panel];
+  if (c.language != fw::LanguageID || c.words != gWordsSerial || std::memcmp(c.means, s.means, sizeof c.means) != 0) {
+    c.language = fw::LanguageID;
+    c.words = gWordsSerial;
+    std::memcpy(c.means, s.means, sizeof c.means);
+    c.known.fill(false);
+  }
+  const auto i = static_cast<std::size_t>(n);
+  *composed = !c.known[i] || c.codes[i] != s.codes[n];
+  if (*composed) {
+    if (!meastypeGetMeasTypeName(s.means, s.codes[n], c.names[i]))
+      c.names[i].clear();
+    c.codes[i] = s.codes[n];
+    c.known[i] = true;
+  }
+  return c.names[i];
+}
+
 void infoToRow(int panel, const FloatSample &s, int n) {
-  const std::string name = vpageNameCell(panel, VFLOAT_TABLE, n + 1, s.means, s.codes[n]);
+  bool composed = false;
+  const std::string &name = rowName(panel, s, n, &composed);
+  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
+  if (composed)
+    fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
   // A row that names no quantity ("---", the codes below 0x100, or a code without a name)
   // shows no value: a number without quantity or unit says nothing.
   const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
@@ -123,6 +172,7 @@ void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
+  ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   if (!vpageColumnLabels(panel, VFLOAT_TABLE, kWordColumns))
     return;
@@ -130,7 +180,12 @@ void updateLanguage(DeviceConfig &r) {
   vfloatVisuToPanel(r, -1);
 }
 
-void initPanel(DeviceConfig &r) { vpageBuildPanel(r, kType, BuildVFLOAT, false); }
+void initPanel(DeviceConfig &r) {
+  const int before = panelOf(r);
+  vpageBuildPanel(r, kType, BuildVFLOAT, false);
+  if (panelOf(r) > 0 && panelOf(r) != before)
+    rowNames().erase(panelOf(r));
+}
 
 void displayPanel(DeviceConfig &r) {
   vpageShowPanel(r, kType, {.init = initPanel, .updateLanguage = updateLanguage, .visuToPanel = vfloatVisuToPanel});
