@@ -2960,6 +2960,20 @@ TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   }
   fs::permissions(bin / "xdg-open", fs::perms::owner_all);
   setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  // After the printout a message tells where the PDF went; OK closes it.
+  std::string told;
+  Answer where(
+      false,
+      [&](QWidget *dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog))
+          told = box->text().toStdString();
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+          if (b->isVisible()) {
+            clickOn(b);
+            break;
+          }
+      },
+      30000);
   clickOn(qxm::ui::qt::controlWidget(panel, ctrlNamed(panel, "PRINTGDI")));
   std::vector<fs::path> pdfs;
   const bool written = waitFor([&] {
@@ -2974,6 +2988,9 @@ TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   ASSERT_TRUE(written) << "no PDF in the Print folder" << describeShown();
   EXPECT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].filename().string().rfind("Scribble Printout-", 0), 0u) << pdfs[0];
+  ASSERT_TRUE(waitFor([&] { return where.seen == 1 && !QApplication::activeModalWidget(); }, 30000))
+      << "no message where the PDF went" << describeShown();
+  EXPECT_NE(told.find(pdfs[0].filename().string()), std::string::npos) << told;
   EXPECT_TRUE(waitFor([&] {
     QWidget *w = qxm::ui::qt::panelWidget(panel);
     return !w || !w->isVisible();
