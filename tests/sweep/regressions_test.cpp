@@ -772,3 +772,66 @@ TEST_F(SweepFoundPavi, ClosingThePlugInDropsTheDevicesRecords) {
 }
 
 } // namespace
+
+namespace {
+
+// Seeds 77 (step 775) and 5150 (step 2039), "one edit: a page shows what will be written":
+// a slot's module kind changed on the device-information page read the old module's record
+// bytes as its own, those its block does not carry too (their alignment words), which hold
+// whatever the slot had before: the same file and the same change gave another set after the
+// slot had once held another module, and the pages gave another set than the record shown
+// again. The new kind now takes the old module's block and nothing else.
+class SweepFoundKivSlotKind : public SweepFoundKiv {
+protected:
+  // The module kind of slot 4 picked on the device-information page (the notebook is rebuilt).
+  void pickSlot4(int kind) {
+    const int page = notebookPage();
+    ASSERT_GT(page, 0);
+    const int ring = controlNamed(page, "IOTYPE4");
+    ASSERT_GT(ring, 0);
+    SetCtrlVal(page, ring, kind);
+    ui.commit(page, ring);
+    int shown = -1;
+    GetCtrlVal(notebookPage(), controlNamed(notebookPage(), "IOTYPE4"), &shown);
+    ASSERT_EQ(shown, kind);
+  }
+  static int notebookPage() {
+    const qxui::Control *canvas = qxui::findControl(GetActivePanel(), 5, nullptr);
+    return canvas ? canvas->as<qxui::TabData>()->pages.front().panel : 0;
+  }
+  void load(const std::string &path) {
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, path.c_str(), &parType), 0);
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  }
+};
+
+TEST_F(SweepFoundKivSlotKind, TheSameFileAndTheSameKindChangeGiveTheSameSetWhateverTheSlotHeldBefore) {
+  openDeviceInHostWindow();
+  ASSERT_GT(devicePage(), 0); // read, the notebook shown: slot 4 holds the digital outputs
+  const std::string file = (folder / "outputs.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  const int kinds[] = {1, 2, 3, 5}; // analog out, analog in, digital in, high-voltage in
+  for (int to : kinds) {
+    load(file);
+    pickSlot4(to);
+    const auto first = setOf(kKivType, FullAddr(0));
+    ASSERT_FALSE(first.empty());
+    for (int between : kinds) {
+      if (between == to)
+        continue;
+      SCOPED_TRACE("outputs -> " + std::to_string(between) + ", the file again, -> " + std::to_string(to));
+      load(file);
+      pickSlot4(between);
+      load(file);
+      pickSlot4(to);
+      const auto taken = setOf(kKivType, FullAddr(0));
+      EXPECT_EQ(taken, first);
+      // The pages give what the record holds.
+      DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+      EXPECT_EQ(setOf(kKivType, FullAddr(0)), taken);
+    }
+  }
+}
+
+} // namespace

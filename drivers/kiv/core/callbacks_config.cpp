@@ -248,6 +248,12 @@ int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
     std::memcpy(before, &r->p.ident, kIdentBytes);
     if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { cdevinfoGetModuleInfoFromPanel(r, control); })))
       return 0;
+    // A slot of another kind reads the old module's block, not the record's bytes behind it:
+    // those hold whatever the slot had before (a read, a file, an earlier kind), and the set
+    // would depend on that history.
+    for (int s = 0; s < kSlots; ++s)
+      if ((before[s] & 7) != cdevinfoGetModuleType(r, s))
+        moduleTakeWordsOfKind(r, s, before[s]);
     if (const int changed = cdevinfoIoPanelChanged(r, before)) {
       // A slot of another kind keeps the old module's words: the new kind's check brings them
       // into its own rules at once, before its page shows them or a file takes them.

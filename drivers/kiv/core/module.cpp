@@ -71,6 +71,23 @@ int moduleGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   return 0;
 }
 
+void moduleTakeWordsOfKind(DeviceConfig *record, int slot, int oldKind) {
+  if (!record || !validSlot(slot))
+    return;
+  const IoKind *now = kindOf(record, slot);
+  if (!now)
+    return; // a kind without a block: its bytes go nowhere
+  // The old module's words as its block holds them (zeros for a slot without a block, as a
+  // write sends them); the record's bytes the old kind does not carry in its block (its
+  // alignment words) differ with what the slot held before, and the new kind would read them.
+  char block[kSlotBlockBytes] = {};
+  const int k = oldKind & 7;
+  if (k > KIV_MOD_NONE && k <= KIV_MOD_HVIN)
+    kKinds[k].pack(record->p.io[slot].channels, block);
+  std::memset(record->p.io[slot].channels, 0, kChannelConfigBytes);
+  now->unpack(record->p.io[slot].channels, block);
+}
+
 void moduleSetConfigToPanel(DeviceConfig *record, int slot) {
   if (const IoKind *k = kindOf(record, slot))
     k->setToPanel(record, slot);
@@ -121,7 +138,7 @@ int moduleReadData(DeviceConfig *record) {
     return r;
   moduleGetDescrFromBuffer(record, image);
   for (int s = 0; s < kSlots; ++s) {
-    moduleGetParsFromBuffer(record, image + kDescrImageBytes + 40 * s, s);
+    moduleGetParsFromBuffer(record, image + kDescrImageBytes + kSlotBlockBytes * s, s);
     moduleCheckLimits(record, s);
   }
   return r;
@@ -138,7 +155,7 @@ int moduleWriteData(DeviceConfig *record) {
   char image[kModuleImageBytes] = {};
   moduleSetDescrToBuffer(record, image);
   for (int s = 0; s < kSlots; ++s)
-    moduleSetParsToBuffer(record, image + kDescrImageBytes + 40 * s, s);
+    moduleSetParsToBuffer(record, image + kDescrImageBytes + kSlotBlockBytes * s, s);
   return kivWrite(record, kModuleFirstRegister, kModuleRegisters, image);
 }
 

@@ -14,6 +14,9 @@ inline constexpr int kDescrImageBytes = 240;
 
 int moduleGetConfigFromPanel(DeviceConfig *record, int control, int slot);
 void moduleSetConfigToPanel(DeviceConfig *record, int slot);
+// The slot's module kind in the record changed from oldKind: the new kind's channels become
+// the old module's block read as its own, every other byte of the channels zero.
+void moduleTakeWordsOfKind(DeviceConfig *record, int slot, int oldKind);
 void moduleCheckLimits(DeviceConfig *record, int slot);
 void moduleSetDescrToBuffer(const DeviceConfig *record, char *image);
 void moduleGetDescrFromBuffer(DeviceConfig *record, const char *image);
