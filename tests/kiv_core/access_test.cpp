@@ -159,6 +159,40 @@ TEST_F(Access, NamesAndPasswords) {
   }
 }
 
+// The delivery accounts have their passwords as their names: the login box starts with the
+// account's name only where that name is no password somebody could log in with.
+TEST_F(Access, TheLoginBoxShowsNoNameThatIsAlsoAPassword) {
+  const auto shownName = [&](int flags) {
+    std::string shown = "unset";
+    ui.script().act([&shown](qxui::test::Driver &d) {
+      const int cpw = GetActivePanel();
+      char name[64] = "";
+      GetCtrlVal(cpw, CPW_ID_USER, name);
+      shown = name;
+      d.commit(cpw, CPW_ID_PASSCANCEL);
+    });
+    kv::csecureDisplayPwPanel(r, flags);
+    return shown;
+  };
+  // The administrator "dedid", whose delivery password is "dedid".
+  EXPECT_EQ(shownName(kv::kGateAdminOnly), "");
+  // A user of a plain name, logged in before: the box offers the name again.
+  text(2034, "Kessel");
+  text(2044, "tor5");
+  kv::csecureResetPwInfo(r);
+  scriptLogin(ui, "Kessel", "tor5");
+  kv::csecureCheckAuthorized(r, 0, 2);
+  ASSERT_EQ(r->login.currentUser, 1);
+  EXPECT_EQ(shownName(0), "Kessel");
+  // The same user whose password is the name.
+  text(2044, "KESSEL");
+  kv::csecureResetPwInfo(r);
+  scriptLogin(ui, "Kessel", "KESSEL");
+  kv::csecureCheckAuthorized(r, 0, 2);
+  ASSERT_EQ(r->login.currentUser, 1);
+  EXPECT_EQ(shownName(0), "");
+}
+
 TEST_F(Access, TheMaskedBoxHoldsTwentyCharactersAndRefusesPasteAndEditing) {
   ui.script().act([this](qxui::test::Driver &d) {
     const int cpw = GetActivePanel();

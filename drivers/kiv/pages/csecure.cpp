@@ -313,7 +313,15 @@ int csecureCheckAuthorized(DeviceConfig *record, unsigned rights, int flags) {
 void csecureDisplayPwPanel(DeviceConfig *record, int flags) {
   char name[kTypedSize] = {};
   const char *preset = (flags & kGateAdminOnly) ? nameOf(record, 0) : csecureGetUserName(record);
-  std::memcpy(name, preset, strnlen(preset, kAccessTextSize));
+  // The delivery accounts have their passwords as their names: a name that is also a
+  // password somebody could log in with is not shown; the user types it.
+  const KivAccessSettings &d = csecureAccessDefaults();
+  const char *a = record->p.access.texts[kivPasswordText(0)], *b = record->p.access.texts[kivPasswordText(1)],
+             *c = record->p.access.texts[kivPasswordText(2)], *e = record->p.access.texts[kivPasswordText(3)];
+  const std::string shown(preset, strnlen(preset, kAccessTextSize));
+  if (!sec::csecureNameIsAPassword(shown.c_str(), {a, b, c, e, d.texts[kivPasswordText(0)], d.texts[kivPasswordText(1)],
+                                                   d.texts[kivPasswordText(2)], d.texts[kivPasswordText(3)]}))
+    std::memcpy(name, preset, strnlen(preset, kAccessTextSize));
   csecureResetPwInfo(record);
   if (!ensureBuilt(record, record->notebook.cpw, BuildCPW))
     return; // nothing to ask: the login stays reset and the gate answers 1
