@@ -54,44 +54,20 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 
-// A row's name follows only from the sample's quantity code, its mean words and the program's
-// words, and composing it costs more than writing the row: a panel keeps the names it composed
-// last, and new words (a language change) start it over.
-struct RowNames {
-  int language = -1;
-  int words = -1;
-  std::uint16_t mean1[12] = {}, mean2[12] = {};
-  std::array<std::uint16_t, kFloatValues> codes{};
-  std::array<bool, kFloatValues> known{};
-  std::array<std::string, kFloatValues> names;
-};
-
 // Bumped whenever the page's words are set again, so that new words under the same language
 // number are not taken for the old ones.
 int gWordsSerial = 0;
 
-std::unordered_map<int, RowNames> &rowNames() {
-  static std::unordered_map<int, RowNames> m;
+std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> &rowNames() {
+  static std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> m;
   return m;
 }
 
 const std::string &rowName(int panel, const KivFloatSample &s, int n) {
-  RowNames &c = rowNames()[panel];
-  if (c.language != fw::LanguageID || c.words != gWordsSerial || std::memcmp(c.mean1, s.mean1, sizeof c.mean1) != 0 ||
-      std::memcmp(c.mean2, s.mean2, sizeof c.mean2) != 0) {
-    c.language = fw::LanguageID;
-    c.words = gWordsSerial;
-    std::memcpy(c.mean1, s.mean1, sizeof c.mean1);
-    std::memcpy(c.mean2, s.mean2, sizeof c.mean2);
-    c.known.fill(false);
-  }
-  const auto i = static_cast<std::size_t>(n);
-  if (!c.known[i] || c.codes[i] != s.codes[n]) {
-    c.names[i] = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1);
-    c.codes[i] = s.codes[n];
-    c.known[i] = true;
-  }
-  return c.names[i];
+  auto &c = rowNames()[panel];
+  c.follow(fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
+  return c.name(static_cast<std::size_t>(n), s.codes[n],
+                [&](std::string &name) { name = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); });
 }
 
 void infoToRow(int panel, const KivFloatSample &s, int n) {

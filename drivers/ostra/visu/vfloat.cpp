@@ -100,47 +100,28 @@ void stampToControls(int panel, std::uint32_t stamp) {
   SetCtrlVal(panel, VFLOAT_TIME, time);
 }
 
-// Composing a row's name costs more than writing the whole row, and the name follows only from
-// the sample's quantity code, its mean words and the program's words. A panel keeps the names
-// it composed last; new words (a language change) start it over. A name cell gets its
-// character set (which follows the language) when its name is composed; a panel built anew
-// starts with no names.
-struct RowNames {
-  int language = -1;
-  int words = -1;
-  MeanList means{};
-  std::array<std::uint16_t, kFloatValues> codes{};
-  std::array<bool, kFloatValues> known{};
-  std::array<std::string, kFloatValues> names;
-};
-
 // Bumped whenever a page's words are set again, so that new words under the same language
 // number are not taken for the old ones.
 int gWordsSerial = 0;
 
-std::unordered_map<int, RowNames> &rowNames() {
-  static std::unordered_map<int, RowNames> m;
+// The row names each panel composed last. A name cell gets its character set (which follows
+// the language) when its name is composed, so a panel built anew starts with no names.
+std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> &rowNames() {
+  static std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> m;
   return m;
 }
 
 // The row's name; *composed tells whether it was composed just now.
 const std::string &rowName(int panel, const FloatSample &s, int n, bool *composed) {
-  RowNames &c = rowNames()[panel];
-  if (c.language != fw::LanguageID || c.words != gWordsSerial || std::memcmp(c.means, s.means, sizeof c.means) != 0) {
-    c.language = fw::LanguageID;
-    c.words = gWordsSerial;
-    std::memcpy(c.means, s.means, sizeof c.means);
-    c.known.fill(false);
-  }
-  const auto i = static_cast<std::size_t>(n);
-  *composed = !c.known[i] || c.codes[i] != s.codes[n];
-  if (*composed) {
-    if (!meastypeGetMeasTypeName(s.means, s.codes[n], c.names[i]))
-      c.names[i].clear();
-    c.codes[i] = s.codes[n];
-    c.known[i] = true;
-  }
-  return c.names[i];
+  auto &c = rowNames()[panel];
+  c.follow(fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
+  return c.name(
+      static_cast<std::size_t>(n), s.codes[n],
+      [&](std::string &name) {
+        if (!meastypeGetMeasTypeName(s.means, s.codes[n], name))
+          name.clear();
+      },
+      composed);
 }
 
 void infoToRow(int panel, const FloatSample &s, int n) {

@@ -18,7 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -525,6 +527,57 @@ inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int 
   flags = 0;
   return failed ? QXM_ERR_BAD_PARAMETER : 1;
 }
+
+// The names of a table page's rows, which cost more to compose than to write the whole row:
+// a row's name follows only from its quantity code, from the sample's key words (its mean
+// lists) and from the program's words (the language, and a serial the page bumps whenever it
+// sets its words again). A page keeps one per panel and composes a name again only when one
+// of those changed.
+template <std::size_t Rows> class RowNameCache {
+public:
+  // Starts over unless the language, the words' serial and the key are those of the last call.
+  void follow(int language, int words, std::initializer_list<std::span<const std::byte>> key) {
+    if (language == language_ && words == words_ && sameKey(key))
+      return;
+    language_ = language;
+    words_ = words;
+    key_.clear();
+    for (const auto part : key)
+      key_.append(reinterpret_cast<const char *>(part.data()), part.size());
+    known_.fill(false);
+  }
+  // Row n's name for its quantity code: compose(name) fills it only where the row is not
+  // known or names another code now; *composed tells whether it did.
+  template <class Compose>
+  const std::string &name(std::size_t n, std::uint16_t code, Compose &&compose, bool *composed = nullptr) {
+    const bool again = !known_[n] || codes_[n] != code;
+    if (again) {
+      compose(names_[n]);
+      codes_[n] = code;
+      known_[n] = true;
+    }
+    if (composed)
+      *composed = again;
+    return names_[n];
+  }
+
+private:
+  bool sameKey(std::initializer_list<std::span<const std::byte>> key) const {
+    std::size_t at = 0;
+    for (const auto part : key) {
+      if (at + part.size() > key_.size() || std::memcmp(key_.data() + at, part.data(), part.size()) != 0)
+        return false;
+      at += part.size();
+    }
+    return at == key_.size();
+  }
+  int language_ = -1;
+  int words_ = -1;
+  std::string key_; // the key's bytes
+  std::array<std::uint16_t, Rows> codes_{};
+  std::array<bool, Rows> known_{};
+  std::array<std::string, Rows> names_;
+};
 
 // A unit text depends on the unit code alone (the prefix and symbol tables), and a page
 // writes one in every row on every tick: the texts made are kept, one cache per make.
