@@ -4,7 +4,6 @@
 #include "qxm/kiv/pages/csecure.h"
 
 #include <qxm/access_control/secure.h>
-#include <qxm/sys/paths.h>
 
 #include <cstring>
 #include <string>
@@ -52,12 +51,8 @@ void csecureLoadSettingsFrom(const char *path) {
 }
 
 void csecureLoadSettings() {
-  const auto folders = sys::dataFolders();
-  if (!folders) {
-    csecureLoadSettingsFrom(nullptr);
-    return;
-  }
-  csecureLoadSettingsFrom((folders.value().settings / kSettingsFile).c_str());
+  const std::string path = access_control::csecureSettingsPath(kSettingsFile);
+  csecureLoadSettingsFrom(path.empty() ? nullptr : path.c_str());
 }
 
 } // namespace qxm::kiv

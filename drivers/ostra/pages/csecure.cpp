@@ -8,7 +8,6 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/sys/paths.h>
 #include <qxm/ui/ui.h>
 #include <qxm/ui/keys.h>
 #include "qxm/ostra/panels/callback_ids.h"
@@ -81,12 +80,8 @@ void csecureLoadSettingsFrom(const char *path) {
 }
 
 void csecureLoadSettings() {
-  const auto folders = sys::dataFolders();
-  if (!folders) {
-    csecureLoadSettingsFrom(nullptr);
-    return;
-  }
-  csecureLoadSettingsFrom((folders.value().settings / kSettingsFile).c_str());
+  const std::string path = access_control::csecureSettingsPath(kSettingsFile);
+  csecureLoadSettingsFrom(path.empty() ? nullptr : path.c_str());
 }
 
 namespace {

@@ -15,7 +15,6 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/access_control/secure.h>
-#include <qxm/sys/paths.h>
 #include <qxm/ui/ui.h>
 
 #include <cctype>
@@ -117,12 +116,8 @@ void csecureLoadSettingsFrom(const char *path) {
 }
 
 void csecureLoadSettings() {
-  const auto folders = sys::dataFolders();
-  if (!folders) {
-    csecureLoadSettingsFrom(nullptr);
-    return;
-  }
-  csecureLoadSettingsFrom((folders.value().settings / kSettingsFile).c_str());
+  const std::string path = sec::csecureSettingsPath(kSettingsFile);
+  csecureLoadSettingsFrom(path.empty() ? nullptr : path.c_str());
 }
 
 void pwinfoSetDefaultValue(DeviceConfig &r) { pwinfoSetDefaultValue(static_cast<void *>(&r)); }

@@ -4,6 +4,7 @@
 
 #include <qxm/abi/errors.h>
 #include <qxm/ui/keys.h>
+#include <qxm/sys/paths.h>
 #include <qxm/ui/ui.h>
 
 #include <cstring>
@@ -31,6 +32,11 @@ bool csecureComparePassword(const char *stored, const char *typed) {
     return true;
   const std::size_t t = typed ? strnlen(typed, kSecretSize + 1) : 0;
   return t == n && strncasecmp(stored, typed, n) == 0;
+}
+
+std::string csecureSettingsPath(const char *fileName) {
+  const auto folders = sys::dataFolders();
+  return folders ? (folders.value().settings / fileName).string() : std::string();
 }
 
 bool csecureNameIsAPassword(const char *name, std::initializer_list<const char *> passwords) {

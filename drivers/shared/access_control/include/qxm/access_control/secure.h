@@ -3,6 +3,7 @@
 // controls have the same names, so the control ids are passed in.
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
 namespace qxm::access_control {
 
@@ -78,6 +79,9 @@ struct SettingText {
 // Reads name=value lines from path into the texts whose key matches (at most 20
 // characters kept); other lines, an absent file or an empty path leave the texts alone.
 void csecureLoadSettingsFrom(const char *path, const SettingText *texts, std::size_t count);
+// The driver settings file of that name in the data folder's settings, "" when the data
+// folders are not known (the shipped settings then hold).
+std::string csecureSettingsPath(const char *fileName);
 
 // The hidden entry of a password box: the box shows one mask character per character, the
 // typed text stays in hidden (21 bytes, at most maxTyped characters). Every key reaches this
