@@ -30,6 +30,16 @@ if(QXM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug sections compressed in objects and binaries: the trees hold a few hundred test programs
+# that each link the drivers statically, and uncompressed they fill a small build disk.
+# Debuggers and the sanitizers' symbolizer read the compressed sections as they are.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gz QXM_HAVE_GZ)
+if(QXM_HAVE_GZ)
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 # Linker: RUNPATH, not RPATH, so that nothing depends on the search order of LD_LIBRARY_PATH.
 add_link_options(-Wl,--enable-new-dtags)
 
