@@ -65,9 +65,9 @@ const FrameProfile &sornPageFrame(); // 1680 x 1020, all, no centring, 618 -> 0
 const FrameProfile &sornDisplayTableFrame();
 const FrameProfile &sornConfigFrame();
 const FrameProfile &kivLimitFrame(); // 1680 x 1020, all, no centring, 618 stays
-// Kiv notebook frame, empty-slot page and the pages standing in for configuration pages not
-// built yet: kivLimitFrame's fit with one order for every kind (the notebook frame itself
-// centres horizontally by a per-panel override).
+// Kiv notebook frame, empty-slot page and the frame every configuration page is built on:
+// kivLimitFrame's fit with one order for every kind (the notebook frame itself centres
+// horizontally by a per-panel override).
 const FrameProfile &kivConfigFrame();
 // Kiv USB test panel: kivConfigFrame's order; the fit rounds, with contents scaling on for
 // the resize only.
