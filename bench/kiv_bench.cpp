@@ -1,16 +1,21 @@
-// The whole parameter-set read and write of the Kiv device core against the simulated Kiv
-// device on loopback, and a raw libmodbus loop that reads and writes the same blocks against
-// the same simulator in the same run. Counters: Modbus transactions per iteration as the
-// simulator counted them, and the minimum the fixed orders allow.
+// The whole parameter-set read and write of the Kiv device core through the TCP plug-in
+// against the simulated Kiv device on loopback, and a raw libmodbus loop on a connection of its
+// own that reads and writes the same blocks and coils against the same simulator in the same
+// run. Counters: Modbus transactions per iteration as the simulator counted them, and the
+// minimum the fixed orders allow.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
+#include "../tests/interfaces/plugin.h"
 #include "sim_bench.h"
+#include "plimo_bench.h"
+#include "raw_modbus_bench.h"
 #include "kiv_host_bench.h"
 
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/cclock.h>
 #include <qxm/kiv/pages/cdevinfo.h>
+#include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/pages/csecure.h>
 
@@ -36,16 +41,19 @@ constexpr int kWriteBlocks[][2] = {{2121, 1}, {1554, 5},   {2094, 25},  {2200, 1
                                    {2451, 2}, {2300, 200}, {2700, 256}, {4300, 2},   {3100, 817}, {4100, 50},
                                    {4400, 1}, {4401, 199}, {4600, 1},   {4601, 199}, {4900, 11},  {6200, 60}};
 
+// The logger's state coils: read with the set, written back with it (one request each).
+constexpr int kStateCoil = 4100;
+
 template <std::size_t N> long frames(const int (&blocks)[N][2], int frame) {
   long n = 0;
   for (const auto &b : blocks)
     n += (b[1] + frame - 1) / frame;
   return n;
 }
-const long kReadMinimum = frames(kReadBlocks, 125);
-const long kWriteMinimum = frames(kWriteReads, 125) + frames(kWriteBlocks, 123);
+const long kReadMinimum = frames(kReadBlocks, 125) + 1;
+const long kWriteMinimum = frames(kWriteReads, 125) + frames(kWriteBlocks, 123) + 1;
 
-using Bench = KivBench<ModbusWire>;
+using Bench = KivBench<PlimoHost>;
 Bench &bench() { return sharedKiv<Bench>(); }
 
 void BM_KivReadParameterSet(benchmark::State &state) {
@@ -158,17 +166,24 @@ void BM_KivModbusSettingsWrite(benchmark::State &state) {
   state.counters["minimum"] = 1;
 }
 
-// The same blocks straight through libmodbus, read into and written from one image.
+// The same blocks and coils straight through libmodbus, read into and written from one image
+// (the blocks are numbered from 1, the requests from 0).
 void BM_RawLoopReadAndWrite(benchmark::State &state) {
   Bench &b = bench();
-  std::vector<char> image(2 * 65536);
+  RawModbus bus(state, b.sim.port(), 5);
+  if (!bus)
+    return;
+  std::vector<std::uint16_t> image(65536);
+  std::uint8_t coils[kv::kLoggerStateCoils] = {};
   countTransactions(state, b.sim, [&] {
     for (const auto &r : kReadBlocks)
-      transfer(false, 5, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
+      bus.read(r[0] - 1, r[1], image.data() + r[0]);
+    bus.readCoils(kStateCoil - 1, kv::kLoggerStateCoils, coils);
     for (const auto &r : kWriteReads)
-      transfer(false, 5, QXM_COM_HOLDING, r[0] - 1, r[1], image.data() + 2 * r[0]);
+      bus.read(r[0] - 1, r[1], image.data() + r[0]);
     for (const auto &w : kWriteBlocks)
-      transfer(true, 5, QXM_COM_HOLDING, w[0] - 1, w[1], image.data() + 2 * w[0]);
+      bus.write(w[0] - 1, w[1], image.data() + w[0]);
+    bus.writeCoils(kStateCoil - 1, kv::kLoggerStateCoils, coils);
   });
 }
 

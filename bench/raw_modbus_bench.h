@@ -53,6 +53,10 @@ public:
     return true;
   }
 
+  // Coils, one request each (a bit a byte).
+  bool readCoils(int first, int n, std::uint8_t *bits) { return modbus_read_bits(ctx_, first, n, bits) == n; }
+  bool writeCoils(int first, int n, const std::uint8_t *bits) { return modbus_write_bits(ctx_, first, n, bits) == n; }
+
 private:
   modbus_t *ctx_;
 };

@@ -98,10 +98,9 @@ TEST_F(OstraVisu, FreeValuesReadSaveLoadAndASilentDevice) {
 }
 
 // A START on a fresh record, whose fitting differs from the device's, reads the whole set
-// again (on a copy, with the versions and the hardware block of its own); the version read
-// before the check and the measurement block and float map after it are not read a second
-// time. The second START finds the same fitting: versions, hardware, the two blocks and the
-// first sample.
+// again; the versions and hardware block the check has just read, and the measurement block
+// and float map the set holds, are not read a second time. The second START finds the same
+// fitting: versions, hardware, the two blocks and the first sample.
 TEST_F(OstraVisu, AStartReadsEachBlockOnce) {
   // The device entered without a read: the record has the fitting of a new device.
   ASSERT_EQ(systemReadBusConfiguration(), 0);
@@ -116,7 +115,7 @@ TEST_F(OstraVisu, AStartReadsEachBlockOnce) {
     int versions, hardware, measurement, floatMap;
     std::size_t all;
   };
-  const Start starts[] = {{2, 2, 1, 1, 0}, {1, 1, 1, 1, 5}};
+  const Start starts[] = {{1, 1, 1, 1, 0}, {1, 1, 1, 1, 5}};
   for (const Start &want : starts) {
     sim->clearLog();
     ASSERT_EQ(ui.commit(panel, VFLOAT_ID_START), 0);

@@ -268,6 +268,23 @@ TEST_F(MeanPage, ShowingRebuildsStaleAttributeLists) {
   EXPECT_EQ(r->p.mean.group[0].period[0], 8);
 }
 
+// A list kept from an earlier showing still names its directions in the language now set.
+TEST_F(MeanPage, AttributeListsTakeANewLanguage) {
+  entry(0, 0, 1, 34, 1); // P1
+  kv::cmeanSetConfigToPanel(r);
+  std::string label;
+  GetLabelFromIndex(page, CMEAN_ATTR11, 0, &label);
+  EXPECT_EQ(label, "Bezug");
+  hostWords()[367] = "Import";
+  kv::cmeanUpdateLanguage(r);
+  kv::cmeanSetConfigToPanel(r);
+  GetLabelFromIndex(page, CMEAN_ATTR11, 0, &label);
+  EXPECT_EQ(label, "Import");
+  GetLabelFromIndex(page, CMEAN_ATTR11, 2, &label);
+  EXPECT_EQ(label, "Import - Lieferung");
+  EXPECT_EQ(values(CMEAN_ATTR11), (std::vector<int>{1, 2, 16}));
+}
+
 TEST_F(MeanPage, HelpLanguageAndNoPage) {
   static int helpId;
   qxm::framework::DeviceImportsTable.DisplayContextHelp = [](int id) {

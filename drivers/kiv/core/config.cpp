@@ -226,11 +226,10 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   }
   configUpdateTitle(record);
   configSyncTabs(record);
+  // The device page shows the slot pages with the fitting.
   cdevinfoSetModuleInfoToPanel(record);
   cmeasSetConfigToPanel(record);
   cmeanSetConfigToPanel(record);
-  for (int s = 0; s < kSlots; ++s)
-    moduleSetConfigToPanel(record, s);
   climitSetConfigToPanel(record);
   cmetersSetConfigToPanel(record);
   cloggerSetConfigToPanel(record);

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qxm::kiv {
@@ -113,17 +114,63 @@ void limitAttribute(std::uint8_t *code, int low, int high) {
     *code = static_cast<std::uint8_t>(high);
 }
 
-void cmeanSetAttribute(DeviceConfig *record, int index, int control) {
-  const int panel = record->notebook.cmean;
-  const int kind = getMeasType(record, index);
+namespace {
+// The text of a power-direction code in the language, empty for a code without one.
+std::string attributeWord(int value) {
+  switch (value) {
+  case 1:
+  case 2:
+  case 4:
+  case 8: return word(value == 1 ? 367 : value == 2 ? 368 : value == 4 ? 369 : 370);
+  case 16: {
+    const std::string in = word(367), out = word(368);
+    return !in.empty() && !out.empty() ? in + " - " + out : std::string();
+  }
+  default: return {};
+  }
+}
+
+// The items of an entry's direction list by the entry's kind (none, a power, an active
+// power), named in the language.
+std::vector<Item> attributeItems(int kind) {
   static const std::vector<Item> kItems[3] = {
       {{"---", 0}},
       {{"L1", 1}, {"L2", 2}, {"L5", 16}},
       {{"L1", 4}, {"L2", 8}, {"L3", 1}, {"L4", 2}, {"L5", 16}},
   };
-  refill(panel, control, kItems[kind]);
+  std::vector<Item> items = kItems[kind];
   if (kind != 0)
-    cmeanUpdateControlAttribute(panel, control, -1);
+    for (Item &i : items)
+      if (std::string text = attributeWord(i.value); !text.empty())
+        i.text = std::move(text);
+  return items;
+}
+
+// Whether the ring lists exactly these items, in the program's character set.
+bool holds(int panel, int ring, const std::vector<Item> &items) {
+  int count = -1, charset = -1;
+  if (GetNumListItems(panel, ring, &count) < 0 || count != static_cast<int>(items.size()) ||
+      GetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, &charset) < 0 || charset != fw::GetCharacterSetID())
+    return false;
+  std::string label;
+  for (int i = 0; i < count; ++i) {
+    int value = 0;
+    if (GetValueFromIndex(panel, ring, i, &value) < 0 || value != items[i].value ||
+        GetLabelFromIndex(panel, ring, i, &label) < 0 || label != items[i].text)
+      return false;
+  }
+  return true;
+}
+
+void setAttribute(DeviceConfig *record, int index, int control, const std::vector<Item> (&lists)[3]) {
+  const int panel = record->notebook.cmean;
+  const int kind = getMeasType(record, index);
+  // A list that already holds the kind's items is only selected: the set is shown on the
+  // pages many times over, and the list changes only with the entry's quantity or the
+  // language. An extra item of an earlier selection goes first.
+  kivRingDropExtra(panel, control);
+  if (!holds(panel, control, lists[kind]))
+    refill(panel, control, lists[kind]);
   std::uint8_t &code = record->p.mean.group[index < 12 ? 0 : 1].period[index % 12];
   limitAttribute(&code, kind ? 1 : 0, kind ? 16 : 0);
   // A code the list lacks (3 on an active power, from a device or a file) stays as an item of
@@ -134,12 +181,26 @@ void cmeanSetAttribute(DeviceConfig *record, int index, int control) {
   kivRingSelect(panel, control, code, text[0] ? text : nullptr);
 }
 
+void attributeLists(std::vector<Item> (&lists)[3]) {
+  for (int kind = 0; kind < 3; ++kind)
+    lists[kind] = attributeItems(kind);
+}
+} // namespace
+
+void cmeanSetAttribute(DeviceConfig *record, int index, int control) {
+  std::vector<Item> lists[3];
+  attributeLists(lists);
+  setAttribute(record, index, control, lists);
+}
+
 void cmeanUpdateAttributes(DeviceConfig *record, int control) {
   if (record->notebook.cmean <= 0)
     return;
+  std::vector<Item> lists[3];
+  attributeLists(lists);
   for (int i = 0; i < 24; ++i)
     if (control < 0 || control == *kCmeanQuantityRings[i])
-      cmeanSetAttribute(record, i, *kCmeanAttributeRings[i]);
+      setAttribute(record, i, *kCmeanAttributeRings[i], lists);
 }
 
 int cmeanUpdateControlAttribute(int panel, int control, int item) {
@@ -153,20 +214,7 @@ int cmeanUpdateControlAttribute(int panel, int control, int item) {
   int value = 0;
   if (GetValueFromIndex(panel, control, item, &value) < 0)
     return 0;
-  std::string text;
-  switch (value) {
-  case 1:
-  case 2:
-  case 4:
-  case 8: text = word(value == 1 ? 367 : value == 2 ? 368 : value == 4 ? 369 : 370); break;
-  case 16: {
-    const std::string in = word(367), out = word(368);
-    if (!in.empty() && !out.empty())
-      text = in + " - " + out;
-    break;
-  }
-  default: break;
-  }
+  const std::string text = attributeWord(value);
   if (text.empty())
     return 0;
   return ReplaceListItem(panel, control, item, text.c_str(), value) >= 0 ? 1 : 0;

@@ -13,8 +13,9 @@
 #include <qxm/measurement/meastype.h>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <utility>
-#include <vector>
 
 namespace qxm::kiv {
 
@@ -43,13 +44,29 @@ int type1Index(const Rated &rated, int offset) {
 }
 
 // The references a chain followed so far (mean entries, analog outputs, I/O meters may name
-// each other from a device or a file): one coming back gives index 0.
-using Chain = std::vector<std::pair<int, int>>;
+// each other from a device or a file): one coming back gives index 0. After its first link a
+// chain only passes mean entries (24) and analog-output channels, each at most once, so it
+// stays far below the capacity; it lives on the stack, as the pages ask for every row's
+// prefix on each tick.
+class Chain {
+public:
+  // False for a reference followed before.
+  bool enter(int type, int offset) {
+    const std::pair link{type, offset};
+    if (std::find(links_.begin(), links_.begin() + n_, link) != links_.begin() + n_ || n_ == links_.size())
+      return false;
+    links_[n_++] = link;
+    return true;
+  }
+
+private:
+  std::array<std::pair<int, int>, 64> links_{};
+  std::size_t n_ = 0;
+};
 
 int unitIndex(const DeviceConfig &r, int type, int offset, Chain &chain) {
-  if (std::find(chain.begin(), chain.end(), std::pair{type, offset}) != chain.end())
+  if (!chain.enter(type, offset))
     return 0;
-  chain.emplace_back(type, offset);
   switch (type) {
   case 1: return type1Index(ratedIndexes(r), offset);
   case 7: return ratedIndexes(r).power;

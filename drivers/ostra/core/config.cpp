@@ -169,7 +169,11 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
 namespace {
 using Step = drivercore::TransferStep<DeviceConfig>;
 
-int stepVersion(DeviceConfig &w) { return cdevinfoReadVersion(w, utilsGetCurrentDeviceAddr(w)); }
+// The versions and hardware block a caller read just before the set read, or null.
+const HardwareInfo *gReadNow = nullptr;
+
+int stepVersion(DeviceConfig &w) { return gReadNow ? 0 : cdevinfoReadVersion(w, utilsGetCurrentDeviceAddr(w)); }
+int stepDeviceInfo(DeviceConfig &w) { return gReadNow ? cdevinfoReadTexts(w) : cdevinfoReadData(w); }
 int stepIoDefaults(DeviceConfig &w) {
   // The hardware change itself (which rebuilds I/O controls) is applied to the record when
   // the read commits; here only the slots' data start from their defaults.
@@ -211,7 +215,7 @@ bool tft(const DeviceConfig &r) { return cdevinfoHasTftDisplay(r); }
 const Step kReadSteps[] = {
     {"versions", nullptr, 0, stepVersion, nullptr},
     {"modbus source", secondRs485Firmware, 0, cdevinfoReadModbusSource, nullptr},
-    {"device information", nullptr, 0, cdevinfoReadData, nullptr},
+    {"device information", nullptr, 0, stepDeviceInfo, nullptr},
     {"security", nullptr, 0, csecureReadData, nullptr},
     {"I/O defaults", nullptr, 0, stepIoDefaults, nullptr},
     {"modbus", nullptr, 0, stepModbus, nullptr},
@@ -257,7 +261,9 @@ static_assert(std::size(kWriteSteps) == 17);
 constexpr unsigned kWriteRights = kRightParameters | kRightLimits | kRightLogger;
 } // namespace
 
-int configReadParsFromDevice(DeviceConfig &r) {
+int configReadParsFromDevice(DeviceConfig &r) { return configReadParsFromDevice(r, nullptr); }
+
+int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
   // The read works on a copy and commits only when every step succeeded, so a failed read
   // leaves the record (and what a later write would send) exactly as it was.
   auto work = std::make_unique<DeviceConfig>(r);
@@ -265,7 +271,11 @@ int configReadParsFromDevice(DeviceConfig &r) {
   // the record's modules, which may be of other kinds than the device's, and take the
   // record's data after the commit.
   work->ioControl.fill(-1);
+  if (readNow)
+    work->p.hw = *readNow;
+  gReadNow = readNow;
   const int result = drivercore::runTransfer(kReadSteps, *work, 0);
+  gReadNow = nullptr;
   if (result < 0)
     return result;
   // The hardware change rebuilds the changed positions' controls against the module types

@@ -208,11 +208,13 @@ int cdevinfoReadHwData(HardwareInfo &hw, int address) {
 }
 
 int cdevinfoReadData(DeviceConfig &r) {
-  int result = cdevinfoReadHwData(r.p.hw, utilsGetCurrentDeviceAddr(r));
-  if (result < 0)
-    return result;
+  const int result = cdevinfoReadHwData(r.p.hw, utilsGetCurrentDeviceAddr(r));
+  return result < 0 ? result : cdevinfoReadTexts(r);
+}
+
+int cdevinfoReadTexts(DeviceConfig &r) {
   std::uint8_t texts[kTextRowBytes] = {};
-  result = configReadData(utilsGetCurrentDeviceAddr(r), kRegTexts, kTextRegisters, texts);
+  int result = configReadData(utilsGetCurrentDeviceAddr(r), kRegTexts, kTextRegisters, texts);
   if (result < 0)
     return result;
   cdevinfoGetParsFromBuffer(r, texts);
@@ -307,7 +309,7 @@ int cdevinfoReadIfConfigChanged(DeviceConfig &r) {
     // The read applies the hardware change at its commit and then fills the changed
     // positions with the device's data; a second change would put their defaults back.
     SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
-    result = configReadParsFromDevice(r);
+    result = configReadParsFromDevice(r, &device);
     SetMouseCursor(VAL_DEFAULT_CURSOR);
     if (result < 0)
       return result;

@@ -51,6 +51,9 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
 
 // ---- device operations ----
 int configReadParsFromDevice(DeviceConfig &r);
+// The same, with the versions and hardware block the caller has just read from the device:
+// they are taken as read and not asked for again.
+int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow);
 int configWriteParsToDevice(DeviceConfig &r);
 
 } // namespace qxm::ostra

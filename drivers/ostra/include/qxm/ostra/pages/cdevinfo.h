@@ -51,6 +51,8 @@ int cdevinfoReadVersion(DeviceConfig &r, int address);
 int cdevinfoReadFirmwareVersions(DeviceConfig &r);
 int cdevinfoReadHwData(HardwareInfo &hw, int address);
 int cdevinfoReadData(DeviceConfig &r);
+// The device-information read without the hardware block: the texts and the Modbus images.
+int cdevinfoReadTexts(DeviceConfig &r);
 int cdevinfoReadModbusSource(DeviceConfig &r);
 int cdevinfoWriteData(DeviceConfig &r);
 int cdevinfoResetToDeliveryState(DeviceConfig &r);
