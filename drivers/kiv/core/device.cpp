@@ -233,31 +233,6 @@ int devSetParsData(int DeviceAddr) {
   return configWriteParsToDevice(r);
 }
 
-void devGetParsFromPanel(char *Buffer, float Version) {
-  if (DeviceConfig *r = kivGetConfig())
-    configGetParsFromPanel(r, Buffer, bufferVersion(Version));
-}
-
-void devSetParsToPanel(int, char *Buffer, float Version) {
-  if (DeviceConfig *r = kivGetConfig())
-    configSetParsToPanel(r, Buffer, bufferVersion(Version));
-}
-
-void devGetVisuParsFromPanel(char *Buffer, int page) {
-  if (DeviceConfig *r = kivGetConfig())
-    visuSetParsToBuffer(r, Buffer, page);
-}
-
-void devSetVisuParsToPanel(char *Buffer, int, int page) {
-  if (DeviceConfig *r = kivGetConfig())
-    visuSetParsToPanel(r, Buffer, -1, page);
-}
-
-void devVisuDisplayPanel(int page) {
-  if (DeviceConfig *r = kivGetConfig())
-    visuDisplayPanel(r, page);
-}
-
 void devDisplayAnyPanel(int kind, int page) {
   DeviceConfig *r = kivGetConfig();
   if (!r)
@@ -277,16 +252,6 @@ void devDisplayAnyPanel(int kind, int page) {
     default: break;
     }
   }
-}
-
-void devHideParPanel(int DeviceAddr) {
-  if (DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr))
-    configHidePanel(r);
-}
-
-void devHideVisuPanel(int DeviceAddr, int page) {
-  if (DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr))
-    visuHidePanel(r, page);
 }
 
 void devHideAnyPanel(int DeviceAddr, int kind, int page) {
@@ -310,16 +275,10 @@ void devHideAnyPanel(int DeviceAddr, int kind, int page) {
   }
 }
 
+// Without a device the Kiv answers -1, not the shared forward's 0.
 int devGetVisuPanel(int) {
   DeviceConfig *r = kivGetConfig();
   return r ? visuGetActivePanel(r) : -1;
-}
-
-void devUpdateDateFormat(int) {
-  if (DeviceConfig *r = kivGetConfig()) {
-    configSetParsToPanel(r, nullptr, kOwnVersion);
-    visuSetParsToPanel(r, nullptr, -1, -1);
-  }
 }
 
 int devKivPopupMenu(int panel, int top, int left) {
@@ -347,6 +306,21 @@ struct KivDriver {
     return 0;
   }
   static void refreshPanel(DeviceConfig &r) { devRefreshPanel(r); }
+  static void getParsFromPanel(DeviceConfig &r, char *b, float version) {
+    configGetParsFromPanel(&r, b, bufferVersion(version));
+  }
+  static void setParsToPanel(DeviceConfig &r, char *b, float version) {
+    configSetParsToPanel(&r, b, bufferVersion(version));
+  }
+  static void getVisuPars(DeviceConfig &r, char *b, int page) { visuSetParsToBuffer(&r, b, page); }
+  static void setVisuPars(DeviceConfig &r, char *b, int, int page) { visuSetParsToPanel(&r, b, -1, page); }
+  static void visuDisplayPanel(DeviceConfig &r, int page) { kiv::visuDisplayPanel(&r, page); }
+  static void updateDateFormat(DeviceConfig &r) {
+    configSetParsToPanel(&r, nullptr, kOwnVersion);
+    visuSetParsToPanel(&r, nullptr, -1, -1);
+  }
+  static void hideParPanel(DeviceConfig &r) { configHidePanel(&r); }
+  static void hideVisuPanel(DeviceConfig &r, int page) { visuHidePanel(&r, page); }
 };
 
 } // namespace
@@ -396,7 +370,7 @@ void devDefaultParsToPanel() {
   if (DeviceConfig *r = kivGetConfig()) {
     const std::uint8_t none[kIdentBytes] = {};
     configSetDefaultPars(r, none);
-    devSetParsToPanel(1, nullptr, 1.0f);
+    configSetParsToPanel(r, nullptr, bufferVersion(1.0f));
   }
 }
 
@@ -417,19 +391,11 @@ const fw::DriverBackend &kivBackend() {
     t.devSetDeviceAddr = devSetDeviceAddr;
     t.devDeselect = devDeselect;
     t.devRemoveDevice = devRemoveDevice;
-    t.devVisuDisplayPanel = devVisuDisplayPanel;
     t.devDisplayAnyPanel = devDisplayAnyPanel;
-    t.devHideParPanel = devHideParPanel;
-    t.devHideVisuPanel = devHideVisuPanel;
     t.devHideAnyPanel = devHideAnyPanel;
     t.devGetVisuPanel = devGetVisuPanel;
-    t.devUpdateDateFormat = devUpdateDateFormat;
     t.devPopupMenu = devKivPopupMenu;
     t.devEditDeviceAddress = devEditDeviceAddress;
-    t.devGetParsFromPanel = devGetParsFromPanel;
-    t.devSetParsToPanel = devSetParsToPanel;
-    t.devGetVisuParsFromPanel = devGetVisuParsFromPanel;
-    t.devSetVisuParsToPanel = devSetVisuParsToPanel;
     t.devSetParsData = devSetParsData;
     t.devSetInfo = devSetInfo;
     t.devChangeAddr = devChangeAddr;

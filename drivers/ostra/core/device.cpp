@@ -186,37 +186,6 @@ int devSetParsData(int DeviceAddr) {
   return configWriteParsToDevice(*r);
 }
 
-void devGetParsFromPanel(char *Buffer, float Version) {
-  if (DeviceConfig *r = selectedRecord())
-    configGetParsFromPanel(*r, reinterpret_cast<std::uint8_t *>(Buffer), Version);
-}
-
-void devSetParsToPanel(int, char *Buffer, float Version) {
-  if (DeviceConfig *r = selectedRecord())
-    configSetParsToPanel(*r, reinterpret_cast<const std::uint8_t *>(Buffer), Version);
-}
-
-void devGetVisuParsFromPanel(char *Buffer, int page) {
-  if (DeviceConfig *r = selectedRecord(); r && Buffer)
-    visuSetParsToBuffer(*r, Buffer, page);
-}
-
-void devSetVisuParsToPanel(char *Buffer, int start, int page) {
-  if (DeviceConfig *r = selectedRecord(); r && Buffer)
-    visuSetParsToPanel(*r, Buffer, start, page);
-}
-
-void devVisuDisplayPanel(int page) {
-  DeviceConfig *r = selectedRecord();
-  if (!r)
-    return;
-  if (page == 0)
-    page = Device1Info.ParamType >> 8;
-  if (!r->VisuInitialized)
-    visuInit(*r);
-  visuDisplayPanel(*r, page);
-}
-
 void devEditDeviceAddress(int DeviceAddr) {
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
   if (!r)
@@ -247,16 +216,6 @@ void devDisplayAnyPanel(int kind, int sub) {
   }
 }
 
-void devHideParPanel(int DeviceAddr) {
-  if (DeviceConfig *r = devGetConfigFromAddr(DeviceAddr))
-    configHidePanel(*r);
-}
-
-void devHideVisuPanel(int DeviceAddr, int page) {
-  if (DeviceConfig *r = devGetConfigFromAddr(DeviceAddr))
-    visuHidePanel(*r, page);
-}
-
 void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
   if (!r)
@@ -279,11 +238,6 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   }
 }
 
-int devGetVisuPanel(int) {
-  DeviceConfig *r = selectedRecord();
-  return r ? visuGetActivePanel(*r) : 0;
-}
-
 int devPopupMenu(int panel, int top, int left) {
   ostraTable().setMenuRecord(ostraTable().selected());
   const int chosen = cdevmenuShow(panel, top, left);
@@ -291,11 +245,6 @@ int devPopupMenu(int panel, int top, int left) {
   // the next item chosen from the menu bar.
   ostraTable().setMenuRecord(nullptr);
   return chosen;
-}
-
-void devUpdateDateFormat(int) {
-  if (DeviceConfig *r = selectedRecord())
-    configSetParsToPanel(*r, nullptr, kOwnVersion);
 }
 
 void devUpdateTempUnitCode(int) {}
@@ -384,6 +333,31 @@ struct OstraDriver {
     return S ? configGetParamValue(r, index, sub, S) : 0;
   }
   static void refreshPanel(DeviceConfig &r) { devRefreshPanel(r); }
+  static void getParsFromPanel(DeviceConfig &r, char *b, float version) {
+    configGetParsFromPanel(r, reinterpret_cast<std::uint8_t *>(b), version);
+  }
+  static void setParsToPanel(DeviceConfig &r, char *b, float version) {
+    configSetParsToPanel(r, reinterpret_cast<const std::uint8_t *>(b), version);
+  }
+  static void getVisuPars(DeviceConfig &r, char *b, int page) {
+    if (b)
+      visuSetParsToBuffer(r, b, page);
+  }
+  static void setVisuPars(DeviceConfig &r, char *b, int start, int page) {
+    if (b)
+      visuSetParsToPanel(r, b, start, page);
+  }
+  static void visuDisplayPanel(DeviceConfig &r, int page) {
+    if (page == 0)
+      page = Device1Info.ParamType >> 8;
+    if (!r.VisuInitialized)
+      visuInit(r);
+    ostra::visuDisplayPanel(r, page);
+  }
+  static int visuPanel(DeviceConfig &r) { return visuGetActivePanel(r); }
+  static void updateDateFormat(DeviceConfig &r) { configSetParsToPanel(r, nullptr, kOwnVersion); }
+  static void hideParPanel(DeviceConfig &r) { configHidePanel(r); }
+  static void hideVisuPanel(DeviceConfig &r, int page) { visuHidePanel(r, page); }
 };
 
 } // namespace
@@ -456,20 +430,11 @@ const fw::DriverBackend &ostraBackend() {
     t.devSetDeviceAddr = devSetDeviceAddr;
     t.devDeselect = devDeselect;
     t.devRemoveDevice = devRemoveDevice;
-    t.devVisuDisplayPanel = devVisuDisplayPanel;
     t.devDisplayAnyPanel = devDisplayAnyPanel;
-    t.devHideParPanel = devHideParPanel;
-    t.devHideVisuPanel = devHideVisuPanel;
     t.devHideAnyPanel = devHideAnyPanel;
-    t.devGetVisuPanel = devGetVisuPanel;
     t.devUpdateTempUnitCode = devUpdateTempUnitCode;
-    t.devUpdateDateFormat = devUpdateDateFormat;
     t.devPopupMenu = devPopupMenu;
     t.devEditDeviceAddress = devEditDeviceAddress;
-    t.devGetParsFromPanel = devGetParsFromPanel;
-    t.devSetParsToPanel = devSetParsToPanel;
-    t.devGetVisuParsFromPanel = devGetVisuParsFromPanel;
-    t.devSetVisuParsToPanel = devSetVisuParsToPanel;
     t.devSetParsData = devSetParsData;
     t.devSetInfo = devSetInfo;
     t.devChangeAddr = devChangeAddr;

@@ -11,6 +11,20 @@
 //                                                    devParamString(address, ...)
 //   static void refreshPanel(Record &)               devUpdateLanguage(address) on its record,
 //                                                    devRefreshPanels on every record
+//   static void getParsFromPanel(Record &, char *Buffer, float Version)
+//                                                    devGetParsFromPanel on the selected record
+//   static void setParsToPanel(Record &, char *Buffer, float Version)
+//                                                    devSetParsToPanel on the selected record
+//   static void getVisuPars(Record &, char *Buffer, int page)
+//                                                    devGetVisuParsFromPanel on the selected record
+//   static void setVisuPars(Record &, char *Buffer, int start, int page)
+//                                                    devSetVisuParsToPanel on the selected record
+//   static void visuDisplayPanel(Record &, int page) devVisuDisplayPanel on the selected record
+//   static int  visuPanel(Record &)                  devGetVisuPanel on the selected record (0
+//                                                    without one)
+//   static void updateDateFormat(Record &)           devUpdateDateFormat on the selected record
+//   static void hideParPanel(Record &)               devHideParPanel(address) on its record
+//   static void hideVisuPanel(Record &, int page)    devHideVisuPanel(address, page) on its record
 // A function Driver lacks leaves its entry as it was. An address no record bears acts on
 // nothing: devGetParsData answers -20 and the others do nothing.
 // The device functions that answer 0 and do nothing (devIsConnected, devStartMeasure,
@@ -53,6 +67,42 @@ template <class Driver> struct RecordBackends {
     for (int i = 0; i < t.count(); ++i)
       Driver::refreshPanel(*t.at(i));
   }
+  static void getParsFromPanel(char *buffer, float version) {
+    if (Record *r = Driver::table().selected())
+      Driver::getParsFromPanel(*r, buffer, version);
+  }
+  static void setParsToPanel(int, char *buffer, float version) {
+    if (Record *r = Driver::table().selected())
+      Driver::setParsToPanel(*r, buffer, version);
+  }
+  static void getVisuPars(char *buffer, int page) {
+    if (Record *r = Driver::table().selected())
+      Driver::getVisuPars(*r, buffer, page);
+  }
+  static void setVisuPars(char *buffer, int start, int page) {
+    if (Record *r = Driver::table().selected())
+      Driver::setVisuPars(*r, buffer, start, page);
+  }
+  static void visuDisplayPanel(int page) {
+    if (Record *r = Driver::table().selected())
+      Driver::visuDisplayPanel(*r, page);
+  }
+  static int visuPanel(int) {
+    Record *r = Driver::table().selected();
+    return r ? Driver::visuPanel(*r) : 0;
+  }
+  static void updateDateFormat(int) {
+    if (Record *r = Driver::table().selected())
+      Driver::updateDateFormat(*r);
+  }
+  static void hideParPanel(int addr) {
+    if (Record *r = Driver::table().findRecord(addr))
+      Driver::hideParPanel(*r);
+  }
+  static void hideVisuPanel(int addr, int page) {
+    if (Record *r = Driver::table().findRecord(addr))
+      Driver::hideVisuPanel(*r, page);
+  }
 };
 
 template <class Driver> void fillRecordBackends(framework::DriverBackend &b) {
@@ -68,6 +118,24 @@ template <class Driver> void fillRecordBackends(framework::DriverBackend &b) {
     b.devUpdateLanguage = &F::updateLanguage;
     b.devRefreshPanels = &F::refreshPanels;
   }
+  if constexpr (requires(Record & r, char *s) { Driver::getParsFromPanel(r, s, 1.0f); })
+    b.devGetParsFromPanel = &F::getParsFromPanel;
+  if constexpr (requires(Record & r, char *s) { Driver::setParsToPanel(r, s, 1.0f); })
+    b.devSetParsToPanel = &F::setParsToPanel;
+  if constexpr (requires(Record & r, char *s) { Driver::getVisuPars(r, s, 0); })
+    b.devGetVisuParsFromPanel = &F::getVisuPars;
+  if constexpr (requires(Record & r, char *s) { Driver::setVisuPars(r, s, 0, 0); })
+    b.devSetVisuParsToPanel = &F::setVisuPars;
+  if constexpr (requires(Record & r) { Driver::visuDisplayPanel(r, 0); })
+    b.devVisuDisplayPanel = &F::visuDisplayPanel;
+  if constexpr (requires(Record & r) { Driver::visuPanel(r); })
+    b.devGetVisuPanel = &F::visuPanel;
+  if constexpr (requires(Record & r) { Driver::updateDateFormat(r); })
+    b.devUpdateDateFormat = &F::updateDateFormat;
+  if constexpr (requires(Record & r) { Driver::hideParPanel(r); })
+    b.devHideParPanel = &F::hideParPanel;
+  if constexpr (requires(Record & r) { Driver::hideVisuPanel(r, 0); })
+    b.devHideVisuPanel = &F::hideVisuPanel;
   clearDoNothingBackends(b);
 }
 
