@@ -119,6 +119,21 @@ TEST(Backends, PageForwardsActOnTheSelectedRecordAndTheHidesOnTheRecordOfTheAddr
   t.clear();
 }
 
+TEST(Backends, APopupMenuActsOnTheSelectedRecordOnlyWhileItIsShown) {
+  auto &t = twoRecords();
+  t.select(1);
+  Rec *during = nullptr;
+  EXPECT_EQ(dc::popupMenuOnSelected(t,
+                                    [&] {
+                                      during = t.menuRecord();
+                                      return 7;
+                                    }),
+            7);
+  EXPECT_EQ(during, t.at(1));
+  EXPECT_EQ(t.menuRecord(), nullptr); // dismissed or chosen: the menu bar acts on the selection
+  t.clear();
+}
+
 TEST(Backends, EntriesTheDriverLacksStayAsTheyWere) {
   fw::DriverBackend b;
   b.devChangeAddr = [](int, int, int) { return 3; };

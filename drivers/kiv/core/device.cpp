@@ -215,22 +215,10 @@ ParInfo *devGetParamInfo(int DeviceAddr, int ParamType, int *Anzahl, float Versi
 }
 
 int devSetParsData(int DeviceAddr) {
-  DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const RecordHandle h = kivHandleOf(r);
-  const int check = cloggerHasConfigChanged(r);
-  fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, DeviceAddr, check);
-  if (check < 0)
-    return check;
-  const int confirmed =
-      fw::ConfirmLanguageID(fw::DllParentPanel, check == 1 ? kWordWriteLoggerChanged : kWordWriteConfirm);
-  r = kivResolve(h); // the dialog ran an event loop
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!confirmed)
-    return kNotWritten;
-  return configWriteParsToDevice(r);
+  return drivercore::writeConfirmed(
+      kivTable(), devGeraeteID, DeviceAddr, kWordWriteConfirm, kWordWriteLoggerChanged,
+      [](DeviceConfig &r) { return cloggerHasConfigChanged(&r); },
+      [](DeviceConfig &r) { return configWriteParsToDevice(&r); });
 }
 
 void devDisplayAnyPanel(int kind, int page) {
@@ -282,11 +270,7 @@ int devGetVisuPanel(int) {
 }
 
 int devKivPopupMenu(int panel, int top, int left) {
-  KivRecordTable &t = kivTable();
-  t.setMenuRecord(t.selected());
-  const int chosen = devPopupMenu(panel, top, left);
-  t.setMenuRecord(nullptr);
-  return chosen;
+  return drivercore::popupMenuOnSelected(kivTable(), [&] { return devPopupMenu(panel, top, left); });
 }
 
 void devRefreshPanel(DeviceConfig &r) {

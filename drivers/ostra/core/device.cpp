@@ -47,8 +47,6 @@ namespace {
 constexpr int kWordDeviceName = LW(231);
 constexpr int kWordWriteConfirm = LW(278);
 constexpr int kWordWriteLoggerChanged = LW(760);
-// A write the user declined: nothing was written (the gate's cancel value).
-constexpr int kNotWritten = 1;
 
 // Every lookup below goes through the one record table: records never
 // move in memory, and handles name them across modal loops.
@@ -168,22 +166,10 @@ int devChangeAddr(int NewDeviceAddr, int, int interfaceIndex) {
 }
 
 int devSetParsData(int DeviceAddr) {
-  DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const RecordHandle h = ostraHandleOf(r);
-  const int check = cloggerHasConfigChanged(*r);
-  fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, DeviceAddr, check);
-  if (check < 0)
-    return check;
-  const int confirmed =
-      fw::ConfirmLanguageID(fw::DllParentPanel, check > 0 ? kWordWriteLoggerChanged : kWordWriteConfirm);
-  r = ostraResolve(h); // the dialog ran an event loop
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!confirmed)
-    return kNotWritten;
-  return configWriteParsToDevice(*r);
+  return drivercore::writeConfirmed(
+      ostraTable(), devGeraeteID, DeviceAddr, kWordWriteConfirm, kWordWriteLoggerChanged,
+      [](DeviceConfig &r) { return cloggerHasConfigChanged(r); },
+      [](DeviceConfig &r) { return configWriteParsToDevice(r); });
 }
 
 void devEditDeviceAddress(int DeviceAddr) {
@@ -238,13 +224,9 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   }
 }
 
+// A chosen item's callback has run when the popup returns.
 int devPopupMenu(int panel, int top, int left) {
-  ostraTable().setMenuRecord(ostraTable().selected());
-  const int chosen = cdevmenuShow(panel, top, left);
-  // A chosen item's callback has run by now; a dismissed popup must not leave its device to
-  // the next item chosen from the menu bar.
-  ostraTable().setMenuRecord(nullptr);
-  return chosen;
+  return drivercore::popupMenuOnSelected(ostraTable(), [&] { return cdevmenuShow(panel, top, left); });
 }
 
 void devUpdateTempUnitCode(int) {}

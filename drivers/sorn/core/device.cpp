@@ -40,8 +40,6 @@ namespace {
 
 constexpr int kWordDeviceName = LW(231);
 constexpr int kWordWriteConfirm = LW(278);
-// A write the user declined: nothing was written (the gate's cancel value).
-constexpr int kNotWritten = 1;
 
 ParInfo param1List[500];
 ParInfo param2List[1];
@@ -161,19 +159,11 @@ int devChangeAddr(int NewDeviceAddr, int OldDeviceAddr, int) {
 
 } // namespace
 
+// A Sorn device keeps no logger: nothing to check before the question.
 int devSetParsData(int DeviceAddr) {
-  DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const drivercore::RecordHandle h = sornTable().handle(r);
-  fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, DeviceAddr, 0);
-  const int confirmed = fw::ConfirmLanguageID(fw::DllParentPanel, kWordWriteConfirm);
-  r = sornTable().resolve(h); // the dialog ran an event loop
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!confirmed)
-    return kNotWritten;
-  return configWriteParsToDevice(*r);
+  return drivercore::writeConfirmed(
+      sornTable(), devGeraeteID, DeviceAddr, kWordWriteConfirm, kWordWriteConfirm, [](DeviceConfig &) { return 0; },
+      [](DeviceConfig &r) { return configWriteParsToDevice(r); });
 }
 
 namespace {

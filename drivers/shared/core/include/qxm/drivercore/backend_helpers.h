@@ -33,12 +33,52 @@
 // clearDoNothingBackends sets them null.
 #include "qxm/drivercore/record_table.h"
 
+#include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 #include <qxm/framework/backend.h>
+#include <qxm/framework/dialog.h>
+#include <qxm/framework/exports.h>
+#include <qxm/framework/wrap.h>
 
 #include <utility>
 
 namespace qxm::drivercore {
+
+// The host's write of the set to the device of an address (devSetParsData): check(record)
+// first, reported to the host as the write's outcome (negative: refused, and returned; 1: the
+// logger's settings changed, which the question then says with changedWord instead of
+// plainWord); the user's confirmation, a dialog with its own event loop, after which the
+// record is looked up again; then write(record). -20 for an address no record bears or a
+// record gone meanwhile, 1 for a write the user declined.
+template <class Record, class Check, class Write>
+int writeConfirmed(RecordTable<Record> &t, int deviceId, int addr, int plainWord, int changedWord, Check check,
+                   Write write) {
+  Record *r = t.findRecord(addr);
+  if (!r)
+    return QXM_ERR_BAD_PARAMETER;
+  const RecordHandle h = t.handle(r);
+  const int checked = check(*r);
+  framework::cviErrorMessage(QXM_ACTION_WRITE, deviceId, addr, checked);
+  if (checked < 0)
+    return checked;
+  const int confirmed = framework::ConfirmLanguageID(framework::DllParentPanel, checked > 0 ? changedWord : plainWord);
+  r = t.resolve(h);
+  if (!r)
+    return QXM_ERR_BAD_PARAMETER;
+  if (!confirmed)
+    return 1;
+  return write(*r);
+}
+
+// The device's popup menu (devPopupMenu) shown by show() on the selected record: an item
+// chosen in it acts on that record; once the popup is gone, chosen or dismissed, the menu
+// bar's items act on the selected record again.
+template <class Record, class Show> int popupMenuOnSelected(RecordTable<Record> &t, Show show) {
+  t.setMenuRecord(t.selected());
+  const int chosen = show();
+  t.setMenuRecord(nullptr);
+  return chosen;
+}
 
 // Sets the do-nothing entries null (the framework then does nothing and answers 0).
 void clearDoNothingBackends(framework::DriverBackend &b);
