@@ -90,11 +90,7 @@ void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
   SecurityBlock s = r.p.security;
   // The delivery block has the user password as the user name: a name that is a password
   // somebody could log in with is not saved either.
-  if (access_control::csecureNameIsAPassword(s.userName, {r.p.security.adminPassword, r.p.security.userPassword,
-                                                          settings().adminPassword, settings().userPassword}))
-    std::memset(s.userName, 0, sizeof s.userName);
-  std::memset(s.adminPassword, 0, sizeof s.adminPassword);
-  std::memset(s.userPassword, 0, sizeof s.userPassword);
+  access_control::csecureBlockToSave(s, settings());
   std::memcpy(b, &s, sizeof s);
 }
 

@@ -109,11 +109,7 @@ void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
     return;
   PwInfo out = r.p.pw;
   // A device in delivery state has the user password as its user name.
-  if (sec::csecureNameIsAPassword(
-          out.userName, {r.p.pw.adminPassword, r.p.pw.userPassword, settings().adminPassword, settings().userPassword}))
-    std::memset(out.userName, 0, kPwTextSize);
-  std::memset(out.adminPassword, 0, kPwTextSize);
-  std::memset(out.userPassword, 0, kPwTextSize);
+  sec::csecureBlockToSave(out, settings());
   std::memcpy(image, &out, sizeof out);
 }
 

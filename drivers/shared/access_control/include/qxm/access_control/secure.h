@@ -3,6 +3,7 @@
 // controls have the same names, so the control ids are passed in.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -97,6 +98,17 @@ struct SecuritySettings {
 SecuritySettings csecureSettingsFromFile(const char *path);
 // The shipped settings of the driver's settings file of that name in the data folder.
 SecuritySettings csecureSettingsOfDataFolder(const char *fileName);
+
+// A security block as a saved set holds it: both passwords zeroed, and the user name too
+// where it is one of the block's or the settings' passwords (a device in delivery state has
+// the user password as its user name). Block has the 20-byte fields userName, adminPassword
+// and userPassword.
+template <class Block> void csecureBlockToSave(Block &b, const SecuritySettings &s) {
+  if (csecureNameIsAPassword(b.userName, {b.adminPassword, b.userPassword, s.adminPassword, s.userPassword}))
+    std::memset(b.userName, 0, sizeof b.userName);
+  std::memset(b.adminPassword, 0, sizeof b.adminPassword);
+  std::memset(b.userPassword, 0, sizeof b.userPassword);
+}
 
 // A 20-byte field of a security block as a text (it need not end with a NUL).
 std::string secretField(const char *field);
