@@ -19,7 +19,6 @@ namespace {
 using namespace builder;
 
 constexpr int kFace = 0xECE9D8;
-const CallbackRef kCm{"cmCCONF"};
 
 // The corner picture: a small measuring device on the face colour.
 constexpr const char *kCanvasPicture = "\"25 28 4 1\"\n"
@@ -57,21 +56,7 @@ constexpr const char *kCanvasPicture = "\"25 28 4 1\"\n"
                                        "\"aaaaaaaaaaaaaaaaaaaaaaaaa\"\n";
 
 ControlSpec button(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          587,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, width}}};
+  return panels::notebookButton(global, name, label, left, width, true);
 }
 
 TabPageSpec page(const PanelSpec &p, const char *title) { return panels::notebookTab(p, title, kConfigTabPicture); }
@@ -103,22 +88,15 @@ PanelSpec describe() {
         {ATTR_LABEL_TOP, 434},
         {ATTR_LABEL_LEFT, 604},
         {OP_PICTURE, kCanvasPicture}}},
-      {&CCONF_TAB,
-       "TAB",
-       CTRL_TAB,
-       "",
-       12,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 558}, {ATTR_WIDTH, 792}},
-       {},
-       nullptr,
-       {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"), page(cmeanPanel(), "Mittelwerte"),
-        page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"), page(cio13Panel(), "I/O 1-3"),
-        page(cio45Panel(), "I/O 4,5"), page(cio67Panel(), "I/O 6,7"), page(cio89Panel(), "I/O 8,9"),
-        page(cio1011Panel(), "I/O 10,11"), page(chourPanel(), "Betriebsstunden"), page(clogparPanel(), "Logger"),
-        page(cinterfPanel(), "Interface"), page(cdisplayPanel(), "Anzeige (LED)"),
-        page(ctftdispPanel(), "Anzeige (TFT)"), page(cregisterPanel(), "Modbus Image"),
-        page(czonePanel(), "Zeitzone")}},
+      panels::notebookTabs(&CCONF_TAB,
+                           {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
+                            page(cmeanPanel(), "Mittelwerte"), page(climitPanel(), "Grenzwerte"),
+                            page(clogicPanel(), "Logikmodul"), page(cio13Panel(), "I/O 1-3"),
+                            page(cio45Panel(), "I/O 4,5"), page(cio67Panel(), "I/O 6,7"), page(cio89Panel(), "I/O 8,9"),
+                            page(cio1011Panel(), "I/O 10,11"), page(chourPanel(), "Betriebsstunden"),
+                            page(clogparPanel(), "Logger"), page(cinterfPanel(), "Interface"),
+                            page(cdisplayPanel(), "Anzeige (LED)"), page(ctftdispPanel(), "Anzeige (TFT)"),
+                            page(cregisterPanel(), "Modbus Image"), page(czonePanel(), "Zeitzone")}),
       panels::notebookPositionIndicator(&CCONF_SELINDEX, "-"),
   };
   p.zOrder = panels::notebookZOrder();

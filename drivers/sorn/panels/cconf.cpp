@@ -18,8 +18,6 @@ namespace {
 
 using namespace builder;
 
-const CallbackRef kCm{"cmCCONF"};
-
 // The corner picture: a transducer on its rail, terminals above and below.
 constexpr const char *kCanvasPicture = "\"25 24 4 1\"\n"
                                        "\"a c #ECE9D8\"\n"
@@ -52,20 +50,7 @@ constexpr const char *kCanvasPicture = "\"25 24 4 1\"\n"
                                        "\"aaaaaaaaaaaaaaaaaaaaaaaaa\"\n";
 
 ControlSpec button(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          587,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, width}}};
+  return panels::notebookButton(global, name, label, left, width, false);
 }
 
 TabPageSpec page(const PanelSpec &p, const char *title) { return panels::notebookTab(p, title, kSornTabPicture); }
@@ -89,19 +74,12 @@ PanelSpec describe() {
         {ATTR_WIDTH, 25},
         {ATTR_VISIBLE, 0},
         {OP_PICTURE, kCanvasPicture}}},
-      {&CCONF_TAB,
-       "TAB",
-       CTRL_TAB,
-       "",
-       12,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 558}, {ATTR_WIDTH, 792}},
-       {},
-       nullptr,
-       {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"), page(cmeanPanel(), "Mittelwerte"),
-        page(cmetersPanel(), "Zaehler"), page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"),
-        page(cio12Panel(), "I/O 1,2"), page(cio34Panel(), "I/O 3,4"), page(cio56Panel(), "I/O 5,6"),
-        page(cdisplayPanel(), "Anzeige"), page(cfloatPanel(), "Modbus Image"), page(cledPanel(), "LEDs")}},
+      panels::notebookTabs(&CCONF_TAB, {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
+                                        page(cmeanPanel(), "Mittelwerte"), page(cmetersPanel(), "Zaehler"),
+                                        page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"),
+                                        page(cio12Panel(), "I/O 1,2"), page(cio34Panel(), "I/O 3,4"),
+                                        page(cio56Panel(), "I/O 5,6"), page(cdisplayPanel(), "Anzeige"),
+                                        page(cfloatPanel(), "Modbus Image"), page(cledPanel(), "LEDs")}),
       panels::notebookPositionIndicator(&CCONF_SELINDEX, ""),
   };
   p.zOrder = panels::notebookZOrder();

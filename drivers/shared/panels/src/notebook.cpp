@@ -2,13 +2,16 @@
 
 #include "qxm/ui/constants.h"
 
+#include <utility>
+
 namespace qxm::panels {
 
 using namespace builder;
 
 namespace {
 constexpr int kFace = 0xECE9D8;
-}
+const CallbackRef kCm{"cmCCONF"};
+} // namespace
 
 std::vector<HeadOp> notebookHead() {
   return {
@@ -23,6 +26,31 @@ std::vector<HeadOp> notebookHead() {
       {ATTR_TITLE_BOLD, 1, When::Child},
       {ATTR_TITLEBAR_VISIBLE, 1, When::TopLevel},
   };
+}
+
+ControlSpec notebookButton(int *global, const char *name, const char *label, int left, int width, bool zeroDefault) {
+  std::vector<Op> ops = {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
+                         {ATTR_CTRL_MODE, VAL_HOT},
+                         {ATTR_LABEL_FONT, "NIDialog"},
+                         {ATTR_LABEL_POINT_SIZE, 14},
+                         {ATTR_LABEL_BOLD, 1}};
+  if (zeroDefault)
+    ops.push_back({ATTR_DFLT_VALUE, 0});
+  ops.insert(ops.end(), {{ATTR_CMD_BUTTON_COLOR, 0xCCFFCC}, {ATTR_HEIGHT, 20}, {ATTR_WIDTH, width}});
+  return {global, name, CTRL_SQUARE_COMMAND_BUTTON, label, 587, left, ops};
+}
+
+ControlSpec notebookTabs(int *global, std::vector<TabPageSpec> pages) {
+  return {global,
+          "TAB",
+          CTRL_TAB,
+          "",
+          12,
+          8,
+          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 558}, {ATTR_WIDTH, 792}},
+          {},
+          nullptr,
+          std::move(pages)};
 }
 
 ControlSpec notebookPositionIndicator(int *global, const char *dflt) {
