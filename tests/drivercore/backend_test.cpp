@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +39,18 @@ struct ReadOnly {
   static int getParsData(Rec &) { return 99; }
 };
 
-TEST(Backends, ForwardToTheRecordOfTheAddressOrTheSelectedOne) {
+// The shared table with two records, none selected, and no calls noted.
+dc::RecordTable<Rec> &twoRecords() {
   auto &t = Driver::table();
   t.clear();
   calls.clear();
   t.add(std::make_unique<Rec>(Rec{0x10101}));
   t.add(std::make_unique<Rec>(Rec{0x20102}));
+  return t;
+}
+
+TEST(Backends, ForwardToTheRecordOfTheAddressOrTheSelectedOne) {
+  auto &t = twoRecords();
   fw::DriverBackend b;
   b.devIsConnected = [](int, int) { return 1; };
   dc::fillRecordBackends<Driver>(b);
@@ -66,6 +73,67 @@ TEST(Backends, ForwardToTheRecordOfTheAddressOrTheSelectedOne) {
   t.clear();
 }
 
+// A driver with the page forwards, each noting what it was called with.
+struct Pages {
+  using Record = Rec;
+  static dc::RecordTable<Rec> &table() { return Driver::table(); }
+  static void note(const std::string &what, const Rec &r) { calls.push_back(what + " " + std::to_string(r.addr)); }
+  static void getParsFromPanel(Rec &r, char *b, float v) { note("getPars " + std::string(b) + std::to_string(v), r); }
+  static void setParsToPanel(Rec &r, char *b, float v) { note("setPars " + std::string(b) + std::to_string(v), r); }
+  static void getVisuPars(Rec &r, char *b, int page) { note("getVisu " + std::string(b) + std::to_string(page), r); }
+  static void setVisuPars(Rec &r, char *b, int start, int page) {
+    note("setVisu " + std::string(b) + std::to_string(start) + std::to_string(page), r);
+  }
+  static void visuDisplayPanel(Rec &r, int page) { note("visu " + std::to_string(page), r); }
+  static int visuPanel(Rec &r) { return r.addr & 0xFF; }
+  static void updateDateFormat(Rec &r) { note("date", r); }
+  static void hideParPanel(Rec &r) { note("hidePars", r); }
+  static void hideVisuPanel(Rec &r, int page) { note("hideVisu " + std::to_string(page), r); }
+};
+
+TEST(Backends, PageForwardsActOnTheSelectedRecordAndTheHidesOnTheRecordOfTheAddress) {
+  auto &t = twoRecords();
+  fw::DriverBackend b;
+  dc::fillRecordBackends<Pages>(b);
+  char buf[] = "b";
+  const std::vector<std::function<void()>> onSelected = {
+      [&] { b.devGetParsFromPanel(buf, 2.0f); },  [&] { b.devSetParsToPanel(7, buf, 3.0f); },
+      [&] { b.devGetVisuParsFromPanel(buf, 4); }, [&] { b.devSetVisuParsToPanel(buf, 5, 6); },
+      [&] { b.devVisuDisplayPanel(8); },          [&] { b.devUpdateDateFormat(0x10101); }};
+  for (const auto &call : onSelected)
+    call(); // nothing selected: nothing happens
+  EXPECT_EQ(b.devGetVisuPanel(0x20102), 0);
+  EXPECT_TRUE(calls.empty());
+
+  t.select(1);
+  for (const auto &call : onSelected)
+    call();
+  EXPECT_EQ(b.devGetVisuPanel(0x10101), 2); // the selected record's, whatever the address
+  b.devHideParPanel(0x10101);
+  b.devHideVisuPanel(0x10101, 3);
+  b.devHideParPanel(0x30103); // no record bears it
+  b.devHideVisuPanel(0x30103, 3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"getPars b2.000000 131330", "setPars b3.000000 131330",
+                                             "getVisu b4 131330", "setVisu b56 131330", "visu 8 131330", "date 131330",
+                                             "hidePars 65793", "hideVisu 3 65793"}));
+  t.clear();
+}
+
+TEST(Backends, APopupMenuActsOnTheSelectedRecordOnlyWhileItIsShown) {
+  auto &t = twoRecords();
+  t.select(1);
+  Rec *during = nullptr;
+  EXPECT_EQ(dc::popupMenuOnSelected(t,
+                                    [&] {
+                                      during = t.menuRecord();
+                                      return 7;
+                                    }),
+            7);
+  EXPECT_EQ(during, t.at(1));
+  EXPECT_EQ(t.menuRecord(), nullptr); // dismissed or chosen: the menu bar acts on the selection
+  t.clear();
+}
+
 TEST(Backends, EntriesTheDriverLacksStayAsTheyWere) {
   fw::DriverBackend b;
   b.devChangeAddr = [](int, int, int) { return 3; };
@@ -77,6 +145,9 @@ TEST(Backends, EntriesTheDriverLacksStayAsTheyWere) {
   EXPECT_EQ(b.devParamString, nullptr);
   EXPECT_EQ(b.devUpdateLanguage, lang);
   EXPECT_EQ(b.devChangeAddr(0, 0, 0), 3);
+  EXPECT_EQ(b.devGetParsFromPanel, nullptr);
+  EXPECT_EQ(b.devHideVisuPanel, nullptr);
+  EXPECT_EQ(b.devGetVisuPanel, nullptr);
 }
 
 } // namespace

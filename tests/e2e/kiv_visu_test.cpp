@@ -9,11 +9,12 @@
 #include "system_hooks.h"
 
 #include "kiv_host.h"
-#include "qxm/host/err.h"
 #include "qxm/kiv/panels/vfloat.h"
 #include "qxm/kiv/panels/vminmax.h"
 #include "qxm/kiv/panels/vmeas.h"
 #include "qxm/kiv/panels/vmeters.h"
+
+#include "float_page.h"
 
 #include <qxm/abi/errors.h>
 
@@ -24,54 +25,25 @@ namespace kv = qxm::kiv;
 
 namespace {
 
-constexpr int kPage = 0xC01;
-
-class KivVisu : public KivHostTest {
+class KivVisu : public FloatPageTest<KivHostTest> {
 protected:
+  static_assert(kv::VFLOAT_ID_DATE == kDate && kv::VFLOAT_ID_STOP == kStop && kv::VFLOAT_ID_START == kStart &&
+                kv::VFLOAT_ID_CLOSE == kClose && kv::VFLOAT_ID_TIMER == kTimer && kv::VFLOAT_ID_TABLE == kTable);
   const char *profile() const override { return "kiv_free_values"; }
-  double cell(int panel, int row) {
-    double v = -1;
-    GetTableCellVal(panel, kv::VFLOAT_ID_TABLE, MakePoint(2, row), &v);
-    return v;
-  }
-  std::string cellText(int panel, int column, int row) {
-    char t[256] = "";
-    GetTableCellVal(panel, kv::VFLOAT_ID_TABLE, MakePoint(column, row), t);
-    return t;
-  }
-  int timerOn(int panel) {
-    int on = -1;
-    GetCtrlAttribute(panel, kv::VFLOAT_ID_TIMER, ATTR_ENABLED, &on);
-    return on;
-  }
-  int open() {
-    DeviceDispParPanel(kKivType, FullAddr(0), kPage);
-    return GetActivePanel();
-  }
 };
 
 TEST_F(KivVisu, FreeValuesReadSaveLoadAndASilentDevice) {
-  openDevice();
-  int panel = open();
-  ASSERT_GT(panel, 0);
-  int visible = 0;
-  GetPanelAttribute(panel, ATTR_VISIBLE, &visible);
-  EXPECT_EQ(visible, 1);
+  int panel = 0;
+  ASSERT_NO_FATAL_FAILURE(openShown(panel));
   // Before any START: the map the parameter-set read brought, value 0, "---" for the time.
   // At the profile's 20 kV primary the voltages show in kV and the powers in kW.
   EXPECT_EQ(cellText(panel, 3, 1), "kV");
   EXPECT_EQ(cellText(panel, 3, 7), "kW");
   EXPECT_EQ(cell(panel, 7), 0.0);
-  EXPECT_EQ(text(panel, kv::VFLOAT_ID_DATE), "---");
+  EXPECT_EQ(text(panel, kDate), "---");
 
-  sim->clearLog();
-  ASSERT_EQ(ui.commit(panel, kv::VFLOAT_ID_START), 0);
-  EXPECT_EQ(timerOn(panel), 1);
-  EXPECT_EQ(samples(kPage), 1);
-  const double first = cell(panel, 1);
-  ui.advance(3.0);
-  ui.advance(3.0);
-  EXPECT_EQ(samples(kPage), 3);
+  double first = 0;
+  ASSERT_NO_FATAL_FAILURE(startAndTickTwice(panel, first));
   // One transaction per tick: 120 registers from 5999.
   int windowReads = 0;
   for (const std::string &line : sim->log())
@@ -86,47 +58,15 @@ TEST_F(KivVisu, FreeValuesReadSaveLoadAndASilentDevice) {
   EXPECT_NE(cellText(panel, 1, 9), cellText(panel, 1, 7));
   EXPECT_GE(cell(panel, 7), 150.0);
   EXPECT_LE(cell(panel, 7), 170.0);
-  const double third = cell(panel, 1);
-  EXPECT_GE(third, 11.497);
-  EXPECT_LE(third, 11.597);
-  EXPECT_NE(first, third);
-  EXPECT_NE(cell(panel, 1), cell(panel, 2));
-  EXPECT_NE(text(panel, kv::VFLOAT_ID_DATE), "---");
-
-  ui.commit(panel, kv::VFLOAT_ID_STOP);
-  EXPECT_EQ(timerOn(panel), 0);
-  const std::string file = (folder / "kiv_free_values.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kKivType, kPage, file.c_str()), 0);
-  const std::string name = cellText(panel, 1, 9);
-  ui.commit(panel, kv::VFLOAT_ID_CLOSE);
+  double third = 0;
+  expectTheVoltagesMoved(panel, first, third);
 
   // Loaded back: the same samples, the newest one shown.
-  panel = open();
-  ASSERT_GT(panel, 0);
-  ASSERT_EQ(ui.commit(panel, kv::VFLOAT_ID_START), 0); // a fresh history of one sample
-  ui.commit(panel, kv::VFLOAT_ID_STOP);
-  EXPECT_EQ(samples(kPage), 1);
-  int parType = -1;
-  ASSERT_EQ(DeviceLoadParsFile(kKivType, QXM_PARAM_MEASURED, file.c_str(), &parType), 0);
-  EXPECT_EQ(parType, kPage);
-  EXPECT_EQ(samples(kPage), 3);
-  EXPECT_DOUBLE_EQ(cell(panel, 1), third);
-  EXPECT_EQ(cellText(panel, 1, 9), name);
+  ASSERT_NO_FATAL_FAILURE(expectSavedSamplesComeBack(panel, "kiv_free_values.txt", 9, third));
 
   // The device falls silent: the next tick stops the page, the samples stay and the host shows
   // the error.
-  static int shown = 0;
-  shown = 0;
-  errInstallSprachPopup([](int code, int, const char *) { shown = code; });
-  ASSERT_EQ(ui.commit(panel, kv::VFLOAT_ID_START), 0);
-  ASSERT_EQ(timerOn(panel), 1);
-  EXPECT_EQ(shown, 0);
-  EXPECT_EQ(sim->command("fault 3,hold,5999,silent"), "ok");
-  ui.advance(3.0);
-  EXPECT_EQ(timerOn(panel), 0);
-  EXPECT_EQ(samples(kPage), 1);
-  EXPECT_LT(shown, 0);
-  errInstallSprachPopup(nullptr);
+  expectASilentDeviceStopsThePage(panel, 5999);
 }
 
 // The demo device's values fit its 20 kV / 100 V and 5 A / 5 A transformers: the measured

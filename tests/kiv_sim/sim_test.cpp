@@ -2,7 +2,7 @@
 // Modbus TCP to qxm-devsim (requests split to frame sizes as the interface plug-ins do), and
 // the simulator's access log shows which requests the driver made.
 #define QXM_BUILDING_DRIVER 1
-#include "core_sim.h"
+#include "driver_sim.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -66,30 +66,21 @@ std::vector<std::string> expectedWrite() {
   return l;
 }
 
-class KivSim : public bustest::CoreSimTest {
+class KivSim : public bustest::DriverSimTest {
 protected:
+  void resetDriver() override { kv::kivReset(); }
   void start(const std::string &profile, const std::vector<std::string> &extra = {}) {
-    std::vector<std::string> args{"--profiles", std::string(QXM_FIXTURES_DIR) + "/kiv", "--device", "5=" + profile};
-    args.insert(args.end(), extra.begin(), extra.end());
-    connect(args);
-    if (HasFatalFailure())
-      return;
-    qxm::framework::resetDriverState();
-    kv::kivReset();
     gInterfaceType = 0;
     DeviceImports t = modbusHost();
     t.GetInterface = [](int, int *type, void *) {
       *type = gInterfaceType;
       return 0;
     };
-    ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+    startDriver("kiv", {"5=" + profile}, extra, t);
+    if (HasFatalFailure())
+      return;
     char d[] = "Feeder";
     ASSERT_EQ(deviceNewDevice(3, 0x10005, 0, d), 0);
-  }
-  void TearDown() override {
-    deviceClose();
-    kv::kivReset();
-    disconnect();
   }
   kv::DeviceConfig &record() { return *kv::kivTable().at(0); }
   std::vector<char> buffer() {

@@ -2,7 +2,7 @@
 // speak Modbus TCP to qxm-devsim (requests split to Modbus frame sizes as the interface
 // plug-ins do), and the simulator's access log shows which requests the driver made.
 #define QXM_BUILDING_DRIVER 1
-#include "core_sim.h"
+#include "driver_sim.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -65,27 +65,16 @@ std::vector<std::string> expectedWrite() {
   return l;
 }
 
-class OstraSim : public bustest::CoreSimTest {
+class OstraSim : public bustest::DriverSimTest {
 protected:
+  void resetDriver() override { os::ostraReset(); }
   void start(const std::string &profile, const std::vector<std::string> &extra = {}) {
-    std::vector<std::string> args{
-        "--profiles", std::string(QXM_FIXTURES_DIR) + "/ostra", "--device", "5=" + profile, "--device", "6=" + profile};
-    args.insert(args.end(), extra.begin(), extra.end());
-    connect(args);
+    startDriver("ostra", {"5=" + profile, "6=" + profile}, extra, modbusHost());
     if (HasFatalFailure())
       return;
-    qxm::framework::resetDriverState();
-    os::ostraReset();
-    DeviceImports t = modbusHost();
-    ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
     char d[] = "Feeder";
     ASSERT_EQ(deviceNewDevice(4, 0x10005, 0, d), 0);
     ASSERT_EQ(deviceNewDevice(4, 0x20006, 0, d), 0);
-  }
-  void TearDown() override {
-    deviceClose();
-    os::ostraReset();
-    disconnect();
   }
   os::DeviceConfig &record(int i) { return *os::ostraRecordAt(i); }
 };

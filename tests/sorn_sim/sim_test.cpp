@@ -2,7 +2,7 @@
 // speak Modbus TCP to qxm-devsim, and the simulator's access log shows which requests the
 // driver made.
 #define QXM_BUILDING_DRIVER 1
-#include "core_sim.h"
+#include "driver_sim.h"
 
 #include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
@@ -43,25 +43,15 @@ const std::vector<std::string> kSornXWrite = {
     "R 20 6",    "R 1 33",   "R 4400 33", "W 34 40",  "W 4000 18", "W 4160 28", "W 5000 48", "W 250 32",  "W 4020 20",
     "W 4040 20", "W 4120 5", "W 4125 5",  "W 4130 5", "W 4135 5",  "W 4200 40", "W 5140 17", "W 5100 34", "W 4440 30"};
 
-class SornSim : public bustest::CoreSimTest {
+class SornSim : public bustest::DriverSimTest {
 protected:
+  void resetDriver() override { sn::sornReset(); }
   void start(const std::string &profile, const std::vector<std::string> &extra = {}) {
-    std::vector<std::string> args{"--profiles", std::string(QXM_FIXTURES_DIR) + "/sorn", "--device", "3=" + profile};
-    args.insert(args.end(), extra.begin(), extra.end());
-    connect(args);
+    startDriver("sorn", {"3=" + profile}, extra, modbusHost());
     if (HasFatalFailure())
       return;
-    qxm::framework::resetDriverState();
-    sn::sornReset();
-    DeviceImports t = modbusHost();
-    ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
     char d[] = "Feeder";
     ASSERT_EQ(deviceNewDevice(sn::kTypeSornX, kA, 0, d), 0);
-  }
-  void TearDown() override {
-    deviceClose();
-    sn::sornReset();
-    disconnect();
   }
   sn::DeviceConfig &record() { return *sn::sornTable().at(0); }
 };

@@ -215,47 +215,10 @@ ParInfo *devGetParamInfo(int DeviceAddr, int ParamType, int *Anzahl, float Versi
 }
 
 int devSetParsData(int DeviceAddr) {
-  DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const RecordHandle h = kivHandleOf(r);
-  const int check = cloggerHasConfigChanged(r);
-  fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, DeviceAddr, check);
-  if (check < 0)
-    return check;
-  const int confirmed =
-      fw::ConfirmLanguageID(fw::DllParentPanel, check == 1 ? kWordWriteLoggerChanged : kWordWriteConfirm);
-  r = kivResolve(h); // the dialog ran an event loop
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!confirmed)
-    return kNotWritten;
-  return configWriteParsToDevice(r);
-}
-
-void devGetParsFromPanel(char *Buffer, float Version) {
-  if (DeviceConfig *r = kivGetConfig())
-    configGetParsFromPanel(r, Buffer, bufferVersion(Version));
-}
-
-void devSetParsToPanel(int, char *Buffer, float Version) {
-  if (DeviceConfig *r = kivGetConfig())
-    configSetParsToPanel(r, Buffer, bufferVersion(Version));
-}
-
-void devGetVisuParsFromPanel(char *Buffer, int page) {
-  if (DeviceConfig *r = kivGetConfig())
-    visuSetParsToBuffer(r, Buffer, page);
-}
-
-void devSetVisuParsToPanel(char *Buffer, int, int page) {
-  if (DeviceConfig *r = kivGetConfig())
-    visuSetParsToPanel(r, Buffer, -1, page);
-}
-
-void devVisuDisplayPanel(int page) {
-  if (DeviceConfig *r = kivGetConfig())
-    visuDisplayPanel(r, page);
+  return drivercore::writeConfirmed(
+      kivTable(), devGeraeteID, DeviceAddr, kWordWriteConfirm, kWordWriteLoggerChanged,
+      [](DeviceConfig &r) { return cloggerHasConfigChanged(&r); },
+      [](DeviceConfig &r) { return configWriteParsToDevice(&r); });
 }
 
 void devDisplayAnyPanel(int kind, int page) {
@@ -279,16 +242,6 @@ void devDisplayAnyPanel(int kind, int page) {
   }
 }
 
-void devHideParPanel(int DeviceAddr) {
-  if (DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr))
-    configHidePanel(r);
-}
-
-void devHideVisuPanel(int DeviceAddr, int page) {
-  if (DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr))
-    visuHidePanel(r, page);
-}
-
 void devHideAnyPanel(int DeviceAddr, int kind, int page) {
   DeviceConfig *r = kivGetConfigFromAddr(DeviceAddr);
   if (!r)
@@ -310,24 +263,14 @@ void devHideAnyPanel(int DeviceAddr, int kind, int page) {
   }
 }
 
+// Without a device the Kiv answers -1, not the shared forward's 0.
 int devGetVisuPanel(int) {
   DeviceConfig *r = kivGetConfig();
   return r ? visuGetActivePanel(r) : -1;
 }
 
-void devUpdateDateFormat(int) {
-  if (DeviceConfig *r = kivGetConfig()) {
-    configSetParsToPanel(r, nullptr, kOwnVersion);
-    visuSetParsToPanel(r, nullptr, -1, -1);
-  }
-}
-
 int devKivPopupMenu(int panel, int top, int left) {
-  KivRecordTable &t = kivTable();
-  t.setMenuRecord(t.selected());
-  const int chosen = devPopupMenu(panel, top, left);
-  t.setMenuRecord(nullptr);
-  return chosen;
+  return drivercore::popupMenuOnSelected(kivTable(), [&] { return devPopupMenu(panel, top, left); });
 }
 
 void devRefreshPanel(DeviceConfig &r) {
@@ -347,6 +290,21 @@ struct KivDriver {
     return 0;
   }
   static void refreshPanel(DeviceConfig &r) { devRefreshPanel(r); }
+  static void getParsFromPanel(DeviceConfig &r, char *b, float version) {
+    configGetParsFromPanel(&r, b, bufferVersion(version));
+  }
+  static void setParsToPanel(DeviceConfig &r, char *b, float version) {
+    configSetParsToPanel(&r, b, bufferVersion(version));
+  }
+  static void getVisuPars(DeviceConfig &r, char *b, int page) { visuSetParsToBuffer(&r, b, page); }
+  static void setVisuPars(DeviceConfig &r, char *b, int, int page) { visuSetParsToPanel(&r, b, -1, page); }
+  static void visuDisplayPanel(DeviceConfig &r, int page) { kiv::visuDisplayPanel(&r, page); }
+  static void updateDateFormat(DeviceConfig &r) {
+    configSetParsToPanel(&r, nullptr, kOwnVersion);
+    visuSetParsToPanel(&r, nullptr, -1, -1);
+  }
+  static void hideParPanel(DeviceConfig &r) { configHidePanel(&r); }
+  static void hideVisuPanel(DeviceConfig &r, int page) { visuHidePanel(&r, page); }
 };
 
 } // namespace
@@ -396,7 +354,7 @@ void devDefaultParsToPanel() {
   if (DeviceConfig *r = kivGetConfig()) {
     const std::uint8_t none[kIdentBytes] = {};
     configSetDefaultPars(r, none);
-    devSetParsToPanel(1, nullptr, 1.0f);
+    configSetParsToPanel(r, nullptr, bufferVersion(1.0f));
   }
 }
 
@@ -417,19 +375,11 @@ const fw::DriverBackend &kivBackend() {
     t.devSetDeviceAddr = devSetDeviceAddr;
     t.devDeselect = devDeselect;
     t.devRemoveDevice = devRemoveDevice;
-    t.devVisuDisplayPanel = devVisuDisplayPanel;
     t.devDisplayAnyPanel = devDisplayAnyPanel;
-    t.devHideParPanel = devHideParPanel;
-    t.devHideVisuPanel = devHideVisuPanel;
     t.devHideAnyPanel = devHideAnyPanel;
     t.devGetVisuPanel = devGetVisuPanel;
-    t.devUpdateDateFormat = devUpdateDateFormat;
     t.devPopupMenu = devKivPopupMenu;
     t.devEditDeviceAddress = devEditDeviceAddress;
-    t.devGetParsFromPanel = devGetParsFromPanel;
-    t.devSetParsToPanel = devSetParsToPanel;
-    t.devGetVisuParsFromPanel = devGetVisuParsFromPanel;
-    t.devSetVisuParsToPanel = devSetVisuParsToPanel;
     t.devSetParsData = devSetParsData;
     t.devSetInfo = devSetInfo;
     t.devChangeAddr = devChangeAddr;

@@ -20,6 +20,7 @@
 #include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -50,20 +51,13 @@ KivLoginState &login(DeviceConfig *r) { return r->login; }
 char *passwordOf(DeviceConfig *r, int user) { return r->p.access.texts[kivPasswordText(user)]; }
 const char *nameOf(const DeviceConfig *r, int user) { return r->p.access.texts[kivNameText(user)]; }
 
-// A 20-byte field as a text (it need not end inside the field).
-std::string field(const char *f) { return std::string(f, strnlen(f, kAccessTextSize)); }
-void setField(char *f, const char *text) {
-  std::memset(f, 0, kAccessTextSize);
-  if (text)
-    std::memcpy(f, text, strnlen(text, kAccessTextSize));
-}
+using sec::secretField;
+using sec::setSecretField;
 
 void wipeTyped(KivLoginState &l) {
   for (char *t : {l.typedUser, l.typedPassword, l.typedNewPassword, l.typedConfirm, l.typedRightsPassword})
     sec::wipe(t, kTypedSize);
 }
-
-bool visible(int panel) { return panel > 0 && sec::IsPanelVisible(panel); }
 
 void reportWrite(const DeviceConfig *r, int result) {
   fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, r->fullAddr, result);
@@ -191,7 +185,7 @@ void csecureSetDefaultData(DeviceConfig *record) {
       w = static_cast<std::uint16_t>(kRightAll);
     const KivAccessSettings &d = csecureAccessDefaults();
     for (int i = 0; i < kAccessTexts; ++i)
-      setField(a.texts[i], d.texts[i]);
+      setSecretField(a.texts[i], d.texts[i]);
   });
 }
 
@@ -256,7 +250,7 @@ int userOfName(const DeviceConfig *r, const char *typed, std::size_t typedLength
   if (strcasecmp(typed, csecureAdminLoginName()) == 0)
     return 0;
   for (int user = 1; user <= 3; ++user)
-    if (strcasecmp(typed, field(nameOf(r, user)).c_str()) == 0)
+    if (strcasecmp(typed, secretField(nameOf(r, user)).c_str()) == 0)
       return user;
   return -1;
 }
@@ -330,11 +324,8 @@ void csecureDisplayPwPanel(DeviceConfig *record, int flags) {
   record->login.activePwPanel = panel;
   emptyBox(panel, CPW_PASSWORD);
   SetCtrlVal(panel, CPW_USER, name);
-  InstallPopup(panel);
-  // The host's events run inside this loop; the caller looks the record up again.
-  int eventPanel = 0, eventControl = 0;
-  while (visible(panel))
-    GetUserEvent(1, &eventPanel, &eventControl);
+  // The host's events run inside the popup; the caller looks the record up again.
+  sec::runModalPopup(panel);
 }
 
 void csecureHidePwPanel(DeviceConfig *record, int cancelled) {
@@ -493,8 +484,12 @@ void csecureHideEditPwPanel(DeviceConfig *record, int cancelled) {
 // ---- the rights page ----
 
 namespace {
-int *const kRightBox[11] = {&CUSER_RIGHT0, &CUSER_RIGHT1, &CUSER_RIGHT2, &CUSER_RIGHT3, &CUSER_RIGHT4, &CUSER_RIGHT5,
-                            &CUSER_RIGHT6, &CUSER_RIGHT7, &CUSER_RIGHT8, &CUSER_RIGHT9, &CUSER_RIGHT10};
+constexpr int kRightBoxCount = 11;
+// The ids are known once the panel was built.
+std::array<int, kRightBoxCount> rightBoxes() {
+  return {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5,
+          CUSER_RIGHT6, CUSER_RIGHT7, CUSER_RIGHT8, CUSER_RIGHT9, CUSER_RIGHT10};
+}
 
 int clampUser(int user) { return user < 1 ? 1 : user > 3 ? 3 : user; }
 } // namespace
@@ -508,7 +503,7 @@ void csecureClearPanelPassword(DeviceConfig *record) {
 void csecureGetPanelPassword(DeviceConfig *record) {
   KivLoginState &l = record->login;
   if (l.typedRightsPassword[0] != '\0')
-    setField(passwordOf(record, clampUser(l.selectedUser)), l.typedRightsPassword);
+    setSecretField(passwordOf(record, clampUser(l.selectedUser)), l.typedRightsPassword);
   sec::wipe(l.typedRightsPassword, kTypedSize);
 }
 
@@ -519,11 +514,10 @@ void csecureSetConfigToPanel(DeviceConfig *record) {
   const int user = clampUser(record->login.selectedUser);
   const KivAccessControl &a = record->p.access;
   SetCtrlVal(panel, CUSER_USERINDEX, user);
-  SetCtrlVal(panel, CUSER_USER, field(nameOf(record, user)).c_str());
+  SetCtrlVal(panel, CUSER_USER, secretField(nameOf(record, user)).c_str());
   csecureClearPanelPassword(record); // a stored password is never shown
   SetCtrlVal(panel, CUSER_ACTIVE, a.securityWord == kSecurityLogin ? 1 : 0);
-  for (int bit = 0; bit < 11; ++bit)
-    SetCtrlVal(panel, *kRightBox[bit], (a.rights[user - 1] >> bit) & 1);
+  sec::setRightBoxes(panel, rightBoxes().data(), kRightBoxCount, a.rights[user - 1]);
 }
 
 int csecureGetConfigFromPanel(DeviceConfig *record, int control) {
@@ -547,19 +541,12 @@ int csecureGetConfigFromPanel(DeviceConfig *record, int control) {
   KivAccessControl &a = record->p.access;
   std::string name;
   GetCtrlVal(panel, CUSER_USER, &name);
-  setField(a.texts[kivNameText(user)], name.c_str());
+  setSecretField(a.texts[kivNameText(user)], name.c_str());
   csecureGetPanelPassword(record);
   int active = 0;
   GetCtrlVal(panel, CUSER_ACTIVE, &active);
   a.securityWord = active ? kSecurityLogin : kSecurityOpen;
-  std::uint16_t mask = 0;
-  for (int bit = 0; bit < 11; ++bit) {
-    int on = 0;
-    GetCtrlVal(panel, *kRightBox[bit], &on);
-    if (on)
-      mask = static_cast<std::uint16_t>(mask | (1u << bit));
-  }
-  a.rights[user - 1] = mask;
+  a.rights[user - 1] = sec::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount);
   cdevinfoSetModuleInfoToPanel(record);
   return 0;
 }

@@ -47,8 +47,6 @@ namespace {
 constexpr int kWordDeviceName = LW(231);
 constexpr int kWordWriteConfirm = LW(278);
 constexpr int kWordWriteLoggerChanged = LW(760);
-// A write the user declined: nothing was written (the gate's cancel value).
-constexpr int kNotWritten = 1;
 
 // Every lookup below goes through the one record table: records never
 // move in memory, and handles name them across modal loops.
@@ -168,53 +166,10 @@ int devChangeAddr(int NewDeviceAddr, int, int interfaceIndex) {
 }
 
 int devSetParsData(int DeviceAddr) {
-  DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const RecordHandle h = ostraHandleOf(r);
-  const int check = cloggerHasConfigChanged(*r);
-  fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, DeviceAddr, check);
-  if (check < 0)
-    return check;
-  const int confirmed =
-      fw::ConfirmLanguageID(fw::DllParentPanel, check > 0 ? kWordWriteLoggerChanged : kWordWriteConfirm);
-  r = ostraResolve(h); // the dialog ran an event loop
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!confirmed)
-    return kNotWritten;
-  return configWriteParsToDevice(*r);
-}
-
-void devGetParsFromPanel(char *Buffer, float Version) {
-  if (DeviceConfig *r = selectedRecord())
-    configGetParsFromPanel(*r, reinterpret_cast<std::uint8_t *>(Buffer), Version);
-}
-
-void devSetParsToPanel(int, char *Buffer, float Version) {
-  if (DeviceConfig *r = selectedRecord())
-    configSetParsToPanel(*r, reinterpret_cast<const std::uint8_t *>(Buffer), Version);
-}
-
-void devGetVisuParsFromPanel(char *Buffer, int page) {
-  if (DeviceConfig *r = selectedRecord(); r && Buffer)
-    visuSetParsToBuffer(*r, Buffer, page);
-}
-
-void devSetVisuParsToPanel(char *Buffer, int start, int page) {
-  if (DeviceConfig *r = selectedRecord(); r && Buffer)
-    visuSetParsToPanel(*r, Buffer, start, page);
-}
-
-void devVisuDisplayPanel(int page) {
-  DeviceConfig *r = selectedRecord();
-  if (!r)
-    return;
-  if (page == 0)
-    page = Device1Info.ParamType >> 8;
-  if (!r->VisuInitialized)
-    visuInit(*r);
-  visuDisplayPanel(*r, page);
+  return drivercore::writeConfirmed(
+      ostraTable(), devGeraeteID, DeviceAddr, kWordWriteConfirm, kWordWriteLoggerChanged,
+      [](DeviceConfig &r) { return cloggerHasConfigChanged(r); },
+      [](DeviceConfig &r) { return configWriteParsToDevice(r); });
 }
 
 void devEditDeviceAddress(int DeviceAddr) {
@@ -247,16 +202,6 @@ void devDisplayAnyPanel(int kind, int sub) {
   }
 }
 
-void devHideParPanel(int DeviceAddr) {
-  if (DeviceConfig *r = devGetConfigFromAddr(DeviceAddr))
-    configHidePanel(*r);
-}
-
-void devHideVisuPanel(int DeviceAddr, int page) {
-  if (DeviceConfig *r = devGetConfigFromAddr(DeviceAddr))
-    visuHidePanel(*r, page);
-}
-
 void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
   if (!r)
@@ -279,23 +224,9 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   }
 }
 
-int devGetVisuPanel(int) {
-  DeviceConfig *r = selectedRecord();
-  return r ? visuGetActivePanel(*r) : 0;
-}
-
+// A chosen item's callback has run when the popup returns.
 int devPopupMenu(int panel, int top, int left) {
-  ostraTable().setMenuRecord(ostraTable().selected());
-  const int chosen = cdevmenuShow(panel, top, left);
-  // A chosen item's callback has run by now; a dismissed popup must not leave its device to
-  // the next item chosen from the menu bar.
-  ostraTable().setMenuRecord(nullptr);
-  return chosen;
-}
-
-void devUpdateDateFormat(int) {
-  if (DeviceConfig *r = selectedRecord())
-    configSetParsToPanel(*r, nullptr, kOwnVersion);
+  return drivercore::popupMenuOnSelected(ostraTable(), [&] { return cdevmenuShow(panel, top, left); });
 }
 
 void devUpdateTempUnitCode(int) {}
@@ -384,6 +315,31 @@ struct OstraDriver {
     return S ? configGetParamValue(r, index, sub, S) : 0;
   }
   static void refreshPanel(DeviceConfig &r) { devRefreshPanel(r); }
+  static void getParsFromPanel(DeviceConfig &r, char *b, float version) {
+    configGetParsFromPanel(r, reinterpret_cast<std::uint8_t *>(b), version);
+  }
+  static void setParsToPanel(DeviceConfig &r, char *b, float version) {
+    configSetParsToPanel(r, reinterpret_cast<const std::uint8_t *>(b), version);
+  }
+  static void getVisuPars(DeviceConfig &r, char *b, int page) {
+    if (b)
+      visuSetParsToBuffer(r, b, page);
+  }
+  static void setVisuPars(DeviceConfig &r, char *b, int start, int page) {
+    if (b)
+      visuSetParsToPanel(r, b, start, page);
+  }
+  static void visuDisplayPanel(DeviceConfig &r, int page) {
+    if (page == 0)
+      page = Device1Info.ParamType >> 8;
+    if (!r.VisuInitialized)
+      visuInit(r);
+    ostra::visuDisplayPanel(r, page);
+  }
+  static int visuPanel(DeviceConfig &r) { return visuGetActivePanel(r); }
+  static void updateDateFormat(DeviceConfig &r) { configSetParsToPanel(r, nullptr, kOwnVersion); }
+  static void hideParPanel(DeviceConfig &r) { configHidePanel(r); }
+  static void hideVisuPanel(DeviceConfig &r, int page) { visuHidePanel(r, page); }
 };
 
 } // namespace
@@ -456,20 +412,11 @@ const fw::DriverBackend &ostraBackend() {
     t.devSetDeviceAddr = devSetDeviceAddr;
     t.devDeselect = devDeselect;
     t.devRemoveDevice = devRemoveDevice;
-    t.devVisuDisplayPanel = devVisuDisplayPanel;
     t.devDisplayAnyPanel = devDisplayAnyPanel;
-    t.devHideParPanel = devHideParPanel;
-    t.devHideVisuPanel = devHideVisuPanel;
     t.devHideAnyPanel = devHideAnyPanel;
-    t.devGetVisuPanel = devGetVisuPanel;
     t.devUpdateTempUnitCode = devUpdateTempUnitCode;
-    t.devUpdateDateFormat = devUpdateDateFormat;
     t.devPopupMenu = devPopupMenu;
     t.devEditDeviceAddress = devEditDeviceAddress;
-    t.devGetParsFromPanel = devGetParsFromPanel;
-    t.devSetParsToPanel = devSetParsToPanel;
-    t.devGetVisuParsFromPanel = devGetVisuParsFromPanel;
-    t.devSetVisuParsToPanel = devSetVisuParsToPanel;
     t.devSetParsData = devSetParsData;
     t.devSetInfo = devSetInfo;
     t.devChangeAddr = devChangeAddr;

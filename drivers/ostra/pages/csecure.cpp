@@ -18,6 +18,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/access_control/secure.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -35,16 +36,8 @@ constexpr const char *kSettingsFile = "OstraTreiber.security";
 constexpr const char *kDefaultUserName = "wibo";
 constexpr int kRightOwnPassword = 8;
 
-SecuritySettings defaultSettings() {
-  SecuritySettings s{};
-  std::snprintf(s.adminName, sizeof s.adminName, "%s", "dedid");
-  std::snprintf(s.adminPassword, sizeof s.adminPassword, "%s", "dedid");
-  std::snprintf(s.userPassword, sizeof s.userPassword, "%s", "wibo");
-  return s;
-}
-
 SecuritySettings &settings() {
-  static SecuritySettings s = defaultSettings();
+  static SecuritySettings s = access_control::csecureSettingsFromFile(nullptr);
   return s;
 }
 
@@ -52,14 +45,8 @@ using access_control::copyTyped;
 using access_control::wipe;
 static_assert(kLoginTextSize == access_control::kSecretSize);
 
-// A 20-byte field of the block as a text (it need not end with a NUL).
-std::string field(const char (&f)[kLoginTextSize]) { return std::string(f, strnlen(f, kLoginTextSize)); }
-
-void setField(char (&f)[kLoginTextSize], const char *text) {
-  std::memset(f, 0, sizeof f);
-  if (text)
-    std::memcpy(f, text, strnlen(text, kLoginTextSize));
-}
+using access_control::secretField;
+using access_control::setSecretField;
 
 void wipeTyped(LoginState &l) {
   wipe(l.typedPassword, sizeof l.typedPassword);
@@ -71,18 +58,9 @@ void wipeTyped(LoginState &l) {
 const SecuritySettings &csecureSettings() { return settings(); }
 const char *securityAdminName() { return settings().adminName; }
 
-void csecureLoadSettingsFrom(const char *path) {
-  SecuritySettings s = defaultSettings();
-  const access_control::SettingText texts[] = {
-      {"admin_name", s.adminName}, {"admin_password", s.adminPassword}, {"user_password", s.userPassword}};
-  access_control::csecureLoadSettingsFrom(path, texts, std::size(texts));
-  settings() = s;
-}
+void csecureLoadSettingsFrom(const char *path) { settings() = access_control::csecureSettingsFromFile(path); }
 
-void csecureLoadSettings() {
-  const std::string path = access_control::csecureSettingsPath(kSettingsFile);
-  csecureLoadSettingsFrom(path.empty() ? nullptr : path.c_str());
-}
+void csecureLoadSettings() { settings() = access_control::csecureSettingsOfDataFolder(kSettingsFile); }
 
 namespace {
 // The delivery block: protection off, no user rights, every right without login, the
@@ -93,9 +71,9 @@ void pwinfoSetDefaultValue(void *record) {
   s.protection = kProtectionOff;
   s.userRights = 0;
   s.rightsNoLogin = 0x0FFF;
-  setField(s.adminPassword, settings().adminPassword);
-  setField(s.userName, kDefaultUserName);
-  setField(s.userPassword, settings().userPassword);
+  setSecretField(s.adminPassword, settings().adminPassword);
+  setSecretField(s.userName, kDefaultUserName);
+  setSecretField(s.userPassword, settings().userPassword);
 }
 } // namespace
 
@@ -112,11 +90,7 @@ void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
   SecurityBlock s = r.p.security;
   // The delivery block has the user password as the user name: a name that is a password
   // somebody could log in with is not saved either.
-  if (access_control::csecureNameIsAPassword(s.userName, {r.p.security.adminPassword, r.p.security.userPassword,
-                                                          settings().adminPassword, settings().userPassword}))
-    std::memset(s.userName, 0, sizeof s.userName);
-  std::memset(s.adminPassword, 0, sizeof s.adminPassword);
-  std::memset(s.userPassword, 0, sizeof s.userPassword);
+  access_control::csecureBlockToSave(s, settings());
   std::memcpy(b, &s, sizeof s);
 }
 
@@ -308,22 +282,9 @@ int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
 }
 
 int csecureGetParamValue(const DeviceConfig &r, int index, int, char *text) {
-  text[0] = '\0';
-  switch (index) {
-  case 0: {
-    const std::uint16_t p = r.p.security.protection;
-    if ((p != kProtectionOn && p != kProtectionOff) ||
-        !framework::cviGetLanguageString(p == kProtectionOn ? 57 : 58, text, kParamTextCapacity, -1, 0))
-      std::snprintf(text, kParamTextCapacity, "---");
-    break;
-  }
-  case 1: std::snprintf(text, kParamTextCapacity, "%d", r.p.security.userRights); break;
-  case 2: std::snprintf(text, kParamTextCapacity, "%d", r.p.security.rightsNoLogin); break;
-  case 3:
-  case 4:
-  case 5: std::snprintf(text, kParamTextCapacity, "******"); break;
-  default: break;
-  }
+  const SecurityBlock &s = r.p.security;
+  access_control::csecureParamText(index, s.protection, kProtectionOn, kProtectionOff, s.userRights, s.rightsNoLogin,
+                                   text, kParamTextCapacity);
   return 0;
 }
 
@@ -331,22 +292,15 @@ namespace {
 // Relabels CPW with the language words; word 623 is its text and its window's title, which
 // names the device it logs in to.
 void relabelCpw(const DeviceConfig &r, int panel) {
+  access_control::setControlWords(panel,
+                                  {{CPW_USER, 622}, {CPW_PASSWORD, 65}, {CPW_PASSOK, 138}, {CPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  const struct {
-    int control;
-    int word;
-  } labels[] = {{CPW_USER, 622}, {CPW_PASSWORD, 65}, {CPW_PASSOK, 138}, {CPW_PASSCANCEL, 40}};
-  for (const auto &l : labels)
-    if (l.control > 0 && framework::cviGetLanguageString(l.word, text, sizeof text, -1, 0))
-      SetCtrlAttribute(panel, l.control, ATTR_LABEL_TEXT, text);
   if (!framework::cviGetLanguageString(623, text, sizeof text, -1, 0))
     return;
   if (CPW_STRTITLE > 0)
     SetCtrlVal(panel, CPW_STRTITLE, text);
   framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
 }
-
-bool visible(int panel) { return panel > 0 && access_control::IsPanelVisible(panel); }
 } // namespace
 
 void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
@@ -367,13 +321,8 @@ void csecureDisplayPwPanel(DeviceConfig &r, int flags) {
   SetCtrlVal(panel, CPW_USER, "");
   SetCtrlAttribute(panel, CPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
   r.login.activePopup = panel;
-  InstallPopup(panel);
-  // The host's events run inside this loop; the record may be removed meanwhile, so the
-  // caller looks it up again by its address before using it.
-  int eventPanel = 0;
-  int eventControl = 0;
-  while (visible(panel))
-    GetUserEvent(1, &eventPanel, &eventControl);
+  // The record may be removed meanwhile: the caller looks it up again by its address.
+  access_control::runModalPopup(panel);
 }
 
 void csecureHidePwPanel(DeviceConfig &r, int cancel) {
@@ -402,18 +351,12 @@ void reportWrite(const DeviceConfig &r, int result) {
 }
 
 void relabelEditPw(DeviceConfig &r, int panel) {
+  access_control::setControlWords(panel, {{CEDITPW_USER, 622},
+                                          {CEDITPW_PASSWORD, 65},
+                                          {CEDITPW_CONFIRM, 34},
+                                          {CEDITPW_PASSOK, 138},
+                                          {CEDITPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  const struct {
-    int control;
-    int word;
-  } labels[] = {{CEDITPW_USER, 622},
-                {CEDITPW_PASSWORD, 65},
-                {CEDITPW_CONFIRM, 34},
-                {CEDITPW_PASSOK, 138},
-                {CEDITPW_PASSCANCEL, 40}};
-  for (const auto &l : labels)
-    if (l.control > 0 && framework::cviGetLanguageString(l.word, text, sizeof text, -1, 0))
-      SetCtrlAttribute(panel, l.control, ATTR_LABEL_TEXT, text);
   if (framework::cviGetLanguageString(624, text, sizeof text, -1, 0))
     SetPanelAttribute(panel, ATTR_TITLE, text);
   (void)r;
@@ -488,8 +431,12 @@ int csecureSaveRights(DeviceConfig &r) {
 
 namespace {
 // The twelve rights boxes, bit n in box n.
-int *const kRightBoxes[] = {&CUSER_RIGHT0, &CUSER_RIGHT1, &CUSER_RIGHT2, &CUSER_RIGHT3, &CUSER_RIGHT4,  &CUSER_RIGHT5,
-                            &CUSER_RIGHT6, &CUSER_RIGHT7, &CUSER_RIGHT8, &CUSER_RIGHT9, &CUSER_RIGHT10, &CUSER_RIGHT11};
+constexpr int kRightBoxCount = 12;
+// The ids are known once the panel was built.
+std::array<int, kRightBoxCount> rightBoxes() {
+  return {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4,  CUSER_RIGHT5,
+          CUSER_RIGHT6, CUSER_RIGHT7, CUSER_RIGHT8, CUSER_RIGHT9, CUSER_RIGHT10, CUSER_RIGHT11};
+}
 constexpr int kAccountOperator = 1;
 constexpr int kAccountUser = 3;
 
@@ -501,28 +448,32 @@ std::uint16_t &accountRights(DeviceConfig &r) {
 // captions ("Speichern", "Min/Max Werte", "Analogeingänge"): words 21, 699 and 581 read
 // "Übernehmen", "Extremwerte" and "Analogausgänge" (the right is the inputs' calibration).
 void relabelUser(DeviceConfig &r, int panel) {
+  access_control::setControlWords(panel, {{CUSER_USER, 622},
+                                          {CUSER_PASSWORD, 65},
+                                          {CUSER_CLOSE, 15},
+                                          {CUSER_SAVE, 652},
+                                          {CUSER_STRRIGHTS, 625, false},
+                                          {CUSER_STRCONFIG, 68, false},
+                                          {CUSER_STRRTC, 621, false},
+                                          {CUSER_STRLIMIT, 848, false},
+                                          {CUSER_STRRESET1, 268, false},
+                                          {CUSER_STRMINMAX, 1570, false},
+                                          {CUSER_STRMANI1, 758, false},
+                                          {CUSER_STRMANI2, 758, false},
+                                          {CUSER_STRMANI3, 758, false},
+                                          {CUSER_STRMANI4, 758, false},
+                                          {CUSER_STRMETER, 362, false},
+                                          {CUSER_STRLOGGER, 154, false},
+                                          {CUSER_STRLIST, 519, false},
+                                          {CUSER_STRDISTURB, 515, false},
+                                          {CUSER_STRTRIM, 552, false},
+                                          {CUSER_STRANIN, 580, false},
+                                          {CUSER_STRSIMU, 53, false},
+                                          {CUSER_STRCONFIRM, 569, false},
+                                          {CUSER_STRALARMS, 120, false},
+                                          {CUSER_STRPWD, 522, false},
+                                          {CUSER_STRACTIVE, 57, false}});
   char text[framework::kLanguageTextSize];
-  const struct {
-    int *control;
-    int word;
-    bool label;
-  } words[] = {{&CUSER_USER, 622, true},        {&CUSER_PASSWORD, 65, true},    {&CUSER_CLOSE, 15, true},
-               {&CUSER_SAVE, 652, true},        {&CUSER_STRRIGHTS, 625, false}, {&CUSER_STRCONFIG, 68, false},
-               {&CUSER_STRRTC, 621, false},     {&CUSER_STRLIMIT, 848, false},  {&CUSER_STRRESET1, 268, false},
-               {&CUSER_STRMINMAX, 1570, false}, {&CUSER_STRMANI1, 758, false},  {&CUSER_STRMANI2, 758, false},
-               {&CUSER_STRMANI3, 758, false},   {&CUSER_STRMANI4, 758, false},  {&CUSER_STRMETER, 362, false},
-               {&CUSER_STRLOGGER, 154, false},  {&CUSER_STRLIST, 519, false},   {&CUSER_STRDISTURB, 515, false},
-               {&CUSER_STRTRIM, 552, false},    {&CUSER_STRANIN, 580, false},   {&CUSER_STRSIMU, 53, false},
-               {&CUSER_STRCONFIRM, 569, false}, {&CUSER_STRALARMS, 120, false}, {&CUSER_STRPWD, 522, false},
-               {&CUSER_STRACTIVE, 57, false}};
-  for (const auto &w : words) {
-    if (*w.control <= 0 || !framework::cviGetLanguageString(w.word, text, sizeof text, -1, 0))
-      continue;
-    if (w.label)
-      SetCtrlAttribute(panel, *w.control, ATTR_LABEL_TEXT, text);
-    else
-      SetCtrlVal(panel, *w.control, text);
-  }
   if (framework::cviGetLanguageString(759, text, sizeof text, -1, 0))
     framework::cviSetDotNetPanelTitle(devGeraeteID, utilsGetCurrentDeviceAddr(r), panel, r.p.texts.description, text);
 }
@@ -553,13 +504,12 @@ int csecureSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(panel, CUSER_USERINDEX, user ? kAccountUser : kAccountOperator);
   SetCtrlAttribute(panel, CUSER_USER, ATTR_VISIBLE, user ? 1 : 0);
   SetCtrlAttribute(panel, CUSER_PASSWORD, ATTR_VISIBLE, user ? 1 : 0);
-  SetCtrlVal(panel, CUSER_USER, field(s.userName).c_str());
+  SetCtrlVal(panel, CUSER_USER, secretField(s.userName).c_str());
   // The password box never holds the stored password (a masked box still gives its text to
   // whoever reads the control): it holds only what the administrator types as the new one.
   SetCtrlVal(panel, CUSER_ACTIVE, s.protection == kProtectionOn ? 1 : 0);
   const std::uint16_t mask = user ? s.userRights : s.rightsNoLogin;
-  for (int bit = 0; bit < 12; ++bit)
-    SetCtrlVal(panel, *kRightBoxes[bit], (mask >> bit) & 1);
+  access_control::setRightBoxes(panel, rightBoxes().data(), kRightBoxCount, mask);
   return 0;
 }
 
@@ -576,25 +526,18 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   }
   SecurityBlock &s = r.p.security;
   // All 20 bytes of a field are used: a name or password is kept to its first 20 characters.
-  setField(s.userName, textOf(panel, CUSER_USER).c_str());
+  setSecretField(s.userName, textOf(panel, CUSER_USER).c_str());
   if (r.login.account == kAccountUser) {
     // An empty box keeps the stored password; a typed one replaces it.
     std::string password = textOf(panel, CUSER_PASSWORD);
     if (!password.empty())
-      setField(s.userPassword, password.c_str());
+      setSecretField(s.userPassword, password.c_str());
     wipe(password.data(), password.size());
   }
   int active = 0;
   GetCtrlVal(panel, CUSER_ACTIVE, &active);
   s.protection = active ? kProtectionOn : kProtectionOff;
-  std::uint16_t mask = 0;
-  for (int bit = 0; bit < 12; ++bit) {
-    int on = 0;
-    GetCtrlVal(panel, *kRightBoxes[bit], &on);
-    if (on)
-      mask = static_cast<std::uint16_t>(mask | (1u << bit));
-  }
-  accountRights(r) = mask;
+  accountRights(r) = access_control::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount);
   cdevinfoSetConfigToPanel(r);
 }
 

@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/notebook.h"
 #include "qxm/ostra/panels/vfloat.h"
 #include "qxm/ui/constants.h"
 
@@ -18,7 +19,6 @@ namespace {
 using namespace builder;
 
 constexpr int kFace = 0xECE9D8;
-const CallbackRef kCm{"cmCCONF"};
 
 // The corner picture: a small measuring device on the face colour.
 constexpr const char *kCanvasPicture = "\"25 28 4 1\"\n"
@@ -56,28 +56,10 @@ constexpr const char *kCanvasPicture = "\"25 28 4 1\"\n"
                                        "\"aaaaaaaaaaaaaaaaaaaaaaaaa\"\n";
 
 ControlSpec button(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          587,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_DFLT_VALUE, 0},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, width}}};
+  return panels::notebookButton(global, name, label, left, width, true);
 }
 
-TabPageSpec page(const PanelSpec &p, const char *title) {
-  return {&p,
-          {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}},
-          kConfigTabPicture};
-}
+TabPageSpec page(const PanelSpec &p, const char *title) { return panels::notebookTab(p, title, kConfigTabPicture); }
 
 PanelSpec describe() {
   static const Centring leftOnly = Centring::LeftOnly;
@@ -85,18 +67,7 @@ PanelSpec describe() {
   PanelSpec p{"CCONF", &configFrame(), "Konfiguration", 40, 80, 610, 805, {}, {}, {}, {}};
   p.centring = &leftOnly;
   p.final618 = &scalingStays;
-  p.head = {
-      {ATTR_CONSTANT_NAME, "CCONF"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmKonfigCallb"}},
-      {ATTR_FRAME_COLOR, kFace, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 100},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 100},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_TITLEBAR_VISIBLE, 1, When::TopLevel},
-  };
+  p.head = panels::notebookHead();
   p.controls = {
       button(&CCONF_NEXT, "NEXT", "weiter", 493, 130),
       button(&CCONF_SAVE, "SAVE", "speichern", 137, 326),
@@ -117,40 +88,19 @@ PanelSpec describe() {
         {ATTR_LABEL_TOP, 434},
         {ATTR_LABEL_LEFT, 604},
         {OP_PICTURE, kCanvasPicture}}},
-      {&CCONF_TAB,
-       "TAB",
-       CTRL_TAB,
-       "",
-       12,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 558}, {ATTR_WIDTH, 792}},
-       {},
-       nullptr,
-       {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"), page(cmeanPanel(), "Mittelwerte"),
-        page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"), page(cio13Panel(), "I/O 1-3"),
-        page(cio45Panel(), "I/O 4,5"), page(cio67Panel(), "I/O 6,7"), page(cio89Panel(), "I/O 8,9"),
-        page(cio1011Panel(), "I/O 10,11"), page(chourPanel(), "Betriebsstunden"), page(clogparPanel(), "Logger"),
-        page(cinterfPanel(), "Interface"), page(cdisplayPanel(), "Anzeige (LED)"),
-        page(ctftdispPanel(), "Anzeige (TFT)"), page(cregisterPanel(), "Modbus Image"),
-        page(czonePanel(), "Zeitzone")}},
-      {&CCONF_SELINDEX,
-       "SELINDEX",
-       CTRL_TEXT_MSG,
-       "",
-       588,
-       626,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_TEXT_FONT, "NIDialog"},
-        {ATTR_TEXT_POINT_SIZE, 14},
-        {ATTR_TEXT_BOLD, 1},
-        {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_DFLT_VALUE, "-"},
-        {ATTR_HEIGHT, 19},
-        {ATTR_WIDTH, 9},
-        {ATTR_SIZE_TO_TEXT, 1}}},
+      panels::notebookTabs(&CCONF_TAB,
+                           {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
+                            page(cmeanPanel(), "Mittelwerte"), page(climitPanel(), "Grenzwerte"),
+                            page(clogicPanel(), "Logikmodul"), page(cio13Panel(), "I/O 1-3"),
+                            page(cio45Panel(), "I/O 4,5"), page(cio67Panel(), "I/O 6,7"), page(cio89Panel(), "I/O 8,9"),
+                            page(cio1011Panel(), "I/O 10,11"), page(chourPanel(), "Betriebsstunden"),
+                            page(clogparPanel(), "Logger"), page(cinterfPanel(), "Interface"),
+                            page(cdisplayPanel(), "Anzeige (LED)"), page(ctftdispPanel(), "Anzeige (TFT)"),
+                            page(cregisterPanel(), "Modbus Image"), page(czonePanel(), "Zeitzone")}),
+      panels::notebookPositionIndicator(&CCONF_SELINDEX, "-"),
   };
-  p.zOrder = {{"SELINDEX", 0}, {"TAB", 1}, {"NEXT", 2}, {"SAVE", 3}, {"OK", 4}, {"CANVAS", 5}};
-  p.tabOrder = {{"NEXT", 0}, {"SAVE", 1}, {"OK", 2}, {"CANVAS", 3}, {"TAB", 4}};
+  p.zOrder = panels::notebookZOrder();
+  p.tabOrder = panels::notebookTabOrder();
   return p;
 }
 
@@ -176,13 +126,7 @@ const char *const kConfigTabPicture = "\"12 12 3 1\"\n"
 
 PanelSpec notebookPage(const char *name, int top, int left, int height, int width) {
   PanelSpec p{name, &configFrame(), "", top, left, height, width, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, name},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = panels::notebookPageHead(name);
   return p;
 }
 

@@ -40,8 +40,6 @@ namespace {
 
 constexpr int kWordDeviceName = LW(231);
 constexpr int kWordWriteConfirm = LW(278);
-// A write the user declined: nothing was written (the gate's cancel value).
-constexpr int kNotWritten = 1;
 
 ParInfo param1List[500];
 ParInfo param2List[1];
@@ -161,51 +159,14 @@ int devChangeAddr(int NewDeviceAddr, int OldDeviceAddr, int) {
 
 } // namespace
 
+// A Sorn device keeps no logger: nothing to check before the question.
 int devSetParsData(int DeviceAddr) {
-  DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  const drivercore::RecordHandle h = sornTable().handle(r);
-  fw::cviErrorMessage(QXM_ACTION_WRITE, devGeraeteID, DeviceAddr, 0);
-  const int confirmed = fw::ConfirmLanguageID(fw::DllParentPanel, kWordWriteConfirm);
-  r = sornTable().resolve(h); // the dialog ran an event loop
-  if (!r)
-    return QXM_ERR_BAD_PARAMETER;
-  if (!confirmed)
-    return kNotWritten;
-  return configWriteParsToDevice(*r);
+  return drivercore::writeConfirmed(
+      sornTable(), devGeraeteID, DeviceAddr, kWordWriteConfirm, kWordWriteConfirm, [](DeviceConfig &) { return 0; },
+      [](DeviceConfig &r) { return configWriteParsToDevice(r); });
 }
 
 namespace {
-
-void devGetParsFromPanel(char *Buffer, float Version) {
-  if (DeviceConfig *r = selectedRecord())
-    configGetParsFromPanel(*r, reinterpret_cast<std::uint8_t *>(Buffer), Version);
-}
-
-void devSetParsToPanel(int, char *Buffer, float Version) {
-  if (DeviceConfig *r = selectedRecord())
-    configSetParsToPanel(*r, reinterpret_cast<const std::uint8_t *>(Buffer), Version);
-}
-
-void devGetVisuParsFromPanel(char *Buffer, int page) {
-  if (DeviceConfig *r = selectedRecord(); r && Buffer)
-    visuSetParsToBuffer(*r, Buffer, page);
-}
-
-void devSetVisuParsToPanel(char *Buffer, int start, int page) {
-  if (DeviceConfig *r = selectedRecord(); r && Buffer)
-    visuSetParsToPanel(*r, Buffer, start, page);
-}
-
-void devVisuDisplayPanel(int page) {
-  DeviceConfig *r = selectedRecord();
-  if (!r)
-    return;
-  if (!r->visuInitialized)
-    visuInit(*r);
-  visuDisplayPanel(*r, page);
-}
 
 void devEditDeviceAddress(int DeviceAddr) {
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
@@ -234,16 +195,6 @@ void devDisplayAnyPanel(int kind, int sub) {
   }
 }
 
-void devHideParPanel(int DeviceAddr) {
-  if (DeviceConfig *r = devGetConfigFromAddr(DeviceAddr))
-    configHidePanel(*r);
-}
-
-void devHideVisuPanel(int DeviceAddr, int page) {
-  if (DeviceConfig *r = devGetConfigFromAddr(DeviceAddr))
-    visuHidePanel(*r, page);
-}
-
 void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   DeviceConfig *r = devGetConfigFromAddr(DeviceAddr);
   if (!r)
@@ -263,19 +214,9 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   }
 }
 
-int devGetVisuPanel(int) {
-  DeviceConfig *r = selectedRecord();
-  return r ? visuGetActivePanel(*r) : 0;
-}
-
 int devPopupMenu(int panel, int top, int left) {
   sornTable().setMenuRecord(sornTable().selected());
   return cdevmenuShow(panel, top, left);
-}
-
-void devUpdateDateFormat(int) {
-  if (DeviceConfig *r = selectedRecord())
-    configSetParsToPanel(*r, nullptr, tableVersions);
 }
 
 int devSetInfo(int ParamType, int ParSets, int Parameters, float) {
@@ -359,6 +300,29 @@ struct SornDriver {
     return S ? configGetParamValue(r, index, sub, S) : 0;
   }
   static void refreshPanel(DeviceConfig &r) { devRefreshPanel(r); }
+  static void getParsFromPanel(DeviceConfig &r, char *b, float version) {
+    configGetParsFromPanel(r, reinterpret_cast<std::uint8_t *>(b), version);
+  }
+  static void setParsToPanel(DeviceConfig &r, char *b, float version) {
+    configSetParsToPanel(r, reinterpret_cast<const std::uint8_t *>(b), version);
+  }
+  static void getVisuPars(DeviceConfig &r, char *b, int page) {
+    if (b)
+      visuSetParsToBuffer(r, b, page);
+  }
+  static void setVisuPars(DeviceConfig &r, char *b, int start, int page) {
+    if (b)
+      visuSetParsToPanel(r, b, start, page);
+  }
+  static void visuDisplayPanel(DeviceConfig &r, int page) {
+    if (!r.visuInitialized)
+      visuInit(r);
+    sorn::visuDisplayPanel(r, page);
+  }
+  static int visuPanel(DeviceConfig &r) { return visuGetActivePanel(r); }
+  static void updateDateFormat(DeviceConfig &r) { configSetParsToPanel(r, nullptr, tableVersions); }
+  static void hideParPanel(DeviceConfig &r) { configHidePanel(r); }
+  static void hideVisuPanel(DeviceConfig &r, int page) { visuHidePanel(r, page); }
 };
 
 } // namespace
@@ -409,19 +373,10 @@ const fw::DriverBackend &sornBackend() {
     t.devSetDeviceAddr = devSetDeviceAddr;
     t.devDeselect = devDeselect;
     t.devRemoveDevice = devRemoveDevice;
-    t.devVisuDisplayPanel = devVisuDisplayPanel;
     t.devDisplayAnyPanel = devDisplayAnyPanel;
-    t.devHideParPanel = devHideParPanel;
-    t.devHideVisuPanel = devHideVisuPanel;
     t.devHideAnyPanel = devHideAnyPanel;
-    t.devGetVisuPanel = devGetVisuPanel;
-    t.devUpdateDateFormat = devUpdateDateFormat;
     t.devPopupMenu = devPopupMenu;
     t.devEditDeviceAddress = devEditDeviceAddress;
-    t.devGetParsFromPanel = devGetParsFromPanel;
-    t.devSetParsToPanel = devSetParsToPanel;
-    t.devGetVisuParsFromPanel = devGetVisuParsFromPanel;
-    t.devSetVisuParsToPanel = devSetVisuParsToPanel;
     t.devSetParsData = devSetParsData;
     t.devSetInfo = devSetInfo;
     t.devChangeAddr = devChangeAddr;

@@ -17,6 +17,7 @@
 #include <qxm/access_control/secure.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -34,24 +35,12 @@ constexpr int kRegAdminPassword = 4403;
 constexpr int kRegUserPassword = 4423;
 constexpr int kPasswordRegisters = kPwTextSize / 2;
 
-SecuritySettings shippedSettings() {
-  SecuritySettings s{};
-  std::snprintf(s.adminName, sizeof s.adminName, "%s", "dedid");
-  std::snprintf(s.adminPassword, sizeof s.adminPassword, "%s", "dedid");
-  std::snprintf(s.userPassword, sizeof s.userPassword, "%s", "wibo");
-  return s;
-}
-
 SecuritySettings &settings() {
-  static SecuritySettings s = shippedSettings();
+  static SecuritySettings s = sec::csecureSettingsFromFile(nullptr);
   return s;
 }
 
-void setField(char (&f)[kPwTextSize], const char *text) {
-  std::memset(f, 0, sizeof f);
-  if (text)
-    std::memcpy(f, text, strnlen(text, kPwTextSize));
-}
+using sec::setSecretField;
 
 void wipeTyped(LoginState &l) {
   sec::wipe(l.typedPassword, sizeof l.typedPassword);
@@ -67,12 +56,10 @@ void pwinfoSetDefaultValue(void *record) {
   pw.state = kProtectionOff;
   pw.userRights = 0;
   pw.publicRights = 0x0FFF;
-  setField(pw.adminPassword, settings().adminPassword);
-  setField(pw.userName, settings().userPassword);
-  setField(pw.userPassword, settings().userPassword);
+  setSecretField(pw.adminPassword, settings().adminPassword);
+  setSecretField(pw.userName, settings().userPassword);
+  setSecretField(pw.userPassword, settings().userPassword);
 }
-
-bool visible(int panel) { return panel > 0 && sec::IsPanelVisible(panel); }
 
 // The login just granted holds under the device's block as the gate read it.
 void noteGrant(DeviceConfig &r) {
@@ -107,18 +94,9 @@ int loginStillHolds(DeviceConfig &r) {
 
 const SecuritySettings &csecureSettings() { return settings(); }
 
-void csecureLoadSettingsFrom(const char *path) {
-  SecuritySettings s = shippedSettings();
-  const sec::SettingText texts[] = {
-      {"admin_name", s.adminName}, {"admin_password", s.adminPassword}, {"user_password", s.userPassword}};
-  sec::csecureLoadSettingsFrom(path, texts, std::size(texts));
-  settings() = s;
-}
+void csecureLoadSettingsFrom(const char *path) { settings() = sec::csecureSettingsFromFile(path); }
 
-void csecureLoadSettings() {
-  const std::string path = sec::csecureSettingsPath(kSettingsFile);
-  csecureLoadSettingsFrom(path.empty() ? nullptr : path.c_str());
-}
+void csecureLoadSettings() { settings() = sec::csecureSettingsOfDataFolder(kSettingsFile); }
 
 void pwinfoSetDefaultValue(DeviceConfig &r) { pwinfoSetDefaultValue(static_cast<void *>(&r)); }
 
@@ -131,11 +109,7 @@ void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
     return;
   PwInfo out = r.p.pw;
   // A device in delivery state has the user password as its user name.
-  if (sec::csecureNameIsAPassword(
-          out.userName, {r.p.pw.adminPassword, r.p.pw.userPassword, settings().adminPassword, settings().userPassword}))
-    std::memset(out.userName, 0, kPwTextSize);
-  std::memset(out.adminPassword, 0, kPwTextSize);
-  std::memset(out.userPassword, 0, kPwTextSize);
+  sec::csecureBlockToSave(out, settings());
   std::memcpy(image, &out, sizeof out);
 }
 
@@ -169,22 +143,8 @@ int csecureWriteData(DeviceConfig &r) {
 }
 
 int csecureGetParamValue(DeviceConfig &r, int index, int, char *S) {
-  S[0] = '\0';
-  switch (index) {
-  case 0: {
-    const std::uint16_t p = r.p.pw.state;
-    if ((p != kProtectionOn && p != kProtectionOff) ||
-        !framework::cviGetLanguageString(p == kProtectionOn ? 57 : 58, S, 256, -1, 0))
-      std::snprintf(S, 256, "---");
-    break;
-  }
-  case 1: std::snprintf(S, 256, "%d", r.p.pw.userRights); break;
-  case 2: std::snprintf(S, 256, "%d", r.p.pw.publicRights); break;
-  case 3:
-  case 4:
-  case 5: std::snprintf(S, 256, "******"); break;
-  default: break;
-  }
+  const PwInfo &pw = r.p.pw;
+  sec::csecureParamText(index, pw.state, kProtectionOn, kProtectionOff, pw.userRights, pw.publicRights, S, 256);
   return 0;
 }
 
@@ -305,31 +265,19 @@ int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
 
 namespace {
 void relabelCpw(int panel) {
+  sec::setControlWords(panel, {{CPW_USER, 622}, {CPW_PASSWORD, 65}, {CPW_PASSOK, 138}, {CPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  const struct {
-    int control;
-    int word;
-  } labels[] = {{CPW_USER, 622}, {CPW_PASSWORD, 65}, {CPW_PASSOK, 138}, {CPW_PASSCANCEL, 40}};
-  for (const auto &w : labels)
-    if (w.control > 0 && framework::cviGetLanguageString(w.word, text, sizeof text, -1, 0))
-      SetCtrlAttribute(panel, w.control, ATTR_LABEL_TEXT, text);
   if (CPW_STRTITLE > 0 && framework::cviGetLanguageString(623, text, sizeof text, -1, 0))
     SetCtrlVal(panel, CPW_STRTITLE, text);
 }
 
 void relabelEditPw(DeviceConfig &r, int panel) {
+  sec::setControlWords(panel, {{CEDITPW_USER, 622},
+                               {CEDITPW_PASSWORD, 65},
+                               {CEDITPW_CONFIRM, 34},
+                               {CEDITPW_PASSOK, 138},
+                               {CEDITPW_PASSCANCEL, 40}});
   char text[framework::kLanguageTextSize];
-  const struct {
-    int control;
-    int word;
-  } labels[] = {{CEDITPW_USER, 622},
-                {CEDITPW_PASSWORD, 65},
-                {CEDITPW_CONFIRM, 34},
-                {CEDITPW_PASSOK, 138},
-                {CEDITPW_PASSCANCEL, 40}};
-  for (const auto &w : labels)
-    if (w.control > 0 && framework::cviGetLanguageString(w.word, text, sizeof text, -1, 0))
-      SetCtrlAttribute(panel, w.control, ATTR_LABEL_TEXT, text);
   if (framework::cviGetLanguageString(624, text, sizeof text, -1, 0))
     framework::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
@@ -373,13 +321,8 @@ int csecureDisplayPwPanel(DeviceConfig &r, int flags) {
   SetCtrlVal(panel, CPW_USER, name);
   SetCtrlAttribute(panel, CPW_PASSWORD, ATTR_TEXT_SELECTION_START, 0);
   r.login.panelInUse = panel;
-  InstallPopup(panel);
-  // The host's events run inside this loop; the record may be removed meanwhile, so the
-  // caller looks it up again by its address before using it.
-  int eventPanel = 0;
-  int eventControl = 0;
-  while (visible(panel))
-    GetUserEvent(1, &eventPanel, &eventControl);
+  // The record may be removed meanwhile: the caller looks it up again by its address.
+  sec::runModalPopup(panel);
   return 0;
 }
 
@@ -452,33 +395,31 @@ constexpr int kAccountUser = 3;
 constexpr int kRightBoxes = 7;
 constexpr int kUserPanelKind = 5;
 
-int rightBox(int bit) {
-  const int boxes[kRightBoxes] = {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3,
-                                  CUSER_RIGHT4, CUSER_RIGHT5, CUSER_RIGHT6};
-  return boxes[bit];
+// The ids are known once the panel was built.
+std::array<int, kRightBoxes> rightBoxes() {
+  return {CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5, CUSER_RIGHT6};
 }
 
-// The save button reads "Speichern" (word 652): word 21 reads "Übernehmen".
+// The save button reads "Speichern" (word 652): word 21 reads "Übernehmen". The rows are
+// Sorn's seven rights; Ostra's popup has twelve and words of its own.
 void relabelUser(DeviceConfig &r, int panel) {
+  sec::setControlWords(panel, {{CUSER_USER, 622},
+                               {CUSER_PASSWORD, 65},
+                               {CUSER_CLOSE, 15},
+                               {CUSER_SAVE, 652},
+                               {CUSER_STRRIGHTS, 625, false},
+                               {CUSER_STRCONFIG, 68, false},
+                               {CUSER_STRLIMIT, 848, false},
+                               {CUSER_STRMANI1, 758, false},
+                               {CUSER_STRMETER, 362, false},
+                               {CUSER_STRTRIM, 552, false},
+                               {CUSER_STRANIN, 580, false},
+                               {CUSER_STRSIMU, 53, false},
+                               {CUSER_STRCONFIRM, 569, false},
+                               {CUSER_STRALARMS, 120, false},
+                               {CUSER_STRPWD, 522, false},
+                               {CUSER_STRACTIVE, 57, false}});
   char text[framework::kLanguageTextSize];
-  const struct {
-    int control;
-    int word;
-    bool label;
-  } words[] = {{CUSER_USER, 622, true},        {CUSER_PASSWORD, 65, true},    {CUSER_CLOSE, 15, true},
-               {CUSER_SAVE, 652, true},        {CUSER_STRRIGHTS, 625, false}, {CUSER_STRCONFIG, 68, false},
-               {CUSER_STRLIMIT, 848, false},   {CUSER_STRMANI1, 758, false},  {CUSER_STRMETER, 362, false},
-               {CUSER_STRTRIM, 552, false},    {CUSER_STRANIN, 580, false},   {CUSER_STRSIMU, 53, false},
-               {CUSER_STRCONFIRM, 569, false}, {CUSER_STRALARMS, 120, false}, {CUSER_STRPWD, 522, false},
-               {CUSER_STRACTIVE, 57, false}};
-  for (const auto &w : words) {
-    if (w.control <= 0 || !framework::cviGetLanguageString(w.word, text, sizeof text, -1, 0))
-      continue;
-    if (w.label)
-      SetCtrlAttribute(panel, w.control, ATTR_LABEL_TEXT, text);
-    else
-      SetCtrlVal(panel, w.control, text);
-  }
   if (framework::cviGetLanguageString(759, text, sizeof text, -1, 0))
     framework::cviSetDotNetPanelTitle(cdevinfoGetDeviceID(r), utilsGetDevAddr(r), panel, r.p.texts.description, text);
 }
@@ -507,8 +448,7 @@ void csecureSetConfigToPanel(DeviceConfig &r) {
   const std::uint16_t rights = account == kAccountUser       ? pw.userRights
                                : account == kAccountOperator ? pw.publicRights
                                                              : 0;
-  for (int bit = 0; bit < kRightBoxes; ++bit)
-    SetCtrlVal(panel, rightBox(bit), (rights >> bit) & 1);
+  sec::setRightBoxes(panel, rightBoxes().data(), kRightBoxes, rights);
 }
 
 void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
@@ -524,23 +464,17 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   // A name or password keeps its first 20 characters: the device's fields hold 20 bytes.
   std::string text;
   GetCtrlVal(panel, CUSER_USER, &text);
-  setField(pw.userName, text.c_str());
+  setSecretField(pw.userName, text.c_str());
   sec::wipe(text.data(), text.size());
   text.clear();
   GetCtrlVal(panel, CUSER_PASSWORD, &text);
   if (account == kAccountUser)
-    setField(pw.userPassword, text.c_str());
+    setSecretField(pw.userPassword, text.c_str());
   sec::wipe(text.data(), text.size());
   int active = 0;
   GetCtrlVal(panel, CUSER_ACTIVE, &active);
   pw.state = active ? kProtectionOn : kProtectionOff;
-  std::uint16_t rights = 0;
-  for (int bit = 0; bit < kRightBoxes; ++bit) {
-    int on = 0;
-    GetCtrlVal(panel, rightBox(bit), &on);
-    if (on)
-      rights = static_cast<std::uint16_t>(rights | (1u << bit));
-  }
+  const std::uint16_t rights = sec::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxes);
   if (account == kAccountOperator)
     pw.publicRights = rights;
   else if (account == kAccountUser)

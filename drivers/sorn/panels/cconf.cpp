@@ -5,6 +5,7 @@
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
+#include "qxm/panels/notebook.h"
 #include "qxm/ui/constants.h"
 
 namespace qxm::sorn {
@@ -16,9 +17,6 @@ QXM_SORN_CCONF_CONTROLS(QXM_SORN_CCONF_DEFINE)
 namespace {
 
 using namespace builder;
-
-constexpr int kFace = 0xECE9D8;
-const CallbackRef kCm{"cmCCONF"};
 
 // The corner picture: a transducer on its rail, terminals above and below.
 constexpr const char *kCanvasPicture = "\"25 24 4 1\"\n"
@@ -52,41 +50,14 @@ constexpr const char *kCanvasPicture = "\"25 24 4 1\"\n"
                                        "\"aaaaaaaaaaaaaaaaaaaaaaaaa\"\n";
 
 ControlSpec button(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          587,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIDialog"},
-           {ATTR_LABEL_POINT_SIZE, 14},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 20},
-           {ATTR_WIDTH, width}}};
+  return panels::notebookButton(global, name, label, left, width, false);
 }
 
-TabPageSpec page(const PanelSpec &p, const char *title) {
-  return {
-      &p, {{ATTR_BACKCOLOR, kFace}, {ATTR_LABEL_TEXT, title}, {ATTR_LABEL_FONT, "NIDialogMetaFont"}}, kSornTabPicture};
-}
+TabPageSpec page(const PanelSpec &p, const char *title) { return panels::notebookTab(p, title, kSornTabPicture); }
 
 PanelSpec describe() {
   PanelSpec p{"CCONF", &sornPageFrame(), "Konfiguration", 40, 80, 610, 805, {}, {}, {}, {}};
-  p.head = {
-      {ATTR_CONSTANT_NAME, "CCONF"},
-      {ATTR_CALLBACK_FUNCTION_POINTER, CallbackRef{"cmKonfigCallb"}},
-      {ATTR_FRAME_COLOR, kFace, When::Child},
-      {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-      {ATTR_BACKCOLOR, kFace},
-      {ATTR_MIN_HEIGHT_FOR_SCALING, 100},
-      {ATTR_MIN_WIDTH_FOR_SCALING, 100},
-      {ATTR_TITLE_FONT, "VAL_DIALOG_FONT", When::Child},
-      {ATTR_TITLE_BOLD, 1, When::Child},
-      {ATTR_TITLEBAR_VISIBLE, 1, When::TopLevel},
-  };
+  p.head = panels::notebookHead();
   p.controls = {
       button(&CCONF_NEXT, "NEXT", "weiter", 493, 130),
       button(&CCONF_SAVE, "SAVE", "speichern", 137, 326),
@@ -103,37 +74,16 @@ PanelSpec describe() {
         {ATTR_WIDTH, 25},
         {ATTR_VISIBLE, 0},
         {OP_PICTURE, kCanvasPicture}}},
-      {&CCONF_TAB,
-       "TAB",
-       CTRL_TAB,
-       "",
-       12,
-       8,
-       {{ATTR_CALLBACK_FUNCTION_POINTER, kCm}, {ATTR_CTRL_MODE, VAL_HOT}, {ATTR_HEIGHT, 558}, {ATTR_WIDTH, 792}},
-       {},
-       nullptr,
-       {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"), page(cmeanPanel(), "Mittelwerte"),
-        page(cmetersPanel(), "Zaehler"), page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"),
-        page(cio12Panel(), "I/O 1,2"), page(cio34Panel(), "I/O 3,4"), page(cio56Panel(), "I/O 5,6"),
-        page(cdisplayPanel(), "Anzeige"), page(cfloatPanel(), "Modbus Image"), page(cledPanel(), "LEDs")}},
-      {&CCONF_SELINDEX,
-       "SELINDEX",
-       CTRL_TEXT_MSG,
-       "",
-       588,
-       626,
-       {{ATTR_CTRL_MODE, VAL_INDICATOR},
-        {ATTR_TEXT_FONT, "NIDialog"},
-        {ATTR_TEXT_POINT_SIZE, 14},
-        {ATTR_TEXT_BOLD, 1},
-        {ATTR_TEXT_BGCOLOR, VAL_TRANSPARENT},
-        {ATTR_DFLT_VALUE, ""},
-        {ATTR_HEIGHT, 19},
-        {ATTR_WIDTH, 9},
-        {ATTR_SIZE_TO_TEXT, 1}}},
+      panels::notebookTabs(&CCONF_TAB, {page(cdevinfoPanel(), "Ger\xE4t"), page(cmeasPanel(), "Eingang"),
+                                        page(cmeanPanel(), "Mittelwerte"), page(cmetersPanel(), "Zaehler"),
+                                        page(climitPanel(), "Grenzwerte"), page(clogicPanel(), "Logikmodul"),
+                                        page(cio12Panel(), "I/O 1,2"), page(cio34Panel(), "I/O 3,4"),
+                                        page(cio56Panel(), "I/O 5,6"), page(cdisplayPanel(), "Anzeige"),
+                                        page(cfloatPanel(), "Modbus Image"), page(cledPanel(), "LEDs")}),
+      panels::notebookPositionIndicator(&CCONF_SELINDEX, ""),
   };
-  p.zOrder = {{"SELINDEX", 0}, {"TAB", 1}, {"NEXT", 2}, {"SAVE", 3}, {"OK", 4}, {"CANVAS", 5}};
-  p.tabOrder = {{"NEXT", 0}, {"SAVE", 1}, {"OK", 2}, {"CANVAS", 3}, {"TAB", 4}};
+  p.zOrder = panels::notebookZOrder();
+  p.tabOrder = panels::notebookTabOrder();
   return p;
 }
 
@@ -173,13 +123,7 @@ std::vector<Op> joinOps(std::vector<Op> kind, const std::vector<Op> &own) {
 
 PanelSpec notebookPage(const char *name) {
   PanelSpec p{name, &sornPageFrame(), "", 3, 10, 535, 788, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, name},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = panels::notebookPageHead(name);
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/panels/login_controls.h"
 #include "qxm/ui/constants.h"
 #include "qxm/ui/ui.h"
 
@@ -22,22 +23,11 @@ constexpr int kFrame = 0xD4D0C8;
 const CallbackRef kCm{"cmCUSER"};
 
 ControlSpec button(int *global, const char *name, const char *label, int left, int width) {
-  return {global,
-          name,
-          CTRL_SQUARE_COMMAND_BUTTON,
-          label,
-          312,
-          left,
-          {{ATTR_CALLBACK_FUNCTION_POINTER, kCm},
-           {ATTR_CTRL_MODE, VAL_HOT},
-           {ATTR_LABEL_FONT, "NIMenu"},
-           {ATTR_LABEL_BOLD, 1},
-           {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
-           {ATTR_HEIGHT, 26},
-           {ATTR_WIDTH, width}}};
+  return panels::button(kCm, global, name, label, 312, left, width);
 }
 
-// Name and password: the label above the field at its left.
+// Name and password: the label above the field at its left. The fields, texts and boxes below
+// carry the label sizes of Sorn's popup, which Ostra's does not set: each family keeps its own.
 ControlSpec field(int *global, const char *name, const char *label, int top, int labelWidth) {
   return {global,
           name,

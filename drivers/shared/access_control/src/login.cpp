@@ -7,7 +7,9 @@
 #include <qxm/sys/paths.h>
 #include <qxm/ui/ui.h>
 
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <strings.h>
@@ -78,6 +80,30 @@ void csecureLoadSettingsFrom(const char *path, const SettingText *texts, std::si
         std::memcpy(texts[i].text, value.data(), value.size() < kSecretSize ? value.size() : kSecretSize);
       }
   }
+}
+
+SecuritySettings csecureSettingsFromFile(const char *path) {
+  SecuritySettings s{};
+  std::snprintf(s.adminName, sizeof s.adminName, "%s", "dedid");
+  std::snprintf(s.adminPassword, sizeof s.adminPassword, "%s", "dedid");
+  std::snprintf(s.userPassword, sizeof s.userPassword, "%s", "wibo");
+  const SettingText texts[] = {
+      {"admin_name", s.adminName}, {"admin_password", s.adminPassword}, {"user_password", s.userPassword}};
+  csecureLoadSettingsFrom(path, texts, std::size(texts));
+  return s;
+}
+
+SecuritySettings csecureSettingsOfDataFolder(const char *fileName) {
+  const std::string path = csecureSettingsPath(fileName);
+  return csecureSettingsFromFile(path.empty() ? nullptr : path.c_str());
+}
+
+std::string secretField(const char *field) { return std::string(field, strnlen(field, kSecretSize)); }
+
+void setSecretField(char *field, const char *text) {
+  std::memset(field, 0, kSecretSize);
+  if (text)
+    std::memcpy(field, text, strnlen(text, kSecretSize));
 }
 
 int csecureEvaluateNewPassword(const NewPasswordEntry &e, int cancel, int (*write)(void *context), void *context) {

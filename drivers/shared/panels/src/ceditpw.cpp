@@ -20,7 +20,8 @@ namespace qxm::panels {
 using namespace builder;
 
 // The buttons are 70 wide where the designer's 65 clip the German "Abbrechen" in bold.
-ControlSpec button(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left) {
+ControlSpec button(const CallbackRef &cm, int *global, const char *name, const char *label, int top, int left,
+                   int width) {
   return {global,
           name,
           CTRL_SQUARE_COMMAND_BUTTON,
@@ -33,7 +34,7 @@ ControlSpec button(const CallbackRef &cm, int *global, const char *name, const c
            {ATTR_LABEL_BOLD, 1},
            {ATTR_CMD_BUTTON_COLOR, 0xCCFFCC},
            {ATTR_HEIGHT, 26},
-           {ATTR_WIDTH, 70}}};
+           {ATTR_WIDTH, width}}};
 }
 
 ControlSpec field(int *global, const char *name, const char *label, const Field &f) {

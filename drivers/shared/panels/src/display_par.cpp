@@ -4,6 +4,7 @@
 // the Ostra and the Sorn driver; texts are Windows-1252.
 #include "qxm/builder/profiles.h"
 #include "qxm/panels/display_pages.h"
+#include "qxm/panels/notebook.h"
 #include "qxm/ui/constants.h"
 
 #define QXM_CDISPPAR_GLOBAL(n) int CDISPPAR_##n = 0;
@@ -207,13 +208,7 @@ ControlSpec box(int *global, const char *name, int top, int left, int width, int
 
 PanelSpec cdispparDescription(const DisplayParVariant &v) {
   PanelSpec p{"CDISPPAR", v.frame, "", -4, 9, 478, 768, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CDISPPAR"},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = notebookPageHead("CDISPPAR");
   const int groupLeft = v.groupCaptionLeft;
   const int captionLeft = v.fieldCaptionLeft;
   const Range refresh{VAL_FLOAT, 0.0, 6000.0, 0.1, 1, 1.0, true};

@@ -2,6 +2,8 @@
 // Security block (33 registers from 2020), the login level (register 2097) and the access
 // gate. Parameter buffers never carry the passwords; their texts are "******".
 #include "qxm/ostra/pages/page.h"
+
+#include <qxm/access_control/secure.h>
 namespace qxm::ostra {
 void csecureSetDefaultData(DeviceConfig &r);
 // The register image (all six fields).
@@ -35,11 +37,7 @@ void csecureLimitControlString(int panel, int control);
 // passwords a new record starts with. Read from Settings/OstraTreiber.security in the data
 // folder ("name=value" lines: admin_name, admin_password, user_password); an absent file or
 // line keeps the built-in default. Nothing in the program writes the file.
-struct SecuritySettings {
-  char adminName[kLoginTextSize + 1];
-  char adminPassword[kLoginTextSize + 1];
-  char userPassword[kLoginTextSize + 1];
-};
+using SecuritySettings = access_control::SecuritySettings;
 const SecuritySettings &csecureSettings();
 // Reads the settings file of the data folder (devInit); an empty path restores the defaults.
 void csecureLoadSettings();

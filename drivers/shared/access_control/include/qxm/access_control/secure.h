@@ -2,6 +2,8 @@
 // Security routines several drivers share. Each driver carries its own login popups whose
 // controls have the same names, so the control ids are passed in.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -83,11 +85,63 @@ void csecureLoadSettingsFrom(const char *path, const SettingText *texts, std::si
 // folders are not known (the shipped settings then hold).
 std::string csecureSettingsPath(const char *fileName);
 
+// The administrator's login name and the two passwords a driver gives a delivery block, each
+// at most 20 characters.
+struct SecuritySettings {
+  char adminName[kSecretSize + 1];
+  char adminPassword[kSecretSize + 1];
+  char userPassword[kSecretSize + 1];
+};
+// The shipped settings ("dedid", "dedid", "wibo") with the lines admin_name, admin_password
+// and user_password of the file at path in their place; an absent file or line, or an empty
+// path, keeps the shipped text.
+SecuritySettings csecureSettingsFromFile(const char *path);
+// The shipped settings of the driver's settings file of that name in the data folder.
+SecuritySettings csecureSettingsOfDataFolder(const char *fileName);
+
+// A security block as a saved set holds it: both passwords zeroed, and the user name too
+// where it is one of the block's or the settings' passwords (a device in delivery state has
+// the user password as its user name). Block has the 20-byte fields userName, adminPassword
+// and userPassword.
+template <class Block> void csecureBlockToSave(Block &b, const SecuritySettings &s) {
+  if (csecureNameIsAPassword(b.userName, {b.adminPassword, b.userPassword, s.adminPassword, s.userPassword}))
+    std::memset(b.userName, 0, sizeof b.userName);
+  std::memset(b.adminPassword, 0, sizeof b.adminPassword);
+  std::memset(b.userPassword, 0, sizeof b.userPassword);
+}
+
+// A 20-byte field of a security block as a text (it need not end with a NUL).
+std::string secretField(const char *field);
+// Fills a 20-byte field with the first 20 characters of text, zeros after them (null: all zeros).
+void setSecretField(char *field, const char *text);
+
 // The hidden entry of a password box: the box shows one mask character per character, the
 // typed text stays in hidden (21 bytes, at most maxTyped characters). Every key reaches this
 // before the box changes; the return value is the callback's.
 int csecurePasswordKey(int panel, int control, int event, int eventData1, int eventData2, char *hidden, int maxTyped,
                        char mask);
+
+// A control and the language word that labels it: its label (label) or its text.
+struct ControlWord {
+  int control;
+  int word;
+  bool label = true;
+};
+// Puts each word on its control; a control id of 0 or less, or a word the language lacks,
+// leaves that control as it is.
+void setControlWords(int panel, std::initializer_list<ControlWord> words);
+// The rights boxes of a user-rights popup, bit n in box n: shown from a mask, and the mask
+// they show.
+void setRightBoxes(int panel, const int *boxes, int count, unsigned mask);
+std::uint16_t rightsOfBoxes(int panel, const int *boxes, int count);
+// Shows a login popup modally: the host's events run until the popup is hidden, so the
+// caller looks its record up again afterwards.
+void runModalPopup(int panel);
+// The text of a security block's parameter in a printout or list: 0 the protection ("on" or
+// "off" from the language, "---" for another value), 1 the user's rights, 2 the rights
+// without login, 3-5 the masked passwords; other indices the empty text.
+void csecureParamText(int index, std::uint16_t protection, std::uint16_t on, std::uint16_t off,
+                      std::uint16_t userRights, std::uint16_t rightsNoLogin, char *text, std::size_t capacity);
 
 // The name and password entries of a user-rights popup (userControl, passwordControl) keep
 // only letters A-Z and a-z, digits and blanks: every other character is removed, scanning from

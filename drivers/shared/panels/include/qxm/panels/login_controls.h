@@ -5,9 +5,10 @@
 
 namespace qxm::panels {
 
-// A command button 65 x 26 in "NIMenu" bold on 0xCCFFCC.
+// A command button 26 high (70 wide unless told) in "NIMenu" bold on 0xCCFFCC: the login
+// popups' OK and Cancel, the user-rights popups' Save and Close.
 builder::ControlSpec button(const builder::CallbackRef &cm, int *global, const char *name, const char *label, int top,
-                            int left);
+                            int left, int width = 70);
 
 // A string box with its label left of it; the password boxes show their value bold.
 struct Field {

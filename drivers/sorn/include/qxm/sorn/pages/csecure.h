@@ -2,6 +2,7 @@
 // Users, passwords and rights of a Sorn device: the security block (registers 4400-4432),
 // the login state kept per record and the access gate.
 #include <qxm/abi/params.h>
+#include <qxm/access_control/secure.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -69,11 +70,7 @@ struct LoginState {
 // Settings/SornSTreiber.security in the data folder ("name=value" lines: admin_name,
 // admin_password, user_password); an absent file or line keeps the shipped value. Nothing
 // in the program writes the file.
-struct SecuritySettings {
-  char adminName[kPwTextSize + 1];
-  char adminPassword[kPwTextSize + 1];
-  char userPassword[kPwTextSize + 1];
-};
+using SecuritySettings = access_control::SecuritySettings;
 const SecuritySettings &csecureSettings();
 void csecureLoadSettings();
 // An empty path restores the shipped values.
