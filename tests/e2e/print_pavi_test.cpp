@@ -143,7 +143,12 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   for (const auto &[cell, box] : boxes)
     EXPECT_EQ(pr::cell(page, cell), value(input, box) != 0 ? "On" : "Off") << cell;
 
-  // Outputs: the error value with its unit; limits: limit 1's on value.
+  // Outputs: the range in one row as the page shows it (start ... end), the error value with
+  // its unit; limits: limit 1's on value.
+  for (const auto &[start, end] : {std::pair{"42", "43"}, {"48", "49"}})
+    EXPECT_THAT(page, ::testing::HasSubstr("<span data-p=\"" + std::string(start) + "\">" + pr::cell(page, start) +
+                                           "</span> ... <span data-p=\"" + end + "\">"));
+  EXPECT_EQ(pr::rowCaption(page, "42"), "Output range");
   EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
   EXPECT_EQ(pr::number(pr::cell(page, 37)), 150.0);
   EXPECT_EQ(pr::number(pr::cell(page, 38)), 140.0);
