@@ -522,6 +522,10 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
       }
     }
+    // The parity item and the Modbus response delay's caption in the page's language (the
+    // delay is no switching delay: a word of its own).
+    EXPECT_EQ(pr::cell(page, "7_2"), german ? "gerade" : "even");
+    EXPECT_EQ(pr::rowCaption(page, "7_4"), german ? "Antwortverz\xC3\xB6gerung" : "Response delay");
   }
 }
 

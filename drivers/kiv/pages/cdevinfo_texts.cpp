@@ -8,6 +8,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/net/modbus.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -58,6 +59,8 @@ const HelpRow kHelp[] = {
 constexpr int kWordDesign = 1820, kWordOperatorList = 1821, kWordQuality = 1822, kWordFlash = 1823,
               kWordNoDisplay = 1824, kWordBuiltIn = 1825, kWordRemote = 1826, kWordEthernet = 1827,
               kWordDataBits = 1828;
+// The parity ring's items (none, odd, even).
+constexpr int kWordParityNone = 2443, kWordOdd = 132, kWordEven = 131;
 constexpr int kItem = core::kLangListItemFirst;
 
 LanguageEntry gWords[] = {
@@ -88,6 +91,9 @@ LanguageEntry gWords[] = {
     {kItem + 0, kWordNoDisplay, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 1, kWordBuiltIn, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 2, kWordRemote, &CDEVINFO_DISPTYPE, 0, 0},
+    {kItem + 0, kWordParityNone, &CDEVINFO_PARITY, 0, 0},
+    {kItem + 1, kWordOdd, &CDEVINFO_PARITY, 0, 0},
+    {kItem + 2, kWordEven, &CDEVINFO_PARITY, 0, 0},
 };
 
 void put(char *text, const char *s) { std::snprintf(text, kParamTextCapacity, "%s", s); }
@@ -106,10 +112,9 @@ void bitTexts(unsigned mask, int index, int last, const char *const *names, char
 // 1 the stop bits (bits 4-5), "-" for a code no ring item has; any other sub-index the whole
 // word in hexadecimal.
 void serialText(unsigned flags, int subIndex, char *text) {
-  static const char *const parity[] = {"none", "odd", "even", "-"};
   static const char *const stop[] = {"-", "1", "2", "-"};
   if (subIndex == 0)
-    put(text, parity[flags >> 6 & 3]);
+    put(text, (flags >> 6 & 3) == 3 ? "-" : net::modbusParityText(flags >> 6 & 3).c_str());
   else if (subIndex == 1)
     put(text, stop[flags >> 4 & 3]);
   else
