@@ -25,7 +25,8 @@ void part(int mode, int which, char *text, std::size_t size) {
   case 1: std::snprintf(text, size, "%d", (mode >> 4) & 3); break;
   case 2: {
     const int parity = (mode >> 6) & 3;
-    std::snprintf(text, size, "%s", parity == 1 ? "Odd " : parity == 2 ? "Even" : "None");
+    // In the words of the pages' parity rings.
+    std::snprintf(text, size, "%s", modbusParityText(parity <= 2 ? parity : 0).c_str());
     break;
   }
   default: break;

@@ -9,7 +9,7 @@ namespace qxm::net {
 constexpr std::size_t kModbusTextSize = 64;
 
 // One part of the settings word as text: 0 the character gap ("100ms" for code 0, else
-// n x 3.5 as "%5.1f char"), 1 the stop bits, 2 the parity ("Odd ", "Even", else "None"), -1 all
+// n x 3.5 as "%5.1f char"), 1 the stop bits, 2 the parity (modbusParityText), -1 all
 // three joined by ", "; any other part gives "". text holds kModbusTextSize bytes.
 void cmodbGetModbusString(int mode, int part, char *text);
 
