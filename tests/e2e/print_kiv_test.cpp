@@ -127,6 +127,7 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     EXPECT_EQ(printed.find(token), std::string::npos) << token;
   static const std::map<int, std::string> kKinds = {{1, "ANOUT"}, {2, "ANIN"}, {3, "DIN"}, {4, "DOUT"}, {5, "HVIN"}};
   static const std::map<int, std::string> kDisplays = {{1, "1"}, {2, "2"}, {3, "1+2"}};
+  const bool german = GetParam() == qxm::core::kLangGerman;
   for (const PrintedRow &row : kRows) {
     SCOPED_TRACE(row.cell);
     std::string expected;
@@ -142,12 +143,17 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     case Shown::Box: expected = ctrlInt(row.control) ? "x" : "-"; break;
     case Shown::ModuleKind: expected = kKinds.at(ctrlInt(row.control)); break;
     case Shown::Display: expected = kDisplays.at(ctrlInt(row.control)); break;
-    case Shown::Protection: expected = ctrlInt(row.control) ? "active" : "inactive"; break;
+    case Shown::Protection:
+      expected = ctrlInt(row.control) ? (german ? "aktiv" : "active") : (german ? "inaktiv" : "inactive");
+      break;
     }
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::trimmed(utf8(expected)));
     // The device's values, not the page's initial ones; the parity item in the page's language.
-    const bool germanParity = GetParam() == qxm::core::kLangGerman && row.control == CDEVINFO_ID_PARITY;
-    EXPECT_EQ(expected, germanParity ? std::string("gerade") : std::string(row.device));
+    const bool germanParity = german && row.control == CDEVINFO_ID_PARITY;
+    const bool germanProtection = german && row.shown == Shown::Protection;
+    EXPECT_EQ(expected, germanParity       ? std::string("gerade")
+                        : germanProtection ? std::string("inaktiv")
+                                           : std::string(row.device));
     std::string caption;
     if (row.caption == 0)
       GetCtrlAttribute(page, row.control, ATTR_LABEL_TEXT, &caption);
@@ -156,7 +162,6 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     EXPECT_EQ(pr::rowCaption(printed, row.cell), utf8(caption));
   }
   // A box prints through its class in the page's words for a set and a clear box.
-  const bool german = GetParam() == qxm::core::kLangGerman;
   EXPECT_THAT(printed, ::testing::HasSubstr(std::string("td.box-x::after { content: \"") + (german ? "Ein" : "On")));
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"box--\" data-p=\"6_2\">-</td>"));
   // The data bits are always 8 on the page.
