@@ -127,6 +127,7 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     EXPECT_EQ(printed.find(token), std::string::npos) << token;
   static const std::map<int, std::string> kKinds = {{1, "ANOUT"}, {2, "ANIN"}, {3, "DIN"}, {4, "DOUT"}, {5, "HVIN"}};
   static const std::map<int, std::string> kDisplays = {{1, "1"}, {2, "2"}, {3, "1+2"}};
+  const bool german = GetParam() == qxm::core::kLangGerman;
   for (const PrintedRow &row : kRows) {
     SCOPED_TRACE(row.cell);
     std::string expected;
@@ -142,11 +143,17 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     case Shown::Box: expected = ctrlInt(row.control) ? "x" : "-"; break;
     case Shown::ModuleKind: expected = kKinds.at(ctrlInt(row.control)); break;
     case Shown::Display: expected = kDisplays.at(ctrlInt(row.control)); break;
-    case Shown::Protection: expected = ctrlInt(row.control) ? "active" : "inactive"; break;
+    case Shown::Protection:
+      expected = ctrlInt(row.control) ? (german ? "aktiv" : "active") : (german ? "inaktiv" : "inactive");
+      break;
     }
     EXPECT_EQ(pr::trimmed(pr::cell(printed, row.cell)), pr::trimmed(utf8(expected)));
-    // The device's values, not the page's initial ones.
-    EXPECT_EQ(expected, row.device);
+    // The device's values, not the page's initial ones; the parity item in the page's language.
+    const bool germanParity = german && row.control == CDEVINFO_ID_PARITY;
+    const bool germanProtection = german && row.shown == Shown::Protection;
+    EXPECT_EQ(expected, germanParity       ? std::string("gerade")
+                        : germanProtection ? std::string("inaktiv")
+                                           : std::string(row.device));
     std::string caption;
     if (row.caption == 0)
       GetCtrlAttribute(page, row.control, ATTR_LABEL_TEXT, &caption);
@@ -155,7 +162,6 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
     EXPECT_EQ(pr::rowCaption(printed, row.cell), utf8(caption));
   }
   // A box prints through its class in the page's words for a set and a clear box.
-  const bool german = GetParam() == qxm::core::kLangGerman;
   EXPECT_THAT(printed, ::testing::HasSubstr(std::string("td.box-x::after { content: \"") + (german ? "Ein" : "On")));
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"box--\" data-p=\"6_2\">-</td>"));
   // The data bits are always 8 on the page.
@@ -256,21 +262,23 @@ const PageRow kPageRows[] = {
     // logic path 1's delays
     {"458_1", "CLOGIC", "DELAYON", Reads::Number, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
     {"459_1", "CLOGIC", "DELAYOFF", Reads::Number, Unit::Text, "TEXTMSG_16", nullptr, "0.0 s"},
-    // the means: each entry's quantity and attribute, the synchronisation and the interval
-    {"49_1", "CMEAN", "MEAN11", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"51_1", "CMEAN", "ATTR11", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
-    {"49_2", "CMEAN", "MEAN12", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"51_2", "CMEAN", "ATTR12", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
-    {"49_9", "CMEAN", "MEAN19", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"51_9", "CMEAN", "ATTR19", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
-    {"49_12", "CMEAN", "MEAN1C", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
+    // the means: each entry's quantity and attribute, the synchronisation and the interval; an
+    // IEC 61850 device averages the fixed set of its network form (4: P to S3, U1N to UNE, I1 to
+    // IN), group 2 with group 1's synchronisation and interval, whatever its mean block holds
+    {"49_1", "CMEAN", "MEAN11", Reads::Ring, Unit::None, nullptr, nullptr, "Active power P"},
+    {"51_1", "CMEAN", "ATTR11", Reads::Attribute, Unit::None, nullptr, nullptr, "incoming"},
+    {"49_2", "CMEAN", "MEAN12", Reads::Ring, Unit::None, nullptr, nullptr, "Active power P1"},
+    {"51_2", "CMEAN", "ATTR12", Reads::Attribute, Unit::None, nullptr, nullptr, "incoming"},
+    {"49_9", "CMEAN", "MEAN19", Reads::Ring, Unit::None, nullptr, nullptr, "Apparent power S"},
+    {"51_9", "CMEAN", "ATTR19", Reads::Attribute, Unit::None, nullptr, nullptr, ""},
+    {"49_12", "CMEAN", "MEAN1C", Reads::Ring, Unit::None, nullptr, nullptr, "Apparent power S3"},
     {"54_1", "CMEAN", "MEAN21", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"54_2", "CMEAN", "MEAN22", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"56_2", "CMEAN", "ATTR22", Reads::Attribute, Unit::None, nullptr, nullptr, nullptr},
+    {"54_2", "CMEAN", "MEAN22", Reads::Ring, Unit::None, nullptr, nullptr, "Voltage U1N"},
+    {"56_2", "CMEAN", "ATTR22", Reads::Attribute, Unit::None, nullptr, nullptr, ""},
     {"52", "CMEAN", "SYNC1", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
     {"53", "CMEAN", "T1", Reads::Ring, Unit::Text, "SEC", nullptr, "900 s"},
-    {"57", "CMEAN", "SYNC2", Reads::Ring, Unit::None, nullptr, nullptr, nullptr},
-    {"58", "CMEAN", "T2", Reads::Ring, Unit::Text, "SEC_2", nullptr, nullptr},
+    {"57", "CMEAN", "SYNC2", Reads::Ring, Unit::None, nullptr, nullptr, "Digital input I/O 3 C1"},
+    {"58", "CMEAN", "T2", Reads::Ring, Unit::Text, "SEC_2", nullptr, "900 s"},
 };
 
 // Every row above prints what its page's control shows: a number with the control's
@@ -371,6 +379,54 @@ TEST_P(KivPrintOptions, TheOptionsItLacksPrintAsDashes) {
   EXPECT_EQ(ctrlInt(CDEVINFO_ID_EN8), 0);
   EXPECT_EQ(ctrlInt(CDEVINFO_ID_DISPTYPE), 1);
   expectOptionMarks(printed, false, false, 1);
+}
+
+// A device with the IEC 61850 interface averages a fixed set of quantities, whatever its mean
+// block holds: printed straight after the read, before the notebook was ever shown, the mean
+// rows are the ones its notebook then shows, not the block's own (P, P1, Q1; U1N, U12).
+class KivPrintBeforeTheNotebook : public KivHostTest {
+protected:
+  const char *profile() const override { return "kiv_print"; }
+  void TearDown() override {
+    convertResetHooks();
+    KivHostTest::TearDown();
+  }
+};
+
+TEST_F(KivPrintBeforeTheNotebook, TheMeansAreTheFixedSetTheNotebookShows) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+  ASSERT_EQ(sprachLoadIdNames(QXM_STAGE_DIR), 0);
+  openDeviceInHostWindow();
+  const std::string printed = pr::printPage(kKivType, FullAddr(0), folder / "out");
+  ASSERT_FALSE(printed.empty());
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  const int mean = notebookPage(GetActivePanel(), "CMEAN");
+  ASSERT_GT(mean, 0);
+  const struct {
+    const char *cell, *ring, *shown;
+  } rows[] = {{"49_1", "MEAN11", "Active power P"},
+              {"49_2", "MEAN12", "Active power P1"},
+              {"49_3", "MEAN13", "Active power P2"},
+              {"49_5", "MEAN15", "Reactive power Q"},
+              {"49_6", "MEAN16", "Reactive power Q1"},
+              {"49_12", "MEAN1C", "Apparent power S3"},
+              {"54_2", "MEAN22", "Voltage U1N"},
+              {"54_9", "MEAN29", "Current I1"},
+              {"51_1", "ATTR11", "incoming"},
+              {"51_2", "ATTR12", "incoming"},
+              {"57", "SYNC2", "Digital input I/O 3 C1"},
+              {"58", "T2", "900"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.cell);
+    const int ring = controlNamed(mean, row.ring);
+    ASSERT_GT(ring, 0);
+    int index = -1;
+    std::string label;
+    GetCtrlIndex(mean, ring, &index);
+    GetLabelFromIndex(mean, ring, index, &label);
+    EXPECT_EQ(pr::trimmed(label), row.shown);
+    EXPECT_THAT(pr::trimmed(pr::cell(printed, row.cell)), ::testing::StartsWith(row.shown));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KivPrintOptions, ::testing::Values(qxm::core::kLangEnglish),

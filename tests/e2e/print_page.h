@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,8 @@ inline std::string cell(const std::string &page, const std::string &n) {
   if (at == std::string::npos)
     return "(missing)";
   const auto start = at + open.size();
-  const auto end = page.find("</td>", start);
+  // A cell, or a part of one (<span data-p>, two values the page shows in one row).
+  const auto end = std::min(page.find("</td>", start), page.find("</span>", start));
   return page.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 

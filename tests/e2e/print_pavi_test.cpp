@@ -16,6 +16,7 @@
 #include "qxm/ui/ui.h"
 
 #include <qxm/abi/errors.h>
+#include <qxm/framework/dialog.h>
 
 #include <gmock/gmock.h>
 #include <cctype>
@@ -142,7 +143,12 @@ TEST_P(PaviPrint, ThePrintedValuesAreTheNotebooks) {
   for (const auto &[cell, box] : boxes)
     EXPECT_EQ(pr::cell(page, cell), value(input, box) != 0 ? "On" : "Off") << cell;
 
-  // Outputs: the error value with its unit; limits: limit 1's on value.
+  // Outputs: the range in one row as the page shows it (start ... end), the error value with
+  // its unit; limits: limit 1's on value.
+  for (const auto &[start, end] : {std::pair{"42", "43"}, {"48", "49"}})
+    EXPECT_THAT(page, ::testing::HasSubstr("<span data-p=\"" + std::string(start) + "\">" + pr::cell(page, start) +
+                                           "</span> ... <span data-p=\"" + end + "\">"));
+  EXPECT_EQ(pr::rowCaption(page, "42"), "Output range");
   EXPECT_THAT(pr::cell(page, 46), ::testing::HasSubstr("mA"));
   EXPECT_EQ(pr::number(pr::cell(page, 37)), 150.0);
   EXPECT_EQ(pr::number(pr::cell(page, 38)), 140.0);
@@ -345,14 +351,22 @@ const EveryRow kEveryRows[] = {
     {"26_3", "VA1", "OPEN2", Reads::Box, nullptr, nullptr, "On"},
     {"26_4", "VA1", "SHORT1", Reads::Box, nullptr, nullptr, "On"},
     {"26_5", "VA1", "SHORT2", Reads::Box, nullptr, nullptr, "Off"},
-    {"14", "FACTOR1", "FACTOR1", Reads::Number, nullptr, nullptr, nullptr},
-    {"21", "FACTOR1", "FACTOR2", Reads::Number, nullptr, nullptr, nullptr},
-    {"74", "FACTOR1", "OFS1", Reads::Number, nullptr, nullptr, nullptr},
-    {"77", "FACTOR1", "OFS2", Reads::Number, nullptr, nullptr, nullptr},
-    {"75", "ZOA1", "ZOA1", Reads::Number, "UNIT1", nullptr, nullptr},
-    {"76", "ZOA1", "ZOE1", Reads::Number, "UNIT1", nullptr, nullptr},
-    {"78", "ZOA2", "ZOA2", Reads::Number, "UNIT2", nullptr, nullptr},
-    {"79", "ZOA2", "ZOE2", Reads::Number, "UNIT2", nullptr, nullptr},
+    {"14", "FACTOR1", "FACTOR1", Reads::Number, nullptr, nullptr, "1.0000"}, // temperature inputs: factor 1,
+    {"21", "FACTOR1", "FACTOR2", Reads::Number, nullptr, nullptr, "1.0000"},
+    {"74", "FACTOR1", "OFS1", Reads::Number, nullptr, nullptr, "0.000"},
+    {"77", "FACTOR1", "OFS2", Reads::Number, nullptr, nullptr, "0.000"},
+    {"75", "ZOA1", "ZOA1", Reads::Number, "UNIT1", nullptr,
+     "80.000 \xC2\xB0"
+     "C"},
+    {"76", "ZOA1", "ZOE1", Reads::Number, "UNIT1", nullptr,
+     "720.000 \xC2\xB0"
+     "C"},
+    {"78", "ZOA2", "ZOA2", Reads::Number, "UNIT2", nullptr,
+     "-35.000 \xC2\xB0"
+     "C"},
+    {"79", "ZOA2", "ZOE2", Reads::Number, "UNIT2", nullptr,
+     "235.000 \xC2\xB0"
+     "C"},
     {"41_2", "OUTTYPE1", "ACTIVE1", Reads::Box, nullptr, nullptr, "On"},
     {"41_3", "OUTTYPE1", "OUTTYPE1", Reads::Ring, nullptr, "STRTYPE1", "Current"},
     {"42", "OUTTYPE1", "MA1", Reads::Number, "UNIT1", "STRRANGE1", "0.00 mA"},
@@ -379,8 +393,8 @@ const EveryRow kEveryRows[] = {
     {"47_5", "ZYLINDER1", "ACTIVE2", Reads::Box, nullptr, nullptr, "Off"},
     {"54", "ZYLINDER1", "STRNUM1", Reads::Text, nullptr, nullptr, "6"},
     {"55", "ZYLINDER1", "STRNUM2", Reads::Text, nullptr, nullptr, "6"},
-    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", nullptr, nullptr},
-    {"36", "LIMON1", "TOFFLIMIT", Reads::Number, "UNITT2", nullptr, nullptr},
+    {"35", "LIMON1", "TONLIMIT", Reads::Number, "UNITT1", nullptr, "3.000 s"},
+    {"36", "LIMON1", "TOFFLIMIT", Reads::Number, "UNITT2", nullptr, "5.000 s"},
     {"37", "LIMON1", "LIMON1", Reads::Number, "UNIT1", nullptr,
      "160.000 \xC2\xB0"
      "C"},
@@ -397,26 +411,26 @@ const EveryRow kEveryRows[] = {
     {"70", "LIMON1", "LIMON3", Reads::Number, "UNIT3", nullptr, "-"},
     {"73", "LIMON1", "LIMOFF4", Reads::Number, "UNIT4", nullptr, "-"},
     {"53", "LIMON1", "GRADTIME", Reads::Number, "UNITGRAD", nullptr, "-"},
-    {"33", "TON", "TON", Reads::Number, "UNITT3", nullptr, nullptr},
-    {"34", "TON", "TOFF", Reads::Number, "UNITT4", nullptr, nullptr},
-    {"31_1", "TON", "RELAIS10", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_1", "TON", "ALARM10", Reads::Box, nullptr, nullptr, nullptr},
-    {"31_2", "TON", "RELAIS11", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_2", "TON", "ALARM11", Reads::Box, nullptr, nullptr, nullptr},
-    {"31_3", "TON", "RELAIS12", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_3", "TON", "ALARM12", Reads::Box, nullptr, nullptr, nullptr},
-    {"31_4", "TON", "RELAIS13", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_4", "TON", "ALARM13", Reads::Box, nullptr, nullptr, nullptr},
-    {"31_6", "TON", "RELAIS15", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_6", "TON", "ALARM15", Reads::Box, nullptr, nullptr, nullptr},
-    {"31_7", "TON", "RELAIS16", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_7", "TON", "ALARM16", Reads::Box, nullptr, nullptr, nullptr},
-    {"31_8", "TON", "RELAIS17", Reads::Box, nullptr, nullptr, nullptr},
-    {"32_8", "TON", "ALARM17", Reads::Box, nullptr, nullptr, nullptr},
-    {"80_1", "LEN", "SOURCE", Reads::Ring, nullptr, "STRSOURCE", nullptr},
-    {"80_2", "LEN", "MODE", Reads::Ring, nullptr, "STRMODE", nullptr},
-    {"80_3", "LEN", "TIME", Reads::Ring, nullptr, nullptr, nullptr},
-    {"82_2", "LEN", "ACTIVE", Reads::Box, nullptr, nullptr, nullptr},
+    {"33", "TON", "TON", Reads::Number, "UNITT3", nullptr, "2.50 s"},
+    {"34", "TON", "TOFF", Reads::Number, "UNITT4", nullptr, "4.00 s"},
+    {"31_1", "TON", "RELAIS10", Reads::Box, nullptr, nullptr, "On"},
+    {"32_1", "TON", "ALARM10", Reads::Box, nullptr, nullptr, "On"},
+    {"31_2", "TON", "RELAIS11", Reads::Box, nullptr, nullptr, "On"},
+    {"32_2", "TON", "ALARM11", Reads::Box, nullptr, nullptr, "Off"},
+    {"31_3", "TON", "RELAIS12", Reads::Box, nullptr, nullptr, "Off"},
+    {"32_3", "TON", "ALARM12", Reads::Box, nullptr, nullptr, "On"},
+    {"31_4", "TON", "RELAIS13", Reads::Box, nullptr, nullptr, "Off"},
+    {"32_4", "TON", "ALARM13", Reads::Box, nullptr, nullptr, "Off"},
+    {"31_6", "TON", "RELAIS15", Reads::Box, nullptr, nullptr, "Off"},
+    {"32_6", "TON", "ALARM15", Reads::Box, nullptr, nullptr, "Off"},
+    {"31_7", "TON", "RELAIS16", Reads::Box, nullptr, nullptr, "Off"},
+    {"32_7", "TON", "ALARM16", Reads::Box, nullptr, nullptr, "Off"},
+    {"31_8", "TON", "RELAIS17", Reads::Box, nullptr, nullptr, "Off"},
+    {"32_8", "TON", "ALARM17", Reads::Box, nullptr, nullptr, "Off"},
+    {"80_1", "LEN", "SOURCE", Reads::Ring, nullptr, "STRSOURCE", "Measured quantity 1"},
+    {"80_2", "LEN", "MODE", Reads::Ring, nullptr, "STRMODE", "forward"},
+    {"80_3", "LEN", "TIME", Reads::Ring, nullptr, nullptr, "h"},
+    {"82_2", "LEN", "ACTIVE", Reads::Box, nullptr, nullptr, "Off"}, // relay 1 has limits,
     {"82_1", "LEN", "LEN", Reads::Number, "", nullptr, "200 ms"},
     {"81", "LEN", "PULSE", Reads::Number, nullptr, nullptr, "5"},
 };
@@ -508,7 +522,38 @@ TEST_P(PaviPrintEvery, EveryRowIsItsPagesControl) {
         EXPECT_EQ(pr::rowCaption(page, row.cell), utf8(pr::trimmed(caption)));
       }
     }
+    // The parity item and the Modbus response delay's caption in the page's language (the
+    // delay is no switching delay: a word of its own).
+    EXPECT_EQ(pr::cell(page, "7_2"), german ? "gerade" : "even");
+    EXPECT_EQ(pr::rowCaption(page, "7_4"), german ? "Antwortverz\xC3\xB6gerung" : "Response delay");
   }
+}
+
+// The profile is a state the program itself writes: a read and a write with nothing edited
+// leave every register of the parameter block and the meter exponent as they were (so no
+// page's check brought a value back to the delivery state). The time stamp is the write's.
+TEST_P(PaviPrintEvery, AReadAndAWriteLeaveEveryRegisterAsItWas) {
+  const std::pair<int, int> blocks[] = {{401, 1}, {514, 2}, {518, 274}};
+  std::vector<std::string> before;
+  for (const auto &[reg, count] : blocks)
+    before.push_back(sim->command("get 4 hold " + std::to_string(reg) + " " + std::to_string(count)));
+  const std::string dated = sim->command("get 4 hold 516 2");
+  ASSERT_GT(showNotebook(), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_GE(DeviceSetParsData(GetParam().type, addr), 0);
+  EXPECT_NE(sim->command("get 4 hold 516 2"), dated) << "the set was written and dated";
+  std::string changed; // "register: before -> after" of every register the write changed
+  for (std::size_t k = 0; k < std::size(blocks); ++k) {
+    const std::vector<int> was = simValues(before[k]);
+    const std::vector<int> is = simValues(
+        sim->command("get 4 hold " + std::to_string(blocks[k].first) + " " + std::to_string(blocks[k].second)));
+    ASSERT_EQ(is.size(), was.size());
+    for (std::size_t i = 0; i < was.size(); ++i)
+      if (is[i] != was[i])
+        changed += std::to_string(blocks[k].first + static_cast<int>(i)) + ": " + std::to_string(was[i]) + " -> " +
+                   std::to_string(is[i]) + "\n";
+  }
+  EXPECT_EQ(changed, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, PaviPrintEvery, ::testing::Values(Variant{"pavi_print", 261}),

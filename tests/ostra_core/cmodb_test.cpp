@@ -25,13 +25,13 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
   const struct {
     int mode, part;
     const char *text;
-  } cases[] = {{0x0010, -1, "100ms, 1, None"},
-               {0x00A0, -1, "100ms, 2, Even"},
+  } cases[] = {{0x0010, -1, "100ms, 1, none"},
+               {0x00A0, -1, "100ms, 2, even"},
                {0x0002, 0, "  7.0 char"},
-               {0x0040, 2, "Odd "},
+               {0x0040, 2, "odd"},
                {0x0010, 1, "1"},
                {0x0010, 3, ""},
-               {0x00C0, 2, "None"},
+               {0x00C0, 2, "none"},
                {0x0F00, 0, "100ms"}};
   for (const auto &c : cases) {
     char text[qxm::net::kModbusTextSize] = "x";
@@ -118,7 +118,7 @@ TEST_F(Modbus, AParameterRowNeverMovesTheDevice) {
   cmodbGetParamValue(*r, 1, 0, text);
   EXPECT_STREQ(text, "38400");
   cmodbGetParamValue(*r, 2, -1, text);
-  EXPECT_STREQ(text, "100ms, 2, Odd ");
+  EXPECT_STREQ(text, "100ms, 2, odd");
   cmodbGetParamValue(*r, 3, 0, text);
   EXPECT_STREQ(text, "");
 }

@@ -225,11 +225,24 @@ TEST_F(PaviCore, ALanguageChangeRelabelsTheModbusPopupOfTheSelectedRecord) {
   pv::devSetDeviceAddr(5);
   ui.chooseMenuItem(host().menuBar, PAVIS_DEV_SET_MODB);
   ASSERT_GT(second->win.CMODB, 0);
-  host().words = {{159, "Parity"}, {32, "Settings"}};
+  int parity = -1;
+  GetCtrlVal(second->win.CMODB, CMODB_PARITY, &parity);
+  host().words = {{159, "Parity"}, {32, "Settings"},  {2444, "Antwortverz\xF6gerung"},
+                  {2443, "keine"}, {132, "ungerade"}, {131, "gerade"}};
   deviceUpdateLanguage(5, 9);
   std::string label;
   GetCtrlVal(second->win.CMODB, CMODB_STRPARITY, &label);
   EXPECT_EQ(label, "Parity");
+  // The response delay's caption and the parity items too; the ring keeps its value.
+  GetCtrlVal(second->win.CMODB, CMODB_STRSTOP_2, &label);
+  EXPECT_EQ(label, "Antwortverz\xF6gerung");
+  for (const auto &[index, item] : {std::pair{0, "keine"}, {1, "ungerade"}, {2, "gerade"}}) {
+    GetLabelFromIndex(second->win.CMODB, CMODB_PARITY, index, &label);
+    EXPECT_EQ(label, item);
+  }
+  int after = -2;
+  GetCtrlVal(second->win.CMODB, CMODB_PARITY, &after);
+  EXPECT_EQ(after, parity);
   std::string title;
   GetPanelAttribute(second->win.CMODB, ATTR_TITLE, &title);
   EXPECT_NE(title.find("Settings"), std::string::npos);

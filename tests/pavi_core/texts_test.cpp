@@ -47,7 +47,7 @@ TEST_F(PaviCore, ParameterTexts) {
   const std::string table = "   0.50,    1.50,    2.50,    3.50,    4.50,    5.50,    6.50,    7.50,    8.50,    9.50,"
                             "   10.50,   11.50,   12.50,   13.50,   14.50,   15.50,   16.50,   17.50,   18.50,   19.50";
   for (const Case &c :
-       {Case{9, 0, "ABCDEFGH"}, Case{7, -1, "115200, Odd , 2, 5"}, Case{7, 1, "Odd "}, Case{57, -1, table},
+       {Case{9, 0, "ABCDEFGH"}, Case{7, -1, "115200, odd, 2, 5"}, Case{7, 1, "odd"}, Case{57, -1, table},
         Case{57, 3, "   3.50"}, Case{57, 20, ""}, Case{11, 0, "Pt99"}, Case{10, 0, "---"}, Case{1, 5, "Pavib"},
         Case{1, 1, "-"}, Case{1, 0, "20 kOhm"}, Case{1, 2, "2"}, Case{67, 0, "---"}, Case{86, 0, ""}, Case{-1, 0, ""},
         Case{4, 0, ""}, Case{0, 0, "-1"}, Case{85, 0, "-3"}, Case{8, 0, "05.03.2024  08:07:06"},

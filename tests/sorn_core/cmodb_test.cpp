@@ -23,7 +23,7 @@ TEST_F(Core, TheResponseDelayTextFollowsTheSornCodes) {
   }
   r.p.modbus.serialFlags = 0x0015; // delay 5, two stop bits, no parity
   sn::cmodbGetParamValue(r, 3, -1, text);
-  EXPECT_STREQ(text, "4 x 3.5  char, 1, None");
+  EXPECT_STREQ(text, "4 x 3.5  char, 1, none");
 }
 
 } // namespace

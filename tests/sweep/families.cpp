@@ -82,6 +82,14 @@ Family pavi() {
   f.owned = {{0, 16}, {56, 4}};
   // The configuration time stamp: every write sets it to its own time.
   f.writeSets = {{0, 516, 517, 0}};
+  // Not a fault: the meter exponent (401) is no part of the parameter set, and parameter files
+  // do not carry it, so the set loaded again to undo an edit of the meter page's prefix or
+  // decimals leaves the edited exponent in the record, which the page shows and the write
+  // sends (seed 7, step 15504: 401 0 -> 65534 after the decimals ring; seed 1002, step 15257:
+  // 401 3 -> 9 after the prefix ring). With it the pulse rate (788), which the meter's check
+  // limits by the exponent's prefix.
+  f.knownChanged = {{"the meter exponent, which the parameter set does not carry", 0, 401, 401},
+                    {"the pulse rate, limited by the meter exponent's prefix", 0, 788, 788}};
   return f;
 }
 

@@ -8,6 +8,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/net/modbus.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -58,6 +59,8 @@ const HelpRow kHelp[] = {
 constexpr int kWordDesign = 1820, kWordOperatorList = 1821, kWordQuality = 1822, kWordFlash = 1823,
               kWordNoDisplay = 1824, kWordBuiltIn = 1825, kWordRemote = 1826, kWordEthernet = 1827,
               kWordDataBits = 1828;
+// The parity ring's items (none, odd, even).
+constexpr int kWordParityNone = 2443, kWordOdd = 132, kWordEven = 131;
 constexpr int kItem = core::kLangListItemFirst;
 
 LanguageEntry gWords[] = {
@@ -88,6 +91,9 @@ LanguageEntry gWords[] = {
     {kItem + 0, kWordNoDisplay, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 1, kWordBuiltIn, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 2, kWordRemote, &CDEVINFO_DISPTYPE, 0, 0},
+    {kItem + 0, kWordParityNone, &CDEVINFO_PARITY, 0, 0},
+    {kItem + 1, kWordOdd, &CDEVINFO_PARITY, 0, 0},
+    {kItem + 2, kWordEven, &CDEVINFO_PARITY, 0, 0},
 };
 
 void put(char *text, const char *s) { std::snprintf(text, kParamTextCapacity, "%s", s); }
@@ -106,10 +112,9 @@ void bitTexts(unsigned mask, int index, int last, const char *const *names, char
 // 1 the stop bits (bits 4-5), "-" for a code no ring item has; any other sub-index the whole
 // word in hexadecimal.
 void serialText(unsigned flags, int subIndex, char *text) {
-  static const char *const parity[] = {"none", "odd", "even", "-"};
   static const char *const stop[] = {"-", "1", "2", "-"};
   if (subIndex == 0)
-    put(text, parity[flags >> 6 & 3]);
+    put(text, (flags >> 6 & 3) == 3 ? "-" : net::modbusParityText(flags >> 6 & 3).c_str());
   else if (subIndex == 1)
     put(text, stop[flags >> 4 & 3]);
   else
@@ -235,7 +240,13 @@ int cdevinfoGetParamValue(DeviceConfig *record, int index, int subIndex, char *t
   case 20: std::snprintf(text, kParamTextCapacity, "%d", p.devAddr); break;
   case 21: std::snprintf(text, kParamTextCapacity, "%u", p.serial.baudRate); break;
   case 22: serialText(p.serial.serialFlags, subIndex, text); break;
-  case 23: put(text, p.access.securityWord == 0xA55A ? "active" : "inactive"); break;
+  case 23: {
+    // In the page's language (the protection's own words).
+    const bool on = p.access.securityWord == 0xA55A;
+    char word[fw::kLanguageTextSize] = "";
+    put(text, fw::cviGetLanguageString(on ? 57 : 58, word, -1, 0) && word[0] ? word : on ? "active" : "inactive");
+    break;
+  }
   case 24:
   case 25:
   case 26: cdevinfoGetUserRights(p.access.rights[n - 24], subIndex, text); break;

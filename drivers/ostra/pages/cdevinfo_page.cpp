@@ -3,6 +3,7 @@
 // the key filters of the tag and the description, help and labels.
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
+#include <qxm/net/modbus.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
@@ -326,6 +327,8 @@ void cdevinfoUpdateLanguage(DeviceConfig &r) {
   for (const auto &c : captions)
     if (fw::cviGetLanguageString(c.word, text, -1, 0))
       SetCtrlVal(p, *c.control, text);
+  for (const int ring : {CDEVINFO_PARITY1, CDEVINFO_PARITY2})
+    net::modbusRelabelParityRing(p, ring, 1, 2);
   int selected = 0;
   GetCtrlVal(p, CDEVINFO_OPTION, &selected);
   for (const auto &[index, word] : {std::pair{1, 860}, std::pair{2, 859}})

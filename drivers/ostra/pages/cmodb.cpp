@@ -186,6 +186,7 @@ void cmodbUpdateLanguage(DeviceConfig &r) {
   for (const auto &c : captions)
     if (fw::cviGetLanguageString(c.word, text, -1, 0))
       SetCtrlVal(p, *c.control, text);
+  net::modbusRelabelParityRing(p, CMODB_PARITY, 1, 2);
   for (const auto &[control, word] : {std::pair{CMODB_SAVE, 21}, std::pair{CMODB_OK, 15}})
     if (fw::cviGetLanguageString(word, text, -1, 0))
       SetCtrlAttribute(p, control, ATTR_LABEL_TEXT, text);

@@ -21,6 +21,7 @@
 
 #include <qxm/core/timestamp.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/net/modbus.h>
 #include <qxm/core/version_word.h>
 
 #include <algorithm>
@@ -248,7 +249,8 @@ void GetModbusString(std::uint16_t word, int sub, char *S) {
       std::snprintf(item, sizeof item, "%d", static_cast<int>(BaudRates[word & 7]));
     } else if (i == 1) {
       const int parity = (word >> 3) & 3;
-      std::snprintf(item, sizeof item, "%s", parity == 2 ? "Odd " : parity == 3 ? "Even" : "None");
+      // In the words of the pages' parity rings.
+      std::snprintf(item, sizeof item, "%s", net::modbusParityText(parity == 2 ? 1 : parity == 3 ? 2 : 0).c_str());
     } else if (i == 2) {
       std::snprintf(item, sizeof item, "%s", word & 0x20 ? "2" : "1");
     } else {

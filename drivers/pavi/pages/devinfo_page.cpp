@@ -11,6 +11,7 @@
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/net/modbus.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/ui/attributes.h>
@@ -259,6 +260,7 @@ void cdevinfoUpdateLanguage(DeviceConfig *r) {
                {CDEVINFO_STRSSR, 1156}};
   for (const auto &w : words)
     fw::cviSetLangIdCtrlValue(p, w.ctrl, w.word, -1, 1);
+  net::modbusRelabelParityRing(p, CDEVINFO_PARITY, 2, 3);
   char current[fw::kLanguageTextSize] = {}, voltage[fw::kLanguageTextSize] = {};
   const bool haveCurrent = fw::cviGetLanguageString(356, current, -1, 0) != nullptr;
   const bool haveVoltage = fw::cviGetLanguageString(355, voltage, -1, 0) != nullptr;

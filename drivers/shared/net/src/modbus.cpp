@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "qxm/framework/help.h"
+#include "qxm/framework/wrap.h"
+#include "qxm/ui/ui.h"
 
 namespace qxm::net {
 namespace fw = framework;
@@ -23,7 +25,8 @@ void part(int mode, int which, char *text, std::size_t size) {
   case 1: std::snprintf(text, size, "%d", (mode >> 4) & 3); break;
   case 2: {
     const int parity = (mode >> 6) & 3;
-    std::snprintf(text, size, "%s", parity == 1 ? "Odd " : parity == 2 ? "Even" : "None");
+    // In the words of the pages' parity rings.
+    std::snprintf(text, size, "%s", modbusParityText(parity <= 2 ? parity : 0).c_str());
     break;
   }
   default: break;
@@ -42,6 +45,31 @@ void cmodbGetModbusString(int mode, int which, char *text) {
   for (int i = 0; i < 3; ++i)
     part(mode, i, pieces[i], sizeof pieces[i]);
   std::snprintf(text, kModbusTextSize, "%s, %s, %s", pieces[0], pieces[1], pieces[2]);
+}
+
+std::string modbusParityText(int item) {
+  static const int kWords[] = {2443, 132, 131};
+  static const char *const kEnglish[] = {"none", "odd", "even"};
+  if (item < 0 || item > 2)
+    return {};
+  char word[fw::kLanguageTextSize] = {};
+  if (!fw::cviGetLanguageString(kWords[item], word, -1, 0) || !word[0])
+    return kEnglish[item];
+  return word;
+}
+
+void modbusRelabelParityRing(int panel, int ring, int oddValue, int evenValue) {
+  int count = 0;
+  if (GetNumListItems(panel, ring, &count) < 0)
+    return;
+  for (int i = 0; i < count; ++i) {
+    int value = -1;
+    if (GetValueFromIndex(panel, ring, i, &value) < 0)
+      continue;
+    const int item = value == 0 ? 0 : value == oddValue ? 1 : value == evenValue ? 2 : -1;
+    if (item >= 0)
+      ReplaceListItem(panel, ring, i, modbusParityText(item).c_str(), value);
+  }
 }
 
 int cmodbHelp(int event, int eventData1, int eventData2, int control, const ModbusHelpControls &ids) {
