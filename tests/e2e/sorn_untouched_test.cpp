@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 
 using namespace qxm::host;
 namespace sn = qxm::sorn;
@@ -55,6 +56,18 @@ protected:
     }
     return names;
   }
+  // Every settings register of the delivery device (1-based: hardware, description and tag,
+  // meter exponents, measurement, analog outputs, Modbus, digital blocks, means, limits,
+  // security, float map, meters, LEDs, logic), as the simulator holds it.
+  std::string settings() {
+    static const std::pair<int, int> blocks[] = {{1, 73},    {250, 32},  {4000, 18}, {4020, 80}, {4100, 4},
+                                                 {4110, 30}, {4160, 28}, {4200, 40}, {4400, 33}, {4440, 30},
+                                                 {5000, 48}, {5100, 34}, {5140, 17}};
+    std::string s;
+    for (const auto &[reg, count] : blocks)
+      s += std::to_string(reg) + ": " + regs(reg, count) + "\n";
+    return s;
+  }
   int ioPage34() {
     for (int i = 0; i < 12; ++i) {
       const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
@@ -72,6 +85,23 @@ TEST_F(SornUntouched, TheFirstSaveOfADeliveryDeviceKeepsItsIoBlocks) {
   open();
   save();
   EXPECT_EQ(ioBlocks(), before);
+}
+
+// Nothing edited, the delivery device keeps every setting, written from the device menu after
+// a read or from the notebook's SAVE: no value of the device is one the write's checks move
+// (the mean interval among them).
+TEST_F(SornUntouched, AReadThenAWriteOfTheDeliveryDeviceKeepsEverySetting) {
+  const std::string before = settings();
+  openDeviceInHostWindow();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(settings(), before);
+  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+  cconf = GetActivePanel();
+  save();
+  EXPECT_EQ(settings(), before);
 }
 
 // Position 2 (module byte 0x0B, a switchable input) holds an output's block (flags bit 7):
