@@ -104,6 +104,19 @@ TEST_F(SornUntouched, AReadThenAWriteOfTheDeliveryDeviceKeepsEverySetting) {
   EXPECT_EQ(settings(), before);
 }
 
+// Limit 1 watches P with thresholds the limit table shows in kW: 125.5 W and 125.2 W, which
+// scaled to kW and back come out one float step off. A save with nothing edited leaves the
+// limit block as the device holds it.
+TEST_F(SornUntouched, ASaveKeepsLimitThresholdsTheTableShowsScaled) {
+  ASSERT_EQ(sim->command("set 3 hold 4199 0x010D"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 4207 0 17147"), "ok");     // on: 125.5
+  ASSERT_EQ(sim->command("set 3 hold 4223 26214 17146"), "ok"); // off: 125.2
+  const std::string before = regs(4200, 40);
+  open();
+  save();
+  EXPECT_EQ(regs(4200, 40), before);
+}
+
 // Position 2 (module byte 0x0B, a switchable input) holds an output's block (flags bit 7):
 // it is shown as an output and written back as one; its neighbour stays the output it is.
 TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
