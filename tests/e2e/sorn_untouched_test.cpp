@@ -19,6 +19,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace qxm::host;
 namespace sn = qxm::sorn;
@@ -115,6 +116,58 @@ TEST_F(SornUntouched, ASaveKeepsLimitThresholdsTheTableShowsScaled) {
   open();
   save();
   EXPECT_EQ(regs(4200, 40), before);
+}
+
+// A SornF, which may emulate the SornS (bit 15 of the measurement flags, the device page's box).
+class SornFUntouched : public SornUntouched {
+protected:
+  const char *profile() const override { return "sorn_f"; }
+  // A control of a panel by its constant name; 0 when it has none.
+  static int ctrlNamed(int panel, const std::string &name) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
+      char n[64] = "";
+      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
+        return c.id;
+    }
+    return 0;
+  }
+  int page(const std::string &name) {
+    for (int i = 0; i < 12; ++i) {
+      const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
+      char c[32] = "";
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, c);
+      if (name == c)
+        return p;
+    }
+    return 0;
+  }
+};
+
+// The emulation box ticked, then the device read again (the device does not emulate) and
+// saved: the box shows what was read, and the device's flags stay as they are; the other way
+// round, a device that emulates shows the box ticked after a read.
+TEST_F(SornFUntouched, TheEmulationBoxShowsWhatWasRead) {
+  const std::string flags = regs(4001, 1);
+  open();
+  const int devinfo = page("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  const int box = ctrlNamed(devinfo, "SORNS");
+  ASSERT_GT(box, 0);
+  ASSERT_EQ(ui.setValue(devinfo, box, 1), 0);
+  ASSERT_EQ(ui.commit(devinfo, box), 0);
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  int ticked = -1;
+  GetCtrlVal(devinfo, box, &ticked);
+  EXPECT_EQ(ticked, 0);
+  save();
+  EXPECT_EQ(regs(4001, 1), flags);
+  ASSERT_EQ(sim->command("set 3 hold 4000 32778"), "ok"); // 0x800A: emulating
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  GetCtrlVal(devinfo, box, &ticked);
+  EXPECT_EQ(ticked, 1);
+  save();
+  EXPECT_EQ(regs(4001, 1), "ok 32778");
 }
 
 // Position 2 (module byte 0x0B, a switchable input) holds an output's block (flags bit 7):
