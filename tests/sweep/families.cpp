@@ -243,7 +243,12 @@ Family kiv() {
                     {"mean entries of a module the fitting change took away", 0, 2599, 2622},
                     {"mean entries of a module the fitting change took away", 0, 2631, 2654},
                     {"clock synchronisation words, which no parameter file carries", 0, 1553, 1557},
-                    {"NTP servers, which no parameter file carries", 0, 4905, 4908}};
+                    {"NTP servers, which no parameter file carries", 0, 4905, 4908},
+                    // The read's logic check clears a path's relay flags (REL1 0x04, REL2 0x08
+                    // of its follow byte) once the device's options lose the relays (0x40), as
+                    // the logic page takes it (seed 880066, step 6853: options 0x0000, 3803 10 ->
+                    // 2, path 1's REL2).
+                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
   return f;
 }
 
