@@ -183,6 +183,24 @@ TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
   EXPECT_EQ(ioBlocks(), before);
 }
 
+// The same position as an output, read and saved to a file, the file loaded again and saved
+// to the device: the position stays the output its block names.
+TEST_F(SornUntouched, ASwitchablePositionKeepsItsDirectionThroughAFile) {
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 58625 128"), "ok"); // 0xE501: flags 0xE5
+  const std::string before = ioBlocks();
+  open();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string file = (folder / "sorn_output.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSornType, 0, file.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kSornType, 0, file.c_str(), &parType), 0);
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+  const int page = ioPage34();
+  ASSERT_GT(page, 0);
+  EXPECT_EQ(controlsOn(page), "CDOUT CDOUT");
+}
+
 // The device's logic takes its second first-stage input from the digital input at I/O 3, its
 // mean values are synchronised by that input. Read, the notebook opened and its window closed,
 // written from the device menu: the logic and mean blocks are as the device holds them.
