@@ -69,6 +69,26 @@ protected:
       s += std::to_string(reg) + ": " + regs(reg, count) + "\n";
     return s;
   }
+  // A control of a panel by its constant name; 0 when it has none.
+  static int ctrlNamed(int panel, const std::string &name) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
+      char n[64] = "";
+      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
+        return c.id;
+    }
+    return 0;
+  }
+  int page(const std::string &name) {
+    for (int i = 0; i < 12; ++i) {
+      const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
+      char c[32] = "";
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, c);
+      if (name == c)
+        return p;
+    }
+    return 0;
+  }
   int ioPage34() {
     for (int i = 0; i < 12; ++i) {
       const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
@@ -122,26 +142,6 @@ TEST_F(SornUntouched, ASaveKeepsLimitThresholdsTheTableShowsScaled) {
 class SornFUntouched : public SornUntouched {
 protected:
   const char *profile() const override { return "sorn_f"; }
-  // A control of a panel by its constant name; 0 when it has none.
-  static int ctrlNamed(int panel, const std::string &name) {
-    const qxui::Panel *p = qxui::findPanel(panel);
-    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
-      char n[64] = "";
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-        return c.id;
-    }
-    return 0;
-  }
-  int page(const std::string &name) {
-    for (int i = 0; i < 12; ++i) {
-      const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
-      char c[32] = "";
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, c);
-      if (name == c)
-        return p;
-    }
-    return 0;
-  }
 };
 
 // The emulation box ticked, then the device read again (the device does not emulate) and
@@ -199,6 +199,66 @@ TEST_F(SornUntouched, ASwitchablePositionKeepsItsDirectionThroughAFile) {
   const int page = ioPage34();
   ASSERT_GT(page, 0);
   EXPECT_EQ(controlsOn(page), "CDOUT CDOUT");
+}
+
+// The notebook open with position 2 an input; then the device's block there names an output
+// (switched by another program, the module byte unchanged): a read shows the position as an
+// output, and a save gives the device its block back.
+TEST_F(SornUntouched, AReadAfterASwitchablePositionChangedDirectionShowsTheNewDirection) {
+  open();
+  const int page = ioPage34();
+  ASSERT_GT(page, 0);
+  ASSERT_EQ(controlsOn(page), "CDIN CDOUT");
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 58625 128"), "ok"); // 0xE501: flags 0xE5
+  const std::string before = ioBlocks();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+// A file saved while position 2 was an output, loaded while the notebook shows it as an
+// input: the page shows the output the file holds; the device, an output again, read and
+// saved, keeps its block.
+TEST_F(SornUntouched, AFileThatSwitchesAPositionsDirectionShowsTheNewDirection) {
+  const std::string output = "set 3 hold 4119 0 0 1 58625 128", input = "set 3 hold 4119 1 0 1 257 30";
+  ASSERT_EQ(sim->command(output), "ok");
+  open();
+  ASSERT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  const std::string file = (folder / "sorn_output.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSornType, 0, file.c_str()), 0);
+  ASSERT_EQ(sim->command(input), "ok");
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  // (in the order the controls were built)
+  ASSERT_THAT(controlsOn(ioPage34()), ::testing::AnyOf("CDIN CDOUT", "CDOUT CDIN"));
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kSornType, 0, file.c_str(), &parType), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  ASSERT_EQ(sim->command(output), "ok");
+  const std::string before = ioBlocks();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+// The device page's option made position 2 an analog output in the record (not written); the
+// device, whose position 2 is the switchable digital position holding an output's block, read
+// again and saved: its block stays.
+TEST_F(SornUntouched, AReadAfterTheOptionChangedThePositionsKeepsASwitchedOutput) {
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 58625 128"), "ok"); // 0xE501: flags 0xE5
+  const std::string before = ioBlocks();
+  open();
+  const int devinfo = page("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  const int option = ctrlNamed(devinfo, "OPTION");
+  ASSERT_GT(option, 0);
+  ASSERT_EQ(ui.setValue(devinfo, option, 3), 0); // 3 x Anout
+  ASSERT_EQ(ui.commit(devinfo, option), 0);
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
 }
 
 // The device's logic takes its second first-stage input from the digital input at I/O 3, its
