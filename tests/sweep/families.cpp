@@ -333,6 +333,18 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
+  // Not a fault: the read's check holds an analog output's input points and a limit's
+  // thresholds to the nominal range of their quantity, which the device's measurement settings
+  // give; a device whose settings were written narrower (the sweep's edits of the rated
+  // values) after those points comes back with them held to the new range (seed 880055, step
+  // 455: position 1's points -1150/1150 -> -124.2/124.2; seed 880033, step 4390: limit 1's
+  // thresholds 253 -> 34.1).
+  const char *range = "points and thresholds held to their quantity's nominal range";
+  f.knownChanged = {{range, 0, 4021, 4026},
+                    {range, 0, 4041, 4046},
+                    {range, 0, 4061, 4066},
+                    {range, 0, 4081, 4086},
+                    {range, 0, 4207, 4238}};
   return f;
 }
 
