@@ -340,11 +340,14 @@ Family sorn() {
   // 455: position 1's points -1150/1150 -> -124.2/124.2; seed 880033, step 4390: limit 1's
   // thresholds 253 -> 34.1).
   const char *range = "points and thresholds held to their quantity's nominal range";
-  f.knownChanged = {{range, 0, 4021, 4026},
-                    {range, 0, 4041, 4046},
-                    {range, 0, 4061, 4066},
-                    {range, 0, 4081, 4086},
-                    {range, 0, 4207, 4238}};
+  // Nor is a digital block that a module change left in the other direction: the option
+  // change makes position 2 a fixed input (module byte 0x03) and leaves the block it held as a
+  // switchable output (flags 0xE5), which no device holds; the read's check makes the block an
+  // input's, as the module is (seed 880033, step 12767: 4119 0 -> 1, 4122 0xE501 -> 0x0101).
+  const char *direction = "a digital block left in the other direction by the module change";
+  f.knownChanged = {{range, 0, 4021, 4026},    {range, 0, 4041, 4046}, {range, 0, 4061, 4066},
+                    {range, 0, 4081, 4086},    {range, 0, 4207, 4238}, {direction, 0, 4119, 4123},
+                    {direction, 0, 4124, 4128}};
   return f;
 }
 
