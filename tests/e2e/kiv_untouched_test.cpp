@@ -11,6 +11,7 @@
 
 #include "kiv_host.h"
 #include "kiv_pages_host.h"
+#include "qxm/host/err.h"
 #include "qxm/host/sprach.h"
 
 #include <qxm/abi/errors.h>
@@ -18,6 +19,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 // Only the generated id constants of the pages: the ids the layer hands out.
+#include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
@@ -28,6 +30,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <span>
 #include <sstream>
@@ -232,6 +236,54 @@ TEST_F(KivOwnMeans, AnInputsPrefixLeavesTheRateOfAnOutputPulsingItsMeter) {
   edit(din, CDIN_ID_V2, 0);
   save();
   EXPECT_THAT(changed(before, image(3, output)), ::testing::IsEmpty());
+}
+
+// An analog input in slot 2, protection on; the login "mivo7" has the configuration right
+// but neither the trim nor the limits right, so the write reads the trim words and the limits
+// back from the device. The device's trim of that channel changed since the read (another
+// tool trimmed it), and the limits' read-back fails: the write fails, and the record is what
+// it was before: a file saved then holds the trim the page showed, and so does the page.
+class KivFailedWrite : public KivOneEdit {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv_analog"}; }
+  std::vector<std::string> shown; // the host's error messages
+  void SetUp() override {
+    KivOneEdit::SetUp();
+    errSetDisplay([this](const std::string &, const std::string &t) { shown.push_back(t); });
+  }
+  void TearDown() override {
+    errReset();
+    KivOneEdit::TearDown();
+  }
+  std::string savedSet(const char *name) {
+    const std::string file = (folder / name).string();
+    EXPECT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+};
+
+TEST_F(KivFailedWrite, AFailedWriteKeepsTheRecordsTrimWords) {
+  open();
+  const std::string before = savedSet("before.txt");
+  const int anin = pageOf("CANIN");
+  float gain = 0;
+  GetCtrlVal(anin, CANIN_ID_GAIN1, &gain);
+  ASSERT_FLOAT_EQ(gain, 100.0f);
+  ASSERT_EQ(sim->command("set 3 hold 2440 15000 100"), "ok");
+  ASSERT_EQ(sim->command("fault 3,hold,2699-2954,exception=4"), "ok");
+  confirm();
+  login("mivo7", "mivo7");
+  EXPECT_LT(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  ASSERT_EQ(sim->command("clear"), "ok");
+  GetCtrlVal(anin, CANIN_ID_GAIN1, &gain);
+  EXPECT_FLOAT_EQ(gain, 100.0f);
+  EXPECT_TRUE(savedSet("after.txt") == before) << "the set saved after the failed write differs";
+  // The next write that succeeds gives the device back its own trim words.
+  confirm();
+  ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+  EXPECT_EQ(regs(3, 2441, 2), "ok 15000 100");
 }
 
 // Words of a float as the device holds it, the low word first.

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace qxm::host;
 namespace sn = qxm::sorn;
@@ -55,6 +57,38 @@ protected:
     }
     return names;
   }
+  // Every settings register of the delivery device (1-based: hardware, description and tag,
+  // meter exponents, measurement, analog outputs, Modbus, digital blocks, means, limits,
+  // security, float map, meters, LEDs, logic), as the simulator holds it.
+  std::string settings() {
+    static const std::pair<int, int> blocks[] = {{1, 73},    {250, 32},  {4000, 18}, {4020, 80}, {4100, 4},
+                                                 {4110, 30}, {4160, 28}, {4200, 40}, {4400, 33}, {4440, 30},
+                                                 {5000, 48}, {5100, 34}, {5140, 17}};
+    std::string s;
+    for (const auto &[reg, count] : blocks)
+      s += std::to_string(reg) + ": " + regs(reg, count) + "\n";
+    return s;
+  }
+  // A control of a panel by its constant name; 0 when it has none.
+  static int ctrlNamed(int panel, const std::string &name) {
+    const qxui::Panel *p = qxui::findPanel(panel);
+    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
+      char n[64] = "";
+      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
+        return c.id;
+    }
+    return 0;
+  }
+  int page(const std::string &name) {
+    for (int i = 0; i < 12; ++i) {
+      const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
+      char c[32] = "";
+      GetPanelAttribute(p, ATTR_CONSTANT_NAME, c);
+      if (name == c)
+        return p;
+    }
+    return 0;
+  }
   int ioPage34() {
     for (int i = 0; i < 12; ++i) {
       const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);
@@ -74,6 +108,68 @@ TEST_F(SornUntouched, TheFirstSaveOfADeliveryDeviceKeepsItsIoBlocks) {
   EXPECT_EQ(ioBlocks(), before);
 }
 
+// Nothing edited, the delivery device keeps every setting, written from the device menu after
+// a read or from the notebook's SAVE: no value of the device is one the write's checks move
+// (the mean interval among them).
+TEST_F(SornUntouched, AReadThenAWriteOfTheDeliveryDeviceKeepsEverySetting) {
+  const std::string before = settings();
+  openDeviceInHostWindow();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(DeviceSetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(settings(), before);
+  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+  cconf = GetActivePanel();
+  save();
+  EXPECT_EQ(settings(), before);
+}
+
+// Limit 1 watches P with thresholds the limit table shows in kW: 125.5 W and 125.2 W, which
+// scaled to kW and back come out one float step off. A save with nothing edited leaves the
+// limit block as the device holds it.
+TEST_F(SornUntouched, ASaveKeepsLimitThresholdsTheTableShowsScaled) {
+  ASSERT_EQ(sim->command("set 3 hold 4199 0x010D"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 4207 0 17147"), "ok");     // on: 125.5
+  ASSERT_EQ(sim->command("set 3 hold 4223 26214 17146"), "ok"); // off: 125.2
+  const std::string before = regs(4200, 40);
+  open();
+  save();
+  EXPECT_EQ(regs(4200, 40), before);
+}
+
+// A SornF, which may emulate the SornS (bit 15 of the measurement flags, the device page's box).
+class SornFUntouched : public SornUntouched {
+protected:
+  const char *profile() const override { return "sorn_f"; }
+};
+
+// The emulation box ticked, then the device read again (the device does not emulate) and
+// saved: the box shows what was read, and the device's flags stay as they are; the other way
+// round, a device that emulates shows the box ticked after a read.
+TEST_F(SornFUntouched, TheEmulationBoxShowsWhatWasRead) {
+  const std::string flags = regs(4001, 1);
+  open();
+  const int devinfo = page("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  const int box = ctrlNamed(devinfo, "SORNS");
+  ASSERT_GT(box, 0);
+  ASSERT_EQ(ui.setValue(devinfo, box, 1), 0);
+  ASSERT_EQ(ui.commit(devinfo, box), 0);
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  int ticked = -1;
+  GetCtrlVal(devinfo, box, &ticked);
+  EXPECT_EQ(ticked, 0);
+  save();
+  EXPECT_EQ(regs(4001, 1), flags);
+  ASSERT_EQ(sim->command("set 3 hold 4000 32778"), "ok"); // 0x800A: emulating
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  GetCtrlVal(devinfo, box, &ticked);
+  EXPECT_EQ(ticked, 1);
+  save();
+  EXPECT_EQ(regs(4001, 1), "ok 32778");
+}
+
 // Position 2 (module byte 0x0B, a switchable input) holds an output's block (flags bit 7):
 // it is shown as an output and written back as one; its neighbour stays the output it is.
 TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
@@ -83,6 +179,84 @@ TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
   const int page = ioPage34();
   ASSERT_GT(page, 0);
   EXPECT_EQ(controlsOn(page), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+// The same position as an output, read and saved to a file, the file loaded again and saved
+// to the device: the position stays the output its block names.
+TEST_F(SornUntouched, ASwitchablePositionKeepsItsDirectionThroughAFile) {
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 58625 128"), "ok"); // 0xE501: flags 0xE5
+  const std::string before = ioBlocks();
+  open();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string file = (folder / "sorn_output.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSornType, 0, file.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kSornType, 0, file.c_str(), &parType), 0);
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+  const int page = ioPage34();
+  ASSERT_GT(page, 0);
+  EXPECT_EQ(controlsOn(page), "CDOUT CDOUT");
+}
+
+// The notebook open with position 2 an input; then the device's block there names an output
+// (switched by another program, the module byte unchanged): a read shows the position as an
+// output, and a save gives the device its block back.
+TEST_F(SornUntouched, AReadAfterASwitchablePositionChangedDirectionShowsTheNewDirection) {
+  open();
+  const int page = ioPage34();
+  ASSERT_GT(page, 0);
+  ASSERT_EQ(controlsOn(page), "CDIN CDOUT");
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 58625 128"), "ok"); // 0xE501: flags 0xE5
+  const std::string before = ioBlocks();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+// A file saved while position 2 was an output, loaded while the notebook shows it as an
+// input: the page shows the output the file holds; the device, an output again, read and
+// saved, keeps its block.
+TEST_F(SornUntouched, AFileThatSwitchesAPositionsDirectionShowsTheNewDirection) {
+  const std::string output = "set 3 hold 4119 0 0 1 58625 128", input = "set 3 hold 4119 1 0 1 257 30";
+  ASSERT_EQ(sim->command(output), "ok");
+  open();
+  ASSERT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  const std::string file = (folder / "sorn_output.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kSornType, 0, file.c_str()), 0);
+  ASSERT_EQ(sim->command(input), "ok");
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  // (in the order the controls were built)
+  ASSERT_THAT(controlsOn(ioPage34()), ::testing::AnyOf("CDIN CDOUT", "CDOUT CDIN"));
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kSornType, 0, file.c_str(), &parType), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  ASSERT_EQ(sim->command(output), "ok");
+  const std::string before = ioBlocks();
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
+  save();
+  EXPECT_EQ(ioBlocks(), before);
+}
+
+// The device page's option made position 2 an analog output in the record (not written); the
+// device, whose position 2 is the switchable digital position holding an output's block, read
+// again and saved: its block stays.
+TEST_F(SornUntouched, AReadAfterTheOptionChangedThePositionsKeepsASwitchedOutput) {
+  ASSERT_EQ(sim->command("set 3 hold 4119 0 0 1 58625 128"), "ok"); // 0xE501: flags 0xE5
+  const std::string before = ioBlocks();
+  open();
+  const int devinfo = page("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  const int option = ctrlNamed(devinfo, "OPTION");
+  ASSERT_GT(option, 0);
+  ASSERT_EQ(ui.setValue(devinfo, option, 3), 0); // 3 x Anout
+  ASSERT_EQ(ui.commit(devinfo, option), 0);
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  EXPECT_EQ(controlsOn(ioPage34()), "CDOUT CDOUT");
   save();
   EXPECT_EQ(ioBlocks(), before);
 }

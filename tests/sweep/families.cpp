@@ -242,9 +242,21 @@ Family kiv() {
   // So too a mean entry of such a module: the read's check clears an entry whose quantity the
   // device no longer measures (seed 5150, step 2820: group 2's entry 10, (16, 6) of slot 2's
   // analog input, 2640 16 -> 0 and 2652 6 -> 0 after slot 2 became an analog output).
+  // Not a fault either: the one-edit step undoes its edit by loading the set saved before it,
+  // and no parameter file carries the clock synchronisation words or the Ethernet settings
+  // (only the NTP servers can be edited over TCP): an edit there stays in the record after the
+  // file is loaded and is written (seed 880011, step 173: CETHER/NTP2 typed, 4907-4908 0 ->
+  // 65535; seed 880022, step 10229: CCLOCK/SYNC picked, 1553 15 -> 11).
   f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142},
                     {"mean entries of a module the fitting change took away", 0, 2599, 2622},
-                    {"mean entries of a module the fitting change took away", 0, 2631, 2654}};
+                    {"mean entries of a module the fitting change took away", 0, 2631, 2654},
+                    {"clock synchronisation words, which no parameter file carries", 0, 1553, 1557},
+                    {"NTP servers, which no parameter file carries", 0, 4905, 4908},
+                    // The read's logic check clears a path's relay flags (REL1 0x04, REL2 0x08
+                    // of its follow byte) once the device's options lose the relays (0x40), as
+                    // the logic page takes it (seed 880066, step 6853: options 0x0000, 3803 10 ->
+                    // 2, path 1's REL2).
+                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
   return f;
 }
 
@@ -329,6 +341,21 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
+  // Not a fault: the read's check holds an analog output's input points and a limit's
+  // thresholds to the nominal range of their quantity, which the device's measurement settings
+  // give; a device whose settings were written narrower (the sweep's edits of the rated
+  // values) after those points comes back with them held to the new range (seed 880055, step
+  // 455: position 1's points -1150/1150 -> -124.2/124.2; seed 880033, step 4390: limit 1's
+  // thresholds 253 -> 34.1).
+  const char *range = "points and thresholds held to their quantity's nominal range";
+  // Nor is a digital block that a module change left in the other direction: the option
+  // change makes position 2 a fixed input (module byte 0x03) and leaves the block it held as a
+  // switchable output (flags 0xE5), which no device holds; the read's check makes the block an
+  // input's, as the module is (seed 880033, step 12767: 4119 0 -> 1, 4122 0xE501 -> 0x0101).
+  const char *direction = "a digital block left in the other direction by the module change";
+  f.knownChanged = {{range, 0, 4021, 4026},    {range, 0, 4041, 4046}, {range, 0, 4061, 4066},
+                    {range, 0, 4081, 4086},    {range, 0, 4207, 4238}, {direction, 0, 4119, 4123},
+                    {direction, 0, 4124, 4128}};
   return f;
 }
 

@@ -184,9 +184,19 @@ int configWriteParsToDevice(DeviceConfig *record) {
       return r;
   BusyCursor busy;
   gTrace = {};
+  // The write reads some of the device's words into the record on its way (the trim words
+  // without the trim right, blocks the record does not hold, a Profinet device's settings).
+  // A write that fails keeps none of them: the record and its pages stay what the user had,
+  // so a later write or file carries that and not half of the device's state.
+  const auto kept = std::make_unique<KivParams>(record->p);
+  const std::uint8_t keptHeld = record->heldBlocks;
   r = dc::runTransfer(kivWriteOrder(), *record, rights, &gTrace);
-  if (r < 0)
+  if (r < 0) {
+    record->p = *kept;
+    record->heldBlocks = keptHeld;
+    configSetParsToPanel(record, nullptr, kOwnVersion);
     return r;
+  }
   configSetParsToPanel(record, nullptr, kOwnVersion);
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
   return r;

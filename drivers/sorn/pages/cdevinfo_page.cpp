@@ -118,6 +118,9 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   ResetTextBox(p, CDEVINFO_TAG, text);
   SetCtrlVal(p, CDEVINFO_DISPLAY, (h.hwFlags & kHwDisplayBit) ? 1 : 0);
   SetCtrlVal(p, CDEVINFO_MODBUS, (h.hwFlags & kHwRs485Bit) ? 1 : 0);
+  // The box is taken back into the emulation bit with every set: it shows the record's bit, or
+  // a read or a file would leave the box as it was and the next save write it.
+  SetCtrlVal(p, CDEVINFO_SORNS, cmeasIsSornSEmulation(r));
   for (int i = 0; i < kIoRings; ++i)
     SetCtrlVal(p, *ioRing(i), h.modules[i] == 0 ? 255 : h.modules[i]);
   SetCtrlVal(p, CDEVINFO_NLB, static_cast<unsigned short>(h.nlb));

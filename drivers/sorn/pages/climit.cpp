@@ -129,12 +129,18 @@ void climitGetConfigFromPanel(DeviceConfig &r, int) {
     return;
   SornLimitPars &l = r.p.limits;
   for (int n = 0; n < kLimitEntries; ++n) {
-    float on = 0.0f, off = 0.0f;
-    // A cell that cannot be read leaves its threshold as it was.
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, n + 1), &on) >= 0)
-      l.onValue[n] = cmeasGetScaledVal(r, on, l.measType[n]);
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, n + 1), &off) >= 0)
-      l.offValue[n] = cmeasGetScaledVal(r, off, l.measType[n]);
+    // A cell that cannot be read leaves its threshold as it was; so does a cell that still
+    // shows what the threshold shows: scaled to the unit and back, a float may come back one
+    // step off, and a save with nothing edited would move the device's threshold.
+    const auto take = [&](int column, float &threshold) {
+      float shown = 0.0f;
+      if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, n + 1), &shown) < 0)
+        return;
+      if (shown != cmeasSetScaledVal(r, threshold, l.measType[n], nullptr))
+        threshold = cmeasGetScaledVal(r, shown, l.measType[n]);
+    };
+    take(2, l.onValue[n]);
+    take(3, l.offValue[n]);
   }
   dependUpdateLimits(r);
 }
