@@ -222,5 +222,19 @@ TEST_F(Menu, ThePrintLabelItemWhileALabelPageIsOpen) {
   EXPECT_EQ(labelDimmedOn(kB), 0);
 }
 
+// A popup on A dismissed, then B selected: the menu bar's item acts on B, not on A.
+TEST_F(Menu, ADismissedPopupLeavesTheMenuBarsItemsToTheSelectedDevice) {
+  constexpr int kB = 0x10006;
+  sn::DeviceConfig &a = addDevice(kA);
+  sn::DeviceConfig &b = addDevice(kB, "B");
+  deviceSetDevice(kA);
+  ui.script().dismissPopupMenu();
+  devicePopupMenu(hostPanel, 10, 10);
+  deviceSetDevice(kB);
+  ui.chooseMenuItem(bar, sn::SORNS_DEV_PRINT_PRTLABEL);
+  EXPECT_GT(b.panel(sn::SLOT_CLABEL), 0);
+  EXPECT_LE(a.panel(sn::SLOT_CLABEL), 0);
+}
+
 } // namespace
 } // namespace sorntest

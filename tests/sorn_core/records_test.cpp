@@ -95,13 +95,12 @@ TEST_F(Records, AnAddressNoRecordBearsActsOnNothing) {
   EXPECT_EQ(sn::SornsGetConfig(), nullptr);
 }
 
-TEST_F(Records, ThePopupMenuRecordIsUsedOnceAndFollowsItsRemoval) {
-  sn::DeviceConfig &a = addDevice((1 << 16) | 1);
+TEST_F(Records, ThePopupMenuRecordEndsWithItsPopupAndFollowsItsRemoval) {
+  addDevice((1 << 16) | 1);
   sn::DeviceConfig &b = addDevice((1 << 16) | 2);
   deviceSetDevice((1 << 16) | 1);
   devicePopupMenu(0, 10, 10);
-  deviceSetDevice((1 << 16) | 2); // the host selected another device meanwhile
-  EXPECT_EQ(sn::SornsGetMenuSelectedConfig(), &a);
+  deviceSetDevice((1 << 16) | 2); // the host selected another device after the popup closed
   EXPECT_EQ(sn::SornsGetMenuSelectedConfig(), &b);
 
   deviceSetDevice((1 << 16) | 1);

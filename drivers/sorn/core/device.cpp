@@ -214,9 +214,9 @@ void devHideAnyPanel(int DeviceAddr, int kind, int sub) {
   }
 }
 
+// A chosen item's callback has run when the popup returns.
 int devPopupMenu(int panel, int top, int left) {
-  sornTable().setMenuRecord(sornTable().selected());
-  return cdevmenuShow(panel, top, left);
+  return drivercore::popupMenuOnSelected(sornTable(), [&] { return cdevmenuShow(panel, top, left); });
 }
 
 int devSetInfo(int ParamType, int ParSets, int Parameters, float) {
