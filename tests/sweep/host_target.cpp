@@ -7,10 +7,12 @@
 #include "tcp_host.h"
 
 #include "qxm/host/bus.h"
+#include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/readall.h"
+#include "qxm/host/report.h"
 #include "qxm/host/search.h"
 #include "qxm/host/startup.h"
 #include "qxm/host/sprach.h"
@@ -146,13 +148,22 @@ std::vector<Range> HostTarget::deviceOwned() const {
 std::string HostTarget::simCommand(const std::string &c) { return sim_ ? sim_->command(c) : std::string("error"); }
 
 bool HostTarget::open(std::string *why) {
-  std::vector<std::string> args{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
-                                std::string(QXM_SOURCE_DIR) + "/tests/fixtures/pavi"};
+  // The fixtures' folders hold the other fittings a device that left the bus comes back with.
+  std::vector<std::string> args{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"};
+  for (const char *fixtures : {"pavi", "ostra", "kiv", "sorn", "dresk"}) {
+    args.push_back("--profiles");
+    args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
+  }
   for (const std::string &d : f_.devices) {
     args.push_back("--device");
     args.push_back(d);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
+  // The files the program writes (settings, the debug log, printouts) go to a data folder of
+  // the sweep's own: a soak does not meet another's, nor a file an earlier run left.
+  if (const char *was = std::getenv("QXM_DATA_DIR"))
+    savedDataDir_ = was;
+  setenv("QXM_DATA_DIR", (folder_ + "/data").c_str(), 1);
   // The device's time moves with its requests and the sweep's own clock, not with the
   // machine's: a seed replays with the same live values in a fast tree and a slow one.
   simCommand("clock virtual " + std::to_string(kVirtualEpoch));
@@ -247,13 +258,59 @@ bool HostTarget::open(std::string *why) {
         lines.insert(i + 1, "999999999999999999999;-1e300;");
     put("values.txt", lines.substr(0, std::min<std::size_t>(lines.size(), 200000)));
   }
+  if (lateAndLasting)
+    plantSecrets();
   takeAccessLog();
   return true;
+}
+
+// The soaks run with the debug report on at its fullest and print the configuration now and
+// then; they give the user login a password of their own on the device, which no log, saved
+// file or printout may then show.
+void HostTarget::plantSecrets() {
+  for (std::size_t i = 0; i < f_.logins.size() && planted_ < 0; ++i)
+    if (f_.logins[i].passwordReg >= 0 && f_.logins[i].rights == 0)
+      planted_ = static_cast<int>(i);
+  if (planted_ >= 0)
+    plantPassword();
+  reportOn_ = true;
+  reportInit(3);
+  // The configuration printout: the templates of the program, the page in the data folder,
+  // opened by nobody.
+  convertHooks().programFolder = [] { return fs::path(QXM_STAGE_DIR); };
+  convertHooks().open = [](const std::string &) { return 0; };
+  secrets_ = SecretSearch({folder_}, {kPlantedPassword});
+}
+
+void HostTarget::plantPassword() {
+  if (planted_ < 0)
+    return;
+  std::string words;
+  std::string text = kPlantedPassword;
+  text.resize(20, '\0');
+  for (std::size_t k = 0; k < text.size(); k += 2)
+    words += " " + std::to_string(static_cast<unsigned char>(text[k]) | static_cast<unsigned char>(text[k + 1]) << 8);
+  simCommand("set " + std::to_string(unit_) + " hold " +
+             std::to_string(f_.logins[static_cast<std::size_t>(planted_)].passwordReg) + words);
+}
+
+std::vector<std::string> HostTarget::secretsInTheClear() {
+  return planted_ < 0 ? std::vector<std::string>{} : secrets_.search();
 }
 
 void HostTarget::close() {
   if (!sim_)
     return;
+  if (reportOn_) {
+    reportOn_ = false;
+    reportChangeMode(0);
+    reportClose();
+    convertResetHooks();
+  }
+  if (savedDataDir_.empty())
+    unsetenv("QXM_DATA_DIR");
+  else
+    setenv("QXM_DATA_DIR", savedDataDir_.c_str(), 1);
   ui_.setResponder(nullptr);
   ui_.setFailureHandler(nullptr);
   ui_.script().clear();
@@ -566,7 +623,17 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
-      const int k = r.below(static_cast<int>(items.size()));
+      int k = r.below(static_cast<int>(items.size()));
+      // The soaks go mostly where they have not been: of two thousand items a uniform choice
+      // reached one in ten.
+      if (lateAndLasting && r.chance(70)) {
+        std::vector<int> fresh;
+        for (std::size_t i = 0; i < names.size(); ++i)
+          if (!cov_.reachedItems.count(names[i]))
+            fresh.push_back(static_cast<int>(i));
+        if (!fresh.empty())
+          k = r.pick(fresh);
+      }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
       s.choosePopupMenuItem(items[static_cast<std::size_t>(k)]);
     }
@@ -672,8 +739,9 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
   if (!right && login.passwordReg >= 0 &&
       simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(login.passwordReg) + " 1") == "ok 0")
     right = true; // the account has no password (the administrator may set an empty one): any is right
+  const bool plantedOne = planted_ >= 0 && &login == &f_.logins[static_cast<std::size_t>(planted_)];
   d.setValue(panel, named("USER"), login.name);
-  d.typeText(panel, named("PASSWORD"), k >= 35 ? login.password : "falsch");
+  d.typeText(panel, named("PASSWORD"), k >= 35 ? (plantedOne ? kPlantedPassword : login.password) : "falsch");
   if (right) {
     unsigned rights = login.rights;
     if (rights == 0 && f_.userRightsReg >= 0) {
@@ -954,6 +1022,18 @@ void HostTarget::reshowPages() {
   DeviceDispParPanel(f_.code, addr_, 0);
 }
 
+std::vector<std::pair<int, int>> HostTarget::unreached(const std::vector<std::pair<int, int>> &c) {
+  std::vector<std::pair<int, int>> newPanel, newControl;
+  for (const auto &pc : c) {
+    const std::string panel = constantName(pc.first);
+    if (!cov_.reachedPanels.count(panel))
+      newPanel.push_back(pc);
+    else if (!cov_.reachedControls.count(panel + "/" + constantName(pc.first, pc.second)))
+      newControl.push_back(pc);
+  }
+  return newPanel.empty() ? newControl : newPanel;
+}
+
 std::string HostTarget::controlAction(Rng &r) {
   beginStep();
   if (std::getenv("QXM_SWEEP_DEBUG"))
@@ -968,6 +1048,13 @@ std::string HostTarget::controlAction(Rng &r) {
   const auto c = candidates();
   if (c.empty())
     return "control: none shown";
+  // The soaks go mostly where they have not been: a page never acted on first, then a
+  // control never acted on.
+  if (lateAndLasting && r.chance(60))
+    if (const auto fresh = unreached(c); !fresh.empty()) {
+      const auto &pick = r.pick(fresh);
+      return actOn(pick.first, pick.second, r);
+    }
   const auto &pick = r.pick(c);
   return actOn(pick.first, pick.second, r);
 }
@@ -1051,17 +1138,80 @@ std::string HostTarget::hostAction(Rng &r) {
     return "language " + std::to_string(lang_) + " -> " + std::to_string(rc) + ", driver -> " +
            std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
   }
-  if (k < 70)
+  if (k < 70) {
+    // The soaks print the configuration now and then (the parameter texts of every page).
+    if (reportOn_ && r.chance(25)) {
+      DeviceSetDevice(f_.code, addr_);
+      return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
+    }
     return "read all -> " + std::to_string(systemReadDevices());
+  }
   writing_ = true;
   const int rc = systemWriteDevices();
   writing_ = false;
   return "write all -> " + std::to_string(rc);
 }
 
+long HostTarget::holdNow(int reg) {
+  const std::string a = simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(reg) + " 1");
+  return a.rfind("ok ", 0) == 0 ? std::atol(a.c_str() + 3) : -1;
+}
+
+std::string HostTarget::changeOptions(Rng &r) {
+  std::string t;
+  // The soaks also fit the device with what the fixed seeds' changes never give it.
+  const bool other = lateAndLasting && !f_.soakOptionChanges.empty() && r.chance(30);
+  // The identification words before the change, for what follows from it.
+  std::vector<long> was;
+  if (f_.followOptions) {
+    std::istringstream in(simCommand("get " + std::to_string(unit_) + " hold 0 32"));
+    std::string ok;
+    in >> ok;
+    for (long v = 0; ok == "ok" && in >> v;)
+      was.push_back(v);
+  }
+  const auto before = [&was](int reg) {
+    return reg >= 0 && static_cast<std::size_t>(reg) < was.size() ? was[static_cast<std::size_t>(reg)] : -1L;
+  };
+  for (const std::string &c : r.pick(other ? f_.soakOptionChanges : f_.optionChanges))
+    t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
+  if (f_.followOptions)
+    for (const std::string &c : f_.followOptions(before, [this](int reg) { return holdNow(reg); }))
+      t += "then " + c.substr(0, 24) + "... " + simCommand(onUnit(c)) + "; ";
+  return "option or firmware: " + t;
+}
+
+// The device leaves the bus (unplugged, powered off): every request meets silence or the
+// gateway's refusal, and nothing the program does may pass for done.
+std::string HostTarget::leaveBus() {
+  onBus_ = false;
+  return "the device leaves the bus -> " + simCommand("remove " + std::to_string(unit_));
+}
+
+// It comes back at the unit it left, in the delivery state of one of the family's fittings.
+std::string HostTarget::comeBack(Rng &r) {
+  const std::string u = std::to_string(unit_);
+  const std::string &fitting = r.pick(f_.fittings);
+  std::string t = "the device comes back as " + fitting + " -> " + simCommand("add " + u + "=" + fitting);
+  onBus_ = t.size() >= 2 && t.compare(t.size() - 2, 2, "ok") == 0;
+  if (onBus_ && f_.protectionReg >= 0)
+    simCommand("watch " + u + " " + std::to_string(f_.protectionReg));
+  if (onBus_)
+    plantPassword();
+  return t;
+}
+
 std::string HostTarget::deviceEvent(Rng &r) {
   beginStep();
   const std::string u = std::to_string(unit_);
+  // The soaks' device may leave the bus for a long while (the program meets nothing there for
+  // tens of steps) and come back with another fitting.
+  if (lateAndLasting && !f_.fittings.empty()) {
+    if (!onBus_)
+      return r.chance(10) ? comeBack(r) : "the device stays away";
+    if (r.chance(2))
+      return leaveBus();
+  }
   const int k = r.below(100);
   if (k < 40 && !f_.faultRanges.empty()) {
     const std::vector<std::string> kinds{"silent",      "exception=1",  "exception=2", "exception=4",
@@ -1102,14 +1252,8 @@ std::string HostTarget::deviceEvent(Rng &r) {
     }
     return std::string("protection ") + (on ? "on" : "off") + " -> " + t;
   }
-  if (k < 78 && !f_.optionChanges.empty()) {
-    std::string t;
-    // The soaks also fit the device with what the fixed seeds' changes never give it.
-    const bool other = lateAndLasting && !f_.soakOptionChanges.empty() && r.chance(30);
-    for (const std::string &c : r.pick(other ? f_.soakOptionChanges : f_.optionChanges))
-      t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
-    return "option or firmware: " + t;
-  }
+  if (k < 78 && !f_.optionChanges.empty())
+    return changeOptions(r);
   if (!f_.liveValues.empty()) {
     if (r.chance(20))
       return "live values move again -> " + simCommand("unpin " + u);

@@ -45,6 +45,7 @@ public:
   std::vector<Range> deviceOwned() const override;
   std::vector<Range> loginRefreshed() const override { return f_.loginRefreshed; }
   bool present() override { return present_; }
+  bool onBus() override { return onBus_; }
   std::string pageAction(Rng &rng) override;
   std::string controlAction(Rng &rng) override;
   std::string hostAction(Rng &rng) override;
@@ -62,6 +63,7 @@ public:
     return present_ ? removeDevice() + ", " + reinsert() : reinsert();
   }
   std::optional<Buffer> cleanRead() override;
+  std::vector<std::string> secretsInTheClear() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
   void reshowPages() override;
@@ -107,6 +109,15 @@ private:
   int version_ = 0;
   char description_[100] = {};
   bool present_ = false;
+  bool onBus_ = true; // the device answers (it has not left the bus)
+  // The soaks' planted password: the login (index into the family's) that has it, -1 none.
+  static constexpr const char *kPlantedPassword = "Qy7Pl4ntK9";
+  int planted_ = -1;
+  bool reportOn_ = false; // the debug report and the printouts are on (the soaks)
+  SecretSearch secrets_;
+  std::string savedDataDir_;
+  void plantSecrets();
+  void plantPassword();
   bool protection_ = false;
   // The rights of the logins the sweep gave, by the device's protection and rights words at
   // the time: a login holds while the device's block says the same.
@@ -140,7 +151,13 @@ private:
   std::string actOn(int panel, int control, Rng &rng);
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
   std::vector<std::pair<int, int>> shownTabs();
+  // Of the candidates, those on a page never acted on, else the controls never acted on.
+  std::vector<std::pair<int, int>> unreached(const std::vector<std::pair<int, int>> &c);
   std::string removeDevice();
+  std::string leaveBus();
+  std::string comeBack(Rng &rng);
+  std::string changeOptions(Rng &rng);
+  long holdNow(int reg);
   std::string reinsert();
   void beginStep() {
     answers_ = 0;

@@ -127,13 +127,15 @@ protected:
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
                 "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
-                "failed writes judged %ld; controls %zu of %zu seen (%zu built), panels %zu of %zu (%zu built), menu "
+                "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld; controls %zu of "
+                "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
                 "items %zu of %zu; known faults %ld\n",
                 family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
                 res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
                 res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
-                res.stats.failedWrites, res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels,
-                res.seenPanels, res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
+                res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads, res.reachedControls,
+                res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
+                res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
