@@ -76,7 +76,7 @@ Family ostra() {
   f.code = 4;
   f.plugin = "OstraTreiber.so";
   f.devices = {"3=ostra"};
-  f.fittings = {"ostra", "ostra_profibus", "ostra_led", "ostra_kv", "ostra_digital"};
+  f.fittings = {"ostra", "ostra_profibus", "ostra_led", "ostra_kv", "ostra_digital", "ostra_fw113"};
   f.unit = 3;
   f.search = true;
   f.timeoutMs = 300;
@@ -274,7 +274,9 @@ Family kiv() {
     out.push_back(set);
     return out;
   };
-  f.fittings = {"kiv", "kiv_fw292", "kiv_fw260", "kiv_profinet"};
+  // The fixtures' fittings give the pages only some devices have: an empty slot and a
+  // high-voltage input, the disturbance recorder, an analog fitting.
+  f.fittings = {"kiv", "kiv_fw292", "kiv_fw260", "kiv_profinet", "kiv_hvin", "kiv_disturb", "kiv_analog"};
   // The measured values, and an analog input's channel value on the analog I/O page.
   f.liveValues = {101, 107, 117, 157, 1333};
   // The device's own, which the set's write leaves (it writes the settings image from the

@@ -892,7 +892,12 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
   case K::Tab: {
     int n = 0;
     GetNumTabPages(panel, control, &n);
-    const int i = r.below(n > 0 ? n : 1);
+    int i = r.below(n > 0 ? n : 1);
+    // The soaks mostly turn to a page they have not acted on yet (a page of a page of the
+    // notebook was hardly ever shown long enough to be acted on).
+    if (lateAndLasting && r.chance(70))
+      if (const auto fresh = unreachedTabPages(panel, control); !fresh.empty())
+        i = r.pick(fresh);
     rc = qxui::input::setActiveTabPage(panel, control, i);
     what = "tab " + std::to_string(i);
     break;
@@ -933,9 +938,17 @@ std::string HostTarget::pageAction(Rng &r) {
     return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   }
   if (k < 85) {
-    const auto tabs = shownTabs();
+    auto tabs = shownTabs();
     if (tabs.empty())
       return "tab: none shown";
+    if (lateAndLasting && r.chance(70)) {
+      std::vector<std::pair<int, int>> fresh;
+      for (const auto &t : tabs)
+        if (!unreachedTabPages(t.first, t.second).empty())
+          fresh.push_back(t);
+      if (!fresh.empty())
+        tabs = fresh;
+    }
     const auto &t = r.pick(tabs);
     return actOn(t.first, t.second, r);
   }
@@ -1020,6 +1033,19 @@ void HostTarget::reshowPages() {
     return;
   DeviceSetDevice(f_.code, addr_);
   DeviceDispParPanel(f_.code, addr_, 0);
+}
+
+std::vector<int> HostTarget::unreachedTabPages(int panel, int tab) {
+  std::vector<int> out;
+  int n = 0;
+  GetNumTabPages(panel, tab, &n);
+  for (int i = 0; i < n; ++i) {
+    int handle = 0;
+    if (GetPanelHandleFromTabPage(panel, tab, i, &handle) >= 0 && handle > 0 &&
+        !cov_.reachedPanels.count(constantName(handle)))
+      out.push_back(i);
+  }
+  return out;
 }
 
 std::vector<std::pair<int, int>> HostTarget::unreached(const std::vector<std::pair<int, int>> &c) {
@@ -1144,6 +1170,8 @@ std::string HostTarget::hostAction(Rng &r) {
       DeviceSetDevice(f_.code, addr_);
       return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
     }
+    if (reportOn_ && r.chance(20))
+      return systemFiles(r);
     return "read all -> " + std::to_string(systemReadDevices());
   }
   writing_ = true;
@@ -1199,6 +1227,86 @@ std::string HostTarget::comeBack(Rng &r) {
   if (onBus_)
     plantPassword();
   return t;
+}
+
+// The system file saved (the table and every device's file), then a damaged copy of it loaded:
+// a load that fails leaves the device table and the record as they were. Or a settings file
+// the program wrote is damaged (what reads it next meets it).
+std::string HostTarget::systemFiles(Rng &r) {
+  if (r.chance(30)) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder_ + "/data", ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() != ".Log" && it->path().extension() != ".old" &&
+          it->path().extension() != ".html")
+        files.push_back(it->path());
+    if (files.empty())
+      return "damage a settings file: none written";
+    std::sort(files.begin(), files.end());
+    const fs::path &f = r.pick(files);
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string t = text.str();
+    in.close();
+    const int how = r.below(3);
+    if (how == 0)
+      t.resize(t.size() / 2);
+    else if (how == 1)
+      for (std::size_t i = 3; i < t.size(); i += 7)
+        t[i] = static_cast<char>(t[i] ^ 0x5A);
+    else
+      t.clear();
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << t;
+    return "damage the settings file " + f.filename().string() + " (" + std::to_string(how) + ")";
+  }
+  const std::string system = folder_ + "/system.txt";
+  const int saved = systemSaveParsFile(system.c_str());
+  std::string text = "save the system -> " + std::to_string(saved);
+  if (saved != 0)
+    return text;
+  std::ifstream in(system, std::ios::binary);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  std::string t = whole.str();
+  const int how = r.below(3);
+  if (how == 0)
+    t.resize(t.size() / 2);
+  else if (how == 1)
+    for (std::size_t i = 5; i < t.size(); i += 11)
+      t[i] = static_cast<char>(t[i] ^ 0x3C);
+  else
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (t[i] == '=')
+        t.insert(i + 1, "-99999999999;");
+  // Its device files lie in the folder named after it ("system.d1" takes those of "system").
+  const std::string damaged = folder_ + "/system.d" + std::to_string(how) + ".txt";
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << t;
+  const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
+  const bool present = present_;
+  const Buffer before = snapshot();
+  const int loaded = systemLoadParsFile(damaged.c_str());
+  text += ", load a damaged copy (" + std::to_string(how) + ") -> " + std::to_string(loaded);
+  bool same = table->count == systemBusInfo.count;
+  for (int i = 0; same && i < table->count; ++i)
+    same = table->entries[i].DeviceID == systemBusInfo.entries[i].DeviceID &&
+           table->entries[i].BusAddr == systemBusInfo.entries[i].BusAddr &&
+           table->entries[i].MasterAddr == systemBusInfo.entries[i].MasterAddr;
+  if (loaded < 0 && !same)
+    systemFailures_.push_back("a system load that failed (" + std::to_string(loaded) + ") changed the device table");
+  if (loaded < 0 && present && present_) {
+    const Buffer after = snapshot();
+    if (const auto d = bufferDiff(before, after); !d.empty())
+      systemFailures_.push_back("a system load that failed (" + std::to_string(loaded) +
+                                ") changed the record: " + describeDiff(before, after, d) + fieldsAt(d));
+  }
+  if (!same) {
+    // A copy that still made a table (another one): the user loads the right system again.
+    systemBusInfo = *table;
+    systemGetBusInfo();
+    text += " (another table: the sweep's put back)";
+  }
+  return text;
 }
 
 std::string HostTarget::deviceEvent(Rng &r) {
@@ -1275,6 +1383,8 @@ void HostTarget::advance(double seconds) {
 }
 
 double HostTarget::now() { return ui_.now(); }
+
+std::vector<std::string> HostTarget::takeSystemFailures() { return std::exchange(systemFailures_, {}); }
 
 std::vector<std::string> HostTarget::takeUiFailures() {
   answers_ = 0; // the step is over

@@ -64,6 +64,7 @@ public:
   }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
+  std::vector<std::string> takeSystemFailures() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
   void reshowPages() override;
@@ -117,6 +118,8 @@ private:
   SecretSearch secrets_;
   std::string savedDataDir_;
   void plantSecrets();
+  std::string systemFiles(Rng &rng);
+  std::vector<std::string> systemFailures_;
   void plantPassword();
   bool protection_ = false;
   // The rights of the logins the sweep gave, by the device's protection and rights words at
@@ -153,6 +156,8 @@ private:
   std::vector<std::pair<int, int>> shownTabs();
   // Of the candidates, those on a page never acted on, else the controls never acted on.
   std::vector<std::pair<int, int>> unreached(const std::vector<std::pair<int, int>> &c);
+  // The pages of a tab control whose panel was never acted on.
+  std::vector<int> unreachedTabPages(int panel, int tab);
   std::string removeDevice();
   std::string leaveBus();
   std::string comeBack(Rng &rng);

@@ -338,6 +338,12 @@ public:
         if (!report(f))
           return f;
       }
+      if (const auto system = t_.takeSystemFailures(); !system.empty()) {
+        Failure f = make("nothing lost: a system load that fails leaves the device table and the record as they were",
+                         join(system));
+        if (!report(f))
+          return f;
+      }
       if (const auto secrets = t_.secretsInTheClear(); !secrets.empty()) {
         Failure f =
             make("no secret in the clear: a planted password is in no log, saved file or printout", join(secrets));

@@ -221,6 +221,9 @@ public:
   virtual std::string editAction(Rng &rng) { return controlAction(rng); }
   // Every page shown again from the record, without taking what the pages show.
   virtual void reshowPages() {}
+  // A system load (the device table and every device's file) that failed and still changed the
+  // table or the record, since the last call.
+  virtual std::vector<std::string> takeSystemFailures() { return {}; }
   // Where a planted secret was found since the last call (a log, a saved file, a printout).
   virtual std::vector<std::string> secretsInTheClear() { return {}; }
   // The target's own random state (the popups' answers), kept and put back so that an edit
