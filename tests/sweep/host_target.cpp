@@ -145,6 +145,14 @@ std::vector<Range> HostTarget::deviceOwned() const {
   return owned;
 }
 
+// The user picks the device in the host's tree: the host's current row and the driver's
+// current record are its own (a read of all devices leaves the host at the last row it read).
+void HostTarget::selectDevice() {
+  if (index_ >= 0 && index_ < systemBusInfo.count)
+    BusIndex = index_;
+  DeviceSetDevice(f_.code, addr_);
+}
+
 std::string HostTarget::simCommand(const std::string &c) { return sim_ ? sim_->command(c) : std::string("error"); }
 
 bool HostTarget::open(std::string *why) {
@@ -157,6 +165,11 @@ bool HostTarget::open(std::string *why) {
   for (const std::string &d : f_.devices) {
     args.push_back("--device");
     args.push_back(d);
+  }
+  // A second device of the family, as the first is delivered (QXM_SWEEP_TWIN=1, soaks only).
+  if (twin()) {
+    args.push_back("--device");
+    args.push_back(std::to_string(kTwinUnit) + f_.devices[0].substr(f_.devices[0].find('=')));
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
   // The files the program writes (settings, the debug log, printouts) go to a data folder of
@@ -223,9 +236,11 @@ bool HostTarget::open(std::string *why) {
   if (DeviceNewDevice(f_.code, addr_, version_, description_) != 0)
     return *why = "the driver refused the device", false;
   present_ = true;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   if (DeviceGetParsData(f_.code, addr_) != 0)
     return *why = "the first read failed", false;
+  if (twin())
+    openTwin();
   protectionOn();
   if (std::getenv("QXM_SWEEP_DUMP_FIELDS")) {
     const Buffer b = snapshot();
@@ -262,6 +277,74 @@ bool HostTarget::open(std::string *why) {
     plantSecrets();
   takeAccessLog();
   return true;
+}
+
+// The second device of the family, found by the search or inserted, with its set read. The
+// sweep acts on it now and then through the device functions alone (its pages stay closed).
+void HostTarget::openTwin() {
+  int index = -1;
+  for (int i = 0; i < systemBusInfo.count && index < 0; ++i)
+    if ((systemBusInfo.entries[i].DeviceID & 0xFF) == (f_.code & 0xFF) && systemBusInfo.entries[i].BusAddr == kTwinUnit)
+      index = i;
+  if (index < 0 && !f_.search)
+    index = InsertBusInfo(systemBusInfo.count, f_.insertType, kTwinUnit, 0, 1, "SWEEP 2");
+  if (index < 0)
+    return;
+  char text[100];
+  std::snprintf(text, sizeof text, "%s", systemBusInfo.entries[index].Description);
+  const int addr = FullAddr(index);
+  if (DeviceNewDevice(f_.code, addr, systemBusInfo.entries[index].Version, text) != 0)
+    return;
+  twinAddr_ = addr;
+  twinIndex_ = index;
+  BusIndex = twinIndex_;
+  DeviceSetDevice(f_.code, twinAddr_);
+  DeviceGetParsData(f_.code, twinAddr_);
+  selectDevice();
+}
+
+// An action on the second device: a read, a write or a save and load of its set. The first
+// device's record stays as it was, and no request of it goes to the first device.
+std::string HostTarget::twinAction(Rng &r) {
+  if (twinAddr_ < 0)
+    return "the other device: none";
+  const bool present = present_;
+  const Buffer before = snapshot();
+  pendingLog_ = takeAccessLog();
+  BusIndex = twinIndex_;
+  DeviceSetDevice(f_.code, twinAddr_);
+  const int k = r.below(3);
+  std::string text;
+  if (k == 0) {
+    text = "read the other device -> " + std::to_string(DeviceGetParsData(f_.code, twinAddr_));
+  } else if (k == 1) {
+    writing_ = true;
+    text = "write the other device -> " + std::to_string(DeviceSetParsData(f_.code, twinAddr_));
+    writing_ = false;
+  } else {
+    const std::string path = folder_ + "/other.txt";
+    int type = -1;
+    const int saved = DeviceSaveParsFile(f_.code, 0, path.c_str());
+    text = "save the other device -> " + std::to_string(saved) + ", load it -> " +
+           std::to_string(saved == 0 ? DeviceLoadParsFile(f_.code, 0, path.c_str(), &type) : saved);
+  }
+  const std::vector<std::string> log = takeAccessLog();
+  pendingLog_.insert(pendingLog_.end(), log.begin(), log.end());
+  selectDevice();
+  std::string wrote;
+  for (const std::string &line : log)
+    if (const auto a = parseAccess(line); a && a->unit == unit_ && a->unit != kTwinUnit)
+      wrote += (wrote.empty() ? "" : "; ") + line;
+  if (!wrote.empty())
+    judged_.push_back({"one device at a time: an action on another device of the family makes no request of this one",
+                       text + ": " + wrote});
+  if (present && present_) {
+    const Buffer after = snapshot();
+    if (const auto d = bufferDiff(before, after); !d.empty())
+      judged_.push_back({"one device at a time: an action on another device of the family leaves this one's record",
+                         text + ": " + describeDiff(before, after, d) + fieldsAt(d)});
+  }
+  return text;
 }
 
 // The soaks run with the debug report on at its fullest and print the configuration now and
@@ -329,7 +412,7 @@ void HostTarget::close() {
 Buffer HostTarget::snapshot() {
   if (!present_)
     return {};
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   const DeviceInfo *d = DeviceGetDeviceInfo(f_.code, addr_, 0, kDeviceDataVersion);
   if (!d)
     return {};
@@ -347,7 +430,7 @@ Buffer HostTarget::snapshot() {
 int HostTarget::read() {
   if (!present_)
     return kAbsent;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return DeviceGetParsData(f_.code, addr_);
 }
 
@@ -367,7 +450,7 @@ int HostTarget::write() {
     return kAbsent;
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "write begins, granted %u\n", granted());
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   writing_ = true;
   const int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
@@ -413,14 +496,14 @@ void HostTarget::followDirections() {
 int HostTarget::save(const std::string &path) {
   if (!present_)
     return kAbsent;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return DeviceSaveParsFile(f_.code, 0, path.c_str());
 }
 
 int HostTarget::load(const std::string &path) {
   if (!present_)
     return kAbsent;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   int parType = -1;
   return DeviceLoadParsFile(f_.code, 0, path.c_str(), &parType);
 }
@@ -489,8 +572,10 @@ DeviceImage HostTarget::deviceImage() {
 }
 
 std::vector<std::string> HostTarget::takeAccessLog() {
-  std::vector<std::string> log = sim_->log();
+  std::vector<std::string> log = std::exchange(pendingLog_, {});
+  const std::vector<std::string> now = sim_->log();
   sim_->clearLog();
+  log.insert(log.end(), now.begin(), now.end());
   for (const std::string &line : log) {
     for (unsigned char ch : line)
       digest_ = (digest_ ^ ch) * 0x100000001B3ull;
@@ -925,11 +1010,11 @@ std::string HostTarget::pageAction(Rng &r) {
   if (!present_ && k < 70)
     return "page: no device";
   if (k < 35) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
   if (k < 70) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     // The user opens the device menu with a right-click on the host's tree: when the panel
     // that was active has gone (a closed notebook), the host's window is the active one, as
     // it is on the desktop. Without this the popup found no panel and was never played.
@@ -965,7 +1050,7 @@ std::string HostTarget::pageAction(Rng &r) {
     const std::string name = constantName(p);
     return "close " + name + " -> " + std::to_string(ui_.closePanel(p));
   }
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
 
@@ -988,7 +1073,7 @@ std::string HostTarget::visitAction(Rng &r) {
     return "visit: no device";
   const int k = r.below(100);
   if (k < 30) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
   if (k < 80) {
@@ -1003,10 +1088,10 @@ std::string HostTarget::visitAction(Rng &r) {
            std::to_string(qxui::input::setActiveTabPage(t.first, t.second, i));
   }
   if (k < 90) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
   }
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return "open the notebook again -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
 }
 
@@ -1031,7 +1116,7 @@ std::string HostTarget::editAction(Rng &r) {
 void HostTarget::reshowPages() {
   if (!present_)
     return;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   DeviceDispParPanel(f_.code, addr_, 0);
 }
 
@@ -1106,7 +1191,7 @@ std::string HostTarget::reinsert() {
   grants_.clear();
   session_ = {};
   if (present_)
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
   return "re-insert the device -> " + std::to_string(rc);
 }
 
@@ -1120,6 +1205,10 @@ void HostTarget::follow() {
     return;
   const int now = FullAddr(index_);
   if (now < 0 || now == addr_ || systemBusInfo.entries[index_].DeviceID != f_.code)
+    return;
+  // A read of all devices while the device is away makes a new system of what the search found:
+  // the other device of the family then takes the row, and this device has not moved there.
+  if (now == twinAddr_)
     return;
   addr_ = now;
   unit_ = qxm_addr_bus(now);
@@ -1135,7 +1224,7 @@ void HostTarget::keepAtHostsAddress(const std::vector<std::string> &log) {
   int movedTo = -1;
   for (const std::string &line : log) {
     const std::size_t at = line.rfind(" address ");
-    if (at != std::string::npos && parseAccess(line))
+    if (const auto a = at != std::string::npos ? parseAccess(line) : std::nullopt; a && a->unit == unit_)
       movedTo = std::atoi(line.c_str() + at + 9);
   }
   if (movedTo >= 0 && movedTo != unit_)
@@ -1167,17 +1256,36 @@ std::string HostTarget::hostAction(Rng &r) {
   if (k < 70) {
     // The soaks print the configuration now and then (the parameter texts of every page).
     if (reportOn_ && r.chance(25)) {
-      DeviceSetDevice(f_.code, addr_);
+      selectDevice();
       return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
     }
     if (reportOn_ && r.chance(20))
       return systemFiles(r);
-    return "read all -> " + std::to_string(systemReadDevices());
+    if (twinAddr_ >= 0 && r.chance(25))
+      return twinAction(r);
+    const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
+    return "read all -> " + std::to_string(systemReadDevices()) + keepTable(*table);
   }
+  const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
   writing_ = true;
   const int rc = systemWriteDevices();
   writing_ = false;
-  return "write all -> " + std::to_string(rc);
+  return "write all -> " + std::to_string(rc) + keepTable(*table);
+}
+
+// A search of read all or write all that met the other device alone makes a new system of it,
+// which the program's tree would build anew with its records; the sweep keeps no such tree, and
+// the old record went on talking to the device of its row. The table the sweep had comes back.
+std::string HostTarget::keepTable(const SystemBusInfo &before) {
+  if (index_ < 0 || index_ >= before.count)
+    return {};
+  const bool same = index_ < systemBusInfo.count && systemBusInfo.count == before.count &&
+                    systemBusInfo.entries[index_].BusAddr == before.entries[index_].BusAddr;
+  if (same)
+    return {};
+  systemBusInfo = before;
+  systemGetBusInfo();
+  return " (a new system without the device: the sweep's table put back)";
 }
 
 long HostTarget::holdNow(int reg) {
@@ -1292,13 +1400,14 @@ std::string HostTarget::systemFiles(Rng &r) {
     same = table->entries[i].DeviceID == systemBusInfo.entries[i].DeviceID &&
            table->entries[i].BusAddr == systemBusInfo.entries[i].BusAddr &&
            table->entries[i].MasterAddr == systemBusInfo.entries[i].MasterAddr;
+  const char *property = "nothing lost: a system load that fails leaves the device table and the record as they were";
   if (loaded < 0 && !same)
-    systemFailures_.push_back("a system load that failed (" + std::to_string(loaded) + ") changed the device table");
+    judged_.push_back({property, "the load (" + std::to_string(loaded) + ") changed the device table"});
   if (loaded < 0 && present && present_) {
     const Buffer after = snapshot();
     if (const auto d = bufferDiff(before, after); !d.empty())
-      systemFailures_.push_back("a system load that failed (" + std::to_string(loaded) +
-                                ") changed the record: " + describeDiff(before, after, d) + fieldsAt(d));
+      judged_.push_back({property, "the load (" + std::to_string(loaded) +
+                                       ") changed the record: " + describeDiff(before, after, d) + fieldsAt(d)});
   }
   if (!same) {
     // A copy that still made a table (another one): the user loads the right system again.
@@ -1384,7 +1493,7 @@ void HostTarget::advance(double seconds) {
 
 double HostTarget::now() { return ui_.now(); }
 
-std::vector<std::string> HostTarget::takeSystemFailures() { return std::exchange(systemFailures_, {}); }
+std::vector<Target::Judged> HostTarget::takeJudged() { return std::exchange(judged_, {}); }
 
 std::vector<std::string> HostTarget::takeUiFailures() {
   answers_ = 0; // the step is over

@@ -8,6 +8,7 @@
 
 #include <qxm/ui/testdriver.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,9 @@
 
 namespace bustest {
 class Devsim;
+}
+namespace qxm::host {
+struct SystemBusInfo;
 }
 
 namespace sweep {
@@ -64,7 +68,7 @@ public:
   }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
-  std::vector<std::string> takeSystemFailures() override;
+  std::vector<Judged> takeJudged() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
   void reshowPages() override;
@@ -119,7 +123,21 @@ private:
   std::string savedDataDir_;
   void plantSecrets();
   std::string systemFiles(Rng &rng);
-  std::vector<std::string> systemFailures_;
+  std::vector<Judged> judged_;
+  // The soaks' second device of the family (its full address, -1: none).
+  static constexpr int kTwinUnit = 7;
+  int twinAddr_ = -1, twinIndex_ = -1;
+  std::vector<std::string> pendingLog_; // the log a twin action took, for the step's checks
+  // The second device is asked for: a read of all devices while the first is off the bus and
+  // the second answers sends the first record's reads and writes to the second device, which
+  // is not judged yet.
+  bool twin() const {
+    const char *v = std::getenv("QXM_SWEEP_TWIN");
+    return lateAndLasting && !f_.devices.empty() && v && *v == '1';
+  }
+  void openTwin();
+  std::string keepTable(const qxm::host::SystemBusInfo &before);
+  std::string twinAction(Rng &rng);
   void plantPassword();
   bool protection_ = false;
   // The rights of the logins the sweep gave, by the device's protection and rights words at
@@ -169,6 +187,7 @@ private:
     follow();
   }
   void follow();
+  void selectDevice();
   void followDirections();
   void keepAtHostsAddress(const std::vector<std::string> &log);
   std::string onUnit(const std::string &command) const;

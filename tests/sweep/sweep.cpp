@@ -338,9 +338,8 @@ public:
         if (!report(f))
           return f;
       }
-      if (const auto system = t_.takeSystemFailures(); !system.empty()) {
-        Failure f = make("nothing lost: a system load that fails leaves the device table and the record as they were",
-                         join(system));
+      for (const Target::Judged &j : t_.takeJudged()) {
+        Failure f = make(j.property, j.detail);
         if (!report(f))
           return f;
       }

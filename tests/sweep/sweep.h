@@ -221,9 +221,14 @@ public:
   virtual std::string editAction(Rng &rng) { return controlAction(rng); }
   // Every page shown again from the record, without taking what the pages show.
   virtual void reshowPages() {}
-  // A system load (the device table and every device's file) that failed and still changed the
-  // table or the record, since the last call.
-  virtual std::vector<std::string> takeSystemFailures() { return {}; }
+  // Failures the target judged itself since the last call, each with its property: a system
+  // load (the device table and every device's file) that failed and still changed the table
+  // or the record; an action on another device of the family that changed this one's record
+  // or wrote to it.
+  struct Judged {
+    std::string property, detail;
+  };
+  virtual std::vector<Judged> takeJudged() { return {}; }
   // Where a planted secret was found since the last call (a log, a saved file, a printout).
   virtual std::vector<std::string> secretsInTheClear() { return {}; }
   // The target's own random state (the popups' answers), kept and put back so that an edit
