@@ -711,12 +711,17 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
       int k = r.below(static_cast<int>(items.size()));
       // The soaks go mostly where they have not been: of two thousand items a uniform choice
       // reached one in ten.
-      if (lateAndLasting && r.chance(70)) {
+      if (lateAndLasting) {
         std::vector<int> fresh;
         for (std::size_t i = 0; i < names.size(); ++i)
           if (!cov_.reachedItems.count(names[i]))
             fresh.push_back(static_cast<int>(i));
-        if (!fresh.empty())
+        // The control that opened a menu with items left to reach is worth acting on again.
+        if (fresh.size() > 1)
+          menuOpeners_.insert(acting_);
+        else
+          menuOpeners_.erase(acting_);
+        if (!fresh.empty() && r.chance(70))
           k = r.pick(fresh);
       }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
@@ -890,6 +895,7 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
   if (!c)
     return "no control";
   const std::string name = constantName(panel) + "/" + constantName(panel, control);
+  acting_ = name;
   cov_.reachedControls.insert(name);
   cov_.reachedPanels.insert(constantName(panel));
   using K = qxui::CtrlKind;
@@ -1161,6 +1167,16 @@ std::string HostTarget::controlAction(Rng &r) {
     return "control: none shown";
   // The soaks go mostly where they have not been: a page never acted on first, then a
   // control never acted on.
+  if (lateAndLasting && !menuOpeners_.empty() && r.chance(25)) {
+    std::vector<std::pair<int, int>> openers;
+    for (const auto &pc : c)
+      if (menuOpeners_.count(constantName(pc.first) + "/" + constantName(pc.first, pc.second)))
+        openers.push_back(pc);
+    if (!openers.empty()) {
+      const auto &pick = r.pick(openers);
+      return actOn(pick.first, pick.second, r);
+    }
+  }
   if (lateAndLasting && r.chance(60))
     if (const auto fresh = unreached(c); !fresh.empty()) {
       const auto &pick = r.pick(fresh);

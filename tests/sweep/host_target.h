@@ -159,6 +159,8 @@ private:
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
+  std::string acting_;                // the control acted on last ("PANEL/CONTROL")
+  std::set<std::string> menuOpeners_; // controls whose popup menu has items left to reach
   int lang_ = 0;
   std::uint64_t digest_ = 0xCBF29CE484222325ull;
   std::vector<std::string> kept_;
