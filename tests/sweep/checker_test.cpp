@@ -1,12 +1,15 @@
 // The sweep's checker against a stand-in device and driver: a sound one passes the whole
 // budget; each planted fault (the gate skipped for one block, a read that commits before its
 // last step, a save that drops a field, a popup nobody answers, a step that never returns in
-// virtual time, a record freed under an open popup) is caught within the budget, with the
-// seed, the step and the last steps.
+// virtual time, a record freed under an open popup, a read that passes for done while the device
+// is off the bus, a refused file that leaves part of itself in the record, a password saved in a
+// file) is caught within the
+// budget, with the seed, the step and the last steps.
 #include "sweep.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -31,8 +34,13 @@ enum class Plant {
   FaultedReadStale,  // a read that met a fault returns 0 and keeps the record's old byte 20
   StampOnFailure,    // a refused write stamps the record all the same (byte 2)
   GateAfterSwitch,   // a reset that turns protection on writes block 16 without its right
-  FreedUnderLogin    // a page's gate asks for a login; the page goes on with the record it held
+  FreedUnderLogin,   // a page's gate asks for a login; the page goes on with the record it held
+  ReadWhileAway,     // with the device off the bus, a read gives 0 and the record it had
+  RefusedLoadKeeps,  // a load of a short file refuses it, keeping the bytes it got so far
+  SecretSaved        // a save after a login writes the login's password into the file
 };
+
+constexpr const char *kPassword = "Zk8Wq3Plant";
 
 // A device of 32 registers whose upper half (16-31) is a protected block with right 2,
 // the rest right 1; a record of 32 bytes (one per register); protection and logins; a
@@ -64,6 +72,11 @@ public:
   int read() override {
     if (!record_)
       return -1;
+    if (away_) {
+      if (plant_ == Plant::ReadWhileAway)
+        return 0; // "nothing changed": the record as it was
+      return -6;  // the device is silent
+    }
     sweep::Buffer work = *record_;
     for (int i = 0; i < 32; ++i) {
       if (fault_ && i == 16 && plant_ == Plant::FaultedReadStale) {
@@ -100,6 +113,8 @@ public:
   int write() override {
     if (!record_)
       return -1;
+    if (away_)
+      return -6;
     const bool allowed = !protection_ || granted_ != 0;
     if (!allowed && plant_ == Plant::StampOnFailure)
       (*record_)[2] = ++stamp_; // stamped before the write, kept when it fails
@@ -149,6 +164,8 @@ public:
     if (plant_ == Plant::SaveDrops)
       b[7] = 0;
     out.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
+    if (plant_ == Plant::SecretSaved && granted_)
+      out << "\nuser=" << kPassword; // behind the set: the load does not read it
     return out ? 0 : -1;
   }
   int load(const std::string &path) override {
@@ -156,8 +173,11 @@ public:
       return -1;
     std::ifstream in(path, std::ios::binary);
     sweep::Buffer b(32);
-    if (!in.read(reinterpret_cast<char *>(b.data()), 32))
+    if (!in.read(reinterpret_cast<char *>(b.data()), 32)) {
+      if (plant_ == Plant::RefusedLoadKeeps)
+        std::copy(b.begin(), b.begin() + in.gcount(), record_->begin());
       return -5;
+    }
     *record_ = b;
     stale_.clear();
     return 0;
@@ -220,6 +240,14 @@ public:
     return "login " + std::to_string(k);
   }
   std::string deviceEvent(sweep::Rng &rng) override {
+    // The device leaves the bus now and then, and comes back at the next event: the sound
+    // device and the plant it is there for (the other plants keep the steps they are caught
+    // with).
+    const bool leaves = plant_ == Plant::None || plant_ == Plant::ReadWhileAway;
+    if (leaves && (away_ || bus_.chance(5))) {
+      away_ = !away_;
+      return away_ ? "the device leaves the bus" : "the device comes back";
+    }
     if (rng.chance(50)) {
       fault_ = true;
       return "fault";
@@ -230,7 +258,24 @@ public:
   }
   void advance(double s) override { clock_ += s; }
   double now() override { return clock_; }
-  std::vector<std::string> foreignFiles() override { return {}; }
+  bool onBus() override { return !away_; }
+  // The logins type kPassword; no file of the folder may hold it.
+  std::vector<std::string> secretsInTheClear() override {
+    if (!secrets_)
+      secrets_ = std::make_unique<sweep::SecretSearch>(std::vector<std::string>{folder()},
+                                                       std::vector<std::string>{kPassword});
+    return secrets_->search();
+  }
+  // A damaged file, ten bytes of a set of 32, for the sound device and the plant it is there
+  // for.
+  std::vector<std::string> foreignFiles() override {
+    if (plant_ != Plant::None && plant_ != Plant::RefusedLoadKeeps)
+      return {};
+    const std::string path = folder() + "/short.bin";
+    if (!std::filesystem::exists(path))
+      std::ofstream(path, std::ios::binary) << std::string(10, '\xEE');
+    return {path};
+  }
   std::vector<std::string> takeUiFailures() override { return std::exchange(ui_, {}); }
   // A folder of its own: the checker's tests may run in parallel processes.
   std::string folder() override {
@@ -304,7 +349,9 @@ private:
   std::unique_ptr<sweep::Buffer> record_;
   sweep::Gate gate_;
   std::vector<std::string> log_, ui_;
-  bool protection_ = false, fault_ = false;
+  bool protection_ = false, fault_ = false, away_ = false;
+  sweep::Rng bus_{99};
+  std::unique_ptr<sweep::SecretSearch> secrets_;
   unsigned granted_ = 0;
   std::uint8_t stamp_ = 0;
   double clock_ = 0;
@@ -342,6 +389,9 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
        "no edit, no change: a write of a set nobody edited leaves the device's registers"},
       {Plant::StampOnFailure, "nothing made up: a failed write leaves the record as it was"},
       {Plant::GateAfterSwitch, "no write past the gate"},
+      {Plant::ReadWhileAway, "nothing made up: a read from a device that left the bus fails"},
+      {Plant::RefusedLoadKeeps, "nothing lost: a load that fails leaves the record as it was"},
+      {Plant::SecretSaved, "no secret in the clear: a planted password is in no log, saved file or printout"},
   };
   for (const auto &c : cases)
     for (std::uint64_t seed : {11u, 12u, 13u}) {
@@ -441,6 +491,46 @@ TEST(SweepChecker, TheGateTableJudgesEachWrite) {
   EXPECT_EQ(sweep::gateViolations(g, switched, 3, false, 1),
             std::vector<std::string>{"16 2699 80 needs right 4 (granted 1)"});
   EXPECT_TRUE(sweep::gateViolations(g, {"3 16 2699 80 ok [2019=23205]"}, 3, true, 0).empty());
+}
+
+// A secret is found as text and in a register dump of either byte order; a log is searched
+// only where it grew, a rewritten file whole; a link is not followed.
+TEST(SweepChecker, TheSecretSearchFindsAPasswordInEveryForm) {
+  namespace fs = std::filesystem;
+  const fs::path dir = ::testing::TempDir() + "sweep-secrets-" + std::to_string(::getpid());
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  const auto put = [&](const fs::path &p, const std::string &text, bool append = false) {
+    std::ofstream(p, std::ios::binary | (append ? std::ios::app : std::ios::trunc)) << text;
+  };
+  put(dir / "set.txt", "USER=wibo\nPASS=****\n");
+  put(dir / "data" / "DebugReport03.Log", "Data :00 03 00 01\n");
+  sweep::SecretSearch s({dir.string()}, {"Qy7Plant"});
+  EXPECT_TRUE(s.search().empty());
+  EXPECT_TRUE(s.search().empty()); // nothing changed
+  const struct {
+    const char *file, *text, *what;
+  } cases[] = {
+      {"set.txt", "USER=wibo\nPASS=Qy7Plant\n", "secret 1 as text"},
+      {"print.html", "<td>51 79 37 50 6C 61</td>", "secret 1 in a data dump"},
+      {"data/DebugReport03.Log", "Data :79 51 50 37 61 6C 00\n", "secret 1 in a data dump (registers)"},
+  };
+  for (const auto &c : cases) {
+    put(dir / c.file, c.text, std::string(c.file).find(".Log") != std::string::npos);
+    const auto found = s.search();
+    ASSERT_EQ(found.size(), 1u) << c.file;
+    EXPECT_EQ(found[0], (dir / c.file).string() + " holds " + c.what);
+  }
+  // Only what the log adds is searched again; the set file rewritten is searched whole.
+  put(dir / "data" / "DebugReport03.Log", "Data :00\n", true);
+  put(dir / "set.txt", "PASS=Qy7Plant\n");
+  const auto again = s.search();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_NE(again[0].find("set.txt"), std::string::npos);
+  fs::create_symlink(dir / "set.txt", dir / "link.txt");
+  put(dir / "set.txt", "PASS=none\n");
+  EXPECT_TRUE(s.search().empty());
+  fs::remove_all(dir);
 }
 
 TEST(SweepChecker, AFaultedAccessIsToldFromAPlainOne) {

@@ -9,6 +9,62 @@ namespace {
 
 constexpr unsigned kAnyRight = 0xFFFF;
 
+// The mean settings (registers 2600-2663, protocol addresses 2599-2662) a Kiv device with the
+// IEC 61850 interface holds: fixed by its network form, group 2 running with group 1's
+// synchronisation input and interval. Each group: 12 type words, 12 offset words, 12
+// attribute bytes (entry 2k in the low byte of word k), the synchronisation input, the
+// interval.
+std::vector<long> kivFixedMeans(int form, long sync, long interval) {
+  std::vector<long> regs(64, 0);
+  const auto put = [&](int group, int entry, int offset, bool power) {
+    const int base = 32 * group, i = entry - 1;
+    regs[static_cast<std::size_t>(base + i)] = 1;
+    regs[static_cast<std::size_t>(base + 12 + i)] = offset;
+    if (power)
+      regs[static_cast<std::size_t>(base + 24 + i / 2)] |= 1L << (i % 2 ? 8 : 0);
+  };
+  switch (form) {
+  case 0:
+  case 2:
+    put(0, 1, 34, true), put(0, 5, 42, true), put(0, 9, 50, false);
+    put(1, 1, 0, false), put(1, 9, 16, false);
+    break;
+  case 1:
+  case 17:
+  case 33:
+  case 49:
+  case 3:
+  case 19:
+    put(0, 1, 34, true), put(0, 5, 42, true), put(0, 9, 50, false);
+    put(1, 5, 8, false), put(1, 6, 10, false), put(1, 7, 12, false);
+    if (form == 3 || form == 19)
+      put(1, 9, 18, false), put(1, 10, 20, false), put(1, 11, 22, false);
+    else
+      put(1, 9, 16, false);
+    break;
+  case 4:
+  case 20:
+    for (int e = 1; e <= 12; ++e)
+      put(0, e, 34 + 2 * (e - 1), e <= 8);
+    for (int e = 2; e <= 8; ++e)
+      put(1, e, 2 * (e - 1), false);
+    for (int e = 9; e <= 12; ++e)
+      put(1, e, 18 + 2 * (e - 9), false);
+    break;
+  case 5:
+    for (const auto &[e, offset] : {std::pair{1, 34}, {2, 36}, {3, 38}, {5, 42}, {6, 44}, {7, 46}})
+      put(0, e, offset, true);
+    put(0, 9, 50, false), put(0, 10, 52, false), put(0, 11, 54, false);
+    put(1, 1, 0, false), put(1, 2, 2, false), put(1, 3, 4, false);
+    put(1, 9, 18, false), put(1, 10, 20, false);
+    break;
+  default: break;
+  }
+  regs[30] = regs[62] = sync;
+  regs[31] = regs[63] = interval;
+  return regs;
+}
+
 // Ostra: protection at 2019 (0xA55A on), user rights at 2020, the login level at 2096 (the
 // gate writes it before it asks). The limits need right 4, the logger right 32 (or 64 for its
 // last partitions); the other blocks (parameters 1, clock 2, resets 8, trim 256, the logic's
@@ -20,6 +76,7 @@ Family ostra() {
   f.code = 4;
   f.plugin = "OstraTreiber.so";
   f.devices = {"3=ostra"};
+  f.fittings = {"ostra", "ostra_profibus", "ostra_led", "ostra_kv", "ostra_digital", "ostra_fw113"};
   f.unit = 3;
   f.search = true;
   f.timeoutMs = 300;
@@ -69,6 +126,7 @@ Family pavi() {
   f.code = 5;
   f.plugin = "PavisTreiber.so";
   f.devices = {"3=pavi"};
+  f.fittings = {"pavi", "pavi_fw101", "pavi_b2"};
   f.unit = 3;
   f.search = false;
   f.insertType = 5;
@@ -100,6 +158,7 @@ Family dresk() {
   f.code = 2;
   f.plugin = "TafelTreiber.so";
   f.devices = {"5=dresk"};
+  f.fittings = {"dresk", "dresk_b"};
   f.unit = 5;
   f.search = true;
   f.timeoutMs = 300;
@@ -208,6 +267,24 @@ Family kiv() {
                      {"set 3 hold 0 0x4241", "set 3 hold 2419 " + anout + " " + anin}};
   // The soaks also give the device the disturbance recorder (option bit 3: its page).
   f.soakOptionChanges = {{"set 3 hold 2 0x0103 0x00FB"}};
+  // A device the change gives the IEC 61850 interface (bus kind 1, the high byte of register
+  // 3, above firmware 263) holds the fixed mean set of its network form (the low byte of
+  // register 2200), not the free set it may have held before: no device holds a free set there
+  // (seeds 9001 and 913 met one the option changes had made).
+  f.followOptions = [](const std::function<long(int)> &was, const std::function<long(int)> &now) {
+    const auto iec = [](const std::function<long(int)> &hold) { return ((hold(2) >> 8) & 0xFF) == 1 && hold(6) > 263; };
+    std::vector<std::string> out;
+    if (!iec(now) || iec(was))
+      return out;
+    std::string set = "set 3 hold 2599";
+    for (long v : kivFixedMeans(static_cast<int>(now(2199) & 0xFF), now(2629), now(2630)))
+      set += " " + std::to_string(v);
+    out.push_back(set);
+    return out;
+  };
+  // The fixtures' fittings give the pages only some devices have: an empty slot and a
+  // high-voltage input, the disturbance recorder, an analog fitting.
+  f.fittings = {"kiv", "kiv_fw292", "kiv_fw260", "kiv_profinet", "kiv_hvin", "kiv_disturb", "kiv_analog"};
   // The measured values, and an analog input's channel value on the analog I/O page.
   f.liveValues = {101, 107, 117, 157, 1333};
   // The device's own, which the set's write leaves (it writes the settings image from the
@@ -281,6 +358,7 @@ Family sorn() {
   f.code = 65288;
   f.plugin = "SornSTreiber.so";
   f.devices = {"3=sorn_desktop"};
+  f.fittings = {"sorn_desktop", "sorn_run", "sorn_slots"};
   f.unit = 3;
   f.search = true;
   f.timeoutMs = 300;

@@ -5,6 +5,7 @@
 // (the panel descriptions build them), so a family lists no control ids here.
 #include "sweep.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,15 @@ struct Family {
   bool removeInModal = true;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.
   std::vector<std::string> variants;
+  // Fittings (simulator profiles of the same device kind) a device that left the bus may come
+  // back with, its own among them (back in its delivery state). Empty: the device never leaves.
+  std::vector<std::string> fittings;
+  // After an option or firmware change: the simulator commands (for the family's own unit)
+  // that bring the rest of the device to what a device so fitted holds. `was` gives the
+  // identification words (holding registers 0-31, protocol addresses; -1 beyond) before the
+  // change, `now` any holding register after it. Nothing: nothing follows.
+  std::function<std::vector<std::string>(const std::function<long(int)> &was, const std::function<long(int)> &now)>
+      followOptions;
   // I/O positions whose direction the user chooses: the device reports the direction written
   // to the position's block in its module byte, which the simulator holds still. After each
   // write of the set the sweep sets the byte (low nibble 0xB input, 0xC output) from the

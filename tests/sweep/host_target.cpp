@@ -7,10 +7,12 @@
 #include "tcp_host.h"
 
 #include "qxm/host/bus.h"
+#include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/readall.h"
+#include "qxm/host/report.h"
 #include "qxm/host/search.h"
 #include "qxm/host/startup.h"
 #include "qxm/host/sprach.h"
@@ -143,16 +145,38 @@ std::vector<Range> HostTarget::deviceOwned() const {
   return owned;
 }
 
+// The user picks the device in the host's tree: the host's current row and the driver's
+// current record are its own (a read of all devices leaves the host at the last row it read).
+void HostTarget::selectDevice() {
+  if (index_ >= 0 && index_ < systemBusInfo.count)
+    BusIndex = index_;
+  DeviceSetDevice(f_.code, addr_);
+}
+
 std::string HostTarget::simCommand(const std::string &c) { return sim_ ? sim_->command(c) : std::string("error"); }
 
 bool HostTarget::open(std::string *why) {
-  std::vector<std::string> args{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
-                                std::string(QXM_SOURCE_DIR) + "/tests/fixtures/pavi"};
+  // The fixtures' folders hold the other fittings a device that left the bus comes back with.
+  std::vector<std::string> args{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles"};
+  for (const char *fixtures : {"pavi", "ostra", "kiv", "sorn", "dresk"}) {
+    args.push_back("--profiles");
+    args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
+  }
   for (const std::string &d : f_.devices) {
     args.push_back("--device");
     args.push_back(d);
   }
+  // A second device of the family, as the first is delivered (QXM_SWEEP_TWIN=1, soaks only).
+  if (twin()) {
+    args.push_back("--device");
+    args.push_back(std::to_string(kTwinUnit) + f_.devices[0].substr(f_.devices[0].find('=')));
+  }
   sim_ = std::make_unique<bustest::Devsim>(args);
+  // The files the program writes (settings, the debug log, printouts) go to a data folder of
+  // the sweep's own: a soak does not meet another's, nor a file an earlier run left.
+  if (const char *was = std::getenv("QXM_DATA_DIR"))
+    savedDataDir_ = was;
+  setenv("QXM_DATA_DIR", (folder_ + "/data").c_str(), 1);
   // The device's time moves with its requests and the sweep's own clock, not with the
   // machine's: a seed replays with the same live values in a fast tree and a slow one.
   simCommand("clock virtual " + std::to_string(kVirtualEpoch));
@@ -212,9 +236,11 @@ bool HostTarget::open(std::string *why) {
   if (DeviceNewDevice(f_.code, addr_, version_, description_) != 0)
     return *why = "the driver refused the device", false;
   present_ = true;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   if (DeviceGetParsData(f_.code, addr_) != 0)
     return *why = "the first read failed", false;
+  if (twin())
+    openTwin();
   protectionOn();
   if (std::getenv("QXM_SWEEP_DUMP_FIELDS")) {
     const Buffer b = snapshot();
@@ -247,13 +273,127 @@ bool HostTarget::open(std::string *why) {
         lines.insert(i + 1, "999999999999999999999;-1e300;");
     put("values.txt", lines.substr(0, std::min<std::size_t>(lines.size(), 200000)));
   }
+  if (lateAndLasting)
+    plantSecrets();
   takeAccessLog();
   return true;
+}
+
+// The second device of the family, found by the search or inserted, with its set read. The
+// sweep acts on it now and then through the device functions alone (its pages stay closed).
+void HostTarget::openTwin() {
+  int index = -1;
+  for (int i = 0; i < systemBusInfo.count && index < 0; ++i)
+    if ((systemBusInfo.entries[i].DeviceID & 0xFF) == (f_.code & 0xFF) && systemBusInfo.entries[i].BusAddr == kTwinUnit)
+      index = i;
+  if (index < 0 && !f_.search)
+    index = InsertBusInfo(systemBusInfo.count, f_.insertType, kTwinUnit, 0, 1, "SWEEP 2");
+  if (index < 0)
+    return;
+  char text[100];
+  std::snprintf(text, sizeof text, "%s", systemBusInfo.entries[index].Description);
+  const int addr = FullAddr(index);
+  if (DeviceNewDevice(f_.code, addr, systemBusInfo.entries[index].Version, text) != 0)
+    return;
+  twinAddr_ = addr;
+  twinIndex_ = index;
+  BusIndex = twinIndex_;
+  DeviceSetDevice(f_.code, twinAddr_);
+  DeviceGetParsData(f_.code, twinAddr_);
+  selectDevice();
+}
+
+// An action on the second device: a read, a write or a save and load of its set. The first
+// device's record stays as it was, and no request of it goes to the first device.
+std::string HostTarget::twinAction(Rng &r) {
+  if (twinAddr_ < 0)
+    return "the other device: none";
+  const bool present = present_;
+  const Buffer before = snapshot();
+  pendingLog_ = takeAccessLog();
+  BusIndex = twinIndex_;
+  DeviceSetDevice(f_.code, twinAddr_);
+  const int k = r.below(3);
+  std::string text;
+  if (k == 0) {
+    text = "read the other device -> " + std::to_string(DeviceGetParsData(f_.code, twinAddr_));
+  } else if (k == 1) {
+    writing_ = true;
+    text = "write the other device -> " + std::to_string(DeviceSetParsData(f_.code, twinAddr_));
+    writing_ = false;
+  } else {
+    const std::string path = folder_ + "/other.txt";
+    int type = -1;
+    const int saved = DeviceSaveParsFile(f_.code, 0, path.c_str());
+    text = "save the other device -> " + std::to_string(saved) + ", load it -> " +
+           std::to_string(saved == 0 ? DeviceLoadParsFile(f_.code, 0, path.c_str(), &type) : saved);
+  }
+  const std::vector<std::string> log = takeAccessLog();
+  pendingLog_.insert(pendingLog_.end(), log.begin(), log.end());
+  selectDevice();
+  std::string wrote;
+  for (const std::string &line : log)
+    if (const auto a = parseAccess(line); a && a->unit == unit_ && a->unit != kTwinUnit)
+      wrote += (wrote.empty() ? "" : "; ") + line;
+  if (!wrote.empty())
+    judged_.push_back({"one device at a time: an action on another device of the family makes no request of this one",
+                       text + ": " + wrote});
+  if (present && present_) {
+    const Buffer after = snapshot();
+    if (const auto d = bufferDiff(before, after); !d.empty())
+      judged_.push_back({"one device at a time: an action on another device of the family leaves this one's record",
+                         text + ": " + describeDiff(before, after, d) + fieldsAt(d)});
+  }
+  return text;
+}
+
+// The soaks run with the debug report on at its fullest and print the configuration now and
+// then; they give the user login a password of their own on the device, which no log, saved
+// file or printout may then show.
+void HostTarget::plantSecrets() {
+  for (std::size_t i = 0; i < f_.logins.size() && planted_ < 0; ++i)
+    if (f_.logins[i].passwordReg >= 0 && f_.logins[i].rights == 0)
+      planted_ = static_cast<int>(i);
+  if (planted_ >= 0)
+    plantPassword();
+  reportOn_ = true;
+  reportInit(3);
+  // The configuration printout: the templates of the program, the page in the data folder,
+  // opened by nobody.
+  convertHooks().programFolder = [] { return fs::path(QXM_STAGE_DIR); };
+  convertHooks().open = [](const std::string &) { return 0; };
+  secrets_ = SecretSearch({folder_}, {kPlantedPassword});
+}
+
+void HostTarget::plantPassword() {
+  if (planted_ < 0)
+    return;
+  std::string words;
+  std::string text = kPlantedPassword;
+  text.resize(20, '\0');
+  for (std::size_t k = 0; k < text.size(); k += 2)
+    words += " " + std::to_string(static_cast<unsigned char>(text[k]) | static_cast<unsigned char>(text[k + 1]) << 8);
+  simCommand("set " + std::to_string(unit_) + " hold " +
+             std::to_string(f_.logins[static_cast<std::size_t>(planted_)].passwordReg) + words);
+}
+
+std::vector<std::string> HostTarget::secretsInTheClear() {
+  return planted_ < 0 ? std::vector<std::string>{} : secrets_.search();
 }
 
 void HostTarget::close() {
   if (!sim_)
     return;
+  if (reportOn_) {
+    reportOn_ = false;
+    reportChangeMode(0);
+    reportClose();
+    convertResetHooks();
+  }
+  if (savedDataDir_.empty())
+    unsetenv("QXM_DATA_DIR");
+  else
+    setenv("QXM_DATA_DIR", savedDataDir_.c_str(), 1);
   ui_.setResponder(nullptr);
   ui_.setFailureHandler(nullptr);
   ui_.script().clear();
@@ -272,7 +412,7 @@ void HostTarget::close() {
 Buffer HostTarget::snapshot() {
   if (!present_)
     return {};
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   const DeviceInfo *d = DeviceGetDeviceInfo(f_.code, addr_, 0, kDeviceDataVersion);
   if (!d)
     return {};
@@ -290,7 +430,7 @@ Buffer HostTarget::snapshot() {
 int HostTarget::read() {
   if (!present_)
     return kAbsent;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return DeviceGetParsData(f_.code, addr_);
 }
 
@@ -310,7 +450,7 @@ int HostTarget::write() {
     return kAbsent;
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "write begins, granted %u\n", granted());
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   writing_ = true;
   const int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
@@ -356,14 +496,14 @@ void HostTarget::followDirections() {
 int HostTarget::save(const std::string &path) {
   if (!present_)
     return kAbsent;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return DeviceSaveParsFile(f_.code, 0, path.c_str());
 }
 
 int HostTarget::load(const std::string &path) {
   if (!present_)
     return kAbsent;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   int parType = -1;
   return DeviceLoadParsFile(f_.code, 0, path.c_str(), &parType);
 }
@@ -432,8 +572,10 @@ DeviceImage HostTarget::deviceImage() {
 }
 
 std::vector<std::string> HostTarget::takeAccessLog() {
-  std::vector<std::string> log = sim_->log();
+  std::vector<std::string> log = std::exchange(pendingLog_, {});
+  const std::vector<std::string> now = sim_->log();
   sim_->clearLog();
+  log.insert(log.end(), now.begin(), now.end());
   for (const std::string &line : log) {
     for (unsigned char ch : line)
       digest_ = (digest_ ^ ch) * 0x100000001B3ull;
@@ -566,7 +708,22 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
-      const int k = r.below(static_cast<int>(items.size()));
+      int k = r.below(static_cast<int>(items.size()));
+      // The soaks go mostly where they have not been: of two thousand items a uniform choice
+      // reached one in ten.
+      if (lateAndLasting) {
+        std::vector<int> fresh;
+        for (std::size_t i = 0; i < names.size(); ++i)
+          if (!cov_.reachedItems.count(names[i]))
+            fresh.push_back(static_cast<int>(i));
+        // The control that opened a menu with items left to reach is worth acting on again.
+        if (fresh.size() > 1)
+          menuOpeners_.insert(acting_);
+        else
+          menuOpeners_.erase(acting_);
+        if (!fresh.empty() && r.chance(70))
+          k = r.pick(fresh);
+      }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
       s.choosePopupMenuItem(items[static_cast<std::size_t>(k)]);
     }
@@ -672,8 +829,9 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
   if (!right && login.passwordReg >= 0 &&
       simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(login.passwordReg) + " 1") == "ok 0")
     right = true; // the account has no password (the administrator may set an empty one): any is right
+  const bool plantedOne = planted_ >= 0 && &login == &f_.logins[static_cast<std::size_t>(planted_)];
   d.setValue(panel, named("USER"), login.name);
-  d.typeText(panel, named("PASSWORD"), k >= 35 ? login.password : "falsch");
+  d.typeText(panel, named("PASSWORD"), k >= 35 ? (plantedOne ? kPlantedPassword : login.password) : "falsch");
   if (right) {
     unsigned rights = login.rights;
     if (rights == 0 && f_.userRightsReg >= 0) {
@@ -737,6 +895,7 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
   if (!c)
     return "no control";
   const std::string name = constantName(panel) + "/" + constantName(panel, control);
+  acting_ = name;
   cov_.reachedControls.insert(name);
   cov_.reachedPanels.insert(constantName(panel));
   using K = qxui::CtrlKind;
@@ -824,7 +983,12 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
   case K::Tab: {
     int n = 0;
     GetNumTabPages(panel, control, &n);
-    const int i = r.below(n > 0 ? n : 1);
+    int i = r.below(n > 0 ? n : 1);
+    // The soaks mostly turn to a page they have not acted on yet (a page of a page of the
+    // notebook was hardly ever shown long enough to be acted on).
+    if (lateAndLasting && r.chance(70))
+      if (const auto fresh = unreachedTabPages(panel, control); !fresh.empty())
+        i = r.pick(fresh);
     rc = qxui::input::setActiveTabPage(panel, control, i);
     what = "tab " + std::to_string(i);
     break;
@@ -852,11 +1016,11 @@ std::string HostTarget::pageAction(Rng &r) {
   if (!present_ && k < 70)
     return "page: no device";
   if (k < 35) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
   if (k < 70) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     // The user opens the device menu with a right-click on the host's tree: when the panel
     // that was active has gone (a closed notebook), the host's window is the active one, as
     // it is on the desktop. Without this the popup found no panel and was never played.
@@ -865,9 +1029,17 @@ std::string HostTarget::pageAction(Rng &r) {
     return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   }
   if (k < 85) {
-    const auto tabs = shownTabs();
+    auto tabs = shownTabs();
     if (tabs.empty())
       return "tab: none shown";
+    if (lateAndLasting && r.chance(70)) {
+      std::vector<std::pair<int, int>> fresh;
+      for (const auto &t : tabs)
+        if (!unreachedTabPages(t.first, t.second).empty())
+          fresh.push_back(t);
+      if (!fresh.empty())
+        tabs = fresh;
+    }
     const auto &t = r.pick(tabs);
     return actOn(t.first, t.second, r);
   }
@@ -884,7 +1056,7 @@ std::string HostTarget::pageAction(Rng &r) {
     const std::string name = constantName(p);
     return "close " + name + " -> " + std::to_string(ui_.closePanel(p));
   }
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
 
@@ -907,7 +1079,7 @@ std::string HostTarget::visitAction(Rng &r) {
     return "visit: no device";
   const int k = r.below(100);
   if (k < 30) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
   if (k < 80) {
@@ -922,10 +1094,10 @@ std::string HostTarget::visitAction(Rng &r) {
            std::to_string(qxui::input::setActiveTabPage(t.first, t.second, i));
   }
   if (k < 90) {
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
     return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
   }
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   return "open the notebook again -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
 }
 
@@ -950,8 +1122,33 @@ std::string HostTarget::editAction(Rng &r) {
 void HostTarget::reshowPages() {
   if (!present_)
     return;
-  DeviceSetDevice(f_.code, addr_);
+  selectDevice();
   DeviceDispParPanel(f_.code, addr_, 0);
+}
+
+std::vector<int> HostTarget::unreachedTabPages(int panel, int tab) {
+  std::vector<int> out;
+  int n = 0;
+  GetNumTabPages(panel, tab, &n);
+  for (int i = 0; i < n; ++i) {
+    int handle = 0;
+    if (GetPanelHandleFromTabPage(panel, tab, i, &handle) >= 0 && handle > 0 &&
+        !cov_.reachedPanels.count(constantName(handle)))
+      out.push_back(i);
+  }
+  return out;
+}
+
+std::vector<std::pair<int, int>> HostTarget::unreached(const std::vector<std::pair<int, int>> &c) {
+  std::vector<std::pair<int, int>> newPanel, newControl;
+  for (const auto &pc : c) {
+    const std::string panel = constantName(pc.first);
+    if (!cov_.reachedPanels.count(panel))
+      newPanel.push_back(pc);
+    else if (!cov_.reachedControls.count(panel + "/" + constantName(pc.first, pc.second)))
+      newControl.push_back(pc);
+  }
+  return newPanel.empty() ? newControl : newPanel;
 }
 
 std::string HostTarget::controlAction(Rng &r) {
@@ -968,6 +1165,23 @@ std::string HostTarget::controlAction(Rng &r) {
   const auto c = candidates();
   if (c.empty())
     return "control: none shown";
+  // The soaks go mostly where they have not been: a page never acted on first, then a
+  // control never acted on.
+  if (lateAndLasting && !menuOpeners_.empty() && r.chance(25)) {
+    std::vector<std::pair<int, int>> openers;
+    for (const auto &pc : c)
+      if (menuOpeners_.count(constantName(pc.first) + "/" + constantName(pc.first, pc.second)))
+        openers.push_back(pc);
+    if (!openers.empty()) {
+      const auto &pick = r.pick(openers);
+      return actOn(pick.first, pick.second, r);
+    }
+  }
+  if (lateAndLasting && r.chance(60))
+    if (const auto fresh = unreached(c); !fresh.empty()) {
+      const auto &pick = r.pick(fresh);
+      return actOn(pick.first, pick.second, r);
+    }
   const auto &pick = r.pick(c);
   return actOn(pick.first, pick.second, r);
 }
@@ -993,7 +1207,7 @@ std::string HostTarget::reinsert() {
   grants_.clear();
   session_ = {};
   if (present_)
-    DeviceSetDevice(f_.code, addr_);
+    selectDevice();
   return "re-insert the device -> " + std::to_string(rc);
 }
 
@@ -1007,6 +1221,10 @@ void HostTarget::follow() {
     return;
   const int now = FullAddr(index_);
   if (now < 0 || now == addr_ || systemBusInfo.entries[index_].DeviceID != f_.code)
+    return;
+  // A read of all devices while the device is away makes a new system of what the search found:
+  // the other device of the family then takes the row, and this device has not moved there.
+  if (now == twinAddr_)
     return;
   addr_ = now;
   unit_ = qxm_addr_bus(now);
@@ -1022,7 +1240,7 @@ void HostTarget::keepAtHostsAddress(const std::vector<std::string> &log) {
   int movedTo = -1;
   for (const std::string &line : log) {
     const std::size_t at = line.rfind(" address ");
-    if (at != std::string::npos && parseAccess(line))
+    if (const auto a = at != std::string::npos ? parseAccess(line) : std::nullopt; a && a->unit == unit_)
       movedTo = std::atoi(line.c_str() + at + 9);
   }
   if (movedTo >= 0 && movedTo != unit_)
@@ -1051,17 +1269,182 @@ std::string HostTarget::hostAction(Rng &r) {
     return "language " + std::to_string(lang_) + " -> " + std::to_string(rc) + ", driver -> " +
            std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
   }
-  if (k < 70)
-    return "read all -> " + std::to_string(systemReadDevices());
+  if (k < 70) {
+    // The soaks print the configuration now and then (the parameter texts of every page).
+    if (reportOn_ && r.chance(25)) {
+      selectDevice();
+      return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
+    }
+    if (reportOn_ && r.chance(20))
+      return systemFiles(r);
+    if (twinAddr_ >= 0 && r.chance(25))
+      return twinAction(r);
+    const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
+    return "read all -> " + std::to_string(systemReadDevices()) + keepTable(*table);
+  }
+  const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
   writing_ = true;
   const int rc = systemWriteDevices();
   writing_ = false;
-  return "write all -> " + std::to_string(rc);
+  return "write all -> " + std::to_string(rc) + keepTable(*table);
+}
+
+// A search of read all or write all that met the other device alone makes a new system of it,
+// which the program's tree would build anew with its records; the sweep keeps no such tree, and
+// the old record went on talking to the device of its row. The table the sweep had comes back.
+std::string HostTarget::keepTable(const SystemBusInfo &before) {
+  if (index_ < 0 || index_ >= before.count)
+    return {};
+  const bool same = index_ < systemBusInfo.count && systemBusInfo.count == before.count &&
+                    systemBusInfo.entries[index_].BusAddr == before.entries[index_].BusAddr;
+  if (same)
+    return {};
+  systemBusInfo = before;
+  systemGetBusInfo();
+  return " (a new system without the device: the sweep's table put back)";
+}
+
+long HostTarget::holdNow(int reg) {
+  const std::string a = simCommand("get " + std::to_string(unit_) + " hold " + std::to_string(reg) + " 1");
+  return a.rfind("ok ", 0) == 0 ? std::atol(a.c_str() + 3) : -1;
+}
+
+std::string HostTarget::changeOptions(Rng &r) {
+  std::string t;
+  // The soaks also fit the device with what the fixed seeds' changes never give it.
+  const bool other = lateAndLasting && !f_.soakOptionChanges.empty() && r.chance(30);
+  // The identification words before the change, for what follows from it.
+  std::vector<long> was;
+  if (f_.followOptions) {
+    std::istringstream in(simCommand("get " + std::to_string(unit_) + " hold 0 32"));
+    std::string ok;
+    in >> ok;
+    for (long v = 0; ok == "ok" && in >> v;)
+      was.push_back(v);
+  }
+  const auto before = [&was](int reg) {
+    return reg >= 0 && static_cast<std::size_t>(reg) < was.size() ? was[static_cast<std::size_t>(reg)] : -1L;
+  };
+  for (const std::string &c : r.pick(other ? f_.soakOptionChanges : f_.optionChanges))
+    t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
+  if (f_.followOptions)
+    for (const std::string &c : f_.followOptions(before, [this](int reg) { return holdNow(reg); }))
+      t += "then " + c.substr(0, 24) + "... " + simCommand(onUnit(c)) + "; ";
+  return "option or firmware: " + t;
+}
+
+// The device leaves the bus (unplugged, powered off): every request meets silence or the
+// gateway's refusal, and nothing the program does may pass for done.
+std::string HostTarget::leaveBus() {
+  onBus_ = false;
+  return "the device leaves the bus -> " + simCommand("remove " + std::to_string(unit_));
+}
+
+// It comes back at the unit it left, in the delivery state of one of the family's fittings.
+std::string HostTarget::comeBack(Rng &r) {
+  const std::string u = std::to_string(unit_);
+  const std::string &fitting = r.pick(f_.fittings);
+  std::string t = "the device comes back as " + fitting + " -> " + simCommand("add " + u + "=" + fitting);
+  onBus_ = t.size() >= 2 && t.compare(t.size() - 2, 2, "ok") == 0;
+  if (onBus_ && f_.protectionReg >= 0)
+    simCommand("watch " + u + " " + std::to_string(f_.protectionReg));
+  if (onBus_)
+    plantPassword();
+  return t;
+}
+
+// The system file saved (the table and every device's file), then a damaged copy of it loaded:
+// a load that fails leaves the device table and the record as they were. Or a settings file
+// the program wrote is damaged (what reads it next meets it).
+std::string HostTarget::systemFiles(Rng &r) {
+  if (r.chance(30)) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder_ + "/data", ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() != ".Log" && it->path().extension() != ".old" &&
+          it->path().extension() != ".html")
+        files.push_back(it->path());
+    if (files.empty())
+      return "damage a settings file: none written";
+    std::sort(files.begin(), files.end());
+    const fs::path &f = r.pick(files);
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string t = text.str();
+    in.close();
+    const int how = r.below(3);
+    if (how == 0)
+      t.resize(t.size() / 2);
+    else if (how == 1)
+      for (std::size_t i = 3; i < t.size(); i += 7)
+        t[i] = static_cast<char>(t[i] ^ 0x5A);
+    else
+      t.clear();
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << t;
+    return "damage the settings file " + f.filename().string() + " (" + std::to_string(how) + ")";
+  }
+  const std::string system = folder_ + "/system.txt";
+  const int saved = systemSaveParsFile(system.c_str());
+  std::string text = "save the system -> " + std::to_string(saved);
+  if (saved != 0)
+    return text;
+  std::ifstream in(system, std::ios::binary);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  std::string t = whole.str();
+  const int how = r.below(3);
+  if (how == 0)
+    t.resize(t.size() / 2);
+  else if (how == 1)
+    for (std::size_t i = 5; i < t.size(); i += 11)
+      t[i] = static_cast<char>(t[i] ^ 0x3C);
+  else
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (t[i] == '=')
+        t.insert(i + 1, "-99999999999;");
+  // Its device files lie in the folder named after it ("system.d1" takes those of "system").
+  const std::string damaged = folder_ + "/system.d" + std::to_string(how) + ".txt";
+  std::ofstream(damaged, std::ios::binary | std::ios::trunc) << t;
+  const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
+  const bool present = present_;
+  const Buffer before = snapshot();
+  const int loaded = systemLoadParsFile(damaged.c_str());
+  text += ", load a damaged copy (" + std::to_string(how) + ") -> " + std::to_string(loaded);
+  bool same = table->count == systemBusInfo.count;
+  for (int i = 0; same && i < table->count; ++i)
+    same = table->entries[i].DeviceID == systemBusInfo.entries[i].DeviceID &&
+           table->entries[i].BusAddr == systemBusInfo.entries[i].BusAddr &&
+           table->entries[i].MasterAddr == systemBusInfo.entries[i].MasterAddr;
+  const char *property = "nothing lost: a system load that fails leaves the device table and the record as they were";
+  if (loaded < 0 && !same)
+    judged_.push_back({property, "the load (" + std::to_string(loaded) + ") changed the device table"});
+  if (loaded < 0 && present && present_) {
+    const Buffer after = snapshot();
+    if (const auto d = bufferDiff(before, after); !d.empty())
+      judged_.push_back({property, "the load (" + std::to_string(loaded) +
+                                       ") changed the record: " + describeDiff(before, after, d) + fieldsAt(d)});
+  }
+  if (!same) {
+    // A copy that still made a table (another one): the user loads the right system again.
+    systemBusInfo = *table;
+    systemGetBusInfo();
+    text += " (another table: the sweep's put back)";
+  }
+  return text;
 }
 
 std::string HostTarget::deviceEvent(Rng &r) {
   beginStep();
   const std::string u = std::to_string(unit_);
+  // The soaks' device may leave the bus for a long while (the program meets nothing there for
+  // tens of steps) and come back with another fitting.
+  if (lateAndLasting && !f_.fittings.empty()) {
+    if (!onBus_)
+      return r.chance(10) ? comeBack(r) : "the device stays away";
+    if (r.chance(2))
+      return leaveBus();
+  }
   const int k = r.below(100);
   if (k < 40 && !f_.faultRanges.empty()) {
     const std::vector<std::string> kinds{"silent",      "exception=1",  "exception=2", "exception=4",
@@ -1102,14 +1485,8 @@ std::string HostTarget::deviceEvent(Rng &r) {
     }
     return std::string("protection ") + (on ? "on" : "off") + " -> " + t;
   }
-  if (k < 78 && !f_.optionChanges.empty()) {
-    std::string t;
-    // The soaks also fit the device with what the fixed seeds' changes never give it.
-    const bool other = lateAndLasting && !f_.soakOptionChanges.empty() && r.chance(30);
-    for (const std::string &c : r.pick(other ? f_.soakOptionChanges : f_.optionChanges))
-      t += onUnit(c) + " " + simCommand(onUnit(c)) + "; ";
-    return "option or firmware: " + t;
-  }
+  if (k < 78 && !f_.optionChanges.empty())
+    return changeOptions(r);
   if (!f_.liveValues.empty()) {
     if (r.chance(20))
       return "live values move again -> " + simCommand("unpin " + u);
@@ -1131,6 +1508,8 @@ void HostTarget::advance(double seconds) {
 }
 
 double HostTarget::now() { return ui_.now(); }
+
+std::vector<Target::Judged> HostTarget::takeJudged() { return std::exchange(judged_, {}); }
 
 std::vector<std::string> HostTarget::takeUiFailures() {
   answers_ = 0; // the step is over

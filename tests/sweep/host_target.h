@@ -8,6 +8,7 @@
 
 #include <qxm/ui/testdriver.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,9 @@
 
 namespace bustest {
 class Devsim;
+}
+namespace qxm::host {
+struct SystemBusInfo;
 }
 
 namespace sweep {
@@ -45,6 +49,7 @@ public:
   std::vector<Range> deviceOwned() const override;
   std::vector<Range> loginRefreshed() const override { return f_.loginRefreshed; }
   bool present() override { return present_; }
+  bool onBus() override { return onBus_; }
   std::string pageAction(Rng &rng) override;
   std::string controlAction(Rng &rng) override;
   std::string hostAction(Rng &rng) override;
@@ -62,6 +67,8 @@ public:
     return present_ ? removeDevice() + ", " + reinsert() : reinsert();
   }
   std::optional<Buffer> cleanRead() override;
+  std::vector<std::string> secretsInTheClear() override;
+  std::vector<Judged> takeJudged() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
   void reshowPages() override;
@@ -107,6 +114,31 @@ private:
   int version_ = 0;
   char description_[100] = {};
   bool present_ = false;
+  bool onBus_ = true; // the device answers (it has not left the bus)
+  // The soaks' planted password: the login (index into the family's) that has it, -1 none.
+  static constexpr const char *kPlantedPassword = "Qy7Pl4ntK9";
+  int planted_ = -1;
+  bool reportOn_ = false; // the debug report and the printouts are on (the soaks)
+  SecretSearch secrets_;
+  std::string savedDataDir_;
+  void plantSecrets();
+  std::string systemFiles(Rng &rng);
+  std::vector<Judged> judged_;
+  // The soaks' second device of the family (its full address, -1: none).
+  static constexpr int kTwinUnit = 7;
+  int twinAddr_ = -1, twinIndex_ = -1;
+  std::vector<std::string> pendingLog_; // the log a twin action took, for the step's checks
+  // The second device is asked for: a read of all devices while the first is off the bus and
+  // the second answers sends the first record's reads and writes to the second device, which
+  // is not judged yet.
+  bool twin() const {
+    const char *v = std::getenv("QXM_SWEEP_TWIN");
+    return lateAndLasting && !f_.devices.empty() && v && *v == '1';
+  }
+  void openTwin();
+  std::string keepTable(const qxm::host::SystemBusInfo &before);
+  std::string twinAction(Rng &rng);
+  void plantPassword();
   bool protection_ = false;
   // The rights of the logins the sweep gave, by the device's protection and rights words at
   // the time: a login holds while the device's block says the same.
@@ -127,6 +159,8 @@ private:
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
+  std::string acting_;                // the control acted on last ("PANEL/CONTROL")
+  std::set<std::string> menuOpeners_; // controls whose popup menu has items left to reach
   int lang_ = 0;
   std::uint64_t digest_ = 0xCBF29CE484222325ull;
   std::vector<std::string> kept_;
@@ -140,13 +174,22 @@ private:
   std::string actOn(int panel, int control, Rng &rng);
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
   std::vector<std::pair<int, int>> shownTabs();
+  // Of the candidates, those on a page never acted on, else the controls never acted on.
+  std::vector<std::pair<int, int>> unreached(const std::vector<std::pair<int, int>> &c);
+  // The pages of a tab control whose panel was never acted on.
+  std::vector<int> unreachedTabPages(int panel, int tab);
   std::string removeDevice();
+  std::string leaveBus();
+  std::string comeBack(Rng &rng);
+  std::string changeOptions(Rng &rng);
+  long holdNow(int reg);
   std::string reinsert();
   void beginStep() {
     answers_ = 0;
     follow();
   }
   void follow();
+  void selectDevice();
   void followDirections();
   void keepAtHostsAddress(const std::vector<std::string> &log);
   std::string onUnit(const std::string &command) const;

@@ -1,7 +1,10 @@
 #include "sweep.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -171,6 +174,79 @@ std::vector<std::string> changedRegisters(const DeviceImage &before, const Devic
   return out;
 }
 
+SecretSearch::SecretSearch(std::vector<std::string> folders, std::vector<std::string> secrets)
+    : folders_(std::move(folders)) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const auto hex = [](const std::string &bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+      out += kDigits[c >> 4];
+      out += kDigits[c & 0x0F];
+      out += ' ';
+    }
+    out.pop_back();
+    return out;
+  };
+  for (std::size_t i = 0; i < secrets.size(); ++i) {
+    const std::string &s = secrets[i];
+    if (s.empty())
+      continue;
+    const std::string what = "secret " + std::to_string(i + 1);
+    needles_.push_back({s, what + " as text"});
+    // A dump of the registers that hold it: the first six characters, as sent (first
+    // character in the low byte) and byte-swapped.
+    std::string head = s.substr(0, 6), swapped = head;
+    swapped.resize((swapped.size() + 1) / 2 * 2, '\0');
+    for (std::size_t k = 0; k + 1 < swapped.size(); k += 2)
+      std::swap(swapped[k], swapped[k + 1]);
+    if (head.size() >= 4) {
+      needles_.push_back({hex(head), what + " in a data dump"});
+      needles_.push_back({hex(swapped), what + " in a data dump (registers)"});
+    }
+  }
+  for (const auto &n : needles_)
+    longest_ = std::max(longest_, n.first.size());
+}
+
+std::vector<std::string> SecretSearch::search() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (const std::string &folder : folders_) {
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+      if (it->is_symlink(ec) || !it->is_regular_file(ec))
+        continue;
+      const std::string path = it->path().string();
+      const std::uintmax_t size = it->file_size(ec);
+      const long long time = static_cast<long long>(it->last_write_time(ec).time_since_epoch().count());
+      if (ec)
+        continue;
+      auto at = std::find_if(seen_.begin(), seen_.end(), [&](const auto &x) { return x.first == path; });
+      if (at == seen_.end()) {
+        seen_.push_back({path, {}});
+        at = seen_.end() - 1;
+      } else if (at->second.size == size && at->second.time == time) {
+        continue;
+      }
+      const bool log = path.size() > 4 && path.compare(path.size() - 4, 4, ".Log") == 0;
+      std::uintmax_t from = log && size >= at->second.size ? at->second.size : 0;
+      from = from > longest_ ? from - longest_ : 0;
+      at->second = {size, time};
+      std::ifstream in(path, std::ios::binary);
+      in.seekg(static_cast<std::streamoff>(from));
+      std::ostringstream text;
+      text << in.rdbuf();
+      const std::string bytes = text.str();
+      for (const auto &[needle, what] : needles_)
+        if (bytes.find(needle) != std::string::npos)
+          found.push_back(path + " holds " + what);
+    }
+    ec.clear();
+  }
+  return found;
+}
+
 std::string Failure::report() const {
   std::ostringstream s;
   s << "SWEEP FAILURE seed=" << seed << " step=" << step << " property: " << property << "\n  " << detail
@@ -262,6 +338,17 @@ public:
         if (!report(f))
           return f;
       }
+      for (const Target::Judged &j : t_.takeJudged()) {
+        Failure f = make(j.property, j.detail);
+        if (!report(f))
+          return f;
+      }
+      if (const auto secrets = t_.secretsInTheClear(); !secrets.empty()) {
+        Failure f =
+            make("no secret in the clear: a planted password is in no log, saved file or printout", join(secrets));
+        if (!report(f))
+          return f;
+      }
       const auto ui = t_.takeUiFailures();
       if (!ui.empty()) {
         Failure f = make("every popup answered", join(ui));
@@ -344,10 +431,16 @@ private:
   std::string readStep() {
     ++stats_->reads;
     const bool present = t_.present();
+    const bool away = !t_.onBus();
     const Buffer before = t_.snapshot();
     takeLog();
     const int r = t_.read();
     std::string text = "read the parameter set -> " + std::to_string(r);
+    if (present && away && !t_.onBus())
+      ++stats_->awayJudged;
+    if (r == 0 && present && away && !t_.onBus()) {
+      fail("nothing made up: a read from a device that left the bus fails", text);
+    }
     // A read that met faults and still gave 0 holds what the device holds: the record as it
     // gave it is the set a read without the faults gives.
     if (r == 0 && present && t_.present() && faulted(takeLog(), t_.unit())) {
@@ -376,9 +469,15 @@ private:
   std::string writeStep(bool readBack) {
     ++stats_->writes;
     const bool present = t_.present();
+    const bool away = !t_.onBus();
     const Buffer before = t_.snapshot();
     const int w = t_.write();
     std::string text = "write the parameter set -> " + std::to_string(w);
+    const bool judgedAway = present && away && !t_.onBus() && t_.present() && t_.writesWholeSet();
+    stats_->awayJudged += judgedAway;
+    if (w == 0 && judgedAway) {
+      fail("nothing made up: a write to a device that left the bus fails", text);
+    }
     // A write that failed changed the device's settings, not the record's: a later file or
     // write carries what the record held before.
     if (w != 0 && present && t_.present()) {
@@ -546,7 +645,30 @@ private:
     if (files.empty())
       return "load: no foreign file";
     const std::string &f = rng_.pick(files);
-    return "load " + f + " -> " + std::to_string(t_.load(f));
+    const bool present = t_.present();
+    const Buffer before = t_.snapshot();
+    const std::string bytes = fileBytes(f);
+    const int l = t_.load(f);
+    const std::string text = "load " + f + " -> " + std::to_string(l);
+    // A file the load refuses (damaged, another variant's) leaves the record as it was, and no
+    // load changes the file it reads.
+    if (l < 0 && present && t_.present()) {
+      ++stats_->refusedLoads;
+      const Buffer after = t_.snapshot();
+      const auto d = bufferDiff(before, after);
+      if (!d.empty())
+        fail("nothing lost: a load that fails leaves the record as it was",
+             text + ": " + describeDiff(before, after, d) + t_.fieldsAt(d), d);
+    }
+    if (fileBytes(f) != bytes)
+      fail("nothing lost: a load leaves its file as it was", text);
+    return text;
+  }
+  static std::string fileBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
 
   std::string doStep() {

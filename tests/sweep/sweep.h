@@ -102,6 +102,28 @@ std::vector<std::string> changedRegisters(const DeviceImage &before, const Devic
                                           const std::vector<std::string> &log, int unit,
                                           const std::vector<GateBlock> &mayChange);
 
+// Searches files for planted secrets (passwords the sweep gave the device): every regular file
+// below the folders (links left out), as text and as a register dump shows the bytes ("51 79
+// 37 ..." in either byte order of a register). A file is searched again when its size or time
+// changes; of a log ("*.Log", appended to) only what was added.
+class SecretSearch {
+public:
+  SecretSearch() = default;
+  SecretSearch(std::vector<std::string> folders, std::vector<std::string> secrets);
+  // "<path> holds <what>" for each file changed since the last call that holds a secret.
+  std::vector<std::string> search();
+
+private:
+  struct Seen {
+    std::uintmax_t size = 0;
+    long long time = 0;
+  };
+  std::vector<std::string> folders_;
+  std::vector<std::pair<std::string, std::string>> needles_; // bytes, what they are
+  std::size_t longest_ = 0;
+  std::vector<std::pair<std::string, Seen>> seen_;
+};
+
 // What a step did, for the failure print.
 struct StepRecord {
   long index;
@@ -163,6 +185,9 @@ public:
   // asked for one and then failed may have changed them in the record.
   virtual std::vector<Range> loginRefreshed() const { return {}; }
   virtual bool present() = 0; // the device is in the host's table (not removed)
+  // The device answers on the bus (false while it has left it): a read or write the program
+  // reports as done then is made up.
+  virtual bool onBus() { return true; }
   // Random actions of each kind; each returns its description.
   virtual std::string pageAction(Rng &rng) = 0;    // open or close a page, a tab, a menu item
   virtual std::string controlAction(Rng &rng) = 0; // act on a visible enabled control
@@ -196,6 +221,16 @@ public:
   virtual std::string editAction(Rng &rng) { return controlAction(rng); }
   // Every page shown again from the record, without taking what the pages show.
   virtual void reshowPages() {}
+  // Failures the target judged itself since the last call, each with its property: a system
+  // load (the device table and every device's file) that failed and still changed the table
+  // or the record; an action on another device of the family that changed this one's record
+  // or wrote to it.
+  struct Judged {
+    std::string property, detail;
+  };
+  virtual std::vector<Judged> takeJudged() { return {}; }
+  // Where a planted secret was found since the last call (a log, a saved file, a printout).
+  virtual std::vector<std::string> secretsInTheClear() { return {}; }
   // The target's own random state (the popups' answers), kept and put back so that an edit
   // runs a second time the same way.
   virtual std::uint64_t keepRandom() { return 0; }
@@ -219,6 +254,8 @@ struct Stats {
   long noEdits = 0, oneEdits = 0; // judged: the write ran and the registers were compared
   long faultedReads = 0;          // reads that met faults, returned 0 and were compared with the device
   long failedWrites = 0;          // writes that failed with the device there, the record compared
+  long awayJudged = 0;            // reads and writes judged while the device had left the bus
+  long refusedLoads = 0;          // loads that refused their file, the record compared
   std::vector<Failure> known;
 };
 

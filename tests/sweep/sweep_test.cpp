@@ -4,6 +4,7 @@
 //
 // CI: three fixed seeds per family, QXM_SWEEP_STEPS steps each (2000 unless set), one test
 // each. Soak (`make soak SEEDS=N STEPS=M`): Soak.Seed/<family> with the seed of QXM_SWEEP_SEED.
+#include "child.h"
 #include "driver_fixture.h"
 #include "families.h"
 #include "host_target.h"
@@ -127,13 +128,15 @@ protected:
     target.close();
     std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
                 "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
-                "failed writes judged %ld; controls %zu of %zu seen (%zu built), panels %zu of %zu (%zu built), menu "
+                "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld; controls %zu of "
+                "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
                 "items %zu of %zu; known faults %ld\n",
                 family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
                 res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
                 res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
-                res.stats.failedWrites, res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels,
-                res.seenPanels, res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
+                res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads, res.reachedControls,
+                res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
+                res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
@@ -179,6 +182,51 @@ TEST_P(Soak, Seed) {
 
 INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::Values("ostra", "pavi", "dresk", "kiv", "sorn"),
                          [](const auto &info) { return info.param; });
+
+// The sweep's Kiv option changes keep the device one that exists: a change that gives it the
+// IEC 61850 interface (bus kind 1 above firmware 263) gives it the fixed mean set too, the one
+// its delivery profile holds for network form 4 with group 1's interval, whatever free set it
+// held before; a change that takes the interface away leaves the means alone.
+TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_TRUE(kiv && kiv->followOptions);
+  bustest::Devsim sim({"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "3=kiv"});
+  const std::string delivery = sim.command("get 3 hold 2599 64");
+  const auto hold = [&](int reg) {
+    const std::string a = sim.command("get 3 hold " + std::to_string(reg) + " 1");
+    return a.rfind("ok ", 0) == 0 ? std::atol(a.c_str() + 3) : -1L;
+  };
+  const auto ident = [&] {
+    std::vector<long> v;
+    for (int r = 0; r < 32; ++r)
+      v.push_back(hold(r));
+    return v;
+  };
+  const auto follow = [&](const std::vector<long> &was) {
+    for (const std::string &c : kiv->followOptions([&](int r) { return was.at(static_cast<std::size_t>(r)); }, hold))
+      ASSERT_EQ(sim.command(c), "ok") << c;
+  };
+  const struct {
+    const char *change;
+    bool fixed; // the device then holds the fixed set
+  } cases[] = {
+      {"set 3 hold 2 0x0000 0x0000", false}, // the interface goes: the free set stays
+      {"set 3 hold 2 0x0103 0x00F3", true},  // it comes back
+      {"set 3 hold 6 260", false},           // the firmware goes back below 264
+      {"set 3 hold 6 293", true},
+  };
+  const std::string freeSet = "set 3 hold 2599 1 1 0 0 0 0 0 0 0 0 0 0 2 4";
+  for (const auto &c : cases) {
+    ASSERT_EQ(sim.command(freeSet), "ok");
+    const auto was = ident();
+    ASSERT_EQ(sim.command(c.change), "ok");
+    follow(was);
+    if (c.fixed)
+      EXPECT_EQ(sim.command("get 3 hold 2599 64"), delivery) << c.change;
+    else
+      EXPECT_NE(sim.command("get 3 hold 2599 64"), delivery) << c.change;
+  }
+}
 
 // A printed seed replays its failure: the same seed run twice (each in a process of its own, as
 // a replay is) takes the same steps with the same results and the same device accesses, step by
