@@ -4,8 +4,10 @@
 // bounded timeout; the tests run in order on one session, the quit last.
 #include "child.h"
 
+#include "qxm/host/appevent.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/driver.h"
+#include "qxm/host/help_ui.h"
 #include "qxm/host/ifmenu.h"
 #include "qxm/host/mainwin.h"
 #include "qxm/host/menu.h"
@@ -411,6 +413,7 @@ void checkLayout(int page, const std::string &name) {
   EXPECT_EQ(qxm::test::labelOverlaps(page), std::vector<std::string>{}) << name;
   EXPECT_EQ(qxm::test::textOverControls(page), std::vector<std::string>{}) << name;
   EXPECT_EQ(qxm::test::cutControls(page), std::vector<std::string>{}) << name;
+  EXPECT_EQ(qxm::test::textsCrossedByFrames(page), std::vector<std::string>{}) << name;
 }
 
 // The first of a page's closing buttons that the user sees (a hidden one does nothing).
@@ -464,6 +467,20 @@ protected:
     long low = 0, high = 0;
     in >> ok >> low >> high;
     return low + 65536 * high;
+  }
+
+  // Puts an xdg-open that ends with `status` and opens nothing first on the path, in its own
+  // folder of the session's data folder.
+  static void openerFirstOnPath(const std::string &folder, int status) {
+    const std::string path = getenv("PATH") ? getenv("PATH") : "";
+    const fs::path bin = fs::path(data->path()) / folder;
+    fs::create_directories(bin);
+    {
+      std::ofstream open(bin / "xdg-open");
+      open << "#!/bin/sh\nexit " << status << "\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
   }
 
   // Chooses a menu-bar command with the mouse: the top menu, the submenus on the way, the item.
@@ -772,24 +789,28 @@ protected:
   // An item of a submenu of a unit's device menu, both found by their words, chosen with the
   // mouse from the tree's right click; false when the menu has no such item.
   static bool chooseDeviceMenuItem(int busAddr, int submenuWord, int itemWord) {
+    return chooseDeviceMenuItem(busAddr, submenuWord, QString::fromLatin1(sprachGetWord(itemWord)));
+  }
+  // The same for an item whose text is no language word (it reads alike in every language).
+  static bool chooseDeviceMenuItem(int busAddr, int submenuWord, const QString &itemText) {
     QTreeWidgetItem *item = itemAt(busAddr);
     if (!item)
       return false;
-    const auto action = [](QMenu *menu, int word) -> QAction * {
-      const QString text = QString::fromLatin1(sprachGetWord(word));
+    const auto action = [](QMenu *menu, const QString &text) -> QAction * {
       for (QAction *a : menu->actions())
         if (a->isEnabled() && a->text().remove(QLatin1Char('&')) == text)
           return a;
       return nullptr;
     };
+    const QString group = QString::fromLatin1(sprachGetWord(submenuWord));
     bool chosen = false;
     Answer pick(true, [&](QWidget *w) {
       auto *menu = static_cast<QMenu *>(w);
       QPointer<QMenu> sub;
-      if (QAction *group = action(menu, submenuWord)) {
-        clickOn(menu, menu->actionGeometry(group).center());
-        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemWord); })) {
-          clickOn(sub, sub->actionGeometry(action(sub, itemWord)).center());
+      if (QAction *g = action(menu, group)) {
+        clickOn(menu, menu->actionGeometry(g).center());
+        if (waitFor([&] { return (sub = openPopup()) && sub != menu && action(sub, itemText); })) {
+          clickOn(sub, sub->actionGeometry(action(sub, itemText)).center());
           chosen = true;
           return;
         }
@@ -1834,6 +1855,10 @@ TEST_F(Session, MenusKeepWorkingAfterTheDisplayUnitsTagWasWritten) {
   EXPECT_EQ(registerText(sim->command("get 5 hold 4099 4")), "PANEL1");
   EXPECT_TRUE(waitFor([] { return itemAt(5) && itemAt(5)->text(0).contains(QStringLiteral("PANEL1")); }))
       << "the tree reads '" << (itemAt(5) ? itemAt(5)->text(0).toStdString() : "") << "'";
+  // The unit's controllers stay in sight: the write keeps its item expanded.
+  ASSERT_NE(itemAt(5), nullptr);
+  EXPECT_TRUE(itemAt(5)->isExpanded()) << "the display unit's item collapsed" << (shot("dresk-tree-after-write"), "");
+  EXPECT_GT(itemAt(5)->childCount(), 0) << "the controllers left the tree";
   everyMenuOfTheBarOpens("after the tag PANEL1 was written");
   ASSERT_FALSE(HasFatalFailure());
   everyRightClickOpensTheMenu("after the tag PANEL1 was written", 2);
@@ -1932,6 +1957,8 @@ TEST_F(Session, TheKivDescriptionTypedAndSavedReachesTheDevice) {
   ASSERT_GT(cconf, 0);
   int page = firstPage(cconf);
   ASSERT_EQ(panelName(page), "CDEVINFO");
+  // The write protection's caption (shown over TCP) in the program's language.
+  EXPECT_EQ(text(page, ctrlNamed(page, "STRWRITEPROTECT")), sprachGetWord(2411));
   const int descr = ctrlNamed(page, "DESCR");
   ASSERT_GT(descr, 0);
   typeInto(qxm::ui::qt::controlWidget(page, descr), "Halle 12");
@@ -2347,6 +2374,43 @@ TEST_F(Session, TheKivClockTypedAndSavedWithALoginReachesTheDevice) {
   })) << "schliessen left the popup open";
 }
 
+// The Kiv's Modbus popup from the device menu (Einstellungen › Modbus): its address field and
+// its rings lie one under the other, none over its neighbour, each beside its caption.
+TEST_F(Session, TheKivModbusPopupsRingsLieApart) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(chooseDeviceMenuItem(2, 32, QStringLiteral("Modbus")))
+      << "no Modbus item" << (shot("kiv-menu-modbus"), "");
+  const int modbus = waitForShown("CMODB");
+  ASSERT_GT(modbus, 0) << "the Modbus popup is not shown" << describeShown();
+  waitFor([] { return false; }, 300);
+  shot("kiv-modbus");
+  EXPECT_EQ(qxm::test::controlsOverControls(modbus), std::vector<std::string>{});
+  // The parity's items follow the language (German here: English reads as the items were built).
+  struct English {
+    ~English() {
+      int language = qxm::core::kLangEnglish;
+      ApplicationEvent(42, &language);
+    }
+  } english;
+  int german = qxm::core::kLangGerman;
+  ApplicationEvent(42, &german);
+  waitFor([] { return false; }, 300);
+  shot("kiv-modbus-german");
+  const char *const shown[] = {"keine", "ungerade", "gerade"};
+  for (int index = 0; index < 3; ++index) {
+    char item[64] = {};
+    GetLabelFromIndex(modbus, ctrlNamed(modbus, "PARITY"), index, item);
+    EXPECT_STREQ(item, shown[index]) << "parity item " << index;
+  }
+  checkLayout(modbus, "kiv-modbus");
+  clickOn(qxm::ui::qt::controlWidget(modbus, ctrlNamed(modbus, "OK")));
+  EXPECT_TRUE(waitFor([&] {
+    QWidget *w = qxm::ui::qt::panelWidget(modbus);
+    return !w || !w->isVisible();
+  })) << "schliessen left the popup open";
+}
+
 // A file saved under a plain name, as a user types one into the save dialog: the dialog adds
 // its filter's extension, and the file plug-in writes it; no error box comes up. The device's
 // parameters and the whole system alike.
@@ -2395,6 +2459,36 @@ TEST_F(Session, AFileSavedUnderAPlainNameGetsTheFiltersExtension) {
     // (A system file's folder of device files bears its name without the extension.)
     EXPECT_FALSE(fs::is_regular_file(fs::path(folder.toStdString()) / c.name)) << c.name << " without its extension";
   }
+}
+
+// Help › Contents on a desktop whose opener finds no browser (an xdg-open that gives up, as
+// the real one does without a browser): a message says so and names the help's page; OK
+// closes it.
+TEST_F(Session, HelpContentsWithoutABrowserSaysWhereThePageLies) {
+  struct RestorePath {
+    std::string path;
+    ~RestorePath() { setenv("PATH", path.c_str(), 1); }
+  } restore{getenv("PATH") ? getenv("PATH") : ""};
+  openerFirstOnPath("nobrowser", 4);
+  std::string told;
+  Answer box(
+      false,
+      [&](QWidget *dialog) {
+        if (auto *b = qobject_cast<QMessageBox *>(dialog))
+          told = b->text().toStdString();
+        shot("help-contents-without-browser");
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+          if (b->isVisible()) {
+            clickOn(b);
+            break;
+          }
+      },
+      8000);
+  chooseMenu(M_HELP_START);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(waitFor([&] { return box.seen == 1; }, 8000)) << "nothing told that no browser opened the help";
+  EXPECT_NE(told.find("index.html"), std::string::npos) << "the message reads '" << told << "'";
+  EXPECT_TRUE(waitFor([] { return QApplication::activeModalWidget() == nullptr; }));
 }
 
 TEST_F(Session, InterfaceSettingsCancelChangesNothing) {
@@ -2952,14 +3046,7 @@ TEST_F(Session, TheSornLabelPageInTheRealWindow) {
   // No desktop program may open the PDF while this session runs: an xdg-open that does
   // nothing stands first on the path.
   const std::string path = getenv("PATH") ? getenv("PATH") : "";
-  const fs::path bin = fs::path(data->path()) / "bin";
-  fs::create_directories(bin);
-  {
-    std::ofstream open(bin / "xdg-open");
-    open << "#!/bin/sh\nexit 0\n";
-  }
-  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  openerFirstOnPath("bin", 0);
   // After the printout a message tells where the PDF went; OK closes it.
   std::string told;
   Answer where(

@@ -358,8 +358,8 @@ TEST_F(Comm, ThePopupsFitTheScreen) {
     int width, height, top, left; // -1: centred
   } cases[] = {
       {"clock 100 %", kv::BuildCCLOCK, 100, 457, 388, 40, 73}, {"clock 50 %", kv::BuildCCLOCK, 50, 428, 377, 39, 68},
-      {"clock -1", kv::BuildCCLOCK, -1, 400, 367, 38, 64},     {"Modbus 100 %", kv::BuildCMODB, 100, 298, 201, -1, -1},
-      {"Modbus 50 %", kv::BuildCMODB, 50, 279, 195, -1, -1},
+      {"clock -1", kv::BuildCCLOCK, -1, 400, 367, 38, 64},     {"Modbus 100 %", kv::BuildCMODB, 100, 298, 227, -1, -1},
+      {"Modbus 50 %", kv::BuildCMODB, 50, 279, 221, -1, -1},
   };
   ui.setMonitor(1, 0, 0, 1920, 1080);
   for (const auto &k : cases) {

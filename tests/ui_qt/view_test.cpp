@@ -828,6 +828,11 @@ TEST_F(QtView, AnInstalledPopupIsModalAndPolledWithGetUserEvent) {
   settle();
   QWidget *win = qv::panelWidget(popup)->window();
   EXPECT_EQ(win->windowModality(), Qt::ApplicationModal);
+  // Of fixed size, as a message box (no resize handle under it); the main window stays sizable.
+  EXPECT_EQ(win->minimumSize(), QSize(200, 80));
+  EXPECT_EQ(win->maximumSize(), QSize(200, 80));
+  QWidget *mainWin = qv::panelWidget(main)->window();
+  EXPECT_NE(mainWin->minimumSize(), mainWin->maximumSize());
   QTimer::singleShot(30, [popup, ok] {
     auto *b = qobject_cast<QAbstractButton *>(qv::controlWidget(popup, ok));
     ASSERT_NE(b, nullptr);

@@ -58,7 +58,7 @@ const HelpRow kHelp[] = {
 // Words of captions no older word reads as the page shows them.
 constexpr int kWordDesign = 1820, kWordOperatorList = 1821, kWordQuality = 1822, kWordFlash = 1823,
               kWordNoDisplay = 1824, kWordBuiltIn = 1825, kWordRemote = 1826, kWordEthernet = 1827,
-              kWordDataBits = 1828;
+              kWordDataBits = 1828, kWordWriteProtectedTcp = 2411;
 // The parity ring's items (none, odd, even).
 constexpr int kWordParityNone = 2443, kWordOdd = 132, kWordEven = 131;
 constexpr int kItem = core::kLangListItemFirst;
@@ -88,6 +88,7 @@ LanguageEntry gWords[] = {
     {core::kLangValue, 647, &CDEVINFO_STRNULL, 30, 0},
     {core::kLangValue, kWordEthernet, &CDEVINFO_STRBUS2, 0, 0},
     {core::kLangValue, 356, &CDEVINFO_STRCURRINPUT, 0, 0},
+    {core::kLangValue, kWordWriteProtectedTcp, &CDEVINFO_STRWRITEPROTECT, 0, 0},
     {kItem + 0, kWordNoDisplay, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 1, kWordBuiltIn, &CDEVINFO_DISPTYPE, 0, 0},
     {kItem + 2, kWordRemote, &CDEVINFO_DISPTYPE, 0, 0},

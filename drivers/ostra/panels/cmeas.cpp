@@ -259,7 +259,9 @@ PanelSpec describe() {
       picture(),
       text(&CMEAS_STRUMAX, "STRUMAX", "Spannung", 241, 36, Font::Caption),
       text(&CMEAS_STRAUTOSCALE, "STRAUTOSCALE", "Autoskalierung", 221, 416, Font::Caption),
-      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 221, 216, Font::Caption),
+      // Three pixels under the top line of its frame, which lies in front of it: on the line, the
+      // line hid the umlaut's dots.
+      text(&CMEAS_STROVER, "STROVER", "Uebersteuerung", 224, 216, Font::Caption),
       text(&CMEAS_PROZENT1, "PROZENT1", "%", 244, 298, Font::Unit, false),
       quadrant(),
       check(&CMEAS_DIRECTION, "DIRECTION", "rechtsdrehend", 64, 169, false, true),

@@ -7,6 +7,7 @@
 #include "qxm/host/sprach.h"
 #include "qxm/sys/shell.h"
 
+#include <chrono>
 #include <fstream>
 #include <system_error>
 
@@ -16,6 +17,11 @@ using namespace qxm::core;
 namespace qxm::host {
 
 namespace {
+
+// How long the desktop's opener is watched for the help's contents: one that finds no browser
+// ends within it with an error (xdg-open tries its fallbacks and gives up); one still running
+// then has started a browser.
+constexpr std::chrono::milliseconds kOpenSettle(1500);
 
 struct State {
   fs::path programFolder;
@@ -40,11 +46,24 @@ bool isFile(const fs::path &p) {
   return fs::is_regular_file(p, ec);
 }
 
-int open(const fs::path &page) {
+// Hands the target to the test's opener or the desktop's, which is watched for `settle`.
+int show(const std::string &target, std::chrono::milliseconds settle) {
+  if (target.empty())
+    return QXM_ERR_BAD_PARAMETER;
+  if (st().opener)
+    return st().opener(target);
+  const qxm::sys::Status opened = qxm::sys::openWithDesktop(target, settle);
+  if (opened)
+    return 0;
+  reportErrorString(QXM_ERR_SOFTWARE, opened.error().c_str());
+  return QXM_ERR_SOFTWARE;
+}
+
+int open(const fs::path &page, std::chrono::milliseconds settle = std::chrono::milliseconds(0)) {
   if (page.empty())
     return kSprachNoSuchFile;
   // An absolute path never looks like an option to the opener.
-  return hlpShowExplorer(fs::absolute(page).string(), 0);
+  return show(fs::absolute(page).string(), settle);
 }
 
 } // namespace
@@ -92,17 +111,7 @@ int hlpContents(const fs::path &folder) {
   return open(isFile(page) ? page : fs::path());
 }
 
-int hlpShowExplorer(const std::string &target, int /*panel*/) {
-  if (target.empty())
-    return QXM_ERR_BAD_PARAMETER;
-  if (st().opener)
-    return st().opener(target);
-  const qxm::sys::Status opened = qxm::sys::openWithDesktop(target);
-  if (opened)
-    return 0;
-  reportErrorString(QXM_ERR_SOFTWARE, opened.error().c_str());
-  return QXM_ERR_SOFTWARE;
-}
+int hlpShowExplorer(const std::string &target, int /*panel*/) { return show(target, std::chrono::milliseconds(0)); }
 
 std::string hlpHomepage() {
   std::ifstream in(resolve("Doku/homepage.txt"), std::ios::binary);
@@ -116,9 +125,12 @@ std::string hlpHomepage() {
   return line.substr(first, last - first + 1);
 }
 
+// The contents are asked for from the menu, where nothing else would show that no browser
+// came up: the opener is watched until it has either failed or started one.
 int hlpShowContents() {
   hlpSetLanguage();
-  return hlpContents({});
+  const fs::path page = resolve(st().fileName) / "index.html";
+  return open(isFile(page) ? page : fs::path(), kOpenSettle);
 }
 
 int hlpOpenHomepage() {

@@ -149,6 +149,20 @@ inline std::vector<std::string> labelOverlaps(int panel) {
   return faults;
 }
 
+// The model's kind of the control a widget draws (Unknown for a widget of no control).
+inline qxui::CtrlKind ctrlKindOf(QWidget *w) {
+  const QVariant p = w->property("qxPanel"), id = w->property("qxCtrl");
+  const qxui::Control *c = p.isValid() && id.isValid() ? qxui::findControl(p.toInt(), id.toInt(), nullptr) : nullptr;
+  return c ? c->kind : qxui::CtrlKind::Unknown;
+}
+
+// A kind of control a user reads or operates: a button, a field, a ring, a lamp, a check box.
+inline bool solidKind(qxui::CtrlKind k) {
+  using K = qxui::CtrlKind;
+  return k == K::Numeric || k == K::ColorNumeric || k == K::String || k == K::CommandButton || k == K::ToggleButton ||
+         k == K::Binary || k == K::Led || k == K::Ring || k == K::ListBox;
+}
+
 // The texts of a shown panel (text messages and controls' own labels, its shown child panels
 // included) that run into another control a user reads or operates (a button, a field, a
 // ring, a lamp, a check box) beside them: a text laid out for narrower glyphs than the real
@@ -159,22 +173,12 @@ inline std::vector<std::string> textOverControls(int panel) {
   QWidget *frame = qxm::ui::qt::panelWidget(panel);
   if (!frame)
     return {"panel " + std::to_string(panel) + " has no widgets"};
-  const auto kindOf = [](QWidget *w) {
-    const QVariant p = w->property("qxPanel"), id = w->property("qxCtrl");
-    const qxui::Control *c = p.isValid() && id.isValid() ? qxui::findControl(p.toInt(), id.toInt(), nullptr) : nullptr;
-    return c ? c->kind : qxui::CtrlKind::Unknown;
-  };
-  const auto solid = [](qxui::CtrlKind k) {
-    using K = qxui::CtrlKind;
-    return k == K::Numeric || k == K::ColorNumeric || k == K::String || k == K::CommandButton || k == K::ToggleButton ||
-           k == K::Binary || k == K::Led || k == K::Ring || k == K::ListBox;
-  };
   for (QWidget *w : frame->findChildren<QWidget *>()) {
     auto *label = qobject_cast<QLabel *>(w);
     if (!label || !label->isVisibleTo(frame) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
       continue;
     const QVariant of = w->property("qxLabelOf");
-    if (!of.isValid() && kindOf(w) != qxui::CtrlKind::TextMsg)
+    if (!of.isValid() && ctrlKindOf(w) != qxui::CtrlKind::TextMsg)
       continue;
     const QVariant self = of.isValid() ? of : w->property("qxCtrl");
     const QFontMetrics fm(label->font());
@@ -182,7 +186,7 @@ inline std::vector<std::string> textOverControls(int panel) {
     const QRect text = fm.boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
     for (QWidget *c : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
       if (c == w || !c->isVisibleTo(frame) || c->property("qxCtrl") == self || qobject_cast<QLabel *>(c) ||
-          !solid(kindOf(c)))
+          !solidKind(ctrlKindOf(c)))
         continue;
       // A text centred on a control is its caption (a number on a key); one whose middle lies
       // beside the control has run into it.
@@ -227,6 +231,71 @@ inline std::vector<std::string> cutControls(int panel) {
                          " is cut by " + std::to_string(std::max(right, 0)) + " x " +
                          std::to_string(std::max(bottom, 0)) + " px at its panel's edge (" +
                          std::to_string(f->width()) + " x " + std::to_string(f->height()) + ")");
+    }
+  return faults;
+}
+
+// The texts of a shown panel above whose base line a box's edge in front of them runs (a
+// caption laid on the top edge of its group's frame loses its accents under the line: an "Ü"
+// reads "U"). Empty when none does.
+inline std::vector<std::string> textsCrossedByFrames(int panel) {
+  std::vector<std::string> faults;
+  QWidget *frame = qxm::ui::qt::panelWidget(panel);
+  if (!frame)
+    return {"panel " + std::to_string(panel) + " has no widgets"};
+  for (QWidget *w : frame->findChildren<QWidget *>()) {
+    auto *label = qobject_cast<QLabel *>(w);
+    if (!label || !label->isVisibleTo(frame) || label->text().isEmpty() || ctrlKindOf(w) != qxui::CtrlKind::TextMsg ||
+        label->textFormat() == Qt::RichText)
+      continue;
+    const QFontMetrics fm(label->font());
+    const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect box = fm.boundingRect(label->contentsRect(), flags, label->text());
+    // The rows above the base line, where accents and umlaut dots lie (the other language's
+    // text, or another word, may need them where this one does not).
+    const QRect glyphs = QRect(box.left(), box.top(), box.width(), fm.ascent()).translated(label->pos());
+    const QObjectList &siblings = w->parentWidget()->children();
+    const auto at = siblings.indexOf(w);
+    for (qsizetype i = at + 1; i < siblings.size(); ++i) {
+      auto *c = qobject_cast<QWidget *>(siblings[i]);
+      if (!c || !c->isVisibleTo(frame) || ctrlKindOf(c) != qxui::CtrlKind::Decoration)
+        continue;
+      const QRect g = c->geometry();
+      if (g.left() >= glyphs.right() || g.right() <= glyphs.left())
+        continue;
+      for (int edge : {g.top(), g.bottom()})
+        if (edge > glyphs.top() && edge < glyphs.bottom())
+          faults.push_back("text \"" + label->text().toStdString() + "\" (control " +
+                           std::to_string(w->property("qxCtrl").toInt()) + ", glyphs " + std::to_string(glyphs.top()) +
+                           ".." + std::to_string(glyphs.bottom()) + ") is crossed by the edge at " +
+                           std::to_string(edge) + " of box " + std::to_string(c->property("qxCtrl").toInt()) +
+                           " in front of it");
+    }
+  }
+  return faults;
+}
+
+// The pairs of controls a user reads or operates (fields, rings, buttons, lamps, check boxes)
+// of a shown panel that lie over each other in the real window: a control drawn taller than the
+// panel was laid out for covers its neighbour. Empty when none does.
+inline std::vector<std::string> controlsOverControls(int panel) {
+  std::vector<std::string> faults;
+  QWidget *frame = qxm::ui::qt::panelWidget(panel);
+  if (!frame)
+    return {"panel " + std::to_string(panel) + " has no widgets"};
+  std::vector<QWidget *> controls;
+  for (QWidget *c : frame->findChildren<QWidget *>())
+    if (c->property("qxPanel").toInt() == panel && c->isVisibleTo(frame) && !qobject_cast<QLabel *>(c) &&
+        solidKind(ctrlKindOf(c)))
+      controls.push_back(c);
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const auto box = [frame](QWidget *c) { return QRect(c->mapTo(frame, QPoint(0, 0)), c->size()); };
+      const QRect over = box(controls[i]).intersected(box(controls[j]));
+      if (over.width() > 0 && over.height() > 0)
+        faults.push_back("control " + std::to_string(controls[i]->property("qxCtrl").toInt()) + " lies " +
+                         std::to_string(over.width()) + " x " + std::to_string(over.height()) + " px over control " +
+                         std::to_string(controls[j]->property("qxCtrl").toInt()));
     }
   return faults;
 }

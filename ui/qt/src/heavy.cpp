@@ -197,6 +197,9 @@ public:
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
+    // A double click is the program's command (the host reads the device it opens); it
+    // neither folds nor unfolds the item, which the branch arrow and the keys do.
+    setExpandsOnDoubleClick(false);
   }
 
 protected:

@@ -812,6 +812,16 @@ void View::syncPanelGeometry(int handle) {
     if (pv.window->windowState() & Qt::WindowMaximized)
       return;
     const QRect g = keepOnScreen(wanted);
+    // An installed popup keeps the size it was built with, as a message box does: a window
+    // manager then draws no resize handle under it, and the user cannot pull its controls
+    // apart from their frames. Other windows stay sizable.
+    if (panelInt(handle, ATTR_POPUP, 0) != 0) {
+      if (pv.window->minimumSize() != g.size() || pv.window->maximumSize() != g.size())
+        pv.window->setFixedSize(g.size());
+    } else if (pv.window->minimumSize() == pv.window->maximumSize()) {
+      pv.window->setMinimumSize(0, 0);
+      pv.window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     if (pv.window->geometry() != g)
       pv.window->setGeometry(g);
     // A window as large as the screen is shown maximised: a window manager then keeps its
