@@ -70,6 +70,36 @@ TEST_F(Core, AProfibusDeviceReadsItsProfibusBlock) {
   EXPECT_THAT(device().takeLog(), ::testing::Contains("R 4950 4"));
 }
 
+// A Profibus master owns the float map: a set whose map differs from the device's (a file of
+// another device) writes none of it, and the record takes the device's map in its place, so a
+// write then a read gives the set the write left.
+TEST_F(Core, AProfibusMasterKeepsItsFloatMapAndTheRecordTakesIt) {
+  device().fullOptions(5);
+  device().setOptions(0x02u << 8);
+  const std::uint16_t master = 1;
+  device().set(4951, &master, 2);
+  device().fourWire400V();
+  const std::uint16_t u12 = 256 + 4;
+  device().set(3400, &u12, 2);
+  os::DeviceConfig &r = addDevice(0x10005);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  ASSERT_EQ(os::cdevinfoHasProfibusMaster(r), 1);
+  ASSERT_EQ(r.p.mapFloat.quantity[0], u12);
+  r.p.mapFloat.quantity[0] = 256 + 8;
+  r.p.mapFloat.quantity[5] = 256 + 9;
+  device().takeLog();
+  EXPECT_EQ(os::configWriteParsToDevice(r), 0);
+  const auto log = device().takeLog();
+  EXPECT_THAT(log, ::testing::Contains("R 3400 60"));
+  EXPECT_THAT(log, ::testing::Not(::testing::Contains("W 3400 60")));
+  EXPECT_EQ(device().regs[3399], u12);
+  const os::DeviceParams written = r.p;
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  EXPECT_EQ(r.p.mapFloat.quantity[0], u12);
+  EXPECT_EQ(r.p.mapFloat.quantity[5], 0);
+  EXPECT_EQ(0, std::memcmp(&r.p.mapFloat, &written.mapFloat, sizeof written.mapFloat));
+}
+
 TEST_F(Core, AFailedReadLeavesTheRecordAsItWas) {
   device().fullOptions(5);
   os::DeviceConfig &r = addDevice(0x10005);

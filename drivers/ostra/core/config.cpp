@@ -200,6 +200,11 @@ template <OstraHeldBlock Block, int (*Write)(DeviceConfig &), int (*Read)(Device
   return (r.heldBlocks & Block) ? Write(r) : Read(r);
 }
 
+// A Profibus master owns the float map: the write sends nothing, and the record takes the
+// device's map in its place, so that after the write the record (and the next file saved
+// from it) holds what the device does, not a map the device never received.
+int writeFloatMap(DeviceConfig &r) { return cdevinfoHasProfibusMaster(r) ? cfloatReadData(r) : cfloatWriteData(r); }
+
 bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }
 bool logger(const DeviceConfig &r) { return cdevinfoHasLogger(r); }
 bool display(const DeviceConfig &r) { return cdevinfoHasDisplay(r); }
@@ -248,7 +253,7 @@ const Step kWriteSteps[] = {
     {"ethernet", nullptr, kRightParameters, cetherWriteData, nullptr},
     {"profibus", profibus, kRightParameters, ifHeld<kHeldZoneProfibus, cprofiWriteData, cprofiReadData>, nullptr},
     {"16-bit map", nullptr, kRightParameters, c16bitWriteData, nullptr},
-    {"float map", nullptr, kRightParameters, cfloatWriteData, nullptr},
+    {"float map", nullptr, kRightParameters, writeFloatMap, nullptr},
     {"time zone", timeZone, kRightParameters, ifHeld<kHeldZoneProfibus, czoneWriteData, czoneReadData>, nullptr},
     {"disturbance recorder", disturb, kRightLogger, cdisturbWriteData, nullptr},
     {"TFT", tft, kRightParameters, ifHeld<kHeldTft, ctftdispWriteData, ctftdispReadData>, nullptr},
