@@ -131,6 +131,21 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
   EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
 }
 
+// The mean values synchronised by I/O 7, then the fitting lost its I/O modules behind the
+// program's back: the read keeps the device's source, and a SAVE writes it back as it was.
+TEST_F(OstraUntouchedWindow, AMeanSynchronisationFromAnInputTheFittingLostStaysAsTheDeviceHoldsIt) {
+  ASSERT_EQ(sim->command("set 3 hold 2613 7"), "ok"); // sync2 := I/O 7
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  save();
+  EXPECT_EQ(changedByWrites(before), "");
+  EXPECT_EQ(regs(2614, 1), "ok 7");
+}
+
 // A tag set on the device by another program holds characters the page's keys would not
 // type: a read and a SAVE write it back as it came, not cut at its hyphen.
 TEST_F(OstraUntouchedWindow, ATagWithAHyphenIsWrittenBackAsTheDeviceHoldsIt) {
