@@ -131,6 +131,23 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
   EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
 }
 
+// The fitting loses its I/O modules and gets them back, a read after each: the SAVE after the
+// second read writes every position's block back as the device holds it.
+TEST_F(OstraUntouchedWindow, ASaveAfterTheIoModulesCameBackKeepsTheirBlocks) {
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  save();
+  ASSERT_EQ(sim->command("set 3 hold 1 0x5404 0x0B54 0x490B 0x4151"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x110D 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  save();
+  EXPECT_EQ(changedByWrites(before), "");
+}
+
 // The mean values synchronised by I/O 7, then the fitting lost its I/O modules behind the
 // program's back: the read keeps the device's source, and a SAVE writes it back as it was.
 TEST_F(OstraUntouchedWindow, AMeanSynchronisationFromAnInputTheFittingLostStaysAsTheDeviceHoldsIt) {

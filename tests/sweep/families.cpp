@@ -62,6 +62,11 @@ Family ostra() {
   f.loginRefreshed = {{156, 46}};
   // The gate writes the login level before it asks.
   f.writeSets = {{0, 2096, 2096, 0}};
+  // Not a fault: the clock's synchronisation source after the device's options or fitting lost
+  // it: the clock check makes an NTP source on a device without Ethernet, or an input
+  // source at a position without a digital input, "none" (seed 3003, step 11323: 1640 NTP 12
+  // -> 0 after the option word went to 0x0003).
+  f.knownChanged = {{"the clock's source the device's options or fitting took away", 0, 1639, 1639}};
   return f;
 }
 
