@@ -131,6 +131,53 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
   EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
 }
 
+// The fitting loses its I/O modules and gets them back, a read after each: the SAVE after the
+// second read writes every position's block back as the device holds it.
+TEST_F(OstraUntouchedWindow, ASaveAfterTheIoModulesCameBackKeepsTheirBlocks) {
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  save();
+  ASSERT_EQ(sim->command("set 3 hold 1 0x5404 0x0B54 0x490B 0x4151"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x110D 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  save();
+  EXPECT_EQ(changedByWrites(before), "");
+}
+
+// The mean values synchronised by I/O 7, then the fitting lost its I/O modules behind the
+// program's back: the read keeps the device's source, and a SAVE writes it back as it was.
+TEST_F(OstraUntouchedWindow, AMeanSynchronisationFromAnInputTheFittingLostStaysAsTheDeviceHoldsIt) {
+  ASSERT_EQ(sim->command("set 3 hold 2613 7"), "ok"); // sync2 := I/O 7
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  save();
+  EXPECT_EQ(changedByWrites(before), "");
+  EXPECT_EQ(regs(2614, 1), "ok 7");
+}
+
+// A tag set on the device by another program holds characters the page's keys would not
+// type: a read and a SAVE write it back as it came, not cut at its hyphen.
+TEST_F(OstraUntouchedWindow, ATagWithAHyphenIsWrittenBackAsTheDeviceHoldsIt) {
+  // "F3-OSTRA", two characters a register, the first in the low byte.
+  ASSERT_EQ(sim->command("set 3 hold 2121 0x3346 0x4F2D 0x5453 0x4152 0 0 0 0"), "ok");
+  const std::string tag = regs(2122, 16);
+  open();
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  save();
+  EXPECT_EQ(changedByWrites(before), "");
+  EXPECT_EQ(regs(2122, 16), tag);
+}
+
 // The device's 16-bit map gives I1 a factor of 100 (500 at 5 A) and P1 and P a factor of 1,
 // and its current transformer became 3000 A behind the program's back (on the device's keys,
 // or by a write cut off after the measurement block): at the nominal values the registers

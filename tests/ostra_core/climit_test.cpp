@@ -277,6 +277,37 @@ TEST_F(LimitTable, ValuesShowWithTheQuantitysPrefixAndComeBackInBaseUnits) {
   EXPECT_EQ(number(3, 2), 0.0f); // the commit shows the repaired block
 }
 
+// Shown in MW and multiplied back, -500 W and 1000 W are one float step off (-500.00003 W):
+// a take with nothing edited keeps every threshold as the record holds it, whatever prefix
+// the page shows it with; an edited cell still comes back in base units.
+TEST_F(LimitTable, AThresholdNobodyEditedComesBackAsTheRecordHoldsIt) {
+  const struct {
+    float uPrim, iPrim;
+    const char *unit;
+  } nets[] = {{400.0f, 5.0f, "kW"}, {20000.0f, 1000.0f, "MW"}, {400000.0f, 3000.0f, "GW"}};
+  const float thresholds[][2] = {{-500.0f, 1000.0f}, {0.1f, -200.0f}, {1234.5678f, 7.3f}};
+  for (const auto &net : nets) {
+    r->p.meas.uPrim = net.uPrim;
+    r->p.meas.iPrim = net.iPrim;
+    for (int n = 0; n < 3; ++n) {
+      r->p.limits.quantity[n] = kP;
+      r->p.limits.onValue[n] = thresholds[n][0];
+      r->p.limits.offValue[n] = thresholds[n][1];
+    }
+    climitSetConfigToPanel(*r);
+    ASSERT_EQ(text(4, 1), net.unit);
+    climitGetConfigFromPanel(*r, -1);
+    for (int n = 0; n < 3; ++n) {
+      EXPECT_EQ(r->p.limits.onValue[n], thresholds[n][0]) << net.unit << " limit " << n + 1;
+      EXPECT_EQ(r->p.limits.offValue[n], thresholds[n][1]) << net.unit << " limit " << n + 1;
+    }
+  }
+  SetTableCellVal(page, CLIMIT_TABLE, MakePoint(2, 1), -0.25);
+  climitGetConfigFromPanel(*r, -1);
+  EXPECT_EQ(r->p.limits.onValue[0], -2.5e8f); // -0.25 GW
+  EXPECT_EQ(r->p.limits.offValue[0], 1000.0f);
+}
+
 TEST_F(LimitTable, LanguageSetsTheTitlesOnlyWithItsFirstWord) {
   char title[64] = "";
   GetTableColumnAttribute(page, CLIMIT_TABLE, 2, ATTR_LABEL_TEXT, title);

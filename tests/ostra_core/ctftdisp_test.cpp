@@ -770,6 +770,30 @@ TEST_F(TftTable, TheTableShowsThePagesAndTheSelectedCell) {
   }
 }
 
+// The clear button empties the pages; the notebook closed, a save and a load of the set then
+// give the same set (the cleared pages' cell codes do not wait for the load's check to go).
+TEST_F(TftTable, AClearedTableSavedAndLoadedGivesTheSameSet) {
+  os::ctftdispSetPagesDefaultValues(*r);
+  os::ctftdispCheckLimits(*r);
+  ASSERT_NE(r->p.tftPages[0].cellCodes[0], 0);
+  ASSERT_EQ(ui.commit(table, CTFTPAGES_CLEAR), 0);
+  int rows = -1;
+  GetNumTableRows(table, CTFTPAGES_MATRIX, &rows);
+  EXPECT_LE(rows, 1);
+  os::configClose(*r, 0);
+  std::vector<std::uint8_t> saved(1 << 16), loaded(1 << 16);
+  ASSERT_GE(os::configGetParsFromPanel(*r, saved.data(), os::kOwnVersion), 0);
+  ASSERT_GE(os::configSetParsToPanel(*r, saved.data(), os::kOwnVersion), 0);
+  ASSERT_GE(os::configGetParsFromPanel(*r, loaded.data(), os::kOwnVersion), 0);
+  std::string differing;
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    if (saved[i] != loaded[i])
+      differing += " @" + std::to_string(i);
+  EXPECT_EQ(differing, "");
+  for (const TftPage &page : r->p.tftPages)
+    EXPECT_EQ(page.pageType, 0);
+}
+
 TEST_F(TftTable, TheCellMenuEditsThePageList) {
   // Empty list: only "new page" is enabled; it creates page 0.
   pages(*r, 0);

@@ -82,11 +82,25 @@ TEST_F(Core, BusTypeAndModuleTests) {
   EXPECT_EQ(os::cdevinfoHasHardwareChanged(a, b), 1);
 }
 
+// The check keeps every character the device's tag field holds; only a control character
+// ends the tag, and a tag with nothing printable becomes "_".
 TEST_F(Core, TagCheck) {
   struct Case {
     const char *tag, *checked;
   };
-  const Case cases[] = {{"Feeder_1", "Feeder_1"}, {"1Feeder", "_"}, {"Fe-eder", "Fe"}, {"", "_"}, {"A b", "A"}};
+  const Case cases[] = {{"Feeder_1", "Feeder_1"},
+                        {"F3-OSTRA", "F3-OSTRA"},
+                        {"1st feeder", "1st feeder"},
+                        {"A b", "A b"},
+                        {"Stra\xDF"
+                         "e",
+                         "Stra\xDF"
+                         "e"},
+                        {"Fe\x01"
+                         "eder",
+                         "Fe"},
+                        {"", "_"},
+                        {"\t", "_"}};
   for (const Case &c : cases) {
     os::DeviceConfig r;
     std::memset(r.p.texts.tag, 'x', sizeof r.p.texts.tag);

@@ -135,6 +135,39 @@ TEST_F(LoggerPages, TheRecordersEndlessBoxesStayEqual) {
   EXPECT_EQ(r->p.logger.endless & 0x41, 0x01);
 }
 
+// The device's logger bit 6 and its recorder's endless bit disagree: a take of both pages
+// with nothing edited keeps each as the device holds it; ticking either box sets both.
+TEST_F(LoggerPages, UneditedRecorderBoxesKeepBothEndlessBitsAsTheDeviceHoldsThem) {
+  const struct {
+    std::uint16_t endless;
+    std::uint8_t mode;
+  } devices[] = {{0x30, 1}, {0x70, 0}};
+  for (const auto &d : devices) {
+    r->p.logger.endless = d.endless;
+    r->p.disturb.mode = d.mode;
+    cloggerSetConfigToPanel(*r);
+    cdisturbSetConfigToPanel(*r);
+    cloggerGetConfigFromPanel(*r, -1);
+    cdisturbGetConfigFromPanel(*r, -1);
+    cloggerGetConfigFromPanel(*r, CLOGSET_EMEAN1);
+    EXPECT_EQ(r->p.logger.endless, d.endless);
+    EXPECT_EQ(r->p.disturb.mode, d.mode);
+  }
+  // Now logger bit 6 set, the recorder's clear: each page's box, ticked, sets both.
+  enter(set, CLOGSET_EDISTURB, 1);
+  EXPECT_EQ(r->p.logger.endless, 0x70);
+  EXPECT_EQ(r->p.disturb.mode & 1, 1);
+  r->p.logger.endless = 0x30;
+  cloggerSetConfigToPanel(*r);
+  cdisturbSetConfigToPanel(*r);
+  enter(disturb, CDISTURB_CHKENDLESS, 0);
+  EXPECT_EQ(r->p.logger.endless, 0x30);
+  EXPECT_EQ(r->p.disturb.mode & 1, 0);
+  enter(disturb, CDISTURB_CHKENDLESS, 1);
+  EXPECT_EQ(r->p.logger.endless, 0x70);
+  EXPECT_EQ(r->p.disturb.mode & 1, 1);
+}
+
 TEST_F(LoggerPages, RecorderRingsOfferGroupOne) {
   cdisturbSetConfigToPanel(*r);
   int items = 0;

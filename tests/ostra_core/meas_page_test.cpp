@@ -261,11 +261,16 @@ TEST_F(MeasPage, SyncListHoldsTheFittedDigitalInputs) {
   GetValueFromIndex(mean, CMEAN_SYNC1, 2, &value);
   EXPECT_STREQ(label, "Digital input 6");
   EXPECT_EQ(value, 6);
-  // Source 7 names position 6, which holds no digital input: the check clears it.
+  // Source 7 names position 6, which holds no digital input (the device's fitting changed):
+  // the check and a take of the page with another control keep it as the device holds it.
   r->p.mean.sync1 = 7;
   r->p.mean.sync2 = 6;
   cmeanCheckLimits(*r);
-  EXPECT_EQ(r->p.mean.sync1, 0);
+  EXPECT_EQ(r->p.mean.sync1, 7);
+  EXPECT_EQ(r->p.mean.sync2, 6);
+  cmeanSetConfigToPanel(*r);
+  cmeanGetConfigFromPanel(*r, CMEAN_INTERVAL);
+  EXPECT_EQ(r->p.mean.sync1, 7);
   EXPECT_EQ(r->p.mean.sync2, 6);
 }
 

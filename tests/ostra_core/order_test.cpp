@@ -70,6 +70,84 @@ TEST_F(Core, AProfibusDeviceReadsItsProfibusBlock) {
   EXPECT_THAT(device().takeLog(), ::testing::Contains("R 4950 4"));
 }
 
+// A Profibus master owns the measurement settings, the mean quantities and the float map: a
+// set that differs there from the device (a file of another device) writes none of it, and
+// the record takes the device's blocks in their place (the means' synchronisation and
+// intervals are the set's and go), so a write then a read gives the set the write left. A
+// write that fails keeps the record's own blocks.
+TEST_F(Core, AProfibusMasterKeepsWhatItOwnsAndTheRecordTakesIt) {
+  device().fullOptions(5);
+  device().setOptions(0x02u << 8);
+  const std::uint16_t master = 1;
+  device().set(4951, &master, 2);
+  device().fourWire400V();
+  const std::uint16_t u12 = 256 + 4;
+  device().set(3400, &u12, 2); // float map row 1
+  device().set(2600, &u12, 2); // mean quantity 1
+  os::DeviceConfig &r = addDevice(0x10005);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  ASSERT_EQ(os::cdevinfoHasProfibusMaster(r), 1);
+  const os::DeviceParams device0 = r.p;
+  ASSERT_EQ(r.p.mapFloat.quantity[0], u12);
+  const auto edit = [&r] {
+    r.p.mapFloat.quantity[0] = 256 + 1;
+    r.p.mapFloat.quantity[5] = 256 + 2;
+    r.p.mean.meanTypes[0] = 256 + 1;
+    r.p.meas.iPrim *= 2;
+    r.p.mean.interval2 = 600;
+  };
+  edit();
+  const os::DeviceParams edited = r.p;
+  device().faultRegister = 3400;
+  device().failWrites = 0;
+  EXPECT_LT(os::configWriteParsToDevice(r), 0);
+  EXPECT_EQ(0, std::memcmp(&r.p.meas, &edited.meas, sizeof edited.meas));
+  EXPECT_EQ(0, std::memcmp(&r.p.mean, &edited.mean, sizeof edited.mean));
+  EXPECT_EQ(0, std::memcmp(&r.p.mapFloat, &edited.mapFloat, sizeof edited.mapFloat));
+
+  device().faultRegister = -1;
+  device().takeLog();
+  EXPECT_EQ(os::configWriteParsToDevice(r), 0);
+  const auto log = device().takeLog();
+  for (const char *read : {"R 2200 18", "R 2600 16", "R 3400 60"})
+    EXPECT_THAT(log, ::testing::Contains(read));
+  for (const char *write : {"W 2200 18", "W 2600 16", "W 3400 60"})
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains(write)));
+  EXPECT_THAT(log, ::testing::Contains("W 2612 4"));
+  EXPECT_EQ(device().regs[3399], u12);
+  EXPECT_EQ(0, std::memcmp(&r.p.meas, &device0.meas, sizeof device0.meas));
+  EXPECT_EQ(0, std::memcmp(&r.p.mapFloat, &device0.mapFloat, sizeof device0.mapFloat));
+  EXPECT_EQ(r.p.mean.meanTypes[0], u12);
+  EXPECT_EQ(r.p.mean.interval2, 600);
+  const os::DeviceParams written = r.p;
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  EXPECT_EQ(0, std::memcmp(&r.p.meas, &written.meas, sizeof written.meas));
+  EXPECT_EQ(0, std::memcmp(&r.p.mean, &written.mean, sizeof written.mean));
+  EXPECT_EQ(0, std::memcmp(&r.p.mapFloat, &written.mapFloat, sizeof written.mapFloat));
+}
+
+// A record whose operating-hours counter 3 names limit 5, which is no longer in use (limits
+// read back in place of a failed write leave such a record), saved with no notebook open:
+// the set saved is the set its load gives back, the counter on the check's constant 0 in both.
+TEST_F(Core, ASetSavedWithoutTheNotebookIsTheSetItsLoadGives) {
+  device().fullOptions(5);
+  device().fourWire400V();
+  os::DeviceConfig &r = addDevice(0x10005);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  r.p.limits.quantity[4] = 0;
+  r.p.logic.counter[2] = 4;
+  std::vector<std::uint8_t> saved(1 << 16), loaded(1 << 16);
+  ASSERT_GE(os::configGetParsFromPanel(r, saved.data(), os::kOwnVersion), 0);
+  ASSERT_GE(os::configSetParsToPanel(r, saved.data(), os::kOwnVersion), 0);
+  ASSERT_GE(os::configGetParsFromPanel(r, loaded.data(), os::kOwnVersion), 0);
+  std::string differing;
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    if (saved[i] != loaded[i])
+      differing += " @" + std::to_string(i);
+  EXPECT_EQ(differing, "");
+  EXPECT_EQ(r.p.logic.counter[2], 254);
+}
+
 TEST_F(Core, AFailedReadLeavesTheRecordAsItWas) {
   device().fullOptions(5);
   os::DeviceConfig &r = addDevice(0x10005);

@@ -83,8 +83,11 @@ Family ostra() {
   f.gate.blocks = {{0, 2699, 2778, 4}, {0, 3999, 4014, 32 | 64}};
   f.gate.defaultRight = kAnyRight;
   // Outside the gate: the login level, and the bus address and serial settings of both
-  // interfaces, which the address dialog and the Modbus popup write without a login.
-  f.gate.free = {{0, 2096, 2096, 0}, {0, 1999, 2002, 0}, {0, 4953, 4956, 0}};
+  // interfaces, which the address dialog and the Modbus popup write without a login; and the
+  // simulation word (1700-1701), which a visualisation page that closes while it simulates
+  // ends without a login (the device removed with the digital page simulating: seed 1001,
+  // step 1605).
+  f.gate.free = {{0, 2096, 2096, 0}, {0, 1999, 2002, 0}, {0, 4953, 4956, 0}, {0, 1699, 1700, 0}};
   f.protectionReg = 2019;
   f.protectionOn = 0xA55A;
   f.protectionOff = 0x5AA5;
@@ -116,6 +119,11 @@ Family ostra() {
   f.loginRefreshed = {{156, 46}};
   // The gate writes the login level before it asks.
   f.writeSets = {{0, 2096, 2096, 0}};
+  // Not a fault: the clock's synchronisation source after the device's options or fitting lost
+  // it: the clock check makes an NTP source on a device without Ethernet, or an input
+  // source at a position without a digital input, "none" (seed 3003, step 11323: 1640 NTP 12
+  // -> 0 after the option word went to 0x0003).
+  f.knownChanged = {{"the clock's source the device's options or fitting took away", 0, 1639, 1639}};
   return f;
 }
 
@@ -443,12 +451,7 @@ Family sorn() {
 void foundOnTheVirtualClock(Family &f) {
   if (std::string(f.name) != "ostra")
     return;
-  // Seed 1001, step 851: after the current's and the voltage's unit prefixes were changed on
-  // the measurement page (steps 842-845), the limit table gives limit 8's thresholds (ON -500
-  // W, OFF 1000 W) back one float step off what the record holds (low bytes 00 for 01).
-  const char *why = "limit 8's thresholds one float step off after a unit prefix change";
-  f.knownShown.push_back({why, 598, 598});
-  f.knownShown.push_back({why, 662, 662});
+  // None open.
 }
 
 std::vector<Family> build() {

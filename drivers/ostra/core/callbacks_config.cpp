@@ -511,10 +511,14 @@ int cmCTFTPAGES(int panel, int control, int event, void *, int d1, int d2) {
   if (!r)
     return 0;
   if (event == EVENT_COMMIT && (is(control, CTFTPAGES_RESET) || is(control, CTFTPAGES_CLEAR))) {
-    if (is(control, CTFTPAGES_RESET))
+    if (is(control, CTFTPAGES_RESET)) {
       ctftdispSetPagesDefaultValues(*r);
-    else
+    } else {
       ctftdispClearPages(*r);
+      // The cleared pages keep their cell codes until a check empties them: checked now, a
+      // save holds the set its load gives back, and a write what the next read shows.
+      ctftdispCheckLimits(*r);
+    }
     ctftdispSetMatrixToPanel(*r);
     ctftdispSetLoopConfigToPanel(*r);
     ctftdispSetConfigToPanel(*r);

@@ -94,8 +94,14 @@ void configCheckLimits(DeviceConfig &r) {
 
 namespace {
 void panelsToRecord(DeviceConfig &r) {
-  if (!configHasNotebook(r))
+  if (!configHasNotebook(r)) {
+    // Without pages the record is taken as it stands, but through the check a load of it
+    // runs: a record a failed write left with limits read back in place of its own can hold
+    // references the check repairs (an operating-hours counter on a limit no longer in use),
+    // and the set saved or written from it is then the set its load gives back.
+    configCheckLimits(r);
     return;
+  }
   cdevinfoGetModuleInfoFromPanel(r, -1);
   cmeasGetConfigFromPanel(r, -1);
   cmeanGetConfigFromPanel(r, -1);
@@ -204,6 +210,29 @@ template <OstraHeldBlock Block, int (*Write)(DeviceConfig &), int (*Read)(Device
   return (r.heldBlocks & Block) ? Write(r) : Read(r);
 }
 
+// A Profibus master owns the measurement settings, the mean quantities and the float map: the
+// write sends none of them, and the record takes the device's in their place, so that after
+// the write the record (and the next file saved from it) holds what the device does, not
+// settings the device never received.
+template <int (*Write)(DeviceConfig &), int (*Read)(DeviceConfig &)> int unlessMasterOwns(DeviceConfig &r) {
+  return cdevinfoHasProfibusMaster(r) ? Read(r) : Write(r);
+}
+// The means: only the synchronisation and the intervals go to a master; its quantities come
+// back into the record.
+int writeMeans(DeviceConfig &r) {
+  if (!cdevinfoHasProfibusMaster(r))
+    return cmeanWriteData(r);
+  const MeanPars own = r.p.mean;
+  const int read = cmeanReadData(r);
+  if (read < 0)
+    return read;
+  r.p.mean.sync1 = own.sync1;
+  r.p.mean.interval1 = own.interval1;
+  r.p.mean.sync2 = own.sync2;
+  r.p.mean.interval2 = own.interval2;
+  return cmeanWriteData(r);
+}
+
 bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }
 bool logger(const DeviceConfig &r) { return cdevinfoHasLogger(r); }
 bool display(const DeviceConfig &r) { return cdevinfoHasDisplay(r); }
@@ -241,8 +270,8 @@ static_assert(std::size(kReadSteps) == 22);
 const Step kWriteSteps[] = {
     {"clock", nullptr, kRightParameters, cclockSyncParsToDevice, nullptr},
     {"texts", nullptr, kRightParameters, cdevinfoWriteData, nullptr},
-    {"measurement", nullptr, kRightParameters, cmeasWriteData, nullptr},
-    {"means", nullptr, kRightParameters, cmeanWriteData, nullptr},
+    {"measurement", nullptr, kRightParameters, unlessMasterOwns<cmeasWriteData, cmeasReadData>, nullptr},
+    {"means", nullptr, kRightParameters, writeMeans, nullptr},
     {"meters", nullptr, kRightParameters, cmetersWriteData, nullptr},
     {"I/O", nullptr, kRightParameters, writeIo, nullptr},
     {"limits", nullptr, kRightLimits, climitWriteData, climitReadData},
@@ -252,7 +281,7 @@ const Step kWriteSteps[] = {
     {"ethernet", nullptr, kRightParameters, cetherWriteData, nullptr},
     {"profibus", profibus, kRightParameters, ifHeld<kHeldZoneProfibus, cprofiWriteData, cprofiReadData>, nullptr},
     {"16-bit map", nullptr, kRightParameters, c16bitWriteData, nullptr},
-    {"float map", nullptr, kRightParameters, cfloatWriteData, nullptr},
+    {"float map", nullptr, kRightParameters, unlessMasterOwns<cfloatWriteData, cfloatReadData>, nullptr},
     {"time zone", timeZone, kRightParameters, ifHeld<kHeldZoneProfibus, czoneWriteData, czoneReadData>, nullptr},
     {"disturbance recorder", disturb, kRightLogger, cdisturbWriteData, nullptr},
     {"TFT", tft, kRightParameters, ifHeld<kHeldTft, ctftdispWriteData, ctftdispReadData>, nullptr},
@@ -331,9 +360,21 @@ int configWriteParsToDevice(DeviceConfig &r) {
   if (result < 0)
     return result;
   BusyCursor busy;
+  // Some steps read the device's block into the record in place of writing it (the limits
+  // without their right, what a Profibus master owns); a write that fails keeps the record's
+  // own blocks, as a failed write changes the device's settings, not the record's.
+  const MeasPars meas = r.p.meas;
+  const MeanPars means = r.p.mean;
+  const LimitPars limits = r.p.limits;
+  const FloatRegPars floats = r.p.mapFloat;
   result = drivercore::runTransfer(kWriteSteps, r, r.login.rights);
-  if (result < 0)
+  if (result < 0) {
+    r.p.meas = meas;
+    r.p.mean = means;
+    r.p.limits = limits;
+    r.p.mapFloat = floats;
     return result;
+  }
   configSetParsToPanel(r, nullptr, kOwnVersion);
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetCurrentDeviceAddr(r));
   return result;

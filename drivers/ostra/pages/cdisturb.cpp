@@ -6,6 +6,7 @@
 #include "qxm/ostra/core/meas.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/climit.h"
+#include "qxm/ostra/pages/clogger.h"
 #include "qxm/ostra/pages/clogic.h"
 #include "qxm/ostra/pages/ring.h"
 #include "qxm/ostra/panels/cdisturb.h"
@@ -205,7 +206,13 @@ void cdisturbGetConfigFromPanel(DeviceConfig &r, int control) {
   d.preTrigger = ringReadBack<unsigned char>(p, CDISTURB_PRETRIG, control, d.preTrigger);
   int endless = 0;
   GetCtrlVal(p, CDISTURB_CHKENDLESS, &endless);
-  d.mode = static_cast<std::uint8_t>(endless ? (d.mode | 1) : (d.mode & ~1));
+  // The box is also the logger's endless bit for the recorder's partition: a change sets both,
+  // an unchanged box leaves both as the device holds them.
+  if ((endless ? 1 : 0) != (d.mode & 1)) {
+    d.mode = static_cast<std::uint8_t>(endless ? (d.mode | 1) : (d.mode & ~1));
+    const auto bit = static_cast<std::uint16_t>(1u << (kLoggerPartitions - 1));
+    r.p.logger.endless = static_cast<std::uint16_t>(endless ? (r.p.logger.endless | bit) : (r.p.logger.endless & ~bit));
+  }
   cdisturbSyncEndlessBox(r);
   for (int i = 0; i < 12; ++i)
     d.quantity[i] = ringReadBack<unsigned short>(p, *kRings[i], control, d.quantity[i]);

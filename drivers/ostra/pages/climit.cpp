@@ -100,13 +100,19 @@ void climitGetConfigFromPanel(DeviceConfig &r, int) {
   if (p < 0)
     return;
   LimitPars &l = r.p.limits;
+  // A cell that cannot be read leaves its threshold as it was, and so does a cell that still
+  // shows the threshold as the record holds it: shown with a prefix and multiplied back, a
+  // value need not come back to the same float (-500 W as -0.0005 MW).
+  const auto take = [&](int column, int n, float &value) {
+    float cell = 0;
+    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, n + 1), &cell) < 0)
+      return;
+    if (cell != cmeasSetScaledVal(r, value, l.quantity[n], nullptr))
+      value = cmeasGetScaledVal(r, cell, l.quantity[n]);
+  };
   for (int n = 0; n < kLimitCount; ++n) {
-    float on = 0, off = 0;
-    // A cell that cannot be read leaves its threshold as it was.
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, n + 1), &on) >= 0)
-      l.onValue[n] = cmeasGetScaledVal(r, on, l.quantity[n]);
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, n + 1), &off) >= 0)
-      l.offValue[n] = cmeasGetScaledVal(r, off, l.quantity[n]);
+    take(2, n, l.onValue[n]);
+    take(3, n, l.offValue[n]);
   }
   dependUpdateLimits(r);
 }

@@ -132,10 +132,17 @@ void cloggerGetConfigFromPanel(DeviceConfig &r, int control) {
   LoggerPars &b = r.p.logger;
   const int sp = setPanel(r), lp = loggerPanel(r), mp = meterPanel(r);
   // 1. Endless modes; the recorder's box is also the recorder's endless bit, and the
-  // recorder page's hidden box follows at once so a later commit there cannot undo it.
-  for (int n = 0; n < kLoggerPartitions; ++n)
+  // recorder page's hidden box follows at once so a later commit there cannot undo it. The
+  // box shows the recorder's bit: while it still does, both bits stay as the device holds
+  // them (a device whose logger bit 6 differs from its recorder's bit kept neither through a
+  // take with nothing edited).
+  for (int n = 0; n < kLoggerPartitions - 1; ++n)
     setBits(b.endless, n, boxValue(sp, *kEndless[n]));
-  setBits(r.p.disturb.mode, 0, (b.endless >> 6) & 1);
+  const int recorder = boxValue(sp, *kEndless[kLoggerPartitions - 1]);
+  if (recorder != (r.p.disturb.mode & 1)) {
+    setBits(b.endless, kLoggerPartitions - 1, recorder);
+    setBits(r.p.disturb.mode, 0, recorder);
+  }
   cdisturbSyncEndlessBox(r);
   // 2. Only the committed share; it gives way so the total stays within 100.
   b.memorySplit[7] = 0;

@@ -52,9 +52,12 @@ void cmeanSetDefaultValue(DeviceConfig &r) { r.p.mean = cmeanDefaultValues; }
 
 void cmeanCheckLimits(DeviceConfig &r) {
   const MeasConfig config = ostraMeasConfig(r);
+  // The synchronisation sources are not held against the fitting: a source naming an input
+  // the device no longer has stays as the device holds it (a check that cleared it rewrote
+  // the device's source on the next write, though nobody had edited it). Only a fitting
+  // change made here takes a removed input's references along (dependResetInOuts).
   cmeanCheckBlock(
-      r.p.mean, [&](int code) { return meastypeIsValid(config, code) != 0; },
-      [&](int position) { return cdevinfoGetModuleType(r, position) == kModuleDigitalIn; });
+      r.p.mean, [&](int code) { return meastypeIsValid(config, code) != 0; }, [](int) { return true; });
 }
 
 // ---- the panel ----
