@@ -192,18 +192,60 @@ int configWriteParsToDevice(DeviceConfig *record) {
   return r;
 }
 
+namespace {
+
+// The shows left for later while the whole set is taken. The logic page is read back by no
+// take of the set: it is shown once, after them all. The logger page the device page's take
+// shows is shown again by the mean page's take before anything reads it.
+struct LaterShows {
+  const DeviceConfig *record = nullptr;
+  bool loggerHeld = false; // logger shows are held (during the device page's take)
+  bool logic = false, logger = false;
+};
+LaterShows gLater;
+
+struct TakingWholeSet {
+  explicit TakingWholeSet(const DeviceConfig *record) { gLater = {record}; }
+  ~TakingWholeSet() { gLater = {}; }
+  TakingWholeSet(const TakingWholeSet &) = delete;
+  TakingWholeSet &operator=(const TakingWholeSet &) = delete;
+};
+
+} // namespace
+
+bool configShowLater(const DeviceConfig *record, LaterShow page) {
+  if (!record || record != gLater.record)
+    return false;
+  if (page == LaterShow::logic)
+    return gLater.logic = true;
+  // A logger show that runs makes a held one needless.
+  gLater.logger = gLater.loggerHeld;
+  return gLater.loggerHeld;
+}
+
 void configGetParsFromPanel(DeviceConfig *record, char *buffer, float version) {
   if (!record)
     return;
-  cdevinfoGetModuleInfoFromPanel(record, -1);
-  cmeasGetConfigFromPanel(record, -1);
-  cmeanGetConfigFromPanel(record, -1);
-  for (int s = 0; s < kSlots; ++s)
-    moduleGetConfigFromPanel(record, -1, s);
-  climitGetConfigFromPanel(record, -1);
-  cmetersGetConfigFromPanel(record, -1);
-  cloggerGetConfigFromPanel(record, -1);
-  clogmeterGetConfigFromPanel(record, -1);
+  bool logicAsked = false;
+  {
+    TakingWholeSet taking(record);
+    gLater.loggerHeld = true;
+    cdevinfoGetModuleInfoFromPanel(record, -1);
+    gLater.loggerHeld = false;
+    cmeasGetConfigFromPanel(record, -1);
+    cmeanGetConfigFromPanel(record, -1);
+    if (gLater.logger)
+      cloggerSetConfigToPanel(record);
+    for (int s = 0; s < kSlots; ++s)
+      moduleGetConfigFromPanel(record, -1, s);
+    climitGetConfigFromPanel(record, -1);
+    cmetersGetConfigFromPanel(record, -1);
+    cloggerGetConfigFromPanel(record, -1);
+    clogmeterGetConfigFromPanel(record, -1);
+    logicAsked = gLater.logic;
+  }
+  if (logicAsked)
+    clogicSetConfigToPanel(record);
   if (buffer)
     configSetParsToBuffer(record, buffer, version);
 }
