@@ -516,6 +516,17 @@ TEST_F(DisplayPage, LanguagesByDisplayFirmwareAndTheWriteCheck) {
   EXPECT_EQ(dimmed, 0);
 }
 
+// A write that stops after the take of the pages, before any block, leaves the display pages
+// showing the set as the take left it.
+TEST_F(DisplayPage, AWriteRefusedAfterTheTakeLeavesThePagesShowingTheTakenSet) {
+  d().zeile[0][0] = {1, 2};
+  d(2).zeile[0][1] = {1, 4};
+  device().reg(1) = 0x4141; // another device's fitting
+  EXPECT_EQ(kv::configWriteParsToDevice(r), QXM_ERR_WRONG_DEVICE_TYPE);
+  EXPECT_EQ(val(CDISPLAY_ZEILE1), 1002);
+  EXPECT_EQ(val(CDISPLAY_ZEILE2, 2), 1004);
+}
+
 TEST_F(DisplayPage, EachPageEditsItsOwnDisplay) {
   set(CDISPLAY_BRIGHT, 8, 2);
   EXPECT_EQ(r->page.displayIndex, 1);

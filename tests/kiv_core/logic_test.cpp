@@ -8,6 +8,9 @@
 #include <qxm/builder/profiles.h>
 #include <qxm/builder/recording.h>
 #include <qxm/kiv/core/callbacks.h>
+#include <qxm/kiv/core/config.h>
+#include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/panels/logic_pictures.h>
 
@@ -743,6 +746,34 @@ TEST_F(LogicPage, AnUnusedSourceIsTakenBackAsStored) {
     EXPECT_EQ(l().input3[0], c.input);
     EXPECT_EQ(l().quittSource, c.quitt);
   }
+}
+
+// The whole set taken from the pages: a digital input the record no longer holds as a state
+// input leaves the logic path that used it, and the logic page shows the path as the takes
+// left it.
+TEST_F(LogicPage, TheWholeSetsTakeLeavesTheLogicPageShowingTheTakenPaths) {
+  set(CLOGIC_TYP2, static_cast<int>(kv::kKindDin));
+  ASSERT_EQ(l().input2[0], kv::kSourceDin + 6);
+  kv::KivDinChannel c = kv::cdinChannel(r, 2, 0);
+  c.flags = static_cast<decltype(c.flags)>(c.flags & ~kv::kDinStatus);
+  kv::cdinStoreChannel(r, 2, 0, c);
+  std::vector<char> buffer(kv::kFullSetBytes);
+  kv::configGetParsFromPanel(r, buffer.data(), kv::kOwnVersion);
+  EXPECT_NE(l().input2[0], kv::kSourceDin + 6);
+  EXPECT_NE(val(CLOGIC_TYP2), static_cast<int>(kv::kKindDin));
+  const auto shown = [&] {
+    Strings s;
+    for (int c :
+         {CLOGIC_TYP1, CLOGIC_TYP2, CLOGIC_TYP3, CLOGIC_TYP4, CLOGIC_IND1, CLOGIC_IND2, CLOGIC_IND3, CLOGIC_IND4}) {
+      s.push_back(std::to_string(val(c)));
+      for (const std::string &item : items(c))
+        s.push_back(item);
+    }
+    return s;
+  };
+  const Strings afterTake = shown();
+  kv::clogicSetConfigToPanel(r);
+  EXPECT_EQ(afterTake, shown());
 }
 
 } // namespace

@@ -126,6 +126,74 @@ struct BusyCursor {
 
 } // namespace
 
+namespace {
+
+// The shows left for later while the whole set is taken. The logic page is read back by no
+// take of the set: it is shown once, after them all. The logger page the device page's take
+// shows is shown again by the mean page's take before anything reads it. The display pages,
+// read back by no take either, a write leaves to its showing of the whole set.
+struct LaterShows {
+  const DeviceConfig *record = nullptr;
+  bool loggerHeld = false;   // logger shows are held (during the device page's take)
+  bool displaysHeld = false; // the caller shows the display pages after the takes
+  bool logic = false, logger = false, display = false;
+};
+LaterShows gLater;
+
+struct TakingWholeSet {
+  explicit TakingWholeSet(const DeviceConfig *record) { gLater = {record}; }
+  ~TakingWholeSet() { gLater = {}; }
+  TakingWholeSet(const TakingWholeSet &) = delete;
+  TakingWholeSet &operator=(const TakingWholeSet &) = delete;
+};
+
+// Takes the whole set from the pages; true when the display pages were to be shown again and
+// displaysLater left that to the caller.
+bool takeWholeSet(DeviceConfig *record, char *buffer, float version, bool displaysLater) {
+  bool logicAsked = false, displaysAsked = false;
+  {
+    TakingWholeSet taking(record);
+    gLater.displaysHeld = displaysLater;
+    gLater.loggerHeld = true;
+    cdevinfoGetModuleInfoFromPanel(record, -1);
+    gLater.loggerHeld = false;
+    cmeasGetConfigFromPanel(record, -1);
+    cmeanGetConfigFromPanel(record, -1);
+    if (gLater.logger)
+      cloggerSetConfigToPanel(record);
+    for (int s = 0; s < kSlots; ++s)
+      moduleGetConfigFromPanel(record, -1, s);
+    climitGetConfigFromPanel(record, -1);
+    cmetersGetConfigFromPanel(record, -1);
+    cloggerGetConfigFromPanel(record, -1);
+    clogmeterGetConfigFromPanel(record, -1);
+    logicAsked = gLater.logic;
+    displaysAsked = gLater.display;
+  }
+  if (logicAsked)
+    clogicSetConfigToPanel(record);
+  if (buffer)
+    configSetParsToBuffer(record, buffer, version);
+  return displaysAsked;
+}
+
+// A write shows the whole set again once it went out; one that stops before shows the display
+// pages its take left for later.
+struct DisplaysUnlessShown {
+  DeviceConfig *record;
+  RecordHandle handle;
+  bool pending;
+  ~DisplaysUnlessShown() {
+    DeviceConfig *r = handle ? kivResolve(handle) : record;
+    if (!pending || !r)
+      return;
+    cdisplaySetConfigToPanel(r, 1);
+    cdisplaySetConfigToPanel(r, 2);
+  }
+};
+
+} // namespace
+
 std::span<const Step> kivReadOrder() { return kReadOrder; }
 std::span<const Step> kivWriteOrder() { return kWriteOrder; }
 const dc::TransferTrace &kivLastTrace() { return gTrace; }
@@ -160,11 +228,11 @@ int configWriteParsToDevice(DeviceConfig *record) {
   if (!record)
     return QXM_ERR_BAD_PARAMETER;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
-  configGetParsFromPanel(record, buffer.get(), kOwnVersion);
+  const RecordHandle h = kivHandleOf(record);
+  DisplaysUnlessShown displays{record, h, takeWholeSet(record, buffer.get(), kOwnVersion, true)};
   int r = cdevinfoCheckHwSettings(record);
   if (r < 0)
     return r;
-  const RecordHandle h = kivHandleOf(record);
   r = csecureCheckAuthorized(record, kRightConfig | kRightLimit | kRightLogger, 2);
   // The login may have run a modal popup: the device may be gone by now.
   record = h ? kivResolve(h) : record;
@@ -194,28 +262,31 @@ int configWriteParsToDevice(DeviceConfig *record) {
   if (r < 0) {
     record->p = *kept;
     record->heldBlocks = keptHeld;
+    displays.pending = false; // the showing below shows them
     configSetParsToPanel(record, nullptr, kOwnVersion);
     return r;
   }
+  displays.pending = false;
   configSetParsToPanel(record, nullptr, kOwnVersion);
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
   return r;
 }
 
+bool configShowLater(const DeviceConfig *record, LaterShow page) {
+  if (!record || record != gLater.record)
+    return false;
+  if (page == LaterShow::logic)
+    return gLater.logic = true;
+  if (page == LaterShow::display)
+    return gLater.displaysHeld && (gLater.display = true);
+  // A logger show that runs makes a held one needless.
+  gLater.logger = gLater.loggerHeld;
+  return gLater.loggerHeld;
+}
+
 void configGetParsFromPanel(DeviceConfig *record, char *buffer, float version) {
-  if (!record)
-    return;
-  cdevinfoGetModuleInfoFromPanel(record, -1);
-  cmeasGetConfigFromPanel(record, -1);
-  cmeanGetConfigFromPanel(record, -1);
-  for (int s = 0; s < kSlots; ++s)
-    moduleGetConfigFromPanel(record, -1, s);
-  climitGetConfigFromPanel(record, -1);
-  cmetersGetConfigFromPanel(record, -1);
-  cloggerGetConfigFromPanel(record, -1);
-  clogmeterGetConfigFromPanel(record, -1);
-  if (buffer)
-    configSetParsToBuffer(record, buffer, version);
+  if (record)
+    takeWholeSet(record, buffer, version, false);
 }
 
 int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version) {

@@ -1,6 +1,7 @@
 // The display page CDISPLAY: the settings of one display between its page and the record,
 // stepping through the 20 windows and the 10 user pages, the preferred window and the
 // rotation kept exclusive, the language list by the display's firmware, help and relabelling.
+#include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
@@ -132,7 +133,7 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
     return;
   int panel = -1;
   KivDisplaySettings &d = *cdisplayGetValuesFromType(record, display, &panel, nullptr);
-  if (panel <= 0)
+  if (panel <= 0 || configShowLater(record, LaterShow::display))
     return;
   cdisplayCheckLimits(record, display == 1 ? 1 : 2);
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);

@@ -1,6 +1,7 @@
 // The logger page CLOGGER: the record's logger settings shown and taken back, the rows the
 // device's options lack dimmed, the recording capacity of each partition, the min/max source
 // rings filled from the quantities the device measures.
+#include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
@@ -114,6 +115,8 @@ void cloggerVisibleControls(DeviceConfig *record) {
 void cloggerSetConfigToPanel(DeviceConfig *record) {
   const int panel = page(*record);
   if (panel <= 0)
+    return;
+  if (configShowLater(record, LaterShow::logger))
     return;
   KivLoggerSettings &s = record->p.logger;
   const KivLoggerBlock &b = s.block;

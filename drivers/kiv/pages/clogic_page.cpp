@@ -2,6 +2,7 @@
 // path from the page, repairs the block, has the digital-output pages follow, and the page is
 // shown again from the record. A relay or output the edited path takes is taken from the
 // others; the page names the path that holds a relay and hides what the device lacks.
+#include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
@@ -314,6 +315,8 @@ void clogicVisibleControls(DeviceConfig *record) {
 void clogicSetConfigToPanel(DeviceConfig *record) {
   const int panel = panelOf(record);
   if (panel <= 0)
+    return;
+  if (configShowLater(record, LaterShow::logic))
     return;
   clogicVisibleControls(record);
   clogicCreateNewInputIndexList(record);

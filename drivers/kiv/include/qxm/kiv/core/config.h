@@ -24,6 +24,10 @@ int configReadParsFromDevice(DeviceConfig *record);
 int configWriteParsToDevice(DeviceConfig *record);
 void configGetParsFromPanel(DeviceConfig *record, char *buffer, float version);
 int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version);
+// While the whole set is taken from the pages, a page another page's take shows again is shown
+// once, after the takes that ask for it: true when the show asked for is left until then.
+enum class LaterShow { logic, logger, display };
+bool configShowLater(const DeviceConfig *record, LaterShow page);
 void configSetDefaultPars(DeviceConfig *record, const std::uint8_t *ident);
 void configSetModulesDefaultPars(DeviceConfig *record, const std::uint8_t *ident, int mask);
 
