@@ -153,6 +153,41 @@ TEST_F(PaviLimitPages, AMeterCommitChecksTheLimitAndAlarmPagesAgain) {
   EXPECT_EQ(colour, 0xFF0000);
 }
 
+// A device may hold meter words the page cannot show or its check would correct: counting
+// mode 0, pulse factor 1,000,000 and a pulse rate above the limit. Taking the whole set from
+// the page built on them (a save, a write) leaves them; a commit on the page corrects them.
+TEST_F(PaviLimitPages, TakingTheSetLeavesMeterWordsThePageCannotShow) {
+  const int meter = r->win.CMETER;
+  ASSERT_GT(meter, 0);
+  r->pars.typeWord = 0x0140;
+  r->pars.meterExponent = 0;
+  struct Case {
+    pv::PaviMeterConfig words;
+    const char *what;
+  };
+  for (const Case &c : {Case{{0x0000, 1, 100}, "mode 0, a pulse rate above its limit of 0.05"},
+                        Case{{0x0014, 1, 0x0464}, "factor 1,000,000"}, Case{{0x0022, 3, 0x0400 | 60}, "both"}}) {
+    r->pars.meter = c.words;
+    pv::cmeterSetConfigToPanel(r);
+    pv::cmeterGetConfigFromPanel(r, -1);
+    EXPECT_EQ(r->pars.meter.settings, c.words.settings) << c.what;
+    EXPECT_EQ(r->pars.meter.pulseLimit, c.words.pulseLimit) << c.what;
+    EXPECT_EQ(r->pars.meter.pulseSettings, c.words.pulseSettings) << c.what;
+  }
+  // The mode and factor stay through a commit on another control; the check runs there.
+  r->pars.meter = {0x0000, 65535, 0x0464};
+  pv::cmeterSetConfigToPanel(r);
+  ui.setValue(meter, CMETER_LEN, static_cast<unsigned short>(120));
+  EXPECT_EQ(r->pars.meter.settings, 0x0000);
+  EXPECT_EQ(r->pars.meter.pulseSettings, 0x0478);
+  EXPECT_EQ(r->pars.meter.pulseLimit, 41666); // 1e6 / 100 / (2 * 0.12 s)
+  // The user's own choice in the mode ring is stored.
+  int index = -1;
+  ASSERT_GE(GetIndexFromValue(meter, CMETER_MODE, &index, static_cast<unsigned short>(8)), 0);
+  ui.setIndex(meter, CMETER_MODE, index);
+  EXPECT_EQ(r->pars.meter.settings, 0x0008);
+}
+
 TEST_F(PaviLimitPages, TheMeterTabAndCoverFollowTheDevice) {
   r->pars.typeWord = 0x0200; // a Pavic: no meter, no SSR relay
   pv::cmeterSetConfigToPanel(r);

@@ -97,10 +97,28 @@ void cmeterSetConfigToPanel(DeviceConfig *r) {
   SetCtrlVal(p, CMETER_STRDURVALUE, text);
 }
 
-void cmeterGetConfigFromPanel(DeviceConfig *r, int) {
+namespace {
+
+bool ringShows(int panel, int ring, unsigned short value) {
+  int n = 0, index = -1;
+  GetNumListItems(panel, ring, &n);
+  return n > 0 && GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0;
+}
+
+bool sameSettings(const PaviMeterSettings &a, const PaviMeterSettings &b) {
+  return a.source == b.source && a.mode == b.mode && a.timeBase == b.timeBase && a.pulseFactor == b.pulseFactor &&
+         a.siExponent == b.siExponent && a.precision == b.precision && a.pulseWidth == b.pulseWidth &&
+         a.pulseActive == b.pulseActive;
+}
+
+} // namespace
+
+void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   const int p = r->win.CMETER;
   if (p < 0)
     return;
+  PaviMeterSettings old{};
+  cmeterGetSettings(r, &old);
   PaviMeterSettings s{};
   unsigned short u = 0;
   GetCtrlVal(p, CMETER_SOURCE, &u);
@@ -111,6 +129,14 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int) {
   s.timeBase = static_cast<std::uint16_t>(u & 48);
   GetCtrlVal(p, CMETER_SCALE, &u);
   s.pulseFactor = static_cast<std::uint16_t>(u & 1536);
+  // A counting mode (0) or pulse factor (1,000,000) the rings have no item for stays the
+  // record's until the user changes that ring; taken from the ring, the first item replaced
+  // the device's value as soon as the page was built, and a set came back from its own file
+  // changed.
+  if (control != CMETER_MODE && !ringShows(p, CMETER_MODE, old.mode))
+    s.mode = old.mode;
+  if (control != CMETER_SCALE && !ringShows(p, CMETER_SCALE, old.pulseFactor))
+    s.pulseFactor = old.pulseFactor;
   s.siExponent = intValue(p, CMETER_EXPONENT);
   short precision = 0;
   GetCtrlVal(p, CMETER_LED, &precision);
@@ -118,8 +144,14 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int) {
   GetCtrlVal(p, CMETER_LEN, &u);
   s.pulseWidth = static_cast<std::uint16_t>(u & 255);
   s.pulseActive = static_cast<std::uint16_t>(intValue(p, CMETER_ACTIVE) ? 256 : 0);
-  GetCtrlVal(p, CMETER_PULSE, &u);
-  r->pars.meter.pulseLimit = u;
+  unsigned short pulse = 0;
+  GetCtrlVal(p, CMETER_PULSE, &pulse);
+  // Taking the whole set (a save, a write) from a page that shows the record as it is changes
+  // nothing: the check corrects what the user enters, and run here it lowered a pulse rate the
+  // device holds, so a save then a load no longer gave the set that was read.
+  if (control < 0 && pulse == r->pars.meter.pulseLimit && sameSettings(s, old))
+    return;
+  r->pars.meter.pulseLimit = pulse;
   s.timeUnitCode = 4;
   cmeterGetTimeCode(&s);
   cmeterGetExponent(&s);
