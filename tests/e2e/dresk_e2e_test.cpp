@@ -26,6 +26,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <sstream>
 
 using namespace qxm::host;
 using namespace qxm::test;
@@ -88,6 +90,25 @@ protected:
       if (l.rfind(prefix, 0) == 0)
         out.push_back(l);
     return out;
+  }
+  // The search, then unit 5's record entered and selected; its full address.
+  int selectUnit() {
+    EXPECT_EQ(systemReadBusConfiguration(), 0);
+    const int unit = FullAddr(0);
+    char description[100] = "DRESK 5";
+    EXPECT_EQ(DeviceNewDevice(2, unit, 0, description), 0);
+    DeviceSetDevice(2, unit);
+    return unit;
+  }
+  // The words of unit 5's holding registers reg.. as the simulator holds them.
+  std::vector<long> holding(int reg, int count) {
+    std::istringstream in(sim->command("get 5 hold " + std::to_string(reg) + " " + std::to_string(count)));
+    std::string ok;
+    in >> ok;
+    std::vector<long> v;
+    for (long w = 0; in >> w;)
+      v.push_back(w);
+    return v;
   }
   // The driver's record panel of a unit, found through the host's exports.
   int parsPanel() {
@@ -160,11 +181,8 @@ TEST_F(DreskE2e, SearchGatewayReadChangeWriteAndReadBack) {
 // no record behind that reads.
 TEST_F(DreskE2e, ClosingThePlugInDropsTheUnitsRecords) {
   start({"5=dresk"});
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
-  const int unit = FullAddr(0);
+  const int unit = selectUnit();
   char description[100] = "DRESK 5";
-  ASSERT_EQ(DeviceNewDevice(2, unit, 0, description), 0);
-  DeviceSetDevice(2, unit);
   ASSERT_EQ(DeviceGetParsData(2, unit), 0);
   deviceCloseDlls();
   ASSERT_EQ(deviceLoadDll(2, parent, -1), 0);
@@ -202,6 +220,55 @@ TEST_F(DreskE2e, TwoUnitsKeepTheirOwnSetsAndTheAddressMoves) {
   char value[2] = {};
   EXPECT_EQ(SerialRead(9, QXM_COM_HOLDING, 4097, 1, value), 0);
   EXPECT_EQ(value[0], 9);
+}
+
+// A read then a write with nothing edited: the unit keeps every register of its set except the
+// configuration date (4161 day and month, 4162 year), which each write makes today's; once the
+// unit holds today's date, such a write leaves the whole set as it was. Both ways of writing:
+// the host's write of the set and the panel's save button.
+TEST_F(DreskE2e, AWriteWithNothingEditedChangesOnlyTheConfigurationDate) {
+  start({"5=dresk"});
+  const int unit = selectUnit();
+  auto set = [&] { return holding(4096, 67); };
+  auto today = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return std::vector<long>{(t.tm_mon + 1) << 8 | t.tm_mday, t.tm_year + 1900};
+  };
+  auto saveOnThePanel = [&] {
+    DeviceDispParPanel(2, unit, QXM_PARAM_SET);
+    const int panel = parsPanel();
+    ASSERT_GT(panel, 0);
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
+  };
+  const std::vector<long> delivered = set();
+  ASSERT_EQ(delivered.size(), 67u);
+  ASSERT_EQ(delivered[65], 0x0311); // 17 March: not today, so the first write changes it
+  ASSERT_NE(std::vector<long>(delivered.begin() + 65, delivered.end()), today());
+
+  ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+  sim->clearLog();
+  ASSERT_EQ(DeviceSetParsData(2, unit), 0);
+  EXPECT_EQ(requests("5 16 "), std::vector<std::string>{"5 16 4098 65 ok"});
+  std::vector<long> written = set();
+  ASSERT_EQ(written.size(), 67u);
+  EXPECT_EQ(std::vector<long>(written.begin(), written.begin() + 65),
+            std::vector<long>(delivered.begin(), delivered.begin() + 65));
+  EXPECT_EQ(std::vector<long>(written.begin() + 65, written.end()), today());
+
+  // Read again: the unit now holds today's date, and neither way of writing changes a register.
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "the host's write" : "the panel's save button");
+    const std::vector<long> before = set();
+    ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+    if (way == 0)
+      ASSERT_EQ(DeviceSetParsData(2, unit), 0);
+    else
+      saveOnThePanel();
+    EXPECT_EQ(set(), before);
+  }
 }
 
 } // namespace

@@ -175,6 +175,10 @@ Family dresk() {
   f.liveValues = {268, 278, 308};
   // The unit's version, status word and clock are its own.
   f.owned = {{0, 2}, {4, 10}};
+  // Every write of the set dates the configuration today (4161 day and month, 4162 year), so
+  // the first write of a unit dated another day changes them with nothing edited (seed
+  // 380270382: 4161 0x0311 -> 0x0101 on the virtual clock's 1 January).
+  f.knownChanged = {{"the configuration date, which every write of the set makes today's", 0, 4161, 4162}};
   return f;
 }
 
