@@ -130,12 +130,9 @@ TEST_F(PaviCore, TheDeliveryStateKeepsTheIdentityAndWritesTheDefaults) {
   for (int reg = 518; reg <= 791; ++reg) {
     std::uint16_t v = 0;
     std::memcpy(&v, img.bytes + pv::imageByteOfRegister(reg), 2);
-    // The meter page is taken before the write: its mode ring has no "none" (the first
-    // direction is taken) and the pulse rate is held to its limit (0 for a full scale of 100).
-    if (reg == 787)
-      v = static_cast<std::uint16_t>(v | 4);
-    else if (reg == 788)
-      v = 0;
+    // The meter page is taken before the write, but a page that shows the record as it is
+    // leaves its words alone: the defaults' counting mode "none" (which the mode ring has no
+    // item for) and pulse rate go out as they are.
     EXPECT_EQ(regs[static_cast<std::size_t>(reg)], v) << reg;
   }
   EXPECT_EQ(r->pars.typeWord, 0x0164);
