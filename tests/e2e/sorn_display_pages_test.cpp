@@ -134,8 +134,10 @@ TEST_F(SornDisplayPages, EditWriteShowInTheFloatListAndCarryToAnotherDevice) {
   ASSERT_GT(a.par, 0);
   ASSERT_GT(a.full, 0);
 
-  // The read cleared the slot whose byte names no quantity; the LEDs as the device has them.
-  EXPECT_EQ(row(a.floats, 7), "40714   \033vline---");
+  // The slot whose byte names no quantity shows the code the device holds; the LEDs as the
+  // device has them.
+  EXPECT_EQ(row(a.floats, 8), "40716   \033vline---");
+  EXPECT_EQ(row(a.floats, 9), "40718   \033vline(456)");
   EXPECT_EQ(integer(a.led, sn::CLED_ID_BB6), 1);
   EXPECT_EQ(text(a.led, sn::CLED_ID_STRLEDB), "Relay 1 boiler pump feed line A");
 

@@ -182,14 +182,12 @@ TEST_F(FloatMap, OnlyNoQuantityAndBasicCodesCanBeStored) {
 }
 
 TEST_F(FloatMap, QuantitiesTheDeviceCannotProvideLeaveTheMap) {
-  // A read: byte 200 names no basic quantity; U12 stays on four wires.
+  // A read: U12 stays on four wires.
   std::vector<std::uint8_t> map(60, 0xFF);
-  map[0] = 200;
   map[1] = 4;
   device().set(4440, map.data(), 60);
   ASSERT_GE(sn::cfloatReadData(*r), 0);
   EXPECT_EQ(device().takeLog(), std::vector<std::string>{"R 4440 30"});
-  EXPECT_EQ(r->p.floatMap.floatMap[0], 0xFF);
   EXPECT_EQ(r->p.floatMap.floatMap[1], 4);
 
   // A failed read keeps the map.
@@ -205,6 +203,35 @@ TEST_F(FloatMap, QuantitiesTheDeviceCannotProvideLeaveTheMap) {
   sn::dependValidateNetzform(*r);
   EXPECT_EQ(r->p.floatMap.floatMap[1], 0xFF);
   EXPECT_EQ(row(1), "40702   \033vline---");
+}
+
+// A byte above the last basic quantity names none in any network form: the read, a new network
+// form and a loaded set keep it, the list and the printout show its code, and a write with
+// nothing edited gives the device its byte back (it was cleared to unused and written as 0xFF).
+TEST_F(FloatMap, AByteNamingNoQuantityStaysAsTheDeviceHoldsIt) {
+  std::vector<std::uint8_t> map(60, 0xFF);
+  map[8] = 200;
+  map[9] = 49;
+  map[10] = 4;
+  device().set(4440, map.data(), 60);
+  ASSERT_GE(sn::cfloatReadData(*r), 0);
+  sn::cfloatSetConfigToPanel(*r);
+  EXPECT_EQ(row(8), "40716   \033vline(456)");
+  EXPECT_EQ(value(8), 456);
+  EXPECT_EQ(row(9), "40718   \033vline(305)");
+  EXPECT_EQ(printout(8), "(456)");
+
+  r->p.meas.netzform = 0; // one wire: U12 goes, the unnamed bytes stay
+  sn::dependValidateNetzform(*r);
+  sn::cregisterCheckLimits(*r);
+  EXPECT_EQ(r->p.floatMap.floatMap[8], 200);
+  EXPECT_EQ(r->p.floatMap.floatMap[9], 49);
+  EXPECT_EQ(r->p.floatMap.floatMap[10], 0xFF);
+
+  map[10] = 0xFF;
+  device().takeLog();
+  ASSERT_GE(sn::cfloatWriteData(*r), 0);
+  EXPECT_EQ(device().get(4440, 60), map);
 }
 
 } // namespace

@@ -72,8 +72,20 @@ public:
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
   void reshowPages() override;
-  std::uint64_t keepRandom() override { return rng().state(); }
-  void restoreRandom(std::uint64_t s) override { rng().restore(s); }
+  // The popup answers also follow what the sweep has reached (fresh menu items first, menus
+  // with items left): kept with the random state, an action run again chooses as it did.
+  std::uint64_t keepRandom() override {
+    keptCov_ = cov_;
+    keptOpeners_ = menuOpeners_;
+    keptActing_ = acting_;
+    return rng().state();
+  }
+  void restoreRandom(std::uint64_t s) override {
+    rng().restore(s);
+    cov_ = keptCov_;
+    menuOpeners_ = keptOpeners_;
+    acting_ = keptActing_;
+  }
 
   void setRng(Rng *rng) { rng_ = rng; }
   // The device's faults include answers near and past the interface's time-out and faults that
@@ -161,6 +173,9 @@ private:
   Coverage cov_;
   std::string acting_;                // the control acted on last ("PANEL/CONTROL")
   std::set<std::string> menuOpeners_; // controls whose popup menu has items left to reach
+  Coverage keptCov_;                  // what keepRandom saw, for restoreRandom
+  std::set<std::string> keptOpeners_;
+  std::string keptActing_;
   int lang_ = 0;
   std::uint64_t digest_ = 0xCBF29CE484222325ull;
   std::vector<std::string> kept_;

@@ -183,6 +183,46 @@ TEST_P(Soak, Seed) {
 INSTANTIATE_TEST_SUITE_P(Families, Soak, ::testing::Values("ostra", "pavi", "dresk", "kiv", "sorn"),
                          [](const auto &info) { return info.param; });
 
+// The one-edit step runs its edit twice from the same random state and takes a difference
+// between the two sets for a page that does not show what will be written. A popup answer
+// prefers the menu items the sweep has not reached yet, so the second run chose another item
+// once the first had reached its choice (Kiv seed 8102, step 10350: the Modbus image's row 0
+// given a mean of group 2, then one of group 1). Each edit, run again from the kept state with
+// the set before it loaded back, gives the set the first run gave.
+class EditAgain : public Sweep {};
+
+TEST_F(EditAgain, AnEditRunAgainFromTheKeptStateGivesTheSameSet) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_NE(kiv, nullptr);
+  sweep::HostTarget target(*kiv, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(8102);
+  target.setRng(&rng);
+  ASSERT_EQ(target.read(), 0);
+  const std::string path = target.folder() + "/edit-again.txt";
+  for (int i = 0; i < 400 && target.present(); ++i) {
+    target.reshowPages();
+    target.visitAction(rng);
+    if (target.save(path) != 0)
+      continue;
+    const std::uint64_t own = rng.state(), kept = target.keepRandom();
+    const std::string edit = target.editAction(rng);
+    const sweep::Buffer first = target.snapshot();
+    if (target.load(path) != 0)
+      continue;
+    rng.restore(own);
+    target.restoreRandom(kept);
+    const std::string again = target.editAction(rng);
+    if (again != edit)
+      continue; // the edit went another way (the sweep does not judge it either)
+    const sweep::Buffer second = target.snapshot();
+    const auto d = sweep::bufferDiff(first, second);
+    EXPECT_TRUE(d.empty()) << "edit " << i << ": " << edit << ": " << sweep::describeDiff(first, second, d);
+  }
+  target.close();
+}
+
 // The sweep's Kiv option changes keep the device one that exists: a change that gives it the
 // IEC 61850 interface (bus kind 1 above firmware 263) gives it the fixed mean set too, the one
 // its delivery profile holds for network form 4 with group 1's interval, whatever free set it

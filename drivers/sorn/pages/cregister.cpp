@@ -39,6 +39,12 @@ constexpr std::size_t kParamTextSize = 1000;
 int page(const DeviceConfig &r) { return r.panel(SLOT_CFLOAT) > 0 && CFLOAT_MEASTYPES > 0 ? r.panel(SLOT_CFLOAT) : 0; }
 
 // The constant names of the menu's quantity items, by index (code 256 + index).
+// A slot byte above the last basic quantity names none in any network form or firmware: it is
+// the device's own, kept and written back as read, and shown by its code.
+bool namesNoQuantity(std::uint8_t byte) { return byte != kUnused && byte > kMenuLast; }
+
+std::string codeText(int code) { return "(" + std::to_string(code) + ")"; }
+
 const char *itemName(int, int index) {
   static const char *const kItemNames[kMenuLast + 1] = {
       "U",  "U1N", "U2N", "U3N", "U12", "U23", "U31", "UNE", "I",   "I1",  "I2",  "I3",  "IN",
@@ -73,7 +79,7 @@ void cregisterCheckLimits(DeviceConfig &r) {
   drivercore::pageTrace("cregisterCheckLimits");
   const MeasTypeView v = meastypeView(r);
   for (int n = 0; n < kFloatSlots; ++n)
-    if (!meastypeIsValid(v, cregisterGetMeasType(r, n)))
+    if (!namesNoQuantity(r.p.floatMap.floatMap[n]) && !meastypeIsValid(v, cregisterGetMeasType(r, n)))
       r.p.floatMap.floatMap[n] = kUnused;
 }
 
@@ -178,7 +184,10 @@ void cfloatSetConfigToPanel(DeviceConfig &r) {
     const int code = cregisterGetMeasType(r, n);
     int value = 0;
     std::string name;
-    if (meastypeIsValid(v, code)) {
+    if (namesNoQuantity(r.p.floatMap.floatMap[n])) {
+      name = codeText(code);
+      value = code;
+    } else if (meastypeIsValid(v, code)) {
       meastypeGetMeasTypeName(r.p.mean.meanType, code, name);
       value = code;
     }
@@ -217,14 +226,18 @@ void cregisterUpdateLanguage(DeviceConfig &r) {
 int cregisterGetMeasTypeString(const DeviceConfig &r, const std::uint16_t *list, int index, int count, char *text) {
   text[0] = '\0';
   const MeasTypeView v = meastypeView(r);
-  return devinfo::cdevinfoGetBufferDescription(list, index, count, text, kParamTextSize,
-                                               [&v](int code, std::string &symbol) {
-                                                 if (code == 0) {
-                                                   symbol = "---";
-                                                   return true;
-                                                 }
-                                                 return meastypeGetTypeStr(v, code, symbol);
-                                               });
+  return devinfo::cdevinfoGetBufferDescription(
+      list, index, count, text, kParamTextSize, [&v](int code, std::string &symbol) {
+        if (code == 0) {
+          symbol = "---";
+          return true;
+        }
+        if (code >= kBasic && code < kBasic + kUnused && namesNoQuantity(static_cast<std::uint8_t>(code - kBasic))) {
+          symbol = codeText(code);
+          return true;
+        }
+        return meastypeGetTypeStr(v, code, symbol);
+      });
 }
 
 int cfloatGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {

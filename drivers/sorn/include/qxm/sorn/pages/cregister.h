@@ -38,7 +38,8 @@ extern const ParInfo cfloatParamInfo[];
 extern const int cfloatParamInfoSize;
 
 void cregisterSetDefaultValue(DeviceConfig &r);
-// Every slot whose quantity the device does not provide becomes unused.
+// Every slot whose quantity the device does not provide becomes unused; a byte that names no
+// basic quantity at all (above 48) is the device's and stays.
 void cregisterCheckLimits(DeviceConfig &r);
 void cfloatSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image);
 void cfloatGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image);
