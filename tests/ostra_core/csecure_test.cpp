@@ -10,6 +10,7 @@
 #include <qxm/builder/engine.h>
 #include <qxm/ostra/panels/vfloat.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -412,6 +413,77 @@ TEST_F(Secure, AFileLoadedWhileTheUserPopupIsOpenKeepsThePasswords) {
   EXPECT_EQ(std::memcmp(&device().regs[2022], "Adm1n\0", 6), 0); // registers 2023-2032
   EXPECT_EQ(std::memcmp(&device().regs[2042], "secret\0", 7), 0);
   EXPECT_TRUE(ui.script().empty());
+}
+
+// The rights popup stays open across a read of the set or a load of a file: its boxes show the
+// block the record holds from then on, so a click changes only its own right and the next
+// showing of the popup gives what the click left.
+TEST_F(Secure, TheUserPopupShowsTheBlockAReadOrLoadGave) {
+  const struct {
+    const char *what;
+    bool load; // a file loaded (else the set read again)
+  } rows[] = {{"read", false}, {"load", true}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.what);
+    device().fullOptions(5);
+    setBlock(0xA55A, 0x0FFF);
+    os::DeviceConfig &r = rec();
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    answerLogin("dedid", "dedid");
+    os::csecureDisplayUserPanel(r);
+    const int panel = r.panels[os::PNL_CUSER];
+    ASSERT_GT(panel, 0);
+    if (row.load) {
+      std::vector<std::uint8_t> file(8054, 0);
+      r.p.security.userRights = 0x0421;
+      os::configSetParsToBuffer(r, file.data(), 1.34f);
+      r.p.security.userRights = 0x0FFF;
+      deviceSetDevice(kAddr);
+      deviceSetParsToPanel(1, 0, reinterpret_cast<char *>(file.data()), 1.34f);
+    } else {
+      setBlock(0xA55A, 0x0421);
+      ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    }
+    os::DeviceConfig *now = os::devGetConfigFromAddr(kAddr);
+    ASSERT_NE(now, nullptr);
+    ASSERT_EQ(now->p.security.userRights, 0x0421);
+    for (int bit = 0; bit < 12; ++bit) {
+      int on = -1;
+      GetCtrlVal(panel,
+                 std::array{CUSER_RIGHT0, CUSER_RIGHT1, CUSER_RIGHT2, CUSER_RIGHT3, CUSER_RIGHT4, CUSER_RIGHT5,
+                            CUSER_RIGHT6, CUSER_RIGHT7, CUSER_RIGHT8, CUSER_RIGHT9, CUSER_RIGHT10, CUSER_RIGHT11}[bit],
+                 &on);
+      EXPECT_EQ(on, (0x0421 >> bit) & 1) << "box " << bit;
+    }
+    ui.setValue(panel, CUSER_RIGHT6, 1);
+    EXPECT_EQ(now->p.security.userRights, 0x0461);
+    deviceRemoveDevice(kAddr);
+  }
+}
+
+// The boxes hold twelve of the sixteen bits: a click keeps the four above them as the device
+// has them, for either account.
+TEST_F(Secure, ARightsClickKeepsTheBitsNoBoxShows) {
+  device().fullOptions(5);
+  os::SecurityBlock b{};
+  b.protection = 0xA55A;
+  b.userRights = 0xA021;
+  b.rightsNoLogin = 0x5FFF;
+  std::memcpy(b.adminPassword, "dedid", 5);
+  std::memcpy(b.userName, "wibo", 4);
+  device().set(2020, &b, sizeof b);
+  os::DeviceConfig &r = rec();
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  answerLogin("dedid", "dedid");
+  os::csecureDisplayUserPanel(r);
+  const int panel = r.panels[os::PNL_CUSER];
+  ASSERT_GT(panel, 0);
+  ui.setValue(panel, CUSER_RIGHT6, 1);
+  EXPECT_EQ(r.p.security.userRights, 0xA061);
+  ui.setIndex(panel, CUSER_USERINDEX, 0);
+  ui.setValue(panel, CUSER_RIGHT0, 0);
+  EXPECT_EQ(r.p.security.rightsNoLogin, 0x5FFE);
+  EXPECT_EQ(r.p.security.userRights, 0xA061);
 }
 
 // The user-rights popup stays open while another page's gate runs: when that gate ends the

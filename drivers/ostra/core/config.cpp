@@ -147,6 +147,10 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
       configGetParsFromBuffer(r, buffer, version);
   }
   configCheckLimits(r);
+  // The rights popup may stay open, with or without the notebook, across a read or a load:
+  // its boxes show the block the record now holds, or the next click would commit the
+  // boxes' old rights along with its own.
+  csecureSetConfigToPanel(r);
   if (!configHasNotebook(r))
     return 0;
   configUpdateTitle(r);

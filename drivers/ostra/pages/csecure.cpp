@@ -19,6 +19,7 @@
 #include <qxm/access_control/secure.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -118,6 +119,7 @@ int csecureReadData(DeviceConfig &r) {
   const int result = configReadData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
   if (result >= 0)
     std::memcpy(&r.p.security, image, sizeof r.p.security); // the device's block, passwords and all
+  wipe(reinterpret_cast<char *>(image), sizeof image);
   return result;
 }
 
@@ -127,6 +129,7 @@ int csecureWriteData(DeviceConfig &r) {
   std::uint8_t image[sizeof(SecurityBlock)] = {};
   csecureSetImage(r, image);
   const int result = configWriteData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
+  wipe(reinterpret_cast<char *>(image), sizeof image);
   return result < 0 ? result : csecureLogOut(r);
 }
 
@@ -148,15 +151,19 @@ void noteGrant(DeviceConfig &r) {
 // across such a change). The record's block, which holds a popup's edits, stays as it is.
 // 1 holds, 0 ended (the login reset), else the read's error.
 int loginStillHolds(DeviceConfig &r) {
+  // The block read holds the passwords too: only the three words are kept, the rest wiped.
   std::uint8_t image[sizeof(SecurityBlock)] = {};
   const int read = configReadData(utilsGetCurrentDeviceAddr(r), kRegSecurity, 33, image);
+  std::uint16_t protection = 0, userRights = 0, rightsNoLogin = 0;
+  std::memcpy(&protection, image + offsetof(SecurityBlock, protection), sizeof protection);
+  std::memcpy(&userRights, image + offsetof(SecurityBlock, userRights), sizeof userRights);
+  std::memcpy(&rightsNoLogin, image + offsetof(SecurityBlock, rightsNoLogin), sizeof rightsNoLogin);
+  wipe(reinterpret_cast<char *>(image), sizeof image);
   if (read < 0)
     return read;
-  SecurityBlock now;
-  std::memcpy(&now, image, sizeof now);
   const LoginState &l = r.login;
-  if (l.level > 0 && now.protection == l.grantedProtection && now.userRights == l.grantedUserRights &&
-      now.rightsNoLogin == l.grantedRightsNoLogin)
+  if (l.level > 0 && protection == l.grantedProtection && userRights == l.grantedUserRights &&
+      rightsNoLogin == l.grantedRightsNoLogin)
     return 1;
   csecureResetPwInfo(r);
   return 0;
@@ -537,7 +544,10 @@ void csecureGetConfigFromPanel(DeviceConfig &r, int control) {
   int active = 0;
   GetCtrlVal(panel, CUSER_ACTIVE, &active);
   s.protection = active ? kProtectionOn : kProtectionOff;
-  accountRights(r) = access_control::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount);
+  // The boxes hold bits 0 to 11; the bits above them stay as the device gave them.
+  std::uint16_t &rights = accountRights(r);
+  rights = static_cast<std::uint16_t>((rights & ~((1u << kRightBoxCount) - 1u)) |
+                                      access_control::rightsOfBoxes(panel, rightBoxes().data(), kRightBoxCount));
   cdevinfoSetConfigToPanel(r);
 }
 
