@@ -1902,6 +1902,10 @@ TEST_F(Session, TheDeviceTitleOfTheBarOpensTheDeviceMenuOnce) {
       shot("device-title-menu-" + std::to_string(round));
       xdo({"key", "Escape"});
     });
+    // A click on the main window's picture first: the menu must follow the click on the
+    // title, not the last click the panels saw.
+    clickAt(mainWindow()->mapToGlobal(mainWindow()->rect().center()));
+    waitFor([] { return false; }, 300);
     clickAt(at);
     ASSERT_TRUE(waitFor([&] { return escape.seen == 1; })) << "no menu at a click on the Device title";
     EXPECT_GT(items, 3) << "the menu shown is not the device's";

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCursor>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -1052,6 +1053,13 @@ void View::openMenu(int handle, int menuBar, int menu, QMenu *shown) {
   menuOpen_.insert(handle);
   QPointer<QMenu> guard(shown);
   const int popupsBefore = popupMenusRun();
+  // The bar is no panel control, so no mouse event told the model where the user clicked: a
+  // title's callback that places a menu at the pointer (the Device title) would use the
+  // place of the last click on a panel, far from the bar.
+  if (QWidget *f = frame(handle)) {
+    const QPoint at = f->mapFromGlobal(QCursor::pos());
+    qxui::input::setMouse(handle, at.x(), at.y(), 0, 0, 0);
+  }
   qxui::input::openMenu(menuBar, menu); // the callback's changes reach apply() before it returns
   if (!guard)
     return;
