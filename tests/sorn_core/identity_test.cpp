@@ -57,11 +57,21 @@ TEST_F(Identity, ModuleQueriesAndFrequencyRanges) {
   EXPECT_EQ(hi, 65.0f);
 }
 
+// The check keeps every character the device's tag field holds (a tag set on the device or by
+// another program is written back as it came); only a control character ends the tag, and a
+// tag with nothing printable becomes "_".
 TEST_F(Identity, TheTagIsRepaired) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 1);
   const struct {
     const char *in, *out;
-  } cases[] = {{"1abc", "_"}, {"ab-cd", "ab"}, {"Feeder_2", "Feeder_2"}, {"", "_"}};
+  } cases[] = {{"1abc", "1abc"},
+               {"ab-cd", "ab-cd"},
+               {"Feeder_2", "Feeder_2"},
+               {"ab\x01"
+                "cd",
+                "ab"},
+               {"", "_"},
+               {"\t", "_"}};
   for (const auto &c : cases) {
     std::memset(r.p.texts.tag, 0, sizeof r.p.texts.tag);
     std::strcpy(r.p.texts.tag, c.in);

@@ -368,25 +368,7 @@ void cdevinfoSetDefaultValue(DeviceConfig &r) {
 }
 
 void cdevinfoCheckLimits(DeviceConfig &r) {
-  // The tag keeps every character the device's field holds: a tag set on the device's keys
-  // or by another program ("F3-OSTRA", "1st feeder") is written back as it came. Only a control
-  // character ends it, and a tag with nothing printable becomes "_", so a title always names
-  // the device.
-  char *tag = r.p.texts.tag;
-  const auto printable = [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x20 && u != 0x7F;
-  };
-  tag[kTagSize - 1] = '\0';
-  int end = 0;
-  while (end < kTagSize - 1 && printable(tag[end]))
-    ++end;
-  // The bytes after the end stay as the device has them.
-  tag[end] = '\0';
-  if (end == 0) {
-    std::memset(tag, 0, kTagSize);
-    tag[0] = '_';
-  }
+  devinfo::checkDeviceTag(r.p.texts.tag, kTagSize);
   r.p.texts.description[kDescriptionSize - 1] = '\0';
 }
 

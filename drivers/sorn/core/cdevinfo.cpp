@@ -30,8 +30,6 @@ void copyText(char *field, std::size_t size, const char *text) {
     std::strncpy(field, text, size - 1);
 }
 void terminate(char *field, std::size_t size) { field[size - 1] = '\0'; }
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isTagChar(char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
 } // namespace
 
 // ---- defaults ----
@@ -75,15 +73,7 @@ void cdevinfoSetDefaultValue(DeviceConfig &r) {
 }
 
 void cdevinfoCheckLimits(DeviceConfig &r) {
-  char *tag = r.p.texts.tag;
-  terminate(tag, kTagSize);
-  if (!isLetter(tag[0])) {
-    copyText(tag, kTagSize, "_");
-  } else {
-    for (int i = 0; i < kTagSize; ++i)
-      if (!isTagChar(tag[i]))
-        tag[i] = '\0';
-  }
+  devinfo::checkDeviceTag(r.p.texts.tag, kTagSize);
   for (char &c : r.p.texts.description)
     if (c == 127)
       c = 10;

@@ -114,4 +114,22 @@ std::string ioModuleText(std::uint8_t b) {
   return text;
 }
 
+void checkDeviceTag(char *tag, int size) {
+  if (!tag || size <= 0)
+    return;
+  const auto printable = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u != 0x7F;
+  };
+  tag[size - 1] = '\0';
+  int end = 0;
+  while (end < size - 1 && printable(tag[end]))
+    ++end;
+  tag[end] = '\0';
+  if (end == 0) {
+    std::memset(tag, 0, static_cast<std::size_t>(size));
+    tag[0] = '_';
+  }
+}
+
 } // namespace qxm::devinfo

@@ -139,6 +139,13 @@ void cdevinfoGetDevNumbers(const std::uint32_t *numbers, int index, char *text, 
 // "%d.%02d.%04d" (major, minor, build) into a text control: the panel's status.
 int VersionToPanel(int panel, int control, core::VersionWord version);
 
+// A device's tag (size bytes) as the parameter check keeps it: every character the device's
+// field holds stays, so a tag set on the device's keys or by another program ("F3-OSTRA",
+// "1st feeder") is written back as it came; only a control character ends the tag (the bytes
+// after the end stay as the device has them), and a tag with nothing printable becomes "_",
+// so a title always names the device.
+void checkDeviceTag(char *tag, int size);
+
 // ---- empty routines the family shares ----
 // Module-dependent defaults: nothing to set.
 inline void configSetModulesDefaultPars(void *) {}
