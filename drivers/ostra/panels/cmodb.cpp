@@ -1,6 +1,7 @@
 // The Modbus settings popup CMODB: baud rate, parity and stop bits of one serial interface,
 // with its address and data bits shown. Data for the builder engine; texts are Windows-1252.
 #include "qxm/ostra/panels/cmodb.h"
+#include "qxm/panels/notebook.h"
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
@@ -103,13 +104,7 @@ PanelSpec describe() {
   static const Centring centred = Centring::Both;
   PanelSpec p{"CMODB", &configFrame(), "Einstellungen", 387, 581, 198, 310, {}, {}, {}, {}};
   p.centring = &centred;
-  p.head = {{ATTR_CONSTANT_NAME, "CMODB"},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = panels::notebookPageHead("CMODB");
   p.controls = {text(&CMODB_STRSTOP, "STRSTOP", "Stopbits", 122, 37, false),
                 button(&CMODB_SAVE, "SAVE", "speichern", 33),
                 button(&CMODB_OK, "OK", "schliessen", 173),

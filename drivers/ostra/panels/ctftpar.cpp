@@ -3,6 +3,7 @@
 // the start page and the page loop. Reviewed data for the builder engine; texts are
 // Windows-1252.
 #include "qxm/ostra/panels/ctftpar.h"
+#include "qxm/panels/notebook.h"
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
@@ -146,13 +147,7 @@ ControlSpec group(int *global, const char *name, int top, int left, int width, i
 
 PanelSpec describe() {
   PanelSpec p{"CTFTPAR", &configFrame(), "", 4, 4, 470, 768, {}, {}, {}, {}};
-  p.head = {{ATTR_CONSTANT_NAME, "CTFTPAR"},
-            {ATTR_FRAME_COLOR, kFace, When::Child},
-            {ATTR_SCROLL_BAR_COLOR, kFace, When::Child},
-            {ATTR_BACKCOLOR, kFace},
-            {ATTR_MIN_HEIGHT_FOR_SCALING, 0},
-            {ATTR_MIN_WIDTH_FOR_SCALING, 0},
-            {ATTR_TITLEBAR_VISIBLE, 0, When::Child}};
+  p.head = panels::notebookPageHead("CTFTPAR");
   p.controls = {
       {G(MENU),
        CTRL_SQUARE_COMMAND_BUTTON,
