@@ -76,22 +76,6 @@ std::string ringLabel(int panel, int control) {
   return label;
 }
 
-// The position controls laid over an I/O page, top to bottom.
-std::vector<int> positionControls(int io) {
-  std::vector<std::pair<int, int>> controls;
-  for (int h = 1; h < 20000; ++h) {
-    int parent = 0, top = -1;
-    if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
-        GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
-      controls.emplace_back(top, h);
-  }
-  std::sort(controls.begin(), controls.end());
-  std::vector<int> out;
-  for (const auto &c : controls)
-    out.push_back(c.second);
-  return out;
-}
-
 class OstraPrint : public OstraHostWindowTest, public ::testing::WithParamInterface<const char *> {
 protected:
   int cconf = 0;
@@ -294,7 +278,7 @@ TEST_P(OstraPrint, EveryIoPositionPrintsWhatItsControlShows) {
   for (const auto &[tabIndex, first] : ioTabs) {
     const int io = tab(tabIndex);
     ASSERT_GT(io, 0) << tabIndex;
-    const std::vector<int> controls = positionControls(io);
+    const std::vector<int> controls = pr::childPanelsTopDown(io);
     for (std::size_t k = 0; k < controls.size(); ++k) {
       const int n = first + static_cast<int>(k), panel = controls[k];
       SCOPED_TRACE("I/O " + std::to_string(n));
@@ -487,10 +471,10 @@ TEST_P(OstraPrintEverySetting, EveryPrintedRowIsTheNotebooksControl) {
   const int devinfo = tab(0), meas = tab(1), mean = tab(2), limit = tab(3), logic = tab(4), hours = tab(10);
   const int logger = inner(tab(11), 1), meters = inner(tab(11), 2), ether = inner(tab(12), 0), tft = inner(tab(14), 0),
             reg16 = inner(tab(15), 1), zone = tab(16);
-  const std::vector<int> io13 = positionControls(tab(5));
+  const std::vector<int> io13 = pr::childPanelsTopDown(tab(5));
   ASSERT_EQ(io13.size(), 3u);
   const int din2 = io13[1], dout3 = io13[2];
-  const std::vector<int> io89 = positionControls(tab(8)), io1011 = positionControls(tab(9));
+  const std::vector<int> io89 = pr::childPanelsTopDown(tab(8)), io1011 = pr::childPanelsTopDown(tab(9));
   ASSERT_EQ(io89.size(), 2u);
   ASSERT_FALSE(io1011.empty());
   const int a8 = io89[0], a10 = io1011[0];

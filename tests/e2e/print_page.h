@@ -175,4 +175,20 @@ inline void expectCoverage(int type, int fullAddr, const std::vector<LeftOut> &l
     EXPECT_LT(n, count) << "the template names a parameter beyond the list";
 }
 
+// The panels laid over a page (its position controls on an I/O page), top to bottom.
+inline std::vector<int> childPanelsTopDown(int page) {
+  std::vector<std::pair<int, int>> children;
+  for (int h = 1; h < 20000; ++h) {
+    int parent = 0, top = -1;
+    if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == page &&
+        GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
+      children.emplace_back(top, h);
+  }
+  std::sort(children.begin(), children.end());
+  std::vector<int> out;
+  for (const auto &c : children)
+    out.push_back(c.second);
+  return out;
+}
+
 } // namespace qxm::test::print

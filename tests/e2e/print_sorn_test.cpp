@@ -216,16 +216,8 @@ TEST_P(SornPrint, TheIoLimitAndLogicPagesPrintAsTheyShow) {
     char name[32] = "";
     if (io <= 0 || GetPanelAttribute(io, ATTR_CONSTANT_NAME, name) < 0 || std::string(name).rfind("CIO", 0) != 0)
       continue;
-    std::vector<std::pair<int, int>> controls;
-    for (int h = 1; h < 20000; ++h) {
-      int parent = 0, top = -1;
-      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) >= 0 && parent == io &&
-          GetPanelAttribute(h, ATTR_TOP, &top) >= 0)
-        controls.emplace_back(top, h);
-    }
-    std::sort(controls.begin(), controls.end());
-    for (const auto &c : controls)
-      places.push_back(c.second);
+    for (int h : pr::childPanelsTopDown(io))
+      places.push_back(h);
   }
   ASSERT_EQ(places.size(), 6u);
   int relays = 0, analog = 0;
