@@ -21,9 +21,9 @@ namespace {
 // Every page of the notebook, the frame first, in a fixed order.
 std::vector<int> pagesOf(const kv::DeviceConfig &r) {
   const kv::KivNotebook &n = r.notebook;
-  std::vector<int> p{n.cconf,      n.cdevinfo,   n.cmeas,      n.cmean,      n.climit,     n.clogic,
-                     n.cdisturb,   n.clogger,    n.clogmeter,  n.display[0], n.display[1], n.slot[0],
-                     n.slot[1],    n.slot[2],    n.slot[3],    n.slot[kv::CETHER], n.slot[kv::CFLOAT]};
+  std::vector<int> p{n.cconf,   n.cdevinfo,         n.cmeas,           n.cmean,      n.climit,  n.clogic,  n.cdisturb,
+                     n.clogger, n.clogmeter,        n.display[0],      n.display[1], n.slot[0], n.slot[1], n.slot[2],
+                     n.slot[3], n.slot[kv::CETHER], n.slot[kv::CFLOAT]};
   return p;
 }
 
