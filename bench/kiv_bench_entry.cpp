@@ -1,5 +1,6 @@
 // Entering Kiv devices as the host does when it loads a tree: N devices into an empty table,
-// headless. Counters: the resident memory the first round added per device (later rounds
+// headless, their pages left for their first need; beside it the same with every device's
+// pages built. Counters: the resident memory the first round added per device (later rounds
 // reuse what the allocator kept), and the notebook's first opening of one of them.
 #define QXM_BUILDING_DRIVER 1
 #include <qxm/framework/exports.h>
@@ -64,6 +65,37 @@ void BM_KivEnterDevices(benchmark::State &state) {
   deviceClose();
 }
 BENCHMARK(BM_KivEnterDevices)->Arg(247)->Arg(1023)->Unit(benchmark::kMillisecond);
+
+// Entering N devices and building every one's pages, as a write of the whole bus does for
+// devices never opened (each write takes its set from the pages): what entering cost while the
+// pages were built with the device.
+void BM_KivEnterAndBuildPages(benchmark::State &state) {
+  qxui::test::Driver ui;
+  qxm::framework::resetDriverState();
+  DeviceImports t{};
+  deviceInit(0, 0, 12, &t);
+  const int n = static_cast<int>(state.range(0));
+  long firstRoundKb = -1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    clearTable();
+    const long before = residentKb();
+    state.ResumeTiming();
+    enter(n);
+    for (int i = 0; i < kv::kivTable().count(); ++i)
+      kv::configBuildPages(kv::kivTable().at(i));
+    state.PauseTiming();
+    if (firstRoundKb < 0)
+      firstRoundKb = residentKb() - before;
+    state.ResumeTiming();
+  }
+  state.counters["kb_per_device"] = static_cast<double>(firstRoundKb) / n;
+  state.counters["per_device"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  clearTable();
+  deviceClose();
+}
+BENCHMARK(BM_KivEnterAndBuildPages)->Arg(247)->Unit(benchmark::kMillisecond);
 
 // The first look at one entered device's notebook: the pages built and the record shown.
 void BM_KivFirstOpening(benchmark::State &state) {

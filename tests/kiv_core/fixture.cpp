@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include <qxm/kiv/core/notebook.h>
+
 #include <cstring>
 
 namespace kivtest {
@@ -142,7 +144,10 @@ void Core::TearDown() {
 kv::DeviceConfig &Core::addDevice(int fullAddr, const char *description, int version) {
   std::vector<char> d(description, description + std::strlen(description) + 1);
   EXPECT_EQ(deviceNewDevice(3, fullAddr, version, d.data()), 0);
-  return *kv::kivTable().at(kv::kivTable().count() - 1);
+  // The pages tests look at: built as the notebook's first need would build them.
+  kv::DeviceConfig &r = *kv::kivTable().at(kv::kivTable().count() - 1);
+  EXPECT_EQ(kv::configBuildPages(&r), 0);
+  return r;
 }
 
 std::vector<std::string> expectedFullRead() {

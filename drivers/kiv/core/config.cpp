@@ -150,6 +150,8 @@ struct TakingWholeSet {
 // Takes the whole set from the pages; true when the display pages were to be shown again and
 // displaysLater left that to the caller.
 bool takeWholeSet(DeviceConfig *record, char *buffer, float version, bool displaysLater) {
+  // The set is what the pages show: a device whose pages were never needed gets them now.
+  configBuildPages(record);
   bool logicAsked = false, displaysAsked = false;
   {
     TakingWholeSet taking(record);
@@ -306,6 +308,12 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
     }
   }
   configUpdateTitle(record);
+  // Without its pages the record holds the set alone; the pages show it when they are built.
+  if (configPagesPending(record)) {
+    vmeasVisibleControls(record);
+    vminmaxVisibleControls(record);
+    return 0;
+  }
   configSyncTabs(record);
   // The device page shows the slot pages with the fitting.
   cdevinfoSetModuleInfoToPanel(record);

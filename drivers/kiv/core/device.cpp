@@ -78,7 +78,8 @@ int devNewDevice(int, int DeviceAddr, int DeviceVersion, char *deviceDescription
     return QXM_ERR_TABLE_FULL;
   auto r = std::make_unique<DeviceConfig>();
   configSetDefaultPars(r.get(), cdevinfoDefaultDeviceType);
-  configInit(r.get(), fw::DllParentPanel, 1, cdevinfoDefaultDeviceType);
+  // The pages are built when first needed: most devices of a large bus are never opened.
+  configInitRecord(r.get(), fw::DllParentPanel, 1, cdevinfoDefaultDeviceType);
   r->fullAddr = DeviceAddr;
   r->p.devAddr = static_cast<std::uint16_t>(DeviceAddr & 0xFFFF);
   if (DeviceVersion > 0) {

@@ -222,25 +222,25 @@ int BuildIoPanel(int kind, int parent) {
   }
 }
 
-int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const unsigned char *ident) {
+namespace {
+
+// The frame's handle while the device has entered without its pages: not built (every test of
+// a handle says so), and moved with the record by configCopy.
+constexpr int kPagesPending = -2;
+
+// Builds the frame, its pages and the popups not built yet, then fills the lists and menus
+// that follow the pages and shows the record in them.
+int buildPages(DeviceConfig *record) {
   KivNotebook &n = record->notebook;
-  // 1-2: nothing built yet; the slots past the visualisation keep their state.
-  for (int i = 0; i < KIV_DISCARD_ON_HIDE; ++i)
-    if (i != KIV_SLOT_UNUSED && (i < VHARM_TAB1 || i > VHARM_TAB3))
-      n.slot[i] = kNotBuilt;
-  n.cpw = n.ceditpw = n.cuser = n.cconf = n.cdevinfo = n.cmeas = n.cmean = n.climit = kNotBuilt;
-  n.cmeters = n.clogic = n.cdisturb = n.clogger = n.clogmeter = n.clock = kNotBuilt;
-  n.display[0] = n.display[1] = kNotBuilt;
-  n.parent = parentPanel;
-  // 3: the slots whose module differs from the record's, then the new identification.
-  int mask = 0;
-  for (int s = 0; s < kSlots; ++s)
-    if (ident[s] != record->p.ident.moduleType[s])
-      mask |= 1 << s;
-  std::memcpy(static_cast<void *>(&record->p.ident), ident, kIdentBytes);
+  n.cconf = kNotBuilt;
+  const int parentPanel = n.parent;
+  // A login or rights popup may have been built before the pages (the host's rights menu).
+  const auto popup = [&](int &handle, int (*build)(int)) {
+    return built(handle) || buildInto(handle, build, parentPanel);
+  };
   // 4-5: the popups and the frame under the parent, the pages under the frame.
-  if (!buildInto(n.cpw, BuildCPW, parentPanel) || !buildInto(n.cuser, BuildCUSER, parentPanel) ||
-      !buildInto(n.ceditpw, BuildCEDITPW, parentPanel) || !buildInto(n.cconf, BuildCCONF, parentPanel))
+  if (!popup(n.cpw, BuildCPW) || !popup(n.cuser, BuildCUSER) || !popup(n.ceditpw, BuildCEDITPW) ||
+      !buildInto(n.cconf, BuildCCONF, parentPanel))
     return kNotBuilt;
   if (!buildInto(n.cdevinfo, BuildCDEVINFO, n.cconf))
     return kNotBuilt;
@@ -263,8 +263,8 @@ int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const un
   if (CMEAS_NETZFORM > 0)
     for (int i = 0; i < 3; ++i)
       DeleteListItem(n.cmeas, CMEAS_NETZFORM, 3, 1);
-  // 6: the slot pages, the Ethernet and Modbus-image pages.
-  if (buildSlots(record, ident) < 0)
+  // 6: the slot pages of the record's fitting, the Ethernet and Modbus-image pages.
+  if (buildSlots(record, reinterpret_cast<const unsigned char *>(&record->p.ident)) < 0)
     return kNotBuilt;
   if (cdevinfoHasEthernet(record) && !buildInto(n.slot[CETHER], BuildCETHER, n.cconf))
     return kNotBuilt;
@@ -284,21 +284,53 @@ int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const un
   SetCtrlVal(n.cconf, CCONF_CALLB, bindId(record));
   for (int popup : {n.cpw, n.cuser, n.ceditpw})
     SetPanelAttribute(popup, ATTR_CALLBACK_DATA, static_cast<void *>(record));
-  // 9-11: the page data.
-  if (withDefaults)
-    configSetDefaultPars(record, ident);
-  else
-    configSetModulesDefaultPars(record, ident, mask);
+  // 11: what follows the pages.
   cmeanCreateMeasTypes(record);
   canoutCreateMeasTypes(record, -1);
   climitInitMenu(record);
-  cclockCheckLimits(record);
-  cdevinfoGetSerialSettings(record);
-  visuInit(record);
   configUpdateLanguage(record);
   configSetParsToPanel(record, nullptr, kOwnVersion);
   return 0;
 }
+
+} // namespace
+
+int configInitRecord(DeviceConfig *record, int parentPanel, int withDefaults, const unsigned char *ident) {
+  KivNotebook &n = record->notebook;
+  // 1-2: nothing built yet; the slots past the visualisation keep their state.
+  for (int i = 0; i < KIV_DISCARD_ON_HIDE; ++i)
+    if (i != KIV_SLOT_UNUSED && (i < VHARM_TAB1 || i > VHARM_TAB3))
+      n.slot[i] = kNotBuilt;
+  n.cpw = n.ceditpw = n.cuser = n.cmeas = n.cdevinfo = n.cmean = n.climit = kNotBuilt;
+  n.cmeters = n.clogic = n.cdisturb = n.clogger = n.clogmeter = n.clock = kNotBuilt;
+  n.display[0] = n.display[1] = kNotBuilt;
+  n.cconf = kPagesPending;
+  n.parent = parentPanel;
+  // 3: the slots whose module differs from the record's, then the new identification.
+  int mask = 0;
+  for (int s = 0; s < kSlots; ++s)
+    if (ident[s] != record->p.ident.moduleType[s])
+      mask |= 1 << s;
+  std::memcpy(static_cast<void *>(&record->p.ident), ident, kIdentBytes);
+  // 10: the record's data, and what of it comes from the host and the clock.
+  if (withDefaults)
+    configSetDefaultPars(record, ident);
+  else
+    configSetModulesDefaultPars(record, ident, mask);
+  cclockCheckLimits(record);
+  cdevinfoGetSerialSettings(record);
+  visuInit(record);
+  return 0;
+}
+
+int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const unsigned char *ident) {
+  configInitRecord(record, parentPanel, withDefaults, ident);
+  return buildPages(record);
+}
+
+bool configPagesPending(const DeviceConfig *record) { return record && record->notebook.cconf == kPagesPending; }
+
+int configBuildPages(DeviceConfig *record) { return configPagesPending(record) ? buildPages(record) : 0; }
 
 void configCloseIOs(DeviceConfig *record) {
   KivNotebook &n = record->notebook;
@@ -522,6 +554,15 @@ const char *word(int n, char *text) { return fw::cviGetLanguageString(n, text, -
 void configUpdateLanguage(DeviceConfig *record) {
   KivNotebook &n = record->notebook;
   fw::unitUpdateLanguage();
+  if (configPagesPending(record)) {
+    // Only what exists without the notebook; its pages take the language when built.
+    visuUpdateLanguage(record);
+    cclockUpdateLanguage(record);
+    csecureUpdateLanguage(record);
+    cmodbUpdateLanguage(record);
+    ctrimUpdateLanguage(record);
+    return;
+  }
   configUpdateTitle(record);
   char a[fw::kLanguageTextSize], b[fw::kLanguageTextSize], both[2 * fw::kLanguageTextSize + 4];
   if (built(n.cconf) && n.slot[KIV_TAB_CONTROL] >= 0) {
@@ -584,6 +625,7 @@ void configUpdateLanguage(DeviceConfig *record) {
 }
 
 void configDisplayPanel(DeviceConfig *record) {
+  configBuildPages(record);
   const KivNotebook &n = record->notebook;
   if (!built(n.cconf))
     return;
@@ -605,9 +647,11 @@ int configRebuildPanels(DeviceConfig *record, int visible) {
   unsigned char ident[kIdentBytes];
   std::memcpy(ident, &record->p.ident, kIdentBytes);
   const int parent = record->notebook.parent;
+  const bool pending = configPagesPending(record);
   if (!configClose(record, 0))
     return QXM_ERR_BAD_PARAMETER;
-  const int rc = configInit(record, parent, 0, ident);
+  // A device whose pages were never needed keeps waiting for them.
+  const int rc = pending ? configInitRecord(record, parent, 0, ident) : configInit(record, parent, 0, ident);
   configUpdateTitle(record);
   if (rc == 0 && visible)
     configDisplayPanel(record);

@@ -47,6 +47,14 @@ struct KivNotebook {
 };
 
 int configInit(DeviceConfig *record, int parentPanel, int withDefaults, const unsigned char *ident);
+// configInit without the frame, pages and popups: the record, its data and what it takes from
+// the host. The pages wait until something first needs them (configBuildPages): the notebook
+// shown, or the set taken from the pages for a write, a save or a copy.
+int configInitRecord(DeviceConfig *record, int parentPanel, int withDefaults, const unsigned char *ident);
+// Whether the record is waiting for its pages; building them now (0 when they are built
+// already, else configInit's result).
+bool configPagesPending(const DeviceConfig *record);
+int configBuildPages(DeviceConfig *record);
 // False when the record went while a page's close waited for a login (see visuClose).
 bool configClose(DeviceConfig *record, int closeWindow);
 void configCopy(DeviceConfig *to, DeviceConfig *from);
