@@ -64,8 +64,7 @@ protected:
     return out;
   }
   void confirmNext() {
-    ui.script().act(
-        [](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   }
 };
 
