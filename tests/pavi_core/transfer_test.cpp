@@ -4,6 +4,8 @@
 
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/modbus.h"
+#include "qxm/pavi/pages/matrix_range.h"
+#include "qxm/pavi/panels/cmatrix_panel.h"
 #include "qxm/pavi/panels/panels.h"
 
 #include <qxm/abi/errors.h>
@@ -251,6 +253,37 @@ TEST_F(PaviCore, HiddenPagesAreFilledWhenTheNotebookIsShown) {
   char shown[32] = {};
   GetCtrlVal(r->win.CDEVINFO, CDEVINFO_DESCR, shown);
   EXPECT_EQ(std::string(shown, 4), "PAVI");
+}
+
+} // namespace
+
+namespace {
+
+// A write takes the set against the firmware the device has now, read on its way (an older
+// firmware has no zoom: the take gives every combination output the whole span). A write that
+// then fails at the block leaves the record as it was, firmware version included, so a file
+// saved after it carries the record the user had, and the pages show it.
+TEST_F(PaviCore, AWriteFailingAtTheBlockKeepsTheRecordItTookFromThePages) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  pv::configDisplayPanel(r);
+  ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+  r->pars.matrix.zoomStart2 = 20;
+  r->pars.matrix.zoomEnd2 = 80;
+  pv::configSetParsToPanel(r, nullptr);
+  const pv::PaviParameters kept = r->pars;
+  host().units[4][1076] = 40; // the device now runs firmware 1.3.40
+  host().failAt[516] = QXM_ERR_TIMEOUT;
+  EXPECT_EQ(pv::configWriteParsToDevice(r), QXM_ERR_TIMEOUT);
+  EXPECT_EQ(r->pars.matrix.zoomStart2, 20.0f);
+  EXPECT_EQ(r->pars.matrix.zoomEnd2, 80.0f);
+  EXPECT_EQ(std::memcmp(&r->pars, &kept, sizeof kept), 0);
+  // The page shows the record's zoom again, not the span the failed take gave.
+  float shown = 0;
+  GetCtrlVal(r->win.CMATRIX2, CMATRIX2_ZOE2, &shown);
+  float start = 0, end = 0;
+  pv::cmatrixCalcZoomFromPercent(r, 1, &start, &end);
+  EXPECT_EQ(shown, end);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstring>
+#include <memory>
 
 namespace qxm::pavi {
 
@@ -162,7 +163,12 @@ int configWriteParsToDevice(DeviceConfig *record) {
   const int id = record->DeviceID;
   const int addr = utilsGetDevAddr(record);
   int type = 0, hardware = 0;
-  const auto version = record->pars.version;
+  // The write reads the device's firmware version into the record and takes the set against
+  // it (an older firmware has no zoom: the take gives the combination the whole span). A write
+  // that fails keeps none of that: the record stays what the user had, with the stamp the
+  // device still holds, so a file saved later carries neither a set nor a date the device
+  // never received.
+  const auto kept = std::make_unique<PaviParameters>(record->pars);
   int r = cdevinfoReadHardwareInfo(record, &type, &hardware);
   if (r < 0)
     return r;
@@ -171,26 +177,25 @@ int configWriteParsToDevice(DeviceConfig *record) {
   if (static_cast<std::uint16_t>(type) != record->pars.typeWord ||
       static_cast<std::uint16_t>(hardware) != record->pars.hardware) {
     // Another device: nothing written, and the record keeps its own firmware version.
-    record->pars.version = version;
+    record->pars.version = kept->version;
     configSetDeviceTab(record);
     return QXM_ERR_WRONG_DEVICE_TYPE;
   }
   // The exponent goes only to a device that passed the identity check.
   if (n == 276) {
     r = cmeterWriteExponent(record);
-    if (r < 0)
+    if (r < 0) {
+      record->pars = *kept;
       return r;
+    }
   }
-  // The set goes out with the time of this write; a write that fails leaves the record with
-  // the stamp the device still holds, so a file saved later carries no date the device never
-  // received.
-  const auto stamp = record->pars.timeStamp;
   configSetActualTimeStamp(record);
   PaviParameterImage image{};
   configGetParsFromPanel(record, &image);
   r = configWriteData(id, addr, kRegBlock + 2 + 1, n, image.bytes + kWriteOffset);
   if (r < 0) {
-    record->pars.timeStamp = stamp;
+    record->pars = *kept;
+    configShowRecord(record);
     return r;
   }
   record->parsRead = 1;

@@ -1,0 +1,112 @@
+// What the user did not change stays as the Pavi transmitter holds it, through the host against
+// a simulated transmitter: a read, the notebook's SAVE with nothing edited, and the set taken
+// and loaded again then written, each leave every register of the parameter block as it was.
+#include "child.h"
+#include "pavi_host.h"
+#include "plugin.h"
+
+#include "qxm/host/sprach.h"
+#include "qxm/ui/testdriver.h"
+
+#include <qxm/abi/errors.h>
+#include <qxm/core/lang.h>
+#include <qxm/framework/dialog.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace qxm::host;
+
+namespace {
+
+constexpr int kPavib = 261;
+// The parameter block after the bus address and the configuration time stamp (516-517), which
+// every write sets.
+constexpr int kFirst = 518, kCount = 274;
+
+class PaviUntouched : public ::testing::Test {
+protected:
+  qxui::test::Driver ui;
+  std::unique_ptr<bustest::Devsim> sim;
+  fs::path folder;
+  int parent = 0;
+
+  void SetUp() override {
+    ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
+    folder = preparePaviHost("qxm-pavi-untouched-");
+    ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
+    parent = NewPanel(0, "QX-Manager", 0, 0, 700, 1000);
+    InitBusInfo(0);
+    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
+        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "4=pavi"});
+    const auto record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
+    interfaceHooks() = {};
+    serveTcpSettings(record);
+    ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
+    ASSERT_EQ(deviceLoadDll(kPaviDriver, parent, 3), 0);
+  }
+  void TearDown() override { closePaviHost(folder); }
+
+  std::vector<int> regs(int first, int count) {
+    return simValues(sim->command("get 4 hold " + std::to_string(first) + " " + std::to_string(count)));
+  }
+  // Registers of the block that differ: "register: before -> after".
+  std::vector<std::string> changed(const std::vector<int> &before) {
+    const auto after = regs(kFirst, kCount);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+      if (before[i] != after[i])
+        out.push_back(std::to_string(kFirst + static_cast<int>(i)) + ": " + std::to_string(before[i]) + " -> " +
+                      std::to_string(after[i]));
+    return out;
+  }
+  void confirmNext() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  }
+};
+
+// The meter's pulse settings (register 789: width in the low byte, bit 8 the pulse output on)
+// hold a width outside the 30-250 ms the page's check lets the user enter: a device delivered
+// or set that way keeps it through a SAVE with nothing edited and through its own set loaded
+// again, with the pulse output off and on. (With the pulse output on, relay 1 gives the pulses:
+// the device drives it by no event, so the alarm sources of relay 1, the low byte of 551, are
+// none.)
+TEST_F(PaviUntouched, APulseWidthOutsideThePagesRangeIsWrittenBackAsRead) {
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  int cconf = 0;
+  sim->command("set 4 hold 551 0");
+  for (int settings : {20, 29, 1, 251, 255, 0x0114, 0x011D, 0x01FF}) {
+    SCOPED_TRACE(settings);
+    sim->command("set 4 hold 789 " + std::to_string(settings));
+    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+    DeviceSetDevice(kPavib, addr);
+    if (cconf == 0) {
+      DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+      cconf = GetActivePanel();
+    }
+    const auto before = regs(kFirst, kCount);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kCount));
+    sim->command("set 4 hold 516 0 0");
+    confirmNext();
+    ui.commit(cconf, controlNamed(cconf, "SAVE"));
+    EXPECT_NE(regs(516, 2), (std::vector<int>{0, 0})) << "the SAVE wrote the block";
+    EXPECT_EQ(changed(before), std::vector<std::string>{}) << "SAVE";
+    // The set taken as a file would be, loaded again and written.
+    const int size = DeviceGetParSize(kPavib, addr, QXM_PARAM_SET, kDeviceDataVersion);
+    std::vector<char> set(static_cast<std::size_t>(size));
+    ASSERT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+    ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+    confirmNext();
+    EXPECT_EQ(DeviceSetParsData(kPavib, addr), 0);
+    EXPECT_EQ(changed(before), std::vector<std::string>{}) << "the set loaded again";
+  }
+}
+
+} // namespace
