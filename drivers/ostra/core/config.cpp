@@ -90,6 +90,11 @@ void configCheckLimits(DeviceConfig &r) {
   cetherCheckLimits(r);
   cclockCheckLimits(r);
   cdisplayCheckLimits(r);
+  // The TFT pages' cell codes are checked against the measurement settings as the record now
+  // holds them: a read that found no TFT display (and so read no pages) can still bring
+  // another connection type, and the codes kept from before would be dropped only by the
+  // load of the next file saved.
+  ctftdispCheckLimits(r);
 }
 
 namespace {
