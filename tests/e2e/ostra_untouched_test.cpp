@@ -82,6 +82,14 @@ protected:
     EXPECT_EQ(DeviceGetParsFromPanel(4, 1, QXM_PARAM_SET, b.data(), 1.26f), 0);
     return b;
   }
+  // A read and a SAVE (the notebook open): nothing the SAVE writes changes.
+  void readAndSaveChangeNothing() {
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    const std::vector<long> before = image();
+    sim->clearLog();
+    save();
+    EXPECT_EQ(changedByWrites(before), "");
+  }
 };
 
 class OstraUntouchedWindow : public OstraUntouched {
@@ -123,11 +131,7 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
   open();
   ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
   ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  const std::vector<long> before = image();
-  sim->clearLog();
-  save();
-  EXPECT_EQ(changedByWrites(before), "");
+  readAndSaveChangeNothing();
   EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
 }
 
@@ -141,11 +145,7 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheIoModulesCameBackKeepsTheirBlocks) {
   save();
   ASSERT_EQ(sim->command("set 3 hold 1 0x5404 0x0B54 0x490B 0x4151"), "ok");
   ASSERT_EQ(sim->command("set 3 hold 6 0x110D 0"), "ok");
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  const std::vector<long> before = image();
-  sim->clearLog();
-  save();
-  EXPECT_EQ(changedByWrites(before), "");
+  readAndSaveChangeNothing();
 }
 
 // The mean values synchronised by I/O 7, then the fitting lost its I/O modules behind the
@@ -155,11 +155,7 @@ TEST_F(OstraUntouchedWindow, AMeanSynchronisationFromAnInputTheFittingLostStaysA
   open();
   ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
   ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  const std::vector<long> before = image();
-  sim->clearLog();
-  save();
-  EXPECT_EQ(changedByWrites(before), "");
+  readAndSaveChangeNothing();
   EXPECT_EQ(regs(2614, 1), "ok 7");
 }
 
@@ -170,11 +166,7 @@ TEST_F(OstraUntouchedWindow, ATagWithAHyphenIsWrittenBackAsTheDeviceHoldsIt) {
   ASSERT_EQ(sim->command("set 3 hold 2121 0x3346 0x4F2D 0x5453 0x4152 0 0 0 0"), "ok");
   const std::string tag = regs(2122, 16);
   open();
-  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-  const std::vector<long> before = image();
-  sim->clearLog();
-  save();
-  EXPECT_EQ(changedByWrites(before), "");
+  readAndSaveChangeNothing();
   EXPECT_EQ(regs(2122, 16), tag);
 }
 
@@ -206,6 +198,95 @@ TEST_F(OstraUntouchedWindow, ASavedRegisterMapKeepsAFactorThatSaturatesAtTheNomi
   EXPECT_EQ(reg, 32767);
   save();
   EXPECT_EQ(regs(3300, 60), map);
+}
+
+// A meter input's unit prefix and its display exponent are one setting shown on one control,
+// and no parameter set carries the exponent. The file's prefix ("k") comes with an exponent
+// that gives it: the record's own when it does (the device's, the record read), else the
+// prefix's own (kilo, no decimals), so that what the write leaves on the device is a pair the
+// next read and SAVE keep. Registers 1-based: I/O 2's unit word is 2304, its meter's
+// exponent 1568.
+class OstraMeterPrefix : public OstraUntouchedWindow {
+protected:
+  static constexpr long kWh = 968, kKiloWh = 968 | 3 << 11;
+  void meter(long unit, int exponent) {
+    ASSERT_EQ(sim->command("set 3 hold 2303 " + std::to_string(unit)), "ok");
+    ASSERT_EQ(sim->command("set 3 hold 1567 " + std::to_string(exponent)), "ok");
+  }
+  std::string savedWith(long unit, int exponent) {
+    meter(unit, exponent);
+    EXPECT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    const std::string file = (folder / "meter.txt").string();
+    EXPECT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+    return file;
+  }
+  void load(const std::string &file) {
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
+  }
+  void write() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
+};
+
+// The file from kWh with 2 decimals; the device since set to Wh; read, the file loaded with
+// the notebook closed, written: kWh with no decimals (exponent 3), not kWh beside exponent 0,
+// which the page shows as Wh and the next SAVE wrote back as Wh.
+TEST_F(OstraMeterPrefix, AFilesPrefixIsWrittenWithAnExponentThatGivesIt) {
+  const std::string file = savedWith(kKiloWh, 1);
+  meter(kWh, 0);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  load(file);
+  write();
+  EXPECT_EQ(regs(2304, 1), "ok " + std::to_string(kKiloWh));
+  EXPECT_EQ(regs(1568, 1), "ok 3");
+  open();
+  readAndSaveChangeNothing();
+}
+
+// The record's exponent already gives the file's prefix: it stays (2 decimals after a read of
+// the device, 1 decimal the device now shows).
+TEST_F(OstraMeterPrefix, AnExponentThatGivesTheFilesPrefixStays) {
+  const std::string file = savedWith(kKiloWh, 1);
+  meter(kKiloWh, 2);
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  load(file);
+  write();
+  EXPECT_EQ(regs(2304, 1), "ok " + std::to_string(kKiloWh));
+  EXPECT_EQ(regs(1568, 1), "ok 2");
+}
+
+// A record never read (the device entered anew, not read) holds no exponents: the write takes
+// the device's where they give the file's prefix, so a file saved from this device writes
+// every register back as it was; the file's prefix on a device whose exponent does not give it
+// comes with the prefix's own exponent.
+TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheFilesPrefix) {
+  const std::string file = savedWith(kKiloWh, 2);
+  const auto enterAnew = [&] {
+    ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), qxm::host::systemBusInfo.entries[0].Version,
+                              qxm::host::systemBusInfo.entries[0].Description),
+              0);
+    qxm::host::DeviceSetDevice(4, FullAddr(0));
+  };
+  enterAnew();
+  load(file);
+  const std::vector<long> before = image();
+  sim->clearLog();
+  write();
+  EXPECT_EQ(changedByWrites(before), "");
+  EXPECT_EQ(regs(1568, 1), "ok 2");
+
+  meter(kWh, 0);
+  enterAnew();
+  load(file);
+  write();
+  EXPECT_EQ(regs(2304, 1), "ok " + std::to_string(kKiloWh));
+  EXPECT_EQ(regs(1568, 1), "ok 3");
+  open();
+  readAndSaveChangeNothing();
 }
 
 } // namespace

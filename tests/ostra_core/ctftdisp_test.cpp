@@ -394,6 +394,37 @@ TEST_F(Tft, TransferReadsBothBlocksAndTakesThemOnlyTogether) {
   EXPECT_THAT(device().takeLog(), ElementsAre());
 }
 
+// Page 1 shows group-2 quantities the four-wire connection offers; then the device loses its
+// TFT display and its connection becomes single-phase behind the program's back. The read
+// reads no pages and keeps the record's, whose codes the new connection no longer offers: the
+// set saved after it is the set its load gives, as the read checks the kept pages as a load
+// does (it saved the codes, and the load dropped them).
+TEST_F(Tft, AReadWithoutTheDisplayChecksTheKeptPagesAsALoadDoes) {
+  device().fullOptions(5);
+  device().fourWire400V();
+  const std::uint16_t page0[32] = {1, 0, 'P', 0, 0, 0, 0, 0,      0, 0,      0, 0,      0, 0,      0,
+                                   0, 0, 0,   0, 0, 0, 0, 0x0200, 0, 0x0201, 0, 0x0202, 0, 0x0206, 0};
+  device().set(10100, page0, sizeof page0);
+  os::DeviceConfig &r = addDevice(kAddr);
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  ASSERT_EQ(r.p.tftPages[0].pageType, 1);
+  ASSERT_EQ(r.p.tftPages[0].cellCodes[0], 0x0200);
+  device().setOptions(os::kOptLogger | (0x11u << 8));
+  const std::uint16_t singlePhase = os::kNetz1L;
+  device().set(2200, &singlePhase, 2);
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  ASSERT_EQ(r.p.meas.netzform, os::kNetz1L);
+  std::vector<std::uint8_t> saved(1 << 16), loaded(1 << 16);
+  ASSERT_GE(os::configGetParsFromPanel(r, saved.data(), os::kOwnVersion), 0);
+  ASSERT_GE(os::configSetParsToPanel(r, saved.data(), os::kOwnVersion), 0);
+  ASSERT_GE(os::configGetParsFromPanel(r, loaded.data(), os::kOwnVersion), 0);
+  std::string differing;
+  for (std::size_t i = 0; i < saved.size(); ++i)
+    if (saved[i] != loaded[i])
+      differing += " @" + std::to_string(i);
+  EXPECT_EQ(differing, "");
+}
+
 TEST_F(Tft, ABufferWithOutOfRangeDataIsRepairedWhenTaken) {
   os::DeviceConfig &r = rec();
   std::vector<std::uint8_t> buffer(8054, 0);

@@ -1,11 +1,13 @@
 // The read and write orders of the whole parameter set against a fake device.
 #include "fixture.h"
 
+#include <qxm/ostra/pages/cmeters.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
 #include <qxm/ui/cursors.h>
 
 #include <cstring>
+#include <vector>
 
 namespace ostratest {
 namespace {
@@ -146,6 +148,34 @@ TEST_F(Core, ASetSavedWithoutTheNotebookIsTheSetItsLoadGives) {
       differing += " @" + std::to_string(i);
   EXPECT_EQ(differing, "");
   EXPECT_EQ(r.p.logic.counter[2], 254);
+}
+
+// A record that never read the meters' exponents takes the device's in the write. A write that
+// fails after that step leaves the record not holding them: the next write reads them again
+// (the device's keys set another exponent in between) instead of writing the ones it read.
+TEST_F(Core, AFailedWriteLeavesTheMeterExponentsUnheldInARecordNeverRead) {
+  device().fullOptions(5);
+  const std::uint16_t kilo = 968 | 3 << 11;
+  device().set(2320, &kilo, 2); // I/O 6's unit word
+  std::uint16_t exponent = 1;
+  device().set(1569, &exponent, 2); // its meter's exponent
+  os::DeviceConfig &read = addDevice(0x10005);
+  ASSERT_EQ(deviceGetParsData(0x10005), 0);
+  std::vector<std::uint8_t> set(1 << 16);
+  ASSERT_GE(os::configGetParsFromPanel(read, set.data(), os::kOwnVersion), 0);
+  ASSERT_EQ(deviceRemoveDevice(0x10005), 0);
+  os::DeviceConfig &r = addDevice(0x10005);
+  ASSERT_GE(os::configSetParsToPanel(r, set.data(), os::kOwnVersion), 0);
+  device().faultRegister = 2701;
+  device().failWrites = 1;
+  EXPECT_LT(os::configWriteParsToDevice(r), 0);
+  EXPECT_EQ(device().regs[1568], 1);
+  exponent = 2;
+  device().set(1569, &exponent, 2);
+  device().faultRegister = -1;
+  EXPECT_EQ(os::configWriteParsToDevice(r), 0);
+  EXPECT_EQ(device().regs[1568], 2);
+  EXPECT_EQ(os::cmetersGetExponent(r, 5), 2);
 }
 
 TEST_F(Core, AFailedReadLeavesTheRecordAsItWas) {

@@ -123,7 +123,13 @@ Family ostra() {
   // it: the clock check makes an NTP source on a device without Ethernet, or an input
   // source at a position without a digital input, "none" (seed 3003, step 11323: 1640 NTP 12
   // -> 0 after the option word went to 0x0003).
-  f.knownChanged = {{"the clock's source the device's options or fitting took away", 0, 1639, 1639}};
+  // Nor the logic inputs and the logic outputs' digital outputs that name an I/O position the
+  // fitting no longer holds as a digital input or output: the logic check after every read
+  // sets them to none (seed 3398863494: 3101 0x12FF -> 0xFEFF, input 6 on I/O 7; 3117 0x0400
+  // -> 0, output 4 on I/O 4).
+  f.knownChanged = {{"the clock's source the device's options or fitting took away", 0, 1639, 1639},
+                    {"logic inputs on a digital input the fitting took away", 0, 3099, 3104},
+                    {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117}};
   return f;
 }
 

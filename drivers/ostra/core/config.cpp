@@ -90,6 +90,11 @@ void configCheckLimits(DeviceConfig &r) {
   cetherCheckLimits(r);
   cclockCheckLimits(r);
   cdisplayCheckLimits(r);
+  // The TFT pages' cell codes are checked against the measurement settings as the record now
+  // holds them: a read that found no TFT display (and so read no pages) can still bring
+  // another connection type, and the codes kept from before would be dropped only by the
+  // load of the next file saved.
+  ctftdispCheckLimits(r);
 }
 
 namespace {
@@ -145,6 +150,7 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
       r.heldBlocks |= kHeldZoneProfibus;
     if (cdevinfoChangeHardware(r, kept))
       configGetParsFromBuffer(r, buffer, version);
+    cmetersFitToPrefixes(r);
   }
   configCheckLimits(r);
   // The rights popup may stay open, with or without the notebook, across a read or a load:
@@ -207,6 +213,18 @@ int stepIo(DeviceConfig &w) {
   return rc;
 }
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
+// A record that never read the meters' exponents and has none edited writes the device's, each
+// with the prefix its input's block names; it holds them from then on.
+int writeMeters(DeviceConfig &r) {
+  if (!(r.heldBlocks & kHeldMeters)) {
+    const int read = cmetersReadData(r);
+    if (read < 0)
+      return read;
+    cmetersFitToPrefixes(r);
+    r.heldBlocks |= kHeldMeters;
+  }
+  return cmetersWriteData(r);
+}
 
 // A block an older set does not carry is written only when the record holds it; otherwise the
 // device's block is read instead.
@@ -276,7 +294,7 @@ const Step kWriteSteps[] = {
     {"texts", nullptr, kRightParameters, cdevinfoWriteData, nullptr},
     {"measurement", nullptr, kRightParameters, unlessMasterOwns<cmeasWriteData, cmeasReadData>, nullptr},
     {"means", nullptr, kRightParameters, writeMeans, nullptr},
-    {"meters", nullptr, kRightParameters, cmetersWriteData, nullptr},
+    {"meters", nullptr, kRightParameters, writeMeters, nullptr},
     {"I/O", nullptr, kRightParameters, writeIo, nullptr},
     {"limits", nullptr, kRightLimits, climitWriteData, climitReadData},
     {"logic", nullptr, kRightParameters, clogicWriteData, nullptr},
@@ -322,7 +340,7 @@ int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
   r.ModbusAddr1 = work->ModbusAddr1;
   r.ModbusAddr2 = work->ModbusAddr2;
   r.login = work->login;
-  r.heldBlocks = kHeldAll;
+  r.heldBlocks = kHeldAll | kHeldMeters;
   // The positions' controls keep their own copy of a block: the controls the hardware change
   // just built hold the module defaults, and every control takes the block read now, or the
   // next write would send what the controls held instead of the device's blocks.
@@ -365,14 +383,19 @@ int configWriteParsToDevice(DeviceConfig &r) {
     return result;
   BusyCursor busy;
   // Some steps read the device's block into the record in place of writing it (the limits
-  // without their right, what a Profibus master owns); a write that fails keeps the record's
-  // own blocks, as a failed write changes the device's settings, not the record's.
+  // without their right, what a Profibus master owns, the meters' exponents the record does
+  // not hold); a write that fails keeps the record's own blocks, as a failed write changes the
+  // device's settings, not the record's.
+  const std::uint8_t held = r.heldBlocks;
+  const MeterPars meters = r.p.meterConfig;
   const MeasPars meas = r.p.meas;
   const MeanPars means = r.p.mean;
   const LimitPars limits = r.p.limits;
   const FloatRegPars floats = r.p.mapFloat;
   result = drivercore::runTransfer(kWriteSteps, r, r.login.rights);
   if (result < 0) {
+    r.heldBlocks = held;
+    r.p.meterConfig = meters;
     r.p.meas = meas;
     r.p.mean = means;
     r.p.limits = limits;

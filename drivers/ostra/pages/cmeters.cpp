@@ -4,6 +4,8 @@
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 
+#include <qxm/io/digital.h>
+
 namespace qxm::ostra {
 
 namespace {
@@ -21,8 +23,37 @@ int cmetersWriteData(DeviceConfig &r) {
 
 void cmetersSetExponent(DeviceConfig &r, int position, int exponent) {
   const int index = cmetersGetMeterTypeFromModuleIndex(position);
+  if (index < 0)
+    return;
+  const auto e = static_cast<std::uint16_t>(exponent & 0xFFFF);
+  if (r.p.meterConfig.exponent[index] != e)
+    r.heldBlocks |= kHeldMeters;
+  r.p.meterConfig.exponent[index] = e;
+}
+
+void cmetersSetDefaultExponent(DeviceConfig &r, int position) {
+  const int index = cmetersGetMeterTypeFromModuleIndex(position);
   if (index >= 0)
-    r.p.meterConfig.exponent[index] = static_cast<std::uint16_t>(exponent & 0xFFFF);
+    r.p.meterConfig.exponent[index] = 0;
+}
+
+// The prefix and the exponent are one setting on the input's control, which shows the prefix
+// the exponent gives; a set carries the prefix alone. An exponent beside a prefix it does not
+// give (kept by the record, or read from the device, beside a loaded set's prefix) would be
+// written with it, and the next read and write would turn the prefix into the exponent's.
+void cmetersFitToPrefixes(DeviceConfig &r) {
+  for (int p = 0; p < kIoSlots; ++p) {
+    const int index = cmetersGetMeterTypeFromModuleIndex(p);
+    if (index < 0 || cdevinfoGetModuleType(r, p) != kModuleDigitalIn)
+      continue;
+    const int step = (r.p.io[p].digital.unitOrMeasType >> 11) & 0x1F;
+    std::uint16_t &e = r.p.meterConfig.exponent[index];
+    if (io::exponentToPrefixStep(e) == step)
+      continue;
+    for (int i = 0; i < 4; ++i)
+      if (io::kPrefixStep[i] == step)
+        e = static_cast<std::uint16_t>(io::kPrefixExponent[i]);
+  }
 }
 
 int cmetersGetExponent(const DeviceConfig &r, int position) {

@@ -100,7 +100,7 @@ void cmoduleSetDefaultValue(DeviceConfig &r, int position) {
     case kModuleDigitalIn:
       r.p.io[p].digital = cdinDefault;
       // A new input starts with the plain display exponent of its external meter.
-      cmetersSetExponent(r, p, 0);
+      cmetersSetDefaultExponent(r, p);
       break;
     case kModuleDigitalOut: r.p.io[p].digital = cdoutDefault; break;
     default: break;

@@ -222,10 +222,13 @@ struct DeviceParams {
 // from the device or taken them from a set that carries them; until then a write reads them
 // instead, so an older set loaded into a record never read leaves the device's own time zone,
 // Profibus and TFT settings as they are.
+// No set carries the meters' display exponents: the record holds them once it has read them
+// or the user has edited one; kHeldAll names what a set can carry.
 enum OstraHeldBlock : std::uint8_t {
   kHeldZoneProfibus = 1,
   kHeldTft = 2,
   kHeldAll = 3,
+  kHeldMeters = 4,
 };
 
 struct DeviceConfig {
