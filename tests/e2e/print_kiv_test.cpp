@@ -400,6 +400,44 @@ TEST_P(KivPrint, TheAnalogOutputsOptionsAreItsBoxesAndSlides) {
   }
 }
 
+// The limits as the limit page's table shows them: each row's quantity by the table's name,
+// its switch-on and switch-off values with the table's two decimals and its unit column (a
+// limit in use, one without a quantity, the last one).
+TEST_P(KivPrint, TheLimitRowsAreTheLimitPagesTable) {
+  const bool german = GetParam() == qxm::core::kLangGerman;
+  const int limits = notebookPage(frame, "CLIMIT");
+  ASSERT_GT(limits, 0);
+  const int table = controlNamed(limits, "TABLE");
+  ASSERT_GT(table, 0);
+  // Blanks inside a cell come out as one in the browser.
+  const auto collapsed = [](const std::string &t) {
+    std::string out;
+    for (char c : pr::trimmed(t))
+      if (c != ' ' || out.empty() || out.back() != ' ')
+        out += c;
+    return out;
+  };
+  for (int row : {1, 2, 64}) {
+    SCOPED_TRACE(row);
+    const std::string k = "_" + std::to_string(row);
+    std::string name, unit;
+    GetTableCellVal(limits, table, MakePoint(1, row), &name);
+    GetTableCellVal(limits, table, MakePoint(4, row), &unit);
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, "381" + k)), utf8(pr::trimmed(name)));
+    for (int column : {2, 3}) {
+      double value = 0;
+      GetTableCellVal(limits, table, MakePoint(column, row), &value);
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.2f", value);
+      const std::string expected = pr::trimmed(std::string(shown) + " " + pr::trimmed(unit));
+      EXPECT_EQ(collapsed(pr::cell(printed, (column == 2 ? "383" : "384") + k)), utf8(expected)) << column;
+    }
+    if (row == 1) {
+      EXPECT_EQ(pr::trimmed(name), german ? "Wirkleistung P" : "Active power P") << "the device's quantity";
+    }
+  }
+}
+
 // A device without the logger, the lists and the second display: their sections carry the
 // mark that prints their values as "-", as the notebook dims them; a device with them prints
 // them. The marks follow the device-information page's option boxes and display ring.
