@@ -235,14 +235,15 @@ TEST_F(KivAnalog, ThePrintoutShowsEachSlotThroughItsModulesTexts) {
   const std::string page = printout();
   const auto cell = [&page](int n) { return printedCell(page, n); };
   // Slot 1, the analog output (entries 77-96): the profile's curve word 0x4004, its points.
-  EXPECT_EQ(cell(77), "linear, 0% ... 20%");
+  EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"77_1\">Ein</td>"));
+  EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"77_4\">0.0 mA ... 24.0 mA</td>"));
   EXPECT_EQ(cell(85), "20.00 mA");
   EXPECT_EQ(cell(86), "0.01 s");
   EXPECT_EQ(cell(98), "") << "no input row in an output slot";
   // Slot 2, the analog input (entries 175-190).
   EXPECT_EQ(cell(176), " 100.00 %");
   EXPECT_EQ(cell(179), "  20.00 mA");
-  EXPECT_EQ(cell(154), "") << "no output row in an input slot";
+  EXPECT_THAT(page, ::testing::HasSubstr("<td data-p=\"154_1\"></td>")) << "no output row in an input slot";
   // Slot 4, the high-voltage input (entries 378-379).
   EXPECT_EQ(cell(378), "3 Perioden");
   EXPECT_EQ(cell(379), "  50.00 Hz");

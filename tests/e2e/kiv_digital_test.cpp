@@ -172,7 +172,8 @@ TEST_F(KivDigitalPages, ThePrintoutShowsTheDigitalSlotsThroughTheirTexts) {
   EXPECT_EQ(cell(363), "1 ms, Impuls");
   EXPECT_EQ(cell(368), "1 ms, Zustandsänderung");
   EXPECT_EQ(cell(346), "") << "no input row in an output slot";
-  EXPECT_THAT(page, testing::HasSubstr("<td data-p=\"77\">linear, 0% ... 20%</td>")) << "slot 1 keeps its analog texts";
+  EXPECT_THAT(page, testing::HasSubstr("<td data-p=\"77_4\">0.0 mA ... 24.0 mA</td>"))
+      << "slot 1 keeps its analog texts";
   EXPECT_THAT(page, testing::Not(testing::HasSubstr("[PARS_")));
 }
 

@@ -129,8 +129,8 @@ TEST_F(KivDriver, ThePrintoutShowsTheDeviceAndNoAccessText) {
 
   const std::string page = printout();
   EXPECT_THAT(page, HasSubstr("<td data-p=\"35\">Feed</td>"));
-  EXPECT_THAT(page, HasSubstr("<td data-p=\"21\">19200</td>"));              // baud rate
-  EXPECT_THAT(page, HasSubstr("<td data-p=\"77\">linear, 0% ... 20%</td>")); // the analog output's first curve
+  EXPECT_THAT(page, HasSubstr("<td data-p=\"21\">19200</td>"));                // baud rate
+  EXPECT_THAT(page, HasSubstr("<td data-p=\"77_4\">0.0 mA ... 24.0 mA</td>")); // the analog output's first curve
   EXPECT_THAT(page, HasSubstr("I/O 4 C3"));
   EXPECT_THAT(page, Not(HasSubstr("dedid")));
   EXPECT_THAT(page, Not(HasSubstr("kolb6")));

@@ -167,11 +167,14 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
   // The data bits are always 8 on the page.
   EXPECT_THAT(printed, ::testing::HasSubstr(utf8(ctrlText(CDEVINFO_ID_STRDATA)) + "</td><td>" +
                                             ringLabel(CDEVINFO_ID_DATA) + "</td>"));
-  // The rights of users 1 to 3 (the rights panel's boxes), one row each.
-  const char *rights[] = {"Config RTC", "Meters", "Limit Alarms"};
+  // The rights of users 1 to 3, one row each: the captions of the rights panel's boxes that are
+  // set, in the page's language (the device's 0x0003, 0x0010 and 0x0404).
+  const char *rights[2][3] = {
+      {"Configuration, Real-time clock", "Manipulation Meters", "Limits, Acknowledgement Alarms"},
+      {"Konfiguration, Echtzeituhr", "Manipulation Z\xC3\xA4hler", "Grenzwerte, Quittierung Alarme"}};
   for (int u = 0; u < 3; ++u) {
     const std::string n = std::to_string(24 + u);
-    EXPECT_EQ(pr::trimmed(pr::cell(printed, n)), rights[u]);
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, n)), rights[german ? 1 : 0][u]);
     EXPECT_EQ(pr::rowCaption(printed, n),
               std::string(german ? "Zugriffsberechtigung " : "Access rights ") + std::to_string(u + 1));
   }
@@ -345,6 +348,94 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
   }
   // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
+}
+
+// The analog output's options as its page shows them, channel by channel: each curve box "On"
+// or "Off" under the box's own label, and the limitation as the page's two slides show it,
+// each end with the output's unit beside it, under the page's heading. Channel 2's lower end
+// lies below what the lower slide offers for a 0-20 mA output, and the page shows it all the
+// same.
+TEST_P(KivPrint, TheAnalogOutputsOptionsAreItsBoxesAndSlides) {
+  const bool german = GetParam() == qxm::core::kLangGerman;
+  const int out = notebookPage(frame, "CANOUT");
+  ASSERT_GT(out, 0);
+  const auto text = [out](const std::string &name) {
+    std::string t;
+    GetCtrlVal(out, controlNamed(out, name), &t);
+    return pr::trimmed(t);
+  };
+  const auto slide = [out](const std::string &name) {
+    const int ring = controlNamed(out, name);
+    int index = -1;
+    std::string label;
+    GetCtrlIndex(out, ring, &index);
+    GetLabelFromIndex(out, ring, index, &label);
+    return pr::trimmed(label);
+  };
+  const struct {
+    const char *boxes[3]; // linear, square law, inverse as the device holds them (English)
+    const char *limitation;
+  } kDevice[] = {{{"On", "Off", "Off"}, "1.2 mA ... 22.8 mA"}, {{"Off", "Off", "On"}, "-0.8 mA ... 16.0 mA"}};
+  for (int ch = 0; ch < 2; ++ch) {
+    const std::string k = std::to_string(ch + 1), n = std::to_string(77 + 10 * ch), suffix = " C" + k;
+    SCOPED_TRACE("channel " + k);
+    const char *const boxes[] = {"LIN", "QUAD", "INV"};
+    for (int b = 0; b < 3; ++b) {
+      const std::string part = n + "_" + std::to_string(b + 1);
+      const int box = controlNamed(out, boxes[b] + k);
+      ASSERT_GT(box, 0) << boxes[b];
+      int on = 0;
+      GetCtrlVal(out, box, &on);
+      EXPECT_EQ(pr::trimmed(pr::cell(printed, part)), on ? (german ? "Ein" : "On") : (german ? "Aus" : "Off"));
+      EXPECT_STREQ(on ? "On" : "Off", kDevice[ch].boxes[b]) << boxes[b] << ": the device's flags";
+      std::string label;
+      GetCtrlAttribute(out, box, ATTR_LABEL_TEXT, &label);
+      EXPECT_EQ(pr::rowCaption(printed, part), utf8(pr::trimmed(label)) + suffix);
+    }
+    const std::string shown =
+        slide("LOLIM" + k) + " " + text("BUN" + k + "1") + " ... " + slide("HILIM" + k) + " " + text("BUN" + k + "2");
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, n + "_4")), utf8(shown));
+    EXPECT_EQ(shown, kDevice[ch].limitation);
+    EXPECT_EQ(pr::rowCaption(printed, n + "_4"), utf8(text("BEG" + k)) + suffix);
+  }
+}
+
+// The limits as the limit page's table shows them: each row's quantity by the table's name,
+// its switch-on and switch-off values with the table's two decimals and its unit column (a
+// limit in use, one without a quantity, the last one).
+TEST_P(KivPrint, TheLimitRowsAreTheLimitPagesTable) {
+  const bool german = GetParam() == qxm::core::kLangGerman;
+  const int limits = notebookPage(frame, "CLIMIT");
+  ASSERT_GT(limits, 0);
+  const int table = controlNamed(limits, "TABLE");
+  ASSERT_GT(table, 0);
+  // Blanks inside a cell come out as one in the browser.
+  const auto collapsed = [](const std::string &t) {
+    std::string out;
+    for (char c : pr::trimmed(t))
+      if (c != ' ' || out.empty() || out.back() != ' ')
+        out += c;
+    return out;
+  };
+  for (int row : {1, 2, 64}) {
+    SCOPED_TRACE(row);
+    const std::string k = "_" + std::to_string(row);
+    std::string name, unit;
+    GetTableCellVal(limits, table, MakePoint(1, row), &name);
+    GetTableCellVal(limits, table, MakePoint(4, row), &unit);
+    EXPECT_EQ(pr::trimmed(pr::cell(printed, "381" + k)), utf8(pr::trimmed(name)));
+    for (int column : {2, 3}) {
+      double value = 0;
+      GetTableCellVal(limits, table, MakePoint(column, row), &value);
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.2f", value);
+      const std::string expected = pr::trimmed(std::string(shown) + " " + pr::trimmed(unit));
+      EXPECT_EQ(collapsed(pr::cell(printed, (column == 2 ? "383" : "384") + k)), utf8(expected)) << column;
+    }
+    if (row == 1) {
+      EXPECT_EQ(pr::trimmed(name), german ? "Wirkleistung P" : "Active power P") << "the device's quantity";
+    }
+  }
 }
 
 // A device without the logger, the lists and the second display: their sections carry the

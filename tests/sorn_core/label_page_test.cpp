@@ -219,6 +219,50 @@ TEST_F(LabelPage, OpeningShowsTheRecordsLabelInItsLanguage) {
   EXPECT_EQ(sn::clabelIsPanelOpened(), 1);
 }
 
+// A backend that keeps the texts of the last preview it rendered.
+class Recording final : public qxui::DrawingBackend {
+public:
+  std::vector<std::string> texts;
+  int render(const qxui::Surface &s, unsigned char *rgb) override {
+    texts.clear();
+    for (const qxui::SurfaceOp &o : s.ops)
+      if (o.kind == K::Text || o.kind == K::TextInRect)
+        texts.push_back(o.text);
+    std::fill(rgb, rgb + static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 3, 0xFF);
+    return 0;
+  }
+  int printDialog(int, const std::string &, PrintPageInfo *) override { return 0; }
+  int printPage(const qxui::Surface &, const std::string &) override { return 0; }
+  int printPanel(const qxui::PanelPrintRequest &) override { return 0; }
+  bool holds(const std::string &piece) const {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string &t) { return t.find(piece) != std::string::npos; });
+  }
+};
+
+// The Modbus line speaks the program's language: a language change while the page is open
+// draws the preview again in the new words; a closed page is drawn when it opens.
+TEST_F(LabelPage, ALanguageChangeRedrawsTheOpenPreview) {
+  Recording backend;
+  qxui::setDrawingBackend(&backend);
+  rec->p.modbus.deviceAddr = 4;
+  rec->p.modbus.baudRate = 19200;
+  rec->p.modbus.serialFlags = 0x0090;
+  open();
+  EXPECT_TRUE(backend.holds("19200Bd; even; 1 stop bits"));
+  hostWords().insert({{131, "gerade"}, {2445, "Stoppbits"}});
+  sn::clabelUpdateLanguage(*rec);
+  EXPECT_TRUE(backend.holds("19200Bd; gerade; 1 Stoppbits"));
+  EXPECT_FALSE(backend.holds("stop bits"));
+  ui.commit(label, CLABEL_OK);
+  backend.texts.clear();
+  hostWords()[131] = "even";
+  sn::clabelUpdateLanguage(*rec);
+  EXPECT_TRUE(backend.texts.empty()) << "a closed page is not drawn";
+  open();
+  EXPECT_TRUE(backend.holds("19200Bd; even; 1 Stoppbits"));
+}
+
 // An offset below the crop marks' 5 mm is raised and shown raised; the label's corner then
 // lies 5 mm in from the printable area (121 pixels at 24 per millimetre); 5.5 mm stays.
 TEST_F(LabelPage, OffsetsBelowFiveMillimetresAreRaised) {

@@ -73,6 +73,31 @@ TEST_F(LabelText, TheModbusLineAndTheBusFlag) {
   }
 }
 
+// The Modbus line in the program's language: the parity in the words of the pages' parity
+// rings and the stop bits' word (here the German ones).
+TEST_F(LabelText, TheModbusLineSpeaksTheProgramsLanguage) {
+  sn::DeviceConfig &r = addDevice((1 << 16) | 3);
+  r.p.hw.hwFlags = sn::kHwRs485;
+  r.p.modbus.deviceAddr = 7;
+  r.p.modbus.baudRate = 9600;
+  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2445, "Stoppbits"}});
+  const struct {
+    std::uint16_t serialFlags;
+    const char *line;
+  } cases[] = {
+      {0x0090, "7   9600Bd; gerade; 1 Stoppbits"},
+      {0x0065, "7   9600Bd; ungerade; 2 Stoppbits"},
+      {0x0010, "7   9600Bd; keine; 1 Stoppbits"},
+      {0x00D0, "7   9600Bd; keine; 1 Stoppbits"},
+  };
+  char text[sn::kLabelLineSize];
+  for (const auto &c : cases) {
+    r.p.modbus.serialFlags = c.serialFlags;
+    sn::clabelGetModbusString(r, text);
+    EXPECT_STREQ(text, c.line) << std::hex << c.serialFlags;
+  }
+}
+
 // Positions by module kind: analog outputs with quantity, input and output points, digital
 // positions by number, anything else empty; the outputs point outward. A unit without prefix
 // reads with the blank of its prefix (" V").

@@ -13,6 +13,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/devinfo/panel.h>
 #include <qxm/io/analog.h>
@@ -449,7 +450,31 @@ void canoutUpdateLanguage(DeviceConfig *record, int slot) {
   canoutSetConfigToPanel(record, slot);
 }
 
-int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int, char *text) {
+namespace {
+
+// The flags word as the page's controls show it, member by member: 0 "linear", 1 "square law",
+// 2 "inverse" (a box "On" or "Off" in the page's language), 3 the limitation range as its two
+// slides show it; any other member the curve text.
+void flagsText(const DeviceConfig *record, int slot, int ch, const KivAnOutChannel &c, int member, char *text) {
+  const auto box = [&](unsigned bit) {
+    char word[fw::kLanguageTextSize] = "";
+    const bool on = (c.flags & bit) != 0;
+    if (!fw::cviGetLanguageString(on ? 87 : 88, word, -1, 0) || !word[0])
+      std::snprintf(word, sizeof word, "%s", on ? "On" : "Off");
+    std::snprintf(text, kAnalogTextSize, "%s", word);
+  };
+  switch (member) {
+  case 0: box(kAnoutLinear); break;
+  case 1: box(kAnoutSquare); break;
+  case 2: box(kAnoutInverse); break;
+  case 3: canoutGetLimitation(record, slot, ch, text); break;
+  default: canoutGetCurve(c, text); break;
+  }
+}
+
+} // namespace
+
+int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int subIndex, char *text) {
   if (!text)
     return 0;
   text[0] = '\0';
@@ -464,7 +489,7 @@ int canoutGetParamValue(DeviceConfig *record, int slot, int entry, int, char *te
     return 0;
   const KivAnOutChannel c = canoutChannel(record, slot, ch);
   switch (entry) {
-  case 1: canoutGetCurve(c, text); break;
+  case 1: flagsText(record, slot, ch, c, subIndex, text); break;
   case 2: cdevinfoGetBufferDescription(record, &c.measType, &c.measOffset, 0, 1, text, kAnalogTextSize); break;
   case 4:
   case 5:

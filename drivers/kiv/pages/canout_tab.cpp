@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "slot_page.h"
@@ -217,6 +218,39 @@ char *canoutGetCurve(const KivAnOutChannel &c, char *text) {
   const int high = std::min(anoutHighSteps(c), kAnoutMaxLimitSteps);
   std::snprintf(text, kAnalogTextSize, "%s%s%s ... %s", name, name[0] ? ", " : "", kLower[low], kUpper[high]);
   return text;
+}
+
+// The ends of the limitation range as the page's two slides show them: the slides' items are
+// the outer output values moved by whole steps of 5 % of the hardware range, summed step by
+// step and written with one decimal, as the page fills them; a lower end the lower slide does
+// not offer (below a unipolar output's zero) is shown as the page adds it.
+void canoutGetLimitation(const DeviceConfig *record, int slot, int channel, char *text) {
+  text[0] = '\0';
+  if (!record || !validSlot(slot) || !validChannel(channel))
+    return;
+  const KivAnOutChannel c = canoutChannel(record, slot, channel);
+  const float range = hwRange(record, slot);
+  const float outlo = devinfo::cdevinfoIsHwBipolar(moduleByte(record, slot)) ? -range : 0.0f;
+  const float y0 = canoutCalcIntValue(record, slot, c.y[0]), y2 = canoutCalcIntValue(record, slot, c.y[2]);
+  const float step = 0.05f * range;
+  const int lowSteps = anoutLowSteps(c), highSteps = anoutHighSteps(c);
+  float lower = y0 - static_cast<float>(lowSteps) * 0.05f * range;
+  if (lowSteps <= kAnoutMaxLimitSteps) {
+    float lo = y0 - 4.0f * step;
+    for (int i = 0; i < kAnoutMaxLimitSteps - lowSteps; ++i)
+      lo += step;
+    if (lo >= outlo || outlo < 0.0f)
+      lower = lo;
+  }
+  float upper = y2;
+  if (highSteps <= kAnoutMaxLimitSteps)
+    for (int i = 0; i < highSteps; ++i)
+      upper += step;
+  else
+    upper = y2 + static_cast<float>(highSteps) * step;
+  const std::string unit = visuUnitText(cdevinfoGetUnitCode(record, slot));
+  std::snprintf(text, kAnalogTextSize, "%3.1f %s ... %3.1f %s", static_cast<double>(lower), unit.c_str(),
+                static_cast<double>(upper), unit.c_str());
 }
 
 void canoutGetXvalue(const DeviceConfig *record, int slot, int channel, int point, char *text) {

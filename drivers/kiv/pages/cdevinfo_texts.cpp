@@ -198,10 +198,47 @@ void cdevinfoGetDeviceOptionsString(unsigned options, int index, char *text) {
   bitTexts(options, index, 6, names, text);
 }
 
+namespace {
+
+// A right's name as the rights panel captions its box, in the current language: the text
+// beside the box and, where the panel has one, the text after it ("Reset" "Min/max values");
+// empty where the host gives no word.
+std::string rightName(int bit) {
+  static const int kWords[11][2] = {{68, 0},    {621, 0},   {234, 0},   {268, 1570}, {758, 362}, {758, 154},
+                                    {758, 519}, {758, 515}, {552, 580}, {53, 0},     {569, 120}};
+  std::string name;
+  for (const int w : kWords[bit]) {
+    char word[fw::kLanguageTextSize] = "";
+    if (w == 0)
+      continue;
+    if (!fw::cviGetLanguageString(w, word, -1, 0) || !word[0])
+      return {};
+    name += (name.empty() ? "" : " ") + std::string(word);
+  }
+  return name;
+}
+
+} // namespace
+
 void cdevinfoGetUserRights(unsigned rights, int index, char *text) {
-  static const char *const names[] = {"Config ", "RTC ",     "Limit ", "MinMax ", "Meters ", "Logger ",
-                                      "Lists ",  "Disturb ", "Trim ",  "Simu ",   "Alarms "};
-  bitTexts(rights, index, 10, names, text);
+  // One bit: its name when it is set; any other index: the names of every set bit, joined by
+  // ", " (the names have blanks of their own). Without the host's words the short names,
+  // each ending in a blank.
+  static const char *const kShort[] = {"Config ", "RTC ",     "Limit ", "MinMax ", "Meters ", "Logger ",
+                                       "Lists ",  "Disturb ", "Trim ",  "Simu ",   "Alarms "};
+  if (rightName(0).empty()) {
+    bitTexts(rights, index, 10, kShort, text);
+    return;
+  }
+  std::string out;
+  for (int b = 0; b <= 10; ++b)
+    if ((index < 0 || index > 10 || index == b) && (rights >> b & 1)) {
+      std::string name = rightName(b);
+      if (name.empty())
+        name.assign(kShort[b], std::strlen(kShort[b]) - 1);
+      out += (out.empty() ? "" : ", ") + name;
+    }
+  put(text, out.c_str());
 }
 
 int cdevinfoGetParamValue(DeviceConfig *record, int index, int subIndex, char *text) {

@@ -63,6 +63,14 @@ std::string unitText(int unitCode) {
   return text;
 }
 
+// A limit's quantity as the page's table names it: the long name of the quantity the device
+// refers to.
+std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, int type, int offset) {
+  int t = type, o = offset;
+  cmeasConvertBaseOffsAddr(record, &t, &o);
+  return cmeasGetTypeName(v, t, o, 1);
+}
+
 } // namespace
 
 // ---- the block ----
@@ -193,7 +201,14 @@ int climitGetParamValue(DeviceConfig *record, int entry, int subIndex, char *tex
     return 0;
   KivLimitBlock &l = record->p.limits;
   switch (entry) {
-  case 1: cdevinfoGetBufferDescription(record, l.type, l.offset, subIndex, kLimits, text, kKivParamTextBytes); break;
+  case 1: {
+    // As the page's table names them (one limit, or all joined by ", ").
+    const KivMeasTypeView v = meastypeView(*record);
+    for (int i = subIndex < 0 ? 0 : subIndex; i < (subIndex < 0 ? kLimits : subIndex + 1); ++i)
+      if (!paramTextAppend(text, (subIndex < 0 && i > 0 ? ", " : "") + quantityName(record, v, l.type[i], l.offset[i])))
+        break;
+    break;
+  }
   case 3: climitGetValueStrings(record, l.on, subIndex, text); break;
   case 4: climitGetValueStrings(record, l.off, subIndex, text); break;
   default: break;
@@ -224,9 +239,7 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     for (const Named &n : names)
       if (n.type == type && n.offset == offset)
         return n.text;
-    int t = type, o = offset;
-    cmeasConvertBaseOffsAddr(record, &t, &o);
-    names.push_back({type, offset, cmeasGetTypeName(v, t, o, 1)});
+    names.push_back({type, offset, quantityName(record, v, type, offset)});
     return names.back().text;
   };
   const auto unitOf = [&](int code) -> const std::string & {

@@ -18,6 +18,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/net/modbus.h>
 #include <qxm/ui/errors.h>
 #include <qxm/ui/ui.h>
 
@@ -37,6 +38,7 @@ int gOpenPanel = 0;
 
 constexpr int kWordLabelTitle = LW(2481);
 constexpr int kWordPdfSaved = LW(2482);
+constexpr int kWordStopBits = LW(2445);
 
 constexpr int kKindAnalogOutput = 1;
 constexpr int kKindDigitalInput = 3;
@@ -175,11 +177,16 @@ void clabelGetModbusString(const DeviceConfig &r, char *text) {
     return;
   const int flags = r.p.modbus.serialFlags;
   const int parity = (flags >> 6) & 0x03;
-  // Codes without a name of their own (3) read as no parity, as the Modbus texts have it.
-  const char *parityText = parity == 1 ? "odd" : parity == 2 ? "even" : "none";
+  // In the program's language, the parity in the words of the pages' parity rings; codes
+  // without a name of their own (3) read as no parity, as the Modbus texts have it.
+  const std::string parityText = net::modbusParityText(parity <= 2 ? parity : 0);
+  std::string stopBits = word(kWordStopBits);
+  if (stopBits.empty())
+    stopBits = "stop bits";
   const std::string address = format("%d", r.p.modbus.deviceAddr);
   const std::string baud = format("%u", static_cast<unsigned>(r.p.modbus.baudRate));
-  put(text, format("%s   %sBd; %s; %d stop bits", address.c_str(), baud.c_str(), parityText, (flags >> 4) & 0x03));
+  put(text, format("%s   %sBd; %s; %d %s", address.c_str(), baud.c_str(), parityText.c_str(), (flags >> 4) & 0x03,
+                   stopBits.c_str()));
 }
 
 void clabelGetTextes(const DeviceConfig &r, LabelTexts &texts, LedTexts &ledTexts) {
@@ -256,6 +263,9 @@ void clabelUpdateLanguage(DeviceConfig &r) {
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_OK, LW(15), -1, 0);
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_PRINTGDI, LW(26), -1, 0);
   fw::cviSetLangIdCtrlLabelText(panel, CLABEL_SIZE, LW(985), -1, 0);
+  // The Modbus line is in the program's language: an open page's preview follows it.
+  if (gOpenPanel == panel)
+    DrawCanvas(r);
 }
 
 void SetCanvasSize(DeviceConfig &r) {

@@ -85,6 +85,10 @@ int MinMaxValue(int value, int flags, int upper, int reversed);
 // and the limitation range ("-5% ... 10%"); a step count above 4 reads as 4. Written into
 // text (kAnalogTextSize bytes), which is returned.
 char *canoutGetCurve(const KivAnOutChannel &c, char *text);
+// The limitation range of the printout as the page's two slides show it, lower end and upper
+// end with one decimal and the output's unit ("-1.0 mA ... 21.0 mA"); empty for a negative
+// slot or a channel outside 0-1. Written into text (kAnalogTextSize bytes).
+void canoutGetLimitation(const DeviceConfig *record, int slot, int channel, char *text);
 // "%f %s" of x[point] in the quantity's display unit, or y[point] in mA or V, with the unit's
 // text (kAnalogTextSize bytes); an empty text for a point outside 0-2.
 void canoutGetXvalue(const DeviceConfig *record, int slot, int channel, int point, char *text);
