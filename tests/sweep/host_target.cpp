@@ -166,7 +166,7 @@ bool HostTarget::open(std::string *why) {
     args.push_back("--device");
     args.push_back(d);
   }
-  // A second device of the family, as the first is delivered (QXM_SWEEP_TWIN=1, soaks only).
+  // A second device of the family, as the first is delivered (the soaks, unless QXM_SWEEP_TWIN=0).
   if (twin()) {
     args.push_back("--device");
     args.push_back(std::to_string(kTwinUnit) + f_.devices[0].substr(f_.devices[0].find('=')));
@@ -1279,9 +1279,24 @@ std::string HostTarget::hostAction(Rng &r) {
       return systemFiles(r);
     if (twinAddr_ >= 0 && r.chance(25))
       return twinAction(r);
-    const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
-    return "read all -> " + std::to_string(systemReadDevices()) + keepTable(*table);
+    return readAll();
   }
+  return writeAll();
+}
+
+// The table is put back after the transfer has run: within one expression the two calls are
+// unsequenced, and the table was compared before the read (the other device's new system
+// stayed, and the next step took its row for this device moved: Kiv seed 7206 with the second
+// device, step 404).
+std::string HostTarget::readAll() {
+  beginStep();
+  const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
+  const int rc = systemReadDevices();
+  return "read all -> " + std::to_string(rc) + keepTable(*table);
+}
+
+std::string HostTarget::writeAll() {
+  beginStep();
   const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
   writing_ = true;
   const int rc = systemWriteDevices();
@@ -1494,8 +1509,8 @@ std::string HostTarget::deviceEvent(Rng &r) {
     // f32, low half first: NaN, the largest finite value both ways, zero, infinity.
     const char *words[] = {"0 32704", "65535 32639", "65535 -129", "0 0", "0 32640"};
     const char *w = words[r.below(5)];
-    return "live value " + std::to_string(at) + " jumps to " + w + " -> " +
-           simCommand("pin " + u + " " + std::to_string(at)) + " " +
+    const std::string pinned = simCommand("pin " + u + " " + std::to_string(at));
+    return "live value " + std::to_string(at) + " jumps to " + w + " -> " + pinned + " " +
            simCommand("set " + u + " hold " + std::to_string(at) + " " + w);
   }
   return "device: nothing";

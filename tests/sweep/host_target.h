@@ -62,9 +62,12 @@ public:
   std::string fieldsAt(const std::vector<std::size_t> &offsets) override;
   DeviceImage deviceImage() override;
   std::vector<GateBlock> writeSets() const override { return f_.writeSets; }
+  // The removal first: the operands of one expression run in no fixed order, and the record
+  // was inserted again before it was removed (the step left no device).
   std::string freshRecord() override {
     beginStep();
-    return present_ ? removeDevice() + ", " + reinsert() : reinsert();
+    const std::string removed = present_ ? removeDevice() + ", " : std::string();
+    return removed + reinsert();
   }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
@@ -86,6 +89,14 @@ public:
     menuOpeners_ = keptOpeners_;
     acting_ = keptActing_;
   }
+
+  // A read or a write of all devices (the host's own, with its search), the sweep's device
+  // table kept as it was when the search made a new system without the device.
+  std::string readAll();
+  std::string writeAll();
+  // The unit the sweep's device answers at now, and a command to the simulator.
+  int unitNow() const { return unit_; }
+  std::string simulator(const std::string &command) { return simCommand(command); }
 
   void setRng(Rng *rng) { rng_ = rng; }
   // The device's faults include answers near and past the interface's time-out and faults that
@@ -140,12 +151,10 @@ private:
   static constexpr int kTwinUnit = 7;
   int twinAddr_ = -1, twinIndex_ = -1;
   std::vector<std::string> pendingLog_; // the log a twin action took, for the step's checks
-  // The second device is asked for: a read of all devices while the first is off the bus and
-  // the second answers sends the first record's reads and writes to the second device, which
-  // is not judged yet.
+  // The soaks play a second device of the family (QXM_SWEEP_TWIN=0: without it).
   bool twin() const {
     const char *v = std::getenv("QXM_SWEEP_TWIN");
-    return lateAndLasting && !f_.devices.empty() && v && *v == '1';
+    return lateAndLasting && !f_.devices.empty() && !(v && *v == '0');
   }
   void openTwin();
   std::string keepTable(const qxm::host::SystemBusInfo &before);

@@ -8,6 +8,7 @@
 #include "driver_fixture.h"
 #include "families.h"
 #include "host_target.h"
+#include "qxm/host/bus.h"
 #include "sweep.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,38 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
     else
       EXPECT_NE(sim.command("get 3 hold 2599 64"), delivery) << c.change;
   }
+}
+
+// A read of all devices whose search misses the swept device (its identity answer faulted)
+// makes a new system of the other device alone; the sweep puts its own table back after the
+// read. Compared before the read ran (the two calls in one expression), the new system stayed,
+// and the next step took the other device's row for the swept one moved there: Kiv seed 7206
+// with the second device sent the swept record's requests to unit 7 from step 404 on.
+class TwinDevices : public Sweep {};
+
+TEST_F(TwinDevices, AReadOfAllThatMissesTheDeviceLeavesTheSweepsTable) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_NE(kiv, nullptr);
+  sweep::HostTarget target(*kiv, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  ASSERT_EQ(qxm::host::systemBusInfo.count, 2);
+  const int unit = target.unitNow();
+  target.advance(10); // the search the first read made is no longer fresh: the read of all searches
+  ASSERT_EQ(target.simulator("fault " + std::to_string(unit) + ",id,0,exception=6,times=4"), "ok");
+  const std::string text = target.readAll();
+  target.simulator("clear");
+  EXPECT_NE(text.find("put back"), std::string::npos) << text;
+  target.takeAccessLog();
+  EXPECT_EQ(qxm::host::systemBusInfo.count, 2) << text;
+  target.protectionOn(); // a step begins: the sweep follows a device the address dialog moved
+  EXPECT_EQ(target.unitNow(), unit) << text;
+  EXPECT_EQ(target.read(), 0);
+  for (const std::string &line : target.takeAccessLog())
+    if (const auto a = sweep::parseAccess(line); a && a->fc == 3) {
+      EXPECT_EQ(a->unit, unit) << line;
+    }
+  target.close();
 }
 
 // A printed seed replays its failure: the same seed run twice (each in a process of its own, as
