@@ -11,6 +11,8 @@
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
 #include "qxm/host/interface.h"
+#include "qxm/host/mainset.h"
+#include "qxm/host/menu.h"
 #include "qxm/host/readall.h"
 #include "qxm/host/report.h"
 #include "qxm/host/search.h"
@@ -384,6 +386,11 @@ std::vector<std::string> HostTarget::secretsInTheClear() {
 void HostTarget::close() {
   if (!sim_)
     return;
+  if (mainSettings) { // the program settings the steps read: the next run starts without them
+    mainsetDiscardPanel();
+    std::free(mainSettings);
+    mainSettings = nullptr;
+  }
   if (reportOn_) {
     reportOn_ = false;
     reportChangeMode(0);
@@ -1372,33 +1379,10 @@ std::string HostTarget::comeBack(Rng &r) {
 // a load that fails leaves the device table and the record as they were. Or a settings file
 // the program wrote is damaged (what reads it next meets it).
 std::string HostTarget::systemFiles(Rng &r) {
-  if (r.chance(30)) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder_ + "/data", ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_regular_file(ec) && it->path().extension() != ".Log" && it->path().extension() != ".old" &&
-          it->path().extension() != ".html")
-        files.push_back(it->path());
-    if (files.empty())
-      return "damage a settings file: none written";
-    std::sort(files.begin(), files.end());
-    const fs::path &f = r.pick(files);
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string t = text.str();
-    in.close();
-    const int how = r.below(3);
-    if (how == 0)
-      t.resize(t.size() / 2);
-    else if (how == 1)
-      for (std::size_t i = 3; i < t.size(); i += 7)
-        t[i] = static_cast<char>(t[i] ^ 0x5A);
-    else
-      t.clear();
-    std::ofstream(f, std::ios::binary | std::ios::trunc) << t;
-    return "damage the settings file " + f.filename().string() + " (" + std::to_string(how) + ")";
-  }
+  if (r.chance(30))
+    return programSettings(r);
+  if (r.chance(30))
+    return damageSettingsFile(r);
   const std::string system = folder_ + "/system.txt";
   const int saved = systemSaveParsFile(system.c_str());
   std::string text = "save the system -> " + std::to_string(saved);
@@ -1447,6 +1431,70 @@ std::string HostTarget::systemFiles(Rng &r) {
     text += " (another table: the sweep's put back)";
   }
   return text;
+}
+
+std::string HostTarget::damageSettingsFile(Rng &r) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder_ + "/data", ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().extension() != ".Log" && it->path().extension() != ".old" &&
+        it->path().extension() != ".html")
+      files.push_back(it->path());
+  if (files.empty())
+    return "damage a settings file: none written";
+  std::sort(files.begin(), files.end());
+  const fs::path &f = r.pick(files);
+  std::ifstream in(f, std::ios::binary);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  std::string t = whole.str();
+  in.close();
+  const int how = r.below(3);
+  if (how == 0)
+    t.resize(t.size() / 2);
+  else if (how == 1)
+    for (std::size_t i = 3; i < t.size(); i += 7)
+      t[i] = static_cast<char>(t[i] ^ 0x5A);
+  else
+    t.clear();
+  std::ofstream(f, std::ios::binary | std::ios::trunc) << t;
+  // The program starts again and reads its settings.
+  return "damage the settings file " + f.filename().string() + " (" + std::to_string(how) +
+         "), the program settings read at the start -> " + std::to_string(readProgramSettings());
+}
+
+// The program's settings changed on their panel (a time zone, temperature unit or date
+// format, which the drivers' pages follow), saved as the program saves them when it ends and
+// read again as the next start reads them: the settings file the damage step then meets. The
+// interface stays the sweep's (its ring would start another plug-in).
+std::string HostTarget::programSettings(Rng &r) {
+  if (!mainSettings)
+    mainsetLoadSettings();
+  if (mainsetDisplayPanel() < 0)
+    return "program settings: no panel";
+  const int rings[] = {SET_TIMEZONE, SET_TEMPUNIT, SET_DATEFORMAT};
+  const char *names[] = {"time zone", "temperature unit", "date format"};
+  const int k = r.below(3), item = r.below(2);
+  const int rc = ui_.setIndex(mainsetPanel, rings[k], item);
+  std::string text =
+      std::string("program settings: ") + names[k] + " item " + std::to_string(item) + " -> " + std::to_string(rc);
+  mainsetClose();
+  return text + ", saved on closing, read at the start -> " + std::to_string(readProgramSettings());
+}
+
+// The program's settings read as a start reads them; what it takes from the file reaches the
+// drivers as a change on the panel does. The interface stays the sweep's.
+int HostTarget::readProgramSettings() {
+  const int interfaceType = InterfaceType;
+  const int loaded = mainsetLoadSettings();
+  InterfaceType = interfaceType;
+  SetTemperatureUnit(TemperatureUnitCode);
+  SetDateFormat(DateFormatCode);
+  if (sprachGetLangId() != lang_ && present_) {
+    lang_ = sprachGetLangId();
+    DeviceUpdateLanguage(f_.code, addr_, lang_);
+  }
+  return loaded;
 }
 
 std::string HostTarget::deviceEvent(Rng &r) {

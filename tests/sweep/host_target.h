@@ -146,6 +146,15 @@ private:
   std::string savedDataDir_;
   void plantSecrets();
   std::string systemFiles(Rng &rng);
+
+public:
+  std::string programSettings(Rng &rng);
+  // A file the program wrote in its data folder damaged (cut, garbled or emptied); what reads
+  // it next meets it.
+  std::string damageSettingsFile(Rng &rng);
+
+private:
+  int readProgramSettings();
   std::vector<Judged> judged_;
   // The soaks' second device of the family (its full address, -1: none).
   static constexpr int kTwinUnit = 7;

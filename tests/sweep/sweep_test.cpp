@@ -9,6 +9,7 @@
 #include "families.h"
 #include "host_target.h"
 #include "qxm/host/bus.h"
+#include "qxm/host/mainset.h"
 #include "sweep.h"
 
 #include <gtest/gtest.h>
@@ -274,9 +275,9 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
 // read. Compared before the read ran (the two calls in one expression), the new system stayed,
 // and the next step took the other device's row for the swept one moved there: Kiv seed 7206
 // with the second device sent the swept record's requests to unit 7 from step 404 on.
-class TwinDevices : public Sweep {};
+class SweepTarget : public Sweep {};
 
-TEST_F(TwinDevices, AReadOfAllThatMissesTheDeviceLeavesTheSweepsTable) {
+TEST_F(SweepTarget, AReadOfAllThatMissesTheDeviceLeavesTheSweepsTable) {
   const sweep::Family *kiv = sweep::familyNamed("kiv");
   ASSERT_NE(kiv, nullptr);
   sweep::HostTarget target(*kiv, ui, folder.string());
@@ -298,6 +299,48 @@ TEST_F(TwinDevices, AReadOfAllThatMissesTheDeviceLeavesTheSweepsTable) {
     if (const auto a = sweep::parseAccess(line); a && a->fc == 3) {
       EXPECT_EQ(a->unit, unit) << line;
     }
+  target.close();
+}
+
+// The damage step meets the program's settings file: a change on the settings panel writes it
+// (the soaks found no file to damage before), and a start reads it again however it was
+// damaged, each value back in its list.
+TEST_F(SweepTarget, TheProgramSettingsFileIsWrittenDamagedAndReadAgain) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(4711);
+  const std::string changed = target.programSettings(rng);
+  bool written = false;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder / "data", ec), end; !ec && it != end; it.increment(ec))
+    written = written || (it->is_regular_file() && it->path().parent_path().filename() == "Settings");
+  EXPECT_TRUE(written) << changed;
+  for (int i = 0; i < 12; ++i) {
+    const std::string damaged = target.damageSettingsFile(rng);
+    EXPECT_EQ(damaged.find("none written"), std::string::npos) << damaged;
+    ASSERT_NE(qxm::host::mainSettings, nullptr) << damaged;
+    qxm::host::MainSettings s = *qxm::host::mainSettings;
+    EXPECT_FALSE(qxm::host::mainsetValidate(s)) << damaged;
+    target.programSettings(rng); // written whole again
+  }
+  EXPECT_EQ(target.read(), 0);
+  target.close();
+}
+
+// The no-edit step's fresh record: the device removed, then inserted again, there to be read
+// (the two calls in one expression inserted it first and removed it after).
+TEST_F(SweepTarget, AFreshRecordIsThereToRead) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  const std::string text = target.freshRecord();
+  EXPECT_TRUE(target.present()) << text;
+  EXPECT_EQ(target.read(), 0) << text;
   target.close();
 }
 
