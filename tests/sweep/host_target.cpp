@@ -164,14 +164,15 @@ bool HostTarget::open(std::string *why) {
     args.push_back("--profiles");
     args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
   }
-  for (const std::string &d : f_.devices) {
+  const std::vector<std::string> &devices = lateAndLasting && !f_.soakDevices.empty() ? f_.soakDevices : f_.devices;
+  for (const std::string &d : devices) {
     args.push_back("--device");
     args.push_back(d);
   }
   // A second device of the family, as the first is delivered (the soaks, unless QXM_SWEEP_TWIN=0).
   if (twin()) {
     args.push_back("--device");
-    args.push_back(std::to_string(kTwinUnit) + f_.devices[0].substr(f_.devices[0].find('=')));
+    args.push_back(std::to_string(kTwinUnit) + devices[0].substr(devices[0].find('=')));
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
   // The files the program writes (settings, the debug log, printouts) go to a data folder of
@@ -728,7 +729,8 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
           menuOpeners_.insert(acting_);
         else
           menuOpeners_.erase(acting_);
-        if (!fresh.empty() && r.chance(70))
+        menuLeft_ = fresh.size() > 1;
+        if (!fresh.empty() && r.chance(85))
           k = r.pick(fresh);
       }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
@@ -1033,7 +1035,19 @@ std::string HostTarget::pageAction(Rng &r) {
     // it is on the desktop. Without this the popup found no panel and was never played.
     if (GetActivePanel() <= 0)
       SetActivePanel(hostPanel_);
-    return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+    acting_ = "device menu";
+    menuLeft_ = false;
+    std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+    // The soaks open a menu with items left to reach again within the step (one item a step
+    // reached a fifth of two thousand).
+    for (int again = 0; lateAndLasting && menuLeft_ && present_ && again < kMenuRounds; ++again) {
+      menuLeft_ = false;
+      selectDevice();
+      if (GetActivePanel() <= 0)
+        SetActivePanel(hostPanel_);
+      text += ", again -> " + std::to_string(DevicePopupMenu(f_.code));
+    }
+    return text;
   }
   if (k < 85) {
     auto tabs = shownTabs();
@@ -1174,14 +1188,30 @@ std::string HostTarget::controlAction(Rng &r) {
     return "control: none shown";
   // The soaks go mostly where they have not been: a page never acted on first, then a
   // control never acted on.
-  if (lateAndLasting && !menuOpeners_.empty() && r.chance(25)) {
+  if (lateAndLasting && !menuOpeners_.empty() && r.chance(50)) {
     std::vector<std::pair<int, int>> openers;
     for (const auto &pc : c)
       if (menuOpeners_.count(constantName(pc.first) + "/" + constantName(pc.first, pc.second)))
         openers.push_back(pc);
     if (!openers.empty()) {
-      const auto &pick = r.pick(openers);
-      return actOn(pick.first, pick.second, r);
+      const auto pick = r.pick(openers);
+      const std::string name = constantName(pick.first) + "/" + constantName(pick.first, pick.second);
+      menuLeft_ = false;
+      std::string text = actOn(pick.first, pick.second, r);
+      // Acted on again while its menu has items left and it is still there to act on.
+      for (int again = 0; menuLeft_ && present_ && again < kMenuRounds; ++again) {
+        const auto now = candidates(pick.first);
+        if (std::find(now.begin(), now.end(), pick) == now.end() ||
+            constantName(pick.first) + "/" + constantName(pick.first, pick.second) != name)
+          break;
+        menuLeft_ = false;
+        // A menu a right-click opened opens again the same way (on the same table cell).
+        if (text.find("right-click") != std::string::npos)
+          text += "; again: right-click -> " + std::to_string(ui_.rightClick(pick.first, pick.second));
+        else
+          text += "; again: " + actOn(pick.first, pick.second, r);
+      }
+      return text;
     }
   }
   if (lateAndLasting && r.chance(60))

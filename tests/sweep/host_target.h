@@ -189,9 +189,11 @@ private:
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
-  std::string acting_;                // the control acted on last ("PANEL/CONTROL")
-  std::set<std::string> menuOpeners_; // controls whose popup menu has items left to reach
-  Coverage keptCov_;                  // what keepRandom saw, for restoreRandom
+  std::string acting_;                  // the control acted on last ("PANEL/CONTROL")
+  std::set<std::string> menuOpeners_;   // controls whose popup menu has items left to reach
+  bool menuLeft_ = false;               // the last popup menu answered had items left to reach
+  static constexpr int kMenuRounds = 6; // a menu opened again within a step at most so often
+  Coverage keptCov_;                    // what keepRandom saw, for restoreRandom
   std::set<std::string> keptOpeners_;
   std::string keptActing_;
   int lang_ = 0;
