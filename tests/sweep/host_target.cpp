@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <chrono>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -174,6 +176,19 @@ bool HostTarget::open(std::string *why) {
     args.push_back("--device");
     args.push_back(std::to_string(kTwinUnit) + devices[0].substr(devices[0].find('=')));
   }
+  // The serial line: a pty pair, the plug-in on one end and the simulator on the other.
+  const std::string hostEnd = folder_ + "/line-host", deviceEnd = folder_ + "/line-device";
+  if (serialLine) {
+    line_ = std::make_unique<bustest::Child>(
+        std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + hostEnd, "pty,raw,echo=0,link=" + deviceEnd});
+    for (int i = 0; i < 100 && !(fs::exists(hostEnd) && fs::exists(deviceEnd)); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!fs::exists(hostEnd) || !fs::exists(deviceEnd))
+      return *why = "no pty pair (socat)", false;
+    for (const char *a : {"--rtu", deviceEnd.c_str(), "--baud", "115200"})
+      args.push_back(a);
+    setenv("QXM_SERIAL_PORT", hostEnd.c_str(), 1);
+  }
   sim_ = std::make_unique<bustest::Devsim>(args);
   // The files the program writes (settings, the debug log, printouts) go to a data folder of
   // the sweep's own: a soak does not meet another's, nor a file an earlier run left.
@@ -187,8 +202,12 @@ bool HostTarget::open(std::string *why) {
   // by the state it ran in.
   if (f_.protectionReg >= 0)
     simCommand("watch " + std::to_string(f_.unit) + " " + std::to_string(f_.protectionReg));
-  tcp_ = bustest::tcpRecord(sim_->port(), f_.timeoutMs, 1, 8);
-  linkStagedPlugins(folder_, {"PlimoTreiber.so", "ZeilenTreiber.so"});
+  tcp_ = serialLine ? std::vector<std::uint8_t>() : bustest::tcpRecord(sim_->port(), f_.timeoutMs, 1, 8);
+  // On the line an absent unit stays silent for the whole time-out: the search asks only the
+  // units from the device's to the second one's.
+  const int lastUnit = twin() ? std::max(f_.unit, kTwinUnit) : f_.unit;
+  rtu_ = bustest::rtuRecord(115200, std::min(f_.unit, lastUnit), lastUnit);
+  linkStagedPlugins(folder_, {serialLine ? "WexoTreiber.so" : "PlimoTreiber.so", "ZeilenTreiber.so"});
   linkStagedPlugins(folder_, {f_.plugin});
   const int code = f_.code;
   const std::string plugin = f_.plugin;
@@ -197,12 +216,21 @@ bool HostTarget::open(std::string *why) {
   };
   driverConnectHooks();
   interfaceHooks() = {};
-  serveTcpSettings(tcp_);
+  if (serialLine)
+    interfaceHooks().loadSettings = [this](int typeCode) -> void * {
+      if (typeCode != QXM_TYPE_IF_RS232)
+        return nullptr;
+      void *p = std::malloc(rtu_.size());
+      std::memcpy(p, rtu_.data(), rtu_.size());
+      return p;
+    };
+  else
+    serveTcpSettings(tcp_);
   qxm::test::connectSystemFiles();
   sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR);
   lang_ = qxm::core::kLangEnglish;
-  if (InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0) != 0)
-    return *why = "the TCP interface did not start", false;
+  if (InterfaceInit(serialLine ? QXM_IF_RS232 : QXM_IF_TCP, 0, -1, 0, 0) != 0)
+    return *why = serialLine ? "the serial interface did not start" : "the TCP interface did not start", false;
   hostPanel_ = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
   // The host window's own control (its device tree), where the user goes on working when no
   // popup waits.
@@ -413,6 +441,10 @@ void HostTarget::close() {
   interfaceHooks() = {};
   dateiSetHooks({});
   sim_.reset();
+  if (line_) {
+    line_.reset();
+    unsetenv("QXM_SERIAL_PORT");
+  }
 }
 
 // ---- the parameter set ------------------------------------------------------------------------------
@@ -1540,13 +1572,20 @@ std::string HostTarget::deviceEvent(Rng &r) {
   }
   const int k = r.below(100);
   if (k < 40 && !f_.faultRanges.empty()) {
-    const std::vector<std::string> kinds{"silent",      "exception=1",  "exception=2", "exception=4",
-                                         "exception=6", "exception=11", "short",       "close",
-                                         "garbage",     "delay=100",    "wrongunit"};
+    std::vector<std::string> kinds{"silent", "exception=1", "exception=2", "exception=4", "exception=6", "exception=11",
+                                   "short",  "close",       "garbage",     "delay=100",   "wrongunit"};
+    // The soaks' answers also meet the line: noise before them, a byte lost, and on the serial
+    // line a broken checksum.
+    if (lateAndLasting)
+      kinds.insert(kinds.end(), {"noise", "drop"});
+    if (serialLine)
+      kinds.push_back("badcrc");
     // Answers late: near the interface's time-out (still in time) and past it (the host has
-    // given up; the answer comes after, into a connection the host has closed).
-    const std::vector<std::string> late{"delay=" + std::to_string(f_.timeoutMs * 2 / 3),
-                                        "delay=" + std::to_string(f_.timeoutMs * 2)};
+    // given up; the answer comes after, into a connection the host has closed, or onto the
+    // line while the plug-in waits for it to fall quiet).
+    const int timeout = serialLine ? kLineTimeoutMs : f_.timeoutMs;
+    const std::vector<std::string> late{"delay=" + std::to_string(timeout * 2 / 3),
+                                        "delay=" + std::to_string(timeout * 2)};
     const int way = lateAndLasting ? r.below(100) : 0;
     // The soaks fault the identity answer too (a search's, a device check's).
     const bool identity = lateAndLasting && r.chance(8);

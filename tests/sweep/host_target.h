@@ -17,8 +17,9 @@
 #include <vector>
 
 namespace bustest {
+class Child;
 class Devsim;
-}
+} // namespace bustest
 namespace qxm::host {
 struct SystemBusInfo;
 }
@@ -99,6 +100,9 @@ public:
   std::string simulator(const std::string &command) { return simCommand(command); }
 
   void setRng(Rng *rng) { rng_ = rng; }
+  // The bus is a serial line (Modbus RTU over a pty pair, the serial plug-in) in place of TCP:
+  // set before open.
+  bool serialLine = false;
   // The device's faults include answers near and past the interface's time-out and faults that
   // last (a broken block until the faults are cleared), besides the short ones.
   bool lateAndLasting = true;
@@ -125,7 +129,10 @@ private:
   qxui::test::Driver &ui_;
   std::string folder_;
   std::unique_ptr<bustest::Devsim> sim_;
-  std::vector<std::uint8_t> tcp_;
+  std::vector<std::uint8_t> tcp_, rtu_;
+  std::unique_ptr<bustest::Child> line_; // the pty pair of the serial line
+  // The serial plug-in's answer time-out (its own, not a setting).
+  static constexpr int kLineTimeoutMs = 1000;
   Rng *rng_ = nullptr;
   Rng own_{1};
   int hostPanel_ = 0;

@@ -69,6 +69,9 @@ protected:
     Result res;
     sweep::HostTarget target(family, ui, folder.string());
     target.lateAndLasting = envLong("QXM_SWEEP_LASTING", lasting ? 1 : 0) != 0;
+    // QXM_SWEEP_LINE=rtu: over the serial line (Modbus RTU on a pty pair) in place of TCP.
+    const char *line = std::getenv("QXM_SWEEP_LINE");
+    target.serialLine = line && std::string(line) == "rtu";
     std::string why;
     if (!target.open(&why)) {
       ADD_FAILURE() << family.name << ": " << why;
@@ -128,17 +131,17 @@ protected:
     if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
       writeCoverage(to, family.name, c);
     target.close();
-    std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
+    std::printf("sweep %s%s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
                 "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
                 "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld; controls %zu of "
                 "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
                 "items %zu of %zu; known faults %ld\n",
-                family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
-                res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
-                res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
-                res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads, res.reachedControls,
-                res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
-                res.reachedItems, res.seenItems, res.stats.knownFaults);
+                family.name, target.serialLine ? " (serial line)" : "", static_cast<unsigned long long>(seed),
+                res.stats.steps, res.seconds, res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads,
+                res.stats.failedReads, res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits,
+                res.stats.faultedReads, res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads,
+                res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels,
+                res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
@@ -163,7 +166,7 @@ TEST_P(Sweep, FixedSeed) {
 INSTANTIATE_TEST_SUITE_P(Families, Sweep,
                          ::testing::Values("ostra_1001", "ostra_2002", "ostra_3003", "pavi_1001", "pavi_2002",
                                            "pavi_3003", "dresk_1001", "dresk_2002", "dresk_3003", "kiv_1001",
-                                           "kiv_2002", "kiv_3003", "sorn_1001", "sorn_2002", "sorn_3003"),
+                                           "kiv_2002", "kiv_4004", "sorn_1001", "sorn_2002", "sorn_3003"),
                          [](const auto &info) { return info.param; });
 
 // The soak: the seed of QXM_SWEEP_SEED (`make soak` draws fresh ones and prints each) for
@@ -342,6 +345,21 @@ TEST_F(SweepTarget, AFreshRecordIsThereToRead) {
   EXPECT_TRUE(target.present()) << text;
   EXPECT_EQ(target.read(), 0) << text;
   target.close();
+}
+
+// The serial line: the serial plug-in against the simulator over a pty pair, with broken
+// checksums, line noise and lost bytes besides the faults TCP meets (the soaks' kinds).
+TEST_F(SweepTarget, TheSweepRunsOverTheSerialLine) {
+  if (!bustest::haveProgram("socat"))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  setenv("QXM_SWEEP_LINE", "rtu", 1);
+  const Result r = play(*pavi, 6006, 300, true);
+  unsetenv("QXM_SWEEP_LINE");
+  EXPECT_FALSE(r.failure) << r.failure->report();
+  EXPECT_EQ(r.stats.steps, 300);
+  EXPECT_GT(r.stats.reads - r.stats.failedReads, 0); // the line carried whole sets
 }
 
 // A printed seed replays its failure: the same seed run twice (each in a process of its own, as
