@@ -1344,7 +1344,7 @@ std::string HostTarget::hostAction(Rng &r) {
       selectDevice();
       return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
     }
-    if (reportOn_ && r.chance(20))
+    if (reportOn_ && r.chance(35))
       return systemFiles(r);
     if (twinAddr_ >= 0 && r.chance(25))
       return twinAction(r);
