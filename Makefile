@@ -57,18 +57,20 @@ fuzz: deps
 
 # Longer sweeps with fresh seeds (each printed before it runs): SEEDS seeds of STEPS steps per
 # family in the sanitizer tree (`soak`) or the main tree (`soak-main`); FAMILY=ostra|pavi|dresk|
-# kiv|sorn for one family, SEED=n to replay one (a seed replays in either tree). After the runs
-# the panels, controls and menu items reached are printed per family; a panel a driver built
-# and the soak never reached fails it.
+# kiv|sorn for one family, SEED=n to replay one (a seed replays in either tree), LINE=rtu over the
+# serial line (Modbus RTU on a pty pair, socat) in place of TCP. After the runs the panels,
+# controls and menu items reached are printed per family; a panel a driver built and the soak
+# never reached fails it.
 SEEDS ?= 3
 STEPS ?= 20000
 FAMILY ?= ostra pavi dresk kiv sorn
+LINE ?= tcp
 define SOAK_RUN
 	@cd $(1) && rm -f soak-coverage.tsv && fail=0; for i in $$(seq $(SEEDS)); do \
 	  seed=$${SEED:-$$(( (RANDOM << 15 | RANDOM) % 1000000000 ))}; \
 	  for fam in $(FAMILY); do echo "soak $$fam seed $$seed, $(STEPS) steps"; \
 	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-	    QXM_SWEEP_COVERAGE=$$PWD/soak-coverage.tsv QXM_SWEEP_SEED=$$seed QXM_SWEEP_STEPS=$(STEPS) \
+	    QXM_SWEEP_COVERAGE=$$PWD/soak-coverage.tsv QXM_SWEEP_SEED=$$seed QXM_SWEEP_STEPS=$(STEPS) QXM_SWEEP_LINE=$(LINE) \
 	    ./tests/sweep/sweep_test --gtest_filter="Families/Soak.Seed/$$fam" --gtest_brief=1 || fail=1; done; done; \
 	  bash $(CURDIR)/tests/sweep/coverage.sh soak-coverage.tsv || fail=1; exit $$fail
 endef

@@ -2,6 +2,7 @@
 // the Modbus PDU without a transport.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -412,6 +413,40 @@ TEST(DevsimFaults, GarbageAnswersNonsense) {
   EXPECT_EQ(o.pdu[0], 0x2B);
   EXPECT_GT(o.pdu[1], o.pdu.size() - 2);
   EXPECT_EQ(send(s, 1, readReq(3, 0, 2)).pdu[0], 3);
+}
+
+// Line faults act on the whole frame as it goes out: noise of no frame's shape just before it
+// (the frame itself intact behind it), or one byte lost from its middle; the log names them,
+// and the next answer is clean.
+TEST(DevsimFaults, NoiseAndALostByteMeetTheFrameOnItsWay) {
+  Profile p = parse(kProfile);
+  for (const char *kind : {"noise", "drop"}) {
+    SCOPED_TRACE(kind);
+    Simulator s;
+    s.addDevice(1, p);
+    EXPECT_EQ(s.command(std::string("fault 1,hold,0-39,") + kind + ",times=1", {}), "ok");
+    const Outcome o = send(s, 1, readReq(3, 0, 2));
+    ASSERT_EQ(o.kind, Outcome::Reply);
+    EXPECT_EQ(o.noise, std::string(kind) == "noise");
+    EXPECT_EQ(o.drop, std::string(kind) == "drop");
+    std::vector<uint8_t> clean{1};
+    clean.insert(clean.end(), o.pdu.begin(), o.pdu.end());
+    const uint16_t crc = crc16(clean.data(), clean.size());
+    clean.push_back(static_cast<uint8_t>(crc & 0xFF));
+    clean.push_back(static_cast<uint8_t>(crc >> 8));
+    std::vector<uint8_t> sent = clean;
+    lineFaults(o, sent);
+    if (o.noise) {
+      ASSERT_GT(sent.size(), clean.size());
+      EXPECT_TRUE(std::equal(clean.begin(), clean.end(), sent.end() - static_cast<long>(clean.size())));
+      EXPECT_NE(sent[0], 1); // no answer of the unit asked starts where the noise does
+    } else {
+      ASSERT_EQ(sent.size(), clean.size() - 1);
+      EXPECT_NE(crc16(sent.data(), sent.size() - 2), sent[sent.size() - 2] | sent[sent.size() - 1] << 8);
+    }
+    const Outcome again = send(s, 1, readReq(3, 0, 2));
+    EXPECT_FALSE(again.noise || again.drop);
+  }
 }
 
 TEST(DevsimEffects, SetBitsMarksARegister) {

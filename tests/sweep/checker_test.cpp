@@ -548,6 +548,9 @@ TEST(SweepChecker, AFaultedAccessIsToldFromAPlainOne) {
       {"3 3 0 10 silent", true},
       {"3 3 0 10 close", true},
       {"3 3 0 10 garbage", true},
+      {"3 3 0 10 ok badcrc", true},
+      {"3 3 0 10 ok noise", true},
+      {"3 3 0 10 ok drop [2019=1]", true},
       {"4 3 0 10 silent", false}, // another unit's
   };
   for (const auto &c : cases)

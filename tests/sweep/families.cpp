@@ -172,7 +172,9 @@ Family dresk() {
   f.code = 2;
   f.plugin = "TafelTreiber.so";
   f.devices = {"5=dresk"};
-  f.fittings = {"dresk", "dresk_b"};
+  // The soaks' unit has a controller at each of the 32 addresses its view page has a row for.
+  f.soakDevices = {"5=dresk_full"};
+  f.fittings = {"dresk", "dresk_b", "dresk_full"};
   f.unit = 5;
   f.search = true;
   f.timeoutMs = 300;

@@ -23,9 +23,12 @@ struct Family {
   int code;                         // the driver's type code in the host
   const char *plugin;               // the staged plug-in file
   std::vector<std::string> devices; // simulator devices: "UNIT=PROFILE"
-  int unit;                         // the swept device's unit
-  bool search;                      // found by the bus search (else inserted by hand)
-  int insertType;                   // the type code inserted by hand
+  // The soaks' devices in place of those (empty: the same): a fitting that shows more of the
+  // driver's pages than the fixed seeds were chosen with.
+  std::vector<std::string> soakDevices;
+  int unit;       // the swept device's unit
+  bool search;    // found by the bus search (else inserted by hand)
+  int insertType; // the type code inserted by hand
   int timeoutMs;
   Gate gate;
   // Protection: the register (protocol address) and its values; -1 when the family has none.

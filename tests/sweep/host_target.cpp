@@ -11,6 +11,8 @@
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
 #include "qxm/host/interface.h"
+#include "qxm/host/mainset.h"
+#include "qxm/host/menu.h"
 #include "qxm/host/readall.h"
 #include "qxm/host/report.h"
 #include "qxm/host/search.h"
@@ -31,6 +33,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <chrono>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -162,14 +166,28 @@ bool HostTarget::open(std::string *why) {
     args.push_back("--profiles");
     args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
   }
-  for (const std::string &d : f_.devices) {
+  const std::vector<std::string> &devices = lateAndLasting && !f_.soakDevices.empty() ? f_.soakDevices : f_.devices;
+  for (const std::string &d : devices) {
     args.push_back("--device");
     args.push_back(d);
   }
-  // A second device of the family, as the first is delivered (QXM_SWEEP_TWIN=1, soaks only).
+  // A second device of the family, as the first is delivered (the soaks, unless QXM_SWEEP_TWIN=0).
   if (twin()) {
     args.push_back("--device");
-    args.push_back(std::to_string(kTwinUnit) + f_.devices[0].substr(f_.devices[0].find('=')));
+    args.push_back(std::to_string(kTwinUnit) + devices[0].substr(devices[0].find('=')));
+  }
+  // The serial line: a pty pair, the plug-in on one end and the simulator on the other.
+  const std::string hostEnd = folder_ + "/line-host", deviceEnd = folder_ + "/line-device";
+  if (serialLine) {
+    line_ = std::make_unique<bustest::Child>(
+        std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + hostEnd, "pty,raw,echo=0,link=" + deviceEnd});
+    for (int i = 0; i < 100 && !(fs::exists(hostEnd) && fs::exists(deviceEnd)); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!fs::exists(hostEnd) || !fs::exists(deviceEnd))
+      return *why = "no pty pair (socat)", false;
+    for (const char *a : {"--rtu", deviceEnd.c_str(), "--baud", "115200"})
+      args.push_back(a);
+    setenv("QXM_SERIAL_PORT", hostEnd.c_str(), 1);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
   // The files the program writes (settings, the debug log, printouts) go to a data folder of
@@ -184,8 +202,12 @@ bool HostTarget::open(std::string *why) {
   // by the state it ran in.
   if (f_.protectionReg >= 0)
     simCommand("watch " + std::to_string(f_.unit) + " " + std::to_string(f_.protectionReg));
-  tcp_ = bustest::tcpRecord(sim_->port(), f_.timeoutMs, 1, 8);
-  linkStagedPlugins(folder_, {"PlimoTreiber.so", "ZeilenTreiber.so"});
+  tcp_ = serialLine ? std::vector<std::uint8_t>() : bustest::tcpRecord(sim_->port(), f_.timeoutMs, 1, 8);
+  // On the line an absent unit stays silent for the whole time-out: the search asks only the
+  // units from the device's to the second one's.
+  const int lastUnit = twin() ? std::max(f_.unit, kTwinUnit) : f_.unit;
+  rtu_ = bustest::rtuRecord(115200, std::min(f_.unit, lastUnit), lastUnit);
+  linkStagedPlugins(folder_, {serialLine ? "WexoTreiber.so" : "PlimoTreiber.so", "ZeilenTreiber.so"});
   linkStagedPlugins(folder_, {f_.plugin});
   const int code = f_.code;
   const std::string plugin = f_.plugin;
@@ -194,12 +216,21 @@ bool HostTarget::open(std::string *why) {
   };
   driverConnectHooks();
   interfaceHooks() = {};
-  serveTcpSettings(tcp_);
+  if (serialLine)
+    interfaceHooks().loadSettings = [this](int typeCode) -> void * {
+      if (typeCode != QXM_TYPE_IF_RS232)
+        return nullptr;
+      void *p = std::malloc(rtu_.size());
+      std::memcpy(p, rtu_.data(), rtu_.size());
+      return p;
+    };
+  else
+    serveTcpSettings(tcp_);
   qxm::test::connectSystemFiles();
   sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR);
   lang_ = qxm::core::kLangEnglish;
-  if (InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0) != 0)
-    return *why = "the TCP interface did not start", false;
+  if (InterfaceInit(serialLine ? QXM_IF_RS232 : QXM_IF_TCP, 0, -1, 0, 0) != 0)
+    return *why = serialLine ? "the serial interface did not start" : "the TCP interface did not start", false;
   hostPanel_ = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
   // The host window's own control (its device tree), where the user goes on working when no
   // popup waits.
@@ -384,6 +415,11 @@ std::vector<std::string> HostTarget::secretsInTheClear() {
 void HostTarget::close() {
   if (!sim_)
     return;
+  if (mainSettings) { // the program settings the steps read: the next run starts without them
+    mainsetDiscardPanel();
+    std::free(mainSettings);
+    mainSettings = nullptr;
+  }
   if (reportOn_) {
     reportOn_ = false;
     reportChangeMode(0);
@@ -405,6 +441,10 @@ void HostTarget::close() {
   interfaceHooks() = {};
   dateiSetHooks({});
   sim_.reset();
+  if (line_) {
+    line_.reset();
+    unsetenv("QXM_SERIAL_PORT");
+  }
 }
 
 // ---- the parameter set ------------------------------------------------------------------------------
@@ -721,7 +761,8 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
           menuOpeners_.insert(acting_);
         else
           menuOpeners_.erase(acting_);
-        if (!fresh.empty() && r.chance(70))
+        menuLeft_ = fresh.size() > 1;
+        if (!fresh.empty() && r.chance(85))
           k = r.pick(fresh);
       }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
@@ -1026,7 +1067,19 @@ std::string HostTarget::pageAction(Rng &r) {
     // it is on the desktop. Without this the popup found no panel and was never played.
     if (GetActivePanel() <= 0)
       SetActivePanel(hostPanel_);
-    return "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+    acting_ = "device menu";
+    menuLeft_ = false;
+    std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+    // The soaks open a menu with items left to reach again within the step (one item a step
+    // reached a fifth of two thousand).
+    for (int again = 0; lateAndLasting && menuLeft_ && present_ && again < kMenuRounds; ++again) {
+      menuLeft_ = false;
+      selectDevice();
+      if (GetActivePanel() <= 0)
+        SetActivePanel(hostPanel_);
+      text += ", again -> " + std::to_string(DevicePopupMenu(f_.code));
+    }
+    return text;
   }
   if (k < 85) {
     auto tabs = shownTabs();
@@ -1167,14 +1220,30 @@ std::string HostTarget::controlAction(Rng &r) {
     return "control: none shown";
   // The soaks go mostly where they have not been: a page never acted on first, then a
   // control never acted on.
-  if (lateAndLasting && !menuOpeners_.empty() && r.chance(25)) {
+  if (lateAndLasting && !menuOpeners_.empty() && r.chance(50)) {
     std::vector<std::pair<int, int>> openers;
     for (const auto &pc : c)
       if (menuOpeners_.count(constantName(pc.first) + "/" + constantName(pc.first, pc.second)))
         openers.push_back(pc);
     if (!openers.empty()) {
-      const auto &pick = r.pick(openers);
-      return actOn(pick.first, pick.second, r);
+      const auto pick = r.pick(openers);
+      const std::string name = constantName(pick.first) + "/" + constantName(pick.first, pick.second);
+      menuLeft_ = false;
+      std::string text = actOn(pick.first, pick.second, r);
+      // Acted on again while its menu has items left and it is still there to act on.
+      for (int again = 0; menuLeft_ && present_ && again < kMenuRounds; ++again) {
+        const auto now = candidates(pick.first);
+        if (std::find(now.begin(), now.end(), pick) == now.end() ||
+            constantName(pick.first) + "/" + constantName(pick.first, pick.second) != name)
+          break;
+        menuLeft_ = false;
+        // A menu a right-click opened opens again the same way (on the same table cell).
+        if (text.find("right-click") != std::string::npos)
+          text += "; again: right-click -> " + std::to_string(ui_.rightClick(pick.first, pick.second));
+        else
+          text += "; again: " + actOn(pick.first, pick.second, r);
+      }
+      return text;
     }
   }
   if (lateAndLasting && r.chance(60))
@@ -1275,13 +1344,28 @@ std::string HostTarget::hostAction(Rng &r) {
       selectDevice();
       return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
     }
-    if (reportOn_ && r.chance(20))
+    if (reportOn_ && r.chance(35))
       return systemFiles(r);
     if (twinAddr_ >= 0 && r.chance(25))
       return twinAction(r);
-    const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
-    return "read all -> " + std::to_string(systemReadDevices()) + keepTable(*table);
+    return readAll();
   }
+  return writeAll();
+}
+
+// The table is put back after the transfer has run: within one expression the two calls are
+// unsequenced, and the table was compared before the read (the other device's new system
+// stayed, and the next step took its row for this device moved: Kiv seed 7206 with the second
+// device, step 404).
+std::string HostTarget::readAll() {
+  beginStep();
+  const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
+  const int rc = systemReadDevices();
+  return "read all -> " + std::to_string(rc) + keepTable(*table);
+}
+
+std::string HostTarget::writeAll() {
+  beginStep();
   const auto table = std::make_unique<SystemBusInfo>(systemBusInfo);
   writing_ = true;
   const int rc = systemWriteDevices();
@@ -1357,33 +1441,10 @@ std::string HostTarget::comeBack(Rng &r) {
 // a load that fails leaves the device table and the record as they were. Or a settings file
 // the program wrote is damaged (what reads it next meets it).
 std::string HostTarget::systemFiles(Rng &r) {
-  if (r.chance(30)) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder_ + "/data", ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_regular_file(ec) && it->path().extension() != ".Log" && it->path().extension() != ".old" &&
-          it->path().extension() != ".html")
-        files.push_back(it->path());
-    if (files.empty())
-      return "damage a settings file: none written";
-    std::sort(files.begin(), files.end());
-    const fs::path &f = r.pick(files);
-    std::ifstream in(f, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string t = text.str();
-    in.close();
-    const int how = r.below(3);
-    if (how == 0)
-      t.resize(t.size() / 2);
-    else if (how == 1)
-      for (std::size_t i = 3; i < t.size(); i += 7)
-        t[i] = static_cast<char>(t[i] ^ 0x5A);
-    else
-      t.clear();
-    std::ofstream(f, std::ios::binary | std::ios::trunc) << t;
-    return "damage the settings file " + f.filename().string() + " (" + std::to_string(how) + ")";
-  }
+  if (r.chance(30))
+    return programSettings(r);
+  if (r.chance(30))
+    return damageSettingsFile(r);
   const std::string system = folder_ + "/system.txt";
   const int saved = systemSaveParsFile(system.c_str());
   std::string text = "save the system -> " + std::to_string(saved);
@@ -1434,6 +1495,70 @@ std::string HostTarget::systemFiles(Rng &r) {
   return text;
 }
 
+std::string HostTarget::damageSettingsFile(Rng &r) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder_ + "/data", ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().extension() != ".Log" && it->path().extension() != ".old" &&
+        it->path().extension() != ".html")
+      files.push_back(it->path());
+  if (files.empty())
+    return "damage a settings file: none written";
+  std::sort(files.begin(), files.end());
+  const fs::path &f = r.pick(files);
+  std::ifstream in(f, std::ios::binary);
+  std::stringstream whole;
+  whole << in.rdbuf();
+  std::string t = whole.str();
+  in.close();
+  const int how = r.below(3);
+  if (how == 0)
+    t.resize(t.size() / 2);
+  else if (how == 1)
+    for (std::size_t i = 3; i < t.size(); i += 7)
+      t[i] = static_cast<char>(t[i] ^ 0x5A);
+  else
+    t.clear();
+  std::ofstream(f, std::ios::binary | std::ios::trunc) << t;
+  // The program starts again and reads its settings.
+  return "damage the settings file " + f.filename().string() + " (" + std::to_string(how) +
+         "), the program settings read at the start -> " + std::to_string(readProgramSettings());
+}
+
+// The program's settings changed on their panel (a time zone, temperature unit or date
+// format, which the drivers' pages follow), saved as the program saves them when it ends and
+// read again as the next start reads them: the settings file the damage step then meets. The
+// interface stays the sweep's (its ring would start another plug-in).
+std::string HostTarget::programSettings(Rng &r) {
+  if (!mainSettings)
+    mainsetLoadSettings();
+  if (mainsetDisplayPanel() < 0)
+    return "program settings: no panel";
+  const int rings[] = {SET_TIMEZONE, SET_TEMPUNIT, SET_DATEFORMAT};
+  const char *names[] = {"time zone", "temperature unit", "date format"};
+  const int k = r.below(3), item = r.below(2);
+  const int rc = ui_.setIndex(mainsetPanel, rings[k], item);
+  std::string text =
+      std::string("program settings: ") + names[k] + " item " + std::to_string(item) + " -> " + std::to_string(rc);
+  mainsetClose();
+  return text + ", saved on closing, read at the start -> " + std::to_string(readProgramSettings());
+}
+
+// The program's settings read as a start reads them; what it takes from the file reaches the
+// drivers as a change on the panel does. The interface stays the sweep's.
+int HostTarget::readProgramSettings() {
+  const int interfaceType = InterfaceType;
+  const int loaded = mainsetLoadSettings();
+  InterfaceType = interfaceType;
+  SetTemperatureUnit(TemperatureUnitCode);
+  SetDateFormat(DateFormatCode);
+  if (sprachGetLangId() != lang_ && present_) {
+    lang_ = sprachGetLangId();
+    DeviceUpdateLanguage(f_.code, addr_, lang_);
+  }
+  return loaded;
+}
+
 std::string HostTarget::deviceEvent(Rng &r) {
   beginStep();
   const std::string u = std::to_string(unit_);
@@ -1447,13 +1572,20 @@ std::string HostTarget::deviceEvent(Rng &r) {
   }
   const int k = r.below(100);
   if (k < 40 && !f_.faultRanges.empty()) {
-    const std::vector<std::string> kinds{"silent",      "exception=1",  "exception=2", "exception=4",
-                                         "exception=6", "exception=11", "short",       "close",
-                                         "garbage",     "delay=100",    "wrongunit"};
+    std::vector<std::string> kinds{"silent", "exception=1", "exception=2", "exception=4", "exception=6", "exception=11",
+                                   "short",  "close",       "garbage",     "delay=100",   "wrongunit"};
+    // The soaks' answers also meet the line: noise before them, a byte lost, and on the serial
+    // line a broken checksum.
+    if (lateAndLasting)
+      kinds.insert(kinds.end(), {"noise", "drop"});
+    if (serialLine)
+      kinds.push_back("badcrc");
     // Answers late: near the interface's time-out (still in time) and past it (the host has
-    // given up; the answer comes after, into a connection the host has closed).
-    const std::vector<std::string> late{"delay=" + std::to_string(f_.timeoutMs * 2 / 3),
-                                        "delay=" + std::to_string(f_.timeoutMs * 2)};
+    // given up; the answer comes after, into a connection the host has closed, or onto the
+    // line while the plug-in waits for it to fall quiet).
+    const int timeout = serialLine ? kLineTimeoutMs : f_.timeoutMs;
+    const std::vector<std::string> late{"delay=" + std::to_string(timeout * 2 / 3),
+                                        "delay=" + std::to_string(timeout * 2)};
     const int way = lateAndLasting ? r.below(100) : 0;
     // The soaks fault the identity answer too (a search's, a device check's).
     const bool identity = lateAndLasting && r.chance(8);
@@ -1494,8 +1626,8 @@ std::string HostTarget::deviceEvent(Rng &r) {
     // f32, low half first: NaN, the largest finite value both ways, zero, infinity.
     const char *words[] = {"0 32704", "65535 32639", "65535 -129", "0 0", "0 32640"};
     const char *w = words[r.below(5)];
-    return "live value " + std::to_string(at) + " jumps to " + w + " -> " +
-           simCommand("pin " + u + " " + std::to_string(at)) + " " +
+    const std::string pinned = simCommand("pin " + u + " " + std::to_string(at));
+    return "live value " + std::to_string(at) + " jumps to " + w + " -> " + pinned + " " +
            simCommand("set " + u + " hold " + std::to_string(at) + " " + w);
   }
   return "device: nothing";

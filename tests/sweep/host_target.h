@@ -17,8 +17,9 @@
 #include <vector>
 
 namespace bustest {
+class Child;
 class Devsim;
-}
+} // namespace bustest
 namespace qxm::host {
 struct SystemBusInfo;
 }
@@ -62,9 +63,12 @@ public:
   std::string fieldsAt(const std::vector<std::size_t> &offsets) override;
   DeviceImage deviceImage() override;
   std::vector<GateBlock> writeSets() const override { return f_.writeSets; }
+  // The removal first: the operands of one expression run in no fixed order, and the record
+  // was inserted again before it was removed (the step left no device).
   std::string freshRecord() override {
     beginStep();
-    return present_ ? removeDevice() + ", " + reinsert() : reinsert();
+    const std::string removed = present_ ? removeDevice() + ", " : std::string();
+    return removed + reinsert();
   }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
@@ -87,7 +91,18 @@ public:
     acting_ = keptActing_;
   }
 
+  // A read or a write of all devices (the host's own, with its search), the sweep's device
+  // table kept as it was when the search made a new system without the device.
+  std::string readAll();
+  std::string writeAll();
+  // The unit the sweep's device answers at now, and a command to the simulator.
+  int unitNow() const { return unit_; }
+  std::string simulator(const std::string &command) { return simCommand(command); }
+
   void setRng(Rng *rng) { rng_ = rng; }
+  // The bus is a serial line (Modbus RTU over a pty pair, the serial plug-in) in place of TCP:
+  // set before open.
+  bool serialLine = false;
   // The device's faults include answers near and past the interface's time-out and faults that
   // last (a broken block until the faults are cleared), besides the short ones.
   bool lateAndLasting = true;
@@ -114,7 +129,10 @@ private:
   qxui::test::Driver &ui_;
   std::string folder_;
   std::unique_ptr<bustest::Devsim> sim_;
-  std::vector<std::uint8_t> tcp_;
+  std::vector<std::uint8_t> tcp_, rtu_;
+  std::unique_ptr<bustest::Child> line_; // the pty pair of the serial line
+  // The serial plug-in's answer time-out (its own, not a setting).
+  static constexpr int kLineTimeoutMs = 1000;
   Rng *rng_ = nullptr;
   Rng own_{1};
   int hostPanel_ = 0;
@@ -135,17 +153,24 @@ private:
   std::string savedDataDir_;
   void plantSecrets();
   std::string systemFiles(Rng &rng);
+
+public:
+  std::string programSettings(Rng &rng);
+  // A file the program wrote in its data folder damaged (cut, garbled or emptied); what reads
+  // it next meets it.
+  std::string damageSettingsFile(Rng &rng);
+
+private:
+  int readProgramSettings();
   std::vector<Judged> judged_;
   // The soaks' second device of the family (its full address, -1: none).
   static constexpr int kTwinUnit = 7;
   int twinAddr_ = -1, twinIndex_ = -1;
   std::vector<std::string> pendingLog_; // the log a twin action took, for the step's checks
-  // The second device is asked for: a read of all devices while the first is off the bus and
-  // the second answers sends the first record's reads and writes to the second device, which
-  // is not judged yet.
+  // The soaks play a second device of the family (QXM_SWEEP_TWIN=0: without it).
   bool twin() const {
     const char *v = std::getenv("QXM_SWEEP_TWIN");
-    return lateAndLasting && !f_.devices.empty() && v && *v == '1';
+    return lateAndLasting && !f_.devices.empty() && !(v && *v == '0');
   }
   void openTwin();
   std::string keepTable(const qxm::host::SystemBusInfo &before);
@@ -171,9 +196,11 @@ private:
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
-  std::string acting_;                // the control acted on last ("PANEL/CONTROL")
-  std::set<std::string> menuOpeners_; // controls whose popup menu has items left to reach
-  Coverage keptCov_;                  // what keepRandom saw, for restoreRandom
+  std::string acting_;                  // the control acted on last ("PANEL/CONTROL")
+  std::set<std::string> menuOpeners_;   // controls whose popup menu has items left to reach
+  bool menuLeft_ = false;               // the last popup menu answered had items left to reach
+  static constexpr int kMenuRounds = 6; // a menu opened again within a step at most so often
+  Coverage keptCov_;                    // what keepRandom saw, for restoreRandom
   std::set<std::string> keptOpeners_;
   std::string keptActing_;
   int lang_ = 0;

@@ -98,7 +98,8 @@ bool faulted(const std::vector<std::string> &log, int unit) {
     for (int i = 0; i < 5 && in >> word;)
       ++i;
     while (in >> word)
-      if (word == "delay" || word == "short" || word == "wrongunit" || word == "badcrc")
+      if (word == "delay" || word == "short" || word == "wrongunit" || word == "badcrc" || word == "noise" ||
+          word == "drop")
         return true;
   }
   return false;

@@ -8,6 +8,8 @@
 #include "driver_fixture.h"
 #include "families.h"
 #include "host_target.h"
+#include "qxm/host/bus.h"
+#include "qxm/host/mainset.h"
 #include "sweep.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,9 @@ protected:
     Result res;
     sweep::HostTarget target(family, ui, folder.string());
     target.lateAndLasting = envLong("QXM_SWEEP_LASTING", lasting ? 1 : 0) != 0;
+    // QXM_SWEEP_LINE=rtu: over the serial line (Modbus RTU on a pty pair) in place of TCP.
+    const char *line = std::getenv("QXM_SWEEP_LINE");
+    target.serialLine = line && std::string(line) == "rtu";
     std::string why;
     if (!target.open(&why)) {
       ADD_FAILURE() << family.name << ": " << why;
@@ -126,17 +131,17 @@ protected:
     if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
       writeCoverage(to, family.name, c);
     target.close();
-    std::printf("sweep %s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
+    std::printf("sweep %s%s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
                 "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
                 "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld; controls %zu of "
                 "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
                 "items %zu of %zu; known faults %ld\n",
-                family.name, static_cast<unsigned long long>(seed), res.stats.steps, res.seconds,
-                res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
-                res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
-                res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads, res.reachedControls,
-                res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
-                res.reachedItems, res.seenItems, res.stats.knownFaults);
+                family.name, target.serialLine ? " (serial line)" : "", static_cast<unsigned long long>(seed),
+                res.stats.steps, res.seconds, res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads,
+                res.stats.failedReads, res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits,
+                res.stats.faultedReads, res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads,
+                res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels,
+                res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
@@ -161,7 +166,7 @@ TEST_P(Sweep, FixedSeed) {
 INSTANTIATE_TEST_SUITE_P(Families, Sweep,
                          ::testing::Values("ostra_1001", "ostra_2002", "ostra_3003", "pavi_1001", "pavi_2002",
                                            "pavi_3003", "dresk_1001", "dresk_2002", "dresk_3003", "kiv_1001",
-                                           "kiv_2002", "kiv_3003", "sorn_1001", "sorn_2002", "sorn_3003"),
+                                           "kiv_2002", "kiv_4004", "sorn_1001", "sorn_2002", "sorn_3003"),
                          [](const auto &info) { return info.param; });
 
 // The soak: the seed of QXM_SWEEP_SEED (`make soak` draws fresh ones and prints each) for
@@ -266,6 +271,95 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
     else
       EXPECT_NE(sim.command("get 3 hold 2599 64"), delivery) << c.change;
   }
+}
+
+// A read of all devices whose search misses the swept device (its identity answer faulted)
+// makes a new system of the other device alone; the sweep puts its own table back after the
+// read. Compared before the read ran (the two calls in one expression), the new system stayed,
+// and the next step took the other device's row for the swept one moved there: Kiv seed 7206
+// with the second device sent the swept record's requests to unit 7 from step 404 on.
+class SweepTarget : public Sweep {};
+
+TEST_F(SweepTarget, AReadOfAllThatMissesTheDeviceLeavesTheSweepsTable) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_NE(kiv, nullptr);
+  sweep::HostTarget target(*kiv, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  ASSERT_EQ(qxm::host::systemBusInfo.count, 2);
+  const int unit = target.unitNow();
+  target.advance(10); // the search the first read made is no longer fresh: the read of all searches
+  ASSERT_EQ(target.simulator("fault " + std::to_string(unit) + ",id,0,exception=6,times=4"), "ok");
+  const std::string text = target.readAll();
+  target.simulator("clear");
+  EXPECT_NE(text.find("put back"), std::string::npos) << text;
+  target.takeAccessLog();
+  EXPECT_EQ(qxm::host::systemBusInfo.count, 2) << text;
+  target.protectionOn(); // a step begins: the sweep follows a device the address dialog moved
+  EXPECT_EQ(target.unitNow(), unit) << text;
+  EXPECT_EQ(target.read(), 0);
+  for (const std::string &line : target.takeAccessLog())
+    if (const auto a = sweep::parseAccess(line); a && a->fc == 3) {
+      EXPECT_EQ(a->unit, unit) << line;
+    }
+  target.close();
+}
+
+// The damage step meets the program's settings file: a change on the settings panel writes it
+// (the soaks found no file to damage before), and a start reads it again however it was
+// damaged, each value back in its list.
+TEST_F(SweepTarget, TheProgramSettingsFileIsWrittenDamagedAndReadAgain) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(4711);
+  const std::string changed = target.programSettings(rng);
+  bool written = false;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder / "data", ec), end; !ec && it != end; it.increment(ec))
+    written = written || (it->is_regular_file() && it->path().parent_path().filename() == "Settings");
+  EXPECT_TRUE(written) << changed;
+  for (int i = 0; i < 12; ++i) {
+    const std::string damaged = target.damageSettingsFile(rng);
+    EXPECT_EQ(damaged.find("none written"), std::string::npos) << damaged;
+    ASSERT_NE(qxm::host::mainSettings, nullptr) << damaged;
+    qxm::host::MainSettings s = *qxm::host::mainSettings;
+    EXPECT_FALSE(qxm::host::mainsetValidate(s)) << damaged;
+    target.programSettings(rng); // written whole again
+  }
+  EXPECT_EQ(target.read(), 0);
+  target.close();
+}
+
+// The no-edit step's fresh record: the device removed, then inserted again, there to be read
+// (the two calls in one expression inserted it first and removed it after).
+TEST_F(SweepTarget, AFreshRecordIsThereToRead) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  const std::string text = target.freshRecord();
+  EXPECT_TRUE(target.present()) << text;
+  EXPECT_EQ(target.read(), 0) << text;
+  target.close();
+}
+
+// The serial line: the serial plug-in against the simulator over a pty pair, with broken
+// checksums, line noise and lost bytes besides the faults TCP meets (the soaks' kinds).
+TEST_F(SweepTarget, TheSweepRunsOverTheSerialLine) {
+  if (!bustest::haveProgram("socat"))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  setenv("QXM_SWEEP_LINE", "rtu", 1);
+  const Result r = play(*pavi, 6006, 300, true);
+  unsetenv("QXM_SWEEP_LINE");
+  EXPECT_FALSE(r.failure) << r.failure->report();
+  EXPECT_EQ(r.stats.steps, 300);
+  EXPECT_GT(r.stats.reads - r.stats.failedReads, 0); // the line carried whole sets
 }
 
 // A printed seed replays its failure: the same seed run twice (each in a process of its own, as

@@ -1,5 +1,7 @@
 #include "child.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -113,6 +115,12 @@ Devsim::Devsim(const std::vector<std::string> &args) {
   argv.insert(argv.end(), args.begin(), args.end());
   child_ = std::make_unique<Child>(argv);
   std::string first = child_->readLine();
+  // On a serial line (--rtu TTY) it prints the line it serves, and has no port.
+  if (std::find(args.begin(), args.end(), "--rtu") != args.end()) {
+    if (first.empty())
+      throw std::runtime_error("qxm-devsim did not open its serial line");
+    return;
+  }
   port_ = std::atoi(first.c_str());
   if (port_ <= 0)
     throw std::runtime_error("qxm-devsim did not print its port: '" + first + "'");

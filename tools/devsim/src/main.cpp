@@ -90,14 +90,18 @@ void serveClient(devsim::Simulator &sim, int fd) {
       continue;
     if (o.delayMs > 0)
       sleepMs(o.delayMs);
-    std::vector<uint8_t> frame{head[0],
-                               head[1],
-                               0,
-                               0,
-                               static_cast<uint8_t>((o.pdu.size() + 1) >> 8),
-                               static_cast<uint8_t>(o.pdu.size() + 1),
-                               static_cast<uint8_t>(o.replyUnit)};
-    frame.insert(frame.end(), o.pdu.begin(), o.pdu.end());
+    const uint8_t mbap[] = {head[0],
+                            head[1],
+                            0,
+                            0,
+                            static_cast<uint8_t>((o.pdu.size() + 1) >> 8),
+                            static_cast<uint8_t>(o.pdu.size() + 1),
+                            static_cast<uint8_t>(o.replyUnit)};
+    std::vector<uint8_t> frame(sizeof mbap + o.pdu.size());
+    std::memcpy(frame.data(), mbap, sizeof mbap);
+    if (!o.pdu.empty())
+      std::memcpy(frame.data() + sizeof mbap, o.pdu.data(), o.pdu.size());
+    devsim::lineFaults(o, frame);
     if (::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(frame.size()))
       break;
   }

@@ -140,13 +140,16 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
       continue;
     if (o.delayMs > 0)
       ::usleep(static_cast<useconds_t>(o.delayMs) * 1000);
-    std::vector<uint8_t> out{static_cast<uint8_t>(o.replyUnit)};
-    out.insert(out.end(), o.pdu.begin(), o.pdu.end());
+    std::vector<uint8_t> out(1 + o.pdu.size());
+    out[0] = static_cast<uint8_t>(o.replyUnit);
+    if (!o.pdu.empty())
+      std::memcpy(out.data() + 1, o.pdu.data(), o.pdu.size());
     uint16_t c = crc16(out.data(), out.size());
     if (o.badCrc)
       c ^= 0x5555;
     out.push_back(static_cast<uint8_t>(c & 0xFF));
     out.push_back(static_cast<uint8_t>(c >> 8));
+    lineFaults(o, out);
     size_t off = 0;
     while (off < out.size()) {
       ssize_t w = ::write(fd, out.data() + off, out.size() - off);

@@ -44,6 +44,7 @@ constexpr FaultName kFaultNames[] = {
     {"delay", FaultKind::Delay, true},    {"short", FaultKind::Short, false},
     {"close", FaultKind::Close, false},   {"wrongunit", FaultKind::WrongUnit, false},
     {"badcrc", FaultKind::BadCrc, false}, {"garbage", FaultKind::Garbage, false},
+    {"noise", FaultKind::Noise, false},   {"drop", FaultKind::Drop, false},
 };
 
 std::vector<std::string> splitOn(const std::string &s, char sep) {
@@ -76,6 +77,17 @@ void writeCoil(Device &d, int coil, bool on) {
 }
 
 } // namespace
+
+void lineFaults(const Outcome &o, std::vector<uint8_t> &frame) {
+  // A byte from the middle: what is left is no frame of the length its head announces.
+  if (o.drop && frame.size() > 2)
+    frame.erase(frame.begin() + static_cast<long>(frame.size() / 2));
+  // Noise of no frame's shape (an unknown function code, no valid checksum) just before it.
+  if (o.noise) {
+    static const uint8_t kNoise[] = {0x00, 0xFF, 0x7E, 0x81};
+    frame.insert(frame.begin(), std::begin(kNoise), std::end(kNoise));
+  }
+}
 
 std::vector<uint8_t> exceptionPdu(int fc, int code) {
   return {static_cast<uint8_t>((fc & 0x7F) | 0x80), static_cast<uint8_t>(code)};
@@ -131,7 +143,8 @@ bool parseFault(const std::string &spec, Fault &out, std::string &error) {
     f.arg = given ? static_cast<int>(v) : optional ? -1 : 0;
   }
   if (!found) {
-    error = "fault kind is silent, exception=N, delay=MS, short, close, wrongunit[=UNIT] or badcrc";
+    error =
+        "fault kind is silent, exception=N, delay=MS, short, close, wrongunit[=UNIT], badcrc, garbage, noise or drop";
     return false;
   }
   if (f.kind == FaultKind::Exception && (f.arg < 1 || f.arg > 255)) {
@@ -631,6 +644,8 @@ Outcome Simulator::handleLocked(int unit, const uint8_t *pdu, size_t len) {
       note = " wrongunit " + std::to_string(o.replyUnit);
       break;
     case FaultKind::BadCrc: o.badCrc = true, note = " badcrc"; break;
+    case FaultKind::Noise: o.noise = true, note = " noise"; break;
+    case FaultKind::Drop: o.drop = true, note = " drop"; break;
     case FaultKind::Garbage:
       o.pdu = {0x2B, 0x7F, 0xA5, 0x5A, 0xFF};
       logLine(unit, r, "garbage");

@@ -16,7 +16,7 @@
 
 namespace devsim {
 
-enum class FaultKind { Silent, Exception, Delay, Short, Close, WrongUnit, BadCrc, Garbage };
+enum class FaultKind { Silent, Exception, Delay, Short, Close, WrongUnit, BadCrc, Garbage, Noise, Drop };
 
 struct Fault {
   int unit = -1; // -1: every unit
@@ -63,7 +63,12 @@ struct Outcome {
   int replyUnit = 0;        // unit id to put in the answer frame
   int delayMs = 0;
   bool badCrc = false; // RTU: send the frame with a broken checksum
+  bool noise = false;  // line noise: bytes of nonsense go out just before the answer
+  bool drop = false;   // a byte of the answer is lost on its way (the frame comes one short)
 };
+
+// The line faults of an outcome on the whole frame as it goes out (either transport).
+void lineFaults(const Outcome &o, std::vector<uint8_t> &frame);
 
 struct DeviceSpec {
   int unit = 0;
