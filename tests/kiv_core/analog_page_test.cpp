@@ -725,6 +725,46 @@ TEST_F(Trim, ThePopupEditsOneChannelAndSavesAtOnce) {
   EXPECT_GT(popup(), 0);
 }
 
+// The popup's fields give no number (a NaN typed or pasted), or the popup's slot holds an
+// analog output by now (the popup stayed open while a read found the modules exchanged): the
+// device's words at the trim registers stay as they are, and so does the record.
+TEST_F(Trim, NoNumberOrNoInputInTheSlotLeavesTheWordsAtTheTrimRegisters) {
+  kv::ctrimDisplayPanel(r, 1, 1);
+  const int trim = popup();
+  ASSERT_GT(trim, 0);
+  setWords(1, 1, 16384, 1638);
+  kv::ctrimSetConfigToPanel(r);
+  device().reg(2451) = 16384;
+  device().reg(2452) = 1638;
+  for (const int control : {CTRIM_GAIN, CTRIM_OFS}) {
+    SetCtrlVal(trim, control, std::nanf(""));
+    kv::cmCTRIM(trim, control, EVENT_COMMIT, nullptr, 0, 0);
+    EXPECT_EQ(kv::caninChannel(r, 1, 1).gain, 16384) << control;
+    EXPECT_EQ(kv::caninChannel(r, 1, 1).offset, 1638) << control;
+    EXPECT_EQ(device().reg(2451), 16384) << control;
+    EXPECT_EQ(device().reg(2452), 1638) << control;
+  }
+  // Slot 2 an analog output now, its second channel following quantity (1, 34).
+  r->p.ident.moduleType[1] = 0x41;
+  KivAnOutChannel out = kv::canoutChannel(r, 1, 1);
+  out.measType = 1;
+  out.measOffset = 34;
+  kv::canoutStoreChannel(r, 1, 1, out);
+  device().reg(2451) = 1;
+  device().reg(2452) = 34;
+  device().takeLog();
+  SetCtrlVal(trim, CTRIM_OFS, 5.0f);
+  kv::cmCTRIM(trim, CTRIM_OFS, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(trimRequests(), Strings{});
+  EXPECT_EQ(device().reg(2451), 1);
+  EXPECT_EQ(device().reg(2452), 34);
+  EXPECT_EQ(kv::canoutChannel(r, 1, 1).measType, 1);
+  EXPECT_EQ(kv::canoutChannel(r, 1, 1).measOffset, 34);
+  EXPECT_EQ(kv::ctrimSaveGainOfs(r, 1, 1), 0);
+  EXPECT_EQ(kv::ctrimReadGainOfs(r, 1, 1), 0);
+  EXPECT_EQ(trimRequests(), Strings{});
+}
+
 TEST_F(Trim, ARefusedFailedOrCancelledSaveLeavesTheSavedPair) {
   kv::ctrimDisplayPanel(r, 1, 0);
   const int trim = popup();
