@@ -345,9 +345,18 @@ TEST_F(InputPage, TrimAndSettlingEntriesToTheirWords) {
     int word;
     float shown;
   } cases[] = {
-      {CANIN_GAIN1, 200, 18022, 109.9976f}, {CANIN_GAIN1, 150, 18022, 109.9976f}, {CANIN_GAIN1, 100, 16384, 100},
-      {CANIN_GAIN1, 89, 14745, 89.99634f},  {CANIN_OFS1, -10, -1637, -9.99146f},  {CANIN_OFS1, 10, 1638, 9.99756f},
-      {CANIN_OFS1, -15, -1638, -9.99756f},  {CANIN_FILT1, 0.01f, 25, 0.025f},     {CANIN_FILT1, 70, 30000, 30},
+      {CANIN_GAIN1, 200, 18022, 109.9976f},
+      {CANIN_GAIN1, 150, 18022, 109.9976f},
+      {CANIN_GAIN1, 100, 16384, 100},
+      // A field that holds no number keeps the word.
+      {CANIN_GAIN1, std::nanf(""), 16384, 100},
+      {CANIN_GAIN1, 89, 14745, 89.99634f},
+      {CANIN_OFS1, -10, -1637, -9.99146f},
+      {CANIN_OFS1, 10, 1638, 9.99756f},
+      {CANIN_OFS1, std::nanf(""), 1638, 9.99756f},
+      {CANIN_OFS1, -15, -1638, -9.99756f},
+      {CANIN_FILT1, 0.01f, 25, 0.025f},
+      {CANIN_FILT1, 70, 30000, 30},
       {CANIN_FILT1, 0.7f, 699, 0.699f},
   };
   for (const auto &k : cases) {
