@@ -652,6 +652,8 @@ protected:
   void SetUp() override {
     AnalogPages::SetUp();
     fit({0x41, 0x42, 0x43, 0x42}); // analog inputs in slots 2 and 4
+    device().reg(1) = 0x4241;      // the device's module bytes, as fitted
+    device().reg(2) = 0x4243;
     device().reg(2020) = kv::kSecurityOpen;
   }
   int popup() const { return r->notebook.slot[kv::CTRIM]; }
@@ -753,7 +755,21 @@ TEST_F(Trim, NoNumberOrNoInputInTheSlotLeavesTheWordsAtTheTrimRegisters) {
     EXPECT_EQ(device().reg(2451), 16384) << control;
     EXPECT_EQ(device().reg(2452), 1638) << control;
   }
-  // Slot 2 an analog output now, its second channel following quantity (1, 34).
+  // The device's slot 2 an analog output since the last read (which the record does not
+  // know yet), its second channel following quantity (1, 34): nothing goes to the device, and
+  // the record keeps its words.
+  device().reg(1) = 0x4141;
+  device().reg(2451) = 1;
+  device().reg(2452) = 34;
+  device().takeLog();
+  SetCtrlVal(trim, CTRIM_GAIN, 105.0f);
+  kv::cmCTRIM(trim, CTRIM_GAIN, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(trimRequests(), Strings{});
+  EXPECT_EQ(device().reg(2451), 1);
+  EXPECT_EQ(device().reg(2452), 34);
+  EXPECT_EQ(kv::caninChannel(r, 1, 1).gain, 16384);
+  // The record's slot 2 an analog output too (a read that went through): the popup still
+  // open on it takes and writes no trim words.
   r->p.ident.moduleType[1] = 0x41;
   KivAnOutChannel out = kv::canoutChannel(r, 1, 1);
   out.measType = 1;

@@ -137,6 +137,17 @@ int ctrimSecureSaveGainOfs(DeviceConfig *record, int slot, int channel) {
     return gate;
   if (!(record->loginRights & kRightTrim))
     return QXM_ERR_ACCESS_DENIED;
+  // The device may hold another module in the slot since the last read that went through:
+  // the trim registers then hold that module's settings (an analog output's quantity), which
+  // trim words would overwrite. The slot's module byte is asked first.
+  if (validSlot(slot)) {
+    std::uint8_t modules[4] = {};
+    const int r = kivRead(record, 1, 2, modules);
+    if (r < 0)
+      return r;
+    if (modules[slot] != record->p.ident.moduleType[slot])
+      return QXM_ERR_WRONG_DEVICE_TYPE;
+  }
   return ctrimSaveGainOfs(record, slot, channel);
 }
 
