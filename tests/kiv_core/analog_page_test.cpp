@@ -345,9 +345,18 @@ TEST_F(InputPage, TrimAndSettlingEntriesToTheirWords) {
     int word;
     float shown;
   } cases[] = {
-      {CANIN_GAIN1, 200, 18022, 109.9976f}, {CANIN_GAIN1, 150, 18022, 109.9976f}, {CANIN_GAIN1, 100, 16384, 100},
-      {CANIN_GAIN1, 89, 14745, 89.99634f},  {CANIN_OFS1, -10, -1637, -9.99146f},  {CANIN_OFS1, 10, 1638, 9.99756f},
-      {CANIN_OFS1, -15, -1638, -9.99756f},  {CANIN_FILT1, 0.01f, 25, 0.025f},     {CANIN_FILT1, 70, 30000, 30},
+      {CANIN_GAIN1, 200, 18022, 109.9976f},
+      {CANIN_GAIN1, 150, 18022, 109.9976f},
+      {CANIN_GAIN1, 100, 16384, 100},
+      // A field that holds no number keeps the word.
+      {CANIN_GAIN1, std::nanf(""), 16384, 100},
+      {CANIN_GAIN1, 89, 14745, 89.99634f},
+      {CANIN_OFS1, -10, -1637, -9.99146f},
+      {CANIN_OFS1, 10, 1638, 9.99756f},
+      {CANIN_OFS1, std::nanf(""), 1638, 9.99756f},
+      {CANIN_OFS1, -15, -1638, -9.99756f},
+      {CANIN_FILT1, 0.01f, 25, 0.025f},
+      {CANIN_FILT1, 70, 30000, 30},
       {CANIN_FILT1, 0.7f, 699, 0.699f},
   };
   for (const auto &k : cases) {
@@ -643,6 +652,8 @@ protected:
   void SetUp() override {
     AnalogPages::SetUp();
     fit({0x41, 0x42, 0x43, 0x42}); // analog inputs in slots 2 and 4
+    device().reg(1) = 0x4241;      // the device's module bytes, as fitted
+    device().reg(2) = 0x4243;
     device().reg(2020) = kv::kSecurityOpen;
   }
   int popup() const { return r->notebook.slot[kv::CTRIM]; }
@@ -723,6 +734,60 @@ TEST_F(Trim, ThePopupEditsOneChannelAndSavesAtOnce) {
   EXPECT_EQ(popup(), -1);
   kv::ctrimDisplayPanel(r, 1, 0);
   EXPECT_GT(popup(), 0);
+}
+
+// The popup's fields give no number (a NaN typed or pasted), or the popup's slot holds an
+// analog output by now (the popup stayed open while a read found the modules exchanged): the
+// device's words at the trim registers stay as they are, and so does the record.
+TEST_F(Trim, NoNumberOrNoInputInTheSlotLeavesTheWordsAtTheTrimRegisters) {
+  kv::ctrimDisplayPanel(r, 1, 1);
+  const int trim = popup();
+  ASSERT_GT(trim, 0);
+  setWords(1, 1, 16384, 1638);
+  kv::ctrimSetConfigToPanel(r);
+  device().reg(2451) = 16384;
+  device().reg(2452) = 1638;
+  for (const int control : {CTRIM_GAIN, CTRIM_OFS}) {
+    SetCtrlVal(trim, control, std::nanf(""));
+    kv::cmCTRIM(trim, control, EVENT_COMMIT, nullptr, 0, 0);
+    EXPECT_EQ(kv::caninChannel(r, 1, 1).gain, 16384) << control;
+    EXPECT_EQ(kv::caninChannel(r, 1, 1).offset, 1638) << control;
+    EXPECT_EQ(device().reg(2451), 16384) << control;
+    EXPECT_EQ(device().reg(2452), 1638) << control;
+  }
+  // The device's slot 2 an analog output since the last read (which the record does not
+  // know yet), its second channel following quantity (1, 34): nothing goes to the device, and
+  // the record keeps its words.
+  device().reg(1) = 0x4141;
+  device().reg(2451) = 1;
+  device().reg(2452) = 34;
+  device().takeLog();
+  SetCtrlVal(trim, CTRIM_GAIN, 105.0f);
+  kv::cmCTRIM(trim, CTRIM_GAIN, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(trimRequests(), Strings{});
+  EXPECT_EQ(device().reg(2451), 1);
+  EXPECT_EQ(device().reg(2452), 34);
+  EXPECT_EQ(kv::caninChannel(r, 1, 1).gain, 16384);
+  // The record's slot 2 an analog output too (a read that went through): the popup still
+  // open on it takes and writes no trim words.
+  r->p.ident.moduleType[1] = 0x41;
+  KivAnOutChannel out = kv::canoutChannel(r, 1, 1);
+  out.measType = 1;
+  out.measOffset = 34;
+  kv::canoutStoreChannel(r, 1, 1, out);
+  device().reg(2451) = 1;
+  device().reg(2452) = 34;
+  device().takeLog();
+  SetCtrlVal(trim, CTRIM_OFS, 5.0f);
+  kv::cmCTRIM(trim, CTRIM_OFS, EVENT_COMMIT, nullptr, 0, 0);
+  EXPECT_EQ(trimRequests(), Strings{});
+  EXPECT_EQ(device().reg(2451), 1);
+  EXPECT_EQ(device().reg(2452), 34);
+  EXPECT_EQ(kv::canoutChannel(r, 1, 1).measType, 1);
+  EXPECT_EQ(kv::canoutChannel(r, 1, 1).measOffset, 34);
+  EXPECT_EQ(kv::ctrimSaveGainOfs(r, 1, 1), 0);
+  EXPECT_EQ(kv::ctrimReadGainOfs(r, 1, 1), 0);
+  EXPECT_EQ(trimRequests(), Strings{});
 }
 
 TEST_F(Trim, ARefusedFailedOrCancelledSaveLeavesTheSavedPair) {

@@ -12,6 +12,8 @@
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/kinds.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,6 +68,15 @@ TEST_F(Comm, TheClockShowsTheDeviceAndTakesThePanelBack) {
   ui.setValue(p, CCLOCK_ADJUST, -1.0);
   ui.commit(p, CCLOCK_ADJUST);
   EXPECT_EQ(r->p.clock.trim, -11574);
+  // A field that holds no number keeps the trim; one past the trim word's range is held to it.
+  SetCtrlVal(p, CCLOCK_ADJUST, std::nan(""));
+  ui.commit(p, CCLOCK_ADJUST);
+  EXPECT_EQ(r->p.clock.trim, -11574);
+  for (const auto &[seconds, trim] : {std::pair{1e12, INT32_MAX}, {-1e12, INT32_MIN}}) {
+    SetCtrlVal(p, CCLOCK_ADJUST, seconds);
+    ui.commit(p, CCLOCK_ADJUST);
+    EXPECT_EQ(r->p.clock.trim, trim) << seconds;
+  }
   // Lower bounds are raised; the month stops at 12, the year at 2037.
   for (const auto &f : {std::pair{CCLOCK_DAY, 0}, {CCLOCK_MONTH, 13}, {CCLOCK_YEAR, 1999}})
     SetCtrlVal(p, f.first, f.second);

@@ -353,7 +353,16 @@ Family kiv() {
                     // of its follow byte) once the device's options lose the relays (0x40), as
                     // the logic page takes it (seed 880066, step 6853: options 0x0000, 3803 10 ->
                     // 2, path 1's REL2).
-                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
+                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818},
+                    // An IEC 61850 device's means are its network form's fixed set, which the
+                    // mean page shows and a write takes (group 2's synchronisation and interval
+                    // are group 1's). A write from a record read before the device's firmware
+                    // gave it the interface sent the record's free set (the write compares no
+                    // versions), and the simulator kept it: the next read shows the fixed set
+                    // and the write after it gives that back (seed 7101, step 690: 2625 1025 ->
+                    // 257, entry 6's attribute 4 of the free set -> 1 of the fixed one).
+                    {"attributes of the fixed mean set a free set from an older record replaced", 0, 2623, 2628},
+                    {"attributes, synchronisation and interval of the fixed mean set's group 2", 0, 2655, 2662}};
   return f;
 }
 

@@ -61,8 +61,10 @@ bool scaleOf(DeviceConfig *r, int slot, int channel, Scale &s) {
 }
 
 // Percent to trim counts, rounded half up and held to 16 bits: the check then takes it into
-// its range.
-std::int16_t trimCounts(float percent, float lo, float hi) {
+// its range. A field that holds no number keeps the word (a NaN has no count).
+std::int16_t trimCounts(float percent, float lo, float hi, std::int16_t word) {
+  if (std::isnan(percent))
+    return word;
   percent = std::clamp(percent, lo, hi);
   const double k = std::trunc(16384.0 * percent / 100.0 + 0.5);
   return static_cast<std::int16_t>(std::clamp(k, -32768.0, 32767.0));
@@ -223,9 +225,9 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
   c.x[0] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x0));
   c.x[1] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x2));
   if (const float gain = shownValue(panel, *k.gain); gain != percentOf(c.gain))
-    c.gain = trimCounts(gain, 20.0f, 200.0f);
+    c.gain = trimCounts(gain, 20.0f, 200.0f, c.gain);
   if (const float offset = shownValue(panel, *k.ofs); offset != percentOf(c.offset))
-    c.offset = trimCounts(offset, -20.0f, 20.0f);
+    c.offset = trimCounts(offset, -20.0f, 20.0f, c.offset);
   const ShownPair shown = shownPair(c.y[0], c.y[1]);
   int step = 0;
   GetCtrlVal(panel, *k.prefix, &step);

@@ -23,7 +23,9 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -227,8 +229,12 @@ int cclockGetConfigFromPanel(DeviceConfig *record, int control) {
   GetCtrlVal(panel, CCLOCK_ADJUST, &adjust);
   // Truncated toward zero; the shown value of a stored trim comes back as that trim (the
   // product is not exact in binary).
+  // A field that holds no number keeps the trim (a NaN cast to the trim word became
+  // -2147483648); a value past the word's range is held to it.
   const double units = adjust / kTrimSecondsPerDay;
-  c.trim = static_cast<std::int32_t>(std::trunc(units + (units < 0 ? -1e-6 : 1e-6)));
+  if (!std::isnan(units))
+    c.trim = static_cast<std::int32_t>(std::clamp(std::trunc(units + (units < 0 ? -1e-6 : 1e-6)),
+                                                  static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
   const bool sync_ = CCLOCK_SYNC > 0 && control == CCLOCK_SYNC;
   if (sync_)
     cetherSetConfigToPanel(record);

@@ -17,6 +17,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace qxm::kiv {
@@ -69,7 +70,19 @@ template <class One> int eachChannel(DeviceConfig *record, int slot, int channel
   }
   if (channel > 1)
     return QXM_ERR_BAD_PARAMETER;
+  // The popup can stay open while a read finds another module in its slot: the words at the
+  // trim registers then belong to that module (an analog output's quantity), and go untouched.
+  if (!isAnin(record, slot))
+    return 0;
   return one(slot, channel);
+}
+
+// A trim field's value as counts: a field that holds no number keeps the channel's word (a
+// NaN cast to a count became a gain of 0 on the device).
+std::int16_t trimWord(float percent, float lo, float hi, std::int16_t word) {
+  if (std::isnan(percent))
+    return word;
+  return static_cast<std::int16_t>(16384.0f * std::clamp(percent, lo, hi) / 100.0f);
 }
 
 LanguageEntry gWords[] = {
@@ -124,6 +137,17 @@ int ctrimSecureSaveGainOfs(DeviceConfig *record, int slot, int channel) {
     return gate;
   if (!(record->loginRights & kRightTrim))
     return QXM_ERR_ACCESS_DENIED;
+  // The device may hold another module in the slot since the last read that went through:
+  // the trim registers then hold that module's settings (an analog output's quantity), which
+  // trim words would overwrite. The slot's module byte is asked first.
+  if (validSlot(slot)) {
+    std::uint8_t modules[4] = {};
+    const int r = kivRead(record, 1, 2, modules);
+    if (r < 0)
+      return r;
+    if (modules[slot] != record->p.ident.moduleType[slot])
+      return QXM_ERR_WRONG_DEVICE_TYPE;
+  }
   return ctrimSaveGainOfs(record, slot, channel);
 }
 
@@ -156,15 +180,16 @@ void ctrimGetOfsGain(DeviceConfig *record) {
     return;
   int slot = 0, channel = 0;
   selected(panel, &slot, &channel);
+  // A slot that holds no analog input since the popup opened has no trim words to take.
+  if (!isAnin(record, slot))
+    return;
   float offset = 0.0f, gain = 100.0f;
   GetCtrlVal(panel, CTRIM_OFS, &offset);
   GetCtrlVal(panel, CTRIM_GAIN, &gain);
-  offset = std::clamp(offset, -10.0f, 10.0f);
-  gain = std::clamp(gain, 90.0f, 110.0f);
   ctrimSaveOfsGainStates(record);
   KivAnInChannel c = caninChannel(record, slot, channel);
-  c.offset = static_cast<std::int16_t>(16384.0f * offset / 100.0f);
-  c.gain = static_cast<std::int16_t>(16384.0f * gain / 100.0f);
+  c.offset = trimWord(offset, -10.0f, 10.0f, c.offset);
+  c.gain = trimWord(gain, 90.0f, 110.0f, c.gain);
   caninStoreChannel(record, slot, channel, c);
 }
 
