@@ -166,7 +166,7 @@ TEST_P(Sweep, FixedSeed) {
 INSTANTIATE_TEST_SUITE_P(Families, Sweep,
                          ::testing::Values("ostra_1001", "ostra_2002", "ostra_3003", "pavi_1001", "pavi_2002",
                                            "pavi_3003", "dresk_1001", "dresk_2002", "dresk_3003", "kiv_1001",
-                                           "kiv_2002", "kiv_4004", "sorn_1001", "sorn_2002", "sorn_3003"),
+                                           "kiv_2002", "kiv_3003", "sorn_1001", "sorn_2002", "sorn_3003"),
                          [](const auto &info) { return info.param; });
 
 // The soak: the seed of QXM_SWEEP_SEED (`make soak` draws fresh ones and prints each) for
