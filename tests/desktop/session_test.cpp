@@ -1933,6 +1933,86 @@ TEST_F(Session, TheDeviceTitleOfTheBarOpensTheDeviceMenuOnce) {
   }
 }
 
+// A controller behind the display unit has no driver here: with it chosen in the tree, the
+// Device title of the bar offers no menu of the other devices (it listed every driver's menu,
+// and after the Ostra had been chosen brought up the Ostra's), and a device with a driver
+// chosen again brings its own menu under the title.
+TEST_F(Session, TheDeviceTitleOffersNoMenuOfAnotherDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  int controller = -1;
+  for (int i = 0; i < systemBusInfo.count && controller < 0; ++i)
+    if (systemBusInfo.entries[i].MasterAddr != 0 && DeviceDllExists(systemBusInfo.entries[i].DeviceID) != 1)
+      controller = i;
+  ASSERT_GE(controller, 0) << "no controller without a driver behind the display unit";
+  const auto deviceTitle = [] {
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    const QString word = QString::fromLatin1(sprachGetWord(231)).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+    for (QAction *a : bar ? bar->actions() : QList<QAction *>())
+      if (a->text().remove(QLatin1Char('&')).remove(QLatin1Char('_')) == word)
+        return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  // What a click on the title brings up within a second: the menu's place and enabled items.
+  struct Shown {
+    bool menu = false;
+    QPoint at;
+    int items = 0, enabled = 0;
+  };
+  const auto clickTitle = [&](const std::string &name) {
+    Shown s;
+    QAction *title = deviceTitle();
+    EXPECT_NE(title, nullptr) << "no Device title in the bar";
+    if (!title)
+      return s;
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    const QPoint at = bar->mapToGlobal(bar->actionGeometry(title).center());
+    // Answered from inside the menu's own loop (a device's menu runs one).
+    Answer escape(
+        true,
+        [&](QWidget *w) {
+          s.menu = true;
+          s.at = w->pos() - at;
+          for (QAction *a : static_cast<QMenu *>(w)->actions())
+            if (!a->isSeparator()) {
+              ++s.items;
+              s.enabled += a->isEnabled() ? 1 : 0;
+            }
+          shot(name);
+          xdo({"key", "Escape"});
+        },
+        1500);
+    clickOn(bar, bar->actionGeometry(title).center());
+    if (!waitFor([&] { return escape.seen == 1; }, 1500))
+      shot(name);
+    EXPECT_TRUE(waitFor([] { return openPopup() == nullptr; })) << "Escape left the menu open";
+    return s;
+  };
+  for (int round = 0; round < 2; ++round) {
+    clickAt(itemPoint(itemAt(1)));
+    ASSERT_TRUE(waitFor([] { return systemBusInfo.entries[BusIndex].BusAddr == 1; }));
+    clickAt(itemPoint(deviceItems()[static_cast<std::size_t>(controller)]));
+    ASSERT_TRUE(waitFor([&] { return BusIndex == controller; })) << "the controller is not the current device";
+    waitFor([] { return false; }, 300);
+    const Shown none = clickTitle("device-title-controller-" + std::to_string(round));
+    // No menu, or an empty one under the title: the other devices' menus (dimmed or not) are
+    // not the controller's.
+    if (none.menu) {
+      EXPECT_EQ(none.items, 0) << "the Device title lists other devices' menus for a controller without driver";
+      EXPECT_LE(none.at.manhattanLength(), 60) << "the Device title's menu opened away from its title";
+    }
+    ASSERT_FALSE(HasFailure());
+    // The Kiv chosen again: its own menu, under the title.
+    clickAt(itemPoint(itemAt(2)));
+    ASSERT_TRUE(waitFor([] { return systemBusInfo.entries[BusIndex].BusAddr == 2; }));
+    waitFor([] { return false; }, 300);
+    const Shown kiv = clickTitle("device-title-kiv-" + std::to_string(round));
+    EXPECT_TRUE(kiv.menu) << "no menu at a click on the Device title with the Kiv chosen";
+    EXPECT_GT(kiv.enabled, 3);
+    EXPECT_LE(kiv.at.manhattanLength(), 60) << "the Kiv's menu opened away from the Device title";
+  }
+}
+
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
 // description back afterwards; the pages read it again when they open, and the tree shows it

@@ -223,6 +223,17 @@ TEST_F(TreeTest, CreateNewSystemKeepsDevicesWithoutAPlugInAndTellsOnce) {
   ui.rightClick(host::mainPanel, host::ctrlTree);
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_TRUE(ui.failures().empty()) << ui.failures().front();
+  // The bar's Device title follows the device chosen in the tree: none for the controller
+  // (its menu would list the other devices' drivers), the Ostra's again once it is chosen.
+  ASSERT_GT(host::MAIN_CFG, 0);
+  for (int round = 0; round < 2; ++round) {
+    SetActiveTreeItem(host::mainPanel, host::ctrlTree, 3);
+    ui.click(host::mainPanel, host::ctrlTree);
+    EXPECT_EQ(menuAttr(host::MAIN_CFG, ATTR_DIMMED), 1) << "a controller without a driver chosen, round " << round;
+    SetActiveTreeItem(host::mainPanel, host::ctrlTree, 0);
+    ui.click(host::mainPanel, host::ctrlTree);
+    EXPECT_EQ(menuAttr(host::MAIN_CFG, ATTR_DIMMED), 0) << "the Ostra chosen, round " << round;
+  }
 
   // A driver that refuses a device still stops the rebuild there.
   ostra->results["deviceNewDevice"] = QXM_ERR_TABLE_FULL;
