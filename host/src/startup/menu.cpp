@@ -61,6 +61,9 @@ const InsertItem mainInsertItems[kInsertItems] = {
 namespace {
 constexpr int kMenu = kLangMenu | kLangMnemonics;
 constexpr int kItem = kLangMenuItem;
+// The Device title's items are the drivers' menus, texted by the drivers: the title gets its
+// word, its items no mnemonics (an item a driver keeps as built would show one alone).
+constexpr int kDriversMenu = kLangMenu;
 } // namespace
 
 const LanguageEntry mainMenuTable[kMenuTranslations] = {{kMenu, LW(13), &MAIN_FILE, 0, 0},
@@ -83,7 +86,7 @@ const LanguageEntry mainMenuTable[kMenuTranslations] = {{kMenu, LW(13), &MAIN_FI
                                                         {kItem, LW(1154), &MAIN_DEV_CONF, 0, 0},
                                                         {kItem, LW(281), &MAIN_DEV_CONF_READ, 0, 0},
                                                         {kItem, LW(280), &MAIN_DEV_CONF_WRITE, 0, 0},
-                                                        {kMenu, LW(231), &MAIN_CFG, 0, 0},
+                                                        {kDriversMenu, LW(231), &MAIN_CFG, 0, 0},
                                                         {kMenu, LW(28), &MAIN_OPT, 0, 0},
                                                         {kItem, LW(50), &M_OPT_INT, 0, 0},
                                                         {kItem, LW(62), &M_OPT_INT_SET, 0, 0},
