@@ -62,6 +62,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -649,8 +650,16 @@ protected:
   // the first time), that page and no other on the tab body where the user looks. Then every page a user can choose is
   // clicked, written to the screenshots and its captions checked in the real window.
   // tag: added to the screenshots' names (a second walk of one unit keeps the first's).
-  static void walkNotebook(int busAddr, const std::string &name, const std::string &close,
-                           const std::string &tag = "") {
+  // Pages named in `apart` are also checked for controls lying over each other.
+  static void walkNotebook(int busAddr, const std::string &name, const std::string &close, const std::string &tag = "",
+                           const std::set<std::string> &apart = {}) {
+    std::set<std::string> apartSeen;
+    const auto checkApart = [&](int page, const std::string &where) {
+      if (!apart.count(panelName(page)))
+        return;
+      apartSeen.insert(panelName(page));
+      EXPECT_EQ(qxm::test::controlsOverControls(page), std::vector<std::string>{}) << where;
+    };
     const int book = openNotebook(busAddr, name);
     ASSERT_GT(book, 0);
     const std::string unit = "unit" + std::to_string(busAddr) + tag;
@@ -687,6 +696,8 @@ protected:
     }
     shot(unit + "-" + name + "-opened");
     checkLayout(book, unit + " " + name);
+    for (int tab : tabs)
+      checkApart(tabData(book, tab)->pages[static_cast<std::size_t>(activeTab(book, tab))].panel, unit + " opened");
     // Every page a user can choose, in order.
     for (int tab : tabs) {
       const std::size_t pages = tabData(book, tab)->pages.size();
@@ -704,8 +715,10 @@ protected:
             << unit << ": page " << i << " is not shown";
         shot(unit + "-" + name + "-" + std::to_string(i));
         checkLayout(page, unit + " page " + std::to_string(i));
+        checkApart(page, unit + " page " + std::to_string(i));
       }
     }
+    EXPECT_EQ(apartSeen, apart) << unit << ": pages to check for controls over controls not shown";
     closeNotebook(book, close);
   }
 
@@ -2627,7 +2640,8 @@ TEST_F(Session, APopupOutlivesThePanelItCovers) {
 TEST_F(Session, EveryOstraPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkNotebook(1, "CCONF", "OK");
+  // The device page's Modbus columns (X4, X8): the address field and four rings each.
+  walkNotebook(1, "CCONF", "OK", "", {"CDEVINFO"});
 }
 
 TEST_F(Session, EveryKivPageInTheRealWindow) {
@@ -3091,7 +3105,7 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   closeNotebook(book, "OK");
 }
 
-// The Sorn connection label from the device menu ("drucken", "Schild Drucken": words 26 and
+// The Sorn connection label from the device menu ("Drucken", "Schild drucken": words 26 and
 // 983): an offset typed below 5 mm comes back as 5, a click on the font slide redraws the
 // preview at once, and "drucken" closes the page and, with no printer, writes the label as a
 // PDF into the data folder's Print folder (no desktop program opens it here).
