@@ -1071,6 +1071,46 @@ TEST_F(Session, SearchFindsTheThreeDevices) {
   shot("after-search");
 }
 
+// Right after the search, before any click in the tree: the tree marks the last device found
+// (a controller behind the display unit, without a driver here) while the table's current
+// entry was the first; the bar's Device title brought up the Ostra's menu for it.
+TEST_F(Session, AfterTheSearchTheDeviceTitleFollowsTheTreesChoice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  QTreeWidgetItem *chosen = tree()->currentItem();
+  ASSERT_NE(chosen, nullptr);
+  const auto all = deviceItems();
+  const auto at = std::find(all.begin(), all.end(), chosen);
+  ASSERT_NE(at, all.end());
+  const auto index = static_cast<int>(at - all.begin());
+  ASSERT_LT(index, static_cast<int>(systemBusInfo.count));
+  ASSERT_NE(DeviceDllExists(systemBusInfo.entries[index].DeviceID), 1)
+      << "the search no longer ends on a device without a driver: " << chosen->text(0).toStdString();
+  QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+  const QString word = QString::fromLatin1(sprachGetWord(231)).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+  QAction *title = nullptr;
+  for (QAction *a : bar->actions())
+    if (a->text().remove(QLatin1Char('&')).remove(QLatin1Char('_')) == word)
+      title = a;
+  ASSERT_NE(title, nullptr);
+  int items = -1;
+  Answer escape(
+      true,
+      [&](QWidget *w) {
+        items = 0;
+        for (QAction *a : static_cast<QMenu *>(w)->actions())
+          items += a->isSeparator() ? 0 : 1;
+        shot("device-title-after-search");
+        xdo({"key", "Escape"});
+      },
+      1500);
+  clickOn(bar, bar->actionGeometry(title).center());
+  if (!waitFor([&] { return escape.seen == 1; }, 1500))
+    shot("device-title-after-search");
+  EXPECT_LE(items, 0) << "a menu of " << items << " items for " << chosen->text(0).toStdString();
+  EXPECT_TRUE(waitFor([] { return openPopup() == nullptr; }));
+}
+
 TEST_F(Session, RightClickOpensTheDeviceMenuEveryTime) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());

@@ -319,6 +319,13 @@ void mainMenuDimmed(int panel, int dimmed) {
     if (id > 0)
       SetMenuBarAttribute(bar, id, ATTR_DIMMED, dimmed);
   }
+  // The Device title offers the menu of the device the tree shows chosen, none for one
+  // without a driver.
+  int item = -1, index = -1;
+  const bool chosen = GetActiveTreeItem(mainPanel, ctrlTree, &item) >= 0 && item >= 0 &&
+                      GetTreeItemValue(mainPanel, ctrlTree, item, &index) >= 0;
+  if (MAIN_CFG > 0)
+    SetMenuBarAttribute(bar, MAIN_CFG, ATTR_DIMMED, dimmed || (chosen && !deviceHasDriver(index)) ? 1 : 0);
 }
 
 void menuCloseDeviceSystem() {
@@ -460,8 +467,12 @@ void m_WriteAllDevices(int, int, void *, int) {
 void m_DeviceMenu(int, int, void *, int) {
   if (tableCount() == 0)
     return;
+  // The device the tree shows chosen: after a search the tree marks the last device found
+  // (a controller behind the display unit) while the table's current entry is the first.
+  GetSelectedTreeDevice(mainPanel, ctrlTree);
   DeviceSetDevice(currentID(), FullAddr(BusIndex));
-  DevicePopupMenu(currentID());
+  if (deviceHasDriver(BusIndex))
+    DevicePopupMenu(currentID());
 }
 
 void m_TimeLocal(int, int, void *, int) {
