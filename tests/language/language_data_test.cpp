@@ -167,7 +167,7 @@ const std::set<std::string> kSameInBoth = {
     "K", "Minute", "Code 1", "Code 2", "Code 4", "Code 8",
     // spelt alike
     "Version", "Simulation", "Start", "Stop", "Timer", "Alarm", "Logger", "Port", "Server", "Sensor", "Offset", "Gain",
-    "Index", "Exponent", "System", "linear", "Linear", "Rate", "Material", "Maximum", "Minimum", "Trend", "Memory",
+    "Index", "Exponent", "System", "linear", "Rate", "Material", "Maximum", "Minimum", "Trend", "Memory",
     "Manipulation", "Gateway", "Zoom", "Trigger", "April", "August", "September", "November", "Status", "Loop",
     "Parameter", "Computer", "Scroll", "Online", "Offline", "Default", "Rollover", "Gradient", "Tag", "Filter",
     "horizontal", "Horizontal", "Signal", "Total"};
