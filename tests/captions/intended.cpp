@@ -54,6 +54,9 @@ const std::vector<Intended> &intendedDifferences() {
        "the Kiv menu's logic simulation item is created with the digital item's text; the word names its page"},
       {"*", "menu DEV/LOG/START/*", 699,
        "the Kiv logger items are created with their partition numbers; the words name partitions Min/Max and Meters"},
+      {"*", "menu DDEV/*", 289,
+       "the display unit's second-setpoint item is created with the swap item's text; the word names the second "
+       "setpoint"},
       {"*", "ZEILE*", 124, "the display page fills its user-page line rings anew from the measured-quantity catalogue"},
       {"*", "STRMEASVALS2", 0, "the display page names the window content's list after the window's type"},
       {"CCONF", "CANVAS", 513, "the logic page is built titled \"Logik\"; the notebook names its tab \"Logikmodul\""},

@@ -62,6 +62,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -649,8 +650,16 @@ protected:
   // the first time), that page and no other on the tab body where the user looks. Then every page a user can choose is
   // clicked, written to the screenshots and its captions checked in the real window.
   // tag: added to the screenshots' names (a second walk of one unit keeps the first's).
-  static void walkNotebook(int busAddr, const std::string &name, const std::string &close,
-                           const std::string &tag = "") {
+  // Pages named in `apart` are also checked for controls lying over each other.
+  static void walkNotebook(int busAddr, const std::string &name, const std::string &close, const std::string &tag = "",
+                           const std::set<std::string> &apart = {}) {
+    std::set<std::string> apartSeen;
+    const auto checkApart = [&](int page, const std::string &where) {
+      if (!apart.count(panelName(page)))
+        return;
+      apartSeen.insert(panelName(page));
+      EXPECT_EQ(qxm::test::controlsOverControls(page), std::vector<std::string>{}) << where;
+    };
     const int book = openNotebook(busAddr, name);
     ASSERT_GT(book, 0);
     const std::string unit = "unit" + std::to_string(busAddr) + tag;
@@ -687,6 +696,8 @@ protected:
     }
     shot(unit + "-" + name + "-opened");
     checkLayout(book, unit + " " + name);
+    for (int tab : tabs)
+      checkApart(tabData(book, tab)->pages[static_cast<std::size_t>(activeTab(book, tab))].panel, unit + " opened");
     // Every page a user can choose, in order.
     for (int tab : tabs) {
       const std::size_t pages = tabData(book, tab)->pages.size();
@@ -704,8 +715,10 @@ protected:
             << unit << ": page " << i << " is not shown";
         shot(unit + "-" + name + "-" + std::to_string(i));
         checkLayout(page, unit + " page " + std::to_string(i));
+        checkApart(page, unit + " page " + std::to_string(i));
       }
     }
+    EXPECT_EQ(apartSeen, apart) << unit << ": pages to check for controls over controls not shown";
     closeNotebook(book, close);
   }
 
@@ -1056,6 +1069,46 @@ TEST_F(Session, SearchFindsTheThreeDevices) {
     EXPECT_FALSE(item->text(0).contains(QStringLiteral("????"))) << item->text(0).toStdString();
   }
   shot("after-search");
+}
+
+// Right after the search, before any click in the tree: the tree marks the last device found
+// (a controller behind the display unit, without a driver here) while the table's current
+// entry was the first; the bar's Device title brought up the Ostra's menu for it.
+TEST_F(Session, AfterTheSearchTheDeviceTitleFollowsTheTreesChoice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  QTreeWidgetItem *chosen = tree()->currentItem();
+  ASSERT_NE(chosen, nullptr);
+  const auto all = deviceItems();
+  const auto at = std::find(all.begin(), all.end(), chosen);
+  ASSERT_NE(at, all.end());
+  const auto index = static_cast<int>(at - all.begin());
+  ASSERT_LT(index, static_cast<int>(systemBusInfo.count));
+  ASSERT_NE(DeviceDllExists(systemBusInfo.entries[index].DeviceID), 1)
+      << "the search no longer ends on a device without a driver: " << chosen->text(0).toStdString();
+  QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+  const QString word = QString::fromLatin1(sprachGetWord(231)).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+  QAction *title = nullptr;
+  for (QAction *a : bar->actions())
+    if (a->text().remove(QLatin1Char('&')).remove(QLatin1Char('_')) == word)
+      title = a;
+  ASSERT_NE(title, nullptr);
+  int items = -1;
+  Answer escape(
+      true,
+      [&](QWidget *w) {
+        items = 0;
+        for (QAction *a : static_cast<QMenu *>(w)->actions())
+          items += a->isSeparator() ? 0 : 1;
+        shot("device-title-after-search");
+        xdo({"key", "Escape"});
+      },
+      1500);
+  clickOn(bar, bar->actionGeometry(title).center());
+  if (!waitFor([&] { return escape.seen == 1; }, 1500))
+    shot("device-title-after-search");
+  EXPECT_LE(items, 0) << "a menu of " << items << " items for " << chosen->text(0).toStdString();
+  EXPECT_TRUE(waitFor([] { return openPopup() == nullptr; }));
 }
 
 TEST_F(Session, RightClickOpensTheDeviceMenuEveryTime) {
@@ -1933,6 +1986,86 @@ TEST_F(Session, TheDeviceTitleOfTheBarOpensTheDeviceMenuOnce) {
   }
 }
 
+// A controller behind the display unit has no driver here: with it chosen in the tree, the
+// Device title of the bar offers no menu of the other devices (it listed every driver's menu,
+// and after the Ostra had been chosen brought up the Ostra's), and a device with a driver
+// chosen again brings its own menu under the title.
+TEST_F(Session, TheDeviceTitleOffersNoMenuOfAnotherDevice) {
+  searchOnce();
+  ASSERT_FALSE(HasFatalFailure());
+  int controller = -1;
+  for (int i = 0; i < systemBusInfo.count && controller < 0; ++i)
+    if (systemBusInfo.entries[i].MasterAddr != 0 && DeviceDllExists(systemBusInfo.entries[i].DeviceID) != 1)
+      controller = i;
+  ASSERT_GE(controller, 0) << "no controller without a driver behind the display unit";
+  const auto deviceTitle = [] {
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    const QString word = QString::fromLatin1(sprachGetWord(231)).remove(QLatin1Char('_')).remove(QLatin1Char('&'));
+    for (QAction *a : bar ? bar->actions() : QList<QAction *>())
+      if (a->text().remove(QLatin1Char('&')).remove(QLatin1Char('_')) == word)
+        return a;
+    return static_cast<QAction *>(nullptr);
+  };
+  // What a click on the title brings up within a second: the menu's place and enabled items.
+  struct Shown {
+    bool menu = false;
+    QPoint at;
+    int items = 0, enabled = 0;
+  };
+  const auto clickTitle = [&](const std::string &name) {
+    Shown s;
+    QAction *title = deviceTitle();
+    EXPECT_NE(title, nullptr) << "no Device title in the bar";
+    if (!title)
+      return s;
+    QMenuBar *bar = mainWindow()->findChild<QMenuBar *>();
+    const QPoint at = bar->mapToGlobal(bar->actionGeometry(title).center());
+    // Answered from inside the menu's own loop (a device's menu runs one).
+    Answer escape(
+        true,
+        [&](QWidget *w) {
+          s.menu = true;
+          s.at = w->pos() - at;
+          for (QAction *a : static_cast<QMenu *>(w)->actions())
+            if (!a->isSeparator()) {
+              ++s.items;
+              s.enabled += a->isEnabled() ? 1 : 0;
+            }
+          shot(name);
+          xdo({"key", "Escape"});
+        },
+        1500);
+    clickOn(bar, bar->actionGeometry(title).center());
+    if (!waitFor([&] { return escape.seen == 1; }, 1500))
+      shot(name);
+    EXPECT_TRUE(waitFor([] { return openPopup() == nullptr; })) << "Escape left the menu open";
+    return s;
+  };
+  for (int round = 0; round < 2; ++round) {
+    clickAt(itemPoint(itemAt(1)));
+    ASSERT_TRUE(waitFor([] { return systemBusInfo.entries[BusIndex].BusAddr == 1; }));
+    clickAt(itemPoint(deviceItems()[static_cast<std::size_t>(controller)]));
+    ASSERT_TRUE(waitFor([&] { return BusIndex == controller; })) << "the controller is not the current device";
+    waitFor([] { return false; }, 300);
+    const Shown none = clickTitle("device-title-controller-" + std::to_string(round));
+    // No menu, or an empty one under the title: the other devices' menus (dimmed or not) are
+    // not the controller's.
+    if (none.menu) {
+      EXPECT_EQ(none.items, 0) << "the Device title lists other devices' menus for a controller without driver";
+      EXPECT_LE(none.at.manhattanLength(), 60) << "the Device title's menu opened away from its title";
+    }
+    ASSERT_FALSE(HasFailure());
+    // The Kiv chosen again: its own menu, under the title.
+    clickAt(itemPoint(itemAt(2)));
+    ASSERT_TRUE(waitFor([] { return systemBusInfo.entries[BusIndex].BusAddr == 2; }));
+    waitFor([] { return false; }, 300);
+    const Shown kiv = clickTitle("device-title-kiv-" + std::to_string(round));
+    EXPECT_TRUE(kiv.menu) << "no menu at a click on the Device title with the Kiv chosen";
+    EXPECT_GT(kiv.enabled, 3);
+    EXPECT_LE(kiv.at.manhattanLength(), 60) << "the Kiv's menu opened away from the Device title";
+  }
+}
+
 // The Kiv's description typed on its device-information page and saved with the mouse: the
 // device holds it (registers 2095-2118), the next read shows it. The simulator gets its own
 // description back afterwards; the pages read it again when they open, and the tree shows it
@@ -2547,7 +2680,8 @@ TEST_F(Session, APopupOutlivesThePanelItCovers) {
 TEST_F(Session, EveryOstraPageInTheRealWindow) {
   searchOnce();
   ASSERT_FALSE(HasFatalFailure());
-  walkNotebook(1, "CCONF", "OK");
+  // The device page's Modbus columns (X4, X8): the address field and four rings each.
+  walkNotebook(1, "CCONF", "OK", "", {"CDEVINFO"});
 }
 
 TEST_F(Session, EveryKivPageInTheRealWindow) {
@@ -3011,7 +3145,7 @@ TEST_F(Session, TheSornIoPagesTakeATypedValueAndTheDirectionButton) {
   closeNotebook(book, "OK");
 }
 
-// The Sorn connection label from the device menu ("drucken", "Schild Drucken": words 26 and
+// The Sorn connection label from the device menu ("Drucken", "Schild drucken": words 26 and
 // 983): an offset typed below 5 mm comes back as 5, a click on the font slide redraws the
 // preview at once, and "drucken" closes the page and, with no printer, writes the label as a
 // PDF into the data folder's Print folder (no desktop program opens it here).

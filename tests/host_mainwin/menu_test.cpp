@@ -2,6 +2,8 @@
 // interface submenu.
 #include "mainwin_fixture.h"
 
+#include "qxm/host/sprach.h"
+
 #include <set>
 
 namespace qxm::test {
@@ -43,6 +45,37 @@ TEST_F(MenuTest, OneInstalledDriverDropsSystemAndConfigurationMenus) {
   std::string title;
   GetMenuBarAttribute(host::mainMenuHandle, host::MAIN_DEV, ATTR_ITEM_NAME, &title);
   EXPECT_EQ(title, "OSTRA");
+}
+
+// The language update marks the mnemonics of the main menus' items, but not those of the
+// drivers' menus under the Device title: a driver texts its own items, and one it leaves as
+// built ("Modbus") kept an underlined first letter that no other item of its menu showed.
+TEST_F(MenuTest, TheLanguageMarksNoMnemonicsInTheDriversMenus) {
+  installOnly({3, 4});
+  host::menuApplicationInit();
+  ASSERT_GT(host::MAIN_CFG, 0);
+  const int settings = NewMenuItem(host::mainMenuHandle, host::MAIN_CFG, "Einstellungen", -1, 0, nullptr, nullptr);
+  ASSERT_GT(settings, 0);
+  const int sub = NewSubMenu(host::mainMenuHandle, settings);
+  const int modbus = NewMenuItem(host::mainMenuHandle, sub, "Modbus", -1, 0, nullptr, nullptr);
+  ASSERT_GT(modbus, 0);
+  const fs::path words = fs::path(QXM_SOURCE_DIR) / "data";
+  struct NoWords {
+    ~NoWords() { host::sprachClose(); }
+  } noWords; // the other tests run without words
+  for (int language : {qxm::core::kLangGerman, qxm::core::kLangEnglish}) {
+    ASSERT_EQ(host::sprachInit(language, -1, 0, nullptr, words), 0);
+    host::UpdateMenuLanguage();
+    const auto name = [](int item) {
+      std::string text;
+      GetMenuBarAttribute(host::mainMenuHandle, item, ATTR_ITEM_NAME, &text);
+      return text;
+    };
+    EXPECT_EQ(name(modbus), "Modbus") << "language " << language;
+    EXPECT_EQ(name(settings), "Einstellungen") << "language " << language;
+    EXPECT_NE(name(host::MAIN_FILE_PAR).find("__"), std::string::npos)
+        << "the File menu's items keep their mnemonics: " << name(host::MAIN_FILE_PAR);
+  }
 }
 
 // Files -> System: loading is always offered, saving once the table holds a device.

@@ -223,11 +223,52 @@ TEST_F(TreeTest, CreateNewSystemKeepsDevicesWithoutAPlugInAndTellsOnce) {
   ui.rightClick(host::mainPanel, host::ctrlTree);
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_TRUE(ui.failures().empty()) << ui.failures().front();
+  // The bar's Device title follows the device chosen in the tree: none for the controller
+  // (its menu would list the other devices' drivers), the Ostra's again once it is chosen.
+  ASSERT_GT(host::MAIN_CFG, 0);
+  for (int round = 0; round < 2; ++round) {
+    SetActiveTreeItem(host::mainPanel, host::ctrlTree, 3);
+    ui.click(host::mainPanel, host::ctrlTree);
+    EXPECT_EQ(menuAttr(host::MAIN_CFG, ATTR_DIMMED), 1) << "a controller without a driver chosen, round " << round;
+    SetActiveTreeItem(host::mainPanel, host::ctrlTree, 0);
+    ui.click(host::mainPanel, host::ctrlTree);
+    EXPECT_EQ(menuAttr(host::MAIN_CFG, ATTR_DIMMED), 0) << "the Ostra chosen, round " << round;
+  }
 
   // A driver that refuses a device still stops the rebuild there.
   ostra->results["deviceNewDevice"] = QXM_ERR_TABLE_FULL;
   EXPECT_EQ(host::CreateNewSystem(), QXM_ERR_TABLE_FULL);
   EXPECT_EQ(treeShape(), Shape{});
+}
+
+// After a search the tree marks the last device found, here a controller behind the display
+// unit, while the table's current entry is the first (the Ostra): the bar's Device title is
+// dimmed, and a click on it brings up no driver's menu (it showed the Ostra's).
+TEST_F(TreeTest, AfterASearchTheDeviceTitleFollowsTheDeviceTheTreeShowsChosen) {
+  testdriver::State *ostra = loaded(4);
+  install(2);
+  hold(2);
+  table({{4, 1, 0}, {2, 5, 0}, {1, 1, 5}, {1, 2, 5}}); // no controller plug-in
+  ui.script().answerMessage();
+  ASSERT_EQ(host::CreateNewSystem(), 0);
+  host::BusIndex = 0;
+  int item = -1, index = -1;
+  GetActiveTreeItem(host::mainPanel, host::ctrlTree, &item);
+  GetTreeItemValue(host::mainPanel, host::ctrlTree, item, &index);
+  ASSERT_EQ(index, 3) << "the tree marks the last device found";
+  host::systemMenuDimmed(host::mainPanel); // as the search ends
+  ASSERT_GT(host::MAIN_CFG, 0);
+  EXPECT_EQ(menuAttr(host::MAIN_CFG, ATTR_DIMMED), 1);
+  ostra->calls.clear();
+  host::m_DeviceMenu(0, 0, nullptr, 0);
+  EXPECT_EQ(count(ostra, "devicePopupMenu"), 0) << "the Ostra's menu for the controller the tree shows chosen";
+  EXPECT_EQ(host::BusIndex, 3);
+  // The Ostra chosen: its menu.
+  SetActiveTreeItem(host::mainPanel, host::ctrlTree, 0);
+  host::systemMenuDimmed(host::mainPanel);
+  EXPECT_EQ(menuAttr(host::MAIN_CFG, ATTR_DIMMED), 0);
+  host::m_DeviceMenu(0, 0, nullptr, 0);
+  EXPECT_EQ(count(ostra, "devicePopupMenu"), 1);
 }
 
 TEST_F(TreeTest, AnInsertTheDriverRefusesLeavesNeitherItemNorEntry) {

@@ -170,7 +170,7 @@ const std::set<std::string> kSameInBoth = {
     "Index", "Exponent", "System", "linear", "Rate", "Material", "Maximum", "Minimum", "Trend", "Memory",
     "Manipulation", "Gateway", "Zoom", "Trigger", "April", "August", "September", "November", "Status", "Loop",
     "Parameter", "Computer", "Scroll", "Online", "Offline", "Default", "Rollover", "Gradient", "Tag", "Filter",
-    "horizontal", "Signal", "Total"};
+    "horizontal", "Horizontal", "Signal", "Total"};
 
 TEST(LanguageData, EnglishTextsAreTranslations) {
   const auto de = words("LangGERMAN.txt");
@@ -181,6 +181,51 @@ TEST(LanguageData, EnglishTextsAreTranslations) {
                                             << "\"; translate it, or list it above when it is a name or a unit";
     }
   }
+}
+
+// The words the code gives to commands, a user's verbs: the main menu's items and titles and
+// the buttons that save, close, confirm, go on, print, clear, start or stop. Each begins with
+// a capital letter in German and English ("speichern" on a button reads as a slip).
+std::map<int, std::string> commandWords() {
+  std::map<int, std::string> out;
+  const std::string menu = readAll(kSource / "host/src/startup/menu.cpp");
+  const std::regex menuRow(R"(\{k(?:Item|Menu), LW\((\d+)\))");
+  for (std::sregex_iterator it(menu.begin(), menu.end(), menuRow), end; it != end; ++it)
+    out.emplace(std::stoi((*it)[1]), "host/src/startup/menu.cpp (main menu)");
+  const std::string verbs = "SAVE|OK|CLOSE|NEXT|CONFIRM|CANCEL|PRINT|CLEAR|DELETE|START|STOP|RESET|EDIT|ACKNOWLEDGE";
+  const std::regex table(R"(kLangLabel,\s*(?:LW\()?(\d+)\)?,\s*&\w+_()" + verbs + R"()\b)");
+  const std::regex call(R"(cviSetLangIdCtrlLabelText\([^,]+,\s*\w+_()" + verbs + R"(),\s*(?:LW\()?(\d+))");
+  for (const char *dir : {"host", "drivers", "common"})
+    for (const auto &e : fs::recursive_directory_iterator(kSource / dir)) {
+      if (!e.is_regular_file() || e.path().extension() != ".cpp")
+        continue;
+      const std::string text = readAll(e.path());
+      const std::string where = fs::relative(e.path(), kSource).string();
+      for (std::sregex_iterator it(text.begin(), text.end(), table), end; it != end; ++it)
+        out.emplace(std::stoi((*it)[1]), where);
+      for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it)
+        out.emplace(std::stoi((*it)[2]), where);
+    }
+  return out;
+}
+
+TEST(LanguageData, CommandWordsBeginWithACapital) {
+  const auto de = words("LangGERMAN.txt");
+  const auto en = words("LangENGLISH.txt");
+  const auto commands = commandWords();
+  ASSERT_GT(commands.size(), 20u) << "the command words were not found in the sources";
+  for (const auto &[n, where] : commands)
+    for (const auto *lang : {&de, &en}) {
+      ASSERT_LE(n, static_cast<int>(lang->size()));
+      const std::string &w = (*lang)[static_cast<std::size_t>(n - 1)];
+      const std::size_t first = w.find_first_not_of("_ ");
+      if (first == std::string::npos)
+        continue;
+      // Windows-1252: a-z and the accented lower-case letters (0xDF-0xFF).
+      const auto c = static_cast<unsigned char>(w[first]);
+      EXPECT_FALSE((c >= 'a' && c <= 'z') || c >= 0xDF) << "word " << n << " (" << where << ") begins lower-case in "
+                                                        << (lang == &de ? "German" : "English") << ": \"" << w << "\"";
+    }
 }
 
 } // namespace

@@ -140,6 +140,11 @@ DeviceHooks &deviceHooks() {
 void DeviceSetDevice(int DeviceID, int DeviceAddr) {
   deviceDimMenu();
   DriverModule *owner = deviceModuleFor(DeviceID);
+  // The bar's Device title offers the current device's menu: a device without a driver (a
+  // controller behind the display unit) has none, and the title's own menu would show the
+  // drivers' menus of the other devices.
+  if (DeviceMenuBar > 0 && DeviceMenuId > 0)
+    SetMenuBarAttribute(DeviceMenuBar, DeviceMenuId, ATTR_DIMMED, owner ? 0 : 1);
   if (!owner)
     return;
   for (int i = 0; i < deviceModuleCount; ++i)

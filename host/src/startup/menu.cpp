@@ -61,6 +61,9 @@ const InsertItem mainInsertItems[kInsertItems] = {
 namespace {
 constexpr int kMenu = kLangMenu | kLangMnemonics;
 constexpr int kItem = kLangMenuItem;
+// The Device title's items are the drivers' menus, texted by the drivers: the title gets its
+// word, its items no mnemonics (an item a driver keeps as built would show one alone).
+constexpr int kDriversMenu = kLangMenu;
 } // namespace
 
 const LanguageEntry mainMenuTable[kMenuTranslations] = {{kMenu, LW(13), &MAIN_FILE, 0, 0},
@@ -83,7 +86,7 @@ const LanguageEntry mainMenuTable[kMenuTranslations] = {{kMenu, LW(13), &MAIN_FI
                                                         {kItem, LW(1154), &MAIN_DEV_CONF, 0, 0},
                                                         {kItem, LW(281), &MAIN_DEV_CONF_READ, 0, 0},
                                                         {kItem, LW(280), &MAIN_DEV_CONF_WRITE, 0, 0},
-                                                        {kMenu, LW(231), &MAIN_CFG, 0, 0},
+                                                        {kDriversMenu, LW(231), &MAIN_CFG, 0, 0},
                                                         {kMenu, LW(28), &MAIN_OPT, 0, 0},
                                                         {kItem, LW(50), &M_OPT_INT, 0, 0},
                                                         {kItem, LW(62), &M_OPT_INT_SET, 0, 0},
@@ -129,12 +132,12 @@ const std::array<MenuRow, 44> kMenuRows = {{
     {&MAIN_FILE_PAR, &MAIN_FILE, "Parameter ", "PAR", nullptr, true},
     {&MAIN_FILE_PAR_LOAD, &MAIN_FILE_PAR, "Datei lesen", "LOAD", m_ReadParFile, false},
     {&MAIN_FILE_PAR_SAVE, &MAIN_FILE_PAR, "Datei schreiben", "SAVE", m_WriteParFile, false},
-    {&MAIN_FILE_PAR_PRINT, &MAIN_FILE_PAR, "drucken", "PRINT", m_PrintParameter, false},
+    {&MAIN_FILE_PAR_PRINT, &MAIN_FILE_PAR, "Drucken", "PRINT", m_PrintParameter, false},
     {&MAIN_FILE_MEAS, &MAIN_FILE, "Messwerte", "MEAS", nullptr, true},
     {&MAIN_FILE_MEAS_LOAD, &MAIN_FILE_MEAS, "Datei lesen", "LOAD", m_ReadVarFile, false},
     {&MAIN_FILE_MEAS_SAVE, &MAIN_FILE_MEAS, "Datei schreiben", "SAVE", nullptr, false},
     {&MAIN_FILE_MEAS_SAVE_SEAVEVAL, &MAIN_FILE_MEAS_SAVE, "------", "SEAVEVAL", m_WriteVarFile, false},
-    {&MAIN_FILE_MEAS_PRINT, &MAIN_FILE_MEAS, "drucken", "PRINT", m_PrintValues, false},
+    {&MAIN_FILE_MEAS_PRINT, &MAIN_FILE_MEAS, "Drucken", "PRINT", m_PrintValues, false},
     // A system can always be loaded; saving waits for a device in the table.
     {&MAIN_FILE_SYSTEM, &MAIN_FILE, "System", "SYSTEM", nullptr, false},
     {&MAIN_FILE_SYSTEM_LOAD, &MAIN_FILE_SYSTEM, "Datei lesen", "LOAD", m_ReadSystemFile, false},
@@ -142,7 +145,7 @@ const std::array<MenuRow, 44> kMenuRows = {{
     {&MAIN_FILE_QUIT, &MAIN_FILE, "__Programm beenden", "QUIT", m_Quit, false},
     {&MAIN_DEV, nullptr, "System", "DEV", nullptr, false},
     {&MAIN_DEV_NEW, &MAIN_DEV, "Neu", "NEW", m_NewSystem, false},
-    {&MAIN_DEV_FIND, &MAIN_DEV, "Ger\xE4te Suchen", "FIND", m_SearchDevices, false},
+    {&MAIN_DEV_FIND, &MAIN_DEV, "Ger\xE4te suchen", "FIND", m_SearchDevices, false},
     {&MAIN_DEV_INS, &MAIN_DEV, "Ger\xE4t hinzuf\xFCgen", "INS", nullptr, false},
     {&MAIN_DEV_INS_MELVA, &MAIN_DEV_INS, "MELVA", "MELVA", m_InsertDevice, false},
     {&MAIN_DEV_INS_DRESK, &MAIN_DEV_INS, "DRESK", "DRESK", m_InsertDevice, false},
@@ -155,8 +158,8 @@ const std::array<MenuRow, 44> kMenuRows = {{
     {&MAIN_DEV_INS_KALVO, &MAIN_DEV_INS, "KALVO", "KALVO", m_InsertDevice, false},
     {nullptr, &MAIN_DEV, nullptr, nullptr, nullptr, false},
     {&MAIN_DEV_CONF, &MAIN_DEV, "Konfigurationen ", "CONF", nullptr, false},
-    {&MAIN_DEV_CONF_READ, &MAIN_DEV_CONF, "von allen Ger\xE4ten lesen", "READ", m_ReadAllDevices, false},
-    {&MAIN_DEV_CONF_WRITE, &MAIN_DEV_CONF, "in allen Ger\xE4ten speichern", "WRITE", m_WriteAllDevices, true},
+    {&MAIN_DEV_CONF_READ, &MAIN_DEV_CONF, "Von allen Ger\xE4ten lesen", "READ", m_ReadAllDevices, false},
+    {&MAIN_DEV_CONF_WRITE, &MAIN_DEV_CONF, "In allen Ger\xE4ten speichern", "WRITE", m_WriteAllDevices, true},
     {&MAIN_CFG, nullptr, "__Ger\xE4t", "CFG", nullptr, false},
     {&MAIN_OPT, nullptr, "Optionen", "OPT", nullptr, false},
     {&MAIN_OPT_LANG, &MAIN_OPT, "Sprache", "LANG", nullptr, false},
@@ -316,6 +319,13 @@ void mainMenuDimmed(int panel, int dimmed) {
     if (id > 0)
       SetMenuBarAttribute(bar, id, ATTR_DIMMED, dimmed);
   }
+  // The Device title offers the menu of the device the tree shows chosen, none for one
+  // without a driver.
+  int item = -1, index = -1;
+  const bool chosen = GetActiveTreeItem(mainPanel, ctrlTree, &item) >= 0 && item >= 0 &&
+                      GetTreeItemValue(mainPanel, ctrlTree, item, &index) >= 0;
+  if (MAIN_CFG > 0)
+    SetMenuBarAttribute(bar, MAIN_CFG, ATTR_DIMMED, dimmed || (chosen && !deviceHasDriver(index)) ? 1 : 0);
 }
 
 void menuCloseDeviceSystem() {
@@ -457,8 +467,12 @@ void m_WriteAllDevices(int, int, void *, int) {
 void m_DeviceMenu(int, int, void *, int) {
   if (tableCount() == 0)
     return;
+  // The device the tree shows chosen: after a search the tree marks the last device found
+  // (a controller behind the display unit) while the table's current entry is the first.
+  GetSelectedTreeDevice(mainPanel, ctrlTree);
   DeviceSetDevice(currentID(), FullAddr(BusIndex));
-  DevicePopupMenu(currentID());
+  if (deviceHasDriver(BusIndex))
+    DevicePopupMenu(currentID());
 }
 
 void m_TimeLocal(int, int, void *, int) {
