@@ -85,14 +85,10 @@ void csecureSetImage(const DeviceConfig &r, std::uint8_t *image) {
     std::memcpy(image, &r.p.security, sizeof r.p.security);
 }
 
-void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (!b)
-    return;
-  SecurityBlock s = r.p.security;
-  // The delivery block has the user password as the user name: a name that is a password
-  // somebody could log in with is not saved either.
-  access_control::csecureBlockToSave(s, settings());
-  std::memcpy(b, &s, sizeof s);
+void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
+  // A device in delivery state has the user password as its user name: a name that is a
+  // password somebody could log in with is not saved either.
+  access_control::csecureSaveImage(r.p.security, settings(), image);
 }
 
 void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
@@ -263,14 +259,12 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
-  if (const int holds = loginStillHolds(r); holds <= 0)
-    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
-  const int address = utilsGetCurrentDeviceAddr(r);
-  if (r.login.level == 2)
-    return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.security.adminPassword);
-  if (r.login.level == 3)
-    return configWriteData(address, kRegUserPassword, kPasswordRegisters, r.p.security.userPassword);
-  return QXM_ERR_ACCESS_DENIED;
+  const int still = loginStillHolds(r); // before the level: the check may end the login
+  return access_control::csecurePasswordToDevice(
+      still, r.login.level, kRegAdminPassword, r.p.security.adminPassword, kRegUserPassword, r.p.security.userPassword,
+      [&r](int reg, const char *password) {
+        return configWriteData(utilsGetCurrentDeviceAddr(r), reg, kPasswordRegisters, password);
+      });
 }
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {

@@ -105,12 +105,9 @@ void csecureSetDefaultData(DeviceConfig &r) {
 }
 
 void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (!image)
-    return;
-  PwInfo out = r.p.pw;
-  // A device in delivery state has the user password as its user name.
-  sec::csecureBlockToSave(out, settings());
-  std::memcpy(image, &out, sizeof out);
+  // A device in delivery state has the user password as its user name: a name that is a
+  // password somebody could log in with is not saved either.
+  sec::csecureSaveImage(r.p.pw, settings(), image);
 }
 
 void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
@@ -243,14 +240,11 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
-  if (const int holds = loginStillHolds(r); holds <= 0)
-    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
-  const int address = utilsGetDevAddr(r);
-  if (r.login.level == 2)
-    return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.pw.adminPassword);
-  if (r.login.level == 3)
-    return configWriteData(address, kRegUserPassword, kPasswordRegisters, r.p.pw.userPassword);
-  return QXM_ERR_ACCESS_DENIED;
+  const int still = loginStillHolds(r); // before the level: the check may end the login
+  return sec::csecurePasswordToDevice(still, r.login.level, kRegAdminPassword, r.p.pw.adminPassword, kRegUserPassword,
+                                      r.p.pw.userPassword, [&r](int reg, const char *password) {
+                                        return configWriteData(utilsGetDevAddr(r), reg, kPasswordRegisters, password);
+                                      });
 }
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
