@@ -16,6 +16,7 @@
 #include "qxm/ostra/core/notebook.h"
 
 #include <qxm/framework/panel.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/access_control/secure.h>
 
 #include <array>
@@ -590,6 +591,7 @@ int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control) {
   return access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
 }
 
+// The groups are this family's popup's controls (their ids are its panel's); the topics are shared.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
   const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
   const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
@@ -614,9 +616,7 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
 // text itself stays in the record. Every key reaches this callback before the box changes.
 int cmPassword(int panel, int control, int event, void *, int eventData1, int eventData2) {
   using namespace qxm::ostra;
-  void *data = nullptr;
-  GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
+  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r)
     return 0;
   LoginState &l = r->login;

@@ -46,12 +46,7 @@ constexpr int kKindTrim = 6;
 // A logic output's on and off texts hold 20 characters: a key is refused beyond 19.
 constexpr int kLogicTextKeyLimit = 19;
 
-DeviceConfig *recordOf(int panel) {
-  void *data = nullptr;
-  if (GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data) < 0)
-    return nullptr;
-  return static_cast<DeviceConfig *>(data);
-}
+DeviceConfig *recordOf(int panel) { return drivercore::panelRecord<DeviceConfig>(panel); }
 
 using HelpFn = int (*)(int event, int eventData1, int eventData2, int control);
 
