@@ -16,6 +16,7 @@
 #include "qxm/host/startup.h"
 #include "qxm/host/tree.h"
 #include "qxm/captionfit.h"
+#include "qxm/control_named.h"
 #include "qxm/sys/paths.h"
 #include "qxm/ui/qtview.h"
 #include "qxm/ui/ui.h"
@@ -264,17 +265,7 @@ int waitForShown(const std::string &name) {
   return panel;
 }
 
-int ctrlNamed(int panel, const std::string &name) {
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return 0;
-  for (const qxui::Control &c : p->controls) {
-    char n[64] = {};
-    if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-      return c.id;
-  }
-  return 0;
-}
+using qxm::test::ctrlNamed;
 
 // A tab control's pages as the model holds them (tab controls and attached tabs alike).
 const qxui::TabData *tabData(int panel, int tab) {

@@ -12,6 +12,7 @@ function(qxm_bus_e2e_test target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main qxm_warnings
                         qxm_bus_testsupport)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${target} PRIVATE
     QXM_STAGE_DIR="${QXM_STAGE_DIR}" QXM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QXM_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")

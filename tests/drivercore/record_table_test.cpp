@@ -50,6 +50,26 @@ TEST(RecordTable, HoldsAtMost1023RecordsAndAFullTableChangesNothing) {
   EXPECT_EQ(t.find(full(1023, 10)), -1);
 }
 
+TEST(RecordTable, ANewRecordIsSetUpThenAppendedAndAFullTableRunsNoSetUp) {
+  dc::RecordTable<Rec> t(addrOf);
+  int setUps = 0;
+  for (int i = 0; i < 1023; ++i)
+    ASSERT_EQ(t.addNew([&](Rec &r) {
+      r.addr = full(i, 1 + i % 247);
+      ++setUps;
+    }),
+              0);
+  EXPECT_EQ(t.at(5)->addr, full(5, 6)); // set up before it joined the order
+  EXPECT_EQ(t.addNew([&](Rec &) { ++setUps; }), QXM_ERR_TABLE_FULL);
+  EXPECT_EQ(setUps, 1023);
+  EXPECT_EQ(t.count(), 1023);
+  std::vector<int> seen;
+  t.forEach([&](Rec &r) { seen.push_back(r.addr); });
+  ASSERT_EQ(seen.size(), 1023u);
+  EXPECT_EQ(seen.front(), full(0, 1));
+  EXPECT_EQ(seen.back(), full(1022, 1 + 1022 % 247));
+}
+
 struct RemoveCase {
   const char *what;
   int remove;             // index removed from three records A B C

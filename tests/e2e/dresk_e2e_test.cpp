@@ -9,6 +9,7 @@
 #include "child.h"
 #include "plugin.h"
 #include "system_hooks.h"
+#include "qxm/control_named.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/search.h"
@@ -276,16 +277,7 @@ TEST_F(DreskE2e, AWriteWithNothingEditedChangesOnlyTheConfigurationDate) {
 namespace {
 
 // A control of a driver panel by its constant name (the driver keeps its ids to itself).
-int ctrlNamed(int panel, const std::string &name) {
-  for (int id = 2; id < 400; ++id) {
-    std::string n;
-    if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, &n) < 0)
-      break;
-    if (n == name)
-      return id;
-  }
-  return -1;
-}
+using qxm::test::ctrlNamed;
 
 int visiblePanelNamed(const std::string &wanted) {
   for (int panel = 1; panel < 300; ++panel) {

@@ -8,6 +8,8 @@
 #include <qxm/kiv/panels/access.h>
 #include <qxm/ui/model.h>
 
+#include "qxm/control_named.h"
+
 #include <string>
 #include <vector>
 
@@ -26,15 +28,7 @@ protected:
     return 0;
   }
   // A control of a panel by its constant name; 0 when it has none.
-  static int ctrlNamed(int panel, const std::string &name) {
-    const qxui::Panel *p = qxui::findPanel(panel);
-    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
-      char n[64] = "";
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-        return c.id;
-    }
-    return 0;
-  }
+  static int ctrlNamed(int panel, const std::string &name) { return qxm::test::ctrlNamed(panel, name); }
   void confirm() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   }

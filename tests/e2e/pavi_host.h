@@ -12,6 +12,7 @@
 #include "qxm/host/serial.h"
 #include "qxm/sys/paths.h"
 #include "qxm/ui/ui.h"
+#include "qxm/control_named.h"
 
 #include <qxm/core/parinfo.h>
 
@@ -80,13 +81,6 @@ inline std::vector<int> simValues(const std::string &answer) {
 }
 
 // The control of a panel with that constant name, 0 when none.
-inline int controlNamed(int panel, const char *name) {
-  for (int id = 2; id < 200; ++id) {
-    std::string s;
-    if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, &s) >= 0 && s == name)
-      return id;
-  }
-  return 0;
-}
+inline int controlNamed(int panel, const char *name) { return qxm::test::ctrlNamed(panel, name); }
 
 } // namespace

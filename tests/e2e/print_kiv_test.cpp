@@ -11,6 +11,7 @@
 
 #include "kiv_host.h"
 #include "print_page.h"
+#include "qxm/control_named.h"
 #include "qxm/sys/encoding.h"
 
 #include <qxm/abi/errors.h>
@@ -181,14 +182,7 @@ TEST_P(KivPrint, TheDeviceInformationRowsAreThePagesControlsWithTheirCaptions) {
 }
 
 // A control of a page by its constant name; 0 when the page has none.
-int controlNamed(int panel, const std::string &name) {
-  for (int id = 2; id < 400; ++id) {
-    char constant[64] = "";
-    if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, constant) >= 0 && name == constant)
-      return id;
-  }
-  return 0;
-}
+int controlNamed(int panel, const std::string &name) { return qxm::test::ctrlNamed(panel, name); }
 
 // The channel descriptions, each under its slot and channel, as the slot's page shows them;
 // a channel the module has not got (the third of an analog module) prints no row.

@@ -12,6 +12,7 @@
 #include "qxm/host/err.h"
 #include "qxm/sorn/panels/vmeters.h"
 #include "sorn_host.h"
+#include "qxm/control_named.h"
 
 #include <qxm/abi/errors.h>
 
@@ -34,14 +35,7 @@ class SornMeters : public SornHostTest {
 protected:
   const char *profile() const override { return "sorn_meters"; }
   // The plug-in's tab-page ids are not visible from the host's process: found by name.
-  static int byName(int panel, const std::string &name) {
-    for (int id = 2; id < 200; ++id) {
-      char n[64] = "";
-      if (GetCtrlAttribute(panel, id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-        return id;
-    }
-    return -1;
-  }
+  static int byName(int panel, const std::string &name) { return qxm::test::ctrlNamed(panel, name); }
   // The meter writes of the simulator's log: "fc address count".
   std::vector<std::string> meterWrites() {
     return transactions([](int fc, int addr) { return (fc == 15 || fc == 16) && addr >= 281 && addr < 1031; });

@@ -11,6 +11,7 @@
 
 #include "qxm/sorn/panels/cconf.h"
 #include "sorn_host.h"
+#include "qxm/control_named.h"
 
 #include <qxm/framework/dialog.h>
 #include <qxm/ui/model.h>
@@ -70,15 +71,7 @@ protected:
     return s;
   }
   // A control of a panel by its constant name; 0 when it has none.
-  static int ctrlNamed(int panel, const std::string &name) {
-    const qxui::Panel *p = qxui::findPanel(panel);
-    for (const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
-      char n[64] = "";
-      if (c.live() && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, n) >= 0 && name == n)
-        return c.id;
-    }
-    return 0;
-  }
+  static int ctrlNamed(int panel, const std::string &name) { return qxm::test::ctrlNamed(panel, name); }
   int page(const std::string &name) {
     for (int i = 0; i < 12; ++i) {
       const int p = tabPage(cconf, sn::CCONF_ID_TAB, i);

@@ -280,7 +280,7 @@ void devRefreshPanel(DeviceConfig &r) {
   fw::deviceaddrUpdateLanguage(r.fullAddr);
 }
 
-// The forwards the driver core fills from the record table.
+// The forwards the driver core fills from the record table; what they call is this family's own.
 struct KivDriver {
   using Record = DeviceConfig;
   static KivRecordTable &table() { return kivTable(); }
@@ -366,6 +366,8 @@ void kivReset() {
   Device1Info = kDevice1Delivery;
 }
 
+// The host's entries, by this family's own function names; the record forwards and the
+// do-nothing entries come from the driver core.
 const fw::DriverBackend &kivBackend() {
   static const fw::DriverBackend b = [] {
     fw::DriverBackend t;

@@ -16,6 +16,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/panels/ceditpw.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/access_control/secure.h>
 #include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>
@@ -610,6 +611,7 @@ void csecureLimitControlString(int panel, int control) {
     SetCtrlVal(panel, control, text.c_str());
 }
 
+// The groups are this family's popup's controls (their ids are its panel's); the topics are shared.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
   const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
   const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
@@ -631,9 +633,7 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
 // ---- the hidden password entry ----
 
 int cmPassword(int panel, int control, int event, void *, int eventData1, int eventData2) {
-  void *data = nullptr;
-  GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
+  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r || kivTable().indexOf(r) < 0)
     return 0;
   KivLoginState &l = r->login;

@@ -61,15 +61,15 @@ const EnumInfo enum3List[] = {{47, 316}};
 const fw::EnumList enumLists[] = {{enum0List}, {enum1List}, {enum2List}, {enum3List}};
 
 // ---- device functions ----
+// The open, close, enter and remove steps run this family's own page and visualisation steps.
 int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
   ctftdispInitParamInfo();
   csecureLoadSettings();
   configInitBufferTables(nullptr);
-  OstraRecordTable &t = ostraTable();
-  for (int i = 0; i < t.count(); ++i) {
-    configResetPanels(*t.at(i));
-    visuResetPanels(*t.at(i));
-  }
+  ostraTable().forEach([](DeviceConfig &r) {
+    configResetPanels(r);
+    visuResetPanels(r);
+  });
   fw::deviceaddrInit(ParentPanel, devGeraeteID);
   fw::unitUseDriverLanguage();
   fw::unitInitMenu();
@@ -80,11 +80,10 @@ int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
 void devClose() {
   fw::unitCloseMenu();
   cdevmenuClose();
-  OstraRecordTable &t = ostraTable();
-  for (int i = 0; i < t.count(); ++i) {
-    configClose(*t.at(i), 1);
-    visuClose(*t.at(i));
-  }
+  ostraTable().forEach([](DeviceConfig &r) {
+    configClose(r, 1);
+    visuClose(r);
+  });
   // The host may load the plug-in again while the library stays in the process: the closed
   // session's records (their logins and sets) go with the close, or the next session's device
   // would be served from a record of this one.
@@ -92,23 +91,19 @@ void devClose() {
 }
 
 int devNewDevice(int, int DeviceAddr, int DeviceVersion, char *deviceDescription) {
-  OstraRecordTable &t = ostraTable();
-  if (t.full())
-    return QXM_ERR_TABLE_FULL;
-  auto r = std::make_unique<DeviceConfig>();
-  configSetDefaultPars(*r);
-  cdevinfoSetDescription(*r, deviceDescription);
-  r->VisuInitialized = 0;
-  configResetPanels(*r);
-  cdevmenuUpdateLanguage(r->ActiveInterface);
-  r->ModbusAddr1 = r->ModbusAddr2 = DeviceAddr;
-  r->p.modbus1.address = r->p.modbus2.address = static_cast<std::uint16_t>(DeviceAddr & 0xFF);
-  core::versionFromPacked(&r->p.hw.cu, DeviceVersion);
-  // A record not read yet is saved, written and shown as it stands: its defaults pass the
-  // same checks a loaded or read set does, so a save and a load give the same set back.
-  configCheckLimits(*r);
-  const int index = t.add(std::move(r));
-  return index < 0 ? index : 0;
+  return ostraTable().addNew([&](DeviceConfig &r) {
+    configSetDefaultPars(r);
+    cdevinfoSetDescription(r, deviceDescription);
+    r.VisuInitialized = 0;
+    configResetPanels(r);
+    cdevmenuUpdateLanguage(r.ActiveInterface);
+    r.ModbusAddr1 = r.ModbusAddr2 = DeviceAddr;
+    r.p.modbus1.address = r.p.modbus2.address = static_cast<std::uint16_t>(DeviceAddr & 0xFF);
+    core::versionFromPacked(&r.p.hw.cu, DeviceVersion);
+    // A record not read yet is saved, written and shown as it stands: its defaults pass the
+    // same checks a loaded or read set does, so a save and a load give the same set back.
+    configCheckLimits(r);
+  });
 }
 
 int devRemoveDevice(int DeviceAddr) {
@@ -271,6 +266,7 @@ DeviceInfo *visuGetDeviceInfo(int DeviceAddr, int page) {
   return &Device1Info;
 }
 
+// The answers name this family's own parameter kinds and counts.
 DeviceInfo *devGetDeviceInfo(int DeviceAddr, int ParamType, float Version) {
   switch (qxm_param_kind(ParamType)) {
   case QXM_PARAM_SET: return configGetDeviceInfo(DeviceAddr, Version);
@@ -305,7 +301,7 @@ EnumInfo *devGetEnumInfo(int EnumType, int *Types, int *Anzahl) {
   return fw::enumListAnswer(enumLists, EnumType, Types, Anzahl);
 }
 
-// The forwards the driver core fills from the record table.
+// The forwards the driver core fills from the record table; what they call is this family's own.
 struct OstraDriver {
   using Record = DeviceConfig;
   static OstraRecordTable &table() { return ostraTable(); }
@@ -402,6 +398,8 @@ void ostraReset() {
   Device1Info = kDevice1Delivery;
 }
 
+// The host's entries, by this family's own function names; the record forwards and the
+// do-nothing entries come from the driver core.
 const fw::DriverBackend &ostraBackend() {
   static const fw::DriverBackend b = [] {
     fw::DriverBackend t;

@@ -11,9 +11,7 @@
 #include "qxm/ostra/pages/quantity_menu.h"
 #include "qxm/ostra/panels/cconf.h"
 
-#include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
-#include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/logic/limit.h>
 #include <qxm/measurement/meastype.h>
@@ -27,7 +25,6 @@
 namespace qxm::ostra {
 using namespace qxm::measurement;
 using namespace qxm::logic;
-namespace fw = qxm::framework;
 
 namespace {
 constexpr int kFirstRegister = 2700;
@@ -42,6 +39,23 @@ QuantityValid validOn(const DeviceConfig &r) {
 
 ScaledValueFn scaleOn(const DeviceConfig &r) {
   return [&r](float value, int code, int *unit) { return cmeasSetScaledVal(r, value, code, unit); };
+}
+
+visu::LimitUnscale unscaleOn(const DeviceConfig &r) {
+  return [&r](float shown, int code) { return cmeasGetScaledVal(r, shown, code); };
+}
+
+visu::LimitQuantityName nameOn(const DeviceConfig &r) {
+  return [&r](int code) {
+    std::string name;
+    meastypeGetMeasTypeName(r.p.mean.meanTypes, code, name);
+    return name;
+  };
+}
+
+visu::LimitRows rowsOf(const DeviceConfig &r) {
+  const LimitPars &l = r.p.limits;
+  return {l.quantity, l.onValue, l.offValue, kLimitCount};
 }
 } // namespace
 
@@ -74,24 +88,7 @@ int climitSetConfigToPanel(DeviceConfig &r) {
   const int p = page(r);
   if (p < 0)
     return 0;
-  const int table = CLIMIT_TABLE;
-  SetCtrlAttribute(p, table, ATTR_TABLE_MODE_1525, 0);
-  const LimitPars &l = r.p.limits;
-  for (int n = 0; n < kLimitCount; ++n) {
-    const int row = n + 1;
-    std::string name;
-    meastypeGetMeasTypeName(r.p.mean.meanTypes, l.quantity[n], name);
-    fw::cviSetCellCharacterSet(p, table, 1, row);
-    SetTableCellVal(p, table, MakePoint(1, row), name.c_str());
-    int unit = 0;
-    const float on = cmeasSetScaledVal(r, l.onValue[n], l.quantity[n], &unit);
-    const float off = cmeasSetScaledVal(r, l.offValue[n], l.quantity[n], nullptr);
-    SetTableCellVal(p, table, MakePoint(2, row), static_cast<double>(on));
-    SetTableCellVal(p, table, MakePoint(3, row), static_cast<double>(off));
-    char text[fw::kUnitTextSize] = "";
-    fw::unitString(unit, text);
-    SetTableCellVal(p, table, MakePoint(4, row), text);
-  }
+  visu::climitTableFill(p, CLIMIT_TABLE, rowsOf(r), nameOn(r), scaleOn(r));
   return 0;
 }
 
@@ -100,20 +97,7 @@ void climitGetConfigFromPanel(DeviceConfig &r, int) {
   if (p < 0)
     return;
   LimitPars &l = r.p.limits;
-  // A cell that cannot be read leaves its threshold as it was, and so does a cell that still
-  // shows the threshold as the record holds it: shown with a prefix and multiplied back, a
-  // value need not come back to the same float (-500 W as -0.0005 MW).
-  const auto take = [&](int column, int n, float &value) {
-    float cell = 0;
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, n + 1), &cell) < 0)
-      return;
-    if (cell != cmeasSetScaledVal(r, value, l.quantity[n], nullptr))
-      value = cmeasGetScaledVal(r, cell, l.quantity[n]);
-  };
-  for (int n = 0; n < kLimitCount; ++n) {
-    take(2, n, l.onValue[n]);
-    take(3, n, l.offValue[n]);
-  }
+  visu::climitTableTake(p, CLIMIT_TABLE, l.quantity, l.onValue, l.offValue, kLimitCount, scaleOn(r), unscaleOn(r));
   dependUpdateLimits(r);
 }
 
@@ -143,37 +127,18 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
 // ---- language, help, texts ----
 
 void climitUpdateLanguage(DeviceConfig &r) {
-  if (!visu::climitTableLanguage(page(r), CLIMIT_TABLE))
-    return;
-  climitInitMenu(r);
-  climitSetConfigToPanel(r);
+  visu::climitTableLanguage(page(r), CLIMIT_TABLE, [&r] {
+    climitInitMenu(r);
+    climitSetConfigToPanel(r);
+  });
 }
 
 int climitHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0 || control != CLIMIT_TABLE)
-    return 0;
-  return fw::HelpEvent(event, eventData1, eventData2, 1864);
+  return visu::climitTableHelp(event, eventData1, eventData2, control, CLIMIT_TABLE, 1864);
 }
 
 int climitGetValueStrings(const DeviceConfig &r, const float *values, int index, char *text) {
-  if (!text)
-    return 0;
-  text[0] = '\0';
-  if (!values)
-    return 0;
-  std::string out;
-  for (int p = 0; p < kLimitCount; ++p) {
-    if (index >= 0 && index != p)
-      continue;
-    int unit = 0;
-    const float shown = climitGetScaledValueAndUnitCode(r, r.p.limits.quantity[p], values[p], &unit);
-    char unitText[fw::kUnitTextSize] = "";
-    fw::unitString(unit, unitText);
-    if (index < 0 && p > 0)
-      out += ", ";
-    out += climitValueText(shown, unitText);
-  }
-  std::snprintf(text, kParamTextCapacity, "%s", out.c_str());
+  visu::climitValueStrings(rowsOf(r), values, index, scaleOn(r), text, kParamTextCapacity);
   return 0;
 }
 

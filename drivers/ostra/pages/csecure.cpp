@@ -16,6 +16,7 @@
 #include "qxm/ostra/core/notebook.h"
 
 #include <qxm/framework/panel.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/access_control/secure.h>
 
 #include <array>
@@ -85,14 +86,10 @@ void csecureSetImage(const DeviceConfig &r, std::uint8_t *image) {
     std::memcpy(image, &r.p.security, sizeof r.p.security);
 }
 
-void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *b) {
-  if (!b)
-    return;
-  SecurityBlock s = r.p.security;
-  // The delivery block has the user password as the user name: a name that is a password
-  // somebody could log in with is not saved either.
-  access_control::csecureBlockToSave(s, settings());
-  std::memcpy(b, &s, sizeof s);
+void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
+  // A device in delivery state has the user password as its user name: a name that is a
+  // password somebody could log in with is not saved either.
+  access_control::csecureSaveImage(r.p.security, settings(), image);
 }
 
 void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *b) {
@@ -263,14 +260,12 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
-  if (const int holds = loginStillHolds(r); holds <= 0)
-    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
-  const int address = utilsGetCurrentDeviceAddr(r);
-  if (r.login.level == 2)
-    return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.security.adminPassword);
-  if (r.login.level == 3)
-    return configWriteData(address, kRegUserPassword, kPasswordRegisters, r.p.security.userPassword);
-  return QXM_ERR_ACCESS_DENIED;
+  const int still = loginStillHolds(r); // before the level: the check may end the login
+  return access_control::csecurePasswordToDevice(
+      still, r.login.level, kRegAdminPassword, r.p.security.adminPassword, kRegUserPassword, r.p.security.userPassword,
+      [&r](int reg, const char *password) {
+        return configWriteData(utilsGetCurrentDeviceAddr(r), reg, kPasswordRegisters, password);
+      });
 }
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
@@ -596,6 +591,7 @@ int csecureHelpCEDITPW(int event, int eventData1, int eventData2, int control) {
   return access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)});
 }
 
+// The groups are this family's popup's controls (their ids are its panel's); the topics are shared.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
   const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
   const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
@@ -620,9 +616,7 @@ int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
 // text itself stays in the record. Every key reaches this callback before the box changes.
 int cmPassword(int panel, int control, int event, void *, int eventData1, int eventData2) {
   using namespace qxm::ostra;
-  void *data = nullptr;
-  GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
+  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r)
     return 0;
   LoginState &l = r->login;

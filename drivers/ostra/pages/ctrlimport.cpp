@@ -19,33 +19,16 @@ namespace qxm::ostra {
 using namespace qxm::measurement;
 namespace {
 
-bool valid(int position) { return position >= 0 && position < kIoSlots; }
 // Positions whose digital input feeds an external meter.
 bool hasMeter(int position) { return position == 1 || (position >= 5 && position < kIoSlots); }
 
 // The Ostra I/O page as the shared control import steps see it.
-class OstraIoPage final : public io::IoPage {
+class OstraIoPage final : public io::ModuleIoPage<DeviceConfig> {
 public:
-  explicit OstraIoPage(DeviceConfig &r) : r_(r) {}
+  explicit OstraIoPage(DeviceConfig &r) : ModuleIoPage(r) {}
   int positions() const override { return kIoSlots; }
-  void copyFromControl(int p) override { cmoduleCopyFromControlData(r_, p); }
-  void copyToControl(int p) override { cmoduleCopyToControlData(r_, p); }
-  void showPosition(int p) override { cmoduleSetConfigToPanel(r_, p); }
-  int inputFunction(int p) override { return cmoduleGetInputFunction(r_, p); }
-  void setInputFunction(int p, int code) override { cmoduleSetInputFunction(r_, p, code); }
-  int outputFunction(int p) override { return cmoduleGetOutputFunction(r_, p); }
-  void setOutputFunction(int p, int code) override { cmoduleSetOutputFunction(r_, p, code); }
-  void resetReferences(int p) override { dependResetInOuts(r_, p); }
-  void validateDependentPages() override { dependValidateExtMeters(r_); }
-  void setDefaults(int p) override { cmoduleSetDefaultValue(r_, p); }
-  void showDeviceInfo() override { cdevinfoSetConfigToPanel(r_); }
-  int typeByte(int p) const override { return valid(p) ? r_.p.hw.modules[p] : 0; }
-  void setTypeByte(int p, int type) override {
-    if (valid(p))
-      r_.p.hw.modules[p] = static_cast<std::uint8_t>(type & 0xFF);
-  }
   void setControlHandle(int p, int handle) override {
-    if (valid(p))
+    if (placed(p))
       r_.ioControl[p] = handle;
   }
   int syncInterval() const override { return static_cast<int>(r_.p.clock.interval); }
@@ -63,34 +46,28 @@ public:
       return nullptr;
     return on ? r_.p.logic.onText[k] : r_.p.logic.offText[k];
   }
-
-private:
-  DeviceConfig &r_;
 };
 
 } // namespace
 
+// What the controls call, on this family's record: each forwards to the shared steps over
+// the page above.
 void CtrlImportUpdateControlParameters(DeviceConfig &r, int position) { OstraIoPage(r).copyFromControl(position); }
 void CtrlImportGetControlParameters(DeviceConfig &r, int position) { OstraIoPage(r).copyToControl(position); }
 int CtrlImportGetDinFunction(DeviceConfig &r, int position) {
-  OstraIoPage page(r);
-  return io::ctrlImportGetDinFunction(page, position);
+  return io::ctrlImportGetDinFunction(OstraIoPage(r), position);
 }
 void CtrlImportSetDinFunction(DeviceConfig &r, int position, int code) {
-  OstraIoPage page(r);
-  io::ctrlImportSetDinFunction(page, position, code);
+  io::ctrlImportSetDinFunction(OstraIoPage(r), position, code);
 }
 int CtrlImportGetDoutFunction(DeviceConfig &r, int position) {
-  OstraIoPage page(r);
-  return io::ctrlImportGetDoutFunction(page, position);
+  return io::ctrlImportGetDoutFunction(OstraIoPage(r), position);
 }
 void CtrlImportSetDoutFunction(DeviceConfig &r, int position, int code) {
-  OstraIoPage page(r);
-  io::ctrlImportSetDoutFunction(page, position, code);
+  io::ctrlImportSetDoutFunction(OstraIoPage(r), position, code);
 }
 void CtrlImportDigitalDirectionNotify(DeviceConfig &r, int handle, int position, int direction) {
-  OstraIoPage page(r);
-  io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
+  io::ctrlImportDigitalDirectionNotify(OstraIoPage(r), handle, position, direction);
 }
 void CtrlImportSetPanelHandle(DeviceConfig &r, int position, int handle) {
   OstraIoPage(r).setControlHandle(position, handle);
@@ -113,6 +90,8 @@ std::string CtrlImportLogicOffText(const DeviceConfig &r, int k) {
 void CtrlImportUpdateDoutMeterMenu(DeviceConfig &) {}
 
 // ---- the quantity catalogue and scaling ----
+// Kept apart from Sorn's: Ostra's catalogue is its measurement configuration and its units keep
+// their prefix bits; Sorn's is its own quantity view.
 int CtrlImportIsMeasTypeValid(const DeviceConfig &r, int code) { return meastypeIsValid(ostraMeasConfig(r), code); }
 int CtrlImportGetBasicMeasType(const DeviceConfig &r, int code) {
   return meastypeGetBasicMeasType(r.p.mean.meanTypes, code);

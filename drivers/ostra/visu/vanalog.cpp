@@ -44,10 +44,10 @@ constexpr int kValueRequest = 1519; // registers 1520-1527
 constexpr int kSimuRequest = 1699;
 constexpr int kActionOperation = 1;
 constexpr int kHelpId = 1993;
-constexpr int kEditedBackground = 0xCCFF00;
 // The asynchronous answer for the simulation word lands behind the four floats.
 constexpr int kAsyncSimuOffset = 16;
 
+// The sample as this family keeps it: a 16-bit simulation word, twelve module bytes, a spare word.
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(581)},
     {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(545)},    {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(878)},
@@ -58,6 +58,7 @@ static_assert(std::size(kParamInfo) == 8);
 
 const VisuBlock kBlocks[] = {{kValueRequest, 2 * kOutputs, 0}, {kSimuRequest, 3, kAsyncSimuOffset}};
 
+// The controls of outputs 8 to 11 (I/O positions 7 to 10) and the language rows: this page's own.
 int *const kOut[kOutputs] = {&VANALOG_OUT8, &VANALOG_OUT9, &VANALOG_OUT10, &VANALOG_OUT11};
 int *const kUnit[kOutputs] = {&VANALOG_U8, &VANALOG_U9, &VANALOG_U10, &VANALOG_U11};
 int *const kColour[kOutputs] = {&VANALOG_C8, &VANALOG_C9, &VANALOG_C10, &VANALOG_C11};
@@ -100,7 +101,7 @@ int outputOf(int control) {
   return -1;
 }
 
-bool isAnalogOut(const std::uint8_t *modules, int p) { return (modules[p] & 7) == 1; }
+bool isAnalogOut(const std::uint8_t *modules, int p) { return ov::vanalogIsAnalogOutput(modules[p]); }
 
 const AnOutPars &pars(const DeviceConfig &r, int p) { return r.p.io[p].analogOut; }
 
@@ -124,7 +125,7 @@ void complete(DeviceConfig &r, char *record) {
   for (int k = 0; k < kOutputs; ++k) {
     const int p = kFirst + k;
     const float range = cdevinfoGetHwNennRange(s.modules[p]);
-    s.percent[k] = range == 0.0f ? 0.0f : 100.0f * s.value[k] / range;
+    s.percent[k] = ov::vanalogPercentOfRange(s.value[k], range);
     int unit = 0;
     s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, p), s.value[k]), pars(r, p).measType, &unit);
     s.unit[k] = static_cast<std::uint16_t>(unit);
@@ -151,20 +152,10 @@ constexpr auto updateTitle = vpageTitleOf<kType, LW(581)>;
 
 void updateLanguage(DeviceConfig &r) {
   const int panel = panelOf(r);
-  char text[fw::kLanguageTextSize] = {};
-  if (panel <= 0 || !fw::cviGetLanguageString(LW(580), text, sizeof text, -1, 0))
+  if (!ov::vanalogPageLanguage(panel, gLanguage, static_cast<int>(std::size(gLanguage))))
     return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   updateTitle(r);
-  fw::cviGetLanguageString(LW(1127), text, sizeof text, -1, 0);
-  ReplaceListItem(panel, VANALOG_DISPMODE, 1, text, 1);
-  char name[fw::kLanguageTextSize + 8];
-  fw::cviGetLanguageString(LW(74), text, sizeof text, -1, 0);
-  std::snprintf(name, sizeof name, "%s [%%]", text);
-  SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_YNAME, name);
-  fw::cviGetLanguageString(LW(54), text, sizeof text, -1, 0);
-  std::snprintf(name, sizeof name, "%s [s]", text);
-  SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XNAME, name);
+  ov::vanalogGraphLanguage(panel, VANALOG_GRAPH, VANALOG_DISPMODE, LW(1127));
   vanalogVisuToPanel(r, -1);
 }
 
@@ -231,23 +222,9 @@ void plotTrace(DeviceConfig &r, int k) {
         colour);
 }
 
-void unitString(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
-  if (dispMode(r) != 0)
-    ov::vanalogGetIoUnit(panel, *kUnit[k], s.modules[kFirst + k]);
-  else
-    SetCtrlVal(panel, *kUnit[k], visuUnitText(s.unit[k]).c_str());
-}
-
-void valueToControl(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
-  const int control = *kOut[k];
-  if (control == r.visu.analogPendingControl) {
-    SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, kEditedBackground);
-    return;
-  }
-  const bool electrical = dispMode(r) != 0;
-  SetCtrlAttribute(panel, control, ATTR_PRECISION, electrical ? 2 : 3);
-  SetCtrlVal(panel, control, electrical ? s.value[k] : s.measured[k]);
-  SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+void outputToControls(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
+  ov::vanalogOutputToControls(panel, *kOut[k], *kUnit[k], dispMode(r) != 0, *kOut[k] == r.visu.analogPendingControl,
+                              {s.value[k], s.measured[k], s.modules[kFirst + k], visuUnitText(s.unit[k])});
 }
 
 } // namespace
@@ -298,19 +275,12 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
     vanalogVisibleControls(r, nullptr);
     return;
   }
-  // Bit 3 means a bipolar range only on an analog output: an empty position (0xFF) or a
-  // configurable digital I/O carries it too.
-  bool bipolar = false;
-  for (int p = kFirst; p < kFirst + kOutputs; ++p)
-    bipolar = bipolar || (isAnalogOut(s.modules, p) && ov::vanalogIsBipolarOutput(s.modules, p));
-  SetAxisScalingMode(panel, VANALOG_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
+  ov::vanalogScaleGraph(panel, VANALOG_GRAPH, s.modules, kFirst, kOutputs);
   vanalogVisibleControls(r, &s);
   DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
-  for (int k = 0; k < kOutputs; ++k) {
-    unitString(r, panel, k, s);
-    valueToControl(r, panel, k, s);
-  }
+  for (int k = 0; k < kOutputs; ++k)
+    outputToControls(r, panel, k, s);
   for (int k = 0; k < kOutputs; ++k)
     plotTrace(r, k);
   RefreshGraph(panel, VANALOG_GRAPH);

@@ -46,22 +46,21 @@ constexpr int kKindTrim = 6;
 // A logic output's on and off texts hold 20 characters: a key is refused beyond 19.
 constexpr int kLogicTextKeyLimit = 19;
 
-DeviceConfig *recordOf(int panel) {
-  void *data = nullptr;
-  if (GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data) < 0)
-    return nullptr;
-  return static_cast<DeviceConfig *>(data);
-}
+DeviceConfig *recordOf(int panel) { return drivercore::panelRecord<DeviceConfig>(panel); }
+
+using HelpFn = int (*)(int event, int eventData1, int eventData2, int control);
 
 // What a callback knows of its panel.
 struct Callback {
   const char *name;
   SornPanelSlot slot;
   int kind;
+  HelpFn help = nullptr;
 };
 
-// The start of every callback: the record when the event is the page's to handle, else null.
-DeviceConfig *begin(const Callback &cb, int panel, int event) {
+// The start of every callback: the record when the event is the page's to handle, else null
+// (an event the page's help took ends there).
+DeviceConfig *begin(const Callback &cb, int panel, int control, int event, int eventData1, int eventData2) {
   if (event == EVENT_DISCARD)
     return nullptr;
   DeviceConfig *r = recordOf(panel);
@@ -77,25 +76,19 @@ DeviceConfig *begin(const Callback &cb, int panel, int event) {
         })))
     return nullptr;
   confcallbNotifyPanel(*r, cb.kind, event);
+  if (cb.help && cb.help(event, eventData1, eventData2, control))
+    return nullptr;
   return r;
 }
 
+// The same for a popup without help.
+DeviceConfig *begin(const Callback &cb, int panel, int event) { return begin(cb, panel, 0, event, 0, 0); }
+
 // A page whose commit reads the control into the record and shows the page again.
 template <void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &)>
-int takeAndShow(const Callback &cb, int panel, int control, int event) {
-  DeviceConfig *r = begin(cb, panel, event);
+int takeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
+  DeviceConfig *r = begin(cb, panel, control, event, d1, d2);
   if (r && event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { Get(*r, control); })))
-    Show(*r);
-  return 0;
-}
-
-// The same for a page with context help: an event the help took ends there.
-template <int (*Help)(int, int, int, int), void (*Get)(DeviceConfig &, int), void (*Show)(DeviceConfig &)>
-int helpTakeAndShow(const Callback &cb, int panel, int control, int event, int d1, int d2) {
-  DeviceConfig *r = begin(cb, panel, event);
-  if (!r || Help(event, d1, d2, control))
-    return 0;
-  if (event == EVENT_COMMIT && (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { Get(*r, control); })))
     Show(*r);
   return 0;
 }
@@ -140,35 +133,35 @@ int cmKonfigCallb(int panel, int event, void *, int, int) {
 // ---- the pages ----
 
 int cmCDEVINFO(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCDEVINFO", SLOT_CDEVINFO, kKindConfig}, panel, event);
-  if (!r || cdevinfoHelp(event, d1, d2, control))
+  DeviceConfig *r = begin({"cmCDEVINFO", SLOT_CDEVINFO, kKindConfig, cdevinfoHelp}, panel, control, event, d1, d2);
+  if (!r)
     return 0;
   return cdevinfoPageEvent(*r, panel, control, event, d1);
 }
 
 int cmCMEAS(int panel, int control, int event, void *, int d1, int d2) {
-  return helpTakeAndShow<cmeasHelp, cmeasGetConfigFromPanel, cmeasSetConfigToPanel>(
-      {"cmCMEAS", SLOT_CMEAS, kKindConfig}, panel, control, event, d1, d2);
+  return takeAndShow<cmeasGetConfigFromPanel, cmeasSetConfigToPanel>({"cmCMEAS", SLOT_CMEAS, kKindConfig, cmeasHelp},
+                                                                     panel, control, event, d1, d2);
 }
 int cmCMEAN(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCMEAN", SLOT_CMEAN, kKindConfig}, panel, event);
-  if (!r || cmeanHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  DeviceConfig *r = begin({"cmCMEAN", SLOT_CMEAN, kKindConfig, cmeanHelp}, panel, control, event, d1, d2);
+  if (!r || event != EVENT_COMMIT)
     return 0;
   if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cmeanGetConfigFromPanel(*r, control); })))
     cmeanSetConfigToPanel(*r);
   return 0;
 }
 int cmCMETERA(int panel, int control, int event, void *, int d1, int d2) {
-  return helpTakeAndShow<cmetersHelpA, cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>(
-      {"cmCMETERA", SLOT_CMETERA, kKindConfig}, panel, control, event, d1, d2);
+  return takeAndShow<cmetersGetConfigFromPanelA, cmetersSetConfigToPanel>(
+      {"cmCMETERA", SLOT_CMETERA, kKindConfig, cmetersHelpA}, panel, control, event, d1, d2);
 }
 int cmCMETERB(int panel, int control, int event, void *, int d1, int d2) {
-  return helpTakeAndShow<cmetersHelpB, cmetersGetConfigFromPanelB, cmetersSetConfigToPanel>(
-      {"cmCMETERB", SLOT_CMETERB, kKindConfig}, panel, control, event, d1, d2);
+  return takeAndShow<cmetersGetConfigFromPanelB, cmetersSetConfigToPanel>(
+      {"cmCMETERB", SLOT_CMETERB, kKindConfig, cmetersHelpB}, panel, control, event, d1, d2);
 }
 int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCLOGIC", SLOT_CLOGIC, kKindConfig}, panel, event);
-  if (!r || clogicHelp(event, d1, d2, control))
+  DeviceConfig *r = begin({"cmCLOGIC", SLOT_CLOGIC, kKindConfig, clogicHelp}, panel, control, event, d1, d2);
+  if (!r)
     return 0;
   if (event == EVENT_COMMIT) {
     // A menu runs the event loop.
@@ -187,8 +180,8 @@ int cmCLOGIC(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig}, panel, event);
-  if (!r || cdisplayHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  DeviceConfig *r = begin({"cmCDISPPAR", SLOT_CDISPPAR, kKindConfig, cdisplayHelp}, panel, control, event, d1, d2);
+  if (!r || event != EVENT_COMMIT)
     return 0;
   // A menu runs the event loop.
   if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] {
@@ -199,8 +192,8 @@ int cmCDISPPAR(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCFLOAT", SLOT_CFLOAT, kKindConfig}, panel, event);
-  if (!r || cfloatHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  DeviceConfig *r = begin({"cmCFLOAT", SLOT_CFLOAT, kKindConfig, cfloatHelp}, panel, control, event, d1, d2);
+  if (!r || event != EVENT_COMMIT)
     return 0;
   // Its popup runs the event loop.
   if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cfloatGetConfigFromPanel(*r, control); })))
@@ -209,8 +202,8 @@ int cmCFLOAT(int panel, int control, int event, void *, int d1, int d2) {
 }
 
 int cmCLIMIT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCLIMIT", SLOT_CLIMIT, kKindConfig}, panel, event);
-  if (!r || climitHelp(event, d1, d2, control))
+  DeviceConfig *r = begin({"cmCLIMIT", SLOT_CLIMIT, kKindConfig, climitHelp}, panel, control, event, d1, d2);
+  if (!r)
     return 0;
   if (event == EVENT_COMMIT) {
     if ((r = qxm::drivercore::afterPopup(sornTable(), r, [&] { climitGetConfigFromPanel(*r, 0); })))
@@ -239,9 +232,7 @@ void DeferredCLIMIT_CLICK(void *fullAddress) {
 }
 
 int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCLED", SLOT_CLED, kKindConfig}, panel, event);
-  if (r && cledHelp(event, d1, d2, control))
-    return 0;
+  DeviceConfig *r = begin({"cmCLED", SLOT_CLED, kKindConfig, cledHelp}, panel, control, event, d1, d2);
   if (r && (event == EVENT_VAL_CHANGED || event == EVENT_LEFT_CLICK) &&
       (r = qxm::drivercore::afterPopup(sornTable(), r, [&] { cledGetConfigFromPanel(*r, control); })))
     cledSetConfigToPanel(*r);
@@ -251,28 +242,25 @@ int cmCLED(int panel, int control, int event, void *, int d1, int d2) {
 // The two activation tables: the shared steps over each table's operations.
 struct TablePage {
   Callback cb;
-  int (*help)(int, int, int, int);
   display::TableEvents<DeviceConfig> events;
 };
 
 int tablePageEvent(const TablePage &t, int panel, int control, int event, int d1, int d2) {
-  DeviceConfig *r = begin(t.cb, panel, event);
-  if (r && !t.help(event, d1, d2, control))
+  DeviceConfig *r = begin(t.cb, panel, control, event, d1, d2);
+  if (r)
     display::displayTableEvent(t.events, *r, control, event);
   return 0;
 }
 
 int cmCDISPFULL(int panel, int control, int event, void *, int d1, int d2) {
-  static const TablePage page{{"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig},
-                              cdisplayHelpFull,
+  static const TablePage page{{"cmCDISPFULL", SLOT_CDISPFULL, kKindConfig, cdisplayHelpFull},
                               {&CDISPFULL_ACTIVATE, &CDISPFULL_DEACTIVATE, &CDISPFULL_VISIBILITY,
                                cdispfullChoseActivation, cdispfullSetTableToControl, cdispfullDoubleClick,
                                cdispfullChangeSelectedCell, nullptr, cdisplaySetConfigToPanel}};
   return tablePageEvent(page, panel, control, event, d1, d2);
 }
 int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
-  static const TablePage page{{"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig},
-                              cdisplayHelpHarm,
+  static const TablePage page{{"cmCDISPHARM", SLOT_CDISPHARM, kKindConfig, cdisplayHelpHarm},
                               {&CDISPHARM_ACTIVATE, &CDISPHARM_DEACTIVATE, &CDISPHARM_VISIBILITY,
                                cdispharmChoseActivation, cdispharmSetTableToControl, cdispharmDoubleClick,
                                cdispharmChangeSelectedCell, cdispharmChooseHarmonics, cdisplaySetConfigToPanel}};
@@ -282,8 +270,8 @@ int cmCDISPHARM(int panel, int control, int event, void *, int d1, int d2) {
 // ---- the popups: the pattern here, their rows with their panels ----
 
 int cmCLOGICT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCLOGICT", SLOT_CLOGICT, kKindConfig}, panel, event);
-  if (!r || clogictHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  DeviceConfig *r = begin({"cmCLOGICT", SLOT_CLOGICT, kKindConfig, clogictHelp}, panel, control, event, d1, d2);
+  if (!r || event != EVENT_COMMIT)
     return 0;
   if (control == CLOGICT_CANCEL) {
     clogictCancelInput(*r, control);
@@ -297,8 +285,8 @@ int cmCLOGICT(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 int cmCLOGICOUT(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCLOGICOUT", SLOT_CLOGICOUT, kKindConfig}, panel, event);
-  if (!r || clogicoutHelp(event, d1, d2, control))
+  DeviceConfig *r = begin({"cmCLOGICOUT", SLOT_CLOGICOUT, kKindConfig, clogicoutHelp}, panel, control, event, d1, d2);
+  if (!r)
     return 0;
   // The on and off texts hold 20 characters.
   if (event == EVENT_KEYPRESS && (control == CLOGICOUT_ONSTR || control == CLOGICOUT_OFFSTR)) {
@@ -320,8 +308,8 @@ int cmCLOGICOUT(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCTRIM", SLOT_CTRIM, kKindTrim}, panel, event);
-  if (!r || access_control::ctrimHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  DeviceConfig *r = begin({"cmCTRIM", SLOT_CTRIM, kKindTrim, access_control::ctrimHelp}, panel, control, event, d1, d2);
+  if (!r || event != EVENT_COMMIT)
     return 0;
   if (control == CTRIM_OK)
     ctrimHidePanel(*r);
@@ -330,8 +318,8 @@ int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
   return 0;
 }
 int cmCMODB(int panel, int control, int event, void *, int d1, int d2) {
-  DeviceConfig *r = begin({"cmCMODB", SLOT_CMODB, kKindModbus}, panel, event);
-  if (!r || cmodbHelp(event, d1, d2, control) || event != EVENT_COMMIT)
+  DeviceConfig *r = begin({"cmCMODB", SLOT_CMODB, kKindModbus, cmodbHelp}, panel, control, event, d1, d2);
+  if (!r || event != EVENT_COMMIT)
     return 0;
   if (control == CMODB_SAVE)
     cmodbSaveFromPanel(*r); // looks the record up again after its question

@@ -47,15 +47,15 @@ ParInfo param2List[1];
 DeviceConfig *selectedRecord() { return sornTable().selected(); }
 
 // ---- device functions ----
+// The open, close, enter and remove steps run this family's own page and visualisation steps.
 int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
   fw::unitUseDriverLanguage();
   csecureLoadSettings();
   configInitBufferTable(nullptr, BufferTable());
-  SornRecordTable &t = sornTable();
-  for (int i = 0; i < t.count(); ++i) {
-    configResetPanels(*t.at(i));
-    visuResetPanels(*t.at(i));
-  }
+  sornTable().forEach([](DeviceConfig &r) {
+    configResetPanels(r);
+    visuResetPanels(r);
+  });
   fw::deviceaddrInit(ParentPanel, devGeraeteID);
   fw::unitInitMenu();
   cdevmenuInit(MenuId);
@@ -65,11 +65,10 @@ int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
 void devClose() {
   fw::unitCloseMenu();
   cdevmenuClose();
-  SornRecordTable &t = sornTable();
-  for (int i = 0; i < t.count(); ++i) {
-    configClose(*t.at(i), 1);
-    visuClose(*t.at(i));
-  }
+  sornTable().forEach([](DeviceConfig &r) {
+    configClose(r, 1);
+    visuClose(r);
+  });
   fw::unitSetLanguageHooks(fw::LanguageHooks{});
   // The host may load the plug-in again while the library stays in the process: the closed
   // session's records (their logins and sets) go with the close, or the next session's device
@@ -78,26 +77,22 @@ void devClose() {
 }
 
 int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDescription) {
-  SornRecordTable &t = sornTable();
-  if (t.full())
-    return QXM_ERR_TABLE_FULL;
-  auto r = std::make_unique<DeviceConfig>();
-  configSetDefaultPars(*r);
-  // The host's description may be longer than either field: both are cut and terminated.
-  cdevinfoSetDescription(*r, deviceDescription);
-  r->visuInitialized = 0;
-  configResetPanels(*r);
-  cdevmenuUpdateLanguage();
-  r->deviceAddr = DeviceAddr;
-  r->deviceId = DeviceID;
-  r->p.modbus.deviceAddr = static_cast<std::uint16_t>(DeviceAddr & 0xFF);
-  core::versionFromPacked(&r->p.hw.versionMu, DeviceVersion);
-  // A record not read yet is saved, written and shown as it stands: its defaults and the
-  // host's description (taken for the tag as well) pass the same checks a loaded or read set
-  // does, so a save and a load give the same set back.
-  configCheckLimits(*r);
-  const int index = t.add(std::move(r));
-  return index < 0 ? index : 0;
+  return sornTable().addNew([&](DeviceConfig &r) {
+    configSetDefaultPars(r);
+    // The host's description may be longer than either field: both are cut and terminated.
+    cdevinfoSetDescription(r, deviceDescription);
+    r.visuInitialized = 0;
+    configResetPanels(r);
+    cdevmenuUpdateLanguage();
+    r.deviceAddr = DeviceAddr;
+    r.deviceId = DeviceID;
+    r.p.modbus.deviceAddr = static_cast<std::uint16_t>(DeviceAddr & 0xFF);
+    core::versionFromPacked(&r.p.hw.versionMu, DeviceVersion);
+    // A record not read yet is saved, written and shown as it stands: its defaults and the
+    // host's description (taken for the tag as well) pass the same checks a loaded or read set
+    // does, so a save and a load give the same set back.
+    configCheckLimits(r);
+  });
 }
 
 int devRemoveDevice(int DeviceAddr) {
@@ -260,6 +255,7 @@ DeviceInfo *visuGetDeviceInfo(int DeviceAddr, int page) {
   return &Device1Info;
 }
 
+// The answers name this family's own parameter kinds and counts.
 DeviceInfo *devGetDeviceInfo(int DeviceAddr, int ParamType, float Version) {
   switch (qxm_param_kind(ParamType)) {
   case QXM_PARAM_SET: return configGetDeviceInfo(DeviceAddr, Version);
@@ -290,7 +286,7 @@ ParInfo *devGetParamInfo(int DeviceAddr, int ParamType, int *Anzahl, float Versi
   }
 }
 
-// The forwards the driver core fills from the record table.
+// The forwards the driver core fills from the record table; what they call is this family's own.
 struct SornDriver {
   using Record = DeviceConfig;
   static SornRecordTable &table() { return sornTable(); }
@@ -363,6 +359,8 @@ void sornReset() {
   Device2Info = kDevice2Delivery;
 }
 
+// The host's entries, by this family's own function names; the record forwards and the
+// do-nothing entries come from the driver core.
 const fw::DriverBackend &sornBackend() {
   static const fw::DriverBackend b = [] {
     fw::DriverBackend t;

@@ -4,9 +4,7 @@
 
 #include <qxm/drivercore/ring.h>
 #include <qxm/core/words.h>
-#include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
-#include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/logic/limit.h>
@@ -26,7 +24,6 @@
 #include "qxm/ui/ui.h"
 
 namespace qxm::sorn {
-namespace fw = framework;
 
 namespace {
 constexpr std::size_t kText = 400; // a printout text
@@ -49,6 +46,23 @@ const char *itemName(int group, int index) {
   if (group == 14 && index >= 0 && index < 24)
     return kMean[index];
   return "";
+}
+
+visu::LimitScale scaleOn(const DeviceConfig &r) {
+  return [&r](float value, int code, int *unit) { return cmeasSetScaledVal(r, value, code, unit); };
+}
+
+visu::LimitQuantityName nameOn(const DeviceConfig &r) {
+  return [&r](int code) {
+    std::string name;
+    meastypeGetMeasTypeName(r.p.mean.meanType, code, name);
+    return name;
+  };
+}
+
+visu::LimitRows rowsOf(const DeviceConfig &r) {
+  const SornLimitPars &l = r.p.limits;
+  return {l.measType, l.onValue, l.offValue, kLimitEntries};
 }
 } // namespace
 
@@ -104,23 +118,7 @@ void climitSetConfigToPanel(DeviceConfig &r) {
   const int p = page(r);
   if (p < 0 || CLIMIT_TABLE <= 0)
     return;
-  SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_MODE_1525, 0);
-  const SornLimitPars &l = r.p.limits;
-  for (int n = 0; n < kLimitEntries; ++n) {
-    const int row = n + 1;
-    int unit = 0;
-    const float on = cmeasSetScaledVal(r, l.onValue[n], l.measType[n], &unit);
-    const float off = cmeasSetScaledVal(r, l.offValue[n], l.measType[n], nullptr);
-    std::string name;
-    meastypeGetMeasTypeName(r.p.mean.meanType, l.measType[n], name);
-    fw::cviSetTableCellCharacterSet(p, CLIMIT_TABLE, 1, row);
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), name.c_str());
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, row), static_cast<double>(on));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, row), static_cast<double>(off));
-    char text[fw::kUnitTextSize] = "";
-    fw::unitString(unit, text);
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), text);
-  }
+  visu::climitTableFill(p, CLIMIT_TABLE, rowsOf(r), nameOn(r), scaleOn(r));
 }
 
 void climitGetConfigFromPanel(DeviceConfig &r, int) {
@@ -128,20 +126,8 @@ void climitGetConfigFromPanel(DeviceConfig &r, int) {
   if (p < 0 || CLIMIT_TABLE <= 0)
     return;
   SornLimitPars &l = r.p.limits;
-  for (int n = 0; n < kLimitEntries; ++n) {
-    // A cell that cannot be read leaves its threshold as it was; so does a cell that still
-    // shows what the threshold shows: scaled to the unit and back, a float may come back one
-    // step off, and a save with nothing edited would move the device's threshold.
-    const auto take = [&](int column, float &threshold) {
-      float shown = 0.0f;
-      if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, n + 1), &shown) < 0)
-        return;
-      if (shown != cmeasSetScaledVal(r, threshold, l.measType[n], nullptr))
-        threshold = cmeasGetScaledVal(r, shown, l.measType[n]);
-    };
-    take(2, l.onValue[n]);
-    take(3, l.offValue[n]);
-  }
+  visu::climitTableTake(p, CLIMIT_TABLE, l.measType, l.onValue, l.offValue, kLimitEntries, scaleOn(r),
+                        [&r](float shown, int code) { return cmeasGetScaledVal(r, shown, code); });
   dependUpdateLimits(r);
 }
 
@@ -160,11 +146,7 @@ int climitInitMenu(DeviceConfig &r) {
   rules.offered = [&](int code) {
     return meastypeIsValid(v, code) && meastypeGetBasicMeasType(r.p.mean.meanType, code) != 0;
   };
-  rules.name = [&](int code) {
-    std::string text;
-    meastypeGetMeasTypeName(r.p.mean.meanType, code, text);
-    return text;
-  };
+  rules.name = nameOn(r);
   rules.constantNames = true;
   return page_rules::quantityMenuBuild(climitMenuLayout(), r.limitMenu, rules);
 }
@@ -197,39 +179,18 @@ void climitMenuMeasType(DeviceConfig &r, int n) {
 // ---- language, help, texts ----
 
 void climitUpdateLanguage(DeviceConfig &r) {
-  if (!visu::climitTableLanguage(page(r), CLIMIT_TABLE))
-    return;
-  climitInitMenu(r);
-  climitSetConfigToPanel(r);
+  visu::climitTableLanguage(page(r), CLIMIT_TABLE, [&r] {
+    climitInitMenu(r);
+    climitSetConfigToPanel(r);
+  });
 }
 
 int climitHelp(int event, int eventData1, int eventData2, int control) {
-  if (control <= 0 || control != CLIMIT_TABLE)
-    return 0;
-  return fw::HelpEvent(event, eventData1, eventData2, 2150);
+  return visu::climitTableHelp(event, eventData1, eventData2, control, CLIMIT_TABLE, 2150);
 }
 
 void climitGetValueStrings(const DeviceConfig &r, const float values[8], int element, char *text) {
-  if (!text)
-    return;
-  text[0] = '\0';
-  if (!values)
-    return;
-  std::string out;
-  for (int n = 0; n < kLimitEntries; ++n) {
-    if (element >= 0 && element != n)
-      continue;
-    int unit = 0;
-    const float shown = logic::climitGetScaledValueAndUnitCode(
-        [&r](float value, int code, int *u) { return cmeasSetScaledVal(r, value, code, u); }, r.p.limits.measType[n],
-        values[n], &unit);
-    char unitText[fw::kUnitTextSize] = "";
-    fw::unitString(unit, unitText);
-    if (n > 0 && element < 0)
-      out += ", ";
-    out += logic::climitValueText(shown, unitText);
-  }
-  std::snprintf(text, kText, "%s", out.c_str());
+  visu::climitValueStrings(rowsOf(r), values, element, scaleOn(r), text, kText);
 }
 
 int climitGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {

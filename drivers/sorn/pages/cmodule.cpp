@@ -447,26 +447,10 @@ int cmoduleGetAnoutParamValue(DeviceConfig &r, int position, int index, int subI
 namespace {
 
 // The Sorn I/O page as the shared control import steps see it.
-class SornIoPage final : public io::IoPage {
+class SornIoPage final : public io::ModuleIoPage<DeviceConfig> {
 public:
-  explicit SornIoPage(DeviceConfig &r) : r_(r) {}
+  explicit SornIoPage(DeviceConfig &r) : ModuleIoPage(r) {}
   int positions() const override { return kIoPlaces; }
-  void copyFromControl(int p) override { cmoduleCopyFromControlData(r_, p); }
-  void copyToControl(int p) override { cmoduleCopyToControlData(r_, p); }
-  void showPosition(int p) override { cmoduleSetConfigToPanel(r_, p); }
-  int inputFunction(int p) override { return cmoduleGetInputFunction(r_, p); }
-  void setInputFunction(int p, int code) override { cmoduleSetInputFunction(r_, p, code); }
-  int outputFunction(int p) override { return cmoduleGetOutputFunction(r_, p); }
-  void setOutputFunction(int p, int code) override { cmoduleSetOutputFunction(r_, p, code); }
-  void resetReferences(int p) override { dependResetInOuts(r_, p); }
-  void validateDependentPages() override { dependValidateExtMeters(r_); }
-  void setDefaults(int p) override { cmoduleSetDefaultValue(r_, p); }
-  void showDeviceInfo() override { cdevinfoSetConfigToPanel(r_); }
-  int typeByte(int p) const override { return placed(p) ? r_.p.hw.modules[p] : 0; }
-  void setTypeByte(int p, int type) override {
-    if (placed(p))
-      r_.p.hw.modules[p] = static_cast<std::uint8_t>(type & 0xFF);
-  }
   void setControlHandle(int p, int handle) override {
     if (placed(p))
       handleOf(r_, p) = handle;
@@ -477,36 +461,30 @@ public:
   int meterExponent(int) const override { return 0; }
   void setMeterExponent(int, int) override {}
   const char *logicText(int, bool) const override { return nullptr; }
-
-private:
-  DeviceConfig &r_;
 };
 
 } // namespace
 
+// What the controls call, on this family's record: each forwards to the shared steps over
+// the page above.
 void CtrlImportUpdateControlParameters(DeviceConfig &r, int position) { cmoduleCopyFromControlData(r, position); }
 void CtrlImportGetControlParameters(DeviceConfig &r, int position) { cmoduleCopyToControlData(r, position); }
 int CtrlImportGetDinFunction(DeviceConfig &r, int position) {
-  SornIoPage page(r);
-  return io::ctrlImportGetDinFunction(page, position);
+  return io::ctrlImportGetDinFunction(SornIoPage(r), position);
 }
 void CtrlImportSetDinFunction(DeviceConfig &r, int position, int function) {
-  SornIoPage page(r);
-  io::ctrlImportSetDinFunction(page, position, function);
+  io::ctrlImportSetDinFunction(SornIoPage(r), position, function);
 }
 int CtrlImportGetDoutFunction(DeviceConfig &r, int position) {
-  SornIoPage page(r);
-  return io::ctrlImportGetDoutFunction(page, position);
+  return io::ctrlImportGetDoutFunction(SornIoPage(r), position);
 }
 void CtrlImportSetDoutFunction(DeviceConfig &r, int position, int function) {
-  SornIoPage page(r);
-  io::ctrlImportSetDoutFunction(page, position, function);
+  io::ctrlImportSetDoutFunction(SornIoPage(r), position, function);
 }
 void CtrlImportDigitalDirectionNotify(DeviceConfig &r, int handle, int position, int direction) {
   // The references to the position go while it still holds its old kind: an input that
   // becomes an output takes the logic and mean references to it along.
-  SornIoPage page(r);
-  io::ctrlImportDigitalDirectionNotify(page, handle, position, direction);
+  io::ctrlImportDigitalDirectionNotify(SornIoPage(r), handle, position, direction);
 }
 void CtrlImportSetPanelHandle(DeviceConfig &r, int position, int handle) {
   SornIoPage(r).setControlHandle(position, handle);
@@ -516,6 +494,7 @@ void CtrlImportSetSyncIntervall(DeviceConfig &, int, int) {}
 int CtrlImportGetSyncIntervall(const DeviceConfig &, int) { return 0; }
 void CtrlImportUpdateDoutMeterMenu(DeviceConfig &) {}
 
+// Kept apart from Ostra's: the catalogue is Sorn's own quantity view, its units without prefix bits.
 int CtrlImportIsMeasTypeValid(const DeviceConfig &r, int code) { return meastypeIsValid(meastypeView(r), code); }
 int CtrlImportGetBasicMeasType(const DeviceConfig &r, int code) {
   return meastypeGetBasicMeasType(r.p.mean.meanType, code);

@@ -14,6 +14,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/drivercore/modal.h>
 #include <qxm/access_control/secure.h>
 #include <qxm/ui/ui.h>
 
@@ -105,12 +106,9 @@ void csecureSetDefaultData(DeviceConfig &r) {
 }
 
 void csecureSetParsToBuffer(const DeviceConfig &r, std::uint8_t *image) {
-  if (!image)
-    return;
-  PwInfo out = r.p.pw;
-  // A device in delivery state has the user password as its user name.
-  sec::csecureBlockToSave(out, settings());
-  std::memcpy(image, &out, sizeof out);
+  // A device in delivery state has the user password as its user name: a name that is a
+  // password somebody could log in with is not saved either.
+  sec::csecureSaveImage(r.p.pw, settings(), image);
 }
 
 void csecureGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *image) {
@@ -243,14 +241,11 @@ int csecureCheckAuthorized(DeviceConfig &r, int rights, int flags, int force) {
 }
 
 int csecureWritePassword(DeviceConfig &r) {
-  if (const int holds = loginStillHolds(r); holds <= 0)
-    return holds < 0 ? holds : QXM_ERR_ACCESS_DENIED;
-  const int address = utilsGetDevAddr(r);
-  if (r.login.level == 2)
-    return configWriteData(address, kRegAdminPassword, kPasswordRegisters, r.p.pw.adminPassword);
-  if (r.login.level == 3)
-    return configWriteData(address, kRegUserPassword, kPasswordRegisters, r.p.pw.userPassword);
-  return QXM_ERR_ACCESS_DENIED;
+  const int still = loginStillHolds(r); // before the level: the check may end the login
+  return sec::csecurePasswordToDevice(still, r.login.level, kRegAdminPassword, r.p.pw.adminPassword, kRegUserPassword,
+                                      r.p.pw.userPassword, [&r](int reg, const char *password) {
+                                        return configWriteData(utilsGetDevAddr(r), reg, kPasswordRegisters, password);
+                                      });
 }
 
 int csecureEvaluateNewPassword(DeviceConfig &r, int cancel) {
@@ -501,6 +496,7 @@ int csecureSaveRights(DeviceConfig &r) {
   return result;
 }
 
+// The groups are this family's popup's controls (their ids are its panel's); the topics are shared.
 int csecureHelpCUSER(int event, int eventData1, int eventData2, int control) {
   const int saving[] = {CUSER_SAVE, CUSER_CLOSE};
   const int protection[] = {CUSER_ACTIVE, CUSER_STRACTIVE};
@@ -573,9 +569,7 @@ void csecureUserPanelCommit(DeviceConfig &r, int control) {
 // itself stays in the record.
 int cmPassword(int panel, int control, int event, void *, int eventData1, int eventData2) {
   using namespace qxm::sorn;
-  void *data = nullptr;
-  GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
+  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r)
     return 0;
   LoginState &l = r->login;
@@ -595,16 +589,14 @@ int cmCPW(int panel, int control, int event, void *, int eventData1, int eventDa
   using namespace qxm::sorn;
   if (event == EVENT_DISCARD)
     return 0;
-  void *data = nullptr;
-  GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
+  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r || r->panel(SLOT_CPW) != panel)
     return 0;
   const int ids[] = {CPW_USER, CPW_PASSWORD, CPW_PASSOK, CPW_PASSCANCEL};
   if (qxm::access_control::csecureHelpCPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
     return 0;
   if (control == CPW_PASSWORD)
-    return cmPassword(panel, control, event, data, eventData1, eventData2);
+    return cmPassword(panel, control, event, r, eventData1, eventData2);
   if (event == EVENT_COMMIT) {
     if (control == CPW_PASSOK)
       csecureHidePwPanel(*r, 0);
@@ -618,16 +610,14 @@ int cmCEDITPW(int panel, int control, int event, void *, int eventData1, int eve
   using namespace qxm::sorn;
   if (event == EVENT_DISCARD)
     return 0;
-  void *data = nullptr;
-  GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data);
-  auto *r = static_cast<DeviceConfig *>(data);
+  auto *r = qxm::drivercore::panelRecord<DeviceConfig>(panel);
   if (!r || r->panel(SLOT_CEDITPW) != panel)
     return 0;
   const int ids[] = {CEDITPW_USER, CEDITPW_PASSWORD, CEDITPW_CONFIRM, CEDITPW_PASSOK, CEDITPW_PASSCANCEL};
   if (qxm::access_control::csecureHelpCEDITPW(event, eventData1, eventData2, control, {ids, std::size(ids)}))
     return 0;
   if (control == CEDITPW_PASSWORD || control == CEDITPW_CONFIRM)
-    return cmPassword(panel, control, event, data, eventData1, eventData2);
+    return cmPassword(panel, control, event, r, eventData1, eventData2);
   if (event == EVENT_COMMIT) {
     if (control == CEDITPW_PASSOK)
       csecureHideEditPwPanel(*r, 0);

@@ -46,8 +46,8 @@ constexpr int kSignalRequest = 209; // registers 210-217, one float per output
 constexpr int kSignalRegisters = 2 * kAnalogOutputs;
 constexpr double kInterval = 3.0;
 constexpr int kHelpId = 2239;
-constexpr int kEditedBackground = 0xCCFF00;
 
+// The sample as this family keeps it: a 32-bit simulation mask and eight module bytes.
 const ParInfo kParamInfo[] = {
     {qxm_par_type_word(QXM_PAR_TIMESTAMP, 1), LW(54)}, {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(581)},
     {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(545)},    {qxm_par_type_word(QXM_PAR_FLOAT, 4), LW(878)},
@@ -73,6 +73,7 @@ core::LanguageEntry gLanguage[] = {
 // The second item reads "Eingangsgrössen, Ausgangsgrössen" (word 257 names an output value).
 constexpr int kWordSignals = LW(1127);
 
+// The controls of outputs 1 to 4: this page's own.
 int *const kOut[kAnalogOutputs] = {&VANALOG_OUT1, &VANALOG_OUT2, &VANALOG_OUT3, &VANALOG_OUT4};
 int *const kUnit[kAnalogOutputs] = {&VANALOG_U1, &VANALOG_U2, &VANALOG_U3, &VANALOG_U4};
 int *const kColour[kAnalogOutputs] = {&VANALOG_C1, &VANALOG_C2, &VANALOG_C3, &VANALOG_C4};
@@ -97,7 +98,7 @@ bool among(int control, int *const (&ids)[kAnalogOutputs]) {
   return false;
 }
 
-bool isAnalogOut(std::uint8_t module) { return (module & 7) == 1; }
+bool isAnalogOut(std::uint8_t module) { return ov::vanalogIsAnalogOutput(module); }
 
 const SornAnOutPars &pars(const DeviceConfig &r, int k) { return r.p.io[k].anout; }
 
@@ -157,24 +158,9 @@ void plotTrace(DeviceConfig &r, int panel, int k) {
         colour);
 }
 
-void unitToControl(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
-  if (dispMode(r) != 0)
-    ov::vanalogGetIoUnit(panel, *kUnit[k], s.modules[k]);
-  else
-    SetCtrlVal(panel, *kUnit[k], visuframe::unitText(s.unit[k]).c_str());
-}
-
-void valueToControl(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
-  const int control = *kOut[k];
-  // The value being typed stays as the user typed it.
-  if (control == r->visu.analogSimuControl) {
-    SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, kEditedBackground);
-    return;
-  }
-  const bool signal = dispMode(r) != 0;
-  SetCtrlAttribute(panel, control, ATTR_PRECISION, signal ? 2 : 3);
-  SetCtrlVal(panel, control, signal ? s.signal[k] : s.measured[k]);
-  SetCtrlAttribute(panel, control, ATTR_TEXT_BGCOLOR, 0xFFFFFF);
+void outputToControls(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
+  ov::vanalogOutputToControls(panel, *kOut[k], *kUnit[k], dispMode(r) != 0, *kOut[k] == r->visu.analogSimuControl,
+                              {s.signal[k], s.measured[k], s.modules[k], visuframe::unitText(s.unit[k])});
 }
 
 int updateTitle(DeviceConfig *r) {
@@ -189,21 +175,11 @@ int updateTitle(DeviceConfig *r) {
 
 void updateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
-  char text[fw::kLanguageTextSize] = {};
-  if (panel <= 0 || !fw::cviGetLanguageString(LW(580), text, sizeof text, -1, 0))
+  if (!ov::vanalogPageLanguage(panel, gLanguage, static_cast<int>(std::size(gLanguage))))
     return;
-  fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   updateTitle(r);
   fw::cviSetGraphCharacterSet(panel, VANALOG_ID_GRAPH);
-  fw::cviGetLanguageString(kWordSignals, text, sizeof text, -1, 0);
-  ReplaceListItem(panel, VANALOG_ID_DISPMODE, 1, text, 1);
-  char name[fw::kLanguageTextSize + 8];
-  fw::cviGetLanguageString(LW(74), text, sizeof text, -1, 0);
-  std::snprintf(name, sizeof name, "%s [%%]", text);
-  SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_YNAME, name);
-  fw::cviGetLanguageString(LW(54), text, sizeof text, -1, 0);
-  std::snprintf(name, sizeof name, "%s [s]", text);
-  SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XNAME, name);
+  ov::vanalogGraphLanguage(panel, VANALOG_ID_GRAPH, VANALOG_ID_DISPMODE, kWordSignals);
   vanalogVisuToPanel(r, -1);
 }
 
@@ -379,7 +355,7 @@ void vanalogCalcAdditionalValues(DeviceConfig &r) {
   for (int k = 0; k < kAnalogOutputs; ++k) {
     s.modules[k] = r.p.hw.modules[k];
     const float range = cdevinfoGetHwNennRange(r, k);
-    s.percent[k] = range == 0.0f ? 0.0f : 100.0f * s.signal[k] / range;
+    s.percent[k] = ov::vanalogPercentOfRange(s.signal[k], range);
     int unit = 0;
     s.measured[k] = cmeasSetScaledVal(r, canoutCalcInvTab(pars(r, k), s.signal[k]), pars(r, k).measType, &unit);
     s.unit[k] = static_cast<std::uint16_t>(unit);
@@ -413,20 +389,13 @@ void vanalogVisuToPanel(DeviceConfig *r, int index) {
   }
   SetCtrlVal(panel, VANALOG_ID_SLIDE, shown);
   const SornAnalogSample s = sampleAt(*r, shown);
-  // Bit 3 means a bipolar range only on an analog output: an empty position (0xFF) carries it
-  // too.
-  bool bipolar = false;
-  for (int k = 0; k < kAnalogOutputs; ++k)
-    bipolar = bipolar || (isAnalogOut(s.modules[k]) && ov::vanalogIsBipolarOutput(s.modules, k));
-  SetAxisScalingMode(panel, VANALOG_ID_GRAPH, VAL_LEFT_YAXIS, VAL_MANUAL, bipolar ? -120.0 : -20.0, 120.0);
+  ov::vanalogScaleGraph(panel, VANALOG_ID_GRAPH, s.modules, 0, kAnalogOutputs);
   // The present fitting decides what is shown; the sample keeps the fitting it was taken with.
   vanalogVisibleControls(*r);
   DeleteGraphPlot(panel, VANALOG_ID_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
-  for (int k = 0; k < kAnalogOutputs; ++k) {
-    unitToControl(r, panel, k, s);
-    valueToControl(r, panel, k, s);
-  }
+  for (int k = 0; k < kAnalogOutputs; ++k)
+    outputToControls(r, panel, k, s);
   for (int k = 0; k < kAnalogOutputs; ++k)
     plotTrace(*r, panel, k);
   RefreshGraph(panel, VANALOG_ID_GRAPH);

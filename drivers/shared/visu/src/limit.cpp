@@ -1,13 +1,17 @@
-// The limit-values page's bar routines.
+// The limit-values page's bar routines and the limit configuration page's table.
 #include "qxm/visu/limit.h"
 
 #include <qxm/core/words.h>
+#include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
+#include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/logic/limit.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace qxm::visu {
@@ -76,6 +80,73 @@ int climitTableLanguage(int panel, int table) {
     SetCtrlAttribute(panel, table, ATTR_TEXT_CHARSET, framework::GetCharacterSetID());
   }
   return 1;
+}
+
+void climitTableLanguage(int panel, int table, const std::function<void()> &then) {
+  if (climitTableLanguage(panel, table))
+    then();
+}
+
+int climitTableHelp(int event, int eventData1, int eventData2, int control, int table, int helpId) {
+  if (control <= 0 || control != table)
+    return 0;
+  return framework::HelpEvent(event, eventData1, eventData2, helpId);
+}
+
+void climitTableFill(int panel, int table, const LimitRows &rows, const LimitQuantityName &name,
+                     const LimitScale &scale) {
+  SetCtrlAttribute(panel, table, ATTR_TABLE_MODE_1525, 0);
+  for (int n = 0; n < rows.count; ++n) {
+    const int row = n + 1;
+    const int code = rows.quantity[n];
+    framework::cviSetCellCharacterSet(panel, table, 1, row);
+    SetTableCellVal(panel, table, MakePoint(1, row), name(code).c_str());
+    int unit = 0;
+    const float on = scale(rows.onValue[n], code, &unit);
+    const float off = scale(rows.offValue[n], code, nullptr);
+    SetTableCellVal(panel, table, MakePoint(2, row), static_cast<double>(on));
+    SetTableCellVal(panel, table, MakePoint(3, row), static_cast<double>(off));
+    char text[framework::kUnitTextSize] = "";
+    framework::unitString(unit, text);
+    SetTableCellVal(panel, table, MakePoint(4, row), text);
+  }
+}
+
+void climitTableTake(int panel, int table, const std::uint16_t *quantity, float *onValue, float *offValue, int count,
+                     const LimitScale &scale, const LimitUnscale &unscale) {
+  const auto take = [&](int column, int n, float &threshold) {
+    float shown = 0;
+    if (GetTableCellVal(panel, table, MakePoint(column, n + 1), &shown) < 0)
+      return;
+    if (shown != scale(threshold, quantity[n], nullptr))
+      threshold = unscale(shown, quantity[n]);
+  };
+  for (int n = 0; n < count; ++n) {
+    take(2, n, onValue[n]);
+    take(3, n, offValue[n]);
+  }
+}
+
+void climitValueStrings(const LimitRows &rows, const float *values, int element, const LimitScale &scale, char *text,
+                        std::size_t capacity) {
+  if (!text)
+    return;
+  text[0] = '\0';
+  if (!values)
+    return;
+  std::string out;
+  for (int n = 0; n < rows.count; ++n) {
+    if (element >= 0 && element != n)
+      continue;
+    int unit = 0;
+    const float shown = logic::climitGetScaledValueAndUnitCode(scale, rows.quantity[n], values[n], &unit);
+    char unitText[framework::kUnitTextSize] = "";
+    framework::unitString(unit, unitText);
+    if (element < 0 && n > 0)
+      out += ", ";
+    out += logic::climitValueText(shown, unitText);
+  }
+  std::snprintf(text, capacity, "%s", out.c_str());
 }
 
 } // namespace qxm::visu

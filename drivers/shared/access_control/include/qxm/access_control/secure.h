@@ -1,6 +1,8 @@
 #pragma once
 // Security routines several drivers share. Each driver carries its own login popups whose
 // controls have the same names, so the control ids are passed in.
+#include <qxm/abi/errors.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -108,6 +110,31 @@ template <class Block> void csecureBlockToSave(Block &b, const SecuritySettings 
     std::memset(b.userName, 0, sizeof b.userName);
   std::memset(b.adminPassword, 0, sizeof b.adminPassword);
   std::memset(b.userPassword, 0, sizeof b.userPassword);
+}
+
+// The block as a saved set holds it (csecureBlockToSave on a copy) into image; nothing for a
+// null image.
+template <class Block> void csecureSaveImage(Block b, const SecuritySettings &s, std::uint8_t *image) {
+  if (!image)
+    return;
+  csecureBlockToSave(b, s);
+  std::memcpy(image, &b, sizeof b);
+}
+
+// The password of the account logged in to the device: write(register, password) with the
+// administrator's at adminRegister for level 2, the user's at userRegister for level 3;
+// QXM_ERR_ACCESS_DENIED for any other level. still: the login check's answer (the family's
+// "still holds" gate): negative is returned, 0 is refused.
+template <class Write>
+int csecurePasswordToDevice(int still, int level, int adminRegister, const char *admin, int userRegister,
+                            const char *user, Write write) {
+  if (still <= 0)
+    return still < 0 ? still : QXM_ERR_ACCESS_DENIED;
+  if (level == 2)
+    return write(adminRegister, admin);
+  if (level == 3)
+    return write(userRegister, user);
+  return QXM_ERR_ACCESS_DENIED;
 }
 
 // A 20-byte field of a security block as a text (it need not end with a NUL).

@@ -5,6 +5,8 @@
 // here, never from the pointer it held before the call.
 #include "qxm/drivercore/record_table.h"
 
+#include <qxm/ui/ui.h>
+
 #include <utility>
 
 namespace qxm::drivercore {
@@ -16,6 +18,15 @@ template <class Record, class Call>
   const RecordHandle h = table.handle(record);
   std::forward<Call>(call)();
   return table.resolve(h);
+}
+
+// The record a panel's callback data names (the driver set it when it built the panel); null
+// when the panel has none or cannot be asked.
+template <class Record> Record *panelRecord(int panel) {
+  void *data = nullptr;
+  if (GetPanelAttribute(panel, ATTR_CALLBACK_DATA, &data) < 0)
+    return nullptr;
+  return static_cast<Record *>(data);
 }
 
 } // namespace qxm::drivercore

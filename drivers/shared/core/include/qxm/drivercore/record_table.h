@@ -10,6 +10,7 @@
 // Work that outlives the current call (a deferred call, a timer, code after a modal loop)
 // carries a RecordHandle instead of a pointer and resolves it when it runs; the handle of a
 // removed record resolves to null.
+#include <qxm/abi/errors.h>
 #include <qxm/framework/devlookup.h>
 
 #include <cstdint>
@@ -80,6 +81,21 @@ public:
   // 0, or -20 for an index outside the table.
   int remove(int index) { return removeRaw(index); }
   void clear() { clearRaw(); }
+  // A new record, set up by init(record) and appended (a device the host enters): 0, or -50
+  // with nothing added and init not run when the table is full.
+  template <class Init> int addNew(Init init) {
+    if (full())
+      return QXM_ERR_TABLE_FULL;
+    auto r = std::make_unique<Record>();
+    init(*r);
+    const int index = add(std::move(r));
+    return index < 0 ? index : 0;
+  }
+  // Runs f(record) on every record, in order.
+  template <class F> void forEach(F f) const {
+    for (int i = 0; i < count(); ++i)
+      f(*at(i));
+  }
 
   // The record at index, null outside 0..count-1.
   Record *at(int index) const { return static_cast<Record *>(atRaw(index)); }

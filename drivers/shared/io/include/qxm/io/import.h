@@ -1,6 +1,7 @@
 #pragma once
 // What an I/O position control may ask of its driver, and the steps that combine several
 // operations of the driver's I/O page. A position is 0 to the page's last; none accepts -1.
+#include <cstdint>
 #include <string>
 
 namespace qxm::io {
@@ -36,6 +37,38 @@ public:
   virtual const char *logicText(int k, bool on) const = 0;
 };
 
+// The part of a driver's I/O page that every driver's module page names alike: its steps are
+// the driver's own functions found beside its record type (cmoduleCopyFromControlData,
+// cmoduleCopyToControlData, cmoduleSetConfigToPanel, cmoduleGet/SetInputFunction,
+// cmoduleGet/SetOutputFunction, cmoduleSetDefaultValue, dependResetInOuts,
+// dependValidateExtMeters, cdevinfoSetConfigToPanel), the type bytes those of r.p.hw.modules.
+// A driver adds what its page holds otherwise: positions, control handles, clock, meters,
+// logic texts.
+template <class Record> class ModuleIoPage : public IoPage {
+public:
+  void copyFromControl(int p) override { cmoduleCopyFromControlData(r_, p); }
+  void copyToControl(int p) override { cmoduleCopyToControlData(r_, p); }
+  void showPosition(int p) override { cmoduleSetConfigToPanel(r_, p); }
+  int inputFunction(int p) override { return cmoduleGetInputFunction(r_, p); }
+  void setInputFunction(int p, int code) override { cmoduleSetInputFunction(r_, p, code); }
+  int outputFunction(int p) override { return cmoduleGetOutputFunction(r_, p); }
+  void setOutputFunction(int p, int code) override { cmoduleSetOutputFunction(r_, p, code); }
+  void resetReferences(int p) override { dependResetInOuts(r_, p); }
+  void validateDependentPages() override { dependValidateExtMeters(r_); }
+  void setDefaults(int p) override { cmoduleSetDefaultValue(r_, p); }
+  void showDeviceInfo() override { cdevinfoSetConfigToPanel(r_); }
+  int typeByte(int p) const override { return placed(p) ? r_.p.hw.modules[p] : 0; }
+  void setTypeByte(int p, int type) override {
+    if (placed(p))
+      r_.p.hw.modules[p] = static_cast<std::uint8_t>(type & 0xFF);
+  }
+
+protected:
+  explicit ModuleIoPage(Record &r) : r_(r) {}
+  bool placed(int p) const { return p >= 0 && p < positions(); }
+  Record &r_;
+};
+
 inline constexpr int kLogicTextChars = 20;
 
 // Runs f(position) for one position, or for positions 0 to count - 1 in turn for -1, stopping at
@@ -66,6 +99,18 @@ void ctrlImportSetDoutFunction(IoPage &page, int position, int code);
 // direction), the new handle is stored, the new direction's defaults set, the dependent pages
 // validated, the position and the device information shown.
 void ctrlImportDigitalDirectionNotify(IoPage &page, int handle, int position, int direction);
+// The same steps on a page made for the call (a driver's page over its record).
+inline int ctrlImportGetDinFunction(IoPage &&page, int position) { return ctrlImportGetDinFunction(page, position); }
+inline int ctrlImportGetDoutFunction(IoPage &&page, int position) { return ctrlImportGetDoutFunction(page, position); }
+inline void ctrlImportSetDinFunction(IoPage &&page, int position, int code) {
+  ctrlImportSetDinFunction(page, position, code);
+}
+inline void ctrlImportSetDoutFunction(IoPage &&page, int position, int code) {
+  ctrlImportSetDoutFunction(page, position, code);
+}
+inline void ctrlImportDigitalDirectionNotify(IoPage &&page, int handle, int position, int direction) {
+  ctrlImportDigitalDirectionNotify(page, handle, position, direction);
+}
 // The logic output's text, at most 20 characters, ending at the first NUL.
 std::string ctrlImportLogicText(const IoPage &page, int k, bool on);
 // A raw 20-byte logic text (not necessarily terminated) as a bounded string; "" for null.

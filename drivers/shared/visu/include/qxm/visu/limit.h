@@ -1,7 +1,10 @@
 #pragma once
 // The limit-values page's bar routines, shared by the drivers that show the limit panel: the
 // level arithmetic of a limit sample and the dressing of one bar on a panel handle.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace qxm::visu {
 
@@ -42,5 +45,38 @@ void vfloatVisibleControls(void *record);
 // page then leaves its table and menu as they are); else the four column titles (words 545,
 // 249, 250, 635) and the character sets, when the page exists, and 1.
 int climitTableLanguage(int panel, int table);
+// The same, and when the host gave the words, then() (the page builds its menu and fills its
+// table again in the new language).
+void climitTableLanguage(int panel, int table, const std::function<void()> &then);
+// The help event of the limit table (helpId), 0 for every other control.
+int climitTableHelp(int event, int eventData1, int eventData2, int control, int table, int helpId);
+
+// The limits a configuration page's table shows, as the driver's block holds them: each
+// limit's quantity and its on and off thresholds (primary values in the quantity's base unit).
+struct LimitRows {
+  const std::uint16_t *quantity;
+  const float *onValue;
+  const float *offValue;
+  int count;
+};
+// A threshold as shown and its prefixed unit code (unit may be null), and back from a shown value.
+using LimitScale = std::function<float(float value, int code, int *unit)>;
+using LimitUnscale = std::function<float(float shown, int code)>;
+using LimitQuantityName = std::function<std::string(int code)>;
+
+// Fills the table, a row a limit: the quantity's name, the thresholds as shown, the unit.
+void climitTableFill(int panel, int table, const LimitRows &rows, const LimitQuantityName &name,
+                     const LimitScale &scale);
+// Takes the thresholds back from the table. A cell that cannot be read leaves its threshold as
+// it was, and so does a cell that still shows the threshold as the block holds it: shown with a
+// prefix and multiplied back, a value need not come back to the same float (-500 W as
+// -0.0005 MW), and a save with nothing edited would move the device's threshold.
+void climitTableTake(int panel, int table, const std::uint16_t *quantity, float *onValue, float *offValue, int count,
+                     const LimitScale &scale, const LimitUnscale &unscale);
+// The printout text of one threshold column (values: the limits' on or off thresholds): the
+// element's value as shown with its unit, or for element -1 every limit's, ", " apart; at most
+// capacity - 1 characters. Nothing for a null text; the empty text for null values.
+void climitValueStrings(const LimitRows &rows, const float *values, int element, const LimitScale &scale, char *text,
+                        std::size_t capacity);
 
 } // namespace qxm::visu
