@@ -104,13 +104,14 @@ TEST_F(PagesOnDemand, PagesBuiltLateShowWhatPagesBuiltAtEntryShowAfterTheSameHis
   };
   const History histories[] = {
       {"fresh", [](pv::DeviceConfig *, const std::vector<std::uint8_t> &) {}},
-      {"read", [](pv::DeviceConfig *r, const std::vector<std::uint8_t> &) {
-         ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
-       }},
-      {"set loaded", [](pv::DeviceConfig *r, const std::vector<std::uint8_t> &set) {
+      {"read",
+       [](pv::DeviceConfig *r, const std::vector<std::uint8_t> &) { ASSERT_EQ(pv::configReadParsFromDevice(r), 0); }},
+      {"set loaded",
+       [](pv::DeviceConfig *r, const std::vector<std::uint8_t> &set) {
          pv::configSetParsToPanel(r, set.data(), static_cast<int>(set.size()));
        }},
-      {"read, then written", [](pv::DeviceConfig *r, const std::vector<std::uint8_t> &) {
+      {"read, then written",
+       [](pv::DeviceConfig *r, const std::vector<std::uint8_t> &) {
          ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
          ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
        }},
@@ -130,7 +131,7 @@ TEST_F(PagesOnDemand, PagesBuiltLateShowWhatPagesBuiltAtEntryShowAfterTheSameHis
 TEST_F(PagesOnDemand, AReadPaviqsOutputsFollowItsFittingWithoutPages) {
   host().units[4] = pavibRegisters(4, 1, 3, 129);
   host().units[4][1075] = 0x0334; // the voltage variant, output 2 fitted for voltage
-  host().units[4][579] = 0x0206; // output 2 set for current
+  host().units[4][579] = 0x0206;  // output 2 set for current
   const Pair p = enterPair();
   ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
   ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);

@@ -17,8 +17,8 @@
 namespace qxmtest {
 
 // skip(page, control id): a control left out, such as one holding an id of its own per record.
-inline std::string pagesSnapshot(const std::vector<int> &pages,
-                                 const std::function<bool(int, int)> &skip = [](int, int) { return false; }) {
+inline std::string pagesSnapshot(
+    const std::vector<int> &pages, const std::function<bool(int, int)> &skip = [](int, int) { return false; }) {
   std::ostringstream o;
   int page = 0;
   for (int handle : pages) {
