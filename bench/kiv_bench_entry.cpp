@@ -10,21 +10,15 @@
 #include <qxm/ui/testdriver.h>
 #include <qxm/ui/ui.h>
 
+#include "entry_bench.h"
+
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 namespace kv = qxm::kiv;
 
 namespace {
-
-long residentKb() {
-  std::ifstream in("/proc/self/statm");
-  long size = 0, resident = 0;
-  in >> size >> resident;
-  return resident * 4;
-}
 
 void enter(int n) {
   for (int i = 1; i <= n; ++i) {
@@ -45,22 +39,7 @@ void BM_KivEnterDevices(benchmark::State &state) {
   qxm::framework::resetDriverState();
   DeviceImports t{};
   deviceInit(0, 0, 12, &t);
-  const int n = static_cast<int>(state.range(0));
-  long firstRoundKb = -1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    clearTable();
-    const long before = residentKb();
-    state.ResumeTiming();
-    enter(n);
-    state.PauseTiming();
-    if (firstRoundKb < 0)
-      firstRoundKb = residentKb() - before;
-    state.ResumeTiming();
-  }
-  state.counters["kb_per_device"] = static_cast<double>(firstRoundKb) / n;
-  state.counters["per_device"] = benchmark::Counter(
-      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  entrybench::rounds(state, clearTable, enter);
   clearTable();
   deviceClose();
 }
@@ -74,24 +53,11 @@ void BM_KivEnterAndBuildPages(benchmark::State &state) {
   qxm::framework::resetDriverState();
   DeviceImports t{};
   deviceInit(0, 0, 12, &t);
-  const int n = static_cast<int>(state.range(0));
-  long firstRoundKb = -1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    clearTable();
-    const long before = residentKb();
-    state.ResumeTiming();
+  entrybench::rounds(state, clearTable, [](int n) {
     enter(n);
     for (int i = 0; i < kv::kivTable().count(); ++i)
       kv::configBuildPages(kv::kivTable().at(i));
-    state.PauseTiming();
-    if (firstRoundKb < 0)
-      firstRoundKb = residentKb() - before;
-    state.ResumeTiming();
-  }
-  state.counters["kb_per_device"] = static_cast<double>(firstRoundKb) / n;
-  state.counters["per_device"] = benchmark::Counter(
-      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  });
   clearTable();
   deviceClose();
 }

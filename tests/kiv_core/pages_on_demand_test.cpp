@@ -6,12 +6,10 @@
 #include <qxm/kiv/core/callbacks.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/panels/panels.h>
-#include <qxm/ui/kinddata.h>
-#include <qxm/ui/model.h>
+#include <qxm/page_snapshot.h>
 
 #include <cstring>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,49 +25,14 @@ std::vector<int> pagesOf(const kv::DeviceConfig &r) {
   return p;
 }
 
-// One line per live control of each page: id, value, text, label, visibility and dimming, and
-// a list's items with the chosen one; a page not built is one line saying so.
+// The pages' state; the frame's hidden record reference is an id of its own per notebook.
 std::string snapshot(const kv::DeviceConfig &r) {
-  std::ostringstream o;
-  int page = 0;
-  for (int handle : pagesOf(r)) {
-    o << "page " << page++;
-    const qxui::Panel *p = handle > 0 ? qxui::findPanel(handle) : nullptr;
-    if (!p) {
-      o << " none\n";
-      continue;
-    }
-    o << " '" << p->title << "'\n";
-    for (const qxui::Control &c : p->controls) {
-      // The frame's hidden record reference is an id of its own per notebook.
-      if (!c.live() || (handle == r.notebook.cconf && c.id == CCONF_CALLB))
-        continue;
-      o << c.id << " " << c.number << " '" << c.text << "' '" << c.label << "' " << (c.flags & qxui::CF_VISIBLE)
-        << (c.flags & qxui::CF_DIMMED);
-      if (const auto *l = c.as<qxui::ListData>()) {
-        o << " @" << l->index;
-        for (const qxui::ListItem &i : l->items)
-          o << " [" << i.label << "]";
-      }
-      o << "\n";
-    }
-  }
-  return o.str();
+  return qxmtest::pagesSnapshot(pagesOf(r),
+                                [&](int page, int id) { return page == r.notebook.cconf && id == CCONF_CALLB; });
 }
 
-// The lines where two snapshots differ, each side's.
 void expectSamePages(const kv::DeviceConfig &late, const kv::DeviceConfig &early) {
-  std::istringstream a(snapshot(late)), b(snapshot(early));
-  std::string la, lb, page;
-  int differing = 0;
-  while (std::getline(a, la) && std::getline(b, lb)) {
-    if (la.rfind("page ", 0) == 0)
-      page = la;
-    if (la != lb && ++differing <= 10)
-      ADD_FAILURE() << page << ":\n  built late:  " << la << "\n  built early: " << lb;
-  }
-  EXPECT_EQ(differing, 0);
-  EXPECT_TRUE(a.eof() && !std::getline(b, lb)) << "one side has more controls";
+  qxmtest::expectSameSnapshot(snapshot(late), snapshot(early));
 }
 
 std::vector<char> takenSet(kv::DeviceConfig &r) {

@@ -222,7 +222,10 @@ pv::DeviceConfig *PaviCore::add(int type, int fullAddr, int version, const char 
   char text[100] = {};
   std::snprintf(text, sizeof text, "%s", description);
   EXPECT_EQ(pv::devNewDevice(type, fullAddr, version, text), 0);
-  return pv::PavisInfos().at(pv::PavisInfos().count() - 1);
+  pv::DeviceConfig *r = pv::PavisInfos().at(pv::PavisInfos().count() - 1);
+  // The tests look at the pages: they are built at once, as a device opened.
+  pv::configBuildPages(r);
+  return r;
 }
 
 } // namespace pavitest

@@ -190,7 +190,8 @@ int devNewDevice(int DeviceID, int DeviceAddr, int DeviceVersion, char *deviceDe
     minor = versionMETER.minor;
     build = versionMETER.build;
   }
-  configInit(r, fw::DllParentPanel);
+  // The notebook is built when first needed: most devices of a large bus are never opened.
+  configInitRecord(r, fw::DllParentPanel);
   visuInit(r, fw::DllParentPanel);
   simuInit(r, fw::DllParentPanel);
   r->DeviceAddr = DeviceAddr;

@@ -111,6 +111,11 @@ void configSetParsToPanel(DeviceConfig *record, const void *image, int validByte
     configGetParsFromBuffer(record, image, validBytes);
     configCheckLimits(record);
   }
+  // Without its pages the record holds the set alone; the pages show it when they are built.
+  if (configPagesPending(record)) {
+    record->pagesBehind = 1;
+    return;
+  }
   cdevinfoSetConfigToPanel(record);
   cmeasSetConfigToPanel(record);
   cmatrixSetConfigToPanel(record);
@@ -173,9 +178,13 @@ int configWriteParsToDevice(DeviceConfig *record) {
   if (r < 0)
     return r;
   const int n = configWriteCount(record);
+  const bool another = static_cast<std::uint16_t>(type) != record->pars.typeWord ||
+                       static_cast<std::uint16_t>(hardware) != record->pars.hardware;
+  // The device page marks what differs: a device never opened gets its pages for it.
+  if (another)
+    configBuildPages(record);
   cdevinfoShowDifference(record, type, hardware);
-  if (static_cast<std::uint16_t>(type) != record->pars.typeWord ||
-      static_cast<std::uint16_t>(hardware) != record->pars.hardware) {
+  if (another) {
     // Another device: nothing written, and the record keeps its own firmware version.
     record->pars.version = kept->version;
     configSetDeviceTab(record);

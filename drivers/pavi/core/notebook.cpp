@@ -52,9 +52,17 @@ void setTabName(DeviceConfig *r, int tab, int word) {
 
 } // namespace
 
-int configInit(DeviceConfig *record, int parentPanel) {
-  record->win = PaviWindows{};
-  record->parentPanel = parentPanel;
+namespace {
+
+// The frame's handle while the device has entered without its notebook: not built (every
+// test of a handle says so), and told apart from a notebook closed.
+constexpr int kPagesPending = -2;
+
+// Builds the frame, its pages and the table popup under the record's parent, then shows the
+// record on them.
+int buildPages(DeviceConfig *record) {
+  const int parentPanel = record->parentPanel;
+  record->win.CCONF = -1;
   const int cconf = BuildCCONF(parentPanel > 0 ? parentPanel : 0);
   if (cconf < 0)
     return -1;
@@ -79,10 +87,30 @@ int configInit(DeviceConfig *record, int parentPanel) {
         SetPanelAttribute(page, ATTR_CALLBACK_DATA, static_cast<void *>(record));
   }
   ctappopInit(record, parentPanel);
-  configSetDefaultPars(record, 1);
   configSetParsToPanel(record, nullptr);
   return 0;
 }
+
+} // namespace
+
+int configInitRecord(DeviceConfig *record, int parentPanel) {
+  record->win = PaviWindows{};
+  record->parentPanel = parentPanel;
+  record->win.CCONF = kPagesPending;
+  configSetDefaultPars(record, 1);
+  // Until the pages exist the record is the set, as for pages behind it.
+  record->pagesBehind = 1;
+  return 0;
+}
+
+int configInit(DeviceConfig *record, int parentPanel) {
+  configInitRecord(record, parentPanel);
+  return buildPages(record);
+}
+
+bool configPagesPending(const DeviceConfig *record) { return record && record->win.CCONF == kPagesPending; }
+
+int configBuildPages(DeviceConfig *record) { return configPagesPending(record) ? buildPages(record) : 0; }
 
 void configClose(DeviceConfig *record, int flag) {
   ctabpopClose(record);
@@ -103,6 +131,7 @@ void configClose(DeviceConfig *record, int flag) {
 }
 
 void configDisplayPanel(DeviceConfig *record) {
+  configBuildPages(record);
   if (record->win.CCONF < 0)
     return;
   HidePanel(record->win.CCONF);
@@ -123,14 +152,17 @@ void configUpdateLanguage(DeviceConfig *record) {
     fw::cviSetLangIdCtrlLabelText(record->win.CCONF, CCONF_NEXT, 568, -1, 1);
     fw::cviSetLangIdCtrlLabelText(record->win.CCONF, CCONF_OK, 15, -1, 1);
   }
-  cmeasUpdateLanguage(record);
-  cdevinfoUpdateLanguage(record);
-  cmatrixUpdateLanguage(record);
-  ctableUpdateLanguage(record);
-  coutUpdateLanguage(record);
-  climitUpdateLanguage(record);
-  calarmUpdateLanguage(record);
-  cmeterUpdateLanguage(record);
+  // Pages not built yet take the language when they are.
+  if (!configPagesPending(record)) {
+    cmeasUpdateLanguage(record);
+    cdevinfoUpdateLanguage(record);
+    cmatrixUpdateLanguage(record);
+    ctableUpdateLanguage(record);
+    coutUpdateLanguage(record);
+    climitUpdateLanguage(record);
+    calarmUpdateLanguage(record);
+    cmeterUpdateLanguage(record);
+  }
   ctrimUpdateLanguage(record);
   cmodbUpdateLanguage(record);
   cwireUpdateLanguage(record);

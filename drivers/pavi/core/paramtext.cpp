@@ -2,6 +2,7 @@
 // exponent after it). Every text is written bounded by kParamTextSize.
 #include "qxm/pavi/core/paramtext.h"
 
+#include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"
 
 #include "qxm/pavi/pages/input.h"
@@ -483,6 +484,11 @@ void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S) {
   DeviceConfig *r = PavisGetConfigFromAddr(DeviceAddr);
   if (!r || ParameterIndex < 0 || ParameterIndex > 85)
     return;
+  // The printout prints what the notebook shows: a device never opened gets its pages now,
+  // and pages a read or write with the notebook hidden left behind the record show it first.
+  configBuildPages(r);
+  if (r->pagesBehind)
+    configSetParsToPanel(r, nullptr);
   paramText(r, ParameterIndex, SubIndex, S);
 }
 

@@ -2,6 +2,7 @@
 // one-line text of a setting word.
 #include "qxm/pavi/pages/output.h"
 
+#include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/paramtext.h"
 
@@ -59,7 +60,8 @@ void coutCheckRangeLimits(const DeviceConfig *, int word, float *start, float *e
 }
 
 void coutCheckLimits(DeviceConfig *record) {
-  if (record->win.COUT < 0)
+  // A device waiting for its pages keeps the rules of one whose pages are built.
+  if (record->win.COUT < 0 && !configPagesPending(record))
     return;
   PaviParameters &p = record->pars;
   const std::uint16_t flags = p.input.flags;

@@ -29,6 +29,14 @@ int configWriteDeliveryStateToDevice(DeviceConfig *record);
 
 // The notebook.
 int configInit(DeviceConfig *record, int parentPanel);
+// configInit without the frame, its pages and the table popup: the record and its defaults.
+// The pages wait until something first needs them (configBuildPages): the notebook shown or
+// a printout; until then the record is the set a write or a save takes.
+int configInitRecord(DeviceConfig *record, int parentPanel);
+// Whether the record is waiting for its pages; building them now (0 when they are built
+// already, else configInit's result).
+bool configPagesPending(const DeviceConfig *record);
+int configBuildPages(DeviceConfig *record);
 void configClose(DeviceConfig *record, int flag);
 void configDisplayPanel(DeviceConfig *record);
 void configUpdateLanguage(DeviceConfig *record);
