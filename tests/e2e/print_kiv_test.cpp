@@ -256,7 +256,8 @@ const PageRow kPageRows[] = {
     // digital input channel 1's pulse constant, digital output channel 1's pulse rate
     {"270", "CDIN", "METER1", Reads::Number, Unit::Text, "STRUNIT1", nullptr, "2.50"},
     {"362", "CDOUT", "PULSE1", Reads::Number, Unit::Text, "STRU1", nullptr, "500.00 Pulses / kWh"},
-    // logic path 1's delays
+    // logic path 1's output, by the output list's channel name, and its delays
+    {"457_1", "CLOGIC", "DOUT", Reads::Ring, Unit::None, nullptr, nullptr, "Digital output I/O 4 C2"},
     {"458_1", "CLOGIC", "DELAYON", Reads::Number, Unit::Text, "TEXTMSG_7", nullptr, "2.5 s"},
     {"459_1", "CLOGIC", "DELAYOFF", Reads::Number, Unit::Text, "TEXTMSG_16", nullptr, "0.0 s"},
     // the means: each entry's quantity and attribute, the synchronisation and the interval; an
@@ -342,6 +343,23 @@ TEST_P(KivPrint, TheSettingsRowsAreThePagesControlsWithTheirDecimalsAndUnits) {
   }
   // A mean entry without a quantity prints no row: its quantity cell is the one the row hides by.
   EXPECT_THAT(printed, ::testing::HasSubstr("<td class=\"q\" data-p=\"49_1\">"));
+}
+
+// A logic path's source prints in its coded form, the kind's letters and the number the page's
+// index list shows: path 1 of kiv_print takes limit 1 (a printed "[" is escaped).
+TEST_P(KivPrint, ALogicSourcesNumberIsThePagesIndexListsItem) {
+  const int logic = notebookPage(frame, "CLOGIC");
+  ASSERT_GT(logic, 0);
+  const int kind = controlNamed(logic, "TYP1"), index = controlNamed(logic, "IND1");
+  int shownKind = -1;
+  GetCtrlVal(logic, kind, &shownKind);
+  EXPECT_EQ(shownKind, 1) << "a limit";
+  int item = -1;
+  std::string number;
+  GetCtrlIndex(logic, index, &item);
+  GetLabelFromIndex(logic, index, item, &number);
+  EXPECT_EQ(number, "1");
+  EXPECT_EQ(pr::cell(printed, "452_1"), "LIM &#91;" + number + " ]");
 }
 
 // The analog output's options as its page shows them, channel by channel: each curve box "On"

@@ -3,6 +3,7 @@
 // relays and outputs kept exclusive, inversion, hidden groups); its source lists; the panel
 // as built.
 #include "fixture.h"
+#include <gmock/gmock.h>
 
 #include <qxm/builder/engine.h>
 #include <qxm/builder/profiles.h>
@@ -187,7 +188,7 @@ TEST(LogicBlock, ParameterTexts) {
       {4, 9, "ABCDEFGHIJKLMNOPQRST"},
       {64, 0, "aus"},
       {65, 0, "LIM [5 ]"},
-      {65, 1, "DIN [1 ]"},
+      {65, 1, "DIN [I/O 1, C1 ]"}, // the channel as the page's index list names it
       {65, 2, "BUS [12 ]"},
       {65, 3, "LS [32 ]"},
       {65, 4, "1"},
@@ -198,9 +199,6 @@ TEST(LogicBlock, ParameterTexts) {
       {69, 0, ",ALRM"},
       {69, 1, "EV,REL2,DIST"},
       {69, 2, ""},
-      {70, 0, "DOUT0 C0"},
-      {70, 1, "DOUT3 C2"},
-      {70, 2, "-"},
       {71, 0, "0.0 s"}, // the page's delay boxes: seconds with one decimal
       {72, 0, "65.0 s"},
       {73, 0, "QUITT RESET ALARM "},
@@ -214,7 +212,11 @@ TEST(LogicBlock, ParameterTexts) {
     all += (p ? ", " : "") + std::string("0.0 s");
   EXPECT_EQ(d.text(71, -1), all);
   // Parameter 65 for all paths: entries without a text keep their separators.
-  EXPECT_EQ(d.text(65, -1).substr(0, 47), "LIM [5 ], DIN [1 ], BUS [12 ], LS [32 ], 1, , 0");
+  EXPECT_EQ(d.text(65, -1).substr(0, 55), "LIM [5 ], DIN [I/O 1, C1 ], BUS [12 ], LS [32 ], 1, , 0");
+  // The output by the output list's channel name, module and channel both counted from 1 (the
+  // word for "no output" is the language file's, checked end to end).
+  EXPECT_THAT(d.text(70, 0), ::testing::EndsWith("I/O 1 C1"));
+  EXPECT_THAT(d.text(70, 1), ::testing::EndsWith("I/O 4 C3"));
 }
 
 TEST(LogicBlock, AJoinedTextStopsBetweenEntriesAtTheHostsBuffer) {

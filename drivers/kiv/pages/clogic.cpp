@@ -1,10 +1,14 @@
 // The logic block of a Kiv device: transfer between record, parameter set and registers
 // 3100-3916, the repair rules, which paths may serve as sources, and the parameter texts.
 #include "qxm/kiv/core/config.h"
+#include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/param_text.h"
 
+#include <qxm/core/words.h>
+#include <qxm/framework/lang.h>
+#include <qxm/framework/wrap.h>
 #include <qxm/logic/logic.h>
 
 #include <cstdio>
@@ -69,7 +73,10 @@ std::string sourceText(int code) {
   const int kind = clogicGetSourceKind(code);
   if (kind == kKindConst)
     return {};
-  return std::string(kLetters[kind]) + " [" + std::to_string(code - kFirst[kind] + 1) + " ]";
+  const int n = code - kFirst[kind] + 1;
+  // A digital input by the channel's module and place, as the page's index list names it; the
+  // running number alone would count the channels across the modules.
+  return std::string(kLetters[kind]) + " [" + (kind == kKindDin ? clogicDinChannelText(n) : std::to_string(n)) + " ]";
 }
 
 std::string gateText(int code) {
@@ -220,6 +227,12 @@ void clocigSetInitialState(DeviceConfig *record, int path) {
     l.state[path] &= static_cast<std::uint8_t>(~kStateReset);
 }
 
+std::string clogicDinChannelText(int n) {
+  char s[24];
+  std::snprintf(s, sizeof s, "I/O %d, C%d", (n - 1) / 3 + 1, (n - 1) % 3 + 1);
+  return s;
+}
+
 void GetSourceString(int code, char *text) {
   if (text)
     paramTextAppend(text, sourceText(code));
@@ -244,15 +257,19 @@ void clogicGetFollowString(const std::uint8_t *follow, int path, char *text) {
   });
 }
 
-void clogicGetDoutString(const std::uint8_t *outputs, int path, char *text) {
+void clogicGetDoutString(const DeviceConfig *record, const std::uint8_t *outputs, int path, char *text) {
+  // The output list's own texts: the channel's name (its I/O and channel counted from 1) or the
+  // word for no output, in the program's language.
+  std::string none;
+  char w[framework::kLanguageTextSize];
+  if (framework::cviGetLanguageString(LW(2343), w, -1, 0))
+    none = w;
+  const KivMeasTypeView view = record ? meastypeView(*record) : KivMeasTypeView{};
   appendEntries(path, text, [&](int p) -> std::string {
     const int o = outputs[p];
-    if (o == 0)
-      return "-";
-    // Module and channel both counted from 0 here, unlike the page's lists.
-    char s[24];
-    std::snprintf(s, sizeof s, "DOUT%d C%d", (o - 1) / 3, (o - 1) % 3);
-    return s;
+    if (o < 1 || o > kOutputs)
+      return none;
+    return cmeasGetTypeName(view, 18, o - 1, 0);
   });
 }
 
@@ -289,7 +306,7 @@ int clogicGetParamValue(DeviceConfig *record, int parameter, int path, char *tex
   else if (parameter == 69)
     clogicGetFollowString(l.follow, path, text);
   else if (parameter == 70)
-    clogicGetDoutString(l.output, path, text);
+    clogicGetDoutString(record, l.output, path, text);
   else if (parameter == 71)
     clogicGetDelayString(l.delayOn, path, text);
   else if (parameter == 72)

@@ -74,12 +74,6 @@ int value(int panel, int control) {
 }
 
 std::string number(int n) { return std::to_string(n); }
-std::string channel(int n) {
-  char s[24];
-  std::snprintf(s, sizeof s, "I/O %d, C%d", (n - 1) / 3 + 1, (n - 1) % 3 + 1);
-  return s;
-}
-
 // The kind and number a code shows as (number within the kind, from 1; constants 0 and 1).
 struct Shown {
   int kind, n;
@@ -159,7 +153,7 @@ int clogicNewInputIndexList(DeviceConfig *record, int kindList, int indexList, i
   case kKindDin:
     for (int i = 0; i < 12; ++i)
       if (cdinValidState(record, i))
-        insert(channel(i + 1), i + 1);
+        insert(clogicDinChannelText(i + 1), i + 1);
     break;
   case kKindBus:
     for (int i = 1; i <= 12; ++i)
@@ -232,7 +226,7 @@ void SetInputType(DeviceConfig *record, int source) {
   SetCtrlVal(panel, l.kind, s.kind);
   // A number the list does not offer (a limit no longer valid while others are) is shown as it
   // is, so reading the lists back keeps the stored source; the checks decide what stays.
-  kivRingSelect(panel, l.index, s.n, s.kind == kKindDin ? channel(s.n).c_str() : nullptr);
+  kivRingSelect(panel, l.index, s.n, s.kind == kKindDin ? clogicDinChannelText(s.n).c_str() : nullptr);
 }
 
 void clogicSetDefaultInput(DeviceConfig *record, int control) {

@@ -12,6 +12,7 @@
 // was not built.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qxm::kiv {
 
@@ -91,10 +92,12 @@ inline constexpr std::size_t kKivParamTextBytes = 3000;
 int clogicGetParamValue(DeviceConfig *record, int parameter, int path, char *text);
 // Each appends to text (of kKivParamTextBytes): one entry (path >= 0) or all 32 joined by ", ".
 void GetSourceString(int code, char *text);
+// Digital-input channel n (1-12) as "I/O <module>, C<channel>", both counted from 1.
+std::string clogicDinChannelText(int n);
 void clogicGetInputString(const std::uint8_t *codes, int path, char *text);
 void clogicGetLogicString(const std::uint8_t *gates, int path, char *text);
 void clogicGetFollowString(const std::uint8_t *follow, int path, char *text);
-void clogicGetDoutString(const std::uint8_t *outputs, int path, char *text);
+void clogicGetDoutString(const DeviceConfig *record, const std::uint8_t *outputs, int path, char *text);
 void clogicGetDelayString(const std::uint16_t *delays, int path, char *text);
 void clogicGetStateString(const std::uint8_t *states, int path, char *text);
 
