@@ -291,15 +291,28 @@ Family kiv() {
   // 3, above firmware 263) holds the fixed mean set of its network form (the low byte of
   // register 2200), not the free set it may have held before: no device holds a free set there
   // (seeds 9001 and 913 met one the option changes had made).
-  f.followOptions = [](const std::function<long(int)> &was, const std::function<long(int)> &now) {
-    const auto iec = [](const std::function<long(int)> &hold) { return ((hold(2) >> 8) & 0xFF) == 1 && hold(6) > 263; };
-    std::vector<std::string> out;
-    if (!iec(now) || iec(was))
-      return out;
+  const auto iec = [](const std::function<long(int)> &hold) { return ((hold(2) >> 8) & 0xFF) == 1 && hold(6) > 263; };
+  const auto fixedMeans = [](const std::function<long(int)> &now) {
     std::string set = "set 3 hold 2599";
     for (long v : kivFixedMeans(static_cast<int>(now(2199) & 0xFF), now(2629), now(2630)))
       set += " " + std::to_string(v);
-    out.push_back(set);
+    return set;
+  };
+  f.followOptions = [iec, fixedMeans](const std::function<long(int)> &was, const std::function<long(int)> &now) {
+    std::vector<std::string> out;
+    if (iec(now) && !iec(was))
+      out.push_back(fixedMeans(now));
+    return out;
+  };
+  // Nor does a write change that set: a write from a record read before the firmware or the
+  // options gave the device the interface sends the record's free set (the write compares no
+  // versions), and the device keeps its fixed set, with group 1's synchronisation and
+  // interval as written (seed 7101, step 690, before: the simulator kept the free set, the
+  // next read showed the fixed one and the write after it gave that back: 2625 1025 -> 257).
+  f.heldAfterWrite = [iec, fixedMeans](const std::function<long(int)> &now) {
+    std::vector<std::string> out;
+    if (iec(now))
+      out.push_back(fixedMeans(now));
     return out;
   };
   // The fixtures' fittings give the pages only some devices have: an empty slot and a
@@ -353,16 +366,7 @@ Family kiv() {
                     // of its follow byte) once the device's options lose the relays (0x40), as
                     // the logic page takes it (seed 880066, step 6853: options 0x0000, 3803 10 ->
                     // 2, path 1's REL2).
-                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818},
-                    // An IEC 61850 device's means are its network form's fixed set, which the
-                    // mean page shows and a write takes (group 2's synchronisation and interval
-                    // are group 1's). A write from a record read before the device's firmware
-                    // gave it the interface sent the record's free set (the write compares no
-                    // versions), and the simulator kept it: the next read shows the fixed set
-                    // and the write after it gives that back (seed 7101, step 690: 2625 1025 ->
-                    // 257, entry 6's attribute 4 of the free set -> 1 of the fixed one).
-                    {"attributes of the fixed mean set a free set from an older record replaced", 0, 2623, 2628},
-                    {"attributes, synchronisation and interval of the fixed mean set's group 2", 0, 2655, 2662}};
+                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
   return f;
 }
 

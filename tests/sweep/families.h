@@ -80,6 +80,10 @@ struct Family {
   // change, `now` any holding register after it. Nothing: nothing follows.
   std::function<std::vector<std::string>(const std::function<long(int)> &was, const std::function<long(int)> &now)>
       followOptions;
+  // After each write of the set: the simulator commands (for the family's own unit) that
+  // bring the device back to what it holds whatever the write sent it, given any holding
+  // register then. Nothing: the device keeps what was written.
+  std::function<std::vector<std::string>(const std::function<long(int)> &now)> heldAfterWrite;
   // I/O positions whose direction the user chooses: the device reports the direction written
   // to the position's block in its module byte, which the simulator holds still. After each
   // write of the set the sweep sets the byte (low nibble 0xB input, 0xC output) from the

@@ -495,6 +495,9 @@ int HostTarget::write() {
   const int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
   followDirections();
+  if (f_.heldAfterWrite && present_)
+    for (const std::string &c : f_.heldAfterWrite([this](int reg) { return holdNow(reg); }))
+      simCommand(onUnit(c));
   // The firmware the record had as it was written decides which blocks the write sent.
   writtenFirmware_.clear();
   if (!f_.firmwareOwned.empty() && present_) {

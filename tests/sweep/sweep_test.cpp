@@ -271,6 +271,18 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
     else
       EXPECT_NE(sim.command("get 3 hold 2599 64"), delivery) << c.change;
   }
+  // A write that sends a free set (from a record read before the device had the interface):
+  // the device with the interface keeps its fixed set, one without keeps what was written.
+  ASSERT_TRUE(kiv->heldAfterWrite);
+  const auto written = [&](const char *firmware) {
+    EXPECT_EQ(sim.command(std::string("set 3 hold 6 ") + firmware), "ok");
+    EXPECT_EQ(sim.command(freeSet), "ok");
+    for (const std::string &c : kiv->heldAfterWrite(hold))
+      EXPECT_EQ(sim.command(c), "ok") << c;
+    return sim.command("get 3 hold 2599 64");
+  };
+  EXPECT_EQ(written("292"), delivery);
+  EXPECT_NE(written("260"), delivery);
 }
 
 // A read of all devices whose search misses the swept device (its identity answer faulted)
