@@ -339,6 +339,13 @@ Family kiv() {
   // Modbus image more than 292; and the fixed mean set of the default IEC 61850 bus needs
   // more than 263, so a free mean set written from a 260 record comes back as the fixed set
   // once the newer device's read shows the mean page.
+  // So too with the options: a logger or a list needs the flash memory (0x20), the real-time
+  // clock (0x10) and the option itself (logger 0x01, lists 0x02) in the record's option word
+  // (byte 6 of the set). A record without them (the flash box unticked on the device page) has
+  // neither, its check empties the logger's mode and partitions, the write skips the logger,
+  // and the read-back brings the device's (seed 4242107, step 5669: the logger's mode 0 ->
+  // 0x70 and its partitions after CDEVINFO/EN12).
+  f.optionOwned = {{6, 0x30, 0x03, {2978, 96}}};
   f.firmwareOwned = {{6, 260, {2978, 96}, 12},
                      {6, 260, {3084, 626}, 12, false},
                      {6, 292, {3710, 120}, 12, false},
@@ -529,6 +536,19 @@ bool knownEditFault(const Family &family, const Failure &failure) {
     return !failure.offsets.empty();
   }
   return false;
+}
+
+std::vector<Range> optionOwnedRanges(const Family &f, const Buffer &written) {
+  std::vector<Range> out;
+  for (const Family::OptionOwned &o : f.optionOwned) {
+    const auto at = static_cast<std::size_t>(o.setOffset);
+    if (o.setOffset < 0 || written.size() < at + 2)
+      continue;
+    const unsigned word = written[at] | written[at + 1] << 8;
+    if ((word & o.all) != o.all || !(word & o.any))
+      out.push_back(o.range);
+  }
+  return out;
 }
 
 const Family *familyNamed(const std::string &name) {

@@ -285,6 +285,40 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
   EXPECT_NE(written("260"), delivery);
 }
 
+// The round trip of a Kiv record leaves the logger (set bytes 2978-3073) to the device only
+// while the record as written had no logger nor lists (flash, clock and one of the two needed
+// in its option word, byte 6): with them, a logger the read-back lost is still a finding.
+TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_TRUE(kiv);
+  sweep::Buffer written(4000, 0);
+  for (std::size_t i = 2978; i < 3074; ++i)
+    written[i] = static_cast<std::uint8_t>(i);
+  sweep::Buffer back = written;
+  std::fill(back.begin() + 2978, back.begin() + 3074, 0); // the logger's mode and partitions lost
+  const struct {
+    unsigned options;
+    bool found;
+  } cases[] = {
+      {0x33, true},    {0x31, true},  {0x32, true},  {0xF3, true},  // flash, clock, logger and/or lists
+      {0x13, false},   {0x23, false}, {0x30, false}, {0x00, false}, // flash, clock or both options missing
+      {0x3300, false},                                              // the bits in the other byte
+  };
+  for (const auto &c : cases) {
+    written[6] = static_cast<std::uint8_t>(c.options & 0xFF);
+    written[7] = static_cast<std::uint8_t>(c.options >> 8);
+    back[6] = written[6], back[7] = written[7];
+    std::vector<sweep::Range> ignore = sweep::optionOwnedRanges(*kiv, written);
+    ignore.insert(ignore.end(), kiv->owned.begin(), kiv->owned.end());
+    EXPECT_EQ(!sweep::bufferDiff(written, back, ignore).empty(), c.found) << std::hex << c.options;
+  }
+  // Bytes next to the logger stay the record's whatever its options.
+  written[6] = 0, written[7] = 0;
+  back = written;
+  back[3074] ^= 1;
+  EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
+}
+
 // A read of all devices whose search misses the swept device (its identity answer faulted)
 // makes a new system of the other device alone; the sweep puts its own table back after the
 // read. Compared before the read ran (the two calls in one expression), the new system stayed,
