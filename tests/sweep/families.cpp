@@ -446,9 +446,17 @@ Family sorn() {
                    "hold,99-202",    "hold,899-962",   "hold,699-818",   "hold,1529",      "hold,3917-3923",
                    "hold,281-345",   "hold,5300-5301", "hold,209-216",   "coil,0-11"};
   // The input-unit firmware moves between 1.18, 2.00 and 1.10; the modules of positions 0-1
-  // and 2-3 change kind and come back.
-  f.optionChanges = {{"set 3 hold 19 1543 0x0112"}, {"set 3 hold 19 7 0x0200"}, {"set 3 hold 19 100 0x010A"},
-                     {"set 3 hold 0 0x4A49"},       {"set 3 hold 1 0x0C03"},    {"set 3 hold 0 0x4949 0x0C0B"}};
+  // and 2-3 change kind and come back. A position made a fixed input holds an input's block
+  // (its delivery block), as a device does, whatever direction its switchable module had been
+  // given: left with an output's block (flags 0xE5), the read's check made it an input's, and
+  // the write after gave that back (seed 880033, step 12767: 4119 0 -> 1, 4122 0xE501 ->
+  // 0x0101).
+  f.optionChanges = {{"set 3 hold 19 1543 0x0112"},
+                     {"set 3 hold 19 7 0x0200"},
+                     {"set 3 hold 19 100 0x010A"},
+                     {"set 3 hold 0 0x4A49"},
+                     {"set 3 hold 1 0x0C03", "set 3 hold 4119 1 0 1 0x0101 30"},
+                     {"set 3 hold 0 0x4949 0x0C0B"}};
   f.liveValues = {99, 115, 149, 151, 899};
   // The hardware block (modules, variant, versions) is the device's; so are the Modbus
   // settings (146-153) and the security block (154-219), which the set's write leaves: only
@@ -466,14 +474,11 @@ Family sorn() {
   // 455: position 1's points -1150/1150 -> -124.2/124.2; seed 880033, step 4390: limit 1's
   // thresholds 253 -> 34.1).
   const char *range = "points and thresholds held to their quantity's nominal range";
-  // Nor is a digital block that a module change left in the other direction: the option
-  // change makes position 2 a fixed input (module byte 0x03) and leaves the block it held as a
-  // switchable output (flags 0xE5), which no device holds; the read's check makes the block an
-  // input's, as the module is (seed 880033, step 12767: 4119 0 -> 1, 4122 0xE501 -> 0x0101).
-  const char *direction = "a digital block left in the other direction by the module change";
-  f.knownChanged = {{range, 0, 4021, 4026},    {range, 0, 4041, 4046}, {range, 0, 4061, 4066},
-                    {range, 0, 4081, 4086},    {range, 0, 4207, 4238}, {direction, 0, 4119, 4123},
-                    {direction, 0, 4124, 4128}};
+  f.knownChanged = {{range, 0, 4021, 4026},
+                    {range, 0, 4041, 4046},
+                    {range, 0, 4061, 4066},
+                    {range, 0, 4081, 4086},
+                    {range, 0, 4207, 4238}};
   return f;
 }
 

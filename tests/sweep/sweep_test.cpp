@@ -319,6 +319,34 @@ TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
   EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
 }
 
+// The sweep's Sorn module changes keep the device one that exists: a position of switchable
+// direction whose module a change makes a fixed digital input (module byte 0x03) holds an
+// input's block after it, whatever direction the user had given the switchable module.
+TEST(SweepFamilies, ASornPositionMadeAFixedInputHoldsAnInputsBlock) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_TRUE(sorn && !sorn->directions.empty());
+  bustest::Devsim sim({"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "3=sorn"});
+  const auto hold = [&](int reg) {
+    const std::string a = sim.command("get 3 hold " + std::to_string(reg) + " 1");
+    return a.rfind("ok ", 0) == 0 ? std::atol(a.c_str() + 3) : -1L;
+  };
+  int fixedInputs = 0;
+  for (const auto &change : sorn->optionChanges) {
+    ASSERT_EQ(sim.command("set 3 hold 0 0x4949 0x0C0B"), "ok"); // delivered: switchable at 2 and 3
+    for (const sweep::Family::Direction &d : sorn->directions)  // both given the output direction
+      ASSERT_EQ(sim.command("set 3 hold " + std::to_string(d.flagsReg) + " 0xE501"), "ok");
+    for (const std::string &c : change)
+      ASSERT_EQ(sim.command(c), "ok") << c;
+    for (const sweep::Family::Direction &d : sorn->directions) {
+      if (((hold(d.moduleReg) >> d.shift) & 0xFF) != 0x03)
+        continue;
+      ++fixedInputs;
+      EXPECT_EQ(hold(d.flagsReg) & 0x8000, 0) << change.front() << ": position of flags " << d.flagsReg;
+    }
+  }
+  EXPECT_GT(fixedInputs, 0); // some change makes a position a fixed input
+}
+
 // A read of all devices whose search misses the swept device (its identity answer faulted)
 // makes a new system of the other device alone; the sweep puts its own table back after the
 // read. Compared before the read ran (the two calls in one expression), the new system stayed,
