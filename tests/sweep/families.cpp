@@ -291,15 +291,28 @@ Family kiv() {
   // 3, above firmware 263) holds the fixed mean set of its network form (the low byte of
   // register 2200), not the free set it may have held before: no device holds a free set there
   // (seeds 9001 and 913 met one the option changes had made).
-  f.followOptions = [](const std::function<long(int)> &was, const std::function<long(int)> &now) {
-    const auto iec = [](const std::function<long(int)> &hold) { return ((hold(2) >> 8) & 0xFF) == 1 && hold(6) > 263; };
-    std::vector<std::string> out;
-    if (!iec(now) || iec(was))
-      return out;
+  const auto iec = [](const std::function<long(int)> &hold) { return ((hold(2) >> 8) & 0xFF) == 1 && hold(6) > 263; };
+  const auto fixedMeans = [](const std::function<long(int)> &now) {
     std::string set = "set 3 hold 2599";
     for (long v : kivFixedMeans(static_cast<int>(now(2199) & 0xFF), now(2629), now(2630)))
       set += " " + std::to_string(v);
-    out.push_back(set);
+    return set;
+  };
+  f.followOptions = [iec, fixedMeans](const std::function<long(int)> &was, const std::function<long(int)> &now) {
+    std::vector<std::string> out;
+    if (iec(now) && !iec(was))
+      out.push_back(fixedMeans(now));
+    return out;
+  };
+  // Nor does a write change that set: a write from a record read before the firmware or the
+  // options gave the device the interface sends the record's free set (the write compares no
+  // versions), and the device keeps its fixed set, with group 1's synchronisation and
+  // interval as written (seed 7101, step 690, before: the simulator kept the free set, the
+  // next read showed the fixed one and the write after it gave that back: 2625 1025 -> 257).
+  f.heldAfterWrite = [iec, fixedMeans](const std::function<long(int)> &now) {
+    std::vector<std::string> out;
+    if (iec(now))
+      out.push_back(fixedMeans(now));
     return out;
   };
   // The fixtures' fittings give the pages only some devices have: an empty slot and a
@@ -326,6 +339,13 @@ Family kiv() {
   // Modbus image more than 292; and the fixed mean set of the default IEC 61850 bus needs
   // more than 263, so a free mean set written from a 260 record comes back as the fixed set
   // once the newer device's read shows the mean page.
+  // So too with the options: a logger or a list needs the flash memory (0x20), the real-time
+  // clock (0x10) and the option itself (logger 0x01, lists 0x02) in the record's option word
+  // (byte 6 of the set). A record without them (the flash box unticked on the device page) has
+  // neither, its check empties the logger's mode and partitions, the write skips the logger,
+  // and the read-back brings the device's (seed 4242107, step 5669: the logger's mode 0 ->
+  // 0x70 and its partitions after CDEVINFO/EN12).
+  f.optionOwned = {{6, 0x30, 0x03, {2978, 96}}};
   f.firmwareOwned = {{6, 260, {2978, 96}, 12},
                      {6, 260, {3084, 626}, 12, false},
                      {6, 292, {3710, 120}, 12, false},
@@ -353,16 +373,7 @@ Family kiv() {
                     // of its follow byte) once the device's options lose the relays (0x40), as
                     // the logic page takes it (seed 880066, step 6853: options 0x0000, 3803 10 ->
                     // 2, path 1's REL2).
-                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818},
-                    // An IEC 61850 device's means are its network form's fixed set, which the
-                    // mean page shows and a write takes (group 2's synchronisation and interval
-                    // are group 1's). A write from a record read before the device's firmware
-                    // gave it the interface sent the record's free set (the write compares no
-                    // versions), and the simulator kept it: the next read shows the fixed set
-                    // and the write after it gives that back (seed 7101, step 690: 2625 1025 ->
-                    // 257, entry 6's attribute 4 of the free set -> 1 of the fixed one).
-                    {"attributes of the fixed mean set a free set from an older record replaced", 0, 2623, 2628},
-                    {"attributes, synchronisation and interval of the fixed mean set's group 2", 0, 2655, 2662}};
+                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
   return f;
 }
 
@@ -435,9 +446,17 @@ Family sorn() {
                    "hold,99-202",    "hold,899-962",   "hold,699-818",   "hold,1529",      "hold,3917-3923",
                    "hold,281-345",   "hold,5300-5301", "hold,209-216",   "coil,0-11"};
   // The input-unit firmware moves between 1.18, 2.00 and 1.10; the modules of positions 0-1
-  // and 2-3 change kind and come back.
-  f.optionChanges = {{"set 3 hold 19 1543 0x0112"}, {"set 3 hold 19 7 0x0200"}, {"set 3 hold 19 100 0x010A"},
-                     {"set 3 hold 0 0x4A49"},       {"set 3 hold 1 0x0C03"},    {"set 3 hold 0 0x4949 0x0C0B"}};
+  // and 2-3 change kind and come back. A position made a fixed input holds an input's block
+  // (its delivery block), as a device does, whatever direction its switchable module had been
+  // given: left with an output's block (flags 0xE5), the read's check made it an input's, and
+  // the write after gave that back (seed 880033, step 12767: 4119 0 -> 1, 4122 0xE501 ->
+  // 0x0101).
+  f.optionChanges = {{"set 3 hold 19 1543 0x0112"},
+                     {"set 3 hold 19 7 0x0200"},
+                     {"set 3 hold 19 100 0x010A"},
+                     {"set 3 hold 0 0x4A49"},
+                     {"set 3 hold 1 0x0C03", "set 3 hold 4119 1 0 1 0x0101 30"},
+                     {"set 3 hold 0 0x4949 0x0C0B"}};
   f.liveValues = {99, 115, 149, 151, 899};
   // The hardware block (modules, variant, versions) is the device's; so are the Modbus
   // settings (146-153) and the security block (154-219), which the set's write leaves: only
@@ -455,14 +474,11 @@ Family sorn() {
   // 455: position 1's points -1150/1150 -> -124.2/124.2; seed 880033, step 4390: limit 1's
   // thresholds 253 -> 34.1).
   const char *range = "points and thresholds held to their quantity's nominal range";
-  // Nor is a digital block that a module change left in the other direction: the option
-  // change makes position 2 a fixed input (module byte 0x03) and leaves the block it held as a
-  // switchable output (flags 0xE5), which no device holds; the read's check makes the block an
-  // input's, as the module is (seed 880033, step 12767: 4119 0 -> 1, 4122 0xE501 -> 0x0101).
-  const char *direction = "a digital block left in the other direction by the module change";
-  f.knownChanged = {{range, 0, 4021, 4026},    {range, 0, 4041, 4046}, {range, 0, 4061, 4066},
-                    {range, 0, 4081, 4086},    {range, 0, 4207, 4238}, {direction, 0, 4119, 4123},
-                    {direction, 0, 4124, 4128}};
+  f.knownChanged = {{range, 0, 4021, 4026},
+                    {range, 0, 4041, 4046},
+                    {range, 0, 4061, 4066},
+                    {range, 0, 4081, 4086},
+                    {range, 0, 4207, 4238}};
   return f;
 }
 
@@ -525,6 +541,19 @@ bool knownEditFault(const Family &family, const Failure &failure) {
     return !failure.offsets.empty();
   }
   return false;
+}
+
+std::vector<Range> optionOwnedRanges(const Family &f, const Buffer &written) {
+  std::vector<Range> out;
+  for (const Family::OptionOwned &o : f.optionOwned) {
+    const auto at = static_cast<std::size_t>(o.setOffset);
+    if (o.setOffset < 0 || written.size() < at + 2)
+      continue;
+    const unsigned word = written[at] | written[at + 1] << 8;
+    if ((word & o.all) != o.all || !(word & o.any))
+      out.push_back(o.range);
+  }
+  return out;
 }
 
 const Family *familyNamed(const std::string &name) {

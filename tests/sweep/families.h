@@ -61,6 +61,16 @@ struct Family {
     bool byDevice = true; // false: the record's firmware alone decides
   };
   std::vector<FirmwareOwned> firmwareOwned;
+  // Set bytes the record's option word (u16 at byte `setOffset` of the set) gates: unless the
+  // word had every bit of `all` and one of `any` as the record was written, the record's check
+  // emptied them and the write left the device's registers alone, so the read-back brings what
+  // the device holds there.
+  struct OptionOwned {
+    int setOffset;
+    unsigned all, any;
+    Range range;
+  };
+  std::vector<OptionOwned> optionOwned;
   // The rights a write of the whole set needs (0: those of every gate block): a family whose
   // gate also guards the pages' own writes names the set's here.
   unsigned setRights = 0;
@@ -80,6 +90,10 @@ struct Family {
   // change, `now` any holding register after it. Nothing: nothing follows.
   std::function<std::vector<std::string>(const std::function<long(int)> &was, const std::function<long(int)> &now)>
       followOptions;
+  // After each write of the set: the simulator commands (for the family's own unit) that
+  // bring the device back to what it holds whatever the write sent it, given any holding
+  // register then. Nothing: the device keeps what was written.
+  std::function<std::vector<std::string>(const std::function<long(int)> &now)> heldAfterWrite;
   // I/O positions whose direction the user chooses: the device reports the direction written
   // to the position's block in its module byte, which the simulator holds still. After each
   // write of the set the sweep sets the byte (low nibble 0xB input, 0xC output) from the
@@ -120,5 +134,8 @@ bool knownEditFault(const Family &family, const Failure &failure);
 
 const std::vector<Family> &families();
 const Family *familyNamed(const std::string &name);
+
+// The ranges of `f.optionOwned` that a record written as `written` leaves to the device.
+std::vector<Range> optionOwnedRanges(const Family &f, const Buffer &written);
 
 } // namespace sweep

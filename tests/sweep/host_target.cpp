@@ -146,6 +146,7 @@ std::vector<Range> HostTarget::deviceOwned() const {
     if (deviceOld || recordOld)
       owned.push_back(o.range);
   }
+  owned.insert(owned.end(), writtenOptionOwned_.begin(), writtenOptionOwned_.end());
   return owned;
 }
 
@@ -495,8 +496,15 @@ int HostTarget::write() {
   const int rc = DeviceSetParsData(f_.code, addr_);
   writing_ = false;
   followDirections();
-  // The firmware the record had as it was written decides which blocks the write sent.
+  if (f_.heldAfterWrite && present_)
+    for (const std::string &c : f_.heldAfterWrite([this](int reg) { return holdNow(reg); }))
+      simCommand(onUnit(c));
+  // The firmware and the options the record had as it was written decide which blocks the
+  // write sent.
   writtenFirmware_.clear();
+  writtenOptionOwned_.clear();
+  if (!f_.optionOwned.empty() && present_)
+    writtenOptionOwned_ = optionOwnedRanges(f_, snapshot());
   if (!f_.firmwareOwned.empty() && present_) {
     const Buffer b = snapshot();
     for (const Family::FirmwareOwned &o : f_.firmwareOwned)

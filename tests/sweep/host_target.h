@@ -193,6 +193,8 @@ private:
   bool writing_ = false;     // a write of the set (or of all devices) runs
   // The record's firmware word as the last write of the set sent it, per firmwareOwned entry.
   std::vector<int> writtenFirmware_;
+  // The set bytes the record's options left to the device as the last write of the set sent it.
+  std::vector<Range> writtenOptionOwned_;
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;

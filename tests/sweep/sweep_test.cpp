@@ -271,6 +271,80 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
     else
       EXPECT_NE(sim.command("get 3 hold 2599 64"), delivery) << c.change;
   }
+  // A write that sends a free set (from a record read before the device had the interface):
+  // the device with the interface keeps its fixed set, one without keeps what was written.
+  ASSERT_TRUE(kiv->heldAfterWrite);
+  const auto written = [&](const char *firmware) {
+    EXPECT_EQ(sim.command(std::string("set 3 hold 6 ") + firmware), "ok");
+    EXPECT_EQ(sim.command(freeSet), "ok");
+    for (const std::string &c : kiv->heldAfterWrite(hold))
+      EXPECT_EQ(sim.command(c), "ok") << c;
+    return sim.command("get 3 hold 2599 64");
+  };
+  EXPECT_EQ(written("292"), delivery);
+  EXPECT_NE(written("260"), delivery);
+}
+
+// The round trip of a Kiv record leaves the logger (set bytes 2978-3073) to the device only
+// while the record as written had no logger nor lists (flash, clock and one of the two needed
+// in its option word, byte 6): with them, a logger the read-back lost is still a finding.
+TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_TRUE(kiv);
+  sweep::Buffer written(4000, 0);
+  for (std::size_t i = 2978; i < 3074; ++i)
+    written[i] = static_cast<std::uint8_t>(i);
+  sweep::Buffer back = written;
+  std::fill(back.begin() + 2978, back.begin() + 3074, 0); // the logger's mode and partitions lost
+  const struct {
+    unsigned options;
+    bool found;
+  } cases[] = {
+      {0x33, true},    {0x31, true},  {0x32, true},  {0xF3, true},  // flash, clock, logger and/or lists
+      {0x13, false},   {0x23, false}, {0x30, false}, {0x00, false}, // flash, clock or both options missing
+      {0x3300, false},                                              // the bits in the other byte
+  };
+  for (const auto &c : cases) {
+    written[6] = static_cast<std::uint8_t>(c.options & 0xFF);
+    written[7] = static_cast<std::uint8_t>(c.options >> 8);
+    back[6] = written[6], back[7] = written[7];
+    std::vector<sweep::Range> ignore = sweep::optionOwnedRanges(*kiv, written);
+    ignore.insert(ignore.end(), kiv->owned.begin(), kiv->owned.end());
+    EXPECT_EQ(!sweep::bufferDiff(written, back, ignore).empty(), c.found) << std::hex << c.options;
+  }
+  // Bytes next to the logger stay the record's whatever its options.
+  written[6] = 0, written[7] = 0;
+  back = written;
+  back[3074] ^= 1;
+  EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
+}
+
+// The sweep's Sorn module changes keep the device one that exists: a position of switchable
+// direction whose module a change makes a fixed digital input (module byte 0x03) holds an
+// input's block after it, whatever direction the user had given the switchable module.
+TEST(SweepFamilies, ASornPositionMadeAFixedInputHoldsAnInputsBlock) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_TRUE(sorn && !sorn->directions.empty());
+  bustest::Devsim sim({"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "3=sorn"});
+  const auto hold = [&](int reg) {
+    const std::string a = sim.command("get 3 hold " + std::to_string(reg) + " 1");
+    return a.rfind("ok ", 0) == 0 ? std::atol(a.c_str() + 3) : -1L;
+  };
+  int fixedInputs = 0;
+  for (const auto &change : sorn->optionChanges) {
+    ASSERT_EQ(sim.command("set 3 hold 0 0x4949 0x0C0B"), "ok"); // delivered: switchable at 2 and 3
+    for (const sweep::Family::Direction &d : sorn->directions)  // both given the output direction
+      ASSERT_EQ(sim.command("set 3 hold " + std::to_string(d.flagsReg) + " 0xE501"), "ok");
+    for (const std::string &c : change)
+      ASSERT_EQ(sim.command(c), "ok") << c;
+    for (const sweep::Family::Direction &d : sorn->directions) {
+      if (((hold(d.moduleReg) >> d.shift) & 0xFF) != 0x03)
+        continue;
+      ++fixedInputs;
+      EXPECT_EQ(hold(d.flagsReg) & 0x8000, 0) << change.front() << ": position of flags " << d.flagsReg;
+    }
+  }
+  EXPECT_GT(fixedInputs, 0); // some change makes a position a fixed input
 }
 
 // A read of all devices whose search misses the swept device (its identity answer faulted)
