@@ -127,9 +127,14 @@ Family ostra() {
   // fitting no longer holds as a digital input or output: the logic check after every read
   // sets them to none (seed 3398863494: 3101 0x12FF -> 0xFEFF, input 6 on I/O 7; 3117 0x0400
   // -> 0, output 4 on I/O 4).
+  // Nor the operating-hours counters' sources on a digital input at a position that holds
+  // none (the device's block damaged, or the fitting changed): the counters' check makes them
+  // 254, constant 0 (seed 435428872, step 21741: 3213 0xFE13 -> 0xFEFE, counter 3 on the
+  // digital-input source 19).
   f.knownChanged = {{"the clock's source the device's options or fitting took away", 0, 1639, 1639},
                     {"logic inputs on a digital input the fitting took away", 0, 3099, 3104},
-                    {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117}};
+                    {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117},
+                    {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213}};
   return f;
 }
 
