@@ -406,7 +406,11 @@ std::vector<std::string> compareCaptions(const std::function<void()> &open, cons
   if (std::getenv("QXM_CAPTIONS_DUMP"))
     for (const auto &[key, c] : runs[1])
       std::printf("%s = %s\n", key.c_str(), c.text.c_str());
-  if (std::getenv("QXM_CAPTIONS_UNTRANSLATED")) {
+  {
+    // A German word shown in the English run. Page titles (a tab without a caption of its own
+    // shows its page's title), tab captions and the pages listed in englishThroughout() are
+    // faults; the rest is listed on request.
+    const bool list = std::getenv("QXM_CAPTIONS_UNTRANSLATED") != nullptr;
     const auto &de = languageFile(Words::German), &en = languageFile(Words::English);
     std::map<std::string, int> germanWords;
     for (std::size_t i = 0; i < de.size() && i < en.size(); ++i)
@@ -418,8 +422,17 @@ std::vector<std::string> compareCaptions(const std::function<void()> &open, cons
         continue;
       std::string t = c.text;
       t.erase(std::remove(t.begin(), t.end(), '_'), t.end());
-      if (const auto w = germanWords.find(t); w != germanWords.end())
+      const auto w = germanWords.find(t);
+      if (w == germanWords.end())
+        continue;
+      if (list)
         std::printf("UNTRANSLATED %s = %s (word %d)\n", key.c_str(), utf8(c.text).c_str(), w->second);
+      bool throughout = false;
+      for (const char *page : englishThroughout())
+        throughout = throughout || matches(page, c.panel);
+      if (throughout || c.what == "title" || c.what.rfind("tab ", 0) == 0)
+        faults.push_back(c.panel + ", control " + c.control + " (" + c.what + "): the English run shows \"" +
+                         utf8(c.text) + "\", German word " + std::to_string(w->second));
     }
   }
   for (const auto &[key, tagged] : runs[1]) {

@@ -52,6 +52,9 @@ struct Intended {
 };
 // The one table of intended differences.
 const std::vector<Intended> &intendedDifferences();
+// Pages on which no caption of the English run may read as a German word (panel patterns as
+// the intended differences name them).
+const std::vector<const char *> &englishThroughout();
 
 // Builds and translates the pages three times (open builds and translates every page under the
 // current words, close discards them) and names each replaced caption whose German text

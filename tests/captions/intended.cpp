@@ -66,4 +66,9 @@ const std::vector<Intended> &intendedDifferences() {
   return table;
 }
 
+const std::vector<const char *> &englishThroughout() {
+  static const std::vector<const char *> pages = {"CDISTURB"};
+  return pages;
+}
+
 } // namespace qxm::captions

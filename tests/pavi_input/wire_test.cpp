@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace pv = qxm::pavi;
 using pavitest::host;
@@ -86,6 +87,17 @@ TEST_F(PaviWire, OpeningReadsTheLineResistance) {
   open();
   EXPECT_EQ(r->pars.input.reference1, 4.0f);
   EXPECT_EQ(count("error 1 -6"), 1);
+}
+
+// The lamp beside the progress bar names the interface in use, as the measured-value window's does.
+TEST_F(PaviWire, TheLampNamesTheInterfaceInUse) {
+  for (const auto &[type, expected] : {std::pair{1, "TCP"}, {0, "RS485"}, {2, "USB"}}) {
+    host().interfaceType = type;
+    open();
+    char text[32] = {};
+    GetCtrlVal(r->win.CWIRE, CWIRE_RS485, text);
+    EXPECT_STREQ(text, expected) << "interface " << type;
+  }
 }
 
 TEST_F(PaviWire, ARunThatFinishesAtOnce) {

@@ -216,6 +216,23 @@ TEST_F(PaviVisu, StopStartReturnAndShowKeepTheirStates) {
   EXPECT_EQ(r->visu.history.count(), 1);
 }
 
+// The lamp's caption names the interface the device is reached by, whichever the window was
+// shown over before.
+TEST_F(PaviVisu, TheLampNamesTheInterfaceInUse) {
+  make(1, 3, 80);
+  const struct {
+    int type;
+    const char *text;
+  } cases[] = {{1, "TCP"}, {0, "RS485"}, {2, "USB"}, {3, "USB"}, {1, "TCP"}};
+  for (const auto &c : cases) {
+    host().interfaceType = c.type;
+    pv::visuDisplayPanel(r);
+    char text[32] = {};
+    GetCtrlVal(p, VISU_RS485, text);
+    EXPECT_STREQ(text, c.text) << "interface " << c.type;
+  }
+}
+
 TEST_F(PaviVisu, AFailedTickStopsAndReports) {
   make(1, 3, 80);
   commit(VISU_START);

@@ -580,6 +580,20 @@ void configUpdateLanguage(DeviceConfig *record) {
       tabLabel(record, n.clogmeter, word(723, a));
     }
   }
+  // The pages' titles: a page given no tab caption of its own (the recorder, the Modbus image)
+  // shows its title on its tab.
+  const struct {
+    int panel, word;
+  } titles[] = {{n.cdevinfo, kWordDeviceInformation},
+                {n.cmeas, 613},
+                {n.cmean, 358},
+                {n.climit, 234},
+                {n.clogmeter, 723},
+                {n.cdisturb, 515},
+                {n.slot[CFLOAT], 1561}};
+  for (const auto &t : titles)
+    if (built(t.panel) && word(t.word, a))
+      fw::cviSetPanelTitle(t.panel, a);
   // The display pages' labels, also shown on the device-information page.
   const int displayWords[2] = {kWordDisplayNo1, kWordDisplayNo2};
   int *const infoLabels[2] = {&CDEVINFO_STRDISP1, &CDEVINFO_STRDISP2};
@@ -622,6 +636,7 @@ void configUpdateLanguage(DeviceConfig *record) {
   cdisplayUpdateLanguage(record);
   cetherUpdateLanguage(record);
   cregisterUpdateLanguage(record);
+  cdisturbUpdateLanguage(record);
 }
 
 void configDisplayPanel(DeviceConfig *record) {

@@ -102,6 +102,15 @@ int cdevinfoSetApplicationSerialSettings(DeviceConfig *record) {
   return fw::cviSetInterface(record->DeviceID, 0, settings);
 }
 
+const char *cdevinfoInterfaceLampText(const DeviceConfig *record) {
+  switch (fw::GetInterfaceId(record->DeviceID)) {
+  case 1: return "TCP";
+  case 2:
+  case 3: return "USB";
+  default: return "RS485";
+  }
+}
+
 void cdevinfoSetParsToBuffer(DeviceConfig *record, void *buffer) {
   auto *b = static_cast<std::uint8_t *>(buffer);
   std::memcpy(b, &record->pars.idNumber, 4);

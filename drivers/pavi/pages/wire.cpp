@@ -5,6 +5,7 @@
 #include "qxm/pavi/pages/meas.h"
 
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/panels/cwire_panel.h"
 
 #include <qxm/commonui/cursor.h>
@@ -144,6 +145,7 @@ void cwireDisplayPanel(DeviceConfig *record) {
     return;
   cwireSetConfigToPanel(record);
   cwireUpdateLanguage(record);
+  SetCtrlVal(record->win.CWIRE, CWIRE_RS485, cdevinfoInterfaceLampText(record));
   DisplayPanel(record->win.CWIRE);
 }
 

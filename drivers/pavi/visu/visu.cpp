@@ -258,6 +258,7 @@ void visuUpdateLanguage(DeviceConfig *r) {
   fw::cviSetLangIdCtrlLabelText(p, VISU_START, 80, -1, 1);
   fw::cviSetLangIdCtrlLabelText(p, VISU_STOP, 81, -1, 1);
   fw::cviSetLangIdCtrlLabelText(p, VISU_RETURN, 15, -1, 1);
+  SetCtrlVal(p, VISU_RS485, cdevinfoInterfaceLampText(r));
 }
 
 // ---- sampling -----------------------------------------------------------------------------

@@ -38,6 +38,8 @@ void cdevinfoUpdateLanguage(DeviceConfig *record);
 // The device's serial settings to the host's interface (slots 9 and 8).
 int cdevinfoSetApplicationSerialSettings(DeviceConfig *record);
 void cdevinfoSetSerialSettings(DeviceConfig *record);
+// Caption of a transfer lamp: the interface the host reaches the device by ("RS485", "TCP", "USB").
+const char *cdevinfoInterfaceLampText(const DeviceConfig *record);
 
 // Raw copies of record bytes 0-15 (identity block).
 void cdevinfoSetParsToBuffer(DeviceConfig *record, void *buffer);
