@@ -1,6 +1,7 @@
 // The Sorn configuration framework: the passes over the page modules, the register
 // transfers and the read and write orders of the whole parameter set.
 #include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/device.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/cdevmenu.h"
@@ -246,7 +247,11 @@ int configWriteParsToDevice(DeviceConfig &r) {
   rc = cdevinfoCheckHwSettings(r);
   if (rc < 0)
     return fail(rc);
+  const drivercore::RecordHandle handle = sornTable().handle(&r);
   rc = csecureCheckAuthorized(r, static_cast<int>(kRightConfiguration | kRightLimits), 2, 0);
+  // The login may have run a modal popup: a device removed meanwhile is left alone.
+  if (!sornTable().resolve(handle))
+    return rc < 0 || rc == 1 ? rc : QXM_ERR_BAD_PARAMETER;
   if (rc < 0 || rc == 1)
     return fail(rc);
   // A login with neither right would write nothing; that is a refusal, not a success.
