@@ -118,6 +118,40 @@ TEST_F(Transfer, AFailureAtTheLedsIsReturnedWithTheCursorNormal) {
   EXPECT_EQ(device().takeLog().back(), "W 5100 34");
 }
 
+// The write reads the device's firmware versions into the record, and without the limits
+// right the device's limits in place of writing them. A write that then fails, or that the
+// device refuses, leaves the record as the user had it, so a later write or file does not
+// carry the device's limits as the user's.
+TEST_F(Transfer, AWriteThatFailsLaterLeavesTheRecordAsItWas) {
+  sn::DeviceConfig &r = addDevice(kA);
+  ASSERT_EQ(deviceGetParsData(kA), 0);
+  const struct {
+    int faultRegister;
+    int result;
+  } cases[] = {
+      {5100, QXM_ERR_MB_DEVICE_FAILURE}, // at the LEDs, after the limits were read
+      {4440, QXM_ERR_MB_DEVICE_FAILURE}, // at the float map, the last block
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.faultRegister);
+    protectDevice(1); // the configuration right only
+    r.login = {};
+    answerLogin("wibo", "wibo");
+    r.p.limits.onValue[0] = 0.5f; // the user's, not the device's
+    r.p.limits.offValue[0] = 0.25f;
+    const sn::SornParams before = r.p;
+    const std::uint16_t newer[2] = {1600, 1 << 8 | 19};
+    device().set(20, newer, 4);
+    device().faultRegister = c.faultRegister;
+    device().takeLog();
+    EXPECT_EQ(sn::configWriteParsToDevice(r), c.result);
+    EXPECT_THAT(device().takeLog(), ::testing::Contains("R 4200 40"));
+    EXPECT_EQ(std::memcmp(&before, &r.p, sizeof before), 0);
+    EXPECT_EQ(r.p.limits.onValue[0], 0.5f);
+    device().faultRegister = -1;
+  }
+}
+
 TEST_F(Transfer, ADeclinedWriteWritesNothingAndSaysSo) {
   addDevice(kA);
   device().takeLog();

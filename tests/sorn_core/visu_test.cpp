@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include <qxm/core/parinfo.h>
+#include <qxm/sorn/core/meastype.h>
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/panels/vlimit.h>
 #include <qxm/sorn/visu/frame.h>
@@ -145,6 +146,46 @@ TEST_F(Visu, LoadingEveryPageTakesNothingAndASecondCloseDoesNothing) {
   EXPECT_EQ(hostCalls(), std::vector<std::string>{});
   EXPECT_EQ(device().takeLog(), std::vector<std::string>{});
   EXPECT_EQ(sn::visuGetNumSamples(r, 12), 1);
+}
+
+// A file made for a four-wire network, loaded into the record of a device that measures
+// another form: starting the float page reads the device's form, and the mean and the limit
+// of a quantity that form cannot give are dropped then, so the write (no notebook open to
+// take the pages from) sends what a read of the device gives back.
+TEST_F(Visu, StartingAPageChecksTheMeansAndLimitsAgainstTheFormItReads) {
+  sn::DeviceConfig &r = addDevice(kA);
+  ASSERT_EQ(deviceGetParsData(kA), 0);
+  const int deviceForm = r.p.meas.netzform;
+  ASSERT_NE(deviceForm, 4);
+  auto validUnder = [&](int form, int code) {
+    const std::uint8_t kept = r.p.meas.netzform;
+    r.p.meas.netzform = static_cast<std::uint8_t>(form);
+    const bool valid = sn::meastypeIsValid(sn::meastypeView(r), code) != 0;
+    r.p.meas.netzform = kept;
+    return valid;
+  };
+  int code = 0;
+  for (int c = 0x0100; c < 0x0140 && !code; ++c)
+    if (validUnder(4, c) && !validUnder(deviceForm, c))
+      code = c;
+  ASSERT_NE(code, 0);
+  // The file's settings: four wires, the quantity as the first mean and the first limit.
+  r.p.meas.netzform = 4;
+  r.p.mean.meanType[0] = static_cast<std::uint16_t>(code);
+  r.p.limits.measType[0] = static_cast<std::uint16_t>(code);
+  r.p.limits.onValue[0] = 1.0e6f;
+
+  ASSERT_GT(startFloatPage(ui, r), 0);
+  EXPECT_EQ(r.p.meas.netzform, deviceForm);
+  EXPECT_NE(r.p.mean.meanType[0], code);
+  EXPECT_NE(r.p.limits.measType[0], code);
+  EXPECT_LT(r.p.limits.onValue[0], 1.0e6f);
+
+  ASSERT_EQ(sn::configWriteParsToDevice(r), 0);
+  const sn::SornParams written = r.p;
+  ASSERT_EQ(deviceGetParsData(kA), 0);
+  EXPECT_EQ(std::memcmp(&written.mean, &r.p.mean, sizeof written.mean), 0);
+  EXPECT_EQ(std::memcmp(&written.limits, &r.p.limits, sizeof written.limits), 0);
 }
 
 TEST_F(Visu, FloatListReadsTheWindowShowsDisplayUnitsAndStopsOnAFailure) {

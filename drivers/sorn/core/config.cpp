@@ -1,6 +1,7 @@
 // The Sorn configuration framework: the passes over the page modules, the register
 // transfers and the read and write orders of the whole parameter set.
 #include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/device.h"
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/cdevmenu.h"
@@ -228,30 +229,41 @@ int configReadParsFromDevice(DeviceConfig &r) {
 
 int configWriteParsToDevice(DeviceConfig &r) {
   configGetParsFromPanel(r, nullptr, tableVersions);
+  // The write reads some of the device's words into the record on its way (the firmware
+  // versions, the limits without the limits right). A write that fails or is refused keeps
+  // none of them: the record and its pages stay what the user had, so a later write or file
+  // carries that and not part of the device's state.
+  const auto kept = std::make_unique<SornParams>(r.p);
+  const auto fail = [&r, &kept](int rc) {
+    r.p = *kept;
+    configRecordToPages(r);
+    return rc;
+  };
   const int address = utilsGetDevAddr(r);
-  const auto versionMu = r.p.hw.versionMu, versionDu = r.p.hw.versionDu;
   int rc = cdevinfoReadVersion(r, address);
   if (rc < 0)
-    return rc;
+    return fail(rc);
+  // Another device, or none that answers: nothing written.
   rc = cdevinfoCheckHwSettings(r);
-  if (rc < 0) {
-    // Another device, or none that answers: nothing written, and the record keeps its own
-    // firmware versions rather than those of the device it was refused for.
-    r.p.hw.versionMu = versionMu;
-    r.p.hw.versionDu = versionDu;
-    return rc;
-  }
+  if (rc < 0)
+    return fail(rc);
+  const drivercore::RecordHandle handle = sornTable().handle(&r);
   rc = csecureCheckAuthorized(r, static_cast<int>(kRightConfiguration | kRightLimits), 2, 0);
+  // The login may have run a modal popup: a device removed meanwhile is left alone.
+  if (!sornTable().resolve(handle))
+    return rc < 0 || rc == 1 ? rc : QXM_ERR_BAD_PARAMETER;
   if (rc < 0 || rc == 1)
-    return rc;
+    return fail(rc);
   // A login with neither right would write nothing; that is a refusal, not a success.
   const unsigned rights = r.login.rights;
   if ((rights & (kRightConfiguration | kRightLimits)) == 0)
-    return QXM_ERR_ACCESS_DENIED;
+    return fail(QXM_ERR_ACCESS_DENIED);
   BusyCursor busy;
   rc = drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
+  if (rc < 0)
+    return fail(rc);
   // The device now bears the description the record holds: the host's tree shows it.
-  if (rc >= 0 && (rights & kRightConfiguration))
+  if (rights & kRightConfiguration)
     fw::cviDeviceNotifyDescription(devGeraeteID, address);
   return rc;
 }

@@ -132,8 +132,8 @@ int vfloatStartValues(DeviceConfig *r) {
   // A changed fitting is read as a whole first, as the I/O pages do: the device information
   // alone would bring the new modules into the record under the old modules' blocks and
   // controls, and the next write sent those blocks as the new modules' own.
-  for (int (*read)(DeviceConfig &) :
-       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, cmeasReadData, cfloatReadData}) {
+  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                                      visuReadMeasurement, cfloatReadData}) {
     const int rc = read(*r);
     if (rc < 0)
       return rc;

@@ -5,6 +5,8 @@
 
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
+#include "qxm/sorn/core/depend.h"
+#include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/pages/csecure.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/record.h"
@@ -302,6 +304,18 @@ void visuSetPanelCallbackData(DeviceConfig &r) {
 // Another device's page or a configuration page leaves the current device as it is: the
 // host's file commands act on the current record.
 int visuGetActivePanel(DeviceConfig &r) { return kExchange.activePanel(r); }
+
+int visuReadMeasurement(DeviceConfig &r) {
+  std::uint8_t before[sizeof(SornMeasPars)], after[sizeof(SornMeasPars)];
+  cmeasSetParsToBuffer(r, before);
+  const int rc = cmeasReadData(r);
+  if (rc < 0)
+    return rc;
+  cmeasSetParsToBuffer(r, after);
+  if (std::memcmp(before, after, sizeof before) != 0)
+    dependValidateNetzform(r);
+  return rc;
+}
 
 int visuAsyncDataCallback(int, int page, int DeviceAddr, int, int Addr, int Anzahl, char *Buffer, int ErrCode) {
   // An answer for an address no record bears acts on nothing.

@@ -11,6 +11,7 @@
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/pages/cregister.h"
 #include "qxm/sorn/panels/vmean.h"
+#include "qxm/sorn/visu/visu.h"
 #include "qxm/sorn/visu/vsample.h"
 
 #include <qxm/abi/errors.h>
@@ -133,7 +134,7 @@ void vmeanSetPrecision(DeviceConfig *r) {
 
 int vmeanStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cmeasReadData, cmeanReadData}) {
+  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, visuReadMeasurement, cmeanReadData}) {
     const int rc = read(*r);
     if (rc < 0)
       return rc;

@@ -234,7 +234,7 @@ int vmeasStartValues(DeviceConfig *r) {
   // alone would bring the new modules into the record under the old modules' blocks and
   // controls, and the next write sent those blocks as the new modules' own.
   for (int (*read)(DeviceConfig &) :
-       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, cmeasReadData}) {
+       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, visuReadMeasurement}) {
     const int rc = read(*r);
     if (rc < 0)
       return rc;

@@ -382,7 +382,7 @@ int vmetersStartValues(DeviceConfig *r) {
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;
   r->visu.meterRunning = 1;
-  for (int (*read)(DeviceConfig &) : {cmeasReadData, cmetersReadData}) {
+  for (int (*read)(DeviceConfig &) : {visuReadMeasurement, cmetersReadData}) {
     const int rc = read(*r);
     if (!(r = sornTable().resolve(handle)))
       return 0;

@@ -30,6 +30,11 @@ void vanalogEnableSimulation(DeviceConfig &r, int simulate);
 // its own); the result of the adaptation.
 int vmeasVisibleControls(DeviceConfig &r, int panel);
 int visuGetActivePanel(DeviceConfig &r);
+// A page's start reads the device's measurement settings into the record. Where they differ
+// from what the record held (a file loaded for another network form or other transformers),
+// the pages that depend on them are checked and shown again, as a change on the measurement
+// page does, so the notebook shows what a write will send. The read's result.
+int visuReadMeasurement(DeviceConfig &r);
 
 } // namespace qxm::sorn
 
