@@ -294,7 +294,7 @@ int vanalogStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
   const drivercore::RecordHandle handle = sornTable().handle(r);
   for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
-                                      cmeasReadData, vanalogReadConfig}) {
+                                      visuReadMeasurement, vanalogReadConfig}) {
     const int rc = read(*r);
     if (!(r = sornTable().resolve(handle)))
       return 0;
