@@ -82,6 +82,12 @@ protected:
     EXPECT_EQ(DeviceGetParsFromPanel(4, 1, QXM_PARAM_SET, b.data(), 1.26f), 0);
     return b;
   }
+  // The device's fitting loses its I/O modules behind the program's back (the option without
+  // them, the module bytes empty).
+  void loseIoModules() {
+    ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
+    ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  }
   // A read and a SAVE (the notebook open): nothing the SAVE writes changes.
   void readAndSaveChangeNothing() {
     ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
@@ -129,8 +135,7 @@ TEST_F(OstraUntouchedWindow, TheSetANotebookShowsIsTheSetTakenWithoutIt) {
 // outputs. A read and a SAVE after the change leave their blocks as the device holds them.
 TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputsLeft) {
   open();
-  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
-  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_NO_FATAL_FAILURE(loseIoModules());
   readAndSaveChangeNothing();
   EXPECT_EQ(regs(2300, 12), "ok 0 0 1 32868 968 0 1 100 0 0 1 32868");
 }
@@ -139,8 +144,7 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheFittingLostItsIoModulesKeepsTheOutputs
 // second read writes every position's block back as the device holds it.
 TEST_F(OstraUntouchedWindow, ASaveAfterTheIoModulesCameBackKeepsTheirBlocks) {
   open();
-  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
-  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_NO_FATAL_FAILURE(loseIoModules());
   ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
   save();
   ASSERT_EQ(sim->command("set 3 hold 1 0x5404 0x0B54 0x490B 0x4151"), "ok");
@@ -153,8 +157,7 @@ TEST_F(OstraUntouchedWindow, ASaveAfterTheIoModulesCameBackKeepsTheirBlocks) {
 TEST_F(OstraUntouchedWindow, AMeanSynchronisationFromAnInputTheFittingLostStaysAsTheDeviceHoldsIt) {
   ASSERT_EQ(sim->command("set 3 hold 2613 7"), "ok"); // sync2 := I/O 7
   open();
-  ASSERT_EQ(sim->command("set 3 hold 1 0xFF04 0xFFFF 0xFFFF 0xFFFF"), "ok");
-  ASSERT_EQ(sim->command("set 3 hold 6 0x1109 0"), "ok");
+  ASSERT_NO_FATAL_FAILURE(loseIoModules());
   readAndSaveChangeNothing();
   EXPECT_EQ(regs(2614, 1), "ok 7");
 }
