@@ -10,6 +10,7 @@
 #include "plugin.h"
 #include "system_hooks.h"
 #include "qxm/control_named.h"
+#include "qxm/testutil.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/search.h"
@@ -103,13 +104,7 @@ protected:
   }
   // The words of unit 5's holding registers reg.. as the simulator holds them.
   std::vector<long> holding(int reg, int count) {
-    std::istringstream in(sim->command("get 5 hold " + std::to_string(reg) + " " + std::to_string(count)));
-    std::string ok;
-    in >> ok;
-    std::vector<long> v;
-    for (long w = 0; in >> w;)
-      v.push_back(w);
-    return v;
+    return simWords(sim->command("get 5 hold " + std::to_string(reg) + " " + std::to_string(count)));
   }
   // The driver's record panel of a unit, found through the host's exports.
   int parsPanel() {

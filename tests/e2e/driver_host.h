@@ -9,6 +9,7 @@
 #include "tcp_host.h"
 
 #include "qxm/host/interface.h"
+#include "qxm/testutil.h"
 #include "qxm/host/search.h"
 #include "qxm/host/system.h"
 
@@ -135,15 +136,7 @@ protected:
     return sim->command("get 3 hold " + std::to_string(reg - 1) + " " + std::to_string(count));
   }
   // The register words of that answer.
-  std::vector<long> words(int reg, int count) {
-    std::istringstream in(regs(reg, count));
-    std::string ok;
-    in >> ok;
-    std::vector<long> v;
-    for (long w = 0; in >> w;)
-      v.push_back(w);
-    return v;
-  }
+  std::vector<long> words(int reg, int count) { return qxm::test::simWords(regs(reg, count)); }
 };
 
 } // namespace

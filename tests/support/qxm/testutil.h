@@ -2,6 +2,7 @@
 // Small helpers that several test programs share.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ inline std::vector<std::string> readLines(const std::filesystem::path &path) {
   for (std::string line; std::getline(in, line);)
     lines.push_back(line);
   return lines;
+}
+
+// The register words of the simulator's answer to a "get": "ok w1 w2 ..." -> w1, w2, ...
+inline std::vector<long> simWords(const std::string &answer) {
+  std::istringstream in(answer);
+  std::string ok;
+  in >> ok;
+  std::vector<long> v;
+  for (long w = 0; in >> w;)
+    v.push_back(w);
+  return v;
 }
 
 } // namespace qxm::test
