@@ -13,6 +13,7 @@
 #include "qxm/sys/paths.h"
 #include "qxm/ui/ui.h"
 #include "qxm/control_named.h"
+#include "qxm/testutil.h"
 
 #include <qxm/core/parinfo.h>
 
@@ -68,17 +69,8 @@ inline void closePaviHost(const std::filesystem::path &folder) {
   std::filesystem::remove_all(folder);
 }
 
-// "ok v1 v2 ..." of the simulator -> the values.
-inline std::vector<int> simValues(const std::string &answer) {
-  std::istringstream in(answer);
-  std::string ok;
-  in >> ok;
-  std::vector<int> v;
-  int x = 0;
-  while (in >> x)
-    v.push_back(x);
-  return v;
-}
+// "ok v1 v2 ..." of the simulator -> the values, as ints for the callers that compare ints.
+inline std::vector<int> simValues(const std::string &answer) { return qxm::test::simWords<int>(answer); }
 
 // The control of a panel with that constant name, 0 when none.
 inline int controlNamed(int panel, const char *name) { return qxm::test::ctrlNamed(panel, name); }

@@ -18,12 +18,13 @@ inline std::vector<std::string> readLines(const std::filesystem::path &path) {
 }
 
 // The register words of the simulator's answer to a "get": "ok w1 w2 ..." -> w1, w2, ...
-inline std::vector<long> simWords(const std::string &answer) {
+// (as the integer type the caller compares with).
+template <class Word = long> std::vector<Word> simWords(const std::string &answer) {
   std::istringstream in(answer);
   std::string ok;
   in >> ok;
-  std::vector<long> v;
-  for (long w = 0; in >> w;)
+  std::vector<Word> v;
+  for (Word w = 0; in >> w;)
     v.push_back(w);
   return v;
 }
