@@ -1223,8 +1223,10 @@ TEST_F(Session, KivFreeValuesPageReadsInTheWindow) {
       << (shot("kiv-start"), "");
   const double first = value(1);
   ASSERT_TRUE(waitFor([&] { return value(1) != first; }, 10000)) << "no new reading within 10 s";
-  EXPECT_GE(value(1), 11.497); // U1N in kV
-  EXPECT_LE(value(1), 11.597);
+  // U1N in kV: the simulator's sine reaches its ends (11.547 ± 0.050) as a 32-bit float, so a
+  // reading there lies within a rounding step either side of them.
+  EXPECT_GE(value(1), 11.497 - 1e-3);
+  EXPECT_LE(value(1), 11.597 + 1e-3);
   shot("kiv-free-values");
   clickOn(qxm::ui::qt::controlWidget(panel, kClose));
   ASSERT_TRUE(waitFor([&] {
