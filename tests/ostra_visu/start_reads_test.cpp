@@ -87,8 +87,8 @@ TEST_F(StartReads, ModbusTwoWithoutTheFittingIsReadOnceByTheModbusStep) {
   EXPECT_EQ(n.at("R 2000 4"), 1);
   EXPECT_EQ(n.at("R 4954 4"), 1);
   const std::vector<std::string> head(log.begin(), log.begin() + 7);
-  EXPECT_THAT(head, ElementsAreArray({"R 10 10", "R 8400 1", "R 1 42", "R 2098 40", "R 2000 4", "R 2020 33",
-                                      "R 4954 4"}));
+  EXPECT_THAT(head,
+              ElementsAreArray({"R 10 10", "R 8400 1", "R 1 42", "R 2098 40", "R 2000 4", "R 2020 33", "R 4954 4"}));
   EXPECT_EQ(r.p.modbus2.address, 5);
 }
 
