@@ -343,10 +343,15 @@ double replay(const std::vector<Request> &reqs, int port, long reconnects) {
   return seconds;
 }
 
-// The search over units 1..n; counters: transactions, devices found (with controllers),
-// host microseconds per transaction, the raw loop's, their ratio, resident memory.
-// compare: also the raw loops over the same requests (not for silent addresses, where both
-// only wait out their time-outs): one connection, and as many connections as the host made.
+// The search over units 1..n. The search mostly waits for answers (and for the connections
+// the plug-in opens again after each device), so its wall time against a raw loop's moves with
+// whatever else the machine runs; the figure to judge is the host's own CPU time per request
+// against the raw loop's over the very requests of the same round, with as many connections.
+// Each iteration is one round: the search, then that replay. Counters, medians of the rounds:
+// requests per search, connections, CPU microseconds per request of both and their ratio
+// (cpu_ratio), time waiting in select() per request of both; wall per request and its ratio as
+// the secondary figure. compare: also the raw loops (not for silent addresses, where both only
+// wait out their time-outs).
 void searchOf(benchmark::State &state, int n, int step, int last, bool compare = true) {
   const long before = residentKb();
   SystemBench b(n, step, last);
@@ -354,41 +359,74 @@ void searchOf(benchmark::State &state, int n, int step, int last, bool compare =
     state.SkipWithError("host or interface not up");
     return;
   }
-  b.sim.clearLog();
-  const long t0 = simTransactions(b.sim);
-  const long c0 = tcpConnects;
-  double hostSeconds = 0;
+  struct Round {
+    double hostWall, hostCpu, hostWait, rawWall, rawCpu, rawWait;
+  };
+  std::vector<Round> rounds;
+  long transactions = 0, connects = 0, requests = 0;
   for (auto _ : state) {
+    b.sim.clearLog();
+    const long t0 = simTransactions(b.sim);
+    const long c0 = tcpConnects;
+    const long w0 = selectNanos;
+    const double cpu0 = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     if (qxm::host::systemReadBusConfiguration() != 0)
       state.SkipWithError("search failed");
-    hostSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = processCpuSeconds() - cpu0;
+    const long wait = selectNanos - w0;
+    transactions = simTransactions(b.sim) - t0;
+    connects = tcpConnects - c0;
+    if (!compare || transactions <= 0)
+      continue;
+    state.PauseTiming();
+    const std::vector<Request> reqs = b.requests();
+    requests = static_cast<long>(reqs.size());
+    const long rw0 = selectNanos;
+    const double rc0 = processCpuSeconds();
+    const double raw = replay(reqs, b.sim.port(), connects);
+    const double rawCpu = processCpuSeconds() - rc0;
+    const long rawWait = selectNanos - rw0;
+    state.ResumeTiming();
+    if (raw < 0 || reqs.empty()) {
+      state.SkipWithError("no raw connection");
+      return;
+    }
+    const double tx = static_cast<double>(transactions), rtx = static_cast<double>(reqs.size());
+    rounds.push_back({wall / tx * 1e6, cpu / tx * 1e6, static_cast<double>(wait) / tx / 1e3, raw / rtx * 1e6,
+                      rawCpu / rtx * 1e6, static_cast<double>(rawWait) / rtx / 1e3});
   }
-  const long transactions = simTransactions(b.sim) - t0;
-  const long connects = tcpConnects - c0;
-  const std::vector<Request> reqs = b.requests();
-  const long found = qxm::host::systemBusInfo.count;
-  reportTransactions(state, transactions);
-  state.counters["found"] = static_cast<double>(found);
-  state.counters["connects"] = static_cast<double>(connects) / static_cast<double>(state.iterations());
+  reportTransactions(state, transactions * static_cast<long>(state.iterations()));
+  state.counters["found"] = static_cast<double>(qxm::host::systemBusInfo.count);
+  state.counters["requests"] = static_cast<double>(transactions);
+  state.counters["connects"] = static_cast<double>(connects);
   state.counters["rss_kb_delta"] = static_cast<double>(residentKb() - before);
-  if (!compare)
+  if (rounds.empty())
     return;
-  // The log holds every iteration's requests, so the loops make as many rounds.
-  const double rawSeconds = replay(reqs, b.sim.port(), 0);
-  const double rawReconnectSeconds = replay(reqs, b.sim.port(), connects);
-  if (rawSeconds < 0 || rawReconnectSeconds < 0) {
-    state.SkipWithError("no raw connection");
-    return;
-  }
-  const double perHost = hostSeconds / static_cast<double>(transactions) * 1e6;
-  const double perRaw = rawSeconds / static_cast<double>(reqs.size()) * 1e6;
-  state.counters["host_us_per_tx"] = perHost;
-  state.counters["raw_us_per_tx"] = perRaw;
-  state.counters["ratio"] = perHost / perRaw;
-  const double perRawReconnect = rawReconnectSeconds / static_cast<double>(reqs.size()) * 1e6;
-  state.counters["raw_reconnect_us_per_tx"] = perRawReconnect;
-  state.counters["ratio_reconnect"] = perHost / perRawReconnect;
+  auto median = [&rounds](double Round::*field) {
+    std::vector<double> v;
+    for (const Round &r : rounds)
+      v.push_back(r.*field);
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  auto medianRatio = [&rounds](double Round::*host, double Round::*raw) {
+    std::vector<double> v;
+    for (const Round &r : rounds)
+      v.push_back(r.*raw > 0 ? r.*host / r.*raw : 0.0);
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["raw_requests"] = static_cast<double>(requests);
+  state.counters["host_cpu_us_per_req"] = median(&Round::hostCpu);
+  state.counters["raw_cpu_us_per_req"] = median(&Round::rawCpu);
+  state.counters["cpu_ratio"] = medianRatio(&Round::hostCpu, &Round::rawCpu);
+  state.counters["host_wait_us_per_req"] = median(&Round::hostWait);
+  state.counters["raw_wait_us_per_req"] = median(&Round::rawWait);
+  state.counters["host_us_per_req"] = median(&Round::hostWall);
+  state.counters["raw_us_per_req"] = median(&Round::rawWall);
+  state.counters["wall_ratio"] = medianRatio(&Round::hostWall, &Round::rawWall);
 }
 void search(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
@@ -611,6 +649,6 @@ BENCHMARK(hostShare)->Arg(30)->Arg(120)->Arg(247)->Unit(benchmark::kMillisecond)
 // for the plug-in's search time-out.
 void searchSilent(benchmark::State &state) { searchOf(state, 47, 5, 247, false); }
 BENCHMARK(searchSilent)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(search)->Arg(30)->Arg(120)->Arg(247)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(search)->Arg(30)->Arg(120)->Arg(247)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace

@@ -272,6 +272,41 @@ TEST_F(DateiHost, MissingPluginAndUnknownExtension) {
   EXPECT_GT(busyCalls, 0);
 }
 
+// Under a hold (a system file's walk over its device files) the text plug-in is loaded once:
+// the next file of its type is served by it even with the plug-in's file gone from the
+// program folder; a file of another type loads that type's plug-in in its place; the plug-in
+// is released when the last hold ends.
+TEST_F(DateiHost, AHoldKeepsThePluginForTheNextFileOfItsTypeUntilTheLastHoldEnds) {
+  std::vector<uint8_t> rec = qxm::test::settingsRecord();
+  FileInfo txt = info(0, 2, 1, (dir / "s.txt").string());
+  FileInfo xml = info(0, 2, 1, (dir / "s.xml").string());
+  int err = 0;
+  auto load = [&] {
+    char *b = DateiLoadAnyFile(&txt, &err);
+    const bool loaded = b != nullptr;
+    std::free(b);
+    return loaded;
+  };
+  {
+    const DateiHold outer;
+    ASSERT_EQ(DateiWriteAnyFile(&txt, reinterpret_cast<char *>(rec.data())), 0);
+    qxm::sys::setProgramFolderOverride(dir); // a program folder without plug-ins
+    {
+      const DateiHold inner;
+      EXPECT_TRUE(load());
+    }
+    EXPECT_TRUE(load()) << "the inner hold's end released the plug-in";
+    EXPECT_EQ(DateiWriteAnyFile(&xml, reinterpret_cast<char *>(rec.data())), QXM_ERR_PLUGIN_LOAD);
+    EXPECT_FALSE(load());
+    EXPECT_EQ(err, QXM_ERR_PLUGIN_LOAD);
+    qxm::sys::setProgramFolderOverride(QXM_STAGE_DIR);
+    EXPECT_TRUE(load());
+  }
+  EXPECT_EQ(DateiReadData(&txt, &err), nullptr); // released with the last hold
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(busy, 0);
+}
+
 // The system record: written with its lists' counts at n, read into lists of 255.
 TEST_F(DateiHost, SystemRecordThroughTheHostsDescription) {
   for (int i = 1; i < systemParSize; ++i)

@@ -159,9 +159,8 @@ os::DeviceConfig &Core::addDevice(int fullAddr, const char *description) {
 }
 
 std::vector<std::string> expectedFullRead() {
-  std::vector<std::string> l = {"R 10 10",  "R 8400 1",  "R 1 42",    "R 2098 40", "R 2000 4",
-                                "R 4954 4", "R 2020 33", "R 8400 1",  "R 2000 4",  "R 8400 1",
-                                "R 4954 4", "R 1640 18", "R 2200 18", "R 2600 16", "R 1568 7"};
+  std::vector<std::string> l = {"R 10 10",   "R 8400 1",  "R 1 42",    "R 2098 40", "R 2000 4", "R 4954 4",
+                                "R 2020 33", "R 1640 18", "R 2200 18", "R 2600 16", "R 1568 7"};
   // option 2: positions 0-6 digital, 7-10 analog outputs
   for (int p = 0; p < 7; ++p)
     l.push_back("R " + std::to_string(2300 + 4 * p) + " 4");

@@ -9,6 +9,7 @@
 
 #include <qxm/page_snapshot.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,19 @@ TEST_F(PagesOnDemand, AWriteRefusedForAnotherDeviceMarksTheDifferenceOnPagesBuil
   EXPECT_EQ(marks(p.late), marks(p.early));
   EXPECT_NE(marks(p.early), 0);
   qxmtest::expectSameSnapshot(qxmtest::pagesSnapshot(pagesOf(*p.late)), qxmtest::pagesSnapshot(pagesOf(*p.early)));
+}
+
+// The host names every device in its tree by its description after each load and read: the
+// record's text, and no page of a device never opened is built for it.
+TEST_F(PagesOnDemand, TheTreesDescriptionBuildsNoPage) {
+  pv::DeviceConfig *r = enter(kLate);
+  std::snprintf(r->pars.description, sizeof r->pars.description, "Kessel 2");
+  char text[512] = {};
+  pv::devParamString(kLate, 9, 0, text);
+  EXPECT_STREQ(text, "Kessel 2");
+  EXPECT_TRUE(pv::configPagesPending(r));
+  for (int handle : pagesOf(*r))
+    EXPECT_LE(handle, 0);
 }
 
 TEST_F(PagesOnDemand, APrintoutOfADeviceNeverOpenedPrintsWhatAnOpenedOnePrints) {

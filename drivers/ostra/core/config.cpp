@@ -196,7 +196,23 @@ int stepIoDefaults(DeviceConfig &w) {
   cmoduleSetDefaultValue(w, -1);
   return 0;
 }
-int stepModbus(DeviceConfig &w) { return cmodbReadParsFromDevice(w, -1); }
+bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }
+// The Modbus settings of both interfaces. The source and the interfaces' blocks were read just
+// before (the source step, then the device information with its Modbus blocks), so the device
+// is not asked for them again: only Modbus 2 on firmware that has it but a fitting that does
+// not name a second RS-485, which the device information left out. An open Modbus popup
+// still shows what was read, as the popup's own read leaves it.
+int stepModbus(DeviceConfig &w) {
+  int result = 0;
+  for (int i = 0; i < 2; ++i) {
+    if (i == 1 && !secondRs485Firmware(w))
+      break;
+    if (i == 1 && !cdevinfoHasSecondRS485(w) && (result = cmodbReadImage(w, 1)) < 0)
+      return result;
+    cmodbSetConfigToPanel(w, i);
+  }
+  return result;
+}
 int stepIo(DeviceConfig &w) {
   const int rc = cmoduleReadData(w, -1);
   if (rc < 0)
@@ -255,7 +271,6 @@ int writeMeans(DeviceConfig &r) {
   return cmeanWriteData(r);
 }
 
-bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }
 bool logger(const DeviceConfig &r) { return cdevinfoHasLogger(r); }
 bool display(const DeviceConfig &r) { return cdevinfoHasDisplay(r); }
 bool profibus(const DeviceConfig &r) { return cdevinfoHasProfibus(r); }

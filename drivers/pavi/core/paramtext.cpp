@@ -486,9 +486,13 @@ void devParamString(int DeviceAddr, int ParameterIndex, int SubIndex, char *S) {
     return;
   // The printout prints what the notebook shows: a device never opened gets its pages now,
   // and pages a read or write with the notebook hidden left behind the record show it first.
-  configBuildPages(r);
-  if (r->pagesBehind)
-    configSetParsToPanel(r, nullptr);
+  // The description (9), which the host's tree asks for after every load and read, is the
+  // record's own text on every path: it builds no pages.
+  if (ParameterIndex != 9) {
+    configBuildPages(r);
+    if (r->pagesBehind)
+      configSetParsToPanel(r, nullptr);
+  }
   paramText(r, ParameterIndex, SubIndex, S);
 }
 

@@ -176,6 +176,7 @@ int SetDeviceName(const FileInfo *fi, char *path, int index) {
 }
 
 int systemSaveParsFile(const char *fileName) {
+  const DateiHold plugin; // one load of the file plug-in for the record and every device file
   FileInfo fi = systemFileInfo();
   if (!setFileName(fi, fileName))
     return QXM_ERR_FILE_WRITE;
@@ -200,6 +201,7 @@ int systemSaveParsFile(const char *fileName) {
 }
 
 int systemLoadParsFile(const char *fileName) {
+  const DateiHold plugin; // one load of the file plug-in for the record and every device file
   FileInfo fi = systemFileInfo();
   if (!setFileName(fi, fileName))
     return QXM_ERR_FILE_READ;

@@ -22,7 +22,7 @@ namespace {
 
 DateiHooks gHooks;
 
-// The one loaded file plug-in, for the duration of one operation.
+// The one loaded file plug-in, for the duration of one operation (or of a DateiHold).
 struct DateiModule {
   sys::Library lib;
   dateiOpen_fn *open = nullptr;
@@ -33,6 +33,8 @@ struct DateiModule {
 };
 DateiModule gModule;
 DateiImports gImports{};
+int gHolds = 0;     // DateiHold objects alive
+int gHeldType = -1; // the file type of the plug-in a hold keeps loaded
 
 // File plug-ins by file type. Only ZeilenTreiber belongs to the system; the others are
 // loaded when someone puts them into the program folder.
@@ -126,13 +128,19 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
   const int type = DateiGetFileType(fi->FileName);
   if (type < 0)
     errorSaveMessage(unknownExtensionText(fi->FileName));
-  const int e = DateiLoadDll(type, 0);
+  const bool held = gHolds > 0 && type >= 0 && type == gHeldType && gModule.loaded();
+  const int e = held ? 0 : DateiLoadDll(type, 0);
+  if (held)
+    errorSaveMessage(" "); // as a fresh load leaves it
   if (e < 0) {
     busy(0);
     return e;
   }
   const int r = op();
-  DateiCloseDll(0);
+  if (gHolds > 0 && gModule.loaded())
+    gHeldType = type;
+  else
+    DateiCloseDll(0);
   busy(0);
   return r;
 }
@@ -140,6 +148,13 @@ template <class Op> int withPlugin(FileInfo *fi, int mode, Op op) {
 } // namespace
 
 void dateiSetHooks(DateiHooks hooks) { gHooks = std::move(hooks); }
+
+DateiHold::DateiHold() { ++gHolds; }
+DateiHold::~DateiHold() {
+  if (--gHolds > 0 || gHeldType < 0)
+    return;
+  DateiCloseDll(0);
+}
 
 int DateiGetFileType(const char *name) {
   if (!name)
@@ -230,6 +245,7 @@ int DateiLoadDll(int fileType, int parentPanel) {
 }
 
 void DateiCloseDll(int fileHandle) {
+  gHeldType = -1;
   if (!gModule.loaded())
     return;
   gModule.close(fileHandle);

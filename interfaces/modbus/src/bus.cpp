@@ -1,5 +1,6 @@
 #include "bus.h"
 
+#include <arpa/inet.h>
 #include <modbus/modbus.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -295,8 +296,14 @@ int Bus::ensureOpen() {
     if (!ctx_)
       return QXM_ERR_INTERFACE_INIT;
   } else {
-    std::string port = std::to_string(tcp_.Port);
-    ctx_ = modbus_new_tcp_pi(hostOf(tcp_).c_str(), port.c_str());
+    // A numeric IPv4 address needs no name resolution, which cost more than the request on
+    // every connection a search opens anew; names and IPv6 go through the resolver.
+    const std::string host = hostOf(tcp_);
+    in_addr numeric{};
+    if (::inet_pton(AF_INET, host.c_str(), &numeric) == 1)
+      ctx_ = modbus_new_tcp(host.c_str(), static_cast<int>(tcp_.Port));
+    else
+      ctx_ = modbus_new_tcp_pi(host.c_str(), std::to_string(tcp_.Port).c_str());
     if (!ctx_)
       return QXM_ERR_SOCK_NO_RESOURCES;
   }

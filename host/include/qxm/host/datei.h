@@ -40,6 +40,17 @@ void DateiCloseDll(int fileHandle);
 char *DateiReadData(FileInfo *fi, int *error);
 int DateiWriteData(FileInfo *fi, char *buffer);
 
+// While one lives, the file plug-in an operation loaded stays loaded for the next operation on
+// a file of the same type, and is released when the last one goes: a system file's walk over
+// its device files loads the plug-in once instead of once a file.
+class DateiHold {
+public:
+  DateiHold();
+  ~DateiHold();
+  DateiHold(const DateiHold &) = delete;
+  DateiHold &operator=(const DateiHold &) = delete;
+};
+
 // Reads a file into a new buffer (the caller frees it with free()); NULL with *error set
 // (1 when the user cancelled the file selection).
 char *DateiLoadAnyFile(FileInfo *fi, int *error);
