@@ -184,4 +184,27 @@ TEST_F(PaviUntouched, AWindowStartThatMeetsOtherFirmwareHoldsTheSetToIt) {
   }
 }
 
+// Input 1 measures a voltage, which has no line resistance: the read set holds 0 there while
+// the device's register still holds 1.5. The line compensation window, opened with the
+// notebook never shown (the record is the set), reads that register for input 1: the set then
+// taken is the set read, and loaded again gives itself (the record holds what the set's check
+// keeps, 0); before, the window put 1.5 into the record and the load gave 0.
+TEST_F(PaviUntouched, TheLineCompensationWindowHoldsItsReadingToTheInputsType) {
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  sim->command("set 4 hold 522 32");
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  DeviceSetDevice(kPavib, addr);
+  std::vector<char> read = takeSet(addr);
+  const int window = openWindow(409, 274); // Action, Two-wire compensation
+  ASSERT_GT(window, 0);
+  std::vector<char> taken = takeSet(addr);
+  EXPECT_EQ(taken, read);
+  ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
+  EXPECT_EQ(takeSet(addr), taken);
+}
+
 } // namespace
