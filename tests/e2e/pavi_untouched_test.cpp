@@ -207,4 +207,31 @@ TEST_F(PaviUntouched, TheLineCompensationWindowHoldsItsReadingToTheInputsType) {
   EXPECT_EQ(takeSet(addr), taken);
 }
 
+// A transmitter with a meter, read with its pulse output on (relay 1 gives the pulses), is
+// exchanged for one with firmware 1.01, which has no meter, and relay 1 driven by alarm sources.
+// Read into the open notebook and written with nothing edited, that device keeps its relay 1 sources: the pulse
+// setting the record kept from the first device (the older firmware's block has no meter
+// words) no longer clears them.
+TEST_F(PaviUntouched, RelayOneOfADeviceWithoutAMeterKeepsItsAlarmSources) {
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  sim->command("set 4 hold 551 0");
+  sim->command("set 4 hold 789 0x0164");
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  sim->command("remove 4");
+  ASSERT_EQ(sim->command("add 4=pavi_fw101").rfind("ok", 0), 0u);
+  sim->command("set 4 hold 551 0x0105");
+  DeviceSetDevice(kPavib, addr);
+  DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  const auto before = regs(518, 243);
+  confirmNext();
+  ASSERT_EQ(DeviceSetParsData(kPavib, addr), 0);
+  EXPECT_EQ(regs(551, 1), std::vector<int>{0x0105});
+  EXPECT_EQ(regs(518, 243), before);
+}
+
 } // namespace
