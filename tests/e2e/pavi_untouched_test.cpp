@@ -8,12 +8,14 @@
 #include "qxm/host/sprach.h"
 #include "qxm/ui/testdriver.h"
 
+#include <qxm/abi/device.h>
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,21 +34,31 @@ protected:
   qxui::test::Driver ui;
   std::unique_ptr<bustest::Devsim> sim;
   fs::path folder;
-  int parent = 0;
+  int parent = 0, menuBar = 0;
 
   void SetUp() override {
     ui.setFailureHandler([](const std::string &f) { ADD_FAILURE() << f; });
     folder = preparePaviHost("qxm-pavi-untouched-");
     ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
     parent = NewPanel(0, "QX-Manager", 0, 0, 700, 1000);
+    // The host's main window and menu bar, which the driver puts its device menu into.
+    menuBar = NewMenuBar(parent);
+    const int menu = NewMenu(menuBar, "Ger\xE4t", -1);
+    importsHooks().applicationEvent = [this](int code, void *data) {
+      if (code != QXM_APPL_EVENT_MAIN_HANDLES)
+        return 0;
+      return *static_cast<int *>(data) == 0 ? parent : menuBar;
+    };
     InitBusInfo(0);
-    sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{
-        "--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--device", "4=pavi"});
+    // The fixtures' folder holds the transmitter with older firmware.
+    sim = std::make_unique<bustest::Devsim>(
+        std::vector<std::string>{"--profiles", std::string(QXM_SOURCE_DIR) + "/tools/devsim/profiles", "--profiles",
+                                 std::string(QXM_SOURCE_DIR) + "/tests/fixtures/pavi", "--device", "4=pavi"});
     const auto record = bustest::tcpRecord(sim->port(), 1000, 1, 8);
     interfaceHooks() = {};
     serveTcpSettings(record);
     ASSERT_EQ(InterfaceInit(QXM_IF_TCP, 0, -1, 0, 0), 0);
-    ASSERT_EQ(deviceLoadDll(kPaviDriver, parent, 3), 0);
+    ASSERT_EQ(deviceLoadDll(kPaviDriver, parent, menu), 0);
   }
   void TearDown() override { closePaviHost(folder); }
 
@@ -62,6 +74,30 @@ protected:
         out.push_back(std::to_string(kFirst + static_cast<int>(i)) + ": " + std::to_string(before[i]) + " -> " +
                       std::to_string(after[i]));
     return out;
+  }
+  // The window a device menu item opens (the submenu's and the item's words): the panel active
+  // after the choice, 0 when the item is not found.
+  int openWindow(int subWord, int itemWord) {
+    const std::string sub = sprachGetWord(subWord), name = sprachGetWord(itemWord);
+    bool inSub = false;
+    for (int id = 1; id < 400; ++id) {
+      char text[256] = {};
+      if (GetMenuBarAttribute(menuBar, id, ATTR_ITEM_NAME, text) < 0)
+        continue;
+      if (text == sub) {
+        inSub = true;
+      } else if (inSub && text == name) {
+        ui.chooseMenuItem(menuBar, id);
+        return GetActivePanel();
+      }
+    }
+    return 0;
+  }
+  // The parameter set as a file would carry it.
+  std::vector<char> takeSet(int addr) {
+    std::vector<char> set(static_cast<std::size_t>(DeviceGetParSize(kPavib, addr, QXM_PARAM_SET, kDeviceDataVersion)));
+    EXPECT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+    return set;
   }
   void confirmNext() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
@@ -107,6 +143,95 @@ TEST_F(PaviUntouched, APulseWidthOutsideThePagesRangeIsWrittenBackAsRead) {
     EXPECT_EQ(DeviceSetParsData(kPavib, addr), 0);
     EXPECT_EQ(changed(before), std::vector<std::string>{}) << "the set loaded again";
   }
+}
+
+// The transmitter, read with firmware 1.03 and combination 1 in no unit, is exchanged for one
+// with firmware 1.01, which keeps no combination units; the meter window, or the measured-value
+// window, started reads the new firmware. The set then taken, loaded again (as a file saved
+// now would be) and taken once more is the same set: before, the start left the units
+// unchecked, the taken set carried unit 1 and the load gave the input's unit (V).
+TEST_F(PaviUntouched, AWindowStartThatMeetsOtherFirmwareHoldsTheSetToIt) {
+  const struct {
+    int itemWord;
+    const char *panel;
+  } windows[] = {{362, "VMETER"}, {43, "VISU"}};
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  for (const auto &w : windows) {
+    SCOPED_TRACE(w.panel);
+    sim->command("remove 4");
+    ASSERT_EQ(sim->command("add 4=pavi").rfind("ok", 0), 0u);
+    sim->command("set 4 hold 790 1 1");
+    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+    DeviceSetDevice(kPavib, addr);
+    const int window = openWindow(52, w.itemWord); // under "Visualisation"
+    ASSERT_GT(window, 0);
+    sim->command("remove 4");
+    ASSERT_EQ(sim->command("add 4=pavi_fw101").rfind("ok", 0), 0u);
+    ui.commit(window, controlNamed(window, "START"));
+    std::vector<char> taken = takeSet(addr);
+    ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
+    const std::vector<char> again = takeSet(addr);
+    std::string differ;
+    for (std::size_t k = 0; k < taken.size() && k < again.size(); ++k)
+      if (taken[k] != again[k])
+        differ += " @" + std::to_string(k);
+    EXPECT_EQ(differ, "");
+    ui.commit(window, controlNamed(window, "STOP"));
+  }
+}
+
+// Input 1 measures a voltage, which has no line resistance: the read set holds 0 there while
+// the device's register still holds 1.5. The line compensation window, opened with the
+// notebook never shown (the record is the set), reads that register for input 1: the set then
+// taken is the set read, and loaded again gives itself (the record holds what the set's check
+// keeps, 0); before, the window put 1.5 into the record and the load gave 0.
+TEST_F(PaviUntouched, TheLineCompensationWindowHoldsItsReadingToTheInputsType) {
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  sim->command("set 4 hold 522 32");
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  DeviceSetDevice(kPavib, addr);
+  std::vector<char> read = takeSet(addr);
+  const int window = openWindow(409, 274); // Action, Two-wire compensation
+  ASSERT_GT(window, 0);
+  std::vector<char> taken = takeSet(addr);
+  EXPECT_EQ(taken, read);
+  ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
+  EXPECT_EQ(takeSet(addr), taken);
+}
+
+// A transmitter with a meter, read with its pulse output on (relay 1 gives the pulses), is
+// exchanged for one with firmware 1.01, which has no meter, and relay 1 driven by alarm sources.
+// Read into the open notebook and written with nothing edited, that device keeps its relay 1 sources: the pulse
+// setting the record kept from the first device (the older firmware's block has no meter
+// words) no longer clears them.
+TEST_F(PaviUntouched, RelayOneOfADeviceWithoutAMeterKeepsItsAlarmSources) {
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  sim->command("set 4 hold 551 0");
+  sim->command("set 4 hold 789 0x0164");
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  sim->command("remove 4");
+  ASSERT_EQ(sim->command("add 4=pavi_fw101").rfind("ok", 0), 0u);
+  sim->command("set 4 hold 551 0x0105");
+  DeviceSetDevice(kPavib, addr);
+  DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  const auto before = regs(518, 243);
+  confirmNext();
+  ASSERT_EQ(DeviceSetParsData(kPavib, addr), 0);
+  EXPECT_EQ(regs(551, 1), std::vector<int>{0x0105});
+  EXPECT_EQ(regs(518, 243), before);
 }
 
 } // namespace

@@ -176,6 +176,21 @@ TEST_F(SornUntouched, ASwitchablePositionTakesItsDirectionFromItsBlock) {
   EXPECT_EQ(ioBlocks(), before);
 }
 
+// Position 2's input holds a function its ring does not list: 0 (not used) or 5. Read into
+// the open notebook and saved with nothing edited, the device keeps its block; the take made
+// it function 1, the ring's first item.
+TEST_F(SornUntouched, AnInputFunctionTheRingDoesNotListIsWrittenBackAsRead) {
+  open();
+  for (const char *function : {"0", "5"}) {
+    SCOPED_TRACE(function);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 4119 ") + function + " 0 1 0x0101 30"), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const std::string before = ioBlocks();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+  }
+}
+
 // The same position as an output, read and saved to a file, the file loaded again and saved
 // to the device: the position stays the output its block names.
 TEST_F(SornUntouched, ASwitchablePositionKeepsItsDirectionThroughAFile) {

@@ -142,6 +142,44 @@ TEST_F(PaviCore, TheDeliveryStateKeepsTheIdentityAndWritesTheDefaults) {
   EXPECT_STREQ(r->pars.description, "PAVIX");
 }
 
+// The delivery set is the defaults as the record's check holds them for this device: on a
+// firmware older than the meter (input 1's default unit is not one its type offers) a save
+// then a load gave another unit, and the read then write after it changed the device. A
+// current firmware keeps the defaults as they are.
+TEST_F(PaviCore, TheDeliveryStateIsTheSetTheDeviceCanHold) {
+  struct Case {
+    int minor, build;
+    std::uint16_t unit1;
+  };
+  int unit = 4;
+  for (const Case &c : {Case{1, 40, 29}, Case{3, 129, pv::defaultParameters().matrix.unit1}})
+    for (bool pages : {false, true}) {
+      SCOPED_TRACE(c.build);
+      SCOPED_TRACE(pages ? "notebook built" : "notebook never opened");
+      host().units[unit] = pavitest::pavibRegisters(unit, 1, c.minor, c.build);
+      char description[] = "T";
+      ASSERT_EQ(pv::devNewDevice(261, unit, 0, description), 0);
+      pv::DeviceConfig *r = pv::PavisInfos().at(pv::PavisInfos().count() - 1);
+      if (pages) {
+        ASSERT_EQ(pv::configBuildPages(r), 0);
+      }
+      ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+      ASSERT_EQ(pv::configWriteDeliveryStateToDevice(r), 0);
+      EXPECT_EQ(r->pars.matrix.unit1, c.unit1);
+      pv::PaviParameterImage saved{}, loaded{};
+      pv::configSetParsToBuffer(r, &saved);
+      pv::configSetParsToPanel(r, saved.bytes);
+      pv::configSetParsToBuffer(r, &loaded);
+      for (std::size_t b = 0; b < sizeof saved.bytes; ++b)
+        EXPECT_EQ(loaded.bytes[b], saved.bytes[b]) << b;
+      const auto device = host().units[unit];
+      ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+      ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+      EXPECT_EQ(host().units[unit], device);
+      ++unit;
+    }
+}
+
 TEST_F(PaviCore, ADeclinedWriteWritesNothingAndSaysSo) {
   host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   add(261, 4);

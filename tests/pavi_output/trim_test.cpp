@@ -146,7 +146,7 @@ TEST_F(PaviTrim, TheCalculationWritesTheTrimAsComputed) {
     float m1, m2, gain, offset;
   };
   for (const Case &c : {Case{4.1f, 19.9f, 101.26582f, -0.6329108f}, Case{3.9f, 20.1f, 98.76543f, 0.6172834f},
-                        Case{4.0f, 20.0f, 100.0f, 0.0f}, Case{4.0f, 17.333334f, 120.0f, 0.0f}}) {
+                        Case{4.0f, 20.0f, 100.0f, 0.0f}, Case{4.0f, 18.814815f, 108.0f, 0.0f}}) {
     SCOPED_TRACE(c.m1);
     open();
     procedure(c.m1, c.m2);
@@ -156,7 +156,7 @@ TEST_F(PaviTrim, TheCalculationWritesTheTrimAsComputed) {
     EXPECT_THAT(host().calls, ::testing::ElementsAre("write 573 4", "read 257 1", "write 257 1", "error 1 0"));
     EXPECT_NEAR(reg(575), c.gain, 1e-3);
     EXPECT_NEAR(reg(573), c.offset, 1e-5);
-    EXPECT_EQ(reg(575), r->pars.output[0].trimGain); // unclamped in the record too
+    EXPECT_EQ(reg(575), r->pars.output[0].trimGain);
     EXPECT_EQ(r->trimState.state, 0);
     EXPECT_EQ((*regs)[257], 0);
     float onPage = 0;
@@ -184,6 +184,38 @@ TEST_F(PaviTrim, EqualReadingsOrAnEmptyRangeAreRefused) {
   host().calls.clear();
   ui.commit(act(), CTRIM_ACT_CALC);
   EXPECT_THAT(host().calls, ::testing::ElementsAre("error 1 -53"));
+}
+
+// Readings that give a trim outside what direct entry and a read accept (offset -10...10 %,
+// gain 90...110 %) or no finite trim are refused as equal readings are: nothing written, the
+// record, the procedure and the simulation kept. Written, the device ran with a trim the
+// record could not hold, and the next read then write of the set replaced it.
+TEST_F(PaviTrim, ATrimOutsideTheBoundsIsRefusedAndWritesNothing) {
+  struct Case {
+    float m1, m2;
+  };
+  for (const Case &c : {Case{4.1f, 4.2f}, Case{-1.49671e38f, 20.0f}, Case{4.0f, 17.333334f}, Case{4.0f, 22.0f},
+                        Case{5.8f, 21.8f}, Case{2.2f, 18.2f}, Case{-3.0e38f, 3.0e38f}}) {
+    SCOPED_TRACE(c.m1);
+    SCOPED_TRACE(c.m2);
+    open();
+    procedure(c.m1, c.m2); // its reset writes the neutral trim 0 / 100
+    (*regs)[257] = 0x0002;
+    const auto before = *regs;
+    host().calls.clear();
+    ui.commit(act(), CTRIM_ACT_CALC);
+    EXPECT_THAT(host().calls, ::testing::ElementsAre("error 1 -53"));
+    EXPECT_EQ(*regs, before);
+    EXPECT_EQ(r->pars.output[0].trimOffset, 0.0f);
+    EXPECT_EQ(r->pars.output[0].trimGain, 100.0f);
+    EXPECT_EQ(r->trimState.state, 7);
+    pv::ctrimDiscardPanel(r);
+  }
+  // A read then a write of the set leaves the trim registers as they were.
+  const std::vector<std::uint16_t> trim(regs->begin() + 573, regs->begin() + 577);
+  ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+  ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+  EXPECT_EQ(std::vector<std::uint16_t>(regs->begin() + 573, regs->begin() + 577), trim);
 }
 
 TEST_F(PaviTrim, DirectEntryIsClampedAndWritten) {

@@ -169,6 +169,29 @@ TEST_F(DigitalControls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
   }
 }
 
+// An input function the ring does not list (0, not used, as the default block holds it; 5 and
+// above) stays through a take of the page, whichever item the ring shows; picked on the ring,
+// a listed function replaces it.
+TEST_F(DigitalControls, AnInputFunctionTheRingDoesNotOfferStaysUntilOneIsPicked) {
+  const int h = handle(2);
+  for (int function : {0, 5, 9}) {
+    SCOPED_TRACE(function);
+    block(2) = sn::cdinDefault;
+    block(2).function = 3;
+    show(2);
+    block(2).function = static_cast<std::uint16_t>(function);
+    show(2);
+    sn::cmoduleGetConfigFromPanel(*r, 2);
+    EXPECT_EQ(block(2).function, function);
+    ASSERT_EQ(ui.setValue(h, sn::CDIN_LEN, 120), 0);
+    ASSERT_EQ(ui.commit(h, sn::CDIN_LEN), 0);
+    EXPECT_EQ(block(2).function, function) << "another control committed";
+    ASSERT_EQ(ui.setValue(h, sn::CDIN_FUNC, 2), 0);
+    ASSERT_EQ(ui.commit(h, sn::CDIN_FUNC), 0);
+    EXPECT_EQ(block(2).function, 2) << "picked on the ring";
+  }
+}
+
 TEST_F(DigitalControls, TheBuildShowsTheRecordUncheckedTheRefreshChecks) {
   sn::cmoduleDiscardIO(*r, 3);
   block(3).time = 10;

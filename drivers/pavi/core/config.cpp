@@ -223,6 +223,10 @@ int configWriteDeliveryStateToDevice(DeviceConfig *record) {
   record->pars.typeWord = static_cast<std::uint16_t>(type);
   record->pars.hardware = static_cast<std::uint16_t>(hardware);
   configSetDefaultPars(record, 0);
+  // The defaults as this device's firmware can hold them, checked as every read and load is:
+  // on an older firmware input 1's default unit is not one its type offers, and a set written
+  // unchecked came back from the next load or read with another unit.
+  configCheckLimits(record);
   configSetParsToPanel(record, nullptr);
   return configWriteParsToDevice(record);
 }

@@ -70,7 +70,23 @@ int cdevinfoReadHardwareInfo(DeviceConfig *record, int *typeWord, int *hardwareW
   return r;
 }
 
-int cdevinfoReadFirmwareVersion(DeviceConfig *record) { return cdevinfoReadHardwareInfo(record, nullptr, nullptr); }
+int cdevinfoReadFirmwareVersion(DeviceConfig *record) {
+  const VersionWord was = record->pars.version;
+  const int r = cdevinfoReadHardwareInfo(record, nullptr, nullptr);
+  const VersionWord now = record->pars.version;
+  if (r < 0 || core::versionCmp(was, now) == 0)
+    return r;
+  // A window's start met another firmware (the device was exchanged or updated): the set is
+  // held to what that firmware keeps and shown, as a read or a file would, so the pages, a
+  // saved file and the next write agree. An older firmware has no combination units; left
+  // unchecked, a save carried the record's units and its load gave the defaults.
+  record->pars.version = was;
+  configGetParsFromPanel(record, nullptr);
+  record->pars.version = now;
+  configCheckLimits(record);
+  configSetParsToPanel(record, nullptr);
+  return r;
+}
 
 void cdevinfoCheckLimits(DeviceConfig *record) {
   if (!cdevinfoIsPaviqType(record))

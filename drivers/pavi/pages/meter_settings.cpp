@@ -1,6 +1,7 @@
 // The meter settings as the meter window and the limit pages use them: unpacked from the
 // record's words, the display prefix and unit, and the write of a meter value as a count.
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/image.h"
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/core/units.h"
@@ -79,7 +80,12 @@ double cmeterGetFactor(int pulseFactor) {
 
 int cmeterGetMeterSource(const DeviceConfig *r) { return r->pars.meter.settings & 3; }
 
-int meterIsPulseActive(const DeviceConfig *r) { return (r->pars.meter.pulseSettings & 256) != 0 ? 1 : 0; }
+// Only a device with a meter gives pulses on relay 1. A firmware without one neither reads nor
+// writes the meter's words: the record keeps an earlier device's pulse setting there, which
+// took relay 1's alarm sources away on the next write.
+int meterIsPulseActive(const DeviceConfig *r) {
+  return cdevinfoHasMeter(r) && (r->pars.meter.pulseSettings & 256) != 0 ? 1 : 0;
+}
 
 void cmeterGetUnitString(const DeviceConfig *r, const PaviMeterSettings *s, char *text) {
   const int function = (s->source == 2 ? r->pars.matrixFunction[1] : r->pars.matrixFunction[0]) & 0x8F;

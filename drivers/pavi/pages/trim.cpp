@@ -17,6 +17,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/ui/ui.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -191,7 +192,13 @@ int ctrimCalcGainOffset(DeviceConfig *record) {
   const float offset = static_cast<float>(100.0 * (static_cast<double>(a) - static_cast<double>(s) * (1.0 - k)) /
                                           (static_cast<double>(e) - s));
   const float gain = static_cast<float>(100.0 * k);
-  ctrimGetParsFromBuffer(record, offset, gain); // as computed: the next check bounds them
+  // A trim outside what direct entry and every read accept would run the device with values the
+  // record cannot hold, and the first write of the set would replace them: refused as above, so
+  // the user takes the readings again.
+  if (!std::isfinite(offset) || !std::isfinite(gain) || offset < -10.0f || offset > 10.0f || gain < 90.0f ||
+      gain > 110.0f)
+    return QXM_ERR_WRONG_PARAMETER_VALUES;
+  ctrimGetParsFromBuffer(record, offset, gain);
   const int result = ctrimWriteData(record);
   if (result < 0)
     return result;

@@ -52,7 +52,13 @@ void report(DeviceConfig *record, int action, int result) {
 void cwireGetParsFromBuffer(DeviceConfig *record, const unsigned char *value) {
   float v = 0;
   std::memcpy(&v, value, sizeof v);
-  (record->inputState.wireInput == 0 ? record->pars.input.reference1 : record->pars.input.reference2) = v;
+  PaviInputConfig &in = record->pars.input;
+  const bool first = record->inputState.wireInput == 0;
+  // Held as the set's check holds it, by the input's type (an input without a line
+  // resistance keeps 0): the record, the window and a file saved now carry the value the next
+  // write sends. Stored unchecked, a save carried the device's value and its load gave 0.
+  CheckRefLimits(record, first ? in.measType1 : in.measType2, &v);
+  (first ? in.reference1 : in.reference2) = v;
 }
 
 void cwireSetConfigToPanel(DeviceConfig *record) {

@@ -332,8 +332,7 @@ int visuGetValues(DeviceConfig *r) {
 
 int visuStartValues(DeviceConfig *r) {
   r->visu.editedControl = -1;
-  int type = 0, hardware = 0;
-  int result = cdevinfoReadHardwareInfo(r, &type, &hardware);
+  int result = cdevinfoReadFirmwareVersion(r);
   if (result < 0)
     return result;
   result = cmeasReadData(r);

@@ -145,7 +145,10 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   const int panel = info.panel;
   SornDigitalPars &d = pars(info);
   const int interval = io::intVal(panel, CDIN_INTERVAL, 0);
-  const int function = io::intVal(panel, CDIN_FUNC, d.function);
+  // The ring offers the functions 1-4: a function it does not list (0, not used, as a device
+  // delivers an input, or a later firmware's function) stays the block's until the user picks
+  // one; read from the ring, every take made it the ring's first item.
+  const int function = drivercore::ringReadBack<int>(panel, CDIN_FUNC, control, d.function);
   // The ring offers 0, 3, 6 and 9; the device's own default 1, or any other exponent it holds,
   // stays unless the user picks an item of the ring.
   d.exponent = static_cast<std::uint8_t>(drivercore::ringReadBack<int>(panel, CDIN_V, control, d.exponent));

@@ -25,6 +25,8 @@ void cdevinfoSetDeviceID(DeviceConfig *record, int code, int notify);
 // Five registers from 1075: the firmware version into the record, the type and hardware
 // words to the caller. The read's result.
 int cdevinfoReadHardwareInfo(DeviceConfig *record, int *typeWord, int *hardwareWord);
+// The version alone, as the visualisation windows read it when they start; a version other
+// than the record's holds the set to that firmware and shows it.
 int cdevinfoReadFirmwareVersion(DeviceConfig *record);
 
 // Bits 3 and 4 (voltage outputs) only on the Paviq variant.
