@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -179,8 +180,29 @@ bool takeWholeSet(DeviceConfig *record, char *buffer, float version, bool displa
   return displaysAsked;
 }
 
-// A write shows the whole set again once it went out; one that stops before shows the display
-// pages its take left for later.
+// What of a record changed since a state of it was kept.
+enum class Changed { nothing, versions, more };
+struct RecordState {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  std::unique_ptr<KivParams> p = std::make_unique<KivParams>();
+  std::uint8_t held;
+  explicit RecordState(const DeviceConfig &r) : held(r.heldBlocks) { std::memcpy(p.get(), &r.p, sizeof(KivParams)); }
+  Changed changedIn(const DeviceConfig &r) const {
+    if (held != r.heldBlocks)
+      return Changed::more;
+    if (std::memcmp(p.get(), &r.p, sizeof(KivParams)) == 0)
+      return Changed::nothing;
+    // The version words the hardware check takes and the revision words a read gives share
+    // one field of the record, which only the device page shows.
+    KivParams probe;
+    std::memcpy(&probe, p.get(), sizeof probe);
+    std::memcpy(probe.deviceVersions, r.p.deviceVersions, sizeof probe.deviceVersions);
+    return std::memcmp(&probe, &r.p, sizeof probe) == 0 ? Changed::versions : Changed::more;
+  }
+};
+
+// The display pages a write's take left for later are shown when the write ends, unless the
+// write showed the whole set.
 struct DisplaysUnlessShown {
   DeviceConfig *record;
   RecordHandle handle;
@@ -210,6 +232,8 @@ int configReadParsFromDevice(DeviceConfig *record) {
   const int result = dc::runTransfer(kivReadOrder(), *scratch, 0, &gTrace);
   if (result < 0)
     return result;
+  const RecordState before(*record);
+  const bool sameFitting = std::memcmp(&scratch->p.ident, &kept, sizeof kept) == 0;
   record->p = scratch->p;
   record->heldBlocks = scratch->heldBlocks;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
@@ -217,7 +241,20 @@ int configReadParsFromDevice(DeviceConfig *record) {
   record->p.ident = kept;
   configUpdateTitle(record);
   const RecordHandle h = kivHandleOf(record);
-  configSetParsToPanel(record, buffer.get(), kOwnVersion);
+  // Built pages of the same fitting show again only what the read changed of the record.
+  Changed changed = Changed::more;
+  if (sameFitting && !configPagesPending(record)) {
+    configGetParsFromBuffer(record, buffer.get(), kOwnVersion);
+    changed = before.changedIn(*record);
+  }
+  if (changed == Changed::more) {
+    configSetParsToPanel(record, buffer.get(), kOwnVersion);
+  } else {
+    if (changed == Changed::versions)
+      cdevinfoSetModuleInfoToPanel(record);
+    vmeasVisibleControls(record);
+    vminmaxVisibleControls(record);
+  }
   if (h && !kivResolve(h))
     return result; // the device went while the pages were rebuilt for its new fitting
   cdefinfoShowDifference(nullptr, record);
@@ -232,6 +269,8 @@ int configWriteParsToDevice(DeviceConfig *record) {
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
   const RecordHandle h = kivHandleOf(record);
   DisplaysUnlessShown displays{record, h, takeWholeSet(record, buffer.get(), kOwnVersion, true)};
+  // The record as the pages show it after the take: what the write then changes of it is shown.
+  const RecordState taken(*record);
   int r = cdevinfoCheckHwSettings(record);
   if (r < 0)
     return r;
@@ -268,8 +307,16 @@ int configWriteParsToDevice(DeviceConfig *record) {
     configSetParsToPanel(record, nullptr, kOwnVersion);
     return r;
   }
-  displays.pending = false;
-  configSetParsToPanel(record, nullptr, kOwnVersion);
+  // The pages show again what the checks or the transfer changed of the record; the display
+  // pages the take asked for are shown in any case.
+  switch (taken.changedIn(*record)) {
+  case Changed::nothing: break;
+  case Changed::versions: cdevinfoSetModuleInfoToPanel(record); break;
+  case Changed::more:
+    displays.pending = false;
+    configSetParsToPanel(record, nullptr, kOwnVersion);
+    break;
+  }
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
   return r;
 }
