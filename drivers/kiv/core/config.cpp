@@ -251,7 +251,7 @@ int configReadParsFromDevice(DeviceConfig *record) {
     configSetParsToPanel(record, buffer.get(), kOwnVersion);
   } else {
     if (changed == Changed::versions)
-      cdevinfoSetModuleInfoToPanel(record);
+      cdevinfoShowVersions(record);
     vmeasVisibleControls(record);
     vminmaxVisibleControls(record);
   }
@@ -311,7 +311,7 @@ int configWriteParsToDevice(DeviceConfig *record) {
   // pages the take asked for are shown in any case.
   switch (taken.changedIn(*record)) {
   case Changed::nothing: break;
-  case Changed::versions: cdevinfoSetModuleInfoToPanel(record); break;
+  case Changed::versions: cdevinfoShowVersions(record); break;
   case Changed::more:
     displays.pending = false;
     configSetParsToPanel(record, nullptr, kOwnVersion);
