@@ -17,9 +17,10 @@ namespace {
 
 std::string snapshot(const kv::DeviceConfig &r) {
   const kv::KivNotebook &n = r.notebook;
-  const std::vector<int> pages{n.cconf,     n.cdevinfo, n.cmeas,           n.cmean,          n.climit,    n.clogic,
-                               n.cdisturb,  n.clogger,  n.clogmeter,       n.display[0],     n.display[1], n.slot[0],
-                               n.slot[1],   n.slot[2],  n.slot[3],         n.slot[kv::CETHER], n.slot[kv::CFLOAT]};
+  const std::vector<int> pages{
+      n.cconf,   n.cdevinfo,         n.cmeas,           n.cmean,      n.climit,  n.clogic,  n.cdisturb,
+      n.clogger, n.clogmeter,        n.display[0],      n.display[1], n.slot[0], n.slot[1], n.slot[2],
+      n.slot[3], n.slot[kv::CETHER], n.slot[kv::CFLOAT]};
   return qxmtest::pagesSnapshot(pages, [&](int page, int id) { return page == n.cconf && id == CCONF_CALLB; });
 }
 
