@@ -1,5 +1,5 @@
-// A read or a write shows again only what it changed of the record: the pages it leaves are
-// the pages a show of the whole record gives.
+// A write shows again only what it changed of the record: the pages it leaves are the pages a
+// show of the whole record gives.
 #include "fixture.h"
 
 #include <qxm/kiv/core/notebook.h>
@@ -33,6 +33,13 @@ protected:
   }
 };
 
+// A brightness step the display page does not show.
+int otherBrightness(const kv::DeviceConfig &r) {
+  int shown = 0;
+  GetCtrlVal(r.notebook.display[0], CDISPLAY_BRIGHT, &shown);
+  return shown == 3 ? 4 : 3;
+}
+
 // What happens to the record between its read and the write.
 struct History {
   const char *name;
@@ -43,8 +50,12 @@ const History kHistories[] = {
     {"the read alone", [](qxui::test::Driver &, kv::DeviceConfig &) {}},
     {"a display's brightness edited",
      [](qxui::test::Driver &ui, kv::DeviceConfig &r) {
-       ASSERT_GE(ui.setValue(r.notebook.display[0], CDISPLAY_BRIGHT, 3), 0);
+       ASSERT_GE(ui.setValue(r.notebook.display[0], CDISPLAY_BRIGHT, otherBrightness(r)), 0);
        ui.commit(r.notebook.display[0], CDISPLAY_BRIGHT);
+     }},
+    {"a display's brightness scribbled on its page without a commit",
+     [](qxui::test::Driver &, kv::DeviceConfig &r) {
+       SetCtrlVal(r.notebook.display[0], CDISPLAY_BRIGHT, otherBrightness(r));
      }},
     {"the set loaded again from a file's buffer",
      [](qxui::test::Driver &, kv::DeviceConfig &r) {
@@ -67,40 +78,6 @@ TEST_F(TransferPages, AWriteThatChangesNothingLeavesThePagesAsShowingTheRecordAg
     const std::string afterWrite = snapshot(r);
     ASSERT_EQ(kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion), 0);
     qxmtest::expectSameSnapshot(afterWrite, snapshot(r));
-  }
-}
-
-// What happens between a read of the device and the next read.
-const History kBetweenReads[] = {
-    {"nothing", [](qxui::test::Driver &, kv::DeviceConfig &) {}},
-    {"a write", [](qxui::test::Driver &, kv::DeviceConfig &r) { ASSERT_GE(kv::configWriteParsToDevice(&r), 0); }},
-    {"a display's brightness edited",
-     [](qxui::test::Driver &ui, kv::DeviceConfig &r) {
-       ASSERT_GE(ui.setValue(r.notebook.display[0], CDISPLAY_BRIGHT, 3), 0);
-       ui.commit(r.notebook.display[0], CDISPLAY_BRIGHT);
-     }},
-    {"the device's revision words and a limit changed",
-     [](qxui::test::Driver &, kv::DeviceConfig &) {
-       device().reg(25) = 7;
-       device().reg(2700) = 1;
-     }},
-};
-
-TEST_F(TransferPages, AReadLeavesThePagesAsShowingTheWholeRecordWould) {
-  device().fullProfile(5);
-  const std::vector<std::uint16_t> profile = device().regs;
-  int at = 0x10005;
-  for (const History &h : kBetweenReads) {
-    SCOPED_TRACE(h.name);
-    device().regs = profile;
-    kv::DeviceConfig &r = enter(at++);
-    ASSERT_EQ(kv::configBuildPages(&r), 0);
-    ASSERT_GE(kv::configReadParsFromDevice(&r), 0);
-    h.after(ui, r);
-    ASSERT_GE(kv::configReadParsFromDevice(&r), 0);
-    const std::string afterRead = snapshot(r);
-    ASSERT_EQ(kv::configSetParsToPanel(&r, nullptr, kv::kOwnVersion), 0);
-    qxmtest::expectSameSnapshot(afterRead, snapshot(r));
   }
 }
 

@@ -232,8 +232,6 @@ int configReadParsFromDevice(DeviceConfig *record) {
   const int result = dc::runTransfer(kivReadOrder(), *scratch, 0, &gTrace);
   if (result < 0)
     return result;
-  const RecordState before(*record);
-  const bool sameFitting = std::memcmp(&scratch->p.ident, &kept, sizeof kept) == 0;
   record->p = scratch->p;
   record->heldBlocks = scratch->heldBlocks;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
@@ -241,20 +239,8 @@ int configReadParsFromDevice(DeviceConfig *record) {
   record->p.ident = kept;
   configUpdateTitle(record);
   const RecordHandle h = kivHandleOf(record);
-  // Built pages of the same fitting show again only what the read changed of the record.
-  Changed changed = Changed::more;
-  if (sameFitting && !configPagesPending(record)) {
-    configGetParsFromBuffer(record, buffer.get(), kOwnVersion);
-    changed = before.changedIn(*record);
-  }
-  if (changed == Changed::more) {
-    configSetParsToPanel(record, buffer.get(), kOwnVersion);
-  } else {
-    if (changed == Changed::versions)
-      cdevinfoShowVersions(record);
-    vmeasVisibleControls(record);
-    vminmaxVisibleControls(record);
-  }
+  // Whatever the pages showed, they show what was read.
+  configSetParsToPanel(record, buffer.get(), kOwnVersion);
   if (h && !kivResolve(h))
     return result; // the device went while the pages were rebuilt for its new fitting
   cdefinfoShowDifference(nullptr, record);
@@ -268,9 +254,10 @@ int configWriteParsToDevice(DeviceConfig *record) {
     return QXM_ERR_BAD_PARAMETER;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
   const RecordHandle h = kivHandleOf(record);
+  // The record as the pages last showed it, unless the take finds more on them: what the
+  // take, the checks or the transfer change of it is shown again.
+  const RecordState shown(*record);
   DisplaysUnlessShown displays{record, h, takeWholeSet(record, buffer.get(), kOwnVersion, true)};
-  // The record as the pages show it after the take: what the write then changes of it is shown.
-  const RecordState taken(*record);
   int r = cdevinfoCheckHwSettings(record);
   if (r < 0)
     return r;
@@ -307,9 +294,9 @@ int configWriteParsToDevice(DeviceConfig *record) {
     configSetParsToPanel(record, nullptr, kOwnVersion);
     return r;
   }
-  // The pages show again what the checks or the transfer changed of the record; the display
-  // pages the take asked for are shown in any case.
-  switch (taken.changedIn(*record)) {
+  // The pages show again what the take, the checks or the transfer changed of the record; the
+  // display pages the take asked for are shown in any case.
+  switch (shown.changedIn(*record)) {
   case Changed::nothing: break;
   case Changed::versions: cdevinfoShowVersions(record); break;
   case Changed::more:
