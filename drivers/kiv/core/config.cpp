@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -179,8 +180,29 @@ bool takeWholeSet(DeviceConfig *record, char *buffer, float version, bool displa
   return displaysAsked;
 }
 
-// A write shows the whole set again once it went out; one that stops before shows the display
-// pages its take left for later.
+// What of a record changed since a state of it was kept.
+enum class Changed { nothing, versions, more };
+struct RecordState {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  std::unique_ptr<KivParams> p = std::make_unique<KivParams>();
+  std::uint8_t held;
+  explicit RecordState(const DeviceConfig &r) : held(r.heldBlocks) { std::memcpy(p.get(), &r.p, sizeof(KivParams)); }
+  Changed changedIn(const DeviceConfig &r) const {
+    if (held != r.heldBlocks)
+      return Changed::more;
+    if (std::memcmp(p.get(), &r.p, sizeof(KivParams)) == 0)
+      return Changed::nothing;
+    // The version words the hardware check takes and the revision words a read gives share
+    // one field of the record, which only the device page shows.
+    KivParams probe;
+    std::memcpy(&probe, p.get(), sizeof probe);
+    std::memcpy(probe.deviceVersions, r.p.deviceVersions, sizeof probe.deviceVersions);
+    return std::memcmp(&probe, &r.p, sizeof probe) == 0 ? Changed::versions : Changed::more;
+  }
+};
+
+// The display pages a write's take left for later are shown when the write ends, unless the
+// write showed the whole set.
 struct DisplaysUnlessShown {
   DeviceConfig *record;
   RecordHandle handle;
@@ -217,6 +239,7 @@ int configReadParsFromDevice(DeviceConfig *record) {
   record->p.ident = kept;
   configUpdateTitle(record);
   const RecordHandle h = kivHandleOf(record);
+  // Whatever the pages showed, they show what was read.
   configSetParsToPanel(record, buffer.get(), kOwnVersion);
   if (h && !kivResolve(h))
     return result; // the device went while the pages were rebuilt for its new fitting
@@ -231,6 +254,9 @@ int configWriteParsToDevice(DeviceConfig *record) {
     return QXM_ERR_BAD_PARAMETER;
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
   const RecordHandle h = kivHandleOf(record);
+  // The record as the pages last showed it, unless the take finds more on them: what the
+  // take, the checks or the transfer change of it is shown again.
+  const RecordState shown(*record);
   DisplaysUnlessShown displays{record, h, takeWholeSet(record, buffer.get(), kOwnVersion, true)};
   int r = cdevinfoCheckHwSettings(record);
   if (r < 0)
@@ -268,8 +294,16 @@ int configWriteParsToDevice(DeviceConfig *record) {
     configSetParsToPanel(record, nullptr, kOwnVersion);
     return r;
   }
-  displays.pending = false;
-  configSetParsToPanel(record, nullptr, kOwnVersion);
+  // The pages show again what the take, the checks or the transfer changed of the record; the
+  // display pages the take asked for are shown in any case.
+  switch (shown.changedIn(*record)) {
+  case Changed::nothing: break;
+  case Changed::versions: cdevinfoShowVersions(record); break;
+  case Changed::more:
+    displays.pending = false;
+    configSetParsToPanel(record, nullptr, kOwnVersion);
+    break;
+  }
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
   return r;
 }

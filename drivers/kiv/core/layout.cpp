@@ -112,8 +112,23 @@ int kivCheckLayout(KivBlockTable &table, int fullAddr) {
 
 const KivBlockTable &kivSetTable(const DeviceConfig *r, float version) {
   fitSlots(r);
-  KivBlockTable &t = kivFullSet(version) ? fullTable() : oldTable();
-  kivCheckLayout(t, r ? r->fullAddr : 0);
+  const bool full = kivFullSet(version);
+  KivBlockTable &t = full ? fullTable() : oldTable();
+  // The offsets follow only from the slots' union members (every other descriptor is fixed):
+  // a table already laid out without a mismatch for the same members is not laid out again.
+  struct Laid {
+    bool sound = false;
+    int members[kSlots] = {};
+  };
+  static Laid laid[2];
+  Laid now{true};
+  for (int s = 0; s < kSlots; ++s)
+    now.members[s] = kivUnionMember(r ? r->p.ident.moduleType[s] : 0);
+  Laid &last = laid[full ? 1 : 0];
+  if (last.sound && std::equal(std::begin(now.members), std::end(now.members), last.members))
+    return t;
+  now.sound = kivCheckLayout(t, r ? r->fullAddr : 0) == 0;
+  last = now;
   return t;
 }
 

@@ -187,6 +187,19 @@ void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   cloggerSetConfigToPanel(record);
 }
 
+void cdevinfoShowVersions(DeviceConfig *record) {
+  const int panel = record ? pageOf(record) : -1;
+  if (panel < 0)
+    return;
+  char text[32];
+  for (int i = 0; i < 9; ++i) {
+    GetStringVersion(record->p.ident.versions[i], text);
+    SetCtrlVal(panel, *versionTexts[i], text);
+    std::snprintf(text, sizeof text, "%d", record->p.deviceVersions[i]);
+    SetCtrlVal(panel, *revisionTexts[i], text);
+  }
+}
+
 void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
   if (!record)
     return;
@@ -234,13 +247,7 @@ void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
     SetCtrlVal(panel, CDEVINFO_PARITY, (record->p.serial.serialFlags >> 6) & 3);
     SetCtrlVal(panel, CDEVINFO_DATA, 8);
     SetCtrlVal(panel, CDEVINFO_STOP, (record->p.serial.serialFlags >> 4) & 3);
-    char text[32];
-    for (int i = 0; i < 9; ++i) {
-      GetStringVersion(id.versions[i], text);
-      SetCtrlVal(panel, *versionTexts[i], text);
-      std::snprintf(text, sizeof text, "%d", record->p.deviceVersions[i]);
-      SetCtrlVal(panel, *revisionTexts[i], text);
-    }
+    cdevinfoShowVersions(record);
     if (std::strncmp(record->p.description, kRevisionMarker, sizeof kRevisionMarker - 1) == 0)
       for (const int *svn : revisionTexts)
         SetCtrlAttribute(panel, *svn, ATTR_VISIBLE, 1);

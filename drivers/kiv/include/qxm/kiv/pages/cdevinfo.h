@@ -58,6 +58,8 @@ int cdevinfoReadIfConfigChanged(DeviceConfig *record);
 // ---- the page ----
 void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control);
 void cdevinfoSetModuleInfoToPanel(DeviceConfig *record);
+// The version and revision texts of the page, as part of cdevinfoSetModuleInfoToPanel.
+void cdevinfoShowVersions(DeviceConfig *record);
 // reference: at least the first ten bytes of an identification, or null (everything black).
 void cdefinfoShowDifference(const void *reference, DeviceConfig *record);
 int cdefinfoMarkModuleColor(int panel, int slot, int colour);
