@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kivtest {
@@ -58,14 +59,7 @@ protected:
     Core::SetUp();
     r = &addDevice(5);
   }
-  void fit(std::vector<unsigned char> modules) {
-    modules.resize(kv::kIdentBytes);
-    modules[6] = 0xF3;
-    std::memcpy(static_cast<void *>(&r->p.ident), modules.data(), kv::kIdentBytes);
-    r->p.ident.versions[kv::kFirmwareWord] = 293;
-    kv::configSetModulesDefaultPars(r, modules.data(), 15);
-    ASSERT_EQ(kv::configRebuildPanels(r, 0), 0);
-  }
+  void fit(std::vector<unsigned char> modules) { fitModules(r, std::move(modules)); }
   int page(int slot) const { return r->notebook.slot[slot]; }
 };
 

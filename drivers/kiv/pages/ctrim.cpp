@@ -17,8 +17,9 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
+
+#include "field_word.h"
 
 namespace qxm::kiv {
 
@@ -77,12 +78,9 @@ template <class One> int eachChannel(DeviceConfig *record, int slot, int channel
   return one(slot, channel);
 }
 
-// A trim field's value as counts: a field that holds no number keeps the channel's word (a
-// NaN cast to a count became a gain of 0 on the device).
+// A trim field's value as counts (a field that holds no number keeps the channel's word).
 std::int16_t trimWord(float percent, float lo, float hi, std::int16_t word) {
-  if (std::isnan(percent))
-    return word;
-  return static_cast<std::int16_t>(16384.0f * std::clamp(percent, lo, hi) / 100.0f);
+  return fieldWord(16384.0f * std::clamp(percent, lo, hi) / 100.0f, word);
 }
 
 LanguageEntry gWords[] = {
