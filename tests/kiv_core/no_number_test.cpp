@@ -12,6 +12,7 @@
 #include <qxm/kiv/pages/chvin.h>
 #include <qxm/kiv/pages/climit.h>
 #include <qxm/kiv/pages/clogic.h>
+#include <qxm/kiv/pages/cmeas.h>
 #include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/clogic.h>
 #include <qxm/kiv/panels/digital.h>
@@ -67,6 +68,7 @@ protected:
     kv::chvinSetConfigToPanel(r, 3);
     kv::clogicSetConfigToPanel(r);
     kv::climitSetConfigToPanel(r);
+    kv::cmeasSetConfigToPanel(r);
   }
 };
 
@@ -102,6 +104,7 @@ int *outPage(kv::DeviceConfig *r) { return &r->notebook.slot[0]; }
 int *inPage(kv::DeviceConfig *r) { return &r->notebook.slot[1]; }
 int *hvPage(kv::DeviceConfig *r) { return &r->notebook.slot[3]; }
 int *logicPage(kv::DeviceConfig *r) { return &r->notebook.clogic; }
+int *measPage(kv::DeviceConfig *r) { return &r->notebook.cmeas; }
 int *dinPage(kv::DeviceConfig *r) { return &r->notebook.slot[0]; }
 int *doutPage(kv::DeviceConfig *r) { return &r->notebook.slot[1]; }
 
@@ -171,6 +174,21 @@ TEST_F(FieldsOfNoNumber, KeepTheRecordsWordAndValuesPastTheRangeAreHeldToIt) {
       control(
           "high-voltage frequency", hvPage, &CHVIN_NETZ, kv::cmCHVIN,
           [](kv::DeviceConfig *r) { return kv::chvinChannel(r, 3).frequency; }, 6500, 4500),
+      control(
+          "rated frequency", measPage, &CMEAS_RATEDFREQ, kv::cmCMEAS,
+          [](kv::DeviceConfig *r) { return r->p.meas.frequency; }, std::nullopt, std::nullopt),
+      control(
+          "rated primary voltage", measPage, &CMEAS_URPRIM, kv::cmCMEAS,
+          [](kv::DeviceConfig *r) { return r->p.meas.vtPrimary; }, std::nullopt, std::nullopt),
+      control(
+          "rated secondary voltage", measPage, &CMEAS_URSEC, kv::cmCMEAS,
+          [](kv::DeviceConfig *r) { return r->p.meas.vtSecondary; }, std::nullopt, std::nullopt),
+      control(
+          "rated primary current", measPage, &CMEAS_IRPRIM, kv::cmCMEAS,
+          [](kv::DeviceConfig *r) { return r->p.meas.ctPrimary; }, std::nullopt, std::nullopt),
+      control(
+          "rated secondary current", measPage, &CMEAS_IRSEC, kv::cmCMEAS,
+          [](kv::DeviceConfig *r) { return r->p.meas.ctSecondary; }, std::nullopt, std::nullopt),
       limitCell(
           "limit on", 2, [](kv::DeviceConfig *r) { return r->p.limits.on[0]; }, 16384, 0),
       limitCell(
