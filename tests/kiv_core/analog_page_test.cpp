@@ -784,6 +784,39 @@ TEST_F(Trim, NoNumberOrNoInputInTheSlotLeavesTheWordsAtTheTrimRegisters) {
   EXPECT_EQ(trimRequests(), Strings{});
 }
 
+// The popup stays open across a read that brings the channel's words as the device holds them
+// now (trimmed elsewhere meanwhile): its fields still show the old pair. Editing one of them
+// sends that field's word; the other register stays as the device holds it.
+TEST_F(Trim, APopupOpenAcrossAReadSendsOnlyTheFieldEdited) {
+  device().fullProfile(5); // an analog input in slot 2
+  ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
+  kv::ctrimDisplayPanel(r, 1, 1);
+  const int trim = popup();
+  ASSERT_GT(trim, 0);
+  const struct {
+    int gain, offset; // the device's words before the read
+    int control;      // the field then edited
+    float entry;
+    int gainAfter, offsetAfter;
+  } cases[] = {
+      {17000, 500, CTRIM_GAIN, 105.0f, 17203, 500},
+      {15000, -700, CTRIM_OFS, 2.0f, 15000, 327},
+  };
+  for (const auto &k : cases) {
+    device().reg(2451) = static_cast<std::uint16_t>(k.gain);
+    device().reg(2452) = static_cast<std::uint16_t>(k.offset);
+    ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(popup(), trim);
+    SetCtrlVal(trim, k.control, k.entry);
+    kv::cmCTRIM(trim, k.control, EVENT_COMMIT, nullptr, 0, 0);
+    EXPECT_EQ(static_cast<std::int16_t>(device().reg(2451)), k.gainAfter) << k.entry;
+    EXPECT_EQ(static_cast<std::int16_t>(device().reg(2452)), k.offsetAfter) << k.entry;
+    // The popup shows the pair it sent.
+    EXPECT_NEAR(fval(trim, CTRIM_GAIN), 100.0f * k.gainAfter / 16384.0f, 1e-3) << k.entry;
+    EXPECT_NEAR(fval(trim, CTRIM_OFS), 100.0f * k.offsetAfter / 16384.0f, 1e-3) << k.entry;
+  }
+}
+
 TEST_F(Trim, ARefusedFailedOrCancelledSaveLeavesTheSavedPair) {
   kv::ctrimDisplayPanel(r, 1, 0);
   const int trim = popup();

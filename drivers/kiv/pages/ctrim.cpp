@@ -172,7 +172,7 @@ void ctrimRestoreOfsGainStates(DeviceConfig *record) {
   caninStoreChannel(record, slot, channel, c);
 }
 
-void ctrimGetOfsGain(DeviceConfig *record) {
+void ctrimGetOfsGain(DeviceConfig *record, int control) {
   const int panel = popupOf(record);
   if (panel <= 0)
     return;
@@ -181,13 +181,16 @@ void ctrimGetOfsGain(DeviceConfig *record) {
   // A slot that holds no analog input since the popup opened has no trim words to take.
   if (!isAnin(record, slot))
     return;
-  float offset = 0.0f, gain = 100.0f;
-  GetCtrlVal(panel, CTRIM_OFS, &offset);
-  GetCtrlVal(panel, CTRIM_GAIN, &gain);
   ctrimSaveOfsGainStates(record);
   KivAnInChannel c = caninChannel(record, slot, channel);
-  c.offset = trimWord(offset, -10.0f, 10.0f, c.offset);
-  c.gain = trimWord(gain, 90.0f, 110.0f, c.gain);
+  float value = 0.0f;
+  if (control > 0 && control == CTRIM_OFS) {
+    GetCtrlVal(panel, CTRIM_OFS, &value);
+    c.offset = trimWord(value, -10.0f, 10.0f, c.offset);
+  } else if (control > 0 && control == CTRIM_GAIN) {
+    GetCtrlVal(panel, CTRIM_GAIN, &value);
+    c.gain = trimWord(value, 90.0f, 110.0f, c.gain);
+  }
   caninStoreChannel(record, slot, channel, c);
 }
 
