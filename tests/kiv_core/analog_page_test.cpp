@@ -785,8 +785,8 @@ TEST_F(Trim, NoNumberOrNoInputInTheSlotLeavesTheWordsAtTheTrimRegisters) {
 }
 
 // The popup stays open across a read that brings the channel's words as the device holds them
-// now (trimmed elsewhere meanwhile): its fields still show the old pair. Editing one of them
-// sends that field's word; the other register stays as the device holds it.
+// now (trimmed elsewhere meanwhile): it shows the pair read, and editing one field sends that
+// field's word; the other register stays as the device holds it.
 TEST_F(Trim, APopupOpenAcrossAReadSendsOnlyTheFieldEdited) {
   device().fullProfile(5); // an analog input in slot 2
   ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
@@ -807,6 +807,9 @@ TEST_F(Trim, APopupOpenAcrossAReadSendsOnlyTheFieldEdited) {
     device().reg(2452) = static_cast<std::uint16_t>(k.offset);
     ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
     ASSERT_EQ(popup(), trim);
+    // The open popup shows the pair read.
+    EXPECT_NEAR(fval(trim, CTRIM_GAIN), 100.0f * k.gain / 16384.0f, 1e-3) << k.entry;
+    EXPECT_NEAR(fval(trim, CTRIM_OFS), 100.0f * k.offset / 16384.0f, 1e-3) << k.entry;
     SetCtrlVal(trim, k.control, k.entry);
     kv::cmCTRIM(trim, k.control, EVENT_COMMIT, nullptr, 0, 0);
     EXPECT_EQ(static_cast<std::int16_t>(device().reg(2451)), k.gainAfter) << k.entry;
