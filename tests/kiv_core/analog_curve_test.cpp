@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kivtest {
@@ -128,12 +129,7 @@ protected:
   }
   // Rebuilds the slot pages for another fitting (module bytes of slots 1-4).
   void fit(std::vector<unsigned char> modules) {
-    modules.resize(kv::kIdentBytes);
-    modules[6] = 0xF3; // options: logger and lists
-    std::memcpy(static_cast<void *>(&r->p.ident), modules.data(), kv::kIdentBytes);
-    r->p.ident.versions[kv::kFirmwareWord] = 293;
-    kv::configSetModulesDefaultPars(r, modules.data(), 15);
-    ASSERT_EQ(kv::configRebuildPanels(r, 0), 0);
+    fitModules(r, std::move(modules));
     page = r->notebook.slot[0];
   }
   KivAnOutChannel ch(int c, int slot = 0) const { return kv::canoutChannel(r, slot, c); }
@@ -307,15 +303,16 @@ TEST_F(AnoutSlot, PageValuesToCounts) {
   } cases[] = {{1.5f, 24576}, {2.5f, 32767}, {-2.5f, -32768}, {0.5f, 8192}, {0.0f, 0}};
   for (const auto &k : cases) {
     SetCtrlVal(page, CANOUT_X10, kv::cmeasSetScaledVal(r, k.factor * nominal, 1, 2, nullptr));
-    EXPECT_EQ(static_cast<std::int16_t>(kv::canoutGetNennValue(r, 0, CANOUT_X10, CANOUT_MEAS1)), k.counts) << k.factor;
+    EXPECT_EQ(static_cast<std::int16_t>(kv::canoutGetNennValue(r, 0, CANOUT_X10, CANOUT_MEAS1, 0)), k.counts)
+        << k.factor;
   }
   // A quantity without a nominal value: the sign saturates, 0 stays 0.
   SetCtrlVal(page, CANOUT_MEAS1, 0);
   for (const auto &[v, counts] : std::vector<std::pair<float, int>>{{5.0f, 32767}, {-5.0f, -32768}, {0.0f, 0}}) {
     SetCtrlVal(page, CANOUT_X10, v);
-    EXPECT_EQ(static_cast<std::int16_t>(kv::canoutGetNennValue(r, 0, CANOUT_X10, CANOUT_MEAS1)), counts) << v;
+    EXPECT_EQ(static_cast<std::int16_t>(kv::canoutGetNennValue(r, 0, CANOUT_X10, CANOUT_MEAS1, 0)), counts) << v;
   }
-  EXPECT_EQ(kv::canoutGetNennValue(r, -1, CANOUT_X10, CANOUT_MEAS1), 0);
+  EXPECT_EQ(kv::canoutGetNennValue(r, -1, CANOUT_X10, CANOUT_MEAS1, 0), 0);
   // Hardware counts of a 20 mA output, rounded half away from zero.
   for (const auto &[mA, counts] : std::vector<std::pair<float, int>>{{4.0f, 3277}, {10.0f, 8192}, {-2.0f, -1638}}) {
     SetCtrlVal(page, CANOUT_Y10, mA);

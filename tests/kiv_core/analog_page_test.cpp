@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kivtest {
@@ -58,14 +59,7 @@ protected:
     Core::SetUp();
     r = &addDevice(5);
   }
-  void fit(std::vector<unsigned char> modules) {
-    modules.resize(kv::kIdentBytes);
-    modules[6] = 0xF3;
-    std::memcpy(static_cast<void *>(&r->p.ident), modules.data(), kv::kIdentBytes);
-    r->p.ident.versions[kv::kFirmwareWord] = 293;
-    kv::configSetModulesDefaultPars(r, modules.data(), 15);
-    ASSERT_EQ(kv::configRebuildPanels(r, 0), 0);
-  }
+  void fit(std::vector<unsigned char> modules) { fitModules(r, std::move(modules)); }
   int page(int slot) const { return r->notebook.slot[slot]; }
 };
 
@@ -788,6 +782,42 @@ TEST_F(Trim, NoNumberOrNoInputInTheSlotLeavesTheWordsAtTheTrimRegisters) {
   EXPECT_EQ(kv::ctrimSaveGainOfs(r, 1, 1), 0);
   EXPECT_EQ(kv::ctrimReadGainOfs(r, 1, 1), 0);
   EXPECT_EQ(trimRequests(), Strings{});
+}
+
+// The popup stays open across a read that brings the channel's words as the device holds them
+// now (trimmed elsewhere meanwhile): it shows the pair read, and editing one field sends that
+// field's word; the other register stays as the device holds it.
+TEST_F(Trim, APopupOpenAcrossAReadSendsOnlyTheFieldEdited) {
+  device().fullProfile(5); // an analog input in slot 2
+  ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
+  kv::ctrimDisplayPanel(r, 1, 1);
+  const int trim = popup();
+  ASSERT_GT(trim, 0);
+  const struct {
+    int gain, offset; // the device's words before the read
+    int control;      // the field then edited
+    float entry;
+    int gainAfter, offsetAfter;
+  } cases[] = {
+      {17000, 500, CTRIM_GAIN, 105.0f, 17203, 500},
+      {15000, -700, CTRIM_OFS, 2.0f, 15000, 327},
+  };
+  for (const auto &k : cases) {
+    device().reg(2451) = static_cast<std::uint16_t>(k.gain);
+    device().reg(2452) = static_cast<std::uint16_t>(k.offset);
+    ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
+    ASSERT_EQ(popup(), trim);
+    // The open popup shows the pair read.
+    EXPECT_NEAR(fval(trim, CTRIM_GAIN), 100.0f * k.gain / 16384.0f, 1e-3) << k.entry;
+    EXPECT_NEAR(fval(trim, CTRIM_OFS), 100.0f * k.offset / 16384.0f, 1e-3) << k.entry;
+    SetCtrlVal(trim, k.control, k.entry);
+    kv::cmCTRIM(trim, k.control, EVENT_COMMIT, nullptr, 0, 0);
+    EXPECT_EQ(static_cast<std::int16_t>(device().reg(2451)), k.gainAfter) << k.entry;
+    EXPECT_EQ(static_cast<std::int16_t>(device().reg(2452)), k.offsetAfter) << k.entry;
+    // The popup shows the pair it sent.
+    EXPECT_NEAR(fval(trim, CTRIM_GAIN), 100.0f * k.gainAfter / 16384.0f, 1e-3) << k.entry;
+    EXPECT_NEAR(fval(trim, CTRIM_OFS), 100.0f * k.offsetAfter / 16384.0f, 1e-3) << k.entry;
+  }
 }
 
 TEST_F(Trim, ARefusedFailedOrCancelledSaveLeavesTheSavedPair) {

@@ -120,12 +120,12 @@ TEST(LimitValues, ShownAndEnteredValuesGoThroughTheNominalValue) {
       {"0.01 V is less than half a step", 1, 8, 0.01f, 0},
       {"beyond the 16-bit range", 1, 8, 1e6f, 32767},
       {"far below it", 1, 8, -1e6f, -32768},
-      {"not a number", 1, 8, std::numeric_limits<float>::quiet_NaN(), 0},
+      {"not a number: the threshold the record holds", 1, 8, std::numeric_limits<float>::quiet_NaN(), 1234},
       {"no nominal value (not in use)", 0, 0, 300.0f, 0},
       {"analog input of a slot without the module", 16, 6, 5.0f, 0},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(kv::climitThresholdOf(r, c.type, c.offset, c.entered), c.stored) << c.what;
+    EXPECT_EQ(kv::climitThresholdOf(r, c.type, c.offset, c.entered, 1234), c.stored) << c.what;
 }
 
 TEST(LimitValues, TheTextsJoinEntriesAndStopBetweenThemAtTheHostsBuffer) {
@@ -270,8 +270,10 @@ TEST_F(LimitPage, TheTableShowsPrefixedValuesAndTakesEntriesThroughTheRule) {
   EXPECT_DOUBLE_EQ(cellValue(2, 1), 400.0);
   enter(3, 2, -5.0);
   EXPECT_EQ(r->p.limits.off[1], 0);
+  // A cell that holds no number keeps the threshold, and shows it again.
   enter(2, 1, std::nan(""));
-  EXPECT_EQ(r->p.limits.on[0], 0);
+  EXPECT_EQ(r->p.limits.on[0], 16384);
+  EXPECT_DOUBLE_EQ(cellValue(2, 1), 400.0);
   // The quantity column is never read back.
   SetTableCellVal(page, CLIMIT_TABLE, MakePoint(1, 1), "U1N");
   enter(2, 1, 100.0);

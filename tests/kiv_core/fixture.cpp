@@ -141,6 +141,15 @@ void Core::TearDown() {
   kv::kivReset();
 }
 
+void fitModules(kv::DeviceConfig *r, std::vector<unsigned char> modules) {
+  modules.resize(kv::kIdentBytes);
+  modules[6] = 0xF3; // options: logger and lists
+  std::memcpy(static_cast<void *>(&r->p.ident), modules.data(), kv::kIdentBytes);
+  r->p.ident.versions[kv::kFirmwareWord] = 293;
+  kv::configSetModulesDefaultPars(r, modules.data(), 15);
+  ASSERT_EQ(kv::configRebuildPanels(r, 0), 0);
+}
+
 kv::DeviceConfig &Core::addDevice(int fullAddr, const char *description, int version) {
   std::vector<char> d(description, description + std::strlen(description) + 1);
   EXPECT_EQ(deviceNewDevice(3, fullAddr, version, d.data()), 0);

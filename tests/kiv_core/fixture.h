@@ -65,6 +65,10 @@ protected:
   kv::DeviceConfig &addDevice(int fullAddr, const char *description = "Feeder", int version = 0);
 };
 
+// The record's slot pages rebuilt for another fitting (module bytes of slots 1-4; options
+// 0x00F3, logger and lists; firmware word 293), their blocks at the modules' defaults.
+void fitModules(kv::DeviceConfig *r, std::vector<unsigned char> modules);
+
 // The next login popup gets the name and the password typed, then OK (or Cancel).
 void scriptLogin(qxui::test::Driver &ui, const std::string &name, const std::string &password, bool ok = true);
 

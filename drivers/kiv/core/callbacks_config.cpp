@@ -603,7 +603,7 @@ int cmCTRIM(int panel, int control, int event, void *, int d1, int d2) {
   if (is(control, CTRIM_OK)) {
     ctrimHidePanel(r);
   } else if (is(control, CTRIM_OFS) || is(control, CTRIM_GAIN)) {
-    ctrimGetOfsGain(r);
+    ctrimGetOfsGain(r, control);
     int rc = 0;
     if (!(r = qxm::drivercore::afterPopup(kivTable(), r, [&] { rc = ctrimSecureSaveGainOfs(r, slot, channel); })))
       return 0; // it may ask for a login

@@ -363,6 +363,8 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   cdisplaySetConfigToPanel(record, 2);
   cetherSetConfigToPanel(record);
   cfloatSetConfigToPanel(record);
+  // A trim popup left open shows the channel's words as the record now holds them.
+  ctrimSetConfigToPanel(record);
   vmeasVisibleControls(record);
   vminmaxVisibleControls(record);
   return 0;

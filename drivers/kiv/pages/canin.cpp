@@ -25,6 +25,7 @@
 #include <iterator>
 #include <string>
 
+#include "field_word.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -60,14 +61,10 @@ bool scaleOf(DeviceConfig *r, int slot, int channel, Scale &s) {
   return s.nominal != 0.0f;
 }
 
-// Percent to trim counts, rounded half up and held to 16 bits: the check then takes it into
-// its range. A field that holds no number keeps the word (a NaN has no count).
+// Percent to trim counts, rounded half up: the check then takes it into its range. A field
+// that holds no number keeps the word.
 std::int16_t trimCounts(float percent, float lo, float hi, std::int16_t word) {
-  if (std::isnan(percent))
-    return word;
-  percent = std::clamp(percent, lo, hi);
-  const double k = std::trunc(16384.0 * percent / 100.0 + 0.5);
-  return static_cast<std::int16_t>(std::clamp(k, -32768.0, 32767.0));
+  return fieldWord(std::trunc(16384.0 * std::clamp(percent, lo, hi) / 100.0 + 0.5), word);
 }
 
 float percentOf(std::int16_t word) { return 100.0f * word / 16384.0f; }
@@ -219,11 +216,10 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
   // edited) must not lose a count or a float's last bit.
   const float seconds = shownValue(panel, *k.filt);
   if (seconds != static_cast<float>(c.filterMs / 1000.0)) {
-    const double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
-    c.filterMs = static_cast<std::uint16_t>(std::isnan(ms) ? 0.0 : std::clamp(ms, 0.0, 65535.0));
+    c.filterMs = fieldWord(std::trunc(static_cast<double>(seconds) * 1000.0), c.filterMs);
   }
-  c.x[0] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x0));
-  c.x[1] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.x2));
+  c.x[0] = fieldWord(canoutGetIntValue(r, slot, *k.x0), c.x[0]);
+  c.x[1] = fieldWord(canoutGetIntValue(r, slot, *k.x2), c.x[1]);
   if (const float gain = shownValue(panel, *k.gain); gain != percentOf(c.gain))
     c.gain = trimCounts(gain, 20.0f, 200.0f, c.gain);
   if (const float offset = shownValue(panel, *k.ofs); offset != percentOf(c.offset))
@@ -232,9 +228,9 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
   int step = 0;
   GetCtrlVal(panel, *k.prefix, &step);
   if (step != shown.step || shownValue(panel, *k.y0) != shown.first)
-    c.y[0] = fw::unitGetFloatFromPanel(panel, *k.y0, *k.prefix);
+    c.y[0] = fieldWord(fw::unitGetFloatFromPanel(panel, *k.y0, *k.prefix), c.y[0]);
   if (step != shown.step || shownValue(panel, *k.y2) != shown.second)
-    c.y[1] = fw::unitGetFloatFromPanel(panel, *k.y2, *k.prefix);
+    c.y[1] = fieldWord(fw::unitGetFloatFromPanel(panel, *k.y2, *k.prefix), c.y[1]);
   c.unitCode &= 0x07FF;
   caninStoreChannel(r, slot, ch, c);
 }

@@ -29,6 +29,7 @@
 #include <iterator>
 #include <string>
 
+#include "field_word.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -244,10 +245,10 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control) {
       GetCtrlVal(panel, *k.x[i], &shown);
       int unit = 1;
       if (shown != canoutCalcFloatValue(r, slot, c.x[i], ch, &unit))
-        c.x[i] = static_cast<std::int16_t>(canoutGetNennValue(r, slot, *k.x[i], *k.meas));
+        c.x[i] = static_cast<std::int16_t>(canoutGetNennValue(r, slot, *k.x[i], *k.meas, c.x[i]));
     }
   for (int i = 0; i < 3; ++i)
-    c.y[i] = static_cast<std::int16_t>(canoutGetIntValue(r, slot, *k.y[i]));
+    c.y[i] = fieldWord(canoutGetIntValue(r, slot, *k.y[i]), c.y[i]);
   if (is(control, k.y[0]) && c.y[0] > c.y[2])
     c.y[0] = c.y[2];
   else if (is(control, k.y[2]) && c.y[2] < c.y[0])
@@ -256,12 +257,9 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control) {
   GetCtrlVal(panel, *k.filt, &seconds);
   // A settling time still shown as the channel's keeps its word: the truncation would take
   // a count off a value shown and taken back unchanged.
-  if (seconds != static_cast<float>(c.filterMs / 1000.0)) {
-    if (!(seconds >= 0.0f))
-      seconds = 0.0f;
-    seconds = std::min(seconds, 65.535f);
-    c.filterMs = static_cast<std::uint16_t>(static_cast<double>(seconds) * 1000.0);
-  }
+  // A field that holds no number keeps the word.
+  if (seconds != static_cast<float>(c.filterMs / 1000.0))
+    c.filterMs = fieldWord(static_cast<double>(std::clamp(seconds, 0.0f, 65.535f)) * 1000.0, c.filterMs);
   const int q = intVal(panel, *k.meas);
   c.measType = static_cast<std::uint16_t>(q / 1000);
   c.measOffset = static_cast<std::uint16_t>(q - c.measType * 1000);

@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "field_word.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -37,16 +38,18 @@ float hwRange(const DeviceConfig *r, int slot) { return devinfo::cdevinfoGetHwNe
 using slotpage::page;
 
 // k rounded half away from zero and held to the 16-bit range (not truncated); a not-a-number
-// value counts as 0.
+// value stays one (a field that holds no number: the caller keeps the record's word).
 float roundedCounts(float k) {
   if (std::isnan(k))
-    return 0.0f;
+    return k;
   k = k > 0.0f ? k + 0.5f : k - 0.5f;
   return std::clamp(k, -32768.0f, 32767.0f);
 }
 
 // 16384 x value / nominal as counts: a nominal value of 0 saturates by the value's sign.
 float countsOf(float value, float nominal) {
+  if (std::isnan(value))
+    return value;
   if (nominal == 0.0f || std::isnan(nominal))
     return value > 0.0f ? 32767.0f : value < 0.0f ? -32768.0f : 0.0f;
   return roundedCounts(16384.0f * (value / nominal));
@@ -93,7 +96,8 @@ float canoutCalcInvTab(const KivAnOutChannel &c, int value) {
   return (w - c.y[s]) / dy * static_cast<float>(c.x[s + 1] - c.x[s]) + c.x[s];
 }
 
-std::uint16_t canoutGetNennValue(DeviceConfig *record, int slot, int valueControl, int quantityControl) {
+std::uint16_t canoutGetNennValue(DeviceConfig *record, int slot, int valueControl, int quantityControl,
+                                 std::int16_t word) {
   if (!record || !validSlot(slot))
     return 0;
   const int panel = page(record, slot);
@@ -105,8 +109,7 @@ std::uint16_t canoutGetNennValue(DeviceConfig *record, int slot, int valueContro
   const float nominal = cmeasGetNennVal(record, type, offset);
   value = cmeasGetScaledVal(record, value, type, offset);
   // A quantity without a nominal value: 0 stays 0 (no 0 / 0), the others saturate.
-  const float k = countsOf(value, nominal);
-  return static_cast<std::uint16_t>(static_cast<std::int16_t>(k));
+  return static_cast<std::uint16_t>(fieldWord(countsOf(value, nominal), word));
 }
 
 float canoutCalcFloatValue(const DeviceConfig *record, int slot, int counts, int channel, int *unitCode) {

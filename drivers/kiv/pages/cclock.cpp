@@ -30,6 +30,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "field_word.h"
+
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
@@ -232,9 +234,7 @@ int cclockGetConfigFromPanel(DeviceConfig *record, int control) {
   // A field that holds no number keeps the trim (a NaN cast to the trim word became
   // -2147483648); a value past the word's range is held to it.
   const double units = adjust / kTrimSecondsPerDay;
-  if (!std::isnan(units))
-    c.trim = static_cast<std::int32_t>(std::clamp(std::trunc(units + (units < 0 ? -1e-6 : 1e-6)),
-                                                  static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+  c.trim = fieldWord(std::trunc(units + (units < 0 ? -1e-6 : 1e-6)), c.trim);
   const bool sync_ = CCLOCK_SYNC > 0 && control == CCLOCK_SYNC;
   if (sync_)
     cetherSetConfigToPanel(record);

@@ -25,6 +25,7 @@
 #include <iterator>
 #include <string>
 
+#include "field_word.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -144,7 +145,7 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
   c.unit = static_cast<std::uint16_t>((c.unit & 0x07FF) | prefix);
   float shown = 0.0f;
   GetCtrlVal(panel, *k.meter, &shown);
-  c.pulseConstant = static_cast<float>(shown / fw::unitGetSiFactor(prefix));
+  c.pulseConstant = fieldWord(shown / fw::unitGetSiFactor(prefix), c.pulseConstant);
   unsigned char len = 0;
   GetCtrlVal(panel, *k.len, &len);
   int edge = 0, type = 0, f = 0, tariff = 0;

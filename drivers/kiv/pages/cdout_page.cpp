@@ -28,6 +28,7 @@
 #include <iterator>
 #include <string>
 
+#include "field_word.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -142,7 +143,7 @@ void takeChannel(DeviceConfig *r, int slot, int ch) {
   double rate = 0.0;
   GetCtrlVal(panel, *k.pulse, &rate);
   c.pulseRate =
-      static_cast<float>(rate / measurement::cmeasGetUnitIndexFactor(unitIndex(r, c.meterType, c.meterOffset)));
+      fieldWord(rate / measurement::cmeasGetUnitIndexFactor(unitIndex(r, c.meterType, c.meterOffset)), c.pulseRate);
   unsigned char len = 0;
   GetCtrlVal(panel, *k.len, &len);
   c.outputWord = len;

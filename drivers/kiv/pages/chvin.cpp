@@ -14,12 +14,14 @@
 #include <qxm/devinfo/panel.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
 
+#include "field_word.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -122,10 +124,10 @@ int chvinGetConfigFromPanel(DeviceConfig *record, int, int slot) {
   c.input = debounce;
   float hz = 0.0f;
   GetCtrlVal(panel, CHVIN_NETZ, &hz);
-  const double x = static_cast<double>(hz) * 100.0;
-  c.frequency = std::isnan(x) || x < kFrequencyMin ? kFrequencyMin
-                : x > kFrequencyMax                ? kFrequencyMax
-                                                   : static_cast<std::uint16_t>(x);
+  // A field that holds no number keeps the frequency (it took the lowest one).
+  c.frequency = fieldWord(std::clamp(static_cast<double>(hz) * 100.0, static_cast<double>(kFrequencyMin),
+                                     static_cast<double>(kFrequencyMax)),
+                          c.frequency);
   c.reservedInt = 0;
   c.reservedWord = 0;
   chvinStoreChannel(record, slot, c);

@@ -25,6 +25,8 @@
 
 #include "qxm/ui/ui.h"
 
+#include "field_word.h"
+
 namespace qxm::kiv {
 namespace fw = qxm::framework;
 
@@ -154,7 +156,10 @@ float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float r
   return shown;
 }
 
-std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown) {
+std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word) {
+  // A cell that holds no number keeps the threshold (it stored 0, a limit at zero).
+  if (std::isnan(shown))
+    return word;
   const float base = cmeasGetScaledVal(record, shown, type, offset);
   float raw = 0.0f;
   if (type == kAnalogInput) {
@@ -166,14 +171,7 @@ std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float
     if (nominal != 0.0f)
       raw = kLimitFullScale * base / nominal + (base > 0.0f ? 0.5f : -0.5f);
   }
-  // A value that is not a number has no place in the range: it stores 0.
-  if (std::isnan(raw))
-    return 0;
-  if (raw > 32767.0f)
-    raw = 32767.0f;
-  if (raw < -32768.0f)
-    raw = -32768.0f;
-  return static_cast<std::int16_t>(raw);
+  return fieldWord(raw, word);
 }
 
 void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int index, char *text) {
@@ -272,9 +270,9 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
     float on = 0.0f, off = 0.0f;
     // A cell that cannot be read leaves its threshold as it was.
     if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, i + 1), &on) >= 0)
-      l.on[i] = climitThresholdOf(record, l.type[i], l.offset[i], on);
+      l.on[i] = climitThresholdOf(record, l.type[i], l.offset[i], on, l.on[i]);
     if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, i + 1), &off) >= 0)
-      l.off[i] = climitThresholdOf(record, l.type[i], l.offset[i], off);
+      l.off[i] = climitThresholdOf(record, l.type[i], l.offset[i], off, l.off[i]);
   }
   climitCheckLimits(record);
   clogicCheckLimits(record);

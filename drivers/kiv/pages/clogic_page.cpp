@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <string>
 
+#include "field_word.h"
+
 namespace qxm::kiv {
 
 namespace fw = qxm::framework;
@@ -53,12 +55,13 @@ int highestWith(const KivLogicBlock &l, std::uint8_t flag) {
   return -1;
 }
 
-std::uint16_t millisecondsOf(int panel, int control) {
+// A delay field as milliseconds; a field that holds no number keeps the path's word.
+std::uint16_t millisecondsOf(int panel, int control, std::uint16_t word) {
   float seconds = 0.0f;
   GetCtrlVal(panel, control, &seconds);
   seconds = std::clamp(seconds, 0.0f, kMaxDelaySeconds);
   // The single-precision seconds the field holds, scaled in double: 0.7 s gives 699 ms.
-  return static_cast<std::uint16_t>(static_cast<double>(seconds) * 1000.0);
+  return fieldWord(static_cast<double>(seconds) * 1000.0, word);
 }
 
 int inverse(int gate) {
@@ -220,8 +223,8 @@ int clogicGetConfigFromPanel(DeviceConfig *record, int control) {
       follow |= 1 << k;
   l.follow[p] = static_cast<std::uint8_t>(follow);
   l.output[p] = static_cast<std::uint8_t>(value(panel, CLOGIC_DOUT));
-  l.delayOn[p] = millisecondsOf(panel, CLOGIC_DELAYON);
-  l.delayOff[p] = millisecondsOf(panel, CLOGIC_DELAYOFF);
+  l.delayOn[p] = millisecondsOf(panel, CLOGIC_DELAYON, l.delayOn[p]);
+  l.delayOff[p] = millisecondsOf(panel, CLOGIC_DELAYOFF, l.delayOff[p]);
   l.state[p] = static_cast<std::uint8_t>((value(panel, CLOGIC_QUITT) ? kStateQuitt : 0) |
                                          (value(panel, CLOGIC_INIT) ? kStateReset : 0) |
                                          (value(panel, CLOGIC_FOLGEALARM) ? kStateAlarm : 0));

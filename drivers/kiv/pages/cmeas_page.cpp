@@ -19,7 +19,10 @@
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/ui/ui.h>
 
+#include <cmath>
 #include <iterator>
+
+#include "field_word.h"
 
 namespace qxm::kiv {
 
@@ -239,7 +242,9 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   if (ringValue(panel, CMEAS_UNFILT))
     flags |= kMeasUnfiltered;
   m.flags = static_cast<std::uint8_t>(flags & 0x7F);
-  cmeasSetFrequence(record, floatValue(panel, CMEAS_RATEDFREQ));
+  // A field that holds no number keeps the record's value (the check made it its lowest).
+  if (const float hz = floatValue(panel, CMEAS_RATEDFREQ); !std::isnan(hz))
+    cmeasSetFrequence(record, hz);
   // A committed network form reads no voltage: the fields still show them under the old
   // form's factor.
   // A field still showing what the record's value shows keeps that value: dividing by the
@@ -247,13 +252,13 @@ int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // precision, and the value would drift on every save.
   if (control != CMEAS_NETZFORM || CMEAS_NETZFORM <= 0) {
     if (const float shown = floatValue(panel, CMEAS_URPRIM); shown != static_cast<float>(m.vtPrimary / uF) / f)
-      m.vtPrimary = static_cast<float>(shown * uF) * f;
+      m.vtPrimary = fieldWord(static_cast<float>(shown * uF) * f, m.vtPrimary);
     if (const float shown = floatValue(panel, CMEAS_URSEC); shown != m.vtSecondary / f)
-      m.vtSecondary = shown * f;
+      m.vtSecondary = fieldWord(shown * f, m.vtSecondary);
   }
   if (const float shown = floatValue(panel, CMEAS_IRPRIM); shown != static_cast<float>(m.ctPrimary / iF))
-    m.ctPrimary = static_cast<float>(shown * iF);
-  m.ctSecondary = floatValue(panel, CMEAS_IRSEC);
+    m.ctPrimary = fieldWord(static_cast<float>(shown * iF), m.ctPrimary);
+  m.ctSecondary = fieldWord(floatValue(panel, CMEAS_IRSEC), m.ctSecondary);
   unsigned short periods = 0;
   GetCtrlVal(panel, CMEAS_EFF, &periods);
   int n = periods / step;

@@ -17,8 +17,9 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
+
+#include "field_word.h"
 
 namespace qxm::kiv {
 
@@ -77,12 +78,9 @@ template <class One> int eachChannel(DeviceConfig *record, int slot, int channel
   return one(slot, channel);
 }
 
-// A trim field's value as counts: a field that holds no number keeps the channel's word (a
-// NaN cast to a count became a gain of 0 on the device).
+// A trim field's value as counts (a field that holds no number keeps the channel's word).
 std::int16_t trimWord(float percent, float lo, float hi, std::int16_t word) {
-  if (std::isnan(percent))
-    return word;
-  return static_cast<std::int16_t>(16384.0f * std::clamp(percent, lo, hi) / 100.0f);
+  return fieldWord(16384.0f * std::clamp(percent, lo, hi) / 100.0f, word);
 }
 
 LanguageEntry gWords[] = {
@@ -174,7 +172,7 @@ void ctrimRestoreOfsGainStates(DeviceConfig *record) {
   caninStoreChannel(record, slot, channel, c);
 }
 
-void ctrimGetOfsGain(DeviceConfig *record) {
+void ctrimGetOfsGain(DeviceConfig *record, int control) {
   const int panel = popupOf(record);
   if (panel <= 0)
     return;
@@ -183,13 +181,16 @@ void ctrimGetOfsGain(DeviceConfig *record) {
   // A slot that holds no analog input since the popup opened has no trim words to take.
   if (!isAnin(record, slot))
     return;
-  float offset = 0.0f, gain = 100.0f;
-  GetCtrlVal(panel, CTRIM_OFS, &offset);
-  GetCtrlVal(panel, CTRIM_GAIN, &gain);
   ctrimSaveOfsGainStates(record);
   KivAnInChannel c = caninChannel(record, slot, channel);
-  c.offset = trimWord(offset, -10.0f, 10.0f, c.offset);
-  c.gain = trimWord(gain, 90.0f, 110.0f, c.gain);
+  float value = 0.0f;
+  if (control > 0 && control == CTRIM_OFS) {
+    GetCtrlVal(panel, CTRIM_OFS, &value);
+    c.offset = trimWord(value, -10.0f, 10.0f, c.offset);
+  } else if (control > 0 && control == CTRIM_GAIN) {
+    GetCtrlVal(panel, CTRIM_GAIN, &value);
+    c.gain = trimWord(value, 90.0f, 110.0f, c.gain);
+  }
   caninStoreChannel(record, slot, channel, c);
 }
 

@@ -54,14 +54,18 @@ float canoutCalcInvTab(const KivAnOutChannel &c, int value);
 // The value in the value control of the slot's page, in the display unit of the quantity the
 // quantity ring of that page selects, as quantity counts: rounded half away from zero, held to
 // -32768..32767 (a quantity without a nominal value: 32767 for a positive value, -32768 for a
-// negative one, 0 for 0); 0 for a negative slot. The signed count in a 16-bit word.
-std::uint16_t canoutGetNennValue(DeviceConfig *record, int slot, int valueControl, int quantityControl);
+// negative one, 0 for 0); 0 for a negative slot. A value control that holds no number gives
+// word, the point's counts as the record holds them. The signed count in a 16-bit word.
+std::uint16_t canoutGetNennValue(DeviceConfig *record, int slot, int valueControl, int quantityControl,
+                                 std::int16_t word);
 // Quantity counts of the slot's channel as a value in the quantity's display unit; the unit
 // code of that unit (with its prefix bits) into *unitCode when it is not null.
 float canoutCalcFloatValue(const DeviceConfig *record, int slot, int counts, int channel, int *unitCode);
 // The physical value (mA or V) in the control of the slot's page as hardware counts, rounded
 // half away from zero and held to -32768..32767, for the caller to truncate; 0 for a
-// negative slot (a hardware range of 0: +-32767/-32768 by the value's sign, 0 for 0).
+// negative slot (a hardware range of 0: +-32767/-32768 by the value's sign, 0 for 0). A
+// control that holds no number gives a NaN, which the caller's fieldWord turns into the
+// record's word.
 float canoutGetIntValue(const DeviceConfig *record, int slot, int control);
 // Hardware counts as a physical value (mA or V); 0 for a negative slot.
 float canoutCalcIntValue(const DeviceConfig *record, int slot, int counts);

@@ -58,8 +58,9 @@ int climitValid(const DeviceConfig *record, int limit);
 // A threshold as shown (the quantity's display prefix applied) and its unit code.
 float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float raw, int *unitCode);
 // A shown value back to its threshold: rounded half away from zero, held to the 16-bit range;
-// 0 for a quantity without a nominal value and for a value that is not a number.
-std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown);
+// 0 for a quantity without a nominal value; word (the threshold the record holds) for a value
+// that is not a number.
+std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word);
 // "%7.2f  %s" of threshold index (0-63), or all 64 joined by ", " (index < 0), cut between
 // entries to the host's text buffer (kKivParamTextBytes).
 void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int index, char *text);

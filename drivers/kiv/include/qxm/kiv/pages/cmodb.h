@@ -91,9 +91,11 @@ void cregisterRunMeasTypePopupMenu(DeviceConfig *record, int slot);
 
 void ctrimDisplayPanel(DeviceConfig *record, int slot, int channel);
 void ctrimHidePanel(DeviceConfig *record);
-// The trim popup's offset and gain into the channel chosen there (the previous values kept),
-// and those kept values put back.
-void ctrimGetOfsGain(DeviceConfig *record);
+// The trim popup's field the user committed (control: its offset or its gain) into the
+// channel chosen there (the previous values kept), and those kept values put back. The other
+// field is not taken: the popup can stay open across a read, and its other field then shows a
+// word the device no longer holds.
+void ctrimGetOfsGain(DeviceConfig *record, int control);
 void ctrimRestoreOfsGainStates(DeviceConfig *record);
 // The chosen channel's offset and gain words kept in the record (what a restore puts back).
 void ctrimSaveOfsGainStates(DeviceConfig *record);
