@@ -59,20 +59,39 @@
 namespace {
 std::atomic<long> tcpConnects{0};
 std::atomic<long> selectNanos{0}; // time spent in select(): waiting for the device's answer
+// Of that time: waiting for a connection to be set up, and waiting for the first answer on a
+// connection just made (the simulator starts a thread for each connection it takes, which the
+// first answer waits for, whoever connects). The rest is the wait for answers proper.
+std::atomic<long> connectNanos{0};
+std::atomic<long> firstAnswerNanos{0};
+std::atomic<int> freshFd{-1}; // the connection made last, until its first answer came
 } // namespace
 extern "C" int select(int n, fd_set *r, fd_set *w, fd_set *e, struct timeval *t) {
   using Select = int (*)(int, fd_set *, fd_set *, fd_set *, struct timeval *);
   static const Select real = reinterpret_cast<Select>(::dlsym(RTLD_NEXT, "select"));
+  const int fresh = freshFd;
+  const bool connecting = fresh >= 0 && fresh < n && w != nullptr && FD_ISSET(fresh, w);
+  const bool first = !connecting && fresh >= 0 && fresh < n && r != nullptr && FD_ISSET(fresh, r);
   const auto start = std::chrono::steady_clock::now();
   const int rc = real(n, r, w, e, t);
-  selectNanos += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  const long took =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+  selectNanos += took;
+  if (connecting)
+    connectNanos += took;
+  if (first) {
+    firstAnswerNanos += took;
+    freshFd = -1;
+  }
   return rc;
 }
 extern "C" int connect(int fd, const struct sockaddr *addr, socklen_t len) {
   using Connect = int (*)(int, const struct sockaddr *, socklen_t);
   static const Connect real = reinterpret_cast<Connect>(::dlsym(RTLD_NEXT, "connect"));
-  if (addr != nullptr && (addr->sa_family == AF_INET || addr->sa_family == AF_INET6))
+  if (addr != nullptr && (addr->sa_family == AF_INET || addr->sa_family == AF_INET6)) {
     ++tcpConnects;
+    freshFd = fd;
+  }
   return real(fd, addr, len);
 }
 
@@ -349,9 +368,10 @@ double replay(const std::vector<Request> &reqs, int port, long reconnects) {
 // against the raw loop's over the very requests of the same round, with as many connections.
 // Each iteration is one round: the search, then that replay. Counters, medians of the rounds:
 // requests per search, connections, CPU microseconds per request of both and their ratio
-// (cpu_ratio), time waiting in select() per request of both; wall per request and its ratio as
-// the secondary figure. compare: also the raw loops (not for silent addresses, where both only
-// wait out their time-outs).
+// (cpu_ratio), time waiting in select() per request of both, split into the wait for the first
+// answer on each new connection (per connection) and for the other answers (per request); wall
+// per request and its ratio as the secondary figure. compare: also the raw loops (not for silent
+// addresses, where both only wait out their time-outs).
 void searchOf(benchmark::State &state, int n, int step, int last, bool compare = true) {
   const long before = residentKb();
   SystemBench b(n, step, last);
@@ -359,8 +379,22 @@ void searchOf(benchmark::State &state, int n, int step, int last, bool compare =
     state.SkipWithError("host or interface not up");
     return;
   }
+  // The waits split: for the first answer on each new connection (per connection), and for
+  // the other answers (per request that is not a connection's first).
+  struct Waits {
+    long total = selectNanos, connect = connectNanos, first = firstAnswerNanos;
+    static double firstPerConnect(const Waits &from, long connects) {
+      return connects > 0 ? static_cast<double>(firstAnswerNanos - from.first) / static_cast<double>(connects) / 1e3
+                          : 0.0;
+    }
+    static double restPerRequest(const Waits &from, long requests, long connects) {
+      const long rest = (selectNanos - from.total) - (connectNanos - from.connect) - (firstAnswerNanos - from.first);
+      return requests > connects ? static_cast<double>(rest) / static_cast<double>(requests - connects) / 1e3 : 0.0;
+    }
+  };
   struct Round {
     double hostWall, hostCpu, hostWait, rawWall, rawCpu, rawWait;
+    double hostFirst, hostRest, rawFirst, rawRest;
   };
   std::vector<Round> rounds;
   long transactions = 0, connects = 0, requests = 0;
@@ -369,6 +403,7 @@ void searchOf(benchmark::State &state, int n, int step, int last, bool compare =
     const long t0 = simTransactions(b.sim);
     const long c0 = tcpConnects;
     const long w0 = selectNanos;
+    const Waits hw;
     const double cpu0 = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     if (qxm::host::systemReadBusConfiguration() != 0)
@@ -378,16 +413,22 @@ void searchOf(benchmark::State &state, int n, int step, int last, bool compare =
     const long wait = selectNanos - w0;
     transactions = simTransactions(b.sim) - t0;
     connects = tcpConnects - c0;
+    const double hostFirst = Waits::firstPerConnect(hw, connects);
+    const double hostRest = Waits::restPerRequest(hw, transactions, connects);
     if (!compare || transactions <= 0)
       continue;
     state.PauseTiming();
     const std::vector<Request> reqs = b.requests();
     requests = static_cast<long>(reqs.size());
     const long rw0 = selectNanos;
+    const Waits rw;
     const double rc0 = processCpuSeconds();
     const double raw = replay(reqs, b.sim.port(), connects);
     const double rawCpu = processCpuSeconds() - rc0;
     const long rawWait = selectNanos - rw0;
+    // The replay's first connection is one more than the host made in the round.
+    const double rawFirst = Waits::firstPerConnect(rw, connects + 1);
+    const double rawRest = Waits::restPerRequest(rw, requests, connects + 1);
     state.ResumeTiming();
     if (raw < 0 || reqs.empty()) {
       state.SkipWithError("no raw connection");
@@ -395,7 +436,8 @@ void searchOf(benchmark::State &state, int n, int step, int last, bool compare =
     }
     const double tx = static_cast<double>(transactions), rtx = static_cast<double>(reqs.size());
     rounds.push_back({wall / tx * 1e6, cpu / tx * 1e6, static_cast<double>(wait) / tx / 1e3, raw / rtx * 1e6,
-                      rawCpu / rtx * 1e6, static_cast<double>(rawWait) / rtx / 1e3});
+                      rawCpu / rtx * 1e6, static_cast<double>(rawWait) / rtx / 1e3, hostFirst, hostRest, rawFirst,
+                      rawRest});
   }
   reportTransactions(state, transactions * static_cast<long>(state.iterations()));
   state.counters["found"] = static_cast<double>(qxm::host::systemBusInfo.count);
@@ -424,6 +466,10 @@ void searchOf(benchmark::State &state, int n, int step, int last, bool compare =
   state.counters["cpu_ratio"] = medianRatio(&Round::hostCpu, &Round::rawCpu);
   state.counters["host_wait_us_per_req"] = median(&Round::hostWait);
   state.counters["raw_wait_us_per_req"] = median(&Round::rawWait);
+  state.counters["host_first_answer_us_per_conn"] = median(&Round::hostFirst);
+  state.counters["raw_first_answer_us_per_conn"] = median(&Round::rawFirst);
+  state.counters["host_answer_wait_us"] = median(&Round::hostRest);
+  state.counters["raw_answer_wait_us"] = median(&Round::rawRest);
   state.counters["host_us_per_req"] = median(&Round::hostWall);
   state.counters["raw_us_per_req"] = median(&Round::rawWall);
   state.counters["wall_ratio"] = medianRatio(&Round::hostWall, &Round::rawWall);
