@@ -204,6 +204,34 @@ TEST_F(PaviOutputE2E, TheTrimProcedureWritesTheComputedTrim) {
   ui.commit(trim, named(trim, "OK"));
 }
 
+// Readings whose trim lies outside what direct entry and a read accept (4.1 and 4.2 on 4...20 mA:
+// a gain of 16000 %) are refused: the simulator sees no write of the trim block, and a read then
+// a write of the set leaves 573-576 as the reset left them.
+TEST_F(PaviOutputE2E, ATrimOutsideTheBoundsIsRefusedAndNotWritten) {
+  start("pavi", kPavib);
+  const auto [bar, id] = menuItem("Ausgangstrimmung", menuBar);
+  ASSERT_GT(id, 0);
+  ui.chooseMenuItem(menuBar, id);
+  const int trim = GetActivePanel();
+  const int act = tabPage(trim, "TAB", 1);
+  ui.commit(act, named(act, "RESET"));
+  ui.commit(act, named(act, "START"));
+  ui.setValue(act, named(act, "STARTVALUE"), 4.1f);
+  ui.commit(act, named(act, "END"));
+  ui.setValue(act, named(act, "ENDVALUE"), 4.2f);
+  const auto before = regs(573, 4);
+  sim->clearLog();
+  ui.commit(act, named(act, "CALC"));
+  for (const std::string &line : sim->log())
+    EXPECT_EQ(line.find(" 573 "), std::string::npos) << line;
+  EXPECT_EQ(regs(573, 4), before);
+  ui.commit(trim, named(trim, "OK"));
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  EXPECT_EQ(DeviceSetParsData(kPavib, addr), 0);
+  EXPECT_EQ(regs(573, 4), before);
+}
+
 // In degrees Fahrenheit: limit 2 on input 2 at 400 / 380 F is stored in degrees Celsius; relay
 // 1 on limits 1 and 2; the meter per minute with prefix k and a pulse rate. The exponent is
 // written after the identity check, and a read shows the settings again.

@@ -235,3 +235,45 @@ TEST_F(PaviUntouched, RelayOneOfADeviceWithoutAMeterKeepsItsAlarmSources) {
 }
 
 } // namespace
+
+namespace {
+
+// "Auslieferungszustand" from the device menu, confirmed, on a transmitter with firmware 1.01
+// (older than the meter, where input 1's default unit is not one its type offers) and on one
+// with current firmware. The set then taken, loaded again (as a file saved now would be) and
+// taken once more is the same set, and a read then a write with nothing edited leaves the
+// device as the delivery state left it. Before, the defaults went out unchecked: the older
+// firmware's set carried unit 1 and its load gave 29 (the input's mV).
+TEST_F(PaviUntouched, TheDeliveryStateIsTheSetTheDeviceHolds) {
+  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+  ASSERT_GE(i, 0);
+  const int addr = FullAddr(i);
+  char text[100] = "PAVISIM";
+  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  for (const char *profile : {"pavi_fw101", "pavi"}) {
+    SCOPED_TRACE(profile);
+    sim->command("remove 4");
+    ASSERT_EQ(sim->command(std::string("add 4=") + profile).rfind("ok", 0), 0u);
+    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+    DeviceSetDevice(kPavib, addr);
+    const auto read = regs(kFirst, kCount);
+    confirmNext();
+    openWindow(32, 838); // "Einstellungen" -> "Auslieferungszustand"
+    ASSERT_NE(regs(kFirst, kCount), read) << "the delivery state was not written";
+    std::vector<char> taken = takeSet(addr);
+    ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
+    const std::vector<char> again = takeSet(addr);
+    std::string differ;
+    for (std::size_t k = 0; k < taken.size() && k < again.size(); ++k)
+      if (taken[k] != again[k])
+        differ += " @" + std::to_string(k);
+    EXPECT_EQ(differ, "");
+    const auto delivered = regs(kFirst, kCount);
+    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+    confirmNext();
+    EXPECT_EQ(DeviceSetParsData(kPavib, addr), 0);
+    EXPECT_EQ(changed(delivered), std::vector<std::string>{});
+  }
+}
+
+} // namespace

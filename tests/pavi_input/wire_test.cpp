@@ -30,6 +30,8 @@ protected:
     host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
     regs = &host().units[4];
     r = add(261, 4);
+    // Both inputs 2-wire resistance thermometers: inputs with a line resistance to compensate.
+    r->pars.input.measType1 = r->pars.input.measType2 = 33;
     line(531, 1.5f);
     line(542, 2.75f);
   }

@@ -67,7 +67,12 @@ TEST_F(PaviLimitPages, AlarmGroupsByVariantAndPulseOutput) {
   ui.setValue(alarm, CALARM_RELAIS25, 1);
   EXPECT_EQ(r->pars.limitsB.alarmBits3 & 0x20, 0x20);
 
+  // A Pavic has no meter: a pulse setting left in its record leaves relay 1 to the limits.
   r->pars.meter.pulseSettings |= 256;
+  pv::calarmSetConfigToPanel(r);
+  EXPECT_FALSE(pavitest::dimmedCtrl(alarm, CALARM_RELAIS10));
+
+  r->pars.typeWord = 0x0164; // a Pavib with a meter: relay 1 gives the meter's pulses
   pv::calarmSetConfigToPanel(r);
   for (int c : {CALARM_RELAIS10, CALARM_RELAIS13, CALARM_RELAIS15, CALARM_RELAIS17})
     EXPECT_TRUE(pavitest::dimmedCtrl(alarm, c)) << c;

@@ -86,12 +86,18 @@ TEST_F(PaviLimitRules, SourceBytesByVariantAndPulseOutput) {
   EXPECT_EQ(a.alarmBits[0], 0x7F);
   EXPECT_EQ(b.alarmBits3, 0xEF);
 
-  r->pars.meter.pulseSettings |= 256; // relay 1 gives the meter's pulses
+  // A Pavic has no meter: a pulse setting left in its record takes nothing from relay 1.
+  r->pars.meter.pulseSettings |= 256;
+  load();
+  pv::calarmCheckLimits(r);
+  EXPECT_EQ(a.alarmBits[0], 0x7F);
+
+  r->pars.typeWord = 0x0164; // a Pavib with a meter: relay 1 gives the meter's pulses
   load();
   pv::calarmCheckLimits(r);
   EXPECT_EQ(a.alarmBits[0], 0x10);
-  EXPECT_EQ(a.alarmBits[1], 0xF1);
-  EXPECT_EQ(b.alarmBits3, 0xEF);
+  EXPECT_EQ(a.alarmBits[1], 0x91);
+  EXPECT_EQ(b.alarmBits3, 0x8F);
 }
 
 // ---- meter ----
