@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -149,11 +150,20 @@ void GetDreieckXY(double s0, double s1, double s2, double *x1, double *x2, doubl
   *height = std::sqrt(std::max(0.0, s1 * s1 - *x1 * *x1));
 }
 
-double GetMitte(double a, double b, double c, double *mx, double *my, double alpha) {
+namespace {
+
+// x, y turned by the angle whose cosine and sine are given, as fDrehung turns them.
+void turn(double cosA, double sinA, double *x, double *y) {
+  const double ox = *x, oy = *y;
+  *x = cosA * ox - sinA * oy;
+  *y = sinA * ox + cosA * oy;
+}
+
+double mitteAt(double a, double b, double c, double *mx, double *my, double cosA, double sinA) {
   double d1x = kSin60, d1y = -0.5, d2x = 0.0, d2y = 1.0, d3x = -kSin60, d3y = -0.5;
-  fDrehung(alpha, &d1x, &d1y);
-  fDrehung(alpha, &d2x, &d2y);
-  fDrehung(alpha, &d3x, &d3y);
+  turn(cosA, sinA, &d1x, &d1y);
+  turn(cosA, sinA, &d2x, &d2y);
+  turn(cosA, sinA, &d3x, &d3y);
   double k1, k2, k3;
   if (d3y == 0.0) {
     k3 = (c * d2x - b * d2y) / (d3x * d2y);
@@ -175,18 +185,49 @@ double GetMitte(double a, double b, double c, double *mx, double *my, double alp
   return r;
 }
 
-int FindMitte(double a, double b, double c, double *mx, double *my) {
-  double best = 200000.0, current = 200000.0, bestAngle = 0.0;
-  // A residual that is not a number goes on searching; only 0 or below ends early.
-  for (int n = 0; n < 7200 && !(current <= 0.0); ++n) {
-    const double alpha = kPi * n / 3600.0;
-    current = GetMitte(a, b, c, mx, my, alpha);
-    if (current < best) {
-      best = current;
-      bestAngle = alpha;
+constexpr int kSearchSteps = 7200;
+
+double searchAngle(int n) { return kPi * n / 3600.0; }
+
+// The cosine and sine of every angle the search tries, worked out once: the search runs on
+// every measured-values sample and the angles never change.
+struct SearchTurns {
+  std::vector<double> cosA, sinA;
+  SearchTurns() : cosA(kSearchSteps), sinA(kSearchSteps) {
+    for (int n = 0; n < kSearchSteps; ++n) {
+      const double alpha = searchAngle(n);
+      cosA[static_cast<std::size_t>(n)] = std::cos(alpha);
+      sinA[static_cast<std::size_t>(n)] = std::sin(alpha);
     }
   }
-  GetMitte(a, b, c, mx, my, bestAngle);
+};
+
+const SearchTurns &searchTurns() {
+  static const SearchTurns t;
+  return t;
+}
+
+} // namespace
+
+double GetMitte(double a, double b, double c, double *mx, double *my, double alpha) {
+  return mitteAt(a, b, c, mx, my, std::cos(alpha), std::sin(alpha));
+}
+
+int FindMitte(double a, double b, double c, double *mx, double *my) {
+  const SearchTurns &turns = searchTurns();
+  double best = 200000.0, current = 200000.0;
+  int bestStep = 0;
+  // A residual that is not a number goes on searching; only 0 or below ends early.
+  for (int n = 0; n < kSearchSteps && !(current <= 0.0); ++n) {
+    const auto k = static_cast<std::size_t>(n);
+    current = mitteAt(a, b, c, mx, my, turns.cosA[k], turns.sinA[k]);
+    if (current < best) {
+      best = current;
+      bestStep = n;
+    }
+  }
+  const auto k = static_cast<std::size_t>(bestStep);
+  mitteAt(a, b, c, mx, my, turns.cosA[k], turns.sinA[k]);
   return 1;
 }
 
