@@ -663,12 +663,17 @@ TEST(KivPhasor, StarPointSearchMatchesEveryAngleTried) {
   struct Triangle {
     double u12, u31, u23;
   };
-  for (const Triangle t : {Triangle{400, 400, 400},
-                           {398.2, 399.9, 401.5},
-                           {400, 230, 230},
-                           {100, 380, 410},
-                           {400, 0, 400},
-                           {1e-3, 2e-3, 1.5e-3}}) {
+  std::vector<Triangle> triangles = {{400, 400, 400}, {398.2, 399.9, 401.5}, {400, 230, 230},
+                                     {100, 380, 410}, {400, 0, 400},         {1e-3, 2e-3, 1.5e-3}};
+  // And line voltages around their nominal value, as a device reports them sample by sample.
+  unsigned seed = 12345;
+  const auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return 300.0 + static_cast<double>((seed >> 8) % 20000u) / 100.0;
+  };
+  for (int n = 0; n < 30; ++n)
+    triangles.push_back({next(), next(), next()});
+  for (const Triangle &t : triangles) {
     SCOPED_TRACE(t.u12);
     double x1, x2, h;
     kv::GetDreieckXY(t.u12, t.u31, t.u23, &x1, &x2, &h);
