@@ -1,7 +1,7 @@
 // The Sorn logic and limit pages' timer ticks against the simulated SornX on loopback
-// (sorn_run.prof) with a recording of 10, 1,000 and 65,000 samples held: both pages draw their
-// traces over the whole recording, so their tick follows its length. Counter: Modbus
-// transactions per iteration, as the simulator counted them.
+// (sorn_run.prof) with a recording of 10, 1,000 and 65,000 samples held: the logic page adds a
+// reading's sample to the traces it drew, the limit page still draws its trace over the whole
+// recording. Counter: Modbus transactions per iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
