@@ -7,6 +7,7 @@
 #include "child.h"
 #include "sim_bench.h"
 #include "kiv_host_bench.h"
+#include "visu_history_bench.h"
 
 #include <qxm/kiv/panels/vfloat.h>
 #include <qxm/kiv/visu/frame.h>
@@ -57,9 +58,25 @@ void BM_KivBuildVFLOAT(benchmark::State &state) {
   }
 }
 
+// The tick with a recording of 10, 1,000 and 65,000 samples held.
+void BM_KivFreeValuesTickWithHistory(benchmark::State &state) {
+  Bench &b = bench();
+  const int panel = kv::visuPanelOf(b.r, 12);
+  kv::vfloatAllocMemory(b.r);
+  ticksWithHistory(state, b.sim, *kv::visuHistory(b.r, 12), [&] {
+    benchmark::DoNotOptimize(kv::visuControlCallback(12, panel, kv::VFLOAT_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0));
+  });
+}
+
 } // namespace
 
 BENCHMARK(BM_KivFreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KivFreeValuesTickWithHistory)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(65000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivRawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivFreeValuesStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivBuildVFLOAT)->Unit(benchmark::kMillisecond);

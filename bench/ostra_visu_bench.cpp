@@ -7,6 +7,7 @@
 #include "child.h"
 #include "sim_bench.h"
 #include "ostra_host_bench.h"
+#include "visu_history_bench.h"
 
 #include <qxm/ostra/pages/csecure.h>
 #include <qxm/ostra/panels/vfloat.h>
@@ -26,6 +27,13 @@ struct Bench : OstraBench<ModbusWire> {
 Bench &bench() { return shared<Bench>(); }
 
 void BM_FreeValuesTick(benchmark::State &state) { visuTicks(state, bench(), 12); }
+
+// The tick with a recording of 10, 1,000 and 65,000 samples held.
+void BM_FreeValuesTickWithHistory(benchmark::State &state) {
+  Bench &b = bench();
+  ticksWithHistory(state, b.sim, *os::visuHistory(*b.r, 12),
+                   [&] { benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(12))); });
+}
 
 void BM_FreeValuesStart(benchmark::State &state) {
   Bench &b = bench();
@@ -89,6 +97,7 @@ BENCHMARK(BM_MetersSet)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVMETERS)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreeValuesTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVFLOAT)->UseRealTime()->Unit(benchmark::kMicrosecond);

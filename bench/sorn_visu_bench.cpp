@@ -7,6 +7,7 @@
 #include "child.h"
 #include "sim_bench.h"
 #include "sorn_host_bench.h"
+#include "visu_history_bench.h"
 
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/visu/frame.h>
@@ -58,9 +59,24 @@ void BM_SornBuildVFLOAT(benchmark::State &state) {
   }
 }
 
+// The tick with a recording of 10, 1,000 and 65,000 samples held.
+void BM_SornFloatListTickWithHistory(benchmark::State &state) {
+  Bench &b = bench();
+  const int panel = sn::visuPanelOf(*b.r, 12);
+  ticksWithHistory(state, b.sim, *sn::visuHistory(*b.r, 12), [&] {
+    benchmark::DoNotOptimize(sn::visuControlCallback(12, panel, sn::VFLOAT_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0));
+  });
+}
+
 } // namespace
 
 BENCHMARK(BM_SornFloatListTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornFloatListTickWithHistory)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(65000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornRawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornFloatListStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornBuildVFLOAT)->Unit(benchmark::kMillisecond);

@@ -657,5 +657,42 @@ TEST_F(KivMeas, HelpIdsByControl) {
   qxm::framework::DeviceImportsTable.DisplayContextHelp = nullptr;
 }
 
+// The star-point search finds exactly what trying every angle through GetMitte finds: the
+// angles' turns it keeps from one sample to the next are those of the angles it tries.
+TEST(KivPhasor, StarPointSearchMatchesEveryAngleTried) {
+  struct Triangle {
+    double u12, u31, u23;
+  };
+  std::vector<Triangle> triangles = {{400, 400, 400}, {398.2, 399.9, 401.5}, {400, 230, 230},
+                                     {100, 380, 410}, {400, 0, 400},         {1e-3, 2e-3, 1.5e-3}};
+  // And line voltages around their nominal value, as a device reports them sample by sample.
+  unsigned seed = 12345;
+  const auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return 300.0 + static_cast<double>((seed >> 8) % 20000u) / 100.0;
+  };
+  for (int n = 0; n < 30; ++n)
+    triangles.push_back({next(), next(), next()});
+  for (const Triangle &t : triangles) {
+    SCOPED_TRACE(t.u12);
+    double x1, x2, h;
+    kv::GetDreieckXY(t.u12, t.u31, t.u23, &x1, &x2, &h);
+    double best = 200000.0, current = 200000.0, bestAngle = 0.0, ex = 0, ey = 0;
+    for (int n = 0; n < 7200 && !(current <= 0.0); ++n) {
+      const double alpha = 3.14159265359 * n / 3600.0;
+      current = kv::GetMitte(x1, x2, h, &ex, &ey, alpha);
+      if (current < best) {
+        best = current;
+        bestAngle = alpha;
+      }
+    }
+    kv::GetMitte(x1, x2, h, &ex, &ey, bestAngle);
+    double mx = -1, my = -1;
+    kv::FindMitte(x1, x2, h, &mx, &my);
+    EXPECT_EQ(mx, ex);
+    EXPECT_EQ(my, ey);
+  }
+}
+
 } // namespace
 } // namespace kivtest

@@ -10,6 +10,8 @@
 #include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/visu.h>
 #include <qxm/sorn/visu/vlogic.h>
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/model.h>
 
 #include <cstring>
 
@@ -243,6 +245,81 @@ TEST_F(Logic, ALoginWhileTheTimerTicks) {
   EXPECT_TRUE(gCoils.empty());
   EXPECT_THAT(hostCalls(), ::testing::Not(::testing::Contains(::testing::StartsWith("ErrorMessage(1,"))));
   qxm::framework::DeviceImportsTable.SetData = gSetData;
+}
+
+// The traces as the graph holds them, plot by plot.
+std::vector<std::vector<double>> traces(int panel) {
+  std::vector<std::vector<double>> out;
+  const qxui::Control *c = qxui::findControl(panel, sn::VLOGIC_ID_GRAPH, nullptr);
+  if (const auto *g = c ? c->as<qxui::GraphData>() : nullptr)
+    for (const qxui::GraphPlot &p : g->plots)
+      out.push_back(p.y);
+  return out;
+}
+
+// A reading adds its sample to the traces drawn; what the graph then shows is what drawing the
+// whole history shows, also after the traces were cleared by another path, the panel was built
+// again or the recording started anew.
+TEST_F(Logic, TheTracesShowTheWholeHistoryAsEachReadingAddsToThem) {
+  sn::DeviceConfig &r = addDevice(kA);
+  int panel = openPage(*this, r);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VLOGIC_ID_START), 0);
+  std::uint16_t step = 0;
+  const auto tick = [&] {
+    // Other inputs and states on every reading.
+    const std::uint16_t block[7] = {
+        0x5,    0, 0x4, static_cast<std::uint16_t>(step & 0xF), static_cast<std::uint16_t>(0x0A5F ^ (step * 0x0111)),
+        0x0FFF, 0};
+    ++step;
+    device().set(3918, block, sizeof block);
+    ui.advance(3.0);
+  };
+  const auto expectWhole = [&](const char *after) {
+    SCOPED_TRACE(after);
+    const std::vector<std::vector<double>> shown = traces(panel);
+    ASSERT_EQ(shown.size(), 16u);
+    EXPECT_EQ(shown[0].size(), static_cast<std::size_t>(sn::visuGetNumSamples(r, 9)));
+    // The page drawing the whole history at its newest sample.
+    sn::visuSetParsToPanel(r, nullptr, -1, 9);
+    EXPECT_EQ(shown, traces(panel));
+  };
+  for (int n = 0; n < 4; ++n)
+    tick();
+  ASSERT_EQ(sn::visuGetNumSamples(r, 9), 5);
+  expectWhole("readings");
+
+  DeleteGraphPlot(panel, sn::VLOGIC_ID_GRAPH, -1, VAL_IMMEDIATE_DRAW);
+  tick();
+  expectWhole("the traces cleared elsewhere");
+
+  // One trace of the graph taken away, another plot in its place.
+  const qxui::Control *graph = qxui::findControl(panel, sn::VLOGIC_ID_GRAPH, nullptr);
+  ASSERT_TRUE(graph && graph->as<qxui::GraphData>() && !graph->as<qxui::GraphData>()->plots.empty());
+  DeleteGraphPlot(panel, sn::VLOGIC_ID_GRAPH, graph->as<qxui::GraphData>()->plots[0].handle, VAL_IMMEDIATE_DRAW);
+  const signed char one = 1;
+  PlotY(panel, sn::VLOGIC_ID_GRAPH, &one, 1, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  tick();
+  expectWhole("a plot replaced elsewhere");
+  PlotY(panel, sn::VLOGIC_ID_GRAPH, &one, 1, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  tick();
+  expectWhole("a plot added elsewhere");
+
+  sn::visuDiscardPage(r, 9, 1);
+  deviceDispParPanel(kLogicPage);
+  panel = sn::visuPanelOf(r, 9);
+  ASSERT_GT(panel, 0);
+  sn::visuSetRunning(r, 9, true);
+  tick();
+  expectWhole("the panel built again");
+
+  // START anew and as many readings as before: a history of the same length, other samples.
+  const int before = sn::visuGetNumSamples(r, 9);
+  sn::visuSetRunning(r, 9, false);
+  ASSERT_EQ(ui.commit(panel, sn::VLOGIC_ID_START), 0);
+  while (sn::visuGetNumSamples(r, 9) < before + 1)
+    tick();
+  expectWhole("a new recording");
 }
 
 } // namespace

@@ -121,6 +121,39 @@ TEST_F(GraphTest, PointsAppendToAnXYPlot) {
   qxui::removeView(&view);
 }
 
+// Points appended to a plot of index x extend it; an XY plot or an unknown handle is refused.
+// The graph's plot set stays across appends and changes with every plot added or deleted and
+// for a copy of the panel, so that a page appending to the plots it drew knows them again.
+TEST_F(GraphTest, PointsAppendToAnIndexPlotAndThePlotSetNamesThePlots) {
+  const float ys[] = {1.0f, 2.0f, 3.0f};
+  const std::uint32_t xs[] = {0, 2};
+  const int indexed = PlotY(p, g, ys, 2, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  unsigned long long drawn = 0, now = 0;
+  ASSERT_EQ(GetGraphPlotSet(p, g, &drawn), 0);
+  ASSERT_EQ(AppendGraphPlotY(p, g, indexed, ys + 2, 1, VAL_FLOAT), 0);
+  EXPECT_EQ(data().plots[0].y, (std::vector<double>{1, 2, 3}));
+  EXPECT_TRUE(data().plots[0].x.empty());
+  ASSERT_EQ(GetGraphPlotSet(p, g, &now), 0);
+  EXPECT_EQ(now, drawn);
+  const int xy = PlotXY(p, g, xs, ys, 2, VAL_UNSIGNED_INTEGER, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  EXPECT_EQ(AppendGraphPlotY(p, g, xy, ys, 1, VAL_FLOAT), UIEValueOutOfRange);
+  EXPECT_EQ(AppendGraphPlotY(p, g, xy + 100, ys, 1, VAL_FLOAT), UIEIndexOutOfRange);
+  EXPECT_EQ(AppendGraphPlotY(p, g, indexed, nullptr, 1, VAL_FLOAT), UIENullPointer);
+  EXPECT_EQ(data().plots[1].y.size(), 2u);
+  EXPECT_EQ(GetGraphPlotSet(p, g, nullptr), UIENullPointer);
+  std::set<unsigned long long> seen{drawn};
+  ASSERT_EQ(GetGraphPlotSet(p, g, &now), 0);
+  EXPECT_TRUE(seen.insert(now).second) << "a plot added";
+  DeleteGraphPlot(p, g, xy, VAL_DELAYED_DRAW);
+  ASSERT_EQ(GetGraphPlotSet(p, g, &now), 0);
+  EXPECT_TRUE(seen.insert(now).second) << "a plot deleted";
+  const int copy = qxui::copyPanel(p, 0);
+  ASSERT_GT(copy, 0);
+  ASSERT_EQ(GetGraphPlotSet(copy, g, &now), 0);
+  EXPECT_TRUE(seen.insert(now).second) << "a copy";
+  DiscardPanel(copy);
+}
+
 TEST_F(GraphTest, PlotsFromTypedArraysAndDeletionWithDelayedOrImmediateRedraw) {
   GraphView view;
   view.panel = p;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -149,11 +150,20 @@ void GetDreieckXY(double s0, double s1, double s2, double *x1, double *x2, doubl
   *height = std::sqrt(std::max(0.0, s1 * s1 - *x1 * *x1));
 }
 
-double GetMitte(double a, double b, double c, double *mx, double *my, double alpha) {
+namespace {
+
+// x, y turned by the angle whose cosine and sine are given, as fDrehung turns them.
+void turn(double cosA, double sinA, double *x, double *y) {
+  const double ox = *x, oy = *y;
+  *x = cosA * ox - sinA * oy;
+  *y = sinA * ox + cosA * oy;
+}
+
+double mitteAt(double a, double b, double c, double *mx, double *my, double cosA, double sinA) {
   double d1x = kSin60, d1y = -0.5, d2x = 0.0, d2y = 1.0, d3x = -kSin60, d3y = -0.5;
-  fDrehung(alpha, &d1x, &d1y);
-  fDrehung(alpha, &d2x, &d2y);
-  fDrehung(alpha, &d3x, &d3y);
+  turn(cosA, sinA, &d1x, &d1y);
+  turn(cosA, sinA, &d2x, &d2y);
+  turn(cosA, sinA, &d3x, &d3y);
   double k1, k2, k3;
   if (d3y == 0.0) {
     k3 = (c * d2x - b * d2y) / (d3x * d2y);
@@ -175,18 +185,84 @@ double GetMitte(double a, double b, double c, double *mx, double *my, double alp
   return r;
 }
 
-int FindMitte(double a, double b, double c, double *mx, double *my) {
-  double best = 200000.0, current = 200000.0, bestAngle = 0.0;
-  // A residual that is not a number goes on searching; only 0 or below ends early.
-  for (int n = 0; n < 7200 && !(current <= 0.0); ++n) {
-    const double alpha = kPi * n / 3600.0;
-    current = GetMitte(a, b, c, mx, my, alpha);
-    if (current < best) {
-      best = current;
-      bestAngle = alpha;
+constexpr int kSearchSteps = 7200;
+
+// Two angles of the search side by side: the same operations as mitteAt's general solve, in
+// the same order, on each lane (the compiler works both at once).
+using Pair = double __attribute__((vector_size(16)));
+
+Pair magnitude(Pair v) { return v < 0.0 ? -v : v; }
+
+// The residuals of two orientations by the general solve; *fallback set when either needs the
+// solve for a y component of d3 of exactly 0.0 (mitteAt then works that pair out).
+Pair residualPair(double a, double b, double c, Pair cosA, Pair sinA, bool *fallback) {
+  const Pair d1x = cosA * kSin60 - sinA * -0.5, d1y = sinA * kSin60 + cosA * -0.5;
+  const Pair d2x = cosA * 0.0 - sinA * 1.0, d2y = sinA * 0.0 + cosA * 1.0;
+  const Pair d3x = cosA * -kSin60 - sinA * -0.5, d3y = sinA * -kSin60 + cosA * -0.5;
+  *fallback = d3y[0] == 0.0 || d3y[1] == 0.0;
+  const double ab = a + b;
+  const Pair k1 = ab * d3y / (d1x * d3y - d1y * d3x);
+  const Pair k2 = (c + k1 * d1y) / d2y;
+  const Pair k3 = k1 * d1y / d3y;
+  const Pair x = -k3 * d3x, y = -k3 * d3y;
+  // Each residual taken when strictly greater, in mitteAt's order (a NaN is passed over).
+  const auto larger = [](Pair e, Pair r) { return e > r ? e : r; };
+  Pair r = {0.0, 0.0};
+  r = larger(magnitude(x + k1 * d1x - ab), r);
+  r = larger(magnitude(y + k1 * d1y), r);
+  r = larger(magnitude(x + k2 * d2x - b), r);
+  r = larger(magnitude(y + k2 * d2y - c), r);
+  r = larger(magnitude(x + k3 * d3x), r);
+  return larger(magnitude(y + k3 * d3y), r);
+}
+
+double searchAngle(int n) { return kPi * n / 3600.0; }
+
+// The cosine and sine of every angle the search tries, worked out once: the search runs on
+// every measured-values sample and the angles never change.
+struct SearchTurns {
+  std::vector<double> cosA, sinA;
+  SearchTurns() : cosA(kSearchSteps), sinA(kSearchSteps) {
+    for (int n = 0; n < kSearchSteps; ++n) {
+      const double alpha = searchAngle(n);
+      cosA[static_cast<std::size_t>(n)] = std::cos(alpha);
+      sinA[static_cast<std::size_t>(n)] = std::sin(alpha);
     }
   }
-  GetMitte(a, b, c, mx, my, bestAngle);
+};
+
+const SearchTurns &searchTurns() {
+  static const SearchTurns t;
+  return t;
+}
+
+} // namespace
+
+double GetMitte(double a, double b, double c, double *mx, double *my, double alpha) {
+  return mitteAt(a, b, c, mx, my, std::cos(alpha), std::sin(alpha));
+}
+
+int FindMitte(double a, double b, double c, double *mx, double *my) {
+  const SearchTurns &turns = searchTurns();
+  double best = 200000.0, current = 200000.0;
+  int bestStep = 0;
+  // Two angles at a time; a residual that is not a number goes on searching, only 0 or below
+  // ends early, so the second angle of a pair counts only when the first did not end it.
+  for (int n = 0; n < kSearchSteps && !(current <= 0.0); n += 2) {
+    const auto k = static_cast<std::size_t>(n);
+    const Pair cosA{turns.cosA[k], turns.cosA[k + 1]}, sinA{turns.sinA[k], turns.sinA[k + 1]};
+    bool fallback = false;
+    const Pair r = residualPair(a, b, c, cosA, sinA, &fallback);
+    for (int lane = 0; lane < 2 && !(lane == 1 && current <= 0.0); ++lane) {
+      current = fallback ? mitteAt(a, b, c, mx, my, cosA[lane], sinA[lane]) : r[lane];
+      if (current < best) {
+        best = current;
+        bestStep = n + lane;
+      }
+    }
+  }
+  const auto k = static_cast<std::size_t>(bestStep);
+  mitteAt(a, b, c, mx, my, turns.cosA[k], turns.sinA[k]);
   return 1;
 }
 

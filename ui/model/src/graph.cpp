@@ -145,6 +145,7 @@ int addPlot(int panel, int graph, GraphPlot plot) {
   plot.xAxis = d->activeX;
   plot.yAxis = d->activeY;
   d->plots.push_back(std::move(plot));
+  d->plotSet = freshPlotSet();
   noteChange(Change::What::CtrlItems, panel, graph);
   return d->plots.back().handle;
 }
@@ -183,6 +184,11 @@ GraphAxis *axisAt(int panel, int graph, int axis, int *err) {
 }
 
 } // namespace
+
+std::uint64_t freshPlotSet() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 GraphAxisOf graphAxisOf(int code) {
   switch (code) {
@@ -403,6 +409,34 @@ int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, co
   return 0;
 }
 
+int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType) {
+  if (count < 0 || count > kMaxPoints)
+    return UIEValueOutOfRange;
+  if (count > 0 && !yArray)
+    return UIENullPointer;
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
+  if (it == d->plots.end())
+    return UIEIndexOutOfRange;
+  // An XY plot takes its points with their x values.
+  if (!it->x.empty() || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
+    return UIEValueOutOfRange;
+  std::vector<double> y;
+  if (const int rc = readArray(yArray, count, yDataType, &y); rc < 0)
+    return rc;
+  it->y.insert(it->y.end(), y.begin(), y.end());
+  noteChange(Change::What::CtrlItems, panel, graph);
+  return 0;
+}
+
+int GetGraphPlotSet(int panel, int graph, unsigned long long *plotSet) {
+  if (!plotSet)
+    return UIENullPointer;
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  *plotSet = d->plotSet;
+  return 0;
+}
+
 int DeleteGraphPlot(int panel, int graph, int plot, int drawMode) {
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
   if (drawMode != VAL_DELAYED_DRAW && drawMode != VAL_IMMEDIATE_DRAW)
@@ -415,6 +449,7 @@ int DeleteGraphPlot(int panel, int graph, int plot, int drawMode) {
       return UIEIndexOutOfRange;
     d->plots.erase(it);
   }
+  d->plotSet = freshPlotSet();
   noteChange(Change::What::CtrlItems, panel, graph);
   if (drawMode == VAL_IMMEDIATE_DRAW)
     loop::flushViews();

@@ -135,13 +135,22 @@ struct GraphCursor {
   double x = 0, y = 0;
   AttrStore attrs; // 1200 .. 1206
 };
+// A number no graph's set of plots has had before in this process.
+std::uint64_t freshPlotSet();
 struct GraphData final : KindData {
   std::array<GraphAxis, 4> axes;
   int activeX = VAL_BOTTOM_XAXIS, activeY = VAL_LEFT_YAXIS;
   std::vector<GraphPlot> plots;
   std::vector<GraphCursor> cursors; // ATTR_NUM_CURSORS of them
   int nextPlot = 1;
-  std::unique_ptr<KindData> clone() const override { return std::make_unique<GraphData>(*this); }
+  // Taken afresh whenever a plot is added or deleted and for every graph made or copied;
+  // appending points keeps it.
+  std::uint64_t plotSet = freshPlotSet();
+  std::unique_ptr<KindData> clone() const override {
+    auto copy = std::make_unique<GraphData>(*this);
+    copy->plotSet = freshPlotSet();
+    return copy;
+  }
   std::size_t bytes() const override;
 };
 // The plotted point nearest to (*x, *y), distances weighed by the axes' spans; false (and

@@ -210,6 +210,13 @@ int DeleteGraphPlot(int panel, int graph, int plot, int drawMode); // plot -1: a
 // style and axes. A recording that grows by a point need not be plotted again whole.
 int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, const void *yArray, int count,
                           int xDataType, int yDataType);
+// Adds count points to the end of a plot of index x (the handle PlotY returned).
+int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType);
+// What identifies the graph's plots as they are: it changes whenever a plot is added or
+// deleted and differs for every graph made (a panel built again, a copy), but not when
+// points are appended. A page that appends to the plots it drew compares it with the one it
+// read after drawing them, to know they are still those plots.
+int GetGraphPlotSet(int panel, int graph, unsigned long long *plotSet);
 int GetNumGraphPlots(int panel, int graph, int *count);
 int RefreshGraph(int panel, int graph); // hands the graph to the views now
 int SetAxisScalingMode(int panel, int graph, int axis, int mode, double min, double max);
