@@ -13,6 +13,9 @@
 #include "captions.h"
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 #ifdef QXM_CAPTIONS_QT
 #include "fit.h"
 #endif
@@ -76,6 +79,29 @@ protected:
 TEST_F(KivCaptions, EveryReplacedCaptionReadsAsDesigned) {
   for (const std::string &f : cap::compareCaptions([&] { open(); }, [&] { close(); }))
     ADD_FAILURE() << f;
+}
+
+// The recorder page's data items, length note and path heading, the Ethernet page's NTP
+// captions and the trim popup's channel caption read in English under the English words (they
+// stayed as built: German).
+TEST_F(KivCaptions, TheRecorderEthernetAndTrimCaptionsReadInEnglish) {
+  const std::vector<std::string> german = {"16 pro Periode", "32 pro Periode", "64 pro Periode", "128 pro Periode",
+                                           "4 Perioden",     "aufzeichnen",    "NTP Server",     "Kanal"};
+  cap::useWords(cap::Words::English);
+  open();
+  std::set<std::string> seen;
+  for (const auto &[key, c] : cap::snapshot()) {
+    const std::string page = c.panel.substr(c.panel.rfind('/') + 1);
+    if (page != "CDISTURB" && page != "CETHER" && page != "CTRIM")
+      continue;
+    if (c.control == "DATA1" || c.control == "STRNTP3" || c.control == "STRKANAL")
+      seen.insert(c.control);
+    for (const std::string &g : german)
+      EXPECT_NE(c.text, g) << key;
+  }
+  EXPECT_EQ(seen.size(), 3u) << "a page was not shown";
+  close();
+  cap::useWords(cap::Words::None);
 }
 
 #ifdef QXM_CAPTIONS_QT

@@ -278,6 +278,8 @@ TEST_F(Logger, PagesFromARequestedCapacity) {
       {"far beyond the memory", 15 * kDay, 19, 1, true, 0, kv::kLoggerPages + 1},
       {"1e20 meter entries", 1e20, 259, 0, false, 50, kv::kLoggerPages + 1},
       {"no interval: the count stays", 5 * kDay, 51, 0, true, 77, 77},
+      {"no number of days: the count stays", std::nan(""), 51, 900, true, 77, 77},
+      {"no number of entries: the count stays", -std::nan(""), 39, 0, false, 77, 77},
   };
   for (const auto &c : cases)
     EXPECT_EQ(kv::cloggerPagesForCapacity(c.q, c.r, c.interval, c.timed, c.current), c.pages) << c.what;

@@ -8,18 +8,22 @@
 #include <qxm/kiv/pages/canin.h>
 #include <qxm/kiv/pages/canout_tab.h>
 #include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/pages/cdisplay.h>
 #include <qxm/kiv/pages/cdout.h>
 #include <qxm/kiv/pages/chvin.h>
 #include <qxm/kiv/pages/climit.h>
+#include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmeas.h>
 #include <qxm/kiv/panels/analog.h>
+#include <qxm/kiv/panels/cdisplay.h>
 #include <qxm/kiv/panels/clogic.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/constants.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -218,6 +222,63 @@ TEST_F(FieldsOfNoNumber, TheMeterFieldsOfTheDigitalPagesToo) {
                         "output pulse rate", doutPage, kv::kCdoutChannels[0].pulse, kv::cmCDOUT,
                         [](kv::DeviceConfig *r) { return kv::cdoutChannel(r, 1, 0).pulseRate; }, 1e6, 0),
                 });
+}
+
+// The display and logger pages need a read device: the read opens them.
+class DisplayAndLoggerFieldsOfNoNumber : public Core {
+protected:
+  kv::DeviceConfig *r = nullptr;
+  void SetUp() override {
+    Core::SetUp();
+    // The logger's time units: a duration is read through its unit's word.
+    hostWords().insert(
+        {{672, "Sekunden"}, {671, "Minuten"}, {1101, "Stunden"}, {669, "Tage"}, {668, "Monate"}, {667, "Jahre"}});
+    device().fullProfile(5);
+    device().reg(2200) = 4; // a display fitted
+    kv::KivDisplaySettings fresh;
+    kv::cdisplaySetDefaults(fresh);
+    fresh.refRate = 7;
+    fresh.utc = 90;
+    device().set(4401, &fresh, kv::kDisplayImageBytes);
+    r = &addDevice(5);
+    ASSERT_EQ(kv::configReadParsFromDevice(r), 0);
+    ASSERT_GT(r->notebook.display[0], 0);
+    ASSERT_GT(r->notebook.clogger, 0);
+    r->p.mean.group[0].interval = 900;
+  }
+  // The partitions share one memory: one row's fault (a partition given the free memory) would
+  // hide the next row's, so each row starts from the same division.
+  void divideTheMemory() {
+    const std::uint16_t pages[7] = {100, 1000, 1000, 50, 100, 100, 100};
+    std::memcpy(r->p.logger.block.partitionPages, pages, sizeof pages);
+    kv::cloggerSetConfigToPanel(r);
+  }
+};
+
+int *displayPage(kv::DeviceConfig *r) { return &r->notebook.display[0]; }
+int *loggerPage(kv::DeviceConfig *r) { return &r->notebook.clogger; }
+
+TEST_F(DisplayAndLoggerFieldsOfNoNumber, KeepTheRecordsWord) {
+  expectHeld(r, {
+                    control(
+                        "display refresh rate", displayPage, &CDISPLAY_REFRATE, kv::cmCDISPLAY,
+                        [](kv::DeviceConfig *r) { return r->p.displays.display[0].refRate; }, 50, 4),
+                    control(
+                        "display time zone", displayPage, &CDISPLAY_UTC, kv::cmCDISPLAY,
+                        [](kv::DeviceConfig *r) { return r->p.displays.display[0].utc; }, 840, -840),
+                });
+  const auto partition = [](int k) { return [k](kv::DeviceConfig *r) { return r->p.logger.block.partitionPages[k]; }; };
+  for (const Field &f : {
+           control("logger duration of a timed partition", loggerPage, kv::kCloggerRows[kv::kLogT1].duration,
+                   kv::cmCLOGGER, partition(kv::kLogT1), std::nullopt, std::nullopt),
+           control("logger count of an event partition", loggerPage, kv::kCloggerRows[kv::kLogEvents].duration,
+                   kv::cmCLOGGER, partition(kv::kLogEvents), std::nullopt, std::nullopt),
+           control("logger share of the memory", loggerPage, kv::kCloggerRows[kv::kLogT1].memory, kv::cmCLOGGER,
+                   partition(kv::kLogT1), std::nullopt, std::nullopt),
+       }) {
+    divideTheMemory();
+    expectHeld(r, {f});
+  }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
+#include "field_word.h"
 #include "qxm/kiv/panels/cdisplay.h"
 
 #include <qxm/core/words.h>
@@ -83,8 +84,8 @@ int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
 
   d.bright = static_cast<std::uint8_t>(5 * get<int>(panel, CDISPLAY_BRIGHT) + 75);
   d.contrast = static_cast<std::uint8_t>(2 * get<int>(panel, CDISPLAY_CONTRAST) + 21);
-  d.refRate = static_cast<std::uint8_t>(static_cast<unsigned>(get<float>(panel, CDISPLAY_REFRATE) * 10.0f + 0.5f));
-  d.utc = static_cast<std::int16_t>(static_cast<int>(get<float>(panel, CDISPLAY_UTC) * 60.0f));
+  d.refRate = fieldWord(get<float>(panel, CDISPLAY_REFRATE) * 10.0 + 0.5, d.refRate);
+  d.utc = fieldWord(get<float>(panel, CDISPLAY_UTC) * 60.0, d.utc);
   d.remainTime = static_cast<std::uint8_t>(get<int>(panel, CDISPLAY_REMAINTIME));
   d.backTime = static_cast<std::uint8_t>(get<int>(panel, CDISPLAY_BACKTIME));
   d.language = static_cast<std::uint8_t>(get<int>(panel, CDISPLAY_LANGUAGE));

@@ -174,6 +174,7 @@ void cetherUpdateLanguage(DeviceConfig *record) {
       {kLangValue, 783, &CETHER_STRGATEWAY, -1, 0},
       {kLangValue, 784, &CETHER_STRNTP1, -1, 0},
       {kLangValue, 784, &CETHER_STRNTP2, -1, 0},
+      {kLangValue, 784, &CETHER_STRNTP3, -1, 0},
       // The sync row's caption in the page's language (its German word is the designer text).
       {kLangValue, 641, &CETHER_STRSYNC, -1, 0}};
   fw::languageUpdatePanel(panel, table, static_cast<int>(std::size(table)));

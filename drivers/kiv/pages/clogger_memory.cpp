@@ -58,6 +58,8 @@ void cloggerSetPagePercent(DeviceConfig *record, int partition, float percent) {
   if (!valid(partition))
     return;
   std::uint16_t &pages = record->p.logger.block.partitionPages[partition];
+  if (std::isnan(percent))
+    return; // a field that holds no number keeps the partition; the next show puts it back
   if (percent < 0.0f) {
     pages = 0;
     return;
@@ -102,10 +104,10 @@ double cloggerInterval(const DeviceConfig *record, int partition) {
 }
 
 int cloggerPagesForCapacity(double q, int r, double interval, bool timed, int current) {
-  if (r <= 0 || (timed && !(interval > 0)))
-    return current; // no page count follows from a time without an interval
+  if (r <= 0 || std::isnan(q) || (timed && !(interval > 0)))
+    return current; // no page count follows from no number, or a time without an interval
   const double quotient = (timed ? q / r / interval : q / r) + 0.5;
-  // Far more than the memory holds (or no number at all): the caller gives the free memory.
+  // Far more than the memory holds: the caller gives the free memory.
   if (!(quotient < 2.0 * kLoggerPages + 2))
     return kLoggerPages + 1;
   if (quotient <= -1.0)

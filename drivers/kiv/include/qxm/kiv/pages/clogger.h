@@ -124,7 +124,8 @@ double cloggerInterval(const DeviceConfig *record, int partition);
 // The page count a requested capacity q gives a partition of r data blocks per page at
 // interval seconds (0: entries) that holds `current` pages now: rounded to the nearest page; a
 // request that rounds back to the current count moves it one page its way; never below 0.
-// An interval of 0 where one is needed keeps the current count; a request beyond every page
+// An interval of 0 where one is needed, or a request that is no number, keeps the current
+// count; a request beyond every page
 // count gives kLoggerPages + 1 (the caller limits it to the free memory).
 int cloggerPagesForCapacity(double q, int r, double interval, bool timed, int current);
 // The pages of the duration control's partition from the control's value and unit, at most the
