@@ -88,7 +88,12 @@ protected:
     if (std::getenv("QXM_SWEEP_GO_ON"))
       o.known = [](const sweep::Failure &) { return true; };
     else
-      o.known = [&family](const sweep::Failure &f) { return sweep::knownEditFault(family, f); };
+      o.known = [&family, &target](const sweep::Failure &f) {
+        const sweep::DeviceImage now = target.deviceImage();
+        return sweep::knownEditFault(family, f, [&now](int reg) {
+          return reg >= 0 && static_cast<std::size_t>(reg) < now.hold.size() ? long{now.hold[reg]} : -1L;
+        });
+      };
     sweep::Rng rng(seed ^ 0x5157EE9ull);
     target.setRng(&rng);
     // QXM_SWEEP_TRACE names a file that gets one line per step: its number, the digest of
@@ -317,6 +322,43 @@ TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
   back = written;
   back[3074] ^= 1;
   EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
+}
+
+// An Ostra write that sends back a limit or a register-map entry the read's checks cleared
+// is passed over only where the cleared code names a quantity the device's connection type
+// does not measure (a limit's thresholds go with its code); a valid setting lost is still a
+// finding, and so is any other change in those blocks.
+TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheConnectionTypeCannotMeasureIt) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_TRUE(ostra && ostra->clearedByCheck);
+  // Codes: 256 U (any connection type), 260 U12 (not one-phase), 32512 no quantity at all.
+  const struct {
+    const char *why;
+    long form; // the device's connection type (hold 2199)
+    const char *changed;
+    bool excused;
+  } cases[] = {
+      {"a U12 limit cleared with its thresholds", 0,
+       "hold 2703: 260 -> 0, hold 2723: 17530 -> 0, hold 2724: 16384 -> 0, hold 2755: 17480 -> 0", true},
+      {"U12 in the 16-bit and the float map", 0, "hold 3299: 260 -> 0, hold 3404: 261 -> 0", true},
+      {"a valid limit lost", 0, "hold 2699: 256 -> 0", false},
+      {"a valid limit lost next to a cleared one", 0, "hold 2703: 260 -> 0, hold 2699: 256 -> 0", false},
+      {"thresholds of a limit whose code stayed", 0, "hold 2723: 17530 -> 0", false},
+      {"thresholds of a valid limit lost", 0, "hold 2699: 256 -> 0, hold 2715: 17530 -> 0", false},
+      {"a U12 limit on a three-phase device", 4, "hold 2703: 260 -> 0", false},
+      {"a code no connection type measures", 0, "hold 2703: 32512 -> 0", false},
+      {"an invalid code changed to another", 0, "hold 2703: 260 -> 256", false},
+      {"a change outside the blocks", 0, "hold 2703: 260 -> 0, hold 2200: 266 -> 0", false},
+  };
+  for (const auto &c : cases) {
+    sweep::Failure f;
+    f.property = "no edit, no change: a write of a set nobody edited leaves the device's registers";
+    f.detail = std::string("write -> 0, registers before -> after: ") + c.changed;
+    const auto device = [&c](int reg) { return reg == 2199 ? c.form : 0L; };
+    EXPECT_EQ(sweep::knownEditFault(*ostra, f, device), c.excused) << c.why;
+    // Without the device's registers nothing is passed over.
+    EXPECT_FALSE(sweep::knownEditFault(*ostra, f)) << c.why;
+  }
 }
 
 // The sweep's Sorn module changes keep the device one that exists: a position of switchable
