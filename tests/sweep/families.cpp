@@ -69,38 +69,53 @@ std::vector<long> kivFixedMeans(int form, long sync, long interval) {
 }
 
 // Ostra: whether the checks after a read set hold `reg` to 0 because its code (or, for a
-// limit's thresholds, its limit's code) names a quantity the device's connection type does
-// not measure though another type would. The driver's own catalogue judges the code, for the
-// connection type (low byte of 2199) and the mean list (2599-2610) the device holds.
-bool ostraClearedByConnectionType(int reg, long was, const std::function<long(int)> &wasOf,
-                                  const std::function<long(int)> &device) {
+// limit's thresholds, its limit's code) names a quantity the device cannot measure as it is
+// connected or fitted, though it could on another connection type or with a digital input at
+// another position. The driver's own catalogue judges the code, for the connection type (low
+// byte of 2199), the module bytes (0-5, position p in byte p) and the mean list (2599-2610)
+// the device holds.
+bool ostraClearedByConnectionOrFitting(int reg, long was, const std::function<long(int)> &wasOf,
+                                       const std::function<long(int)> &device) {
   namespace m = qxm::measurement;
-  constexpr int kForm = 2199, kMeans = 2599, kLimitCodes = 2699, kLimitValues = 2715, kLimitsEnd = 2778;
-  constexpr int kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458;
+  constexpr int kForm = 2199, kMeans = 2599, kMeansEnd = 2610, kLimitCodes = 2699, kLimitValues = 2715,
+                kLimitsEnd = 2778, kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458;
   m::MeasConfig config;
   config.meas.netzform = static_cast<std::uint8_t>(device(kForm) & 0xFF);
+  for (int p = 0; p < m::kIoPositions; ++p)
+    config.moduleType[p] = static_cast<std::uint8_t>(device(p / 2) >> (p % 2 ? 8 : 0) & 7);
   for (int i = 0; i < m::kMeanListSize; ++i) {
     const long before = wasOf(kMeans + i);
     config.mean.meanTypes[i] = static_cast<std::uint16_t>(before >= 0 ? before : device(kMeans + i));
   }
-  const auto typeTakesAway = [&](long code) {
-    if (code <= 0 || code > 0xFFFF || m::meastypeIsValid(config, static_cast<int>(code)))
+  const auto validOn = [](const m::MeasConfig &c, long code) { return m::meastypeIsValid(c, static_cast<int>(code)); };
+  const auto takenAway = [&](long code) {
+    if (code <= 0 || code > 0xFFFF || validOn(config, code))
       return false;
     m::MeasConfig other = config;
     for (int form : {m::kNetz1L, m::kNetz3LG, m::kNetz4LG, m::kNetz3LUARON, m::kNetz4LU, m::kNetz2L, m::kNetz3LG12,
                      m::kNetz3LU, m::kNetz4LUOPENY, m::kNetz3LG23, m::kNetz3LG31}) {
       other.meas.netzform = static_cast<std::uint8_t>(form);
-      if (m::meastypeIsValid(other, static_cast<int>(code)))
+      if (validOn(other, code))
+        return true;
+    }
+    other = config;
+    for (int p = 0; p < m::kIoPositions; ++p) {
+      if (config.moduleType[p] == m::kModuleDigitalIn)
+        continue;
+      other.moduleType[p] = m::kModuleDigitalIn;
+      const bool valid = validOn(other, code);
+      other.moduleType[p] = config.moduleType[p];
+      if (valid)
         return true;
     }
     return false;
   };
-  if ((reg >= kLimitCodes && reg < kLimitValues) || (reg >= kMap16 && reg <= kMap16End) ||
-      (reg >= kMapFloat && reg <= kMapFloatEnd))
-    return typeTakesAway(was);
+  if ((reg >= kMeans && reg <= kMeansEnd) || (reg >= kLimitCodes && reg < kLimitValues) ||
+      (reg >= kMap16 && reg <= kMap16End) || (reg >= kMapFloat && reg <= kMapFloatEnd))
+    return takenAway(was);
   // A cleared limit's on and off thresholds (two registers each) are held to the empty range.
   if (reg >= kLimitValues && reg <= kLimitsEnd)
-    return typeTakesAway(wasOf(kLimitCodes + (reg - kLimitValues) % 32 / 2));
+    return takenAway(wasOf(kLimitCodes + (reg - kLimitValues) % 32 / 2));
   return false;
 }
 
@@ -174,10 +189,11 @@ Family ostra() {
                     {"logic inputs on a digital input the fitting took away", 0, 3099, 3104},
                     {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117},
                     {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213}};
-  // Nor the limits and the register maps' entries on a quantity the connection type does not
-  // measure: the checks after every read make them 0 (seed 90517498, step 53855: a one-phase
-  // device with limits on U12 and U23).
-  f.clearedByCheck = ostraClearedByConnectionType;
+  // Nor the means, limits and register maps' entries on a quantity the connection type or the
+  // fitting does not measure: the checks after every read make them 0 (seed 90517498, step
+  // 53855: a one-phase device with limits on U12 and U23; seed 61724093, step 6841: a mean of
+  // the meter at I/O 5 after the device lost its I/O modules).
+  f.clearedByCheck = ostraClearedByConnectionOrFitting;
   return f;
 }
 

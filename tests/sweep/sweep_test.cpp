@@ -324,37 +324,42 @@ TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
   EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
 }
 
-// An Ostra write that sends back a limit or a register-map entry the read's checks cleared
-// is passed over only where the cleared code names a quantity the device's connection type
-// does not measure (a limit's thresholds go with its code); a valid setting lost is still a
-// finding, and so is any other change in those blocks.
-TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheConnectionTypeCannotMeasureIt) {
+// An Ostra write that sends back a mean, a limit or a register-map entry the read's checks
+// cleared is passed over only where the cleared code names a quantity the device cannot
+// measure as connected or fitted (a limit's thresholds go with its code); a valid setting
+// lost is still a finding, and so is any other change in those blocks.
+TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheDeviceCannotMeasureIt) {
   const sweep::Family *ostra = sweep::familyNamed("ostra");
   ASSERT_TRUE(ostra && ostra->clearedByCheck);
-  // Codes: 256 U (any connection type), 260 U12 (not one-phase), 32512 no quantity at all.
+  // Codes: 256 U (any connection type), 260 U12 (not one-phase), 2305 the meter of the digital
+  // input at I/O 5, 32512 no quantity at all.
+  constexpr long kDigitalInAt5 = 0x0300, kEmptyAt5 = 0xFF00; // module bytes 4 and 5 (hold 2)
   const struct {
     const char *why;
-    long form; // the device's connection type (hold 2199)
+    long form;    // the device's connection type (hold 2199)
+    long modules; // hold 2: the module bytes of positions 4 and 5
     const char *changed;
     bool excused;
   } cases[] = {
-      {"a U12 limit cleared with its thresholds", 0,
+      {"a U12 limit cleared with its thresholds", 0, kEmptyAt5,
        "hold 2703: 260 -> 0, hold 2723: 17530 -> 0, hold 2724: 16384 -> 0, hold 2755: 17480 -> 0", true},
-      {"U12 in the 16-bit and the float map", 0, "hold 3299: 260 -> 0, hold 3404: 261 -> 0", true},
-      {"a valid limit lost", 0, "hold 2699: 256 -> 0", false},
-      {"a valid limit lost next to a cleared one", 0, "hold 2703: 260 -> 0, hold 2699: 256 -> 0", false},
-      {"thresholds of a limit whose code stayed", 0, "hold 2723: 17530 -> 0", false},
-      {"thresholds of a valid limit lost", 0, "hold 2699: 256 -> 0, hold 2715: 17530 -> 0", false},
-      {"a U12 limit on a three-phase device", 4, "hold 2703: 260 -> 0", false},
-      {"a code no connection type measures", 0, "hold 2703: 32512 -> 0", false},
-      {"an invalid code changed to another", 0, "hold 2703: 260 -> 256", false},
-      {"a change outside the blocks", 0, "hold 2703: 260 -> 0, hold 2200: 266 -> 0", false},
+      {"U12 in the 16-bit and the float map", 0, kEmptyAt5, "hold 3299: 260 -> 0, hold 3404: 261 -> 0", true},
+      {"a mean on the meter of an input the fitting lost", 4, kEmptyAt5, "hold 2602: 2305 -> 0", true},
+      {"a mean on the meter of an input the device holds", 4, kDigitalInAt5, "hold 2602: 2305 -> 0", false},
+      {"a valid limit lost", 0, kEmptyAt5, "hold 2699: 256 -> 0", false},
+      {"a valid limit lost next to a cleared one", 0, kEmptyAt5, "hold 2703: 260 -> 0, hold 2699: 256 -> 0", false},
+      {"thresholds of a limit whose code stayed", 0, kEmptyAt5, "hold 2723: 17530 -> 0", false},
+      {"thresholds of a valid limit lost", 0, kEmptyAt5, "hold 2699: 256 -> 0, hold 2715: 17530 -> 0", false},
+      {"a U12 limit on a three-phase device", 4, kEmptyAt5, "hold 2703: 260 -> 0", false},
+      {"a code no device measures", 0, kEmptyAt5, "hold 2703: 32512 -> 0", false},
+      {"an invalid code changed to another", 0, kEmptyAt5, "hold 2703: 260 -> 256", false},
+      {"a change outside the blocks", 0, kEmptyAt5, "hold 2703: 260 -> 0, hold 2200: 266 -> 0", false},
   };
   for (const auto &c : cases) {
     sweep::Failure f;
     f.property = "no edit, no change: a write of a set nobody edited leaves the device's registers";
     f.detail = std::string("write -> 0, registers before -> after: ") + c.changed;
-    const auto device = [&c](int reg) { return reg == 2199 ? c.form : 0L; };
+    const auto device = [&c](int reg) { return reg == 2199 ? c.form : reg == 2 ? c.modules : 0L; };
     EXPECT_EQ(sweep::knownEditFault(*ostra, f, device), c.excused) << c.why;
     // Without the device's registers nothing is passed over.
     EXPECT_FALSE(sweep::knownEditFault(*ostra, f)) << c.why;
