@@ -7,7 +7,7 @@
 namespace ostratest {
 namespace {
 
-constexpr std::uint16_t kMeterAt5 = 0x0901;  // the meter of the digital input at position 5
+constexpr std::uint16_t kMeterAt5 = 0x0901;   // the meter of the digital input at position 5
 constexpr std::uint16_t kMeanEntry3 = 0x0E03; // the quantity of mean-list entry 3
 
 void setWord(int reg, std::uint16_t value) { device().set(reg, &value, 2); }

@@ -89,7 +89,11 @@ protected:
       o.known = [](const sweep::Failure &) { return true; };
     else
       o.known = [&family, &target](const sweep::Failure &f) {
+        // The device's registers judge the changes its checks make; without them (the device
+        // gone) none is passed over.
         const sweep::DeviceImage now = target.deviceImage();
+        if (now.hold.empty())
+          return sweep::knownEditFault(family, f);
         return sweep::knownEditFault(family, f, [&now](int reg) {
           return reg >= 0 && static_cast<std::size_t>(reg) < now.hold.size() ? long{now.hold[reg]} : -1L;
         });
