@@ -79,6 +79,8 @@ bool ostraClearedByConnectionOrFitting(int reg, long was, const std::function<lo
   namespace m = qxm::measurement;
   constexpr int kForm = 2199, kMeans = 2599, kMeansEnd = 2610, kLimitCodes = 2699, kLimitValues = 2715,
                 kLimitsEnd = 2778, kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458;
+  if (device(kForm) < 0)
+    return false; // the device's registers unknown
   m::MeasConfig config;
   config.meas.netzform = static_cast<std::uint8_t>(device(kForm) & 0xFF);
   for (int p = 0; p < m::kIoPositions; ++p)

@@ -367,6 +367,7 @@ TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheDeviceCannotMeasureIt
     EXPECT_EQ(sweep::knownEditFault(*ostra, f, device), c.excused) << c.why;
     // Without the device's registers nothing is passed over.
     EXPECT_FALSE(sweep::knownEditFault(*ostra, f)) << c.why;
+    EXPECT_FALSE(sweep::knownEditFault(*ostra, f, [](int) { return -1L; })) << c.why;
   }
 }
 
