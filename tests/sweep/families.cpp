@@ -78,7 +78,8 @@ bool ostraClearedByConnectionOrFitting(int reg, long was, const std::function<lo
                                        const std::function<long(int)> &device) {
   namespace m = qxm::measurement;
   constexpr int kForm = 2199, kMeans = 2599, kMeansEnd = 2610, kLimitCodes = 2699, kLimitValues = 2715,
-                kLimitsEnd = 2778, kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458;
+                kLimitsEnd = 2778, kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458,
+                kTftPages = 10099, kTftPagesEnd = 13298, kTftPage = 32, kTftCells = 22, kTftCellsEnd = 29;
   if (device(kForm) < 0)
     return false; // the device's registers unknown
   m::MeasConfig config;
@@ -112,8 +113,11 @@ bool ostraClearedByConnectionOrFitting(int reg, long was, const std::function<lo
     }
     return false;
   };
+  // The TFT pages' cell words (words 22-29 of each 32-word page) hold quantity codes as well.
+  const int cell = (reg - kTftPages) % kTftPage;
   if ((reg >= kMeans && reg <= kMeansEnd) || (reg >= kLimitCodes && reg < kLimitValues) ||
-      (reg >= kMap16 && reg <= kMap16End) || (reg >= kMapFloat && reg <= kMapFloatEnd))
+      (reg >= kMap16 && reg <= kMap16End) || (reg >= kMapFloat && reg <= kMapFloatEnd) ||
+      (reg >= kTftPages && reg <= kTftPagesEnd && cell >= kTftCells && cell <= kTftCellsEnd))
     return takenAway(was);
   // A cleared limit's on and off thresholds (two registers each) are held to the empty range.
   if (reg >= kLimitValues && reg <= kLimitsEnd)
@@ -191,10 +195,12 @@ Family ostra() {
                     {"logic inputs on a digital input the fitting took away", 0, 3099, 3104},
                     {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117},
                     {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213}};
-  // Nor the means, limits and register maps' entries on a quantity the connection type or the
-  // fitting does not measure: the checks after every read make them 0 (seed 90517498, step
-  // 53855: a one-phase device with limits on U12 and U23; seed 61724093, step 6841: a mean of
-  // the meter at I/O 5 after the device lost its I/O modules).
+  // Nor the means, limits, register maps' entries and TFT page cells on a quantity the
+  // connection type or the fitting does not measure: the checks after every read make them 0
+  // (seed 90517498, step 53855: a one-phase device with limits on U12 and U23; seed 61724093,
+  // step 6841: a mean of the meter at I/O 5 after the device lost its I/O modules; seed
+  // 70255931, step 2688: the unbalance page's cells on a device whose connection type has no
+  // unbalance values).
   f.clearedByCheck = ostraClearedByConnectionOrFitting;
   return f;
 }

@@ -328,8 +328,8 @@ TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
   EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
 }
 
-// An Ostra write that sends back a mean, a limit or a register-map entry the read's checks
-// cleared is passed over only where the cleared code names a quantity the device cannot
+// An Ostra write that sends back a mean, a limit, a register-map entry or a TFT page cell the
+// read's checks cleared is passed over only where the cleared code names a quantity the device cannot
 // measure as connected or fitted (a limit's thresholds go with its code); a valid setting
 // lost is still a finding, and so is any other change in those blocks.
 TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheDeviceCannotMeasureIt) {
@@ -349,6 +349,10 @@ TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheDeviceCannotMeasureIt
        "hold 2703: 260 -> 0, hold 2723: 17530 -> 0, hold 2724: 16384 -> 0, hold 2755: 17480 -> 0", true},
       {"U12 in the 16-bit and the float map", 0, kEmptyAt5, "hold 3299: 260 -> 0, hold 3404: 261 -> 0", true},
       {"a mean on the meter of an input the fitting lost", 4, kEmptyAt5, "hold 2602: 2305 -> 0", true},
+      {"TFT cells on unbalance values on a one-phase device", 0, kEmptyAt5,
+       "hold 10185: 512 -> 0, hold 10187: 513 -> 0, hold 13295: 518 -> 0", true},
+      {"a TFT cell on U", 0, kEmptyAt5, "hold 10185: 256 -> 0", false},
+      {"a TFT title word", 0, kEmptyAt5, "hold 10165: 512 -> 0", false},
       {"a mean on the meter of an input the device holds", 4, kDigitalInAt5, "hold 2602: 2305 -> 0", false},
       {"a valid limit lost", 0, kEmptyAt5, "hold 2699: 256 -> 0", false},
       {"a valid limit lost next to a cleared one", 0, kEmptyAt5, "hold 2703: 260 -> 0, hold 2699: 256 -> 0", false},
