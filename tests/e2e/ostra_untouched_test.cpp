@@ -162,6 +162,19 @@ TEST_F(OstraUntouchedWindow, AMeanSynchronisationFromAnInputTheFittingLostStaysA
   EXPECT_EQ(regs(2614, 1), "ok 7");
 }
 
+// The logger synchronised by I/O 6 at the first read; then the device's logger gives that input
+// up and a mean takes its meter: the next read keeps the mean, and a SAVE writes it back as the
+// device holds it.
+TEST_F(OstraUntouchedWindow, AMeanOnTheMeterOfAnInputTheLoggerGaveUpStaysAsTheDeviceHoldsIt) {
+  ASSERT_EQ(sim->command("set 3 hold 4126 6"), "ok"); // the logger's source := I/O 6
+  open();
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  ASSERT_EQ(sim->command("set 3 hold 4126 0"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2602 0x0901"), "ok"); // mean 4 := the meter of I/O 6
+  readAndSaveChangeNothing();
+  EXPECT_EQ(regs(2603, 1), "ok 2305");
+}
+
 // A tag set on the device by another program holds characters the page's keys would not
 // type: a read and a SAVE write it back as it came, not cut at its hyphen.
 TEST_F(OstraUntouchedWindow, ATagWithAHyphenIsWrittenBackAsTheDeviceHoldsIt) {

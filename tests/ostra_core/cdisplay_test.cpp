@@ -704,6 +704,40 @@ TEST_F(DisplayMenu, ChoicesCancelAndNone) {
   EXPECT_EQ(d().line4Meter, 0x0701);
 }
 
+// The row-4 menu empties the preferred page (its only row) or the last filled page: the
+// record then holds what the check gives it (the index on a filled page, the return to the
+// preferred page off without one), so a save then a load gives the set back as it was.
+TEST_F(DisplayMenu, ARow4ChoiceThatEmptiesThePreferredPageMovesTheIndexAtOnce) {
+  const struct {
+    const char *why;
+    bool otherPage; // page 1 holds a row as well
+    int index;      // the preferred page after the choice
+    int backFlag;   // the return to the preferred page after it
+  } cases[] = {{"another page filled", true, 0, 1}, {"no page left filled", false, 0, 0}};
+  for (const auto &c : cases) {
+    cdisplaySetDefaultValue(*r);
+    for (int p = 0; p < kUserPages; ++p)
+      d().line1[p] = d().line2[p] = d().line3[p] = d().line4[p] = 0;
+    if (c.otherPage)
+      d().line1[0] = 0x0101;
+    d().line4[1] = 0x0700;
+    d().prefIndex = 1;
+    d().modeFlags |= 1 << 4;
+    cdisplaySetConfigToPanel(*r);
+    SetCtrlVal(page, CDISPPAR_USERPAGEINDEX, 2);
+    SetCtrlVal(page, CDISPPAR_PREFINDEX, 1);
+    chooseCode(MenuKind::Row4, 0);
+    commit(CDISPPAR_LINE4);
+    ASSERT_EQ(d().line4[1], 0) << c.why;
+    EXPECT_EQ(d().prefIndex, c.index) << c.why;
+    EXPECT_EQ(d().modeFlags >> 4 & 1, c.backFlag) << c.why;
+    // What a load's check makes of the set is the set.
+    const DisplayPars taken = d();
+    cdisplayCheckLimits(*r);
+    EXPECT_EQ(std::memcmp(&taken, &d(), sizeof taken), 0) << c.why;
+  }
+}
+
 TEST_F(DisplayMenu, LaterBuildWinsAndUnknownIdsKeepTheCode) {
   cdisplayBuildMenu(*r, MenuKind::Quantity, MenuVariant::Led, 0);
   const int harmonic = itemOf(MenuKind::Quantity, 0x2201);

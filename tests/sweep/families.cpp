@@ -1,7 +1,10 @@
 #include "families.h"
 
+#include <qxm/measurement/meastype.h>
+
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace sweep {
 
@@ -63,6 +66,63 @@ std::vector<long> kivFixedMeans(int form, long sync, long interval) {
   regs[30] = regs[62] = sync;
   regs[31] = regs[63] = interval;
   return regs;
+}
+
+// Ostra: whether the checks after a read set hold `reg` to 0 because its code (or, for a
+// limit's thresholds, its limit's code) names a quantity the device cannot measure as it is
+// connected or fitted, though it could on another connection type or with a digital input at
+// another position. The driver's own catalogue judges the code, for the connection type (low
+// byte of 2199), the module bytes (0-5, position p in byte p) and the mean list (2599-2610)
+// the device holds.
+bool ostraClearedByConnectionOrFitting(int reg, long was, const std::function<long(int)> &wasOf,
+                                       const std::function<long(int)> &device) {
+  namespace m = qxm::measurement;
+  constexpr int kForm = 2199, kMeans = 2599, kMeansEnd = 2610, kLimitCodes = 2699, kLimitValues = 2715,
+                kLimitsEnd = 2778, kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458,
+                kTftPages = 10099, kTftPagesEnd = 13298, kTftPage = 32, kTftCells = 22, kTftCellsEnd = 29;
+  if (device(kForm) < 0)
+    return false; // the device's registers unknown
+  m::MeasConfig config;
+  config.meas.netzform = static_cast<std::uint8_t>(device(kForm) & 0xFF);
+  for (int p = 0; p < m::kIoPositions; ++p)
+    config.moduleType[p] = static_cast<std::uint8_t>(device(p / 2) >> (p % 2 ? 8 : 0) & 7);
+  for (int i = 0; i < m::kMeanListSize; ++i) {
+    const long before = wasOf(kMeans + i);
+    config.mean.meanTypes[i] = static_cast<std::uint16_t>(before >= 0 ? before : device(kMeans + i));
+  }
+  const auto validOn = [](const m::MeasConfig &c, long code) { return m::meastypeIsValid(c, static_cast<int>(code)); };
+  const auto takenAway = [&](long code) {
+    if (code <= 0 || code > 0xFFFF || validOn(config, code))
+      return false;
+    m::MeasConfig other = config;
+    for (int form : {m::kNetz1L, m::kNetz3LG, m::kNetz4LG, m::kNetz3LUARON, m::kNetz4LU, m::kNetz2L, m::kNetz3LG12,
+                     m::kNetz3LU, m::kNetz4LUOPENY, m::kNetz3LG23, m::kNetz3LG31}) {
+      other.meas.netzform = static_cast<std::uint8_t>(form);
+      if (validOn(other, code))
+        return true;
+    }
+    other = config;
+    for (int p = 0; p < m::kIoPositions; ++p) {
+      if (config.moduleType[p] == m::kModuleDigitalIn)
+        continue;
+      other.moduleType[p] = m::kModuleDigitalIn;
+      const bool valid = validOn(other, code);
+      other.moduleType[p] = config.moduleType[p];
+      if (valid)
+        return true;
+    }
+    return false;
+  };
+  // The TFT pages' cell words (words 22-29 of each 32-word page) hold quantity codes as well.
+  const int cell = (reg - kTftPages) % kTftPage;
+  if ((reg >= kMeans && reg <= kMeansEnd) || (reg >= kLimitCodes && reg < kLimitValues) ||
+      (reg >= kMap16 && reg <= kMap16End) || (reg >= kMapFloat && reg <= kMapFloatEnd) ||
+      (reg >= kTftPages && reg <= kTftPagesEnd && cell >= kTftCells && cell <= kTftCellsEnd))
+    return takenAway(was);
+  // A cleared limit's on and off thresholds (two registers each) are held to the empty range.
+  if (reg >= kLimitValues && reg <= kLimitsEnd)
+    return takenAway(wasOf(kLimitCodes + (reg - kLimitValues) % 32 / 2));
+  return false;
 }
 
 // Ostra: protection at 2019 (0xA55A on), user rights at 2020, the login level at 2096 (the
@@ -135,6 +195,13 @@ Family ostra() {
                     {"logic inputs on a digital input the fitting took away", 0, 3099, 3104},
                     {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117},
                     {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213}};
+  // Nor the means, limits, register maps' entries and TFT page cells on a quantity the
+  // connection type or the fitting does not measure: the checks after every read make them 0
+  // (seed 90517498, step 53855: a one-phase device with limits on U12 and U23; seed 61724093,
+  // step 6841: a mean of the meter at I/O 5 after the device lost its I/O modules; seed
+  // 70255931, step 2688: the unbalance page's cells on a device whose connection type has no
+  // unbalance values).
+  f.clearedByCheck = ostraClearedByConnectionOrFitting;
   return f;
 }
 
@@ -510,14 +577,18 @@ const std::vector<Family> &families() {
   return all;
 }
 
-bool knownEditFault(const Family &family, const Failure &failure) {
+bool knownEditFault(const Family &family, const Failure &failure, const std::function<long(int)> &device) {
   const bool registers =
       failure.property.rfind("no edit", 0) == 0 || failure.property.rfind("one edit, its own", 0) == 0;
   const bool shown = failure.property.rfind("one edit: a page shows", 0) == 0;
   if (registers) {
     // "hold 2483: 0 -> 16256; coil 12: 0 -> 1": every register named is a known one.
+    struct Change {
+      bool hold;
+      long reg, was, now;
+    };
+    std::vector<Change> changes;
     const std::string &d = failure.detail;
-    bool any = false;
     for (std::size_t at = 0; (at = d.find_first_of("hc", at)) != std::string::npos; ++at) {
       const bool hold = d.compare(at, 5, "hold ") == 0, coil = d.compare(at, 5, "coil ") == 0;
       if (!hold && !coil)
@@ -526,14 +597,26 @@ bool knownEditFault(const Family &family, const Failure &failure) {
       const long reg = std::strtol(d.c_str() + at + 5, &end, 10);
       if (!end || *end != ':')
         continue;
-      any = true;
+      const long was = std::strtol(end + 1, &end, 10);
+      const long now = end && std::string_view(end).rfind(" -> ", 0) == 0 ? std::strtol(end + 4, &end, 10) : -1;
+      changes.push_back({hold, reg, was, now});
+    }
+    const auto wasOf = [&](int reg) {
+      for (const Change &c : changes)
+        if (c.hold && c.reg == reg)
+          return c.was;
+      return -1L;
+    };
+    for (const Change &c : changes) {
       bool known = false;
       for (const auto &k : family.knownChanged)
-        known = known || (k.fcArea == (hold ? 0 : 1) && reg >= k.first && reg <= k.last);
+        known = known || (k.fcArea == (c.hold ? 0 : 1) && c.reg >= k.first && c.reg <= k.last);
+      known = known || (c.hold && c.now == 0 && family.clearedByCheck && device &&
+                        family.clearedByCheck(static_cast<int>(c.reg), c.was, wasOf, device));
       if (!known)
         return false;
     }
-    return any;
+    return !changes.empty();
   }
   if (shown) {
     for (std::size_t off : failure.offsets) {

@@ -116,6 +116,12 @@ struct Family {
     int fcArea, first, last;
   };
   std::vector<KnownRegisters> knownChanged;
+  // A change the family's own checks make after every read, judged register by register: hold
+  // `reg` (a protocol address) went from `was` to 0. `wasOf` gives the value before the write
+  // of any register the failure names (-1 for one it does not name), `device` any holding
+  // register of the device as the write left it. Nothing: the family has none.
+  std::function<bool(int reg, long was, const std::function<long(int)> &wasOf, const std::function<long(int)> &device)>
+      clearedByCheck;
   struct KnownBytes {
     const char *why;
     std::size_t first, last;
@@ -129,8 +135,10 @@ struct Family {
   } unjudged;
 };
 
-// Whether the failure is one of the family's known faults of the no-edit and one-edit steps.
-bool knownEditFault(const Family &family, const Failure &failure);
+// Whether the failure is one of the family's known faults of the no-edit and one-edit steps,
+// or a change its checks make (`device`: the device's holding registers now; none: no such
+// change is passed over).
+bool knownEditFault(const Family &family, const Failure &failure, const std::function<long(int)> &device = {});
 
 const std::vector<Family> &families();
 const Family *familyNamed(const std::string &name);

@@ -88,7 +88,16 @@ protected:
     if (std::getenv("QXM_SWEEP_GO_ON"))
       o.known = [](const sweep::Failure &) { return true; };
     else
-      o.known = [&family](const sweep::Failure &f) { return sweep::knownEditFault(family, f); };
+      o.known = [&family, &target](const sweep::Failure &f) {
+        // The device's registers judge the changes its checks make; without them (the device
+        // gone) none is passed over.
+        const sweep::DeviceImage now = target.deviceImage();
+        if (now.hold.empty())
+          return sweep::knownEditFault(family, f);
+        return sweep::knownEditFault(family, f, [&now](int reg) {
+          return reg >= 0 && static_cast<std::size_t>(reg) < now.hold.size() ? long{now.hold[reg]} : -1L;
+        });
+      };
     sweep::Rng rng(seed ^ 0x5157EE9ull);
     target.setRng(&rng);
     // QXM_SWEEP_TRACE names a file that gets one line per step: its number, the digest of
@@ -317,6 +326,53 @@ TEST(SweepFamilies, AKivLoggerLossIsFoundUnlessTheRecordsOptionsHaveNoLogger) {
   back = written;
   back[3074] ^= 1;
   EXPECT_FALSE(sweep::bufferDiff(written, back, sweep::optionOwnedRanges(*kiv, written)).empty());
+}
+
+// An Ostra write that sends back a mean, a limit, a register-map entry or a TFT page cell the
+// read's checks cleared is passed over only where the cleared code names a quantity the device cannot
+// measure as connected or fitted (a limit's thresholds go with its code); a valid setting
+// lost is still a finding, and so is any other change in those blocks.
+TEST(SweepFamilies, AnOstraCodeClearedIsExcusedOnlyWhereTheDeviceCannotMeasureIt) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_TRUE(ostra && ostra->clearedByCheck);
+  // Codes: 256 U (any connection type), 260 U12 (not one-phase), 2305 the meter of the digital
+  // input at I/O 5, 32512 no quantity at all.
+  constexpr long kDigitalInAt5 = 0x0300, kEmptyAt5 = 0xFF00; // module bytes 4 and 5 (hold 2)
+  const struct {
+    const char *why;
+    long form;    // the device's connection type (hold 2199)
+    long modules; // hold 2: the module bytes of positions 4 and 5
+    const char *changed;
+    bool excused;
+  } cases[] = {
+      {"a U12 limit cleared with its thresholds", 0, kEmptyAt5,
+       "hold 2703: 260 -> 0, hold 2723: 17530 -> 0, hold 2724: 16384 -> 0, hold 2755: 17480 -> 0", true},
+      {"U12 in the 16-bit and the float map", 0, kEmptyAt5, "hold 3299: 260 -> 0, hold 3404: 261 -> 0", true},
+      {"a mean on the meter of an input the fitting lost", 4, kEmptyAt5, "hold 2602: 2305 -> 0", true},
+      {"TFT cells on unbalance values on a one-phase device", 0, kEmptyAt5,
+       "hold 10185: 512 -> 0, hold 10187: 513 -> 0, hold 13295: 518 -> 0", true},
+      {"a TFT cell on U", 0, kEmptyAt5, "hold 10185: 256 -> 0", false},
+      {"a TFT title word", 0, kEmptyAt5, "hold 10165: 512 -> 0", false},
+      {"a mean on the meter of an input the device holds", 4, kDigitalInAt5, "hold 2602: 2305 -> 0", false},
+      {"a valid limit lost", 0, kEmptyAt5, "hold 2699: 256 -> 0", false},
+      {"a valid limit lost next to a cleared one", 0, kEmptyAt5, "hold 2703: 260 -> 0, hold 2699: 256 -> 0", false},
+      {"thresholds of a limit whose code stayed", 0, kEmptyAt5, "hold 2723: 17530 -> 0", false},
+      {"thresholds of a valid limit lost", 0, kEmptyAt5, "hold 2699: 256 -> 0, hold 2715: 17530 -> 0", false},
+      {"a U12 limit on a three-phase device", 4, kEmptyAt5, "hold 2703: 260 -> 0", false},
+      {"a code no device measures", 0, kEmptyAt5, "hold 2703: 32512 -> 0", false},
+      {"an invalid code changed to another", 0, kEmptyAt5, "hold 2703: 260 -> 256", false},
+      {"a change outside the blocks", 0, kEmptyAt5, "hold 2703: 260 -> 0, hold 2200: 266 -> 0", false},
+  };
+  for (const auto &c : cases) {
+    sweep::Failure f;
+    f.property = "no edit, no change: a write of a set nobody edited leaves the device's registers";
+    f.detail = std::string("write -> 0, registers before -> after: ") + c.changed;
+    const auto device = [&c](int reg) { return reg == 2199 ? c.form : reg == 2 ? c.modules : 0L; };
+    EXPECT_EQ(sweep::knownEditFault(*ostra, f, device), c.excused) << c.why;
+    // Without the device's registers nothing is passed over.
+    EXPECT_FALSE(sweep::knownEditFault(*ostra, f)) << c.why;
+    EXPECT_FALSE(sweep::knownEditFault(*ostra, f, [](int) { return -1L; })) << c.why;
+  }
 }
 
 // The sweep's Sorn module changes keep the device one that exists: a position of switchable

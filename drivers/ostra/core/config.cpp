@@ -194,6 +194,11 @@ int stepIoDefaults(DeviceConfig &w) {
   // The hardware change itself (which rebuilds I/O controls) is applied to the record when
   // the read commits; here only the slots' data start from their defaults.
   cmoduleSetDefaultValue(w, -1);
+  // So does the logger's claim on an input: its source is the device's only once the logger
+  // block is read, after the means and limits, whose checks would otherwise drop the meter of
+  // an input the record's logger used and the device's no longer does.
+  if (cdevinfoHasLogger(w))
+    w.p.logger.sync = 0;
   return 0;
 }
 bool secondRs485Firmware(const DeviceConfig &r) { return core::versionHas(r.p.hw.cu, core::versionSECOND_RS485); }

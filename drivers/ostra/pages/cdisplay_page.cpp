@@ -133,8 +133,12 @@ void cdisplayCheckForInputMenu(DeviceConfig &r, int control) {
     }
   if (control == CDISPPAR_LINE4) {
     const int chosen = cdisplayGetMenuRow4Type(r, d.line4[page]);
-    if (kept())
-      d.line4[page] = static_cast<std::uint16_t>(chosen);
+    if (!kept())
+      return;
+    d.line4[page] = static_cast<std::uint16_t>(chosen);
+    // Row 4 may have been the preferred page's last: the index moves now, as the next check
+    // would move it, so that the set saved is the set a load gives back.
+    od::displayFollowFilledPages(d);
   } else if (control == CDISPPAR_LINE4M) {
     const int chosen = cdisplayGetMenuMeterType(r, d.line4Meter);
     if (!kept())

@@ -89,6 +89,10 @@ void displayCheckLimits(DisplayPars &d, bool ledBlinkOption, const std::function
   }
   if (!valid(d.line4Meter))
     d.line4Meter = 0;
+  displayFollowFilledPages(d);
+}
+
+void displayFollowFilledPages(DisplayPars &d) {
   if (!displayIsPageListAvailable(d))
     d.modeFlags &= static_cast<std::uint8_t>(~kBitBackToPreferred);
   if (displayIsPageEmpty(d, d.prefIndex))

@@ -34,6 +34,9 @@ void displayFindNextIndex(DisplayPars &d);
 // the date-and-time page; the preferred-page flag cleared without a defined page, the
 // preferred page moved to a defined one. Mode, bit 3 and the activation bytes are kept.
 void displayCheckLimits(DisplayPars &d, bool ledBlinkOption, const std::function<bool(int code)> &valid);
+// The check's last part, for a change of the rows that needs no more: the preferred-page flag
+// cleared without a defined page, the preferred page moved to a defined one.
+void displayFollowFilledPages(DisplayPars &d);
 
 // Printout builders: mode part 0-2 (negative: all three, text emptied first) and the
 // visibility words of the 72 bytes (index 0-35, negative: all, ", " between them). Both append.
