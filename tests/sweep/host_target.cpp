@@ -926,7 +926,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const bool visible = shown(p);
     if (visible)
       cov_.seenPanels.insert(pname);
-    bool operable = false;
+    bool actable = false;
     for (const qxui::Control &c : x->controls) {
       if (!c.live() || !operableKind(c.kind))
         continue;
@@ -935,17 +935,17 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
                              c.kind == qxui::CtrlKind::Canvas || c.kind == qxui::CtrlKind::Picture;
       if (c.mode == VAL_INDICATOR && !pointOnly)
         continue;
-      operable = true;
       const std::string cname = pname + "/" + constantName(p, c.id);
       cov_.builtControls.insert(cname);
       if (!visible || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED))
         continue;
       cov_.seenControls.insert(cname);
       out.push_back({p, c.id});
+      actable = true;
     }
-    // A page with nothing of its own to act on (the I/O pages under which each module's
-    // control lies) is reached when it is shown.
-    if (visible && !operable)
+    // A page with nothing of its own to act on now (the I/O pages under which each module's
+    // control lies, a page whose every setting the fitting dims) is reached when it is shown.
+    if (visible && !actable)
       cov_.reachedPanels.insert(pname);
   }
   return out;
@@ -1269,13 +1269,62 @@ std::string HostTarget::controlAction(Rng &r) {
       return text;
     }
   }
-  if (lateAndLasting && r.chance(60))
+  // A control whose menu has items left that no page shown holds: the user goes to its page.
+  if (lateAndLasting && !menuOpeners_.empty() && r.chance(40))
+    if (std::string went = toOpenersPage(r); !went.empty())
+      return went;
+  if (lateAndLasting && r.chance(75))
     if (const auto fresh = unreached(c); !fresh.empty()) {
       const auto &pick = r.pick(fresh);
       return actOn(pick.first, pick.second, r);
     }
   const auto &pick = r.pick(c);
   return actOn(pick.first, pick.second, r);
+}
+
+// The page of a control whose popup menu has items left to reach, shown: each tab above it
+// turned to it, the notebook opened when its window is closed. Nothing when every such
+// control is shown already or its page is gone.
+std::string HostTarget::toOpenersPage(Rng &r) {
+  std::vector<std::pair<int, std::string>> hidden; // (panel, opener)
+  for (const std::string &opener : menuOpeners_) {
+    const std::size_t slash = opener.find('/');
+    if (slash == std::string::npos)
+      continue;
+    for (int p : qxui::panelHandles())
+      if (p != hostPanel_ && !shown(p) && constantName(p) == opener.substr(0, slash))
+        hidden.push_back({p, opener});
+  }
+  if (hidden.empty())
+    return {};
+  const auto &[panel, opener] = r.pick(hidden);
+  std::string text = "to the page of " + opener + ":";
+  for (int p = panel; p > 0;) {
+    const qxui::Panel *x = qxui::findPanel(p);
+    if (!x)
+      break;
+    const qxui::Panel *owner = qxui::findPanel(x->parent);
+    if (!owner) {
+      if (!x->visible) {
+        selectDevice();
+        text += " open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
+      }
+      break;
+    }
+    for (const qxui::Control &c : owner->controls) {
+      int n = 0;
+      if (!c.live() || c.kind != qxui::CtrlKind::Tab || GetNumTabPages(owner->handle, c.id, &n) < 0)
+        continue;
+      for (int i = 0; i < n; ++i) {
+        int handle = 0;
+        if (GetPanelHandleFromTabPage(owner->handle, c.id, i, &handle) >= 0 && handle == p)
+          text += " " + constantName(owner->handle) + " tab " + std::to_string(i) + " -> " +
+                  std::to_string(qxui::input::setActiveTabPage(owner->handle, c.id, i));
+      }
+    }
+    p = x->parent;
+  }
+  return text;
 }
 
 // ---- host and device --------------------------------------------------------------------------------

@@ -209,11 +209,11 @@ private:
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
-  std::string acting_;                  // the control acted on last ("PANEL/CONTROL")
-  std::set<std::string> menuOpeners_;   // controls whose popup menu has items left to reach
-  bool menuLeft_ = false;               // the last popup menu answered had items left to reach
-  static constexpr int kMenuRounds = 6; // a menu opened again within a step at most so often
-  Coverage keptCov_;                    // what keepRandom saw, for restoreRandom
+  std::string acting_;                   // the control acted on last ("PANEL/CONTROL")
+  std::set<std::string> menuOpeners_;    // controls whose popup menu has items left to reach
+  bool menuLeft_ = false;                // the last popup menu answered had items left to reach
+  static constexpr int kMenuRounds = 40; // a menu opened again within a step at most so often
+  Coverage keptCov_;                     // what keepRandom saw, for restoreRandom
   std::set<std::string> keptOpeners_;
   std::string keptActing_;
   int lang_ = 0;
@@ -233,6 +233,7 @@ private:
   std::vector<std::pair<int, int>> unreached(const std::vector<std::pair<int, int>> &c);
   // The pages of a tab control whose panel was never acted on.
   std::vector<int> unreachedTabPages(int panel, int tab);
+  std::string toOpenersPage(Rng &rng);
   std::string removeDevice();
   std::string leaveBus();
   std::string comeBack(Rng &rng);
