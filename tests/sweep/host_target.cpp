@@ -1269,9 +1269,10 @@ std::string HostTarget::controlAction(Rng &r) {
       return text;
     }
   }
-  // A control whose menu has items left that no page shown holds: the user goes to its page.
-  if (lateAndLasting && !menuOpeners_.empty() && r.chance(40))
-    if (std::string went = toOpenersPage(r); !went.empty())
+  // A menu with items left or a page never reached that no page shown holds: the user goes
+  // to its page.
+  if (lateAndLasting && r.chance(40))
+    if (std::string went = toPageLeft(r); !went.empty())
       return went;
   if (lateAndLasting && r.chance(75))
     if (const auto fresh = unreached(c); !fresh.empty()) {
@@ -1282,23 +1283,30 @@ std::string HostTarget::controlAction(Rng &r) {
   return actOn(pick.first, pick.second, r);
 }
 
-// The page of a control whose popup menu has items left to reach, shown: each tab above it
-// turned to it, the notebook opened when its window is closed. Nothing when every such
-// control is shown already or its page is gone.
-std::string HostTarget::toOpenersPage(Rng &r) {
-  std::vector<std::pair<int, std::string>> hidden; // (panel, opener)
-  for (const std::string &opener : menuOpeners_) {
-    const std::size_t slash = opener.find('/');
-    if (slash == std::string::npos)
+// A page the user goes to: the page of a control whose popup menu has items left to reach, or
+// a page the driver built that the sweep never reached, shown: each tab above it turned to it,
+// the notebook opened when its window is closed. Nothing when every such page is shown already.
+std::string HostTarget::toPageLeft(Rng &r) {
+  std::vector<std::pair<int, std::string>> hidden; // (panel, what is left there)
+  std::set<std::string> panels;
+  for (const std::string &opener : menuOpeners_)
+    if (const std::size_t slash = opener.find('/'); slash != std::string::npos)
+      panels.insert(opener.substr(0, slash));
+  for (int p : qxui::panelHandles()) {
+    if (p == hostPanel_ || shown(p))
       continue;
-    for (int p : qxui::panelHandles())
-      if (p != hostPanel_ && !shown(p) && constantName(p) == opener.substr(0, slash))
-        hidden.push_back({p, opener});
+    const std::string name = constantName(p);
+    if (panels.count(name))
+      hidden.push_back({p, "a menu with items left on " + name});
+    else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && name[0] != '\'' &&
+                                                        cov_.builtPanels.count(name) &&
+                                                        !cov_.reachedPanels.count(name)) // a page, not a popup
+      hidden.push_back({p, name + ", never reached"});
   }
   if (hidden.empty())
     return {};
-  const auto &[panel, opener] = r.pick(hidden);
-  std::string text = "to the page of " + opener + ":";
+  const auto &[panel, what] = r.pick(hidden);
+  std::string text = "to the page of " + what + ":";
   for (int p = panel; p > 0;) {
     const qxui::Panel *x = qxui::findPanel(p);
     if (!x)

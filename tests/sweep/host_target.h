@@ -233,7 +233,7 @@ private:
   std::vector<std::pair<int, int>> unreached(const std::vector<std::pair<int, int>> &c);
   // The pages of a tab control whose panel was never acted on.
   std::vector<int> unreachedTabPages(int panel, int tab);
-  std::string toOpenersPage(Rng &rng);
+  std::string toPageLeft(Rng &rng);
   std::string removeDevice();
   std::string leaveBus();
   std::string comeBack(Rng &rng);
