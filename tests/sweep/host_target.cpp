@@ -1283,6 +1283,35 @@ std::string HostTarget::controlAction(Rng &r) {
   return actOn(pick.first, pick.second, r);
 }
 
+// Whether the page is a top panel or a page of a tab whose panel is so, all the way up: the
+// user shows it by turning tabs and opening the notebook. (A panel a driver shows by its own
+// call is not: going there did nothing, and took two control steps in five of the display
+// unit's soak.)
+static bool tabReachable(int panel) {
+  for (int p = panel; p > 0;) {
+    const qxui::Panel *x = qxui::findPanel(p);
+    if (!x || x->discarding)
+      return false;
+    const qxui::Panel *owner = qxui::findPanel(x->parent);
+    if (!owner)
+      return true;
+    bool page = false;
+    for (const qxui::Control &c : owner->controls) {
+      int n = 0;
+      if (!c.live() || c.kind != qxui::CtrlKind::Tab || GetNumTabPages(owner->handle, c.id, &n) < 0)
+        continue;
+      for (int i = 0; i < n && !page; ++i) {
+        int handle = 0;
+        page = GetPanelHandleFromTabPage(owner->handle, c.id, i, &handle) >= 0 && handle == p;
+      }
+    }
+    if (!page)
+      return false;
+    p = x->parent;
+  }
+  return false;
+}
+
 // A page the user goes to: the page of a control whose popup menu has items left to reach, or
 // a page the driver built that the sweep never reached, shown: each tab above it turned to it,
 // the notebook opened when its window is closed. Nothing when every such page is shown already.
@@ -1293,7 +1322,7 @@ std::string HostTarget::toPageLeft(Rng &r) {
     if (const std::size_t slash = opener.find('/'); slash != std::string::npos)
       panels.insert(opener.substr(0, slash));
   for (int p : qxui::panelHandles()) {
-    if (p == hostPanel_ || shown(p))
+    if (p == hostPanel_ || shown(p) || !tabReachable(p))
       continue;
     const std::string name = constantName(p);
     if (panels.count(name))

@@ -521,14 +521,14 @@ INSTANTIATE_TEST_SUITE_P(Families, Replay, ::testing::Values("ostra", "pavi", "d
 
 // Over the serial line too, where the answers' timing meets the plug-in's own real-time waits:
 // a late answer lands where the plug-in decides the same way however fast the machine is.
-// Seed 9122 of the Pavi family meets answers past the line's time-out and broken ones
+// Seed 9126 of the Pavi family meets answers past the line's time-out and broken ones
 // within its 250 steps.
 TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
   if (!bustest::haveProgram("socat"))
     GTEST_SKIP() << "socat missing (tools/deps.txt)";
   const std::string dir = ::testing::TempDir() + "sweep-replay-rtu-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
-  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9122), b = traceOf("pavi", dir + "/b", 40, "rtu", 9122);
+  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9126), b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
   ASSERT_EQ(a.size(), 250u);
   ASSERT_EQ(b.size(), a.size());
   int late = 0;
