@@ -1322,12 +1322,12 @@ std::string HostTarget::toPageLeft(Rng &r) {
     if (const std::size_t slash = opener.find('/'); slash != std::string::npos)
       panels.insert(opener.substr(0, slash));
   for (int p : qxui::panelHandles()) {
-    if (p == hostPanel_ || shown(p) || !tabReachable(p))
+    if (p == hostPanel_ || shown(p))
       continue;
     const std::string name = constantName(p);
     if (panels.count(name))
       hidden.push_back({p, "a menu with items left on " + name});
-    else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && name[0] != '\'' &&
+    else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) && name[0] != '\'' &&
                                                         cov_.builtPanels.count(name) &&
                                                         !cov_.reachedPanels.count(name)) // a page, not a popup
       hidden.push_back({p, name + ", never reached"});
