@@ -13,12 +13,12 @@ sort -u "$@" | awk -F'\t' '
   END {
     bad = 0
     for (f in fam) {
+      items = count[f SUBSEP "item" SUBSEP "reached"]; itemsSeen = count[f SUBSEP "item" SUBSEP "seen"]
       printf "coverage %s: panels %d reached of %d built, controls %d reached of %d built (%d seen), " \
-             "menu items %d reached of %d seen\n", f,
+             "menu items %d reached of %d seen (%d %%)\n", f,
              count[f SUBSEP "panel" SUBSEP "reached"], count[f SUBSEP "panel" SUBSEP "built"],
              count[f SUBSEP "control" SUBSEP "reached"], count[f SUBSEP "control" SUBSEP "built"],
-             count[f SUBSEP "control" SUBSEP "seen"],
-             count[f SUBSEP "item" SUBSEP "reached"], count[f SUBSEP "item" SUBSEP "seen"]
+             count[f SUBSEP "control" SUBSEP "seen"], items, itemsSeen, itemsSeen ? 100 * items / itemsSeen : 0
       for (k in names) {
         split(k, p, SUBSEP)
         if (p[1] == f && p[2] == "panel" && p[3] == "built" && substr(p[4], 1, 1) != "\047" &&

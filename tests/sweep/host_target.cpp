@@ -230,6 +230,10 @@ bool HostTarget::open(std::string *why) {
   qxm::test::connectSystemFiles();
   sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR);
   lang_ = qxm::core::kLangEnglish;
+  // The word names, as the program's start loads them: a printout's captions ("[IDLA_...]")
+  // are replaced by them (without, every printout the soaks made kept its captions raw).
+  if (sprachLoadIdNames(QXM_STAGE_DIR) != 0)
+    return *why = "the word names did not load", false;
   if (InterfaceInit(serialLine ? QXM_IF_RS232 : QXM_IF_TCP, 0, -1, 0, 0) != 0)
     return *why = serialLine ? "the serial interface did not start" : "the TCP interface did not start", false;
   hostPanel_ = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
@@ -729,18 +733,26 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     std::vector<int> items;
     std::vector<std::string> names;
     if (qxui::MenuBar *mb = qxui::findMenuBar(bar)) {
-      std::vector<std::pair<int, std::string>> todo{{menu, ""}};
+      // An item counts once whatever the language it is shown in: by its place in its menu,
+      // below the popup's own menu (its name and its number of entries, which set apart the
+      // drivers' popups of one name). Counted by caption, each item shown in English and in
+      // German was two; by word number, the words one language gives one text and the other
+      // two were two as well.
+      const qxui::MenuNode *root = mb->node(menu);
+      const std::string rootName = root ? root->name + "#" + std::to_string(root->children.size()) : std::string("?");
+      std::vector<std::pair<int, std::string>> todo{{menu, rootName}};
       while (!todo.empty()) {
         auto [m, path] = todo.back();
         todo.pop_back();
         qxui::MenuNode *n = mb->node(m);
         if (!n)
           continue;
+        int position = 0;
         for (int c : n->children) {
           qxui::MenuNode *it = mb->node(c);
           if (!it || !it->live || it->separator)
             continue;
-          const std::string name = path + "/" + it->name;
+          const std::string name = path + "/" + std::to_string(++position);
           if (it->subMenu)
             todo.push_back({it->subMenu, name});
           else {
@@ -914,7 +926,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const bool visible = shown(p);
     if (visible)
       cov_.seenPanels.insert(pname);
-    bool operable = false;
+    bool actable = false;
     for (const qxui::Control &c : x->controls) {
       if (!c.live() || !operableKind(c.kind))
         continue;
@@ -923,17 +935,17 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
                              c.kind == qxui::CtrlKind::Canvas || c.kind == qxui::CtrlKind::Picture;
       if (c.mode == VAL_INDICATOR && !pointOnly)
         continue;
-      operable = true;
       const std::string cname = pname + "/" + constantName(p, c.id);
       cov_.builtControls.insert(cname);
       if (!visible || !(c.flags & qxui::CF_VISIBLE) || (c.flags & qxui::CF_DIMMED))
         continue;
       cov_.seenControls.insert(cname);
       out.push_back({p, c.id});
+      actable = true;
     }
-    // A page with nothing of its own to act on (the I/O pages under which each module's
-    // control lies) is reached when it is shown.
-    if (visible && !operable)
+    // A page with nothing of its own to act on now (the I/O pages under which each module's
+    // control lies, a page whose every setting the fitting dims) is reached when it is shown.
+    if (visible && !actable)
       cov_.reachedPanels.insert(pname);
   }
   return out;
@@ -1068,27 +1080,8 @@ std::string HostTarget::pageAction(Rng &r) {
     selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
-  if (k < 70) {
-    selectDevice();
-    // The user opens the device menu with a right-click on the host's tree: when the panel
-    // that was active has gone (a closed notebook), the host's window is the active one, as
-    // it is on the desktop. Without this the popup found no panel and was never played.
-    if (GetActivePanel() <= 0)
-      SetActivePanel(hostPanel_);
-    acting_ = "device menu";
-    menuLeft_ = false;
-    std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
-    // The soaks open a menu with items left to reach again within the step (one item a step
-    // reached a fifth of two thousand).
-    for (int again = 0; lateAndLasting && menuLeft_ && present_ && again < kMenuRounds; ++again) {
-      menuLeft_ = false;
-      selectDevice();
-      if (GetActivePanel() <= 0)
-        SetActivePanel(hostPanel_);
-      text += ", again -> " + std::to_string(DevicePopupMenu(f_.code));
-    }
-    return text;
-  }
+  if (k < 70)
+    return deviceMenu();
   if (k < 85) {
     auto tabs = shownTabs();
     if (tabs.empty())
@@ -1119,6 +1112,28 @@ std::string HostTarget::pageAction(Rng &r) {
   }
   selectDevice();
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
+}
+
+std::string HostTarget::deviceMenu() {
+  selectDevice();
+  // The user opens the device menu with a right-click on the host's tree: when the panel
+  // that was active has gone (a closed notebook), the host's window is the active one, as
+  // it is on the desktop. Without this the popup found no panel and was never played.
+  if (GetActivePanel() <= 0)
+    SetActivePanel(hostPanel_);
+  acting_ = "device menu";
+  menuLeft_ = false;
+  std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+  // The soaks open a menu with items left to reach again within the step (one item a step
+  // reached a fifth of two thousand).
+  for (int again = 0; lateAndLasting && menuLeft_ && present_ && again < kMenuRounds; ++again) {
+    menuLeft_ = false;
+    selectDevice();
+    if (GetActivePanel() <= 0)
+      SetActivePanel(hostPanel_);
+    text += ", again -> " + std::to_string(DevicePopupMenu(f_.code));
+  }
+  return text;
 }
 
 // The tab controls shown, where the user may go on to another page.
@@ -1254,13 +1269,99 @@ std::string HostTarget::controlAction(Rng &r) {
       return text;
     }
   }
-  if (lateAndLasting && r.chance(60))
+  // A menu with items left or a page never reached that no page shown holds: the user goes
+  // to its page.
+  if (lateAndLasting && r.chance(40))
+    if (std::string went = toPageLeft(r); !went.empty())
+      return went;
+  if (lateAndLasting && r.chance(75))
     if (const auto fresh = unreached(c); !fresh.empty()) {
       const auto &pick = r.pick(fresh);
       return actOn(pick.first, pick.second, r);
     }
   const auto &pick = r.pick(c);
   return actOn(pick.first, pick.second, r);
+}
+
+// Whether the page is a top panel or a page of a tab whose panel is so, all the way up: the
+// user shows it by turning tabs and opening the notebook. (A panel a driver shows by its own
+// call is not: going there did nothing, and took two control steps in five of the display
+// unit's soak.)
+static bool tabReachable(int panel) {
+  for (int p = panel; p > 0;) {
+    const qxui::Panel *x = qxui::findPanel(p);
+    if (!x || x->discarding)
+      return false;
+    const qxui::Panel *owner = qxui::findPanel(x->parent);
+    if (!owner)
+      return true;
+    bool page = false;
+    for (const qxui::Control &c : owner->controls) {
+      int n = 0;
+      if (!c.live() || c.kind != qxui::CtrlKind::Tab || GetNumTabPages(owner->handle, c.id, &n) < 0)
+        continue;
+      for (int i = 0; i < n && !page; ++i) {
+        int handle = 0;
+        page = GetPanelHandleFromTabPage(owner->handle, c.id, i, &handle) >= 0 && handle == p;
+      }
+    }
+    if (!page)
+      return false;
+    p = x->parent;
+  }
+  return false;
+}
+
+// A page the user goes to: the page of a control whose popup menu has items left to reach, or
+// a page the driver built that the sweep never reached, shown: each tab above it turned to it,
+// the notebook opened when its window is closed. Nothing when every such page is shown already.
+std::string HostTarget::toPageLeft(Rng &r) {
+  std::vector<std::pair<int, std::string>> hidden; // (panel, what is left there)
+  std::set<std::string> panels;
+  for (const std::string &opener : menuOpeners_)
+    if (const std::size_t slash = opener.find('/'); slash != std::string::npos)
+      panels.insert(opener.substr(0, slash));
+  for (int p : qxui::panelHandles()) {
+    if (p == hostPanel_ || shown(p))
+      continue;
+    const std::string name = constantName(p);
+    if (panels.count(name))
+      hidden.push_back({p, "a menu with items left on " + name});
+    else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) && name[0] != '\'' &&
+                                                        cov_.builtPanels.count(name) &&
+                                                        !cov_.reachedPanels.count(name)) // a page, not a popup
+      hidden.push_back({p, name + ", never reached"});
+  }
+  if (hidden.empty())
+    return {};
+  const auto &[panel, what] = r.pick(hidden);
+  std::string text = "to the page of " + what + ":";
+  for (int p = panel; p > 0;) {
+    const qxui::Panel *x = qxui::findPanel(p);
+    if (!x)
+      break;
+    const qxui::Panel *owner = qxui::findPanel(x->parent);
+    if (!owner) {
+      if (!x->visible) {
+        selectDevice();
+        text += " open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
+      }
+      break;
+    }
+    for (const qxui::Control &c : owner->controls) {
+      int n = 0;
+      if (!c.live() || c.kind != qxui::CtrlKind::Tab || GetNumTabPages(owner->handle, c.id, &n) < 0)
+        continue;
+      for (int i = 0; i < n; ++i) {
+        int handle = 0;
+        if (GetPanelHandleFromTabPage(owner->handle, c.id, i, &handle) >= 0 && handle == p)
+          text += " " + constantName(owner->handle) + " tab " + std::to_string(i) + " -> " +
+                  std::to_string(qxui::input::setActiveTabPage(owner->handle, c.id, i));
+      }
+    }
+    p = x->parent;
+  }
+  return text;
 }
 
 // ---- host and device --------------------------------------------------------------------------------
@@ -1340,18 +1441,12 @@ std::string HostTarget::hostAction(Rng &r) {
   const int k = r.below(100);
   if (k < 20)
     return removeDevice();
-  if (k < 40) {
-    lang_ = lang_ == qxm::core::kLangEnglish ? qxm::core::kLangGerman : qxm::core::kLangEnglish;
-    const int rc = sprachChangeLanguage(lang_, QXM_STAGE_DIR);
-    return "language " + std::to_string(lang_) + " -> " + std::to_string(rc) + ", driver -> " +
-           std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
-  }
+  if (k < 40)
+    return switchLanguage();
   if (k < 70) {
     // The soaks print the configuration now and then (the parameter texts of every page).
-    if (reportOn_ && r.chance(25)) {
-      selectDevice();
-      return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
-    }
+    if (reportOn_ && r.chance(25))
+      return printConfiguration();
     if (reportOn_ && r.chance(35))
       return systemFiles(r);
     if (twinAddr_ >= 0 && r.chance(25))
@@ -1359,6 +1454,18 @@ std::string HostTarget::hostAction(Rng &r) {
     return readAll();
   }
   return writeAll();
+}
+
+std::string HostTarget::switchLanguage() {
+  lang_ = lang_ == qxm::core::kLangEnglish ? qxm::core::kLangGerman : qxm::core::kLangEnglish;
+  const int rc = sprachChangeLanguage(lang_, QXM_STAGE_DIR);
+  return "language " + std::to_string(lang_) + " -> " + std::to_string(rc) + ", driver -> " +
+         std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
+}
+
+std::string HostTarget::printConfiguration() {
+  selectDevice();
+  return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
 }
 
 // The table is put back after the transfer has run: within one expression the two calls are
@@ -1588,16 +1695,12 @@ std::string HostTarget::deviceEvent(Rng &r) {
       kinds.insert(kinds.end(), {"noise", "drop"});
     if (serialLine)
       kinds.push_back("badcrc");
-    // Answers late: near the interface's time-out (still in time) and past it (the host has
-    // given up; the answer comes after, into a connection the host has closed, or onto the
-    // line while the plug-in waits for it to fall quiet).
-    const int timeout = serialLine ? kLineTimeoutMs : f_.timeoutMs;
-    const std::vector<std::string> late{"delay=" + std::to_string(timeout * 2 / 3),
-                                        "delay=" + std::to_string(timeout * 2)};
     const int way = lateAndLasting ? r.below(100) : 0;
     // The soaks fault the identity answer too (a search's, a device check's).
     const bool identity = lateAndLasting && r.chance(8);
-    std::string spec = u + "," + (identity ? std::string("id,0") : r.pick(f_.faultRanges)) + ",";
+    const std::string range = identity ? std::string("id,0") : r.pick(f_.faultRanges);
+    const std::vector<std::string> late = lateAnswers(range);
+    std::string spec = u + "," + range + ",";
     if (way < 75)
       spec += r.pick(kinds) + ",times=" + std::to_string(1 + r.below(3));
     else if (way < 85)
@@ -1639,6 +1742,38 @@ std::string HostTarget::deviceEvent(Rng &r) {
            simCommand("set " + u + " hold " + std::to_string(at) + " " + w);
   }
   return "device: nothing";
+}
+
+// Answers late: near the interface's time-out (still in time) and past it (the host has given
+// up). Over TCP the answer past it comes into a connection the host has closed. A serial line
+// has no request numbers: once it gave up, the plug-in waits until the line has been quiet for
+// one time-out, discarding what comes. An answer within that wait (between one and two
+// time-outs) is lost there whatever the machine's speed; one at twice the time-out came as the
+// wait ended, and the machine's speed decided whether the plug-in discarded it or took it for
+// the answer to its next request (a seed over the line did not replay). So on the line an
+// answer past the time-out comes at one and a half, and one near it at half of it, each half a
+// time-out from where the plug-in decides. The search asks with its short time-out: the
+// identity and the registers the search reads when the identity fails get delays of that one,
+// which a single device's check (the normal time-out) takes as in time.
+std::vector<std::string> HostTarget::lateAnswers(const std::string &range) const {
+  if (!serialLine)
+    return {"delay=" + std::to_string(f_.timeoutMs * 2 / 3), "delay=" + std::to_string(f_.timeoutMs * 2)};
+  const auto searched = [&range] {
+    if (range.rfind("id,", 0) == 0)
+      return true;
+    int first = 0, last = 0;
+    const int n = std::sscanf(range.c_str(), "hold,%d-%d", &first, &last);
+    if (n < 1)
+      return false;
+    if (n == 1)
+      last = first;
+    for (const auto &[from, to] : kSearchedRegisters)
+      if (first <= to && last >= from)
+        return true;
+    return false;
+  };
+  const int timeout = searched() ? kLineSearchTimeoutMs : kLineTimeoutMs;
+  return {"delay=" + std::to_string(timeout / 2), "delay=" + std::to_string(timeout * 3 / 2)};
 }
 
 void HostTarget::advance(double seconds) {

@@ -95,6 +95,12 @@ public:
   // table kept as it was when the search made a new system without the device.
   std::string readAll();
   std::string writeAll();
+  // The device menu opened (and, in the soaks, opened again while it has items left to reach).
+  std::string deviceMenu();
+  // The program's language switched between English and German, the driver told.
+  std::string switchLanguage();
+  // The configuration printout of the device (ConvertFile), into the data folder.
+  std::string printConfiguration();
   // The unit the sweep's device answers at now, and a command to the simulator.
   int unitNow() const { return unit_; }
   std::string simulator(const std::string &command) { return simCommand(command); }
@@ -131,8 +137,13 @@ private:
   std::unique_ptr<bustest::Devsim> sim_;
   std::vector<std::uint8_t> tcp_, rtu_;
   std::unique_ptr<bustest::Child> line_; // the pty pair of the serial line
-  // The serial plug-in's answer time-out (its own, not a setting).
-  static constexpr int kLineTimeoutMs = 1000;
+  // The serial plug-in's answer time-outs (its own, not settings): a request's, and a search's.
+  static constexpr int kLineTimeoutMs = 1000, kLineSearchTimeoutMs = 150;
+  // The holding registers a search reads from a unit whose identity answer is not its family's.
+  static constexpr std::pair<int, int> kSearchedRegisters[] = {{0, 32}, {1075, 1077}, {4096, 4097}};
+  // The delays of a late answer to a request of the fault range ("id,0", "hold,FIRST-LAST"):
+  // one near the time-out, one past it.
+  std::vector<std::string> lateAnswers(const std::string &range) const;
   Rng *rng_ = nullptr;
   Rng own_{1};
   int hostPanel_ = 0;
@@ -198,11 +209,11 @@ private:
   std::vector<std::string> uiFailures_;
   std::vector<std::string> foreign_;
   Coverage cov_;
-  std::string acting_;                  // the control acted on last ("PANEL/CONTROL")
-  std::set<std::string> menuOpeners_;   // controls whose popup menu has items left to reach
-  bool menuLeft_ = false;               // the last popup menu answered had items left to reach
-  static constexpr int kMenuRounds = 6; // a menu opened again within a step at most so often
-  Coverage keptCov_;                    // what keepRandom saw, for restoreRandom
+  std::string acting_;                   // the control acted on last ("PANEL/CONTROL")
+  std::set<std::string> menuOpeners_;    // controls whose popup menu has items left to reach
+  bool menuLeft_ = false;                // the last popup menu answered had items left to reach
+  static constexpr int kMenuRounds = 40; // a menu opened again within a step at most so often
+  Coverage keptCov_;                     // what keepRandom saw, for restoreRandom
   std::set<std::string> keptOpeners_;
   std::string keptActing_;
   int lang_ = 0;
@@ -222,6 +233,7 @@ private:
   std::vector<std::pair<int, int>> unreached(const std::vector<std::pair<int, int>> &c);
   // The pages of a tab control whose panel was never acted on.
   std::vector<int> unreachedTabPages(int panel, int tab);
+  std::string toPageLeft(Rng &rng);
   std::string removeDevice();
   std::string leaveBus();
   std::string comeBack(Rng &rng);

@@ -477,6 +477,52 @@ TEST_F(SweepTarget, AFreshRecordIsThereToRead) {
   target.close();
 }
 
+// A menu item counts once whatever the language it is shown in: the device menu seen in
+// English and then in German gives no item the English one did not (counted by caption, each
+// item was two, and a soak that switched the language saw twice the items it could reach).
+TEST_F(SweepTarget, AMenuSeenInTwoLanguagesCountsEachItemOnce) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  target.lateAndLasting = false; // one opening each
+  sweep::Rng rng(77);
+  target.setRng(&rng);
+  const std::string opened = target.deviceMenu();
+  const std::set<std::string> english = target.coverage().seenItems;
+  ASSERT_GT(english.size(), 3u) << opened;
+  target.switchLanguage();
+  target.deviceMenu();
+  for (const std::string &item : target.coverage().seenItems)
+    EXPECT_TRUE(english.count(item)) << item << " seen in German only";
+  target.close();
+}
+
+// The soaks' printout is the user's: its captions are the words of the language, not the raw
+// word names (the sweep had not loaded the names, and every printout kept "[IDLA_...]").
+TEST_F(SweepTarget, ThePrintoutShowsWordsNotWordNames) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  const std::string printed = target.printConfiguration();
+  int pages = 0;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder / "data", ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".html")
+      continue;
+    ++pages;
+    std::ifstream in(it->path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("[IDLA_"), std::string::npos) << it->path() << " (" << printed << ")";
+  }
+  EXPECT_GT(pages, 0) << printed;
+  target.close();
+}
+
 // The serial line: the serial plug-in against the simulator over a pty pair, with broken
 // checksums, line noise and lost bytes besides the faults TCP meets (the soaks' kinds).
 TEST_F(SweepTarget, TheSweepRunsOverTheSerialLine) {
@@ -498,12 +544,14 @@ TEST_F(SweepTarget, TheSweepRunsOverTheSerialLine) {
 // waits for it waits for on its own clock.
 class Replay : public ::testing::TestWithParam<std::string> {};
 
-std::vector<std::string> traceOf(const std::string &family, const std::string &path, int dawdleMs) {
+// line: "tcp" or "rtu" (the serial line).
+std::vector<std::string> traceOf(const std::string &family, const std::string &path, int dawdleMs,
+                                 const std::string &line = "tcp", long seed = 4242) {
   const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string cmd = "QXM_SWEEP_DAWDLE_MS=" + std::to_string(dawdleMs) +
-                          " QXM_SWEEP_SEED=4242 QXM_SWEEP_STEPS=250 QXM_SWEEP_GO_ON=1 QXM_SWEEP_TRACE='" + path +
-                          "' '" + exe + "' --gtest_filter='Families/Soak.Seed/" + family + "' --gtest_brief=1 > '" +
-                          path + ".out' 2>&1";
+  const std::string cmd =
+      "QXM_SWEEP_DAWDLE_MS=" + std::to_string(dawdleMs) + " QXM_SWEEP_LINE=" + line +
+      " QXM_SWEEP_SEED=" + std::to_string(seed) + " QXM_SWEEP_STEPS=250 QXM_SWEEP_GO_ON=1 QXM_SWEEP_TRACE='" + path +
+      "' '" + exe + "' --gtest_filter='Families/Soak.Seed/" + family + "' --gtest_brief=1 > '" + path + ".out' 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::vector<std::string> lines;
   std::ifstream in(path);
@@ -526,5 +574,26 @@ TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
 
 INSTANTIATE_TEST_SUITE_P(Families, Replay, ::testing::Values("ostra", "pavi", "dresk", "kiv", "sorn"),
                          [](const auto &info) { return info.param; });
+
+// Over the serial line too, where the answers' timing meets the plug-in's own real-time waits:
+// a late answer lands where the plug-in decides the same way however fast the machine is.
+// Seed 9126 of the Pavi family meets answers past the line's time-out and broken ones
+// within its 250 steps.
+TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
+  if (!bustest::haveProgram("socat"))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  const std::string dir = ::testing::TempDir() + "sweep-replay-rtu-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9126), b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
+  ASSERT_EQ(a.size(), 250u);
+  ASSERT_EQ(b.size(), a.size());
+  int late = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
+    late += a[i].find(",delay=1500,") != std::string::npos;
+  }
+  EXPECT_GT(late, 0); // the seed still meets answers past the time-out
+  std::filesystem::remove_all(dir);
+}
 
 } // namespace
