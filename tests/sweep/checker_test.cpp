@@ -183,6 +183,7 @@ public:
     return 0;
   }
   std::vector<std::string> takeAccessLog() override { return std::exchange(log_, {}); }
+  std::size_t accessesNotTaken() const { return log_.size(); }
   int unit() const override { return 3; }
   const sweep::Gate &gate() const override { return gate_; }
   bool protectionOn() override {
@@ -358,6 +359,23 @@ private:
   long step_ = 0, freedAt_ = -1;
   std::string folder_;
 };
+
+// A step's trace (the onStep callback) lists the accesses that step made: they are taken
+// from the target before the step is told, not left for the next step.
+TEST(SweepChecker, AStepIsToldAfterItsAccessesAreTaken) {
+  StandIn t(Plant::None);
+  sweep::Options o;
+  o.seed = 1;
+  o.steps = 500;
+  long late = 0, first = -1;
+  o.onStep = [&](long step, const std::string &) {
+    if (t.accessesNotTaken() > 0 && late++ == 0)
+      first = step;
+  };
+  const auto f = sweep::run(t, o);
+  EXPECT_FALSE(f) << f->report();
+  EXPECT_EQ(late, 0) << "first at step " << first;
+}
 
 TEST(SweepChecker, ASoundDevicePassesTheBudget) {
   for (std::uint64_t seed : {1u, 2u, 3u}) {

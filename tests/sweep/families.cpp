@@ -191,10 +191,20 @@ Family ostra() {
   // none (the device's block damaged, or the fitting changed): the counters' check makes them
   // 254, constant 0 (seed 435428872, step 21741: 3213 0xFE13 -> 0xFEFE, counter 3 on the
   // digital-input source 19).
+  // Nor the logic outputs' reset sources on a digital input the fitting took away, by the same
+  // check, and with them the outputs' latch flags where the display-reset bits do not keep them
+  // latched (seeds 3928605300, step 101548, and 2580126960, step 115399: 3130 0x1310 -> 0xFE10).
+  // Nor the meters' display exponents after the one-edit step's undo: the parameter set does
+  // not carry them, so the load that undoes an edit of one leaves the edited exponent where it
+  // gives the file's unit prefix (serial line, seed 2300953782, step 13969: 1568 1 -> 3 after
+  // the digital input's display-exponent ring), as the Pavi meter exponent.
   f.knownChanged = {{"the clock's source the device's options or fitting took away", 0, 1639, 1639},
                     {"logic inputs on a digital input the fitting took away", 0, 3099, 3104},
                     {"logic outputs' digital outputs the fitting took away", 0, 3116, 3117},
-                    {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213}};
+                    {"logic outputs' latch flags, cleared with a reset source the fitting took away", 0, 3128, 3129},
+                    {"logic outputs' reset sources on a digital input the fitting took away", 0, 3130, 3131},
+                    {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213},
+                    {"the meters' display exponents, which the parameter set does not carry", 0, 1567, 1573}};
   // Nor the means, limits, register maps' entries and TFT page cells on a quantity the
   // connection type or the fitting does not measure: the checks after every read make them 0
   // (seed 90517498, step 53855: a one-phase device with limits on U12 and U23; seed 61724093,

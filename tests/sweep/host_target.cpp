@@ -371,7 +371,10 @@ std::string HostTarget::twinAction(Rng &r) {
   for (const std::string &line : log)
     if (const auto a = parseAccess(line); a && a->unit == unit_ && a->unit != kTwinUnit)
       wrote += (wrote.empty() ? "" : "; ") + line;
-  if (!wrote.empty())
+  // A device removed while the action's popup ran closes, and its close may end a simulation
+  // on it (Sorn seed 271828, step 12780): those requests are the removal's, not the action's.
+  const bool removedMeanwhile = present && !present_;
+  if (!wrote.empty() && !removedMeanwhile)
     judged_.push_back({"one device at a time: an action on another device of the family makes no request of this one",
                        text + ": " + wrote});
   if (present && present_) {

@@ -319,6 +319,9 @@ public:
       ++stats_->steps;
       if (std::getenv("QXM_SWEEP_DEBUG"))
         std::fprintf(stderr, "step %ld: %s\n", step_, text.c_str());
+      // Collected before the step is told, so that a trace lists each step's accesses under
+      // the step that made them.
+      takeLog();
       if (o_.onStep)
         o_.onStep(step_, text);
       if (pending_) {
