@@ -67,7 +67,7 @@ const std::vector<Intended> &intendedDifferences() {
 }
 
 const std::vector<const char *> &englishThroughout() {
-  static const std::vector<const char *> pages = {"CDISTURB", "CTRIM"};
+  static const std::vector<const char *> pages = {"CDISTURB", "CTRIM", "CETHER"};
   return pages;
 }
 

@@ -164,8 +164,8 @@ void cetherUpdateLanguage(DeviceConfig &r) {
     int word;
     int lineLen;
   } captions[] = {{&CETHER_STRSETTINGS, 32, -1}, {&CETHER_STRSUBNET, 782, -1}, {&CETHER_STRGATEWAY, 783, -1},
-                  {&CETHER_STRNTP1, 784, -1},    {&CETHER_STRNTP2, 784, -1},   {&CETHER_STRMAC, 841, -1},
-                  {&CETHER_STRSYNC, 641, 20},    {&CETHER_STRIP, 1148, -1}};
+                  {&CETHER_STRNTP1, 784, -1},    {&CETHER_STRNTP2, 784, -1},   {&CETHER_STRNTP3, 784, -1},
+                  {&CETHER_STRMAC, 841, -1},     {&CETHER_STRSYNC, 641, 20},   {&CETHER_STRIP, 1148, -1}};
   for (const auto &c : captions)
     fw::cviSetLangIdCtrlValue(p, *c.control, c.word, c.lineLen, 0);
 }
