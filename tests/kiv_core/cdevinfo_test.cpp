@@ -383,6 +383,24 @@ TEST_F(DevInfoPage, ReadBackBuildsTheFittingBytesAndOptions) {
   EXPECT_EQ(std::string(r->p.description), std::string(47, 'd'));
 }
 
+// The current transformer defaults an input type change gives are shown on the measurement
+// page at once, so the next take of that page (a save, a write) keeps them.
+TEST_F(DevInfoPage, AnInputTypeChangeShowsItsTransformerDefaultsOnTheMeasurementPage) {
+  const int meas = r->notebook.cmeas;
+  ASSERT_GT(meas, 0);
+  r->p.meas.ctPrimary = 2000.0f;
+  r->p.meas.ctSecondary = 1.0f;
+  r->p.meas.iRange = 1.2f;
+  kv::cmeasSetConfigToPanel(r);
+  SetCtrlVal(panel, CDEVINFO_INPITYPE, 1);
+  kv::cdevinfoGetModuleInfoFromPanel(r, CDEVINFO_INPITYPE);
+  ASSERT_EQ(r->p.meas.ctPrimary, 30.0f);
+  kv::cmeasGetConfigFromPanel(r, -1);
+  EXPECT_EQ(r->p.meas.ctPrimary, 30.0f);
+  EXPECT_EQ(r->p.meas.ctSecondary, 3.0f);
+  EXPECT_EQ(r->p.meas.iRange, 3.6f);
+}
+
 TEST_F(DevInfoPage, ValuesNoItemListsStayTheRecordsUntilAnotherItemIsPicked) {
   ident(*r, {0x48 | 2, 0x42, 0x0B, 0x0C, 4, 1, 0xF3, 0});
   kv::cdefinfoSetFreqRange(r, 4);

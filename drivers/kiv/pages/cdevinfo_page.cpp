@@ -179,8 +179,12 @@ void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   for (int i = 0; i < 8; ++i)
     if (intVal(panel, *optionBoxes[i]))
       id.deviceOptions = static_cast<std::uint16_t>(id.deviceOptions | 1u << i);
-  if (control == CDEVINFO_INPITYPE)
+  if (control == CDEVINFO_INPITYPE) {
+    // The measurement page shows the new transformer at once, or its next take would put the
+    // old one back over the defaults.
     cmeasSetInputCurrentDefaults(record);
+    cmeasSetConfigToPanel(record);
+  }
   clogicCheckDigitalInputs(record);
   clogicSetConfigToPanel(record);
   cloggerCheckLimits(record);
