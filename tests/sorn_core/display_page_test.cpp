@@ -196,6 +196,37 @@ TEST_F(Display, ClearingTheLastDefinedPageClearsThePreferredPageFlag) {
   EXPECT_EQ(val<int>(par, CDISPPAR_VORZFLAG), 0);
 }
 
+// The row-4 menu empties the preferred page (its only row) or the last filled page: the record
+// then holds what the check gives it at once, so a save then a load gives the set back as it was.
+TEST_F(Display, ARow4ChoiceThatEmptiesThePreferredPageMovesTheIndexAtOnce) {
+  const struct {
+    const char *why;
+    bool otherPage; // page 1 holds a row as well
+    int backFlag;   // the return to the preferred page after the choice
+  } cases[] = {{"another page filled", true, 0x10}, {"no page left filled", false, 0}};
+  for (const auto &c : cases) {
+    std::memset(d().line1, 0, sizeof d().line1);
+    std::memset(d().line2, 0, sizeof d().line2);
+    std::memset(d().line3, 0, sizeof d().line3);
+    std::memset(d().line4, 0, sizeof d().line4);
+    if (c.otherPage)
+      d().line1[0] = 0x109;
+    d().line4[1] = 0x118;
+    d().prefIndex = 1;
+    d().modeFlags = 0x10;
+    sn::cdisplaySetConfigToPanel(*r);
+    SetCtrlVal(par, CDISPPAR_USERPAGEINDEX, 2);
+    ui.script().choosePopupMenuItem(itemOf(sn::cdisplayInitRow4Menu, 0));
+    ui.commit(par, CDISPPAR_LINE4);
+    ASSERT_EQ(d().line4[1], 0) << c.why;
+    EXPECT_EQ(d().prefIndex, 0) << c.why;
+    EXPECT_EQ(d().modeFlags & 0x10, c.backFlag) << c.why;
+    const sn::SornDisplayPars taken = d();
+    sn::cdisplayCheckLimits(*r);
+    EXPECT_EQ(std::memcmp(&taken, &d(), sizeof taken), 0) << c.why;
+  }
+}
+
 TEST_F(Display, TheShownUserPageStaysWithinOneToTwenty) {
   const struct {
     int shown;

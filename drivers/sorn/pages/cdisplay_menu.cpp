@@ -4,6 +4,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/display/block.h>
 #include <qxm/display/menu.h>
 #include <qxm/panels/display_pages.h>
 #include <qxm/ui/ui.h>
@@ -223,8 +224,13 @@ void cdisplayCheckForInputMenu(DeviceConfig &r, int control) {
     }
   if (control == CDISPPAR_LINE4) {
     const int code = cdisplayGetMenuRow4Type(r);
-    if (kept())
-      d.line4[page] = static_cast<std::uint16_t>(code);
+    if (!kept())
+      return;
+    d.line4[page] = static_cast<std::uint16_t>(code);
+    // Row 4 may have been the preferred page's last: the index moves now, as the next check
+    // would move it, so that the set saved is the set a load gives back.
+    display::displayFollowFilledPages(d);
+    cdisplaySetConfigToPanel(r);
   } else if (control == CDISPPAR_LINE4M) {
     const int code = cdisplayGetMenuMeterType(r);
     if (!kept())
