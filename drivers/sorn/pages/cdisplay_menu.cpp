@@ -230,7 +230,6 @@ void cdisplayCheckForInputMenu(DeviceConfig &r, int control) {
     // Row 4 may have been the preferred page's last: the index moves now, as the next check
     // would move it, so that the set saved is the set a load gives back.
     display::displayFollowFilledPages(d);
-    cdisplaySetConfigToPanel(r);
   } else if (control == CDISPPAR_LINE4M) {
     const int code = cdisplayGetMenuMeterType(r);
     if (!kept())

@@ -386,22 +386,26 @@ int PlotY(int panel, int graph, const void *yArray, int count, int yDataType, in
               pointFrequency, color);
 }
 
-int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, const void *yArray, int count,
-                          int xDataType, int yDataType) {
+namespace {
+
+// Points added to the end of a plot: with their x values (xy) to an XY plot, without them to a
+// plot of index x (PlotY), each kind refusing the other.
+int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray, const void *yArray, int count,
+                 int xDataType, int yDataType) {
   if (count < 0 || count > kMaxPoints)
     return UIEValueOutOfRange;
-  if (count > 0 && (!xArray || !yArray))
+  if (count > 0 && ((xy && !xArray) || !yArray))
     return UIENullPointer;
   QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
   auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
   if (it == d->plots.end())
     return UIEIndexOutOfRange;
-  // A plot of index x (PlotY) has no x values to extend.
-  if (it->x.size() != it->y.size() || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
+  const bool kindFits = xy ? it->x.size() == it->y.size() : it->x.empty();
+  if (!kindFits || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
     return UIEValueOutOfRange;
   std::vector<double> x, y;
   int rc = 0;
-  if ((rc = readArray(xArray, count, xDataType, &x)) < 0 || (rc = readArray(yArray, count, yDataType, &y)) < 0)
+  if ((xy && (rc = readArray(xArray, count, xDataType, &x)) < 0) || (rc = readArray(yArray, count, yDataType, &y)) < 0)
     return rc;
   it->x.insert(it->x.end(), x.begin(), x.end());
   it->y.insert(it->y.end(), y.begin(), y.end());
@@ -409,24 +413,15 @@ int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, co
   return 0;
 }
 
+} // namespace
+
+int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, const void *yArray, int count,
+                          int xDataType, int yDataType) {
+  return appendPoints(panel, graph, plot, true, xArray, yArray, count, xDataType, yDataType);
+}
+
 int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType) {
-  if (count < 0 || count > kMaxPoints)
-    return UIEValueOutOfRange;
-  if (count > 0 && !yArray)
-    return UIENullPointer;
-  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
-  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
-  if (it == d->plots.end())
-    return UIEIndexOutOfRange;
-  // An XY plot takes its points with their x values.
-  if (!it->x.empty() || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
-    return UIEValueOutOfRange;
-  std::vector<double> y;
-  if (const int rc = readArray(yArray, count, yDataType, &y); rc < 0)
-    return rc;
-  it->y.insert(it->y.end(), y.begin(), y.end());
-  noteChange(Change::What::CtrlItems, panel, graph);
-  return 0;
+  return appendPoints(panel, graph, plot, false, nullptr, yArray, count, VAL_DOUBLE, yDataType);
 }
 
 int GetGraphPlotSet(int panel, int graph, unsigned long long *plotSet) {
