@@ -152,7 +152,7 @@ void GetDreieckXY(double s0, double s1, double s2, double *x1, double *x2, doubl
 
 namespace {
 
-// x, y turned by the angle whose cosine and sine are given, as fDrehung turns them.
+// x, y turned by the angle whose cosine and sine are given (fDrehung with them worked out).
 void turn(double cosA, double sinA, double *x, double *y) {
   const double ox = *x, oy = *y;
   *x = cosA * ox - sinA * oy;
@@ -275,11 +275,7 @@ void calcPhasePhase(double u1, double u2, double u3, double lines[3]) {
   lines[2] = std::hypot(p1x - p3x, p1y - p3y);
 }
 
-void fDrehung(double angle, double *x, double *y) {
-  const double c = std::cos(angle), s = std::sin(angle), ox = *x, oy = *y;
-  *x = c * ox - s * oy;
-  *y = s * ox + c * oy;
-}
+void fDrehung(double angle, double *x, double *y) { turn(std::cos(angle), std::sin(angle), x, y); }
 
 void Drehung(double angle, int *x, int *y) {
   double fx = *x, fy = *y;
