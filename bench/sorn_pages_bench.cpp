@@ -1,12 +1,15 @@
 // The Sorn limit and logic pages against the simulated SornX on loopback (sorn_run.prof: three
 // limits in use, the logic block): one timer tick through each page's callback (the limit page
 // with and without its measured values), START of each, and raw libmodbus reads of the same
-// registers in the same run. Counter: Modbus transactions per iteration, as the simulator
-// counted them.
+// registers in the same run; and both ticks with a recording of 10, 1,000 and 65,000 samples
+// held (the logic page adds a reading's sample to the traces it drew, the limit page still
+// draws its trace over the whole recording). Counter: Modbus transactions per iteration, as
+// the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
 #include "sorn_host_bench.h"
+#include "visu_history_bench.h"
 
 #include <qxm/sorn/panels/vlimit.h>
 #include <qxm/sorn/panels/vlogic.h>
@@ -59,6 +62,21 @@ void BM_SornLogicStart(benchmark::State &state) {
   countTransactions(state, b.sim, [&] { benchmark::DoNotOptimize(sn::vlogicStartValues(b.r)); });
 }
 
+void tickWithHistory(benchmark::State &state, int page, int timer) {
+  Bench &b = bench();
+  const int panel = sn::visuPanelOf(*b.r, page);
+  ticksWithHistory(state, b.sim, *sn::visuHistory(*b.r, page), [&] {
+    benchmark::DoNotOptimize(sn::visuControlCallback(page, panel, timer, EVENT_TIMER_TICK, nullptr, 0, 0));
+  });
+}
+
+void BM_SornLogicTickWithHistory(benchmark::State &state) { tickWithHistory(state, 9, sn::VLOGIC_ID_TIMER); }
+
+void BM_SornLimitTickWithHistory(benchmark::State &state) {
+  SetCtrlVal(sn::visuPanelOf(*bench().r, 10), sn::VLIMIT_ID_MEASVALS, 0);
+  tickWithHistory(state, 10, sn::VLIMIT_ID_TIMER);
+}
+
 // The raw reads a tick makes: the state word (and three floats with the measured values); the
 // logic block and the simulation word.
 void BM_SornRawLimitReads(benchmark::State &state) {
@@ -90,3 +108,5 @@ BENCHMARK(BM_SornLogicTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornRawLogicReads)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornLimitStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SornLogicStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornLogicTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SornLimitTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
