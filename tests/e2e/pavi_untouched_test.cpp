@@ -99,6 +99,31 @@ protected:
     EXPECT_EQ(DeviceGetParsFromPanel(kPavib, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
     return set;
   }
+  // The simulated transmitter (unit 4) entered into the bus table and the driver, never read:
+  // its full address, -1 when either refuses it.
+  int enterPavib() {
+    const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
+    EXPECT_GE(i, 0);
+    if (i < 0)
+      return -1;
+    const int addr = FullAddr(i);
+    char text[100] = "PAVISIM";
+    const int rc = DeviceNewDevice(kPavib, addr, 0, text);
+    EXPECT_EQ(rc, 0);
+    return rc == 0 ? addr : -1;
+  }
+  // The set taken from the pages, loaded into them again and taken once more: the offsets
+  // where the second take differs (" @k" each), empty when the load gives the set back.
+  std::string bytesALoadChanges(int addr) {
+    std::vector<char> taken = takeSet(addr);
+    EXPECT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
+    const std::vector<char> again = takeSet(addr);
+    std::string differ;
+    for (std::size_t k = 0; k < taken.size() && k < again.size(); ++k)
+      if (taken[k] != again[k])
+        differ += " @" + std::to_string(k);
+    return differ;
+  }
   void confirmNext() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   }
@@ -111,11 +136,8 @@ protected:
 // the device drives it by no event, so the alarm sources of relay 1, the low byte of 551, are
 // none.)
 TEST_F(PaviUntouched, APulseWidthOutsideThePagesRangeIsWrittenBackAsRead) {
-  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
-  ASSERT_GE(i, 0);
-  const int addr = FullAddr(i);
-  char text[100] = "PAVISIM";
-  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
   int cconf = 0;
   sim->command("set 4 hold 551 0");
   for (int settings : {20, 29, 1, 251, 255, 0x0114, 0x011D, 0x01FF}) {
@@ -155,11 +177,8 @@ TEST_F(PaviUntouched, AWindowStartThatMeetsOtherFirmwareHoldsTheSetToIt) {
     int itemWord;
     const char *panel;
   } windows[] = {{362, "VMETER"}, {43, "VISU"}};
-  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
-  ASSERT_GE(i, 0);
-  const int addr = FullAddr(i);
-  char text[100] = "PAVISIM";
-  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
   for (const auto &w : windows) {
     SCOPED_TRACE(w.panel);
     sim->command("remove 4");
@@ -172,14 +191,7 @@ TEST_F(PaviUntouched, AWindowStartThatMeetsOtherFirmwareHoldsTheSetToIt) {
     sim->command("remove 4");
     ASSERT_EQ(sim->command("add 4=pavi_fw101").rfind("ok", 0), 0u);
     ui.commit(window, controlNamed(window, "START"));
-    std::vector<char> taken = takeSet(addr);
-    ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
-    const std::vector<char> again = takeSet(addr);
-    std::string differ;
-    for (std::size_t k = 0; k < taken.size() && k < again.size(); ++k)
-      if (taken[k] != again[k])
-        differ += " @" + std::to_string(k);
-    EXPECT_EQ(differ, "");
+    EXPECT_EQ(bytesALoadChanges(addr), "");
     ui.commit(window, controlNamed(window, "STOP"));
   }
 }
@@ -190,11 +202,8 @@ TEST_F(PaviUntouched, AWindowStartThatMeetsOtherFirmwareHoldsTheSetToIt) {
 // taken is the set read, and loaded again gives itself (the record holds what the set's check
 // keeps, 0); before, the window put 1.5 into the record and the load gave 0.
 TEST_F(PaviUntouched, TheLineCompensationWindowHoldsItsReadingToTheInputsType) {
-  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
-  ASSERT_GE(i, 0);
-  const int addr = FullAddr(i);
-  char text[100] = "PAVISIM";
-  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
   sim->command("set 4 hold 522 32");
   ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
   DeviceSetDevice(kPavib, addr);
@@ -213,11 +222,8 @@ TEST_F(PaviUntouched, TheLineCompensationWindowHoldsItsReadingToTheInputsType) {
 // setting the record kept from the first device (the older firmware's block has no meter
 // words) no longer clears them.
 TEST_F(PaviUntouched, RelayOneOfADeviceWithoutAMeterKeepsItsAlarmSources) {
-  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
-  ASSERT_GE(i, 0);
-  const int addr = FullAddr(i);
-  char text[100] = "PAVISIM";
-  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
   sim->command("set 4 hold 551 0");
   sim->command("set 4 hold 789 0x0164");
   ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
@@ -245,11 +251,8 @@ namespace {
 // device as the delivery state left it. Before, the defaults went out unchecked: the older
 // firmware's set carried unit 1 and its load gave 29 (the input's mV).
 TEST_F(PaviUntouched, TheDeliveryStateIsTheSetTheDeviceHolds) {
-  const int i = InsertBusInfo(systemBusInfo.count, kPavib, 4, 0, 1, "PAVISIM");
-  ASSERT_GE(i, 0);
-  const int addr = FullAddr(i);
-  char text[100] = "PAVISIM";
-  ASSERT_EQ(DeviceNewDevice(kPavib, addr, 0, text), 0);
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
   for (const char *profile : {"pavi_fw101", "pavi"}) {
     SCOPED_TRACE(profile);
     sim->command("remove 4");
@@ -260,14 +263,7 @@ TEST_F(PaviUntouched, TheDeliveryStateIsTheSetTheDeviceHolds) {
     confirmNext();
     openWindow(32, 838); // "Einstellungen" -> "Auslieferungszustand"
     ASSERT_NE(regs(kFirst, kCount), read) << "the delivery state was not written";
-    std::vector<char> taken = takeSet(addr);
-    ASSERT_EQ(DeviceSetParsToPanel(kPavib, 1, QXM_PARAM_SET, taken.data(), kDeviceDataVersion), 0);
-    const std::vector<char> again = takeSet(addr);
-    std::string differ;
-    for (std::size_t k = 0; k < taken.size() && k < again.size(); ++k)
-      if (taken[k] != again[k])
-        differ += " @" + std::to_string(k);
-    EXPECT_EQ(differ, "");
+    EXPECT_EQ(bytesALoadChanges(addr), "");
     const auto delivered = regs(kFirst, kCount);
     ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
     confirmNext();
