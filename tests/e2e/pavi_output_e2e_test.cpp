@@ -117,6 +117,17 @@ protected:
     GetCtrlAttribute(panel, ctrl, ATTR_DIMMED, &d);
     return d != 0;
   }
+  // The trim window from the device menu ("Ausgangstrimmung"): the window, and its procedure's
+  // tab page; 0, 0 when the item is not on the menu.
+  std::pair<int, int> openTrimWindow() {
+    const auto [bar, id] = menuItem("Ausgangstrimmung", menuBar);
+    EXPECT_GT(id, 0);
+    if (id <= 0)
+      return {0, 0};
+    ui.chooseMenuItem(menuBar, id);
+    const int trim = GetActivePanel();
+    return {trim, tabPage(trim, "TAB", 1)};
+  }
   // A menu item by its text on any menu bar up to 64 (the device menu, the unit menu).
   static std::pair<int, int> menuItem(const char *text, int bar = 0) {
     for (int b = bar ? bar : 1; b <= (bar ? bar : 64); ++b)
@@ -181,11 +192,8 @@ TEST_F(PaviOutputE2E, TheOutputTypeFollowsThePaviqAndAUnitIsChosenFromTheMenu) {
 // written and the simulation ended.
 TEST_F(PaviOutputE2E, TheTrimProcedureWritesTheComputedTrim) {
   start("pavi", kPavib);
-  const auto [bar, id] = menuItem("Ausgangstrimmung", menuBar);
-  ASSERT_GT(id, 0);
-  ui.chooseMenuItem(menuBar, id);
-  const int trim = GetActivePanel();
-  const int act = tabPage(trim, "TAB", 1);
+  const auto [trim, act] = openTrimWindow();
+  ASSERT_GT(act, 0);
   ASSERT_GT(named(act, "RESET"), 0);
   ui.commit(act, named(act, "RESET"));
   EXPECT_EQ(f32(573), 0.0f);
@@ -209,11 +217,8 @@ TEST_F(PaviOutputE2E, TheTrimProcedureWritesTheComputedTrim) {
 // a write of the set leaves 573-576 as the reset left them.
 TEST_F(PaviOutputE2E, ATrimOutsideTheBoundsIsRefusedAndNotWritten) {
   start("pavi", kPavib);
-  const auto [bar, id] = menuItem("Ausgangstrimmung", menuBar);
-  ASSERT_GT(id, 0);
-  ui.chooseMenuItem(menuBar, id);
-  const int trim = GetActivePanel();
-  const int act = tabPage(trim, "TAB", 1);
+  const auto [trim, act] = openTrimWindow();
+  ASSERT_GT(act, 0);
   ui.commit(act, named(act, "RESET"));
   ui.commit(act, named(act, "START"));
   ui.setValue(act, named(act, "STARTVALUE"), 4.1f);
