@@ -50,6 +50,19 @@ protected:
     qxm::host::BusIndex = index;
     qxm::host::DeviceSetDevice(kKivType, qxm::host::FullAddr(index));
   }
+  // The bus searched and every simulated device entered into the driver, loaded under a host
+  // window of the main window's size; none read.
+  void enterBusDevices() {
+    using namespace qxm::host;
+    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
+    ASSERT_EQ(systemReadBusConfiguration(), 0);
+    ASSERT_EQ(systemBusInfo.count, static_cast<int>(devices().size() / 2));
+    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
+    for (int i = 0; i < systemBusInfo.count; ++i)
+      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version,
+                                systemBusInfo.entries[i].Description),
+                0);
+  }
   // Registers of a unit as the simulator holds them (1-based): "ok w1 w2 ...".
   std::string regs(int unit, int reg, int count) {
     return sim->command("get " + std::to_string(unit) + " hold " + std::to_string(reg - 1) + " " +
@@ -71,6 +84,20 @@ protected:
     return 0;
   }
 
+  // The items of a ring as "value label" lines.
+  static std::vector<std::string> ringItems(int panel, int ring) {
+    int n = 0;
+    GetNumListItems(panel, ring, &n);
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+      int value = 0;
+      std::string label;
+      GetValueFromIndex(panel, ring, i, &value);
+      GetLabelFromIndex(panel, ring, i, &label);
+      out.push_back(std::to_string(value) + " " + label);
+    }
+    return out;
+  }
   // The value cell of parameter n in a printout; "(missing)" when the page has none.
   static std::string printedCell(const std::string &page, int n) {
     const std::string open = "<td data-p=\"" + std::to_string(n) + "\">";

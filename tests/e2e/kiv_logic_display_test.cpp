@@ -155,21 +155,6 @@ TEST_F(KivLogicDisplay, APathAndADisplayTypedOnThePagesReachTheDeviceAndComeBack
   EXPECT_EQ(pr::cell(page, "497_2"), "---------");
 }
 
-// The items of a ring as "value label" lines.
-std::vector<std::string> items(int panel, int ring) {
-  int n = 0;
-  GetNumListItems(panel, ring, &n);
-  std::vector<std::string> out;
-  for (int i = 0; i < n; ++i) {
-    int value = 0;
-    std::string label;
-    GetValueFromIndex(panel, ring, i, &value);
-    GetLabelFromIndex(panel, ring, i, &label);
-    out.push_back(std::to_string(value) + " " + label);
-  }
-  return out;
-}
-
 // The display's line lists and the logger's min/max lists are built from the network form
 // and in the program language: both follow a read that changes the form and a switch.
 TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
@@ -177,7 +162,7 @@ TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
                        CDISPLAY_ID_ZEILE4, CDISPLAY_ID_ZEILE5, CDISPLAY_ID_ZEILE6};
   const auto expectAllLines = [&](const std::vector<std::string> &want, const char *when) {
     for (int line : lines)
-      EXPECT_EQ(items(display1, line), want) << when << ", line ring " << line;
+      EXPECT_EQ(ringItems(display1, line), want) << when << ", line ring " << line;
   };
   const auto readWithForm = [&](int form) {
     // Register 2200: the network form in the low byte, the measurement flags 0x08 above.
@@ -197,19 +182,19 @@ TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
                         CLOGGER_ID_MINMAX4, CLOGGER_ID_MINMAX5, CLOGGER_ID_MINMAX6};
   const auto expectAllMinMax = [&](const std::vector<std::string> &want, const char *when) {
     for (int ring : minMax)
-      EXPECT_EQ(items(logger, ring), want) << when << ", min/max ring " << ring;
+      EXPECT_EQ(ringItems(logger, ring), want) << when << ", min/max ring " << ring;
   };
-  const std::vector<std::string> fourWire = items(display1, CDISPLAY_ID_ZEILE1);
-  const std::vector<std::string> fourWireMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  const std::vector<std::string> fourWire = ringItems(display1, CDISPLAY_ID_ZEILE1);
+  const std::vector<std::string> fourWireMinMax = ringItems(logger, CLOGGER_ID_MINMAX1);
   ASSERT_FALSE(fourWire.empty());
   EXPECT_EQ(fourWire.front().rfind("0 ", 0), 0u) << "the empty line first";
 
   // A three-wire balanced network has fewer quantities: the next read shows its catalogue.
   readWithForm(0);
-  const std::vector<std::string> threeWire = items(display1, CDISPLAY_ID_ZEILE1);
+  const std::vector<std::string> threeWire = ringItems(display1, CDISPLAY_ID_ZEILE1);
   EXPECT_LT(threeWire.size(), fourWire.size());
   expectAllLines(threeWire, "three-wire");
-  const std::vector<std::string> threeWireMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  const std::vector<std::string> threeWireMinMax = ringItems(logger, CLOGGER_ID_MINMAX1);
   EXPECT_LT(threeWireMinMax.size(), fourWireMinMax.size());
   expectAllMinMax(threeWireMinMax, "three-wire");
   // Back to four wires: the first catalogues again, item for item.
@@ -223,11 +208,11 @@ TEST_F(KivLogicDisplay, TheLineListsFollowTheNetworkFormReadAndTheLanguage) {
     DeviceUpdateLanguage(kKivType, FullAddr(0), language);
   };
   switchTo(qxm::core::kLangGerman);
-  const std::vector<std::string> german = items(display1, CDISPLAY_ID_ZEILE1);
+  const std::vector<std::string> german = ringItems(display1, CDISPLAY_ID_ZEILE1);
   ASSERT_EQ(german.size(), fourWire.size());
   EXPECT_NE(german, fourWire);
   expectAllLines(german, "German");
-  const std::vector<std::string> germanMinMax = items(logger, CLOGGER_ID_MINMAX1);
+  const std::vector<std::string> germanMinMax = ringItems(logger, CLOGGER_ID_MINMAX1);
   ASSERT_EQ(germanMinMax.size(), fourWireMinMax.size());
   EXPECT_NE(germanMinMax, fourWireMinMax);
   expectAllMinMax(germanMinMax, "German");

@@ -139,14 +139,8 @@ protected:
 
 TEST_F(KivOtherFitting, AFileOfAnotherFittingRebuildsTheSlotPagesAndIsNotWrittenIntoThisDevice) {
   using namespace qxm::host;
-  hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_NO_FATAL_FAILURE(enterBusDevices());
   ASSERT_EQ(systemBusInfo.count, 2);
-  ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
-  for (int i = 0; i < 2; ++i)
-    ASSERT_EQ(
-        DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description),
-        0);
   ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
   // Device B's set in a file.
   select(1);

@@ -30,20 +30,6 @@ class KivRefitLists : public KivHostTest {
 protected:
   std::vector<std::string> devices() const override { return {"--device", "3=kiv", "--device", "4=kiv_hvin"}; }
 
-  // The items of a ring as "value label" lines.
-  static std::vector<std::string> items(int panel, int ring) {
-    int n = 0;
-    GetNumListItems(panel, ring, &n);
-    std::vector<std::string> out;
-    for (int i = 0; i < n; ++i) {
-      int value = 0;
-      std::string label;
-      GetValueFromIndex(panel, ring, i, &value);
-      GetLabelFromIndex(panel, ring, i, &label);
-      out.push_back(std::to_string(value) + " " + label);
-    }
-    return out;
-  }
   // The page of a builder name in the notebook of the frame shown last (for the display, the
   // first display's page).
   static int page(const char *name) {
@@ -69,24 +55,18 @@ protected:
     const int lines[] = {CDISPLAY_ID_ZEILE1, CDISPLAY_ID_ZEILE2, CDISPLAY_ID_ZEILE3,
                          CDISPLAY_ID_ZEILE4, CDISPLAY_ID_ZEILE5, CDISPLAY_ID_ZEILE6};
     for (int l = 0; l < 6; ++l)
-      lists["display line " + std::to_string(l + 1)] = items(display, lines[l]);
+      lists["display line " + std::to_string(l + 1)] = ringItems(display, lines[l]);
     const int minMax[] = {CLOGGER_ID_MINMAX1, CLOGGER_ID_MINMAX2, CLOGGER_ID_MINMAX3,
                           CLOGGER_ID_MINMAX4, CLOGGER_ID_MINMAX5, CLOGGER_ID_MINMAX6};
     for (int m = 0; m < 6; ++m)
-      lists["logger min/max " + std::to_string(m + 1)] = items(logger, minMax[m]);
+      lists["logger min/max " + std::to_string(m + 1)] = ringItems(logger, minMax[m]);
     return lists;
   }
 };
 
 TEST_F(KivRefitLists, ListsBuiltAtTheFirstReadShowTheNewFittingsItemsAfterTheNext) {
-  hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_NO_FATAL_FAILURE(enterBusDevices());
   ASSERT_EQ(systemBusInfo.count, 2);
-  ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
-  for (int i = 0; i < 2; ++i)
-    ASSERT_EQ(
-        DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version, systemBusInfo.entries[i].Description),
-        0);
   // Register 2200: the network form in the low byte (0: three-wire balanced), flags 0x08 above.
   ASSERT_EQ(sim->command("set 4 hold 2199 2048"), "ok");
   const auto fresh = readAndShow(1);

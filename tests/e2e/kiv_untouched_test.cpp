@@ -53,14 +53,7 @@ protected:
   std::vector<std::string> devices() const override { return {"--device", "3=kiv", "--device", "4=kiv"}; }
 
   void enterDevices() {
-    hostPanel = NewPanel(0, "QX-Manager", 0, 0, 900, 1200);
-    ASSERT_EQ(systemReadBusConfiguration(), 0);
-    ASSERT_EQ(systemBusInfo.count, static_cast<int>(devices().size() / 2));
-    ASSERT_EQ(deviceLoadDll(kKivType, hostPanel, kMenuId), 0);
-    for (int i = 0; i < systemBusInfo.count; ++i)
-      ASSERT_EQ(DeviceNewDevice(kKivType, FullAddr(i), systemBusInfo.entries[i].Version,
-                                systemBusInfo.entries[i].Description),
-                0);
+    ASSERT_NO_FATAL_FAILURE(enterBusDevices());
     ASSERT_GE(sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR), 0);
   }
   // The registers of a unit in those ranges.
