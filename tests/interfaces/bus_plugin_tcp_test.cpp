@@ -2,6 +2,11 @@
 // 16 exports against qxm-devsim over loopback.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -277,13 +282,21 @@ TEST_F(Plimo, SearchSkipsSilentAddressesAndProbesUnitsWithoutOurIdentity) {
 
 TEST_F(Plimo, SearchFailureWritesCountZeroAndReturnsTheLinkError) {
   fakeHost() = FakeHost{};
-  // A port nobody listens on: bind and close to get one.
-  int port;
-  {
-    Devsim tmp({});
-    port = tmp.port();
-  }
-  fakeHost().stored = tcpRecord(port);
+  // A port nobody listens on: a socket bound but not listening refuses connections, and
+  // holding it keeps a simulator of a test running beside this one from taking the port.
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in sa{};
+  sa.sin_family = AF_INET;
+  sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa), 0);
+  socklen_t len = sizeof sa;
+  ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr *>(&sa), &len), 0);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  fakeHost().stored = tcpRecord(ntohs(sa.sin_port));
   Plugin p("PlimoTreiber.so");
   ASSERT_EQ(p.open(), 0); // TCP connects on demand
   SlaveIDRecord rec;
