@@ -377,6 +377,45 @@ TEST_F(KivOneEdit, AReadAfterTheSlotsExchangedTheirModulesTakesTheDevicesBlocks)
   EXPECT_THAT(changed(back, image(3, slots)), ::testing::IsEmpty());
 }
 
+// Slot 1's analog output holds a block of its own (points 0/0x2000/0x4000 to 0/0/0x4000, not
+// linear); its hardware ring is changed to -20..20mA on the device page, which the device does
+// not hold. A read brings back the device's block with its hardware, and a write with nothing
+// edited then leaves the block as the device holds it: whether the notebook was hidden before
+// the write, and whether a write refused for the other hardware came first.
+TEST_F(KivOneEdit, AReadAfterTheHardwareRingChangedTakesTheOutputsBlock) {
+  const std::pair<int, int> slot1[] = {{2420, 20}};
+  for (const bool refusedFirst : {false, true}) {
+    SCOPED_TRACE(refusedFirst ? "a refused write first" : "the notebook hidden");
+    ASSERT_EQ(sim->command("set 3 hold 2419 0x4000 0 0 0 0x2000 0x4000 0 0 0x4000 10 0x4000 0 0 0 0x2000 0x4000 0 "
+                           "0 0x4000 10"),
+              "ok");
+    const auto device = image(3, slot1);
+    if (!frame)
+      open();
+    else
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    frame = GetActivePanel();
+    edit(pageOf("CDEVINFO"), CDEVINFO_ID_HARDW1, 0x48);
+    if (refusedFirst) {
+      confirm();
+      EXPECT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), QXM_ERR_WRONG_DEVICE_TYPE);
+      EXPECT_THAT(changed(device, image(3, slot1)), ::testing::IsEmpty());
+    }
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    int hardware = 0;
+    GetCtrlVal(pageOf("CDEVINFO"), CDEVINFO_ID_HARDW1, &hardware);
+    EXPECT_EQ(hardware, 0x40);
+    float y1 = -1;
+    GetCtrlVal(pageOf("CANOUT"), CANOUT_ID_Y11, &y1);
+    EXPECT_FLOAT_EQ(y1, 0.0f);
+    if (!refusedFirst)
+      DeviceHideParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+    save();
+    EXPECT_THAT(changed(device, image(3, slot1)), ::testing::IsEmpty());
+  }
+}
+
 // The device's options lost the logger and the lists (option word 0x00F3 -> 0x00F0) while its
 // logger registers stay: a read and a save leave those registers as the device holds them.
 TEST_F(KivOneEdit, ADeviceWhoseOptionsDroppedTheLoggerKeepsItsLoggerWords) {

@@ -331,13 +331,21 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   configVisibleControls(record);
   if (buffer) {
     const KivIdentification before = record->p.ident;
+    const auto *was = reinterpret_cast<const std::uint8_t *>(&before);
     configGetParsFromBuffer(record, buffer, version);
-    if (cdevinfoIoPanelChanged(record, reinterpret_cast<const std::uint8_t *>(&before)) != 0) {
+    // The comparison gives a slot whose hardware changed the default output range of that
+    // hardware; the buffer holds the blocks the device (or the file) has for its own hardware,
+    // and those are what the record takes.
+    const bool otherFitting =
+        cdevinfoHasModuleChanged(was, reinterpret_cast<const std::uint8_t *>(&record->p.ident)) != 0;
+    if (cdevinfoIoPanelChanged(record, was) != 0) {
       const int visible = configFrameVisible(record);
       const RecordHandle h = kivHandleOf(record);
       configRebuildPanels(record, visible);
       if (h && !kivResolve(h))
         return QXM_ERR_BAD_PARAMETER; // the device went while the old pages closed
+      configGetParsFromBuffer(record, buffer, version);
+    } else if (otherFitting) {
       configGetParsFromBuffer(record, buffer, version);
     }
   }
