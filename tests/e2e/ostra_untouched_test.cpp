@@ -13,6 +13,8 @@
 #include <qxm/abi/params.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdsppage.h>
+#include <qxm/ostra/panels/ctftpages.h>
 #include <qxm/ostra/panels/cregister.h>
 
 #include <gmock/gmock.h>
@@ -304,5 +306,83 @@ TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheF
   open();
   readAndSaveChangeNothing();
 }
+
+// The device's exponent does not give its input's prefix (Wh beside 9, set on the device by
+// another program): a read and a write, with the save of that read loaded between them or not,
+// leave both as the device holds them; the file restates the prefix the record read, and the
+// load keeps the exponent read with it.
+TEST_F(OstraMeterPrefix, AnExponentBesideAnotherPrefixStaysThroughALoadOfItsOwnSave) {
+  for (const bool viaFile : {false, true}) {
+    SCOPED_TRACE(viaFile ? "read, save, load, write" : "read, write");
+    meter(kWh, 9);
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    if (viaFile) {
+      const std::string file = (folder / "own.txt").string();
+      ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+      load(file);
+    }
+    const std::vector<long> before = image();
+    sim->clearLog();
+    write();
+    EXPECT_EQ(changedByWrites(before), "");
+  }
+}
+
+// The display page popup stays open while the set is read again or a file is loaded: it shows
+// the page as the record now holds it, a click on one of its boxes commits that page, not the
+// one the popup showed before, and Cancel goes back to that page, not to the page the popup
+// opened with. Page 0 keeps its type and flags in registers 10100-10101 (10099 on the bus).
+class OstraPagePopup : public OstraUntouchedWindow, public ::testing::WithParamInterface<bool> {
+protected:
+  int popup = 0;
+  void SetUp() override {
+    OstraUntouchedWindow::SetUp();
+    if (HasFatalFailure())
+      return;
+    const bool load = GetParam();
+    const std::string file = (folder / "since.txt").string();
+    ASSERT_EQ(sim->command("set 3 hold 10099 6 1"), "ok"); // a picture page, disabled
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+    ASSERT_EQ(sim->command("set 3 hold 10099 4 3"), "ok"); // a phasor page, enabled, ending its row
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    open();
+    const int pages = tabPage(tabPage(cconf, CCONF_ID_TAB, 14), 2, 1);
+    ASSERT_GT(pages, 0);
+    SetActiveTableCell(pages, CTFTPAGES_ID_MATRIX, Point{1, 1});
+    ui.script().choosePopupMenuItem(2); // "Edit"
+    ASSERT_EQ(ui.rightClick(pages, CTFTPAGES_ID_MATRIX), 0);
+    popup = GetActivePanel();
+    ASSERT_GT(popup, 0);
+    if (load) {
+      int parType = -1;
+      ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
+    } else {
+      ASSERT_EQ(sim->command("set 3 hold 10099 6 1"), "ok");
+      ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    }
+  }
+};
+
+TEST_P(OstraPagePopup, ThePopupShowsThePageTheRecordNowHolds) {
+  int mode = 0, enabled = -1;
+  GetCtrlVal(popup, CDSPPAGE_ID_MODE, &mode);
+  GetCtrlVal(popup, CDSPPAGE_ID_ENABLED, &enabled);
+  EXPECT_EQ(mode, 6);
+  EXPECT_EQ(enabled, 0);
+  ASSERT_EQ(ui.setValue(popup, CDSPPAGE_ID_ENABLED, 1), 0);
+  ASSERT_EQ(ui.commit(popup, CDSPPAGE_ID_OK), 0);
+  save();
+  EXPECT_EQ(regs(10100, 2), "ok 6 3");
+}
+
+TEST_P(OstraPagePopup, CancelKeepsThePageTheRecordNowHolds) {
+  ASSERT_EQ(ui.commit(popup, CDSPPAGE_ID_CANCEL), 0);
+  save();
+  EXPECT_EQ(regs(10100, 2), "ok 6 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadOrLoad, OstraPagePopup, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Load" : "Read"; });
 
 } // namespace

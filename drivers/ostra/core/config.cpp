@@ -136,6 +136,9 @@ int configGetParsFromPanel(DeviceConfig &r, std::uint8_t *buffer, float version)
 int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float version) {
   std::uint8_t kept[kModuleBytes];
   std::memcpy(kept, r.p.hw.modules, kModuleBytes);
+  std::uint16_t units[kIoSlots];
+  for (int p = 0; p < kIoSlots; ++p)
+    units[p] = r.p.io[p].digital.unitOrMeasType;
   if (buffer) {
     // The rows are unpacked into the record alone first: the file's module bytes may name
     // other kinds than the controls on the I/O pages have. The hardware change rebuilds the
@@ -150,9 +153,13 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
       r.heldBlocks |= kHeldZoneProfibus;
     if (cdevinfoChangeHardware(r, kept))
       configGetParsFromBuffer(r, buffer, version);
-    cmetersFitToPrefixes(r);
+    cmetersFitToPrefixes(r, units, kept);
   }
   configCheckLimits(r);
+  // The page popup may stay open across a read or a load as well: a click on it would commit
+  // the page it showed before, and Cancel put that page back.
+  if (buffer)
+    cdsppageRecordReplaced(r);
   // The rights popup may stay open, with or without the notebook, across a read or a load:
   // its boxes show the block the record now holds, or the next click would commit the
   // boxes' old rights along with its own.
@@ -368,6 +375,7 @@ int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
     cmoduleCopyToControlData(r, p);
   configUpdateTitle(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
+  cdsppageRecordReplaced(r);
   cdefinfoShowDifference(r, r.p.hw);
   // The host's tree names the device by the description it now holds, as after a write.
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetCurrentDeviceAddr(r));
