@@ -247,6 +247,14 @@ protected:
     ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
     EXPECT_TRUE(ui.script().empty());
   }
+  // The device entered anew, not read: its record holds no exponents.
+  void enterAnew() {
+    ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), qxm::host::systemBusInfo.entries[0].Version,
+                              qxm::host::systemBusInfo.entries[0].Description),
+              0);
+    qxm::host::DeviceSetDevice(4, FullAddr(0));
+  }
 };
 
 // The file from kWh with 2 decimals; the device since set to Wh; read, the file loaded with
@@ -282,13 +290,6 @@ TEST_F(OstraMeterPrefix, AnExponentThatGivesTheFilesPrefixStays) {
 // comes with the prefix's own exponent.
 TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheFilesPrefix) {
   const std::string file = savedWith(kKiloWh, 2);
-  const auto enterAnew = [&] {
-    ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
-    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), qxm::host::systemBusInfo.entries[0].Version,
-                              qxm::host::systemBusInfo.entries[0].Description),
-              0);
-    qxm::host::DeviceSetDevice(4, FullAddr(0));
-  };
   enterAnew();
   load(file);
   const std::vector<long> before = image();
@@ -308,17 +309,20 @@ TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheF
 }
 
 // The device's exponent does not give its input's prefix (Wh beside 9, set on the device by
-// another program): a read and a write, with the save of that read loaded between them or not,
-// leave both as the device holds them; the file restates the prefix the record read, and the
-// load keeps the exponent read with it.
+// another program): a read and a write, with the save of that read loaded between them (into
+// the record read, or into one never read) or not, leave both as the device holds them; the
+// file restates the prefix the device holds, which keeps the exponent it holds with it.
 TEST_F(OstraMeterPrefix, AnExponentBesideAnotherPrefixStaysThroughALoadOfItsOwnSave) {
-  for (const bool viaFile : {false, true}) {
-    SCOPED_TRACE(viaFile ? "read, save, load, write" : "read, write");
+  enum Way { kReadWrite, kLoadOwnSave, kLoadIntoARecordNeverRead };
+  for (const Way way : {kReadWrite, kLoadOwnSave, kLoadIntoARecordNeverRead}) {
+    SCOPED_TRACE(way);
     meter(kWh, 9);
     ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-    if (viaFile) {
+    if (way != kReadWrite) {
       const std::string file = (folder / "own.txt").string();
       ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+      if (way == kLoadIntoARecordNeverRead)
+        enterAnew();
       load(file);
     }
     const std::vector<long> before = image();

@@ -242,13 +242,23 @@ int stepIo(DeviceConfig &w) {
 }
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
 // A record that never read the meters' exponents and has none edited writes the device's, each
-// with the prefix its input's block names; it holds them from then on.
+// with the prefix its input's block names; it holds them from then on. An input whose block
+// names the prefix the device's block names keeps the device's exponent, whether it gives that
+// prefix or not: the set restates what the device holds.
 int writeMeters(DeviceConfig &r) {
   if (!(r.heldBlocks & kHeldMeters)) {
-    const int read = cmetersReadData(r);
+    int read = cmetersReadData(r);
     if (read < 0)
       return read;
-    cmetersFitToPrefixes(r);
+    // The digital blocks, four registers a position from 2300; the unit word leads each.
+    std::uint16_t blocks[4 * kIoSlots] = {};
+    read = configReadData(utilsGetCurrentDeviceAddr(r), 2300, 4 * kIoSlots, blocks);
+    if (read < 0)
+      return read;
+    std::uint16_t units[kIoSlots];
+    for (int p = 0; p < kIoSlots; ++p)
+      units[p] = blocks[4 * p];
+    cmetersFitToPrefixes(r, units, r.p.hw.modules);
     r.heldBlocks |= kHeldMeters;
   }
   return cmetersWriteData(r);
