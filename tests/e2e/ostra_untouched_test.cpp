@@ -14,12 +14,14 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdsppage.h>
+#include <qxm/ostra/panels/clogic.h>
 #include <qxm/ostra/panels/ctftpages.h>
 #include <qxm/ostra/panels/cregister.h>
 
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -332,39 +334,53 @@ TEST_F(OstraMeterPrefix, AnExponentBesideAnotherPrefixStaysThroughALoadOfItsOwnS
   }
 }
 
-// The display page popup stays open while the set is read again or a file is loaded: it shows
-// the page as the record now holds it, a click on one of its boxes commits that page, not the
-// one the popup showed before, and Cancel goes back to that page, not to the page the popup
-// opened with. Page 0 keeps its type and flags in registers 10100-10101 (10099 on the bus).
-class OstraPagePopup : public OstraUntouchedWindow, public ::testing::WithParamInterface<bool> {
+// A popup of the notebook stays open while the set is read again or a file is loaded: it shows
+// the block as the record now holds it, a click on one of its boxes commits that block, not the
+// one the popup showed before, and Cancel goes back to it, not to the block the popup opened
+// with (which the next SAVE sent to the device).
+class OstraOpenPopup : public OstraUntouchedWindow, public ::testing::WithParamInterface<bool> {
 protected:
   int popup = 0;
-  void SetUp() override {
-    OstraUntouchedWindow::SetUp();
-    if (HasFatalFailure())
-      return;
-    const bool load = GetParam();
+  // The device as `since` sets it saved; then as `first` sets it, read, and the popup opened by
+  // `opening`; then the record replaced by a read of the device set as `since` again, or by the
+  // load of that save.
+  void replaceUnderPopup(const std::string &first, const std::string &since, const std::function<void()> &opening) {
     const std::string file = (folder / "since.txt").string();
-    ASSERT_EQ(sim->command("set 3 hold 10099 6 1"), "ok"); // a picture page, disabled
+    ASSERT_EQ(sim->command(since), "ok");
     ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
     ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
-    ASSERT_EQ(sim->command("set 3 hold 10099 4 3"), "ok"); // a phasor page, enabled, ending its row
+    ASSERT_EQ(sim->command(first), "ok");
     ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
     open();
-    const int pages = tabPage(tabPage(cconf, CCONF_ID_TAB, 14), 2, 1);
-    ASSERT_GT(pages, 0);
-    SetActiveTableCell(pages, CTFTPAGES_ID_MATRIX, Point{1, 1});
-    ui.script().choosePopupMenuItem(2); // "Edit"
-    ASSERT_EQ(ui.rightClick(pages, CTFTPAGES_ID_MATRIX), 0);
+    opening();
     popup = GetActivePanel();
     ASSERT_GT(popup, 0);
-    if (load) {
+    ASSERT_NE(popup, cconf);
+    if (GetParam()) {
       int parType = -1;
       ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
     } else {
-      ASSERT_EQ(sim->command("set 3 hold 10099 6 1"), "ok");
+      ASSERT_EQ(sim->command(since), "ok");
       ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
     }
+  }
+};
+
+// The display page popup on page 0, whose type and flags are registers 10100-10101 (10099 on
+// the bus): a phasor page, enabled, ending its row; since, another picture, disabled.
+class OstraPagePopup : public OstraOpenPopup {
+protected:
+  void SetUp() override {
+    OstraOpenPopup::SetUp();
+    if (HasFatalFailure())
+      return;
+    replaceUnderPopup("set 3 hold 10099 4 3", "set 3 hold 10099 6 1", [this] {
+      const int pages = tabPage(tabPage(cconf, CCONF_ID_TAB, 14), 2, 1);
+      ASSERT_GT(pages, 0);
+      SetActiveTableCell(pages, CTFTPAGES_ID_MATRIX, Point{1, 1});
+      ui.script().choosePopupMenuItem(2); // "Edit"
+      ASSERT_EQ(ui.rightClick(pages, CTFTPAGES_ID_MATRIX), 0);
+    });
   }
 };
 
@@ -386,7 +402,30 @@ TEST_P(OstraPagePopup, CancelKeepsThePageTheRecordNowHolds) {
   EXPECT_EQ(regs(10100, 2), "ok 6 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadOrLoad, OstraPagePopup, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "Load" : "Read"; });
+// The delay popup of logic output 1, whose on delay is register 3121 (3120 on the bus), in
+// tenths of a second: 2.5 s, since 5 s.
+class OstraDelayPopup : public OstraOpenPopup {
+protected:
+  void SetUp() override {
+    OstraOpenPopup::SetUp();
+    if (HasFatalFailure())
+      return;
+    replaceUnderPopup("set 3 hold 3120 25", "set 3 hold 3120 50",
+                      [this] { ASSERT_EQ(ui.commit(tabPage(cconf, CCONF_ID_TAB, 4), CLOGIC_ID_DELAY1), 0); });
+  }
+};
+
+TEST_P(OstraDelayPopup, CancelKeepsTheDelayTheRecordNowHolds) {
+  float on = 0;
+  GetCtrlVal(popup, CLOGICT_ID_DELAYON, &on);
+  EXPECT_EQ(on, 5.0f);
+  ASSERT_EQ(ui.commit(popup, CLOGICT_ID_CANCEL), 0);
+  save();
+  EXPECT_EQ(regs(3121, 1), "ok 50");
+}
+
+const auto kReadOrLoad = [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Load" : "Read"; };
+INSTANTIATE_TEST_SUITE_P(ReadOrLoad, OstraPagePopup, ::testing::Bool(), kReadOrLoad);
+INSTANTIATE_TEST_SUITE_P(ReadOrLoad, OstraDelayPopup, ::testing::Bool(), kReadOrLoad);
 
 } // namespace

@@ -98,6 +98,16 @@ void configCheckLimits(DeviceConfig &r) {
 }
 
 namespace {
+// The display page popup and the logic outputs' delay and output popups may stay open across a
+// read or a load: they show the block the record now holds, and Cancel goes back to it. Else a
+// click on the page popup committed the page it showed before, and Cancel on either popup put
+// the values from before back, which the next write sent to the device.
+void popupsFollowRecord(DeviceConfig &r) {
+  cdsppageRecordReplaced(r);
+  clogictSetConfigToPanel(r);
+  clogicoutSetConfigToPanel(r);
+}
+
 void panelsToRecord(DeviceConfig &r) {
   if (!configHasNotebook(r)) {
     // Without pages the record is taken as it stands, but through the check a load of it
@@ -156,10 +166,8 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
     cmetersFitToPrefixes(r, units, kept);
   }
   configCheckLimits(r);
-  // The page popup may stay open across a read or a load as well: a click on it would commit
-  // the page it showed before, and Cancel put that page back.
   if (buffer)
-    cdsppageRecordReplaced(r);
+    popupsFollowRecord(r);
   // The rights popup may stay open, with or without the notebook, across a read or a load:
   // its boxes show the block the record now holds, or the next click would commit the
   // boxes' old rights along with its own.
@@ -385,7 +393,7 @@ int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
     cmoduleCopyToControlData(r, p);
   configUpdateTitle(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
-  cdsppageRecordReplaced(r);
+  popupsFollowRecord(r);
   cdefinfoShowDifference(r, r.p.hw);
   // The host's tree names the device by the description it now holds, as after a write.
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetCurrentDeviceAddr(r));
