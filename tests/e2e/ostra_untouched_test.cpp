@@ -13,11 +13,15 @@
 #include <qxm/abi/params.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/panels/cconf.h>
+#include <qxm/ostra/panels/cdsppage.h>
+#include <qxm/ostra/panels/clogic.h>
+#include <qxm/ostra/panels/ctftpages.h>
 #include <qxm/ostra/panels/cregister.h>
 
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +249,14 @@ protected:
     ASSERT_EQ(DeviceSetParsData(4, FullAddr(0)), 0);
     EXPECT_TRUE(ui.script().empty());
   }
+  // The device entered anew, not read: its record holds no exponents.
+  void enterAnew() {
+    ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), qxm::host::systemBusInfo.entries[0].Version,
+                              qxm::host::systemBusInfo.entries[0].Description),
+              0);
+    qxm::host::DeviceSetDevice(4, FullAddr(0));
+  }
 };
 
 // The file from kWh with 2 decimals; the device since set to Wh; read, the file loaded with
@@ -280,13 +292,6 @@ TEST_F(OstraMeterPrefix, AnExponentThatGivesTheFilesPrefixStays) {
 // comes with the prefix's own exponent.
 TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheFilesPrefix) {
   const std::string file = savedWith(kKiloWh, 2);
-  const auto enterAnew = [&] {
-    ASSERT_EQ(DeviceRemoveDevice(4, FullAddr(0)), 0);
-    ASSERT_EQ(DeviceNewDevice(4, FullAddr(0), qxm::host::systemBusInfo.entries[0].Version,
-                              qxm::host::systemBusInfo.entries[0].Description),
-              0);
-    qxm::host::DeviceSetDevice(4, FullAddr(0));
-  };
   enterAnew();
   load(file);
   const std::vector<long> before = image();
@@ -304,5 +309,123 @@ TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheF
   open();
   readAndSaveChangeNothing();
 }
+
+// The device's exponent does not give its input's prefix (Wh beside 9, set on the device by
+// another program): a read and a write, with the save of that read loaded between them (into
+// the record read, or into one never read) or not, leave both as the device holds them; the
+// file restates the prefix the device holds, which keeps the exponent it holds with it.
+TEST_F(OstraMeterPrefix, AnExponentBesideAnotherPrefixStaysThroughALoadOfItsOwnSave) {
+  enum Way { kReadWrite, kLoadOwnSave, kLoadIntoARecordNeverRead };
+  for (const Way way : {kReadWrite, kLoadOwnSave, kLoadIntoARecordNeverRead}) {
+    SCOPED_TRACE(way);
+    meter(kWh, 9);
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    if (way != kReadWrite) {
+      const std::string file = (folder / "own.txt").string();
+      ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+      if (way == kLoadIntoARecordNeverRead)
+        enterAnew();
+      load(file);
+    }
+    const std::vector<long> before = image();
+    sim->clearLog();
+    write();
+    EXPECT_EQ(changedByWrites(before), "");
+  }
+}
+
+// A popup of the notebook stays open while the set is read again or a file is loaded: it shows
+// the block as the record now holds it, a click on one of its boxes commits that block, not the
+// one the popup showed before, and Cancel goes back to it, not to the block the popup opened
+// with (which the next SAVE sent to the device).
+class OstraOpenPopup : public OstraUntouchedWindow, public ::testing::WithParamInterface<bool> {
+protected:
+  int popup = 0;
+  // The device as `since` sets it saved; then as `first` sets it, read, and the popup opened by
+  // `opening`; then the record replaced by a read of the device set as `since` again, or by the
+  // load of that save.
+  void replaceUnderPopup(const std::string &first, const std::string &since, const std::function<void()> &opening) {
+    const std::string file = (folder / "since.txt").string();
+    ASSERT_EQ(sim->command(since), "ok");
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+    ASSERT_EQ(sim->command(first), "ok");
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    open();
+    opening();
+    popup = GetActivePanel();
+    ASSERT_GT(popup, 0);
+    ASSERT_NE(popup, cconf);
+    if (GetParam()) {
+      int parType = -1;
+      ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
+    } else {
+      ASSERT_EQ(sim->command(since), "ok");
+      ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    }
+  }
+};
+
+// The display page popup on page 0, whose type and flags are registers 10100-10101 (10099 on
+// the bus): a phasor page, enabled, ending its row; since, another picture, disabled.
+class OstraPagePopup : public OstraOpenPopup {
+protected:
+  void SetUp() override {
+    OstraOpenPopup::SetUp();
+    if (HasFatalFailure())
+      return;
+    replaceUnderPopup("set 3 hold 10099 4 3", "set 3 hold 10099 6 1", [this] {
+      const int pages = tabPage(tabPage(cconf, CCONF_ID_TAB, 14), 2, 1);
+      ASSERT_GT(pages, 0);
+      SetActiveTableCell(pages, CTFTPAGES_ID_MATRIX, Point{1, 1});
+      ui.script().choosePopupMenuItem(2); // "Edit"
+      ASSERT_EQ(ui.rightClick(pages, CTFTPAGES_ID_MATRIX), 0);
+    });
+  }
+};
+
+TEST_P(OstraPagePopup, ThePopupShowsThePageTheRecordNowHolds) {
+  int mode = 0, enabled = -1;
+  GetCtrlVal(popup, CDSPPAGE_ID_MODE, &mode);
+  GetCtrlVal(popup, CDSPPAGE_ID_ENABLED, &enabled);
+  EXPECT_EQ(mode, 6);
+  EXPECT_EQ(enabled, 0);
+  ASSERT_EQ(ui.setValue(popup, CDSPPAGE_ID_ENABLED, 1), 0);
+  ASSERT_EQ(ui.commit(popup, CDSPPAGE_ID_OK), 0);
+  save();
+  EXPECT_EQ(regs(10100, 2), "ok 6 3");
+}
+
+TEST_P(OstraPagePopup, CancelKeepsThePageTheRecordNowHolds) {
+  ASSERT_EQ(ui.commit(popup, CDSPPAGE_ID_CANCEL), 0);
+  save();
+  EXPECT_EQ(regs(10100, 2), "ok 6 1");
+}
+
+// The delay popup of logic output 1, whose on delay is register 3121 (3120 on the bus), in
+// tenths of a second: 2.5 s, since 5 s.
+class OstraDelayPopup : public OstraOpenPopup {
+protected:
+  void SetUp() override {
+    OstraOpenPopup::SetUp();
+    if (HasFatalFailure())
+      return;
+    replaceUnderPopup("set 3 hold 3120 25", "set 3 hold 3120 50",
+                      [this] { ASSERT_EQ(ui.commit(tabPage(cconf, CCONF_ID_TAB, 4), CLOGIC_ID_DELAY1), 0); });
+  }
+};
+
+TEST_P(OstraDelayPopup, CancelKeepsTheDelayTheRecordNowHolds) {
+  float on = 0;
+  GetCtrlVal(popup, CLOGICT_ID_DELAYON, &on);
+  EXPECT_EQ(on, 5.0f);
+  ASSERT_EQ(ui.commit(popup, CLOGICT_ID_CANCEL), 0);
+  save();
+  EXPECT_EQ(regs(3121, 1), "ok 50");
+}
+
+const auto kReadOrLoad = [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Load" : "Read"; };
+INSTANTIATE_TEST_SUITE_P(ReadOrLoad, OstraPagePopup, ::testing::Bool(), kReadOrLoad);
+INSTANTIATE_TEST_SUITE_P(ReadOrLoad, OstraDelayPopup, ::testing::Bool(), kReadOrLoad);
 
 } // namespace

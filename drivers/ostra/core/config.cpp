@@ -98,6 +98,16 @@ void configCheckLimits(DeviceConfig &r) {
 }
 
 namespace {
+// The display page popup and the logic outputs' delay and output popups may stay open across a
+// read or a load: they show the block the record now holds, and Cancel goes back to it. Else a
+// click on the page popup committed the page it showed before, and Cancel on either popup put
+// the values from before back, which the next write sent to the device.
+void popupsFollowRecord(DeviceConfig &r) {
+  cdsppageRecordReplaced(r);
+  clogictSetConfigToPanel(r);
+  clogicoutSetConfigToPanel(r);
+}
+
 void panelsToRecord(DeviceConfig &r) {
   if (!configHasNotebook(r)) {
     // Without pages the record is taken as it stands, but through the check a load of it
@@ -136,6 +146,9 @@ int configGetParsFromPanel(DeviceConfig &r, std::uint8_t *buffer, float version)
 int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float version) {
   std::uint8_t kept[kModuleBytes];
   std::memcpy(kept, r.p.hw.modules, kModuleBytes);
+  std::uint16_t units[kIoSlots];
+  for (int p = 0; p < kIoSlots; ++p)
+    units[p] = r.p.io[p].digital.unitOrMeasType;
   if (buffer) {
     // The rows are unpacked into the record alone first: the file's module bytes may name
     // other kinds than the controls on the I/O pages have. The hardware change rebuilds the
@@ -150,9 +163,11 @@ int configSetParsToPanel(DeviceConfig &r, const std::uint8_t *buffer, float vers
       r.heldBlocks |= kHeldZoneProfibus;
     if (cdevinfoChangeHardware(r, kept))
       configGetParsFromBuffer(r, buffer, version);
-    cmetersFitToPrefixes(r);
+    cmetersFitToPrefixes(r, units, kept);
   }
   configCheckLimits(r);
+  if (buffer)
+    popupsFollowRecord(r);
   // The rights popup may stay open, with or without the notebook, across a read or a load:
   // its boxes show the block the record now holds, or the next click would commit the
   // boxes' old rights along with its own.
@@ -235,13 +250,23 @@ int stepIo(DeviceConfig &w) {
 }
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
 // A record that never read the meters' exponents and has none edited writes the device's, each
-// with the prefix its input's block names; it holds them from then on.
+// with the prefix its input's block names; it holds them from then on. An input whose block
+// names the prefix the device's block names keeps the device's exponent, whether it gives that
+// prefix or not: the set restates what the device holds.
 int writeMeters(DeviceConfig &r) {
   if (!(r.heldBlocks & kHeldMeters)) {
-    const int read = cmetersReadData(r);
+    int read = cmetersReadData(r);
     if (read < 0)
       return read;
-    cmetersFitToPrefixes(r);
+    // The digital blocks, four registers a position from 2300; the unit word leads each.
+    std::uint16_t blocks[4 * kIoSlots] = {};
+    read = configReadData(utilsGetCurrentDeviceAddr(r), 2300, 4 * kIoSlots, blocks);
+    if (read < 0)
+      return read;
+    std::uint16_t units[kIoSlots];
+    for (int p = 0; p < kIoSlots; ++p)
+      units[p] = blocks[4 * p];
+    cmetersFitToPrefixes(r, units, r.p.hw.modules);
     r.heldBlocks |= kHeldMeters;
   }
   return cmetersWriteData(r);
@@ -368,6 +393,7 @@ int configReadParsFromDevice(DeviceConfig &r, const HardwareInfo *readNow) {
     cmoduleCopyToControlData(r, p);
   configUpdateTitle(r);
   configSetParsToPanel(r, nullptr, kOwnVersion);
+  popupsFollowRecord(r);
   cdefinfoShowDifference(r, r.p.hw);
   // The host's tree names the device by the description it now holds, as after a write.
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetCurrentDeviceAddr(r));

@@ -271,6 +271,14 @@ void cdsppageSetConfigToPanel(DeviceConfig &r) {
     SetCtrlVal(panel, CDSPPAGE_PICTURERING, page->pageType - 4);
 }
 
+void cdsppageRecordReplaced(DeviceConfig &r) {
+  if (popup(r) <= 0)
+    return;
+  if (const TftPage *page = editedPage(r))
+    ctftdispCopyPage(*page, r.tft.tftPageBackup);
+  cdsppageSetConfigToPanel(r);
+}
+
 void cdsppageGetConfigFromPanel(DeviceConfig &r, int control) {
   const int panel = popup(r);
   TftPage *page = editedPage(r);

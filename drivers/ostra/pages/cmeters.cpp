@@ -41,12 +41,17 @@ void cmetersSetDefaultExponent(DeviceConfig &r, int position) {
 // the exponent gives; a set carries the prefix alone. An exponent beside a prefix it does not
 // give (kept by the record, or read from the device, beside a loaded set's prefix) would be
 // written with it, and the next read and write would turn the prefix into the exponent's.
-void cmetersFitToPrefixes(DeviceConfig &r) {
+void cmetersFitToPrefixes(DeviceConfig &r, const std::uint16_t *unitsBefore, const std::uint8_t *modulesBefore) {
+  const auto stepOf = [](std::uint16_t unit) { return (unit >> 11) & 0x1F; };
   for (int p = 0; p < kIoSlots; ++p) {
     const int index = cmetersGetMeterTypeFromModuleIndex(p);
     if (index < 0 || cdevinfoGetModuleType(r, p) != kModuleDigitalIn)
       continue;
-    const int step = (r.p.io[p].digital.unitOrMeasType >> 11) & 0x1F;
+    const int step = stepOf(r.p.io[p].digital.unitOrMeasType);
+    // A device whose exponent does not give its input's prefix (set on its own keys, or by
+    // another program) keeps both through a read, a save and a load of that save.
+    if (unitsBefore && modulesBefore && (modulesBefore[p] & 7) == kModuleDigitalIn && stepOf(unitsBefore[p]) == step)
+      continue;
     std::uint16_t &e = r.p.meterConfig.exponent[index];
     if (io::exponentToPrefixStep(e) == step)
       continue;

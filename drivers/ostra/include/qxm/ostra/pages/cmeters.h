@@ -16,7 +16,11 @@ void cmetersSetExponent(DeviceConfig &r, int position, int exponent);
 void cmetersSetDefaultExponent(DeviceConfig &r, int position);
 // Every meter input whose exponent does not give the unit prefix its block names takes the
 // prefix's own exponent (no decimals); a prefix the input's control does not offer leaves it.
-void cmetersFitToPrefixes(DeviceConfig &r);
+// unitsBefore (the positions' unit words before a load, beside the module bytes it had then):
+// an input whose loaded prefix is the one it had keeps its exponent, since the file restates
+// what the record held rather than asking for another prefix.
+void cmetersFitToPrefixes(DeviceConfig &r, const std::uint16_t *unitsBefore = nullptr,
+                          const std::uint8_t *modulesBefore = nullptr);
 int cmetersGetExponent(const DeviceConfig &r, int position);
 // Bit p: position p holds a digital input counted per tariff (flags bit 3).
 int cmetersGetTariffMask(const DeviceConfig &r);

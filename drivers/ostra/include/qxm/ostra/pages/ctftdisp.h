@@ -101,4 +101,7 @@ void cdsppageHidePanel(DeviceConfig &r);
 void cdsppageGetConfigFromPanel(DeviceConfig &r, int control);
 void cdsppageSetConfigToPanel(DeviceConfig &r);
 void cdsppageCheckForInputMenu(DeviceConfig &r, int control);
+// A read or a load replaced the record's pages under the open popup: it shows the edited page
+// as the record now holds it, and Cancel goes back to that page.
+void cdsppageRecordReplaced(DeviceConfig &r);
 } // namespace qxm::ostra
