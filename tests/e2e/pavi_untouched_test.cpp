@@ -273,3 +273,80 @@ TEST_F(PaviUntouched, TheDeliveryStateIsTheSetTheDeviceHolds) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr int kInputFirst = 522, kInputCount = 27;
+// The input block's bytes in a parameter set.
+constexpr std::size_t kInputBytes = 72, kInputEnd = kInputBytes + 2 * kInputCount;
+
+class PaviStart : public PaviUntouched {
+protected:
+  // The measured-value window opened from the device menu, started and stopped again.
+  void startAndStop() {
+    const int window = openWindow(52, 43); // under "Visualisation"
+    ASSERT_GT(window, 0);
+    ui.commit(window, controlNamed(window, "START"));
+    ui.commit(window, controlNamed(window, "STOP"));
+  }
+  static std::vector<char> inputsOf(const std::vector<char> &set) {
+    return {set.begin() + kInputBytes, set.begin() + kInputEnd};
+  }
+  // Range end 1 (registers 525-526) changed on the device behind the program's back.
+  void changeRangeEndOnTheDevice() { sim->command("set 4 hold 525 0 17174"); } // 150.0
+};
+
+// The device's input range changed after the read (set on its own keys, or by another PC); the
+// notebook is open. The measured-value window's start reads the input block: the pages show
+// it, and a write with nothing edited keeps it. Before, the pages kept the inputs of the first
+// read and the write sent those back over the device's.
+TEST_F(PaviStart, AStartOnAReadRecordShowsTheInputsItReadAndAWriteKeepsThem) {
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  DeviceSetDevice(kPavib, addr);
+  DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+  changeRangeEndOnTheDevice();
+  const auto before = regs(kFirst, kCount);
+  startAndStop();
+  const std::vector<char> shown = inputsOf(takeSet(addr));
+  confirmNext();
+  ASSERT_EQ(DeviceSetParsData(kPavib, addr), 0);
+  EXPECT_EQ(changed(before), std::vector<std::string>{});
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  EXPECT_EQ(shown, inputsOf(takeSet(addr)));
+}
+
+// A record never read, its notebook open on the delivery defaults: after the start the pages
+// hold the device's input block as a read gives it.
+TEST_F(PaviStart, AStartOnANeverReadRecordShowsTheDevicesInputs) {
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
+  changeRangeEndOnTheDevice();
+  DeviceSetDevice(kPavib, addr);
+  DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+  startAndStop();
+  const std::vector<char> shown = inputsOf(takeSet(addr));
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  EXPECT_EQ(shown, inputsOf(takeSet(addr)));
+}
+
+// The device was exchanged for one with older firmware, whose input block does not answer at
+// the start: the start fails and the record is as it was, firmware version and units included.
+// Before, the record had already taken the new firmware and held the set to it.
+TEST_F(PaviStart, AFailedStartLeavesTheRecordAsItWas) {
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
+  sim->command("set 4 hold 790 1 1");
+  ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+  DeviceSetDevice(kPavib, addr);
+  DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+  const std::vector<char> before = takeSet(addr);
+  sim->command("remove 4");
+  ASSERT_EQ(sim->command("add 4=pavi_fw101").rfind("ok", 0), 0u);
+  sim->command("fault 4,hold,522-548,exception=2");
+  startAndStop();
+  EXPECT_EQ(takeSet(addr), before);
+}
+
+} // namespace

@@ -42,6 +42,8 @@ protected:
     host().units[1] = regs;
     r = add(261, 0x10001, major << 24 | minor << 16 | build);
     r->pars.typeWord = typeWord;
+    // The built pages show the record as every change of it does.
+    pv::configSetParsToPanel(r, nullptr);
     p = r->win.VISU;
     ASSERT_GT(p, 0);
   }

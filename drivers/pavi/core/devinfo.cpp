@@ -4,6 +4,7 @@
 #include "qxm/pavi/core/config.h"
 #include "qxm/pavi/core/image.h"
 #include "qxm/pavi/core/modbus.h"
+#include "qxm/pavi/pages/meas.h"
 
 #include <qxm/framework/wrap.h>
 
@@ -70,23 +71,53 @@ int cdevinfoReadHardwareInfo(DeviceConfig *record, int *typeWord, int *hardwareW
   return r;
 }
 
-int cdevinfoReadFirmwareVersion(DeviceConfig *record) {
-  const VersionWord was = record->pars.version;
-  const int r = cdevinfoReadHardwareInfo(record, nullptr, nullptr);
-  const VersionWord now = record->pars.version;
-  if (r < 0 || core::versionCmp(was, now) == 0)
-    return r;
-  // A window's start met another firmware (the device was exchanged or updated): the set is
-  // held to what that firmware keeps and shown, as a read or a file would, so the pages, a
-  // saved file and the next write agree. An older firmware has no combination units; left
-  // unchecked, a save carried the record's units and its load gave the defaults.
-  record->pars.version = was;
+namespace {
+
+// What a window's start read, committed to the record. Another firmware holds the set to what
+// that firmware keeps; an input block other than the record's (the device was set elsewhere,
+// or the record was never read) replaces the record's and is checked as a read's would be.
+// Either way the pages show the record again, taken first so that nothing else on them is
+// lost: a take after the start then gives what the pages show, not the inputs they held
+// before. Left unshown, the next write sent the old inputs back over the device's.
+void commitStartRead(DeviceConfig *record, const DeviceConfig &read, bool withInputs) {
+  const bool otherVersion = core::versionCmp(record->pars.version, read.pars.version) != 0;
+  bool otherInputs = false;
+  if (withInputs) {
+    unsigned char held[kInputBlockBytes] = {}, got[kInputBlockBytes] = {};
+    cmeasSetParsToBuffer(record, held);
+    cmeasSetParsToBuffer(&read, got);
+    otherInputs = std::memcmp(held, got, sizeof held) != 0;
+  }
+  if (!otherVersion && !otherInputs)
+    return;
   configGetParsFromPanel(record, nullptr);
-  record->pars.version = now;
+  record->pars.version = read.pars.version;
+  if (otherInputs)
+    record->pars.input = read.pars.input;
   configCheckLimits(record);
   configSetParsToPanel(record, nullptr);
+}
+
+// The device's hardware information and, when asked, its input block, read into a copy of the
+// record; the record changes only when every read succeeded.
+int readForStart(DeviceConfig *record, bool withInputs) {
+  DeviceConfig read;
+  read.pars = record->pars;
+  read.DeviceID = record->DeviceID;
+  read.DeviceAddr = record->DeviceAddr;
+  int r = cdevinfoReadHardwareInfo(&read, nullptr, nullptr);
+  if (r >= 0 && withInputs)
+    r = cmeasReadData(&read);
+  if (r >= 0)
+    commitStartRead(record, read, withInputs);
   return r;
 }
+
+} // namespace
+
+int cdevinfoReadFirmwareVersion(DeviceConfig *record) { return readForStart(record, false); }
+
+int cdevinfoReadFirmwareAndInputs(DeviceConfig *record) { return readForStart(record, true); }
 
 void cdevinfoCheckLimits(DeviceConfig *record) {
   if (!cdevinfoIsPaviqType(record))

@@ -332,10 +332,7 @@ int visuGetValues(DeviceConfig *r) {
 
 int visuStartValues(DeviceConfig *r) {
   r->visu.editedControl = -1;
-  int result = cdevinfoReadFirmwareVersion(r);
-  if (result < 0)
-    return result;
-  result = cmeasReadData(r);
+  int result = cdevinfoReadFirmwareAndInputs(r);
   if (result < 0)
     return result;
   PaviVisuSample s{};

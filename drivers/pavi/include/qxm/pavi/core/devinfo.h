@@ -28,6 +28,9 @@ int cdevinfoReadHardwareInfo(DeviceConfig *record, int *typeWord, int *hardwareW
 // The version alone, as the visualisation windows read it when they start; a version other
 // than the record's holds the set to that firmware and shows it.
 int cdevinfoReadFirmwareVersion(DeviceConfig *record);
+// The version and then the input block, as the measured-value window reads them when it
+// starts: the record takes both, shown on its pages, or, when either read fails, neither.
+int cdevinfoReadFirmwareAndInputs(DeviceConfig *record);
 
 // Bits 3 and 4 (voltage outputs) only on the Paviq variant.
 void cdevinfoCheckLimits(DeviceConfig *record);
