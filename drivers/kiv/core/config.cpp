@@ -249,9 +249,9 @@ int configReadParsFromDevice(DeviceConfig *record) {
   return result;
 }
 
-int configWriteParsToDevice(DeviceConfig *record) {
-  if (!record)
-    return QXM_ERR_BAD_PARAMETER;
+namespace {
+
+int writeParsToDevice(DeviceConfig *record) {
   auto buffer = std::make_unique<char[]>(kFullSetBytes);
   const RecordHandle h = kivHandleOf(record);
   // The record as the pages last showed it, unless the take finds more on them: what the
@@ -305,6 +305,23 @@ int configWriteParsToDevice(DeviceConfig *record) {
     break;
   }
   fw::cviDeviceNotifyDescription(devGeraeteID, utilsGetDevAddr(*record));
+  return r;
+}
+
+} // namespace
+
+int configWriteParsToDevice(DeviceConfig *record) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  if (!configPagesPending(record))
+    return writeParsToDevice(record);
+  // A device never opened gets its pages for the take of its set; once the write is done they
+  // go again: a write-all would otherwise leave a notebook built for every device on the bus.
+  const RecordHandle h = kivHandleOf(record);
+  const int r = writeParsToDevice(record);
+  // The write may have run the event loop (a login): the record is looked up again.
+  if (DeviceConfig *now = h ? kivResolve(h) : record)
+    configReleasePages(now);
   return r;
 }
 

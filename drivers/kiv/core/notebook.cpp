@@ -332,6 +332,23 @@ bool configPagesPending(const DeviceConfig *record) { return record && record->n
 
 int configBuildPages(DeviceConfig *record) { return configPagesPending(record) ? buildPages(record) : 0; }
 
+void configReleasePages(DeviceConfig *record) {
+  KivNotebook &n = record->notebook;
+  if (!built(n.cconf) || configFrameVisible(record))
+    return;
+  // The pages go as configClose lets them go; the popups, the visualisation and the host's
+  // address stay, as for a device that entered without its pages.
+  climitDiscardMenu(record);
+  for (int s = 0; s < kSlots; ++s)
+    discard(n.slot[s]);
+  for (int *h : {&n.slot[CETHER], &n.slot[CFLOAT], &n.cdevinfo, &n.cmeas, &n.cmean, &n.climit, &n.clogic, &n.cdisturb,
+                 &n.clogger, &n.clogmeter, &n.display[0], &n.display[1], &n.cconf})
+    discard(*h);
+  n.slot[KIV_TAB_CONTROL] = kNotBuilt;
+  unbindId(record);
+  n.cconf = kPagesPending;
+}
+
 void configCloseIOs(DeviceConfig *record) {
   KivNotebook &n = record->notebook;
   const bool tabs = built(n.cconf) && built(tabOf(record));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace qxm::kiv {
 
@@ -119,12 +120,19 @@ void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
   if (panel <= 0)
     return;
   static constexpr int kWords[7] = {LW(4), LW(3), LW(5), LW(909), LW(7), LW(8), LW(6)};
-  ClearListCtrl(panel, CDISPLAY_LANGUAGE);
-  kivRingRefilled(panel, CDISPLAY_LANGUAGE);
-  SetCtrlAttribute(panel, CDISPLAY_LANGUAGE, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
   const int offered = firmware >= kFirstLanguagesFirmware ? 7 : 2;
+  std::vector<KivListItem> items;
   for (int i = 0; i < offered; ++i)
-    InsertListItem(panel, CDISPLAY_LANGUAGE, -1, word(kWords[i]).c_str(), i);
+    items.push_back({word(kWords[i]), i});
+  // The list is filled again only when the display's firmware or the words changed.
+  if (!kivListKeeps(panel, CDISPLAY_LANGUAGE, items)) {
+    ClearListCtrl(panel, CDISPLAY_LANGUAGE);
+    kivRingRefilled(panel, CDISPLAY_LANGUAGE);
+    SetCtrlAttribute(panel, CDISPLAY_LANGUAGE, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+    for (const KivListItem &item : items)
+      InsertListItem(panel, CDISPLAY_LANGUAGE, -1, item.text.c_str(), item.value);
+    kivListNoteItems(panel, CDISPLAY_LANGUAGE, items);
+  }
   // A language the display does not offer stays shown (in red after the write's check).
   kivRingSelect(panel, CDISPLAY_LANGUAGE, d->language);
 }

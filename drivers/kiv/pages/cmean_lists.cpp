@@ -25,10 +25,7 @@ namespace {
 
 namespace fw = qxm::framework;
 
-struct Item {
-  std::string text;
-  int value;
-};
+using Item = KivListItem;
 
 // The quantities of the device in candidate order: the empty item, the basic values, the
 // distortion values (named as the network form shows them), the analog-input channels.
@@ -146,22 +143,6 @@ std::vector<Item> attributeItems(int kind) {
   return items;
 }
 
-// Whether the ring lists exactly these items, in the program's character set.
-bool holds(int panel, int ring, const std::vector<Item> &items) {
-  int count = -1, charset = -1;
-  if (GetNumListItems(panel, ring, &count) < 0 || count != static_cast<int>(items.size()) ||
-      GetCtrlAttribute(panel, ring, ATTR_TEXT_CHARSET, &charset) < 0 || charset != fw::GetCharacterSetID())
-    return false;
-  std::string label;
-  for (int i = 0; i < count; ++i) {
-    int value = 0;
-    if (GetValueFromIndex(panel, ring, i, &value) < 0 || value != items[i].value ||
-        GetLabelFromIndex(panel, ring, i, &label) < 0 || label != items[i].text)
-      return false;
-  }
-  return true;
-}
-
 void setAttribute(DeviceConfig *record, int index, int control, const std::vector<Item> (&lists)[3]) {
   const int panel = record->notebook.cmean;
   const int kind = getMeasType(record, index);
@@ -169,8 +150,10 @@ void setAttribute(DeviceConfig *record, int index, int control, const std::vecto
   // pages many times over, and the list changes only with the entry's quantity or the
   // language. An extra item of an earlier selection goes first.
   kivRingDropExtra(panel, control);
-  if (!holds(panel, control, lists[kind]))
+  if (!kivListKeeps(panel, control, lists[kind])) {
     refill(panel, control, lists[kind]);
+    kivListNoteItems(panel, control, lists[kind]);
+  }
   std::uint8_t &code = record->p.mean.group[index < 12 ? 0 : 1].period[index % 12];
   limitAttribute(&code, kind ? 1 : 0, kind ? 16 : 0);
   // A code the list lacks (3 on an active power, from a device or a file) stays as an item of
@@ -220,6 +203,7 @@ int cmeanUpdateControlAttribute(int panel, int control, int item) {
   const std::string text = attributeWord(value);
   if (text.empty())
     return 0;
+  kivListForget(panel, control);
   return ReplaceListItem(panel, control, item, text.c_str(), value) >= 0 ? 1 : 0;
 }
 

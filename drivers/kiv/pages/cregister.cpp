@@ -7,6 +7,7 @@
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
+#include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/comm.h"
 
 #include <qxm/framework/help.h>
@@ -160,27 +161,53 @@ void cregisterVisibleControls(DeviceConfig *record) {
     SetCtrlAttribute(panel, CFLOAT_MEASTYPES, ATTR_DIMMED, cdevinfoHasModbusImage(record) ? 0 : 1);
 }
 
+namespace {
+// The rows of the list as the record names its words: the register number, a column line,
+// the quantity's name (a word naming no quantity this record offers by its code: it is what
+// the device holds and what the next write gives back).
+std::vector<KivListItem> floatRows(const DeviceConfig &record) {
+  static const std::vector<std::string> numbers = [] {
+    std::vector<std::string> n;
+    for (int i = 0; i < kSlotsOfImage; ++i) {
+      char row[32];
+      std::snprintf(row, sizeof row, "%d   ", kFirstRowNumber + 2 * i);
+      fw::ListCtrlAppendVLine(row, sizeof row);
+      n.emplace_back(row);
+    }
+    return n;
+  }();
+  constexpr std::size_t kRowText = 207;
+  const KivMeasTypeView view = meastypeView(record);
+  std::vector<KivListItem> rows(kSlotsOfImage);
+  for (int i = 0; i < kSlotsOfImage; ++i) {
+    const std::uint16_t w = record.p.floats.words[i];
+    std::string &row = rows[i].text;
+    row = numbers[i];
+    if (cmeasValid(view, w >> 8, w & 0xFF) != 0)
+      row += nameOf(view, w);
+    else
+      row += "(" + std::to_string(w >> 8) + ", " + std::to_string(w & 0xFF) + ")";
+    if (row.size() > kRowText)
+      row.resize(kRowText);
+    rows[i].value = static_cast<int>(w);
+  }
+  return rows;
+}
+} // namespace
+
 void cfloatSetConfigToPanel(DeviceConfig *record) {
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
   cregisterVisibleControls(record);
-  ClearListCtrl(panel, CFLOAT_MEASTYPES);
-  SetCtrlAttribute(panel, CFLOAT_MEASTYPES, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-  const KivMeasTypeView view = meastypeView(*record);
-  for (int i = 0; i < kSlotsOfImage; ++i) {
-    char row[208];
-    std::snprintf(row, sizeof row, "%d   ", kFirstRowNumber + 2 * i);
-    fw::ListCtrlAppendVLine(row, sizeof row);
-    const std::uint16_t w = record->p.floats.words[i];
-    // A word naming no quantity this record offers is shown by its code: it is what the
-    // device holds and what the next write gives back.
-    const std::size_t used = std::strlen(row);
-    if (cmeasValid(view, w >> 8, w & 0xFF) != 0)
-      std::snprintf(row + used, sizeof row - used, "%s", nameOf(view, w).c_str());
-    else
-      std::snprintf(row + used, sizeof row - used, "(%d, %d)", w >> 8, w & 0xFF);
-    InsertListItem(panel, CFLOAT_MEASTYPES, i, row, static_cast<int>(w));
+  // The list is filled again only when its rows read otherwise.
+  const std::vector<KivListItem> rows = floatRows(*record);
+  if (!kivListKeeps(panel, CFLOAT_MEASTYPES, rows)) {
+    ClearListCtrl(panel, CFLOAT_MEASTYPES);
+    SetCtrlAttribute(panel, CFLOAT_MEASTYPES, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
+    for (int i = 0; i < kSlotsOfImage; ++i)
+      InsertListItem(panel, CFLOAT_MEASTYPES, i, rows[i].text.c_str(), rows[i].value);
+    kivListNoteItems(panel, CFLOAT_MEASTYPES, rows);
   }
   if (record->page.floatRow >= 0 && record->page.floatRow < kSlotsOfImage)
     SetCtrlIndex(panel, CFLOAT_MEASTYPES, record->page.floatRow);

@@ -31,17 +31,36 @@ std::map<std::pair<int, int>, Fill> &fills() {
   return m;
 }
 
+// What a list was last filled with, item by item.
+struct Items {
+  std::vector<KivListItem> items;
+  int charset = 0;
+};
+std::map<std::pair<int, int>, Items> &itemFills() {
+  static std::map<std::pair<int, int>, Items> m;
+  return m;
+}
+
+template <class Map> void forgetPanel(Map &m, int panel) {
+  for (auto it = m.lower_bound({panel, std::numeric_limits<int>::min()}); it != m.end() && it->first.first == panel;)
+    it = m.erase(it);
+}
+
 int itemCount(int panel, int ring) {
   int n = -1;
   return GetNumListItems(panel, ring, &n) >= 0 ? n : -1;
 }
 } // namespace
 
-void kivRingRefilled(int panel, int ring) { extras().erase({panel, ring}); }
+void kivRingRefilled(int panel, int ring) {
+  extras().erase({panel, ring});
+  itemFills().erase({panel, ring});
+}
 
 void kivRingForgetAll() {
   extras().clear();
   fills().clear();
+  itemFills().clear();
 }
 
 void kivRingNoteFill(int panel, int ring, const KivMeasTypeView &view) {
@@ -58,10 +77,24 @@ bool kivRingKeepsFill(int panel, int ring, const KivMeasTypeView &view) {
 }
 
 void kivRingForgetFills(int panel) {
-  auto &m = fills();
-  for (auto it = m.lower_bound({panel, std::numeric_limits<int>::min()}); it != m.end() && it->first.first == panel;)
-    it = m.erase(it);
+  forgetPanel(fills(), panel);
+  forgetPanel(itemFills(), panel);
 }
+
+bool kivListKeeps(int panel, int list, const std::vector<KivListItem> &items) {
+  const auto it = itemFills().find({panel, list});
+  if (it == itemFills().end() || it->second.charset != framework::GetCharacterSetID() || it->second.items != items)
+    return false;
+  // A list cleared or changed elsewhere no longer holds the fill.
+  const int extra = extras().count({panel, list}) ? 1 : 0;
+  return itemCount(panel, list) == static_cast<int>(items.size()) + extra;
+}
+
+void kivListNoteItems(int panel, int list, const std::vector<KivListItem> &items) {
+  itemFills()[{panel, list}] = {items, framework::GetCharacterSetID()};
+}
+
+void kivListForget(int panel, int list) { itemFills().erase({panel, list}); }
 
 void kivRingDropExtra(int panel, int ring) {
   auto it = extras().find({panel, ring});

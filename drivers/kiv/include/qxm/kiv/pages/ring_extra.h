@@ -3,6 +3,9 @@
 // another variant): the value is shown as an extra item of its own, so reading the ring back
 // keeps it until the user picks another item.
 
+#include <string>
+#include <vector>
+
 namespace qxm::kiv {
 
 struct KivMeasTypeView;
@@ -27,5 +30,20 @@ void kivRingNoteFill(int panel, int ring, const KivMeasTypeView &view);
 bool kivRingKeepsFill(int panel, int ring, const KivMeasTypeView &view);
 // The panel's texts change or the panel goes: its rings' fills are forgotten.
 void kivRingForgetFills(int panel);
+
+// Rings and lists whose items a show composes afresh from the record and the language: a show
+// that composes the very items the list was last filled with leaves the list as it is.
+// kivListKeeps tells whether the list still holds exactly these items (the same texts and
+// values, in the program's character set, as many as it then held besides an extra item of
+// kivRingSelect); kivListNoteItems remembers the items the list was just filled with.
+struct KivListItem {
+  std::string text;
+  int value = 0;
+  bool operator==(const KivListItem &) const = default;
+};
+bool kivListKeeps(int panel, int list, const std::vector<KivListItem> &items);
+void kivListNoteItems(int panel, int list, const std::vector<KivListItem> &items);
+// The list's items were changed one by one: what it was filled with is forgotten.
+void kivListForget(int panel, int list);
 
 } // namespace qxm::kiv
