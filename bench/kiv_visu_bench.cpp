@@ -1,7 +1,8 @@
 // The Kiv free-values page against the simulated Kiv device on loopback: one timer tick
 // through the page's callback (read, append, show the 60 rows), one START (configuration reads
 // and the first reading), a raw libmodbus read of the same 120 registers in the same run, and
-// the headless build of its panel. Counter: Modbus transactions per iteration, as the
+// the headless build of its panel; the logic page's tick with a recording held (its traces
+// cover the whole recording). Counter: Modbus transactions per iteration, as the
 // simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
@@ -10,6 +11,7 @@
 #include "visu_history_bench.h"
 
 #include <qxm/kiv/panels/vfloat.h>
+#include <qxm/kiv/panels/vlogic.h>
 #include <qxm/kiv/visu/frame.h>
 #include <qxm/kiv/visu/vfloat.h>
 #include <qxm/kiv/visu/visu.h>
@@ -22,7 +24,10 @@ namespace kv = qxm::kiv;
 namespace {
 
 struct Bench : KivBench<ModbusWire> {
-  Bench() : KivBench("kiv_free_values") { kv::visuDisplayPanel(r, 12); }
+  Bench() : KivBench("kiv_free_values") {
+    kv::visuDisplayPanel(r, 12);
+    kv::visuDisplayPanel(r, 9);
+  }
 };
 Bench &bench() { return sharedKiv<Bench>(); }
 
@@ -68,8 +73,19 @@ void BM_KivFreeValuesTickWithHistory(benchmark::State &state) {
   });
 }
 
+// The logic page's tick (32 traces over the recording) with 10, 1,000 and 65,000 samples
+// held.
+void BM_KivLogicTickWithHistory(benchmark::State &state) {
+  Bench &b = bench();
+  const int panel = kv::visuPanelOf(b.r, 9);
+  ticksWithHistory(state, b.sim, *kv::visuHistory(b.r, 9), [&] {
+    benchmark::DoNotOptimize(kv::visuControlCallback(9, panel, kv::VLOGIC_ID_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0));
+  });
+}
+
 } // namespace
 
+BENCHMARK(BM_KivLogicTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivFreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KivFreeValuesTickWithHistory)
     ->Arg(10)

@@ -1,8 +1,9 @@
 // The free-values page of the Ostra driver against the simulated Ostra device on loopback:
 // one timer tick (read, append, show the 60 rows), one START (configuration reads and the
 // first reading), a raw libmodbus read of the same 120 registers in the same run, and the
-// headless build of its panel. Counter: Modbus transactions per iteration, as the simulator
-// counted them.
+// headless build of its panel; the limit page's tick with a recording held (its traces cover
+// the whole recording). Counter: Modbus transactions per iteration, as the simulator counted
+// them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"
@@ -12,6 +13,7 @@
 #include <qxm/ostra/pages/csecure.h>
 #include <qxm/ostra/panels/vfloat.h>
 #include <qxm/ostra/panels/vharm.h>
+#include <qxm/ostra/panels/vlimit.h>
 #include <qxm/ostra/panels/vmeters.h>
 
 #include <vector>
@@ -21,7 +23,7 @@ namespace os = qxm::ostra;
 namespace {
 
 struct Bench : OstraBench<ModbusWire> {
-  Bench() : OstraBench({0xC01, 0x501, 0x301}) {}
+  Bench() : OstraBench({0xC01, 0x501, 0x301, 0xA01}) {}
 };
 
 Bench &bench() { return shared<Bench>(); }
@@ -33,6 +35,15 @@ void BM_FreeValuesTickWithHistory(benchmark::State &state) {
   Bench &b = bench();
   ticksWithHistory(state, b.sim, *os::visuHistory(*b.r, 12),
                    [&] { benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(12))); });
+}
+
+// The limit page's tick (its traces drawn over the recording) with 10, 1,000 and 65,000
+// samples held.
+void BM_LimitTickWithHistory(benchmark::State &state) {
+  Bench &b = bench();
+  SetCtrlVal(b.r->panels[os::PNL_VLIMIT], VLIMIT_MEASVALS, 0);
+  ticksWithHistory(state, b.sim, *os::visuHistory(*b.r, 10),
+                   [&] { benchmark::DoNotOptimize(os::visuTick(*b.r, *os::visuPageOf(10))); });
 }
 
 void BM_FreeValuesStart(benchmark::State &state) {
@@ -98,6 +109,7 @@ BENCHMARK(BM_MetersReset)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVMETERS)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesTick)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LimitTickWithHistory)->Arg(10)->Arg(1000)->Arg(65000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FreeValuesStart)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWindowRead)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildVFLOAT)->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -28,6 +28,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
 #include <qxm/visu/analog.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -268,20 +269,31 @@ void vanalogCalcUnusedValues(DeviceConfig *record, const std::int16_t outputWord
 
 // ---- showing a sample ----
 
+namespace {
+
+// Whether channel n has a trace: from two samples on, where the first sample has an analog
+// module in its slot.
+bool traced(const drivercore::History *h, int n) {
+  return h && h->count() >= 2 && n >= 0 && n <= 7 &&
+         analog(reinterpret_cast<const KivAnalogSample *>(h->record(0))->modules[n / 2]);
+}
+
+// Channel n's level at sample j: its percent of range, 0 for a sample without the module.
+std::int16_t traceLevel(const drivercore::History &h, int n, int j) {
+  const auto *s = reinterpret_cast<const KivAnalogSample *>(h.record(j));
+  return analog(s->modules[n / 2]) ? static_cast<std::int16_t>(static_cast<int>(s->percent[n])) : std::int16_t{0};
+}
+
+} // namespace
+
 std::vector<std::int16_t> vanalogTrace(DeviceConfig *record, int n) {
   const drivercore::History *h = visuHistory(record, kPage);
-  const int count = h ? h->count() : 0;
-  if (count < 2 || n < 0 || n > 7)
+  if (!traced(h, n))
     return {};
-  if (!analog(reinterpret_cast<const KivAnalogSample *>(h->record(0))->modules[n / 2]))
-    return {};
-  // Sized to the history as it is now; entries of samples without the module stay 0.
-  std::vector<std::int16_t> levels(static_cast<std::size_t>(count), 0);
-  for (int j = 0; j < count; ++j) {
-    const auto *s = reinterpret_cast<const KivAnalogSample *>(h->record(j));
-    if (analog(s->modules[n / 2]))
-      levels[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(static_cast<int>(s->percent[n]));
-  }
+  // Sized to the history as it is now.
+  std::vector<std::int16_t> levels(static_cast<std::size_t>(h->count()));
+  for (int j = 0; j < h->count(); ++j)
+    levels[static_cast<std::size_t>(j)] = traceLevel(*h, n, j);
   return levels;
 }
 
@@ -319,7 +331,6 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VANALOG_SLIDE, inRange ? index : count - 1);
   const KivAnalogSample *s = sampleAt(record, inRange ? index : count - 1);
   vanalogVisibleControlMask(panel, vanalogCalcVisibleMask(s->modules));
-  DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s->stamp, 1);
   const int mode = displayMode(panel);
   const int selected = record->visu.analogInputControl;
@@ -345,9 +356,9 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
   }
   // The x axis counts seconds from the first sample.
   const double gain = iopageTimeGain(*h);
+  std::vector<visu::Trace> traces;
   for (int n = 0; n < 8; ++n) {
-    const std::vector<std::int16_t> levels = vanalogTrace(record, n);
-    if (levels.empty())
+    if (!traced(h, n))
       continue;
     if (n == 0) {
       SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
@@ -355,9 +366,9 @@ void vanalogVisuToPanel(DeviceConfig *record, int index) {
     }
     int colour = 0;
     GetCtrlVal(panel, *f.colour[n], &colour);
-    PlotY(panel, VANALOG_GRAPH, levels.data(), static_cast<int>(levels.size()), VAL_SHORT_INTEGER, VAL_THIN_LINE,
-          VAL_NO_POINT, VAL_SOLID, 1, colour);
+    traces.push_back({n, colour, VAL_THIN_LINE});
   }
+  visu::drawTraces(panel, VANALOG_GRAPH, *h, traces, [h](int n, int j) { return traceLevel(*h, n, j); });
   RefreshGraph(panel, VANALOG_GRAPH);
   for (int n = 0; n < 8; ++n)
     SetCtrlVal(panel, *f.out[n], (s->simuBits & vsimumodeBitPos(n / 2, n % 2)) ? 1 : 0);

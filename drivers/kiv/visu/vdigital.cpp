@@ -24,8 +24,10 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -242,31 +244,47 @@ int vdigitalGetValues(DeviceConfig *record) {
 
 // ---- showing a sample ----
 
+namespace {
+
+// The kind of trace p's channel as the first sample has it (the relays' outputs count as
+// digital outputs), or 0 where the trace is not drawn: fewer than two samples, no digital
+// module, or the second and third channel of a high-voltage input (which has one channel).
+int traceKind(DeviceConfig *record, const drivercore::History *h, int p) {
+  if (!h || h->count() < 2 || p < 0 || p > 13)
+    return 0;
+  if (p < 2)
+    return KIV_MOD_DOUT;
+  const int i = p - 2, s = i / 3;
+  const int kind = kindOf(reinterpret_cast<const KivDigitalSample *>(h->record(0))->modules[s]);
+  if (kind != KIV_MOD_DIN && kind != KIV_MOD_DOUT && kind != KIV_MOD_HVIN)
+    return 0;
+  if (i % 3 != 0 && kindOf(record->p.ident.moduleType[s]) == KIV_MOD_HVIN)
+    return 0;
+  return kind;
+}
+
+// Trace p's level at sample j for a channel of that kind: two units a channel, the relays
+// above the module channels.
+std::uint8_t traceLevel(const drivercore::History &h, int p, int kind, int j) {
+  const bool relay = p < 2;
+  const int i = p - 2;
+  const int base = relay ? 26 + 2 * p : 2 + 2 * i;
+  const auto *sj = reinterpret_cast<const KivDigitalSample *>(h.record(j));
+  const std::uint8_t state = kind == KIV_MOD_DOUT ? sj->output[relay ? p : 2 + i] : sj->input[i];
+  return static_cast<std::uint8_t>(base + (state ? 1 : 0));
+}
+
+} // namespace
+
 std::vector<std::uint8_t> vdigitalTrace(DeviceConfig *record, int p) {
   const drivercore::History *h = visuHistory(record, kPage);
-  const int count = h ? h->count() : 0;
-  if (count < 2 || p < 0 || p > 13)
+  const int kind = traceKind(record, h, p);
+  if (!kind)
     return {};
-  const auto *first = reinterpret_cast<const KivDigitalSample *>(h->record(0));
-  const bool relay = p < 2;
-  const int i = p - 2, s = relay ? kRelayGroup : i / 3;
-  int kind = KIV_MOD_DOUT;
-  if (!relay) {
-    kind = kindOf(first->modules[s]);
-    if (kind != KIV_MOD_DIN && kind != KIV_MOD_DOUT && kind != KIV_MOD_HVIN)
-      return {};
-    // A high-voltage input has one channel.
-    if (i % 3 != 0 && kindOf(record->p.ident.moduleType[s]) == KIV_MOD_HVIN)
-      return {};
-  }
-  const int base = relay ? 26 + 2 * p : 2 + 2 * i;
   // Sized to the history as it is now, every entry written.
-  std::vector<std::uint8_t> levels(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    const auto *sj = reinterpret_cast<const KivDigitalSample *>(h->record(j));
-    const std::uint8_t state = kind == KIV_MOD_DOUT ? sj->output[relay ? p : 2 + i] : sj->input[i];
-    levels[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(base + (state ? 1 : 0));
-  }
+  std::vector<std::uint8_t> levels(static_cast<std::size_t>(h->count()));
+  for (int j = 0; j < h->count(); ++j)
+    levels[static_cast<std::size_t>(j)] = traceLevel(*h, p, kind, j);
   return levels;
 }
 
@@ -294,7 +312,6 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VDIGITAL_SLIDE, inRange ? index : count - 1);
   const KivDigitalSample *s = sampleAt(record, inRange ? index : count - 1);
   vdigitalVisibleControlMask(panel, vdigitalCalcVisibleMask(s->modules));
-  DeleteGraphPlot(panel, VDIGITAL_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s->stamp, 1);
   for (int slot = 0; slot < 4; ++slot) {
     typeString(panel, *f.name[slot], s->modules[slot]);
@@ -314,9 +331,10 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
   }
   // The x axis counts seconds from the first sample.
   const double gain = iopageTimeGain(*h);
+  std::array<int, 14> kinds{};
+  std::vector<visu::Trace> traces;
   for (int p = 0; p < 14; ++p) {
-    const std::vector<std::uint8_t> levels = vdigitalTrace(record, p);
-    if (levels.empty())
+    if (!(kinds[static_cast<std::size_t>(p)] = traceKind(record, h, p)))
       continue;
     if (p == 0) {
       SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_ACTIVE_XAXIS, VAL_BOTTOM_XAXIS);
@@ -325,9 +343,10 @@ void vdigitalVisuToPanel(DeviceConfig *record, int index) {
     int colour = 0; // the relays in black
     if (p >= 2)
       GetCtrlVal(panel, *f.colour[(p - 2) / 3][(p - 2) % 3], &colour);
-    PlotY(panel, VDIGITAL_GRAPH, levels.data(), static_cast<int>(levels.size()), VAL_UNSIGNED_CHAR, VAL_THIN_STEP,
-          VAL_NO_POINT, VAL_SOLID, 1, colour);
+    traces.push_back({p, colour, VAL_THIN_STEP});
   }
+  visu::drawTraces(panel, VDIGITAL_GRAPH, *h, traces,
+                   [&](int p, int j) { return traceLevel(*h, p, kinds[static_cast<std::size_t>(p)], j); });
   RefreshGraph(panel, VDIGITAL_GRAPH);
   SetCtrlVal(panel, VDIGITAL_SIMU, s->simuBits ? 1 : 0);
 }

@@ -22,8 +22,10 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/logic.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -339,31 +341,37 @@ void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
   }
 }
 
+namespace {
+
+// Path's level at sample j: three units a path, two high when its state is on.
+signed char logicLevel(const drivercore::History &h, int path, int j) {
+  std::uint32_t state = 0;
+  std::memcpy(&state, h.record(j) + offsetof(KivLogicSample, state), sizeof state);
+  return static_cast<signed char>(3 * path + (((state >> path) & 1) ? 2 : 0));
+}
+
+} // namespace
+
 std::vector<signed char> vlogicTrace(DeviceConfig *record, int path) {
   const drivercore::History *h = visuHistory(record, kPage);
   const int count = h ? h->count() : 0;
   // Sized to the history as it is now: a load of fewer samples than later readings add
   // never leaves the trace short.
   std::vector<signed char> levels(static_cast<std::size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    std::uint32_t state = 0;
-    std::memcpy(&state, h->record(j) + offsetof(KivLogicSample, state), sizeof state);
-    levels[static_cast<std::size_t>(j)] = static_cast<signed char>(3 * path + (((state >> path) & 1) ? 2 : 0));
-  }
+  for (int j = 0; j < count; ++j)
+    levels[static_cast<std::size_t>(j)] = logicLevel(*h, path, j);
   return levels;
 }
 
 void vlogicDrawPlot(DeviceConfig *record) {
   const int panel = panelOf(record);
-  if (panel <= 0)
+  const drivercore::History *h = visuHistory(record, kPage);
+  if (panel <= 0 || !h)
     return;
-  for (int path = 0; path < kVlogicPaths; ++path) {
-    const std::vector<signed char> levels = vlogicTrace(record, path);
-    if (levels.empty())
-      continue;
-    PlotY(panel, VLOGIC_GRAPH, levels.data(), static_cast<int>(levels.size()), VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT,
-          VAL_SOLID, 1, 0x0000FF);
-  }
+  std::array<visu::Trace, kVlogicPaths> traces{};
+  for (int path = 0; path < kVlogicPaths; ++path)
+    traces[static_cast<std::size_t>(path)] = {path, 0x0000FF, VAL_THIN_STEP};
+  visu::drawTraces(panel, VLOGIC_GRAPH, *h, traces, [h](int path, int j) { return logicLevel(*h, path, j); });
 }
 
 void vlogicVisuToPanel(DeviceConfig *record, int index) {
@@ -381,7 +389,6 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
   SetCtrlVal(panel, VLOGIC_SLIDE, inRange ? index : count - 1);
   const KivLogicSample *s = sampleAt(record, inRange ? index : count - 1);
   vlogicVisibleControls(record, s);
-  DeleteGraphPlot(panel, VLOGIC_GRAPH, -1, VAL_DELAYED_DRAW);
   vlogicDrawPlot(record);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
   device_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);

@@ -21,6 +21,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -194,32 +195,31 @@ const VisuFunctions kFunctions =
 
 // One segment of the characteristic through (x0, y0) and (x1, y1), taken at x.
 
-void plotTrace(DeviceConfig &r, int k) {
-  const int panel = panelOf(r);
-  const int count = visuHistory(r, kType)->count();
-  if (panel <= 0 || count < 2)
-    return;
-  const int p = kFirst + k;
-  std::vector<short> level(static_cast<std::size_t>(count));
-  AnalogSample s{};
-  for (int i = 0; i < count; ++i) {
-    sampleAt(r, i, &s);
-    const float v = s.percent[k];
-    // Truncated to 16 bits; a value outside (or not a number) gives 0 rather than undefined.
-    level[static_cast<std::size_t>(i)] =
-        isAnalogOut(s.modules, p) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : 0;
+// A trace for every output from two samples on, in the colour its control shows.
+void plotTraces(DeviceConfig &r, int panel) {
+  const drivercore::History &h = *visuHistory(r, kType);
+  const int count = h.count();
+  std::vector<ov::Trace> traces;
+  for (int k = 0; k < kOutputs && count >= 2; ++k) {
+    int colour = 0;
+    GetCtrlVal(panel, *kColour[k], &colour);
+    traces.push_back({k, colour, VAL_THIN_LINE});
   }
-  if (k == 0) {
+  if (!traces.empty()) {
     AnalogSample first{}, last{};
     sampleAt(r, 0, &first);
     sampleAt(r, count - 1, &last);
     SetCtrlAttribute(panel, VANALOG_GRAPH, ATTR_XAXIS_GAIN,
                      (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
   }
-  int colour = 0;
-  GetCtrlVal(panel, *kColour[k], &colour);
-  PlotY(panel, VANALOG_GRAPH, level.data(), count, VAL_SHORT_INTEGER, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1,
-        colour);
+  ov::drawTraces(panel, VANALOG_GRAPH, h, traces, [&r](int k, int i) {
+    AnalogSample s{};
+    sampleAt(r, i, &s);
+    const float v = s.percent[k];
+    // Truncated to 16 bits; a value outside (or not a number) gives 0 rather than undefined.
+    return isAnalogOut(s.modules, kFirst + k) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v)
+                                                                                             : short{0};
+  });
 }
 
 void outputToControls(DeviceConfig &r, int panel, int k, const AnalogSample &s) {
@@ -277,12 +277,10 @@ void vanalogVisuToPanel(DeviceConfig &r, int index) {
   }
   ov::vanalogScaleGraph(panel, VANALOG_GRAPH, s.modules, kFirst, kOutputs);
   vanalogVisibleControls(r, &s);
-  DeleteGraphPlot(panel, VANALOG_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VANALOG_DATE, VANALOG_TIME, s.time, 1);
   for (int k = 0; k < kOutputs; ++k)
     outputToControls(r, panel, k, s);
-  for (int k = 0; k < kOutputs; ++k)
-    plotTrace(r, k);
+  plotTraces(r, panel);
   RefreshGraph(panel, VANALOG_GRAPH);
   for (int k = 0; k < kOutputs; ++k) {
     const int bit = vsimumodeBitPos(r, kFirst + k);

@@ -18,6 +18,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/digital.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
@@ -191,29 +192,34 @@ void vdigitalVisibleControls(DeviceConfig &r, const DigitalSample *sample) {
                                  kC, kDir, kCo, kIo);
 }
 
-void vdigitalPlotTrace(DeviceConfig &r, const DigitalSample &shown, int n) {
+void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown) {
   const int panel = panelOf(r);
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (panel <= 0 || count < 2 || !isDigital(shown.modules, n))
+  if (panel <= 0)
     return;
-  std::vector<std::uint8_t> level(static_cast<std::size_t>(count));
-  DigitalSample s{};
-  for (int i = 0; i < count; ++i) {
-    sampleAt(r, i, &s);
-    level[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(2 * n + 2 + (s.state[n] ? 1 : 0));
+  const drivercore::History &h = *visuHistory(r, kType);
+  const int count = h.count();
+  // A trace for every position the shown sample has digital, from two samples on, in the
+  // colour its control shows.
+  std::vector<ov::Trace> traces;
+  for (int n = 0; n < kPositions && count >= 2; ++n) {
+    if (!isDigital(shown.modules, n))
+      continue;
+    int colour = 0;
+    GetCtrlVal(panel, *kCo[n], &colour);
+    traces.push_back({n, colour, VAL_THIN_STEP});
   }
-  if (n == 0) {
+  if (!traces.empty() && traces.front().id == 0) {
     DigitalSample first{}, last{};
     sampleAt(r, 0, &first);
     sampleAt(r, count - 1, &last);
     SetCtrlAttribute(panel, VDIGITAL_GRAPH, ATTR_XAXIS_GAIN,
                      (static_cast<double>(last.time) - static_cast<double>(first.time)) / count);
   }
-  int colour = 0;
-  GetCtrlVal(panel, *kCo[n], &colour);
-  PlotY(panel, VDIGITAL_GRAPH, level.data(), count, VAL_UNSIGNED_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1,
-        colour);
+  ov::drawTraces(panel, VDIGITAL_GRAPH, h, traces, [&r](int n, int i) {
+    DigitalSample s{};
+    sampleAt(r, i, &s);
+    return static_cast<std::uint8_t>(2 * n + 2 + (s.state[n] ? 1 : 0));
+  });
 }
 
 void vdigitalVisuToPanel(DeviceConfig &r, int index) {
@@ -228,14 +234,12 @@ void vdigitalVisuToPanel(DeviceConfig &r, int index) {
     return;
   }
   vdigitalVisibleControls(r, &s);
-  DeleteGraphPlot(panel, VDIGITAL_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VDIGITAL_DATE, VDIGITAL_TIME, s.time, 1);
   for (int n = 0; n < kPositions; ++n) {
     ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
     ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
   }
-  for (int n = 0; n < kPositions; ++n)
-    vdigitalPlotTrace(r, s, n);
+  vdigitalPlotTraces(r, s);
   RefreshGraph(panel, VDIGITAL_GRAPH);
   // The simulation marks follow the present fitting.
   for (int n = 0; n < kPositions; ++n) {

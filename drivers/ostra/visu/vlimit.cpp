@@ -20,6 +20,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/limit.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -229,24 +230,29 @@ int vlimitGetValues(DeviceConfig &r) {
   return rc;
 }
 
-void vlimitPlotTrace(DeviceConfig &r, int n) {
+void vlimitPlotTraces(DeviceConfig &r) {
   const int panel = panelOf(r);
-  const int count = visuHistory(r, kType)->count();
-  if (panel <= 0 || count < 2)
+  if (panel <= 0)
     return;
-  std::vector<signed char> level(static_cast<std::size_t>(count));
-  LimitSample s{};
-  for (int i = 0; i < count; ++i) {
-    sampleAt(r, i, &s);
-    level[static_cast<std::size_t>(i)] = static_cast<signed char>(2 * n + 2 + (bit(s.states, n) ? 1 : 0));
-  }
-  if (n == 0) {
-    LimitSample first{};
+  const drivercore::History &h = *visuHistory(r, kType);
+  const int count = h.count();
+  // A trace for every limit in use, from two samples on.
+  std::vector<ov::Trace> traces;
+  for (int n = 0; n < 16 && count >= 2; ++n)
+    if (climitValid(r, n))
+      traces.push_back({n, kTraceColour, VAL_THIN_STEP});
+  if (!traces.empty() && traces.front().id == 0) {
+    LimitSample first{}, last{};
     sampleAt(r, 0, &first);
-    const double span = static_cast<double>(s.time) - static_cast<double>(first.time);
+    sampleAt(r, count - 1, &last);
+    const double span = static_cast<double>(last.time) - static_cast<double>(first.time);
     SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN, span / count);
   }
-  PlotY(panel, VLIMIT_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
+  ov::drawTraces(panel, VLIMIT_GRAPH, h, traces, [&r](int n, int i) {
+    LimitSample s{};
+    sampleAt(r, i, &s);
+    return static_cast<signed char>(2 * n + 2 + (bit(s.states, n) ? 1 : 0));
+  });
 }
 
 void vlimitVisuToPanel(DeviceConfig &r, int index) {
@@ -262,10 +268,7 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
     ov::vlimitShowBar(
         panel, *vlimitBar(n),
         {bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n), s.on[n], s.off[n], s.shown[n]});
-  DeleteGraphPlot(panel, VLIMIT_GRAPH, -1, VAL_DELAYED_DRAW);
-  for (int n = 0; n < 16; ++n)
-    if (climitValid(r, n))
-      vlimitPlotTrace(r, n);
+  vlimitPlotTraces(r);
   device_clock::cclockTimeStampToControl(panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);
 }
 

@@ -20,8 +20,10 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/logic/confirm.h>
 #include <qxm/visu/logic.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
+#include <array>
 #include <cstring>
 
 namespace qxm::ostra {
@@ -220,25 +222,22 @@ void vlogicVisibleControls(DeviceConfig &r, const LogicSample &s) {
 
 void vlogicDrawPlots(DeviceConfig &r) {
   const int panel = panelOf(r);
-  drivercore::History &h = *visuHistory(r, kType);
-  const int count = h.count();
-  if (panel <= 0 || count <= 0)
+  if (panel <= 0)
     return;
-  std::vector<signed char> level(static_cast<std::size_t>(count));
+  std::array<ov::Trace, 16> traces{};
+  for (int k = 0; k < 16; ++k)
+    traces[static_cast<std::size_t>(k)] = {k, kTraceColour, VAL_THIN_STEP};
   // Twelve inputs (function 1's first input on top), then the four states above them; each
   // trace two units high on its own base line.
-  for (int trace = 0; trace < 16; ++trace) {
+  ov::drawTraces(panel, VLOGIC_GRAPH, *visuHistory(r, kType), traces, [&r](int trace, int i) {
     const bool input = trace < 12;
     const int bit = input ? trace : trace - 12;
     const int base = input ? 3 * (11 - bit) : 3 * (15 - bit);
-    for (int i = 0; i < count; ++i) {
-      LogicSample s{};
-      sampleAt(r, i, &s);
-      const std::uint16_t word = input ? s.inputs : s.states;
-      level[static_cast<std::size_t>(i)] = static_cast<signed char>(base + (((word >> bit) & 1) ? 2 : 0));
-    }
-    PlotY(panel, VLOGIC_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
-  }
+    LogicSample s{};
+    sampleAt(r, i, &s);
+    const std::uint16_t word = input ? s.inputs : s.states;
+    return static_cast<signed char>(base + (((word >> bit) & 1) ? 2 : 0));
+  });
 }
 
 void vlogicVisuToPanel(DeviceConfig &r, int index) {
@@ -251,7 +250,6 @@ void vlogicVisuToPanel(DeviceConfig &r, int index) {
   if (!sampleAt(r, shown, &s))
     return;
   vlogicVisibleControls(r, s);
-  DeleteGraphPlot(panel, VLOGIC_GRAPH, -1, VAL_DELAYED_DRAW);
   vlogicDrawPlots(r);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
   device_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s.time, 1);

@@ -25,6 +25,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/analog.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -135,27 +136,28 @@ int appendAndShow(DeviceConfig &r, const float (&signals)[kAnalogOutputs]) {
   return 0;
 }
 
-void plotTrace(DeviceConfig &r, int panel, int k) {
-  drivercore::History *h = visuHistory(r, kPage);
-  const int count = h ? h->count() : 0;
-  if (count < 2 || !isAnalogOut(sampleAt(r, 0).modules[k]))
-    return;
-  std::vector<short> level(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const SornAnalogSample s = sampleAt(r, i);
-    const float v = s.percent[k];
-    // Truncated to 16 bits; a value outside them (or not a number) gives 0, never undefined.
-    level[static_cast<std::size_t>(i)] =
-        isAnalogOut(s.modules[k]) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : 0;
+// A trace for every output the first sample has, from two samples on, in the colour its
+// control shows.
+void plotTraces(DeviceConfig &r, int panel, const drivercore::History &h) {
+  const int count = h.count();
+  std::vector<ov::Trace> traces;
+  for (int k = 0; k < kAnalogOutputs && count >= 2; ++k) {
+    if (!isAnalogOut(sampleAt(r, 0).modules[k]))
+      continue;
+    int colour = 0;
+    GetCtrlVal(panel, *kColour[k], &colour);
+    traces.push_back({k, colour, VAL_THIN_LINE});
   }
-  if (k == 0) {
+  if (!traces.empty() && traces.front().id == 0) {
     const double span = static_cast<double>(sampleAt(r, count - 1).stamp) - static_cast<double>(sampleAt(r, 0).stamp);
     SetCtrlAttribute(panel, VANALOG_ID_GRAPH, ATTR_XAXIS_GAIN, span / count);
   }
-  int colour = 0;
-  GetCtrlVal(panel, *kColour[k], &colour);
-  PlotY(panel, VANALOG_ID_GRAPH, level.data(), count, VAL_SHORT_INTEGER, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1,
-        colour);
+  ov::drawTraces(panel, VANALOG_ID_GRAPH, h, traces, [&r](int k, int i) {
+    const SornAnalogSample s = sampleAt(r, i);
+    const float v = s.percent[k];
+    // Truncated to 16 bits; a value outside them (or not a number) gives 0, never undefined.
+    return isAnalogOut(s.modules[k]) && std::isfinite(v) && std::fabs(v) < 32768.0f ? static_cast<short>(v) : short{0};
+  });
 }
 
 void outputToControls(const DeviceConfig *r, int panel, int k, const SornAnalogSample &s) {
@@ -392,12 +394,10 @@ void vanalogVisuToPanel(DeviceConfig *r, int index) {
   ov::vanalogScaleGraph(panel, VANALOG_ID_GRAPH, s.modules, 0, kAnalogOutputs);
   // The present fitting decides what is shown; the sample keeps the fitting it was taken with.
   vanalogVisibleControls(*r);
-  DeleteGraphPlot(panel, VANALOG_ID_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VANALOG_ID_DATE, VANALOG_ID_TIME, s.stamp, 1);
   for (int k = 0; k < kAnalogOutputs; ++k)
     outputToControls(r, panel, k, s);
-  for (int k = 0; k < kAnalogOutputs; ++k)
-    plotTrace(*r, panel, k);
+  plotTraces(*r, panel, *h);
   RefreshGraph(panel, VANALOG_ID_GRAPH);
   for (int k = 0; k < kAnalogOutputs; ++k) {
     const int bit = vsimumodeBitPos(cdevinfoGetModuleType(*r, k), k);

@@ -22,6 +22,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/digital.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -145,22 +146,25 @@ int appendAndShow(DeviceConfig &r, std::uint16_t coils) {
   return 0;
 }
 
-void plotTrace(DeviceConfig &r, int panel, const SornDigitalSample &shown, int n) {
-  drivercore::History *h = visuHistory(r, kPage);
-  const int count = h ? h->count() : 0;
-  if (count < 2 || !isDigital(shown.modules, n))
-    return;
-  std::vector<std::uint8_t> level(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    level[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(2 * n + 2 + (sampleAt(r, i).state[n] ? 1 : 0));
-  if (n == 0) {
+// A trace for every position the shown sample has digital, from two samples on, in the colour
+// its control shows.
+void plotTraces(DeviceConfig &r, int panel, const drivercore::History &h, const SornDigitalSample &shown) {
+  const int count = h.count();
+  std::vector<ov::Trace> traces;
+  for (int n = 0; n < kDigitalPanelPositions && count >= 2; ++n) {
+    if (!isDigital(shown.modules, n))
+      continue;
+    int colour = 0;
+    GetCtrlVal(panel, *kCo[n], &colour);
+    traces.push_back({n, colour, VAL_THIN_STEP});
+  }
+  if (!traces.empty() && traces.front().id == 0) {
     const float span = static_cast<float>(sampleAt(r, count - 1).stamp) - static_cast<float>(sampleAt(r, 0).stamp);
     SetCtrlAttribute(panel, VDIGITAL_ID_GRAPH, ATTR_XAXIS_GAIN, static_cast<double>(span / static_cast<float>(count)));
   }
-  int colour = 0;
-  GetCtrlVal(panel, *kCo[n], &colour);
-  PlotY(panel, VDIGITAL_ID_GRAPH, level.data(), count, VAL_UNSIGNED_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1,
-        colour);
+  ov::drawTraces(panel, VDIGITAL_ID_GRAPH, h, traces, [&r](int n, int i) {
+    return static_cast<std::uint8_t>(2 * n + 2 + (sampleAt(r, i).state[n] ? 1 : 0));
+  });
 }
 
 int updateTitle(DeviceConfig *r) {
@@ -361,14 +365,12 @@ void vdigitalVisuToPanel(DeviceConfig *r, int index) {
   SetCtrlVal(panel, VDIGITAL_ID_SLIDE, shown);
   const SornDigitalSample s = sampleAt(*r, shown);
   vdigitalVisibleControls(*r, &s);
-  DeleteGraphPlot(panel, VDIGITAL_ID_GRAPH, -1, VAL_DELAYED_DRAW);
   device_clock::cclockTimeStampToControl(panel, VDIGITAL_ID_DATE, VDIGITAL_ID_TIME, s.stamp, 1);
   for (int n = 0; n < kDigitalPanelPositions; ++n) {
     ov::vdigitalIoValueToControl(panel, *kIo[n], s.state, n);
     ov::vdigitalInOutTypeToControl(panel, *kDir[n], s.modules, n);
   }
-  for (int n = 0; n < kDigitalPanelPositions; ++n)
-    plotTrace(*r, panel, s, n);
+  plotTraces(*r, panel, *h, s);
   RefreshGraph(panel, VDIGITAL_ID_GRAPH);
   for (int n = 0; n < kDigitalPanelPositions; ++n) {
     const int bit = vsimumodeBitPos(cdevinfoGetModuleType(*r, n), n);

@@ -23,6 +23,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/limit.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -110,26 +111,32 @@ int appendAndShow(DeviceConfig &r, const SornLimitSample &image, bool measured) 
   return 0;
 }
 
-void plotTrace(DeviceConfig &r, int panel, int n) {
+// A trace for every limit in use, from two samples on.
+void plotTraces(DeviceConfig &r, int panel) {
   drivercore::History *h = visuHistory(r, kPage);
   const int count = h ? h->count() : 0;
-  if (count < 2)
-    return;
-  std::vector<signed char> level(static_cast<std::size_t>(count));
-  SornLimitSample s{};
-  for (int i = 0; i < count; ++i) {
-    std::memcpy(&s, h->record(i), sizeof s);
-    level[static_cast<std::size_t>(i)] = static_cast<signed char>(2 * n + 2 + (bit(s.states, n) ? 1 : 0));
-  }
-  if (n == 0) {
-    SornLimitSample first{};
+  std::vector<ov::Trace> traces;
+  for (int n = 0; n < kSornLimits && count >= 2; ++n)
+    if (climitValid(r, n))
+      traces.push_back({n, kTraceColour, VAL_THIN_STEP});
+  if (!traces.empty() && traces.front().id == 0) {
+    SornLimitSample first{}, last{};
     std::memcpy(&first, h->record(0), sizeof first);
+    std::memcpy(&last, h->record(count - 1), sizeof last);
     // Seconds per point; the stamps' difference as a signed 32-bit value.
-    const auto span = static_cast<std::int32_t>(s.stamp - first.stamp);
+    const auto span = static_cast<std::int32_t>(last.stamp - first.stamp);
     SetCtrlAttribute(panel, VLIMIT_GRAPH, ATTR_XAXIS_GAIN,
                      static_cast<double>(static_cast<float>(span) / static_cast<float>(count)));
   }
-  PlotY(panel, VLIMIT_GRAPH, level.data(), count, VAL_CHAR, VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
+  if (!h) {
+    DeleteGraphPlot(panel, VLIMIT_ID_GRAPH, -1, VAL_DELAYED_DRAW);
+    return;
+  }
+  ov::drawTraces(panel, VLIMIT_ID_GRAPH, *h, traces, [h](int n, int i) {
+    SornLimitSample s{};
+    std::memcpy(&s, h->record(i), sizeof s);
+    return static_cast<signed char>(2 * n + 2 + (bit(s.states, n) ? 1 : 0));
+  });
 }
 
 void displayPanel(DeviceConfig *r) { visuShowPage(*r, kPage, kShownInterval); }
@@ -338,10 +345,7 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
     ov::vlimitShowBar(panel, *barOf(n),
                       {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n),
                        s.on[n], s.off[n], s.shown[n]});
-  DeleteGraphPlot(panel, VLIMIT_ID_GRAPH, -1, VAL_DELAYED_DRAW);
-  for (int n = 0; n < kSornLimits; ++n)
-    if (climitValid(*r, n))
-      plotTrace(*r, panel, n);
+  plotTraces(*r, panel);
   device_clock::cclockTimeStampToControl(panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
 }
 

@@ -21,13 +21,13 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/logic/confirm.h>
 #include <qxm/visu/logic.h>
+#include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <unordered_map>
 #include <vector>
 
 namespace qxm::sorn {
@@ -132,7 +132,7 @@ constexpr int kTraces = 16;
 
 // Trace k's level for a sample: twelve inputs (function 1's first input on top), then the four
 // states above them; each trace two units high on its own base line.
-signed char traceLevel(int trace, const SornLogicSample &s) {
+int traceLevel(int trace, const SornLogicSample &s) {
   const bool input = trace < 12;
   const int bit = input ? trace : trace - 12;
   const int base = input ? 3 * (11 - bit) : 3 * (15 - bit);
@@ -140,76 +140,15 @@ signed char traceLevel(int trace, const SornLogicSample &s) {
   return static_cast<signed char>(base + (((word >> bit) & 1) ? 2 : 0));
 }
 
-// What the graph of a panel shows: its plots as they were read after drawing them, the
-// samples drawn and the time stamps of the first and the last of them.
-struct Drawn {
-  unsigned long long plotSet = 0;
-  int count = 0;
-  std::uint32_t firstStamp = 0, lastStamp = 0;
-  std::array<int, kTraces> plots{};
-};
-std::unordered_map<int, Drawn> &drawnByPanel() {
-  static std::unordered_map<int, Drawn> drawn;
-  return drawn;
-}
-
-SornLogicSample sampleAt(const drivercore::History &h, int i) {
-  SornLogicSample s;
-  std::memcpy(&s, h.record(i), sizeof s);
-  return s;
-}
-
-void drawPlots(DeviceConfig &r, int panel) {
-  drawnByPanel().erase(panel);
-  DeleteGraphPlot(panel, VLOGIC_ID_GRAPH, -1, VAL_DELAYED_DRAW);
-  drivercore::History *h = visuHistory(r, kPage);
-  const int count = h ? h->count() : 0;
-  if (count <= 0)
-    return;
-  std::vector<signed char> level(static_cast<std::size_t>(count));
-  Drawn d;
-  for (int trace = 0; trace < kTraces; ++trace) {
-    for (int i = 0; i < count; ++i)
-      level[static_cast<std::size_t>(i)] = traceLevel(trace, sampleAt(*h, i));
-    d.plots[static_cast<std::size_t>(trace)] = PlotY(panel, VLOGIC_ID_GRAPH, level.data(), count, VAL_CHAR,
-                                                     VAL_THIN_STEP, VAL_NO_POINT, VAL_SOLID, 1, kTraceColour);
-  }
-  if (GetGraphPlotSet(panel, VLOGIC_ID_GRAPH, &d.plotSet) < 0)
-    return;
-  d.count = count;
-  d.firstStamp = sampleAt(*h, 0).stamp;
-  d.lastStamp = sampleAt(*h, count - 1).stamp;
-  drawnByPanel()[panel] = d;
-}
-
-// A reading appended to what the graph shows: the newest sample's levels added to the traces
-// drawn, when the graph still holds exactly those plots and the history is the one drawn with
-// one sample more; anything else draws the traces whole.
-void drawNewSample(DeviceConfig &r, int panel) {
-  drivercore::History *h = visuHistory(r, kPage);
-  const auto it = drawnByPanel().find(panel);
-  unsigned long long plotSet = 0;
-  if (!h || it == drawnByPanel().end() || GetGraphPlotSet(panel, VLOGIC_ID_GRAPH, &plotSet) < 0) {
-    drawPlots(r, panel);
-    return;
-  }
-  Drawn &d = it->second;
-  const int count = h->count();
-  if (plotSet != d.plotSet || d.count < 1 || count != d.count + 1 || sampleAt(*h, 0).stamp != d.firstStamp ||
-      sampleAt(*h, d.count - 1).stamp != d.lastStamp) {
-    drawPlots(r, panel);
-    return;
-  }
-  const SornLogicSample s = sampleAt(*h, count - 1);
-  for (int trace = 0; trace < kTraces; ++trace) {
-    const signed char level = traceLevel(trace, s);
-    if (AppendGraphPlotY(panel, VLOGIC_ID_GRAPH, d.plots[static_cast<std::size_t>(trace)], &level, 1, VAL_CHAR) < 0) {
-      drawPlots(r, panel);
-      return;
-    }
-  }
-  d.count = count;
-  d.lastStamp = s.stamp;
+void drawPlots(const drivercore::History &h, int panel) {
+  std::array<ov::Trace, kTraces> traces{};
+  for (int k = 0; k < kTraces; ++k)
+    traces[static_cast<std::size_t>(k)] = {k, kTraceColour, VAL_THIN_STEP};
+  ov::drawTraces(panel, VLOGIC_ID_GRAPH, h, traces, [&h](int trace, int i) {
+    SornLogicSample s;
+    std::memcpy(&s, h.record(i), sizeof s);
+    return traceLevel(trace, s);
+  });
 }
 
 // The newest sample completed from the panel and the record: which functions have an
@@ -232,8 +171,6 @@ void completeNewest(DeviceConfig &r) {
   std::memcpy(rec, &s, sizeof s);
 }
 
-void showSample(DeviceConfig &record, int index, bool appended);
-
 int appendAndShow(DeviceConfig &r, const std::uint16_t (&image)[kStateRegisters]) {
   // The text fields of a new sample stay empty: the device's logic block holds no texts.
   const int rc = visuAppendSample(r, kPage, image, sizeof image, nullptr);
@@ -242,7 +179,7 @@ int appendAndShow(DeviceConfig &r, const std::uint16_t (&image)[kStateRegisters]
     return rc;
   }
   completeNewest(r);
-  showSample(r, -1, true);
+  vlogicVisuToPanel(&r, -1);
   return 0;
 }
 
@@ -396,14 +333,7 @@ int vlogicAsyncDataCallback(DeviceConfig &r, int addr, int count, const char *bu
   return 0;
 }
 
-void vlogicVisuToPanel(DeviceConfig *r, int index) { showSample(*r, index, false); }
-
-namespace {
-
-// The sample at index (the newest for -1) on the page; appended: the newest sample was just
-// added by a reading.
-void showSample(DeviceConfig &record, int index, bool appended) {
-  DeviceConfig *r = &record;
+void vlogicVisuToPanel(DeviceConfig *r, int index) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
@@ -417,10 +347,7 @@ void showSample(DeviceConfig &record, int index, bool appended) {
   SornLogicSample s;
   std::memcpy(&s, h->record(shown), sizeof s);
   visibleControls(*r, panel, s);
-  if (appended && index < 0)
-    drawNewSample(*r, panel);
-  else
-    drawPlots(*r, panel);
+  drawPlots(*h, panel);
   SetGraphCursor(panel, VLOGIC_ID_GRAPH, 1, index < 0 ? 0.0 : shown, 0.0);
   device_clock::cclockTimeStampToControl(panel, VLOGIC_ID_DATE, VLOGIC_ID_TIME, s.stamp, 1);
   for (int n = 0; n < 4; ++n) {
@@ -437,8 +364,6 @@ void showSample(DeviceConfig &record, int index, bool appended) {
     ov::vlogicSetLogicalValue(panel, kBus[n], n, s.bus);
   SetCtrlVal(panel, VLOGIC_ID_SIMU, (s.simMask & kFunctionBits) ? 1 : 0);
 }
-
-} // namespace
 
 int vlogicHelp(int event, int eventData1, int eventData2, int control) {
   const bool listed =

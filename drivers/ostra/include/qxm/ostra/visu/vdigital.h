@@ -24,7 +24,7 @@ int vdigitalGetValues(DeviceConfig &r);
 void vdigitalVisuToPanel(DeviceConfig &r, int index);
 // The position controls by a sample's fitting, or by the record's without one.
 void vdigitalVisibleControls(DeviceConfig &r, const DigitalSample *sample);
-void vdigitalPlotTrace(DeviceConfig &r, const DigitalSample &shown, int position);
+void vdigitalPlotTraces(DeviceConfig &r, const DigitalSample &shown);
 // A click on IO1-IO11 selects its position for the next output simulation.
 void vdigitalSetInputControl(DeviceConfig &r, int control);
 // Forces (on) the selected output to its LED's state, or ends the I/O simulation (off): the

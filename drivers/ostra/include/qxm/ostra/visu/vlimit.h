@@ -39,6 +39,6 @@ bool vlimitIsUpper(const DeviceConfig &r, int n);
 void vlimitCopyConfigData(DeviceConfig &r, LimitSample &s, bool measured);
 // The level of limit n's measured value (5000 when not read); the read's result.
 int vlimitGetLimitValue(DeviceConfig &r, int n, int read, std::int16_t *level);
-void vlimitPlotTrace(DeviceConfig &r, int n);
+void vlimitPlotTraces(DeviceConfig &r);
 
 } // namespace qxm::ostra

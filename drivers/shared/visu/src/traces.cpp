@@ -1,0 +1,96 @@
+// Traces over a page's recording, appended to sample by sample.
+#include "qxm/visu/traces.h"
+
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace qxm::visu {
+
+namespace {
+
+// What a graph shows as drawTraces left it: the graph's plot set read after drawing, the
+// traces and their plots, the samples drawn and the stamps of the first and the last of them.
+struct Drawn {
+  unsigned long long plotSet = 0;
+  std::vector<Trace> traces;
+  std::vector<int> plots;
+  int count = 0;
+  std::uint32_t firstStamp = 0, lastStamp = 0;
+};
+
+std::map<std::pair<int, int>, Drawn> &drawnGraphs() {
+  static std::map<std::pair<int, int>, Drawn> drawn;
+  return drawn;
+}
+
+std::uint32_t stampAt(const drivercore::History &h, int i) {
+  std::uint32_t stamp = 0;
+  if (const char *rec = h.record(i); rec && h.recordSize() >= sizeof stamp)
+    std::memcpy(&stamp, rec, sizeof stamp);
+  return stamp;
+}
+
+void drawWhole(int panel, int graph, const drivercore::History &h, std::span<const Trace> traces,
+               const TraceLevel &level) {
+  auto &drawn = drawnGraphs();
+  drawn.erase({panel, graph});
+  DeleteGraphPlot(panel, graph, -1, VAL_DELAYED_DRAW);
+  const int count = h.count();
+  if (count <= 0 || traces.empty())
+    return;
+  Drawn d;
+  std::vector<int> levels(static_cast<std::size_t>(count));
+  for (const Trace &t : traces) {
+    for (int i = 0; i < count; ++i)
+      levels[static_cast<std::size_t>(i)] = level(t.id, i);
+    const int plot =
+        PlotY(panel, graph, levels.data(), count, VAL_INTEGER, t.plotStyle, VAL_NO_POINT, VAL_SOLID, 1, t.colour);
+    if (plot < 0)
+      return;
+    d.plots.push_back(plot);
+  }
+  if (GetGraphPlotSet(panel, graph, &d.plotSet) < 0)
+    return;
+  d.traces.assign(traces.begin(), traces.end());
+  d.count = count;
+  d.firstStamp = stampAt(h, 0);
+  d.lastStamp = stampAt(h, count - 1);
+  drawn[{panel, graph}] = std::move(d);
+}
+
+} // namespace
+
+void drawTraces(int panel, int graph, const drivercore::History &history, std::span<const Trace> traces,
+                TraceLevel level) {
+  auto &drawn = drawnGraphs();
+  const auto it = drawn.find({panel, graph});
+  unsigned long long plotSet = 0;
+  const int count = history.count();
+  if (it == drawn.end() || GetGraphPlotSet(panel, graph, &plotSet) < 0) {
+    drawWhole(panel, graph, history, traces, level);
+    return;
+  }
+  Drawn &d = it->second;
+  if (plotSet != d.plotSet || d.count < 1 || count != d.count + 1 || !std::ranges::equal(traces, d.traces) ||
+      stampAt(history, 0) != d.firstStamp || stampAt(history, d.count - 1) != d.lastStamp) {
+    drawWhole(panel, graph, history, traces, level);
+    return;
+  }
+  for (std::size_t k = 0; k < d.traces.size(); ++k) {
+    const int newest = level(d.traces[k].id, count - 1);
+    if (AppendGraphPlotY(panel, graph, d.plots[k], &newest, 1, VAL_INTEGER) < 0) {
+      drawWhole(panel, graph, history, traces, level);
+      return;
+    }
+  }
+  d.count = count;
+  d.lastStamp = stampAt(history, count - 1);
+}
+
+} // namespace qxm::visu
