@@ -22,10 +22,13 @@ protected:
     init();
     add(kUnit);
     deviceSetDevice(kUnit);
+    // The unit's window from the start: the control ids the tests name are known once a panel
+    // was built.
+    panel();
     log().clear();
   }
   dresk::DeviceConfig &r(int addr = kUnit) { return *rec(addr); }
-  int panel(int addr = kUnit) { return rec(addr)->visuPanel; }
+  int panel(int addr = kUnit) { return dresk::visuPanelOf(*rec(addr)); }
 
   // The unit's slave list: the count byte, then up to 32 address bytes and their types.
   void list(int count, std::vector<int> addrs, int addr = kUnit) {
@@ -663,4 +666,75 @@ TEST_F(Visu, SplittersThatCannotBeDraggedAndProgramMoves) {
   int splitterTop = 0;
   GetCtrlAttribute(panel(), VISU_SPLITTER, ATTR_TOP, &splitterTop);
   EXPECT_EQ(splitterTop, 14 + 200);
+}
+
+// ---- the panel built when first needed -----------------------------------------------------
+
+namespace {
+
+// What a printout of the panel shows: every control's kind, value, caption, visibility and
+// dimming (a panel shown was fitted to its parent, and its controls scaled with it).
+void expectSameControls(int a, int b) {
+  const qxui::Panel *pa = qxui::findPanel(a), *pb = qxui::findPanel(b);
+  ASSERT_TRUE(pa && pb);
+  ASSERT_EQ(pa->controls.size(), pb->controls.size());
+  for (std::size_t i = 0; i < pa->controls.size(); ++i) {
+    const qxui::Control &x = pa->controls[i], &y = pb->controls[i];
+    EXPECT_EQ(x.kind, y.kind) << x.id;
+    EXPECT_EQ(x.flags, y.flags) << x.id;
+    EXPECT_EQ(x.number, y.number) << x.id;
+    EXPECT_EQ(x.text, y.text) << x.id;
+    EXPECT_EQ(x.label, y.label) << x.id;
+  }
+}
+
+} // namespace
+
+// The values printout of a unit whose window was never shown prints a panel of its own, worded
+// in the program's language like the panel of a unit shown and closed again.
+TEST_F(Visu, AUnitNeverShownPrintsThePanelAShownUnitDoes) {
+  host().words[308] = "Istwert";
+  host().words[288] = "Sollwert";
+  add(6);
+  deviceDispParPanel(1); // the selected unit's window
+  deviceHideParPanel(kUnit, 1);
+  EXPECT_EQ(rec(6)->visuPanel, 0);
+  ui.script().answerPrint().answerPrint();
+  EXPECT_EQ(devicePrintValues(6), 0);
+  EXPECT_EQ(devicePrintValues(kUnit), 0);
+  const auto &prints = qxui::panelPrints();
+  ASSERT_GE(prints.size(), 2u);
+  const int never = prints[prints.size() - 2].panel, shown = prints.back().panel;
+  EXPECT_GT(never, 0);
+  EXPECT_EQ(never, rec(6)->visuPanel);
+  EXPECT_EQ(shown, panel(kUnit));
+  EXPECT_EQ(dresk::devGetPanelDeviceAddr(never), 6);
+  EXPECT_EQ(text(never, VISU_TXT1), "Istwert");
+  EXPECT_EQ(text(never, VISU_TXT2), "Sollwert");
+  expectSameControls(never, shown);
+}
+
+// A unit in the tree that is never visualised carries its parameter panel only: hiding or
+// stopping its window builds none, and it is removed or closed without one. Its first start
+// builds the window and samples.
+TEST_F(Visu, AUnitWithoutItsWindowComesAndGoesCleanly) {
+  const std::size_t before = qxui::panelHandles().size();
+  add(6);
+  add(7);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2);
+  deviceHideParPanel(6, 1);
+  EXPECT_EQ(deviceStopMeasure(6), 0);
+  EXPECT_EQ(rec(6)->visuPanel, 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2);
+  EXPECT_EQ(deviceRemoveDevice(6), 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 1);
+
+  list(2, {1, 3}, 7);
+  EXPECT_EQ(deviceStartMeasure(7), 0);
+  EXPECT_GT(rec(7)->visuPanel, 0);
+  EXPECT_EQ(timerOn(7), 1);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2);
+  EXPECT_EQ(deviceRemoveDevice(7), 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before);
+  EXPECT_TRUE(reports().empty());
 }
