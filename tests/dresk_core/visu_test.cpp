@@ -1,6 +1,7 @@
 // The visualisation's sampling, store, host buffers, rows, lamps, graphs and setpoints,
 // headless against the UI model with the virtual clock and the recording host.
 #include "fixture.h"
+#include "qxm/page_snapshot.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/dresk/visu/visu.h>
@@ -670,26 +671,6 @@ TEST_F(Visu, SplittersThatCannotBeDraggedAndProgramMoves) {
 
 // ---- the panel built when first needed -----------------------------------------------------
 
-namespace {
-
-// What a printout of the panel shows: every control's kind, value, caption, visibility and
-// dimming (a panel shown was fitted to its parent, and its controls scaled with it).
-void expectSameControls(int a, int b) {
-  const qxui::Panel *pa = qxui::findPanel(a), *pb = qxui::findPanel(b);
-  ASSERT_TRUE(pa && pb);
-  ASSERT_EQ(pa->controls.size(), pb->controls.size());
-  for (std::size_t i = 0; i < pa->controls.size(); ++i) {
-    const qxui::Control &x = pa->controls[i], &y = pb->controls[i];
-    EXPECT_EQ(x.kind, y.kind) << x.id;
-    EXPECT_EQ(x.flags, y.flags) << x.id;
-    EXPECT_EQ(x.number, y.number) << x.id;
-    EXPECT_EQ(x.text, y.text) << x.id;
-    EXPECT_EQ(x.label, y.label) << x.id;
-  }
-}
-
-} // namespace
-
 // The values printout of a unit whose window was never shown prints a panel of its own, worded
 // in the program's language like the panel of a unit shown and closed again.
 TEST_F(Visu, AUnitNeverShownPrintsThePanelAShownUnitDoes) {
@@ -711,7 +692,10 @@ TEST_F(Visu, AUnitNeverShownPrintsThePanelAShownUnitDoes) {
   EXPECT_EQ(dresk::devGetPanelDeviceAddr(never), 6);
   EXPECT_EQ(text(never, VISU_TXT1), "Istwert");
   EXPECT_EQ(text(never, VISU_TXT2), "Sollwert");
-  expectSameControls(never, shown);
+  // The same but for the title, which names each window's own unit.
+  const std::string late = qxmtest::pagesSnapshot({never}), early = qxmtest::pagesSnapshot({shown});
+  EXPECT_EQ(late.substr(0, late.find('\n')), "page 0 'DRESK 6 Unit  : W52'");
+  qxmtest::expectSameSnapshot(late.substr(late.find('\n')), early.substr(early.find('\n')));
 }
 
 // A unit in the tree that is never visualised carries its parameter panel only: hiding or

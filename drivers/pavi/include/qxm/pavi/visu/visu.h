@@ -65,6 +65,9 @@ void simuOutDataToPanel(int panel, const PaviVisuSample *sample, int edited);
 void visuVisibleControls(DeviceConfig *record);
 void visuUpdateTitle(DeviceConfig *record);
 int visuGetActivePanel(const DeviceConfig *record);
+// The measured-value window, built (hidden, worded in the program's language) on the first
+// call after visuInit; negative when there is none (its build failed, or it was closed).
+int visuPanelOf(DeviceConfig *record);
 
 // Sampling.
 int visuReadData(int DeviceID, int DeviceAddr, PaviVisuSample *sample, VersionWord version);
