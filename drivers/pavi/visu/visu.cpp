@@ -185,14 +185,20 @@ int visuInit(DeviceConfig *r, int parentPanel) {
   return 0;
 }
 
+bool buildPendingWindow(DeviceConfig *r, bool &pending, int &handle, int (*build)(int parent)) {
+  if (!pending)
+    return false;
+  pending = false;
+  handle = build(r->visu.windowParent);
+  if (handle < 0)
+    return false;
+  SetPanelAttribute(handle, ATTR_CALLBACK_DATA, static_cast<void *>(r));
+  return true;
+}
+
 int visuPanelOf(DeviceConfig *r) {
-  if (!r->visu.windowPending)
+  if (!buildPendingWindow(r, r->visu.windowPending, r->win.VISU, BuildVISU))
     return r->win.VISU;
-  r->visu.windowPending = false;
-  r->win.VISU = BuildVISU(r->visu.windowParent);
-  if (r->win.VISU < 0)
-    return r->win.VISU;
-  SetPanelAttribute(r->win.VISU, ATTR_CALLBACK_DATA, static_cast<void *>(r));
   // Idle, worded, and showing the record's units and recording, as after the window's first
   // use: a values printout of a device never shown prints what its window would show.
   visuUpdateLanguage(r);

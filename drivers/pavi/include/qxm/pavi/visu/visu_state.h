@@ -38,9 +38,9 @@ struct PaviVisuState {
   drivercore::History meter{kMeterSampleBytes, 25, 0};
   int simuEditCtrl = -1; // the simulation field being typed in, -1 none
   PaviVisuDrawn drawn{};
-  // The measured-value window is built when first needed: until then it is pending, with the
-  // parent it will be built under.
-  bool windowPending = false;
+  // The measured-value and simulation windows are built when first needed: until then they
+  // are pending, with the parent they will be built under.
+  bool windowPending = false, simuPending = false;
   int windowParent = 0;
 };
 
