@@ -41,7 +41,7 @@ Bench &bench() {
 
 void BM_MeasuredValueTick(benchmark::State &state) {
   Bench &b = bench();
-  const int p = b.record->win.VISU;
+  const int p = pv::visuPanelOf(b.record);
   pv::visuDisplayPanel(b.record);
   pv::cmVISU(p, pv::kVisuStart, EVENT_COMMIT, nullptr, 0, 0);
   countTransactions(state, b.sim, [&] {
@@ -73,7 +73,7 @@ void BM_MeasuredValueTickWithHistory(benchmark::State &state) {
     s[static_cast<std::size_t>(i)].input[0] = static_cast<float>(i % 100);
     s[static_cast<std::size_t>(i)].status = i % 40 < 20 ? 0x4000 : 0;
   }
-  const int p = b.record->win.VISU;
+  const int p = pv::visuPanelOf(b.record);
   auto load = [&] {
     pv::Device1Info.ParSets = static_cast<std::uint16_t>(n);
     pv::visuSetParsToPanel(b.record, reinterpret_cast<const char *>(s.data()), -1, 0);

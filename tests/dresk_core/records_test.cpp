@@ -33,13 +33,17 @@ TEST_F(Dresk, NewRecordsStartZeroWithTheirNameCut) {
   EXPECT_EQ(r->pars.cycleTime, 0.0f);
   EXPECT_EQ(dresk::displayGetConfig(), nullptr); // not selected
   EXPECT_GT(r->parsPanel, 0);
-  EXPECT_GT(r->visuPanel, 0);
-  int parent = 0;
-  GetPanelAttribute(r->parsPanel, ATTR_PANEL_PARENT, &parent);
-  EXPECT_EQ(parent, host().mainPanel);
-  EXPECT_FALSE(visible(r->parsPanel));
-  EXPECT_EQ(dresk::GetDisplayConfFromPanel(r->parsPanel), r);
-  EXPECT_EQ(dresk::GetDisplayConfFromPanel(r->visuPanel), r);
+  EXPECT_EQ(r->visuPanel, 0); // built when first needed
+  const int visu = dresk::visuPanelOf(*r);
+  EXPECT_GT(visu, 0);
+  EXPECT_EQ(dresk::visuPanelOf(*r), visu); // once
+  for (const int p : {r->parsPanel, visu}) {
+    int parent = 0;
+    GetPanelAttribute(p, ATTR_PANEL_PARENT, &parent);
+    EXPECT_EQ(parent, host().mainPanel);
+    EXPECT_FALSE(visible(p));
+    EXPECT_EQ(dresk::GetDisplayConfFromPanel(p), r);
+  }
 }
 
 // The host names a unit by its tag (parameter 3), and its page shows the tag the set is saved
@@ -67,7 +71,7 @@ TEST_F(Dresk, RemovingTheFirstOfThreeLeavesThePanelsOnTheirRecords) {
   add(2, "B");
   add(3, "C");
   dresk::DeviceConfig *b = rec(2), *c = rec(3);
-  const int bPars = b->parsPanel, cVisu = c->visuPanel;
+  const int bPars = b->parsPanel, cVisu = dresk::visuPanelOf(*c);
   EXPECT_EQ(deviceRemoveDevice(1), 0);
   EXPECT_EQ(dresk::table().count(), 2);
   EXPECT_EQ(dresk::table().find(2), 0);

@@ -48,7 +48,7 @@ TEST_F(Dresk, VisuBuildsWithEveryControlInPlace) {
 TEST_F(Dresk, VisuAfterTheBuild) {
   init();
   add(5);
-  const int p = rec(5)->visuPanel;
+  const int p = dresk::visuPanelOf(*rec(5));
   ASSERT_GT(p, 0);
   for (int n = 0; n < 32; ++n)
     for (const int *family : {VISU_LED, VISU_IST, VISU_STELL, VISU_C, VISU_P})
@@ -94,7 +94,7 @@ TEST_F(Dresk, VisuEscAndCloseActAsReturn) {
   init();
   add(5);
   deviceSetDevice(5);
-  const int p = rec(5)->visuPanel;
+  const int p = dresk::visuPanelOf(*rec(5));
   for (int way = 0; way < 2; ++way) {
     DisplayPanel(p);
     SetCtrlAttribute(p, VISU_TIMER, ATTR_ENABLED, 1);
@@ -121,7 +121,7 @@ TEST_F(Dresk, VisuLanguageTable) {
   add(5);
   deviceSetDevice(5);
   deviceUpdateLanguage(5, 7);
-  const int p = rec(5)->visuPanel;
+  const int p = dresk::visuPanelOf(*rec(5));
   EXPECT_EQ(text(p, VISU_TXT1), "Aktueller\rIstwert");
   std::string item;
   GetLabelFromIndex(p, VISU_VAR2, 1, &item);

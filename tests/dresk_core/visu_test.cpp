@@ -1,6 +1,7 @@
 // The visualisation's sampling, store, host buffers, rows, lamps, graphs and setpoints,
 // headless against the UI model with the virtual clock and the recording host.
 #include "fixture.h"
+#include "qxm/page_snapshot.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/dresk/visu/visu.h>
@@ -22,10 +23,13 @@ protected:
     init();
     add(kUnit);
     deviceSetDevice(kUnit);
+    // The unit's window from the start: the control ids the tests name are known once a panel
+    // was built.
+    panel();
     log().clear();
   }
   dresk::DeviceConfig &r(int addr = kUnit) { return *rec(addr); }
-  int panel(int addr = kUnit) { return rec(addr)->visuPanel; }
+  int panel(int addr = kUnit) { return dresk::visuPanelOf(*rec(addr)); }
 
   // The unit's slave list: the count byte, then up to 32 address bytes and their types.
   void list(int count, std::vector<int> addrs, int addr = kUnit) {
@@ -663,4 +667,58 @@ TEST_F(Visu, SplittersThatCannotBeDraggedAndProgramMoves) {
   int splitterTop = 0;
   GetCtrlAttribute(panel(), VISU_SPLITTER, ATTR_TOP, &splitterTop);
   EXPECT_EQ(splitterTop, 14 + 200);
+}
+
+// ---- the panel built when first needed -----------------------------------------------------
+
+// The values printout of a unit whose window was never shown prints a panel of its own, worded
+// in the program's language like the panel of a unit shown and closed again.
+TEST_F(Visu, AUnitNeverShownPrintsThePanelAShownUnitDoes) {
+  host().words[308] = "Istwert";
+  host().words[288] = "Sollwert";
+  add(6);
+  deviceDispParPanel(1); // the selected unit's window
+  deviceHideParPanel(kUnit, 1);
+  EXPECT_EQ(rec(6)->visuPanel, 0);
+  ui.script().answerPrint().answerPrint();
+  EXPECT_EQ(devicePrintValues(6), 0);
+  EXPECT_EQ(devicePrintValues(kUnit), 0);
+  const auto &prints = qxui::panelPrints();
+  ASSERT_GE(prints.size(), 2u);
+  const int never = prints[prints.size() - 2].panel, shown = prints.back().panel;
+  EXPECT_GT(never, 0);
+  EXPECT_EQ(never, rec(6)->visuPanel);
+  EXPECT_EQ(shown, panel(kUnit));
+  EXPECT_EQ(dresk::devGetPanelDeviceAddr(never), 6);
+  EXPECT_EQ(text(never, VISU_TXT1), "Istwert");
+  EXPECT_EQ(text(never, VISU_TXT2), "Sollwert");
+  // The same but for the title, which names each window's own unit.
+  const std::string late = qxmtest::pagesSnapshot({never}), early = qxmtest::pagesSnapshot({shown});
+  EXPECT_EQ(late.substr(0, late.find('\n')), "page 0 'DRESK 6 Unit  : W52'");
+  qxmtest::expectSameSnapshot(late.substr(late.find('\n')), early.substr(early.find('\n')));
+}
+
+// A unit in the tree that is never visualised carries its parameter panel only: hiding or
+// stopping its window builds none, and it is removed or closed without one. Its first start
+// builds the window and samples.
+TEST_F(Visu, AUnitWithoutItsWindowComesAndGoesCleanly) {
+  const std::size_t before = qxui::panelHandles().size();
+  add(6);
+  add(7);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2);
+  deviceHideParPanel(6, 1);
+  EXPECT_EQ(deviceStopMeasure(6), 0);
+  EXPECT_EQ(rec(6)->visuPanel, 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2);
+  EXPECT_EQ(deviceRemoveDevice(6), 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 1);
+
+  list(2, {1, 3}, 7);
+  EXPECT_EQ(deviceStartMeasure(7), 0);
+  EXPECT_GT(rec(7)->visuPanel, 0);
+  EXPECT_EQ(timerOn(7), 1);
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2);
+  EXPECT_EQ(deviceRemoveDevice(7), 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before);
+  EXPECT_TRUE(reports().empty());
 }

@@ -1,6 +1,7 @@
 // The meter window (readings, growth, states, reset, slide) and the simulation window
 // (clamped outputs, relay, ending the simulation, samples on the panel).
 #include "fixture.h"
+#include "qxm/page_snapshot.h"
 
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/panels/meter_simu_panel.h"
@@ -48,6 +49,7 @@ protected:
                     {213, "ausgang"},
                     {936, "simulation beenden"},
                     {881, "simulation ausschalten"}};
+    sp(); // the simulation window from the start: its control ids are known once one was built
   }
   int count(const std::string &call) {
     return static_cast<int>(std::count(host().calls.begin(), host().calls.end(), call));
@@ -89,7 +91,7 @@ protected:
     return reinterpret_cast<const pv::PaviMeterSample *>(r->visu.meter.record(i));
   }
   // ---- simulation
-  int sp() { return r->win.SIMU; }
+  int sp() { return pv::simuPanelOf(r); }
   int simu(int c, int event = EVENT_COMMIT) { return pv::cmSIMU(sp(), c, event, nullptr, 0, 0); }
   void enter(int c, double v) {
     SetCtrlVal(sp(), c, v);
@@ -444,6 +446,36 @@ TEST_F(PaviWindows, SamplesRefreshTheFieldsButNotTheOneBeingTyped) {
   simu(SIMU_OUT1);
   pv::simuOutDataToPanel(sp(), &s, r->visu.simuEditCtrl);
   EXPECT_DOUBLE_EQ(field(SIMU_OUT1), 9.0);
+}
+
+// The simulation window is built when first needed: one built after samples were recorded
+// shows what one built with the record shows, the newest sample's outputs and marks.
+TEST_F(PaviWindows, ASimulationWindowBuiltLateShowsTheNewestSample) {
+  make();
+  host().units[2] = pavitest::pavibRegisters(2, 1, 3, 80);
+  pv::DeviceConfig *late = add(261, 0x10002, 1 << 24 | 3 << 16 | 80);
+  late->pars.typeWord = r->pars.typeWord;
+  EXPECT_EQ(late->win.SIMU, -1);
+  const int early = sp(); // built with the record, before the samples
+  std::vector<pv::PaviVisuSample> s(2);
+  s[1].outputValue[0] = 9.0f;
+  s[1].outputValue[1] = 8.0f;
+  s[1].simuFlags = 0x0002;
+  for (pv::DeviceConfig *d : {r, late}) {
+    pv::Device1Info.ParSets = 2;
+    pv::visuSetParsToPanel(d, reinterpret_cast<const char *>(s.data()), -1, 0);
+  }
+  EXPECT_EQ(late->win.SIMU, -1);
+  const int built = pv::simuPanelOf(late);
+  ASSERT_GT(built, 0);
+  EXPECT_EQ(pv::GetCallbackData(built), late);
+  double out = 0;
+  GetCtrlVal(built, SIMU_OUT1, &out);
+  EXPECT_DOUBLE_EQ(out, 9.0);
+  EXPECT_EQ(attr(built, SIMU_OUT1, ATTR_TEXT_BGCOLOR), 0xC0FFC0);
+  qxmtest::expectSameSnapshot(qxmtest::pagesSnapshot({built}), qxmtest::pagesSnapshot({early}));
+  EXPECT_EQ(deviceRemoveDevice(0x10002), 0);
+  EXPECT_EQ(qxui::findPanel(built), nullptr); // the window went with its device
 }
 
 TEST_F(PaviWindows, SimulationHelpAndAFirstOpeningReadsTheSet) {

@@ -30,7 +30,7 @@ class PaviVisuScreens : public pavitest::PaviCore {};
 TEST_F(PaviVisuScreens, MeasuredValueWindow) {
   pavitest::host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
   pv::DeviceConfig *r = add(261, 4, 0, "PAVISIM");
-  ASSERT_GT(r->win.VISU, 0);
+  ASSERT_GT(pv::visuPanelOf(r), 0);
   std::vector<pv::PaviVisuSample> s(60);
   for (std::size_t i = 0; i < s.size(); ++i) {
     s[i].timeStamp = static_cast<std::uint32_t>(1800000000 + 2 * i);

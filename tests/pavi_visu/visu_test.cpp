@@ -1,6 +1,7 @@
 // The measured-value window: its panel, the sampling into the history, the host exchange and
 // what the panel and its graphs show.
 #include "fixture.h"
+#include "qxm/page_snapshot.h"
 
 #include "qxm/pavi/visu/visu.h"
 #include "qxm/pavi/panels/visu_panel.h"
@@ -44,7 +45,7 @@ protected:
     r->pars.typeWord = typeWord;
     // The built pages show the record as every change of it does.
     pv::configSetParsToPanel(r, nullptr);
-    p = r->win.VISU;
+    p = pv::visuPanelOf(r);
     ASSERT_GT(p, 0);
   }
   int commit(int control) { return pv::cmVISU(p, control, EVENT_COMMIT, nullptr, 0, 0); }
@@ -481,6 +482,74 @@ TEST_F(PaviVisu, AsyncAnswersNothingAndHelpSkipsTheLastLeds) {
   make(1, 3, 80);
   EXPECT_EQ(pv::visuAsyncDataCallback(5, 1, 0x10001, 0, 0, 0, nullptr, 0), 0);
   EXPECT_EQ(pv::visuHelp(EVENT_COMMIT, 0, 0, VISU_LED8), 0);
+}
+
+// The values printout of a device whose window was never shown prints a window of its own,
+// worded in the program's language like the window of a device shown and closed again.
+TEST_F(PaviVisu, ADeviceNeverShownPrintsTheWindowAShownDeviceDoes) {
+  host().words[392] = "Relais";
+  host().words[80] = "Start";
+  host().words[1109] = "Zeitfenster";
+  make(1, 3, 80);
+  host().units[2] = pavitest::pavibRegisters(2, 1, 3, 80);
+  pv::DeviceConfig *never = add(261, 0x10002, 1 << 24 | 3 << 16 | 80);
+  never->pars.typeWord = r->pars.typeWord;
+  deviceSetDevice(0x10001);
+  deviceDispParPanel(1); // the measured values
+  commit(VISU_RETURN);
+  EXPECT_EQ(never->win.VISU, -1);
+  deviceSetDevice(0x10002);
+  ui.script().answerPrint().answerPrint();
+  EXPECT_EQ(devicePrintValues(0x10002), 0);
+  deviceSetDevice(0x10001);
+  EXPECT_EQ(devicePrintValues(0x10001), 0);
+  const auto &prints = qxui::panelPrints();
+  ASSERT_GE(prints.size(), 2u);
+  const int printed = prints[prints.size() - 2].panel;
+  EXPECT_GT(printed, 0);
+  EXPECT_EQ(printed, never->win.VISU);
+  EXPECT_EQ(prints.back().panel, p);
+  EXPECT_EQ(pv::GetCallbackData(printed), never);
+  EXPECT_TRUE(pavitest::visibleCtrl(printed, VISU_START) && !pavitest::visibleCtrl(printed, VISU_LINE));
+  char text[64] = {};
+  GetCtrlVal(printed, VISU_STRRELAIS, text);
+  EXPECT_STREQ(text, "Relais");
+  qxmtest::expectSameSnapshot(qxmtest::pagesSnapshot({printed}), qxmtest::pagesSnapshot({p}));
+}
+
+// A device in the tree that is never visualised carries no window: it is removed without
+// one. Samples the host loads into such a device build the window and are drawn on it.
+TEST_F(PaviVisu, AWindowNeverBuiltComesAndGoesCleanly) {
+  const std::size_t before = qxui::panelHandles().size();
+  host().units[2] = pavitest::pavibRegisters(2, 1, 3, 80);
+  pv::DeviceConfig *never = add(261, 0x10002, 1 << 24 | 3 << 16 | 80);
+  const std::size_t entered = qxui::panelHandles().size();
+  EXPECT_EQ(never->win.VISU, -1);
+  EXPECT_EQ(deviceRemoveDevice(0x10002), 0);
+  EXPECT_EQ(qxui::panelHandles().size(), before);
+
+  make(1, 3, 80);
+  host().units[2] = pavitest::pavibRegisters(2, 1, 3, 80);
+  pv::DeviceConfig *loaded = add(261, 0x10002, 1 << 24 | 3 << 16 | 80);
+  std::vector<pv::PaviVisuSample> s(3);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    s[i].timeStamp = 1800000000u + 2u * static_cast<unsigned>(i);
+    s[i].input[0] = 20.0f + static_cast<float>(i);
+  }
+  deviceSetDevice(0x10002);
+  pv::Device1Info.ParSets = 3;
+  deviceSetParsToPanel(3, 1, reinterpret_cast<char *>(s.data()), 1.0f);
+  ASSERT_GT(loaded->win.VISU, 0);
+  EXPECT_EQ(loaded->visu.history.count(), 3);
+  int err = 0;
+  const qxui::Control *graph = qxui::findControl(loaded->win.VISU, VISU_GRAPH, &err);
+  ASSERT_NE(graph, nullptr);
+  EXPECT_FALSE(graph->as<qxui::GraphData>()->plots.empty());
+  double shown = 0;
+  GetCtrlVal(loaded->win.VISU, VISU_INPVAL1, &shown);
+  EXPECT_DOUBLE_EQ(shown, 22.0); // the newest sample
+  // Each device brought what it brings without its window, and one window.
+  EXPECT_EQ(qxui::panelHandles().size(), before + 2 * (entered - before) + 2);
 }
 
 } // namespace

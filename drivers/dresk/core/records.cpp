@@ -107,24 +107,41 @@ DeviceConfig *GetDisplayConfFromPanel(int panel) {
   return table().indexOf(r) >= 0 ? r : nullptr;
 }
 
+// The visualisation panel is built when something first needs it (shown, loaded, sampled,
+// printed): a unit in the tree that is never visualised carries no panel of ~190 controls.
 int displayInit(DeviceConfig &r) {
   r.parentPanel = fw::DllParentPanel;
   r.parsPanel = BuildPARS(fw::DllParentPanel);
-  r.visuPanel = BuildVISU(fw::DllParentPanel);
+  r.visuPanel = 0;
   dressPanel(r.parsPanel, r);
-  dressPanel(r.visuPanel, r);
   visuInit(r);
   return 0;
+}
+
+int visuPanelOf(DeviceConfig &r) {
+  if (r.visuPanel != 0)
+    return r.visuPanel; // built, or a build that failed (not tried again)
+  r.visuPanel = BuildVISU(r.parentPanel);
+  if (r.visuPanel <= 0)
+    return r.visuPanel;
+  dressPanel(r.visuPanel, r);
+  // Titled and worded as a panel built with the record and renewed with every change of
+  // language since.
+  SetVisuTitle(r);
+  applyVisuLanguage(r.visuPanel);
+  visuUpdateStrings(r);
+  return r.visuPanel;
 }
 
 void displayClose(DeviceConfig &r) {
   visuClose(r);
   fw::cviCloseMdiParentWindow(r.deviceAddr, r.parsPanel);
-  fw::cviCloseMdiParentWindow(r.deviceAddr, r.visuPanel);
+  if (r.visuPanel > 0)
+    fw::cviCloseMdiParentWindow(r.deviceAddr, r.visuPanel);
   if (r.parsPanel >= 0)
     DiscardPanel(r.parsPanel);
   r.parsPanel = -1;
-  if (r.visuPanel >= 0)
+  if (r.visuPanel > 0)
     DiscardPanel(r.visuPanel);
   r.visuPanel = -1;
   fw::deviceaddrClose(r.deviceAddr);
@@ -277,7 +294,8 @@ void devHideParPanel(int DeviceAddr) {
 }
 
 void devHideVisuPanel(int DeviceAddr, int) {
-  if (DeviceConfig *r = recordOf(DeviceAddr))
+  DeviceConfig *r = recordOf(DeviceAddr);
+  if (r && r->visuPanel > 0)
     HidePanel(r->visuPanel);
 }
 
@@ -288,7 +306,7 @@ void devHideAnyPanel(int DeviceAddr, int kind, int) {
 
 int devGetVisuPanel(int DeviceAddr) {
   DeviceConfig *r = recordOf(DeviceAddr);
-  return r ? r->visuPanel : QXM_ERR_BAD_PARAMETER;
+  return r ? visuPanelOf(*r) : QXM_ERR_BAD_PARAMETER;
 }
 
 int devAction(int DeviceAddr, int Action, int ActionData) {

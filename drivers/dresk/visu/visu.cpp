@@ -857,7 +857,7 @@ void applyVisuLanguage(int panel) {
 
 void devVisuDisplayPanel(int) {
   DeviceConfig *r = displayGetConfig();
-  if (!r || r->visuPanel <= 0)
+  if (!r || visuPanelOf(*r) <= 0)
     return;
   displayRefreshPanel(*r);
   snapCursor(r->visuPanel);
@@ -873,7 +873,7 @@ void devGetVisuParsFromPanel(char *Buffer, int) {
 
 void devSetVisuParsToPanel(char *Buffer, int, int) {
   DeviceConfig *r = displayGetConfig();
-  if (!r || r->visuPanel <= 0 || (!Buffer && !hasStore(*r)))
+  if (!r || (!Buffer && !hasStore(*r)) || visuPanelOf(*r) <= 0)
     return;
   if (Buffer) {
     const int panel = r->visuPanel;
@@ -903,14 +903,19 @@ void devGetTraceValues(int Anzahl, char *Buffer) { TraceValuesToBuffer(Anzahl, d
 
 int devStartMeasureOf(int DeviceAddr) {
   DeviceConfig *r = table().findRecord(DeviceAddr);
-  return r ? StartMeasure(*r, r->visuPanel, DeviceAddr, 1) : QXM_ERR_BAD_PARAMETER;
+  if (!r)
+    return QXM_ERR_BAD_PARAMETER;
+  const int panel = visuPanelOf(*r);
+  return panel > 0 ? StartMeasure(*r, panel, DeviceAddr, 1) : panel;
 }
 
 int devStopMeasureOf(int DeviceAddr) {
   DeviceConfig *r = table().findRecord(DeviceAddr);
   if (!r)
     return QXM_ERR_BAD_PARAMETER;
-  StopMeasure(*r, r->visuPanel);
+  // A panel not built yet has never sampled: there is nothing to stop.
+  if (r->visuPanel > 0)
+    StopMeasure(*r, r->visuPanel);
   return 0;
 }
 

@@ -123,8 +123,8 @@ void devVisuDisplayPanel(int page) {
 }
 
 int devGetVisuPanel(int) {
-  const DeviceConfig *r = PavisGetConfig();
-  return r ? r->win.VISU : -1;
+  DeviceConfig *r = PavisGetConfig();
+  return r ? visuPanelOf(r) : -1;
 }
 
 void devUpdateLanguage(int) {

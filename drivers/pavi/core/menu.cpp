@@ -99,7 +99,7 @@ void cmVisuMeter(int, int, void *, int) {
 
 void cmShowSimu(int, int, void *, int) {
   if (DeviceConfig *r = PavisGetConfig()) {
-    fw::cviPreparePanelForDotNet(r->DeviceID, r->DeviceAddr, 1, r->win.SIMU, 0);
+    fw::cviPreparePanelForDotNet(r->DeviceID, r->DeviceAddr, 1, simuPanelOf(r), 0);
     simuDisplayPanel(r);
   }
 }

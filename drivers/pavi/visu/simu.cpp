@@ -40,17 +40,27 @@ int writeWord(const DeviceConfig *r, int reg, std::uint16_t word) {
 
 } // namespace
 
+// The window itself is built when first needed (simuPanelOf).
 int simuInit(DeviceConfig *r, int parentPanel) {
   r->win.SIMU = -1;
   r->visu.simuEditCtrl = -1;
-  r->win.SIMU = BuildSIMU(parentPanel);
-  if (r->win.SIMU < 0)
-    return -1;
-  SetPanelAttribute(r->win.SIMU, ATTR_CALLBACK_DATA, static_cast<void *>(r));
+  r->visu.simuPending = true;
+  r->visu.windowParent = parentPanel;
   return 0;
 }
 
+int simuPanelOf(DeviceConfig *r) {
+  if (!buildPendingWindow(r, r->visu.simuPending, r->win.SIMU, BuildSIMU))
+    return r->win.SIMU;
+  // Every sample of the measured-value window is shown here as well: the newest one held.
+  if (const int n = r->visu.history.count(); n > 0)
+    simuOutDataToPanel(r->win.SIMU, reinterpret_cast<const PaviVisuSample *>(r->visu.history.record(n - 1)),
+                       r->visu.simuEditCtrl);
+  return r->win.SIMU;
+}
+
 int simuClose(DeviceConfig *r, int closeHostWindow) {
+  r->visu.simuPending = false;
   const int p = r->win.SIMU;
   if (p < 0)
     return 0;
@@ -64,6 +74,7 @@ int simuClose(DeviceConfig *r, int closeHostWindow) {
 }
 
 void simuDisplayPanel(DeviceConfig *r) {
+  simuPanelOf(r);
   simuUpdateLanguage(r);
   simuConfigValuesToPanel(r);
   r->visu.simuEditCtrl = -1;

@@ -169,13 +169,13 @@ ParInfo param1List[kParam1Size] = {
 
 // ---- window life ------------------------------------------------------------------------
 
+// The window itself is built when first needed (visuPanelOf): a device in the tree that is
+// never visualised carries none.
 int visuInit(DeviceConfig *r, int parentPanel) {
   r->win.VISU = -1;
   r->win.VMETER = -1;
-  r->win.VISU = BuildVISU(parentPanel);
-  if (r->win.VISU < 0)
-    return -1;
-  SetPanelAttribute(r->win.VISU, ATTR_CALLBACK_DATA, static_cast<void *>(r));
+  r->visu.windowPending = true;
+  r->visu.windowParent = parentPanel;
   r->visu.history.clear();
   r->visu.plot = {};
   r->visu.lanes = {};
@@ -185,7 +185,31 @@ int visuInit(DeviceConfig *r, int parentPanel) {
   return 0;
 }
 
+bool buildPendingWindow(DeviceConfig *r, bool &pending, int &handle, int (*build)(int parent)) {
+  if (!pending)
+    return false;
+  pending = false;
+  handle = build(r->visu.windowParent);
+  if (handle < 0)
+    return false;
+  SetPanelAttribute(handle, ATTR_CALLBACK_DATA, static_cast<void *>(r));
+  return true;
+}
+
+int visuPanelOf(DeviceConfig *r) {
+  if (!buildPendingWindow(r, r->visu.windowPending, r->win.VISU, BuildVISU))
+    return r->win.VISU;
+  // Idle, worded, and showing the record's units and recording, as after the window's first
+  // use: a values printout of a device never shown prints what its window would show.
+  visuUpdateLanguage(r);
+  setButtons(r->win.VISU, false);
+  visuValuesToPanel(r, -1);
+  visuPlotTraces(r);
+  return r->win.VISU;
+}
+
 int visuClose(DeviceConfig *r, int flag) {
+  r->visu.windowPending = false;
   if (flag)
     fw::cviCloseMdiParentWindow(r->DeviceAddr, r->win.VISU);
   if (r->win.VISU > 0)
@@ -197,7 +221,7 @@ int visuClose(DeviceConfig *r, int flag) {
 int visuGetActivePanel(const DeviceConfig *r) { return r->win.VISU; }
 
 void visuDisplayPanel(DeviceConfig *r) {
-  if (r->win.VISU < 0)
+  if (visuPanelOf(r) < 0)
     return;
   visuUpdateLanguage(r);
   DisplayPanel(r->win.VISU);
@@ -205,6 +229,7 @@ void visuDisplayPanel(DeviceConfig *r) {
 }
 
 void visuShowPage(DeviceConfig *r, int page) {
+  visuPanelOf(r);
   fw::cviPreparePanelForDotNet(r->DeviceID, r->DeviceAddr, 1, r->win.VISU, 0);
   if (page == 1)
     visuDisplayPanel(r);
@@ -410,8 +435,13 @@ int visuSetParsToPanel(DeviceConfig *r, const char *buffer, int, int page) {
 }
 
 void devSetVisuParsToPanel(char *buffer, int, int page) {
-  if (DeviceConfig *r = PavisGetConfig())
-    visuSetParsToPanel(r, buffer, -1, page);
+  DeviceConfig *r = PavisGetConfig();
+  if (!r)
+    return;
+  // Loaded samples are shown on the window they will be saved from.
+  if (buffer)
+    visuPanelOf(r);
+  visuSetParsToPanel(r, buffer, -1, page);
 }
 
 int visuAsyncDataCallback(int, int, int DeviceAddr, int, int, int, char *, int) {

@@ -82,7 +82,7 @@ struct DeviceConfig {
   bool parsHeld = false;
   int parentPanel = 0;
   int parsPanel = 0;
-  int visuPanel = 0;
+  int visuPanel = 0; // 0 until visuPanelOf built it
 };
 
 using Table = drivercore::RecordTable<DeviceConfig>;
@@ -94,6 +94,9 @@ int displayGetDeviceAddr(); // 0 without a selected record
 DeviceConfig *GetDisplayConfFromPanel(int panel);
 
 int displayInit(DeviceConfig &r);
+// The record's visualisation panel, built (hidden, worded in the program's language) on the
+// first call; a negative handle when its build failed.
+int visuPanelOf(DeviceConfig &r);
 void displayClose(DeviceConfig &r);
 void displayRefreshPanel(DeviceConfig &r);
 

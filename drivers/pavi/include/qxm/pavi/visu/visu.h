@@ -65,6 +65,14 @@ void simuOutDataToPanel(int panel, const PaviVisuSample *sample, int edited);
 void visuVisibleControls(DeviceConfig *record);
 void visuUpdateTitle(DeviceConfig *record);
 int visuGetActivePanel(const DeviceConfig *record);
+// The measured-value window, built (hidden, worded in the program's language) on the first
+// call after visuInit; negative when there is none (its build failed, or it was closed).
+int visuPanelOf(DeviceConfig *record);
+// The same for the simulation window, which shows the outputs of the newest sample held.
+int simuPanelOf(DeviceConfig *record);
+// A pending window built under the record's window parent, with the record as its callback
+// data: true when it was built now, false when it was not pending or its build failed.
+bool buildPendingWindow(DeviceConfig *record, bool &pending, int &handle, int (*build)(int parent));
 
 // Sampling.
 int visuReadData(int DeviceID, int DeviceAddr, PaviVisuSample *sample, VersionWord version);

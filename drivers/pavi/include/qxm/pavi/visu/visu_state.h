@@ -38,6 +38,10 @@ struct PaviVisuState {
   drivercore::History meter{kMeterSampleBytes, 25, 0};
   int simuEditCtrl = -1; // the simulation field being typed in, -1 none
   PaviVisuDrawn drawn{};
+  // The measured-value and simulation windows are built when first needed: until then they
+  // are pending, with the parent they will be built under.
+  bool windowPending = false, simuPending = false;
+  int windowParent = 0;
 };
 
 } // namespace qxm::pavi
