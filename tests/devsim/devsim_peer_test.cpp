@@ -2,9 +2,17 @@
 // order, float word order, coils, writes) and pymodbus (identity over function 0x11).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "child.h"
 
@@ -120,4 +128,59 @@ TEST_F(DevsimPeer, BindsToLoopbackOnlyAndStopsOnSigterm) {
   EXPECT_NE(ss.substr(lineStart, at - lineStart).find("127.0.0.1"), std::string::npos) << ss;
   sim.child().stop();
   EXPECT_FALSE(sim.child().running());
+}
+
+namespace {
+
+// Whether a process is gone: no such process, or one that ended and waits to be reaped.
+bool gone(pid_t pid) {
+  if (::kill(pid, 0) != 0)
+    return true;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  return close == std::string::npos || (close + 2 < text.size() && text[close + 2] == 'Z');
+}
+
+} // namespace
+
+// A test that starts the simulator and is killed (a soak stopped with SIGKILL) takes its
+// simulator with it: the simulator ends with its input, the starter's pipe.
+TEST(DevsimStarter, KilledItTakesItsSimulatorWithIt) {
+  int pipeFd[2];
+  ASSERT_EQ(::pipe(pipeFd), 0);
+  const pid_t starter = ::fork();
+  ASSERT_GE(starter, 0);
+  if (starter == 0) {
+    ::close(pipeFd[0]);
+    Devsim sim({"--device", "1=generic"});
+    const std::string said = std::to_string(sim.child().pid()) + " " + sim.logPath() + "\n";
+    if (::write(pipeFd[1], said.data(), said.size()) < 0)
+      ::_exit(1);
+    for (;;)
+      ::pause();
+  }
+  ::close(pipeFd[1]);
+  std::string said;
+  char buf[512];
+  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) {
+    said.append(buf, static_cast<std::size_t>(n));
+    if (said.find('\n') != std::string::npos)
+      break;
+  }
+  ::close(pipeFd[0]);
+  const pid_t sim = static_cast<pid_t>(std::atol(said.c_str()));
+  ASSERT_GT(sim, 0) << said;
+  const std::string log = said.substr(said.find(' ') + 1, said.find('\n') - said.find(' ') - 1);
+  EXPECT_FALSE(gone(sim));
+  ASSERT_EQ(::kill(starter, SIGKILL), 0);
+  ::waitpid(starter, nullptr, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!gone(sim) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const bool ended = gone(sim);
+  if (!ended)
+    ::kill(sim, SIGKILL);
+  std::filesystem::remove_all(std::filesystem::path(log).parent_path());
+  EXPECT_TRUE(ended) << "the simulator " << sim << " outlived its starter";
 }

@@ -6,10 +6,12 @@
 #include "system_hooks.h"
 #include "tcp_host.h"
 
+#include "qxm/host/appevent.h"
 #include "qxm/host/bus.h"
 #include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
+#include "qxm/host/imports.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/mainset.h"
 #include "qxm/host/menu.h"
@@ -246,6 +248,11 @@ bool HostTarget::open(std::string *why) {
   deviceMenu_ = NewMenu(bar, "Ger\xE4t", -1);
   mainPanel = hostPanel_;
   mainMenuHandle = bar;
+  // A driver asks the host for these handles as it loads and builds its menus in that bar.
+  // The other application events stay unanswered, as the sweep has always played them.
+  importsHooks().applicationEvent = [](int code, void *data) {
+    return code == QXM_APPL_EVENT_MAIN_HANDLES ? ApplicationEvent(code, data) : 0;
+  };
   int index = -1;
   if (f_.search) {
     if (systemReadBusConfiguration() != 0)
@@ -444,6 +451,7 @@ void HostTarget::close() {
   mainPanel = 0;
   mainMenuHandle = 0;
   deviceCloseDlls();
+  importsHooks().applicationEvent = nullptr;
   InterfaceCloseDll();
   InterfaceType = 0;
   interfaceHooks() = {};

@@ -480,9 +480,14 @@ TEST_F(SweepTarget, AFreshRecordIsThereToRead) {
 // A menu item counts once whatever the language it is shown in: the device menu seen in
 // English and then in German gives no item the English one did not (counted by caption, each
 // item was two, and a soak that switched the language saw twice the items it could reach).
+// The host's menu bar is not the first the process made (as after other tests in one
+// process): the driver builds its menu in the host's bar all the same, which it asks the host
+// for (the target did not answer, the driver took handle 1 and built no menu).
 TEST_F(SweepTarget, AMenuSeenInTwoLanguagesCountsEachItemOnce) {
   const sweep::Family *ostra = sweep::familyNamed("ostra");
   ASSERT_NE(ostra, nullptr);
+  const int earlier = NewPanel(0, "earlier", 0, 0, 10, 10);
+  ASSERT_GT(NewMenuBar(earlier), 0);
   sweep::HostTarget target(*ostra, ui, folder.string());
   std::string why;
   ASSERT_TRUE(target.open(&why)) << why;

@@ -111,7 +111,9 @@ void Child::writeLine(const std::string &line) {
 
 Devsim::Devsim(const std::vector<std::string> &args) {
   logPath_ = dir_ / "access.log";
-  std::vector<std::string> argv{stageDir() + "/qxm-devsim", "--port", "0", "--log", logPath_};
+  // It ends with this process: its input is our pipe, which closes however we end (a soak
+  // killed by a signal left its simulator running).
+  std::vector<std::string> argv{stageDir() + "/qxm-devsim", "--port", "0", "--log", logPath_, "--end-with-input"};
   argv.insert(argv.end(), args.begin(), args.end());
   child_ = std::make_unique<Child>(argv);
   std::string first = child_->readLine();

@@ -20,6 +20,7 @@ public:
   Child &operator=(const Child &) = delete;
 
   bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   // One line of the child's standard output without the line end; empty on time-out or EOF.
   std::string readLine(int timeoutMs = 10000);
   void writeLine(const std::string &line);

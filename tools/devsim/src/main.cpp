@@ -134,7 +134,9 @@ void usage() {
                "usage: qxm-devsim [--port N | --rtu TTY [--baud B] [--parity N|E|O] [--stop 1|2]]\n"
                "                  [--device UNIT=PROFILE[,type=CODE][,strict|,lenient]]...\n"
                "                  [--profiles DIR]... [--fault SPEC]... [--log FILE] [--absent gateway|silent]\n"
+               "                  [--end-with-input]\n"
                "  --port 0 takes a free port; the port is printed as the first line.\n"
+               "  --end-with-input: end when standard input ends (the starter's pipe closed).\n"
                "  Commands on standard input: fault SPEC | clear | add DEVICE | remove UNIT | count |\n"
                "  set UNIT AREA ADDR V... | get UNIT AREA ADDR N | quit\n");
 }
@@ -158,6 +160,10 @@ int main(int argc, char **argv) {
   std::vector<std::string> deviceSpecs, faultSpecs, profileDirs;
   devsim::Simulator::Absent absent = devsim::Simulator::Absent::Gateway;
   bool rtu = false;
+  // The process that started the simulator holds its standard input: when it ends, however
+  // it ended, the input ends and the simulator with it. Without the flag an ended input only
+  // ends the commands (a simulator started by hand with its input on /dev/null serves on).
+  bool endWithInput = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -195,6 +201,8 @@ int main(int argc, char **argv) {
       faultSpecs.push_back(next());
     } else if (a == "--log") {
       logPath = next();
+    } else if (a == "--end-with-input") {
+      endWithInput = true;
     } else if (a == "--absent") {
       std::string m = next();
       if (m != "gateway" && m != "silent")
@@ -276,11 +284,13 @@ int main(int argc, char **argv) {
       continue;
     if (p[1].revents & (POLLNVAL | POLLERR)) {
       stdinOpen = false;
+      g_stop = g_stop || endWithInput;
     } else if (p[1].revents & (POLLIN | POLLHUP)) {
       char buf[1024];
       ssize_t n = ::read(0, buf, sizeof buf);
       if (n <= 0) {
         stdinOpen = false; // no control channel; keep serving until a signal
+        g_stop = g_stop || endWithInput;
       } else {
         pending.append(buf, static_cast<size_t>(n));
         size_t nl;
