@@ -23,6 +23,7 @@
 #include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
+#include <qxm/kiv/panels/vmeas.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
@@ -414,6 +415,31 @@ TEST_F(KivOneEdit, AReadAfterTheHardwareRingChangedTakesTheOutputsBlock) {
     save();
     EXPECT_THAT(changed(device, image(3, slot1)), ::testing::IsEmpty());
   }
+}
+
+// The device's slot 1 got an analog output of the other hardware (-20..20mA) with a block of
+// its own (points 0/0x2000/0x4000 to -0x4000/0x1000/0x4000) after the read. The measured values
+// started find the new hardware: the record takes the device's block with it, and a write
+// with nothing edited leaves the block as the device holds it.
+TEST_F(KivOneEdit, AVisuStartAfterTheModulesHardwareChangedTakesItsBlock) {
+  open();
+  save();
+  const std::pair<int, int> slot1[] = {{2420, 20}};
+  ASSERT_EQ(sim->command("set 3 hold 0 0x4249"), "ok");
+  ASSERT_EQ(sim->command("set 3 hold 2419 0x4000 0 0 0 0x2000 0x4000 0xC000 0x1000 0x4000 10 0x4000 0 0 0 0x2000 "
+                         "0x4000 0xC000 0x1000 0x4000 10"),
+            "ok");
+  const auto device = image(3, slot1);
+  DeviceDispParPanel(kKivType, FullAddr(0), 0x101);
+  const int meas = GetActivePanel();
+  ASSERT_GT(meas, 0);
+  ui.commit(meas, qxm::kiv::VMEAS_ID_START);
+  ui.commit(meas, qxm::kiv::VMEAS_ID_CLOSE);
+  int hardware = 0;
+  GetCtrlVal(pageOf("CDEVINFO"), CDEVINFO_ID_HARDW1, &hardware);
+  EXPECT_EQ(hardware, 0x48);
+  save();
+  EXPECT_THAT(changed(device, image(3, slot1)), ::testing::IsEmpty());
 }
 
 // The device's options lost the logger and the lists (option word 0x00F3 -> 0x00F0) while its

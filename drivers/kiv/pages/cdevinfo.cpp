@@ -168,7 +168,10 @@ int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
     return QXM_ERR_BAD_PARAMETER;
   if (r < 0)
     return r;
-  if (cdevinfoIoPanelChanged(record, before) != 0) {
+  // A module of the same kind with other hardware (an analog output's range) holds a block of
+  // its own too: the comparison gives the record only that hardware's default range for it.
+  if (cdevinfoIoPanelChanged(record, before) != 0 ||
+      cdevinfoHasModuleChanged(before, reinterpret_cast<const std::uint8_t *>(&record->p.ident)) != 0) {
     SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
     r = configReadParsFromDevice(record);
     SetMouseCursor(VAL_DEFAULT_CURSOR);
