@@ -12,6 +12,7 @@
 #include "kiv_host_bench.h"
 
 #include <qxm/kiv/core/config.h>
+#include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/pages/cclock.h>
 #include <qxm/kiv/pages/cdevinfo.h>
@@ -54,7 +55,16 @@ const long kReadMinimum = frames(kReadBlocks, 125) + 1;
 const long kWriteMinimum = frames(kWriteReads, 125) + frames(kWriteBlocks, 123) + 1;
 
 using Bench = KivBench<PlimoHost>;
-Bench &bench() { return sharedKiv<Bench>(); }
+// The device as a user who opened its notebook has it: its pages built (a write of a device
+// never opened builds them for its take and lets them go again).
+Bench &bench() {
+  static Bench &b = [&]() -> Bench & {
+    Bench &shared = sharedKiv<Bench>();
+    kv::configBuildPages(shared.r);
+    return shared;
+  }();
+  return b;
+}
 
 void BM_KivReadParameterSet(benchmark::State &state) {
   Bench &b = bench();

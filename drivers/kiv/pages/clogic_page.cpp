@@ -322,8 +322,10 @@ void clogicSetConfigToPanel(DeviceConfig *record) {
   if (configShowLater(record, LaterShow::logic))
     return;
   clogicVisibleControls(record);
+  // The inputs' lists, then the reset source's. (The inputs' lists built a second time would
+  // list the same items: a source their first build set to constant 0 offers its items then.)
   clogicCreateNewInputIndexList(record);
-  clogicSetInputs(record);
+  clogicNewInputIndexList(record, CLOGIC_TYP4, CLOGIC_IND4, 3);
   clogicShowSelectedLs(record);
   const int p = selectedPath(record);
   const KivLogicBlock &l = record->p.logic;

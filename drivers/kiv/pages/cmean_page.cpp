@@ -82,13 +82,6 @@ LanguageEntry gWords[] = {
     {core::kLangLabel, 69, &CMEAN_T2, 0, 0},
 };
 
-std::string attributeName(int code) {
-  char text[fw::kLanguageTextSize * 2] = {};
-  const std::uint8_t one[12] = {static_cast<std::uint8_t>(code)};
-  cmeanGetAttrString(one, 0, text, sizeof text);
-  return text;
-}
-
 } // namespace
 
 void cmeanVisibleControls(DeviceConfig *record) {
@@ -130,16 +123,10 @@ void cmeanSetConfigToPanel(DeviceConfig *record) {
     // an item of its own and is read back unchanged.
     kivRingSelect(panel, *kCmeanQuantityRings[i], t * 1000 + o, cmeasGetTypeName(view, t, o, 0).c_str());
   }
-  for (int i = 0; i < 24; ++i) {
-    const int kind = getMeasType(record, i);
-    const int ring = *kCmeanAttributeRings[i];
-    SetCtrlAttribute(panel, ring, ATTR_VISIBLE, kind != 0 ? 1 : 0);
-    if (kind != 0) {
-      const int code = attributeOf(*record, i);
-      const std::string name = attributeName(code);
-      kivRingSelect(panel, ring, code, name.empty() ? nullptr : name.c_str());
-    }
-  }
+  // The attribute rings were selected with their lists just above; only entries of a power
+  // show theirs.
+  for (int i = 0; i < 24; ++i)
+    SetCtrlAttribute(panel, *kCmeanAttributeRings[i], ATTR_VISIBLE, getMeasType(record, i) != 0 ? 1 : 0);
   const KivMeanGroup &g1 = record->p.mean.group[0], &g2 = record->p.mean.group[1];
   kivRingSelect(panel, CMEAN_SYNC1, g1.sync);
   kivRingSelect(panel, CMEAN_SYNC2, g2.sync);
