@@ -59,7 +59,8 @@ struct Plugin {
 
 void BM_EnterDevices(benchmark::State &state) {
   Plugin plugin;
-  entrybench::rounds(state, [&] { plugin.clear(); }, [&](int n) { plugin.enter(n); });
+  entrybench::rounds(
+      state, [&] { plugin.clear(); }, [&](int n) { plugin.enter(n); });
 }
 BENCHMARK(BM_EnterDevices)->Arg(247)->Unit(benchmark::kMillisecond);
 
