@@ -97,7 +97,7 @@ void BM_VisuTickTransactions(benchmark::State &state) {
   b.sim.command("set 5 hold 222 3");
   b.sim.command("set 5 hold 223 " + std::to_string(1 | 2 << 8) + " " + std::to_string(a));
   qxm::dresk::DeviceConfig &r = *qxm::dresk::table().findRecord(kUnit);
-  if (qxm::dresk::StartMeasure(r, r.visuPanel, kUnit, 1) != 0) {
+  if (qxm::dresk::StartMeasure(r, qxm::dresk::visuPanelOf(r), kUnit, 1) != 0) {
     state.SkipWithError("start failed");
     return;
   }
@@ -112,7 +112,7 @@ void BM_VisuTickTransactions(benchmark::State &state) {
       state.SkipWithError("tick failed");
     ++r.visu.numSamples;
   });
-  qxm::dresk::StopMeasure(r, r.visuPanel);
+  qxm::dresk::StopMeasure(r, qxm::dresk::visuPanelOf(r));
 }
 BENCHMARK(BM_VisuTickTransactions)->Arg(5)->Arg(32)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -143,8 +143,8 @@ qxm::dresk::DeviceConfig &filledRecord(int samples) {
     }
   }
   v.numSamples = samples;
-  qxm::dresk::visibleDeviceLEDs(*r, r->visuPanel);
-  qxm::dresk::GetEnabled(r->visuPanel, *r);
+  qxm::dresk::visibleDeviceLEDs(*r, qxm::dresk::visuPanelOf(*r));
+  qxm::dresk::GetEnabled(qxm::dresk::visuPanelOf(*r), *r);
   return *r;
 }
 
@@ -161,7 +161,7 @@ void redraw(benchmark::State &state, bool painted) {
     (void)painted;
 #endif
   }
-  HidePanel(r.visuPanel);
+  HidePanel(qxm::dresk::visuPanelOf(r));
 }
 
 void BM_VisuRedrawHeadless(benchmark::State &state) { redraw(state, false); }
