@@ -310,10 +310,11 @@ TEST_F(OstraMeterPrefix, ARecordNeverReadKeepsTheDevicesExponentWhereItGivesTheF
   readAndSaveChangeNothing();
 }
 
-// The device's exponent does not give its input's prefix (Wh beside 9, set on the device by
-// another program): a read and a write, with the save of that read loaded between them (into
-// the record read, or into one never read) or not, leave both as the device holds them; the
-// file restates the prefix the device holds, which keeps the exponent it holds with it.
+// The device's exponent does not give its input's prefix (Wh beside 9: set on the device by
+// another program, or left by a write cut off after the exponents): a read and a write, with
+// the save of that read loaded between them (into the record read, or into one never read) or
+// not, leave both as the device holds them; the file restates the prefix the device holds,
+// which keeps the exponent it holds with it.
 TEST_F(OstraMeterPrefix, AnExponentBesideAnotherPrefixStaysThroughALoadOfItsOwnSave) {
   enum Way { kReadWrite, kLoadOwnSave, kLoadIntoARecordNeverRead };
   for (const Way way : {kReadWrite, kLoadOwnSave, kLoadIntoARecordNeverRead}) {

@@ -212,6 +212,19 @@ Family ostra() {
   // 70255931, step 2688: the unbalance page's cells on a device whose connection type has no
   // unbalance values).
   f.clearedByCheck = ostraClearedByConnectionOrFitting;
+  // Nor, in the set a page gives, a meter input's unit prefix on a device whose display
+  // exponent does not give it: the input's control shows the prefix the exponent gives and
+  // takes it into the block, where the set taken without the notebook keeps the device's (a
+  // write cut off after the exponents, before the I/O blocks, leaves the two apart: seed
+  // 9132277, step 3219: byte 331 0x1B -> 0x03, I/O 6 after the write of step 3035 failed).
+  // The high byte of the unit word (set byte 291 + 8 p) of the inputs with a meter (p 1, 5-10).
+  f.knownShown = {{"I/O 2's unit prefix beside another display exponent", 299, 299},
+                  {"I/O 6's unit prefix beside another display exponent", 331, 331},
+                  {"I/O 7's unit prefix beside another display exponent", 339, 339},
+                  {"I/O 8's unit prefix beside another display exponent", 347, 347},
+                  {"I/O 9's unit prefix beside another display exponent", 355, 355},
+                  {"I/O 10's unit prefix beside another display exponent", 363, 363},
+                  {"I/O 11's unit prefix beside another display exponent", 371, 371}};
   return f;
 }
 
