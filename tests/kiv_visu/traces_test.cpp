@@ -74,7 +74,7 @@ protected:
 
 TEST_P(Traces, TheGraphIsTheWholeRecordingAsReadingsAddToIt) {
   const Row &row = GetParam();
-  device().fullProfile(5); // ANOUT, ANIN, DIN, DOUT
+  device().fullProfile(5);  // ANOUT, ANIN, DIN, DOUT
   device().reg(1) = 0x4241; // slot 1 a unipolar 20 mA output
   kv::DeviceConfig *r = &addDevice(kAddr);
   const auto panel = [&] { return kv::visuPanelOf(r, row.page); };

@@ -49,7 +49,7 @@ const Row kRows[] = {
     {"logic", 9, 0x901, os::PNL_VLOGIC, &VLOGIC_GRAPH, &VLOGIC_START, cmVLOGIC, os::vlogicVisuToPanel, [] {},
      noConfiguration,
      [](int n) {
-       device().regs[3920] = static_cast<std::uint16_t>(n & 0xF);              // the states
+       device().regs[3920] = static_cast<std::uint16_t>(n & 0xF);               // the states
        device().regs[3921] = static_cast<std::uint16_t>(0x0A5F ^ (n * 0x0111)); // the inputs
      }},
     {"limits", 10, 0xA01, os::PNL_VLIMIT, &VLIMIT_GRAPH, &VLIMIT_START, cmVLIMIT, os::vlimitVisuToPanel,
@@ -167,14 +167,20 @@ TEST_F(Core, TracesAppendOnlyWhatDrawingWholeWouldAdd) {
       {"two samples more", [&] { add(), add(); }, false},
       {"a trace in another colour", [&] { add(), traces[1].colour = 0x0000FF; }, false},
       {"a trace fewer", [&] { add(), traces.pop_back(); }, false},
-      {"a trace more", [&] { add(), traces.push_back({2, 0, VAL_THIN_STEP}); }, false},
+      {"a trace more",
+       [&] {
+         add(), traces.push_back({2, 0, VAL_THIN_STEP});
+       },
+       false},
       {"the newest sample cut and taken again", [&] { h.setCount(h.count() - 1), add(), add(); }, false},
-      {"the recording started anew", [&] {
+      {"the recording started anew",
+       [&] {
          const int n = h.count();
          h.start();
          while (h.count() < n + 1)
            add();
-       }, false},
+       },
+       false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.change);

@@ -45,9 +45,9 @@ const Row kRows[] = {
        device().set(5140, &r.p.logic, sizeof r.p.logic);
      },
      [](int n) {
-       const std::uint16_t block[7] = {0x5,    0, 0x4, static_cast<std::uint16_t>(n & 0xF),
-                                       static_cast<std::uint16_t>(0x0A5F ^ (n * 0x0111)),
-                                       0x0FFF, 0};
+       const std::uint16_t block[7] = {
+           0x5,    0, 0x4, static_cast<std::uint16_t>(n & 0xF), static_cast<std::uint16_t>(0x0A5F ^ (n * 0x0111)),
+           0x0FFF, 0};
        device().set(3918, block, sizeof block);
      }},
     {"limits", 10, 0xA01, sn::VLIMIT_ID_GRAPH, sn::VLIMIT_ID_START, sn::VLIMIT_ID_TIMER, sn::vlimitVisuToPanel,
@@ -84,9 +84,8 @@ const Row kRows[] = {
        const float f[4] = {static_cast<float>(4 + n % 17), static_cast<float>(20 - n % 13), 0.0f, 0.0f};
        device().set(210, f, sizeof f);
      }},
-    {"digital", 8, 0x801, sn::VDIGITAL_ID_GRAPH, sn::VDIGITAL_ID_START, sn::VDIGITAL_ID_TIMER,
-     sn::vdigitalVisuToPanel, noConfiguration,
-     [](int n) { device().coils = static_cast<std::uint16_t>(0x0805 ^ (n * 0x0129)); }},
+    {"digital", 8, 0x801, sn::VDIGITAL_ID_GRAPH, sn::VDIGITAL_ID_START, sn::VDIGITAL_ID_TIMER, sn::vdigitalVisuToPanel,
+     noConfiguration, [](int n) { device().coils = static_cast<std::uint16_t>(0x0805 ^ (n * 0x0129)); }},
 };
 
 class Traces : public Core, public testing::WithParamInterface<Row> {};

@@ -128,7 +128,9 @@ inline void runScenario(const TracePage &page) {
   const int n = h.count();
   ASSERT_GE(n, 4);
   std::vector<char> loaded(h.bytesOf(n + 1));
-  const auto put = [&](int at, int from) { std::memcpy(loaded.data() + h.bytesOf(at), h.record(from), h.recordSize()); };
+  const auto put = [&](int at, int from) {
+    std::memcpy(loaded.data() + h.bytesOf(at), h.record(from), h.recordSize());
+  };
   put(0, 0);
   for (int i = 1; i < n - 1; ++i)
     put(i, n - 1 - i);
