@@ -1,9 +1,9 @@
 // The free-values page of the Ostra driver against the simulated Ostra device on loopback:
 // one timer tick (read, append, show the 60 rows), one START (configuration reads and the
 // first reading), a raw libmodbus read of the same 120 registers in the same run, and the
-// headless build of its panel; the limit page's tick with a recording held (its traces cover
-// the whole recording). Counter: Modbus transactions per iteration, as the simulator counted
-// them.
+// headless build of its panel; the limit page's tick with a recording held (its traces, drawn
+// over the whole recording, grow by each reading's sample). Counter: Modbus transactions per
+// iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"

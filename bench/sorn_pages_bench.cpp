@@ -2,9 +2,8 @@
 // limits in use, the logic block): one timer tick through each page's callback (the limit page
 // with and without its measured values), START of each, and raw libmodbus reads of the same
 // registers in the same run; and both ticks with a recording of 10, 1,000 and 65,000 samples
-// held (the logic page adds a reading's sample to the traces it drew, the limit page still
-// draws its trace over the whole recording). Counter: Modbus transactions per iteration, as
-// the simulator counted them.
+// held (both add a reading's sample to the traces they drew). Counter: Modbus transactions per
+// iteration, as the simulator counted them.
 #define QXM_BUILDING_DRIVER 1
 #include "child.h"
 #include "sim_bench.h"

@@ -146,6 +146,35 @@ TEST(History, WithoutRoomTheHistoryIsDropped) {
   EXPECT_EQ(h.capacity(), 0);
 }
 
+// The generation stays across appends (a growth included) and is taken afresh by everything
+// that drops, replaces or cuts records; two histories never share one unless copied.
+TEST(History, TheGenerationChangesWithEveryReplacementButNotWithAnAppend) {
+  dc::History h(kSize, 2);
+  ASSERT_TRUE(h.start());
+  const std::vector<char> three = samples(3);
+  struct Step {
+    const char *name;
+    void (*apply)(dc::History &, const std::vector<char> &);
+    bool kept;
+  } const steps[] = {
+      {"append", [](dc::History &x, const std::vector<char> &) { x.append(); }, true},
+      {"append past the room", [](dc::History &x, const std::vector<char> &) { x.append(), x.append(); }, true},
+      {"start", [](dc::History &x, const std::vector<char> &) { x.start(); }, false},
+      {"load", [](dc::History &x, const std::vector<char> &b) { x.load(b.data(), b.size(), 3); }, false},
+      {"setCount", [](dc::History &x, const std::vector<char> &) { x.setCount(x.count() - 1); }, false},
+      {"clear", [](dc::History &x, const std::vector<char> &) { x.clear(); }, false},
+      {"setRecordSize", [](dc::History &x, const std::vector<char> &) { x.setRecordSize(kSize); }, false},
+  };
+  for (const Step &s : steps) {
+    const std::uint64_t before = h.generation();
+    s.apply(h, three);
+    EXPECT_EQ(h.generation() == before, s.kept) << s.name;
+  }
+  const dc::History copy = h;
+  EXPECT_EQ(copy.generation(), h.generation());
+  EXPECT_NE(dc::History(kSize).generation(), dc::History(kSize).generation());
+}
+
 } // namespace
 
 // A store whose record size a start decides, and one that keeps its records when it cannot

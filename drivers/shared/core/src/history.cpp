@@ -7,8 +7,18 @@
 
 namespace qxm::drivercore {
 
+namespace {
+
+std::uint64_t freshGeneration() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+} // namespace
+
 History::History(std::size_t recordSize, int growBy, int cap)
-    : recordSize_(recordSize ? recordSize : 1), growBy_(growBy > 0 ? growBy : 1), cap_(cap > 0 ? cap : 0) {}
+    : recordSize_(recordSize ? recordSize : 1), growBy_(growBy > 0 ? growBy : 1), cap_(cap > 0 ? cap : 0),
+      generation_(freshGeneration()) {}
 
 char *History::record(int i) {
   return i >= 0 && i < count_ ? data_.data() + static_cast<std::size_t>(i) * recordSize_ : nullptr;
@@ -52,6 +62,7 @@ void History::clear() {
   std::vector<char>().swap(data_);
   std::vector<char>().swap(side_);
   capacity_ = count_ = 0;
+  generation_ = freshGeneration();
 }
 
 bool History::start() {
@@ -95,7 +106,10 @@ void History::setRecordSize(std::size_t recordSize) {
   recordSize_ = recordSize ? recordSize : 1;
 }
 
-void History::setCount(int n) { count_ = n < 0 ? 0 : (n > capacity_ ? capacity_ : n); }
+void History::setCount(int n) {
+  count_ = n < 0 ? 0 : (n > capacity_ ? capacity_ : n);
+  generation_ = freshGeneration();
+}
 
 std::size_t History::copyOut(char *buffer) const {
   if (!buffer || count_ == 0)
@@ -120,6 +134,7 @@ bool History::load(const char *buffer, std::size_t bufferBytes, int n) {
   data_.swap(fresh);
   side_.swap(freshSide);
   capacity_ = count_ = n;
+  generation_ = freshGeneration();
   return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -15,25 +14,18 @@ namespace qxm::visu {
 namespace {
 
 // What a graph shows as drawTraces left it: the graph's plot set read after drawing, the
-// traces and their plots, the samples drawn and the stamps of the first and the last of them.
+// traces and their plots, the recording's generation and the samples drawn.
 struct Drawn {
   unsigned long long plotSet = 0;
+  std::uint64_t generation = 0;
   std::vector<Trace> traces;
   std::vector<int> plots;
   int count = 0;
-  std::uint32_t firstStamp = 0, lastStamp = 0;
 };
 
 std::map<std::pair<int, int>, Drawn> &drawnGraphs() {
   static std::map<std::pair<int, int>, Drawn> drawn;
   return drawn;
-}
-
-std::uint32_t stampAt(const drivercore::History &h, int i) {
-  std::uint32_t stamp = 0;
-  if (const char *rec = h.record(i); rec && h.recordSize() >= sizeof stamp)
-    std::memcpy(&stamp, rec, sizeof stamp);
-  return stamp;
 }
 
 void drawWhole(int panel, int graph, const drivercore::History &h, std::span<const Trace> traces,
@@ -58,9 +50,8 @@ void drawWhole(int panel, int graph, const drivercore::History &h, std::span<con
   if (GetGraphPlotSet(panel, graph, &d.plotSet) < 0)
     return;
   d.traces.assign(traces.begin(), traces.end());
+  d.generation = h.generation();
   d.count = count;
-  d.firstStamp = stampAt(h, 0);
-  d.lastStamp = stampAt(h, count - 1);
   drawn[{panel, graph}] = std::move(d);
 }
 
@@ -77,8 +68,8 @@ void drawTraces(int panel, int graph, const drivercore::History &history, std::s
     return;
   }
   Drawn &d = it->second;
-  if (plotSet != d.plotSet || d.count < 1 || count != d.count + 1 || !std::ranges::equal(traces, d.traces) ||
-      stampAt(history, 0) != d.firstStamp || stampAt(history, d.count - 1) != d.lastStamp) {
+  if (plotSet != d.plotSet || history.generation() != d.generation || d.count < 1 || count != d.count + 1 ||
+      !std::ranges::equal(traces, d.traces)) {
     drawWhole(panel, graph, history, traces, level);
     return;
   }
@@ -90,7 +81,6 @@ void drawTraces(int panel, int graph, const drivercore::History &history, std::s
     }
   }
   d.count = count;
-  d.lastStamp = stampAt(history, count - 1);
 }
 
 } // namespace qxm::visu

@@ -9,6 +9,7 @@
 // The count the host announces before it sends samples is kept apart (announce) and becomes
 // the count only when the samples arrive (loadAnnounced).
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qxm::drivercore {
@@ -24,6 +25,10 @@ public:
   // Records held (room), >= count().
   int capacity() const { return capacity_; }
   bool empty() const { return count_ == 0; }
+  // Names the records as a whole: taken afresh (a number no history of this program had)
+  // whenever records are dropped, replaced or the count is set, kept by an append. A page that
+  // adds the newest sample to what it drew knows by it that the older samples are still those.
+  std::uint64_t generation() const { return generation_; }
 
   // Record i (0 .. count-1), null outside.
   char *record(int i);
@@ -89,6 +94,7 @@ private:
   std::size_t sideSize_ = 0;
   std::vector<char> side_;
   int capacity_ = 0, count_ = 0, announced_ = -1, roomLimit_ = -1;
+  std::uint64_t generation_;
   bool keepOnFailure_ = false;
   bool wholeBlocks_ = false;
 };

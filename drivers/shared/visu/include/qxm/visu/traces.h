@@ -4,9 +4,9 @@
 // sample's levels to the plots it drew, and drawTraces does so whenever that leaves the graph
 // as drawing every trace over the whole recording would: the graph still holds exactly the
 // plots it drew (no plot deleted or added elsewhere, the panel not built again), the page asks
-// for the same traces, and the recording is the one drawn with one sample more (the same first
-// sample and the same last drawn one, known by their time stamps). Anything else deletes every
-// plot of the graph and draws the traces whole.
+// for the same traces, and the recording is the one drawn with one sample more (the history's
+// generation unchanged: no start, load or cut since). Anything else deletes every plot of the
+// graph and draws the traces whole.
 #include <qxm/drivercore/history.h>
 
 #include <span>
@@ -36,8 +36,8 @@ private:
 };
 
 // Draws the traces over every sample of the history on the panel's graph (solid lines, no
-// points), appending only the newest sample where that gives the same graph. Samples begin with
-// their 32-bit time stamp. No traces (or an empty history) leave the graph without plots.
+// points), appending only the newest sample where that gives the same graph. No traces (or an
+// empty history) leave the graph without plots.
 void drawTraces(int panel, int graph, const drivercore::History &history, std::span<const Trace> traces,
                 TraceLevel level);
 
