@@ -606,6 +606,20 @@ std::vector<std::string> traceOf(const std::string &family, const std::string &p
   return lines;
 }
 
+// What a run judged, from its print: the counts of the reads, writes and judged steps and the
+// coverage, without its real time ("N steps in S s (R steps/s)").
+std::string judgedOf(const std::string &path) {
+  std::ifstream in(path + ".out");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("sweep ", 0) == 0) {
+      const auto from = line.find(" steps in "), to = line.find("steps/s)");
+      if (from != std::string::npos && to != std::string::npos)
+        line.erase(from, to + 8 - from);
+      return line;
+    }
+  return {};
+}
+
 TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
   const std::string dir = ::testing::TempDir() + "sweep-replay-" + GetParam() + "-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
@@ -615,6 +629,8 @@ TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
   ASSERT_EQ(b.size(), a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
+  EXPECT_NE(judgedOf(dir + "/a"), "");
+  EXPECT_EQ(judgedOf(dir + "/a"), judgedOf(dir + "/b"));
   std::filesystem::remove_all(dir);
 }
 
@@ -638,6 +654,8 @@ TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
     ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
     late += a[i].find(",delay=1500,") != std::string::npos;
   }
+  EXPECT_NE(judgedOf(dir + "/a"), "");
+  EXPECT_EQ(judgedOf(dir + "/a"), judgedOf(dir + "/b"));
   EXPECT_GT(late, 0); // the seed still meets answers past the time-out
   std::filesystem::remove_all(dir);
 }
