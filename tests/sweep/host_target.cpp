@@ -204,8 +204,11 @@ bool HostTarget::open(std::string *why) {
   // The serial line: a pty pair, the plug-in on one end and the simulator on the other.
   const std::string hostEnd = folder_ + "/line-host", deviceEnd = folder_ + "/line-device";
   if (serialLine) {
-    line_ = std::make_unique<bustest::Child>(
-        std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + hostEnd, "pty,raw,echo=0,link=" + deviceEnd});
+    // socat under a shell that ends it when its input (our pipe) ends, however this process
+    // ends: killed, a soak left the pty pair running.
+    line_ = std::make_unique<bustest::Child>(std::vector<std::string>{
+        "sh", "-c", "socat \"$@\" </dev/null & s=$!; trap 'kill $s' TERM; cat >/dev/null; kill $s; wait", "sh",
+        "pty,raw,echo=0,link=" + hostEnd, "pty,raw,echo=0,link=" + deviceEnd});
     for (int i = 0; i < 100 && !(fs::exists(hostEnd) && fs::exists(deviceEnd)); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!fs::exists(hostEnd) || !fs::exists(deviceEnd))
