@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Joins the coverage files of soak runs (QXM_SWEEP_COVERAGE: "family kind how name" a line) and
 # prints per family the panels, controls and menu items reached of those built or seen. Fails
-# when a panel a driver built was never reached, naming each. A panel without a constant name
-# goes by its title ('...'), which the device's description may be part of: counted, not judged.
+# when a panel a driver built was never reached, naming each. A panel goes by its constant name
+# below those of the panels that hold it ("CONNERRORS/SET"); one without a constant name goes by
+# its title ('...'), which the device's description may be part of: counted, not judged.
 set -euo pipefail
 if [ $# -lt 1 ]; then
   echo "usage: coverage.sh FILE..." >&2
@@ -21,7 +22,7 @@ sort -u "$@" | awk -F'\t' '
              count[f SUBSEP "control" SUBSEP "seen"], items, itemsSeen, itemsSeen ? 100 * items / itemsSeen : 0
       for (k in names) {
         split(k, p, SUBSEP)
-        if (p[1] == f && p[2] == "panel" && p[3] == "built" && substr(p[4], 1, 1) != "\047" &&
+        if (p[1] == f && p[2] == "panel" && p[3] == "built" && p[4] !~ /(^|\/)\047/ &&
             !((f SUBSEP "panel" SUBSEP "reached" SUBSEP p[4]) in names)) {
           printf "  %s: panel %s built, never reached\n", f, p[4]
           bad = 1

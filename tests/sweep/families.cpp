@@ -137,6 +137,7 @@ Family ostra() {
   f.plugin = "OstraTreiber.so";
   f.devices = {"3=ostra"};
   f.fittings = {"ostra", "ostra_profibus", "ostra_led", "ostra_kv", "ostra_digital", "ostra_fw113"};
+  f.windows = {{"MEAS", "VMEAS", "START", "CONNERR"}};
   f.unit = 3;
   f.search = true;
   f.timeoutMs = 300;

@@ -79,6 +79,14 @@ struct Family {
   unsigned loginRight = 0;
   // The device may be removed while a popup waits for its answer.
   bool removeInModal = true;
+  // Windows of pages that a control of a page opens (the measured values' wiring window): the
+  // device menu's item that shows the page (its constant name), the page, the control that
+  // starts its values and the one that opens the window once values are there. The soaks'
+  // page step goes there until every page of the window has been acted on.
+  struct Window {
+    const char *item, *page, *start, *opener;
+  };
+  std::vector<Window> windows;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.
   std::vector<std::string> variants;
   // Fittings (simulator profiles of the same device kind) a device that left the bus may come

@@ -68,6 +68,28 @@ std::string constantName(int panel, int control = 0) {
   return s;
 }
 
+// The coverage's name of a panel: its constant name below those of the panels that hold it
+// ("CONNERRORS/SET", the wiring window's settings tab, is not the program's settings panel
+// "SET"). An owner without a constant name (a window titled with the device) is left out, so
+// that the name stays the same wherever the device is.
+std::string panelKey(int panel) {
+  std::string key = constantName(panel);
+  for (const qxui::Panel *x = qxui::findPanel(panel); x && x->parent > 0;) {
+    const qxui::Panel *owner = qxui::findPanel(x->parent);
+    if (!owner)
+      break;
+    std::string name;
+    GetPanelAttribute(owner->handle, ATTR_CONSTANT_NAME, &name);
+    if (!name.empty())
+      key = name + "/" + key;
+    x = owner;
+  }
+  return key;
+}
+
+// "PANEL/CONTROL" of the coverage.
+std::string controlKey(int panel, int control) { return panelKey(panel) + "/" + constantName(panel, control); }
+
 // A page of a tab control is shown while it is the tab's active page: the tab draws it, its
 // own panel is not made visible. (Judged by the panel's visibility alone, the notebook pages
 // of the Ostra and Sorn drivers were never acted on: 775 of the Ostra catalogue's controls.)
@@ -182,8 +204,11 @@ bool HostTarget::open(std::string *why) {
   // The serial line: a pty pair, the plug-in on one end and the simulator on the other.
   const std::string hostEnd = folder_ + "/line-host", deviceEnd = folder_ + "/line-device";
   if (serialLine) {
-    line_ = std::make_unique<bustest::Child>(
-        std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + hostEnd, "pty,raw,echo=0,link=" + deviceEnd});
+    // socat under a shell that ends it when its input (our pipe) ends, however this process
+    // ends: killed, a soak left the pty pair running.
+    line_ = std::make_unique<bustest::Child>(std::vector<std::string>{
+        "sh", "-c", "socat \"$@\" </dev/null & s=$!; trap 'kill $s' TERM; cat >/dev/null; kill $s; wait", "sh",
+        "pty,raw,echo=0,link=" + hostEnd, "pty,raw,echo=0,link=" + deviceEnd});
     for (int i = 0; i < 100 && !(fs::exists(hostEnd) && fs::exists(deviceEnd)); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!fs::exists(hostEnd) || !fs::exists(deviceEnd))
@@ -776,7 +801,18 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
         }
       }
     }
-    if (items.empty() || r.chance(10)) {
+    // The way to a window of pages goes through one item (chosen without drawing a number).
+    int wanted = -1;
+    for (std::size_t i = 0; !wantedItem_.empty() && i < items.size() && wanted < 0; ++i) {
+      std::string name;
+      if (GetMenuBarAttribute(bar, items[i], ATTR_CONSTANT_NAME, &name) >= 0 && name == wantedItem_)
+        wanted = static_cast<int>(i);
+    }
+    wantedItem_.clear();
+    if (wanted >= 0) {
+      cov_.reachedItems.insert(names[static_cast<std::size_t>(wanted)]);
+      s.choosePopupMenuItem(items[static_cast<std::size_t>(wanted)]);
+    } else if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
       int k = r.below(static_cast<int>(items.size()));
@@ -930,7 +966,7 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     if (p == hostPanel_ || (onlyPanel && p != onlyPanel))
       continue;
     const qxui::Panel *x = qxui::findPanel(p);
-    const std::string pname = constantName(p);
+    const std::string pname = panelKey(p);
     // The catalogue: every panel the driver built and the controls a user could act on
     // there, shown now or not.
     cov_.builtPanels.insert(pname);
@@ -966,10 +1002,10 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
   const qxui::Control *c = qxui::findControl(panel, control, nullptr);
   if (!c)
     return "no control";
-  const std::string name = constantName(panel) + "/" + constantName(panel, control);
+  const std::string name = controlKey(panel, control);
   acting_ = name;
   cov_.reachedControls.insert(name);
-  cov_.reachedPanels.insert(constantName(panel));
+  cov_.reachedPanels.insert(panelKey(panel));
   using K = qxui::CtrlKind;
   const K kind = c->kind;
   int rc = 0;
@@ -1087,6 +1123,13 @@ std::string HostTarget::pageAction(Rng &r) {
   const int k = r.below(100);
   if (!present_ && k < 70)
     return "page: no device";
+  // The soaks go on to a window of pages left to reach, a part of the way each time (the
+  // families without one draw no number for it: their printed seeds replay as before).
+  windowDone_.resize(f_.windows.size());
+  const bool windowLeft = std::find(windowDone_.begin(), windowDone_.end(), false) != windowDone_.end();
+  if (lateAndLasting && present_ && k < 70 && windowLeft && r.chance(30))
+    if (std::string went = toWindowLeft(r); !went.empty())
+      return went;
   if (k < 35) {
     selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
@@ -1220,7 +1263,7 @@ std::vector<int> HostTarget::unreachedTabPages(int panel, int tab) {
   for (int i = 0; i < n; ++i) {
     int handle = 0;
     if (GetPanelHandleFromTabPage(panel, tab, i, &handle) >= 0 && handle > 0 &&
-        !cov_.reachedPanels.count(constantName(handle)))
+        !cov_.reachedPanels.count(panelKey(handle)))
       out.push_back(i);
   }
   return out;
@@ -1229,10 +1272,9 @@ std::vector<int> HostTarget::unreachedTabPages(int panel, int tab) {
 std::vector<std::pair<int, int>> HostTarget::unreached(const std::vector<std::pair<int, int>> &c) {
   std::vector<std::pair<int, int>> newPanel, newControl;
   for (const auto &pc : c) {
-    const std::string panel = constantName(pc.first);
-    if (!cov_.reachedPanels.count(panel))
+    if (!cov_.reachedPanels.count(panelKey(pc.first)))
       newPanel.push_back(pc);
-    else if (!cov_.reachedControls.count(panel + "/" + constantName(pc.first, pc.second)))
+    else if (!cov_.reachedControls.count(controlKey(pc.first, pc.second)))
       newControl.push_back(pc);
   }
   return newPanel.empty() ? newControl : newPanel;
@@ -1257,18 +1299,17 @@ std::string HostTarget::controlAction(Rng &r) {
   if (lateAndLasting && !menuOpeners_.empty() && r.chance(50)) {
     std::vector<std::pair<int, int>> openers;
     for (const auto &pc : c)
-      if (menuOpeners_.count(constantName(pc.first) + "/" + constantName(pc.first, pc.second)))
+      if (menuOpeners_.count(controlKey(pc.first, pc.second)))
         openers.push_back(pc);
     if (!openers.empty()) {
       const auto pick = r.pick(openers);
-      const std::string name = constantName(pick.first) + "/" + constantName(pick.first, pick.second);
+      const std::string name = controlKey(pick.first, pick.second);
       menuLeft_ = false;
       std::string text = actOn(pick.first, pick.second, r);
       // Acted on again while its menu has items left and it is still there to act on.
       for (int again = 0; menuLeft_ && present_ && again < kMenuRounds; ++again) {
         const auto now = candidates(pick.first);
-        if (std::find(now.begin(), now.end(), pick) == now.end() ||
-            constantName(pick.first) + "/" + constantName(pick.first, pick.second) != name)
+        if (std::find(now.begin(), now.end(), pick) == now.end() || controlKey(pick.first, pick.second) != name)
           break;
         menuLeft_ = false;
         // A menu a right-click opened opens again the same way (on the same table cell).
@@ -1294,15 +1335,17 @@ std::string HostTarget::controlAction(Rng &r) {
   return actOn(pick.first, pick.second, r);
 }
 
-// Whether the page is a top panel or a page of a tab whose panel is so, all the way up: the
-// user shows it by turning tabs and opening the notebook. (A panel a driver shows by its own
-// call is not: going there did nothing, and took two control steps in five of the display
-// unit's soak.)
+// Whether the page is a top panel or a page of a tab whose panel is so, all the way up to a
+// top panel or to a window shown: the user shows it by turning tabs and opening the notebook. (A panel a driver shows
+// by its own call is not: going there did nothing, and took two control steps in five of the display unit's soak.)
 static bool tabReachable(int panel) {
   for (int p = panel; p > 0;) {
     const qxui::Panel *x = qxui::findPanel(p);
     if (!x || x->discarding)
       return false;
+    // A window shown holds it (the wiring window over its page): its tabs lead there.
+    if (p != panel && shown(p))
+      return true;
     const qxui::Panel *owner = qxui::findPanel(x->parent);
     if (!owner)
       return true;
@@ -1330,16 +1373,16 @@ std::string HostTarget::toPageLeft(Rng &r) {
   std::vector<std::pair<int, std::string>> hidden; // (panel, what is left there)
   std::set<std::string> panels;
   for (const std::string &opener : menuOpeners_)
-    if (const std::size_t slash = opener.find('/'); slash != std::string::npos)
+    if (const std::size_t slash = opener.rfind('/'); slash != std::string::npos)
       panels.insert(opener.substr(0, slash));
   for (int p : qxui::panelHandles()) {
     if (p == hostPanel_ || shown(p))
       continue;
-    const std::string name = constantName(p);
+    const std::string name = panelKey(p);
     if (panels.count(name))
       hidden.push_back({p, "a menu with items left on " + name});
-    else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) && name[0] != '\'' &&
-                                                        cov_.builtPanels.count(name) &&
+    else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) &&
+                                                        constantName(p)[0] != '\'' && cov_.builtPanels.count(name) &&
                                                         !cov_.reachedPanels.count(name)) // a page, not a popup
       hidden.push_back({p, name + ", never reached"});
   }
@@ -1349,7 +1392,7 @@ std::string HostTarget::toPageLeft(Rng &r) {
   std::string text = "to the page of " + what + ":";
   for (int p = panel; p > 0;) {
     const qxui::Panel *x = qxui::findPanel(p);
-    if (!x)
+    if (!x || (p != panel && shown(p)))
       break;
     const qxui::Panel *owner = qxui::findPanel(x->parent);
     if (!owner) {
@@ -1373,6 +1416,88 @@ std::string HostTarget::toPageLeft(Rng &r) {
     p = x->parent;
   }
   return text;
+}
+
+// The shown panel of that constant name whose owner is shown (or that has none), or 0.
+static int shownPanelNamed(const std::string &name) {
+  for (int p : qxui::panelHandles())
+    if (constantName(p) == name && shown(p))
+      return p;
+  return 0;
+}
+
+// The control of that constant name on the panel, live, shown and enabled, or 0.
+static int enabledControl(int panel, const std::string &name) {
+  const qxui::Panel *x = qxui::findPanel(panel);
+  for (const qxui::Control &c : x ? x->controls : std::vector<qxui::Control>{})
+    if (c.live() && constantName(panel, c.id) == name && (c.flags & qxui::CF_VISIBLE) && !(c.flags & qxui::CF_DIMMED))
+      return c.id;
+  return 0;
+}
+
+// A step on the way to a window of pages the sweep has not acted on every page of: the page
+// that opens it shown through the device menu, its values started, the window opened once
+// values are there, then a page of the window never acted on turned to and one of its
+// controls acted on. Nothing when each window's pages have all been reached.
+std::string HostTarget::toWindowLeft(Rng &r) {
+  windowDone_.resize(f_.windows.size());
+  for (std::size_t w = 0; w < f_.windows.size(); ++w) {
+    if (windowDone_[w])
+      continue;
+    const Family::Window &win = f_.windows[w];
+    std::string text = "to the window of " + std::string(win.page) + ":";
+    int page = shownPanelNamed(win.page);
+    if (!page) {
+      wantedItem_ = win.item;
+      text += " " + deviceMenu();
+      wantedItem_.clear();
+      if (!present_ || !(page = shownPanelNamed(win.page)))
+        return text + ", no page";
+    }
+    // The window: a panel the page holds, with a tab of pages.
+    int window = 0, tab = 0;
+    for (int p : qxui::panelHandles()) {
+      const qxui::Panel *x = qxui::findPanel(p);
+      if (!x || x->parent != page || !shown(p))
+        continue;
+      for (const qxui::Control &c : x->controls)
+        if (c.live() && c.kind == qxui::CtrlKind::Tab)
+          window = p, tab = c.id;
+    }
+    if (!window) {
+      const int open = enabledControl(page, win.opener);
+      if (!open) {
+        // The values are on their way once started: the steps' own time brings them.
+        if (const int start = enabledControl(page, win.start))
+          text += " " + controlKey(page, start) + " -> " + std::to_string(ui_.click(page, start));
+        return text;
+      }
+      text += " " + controlKey(page, open) + " -> " + std::to_string(ui_.click(page, open));
+      return text;
+    }
+    const std::vector<int> left = unreachedTabPages(window, tab);
+    if (left.empty()) {
+      windowDone_[w] = true;
+      continue;
+    }
+    int active = -1, handle = 0;
+    GetActiveTabPage(window, tab, &active);
+    if (std::find(left.begin(), left.end(), active) == left.end()) {
+      active = left.front();
+      text += " " + controlKey(window, tab) + " tab " + std::to_string(active) + " -> " +
+              std::to_string(qxui::input::setActiveTabPage(window, tab, active));
+    }
+    if (GetPanelHandleFromTabPage(window, tab, active, &handle) < 0 || handle <= 0)
+      return text;
+    const auto there = candidates(handle);
+    if (there.empty()) {
+      cov_.reachedPanels.insert(panelKey(handle)); // nothing of its own to act on: shown is reached
+      return text + " " + panelKey(handle) + " shown";
+    }
+    const auto &pick = r.pick(there);
+    return text + " " + actOn(pick.first, pick.second, r);
+  }
+  return {};
 }
 
 // ---- host and device --------------------------------------------------------------------------------

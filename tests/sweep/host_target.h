@@ -234,6 +234,9 @@ private:
   // The pages of a tab control whose panel was never acted on.
   std::vector<int> unreachedTabPages(int panel, int tab);
   std::string toPageLeft(Rng &rng);
+  std::string toWindowLeft(Rng &rng);
+  std::vector<bool> windowDone_; // per family window: every page of it reached
+  std::string wantedItem_;       // the popup menu's item the next popup chooses (constant name)
   std::string removeDevice();
   std::string leaveBus();
   std::string comeBack(Rng &rng);

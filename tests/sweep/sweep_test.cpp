@@ -504,6 +504,47 @@ TEST_F(SweepTarget, AMenuSeenInTwoLanguagesCountsEachItemOnce) {
   target.close();
 }
 
+// The soaks reach both pages of the Ostra wiring window (opened from the measured values):
+// the page step goes there through the device menu, starts the values, opens the window and
+// acts on a control of each page. Its settings page is counted apart from the program's
+// settings panel of the same constant name: reached first, that one had counted for both,
+// and the page step left the wiring window's settings never acted on.
+TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSettings) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(5150);
+  target.setRng(&rng);
+  const auto &cov = target.coverage();
+  if (!qxm::host::mainSettings)
+    qxm::host::mainsetLoadSettings();
+  ASSERT_GE(qxm::host::mainsetDisplayPanel(), 0);
+  for (int i = 0; i < 50 && !cov.reachedPanels.count("SET"); ++i)
+    target.controlAction(rng);
+  ASSERT_TRUE(cov.reachedPanels.count("SET")); // the program's settings panel
+  qxm::host::mainsetClose();
+  const auto actedOnWiringSettings = [&cov] {
+    for (const std::string &c : cov.reachedControls)
+      if (c.rfind("VMEAS/CONNERRORS/SET/", 0) == 0)
+        return true;
+    return false;
+  };
+  std::string steps;
+  for (int i = 0; i < 1500 && !(cov.reachedPanels.count("VMEAS/CONNERRORS/VISU") && actedOnWiringSettings()); ++i) {
+    if (!target.present()) // a menu item removed it: the soaks' host step puts it back
+      steps += target.freshRecord() + "\n";
+    const std::string text = target.pageAction(rng);
+    if (text.find("to the window") != std::string::npos)
+      steps += text + "\n";
+    target.advance(1);
+  }
+  EXPECT_TRUE(cov.reachedPanels.count("VMEAS/CONNERRORS/VISU")) << steps;
+  EXPECT_TRUE(actedOnWiringSettings()) << steps;
+  target.close();
+}
+
 // The soaks' printout is the user's: its captions are the words of the language, not the raw
 // word names (the sweep had not loaded the names, and every printout kept "[IDLA_...]").
 TEST_F(SweepTarget, ThePrintoutShowsWordsNotWordNames) {
@@ -565,6 +606,20 @@ std::vector<std::string> traceOf(const std::string &family, const std::string &p
   return lines;
 }
 
+// What a run judged, from its print: the counts of the reads, writes and judged steps and the
+// coverage, without its real time ("N steps in S s (R steps/s)").
+std::string judgedOf(const std::string &path) {
+  std::ifstream in(path + ".out");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("sweep ", 0) == 0) {
+      const auto from = line.find(" steps in "), to = line.find("steps/s)");
+      if (from != std::string::npos && to != std::string::npos)
+        line.erase(from, to + 8 - from);
+      return line;
+    }
+  return {};
+}
+
 TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
   const std::string dir = ::testing::TempDir() + "sweep-replay-" + GetParam() + "-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
@@ -574,6 +629,8 @@ TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
   ASSERT_EQ(b.size(), a.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
+  EXPECT_NE(judgedOf(dir + "/a"), "");
+  EXPECT_EQ(judgedOf(dir + "/a"), judgedOf(dir + "/b"));
   std::filesystem::remove_all(dir);
 }
 
@@ -597,6 +654,8 @@ TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
     ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
     late += a[i].find(",delay=1500,") != std::string::npos;
   }
+  EXPECT_NE(judgedOf(dir + "/a"), "");
+  EXPECT_EQ(judgedOf(dir + "/a"), judgedOf(dir + "/b"));
   EXPECT_GT(late, 0); // the seed still meets answers past the time-out
   std::filesystem::remove_all(dir);
 }
