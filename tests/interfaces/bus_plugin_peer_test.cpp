@@ -134,8 +134,8 @@ TEST(WexoAgainstDevsimRtu, SearchReadWriteAndLineFaultsOnAPtyPair) {
   std::string a = dir / "plugin", b = dir / "sim";
   Child socat({"socat", "pty,raw,echo=0,link=" + a, "pty,raw,echo=0,link=" + b});
   ASSERT_TRUE(waitForFile(a) && waitForFile(b));
-  Child sim({stageDir() + "/qxm-devsim", "--rtu", b, "--baud", "19200", "--log", dir / "access.log", "--device",
-             "2=generic,type=4", "--device", "5=generic,type=65285"});
+  Child sim({stageDir() + "/qxm-devsim", "--end-with-input", "--rtu", b, "--baud", "19200", "--log", dir / "access.log",
+             "--device", "2=generic,type=4", "--device", "5=generic,type=65285"});
   ASSERT_EQ(sim.readLine(), b);
   ::setenv("QXM_SERIAL_PORT", a.c_str(), 1);
   fakeHost() = FakeHost{};

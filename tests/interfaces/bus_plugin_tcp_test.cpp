@@ -220,7 +220,8 @@ TEST_F(Plimo, RecoversWhenTheServerGoesAwayAndComesBack) {
   sim.reset();                                                        // the kept connection is closed by the server
   EXPECT_EQ(read(3, QXM_COM_HOLDING, 10, 1, &v), QXM_ERR_DEVICE_OFF); // connection refused
   // A new server on the same port: the next request connects again.
-  Child again({stageDir() + "/qxm-devsim", "--port", std::to_string(port), "--device", "3=generic"});
+  Child again(
+      {stageDir() + "/qxm-devsim", "--end-with-input", "--port", std::to_string(port), "--device", "3=generic"});
   ASSERT_EQ(again.readLine(), std::to_string(port));
   EXPECT_EQ(read(3, QXM_COM_HOLDING, 10, 1, &v), 0);
   EXPECT_EQ(v, 3);
