@@ -731,6 +731,61 @@ bool HostTarget::writesWholeSet() {
 
 // ---- popups --------------------------------------------------------------------------------------------
 
+// The items of a popup and the names they are counted by. An item counts once whatever the
+// language it is shown in and whatever else the menu holds: by the constant names the driver
+// gave its item and the submenus above it, below the popup's own menu name. The drivers'
+// quantity popups are built from what the device measures now, so one item stands at another
+// place in every shape of the menu; counted by place, "U12" of the Kiv limit popup was four
+// items. An item without a constant name (or one whose name a sibling shares) is counted by its
+// place in its menu, and then its popup's number of entries is part of the name, which sets
+// apart the drivers' popups of one menu name.
+std::vector<PopupItem> popupItems(int bar, int menu) {
+  std::vector<PopupItem> out;
+  qxui::MenuBar *mb = qxui::findMenuBar(bar);
+  const qxui::MenuNode *root = mb ? mb->node(menu) : nullptr;
+  if (!root)
+    return out;
+  const std::string byName = root->name, byPlace = root->name + "#" + std::to_string(root->children.size());
+  struct Todo {
+    int menu;
+    std::string path; // from the root, named segments and places mixed
+    bool named;       // every segment so far a constant name
+  };
+  std::vector<Todo> todo{{menu, "", true}};
+  while (!todo.empty()) {
+    const Todo t = todo.back();
+    todo.pop_back();
+    qxui::MenuNode *n = mb->node(t.menu);
+    if (!n)
+      continue;
+    std::vector<int> live;
+    std::map<std::string, int> uses;
+    std::vector<std::string> constant;
+    for (int c : n->children) {
+      qxui::MenuNode *it = mb->node(c);
+      if (!it || !it->live || it->separator)
+        continue;
+      std::string name;
+      if (GetMenuBarAttribute(bar, c, ATTR_CONSTANT_NAME, &name) < 0)
+        name.clear();
+      live.push_back(c);
+      constant.push_back(name);
+      if (!name.empty())
+        ++uses[name];
+    }
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      qxui::MenuNode *it = mb->node(live[i]);
+      const bool named = t.named && !constant[i].empty() && uses[constant[i]] == 1;
+      const std::string path = t.path + "/" + (named ? constant[i] : std::to_string(i + 1));
+      if (it->subMenu)
+        todo.push_back({it->subMenu, path, named});
+      else
+        out.push_back({live[i], (named ? byName : byPlace) + path, it->dimmed});
+    }
+  }
+  return out;
+}
+
 bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const std::string &what) {
   if (++answers_ > 300)
     return false; // a modal loop the user cannot leave: reported as unanswered
@@ -768,37 +823,11 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     std::sscanf(what.c_str(), "RunPopupMenu(menu %d) of bar %d", &menu, &bar);
     std::vector<int> items;
     std::vector<std::string> names;
-    if (qxui::MenuBar *mb = qxui::findMenuBar(bar)) {
-      // An item counts once whatever the language it is shown in: by its place in its menu,
-      // below the popup's own menu (its name and its number of entries, which set apart the
-      // drivers' popups of one name). Counted by caption, each item shown in English and in
-      // German was two; by word number, the words one language gives one text and the other
-      // two were two as well.
-      const qxui::MenuNode *root = mb->node(menu);
-      const std::string rootName = root ? root->name + "#" + std::to_string(root->children.size()) : std::string("?");
-      std::vector<std::pair<int, std::string>> todo{{menu, rootName}};
-      while (!todo.empty()) {
-        auto [m, path] = todo.back();
-        todo.pop_back();
-        qxui::MenuNode *n = mb->node(m);
-        if (!n)
-          continue;
-        int position = 0;
-        for (int c : n->children) {
-          qxui::MenuNode *it = mb->node(c);
-          if (!it || !it->live || it->separator)
-            continue;
-          const std::string name = path + "/" + std::to_string(++position);
-          if (it->subMenu)
-            todo.push_back({it->subMenu, name});
-          else {
-            cov_.seenItems.insert(name);
-            if (!it->dimmed) {
-              items.push_back(c);
-              names.push_back(name);
-            }
-          }
-        }
+    for (const PopupItem &it : popupItems(bar, menu)) {
+      cov_.seenItems.insert(it.key);
+      if (!it.dimmed) {
+        items.push_back(it.id);
+        names.push_back(it.key);
       }
     }
     // The way to a window of pages goes through one item (chosen without drawing a number).

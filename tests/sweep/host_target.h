@@ -26,6 +26,14 @@ struct SystemBusInfo;
 
 namespace sweep {
 
+// An item of a popup menu as the coverage counts it (see popupItems).
+struct PopupItem {
+  int id = 0;
+  std::string key;
+  bool dimmed = false;
+};
+std::vector<PopupItem> popupItems(int bar, int menu);
+
 class HostTarget final : public Target {
 public:
   // The host set up in folder with the family's driver and device (the test's fixture made

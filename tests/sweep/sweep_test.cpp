@@ -408,6 +408,58 @@ TEST(SweepFamilies, ASornPositionMadeAFixedInputHoldsAnInputsBlock) {
 // read. Compared before the read ran (the two calls in one expression), the new system stayed,
 // and the next step took the other device's row for the swept one moved there: Kiv seed 7206
 // with the second device sent the swept record's requests to unit 7 from step 404 on.
+// A quantity popup built from what the device measures now (as the Kiv limit page's) holds an
+// item at another place in every shape: counted by place, one item was a name for every shape
+// the soak met, and the coverage could never reach the share it asks for. Named by the
+// driver's constant names, the item common to two shapes is one name; an item without a
+// constant name, or whose name a sibling shares, is still counted by its place.
+TEST(SweepCoverage, AnItemOfAPopupBuiltInTwoShapesCountsOnce) {
+  const int panel = NewPanel(0, "popups", 0, 0, 10, 10);
+  const int bar = NewMenuBar(panel);
+  ASSERT_GT(bar, 0);
+  const auto item = [bar](int menu, const char *caption, const char *constant) {
+    const int id = NewMenuItem(bar, menu, caption, -1, 0, nullptr, nullptr);
+    if (constant)
+      SetMenuBarAttribute(bar, id, ATTR_CONSTANT_NAME, constant);
+    return id;
+  };
+  const auto sub = [bar, &item](int menu, const char *caption, const char *constant) {
+    const int id = item(menu, caption, constant);
+    const int m = NewSubMenu(bar, id);
+    return m;
+  };
+  // Shape one: none, the basic quantities; shape two: none, an analog group, the basic
+  // quantities with one item fewer and one before U12.
+  const int a = NewMenu(bar, "L", -1);
+  item(a, "keine", "N");
+  const int aBasic = sub(a, "Grundgrößen", "B");
+  item(aBasic, "U12", "U12");
+  item(aBasic, "I1", "I1");
+  item(aBasic, "frei", nullptr);
+  const int b = NewMenu(bar, "L", -1);
+  item(b, "keine", "N");
+  const int bAnalog = sub(b, "Analog", "A");
+  item(bAnalog, "AI1", "A11");
+  item(bAnalog, "AI2", "A11"); // shared by a sibling: by place
+  const int bBasic = sub(b, "Grundgrößen", "B");
+  item(bBasic, "U1N", "U1N");
+  item(bBasic, "U12", "U12");
+  item(bBasic, "frei", nullptr);
+  std::set<std::string> one, two;
+  for (const sweep::PopupItem &i : sweep::popupItems(bar, a))
+    one.insert(i.key);
+  for (const sweep::PopupItem &i : sweep::popupItems(bar, b))
+    two.insert(i.key);
+  EXPECT_EQ(one.size(), 4u);
+  EXPECT_EQ(two.size(), 6u);
+  std::set<std::string> common;
+  for (const std::string &k : one)
+    if (two.count(k))
+      common.insert(k);
+  EXPECT_EQ(common, (std::set<std::string>{"L/B/U12", "L/N"}));
+  DiscardPanel(panel);
+}
+
 class SweepTarget : public Sweep {};
 
 TEST_F(SweepTarget, AReadOfAllThatMissesTheDeviceLeavesTheSweepsTable) {
