@@ -191,6 +191,23 @@ TEST_F(SornUntouched, AnInputFunctionTheRingDoesNotListIsWrittenBackAsRead) {
   }
 }
 
+// Position 2's input with the flags a device delivers (function 0, flags 0x64: bits the page
+// does not show, and the clock-synchronisation bit without that function), and with other bits
+// beside the page's: read into the open notebook and saved with nothing edited, the device
+// keeps its block; the take built the flags from the page's boxes alone and wrote 0. (The
+// length is one the check leaves: it holds a delivered 0 to 30.)
+TEST_F(SornUntouched, AnInputsFlagsThePageDoesNotShowAreWrittenBackAsRead) {
+  open();
+  for (const char *block : {"0 0 1 0x6401 30", "1 0 1 0x6B01 30", "2 0 1 0x1601 30"}) {
+    SCOPED_TRACE(block);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 4119 ") + block), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const std::string before = ioBlocks();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+  }
+}
+
 // The same position as an output, read and saved to a file, the file loaded again and saved
 // to the device: the position stays the output its block names.
 TEST_F(SornUntouched, ASwitchablePositionKeepsItsDirectionThroughAFile) {

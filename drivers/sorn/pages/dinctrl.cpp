@@ -173,8 +173,14 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   }
   d.pulseValue = static_cast<std::uint16_t>(std::min(io::intVal(panel, CDIN_METER, d.pulseValue), 10000));
   d.time = static_cast<std::uint16_t>(std::min(io::intVal(panel, CDIN_LEN, d.time), 255));
-  d.flags = static_cast<std::uint8_t>((io::intVal(panel, CDIN_FLANKE, 0) ? 0x02 : 0) |
-                                      (io::intVal(panel, CDIN_TYPE, 0) ? 0x01 : 0) | (function == 4 ? 0x04 : 0));
+  // The page shows bits 0, 1 and 3. Bits 4-6 are the device's own (its delivery tables give an
+  // input 0x64), and bit 2 follows the function only where the function is set: taken as 0,
+  // a device read and written with nothing edited lost them (0x64 became 0).
+  std::uint8_t kept = d.flags & 0x74;
+  if (function == 4 || (control > 0 && control == CDIN_FUNC))
+    kept = static_cast<std::uint8_t>((kept & ~0x04) | (function == 4 ? 0x04 : 0));
+  d.flags = static_cast<std::uint8_t>(kept | (io::intVal(panel, CDIN_FLANKE, 0) ? 0x02 : 0) |
+                                      (io::intVal(panel, CDIN_TYPE, 0) ? 0x01 : 0));
   if (control > 0 && control == CDIN_FUNC)
     CtrlImportSetDinFunction(*r, info.position, function);
   d.flags = static_cast<std::uint8_t>((d.flags & ~0x08) | (io::intVal(panel, CDIN_TARIFF, 0) ? 0x08 : 0));
