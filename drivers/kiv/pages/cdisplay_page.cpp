@@ -125,14 +125,7 @@ void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
   for (int i = 0; i < offered; ++i)
     items.push_back({word(kWords[i]), i});
   // The list is filled again only when the display's firmware or the words changed.
-  if (!kivListKeeps(panel, CDISPLAY_LANGUAGE, items)) {
-    ClearListCtrl(panel, CDISPLAY_LANGUAGE);
-    kivRingRefilled(panel, CDISPLAY_LANGUAGE);
-    SetCtrlAttribute(panel, CDISPLAY_LANGUAGE, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-    for (const KivListItem &item : items)
-      InsertListItem(panel, CDISPLAY_LANGUAGE, -1, item.text.c_str(), item.value);
-    kivListNoteItems(panel, CDISPLAY_LANGUAGE, items);
-  }
+  kivListFill(panel, CDISPLAY_LANGUAGE, items);
   // A language the display does not offer stays shown (in red after the write's check).
   kivRingSelect(panel, CDISPLAY_LANGUAGE, d->language);
 }

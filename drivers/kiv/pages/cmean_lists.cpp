@@ -150,10 +150,7 @@ void setAttribute(DeviceConfig *record, int index, int control, const std::vecto
   // pages many times over, and the list changes only with the entry's quantity or the
   // language. An extra item of an earlier selection goes first.
   kivRingDropExtra(panel, control);
-  if (!kivListKeeps(panel, control, lists[kind])) {
-    refill(panel, control, lists[kind]);
-    kivListNoteItems(panel, control, lists[kind]);
-  }
+  kivListFill(panel, control, lists[kind]);
   std::uint8_t &code = record->p.mean.group[index < 12 ? 0 : 1].period[index % 12];
   limitAttribute(&code, kind ? 1 : 0, kind ? 16 : 0);
   // A code the list lacks (3 on an active power, from a device or a file) stays as an item of

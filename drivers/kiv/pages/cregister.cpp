@@ -201,14 +201,7 @@ void cfloatSetConfigToPanel(DeviceConfig *record) {
     return;
   cregisterVisibleControls(record);
   // The list is filled again only when its rows read otherwise.
-  const std::vector<KivListItem> rows = floatRows(*record);
-  if (!kivListKeeps(panel, CFLOAT_MEASTYPES, rows)) {
-    ClearListCtrl(panel, CFLOAT_MEASTYPES);
-    SetCtrlAttribute(panel, CFLOAT_MEASTYPES, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
-    for (int i = 0; i < kSlotsOfImage; ++i)
-      InsertListItem(panel, CFLOAT_MEASTYPES, i, rows[i].text.c_str(), rows[i].value);
-    kivListNoteItems(panel, CFLOAT_MEASTYPES, rows);
-  }
+  kivListFill(panel, CFLOAT_MEASTYPES, floatRows(*record));
   if (record->page.floatRow >= 0 && record->page.floatRow < kSlotsOfImage)
     SetCtrlIndex(panel, CFLOAT_MEASTYPES, record->page.floatRow);
 }

@@ -81,17 +81,20 @@ void kivRingForgetFills(int panel) {
   forgetPanel(itemFills(), panel);
 }
 
-bool kivListKeeps(int panel, int list, const std::vector<KivListItem> &items) {
+bool kivListFill(int panel, int list, const std::vector<KivListItem> &items) {
   const auto it = itemFills().find({panel, list});
-  if (it == itemFills().end() || it->second.charset != framework::GetCharacterSetID() || it->second.items != items)
-    return false;
   // A list cleared or changed elsewhere no longer holds the fill.
   const int extra = extras().count({panel, list}) ? 1 : 0;
-  return itemCount(panel, list) == static_cast<int>(items.size()) + extra;
-}
-
-void kivListNoteItems(int panel, int list, const std::vector<KivListItem> &items) {
+  if (it != itemFills().end() && it->second.charset == framework::GetCharacterSetID() && it->second.items == items &&
+      itemCount(panel, list) == static_cast<int>(items.size()) + extra)
+    return false;
+  ClearListCtrl(panel, list);
+  kivRingRefilled(panel, list);
+  SetCtrlAttribute(panel, list, ATTR_TEXT_CHARSET, framework::GetCharacterSetID());
+  for (const KivListItem &item : items)
+    InsertListItem(panel, list, -1, item.text.c_str(), item.value);
   itemFills()[{panel, list}] = {items, framework::GetCharacterSetID()};
+  return true;
 }
 
 void kivListForget(int panel, int list) { itemFills().erase({panel, list}); }

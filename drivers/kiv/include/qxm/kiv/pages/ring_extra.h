@@ -33,16 +33,15 @@ void kivRingForgetFills(int panel);
 
 // Rings and lists whose items a show composes afresh from the record and the language: a show
 // that composes the very items the list was last filled with leaves the list as it is.
-// kivListKeeps tells whether the list still holds exactly these items (the same texts and
-// values, in the program's character set, as many as it then held besides an extra item of
-// kivRingSelect); kivListNoteItems remembers the items the list was just filled with.
+// kivListFill fills the list with the items (cleared first, in the program's character set)
+// unless it still holds exactly them (the same texts and values, in that character set, as many
+// as it then held besides an extra item of kivRingSelect); true when it was filled.
 struct KivListItem {
   std::string text;
   int value = 0;
   bool operator==(const KivListItem &) const = default;
 };
-bool kivListKeeps(int panel, int list, const std::vector<KivListItem> &items);
-void kivListNoteItems(int panel, int list, const std::vector<KivListItem> &items);
+bool kivListFill(int panel, int list, const std::vector<KivListItem> &items);
 // The list's items were changed one by one: what it was filled with is forgotten.
 void kivListForget(int panel, int list);
 
