@@ -68,7 +68,7 @@ void drawTraces(int panel, int graph, const drivercore::History &history, std::s
     return;
   }
   Drawn &d = it->second;
-  if (plotSet != d.plotSet || history.generation() != d.generation || d.count < 1 || count != d.count + 1 ||
+  if (plotSet != d.plotSet || history.generation() != d.generation || count != d.count + 1 ||
       !std::ranges::equal(traces, d.traces)) {
     drawWhole(panel, graph, history, traces, level);
     return;
