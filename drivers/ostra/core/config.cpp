@@ -258,14 +258,14 @@ int writeMeters(DeviceConfig &r) {
     int read = cmetersReadData(r);
     if (read < 0)
       return read;
-    // The digital blocks, four registers a position from 2300; the unit word leads each.
-    std::uint16_t blocks[4 * kIoSlots] = {};
-    read = configReadData(utilsGetCurrentDeviceAddr(r), 2300, 4 * kIoSlots, blocks);
+    // The digital blocks, the unit word leading each.
+    std::uint16_t blocks[kDigitalIoRegisters * kIoSlots] = {};
+    read = configReadData(utilsGetCurrentDeviceAddr(r), kDigitalIoFirst, kDigitalIoRegisters * kIoSlots, blocks);
     if (read < 0)
       return read;
     std::uint16_t units[kIoSlots];
     for (int p = 0; p < kIoSlots; ++p)
-      units[p] = blocks[4 * p];
+      units[p] = blocks[kDigitalIoRegisters * p];
     cmetersFitToPrefixes(r, units, r.p.hw.modules);
     r.heldBlocks |= kHeldMeters;
   }

@@ -30,7 +30,6 @@ using namespace qxm::measurement;
 using namespace qxm::logic;
 namespace {
 
-constexpr int kDigitalFirst = 2300;
 constexpr int kAnalogFirst = 2350;
 constexpr int kFirstAnalogPosition = 7;
 constexpr std::uint16_t kFirstMeterQuantity = 0x0700;
@@ -122,7 +121,7 @@ int cmoduleGetIoAddr(const DeviceConfig &r, int position) {
     return 0;
   if (isAnalogOut(r, position))
     return kAnalogFirst + 20 * (position - kFirstAnalogPosition);
-  return isDigital(r, position) ? kDigitalFirst + 4 * position : 0;
+  return isDigital(r, position) ? kDigitalIoFirst + kDigitalIoRegisters * position : 0;
 }
 
 int cmoduleGetIoPanelHandle(const DeviceConfig &r, int position) {

@@ -7,6 +7,9 @@
 #include <qxm/measurement/meas_config.h>
 namespace qxm::ostra {
 
+// The digital rows: 4 registers a position from this one, the unit word first.
+constexpr int kDigitalIoFirst = 2300, kDigitalIoRegisters = 4;
+
 // The shared routines of these names work on the blocks; the overloads here take the record.
 using measurement::cmoduleGetInputFunction;
 
