@@ -220,6 +220,42 @@ TEST_F(DreskE2e, TwoUnitsKeepTheirOwnSetsAndTheAddressMoves) {
   EXPECT_EQ(value[0], 9);
 }
 
+// Unit A read and its set saved to a file; unit B entered but never read, the file loaded into
+// its record and written: B's set is A's (the date today's), B keeps its own address and
+// version, and nothing goes to A.
+TEST_F(DreskE2e, ASetLoadedIntoAUnitNeverReadWritesOnlyWhatTheFileCarries) {
+  start({"5=dresk", "6=dresk"});
+  ASSERT_EQ(sim->command("set 5 hold 4103 11 2"), "ok");   // A: brightness 11, unit code 2
+  ASSERT_EQ(sim->command("set 6 hold 4096 0x0105"), "ok"); // B's own version
+  InitBusInfo(0);
+  ASSERT_GE(InsertBusInfo(0, 2, 5, 0, 1, "A"), 0);
+  ASSERT_GE(InsertBusInfo(1, 2, 6, 0, 1, "B"), 0);
+  char a[] = "A", b[] = "B";
+  ASSERT_EQ(DeviceNewDevice(2, FullAddr(0), 0, a), 0);
+  ASSERT_EQ(DeviceNewDevice(2, FullAddr(1), 0, b), 0);
+  DeviceSetDevice(2, FullAddr(0));
+  ASSERT_EQ(DeviceGetParsData(2, FullAddr(0)), 0);
+  const std::string file = (folder / "dresk_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(2, QXM_PARAM_SET, file.c_str()), 0);
+  const auto set = [&](int unit) { return simWords(sim->command("get " + std::to_string(unit) + " hold 4096 67")); };
+  const std::vector<long> unitA = set(5);
+
+  DeviceSetDevice(2, FullAddr(1));
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(2, QXM_PARAM_SET, file.c_str(), &parType), 0);
+  sim->clearLog();
+  ASSERT_EQ(DeviceSetParsData(2, FullAddr(1)), 0);
+  EXPECT_EQ(requests("6 16 "), std::vector<std::string>{"6 16 4098 65 ok"});
+  EXPECT_TRUE(requests("5 16 ").empty());
+  const std::vector<long> unitB = set(6);
+  ASSERT_EQ(unitB.size(), 67u);
+  EXPECT_EQ(unitB[0], 0x0105);
+  EXPECT_EQ(unitB[1], 6);
+  EXPECT_EQ(std::vector<long>(unitB.begin() + 2, unitB.begin() + 65),
+            std::vector<long>(unitA.begin() + 2, unitA.begin() + 65));
+  EXPECT_EQ(set(5), unitA);
+}
+
 // A read then a write with nothing edited: the unit keeps every register of its set except the
 // configuration date (4161 day and month, 4162 year), which each write makes today's; once the
 // unit holds today's date, such a write leaves the whole set as it was. Both ways of writing:
