@@ -26,9 +26,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <sstream>
 
 using namespace qxm::host;
@@ -218,6 +220,42 @@ TEST_F(DreskE2e, TwoUnitsKeepTheirOwnSetsAndTheAddressMoves) {
   EXPECT_EQ(value[0], 9);
 }
 
+// Unit A read and its set saved to a file; unit B entered but never read, the file loaded into
+// its record and written: B's set is A's (the date today's), B keeps its own address and
+// version, and nothing goes to A.
+TEST_F(DreskE2e, ASetLoadedIntoAUnitNeverReadWritesOnlyWhatTheFileCarries) {
+  start({"5=dresk", "6=dresk"});
+  ASSERT_EQ(sim->command("set 5 hold 4103 11 2"), "ok");   // A: brightness 11, unit code 2
+  ASSERT_EQ(sim->command("set 6 hold 4096 0x0105"), "ok"); // B's own version
+  InitBusInfo(0);
+  ASSERT_GE(InsertBusInfo(0, 2, 5, 0, 1, "A"), 0);
+  ASSERT_GE(InsertBusInfo(1, 2, 6, 0, 1, "B"), 0);
+  char a[] = "A", b[] = "B";
+  ASSERT_EQ(DeviceNewDevice(2, FullAddr(0), 0, a), 0);
+  ASSERT_EQ(DeviceNewDevice(2, FullAddr(1), 0, b), 0);
+  DeviceSetDevice(2, FullAddr(0));
+  ASSERT_EQ(DeviceGetParsData(2, FullAddr(0)), 0);
+  const std::string file = (folder / "dresk_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(2, QXM_PARAM_SET, file.c_str()), 0);
+  const auto set = [&](int unit) { return simWords(sim->command("get " + std::to_string(unit) + " hold 4096 67")); };
+  const std::vector<long> unitA = set(5);
+
+  DeviceSetDevice(2, FullAddr(1));
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(2, QXM_PARAM_SET, file.c_str(), &parType), 0);
+  sim->clearLog();
+  ASSERT_EQ(DeviceSetParsData(2, FullAddr(1)), 0);
+  EXPECT_EQ(requests("6 16 "), std::vector<std::string>{"6 16 4098 65 ok"});
+  EXPECT_TRUE(requests("5 16 ").empty());
+  const std::vector<long> unitB = set(6);
+  ASSERT_EQ(unitB.size(), 67u);
+  EXPECT_EQ(unitB[0], 0x0105);
+  EXPECT_EQ(unitB[1], 6);
+  EXPECT_EQ(std::vector<long>(unitB.begin() + 2, unitB.begin() + 65),
+            std::vector<long>(unitA.begin() + 2, unitA.begin() + 65));
+  EXPECT_EQ(set(5), unitA);
+}
+
 // A read then a write with nothing edited: the unit keeps every register of its set except the
 // configuration date (4161 day and month, 4162 year), which each write makes today's; once the
 // unit holds today's date, such a write leaves the whole set as it was. Both ways of writing:
@@ -292,6 +330,102 @@ float le32(const char *b) {
 }
 
 } // namespace
+
+// Values a unit may hold that the parameter panel's controls cannot show as they stand: a
+// unit code the ring has no item for, a brightness above the slide, cycle times between the
+// field's steps and outside its range, two access bits at once. A read, the parameter panel
+// and the visualisation (started and stopped) visited, and a SAVE with nothing edited: every
+// register of the set is as the unit holds it, the configuration date aside.
+TEST_F(DreskE2e, ASaveWithNothingEditedKeepsWhatTheControlsCannotShow) {
+  start({"5=dresk"});
+  const int unit = selectUnit();
+  struct Held {
+    const char *what;
+    int reg;
+    std::string words;
+  };
+  // A float's low half in the lower register.
+  const Held held[] = {
+      {"the unit code 2, which the ring does not offer", 4104, "2"},
+      {"brightness 13, above the slide", 4103, "13"},
+      {"a cycle time of 0.25 s, between the field's tenths", 4105, "0 16000"},
+      {"a cycle time of 0.01 s, below the field", 4105, "55050 15395"},
+      {"a cycle time of 600 s, above the field", 4105, "0 17430"},
+      {"full access and control parameters", 4107, "3"},
+  };
+  for (const Held &h : held) {
+    SCOPED_TRACE(h.what);
+    ASSERT_EQ(sim->command("set 5 hold " + std::to_string(h.reg) + " " + h.words), "ok");
+    ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+    DeviceDispParPanel(2, unit, QXM_PARAM_MEASURED);
+    const int visu = visiblePanelNamed("VISU");
+    ASSERT_GT(visu, 0);
+    ASSERT_EQ(ui.commit(visu, ctrlNamed(visu, "START")), 0);
+    ui.advance(2.5);
+    ASSERT_EQ(ui.commit(visu, ctrlNamed(visu, "STOP")), 0);
+    DeviceDispParPanel(2, unit, QXM_PARAM_SET);
+    const int panel = parsPanel();
+    ASSERT_GT(panel, 0);
+    const std::vector<long> before = holding(4096, 65);
+    sim->clearLog();
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
+    ASSERT_EQ(requests("5 16 "), std::vector<std::string>{"5 16 4098 65 ok"});
+    EXPECT_EQ(holding(4096, 65), before);
+  }
+  // The ring names a code it does not offer by the list's word ("Code 2"; this host loads no
+  // language, so the number), and drops that item again when the unit holds a code it offers.
+  ASSERT_EQ(sim->command("set 5 hold 4104 2"), "ok");
+  ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+  DeviceDispParPanel(2, unit, QXM_PARAM_SET);
+  const int panel = parsPanel();
+  ASSERT_GT(panel, 0);
+  int index = -1, items = 0;
+  std::string label;
+  GetCtrlIndex(panel, PARS_ID_UNIT, &index);
+  GetLabelFromIndex(panel, PARS_ID_UNIT, index, &label);
+  EXPECT_EQ(label, "2");
+  ASSERT_EQ(sim->command("set 5 hold 4104 32"), "ok");
+  ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+  GetNumListItems(panel, PARS_ID_UNIT, &items);
+  EXPECT_EQ(items, 3);
+  GetCtrlIndex(panel, PARS_ID_UNIT, &index);
+  GetLabelFromIndex(panel, PARS_ID_UNIT, index, &label);
+  EXPECT_EQ(label, "K");
+}
+
+// One edit on the parameter panel of a unit just read, then SAVE: the registers of that
+// setting change, and every other register of the set but the configuration date stays.
+TEST_F(DreskE2e, OneEditChangesOnlyItsOwnRegisters) {
+  start({"5=dresk"});
+  const int unit = selectUnit();
+  struct Edit {
+    const char *what;
+    std::function<void(int panel)> edit;
+    int reg;
+    std::vector<long> words;
+  };
+  const Edit edits[] = {
+      {"brightness", [&](int p) { ui.setValue(p, PARS_ID_BRIGHT, 11); }, 4103, {11}},
+      {"unit", [&](int p) { ui.setValue(p, PARS_ID_UNIT, 64); }, 4104, {64}},
+      {"cycle time", [&](int p) { ui.setValue(p, PARS_ID_ZYKLUS, 2.0); }, 4105, {0, 0x4000}},
+      {"setpoint access", [&](int p) { ui.setValue(p, PARS_ID_SOLL, 1); }, 4107, {4}},
+      {"name", [&](int p) { ui.setValue(p, PARS_ID_TAG, "AB"); }, 4099, {0x4241, 0, 0, 0}},
+  };
+  for (const Edit &e : edits) {
+    SCOPED_TRACE(e.what);
+    ASSERT_EQ(DeviceGetParsData(2, unit), 0);
+    DeviceDispParPanel(2, unit, QXM_PARAM_SET);
+    const int panel = parsPanel();
+    ASSERT_GT(panel, 0);
+    std::vector<long> want = holding(4096, 65);
+    std::copy(e.words.begin(), e.words.end(), want.begin() + (e.reg - 4096));
+    e.edit(panel);
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_EQ(ui.click(panel, PARS_ID_SAVE), 0);
+    EXPECT_EQ(holding(4096, 65), want);
+  }
+}
 
 // The visualisation of one unit with controllers 1, 2 and 5: started, sampled by the timer in
 // one read per tick, lamps by status, a setpoint written through the unit's window, the

@@ -54,6 +54,13 @@ const fw::EnumList kEnumLists[4] = {{.pairs = {kEnum0, 7}, .types = QXM_ENUM_VAL
 
 } // namespace
 
+int unitCodeWord(int code) {
+  for (const EnumInfo &e : kEnum0)
+    if (e.NameWord != 0 && e.Value == code)
+      return e.NameWord;
+  return 0;
+}
+
 void resetDeviceInfo() { gInfo[1] = {2, 0, 1, 1, 7}; }
 
 DeviceInfo *deviceInfo(int kind) { return kind >= 0 && kind < 3 ? &gInfo[kind] : nullptr; }

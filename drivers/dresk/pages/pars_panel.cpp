@@ -42,6 +42,29 @@ Date today() {
 
 fw::LanguageEntry gLang[14];
 
+// The unit ring's own items: the codes the panel offers.
+constexpr int kOfferedUnits = 3;
+
+// The unit ring shows code: a code it does not offer (the unit holds one of the list's other
+// codes, or one outside the list) gets an item of its own while the record holds it, the list's
+// word for it or else the number, so the ring shows the code a write sends back and a take
+// keeps it; the item of a code shown before goes.
+void showUnitCode(int panel, std::uint16_t code) {
+  int count = 0;
+  GetNumListItems(panel, PARS_UNIT, &count);
+  if (count > kOfferedUnits)
+    DeleteListItem(panel, PARS_UNIT, kOfferedUnits, -1);
+  int index = -1;
+  if (GetIndexFromValue(panel, PARS_UNIT, &index, code) < 0 || index < 0) {
+    char label[fw::kLanguageTextSize] = {};
+    const int word = unitCodeWord(code);
+    if (!word || !fw::cviGetLanguageString(word, label, -1, 0))
+      std::snprintf(label, sizeof label, "%u", static_cast<unsigned>(code));
+    InsertListItem(panel, PARS_UNIT, -1, label, code);
+  }
+  SetCtrlVal(panel, PARS_UNIT, code);
+}
+
 } // namespace
 
 void setDateSource(DateSource source) { gDateSource = source; }
@@ -67,7 +90,7 @@ void setParsToPanel(DeviceConfig &r, const char *Buffer) {
   SetCtrlVal(panel, PARS_VERSION, text);
   SetCtrlVal(panel, PARS_ADDR, static_cast<std::uint16_t>(r.deviceAddr & 0xFF));
   SetCtrlVal(panel, PARS_BRIGHT, p.brightness);
-  SetCtrlVal(panel, PARS_UNIT, p.displayUnitCode);
+  showUnitCode(panel, p.displayUnitCode);
   SetCtrlVal(panel, PARS_ZYKLUS, p.cycleTime);
   SetCtrlVal(panel, PARS_ZUGRIFF, p.accessRights);
   char name[9] = {};

@@ -294,28 +294,32 @@ void cdevinfoKeepVersions(DeviceConfig &r, const HardwareInfo &before) {
   r.p.hw.du = before.du;
 }
 
-int cdevinfoReadIfConfigChanged(DeviceConfig &r) {
-  const HardwareInfo kept = r.p.hw;
-  int result = cdevinfoReadVersion(r, utilsGetCurrentDeviceAddr(r));
+int cdevinfoCheckFitting(DeviceConfig &r, DeviceConfig &work) {
+  const int address = utilsGetCurrentDeviceAddr(r);
+  int result = cdevinfoReadVersion(work, address);
   if (result < 0)
     return result;
-  HardwareInfo device = r.p.hw;
-  result = cdevinfoReadHwData(device, utilsGetCurrentDeviceAddr(r));
+  HardwareInfo device = work.p.hw;
+  result = cdevinfoReadHwData(device, address);
+  if (result < 0 || !cdevinfoHasHardwareChanged(r.p.hw, device))
+    return result < 0 ? result : 0;
+  // The read applies the hardware change at its commit and then fills the changed
+  // positions with the device's data; a second change would put their defaults back.
+  SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
+  result = configReadParsFromDevice(r, &device);
+  SetMouseCursor(VAL_DEFAULT_CURSOR);
+  return result < 0 ? result : 1;
+}
+
+int cdevinfoReadIfConfigChanged(DeviceConfig &r) {
+  const HardwareInfo kept = r.p.hw;
+  const int result = cdevinfoCheckFitting(r, r);
   if (result < 0) {
     cdevinfoKeepVersions(r, kept); // the check failed half way: the record keeps its versions
     return result;
   }
-  if (cdevinfoHasHardwareChanged(r.p.hw, device)) {
-    // The read applies the hardware change at its commit and then fills the changed
-    // positions with the device's data; a second change would put their defaults back.
-    SetMouseCursor(VAL_HOUR_GLASS_CURSOR);
-    result = configReadParsFromDevice(r, &device);
-    SetMouseCursor(VAL_DEFAULT_CURSOR);
-    if (result < 0)
-      return result;
-  }
   cdevinfoSetConfigToPanel(r);
-  return result;
+  return 0;
 }
 
 // ---- serial settings with the host ----

@@ -136,10 +136,8 @@ void complete(DeviceConfig &r, char *record) {
 
 int readConfig(DeviceConfig &r) {
   for (int p = kFirst; p < kFirst + kOutputs; ++p) {
-    const int rc = cmoduleReadData(r, p);
-    if (rc < 0)
+    if (const int rc = cmoduleReadData(r, p); rc < 0)
       return rc;
-    cmoduleSetConfigToPanel(r);
   }
   return 0;
 }

@@ -206,17 +206,13 @@ void updateLanguage(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc < 0)
+  if (const int rc = vpageReadStart(r, {cmeasReadData}); rc < 0)
     return rc;
   vharmVisibleCursor(r, 0, 1);
   r.visuPages.asyncFlags[kType] = 0;
   r.visuPages.harmCursorGraph = -1;
   if (!visuHistory(r, kType)->start())
     return QXM_ERR_NO_MEMORY;
-  rc = cmeasReadData(r);
-  if (rc < 0)
-    return rc;
   return vharmGetValues(r);
 }
 

@@ -251,8 +251,7 @@ void updateLanguage(DeviceConfig &r) {
 }
 
 int startValues(DeviceConfig &r) {
-  int rc = cdevinfoReadFirmwareVersions(r);
-  if (rc < 0)
+  if (const int rc = vpageReadStart(r, {cmeasReadData}); rc < 0)
     return rc;
   vharmmaxVisibleCursor(r, 0, 1);
   r.visuPages.asyncFlags[kType] = 0;
@@ -260,9 +259,6 @@ int startValues(DeviceConfig &r) {
   vharmmaxVisibleControls(r, nullptr);
   if (!visuHistory(r, kType)->start())
     return QXM_ERR_NO_MEMORY;
-  rc = cmeasReadData(r);
-  if (rc < 0)
-    return rc;
   return vharmmaxGetValues(r);
 }
 

@@ -213,16 +213,11 @@ void stopRunFlag(DeviceConfig &r) { r.meterState.metersAllocated = 0; }
 
 int startValues(DeviceConfig &r) {
   r.visuPages.asyncFlags[kType] = 0;
-  // The check reads the versions, and the measurement block with a whole set it reads.
-  bool readWhole = false;
-  int rc = vpageCheckHardware(r, &readWhole);
-  if (rc < 0)
+  if (const int rc = vpageReadStart(r, {cdevinfoReadIfConfigChanged, cmeasReadData}); rc < 0)
     return rc;
   if (!visuHistory(r, kType)->start())
     return QXM_ERR_NO_MEMORY;
   r.meterState.metersAllocated = 1;
-  if (!readWhole && (rc = cmeasReadData(r)) < 0)
-    return rc;
   return vmetersGetValues(r);
 }
 

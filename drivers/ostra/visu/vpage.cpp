@@ -2,8 +2,10 @@
 #include "vpage.h"
 
 #include "qxm/ostra/core/device.h"
+#include "qxm/ostra/core/notebook.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/climit.h"
+#include "qxm/ostra/pages/cmodule.h"
 #include "qxm/ostra/pages/cmeas.h"
 #include "qxm/ostra/pages/cregister.h"
 #include "qxm/ostra/pages/csecure.h"
@@ -18,6 +20,8 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 namespace qxm::ostra {
@@ -202,33 +206,66 @@ bool inWholeSet(int (*read)(DeviceConfig &)) {
       return true;
   return false;
 }
+
+// The start's copy of the record: its parameters without the I/O controls, which keep the
+// record's blocks until the commit, and without the pages' histories, which no read touches.
+std::unique_ptr<DeviceConfig> startCopy(DeviceConfig &r) {
+  struct Aside {
+    DeviceConfig &r;
+    std::vector<drivercore::History> history = std::move(r.visu.history);
+    ~Aside() { r.visu.history = std::move(history); }
+  } aside{r};
+  auto work = std::make_unique<DeviceConfig>(r);
+  work->ioControl.fill(-1);
+  return work;
+}
+
+// The copy whole into the record; the I/O positions whose block the reads changed show it on
+// their controls, which the next take writes.
+void commitStart(DeviceConfig &r, const DeviceConfig &work) {
+  bool changed[kIoSlots] = {};
+  for (int p = 0; p < kIoSlots; ++p)
+    changed[p] = std::memcmp(&r.p.io[p], &work.p.io[p], sizeof(IoSlot)) != 0;
+  r.p = work.p;
+  for (int p = 0; p < kIoSlots; ++p)
+    if (changed[p])
+      cmoduleSetConfigToPanel(r, p);
+}
 } // namespace
 
-int vpageCheckHardware(DeviceConfig &r, bool *readWhole) {
-  const HardwareInfo before = r.p.hw;
-  const int rc = cdevinfoReadIfConfigChanged(r);
-  // Only the read of the whole set takes another fitting into the record.
-  *readWhole = rc >= 0 && cdevinfoHasHardwareChanged(before, r.p.hw);
-  return rc;
+int vpageReadStart(DeviceConfig &r, std::initializer_list<int (*)(DeviceConfig &)> reads) {
+  // The hardware check reads the versions first itself; when it finds another fitting it
+  // reads the whole set, and the blocks that set holds are not read again.
+  const bool checks = std::find(reads.begin(), reads.end(), cdevinfoReadIfConfigChanged) != reads.end();
+  std::unique_ptr<DeviceConfig> work = startCopy(r);
+  int rc = 0;
+  bool readWhole = false;
+  if (checks) {
+    rc = cdevinfoCheckFitting(r, *work);
+    readWhole = rc == 1;
+    if (readWhole)
+      work = startCopy(r); // the record holds the whole set now; the other reads go on from it
+  } else {
+    rc = cdevinfoReadFirmwareVersions(*work);
+  }
+  for (auto read : reads) {
+    if (rc < 0)
+      return rc;
+    if (read != cdevinfoReadIfConfigChanged && (!readWhole || !inWholeSet(read)))
+      rc = read(*work);
+  }
+  if (rc < 0)
+    return rc;
+  commitStart(r, *work);
+  if (checks)
+    cdevinfoSetConfigToPanel(r);
+  return 0;
 }
 
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &)) {
   r.visuPages.asyncFlags[type] = 0;
-  // The hardware check reads the versions first itself; when it finds another fitting it
-  // reads the whole set, and the blocks that set holds are not read again.
-  const bool checks = std::find(reads.begin(), reads.end(), cdevinfoReadIfConfigChanged) != reads.end();
-  int rc = checks ? 0 : cdevinfoReadFirmwareVersions(r);
-  bool readWhole = false;
-  for (auto read : reads) {
-    if (rc < 0)
-      break;
-    if (read == cdevinfoReadIfConfigChanged)
-      rc = vpageCheckHardware(r, &readWhole);
-    else if (!readWhole || !inWholeSet(read))
-      rc = read(r);
-  }
-  if (rc < 0)
+  if (const int rc = vpageReadStart(r, reads); rc < 0)
     return rc;
   for (auto step : configured)
     step(r);

@@ -92,13 +92,15 @@ template <int Type> int vpageHelpOf(int event, int eventData1, int eventData2, i
 }
 template <int Type, int Word> void vpageTitleOf(DeviceConfig &r) { visuUpdatePageTitle(r, *visuPageOf(Type), Word); }
 
-// The hardware check of a starting page (cdevinfoReadIfConfigChanged); *readWhole tells
-// whether it found another fitting and read the whole parameter set.
-int vpageCheckHardware(DeviceConfig &r, bool *readWhole);
-// The start of a page's readings: its asynchronous state cleared, the firmware versions and
-// then reads one after the other (the first error ends the start), configured run on the
-// configuration read, a fresh history and the first reading. The hardware check among the
-// reads stands for the version read, and a whole set it read stands for the blocks it holds.
+// The reads of a page start, on a copy of the record that the record takes whole only when
+// every read succeeded (a start that fails half way leaves the record, its I/O controls and
+// what the next write sends as they were): the firmware versions, then the reads one after
+// the other (the first error ends them). The hardware check among the reads stands for the
+// version read, and a whole set it read (into the record itself, a read that commits whole)
+// stands for the blocks that set holds. 0, else the error.
+int vpageReadStart(DeviceConfig &r, std::initializer_list<int (*)(DeviceConfig &)> reads);
+// The start of a page's readings: its asynchronous state cleared, its reads (vpageReadStart),
+// configured run on the configuration read, a fresh history and the first reading.
 int vpageStart(DeviceConfig &r, int type, std::initializer_list<int (*)(DeviceConfig &)> reads,
                std::initializer_list<void (*)(DeviceConfig &)> configured, int (*getValues)(DeviceConfig &));
 

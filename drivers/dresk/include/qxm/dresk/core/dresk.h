@@ -107,6 +107,9 @@ void devDisplayPanel();
 
 // ---- parameter set (buffer of registers 4096-4162) ----
 void BufferToConfig(DeviceConfig &r, const char *buffer);
+// The language word of a temperature unit code of the parameter set's list, 0 for a code
+// the list does not hold.
+int unitCodeWord(int code);
 void ConfigToBuffer(DeviceConfig &r, char *buffer);
 void ResetFutureValues(DeviceConfig &r);
 DeviceInfo *deviceInfo(int kind); // Device0Info, Device1Info, Device2Info

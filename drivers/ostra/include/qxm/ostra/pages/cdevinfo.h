@@ -60,6 +60,13 @@ int cdevinfoHasHardwareChanged(const HardwareInfo &a, const HardwareInfo &b);
 int cdevinfoIsSameDevice(const HardwareInfo &a, const HardwareInfo &b);
 int cdevinfoCheckHwSettings(DeviceConfig &r);
 int cdevinfoChangeHardware(DeviceConfig &r, const std::uint8_t *oldModules);
+// The fitting check of a page start: the device's versions into work (the start's copy of r)
+// and the device's fitting against r's. Another fitting reads the whole set into r, the
+// versions just read with it (that read commits whole or leaves r as it was): 1 then, 0 the
+// same fitting, else the error.
+int cdevinfoCheckFitting(DeviceConfig &r, DeviceConfig &work);
+// The same check on the record itself, the devinfo page shown after it; a failure keeps the
+// record's versions. A page start's list of reads names it for the check on its copy.
 int cdevinfoReadIfConfigChanged(DeviceConfig &r);
 // Puts the five firmware versions of before back into the record (a step that read them
 // failed or was refused).
