@@ -34,8 +34,18 @@ int connectTo(int port) {
 
 // A read of one holding register of the unit, transaction id tid.
 bool ask(int fd, int unit, std::uint16_t tid) {
-  const std::uint8_t frame[] = {static_cast<std::uint8_t>(tid >> 8), static_cast<std::uint8_t>(tid), 0, 0, 0, 6,
-                                static_cast<std::uint8_t>(unit), 3, 0, 0, 0, 1};
+  const std::uint8_t frame[] = {static_cast<std::uint8_t>(tid >> 8),
+                                static_cast<std::uint8_t>(tid),
+                                0,
+                                0,
+                                0,
+                                6,
+                                static_cast<std::uint8_t>(unit),
+                                3,
+                                0,
+                                0,
+                                0,
+                                1};
   return ::send(fd, frame, sizeof frame, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof frame);
 }
 

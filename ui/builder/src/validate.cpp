@@ -2,6 +2,7 @@
 // call is refused before the first call is made.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -271,7 +272,9 @@ public:
 
 private:
   template <class T> void raw(const T &v) { bytes.append(reinterpret_cast<const char *>(&v), sizeof v); }
-  void number(long long v) { raw(v); }
+  // Codes, values and counts all fit 32 bits; sizes beyond that are cut, their elements still
+  // keyed one by one.
+  void number(long long v) { raw(static_cast<std::int32_t>(v)); }
   void pointer(const void *p) { raw(p); }
   void given(const char *t) { number(t ? 1 : 0); }
   void text(const char *t) {
@@ -400,8 +403,8 @@ bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
   // Descriptions made with values of the moment (graph items, cursors) may each be new: the
   // set is emptied before it grows past what the program's panels need.
   constexpr std::size_t kMostKept = 1024;
-  Key key;
-  key.bytes.reserve(4096);
+  thread_local Key key;
+  key.bytes.clear();
   key.panel(spec);
   key.callbacks(callbacks);
   {
@@ -414,7 +417,7 @@ bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
   const std::lock_guard<std::mutex> hold(lock);
   if (sound.size() >= kMostKept)
     sound.clear();
-  sound.insert(std::move(key.bytes));
+  sound.insert(key.bytes);
   return true;
 }
 
