@@ -275,6 +275,7 @@ TEST_F(ReportLog, WithoutAnOpenLogNoEntryIsFormatted) {
   const fs::path folder = dir;
   reportEnvironment().folder = [] { return fs::path(); };
   ASSERT_EQ(reportInit(3), -1);
+  EXPECT_FALSE(reportLogOpen());
   entries();
   EXPECT_EQ(asked, 0);
   reportEnvironment().folder = [folder] { return folder; };
@@ -283,7 +284,9 @@ TEST_F(ReportLog, WithoutAnOpenLogNoEntryIsFormatted) {
   asked = 0; // the header of the new file asked
   entries();
   EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(reportLogOpen());
   ASSERT_GE(reportInit(3), 0);
+  EXPECT_TRUE(reportLogOpen());
   asked = 0;
   entries();
   reportClose();

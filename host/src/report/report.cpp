@@ -202,6 +202,7 @@ ReportEnvironment &reportEnvironment() {
 }
 
 int reportMode() { return state().mode; }
+bool reportLogOpen() { return logOpen(); }
 
 fs::path reportPath() { return state().path; }
 
