@@ -259,4 +259,43 @@ TEST_F(ReportLog, NoDataFolderMeansNoLog) {
   EXPECT_EQ(reportPath(), fs::path());
 }
 
+// Without an open log (no folder, or closed) the entries of every transaction make no line at
+// all: not even the time is asked for. With the log open again they are written as before.
+TEST_F(ReportLog, WithoutAnOpenLogNoEntryIsFormatted) {
+  int asked = 0;
+  reportEnvironment().timeText = [&asked] {
+    ++asked;
+    return std::string("18:30:05");
+  };
+  const unsigned char bytes[] = {0x01, 0xAB};
+  const auto entries = [&] {
+    reportMessage(-1, "read", bytes, 2);
+    reportRegisterData(1, "read", 0x04, 3, 2000, bytes, 2);
+  };
+  const fs::path folder = dir;
+  reportEnvironment().folder = [] { return fs::path(); };
+  ASSERT_EQ(reportInit(3), -1);
+  EXPECT_FALSE(reportLogOpen());
+  entries();
+  EXPECT_EQ(asked, 0);
+  reportEnvironment().folder = [folder] { return folder; };
+  ASSERT_GE(reportInit(3), 0);
+  reportClose();
+  asked = 0; // the header of the new file asked
+  entries();
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(reportLogOpen());
+  ASSERT_GE(reportInit(3), 0);
+  EXPECT_TRUE(reportLogOpen());
+  asked = 0;
+  entries();
+  reportClose();
+  EXPECT_EQ(asked, 2);
+  const auto lines = readLines(log(3));
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"Time: 18:30:05   Error  -1  : read", "Data :01 AB ",
+                                      "Time: 18:30:05   Status 1  : read", "Data :01 AB "}));
+}
+
 } // namespace

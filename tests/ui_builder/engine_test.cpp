@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "qxm/builder/engine.h"
 #include "qxm/builder/profiles.h"
@@ -330,12 +332,13 @@ TEST_F(EngineTest, BitmapHandleZeroMeansNoPicture) {
   EXPECT_EQ(type, VAL_CELL_STRING);
 }
 
-TEST_F(EngineTest, UnsoundDescriptionsMakeNoCall) {
-  Synthetic s;
-  struct Case {
-    const char *what;
-    std::function<void(Synthetic &)> spoil;
-  } cases[] = {
+struct Spoil {
+  const char *what;
+  std::function<void(Synthetic &)> spoil;
+};
+
+const std::vector<Spoil> &spoils() {
+  static const std::vector<Spoil> cases = {
       {"unknown callback", [](Synthetic &x) { x.panel.controls[0].ops[0].value = CallbackRef{"nix"}; }},
       {"panel callback on a control", [](Synthetic &x) { x.panel.controls[0].ops[0].value = CallbackRef{"pcb"}; }},
       {"code outside the kind's order",
@@ -359,8 +362,21 @@ TEST_F(EngineTest, UnsoundDescriptionsMakeNoCall) {
        }},
       {"more cell overrides than cells", [](Synthetic &x) { x.table.cellOverrides.assign(5, {}); }},
       {"tab page without builder", [](Synthetic &x) { x.panel.controls[4].pages[0].page = nullptr; }},
+      {"the tab page's own control outside the order",
+       [](Synthetic &x) {
+         x.page.controls[0].ops.push_back({ATTR_LABEL_LEFT, 3});
+       }},
+      {"the frame's order without a code the control sets",
+       [](Synthetic &x) {
+         auto &order = x.frame.kinds[0].order;
+         order.erase(std::find(order.begin(), order.end(), ATTR_DFLT_VALUE));
+       }},
   };
-  for (const Case &c : cases) {
+  return cases;
+}
+
+TEST_F(EngineTest, UnsoundDescriptionsMakeNoCall) {
+  for (const Spoil &c : spoils()) {
     SCOPED_TRACE(c.what);
     Synthetic x;
     c.spoil(x);
@@ -369,6 +385,34 @@ TEST_F(EngineTest, UnsoundDescriptionsMakeNoCall) {
     EXPECT_EQ(buildPanel(x.panel, 0, kCallbacks, rec), UIEGeneral);
     EXPECT_TRUE(rec.log.empty());
   }
+}
+
+// A description is checked once, not on every build: a description that built, changed in
+// place afterwards (the same object, its frame or its tab page), is checked again and
+// refused; so is the same description with a callback table that lacks one of its names.
+TEST_F(EngineTest, ADescriptionChangedAfterASoundBuildIsCheckedAgain) {
+  for (const Spoil &c : spoils()) {
+    SCOPED_TRACE(c.what);
+    Synthetic x;
+    RecordingFacade sound;
+    ASSERT_GT(buildPanel(x.panel, 0, kCallbacks, sound), 0);
+    c.spoil(x);
+    RecordingFacade rec;
+    EXPECT_EQ(buildPanel(x.panel, 0, kCallbacks, rec), UIEGeneral);
+    EXPECT_TRUE(rec.log.empty());
+  }
+  Synthetic x;
+  RecordingFacade sound;
+  ASSERT_GT(buildPanel(x.panel, 0, kCallbacks, sound), 0);
+  const CallbackTable withoutControls = {{"pcb", nullptr, &panelCb}, {"ccb", nullptr, &panelCb}};
+  RecordingFacade rec;
+  EXPECT_EQ(buildPanel(x.panel, 0, withoutControls, rec), UIEGeneral);
+  EXPECT_TRUE(rec.log.empty());
+  // And the other way: refused once, mended in place, it builds.
+  x.panel.zOrder.push_back({"NIX", 3});
+  EXPECT_EQ(buildPanel(x.panel, 0, kCallbacks, rec), UIEGeneral);
+  x.panel.zOrder.pop_back();
+  EXPECT_GT(buildPanel(x.panel, 0, kCallbacks, rec), 0);
 }
 
 // Per-cell values: a cell's own override replaces its column block's value in place (order
@@ -414,3 +458,38 @@ TEST(Validate, AFrameDefaultTheControlOverridesIsNotChecked) {
 }
 
 } // namespace
+
+// Picture texts are decoded once and their images shared: a text changed in place (a buffer
+// the caller fills again) gives the new picture, and releasing one bitmap of a text leaves
+// every other bitmap and control made of it as it was.
+TEST_F(EngineTest, PicturesFollowTheirTextAndOutliveEachOthersRelease) {
+  char text[64] = "\"2 1 1 1\"\n\"a c #FF0000\"\n\"aa\"\n";
+  PanelSpec p{"PICS", &visuGraphFrame(), "", 0, 0, 100, 100, {}, {}, {}, {}};
+  int global = 0;
+  p.controls = {{&global, "PIC", CTRL_PICTURE, "", 0, 0, {{OP_PICTURE, static_cast<const char *>(text)}}}};
+  const auto widthOnPanel = [&](int panel) {
+    int bmp = 0, width = 0, height = 0;
+    EXPECT_EQ(GetCtrlBitmap(panel, global, 0, &bmp), 0);
+    EXPECT_EQ(GetBitmapInfo(bmp, &width, &height), 0);
+    DiscardBitmap(bmp);
+    return width;
+  };
+  const int first = buildPanel(p, 0, kCallbacks);
+  ASSERT_GT(first, 0);
+  int kept = 0;
+  ASSERT_EQ(GetUserBitmapFromText(text, VAL_BITMAP_TEXT_VERSION, &kept), 0);
+  std::snprintf(text, sizeof text, "\"3 1 1 1\"\n\"a c #0000FF\"\n\"aaa\"\n");
+  const int second = buildPanel(p, 0, kCallbacks);
+  ASSERT_GT(second, 0);
+  EXPECT_EQ(widthOnPanel(first), 2);
+  EXPECT_EQ(widthOnPanel(second), 3);
+  int again = 0, width = 0, height = 0;
+  ASSERT_EQ(GetUserBitmapFromText("\"2 1 1 1\"\n\"a c #FF0000\"\n\"aa\"\n", VAL_BITMAP_TEXT_VERSION, &again), 0);
+  EXPECT_NE(again, kept);
+  ASSERT_EQ(DiscardBitmap(kept), 0);
+  EXPECT_EQ(GetBitmapInfo(again, &width, &height), 0);
+  EXPECT_EQ(width, 2);
+  EXPECT_EQ(widthOnPanel(first), 2);
+  EXPECT_EQ(DiscardBitmap(again), 0);
+  EXPECT_EQ(DiscardBitmap(again), UIEInvalidBitmap);
+}

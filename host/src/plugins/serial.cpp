@@ -62,6 +62,8 @@ int bufferBytes(int comType, int count, const char *buffer) {
 
 void logRequest(int status, const char *format, int deviceID, int deviceAddr, int comType, int regAddr, int count,
                 const char *buffer) {
+  if (!reportLogOpen())
+    return;
   char text[64];
   std::snprintf(text, sizeof text, format, static_cast<unsigned>(deviceAddr));
   reportRegisterData(status, text, deviceID, comType, regAddr, buffer, bufferBytes(comType, count, buffer));

@@ -159,6 +159,11 @@ void writeLine(std::string_view text) {
 
 std::string textOf(const char *text) { return text != nullptr ? std::string(text) : std::string(); }
 
+// Lines are made only for a log that is open: without one (none could be opened, or the host
+// runs inside a test or benchmark) every transaction would format its time and data for
+// nothing.
+bool logOpen() { return state().mode != 0 && state().file != nullptr; }
+
 void statusLine(int status, const char *text) {
   const int mode = state().mode;
   if (status < 0 && mode >= 1)
@@ -197,6 +202,7 @@ ReportEnvironment &reportEnvironment() {
 }
 
 int reportMode() { return state().mode; }
+bool reportLogOpen() { return logOpen(); }
 
 fs::path reportPath() { return state().path; }
 
@@ -242,7 +248,7 @@ int reportChangeMode(int mode) {
 void reportClose() { closeFile(); }
 
 void reportMessage(int status, const char *text, const void *data, int length) {
-  if (state().mode == 0)
+  if (!logOpen())
     return;
   statusLine(status, text);
   dataLine(data, length, [](int) { return false; });
@@ -250,7 +256,7 @@ void reportMessage(int status, const char *text, const void *data, int length) {
 
 void reportRegisterData(int status, const char *text, int deviceID, int comType, int firstRegister, const void *data,
                         int length) {
-  if (state().mode == 0)
+  if (!logOpen())
     return;
   statusLine(status, text);
   constexpr int kComTypeCoils = 5;

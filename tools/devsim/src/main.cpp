@@ -12,9 +12,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -108,6 +112,56 @@ void serveClient(devsim::Simulator &sim, int fd) {
   ::close(fd);
   --g_clients;
 }
+
+// Each connection is served by a thread of its own, as long as the peer stays; a thread whose
+// peer left waits for the next connection instead of ending. Starting a thread for every
+// connection made each new connection's first answer wait for the start, which a client that
+// connects again and again (the bus search) paid at every device.
+class Workers {
+public:
+  explicit Workers(devsim::Simulator &sim) : sim_(sim) {}
+
+  void take(int fd) {
+    std::unique_lock<std::mutex> hold(lock_);
+    if (idle_ > 0) {
+      --idle_; // that worker is this connection's from now on
+      waiting_.push_back(fd);
+      hold.unlock();
+      ready_.notify_one();
+      return;
+    }
+    hold.unlock();
+    std::thread([this, fd] { run(fd); }).detach();
+  }
+
+private:
+  void run(int fd) {
+    while (fd >= 0) {
+      serveClient(sim_, fd);
+      fd = next();
+    }
+  }
+  // The next connection handed over, or -1 when the program stops.
+  int next() {
+    std::unique_lock<std::mutex> hold(lock_);
+    ++idle_;
+    while (waiting_.empty() && !g_stop)
+      ready_.wait_for(hold, std::chrono::milliseconds(200));
+    if (waiting_.empty()) {
+      --idle_;
+      return -1;
+    }
+    const int fd = waiting_.front(); // take() counted this worker out of the idle ones
+    waiting_.pop_front();
+    return fd;
+  }
+
+  devsim::Simulator &sim_;
+  std::mutex lock_;
+  std::condition_variable ready_;
+  std::deque<int> waiting_;
+  int idle_ = 0;
+};
 
 int listenLoopback(int port, int &boundPort) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -273,6 +327,8 @@ int main(int argc, char **argv) {
   }
   std::fflush(stdout);
 
+  // Never destroyed: idle workers may still wait on it while the program returns.
+  auto *workers = new Workers(sim);
   bool stdinOpen = true;
   std::string pending;
   while (!g_stop) {
@@ -310,7 +366,7 @@ int main(int argc, char **argv) {
       int cfd = ::accept4(lfd, nullptr, nullptr, SOCK_CLOEXEC);
       if (cfd >= 0) {
         ++g_clients;
-        std::thread(serveClient, std::ref(sim), cfd).detach();
+        workers->take(cfd);
       }
     }
   }

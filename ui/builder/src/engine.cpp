@@ -388,7 +388,7 @@ BuildObserver setBuildObserver(BuildObserver observer) {
 }
 
 int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui) {
-  if (!spec.profile || !validate(spec, callbacks).empty())
+  if (!spec.profile || !soundDescription(spec, callbacks))
     return UIEGeneral;
   Run run{ui, callbacks, spec, *spec.profile};
   run.panel = ui.newPanel(parent, spec.title, spec.top, spec.left, spec.height, spec.width);

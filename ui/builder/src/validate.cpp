@@ -2,8 +2,12 @@
 // call is refused before the first call is made.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "qxm/builder/engine.h"
 #include "qxm/ui/kinddata.h"
@@ -225,6 +229,196 @@ std::vector<std::string> validate(const PanelSpec &spec, const CallbackTable &ca
       if (!p.name || !findControl(spec, p.name))
         check.add(name, std::string("z/tab place for unknown control ") + (p.name ? p.name : "(null)"));
   return check.problems;
+}
+
+namespace {
+
+// Everything validate() reads of a description, its frame and its callback table, as bytes:
+// two descriptions with the same key get the same verdict. Texts are keyed by content where
+// the check compares or looks them up (names, callback names), else by whether they are
+// given at all, which is all the check asks of them.
+class Key {
+public:
+  std::string bytes;
+
+  void panel(const PanelSpec &spec) {
+    text(spec.name);
+    pointer(spec.profile);
+    given(spec.title);
+    if (spec.profile)
+      frame(*spec.profile);
+    number(spec.head.size());
+    for (const HeadOp &h : spec.head) {
+      number(h.code);
+      value(h.value);
+    }
+    number(spec.controls.size());
+    for (const ControlSpec &c : spec.controls)
+      control(c);
+    for (const auto *list : {&spec.zOrder, &spec.tabOrder}) {
+      number(list->size());
+      for (const Place &p : *list)
+        text(p.name);
+    }
+  }
+
+  void callbacks(const CallbackTable &table) {
+    number(table.size());
+    for (const CallbackBinding &b : table) {
+      text(b.name);
+      number((b.control ? 1 : 0) | (b.panel ? 2 : 0));
+    }
+  }
+
+private:
+  template <class T> void raw(const T &v) { bytes.append(reinterpret_cast<const char *>(&v), sizeof v); }
+  // Codes, values and counts all fit 32 bits; sizes beyond that are cut, their elements still
+  // keyed one by one.
+  void number(long long v) { raw(static_cast<std::int32_t>(v)); }
+  void pointer(const void *p) { raw(p); }
+  void given(const char *t) { number(t ? 1 : 0); }
+  void text(const char *t) {
+    if (!t)
+      return number(-1);
+    const std::size_t n = std::strlen(t);
+    number(static_cast<long long>(n));
+    bytes.append(t, n);
+  }
+
+  void value(const Value &v) {
+    number(static_cast<long long>(v.index()));
+    if (const int *i = std::get_if<int>(&v))
+      number(*i);
+    else if (const double *d = std::get_if<double>(&v))
+      raw(*d);
+    else if (const auto *t = std::get_if<const char *>(&v))
+      given(*t);
+    else if (const auto *c = std::get_if<CallbackRef>(&v))
+      text(c->name);
+  }
+  void ops(const std::vector<Op> &list) {
+    number(list.size());
+    for (const Op &op : list) {
+      number(op.code);
+      number(static_cast<int>(op.target));
+      value(op.value);
+    }
+  }
+  void opLists(const std::vector<std::vector<Op>> &lists) {
+    number(lists.size());
+    for (const auto &list : lists)
+      ops(list);
+  }
+  void ints(const std::vector<int> &list) {
+    number(list.size());
+    for (const int i : list)
+      number(i);
+  }
+
+  void frame(const FrameProfile &f) {
+    number(f.kinds.size());
+    for (const KindTemplate &k : f.kinds) {
+      ints(k.styles);
+      ints(k.order);
+      ops(k.defaults);
+    }
+  }
+
+  void table(const TableSpec &t) {
+    number(t.rows);
+    number(t.columns);
+    ops(t.rowBlock);
+    opLists(t.rowOverrides);
+    ops(t.columnBlock);
+    opLists(t.columnOverrides);
+    opLists(t.cellBlocks);
+    opLists(t.cellOverrides);
+  }
+
+  void graph(const GraphSpec &g) {
+    number(g.axes.size());
+    for (const AxisOp &a : g.axes) {
+      ints(a.axes);
+      number(a.code);
+      value(a.value);
+    }
+    number(g.scaling.size());
+    for (const AxisScaling &s : g.scaling) {
+      number(s.axis);
+      number(s.mode);
+      raw(s.min);
+      raw(s.max);
+    }
+    number(g.items.size());
+    for (const AxisItemSpec &i : g.items) {
+      number(i.axis);
+      raw(i.value);
+    }
+    number(g.timeFormats.size());
+    for (const AxisTimeFormat &t : g.timeFormats) {
+      number(t.axis);
+      given(t.text);
+    }
+    number(g.cursors.size());
+    for (const CursorSpec &c : g.cursors) {
+      ops(c.attrs);
+      raw(c.x);
+      raw(c.y);
+    }
+  }
+
+  void control(const ControlSpec &c) {
+    pointer(c.global);
+    text(c.name);
+    given(c.label);
+    number(c.style);
+    ops(c.ops);
+    number(c.items.size());
+    for (const ListItem &item : c.items)
+      given(item.label);
+    number(c.table ? 1 : 0);
+    if (c.table)
+      table(*c.table);
+    number(c.graph ? 1 : 0);
+    if (c.graph)
+      graph(*c.graph);
+    number(c.pages.size());
+    for (const TabPageSpec &page : c.pages) {
+      number(page.page ? 1 : 0);
+      if (page.page)
+        panel(*page.page);
+      ops(page.attrs);
+    }
+  }
+};
+
+} // namespace
+
+bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
+  // Descriptions are built again and again (one panel a device); each distinct one is
+  // checked once. The key is the content, not the address: a description changed in place,
+  // or another one made where a discarded one lay, is checked again.
+  static std::mutex lock;
+  static std::unordered_set<std::string> sound;
+  // Descriptions made with values of the moment (graph items, cursors) may each be new: the
+  // set is emptied before it grows past what the program's panels need.
+  constexpr std::size_t kMostKept = 1024;
+  thread_local Key key;
+  key.bytes.clear();
+  key.panel(spec);
+  key.callbacks(callbacks);
+  {
+    const std::lock_guard<std::mutex> hold(lock);
+    if (sound.count(key.bytes) != 0)
+      return true;
+  }
+  if (!validate(spec, callbacks).empty())
+    return false;
+  const std::lock_guard<std::mutex> hold(lock);
+  if (sound.size() >= kMostKept)
+    sound.clear();
+  sound.insert(key.bytes);
+  return true;
 }
 
 } // namespace qxm::builder

@@ -8,6 +8,9 @@
 
 namespace qxm::builder {
 
+// validate() found nothing wrong with the description: checked once per distinct content.
+bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks);
+
 inline const Value *findOp(const std::vector<Op> &ops, int code) {
   for (const Op &op : ops)
     if (op.code == code && op.target == Target::Self)

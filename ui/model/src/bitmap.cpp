@@ -469,10 +469,21 @@ int GetUserBitmapFromText(const char *text, int version, int *bitmap) {
   *bitmap = 0;
   if (version != VAL_BITMAP_TEXT_VERSION)
     return UIEValueOutOfRange;
+  // Panels are built from the same few picture texts again and again (one panel a device):
+  // each text is decoded once and its image, never changed, shared by every bitmap made of it.
+  static std::unordered_map<std::string, ImageRef> decoded;
+  const std::string key(text);
+  if (const auto known = decoded.find(key); known != decoded.end()) {
+    *bitmap = newBitmapId(known->second);
+    return 0;
+  }
   ImageRef img;
-  int rc = parseXpm(text, &img);
+  int rc = parseXpm(key, &img);
   if (rc <= 0)
     return rc;
+  if (decoded.size() >= 256)
+    decoded.clear();
+  decoded.emplace(key, img);
   *bitmap = newBitmapId(std::move(img));
   return 0;
 }

@@ -39,6 +39,9 @@ void reportClose();
 int reportMode();
 // The path of the open log; empty while none is open.
 std::filesystem::path reportPath();
+// Whether entries are written: a log is open and the mode is not 0. A caller that composes the
+// text of an entry may skip it when not.
+bool reportLogOpen();
 
 // Status < 0: an error line (mode >= 1); > 0 a status line, 0 the text alone (mode >= 2);
 // then, at mode 3, the data line of `data`.
