@@ -1,4 +1,5 @@
 #include "host_target.h"
+#include "virtual_line.h"
 #include "virtual_time.h"
 
 #include "child.h"
@@ -182,7 +183,10 @@ void HostTarget::selectDevice() {
   DeviceSetDevice(f_.code, addr_);
 }
 
-std::string HostTarget::simCommand(const std::string &c) { return sim_ ? sim_->command(c) : std::string("error"); }
+std::string HostTarget::simCommand(const std::string &c) {
+  sweep::line::settle(); // the requests sent are served before the device is changed
+  return sim_ ? sim_->command(c) : std::string("error");
+}
 
 bool HostTarget::open(std::string *why) {
   // The fixtures' folders hold the other fittings a device that left the bus comes back with.
@@ -213,8 +217,16 @@ bool HostTarget::open(std::string *why) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!fs::exists(hostEnd) || !fs::exists(deviceEnd))
       return *why = "no pty pair (socat)", false;
+    // The line's timing on the sweep's clock: the simulator answers at once and says how late
+    // each answer is meant to come; the plug-in's waits on the line are answered from that.
+    const std::string timing = folder_ + "/line-timing";
     for (const char *a : {"--rtu", deviceEnd.c_str(), "--baud", "115200"})
       args.push_back(a);
+    if (lineOnItsClock) {
+      sweep::line::start(hostEnd, timing);
+      args.push_back("--rtu-timing");
+      args.push_back(timing);
+    }
     setenv("QXM_SERIAL_PORT", hostEnd.c_str(), 1);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
@@ -483,6 +495,7 @@ void HostTarget::close() {
   dateiSetHooks({});
   sim_.reset();
   if (line_) {
+    sweep::line::stop();
     line_.reset();
     unsetenv("QXM_SERIAL_PORT");
   }
@@ -661,6 +674,7 @@ DeviceImage HostTarget::deviceImage() {
 
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = std::exchange(pendingLog_, {});
+  sweep::line::settle();
   const std::vector<std::string> now = sim_->log();
   sim_->clearLog();
   log.insert(log.end(), now.begin(), now.end());
@@ -1912,14 +1926,11 @@ std::string HostTarget::deviceEvent(Rng &r) {
 // Answers late: near the interface's time-out (still in time) and past it (the host has given
 // up). Over TCP the answer past it comes into a connection the host has closed. A serial line
 // has no request numbers: once it gave up, the plug-in waits until the line has been quiet for
-// one time-out, discarding what comes. An answer within that wait (between one and two
-// time-outs) is lost there whatever the machine's speed; one at twice the time-out came as the
-// wait ended, and the machine's speed decided whether the plug-in discarded it or took it for
-// the answer to its next request (a seed over the line did not replay). So on the line an
-// answer past the time-out comes at one and a half, and one near it at half of it, each half a
-// time-out from where the plug-in decides. The search asks with its short time-out: the
-// identity and the registers the search reads when the identity fails get delays of that one,
-// which a single device's check (the normal time-out) takes as in time.
+// one time-out, discarding what comes. On the line the delays are played on the sweep's clock
+// (virtual_line.h), so an answer a tenth of a time-out before or after it is decided the same
+// way in every run. The search asks with its short time-out: the identity and the registers the
+// search reads when the identity fails get delays of that one, which a single device's check
+// (the normal time-out) takes as in time.
 std::vector<std::string> HostTarget::lateAnswers(const std::string &range) const {
   if (!serialLine)
     return {"delay=" + std::to_string(f_.timeoutMs * 2 / 3), "delay=" + std::to_string(f_.timeoutMs * 2)};
@@ -1938,7 +1949,9 @@ std::vector<std::string> HostTarget::lateAnswers(const std::string &range) const
     return false;
   };
   const int timeout = searched() ? kLineSearchTimeoutMs : kLineTimeoutMs;
-  return {"delay=" + std::to_string(timeout / 2), "delay=" + std::to_string(timeout * 3 / 2)};
+  if (!lineOnItsClock) // on real time the machine's latency decides near the time-out: half of one away
+    return {"delay=" + std::to_string(timeout / 2), "delay=" + std::to_string(timeout * 3 / 2)};
+  return {"delay=" + std::to_string(timeout * 9 / 10), "delay=" + std::to_string(timeout * 11 / 10)};
 }
 
 void HostTarget::advance(double seconds) {

@@ -117,6 +117,9 @@ public:
   // The bus is a serial line (Modbus RTU over a pty pair, the serial plug-in) in place of TCP:
   // set before open.
   bool serialLine = false;
+  // The line's answers come on the sweep's clock by the delays the simulator gives them (false:
+  // on real time, the plug-in's waits racing the simulator's, as a real line runs).
+  bool lineOnItsClock = true;
   // The device's faults include answers near and past the interface's time-out and faults that
   // last (a broken block until the faults are cleared), besides the short ones.
   bool lateAndLasting = true;
