@@ -852,9 +852,14 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
         wanted = static_cast<int>(i);
     }
     wantedItem_.clear();
+    chosenItem_.clear();
+    const auto choose = [&](int item) {
+      GetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, &chosenItem_);
+      s.choosePopupMenuItem(item);
+    };
     if (wanted >= 0) {
       cov_.reachedItems.insert(names[static_cast<std::size_t>(wanted)]);
-      s.choosePopupMenuItem(items[static_cast<std::size_t>(wanted)]);
+      choose(items[static_cast<std::size_t>(wanted)]);
     } else if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
@@ -876,7 +881,7 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
           k = r.pick(fresh);
       }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
-      s.choosePopupMenuItem(items[static_cast<std::size_t>(k)]);
+      choose(items[static_cast<std::size_t>(k)]);
     }
   } else if (kind == "print") {
     if (r.chance(50))
@@ -1211,6 +1216,8 @@ std::string HostTarget::pageAction(Rng &r) {
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
 
+static bool tabReachable(int panel);
+
 std::string HostTarget::deviceMenu() {
   selectDevice();
   // The user opens the device menu with a right-click on the host's tree: when the panel
@@ -1220,7 +1227,16 @@ std::string HostTarget::deviceMenu() {
     SetActivePanel(hostPanel_);
   acting_ = "device menu";
   menuLeft_ = false;
+  std::set<int> before;
+  for (int p : qxui::panelHandles())
+    if (shown(p))
+      before.insert(p);
+  chosenItem_.clear();
   std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+  if (!chosenItem_.empty())
+    for (int p : qxui::panelHandles())
+      if (p != hostPanel_ && shown(p) && !before.count(p) && !tabReachable(p))
+        menuPages_.emplace(panelKey(p), chosenItem_);
   // The soaks open a menu with items left to reach again within the step (one item a step
   // reached a fifth of two thousand).
   for (int again = 0; lateAndLasting && menuLeft_ && present_ && again < kMenuRounds; ++again) {
@@ -1369,6 +1385,9 @@ std::string HostTarget::controlAction(Rng &r) {
   if (lateAndLasting && r.chance(40))
     if (std::string went = toPageLeft(r); !went.empty())
       return went;
+  if (lateAndLasting && r.chance(40))
+    if (std::string went = toMenuPageLeft(r); !went.empty())
+      return went;
   if (lateAndLasting && r.chance(75))
     if (const auto fresh = unreached(c); !fresh.empty()) {
       const auto &pick = r.pick(fresh);
@@ -1482,6 +1501,39 @@ static int enabledControl(int panel, const std::string &name) {
 // that opens it shown through the device menu, its values started, the window opened once
 // values are there, then a page of the window never acted on turned to and one of its
 // controls acted on. Nothing when each window's pages have all been reached.
+std::string HostTarget::toMenuPageLeft(Rng &r) {
+  if (!present_)
+    return {};
+  std::vector<std::pair<std::string, std::string>> left; // (page, item)
+  for (const auto &[page, item] : menuPages_) {
+    bool shownNow = false;
+    for (int p : qxui::panelHandles())
+      shownNow = shownNow || (shown(p) && panelKey(p) == page);
+    if (shownNow)
+      continue;
+    const std::string prefix = page + "/";
+    for (auto it = cov_.seenControls.lower_bound(prefix); it != cov_.seenControls.end() && it->rfind(prefix, 0) == 0;
+         ++it)
+      if (!cov_.reachedControls.count(*it)) {
+        left.emplace_back(page, item);
+        break;
+      }
+  }
+  if (left.empty())
+    return {};
+  const auto &[page, item] = r.pick(left);
+  wantedItem_ = item;
+  std::string text = "to " + page + " by the menu: " + deviceMenu();
+  wantedItem_.clear();
+  for (int p : qxui::panelHandles())
+    if (present_ && shown(p) && panelKey(p) == page)
+      if (const auto fresh = unreached(candidates(p)); !fresh.empty()) {
+        const auto &pick = r.pick(fresh);
+        return text + "; " + actOn(pick.first, pick.second, r);
+      }
+  return text;
+}
+
 std::string HostTarget::toWindowLeft(Rng &r) {
   windowDone_.resize(f_.windows.size());
   for (std::size_t w = 0; w < f_.windows.size(); ++w) {

@@ -25,10 +25,10 @@
 namespace {
 
 // The C library's own call of that name: the next definition after this executable's.
-#define REAL(fn)                                                                                                       \
-  ([] {                                                                                                                \
-    static const auto f = reinterpret_cast<decltype(&::fn)>(::dlsym(RTLD_NEXT, #fn));                                \
-    return f;                                                                                                          \
+#define REAL(fn)                                                                      \
+  ([] {                                                                               \
+    static const auto f = reinterpret_cast<decltype(&::fn)>(::dlsym(RTLD_NEXT, #fn)); \
+    return f;                                                                         \
   }())
 
 // How long the line waits in real time for what the simulator has already decided to send: a
@@ -73,8 +73,7 @@ struct Line {
         continue;
       }
       if (timing < 0 || std::chrono::steady_clock::now() > giveUp) {
-        std::fprintf(stderr, "sweep line: %zu request(s) without their timing: taken as unanswered\n",
-                     waiting.size());
+        std::fprintf(stderr, "sweep line: %zu request(s) without their timing: taken as unanswered\n", waiting.size());
         waiting.clear();
         return;
       }
@@ -145,7 +144,7 @@ namespace sweep::line {
 void start(const std::string &hostEnd, const std::string &timingFile) {
   Line &l = theLine();
   std::lock_guard<std::mutex> lock(l.m);
-  struct stat st{};
+  struct stat st {};
   if (::stat(hostEnd.c_str(), &st) != 0)
     return;
   if (l.timing >= 0)
@@ -193,7 +192,7 @@ int open(const char *path, int flags, ...) {
   const int fd = REAL(open)(path, flags, mode);
   Line &l = theLine();
   if (fd >= 0 && l.on) {
-    struct stat st{};
+    struct stat st {};
     std::lock_guard<std::mutex> lock(l.m);
     if (l.on && ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == l.device)
       lineFd = fd;
