@@ -329,7 +329,28 @@ bool HostTarget::open(std::string *why) {
       all.push_back(i);
     std::fprintf(stderr, "%s\n", fieldsAt(all).c_str());
   }
-  // The load step's other files: the device's own set, and damaged copies of it.
+  // The load step's other files: a set saved from each of the family's other variants (the
+  // device at its unit made one of them, read and saved), the device's own set, and damaged
+  // copies of it. The device is then back in its delivery state and read again.
+  if (lateAndLasting && !f_.variants.empty()) {
+    const std::string u = std::to_string(unit_);
+    for (const std::string &v : f_.variants) {
+      simCommand("remove " + u);
+      simCommand("add " + u + "=" + v);
+      selectDevice();
+      const std::string file = folder_ + "/variant-" + v + ".txt";
+      if (DeviceGetParsData(f_.code, addr_) == 0 && save(file) == 0)
+        foreign_.push_back(file);
+    }
+    simCommand("remove " + u);
+    simCommand("add " + devices[0]);
+    if (f_.protectionReg >= 0)
+      simCommand("watch " + u + " " + std::to_string(f_.protectionReg));
+    selectDevice();
+    if (DeviceGetParsData(f_.code, addr_) != 0)
+      return *why = "the read after the variants failed", false;
+    protectionOn();
+  }
   const std::string own = folder_ + "/own.txt";
   if (save(own) == 0) {
     foreign_.push_back(own);
