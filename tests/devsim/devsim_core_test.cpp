@@ -2,8 +2,15 @@
 // the Modbus PDU without a transport.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -550,6 +557,78 @@ TEST(DevsimRtu, CrcAndFrameLengths) {
   EXPECT_EQ(rtuRequestLength(id, 2), 4);
   uint8_t odd[] = {1, 43};
   EXPECT_EQ(rtuRequestLength(odd, 2), -1);
+}
+
+// With its timing left to the reader, the serial line sends each answer at once, late or not,
+// and writes one timing line a request frame before the answer's bytes: its size and its delay,
+// "0 0" for none (a broken checksum, a broadcast, a silent fault). A request the relay tore in
+// two is waited for and answered, not dropped as the line's own gap would.
+TEST(DevsimRtu, TheLineLeavesItsTimingToTheReader) {
+  Simulator s;
+  Profile p = parse("type 0x0104\nblock hold 0 8\n");
+  s.addDevice(1, p);
+  std::string err;
+  Fault late;
+  ASSERT_TRUE(parseFault("1,hold,0-3,delay=4000,times=1", late, err)) << err;
+  s.addFault(late);
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  RtuLine cfg;
+  cfg.baud = 115200;
+  char timingPath[] = "/tmp/devsim-timing-XXXXXX";
+  cfg.timingFd = ::mkstemp(timingPath);
+  ASSERT_GE(cfg.timingFd, 0);
+  const int line = openRtuLine(::ptsname(master), cfg, err);
+  ASSERT_GE(line, 0) << err;
+  std::atomic<bool> stop{false};
+  std::thread serve([&] { serveRtuLine(s, line, cfg, stop); });
+  const auto frame = [](std::vector<uint8_t> f) {
+    const uint16_t c = crc16(f.data(), f.size());
+    f.push_back(static_cast<uint8_t>(c & 0xFF));
+    f.push_back(static_cast<uint8_t>(c >> 8));
+    return f;
+  };
+  // What comes back on the line for one request, sent in the given parts.
+  const auto ask = [&](const std::vector<std::vector<uint8_t>> &parts, std::size_t expect) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (i > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(60)); // far past the line's gap
+      EXPECT_EQ(::write(master, parts[i].data(), parts[i].size()), static_cast<ssize_t>(parts[i].size()));
+    }
+    std::vector<uint8_t> got;
+    while (got.size() < expect) {
+      pollfd pf{master, POLLIN, 0};
+      if (::poll(&pf, 1, 3000) <= 0)
+        break;
+      uint8_t b[64];
+      const ssize_t n = ::read(master, b, sizeof b);
+      if (n <= 0)
+        break;
+      got.insert(got.end(), b, b + n);
+    }
+    return got;
+  };
+  const std::vector<uint8_t> read4 = frame({1, 3, 0, 0, 0, 4});
+  EXPECT_EQ(ask({read4}, 13).size(), 13u) << "the late answer goes out at once";
+  std::vector<uint8_t> broken = read4;
+  broken.back() ^= 0xFF;
+  EXPECT_EQ(ask({broken}, 0).size(), 0u);
+  EXPECT_EQ(ask({frame({0, 6, 0, 1, 0, 7})}, 0).size(), 0u); // a broadcast
+  const std::vector<uint8_t> read2 = frame({1, 3, 0, 4, 0, 2});
+  EXPECT_EQ(ask({{read2.begin(), read2.begin() + 3}, {read2.begin() + 3, read2.end()}}, 9).size(), 9u);
+  stop = true;
+  serve.join();
+  ::close(line);
+  ::close(master);
+  std::string timing;
+  char buf[256];
+  for (ssize_t n; (n = ::pread(cfg.timingFd, buf, sizeof buf, static_cast<off_t>(timing.size()))) > 0;)
+    timing.append(buf, static_cast<std::size_t>(n));
+  ::close(cfg.timingFd);
+  ::unlink(timingPath);
+  EXPECT_EQ(timing, "13 4000\n0 0\n0 0\n9 0\n");
 }
 
 // One coil resetting several ranges clears all of them, then itself; a step value moves on

@@ -37,6 +37,7 @@ enum class Plant {
   FreedUnderLogin,   // a page's gate asks for a login; the page goes on with the record it held
   ReadWhileAway,     // with the device off the bus, a read gives 0 and the record it had
   RefusedLoadKeeps,  // a load of a short file refuses it, keeping the bytes it got so far
+  VariantLoadKeeps,  // a load of another variant's set refuses it, keeping its upper half
   SecretSaved        // a save after a login writes the login's password into the file
 };
 
@@ -178,6 +179,12 @@ public:
         std::copy(b.begin(), b.begin() + in.gcount(), record_->begin());
       return -5;
     }
+    // Another variant's set carries a block this one has not (a byte past the 32).
+    if (char more = 0; in.get(more)) {
+      if (plant_ == Plant::VariantLoadKeeps)
+        std::copy(b.begin() + 16, b.end(), record_->begin() + 16);
+      return -7;
+    }
     *record_ = b;
     stale_.clear();
     return 0;
@@ -270,12 +277,19 @@ public:
   // A damaged file, ten bytes of a set of 32, for the sound device and the plant it is there
   // for.
   std::vector<std::string> foreignFiles() override {
-    if (plant_ != Plant::None && plant_ != Plant::RefusedLoadKeeps)
-      return {};
-    const std::string path = folder() + "/short.bin";
-    if (!std::filesystem::exists(path))
-      std::ofstream(path, std::ios::binary) << std::string(10, '\xEE');
-    return {path};
+    std::vector<std::string> files;
+    if (plant_ == Plant::None || plant_ == Plant::RefusedLoadKeeps) {
+      files.push_back(folder() + "/short.bin");
+      if (!std::filesystem::exists(files.back()))
+        std::ofstream(files.back(), std::ios::binary) << std::string(10, '\xEE');
+    }
+    // A set saved from another variant of the device: its 32 bytes and the block it has more.
+    if (plant_ == Plant::None || plant_ == Plant::VariantLoadKeeps) {
+      files.push_back(folder() + "/variant.bin");
+      if (!std::filesystem::exists(files.back()))
+        std::ofstream(files.back(), std::ios::binary) << std::string(40, '\xA5');
+    }
+    return files;
   }
   std::vector<std::string> takeUiFailures() override { return std::exchange(ui_, {}); }
   // A folder of its own: the checker's tests may run in parallel processes.
@@ -409,6 +423,7 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
       {Plant::GateAfterSwitch, "no write past the gate"},
       {Plant::ReadWhileAway, "nothing made up: a read from a device that left the bus fails"},
       {Plant::RefusedLoadKeeps, "nothing lost: a load that fails leaves the record as it was"},
+      {Plant::VariantLoadKeeps, "nothing lost: a load that fails leaves the record as it was"},
       {Plant::SecretSaved, "no secret in the clear: a planted password is in no log, saved file or printout"},
   };
   for (const auto &c : cases)

@@ -237,6 +237,7 @@ Family pavi() {
   f.plugin = "PavisTreiber.so";
   f.devices = {"3=pavi"};
   f.fittings = {"pavi", "pavi_fw101", "pavi_b2"};
+  f.variants = {"pavi_c", "pavi_q"};
   f.unit = 3;
   f.search = false;
   f.insertType = 5;
@@ -271,6 +272,7 @@ Family dresk() {
   // The soaks' unit has a controller at each of the 32 addresses its view page has a row for.
   f.soakDevices = {"5=dresk_full"};
   f.fittings = {"dresk", "dresk_b", "dresk_full"};
+  f.variants = {"dresk_b"};
   f.unit = 5;
   f.search = true;
   f.timeoutMs = 300;
@@ -495,6 +497,7 @@ Family sorn() {
   f.plugin = "SornSTreiber.so";
   f.devices = {"3=sorn_desktop"};
   f.fittings = {"sorn_desktop", "sorn_run", "sorn_slots"};
+  f.variants = {"sornc", "sorne", "sorns"};
   f.unit = 3;
   f.search = true;
   f.timeoutMs = 300;

@@ -1,4 +1,5 @@
 #include "host_target.h"
+#include "virtual_line.h"
 #include "virtual_time.h"
 
 #include "child.h"
@@ -182,7 +183,10 @@ void HostTarget::selectDevice() {
   DeviceSetDevice(f_.code, addr_);
 }
 
-std::string HostTarget::simCommand(const std::string &c) { return sim_ ? sim_->command(c) : std::string("error"); }
+std::string HostTarget::simCommand(const std::string &c) {
+  sweep::line::settle(); // the requests sent are served before the device is changed
+  return sim_ ? sim_->command(c) : std::string("error");
+}
 
 bool HostTarget::open(std::string *why) {
   // The fixtures' folders hold the other fittings a device that left the bus comes back with.
@@ -213,8 +217,16 @@ bool HostTarget::open(std::string *why) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (!fs::exists(hostEnd) || !fs::exists(deviceEnd))
       return *why = "no pty pair (socat)", false;
+    // The line's timing on the sweep's clock: the simulator answers at once and says how late
+    // each answer is meant to come; the plug-in's waits on the line are answered from that.
+    const std::string timing = folder_ + "/line-timing";
     for (const char *a : {"--rtu", deviceEnd.c_str(), "--baud", "115200"})
       args.push_back(a);
+    if (lineOnItsClock) {
+      sweep::line::start(hostEnd, timing);
+      args.push_back("--rtu-timing");
+      args.push_back(timing);
+    }
     setenv("QXM_SERIAL_PORT", hostEnd.c_str(), 1);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
@@ -317,7 +329,28 @@ bool HostTarget::open(std::string *why) {
       all.push_back(i);
     std::fprintf(stderr, "%s\n", fieldsAt(all).c_str());
   }
-  // The load step's other files: the device's own set, and damaged copies of it.
+  // The load step's other files: a set saved from each of the family's other variants (the
+  // device at its unit made one of them, read and saved), the device's own set, and damaged
+  // copies of it. The device is then back in its delivery state and read again.
+  if (lateAndLasting && !f_.variants.empty()) {
+    const std::string u = std::to_string(unit_);
+    for (const std::string &v : f_.variants) {
+      simCommand("remove " + u);
+      simCommand("add " + u + "=" + v);
+      selectDevice();
+      const std::string file = folder_ + "/variant-" + v + ".txt";
+      if (DeviceGetParsData(f_.code, addr_) == 0 && save(file) == 0)
+        foreign_.push_back(file);
+    }
+    simCommand("remove " + u);
+    simCommand("add " + devices[0]);
+    if (f_.protectionReg >= 0)
+      simCommand("watch " + u + " " + std::to_string(f_.protectionReg));
+    selectDevice();
+    if (DeviceGetParsData(f_.code, addr_) != 0)
+      return *why = "the read after the variants failed", false;
+    protectionOn();
+  }
   const std::string own = folder_ + "/own.txt";
   if (save(own) == 0) {
     foreign_.push_back(own);
@@ -483,6 +516,7 @@ void HostTarget::close() {
   dateiSetHooks({});
   sim_.reset();
   if (line_) {
+    sweep::line::stop();
     line_.reset();
     unsetenv("QXM_SERIAL_PORT");
   }
@@ -661,6 +695,7 @@ DeviceImage HostTarget::deviceImage() {
 
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = std::exchange(pendingLog_, {});
+  sweep::line::settle();
   const std::vector<std::string> now = sim_->log();
   sim_->clearLog();
   log.insert(log.end(), now.begin(), now.end());
@@ -838,9 +873,14 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
         wanted = static_cast<int>(i);
     }
     wantedItem_.clear();
+    chosenItem_.clear();
+    const auto choose = [&](int item) {
+      GetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, &chosenItem_);
+      s.choosePopupMenuItem(item);
+    };
     if (wanted >= 0) {
       cov_.reachedItems.insert(names[static_cast<std::size_t>(wanted)]);
-      s.choosePopupMenuItem(items[static_cast<std::size_t>(wanted)]);
+      choose(items[static_cast<std::size_t>(wanted)]);
     } else if (items.empty() || r.chance(10)) {
       s.dismissPopupMenu();
     } else {
@@ -862,7 +902,7 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
           k = r.pick(fresh);
       }
       cov_.reachedItems.insert(names[static_cast<std::size_t>(k)]);
-      s.choosePopupMenuItem(items[static_cast<std::size_t>(k)]);
+      choose(items[static_cast<std::size_t>(k)]);
     }
   } else if (kind == "print") {
     if (r.chance(50))
@@ -1197,6 +1237,8 @@ std::string HostTarget::pageAction(Rng &r) {
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
 
+static bool tabReachable(int panel);
+
 std::string HostTarget::deviceMenu() {
   selectDevice();
   // The user opens the device menu with a right-click on the host's tree: when the panel
@@ -1206,7 +1248,16 @@ std::string HostTarget::deviceMenu() {
     SetActivePanel(hostPanel_);
   acting_ = "device menu";
   menuLeft_ = false;
+  std::set<int> before;
+  for (int p : qxui::panelHandles())
+    if (shown(p))
+      before.insert(p);
+  chosenItem_.clear();
   std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
+  if (!chosenItem_.empty())
+    for (int p : qxui::panelHandles())
+      if (p != hostPanel_ && shown(p) && !before.count(p) && !tabReachable(p))
+        menuPages_.emplace(panelKey(p), chosenItem_);
   // The soaks open a menu with items left to reach again within the step (one item a step
   // reached a fifth of two thousand).
   for (int again = 0; lateAndLasting && menuLeft_ && present_ && again < kMenuRounds; ++again) {
@@ -1355,6 +1406,9 @@ std::string HostTarget::controlAction(Rng &r) {
   if (lateAndLasting && r.chance(40))
     if (std::string went = toPageLeft(r); !went.empty())
       return went;
+  if (lateAndLasting && r.chance(40))
+    if (std::string went = toMenuPageLeft(r); !went.empty())
+      return went;
   if (lateAndLasting && r.chance(75))
     if (const auto fresh = unreached(c); !fresh.empty()) {
       const auto &pick = r.pick(fresh);
@@ -1468,6 +1522,39 @@ static int enabledControl(int panel, const std::string &name) {
 // that opens it shown through the device menu, its values started, the window opened once
 // values are there, then a page of the window never acted on turned to and one of its
 // controls acted on. Nothing when each window's pages have all been reached.
+std::string HostTarget::toMenuPageLeft(Rng &r) {
+  if (!present_)
+    return {};
+  std::vector<std::pair<std::string, std::string>> left; // (page, item)
+  for (const auto &[page, item] : menuPages_) {
+    bool shownNow = false;
+    for (int p : qxui::panelHandles())
+      shownNow = shownNow || (shown(p) && panelKey(p) == page);
+    if (shownNow)
+      continue;
+    const std::string prefix = page + "/";
+    for (auto it = cov_.seenControls.lower_bound(prefix); it != cov_.seenControls.end() && it->rfind(prefix, 0) == 0;
+         ++it)
+      if (!cov_.reachedControls.count(*it)) {
+        left.emplace_back(page, item);
+        break;
+      }
+  }
+  if (left.empty())
+    return {};
+  const auto &[page, item] = r.pick(left);
+  wantedItem_ = item;
+  std::string text = "to " + page + " by the menu: " + deviceMenu();
+  wantedItem_.clear();
+  for (int p : qxui::panelHandles())
+    if (present_ && shown(p) && panelKey(p) == page)
+      if (const auto fresh = unreached(candidates(p)); !fresh.empty()) {
+        const auto &pick = r.pick(fresh);
+        return text + "; " + actOn(pick.first, pick.second, r);
+      }
+  return text;
+}
+
 std::string HostTarget::toWindowLeft(Rng &r) {
   windowDone_.resize(f_.windows.size());
   for (std::size_t w = 0; w < f_.windows.size(); ++w) {
@@ -1912,14 +1999,11 @@ std::string HostTarget::deviceEvent(Rng &r) {
 // Answers late: near the interface's time-out (still in time) and past it (the host has given
 // up). Over TCP the answer past it comes into a connection the host has closed. A serial line
 // has no request numbers: once it gave up, the plug-in waits until the line has been quiet for
-// one time-out, discarding what comes. An answer within that wait (between one and two
-// time-outs) is lost there whatever the machine's speed; one at twice the time-out came as the
-// wait ended, and the machine's speed decided whether the plug-in discarded it or took it for
-// the answer to its next request (a seed over the line did not replay). So on the line an
-// answer past the time-out comes at one and a half, and one near it at half of it, each half a
-// time-out from where the plug-in decides. The search asks with its short time-out: the
-// identity and the registers the search reads when the identity fails get delays of that one,
-// which a single device's check (the normal time-out) takes as in time.
+// one time-out, discarding what comes. On the line the delays are played on the sweep's clock
+// (virtual_line.h), so an answer a tenth of a time-out before or after it is decided the same
+// way in every run. The search asks with its short time-out: the identity and the registers the
+// search reads when the identity fails get delays of that one, which a single device's check
+// (the normal time-out) takes as in time.
 std::vector<std::string> HostTarget::lateAnswers(const std::string &range) const {
   if (!serialLine)
     return {"delay=" + std::to_string(f_.timeoutMs * 2 / 3), "delay=" + std::to_string(f_.timeoutMs * 2)};
@@ -1938,7 +2022,9 @@ std::vector<std::string> HostTarget::lateAnswers(const std::string &range) const
     return false;
   };
   const int timeout = searched() ? kLineSearchTimeoutMs : kLineTimeoutMs;
-  return {"delay=" + std::to_string(timeout / 2), "delay=" + std::to_string(timeout * 3 / 2)};
+  if (!lineOnItsClock) // on real time the machine's latency decides near the time-out: half of one away
+    return {"delay=" + std::to_string(timeout / 2), "delay=" + std::to_string(timeout * 3 / 2)};
+  return {"delay=" + std::to_string(timeout * 9 / 10), "delay=" + std::to_string(timeout * 11 / 10)};
 }
 
 void HostTarget::advance(double seconds) {

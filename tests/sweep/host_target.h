@@ -117,6 +117,9 @@ public:
   // The bus is a serial line (Modbus RTU over a pty pair, the serial plug-in) in place of TCP:
   // set before open.
   bool serialLine = false;
+  // The line's answers come on the sweep's clock by the delays the simulator gives them (false:
+  // on real time, the plug-in's waits racing the simulator's, as a real line runs).
+  bool lineOnItsClock = true;
   // The device's faults include answers near and past the interface's time-out and faults that
   // last (a broken block until the faults are cleared), besides the short ones.
   bool lateAndLasting = true;
@@ -243,6 +246,13 @@ private:
   std::vector<int> unreachedTabPages(int panel, int tab);
   std::string toPageLeft(Rng &rng);
   std::string toWindowLeft(Rng &rng);
+  // A page that a device-menu item showed (not one the tabs lead to), by its coverage name, with
+  // the item's constant name: the user goes back there by that item while the page has
+  // controls left that were seen and never acted on (the display unit's view page: its rows
+  // were acted on once each in a soak's fifty visits).
+  std::map<std::string, std::string> menuPages_;
+  std::string chosenItem_; // the constant name of the item the last popup menu chose
+  std::string toMenuPageLeft(Rng &rng);
   std::vector<bool> windowDone_; // per family window: every page of it reached
   std::string wantedItem_;       // the popup menu's item the next popup chooses (constant name)
   std::string removeDevice();

@@ -69,9 +69,11 @@ protected:
     Result res;
     sweep::HostTarget target(family, ui, folder.string());
     target.lateAndLasting = envLong("QXM_SWEEP_LASTING", lasting ? 1 : 0) != 0;
-    // QXM_SWEEP_LINE=rtu: over the serial line (Modbus RTU on a pty pair) in place of TCP.
-    const char *line = std::getenv("QXM_SWEEP_LINE");
-    target.serialLine = line && std::string(line) == "rtu";
+    // QXM_SWEEP_LINE=rtu: over the serial line (Modbus RTU on a pty pair) in place of TCP, its
+    // answers' delays on the sweep's clock; rtu-real: on real time.
+    const std::string lineKind = std::getenv("QXM_SWEEP_LINE") ? std::getenv("QXM_SWEEP_LINE") : "";
+    target.serialLine = lineKind == "rtu" || lineKind == "rtu-real";
+    target.lineOnItsClock = lineKind != "rtu-real";
     std::string why;
     if (!target.open(&why)) {
       ADD_FAILURE() << family.name << ": " << why;
@@ -636,6 +638,39 @@ TEST_F(SweepTarget, TheSweepRunsOverTheSerialLine) {
   EXPECT_GT(r.stats.reads - r.stats.failedReads, 0); // the line carried whole sets
 }
 
+// On the serial line an answer is in time or late by its delay alone: a millisecond before the
+// plug-in's time-out it is taken, a millisecond after it the read fails and the late answer is
+// discarded (the next read, without a fault, is whole and matches the device). On real time
+// the simulator's and the relay's own latency decided a margin this small.
+TEST_F(SweepTarget, OnTheSerialLineALateAnswerIsDecidedByItsDelay) {
+  if (!bustest::haveProgram("socat"))
+    GTEST_SKIP() << "socat missing (tools/deps.txt)";
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  target.serialLine = true;
+  target.lateAndLasting = false;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  const std::string u = std::to_string(target.unitNow());
+  const struct {
+    int delayMs;
+    bool inTime;
+  } cases[] = {{999, true}, {1001, false}, {1, true}, {1800, false}, {2, true}};
+  for (const auto &c : cases) {
+    ASSERT_EQ(target.simulator("fault " + u + ",hold,514-791,delay=" + std::to_string(c.delayMs) + ",times=1"), "ok");
+    EXPECT_EQ(target.read() == 0, c.inTime) << "delay " << c.delayMs;
+    target.simulator("clear");
+    EXPECT_EQ(target.read(), 0) << "after delay " << c.delayMs;
+    const sweep::Buffer after = target.snapshot();
+    const std::optional<sweep::Buffer> clean = target.cleanRead();
+    ASSERT_TRUE(clean) << "after delay " << c.delayMs;
+    EXPECT_EQ(sweep::bufferDiff(after, *clean, target.deviceOwned()), std::vector<std::size_t>{})
+        << "after delay " << c.delayMs;
+  }
+  target.close();
+}
+
 // A printed seed replays its failure: the same seed run twice (each in a process of its own, as
 // a replay is) takes the same steps with the same results and the same device accesses, step by
 // step. The answers' timing must not decide: the device's clock is virtual, and what the host
@@ -689,8 +724,9 @@ TEST_P(Replay, TwoRunsOfOneSeedGiveTheSameSteps) {
 INSTANTIATE_TEST_SUITE_P(Families, Replay, ::testing::Values("ostra", "pavi", "dresk", "kiv", "sorn"),
                          [](const auto &info) { return info.param; });
 
-// Over the serial line too, where the answers' timing meets the plug-in's own real-time waits:
-// a late answer lands where the plug-in decides the same way however fast the machine is.
+// Over the serial line too, where the answers' delays meet the plug-in's own waits: the line
+// plays them on the sweep's clock, so a late answer is taken or discarded the same way however
+// fast or loaded the machine is.
 // Seed 9126 of the Pavi family meets answers past the line's time-out and broken ones
 // within its 250 steps.
 TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
@@ -698,13 +734,17 @@ TEST(ReplayLine, TwoRunsOfOneSeedOverTheSerialLineGiveTheSameSteps) {
     GTEST_SKIP() << "socat missing (tools/deps.txt)";
   const std::string dir = ::testing::TempDir() + "sweep-replay-rtu-" + std::to_string(::getpid());
   std::filesystem::create_directories(dir);
-  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9126), b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
+  const auto a = traceOf("pavi", dir + "/a", 0, "rtu", 9126);
+  // The second run on a loaded machine: a busy process beside it, and 40 ms more after each step.
+  bustest::Child busy({"sh", "-c", "while :; do :; done"});
+  const auto b = traceOf("pavi", dir + "/b", 40, "rtu", 9126);
+  busy.stop();
   ASSERT_EQ(a.size(), 250u);
   ASSERT_EQ(b.size(), a.size());
   int late = 0;
   for (std::size_t i = 0; i < a.size(); ++i) {
     ASSERT_EQ(a[i], b[i]) << "the runs part at step " << i;
-    late += a[i].find(",delay=1500,") != std::string::npos;
+    late += a[i].find(",delay=1100,") != std::string::npos;
   }
   EXPECT_NE(judgedOf(dir + "/a"), "");
   EXPECT_EQ(judgedOf(dir + "/a"), judgedOf(dir + "/b"));

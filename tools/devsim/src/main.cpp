@@ -185,12 +185,15 @@ int listenLoopback(int port, int &boundPort) {
 
 void usage() {
   std::fprintf(stderr,
-               "usage: qxm-devsim [--port N | --rtu TTY [--baud B] [--parity N|E|O] [--stop 1|2]]\n"
+               "usage: qxm-devsim [--port N | --rtu TTY [--baud B] [--parity N|E|O] [--stop 1|2]\n"
+               "                  [--rtu-timing FILE]]\n"
                "                  [--device UNIT=PROFILE[,type=CODE][,strict|,lenient]]...\n"
                "                  [--profiles DIR]... [--fault SPEC]... [--log FILE] [--absent gateway|silent]\n"
                "                  [--end-with-input]\n"
                "  --port 0 takes a free port; the port is printed as the first line.\n"
                "  --end-with-input: end when standard input ends (the starter's pipe closed).\n"
+               "  --rtu-timing FILE: answers go out at once; each request frame's answer size and\n"
+               "    delay (\"BYTES DELAY_MS\", \"0 0\" for none) are appended to FILE for the reader.\n"
                "  Commands on standard input: fault SPEC | clear | add DEVICE | remove UNIT | count |\n"
                "  set UNIT AREA ADDR V... | get UNIT AREA ADDR N | quit\n");
 }
@@ -209,7 +212,7 @@ std::string exeDir() {
 
 int main(int argc, char **argv) {
   int port = 502;
-  std::string rtuPath, logPath;
+  std::string rtuPath, logPath, timingPath;
   devsim::RtuLine rtuCfg;
   std::vector<std::string> deviceSpecs, faultSpecs, profileDirs;
   devsim::Simulator::Absent absent = devsim::Simulator::Absent::Gateway;
@@ -234,6 +237,8 @@ int main(int argc, char **argv) {
       port = static_cast<int>(v);
     } else if (a == "--rtu") {
       rtuPath = next(), rtu = true;
+    } else if (a == "--rtu-timing") {
+      timingPath = next();
     } else if (a == "--baud") {
       if (!devsim::parseInt(next(), v) || v < 300)
         return usage(), 2;
@@ -306,6 +311,13 @@ int main(int argc, char **argv) {
 
   int lfd = -1, boundPort = 0;
   std::thread rtuThread;
+  if (rtu && !timingPath.empty()) {
+    rtuCfg.timingFd = ::open(timingPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (rtuCfg.timingFd < 0) {
+      std::fprintf(stderr, "qxm-devsim: cannot write %s: %s\n", timingPath.c_str(), std::strerror(errno));
+      return 2;
+    }
+  }
   if (rtu) {
     int fd = devsim::openRtuLine(rtuPath, rtuCfg, err);
     if (fd < 0) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "sim.h"
@@ -91,12 +92,34 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
   // A frame ends after 3.5 characters of silence (at least a few ms on a pty).
   int charUs = 11 * 1000000 / cfg.baud;
   int gapMs = std::max(5, (charUs * 35 / 10 + 999) / 1000);
+  // With the timing left to the reader, a frame torn by the machine's load (the pty pair's
+  // relay sent it in two parts) is waited for; only one never completed is dropped.
+  const bool timed = cfg.timingFd >= 0;
+  if (timed)
+    gapMs = 1000;
+  const auto timing = [&cfg](size_t bytes, int delayMs) {
+    if (cfg.timingFd < 0)
+      return;
+    const std::string line = std::to_string(bytes) + " " + std::to_string(delayMs) + "\n";
+    for (size_t off = 0; off < line.size();) {
+      const ssize_t w = ::write(cfg.timingFd, line.data() + off, line.size() - off);
+      if (w < 0 && errno != EINTR)
+        return;
+      if (w > 0)
+        off += static_cast<size_t>(w);
+    }
+  };
   std::vector<uint8_t> buf;
   for (;;) {
     if (stop)
       return;
+    // A whole frame already held (two came in one read) is served without waiting.
+    int waitMs = buf.empty() ? 200 : gapMs;
+    if (const int held = buf.empty() ? 0 : rtuRequestLength(buf.data(), buf.size());
+        held > 0 && buf.size() >= static_cast<size_t>(held))
+      waitMs = 0;
     pollfd p{fd, POLLIN, 0};
-    int pr = ::poll(&p, 1, buf.empty() ? 200 : gapMs);
+    int pr = ::poll(&p, 1, waitMs);
     if (pr < 0 && errno != EINTR)
       return;
     if (pr > 0) {
@@ -119,26 +142,36 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
         continue; // unknown layout: the frame ends with the silence
       len = buf.size();
     } else if (need == 0 || buf.size() < static_cast<size_t>(need)) {
-      if (silence)
+      if (silence) {
         buf.clear(); // a torn frame: drop it
+        timing(0, 0);
+      }
       continue;
     } else {
       len = static_cast<size_t>(need);
     }
     std::vector<uint8_t> frame(buf.begin(), buf.begin() + static_cast<long>(len));
     buf.erase(buf.begin(), buf.begin() + static_cast<long>(len));
-    if (len < 4)
+    if (len < 4) {
+      timing(0, 0);
       continue;
+    }
     uint16_t crc = crc16(frame.data(), len - 2);
-    if (frame[len - 2] != (crc & 0xFF) || frame[len - 1] != (crc >> 8))
-      continue; // line noise: no answer
-    int unit = frame[0];
-    if (unit == 0)
-      continue; // broadcasts are not answered
-    Outcome o = sim.handle(unit, frame.data() + 1, len - 3);
-    if (o.kind != Outcome::Reply)
+    if (frame[len - 2] != (crc & 0xFF) || frame[len - 1] != (crc >> 8)) {
+      timing(0, 0); // line noise: no answer
       continue;
-    if (o.delayMs > 0)
+    }
+    int unit = frame[0];
+    if (unit == 0) {
+      timing(0, 0); // broadcasts are not answered
+      continue;
+    }
+    Outcome o = sim.handle(unit, frame.data() + 1, len - 3);
+    if (o.kind != Outcome::Reply) {
+      timing(0, 0);
+      continue;
+    }
+    if (o.delayMs > 0 && !timed)
       ::usleep(static_cast<useconds_t>(o.delayMs) * 1000);
     std::vector<uint8_t> out(1 + o.pdu.size());
     out[0] = static_cast<uint8_t>(o.replyUnit);
@@ -150,6 +183,7 @@ void serveRtuLine(Simulator &sim, int fd, const RtuLine &cfg, const std::atomic<
     out.push_back(static_cast<uint8_t>(c & 0xFF));
     out.push_back(static_cast<uint8_t>(c >> 8));
     lineFaults(o, out);
+    timing(out.size(), o.delayMs);
     size_t off = 0;
     while (off < out.size()) {
       ssize_t w = ::write(fd, out.data() + off, out.size() - off);

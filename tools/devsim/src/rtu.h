@@ -14,6 +14,11 @@ struct RtuLine {
   int baud = 19200;
   char parity = 'N';
   int stopBits = 1;
+  // The line's timing left to the reader (>= 0: a file descriptor): every answer goes out at
+  // once, and for every request frame one line "BYTES DELAY_MS" goes to this file before the
+  // answer's bytes go to the line ("0 0": no answer). A reader that plays the delays on a
+  // clock of its own sees the same line however fast the machine is.
+  int timingFd = -1;
 };
 
 uint16_t crc16(const uint8_t *data, size_t len);
