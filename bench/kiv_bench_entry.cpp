@@ -3,8 +3,10 @@
 // pages built. Counters: the resident memory the first round added per device (later rounds
 // reuse what the allocator kept), and the notebook's first opening of one of them.
 #define QXM_BUILDING_DRIVER 1
+#include <qxm/abi/file.h>
 #include <qxm/framework/exports.h>
 #include <qxm/kiv/core/device.h>
+#include <qxm/kiv/core/layout.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/ui/testdriver.h>
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace kv = qxm::kiv;
 
@@ -62,6 +65,30 @@ void BM_KivEnterAndBuildPages(benchmark::State &state) {
   deviceClose();
 }
 BENCHMARK(BM_KivEnterAndBuildPages)->Arg(247)->Unit(benchmark::kMillisecond);
+
+// Entering N devices and saving every one as the system's save does (each device's set taken
+// through the driver's export into its file buffer): the pages a device never opened gets for
+// the take go again, so the memory per device is about that of entering alone. The headless
+// driver's event log (every discarded control's event), which the program does not keep, is
+// emptied after each device.
+void BM_KivEnterAndSave(benchmark::State &state) {
+  qxui::test::Driver ui;
+  qxm::framework::resetDriverState();
+  DeviceImports t{};
+  deviceInit(0, 0, 12, &t);
+  std::vector<char> file(kv::kFullSetBytes);
+  entrybench::rounds(state, clearTable, [&](int n) {
+    enter(n);
+    for (int i = 0; i < kv::kivTable().count(); ++i) {
+      deviceSetDevice(kv::kivTable().at(i)->fullAddr);
+      deviceGetParsFromPanel(1, QXM_PARAM_SET, file.data(), QXM_FILE_DATA_VERSION);
+      ui.takeLog();
+    }
+  });
+  clearTable();
+  deviceClose();
+}
+BENCHMARK(BM_KivEnterAndSave)->Arg(247)->Unit(benchmark::kMillisecond);
 
 // The first look at one entered device's notebook: the pages built and the record shown.
 void BM_KivFirstOpening(benchmark::State &state) {

@@ -65,8 +65,9 @@ protected:
 
 void expectSameAfterTake(Pair p) {
   EXPECT_TRUE(kv::configPagesPending(p.late));
+  // A take alone lets the pages it built go again (write_unopened_test): built here, they stay.
+  ASSERT_EQ(kv::configBuildPages(p.late), 0);
   const std::vector<char> late = takenSet(*p.late);
-  EXPECT_FALSE(kv::configPagesPending(p.late)); // the take built the pages
   const std::vector<char> early = takenSet(*p.early);
   EXPECT_TRUE(late == early) << "the taken sets differ";
   expectSamePages(*p.late, *p.early);

@@ -1,8 +1,9 @@
-// A write of a device whose notebook was never opened builds its pages for the take and lets
-// them go again: the device sends what an opened one sends, waits for its pages afterwards, and
-// its notebook opened later shows what the write sent.
+// A write or a save of a device whose notebook was never opened builds its pages for the take
+// and lets them go again: the device sends (or saves) what an opened one does, waits for its
+// pages afterwards, and its notebook opened later shows what the write sent.
 #include "fixture.h"
 
+#include <qxm/abi/file.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/panels.h>
@@ -57,6 +58,35 @@ TEST_F(WriteUnopened, TheWriteLetsThePagesGoAndSendsWhatAnOpenedDeviceSends) {
   }
   // Opened now, its pages take back the set the opened device's pages give.
   EXPECT_TRUE(taken(*unopened) == taken(*opened)) << "the taken sets differ";
+}
+
+// The save of a system takes each device's set through the driver's export: a device never
+// opened gives the file an opened one gives, every time, and keeps no pages; an opened device
+// keeps the pages it had.
+TEST_F(WriteUnopened, ASaveLetsThePagesGoAndGivesTheFileOfAnOpenedDevice) {
+  device().fullProfile(5);
+  kv::DeviceConfig *opened = &enter(0x10005);
+  ASSERT_EQ(kv::configBuildPages(opened), 0);
+  ASSERT_GE(kv::configReadParsFromDevice(opened), 0);
+  kv::DeviceConfig *unopened = &enter(0x20005);
+  ASSERT_GE(kv::configReadParsFromDevice(unopened), 0);
+  ASSERT_TRUE(kv::configPagesPending(unopened));
+  const auto saved = [](int fullAddr) {
+    std::vector<char> b(kv::kFullSetBytes, 0);
+    deviceSetDevice(fullAddr);
+    deviceGetParsFromPanel(1, QXM_PARAM_SET, b.data(), QXM_FILE_DATA_VERSION);
+    return b;
+  };
+  const std::vector<char> openedFile = saved(0x10005);
+  opened = kv::kivTable().at(0);
+  EXPECT_FALSE(kv::configPagesPending(opened)) << "an opened device keeps its pages";
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(saved(0x20005) == openedFile) << "the saved sets differ, pass " << pass;
+    unopened = kv::kivTable().at(1);
+    EXPECT_TRUE(kv::configPagesPending(unopened)) << "pass " << pass;
+    EXPECT_LE(unopened->notebook.cmeas, 0);
+    EXPECT_LE(unopened->notebook.slot[0], 0);
+  }
 }
 
 // A notebook that came up while the write waited for a login keeps its pages.

@@ -308,21 +308,26 @@ int writeParsToDevice(DeviceConfig *record) {
   return r;
 }
 
+// A device never opened gets its pages for the take of its set; once the operation is done they
+// go again: a write-all or a save of the system would otherwise leave a notebook built for
+// every device on the bus.
+template <class Operation> auto withPagesForTheTake(DeviceConfig *record, Operation operation) {
+  if (!configPagesPending(record))
+    return operation(record);
+  const RecordHandle h = kivHandleOf(record);
+  const auto r = operation(record);
+  // The operation may have run the event loop (a login): the record is looked up again.
+  if (DeviceConfig *now = h ? kivResolve(h) : record)
+    configReleasePages(now);
+  return r;
+}
+
 } // namespace
 
 int configWriteParsToDevice(DeviceConfig *record) {
   if (!record)
     return QXM_ERR_BAD_PARAMETER;
-  if (!configPagesPending(record))
-    return writeParsToDevice(record);
-  // A device never opened gets its pages for the take of its set; once the write is done they
-  // go again: a write-all would otherwise leave a notebook built for every device on the bus.
-  const RecordHandle h = kivHandleOf(record);
-  const int r = writeParsToDevice(record);
-  // The write may have run the event loop (a login): the record is looked up again.
-  if (DeviceConfig *now = h ? kivResolve(h) : record)
-    configReleasePages(now);
-  return r;
+  return withPagesForTheTake(record, writeParsToDevice);
 }
 
 bool configShowLater(const DeviceConfig *record, LaterShow page) {
@@ -339,7 +344,7 @@ bool configShowLater(const DeviceConfig *record, LaterShow page) {
 
 void configGetParsFromPanel(DeviceConfig *record, char *buffer, float version) {
   if (record)
-    takeWholeSet(record, buffer, version, false);
+    withPagesForTheTake(record, [&](DeviceConfig *r) { return takeWholeSet(r, buffer, version, false); });
 }
 
 int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version) {

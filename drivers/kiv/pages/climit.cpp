@@ -8,12 +8,14 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/param_text.h"
 #include "qxm/kiv/pages/canin.h"
+#include "qxm/kiv/pages/cmeas.h"
 #include "qxm/kiv/panels/panels.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
+#include <qxm/measurement/meas_pages.h>
 #include <qxm/visu/limit.h>
 
 #include <cmath>
@@ -140,20 +142,43 @@ int climitValid(const DeviceConfig *record, int limit) {
 
 // ---- values ----
 
-float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float raw, int *unitCode) {
+namespace {
+
+// How a limit's threshold word becomes the number the table shows: what depends on the limit's
+// quantity alone, found once for all the words of that quantity.
+struct LimitScale {
+  int type, offset;
+  int unitIndex; // the prefix the quantity is shown in
+  int unitCode;  // with the prefix; 0 where not asked for
+  float nominal; // the full-scale word's value (not used for an analog input)
+};
+
+LimitScale limitScale(DeviceConfig *record, const KivMeasTypeView *view, int type, int offset) {
+  const int n = cmeasGetUnitIndex(record, type, offset);
+  const int unit = view ? cmeasGetUnitCode(*view, type, offset) | measurement::cmeasGetUnitIndexVorsatz(n) : 0;
+  return {type, offset, n, unit, type == kAnalogInput ? 0.0f : cmeasGetNennVal(record, type, offset)};
+}
+
+float shownValue(DeviceConfig *record, const LimitScale &s, float raw) {
   float phys = 0.0f;
-  if (type == kAnalogInput) {
+  if (s.type == kAnalogInput) {
     int slot = 0, channel = 0;
-    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
+    moduleBaseOfsToIndexChannel(s.type, s.offset, &slot, &channel);
     phys = caninIntegerToPhys(record, slot, channel, raw);
   } else {
-    phys = raw / static_cast<float>(kLimitFullScale) * cmeasGetNennVal(record, type, offset);
+    phys = raw / static_cast<float>(kLimitFullScale) * s.nominal;
   }
-  int unit = 0;
-  const float shown = cmeasSetScaledVal(record, phys, type, offset, &unit);
+  return static_cast<float>(static_cast<double>(phys) / measurement::cmeasGetUnitIndexFactor(s.unitIndex));
+}
+
+} // namespace
+
+float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float raw, int *unitCode) {
+  const KivMeasTypeView view = meastypeView(*record);
+  const LimitScale s = limitScale(record, unitCode ? &view : nullptr, type, offset);
   if (unitCode)
-    *unitCode = unit;
-  return shown;
+    *unitCode = s.unitCode;
+  return shownValue(record, s, raw);
 }
 
 std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word) {
@@ -247,15 +272,24 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     units.emplace_back(code, unitText(code));
     return units.back().second;
   };
+  // The scales the same way, for the limits' two words.
+  std::vector<LimitScale> scales;
+  const auto scaleOf = [&](int type, int offset) -> const LimitScale & {
+    for (const LimitScale &s : scales)
+      if (s.type == type && s.offset == offset)
+        return s;
+    scales.push_back(limitScale(record, &v, type, offset));
+    return scales.back();
+  };
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
-    int unit = 0;
-    const float on = climitValueAndUnitCode(record, l.type[i], l.offset[i], l.on[i], &unit);
-    const float off = climitValueAndUnitCode(record, l.type[i], l.offset[i], l.off[i], nullptr);
+    const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
+    const float on = shownValue(record, scale, l.on[i]);
+    const float off = shownValue(record, scale, l.off[i]);
     SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), nameOf(l.type[i], l.offset[i]).c_str());
     SetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, row), static_cast<double>(on));
     SetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, row), static_cast<double>(off));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitOf(unit).c_str());
+    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitOf(scale.unitCode).c_str());
   }
 }
 

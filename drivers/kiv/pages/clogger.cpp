@@ -188,6 +188,33 @@ int cloggerReadLastEventsFromDevice(DeviceConfig *record, std::uint32_t stamps[7
 
 void ShiftArrayLeft(int n, std::uint8_t *list) { logger::cloggerShiftArray(n, list, kLoggerListEntries); }
 
+namespace {
+bool zeroFrom(const std::uint8_t *list, int q) {
+  for (int i = q; i < kLoggerListEntries; ++i)
+    if (list[i] != 0)
+      return false;
+  return true;
+}
+} // namespace
+
+void cloggerPackLists(KivLoggerBlock &b) {
+  // Each of the first eleven positions closes up at most eleven times: in each pass the mean
+  // lists drop a 0 there, the min/max list a 0 and then a second copy. A pass that finds a kept
+  // entry there, or only zeros from there on, changes nothing, and neither would any after it.
+  for (int q = 0; q < kLoggerListEntries - 1; ++q) {
+    for (std::uint8_t *list : {b.meanListT1, b.meanListT2})
+      for (int k = 0; k < kLoggerListEntries - 1 && list[q] == 0 && !zeroFrom(list, q); ++k)
+        ShiftArrayLeft(q, list);
+    std::uint8_t *mm = b.minMaxList;
+    for (int k = 0; k < kLoggerListEntries - 1 && (mm[q] == 0 || (mm[q] & kMinMaxSecond)) && !zeroFrom(mm, q); ++k) {
+      if (mm[q] == 0)
+        ShiftArrayLeft(q, mm);
+      if (mm[q] & kMinMaxSecond)
+        ShiftArrayLeft(q, mm);
+    }
+  }
+}
+
 void cloggerGetMinMaxBaseOffs(const DeviceConfig *, int code, int *base, int *offset) {
   if (code == 0) {
     *base = *offset = 0;
@@ -236,18 +263,7 @@ void cloggerCheckLimits(DeviceConfig *record) {
     if (!cmeasValid(view, base, offset))
       b.minMaxList[i] = 0;
   }
-  // Packed from the front; the min/max list loses its second copies as well.
-  for (int q = 0; q < kLoggerListEntries - 1; ++q)
-    for (int k = 0; k < kLoggerListEntries - 1; ++k) {
-      if (b.meanListT1[q] == 0)
-        ShiftArrayLeft(q, b.meanListT1);
-      if (b.meanListT2[q] == 0)
-        ShiftArrayLeft(q, b.meanListT2);
-      if (b.minMaxList[q] == 0)
-        ShiftArrayLeft(q, b.minMaxList);
-      if (b.minMaxList[q] & kMinMaxSecond)
-        ShiftArrayLeft(q, b.minMaxList);
-    }
+  cloggerPackLists(b);
   int m = 0;
   for (int i = 0; i < 6; ++i)
     if (b.minMaxList[i] != 0 && !(b.minMaxList[i] & kMinMaxSecond))

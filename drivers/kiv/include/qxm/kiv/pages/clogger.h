@@ -103,6 +103,9 @@ int cloggerReadLastEventsFromDevice(DeviceConfig *record, std::uint32_t stamps[7
 void cloggerCheckLimits(DeviceConfig *record);
 // Removes position n of a twelve-entry list; the rest moves down, the last becomes 0.
 void ShiftArrayLeft(int n, std::uint8_t *list);
+// The mean lists packed from the front (their zeros go), the min/max list as well (its zeros
+// and second copies go); the check's step.
+void cloggerPackLists(KivLoggerBlock &b);
 
 // ---- the memory ----
 
