@@ -212,6 +212,10 @@ int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, co
                           int xDataType, int yDataType);
 // Adds count points to the end of a plot of index x (the handle PlotY returned).
 int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType);
+// Keeps room for points points in all in the plot (the handle PlotXY or PlotY returned), so
+// that appending up to them does not move the points it holds. Room only: what the graph shows
+// stays as it is.
+int ReserveGraphPlotPoints(int panel, int graph, int plot, int points);
 // What identifies the graph's plots as they are: it changes whenever a plot is added or
 // deleted and differs for every graph made (a panel built again, a copy), but not when
 // points are appended. A page that appends to the plots it drew compares it with the one it
