@@ -197,5 +197,37 @@ TEST_F(Core, TracesAppendOnlyWhatDrawingWholeWouldAdd) {
   DiscardPanel(q);
 }
 
+// A recording loaded (held exactly) and drawn whole, then grown reading by reading, for short
+// and long recordings: the readings that follow add to the plots' points where they lie instead
+// of moving every trace to larger storage on the first of them.
+TEST_F(Core, ReadingsAfterALoadAddToThePointsWhereTheyLie) {
+  namespace ov = qxm::visu;
+  const int p = NewPanel(0, "", 0, 0, 100, 100), g = NewCtrl(p, CTRL_GRAPH, "", 0, 0);
+  const std::vector<ov::Trace> traces = {{0, 0xFF0000, VAL_THIN_STEP}, {1, 0x00FF00, VAL_THIN_LINE}};
+  const auto level = [](int id, int i) { return id * 10 + i % 3; };
+  const auto points = [&] {
+    std::vector<const double *> at;
+    for (const qxui::GraphPlot &pl : qxui::findControl(p, g, nullptr)->as<qxui::GraphData>()->plots)
+      at.push_back(pl.y.data());
+    return at;
+  };
+  for (int n : {1, 10, 5000}) {
+    SCOPED_TRACE(n);
+    qxm::drivercore::History h(2);
+    const std::vector<char> samples(h.bytesOf(n));
+    ASSERT_TRUE(h.load(samples.data(), samples.size(), n));
+    ov::drawTraces(p, g, h, traces, level);
+    const std::vector<const double *> drawn = points();
+    ASSERT_EQ(drawn.size(), traces.size());
+    for (int k = 0; k < 50; ++k) {
+      ASSERT_NE(h.append(), nullptr);
+      ov::drawTraces(p, g, h, traces, level);
+    }
+    EXPECT_EQ(points(), drawn);
+    EXPECT_EQ(tracetest::plots(p, g).front().y.size(), static_cast<std::size_t>(n + 50));
+  }
+  DiscardPanel(p);
+}
+
 } // namespace
 } // namespace ostratest

@@ -154,6 +154,37 @@ TEST_F(GraphTest, PointsAppendToAnIndexPlotAndThePlotSetNamesThePlots) {
   DiscardPanel(copy);
 }
 
+// Room kept for a plot: points appended up to it stay where they lie, the graph shows what it
+// showed (no change handed to the views), and bad arguments are refused.
+TEST_F(GraphTest, RoomKeptForAPlotHoldsTheAppendedPointsInPlace) {
+  GraphView view;
+  view.panel = p;
+  view.control = g;
+  qxui::addView(&view);
+  const float ys[] = {1.0f, 2.0f, 3.0f, 4.0f};
+  const std::uint32_t xs[] = {0, 1, 2, 3};
+  const int indexed = PlotY(p, g, ys, 1, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  const int xy = PlotXY(p, g, xs, ys, 1, VAL_UNSIGNED_INTEGER, VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0);
+  ui.pass();
+  const int batches = view.graphBatches;
+  ASSERT_EQ(ReserveGraphPlotPoints(p, g, indexed, 4), 0);
+  ASSERT_EQ(ReserveGraphPlotPoints(p, g, xy, 4), 0);
+  ui.pass();
+  EXPECT_EQ(view.graphBatches, batches);
+  const double *y0 = data().plots[0].y.data(), *x1 = data().plots[1].x.data(), *y1 = data().plots[1].y.data();
+  ASSERT_EQ(AppendGraphPlotY(p, g, indexed, ys + 1, 3, VAL_FLOAT), 0);
+  ASSERT_EQ(AppendGraphPlotPoints(p, g, xy, xs + 1, ys + 1, 3, VAL_UNSIGNED_INTEGER, VAL_FLOAT), 0);
+  EXPECT_EQ(data().plots[0].y, (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(data().plots[1].x, (std::vector<double>{0, 1, 2, 3}));
+  EXPECT_EQ(data().plots[0].y.data(), y0);
+  EXPECT_EQ(data().plots[1].x.data(), x1);
+  EXPECT_EQ(data().plots[1].y.data(), y1);
+  EXPECT_EQ(ReserveGraphPlotPoints(p, g, xy + 100, 4), UIEIndexOutOfRange);
+  EXPECT_EQ(ReserveGraphPlotPoints(p, g, indexed, -1), UIEValueOutOfRange);
+  EXPECT_EQ(ReserveGraphPlotPoints(p, g, indexed, 10000001), UIEValueOutOfRange);
+  qxui::removeView(&view);
+}
+
 TEST_F(GraphTest, PlotsFromTypedArraysAndDeletionWithDelayedOrImmediateRedraw) {
   GraphView view;
   view.panel = p;

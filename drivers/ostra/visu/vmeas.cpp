@@ -20,6 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/wiring_lamps.h>
 #include <qxm/ui/ui.h>
@@ -469,7 +470,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
 
   fw::PhaseState state;
   fw::phaseCopyMeasData(s, state);
-  fw::phaseDrawVectors(panel, VMEAS_VECTOR, state);
+  ov::drawPhasors(panel, VMEAS_VECTOR, state);
   terminalCheck(panel, state);
 }
 

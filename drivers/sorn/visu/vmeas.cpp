@@ -25,6 +25,7 @@
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/visu/unit_text.h>
+#include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 #include <qxm/wiring/detector_phase.h>
@@ -502,7 +503,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
 
   fw::PhaseState state;
   phaseCopyMeasData(s, state);
-  fw::phaseDrawVectors(panel, VMEAS_VECTOR, state);
+  ov::drawPhasors(panel, VMEAS_VECTOR, state);
   return vmeasConnectionErrorToPanel(panel, static_cast<std::uint32_t>(wiring::connGetErrorBitMask(
                                                 wiring::detectorInput(state), wiring::sornMaskStrategy())));
 }

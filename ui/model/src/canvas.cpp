@@ -23,8 +23,17 @@ constexpr std::size_t kMaxOps = 100000;
 class CanvasOps final : public KindOps {
 public:
   void create(Panel &, Control &c) override { c.data = std::make_unique<CanvasData>(); }
-  int setAttribute(Panel &, Control &, int attribute, const AttrValue &) override {
-    return attribute == ATTR_NUM_CANVAS_OPS ? UIEInvalidAttribute : kNotHandled;
+  int setAttribute(Panel &, Control &c, int attribute, const AttrValue &) override {
+    if (attribute == ATTR_NUM_CANVAS_OPS)
+      return UIEInvalidAttribute;
+    // Pen, background, size: any of them may change what the next drawing looks like.
+    if (auto *d = c.as<CanvasData>())
+      d->drawing = freshCanvasDrawing();
+    return kNotHandled;
+  }
+  void scaled(Panel &, Control &c, int oldWidth, int oldHeight) override {
+    if (auto *d = c.as<CanvasData>(); d && (c.width != oldWidth || c.height != oldHeight))
+      d->drawing = freshCanvasDrawing();
   }
   int getAttribute(const Panel &, const Control &c, int attribute, const OutValue &out) override {
     auto *d = c.as<CanvasData>();
@@ -60,6 +69,7 @@ int record(int panel, int canvas, CanvasOp op) {
   if (d->ops.size() >= kMaxOps)
     d->ops.erase(d->ops.begin(), d->ops.begin() + static_cast<std::ptrdiff_t>(kMaxOps / 10));
   d->ops.push_back(std::move(op));
+  d->drawing = freshCanvasDrawing();
   if (d->batchDepth == 0)
     noteChange(Change::What::CtrlItems, panel, canvas);
   return 0;
@@ -68,6 +78,11 @@ int record(int panel, int canvas, CanvasOp op) {
 bool drawModeOk(int mode) { return mode >= VAL_DRAW_FRAME && mode <= VAL_DRAW_FRAME_AND_INTERIOR; }
 
 } // namespace
+
+std::uint64_t freshCanvasDrawing() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 std::size_t CanvasData::bytes() const {
   std::size_t n = ops.capacity() * sizeof(CanvasOp);
@@ -103,6 +118,14 @@ int CanvasEndBatchDraw(int panel, int canvas) {
   if (--d->batchDepth == 0)
     noteChange(Change::What::CtrlItems, panel, canvas);
   return d->batchDepth;
+}
+
+int GetCanvasDrawing(int panel, int canvas, unsigned long long *drawing) {
+  if (!drawing)
+    return UIENullPointer;
+  QX_KIND(CanvasData, CtrlKind::Canvas, panel, canvas)
+  *drawing = d->drawing;
+  return 0;
 }
 
 int CanvasClear(int panel, int canvas, Rect area) {
@@ -176,6 +199,7 @@ int CanvasDefaultPen(int panel, int canvas) {
   c->attrs.erase(ATTR_PEN_WIDTH);
   c->attrs.erase(ATTR_PEN_COLOR);
   c->attrs.erase(ATTR_PEN_FILL_COLOR);
+  d->drawing = freshCanvasDrawing();
   return 0;
 }
 

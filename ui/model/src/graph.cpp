@@ -42,12 +42,16 @@ double readElement(const void *array, int dataType, int i) {
   }
 }
 
+bool arrayType(int dataType) { return dataType >= 0 && dataType < VAL_NUM_DATA_TYPES && dataType != VAL_STRING; }
+
+// Adds count elements of the array to the end of out.
 int readArray(const void *array, int count, int dataType, std::vector<double> *out) {
-  if (dataType < 0 || dataType >= VAL_NUM_DATA_TYPES || dataType == VAL_STRING)
+  if (!arrayType(dataType))
     return UIEValueOutOfRange;
-  out->resize(static_cast<std::size_t>(count));
+  const std::size_t at = out->size();
+  out->resize(at + static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    (*out)[static_cast<std::size_t>(i)] = readElement(array, dataType, i);
+    (*out)[at + static_cast<std::size_t>(i)] = readElement(array, dataType, i);
   return 0;
 }
 
@@ -403,12 +407,11 @@ int appendPoints(int panel, int graph, int plot, bool xy, const void *xArray, co
   const bool kindFits = xy ? it->x.size() == it->y.size() : it->x.empty();
   if (!kindFits || it->y.size() + static_cast<std::size_t>(count) > kMaxPoints)
     return UIEValueOutOfRange;
-  std::vector<double> x, y;
-  int rc = 0;
-  if ((xy && (rc = readArray(xArray, count, xDataType, &x)) < 0) || (rc = readArray(yArray, count, yDataType, &y)) < 0)
-    return rc;
-  it->x.insert(it->x.end(), x.begin(), x.end());
-  it->y.insert(it->y.end(), y.begin(), y.end());
+  if ((xy && !arrayType(xDataType)) || !arrayType(yDataType))
+    return UIEValueOutOfRange;
+  if (xy)
+    readArray(xArray, count, xDataType, &it->x);
+  readArray(yArray, count, yDataType, &it->y);
   noteChange(Change::What::CtrlItems, panel, graph);
   return 0;
 }
@@ -422,6 +425,19 @@ int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, co
 
 int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType) {
   return appendPoints(panel, graph, plot, false, nullptr, yArray, count, VAL_DOUBLE, yDataType);
+}
+
+int ReserveGraphPlotPoints(int panel, int graph, int plot, int points) {
+  if (points < 0 || points > kMaxPoints)
+    return UIEValueOutOfRange;
+  QX_KIND(GraphData, CtrlKind::Graph, panel, graph)
+  auto it = std::find_if(d->plots.begin(), d->plots.end(), [&](const GraphPlot &pl) { return pl.handle == plot; });
+  if (it == d->plots.end())
+    return UIEIndexOutOfRange;
+  it->y.reserve(static_cast<std::size_t>(points));
+  if (!it->x.empty())
+    it->x.reserve(static_cast<std::size_t>(points));
+  return 0;
 }
 
 int GetGraphPlotSet(int panel, int graph, unsigned long long *plotSet) {

@@ -36,6 +36,10 @@ void drawWhole(int panel, int graph, const drivercore::History &h, std::span<con
   const int count = h.count();
   if (count <= 0 || traces.empty())
     return;
+  // A plot drawn whole holds exactly the recording's points; without room the first reading
+  // after a load would move every trace's points to larger storage. Half the recording again
+  // (and a little for short ones) is less than that reading would have grown it by.
+  const int room = count + count / 2 + 64;
   Drawn d;
   std::vector<int> levels(static_cast<std::size_t>(count));
   for (const Trace &t : traces) {
@@ -45,6 +49,8 @@ void drawWhole(int panel, int graph, const drivercore::History &h, std::span<con
         PlotY(panel, graph, levels.data(), count, VAL_INTEGER, t.plotStyle, VAL_NO_POINT, VAL_SOLID, 1, t.colour);
     if (plot < 0)
       return;
+    // Room only: a recording too long for it is drawn and appended to all the same.
+    ReserveGraphPlotPoints(panel, graph, plot, room);
     d.plots.push_back(plot);
   }
   if (GetGraphPlotSet(panel, graph, &d.plotSet) < 0)

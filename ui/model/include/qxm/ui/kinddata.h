@@ -188,10 +188,18 @@ struct CanvasOp {
   int alignment = 0;             // Text
   ImageRef image;                // Bitmap
 };
+// A number no canvas's drawing has had before in this process.
+std::uint64_t freshCanvasDrawing();
 struct CanvasData final : KindData {
   std::vector<CanvasOp> ops;
   int batchDepth = 0;
-  std::unique_ptr<KindData> clone() const override { return std::make_unique<CanvasData>(*this); }
+  // Names what the canvas shows: taken afresh for every operation, attribute or size change.
+  std::uint64_t drawing = freshCanvasDrawing();
+  std::unique_ptr<KindData> clone() const override {
+    auto copy = std::make_unique<CanvasData>(*this);
+    copy->drawing = freshCanvasDrawing();
+    return copy;
+  }
   std::size_t bytes() const override;
 };
 

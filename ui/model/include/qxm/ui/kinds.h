@@ -212,6 +212,10 @@ int AppendGraphPlotPoints(int panel, int graph, int plot, const void *xArray, co
                           int xDataType, int yDataType);
 // Adds count points to the end of a plot of index x (the handle PlotY returned).
 int AppendGraphPlotY(int panel, int graph, int plot, const void *yArray, int count, int yDataType);
+// Keeps room for points points in all in the plot (the handle PlotXY or PlotY returned), so
+// that appending up to them does not move the points it holds. Room only: what the graph shows
+// stays as it is.
+int ReserveGraphPlotPoints(int panel, int graph, int plot, int points);
 // What identifies the graph's plots as they are: it changes whenever a plot is added or
 // deleted and differs for every graph made (a panel built again, a copy), but not when
 // points are appended. A page that appends to the plots it drew compares it with the one it
@@ -246,6 +250,11 @@ int CanvasDrawRect(int panel, int canvas, Rect box, int drawMode);
 int CanvasDrawTextAtPoint(int panel, int canvas, const char *text, const char *font, Point at, int alignment);
 int CanvasDrawBitmap(int panel, int canvas, int bitmap, Rect source, Rect destination);
 int CanvasDefaultPen(int panel, int canvas); // width 1, black, white fill
+// What identifies what the canvas shows as it is: it changes with every operation recorded (a
+// clear included), every attribute set on the canvas (pen, background, size: also a panel
+// scaled) and differs for every canvas made (a panel built again, a copy). A page that skips
+// drawing what it drew before compares it with the one it read after drawing.
+int GetCanvasDrawing(int panel, int canvas, unsigned long long *drawing);
 // The size a text takes when drawn in the font (a meta font or a generic font name); lines
 // are split at LF. As the view draws it when it runs, else an estimate.
 int GetTextDisplaySize(const char *text, const char *font, int *height, int *width);

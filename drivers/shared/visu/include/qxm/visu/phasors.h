@@ -1,0 +1,15 @@
+#pragma once
+// The phasor diagram of a page's newest sample on its canvas. A tick whose sample gives the
+// diagram the canvas already shows leaves the canvas alone: the diagram is drawn again only
+// when its inputs or the canvas's size differ from the last drawing, or when anything else
+// touched the canvas since (cleared, drawn on, pen or size set, the panel built again), as the
+// canvas's own drawing number tells.
+#include <qxm/framework/phasor.h>
+
+namespace qxm::visu {
+
+// Draws the state's diagram on the canvas as framework::phaseDrawVectors does, leaving the
+// state as that leaves it; 0 or the first negative UI error.
+int drawPhasors(int panel, int canvas, framework::PhaseState &state);
+
+} // namespace qxm::visu
