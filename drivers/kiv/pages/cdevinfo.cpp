@@ -71,8 +71,10 @@ void cdevinfoGetParsFromBuffer(DeviceConfig *record, const char *block, int with
   std::memcpy(&p.serial.serialFlags, block + kOfsBaud + 4, 2);
   std::memcpy(&p.access.securityWord, block + kOfsAccess, 2);
   std::memcpy(p.access.rights, block + kOfsAccess + 2, sizeof p.access.rights);
-  for (int i = 0; i < 7; ++i)
-    std::memcpy(p.access.texts[kBlockText[i]], block + kOfsTexts + kAccessTextSize * i, kAccessTextSize);
+  // The block's texts are the delivery texts its writer put there, never a device's: the record
+  // keeps the names and passwords the gate last read. Taken over, a take or a load gave the
+  // record texts other than the device's, and the gate ended every login at the next write of
+  // a device whose passwords were not the delivery ones.
   std::memcpy(&p.writeProtection, block + kOfsProtection, 2);
   std::memcpy(p.description, block + kOfsDescription, kDescriptionSize);
   // A description from a device or a file may fill its field: it ends inside it.
@@ -99,6 +101,9 @@ int cdevinfoReadData(DeviceConfig *record) {
       return r;
   }
   cdevinfoGetParsFromBuffer(record, buf, fw > 268 ? 1 : 0);
+  // The device's block holds its own names and passwords, which the record takes.
+  for (int i = 0; i < 7; ++i)
+    std::memcpy(record->p.access.texts[kBlockText[i]], buf + kOfsTexts + kAccessTextSize * i, kAccessTextSize);
   fitSlotPages(record, before);
   return r;
 }
