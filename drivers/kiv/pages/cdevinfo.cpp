@@ -159,9 +159,9 @@ int cdevinfoCheckHwSettings(DeviceConfig *record) {
   return 0;
 }
 
-int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
-  if (!record)
-    return QXM_ERR_BAD_PARAMETER;
+namespace {
+// The device information read into the record; a changed fitting brings the whole set.
+int readWithItsFitting(DeviceConfig *record) {
   // A changed fitting comes into the record only with the whole set: when the full read fails,
   // the record gets its own fitting back with its blocks and its slot pages. Left with the new
   // modules over the old modules' blocks, the next look at the pages mixed the two.
@@ -193,6 +193,36 @@ int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
     return r;
   }
   cdevinfoSetModuleInfoToPanel(record);
+  return r;
+}
+} // namespace
+
+int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
+  return record ? readWithItsFitting(record) : QXM_ERR_BAD_PARAMETER;
+}
+
+int cdevinfoReadForStart(DeviceConfig *record, std::initializer_list<int (*)(DeviceConfig *)> reads,
+                         bool fittingCheck) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  const RecordHandle h = kivHandleOf(record);
+  const auto read = configScratchOf(*record);
+  int r = 0;
+  // The copy has no pages: the device information's read there rebuilds none.
+  for (int (*step)(DeviceConfig *) : reads)
+    if ((r = step(read.get())) < 0)
+      return r;
+  if (h && !(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
+  // A changed fitting or option word (a module of the same kind with other hardware too) comes
+  // into the record only with the whole set, as the device information's own read brings it.
+  const auto *before = reinterpret_cast<const std::uint8_t *>(&record->p.ident);
+  if (fittingCheck && (cdevinfoHasModuleChanged(before, reinterpret_cast<const std::uint8_t *>(&read->p.ident)) != 0 ||
+                       cdevinfoIoPanelChanged(read.get(), before) != 0))
+    return readWithItsFitting(record);
+  record->p = read->p;
+  if (fittingCheck)
+    cdevinfoSetModuleInfoToPanel(record);
   return r;
 }
 
