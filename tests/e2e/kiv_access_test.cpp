@@ -142,6 +142,37 @@ TEST_F(KivAccess, WhenTheLoginCannotShowTheRightsPageSaysWhy) {
   EXPECT_EQ(shown.size(), 1u);
 }
 
+// A device whose user 1 has a password of its own ("abc12", not the delivery one): the login
+// given at the first write holds for the next write, after a read and after a load of a set
+// saved from the device alike. The set and its files carry the delivery texts, never the
+// device's; once they replaced the record's, every write found the block changed and asked again.
+TEST_F(KivAccess, ALoginHoldsAcrossReadsAndLoadsOfADeviceWithItsOwnPassword) {
+  ASSERT_EQ(sim->command("set 3 hold 2020 37"), "ok");                           // user 1: the write's rights
+  ASSERT_EQ(sim->command("set 3 hold 2043 25185 12643 50 0 0 0 0 0 0 0"), "ok"); // "abc12"
+  open();
+  confirm();
+  login("kolb6", "abc12");
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+  ASSERT_TRUE(ui.script().empty());
+  const std::string file = (folder / "kiv_own_password.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  for (const char *before : {"read", "load"}) {
+    SCOPED_TRACE(before);
+    if (before[0] == 'r') {
+      ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    } else {
+      int parType = -1;
+      ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+    }
+    sim->clearLog();
+    confirm(); // and no login
+    EXPECT_EQ(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_TRUE(ui.script().empty());
+    EXPECT_THAT(writes(), ::testing::Contains("16 2199 16"));
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{});
+}
+
 // The administrator opens the rights page (the login popup always asks), gives user 2 the
 // clock and meter rights and a new password, and saves: the login register, the whole block,
 // the logout. A second save without a new login is refused and writes nothing.

@@ -23,6 +23,8 @@
 #include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
+#include <qxm/kiv/panels/vfloat.h>
+#include <qxm/kiv/panels/vharm.h>
 #include <qxm/kiv/panels/vmeas.h>
 #include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
@@ -492,5 +494,49 @@ TEST_F(KivOneEdit, ANewerFirmwaresSetLoadedIntoAnOlderDeviceWritesOnlyWhatItHas)
     ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
     save();
     EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
+  }
+}
+
+// A page start reads the device's blocks one after another. The device's description and one
+// version word changed since the read, and a later block of the start fails: the record is as
+// before the start (a set saved from it holds the same bytes), and the next write gives the
+// device the description the pages show. The record once kept what the start had read before
+// the failing block, which the pages never showed and the next write sent.
+class KivFailedStart : public KivFailedWrite {
+protected:
+  std::vector<std::string> devices() const override { return {"--device", "3=kiv"}; }
+};
+
+TEST_F(KivFailedStart, AStartThatFailsHalfWayLeavesTheRecordAsItWas) {
+  struct Case {
+    const char *page;
+    int code, start, close;
+    const char *fault; // the start's block that fails, once
+  };
+  const Case cases[] = {
+      {"measured values", 0x101, qxm::kiv::VMEAS_ID_START, qxm::kiv::VMEAS_ID_CLOSE,
+       "fault 3,hold,2199-2214,exception=4,times=1"},
+      {"free values", 0xC01, qxm::kiv::VFLOAT_ID_START, qxm::kiv::VFLOAT_ID_CLOSE,
+       "fault 3,hold,2599-2662,exception=4,times=1"},
+      {"harmonics", 0x301, qxm::kiv::VHARM_ID_START, qxm::kiv::VHARM_ID_CLOSE,
+       "fault 3,hold,2199-2214,exception=4,times=1"},
+  };
+  open();
+  const std::pair<int, int> description[] = {{2095, 24}};
+  const auto written = image(3, description);
+  const std::string before = savedSet("before.txt");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.page);
+    set(3, 2095, "0x6946 0x6d72 0x6e65"); // "Firmen"
+    set(3, 10, "257");                    // a version word
+    ASSERT_EQ(sim->command(c.fault), "ok");
+    DeviceDispParPanel(kKivType, FullAddr(0), c.code);
+    const int page = GetActivePanel();
+    ASSERT_GT(page, 0);
+    ui.commit(page, c.start);
+    ui.commit(page, c.close);
+    EXPECT_EQ(savedSet("after.txt"), before);
+    save();
+    EXPECT_THAT(changed(written, image(3, description)), ::testing::IsEmpty());
   }
 }

@@ -375,6 +375,10 @@ Family kiv() {
   const std::string anout =
       "0x4004 0 0 0 0x2000 0x4000 0 0x2000 0x4000 10 0x4004 0 0 0 0x2000 0x4000 0 0x2000 0x4000 10";
   const std::string anin = "1 0x4000 0 0 0x4000 0 0 0 0x41A0 25 1 0x4000 0 0 0x4000 0 0 0 0x41A0 25";
+  // Slot 1's analog output also changes its hardware alone (0..20 mA 0x41, -20..20 mA 0x49):
+  // the kind stays and the device holds the block its new hardware is delivered with.
+  const std::string bipolar =
+      "0x4004 0 0 0 0x2000 0x4000 0xC000 0 0x4000 10 0x4004 0 0 0 0x2000 0x4000 0xC000 0 0x4000 10";
   f.optionChanges = {{"set 3 hold 6 260"},
                      {"set 3 hold 6 292"},
                      {"set 3 hold 6 293"},
@@ -382,7 +386,8 @@ Family kiv() {
                      {"set 3 hold 2 0x0103 0x00F3"},
                      {"set 3 hold 2 0x0303"},
                      {"set 3 hold 0 0x4142", "set 3 hold 2419 " + anin + " " + anout},
-                     {"set 3 hold 0 0x4241", "set 3 hold 2419 " + anout + " " + anin}};
+                     {"set 3 hold 0 0x4241", "set 3 hold 2419 " + anout + " " + anin},
+                     {"set 3 hold 0 0x4249", "set 3 hold 2419 " + bipolar + " " + anin}};
   // The soaks also give the device the disturbance recorder (option bit 3: its page).
   f.soakOptionChanges = {{"set 3 hold 2 0x0103 0x00FB"}};
   // A device the change gives the IEC 61850 interface (bus kind 1, the high byte of register

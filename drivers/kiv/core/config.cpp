@@ -40,6 +40,15 @@ int kivWrite(const DeviceConfig *r, int reg, int count, const void *buffer) {
   return configWriteData(utilsGetDevAddr(*r), reg, count, buffer);
 }
 
+std::unique_ptr<DeviceConfig> configScratchOf(const DeviceConfig &r) {
+  auto s = std::make_unique<DeviceConfig>();
+  s->p = r.p;
+  s->fullAddr = r.fullAddr;
+  s->loginRights = r.loginRights;
+  s->heldBlocks = r.heldBlocks;
+  return s;
+}
+
 namespace {
 
 dc::TransferTrace gTrace;
@@ -107,16 +116,6 @@ const Step kWriteOrder[] = {
     {"modbusimage", nullptr, kRightConfig, call<cfloatWriteData>},
 };
 // clang-format on
-
-// A record to read into: the device's parameters and the addresses, nothing of the pages.
-std::unique_ptr<DeviceConfig> scratchOf(const DeviceConfig &r) {
-  auto s = std::make_unique<DeviceConfig>();
-  s->p = r.p;
-  s->fullAddr = r.fullAddr;
-  s->loginRights = r.loginRights;
-  s->heldBlocks = r.heldBlocks;
-  return s;
-}
 
 struct BusyCursor {
   BusyCursor() { SetMouseCursor(VAL_HOUR_GLASS_CURSOR); }
@@ -227,7 +226,7 @@ int configReadParsFromDevice(DeviceConfig *record) {
     return QXM_ERR_BAD_PARAMETER;
   KivIdentification kept = record->p.ident;
   // The read works on a copy: a failed read leaves the record and its pages as they were.
-  auto scratch = scratchOf(*record);
+  auto scratch = configScratchOf(*record);
   gTrace = {};
   const int result = dc::runTransfer(kivReadOrder(), *scratch, 0, &gTrace);
   if (result < 0)

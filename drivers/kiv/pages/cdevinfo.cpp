@@ -71,8 +71,10 @@ void cdevinfoGetParsFromBuffer(DeviceConfig *record, const char *block, int with
   std::memcpy(&p.serial.serialFlags, block + kOfsBaud + 4, 2);
   std::memcpy(&p.access.securityWord, block + kOfsAccess, 2);
   std::memcpy(p.access.rights, block + kOfsAccess + 2, sizeof p.access.rights);
-  for (int i = 0; i < 7; ++i)
-    std::memcpy(p.access.texts[kBlockText[i]], block + kOfsTexts + kAccessTextSize * i, kAccessTextSize);
+  // The block's texts are the delivery texts its writer put there, never a device's: the record
+  // keeps the names and passwords the gate last read. Taken over, a take or a load gave the
+  // record texts other than the device's, and the gate ended every login at the next write of
+  // a device whose passwords were not the delivery ones.
   std::memcpy(&p.writeProtection, block + kOfsProtection, 2);
   std::memcpy(p.description, block + kOfsDescription, kDescriptionSize);
   // A description from a device or a file may fill its field: it ends inside it.
@@ -99,6 +101,9 @@ int cdevinfoReadData(DeviceConfig *record) {
       return r;
   }
   cdevinfoGetParsFromBuffer(record, buf, fw > 268 ? 1 : 0);
+  // The device's block holds its own names and passwords, which the record takes.
+  for (int i = 0; i < 7; ++i)
+    std::memcpy(record->p.access.texts[kBlockText[i]], buf + kOfsTexts + kAccessTextSize * i, kAccessTextSize);
   fitSlotPages(record, before);
   return r;
 }
@@ -154,9 +159,9 @@ int cdevinfoCheckHwSettings(DeviceConfig *record) {
   return 0;
 }
 
-int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
-  if (!record)
-    return QXM_ERR_BAD_PARAMETER;
+namespace {
+// The device information read into the record; a changed fitting brings the whole set.
+int readWithItsFitting(DeviceConfig *record) {
   // A changed fitting comes into the record only with the whole set: when the full read fails,
   // the record gets its own fitting back with its blocks and its slot pages. Left with the new
   // modules over the old modules' blocks, the next look at the pages mixed the two.
@@ -188,6 +193,36 @@ int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
     return r;
   }
   cdevinfoSetModuleInfoToPanel(record);
+  return r;
+}
+} // namespace
+
+int cdevinfoReadIfConfigChanged(DeviceConfig *record) {
+  return record ? readWithItsFitting(record) : QXM_ERR_BAD_PARAMETER;
+}
+
+int cdevinfoReadForStart(DeviceConfig *record, std::initializer_list<int (*)(DeviceConfig *)> reads,
+                         bool fittingCheck) {
+  if (!record)
+    return QXM_ERR_BAD_PARAMETER;
+  const RecordHandle h = kivHandleOf(record);
+  const auto read = configScratchOf(*record);
+  int r = 0;
+  // The copy has no pages: the device information's read there rebuilds none.
+  for (int (*step)(DeviceConfig *) : reads)
+    if ((r = step(read.get())) < 0)
+      return r;
+  if (h && !(record = kivResolve(h)))
+    return QXM_ERR_BAD_PARAMETER;
+  // A changed fitting or option word (a module of the same kind with other hardware too) comes
+  // into the record only with the whole set, as the device information's own read brings it.
+  const auto *before = reinterpret_cast<const std::uint8_t *>(&record->p.ident);
+  if (fittingCheck && (cdevinfoHasModuleChanged(before, reinterpret_cast<const std::uint8_t *>(&read->p.ident)) != 0 ||
+                       cdevinfoIoPanelChanged(read.get(), before) != 0))
+    return readWithItsFitting(record);
+  record->p = read->p;
+  if (fittingCheck)
+    cdevinfoSetModuleInfoToPanel(record);
   return r;
 }
 

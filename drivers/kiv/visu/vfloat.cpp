@@ -154,19 +154,16 @@ bool vfloatAllocMemory(DeviceConfig *record) {
 int vfloatStartValues(DeviceConfig *record) {
   record->visu.asyncFlags[kPage] = 0;
   // A changed fitting is read as a whole (the start answers -30 then); the device information
-  // alone would bring the new modules under the old modules' blocks.
-  for (int (*read)(DeviceConfig *) :
-       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cmeasReadData, cmeanReadData, cfloatReadData}) {
-    // Without the Modbus image there is no map to read.
-    if (read == cfloatReadData && !cdevinfoHasModbusImage(record))
-      continue;
-    const RecordHandle h = kivHandleOf(record);
-    const int rc = read(record);
-    if (!(record = kivResolve(h)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
+  // alone would bring the new modules under the old modules' blocks. The versions, the device
+  // information, the measurement and mean blocks and the map (read only where the versions
+  // give a Modbus image) come into the record together or not at all.
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = cdevinfoReadForStart(
+      record, {cdevinfoReadFirmwareVersions, cdevinfoReadData, cmeasReadData, cmeanReadData, cfloatReadData}, true);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    return rc;
   cfloatSetConfigToPanel(record);
   if (!vfloatAllocMemory(record))
     return QXM_ERR_NO_MEMORY;

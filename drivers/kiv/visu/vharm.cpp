@@ -215,23 +215,19 @@ bool vharmBuilt(const DeviceConfig *r) {
 // ---- acquisition ----
 
 int vharmStartValues(DeviceConfig *record) {
+  // The versions and the measurement block come into the record together or not at all.
   const RecordHandle h = kivHandleOf(record);
-  const int versions = cdevinfoReadFirmwareVersions(record);
+  const int rc = cdevinfoReadForStart(record, {cdevinfoReadFirmwareVersions, cmeasReadData}, false);
   if (!(record = kivResolve(h)))
     return 0;
-  if (versions < 0)
-    return versions;
+  if (rc < 0)
+    return rc;
   if (vharmBuilt(record))
     ov::vharmVisibleCursor(uTab(record), iTab(record), 0, 1);
   record->visu.harmCursorGraph = -1;
   drivercore::History *hist = visuHistory(record, kPage);
   if (!hist || !hist->start())
     return QXM_ERR_NO_MEMORY;
-  const int rc = cmeasReadData(record);
-  if (!(record = kivResolve(h)))
-    return 0;
-  if (rc < 0)
-    return rc;
   return vharmGetValues(record);
 }
 

@@ -276,15 +276,14 @@ int vmeasFreqRange(const DeviceConfig *record) { return record ? cdefinfoGetFreq
 int vmeasStartValues(DeviceConfig *record) {
   record->visu.asyncFlags[kPage] = 0;
   // A changed fitting is read as a whole (the start answers -30 then); the device information
-  // alone would bring the new modules under the old modules' blocks.
-  for (int (*read)(DeviceConfig *) : {cdevinfoReadIfConfigChanged, cmeasReadData}) {
-    const RecordHandle h = kivHandleOf(record);
-    const int rc = read(record);
-    if (!(record = kivResolve(h)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
+  // alone would bring the new modules under the old modules' blocks. The device information and
+  // the measurement block come into the record together or not at all.
+  const RecordHandle h = kivHandleOf(record);
+  const int rc = cdevinfoReadForStart(record, {cdevinfoReadData, cmeasReadData}, true);
+  if (!(record = kivResolve(h)))
+    return 0;
+  if (rc < 0)
+    return rc;
   cmeasSetConfigToPanel(record);
   vmeasVisibleControls(record);
   if (!vmeasAllocMemory(record))

@@ -6,6 +6,7 @@
 #include <qxm/drivercore/transfer.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace qxm::kiv {
@@ -16,6 +17,8 @@ int configWriteData(int DeviceAddr, int reg, int count, const void *buffer);
 // The same at the record's own full address.
 int kivRead(const DeviceConfig *r, int reg, int count, void *buffer);
 int kivWrite(const DeviceConfig *r, int reg, int count, const void *buffer);
+// A record to read into: the device's parameters and the addresses, nothing of the pages.
+std::unique_ptr<DeviceConfig> configScratchOf(const DeviceConfig &r);
 
 // A write the user declined or a login cancelled: nothing was written.
 inline constexpr int kNotWritten = 1;

@@ -3,6 +3,7 @@
 // settings image (registers 2000-2118) and the services other pages ask of them.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace qxm::kiv {
@@ -54,6 +55,11 @@ inline constexpr int kConfigChanged = -30;
 // The device's identification read again; a changed fitting reads the whole parameter set
 // again and answers kConfigChanged once that read succeeded.
 int cdevinfoReadIfConfigChanged(DeviceConfig *record);
+// A page start's reads (each reading one block into the record it is given) run on a copy of
+// the record; the record takes what they read only when every read succeeded, so a start that
+// fails half way leaves it as it was. With the fitting check (the reads then hold
+// cdevinfoReadData), a changed fitting brings the whole set as cdevinfoReadIfConfigChanged does.
+int cdevinfoReadForStart(DeviceConfig *record, std::initializer_list<int (*)(DeviceConfig *)> reads, bool fittingCheck);
 
 // ---- the page ----
 void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control);
