@@ -235,3 +235,36 @@ TEST_F(PaviInputPage, CodesTheRingsCannotShowStayTheRecords) {
 }
 
 } // namespace
+
+namespace {
+
+// A range end shown in another temperature unit comes back as stored when nothing was typed
+// (there and back is not exact in single precision, and every show and take moved it one
+// step); a typed end is still taken in the shown unit.
+TEST_F(PaviInputPage, ARangeShownInAnotherTemperatureUnitIsTakenBackAsStored) {
+  struct UnitScope {
+    ~UnitScope() { ::TemperatureUnitCode = 134; }
+  } restore;
+  in().measType1 = 96; // a thermocouple, -270 .. 1372 degrees C
+  in().sensorType1 = 6;
+  for (int unit : {134, 262, 6}) {
+    ::TemperatureUnitCode = unit;
+    for (float start : {-200.3f, 0.1f, 20.7f}) {
+      in().rangeStart1 = start;
+      in().rangeEnd1 = 1234.56f;
+      const float s = in().rangeStart1, e = in().rangeEnd1;
+      for (int cycle = 0; cycle < 10; ++cycle) {
+        pv::cmeasSetConfigToPanel(r);
+        pv::cmeasGetConfigFromPanel(r, -1);
+      }
+      EXPECT_EQ(std::memcmp(&in().rangeStart1, &s, sizeof s), 0) << unit << " " << start << " " << in().rangeStart1;
+      EXPECT_EQ(std::memcmp(&in().rangeEnd1, &e, sizeof e), 0) << unit << " " << in().rangeEnd1;
+    }
+  }
+  ::TemperatureUnitCode = 262;
+  pv::cmeasSetConfigToPanel(r);
+  enter(CMEAS_VE1, 212.0f);
+  EXPECT_FLOAT_EQ(in().rangeEnd1, 100.0f);
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include <qxm/meters/meters.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace pv = qxm::pavi;
@@ -396,6 +397,38 @@ TEST_F(PaviLimitPage, ADeviceTypeChangeChecksTheThreePagesAgain) {
   EXPECT_TRUE(pavitest::visibleCtrl(r->win.CALARM, CALARM_DEC2));
   GetTabPageAttribute(r->win.CCONF, CCONF_TAB, pv::kTabMeter, ATTR_DIMMED, &tabDimmed);
   EXPECT_EQ(tabDimmed, 0);
+}
+
+// A threshold shown in another temperature unit comes back as stored when nothing was typed:
+// converting there and back is not exact in single precision, so every show and take (a read,
+// a refused load, the notebook opened) moved it one step. A typed value is still taken.
+TEST_F(PaviLimitPage, AThresholdShownInAnotherTemperatureUnitIsTakenBackAsStored) {
+  struct UnitScope {
+    ~UnitScope() { ::TemperatureUnitCode = 134; }
+  } restore;
+  pv::PaviInputConfig &in = r->pars.input;
+  in.measType1 = 33; // Pt100, 0 .. 200 degrees C
+  in.rangeStart1 = 0;
+  in.rangeEnd1 = 200;
+  r->pars.limitsA.source[0] = 1;
+  for (int unit : {134, 262, 6}) {
+    ::TemperatureUnitCode = unit;
+    for (float v : {150.0f, 20.3f, 123.4567f, 0.9f, 199.99f}) {
+      r->pars.limitsA.on1 = v;
+      r->pars.limitsA.off1 = v - 0.7f;
+      const float on = r->pars.limitsA.on1, off = r->pars.limitsA.off1;
+      for (int cycle = 0; cycle < 10; ++cycle) {
+        pv::climitSetConfigToPanel(r);
+        pv::climitGetConfigFromPanel(r, -1);
+      }
+      EXPECT_EQ(std::memcmp(&r->pars.limitsA.on1, &on, sizeof on), 0) << unit << " " << v << " " << r->pars.limitsA.on1;
+      EXPECT_EQ(std::memcmp(&r->pars.limitsA.off1, &off, sizeof off), 0) << unit << " " << v;
+    }
+  }
+  ::TemperatureUnitCode = 262;
+  pv::climitSetConfigToPanel(r);
+  ui.setValue(limit, CLIMIT_LIMON1, 212.0f);
+  EXPECT_FLOAT_EQ(r->pars.limitsA.on1, 100.0f);
 }
 
 } // namespace

@@ -158,6 +158,7 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
   r->pars.limitsB.limitOnDelay = floatValue(p, CLIMIT_TONLIMITB);
   r->pars.limitsB.limitOffDelay = floatValue(p, CLIMIT_TOFFLIMITB);
   for (const Limit &l : limitsOf(r)) {
+    const std::uint8_t oldSource = *l.source;
     unsigned char code = 0;
     GetCtrlVal(p, l.ring, &code);
     std::uint8_t source = code;
@@ -165,9 +166,17 @@ void climitGetConfigFromPanel(DeviceConfig *r, int) {
       source |= 0x40;
     if (checked(p, l.grad))
       source |= 0x80;
+    // A field still showing what its stored value shows keeps that value: a temperature
+    // shown in degrees Fahrenheit and taken back is not exact in single precision, so the
+    // threshold dropped one step on every show and take with nothing edited.
+    const auto take = [&](int ctrl, float *stored) {
+      const float shown = floatValue(p, ctrl);
+      if (source != oldSource || shown != climitCalcScaledValue(r, *stored, oldSource))
+        *stored = climitCalcUnScaledValue(r, shown, source);
+    };
     *l.source = source;
-    *l.onValue = climitCalcUnScaledValue(r, floatValue(p, l.on), source);
-    *l.offValue = climitCalcUnScaledValue(r, floatValue(p, l.off), source);
+    take(l.on, l.onValue);
+    take(l.off, l.offValue);
   }
   climitCheckLimits(r);
 }

@@ -342,10 +342,17 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   }
   in.sensorType1 = static_cast<std::uint8_t>(sensors[0]);
   in.sensorType2 = static_cast<std::uint8_t>(sensors[1]);
-  in.rangeStart1 = cmeasUnScaleInput(floatValue(panel, CMEAS_VA1), in.measType1);
-  in.rangeEnd1 = cmeasUnScaleInput(floatValue(panel, CMEAS_VE1), in.measType1);
-  in.rangeStart2 = cmeasUnScaleInput(floatValue(panel, CMEAS_VA2), in.measType2);
-  in.rangeEnd2 = cmeasUnScaleInput(floatValue(panel, CMEAS_VE2), in.measType2);
+  // A range field still showing what the stored value shows keeps that value: shown in
+  // another temperature unit and taken back, it is not exact in single precision.
+  const auto takeRange = [&](int ctrl, float &stored, int code, int oldCode) {
+    const float shown = floatValue(panel, ctrl);
+    if (code != oldCode || shown != cmeasScaleInput(stored, oldCode))
+      stored = cmeasUnScaleInput(shown, code);
+  };
+  takeRange(CMEAS_VA1, in.rangeStart1, in.measType1, old1);
+  takeRange(CMEAS_VE1, in.rangeEnd1, in.measType1, old1);
+  takeRange(CMEAS_VA2, in.rangeStart2, in.measType2, old2);
+  takeRange(CMEAS_VE2, in.rangeEnd2, in.measType2, old2);
   in.sensorValue1 = floatValue(panel, cmeasIsSensorWfOrWfDin(in.measType1) ? CMEAS_RD1 : CMEAS_SENSVAL1);
   in.sensorValue2 = floatValue(panel, cmeasIsSensorWfOrWfDin(in.measType2) ? CMEAS_RD2 : CMEAS_SENSVAL2);
   in.reference1 = floatValue(panel, CMEAS_TREF1);
