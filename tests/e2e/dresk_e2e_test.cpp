@@ -335,8 +335,8 @@ float le32(const char *b) {
 // unit code the ring has no item for, a brightness above the slide, cycle times between the
 // field's steps and outside its range, two access bits at once. A read, the parameter panel
 // and the visualisation visited (started, a controller's row switched off and on, stopped),
-// and a SAVE with nothing edited: every
-// register of the set is as the unit holds it, the configuration date aside.
+// and a SAVE with nothing edited: every register of the set is as the unit holds it, the
+// configuration date aside.
 TEST_F(DreskE2e, ASaveWithNothingEditedKeepsWhatTheControlsCannotShow) {
   start({"5=dresk"});
   const int unit = selectUnit();
