@@ -334,8 +334,9 @@ float le32(const char *b) {
 // Values a unit may hold that the parameter panel's controls cannot show as they stand: a
 // unit code the ring has no item for, a brightness above the slide, cycle times between the
 // field's steps and outside its range, two access bits at once. A read, the parameter panel
-// and the visualisation (started and stopped) visited, and a SAVE with nothing edited: every
-// register of the set is as the unit holds it, the configuration date aside.
+// and the visualisation visited (started, a controller's row switched off and on, stopped),
+// and a SAVE with nothing edited: every register of the set is as the unit holds it, the
+// configuration date aside.
 TEST_F(DreskE2e, ASaveWithNothingEditedKeepsWhatTheControlsCannotShow) {
   start({"5=dresk"});
   const int unit = selectUnit();
@@ -362,6 +363,9 @@ TEST_F(DreskE2e, ASaveWithNothingEditedKeepsWhatTheControlsCannotShow) {
     ASSERT_GT(visu, 0);
     ASSERT_EQ(ui.commit(visu, ctrlNamed(visu, "START")), 0);
     ui.advance(2.5);
+    // Controller 1's row switched off and on again.
+    ASSERT_EQ(ui.commit(visu, ctrlNamed(visu, "LED1")), 0);
+    ASSERT_EQ(ui.commit(visu, ctrlNamed(visu, "LED1")), 0);
     ASSERT_EQ(ui.commit(visu, ctrlNamed(visu, "STOP")), 0);
     DeviceDispParPanel(2, unit, QXM_PARAM_SET);
     const int panel = parsPanel();

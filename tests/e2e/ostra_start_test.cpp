@@ -39,12 +39,13 @@ namespace {
 // A page's start: its measured-value type, its START and STOP, the protocol address of the
 // last block it reads (where the fault goes), and a register (protocol address, new value)
 // of a block it reads before that one, changed on the device behind the program's back
-// (0: the versions only).
+// (0: the versions only), and how the last block fails (the device refuses it, or is gone).
 struct StartCase {
   const char *name;
   int page, start, stop;
   int lastBlock;
   int changed = 0, value = 0;
+  const char *failure = "exception=4";
 };
 
 const StartCase kStarts[] = {
@@ -58,6 +59,7 @@ const StartCase kStarts[] = {
     {"digital", 0x801, VDIGITAL_ID_START, VDIGITAL_ID_STOP, 2323, 2305, 1007},
     {"logic", 0x901, VLOGIC_ID_START, VLOGIC_ID_STOP, 3099},
     {"limits", 0xA01, VLIMIT_ID_START, VLIMIT_ID_STOP, 2699},
+    {"limits, the unit gone", 0xA01, VLIMIT_ID_START, VLIMIT_ID_STOP, 2699, 0, 0, "silent"},
     {"16-bit map", 0xB01, VREG16_ID_START, VREG16_ID_STOP, 3299},
     {"float map", 0xC01, VFLOAT_ID_START, VFLOAT_ID_STOP, 3399},
     // I/O 7's output offset 0 -> 0.5 (its high half; the low half comes first), read before
@@ -114,13 +116,14 @@ TEST_F(OstraStart, AStartThatFailsHalfWayLeavesTheRecordAndTheNextWriteAsTheyWer
     if (c.changed) {
       ASSERT_EQ(hold(c.changed, c.value), "ok");
     }
-    ASSERT_EQ(sim->command("fault 3,hold," + std::to_string(c.lastBlock) + ",exception=4"), "ok");
+    ASSERT_EQ(sim->command("fault 3,hold," + std::to_string(c.lastBlock) + "," + c.failure), "ok");
 
     DeviceDispParPanel(4, FullAddr(0), c.page);
     const int page = GetActivePanel();
     ASSERT_GT(page, 0);
+    const int samplesBefore = samples(c.page);
     ui.commit(page, c.start);
-    EXPECT_EQ(samples(c.page), 0);
+    EXPECT_EQ(samples(c.page), samplesBefore); // no reading after the failed start
     ASSERT_EQ(sim->command("clear"), "ok");
     EXPECT_EQ(differing(before, set()), "");
     if (c.changed) {

@@ -195,6 +195,9 @@ Family ostra() {
   // Nor the logic outputs' reset sources on a digital input the fitting took away, by the same
   // check, and with them the outputs' latch flags where the display-reset bits do not keep them
   // latched (seeds 3928605300, step 101548, and 2580126960, step 115399: 3130 0x1310 -> 0xFE10).
+  // Nor the logger's synchronisation input on a digital input the fitting took away: the
+  // logger check after every read makes it 0, as a hardware change that removes the input does
+  // (seed 3044428142, step 23013: 4126 10 -> 0, I/O 10 no longer a digital input).
   // Nor the meters' display exponents after the one-edit step's undo: the parameter set does
   // not carry them, so the load that undoes an edit of one leaves the edited exponent where it
   // gives the file's unit prefix (serial line, seed 2300953782, step 13969: 1568 1 -> 3 after
@@ -205,6 +208,7 @@ Family ostra() {
                     {"logic outputs' latch flags, cleared with a reset source the fitting took away", 0, 3128, 3129},
                     {"logic outputs' reset sources on a digital input the fitting took away", 0, 3130, 3131},
                     {"operating-hours counters on a digital input the fitting does not hold", 0, 3212, 3213},
+                    {"the logger's synchronisation input on a digital input the fitting took away", 0, 4126, 4126},
                     {"the meters' display exponents, which the parameter set does not carry", 0, 1567, 1573}};
   // Nor the means, limits, register maps' entries and TFT page cells on a quantity the
   // connection type or the fitting does not measure: the checks after every read make them 0
