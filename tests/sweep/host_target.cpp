@@ -876,15 +876,21 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     }
     // The way to a window of pages goes through one item (chosen without drawing a number).
     int wanted = -1;
+    // An item without a constant name is wanted by its coverage name ("key:" before it).
     for (std::size_t i = 0; !wantedItem_.empty() && i < items.size() && wanted < 0; ++i) {
       std::string name;
-      if (GetMenuBarAttribute(bar, items[i], ATTR_CONSTANT_NAME, &name) >= 0 && name == wantedItem_)
+      if ((GetMenuBarAttribute(bar, items[i], ATTR_CONSTANT_NAME, &name) >= 0 && name == wantedItem_) ||
+          "key:" + names[i] == wantedItem_)
         wanted = static_cast<int>(i);
     }
     wantedItem_.clear();
     chosenItem_.clear();
     const auto choose = [&](int item) {
       GetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, &chosenItem_);
+      if (chosenItem_.empty())
+        for (std::size_t i = 0; i < items.size(); ++i)
+          if (items[i] == item)
+            chosenItem_ = "key:" + names[i];
       s.choosePopupMenuItem(item);
     };
     if (wanted >= 0) {
@@ -1246,8 +1252,6 @@ std::string HostTarget::pageAction(Rng &r) {
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
 
-static bool tabReachable(int panel);
-
 std::string HostTarget::deviceMenu() {
   selectDevice();
   // The user opens the device menu with a right-click on the host's tree: when the panel
@@ -1265,7 +1269,7 @@ std::string HostTarget::deviceMenu() {
   std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   if (!chosenItem_.empty())
     for (int p : qxui::panelHandles())
-      if (p != hostPanel_ && shown(p) && !before.count(p) && !tabReachable(p))
+      if (p != hostPanel_ && shown(p) && !before.count(p))
         menuPages_.emplace(panelKey(p), chosenItem_);
   // The soaks open a menu with items left to reach again within the step (one item a step
   // reached a fifth of two thousand).
@@ -1478,7 +1482,7 @@ std::string HostTarget::toPageLeft(Rng &r) {
     const std::string name = panelKey(p);
     if (panels.count(name))
       hidden.push_back({p, "a menu with items left on " + name});
-    else if (controlsLeft.count(name) && tabReachable(p))
+    else if (controlsLeft.count(name) && tabReachable(p) && !menuPages_.count(name))
       hidden.push_back({p, "controls left on " + name});
     else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) &&
                                                         constantName(p)[0] != '\'' && cov_.builtPanels.count(name) &&
