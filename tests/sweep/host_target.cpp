@@ -60,8 +60,17 @@ std::string constantName(int panel, int control = 0) {
     GetCtrlAttribute(panel, control, ATTR_CONSTANT_NAME, &s);
   if (s.empty()) {
     if (control == 0) {
+      // A panel without a name of its own goes by the names of its first controls: its title
+      // may carry the device's type, its name and the language (the Pavi notebook counted as
+      // a panel each for every name the sweep gave the device). Else by its title.
       const qxui::Panel *p = qxui::findPanel(panel);
-      s = p ? "'" + p->title + "'" : "?";
+      std::string held;
+      for (int n = 0; const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
+        std::string name;
+        if (c.live() && n < 3 && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && !name.empty())
+          held += (n++ ? "," : "") + name;
+      }
+      s = !held.empty() ? "'panel of " + held + "'" : p ? "'" + p->title + "'" : "?";
     } else {
       s = "#" + std::to_string(control);
     }
@@ -867,15 +876,21 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
     }
     // The way to a window of pages goes through one item (chosen without drawing a number).
     int wanted = -1;
+    // An item without a constant name is wanted by its coverage name ("key:" before it).
     for (std::size_t i = 0; !wantedItem_.empty() && i < items.size() && wanted < 0; ++i) {
       std::string name;
-      if (GetMenuBarAttribute(bar, items[i], ATTR_CONSTANT_NAME, &name) >= 0 && name == wantedItem_)
+      if ((GetMenuBarAttribute(bar, items[i], ATTR_CONSTANT_NAME, &name) >= 0 && name == wantedItem_) ||
+          "key:" + names[i] == wantedItem_)
         wanted = static_cast<int>(i);
     }
     wantedItem_.clear();
     chosenItem_.clear();
     const auto choose = [&](int item) {
       GetMenuBarAttribute(bar, item, ATTR_CONSTANT_NAME, &chosenItem_);
+      if (chosenItem_.empty())
+        for (std::size_t i = 0; i < items.size(); ++i)
+          if (items[i] == item)
+            chosenItem_ = "key:" + names[i];
       s.choosePopupMenuItem(item);
     };
     if (wanted >= 0) {
@@ -1237,8 +1252,6 @@ std::string HostTarget::pageAction(Rng &r) {
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
 
-static bool tabReachable(int panel);
-
 std::string HostTarget::deviceMenu() {
   selectDevice();
   // The user opens the device menu with a right-click on the host's tree: when the panel
@@ -1256,7 +1269,7 @@ std::string HostTarget::deviceMenu() {
   std::string text = "device menu -> " + std::to_string(DevicePopupMenu(f_.code));
   if (!chosenItem_.empty())
     for (int p : qxui::panelHandles())
-      if (p != hostPanel_ && shown(p) && !before.count(p) && !tabReachable(p))
+      if (p != hostPanel_ && shown(p) && !before.count(p))
         menuPages_.emplace(panelKey(p), chosenItem_);
   // The soaks open a menu with items left to reach again within the step (one item a step
   // reached a fifth of two thousand).
@@ -1454,16 +1467,23 @@ static bool tabReachable(int panel) {
 // the notebook opened when its window is closed. Nothing when every such page is shown already.
 std::string HostTarget::toPageLeft(Rng &r) {
   std::vector<std::pair<int, std::string>> hidden; // (panel, what is left there)
-  std::set<std::string> panels;
+  std::set<std::string> panels, controlsLeft;
   for (const std::string &opener : menuOpeners_)
     if (const std::size_t slash = opener.rfind('/'); slash != std::string::npos)
       panels.insert(opener.substr(0, slash));
+  // The pages with controls seen there and never acted on: a page a fitting seldom offers (the
+  // Kiv disturbance page) was shown a few times in a soak and its controls left.
+  for (const std::string &c : cov_.seenControls)
+    if (const std::size_t slash = c.rfind('/'); slash != std::string::npos && !cov_.reachedControls.count(c))
+      controlsLeft.insert(c.substr(0, slash));
   for (int p : qxui::panelHandles()) {
     if (p == hostPanel_ || shown(p))
       continue;
     const std::string name = panelKey(p);
     if (panels.count(name))
       hidden.push_back({p, "a menu with items left on " + name});
+    else if (controlsLeft.count(name) && tabReachable(p) && !menuPages_.count(name))
+      hidden.push_back({p, "controls left on " + name});
     else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) &&
                                                         constantName(p)[0] != '\'' && cov_.builtPanels.count(name) &&
                                                         !cov_.reachedPanels.count(name)) // a page, not a popup

@@ -246,7 +246,7 @@ private:
   std::vector<int> unreachedTabPages(int panel, int tab);
   std::string toPageLeft(Rng &rng);
   std::string toWindowLeft(Rng &rng);
-  // A page that a device-menu item showed (not one the tabs lead to), by its coverage name, with
+  // A page that a device-menu item showed, by its coverage name, with
   // the item's constant name: the user goes back there by that item while the page has
   // controls left that were seen and never acted on (the display unit's view page: its rows
   // were acted on once each in a soak's fifty visits).
