@@ -481,9 +481,12 @@ int GetUserBitmapFromText(const char *text, int version, int *bitmap) {
   int rc = parseXpm(key, &img);
   if (rc <= 0)
     return rc;
-  if (decoded.size() >= 256)
-    decoded.clear();
-  decoded.emplace(key, img);
+  // Icons only: a large picture is decoded each time rather than held for the process's life.
+  if (static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height) <= 256 * 256) {
+    if (decoded.size() >= 256)
+      decoded.clear();
+    decoded.emplace(key, img);
+  }
   *bitmap = newBitmapId(std::move(img));
   return 0;
 }
