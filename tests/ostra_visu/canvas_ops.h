@@ -19,8 +19,8 @@ inline std::string canvasOps(int panel, int canvas) {
     // A clear paints the background, whatever pen was left in force before it.
     if (op.kind != qxui::CanvasOp::Kind::Clear)
       o << op.penWidth << " " << op.penColor << " " << op.fillColor << " ";
-    o << static_cast<int>(op.kind) << " " << op.drawMode << " " << op.wrap << " " << op.rect.top << "," << op.rect.left << "," << op.rect.height << ","
-      << op.rect.width << " '" << op.text << "' " << op.font << " " << op.alignment;
+    o << static_cast<int>(op.kind) << " " << op.drawMode << " " << op.wrap << " " << op.rect.top << "," << op.rect.left
+      << "," << op.rect.height << "," << op.rect.width << " '" << op.text << "' " << op.font << " " << op.alignment;
     for (const Point &p : op.points)
       o << " " << p.x << ":" << p.y;
     o << "\n";

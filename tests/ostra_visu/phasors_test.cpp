@@ -1,5 +1,5 @@
-// The phasor diagram drawn only when it would differ: a tick with the same sample leaves the
-// canvas alone, and whatever else touched the canvas (cleared, drawn on, pen or size set) or a
+// The phasor diagram drawn only when it would differ: a tick whose sample gives the same drawing
+// leaves the canvas alone, and whatever else touched the canvas (cleared, drawn on, pen or size set) or a
 // sample that differs has the diagram drawn again, so that the canvas always shows what drawing
 // the sample afresh shows.
 #include "canvas_ops.h"
@@ -58,7 +58,8 @@ TEST_F(Core, PhasorsAreDrawnAgainOnlyWhenTheCanvasOrTheSampleChanged) {
          SetPanelAttribute(p, ATTR_HEIGHT, 500);
        },
        true},
-      {"another sample", [&] { u1 += 1.0f; }, true},
+      {"another sample", [&] { u1 += 60.0f; }, true},
+      {"a sample that differs below a pixel", [&] { u1 += 0.01f; }, false},
       {"the same sample again", [] {}, false},
   };
   for (const Case &c : cases) {

@@ -64,8 +64,8 @@ TEST_F(Core, FloatListRowsNameWhatTheirSlotsHoldNow) {
        }},
       {"another language",
        [&] {
-         qxm::framework::LanguageID = language == qxm::core::kLangEnglish ? qxm::core::kLangGerman
-                                                                          : qxm::core::kLangEnglish;
+         qxm::framework::LanguageID =
+             language == qxm::core::kLangEnglish ? qxm::core::kLangGerman : qxm::core::kLangEnglish;
          sn::vfloatUpdateLanguage(&r);
        }},
   };
