@@ -1,42 +1,21 @@
-// The phasor diagram drawn only when it would differ: a tick with the same sample leaves the
-// canvas alone, and whatever else touched the canvas (cleared, drawn on, pen or size set) or a
+// The phasor diagram drawn only when it would differ: a tick whose sample gives the same drawing
+// leaves the canvas alone, and whatever else touched the canvas (cleared, drawn on, pen or size set) or a
 // sample that differs has the diagram drawn again, so that the canvas always shows what drawing
 // the sample afresh shows.
+#include "canvas_ops.h"
 #include "page.h"
 
 #include <qxm/framework/phasor.h>
-#include <qxm/ui/kinddata.h>
-#include <qxm/ui/model.h>
 #include <qxm/visu/phasors.h>
 
 #include <cstring>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace ostratest {
 namespace {
 
 namespace fw = qxm::framework;
-
-std::string canvasOps(int panel, int canvas) {
-  std::ostringstream o;
-  const qxui::Control *c = qxui::findControl(panel, canvas, nullptr);
-  const auto *d = c ? c->as<qxui::CanvasData>() : nullptr;
-  if (!d)
-    return "no canvas";
-  for (const qxui::CanvasOp &op : d->ops) {
-    // A clear paints the background, whatever pen was left in force before it.
-    if (op.kind != qxui::CanvasOp::Kind::Clear)
-      o << op.penWidth << " " << op.penColor << " " << op.fillColor << " ";
-    o << static_cast<int>(op.kind) << " " << op.drawMode << " " << op.wrap << " " << op.rect.top << "," << op.rect.left << "," << op.rect.height << ","
-      << op.rect.width << " '" << op.text << "' " << op.font << " " << op.alignment;
-    for (const Point &p : op.points)
-      o << " " << p.x << ":" << p.y;
-    o << "\n";
-  }
-  return o.str();
-}
 
 fw::PhaseState sampleState(float u1) {
   fw::VisuSampleRecord s{};
@@ -79,7 +58,8 @@ TEST_F(Core, PhasorsAreDrawnAgainOnlyWhenTheCanvasOrTheSampleChanged) {
          SetPanelAttribute(p, ATTR_HEIGHT, 500);
        },
        true},
-      {"another sample", [&] { u1 += 1.0f; }, true},
+      {"another sample", [&] { u1 += 60.0f; }, true},
+      {"a sample that differs below a pixel", [&] { u1 += 0.01f; }, false},
       {"the same sample again", [] {}, false},
   };
   for (const Case &c : cases) {

@@ -1,6 +1,7 @@
 // The measured-values, min/max and 16-bit register pages against the fake device: prefixes
 // and precision, the network-form table on both pages, the frequency text, the min/max reset,
 // samples through the host buffer, and the 16-bit rows.
+#include "canvas_ops.h"
 #include "page.h"
 
 #include <qxm/framework/unit.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -250,6 +252,57 @@ TEST_F(MeasPages, ASampleKeepsItsFormWhileThePowerRowsFollowTheDevice) {
     EXPECT_EQ(label(p, VMEAS_U1N), "U");
     EXPECT_EQ(shown(p, VMEAS_U12), 0);
     EXPECT_EQ(shown(p, VMEAS_L2_2), deviceForm == 4);
+  }
+}
+
+// The phasor diagram after readings and whatever else touched its canvas equals the page
+// drawing the sample it shows afresh (its canvas cleared first); a reading of the same sample
+// leaves the canvas as it was.
+TEST_F(MeasPages, ThePhasorDiagramIsTheShownSampleDrawnAfresh) {
+  os::DeviceConfig &r = dev();
+  const int p = showMeas(r, 4);
+  float image[59] = {};
+  for (int k = 0; k < 55; ++k)
+    image[k] = static_cast<float>(k) + 0.5f;
+  const auto reading = [&] { os::visuAppendSample(r, 1, image, 236); };
+  struct Case {
+    const char *change;
+    std::function<void()> apply;
+    bool drawn;
+  } const cases[] = {
+      {"the same reading", reading, false},
+      {"another reading", [&] { image[2] = 233.0f, image[10] = 1.5f, reading(); }, true},
+      {"the older sample shown",
+       [&] {
+         SetCtrlVal(p, VMEAS_SLIDE, 0);
+         ASSERT_EQ(ui.commit(p, VMEAS_SLIDE), 0);
+       },
+       true},
+      {"the canvas cleared, then the same reading",
+       [&] { CanvasClear(p, VMEAS_VECTOR, MakeRect(0, 0, -1, -1)), reading(); }, true},
+      {"the canvas made smaller, then the same reading",
+       [&] { SetCtrlAttribute(p, VMEAS_VECTOR, ATTR_WIDTH, 120), reading(); }, true},
+      {"a line drawn on it, then the same reading",
+       [&] {
+         CanvasDrawLine(p, VMEAS_VECTOR, MakePoint(0, 0), MakePoint(9, 9));
+         reading();
+       },
+       true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.change);
+    unsigned long long before = 0, after = 0;
+    GetCanvasDrawing(p, VMEAS_VECTOR, &before);
+    c.apply();
+    ASSERT_EQ(GetCanvasDrawing(p, VMEAS_VECTOR, &after), 0);
+    EXPECT_EQ(after != before, c.drawn);
+    const std::string shown = canvasOps(p, VMEAS_VECTOR);
+    EXPECT_NE(shown, "");
+    int slide = -1;
+    GetCtrlVal(p, VMEAS_SLIDE, &slide);
+    CanvasClear(p, VMEAS_VECTOR, MakeRect(0, 0, -1, -1));
+    os::vmeasVisuToPanel(r, slide);
+    EXPECT_EQ(shown, canvasOps(p, VMEAS_VECTOR));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
@@ -28,7 +29,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string>
+#include <unordered_map>
 
 namespace qxm::sorn {
 
@@ -66,10 +69,29 @@ core::LanguageEntry gLanguage[] = {
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
-void infoToRow(int panel, const SornFloatSample &s, int n) {
-  std::string name = "---";
-  if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], name))
+// Bumped whenever the page's words are set again, so that new words under the same language
+// number are not taken for the old ones.
+int gWordsSerial = 0;
+
+// The row names each panel composed last: a name follows from its code, the sample's mean list
+// and the program's words alone, and composing one costs more than writing the row.
+std::unordered_map<int, visuframe::RowNameCache<kFloatListValues>> &rowNames() {
+  static std::unordered_map<int, visuframe::RowNameCache<kFloatListValues>> m;
+  return m;
+}
+
+const std::string &rowName(int panel, const SornFloatSample &s, int n) {
+  auto &c = rowNames()[panel];
+  c.follow(fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
+  return c.name(static_cast<std::size_t>(n), s.codes[n], [&](std::string &name) {
     name = "---";
+    if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], name))
+      name = "---";
+  });
+}
+
+void infoToRow(int panel, const SornFloatSample &s, int n) {
+  const std::string &name = rowName(panel, s, n);
   SetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(1, n + 1), name.c_str());
   SetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(2, n + 1), static_cast<double>(s.values[n]));
   SetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(3, n + 1), visuframe::unitText(s.units[n]).c_str());
@@ -222,6 +244,7 @@ void vfloatUpdateLanguage(DeviceConfig *r) {
   const int panel = panelOf(r);
   if (panel <= 0)
     return;
+  ++gWordsSerial;
   fw::languageUpdatePanel(panel, gLanguage, static_cast<int>(std::size(gLanguage)));
   char word[fw::kLanguageTextSize] = {};
   // The column titles only where the language has them.

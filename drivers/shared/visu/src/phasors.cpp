@@ -1,10 +1,10 @@
-// The phasor diagram, drawn again only when it would differ.
+// The phasor diagram, replayed on its canvas only when it would differ.
 #include "qxm/visu/phasors.h"
 
 #include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
 
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -12,12 +12,10 @@ namespace qxm::visu {
 
 namespace {
 
-// A canvas's last drawing: the state handed in, the state as drawing left it, the canvas's
-// size and its drawing number read after drawing.
+// A canvas's last drawing and the canvas's drawing number read after replaying it.
 struct Drawn {
-  framework::PhaseState input, output;
-  int width = 0, height = 0;
-  unsigned long long drawing = 0;
+  framework::PhasorDrawing drawing;
+  unsigned long long canvas = 0;
 };
 
 std::map<std::pair<int, int>, Drawn> &drawnCanvases() {
@@ -25,10 +23,9 @@ std::map<std::pair<int, int>, Drawn> &drawnCanvases() {
   return drawn;
 }
 
-// The state's fields are all four-byte numbers without padding; comparing the bytes also
-// takes a value that is not a number as equal to itself.
-bool sameState(const framework::PhaseState &a, const framework::PhaseState &b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+bool sameOp(const framework::CanvasOp &a, const framework::CanvasOp &b) {
+  return a.kind == b.kind && a.value == b.value && a.points == b.points && a.text == b.text &&
+         a.typeface == b.typeface && a.alignment == b.alignment;
 }
 
 } // namespace
@@ -43,25 +40,22 @@ int drawPhasors(int panel, int canvas, framework::PhaseState &state) {
     rc = GetCanvasDrawing(panel, canvas, &now);
   if (rc < 0)
     return rc;
+  // Readings that differ only below a pixel give the same drawing: computing it costs a
+  // fraction of replaying it on the canvas.
+  framework::PhasorDrawing drawing = framework::phaseComputeDrawing(width, height, state);
   auto &drawn = drawnCanvases();
   const auto key = std::pair{panel, canvas};
   if (const auto it = drawn.find(key); it != drawn.end()) {
-    const Drawn &d = it->second;
-    if (d.drawing == now && d.width == width && d.height == height && sameState(d.input, state)) {
-      state = d.output;
+    if (it->second.canvas == now && std::ranges::equal(it->second.drawing, drawing, sameOp))
       return 0;
-    }
     drawn.erase(it);
   }
+  rc = framework::phaseReplay(panel, canvas, drawing);
   Drawn d;
-  d.input = state;
-  rc = framework::phaseReplay(panel, canvas, framework::phaseComputeDrawing(width, height, state));
-  if (rc < 0 || GetCanvasDrawing(panel, canvas, &d.drawing) < 0)
+  if (rc < 0 || GetCanvasDrawing(panel, canvas, &d.canvas) < 0)
     return rc;
-  d.output = state;
-  d.width = width;
-  d.height = height;
-  drawn[key] = d;
+  d.drawing = std::move(drawing);
+  drawn[key] = std::move(d);
   return 0;
 }
 
