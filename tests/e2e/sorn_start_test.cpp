@@ -114,9 +114,8 @@ protected:
     ui.commit(panel, s.stop);
     std::vector<std::pair<int, int>> out;
     std::set<int> seen;
-    for (const std::string &t : transactions([](int fc, int addr) {
-           return fc == 3 && (addr < 73 || (addr >= 3999 && addr < 5200));
-         })) {
+    for (const std::string &t :
+         transactions([](int fc, int addr) { return fc == 3 && (addr < 73 || (addr >= 3999 && addr < 5200)); })) {
       int fc = 0, addr = 0, n = 0;
       std::sscanf(t.c_str(), "%d %d %d", &fc, &addr, &n);
       if (seen.insert(addr).second)
@@ -128,47 +127,47 @@ protected:
   // settings requests in turn, then succeeding; with the notebook open the write takes the set
   // from its pages, without it from the record.
   void eachStartFailsThenSucceeds(bool notebook) {
-  openDeviceInHostWindow();
-  if (notebook) {
-    ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
-  }
-  const std::string read = settings();
-  for (const Start &s : kStarts) {
-    SCOPED_TRACE(s.name);
-    ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), s.page), 0);
-    const int panel = GetActivePanel();
-    ASSERT_GT(panel, 0);
-    const auto requests = settingsRequests(panel, s);
-    ASSERT_GE(requests.size(), 2u);
-    for (const auto &[addr, n] : requests) {
-      SCOPED_TRACE("fails at " + std::to_string(addr + 1));
-      changeDevice(s);
-      ASSERT_EQ(sim->command("fault 3,hold," + std::to_string(addr) + "-" + std::to_string(addr + n - 1) +
-                             ",exception=4,times=1"),
-                "ok");
-      shownError = 0;
-      ui.commit(panel, s.start);
-      ui.commit(panel, s.stop);
-      EXPECT_LT(shownError, 0);
-      ASSERT_EQ(sim->command("clear"), "ok");
-      ASSERT_EQ(write(), 0);
-      EXPECT_EQ(settings(), read);
+    openDeviceInHostWindow();
+    if (notebook) {
+      ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
     }
-    // Every read succeeds: the record (and the open notebook) holds the device's settings, and
-    // the write keeps them.
-    const std::vector<std::string> undo = changeDevice(s);
-    const std::string changed = settings();
-    shownError = 0;
-    ASSERT_EQ(ui.commit(panel, s.start), 0);
-    ui.commit(panel, s.stop);
-    EXPECT_EQ(shownError, 0);
-    ASSERT_EQ(write(), 0);
-    EXPECT_EQ(settings(), changed);
-    // The device as it was read, and the record read again.
-    for (const std::string &c : undo)
-      ASSERT_EQ(sim->command(c), "ok");
-    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
-  }
+    const std::string read = settings();
+    for (const Start &s : kStarts) {
+      SCOPED_TRACE(s.name);
+      ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), s.page), 0);
+      const int panel = GetActivePanel();
+      ASSERT_GT(panel, 0);
+      const auto requests = settingsRequests(panel, s);
+      ASSERT_GE(requests.size(), 2u);
+      for (const auto &[addr, n] : requests) {
+        SCOPED_TRACE("fails at " + std::to_string(addr + 1));
+        changeDevice(s);
+        ASSERT_EQ(sim->command("fault 3,hold," + std::to_string(addr) + "-" + std::to_string(addr + n - 1) +
+                               ",exception=4,times=1"),
+                  "ok");
+        shownError = 0;
+        ui.commit(panel, s.start);
+        ui.commit(panel, s.stop);
+        EXPECT_LT(shownError, 0);
+        ASSERT_EQ(sim->command("clear"), "ok");
+        ASSERT_EQ(write(), 0);
+        EXPECT_EQ(settings(), read);
+      }
+      // Every read succeeds: the record (and the open notebook) holds the device's settings, and
+      // the write keeps them.
+      const std::vector<std::string> undo = changeDevice(s);
+      const std::string changed = settings();
+      shownError = 0;
+      ASSERT_EQ(ui.commit(panel, s.start), 0);
+      ui.commit(panel, s.stop);
+      EXPECT_EQ(shownError, 0);
+      ASSERT_EQ(write(), 0);
+      EXPECT_EQ(settings(), changed);
+      // The device as it was read, and the record read again.
+      for (const std::string &c : undo)
+        ASSERT_EQ(sim->command(c), "ok");
+      ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    }
   }
 };
 
