@@ -10,6 +10,7 @@
 #include <qxm/page_snapshot.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,41 @@ TEST_F(PagesOnDemand, AReadPaviqsOutputsFollowItsFittingWithoutPages) {
   ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
   EXPECT_EQ(p.late->pars.output[1].word, p.early->pars.output[1].word);
   EXPECT_NE(p.late->pars.output[1].word & 0x0008, 0);
+  p.late->pars.timeStamp = p.early->pars.timeStamp;
+  expectSameWhenShown(p);
+}
+
+// The device holds settings the limit and alarm pages' rules move: a gradient period below four
+// times the settling time (1 s), and a limit delay below the settling time. Read or loaded, the
+// record holds what its pages would give: a save of a device never opened carried the device's
+// 1 s and 0.5 s, the same record opened saved 4 s and 0.
+TEST_F(PagesOnDemand, TheLimitAndAlarmRulesHoldForARecordWithoutPages) {
+  host().units[4] = pavibRegisters(4, 1, 3, 129);
+  const auto putFloat = [](int reg, float v) { std::memcpy(host().units[4].data() + reg, &v, sizeof v); };
+  putFloat(590, 1.0f); // gradient period
+  putFloat(556, 0.5f); // switch-on delay of limits 1 and 2
+  std::vector<std::uint8_t> loaded;
+  {
+    const Pair p = enterPair();
+    ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
+    ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
+    EXPECT_EQ(p.late->pars.gradientTime, 4.0f);
+    EXPECT_EQ(p.late->pars.limitsA.limitOnDelay, 0.0f);
+    p.late->pars.timeStamp = p.early->pars.timeStamp;
+    expectSameWhenShown(p);
+    // A file of that device as it holds it.
+    pv::PaviParameterImage image{};
+    pv::configSetParsToBuffer(p.late, &image);
+    std::memcpy(image.bytes + 208, host().units[4].data() + 590, 4);
+    std::memcpy(image.bytes + 140, host().units[4].data() + 556, 4);
+    loaded.assign(image.bytes, image.bytes + sizeof image.bytes);
+    ASSERT_EQ(pv::devRemoveDevice(kLate), 0);
+    ASSERT_EQ(pv::devRemoveDevice(kEarly), 0);
+  }
+  const Pair p = enterPair();
+  for (pv::DeviceConfig *r : {p.late, p.early})
+    pv::configSetParsToPanel(r, loaded.data(), static_cast<int>(loaded.size()));
+  EXPECT_EQ(p.late->pars.gradientTime, 4.0f);
   p.late->pars.timeStamp = p.early->pars.timeStamp;
   expectSameWhenShown(p);
 }

@@ -4,6 +4,7 @@
 
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/modbus.h"
+#include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/pages/matrix_range.h"
 #include "qxm/pavi/panels/cmatrix_panel.h"
 #include "qxm/pavi/panels/panels.h"
@@ -325,3 +326,33 @@ TEST_F(PaviCore, AWriteFailingAtTheBlockKeepsTheRecordItTookFromThePages) {
 }
 
 } // namespace
+
+// A START on a device of another variant (a Paviq in place of the Pavib read) takes that
+// device's input block into the record, checked by the rules of the record's variant: the
+// 5 Hz only a Paviq's list allows becomes the Pavib's lowest 10 Hz. A file saved then holds a
+// set of the record's variant, which its load leaves as it is; the write refuses the other
+// device and sends nothing.
+TEST_F(PaviCore, AStartOnAnotherVariantGivesASetOfTheRecordsVariant) {
+  host().units[4] = pavitest::pavibRegisters(4, 1, 3, 129);
+  pv::DeviceConfig *r = add(261, 4);
+  ASSERT_EQ(pv::configReadParsFromDevice(r), 0);
+  {
+    pv::DeviceConfig device;
+    device.pars = r->pars;
+    device.pars.input.frequency = 5.0f;
+    pv::cmeasSetParsToBuffer(&device, reinterpret_cast<unsigned char *>(host().units[4].data() + 522));
+  }
+  host().units[4][1075] = 0x0334; // a Paviq
+  ASSERT_EQ(pv::cdevinfoReadFirmwareAndInputs(r), 0);
+  EXPECT_EQ((r->pars.typeWord >> 8) & 0xF, 1);
+  EXPECT_EQ(r->pars.input.frequency, 10.0f);
+  pv::PaviParameterImage saved{}, loaded{};
+  pv::configGetParsFromPanel(r, &saved);
+  pv::DeviceConfig *s = add(261, 0x10004);
+  pv::configSetParsToPanel(s, saved.bytes, static_cast<int>(sizeof saved.bytes));
+  pv::configGetParsFromPanel(s, &loaded);
+  EXPECT_EQ(std::memcmp(saved.bytes, loaded.bytes, sizeof saved.bytes), 0);
+  const auto before = host().units[4];
+  EXPECT_EQ(pv::configWriteParsToDevice(r), QXM_ERR_WRONG_DEVICE_TYPE);
+  EXPECT_TRUE(host().units[4] == before);
+}

@@ -104,6 +104,12 @@ void configCheckLimits(DeviceConfig *record) {
   cmatrixCheckLimits(record);
   ctableCheckLimits(record);
   coutCheckLimits(record);
+  // The limit and alarm rules follow the inputs (the settling time bounds the gradient period
+  // and the delays) and run whenever those pages are taken. Run here too, a record read or
+  // loaded holds what its pages would give: without them a device never opened saved and wrote
+  // other periods and delays than the same record with its notebook built.
+  climitCheckLimits(record);
+  calarmCheckLimits(record);
 }
 
 void configSetParsToPanel(DeviceConfig *record, const void *image, int validBytes) {

@@ -198,6 +198,29 @@ const Step kWriteSteps[] = {
 using drivercore::BusyCursor;
 } // namespace
 
+std::unique_ptr<DeviceConfig> configReadCopy(const DeviceConfig &r) {
+  auto work = std::make_unique<DeviceConfig>();
+  work->p = r.p;
+  work->deviceId = r.deviceId;
+  work->deviceAddr = r.deviceAddr;
+  work->login = r.login;
+  work->hostSerial = r.hostSerial;
+  work->panel(SLOT_PARENT) = r.panel(SLOT_PARENT);
+  return work;
+}
+
+void configCommitRead(DeviceConfig &r, const DeviceConfig &work) {
+  // The hardware change rebuilds the changed positions' controls against the module types
+  // the record had before the read; the data read then replaces their defaults.
+  std::uint8_t kept[kIoPositions];
+  std::memcpy(kept, r.p.hw.modules, sizeof kept);
+  std::memcpy(r.p.hw.modules, work.p.hw.modules, sizeof kept);
+  cdevinfoChangeHardware(r, kept);
+  r.p = work.p;
+  r.deviceId = work.deviceId;
+  r.login = work.login;
+}
+
 int configReadParsFromDevice(DeviceConfig &r) {
   // The read works on a copy and commits only when every step succeeded, so a failed read
   // leaves the record (and what a later write would send) exactly as it was.
@@ -210,15 +233,7 @@ int configReadParsFromDevice(DeviceConfig &r) {
   const int result = drivercore::runTransfer(std::span<const Step>(kReadSteps), *work, 0);
   if (result < 0)
     return result;
-  // The hardware change rebuilds the changed positions' controls against the module types
-  // the record had before the read; the data read then replaces their defaults.
-  std::uint8_t kept[kIoPositions];
-  std::memcpy(kept, r.p.hw.modules, sizeof kept);
-  std::memcpy(r.p.hw.modules, work->p.hw.modules, sizeof kept);
-  cdevinfoChangeHardware(r, kept);
-  r.p = work->p;
-  r.deviceId = work->deviceId;
-  r.login = work->login;
+  configCommitRead(r, *work);
   // An open notebook shows what was read, without the marks of an earlier refused write.
   cdefinfoShowDifference(nullptr, r);
   configSetParsToPanel(r, nullptr, tableVersions);

@@ -15,6 +15,7 @@
 #include "qxm/sorn/visu/simumode.h"
 #include "qxm/sorn/visu/vio.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -280,30 +281,20 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vanalogFunctions() { return kFunctions; }
 std::span<const ParInfo> vanalogParamInfo() { return kParamInfo; }
 
+// The analog outputs' blocks, into the start's copy of the record.
 int vanalogReadConfig(DeviceConfig &r) {
   int rc = 0;
-  const drivercore::RecordHandle handle = sornTable().handle(&r);
-  for (int k = 0; k < kAnalogOutputs; ++k) {
+  for (int k = 0; k < kAnalogOutputs && rc >= 0; ++k)
     rc = cmoduleReadData(r, k);
-    if (rc < 0 || !sornTable().resolve(handle))
-      return rc;
-    cmoduleSetConfigToPanel(r, k);
-  }
   return rc;
 }
 
 int vanalogStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
-                                      visuReadMeasurement, vanalogReadConfig}) {
-    const int rc = read(*r);
-    if (!(r = sornTable().resolve(handle)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
-  configRecordToPages(*r); // what was read shows on the open notebook too
+  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                                   visuReadMeasurement, vanalogReadConfig});
+  if (!r || rc < 0)
+    return rc;
   vanalogVisibleControls(*r);
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())

@@ -12,6 +12,7 @@
 #include "qxm/sorn/visu/simumode.h"
 #include "qxm/sorn/visu/vio.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -269,30 +270,22 @@ const SornPageFunctions kFunctions = [] {
 const SornPageFunctions &vdigitalFunctions() { return kFunctions; }
 std::span<const ParInfo> vdigitalParamInfo() { return kParamInfo; }
 
+// The digital positions' blocks, into the start's copy of the record.
 int vdigitalReadConfig(DeviceConfig &r) {
   int rc = 0;
-  const drivercore::RecordHandle handle = sornTable().handle(&r);
-  for (int n = 0; n < kIoPositions; ++n) {
+  for (int n = 0; n < kIoPositions && rc >= 0; ++n) {
     const int kind = cdevinfoGetModuleType(r, n) & 7;
-    if (kind != 3 && kind != 4)
-      continue;
-    rc = cmoduleReadData(r, n);
-    if (rc < 0 || !sornTable().resolve(handle))
-      return rc;
+    if (kind == 3 || kind == 4)
+      rc = cmoduleReadData(r, n);
   }
   return rc;
 }
 
 int vdigitalStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, vdigitalReadConfig}) {
-    const int rc = read(*r);
-    if (!(r = sornTable().resolve(handle)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
+  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, vdigitalReadConfig});
+  if (!r || rc < 0)
+    return rc;
   vdigitalVisibleControls(*r, nullptr);
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())

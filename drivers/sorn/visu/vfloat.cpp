@@ -12,6 +12,7 @@
 #include "qxm/sorn/pages/cregister.h"
 #include "qxm/sorn/panels/vfloat.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -154,14 +155,11 @@ int vfloatStartValues(DeviceConfig *r) {
   // A changed fitting is read as a whole first, as the I/O pages do: the device information
   // alone would bring the new modules into the record under the old modules' blocks and
   // controls, and the next write sent those blocks as the new modules' own.
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
-                                      visuReadMeasurement, cfloatReadData}) {
-    const int rc = read(*r);
-    if (rc < 0)
-      return rc;
-  }
+  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                                   visuReadMeasurement, cfloatReadData});
+  if (!r || rc < 0)
+    return rc;
   cfloatSetConfigToPanel(*r);
-  configRecordToPages(*r); // what was read shows on the open notebook too
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;

@@ -12,6 +12,7 @@
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/panels/vlimit.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vvalues.h"
 
 #include <qxm/abi/errors.h>
@@ -256,20 +257,15 @@ void vlimitCopyConfigData(const DeviceConfig &r, SornLimitSample &s, bool measur
 
 int vlimitStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  const drivercore::RecordHandle handle = sornTable().handle(r);
   // A changed fitting is read as a whole first, as the I/O pages do: the device information
   // alone would bring the new modules into the record under the old modules' blocks and
   // controls, and the next write sent those blocks as the new modules' own.
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
-                                      visuReadMeasurement, climitReadData}) {
-    const int rc = read(*r);
-    if (!(r = sornTable().resolve(handle)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
+  const int read = visuStartRead(r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData,
+                                     visuReadMeasurement, climitReadData});
+  if (!r || read < 0)
+    return read;
+  const drivercore::RecordHandle handle = sornTable().handle(r);
   climitSetConfigToPanel(*r);
-  configRecordToPages(*r); // what was read shows on the open notebook too
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;

@@ -10,6 +10,7 @@
 #include "qxm/sorn/panels/vlogic.h"
 #include "qxm/sorn/visu/simumode.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/core/lang.h>
@@ -287,14 +288,9 @@ std::span<const ParInfo> vlogicParamInfo() { return kParamInfo; }
 
 int vlogicStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, clogicReadData}) {
-    const int rc = read(*r);
-    if (!(r = sornTable().resolve(handle)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
+  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, clogicReadData});
+  if (!r || rc < 0)
+    return rc;
   clogicSetConfigToPanel(*r);
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())

@@ -12,6 +12,7 @@
 #include "qxm/sorn/pages/cregister.h"
 #include "qxm/sorn/panels/vmean.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vsample.h"
 
 #include <qxm/abi/errors.h>
@@ -134,13 +135,10 @@ void vmeanSetPrecision(DeviceConfig *r) {
 
 int vmeanStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, visuReadMeasurement, cmeanReadData}) {
-    const int rc = read(*r);
-    if (rc < 0)
-      return rc;
-  }
+  const int rc = visuStartRead(r, {cdevinfoReadFirmwareVersions, visuReadMeasurement, cmeanReadData});
+  if (!r || rc < 0)
+    return rc;
   cmeanSetConfigToPanel(*r);
-  configRecordToPages(*r); // what was read shows on the open notebook too
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;

@@ -11,6 +11,7 @@
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/panels/vmeas.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vsample.h"
 
 #include <qxm/abi/errors.h>
@@ -234,14 +235,11 @@ int vmeasStartValues(DeviceConfig *r) {
   // A changed fitting is read as a whole first, as the I/O pages do: the device information
   // alone would bring the new modules into the record under the old modules' blocks and
   // controls, and the next write sent those blocks as the new modules' own.
-  for (int (*read)(DeviceConfig &) :
-       {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, visuReadMeasurement}) {
-    const int rc = read(*r);
-    if (rc < 0)
-      return rc;
-  }
+  const int rc = visuStartRead(
+      r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, cdevinfoReadData, visuReadMeasurement});
+  if (!r || rc < 0)
+    return rc;
   cmeasSetConfigToPanel(*r);
-  configRecordToPages(*r); // what was read shows on the open notebook too
   vmeasVisibleControls(r, nullptr);
   drivercore::History *h = visuHistory(*r, kPage);
   if (!h || !h->start())

@@ -13,6 +13,7 @@
 #include "qxm/sorn/pages/cmeters.h"
 #include "qxm/sorn/panels/vmeters.h"
 #include "qxm/sorn/visu/visu.h"
+#include "qxm/sorn/visu/vstart.h"
 #include "qxm/sorn/visu/vvalues.h"
 
 #include <qxm/abi/errors.h>
@@ -370,26 +371,14 @@ int vmetersStartValues(DeviceConfig *r) {
   r->visu.asyncFlags[kPage] = 0;
   if (const int panel = panelOf(*r); panel > 0)
     cmetersSetTariffControl(*r, panel, VMETERS_TARIFF, kTariffBeforeFirstSample);
-  const drivercore::RecordHandle handle = sornTable().handle(r);
-  for (int (*read)(DeviceConfig &) : {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged}) {
-    const int rc = read(*r);
-    if (!(r = sornTable().resolve(handle)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
+  const int rc = visuStartRead(
+      r, {cdevinfoReadFirmwareVersions, cdevinfoReadIfConfigChanged, visuReadMeasurement, cmetersReadData});
+  if (!r || rc < 0)
+    return rc;
   drivercore::History *h = history(*r);
   if (!h || !h->start())
     return QXM_ERR_NO_MEMORY;
   r->visu.meterRunning = 1;
-  for (int (*read)(DeviceConfig &) : {visuReadMeasurement, cmetersReadData}) {
-    const int rc = read(*r);
-    if (!(r = sornTable().resolve(handle)))
-      return 0;
-    if (rc < 0)
-      return rc;
-  }
-  configRecordToPages(*r); // what was read shows on the open notebook too
   if (panelOf(*r) > 0)
     vmetersConfigToPanel(*r);
   return vmetersGetValues(r);

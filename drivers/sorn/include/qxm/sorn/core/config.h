@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 
 namespace qxm::sorn {
@@ -61,6 +62,12 @@ template <class Block> int configWriteBlock(int DeviceAddr, int reg, int count, 
 }
 
 int configReadParsFromDevice(DeviceConfig &r);
+// A copy of the record's set, ids and login to read into, without the record's windows (its
+// parent panel only): what is read there reaches neither the record nor its pages.
+std::unique_ptr<DeviceConfig> configReadCopy(const DeviceConfig &r);
+// What a read into work (a copy of the record without its windows) brought, taken whole into
+// the record; a position whose module changed has its controls rebuilt first. Nothing shown.
+void configCommitRead(DeviceConfig &r, const DeviceConfig &work);
 int configWriteParsToDevice(DeviceConfig &r);
 
 } // namespace qxm::sorn
