@@ -152,16 +152,19 @@ protected:
 const std::pair<int, int> KivOneEdit::kSlots[1] = {{2300, 200}};
 
 // Slot 4's first output pulses the device's active energy (7, 0) at 1 per kWh; the rated
-// voltage halved on the measurement page makes the energy's unit Wh: the output's rate in the
-// device stays 1.0 per kWh, and the output page shows it in the new unit.
-TEST_F(KivOneEdit, ARatedVoltageChangeLeavesAnOutputsPulseRate) {
+// voltage halved, or its overload raised, on the measurement page moves the energy's unit
+// prefix: the output's rate in the device stays 1.0 per kWh, and the output page shows it in
+// the new unit.
+class KivNominalEdit : public KivOneEdit, public ::testing::WithParamInterface<std::pair<const char *, float>> {};
+
+TEST_P(KivNominalEdit, LeavesAnOutputsPulseRate) {
   ASSERT_EQ(sim->command("set 3 hold 2480 7"), "ok");
   open();
   // A save with nothing edited first: what the edit changes is measured against it.
   save();
   const auto before = image(3, kSlots);
   const int meas = pageOf("CMEAS");
-  edit(meas, CMEAS_ID_URPRIM, 200.0f);
+  edit(meas, ctrlNamed(meas, GetParam().first), GetParam().second);
   save();
   EXPECT_THAT(changed(before, image(3, kSlots)), ::testing::IsEmpty());
   // A second save with nothing edited changes nothing either.
@@ -169,6 +172,12 @@ TEST_F(KivOneEdit, ARatedVoltageChangeLeavesAnOutputsPulseRate) {
   save();
   EXPECT_THAT(changed(after, image(3, kSlots)), ::testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, KivNominalEdit,
+                         ::testing::Values(std::pair<const char *, float>{"URPRIM", 200.0f},
+                                           std::pair<const char *, float>{"UMAX", 1e30f},
+                                           std::pair<const char *, float>{"IMAX", 1e30f}),
+                         [](const auto &info) { return std::string(info.param.first); });
 
 // Mean group 1 entry 1 is P; slot 1's first output follows that entry (points 0, 8192, 16384)
 // and limit 1 watches it (on 8192, off 4096). The entry made U12 on the mean page: the output's points and the limit's

@@ -179,8 +179,13 @@ TEST_F(MeasPage, ANewNetworkFormRefreshesThePagesInOrder) {
   steps.clear();
   commit(CMEAS_IMSEC);
   EXPECT_EQ(steps, (Strings{"canoutSetConfigToPanel", "climitSetConfigToPanel", "cdoutSetConfigToPanel"}));
+  // The overload percentage moves the measuring range, and with it the prefix a device meter's
+  // pulse rate is shown in on the output page: the same three pages are shown again.
   steps.clear();
   commit(CMEAS_UMAX);
+  EXPECT_EQ(steps, (Strings{"canoutSetConfigToPanel", "climitSetConfigToPanel", "cdoutSetConfigToPanel"}));
+  steps.clear();
+  commit(CMEAS_EFF);
   EXPECT_EQ(steps, Strings{});
 }
 

@@ -96,8 +96,10 @@ const Step kNetFormFollowUps[] = {
 // clang-format on
 
 bool isValueControl(int control) {
+  // The overload percentages move the measuring ranges, and with them the prefixes of the
+  // quantities other pages show in their units.
   for (int c : {CMEAS_URPRIM, CMEAS_UMPRIM, CMEAS_URSEC, CMEAS_UMSEC, CMEAS_UPUNIT, CMEAS_IRPRIM, CMEAS_IMPRIM,
-                CMEAS_IRSEC, CMEAS_IMSEC, CMEAS_IPUNIT})
+                CMEAS_IRSEC, CMEAS_IMSEC, CMEAS_IPUNIT, CMEAS_UMAX, CMEAS_IMAX})
     if (c > 0 && c == control)
       return true;
   return false;
