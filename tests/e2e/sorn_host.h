@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +54,18 @@ protected:
               0);
     BusIndex = 0;
     DeviceSetDevice(deviceType(), FullAddr(0));
+  }
+  // Every settings register of the device (1-based: hardware, description and tag, meter
+  // exponents, measurement, analog outputs, Modbus, digital blocks, means, limits, security,
+  // float map, meters, LEDs, logic), as the simulator holds it.
+  std::string settings() {
+    static const std::pair<int, int> blocks[] = {{1, 73},    {250, 32},  {4000, 18}, {4020, 80}, {4100, 4},
+                                                 {4110, 30}, {4160, 28}, {4200, 40}, {4400, 33}, {4440, 30},
+                                                 {5000, 48}, {5100, 34}, {5140, 17}};
+    std::string s;
+    for (const auto &[reg, count] : blocks)
+      s += std::to_string(reg) + ": " + regs(reg, count) + "\n";
+    return s;
   }
   qxui::MenuBar &model() { return *qxui::findMenuBar(bar); }
   static std::string constantOf(int menuBar, int item) {

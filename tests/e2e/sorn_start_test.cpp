@@ -68,18 +68,6 @@ protected:
     errInstallSprachPopup(nullptr);
     SornHostTest::TearDown();
   }
-  // Every settings register of the device (1-based: hardware, description and tag, meter
-  // exponents, measurement, analog outputs, Modbus, digital blocks, means, limits, security,
-  // float map, meters, LEDs, logic).
-  std::string settings() {
-    static const std::pair<int, int> blocks[] = {{1, 73},    {250, 32},  {4000, 18}, {4020, 80}, {4100, 4},
-                                                 {4110, 30}, {4160, 28}, {4200, 40}, {4400, 33}, {4440, 30},
-                                                 {5000, 48}, {5100, 34}, {5140, 17}};
-    std::string s;
-    for (const auto &[reg, count] : blocks)
-      s += std::to_string(reg) + ": " + regs(reg, count) + "\n";
-    return s;
-  }
   // The device changed behind the record as the start's table row says: the commands that put
   // back what the device held.
   std::vector<std::string> changeDevice(const Start &s) {
