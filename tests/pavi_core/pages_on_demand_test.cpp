@@ -223,6 +223,32 @@ TEST_F(PagesOnDemand, MeterSettingsTheRingsCannotShowStayTheDevicesWithTheNotebo
   }
 }
 
+// Output 2 on function 0 ("---") and a program whose language lacks the words the function
+// rings are built of: the rings keep their two design items (E1, E2). A write with nothing
+// edited leaves the function and the zoom as the device holds them, notebook opened or not.
+// Taken from the ring, function 0 became E1 and the zoom end was recomputed against E1's range
+// (100 % -> 10 %).
+TEST_F(PagesOnDemand, AFunctionTheRingCannotShowStaysTheDevicesWithTheNotebookOpened) {
+  host().words.erase(212);
+  Registers device = pavibRegisters(4, 1, 3, 129);
+  device[549] = 0x0001; // output 1 on E1, output 2 off
+  host().units[4] = device;
+  const Pair p = enterPair();
+  ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
+  ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
+  deviceSetDevice(kEarly);
+  deviceDispParPanel(0);
+  p.late->pars.timeStamp = p.early->pars.timeStamp;
+  EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the set of the opened notebook differs";
+  for (pv::DeviceConfig *r : {p.late, p.early}) {
+    host().units[4] = device;
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    for (int reg = 775; reg <= 786; ++reg)
+      EXPECT_EQ(host().units[4][reg], device[reg]) << (r == p.late ? "never opened" : "opened") << ", register " << reg;
+    EXPECT_EQ(host().units[4][549], device[549]) << (r == p.late ? "never opened" : "opened");
+  }
+}
+
 TEST_F(PagesOnDemand, AWriteOfADeviceNeverOpenedSendsWhatAnOpenedOneSends) {
   host().units[4] = pavibRegisters(4, 1, 3, 129);
   const Pair p = enterPair();

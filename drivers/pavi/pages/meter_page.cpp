@@ -99,12 +99,6 @@ void cmeterSetConfigToPanel(DeviceConfig *r) {
 
 namespace {
 
-bool ringShows(int panel, int ring, int value) {
-  int n = 0, index = -1;
-  GetNumListItems(panel, ring, &n);
-  return n > 0 && GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0;
-}
-
 bool sameSettings(const PaviMeterSettings &a, const PaviMeterSettings &b) {
   return a.source == b.source && a.mode == b.mode && a.timeBase == b.timeBase && a.pulseFactor == b.pulseFactor &&
          a.siExponent == b.siExponent && a.precision == b.precision && a.pulseWidth == b.pulseWidth &&
