@@ -178,6 +178,77 @@ TEST_F(PagesOnDemand, TheLimitAndAlarmRulesHoldForARecordWithoutPages) {
   expectSameWhenShown(p);
 }
 
+// Meter settings the page's rings have no item for (source 3, time base 48, the decimals of an
+// exponent beyond -8...9), beside others the check would move (a pulse width below 30, bits
+// outside the fields): a write with nothing edited leaves the meter's words as the device holds
+// them whether the notebook was never opened or opened. Taken from the rings, they became what
+// the rings happened to show, and the check then widened the pulse and lowered the pulse rate.
+TEST_F(PagesOnDemand, MeterSettingsTheRingsCannotShowStayTheDevicesWithTheNotebookOpened) {
+  const struct {
+    const char *name;
+    std::uint16_t settings, pulseRate, pulse;
+    std::int16_t exponent;
+  } cases[] = {
+      {"source 3, pulse width 21, bits outside the fields", 0x0313, 788, 0x0315, 3},
+      {"time base 48", 0x0034, 1, 100, 0},
+      {"exponent -9 (three decimals)", 0x0024, 1, 100, -9},
+      {"exponent 10", 0x0024, 1, 100, 10},
+  };
+  constexpr int kMeter[] = {787, 788, 789, 401};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Registers device = pavibRegisters(4, 1, 3, 129);
+    device[787] = c.settings;
+    device[788] = c.pulseRate;
+    device[789] = c.pulse;
+    device[401] = static_cast<std::uint16_t>(c.exponent);
+    host().units[4] = device;
+    const Pair p = enterPair();
+    ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
+    ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
+    deviceSetDevice(kEarly);
+    deviceDispParPanel(0);
+    p.late->pars.timeStamp = p.early->pars.timeStamp;
+    EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the set of the opened notebook differs";
+    EXPECT_EQ(p.late->pars.meterExponent, p.early->pars.meterExponent);
+    for (pv::DeviceConfig *r : {p.late, p.early}) {
+      host().units[4] = device;
+      ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+      for (int reg : kMeter)
+        EXPECT_EQ(host().units[4][reg], device[reg])
+            << (r == p.late ? "never opened" : "opened") << ", register " << reg;
+    }
+    ASSERT_EQ(pv::devRemoveDevice(kLate), 0);
+    ASSERT_EQ(pv::devRemoveDevice(kEarly), 0);
+  }
+}
+
+// Output 2 on function 0 ("---") and a program whose language lacks the words the function
+// rings are built of: the rings keep their two design items (E1, E2). A write with nothing
+// edited leaves the function and the zoom as the device holds them, notebook opened or not.
+// Taken from the ring, function 0 became E1 and the zoom end was recomputed against E1's range
+// (100 % -> 10 %).
+TEST_F(PagesOnDemand, AFunctionTheRingCannotShowStaysTheDevicesWithTheNotebookOpened) {
+  host().words.erase(212);
+  Registers device = pavibRegisters(4, 1, 3, 129);
+  device[549] = 0x0001; // output 1 on E1, output 2 off
+  host().units[4] = device;
+  const Pair p = enterPair();
+  ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
+  ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
+  deviceSetDevice(kEarly);
+  deviceDispParPanel(0);
+  p.late->pars.timeStamp = p.early->pars.timeStamp;
+  EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the set of the opened notebook differs";
+  for (pv::DeviceConfig *r : {p.late, p.early}) {
+    host().units[4] = device;
+    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+    for (int reg = 775; reg <= 786; ++reg)
+      EXPECT_EQ(host().units[4][reg], device[reg]) << (r == p.late ? "never opened" : "opened") << ", register " << reg;
+    EXPECT_EQ(host().units[4][549], device[549]) << (r == p.late ? "never opened" : "opened");
+  }
+}
+
 TEST_F(PagesOnDemand, AWriteOfADeviceNeverOpenedSendsWhatAnOpenedOneSends) {
   host().units[4] = pavibRegisters(4, 1, 3, 129);
   const Pair p = enterPair();

@@ -152,6 +152,12 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     const Out c = outOf(record, o);
     unsigned char code = 0;
     GetCtrlVal(c.panel, c.matrix, &code);
+    // A function the ring has no item for (the ring keeps its two design items when the
+    // program's language lacks the words it is built of) stays the record's until the user
+    // picks one: taken from the ring, "off" became E1 and the zoom was taken against E1's range.
+    const int held = record->pars.matrixFunction[o] & 0x8F;
+    if (!(panel == c.panel && control == c.matrix) && !ringShows(c.panel, c.matrix, held))
+      code = static_cast<unsigned char>(held);
     record->pars.matrixFunction[o] = static_cast<std::uint8_t>((code & 0xBF) | (checked(c.panel, c.absVal) ? 0x40 : 0));
   }
   // The zoom spans are read before any is stored: both are taken against the settings read.

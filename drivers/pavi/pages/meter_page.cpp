@@ -99,12 +99,6 @@ void cmeterSetConfigToPanel(DeviceConfig *r) {
 
 namespace {
 
-bool ringShows(int panel, int ring, unsigned short value) {
-  int n = 0, index = -1;
-  GetNumListItems(panel, ring, &n);
-  return n > 0 && GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0;
-}
-
 bool sameSettings(const PaviMeterSettings &a, const PaviMeterSettings &b) {
   return a.source == b.source && a.mode == b.mode && a.timeBase == b.timeBase && a.pulseFactor == b.pulseFactor &&
          a.siExponent == b.siExponent && a.precision == b.precision && a.pulseWidth == b.pulseWidth &&
@@ -129,18 +123,27 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   s.timeBase = static_cast<std::uint16_t>(u & 48);
   GetCtrlVal(p, CMETER_SCALE, &u);
   s.pulseFactor = static_cast<std::uint16_t>(u & 1536);
-  // A counting mode (0) or pulse factor (1,000,000) the rings have no item for stays the
-  // record's until the user changes that ring; taken from the ring, the first item replaced
-  // the device's value as soon as the page was built, and a set came back from its own file
+  // A setting the rings have no item for (source 3, counting mode 0, time base 48, pulse
+  // factor 1,000,000, decimals of an exponent beyond -8...9) stays the record's until the user
+  // changes that ring; taken from the ring, the item it happened to show replaced the device's
+  // value as soon as the page was built, so a record with its notebook built saved and wrote
+  // another set than the same record never opened, and a set came back from its own file
   // changed.
-  if (control != CMETER_MODE && !ringShows(p, CMETER_MODE, old.mode))
+  const auto keeps = [&](int ring, int value) { return control != ring && !ringShows(p, ring, value); };
+  if (keeps(CMETER_SOURCE, old.source))
+    s.source = old.source;
+  if (keeps(CMETER_MODE, old.mode))
     s.mode = old.mode;
-  if (control != CMETER_SCALE && !ringShows(p, CMETER_SCALE, old.pulseFactor))
+  if (keeps(CMETER_TIME, old.timeBase))
+    s.timeBase = old.timeBase;
+  if (keeps(CMETER_SCALE, old.pulseFactor))
     s.pulseFactor = old.pulseFactor;
   s.siExponent = intValue(p, CMETER_EXPONENT);
   short precision = 0;
   GetCtrlVal(p, CMETER_LED, &precision);
   s.precision = precision;
+  if (keeps(CMETER_LED, old.precision))
+    s.precision = old.precision;
   GetCtrlVal(p, CMETER_LEN, &u);
   s.pulseWidth = static_cast<std::uint16_t>(u & 255);
   s.pulseActive = static_cast<std::uint16_t>(intValue(p, CMETER_ACTIVE) ? 256 : 0);

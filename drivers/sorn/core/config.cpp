@@ -277,6 +277,10 @@ int configWriteParsToDevice(DeviceConfig &r) {
   rc = drivercore::runTransfer(std::span<const Step>(kWriteSteps), r, rights);
   if (rc < 0)
     return fail(rc);
+  // The pages show what the device now holds: without the limits right that is the device's
+  // limits in place of the page's. Left showing the page's, the notebook offered limits the
+  // record no longer held, until something showed the limit page again.
+  configRecordToPages(r);
   // The device now bears the description the record holds: the host's tree shows it.
   if (rights & kRightConfiguration)
     fw::cviDeviceNotifyDescription(devGeraeteID, address);
