@@ -26,9 +26,11 @@ namespace sn = qxm::sorn;
 namespace {
 
 constexpr int kSornType = 65288;
-// Float-map entry 0 on the basic quantity 0x26, which network form 0 measures only from
-// firmware 1.18 build 1543 on; the other entries unused.
+// Float-map entry 0, limit 1 and mean entry 1 on the basic quantity UM (0x26), which network
+// form 0 measures only from firmware 1.18 build 1543 on; the map's other entries unused.
 const char *const kMapEntryOnIms = "set 3 hold 4439 0xFF26";
+const char *const kLimitOnIms = "set 3 hold 4199 0x0126";
+const char *const kMeanOnIms = "set 3 hold 4161 0x0126";
 const char *const kNetworkForm0 = "set 3 hold 3999 0";
 // The version words say 1.10 build 100, older than that firmware.
 const char *const kVersionWordsOld = "set 3 hold 19 100 0x010A";
@@ -96,27 +98,28 @@ protected:
 // by the version words after the write, the entry stayed in the record and the file's load
 // cleared it.
 TEST_F(SornFirmware, AWriteWithNothingEditedLeavesASetTheFileGivesBack) {
-  expectEverySetComesBackFromAFile({kNetworkForm0, kMapEntryOnIms, kVersionWordsOld}, {},
+  expectEverySetComesBackFromAFile({kNetworkForm0, kMapEntryOnIms, kLimitOnIms, kMeanOnIms, kVersionWordsOld}, {},
                                    [this] { ASSERT_EQ(write(), 0); });
 }
 
 // The device's firmware goes back to 1.10 (both words) between the read and the write: the
 // write judges the record by the firmware it reads, and the file gives that set back.
 TEST_F(SornFirmware, AWriteAfterTheFirmwareChangedLeavesASetTheFileGivesBack) {
-  expectEverySetComesBackFromAFile({kNetworkForm0, kMapEntryOnIms}, {kVersionWordsOld, kHardwareCopyOld},
-                                   [this] { ASSERT_EQ(write(), 0); });
+  expectEverySetComesBackFromAFile({kNetworkForm0, kMapEntryOnIms, kLimitOnIms, kMeanOnIms},
+                                   {kVersionWordsOld, kHardwareCopyOld}, [this] { ASSERT_EQ(write(), 0); });
 }
 
 // The same change met by the start of the mean-values page, which reads the version words and
 // the measurement settings only.
 TEST_F(SornFirmware, APageStartAfterTheFirmwareChangedLeavesASetTheFileGivesBack) {
-  expectEverySetComesBackFromAFile({kNetworkForm0, kMapEntryOnIms}, {kVersionWordsOld, kHardwareCopyOld}, [this] {
-    ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0x601), 0);
-    const int panel = GetActivePanel();
-    ASSERT_GT(panel, 0);
-    ASSERT_EQ(ui.commit(panel, sn::VMEAN_ID_START), 0);
-    ui.commit(panel, sn::VMEAN_ID_STOP);
-  });
+  expectEverySetComesBackFromAFile({kNetworkForm0, kMapEntryOnIms, kLimitOnIms, kMeanOnIms},
+                                   {kVersionWordsOld, kHardwareCopyOld}, [this] {
+                                     ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0x601), 0);
+                                     const int panel = GetActivePanel();
+                                     ASSERT_GT(panel, 0);
+                                     ASSERT_EQ(ui.commit(panel, sn::VMEAN_ID_START), 0);
+                                     ui.commit(panel, sn::VMEAN_ID_STOP);
+                                   });
 }
 
 } // namespace
