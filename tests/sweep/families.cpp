@@ -1,6 +1,9 @@
 #include "families.h"
 
+#include <qxm/core/version_word.h>
 #include <qxm/measurement/meastype.h>
+
+#include "meastype_tables.h"
 
 #include <cstdlib>
 #include <string>
@@ -74,14 +77,14 @@ std::vector<long> kivFixedMeans(int form, long sync, long interval) {
 // another position. The driver's own catalogue judges the code, for the connection type (low
 // byte of 2199), the module bytes (0-5, position p in byte p) and the mean list (2599-2610)
 // the device holds.
-bool ostraClearedByConnectionOrFitting(int reg, long was, const std::function<long(int)> &wasOf,
+bool ostraClearedByConnectionOrFitting(int reg, long was, long now, const std::function<long(int)> &wasOf,
                                        const std::function<long(int)> &device) {
   namespace m = qxm::measurement;
   constexpr int kForm = 2199, kMeans = 2599, kMeansEnd = 2610, kLimitCodes = 2699, kLimitValues = 2715,
                 kLimitsEnd = 2778, kMap16 = 3299, kMap16End = 3318, kMapFloat = 3399, kMapFloatEnd = 3458,
                 kTftPages = 10099, kTftPagesEnd = 13298, kTftPage = 32, kTftCells = 22, kTftCellsEnd = 29;
-  if (device(kForm) < 0)
-    return false; // the device's registers unknown
+  if (now != 0 || device(kForm) < 0)
+    return false; // cleared to another value than none, or the device's registers unknown
   m::MeasConfig config;
   config.meas.netzform = static_cast<std::uint8_t>(device(kForm) & 0xFF);
   for (int p = 0; p < m::kIoPositions; ++p)
@@ -497,6 +500,73 @@ Family kiv() {
 // A write that covers both (the rights popup's SAVE) is judged by the user-password part too:
 // any one right of the blocks it touches lets it through, so there the check is looser than
 // the driver.
+// Sorn: whether the checks after a read set hold `reg` to none because its code (or, for a
+// limit's thresholds, its limit's code) names a quantity the device cannot measure in its
+// network form (low byte of 3999) with its input-unit firmware (the version words, 19-20),
+// though it could in another network form or with the other firmware: the limit codes
+// (4199-4206) and their thresholds (on 4207-4222, off 4223-4238, two registers each) to 0,
+// the float map's entries (two a register, 4439-4468, entry 2k the low byte) to 0xFF each.
+// The driver's own table of what each network form measures judges the code.
+bool sornClearedByNetworkForm(int reg, long was, long now, const std::function<long(int)> &wasOf,
+                              const std::function<long(int)> &device) {
+  namespace mt = qxm::sorn::mt;
+  namespace core = qxm::core;
+  constexpr int kForm = 3999, kVersionBuild = 19, kVersionMinorMajor = 20, kMeans = 4161, kMeanReach = 12,
+                kLimitCodes = 4199, kLimitOn = 4207, kLimitOff = 4223, kLimitsEnd = 4238, kMap = 4439, kMapEnd = 4468;
+  constexpr int kBasicGroup = 1, kEnergyGroup = 12, kMeanGroup = 14;
+  if (device(kForm) < 0 || device(kVersionBuild) < 0 || device(kVersionMinorMajor) < 0)
+    return false; // the device's registers unknown
+  const int form = static_cast<int>(device(kForm) & 0xFF);
+  const long version = device(kVersionMinorMajor);
+  const bool ims =
+      core::versionCmp(core::versionMake(static_cast<int>(version >> 8 & 0xFF), static_cast<int>(version & 0xFF),
+                                         static_cast<int>(device(kVersionBuild) & 0xFFFF)),
+                       core::versionMEAS_IMS) >= 0;
+  // The basic quantity a code stands for (an energy meter for its power, a mean for its
+  // entry's quantity, by the device's mean list before the write); -1: none.
+  const auto basicOf = [&](long code) {
+    for (int hops = 0; hops < 2; ++hops) {
+      const long group = code >> 8, index = code & 0xFF;
+      if (group == kBasicGroup)
+        return static_cast<int>(index);
+      if (group == kEnergyGroup && index < mt::kEnergyCount)
+        return mt::kEnergy[index].basic;
+      if (group != kMeanGroup || index >= 4 * kMeanReach)
+        return -1;
+      const int entry = kMeans + static_cast<int>(index) % kMeanReach;
+      code = wasOf(entry) >= 0 ? wasOf(entry) : device(entry);
+    }
+    return -1;
+  };
+  const auto takenAway = [&](long code) {
+    const int basic = basicOf(code);
+    if (basic < 0 || mt::measuredIn(form, basic, ims))
+      return false;
+    for (const mt::ValidityRow *row = mt::kValidity; row != mt::kValidity + mt::kValidityRows; ++row)
+      for (int other : row->netzforms)
+        if (mt::measuredIn(other, basic, ims) || mt::measuredIn(other, basic, !ims))
+          return true;
+    return false;
+  };
+  if (reg >= kLimitCodes && reg < kLimitOn)
+    return now == 0 && takenAway(was);
+  if (reg >= kLimitOn && reg <= kLimitsEnd)
+    return now == 0 && takenAway(wasOf(kLimitCodes + (reg - (reg < kLimitOff ? kLimitOn : kLimitOff)) / 2));
+  if (reg >= kMap && reg <= kMapEnd) {
+    bool any = false;
+    for (int shift : {0, 8}) {
+      const long before = was >> shift & 0xFF, after = now >> shift & 0xFF;
+      if (before == after)
+        continue;
+      if (after != 0xFF || !takenAway(0x100 + before))
+        return false;
+      any = true;
+    }
+    return any;
+  }
+  return false;
+}
+
 Family sorn() {
   constexpr unsigned kAdministrator = 0x8000;
   constexpr unsigned kLoggedIn = 0x4000;
@@ -587,6 +657,11 @@ Family sorn() {
                     {range, 0, 4061, 4066},
                     {range, 0, 4081, 4086},
                     {range, 0, 4207, 4238}};
+  // The read's checks clear the limits and float-map entries on a quantity the device's
+  // network form or firmware does not measure, and the next write sends the cleared ones
+  // (seed 626618757, step 41635: limit 1 on U1N and map entries U1N, U2N, U3N after the
+  // network form became 3LU; seed 2364368037, step 35182, after a firmware change).
+  f.clearedByCheck = sornClearedByNetworkForm;
   return f;
 }
 
@@ -647,8 +722,8 @@ bool knownEditFault(const Family &family, const Failure &failure, const std::fun
       bool known = false;
       for (const auto &k : family.knownChanged)
         known = known || (k.fcArea == (c.hold ? 0 : 1) && c.reg >= k.first && c.reg <= k.last);
-      known = known || (c.hold && c.now == 0 && family.clearedByCheck && device &&
-                        family.clearedByCheck(static_cast<int>(c.reg), c.was, wasOf, device));
+      known = known || (c.hold && c.now >= 0 && family.clearedByCheck && device &&
+                        family.clearedByCheck(static_cast<int>(c.reg), c.was, c.now, wasOf, device));
       if (!known)
         return false;
     }

@@ -125,10 +125,13 @@ struct Family {
   };
   std::vector<KnownRegisters> knownChanged;
   // A change the family's own checks make after every read, judged register by register: hold
-  // `reg` (a protocol address) went from `was` to 0. `wasOf` gives the value before the write
-  // of any register the failure names (-1 for one it does not name), `device` any holding
-  // register of the device as the write left it. Nothing: the family has none.
-  std::function<bool(int reg, long was, const std::function<long(int)> &wasOf, const std::function<long(int)> &device)>
+  // `reg` (a protocol address) went from `was` to `now`, the family's "none" for what the
+  // register holds (0 for a code, 0xFF for each byte of a byte-wise map: the rule judges which
+  // parts went there). `wasOf` gives the value before the write of any register the failure
+  // names (-1 for one it does not name), `device` any holding register of the device as the
+  // write left it. Nothing: the family has none.
+  std::function<bool(int reg, long was, long now, const std::function<long(int)> &wasOf,
+                     const std::function<long(int)> &device)>
       clearedByCheck;
   struct KnownBytes {
     const char *why;

@@ -4,6 +4,7 @@
 
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
+#include "qxm/sorn/core/depend.h"
 #include "qxm/sorn/pages/cdevinfo.h"
 #include "qxm/sorn/pages/cmeas.h"
 #include "qxm/sorn/pages/cmodb.h"
@@ -219,8 +220,16 @@ void cdevinfoGetParsFromBuffer(DeviceConfig &r, const std::uint8_t *block) {
 int cdevinfoReadVersion(DeviceConfig &r, int address) {
   std::uint8_t image[2 * kVersionRegisters];
   const int rc = configReadImage(address, kVersionRegister, kVersionRegisters, image);
-  if (rc >= 0)
+  if (rc >= 0) {
+    const core::VersionWord was = r.p.hw.versionMu;
     cdevinfoGetVersionsFromBuffer(r, image);
+    // The input unit's firmware decides which quantities the device measures (IM and IMS from
+    // 1.18 build 1543 on). Another one than the record judged by takes away what it does not
+    // measure, as another network form does; else the record kept codes its own check clears
+    // at the next file load, and a set saved and loaded came back changed.
+    if (core::versionCmp(was, r.p.hw.versionMu) != 0)
+      dependValidateNetzform(r);
+  }
   return rc;
 }
 
@@ -238,9 +247,15 @@ int cdevinfoReadHwData(SornHardwareInfo &block, int address) {
 
 int cdevinfoReadData(DeviceConfig &r) {
   const int address = utilsGetDevAddr(r);
+  // The record's firmware versions are the version words' (registers 20-25), which every read,
+  // write and page start reads first; the hardware block's copies (registers 26-29) do not
+  // replace them, so every path judges the record by the same firmware.
+  const core::VersionWord versionMu = r.p.hw.versionMu, versionDu = r.p.hw.versionDu;
   int rc = cdevinfoReadHwData(r.p.hw, address);
   if (rc < 0)
     return rc;
+  r.p.hw.versionMu = versionMu;
+  r.p.hw.versionDu = versionDu;
   r.deviceId = cdevinfoGetDeviceIDFromSornSID(r.p.hw.hwFlags & 0x000F);
   std::uint8_t texts[sizeof(SornDeviceTexts)];
   rc = configReadImage(address, kTextsRegister, kTextsRegisters, texts);

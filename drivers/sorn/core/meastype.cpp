@@ -123,11 +123,7 @@ int meastypeGetBasicMeasType(const std::uint16_t *list, int code) {
 }
 
 int meastypeBaseValueIsValid(int netzform, int index, core::VersionWord firmware) {
-  const bool ims = core::versionCmp(firmware, kVersionMeasIms) >= 0;
-  for (int r = 0; r < mt::kValidityRows; ++r)
-    if (contains(mt::kValidity[r].netzforms, netzform))
-      return contains(ims ? mt::kValidity[r].fromIms : mt::kValidity[r].beforeIms, index) ? 1 : 0;
-  return 0;
+  return mt::measuredIn(netzform, index, core::versionCmp(firmware, kVersionMeasIms) >= 0) ? 1 : 0;
 }
 
 int meastypeIsValid(const MeasTypeView &v, int code) {

@@ -5,6 +5,8 @@
 
 #include <qxm/core/words.h>
 
+#include <algorithm>
+
 namespace qxm::sorn::mt {
 
 // clang-format off
@@ -120,6 +122,14 @@ const ValidityRow kValidity[] = {
                      39, 40, 42, 43, 46, 47}},
 };
 const int kValidityRows = static_cast<int>(sizeof kValidity / sizeof kValidity[0]);
+
+bool measuredIn(int netzform, int index, bool ims) {
+  const auto has = [](const std::vector<int> &v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
+  for (const ValidityRow &row : kValidity)
+    if (has(row.netzforms, netzform))
+      return has(ims ? row.fromIms : row.beforeIms, index);
+  return false;
+}
 
 // Nominal values of the basic quantities by network form: each rule names the indices it
 // gives; an index no rule names gives 0.

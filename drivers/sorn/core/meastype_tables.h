@@ -35,6 +35,9 @@ struct ValidityRow {
 };
 extern const ValidityRow kValidity[];
 extern const int kValidityRows;
+// Whether a device of that network form measures basic quantity `index`, with a firmware that
+// has the IM and IMS quantities (`ims`) or with one before it.
+bool measuredIn(int netzform, int index, bool ims);
 
 enum class Nominal { U, UDivSqrt3, UDiv2, I, P, PMulSqrt3, PDivSqrt3, PDiv2, F, One, A };
 struct NominalRule {
