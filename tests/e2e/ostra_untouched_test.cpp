@@ -179,6 +179,28 @@ TEST_F(OstraUntouchedWindow, AMeanOnTheMeterOfAnInputTheLoggerGaveUpStaysAsTheDe
   EXPECT_EQ(regs(2603, 1), "ok 2305");
 }
 
+// The analog output at I/O 8 set on the device with its middle point off the line of its ends
+// (X1 40 between 0 and 100, the linear box still set): a read and a SAVE leave its block as the
+// device holds it, with the notebook opened before the read or only after it.
+TEST_F(OstraUntouchedWindow, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
+  for (const bool openFirst : {true, false}) {
+    SCOPED_TRACE(openFirst);
+    ASSERT_EQ(sim->command("set 3 hold 2353 0 0x4220"), "ok"); // X1 := 40
+    const std::string block = regs(2350, 20);
+    if (openFirst)
+      open();
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    if (!openFirst)
+      open();
+    const std::vector<long> before = image();
+    sim->clearLog();
+    save();
+    EXPECT_EQ(changedByWrites(before), "");
+    EXPECT_EQ(regs(2350, 20), block);
+    ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
+  }
+}
+
 // A tag set on the device by another program holds characters the page's keys would not
 // type: a read and a SAVE write it back as it came, not cut at its hyphen.
 TEST_F(OstraUntouchedWindow, ATagWithAHyphenIsWrittenBackAsTheDeviceHoldsIt) {
