@@ -49,20 +49,6 @@ protected:
     cconf = GetActivePanel();
     ASSERT_GT(cconf, 0);
   }
-  // The analog output control that names I/O 8 on its I/O page.
-  static int control(int page) {
-    for (int p = 1; p < 4096; ++p) {
-      int parent = 0;
-      char name[32] = "", io[16] = "";
-      if (GetPanelAttribute(p, ATTR_PANEL_PARENT, &parent) < 0 || parent != page)
-        continue;
-      GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
-      GetCtrlVal(p, CANOUT_ID_TXTIO, io);
-      if (std::string(name) == "CANOUT" && std::string(io) == "I/O 8")
-        return p;
-    }
-    return 0;
-  }
   // The register map menu's entry with that constant name (a built menu keeps its ids).
   static int entry(const char *constant) {
     for (int bar = 1; bar < 256; ++bar)
@@ -92,7 +78,7 @@ TEST_F(OstraAnout, AnAnalogOutputAndARegisterMapRowReachTheDeviceAndComeBack) {
 
   // I/O 8: a quantity chosen gives its default curve, written with SAVE.
   SetActiveTabPage(cconf, CCONF_ID_TAB, kIoTab);
-  int anout = control(tabPage(cconf, CCONF_ID_TAB, kIoTab));
+  int anout = anoutControl(tabPage(cconf, CCONF_ID_TAB, kIoTab), CANOUT_ID_TXTIO);
   ASSERT_GT(anout, 0);
   ASSERT_EQ(SetCtrlVal(anout, CANOUT_ID_MEAS, kU1N), 0);
   ASSERT_EQ(ui.commit(anout, CANOUT_ID_MEAS), 0);
@@ -124,7 +110,7 @@ TEST_F(OstraAnout, AnAnalogOutputAndARegisterMapRowReachTheDeviceAndComeBack) {
   // Read again: both pages show what the device holds.
   ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
   ASSERT_NO_FATAL_FAILURE(open());
-  anout = control(tabPage(cconf, CCONF_ID_TAB, kIoTab));
+  anout = anoutControl(tabPage(cconf, CCONF_ID_TAB, kIoTab), CANOUT_ID_TXTIO);
   int quantity = 0;
   GetCtrlVal(anout, CANOUT_ID_MEAS, &quantity);
   EXPECT_EQ(quantity, kU1N);

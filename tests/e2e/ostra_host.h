@@ -6,6 +6,7 @@
 // "system_hooks.h").
 #include "driver_host.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,5 +29,21 @@ protected:
       openDeviceInHostWindow();
   }
 };
+
+// The analog output control on an I/O page whose position text (control `txtio`, the panel's
+// CANOUT_ID_TXTIO) names that position ("I/O 8"); 0 when none.
+inline int anoutControl(int page, int txtio, const char *io = "I/O 8") {
+  for (int p = 1; p < 4096; ++p) {
+    int parent = 0;
+    char name[32] = "", text[16] = "";
+    if (GetPanelAttribute(p, ATTR_PANEL_PARENT, &parent) < 0 || parent != page)
+      continue;
+    GetPanelAttribute(p, ATTR_CONSTANT_NAME, name);
+    GetCtrlVal(p, txtio, text);
+    if (std::string(name) == "CANOUT" && std::string(text) == io)
+      return p;
+  }
+  return 0;
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <qxm/abi/params.h>
 #include <qxm/framework/dialog.h>
+#include <qxm/ostra/panels/canout.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdsppage.h>
 #include <qxm/ostra/panels/clogic.h>
@@ -177,6 +178,46 @@ TEST_F(OstraUntouchedWindow, AMeanOnTheMeterOfAnInputTheLoggerGaveUpStaysAsTheDe
   ASSERT_EQ(sim->command("set 3 hold 2602 0x0901"), "ok"); // mean 4 := the meter of I/O 6
   readAndSaveChangeNothing();
   EXPECT_EQ(regs(2603, 1), "ok 2305");
+}
+
+// The analog output at I/O 8 set on the device with its middle point off the line of its ends
+// (X1 40 between 0 and 100, the linear box still set): a read and a SAVE leave its block as the
+// device holds it, with the notebook opened before the read or only after it.
+TEST_F(OstraUntouchedWindow, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
+  for (const bool openFirst : {true, false}) {
+    SCOPED_TRACE(openFirst);
+    ASSERT_EQ(sim->command("set 3 hold 2353 0 0x4220"), "ok"); // X1 := 40
+    const std::string block = regs(2350, 20);
+    if (openFirst)
+      open();
+    ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+    if (!openFirst)
+      open();
+    const std::vector<long> before = image();
+    sim->clearLog();
+    save();
+    EXPECT_EQ(changedByWrites(before), "");
+    EXPECT_EQ(regs(2350, 20), block);
+    ASSERT_EQ(ui.commit(cconf, CCONF_ID_OK), 0);
+  }
+}
+
+// The same output: a settling time typed (270 ms) changes only its own word; the points stay
+// as the device holds them, the middle one off the line of the ends included.
+TEST_F(OstraUntouchedWindow, ASettlingTimeTypedKeepsTheAnalogOutputsPoints) {
+  ASSERT_EQ(sim->command("set 3 hold 2353 0 0x4220"), "ok"); // X1 := 40
+  std::vector<long> block = words(2350, 20);
+  ASSERT_EQ(block.size(), 20u);
+  block[14] = 250; // the settling time less its 20 ms
+  open();
+  ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
+  SetActiveTabPage(cconf, CCONF_ID_TAB, 8);
+  const int anout = anoutControl(tabPage(cconf, CCONF_ID_TAB, 8), CANOUT_ID_TXTIO);
+  ASSERT_GT(anout, 0);
+  ASSERT_EQ(ui.setValue(anout, CANOUT_ID_FILT, 270u), 0);
+  ASSERT_EQ(ui.commit(anout, CANOUT_ID_FILT), 0);
+  save();
+  EXPECT_EQ(words(2350, 20), block);
 }
 
 // A tag set on the device by another program holds characters the page's keys would not

@@ -13,6 +13,8 @@ namespace kivtest {
 inline void freeValuesDevice(FakeDevice &d, float ratedVoltage, int meanOffset,
                              std::initializer_list<std::uint16_t> map, std::initializer_list<float> values) {
   d.fullProfile(5);
+  // Modbus over TCP: an IEC 61850 device would average its fixed set, not the entry below.
+  d.reg(3) = static_cast<std::uint16_t>((d.reg(3) & 0xFF) | 0x0200);
   kv::KivMeasBlock m;
   m.netForm = 4;
   m.flags = 0x08;

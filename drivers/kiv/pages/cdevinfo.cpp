@@ -3,6 +3,7 @@
 // direction word, the serial settings exchanged with the host and the hardware check.
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/device.h"
+#include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/module.h"
 #include "qxm/kiv/core/notebook.h"
 #include "qxm/kiv/core/record.h"
@@ -220,8 +221,14 @@ int cdevinfoReadForStart(DeviceConfig *record, std::initializer_list<int (*)(Dev
   if (fittingCheck && (cdevinfoHasModuleChanged(before, reinterpret_cast<const std::uint8_t *>(&read->p.ident)) != 0 ||
                        cdevinfoIoPanelChanged(read.get(), before) != 0))
     return readWithItsFitting(record);
+  // Blocks the device holds otherwise than the record (changed on its keys or by another
+  // program) are shown again, the pages that depend on them too: a page showing the old
+  // values would give them back to the record at the next take, and the write sent them.
+  const bool other = std::memcmp(&record->p, &read->p, sizeof record->p) != 0;
   record->p = read->p;
-  if (fittingCheck)
+  if (other)
+    configSetParsToPanel(record, nullptr, kOwnVersion);
+  else if (fittingCheck)
     cdevinfoSetModuleInfoToPanel(record);
   return r;
 }

@@ -167,9 +167,10 @@ AnoutCtrlInfo *infoOf(int handle) {
 
 // ---- the characteristic on a record ----
 
-void canoutCheckLimits(DeviceConfig &r, AnOutPars &a) {
+void canoutCheckLimits(DeviceConfig &r, AnOutPars &a, bool characteristicEdited) {
   RecordDevice device(r);
-  io::canoutCheckLimits(a, device);
+  io::canoutCheckLimits(a, device, io::MiddleOnEnd::MoveOff,
+                        characteristicEdited ? io::LinearRule::Apply : io::LinearRule::Keep);
 }
 
 void canoutSetDefaultCurve(DeviceConfig &r, AnOutPars &a) {
@@ -441,7 +442,11 @@ void canoutGetConfigFromControl(AnoutCtrlInfo &info, int control) {
     a.curveFlags &= static_cast<std::uint8_t>(~io::kCurveLinear);
     io::canoutLinearOut(a);
   }
-  canoutCheckLimits(r, a);
+  const bool characteristicEdited = control == CANOUT_MEAS || control == CANOUT_LIN || control == CANOUT_QUAD ||
+                                    control == CANOUT_INV || control == CANOUT_X0 || control == CANOUT_X1 ||
+                                    control == CANOUT_X2 || control == CANOUT_Y0 || control == CANOUT_Y1 ||
+                                    control == CANOUT_Y2;
+  canoutCheckLimits(r, a, characteristicEdited);
   CtrlImportUpdateControlParameters(r, info.position);
 }
 

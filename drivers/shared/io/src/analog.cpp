@@ -113,7 +113,7 @@ void canoutSetDefaultCurve(AnOutPars &a, AnoutDevice &device) {
   a.curveFlags = kCurveLinear;
 }
 
-void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
+void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, LinearRule rule) {
   float lo = 0.0f, hi = 0.0f, outlo = 0.0f, outhi = 0.0f;
   device.nominalRange(a.measType, &lo, &hi, 1);
   device.outputRange(&outlo, &outhi);
@@ -146,7 +146,8 @@ void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle
   a.y[1] = between(a.y[1], a.y[0], a.y[2]);
   if (!device.measTypeValid(a.measType))
     a.measType = 0;
-  canoutLinearOut(a);
+  if (rule == LinearRule::Apply)
+    canoutLinearOut(a);
   int lower = lowerSteps(a), upper = upperSteps(a);
   if (a.curveFlags & kCurveSquare)
     lower = 0;
@@ -161,7 +162,7 @@ void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle
   a.gain = clampTo(a.gain, 90.0f, 110.0f);
 }
 
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle, LinearRule rule) {
   // One pass can leave work for the next: points clamped onto one value make equal ends, which
   // the next pass spreads over the range, and a middle point clamped onto an end is moved off
   // it only then. The pass runs until it changes nothing, so a checked block passes the check
@@ -170,7 +171,7 @@ void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle) {
   // keeps a float corner from looping.
   for (int pass = 0; pass < 8; ++pass) {
     const AnOutPars before = a;
-    canoutCheckLimitsOnce(a, device, middle);
+    canoutCheckLimitsOnce(a, device, middle, rule);
     if (std::memcmp(&before, &a, sizeof a) == 0)
       break;
   }

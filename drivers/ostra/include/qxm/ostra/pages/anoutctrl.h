@@ -40,8 +40,10 @@ void AnoutCtrlGetParamValue(int handle, int row, int sub, char *text, const AnOu
 void AnoutCtrlSetParsToBuffer(const AnOutPars &record, AnOutPars &buffer);
 void AnoutCtrlGetParsFromBuffer(AnOutPars &record, const AnOutPars &buffer);
 
-// The characteristic routines on a device record's quantities and the output range.
-void canoutCheckLimits(DeviceConfig &r, AnOutPars &a);
+// The characteristic routines on a device record's quantities and the output range. The check
+// applies the linear rule only for an edit of the characteristic (its points, its flags or its
+// quantity); a read, a load and a take keep the middle point the block holds.
+void canoutCheckLimits(DeviceConfig &r, AnOutPars &a, bool characteristicEdited = false);
 void canoutSetDefaultCurve(DeviceConfig &r, AnOutPars &a);
 // The record's block for position p when no control exists, else the control's limit.
 float anoutLimitPosition(DeviceConfig &r, int position, float value);

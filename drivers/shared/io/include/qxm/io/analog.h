@@ -51,9 +51,16 @@ enum class MiddleOnEnd { MoveOff, Keep };
 // ends, points within the ranges, middle points between the ends, filter at most 60000, a
 // valid quantity, the linear rule, each extension nibble within 0-4 (none below for a square
 // law), offset -10 ... 10, gain 90 ... 110.
-void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff);
+// With LinearRule::Keep the linear rule is left out: the middle point and the linear and square
+// flags stay as they came. A block checked as it came from the device or a file, or taken with
+// its characteristic unedited, keeps a middle point off the line of its ends beside either
+// flag (another program may set one so), since the device drives its output by the points.
+enum class LinearRule { Apply, Keep };
+void canoutCheckLimits(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff,
+                       LinearRule rule = LinearRule::Apply);
 // One pass of that check, for a family whose own rule runs between the passes.
-void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff);
+void canoutCheckLimitsOnce(AnOutPars &a, AnoutDevice &device, MiddleOnEnd middle = MiddleOnEnd::MoveOff,
+                           LinearRule rule = LinearRule::Apply);
 // v within the output range extended by the block's steps.
 float canoutLimitOutValue(const AnOutPars &a, AnoutDevice &device, float v);
 // The default block; `reserved` is kept.
