@@ -10,6 +10,7 @@
 #include <qxm/kiv/pages/canin.h>
 #include <qxm/kiv/pages/canout_tab.h>
 #include <qxm/kiv/pages/chvin.h>
+#include <qxm/kiv/pages/ring_extra.h>
 #include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/panels/ctrim.h>
@@ -192,6 +193,53 @@ TEST_F(OutputPage, CurveBoxesAndTheMiddlePoint) {
   EXPECT_EQ(xs(ch()), (std::vector<int>{16384, 8192, 0}));
   EXPECT_FLOAT_EQ(fval(p, CANOUT_X10), nominal);
   EXPECT_FLOAT_EQ(fval(p, CANOUT_X12), 0.0f);
+}
+
+// The limitation rings' steps follow the output's end points and the module's range: a page shown
+// again after either changed lists what a page shown for the first time lists.
+TEST_F(OutputPage, TheLimitStepsFollowTheEndPointsAndTheRange) {
+  const auto items = [](int panel, int ring) {
+    int n = 0;
+    GetNumListItems(panel, ring, &n);
+    Strings out;
+    for (int i = 0; i < n; ++i) {
+      int v = 0;
+      std::string label;
+      GetValueFromIndex(panel, ring, i, &v);
+      GetLabelFromIndex(panel, ring, i, &label);
+      out.push_back(std::to_string(v) + " " + label);
+    }
+    return out;
+  };
+  const struct {
+    const char *what;
+    int y0, y2;
+    std::uint8_t module; // slot 1's module byte: the range in the high nibble
+  } cases[] = {{"as set up", 0, 16384, 0x41},
+               {"upper end at half", 0, 8192, 0x41},
+               {"lower end raised", 4096, 8192, 0x41},
+               {"another range", 4096, 8192, 0x31},
+               {"back as set up", 0, 16384, 0x41}};
+  int next = 0x20005;
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    KivAnOutChannel c = ch();
+    c.y[0] = static_cast<std::int16_t>(k.y0), c.y[2] = static_cast<std::int16_t>(k.y2);
+    r->p.ident.moduleType[0] = k.module;
+    store(c);
+    // A device whose page shows this channel for the first time.
+    kv::DeviceConfig &fresh = addDevice(next);
+    next += 0x10000;
+    std::memcpy(static_cast<void *>(&fresh.p.ident), &r->p.ident, sizeof r->p.ident);
+    std::memcpy(fresh.p.io[0].channels, r->p.io[0].channels, sizeof r->p.io[0].channels);
+    const int other = fresh.notebook.slot[0];
+    ASSERT_GT(other, 0);
+    kv::kivRingForgetFills(other);
+    kv::canoutSetConfigToPanel(&fresh, 0);
+    EXPECT_EQ(items(p, CANOUT_LOLIM1), items(other, CANOUT_LOLIM1));
+    EXPECT_EQ(items(p, CANOUT_HILIM1), items(other, CANOUT_HILIM1));
+    EXPECT_EQ(ival(p, CANOUT_LOLIM1), ival(other, CANOUT_LOLIM1));
+  }
 }
 
 // The lower limitation ring lists only the steps that stay inside the output's range (none

@@ -144,7 +144,7 @@ TEST_F(Layout, AnOldSetIsReadOnlyAsFarAsItGoes) {
   kv::DeviceConfig &a = addDevice(0x10005);
   kv::DeviceConfig &b = addDevice(0x10006);
   fill(a);
-  imageOf(b.p.displays.display[1])[1] = 99;
+  imageOf(b.p.displays.display[1])[1] = 33; // a contrast the display's check keeps
   b.p.floats.words[0] = 7;
   std::vector<char> full(kv::kFullSetBytes);
   kv::configSetParsToBuffer(&a, full.data(), kv::kOwnVersion);
@@ -153,7 +153,7 @@ TEST_F(Layout, AnOldSetIsReadOnlyAsFarAsItGoes) {
   old.shrink_to_fit();
   deviceSetDevice(0x10006);
   deviceSetParsToPanel(1, 0, old.data(), 1.17f);
-  EXPECT_EQ(imageOf(b.p.displays.display[1])[1], 99); // display 2 keeps its settings
+  EXPECT_EQ(imageOf(b.p.displays.display[1])[1], 33); // display 2 keeps its settings
   EXPECT_EQ(b.p.floats.words[0], 0);                  // the Modbus image takes its defaults
   EXPECT_EQ(imageOf(b.p.displays.display[0])[52], 0x11);
   EXPECT_STREQ(b.p.description, "Round trip");

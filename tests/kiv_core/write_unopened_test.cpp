@@ -1,6 +1,6 @@
-// A write or a save of a device whose notebook was never opened builds its pages for the take
-// and lets them go again: the device sends (or saves) what an opened one does, waits for its
-// pages afterwards, and its notebook opened later shows what the write sent.
+// A write or a save of a device whose notebook was never opened builds no pages: the device
+// sends (or saves) what an opened one does, still waits for its pages afterwards, and its
+// notebook opened later shows what the write sent.
 #include "fixture.h"
 
 #include <qxm/abi/file.h>
@@ -30,7 +30,7 @@ protected:
   }
 };
 
-TEST_F(WriteUnopened, TheWriteLetsThePagesGoAndSendsWhatAnOpenedDeviceSends) {
+TEST_F(WriteUnopened, TheWriteBuildsNoPagesAndSendsWhatAnOpenedDeviceSends) {
   device().fullProfile(5);
   kv::DeviceConfig *opened = &enter(0x10005);
   ASSERT_EQ(kv::configBuildPages(opened), 0);
@@ -61,9 +61,9 @@ TEST_F(WriteUnopened, TheWriteLetsThePagesGoAndSendsWhatAnOpenedDeviceSends) {
 }
 
 // The save of a system takes each device's set through the driver's export: a device never
-// opened gives the file an opened one gives, every time, and keeps no pages; an opened device
+// opened gives the file an opened one gives, every time, and gets no pages; an opened device
 // keeps the pages it had.
-TEST_F(WriteUnopened, ASaveLetsThePagesGoAndGivesTheFileOfAnOpenedDevice) {
+TEST_F(WriteUnopened, ASaveBuildsNoPagesAndGivesTheFileOfAnOpenedDevice) {
   device().fullProfile(5);
   kv::DeviceConfig *opened = &enter(0x10005);
   ASSERT_EQ(kv::configBuildPages(opened), 0);

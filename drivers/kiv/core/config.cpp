@@ -128,6 +128,21 @@ struct BusyCursor {
 
 namespace {
 
+// The rules the take of the pages applies to a record of itself, whatever the pages show:
+// applied to what a read or a load brings, the record holds the set its pages give back, so a
+// record whose pages were never built gives the same set (and write) as one whose pages were.
+void checkAsTheTakeDoes(DeviceConfig *record) {
+  moduleCheckLimits(record, -1);
+  // A device with the IEC 61850 interface has the fixed mean set.
+  if (cdevinfoHas61850(record))
+    cetherSetDefaultMeanConfig(record);
+  cmeanCheckLimits(record);
+  cloggerCheckLimits(record);
+  cdisplayCheckLimits(record, 1);
+  cdisplayCheckLimits(record, 2);
+  clogicCheckLimits(record);
+}
+
 // The shows left for later while the whole set is taken. The logic page is read back by no
 // take of the set: it is shown once, after them all. The logger page the device page's take
 // shows is shown again by the mean page's take before anything reads it. The display pages,
@@ -150,8 +165,15 @@ struct TakingWholeSet {
 // Takes the whole set from the pages; true when the display pages were to be shown again and
 // displaysLater left that to the caller.
 bool takeWholeSet(DeviceConfig *record, char *buffer, float version, bool displaysLater) {
-  // The set is what the pages show: a device whose pages were never needed gets them now.
-  configBuildPages(record);
+  // A device whose pages were never built holds, once the take's own rules have run, the set
+  // its pages would give back (a read and a load run them too): its set is the record, and no
+  // page is built for it.
+  if (configPagesPending(record)) {
+    checkAsTheTakeDoes(record);
+    if (buffer)
+      configSetParsToBuffer(record, buffer, version);
+    return false;
+  }
   bool logicAsked = false, displaysAsked = false;
   {
     TakingWholeSet taking(record);
@@ -307,26 +329,12 @@ int writeParsToDevice(DeviceConfig *record) {
   return r;
 }
 
-// A device never opened gets its pages for the take of its set; once the operation is done they
-// go again: a write-all or a save of the system would otherwise leave a notebook built for
-// every device on the bus.
-template <class Operation> auto withPagesForTheTake(DeviceConfig *record, Operation operation) {
-  if (!configPagesPending(record))
-    return operation(record);
-  const RecordHandle h = kivHandleOf(record);
-  const auto r = operation(record);
-  // The operation may have run the event loop (a login): the record is looked up again.
-  if (DeviceConfig *now = h ? kivResolve(h) : record)
-    configReleasePages(now);
-  return r;
-}
-
 } // namespace
 
 int configWriteParsToDevice(DeviceConfig *record) {
   if (!record)
     return QXM_ERR_BAD_PARAMETER;
-  return withPagesForTheTake(record, writeParsToDevice);
+  return writeParsToDevice(record);
 }
 
 bool configShowLater(const DeviceConfig *record, LaterShow page) {
@@ -343,14 +351,16 @@ bool configShowLater(const DeviceConfig *record, LaterShow page) {
 
 void configGetParsFromPanel(DeviceConfig *record, char *buffer, float version) {
   if (record)
-    withPagesForTheTake(record, [&](DeviceConfig *r) { return takeWholeSet(r, buffer, version, false); });
+    takeWholeSet(record, buffer, version, false);
 }
 
 int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version) {
   if (!record)
     return QXM_ERR_BAD_PARAMETER;
   configVisibleControls(record);
+  bool meansChanged = false;
   if (buffer) {
+    const KivMeanBlock meansBefore = record->p.mean;
     const KivIdentification before = record->p.ident;
     const auto *was = reinterpret_cast<const std::uint8_t *>(&before);
     configGetParsFromBuffer(record, buffer, version);
@@ -369,6 +379,8 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
     } else if (otherFitting) {
       configGetParsFromBuffer(record, buffer, version);
     }
+    checkAsTheTakeDoes(record);
+    meansChanged = std::memcmp(&meansBefore, &record->p.mean, sizeof meansBefore) != 0;
   }
   configUpdateTitle(record);
   // Without its pages the record holds the set alone; the pages show it when they are built.
@@ -378,6 +390,16 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
     return 0;
   }
   configSyncTabs(record);
+  // The analog outputs' quantity lists and the limit menu offer the mean entries: other entries
+  // read or loaded are offered before the pages show them.
+  if (meansChanged) {
+    canoutCreateMeasTypes(record, -1);
+    if (climitMenuValid(record) == 0) {
+      climitDiscardMenu(record);
+      climitInitMenu(record);
+      clogicSetInputs(record);
+    }
+  }
   // The device page shows the slot pages with the fitting.
   cdevinfoSetModuleInfoToPanel(record);
   cmeasSetConfigToPanel(record);

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "field_word.h"
 #include "slot_page.h"
@@ -340,9 +341,16 @@ void showChannel(DeviceConfig *r, int slot, int ch) {
     SetCtrlVal(panel, *k.x[i], px[20 + 50 * i]);
     SetCtrlVal(panel, *k.y[i], canoutCalcIntValue(r, slot, c.y[i]));
   }
-  io::canoutSetLimitRange(py[20], py[120], hwMin, range, panel, *k.lolim, *k.hilim);
-  kivRingRefilled(panel, *k.lolim);
-  commonui::cviSetCharacterSet(panel, *k.lolim, fw::GetCharacterSetID());
+  // The limit steps follow from the output's range and its end points alone: the rings are
+  // filled again only when those changed.
+  std::vector<float> steps{py[20], py[120], hwMin, range};
+  if (!kivRingKeepsNumbers(panel, *k.lolim, steps) || !kivRingKeepsNumbers(panel, *k.hilim, steps)) {
+    io::canoutSetLimitRange(py[20], py[120], hwMin, range, panel, *k.lolim, *k.hilim);
+    kivRingRefilled(panel, *k.lolim);
+    commonui::cviSetCharacterSet(panel, *k.lolim, fw::GetCharacterSetID());
+    kivRingNoteNumbers(panel, *k.hilim, steps);
+    kivRingNoteNumbers(panel, *k.lolim, std::move(steps));
+  }
   // The lower ring offers only the steps that stay inside the output's range; steps a device
   // or a file holds beyond them (or the words of another module after a kind change) are
   // shown as they are, so that taking the page back keeps them.

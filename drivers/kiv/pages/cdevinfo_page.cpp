@@ -136,6 +136,16 @@ int cdevinfoCreateHardwareList(int panel, int moduleByte, int control) {
   return r;
 }
 
+namespace {
+// Whether a digital module's byte stays as the record holds it though the page gives another:
+// the page shows the same kind and the same choice of the 125 V DC input.
+bool keepsDigitalByte(std::uint8_t held, std::uint8_t taken, int hw) {
+  const int kind = held & 7;
+  return (kind == KIV_MOD_DIN || kind == KIV_MOD_DOUT) && (taken & 7) == kind &&
+         ((held & 0xF0) == 0x50) == (hw == 0x50);
+}
+} // namespace
+
 void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
   const int panel = pageOf(record);
   if (panel < 0)
@@ -168,7 +178,15 @@ void cdevinfoGetModuleInfoFromPanel(DeviceConfig *record, int control) {
       kind[n] = hw[n] = 0;
     else if (kind[n] == 0)
       kind[n] = 1;
-    bytes[n] = static_cast<std::uint8_t>(kind[n] + hw[n]);
+    const auto taken = static_cast<std::uint8_t>(kind[n] + hw[n]);
+    // A digital module byte whose range bits no item of the hardware ring lists (0x43 as the
+    // device may report a digital input) keeps them while its slot's controls are not the ones
+    // taken and the page still shows its kind: the hardware check compares the byte with the
+    // device's, and a write refused the device otherwise.
+    if (n < kSlots && keepsDigitalByte(bytes[n], taken, hw[n]) && control != *slotBoxes[n] &&
+        control != *kindRings[n] && control != *hwRings[n])
+      continue;
+    bytes[n] = taken;
   }
   id.deviceOptions = 0;
   if (inputType)

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "field_word.h"
 #include "slot_page.h"
@@ -209,13 +210,10 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
   if (!record || !validSlot(slot) || page(record, slot) <= 0)
     return;
   const int panel = page(record, slot);
-  ClearListCtrl(panel, list);
-  kivRingRefilled(panel, list);
-  commonui::cviSetCharacterSet(panel, list, fw::GetCharacterSetID());
-  int index = 0;
-  const auto add = [&](const std::string &text, int value) {
-    InsertListItem(panel, list, index++, text.c_str(), value);
-  };
+  // The items follow from the interfaces and the language alone: a show refills the list only
+  // when they differ from those it holds.
+  std::vector<KivListItem> items;
+  const auto add = [&](const std::string &text, int value) { items.push_back({text, value}); };
   add(word(kWordStatus), KIV_DIN_STATUS);
   add(word(kWordMeter), KIV_DIN_METER);
   if (cdevinfoHas61850(record)) {
@@ -227,6 +225,7 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
   if (!cdevinfoHasProfinet(record))
     add(word(kWordSyncRtc), KIV_DIN_SYNC_RTC);
   add(word(kWordTariff), KIV_DIN_TARIFF);
+  kivListFill(panel, list, items);
   // No item stands for a mean-value input: the list then shows its first item, and only a
   // change of the list itself rewrites the channel.
   int at = -1;

@@ -85,7 +85,11 @@ void chvinCheckLimits(DeviceConfig *record, int slot) {
   if (!validSlot(slot))
     return;
   KivHvInChannel c = chvinChannel(record, slot);
-  c.input |= kHvinStatusBit;
+  // The page holds the debounce and the status bit of the input word, no reserved word: what
+  // a read or a load brings keeps what the page would give back.
+  c.input = static_cast<std::uint16_t>((c.input & 0xFF) | kHvinStatusBit);
+  c.reservedInt = 0;
+  c.reservedWord = 0;
   if (c.frequency < kFrequencyMin)
     c.frequency = kFrequencyMin;
   if (c.frequency > kFrequencyMax)

@@ -172,6 +172,12 @@ void clogicCheckLimits(DeviceConfig *record) {
     if (!relais)
       l.follow[p] &= static_cast<std::uint8_t>(~(kFollowRel1 | kFollowRel2));
   }
+  // The common reset by the same rule, and a path result where no path is valid: the logic page
+  // offers such a source nothing but constant 0, which its take gives back.
+  const unsigned q = l.quittSource;
+  if ((!anyLimit && q < kSourceDin) || (!anyState && q >= kSourceDin && q < kSourceBus) ||
+      (q >= kSourcePath && q < kSourceEnd && clogicValid(record, -1) == 0))
+    l.quittSource = kSourceZero;
   // An output driven by two paths stays with the lower one.
   bool taken[kOutputs + 1] = {};
   for (int p = 0; p < kLogicPaths; ++p) {

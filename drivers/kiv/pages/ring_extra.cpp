@@ -41,6 +41,17 @@ std::map<std::pair<int, int>, Items> &itemFills() {
   return m;
 }
 
+// What a ring was last filled from, as numbers.
+struct NumberFill {
+  std::vector<float> numbers;
+  int charset = 0;
+  int items = 0;
+};
+std::map<std::pair<int, int>, NumberFill> &numberFills() {
+  static std::map<std::pair<int, int>, NumberFill> m;
+  return m;
+}
+
 template <class Map> void forgetPanel(Map &m, int panel) {
   for (auto it = m.lower_bound({panel, std::numeric_limits<int>::min()}); it != m.end() && it->first.first == panel;)
     it = m.erase(it);
@@ -55,12 +66,14 @@ int itemCount(int panel, int ring) {
 void kivRingRefilled(int panel, int ring) {
   extras().erase({panel, ring});
   itemFills().erase({panel, ring});
+  numberFills().erase({panel, ring});
 }
 
 void kivRingForgetAll() {
   extras().clear();
   fills().clear();
   itemFills().clear();
+  numberFills().clear();
 }
 
 void kivRingNoteFill(int panel, int ring, const KivMeasTypeView &view) {
@@ -79,6 +92,20 @@ bool kivRingKeepsFill(int panel, int ring, const KivMeasTypeView &view) {
 void kivRingForgetFills(int panel) {
   forgetPanel(fills(), panel);
   forgetPanel(itemFills(), panel);
+  forgetPanel(numberFills(), panel);
+}
+
+void kivRingNoteNumbers(int panel, int ring, std::vector<float> numbers) {
+  numberFills()[{panel, ring}] = {std::move(numbers), framework::GetCharacterSetID(), itemCount(panel, ring)};
+}
+
+bool kivRingKeepsNumbers(int panel, int ring, const std::vector<float> &numbers) {
+  const auto it = numberFills().find({panel, ring});
+  if (it == numberFills().end() || it->second.charset != framework::GetCharacterSetID() ||
+      it->second.numbers != numbers)
+    return false;
+  const int extra = extras().count({panel, ring}) ? 1 : 0;
+  return it->second.items >= 0 && itemCount(panel, ring) == it->second.items + extra;
 }
 
 bool kivListFill(int panel, int list, const std::vector<KivListItem> &items) {
@@ -97,7 +124,10 @@ bool kivListFill(int panel, int list, const std::vector<KivListItem> &items) {
   return true;
 }
 
-void kivListForget(int panel, int list) { itemFills().erase({panel, list}); }
+void kivListForget(int panel, int list) {
+  itemFills().erase({panel, list});
+  numberFills().erase({panel, list});
+}
 
 void kivRingDropExtra(int panel, int ring) {
   auto it = extras().find({panel, ring});

@@ -25,8 +25,8 @@ inline constexpr int kNotWritten = 1;
 
 int configReadParsFromDevice(DeviceConfig *record);
 int configWriteParsToDevice(DeviceConfig *record);
-// The set as the pages hold it; a device never opened gets its pages for the take and lets
-// them go again (configReleasePages).
+// The set as the pages hold it; a device whose pages were never built holds that set itself
+// (a read and a load check it as the take does), and no page is built for it.
 void configGetParsFromPanel(DeviceConfig *record, char *buffer, float version);
 int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version);
 // While the whole set is taken from the pages, a page another page's take shows again is shown

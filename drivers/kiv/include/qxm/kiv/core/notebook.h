@@ -55,9 +55,8 @@ int configInitRecord(DeviceConfig *record, int parentPanel, int withDefaults, co
 // already, else configInit's result).
 bool configPagesPending(const DeviceConfig *record);
 int configBuildPages(DeviceConfig *record);
-// The pages built only to take the set from them (a write or a save of a device never opened)
-// go again: the record holds what they gave, and it waits for its pages as before. A notebook
-// that shows stays.
+// A notebook's pages that do not show go again: the record holds what they gave, and it waits
+// for its pages as a device never opened does. A notebook that shows stays.
 void configReleasePages(DeviceConfig *record);
 // False when the record went while a page's close waited for a login (see visuClose).
 bool configClose(DeviceConfig *record, int closeWindow);

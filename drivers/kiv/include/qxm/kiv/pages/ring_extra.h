@@ -31,6 +31,12 @@ bool kivRingKeepsFill(int panel, int ring, const KivMeasTypeView &view);
 // The panel's texts change or the panel goes: its rings' fills are forgotten.
 void kivRingForgetFills(int panel);
 
+// Rings a show fills from a few numbers alone (an analog output's limit steps): kivRingNoteNumbers
+// remembers the numbers the ring was just filled from, kivRingKeepsNumbers tells whether it still
+// holds that fill (as many items, an extra item of kivRingSelect aside, in this character set).
+void kivRingNoteNumbers(int panel, int ring, std::vector<float> numbers);
+bool kivRingKeepsNumbers(int panel, int ring, const std::vector<float> &numbers);
+
 // Rings and lists whose items a show composes afresh from the record and the language: a show
 // that composes the very items the list was last filled with leaves the list as it is.
 // kivListFill fills the list with the items (cleared first, in the program's character set)
