@@ -548,9 +548,10 @@ TEST(KivVisuHelp, EveryPageHelpIdHasItsPages) {
   }
 }
 
-// The row names follow the words and the configuration of each tick: a language change, new
-// words under the same language number, a changed map and new mean words between two ticks
-// all show in the next one.
+// The row names and units follow the words and the configuration of each tick: a language
+// change, new words under the same language number, a changed map, new mean words and another
+// transformer rating between two ticks all show in the next one, as on a page closed and
+// built again.
 TEST_F(KivFrame, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
   hostWords()[357] = "Mean";
   hostWords()[577] = "Mean T";
@@ -560,9 +561,11 @@ TEST_F(KivFrame, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
   const auto expectNames = [&](const char *when) {
     kv::KivFloatSample s{};
     kv::vfloatCopyConfigData(r, s);
-    for (int n = 0; n < kv::kFloatValues; ++n)
+    for (int n = 0; n < kv::kFloatValues; ++n) {
       EXPECT_EQ(cellText(1, n + 1), kv::cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1))
           << when << ", row " << n + 1;
+      EXPECT_EQ(cellText(3, n + 1), kv::visuUnitText(s.units[n])) << when << ", row " << n + 1;
+    }
   };
   expectNames("first reading");
   const std::string first[3] = {cellText(1, 1), cellText(1, 2), cellText(1, 3)};
@@ -594,6 +597,11 @@ TEST_F(KivFrame, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
          hostWords()[577] = "Mean T";
          deviceUpdateLanguage(kAddr, 9);
        }},
+      {"transformers 100 V and 1 A: watts",
+       [&] {
+         r->p.meas.vtPrimary = 100.0f;
+         r->p.meas.ctPrimary = 1.0f;
+       }},
   };
   for (const Step &step : steps) {
     step.change();
@@ -604,6 +612,13 @@ TEST_F(KivFrame, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
   }
   EXPECT_EQ(cellText(1, 1), first[1]); // row 1 names the second quantity now
   EXPECT_NE(cellText(1, 3), first[2]); // the mean row follows the new mean words
+  EXPECT_EQ(cellText(3, 2), "W");
+
+  // A page closed and built again writes its names and units afresh.
+  press(kv::VFLOAT_ID_CLOSE);
+  ASSERT_GT(show(), 0);
+  press(kv::VFLOAT_ID_START);
+  expectNames("built again");
 }
 
 } // namespace

@@ -22,9 +22,11 @@
 #include <qxm/ui/kinddata.h>
 
 #include "qxm/panel_readers.h"
+#include "../ostra_visu/canvas_ops.h"
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -692,6 +694,48 @@ TEST(KivPhasor, StarPointSearchMatchesEveryAngleTried) {
     EXPECT_EQ(mx, ex);
     EXPECT_EQ(my, ey);
   }
+}
+
+// The diagram is replayed only when its drawing differs from the one the canvas shows or
+// something else touched the canvas; after each step the canvas shows what drawing the record
+// afresh shows.
+TEST_F(Core, PhasorsAreReplayedOnlyWhenTheCanvasOrTheDrawingChanged) {
+  const int p = NewPanel(0, "", 0, 0, 400, 400), canvas = NewCtrl(p, CTRL_CANVAS, "", 10, 10);
+  const int q = NewPanel(0, "", 0, 0, 400, 400), fresh = NewCtrl(q, CTRL_CANVAS, "", 10, 10);
+  for (int panel : {p, q}) {
+    SetCtrlAttribute(panel, panel == p ? canvas : fresh, ATTR_WIDTH, 174);
+    SetCtrlAttribute(panel, panel == p ? canvas : fresh, ATTR_HEIGHT, 174);
+  }
+  kv::PhasorSystemRecord shown = symmetric(4);
+  kv::PhasorSystemRecord first = shown;
+  kv::DrawSystem(p, canvas, &first);
+  struct Case {
+    const char *change;
+    std::function<void()> apply;
+    bool drawn;
+  } const cases[] = {
+      {"nothing", [] {}, false},
+      {"a reading below a pixel", [&] { shown.u1N += 0.001; }, false},
+      {"the canvas cleared", [&] { CanvasClear(p, canvas, MakeRect(0, 0, -1, -1)); }, true},
+      {"another current", [&] { shown.i2 = 2.5; }, true},
+      {"the rotating field reversed", [&] { shown.linksdrehend = 1; }, true},
+      {"the same again", [] {}, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    unsigned long long before = 0, after = 0;
+    ASSERT_EQ(GetCanvasDrawing(p, canvas, &before), 0);
+    kv::PhasorSystemRecord r = shown, expected = shown;
+    kv::DrawSystem(p, canvas, &r);
+    ASSERT_EQ(GetCanvasDrawing(p, canvas, &after), 0);
+    EXPECT_EQ(after != before, c.drawn);
+    CanvasClear(q, fresh, MakeRect(0, 0, -1, -1));
+    ASSERT_EQ(qxm::framework::phaseReplay(q, fresh, kv::DrawSystemOps(174, 174, expected)), 0);
+    EXPECT_EQ(ostratest::canvasOps(p, canvas), ostratest::canvasOps(q, fresh));
+  }
+  DiscardPanel(p);
+  DiscardPanel(q);
 }
 
 } // namespace

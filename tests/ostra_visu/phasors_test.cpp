@@ -17,9 +17,11 @@ namespace {
 
 namespace fw = qxm::framework;
 
-fw::PhaseState sampleState(float u1) {
+// A four-wire sample: U1N u1 (U2N, U3N a volt and two below), I3 i3, flags (bit 3 mirrors).
+fw::PhaseState sampleState(float u1, float i3 = 5.1f, std::uint16_t flags = 0) {
   fw::VisuSampleRecord s{};
   s.connectionType = 4;
+  s.flags = flags;
   s.nominalVoltage = 400.0f;
   s.nominalCurrent = 5.0f;
   for (int k = 1; k <= 3; ++k)
@@ -28,6 +30,7 @@ fw::PhaseState sampleState(float u1) {
     s.values[k] = 400.0f;
   for (int k = 9; k <= 11; ++k)
     s.values[k] = 4.0f + static_cast<float>(k) / 10.0f;
+  s.values[11] = i3;
   s.values[44] = s.values[45] = s.values[46] = 120.0f;
   fw::PhaseState state;
   fw::phaseCopyMeasData(s, state);
@@ -39,7 +42,8 @@ TEST_F(Core, PhasorsAreDrawnAgainOnlyWhenTheCanvasOrTheSampleChanged) {
   const int q = NewPanel(0, "", 0, 0, 400, 400), fresh = NewCtrl(q, CTRL_CANVAS, "", 10, 10);
   SetCtrlAttribute(p, canvas, ATTR_WIDTH, 200);
   SetCtrlAttribute(p, canvas, ATTR_HEIGHT, 150);
-  float u1 = 230.0f;
+  float u1 = 230.0f, i3 = 5.1f;
+  std::uint16_t flags = 0;
   fw::PhaseState first = sampleState(u1);
   ASSERT_EQ(qxm::visu::drawPhasors(p, canvas, first), 0);
   struct Case {
@@ -61,13 +65,17 @@ TEST_F(Core, PhasorsAreDrawnAgainOnlyWhenTheCanvasOrTheSampleChanged) {
       {"another sample", [&] { u1 += 60.0f; }, true},
       {"a sample that differs below a pixel", [&] { u1 += 0.01f; }, false},
       {"the same sample again", [] {}, false},
+      {"the diagram mirrored", [&] { flags = 8; }, true},
+      {"the same mirrored sample again", [] {}, false},
+      {"no current in phase 3", [&] { i3 = 0.0f; }, true},
+      {"and again", [] {}, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.change);
     c.apply();
     unsigned long long before = 0, after = 0;
     ASSERT_EQ(GetCanvasDrawing(p, canvas, &before), 0);
-    fw::PhaseState state = sampleState(u1), expected = sampleState(u1);
+    fw::PhaseState state = sampleState(u1, i3, flags), expected = sampleState(u1, i3, flags);
     ASSERT_EQ(qxm::visu::drawPhasors(p, canvas, state), 0);
     ASSERT_EQ(GetCanvasDrawing(p, canvas, &after), 0);
     EXPECT_EQ(after != before, c.drawn);

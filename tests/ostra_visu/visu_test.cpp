@@ -689,6 +689,15 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
       int charset = -1;
       GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(1, n + 1), ATTR_TEXT_CHARSET, &charset);
       EXPECT_EQ(charset, qxm::framework::GetCharacterSetID()) << when << ", row " << n + 1;
+      // A named row shows its value as a number, a row without a name shows none.
+      const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
+      int type = -1;
+      GetTableCellAttribute(p, VFLOAT_TABLE, MakePoint(2, n + 1), ATTR_CELL_TYPE, &type);
+      EXPECT_EQ(type, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING) << when << ", row " << n + 1;
+      if (!named) {
+        EXPECT_EQ(cellText(p, 2, n + 1), "") << when << ", row " << n + 1;
+      }
+      EXPECT_EQ(cellText(p, 3, n + 1), os::visuUnitText(s.units[n])) << when << ", row " << n + 1;
     }
   };
   expectNames("first reading");
@@ -727,6 +736,13 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
          hostWords()[357] = "Mean";
          deviceUpdateLanguage(0x10005, 9);
        }},
+      {"voltage transformer 20 kV", [&] { r.p.meas.uPrim = 20000.0f; }},
+      {"map entry 2 names nothing",
+       [&] {
+         const std::uint16_t code = 0x0000;
+         device().set(3401, &code, 2);
+         ASSERT_EQ(os::cfloatReadData(r), 0);
+       }},
   };
   for (const Step &step : steps) {
     step.change();
@@ -735,8 +751,10 @@ TEST_F(Visu, FreeValuesRowNamesFollowLanguageMapAndMeanWords) {
     ASSERT_EQ(os::visuGetNumSamples(r, 12), before + 1) << step.what;
     expectNames(step.what);
   }
-  EXPECT_EQ(cellText(p, 1, 1), cellText(p, 1, 2)); // U1 became I1: both rows name I1 now
-  EXPECT_NE(cellText(p, 1, 4), english);           // other mean words than at first
+  EXPECT_THAT(cellText(p, 1, 1), ::testing::HasSubstr("I1")); // U1 became I1
+  EXPECT_NE(cellText(p, 1, 2), cellText(p, 1, 1));            // then row 2 was emptied
+  EXPECT_NE(cellText(p, 1, 4), english);                      // other mean words than at first
+  EXPECT_EQ(cellText(p, 3, 3), "kW");                         // P1 at a 20 kV transformer
 
   // A page closed and opened again is a new panel (possibly under the same number): its
   // names and character sets are written afresh.

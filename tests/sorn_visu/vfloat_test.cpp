@@ -1,5 +1,6 @@
 // The Sorn float list after readings: every row names the quantity its slot holds now, in the
-// program's language now, whatever the rows named at the readings before.
+// program's language now, with the unit of its value now, whatever the rows showed at the
+// readings before or on the page's panel before it was built again.
 #include "fixture.h"
 
 #include <qxm/core/lang.h>
@@ -8,7 +9,9 @@
 #include <qxm/sorn/pages/cregister.h>
 #include <qxm/sorn/panels/vfloat.h>
 #include <qxm/sorn/visu/vfloat.h>
+#include <qxm/sorn/visu/frame.h>
 #include <qxm/sorn/visu/visu.h>
+#include <qxm/visu_frame/frame.h>
 
 #include <cstring>
 #include <functional>
@@ -19,9 +22,9 @@ namespace {
 
 constexpr int kA = (1 << 16) | 3;
 
-std::string cellText(int panel, int row) {
+std::string cellText(int panel, int row, int column = 1) {
   char t[256] = "";
-  GetTableCellVal(panel, sn::VFLOAT_ID_TABLE, MakePoint(1, row), t);
+  GetTableCellVal(panel, sn::VFLOAT_ID_TABLE, MakePoint(column, row), t);
   return t;
 }
 
@@ -42,7 +45,7 @@ TEST_F(Core, FloatListRowsNameWhatTheirSlotsHoldNow) {
   device().set(4440, r.p.floatMap.floatMap, 60);
   deviceSetDevice(kA);
   deviceDispParPanel(0xC01);
-  const int panel = r.panel(sn::SLOT_VFLOAT);
+  int panel = r.panel(sn::SLOT_VFLOAT);
   ASSERT_GT(panel, 0);
   ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
   const int language = qxm::framework::LanguageID;
@@ -69,16 +72,32 @@ TEST_F(Core, FloatListRowsNameWhatTheirSlotsHoldNow) {
          sn::vfloatUpdateLanguage(&r);
        }},
   };
+  const auto expectRows = [&] {
+    sn::SornFloatSample last{};
+    std::memcpy(&last, sn::visuHistory(r, 12)->record(sn::visuGetNumSamples(r, 12) - 1), sizeof last);
+    for (int n = 0; n < 3; ++n) {
+      EXPECT_EQ(cellText(panel, n + 1), composed(r, n)) << n;
+      EXPECT_EQ(cellText(panel, n + 1, 3), qxm::visuframe::unitText(last.units[n])) << n;
+    }
+  };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.change);
     c.apply();
     const int before = sn::visuGetNumSamples(r, 12);
     reading();
     ASSERT_EQ(sn::visuGetNumSamples(r, 12), before + 1);
-    for (int n = 0; n < 3; ++n)
-      EXPECT_EQ(cellText(panel, n + 1), composed(r, n)) << n;
+    expectRows();
   }
   EXPECT_NE(cellText(panel, 2), "---");
+
+  // A page closed and opened again is a new panel (possibly under the same number): its rows
+  // are written afresh.
+  ui.commit(panel, sn::VFLOAT_ID_CLOSE);
+  deviceDispParPanel(0xC01);
+  panel = r.panel(sn::SLOT_VFLOAT);
+  ASSERT_GT(panel, 0);
+  ASSERT_EQ(ui.commit(panel, sn::VFLOAT_ID_START), 0);
+  expectRows();
   qxm::framework::LanguageID = language;
 }
 

@@ -358,12 +358,45 @@ void phaseDrawText(PhasorDrawing &d, int height, const char *text, int x, int y,
   d.push_back(std::move(op));
 }
 
+namespace {
+
+// Bit k: vector k is in the mask and has a magnitude above 0 (its label is drawn).
+std::uint32_t visibleVectors(const PhaseState &s) {
+  const float magnitude[9] = {s.uln[0], s.uln[1], s.uln[2], s.ull[0], s.ull[1], s.ull[2], s.i[0], s.i[1], s.i[2]};
+  std::uint32_t bits = 0;
+  for (int k = 0; k < 9; ++k)
+    if (((s.mask >> k) & 1) && magnitude[k] > 0)
+      bits |= 1u << k;
+  return bits;
+}
+
+} // namespace
+
+PhasorDrawingKey phaseDrawingKey(int width, int height, PhaseState &s) {
+  phaseScaleValues(width, height, s);
+  PhasorDrawingKey k;
+  k.width = width;
+  k.height = height;
+  k.mirror = s.direct == 0 ? 1 : 0;
+  k.mask = s.mask;
+  k.visible = visibleVectors(s);
+  k.centre = s.centre;
+  k.star = s.starPixel;
+  for (int n = 0; n < 3; ++n) {
+    k.u[n] = s.uPixel[n];
+    k.i[n] = s.iPixel[n];
+  }
+  k.uRadius = s.uRadius;
+  k.iRadius = s.iRadius;
+  return k;
+}
+
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &s) {
   PhasorDrawing d;
-  const float magnitude[9] = {s.uln[0], s.uln[1], s.uln[2], s.ull[0], s.ull[1], s.ull[2], s.i[0], s.i[1], s.i[2]};
+  const std::uint32_t shown = visibleVectors(s);
   int visible[9];
   for (int k = 0; k < 9; ++k)
-    visible[k] = ((s.mask >> k) & 1) && magnitude[k] > 0 ? 1 : 0;
+    visible[k] = (shown >> k) & 1;
   const int mirror = s.direct == 0 ? 1 : 0;
   phaseScaleValues(width, height, s);
   d.push_back({CanvasOp::Kind::StartBatch});

@@ -28,7 +28,6 @@
 #include <cstring>
 #include <iterator>
 #include <string>
-#include <unordered_map>
 
 namespace qxm::kiv {
 
@@ -58,23 +57,18 @@ int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
 // number are not taken for the old ones.
 int gWordsSerial = 0;
 
-std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> &rowNames() {
-  static std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> m;
-  return m;
+// The row names each panel composed last.
+using RowNames = visuframe::PageRowNames<kFloatValues, BuildVFLOAT>;
+using RowCache = visuframe::RowNameCache<kFloatValues>;
+
+RowCache &rowCache(int panel, const KivFloatSample &s) {
+  return RowNames::of(panel, fw::LanguageID, gWordsSerial,
+                      {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
 }
 
-const std::string &rowName(int panel, const KivFloatSample &s, int n) {
-  auto &c = rowNames()[panel];
-  c.follow(fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.mean1)), std::as_bytes(std::span(s.mean2))});
-  return c.name(static_cast<std::size_t>(n), s.codes[n],
-                [&](std::string &name) { name = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); });
-}
-
-void infoToRow(int panel, const KivFloatSample &s, int n) {
-  const std::string &name = rowName(panel, s, n);
-  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
-  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(2, n + 1), static_cast<double>(s.values[n]));
-  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
+void infoToRow(RowCache &c, int panel, const KivFloatSample &s, int n) {
+  visuframe::floatRowToTable(c, panel, VFLOAT_TABLE, n, s.codes[n], static_cast<double>(s.values[n]), s.units[n],
+                             [&](std::string &text) { text = cmeasGetFullTypeName(s.codes[n], s.mean1, s.mean2, 1); });
 }
 
 // A new sample from the 240 bytes read: header, values, then the configuration.
@@ -106,7 +100,7 @@ const KivPageFunctions kFunctions = [] {
   // A start that found a changed fitting read the set as a whole: the page is shown again and
   // started once more.
   f.deferredRestart = true;
-  f.build = BuildVFLOAT;
+  f.build = RowNames::build;
   f.displayPanel = vfloatDisplayPanel;
   f.hidePanel = vfloatHidePanel;
   f.close = vfloatClose;
@@ -253,8 +247,9 @@ void vfloatVisuToPanel(DeviceConfig *record, int index) {
     SetCtrlVal(panel, VFLOAT_SLIDE, 0);
     vfloatCopyConfigData(record, s);
   }
+  RowCache &rows = rowCache(panel, s);
   for (int n = 0; n < kFloatValues; ++n)
-    infoToRow(panel, s, n);
+    infoToRow(rows, panel, s, n);
   device_clock::cclockTimeStampToControl(panel, VFLOAT_DATE, VFLOAT_TIME, s.stamp, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "qxm/kiv/visu/zeiger.h"
 
 #include <qxm/ui/ui.h>
+#include <qxm/visu/phasors.h>
 
 #include <algorithm>
 #include <cmath>
@@ -415,7 +416,8 @@ void DrawSystem(int panel, int control, PhasorSystemRecord *record) {
   int width = 0, height = 0;
   GetCtrlAttribute(panel, control, ATTR_WIDTH, &width);
   GetCtrlAttribute(panel, control, ATTR_HEIGHT, &height);
-  framework::phaseReplay(panel, control, DrawSystemOps(width, height, *record));
+  // A reading that moves no vector by a pixel leaves the canvas as it is.
+  visu::replayPhasorDrawing(panel, control, DrawSystemOps(width, height, *record));
   ProcessDrawEvents();
 }
 

@@ -111,35 +111,42 @@ std::unordered_map<int, visuframe::RowNameCache<kFloatValues>> &rowNames() {
   return m;
 }
 
-// The row's name; *composed tells whether it was composed just now.
-const std::string &rowName(int panel, const FloatSample &s, int n, bool *composed) {
-  auto &c = rowNames()[panel];
+using RowCache = visuframe::RowNameCache<kFloatValues>;
+
+// The panel's row cache, following the sample's words.
+RowCache &rowCache(int panel, const FloatSample &s) {
+  RowCache &c = rowNames()[panel];
   c.follow(fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
-  return c.name(
-      static_cast<std::size_t>(n), s.codes[n],
-      [&](std::string &name) {
-        if (!meastypeGetMeasTypeName(s.means, s.codes[n], name))
-          name.clear();
-      },
-      composed);
+  return c;
 }
 
-void infoToRow(int panel, const FloatSample &s, int n) {
+// A row's name cell, its character set and the type of its value cell follow from the name
+// alone, and its unit cell from the unit: each is written when that changed, the value on
+// every tick.
+void infoToRow(RowCache &c, int panel, const FloatSample &s, int n) {
   bool composed = false;
-  const std::string &name = rowName(panel, s, n, &composed);
-  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
-  if (composed)
-    fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
+  const std::string &name = c.name(
+      static_cast<std::size_t>(n), s.codes[n],
+      [&](std::string &text) {
+        if (!meastypeGetMeasTypeName(s.means, s.codes[n], text))
+          text.clear();
+      },
+      &composed);
   // A row that names no quantity ("---", the codes below 0x100, or a code without a name)
   // shows no value: a number without quantity or unit says nothing.
   const bool named = (s.codes[n] >> 8) != 0 && !name.empty();
   const Point cell = MakePoint(2, n + 1);
-  SetTableCellAttribute(panel, VFLOAT_TABLE, cell, ATTR_CELL_TYPE, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING);
+  if (composed) {
+    SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(1, n + 1), name.c_str());
+    fw::cviSetCellCharacterSet(panel, VFLOAT_TABLE, 1, n + 1);
+    SetTableCellAttribute(panel, VFLOAT_TABLE, cell, ATTR_CELL_TYPE, named ? VAL_CELL_NUMERIC : VAL_CELL_STRING);
+    if (!named)
+      SetTableCellVal(panel, VFLOAT_TABLE, cell, "");
+  }
   if (named)
     SetTableCellVal(panel, VFLOAT_TABLE, cell, static_cast<double>(s.values[n]));
-  else
-    SetTableCellVal(panel, VFLOAT_TABLE, cell, "");
-  SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
+  if (c.unitToWrite(static_cast<std::size_t>(n), s.units[n]))
+    SetTableCellVal(panel, VFLOAT_TABLE, MakePoint(3, n + 1), visuUnitText(s.units[n]).c_str());
 }
 
 int startValues(DeviceConfig &r) {
@@ -210,8 +217,9 @@ void vfloatVisuToPanel(DeviceConfig &r, int index) {
     complete(r, zero);
     std::memcpy(&s, zero, sizeof s);
   }
+  RowCache &rows = rowCache(panel, s);
   for (int n = 0; n < kFloatValues; ++n)
-    infoToRow(panel, s, n);
+    infoToRow(rows, panel, s, n);
   stampToControls(panel, s.stamp);
 }
 

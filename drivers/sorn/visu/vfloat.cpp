@@ -32,7 +32,6 @@
 #include <iterator>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 namespace qxm::sorn {
 
@@ -76,26 +75,20 @@ int gWordsSerial = 0;
 
 // The row names each panel composed last: a name follows from its code, the sample's mean list
 // and the program's words alone, and composing one costs more than writing the row.
-std::unordered_map<int, visuframe::RowNameCache<kFloatListValues>> &rowNames() {
-  static std::unordered_map<int, visuframe::RowNameCache<kFloatListValues>> m;
-  return m;
+using RowNames = visuframe::PageRowNames<kFloatListValues, BuildVFLOAT>;
+using RowCache = visuframe::RowNameCache<kFloatListValues>;
+
+RowCache &rowCache(int panel, const SornFloatSample &s) {
+  return RowNames::of(panel, fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
 }
 
-const std::string &rowName(int panel, const SornFloatSample &s, int n) {
-  auto &c = rowNames()[panel];
-  c.follow(fw::LanguageID, gWordsSerial, {std::as_bytes(std::span(s.means))});
-  return c.name(static_cast<std::size_t>(n), s.codes[n], [&](std::string &name) {
-    name = "---";
-    if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], name))
-      name = "---";
-  });
-}
-
-void infoToRow(int panel, const SornFloatSample &s, int n) {
-  const std::string &name = rowName(panel, s, n);
-  SetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(1, n + 1), name.c_str());
-  SetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(2, n + 1), static_cast<double>(s.values[n]));
-  SetTableCellVal(panel, VFLOAT_ID_TABLE, MakePoint(3, n + 1), visuframe::unitText(s.units[n]).c_str());
+void infoToRow(RowCache &c, int panel, const SornFloatSample &s, int n) {
+  visuframe::floatRowToTable(c, panel, VFLOAT_ID_TABLE, n, s.codes[n], static_cast<double>(s.values[n]), s.units[n],
+                             [&](std::string &text) {
+                               text = "---";
+                               if (s.codes[n] != 0 && !meastypeGetMeasTypeName(s.means, s.codes[n], text))
+                                 text = "---";
+                             });
 }
 
 // The sample's configuration, then the newest sample shown.
@@ -120,7 +113,7 @@ void closePage(DeviceConfig *r, int closeHostWindow) { visuDiscardPage(*r, kPage
 const SornPageFunctions kFunctions = [] {
   SornPageFunctions f;
   f.ctl = {VFLOAT_ID_START, VFLOAT_ID_STOP, VFLOAT_ID_CLOSE, VFLOAT_ID_SLIDE, VFLOAT_ID_LED, VFLOAT_ID_TIMER};
-  f.build = BuildVFLOAT;
+  f.build = RowNames::build;
   f.displayPanel = vfloatDisplayPanel;
   f.hidePanel = vfloatHidePanel;
   f.close = closePage;
@@ -224,8 +217,9 @@ void vfloatVisuToPanel(DeviceConfig *r, int index) {
     SetCtrlVal(panel, VFLOAT_ID_SLIDE, 0);
     vfloatCompleteSample(*r, s);
   }
+  RowCache &rows = rowCache(panel, s);
   for (int n = 0; n < kFloatListValues; ++n)
-    infoToRow(panel, s, n);
+    infoToRow(rows, panel, s, n);
   device_clock::cclockTimeStampToControl(panel, VFLOAT_ID_DATE, VFLOAT_ID_TIME, s.stamp, 1);
 }
 

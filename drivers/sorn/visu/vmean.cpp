@@ -22,6 +22,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/unit.h>
+#include <qxm/visu_frame/frame.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
@@ -184,9 +185,8 @@ void vmeanVisuToPanel(DeviceConfig *r, int index) {
     const VmeanRow &row = rowOf(k + 1);
     SetCtrlVal(panel, *row.trend, static_cast<double>(s.trend[k]));
     SetCtrlVal(panel, *row.last, static_cast<double>(s.last[k]));
-    char unit[fw::kUnitTextSize] = {};
-    fw::unitString(s.units[k], unit);
-    fw::cviSetCtrlValue(panel, *row.unit, unit);
+    // The unit texts made once, as fw::unitString writes them.
+    fw::cviSetCtrlValue(panel, *row.unit, visuframe::cachedUnitText<fw::unitText>(s.units[k]).c_str());
     std::string symbol = "---";
     if (s.codes[k] == 0 || !meastypeGetTypeStr(view, s.codes[k], symbol))
       symbol = "---";

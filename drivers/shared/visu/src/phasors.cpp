@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace qxm::visu {
 
 namespace {
 
-// A canvas's last drawing and the canvas's drawing number read after replaying it.
+// A canvas's last drawing, what it was computed from (where the page gives that), and the
+// canvas's drawing number read after replaying it.
 struct Drawn {
+  std::optional<framework::PhasorDrawingKey> key;
   framework::PhasorDrawing drawing;
   unsigned long long canvas = 0;
 };
@@ -28,6 +31,38 @@ bool sameOp(const framework::CanvasOp &a, const framework::CanvasOp &b) {
          a.typeface == b.typeface && a.alignment == b.alignment;
 }
 
+// What the canvas was last given, when nothing touched it since; else nullptr (and forgotten).
+Drawn *shownOn(int panel, int canvas, unsigned long long now) {
+  auto &drawn = drawnCanvases();
+  const auto it = drawn.find(std::pair{panel, canvas});
+  if (it == drawn.end())
+    return nullptr;
+  if (it->second.canvas != now) {
+    drawn.erase(it);
+    return nullptr;
+  }
+  return &it->second;
+}
+
+int replayUnlessShown(int panel, int canvas, unsigned long long now, framework::PhasorDrawing drawing,
+                      const std::optional<framework::PhasorDrawingKey> &key) {
+  if (Drawn *shown = shownOn(panel, canvas, now)) {
+    if (std::ranges::equal(shown->drawing, drawing, sameOp)) {
+      shown->key = key;
+      return 0;
+    }
+    drawnCanvases().erase(std::pair{panel, canvas});
+  }
+  int rc = framework::phaseReplay(panel, canvas, drawing);
+  Drawn d;
+  if (rc < 0 || GetCanvasDrawing(panel, canvas, &d.canvas) < 0)
+    return rc;
+  d.key = key;
+  d.drawing = std::move(drawing);
+  drawnCanvases()[std::pair{panel, canvas}] = std::move(d);
+  return 0;
+}
+
 } // namespace
 
 int drawPhasors(int panel, int canvas, framework::PhaseState &state) {
@@ -40,23 +75,20 @@ int drawPhasors(int panel, int canvas, framework::PhaseState &state) {
     rc = GetCanvasDrawing(panel, canvas, &now);
   if (rc < 0)
     return rc;
-  // Readings that differ only below a pixel give the same drawing: computing it costs a
-  // fraction of replaying it on the canvas.
-  framework::PhasorDrawing drawing = framework::phaseComputeDrawing(width, height, state);
-  auto &drawn = drawnCanvases();
-  const auto key = std::pair{panel, canvas};
-  if (const auto it = drawn.find(key); it != drawn.end()) {
-    if (it->second.canvas == now && std::ranges::equal(it->second.drawing, drawing, sameOp))
-      return 0;
-    drawn.erase(it);
-  }
-  rc = framework::phaseReplay(panel, canvas, drawing);
-  Drawn d;
-  if (rc < 0 || GetCanvasDrawing(panel, canvas, &d.canvas) < 0)
+  // Readings that differ only below a pixel give the same drawing: a reading that moves no
+  // pixel needs no drawing computed, and one whose drawing comes out the same is not replayed.
+  const framework::PhasorDrawingKey key = framework::phaseDrawingKey(width, height, state);
+  if (const Drawn *shown = shownOn(panel, canvas, now); shown && shown->key == key)
+    return 0;
+  return replayUnlessShown(panel, canvas, now, framework::phaseComputeDrawing(width, height, state), key);
+}
+
+int replayPhasorDrawing(int panel, int canvas, framework::PhasorDrawing drawing) {
+  unsigned long long now = 0;
+  const int rc = GetCanvasDrawing(panel, canvas, &now);
+  if (rc < 0)
     return rc;
-  d.drawing = std::move(drawing);
-  drawn[key] = std::move(d);
-  return 0;
+  return replayUnlessShown(panel, canvas, now, std::move(drawing), std::nullopt);
 }
 
 } // namespace qxm::visu

@@ -120,6 +120,20 @@ inline constexpr int kPhasorColors[9] = {0x0000FF, 0x0000FF, 0x0000FF, 0x008000,
 
 // Scales the state into a canvas of width x height pixels and computes the whole drawing.
 PhasorDrawing phaseComputeDrawing(int width, int height, PhaseState &state);
+// Everything that drawing follows from once the state is scaled: the canvas size, the mirror,
+// which vectors and labels are shown, and the pixels and radii. Equal keys give equal drawings,
+// so a reading that moves no vector by a pixel needs no drawing computed. Scales the state as
+// phaseComputeDrawing does.
+struct PhasorDrawingKey {
+  int width = 0, height = 0;
+  int mirror = 0;
+  std::uint32_t mask = 0;
+  std::uint32_t visible = 0; // bit k: vector k is shown and labelled
+  PointI centre, star, u[3], i[3];
+  std::int32_t uRadius = 0, iRadius = 0;
+  bool operator==(const PhasorDrawingKey &) const = default;
+};
+PhasorDrawingKey phaseDrawingKey(int width, int height, PhaseState &state);
 // The pieces, appending to a drawing; `height` is needed for mirroring.
 void phaseDrawVector(PhasorDrawing &d, int height, int x1, int y1, int x2, int y2, int color, int penWidth,
                      int headLength, int headHalfWidth, int mirror);

@@ -11,5 +11,9 @@ namespace qxm::visu {
 // Draws the state's diagram on the canvas as framework::phaseDrawVectors does, leaving the
 // state as that leaves it; 0 or the first negative UI error.
 int drawPhasors(int panel, int canvas, framework::PhaseState &state);
+// Replays a diagram a page computed itself, unless the canvas shows it already (the same
+// drawing replayed last, nothing else done to the canvas since); 0 or the first negative UI
+// error.
+int replayPhasorDrawing(int panel, int canvas, framework::PhasorDrawing drawing);
 
 } // namespace qxm::visu

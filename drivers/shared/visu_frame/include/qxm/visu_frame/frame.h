@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 namespace qxm::visuframe {
 
@@ -532,7 +533,9 @@ inline int asyncAnswer(unsigned &flags, std::span<const AsyncBlock> blocks, int 
 // a row's name follows only from its quantity code, from the sample's key words (its mean
 // lists) and from the program's words (the language, and a serial the page bumps whenever it
 // sets its words again). A page keeps one per panel and composes a name again only when one
-// of those changed.
+// of those changed. It also keeps the unit each row's unit cell was given, so that a tick
+// writes a row's name and unit cells (and what follows from the name) only when they changed:
+// a row whose name is composed again has its unit written again as well.
 template <std::size_t Rows> class RowNameCache {
 public:
   // Starts over unless the language, the words' serial and the key are those of the last call.
@@ -545,6 +548,7 @@ public:
     for (const auto part : key)
       key_.append(reinterpret_cast<const char *>(part.data()), part.size());
     known_.fill(false);
+    unitKnown_.fill(false);
   }
   // Row n's name for its quantity code: compose(name) fills it only where the row is not
   // known or names another code now; *composed tells whether it did.
@@ -555,10 +559,20 @@ public:
       compose(names_[n]);
       codes_[n] = code;
       known_[n] = true;
+      unitKnown_[n] = false;
     }
     if (composed)
       *composed = again;
     return names_[n];
+  }
+  // Whether row n's unit cell must be written for this unit code: its name was composed since
+  // the cell was last given a unit, or the unit differs. Takes the unit as written.
+  bool unitToWrite(std::size_t n, int unit) {
+    if (unitKnown_[n] && units_[n] == unit)
+      return false;
+    units_[n] = unit;
+    unitKnown_[n] = true;
+    return true;
   }
 
 private:
@@ -577,6 +591,32 @@ private:
   std::array<std::uint16_t, Rows> codes_{};
   std::array<bool, Rows> known_{};
   std::array<std::string, Rows> names_;
+  std::array<int, Rows> units_{};
+  std::array<bool, Rows> unitKnown_{};
+};
+
+// The row caches of a page's panels, one per panel: a panel made by build() (possibly under a
+// number an earlier panel had) starts with none, so that its cells are all written.
+template <std::size_t Rows, int (*Build)(int parent)> struct PageRowNames {
+  static int build(int parent) {
+    const int panel = Build(parent);
+    if (panel > 0)
+      all().erase(panel);
+    return panel;
+  }
+  // The panel's cache, following the language, the words' serial and the sample's key.
+  static RowNameCache<Rows> &of(int panel, int language, int words,
+                                std::initializer_list<std::span<const std::byte>> key) {
+    RowNameCache<Rows> &c = all()[panel];
+    c.follow(language, words, key);
+    return c;
+  }
+
+private:
+  static std::unordered_map<int, RowNameCache<Rows>> &all() {
+    static std::unordered_map<int, RowNameCache<Rows>> m;
+    return m;
+  }
 };
 
 // A unit text depends on the unit code alone (the prefix and symbol tables), and a page
@@ -607,5 +647,21 @@ inline std::string makeUnitText(int unitCode) {
   return s;
 }
 inline std::string unitText(int unitCode) { return cachedUnitText<makeUnitText>(unitCode); }
+
+// Row n (from 0) of a free-values table whose columns 1-3 hold a quantity's name, value and
+// unit: compose(name) names the code where the cache does not know it. The name cell is
+// written when the name was composed just now, the unit cell when its unit changed, the value
+// on every tick.
+template <std::size_t Rows, class Compose>
+void floatRowToTable(RowNameCache<Rows> &cache, int panel, int table, int n, std::uint16_t code, double value, int unit,
+                     Compose &&compose) {
+  bool composed = false;
+  const std::string &name = cache.name(static_cast<std::size_t>(n), code, compose, &composed);
+  if (composed)
+    SetTableCellVal(panel, table, MakePoint(1, n + 1), name.c_str());
+  SetTableCellVal(panel, table, MakePoint(2, n + 1), value);
+  if (cache.unitToWrite(static_cast<std::size_t>(n), unit))
+    SetTableCellVal(panel, table, MakePoint(3, n + 1), unitText(unit).c_str());
+}
 
 } // namespace qxm::visuframe
