@@ -399,6 +399,25 @@ TEST_F(BusTable, Validity) {
     interfaceType = c.interface;
     EXPECT_EQ(systemValid(), c.valid) << c.interface << " " << c.contacts.size();
   }
+  // Entries added to a table known to be all reached: one added reached keeps it so, one added
+  // unreached (anywhere) makes it incomplete, as does an entry marked unreached afterwards.
+  interfaceType = 1;
+  InitBusInfo(0);
+  EXPECT_EQ(systemValid(), 1);
+  ASSERT_GE(InsertBusInfo(-1, 4, 1, 0, 1, "a"), 0);
+  ASSERT_GE(InsertBusInfo(-1, 4, 2, 0, 1, "b"), 0);
+  EXPECT_EQ(systemValid(), 1);
+  ASSERT_GE(InsertBusInfo(0, 4, 3, 0, 0, "c"), 0); // after the first entry
+  EXPECT_EQ(systemValid(), 0);
+  systemBusInfo.entries[1].Contact = 1;
+  EXPECT_EQ(systemValid(), 1);
+  ASSERT_GE(InsertBusInfo(-1, 4, 4, 0, 1, "d"), 0);
+  EXPECT_EQ(systemValid(), 1);
+  systemBusInfo.entries[1].Contact = 0;
+  systemTableChanged();
+  ASSERT_GE(InsertBusInfo(-1, 4, 5, 0, 1, "e"), 0);
+  EXPECT_EQ(systemValid(), 0);
+
   setTable({{4, 1, 0, 0}, {4, 2, 0, 0}});
   BusIndex = 1;
   systemSetContact(-1);

@@ -247,6 +247,7 @@ int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, 
   const int n = count();
   if (n >= kBusMaxDevices)
     return kErrTableFull;
+  const bool allWereReached = allReachedStillHolds();
   // The new entry goes after entry p; a position past the used range means the end.
   int p = pos;
   if (p < 0 || p >= n)
@@ -304,6 +305,10 @@ int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, 
 
   t.count = static_cast<std::uint16_t>(n + 1);
   systemTableChanged();
+  // A search adds its devices reached, one by one, and reads each before it adds the next:
+  // the table stays all reached without a walk through it for every request.
+  if (allWereReached && contact == 1)
+    allReached = {true, n + 1};
   BusIndex = q;
   systemGetBusInfo();
   return VersionOK(BusIndex) ? BusIndex : kErrVersionTooNew;
