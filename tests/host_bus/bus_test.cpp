@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,48 @@ TEST_F(BusTable, MasterAndSlaveLists) {
   EXPECT_EQ(DeviceHasMaster(0), 0);
   EXPECT_EQ(DeviceIsMaster(3), 1);
   EXPECT_EQ(DeviceIsMaster(4), 0);
+}
+
+// The lists against the plain reading of them (every master in table order, then each entry
+// behind its address in table order), over tables a file or a search can leave: masters
+// sharing an address, a master at address 0 (the devices on the bus are "behind" it),
+// master addresses beyond a byte, entries behind no master, and more slaves than the list
+// holds.
+TEST_F(BusTable, MasterAndSlaveListsMatchTheirPlainReadingOnAnyTable) {
+  std::mt19937 random(108);
+  const int addresses[] = {0, 1, 2, 3, 7, 255, 256, -1, 1000};
+  for (int round = 0; round < 300; ++round) {
+    const int n = round == 0 ? kBusMaxDevices : static_cast<int>(random() % (kBusMaxDevices + 1));
+    std::vector<Row> rows;
+    for (int i = 0; i < n; ++i) {
+      const bool master = round == 0 ? i < 3 : random() % 5 == 0;
+      const int busAddr = round == 0 ? 4 : addresses[random() % std::size(addresses)];
+      const int masterAddr = round == 0          ? (i < 3 ? 0 : 4)
+                             : random() % 3 == 0 ? 0
+                                                 : addresses[random() % std::size(addresses)];
+      rows.push_back({master ? kMasterDeviceID : 1, busAddr, 0, masterAddr});
+    }
+    setTable(rows);
+    std::vector<int> masters, slaves, slaveMasters;
+    for (int i = 0; i < n; ++i)
+      if (rows[i].deviceID == kMasterDeviceID && rows[i].masterAddr == 0)
+        masters.push_back(i);
+    for (std::size_t m = 0; m < masters.size(); ++m)
+      for (int j = 0; j < n && static_cast<int>(slaves.size()) < kBusTableSize; ++j)
+        if (rows[j].masterAddr == rows[masters[m]].busAddr) {
+          slaves.push_back(j);
+          slaveMasters.push_back(static_cast<int>(m));
+        }
+    const SystemBusInfo *t = systemGetBusInfo();
+    ASSERT_EQ(t->MasterCount, static_cast<int>(masters.size())) << "round " << round;
+    EXPECT_EQ(std::vector<int>(t->MasterIndex, t->MasterIndex + t->MasterCount), masters) << "round " << round;
+    ASSERT_EQ(t->SlaveCount, static_cast<int>(slaves.size())) << "round " << round;
+    EXPECT_EQ(std::vector<int>(t->SlaveIndex, t->SlaveIndex + t->SlaveCount), slaves) << "round " << round;
+    EXPECT_EQ(std::vector<int>(t->SlaveMaster, t->SlaveMaster + t->SlaveCount), slaveMasters) << "round " << round;
+    if (round == 0) {
+      EXPECT_EQ(t->SlaveCount, kBusTableSize); // three masters at 4: the list is full
+    }
+  }
 }
 
 TEST_F(BusTable, SlaveRouting) {
@@ -355,6 +399,25 @@ TEST_F(BusTable, Validity) {
     interfaceType = c.interface;
     EXPECT_EQ(systemValid(), c.valid) << c.interface << " " << c.contacts.size();
   }
+  // Entries added to a table known to be all reached: one added reached keeps it so, one added
+  // unreached (anywhere) makes it incomplete, as does an entry marked unreached afterwards.
+  interfaceType = 1;
+  InitBusInfo(0);
+  EXPECT_EQ(systemValid(), 1);
+  ASSERT_GE(InsertBusInfo(-1, 4, 1, 0, 1, "a"), 0);
+  ASSERT_GE(InsertBusInfo(-1, 4, 2, 0, 1, "b"), 0);
+  EXPECT_EQ(systemValid(), 1);
+  ASSERT_GE(InsertBusInfo(0, 4, 3, 0, 0, "c"), 0); // after the first entry
+  EXPECT_EQ(systemValid(), 0);
+  systemBusInfo.entries[1].Contact = 1;
+  EXPECT_EQ(systemValid(), 1);
+  ASSERT_GE(InsertBusInfo(-1, 4, 4, 0, 1, "d"), 0);
+  EXPECT_EQ(systemValid(), 1);
+  systemBusInfo.entries[1].Contact = 0;
+  systemTableChanged();
+  ASSERT_GE(InsertBusInfo(-1, 4, 5, 0, 1, "e"), 0);
+  EXPECT_EQ(systemValid(), 0);
+
   setTable({{4, 1, 0, 0}, {4, 2, 0, 0}});
   BusIndex = 1;
   systemSetContact(-1);

@@ -58,9 +58,11 @@ int append(int deviceID, int busAddr, const Reading &d, int masterID, int master
   const int index = systemBusInfo.count - 1;
   // The table would make a device that follows a master or its controllers one of them.
   BusInfo &e = systemBusInfo.entries[index];
-  e.MasterID = masterID;
-  e.MasterAddr = masterAddr;
-  systemGetBusInfo();
+  if (e.MasterID != masterID || e.MasterAddr != masterAddr) {
+    e.MasterID = masterID;
+    e.MasterAddr = masterAddr;
+    systemGetBusInfo(); // the insertion made the lists of the entry as it was
+  }
   return index;
 }
 

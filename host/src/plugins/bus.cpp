@@ -3,6 +3,7 @@
 #include "qxm/sys/version.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace qxm::host {
@@ -98,21 +99,44 @@ void systemSetDeviceID(int deviceID, int fullAddr) {
 
 SystemBusInfo *systemGetBusInfo() {
   SystemBusInfo &t = systemBusInfo;
+  const int n = std::min(count(), kBusTableSize);
   t.MasterCount = 0;
-  for (int i = 0; i < count(); ++i) {
-    if (isMasterOnBus(i))
+  for (int i = 0; i < n; ++i) {
+    if (entry(i).DeviceID == kMasterDeviceID && entry(i).MasterAddr == 0)
       t.MasterIndex[t.MasterCount++] = i;
   }
   t.SlaveCount = 0;
+  if (t.MasterCount == 0)
+    return &t;
+  // The lists are made again after every entry a search adds: the entries behind each
+  // master address are chained in table order in one pass, instead of a pass over the table
+  // for every master. An address outside a byte (a damaged file) is looked for the long way.
+  constexpr int kAddrs = 256;
+  int first[kAddrs];
+  int next[kBusTableSize];
+  std::fill(std::begin(first), std::end(first), -1);
+  for (int j = n - 1; j >= 0; --j) {
+    const int a = entry(j).MasterAddr;
+    if (a >= 0 && a < kAddrs) {
+      next[j] = first[a];
+      first[a] = j;
+    }
+  }
+  auto add = [&t](int j, int m) {
+    t.SlaveIndex[t.SlaveCount] = j;
+    t.SlaveMaster[t.SlaveCount] = m;
+    ++t.SlaveCount;
+  };
   for (int m = 0; m < t.MasterCount; ++m) {
     const int masterAddr = entry(t.MasterIndex[m]).BusAddr;
-    for (int j = 0; j < count() && t.SlaveCount < kBusTableSize; ++j) {
-      if (entry(j).MasterAddr == masterAddr) {
-        t.SlaveIndex[t.SlaveCount] = j;
-        t.SlaveMaster[t.SlaveCount] = m;
-        ++t.SlaveCount;
-      }
+    if (masterAddr >= 0 && masterAddr < kAddrs) {
+      for (int j = first[masterAddr]; j >= 0 && t.SlaveCount < kBusTableSize; j = next[j])
+        add(j, m);
+      continue;
     }
+    for (int j = 0; j < n && t.SlaveCount < kBusTableSize; ++j)
+      if (entry(j).MasterAddr == masterAddr)
+        add(j, m);
   }
   return &t;
 }
@@ -223,13 +247,14 @@ int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, 
   const int n = count();
   if (n >= kBusMaxDevices)
     return kErrTableFull;
+  const bool allWereReached = allReachedStillHolds();
   // The new entry goes after entry p; a position past the used range means the end.
   int p = pos;
   if (p < 0 || p >= n)
     p = n - 1;
-  systemGetBusInfo();
 
   if (busAddr < 0) {
+    systemGetBusInfo(); // the masters' addresses
     if (n == 0) {
       busAddr = 1;
     } else if (systemIsMasterDeviceID(deviceID)) {
@@ -280,6 +305,10 @@ int InsertBusInfo(int pos, int deviceID, int busAddr, int version, int contact, 
 
   t.count = static_cast<std::uint16_t>(n + 1);
   systemTableChanged();
+  // A search adds its devices reached, one by one, and reads each before it adds the next:
+  // the table stays all reached without a walk through it for every request.
+  if (allWereReached && contact == 1)
+    allReached = {true, n + 1};
   BusIndex = q;
   systemGetBusInfo();
   return VersionOK(BusIndex) ? BusIndex : kErrVersionTooNew;

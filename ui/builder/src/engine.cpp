@@ -279,14 +279,21 @@ struct Run {
     const KindTemplate &kind = *findKind(profile, c.style);
     const int dataType = controlDataType(kind, c);
     const Value name{c.name};
+    // A kind's order names some fifty codes, of which a control sets a handful: the masks
+    // of the codes its own settings and the kind's defaults hold pass over the others
+    // without searching either list.
+    const std::uint64_t own = codeMask(c.ops), defaults = codeMask(kind.defaults);
     for (const int code : kind.order) {
-      const Value *v = findOp(c.ops, code);
-      if (!v)
+      const std::uint64_t bit = codeBit(code);
+      const Value *v = own & bit ? findOp(c.ops, code) : nullptr;
+      if (!v && (defaults & bit))
         v = findOp(kind.defaults, code);
       if (!v && code == ATTR_CONSTANT_NAME)
         v = &name;
-      const bool structural = (code == OP_ITEMS && !c.items.empty()) || (code == OP_TABLE && c.table) ||
-                              (code == OP_TAB_PAGES && !c.pages.empty()) || (isGraphStep(code) && c.graph);
+      // Only the pseudo codes, all below zero, stand for structure.
+      const bool structural =
+          code < 0 && ((code == OP_ITEMS && !c.items.empty()) || (code == OP_TABLE && c.table) ||
+                       (code == OP_TAB_PAGES && !c.pages.empty()) || (isGraphStep(code) && c.graph));
       if (!structural && (!v || std::holds_alternative<Omit>(*v)))
         continue;
       if (structural && v && std::holds_alternative<Omit>(*v))

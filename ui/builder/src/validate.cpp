@@ -7,7 +7,9 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "qxm/builder/engine.h"
 #include "qxm/ui/kinddata.h"
@@ -239,7 +241,11 @@ namespace {
 // given at all, which is all the check asks of them.
 class Key {
 public:
-  std::string bytes;
+  // 32-bit words: one appended is a store, where a byte string's append is a call.
+  std::vector<std::uint32_t> bytes;
+  std::string_view view() const {
+    return {reinterpret_cast<const char *>(bytes.data()), bytes.size() * sizeof(std::uint32_t)};
+  }
 
   void panel(const PanelSpec &spec) {
     text(spec.name);
@@ -271,10 +277,24 @@ public:
   }
 
 private:
-  template <class T> void raw(const T &v) { bytes.append(reinterpret_cast<const char *>(&v), sizeof v); }
+  // The bytes of v in whole words, the last one padded with zeros.
+  void words(const void *v, std::size_t n) {
+    const auto *p = static_cast<const unsigned char *>(v);
+    for (; n >= 4; p += 4, n -= 4) {
+      std::uint32_t w;
+      std::memcpy(&w, p, 4);
+      bytes.push_back(w);
+    }
+    if (n > 0) {
+      std::uint32_t w = 0;
+      std::memcpy(&w, p, n);
+      bytes.push_back(w);
+    }
+  }
+  template <class T> void raw(const T &v) { words(&v, sizeof v); }
   // Codes, values and counts all fit 32 bits; sizes beyond that are cut, their elements still
   // keyed one by one.
-  void number(long long v) { raw(static_cast<std::int32_t>(v)); }
+  void number(long long v) { bytes.push_back(static_cast<std::uint32_t>(v)); }
   void pointer(const void *p) { raw(p); }
   void given(const char *t) { number(t ? 1 : 0); }
   void text(const char *t) {
@@ -282,11 +302,15 @@ private:
       return number(-1);
     const std::size_t n = std::strlen(t);
     number(static_cast<long long>(n));
-    bytes.append(t, n);
+    words(t, n);
   }
 
   void value(const Value &v) {
     number(static_cast<long long>(v.index()));
+    payload(v);
+  }
+  // What a value holds beyond its kind.
+  void payload(const Value &v) {
     if (const int *i = std::get_if<int>(&v))
       number(*i);
     else if (const double *d = std::get_if<double>(&v))
@@ -299,9 +323,17 @@ private:
   void ops(const std::vector<Op> &list) {
     number(list.size());
     for (const Op &op : list) {
-      number(op.code);
-      number(static_cast<int>(op.target));
-      value(op.value);
+      // A code of 24 bits, the target and the value's kind share one word (the top bit
+      // clear); any other code is keyed whole after a word with the top bit set.
+      const auto kind = static_cast<std::uint32_t>(op.value.index());
+      const auto target = static_cast<std::uint32_t>(op.target) & 3u;
+      if (op.code >= -(1 << 23) && op.code < (1 << 23)) {
+        bytes.push_back((static_cast<std::uint32_t>(op.code) & 0xFFFFFFu) | target << 24 | kind << 26);
+      } else {
+        bytes.push_back(0x80000000u | target << 24 | kind << 26);
+        number(op.code);
+      }
+      payload(op.value);
     }
   }
   void opLists(const std::vector<std::vector<Op>> &lists) {
@@ -399,7 +431,11 @@ bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
   // checked once. The key is the content, not the address: a description changed in place,
   // or another one made where a discarded one lay, is checked again.
   static std::mutex lock;
-  static std::unordered_set<std::string> sound;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+  };
+  static std::unordered_set<std::string, Hash, std::equal_to<>> sound;
   // Descriptions made with values of the moment (graph items, cursors) may each be new: the
   // set is emptied before it grows past what the program's panels need.
   constexpr std::size_t kMostKept = 1024;
@@ -409,7 +445,7 @@ bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
   key.callbacks(callbacks);
   {
     const std::lock_guard<std::mutex> hold(lock);
-    if (sound.count(key.bytes) != 0)
+    if (sound.find(key.view()) != sound.end())
       return true;
   }
   if (!validate(spec, callbacks).empty())
@@ -417,7 +453,7 @@ bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
   const std::lock_guard<std::mutex> hold(lock);
   if (sound.size() >= kMostKept)
     sound.clear();
-  sound.insert(key.bytes);
+  sound.emplace(key.view());
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Lookups and value conversion shared by the engine and the validation.
+#include <cstdint>
 #include <cstring>
 
 #include "qxm/builder/profiles.h"
@@ -16,6 +17,17 @@ inline const Value *findOp(const std::vector<Op> &ops, int code) {
     if (op.code == code && op.target == Target::Self)
       return &op.value;
   return nullptr;
+}
+
+// A code's bit in a mask of codes (its low six bits): a clear bit says the code is not among
+// those the mask was made of.
+inline std::uint64_t codeBit(int code) { return std::uint64_t{1} << (static_cast<unsigned>(code) & 63u); }
+inline std::uint64_t codeMask(const std::vector<Op> &ops) {
+  std::uint64_t mask = 0;
+  for (const Op &op : ops)
+    if (op.target == Target::Self)
+      mask |= codeBit(op.code);
+  return mask;
 }
 
 inline const CallbackBinding *findCallback(const CallbackTable &table, const char *name) {

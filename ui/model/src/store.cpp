@@ -278,6 +278,8 @@ int checkAttrValue(int code, const AttrValue &v) {
 void storeArg(AttrStore &attrs, int code, const AttrValue &v) {
   if (v.kind() == AttrValue::Kind::Int && v.asInt() >= -2147483648LL && v.asInt() <= 2147483647LL)
     attrs.setInt(code, static_cast<int>(v.asInt()));
+  else if (v.kind() == AttrValue::Kind::Text)
+    attrs.setText(code, v.asText());
   else
     attrs.set(code, Scalar::fromArg(v));
 }

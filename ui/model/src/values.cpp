@@ -189,7 +189,7 @@ namespace {
 
 class TextPool {
 public:
-  std::int32_t retain(const std::string &text) {
+  std::int32_t retain(std::string_view text) {
     auto it = index_.find(text);
     if (it != index_.end()) {
       ++refs_[static_cast<std::size_t>(it->second)];
@@ -203,7 +203,7 @@ public:
       refs_[static_cast<std::size_t>(id)] = 1;
     } else {
       id = static_cast<std::int32_t>(texts_.size());
-      texts_.push_back(text);
+      texts_.emplace_back(text);
       refs_.push_back(1);
     }
     index_.emplace(texts_[static_cast<std::size_t>(id)], id);
@@ -297,13 +297,31 @@ AttrStore::Slot *AttrStore::find(int code) {
 
 const AttrStore::Slot *AttrStore::find(int code) const { return const_cast<AttrStore *>(this)->find(code); }
 
+AttrStore::Slot *AttrStore::slotFor(int code, bool *fresh) {
+  auto it = std::lower_bound(slots_.begin(), slots_.end(), code, [](const Slot &x, int c) { return x.code < c; });
+  *fresh = it == slots_.end() || it->code != code;
+  if (!*fresh)
+    return &*it;
+  if (slots_.capacity() == 0) {
+    // Objects are dressed with a handful to a dozen attributes one after another: room for
+    // several at once, instead of growing by doubling from one (an allocation and a copy
+    // for each doubling).
+    constexpr std::size_t kFirstRoom = 8;
+    slots_.reserve(kFirstRoom);
+    it = slots_.end();
+  }
+  return &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
+}
+
 void AttrStore::set(int code, const Scalar &v) {
-  Slot *s = find(code);
+  if (v.kind == Scalar::Kind::Text) {
+    setText(code, v.text);
+    return;
+  }
+  bool fresh = false;
+  Slot *s = slotFor(code, &fresh);
   std::int32_t reuseWide = -1;
-  if (!s) {
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), code, [](const Slot &x, int c) { return x.code < c; });
-    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
-  } else {
+  if (!fresh) {
     if (s->tag == Wide)
       reuseWide = s->value;
     release(*s);
@@ -312,11 +330,6 @@ void AttrStore::set(int code, const Scalar &v) {
       v.number <= 2147483647.0) {
     s->tag = Inline;
     s->value = static_cast<std::int32_t>(v.number);
-    return;
-  }
-  if (v.kind == Scalar::Kind::Text) {
-    s->tag = Text;
-    s->value = pool().retain(v.text);
     return;
   }
   WideValue w{};
@@ -338,15 +351,23 @@ void AttrStore::set(int code, const Scalar &v) {
 }
 
 void AttrStore::setInt(int code, int v) {
-  Slot *s = find(code);
-  if (!s) {
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), code, [](const Slot &x, int c) { return x.code < c; });
-    s = &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
-  } else {
+  bool fresh = false;
+  Slot *s = slotFor(code, &fresh);
+  if (!fresh)
     release(*s);
-  }
   s->tag = Inline;
   s->value = v;
+}
+
+void AttrStore::setText(int code, std::string_view text) {
+  // The new text is held before the old one is let go: the two may be the same pooled text.
+  const std::int32_t id = pool().retain(text);
+  bool fresh = false;
+  Slot *s = slotFor(code, &fresh);
+  if (!fresh)
+    release(*s);
+  s->tag = Text;
+  s->value = id;
 }
 
 bool AttrStore::has(int code) const { return find(code) != nullptr; }

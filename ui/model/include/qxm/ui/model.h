@@ -94,6 +94,7 @@ public:
 
   void set(int code, const Scalar &v);
   void setInt(int code, int v);
+  void setText(int code, std::string_view text);
   bool has(int code) const;
   // The stored value; false when never set.
   bool get(int code, Scalar *out) const;
@@ -125,6 +126,8 @@ private:
   std::unique_ptr<std::vector<WideValue>> wide_;
   Slot *find(int code);
   const Slot *find(int code) const;
+  // The slot of code, made (fresh) where the order puts it when the code was not set.
+  Slot *slotFor(int code, bool *fresh);
   void release(Slot &s);
   void retainAll();
 };

@@ -1,0 +1,151 @@
+// The attribute store behind every object: values of each shape read back as set, in any
+// order and over many codes, and pooled texts held exactly as long as a store names them.
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "fixture.h"
+
+using namespace uitest;
+using qxui::AttrStore;
+using qxui::Scalar;
+
+namespace {
+
+Scalar number(double v) {
+  Scalar s;
+  s.number = v;
+  return s;
+}
+Scalar text(const std::string &t) {
+  Scalar s;
+  s.kind = Scalar::Kind::Text;
+  s.text = t;
+  return s;
+}
+Scalar pointer(void *p) {
+  Scalar s;
+  s.kind = Scalar::Kind::Pointer;
+  s.pointer = p;
+  return s;
+}
+
+bool same(const Scalar &a, const Scalar &b) {
+  return a.kind == b.kind && a.number == b.number && a.text == b.text && a.pointer == b.pointer;
+}
+
+// One code set again and again through every shape a value takes: each read gives the last
+// value, whatever the one before it was.
+TEST(AttrStoreTest, AValueSetOverAnotherOfAnyShapeReadsAsTheNewOne) {
+  int target = 0;
+  const std::string longText(40, 'x'); // past the short-string room
+  const Scalar values[] = {number(7),
+                           text("NIDialog"),
+                           text("NIDialog"),
+                           number(0.25),
+                           text(longText),
+                           pointer(&target),
+                           number(-2147483648.0),
+                           number(4294967295.0),
+                           text(""),
+                           number(std::numeric_limits<double>::infinity()),
+                           text(longText),
+                           number(3)};
+  AttrStore store;
+  const std::size_t pooled = qxui::pooledTexts();
+  for (const Scalar &v : values) {
+    store.set(600, v);
+    Scalar back;
+    ASSERT_TRUE(store.get(600, &back));
+    EXPECT_TRUE(same(back, v)) << "kind " << static_cast<int>(v.kind) << " number " << v.number << " text '"
+                               << v.text << "'";
+    EXPECT_EQ(store.size(), 1u);
+  }
+  // The texts it held on the way are let go: the last value is a number.
+  EXPECT_EQ(qxui::pooledTexts(), pooled);
+}
+
+// Codes come in the order a frame dresses its controls, not sorted, and more of them than a
+// store first makes room for: each reads back its own value, and a code never set reads as
+// not set.
+TEST(AttrStoreTest, ManyCodesInAnyOrderEachKeepTheirOwnValue) {
+  std::vector<int> codes;
+  for (int i = 0; i < 40; ++i)
+    codes.push_back(500 + 7 * i);
+  std::mt19937 random(108);
+  for (const auto &order : {std::string("ascending"), std::string("descending"), std::string("shuffled")}) {
+    std::vector<int> sequence = codes;
+    if (order == "descending")
+      std::reverse(sequence.begin(), sequence.end());
+    else if (order == "shuffled")
+      std::shuffle(sequence.begin(), sequence.end(), random);
+    AttrStore store;
+    for (const int code : sequence) {
+      if (code % 3 == 0)
+        store.setText(code, "t" + std::to_string(code));
+      else if (code % 3 == 1)
+        store.setInt(code, -code);
+      else
+        store.set(code, number(code + 0.5));
+    }
+    EXPECT_EQ(store.size(), codes.size()) << order;
+    for (const int code : codes) {
+      Scalar back;
+      ASSERT_TRUE(store.get(code, &back)) << order << " code " << code;
+      const Scalar want = code % 3 == 0 ? text("t" + std::to_string(code)) : number(code % 3 == 1 ? -code : code + 0.5);
+      EXPECT_TRUE(same(back, want)) << order << " code " << code;
+      EXPECT_FALSE(store.has(code + 1)) << order;
+    }
+    // A store built in another order holds the same: it compares and hashes equal.
+    AttrStore sorted;
+    for (const int code : codes) {
+      Scalar v;
+      store.get(code, &v);
+      sorted.set(code, v);
+    }
+    EXPECT_TRUE(sorted == store) << order;
+    EXPECT_EQ(sorted.hash(), store.hash()) << order;
+  }
+}
+
+// Texts set through controls are pooled: one entry per distinct text while any store names
+// it, none left once the controls and their panel are gone, however often a text was set
+// again, replaced or copied with its store.
+TEST(AttrStoreTest, PooledTextsLiveExactlyAsLongAsAStoreNamesThem) {
+  qxui::test::Driver ui;
+  const std::size_t before = qxui::pooledTexts();
+  const std::string font = "AttrStoreTestFont, a name longer than the short-string room";
+  const int p = NewPanel(0, "Test", 0, 0, 100, 100);
+  std::vector<int> controls;
+  for (int i = 0; i < 5; ++i) {
+    const int c = NewCtrl(p, CTRL_STRING, "S", 0, 0);
+    ASSERT_EQ(SetCtrlAttribute(p, c, ATTR_TEXT_FONT, font.c_str()), 0);
+    ASSERT_EQ(SetCtrlAttribute(p, c, ATTR_TEXT_FONT, font.c_str()), 0); // the same text again
+    ASSERT_EQ(SetCtrlAttribute(p, c, ATTR_LABEL_FONT, "AttrStoreTestLabel"), 0);
+    ASSERT_EQ(SetCtrlAttribute(p, c, ATTR_CONSTANT_NAME, ("ATTR_STORE_TEST_" + std::to_string(i)).c_str()), 0);
+    controls.push_back(c);
+  }
+  // Two shared texts and five names.
+  EXPECT_EQ(qxui::pooledTexts(), before + 7);
+  // Replacing the label font on all but one keeps the old text for that one.
+  for (std::size_t i = 1; i < controls.size(); ++i)
+    ASSERT_EQ(SetCtrlAttribute(p, controls[i], ATTR_LABEL_FONT, "AttrStoreTestOther"), 0);
+  EXPECT_EQ(qxui::pooledTexts(), before + 8);
+  char back[128] = {};
+  ASSERT_EQ(GetCtrlAttribute(p, controls[0], ATTR_LABEL_FONT, back), 0);
+  EXPECT_STREQ(back, "AttrStoreTestLabel");
+  ASSERT_EQ(GetCtrlAttribute(p, controls[3], ATTR_TEXT_FONT, back), 0);
+  EXPECT_EQ(std::string(back), font);
+  {
+    AttrStore copy;
+    copy.setText(1, font);
+    AttrStore again(copy);
+    EXPECT_EQ(qxui::pooledTexts(), before + 8);
+  }
+  ASSERT_EQ(DiscardCtrl(p, controls[0]), 0);
+  EXPECT_EQ(qxui::pooledTexts(), before + 6); // its label font and its name went with it
+  ASSERT_EQ(DiscardPanel(p), 0);
+  EXPECT_EQ(qxui::pooledTexts(), before);
+}
+
+} // namespace
