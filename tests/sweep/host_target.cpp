@@ -12,6 +12,7 @@
 #include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
+#include "qxm/host/err.h"
 #include "qxm/host/imports.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/mainset.h"
@@ -42,6 +43,13 @@
 #include <limits>
 #include <sstream>
 #include <type_traits>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sweep {
 
@@ -554,6 +562,7 @@ Buffer HostTarget::snapshot() {
 int HostTarget::read() {
   if (!present_)
     return kAbsent;
+  message_.clear();
   selectDevice();
   return DeviceGetParsData(f_.code, addr_);
 }
@@ -572,6 +581,7 @@ std::optional<Buffer> HostTarget::cleanRead() {
 int HostTarget::write() {
   if (!present_)
     return kAbsent;
+  message_.clear();
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "write begins, granted %u\n", granted());
   selectDevice();
@@ -838,6 +848,7 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "respond %s: %s\n", kind.c_str(), what.c_str());
   if (kind == "message") {
+    message_ = what;
     // An error report runs the event loop as any popup does: the device may go meanwhile.
     if (f_.removeInModal && r.chance(5))
       removeDevice();
@@ -1811,6 +1822,100 @@ std::string HostTarget::leaveBus() {
   return "the device leaves the bus -> " + simCommand("remove " + std::to_string(unit_));
 }
 
+// The device leaves the bus and never comes back (sold, broken): the record stays in the
+// program, and every read, write and start from now on meets nothing.
+std::string HostTarget::leaveForGood() {
+  beginStep();
+  gone_ = true;
+  const std::string was = onBus_ ? simCommand("remove " + std::to_string(unit_)) : std::string("already away");
+  onBus_ = false;
+  // The record stays in the program: one the user removed before is there again.
+  const std::string back = present_ ? std::string() : ", " + reinsert();
+  return "the device leaves the bus for good -> " + was + back;
+}
+
+// The program's message for a code: its error table's (in the language now), else the message
+// popup the action showed itself.
+std::string HostTarget::errorText(int code) {
+  std::string text;
+  if (const ErrorEntry *e = errFindEntry(code)) {
+    const char *w = e->word > 0 ? sprachGetWord(e->word) : nullptr;
+    text = w && *w ? w : e->text ? e->text : "";
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    text = message_;
+  return text.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : text;
+}
+
+// A save the system does not let write, run in a child process so that the limit or the mount
+// stays there: the disk full after half the old file (a file size limit, which holds for root
+// as a full disk does), or the file's folder read-only (a read-only bind mount in a mount
+// namespace of the child's own; a folder's modes do not stop root). The code and its message
+// come back through a pipe.
+std::optional<Target::BlockedSave> HostTarget::saveBlocked(const std::string &path, int how) {
+  if (!present_)
+    return std::nullopt;
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec)
+    return std::nullopt;
+  int pipe[2];
+  if (::pipe(pipe) != 0)
+    return std::nullopt;
+  selectDevice();
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    ::close(pipe[0]);
+    bool ready = true;
+    if (how == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ready = ::getrlimit(RLIMIT_FSIZE, &limit) == 0;
+      limit.rlim_cur = std::max<rlim_t>(1, static_cast<rlim_t>(size / 2));
+      ready = ready && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    } else {
+      const std::string dir = fs::path(path).parent_path().string();
+      ready = ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+              ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+              ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    std::string out = "unavailable";
+    if (ready) {
+      const int rc = DeviceSaveParsFile(f_.code, 0, path.c_str());
+      out = std::to_string(rc) + "\n" + errorText(rc);
+    }
+    for (std::size_t at = 0; at < out.size();) {
+      const ssize_t n = ::write(pipe[1], out.data() + at, out.size() - at);
+      if (n <= 0)
+        break;
+      at += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<std::size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (got.empty() || got == "unavailable")
+    return std::nullopt;
+  BlockedSave b;
+  b.rc = std::atoi(got.c_str());
+  b.means = how == 0 ? "the disk full after " + std::to_string(size / 2) + " bytes" : "the folder read-only";
+  // The child's message, for errorText: its popups ran there.
+  message_ = got.substr(std::min(got.size(), got.find('\n') + 1));
+  return b;
+}
+
 // It comes back at the unit it left, in the delivery state of one of the family's fittings.
 std::string HostTarget::comeBack(Rng &r) {
   const std::string u = std::to_string(unit_);
@@ -1952,6 +2057,8 @@ std::string HostTarget::deviceEvent(Rng &r) {
   // The soaks' device may leave the bus for a long while (the program meets nothing there for
   // tens of steps) and come back with another fitting.
   if (lateAndLasting && !f_.fittings.empty()) {
+    if (gone_)
+      return "the device stays away for good";
     if (!onBus_)
       return r.chance(10) ? comeBack(r) : "the device stays away";
     if (r.chance(2))

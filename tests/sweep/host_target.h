@@ -80,6 +80,10 @@ public:
   }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
+  std::string leaveForGood() override;
+  std::string errorText(int code) override;
+  bool blocksSaves() override { return lateAndLasting; }
+  std::optional<BlockedSave> saveBlocked(const std::string &path, int how) override;
   std::vector<Judged> takeJudged() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
@@ -166,7 +170,9 @@ private:
   int version_ = 0;
   char description_[100] = {};
   bool present_ = false;
-  bool onBus_ = true; // the device answers (it has not left the bus)
+  bool onBus_ = true;   // the device answers (it has not left the bus)
+  bool gone_ = false;   // it left for good: it does not come back
+  std::string message_; // the text of the last message popup since a read or write began
   // The soaks' planted password: the login (index into the family's) that has it, -1 none.
   static constexpr const char *kPlantedPassword = "Qy7Pl4ntK9";
   int planted_ = -1;

@@ -82,6 +82,9 @@ protected:
     sweep::Options o;
     o.seed = seed;
     o.steps = steps;
+    // The soaks' device leaves the bus for good in the last twentieth of the run
+    // (QXM_SWEEP_GONE_AT: at that step, -1 never; a failure's print gives the step it used).
+    o.goneAt = envLong("QXM_SWEEP_GONE_AT", target.lateAndLasting ? steps - steps / 20 : -1);
     // QXM_SWEEP_EDIT_STEPS=0: without the no-edit and one-edit steps, as the sweep ran before
     // them (a seed printed then replays its steps).
     o.editSteps = envLong("QXM_SWEEP_EDIT_STEPS", 1) != 0;
@@ -142,17 +145,19 @@ protected:
     if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
       writeCoverage(to, family.name, c);
     target.close();
-    std::printf("sweep %s%s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
-                "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
-                "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld; controls %zu of "
-                "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
-                "items %zu of %zu; known faults %ld\n",
-                family.name, target.serialLine ? " (serial line)" : "", static_cast<unsigned long long>(seed),
-                res.stats.steps, res.seconds, res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads,
-                res.stats.failedReads, res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits,
-                res.stats.faultedReads, res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads,
-                res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels,
-                res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
+    std::printf(
+        "sweep %s%s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
+        "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
+        "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld, blocked saves judged "
+        "%ld; controls %zu of "
+        "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
+        "items %zu of %zu; known faults %ld\n",
+        family.name, target.serialLine ? " (serial line)" : "", static_cast<unsigned long long>(seed), res.stats.steps,
+        res.seconds, res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
+        res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
+        res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads, res.stats.blockedSaves,
+        res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
+        res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
