@@ -281,8 +281,16 @@ bool HostTarget::open(std::string *why) {
       std::memcpy(p, rtu_.data(), rtu_.size());
       return p;
     };
-  else
+  else {
     serveTcpSettings(tcp_);
+    // The interface's settings panel saves what it took, as the program keeps it in its file.
+    interfaceHooks().saveSettings = [this](int typeCode, void *record) -> int {
+      if (typeCode != QXM_TYPE_IF_TCP || !record)
+        return QXM_ERR_BAD_PARAMETER;
+      std::memcpy(tcp_.data(), record, tcp_.size());
+      return 0;
+    };
+  }
   qxm::test::connectSystemFiles();
   sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR);
   lang_ = qxm::core::kLangEnglish;
@@ -391,8 +399,10 @@ bool HostTarget::open(std::string *why) {
         lines.insert(i + 1, "999999999999999999999;-1e300;");
     put("values.txt", lines.substr(0, std::min<std::size_t>(lines.size(), 200000)));
   }
-  if (lateAndLasting)
+  if (lateAndLasting) {
     plantSecrets();
+    damageLanguages();
+  }
   takeAccessLog();
   return true;
 }
@@ -649,6 +659,37 @@ int HostTarget::load(const std::string &path) {
   return DeviceLoadParsFile(f_.code, 0, path.c_str(), &parType);
 }
 
+// The field that holds byte `off` of a set, below the entries of `list` (index `first` of the
+// whole list) laid out from `position`: a structure's member, a union's selected alternative's
+// (a union's name word is the number of its alternative, no word), a plain entry by its name.
+static std::string fieldHolding(qxm::core::ParList list, int first, int position, int off) {
+  const int n = static_cast<int>(list.size());
+  for (int k = 0; k < n; k = qxm::core::dateiGetNextIndex(list, k)) {
+    const unsigned t = list[k].TypeWord;
+    const int end = qxm::core::dateiNextParBufferIndex(list.subspan(k), t, position);
+    if (off < position || off >= end) {
+      position = end;
+      continue;
+    }
+    const int next = qxm::core::dateiGetNextIndex(list, k);
+    if (qxm::core::isStruct(t))
+      return fieldHolding(list.subspan(k + 1, next - k - 1), first + k + 1, position, off);
+    if (qxm::core::isUnion(t)) {
+      int j = k + 1;
+      for (int m = 0; m < list[k].NameWord && j < next; ++m)
+        j = qxm::core::dateiGetNextIndex(list, j);
+      const int to = j < next ? qxm::core::dateiGetNextIndex(list, j) : j;
+      return " #" + std::to_string(first + k) + " union, alternative " + std::to_string(list[k].NameWord) + ":" +
+             (j < next ? fieldHolding(list.subspan(j, to - j), first + j, position, off) : " none");
+    }
+    char word[120] = {};
+    sprachGetExpression(list[k].NameWord, word, sizeof word);
+    return " #" + std::to_string(first + k) + " '" + word + "' (word " + std::to_string(list[k].NameWord) + ", at " +
+           std::to_string(position) + ")";
+  }
+  return {};
+}
+
 std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
   if (!present_ || offsets.empty())
     return {};
@@ -658,21 +699,14 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
   if (!list || n <= 0)
     return {};
   const qxm::core::ParList pl(list, static_cast<std::size_t>(n));
+  const int setSize = qxm::core::parSetSize(pl);
   std::string out = "; fields:";
   std::string last;
   for (std::size_t off : offsets) {
-    int entry = -1;
-    for (int i = 0; i < n; i = qxm::core::dateiGetNextIndex(pl, i))
-      if (qxm::core::dateiGetBufferPos(pl, i) <= static_cast<int>(off))
-        entry = i;
-    if (entry < 0)
-      continue;
-    char word[120] = {};
-    sprachGetExpression(list[entry].NameWord, word, sizeof word);
-    const std::string one = " #" + std::to_string(entry) + " '" + word + "' (word " +
-                            std::to_string(list[entry].NameWord) + ", at " +
-                            std::to_string(qxm::core::dateiGetBufferPos(pl, entry)) + ")";
-    if (one != last)
+    // The sets follow one another: a byte of a later set is named as in the first.
+    const int at = setSize > 0 ? static_cast<int>(off % static_cast<std::size_t>(setSize)) : static_cast<int>(off);
+    const std::string one = fieldHolding(pl, 0, 0, at);
+    if (!one.empty() && one != last)
       out += one;
     last = one;
   }
@@ -1739,11 +1773,101 @@ std::string HostTarget::hostAction(Rng &r) {
   return writeAll();
 }
 
+// The soaks take the new language now and then from a damaged copy of the files: the program
+// goes on with what it could take, and the next change from its own files gives every word
+// again.
 std::string HostTarget::switchLanguage() {
   lang_ = lang_ == qxm::core::kLangEnglish ? qxm::core::kLangGerman : qxm::core::kLangEnglish;
-  const int rc = sprachChangeLanguage(lang_, QXM_STAGE_DIR);
-  return "language " + std::to_string(lang_) + " -> " + std::to_string(rc) + ", driver -> " +
-         std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
+  const std::pair<std::string, std::string> *damaged =
+      !damagedLanguages_.empty() && rng().chance(25) ? &rng().pick(damagedLanguages_) : nullptr;
+  const int before = sprachGetLangId();
+  const int rc = sprachChangeLanguage(lang_, damaged ? damaged->first : std::string(QXM_STAGE_DIR));
+  std::string text = "language " + std::to_string(lang_) + (damaged ? " from a copy " + damaged->second : "") + " -> " +
+                     std::to_string(rc);
+  if (rc != 0)
+    lang_ = before; // the old words stay
+  else if (!damaged) {
+    const int words = sprachGetAnzahl();
+    if (!goodWords_.count(lang_))
+      goodWords_[lang_] = words;
+    else if (languageDamaged_ && goodWords_[lang_] != words)
+      judged_.push_back(
+          {"goes on: after a damaged language file the program's own gives every word again",
+           text + ": " + std::to_string(words) + " words, " + std::to_string(goodWords_[lang_]) + " before"});
+  }
+  if (rc == 0)
+    languageDamaged_ = damaged != nullptr;
+  return text + ", driver -> " + std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
+}
+
+// The copies of the language folder, each file damaged alike: cut in the middle of a line, a
+// line in every 37 of bytes that are no Windows-1252 text (a zero among them), every CR LF a
+// bare LF, emptied. The name file stays whole.
+void HostTarget::damageLanguages() {
+  const fs::path own = fs::path(QXM_STAGE_DIR) / "Language";
+  const char *kinds[] = {"cut", "bytes", "lf", "empty"};
+  for (const char *how : kinds) {
+    const fs::path to = fs::path(folder_) / (std::string("lang-") + how);
+    std::error_code ec;
+    fs::create_directories(to / "Language", ec);
+    for (const char *name : {"LangGERMAN.txt", "LangENGLISH.txt", "LangID.txt"}) {
+      std::ifstream in(own / name, std::ios::binary);
+      std::stringstream whole;
+      whole << in.rdbuf();
+      std::string t = whole.str();
+      if (std::strcmp(name, "LangID.txt") != 0) {
+        if (std::strcmp(how, "cut") == 0) {
+          t.resize(t.size() * 2 / 5);
+        } else if (std::strcmp(how, "bytes") == 0) {
+          std::string out;
+          std::size_t line = 0, at = 0;
+          for (std::size_t end; (end = t.find("\r\n", at)) != std::string::npos; at = end + 2, ++line)
+            out += (line % 37 == 36 ? std::string("\x81\x8D\x8F\x90\x9D\0\xFF", 7) : t.substr(at, end - at)) + "\r\n";
+          t = out + t.substr(at);
+        } else if (std::strcmp(how, "lf") == 0) {
+          std::string out;
+          for (char c : t)
+            if (c != '\r')
+              out += c;
+          t = out;
+        } else {
+          t.clear();
+        }
+      }
+      std::ofstream(to / "Language" / name, std::ios::binary | std::ios::trunc) << t;
+    }
+    damagedLanguages_.push_back({to.string(), how});
+  }
+}
+
+// The time-out shorter or longer than the sweep's (a late answer then in time or not), the
+// port one nobody listens on (every request fails until it is set back), or the sweep's own.
+std::string HostTarget::interfaceSettings(Rng &r) {
+  if (serialLine)
+    return "interface settings: the serial line keeps its own";
+  int type = 0;
+  std::vector<std::uint8_t> rec(tcp_.size());
+  if (InterfaceGetSettings(&type, rec.data()) != 0 || rec.size() < sizeof(TcpSettings))
+    return "interface settings: none";
+  TcpSettings c{};
+  std::memcpy(&c, rec.data(), sizeof c);
+  const int port = sim_->port();
+  std::string what;
+  if (portWrong_ || r.chance(40)) {
+    c.Port = port;
+    c.TimeoutMs = f_.timeoutMs;
+    what = "the sweep's own";
+  } else if (r.chance(50)) {
+    c.Port = 1;
+    what = "port 1, where nobody listens";
+  } else {
+    c.TimeoutMs = r.chance(50) ? f_.timeoutMs / 2 : f_.timeoutMs * 3;
+    what = "time-out " + std::to_string(c.TimeoutMs) + " ms";
+  }
+  std::memcpy(rec.data(), &c, sizeof c);
+  const int rc = InterfaceSetSettings(0, rec.data());
+  portWrong_ = c.Port != port;
+  return "interface settings: " + what + " -> " + std::to_string(rc);
 }
 
 std::string HostTarget::printConfiguration() {
@@ -1934,7 +2058,7 @@ std::string HostTarget::comeBack(Rng &r) {
 // the program wrote is damaged (what reads it next meets it).
 std::string HostTarget::systemFiles(Rng &r) {
   if (r.chance(30))
-    return programSettings(r);
+    return r.chance(40) ? interfaceSettings(r) : programSettings(r);
   if (r.chance(30))
     return damageSettingsFile(r);
   const std::string system = folder_ + "/system.txt";

@@ -58,7 +58,7 @@ public:
   std::vector<Range> deviceOwned() const override;
   std::vector<Range> loginRefreshed() const override { return f_.loginRefreshed; }
   bool present() override { return present_; }
-  bool onBus() override { return onBus_; }
+  bool onBus() override { return onBus_ && !portWrong_; }
   std::string pageAction(Rng &rng) override;
   std::string controlAction(Rng &rng) override;
   std::string hostAction(Rng &rng) override;
@@ -182,8 +182,19 @@ private:
   void plantSecrets();
   std::string systemFiles(Rng &rng);
 
+  // Copies of the program's language files, each damaged one way (cut, bytes that are no
+  // text, line ends without CR, emptied): a language change takes one now and then.
+  std::vector<std::pair<std::string, std::string>> damagedLanguages_; // folder, how
+  bool languageDamaged_ = false;                                      // the words now come from a damaged copy
+  std::map<int, int> goodWords_; // a language's word count from the program's own files
+  bool portWrong_ = false;       // the interface settings name a port nobody listens on
+  void damageLanguages();
+
 public:
   std::string programSettings(Rng &rng);
+  // The interface's settings changed between steps (the time-out, the port), as its settings
+  // panel saves them; the port comes back the next time.
+  std::string interfaceSettings(Rng &rng);
   // A file the program wrote in its data folder damaged (cut, garbled or emptied); what reads
   // it next meets it.
   std::string damageSettingsFile(Rng &rng);

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <functional>
 #include <set>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -518,6 +519,127 @@ TEST_F(SweepTarget, TheProgramSettingsFileIsWrittenDamagedAndReadAgain) {
     EXPECT_FALSE(qxm::host::mainsetValidate(s)) << damaged;
     target.programSettings(rng); // written whole again
   }
+  EXPECT_EQ(target.read(), 0);
+  target.close();
+}
+
+// A failure names the field a byte belongs to: a byte inside a union (a Kiv slot's module
+// block) is named by the member of the alternative the union holds; the union's own name word
+// is the number of that alternative, and named by it the pulse rate at 818 was "English".
+TEST_F(SweepTarget, AByteInsideAUnionIsNamedByTheMemberOfItsAlternative) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_NE(kiv, nullptr);
+  sweep::HostTarget target(*kiv, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  const std::string named = target.fieldsAt({818, 821});
+  EXPECT_NE(named.find("'Pulse rate' (word 563, at 818)"), std::string::npos) << named;
+  EXPECT_EQ(named.find("(word 4,"), std::string::npos) << named;
+  const std::string plain = target.fieldsAt({0});
+  EXPECT_NE(plain.find("#0 "), std::string::npos) << plain;
+  target.close();
+}
+
+// The means that stop a save hold for root, as the sweep runs here: a file size limit (the
+// disk full after half the old file) and a read-only bind mount of the file's folder, each in
+// a child process. The save fails with a code the program has a message for, the old file
+// is whole, and afterwards a save writes as before (nothing of the child's stays).
+TEST_F(SweepTarget, ASaveTheSystemStopsFailsAndLeavesTheOldFileEvenForRoot) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  std::filesystem::create_directories(folder / "blocked");
+  const std::string path = (folder / "blocked" / "set.txt").string();
+  ASSERT_EQ(target.save(path), 0);
+  const auto bytes = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string old = bytes();
+  for (int how : {0, 1}) {
+    const auto b = target.saveBlocked(path, how);
+    ASSERT_TRUE(b) << "how " << how << ": the means is not there";
+    EXPECT_LT(b->rc, 0) << b->means;
+    EXPECT_FALSE(target.errorText(b->rc).empty()) << b->means << " -> " << b->rc;
+    EXPECT_EQ(bytes(), old) << b->means;
+  }
+  EXPECT_EQ(target.save(path), 0);
+  target.close();
+}
+
+// A device gone for good stays away whatever the device events bring, and every read fails
+// with a code the program has a message for, its record kept.
+TEST_F(SweepTarget, ADeviceGoneForGoodNeverComesBack) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_NE(sorn, nullptr);
+  sweep::HostTarget target(*sorn, ui, folder.string());
+  target.lateAndLasting = true;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(99);
+  target.setRng(&rng);
+  const sweep::Buffer before = target.snapshot();
+  const std::string left = target.leaveForGood();
+  for (int i = 0; i < 60; ++i)
+    target.deviceEvent(rng);
+  EXPECT_FALSE(target.onBus()) << left;
+  const int rc = target.read();
+  EXPECT_LT(rc, 0);
+  EXPECT_FALSE(target.errorText(rc).empty()) << rc;
+  EXPECT_TRUE(target.present());
+  EXPECT_EQ(target.snapshot(), before);
+  target.close();
+}
+
+// The interface's settings changed between steps: a port nobody listens on fails every read
+// (the device counts as off the bus) until the sweep's own settings are back, and then the
+// read works again.
+TEST_F(SweepTarget, AnInterfacePortNobodyListensOnFailsReadsUntilItIsSetBack) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(5);
+  std::string text;
+  for (int i = 0; i < 50 && text.find("port 1") == std::string::npos; ++i)
+    text = target.interfaceSettings(rng);
+  ASSERT_NE(text.find("port 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("-> 0"), std::string::npos) << text;
+  EXPECT_FALSE(target.onBus());
+  EXPECT_LT(target.read(), 0);
+  text = target.interfaceSettings(rng);
+  EXPECT_NE(text.find("the sweep's own -> 0"), std::string::npos) << text;
+  EXPECT_TRUE(target.onBus());
+  EXPECT_EQ(target.read(), 0) << text;
+  target.close();
+}
+
+// The language taken now and then from a damaged copy of its files (cut, bytes that are no
+// text, LF alone, empty): the program goes on, an empty file is refused and keeps the words,
+// and the next change from the program's own files gives every word again.
+TEST_F(SweepTarget, ALanguageFromADamagedCopyIsTakenAndTheOwnFilesGiveEveryWordAgain) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  target.lateAndLasting = true;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(31);
+  target.setRng(&rng);
+  std::set<std::string> kinds;
+  for (int i = 0; i < 80; ++i) {
+    const std::string text = target.switchLanguage();
+    for (const char *k : {"cut", "bytes", "lf", "empty"})
+      if (text.find(std::string("copy ") + k + " ") != std::string::npos)
+        kinds.insert(k);
+    const std::string printed = target.printConfiguration();
+    for (const auto &j : target.takeJudged())
+      ADD_FAILURE() << j.property << ": " << j.detail;
+  }
+  EXPECT_EQ(kinds.size(), 4u);
   EXPECT_EQ(target.read(), 0);
   target.close();
 }
