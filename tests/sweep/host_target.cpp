@@ -27,6 +27,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/core/parinfo.h>
+#include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
@@ -70,15 +71,22 @@ std::string constantName(int panel, int control = 0) {
     if (control == 0) {
       // A panel without a name of its own goes by the names of its first controls: its title
       // may carry the device's type, its name and the language (the Pavi notebook counted as
-      // a panel each for every name the sweep gave the device). Else by its title.
+      // a panel each for every name the sweep gave the device). Without named controls it goes
+      // by the kinds of its first controls and their count. Either name is the same in every
+      // run, so the coverage judges such panels as it judges named ones.
       const qxui::Panel *p = qxui::findPanel(panel);
-      std::string held;
+      std::string held, kinds;
+      int live = 0;
       for (int n = 0; const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
+        if (!c.live())
+          continue;
+        if (live++ < 3)
+          kinds += (kinds.empty() ? "" : ",") + std::to_string(static_cast<int>(c.kind));
         std::string name;
-        if (c.live() && n < 3 && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && !name.empty())
+        if (n < 3 && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && !name.empty())
           held += (n++ ? "," : "") + name;
       }
-      s = !held.empty() ? "'panel of " + held + "'" : p ? "'" + p->title + "'" : "?";
+      s = !held.empty() ? "(" + held + ")" : "(kinds " + kinds + " of " + std::to_string(live) + ")";
     } else {
       s = "#" + std::to_string(control);
     }
@@ -508,8 +516,20 @@ void HostTarget::plantPassword() {
              std::to_string(f_.logins[static_cast<std::size_t>(planted_)].passwordReg) + words);
 }
 
+// The files of the folder, and the text of every page printed since the last call (the label,
+// a printout that went to the printer).
 std::vector<std::string> HostTarget::secretsInTheClear() {
-  return planted_ < 0 ? std::vector<std::string>{} : secrets_.search();
+  if (planted_ < 0)
+    return {};
+  std::vector<std::string> found = secrets_.search();
+  const std::vector<qxui::Surface> &pages = qxui::printedPages();
+  for (; printedSeen_ < pages.size(); ++printedSeen_)
+    for (const qxui::SurfaceOp &op : pages[printedSeen_].ops)
+      if (op.text.find(kPlantedPassword) != std::string::npos) {
+        found.push_back("printed page " + std::to_string(printedSeen_) + " holds the planted password");
+        break;
+      }
+  return found;
 }
 
 void HostTarget::close() {
@@ -1763,9 +1783,11 @@ std::string HostTarget::hostAction(Rng &r) {
   if (k < 70) {
     // The soaks print the configuration now and then (the parameter texts of every page).
     if (reportOn_ && r.chance(25))
-      return printConfiguration();
+      return std::strcmp(f_.name, "sorn") == 0 && r.chance(40) ? printLabel() : printConfiguration();
     if (reportOn_ && r.chance(35))
       return systemFiles(r);
+    if (reportOn_ && !serialLine && r.chance(15))
+      return interfaceSettings(r);
     if (twinAddr_ >= 0 && r.chance(25))
       return twinAction(r);
     return readAll();
@@ -1873,6 +1895,19 @@ std::string HostTarget::interfaceSettings(Rng &r) {
 std::string HostTarget::printConfiguration() {
   selectDevice();
   return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
+}
+
+static int shownPanelNamed(const std::string &name);
+static int enabledControl(int panel, const std::string &name);
+
+std::string HostTarget::printLabel() {
+  wantedItem_ = "PRTLABEL";
+  const std::string menu = deviceMenu();
+  const int page = shownPanelNamed("CLABEL");
+  const int print = page > 0 ? enabledControl(page, "PRINTGDI") : 0;
+  if (print <= 0)
+    return "print the connection label: " + menu + ", no label page";
+  return "print the connection label: " + menu + ", " + actOn(page, print, rng());
 }
 
 // The table is put back after the transfer has run: within one expression the two calls are
@@ -2058,7 +2093,7 @@ std::string HostTarget::comeBack(Rng &r) {
 // the program wrote is damaged (what reads it next meets it).
 std::string HostTarget::systemFiles(Rng &r) {
   if (r.chance(30))
-    return r.chance(40) ? interfaceSettings(r) : programSettings(r);
+    return programSettings(r);
   if (r.chance(30))
     return damageSettingsFile(r);
   const std::string system = folder_ + "/system.txt";
@@ -2178,6 +2213,9 @@ int HostTarget::readProgramSettings() {
 std::string HostTarget::deviceEvent(Rng &r) {
   beginStep();
   const std::string u = std::to_string(unit_);
+  // A port nobody listens on is the user's slip: set right at the next chance.
+  if (portWrong_)
+    return interfaceSettings(r);
   // The soaks' device may leave the bus for a long while (the program meets nothing there for
   // tens of steps) and come back with another fitting.
   if (lateAndLasting && !f_.fittings.empty()) {

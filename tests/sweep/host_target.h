@@ -113,6 +113,9 @@ public:
   std::string switchLanguage();
   // The configuration printout of the device (ConvertFile), into the data folder.
   std::string printConfiguration();
+  // The connection label printed from its page (the device menu's item, then the page's print
+  // button), for the families whose devices have one.
+  std::string printLabel();
   // The unit the sweep's device answers at now, and a command to the simulator.
   int unitNow() const { return unit_; }
   std::string simulator(const std::string &command) { return simCommand(command); }
@@ -178,6 +181,7 @@ private:
   int planted_ = -1;
   bool reportOn_ = false; // the debug report and the printouts are on (the soaks)
   SecretSearch secrets_;
+  std::size_t printedSeen_ = 0; // the pages printed that the secret search has looked at
   std::string savedDataDir_;
   void plantSecrets();
   std::string systemFiles(Rng &rng);

@@ -12,6 +12,9 @@
 #include "qxm/host/mainset.h"
 #include "sweep.h"
 
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -641,6 +644,38 @@ TEST_F(SweepTarget, ALanguageFromADamagedCopyIsTakenAndTheOwnFilesGiveEveryWordA
   }
   EXPECT_EQ(kinds.size(), 4u);
   EXPECT_EQ(target.read(), 0);
+  target.close();
+}
+
+// The connection label printed from its page, and what every printed page shows, searched
+// for the planted password: the label prints none; a page that carried it would be found.
+TEST_F(SweepTarget, APrintedLabelIsSearchedForThePlantedPassword) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_NE(sorn, nullptr);
+  sweep::HostTarget target(*sorn, ui, folder.string());
+  target.lateAndLasting = true;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(7);
+  target.setRng(&rng);
+  target.secretsInTheClear();
+  const std::size_t before = qxui::printedPages().size();
+  std::string text;
+  for (int i = 0; i < 20 && qxui::printedPages().size() == before; ++i)
+    text = target.printLabel();
+  ASSERT_GT(qxui::printedPages().size(), before) << text;
+  EXPECT_TRUE(target.secretsInTheClear().empty()) << text;
+  // A page that shows the device's user password (the soaks plant "Qy7Pl4ntK9").
+  const auto draw = [](int surface, const PrintPageInfo *, void *) {
+    return SurfaceDrawText(surface, 10, 10, "user Qy7Pl4ntK9");
+  };
+  const std::size_t labels = qxui::printedPages().size();
+  for (int i = 0; i < 20 && qxui::printedPages().size() == labels; ++i)
+    PrintOnePage(0, "page", draw, nullptr);
+  ASSERT_GT(qxui::printedPages().size(), labels);
+  const auto found = target.secretsInTheClear();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("printed page"), std::string::npos) << found[0];
   target.close();
 }
 
