@@ -221,6 +221,7 @@ bool HostTarget::open(std::string *why) {
     args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
   }
   const std::vector<std::string> &devices = lateAndLasting && !f_.soakDevices.empty() ? f_.soakDevices : f_.devices;
+  fitting_ = devices.empty() ? std::string() : devices[0].substr(devices[0].find('=') + 1);
   for (const std::string &d : devices) {
     args.push_back("--device");
     args.push_back(d);
@@ -1117,8 +1118,9 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const qxui::Panel *x = qxui::findPanel(p);
     const std::string pname = panelKey(p);
     // The catalogue: every panel the driver built and the controls a user could act on
-    // there, shown now or not.
-    cov_.builtPanels.insert(pname);
+    // there, shown now or not; a panel first built under a fitting is put down to it.
+    if (cov_.builtPanels.insert(pname).second && lateAndLasting)
+      fittingPanels_[fitting_].insert(pname);
     const bool visible = shown(p);
     if (visible)
       cov_.seenPanels.insert(pname);
@@ -2078,7 +2080,22 @@ std::optional<Target::BlockedSave> HostTarget::saveBlocked(const std::string &pa
 // It comes back at the unit it left, in the delivery state of one of the family's fittings.
 std::string HostTarget::comeBack(Rng &r) {
   const std::string u = std::to_string(unit_);
-  const std::string &fitting = r.pick(f_.fittings);
+  // Mostly a fitting not tried yet, or one under which a panel was first built that the sweep
+  // has not reached: the pages only that fitting offers (the Ostra digital inputs at I/O 8-11)
+  // were built once in 6000 steps and never reached.
+  std::vector<std::string> wanted;
+  for (const std::string &f : f_.fittings) {
+    const auto it = fittingPanels_.find(f);
+    bool left = it == fittingPanels_.end();
+    for (const std::string &p : it != fittingPanels_.end() ? it->second : std::set<std::string>{})
+      left = left || !cov_.reachedPanels.count(p);
+    if (left)
+      wanted.push_back(f);
+  }
+  const std::string fitting = !wanted.empty() && r.chance(70) ? r.pick(wanted) : r.pick(f_.fittings);
+  fitting_ = fitting;
+  fittingPanels_.try_emplace(fitting);
+  fittingHolds_ = kFittingHolds;
   std::string t = "the device comes back as " + fitting + " -> " + simCommand("add " + u + "=" + fitting);
   onBus_ = t.size() >= 2 && t.compare(t.size() - 2, 2, "ok") == 0;
   if (onBus_ && f_.protectionReg >= 0)
@@ -2269,7 +2286,11 @@ std::string HostTarget::deviceEvent(Rng &r) {
     }
     return std::string("protection ") + (on ? "on" : "off") + " -> " + t;
   }
-  if (k < 78 && !f_.optionChanges.empty())
+  // A fitting the device came back with holds for a while: an option change rewrites its
+  // modules (the Ostra digital fitting lasted three steps, its I/O 8-11 pages never shown).
+  if (fittingHolds_ > 0)
+    --fittingHolds_;
+  else if (k < 78 && !f_.optionChanges.empty())
     return changeOptions(r);
   if (!f_.liveValues.empty()) {
     if (r.chance(20))

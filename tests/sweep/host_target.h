@@ -273,6 +273,11 @@ private:
   // were acted on once each in a soak's fifty visits).
   std::map<std::string, std::string> menuPages_;
   std::string chosenItem_; // the constant name of the item the last popup menu chose
+  // The fitting the device has now (its profile), and the panels first built under each.
+  std::string fitting_;
+  std::map<std::string, std::set<std::string>> fittingPanels_;
+  static constexpr int kFittingHolds = 25; // device events after a come-back without option changes
+  int fittingHolds_ = 0;
   std::string toMenuPageLeft(Rng &rng);
   std::vector<bool> windowDone_; // per family window: every page of it reached
   std::string wantedItem_;       // the popup menu's item the next popup chooses (constant name)
