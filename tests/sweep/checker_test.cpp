@@ -3,7 +3,8 @@
 // last step, a save that drops a field, a popup nobody answers, a step that never returns in
 // virtual time, a record freed under an open popup, a read that passes for done while the device
 // is off the bus, a refused file that leaves part of itself in the record, a password saved in a
-// file) is caught within the
+// file, a device gone for good whose failure has no message or whose record loses its set, a save
+// the disk refuses that reports success or has emptied the old file) is caught within the
 // budget, with the seed, the step and the last steps.
 #include "sweep.h"
 
