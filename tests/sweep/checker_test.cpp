@@ -3,7 +3,8 @@
 // last step, a save that drops a field, a popup nobody answers, a step that never returns in
 // virtual time, a record freed under an open popup, a read that passes for done while the device
 // is off the bus, a refused file that leaves part of itself in the record, a password saved in a
-// file) is caught within the
+// file, a device gone for good whose failure has no message or whose record loses its set, a save
+// the disk refuses that reports success or has emptied the old file) is caught within the
 // budget, with the seed, the step and the last steps.
 #include "sweep.h"
 
@@ -38,7 +39,11 @@ enum class Plant {
   ReadWhileAway,     // with the device off the bus, a read gives 0 and the record it had
   RefusedLoadKeeps,  // a load of a short file refuses it, keeping the bytes it got so far
   VariantLoadKeeps,  // a load of another variant's set refuses it, keeping its upper half
-  SecretSaved        // a save after a login writes the login's password into the file
+  SecretSaved,       // a save after a login writes the login's password into the file
+  GoneNoMessage,     // a read from a device gone for good fails with a code that has no message
+  GoneDropsRecord,   // the record loses its set when its device has gone for good
+  BlockedSaveDone,   // a save the disk refuses reports success
+  BlockedSaveCuts    // a save the disk refuses has emptied the old file first
 };
 
 constexpr const char *kPassword = "Zk8Wq3Plant";
@@ -76,7 +81,9 @@ public:
     if (away_) {
       if (plant_ == Plant::ReadWhileAway)
         return 0; // "nothing changed": the record as it was
-      return -6;  // the device is silent
+      if (plant_ == Plant::GoneNoMessage && gone_)
+        return -77; // a code of its own, which no message names
+      return -6;    // the device is silent
     }
     sweep::Buffer work = *record_;
     for (int i = 0; i < 32; ++i) {
@@ -252,6 +259,8 @@ public:
     // device and the plant it is there for (the other plants keep the steps they are caught
     // with).
     const bool leaves = plant_ == Plant::None || plant_ == Plant::ReadWhileAway;
+    if (gone_)
+      return "the device stays away";
     if (leaves && (away_ || bus_.chance(5))) {
       away_ = !away_;
       return away_ ? "the device leaves the bus" : "the device comes back";
@@ -263,6 +272,26 @@ public:
     protection_ = !protection_;
     granted_ = 0;
     return protection_ ? "protection on" : "protection off";
+  }
+  // The device goes for good: the sound device and the plants it is there for.
+  std::string leaveForGood() override {
+    if (plant_ != Plant::None && plant_ != Plant::GoneNoMessage && plant_ != Plant::GoneDropsRecord)
+      return {};
+    away_ = gone_ = true;
+    if (plant_ == Plant::GoneDropsRecord && record_)
+      record_->clear();
+    return "the device leaves the bus for good";
+  }
+  std::string errorText(int code) override { return code == -77 ? std::string() : "error " + std::to_string(code); }
+  // The disk full or the folder read-only: the sound save writes a new file beside the old one
+  // and takes it in place only when it was written whole.
+  bool blocksSaves() override {
+    return plant_ == Plant::None || plant_ == Plant::BlockedSaveDone || plant_ == Plant::BlockedSaveCuts;
+  }
+  std::optional<BlockedSave> saveBlocked(const std::string &path, int how) override {
+    if (plant_ == Plant::BlockedSaveCuts)
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << "\x01\x02";
+    return BlockedSave{plant_ == Plant::BlockedSaveDone ? 0 : -8, how == 0 ? "the disk full" : "a read-only folder"};
   }
   void advance(double s) override { clock_ += s; }
   double now() override { return clock_; }
@@ -364,7 +393,7 @@ private:
   std::unique_ptr<sweep::Buffer> record_;
   sweep::Gate gate_;
   std::vector<std::string> log_, ui_;
-  bool protection_ = false, fault_ = false, away_ = false;
+  bool protection_ = false, fault_ = false, away_ = false, gone_ = false;
   sweep::Rng bus_{99};
   std::unique_ptr<sweep::SecretSearch> secrets_;
   unsigned granted_ = 0;
@@ -397,8 +426,11 @@ TEST(SweepChecker, ASoundDevicePassesTheBudget) {
     sweep::Options o;
     o.seed = seed;
     o.steps = 2000;
-    const auto f = sweep::run(t, o);
+    o.goneAt = 1500;
+    sweep::Stats stats;
+    const auto f = sweep::run(t, o, &stats);
     EXPECT_FALSE(f) << f->report();
+    EXPECT_GT(stats.blockedSaves, 0);
   }
 }
 
@@ -425,6 +457,11 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
       {Plant::RefusedLoadKeeps, "nothing lost: a load that fails leaves the record as it was"},
       {Plant::VariantLoadKeeps, "nothing lost: a load that fails leaves the record as it was"},
       {Plant::SecretSaved, "no secret in the clear: a planted password is in no log, saved file or printout"},
+      {Plant::GoneNoMessage, "says what failed: an action that failed gives a code the program has a message for"},
+      {Plant::GoneDropsRecord,
+       "the record is kept: a device that left the bus for good stays in the program with its set"},
+      {Plant::BlockedSaveDone, "nothing made up: a save that cannot write reports it"},
+      {Plant::BlockedSaveCuts, "nothing lost: a save that cannot write leaves the old file whole"},
   };
   for (const auto &c : cases)
     for (std::uint64_t seed : {11u, 12u, 13u}) {
@@ -432,6 +469,7 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
       sweep::Options o;
       o.seed = seed;
       o.steps = 2000;
+      o.goneAt = 1500; // the last quarter with the device gone for good
       const auto f = sweep::run(t, o);
       ASSERT_TRUE(f) << c.property << " seed " << seed;
       if (!c.alsoCaughtAs || f->property != c.alsoCaughtAs) {

@@ -2,8 +2,9 @@
 # Joins the coverage files of soak runs (QXM_SWEEP_COVERAGE: "family kind how name" a line) and
 # prints per family the panels, controls and menu items reached of those built or seen. Fails
 # when a panel a driver built was never reached, naming each. A panel goes by its constant name
-# below those of the panels that hold it ("CONNERRORS/SET"); one without a constant name goes by
-# its title ('...'), which the device's description may be part of: counted, not judged.
+# below those of the panels that hold it ("CONNERRORS/SET"); one without a constant name by the
+# names of its first controls ("(OK,LED,DECORATION_3)") or their kinds, judged alike. A name in
+# quotes ('...', a title, from files of older runs) is counted, not judged.
 set -euo pipefail
 if [ $# -lt 1 ]; then
   echo "usage: coverage.sh FILE..." >&2

@@ -12,6 +12,7 @@
 #include "qxm/host/convert.h"
 #include "qxm/host/device.h"
 #include "qxm/host/driver.h"
+#include "qxm/host/err.h"
 #include "qxm/host/imports.h"
 #include "qxm/host/interface.h"
 #include "qxm/host/mainset.h"
@@ -26,6 +27,7 @@
 #include <qxm/core/lang.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/core/parinfo.h>
+#include <qxm/ui/kinddata.h>
 #include <qxm/ui/kinds.h>
 #include <qxm/ui/model.h>
 #include <qxm/ui/ui.h>
@@ -42,6 +44,13 @@
 #include <limits>
 #include <sstream>
 #include <type_traits>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace sweep {
 
@@ -62,15 +71,22 @@ std::string constantName(int panel, int control = 0) {
     if (control == 0) {
       // A panel without a name of its own goes by the names of its first controls: its title
       // may carry the device's type, its name and the language (the Pavi notebook counted as
-      // a panel each for every name the sweep gave the device). Else by its title.
+      // a panel each for every name the sweep gave the device). Without named controls it goes
+      // by the kinds of its first controls and their count. Either name is the same in every
+      // run, so the coverage judges such panels as it judges named ones.
       const qxui::Panel *p = qxui::findPanel(panel);
-      std::string held;
+      std::string held, kinds;
+      int live = 0;
       for (int n = 0; const qxui::Control &c : p ? p->controls : std::vector<qxui::Control>{}) {
+        if (!c.live())
+          continue;
+        if (live++ < 3)
+          kinds += (kinds.empty() ? "" : ",") + std::to_string(static_cast<int>(c.kind));
         std::string name;
-        if (c.live() && n < 3 && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && !name.empty())
+        if (n < 3 && GetCtrlAttribute(panel, c.id, ATTR_CONSTANT_NAME, &name) >= 0 && !name.empty())
           held += (n++ ? "," : "") + name;
       }
-      s = !held.empty() ? "'panel of " + held + "'" : p ? "'" + p->title + "'" : "?";
+      s = !held.empty() ? "(" + held + ")" : "(kinds " + kinds + " of " + std::to_string(live) + ")";
     } else {
       s = "#" + std::to_string(control);
     }
@@ -205,6 +221,7 @@ bool HostTarget::open(std::string *why) {
     args.push_back(std::string(QXM_SOURCE_DIR) + "/tests/fixtures/" + fixtures);
   }
   const std::vector<std::string> &devices = lateAndLasting && !f_.soakDevices.empty() ? f_.soakDevices : f_.devices;
+  fitting_ = devices.empty() ? std::string() : devices[0].substr(devices[0].find('=') + 1);
   for (const std::string &d : devices) {
     args.push_back("--device");
     args.push_back(d);
@@ -273,8 +290,16 @@ bool HostTarget::open(std::string *why) {
       std::memcpy(p, rtu_.data(), rtu_.size());
       return p;
     };
-  else
+  else {
     serveTcpSettings(tcp_);
+    // The interface's settings panel saves what it took, as the program keeps it in its file.
+    interfaceHooks().saveSettings = [this](int typeCode, void *record) -> int {
+      if (typeCode != QXM_TYPE_IF_TCP || !record)
+        return QXM_ERR_BAD_PARAMETER;
+      std::memcpy(tcp_.data(), record, tcp_.size());
+      return 0;
+    };
+  }
   qxm::test::connectSystemFiles();
   sprachChangeLanguage(qxm::core::kLangEnglish, QXM_STAGE_DIR);
   lang_ = qxm::core::kLangEnglish;
@@ -383,8 +408,10 @@ bool HostTarget::open(std::string *why) {
         lines.insert(i + 1, "999999999999999999999;-1e300;");
     put("values.txt", lines.substr(0, std::min<std::size_t>(lines.size(), 200000)));
   }
-  if (lateAndLasting)
+  if (lateAndLasting) {
     plantSecrets();
+    damageLanguages();
+  }
   takeAccessLog();
   return true;
 }
@@ -490,8 +517,20 @@ void HostTarget::plantPassword() {
              std::to_string(f_.logins[static_cast<std::size_t>(planted_)].passwordReg) + words);
 }
 
+// The files of the folder, and the text of every page printed since the last call (the label,
+// a printout that went to the printer).
 std::vector<std::string> HostTarget::secretsInTheClear() {
-  return planted_ < 0 ? std::vector<std::string>{} : secrets_.search();
+  if (planted_ < 0)
+    return {};
+  std::vector<std::string> found = secrets_.search();
+  const std::vector<qxui::Surface> &pages = qxui::printedPages();
+  for (; printedSeen_ < pages.size(); ++printedSeen_)
+    for (const qxui::SurfaceOp &op : pages[printedSeen_].ops)
+      if (op.text.find(kPlantedPassword) != std::string::npos) {
+        found.push_back("printed page " + std::to_string(printedSeen_) + " holds the planted password");
+        break;
+      }
+  return found;
 }
 
 void HostTarget::close() {
@@ -554,6 +593,7 @@ Buffer HostTarget::snapshot() {
 int HostTarget::read() {
   if (!present_)
     return kAbsent;
+  message_.clear();
   selectDevice();
   return DeviceGetParsData(f_.code, addr_);
 }
@@ -572,6 +612,7 @@ std::optional<Buffer> HostTarget::cleanRead() {
 int HostTarget::write() {
   if (!present_)
     return kAbsent;
+  message_.clear();
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "write begins, granted %u\n", granted());
   selectDevice();
@@ -639,6 +680,37 @@ int HostTarget::load(const std::string &path) {
   return DeviceLoadParsFile(f_.code, 0, path.c_str(), &parType);
 }
 
+// The field that holds byte `off` of a set, below the entries of `list` (index `first` of the
+// whole list) laid out from `position`: a structure's member, a union's selected alternative's
+// (a union's name word is the number of its alternative, no word), a plain entry by its name.
+static std::string fieldHolding(qxm::core::ParList list, int first, int position, int off) {
+  const int n = static_cast<int>(list.size());
+  for (int k = 0; k < n; k = qxm::core::dateiGetNextIndex(list, k)) {
+    const unsigned t = list[k].TypeWord;
+    const int end = qxm::core::dateiNextParBufferIndex(list.subspan(k), t, position);
+    if (off < position || off >= end) {
+      position = end;
+      continue;
+    }
+    const int next = qxm::core::dateiGetNextIndex(list, k);
+    if (qxm::core::isStruct(t))
+      return fieldHolding(list.subspan(k + 1, next - k - 1), first + k + 1, position, off);
+    if (qxm::core::isUnion(t)) {
+      int j = k + 1;
+      for (int m = 0; m < list[k].NameWord && j < next; ++m)
+        j = qxm::core::dateiGetNextIndex(list, j);
+      const int to = j < next ? qxm::core::dateiGetNextIndex(list, j) : j;
+      return " #" + std::to_string(first + k) + " union, alternative " + std::to_string(list[k].NameWord) + ":" +
+             (j < next ? fieldHolding(list.subspan(j, to - j), first + j, position, off) : " none");
+    }
+    char word[120] = {};
+    sprachGetExpression(list[k].NameWord, word, sizeof word);
+    return " #" + std::to_string(first + k) + " '" + word + "' (word " + std::to_string(list[k].NameWord) + ", at " +
+           std::to_string(position) + ")";
+  }
+  return {};
+}
+
 std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
   if (!present_ || offsets.empty())
     return {};
@@ -648,21 +720,14 @@ std::string HostTarget::fieldsAt(const std::vector<std::size_t> &offsets) {
   if (!list || n <= 0)
     return {};
   const qxm::core::ParList pl(list, static_cast<std::size_t>(n));
+  const int setSize = qxm::core::parSetSize(pl);
   std::string out = "; fields:";
   std::string last;
   for (std::size_t off : offsets) {
-    int entry = -1;
-    for (int i = 0; i < n; i = qxm::core::dateiGetNextIndex(pl, i))
-      if (qxm::core::dateiGetBufferPos(pl, i) <= static_cast<int>(off))
-        entry = i;
-    if (entry < 0)
-      continue;
-    char word[120] = {};
-    sprachGetExpression(list[entry].NameWord, word, sizeof word);
-    const std::string one = " #" + std::to_string(entry) + " '" + word + "' (word " +
-                            std::to_string(list[entry].NameWord) + ", at " +
-                            std::to_string(qxm::core::dateiGetBufferPos(pl, entry)) + ")";
-    if (one != last)
+    // The sets follow one another: a byte of a later set is named as in the first.
+    const int at = setSize > 0 ? static_cast<int>(off % static_cast<std::size_t>(setSize)) : static_cast<int>(off);
+    const std::string one = fieldHolding(pl, 0, 0, at);
+    if (!one.empty() && one != last)
       out += one;
     last = one;
   }
@@ -838,6 +903,7 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "respond %s: %s\n", kind.c_str(), what.c_str());
   if (kind == "message") {
+    message_ = what;
     // An error report runs the event loop as any popup does: the device may go meanwhile.
     if (f_.removeInModal && r.chance(5))
       removeDevice();
@@ -1052,8 +1118,9 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const qxui::Panel *x = qxui::findPanel(p);
     const std::string pname = panelKey(p);
     // The catalogue: every panel the driver built and the controls a user could act on
-    // there, shown now or not.
-    cov_.builtPanels.insert(pname);
+    // there, shown now or not; a panel first built under a fitting is put down to it.
+    if (cov_.builtPanels.insert(pname).second && lateAndLasting)
+      fittingPanels_[fitting_].insert(pname);
     const bool visible = shown(p);
     if (visible)
       cov_.seenPanels.insert(pname);
@@ -1718,9 +1785,11 @@ std::string HostTarget::hostAction(Rng &r) {
   if (k < 70) {
     // The soaks print the configuration now and then (the parameter texts of every page).
     if (reportOn_ && r.chance(25))
-      return printConfiguration();
+      return std::strcmp(f_.name, "sorn") == 0 && r.chance(40) ? printLabel() : printConfiguration();
     if (reportOn_ && r.chance(35))
       return systemFiles(r);
+    if (reportOn_ && !serialLine && r.chance(15))
+      return interfaceSettings(r);
     if (twinAddr_ >= 0 && r.chance(25))
       return twinAction(r);
     return readAll();
@@ -1728,16 +1797,119 @@ std::string HostTarget::hostAction(Rng &r) {
   return writeAll();
 }
 
+// The soaks take the new language now and then from a damaged copy of the files: the program
+// goes on with what it could take, and the next change from its own files gives every word
+// again.
 std::string HostTarget::switchLanguage() {
   lang_ = lang_ == qxm::core::kLangEnglish ? qxm::core::kLangGerman : qxm::core::kLangEnglish;
-  const int rc = sprachChangeLanguage(lang_, QXM_STAGE_DIR);
-  return "language " + std::to_string(lang_) + " -> " + std::to_string(rc) + ", driver -> " +
-         std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
+  const std::pair<std::string, std::string> *damaged =
+      !damagedLanguages_.empty() && rng().chance(25) ? &rng().pick(damagedLanguages_) : nullptr;
+  const int before = sprachGetLangId();
+  const int rc = sprachChangeLanguage(lang_, damaged ? damaged->first : std::string(QXM_STAGE_DIR));
+  std::string text = "language " + std::to_string(lang_) + (damaged ? " from a copy " + damaged->second : "") + " -> " +
+                     std::to_string(rc);
+  if (rc != 0)
+    lang_ = before; // the old words stay
+  else if (!damaged) {
+    const int words = sprachGetAnzahl();
+    if (!goodWords_.count(lang_))
+      goodWords_[lang_] = words;
+    else if (languageDamaged_ && goodWords_[lang_] != words)
+      judged_.push_back(
+          {"goes on: after a damaged language file the program's own gives every word again",
+           text + ": " + std::to_string(words) + " words, " + std::to_string(goodWords_[lang_]) + " before"});
+  }
+  if (rc == 0)
+    languageDamaged_ = damaged != nullptr;
+  return text + ", driver -> " + std::to_string(DeviceUpdateLanguage(f_.code, addr_, lang_));
+}
+
+// The copies of the language folder, each file damaged alike: cut in the middle of a line, a
+// line in every 37 of bytes that are no Windows-1252 text (a zero among them), every CR LF a
+// bare LF, emptied. The name file stays whole.
+void HostTarget::damageLanguages() {
+  const fs::path own = fs::path(QXM_STAGE_DIR) / "Language";
+  const char *kinds[] = {"cut", "bytes", "lf", "empty"};
+  for (const char *how : kinds) {
+    const fs::path to = fs::path(folder_) / (std::string("lang-") + how);
+    std::error_code ec;
+    fs::create_directories(to / "Language", ec);
+    for (const char *name : {"LangGERMAN.txt", "LangENGLISH.txt", "LangID.txt"}) {
+      std::ifstream in(own / name, std::ios::binary);
+      std::stringstream whole;
+      whole << in.rdbuf();
+      std::string t = whole.str();
+      if (std::strcmp(name, "LangID.txt") != 0) {
+        if (std::strcmp(how, "cut") == 0) {
+          t.resize(t.size() * 2 / 5);
+        } else if (std::strcmp(how, "bytes") == 0) {
+          std::string out;
+          std::size_t line = 0, at = 0;
+          for (std::size_t end; (end = t.find("\r\n", at)) != std::string::npos; at = end + 2, ++line)
+            out += (line % 37 == 36 ? std::string("\x81\x8D\x8F\x90\x9D\0\xFF", 7) : t.substr(at, end - at)) + "\r\n";
+          t = out + t.substr(at);
+        } else if (std::strcmp(how, "lf") == 0) {
+          std::string out;
+          for (char c : t)
+            if (c != '\r')
+              out += c;
+          t = out;
+        } else {
+          t.clear();
+        }
+      }
+      std::ofstream(to / "Language" / name, std::ios::binary | std::ios::trunc) << t;
+    }
+    damagedLanguages_.push_back({to.string(), how});
+  }
+}
+
+// The time-out shorter or longer than the sweep's (a late answer then in time or not), the
+// port one nobody listens on (every request fails until it is set back), or the sweep's own.
+std::string HostTarget::interfaceSettings(Rng &r) {
+  if (serialLine)
+    return "interface settings: the serial line keeps its own";
+  int type = 0;
+  std::vector<std::uint8_t> rec(tcp_.size());
+  if (InterfaceGetSettings(&type, rec.data()) != 0 || rec.size() < sizeof(TcpSettings))
+    return "interface settings: none";
+  TcpSettings c{};
+  std::memcpy(&c, rec.data(), sizeof c);
+  const int port = sim_->port();
+  std::string what;
+  if (portWrong_ || r.chance(40)) {
+    c.Port = port;
+    c.TimeoutMs = f_.timeoutMs;
+    what = "the sweep's own";
+  } else if (r.chance(50)) {
+    c.Port = 1;
+    what = "port 1, where nobody listens";
+  } else {
+    c.TimeoutMs = r.chance(50) ? f_.timeoutMs / 2 : f_.timeoutMs * 3;
+    what = "time-out " + std::to_string(c.TimeoutMs) + " ms";
+  }
+  std::memcpy(rec.data(), &c, sizeof c);
+  const int rc = InterfaceSetSettings(0, rec.data());
+  portWrong_ = c.Port != port;
+  return "interface settings: " + what + " -> " + std::to_string(rc);
 }
 
 std::string HostTarget::printConfiguration() {
   selectDevice();
   return "print the configuration -> " + std::to_string(ConvertFile(f_.code, addr_));
+}
+
+static int shownPanelNamed(const std::string &name);
+static int enabledControl(int panel, const std::string &name);
+
+std::string HostTarget::printLabel() {
+  wantedItem_ = "PRTLABEL";
+  const std::string menu = deviceMenu();
+  const int page = shownPanelNamed("CLABEL");
+  const int print = page > 0 ? enabledControl(page, "PRINTGDI") : 0;
+  if (print <= 0)
+    return "print the connection label: " + menu + ", no label page";
+  return "print the connection label: " + menu + ", " + actOn(page, print, rng());
 }
 
 // The table is put back after the transfer has run: within one expression the two calls are
@@ -1811,10 +1983,119 @@ std::string HostTarget::leaveBus() {
   return "the device leaves the bus -> " + simCommand("remove " + std::to_string(unit_));
 }
 
+// The device leaves the bus and never comes back (sold, broken): the record stays in the
+// program, and every read, write and start from now on meets nothing.
+std::string HostTarget::leaveForGood() {
+  beginStep();
+  gone_ = true;
+  const std::string was = onBus_ ? simCommand("remove " + std::to_string(unit_)) : std::string("already away");
+  onBus_ = false;
+  // The record stays in the program: one the user removed before is there again.
+  const std::string back = present_ ? std::string() : ", " + reinsert();
+  return "the device leaves the bus for good -> " + was + back;
+}
+
+// The program's message for a code: its error table's (in the language now), else the message
+// popup the action showed itself.
+std::string HostTarget::errorText(int code) {
+  std::string text;
+  if (const ErrorEntry *e = errFindEntry(code)) {
+    const char *w = e->word > 0 ? sprachGetWord(e->word) : nullptr;
+    text = w && *w ? w : e->text ? e->text : "";
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    text = message_;
+  return text.find_first_not_of(" \t\r\n") == std::string::npos ? std::string() : text;
+}
+
+// A save the system does not let write, run in a child process so that the limit or the mount
+// stays there: the disk full after half the old file (a file size limit, which holds for root
+// as a full disk does), or the file's folder read-only (a read-only bind mount in a mount
+// namespace of the child's own; a folder's modes do not stop root). The code and its message
+// come back through a pipe.
+std::optional<Target::BlockedSave> HostTarget::saveBlocked(const std::string &path, int how) {
+  if (!present_)
+    return std::nullopt;
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec)
+    return std::nullopt;
+  int pipe[2];
+  if (::pipe(pipe) != 0)
+    return std::nullopt;
+  selectDevice();
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    ::close(pipe[0]);
+    bool ready = true;
+    if (how == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ready = ::getrlimit(RLIMIT_FSIZE, &limit) == 0;
+      limit.rlim_cur = std::max<rlim_t>(1, static_cast<rlim_t>(size / 2));
+      ready = ready && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    } else {
+      const std::string dir = fs::path(path).parent_path().string();
+      ready = ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+              ::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+              ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    std::string out = "unavailable";
+    if (ready) {
+      const int rc = DeviceSaveParsFile(f_.code, 0, path.c_str());
+      out = std::to_string(rc) + "\n" + errorText(rc);
+    }
+    for (std::size_t at = 0; at < out.size();) {
+      const ssize_t n = ::write(pipe[1], out.data() + at, out.size() - at);
+      if (n <= 0)
+        break;
+      at += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<std::size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (got.empty() || got == "unavailable")
+    return std::nullopt;
+  BlockedSave b;
+  b.rc = std::atoi(got.c_str());
+  b.means = how == 0 ? "the disk full after " + std::to_string(size / 2) + " bytes" : "the folder read-only";
+  // The child's message, for errorText: its popups ran there.
+  message_ = got.substr(std::min(got.size(), got.find('\n') + 1));
+  return b;
+}
+
 // It comes back at the unit it left, in the delivery state of one of the family's fittings.
 std::string HostTarget::comeBack(Rng &r) {
   const std::string u = std::to_string(unit_);
-  const std::string &fitting = r.pick(f_.fittings);
+  // Mostly a fitting not tried yet, or one under which a panel was first built that the sweep
+  // has not reached: the pages only that fitting offers (the Ostra digital inputs at I/O 8-11)
+  // were built once in 6000 steps and never reached.
+  std::vector<std::string> wanted;
+  for (const std::string &f : f_.fittings) {
+    const auto it = fittingPanels_.find(f);
+    bool left = it == fittingPanels_.end();
+    for (const std::string &p : it != fittingPanels_.end() ? it->second : std::set<std::string>{})
+      left = left || !cov_.reachedPanels.count(p);
+    if (left)
+      wanted.push_back(f);
+  }
+  const std::string fitting = !wanted.empty() && r.chance(70) ? r.pick(wanted) : r.pick(f_.fittings);
+  fitting_ = fitting;
+  fittingPanels_.try_emplace(fitting);
+  fittingHolds_ = kFittingHolds;
   std::string t = "the device comes back as " + fitting + " -> " + simCommand("add " + u + "=" + fitting);
   onBus_ = t.size() >= 2 && t.compare(t.size() - 2, 2, "ok") == 0;
   if (onBus_ && f_.protectionReg >= 0)
@@ -1949,9 +2230,14 @@ int HostTarget::readProgramSettings() {
 std::string HostTarget::deviceEvent(Rng &r) {
   beginStep();
   const std::string u = std::to_string(unit_);
+  // A port nobody listens on is the user's slip: set right at the next chance.
+  if (portWrong_)
+    return interfaceSettings(r);
   // The soaks' device may leave the bus for a long while (the program meets nothing there for
   // tens of steps) and come back with another fitting.
   if (lateAndLasting && !f_.fittings.empty()) {
+    if (gone_)
+      return "the device stays away for good";
     if (!onBus_)
       return r.chance(10) ? comeBack(r) : "the device stays away";
     if (r.chance(2))
@@ -2000,7 +2286,11 @@ std::string HostTarget::deviceEvent(Rng &r) {
     }
     return std::string("protection ") + (on ? "on" : "off") + " -> " + t;
   }
-  if (k < 78 && !f_.optionChanges.empty())
+  // A fitting the device came back with holds for a while: an option change rewrites its
+  // modules (the Ostra digital fitting lasted three steps, its I/O 8-11 pages never shown).
+  if (fittingHolds_ > 0)
+    --fittingHolds_;
+  else if (k < 78 && !f_.optionChanges.empty())
     return changeOptions(r);
   if (!f_.liveValues.empty()) {
     if (r.chance(20))

@@ -58,7 +58,7 @@ public:
   std::vector<Range> deviceOwned() const override;
   std::vector<Range> loginRefreshed() const override { return f_.loginRefreshed; }
   bool present() override { return present_; }
-  bool onBus() override { return onBus_; }
+  bool onBus() override { return onBus_ && !portWrong_; }
   std::string pageAction(Rng &rng) override;
   std::string controlAction(Rng &rng) override;
   std::string hostAction(Rng &rng) override;
@@ -80,6 +80,10 @@ public:
   }
   std::optional<Buffer> cleanRead() override;
   std::vector<std::string> secretsInTheClear() override;
+  std::string leaveForGood() override;
+  std::string errorText(int code) override;
+  bool blocksSaves() override { return lateAndLasting; }
+  std::optional<BlockedSave> saveBlocked(const std::string &path, int how) override;
   std::vector<Judged> takeJudged() override;
   std::string visitAction(Rng &rng) override;
   std::string editAction(Rng &rng) override;
@@ -109,6 +113,9 @@ public:
   std::string switchLanguage();
   // The configuration printout of the device (ConvertFile), into the data folder.
   std::string printConfiguration();
+  // The connection label printed from its page (the device menu's item, then the page's print
+  // button), for the families whose devices have one.
+  std::string printLabel();
   // The unit the sweep's device answers at now, and a command to the simulator.
   int unitNow() const { return unit_; }
   std::string simulator(const std::string &command) { return simCommand(command); }
@@ -166,18 +173,32 @@ private:
   int version_ = 0;
   char description_[100] = {};
   bool present_ = false;
-  bool onBus_ = true; // the device answers (it has not left the bus)
+  bool onBus_ = true;   // the device answers (it has not left the bus)
+  bool gone_ = false;   // it left for good: it does not come back
+  std::string message_; // the text of the last message popup since a read or write began
   // The soaks' planted password: the login (index into the family's) that has it, -1 none.
   static constexpr const char *kPlantedPassword = "Qy7Pl4ntK9";
   int planted_ = -1;
   bool reportOn_ = false; // the debug report and the printouts are on (the soaks)
   SecretSearch secrets_;
+  std::size_t printedSeen_ = 0; // the pages printed that the secret search has looked at
   std::string savedDataDir_;
   void plantSecrets();
   std::string systemFiles(Rng &rng);
 
+  // Copies of the program's language files, each damaged one way (cut, bytes that are no
+  // text, line ends without CR, emptied): a language change takes one now and then.
+  std::vector<std::pair<std::string, std::string>> damagedLanguages_; // folder, how
+  bool languageDamaged_ = false;                                      // the words now come from a damaged copy
+  std::map<int, int> goodWords_; // a language's word count from the program's own files
+  bool portWrong_ = false;       // the interface settings name a port nobody listens on
+  void damageLanguages();
+
 public:
   std::string programSettings(Rng &rng);
+  // The interface's settings changed between steps (the time-out, the port), as its settings
+  // panel saves them; the port comes back the next time.
+  std::string interfaceSettings(Rng &rng);
   // A file the program wrote in its data folder damaged (cut, garbled or emptied); what reads
   // it next meets it.
   std::string damageSettingsFile(Rng &rng);
@@ -252,6 +273,11 @@ private:
   // were acted on once each in a soak's fifty visits).
   std::map<std::string, std::string> menuPages_;
   std::string chosenItem_; // the constant name of the item the last popup menu chose
+  // The fitting the device has now (its profile), and the panels first built under each.
+  std::string fitting_;
+  std::map<std::string, std::set<std::string>> fittingPanels_;
+  static constexpr int kFittingHolds = 25; // device events after a come-back without option changes
+  int fittingHolds_ = 0;
   std::string toMenuPageLeft(Rng &rng);
   std::vector<bool> windowDone_; // per family window: every page of it reached
   std::string wantedItem_;       // the popup menu's item the next popup chooses (constant name)

@@ -254,7 +254,10 @@ std::string Failure::report() const {
     << "\n  last steps:\n";
   for (const StepRecord &r : last)
     s << "    #" << r.index << " " << r.text << "\n";
-  s << "  reproduce: QXM_SWEEP_SEED=" << seed << " QXM_SWEEP_STEPS=" << step + 1 << "\n";
+  s << "  reproduce: QXM_SWEEP_SEED=" << seed << " QXM_SWEEP_STEPS=" << step + 1;
+  if (goneAt >= 0)
+    s << " QXM_SWEEP_GONE_AT=" << goneAt;
+  s << "\n";
   return s.str();
 }
 
@@ -313,7 +316,7 @@ public:
       advanced_ = 0;
       pending_.reset();
       dog.arm(context("(running)"));
-      std::string text = doStep();
+      std::string text = step_ == o_.goneAt ? goneStep() : doStep();
       dog.disarm();
       remember(text);
       ++stats_->steps;
@@ -412,6 +415,7 @@ private:
     f.step = step_;
     f.property = property;
     f.detail = detail;
+    f.goneAt = o_.goneAt;
     f.last.assign(last_.begin(), last_.end());
     return f;
   }
@@ -445,6 +449,8 @@ private:
     if (r == 0 && present && away && !t_.onBus()) {
       fail("nothing made up: a read from a device that left the bus fails", text);
     }
+    if (r < 0 && present && away && !t_.onBus() && t_.present())
+      saysWhatFailed(r, text);
     // A read that met faults and still gave 0 holds what the device holds: the record as it
     // gave it is the set a read without the faults gives.
     if (r == 0 && present && t_.present() && faulted(takeLog(), t_.unit())) {
@@ -482,6 +488,8 @@ private:
     if (w == 0 && judgedAway) {
       fail("nothing made up: a write to a device that left the bus fails", text);
     }
+    if (w < 0 && present && away && !t_.onBus() && t_.present())
+      saysWhatFailed(w, text);
     // A write that failed changed the device's settings, not the record's: a later file or
     // write carries what the record held before.
     if (w != 0 && present && t_.present()) {
@@ -511,7 +519,65 @@ private:
     }
     return text;
   }
+  // The user learns what failed: the code has a message of the program's.
+  void saysWhatFailed(int code, const std::string &text) {
+    if (t_.errorText(code).empty())
+      fail("says what failed: an action that failed gives a code the program has a message for",
+           text + " (no message for " + std::to_string(code) + ")");
+  }
+  // The device leaves the bus for good: a read and a write at once, each failing with a code
+  // the user is told of, and the record stays in the program as it was. The steps after it go
+  // on with the device away (every read and write judged so).
+  std::string goneStep() {
+    const std::string left = t_.leaveForGood();
+    if (left.empty())
+      return doStep();
+    if (!t_.present())
+      return left;
+    const Buffer before = t_.snapshot();
+    std::string text = left + "; " + readStep() + "; " + writeStep(false);
+    if (t_.present()) {
+      const Buffer after = t_.snapshot();
+      std::vector<Range> ignore = t_.deviceOwned();
+      for (const Range &r : t_.loginRefreshed())
+        ignore.push_back(r);
+      if (after.empty())
+        fail("the record is kept: a device that left the bus for good stays in the program with its set", text);
+      else if (const auto d = bufferDiff(before, after, ignore); !d.empty())
+        fail("nothing lost: a device that left the bus for good leaves the record as it was",
+             text + ": " + describeDiff(before, after, d) + t_.fieldsAt(d), d);
+    }
+    return text;
+  }
+  // A save the system does not let write (the disk full, the folder read-only) over a file
+  // saved before: it fails, says so, and the old file is whole.
+  std::string blockedSave() {
+    const std::string dir = t_.folder() + "/blocked";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::string path = dir + "/set.txt";
+    const int how = rng_.below(2);
+    const int s = t_.save(path);
+    std::string text = "save to " + path + " -> " + std::to_string(s);
+    if (s != 0)
+      return text;
+    const std::string old = fileBytes(path);
+    const auto b = t_.saveBlocked(path, how);
+    if (!b)
+      return text + (how == 0 ? ", the disk full: not here" : ", the folder read-only: not here");
+    ++stats_->blockedSaves;
+    text += ", save again with " + b->means + " -> " + std::to_string(b->rc);
+    if (b->rc == 0)
+      fail("nothing made up: a save that cannot write reports it", text);
+    else if (b->rc < 0)
+      saysWhatFailed(b->rc, text);
+    if (fileBytes(path) != old)
+      fail("nothing lost: a save that cannot write leaves the old file whole", text);
+    return text;
+  }
   std::string roundTrip() {
+    if (t_.blocksSaves() && rng_.chance(20))
+      return blockedSave();
     ++stats_->roundTrips;
     const std::string path = t_.folder() + "/sweep-" + std::to_string(files_++ % 4) + ".txt";
     const Buffer before = t_.snapshot();

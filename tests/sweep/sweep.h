@@ -137,6 +137,7 @@ struct Failure {
   std::string detail;
   std::vector<std::size_t> offsets; // the buffer offsets that differ (the nothing-lost properties)
   std::vector<StepRecord> last;     // the last 20 steps, the failing one last
+  long goneAt = -1;                 // the step the device left for good (-1: it did not)
   std::string report() const;
 };
 
@@ -235,6 +236,21 @@ public:
   // runs a second time the same way.
   virtual std::uint64_t keepRandom() { return 0; }
   virtual void restoreRandom(std::uint64_t) {}
+
+  // The device leaves the bus for good: it does not come back for the rest of the run, and
+  // the record stays in the program. Its description; empty: the target cannot do that.
+  virtual std::string leaveForGood() { return {}; }
+  // What the program tells the user for a failed action's code (its message); empty: the
+  // code has none, the user learns nothing of what failed.
+  virtual std::string errorText(int code) { return "error " + std::to_string(code); }
+  // A save the system does not let write: the disk full after a few bytes (how 0) or the
+  // file's folder read-only (how 1), whoever runs it. Nothing: the target cannot block saves.
+  struct BlockedSave {
+    int rc = 0;
+    std::string means; // how the writes were stopped
+  };
+  virtual bool blocksSaves() { return false; }
+  virtual std::optional<BlockedSave> saveBlocked(const std::string & /*path*/, int /*how*/) { return std::nullopt; }
 };
 
 struct Options {
@@ -244,6 +260,9 @@ struct Options {
   double virtualLimit = 5;                    // virtual seconds a step may take beyond its own advance
   std::function<bool(const Failure &)> known; // a known fault mended elsewhere: logged, not failed
   bool editSteps = true;                      // the no-edit and one-edit steps
+  // The step at which the device leaves the bus for good (-1: never); the steps after it meet
+  // a device that never comes back.
+  long goneAt = -1;
   // Called after each step with its text (the replay's proof: two runs, the same lines).
   std::function<void(long, const std::string &)> onStep;
 };
@@ -256,6 +275,7 @@ struct Stats {
   long failedWrites = 0;          // writes that failed with the device there, the record compared
   long awayJudged = 0;            // reads and writes judged while the device had left the bus
   long refusedLoads = 0;          // loads that refused their file, the record compared
+  long blockedSaves = 0;          // saves the system did not let write, the old file compared
   std::vector<Failure> known;
 };
 

@@ -12,6 +12,9 @@
 #include "qxm/host/mainset.h"
 #include "sweep.h"
 
+#include <qxm/ui/kinddata.h>
+#include <qxm/ui/kinds.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,6 +25,7 @@
 #include <unistd.h>
 #include <functional>
 #include <set>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -82,6 +86,9 @@ protected:
     sweep::Options o;
     o.seed = seed;
     o.steps = steps;
+    // The soaks' device leaves the bus for good in the last twentieth of the run
+    // (QXM_SWEEP_GONE_AT: at that step, -1 never; a failure's print gives the step it used).
+    o.goneAt = envLong("QXM_SWEEP_GONE_AT", target.lateAndLasting ? steps - steps / 20 : -1);
     // QXM_SWEEP_EDIT_STEPS=0: without the no-edit and one-edit steps, as the sweep ran before
     // them (a seed printed then replays its steps).
     o.editSteps = envLong("QXM_SWEEP_EDIT_STEPS", 1) != 0;
@@ -142,17 +149,19 @@ protected:
     if (const char *to = std::getenv("QXM_SWEEP_COVERAGE"))
       writeCoverage(to, family.name, c);
     target.close();
-    std::printf("sweep %s%s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
-                "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
-                "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld; controls %zu of "
-                "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
-                "items %zu of %zu; known faults %ld\n",
-                family.name, target.serialLine ? " (serial line)" : "", static_cast<unsigned long long>(seed),
-                res.stats.steps, res.seconds, res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads,
-                res.stats.failedReads, res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits,
-                res.stats.faultedReads, res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads,
-                res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels,
-                res.builtPanels, res.reachedItems, res.seenItems, res.stats.knownFaults);
+    std::printf(
+        "sweep %s%s seed %llu: %ld steps in %.1f s (%.1f steps/s); reads %ld (%ld failed), writes %ld, "
+        "round trips %ld, no-edit writes judged %ld, one-edit writes judged %ld, faulted reads judged %ld, "
+        "failed writes judged %ld, judged with the device away %ld, refused loads judged %ld, blocked saves judged "
+        "%ld; controls %zu of "
+        "%zu seen (%zu built), panels %zu of %zu (%zu built), menu "
+        "items %zu of %zu; known faults %ld\n",
+        family.name, target.serialLine ? " (serial line)" : "", static_cast<unsigned long long>(seed), res.stats.steps,
+        res.seconds, res.seconds > 0 ? res.stats.steps / res.seconds : 0.0, res.stats.reads, res.stats.failedReads,
+        res.stats.writes, res.stats.roundTrips, res.stats.noEdits, res.stats.oneEdits, res.stats.faultedReads,
+        res.stats.failedWrites, res.stats.awayJudged, res.stats.refusedLoads, res.stats.blockedSaves,
+        res.reachedControls, res.seenControls, res.builtControls, res.reachedPanels, res.seenPanels, res.builtPanels,
+        res.reachedItems, res.seenItems, res.stats.knownFaults);
     for (const auto &k : res.stats.known)
       std::printf("known fault: %s", k.report().c_str());
     std::fflush(stdout);
@@ -514,6 +523,165 @@ TEST_F(SweepTarget, TheProgramSettingsFileIsWrittenDamagedAndReadAgain) {
     target.programSettings(rng); // written whole again
   }
   EXPECT_EQ(target.read(), 0);
+  target.close();
+}
+
+// A failure names the field a byte belongs to: a byte inside a union (a Kiv slot's module
+// block) is named by the member of the alternative the union holds; the union's own name word
+// is the number of that alternative, and named by it the pulse rate at 818 was "English".
+TEST_F(SweepTarget, AByteInsideAUnionIsNamedByTheMemberOfItsAlternative) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_NE(kiv, nullptr);
+  sweep::HostTarget target(*kiv, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  const std::string named = target.fieldsAt({818, 821});
+  EXPECT_NE(named.find("'Pulse rate' (word 563, at 818)"), std::string::npos) << named;
+  EXPECT_EQ(named.find("(word 4,"), std::string::npos) << named;
+  const std::string plain = target.fieldsAt({0});
+  EXPECT_NE(plain.find("#0 "), std::string::npos) << plain;
+  target.close();
+}
+
+// The means that stop a save hold for root, as the sweep runs here: a file size limit (the
+// disk full after half the old file) and, where mounts are allowed, a read-only bind mount of
+// the file's folder, each in a child process. The save fails with a code the program has a message for, the old file
+// is whole, and afterwards a save writes as before (nothing of the child's stays).
+TEST_F(SweepTarget, ASaveTheSystemStopsFailsAndLeavesTheOldFileEvenForRoot) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  std::filesystem::create_directories(folder / "blocked");
+  const std::string path = (folder / "blocked" / "set.txt").string();
+  ASSERT_EQ(target.save(path), 0);
+  const auto bytes = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string old = bytes();
+  for (int how : {0, 1}) {
+    const auto b = target.saveBlocked(path, how);
+    // A mount needs the right to make one (a container may refuse it); the file size limit
+    // holds everywhere.
+    if (!b && how == 1) {
+      std::printf("the read-only folder: no mount allowed here, not tried\n");
+      continue;
+    }
+    ASSERT_TRUE(b) << "how " << how << ": the means is not there";
+    EXPECT_LT(b->rc, 0) << b->means;
+    EXPECT_FALSE(target.errorText(b->rc).empty()) << b->means << " -> " << b->rc;
+    EXPECT_EQ(bytes(), old) << b->means;
+  }
+  EXPECT_EQ(target.save(path), 0);
+  target.close();
+}
+
+// A device gone for good stays away whatever the device events bring, and every read fails
+// with a code the program has a message for, its record kept.
+TEST_F(SweepTarget, ADeviceGoneForGoodNeverComesBack) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_NE(sorn, nullptr);
+  sweep::HostTarget target(*sorn, ui, folder.string());
+  target.lateAndLasting = true;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(99);
+  target.setRng(&rng);
+  const sweep::Buffer before = target.snapshot();
+  const std::string left = target.leaveForGood();
+  for (int i = 0; i < 60; ++i)
+    target.deviceEvent(rng);
+  EXPECT_FALSE(target.onBus()) << left;
+  const int rc = target.read();
+  EXPECT_LT(rc, 0);
+  EXPECT_FALSE(target.errorText(rc).empty()) << rc;
+  EXPECT_TRUE(target.present());
+  EXPECT_EQ(target.snapshot(), before);
+  target.close();
+}
+
+// The interface's settings changed between steps: a port nobody listens on fails every read
+// (the device counts as off the bus) until the sweep's own settings are back, and then the
+// read works again.
+TEST_F(SweepTarget, AnInterfacePortNobodyListensOnFailsReadsUntilItIsSetBack) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(5);
+  std::string text;
+  for (int i = 0; i < 50 && text.find("port 1") == std::string::npos; ++i)
+    text = target.interfaceSettings(rng);
+  ASSERT_NE(text.find("port 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("-> 0"), std::string::npos) << text;
+  EXPECT_FALSE(target.onBus());
+  EXPECT_LT(target.read(), 0);
+  text = target.interfaceSettings(rng);
+  EXPECT_NE(text.find("the sweep's own -> 0"), std::string::npos) << text;
+  EXPECT_TRUE(target.onBus());
+  EXPECT_EQ(target.read(), 0) << text;
+  target.close();
+}
+
+// The language taken now and then from a damaged copy of its files (cut, bytes that are no
+// text, LF alone, empty): the program goes on, an empty file is refused and keeps the words,
+// and the next change from the program's own files gives every word again.
+TEST_F(SweepTarget, ALanguageFromADamagedCopyIsTakenAndTheOwnFilesGiveEveryWordAgain) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  target.lateAndLasting = true;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(31);
+  target.setRng(&rng);
+  std::set<std::string> kinds;
+  for (int i = 0; i < 80; ++i) {
+    const std::string text = target.switchLanguage();
+    for (const char *k : {"cut", "bytes", "lf", "empty"})
+      if (text.find(std::string("copy ") + k + " ") != std::string::npos)
+        kinds.insert(k);
+    const std::string printed = target.printConfiguration();
+    for (const auto &j : target.takeJudged())
+      ADD_FAILURE() << j.property << ": " << j.detail;
+  }
+  EXPECT_EQ(kinds.size(), 4u);
+  EXPECT_EQ(target.read(), 0);
+  target.close();
+}
+
+// The connection label printed from its page, and what every printed page shows, searched
+// for the planted password: the label prints none; a page that carried it would be found.
+TEST_F(SweepTarget, APrintedLabelIsSearchedForThePlantedPassword) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_NE(sorn, nullptr);
+  sweep::HostTarget target(*sorn, ui, folder.string());
+  target.lateAndLasting = true;
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(7);
+  target.setRng(&rng);
+  target.secretsInTheClear();
+  const std::size_t before = qxui::printedPages().size();
+  std::string text;
+  for (int i = 0; i < 20 && qxui::printedPages().size() == before; ++i)
+    text = target.printLabel();
+  ASSERT_GT(qxui::printedPages().size(), before) << text;
+  EXPECT_TRUE(target.secretsInTheClear().empty()) << text;
+  // A page that shows the device's user password (the soaks plant "Qy7Pl4ntK9").
+  const auto draw = [](int surface, const PrintPageInfo *, void *) {
+    return SurfaceDrawText(surface, 10, 10, "user Qy7Pl4ntK9");
+  };
+  const std::size_t labels = qxui::printedPages().size();
+  for (int i = 0; i < 20 && qxui::printedPages().size() == labels; ++i)
+    PrintOnePage(0, "page", draw, nullptr);
+  ASSERT_GT(qxui::printedPages().size(), labels);
+  const auto found = target.secretsInTheClear();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].find("printed page"), std::string::npos) << found[0];
   target.close();
 }
 
