@@ -66,6 +66,27 @@ protected:
     qxmtest::expectSameSnapshot(qxmtest::pagesSnapshot(pagesOf(*p.late)), qxmtest::pagesSnapshot(pagesOf(*p.early)));
     EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the sets taken from the pages differ";
   }
+  // Both devices read from these registers, the early one's notebook shown: both give the same
+  // set, and a write of either with nothing edited leaves the registers named as they were.
+  void expectNoEditWriteKeeps(const Registers &device, const std::vector<int> &kept) {
+    host().units[4] = device;
+    const Pair p = enterPair();
+    ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
+    ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
+    deviceSetDevice(kEarly);
+    deviceDispParPanel(0);
+    p.late->pars.timeStamp = p.early->pars.timeStamp;
+    EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the set of the opened notebook differs";
+    for (pv::DeviceConfig *r : {p.late, p.early}) {
+      host().units[4] = device;
+      ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
+      for (int reg : kept)
+        EXPECT_EQ(host().units[4][reg], device[reg])
+            << (r == p.late ? "never opened" : "opened") << ", register " << reg;
+    }
+    ASSERT_EQ(pv::devRemoveDevice(kLate), 0);
+    ASSERT_EQ(pv::devRemoveDevice(kEarly), 0);
+  }
 };
 
 TEST_F(PagesOnDemand, EnteringBuildsNoPageAndTheFirstShowBuildsTheNotebook) {
@@ -194,7 +215,6 @@ TEST_F(PagesOnDemand, MeterSettingsTheRingsCannotShowStayTheDevicesWithTheNotebo
       {"exponent -9 (three decimals)", 0x0024, 1, 100, -9},
       {"exponent 10", 0x0024, 1, 100, 10},
   };
-  constexpr int kMeter[] = {787, 788, 789, 401};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     Registers device = pavibRegisters(4, 1, 3, 129);
@@ -202,24 +222,7 @@ TEST_F(PagesOnDemand, MeterSettingsTheRingsCannotShowStayTheDevicesWithTheNotebo
     device[788] = c.pulseRate;
     device[789] = c.pulse;
     device[401] = static_cast<std::uint16_t>(c.exponent);
-    host().units[4] = device;
-    const Pair p = enterPair();
-    ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
-    ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
-    deviceSetDevice(kEarly);
-    deviceDispParPanel(0);
-    p.late->pars.timeStamp = p.early->pars.timeStamp;
-    EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the set of the opened notebook differs";
-    EXPECT_EQ(p.late->pars.meterExponent, p.early->pars.meterExponent);
-    for (pv::DeviceConfig *r : {p.late, p.early}) {
-      host().units[4] = device;
-      ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
-      for (int reg : kMeter)
-        EXPECT_EQ(host().units[4][reg], device[reg])
-            << (r == p.late ? "never opened" : "opened") << ", register " << reg;
-    }
-    ASSERT_EQ(pv::devRemoveDevice(kLate), 0);
-    ASSERT_EQ(pv::devRemoveDevice(kEarly), 0);
+    expectNoEditWriteKeeps(device, {787, 788, 789, 401});
   }
 }
 
@@ -232,21 +235,10 @@ TEST_F(PagesOnDemand, AFunctionTheRingCannotShowStaysTheDevicesWithTheNotebookOp
   host().words.erase(212);
   Registers device = pavibRegisters(4, 1, 3, 129);
   device[549] = 0x0001; // output 1 on E1, output 2 off
-  host().units[4] = device;
-  const Pair p = enterPair();
-  ASSERT_EQ(pv::configReadParsFromDevice(p.late), 0);
-  ASSERT_EQ(pv::configReadParsFromDevice(p.early), 0);
-  deviceSetDevice(kEarly);
-  deviceDispParPanel(0);
-  p.late->pars.timeStamp = p.early->pars.timeStamp;
-  EXPECT_TRUE(takenSet(p.late) == takenSet(p.early)) << "the set of the opened notebook differs";
-  for (pv::DeviceConfig *r : {p.late, p.early}) {
-    host().units[4] = device;
-    ASSERT_EQ(pv::configWriteParsToDevice(r), 0);
-    for (int reg = 775; reg <= 786; ++reg)
-      EXPECT_EQ(host().units[4][reg], device[reg]) << (r == p.late ? "never opened" : "opened") << ", register " << reg;
-    EXPECT_EQ(host().units[4][549], device[549]) << (r == p.late ? "never opened" : "opened");
-  }
+  std::vector<int> kept{549};
+  for (int reg = 775; reg <= 786; ++reg)
+    kept.push_back(reg);
+  expectNoEditWriteKeeps(device, kept);
 }
 
 TEST_F(PagesOnDemand, AWriteOfADeviceNeverOpenedSendsWhatAnOpenedOneSends) {
