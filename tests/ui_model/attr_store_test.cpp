@@ -57,8 +57,8 @@ TEST(AttrStoreTest, AValueSetOverAnotherOfAnyShapeReadsAsTheNewOne) {
     store.set(600, v);
     Scalar back;
     ASSERT_TRUE(store.get(600, &back));
-    EXPECT_TRUE(same(back, v)) << "kind " << static_cast<int>(v.kind) << " number " << v.number << " text '"
-                               << v.text << "'";
+    EXPECT_TRUE(same(back, v)) << "kind " << static_cast<int>(v.kind) << " number " << v.number << " text '" << v.text
+                               << "'";
     EXPECT_EQ(store.size(), 1u);
   }
   // The texts it held on the way are let go: the last value is a number.
