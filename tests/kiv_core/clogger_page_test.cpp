@@ -157,6 +157,30 @@ TEST_F(LoggerPage, TheRecordShownOnThePage) {
   EXPECT_EQ(r->p.logger.meterReadPeriod, 7884000);
 }
 
+// A mean box's label names its entry's quantity at every show: after the entry changed and after
+// the page's texts were set anew for the language.
+TEST_F(LoggerPage, TheMeanBoxesNameTheirEntriesAtEveryShow) {
+  const auto label = [&] {
+    std::string l;
+    GetCtrlAttribute(page, CLOGGER_SOURCE11, ATTR_LABEL_TEXT, &l);
+    return l;
+  };
+  kv::KivMeanGroup &g = r->p.mean.group[0];
+  g.type[0] = 1, g.offset[0] = 2;
+  kv::cloggerSetConfigToPanel(r);
+  EXPECT_EQ(label(), "U1N");
+  g.offset[0] = 8; // U12
+  kv::cloggerSetConfigToPanel(r);
+  EXPECT_EQ(label(), "U12");
+  kv::cloggerSetConfigToPanel(r);
+  EXPECT_EQ(label(), "U12");
+  kv::cloggerUpdateLanguage(r);
+  EXPECT_EQ(label(), "U12");
+  g.offset[0] = 2;
+  kv::cloggerSetConfigToPanel(r);
+  EXPECT_EQ(label(), "U1N");
+}
+
 TEST_F(LoggerPage, TheMinMaxRingsOpenOneByOne) {
   const struct {
     std::vector<int> list;

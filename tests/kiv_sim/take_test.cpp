@@ -120,8 +120,8 @@ TEST_P(KivTakeAfterRead, ChangesNoByteOfTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Profiles, KivTakeAfterRead,
                          ::testing::Values("kiv", "kiv_free_values", "kiv_meters", "kiv_print", "kiv_print_bare",
                                            "kiv_analog", "kiv_disturb", "kiv_display257", "kiv_fw260", "kiv_fw292",
-                                           "kiv_hvin", "kiv_login", "kiv_no_minmax", "kiv_profinet",
-                                           "kiv_protected", "kiv_tcpbus"),
+                                           "kiv_hvin", "kiv_login", "kiv_no_minmax", "kiv_profinet", "kiv_protected",
+                                           "kiv_tcpbus"),
                          [](const auto &info) { return std::string(info.param); });
 
 // A set saved from a device of one profile (its pages' take, as a file holds it) loaded into a

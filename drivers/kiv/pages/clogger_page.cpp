@@ -151,7 +151,7 @@ void cloggerSetConfigToPanel(DeviceConfig *record) {
     if (empty)
       SetCtrlVal(panel, box, 0);
     SetCtrlAttribute(panel, box, ATTR_DIMMED, empty ? 1 : 0);
-    fw::cviSetLabelValue(panel, box, cmeasGetTypeStr(view, g.type[n], g.offset[n]).c_str());
+    kivLabelSet(panel, box, cmeasGetTypeStr(view, g.type[n], g.offset[n]));
   }
   for (int i = 0; i < 2 * kLoggerListEntries; ++i)
     SetMeanChecked(panel, *kCloggerMeanBoxes[i], static_cast<std::uint8_t>(i % kLoggerListEntries + 1),

@@ -52,6 +52,16 @@ std::map<std::pair<int, int>, NumberFill> &numberFills() {
   return m;
 }
 
+// The label last set on a control, in its character set.
+struct Label {
+  std::string text;
+  int charset = 0;
+};
+std::map<std::pair<int, int>, Label> &labels() {
+  static std::map<std::pair<int, int>, Label> m;
+  return m;
+}
+
 template <class Map> void forgetPanel(Map &m, int panel) {
   for (auto it = m.lower_bound({panel, std::numeric_limits<int>::min()}); it != m.end() && it->first.first == panel;)
     it = m.erase(it);
@@ -74,6 +84,7 @@ void kivRingForgetAll() {
   fills().clear();
   itemFills().clear();
   numberFills().clear();
+  labels().clear();
 }
 
 void kivRingNoteFill(int panel, int ring, const KivMeasTypeView &view) {
@@ -93,6 +104,16 @@ void kivRingForgetFills(int panel) {
   forgetPanel(fills(), panel);
   forgetPanel(itemFills(), panel);
   forgetPanel(numberFills(), panel);
+  forgetPanel(labels(), panel);
+}
+
+void kivLabelSet(int panel, int control, const std::string &text) {
+  Label &last = labels()[{panel, control}];
+  const int charset = framework::GetCharacterSetID();
+  if (last.charset == charset && last.text == text && !text.empty())
+    return;
+  framework::cviSetLabelValue(panel, control, text.c_str());
+  last = {text, charset};
 }
 
 void kivRingNoteNumbers(int panel, int ring, std::vector<float> numbers) {

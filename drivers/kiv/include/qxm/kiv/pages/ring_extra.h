@@ -37,6 +37,10 @@ void kivRingForgetFills(int panel);
 void kivRingNoteNumbers(int panel, int ring, std::vector<float> numbers);
 bool kivRingKeepsNumbers(int panel, int ring, const std::vector<float> &numbers);
 
+// Labels a show composes from the record (a mean entry's quantity name on a check box): the
+// label is set, in the program's character set, unless the last label set there was this text.
+void kivLabelSet(int panel, int control, const std::string &text);
+
 // Rings and lists whose items a show composes afresh from the record and the language: a show
 // that composes the very items the list was last filled with leaves the list as it is.
 // kivListFill fills the list with the items (cleared first, in the program's character set)
