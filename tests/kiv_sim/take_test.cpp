@@ -77,25 +77,7 @@ protected:
       return 0;
     };
     startDriver("kiv", devices, {}, t);
-    // The fixture's connection is the bus of the test file that defined the fixture's code
-    // first; this file's callbacks speak over a bus of their own.
-    if (!HasFatalFailure() && !gBus) {
-      ownBus = modbus_new_tcp("127.0.0.1", sim->port());
-      ASSERT_NE(ownBus, nullptr);
-      ASSERT_EQ(modbus_connect(ownBus), 0);
-      modbus_set_response_timeout(ownBus, 2, 0);
-      gBus = ownBus;
-    }
   }
-  void TearDown() override {
-    DriverSimTest::TearDown();
-    if (ownBus && gBus == ownBus) {
-      modbus_close(ownBus);
-      modbus_free(ownBus);
-      gBus = nullptr;
-    }
-  }
-  modbus_t *ownBus = nullptr;
   // Enters the device of a unit, as the host enters a device its search found, and reads it.
   kv::DeviceConfig *enterAndRead(int unit) {
     char d[] = "Feeder";

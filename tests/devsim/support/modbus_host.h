@@ -14,7 +14,9 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+// A named namespace, not an unnamed one: the fixtures' inline code that connects the bus and
+// the callbacks of every test file of a target must see one and the same connection.
+namespace modbus_host {
 
 inline modbus_t *gBus = nullptr;
 
@@ -84,4 +86,9 @@ inline DeviceImports modbusHost() {
   return t;
 }
 
-} // namespace
+} // namespace modbus_host
+
+using modbus_host::busError;
+using modbus_host::gBus;
+using modbus_host::modbusHost;
+using modbus_host::transfer;
