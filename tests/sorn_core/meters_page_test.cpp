@@ -143,18 +143,28 @@ TEST_F(MetersPage, HeldValuesAndTheRulesOfTheRings) {
   r->p.meters.meterType[1] = 0x10D;
   r->p.meters.meterAttr[1] = 0x83; // capacitive: an active power has no such attribute
   r->p.meters.meterType[2] = 0x109;
-  r->p.meters.meterExp[2] = 12; // beyond the exponent list
+  r->p.meters.meterExp[2] = 12;    // beyond the exponent list
+  r->p.meters.meterAttr[2] = 0x10; // import: a current has none ("---" alone)
   sn::cmetersSetConfigToPanel(*r);
   EXPECT_EQ(value(0, &R::me), 0x0C00);
-  EXPECT_EQ(value(1, &R::att), 1); // the first item
+  // An attribute a list lacks is shown as an item of its own.
+  EXPECT_EQ(items(1, &R::att), (std::vector<int>{1, 2, 8}));
+  EXPECT_EQ(value(1, &R::att), 8);
+  EXPECT_EQ(items(2, &R::att), (std::vector<int>{15, 1}));
+  EXPECT_EQ(value(2, &R::att), 1);
   // A commit elsewhere keeps the type and the exponent; the energy code offers its power's
-  // attributes, so its own stays; an attribute a list lacks takes what the ring shows.
+  // attributes, so its own stays; an attribute a list lacks stays as well, until the user
+  // picks another.
   EXPECT_EQ(ringValues(a, sn::CMETERA_ATT1), (std::vector<int>{1, 2}));
   enter(1, &R::tarif, 3);
   EXPECT_EQ(r->p.meters.meterType[0], 0x0C00);
   EXPECT_EQ(r->p.meters.meterAttr[0], 0x12);
-  EXPECT_EQ(r->p.meters.meterAttr[1], 0x13);
+  EXPECT_EQ(r->p.meters.meterAttr[1], 0x83);
+  EXPECT_EQ(r->p.meters.meterAttr[2], 0x10);
   EXPECT_EQ(r->p.meters.meterExp[2], 12);
+  enter(1, &R::att, 2);
+  EXPECT_EQ(r->p.meters.meterAttr[1], 0x23);
+  EXPECT_EQ(items(1, &R::att), (std::vector<int>{1, 2}));
 }
 
 TEST_F(MetersPage, RolloverTextsOfBothPages) {

@@ -487,19 +487,6 @@ Family kiv() {
   return f;
 }
 
-// Sorn: the SornX of the desktop session (protection on at 4399, 0xA55A; user rights at 4400;
-// user "wibo" with the meters and simulation rights, nothing without a login; meters, I/O and
-// a 4LU network), found by the search. The driver's gate: the set's write needs the
-// configuration right (1) for its blocks and the limits right (2) for the limits; the meters
-// page needs right 4 for the counts, the tariff and the reset coils; the trim popup right 8;
-// the simulations right 16 for what they force (the analog outputs, the digital coils); the
-// logic's acknowledgement right 32. The security block is the administrator's
-// (kAdministrator: a right only the administrator's login has), except the user's own
-// password, which the change-password popup writes for any login, whatever its rights
-// (kLoggedIn; seed 66, step 941).
-// A write that covers both (the rights popup's SAVE) is judged by the user-password part too:
-// any one right of the blocks it touches lets it through, so there the check is looser than
-// the driver.
 // Sorn: whether the checks after a read set hold `reg` to none because its code (or, for a
 // limit's thresholds, its limit's code) names a quantity the device cannot measure in its
 // network form (low byte of 3999) with its input-unit firmware (the version words, 19-20),
@@ -567,6 +554,19 @@ bool sornClearedByNetworkForm(int reg, long was, long now, const std::function<l
   return false;
 }
 
+// Sorn: the SornX of the desktop session (protection on at 4399, 0xA55A; user rights at 4400;
+// user "wibo" with the meters and simulation rights, nothing without a login; meters, I/O and
+// a 4LU network), found by the search. The driver's gate: the set's write needs the
+// configuration right (1) for its blocks and the limits right (2) for the limits; the meters
+// page needs right 4 for the counts, the tariff and the reset coils; the trim popup right 8;
+// the simulations right 16 for what they force (the analog outputs, the digital coils); the
+// logic's acknowledgement right 32. The security block is the administrator's
+// (kAdministrator: a right only the administrator's login has), except the user's own
+// password, which the change-password popup writes for any login, whatever its rights
+// (kLoggedIn; seed 66, step 941).
+// A write that covers both (the rights popup's SAVE) is judged by the user-password part too:
+// any one right of the blocks it touches lets it through, so there the check is looser than
+// the driver.
 Family sorn() {
   constexpr unsigned kAdministrator = 0x8000;
   constexpr unsigned kLoggedIn = 0x4000;

@@ -63,6 +63,16 @@ int helpOfMeter(int event, int d1, int d2, int control, int first) {
   return 0;
 }
 
+// The first attribute the list of a meter of that type offers ("---" alone: 15).
+int firstAttribute(const DeviceConfig &r, int type) {
+  const int basic = meastypeGetBasicMeasType(r.p.mean.meanType, type);
+  const int mask = cmeanGetAttributeMask(basic >> 8, basic & 0xFF);
+  for (int bit : {kMeanAttrImport, kMeanAttrExport, kMeanAttrInductive, kMeanAttrCapacitive})
+    if (mask != 31 && (mask & bit))
+      return bit;
+  return kMeanAttrNone;
+}
+
 void readPage(DeviceConfig &r, int first, int control) {
   const int p = pageOf(r, first);
   if (p <= 0)
@@ -70,10 +80,14 @@ void readPage(DeviceConfig &r, int first, int control) {
   SornMetersPars &m = r.p.meters;
   for (int i = first; i < first + kPerPage; ++i) {
     const MeterRow &row = kMeterRows[i];
-    m.meterType[i] = static_cast<std::uint16_t>(drivercore::ringReadBack<int>(p, *row.me, control, m.meterType[i]));
+    const int type = drivercore::ringReadBack<int>(p, *row.me, control, m.meterType[i]);
     int attribute = 0, tariff = 0;
     GetCtrlVal(p, *row.att, &attribute);
     GetCtrlVal(p, *row.tarif, &tariff);
+    // A type the user just picked starts at the first attribute it offers.
+    if (control == *row.me && type != m.meterType[i])
+      attribute = firstAttribute(r, type);
+    m.meterType[i] = static_cast<std::uint16_t>(type);
     m.meterAttr[i] = static_cast<std::uint8_t>(((attribute << 4) | tariff) & 0xFF);
     m.meterExp[i] = static_cast<std::int16_t>(drivercore::ringReadBack<int>(p, *row.exp, control, m.meterExp[i]));
   }
@@ -115,7 +129,17 @@ void cmetersCreateAttribute(DeviceConfig &r, int panel, int control, int meter) 
   // The mean-value page's list, its texts capitalised as the meters page prints them.
   cmeanCreateAttributeListControl(panel, control,
                                   meastypeGetBasicMeasType(r.p.mean.meanType, r.p.meters.meterType[meter]), 1);
-  // An attribute the type does not offer shows the first item, which the next read takes.
+  // An attribute the type does not offer (from a device or a file) is shown as an item of its
+  // own, and the page's read keeps it until the user picks another: shown as the first item,
+  // it was taken as that, and a save with nothing edited rewrote the meter's attribute. A
+  // meter without one (0, as a type just given has) shows the first item, which the read takes.
+  const int held = (r.p.meters.meterAttr[meter] >> 4) & 15;
+  int index = -1;
+  if (held != 0 && (GetIndexFromValue(panel, control, &index, held) < 0 || index < 0)) {
+    char text[fw::kLanguageTextSize];
+    cmeanGetAttributeString(held, text, 1);
+    InsertListItem(panel, control, -1, text[0] ? text : std::to_string(held).c_str(), held);
+  }
   SetCtrlIndex(panel, control, 0);
   SetAttributeValue(panel, control, r.p.meters.meterAttr[meter]);
 }
