@@ -48,6 +48,28 @@ TEST(History, ALoadedHistoryGrowsOnTheNextAppend) {
   EXPECT_EQ(s[0], 0);
 }
 
+// A recording loaded, then appended to by half its length again: the records stay where they lie (a page's first
+// tick after a load does not move the whole recording), while the room the history counts
+// still grows by blocks; a cap bounds both.
+TEST(History, AppendsAfterALoadLeaveTheRecordsWhereTheyLie) {
+  struct Case {
+    int loaded, cap;
+  };
+  for (const Case c : {Case{5000, 0}, Case{5000, 5010}, Case{1, 0}}) {
+    SCOPED_TRACE(c.loaded);
+    dc::History h(kSize, 25, c.cap);
+    const auto b = samples(c.loaded);
+    ASSERT_TRUE(h.load(b.data(), b.size(), c.loaded));
+    const char *first = h.record(0);
+    ASSERT_NE(h.append(), nullptr);
+    EXPECT_EQ(h.capacity(), c.cap ? c.cap : c.loaded + 25);
+    while (h.count() < c.loaded + c.loaded / 2 && !h.atCap())
+      ASSERT_NE(h.append(), nullptr);
+    EXPECT_EQ(h.record(0), first);
+    EXPECT_EQ(h.record(c.loaded - 1)[0], b[static_cast<std::size_t>(c.loaded - 1) * kSize]);
+  }
+}
+
 // Growing to whole blocks: a loaded history of 30 takes samples 31-50 in one growth and grows
 // again at the 51st, as a started one does.
 TEST(History, GrowingToWholeBlocksAfterALoad) {

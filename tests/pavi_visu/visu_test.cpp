@@ -464,6 +464,41 @@ TEST_F(PaviVisu, ATickGrowsThePlotsItFindsByOnePoint) {
   EXPECT_NE(handlesOf(p, VISU_GRAPH), graph);
 }
 
+// A recording loaded and drawn whole, short and long, then grown tick by tick: the ticks add
+// to the plots' points where they lie instead of moving every plot of both graphs to larger
+// storage on the first of them (a cost that grew with the recording).
+TEST_F(PaviVisu, TicksAfterALoadAddToThePointsWhereTheyLie) {
+  make(1, 3, 80, 0x0264);
+  SetCtrlVal(p, VISU_SCROLL, 0.0f);
+  commit(VISU_START);
+  const auto points = [&](int graph) {
+    std::vector<std::pair<const double *, std::size_t>> at;
+    for (const qxui::GraphPlot &pl : qxui::findControl(p, graph, nullptr)->as<qxui::GraphData>()->plots)
+      at.emplace_back(pl.y.data(), pl.y.size());
+    return at;
+  };
+  for (std::uint32_t n : {10u, 5000u}) {
+    SCOPED_TRACE(n);
+    const std::uint32_t now = r->visu.shownStamp;
+    std::vector<std::uint32_t> stamps;
+    for (std::uint32_t i = 0; i < n; ++i)
+      stamps.push_back(now - 2 * n + 2 * i);
+    load(stamps);
+    const auto graph = points(VISU_GRAPH), lanes = points(VISU_ALRM);
+    ASSERT_FALSE(graph.empty());
+    ASSERT_FALSE(lanes.empty());
+    for (int k = 0; k < 50; ++k)
+      ASSERT_EQ(tick(), 0) << k;
+    for (const auto &[drawn, now] : {std::pair{graph, points(VISU_GRAPH)}, std::pair{lanes, points(VISU_ALRM)}}) {
+      ASSERT_EQ(now.size(), drawn.size());
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(now[i].first, drawn[i].first) << "plot " << i;
+        EXPECT_EQ(now[i].second, drawn[i].second + 50) << "plot " << i;
+      }
+    }
+  }
+}
+
 TEST_F(PaviVisu, TheCursorPicksTheSampleItStandsOn) {
   make(1, 3, 80);
   load({1000, 1150, 1300}, 10.0f);

@@ -19,6 +19,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/cursors.h>
 #include <qxm/ui/events.h>
+#include <qxm/ui/kinds.h>
 #include <qxm/ui/ui.h>
 
 #include <cmath>
@@ -533,6 +534,18 @@ int visuIsLineIndexValid(int lane, const DeviceConfig *r) {
   return 1;
 }
 
+namespace {
+// A plot drawn whole holds exactly the recording's points; without room the next tick's
+// appended point would move all of them to larger storage, a cost that follows the
+// recording's length. Half the recording again (and a little for short ones) is room for
+// the ticks until the next whole drawing. Room only: a plot that cannot have it is appended
+// to all the same.
+void keepRoom(int panel, int graph, int plot, int count) {
+  if (plot > 0)
+    ReserveGraphPlotPoints(panel, graph, plot, count + count / 2 + 64);
+}
+} // namespace
+
 void visuPlotStatus(DeviceConfig *r) {
   const int count = r->visu.history.count();
   const int p = r->win.VISU;
@@ -548,6 +561,7 @@ void visuPlotStatus(DeviceConfig *r) {
     r->visu.drawn.lanes[k] =
         PlotXY(p, VISU_ALRM, r->visu.plot.data() + count, r->visu.lanes.data(), count, VAL_UNSIGNED_INTEGER,
                VAL_UNSIGNED_SHORT_INTEGER, VAL_FAT_LINE, VAL_NO_POINT, VAL_SOLID, 1, 0x0000FF);
+    keepRoom(p, VISU_ALRM, r->visu.drawn.lanes[k], count);
   }
 }
 
@@ -573,6 +587,7 @@ void visuPlotTrace(DeviceConfig *r, int trace, double &minimum, double &maximum)
   }
   r->visu.drawn.traces[row] = PlotXY(p, VISU_GRAPH, r->visu.plot.data() + count, y, count, VAL_UNSIGNED_INTEGER,
                                      VAL_FLOAT, VAL_THIN_LINE, VAL_NO_POINT, VAL_SOLID, 1, colour);
+  keepRoom(p, VISU_GRAPH, r->visu.drawn.traces[row], count);
 }
 
 void visuPlotTraces(DeviceConfig *r) {

@@ -125,6 +125,19 @@ bool History::load(const char *buffer, std::size_t bufferBytes, int n) {
   if (static_cast<std::size_t>(n) > bufferBytes / recordSize_)
     return false;
   std::vector<char> fresh, freshSide;
+  // Storage for the records that will follow, beyond the room the history counts: a loaded
+  // history holds exactly its count, so otherwise the first append after a load would move
+  // every record to larger storage (a long recording's first tick paying for all of it). Half
+  // the count again and a block, within the cap; without that storage the load goes on.
+  int room = n + n / 2 + growBy_;
+  if (cap_ > 0 && room > cap_)
+    room = cap_;
+  if (roomLimit_ >= 0 && room > roomLimit_)
+    room = roomLimit_ > n ? roomLimit_ : n;
+  try {
+    fresh.reserve(bytesOf(room));
+  } catch (const std::exception &) {
+  }
   try {
     fresh.assign(buffer, buffer + bytesOf(n));
     freshSide.assign(static_cast<std::size_t>(n) * sideSize_, 0);
