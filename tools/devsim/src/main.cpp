@@ -339,8 +339,9 @@ int main(int argc, char **argv) {
   }
   std::fflush(stdout);
 
-  // Never destroyed: idle workers may still wait on it while the program returns.
-  auto *workers = new Workers(sim);
+  // Never destroyed: idle workers may still wait on it while the program returns. Held by a
+  // static so that it stays reachable to the end (a leak checker at exit does not count it).
+  static Workers *const workers = new Workers(sim);
   bool stdinOpen = true;
   std::string pending;
   while (!g_stop) {
