@@ -44,6 +44,7 @@ protected:
     EXPECT_EQ(DeviceGetParsFromPanel(kKivType, 1, QXM_PARAM_SET, b.data(), kDeviceDataVersion), 0);
     return b;
   }
+
 public:
   // The bytes of b that differ from a: "@offset a->b" each.
   static std::string differing(const std::vector<char> &a, const std::vector<char> &b) {
@@ -63,8 +64,8 @@ struct Block {
   const char *name;
   int reg, count;
 };
-constexpr Block kBlocks[] = {{"measurement", 2200, 16}, {"means", 2600, 64},  {"I/O slots", 2300, 200},
-                             {"limits", 2700, 256},     {"logic", 3100, 817}, {"logger", 4100, 48},
+constexpr Block kBlocks[] = {{"measurement", 2200, 16}, {"means", 2600, 64},    {"I/O slots", 2300, 200},
+                             {"limits", 2700, 256},     {"logic", 3100, 817},   {"logger", 4100, 48},
                              {"displays", 4400, 400},   {"float map", 6200, 60}};
 
 TEST_P(KivTake, ATakeAfterAReadGivesTheSetReadAndASaveKeepsTheDevicesBlocks) {

@@ -182,16 +182,24 @@ TEST_F(OstraUntouchedWindow, AMeanOnTheMeterOfAnInputTheLoggerGaveUpStaysAsTheDe
 
 // The analog output at I/O 8 set on the device with its middle point off the line of its ends
 // (X1 40 between 0 and 100, the linear box still set): a read and a SAVE leave its block as the
-// device holds it, with the notebook opened before the read or only after it.
+// device holds it, with the notebook opened before the read or only after it, and with the
+// read's own save loaded before the SAVE.
 TEST_F(OstraUntouchedWindow, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
-  for (const bool openFirst : {true, false}) {
-    SCOPED_TRACE(openFirst);
+  enum Way { kOpenFirst, kOpenAfter, kLoadOwnSave };
+  for (const Way way : {kOpenFirst, kOpenAfter, kLoadOwnSave}) {
+    SCOPED_TRACE(way);
     ASSERT_EQ(sim->command("set 3 hold 2353 0 0x4220"), "ok"); // X1 := 40
     const std::string block = regs(2350, 20);
-    if (openFirst)
+    if (way == kOpenFirst)
       open();
     ASSERT_EQ(DeviceGetParsData(4, FullAddr(0)), 0);
-    if (!openFirst)
+    if (way == kLoadOwnSave) {
+      const std::string file = (folder / "anout.txt").string();
+      ASSERT_EQ(DeviceSaveParsFile(4, 0, file.c_str()), 0);
+      int parType = -1;
+      ASSERT_EQ(DeviceLoadParsFile(4, 0, file.c_str(), &parType), 0);
+    }
+    if (way != kOpenFirst)
       open();
     const std::vector<long> before = image();
     sim->clearLog();

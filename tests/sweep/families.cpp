@@ -471,14 +471,16 @@ Family kiv() {
   // analog input, 2640 16 -> 0 and 2652 6 -> 0 after slot 2 became an analog output).
   // Not a fault either: the one-edit step undoes its edit by loading the set saved before it,
   // and no parameter file carries the clock synchronisation words or the Ethernet settings
-  // (only the NTP servers can be edited over TCP): an edit there stays in the record after the
-  // file is loaded and is written (seed 880011, step 173: CETHER/NTP2 typed, 4907-4908 0 ->
-  // 65535; seed 880022, step 10229: CCLOCK/SYNC picked, 1553 15 -> 11).
+  // (only the NTP servers can be edited over TCP; on the serial line the gateway too): an edit
+  // there stays in the record after the file is loaded and is written (seed 880011, step 173:
+  // CETHER/NTP2 typed, 4907-4908 0 -> 65535; seed 880022, step 10229: CCLOCK/SYNC picked, 1553
+  // 15 -> 11; serial line, seed 5150, step 2214: CETHER/GATEWAY typed "5", 4904 49320 -> 257).
   f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142},
                     {"mean entries of a module the fitting change took away", 0, 2599, 2622},
                     {"mean entries of a module the fitting change took away", 0, 2631, 2654},
                     {"clock synchronisation words, which no parameter file carries", 0, 1553, 1557},
                     {"NTP servers, which no parameter file carries", 0, 4905, 4908},
+                    {"the gateway, which no parameter file carries", 0, 4903, 4904},
                     // The read's logic check clears a path's relay flags (REL1 0x04, REL2 0x08
                     // of its follow byte) once the device's options lose the relays (0x40), as
                     // the logic page takes it (seed 880066, step 6853: options 0x0000, 3803 10 ->
