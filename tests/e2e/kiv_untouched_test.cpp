@@ -362,6 +362,34 @@ TEST_F(KivOneEdit, TheFirstSaveOfADeliveryDeviceChangesNothing) {
   EXPECT_THAT(changed(before, image(3, blocks)), ::testing::IsEmpty());
 }
 
+// Slot 1's first analog output set on the device with its middle point off the line of its
+// ends (6144 between 0 and 16384, the linear box still set): a read and a save leave the block
+// as the device holds it, so does the read's file saved and loaded again, and a settling time
+// typed on the output's page changes only its own word; an edit of the characteristic itself
+// brings the linear rule back.
+TEST_F(KivOneEdit, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
+  const std::pair<int, int> slot1[] = {{2420, 20}};
+  set(3, 2424, "6144");
+  auto device = image(3, slot1);
+  open();
+  save();
+  EXPECT_THAT(changed(device, image(3, slot1)), ::testing::IsEmpty());
+  const std::string file = (folder / "anout.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  save();
+  EXPECT_THAT(changed(device, image(3, slot1)), ::testing::IsEmpty());
+  edit(pageOf("CANOUT"), CANOUT_ID_FILT1, 0.5f);
+  save();
+  EXPECT_THAT(changed(device, image(3, slot1)), ::testing::ElementsAre("2429: 10 -> 500"));
+  // An edit of the characteristic (the output's end point) puts the middle point of a linear
+  // channel on the line of its ends again.
+  edit(pageOf("CANOUT"), CANOUT_ID_Y12, 10.0f);
+  save();
+  EXPECT_EQ(image(3, slot1).at(2424), 8192);
+}
+
 // The device's slots 1 and 2 exchanged their modules (analog output and analog input), each
 // with a block of its own kind the device holds: a read takes those blocks, and a save with
 // nothing edited gives them back; so does the way back.

@@ -168,7 +168,11 @@ void quantityBounds(const DeviceConfig *r, const KivAnOutChannel &c, int *lo, in
   }
 }
 
-void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c) {
+// applyLinear: whether the linear rule runs (a linear or square channel's middle point on the
+// line of its ends). Only an edit of the characteristic brings it: a block as it came from the
+// device or a file, or taken with its characteristic unedited, keeps a middle point off that
+// line beside either flag, since the device drives its output by the three points.
+void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c, bool applyLinear) {
   const int yLow = devinfo::cdevinfoIsHwBipolar(moduleByte(r, slot)) ? -16384 : 0;
   int lo = 0, hi = 0;
   quantityBounds(r, c, &lo, &hi);
@@ -181,13 +185,22 @@ void checkChannel(DeviceConfig *r, int slot, KivAnOutChannel &c) {
   between(c.y[1], c.y[0], c.y[2]);
   if (!cmeasValid(meastypeView(*r), c.measType, c.measOffset))
     c.measType = c.measOffset = 0;
-  LinearOut(c);
+  if (applyLinear)
+    LinearOut(c);
   InverseOut(c);
   // Step counts the rings can show (a device or a file may hold any value in the nibbles); a
   // square law has none below.
   const int low = (c.flags & kAnoutSquare) ? 0 : std::min(anoutLowSteps(c), kAnoutMaxLimitSteps);
   const int high = std::min(anoutHighSteps(c), kAnoutMaxLimitSteps);
   c.flags = static_cast<std::uint16_t>((c.flags & 0x00FF) | low << 8 | high << 12);
+}
+
+void checkSlot(DeviceConfig *record, int slot, bool applyLinear) {
+  for (int ch = 0; ch < 2; ++ch) {
+    KivAnOutChannel c = canoutChannel(record, slot, ch);
+    checkChannel(record, slot, c, applyLinear);
+    canoutStoreChannel(record, slot, ch, c);
+  }
 }
 
 } // namespace
@@ -201,11 +214,7 @@ void canoutCheckLimits(DeviceConfig *record, int slot) {
   }
   if (!validSlot(slot))
     return;
-  for (int ch = 0; ch < 2; ++ch) {
-    KivAnOutChannel c = canoutChannel(record, slot, ch);
-    checkChannel(record, slot, c);
-    canoutStoreChannel(record, slot, ch, c);
-  }
+  checkSlot(record, slot, false);
 }
 
 // ---- buffer ----
@@ -278,6 +287,19 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control) {
   canoutStoreChannel(r, slot, ch, c);
   if (is(control, k.meas))
     SetDefaultCurve(r, slot, ch);
+}
+
+// Whether a commit of this control edits a channel's characteristic: its quantity, a point,
+// or the linear, square or inverse box.
+bool editsCharacteristic(int control) {
+  for (const CanoutChannelControls &k : kCanoutChannels) {
+    if (is(control, k.meas) || is(control, k.lin) || is(control, k.quad) || is(control, k.inv))
+      return true;
+    for (int i = 0; i < 3; ++i)
+      if (is(control, k.x[i]) || is(control, k.y[i]))
+        return true;
+  }
+  return false;
 }
 
 // Fills the plot of a channel (px: quantity in its display unit, py: output in mA or V) and
@@ -416,7 +438,7 @@ int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
     return 0;
   takeChannel(record, slot, 0, control);
   takeChannel(record, slot, 1, control);
-  canoutCheckLimits(record, slot);
+  checkSlot(record, slot, editsCharacteristic(control));
   return 0;
 }
 
