@@ -653,12 +653,18 @@ Family sorn() {
   // values) after those points comes back with them held to the new range (seed 880055, step
   // 455: position 1's points -1150/1150 -> -124.2/124.2; seed 880033, step 4390: limit 1's
   // thresholds 253 -> 34.1).
+  // Nor the logic outputs' reset sources on a digital input the fitting took away: the logic
+  // check after every read makes them constant 0 and clears the outputs' latch flags with them,
+  // as on Ostra (seed 50881972, step 21822: 5154 257 -> 0, 5155 2570 -> 65278 after the I/O
+  // position 2 no longer held a digital input).
   const char *range = "points and thresholds held to their quantity's nominal range";
   f.knownChanged = {{range, 0, 4021, 4026},
                     {range, 0, 4041, 4046},
                     {range, 0, 4061, 4066},
                     {range, 0, 4081, 4086},
-                    {range, 0, 4207, 4238}};
+                    {range, 0, 4207, 4238},
+                    {"logic outputs' latch flags, cleared with a reset source the fitting took away", 0, 5154, 5154},
+                    {"logic outputs' reset sources on a digital input the fitting took away", 0, 5155, 5155}};
   // The read's checks clear the limits and float-map entries on a quantity the device's
   // network form or firmware does not measure, and the next write sends the cleared ones
   // (seed 626618757, step 41635: limit 1 on U1N and map entries U1N, U2N, U3N after the

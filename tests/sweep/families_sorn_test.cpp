@@ -58,4 +58,27 @@ TEST(SweepFamilies, ASornCodeClearedIsExcusedOnlyWhereTheDevicesFormOrFirmwareCa
   }
 }
 
+// The logic outputs' reset sources the read's check makes constant 0 once the fitting took
+// their digital input away, with the outputs' latch flags: passed over; the logic block's word
+// before them is not.
+TEST(SweepFamilies, ASornLogicResetSourceTheFittingTookAwayIsAKnownChange) {
+  const sweep::Family *sorn = sweep::familyNamed("sorn");
+  ASSERT_TRUE(sorn);
+  const struct {
+    const char *changed;
+    bool known;
+  } cases[] = {
+      {"hold 5154: 257 -> 0, hold 5155: 2570 -> 65278", true},
+      {"hold 5155: 2570 -> 65278", true},
+      {"hold 5153: 1 -> 0", false},
+      {"hold 5154: 257 -> 0, hold 5153: 1 -> 0", false},
+  };
+  for (const auto &c : cases) {
+    sweep::Failure f;
+    f.property = "one edit, its own change: the edit undone and written leaves the device as it was";
+    f.detail = std::string("registers before -> after: ") + c.changed;
+    EXPECT_EQ(sweep::knownEditFault(*sorn, f), c.known) << c.changed;
+  }
+}
+
 } // namespace
