@@ -1,6 +1,7 @@
 // The input page: commits on CMEAS and what they leave in the record and on the page.
 #include "fixture.h"
 
+#include "qxm/pavi/panels/climit_panel.h"
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/pages/meas.h"
 
@@ -237,6 +238,25 @@ TEST_F(PaviInputPage, CodesTheRingsCannotShowStayTheRecords) {
 } // namespace
 
 namespace {
+
+// A settling time typed above a quarter of the gradient period: the period follows it at once
+// (at least four settling times), the limit page shows the period kept, and the set the pages
+// give is the record's, so a write then a read gives back what was written.
+TEST_F(PaviInputPage, ASettlingTimeTypedMovesTheGradientPeriodTheLimitPageShows) {
+  r->pars.gradientTime = 4.0f;
+  in().settlingTime = 1.0f;
+  pv::configSetParsToPanel(r, nullptr, 0);
+  enter(CMEAS_TSET, 2.5f);
+  ASSERT_GT(in().settlingTime, 1.0f);
+  EXPECT_GE(r->pars.gradientTime, 4.0f * in().settlingTime);
+  double shown = 0;
+  GetCtrlVal(r->win.CLIMIT, CLIMIT_GRADTIME, &shown);
+  EXPECT_FLOAT_EQ(static_cast<float>(shown), r->pars.gradientTime);
+  pv::PaviParameterImage held{}, taken{};
+  pv::configSetParsToBuffer(r, &held);
+  pv::configGetParsFromPanel(r, &taken);
+  EXPECT_EQ(std::memcmp(held.bytes, taken.bytes, sizeof held.bytes), 0);
+}
 
 // A range end shown in another temperature unit comes back as stored when nothing was typed
 // (there and back is not exact in single precision, and every show and take moved it one

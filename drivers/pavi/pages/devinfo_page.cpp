@@ -203,8 +203,14 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     coutCheckLimits(r);
     coutSetConfigToPanel(r);
   } else if (control == CDEVINFO_HIVOLT) {
+    // The input's option moves the least settling time, which bounds the gradient period and
+    // the limit and alarm delays: their rules follow, and their pages show what is kept.
     cmeasCheckLimits(r);
+    climitCheckLimits(r);
+    calarmCheckLimits(r);
     cmeasSetConfigToPanel(r);
+    climitSetConfigToPanel(r);
+    calarmSetConfigToPanel(r);
   } else if (control == CDEVINFO_SSR) {
     cmeterCheckMeterLimits(r);
     calarmCheckLimits(r);

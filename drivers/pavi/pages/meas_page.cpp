@@ -413,6 +413,9 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
 
   cmeasCheckLimits(record);
   cmatrixCheckLimits(record);
+  // The settling time bounds the gradient period as well as the delays: the limit rules run
+  // with the alarm rules, so the limit page shown below holds what a write sends.
+  climitCheckLimits(record);
   calarmCheckLimits(record);
   coutCheckLimits(record);
   ctableSetConfigToPanel(record);
