@@ -12,6 +12,7 @@
 #include "qxm/pavi/core/pavi.h"
 #include "qxm/pavi/core/page_util.h"
 
+#include <qxm/drivercore/ring.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -156,7 +157,7 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     // program's language lacks the words it is built of) stays the record's until the user
     // picks one: taken from the ring, "off" became E1 and the zoom was taken against E1's range.
     const int held = record->pars.matrixFunction[o] & 0x8F;
-    if (!(panel == c.panel && control == c.matrix) && !ringShows(c.panel, c.matrix, held))
+    if (!(panel == c.panel && control == c.matrix) && !drivercore::ringLists(c.panel, c.matrix, held))
       code = static_cast<unsigned char>(held);
     record->pars.matrixFunction[o] = static_cast<std::uint8_t>((code & 0xBF) | (checked(c.panel, c.absVal) ? 0x40 : 0));
   }

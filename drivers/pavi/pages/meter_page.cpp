@@ -12,6 +12,7 @@
 #include "qxm/pavi/core/paramtext.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/ring.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -129,7 +130,7 @@ void cmeterGetConfigFromPanel(DeviceConfig *r, int control) {
   // value as soon as the page was built, so a record with its notebook built saved and wrote
   // another set than the same record never opened, and a set came back from its own file
   // changed.
-  const auto keeps = [&](int ring, int value) { return control != ring && !ringShows(p, ring, value); };
+  const auto keeps = [&](int ring, int value) { return control != ring && !drivercore::ringLists(p, ring, value); };
   if (keeps(CMETER_SOURCE, old.source))
     s.source = old.source;
   if (keeps(CMETER_MODE, old.mode))

@@ -134,8 +134,7 @@ void cmetersCreateAttribute(DeviceConfig &r, int panel, int control, int meter) 
   // it was taken as that, and a save with nothing edited rewrote the meter's attribute. A
   // meter without one (0, as a type just given has) shows the first item, which the read takes.
   const int held = (r.p.meters.meterAttr[meter] >> 4) & 15;
-  int index = -1;
-  if (held != 0 && (GetIndexFromValue(panel, control, &index, held) < 0 || index < 0)) {
+  if (held != 0 && !drivercore::ringLists(panel, control, held)) {
     char text[fw::kLanguageTextSize];
     cmeanGetAttributeString(held, text, 1);
     InsertListItem(panel, control, -1, text[0] ? text : std::to_string(held).c_str(), held);

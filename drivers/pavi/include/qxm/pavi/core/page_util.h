@@ -18,12 +18,6 @@ inline float floatValue(int panel, int ctrl) {
 inline bool checked(int panel, int ctrl) { return intValue(panel, ctrl) != 0; }
 inline void show(int panel, int ctrl, bool visible) { SetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, visible ? 1 : 0); }
 inline void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }
-// Whether the ring has an item of that value.
-inline bool ringShows(int panel, int ring, int value) {
-  int n = 0, index = -1;
-  GetNumListItems(panel, ring, &n);
-  return n > 0 && GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0;
-}
 // Selects the ring item of that value; a value the ring lacks leaves no item selected.
 inline void selectValue(int panel, int ring, int value) {
   int index = -1;

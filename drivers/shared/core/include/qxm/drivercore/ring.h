@@ -7,12 +7,17 @@
 
 namespace qxm::drivercore {
 
+// Whether the ring lists an item of that value.
+template <class T> bool ringLists(int panel, int ring, T value) {
+  int index = -1;
+  return GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0;
+}
+
 // A ring lists only the values it offers. A stored value it does not list (from a device or
 // a file) stays as it is unless the commit came from this very ring, where the user picked
 // another item; a listed value is read as the ring holds it.
 template <class T> T ringReadBack(int panel, int ring, int committed, T stored) {
-  int index = -1;
-  if (ring != committed && (GetIndexFromValue(panel, ring, &index, stored) < 0 || index < 0))
+  if (ring != committed && !ringLists(panel, ring, stored))
     return stored;
   T value = stored;
   if (GetCtrlVal(panel, ring, &value) < 0)
