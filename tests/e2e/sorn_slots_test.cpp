@@ -45,18 +45,7 @@ protected:
     EXPECT_EQ(DeviceDispParPanel(deviceType(), FullAddr(0), 0), 0);
     return GetActivePanel();
   }
-  // The control panel laid over the page's slot at this top (10: the upper, 260: the lower).
-  static int controlAt(int page, int top) {
-    for (int h = 1; h < 20000; ++h) {
-      int parent = 0, t = -1;
-      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) < 0 || parent != page)
-        continue;
-      GetPanelAttribute(h, ATTR_TOP, &t);
-      if (t == top)
-        return h;
-    }
-    return -1;
-  }
+  static int controlAt(int page, int top) { return sornControlAt(page, top); }
   static std::string name(int panel) {
     char n[32] = "";
     GetPanelAttribute(panel, ATTR_CONSTANT_NAME, n);

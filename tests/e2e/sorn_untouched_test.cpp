@@ -9,7 +9,10 @@
 #include "plugin.h"
 #include "system_hooks.h"
 
+#include "qxm/sorn/core/notebook.h"
+#include "qxm/sorn/panels/canout.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/cdio.h"
 #include "sorn_host.h"
 #include "qxm/control_named.h"
 
@@ -34,9 +37,18 @@ protected:
   int cconf = 0;
   void open() {
     openDeviceInHostWindow();
+    showNotebook();
+  }
+  // The notebook of the device already open in the host window.
+  void showNotebook() {
     ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
     cconf = GetActivePanel();
     ASSERT_GT(cconf, 0);
+  }
+  // The analog output control at I/O 1 (the upper slot of the page "I/O 1,2").
+  int anout1() {
+    EXPECT_EQ(SetActiveTabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_1_2), 0);
+    return sornControlAt(tabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_1_2), 10);
   }
   void save() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
@@ -117,6 +129,59 @@ TEST_F(SornUntouched, ASaveKeepsLimitThresholdsTheTableShowsScaled) {
   open();
   save();
   EXPECT_EQ(regs(4200, 40), before);
+}
+
+// The analog output at I/O 1 set on the device with its middle point off the line of its ends
+// (X1 100 between -1150 and 1150, the linear box still set), and a copy at I/O 2 whose curve
+// flags say neither linear nor square with its middle point on that line: a read and a SAVE
+// leave both blocks as the device holds them, with the notebook opened before the read or
+// only after it, and with the read's own save loaded before the SAVE.
+TEST_F(SornUntouched, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
+  enum Way { kOpenFirst, kOpenAfter, kLoadOwnSave };
+  openDeviceInHostWindow();
+  for (const Way way : {kOpenFirst, kOpenAfter, kLoadOwnSave}) {
+    SCOPED_TRACE(way);
+    ASSERT_EQ(sim->command("set 3 hold 4023 0 0x42C8"), "ok"); // I/O 1: X1 := 100
+    ASSERT_EQ(sim->command("set 3 hold 4039 0"), "ok");        // I/O 2: curve flags 0
+    const std::string before = ioBlocks();
+    if (way == kOpenFirst)
+      showNotebook();
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    if (way == kLoadOwnSave) {
+      const std::string file = (folder / "sorn_anout.txt").string();
+      ASSERT_EQ(DeviceSaveParsFile(kSornType, 0, file.c_str()), 0);
+      int parType = -1;
+      ASSERT_EQ(DeviceLoadParsFile(kSornType, 0, file.c_str(), &parType), 0);
+    }
+    if (way != kOpenFirst)
+      showNotebook();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+    ASSERT_EQ(ui.commit(cconf, sn::CCONF_ID_OK), 0);
+  }
+}
+
+// The same output: a settling time typed (270 ms) changes only its own word, the points stay
+// as the device holds them; a tick of the linear box, an edit of the characteristic, puts the
+// middle point on the line of the ends.
+TEST_F(SornUntouched, ASettlingTimeTypedKeepsTheAnalogOutputsPoints) {
+  ASSERT_EQ(sim->command("set 3 hold 4023 0 0x42C8"), "ok"); // X1 := 100
+  std::vector<long> block = words(4020, 20);
+  ASSERT_EQ(block.size(), 20u);
+  open();
+  const int anout = anout1();
+  ASSERT_GT(anout, 0);
+  ASSERT_EQ(ui.setValue(anout, sn::CANOUT_ID_FILT, 270u), 0);
+  ASSERT_EQ(ui.commit(anout, sn::CANOUT_ID_FILT), 0);
+  save();
+  block[14] = 270;
+  EXPECT_EQ(words(4020, 20), block);
+
+  ASSERT_EQ(ui.setValue(anout, sn::CANOUT_ID_LIN, 1), 0);
+  ASSERT_EQ(ui.commit(anout, sn::CANOUT_ID_LIN), 0);
+  save();
+  block[4] = block[5] = 0; // X1 := 0
+  EXPECT_EQ(words(4020, 20), block);
 }
 
 // A SornF, which may emulate the SornS (bit 15 of the measurement flags, the device page's box).
