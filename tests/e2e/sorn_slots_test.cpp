@@ -148,6 +148,22 @@ TEST_F(SornSlots, AQuantityTheInverseBoxAndTheDirectionButtonReachTheDevice) {
   EXPECT_THAT(printed, ::testing::Not(HasSubstr("id=\"0_3\"></p>"))) << "the quantity has a name";
 }
 
+// The meter-pulse output at I/O 4 with the device's own default exponent 1, which its ring
+// does not offer: the control shows it as stored, and a SAVE leaves the block.
+TEST_F(SornSlots, AnOutputShowsAnExponentItsRingDoesNotOfferAsStored) {
+  ASSERT_EQ(sim->command("set 3 hold 4124 2 2048 500 0x8201 100"), "ok");
+  const std::vector<long> block = words(4125, 5);
+  const int cconf = openNotebook();
+  ASSERT_GT(cconf, 0);
+  ASSERT_EQ(SetActiveTabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_3_4), 0);
+  const int io4 = controlAt(tabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_3_4), 260);
+  ASSERT_GT(io4, 0);
+  ASSERT_EQ(name(io4), "CDOUT");
+  EXPECT_EQ(integer(io4, sn::CDOUT_ID_V), 1);
+  save(cconf);
+  EXPECT_EQ(words(4125, 5), block);
+}
+
 class SornSquare : public SornSlots {
 protected:
   const char *profile() const override { return "sorn_slots_square"; }

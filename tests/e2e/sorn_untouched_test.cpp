@@ -244,6 +244,31 @@ TEST_F(SornUntouched, AnInputFunctionTheRingDoesNotListIsWrittenBackAsRead) {
   }
 }
 
+// Position 2's input holds values its rings do not offer: a function (0, not used, or 5) and,
+// as a meter input, the device's own default exponent 1. Read into the open notebook, the
+// control shows each as stored (it showed another item of the ring), and a SAVE leaves the
+// block as the device holds it.
+TEST_F(SornUntouched, AnInputShowsAValueItsRingDoesNotOfferAsStored) {
+  open();
+  const struct {
+    const char *block;
+    int ring, shown;
+  } cases[] = {{"0 0 1 0x0101 30", sn::CDIN_ID_FUNC, 0},
+               {"5 0 1 0x0101 30", sn::CDIN_ID_FUNC, 5},
+               {"2 0x03C8 1000 0x0201 50", sn::CDIN_ID_V, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.block);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 4119 ") + c.block), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const int input = sornControlAt(ioPage34(), 10);
+    ASSERT_GT(input, 0);
+    EXPECT_EQ(integer(input, c.ring), c.shown);
+    const std::string before = ioBlocks();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+  }
+}
+
 // Position 2's input with the flags a device delivers (function 0, flags 0x64: bits the page
 // does not show, and the clock-synchronisation bit without that function), and with other bits
 // beside the page's: read into the open notebook and saved with nothing edited, the device

@@ -98,7 +98,7 @@ void cdoutSetConfigToControl(IoCtrlInfo &info) {
   SetCtrlVal(panel, CDOUT_METER, static_cast<int>(d.unitCode));
   SetCtrlVal(panel, CDOUT_LEN, static_cast<int>(d.time));
   SetCtrlVal(panel, CDOUT_PULSE, static_cast<int>(d.pulseValue));
-  SetCtrlVal(panel, CDOUT_V, static_cast<int>(d.exponent));
+  ioctrl::showExponent(panel, CDOUT_V, d.exponent);
   int unit = 0;
   CtrlImportSetScaledVal(*r, 1.0f, d.unitCode, &unit);
   char unitText[fw::kUnitTextSize] = "";
