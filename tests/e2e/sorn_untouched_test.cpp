@@ -269,6 +269,30 @@ TEST_F(SornUntouched, AnInputShowsAValueItsRingDoesNotOfferAsStored) {
   }
 }
 
+// An output holds a function its ring does not offer: 3 (a later firmware's) at I/O 4, the
+// meter pulse (2) at the relay I/O 6. Read into the open notebook, the control shows it as
+// stored, and a SAVE leaves the blocks as the device holds them.
+TEST_F(SornUntouched, AnOutputShowsAFunctionItsRingDoesNotOfferAsStored) {
+  open();
+  const struct {
+    const char *set;
+    const char *page;
+    int top, function;
+  } cases[] = {{"set 3 hold 4124 3 0 1 0x8101 128", "CIO_3_4", 260, 3},
+               {"set 3 hold 4134 2 0 1 0x8201 128", "CIO_5_6", 260, 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.set);
+    ASSERT_EQ(sim->command(c.set), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const int output = sornControlAt(page(c.page), c.top);
+    ASSERT_GT(output, 0);
+    EXPECT_EQ(integer(output, sn::CDOUT_ID_FUNCTION), c.function);
+    const std::string before = ioBlocks();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+  }
+}
+
 // Position 2's input with the flags a device delivers (function 0, flags 0x64: bits the page
 // does not show, and the clock-synchronisation bit without that function), and with other bits
 // beside the page's: read into the open notebook and saved with nothing edited, the device

@@ -135,13 +135,19 @@ TEST_F(DigitalControls, RelaysOfferNoMeterPulsesAndNoDirection) {
     EXPECT_EQ(visible(h, sn::CDOUT_SETIN), !relay);
     EXPECT_EQ(text(h, sn::CDOUT_STRIO), "I/O " + std::to_string(p + 1));
   }
-  // A relay holding meter pulses (from a file) keeps them until a commit on the control.
+  // A relay holding meter pulses (from a file) shows and keeps them, through the read before a
+  // write too, until a commit on the control.
   block(4) = {2, 2048, 10, 0, 0x82, 100};
   show(4);
+  EXPECT_EQ(itemValues(handle(4), sn::CDOUT_FUNCTION), (std::vector<int>{0, 1, 2}));
+  int shown = -1;
+  GetCtrlVal(handle(4), sn::CDOUT_FUNCTION, &shown);
+  EXPECT_EQ(shown, 2);
+  sn::cmoduleGetConfigFromPanel(*r, 4);
   EXPECT_EQ(block(4).function, 2);
   ASSERT_EQ(ui.setValue(handle(4), sn::CDOUT_LEN, 120), 0);
   ASSERT_EQ(ui.commit(handle(4), sn::CDOUT_LEN), 0);
-  EXPECT_EQ(block(4).function, 0) << "the function the ring shows";
+  EXPECT_EQ(block(4).function, 0) << "dropped by the commit";
   EXPECT_EQ(block(4).time, 120);
 }
 
