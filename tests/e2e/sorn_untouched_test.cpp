@@ -184,6 +184,18 @@ TEST_F(SornUntouched, ASettlingTimeTypedKeepsTheAnalogOutputsPoints) {
   EXPECT_EQ(words(4020, 20), block);
 }
 
+// The LEDs' function masks hold bits above the twelve functions the page has boxes for (set
+// by another program or a later firmware): read into the open notebook and saved with nothing
+// edited, the LED block stays as the device holds it (the read before the write cleared them).
+TEST_F(SornUntouched, TheLedMasksBitsWithoutABoxAreWrittenBackAsRead) {
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 5099 0xF008 0x2002"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string before = regs(5100, 34);
+  save();
+  EXPECT_EQ(regs(5100, 34), before);
+}
+
 // A SornF, which may emulate the SornS (bit 15 of the measurement flags, the device page's box).
 class SornFUntouched : public SornUntouched {
 protected:
