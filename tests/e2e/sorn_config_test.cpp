@@ -218,4 +218,21 @@ TEST_F(SornConfig, AMeanAttributeTheListLacksIsShownAsStored) {
   EXPECT_EQ(words(4181, 1), std::vector<long>{0x0104}); // entry 3 as it was, entry 4 import
 }
 
+// The device's means are synchronised by I/O 4, which holds a digital output, not an input
+// (set by another program): the page shows the source as stored, and a SAVE leaves it.
+TEST_F(SornConfig, AMeanSynchronisationTheListLacksIsShownAsStored) {
+  ASSERT_EQ(sim->command("set 3 hold 4177 4"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string before = regs(4160, 28);
+  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+  const int cconf = GetActivePanel();
+  const int means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
+  ASSERT_GT(means, 0);
+  unsigned short shown = 0;
+  GetCtrlVal(means, sn::CMEAN_ID_SYNC1, &shown);
+  EXPECT_EQ(shown, 4);
+  save(cconf);
+  EXPECT_EQ(regs(4160, 28), before);
+}
+
 } // namespace

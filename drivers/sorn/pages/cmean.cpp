@@ -384,6 +384,15 @@ void cmeanSetConfigToPanel(DeviceConfig &r) {
     return;
   const SornMeanPars &m = r.p.mean;
   cmeanCreateSyncList(r, p, CMEAN_SYNC1);
+  // A source that names no digital input (from a device or a file) is shown as an item of its
+  // own, named as the printout names it, which the read keeps until the user picks another.
+  if (!drivercore::ringLists(p, CMEAN_SYNC1, static_cast<unsigned short>(m.meanSync))) {
+    char word[fw::kLanguageTextSize] = "";
+    fw::cviGetLanguageString(LW(385), word, -1, 0);
+    char text[fw::kLanguageTextSize + 16];
+    std::snprintf(text, sizeof text, "%s %d", word, m.meanSync);
+    InsertListItem(p, CMEAN_SYNC1, -1, text, static_cast<unsigned short>(m.meanSync));
+  }
   cmeanCreateMeasTypes(r);
   cmeanCreateMeanAttributes(r);
   char count[16];
