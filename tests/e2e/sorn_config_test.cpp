@@ -186,4 +186,53 @@ TEST_F(SornConfig, MeansLimitAndLogicReachTheDeviceAndComeBack) {
   EXPECT_EQ(confirm, 0);
 }
 
+// The device's mean of P (entry 2) holds an attribute P does not offer (4, inductive), its
+// mean of I (entry 1) none at all (0): the page shows each as stored and a SAVE leaves the
+// block as the device holds it; P picked for the first free entry starts at the first
+// attribute its list offers, which the page shows and the SAVE writes.
+TEST_F(SornConfig, AMeanAttributeTheListLacksIsShownAsStored) {
+  ASSERT_EQ(sim->command("set 3 hold 4179 0x0400"), "ok"); // entry 1: 0, entry 2: 4
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string before = regs(4160, 28);
+  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+  const int cconf = GetActivePanel();
+  const int means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
+  ASSERT_GT(means, 0);
+  EXPECT_EQ(integer(means, sn::CMEAN_ID_ATTR11), 0);
+  EXPECT_EQ(integer(means, sn::CMEAN_ID_ATTR12), 4);
+  const auto label = [means](int ring) {
+    int shown = -1;
+    std::string l;
+    GetCtrlIndex(means, ring, &shown);
+    GetLabelFromIndex(means, ring, shown, &l);
+    return l;
+  };
+  EXPECT_EQ(label(sn::CMEAN_ID_ATTR12), label(sn::CMEAN_ID_ATTR13)) << "entry 3, Q, is inductive";
+  save(cconf);
+  EXPECT_EQ(regs(4160, 28), before);
+
+  ASSERT_EQ(ui.setValue(means, sn::CMEAN_ID_MEAN14, 0x10D), 0);
+  ASSERT_EQ(ui.commit(means, sn::CMEAN_ID_MEAN14), 0);
+  EXPECT_EQ(integer(means, sn::CMEAN_ID_ATTR14), 1);
+  save(cconf);
+  EXPECT_EQ(words(4181, 1), std::vector<long>{0x0104}); // entry 3 as it was, entry 4 import
+}
+
+// The device's means are synchronised by I/O 4, which holds a digital output, not an input
+// (set by another program): the page shows the source as stored, and a SAVE leaves it.
+TEST_F(SornConfig, AMeanSynchronisationTheListLacksIsShownAsStored) {
+  ASSERT_EQ(sim->command("set 3 hold 4177 4"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string before = regs(4160, 28);
+  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+  const int cconf = GetActivePanel();
+  const int means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
+  ASSERT_GT(means, 0);
+  unsigned short shown = 0;
+  GetCtrlVal(means, sn::CMEAN_ID_SYNC1, &shown);
+  EXPECT_EQ(shown, 4);
+  save(cconf);
+  EXPECT_EQ(regs(4160, 28), before);
+}
+
 } // namespace

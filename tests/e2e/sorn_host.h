@@ -25,6 +25,20 @@ namespace {
 // not visible from the host's process.
 enum { kCpwOk = 2, kCpwCancel, kCpwBox, kCpwUser, kCpwPassword };
 
+// The control panel laid over an I/O page's slot at this top (10: the upper, 260: the lower);
+// -1 when none.
+inline int sornControlAt(int page, int top) {
+  for (int h = 1; h < 20000; ++h) {
+    int parent = 0, t = -1;
+    if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) < 0 || parent != page)
+      continue;
+    GetPanelAttribute(h, ATTR_TOP, &t);
+    if (t == top)
+      return h;
+  }
+  return -1;
+}
+
 class SornHostTest : public DeviceHostTest {
 protected:
   int deviceType() const override { return 65288; }

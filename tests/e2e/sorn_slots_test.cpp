@@ -45,18 +45,7 @@ protected:
     EXPECT_EQ(DeviceDispParPanel(deviceType(), FullAddr(0), 0), 0);
     return GetActivePanel();
   }
-  // The control panel laid over the page's slot at this top (10: the upper, 260: the lower).
-  static int controlAt(int page, int top) {
-    for (int h = 1; h < 20000; ++h) {
-      int parent = 0, t = -1;
-      if (GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent) < 0 || parent != page)
-        continue;
-      GetPanelAttribute(h, ATTR_TOP, &t);
-      if (t == top)
-        return h;
-    }
-    return -1;
-  }
+  static int controlAt(int page, int top) { return sornControlAt(page, top); }
   static std::string name(int panel) {
     char n[32] = "";
     GetPanelAttribute(panel, ATTR_CONSTANT_NAME, n);
@@ -157,6 +146,22 @@ TEST_F(SornSlots, AQuantityTheInverseBoxAndTheDirectionButtonReachTheDevice) {
   EXPECT_THAT(printed, HasSubstr("id=\"1_9\">-20.00 mA</p>"));
   EXPECT_THAT(printed, HasSubstr("Var</p>")) << "Q's unit: " << printed;
   EXPECT_THAT(printed, ::testing::Not(HasSubstr("id=\"0_3\"></p>"))) << "the quantity has a name";
+}
+
+// The meter-pulse output at I/O 4 with the device's own default exponent 1, which its ring
+// does not offer: the control shows it as stored, and a SAVE leaves the block.
+TEST_F(SornSlots, AnOutputShowsAnExponentItsRingDoesNotOfferAsStored) {
+  ASSERT_EQ(sim->command("set 3 hold 4124 2 2048 500 0x8201 100"), "ok");
+  const std::vector<long> block = words(4125, 5);
+  const int cconf = openNotebook();
+  ASSERT_GT(cconf, 0);
+  ASSERT_EQ(SetActiveTabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_3_4), 0);
+  const int io4 = controlAt(tabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_3_4), 260);
+  ASSERT_GT(io4, 0);
+  ASSERT_EQ(name(io4), "CDOUT");
+  EXPECT_EQ(integer(io4, sn::CDOUT_ID_V), 1);
+  save(cconf);
+  EXPECT_EQ(words(4125, 5), block);
 }
 
 class SornSquare : public SornSlots {

@@ -9,7 +9,10 @@
 #include "plugin.h"
 #include "system_hooks.h"
 
+#include "qxm/sorn/core/notebook.h"
+#include "qxm/sorn/panels/canout.h"
 #include "qxm/sorn/panels/cconf.h"
+#include "qxm/sorn/panels/cdio.h"
 #include "sorn_host.h"
 #include "qxm/control_named.h"
 
@@ -34,9 +37,18 @@ protected:
   int cconf = 0;
   void open() {
     openDeviceInHostWindow();
+    showNotebook();
+  }
+  // The notebook of the device already open in the host window.
+  void showNotebook() {
     ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
     cconf = GetActivePanel();
     ASSERT_GT(cconf, 0);
+  }
+  // The analog output control at I/O 1 (the upper slot of the page "I/O 1,2").
+  int anout1() {
+    EXPECT_EQ(SetActiveTabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_1_2), 0);
+    return sornControlAt(tabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_1_2), 10);
   }
   void save() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
@@ -119,6 +131,71 @@ TEST_F(SornUntouched, ASaveKeepsLimitThresholdsTheTableShowsScaled) {
   EXPECT_EQ(regs(4200, 40), before);
 }
 
+// The analog output at I/O 1 set on the device with its middle point off the line of its ends
+// (X1 100 between -1150 and 1150, the linear box still set), and a copy at I/O 2 whose curve
+// flags say neither linear nor square with its middle point on that line: a read and a SAVE
+// leave both blocks as the device holds them, with the notebook opened before the read or
+// only after it, and with the read's own save loaded before the SAVE.
+TEST_F(SornUntouched, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
+  enum Way { kOpenFirst, kOpenAfter, kLoadOwnSave };
+  openDeviceInHostWindow();
+  for (const Way way : {kOpenFirst, kOpenAfter, kLoadOwnSave}) {
+    SCOPED_TRACE(way);
+    ASSERT_EQ(sim->command("set 3 hold 4023 0 0x42C8"), "ok"); // I/O 1: X1 := 100
+    ASSERT_EQ(sim->command("set 3 hold 4039 0"), "ok");        // I/O 2: curve flags 0
+    const std::string before = ioBlocks();
+    if (way == kOpenFirst)
+      showNotebook();
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    if (way == kLoadOwnSave) {
+      const std::string file = (folder / "sorn_anout.txt").string();
+      ASSERT_EQ(DeviceSaveParsFile(kSornType, 0, file.c_str()), 0);
+      int parType = -1;
+      ASSERT_EQ(DeviceLoadParsFile(kSornType, 0, file.c_str(), &parType), 0);
+    }
+    if (way != kOpenFirst)
+      showNotebook();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+    ASSERT_EQ(ui.commit(cconf, sn::CCONF_ID_OK), 0);
+  }
+}
+
+// The same output: a settling time typed (270 ms) changes only its own word, the points stay
+// as the device holds them; a tick of the linear box, an edit of the characteristic, puts the
+// middle point on the line of the ends.
+TEST_F(SornUntouched, ASettlingTimeTypedKeepsTheAnalogOutputsPoints) {
+  ASSERT_EQ(sim->command("set 3 hold 4023 0 0x42C8"), "ok"); // X1 := 100
+  std::vector<long> block = words(4020, 20);
+  ASSERT_EQ(block.size(), 20u);
+  open();
+  const int anout = anout1();
+  ASSERT_GT(anout, 0);
+  ASSERT_EQ(ui.setValue(anout, sn::CANOUT_ID_FILT, 270u), 0);
+  ASSERT_EQ(ui.commit(anout, sn::CANOUT_ID_FILT), 0);
+  save();
+  block[14] = 270;
+  EXPECT_EQ(words(4020, 20), block);
+
+  ASSERT_EQ(ui.setValue(anout, sn::CANOUT_ID_LIN, 1), 0);
+  ASSERT_EQ(ui.commit(anout, sn::CANOUT_ID_LIN), 0);
+  save();
+  block[4] = block[5] = 0; // X1 := 0
+  EXPECT_EQ(words(4020, 20), block);
+}
+
+// The LEDs' function masks hold bits above the twelve functions the page has boxes for (set
+// by another program or a later firmware): read into the open notebook and saved with nothing
+// edited, the LED block stays as the device holds it (the read before the write cleared them).
+TEST_F(SornUntouched, TheLedMasksBitsWithoutABoxAreWrittenBackAsRead) {
+  open();
+  ASSERT_EQ(sim->command("set 3 hold 5099 0xF008 0x2002"), "ok");
+  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+  const std::string before = regs(5100, 34);
+  save();
+  EXPECT_EQ(regs(5100, 34), before);
+}
+
 // A SornF, which may emulate the SornS (bit 15 of the measurement flags, the device page's box).
 class SornFUntouched : public SornUntouched {
 protected:
@@ -173,6 +250,55 @@ TEST_F(SornUntouched, AnInputFunctionTheRingDoesNotListIsWrittenBackAsRead) {
     SCOPED_TRACE(function);
     ASSERT_EQ(sim->command(std::string("set 3 hold 4119 ") + function + " 0 1 0x0101 30"), "ok");
     ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const std::string before = ioBlocks();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+  }
+}
+
+// Position 2's input holds values its rings do not offer: a function (0, not used, or 5) and,
+// as a meter input, the device's own default exponent 1. Read into the open notebook, the
+// control shows each as stored (it showed another item of the ring), and a SAVE leaves the
+// block as the device holds it.
+TEST_F(SornUntouched, AnInputShowsAValueItsRingDoesNotOfferAsStored) {
+  open();
+  const struct {
+    const char *block;
+    int ring, shown;
+  } cases[] = {{"0 0 1 0x0101 30", sn::CDIN_ID_FUNC, 0},
+               {"5 0 1 0x0101 30", sn::CDIN_ID_FUNC, 5},
+               {"2 0x03C8 1000 0x0201 50", sn::CDIN_ID_V, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.block);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 4119 ") + c.block), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const int input = sornControlAt(ioPage34(), 10);
+    ASSERT_GT(input, 0);
+    EXPECT_EQ(integer(input, c.ring), c.shown);
+    const std::string before = ioBlocks();
+    save();
+    EXPECT_EQ(ioBlocks(), before);
+  }
+}
+
+// An output holds a function its ring does not offer: 3 (a later firmware's) at I/O 4, the
+// meter pulse (2) at the relay I/O 6. Read into the open notebook, the control shows it as
+// stored, and a SAVE leaves the blocks as the device holds them.
+TEST_F(SornUntouched, AnOutputShowsAFunctionItsRingDoesNotOfferAsStored) {
+  open();
+  const struct {
+    const char *set;
+    const char *page;
+    int top, function;
+  } cases[] = {{"set 3 hold 4124 3 0 1 0x8101 128", "CIO_3_4", 260, 3},
+               {"set 3 hold 4134 2 0 1 0x8201 128", "CIO_5_6", 260, 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.set);
+    ASSERT_EQ(sim->command(c.set), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const int output = sornControlAt(page(c.page), c.top);
+    ASSERT_GT(output, 0);
+    EXPECT_EQ(integer(output, sn::CDOUT_ID_FUNCTION), c.function);
     const std::string before = ioBlocks();
     save();
     EXPECT_EQ(ioBlocks(), before);

@@ -271,6 +271,10 @@ TEST_F(AnalogOutput, TheCheckLeavesNothingForASecondCheck) {
 TEST_F(AnalogOutput, ATypedValueOfNoNumberKeepsTheBlock) {
   open();
   const int h = handle();
+  // A linear block, which an edit of a point leaves linear (the default block's flags 0 with
+  // its middle point on the line turn linear at the first such edit).
+  block().curveFlags = io::kCurveLinear;
+  sn::cmoduleSetConfigToPanel(*r, 1);
   for (int *control : {&sn::CANOUT_X0, &sn::CANOUT_X1, &sn::CANOUT_Y0, &sn::CANOUT_Y1, &sn::CANOUT_Y2, &sn::CANOUT_OFFS,
                        &sn::CANOUT_GAIN})
     for (const double typed : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {

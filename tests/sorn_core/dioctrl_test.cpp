@@ -135,18 +135,25 @@ TEST_F(DigitalControls, RelaysOfferNoMeterPulsesAndNoDirection) {
     EXPECT_EQ(visible(h, sn::CDOUT_SETIN), !relay);
     EXPECT_EQ(text(h, sn::CDOUT_STRIO), "I/O " + std::to_string(p + 1));
   }
-  // A relay holding meter pulses (from a file) keeps them until a commit on the control.
+  // A relay holding meter pulses (from a file) shows and keeps them, through the read before a
+  // write too, until a commit on the control.
   block(4) = {2, 2048, 10, 0, 0x82, 100};
   show(4);
+  EXPECT_EQ(itemValues(handle(4), sn::CDOUT_FUNCTION), (std::vector<int>{0, 1, 2}));
+  int shown = -1;
+  GetCtrlVal(handle(4), sn::CDOUT_FUNCTION, &shown);
+  EXPECT_EQ(shown, 2);
+  sn::cmoduleGetConfigFromPanel(*r, 4);
   EXPECT_EQ(block(4).function, 2);
   ASSERT_EQ(ui.setValue(handle(4), sn::CDOUT_LEN, 120), 0);
   ASSERT_EQ(ui.commit(handle(4), sn::CDOUT_LEN), 0);
-  EXPECT_EQ(block(4).function, 0) << "the function the ring shows";
+  EXPECT_EQ(block(4).function, 0) << "dropped by the commit";
   EXPECT_EQ(block(4).time, 120);
 }
 
-// The default pulse exponent 1 is no item of the exponent ring (0, 3, 6, 9): it stays through
-// commits of other controls and a read of the panel, until the user picks an item on the ring.
+// The default pulse exponent 1 is no item of the exponent ring (0, 3, 6, 9): shown as an item
+// of its own, it stays through commits of other controls and a read of the panel, until the
+// user picks an item on the ring.
 TEST_F(DigitalControls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
   const struct {
     int position, ring, other, otherValue;
@@ -156,6 +163,9 @@ TEST_F(DigitalControls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
     const int h = handle(c.position);
     ASSERT_EQ(block(c.position).exponent, 1);
     show(c.position);
+    int shown = -1;
+    GetCtrlVal(h, c.ring, &shown);
+    EXPECT_EQ(shown, 1) << "an item of its own";
     ASSERT_EQ(ui.setValue(h, c.other, c.otherValue), 0);
     ASSERT_EQ(ui.commit(h, c.other), 0);
     sn::cmoduleGetConfigFromPanel(*r, c.position);
@@ -163,6 +173,7 @@ TEST_F(DigitalControls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
     ASSERT_EQ(ui.setValue(h, c.ring, 6), 0);
     ASSERT_EQ(ui.commit(h, c.ring), 0);
     EXPECT_EQ(block(c.position).exponent, 6) << "picked on the ring";
+    EXPECT_EQ(itemValues(h, c.ring), (std::vector<int>{9, 6, 3, 0})) << "its own item gone";
     ASSERT_EQ(ui.setValue(h, c.ring, 3), 0); // an offered exponent reads as the ring holds it
     sn::cmoduleGetConfigFromPanel(*r, c.position);
     EXPECT_EQ(block(c.position).exponent, 3);
@@ -277,6 +288,11 @@ TEST_F(DigitalControls, AnInputShowsWhatItsFunctionAndTypeNeed) {
     EXPECT_FALSE(visible(h, sn::CDIN_INTERVAL));
     EXPECT_TRUE(visible(h, sn::CDIN_SETOUT));
   }
+  // The ring offers the functions 1-4, and a held function it does not offer (5, the last
+  // case) as an item of its own, which goes with the next show of an offered one.
+  EXPECT_EQ(itemValues(h, sn::CDIN_FUNC), (std::vector<int>{1, 2, 3, 4, 5}));
+  block(2).function = 1;
+  show(2);
   EXPECT_EQ(itemValues(h, sn::CDIN_FUNC), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(text(h, sn::CDIN_STRIO), "I/O 3");
 }

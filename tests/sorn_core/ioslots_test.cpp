@@ -3,6 +3,7 @@
 // what a failed read, a removed record or a closed notebook leave behind.
 #include "fixture.h"
 
+#include <qxm/io/analog.h>
 #include <qxm/io/control.h>
 #include <qxm/sorn/core/notebook.h>
 #include <qxm/sorn/pages/canout.h>
@@ -272,6 +273,10 @@ TEST_F(IoSlots, DefaultsFollowTheKind) {
   EXPECT_EQ(r->p.io[5].anout.measType, 0);
   EXPECT_EQ(r->p.io[5].anout.x[2], 100.0f);
   EXPECT_EQ(r->p.io[5].anout.gain, 100.0f);
+  // Each with its middle point on the line of its ends, so linear, as the linear rule makes a
+  // default curve (the check of a read keeps the flags it finds).
+  for (int p : {2, 3, 5})
+    EXPECT_EQ(r->p.io[p].anout.curveFlags, qxm::io::kCurveLinear) << p;
 }
 
 TEST_F(IoSlots, TheDirectionButtonTurnsAnInputIntoAnOutputAndBack) {

@@ -201,16 +201,25 @@ TEST_F(MeanPage, PrintoutTexts) {
   for (int i = 2; i < 16; ++i)
     all += "---, ";
   EXPECT_EQ(std::string(text), all);
-  // One entry as its ring shows it: the attribute of a quantity that has attributes, the
-  // ring's first item for a value it does not list, "---" for a quantity without any.
+  // One entry as its ring shows it: the attribute of a quantity that has attributes, a value
+  // the quantity does not offer as the ring's item of its own (its text, else its number),
+  // "---" for a quantity without any and for a free entry.
   r->p.mean.meanType[0] = 0x10E; // active power L1
   r->p.mean.meanType[1] = 0x10E;
   r->p.mean.meanType[2] = 0x101;
+  r->p.mean.meanType[3] = 0x10E;
+  r->p.mean.meanAttr[3] = sn::kMeanAttrCapacitive;
   sn::cmeanGetParamValue(*r, 4, 0, text);
   EXPECT_STREQ(text, "Abgabe");
   sn::cmeanGetParamValue(*r, 4, 1, text);
-  EXPECT_STREQ(text, "Bezug");
+  EXPECT_STREQ(text, "0");
   sn::cmeanGetParamValue(*r, 4, 2, text);
+  EXPECT_STREQ(text, "---");
+  char capacitive[400];
+  sn::cmeanGetAttributeString(sn::kMeanAttrCapacitive, capacitive);
+  sn::cmeanGetParamValue(*r, 4, 3, text);
+  EXPECT_STREQ(text, capacitive);
+  sn::cmeanGetParamValue(*r, 4, 4, text);
   EXPECT_STREQ(text, "---");
   sn::cmeanGetParamValue(*r, 7, -1, text);
   EXPECT_STREQ(text, "");

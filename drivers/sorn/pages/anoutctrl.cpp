@@ -108,7 +108,7 @@ void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a) {
   io::canoutSetDefaultCurve(a, device);
 }
 
-void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a) {
+void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule rule) {
   // This family's devices keep a middle output point on an end of the range.
   RecordOutput device(&r);
   // One pass may leave work for the next: ends clamped onto one value are spread over the
@@ -120,7 +120,7 @@ void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a) {
   // bound only guards against a float that never settles.
   for (int pass = 0; pass < 8; ++pass) {
     const SornAnOutPars before = a;
-    io::canoutCheckLimitsOnce(a, device, io::MiddleOnEnd::Keep);
+    io::canoutCheckLimitsOnce(a, device, io::MiddleOnEnd::Keep, rule);
     if (before.y[0] == before.y[2])
       canoutSetCurveType(a);
     if (std::memcmp(&before, &a, sizeof a) == 0)
@@ -314,8 +314,16 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
   SornAnOutPars &a = pars(info);
   // The flags take only the box that changed. The square law, which the panel does not offer,
   // stays through every read but one about the curve's kind or its middle point, and a new
-  // quantity's default curve.
-  int flags = 0;
+  // quantity's default curve. A read that edits no part of the characteristic (the settling
+  // time, the range extension, a trim, the read before a write) keeps the linear bit too, and
+  // its check keeps the middle point where the block has it: the device drives its output by
+  // the three points, whatever the flags say, so a middle point off the line of the ends
+  // beside the linear bit, or on it without, is written back as it came.
+  const bool characteristic =
+      control > 0 && (control == CANOUT_MEAS || control == CANOUT_LIN || control == CANOUT_QUAD ||
+                      control == CANOUT_INV || control == CANOUT_X0 || control == CANOUT_X1 || control == CANOUT_X2 ||
+                      control == CANOUT_Y0 || control == CANOUT_Y1 || control == CANOUT_Y2);
+  int flags = characteristic ? 0 : a.curveFlags & io::kCurveLinear;
   if (control > 0 && control == CANOUT_QUAD)
     flags = io::intVal(panel, CANOUT_QUAD, 0) ? io::kCurveSquare : io::kCurveLinear;
   else if (control > 0 && control == CANOUT_INV)
@@ -353,7 +361,7 @@ void canoutGetConfigFromControl(IoCtrlInfo &info, int control) {
     a.curveFlags &= static_cast<std::uint8_t>(~io::kCurveLinear);
     io::canoutLinearOut(a);
   }
-  canoutCheckLimits(*r, a);
+  canoutCheckLimits(*r, a, characteristic ? io::LinearRule::Apply : io::LinearRule::Keep);
   CtrlImportUpdateControlParameters(*r, info.position);
 }
 

@@ -120,14 +120,18 @@ void cledSetCheckBoxValues(int panel, int mask, const int controls[kLedFunctions
     SetCtrlVal(panel, controls[n], (mask >> n) & 1 ? 1 : 0);
 }
 
-void cledGetConfigFromPanel(DeviceConfig &r, int) {
+void cledGetConfigFromPanel(DeviceConfig &r, int control) {
   const int p = page(r);
   if (!p)
     return;
   SornLedConfig &l = r.p.led;
-  // Bits 12-15 have no box: an edit clears them.
-  l.functionMaskA = static_cast<std::uint16_t>(cledGetCheckBoxValues(p, cledGetChkListA()) & kFunctionBits);
-  l.functionMaskB = static_cast<std::uint16_t>(cledGetCheckBoxValues(p, cledGetChkListB()) & kFunctionBits);
+  // Bits 12-15 have no box: an edit on the page clears them, the read of the whole notebook
+  // (control 0, before a write or a save) keeps them as they were read or loaded.
+  const std::uint16_t keep = control > 0 ? 0 : static_cast<std::uint16_t>(~kFunctionBits);
+  l.functionMaskA = static_cast<std::uint16_t>((cledGetCheckBoxValues(p, cledGetChkListA()) & kFunctionBits) |
+                                               (l.functionMaskA & keep));
+  l.functionMaskB = static_cast<std::uint16_t>((cledGetCheckBoxValues(p, cledGetChkListB()) & kFunctionBits) |
+                                               (l.functionMaskB & keep));
   const int fields[2] = {CLED_STRLEDA, CLED_STRLEDB};
   for (int led = 0; led < 2; ++led) {
     std::string typed;

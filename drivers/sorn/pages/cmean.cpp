@@ -30,6 +30,28 @@ static_assert(2 * kMeanRegisters == sizeof(SornMeanPars));
 
 int page(const DeviceConfig &r) { return r.panel(SLOT_CMEAN); }
 
+// Whether the attribute list of a quantity offers that code, and the first code it offers.
+bool attributeOffered(int measType, int code) {
+  const int mask = cmeanGetAttributeMask(measType >> 8, measType & 0xFF);
+  if (mask == 31)
+    return code == kMeanAttrNone;
+  return (code == kMeanAttrImport || code == kMeanAttrExport || code == kMeanAttrInductive ||
+          code == kMeanAttrCapacitive) &&
+         (mask & code) != 0;
+}
+int firstAttribute(int measType) {
+  for (int bit : {kMeanAttrImport, kMeanAttrExport, kMeanAttrInductive, kMeanAttrCapacitive})
+    if (attributeOffered(measType, bit))
+      return bit;
+  return kMeanAttrNone;
+}
+// The text of an attribute code; a code without one by its number.
+void attributeText(int code, char *text, int capital) {
+  cmeanGetAttributeString(code, text, capital);
+  if (!text[0])
+    std::snprintf(text, fw::kLanguageTextSize, "%d", code);
+}
+
 void setCharacterSet(int panel, int control) {
   SetCtrlAttribute(panel, control, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
 }
@@ -172,25 +194,12 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     return 0;
   }
   if (index == 4 && subIndex >= 0 && subIndex < kMeanEntries) {
-    const int code = m.meanType[subIndex];
-    const int mask = cmeanGetAttributeMask(code >> 8, code & 0xFF);
-    if (mask == 31) {
+    // A free entry's ring offers "---" alone; an entry in use shows its attribute, one its
+    // quantity does not offer as an item of its own.
+    if (m.meanType[subIndex] == 0)
       std::snprintf(S, kText, "---");
-      return 0;
-    }
-    // The ring lists the attributes the quantity allows; a value it does not list shows as
-    // its first item.
-    int shown = 0;
-    for (int bit : {kMeanAttrImport, kMeanAttrExport, kMeanAttrInductive, kMeanAttrCapacitive})
-      if (mask & bit) {
-        if (!shown)
-          shown = bit;
-        if (bit == m.meanAttr[subIndex]) {
-          shown = bit;
-          break;
-        }
-      }
-    cmeanGetAttributeString(shown, S);
+    else
+      attributeText(m.meanAttr[subIndex], S, 0);
     return 0;
   }
   if (index == 5) {
@@ -317,7 +326,16 @@ void cmeanCreateAttributeListControl(int panel, int control, int measType, int c
 void cmeanCreateAttribute(DeviceConfig &r, int control, int entry) {
   if (page(r) < 0 || entry < 0 || entry >= kMeanEntries)
     return;
-  cmeanCreateAttributeListControl(page(r), control, r.p.mean.meanType[entry]);
+  const int type = r.p.mean.meanType[entry], held = r.p.mean.meanAttr[entry];
+  cmeanCreateAttributeListControl(page(r), control, type);
+  // An attribute of an entry in use that its quantity does not offer (from a device or a
+  // file) is shown as an item of its own, which the page's read keeps until the user picks
+  // another: shown as the first item, the page showed another value than the one written.
+  if (type != 0 && !attributeOffered(type, held)) {
+    char text[fw::kLanguageTextSize];
+    attributeText(held, text, 0);
+    InsertListItem(page(r), control, -1, text, held);
+  }
 }
 
 void cmeanCreateMeanAttributes(DeviceConfig &r) {
@@ -366,6 +384,15 @@ void cmeanSetConfigToPanel(DeviceConfig &r) {
     return;
   const SornMeanPars &m = r.p.mean;
   cmeanCreateSyncList(r, p, CMEAN_SYNC1);
+  // A source that names no digital input (from a device or a file) is shown as an item of its
+  // own, named as the printout names it, which the read keeps until the user picks another.
+  if (!drivercore::ringLists(p, CMEAN_SYNC1, static_cast<unsigned short>(m.meanSync))) {
+    char word[fw::kLanguageTextSize] = "";
+    fw::cviGetLanguageString(LW(385), word, -1, 0);
+    char text[fw::kLanguageTextSize + 16];
+    std::snprintf(text, sizeof text, "%s %d", word, m.meanSync);
+    InsertListItem(p, CMEAN_SYNC1, -1, text, static_cast<unsigned short>(m.meanSync));
+  }
   cmeanCreateMeasTypes(r);
   cmeanCreateMeanAttributes(r);
   char count[16];
@@ -398,9 +425,14 @@ void cmeanGetConfigFromPanel(DeviceConfig &r, int control) {
   bool quantity = false;
   for (int i = 0; i < kMeanEntries; ++i) {
     const int q = *kCmeanQuantityRings[i];
-    m.meanType[i] = static_cast<std::uint16_t>(drivercore::ringReadBack<int>(p, q, control, m.meanType[i]));
+    const int type = drivercore::ringReadBack<int>(p, q, control, m.meanType[i]);
     m.meanAttr[i] =
         static_cast<std::uint8_t>(drivercore::ringReadBack<int>(p, *kCmeanAttributeRings[i], control, m.meanAttr[i]));
+    // A quantity the user just picked keeps an attribute it offers, else starts at the first
+    // it offers, as its ring then shows.
+    if (control > 0 && control == q && type != 0 && type != m.meanType[i] && !attributeOffered(type, m.meanAttr[i]))
+      m.meanAttr[i] = static_cast<std::uint8_t>(firstAttribute(type));
+    m.meanType[i] = static_cast<std::uint16_t>(type);
     quantity = quantity || (control > 0 && control == q);
   }
   m.meanSync = drivercore::ringReadBack<unsigned short>(p, CMEAN_SYNC1, control, m.meanSync);

@@ -17,6 +17,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/io/analog.h>
 #include <qxm/io/import.h>
 #include <qxm/io/panel.h>
 #include <qxm/ui/ui.h>
@@ -129,7 +130,12 @@ void cmoduleSetDefaultValue(DeviceConfig &r, int position) {
                                                      &canoutDefault4};
   eachPosition(position, [&](int p) {
     switch (kindOf(r, p)) {
-    case devinfo::kIoAnalogOut: r.p.io[p].anout = p < 4 ? *kByPosition[p] : canoutDefault; break;
+    case devinfo::kIoAnalogOut:
+      r.p.io[p].anout = p < 4 ? *kByPosition[p] : canoutDefault;
+      // A default curve has its middle point on the line of its ends: the linear rule makes it
+      // linear here, since the check of a read or a take keeps the flags a block holds.
+      io::canoutLinearOut(r.p.io[p].anout);
+      break;
     case devinfo::kIoDigitalIn: digital(r, p) = cdinDefault; break;
     case devinfo::kIoDigitalOut: digital(r, p) = cdoutDefault; break;
     default: break;

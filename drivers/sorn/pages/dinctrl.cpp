@@ -65,6 +65,12 @@ void cdinCreateFunctionList(const IoCtrlInfo &info) {
   SetCtrlAttribute(info.panel, CDIN_FUNC, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());
   for (int function = 1; function <= 4; ++function)
     InsertListItem(info.panel, CDIN_FUNC, -1, cdidGetFunctionString(function).c_str(), function);
+  // A function the ring does not offer (0, not used, as a device delivers an input, or a later
+  // firmware's) is shown as an item of its own, named as the printout names it; the read keeps
+  // it until the user picks one.
+  const int held = const_cast<IoCtrlInfo &>(info).block<SornDigitalPars>().function;
+  if (held < 1 || held > 4)
+    InsertListItem(info.panel, CDIN_FUNC, -1, cdidGetFunctionString(held).c_str(), held);
 }
 
 void cdinVisibleControls(IoCtrlInfo &info) {
@@ -87,7 +93,7 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   const int panel = info.panel;
   SornDigitalPars &d = pars(info);
   cdinSetFontSizes(info);
-  SetCtrlVal(panel, CDIN_V, static_cast<int>(d.exponent));
+  ioctrl::showExponent(panel, CDIN_V, d.exponent);
   CtrlImportGetDinFunction(*r, info.position);
   cdinCreateFunctionList(info);
   cdinVisibleControls(info);

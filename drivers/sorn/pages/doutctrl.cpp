@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace qxm::sorn {
 namespace fw = framework;
@@ -60,6 +61,14 @@ void cdoutCreateFunctionList(const IoCtrlInfo &info) {
   InsertListItem(info.panel, CDOUT_FUNCTION, -1, io::word(406).c_str(), 1);
   if (!doutIsRelais(info))
     InsertListItem(info.panel, CDOUT_FUNCTION, -1, io::word(857).c_str(), 2);
+  // A function the ring does not offer (the meter pulse on a relay, a later firmware's) is
+  // shown as an item of its own, which the read keeps until the user picks one: read from the
+  // ring, every take made it the ring's shown item and a SAVE wrote "not used".
+  const int held = const_cast<IoCtrlInfo &>(info).block<SornDigitalPars>().function;
+  if (!(held == 0 || held == 1 || (held == 2 && !doutIsRelais(info)))) {
+    const std::string label = held == 2 ? io::word(857) : std::to_string(held);
+    InsertListItem(info.panel, CDOUT_FUNCTION, -1, label.c_str(), held);
+  }
 }
 
 void doutCreateMeasTypeList(const IoCtrlInfo &info, const DeviceConfig &r) {
@@ -98,7 +107,7 @@ void cdoutSetConfigToControl(IoCtrlInfo &info) {
   SetCtrlVal(panel, CDOUT_METER, static_cast<int>(d.unitCode));
   SetCtrlVal(panel, CDOUT_LEN, static_cast<int>(d.time));
   SetCtrlVal(panel, CDOUT_PULSE, static_cast<int>(d.pulseValue));
-  SetCtrlVal(panel, CDOUT_V, static_cast<int>(d.exponent));
+  ioctrl::showExponent(panel, CDOUT_V, d.exponent);
   int unit = 0;
   CtrlImportSetScaledVal(*r, 1.0f, d.unitCode, &unit);
   char unitText[fw::kUnitTextSize] = "";
@@ -127,7 +136,11 @@ void cdoutGetConfigFromControl(IoCtrlInfo &info, int control) {
     return;
   const int panel = info.panel;
   SornDigitalPars &d = pars(info);
-  d.function = static_cast<std::uint16_t>(io::intVal(panel, CDOUT_FUNCTION, d.function));
+  d.function = static_cast<std::uint16_t>(drivercore::ringReadBack<int>(panel, CDOUT_FUNCTION, control, d.function));
+  // A relay gives no meter pulses: a commit on its control drops the function it holds from
+  // the device or a file; the read before a write keeps it.
+  if (control > 0 && doutIsRelais(info) && d.function == 2)
+    d.function = 0;
   if (control > 0 && control == CDOUT_FUNCTION)
     CtrlImportSetDoutFunction(*r, info.position, d.function);
   else if (control > 0 && control == CDOUT_METER)

@@ -8,6 +8,7 @@
 
 #include <qxm/ui/ui.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace qxm::sorn::ioctrl {
@@ -70,6 +71,23 @@ void deferredSwap(void *request) { io::ioCtrlRunSwap(kSwap, request); }
 
 void postSwap(const io::IoCtrlInfo &info, bool toOutput) {
   PostDeferredCall(deferredSwap, io::ioCtrlSwapRequest(info, toOutput));
+}
+
+void showExponent(int panel, int ring, int exponent) {
+  const auto offered = [](int e) { return e == 0 || e == 3 || e == 6 || e == 9; };
+  int count = 0;
+  GetNumListItems(panel, ring, &count);
+  for (int i = count - 1; i >= 0; --i) {
+    int value = 0;
+    if (GetValueFromIndex(panel, ring, i, &value) >= 0 && !offered(value))
+      DeleteListItem(panel, ring, i, 1);
+  }
+  if (!offered(exponent)) {
+    char text[24];
+    std::snprintf(text, sizeof text, "10^%d", exponent);
+    InsertListItem(panel, ring, -1, text, exponent);
+  }
+  SetCtrlVal(panel, ring, exponent);
 }
 
 } // namespace qxm::sorn::ioctrl

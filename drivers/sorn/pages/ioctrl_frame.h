@@ -30,5 +30,11 @@ int callback(int panel, int control, int event, int eventData1, int eventData2, 
 // The swap to the other direction, once the current callback has returned.
 void postSwap(const io::IoCtrlInfo &info, bool toOutput);
 
+// Shows a counting exponent on its ring, which offers 0, 3, 6 and 9 by their prefixes: any
+// other exponent (the device's own default 1) as an item of its own ("10^1"), which the
+// control's read keeps until the user picks an offered one; shown as another item, the page
+// showed another exponent than the one written.
+void showExponent(int panel, int ring, int exponent);
+
 } // namespace ioctrl
 } // namespace qxm::sorn

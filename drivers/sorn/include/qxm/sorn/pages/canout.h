@@ -6,6 +6,7 @@
 // record). The segment is chosen by the order of the end points (input ends one way, output
 // ends the other), not by the inverse bit, so an inverted Sorn curve maps as the device maps
 // it. All in single precision.
+#include <qxm/io/analog.h>
 #include <qxm/io/control.h>
 
 #include "qxm/sorn/pages/cmodule.h"
@@ -37,8 +38,11 @@ void canoutSetDefaultCurve(const DeviceConfig &r, SornAnOutPars &a);
 // Repairs the block against the quantity's measuring range and the output range: distinct
 // ends, points within the ranges, middle points between the ends, a valid quantity, filter
 // at most 60000 ms, each extension nibble at most 4 (none below for a square law), offset
-// -10 ... 10 and gain 90 ... 110 %.
-void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a);
+// -10 ... 10 and gain 90 ... 110 %. The linear rule (a linear or square curve's middle point on
+// the line of its ends, a middle point on that line makes the curve linear) runs only with
+// LinearRule::Apply, for an edit of the characteristic; a block as it came from the device or
+// a file keeps its middle point and its flags.
+void canoutCheckLimits(const DeviceConfig &r, SornAnOutPars &a, io::LinearRule rule = io::LinearRule::Keep);
 // The control's own defaults for a position (its quantity for 0-3); the reserved word stays.
 void anoutGetDefaultParameters(SornAnOutPars &a, int position);
 // The curve and range extension texts of the printout ("-5% ... 10%"; steps above 4 as their
