@@ -390,6 +390,25 @@ TEST_F(KivOneEdit, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
   EXPECT_EQ(image(3, slot1).at(2424), 8192);
 }
 
+// Slot 4's digital outputs pulse meters as a device configured for it holds them: the active
+// energy at 0.5 per Wh, the low-tariff inductive reactive energy at 0.00012345 per Wh with
+// 50 ms pulses, the low-tariff meter of slot 2's first analog input at 1234.5 per Wh. Each page
+// shows its rate in the meter's prefixed unit; a read and a save leave the slot's registers as
+// they were.
+TEST_F(KivOneEdit, DigitalOutputsPulsingMetersStayAsTheDeviceHoldsThem) {
+  const auto words = [](float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return std::to_string(bits & 0xFFFF) + " " + std::to_string(bits >> 16);
+  };
+  set(3, 2480, "0 7 0 " + words(0.5f) + " 513 0 7 16 " + words(0.00012345f) + " 562 0 8 30 " + words(1234.5f) + " 517");
+  const std::pair<int, int> slot4[] = {{2480, 20}};
+  const auto device = image(3, slot4);
+  open();
+  save();
+  EXPECT_THAT(changed(device, image(3, slot4)), ::testing::IsEmpty());
+}
+
 // The device's slots 1 and 2 exchanged their modules (analog output and analog input), each
 // with a block of its own kind the device holds: a read takes those blocks, and a save with
 // nothing edited gives them back; so does the way back.
