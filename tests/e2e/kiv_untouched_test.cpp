@@ -120,6 +120,36 @@ TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLogger
   EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
 }
 
+// A's set loaded into B, never read (sync source 0, a pulse interval of 3600 s and trim 1234
+// on the device); on B's Ethernet page a time server typed and the clock's synchronisation from
+// it ticked: the save writes the sync source chosen, and the clock's other words stay B's.
+TEST_F(KivUntouched, ASyncSourceChosenOnTheEthernetPageOfADeviceNeverReadIsWritten) {
+  enterDevices();
+  set(4, 1554, "0 0 3600 1234 0");
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const std::string file = (folder / "kiv_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  select(1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_GT(ether, 0);
+  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_NTP1, "10.0.0.5"), 0);
+  ASSERT_EQ(ui.commit(ether, CETHER_ID_NTP1), 0);
+  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_SYNC, 1), 0);
+  ASSERT_EQ(ui.commit(ether, CETHER_ID_SYNC), 0);
+  confirm();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(regs(4, 1554, 5), "ok 15 0 3600 1234 0");
+  EXPECT_EQ(regs(4, 4906, 2), "ok 5 2560");
+  int ticked = 0;
+  GetCtrlVal(ether, CETHER_ID_SYNC, &ticked);
+  EXPECT_EQ(ticked, 1);
+}
+
 // One Kiv device (unit 3, the main profile: analog output, analog input, digital input,
 // digital output), read and its notebook open.
 class KivOneEdit : public KivUntouched {

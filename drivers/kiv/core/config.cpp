@@ -101,7 +101,7 @@ const Step kReadOrder[] = {
 };
 
 const Step kWriteOrder[] = {
-    {"clock",       nullptr, kRightConfig, call<ifHeld<kHeldClock, cclockSyncParsToDevice, cclockReadData>>},
+    {"clock",       nullptr, kRightConfig, call<cclockSyncToDevice>},
     {"meterscales", nullptr, kRightConfig, call<cmetersScaleToDevice>},
     {"devinfo",     nullptr, kRightConfig, call<cdevinfoWriteData>},
     {"measurement", nullptr, kRightConfig, unlessProfinet<cmeasWriteData, cmeasReadData>, call<cmeasReadData>},

@@ -157,6 +157,7 @@ int cetherGetConfigFromPanel(DeviceConfig *record, int control) {
     int on = 0;
     GetCtrlVal(panel, CETHER_SYNC, &on);
     record->p.clock.syncSource = static_cast<std::uint16_t>(on ? kSyncNtp : kSyncNone);
+    record->heldBlocks |= kHeldSyncSource; // the clock's other words stay the device's
   }
   return 0;
 }

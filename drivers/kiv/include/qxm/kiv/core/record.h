@@ -97,6 +97,7 @@ enum KivHeldBlock : std::uint8_t {
   kHeldClock = 1,      // clock sync source, pulse interval and trim (1554-1558)
   kHeldEthernet = 2,   // 4900-4910
   kHeldLoggerTail = 4, // the logger block's words behind the settings (4148-4149)
+  kHeldSyncSource = 8, // only the clock's sync source, chosen on the Ethernet page (1554)
 };
 
 struct DeviceConfig {
