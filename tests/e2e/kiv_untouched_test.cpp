@@ -90,8 +90,17 @@ protected:
 // Device B (unit 4) at 10.1.2.7 with NTP servers, clock sync from a pulse with trim 1234 and
 // logger tail words of its own; A's set is saved to a file, B entered without a read, the file
 // loaded into it and written: those registers of B are as before (they were the delivery
-// defaults 192.168.1.101 and 0 0 0 0 0), and the Ethernet page shows B's address.
-TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
+// defaults 192.168.1.101 and 0 0 0 0 0), and the Ethernet page shows B's address. Both devices
+// of the main profile, and both of a fitting other than a new record's, whose load rebuilds
+// B's notebook.
+class KivUntouchedFitting : public KivUntouched, public ::testing::WithParamInterface<const char *> {
+protected:
+  std::vector<std::string> devices() const override {
+    return {"--device", std::string("3=") + GetParam(), "--device", std::string("4=") + GetParam()};
+  }
+};
+
+TEST_P(KivUntouchedFitting, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
   enterDevices();
   set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
   set(4, 1554, "2 0 3600 1234 0");
@@ -119,6 +128,9 @@ TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLogger
   ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
   EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, KivUntouchedFitting, ::testing::Values("kiv", "kiv_hvin"),
+                         [](const auto &info) { return std::string(info.param); });
 
 // A's set loaded into B, never read (sync source 0, a pulse interval of 3600 s and trim 1234
 // on the device); on B's Ethernet page a time server typed and the clock's synchronisation from
