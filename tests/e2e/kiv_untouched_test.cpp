@@ -434,9 +434,9 @@ TEST_F(KivOneEdit, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
 
 // Slot 4's digital outputs pulse meters as a device configured for it holds them: the active
 // energy at 0.5 per Wh, the low-tariff inductive reactive energy at 0.00012345 per Wh with
-// 50 ms pulses, the low-tariff meter of slot 2's first analog input at 1234.5 per Wh. Each page
-// shows its rate in the meter's prefixed unit; a read and a save leave the slot's registers as
-// they were.
+// 50 ms pulses, the low-tariff meter of slot 2's first analog input at 1234.5 per Wh. The save
+// takes each rate back from the page, which shows it in its meter's prefixed unit; the read
+// and the save leave the slot's registers as they were.
 TEST_F(KivOneEdit, DigitalOutputsPulsingMetersStayAsTheDeviceHoldsThem) {
   const auto words = [](float f) {
     std::uint32_t bits = 0;
