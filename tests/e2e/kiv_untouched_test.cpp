@@ -162,6 +162,33 @@ TEST_F(KivUntouched, ASyncSourceChosenOnTheEthernetPageOfADeviceNeverReadIsWritt
   EXPECT_EQ(ticked, 1);
 }
 
+// A's set loaded into B, never read (at 10.1.2.7 with time servers 10.1.3.4 and 10.1.3.5 and
+// port 502 on the device); on B's Ethernet page, which shows a new record's settings, time
+// server 1 typed: the save writes that server, and B's address, mask, gateway, second server
+// and port stay as the device holds them (it wrote the page's 192.168.1.101 over them).
+TEST_F(KivUntouched, ATimeServerTypedOnTheEthernetPageOfADeviceNeverReadIsAllItWrites) {
+  enterDevices();
+  set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const std::string file = (folder / "kiv_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  select(1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_GT(ether, 0);
+  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_NTP1, "10.0.0.5"), 0);
+  ASSERT_EQ(ui.commit(ether, CETHER_ID_NTP1), 0);
+  confirm();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(regs(4, 4900, 11), "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502");
+  EXPECT_EQ(text(ether, CETHER_ID_IP), "10.1.2.7");
+  EXPECT_EQ(text(ether, CETHER_ID_NTP1), "10.0.0.5");
+}
+
 // One Kiv device (unit 3, the main profile: analog output, analog input, digital input,
 // digital output), read and its notebook open.
 class KivOneEdit : public KivUntouched {
