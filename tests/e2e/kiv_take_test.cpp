@@ -28,12 +28,10 @@ using namespace qxm::host;
 namespace {
 
 // A profile, and whether a SAVE is refused there (another device's hardware, a display the
-// firmware cannot take, a login asked for) or, where it is not, one block it is known to
-// change.
+// firmware cannot take, a login asked for).
 struct Profile {
   const char *name;
   bool saveRefused = false;
-  const char *blockItChanges = nullptr;
 };
 
 class KivTake : public KivPageTest, public ::testing::WithParamInterface<Profile> {
@@ -87,21 +85,16 @@ TEST_P(KivTake, ATakeAfterAReadGivesTheSetReadAndASaveKeepsTheDevicesBlocks) {
   confirm();
   ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
   EXPECT_TRUE(ui.script().empty());
-  for (std::size_t i = 0; i < std::size(kBlocks); ++i) {
-    if (GetParam().blockItChanges && std::string(GetParam().blockItChanges) == kBlocks[i].name)
-      continue;
+  for (std::size_t i = 0; i < std::size(kBlocks); ++i)
     EXPECT_EQ(regs(kBlocks[i].reg, kBlocks[i].count), before[i]) << kBlocks[i].name;
-  }
 }
 
-// The simulator's Kiv profiles and the fixtures' fittings. The printout's device pulses a
-// device meter on its digital output at 500 per kWh, prefix word 0x0301: the SAVE writes
-// 0x0201 there, a fault of the output page still open.
+// The simulator's Kiv profiles and the fixtures' fittings.
 const Profile kProfiles[] = {{"kiv"},
                              {"kiv_free_values"},
                              {"kiv_meters"},
-                             {"kiv_print", false, "I/O slots"},
-                             {"kiv_print_bare", false, "I/O slots"},
+                             {"kiv_print"},
+                             {"kiv_print_bare"},
                              {"kiv_analog"},
                              {"kiv_display257", true},
                              {"kiv_disturb"},

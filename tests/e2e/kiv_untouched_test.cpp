@@ -90,8 +90,17 @@ protected:
 // Device B (unit 4) at 10.1.2.7 with NTP servers, clock sync from a pulse with trim 1234 and
 // logger tail words of its own; A's set is saved to a file, B entered without a read, the file
 // loaded into it and written: those registers of B are as before (they were the delivery
-// defaults 192.168.1.101 and 0 0 0 0 0), and the Ethernet page shows B's address.
-TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
+// defaults 192.168.1.101 and 0 0 0 0 0), and the Ethernet page shows B's address. Both devices
+// of the main profile, and both of a fitting other than a new record's, whose load rebuilds
+// B's notebook.
+class KivUntouchedFitting : public KivUntouched, public ::testing::WithParamInterface<const char *> {
+protected:
+  std::vector<std::string> devices() const override {
+    return {"--device", std::string("3=") + GetParam(), "--device", std::string("4=") + GetParam()};
+  }
+};
+
+TEST_P(KivUntouchedFitting, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
   enterDevices();
   set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
   set(4, 1554, "2 0 3600 1234 0");
@@ -118,6 +127,66 @@ TEST_F(KivUntouched, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLogger
   confirm();
   ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
   EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, KivUntouchedFitting, ::testing::Values("kiv", "kiv_hvin"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// A's set loaded into B, never read (sync source 0, a pulse interval of 3600 s and trim 1234
+// on the device); on B's Ethernet page a time server typed and the clock's synchronisation from
+// it ticked: the save writes the sync source chosen, and the clock's other words stay B's.
+TEST_F(KivUntouched, ASyncSourceChosenOnTheEthernetPageOfADeviceNeverReadIsWritten) {
+  enterDevices();
+  set(4, 1554, "0 0 3600 1234 0");
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const std::string file = (folder / "kiv_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  select(1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_GT(ether, 0);
+  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_NTP1, "10.0.0.5"), 0);
+  ASSERT_EQ(ui.commit(ether, CETHER_ID_NTP1), 0);
+  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_SYNC, 1), 0);
+  ASSERT_EQ(ui.commit(ether, CETHER_ID_SYNC), 0);
+  confirm();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(regs(4, 1554, 5), "ok 15 0 3600 1234 0");
+  EXPECT_EQ(regs(4, 4906, 2), "ok 5 2560");
+  int ticked = 0;
+  GetCtrlVal(ether, CETHER_ID_SYNC, &ticked);
+  EXPECT_EQ(ticked, 1);
+}
+
+// A's set loaded into B, never read (at 10.1.2.7 with time servers 10.1.3.4 and 10.1.3.5 and
+// port 502 on the device); on B's Ethernet page, which shows a new record's settings, time
+// server 1 typed: the save writes that server, and B's address, mask, gateway, second server
+// and port stay as the device holds them (it wrote the page's 192.168.1.101 over them).
+TEST_F(KivUntouched, ATimeServerTypedOnTheEthernetPageOfADeviceNeverReadIsAllItWrites) {
+  enterDevices();
+  set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
+  select(0);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  const std::string file = (folder / "kiv_a.txt").string();
+  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  select(1);
+  int parType = -1;
+  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_GT(ether, 0);
+  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_NTP1, "10.0.0.5"), 0);
+  ASSERT_EQ(ui.commit(ether, CETHER_ID_NTP1), 0);
+  confirm();
+  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+  EXPECT_TRUE(ui.script().empty());
+  EXPECT_EQ(regs(4, 4900, 11), "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502");
+  EXPECT_EQ(text(ether, CETHER_ID_IP), "10.1.2.7");
+  EXPECT_EQ(text(ether, CETHER_ID_NTP1), "10.0.0.5");
 }
 
 // One Kiv device (unit 3, the main profile: analog output, analog input, digital input,
@@ -388,6 +457,25 @@ TEST_F(KivOneEdit, AnAnalogOutputsMiddlePointStaysAsTheDeviceHoldsIt) {
   edit(pageOf("CANOUT"), CANOUT_ID_Y12, 10.0f);
   save();
   EXPECT_EQ(image(3, slot1).at(2424), 8192);
+}
+
+// Slot 4's digital outputs pulse meters as a device configured for it holds them: the active
+// energy at 0.5 per Wh, the low-tariff inductive reactive energy at 0.00012345 per Wh with
+// 50 ms pulses, the low-tariff meter of slot 2's first analog input at 1234.5 per Wh. The save
+// takes each rate back from the page, which shows it in its meter's prefixed unit; the read
+// and the save leave the slot's registers as they were.
+TEST_F(KivOneEdit, DigitalOutputsPulsingMetersStayAsTheDeviceHoldsThem) {
+  const auto words = [](float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return std::to_string(bits & 0xFFFF) + " " + std::to_string(bits >> 16);
+  };
+  set(3, 2480, "0 7 0 " + words(0.5f) + " 513 0 7 16 " + words(0.00012345f) + " 562 0 8 30 " + words(1234.5f) + " 517");
+  const std::pair<int, int> slot4[] = {{2480, 20}};
+  const auto device = image(3, slot4);
+  open();
+  save();
+  EXPECT_THAT(changed(device, image(3, slot4)), ::testing::IsEmpty());
 }
 
 // The device's slots 1 and 2 exchanged their modules (analog output and analog input), each

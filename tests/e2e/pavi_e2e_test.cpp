@@ -336,6 +336,59 @@ TEST_F(PaviE2E, AnInputConfigurationEditedOnThePageIsWrittenAndReadBack) {
   EXPECT_EQ(ring("MESSART2"), 6);
 }
 
+// A V input over 0 ... 500 V on a Pavib with the 600 V option, limit 1 on that input at
+// 450 / 440 V. The 600 V box cleared on the device page: the input's range ends at 300 V, and
+// the limit page shows at once the thresholds that range keeps, which the set carries.
+TEST_F(PaviE2E, TheDevicePages600VBoxClearedShowsTheLimitsTheInputsRangeKeeps) {
+  start({"4=pavi"});
+  const auto words = [](float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, 4);
+    return std::to_string(bits & 0xFFFF) + " " + std::to_string(bits >> 16);
+  };
+  ASSERT_EQ(sim->command("set 4 hold 522 32 " + words(0.0f) + " " + words(500.0f)), "ok");
+  ASSERT_EQ(sim->command("set 4 hold 560 " + words(450.0f) + " " + words(440.0f)), "ok");
+  const int a = insert(261, 4);
+  ASSERT_GE(DeviceGetParsData(261, a), 0);
+  DeviceSetDevice(261, a);
+  DeviceDispParPanel(261, a, QXM_PARAM_SET);
+  const int cconf = GetActivePanel();
+  const int tab = controlNamed(cconf, "TAB");
+  int device = -1, input = -1, limits = -1;
+  ASSERT_GE(GetPanelHandleFromTabPage(cconf, tab, 0, &device), 0);
+  ASSERT_GE(GetPanelHandleFromTabPage(cconf, tab, 1, &input), 0);
+  ASSERT_GE(GetPanelHandleFromTabPage(cconf, tab, 6, &limits), 0);
+  const auto shown = [](int panel, int control) {
+    double v = 0;
+    GetCtrlVal(panel, control, &v);
+    return v;
+  };
+  const int hivolt = controlNamed(device, "HIVOLT");
+  int box = 0;
+  GetCtrlVal(device, hivolt, &box);
+  ASSERT_EQ(box, 1);
+  ASSERT_DOUBLE_EQ(shown(input, controlNamed(input, "VE1")), 500.0);
+  ASSERT_DOUBLE_EQ(shown(limits, controlNamed(limits, "LIMON1")), 450.0);
+
+  ui.setValue(device, hivolt, 0);
+  ui.commit(device, hivolt);
+  EXPECT_DOUBLE_EQ(shown(input, controlNamed(input, "VE1")), 300.0);
+  const double on = shown(limits, controlNamed(limits, "LIMON1"));
+  const double off = shown(limits, controlNamed(limits, "LIMOFF1"));
+  EXPECT_DOUBLE_EQ(on, 300.0);
+  EXPECT_LE(off, 300.0);
+
+  // The device has the option, so a write would meet another hardware: the set the pages give
+  // (as a file gets it), shown again, shows the same thresholds.
+  std::vector<char> set(static_cast<std::size_t>(DeviceGetParSize(261, a, QXM_PARAM_SET, kDeviceDataVersion)));
+  ASSERT_EQ(DeviceGetParsFromPanel(261, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+  ASSERT_EQ(DeviceSetParsToPanel(261, 1, QXM_PARAM_SET, set.data(), kDeviceDataVersion), 0);
+  EXPECT_DOUBLE_EQ(shown(limits, controlNamed(limits, "LIMON1")), on) << "the page showed what the set got";
+  EXPECT_DOUBLE_EQ(shown(limits, controlNamed(limits, "LIMOFF1")), off);
+  GetCtrlVal(device, hivolt, &box);
+  EXPECT_EQ(box, 0);
+}
+
 // Table 1 switched on and given 6 points in the entry popup with one output value typed,
 // table 2 switched on with the quadratic preset: "speichern" writes both tables, a read
 // shows them on the page again.

@@ -67,13 +67,10 @@ template <int (*Write)(DeviceConfig *), int (*Read)(DeviceConfig *)> int unlessP
 }
 template <int (*F)(DeviceConfig *)> int call(DeviceConfig &r) { return F(&r); }
 
-// A block no parameter set carries is written only when the record holds it (read from the
-// device or edited on its page); otherwise the device's block is read instead, so a set loaded
-// into a record never read leaves the device's own settings as they are.
-template <KivHeldBlock Block, int (*Write)(DeviceConfig *), int (*Read)(DeviceConfig *)> int ifHeld(DeviceConfig *r) {
-  return (r->heldBlocks & Block) ? Write(r) : Read(r);
-}
-// The same for a block the set carries in part: its other words are read first.
+// A block no parameter set carries is written whole only when the record holds it (read from
+// the device); otherwise the device's block is read first, so a set loaded into a record never
+// read leaves the device's own settings as they are (the clock and Ethernet steps put back
+// what their pages edited). A block the set carries in part: its other words are read first.
 template <KivHeldBlock Block, int (*ReadRest)(DeviceConfig *), int (*Write)(DeviceConfig *)>
 int restFirst(DeviceConfig &r) {
   if (!(r.heldBlocks & Block)) {
@@ -101,7 +98,7 @@ const Step kReadOrder[] = {
 };
 
 const Step kWriteOrder[] = {
-    {"clock",       nullptr, kRightConfig, call<ifHeld<kHeldClock, cclockSyncParsToDevice, cclockReadData>>},
+    {"clock",       nullptr, kRightConfig, call<cclockSyncToDevice>},
     {"meterscales", nullptr, kRightConfig, call<cmetersScaleToDevice>},
     {"devinfo",     nullptr, kRightConfig, call<cdevinfoWriteData>},
     {"measurement", nullptr, kRightConfig, unlessProfinet<cmeasWriteData, cmeasReadData>, call<cmeasReadData>},
@@ -112,7 +109,7 @@ const Step kWriteOrder[] = {
     {"logic",       nullptr, kRightConfig, call<clogicWriteData>},
     {"logger",      nullptr, kRightLogger, restFirst<kHeldLoggerTail, cloggerReadTail, cloggerWriteData>},
     {"displays",    nullptr, kRightConfig, call<cdisplayWriteData>},
-    {"ethernet",    nullptr, kRightConfig, unlessProfinet<ifHeld<kHeldEthernet, cetherWriteData, cetherReadData>, cetherReadData>, call<cetherReadData>},
+    {"ethernet",    nullptr, kRightConfig, unlessProfinet<cetherSaveToDevice, cetherReadData>, call<cetherReadData>},
     {"modbusimage", nullptr, kRightConfig, call<cfloatWriteData>},
 };
 // clang-format on

@@ -136,6 +136,18 @@ int cclockSyncParsToDevice(DeviceConfig *record) {
   return kivWrite(record, kSyncRegister, kSyncRegisters, image);
 }
 
+int cclockSyncToDevice(DeviceConfig *record) {
+  if (record->heldBlocks & kHeldClock)
+    return cclockSyncParsToDevice(record);
+  const std::uint16_t chosen = record->p.clock.syncSource;
+  const bool edited = (record->heldBlocks & kHeldSyncSource) != 0;
+  const int r = cclockReadData(record);
+  if (r < 0 || !edited)
+    return r;
+  record->p.clock.syncSource = chosen;
+  return cclockSyncParsToDevice(record);
+}
+
 int cclockTrimParToDevice(DeviceConfig *record) {
   const auto trim = static_cast<std::uint32_t>(record->p.clock.trim);
   return kivWrite(record, kTrimRegister, kTrimRegisters, &trim);

@@ -29,6 +29,7 @@ constexpr int kNtpRegister = 4906, kNtpRegisters = 4;
 constexpr int kBusIec61850 = 1, kBusModbusTcp = 2;
 constexpr int kTcpInterface = 1;
 constexpr int kRed = 0xFF0000;
+constexpr std::uint8_t kEditedPort = 1u << 5;
 
 // The five addresses in record and image order.
 std::uint8_t *addressOf(KivEthernetSettings &e, int k) {
@@ -82,6 +83,23 @@ int cetherWriteData(DeviceConfig *record) {
   std::uint8_t image[kEtherImageBytes] = {};
   cetherSetParsToBuffer(record, image);
   return kivWrite(record, kEtherRegister, kEtherRegisters, image);
+}
+
+int cetherSaveToDevice(DeviceConfig *record) {
+  if (record->heldBlocks & kHeldEthernet)
+    return cetherWriteData(record);
+  const std::uint8_t edited = record->page.etherEdited;
+  const KivEthernetSettings chosen = record->p.ether;
+  const int r = cetherReadData(record);
+  if (r < 0 || !edited || !cdevinfoHasEthernet(record))
+    return r;
+  KivEthernetSettings &e = record->p.ether;
+  for (int k = 0; k < 5; ++k)
+    if (edited & (1u << k))
+      std::memcpy(addressOf(e, k), addressOf(chosen, k), 4);
+  if (edited & kEditedPort)
+    e.port = chosen.port;
+  return cetherWriteData(record);
 }
 
 int cetherWriteNTPs(DeviceConfig *record) {
@@ -140,6 +158,8 @@ int cetherGetConfigFromPanel(DeviceConfig *record, int control) {
   if (panel <= 0)
     return 0;
   KivEthernetSettings &e = record->p.ether;
+  const KivEthernetSettings was = e;
+  std::uint8_t edited = 0;
   for (int k = 0; k < 5; ++k) {
     // The field takes any length; the address is read from its first 15 characters.
     std::string typed;
@@ -147,16 +167,22 @@ int cetherGetConfigFromPanel(DeviceConfig *record, int control) {
     char text[net::kIpTextSize] = {};
     std::snprintf(text, sizeof text, "%s", typed.c_str());
     net::cetherGetIpFromString(addressOf(e, k), text);
+    if (std::memcmp(addressOf(e, k), addressOf(was, k), 4) != 0)
+      edited = static_cast<std::uint8_t>(edited | 1u << k);
   }
   int port = e.port;
   GetCtrlVal(panel, CETHER_PORT, &port);
   e.port = static_cast<std::uint16_t>(port);
-  // What the page shows is now the record's, to be written as the user left it.
-  record->heldBlocks |= kHeldEthernet;
+  if (e.port != was.port)
+    edited |= kEditedPort;
+  // A record that never read the block shows a new record's settings: what was edited is
+  // written into the device's block, the rest stays the device's.
+  record->page.etherEdited = static_cast<std::uint8_t>(record->page.etherEdited | edited);
   if (CETHER_SYNC > 0 && control == CETHER_SYNC && cetherHasValidNTP(record)) {
     int on = 0;
     GetCtrlVal(panel, CETHER_SYNC, &on);
     record->p.clock.syncSource = static_cast<std::uint16_t>(on ? kSyncNtp : kSyncNone);
+    record->heldBlocks |= kHeldSyncSource; // the clock's other words stay the device's
   }
   return 0;
 }

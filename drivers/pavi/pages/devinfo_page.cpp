@@ -203,8 +203,9 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     coutCheckLimits(r);
     coutSetConfigToPanel(r);
   } else if (control == CDEVINFO_HIVOLT) {
-    // The input's option moves the least settling time, which bounds the gradient period and
-    // the limit and alarm delays: their rules follow, and their pages show what is kept.
+    // The option moves a voltage input's range, which bounds the limits' thresholds, and with
+    // the input's rules the settling time, which bounds the gradient period and the delays: the
+    // limit and alarm rules follow, and their pages show what is kept.
     cmeasCheckLimits(r);
     climitCheckLimits(r);
     calarmCheckLimits(r);

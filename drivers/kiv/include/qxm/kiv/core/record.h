@@ -85,18 +85,23 @@ struct KivPageState {
   std::int16_t trimGain = 0;
   int menuTop = 0, menuLeft = 0; // where that double click was, relative to the limit page
   int floatRow = 0;              // the Modbus image row last edited
+  // The Ethernet page's fields edited on a record that does not hold the block (bits 0-4 the
+  // addresses in page order, bit 5 the port).
+  std::uint8_t etherEdited = 0;
   // The Modbus image page's quantity menu.
   page_rules::QuantityMenu measMenu{cregisterMenuLayout()};
 };
 
 // Blocks of the device that no parameter set carries. The record holds them once it has read
-// them from the device (or their page was edited); until then a write leaves them as the device
-// has them, so a set loaded into a record never read keeps the device's network address, NTP
-// servers, clock trim and the logger's last words.
+// them from the device; until then a write leaves them as the device has them, so a set loaded
+// into a record never read keeps the device's network address, NTP servers, clock trim and the
+// logger's last words. What the Ethernet page edited of such a record (the fields, the clock's
+// sync source) goes out in the device's block.
 enum KivHeldBlock : std::uint8_t {
   kHeldClock = 1,      // clock sync source, pulse interval and trim (1554-1558)
   kHeldEthernet = 2,   // 4900-4910
   kHeldLoggerTail = 4, // the logger block's words behind the settings (4148-4149)
+  kHeldSyncSource = 8, // only the clock's sync source, chosen on the Ethernet page (1554)
 };
 
 struct DeviceConfig {

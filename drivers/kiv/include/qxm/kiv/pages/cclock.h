@@ -31,6 +31,10 @@ void cclockGetTimeStampFromBuffer(DeviceConfig *record, const std::uint8_t *imag
 int cclockReadData(DeviceConfig *record);
 int cclockWriteData(DeviceConfig *record);
 int cclockSyncParsToDevice(DeviceConfig *record);
+// The write's clock step: the sync words of a record that holds the clock block; otherwise the
+// device's block is read, and a sync source chosen on the Ethernet page goes out with the
+// device's own pulse interval and trim.
+int cclockSyncToDevice(DeviceConfig *record);
 int cclockTrimParToDevice(DeviceConfig *record);
 void cclockCheckLimits(DeviceConfig *record);
 void cclockUpdateLanguage(DeviceConfig *record);

@@ -44,6 +44,9 @@ void cetherSetParsToBuffer(const DeviceConfig *record, std::uint8_t *image);
 void cetherGetParsFromBuffer(DeviceConfig *record, const std::uint8_t *image);
 int cetherReadData(DeviceConfig *record);
 int cetherWriteData(DeviceConfig *record);
+// The write's Ethernet step: the block of a record that holds it; otherwise the device's block
+// is read, and only the fields edited on the page go out in it.
+int cetherSaveToDevice(DeviceConfig *record);
 int cetherWriteNTPs(DeviceConfig *record);
 // 1 when the device has Ethernet and one of the two NTP servers is set.
 int cetherHasValidNTP(const DeviceConfig *record);
