@@ -243,6 +243,8 @@ Family pavi() {
   f.code = 5;
   f.plugin = "PavisTreiber.so";
   f.devices = {"3=pavi"};
+  // The table-entry popup opens by a table's EDIT button, live while its ACTIVE box is on.
+  f.switches = {{"EDIT1", "ACTIVE1"}, {"EDIT2", "ACTIVE2"}};
   f.fittings = {"pavi", "pavi_fw101", "pavi_b2"};
   f.variants = {"pavi_c", "pavi_q"};
   f.unit = 3;
