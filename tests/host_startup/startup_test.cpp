@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace qxm::host;
@@ -420,6 +423,100 @@ TEST_F(StartupTest, MissingLanguageFilesWithTheRealLanguageService) {
   const auto steps = logSteps();
   EXPECT_NE(std::find(steps.begin(), steps.end(), "Error: Language Files not found"), steps.end());
   sprachClose();
+}
+
+} // namespace
+
+namespace {
+
+// The program started on a damaged language folder, with the real language service: what it
+// can take (a file cut short, bytes that are no text, a name file out of step with the words)
+// starts the program with the words it holds; what it cannot (the file emptied, every file
+// gone, the file unreadable, no name file) ends the start with the logged error and the popup,
+// before the event loop. Never a crash or a hang.
+TEST_F(StartupTest, DamagedLanguageFilesStartOrEndWithTheMessage) {
+  const fs::path shipped = fs::path(QXM_SOURCE_DIR) / "data" / "Language";
+  const fs::path own = program / "Language";
+  const auto text = [](const fs::path &p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto put = [](const fs::path &p, const std::string &bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const auto bothLanguages = [&](const std::function<std::string(std::string)> &damage) {
+    for (const char *name : {"LangENGLISH.txt", "LangGERMAN.txt"})
+      put(own / name, damage(text(own / name)));
+  };
+  const bool root = ::geteuid() == 0;
+  const struct {
+    const char *how;
+    std::function<void()> damage;
+    bool starts;
+  } cases[] = {
+      {"cut in the middle of a line", [&] { bothLanguages([](std::string t) { return t.substr(0, t.size() / 3); }); },
+       true},
+      {"bytes that are no text, a zero among them",
+       [&] {
+         bothLanguages([](std::string t) {
+           for (std::size_t i = 3; i < t.size(); i += 17)
+             t[i] = i % 2 ? '\0' : '\xFF';
+           return t;
+         });
+       },
+       true},
+      {"a name missing from the name file",
+       [&] {
+         std::string t = text(own / "LangID.txt");
+         t.erase(0, t.find('\n') + 1);
+         put(own / "LangID.txt", t);
+       },
+       true},
+      {"a name twice in the name file",
+       [&] {
+         const std::string t = text(own / "LangID.txt");
+         put(own / "LangID.txt", t.substr(0, t.find('\n') + 1) + t);
+       },
+       true},
+      {"the English file emptied", [&] { put(own / "LangENGLISH.txt", ""); }, false},
+      {"no language file", [&] { fs::remove(own / "LangENGLISH.txt"), fs::remove(own / "LangGERMAN.txt"); }, false},
+      {"the name file emptied", [&] { put(own / "LangID.txt", ""); }, false},
+      {"the name file missing", [&] { fs::remove(own / "LangID.txt"); }, false},
+      {"the English file unreadable", [&] { fs::permissions(own / "LangENGLISH.txt", fs::perms::none); }, false},
+  };
+  ASSERT_EQ(CreateAppDirectories(), 1);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.how);
+    if (root && std::string(c.how).find("unreadable") != std::string::npos)
+      continue; // root reads every file
+    fs::remove_all(own);
+    fs::copy(shipped, own);
+    c.damage();
+    calls.clear();
+    resetStartupState();
+    bindStartupServices();
+    startupServices().showError = rec("ShowError");
+    sprachSetSystemLanguage([] { return qxm::core::kLangEnglish; });
+    int words = -1;
+    startupPlatform().runUserInterface = [&] {
+      calls.push_back("RunUserInterface");
+      words = sprachGetAnzahl();
+      closeMain();
+    };
+    EXPECT_EQ(hostMain(), c.starts ? 0 : -1);
+    const bool looped = std::find(calls.begin(), calls.end(), "RunUserInterface") != calls.end();
+    const bool refused = std::find(calls.begin(), calls.end(), "Popup Error/Language Files not found") != calls.end();
+    EXPECT_EQ(looped, c.starts);
+    EXPECT_EQ(refused, !c.starts);
+    if (c.starts) {
+      EXPECT_GT(words, 0);
+    }
+    reportClose();
+    sprachClose();
+    sprachSetSystemLanguage({});
+    std::error_code ec;
+    fs::permissions(own / "LangENGLISH.txt", fs::perms::owner_all, fs::perm_options::add, ec);
+  }
 }
 
 } // namespace

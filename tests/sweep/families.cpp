@@ -243,6 +243,8 @@ Family pavi() {
   f.code = 5;
   f.plugin = "PavisTreiber.so";
   f.devices = {"3=pavi"};
+  // The table-entry popup opens by a table's EDIT button, live while its ACTIVE box is on.
+  f.switches = {{"EDIT1", "ACTIVE1"}, {"EDIT2", "ACTIVE2"}};
   f.fittings = {"pavi", "pavi_fw101", "pavi_b2"};
   f.variants = {"pavi_c", "pavi_q"};
   f.unit = 3;
@@ -495,6 +497,12 @@ Family kiv() {
 // though it could in another network form or with the other firmware: the limit codes
 // (4199-4206) and their thresholds (on 4207-4222, off 4223-4238, two registers each) to 0,
 // the float map's entries (two a register, 4439-4468, entry 2k the low byte) to 0xFF each.
+// The mean list (codes 4161-4176, attribute bytes 4179-4186, entry 2k the low byte, the count
+// at 4159): the check clears such an entry and moves the later ones up with their attribute
+// bytes, so the whole list must be the list before with those entries taken out. The logic's
+// first-stage sources (bytes, 5139-5142, source 2k the low byte) become 254, constant 0, when
+// they name a limit (0-7) whose code was taken away so, or the digital input at I/O position
+// 0-3 (8-11) the fitting no longer holds (module byte p at register p / 2, kind 3).
 // The driver's own table of what each network form measures judges the code.
 bool sornClearedByNetworkForm(int reg, long was, long now, const std::function<long(int)> &wasOf,
                               const std::function<long(int)> &device) {
@@ -503,6 +511,8 @@ bool sornClearedByNetworkForm(int reg, long was, long now, const std::function<l
   constexpr int kForm = 3999, kVersionBuild = 19, kVersionMinorMajor = 20, kMeans = 4161, kMeanReach = 12,
                 kLimitCodes = 4199, kLimitOn = 4207, kLimitOff = 4223, kLimitsEnd = 4238, kMap = 4439, kMapEnd = 4468;
   constexpr int kBasicGroup = 1, kEnergyGroup = 12, kMeanGroup = 14;
+  constexpr int kMeanCount = 4159, kMeanEntries = 16, kMeanAttrs = 4179, kLogicSources = 5139, kLogicSourcesEnd = 5142,
+                kSourceNone = 254, kFirstInputSource = 8, kLastInputSource = 11, kDigitalIn = 3;
   if (device(kForm) < 0 || device(kVersionBuild) < 0 || device(kVersionMinorMajor) < 0)
     return false; // the device's registers unknown
   const int form = static_cast<int>(device(kForm) & 0xFF);
@@ -537,6 +547,56 @@ bool sornClearedByNetworkForm(int reg, long was, long now, const std::function<l
           return true;
     return false;
   };
+  const auto before = [&](int r) { return wasOf(r) >= 0 ? wasOf(r) : device(r); };
+  const auto byteOf = [](long word, int i) { return static_cast<int>(word >> (i % 2 ? 8 : 0) & 0xFF); };
+  if (reg == kMeanCount || (reg >= kMeans && reg < kMeans + kMeanEntries) ||
+      (reg >= kMeanAttrs && reg < kMeanAttrs + kMeanEntries / 2)) {
+    std::vector<long> codes, attrs;
+    bool any = false;
+    for (int i = 0; i < kMeanEntries; ++i) {
+      const long code = before(kMeans + i);
+      if (code == 0)
+        continue;
+      if (takenAway(code)) {
+        any = true;
+        continue;
+      }
+      codes.push_back(code);
+      attrs.push_back(byteOf(before(kMeanAttrs + i / 2), i));
+    }
+    if (!any || device(kMeanCount) != static_cast<long>(codes.size()))
+      return false;
+    codes.resize(kMeanEntries, 0);
+    attrs.resize(kMeanEntries, 0);
+    for (int i = 0; i < kMeanEntries; ++i)
+      if (device(kMeans + i) != codes[static_cast<std::size_t>(i)] ||
+          byteOf(device(kMeanAttrs + i / 2), i) != attrs[static_cast<std::size_t>(i)])
+        return false;
+    return true;
+  }
+  if (reg >= kLogicSources && reg <= kLogicSourcesEnd) {
+    bool any = false;
+    for (int i = 0; i < 2; ++i) {
+      const int source = byteOf(was, i), after = byteOf(now, i);
+      if (source == after)
+        continue;
+      if (after != kSourceNone)
+        return false;
+      if (source < kLimitOn - kLimitCodes) {
+        if (!takenAway(before(kLimitCodes + source)))
+          return false;
+      } else if (source >= kFirstInputSource && source <= kLastInputSource) {
+        const int position = source - kFirstInputSource;
+        const long modules = device(position / 2);
+        if (modules < 0 || (byteOf(modules, position) & 7) == kDigitalIn)
+          return false;
+      } else {
+        return false;
+      }
+      any = true;
+    }
+    return any;
+  }
   if (reg >= kLimitCodes && reg < kLimitOn)
     return now == 0 && takenAway(was);
   if (reg >= kLimitOn && reg <= kLimitsEnd)

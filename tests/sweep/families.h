@@ -87,6 +87,13 @@ struct Family {
     const char *item, *page, *start, *opener;
   };
   std::vector<Window> windows;
+  // A control that stays dimmed until another of its panel is turned (by constant names: the
+  // one that waits, the switch). The soaks' control step, on a panel shown with such a pair
+  // whose waiting control was never acted on, acts on it when it is live, else on the switch.
+  struct Switch {
+    const char *waits, *by;
+  };
+  std::vector<Switch> switches;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.
   std::vector<std::string> variants;
   // Fittings (simulator profiles of the same device kind) a device that left the bus may come

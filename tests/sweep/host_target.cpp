@@ -1118,10 +1118,13 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
     const qxui::Panel *x = qxui::findPanel(p);
     const std::string pname = panelKey(p);
     // The catalogue: every panel the driver built and the controls a user could act on
-    // there, shown now or not; a panel first built under a fitting is put down to it.
-    if (cov_.builtPanels.insert(pname).second && lateAndLasting)
-      fittingPanels_[fitting_].insert(pname);
+    // there, shown now or not; a panel first built or first shown under a fitting is put down
+    // to it (the Ostra digital inputs' panels of I/O 8-11 are built with every fitting and
+    // shown only with one: put down to the first, that one was not asked for again).
     const bool visible = shown(p);
+    const bool built = cov_.builtPanels.insert(pname).second;
+    if (lateAndLasting && (built || (visible && !cov_.seenPanels.count(pname))))
+      fittingPanels_[fitting_].insert(pname);
     if (visible)
       cov_.seenPanels.insert(pname);
     bool actable = false;
@@ -1440,6 +1443,8 @@ std::vector<std::pair<int, int>> HostTarget::unreached(const std::vector<std::pa
   return newPanel.empty() ? newControl : newPanel;
 }
 
+static int enabledControl(int panel, const std::string &name);
+
 std::string HostTarget::controlAction(Rng &r) {
   beginStep();
   if (std::getenv("QXM_SWEEP_DEBUG"))
@@ -1454,6 +1459,17 @@ std::string HostTarget::controlAction(Rng &r) {
   const auto c = candidates();
   if (c.empty())
     return "control: none shown";
+  // A control that waits, dimmed, for a switch of its panel and was never acted on: the user
+  // turns the switch, then acts on it (the Pavi table's entry popup behind its EDIT button,
+  // live only while the table's ACTIVE box is on, was left in four 3000-step soaks of five).
+  if (lateAndLasting && !f_.switches.empty() && r.chance(50))
+    for (const auto &pc : c)
+      for (const Family::Switch &s : f_.switches) {
+        if (constantName(pc.first, pc.second) != s.by || cov_.reachedControls.count(panelKey(pc.first) + "/" + s.waits))
+          continue;
+        const int waiting = enabledControl(pc.first, s.waits);
+        return "to " + std::string(s.waits) + ": " + actOn(pc.first, waiting ? waiting : pc.second, r);
+      }
   // The soaks go mostly where they have not been: a page never acted on first, then a
   // control never acted on.
   if (lateAndLasting && !menuOpeners_.empty() && r.chance(50)) {
@@ -1522,7 +1538,10 @@ static bool tabReachable(int panel) {
         page = GetPanelHandleFromTabPage(owner->handle, c.id, i, &handle) >= 0 && handle == p;
       }
     }
-    if (!page)
+    // A panel its page holds in place and the driver shows there (a module's panel in a box of
+    // an I/O page, shown while the position holds that module) goes with the page: the
+    // digital inputs' panels of Ostra I/O 8-11 were built and shown and never gone to.
+    if (!page && !x->visible)
       return false;
     p = x->parent;
   }
@@ -2240,7 +2259,9 @@ std::string HostTarget::deviceEvent(Rng &r) {
       return "the device stays away for good";
     if (!onBus_)
       return r.chance(10) ? comeBack(r) : "the device stays away";
-    if (r.chance(2))
+    // A fitting it came back with holds for a while on the bus too (the Ostra digital fitting
+    // left again twenty steps after it came, its I/O 8-11 panels never reached).
+    if (fittingHolds_ == 0 && r.chance(2))
       return leaveBus();
   }
   const int k = r.below(100);

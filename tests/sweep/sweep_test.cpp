@@ -767,6 +767,61 @@ TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSetti
   target.close();
 }
 
+// The soaks open the Pavi table-entry popup: its EDIT button stays dimmed until the table's
+// ACTIVE box is on, and the control step turns the box, then presses the button (four
+// 3000-step soaks of five had left the popup never reached).
+TEST_F(SweepTarget, ADimmedButtonIsReachedThroughItsSwitch) {
+  const sweep::Family *pavi = sweep::familyNamed("pavi");
+  ASSERT_NE(pavi, nullptr);
+  sweep::HostTarget target(*pavi, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(4242);
+  target.setRng(&rng);
+  const auto &cov = target.coverage();
+  const std::string popup = "(TABLE,DECORATION,TXTNUMPOINTS)";
+  std::string steps;
+  for (int i = 0; i < 400 && !cov.reachedPanels.count(popup); ++i) {
+    if (!target.present())
+      target.freshRecord();
+    const std::string text = i % 2 ? target.controlAction(rng) : target.pageAction(rng);
+    if (text.find("EDIT") != std::string::npos || text.find("ACTIVE") != std::string::npos)
+      steps += text + "\n";
+    target.advance(1);
+  }
+  EXPECT_TRUE(cov.reachedPanels.count(popup)) << steps;
+  target.close();
+}
+
+// The soaks go to a module's panel that a page holds in a box and the driver shows with the
+// module: with digital inputs at Ostra I/O 8-11, the control step turns to the I/O 8-9 page
+// for its digital-input panel (it went only to pages of tabs, and the panel was never reached).
+TEST_F(SweepTarget, AModulesPanelShownInItsPageIsGoneTo) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(77);
+  target.setRng(&rng);
+  ASSERT_EQ(target.simulator("remove 3"), "ok");
+  ASSERT_EQ(target.simulator("add 3=ostra_digital"), "ok");
+  ASSERT_EQ(target.read(), 0);
+  const auto &cov = target.coverage();
+  const std::string panel = "CCONF/CIO_8_9/CDIN";
+  std::string steps;
+  for (int i = 0; i < 600 && !cov.reachedPanels.count(panel); ++i) {
+    if (!target.present()) // a menu item removed it: the soaks' host step puts it back
+      target.freshRecord();
+    const std::string text = i % 2 ? target.controlAction(rng) : target.pageAction(rng);
+    if (text.find("CIO_8_9") != std::string::npos)
+      steps += text + "\n";
+    target.advance(1);
+  }
+  EXPECT_TRUE(cov.reachedPanels.count(panel)) << steps;
+  target.close();
+}
+
 // The soaks' printout is the user's: its captions are the words of the language, not the raw
 // word names (the sweep had not loaded the names, and every printout kept "[IDLA_...]").
 TEST_F(SweepTarget, ThePrintoutShowsWordsNotWordNames) {
