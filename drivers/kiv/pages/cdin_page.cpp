@@ -13,6 +13,7 @@
 #include <qxm/commonui/lang.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
+#include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -23,7 +24,10 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "field_word.h"
@@ -124,6 +128,33 @@ int runUnitMenu(int panel, int button) {
   return fw::unitMenuCode(panel, left, top);
 }
 
+// The record a page was last shown from, in the language and character set of that show: a
+// show of the same record to a page that nothing took or retexted since sets every control
+// to what it holds and is left out (the whole set is shown and taken many times over, with
+// most pages as they were). A take, a new language, a read or a load forgets it; panel handles are never
+// given out twice, so a page built again has none.
+struct ShownFrom {
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  std::unique_ptr<KivParams> p;
+  int language = 0, charset = 0;
+  bool same(const DeviceConfig &r) const {
+    return p && language == fw::LanguageID && charset == fw::GetCharacterSetID() &&
+           std::memcmp(p.get(), &r.p, sizeof(KivParams)) == 0;
+  }
+  void note(const DeviceConfig &r) {
+    if (!p)
+      p = std::make_unique<KivParams>();
+    std::memcpy(p.get(), &r.p, sizeof(KivParams));
+    language = fw::LanguageID;
+    charset = fw::GetCharacterSetID();
+  }
+};
+std::map<int, ShownFrom> &shownFrom() {
+  static std::map<int, ShownFrom> m;
+  return m;
+}
+void forgetShown(int panel) { shownFrom().erase(panel); }
+
 void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
   const int panel = page(r, slot), n = dinChannelNumber(slot, ch);
   const CdinChannelControls &k = kCdinChannels[ch];
@@ -173,6 +204,13 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
 }
 
 } // namespace
+
+// A read or a load shows the pages' every control again, whatever was set on them.
+void cdinForgetShown(const DeviceConfig *record) {
+  if (record)
+    for (int s = 0; s < kSlots; ++s)
+      forgetShown(record->notebook.slot[s]);
+}
 
 DinVisibleFlags GetVisibleFlags(int function, bool status) {
   switch (function) {
@@ -240,8 +278,11 @@ void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
 void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
     return;
-  cdinVisibleControls(record, slot);
   const int panel = page(record, slot);
+  ShownFrom &shown = shownFrom()[panel];
+  if (shown.same(*record))
+    return;
+  cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
     const KivDinChannel c = cdinChannel(record, slot, ch);
@@ -265,11 +306,13 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.edge, (c.flags & kDinEdge) ? 1 : 0);
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
   }
+  shown.note(*record);
 }
 
 int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !isDin(record, slot) || page(record, slot) <= 0)
     return 0;
+  forgetShown(page(record, slot));
   int menuUnit = -1;
   const int unitChannel = channelOf(control, &CdinChannelControls::unit);
   if (unitChannel >= 0) {
@@ -326,6 +369,7 @@ void cdinUpdateLanguage(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinUpdateLanguage(record, s); }))
     return;
   fw::languageUpdatePanel(page(record, slot), sprchLstDIN, static_cast<int>(std::size(sprchLstDIN)));
+  forgetShown(page(record, slot));
   cdinSetConfigToPanel(record, slot);
 }
 

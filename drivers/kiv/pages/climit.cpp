@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,7 +76,57 @@ std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, i
   return cmeasGetTypeName(v, t, o, 1);
 }
 
+// What the table's cells hold, as this page last wrote or read them: a show writes a cell only
+// when its text or number differs (the table has 256 cells, and a set is shown many times over
+// with most of them as they were). Only this page writes the table's cells; a user's edit
+// reaches the record through the page's take, which reads the edited cells and notes them; a
+// read or a load writes every cell again. Panel handles are never given out twice, so a page built again starts with
+// nothing known.
+struct KnownCells {
+  std::string name[kLimits], unit[kLimits];
+  double on[kLimits] = {}, off[kLimits] = {};
+  bool nameKnown[kLimits] = {}, unitKnown[kLimits] = {}, onKnown[kLimits] = {}, offKnown[kLimits] = {};
+};
+std::map<int, KnownCells> &knownCells() {
+  static std::map<int, KnownCells> m;
+  return m;
+}
+
+void setText(int p, int column, int row, std::string &known, bool &isKnown, const std::string &text) {
+  if (isKnown && known == text)
+    return;
+  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), text.c_str()) >= 0;
+  if (isKnown)
+    known = text;
+}
+
+// Bit for bit, as the table compares: a NaN is always written.
+void setNumber(int p, int column, int row, double &known, bool &isKnown, double value) {
+  if (isKnown && !std::isnan(value) && std::memcmp(&known, &value, sizeof value) == 0)
+    return;
+  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), value) >= 0;
+  if (isKnown)
+    known = value;
+}
+
+// A number cell the take reads, noted as it holds it; false when it cannot be read.
+bool readNumber(int p, int column, int row, double &known, bool &isKnown, float *value) {
+  double held = 0.0;
+  isKnown = GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), &held) >= 0;
+  if (!isKnown)
+    return false;
+  known = held;
+  *value = static_cast<float>(held);
+  return true;
+}
+
 } // namespace
+
+// A read or a load shows the page's every cell again, whatever was written on them.
+void climitForgetShown(const DeviceConfig *record) {
+  if (record)
+    knownCells().erase(page(*record));
+}
 
 // ---- the block ----
 
@@ -281,15 +332,16 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     scales.push_back(limitScale(record, &v, type, offset));
     return scales.back();
   };
+  KnownCells &k = knownCells()[p];
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     const float on = shownValue(record, scale, l.on[i]);
     const float off = shownValue(record, scale, l.off[i]);
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), nameOf(l.type[i], l.offset[i]).c_str());
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, row), static_cast<double>(on));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, row), static_cast<double>(off));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitOf(scale.unitCode).c_str());
+    setText(p, 1, row, k.name[i], k.nameKnown[i], nameOf(l.type[i], l.offset[i]));
+    setNumber(p, 2, row, k.on[i], k.onKnown[i], static_cast<double>(on));
+    setNumber(p, 3, row, k.off[i], k.offKnown[i], static_cast<double>(off));
+    setText(p, 4, row, k.unit[i], k.unitKnown[i], unitOf(scale.unitCode));
   }
 }
 
@@ -300,12 +352,13 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return 0;
   KivLimitBlock &l = record->p.limits;
+  KnownCells &k = knownCells()[p];
   for (int i = 0; i < kLimits; ++i) {
     float on = 0.0f, off = 0.0f;
     // A cell that cannot be read leaves its threshold as it was.
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, i + 1), &on) >= 0)
+    if (readNumber(p, 2, i + 1, k.on[i], k.onKnown[i], &on))
       l.on[i] = climitThresholdOf(record, l.type[i], l.offset[i], on, l.on[i]);
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, i + 1), &off) >= 0)
+    if (readNumber(p, 3, i + 1, k.off[i], k.offKnown[i], &off))
       l.off[i] = climitThresholdOf(record, l.type[i], l.offset[i], off, l.off[i]);
   }
   climitCheckLimits(record);
