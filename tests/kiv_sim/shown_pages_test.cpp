@@ -17,6 +17,7 @@
 #include <qxm/kiv/pages/cdevinfo.h>
 #include <qxm/kiv/pages/cdin.h>
 #include <qxm/kiv/pages/climit.h>
+#include <qxm/kiv/panels/cdisplay.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/ui.h>
@@ -68,9 +69,9 @@ protected:
   }
   // Holding registers of the device (address from 0), and the device read again.
   void setOnDevice(int address, int value) {
-    ASSERT_EQ(sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(address) + " " +
-                           std::to_string(value)),
-              "ok");
+    ASSERT_EQ(
+        sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(address) + " " + std::to_string(value)),
+        "ok");
     ASSERT_EQ(deviceGetParsData(kAddr), 0);
   }
   // The first limit on the first measured quantity (1, 2n) the device's form offers, switching on
@@ -78,8 +79,7 @@ protected:
   void limitOnAQuantity() {
     ASSERT_NO_FATAL_FAILURE(setOnDevice(kFirstOnAddress, 8000));
     for (int offset = 0; offset <= 86 && record()->p.limits.type[0] != 1; offset += 2) {
-      ASSERT_EQ(sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(kv::kLimitRegister - 1) +
-                             " 1"),
+      ASSERT_EQ(sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(kv::kLimitRegister - 1) + " 1"),
                 "ok");
       ASSERT_NO_FATAL_FAILURE(setOnDevice(kv::kLimitRegister - 1 + kv::kLimits, offset));
     }
@@ -127,10 +127,11 @@ TEST_F(KivShownPages, ALimitEditTheWordCannotHoldShowsTheThreshold) {
   EXPECT_EQ(cell(2, 1), shown);
 }
 
-// The same on the digital input's synchronisation interval and the logger's memory share: an
+// The same on the digital input's synchronisation interval, the logger's memory share and the
+// display's refresh rate: an
 // edit the take puts in the record's range shows as the record holds it, also where the record
 // stays as it was.
-TEST_F(KivShownPages, AnEditTheTakeBoundsShowsTheRecordOnTheInputAndLoggerPages) {
+TEST_F(KivShownPages, AnEditTheTakeBoundsShowsTheRecordOnTheInputLoggerAndDisplayPages) {
   const int slot = dinSlot();
   ASSERT_GE(slot, 0);
   const int din = record()->notebook.slot[slot];
@@ -153,6 +154,16 @@ TEST_F(KivShownPages, AnEditTheTakeBoundsShowsTheRecordOnTheInputAndLoggerPages)
   ui.commit(logger, memory);
   ASSERT_EQ(record()->p.logger.block.partitionPages[0], pages);
   EXPECT_EQ(value<float>(logger, memory), share);
+
+  // The display's refresh rate is held in tenths of a second.
+  const int display = record()->notebook.display[0];
+  ASSERT_GT(display, 0);
+  const float rate = value<float>(display, CDISPLAY_ID_REFRATE);
+  const auto tenths = record()->p.displays.display[0].refRate;
+  ASSERT_EQ(ui.setValue(display, CDISPLAY_ID_REFRATE, static_cast<double>(rate) + 0.03), 0);
+  ui.commit(display, CDISPLAY_ID_REFRATE);
+  ASSERT_EQ(record()->p.displays.display[0].refRate, tenths);
+  EXPECT_EQ(value<float>(display, CDISPLAY_ID_REFRATE), rate);
 }
 
 // A read shows the pages whole again, whatever was set on them without their take.
@@ -167,7 +178,11 @@ TEST_F(KivShownPages, AReadShowsThePagesWholeAgain) {
   ASSERT_GE(SetCtrlVal(din, sync, static_cast<short>(interval + 3)), 0);
   ASSERT_GE(SetCtrlVal(logger, memory, share + 1.0f), 0);
   ASSERT_GE(SetTableCellVal(record()->notebook.climit, kv::CLIMIT_ID_TABLE, MakePoint(2, 1), threshold + 1.0), 0);
+  const int display = record()->notebook.display[0];
+  const float rate = value<float>(display, CDISPLAY_ID_REFRATE);
+  ASSERT_GE(SetCtrlVal(display, CDISPLAY_ID_REFRATE, rate + 1.0f), 0);
   ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  EXPECT_EQ(value<float>(display, CDISPLAY_ID_REFRATE), rate);
   EXPECT_EQ(value<short>(din, sync), interval);
   EXPECT_EQ(value<float>(logger, memory), share);
   EXPECT_EQ(cell(2, 1), threshold);

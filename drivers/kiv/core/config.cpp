@@ -127,10 +127,11 @@ struct BusyCursor {
 } // namespace
 
 // Pages that leave out a show of the record they already show (climit.cpp, cdin_page.cpp,
-// clogger_page.cpp): a read or a load shows them whole again.
+// clogger_page.cpp, cdisplay_page.cpp): a read or a load shows them whole again.
 void climitForgetShown(const DeviceConfig *record);
 void cdinForgetShown(const DeviceConfig *record);
 void cloggerForgetShown(int panel);
+void cdisplayForgetShown(const DeviceConfig *record);
 
 namespace {
 
@@ -369,6 +370,7 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
     climitForgetShown(record);
     cdinForgetShown(record);
     cloggerForgetShown(record->notebook.clogger);
+    cdisplayForgetShown(record);
     const KivMeanBlock meansBefore = record->p.mean;
     const KivIdentification before = record->p.ident;
     const auto *was = reinterpret_cast<const std::uint8_t *>(&before);

@@ -13,7 +13,6 @@
 #include <qxm/commonui/lang.h>
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
-#include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -24,13 +23,11 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <map>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -128,32 +125,11 @@ int runUnitMenu(int panel, int button) {
   return fw::unitMenuCode(panel, left, top);
 }
 
-// The record a page was last shown from, in the language and character set of that show: a
-// show of the same record to a page that nothing took or retexted since sets every control
-// to what it holds and is left out (the whole set is shown and taken many times over, with
-// most pages as they were). A take, a new language, a read or a load forgets it; panel handles are never
-// given out twice, so a page built again has none.
-struct ShownFrom {
-  static_assert(std::is_trivially_copyable_v<KivParams>);
-  std::unique_ptr<KivParams> p;
-  int language = 0, charset = 0;
-  bool same(const DeviceConfig &r) const {
-    return p && language == fw::LanguageID && charset == fw::GetCharacterSetID() &&
-           std::memcmp(p.get(), &r.p, sizeof(KivParams)) == 0;
-  }
-  void note(const DeviceConfig &r) {
-    if (!p)
-      p = std::make_unique<KivParams>();
-    std::memcpy(p.get(), &r.p, sizeof(KivParams));
-    language = fw::LanguageID;
-    charset = fw::GetCharacterSetID();
-  }
-};
-std::map<int, ShownFrom> &shownFrom() {
-  static std::map<int, ShownFrom> m;
-  return m;
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
 }
-void forgetShown(int panel) { shownFrom().erase(panel); }
+void forgetShown(int panel) { shownPages().forget(panel); }
 
 void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
   const int panel = page(r, slot), n = dinChannelNumber(slot, ch);
@@ -279,9 +255,13 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
-  ShownFrom &shown = shownFrom()[panel];
-  if (shown.same(*record))
+  if (shownPages().same(panel, *record)) {
+    // The function lists are composed from the language's words: they follow the words on
+    // every show.
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      CreateFunctionList(record, slot, ch, *kCdinChannels[ch].func);
     return;
+  }
   cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
@@ -306,7 +286,7 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.edge, (c.flags & kDinEdge) ? 1 : 0);
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
   }
-  shown.note(*record);
+  shownPages().note(panel, *record);
 }
 
 int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {

@@ -179,13 +179,15 @@ int climitCheckLimits(DeviceConfig *record) {
 int climitValid(const DeviceConfig *record, int limit) {
   if (!record || limit >= kLimits)
     return 0;
+  const KivLimitBlock &l = record->p.limits;
   if (limit < 0) {
+    // Asked on every show of the logic page: the device's view is made once for the 64.
+    const KivMeasTypeView v = meastypeView(*record);
     for (int k = 0; k < kLimits; ++k)
-      if (climitValid(record, k))
+      if ((l.type[k] != 0 || l.offset[k] != 0) && cmeasValid(v, l.type[k], l.offset[k]))
         return 1;
     return 0;
   }
-  const KivLimitBlock &l = record->p.limits;
   if (l.type[limit] == 0 && l.offset[limit] == 0)
     return 0;
   return cmeasValid(meastypeView(*record), l.type[limit], l.offset[limit]);

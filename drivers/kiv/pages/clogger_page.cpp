@@ -9,19 +9,15 @@
 #include "qxm/kiv/pages/clogger.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "shown_from.h"
 
-#include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/logger/logger.h>
 #include <qxm/ui/constants.h>
 #include <qxm/ui/ui.h>
 
-#include <cstring>
-#include <map>
-#include <memory>
 #include <string>
-#include <type_traits>
 
 namespace qxm::kiv {
 
@@ -51,35 +47,14 @@ int periodOf(int mode) {
   return mode >= 3 && mode <= 8 ? kPeriods[mode - 3] : -1;
 }
 
-// The record the page was last shown from, in the language and character set of that show: a
-// show of the same record to a page that nothing took or retexted since sets every control
-// to what it holds and is left out (the whole set is shown and taken many times over, the
-// logger page up to three times a read and a write). A take, a new language, a read or a load
-// forgets it; panel handles are never given out twice, so a page built again has none.
-struct ShownFrom {
-  static_assert(std::is_trivially_copyable_v<KivParams>);
-  std::unique_ptr<KivParams> p;
-  int language = 0, charset = 0;
-  bool same(const DeviceConfig &r) const {
-    return p && language == fw::LanguageID && charset == fw::GetCharacterSetID() &&
-           std::memcmp(p.get(), &r.p, sizeof(KivParams)) == 0;
-  }
-  void note(const DeviceConfig &r) {
-    if (!p)
-      p = std::make_unique<KivParams>();
-    std::memcpy(p.get(), &r.p, sizeof(KivParams));
-    language = fw::LanguageID;
-    charset = fw::GetCharacterSetID();
-  }
-};
-std::map<int, ShownFrom> &shownFrom() {
-  static std::map<int, ShownFrom> m;
-  return m;
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
 }
 
 } // namespace
 
-void cloggerForgetShown(int panel) { shownFrom().erase(panel); }
+void cloggerForgetShown(int panel) { shownPages().forget(panel); }
 
 void cloggerTimeToControls(int panel, int valueControl, int unitControl, double seconds) {
   const int unit = logger::cloggerTimeUnitOf(seconds);
@@ -151,8 +126,7 @@ void cloggerSetConfigToPanel(DeviceConfig *record) {
     return;
   if (configShowLater(record, LaterShow::logger))
     return;
-  ShownFrom &shown = shownFrom()[panel];
-  if (shown.same(*record)) {
+  if (shownPages().same(panel, *record)) {
     // The logger menu item follows the device shown last, whichever that was.
     menuSetLoggerDimmed(cdevinfoHasLogger(record) ? 0 : 1);
     return;
@@ -201,7 +175,7 @@ void cloggerSetConfigToPanel(DeviceConfig *record) {
   for (int j = 1; j < 6; ++j)
     SetCtrlAttribute(panel, *kCloggerMinMaxRings[j], ATTR_DIMMED, b.minMaxList[2 * (j - 1)] == 0 ? 1 : 0);
   kivRingSelect(panel, CLOGGER_INTERVALT3, static_cast<int>(b.minMaxInterval));
-  shown.note(*record);
+  shownPages().note(panel, *record);
 }
 
 int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {

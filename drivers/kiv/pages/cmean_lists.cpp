@@ -236,7 +236,9 @@ int CreateSyncList(DeviceConfig *record, int control) {
   const std::vector<Item> items = syncItems(*record);
   if (items.empty())
     return 0;
-  refill(record->notebook.cmean, control, items);
+  // The sources follow the fitting and the language alone: a list that holds them is kept
+  // (the show selects the record's source after).
+  kivListFill(record->notebook.cmean, control, items);
   return static_cast<int>(items.size());
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// The record a page was last shown from, in the language and character set of that show. A
+// show of the same record to a page that nothing took, retexted or read into since sets every
+// control to what it already holds and is left out: the whole set is shown and taken many
+// times over (a read, the follow-ups of a take, the end of a write), mostly with the pages as
+// they were. The page's take, its language update and a read or a load forget it; panel
+// handles are never given out twice, so a page built again has none.
+#include "qxm/kiv/core/record.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <type_traits>
+
+namespace qxm::kiv {
+
+class ShownPages {
+public:
+  // Whether the page shows this record as it stands.
+  bool same(int panel, const DeviceConfig &r) const {
+    const auto it = shown_.find(panel);
+    return it != shown_.end() && it->second.language == framework::LanguageID &&
+           it->second.charset == framework::GetCharacterSetID() &&
+           std::memcmp(it->second.p.get(), &r.p, sizeof(KivParams)) == 0;
+  }
+  // The page was just shown from the record.
+  void note(int panel, const DeviceConfig &r) {
+    From &f = shown_[panel];
+    if (!f.p)
+      f.p = std::make_unique<KivParams>();
+    std::memcpy(f.p.get(), &r.p, sizeof(KivParams));
+    f.language = framework::LanguageID;
+    f.charset = framework::GetCharacterSetID();
+  }
+  void forget(int panel) { shown_.erase(panel); }
+
+private:
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  struct From {
+    std::unique_ptr<KivParams> p;
+    int language = 0, charset = 0;
+  };
+  std::map<int, From> shown_;
+};
+
+} // namespace qxm::kiv
