@@ -29,6 +29,7 @@
 #include "qxm/ui/ui.h"
 
 #include "field_word.h"
+#include "shown_from.h"
 
 namespace qxm::kiv {
 namespace fw = qxm::framework;
@@ -122,10 +123,19 @@ bool readNumber(int p, int column, int row, double &known, bool &isKnown, float 
 
 } // namespace
 
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
 // A read or a load shows the page's every cell again, whatever was written on them.
 void climitForgetShown(const DeviceConfig *record) {
-  if (record)
+  if (record) {
     knownCells().erase(page(*record));
+    shownPages().forget(page(*record));
+  }
 }
 
 // ---- the block ----
@@ -301,6 +311,8 @@ void climitSetConfigToPanel(DeviceConfig *record) {
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return;
   SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_MODE_1525, 0);
+  if (shownPages().same(p, *record))
+    return;
   const KivLimitBlock &l = record->p.limits;
   const KivMeasTypeView v = meastypeView(*record);
   // Most of the 64 limits share a few quantities and units: each name and unit text is
@@ -345,6 +357,7 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     setNumber(p, 3, row, k.off[i], k.offKnown[i], static_cast<double>(off));
     setText(p, 4, row, k.unit[i], k.unitKnown[i], unitOf(scale.unitCode));
   }
+  shownPages().note(p, *record);
 }
 
 int climitGetConfigFromPanel(DeviceConfig *record, int) {
@@ -353,6 +366,7 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
   const int p = page(*record);
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return 0;
+  shownPages().forget(p);
   KivLimitBlock &l = record->p.limits;
   KnownCells &k = knownCells()[p];
   for (int i = 0; i < kLimits; ++i) {
@@ -374,6 +388,7 @@ void climitUpdateLanguage(DeviceConfig *record) {
     return;
   // The names' character set follows the language alone: it is set with the language, not
   // with every value shown.
+  shownPages().forget(page(*record));
   if (const int p = page(*record); p > 0 && CLIMIT_TABLE > 0)
     for (int row = 1; row <= kLimits; ++row)
       fw::cviSetTableCellCharacterSet(p, CLIMIT_TABLE, 1, row);

@@ -10,6 +10,7 @@
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
 
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -19,12 +20,19 @@ namespace qxm::kiv {
 
 class ShownPages {
 public:
-  // Whether the page shows this record as it stands.
+  // Whether the page shows this record as it stands. The version words the write's hardware
+  // check takes are left out: only the device page shows them.
   bool same(int panel, const DeviceConfig &r) const {
     const auto it = shown_.find(panel);
-    return it != shown_.end() && it->second.language == framework::LanguageID &&
-           it->second.charset == framework::GetCharacterSetID() &&
-           std::memcmp(it->second.p.get(), &r.p, sizeof(KivParams)) == 0;
+    if (it == shown_.end() || it->second.language != framework::LanguageID ||
+        it->second.charset != framework::GetCharacterSetID())
+      return false;
+    const auto *was = reinterpret_cast<const unsigned char *>(it->second.p.get());
+    const auto *now = reinterpret_cast<const unsigned char *>(&r.p);
+    constexpr std::size_t versions = offsetof(KivParams, deviceVersions);
+    constexpr std::size_t after = versions + sizeof(KivParams::deviceVersions);
+    return std::memcmp(was, now, versions) == 0 &&
+           std::memcmp(was + after, now + after, sizeof(KivParams) - after) == 0;
   }
   // The page was just shown from the record.
   void note(int panel, const DeviceConfig &r) {
