@@ -220,12 +220,10 @@ void cdinVisibleControls(DeviceConfig *record, int slot) {
   }
 }
 
-void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
-  if (!record || !validSlot(slot) || page(record, slot) <= 0)
-    return;
-  const int panel = page(record, slot);
-  // The items follow from the interfaces and the language alone: a show refills the list only
-  // when they differ from those it holds.
+namespace {
+
+// The functions a channel may have: they follow from the interfaces and the language alone.
+std::vector<KivListItem> functionItems(const DeviceConfig *record) {
   std::vector<KivListItem> items;
   const auto add = [&](const std::string &text, int value) { items.push_back({text, value}); };
   add(word(kWordStatus), KIV_DIN_STATUS);
@@ -239,12 +237,33 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
   if (!cdevinfoHasProfinet(record))
     add(word(kWordSyncRtc), KIV_DIN_SYNC_RTC);
   add(word(kWordTariff), KIV_DIN_TARIFF);
+  return items;
+}
+
+// A show refills the list only when the items differ from those it holds.
+void showFunctionList(DeviceConfig *record, int slot, int channel, int list, const std::vector<KivListItem> &items) {
+  const int panel = page(record, slot);
   kivListFill(panel, list, items);
   // No item stands for a mean-value input: the list then shows its first item, and only a
-  // change of the list itself rewrites the channel.
+  // change of the list itself rewrites the channel. The list holds the items, in their order,
+  // before any item of its own at the end.
+  const int function = cdinGetFunction(record, slot, channel);
+  for (std::size_t at = 0; at < items.size(); ++at)
+    if (items[at].value == function) {
+      SetCtrlIndex(panel, list, static_cast<int>(at));
+      return;
+    }
   int at = -1;
-  GetIndexFromValue(panel, list, &at, cdinGetFunction(record, slot, channel));
+  GetIndexFromValue(panel, list, &at, function);
   SetCtrlIndex(panel, list, at < 0 ? 0 : at);
+}
+
+} // namespace
+
+void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
+  if (!record || !validSlot(slot) || page(record, slot) <= 0)
+    return;
+  showFunctionList(record, slot, channel, list, functionItems(record));
 }
 
 void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
@@ -258,16 +277,18 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   if (shownPages().same(panel, *record)) {
     // The function lists are composed from the language's words: they follow the words on
     // every show.
+    const std::vector<KivListItem> functions = functionItems(record);
     for (int ch = 0; ch < kSlotChannels; ++ch)
-      CreateFunctionList(record, slot, ch, *kCdinChannels[ch].func);
+      showFunctionList(record, slot, ch, *kCdinChannels[ch].func, functions);
     return;
   }
+  const std::vector<KivListItem> functions = functionItems(record);
   cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
     const KivDinChannel c = cdinChannel(record, slot, ch);
     const int prefix = c.unit & 0xF800;
-    CreateFunctionList(record, slot, ch, *k.func);
+    showFunctionList(record, slot, ch, *k.func, functions);
     kivRingSelect(panel, *k.prefix, prefix >> 11);
     const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(prefix));
     char unit[fw::kUnitTextSize] = "";
