@@ -244,22 +244,29 @@ float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float r
   return shownValue(record, s, raw);
 }
 
-std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word) {
+namespace {
+
+// The threshold word of a number shown in the limit's quantity, by its scale.
+std::int16_t thresholdOf(DeviceConfig *record, const LimitScale &s, float shown, std::int16_t word) {
   // A cell that holds no number keeps the threshold (it stored 0, a limit at zero).
   if (std::isnan(shown))
     return word;
-  const float base = cmeasGetScaledVal(record, shown, type, offset);
+  const float base = static_cast<float>(static_cast<double>(shown) * measurement::cmeasGetUnitIndexFactor(s.unitIndex));
   float raw = 0.0f;
-  if (type == kAnalogInput) {
+  if (s.type == kAnalogInput) {
     int slot = 0, channel = 0;
-    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
+    moduleBaseOfsToIndexChannel(s.type, s.offset, &slot, &channel);
     raw = caninPhysToInteger(record, slot, channel, base);
-  } else {
-    const float nominal = cmeasGetNennVal(record, type, offset);
-    if (nominal != 0.0f)
-      raw = kLimitFullScale * base / nominal + (base > 0.0f ? 0.5f : -0.5f);
+  } else if (s.nominal != 0.0f) {
+    raw = kLimitFullScale * base / s.nominal + (base > 0.0f ? 0.5f : -0.5f);
   }
   return fieldWord(raw, word);
+}
+
+} // namespace
+
+std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word) {
+  return thresholdOf(record, limitScale(record, nullptr, type, offset), shown, word);
 }
 
 void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int index, char *text) {
@@ -369,13 +376,23 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
   shownPages().forget(p);
   KivLimitBlock &l = record->p.limits;
   KnownCells &k = knownCells()[p];
+  // Most of the 64 limits share a few quantities: each scale is found once a take.
+  std::vector<LimitScale> scales;
+  const auto scaleOf = [&](int type, int offset) -> const LimitScale & {
+    for (const LimitScale &s : scales)
+      if (s.type == type && s.offset == offset)
+        return s;
+    scales.push_back(limitScale(record, nullptr, type, offset));
+    return scales.back();
+  };
   for (int i = 0; i < kLimits; ++i) {
     float on = 0.0f, off = 0.0f;
+    const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     // A cell that cannot be read leaves its threshold as it was.
     if (readNumber(p, 2, i + 1, k.on[i], k.onKnown[i], &on))
-      l.on[i] = climitThresholdOf(record, l.type[i], l.offset[i], on, l.on[i]);
+      l.on[i] = thresholdOf(record, scale, on, l.on[i]);
     if (readNumber(p, 3, i + 1, k.off[i], k.offKnown[i], &off))
-      l.off[i] = climitThresholdOf(record, l.type[i], l.offset[i], off, l.off[i]);
+      l.off[i] = thresholdOf(record, scale, off, l.off[i]);
   }
   climitCheckLimits(record);
   clogicCheckLimits(record);
