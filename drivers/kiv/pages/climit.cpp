@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -91,6 +92,18 @@ struct KnownCells {
 std::map<int, KnownCells> &knownCells() {
   static std::map<int, KnownCells> m;
   return m;
+}
+
+// The cells of a page, known from now on; tables of pages discarded since are let go now and
+// then.
+KnownCells &knownCellsOf(int panel) {
+  std::map<int, KnownCells> &m = knownCells();
+  if (m.size() >= 64 && !m.count(panel))
+    for (auto it = m.begin(); it != m.end();) {
+      int visible = 0;
+      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? m.erase(it) : std::next(it);
+    }
+  return m[panel];
 }
 
 void setText(int p, int column, int row, std::string &known, bool &isKnown, const std::string &text) {
@@ -353,7 +366,7 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     scales.push_back(limitScale(record, &v, type, offset));
     return scales.back();
   };
-  KnownCells &k = knownCells()[p];
+  KnownCells &k = knownCellsOf(p);
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
@@ -375,7 +388,7 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
     return 0;
   shownPages().forget(p);
   KivLimitBlock &l = record->p.limits;
-  KnownCells &k = knownCells()[p];
+  KnownCells &k = knownCellsOf(p);
   // Most of the 64 limits share a few quantities: each scale is found once a take.
   std::vector<LimitScale> scales;
   const auto scaleOf = [&](int type, int offset) -> const LimitScale & {

@@ -9,9 +9,11 @@
 
 #include <qxm/framework/exports.h>
 #include <qxm/framework/lang.h>
+#include <qxm/ui/ui.h>
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -36,6 +38,9 @@ public:
   }
   // The page was just shown from the record.
   void note(int panel, const DeviceConfig &r) {
+    // Pages discarded since (a device removed, its pages built again) are let go now and then.
+    if (shown_.size() >= kPruneAt && !shown_.count(panel))
+      prune();
     From &f = shown_[panel];
     if (!f.p)
       f.p = std::make_unique<KivParams>();
@@ -46,6 +51,13 @@ public:
   void forget(int panel) { shown_.erase(panel); }
 
 private:
+  static constexpr std::size_t kPruneAt = 256;
+  void prune() {
+    for (auto it = shown_.begin(); it != shown_.end();) {
+      int visible = 0;
+      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? shown_.erase(it) : std::next(it);
+    }
+  }
   static_assert(std::is_trivially_copyable_v<KivParams>);
   struct From {
     std::unique_ptr<KivParams> p;
