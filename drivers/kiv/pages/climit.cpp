@@ -82,8 +82,8 @@ std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, i
 // when its text or number differs (the table has 256 cells, and a set is shown many times over
 // with most of them as they were). Only this page writes the table's cells; a user's edit
 // reaches the record through the page's take, which reads the edited cells and notes them; a
-// read or a load writes every cell again. Panel handles are never given out twice, so a page built again starts with
-// nothing known.
+// read or a load writes every cell again. Panel handles are never given out twice, so a page
+// built again starts with nothing known.
 struct KnownCells {
   std::string name[kLimits], unit[kLimits];
   double on[kLimits] = {}, off[kLimits] = {};
