@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -124,6 +125,12 @@ int runUnitMenu(int panel, int button) {
   return fw::unitMenuCode(panel, left, top);
 }
 
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+void forgetShown(int panel) { shownPages().forget(panel); }
+
 void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
   const int panel = page(r, slot), n = dinChannelNumber(slot, ch);
   const CdinChannelControls &k = kCdinChannels[ch];
@@ -174,6 +181,13 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
 
 } // namespace
 
+// A read or a load shows the pages' every control again, whatever was set on them.
+void cdinForgetShown(const DeviceConfig *record) {
+  if (record)
+    for (int s = 0; s < kSlots; ++s)
+      forgetShown(record->notebook.slot[s]);
+}
+
 DinVisibleFlags GetVisibleFlags(int function, bool status) {
   switch (function) {
   case KIV_DIN_STATUS: return {false, false, true, true, true};
@@ -206,12 +220,10 @@ void cdinVisibleControls(DeviceConfig *record, int slot) {
   }
 }
 
-void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
-  if (!record || !validSlot(slot) || page(record, slot) <= 0)
-    return;
-  const int panel = page(record, slot);
-  // The items follow from the interfaces and the language alone: a show refills the list only
-  // when they differ from those it holds.
+namespace {
+
+// The functions a channel may have: they follow from the interfaces and the language alone.
+std::vector<KivListItem> functionItems(const DeviceConfig *record) {
   std::vector<KivListItem> items;
   const auto add = [&](const std::string &text, int value) { items.push_back({text, value}); };
   add(word(kWordStatus), KIV_DIN_STATUS);
@@ -225,12 +237,33 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
   if (!cdevinfoHasProfinet(record))
     add(word(kWordSyncRtc), KIV_DIN_SYNC_RTC);
   add(word(kWordTariff), KIV_DIN_TARIFF);
+  return items;
+}
+
+// A show refills the list only when the items differ from those it holds.
+void showFunctionList(DeviceConfig *record, int slot, int channel, int list, const std::vector<KivListItem> &items) {
+  const int panel = page(record, slot);
   kivListFill(panel, list, items);
   // No item stands for a mean-value input: the list then shows its first item, and only a
-  // change of the list itself rewrites the channel.
+  // change of the list itself rewrites the channel. The list holds the items, in their order,
+  // before any item of its own at the end.
+  const int function = cdinGetFunction(record, slot, channel);
+  for (std::size_t at = 0; at < items.size(); ++at)
+    if (items[at].value == function) {
+      SetCtrlIndex(panel, list, static_cast<int>(at));
+      return;
+    }
   int at = -1;
-  GetIndexFromValue(panel, list, &at, cdinGetFunction(record, slot, channel));
+  GetIndexFromValue(panel, list, &at, function);
   SetCtrlIndex(panel, list, at < 0 ? 0 : at);
+}
+
+} // namespace
+
+void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
+  if (!record || !validSlot(slot) || page(record, slot) <= 0)
+    return;
+  showFunctionList(record, slot, channel, list, functionItems(record));
 }
 
 void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
@@ -240,13 +273,22 @@ void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
 void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinSetConfigToPanel(record, s); }))
     return;
-  cdinVisibleControls(record, slot);
   const int panel = page(record, slot);
+  if (shownPages().same(panel, *record)) {
+    // The function lists are composed from the language's words: they follow the words on
+    // every show.
+    const std::vector<KivListItem> functions = functionItems(record);
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      showFunctionList(record, slot, ch, *kCdinChannels[ch].func, functions);
+    return;
+  }
+  const std::vector<KivListItem> functions = functionItems(record);
+  cdinVisibleControls(record, slot);
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdinChannelControls &k = kCdinChannels[ch];
     const KivDinChannel c = cdinChannel(record, slot, ch);
     const int prefix = c.unit & 0xF800;
-    CreateFunctionList(record, slot, ch, *k.func);
+    showFunctionList(record, slot, ch, *k.func, functions);
     kivRingSelect(panel, *k.prefix, prefix >> 11);
     const float shown = static_cast<float>(c.pulseConstant * fw::unitGetSiFactor(prefix));
     char unit[fw::kUnitTextSize] = "";
@@ -265,11 +307,13 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.edge, (c.flags & kDinEdge) ? 1 : 0);
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
   }
+  shownPages().note(panel, *record);
 }
 
 int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !isDin(record, slot) || page(record, slot) <= 0)
     return 0;
+  forgetShown(page(record, slot));
   int menuUnit = -1;
   const int unitChannel = channelOf(control, &CdinChannelControls::unit);
   if (unitChannel >= 0) {
@@ -326,6 +370,7 @@ void cdinUpdateLanguage(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdinUpdateLanguage(record, s); }))
     return;
   fw::languageUpdatePanel(page(record, slot), sprchLstDIN, static_cast<int>(std::size(sprchLstDIN)));
+  forgetShown(page(record, slot));
   cdinSetConfigToPanel(record, slot);
 }
 

@@ -7,6 +7,7 @@
 #include "qxm/kiv/pages/ring_extra.h"
 #include "field_word.h"
 #include "qxm/kiv/panels/cdisplay.h"
+#include "shown_from.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
@@ -56,7 +57,18 @@ void showMeasTypes(int panel, DeviceConfig *record) {
   }
 }
 
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+
 } // namespace
+
+void cdisplayForgetShown(const DeviceConfig *record) {
+  if (record)
+    for (int panel : record->notebook.display)
+      shownPages().forget(panel);
+}
 
 int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
   if (!record)
@@ -66,6 +78,7 @@ int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
   KivDisplaySettings &d = *cdisplayGetValuesFromType(record, display, &panel, nullptr);
   if (panel <= 0)
     return 0;
+  shownPages().forget(panel);
   d.userPageIndex = get<int>(panel, CDISPLAY_USERPAGEINDEX) - 1;
   d.windowIndex = get<int>(panel, CDISPLAY_WINDOWINDEX) - 1;
   if (is(control, CDISPLAY_PREVUSER))
@@ -139,11 +152,16 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
     return;
   cdisplayCheckLimits(record, display == 1 ? 1 : 2);
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);
+  // The lists composed from the language's words follow the words on every show.
   cdisplayCreateLanguageList(record, display);
-  showMeasTypes(panel, record);
   cdisplayCreateLineList(panel, record, &d, CDISPLAY_MEASVALS);
-
   const int w = std::clamp(d.windowIndex, 0, kDisplayWindows - 1);
+  if (shownPages().same(panel, *record)) {
+    kivRingSelect(panel, CDISPLAY_MEASVALS, d.measVals[w]); // the list was made again
+    return;
+  }
+  showMeasTypes(panel, record);
+
   const int p = std::clamp(d.userPageIndex, 0, kDisplayUserPages - 1);
   SetCtrlVal(panel, CDISPLAY_USERPAGEINDEX, p + 1);
   SetCtrlVal(panel, CDISPLAY_WINDOWINDEX, w + 1);
@@ -163,6 +181,7 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   kivRingSelect(panel, CDISPLAY_LETTERSIZE, d.letterSize[p]);
   for (int l = 0; l < kDisplayLines; ++l)
     kivRingSelect(panel, *kLines[l], 1000 * d.zeile[p][l].type + d.zeile[p][l].offset);
+  shownPages().note(panel, *record);
 }
 
 int cdisplayHelp(int event, int eventData1, int eventData2, int control) {
@@ -203,6 +222,7 @@ void cdisplayUpdateLanguage(DeviceConfig *record) {
       continue;
     fw::languageUpdatePanel(panel, sprchLstCDISPLAY, sprchLstCDISPLAYSize);
     kivRingForgetFills(panel); // the quantity names are words of the language
+    shownPages().forget(panel);
     char local[fw::kLanguageTextSize];
     if (!fw::cviGetLanguageString(LW(698), local, -1, 0))
       return;

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "qxm/ui/ui.h"
 
 #include "field_word.h"
+#include "shown_from.h"
 
 namespace qxm::kiv {
 namespace fw = qxm::framework;
@@ -75,7 +78,78 @@ std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, i
   return cmeasGetTypeName(v, t, o, 1);
 }
 
+// What the table's cells hold, as this page last wrote or read them: a show writes a cell only
+// when its text or number differs (the table has 256 cells, and a set is shown many times over
+// with most of them as they were). Only this page writes the table's cells; a user's edit
+// reaches the record through the page's take, which reads the edited cells and notes them; a
+// read or a load writes every cell again. Panel handles are never given out twice, so a page
+// built again starts with nothing known.
+struct KnownCells {
+  std::string name[kLimits], unit[kLimits];
+  double on[kLimits] = {}, off[kLimits] = {};
+  bool nameKnown[kLimits] = {}, unitKnown[kLimits] = {}, onKnown[kLimits] = {}, offKnown[kLimits] = {};
+};
+std::map<int, KnownCells> &knownCells() {
+  static std::map<int, KnownCells> m;
+  return m;
+}
+
+// The cells of a page, known from now on; tables of pages discarded since are let go now and
+// then.
+KnownCells &knownCellsOf(int panel) {
+  std::map<int, KnownCells> &m = knownCells();
+  if (m.size() >= 64 && !m.count(panel))
+    for (auto it = m.begin(); it != m.end();) {
+      int visible = 0;
+      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? m.erase(it) : std::next(it);
+    }
+  return m[panel];
+}
+
+void setText(int p, int column, int row, std::string &known, bool &isKnown, const std::string &text) {
+  if (isKnown && known == text)
+    return;
+  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), text.c_str()) >= 0;
+  if (isKnown)
+    known = text;
+}
+
+// Bit for bit, as the table compares: a NaN is always written.
+void setNumber(int p, int column, int row, double &known, bool &isKnown, double value) {
+  if (isKnown && !std::isnan(value) && std::memcmp(&known, &value, sizeof value) == 0)
+    return;
+  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), value) >= 0;
+  if (isKnown)
+    known = value;
+}
+
+// A number cell the take reads, noted as it holds it; false when it cannot be read.
+bool readNumber(int p, int column, int row, double &known, bool &isKnown, float *value) {
+  double held = 0.0;
+  isKnown = GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), &held) >= 0;
+  if (!isKnown)
+    return false;
+  known = held;
+  *value = static_cast<float>(held);
+  return true;
+}
+
 } // namespace
+
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
+// A read or a load shows the page's every cell again, whatever was written on them.
+void climitForgetShown(const DeviceConfig *record) {
+  if (record) {
+    knownCells().erase(page(*record));
+    shownPages().forget(page(*record));
+  }
+}
 
 // ---- the block ----
 
@@ -128,13 +202,15 @@ int climitCheckLimits(DeviceConfig *record) {
 int climitValid(const DeviceConfig *record, int limit) {
   if (!record || limit >= kLimits)
     return 0;
+  const KivLimitBlock &l = record->p.limits;
   if (limit < 0) {
+    // Asked on every show of the logic page: the device's view is made once for the 64.
+    const KivMeasTypeView v = meastypeView(*record);
     for (int k = 0; k < kLimits; ++k)
-      if (climitValid(record, k))
+      if ((l.type[k] != 0 || l.offset[k] != 0) && cmeasValid(v, l.type[k], l.offset[k]))
         return 1;
     return 0;
   }
-  const KivLimitBlock &l = record->p.limits;
   if (l.type[limit] == 0 && l.offset[limit] == 0)
     return 0;
   return cmeasValid(meastypeView(*record), l.type[limit], l.offset[limit]);
@@ -181,22 +257,29 @@ float climitValueAndUnitCode(DeviceConfig *record, int type, int offset, float r
   return shownValue(record, s, raw);
 }
 
-std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word) {
+namespace {
+
+// The threshold word of a number shown in the limit's quantity, by its scale.
+std::int16_t thresholdOf(DeviceConfig *record, const LimitScale &s, float shown, std::int16_t word) {
   // A cell that holds no number keeps the threshold (it stored 0, a limit at zero).
   if (std::isnan(shown))
     return word;
-  const float base = cmeasGetScaledVal(record, shown, type, offset);
+  const float base = static_cast<float>(static_cast<double>(shown) * measurement::cmeasGetUnitIndexFactor(s.unitIndex));
   float raw = 0.0f;
-  if (type == kAnalogInput) {
+  if (s.type == kAnalogInput) {
     int slot = 0, channel = 0;
-    moduleBaseOfsToIndexChannel(type, offset, &slot, &channel);
+    moduleBaseOfsToIndexChannel(s.type, s.offset, &slot, &channel);
     raw = caninPhysToInteger(record, slot, channel, base);
-  } else {
-    const float nominal = cmeasGetNennVal(record, type, offset);
-    if (nominal != 0.0f)
-      raw = kLimitFullScale * base / nominal + (base > 0.0f ? 0.5f : -0.5f);
+  } else if (s.nominal != 0.0f) {
+    raw = kLimitFullScale * base / s.nominal + (base > 0.0f ? 0.5f : -0.5f);
   }
   return fieldWord(raw, word);
+}
+
+} // namespace
+
+std::int16_t climitThresholdOf(DeviceConfig *record, int type, int offset, float shown, std::int16_t word) {
+  return thresholdOf(record, limitScale(record, nullptr, type, offset), shown, word);
 }
 
 void climitGetValueStrings(DeviceConfig *record, const std::int16_t *values, int index, char *text) {
@@ -248,6 +331,8 @@ void climitSetConfigToPanel(DeviceConfig *record) {
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return;
   SetCtrlAttribute(p, CLIMIT_TABLE, ATTR_TABLE_MODE_1525, 0);
+  if (shownPages().same(p, *record))
+    return;
   const KivLimitBlock &l = record->p.limits;
   const KivMeasTypeView v = meastypeView(*record);
   // Most of the 64 limits share a few quantities and units: each name and unit text is
@@ -281,16 +366,18 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     scales.push_back(limitScale(record, &v, type, offset));
     return scales.back();
   };
+  KnownCells &k = knownCellsOf(p);
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     const float on = shownValue(record, scale, l.on[i]);
     const float off = shownValue(record, scale, l.off[i]);
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(1, row), nameOf(l.type[i], l.offset[i]).c_str());
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, row), static_cast<double>(on));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, row), static_cast<double>(off));
-    SetTableCellVal(p, CLIMIT_TABLE, MakePoint(4, row), unitOf(scale.unitCode).c_str());
+    setText(p, 1, row, k.name[i], k.nameKnown[i], nameOf(l.type[i], l.offset[i]));
+    setNumber(p, 2, row, k.on[i], k.onKnown[i], static_cast<double>(on));
+    setNumber(p, 3, row, k.off[i], k.offKnown[i], static_cast<double>(off));
+    setText(p, 4, row, k.unit[i], k.unitKnown[i], unitOf(scale.unitCode));
   }
+  shownPages().note(p, *record);
 }
 
 int climitGetConfigFromPanel(DeviceConfig *record, int) {
@@ -299,14 +386,26 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
   const int p = page(*record);
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return 0;
+  shownPages().forget(p);
   KivLimitBlock &l = record->p.limits;
+  KnownCells &k = knownCellsOf(p);
+  // Most of the 64 limits share a few quantities: each scale is found once a take.
+  std::vector<LimitScale> scales;
+  const auto scaleOf = [&](int type, int offset) -> const LimitScale & {
+    for (const LimitScale &s : scales)
+      if (s.type == type && s.offset == offset)
+        return s;
+    scales.push_back(limitScale(record, nullptr, type, offset));
+    return scales.back();
+  };
   for (int i = 0; i < kLimits; ++i) {
     float on = 0.0f, off = 0.0f;
+    const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     // A cell that cannot be read leaves its threshold as it was.
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(2, i + 1), &on) >= 0)
-      l.on[i] = climitThresholdOf(record, l.type[i], l.offset[i], on, l.on[i]);
-    if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(3, i + 1), &off) >= 0)
-      l.off[i] = climitThresholdOf(record, l.type[i], l.offset[i], off, l.off[i]);
+    if (readNumber(p, 2, i + 1, k.on[i], k.onKnown[i], &on))
+      l.on[i] = thresholdOf(record, scale, on, l.on[i]);
+    if (readNumber(p, 3, i + 1, k.off[i], k.offKnown[i], &off))
+      l.off[i] = thresholdOf(record, scale, off, l.off[i]);
   }
   climitCheckLimits(record);
   clogicCheckLimits(record);
@@ -319,6 +418,7 @@ void climitUpdateLanguage(DeviceConfig *record) {
     return;
   // The names' character set follows the language alone: it is set with the language, not
   // with every value shown.
+  shownPages().forget(page(*record));
   if (const int p = page(*record); p > 0 && CLIMIT_TABLE > 0)
     for (int row = 1; row <= kLimits; ++row)
       fw::cviSetTableCellCharacterSet(p, CLIMIT_TABLE, 1, row);

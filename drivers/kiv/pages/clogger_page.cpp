@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/clogger.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "shown_from.h"
 
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -46,7 +47,14 @@ int periodOf(int mode) {
   return mode >= 3 && mode <= 8 ? kPeriods[mode - 3] : -1;
 }
 
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+
 } // namespace
+
+void cloggerForgetShown(int panel) { shownPages().forget(panel); }
 
 void cloggerTimeToControls(int panel, int valueControl, int unitControl, double seconds) {
   const int unit = logger::cloggerTimeUnitOf(seconds);
@@ -118,6 +126,11 @@ void cloggerSetConfigToPanel(DeviceConfig *record) {
     return;
   if (configShowLater(record, LaterShow::logger))
     return;
+  if (shownPages().same(panel, *record)) {
+    // The logger menu item follows the device shown last, whichever that was.
+    menuSetLoggerDimmed(cdevinfoHasLogger(record) ? 0 : 1);
+    return;
+  }
   KivLoggerSettings &s = record->p.logger;
   const KivLoggerBlock &b = s.block;
   cloggerVisibleControls(record);
@@ -162,12 +175,14 @@ void cloggerSetConfigToPanel(DeviceConfig *record) {
   for (int j = 1; j < 6; ++j)
     SetCtrlAttribute(panel, *kCloggerMinMaxRings[j], ATTR_DIMMED, b.minMaxList[2 * (j - 1)] == 0 ? 1 : 0);
   kivRingSelect(panel, CLOGGER_INTERVALT3, static_cast<int>(b.minMaxInterval));
+  shownPages().note(panel, *record);
 }
 
 int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
+  cloggerForgetShown(panel);
   KivLoggerBlock &b = record->p.logger.block;
   for (int p = 0; p < kLoggerPartitions; ++p) {
     float percent = 0.0f;

@@ -149,12 +149,16 @@ int cloggerHelp(int event, int eventData1, int eventData2, int control) {
   return topic ? fw::HelpEvent(event, eventData1, eventData2, topic) : 0;
 }
 
+// The page's next show sets every control again (clogger_page.cpp).
+void cloggerForgetShown(int panel);
+
 void cloggerUpdateLanguage(DeviceConfig *record) {
   const int panel = record->notebook.clogger;
   if (panel < 0)
     return;
   fw::languageUpdatePanel(panel, gWords, static_cast<int>(std::size(gWords)));
   kivRingForgetFills(panel); // the min/max quantities are named in the language
+  cloggerForgetShown(panel);
   cloggerSetConfigToPanel(record);
 }
 

@@ -155,11 +155,14 @@ void setAttribute(DeviceConfig *record, int index, int control, const std::vecto
   limitAttribute(&code, kind ? 1 : 0, kind ? 16 : 0);
   // A code the list lacks (3 on an active power, from a device or a file) stays as an item of
   // its own, named as the code's text; a listed code needs no name.
-  int at = -1;
-  if (GetIndexFromValue(panel, control, &at, static_cast<int>(code)) >= 0 && at >= 0) {
-    SetCtrlIndex(panel, control, at); // the list has no extra item: it went before the fill
-    return;
-  }
+  // The list holds exactly the kind's items now (the fill kept or made them): a listed code's
+  // index is its place among them.
+  const std::vector<Item> &items = lists[kind];
+  for (std::size_t at = 0; at < items.size(); ++at)
+    if (items[at].value == static_cast<int>(code)) {
+      SetCtrlIndex(panel, control, static_cast<int>(at)); // the list has no extra item: it went before the fill
+      return;
+    }
   char text[fw::kLanguageTextSize * 2] = {};
   const std::uint8_t one[12] = {code};
   cmeanGetAttrString(one, 0, text, sizeof text);
@@ -236,7 +239,9 @@ int CreateSyncList(DeviceConfig *record, int control) {
   const std::vector<Item> items = syncItems(*record);
   if (items.empty())
     return 0;
-  refill(record->notebook.cmean, control, items);
+  // The sources follow the fitting and the language alone: a list that holds them is kept
+  // (the show selects the record's source after).
+  kivListFill(record->notebook.cmean, control, items);
   return static_cast<int>(items.size());
 }
 

@@ -118,10 +118,15 @@ void cmeanSetConfigToPanel(DeviceConfig *record) {
   cmeanUpdateAttributes(record, -1);
   const KivMeasTypeView view = meastypeView(*record);
   for (int i = 0; i < 24; ++i) {
-    const int t = typeOf(*record, i), o = offsetOf(*record, i);
+    const int t = typeOf(*record, i), o = offsetOf(*record, i), ring = *kCmeanQuantityRings[i];
     // An entry no item offers (a digital input's mean, a quantity of another variant) shows as
-    // an item of its own and is read back unchanged.
-    kivRingSelect(panel, *kCmeanQuantityRings[i], t * 1000 + o, cmeasGetTypeName(view, t, o, 0).c_str());
+    // an item of its own and is read back unchanged; only that item needs the name.
+    kivRingDropExtra(panel, ring);
+    int at = -1;
+    if (GetIndexFromValue(panel, ring, &at, t * 1000 + o) >= 0 && at >= 0)
+      SetCtrlIndex(panel, ring, at);
+    else
+      kivRingSelect(panel, ring, t * 1000 + o, cmeasGetTypeName(view, t, o, 0).c_str());
   }
   // The attribute rings were selected with their lists just above; only entries of a power
   // show theirs.

@@ -1,0 +1,69 @@
+#pragma once
+// The record a page was last shown from, in the language and character set of that show. A
+// show of the same record to a page that nothing took, retexted or read into since sets every
+// control to what it already holds and is left out: the whole set is shown and taken many
+// times over (a read, the follow-ups of a take, the end of a write), mostly with the pages as
+// they were. The page's take, its language update and a read or a load forget it; panel
+// handles are never given out twice, so a page built again has none.
+#include "qxm/kiv/core/record.h"
+
+#include <qxm/framework/exports.h>
+#include <qxm/framework/lang.h>
+#include <qxm/ui/ui.h>
+
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <type_traits>
+
+namespace qxm::kiv {
+
+class ShownPages {
+public:
+  // Whether the page shows this record as it stands. The version words the write's hardware
+  // check takes are left out: only the device page shows them.
+  bool same(int panel, const DeviceConfig &r) const {
+    const auto it = shown_.find(panel);
+    if (it == shown_.end() || it->second.language != framework::LanguageID ||
+        it->second.charset != framework::GetCharacterSetID())
+      return false;
+    const auto *was = reinterpret_cast<const unsigned char *>(it->second.p.get());
+    const auto *now = reinterpret_cast<const unsigned char *>(&r.p);
+    constexpr std::size_t versions = offsetof(KivParams, deviceVersions);
+    constexpr std::size_t after = versions + sizeof(KivParams::deviceVersions);
+    return std::memcmp(was, now, versions) == 0 &&
+           std::memcmp(was + after, now + after, sizeof(KivParams) - after) == 0;
+  }
+  // The page was just shown from the record.
+  void note(int panel, const DeviceConfig &r) {
+    // Pages discarded since (a device removed, its pages built again) are let go now and then.
+    if (shown_.size() >= kPruneAt && !shown_.count(panel))
+      prune();
+    From &f = shown_[panel];
+    if (!f.p)
+      f.p = std::make_unique<KivParams>();
+    std::memcpy(f.p.get(), &r.p, sizeof(KivParams));
+    f.language = framework::LanguageID;
+    f.charset = framework::GetCharacterSetID();
+  }
+  void forget(int panel) { shown_.erase(panel); }
+
+private:
+  static constexpr std::size_t kPruneAt = 256;
+  void prune() {
+    for (auto it = shown_.begin(); it != shown_.end();) {
+      int visible = 0;
+      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? shown_.erase(it) : std::next(it);
+    }
+  }
+  static_assert(std::is_trivially_copyable_v<KivParams>);
+  struct From {
+    std::unique_ptr<KivParams> p;
+    int language = 0, charset = 0;
+  };
+  std::map<int, From> shown_;
+};
+
+} // namespace qxm::kiv
