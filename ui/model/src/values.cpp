@@ -313,25 +313,27 @@ AttrStore::Slot *AttrStore::slotFor(int code, bool *fresh) {
   return &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
 }
 
-void AttrStore::set(int code, const Scalar &v) {
-  if (v.kind == Scalar::Kind::Text) {
-    setText(code, v.text);
-    return;
-  }
+bool AttrStore::set(int code, const Scalar &v) {
+  if (v.kind == Scalar::Kind::Text)
+    return setText(code, v.text);
+  const bool whole = v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number && v.number >= -2147483648.0 &&
+                     v.number <= 2147483647.0;
+  if (whole)
+    return setInt(code, static_cast<std::int32_t>(v.number));
   bool fresh = false;
   Slot *s = slotFor(code, &fresh);
   std::int32_t reuseWide = -1;
-  if (!fresh) {
-    if (s->tag == Wide)
-      reuseWide = s->value;
+  if (!fresh && s->tag == Wide) {
+    WideValue &held = (*wide_)[static_cast<std::size_t>(s->value)];
+    // Bit for bit: a NaN set again is the value it held.
+    if (held.kind == v.kind &&
+        (v.kind == Scalar::Kind::Number ? std::memcmp(&held.number, &v.number, sizeof v.number) == 0
+                                        : held.pointer == v.pointer))
+      return false;
+    reuseWide = s->value;
+  }
+  if (!fresh)
     release(*s);
-  }
-  if (v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number && v.number >= -2147483648.0 &&
-      v.number <= 2147483647.0) {
-    s->tag = Inline;
-    s->value = static_cast<std::int32_t>(v.number);
-    return;
-  }
   WideValue w{};
   w.kind = v.kind;
   if (v.kind == Scalar::Kind::Number)
@@ -348,26 +350,34 @@ void AttrStore::set(int code, const Scalar &v) {
     s->value = static_cast<std::int32_t>(wide_->size() - 1);
   }
   s->tag = Wide;
+  return true;
 }
 
-void AttrStore::setInt(int code, int v) {
+bool AttrStore::setInt(int code, int v) {
   bool fresh = false;
   Slot *s = slotFor(code, &fresh);
-  if (!fresh)
+  if (!fresh) {
+    if (s->tag == Inline && s->value == v)
+      return false;
     release(*s);
+  }
   s->tag = Inline;
   s->value = v;
+  return true;
 }
 
-void AttrStore::setText(int code, std::string_view text) {
-  // The new text is held before the old one is let go: the two may be the same pooled text.
-  const std::int32_t id = pool().retain(text);
+bool AttrStore::setText(int code, std::string_view text) {
   bool fresh = false;
   Slot *s = slotFor(code, &fresh);
+  if (!fresh && s->tag == Text && pool().text(s->value) == text)
+    return false;
+  // The new text is held before the old one is let go: the two may be the same pooled text.
+  const std::int32_t id = pool().retain(text);
   if (!fresh)
     release(*s);
   s->tag = Text;
   s->value = id;
+  return true;
 }
 
 bool AttrStore::has(int code) const { return find(code) != nullptr; }
