@@ -1,7 +1,9 @@
 // Typed values: conversions between the caller's types and the data types of controls, and
 // the compact attribute store.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -190,6 +192,42 @@ namespace {
 class TextPool {
 public:
   std::int32_t retain(std::string_view text) {
+    // Panels are built from the same static texts again and again (one panel a device): the
+    // last id a text's address gave is tried before the index. The entry is only a guess,
+    // taken when that id still holds this very text.
+    Recent &r = recent_[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % kRecent];
+    if (r.data == text.data() && r.size == text.size()) {
+      const auto i = static_cast<std::size_t>(r.id);
+      if (i < refs_.size() && refs_[i] > 0 && texts_[i] == text) {
+        ++refs_[i];
+        return r.id;
+      }
+    }
+    const std::int32_t id = lookUp(text);
+    r = Recent{text.data(), text.size(), id};
+    return id;
+  }
+  void retain(std::int32_t id) { ++refs_[static_cast<std::size_t>(id)]; }
+  void release(std::int32_t id) {
+    auto i = static_cast<std::size_t>(id);
+    if (--refs_[i] == 0) {
+      index_.erase(texts_[i]);
+      std::string().swap(texts_[i]);
+      free_.push_back(id);
+    }
+  }
+  const std::string &text(std::int32_t id) const { return texts_[static_cast<std::size_t>(id)]; }
+  std::size_t live() const { return index_.size(); }
+
+private:
+  struct Recent {
+    const char *data = nullptr;
+    std::size_t size = 0;
+    std::int32_t id = 0;
+  };
+  static constexpr std::size_t kRecent = 256;
+
+  std::int32_t lookUp(std::string_view text) {
     auto it = index_.find(text);
     if (it != index_.end()) {
       ++refs_[static_cast<std::size_t>(it->second)];
@@ -209,19 +247,8 @@ public:
     index_.emplace(texts_[static_cast<std::size_t>(id)], id);
     return id;
   }
-  void retain(std::int32_t id) { ++refs_[static_cast<std::size_t>(id)]; }
-  void release(std::int32_t id) {
-    auto i = static_cast<std::size_t>(id);
-    if (--refs_[i] == 0) {
-      index_.erase(texts_[i]);
-      std::string().swap(texts_[i]);
-      free_.push_back(id);
-    }
-  }
-  const std::string &text(std::int32_t id) const { return texts_[static_cast<std::size_t>(id)]; }
-  std::size_t live() const { return index_.size(); }
 
-private:
+  std::array<Recent, kRecent> recent_{};
   std::deque<std::string> texts_; // stable addresses: the index keys view into them
   std::vector<std::uint32_t> refs_;
   std::vector<std::int32_t> free_;
