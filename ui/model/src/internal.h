@@ -67,7 +67,11 @@ struct State {
   LoopBackend *backend = nullptr;
 };
 
-State &state();
+// Inline: every facade call starts here, and a call costs more than the test of the guard.
+inline State &state() {
+  static State s;
+  return s;
+}
 
 // The test driver hooks, null outside tests.
 test::Driver::State *driverState();

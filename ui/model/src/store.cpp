@@ -6,14 +6,6 @@
 #include "internal.h"
 
 namespace qxui {
-namespace detail {
-
-State &state() {
-  static State s;
-  return s;
-}
-
-} // namespace detail
 
 using detail::state;
 
