@@ -1,9 +1,12 @@
 // The UI model's store under load: a panel of 2,000 controls with 100,000 attribute
-// writes, and 254 notebooks of 15 pages of 60 controls built the way the panel builders
-// build them. Counters: heap bytes in use (malloc statistics) and the model's own count.
+// writes, a visualisation tick's looks with a view listening, and 254 notebooks of 15 pages
+// of 60 controls built the way the panel builders build them. Counters: heap bytes in use
+// (malloc statistics) and the model's own count.
 #include <malloc.h>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "qxm/ui/model.h"
 #include "qxm/ui/ui.h"
@@ -77,6 +80,44 @@ void BM_100kAttributeSetsOnBuiltPanel(benchmark::State &state) {
   DiscardPanel(p);
 }
 BENCHMARK(BM_100kAttributeSetsOnBuiltPanel)->Unit(benchmark::kMillisecond);
+
+// A view that only counts what it is told: the repaints a real view would make.
+struct CountingView : qxui::View {
+  std::size_t changes = 0;
+  void apply(const std::vector<qxui::Change> &c) override { changes += c.size(); }
+};
+
+// One tick's looks (apart, so that an instruction count can be taken of it alone).
+[[gnu::noinline]] void lookTick(int p, int shown, int precision) {
+  for (int i = 0; i < 60; ++i)
+    SetCtrlAttribute(p, 2 + i, ATTR_VISIBLE, shown);
+  SetCtrlAttribute(p, 62, ATTR_PRECISION, precision);
+  ProcessDrawEvents();
+}
+
+// A visualisation tick's looks on a built page: 60 visibilities and a precision set each
+// tick, with a view listening. Arg 0: every value as the control holds it (the usual tick);
+// arg 1: every value differs from the last tick's. Counter: changes the view hears a tick.
+void BM_TickOf60VisibilitiesAndAPrecision(benchmark::State &state) {
+  const bool alternate = state.range(0) != 0;
+  int p = NewPanel(0, "Panel", 0, 0, 1000, 1600);
+  for (int i = 0; i < 61; ++i)
+    buildControl(p, i * 6); // numerics
+  CountingView view;
+  qxui::addView(&view);
+  ProcessDrawEvents();
+  view.changes = 0;
+  std::int64_t ticks = 0;
+  for (auto _ : state) {
+    const int odd = static_cast<int>(ticks & 1);
+    lookTick(p, alternate ? odd : 1, alternate ? odd + 2 : 3);
+    ++ticks;
+  }
+  state.counters["view_changes_per_tick"] = static_cast<double>(view.changes) / static_cast<double>(ticks);
+  qxui::removeView(&view);
+  DiscardPanel(p);
+}
+BENCHMARK(BM_TickOf60VisibilitiesAndAPrecision)->Arg(0)->Arg(1);
 
 void BM_254NotebooksOf15PagesOf60Controls(benchmark::State &state) {
   std::size_t bytes = 0, modelBytes = 0;

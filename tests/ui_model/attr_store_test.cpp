@@ -1,6 +1,7 @@
 // The attribute store behind every object: values of each shape read back as set, in any
 // order and over many codes, and pooled texts held exactly as long as a store names them.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -145,6 +146,41 @@ TEST(AttrStoreTest, PooledTextsLiveExactlyAsLongAsAStoreNamesThem) {
   ASSERT_EQ(DiscardCtrl(p, controls[0]), 0);
   EXPECT_EQ(qxui::pooledTexts(), before + 6); // its label font and its name went with it
   ASSERT_EQ(DiscardPanel(p), 0);
+  EXPECT_EQ(qxui::pooledTexts(), before);
+}
+
+// One buffer set again and again (a caller's text of the moment): each set reads what the
+// buffer holds then, also after the text it held before was let go and its place reused.
+TEST(AttrStoreTest, ATextIsPooledByWhatItSaysNotWhereItLies) {
+  const std::size_t before = qxui::pooledTexts();
+  char buffer[32] = "AttrStoreTestBufferOne";
+  std::string out;
+  {
+    AttrStore a, b, c;
+    a.setText(1, buffer);
+    std::strcpy(buffer, "AttrStoreTestBufferTwo");
+    b.setText(1, buffer);
+    Scalar v;
+    ASSERT_TRUE(a.get(1, &v));
+    EXPECT_EQ(v.text, "AttrStoreTestBufferOne");
+    ASSERT_TRUE(b.get(1, &v));
+    EXPECT_EQ(v.text, "AttrStoreTestBufferTwo");
+    EXPECT_EQ(qxui::pooledTexts(), before + 2);
+    a.clear(); // "One" goes; its place in the pool is free for the next new text
+    std::strcpy(buffer, "AttrStoreTestBufferOne");
+    c.setText(1, buffer);
+    std::strcpy(buffer, "AttrStoreTestBufferTwo");
+    a.setText(2, buffer);
+    ASSERT_TRUE(c.get(1, &v));
+    EXPECT_EQ(v.text, "AttrStoreTestBufferOne");
+    ASSERT_TRUE(a.get(2, &v));
+    EXPECT_EQ(v.text, "AttrStoreTestBufferTwo");
+    EXPECT_EQ(qxui::pooledTexts(), before + 2);
+    buffer[0] = '\0'; // the empty text, at an address the pool saw before
+    a.setText(3, buffer);
+    ASSERT_TRUE(a.get(3, &v));
+    EXPECT_EQ(v.text, "");
+  }
   EXPECT_EQ(qxui::pooledTexts(), before);
 }
 

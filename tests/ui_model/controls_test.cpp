@@ -1,6 +1,9 @@
 // Panels and controls: ids, DefaultCtrl per kind, geometry, discarding and stale handles.
 #include "fixture.h"
 
+#include <cctype>
+#include <utility>
+
 using namespace uitest;
 
 namespace {
@@ -383,6 +386,126 @@ TEST_F(UiTest, ViewsGetOneBatchPerPass) {
                                                         {W::CtrlCreated, p, c, 0},
                                                         {W::CtrlValue, p, c, 0},
                                                         {W::CtrlAttribute, p, c, ATTR_DIMMED}}));
+}
+
+} // namespace
+
+namespace {
+
+// The changes the views hear of between two draws.
+struct ChangeLog : qxui::View {
+  std::vector<qxui::Change> changes;
+  ChangeLog() { qxui::addView(this); }
+  ~ChangeLog() override { qxui::removeView(this); }
+  ChangeLog(const ChangeLog &) = delete;
+  ChangeLog &operator=(const ChangeLog &) = delete;
+  void apply(const std::vector<qxui::Change> &c) override { changes.insert(changes.end(), c.begin(), c.end()); }
+  std::vector<qxui::Change> take() {
+    ProcessDrawEvents();
+    return std::exchange(changes, {});
+  }
+};
+
+struct HeldSet {
+  const char *what;
+  int style, attribute;
+  qxui::AttrValue held, same, other;
+};
+
+const HeldSet kHeldSets[] = {
+    {"visible", CTRL_NUMERIC, ATTR_VISIBLE, 0, 0, 1},
+    {"dimmed", CTRL_NUMERIC, ATTR_DIMMED, 1, 1, 0},
+    {"label visible", CTRL_NUMERIC, ATTR_LABEL_VISIBLE, 0, 0, 1},
+    {"left", CTRL_NUMERIC, ATTR_LEFT, 40, 40, 41},
+    {"width", CTRL_NUMERIC, ATTR_WIDTH, 90, 90, 0},
+    {"mode", CTRL_NUMERIC, ATTR_CTRL_MODE, VAL_INDICATOR, VAL_INDICATOR, VAL_HOT},
+    {"label", CTRL_NUMERIC, ATTR_LABEL_TEXT, "Spannung", "Spannung", "Strom"},
+    {"precision", CTRL_NUMERIC, ATTR_PRECISION, 3, 3, 2},
+    {"precision as a double", CTRL_NUMERIC, ATTR_PRECISION, 3, 3.0, 2.0},
+    {"colour", CTRL_NUMERIC, ATTR_TEXT_COLOR, 0xFF0000, 0xFF0000, 0xFF0001},
+    {"font", CTRL_NUMERIC, ATTR_TEXT_FONT, "VAL_DIALOG_FONT", "VAL_DIALOG_FONT", "VAL_MENU_FONT"},
+    {"maximum", CTRL_NUMERIC, ATTR_MAX_VALUE, 2.5, 2.5, 2.25},
+    {"data type", CTRL_NUMERIC, ATTR_DATA_TYPE, VAL_INTEGER, VAL_INTEGER, VAL_DOUBLE},
+    {"unknown code", CTRL_NUMERIC, 1234, 0.125, 0.125, 1},
+    {"string default", CTRL_STRING, ATTR_DFLT_VALUE, "a", "a", "b"},
+    {"selection", CTRL_STRING, ATTR_TEXT_SELECTION_LENGTH, 0, 0, 1},
+};
+
+void PrintTo(const HeldSet &h, std::ostream *os) { *os << h.what; }
+
+class HeldSetTest : public UiTest, public ::testing::WithParamInterface<HeldSet> {};
+
+// A set of the value the control holds is no change: the views hear nothing and the control
+// reports what it did. Any other value is one change, as before.
+TEST_P(HeldSetTest, OnlyADifferentValueIsAChange) {
+  const HeldSet &h = GetParam();
+  const int p = panel();
+  const int c = NewCtrl(p, h.style, "", 10, 10);
+  ASSERT_EQ(SetCtrlAttribute(p, c, h.attribute, h.held), 0);
+  std::string before;
+  double number = 0;
+  const bool text = h.held.kind() == qxui::AttrValue::Kind::Text;
+  if (text)
+    GetCtrlAttribute(p, c, h.attribute, &before);
+  else
+    GetCtrlAttribute(p, c, h.attribute, &number);
+  ChangeLog log;
+  log.take();
+  ASSERT_EQ(SetCtrlAttribute(p, c, h.attribute, h.same), 0);
+  EXPECT_TRUE(log.take().empty());
+  std::string after;
+  double again = -1;
+  if (text) {
+    GetCtrlAttribute(p, c, h.attribute, &after);
+    EXPECT_EQ(after, before);
+  } else {
+    GetCtrlAttribute(p, c, h.attribute, &again);
+    EXPECT_EQ(again, number);
+  }
+  ASSERT_EQ(SetCtrlAttribute(p, c, h.attribute, h.other), 0);
+  using W = qxui::Change::What;
+  EXPECT_EQ(log.take(), (std::vector<qxui::Change>{{W::CtrlAttribute, p, c, h.attribute}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Attributes, HeldSetTest, ::testing::ValuesIn(kHeldSets), [](const auto &info) {
+  std::string n;
+  for (const char *s = info.param.what; *s; ++s)
+    if (std::isalnum(static_cast<unsigned char>(*s)))
+      n += *s;
+  return n;
+});
+
+// The stacking place a control already has, and a move to another place.
+TEST_F(UiTest, ZPlaneMoveToTheHeldPlaceIsNoChange) {
+  const int p = panel();
+  const int a = NewCtrl(p, CTRL_NUMERIC, "", 0, 0), b = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  ChangeLog log;
+  log.take();
+  ASSERT_EQ(SetCtrlAttribute(p, b, ATTR_ZPLANE_POSITION, 0), 0); // the newest is in front
+  EXPECT_TRUE(log.take().empty());
+  ASSERT_EQ(SetCtrlAttribute(p, a, ATTR_ZPLANE_POSITION, 0), 0);
+  using W = qxui::Change::What;
+  EXPECT_EQ(log.take(), (std::vector<qxui::Change>{{W::CtrlAttribute, p, a, ATTR_ZPLANE_POSITION}}));
+  int z = -1;
+  GetCtrlAttribute(p, b, ATTR_ZPLANE_POSITION, &z);
+  EXPECT_EQ(z, 1);
+}
+
+// A timer's interval set again still restarts its period; a value that fails its check is
+// refused whether or not it equals what is held.
+TEST_F(UiTest, HeldSetsKeepTheirEffectsAndChecks) {
+  const int p = panel();
+  const int t = NewCtrl(p, CTRL_TIMER, "", 0, 0);
+  ASSERT_EQ(SetCtrlAttribute(p, t, ATTR_INTERVAL, 1.0), 0);
+  ui.advance(0.6);
+  ASSERT_EQ(SetCtrlAttribute(p, t, ATTR_INTERVAL, 1.0), 0);
+  const auto *timer = qxui::findControl(p, t, nullptr)->as<qxui::TimerData>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_DOUBLE_EQ(timer->nextDue, qxui::currentClock().now() + 1.0);
+  const int n = NewCtrl(p, CTRL_NUMERIC, "", 0, 0);
+  ASSERT_EQ(SetCtrlAttribute(p, n, ATTR_WIDTH, 0), 0);
+  EXPECT_EQ(SetCtrlAttribute(p, n, ATTR_WIDTH, -1), UIEValueOutOfRange);
+  EXPECT_EQ(SetCtrlAttribute(p, n, ATTR_PRECISION, 2.5), UIEBadValueType);
 }
 
 } // namespace

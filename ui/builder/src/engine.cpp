@@ -283,8 +283,12 @@ struct Run {
     // of the codes its own settings and the kind's defaults hold pass over the others
     // without searching either list.
     const std::uint64_t own = codeMask(c.ops), defaults = codeMask(kind.defaults);
+    const std::uint64_t any = own | defaults | codeBit(ATTR_CONSTANT_NAME);
     for (const int code : kind.order) {
       const std::uint64_t bit = codeBit(code);
+      // A real code (the pseudo codes are below zero) that neither list nor the name holds.
+      if (code >= 0 && !(any & bit))
+        continue;
       const Value *v = own & bit ? findOp(c.ops, code) : nullptr;
       if (!v && (defaults & bit))
         v = findOp(kind.defaults, code);

@@ -431,11 +431,13 @@ bool soundDescription(const PanelSpec &spec, const CallbackTable &callbacks) {
   // checked once. The key is the content, not the address: a description changed in place,
   // or another one made where a discarded one lay, is checked again.
   static std::mutex lock;
-  struct Hash {
+  // Ordered, not hashed: a key of a few thousand words is compared at memcmp's pace, and keys
+  // of different descriptions part within their first words, where a hash reads them whole.
+  struct Less {
     using is_transparent = void;
-    std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    bool operator()(std::string_view a, std::string_view b) const { return a < b; }
   };
-  static std::unordered_set<std::string, Hash, std::equal_to<>> sound;
+  static std::set<std::string, Less> sound;
   // Descriptions made with values of the moment (graph items, cursors) may each be new: the
   // set is emptied before it grows past what the program's panels need.
   constexpr std::size_t kMostKept = 1024;

@@ -400,6 +400,9 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
     return rc;
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
+  // Pages set every visibility, precision and colour on each tick: a set of the value the
+  // control holds changes nothing a view shows, and the views do not hear of it.
+  bool changed = true;
   switch (attribute) {
   case ATTR_DIMMED:
   case ATTR_VISIBLE:
@@ -409,49 +412,57 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
     std::uint16_t bit = attribute == ATTR_DIMMED    ? CF_DIMMED
                         : attribute == ATTR_VISIBLE ? CF_VISIBLE
                                                     : CF_LABEL_VISIBLE;
-    c->flags = static_cast<std::uint16_t>(iv ? (c->flags | bit) : (c->flags & ~bit));
+    const auto flags = static_cast<std::uint16_t>(iv ? (c->flags | bit) : (c->flags & ~bit));
+    changed = flags != c->flags;
+    c->flags = flags;
     break;
   }
   case ATTR_LEFT:
-    if ((rc = needInt()) < 0)
-      return rc;
-    c->left = iv;
-    break;
   case ATTR_TOP:
-    if ((rc = needInt()) < 0)
-      return rc;
-    c->top = iv;
-    break;
   case ATTR_WIDTH:
-  case ATTR_HEIGHT:
+  case ATTR_HEIGHT: {
     if ((rc = needInt()) < 0)
       return rc;
-    if (iv < 0)
+    if (iv < 0 && (attribute == ATTR_WIDTH || attribute == ATTR_HEIGHT))
       return UIEValueOutOfRange;
-    (attribute == ATTR_WIDTH ? c->width : c->height) = iv;
+    std::int32_t &field = attribute == ATTR_LEFT    ? c->left
+                          : attribute == ATTR_TOP   ? c->top
+                          : attribute == ATTR_WIDTH ? c->width
+                                                    : c->height;
+    changed = field != iv;
+    field = iv;
     break;
+  }
   case ATTR_CTRL_MODE:
     if ((rc = needInt()) < 0)
       return rc;
     if (iv < VAL_INDICATOR || iv > VAL_NORMAL)
       return UIEValueOutOfRange;
+    changed = c->mode != iv;
     c->mode = static_cast<std::uint8_t>(iv);
     break;
-  case ATTR_LABEL_TEXT: c->label = value.asText(); break;
+  case ATTR_LABEL_TEXT:
+    changed = c->label != value.asText();
+    if (changed)
+      c->label = value.asText();
+    break;
   case ATTR_ZPLANE_POSITION: {
     // Moves the control to that place in the stacking (0 in front); the others close up.
     if ((rc = needInt()) < 0)
       return rc;
     if (iv < 0)
       return UIEValueOutOfRange;
+    const auto was = std::find(p->zOrder.begin(), p->zOrder.end(), control) - p->zOrder.begin();
     std::erase(p->zOrder, control);
     const auto at = std::min(static_cast<std::size_t>(iv), p->zOrder.size());
     p->zOrder.insert(p->zOrder.begin() + static_cast<std::ptrdiff_t>(at), control);
+    changed = static_cast<std::size_t>(was) != at;
     break;
   }
   case ATTR_DATA_TYPE:
     if ((rc = needInt()) < 0)
       return rc;
+    changed = iv != c->dataType;
     if ((rc = changeDataType(*p, *c, iv)) < 0)
       return rc;
     break;
@@ -470,7 +481,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
     } else if ((rc = numberForDataType(c->dataType, value, &v.number)) < 0) {
       return rc;
     }
-    c->attrs.set(attribute, v);
+    changed = c->attrs.set(attribute, v);
     break;
   }
   case ATTR_INTERVAL:
@@ -482,7 +493,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       armTimerNow(*c);
       return 0;
     }
-    storeArg(c->attrs, attribute, value);
+    changed = storeArg(c->attrs, attribute, value);
     break;
   case ATTR_ENABLED:
     if (c->kind == CtrlKind::Timer) {
@@ -494,7 +505,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
         armTimerNow(*c);
       return 0;
     }
-    storeArg(c->attrs, attribute, value);
+    changed = storeArg(c->attrs, attribute, value);
     break;
   case ATTR_CTRL_INDEX:
     if ((rc = needInt()) < 0)
@@ -506,11 +517,12 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return rc;
     if (iv < 0)
       return UIEValueOutOfRange;
-    c->attrs.setInt(attribute, iv);
+    changed = c->attrs.setInt(attribute, iv);
     break;
-  default: storeArg(c->attrs, attribute, value); break;
+  default: changed = storeArg(c->attrs, attribute, value); break;
   }
-  noteChange(Change::What::CtrlAttribute, panel, control, attribute);
+  if (changed)
+    noteChange(Change::What::CtrlAttribute, panel, control, attribute);
   return 0;
 }
 

@@ -67,7 +67,11 @@ struct State {
   LoopBackend *backend = nullptr;
 };
 
-State &state();
+// Inline: every facade call starts here, and a call costs more than the test of the guard.
+inline State &state() {
+  static State s;
+  return s;
+}
 
 // The test driver hooks, null outside tests.
 test::Driver::State *driverState();
@@ -89,7 +93,8 @@ bool modalBlocked(int panel);
 LoopBackend &headlessBackend();
 // Attribute helpers (store.cpp).
 int checkAttrValue(int code, const AttrValue &v);
-void storeArg(AttrStore &attrs, int code, const AttrValue &v);
+// Stores a Set* argument; false when the code already held that value.
+bool storeArg(AttrStore &attrs, int code, const AttrValue &v);
 void *pointerArg(const AttrValue &v); // a Pointer argument, or NULL for an int 0
 
 // A callback argument of the wanted shape; an int 0 or a NULL pointer clears it.

@@ -26,15 +26,23 @@ void SteadyClock::sleep(double seconds) {
 void setClock(Clock *c) { state().clock = c ? c : &state().steady; }
 Clock &currentClock() { return *state().clock; }
 
+namespace {
+// Whether any view listens: without one (headless, the benchmarks, most tests) a change is
+// noted by no more than this test.
+bool gViewsListen = false;
+} // namespace
+
 void addView(View *view) {
   auto &v = state().views;
   if (view && std::find(v.begin(), v.end(), view) == v.end())
     v.push_back(view);
+  gViewsListen = !v.empty();
 }
 
 void removeView(View *view) {
   auto &v = state().views;
   v.erase(std::remove(v.begin(), v.end(), view), v.end());
+  gViewsListen = !v.empty();
 }
 
 void setLoopBackend(LoopBackend *backend) { state().backend = backend; }
@@ -45,9 +53,9 @@ LoopBackend &loopBackend() {
 }
 
 void noteChange(Change::What what, int panel, int control, int attribute) {
-  State &s = state();
-  if (s.views.empty())
+  if (!gViewsListen)
     return;
+  State &s = state();
   std::uint64_t key =
       (static_cast<std::uint64_t>(what) << 56) ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(panel)) << 32) ^
       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(control)) << 16) ^ static_cast<std::uint16_t>(attribute);

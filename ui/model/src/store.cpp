@@ -6,14 +6,6 @@
 #include "internal.h"
 
 namespace qxui {
-namespace detail {
-
-State &state() {
-  static State s;
-  return s;
-}
-
-} // namespace detail
 
 using detail::state;
 
@@ -275,13 +267,12 @@ int checkAttrValue(int code, const AttrValue &v) {
   return 0;
 }
 
-void storeArg(AttrStore &attrs, int code, const AttrValue &v) {
+bool storeArg(AttrStore &attrs, int code, const AttrValue &v) {
   if (v.kind() == AttrValue::Kind::Int && v.asInt() >= -2147483648LL && v.asInt() <= 2147483647LL)
-    attrs.setInt(code, static_cast<int>(v.asInt()));
-  else if (v.kind() == AttrValue::Kind::Text)
-    attrs.setText(code, v.asText());
-  else
-    attrs.set(code, Scalar::fromArg(v));
+    return attrs.setInt(code, static_cast<int>(v.asInt()));
+  if (v.kind() == AttrValue::Kind::Text)
+    return attrs.setText(code, v.asText());
+  return attrs.set(code, Scalar::fromArg(v));
 }
 
 void *pointerArg(const AttrValue &v) { return v.kind() == AttrValue::Kind::Pointer ? v.asPointer() : nullptr; }

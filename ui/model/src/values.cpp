@@ -1,7 +1,9 @@
 // Typed values: conversions between the caller's types and the data types of controls, and
 // the compact attribute store.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -190,6 +192,42 @@ namespace {
 class TextPool {
 public:
   std::int32_t retain(std::string_view text) {
+    // Panels are built from the same static texts again and again (one panel a device): the
+    // last id a text's address gave is tried before the index. The entry is only a guess,
+    // taken when that id still holds this very text.
+    Recent &r = recent_[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % kRecent];
+    if (r.data == text.data() && r.size == text.size()) {
+      const auto i = static_cast<std::size_t>(r.id);
+      if (i < refs_.size() && refs_[i] > 0 && texts_[i] == text) {
+        ++refs_[i];
+        return r.id;
+      }
+    }
+    const std::int32_t id = lookUp(text);
+    r = Recent{text.data(), text.size(), id};
+    return id;
+  }
+  void retain(std::int32_t id) { ++refs_[static_cast<std::size_t>(id)]; }
+  void release(std::int32_t id) {
+    auto i = static_cast<std::size_t>(id);
+    if (--refs_[i] == 0) {
+      index_.erase(texts_[i]);
+      std::string().swap(texts_[i]);
+      free_.push_back(id);
+    }
+  }
+  const std::string &text(std::int32_t id) const { return texts_[static_cast<std::size_t>(id)]; }
+  std::size_t live() const { return index_.size(); }
+
+private:
+  struct Recent {
+    const char *data = nullptr;
+    std::size_t size = 0;
+    std::int32_t id = 0;
+  };
+  static constexpr std::size_t kRecent = 256;
+
+  std::int32_t lookUp(std::string_view text) {
     auto it = index_.find(text);
     if (it != index_.end()) {
       ++refs_[static_cast<std::size_t>(it->second)];
@@ -209,19 +247,8 @@ public:
     index_.emplace(texts_[static_cast<std::size_t>(id)], id);
     return id;
   }
-  void retain(std::int32_t id) { ++refs_[static_cast<std::size_t>(id)]; }
-  void release(std::int32_t id) {
-    auto i = static_cast<std::size_t>(id);
-    if (--refs_[i] == 0) {
-      index_.erase(texts_[i]);
-      std::string().swap(texts_[i]);
-      free_.push_back(id);
-    }
-  }
-  const std::string &text(std::int32_t id) const { return texts_[static_cast<std::size_t>(id)]; }
-  std::size_t live() const { return index_.size(); }
 
-private:
+  std::array<Recent, kRecent> recent_{};
   std::deque<std::string> texts_; // stable addresses: the index keys view into them
   std::vector<std::uint32_t> refs_;
   std::vector<std::int32_t> free_;
@@ -313,25 +340,27 @@ AttrStore::Slot *AttrStore::slotFor(int code, bool *fresh) {
   return &*slots_.insert(it, Slot{static_cast<std::uint16_t>(code), Inline, 0, 0});
 }
 
-void AttrStore::set(int code, const Scalar &v) {
-  if (v.kind == Scalar::Kind::Text) {
-    setText(code, v.text);
-    return;
-  }
+bool AttrStore::set(int code, const Scalar &v) {
+  if (v.kind == Scalar::Kind::Text)
+    return setText(code, v.text);
+  const bool whole = v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number && v.number >= -2147483648.0 &&
+                     v.number <= 2147483647.0;
+  if (whole)
+    return setInt(code, static_cast<std::int32_t>(v.number));
   bool fresh = false;
   Slot *s = slotFor(code, &fresh);
   std::int32_t reuseWide = -1;
-  if (!fresh) {
-    if (s->tag == Wide)
-      reuseWide = s->value;
+  if (!fresh && s->tag == Wide) {
+    WideValue &held = (*wide_)[static_cast<std::size_t>(s->value)];
+    // Bit for bit: a NaN set again is the value it held.
+    if (held.kind == v.kind &&
+        (v.kind == Scalar::Kind::Number ? std::memcmp(&held.number, &v.number, sizeof v.number) == 0
+                                        : held.pointer == v.pointer))
+      return false;
+    reuseWide = s->value;
+  }
+  if (!fresh)
     release(*s);
-  }
-  if (v.kind == Scalar::Kind::Number && std::trunc(v.number) == v.number && v.number >= -2147483648.0 &&
-      v.number <= 2147483647.0) {
-    s->tag = Inline;
-    s->value = static_cast<std::int32_t>(v.number);
-    return;
-  }
   WideValue w{};
   w.kind = v.kind;
   if (v.kind == Scalar::Kind::Number)
@@ -348,26 +377,34 @@ void AttrStore::set(int code, const Scalar &v) {
     s->value = static_cast<std::int32_t>(wide_->size() - 1);
   }
   s->tag = Wide;
+  return true;
 }
 
-void AttrStore::setInt(int code, int v) {
+bool AttrStore::setInt(int code, int v) {
   bool fresh = false;
   Slot *s = slotFor(code, &fresh);
-  if (!fresh)
+  if (!fresh) {
+    if (s->tag == Inline && s->value == v)
+      return false;
     release(*s);
+  }
   s->tag = Inline;
   s->value = v;
+  return true;
 }
 
-void AttrStore::setText(int code, std::string_view text) {
-  // The new text is held before the old one is let go: the two may be the same pooled text.
-  const std::int32_t id = pool().retain(text);
+bool AttrStore::setText(int code, std::string_view text) {
   bool fresh = false;
   Slot *s = slotFor(code, &fresh);
+  if (!fresh && s->tag == Text && pool().text(s->value) == text)
+    return false;
+  // The new text is held before the old one is let go: the two may be the same pooled text.
+  const std::int32_t id = pool().retain(text);
   if (!fresh)
     release(*s);
   s->tag = Text;
   s->value = id;
+  return true;
 }
 
 bool AttrStore::has(int code) const { return find(code) != nullptr; }

@@ -92,9 +92,11 @@ public:
   AttrStore(AttrStore &&other) noexcept;
   AttrStore &operator=(AttrStore &&other) noexcept;
 
-  void set(int code, const Scalar &v);
-  void setInt(int code, int v);
-  void setText(int code, std::string_view text);
+  // Each set tells whether the store changed: false when the code already held that value
+  // (numbers bit for bit, texts by content).
+  bool set(int code, const Scalar &v);
+  bool setInt(int code, int v);
+  bool setText(int code, std::string_view text);
   bool has(int code) const;
   // The stored value; false when never set.
   bool get(int code, Scalar *out) const;
