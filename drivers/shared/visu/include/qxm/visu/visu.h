@@ -43,8 +43,12 @@ void vmeasValueToControl(int panel, int control, float value, int prefixIndex, f
 
 // Writes a device time stamp into a date and a time control (each driver has its own).
 using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
+// The writer's texts for a stamp into a date and a time control, unless the controls still
+// show the texts the same writer gave them for the same stamp under the same local time, year
+// digits, date format and language.
+void StampToControls(StampWriter writer, int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
 // An extreme value and the time it occurred: the value through vmeasValueToControl, the
-// stamp with a two-digit year through the driver's writer.
+// stamp with a two-digit year through the driver's writer (by StampToControls).
 void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,
                             int timeControl, int prefixIndex, float reference, StampWriter writer);
 
