@@ -1,6 +1,6 @@
-// The measured-values page's look (which controls it shows and dims) after a run of samples
-// equals that of the page built afresh for the shown sample: a sample that changes what decides
-// it leaves none of the controls as the sample before had them.
+// The measured-values and min/max pages' look (which controls they show and dim, and with what
+// decimals) after a run of samples equals that of the page built afresh for the shown sample: a
+// sample that changes what decides it leaves none of the controls as the sample before had them.
 #include "page.h"
 
 #include <qxm/ostra/visu/visu.h>
@@ -94,6 +94,48 @@ TEST_F(MeasLook, EveryChangeOfWhatDecidesTheLookIsShown) {
     ASSERT_GT(panel(), 0);
     apply(s);
     EXPECT_EQ(late, look(panel()));
+  }
+}
+
+} // namespace
+} // namespace ostratest
+
+namespace ostratest {
+namespace {
+
+// The same for the min/max page: the rows by the form, the decimals by the nominal values.
+TEST_F(MeasLook, TheMinMaxPageShowsEveryChangeOfForm) {
+  struct Step {
+    const char *change;
+    int form;
+    float uPrim;
+  } const steps[] = {
+      {"four wires", os::kNetz4LU, 400},        {"the same once more", os::kNetz4LU, 400},
+      {"a 20 kV primary", os::kNetz4LU, 20000}, {"single phase", os::kNetz1L, 20000},
+      {"back to 400 V", os::kNetz1L, 400},      {"three wires", os::kNetz3LG, 400},
+      {"two lines", os::kNetz2L, 400},          {"four wires again", os::kNetz4LU, 400},
+  };
+  const auto apply = [&](const Step &s) {
+    r->p.meas.netzform = static_cast<std::uint8_t>(s.form);
+    r->p.meas.uPrim = s.uPrim;
+    os::MinMaxSample m{};
+    for (int i = 0; i < 44; ++i) {
+      m.stamps[i] = 1700000000u + static_cast<std::uint32_t>(i);
+      m.values[i] = static_cast<float>(i) + 0.5f;
+    }
+    os::visuAppendSample(*r, 2, &m.stamps, 352);
+  };
+  const auto minmaxPanel = [&] { return r->panels[os::PNL_VMINMAX]; };
+  os::visuDisplayPanel(*r, 2);
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.change);
+    apply(s);
+    const std::string late = look(minmaxPanel());
+    os::visuDiscardPage(*r, 2, 0);
+    os::visuDisplayPanel(*r, 2);
+    ASSERT_GT(minmaxPanel(), 0);
+    apply(s);
+    EXPECT_EQ(late, look(minmaxPanel()));
   }
 }
 

@@ -97,8 +97,11 @@ void StampToControls(StampWriter writer, int panel, int dateControl, int timeCon
 }
 
 void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,
-                            int timeControl, int prefixIndex, float reference, StampWriter writer) {
-  vmeasValueToControl(panel, valueControl, value, prefixIndex, reference);
+                            int timeControl, int prefixIndex, float reference, StampWriter writer, bool decimals) {
+  if (decimals)
+    vmeasValueToControl(panel, valueControl, value, prefixIndex, reference);
+  else
+    SetCtrlVal(panel, valueControl, static_cast<double>(value) / vmeasPrefixFactor(prefixIndex));
   StampToControls(writer, panel, dateControl, timeControl, stamp, 0);
 }
 

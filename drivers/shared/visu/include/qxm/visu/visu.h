@@ -48,9 +48,11 @@ using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::u
 // digits, date format and language.
 void StampToControls(StampWriter writer, int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
 // An extreme value and the time it occurred: the value through vmeasValueToControl, the
-// stamp with a two-digit year through the driver's writer (by StampToControls).
+// stamp with a two-digit year through the driver's writer (by StampToControls). Without
+// decimals the value's precision is left as it is (the caller knows it set the same before).
 void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,
-                            int timeControl, int prefixIndex, float reference, StampWriter writer);
+                            int timeControl, int prefixIndex, float reference, StampWriter writer,
+                            bool decimals = true);
 
 // ---- the wiring check from a measured-values sample ----
 // Writes the fields the wiring check takes from a sample, and nothing else: the page word 8,
