@@ -51,10 +51,9 @@ TEST_F(StampTexts, WrittenAgainOnlyWhenWhatDecidesThemChanged) {
       {"the time overwritten", [&] { SetCtrlVal(panel, time, "x"); }, true},
       {"a four-digit year", [&] { format = 1; }, true},
       {"the other date format", [&] { qxm::framework::DateFormatCode = QXM_DATE_FORMAT_YMD; }, true},
-      {"another character set",
-       [&] { qxm::framework::LanguageID = qxm::core::kLangRussian; }, true},
-      {"the time's character set changed by another",
-       [&] { SetCtrlAttribute(panel, time, ATTR_TEXT_CHARSET, 0); }, true},
+      {"another character set", [&] { qxm::framework::LanguageID = qxm::core::kLangRussian; }, true},
+      {"the time's character set changed by another", [&] { SetCtrlAttribute(panel, time, ATTR_TEXT_CHARSET, 0); },
+       true},
       {"nothing after all that", [] {}, false},
   };
   for (const Case &c : cases) {
