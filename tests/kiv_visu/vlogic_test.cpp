@@ -244,6 +244,32 @@ TEST_F(KivLogic, ShowingASample) {
   EXPECT_EQ(value(kv::VLOGIC_LS1), 0);
 }
 
+// Samples of other masks shown one after another on the same page: each shows its own rows.
+TEST_F(KivLogic, EachSampleShowsTheRowsOfItsMasks) {
+  show();
+  start();
+  tick();
+  tick();
+  ASSERT_EQ(count(), 3);
+  // The last differs from the first in its acknowledgement mask only.
+  const std::uint32_t masks[3][2] = {{0x80000005u, 0x1u}, {0x2u, 0x80000002u}, {0x80000005u, 0x80000000u}};
+  for (int n = 0; n < 3; ++n) {
+    sample(n)->alarmMask = masks[n][0];
+    sample(n)->ackMask = masks[n][1];
+  }
+  for (int n : {0, 1, 1, 2, 0, 2, 1}) {
+    SCOPED_TRACE(n);
+    kv::vlogicVisuToPanel(r, n);
+    for (int path = 0; path < 32; ++path) {
+      const int alarm = (masks[n][0] >> path) & 1, ack = (masks[n][1] >> path) & 1;
+      ASSERT_EQ(attr(*f().alm[path], ATTR_VISIBLE), alarm) << path;
+      ASSERT_EQ(attr(*f().txt[path], ATTR_VISIBLE), alarm) << path;
+      ASSERT_EQ(attr(*f().cfg[path], ATTR_VISIBLE), ack) << path;
+      ASSERT_EQ(attr(*f().quit[path], ATTR_VISIBLE), ack) << path;
+    }
+  }
+}
+
 TEST_F(KivLogic, ALoadedHistoryOfOneSampleThenFourReadingsDrawsEveryPoint) {
   show();
   start();

@@ -659,40 +659,79 @@ TEST_F(KivMeas, HelpIdsByControl) {
   qxm::framework::DeviceImportsTable.DisplayContextHelp = nullptr;
 }
 
-// The star-point search finds exactly what trying every angle through GetMitte finds: the
-// angles' turns it keeps from one sample to the next are those of the angles it tries.
+// Trying every angle through GetMitte in order, the first with the smallest residual below
+// 200000 winning and a residual of 0 ending the search: the star point the diagram has always
+// drawn.
+void everyAngleTried(double x1, double x2, double h, double *mx, double *my) {
+  double best = 200000.0, current = 200000.0, bestAngle = 0.0;
+  for (int n = 0; n < 7200 && !(current <= 0.0); ++n) {
+    const double alpha = 3.14159265359 * n / 3600.0;
+    current = kv::GetMitte(x1, x2, h, mx, my, alpha);
+    if (current < best) {
+      best = current;
+      bestAngle = alpha;
+    }
+  }
+  kv::GetMitte(x1, x2, h, mx, my, bestAngle);
+}
+
+// The star-point search finds, to the bit, what trying every angle finds: for triangles of
+// line voltages (round, unbalanced, flat, obtuse, tiny, huge, sample-to-sample noise) and for
+// the search's inputs drawn at random (of either sign, near-flat, not finite).
 TEST(KivPhasor, StarPointSearchMatchesEveryAngleTried) {
   struct Triangle {
     double u12, u31, u23;
   };
-  std::vector<Triangle> triangles = {{400, 400, 400}, {398.2, 399.9, 401.5}, {400, 230, 230},
-                                     {100, 380, 410}, {400, 0, 400},         {1e-3, 2e-3, 1.5e-3}};
-  // And line voltages around their nominal value, as a device reports them sample by sample.
+  std::vector<Triangle> triangles = {{400, 400, 400},  {398.2, 399.9, 401.5}, {400, 230, 230}, {100, 380, 410},
+                                     {400, 0, 400},    {1e-3, 2e-3, 1.5e-3},  {400, 200, 200}, {400, 10, 395},
+                                     {1e-9, 400, 400}, {400, 400, 1e-9},      {1e6, 1e6, 1e6}, {0, 0, 0}};
   unsigned seed = 12345;
-  const auto next = [&] {
+  const auto uniform = [&] {
     seed = seed * 1103515245u + 12345u;
-    return 300.0 + static_cast<double>((seed >> 8) % 20000u) / 100.0;
+    return static_cast<double>((seed >> 8) % 1000000u) / 1000000.0;
   };
-  for (int n = 0; n < 30; ++n)
-    triangles.push_back({next(), next(), next()});
-  for (const Triangle &t : triangles) {
-    SCOPED_TRACE(t.u12);
+  // Line voltages around their nominal value, as a device reports them sample by sample.
+  for (int n = 0; n < 300; ++n)
+    triangles.push_back({300.0 + 200.0 * uniform(), 300.0 + 200.0 * uniform(), 300.0 + 200.0 * uniform()});
+  // Any three sides at scales from millivolts to megavolts, triangles or not.
+  for (int n = 0; n < 300; ++n) {
+    const double scale = std::pow(10.0, -3.0 + 9.0 * uniform());
+    triangles.push_back({scale * uniform(), scale * uniform(), scale * uniform()});
+  }
+  struct Input {
     double x1, x2, h;
-    kv::GetDreieckXY(t.u12, t.u31, t.u23, &x1, &x2, &h);
-    double best = 200000.0, current = 200000.0, bestAngle = 0.0, ex = 0, ey = 0;
-    for (int n = 0; n < 7200 && !(current <= 0.0); ++n) {
-      const double alpha = 3.14159265359 * n / 3600.0;
-      current = kv::GetMitte(x1, x2, h, &ex, &ey, alpha);
-      if (current < best) {
-        best = current;
-        bestAngle = alpha;
-      }
-    }
-    kv::GetMitte(x1, x2, h, &ex, &ey, bestAngle);
-    double mx = -1, my = -1;
-    kv::FindMitte(x1, x2, h, &mx, &my);
-    EXPECT_EQ(mx, ex);
-    EXPECT_EQ(my, ey);
+  };
+  std::vector<Input> inputs;
+  for (const Triangle &t : triangles) {
+    Input in{};
+    kv::GetDreieckXY(t.u12, t.u31, t.u23, &in.x1, &in.x2, &in.h);
+    inputs.push_back(in);
+  }
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Input &in : std::initializer_list<Input>{{nan, 200, 346},
+                                                      {200, inf, 346},
+                                                      {-inf, 200, 346},
+                                                      {1e300, 1e300, 1e300},
+                                                      {1e-300, 2e-300, 1e-300},
+                                                      {-200, 200, 0},
+                                                      {200, -200, 1e-9},
+                                                      {0, 0, 5},
+                                                      {5, 0, 0},
+                                                      {0, 5, 0},
+                                                      {-400, 100, -300}})
+    inputs.push_back(in);
+  for (int n = 0; n < 300; ++n) {
+    const double scale = std::pow(10.0, -2.0 + 6.0 * uniform());
+    inputs.push_back({scale * (2 * uniform() - 1), scale * (2 * uniform() - 1), scale * (2 * uniform() - 1)});
+  }
+  for (const Input &in : inputs) {
+    SCOPED_TRACE(testing::Message() << in.x1 << " " << in.x2 << " " << in.h);
+    double ex = 0, ey = 0, mx = -1, my = -1;
+    everyAngleTried(in.x1, in.x2, in.h, &ex, &ey);
+    kv::FindMitte(in.x1, in.x2, in.h, &mx, &my);
+    // Bit for bit, a NaN the same NaN's place.
+    EXPECT_EQ(std::memcmp(&mx, &ex, sizeof mx), 0) << mx << " " << ex;
+    EXPECT_EQ(std::memcmp(&my, &ey, sizeof my), 0) << my << " " << ey;
   }
 }
 

@@ -144,6 +144,33 @@ TEST_F(HarmMax, NamesAndRowsFollowTheConnectionAndTheMasks) {
     EXPECT_EQ(visible(vals, c), 1) << c;
 }
 
+// The same sample shown again with other masks: its rows follow each, one mask changing alone.
+TEST_F(HarmMax, RowsFollowEachChangeOfTheMasks) {
+  ASSERT_EQ(ui.commit(frame, VHARMMAX_START), 0);
+  ui.commit(frame, VHARMMAX_STOP);
+  const struct {
+    std::uint16_t unb, verz;
+    int unbIr2, unbUr2, og3, resetD8;
+  } cases[] = {{0x0080, 0x00FF, 1, 0, 1, 1},
+               {0x0080, 0x0000, 1, 0, 0, 0},
+               {0x0040, 0x0000, 0, 1, 0, 0},
+               {0x0040, 0x00FF, 0, 1, 1, 1},
+               {0x0040, 0x00FF, 0, 1, 1, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.unb << " " << c.verz);
+    os::HarmMaxSample s;
+    std::memcpy(&s, os::visuSample(*r, 4, 0), sizeof s);
+    s.unbMask = c.unb;
+    s.verzMask = c.verz;
+    std::memcpy(os::visuSample(*r, 4, 0), &s, sizeof s);
+    os::vharmmaxVisuToPanel(*r, 0);
+    EXPECT_EQ(visible(vals, VHMAXVALS_UNB_IR2_IR1), c.unbIr2);
+    EXPECT_EQ(visible(vals, VHMAXVALS_UNB_UR2_UR1), c.unbUr2);
+    EXPECT_EQ(visible(vals, VHMAXVALS_OG3), c.og3);
+    EXPECT_EQ(visible(vals, VHMAXVALS_RESETD8), c.resetD8);
+  }
+}
+
 TEST_F(HarmMax, EachBoxResetsItsOwnCoils) {
   struct Case {
     int *box;

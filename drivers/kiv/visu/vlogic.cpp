@@ -21,8 +21,10 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/logic.h>
 #include <qxm/visu/traces.h>
+#include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
 #include <array>
@@ -328,6 +330,14 @@ void vlogicVisibleControls(DeviceConfig *record, const KivLogicSample *sample) {
   const int panel = panelOf(record);
   if (panel <= 0 || !sample)
     return;
+  // The two masks alone decide what shows: every sample would hide and show all rows again.
+  struct Masks {
+    std::uint32_t alarm, ack;
+    bool operator==(const Masks &) const = default;
+  };
+  static visu::AppliedKeys<Masks> shownMasks;
+  if (!shownMasks.take(panel, Masks{sample->alarmMask, sample->ackMask}))
+    return;
   const VlogicFamilies &f = vlogicFamilies();
   for (int n = 0; n < kVlogicPaths; ++n) {
     const int visible = (sample->alarmMask >> n) & 1;
@@ -391,7 +401,7 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
   vlogicVisibleControls(record, s);
   vlogicDrawPlot(record);
   SetGraphCursor(panel, VLOGIC_GRAPH, 1, index < 0 ? 0.0 : static_cast<double>(index), 0.0);
-  device_clock::cclockTimeStampToControl(panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, VLOGIC_DATE, VLOGIC_TIME, s->stamp, 1);
   const VlogicFamilies &f = vlogicFamilies();
   const struct {
     int *const *boxes;

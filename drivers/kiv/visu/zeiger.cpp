@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace qxm::kiv {
@@ -220,14 +221,26 @@ Pair residualPair(double a, double b, double c, Pair cosA, Pair sinA, bool *fall
 double searchAngle(int n) { return kPi * n / 3600.0; }
 
 // The cosine and sine of every angle the search tries, worked out once: the search runs on
-// every measured-values sample and the angles never change.
+// every measured-values sample and the angles never change. Also the steps whose solve takes
+// the branch for a y component of d3 of exactly 0.0 (their pair in the full search as well):
+// the short search always tries them as they are.
 struct SearchTurns {
   std::vector<double> cosA, sinA;
+  std::vector<int> special;
   SearchTurns() : cosA(kSearchSteps), sinA(kSearchSteps) {
     for (int n = 0; n < kSearchSteps; ++n) {
       const double alpha = searchAngle(n);
       cosA[static_cast<std::size_t>(n)] = std::cos(alpha);
       sinA[static_cast<std::size_t>(n)] = std::sin(alpha);
+    }
+    for (int n = 0; n < kSearchSteps; n += 2) {
+      const auto k = static_cast<std::size_t>(n);
+      bool fallback = false;
+      residualPair(1.0, 1.0, 1.0, Pair{cosA[k], cosA[k + 1]}, Pair{sinA[k], sinA[k + 1]}, &fallback);
+      if (fallback) {
+        special.push_back(n);
+        special.push_back(n + 1);
+      }
     }
   }
 };
@@ -235,6 +248,92 @@ struct SearchTurns {
 const SearchTurns &searchTurns() {
   static const SearchTurns t;
   return t;
+}
+
+// Every angle in order: the first with the smallest residual below 200000 wins (step 0 when
+// none is), a residual of 0 ends the search.
+int fullSearch(const SearchTurns &turns, double a, double b, double c) {
+  double best = 200000.0, current = 200000.0, mx = 0.0, my = 0.0;
+  int bestStep = 0;
+  // Two angles at a time; a residual that is not a number goes on searching, only 0 or below
+  // ends early, so the second angle of a pair counts only when the first did not end it.
+  for (int n = 0; n < kSearchSteps && !(current <= 0.0); n += 2) {
+    const auto k = static_cast<std::size_t>(n);
+    const Pair cosA{turns.cosA[k], turns.cosA[k + 1]}, sinA{turns.sinA[k], turns.sinA[k + 1]};
+    bool fallback = false;
+    const Pair r = residualPair(a, b, c, cosA, sinA, &fallback);
+    for (int lane = 0; lane < 2 && !(lane == 1 && current <= 0.0); ++lane) {
+      current = fallback ? mitteAt(a, b, c, &mx, &my, cosA[lane], sinA[lane]) : r[lane];
+      if (current < best) {
+        best = current;
+        bestStep = n + lane;
+      }
+    }
+  }
+  return bestStep;
+}
+
+// The same winner from a few angles. In exact arithmetic the residual of an angle with tangent
+// t is at least |F(t)|, F(t) = P t + Q with P = -((a + b) kSin60 + c) and Q = (a + b) / 2 - b:
+// the star point lies on the lines from two corners, and F is how far the third direction from
+// it passes the third corner along x. F is a straight line in t, so it is zero once in each
+// half turn and grows on both sides of that zero up to the poles of t. The rounding of the
+// solve stays far below kSlack * (|a| + |b| + |c|) * (1 + |t|). So the steps around each zero
+// are tried as the full search tries them (in the same order, the first of equals winning),
+// and the search is done if the step just outside each window on either side, where |F| minus
+// the slack is smallest outside the windows, is above the best residual found: no other step
+// could then take or tie it. Inputs where this cannot be shown (not finite, extreme, a
+// near-flat F, a zero close to a pole) return false for the full search.
+constexpr double kSlack = 1e-10;
+constexpr int kWindow = 1;
+
+bool shortSearch(const SearchTurns &turns, double a, double b, double c, int *step) {
+  const double size = std::fabs(a) + std::fabs(b) + std::fabs(c);
+  if (!(size >= 1e-100 && size <= 1e100))
+    return false;
+  const double s = a + b, p = -(s * kSin60 + c), q = s / 2.0 - b;
+  if (!(std::fabs(p) >= 1e-3 * size) || !(std::fabs(q) <= 100.0 * std::fabs(p)))
+    return false;
+  // The zero's step in the first half turn (at least 0.01 rad, some 11 steps, from a pole).
+  double zero = std::atan(-q / p) * 3600.0 / kPi;
+  if (zero < 0.0)
+    zero += 3600.0;
+  const int base = std::clamp(static_cast<int>(zero), 0, 3599);
+  const auto wrap = [](int n) { return ((n % kSearchSteps) + kSearchSteps) % kSearchSteps; };
+  int steps[2 * (2 * kWindow + 2) + 8];
+  int count = 0;
+  for (int half : {0, 3600})
+    for (int n = base - kWindow; n <= base + 1 + kWindow; ++n)
+      steps[count++] = wrap(n + half);
+  for (int n : turns.special)
+    if (count < static_cast<int>(std::size(steps)))
+      steps[count++] = n;
+    else
+      return false;
+  std::sort(steps, steps + count);
+  double best = 200000.0, mx = 0.0, my = 0.0;
+  int bestStep = 0, last = -1;
+  for (int i = 0; i < count; ++i) {
+    const int n = steps[i];
+    if (n == last)
+      continue;
+    last = n;
+    const auto k = static_cast<std::size_t>(n);
+    const double r = mitteAt(a, b, c, &mx, &my, turns.cosA[k], turns.sinA[k]);
+    if (r < best) {
+      best = r;
+      bestStep = n;
+    }
+  }
+  for (int half : {0, 3600})
+    for (int n : {base - kWindow - 1, base + 2 + kWindow}) {
+      const auto k = static_cast<std::size_t>(wrap(n + half));
+      const double t = turns.sinA[k] / turns.cosA[k];
+      if (!(std::fabs(p * t + q) - kSlack * size * (1.0 + std::fabs(t)) > best))
+        return false;
+    }
+  *step = bestStep;
+  return true;
 }
 
 } // namespace
@@ -245,23 +344,9 @@ double GetMitte(double a, double b, double c, double *mx, double *my, double alp
 
 int FindMitte(double a, double b, double c, double *mx, double *my) {
   const SearchTurns &turns = searchTurns();
-  double best = 200000.0, current = 200000.0;
   int bestStep = 0;
-  // Two angles at a time; a residual that is not a number goes on searching, only 0 or below
-  // ends early, so the second angle of a pair counts only when the first did not end it.
-  for (int n = 0; n < kSearchSteps && !(current <= 0.0); n += 2) {
-    const auto k = static_cast<std::size_t>(n);
-    const Pair cosA{turns.cosA[k], turns.cosA[k + 1]}, sinA{turns.sinA[k], turns.sinA[k + 1]};
-    bool fallback = false;
-    const Pair r = residualPair(a, b, c, cosA, sinA, &fallback);
-    for (int lane = 0; lane < 2 && !(lane == 1 && current <= 0.0); ++lane) {
-      current = fallback ? mitteAt(a, b, c, mx, my, cosA[lane], sinA[lane]) : r[lane];
-      if (current < best) {
-        best = current;
-        bestStep = n + lane;
-      }
-    }
-  }
+  if (!shortSearch(turns, a, b, c, &bestStep))
+    bestStep = fullSearch(turns, a, b, c);
   const auto k = static_cast<std::size_t>(bestStep);
   mitteAt(a, b, c, mx, my, turns.cosA[k], turns.sinA[k]);
   return 1;

@@ -26,6 +26,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_pages.h>
+#include <qxm/visu/applied.h>
 #include <qxm/ui/ui.h>
 
 #include <cstddef>
@@ -403,6 +404,15 @@ void vharmmaxVisibleControls(DeviceConfig &r, const HarmMaxSample *sample) {
                            VHMAXU_TU1, VHMAXU_TU2, VHMAXU_TU3, VHMAXI_TI1, VHMAXI_TI2, VHMAXI_TI3};
   ov::vharmSetMeasNamesAndVisibility(sample->netzform, u, i, ids, further);
   if (vals <= 0)
+    return;
+  // The two masks alone decide which value rows show: every sample would hide and show them
+  // all again.
+  struct Masks {
+    unsigned unb, verz;
+    bool operator==(const Masks &) const = default;
+  };
+  static ov::AppliedKeys<Masks> shownRows;
+  if (!shownRows.take(vals, Masks{sample->unbMask, sample->verzMask}))
     return;
   const auto row = [vals](const Row &w, unsigned visible) {
     for (int *c : {w.name, w.value, w.date, w.time, w.reset})

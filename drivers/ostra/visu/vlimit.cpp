@@ -20,6 +20,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/visu/limit.h>
+#include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
@@ -269,7 +270,7 @@ void vlimitVisuToPanel(DeviceConfig &r, int index) {
         panel, *vlimitBar(n),
         {bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n), s.on[n], s.off[n], s.shown[n]});
   vlimitPlotTraces(r);
-  device_clock::cclockTimeStampToControl(panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_DATE, VLIMIT_TIME, s.time, 1);
 }
 
 } // namespace qxm::ostra

@@ -20,6 +20,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
 #include <qxm/visu/wiring_lamps.h>
@@ -161,6 +162,29 @@ void show(int panel, const int *control, bool visible) {
   SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0);
 }
 
+// What decides the page's visibilities and dimming.
+struct VisibleKey {
+  int form;
+  bool sample, phase1, phase2, phase3;
+  bool operator==(const VisibleKey &) const = default;
+};
+ov::AppliedKeys<VisibleKey> &shownVisibility() {
+  static ov::AppliedKeys<VisibleKey> keys;
+  return keys;
+}
+
+// What decides the decimals of the page's values (a nominal value that is not a number never
+// matches, so its decimals are set each time).
+struct DecimalsKey {
+  int form;
+  float voltage, current;
+  bool operator==(const DecimalsKey &) const = default;
+};
+ov::AppliedKeys<DecimalsKey> &shownDecimals() {
+  static ov::AppliedKeys<DecimalsKey> keys;
+  return keys;
+}
+
 // The wiring check's input: one record for the one window, fed only by the device whose
 // page opened the window (another device's samples would otherwise take its verdict over).
 wiring::ConnectionInputData &wiringInput() {
@@ -209,6 +233,8 @@ void updateLanguage(DeviceConfig &r) { vpageUpdateLanguage(r, kType, gLanguage, 
 
 void close(DeviceConfig &r, int closeHostWindow) {
   closeWiringWindow(r);
+  shownVisibility().forget(panelOf(r));
+  shownDecimals().forget(panelOf(r));
   visuDiscardPage(r, kType, closeHostWindow);
 }
 
@@ -298,6 +324,13 @@ void vmeasVisibleControls(DeviceConfig &r, const MeasSample *sample) {
   if (panel <= 0)
     return;
   const int form = sample ? sample->connectionType : r.p.meas.netzform;
+  // The power table's phase rows follow the device, whatever the sample.
+  const MeasConfig config = ostraMeasConfig(r);
+  const VisibleKey key{form, sample != nullptr, meastypeIsValid(config, 274) != 0, meastypeIsValid(config, 275) != 0,
+                       meastypeIsValid(config, 276) != 0};
+  // Every sample of a running page would set the same sixty attributes again.
+  if (!shownVisibility().take(panel, key))
+    return;
   // The only way to the wiring window: shown always, usable once a sample was shown.
   SetCtrlAttribute(panel, VMEAS_CONNERR, ATTR_VISIBLE, 1);
   SetCtrlAttribute(panel, VMEAS_CONNERR, ATTR_DIMMED, sample ? 0 : 1);
@@ -346,11 +379,9 @@ void vmeasVisibleControls(DeviceConfig &r, const MeasSample *sample) {
   show(panel, &VMEAS_VN2, c.l2 && c.n);
   show(panel, &VMEAS_VN3, c.l3 && c.n);
 
-  // The power table's phase rows follow the device, whatever the sample.
-  const MeasConfig config = ostraMeasConfig(r);
-  show(panel, &VMEAS_L1_2, meastypeIsValid(config, 274));
-  show(panel, &VMEAS_L2_2, meastypeIsValid(config, 275));
-  show(panel, &VMEAS_L3_2, meastypeIsValid(config, 276));
+  show(panel, &VMEAS_L1_2, key.phase1);
+  show(panel, &VMEAS_L2_2, key.phase2);
+  show(panel, &VMEAS_L3_2, key.phase3);
 }
 
 const wiring::ConnectionInputData &vmeasWiringInput() { return wiringInput(); }
@@ -437,6 +468,15 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   const float un = s.nominalVoltage, in = s.nominalCurrent;
   const int iU = cmeasCalcUnitIndex(un, 1), iI = cmeasCalcUnitIndex(in, 1), iP = cmeasCalcPowerIndex(un, in);
   const float power = un * in;
+  // The values' decimals follow the nominal values, and the form decides which rows are
+  // written: set them only when one of these changed.
+  const bool decimals = shownDecimals().take(panel, DecimalsKey{form, un, in});
+  const auto toControl = [&](int control, float value, int prefixIndex, float reference) {
+    if (decimals)
+      vmeasValueToControl(panel, control, value, prefixIndex, reference);
+    else
+      SetCtrlVal(panel, control, static_cast<double>(value) / ov::vmeasPrefixFactor(prefixIndex));
+  };
   for (const int *c : kVoltageUnits)
     SetCtrlVal(panel, *c, vpageUnitText(UnitClass::Voltage, iU));
   for (const int *c : kCurrentUnits)
@@ -447,18 +487,18 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
 
   if (first) {
     if (first->u1n >= 0)
-      vmeasValueToControl(panel, VMEAS_U1N, s.values[first->u1n], iU, un);
+      toControl(VMEAS_U1N, s.values[first->u1n], iU, un);
     if (first->u12 >= 0)
-      vmeasValueToControl(panel, VMEAS_U12, s.values[first->u12], iU, un);
-    vmeasValueToControl(panel, VMEAS_I1, s.values[first->i1], iI, in);
-    vmeasValueToControl(panel, VMEAS_IB1, s.values[first->ib1], iI, in);
+      toControl(VMEAS_U12, s.values[first->u12], iU, un);
+    toControl(VMEAS_I1, s.values[first->i1], iI, in);
+    toControl(VMEAS_IB1, s.values[first->ib1], iI, in);
   }
   for (const ValueRow &v : kValues) {
     const float value = s.values[v.quantity];
     switch (v.scale) {
-    case Scale::Voltage: vmeasValueToControl(panel, *v.control, value, iU, un); break;
-    case Scale::Current: vmeasValueToControl(panel, *v.control, value, iI, in); break;
-    case Scale::Power: vmeasValueToControl(panel, *v.control, value, iP, power); break;
+    case Scale::Voltage: toControl(*v.control, value, iU, un); break;
+    case Scale::Current: toControl(*v.control, value, iI, in); break;
+    case Scale::Power: toControl(*v.control, value, iP, power); break;
     case Scale::None: SetCtrlVal(panel, *v.control, static_cast<double>(value)); break;
     }
   }

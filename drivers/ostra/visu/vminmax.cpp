@@ -21,6 +21,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/visu.h>
 #include <qxm/ui/ui.h>
 
@@ -195,6 +196,10 @@ void visibleControls(DeviceConfig &r, const MinMaxSample *s) {
     }
   };
   SetCtrlAttribute(panel, VMINMAX_I1MAX, ATTR_LABEL_TEXT, form >= 0 && form <= 2 ? "I " : "I1");
+  // The form alone decides which rows show: every sample would hide and show them all again.
+  static visu::AppliedKeys<int> shownForm;
+  if (!shownForm.take(panel, form))
+    return;
   for (const Triple &t : kTriples) {
     if (t.visibleBy == kKeep)
       continue;
@@ -232,11 +237,19 @@ void unitsToPanel(int panel, const Scaling &sc) {
   SetCtrlVal(panel, VMINMAX_US, vpageUnitText(UnitClass::ApparentPower, sc.index[2]));
 }
 
-void toControls(int panel, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t) {
+void toControls(int panel, const MinMaxSample &s, const Scaling &sc, int quantity, const Triple &t, bool decimals) {
   const int c = static_cast<int>(t.cls);
   visu::ValueAndStampToControl(s.values[quantity], s.stamps[quantity], panel, *t.value, *t.date, *t.time, sc.index[c],
-                               sc.reference[c], stampWriter);
+                               sc.reference[c], stampWriter, decimals);
 }
+
+// What decides the decimals of the page's values: the nominal values, and the form deciding
+// which rows are written (a nominal value that is not a number never matches).
+struct DecimalsKey {
+  int form;
+  float voltage, current;
+  bool operator==(const DecimalsKey &) const = default;
+};
 
 void complete(DeviceConfig &r, char *record) {
   MinMaxSample s;
@@ -395,6 +408,8 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   fw::cviSetCtrlValue(panel, VMINMAX_STRNETZ, text);
 
   const Scaling sc = scalingOf(s);
+  static visu::AppliedKeys<DecimalsKey> shownDecimals;
+  const bool decimals = shownDecimals.take(panel, DecimalsKey{s.netzform, s.nominalVoltage, s.nominalCurrent});
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
   if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
     SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nLabel);
@@ -406,11 +421,11 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
                                f->ib1};
     for (int n = 0; n < 6; ++n)
       if (quantities[n] >= 0)
-        toControls(panel, s, sc, quantities[n], first[n]);
+        toControls(panel, s, sc, quantities[n], first[n], decimals);
   }
   unitsToPanel(panel, sc);
   for (int n = 0; n < kFilledInOrder; ++n)
-    toControls(panel, s, sc, kTriples[n].quantity, kTriples[n]);
+    toControls(panel, s, sc, kTriples[n].quantity, kTriples[n], decimals);
   displayResetValues(panel, s);
   vpageStamp(panel, VMINMAX_DATE, VMINMAX_TIME, s.stamp, 1);
 }

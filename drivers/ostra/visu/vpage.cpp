@@ -18,6 +18,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/visu.h>
 
 #include <algorithm>
 #include <cstring>
@@ -50,7 +51,7 @@ std::string vpageWord(int word) {
 }
 
 void vpageStamp(int panel, int dateControl, int timeControl, std::uint32_t stamp, int fourDigitYear) {
-  device_clock::cclockTimeStampToControl(panel, dateControl, timeControl, stamp, fourDigitYear);
+  visu::StampToControls(device_clock::cclockTimeStampToControl, panel, dateControl, timeControl, stamp, fourDigitYear);
 }
 
 int vpageBuildPanel(DeviceConfig &r, int type, int (*build)(int parent), bool hide, const int *tab) {

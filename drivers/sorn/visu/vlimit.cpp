@@ -24,6 +24,7 @@
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/visu/limit.h>
+#include <qxm/visu/visu.h>
 #include <qxm/visu/traces.h>
 #include <qxm/ui/ui.h>
 
@@ -342,7 +343,7 @@ void vlimitVisuToPanel(DeviceConfig *r, int index) {
                       {n < kSornLimits && bit(s.valid, n), bit(s.bipolar, n), bit(s.upper, n), bit(s.states, n),
                        s.on[n], s.off[n], s.shown[n]});
   plotTraces(*r, panel);
-  device_clock::cclockTimeStampToControl(panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
+  ov::StampToControls(device_clock::cclockTimeStampToControl, panel, VLIMIT_ID_DATE, VLIMIT_ID_TIME, s.stamp, 1);
 }
 
 int vlimitHelp(int event, int eventData1, int eventData2, int control) {

@@ -25,6 +25,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/unit_text.h>
 #include <qxm/visu/phasors.h>
 #include <qxm/visu/visu.h>
@@ -137,6 +138,20 @@ constexpr const char *kSymbols[12] = {"U1N", "U2N", "U3N", "U12", "U23", "U31", 
 
 int panelOf(const DeviceConfig *r) { return r ? visuPanelOf(*r, kPage) : -1; }
 
+// What decides the page's visibilities and dimming: the forms configured and shown, whether a
+// sample is shown, the firmware and the power table's phase rows.
+struct VisibleKey {
+  int configured, form;
+  bool sample;
+  int major, minor, build;
+  bool phase1, phase2, phase3;
+  bool operator==(const VisibleKey &) const = default;
+};
+ov::AppliedKeys<VisibleKey> &shownVisibility() {
+  static ov::AppliedKeys<VisibleKey> keys;
+  return keys;
+}
+
 int show(int panel, const int *control, int visible) {
   return SetCtrlAttribute(panel, *control, ATTR_VISIBLE, visible ? 1 : 0);
 }
@@ -144,6 +159,8 @@ int show(int panel, const int *control, int visible) {
 struct Prefixes {
   int u, i, p;
   float uR, iR, pR;
+  // The values' decimals to be set as well (see DecimalsKey).
+  bool decimals = true;
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
   const float uR = s.uNominal, iR = s.iNominal;
@@ -155,11 +172,31 @@ Prefixes prefixesOf(const SornMeasSample &s) {
           uR * iR};
 }
 
+// What decides the decimals of the page's values: the nominal values, and the form deciding
+// which rows are written (a nominal value that is not a number never matches, so its decimals
+// are set each time).
+struct DecimalsKey {
+  int form;
+  float voltage, current;
+  bool operator==(const DecimalsKey &) const = default;
+};
+ov::AppliedKeys<DecimalsKey> &shownDecimals() {
+  static ov::AppliedKeys<DecimalsKey> keys;
+  return keys;
+}
+
+void toControl(int panel, int control, float value, int prefixIndex, float reference, bool decimals) {
+  if (decimals)
+    ov::vmeasValueToControl(panel, control, value, prefixIndex, reference);
+  else
+    SetCtrlVal(panel, control, static_cast<double>(value) / ov::vmeasPrefixFactor(prefixIndex));
+}
+
 void scaled(int panel, int control, float value, const Prefixes &x, Scale scale) {
   switch (scale) {
-  case Scale::Voltage: ov::vmeasValueToControl(panel, control, value, x.u, x.uR); break;
-  case Scale::Current: ov::vmeasValueToControl(panel, control, value, x.i, x.iR); break;
-  case Scale::Power: ov::vmeasValueToControl(panel, control, value, x.p, x.pR); break;
+  case Scale::Voltage: toControl(panel, control, value, x.u, x.uR, x.decimals); break;
+  case Scale::Current: toControl(panel, control, value, x.i, x.iR, x.decimals); break;
+  case Scale::Power: toControl(panel, control, value, x.p, x.pR, x.decimals); break;
   case Scale::None: SetCtrlVal(panel, control, static_cast<double>(value)); break;
   }
 }
@@ -303,8 +340,21 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
     return panel;
   const int configured = r->p.meas.netzform;
   const int form = s ? s->netzform : configured;
+  const MeasTypeView view = meastypeView(*r);
+  const core::VersionWord firmware = view.firmware;
+  const VisibleKey key{configured,
+                       form,
+                       s != nullptr,
+                       firmware.major,
+                       firmware.minor,
+                       firmware.build,
+                       meastypeIsValid(view, 0x10E) != 0,
+                       meastypeIsValid(view, 0x10F) != 0,
+                       meastypeIsValid(view, 0x110) != 0};
+  // Every sample of a running page would set the same sixty attributes again.
+  if (!shownVisibility().take(panel, key))
+    return 0;
   SetCtrlAttribute(panel, VMEAS_CONNERR, ATTR_DIMMED, s ? 0 : 1);
-  const core::VersionWord firmware = meastypeView(*r).firmware;
   const VmeasVisible v = vmeasGetVisible(*r, form);
   for (const int *c : {&VMEAS_U1N, &VMEAS_UU1N})
     show(panel, c, v.u1n);
@@ -350,10 +400,9 @@ int vmeasVisibleControls(DeviceConfig *r, const SornMeasSample *s) {
   show(panel, &VMEAS_V32, v.u31);
   show(panel, &VMEAS_VN2, v.u2n);
   show(panel, &VMEAS_VN3, v.u3n);
-  const MeasTypeView view = meastypeView(*r);
-  show(panel, &VMEAS_L1_2, meastypeIsValid(view, 0x10E));
-  show(panel, &VMEAS_L2_2, meastypeIsValid(view, 0x10F));
-  return show(panel, &VMEAS_L3_2, meastypeIsValid(view, 0x110));
+  show(panel, &VMEAS_L1_2, key.phase1);
+  show(panel, &VMEAS_L2_2, key.phase2);
+  return show(panel, &VMEAS_L3_2, key.phase3);
 }
 
 int vmeasSetSpecialLabelString(int panel, const SornMeasSample &s) {
@@ -392,9 +441,10 @@ int vmeasSetSpecialLabelString(int panel, const SornMeasSample &s) {
   return rc;
 }
 
-void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) {
+namespace {
+
+void setSpecialValues(int panel, const SornMeasSample &s, const Prefixes &x) {
   const float *v = s.values;
-  const Prefixes x = prefixesOf(s);
   const auto volt = [&](int control, int k) { scaled(panel, control, v[k], x, Scale::Voltage); };
   const auto amp = [&](int control, int k) { scaled(panel, control, v[k], x, Scale::Current); };
   const auto systemCurrents = [&] {
@@ -450,6 +500,10 @@ void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) {
   }
 }
 
+} // namespace
+
+void vmeasSetSpecialValuesToControls(int panel, const SornMeasSample &s) { setSpecialValues(panel, s, prefixesOf(s)); }
+
 void vmeasFrequencyText(float frequency, int rangeCode, char *text, std::size_t size) {
   float lower = 0, upper = 0;
   cdevinfoGetFreqLimits(rangeCode, &lower, &upper);
@@ -483,7 +537,8 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   fw::cviSetCtrlValue(panel, VMEAS_STRNETZ, text);
   vmeasSetSpecialLabelString(panel, s);
 
-  const Prefixes x = prefixesOf(s);
+  Prefixes x = prefixesOf(s);
+  x.decimals = shownDecimals().take(panel, DecimalsKey{s.netzform, s.uNominal, s.iNominal});
   for (const int *c : kVoltageUnits)
     SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Voltage, x.u));
   for (const int *c : kCurrentUnits)
@@ -492,7 +547,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   SetCtrlVal(panel, VMEAS_UQ, ov::vpageUnitText(ov::UnitClass::ReactivePower, x.p));
   SetCtrlVal(panel, VMEAS_US, ov::vpageUnitText(ov::UnitClass::ApparentPower, x.p));
 
-  vmeasSetSpecialValuesToControls(panel, s);
+  setSpecialValues(panel, s, x);
   for (const ValueRow &v : kValues)
     scaled(panel, *v.control, s.values[v.quantity], x, v.scale);
   vmeasFrequencyText(s.values[kMiF], s.freqRange, text, sizeof text);

@@ -25,6 +25,7 @@
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/meters.h>
 #include <qxm/meters/meters.h>
 #include <qxm/ui/ui.h>
@@ -538,10 +539,15 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
   if (panelOf(r) <= 0)
     return;
   setSlide(r, index);
-  // Every line is shown whatever the configuration: a meter not in use reads "---".
+  // Every line is shown whatever the configuration: a meter not in use reads "---". Nothing
+  // else hides them, so each page's panel is set once.
+  static qxm::visu::AppliedKeys<bool> shownPages;
+  bool fresh[2] = {false, false};
+  for (int g = 0; g < 2; ++g)
+    fresh[g] = g == 1 && pageOf(r, 1) == pageOf(r, 0) ? fresh[0] : shownPages.take(pageOf(r, g), true);
   for (int m = 0; m < kSornMeters; ++m) {
     const Line l = lineOf(r, m);
-    if (l.page > 0)
+    if (l.page > 0 && fresh[m / kMeterLines])
       for (int c : {l.ids->strz[l.k], l.ids->e[l.k], l.ids->u[l.k], l.ids->s[l.k], l.ids->r[l.k]})
         SetCtrlAttribute(l.page, c, ATTR_VISIBLE, 1);
   }

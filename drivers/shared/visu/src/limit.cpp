@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace qxm::visu {
 
@@ -48,7 +50,40 @@ int vlimitSetColorRamp(int panel, int control, int colour1, int colour2, int lev
   return SetNumericColorRamp(panel, control, map, colour2, 2, 0);
 }
 
+namespace {
+
+// How a bar was dressed last (all of LimitBar but the shown level), per panel and bar: the
+// dressing is set only when it changed. Panel handles are never given out twice, so a page built
+// again is dressed afresh; the record is dropped whole when it grows past what open pages hold.
+struct Dress {
+  bool valid, bipolar, upper, active;
+  int on, off;
+  bool operator==(const Dress &) const = default;
+};
+
+bool dressChanged(int panel, int control, const LimitBar &bar) {
+  static std::map<std::pair<int, int>, Dress> dressed;
+  const Dress d{bar.valid, bar.bipolar, bar.upper, bar.active, bar.on, bar.off};
+  const auto it = dressed.find({panel, control});
+  if (it != dressed.end()) {
+    if (it->second == d)
+      return false;
+    it->second = d;
+    return true;
+  }
+  if (dressed.size() >= 4096)
+    dressed.clear();
+  dressed.emplace(std::pair{panel, control}, d);
+  return true;
+}
+
+} // namespace
+
 void vlimitShowBar(int panel, int control, const LimitBar &bar) {
+  if (!dressChanged(panel, control, bar)) {
+    SetCtrlVal(panel, control, bar.shown);
+    return;
+  }
   SetCtrlAttribute(panel, control, ATTR_VISIBLE, bar.valid ? 1 : 0);
   SetCtrlAttribute(panel, control, ATTR_MIN_VALUE, bar.bipolar ? -10001 : -1);
   SetCtrlAttribute(panel, control, ATTR_MAX_VALUE, 10001);

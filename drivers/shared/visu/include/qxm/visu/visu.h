@@ -43,10 +43,16 @@ void vmeasValueToControl(int panel, int control, float value, int prefixIndex, f
 
 // Writes a device time stamp into a date and a time control (each driver has its own).
 using StampWriter = void (*)(int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
+// The writer's texts for a stamp into a date and a time control, unless the controls still
+// show the texts the same writer gave them for the same stamp under the same local time, year
+// digits, date format and language.
+void StampToControls(StampWriter writer, int panel, int dateControl, int timeControl, std::uint32_t stamp, int format);
 // An extreme value and the time it occurred: the value through vmeasValueToControl, the
-// stamp with a two-digit year through the driver's writer.
+// stamp with a two-digit year through the driver's writer (by StampToControls). Without
+// decimals the value's precision is left as it is (the caller knows it set the same before).
 void ValueAndStampToControl(float value, std::uint32_t stamp, int panel, int valueControl, int dateControl,
-                            int timeControl, int prefixIndex, float reference, StampWriter writer);
+                            int timeControl, int prefixIndex, float reference, StampWriter writer,
+                            bool decimals = true);
 
 // ---- the wiring check from a measured-values sample ----
 // Writes the fields the wiring check takes from a sample, and nothing else: the page word 8,
