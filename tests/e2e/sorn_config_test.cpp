@@ -208,6 +208,7 @@ TEST_F(SornConfig, AMeanAttributeTheListLacksIsShownAsStored) {
     return l;
   };
   EXPECT_EQ(label(sn::CMEAN_ID_ATTR12), label(sn::CMEAN_ID_ATTR13)) << "entry 3, Q, is inductive";
+  EXPECT_EQ(label(sn::CMEAN_ID_ATTR11), "---") << "I has no attribute, whatever code it holds";
   save(cconf);
   EXPECT_EQ(regs(4160, 28), before);
 

@@ -215,6 +215,9 @@ TEST_F(MeanPage, PrintoutTexts) {
   EXPECT_STREQ(text, "0");
   sn::cmeanGetParamValue(*r, 4, 2, text);
   EXPECT_STREQ(text, "---");
+  r->p.mean.meanAttr[2] = 0; // a quantity without attributes shows none for any code it holds
+  sn::cmeanGetParamValue(*r, 4, 2, text);
+  EXPECT_STREQ(text, "---");
   char capacitive[400];
   sn::cmeanGetAttributeString(sn::kMeanAttrCapacitive, capacitive);
   sn::cmeanGetParamValue(*r, 4, 3, text);

@@ -45,8 +45,14 @@ int firstAttribute(int measType) {
       return bit;
   return kMeanAttrNone;
 }
-// The text of an attribute code; a code without one by its number.
-void attributeText(int code, char *text, int capital) {
+// The text of an entry's attribute code; a code without one by its number. A quantity that
+// offers no attribute shows "---" for any code it holds: the code is kept, but a number there
+// would read as a setting where the quantity has none.
+void attributeText(int measType, int code, char *text, int capital) {
+  if (cmeanGetAttributeMask(measType >> 8, measType & 0xFF) == 31) {
+    std::snprintf(text, fw::kLanguageTextSize, "---");
+    return;
+  }
   cmeanGetAttributeString(code, text, capital);
   if (!text[0])
     std::snprintf(text, fw::kLanguageTextSize, "%d", code);
@@ -199,7 +205,7 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     if (m.meanType[subIndex] == 0)
       std::snprintf(S, kText, "---");
     else
-      attributeText(m.meanAttr[subIndex], S, 0);
+      attributeText(m.meanType[subIndex], m.meanAttr[subIndex], S, 0);
     return 0;
   }
   if (index == 5) {
@@ -333,7 +339,7 @@ void cmeanCreateAttribute(DeviceConfig &r, int control, int entry) {
   // another: shown as the first item, the page showed another value than the one written.
   if (type != 0 && !attributeOffered(type, held)) {
     char text[fw::kLanguageTextSize];
-    attributeText(held, text, 0);
+    attributeText(type, held, text, 0);
     InsertListItem(page(r), control, -1, text, held);
   }
 }
