@@ -233,24 +233,75 @@ TEST_F(PaviTablePage, PopupInPhysicalUnits) {
   EXPECT_NE(textOf(popup, CTABIN_TXTUNIT), "%");
 }
 
-// Without the host's words the popup does not open; a record removed during the popup's
-// modal wait ends the page's commit quietly.
-TEST_F(PaviTablePage, PopupWithoutWordsOrWithItsRecordGone) {
-  pavitest::host().words.erase(213);
-  openPopup(0);
-  int popped = 0;
-  GetPanelAttribute(popup, ATTR_POPUP, &popped);
-  EXPECT_EQ(popped, 0);
+// A caption word without text (a language file cut short) is no reason to refuse the popup:
+// it opens, that column keeps the caption it had and the other takes its word.
+TEST_F(PaviTablePage, PopupOpensWhenItsCaptionWordsAreEmpty) {
+  struct Case {
+    bool input, output;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(c.input ? "212" : "no 212") + (c.output ? " 213" : " no 213"));
+    SetTableColumnAttribute(popup, CTABIN_TABLE, 1, ATTR_LABEL_TEXT, "input");
+    SetTableColumnAttribute(popup, CTABIN_TABLE, 2, ATTR_LABEL_TEXT, "output");
+    pavitest::host().words[212] = c.input ? "eingang" : "";
+    if (c.output)
+      pavitest::host().words[213] = "ausgang";
+    else
+      pavitest::host().words.erase(213);
+    int popped = 0;
+    openPopup(1, [&](qxui::test::Driver &d) {
+      GetPanelAttribute(popup, ATTR_POPUP, &popped);
+      d.commit(popup, CTABIN_TABLE);
+    });
+    EXPECT_EQ(popped, 1);
+    EXPECT_EQ(r->inputState.tabInTable, 1);
+    EXPECT_EQ(rows(), r->pars.table[1].points + 4);
+    char caption[64] = {};
+    GetTableColumnAttribute(popup, CTABIN_TABLE, 1, ATTR_LABEL_TEXT, caption);
+    EXPECT_STREQ(caption, c.input ? "Eingang" : "input");
+    GetTableColumnAttribute(popup, CTABIN_TABLE, 2, ATTR_LABEL_TEXT, caption);
+    EXPECT_STREQ(caption, c.output ? "Ausgang" : "output");
+    ui.commit(popup, CTABIN_OK);
+    GetPanelAttribute(popup, ATTR_POPUP, &popped);
+    EXPECT_EQ(popped, 0);
+  }
+}
 
-  pavitest::host().words[213] = "Ausgang";
+// A record removed during the popup's modal wait ends the page's commit quietly, also when a
+// record is made anew at its address before the wait ends: the new record is not touched.
+// The new record commonly takes the old one's place in memory, so the pointer alone does not
+// tell them apart.
+TEST_F(PaviTablePage, PopupWhoseRecordIsGoneTouchesNothing) {
   const int address = r->DeviceAddr;
   const int other = NewPanel(0, "O", 0, 0, 50, 50);
   const int button = NewCtrl(other, CTRL_SQUARE_COMMAND_BUTTON, "B", 1, 1);
-  openPopup(0, [&](qxui::test::Driver &d) {
-    pv::devRemoveDevice(address);
-    d.commit(other, button); // the next event anywhere ends the wait
-  });
-  EXPECT_EQ(pv::PavisGetConfigFromAddr(address), nullptr);
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "made anew" : "removed");
+    if (!pv::PavisGetConfigFromAddr(address)) {
+      r = add(261, 4);
+      r->pars.output[0].word = pv::kTableActive;
+      pv::ctableSetConfigToPanel(r);
+    }
+    page = r->win.CTABLE;
+    pv::DeviceConfig *fresh = nullptr;
+    openPopup(0, [&](qxui::test::Driver &d) {
+      pv::devRemoveDevice(address);
+      if (again) {
+        fresh = add(261, 4);
+        SetCtrlVal(fresh->win.CTABLE, CTABLE_STRNUM1, "untouched");
+        fresh->inputState.tabInTable = 1;
+      }
+      d.commit(other, button); // the next event anywhere ends the wait
+    });
+    EXPECT_EQ(pv::PavisGetConfigFromAddr(address), fresh);
+    if (fresh) {
+      EXPECT_EQ(textOf(fresh->win.CTABLE, CTABLE_STRNUM1), "untouched");
+      EXPECT_EQ(fresh->inputState.tabInTable, 1);
+      int popped = 1;
+      GetPanelAttribute(fresh->win.CTABIN, ATTR_POPUP, &popped);
+      EXPECT_EQ(popped, 0);
+    }
+  }
 }
 
 } // namespace

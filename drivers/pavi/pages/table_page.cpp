@@ -153,9 +153,11 @@ bool ctableSwitchOffEditMode(DeviceConfig *record, int control) {
 }
 
 // The record the popup belongs to, looked up again after a wait: null when it was removed.
-DeviceConfig *stillThere(DeviceConfig *record, int address) {
+// A record made anew at the same address may sit at the same place in memory; its popup is
+// then another panel (handles are not reused), which tells the two apart.
+DeviceConfig *stillThere(DeviceConfig *record, int address, int popup) {
   DeviceConfig *r = PavisGetConfigFromAddr(address);
-  return r == record ? r : nullptr;
+  return r == record && r->win.CTABIN == popup ? r : nullptr;
 }
 
 int scaleValue(const DeviceConfig *record) {
@@ -218,10 +220,10 @@ void ctableSetConfigToPanel(DeviceConfig *record) {
   }
 }
 
-void ctableGetConfigFromPanel(DeviceConfig *record, int control) {
+DeviceConfig *ctableGetConfigFromPanel(DeviceConfig *record, int control) {
   const int panel = record->win.CTABLE;
   if (panel < 0)
-    return;
+    return record;
   for (int t = 0; t < 2; ++t) {
     int on = 0;
     GetCtrlVal(panel, controlsOf(t).active, &on);
@@ -229,10 +231,10 @@ void ctableGetConfigFromPanel(DeviceConfig *record, int control) {
     word = static_cast<std::uint16_t>((word & ~kTableActive) | (on ? kTableActive : 0));
   }
   if (control < 0 || ctableSwitchOffEditMode(record, control))
-    return;
+    return record;
   const int t = tableOfControl(control);
   if (t < 0)
-    return;
+    return record;
   const TableControls c = controlsOf(t);
   if (control == c.linear)
     ctableSetLinear(record, t);
@@ -243,7 +245,8 @@ void ctableGetConfigFromPanel(DeviceConfig *record, int control) {
   else if (control == c.index)
     ctableGetTableIndexFromControl(record, t);
   else if (control == c.editButton)
-    ctabpopDisplayPanel(record, t);
+    return ctabpopDisplayPanel(record, t);
+  return record;
 }
 
 void ctableUpdateLanguage(DeviceConfig *record) {
@@ -411,13 +414,16 @@ void ctabpopUpdateLanguage(DeviceConfig *record) {
 
 DeviceConfig *ctabpopDisplayPanel(DeviceConfig *record, int t) {
   const int panel = record->win.CTABIN;
-  char input[kText], output[kText];
-  if (panel < 0 || !fw::cviGetLanguageString(212, input, sizeof input, -1, 1) ||
-      !fw::cviGetLanguageString(213, output, sizeof output, -1, 1))
+  if (panel < 0)
     return record;
   record->inputState.tabInTable = t == 0 ? 0 : 1;
-  SetTableColumnAttribute(panel, CTABIN_TABLE, 1, ATTR_LABEL_TEXT, input);
-  SetTableColumnAttribute(panel, CTABIN_TABLE, 2, ATTR_LABEL_TEXT, output);
+  // A caption word without text (a language file cut short) keeps the column's caption: the
+  // grid is usable without it, so the popup opens all the same.
+  char text[kText];
+  if (fw::cviGetLanguageString(212, text, sizeof text, -1, 1))
+    SetTableColumnAttribute(panel, CTABIN_TABLE, 1, ATTR_LABEL_TEXT, text);
+  if (fw::cviGetLanguageString(213, text, sizeof text, -1, 1))
+    SetTableColumnAttribute(panel, CTABIN_TABLE, 2, ATTR_LABEL_TEXT, text);
   ctabpopUpdateLanguage(record);
   ctabpopSetConfigToPanel(record);
   // Modal until the first commit; the popup then stays up until its close button. The
@@ -427,7 +433,7 @@ DeviceConfig *ctabpopDisplayPanel(DeviceConfig *record, int t) {
   for (;;) {
     int p = 0, c = 0;
     const int event = GetUserEvent(1, &p, &c);
-    if (!stillThere(record, address))
+    if (!stillThere(record, address, panel))
       return nullptr;
     int installed = 0;
     if (event == 0 || (event == kEventCommit && p == panel) || GetPanelAttribute(panel, ATTR_POPUP, &installed) < 0 ||

@@ -283,9 +283,8 @@ int cmCTABLE(int panel, int control, int event, void *, int eventData1, int even
     return 0;
   confcallbNotifyPanel(r, 0, event);
   if (event == kEventCommit) {
-    ctableGetConfigFromPanel(r, control);
-    // The entry popup's wait may have removed the record with its pages.
-    if ((r = GetCallbackData(panel)) != nullptr)
+    // Null when the entry popup's wait removed the record with its pages.
+    if ((r = ctableGetConfigFromPanel(r, control)) != nullptr)
       ctableSetConfigToPanel(r);
   } else if (event == EVENT_END_EDIT_POINT) {
     ctableEndEditMode(r, control);

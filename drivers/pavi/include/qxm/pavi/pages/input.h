@@ -10,7 +10,8 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control);
 void cmeasSetConfigToPanel(DeviceConfig *record);
 void cmeasUpdateLanguage(DeviceConfig *record);
 void ctableCheckLimits(DeviceConfig *record);
-void ctableGetConfigFromPanel(DeviceConfig *record, int control);
+// The record, or null when the entry popup it opened lost its record during the modal wait.
+DeviceConfig *ctableGetConfigFromPanel(DeviceConfig *record, int control);
 void ctableSetConfigToPanel(DeviceConfig *record);
 void ctableUpdateLanguage(DeviceConfig *record);
 void ctableEndEditMode(DeviceConfig *record, int control);
