@@ -321,12 +321,12 @@ TEST(SweepFamilies, AKivNetworkOrClockChangeIsKnownOnlyAfterAnEditOfItsPage) {
       {kNoEdit, "", "hold 4900: 2560 -> 0", false},
       {kNoEdit, "", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", false},
       {kNoEdit, "", "hold 1553: 15 -> 11", false},
-      {kOneEdit, "CETHER/IP text of 5 -> 0", "hold 4900: 2560 -> 0", true},
+      {kOneEdit, "CCONF/CETHER/IP text of 5 -> 0", "hold 4900: 2560 -> 0", true}, // the page in the notebook
       {kOneEdit, "CETHER/NTP2 text of 300 -> 0", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", true},
       {kOneEdit, "CETHER/PORT value 65535 -> 0", "hold 4899: 1 -> 0, hold 4909: 502 -> 65535", true},
-      {kOneEdit, "KIVBOOK/CETHER/NTP2 text of 5 -> 0", "hold 4907: 0 -> 1", true}, // a page inside another
-      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4910: 0 -> 1", false},        // beyond the block
-      {kOneEdit, "CLIMIT/TABLE cell 2,3 -> 0", "hold 4900: 2560 -> 0", false},
+      {kOneEdit, "CCONF/CETHER/NTP1 text of 4 -> 0", "hold 4905: 0 -> 1285, hold 4906: 0 -> 3077", true},
+      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4910: 0 -> 1", false}, // beyond the block
+      {kOneEdit, "CCONF/CLIMIT/TABLE cell 2,3 -> 0", "hold 4900: 2560 -> 0", false},
       {kOneEdit, "CLIMIT/TABLE cell 2,3 -> 0", "hold 4907: 0 -> 65535", false},
       {kOneEdit, "edit: none shown", "hold 4907: 0 -> 65535", false},
       {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 1553: 15 -> 11", true},
