@@ -542,6 +542,33 @@ TEST(SweepChecker, AKnownFaultIsLoggedAndPassedOver) {
   EXPECT_GT(stats.knownFaults, 0);
 }
 
+// A failure of the one-edit step carries the step's edit (the rules of known faults judge by the
+// page it was on); one of the no-edit step carries none.
+TEST(SweepChecker, AOneEditFailureCarriesItsEdit) {
+  StandIn t(Plant::WriteRewrites);
+  sweep::Options o;
+  o.seed = 11;
+  std::vector<sweep::Failure> seen;
+  o.known = [&seen](const sweep::Failure &f) {
+    seen.push_back(f);
+    return true;
+  };
+  sweep::run(t, o);
+  int oneEdits = 0, noEdits = 0;
+  for (const sweep::Failure &f : seen) {
+    if (f.property.rfind("one edit, its own", 0) == 0) {
+      ++oneEdits;
+      EXPECT_EQ(f.edit.rfind("edit ", 0), 0u) << f.report();
+      EXPECT_NE(f.last.back().text.find("; " + f.edit + "; "), std::string::npos) << f.report();
+    } else if (f.property.rfind("no edit", 0) == 0) {
+      ++noEdits;
+      EXPECT_EQ(f.edit, "") << f.report();
+    }
+  }
+  EXPECT_GT(oneEdits, 0);
+  EXPECT_GT(noEdits, 0);
+}
+
 TEST(SweepChecker, TheGateTableJudgesEachWrite) {
   sweep::Gate g;
   g.blocks = {{0, 2699, 2778, 4}, {1, 500, 543, 8}};

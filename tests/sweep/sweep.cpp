@@ -314,6 +314,7 @@ public:
       const bool protection = t_.protectionOn();
       const double t0 = t_.now();
       advanced_ = 0;
+      edit_.clear();
       pending_.reset();
       dog.arm(context("(running)"));
       std::string text = step_ == o_.goneAt ? goneStep() : doStep();
@@ -376,6 +377,7 @@ private:
   double advanced_ = 0;
   std::deque<StepRecord> last_;
   std::optional<Failure> pending_;
+  std::string edit_; // the edit of the current step's one-edit step (its text), for its failures
   int files_ = 0;
   std::vector<std::string> log_; // the device access log of the current step
 
@@ -416,6 +418,7 @@ private:
     f.property = property;
     f.detail = detail;
     f.goneAt = o_.goneAt;
+    f.edit = edit_;
     f.last.assign(last_.begin(), last_.end());
     return f;
   }
@@ -666,6 +669,7 @@ private:
     const DeviceImage before = t_.deviceImage();
     const std::uint64_t ownRandom = rng_.state(), targetRandom = t_.keepRandom();
     const std::string edit = t_.editAction(rng_);
+    edit_ = edit;
     text += "; " + edit;
     if (!t_.present() || wrote(takeLog()))
       return text + " (not judged: the action wrote itself or the device went)";

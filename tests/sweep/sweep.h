@@ -138,6 +138,7 @@ struct Failure {
   std::vector<std::size_t> offsets; // the buffer offsets that differ (the nothing-lost properties)
   std::vector<StepRecord> last;     // the last 20 steps, the failing one last
   long goneAt = -1;                 // the step the device left for good (-1: it did not)
+  std::string edit;                 // the one-edit step's edit as its text gives it (empty: none)
   std::string report() const;
 };
 

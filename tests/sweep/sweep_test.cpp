@@ -305,6 +305,49 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
   EXPECT_NE(written("260"), delivery);
 }
 
+// A Kiv write that changes the Ethernet settings (4899-4909) or the clock's synchronisation
+// words (1553-1557), which no parameter file carries, is passed over only where the one-edit
+// step undid an edit on the page that owns them (the file it loads cannot take the edit back):
+// in the no-edit step, or after an edit elsewhere, it is a write over the device's settings.
+TEST(SweepFamilies, AKivNetworkOrClockChangeIsKnownOnlyAfterAnEditOfItsPage) {
+  const sweep::Family *kiv = sweep::familyNamed("kiv");
+  ASSERT_TRUE(kiv);
+  const char *const kNoEdit = "no edit, no change: a write of a set nobody edited leaves the device's registers";
+  const char *const kOneEdit = "one edit, its own change: the edit undone and written leaves the device as it was";
+  const struct {
+    const char *property, *edit, *changed;
+    bool known;
+  } cases[] = {
+      {kNoEdit, "", "hold 4900: 2560 -> 0", false},
+      {kNoEdit, "", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", false},
+      {kNoEdit, "", "hold 1553: 15 -> 11", false},
+      {kOneEdit, "CCONF/CETHER/IP text of 5 -> 0", "hold 4900: 2560 -> 0", true}, // the page in the notebook
+      {kOneEdit, "CETHER/NTP2 text of 300 -> 0", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", true},
+      {kOneEdit, "CETHER/PORT value 65535 -> 0", "hold 4899: 1 -> 0, hold 4909: 502 -> 65535", true},
+      {kOneEdit, "CCONF/CETHER/NTP1 text of 4 -> 0", "hold 4905: 0 -> 1285, hold 4906: 0 -> 3077", true},
+      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4910: 0 -> 1", false}, // beyond the block
+      {kOneEdit, "CCONF/CLIMIT/TABLE cell 2,3 -> 0", "hold 4900: 2560 -> 0", false},
+      {kOneEdit, "CLIMIT/TABLE cell 2,3 -> 0", "hold 4907: 0 -> 65535", false},
+      {kOneEdit, "edit: none shown", "hold 4907: 0 -> 65535", false},
+      {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 1553: 15 -> 11", true},
+      {kOneEdit, "CETHER/SYNC value 1 -> 0", "hold 1553: 15 -> 11", true},
+      {kOneEdit, "CETHER/NTP1 text of 5 -> 0", "hold 1553: 15 -> 11", false}, // not the NTP switch
+      {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 4907: 0 -> 65535", false},
+      {kOneEdit, "CETHERX/NTP2 text of 5 -> 0", "hold 4907: 0 -> 65535", false},
+      // The family's other known changes still hold in either step, and with these.
+      {kNoEdit, "", "hold 4125: 7177 -> 9", true},
+      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4907: 0 -> 1, hold 4125: 7177 -> 9", true},
+      {kOneEdit, "CLIMIT/TABLE cell 2,3 -> 0", "hold 4907: 0 -> 1, hold 4125: 7177 -> 9", false},
+  };
+  for (const auto &c : cases) {
+    sweep::Failure f;
+    f.property = c.property;
+    f.edit = c.edit;
+    f.detail = std::string("write -> 0, registers before -> after: ") + c.changed;
+    EXPECT_EQ(sweep::knownEditFault(*kiv, f), c.known) << c.property << " / " << c.edit << " / " << c.changed;
+  }
+}
+
 // The round trip of a Kiv record leaves the logger (set bytes 2978-3073) to the device only
 // while the record as written had no logger nor lists (flash, clock and one of the two needed
 // in its option word, byte 6): with them, a logger the read-back lost is still a finding.
