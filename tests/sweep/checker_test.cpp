@@ -43,7 +43,8 @@ enum class Plant {
   GoneNoMessage,     // a read from a device gone for good fails with a code that has no message
   GoneDropsRecord,   // the record loses its set when its device has gone for good
   BlockedSaveDone,   // a save the disk refuses reports success
-  BlockedSaveCuts    // a save the disk refuses has emptied the old file first
+  BlockedSaveCuts,   // a save the disk refuses has emptied the old file first
+  UndoUnanswered     // sound: the write after an edit's write meets a lasting fault, sends nothing, fails
 };
 
 constexpr const char *kPassword = "Zk8Wq3Plant";
@@ -128,6 +129,15 @@ public:
       (*record_)[2] = ++stamp_; // stamped before the write, kept when it fails
     if (!allowed && plant_ != Plant::GateSkipped)
       return -46;
+    if (plant_ == Plant::UndoUnanswered && editWritten_) {
+      editWritten_ = false;
+      ++failedAfterEdit_;
+      // The request went out and the device answered nonsense: nothing of the set reached it.
+      log_.push_back("3 16 0 16 garbled" + watch());
+      return -3;
+    }
+    editWritten_ = edited_;
+    edited_ = false;
     snapshot(); // the write takes the set from the pages, as a save does
     sweep::Buffer &rec = *record_;
     if (plant_ == Plant::WriteRewrites)
@@ -230,6 +240,7 @@ public:
     const auto v = static_cast<std::uint8_t>(rng.below(256));
     sweep::Buffer &rec = *record_;
     rec[static_cast<std::size_t>(i)] = v;
+    edited_ = true;
     if (i == 4) {
       // Byte 5 depends on byte 4: its page shows it again, or (planted) still shows the old.
       if (plant_ == Plant::DependentNotShown && !stale_.count(5))
@@ -388,6 +399,13 @@ private:
   }
 
   Plant plant_;
+  bool edited_ = false, editWritten_ = false;
+  long failedAfterEdit_ = 0;
+
+public:
+  long failedAfterEdit() const { return failedAfterEdit_; }
+
+private:
   std::map<std::size_t, std::uint8_t> stale_; // what a page shows that the record no longer holds
   std::uint8_t device_[32];
   std::unique_ptr<sweep::Buffer> record_;
@@ -431,6 +449,22 @@ TEST(SweepChecker, ASoundDevicePassesTheBudget) {
     const auto f = sweep::run(t, o, &stats);
     EXPECT_FALSE(f) << f->report();
     EXPECT_GT(stats.blockedSaves, 0);
+  }
+}
+
+// A write that fails without reaching the device is no fault of the set: in the one-edit step
+// the undo's write failing leaves the device holding the edit, which is not judged as a change.
+TEST(SweepChecker, AFailedUndoIsNotTakenForAChange) {
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    StandIn t(Plant::UndoUnanswered);
+    sweep::Options o;
+    o.seed = seed;
+    o.steps = 2000;
+    o.goneAt = 1500;
+    sweep::Stats stats;
+    const auto f = sweep::run(t, o, &stats);
+    EXPECT_FALSE(f) << f->report();
+    EXPECT_GT(t.failedAfterEdit(), 0);
   }
 }
 

@@ -695,16 +695,21 @@ private:
     text +=
         "; the edit undone, " +
         judgedWriteAgainst(before, "one edit, its own change: the edit undone and written leaves the device as it was",
-                           stats_->oneEdits);
+                           stats_->oneEdits, Judge::OnlyWritten);
     return text;
   }
   // A write judged against the image the device had before it (or before an earlier write).
-  std::string judgedWriteAgainst(const DeviceImage &before, const std::string &property, long &count) {
+  // A write of a set nobody edited leaves the device as it was, even when it fails (what
+  // reached the device is what it held). The undo of an edit is judged only when its write
+  // went through: a failed one leaves the device holding the edit, as it must.
+  enum class Judge { EvenFailed, OnlyWritten };
+  std::string judgedWriteAgainst(const DeviceImage &before, const std::string &property, long &count,
+                                 Judge judge = Judge::EvenFailed) {
     takeLog();
     const int w = t_.write();
     std::string text = "write -> " + std::to_string(w);
     const auto log = takeLog();
-    if (before.empty() || !t_.present())
+    if (before.empty() || !t_.present() || (w != 0 && judge == Judge::OnlyWritten))
       return text;
     const DeviceImage after = t_.deviceImage();
     const auto changed = changedRegisters(before, after, log, t_.unit(), t_.writeSets());
