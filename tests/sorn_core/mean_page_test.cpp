@@ -196,9 +196,10 @@ TEST_F(MeanPage, PrintoutTexts) {
   std::memset(r->p.mean.meanAttr, 15, sizeof r->p.mean.meanAttr);
   r->p.mean.meanAttr[0] = 2;
   r->p.mean.meanAttr[1] = 0;
+  // Free entries print "---" whatever byte they hold, each followed by ", ".
   sn::cmeanGetParamValue(*r, 4, -1, text);
-  std::string all = "Abgabe, , ";
-  for (int i = 2; i < 16; ++i)
+  std::string all;
+  for (int i = 0; i < 16; ++i)
     all += "---, ";
   EXPECT_EQ(std::string(text), all);
   // One entry as its ring shows it: the attribute of a quantity that has attributes, a value
@@ -224,6 +225,15 @@ TEST_F(MeanPage, PrintoutTexts) {
   EXPECT_STREQ(text, capacitive);
   sn::cmeanGetParamValue(*r, 4, 4, text);
   EXPECT_STREQ(text, "---");
+  // The row of all entries prints each as the row of one entry does: a code without a word
+  // by its number, "---" for a quantity without attributes and for a free entry.
+  sn::cmeanGetParamValue(*r, 4, -1, text);
+  all = "Abgabe, 0, ---, " + std::string(capacitive) + ", ";
+  for (int i = 4; i < 16; ++i)
+    all += "---, ";
+  EXPECT_EQ(std::string(text), all);
+  sn::cmeanGetParamValue(*r, 4, 16, text);
+  EXPECT_STREQ(text, "") << "no such entry";
   sn::cmeanGetParamValue(*r, 7, -1, text);
   EXPECT_STREQ(text, "");
 }
