@@ -88,13 +88,34 @@ protected:
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
     ASSERT_EQ(ui.commit(cconf, sn::CCONF_ID_SAVE), 0);
   }
+
+  // The notebook and its mean-value page, opened after the set was read again from the
+  // device the test prepared; meanBlock: the mean registers as the device then holds them.
+  int cconf = 0, means = 0;
+  std::string meanBlock;
+  void readAndOpenMeans() {
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    meanBlock = regs(4160, 28);
+    ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
+    cconf = GetActivePanel();
+    means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
+    ASSERT_GT(means, 0);
+  }
+  // The label of the item a ring of the mean-value page shows.
+  std::string label(int ring) const {
+    int shown = -1;
+    std::string l;
+    GetCtrlIndex(means, ring, &shown);
+    GetLabelFromIndex(means, ring, shown, &l);
+    return l;
+  }
 };
 
 TEST_F(SornConfig, MeansLimitAndLogicReachTheDeviceAndComeBack) {
   ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
-  const int cconf = GetActivePanel();
+  cconf = GetActivePanel();
   ASSERT_GT(cconf, 0);
-  const int means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
+  means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
   const int limits = tabPage(cconf, sn::CCONF_ID_TAB, 4);
   const int logic = tabPage(cconf, sn::CCONF_ID_TAB, 5);
   ASSERT_GT(means, 0);
@@ -192,25 +213,13 @@ TEST_F(SornConfig, MeansLimitAndLogicReachTheDeviceAndComeBack) {
 // attribute its list offers, which the page shows and the SAVE writes.
 TEST_F(SornConfig, AMeanAttributeTheListLacksIsShownAsStored) {
   ASSERT_EQ(sim->command("set 3 hold 4179 0x0400"), "ok"); // entry 1: 0, entry 2: 4
-  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
-  const std::string before = regs(4160, 28);
-  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
-  const int cconf = GetActivePanel();
-  const int means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
-  ASSERT_GT(means, 0);
+  readAndOpenMeans();
   EXPECT_EQ(integer(means, sn::CMEAN_ID_ATTR11), 0);
   EXPECT_EQ(integer(means, sn::CMEAN_ID_ATTR12), 4);
-  const auto label = [means](int ring) {
-    int shown = -1;
-    std::string l;
-    GetCtrlIndex(means, ring, &shown);
-    GetLabelFromIndex(means, ring, shown, &l);
-    return l;
-  };
   EXPECT_EQ(label(sn::CMEAN_ID_ATTR12), label(sn::CMEAN_ID_ATTR13)) << "entry 3, Q, is inductive";
   EXPECT_EQ(label(sn::CMEAN_ID_ATTR11), "---") << "I has no attribute, whatever code it holds";
   save(cconf);
-  EXPECT_EQ(regs(4160, 28), before);
+  EXPECT_EQ(regs(4160, 28), meanBlock);
 
   ASSERT_EQ(ui.setValue(means, sn::CMEAN_ID_MEAN14, 0x10D), 0);
   ASSERT_EQ(ui.commit(means, sn::CMEAN_ID_MEAN14), 0);
@@ -223,17 +232,12 @@ TEST_F(SornConfig, AMeanAttributeTheListLacksIsShownAsStored) {
 // (set by another program): the page shows the source as stored, and a SAVE leaves it.
 TEST_F(SornConfig, AMeanSynchronisationTheListLacksIsShownAsStored) {
   ASSERT_EQ(sim->command("set 3 hold 4177 4"), "ok");
-  ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
-  const std::string before = regs(4160, 28);
-  ASSERT_EQ(DeviceDispParPanel(kSornType, FullAddr(0), 0), 0);
-  const int cconf = GetActivePanel();
-  const int means = tabPage(cconf, sn::CCONF_ID_TAB, 2);
-  ASSERT_GT(means, 0);
+  readAndOpenMeans();
   unsigned short shown = 0;
   GetCtrlVal(means, sn::CMEAN_ID_SYNC1, &shown);
   EXPECT_EQ(shown, 4);
   save(cconf);
-  EXPECT_EQ(regs(4160, 28), before);
+  EXPECT_EQ(regs(4160, 28), meanBlock);
 }
 
 } // namespace

@@ -418,4 +418,48 @@ TEST_F(SornUntouched, ClosingTheNotebookKeepsTheReferencesToAnInput) {
   EXPECT_EQ(blocks(), before);
 }
 
+// The user's steps on the device page: a device holding a variant, inputs or a memory size
+// that the page's rings do not offer is read into the open notebook, and the ring shows the
+// stored value as an item of its own (it showed the item of the device read before); a SAVE
+// with nothing edited is not refused and leaves the device as it was; a device read after it
+// shows its own value, and the item of its own is gone.
+TEST_F(SornUntouched, TheDevicePageShowsAValueItsRingsDoNotOfferAsStored) {
+  open();
+  const int devinfo = page("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  const struct {
+    const char *hardware; // hardware flags, inputs, NLB word, memory-size code
+    const char *ring;
+    int shown;
+    const char *label; // the item of its own; nullptr: one the ring offers
+    int items;
+  } steps[] = {
+      {"0x0035 0x003F 0 2", "DEVTYPE", 5, "5", 6},     {"0x003F 0x003F 0 2", "DEVTYPE", 15, nullptr, 5},
+      {"0x003F 0x0207 0 2", "INPUTS", 7, "7", 4},      {"0x003F 0x003F 0 2", "INPUTS", 63, nullptr, 3},
+      {"0x003F 0x003F 0 9", "FRAM_SIZE", 9, "---", 7}, {"0x003F 0x003F 0 4", "FRAM_SIZE", 4, nullptr, 6},
+  };
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.hardware);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 4 ") + s.hardware), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    const int ring = ctrlNamed(devinfo, s.ring);
+    ASSERT_GT(ring, 0);
+    unsigned short value = 0;
+    ASSERT_GE(GetCtrlVal(devinfo, ring, &value), 0);
+    EXPECT_EQ(value, s.shown);
+    int count = 0, index = -1;
+    GetNumListItems(devinfo, ring, &count);
+    EXPECT_EQ(count, s.items);
+    if (!s.label)
+      continue;
+    char label[64] = "";
+    ASSERT_GE(GetCtrlIndex(devinfo, ring, &index), 0);
+    ASSERT_GE(GetLabelFromIndex(devinfo, ring, index, label), 0);
+    EXPECT_STREQ(label, s.label);
+    const std::string before = settings();
+    save();
+    EXPECT_EQ(settings(), before);
+  }
+}
+
 } // namespace

@@ -164,6 +164,69 @@ TEST_F(DevicePage, DifferencesAreMarkedRedAndClearedByANullImage) {
     EXPECT_EQ(colour(control), 0) << control;
 }
 
+// A device holding a variant, inputs or a memory size that its ring does not offer: read into
+// the open notebook, the ring shows the stored value as an item of its own, named as the
+// printout names it, and the page's read keeps it; a device read after it that holds a value
+// the ring offers shows its own, and the item of its own is gone.
+TEST_F(DevicePage, AValueItsRingDoesNotOfferIsShownAsStored) {
+  open();
+  const std::vector<int> variants = {15, 0, 1, 2, 3}, inputs = {63, 15, 9}, sizes = {0, 1, 2, 3, 4, 5};
+  const struct {
+    const char *what;
+    int reg;
+    std::uint16_t word;
+    int ring, shown;
+    const char *label; // the item of its own, as the printout names it; nullptr: an offered one
+    int row;           // the printout's row of the value
+    std::vector<int> items;
+  } steps[] = {
+      {"variant 5", 5, 0x0035, sn::CDEVINFO_DEVTYPE, 5, "5", 2, {15, 0, 1, 2, 3, 5}},
+      {"variant 9 after it", 5, 0x0039, sn::CDEVINFO_DEVTYPE, 9, "9", 2, {15, 0, 1, 2, 3, 9}},
+      {"a SornX after it", 5, 0x003F, sn::CDEVINFO_DEVTYPE, 15, nullptr, 2, variants},
+      {"voltages only, with a frequency range", 6, 0x0207, sn::CDEVINFO_INPUTS, 7, "7", 3, {63, 15, 9, 7}},
+      {"three voltages, two currents", 6, 0x001F, sn::CDEVINFO_INPUTS, 31, "3xU, 1xI", 3, {63, 15, 9, 31}},
+      {"all inputs after them", 6, 0x003F, sn::CDEVINFO_INPUTS, 63, nullptr, 3, inputs},
+      {"memory-size code 9", 8, 9, sn::CDEVINFO_FRAM_SIZE, 9, "---", 5, {0, 1, 2, 3, 4, 5, 9}},
+      {"code 4 after it", 8, 4, sn::CDEVINFO_FRAM_SIZE, 4, nullptr, 5, sizes},
+  };
+  const auto held = [this](int reg) -> int {
+    const sn::SornHardwareInfo &h = r->p.hw;
+    return reg == 5 ? h.hwFlags : reg == 6 ? h.inputs : h.framSize;
+  };
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.what);
+    device().sornX();
+    device().regs[static_cast<std::size_t>(s.reg - 1)] = s.word;
+    ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+    int value = -1;
+    if (s.ring == sn::CDEVINFO_FRAM_SIZE) {
+      unsigned short code = 0;
+      GetCtrlVal(page, s.ring, &code);
+      value = code;
+    } else {
+      GetCtrlVal(page, s.ring, &value);
+    }
+    EXPECT_EQ(value, s.shown);
+    EXPECT_EQ(ringValues(page, s.ring), s.items);
+    if (s.label) {
+      int index = -1;
+      std::string shown;
+      ASSERT_GE(GetCtrlIndex(page, s.ring, &index), 0);
+      ASSERT_GE(GetLabelFromIndex(page, s.ring, index, &shown), 0);
+      EXPECT_EQ(shown, s.label);
+      char printed[256];
+      sn::cdevinfoGetHwParamValue(*r, s.row, 0, printed);
+      EXPECT_EQ(shown, printed) << "printed as shown";
+    }
+    // The page's read, as a write or a commit elsewhere runs it, keeps what the device holds.
+    sn::cdevinfoGetConfigFromPanel(*r);
+    EXPECT_EQ(held(s.reg), s.word);
+    ASSERT_EQ(ui.commit(page, sn::CDEVINFO_MODBUS), 0);
+    EXPECT_EQ(held(s.reg), s.word);
+    EXPECT_EQ(sn::cdevinfoCheckHwSettings(*r), 0) << "the write is not refused";
+  }
+}
+
 // A write refused for another fitting shows the user where; a read clears the marks again.
 TEST_F(DevicePage, ARefusedWriteMarksTheDifferingModuleAndAReadClearsIt) {
   ASSERT_EQ(sn::configReadParsFromDevice(addDevice(kAddr)), 0);

@@ -35,9 +35,12 @@ protected:
     r = &addDevice(kAddr);
     r->p.meas.netzform = 4; // four wires, unbalanced: every quantity used here
   }
-  int openPage() {
-    EXPECT_EQ(sn::configDisplayPanel(*r), 0);
-    return r->panel(sn::SLOT_CMEAN);
+  // The device's notebook shown, page: its mean-value page.
+  int page = 0;
+  void openPage() {
+    ASSERT_EQ(sn::configDisplayPanel(*r), 0);
+    page = r->panel(sn::SLOT_CMEAN);
+    ASSERT_GT(page, 0);
   }
   static std::vector<std::string> items(int panel, int control) {
     int n = 0;
@@ -128,8 +131,7 @@ TEST_F(MeanPage, TheIntervalIsTakenDownToOneTheDeviceOffers) {
 }
 
 TEST_F(MeanPage, TheRingsInUseAndTheFirstFreeOneAreEditable) {
-  const int page = openPage();
-  ASSERT_GT(page, 0);
+  ASSERT_NO_FATAL_FAILURE(openPage());
   for (const int used : {16, 3}) {
     SCOPED_TRACE(used);
     for (int i = 0; i < 16; ++i)
@@ -144,8 +146,7 @@ TEST_F(MeanPage, TheRingsInUseAndTheFirstFreeOneAreEditable) {
 }
 
 TEST_F(MeanPage, AHeldQuantityTheListLacksIsShownAsItIs) {
-  const int page = openPage();
-  ASSERT_GT(page, 0);
+  ASSERT_NO_FATAL_FAILURE(openPage());
   r->p.mean.meanType[0] = 0x101; // U1N: valid, but no quantity the list offers
   sn::cmeanCheckLimits(*r);
   sn::cmeanSetConfigToPanel(*r);
@@ -157,8 +158,7 @@ TEST_F(MeanPage, AHeldQuantityTheListLacksIsShownAsItIs) {
 }
 
 TEST_F(MeanPage, TheAttributeListFollowsTheQuantity) {
-  const int page = openPage();
-  ASSERT_GT(page, 0);
+  ASSERT_NO_FATAL_FAILURE(openPage());
   const int ring = sn::CMEAN_ATTR11;
   sn::cmeanCreateAttributeListControl(page, ring, 0x10E); // active power L1
   EXPECT_EQ(items(page, ring), (std::vector<std::string>{"Bezug=1", "Abgabe=2"}));
@@ -171,8 +171,7 @@ TEST_F(MeanPage, TheAttributeListFollowsTheQuantity) {
 }
 
 TEST_F(MeanPage, TheSyncListOffersTheDigitalInputsByPosition) {
-  const int page = openPage();
-  ASSERT_GT(page, 0);
+  ASSERT_NO_FATAL_FAILURE(openPage());
   std::memset(r->p.hw.modules, 0xFF, sizeof r->p.hw.modules);
   r->p.hw.modules[0] = 0x0B;
   r->p.hw.modules[2] = 0x0B;
@@ -181,51 +180,63 @@ TEST_F(MeanPage, TheSyncListOffersTheDigitalInputsByPosition) {
             (std::vector<std::string>{"keine Synchronisierung=0", "Digitaleingang 1=1", "Digitaleingang 3=3"}));
 }
 
+// Each row prints as the page shows it: the synchronisation as its ring names the input; one
+// entry's attribute as its ring shows it (a code the quantity does not offer as the ring's item
+// of its own, by its text, else its number; "---" for a quantity without attributes, whatever
+// code it holds, and for a free entry, whatever byte it holds); the row of all entries each as
+// the row of one entry, each followed by ", ".
 TEST_F(MeanPage, PrintoutTexts) {
+  sn::SornMeanPars &m = r->p.mean;
+  const std::string freeEntries = [] {
+    std::string all;
+    for (int i = 0; i < 16; ++i)
+      all += "---, ";
+    return all;
+  }();
+  const struct {
+    const char *what;
+    std::vector<std::uint16_t> types;
+    std::vector<std::uint8_t> attrs;
+    int sync;
+    std::vector<std::pair<std::pair<int, int>, std::string>> rows; // (parameter, element): text
+  } cases[] = {
+      {"free entries",
+       {},
+       {2, 0, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+       0,
+       {{{5, -1}, "keine Synchronisierung"}, {{4, 0}, "---"}, {{4, -1}, freeEntries}}},
+      {"entries in use",
+       {0x10E, 0x10E, 0x101, 0x10E, 0x101}, // active power L1 offers import and export; U1N none
+       {2, 0, 15, sn::kMeanAttrCapacitive, 0},
+       2,
+       {{{5, -1}, "Digitaleingang 2"},
+        {{6, -1}, "900"},
+        {{4, 0}, "Abgabe"},
+        {{4, 1}, "0"},
+        {{4, 2}, "---"},
+        {{4, 3}, "Kapazitiv"},
+        {{4, 4}, "---"},
+        {{4, 5}, "---"},
+        {{4, -1}, "Abgabe, 0, ---, Kapazitiv, ---, " + freeEntries.substr(5 * 5)},
+        {{4, 16}, ""},
+        {{7, -1}, ""}}},
+  };
   char text[400];
-  // The synchronisation as its ring names it.
-  r->p.mean.meanSync = 0;
-  sn::cmeanGetParamValue(*r, 5, -1, text);
-  EXPECT_STREQ(text, "keine Synchronisierung");
-  r->p.mean.meanSync = 2;
-  sn::cmeanGetParamValue(*r, 5, -1, text);
-  EXPECT_STREQ(text, "Digitaleingang 2");
-  r->p.mean.meanInterval = 900;
-  sn::cmeanGetParamValue(*r, 6, -1, text);
-  EXPECT_STREQ(text, "900");
-  std::memset(r->p.mean.meanAttr, 15, sizeof r->p.mean.meanAttr);
-  r->p.mean.meanAttr[0] = 2;
-  r->p.mean.meanAttr[1] = 0;
-  sn::cmeanGetParamValue(*r, 4, -1, text);
-  std::string all = "Abgabe, , ";
-  for (int i = 2; i < 16; ++i)
-    all += "---, ";
-  EXPECT_EQ(std::string(text), all);
-  // One entry as its ring shows it: the attribute of a quantity that has attributes, a value
-  // the quantity does not offer as the ring's item of its own (its text, else its number),
-  // "---" for a quantity without any and for a free entry.
-  r->p.mean.meanType[0] = 0x10E; // active power L1
-  r->p.mean.meanType[1] = 0x10E;
-  r->p.mean.meanType[2] = 0x101;
-  r->p.mean.meanType[3] = 0x10E;
-  r->p.mean.meanAttr[3] = sn::kMeanAttrCapacitive;
-  sn::cmeanGetParamValue(*r, 4, 0, text);
-  EXPECT_STREQ(text, "Abgabe");
-  sn::cmeanGetParamValue(*r, 4, 1, text);
-  EXPECT_STREQ(text, "0");
-  sn::cmeanGetParamValue(*r, 4, 2, text);
-  EXPECT_STREQ(text, "---");
-  r->p.mean.meanAttr[2] = 0; // a quantity without attributes shows none for any code it holds
-  sn::cmeanGetParamValue(*r, 4, 2, text);
-  EXPECT_STREQ(text, "---");
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    m = {};
+    std::copy(c.types.begin(), c.types.end(), m.meanType);
+    std::copy(c.attrs.begin(), c.attrs.end(), m.meanAttr);
+    m.meanSync = static_cast<std::uint16_t>(c.sync);
+    m.meanInterval = 900;
+    for (const auto &[row, printed] : c.rows) {
+      sn::cmeanGetParamValue(*r, row.first, row.second, text);
+      EXPECT_EQ(std::string(text), printed) << row.first << " " << row.second;
+    }
+  }
   char capacitive[400];
   sn::cmeanGetAttributeString(sn::kMeanAttrCapacitive, capacitive);
-  sn::cmeanGetParamValue(*r, 4, 3, text);
-  EXPECT_STREQ(text, capacitive);
-  sn::cmeanGetParamValue(*r, 4, 4, text);
-  EXPECT_STREQ(text, "---");
-  sn::cmeanGetParamValue(*r, 7, -1, text);
-  EXPECT_STREQ(text, "");
+  EXPECT_STREQ(capacitive, "Kapazitiv") << "the word the page's ring shows";
 }
 
 TEST_F(MeanPage, ADeviceWithoutMeansTransfersNothing) {

@@ -321,10 +321,8 @@ int cdevinfoChangeHardware(DeviceConfig &r, const std::uint8_t *oldModules) {
 namespace {
 // One option item: 0 the model, 1 the display, 2 the RS-485 interface ("" when absent).
 std::string optionItem(const SornHardwareInfo &h, int item) {
-  static const char *const kNames[] = {"SornS", "SornF", "SornE", "SornC"};
-  const int v = h.hwFlags & 0x0F;
   switch (item) {
-  case 0: return v < 4 ? kNames[v] : v == kSornX ? "SornSX" : "";
+  case 0: return cdevinfoVariantText(h.hwFlags & 0x0F);
   case 1: return h.hwFlags & kHwDisplay ? "Display" : "";
   case 2: return h.hwFlags & kHwRs485 ? "Rs485" : "";
   default: return "";
@@ -335,6 +333,31 @@ void put(char *S, const std::string &s) {
   std::snprintf(S, 256, "%s", s.c_str());
 }
 } // namespace
+
+// The device page names a value its ring does not offer by these texts, so that the page and
+// the printout agree.
+std::string cdevinfoVariantText(int variant) {
+  static const char *const kNames[] = {"SornS", "SornF", "SornE", "SornC"};
+  if (variant >= 0 && variant < 4)
+    return kNames[variant];
+  return variant == kSornX ? "SornSX" : std::to_string(variant);
+}
+
+std::string cdevinfoInputsText(int inputs) {
+  const int in = inputs & 0x3F;
+  if (in == 0x3F)
+    return "3xU, 3xI";
+  if ((in & 0x0F) == 0x0F)
+    return "3xU, 1xI";
+  if ((in & 0x09) == 0x09)
+    return "1xU, 1xI";
+  return std::to_string(in);
+}
+
+std::string cdevinfoFramSizeText(int code) {
+  static const char *const kFram[] = {"4kBit", "16kBit", "64kBit", "128kBit", "256kBit"};
+  return code >= 1 && code <= 5 ? kFram[code - 1] : "---";
+}
 
 int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   S[0] = '\0';
@@ -366,17 +389,9 @@ int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
       put(S, optionItem(h, subIndex));
     }
     break;
-  case 3: {
-    const int in = h.inputs & 0x3F;
-    put(S, in == 0x3F ? "3xU, 3xI" : (in & 0x0F) == 0x0F ? "3xU, 1xI" : (in & 0x09) == 0x09 ? "1xU, 1xI" : "");
-    break;
-  }
+  case 3: put(S, cdevinfoInputsText(h.inputs)); break;
   case 4: std::snprintf(S, 256, "%d", h.nlb); break;
-  case 5: {
-    static const char *const kFram[] = {"4kBit", "16kBit", "64kBit", "128kBit", "256kBit"};
-    put(S, h.framSize >= 1 && h.framSize <= 5 ? kFram[h.framSize - 1] : "---");
-    break;
-  }
+  case 5: put(S, cdevinfoFramSizeText(h.framSize)); break;
   // The identifier in the decimal form the device page shows.
   case 6: std::snprintf(S, 256, "%u", static_cast<unsigned>(h.identifier)); break;
   case 7: std::snprintf(S, 256, "%7.3f Hz", static_cast<double>(h.adjustFreq)); break;

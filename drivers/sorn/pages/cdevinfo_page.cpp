@@ -15,6 +15,7 @@
 #include <qxm/ui/keys.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +79,26 @@ void setOptionsList(int p, int type) {
   }
 }
 
+// Shows a stored value on a ring that offers a fixed set of items. A value the ring does not
+// offer (from a device or a file) is shown as an item of its own, named as the printout names
+// it, which the page's read keeps until the user picks another; left to the ring, the item
+// shown before stayed, and the page showed a value of an earlier device. The item goes with
+// the next value the ring offers.
+template <class T>
+void showStored(int p, int ring, T value, std::initializer_list<int> offered, const std::string &text) {
+  const auto offers = [&offered](int v) { return std::find(offered.begin(), offered.end(), v) != offered.end(); };
+  int count = 0;
+  GetNumListItems(p, ring, &count);
+  for (int i = count - 1; i >= 0; --i) {
+    T item{};
+    if (GetValueFromIndex(p, ring, i, &item) >= 0 && !offers(static_cast<int>(item)))
+      DeleteListItem(p, ring, i, 1);
+  }
+  if (!offers(static_cast<int>(value)))
+    InsertListItem(p, ring, -1, text.c_str(), value);
+  SetCtrlVal(p, ring, value);
+}
+
 } // namespace
 
 int GetOptionFromHwInfo(const std::uint8_t *modules) {
@@ -98,7 +119,8 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   const SornHardwareInfo &h = r.p.hw;
   const int type = cdevinfoGetDeviceID(r);
   const int option = GetOptionFromHwInfo(h.modules);
-  SetCtrlVal(p, CDEVINFO_DEVTYPE, h.hwFlags & 0x0F);
+  const int variant = h.hwFlags & 0x0F;
+  showStored(p, CDEVINFO_DEVTYPE, variant, {kSornX, kSornS, kSornF, kSornE, kSornC}, cdevinfoVariantText(variant));
   setOptionsList(p, type);
   SetCtrlAttribute(p, CDEVINFO_DISPLAY, ATTR_DIMMED, 1);
   SetCtrlAttribute(p, CDEVINFO_SORNS, ATTR_VISIBLE, type == kTypeSornF ? 1 : 0);
@@ -106,7 +128,8 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   const int *leds[] = {&CDEVINFO_ENU1, &CDEVINFO_ENU2, &CDEVINFO_ENU3, &CDEVINFO_ENI1, &CDEVINFO_ENI2, &CDEVINFO_ENI3};
   for (int b = 0; b < 6; ++b)
     SetCtrlVal(p, *leds[b], (h.inputs >> b) & 1);
-  SetCtrlVal(p, CDEVINFO_INPUTS, h.inputs & 0x3F);
+  const int inputs = h.inputs & 0x3F;
+  showStored(p, CDEVINFO_INPUTS, inputs, {63, 15, 9}, cdevinfoInputsText(inputs));
   SetCtrlVal(p, CDEVINFO_OPTION, option);
   char text[64];
   std::snprintf(text, sizeof text, "%7.3f Hz", static_cast<double>(h.adjustFreq));
@@ -124,7 +147,8 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   for (int i = 0; i < kIoRings; ++i)
     SetCtrlVal(p, *ioRing(i), h.modules[i] == 0 ? 255 : h.modules[i]);
   SetCtrlVal(p, CDEVINFO_NLB, static_cast<unsigned short>(h.nlb));
-  SetCtrlVal(p, CDEVINFO_FRAM_SIZE, static_cast<unsigned short>(h.framSize));
+  showStored(p, CDEVINFO_FRAM_SIZE, static_cast<unsigned short>(h.framSize), {0, 1, 2, 3, 4, 5},
+             cdevinfoFramSizeText(h.framSize));
   SetCtrlVal(p, CDEVINFO_DEVADDR, static_cast<unsigned short>(r.p.modbus.deviceAddr));
   SetCtrlVal(p, CDEVINFO_BAUD, static_cast<unsigned int>(r.p.modbus.baudRate));
   SetCtrlVal(p, CDEVINFO_PARITY, (r.p.modbus.serialFlags >> 6) & 3);

@@ -199,13 +199,28 @@ int cmeanGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     std::snprintf(S, kText, "%s", name.c_str());
     return 0;
   }
-  if (index == 4 && subIndex >= 0 && subIndex < kMeanEntries) {
+  if (index == 4 && subIndex < kMeanEntries) {
     // A free entry's ring offers "---" alone; an entry in use shows its attribute, one its
-    // quantity does not offer as an item of its own.
-    if (m.meanType[subIndex] == 0)
-      std::snprintf(S, kText, "---");
-    else
-      attributeText(m.meanType[subIndex], m.meanAttr[subIndex], S, 0);
+    // quantity does not offer as an item of its own. The row of all entries prints each as
+    // the row of one entry does, each followed by ", ".
+    const auto entry = [&m](int i, char *text) {
+      if (m.meanType[i] == 0)
+        std::snprintf(text, fw::kLanguageTextSize, "---");
+      else
+        attributeText(m.meanType[i], m.meanAttr[i], text, 0);
+    };
+    if (subIndex >= 0) {
+      entry(subIndex, S);
+      return 0;
+    }
+    std::string all;
+    char one[fw::kLanguageTextSize];
+    for (int i = 0; i < kMeanEntries; ++i) {
+      entry(i, one);
+      all += one;
+      all += ", ";
+    }
+    std::snprintf(S, kText, "%s", all.c_str());
     return 0;
   }
   if (index == 5) {

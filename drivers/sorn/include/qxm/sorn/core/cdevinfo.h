@@ -3,6 +3,7 @@
 #include "qxm/sorn/core/record.h"
 
 #include <cstdint>
+#include <string>
 
 namespace qxm::sorn {
 
@@ -84,6 +85,13 @@ int cdevinfoCheckHwSettings(DeviceConfig &r);
 int cdevinfoChangeHardware(DeviceConfig &r, const std::uint8_t *oldModules);
 
 // ---- texts ----
+// The printout's names of the variant (bits 0-3 of the hardware flags), of the inputs (bits
+// 0-5 of the inputs word) and of the memory-size code. A variant or inputs without a name give
+// their number, which the device page shows as an item of its own; a memory size without a
+// name gives "---".
+std::string cdevinfoVariantText(int variant);
+std::string cdevinfoInputsText(int inputs);
+std::string cdevinfoFramSizeText(int code);
 int cdevinfoGetHwParamValue(DeviceConfig &r, int index, int subIndex, char *S);
 int cdevinfoGetSwParamValue(DeviceConfig &r, int index, int subIndex, char *S);
 
