@@ -160,6 +160,8 @@ using DateSource = Date (*)();
 void setDateSource(DateSource source); // null: the local calendar date
 void GetDatum(std::uint8_t *day, std::uint8_t *month, std::uint16_t *year);
 void applyParsLanguage(int panel);
+// The next applyParsLanguage asks the host for the words again (a full refresh, a new session).
+void forgetParsWords();
 // The printout's texts of the parameter set, as the unit's parameter panel shows them: the
 // version and the configuration date as their texts, the numbers with the field's decimals,
 // the unit as its ring item, an access box (entry 7; sub-index 1 and 2 the second and third
