@@ -227,6 +227,31 @@ TEST_F(Dresk, LanguageChangesReachEveryParameterPanel) {
   }
 }
 
+// The device menu is the family's: a language change reaches it through whichever unit the
+// host hands it first, and a full refresh takes the words as they are.
+TEST_F(Dresk, TheDeviceMenuFollowsTheLanguage) {
+  init();
+  const int item = dresk::menuItemIds()[0]; // word 232
+  ASSERT_GT(item, 0);
+  const struct {
+    const char *word;
+    int language; // 0: a full refresh
+  } steps[] = {{"Parameter", 1}, {"Settings", 2}, {"R\xE9glages", 3}, {"Parametri", 0}};
+  int unit = 5;
+  for (const auto &step : steps) {
+    host().words[232] = step.word;
+    if (step.language == 0) {
+      deviceRefreshPanels();
+    } else {
+      add(unit); // entered with the language of the moment, then handed the next
+      deviceUpdateLanguage(unit, step.language);
+      deviceUpdateLanguage(5, step.language);
+      ++unit;
+    }
+    EXPECT_EQ(menuName(item), step.word) << step.language;
+  }
+}
+
 // The family's icon file is looked up once a session; every unit's panels carry what it
 // gave, and a session started after the file changed looks again.
 TEST_F(Dresk, EveryPanelCarriesTheIconTheSessionFound) {

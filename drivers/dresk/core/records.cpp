@@ -194,7 +194,7 @@ void updateLanguage(int DeviceAddr) {
   displayRefreshPanel(*r);
   fw::deviceaddrUpdateLanguage(DeviceAddr);
   if (fw::mainPanel > 0)
-    updateMenuLanguage();
+    updateMenuLanguageOnce();
 }
 
 void refreshPanels() {

@@ -134,6 +134,9 @@ int buildDeviceMenu(int menuId); // 0 or the first failing menu call's result
 void removeDeviceMenu();
 void resetMenuIds(); // every id 0 (before a build)
 void updateMenuLanguage();
+// The menu's words for a unit's language update: only when the menu was not worded in the
+// current language since it was built (the words are the family's, not the unit's).
+void updateMenuLanguageOnce();
 void setMenuTitle(int DeviceAddr);
 int devPopupMenu(int panel, int top, int left);
 struct MenuIds {
