@@ -3,8 +3,9 @@
 // format and the language the host hands every new device. Rounds of N devices into a table
 // the previous round emptied device by device. Built once per family (QXM_ENTRY_TYPE: the
 // type code the host enters its devices with), so that the families' figures stand side by
-// side; once more inside the host's window with its device menu. Counters: the resident memory the first round added
-// per device (later rounds reuse what the allocator kept) and the time per device.
+// side; once more inside the host's window with its device menu. Counters: the resident
+// memory the first round added per device (later rounds reuse what the allocator kept) and
+// the time per device.
 #define QXM_BUILDING_DRIVER 1
 #include <qxm/abi/device.h>
 #include <qxm/abi/typecodes.h>
