@@ -5,9 +5,16 @@
 
 #include <qxm/abi/errors.h>
 
+#include <qxm/sys/paths.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 using namespace drtest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -168,6 +175,113 @@ TEST_F(Dresk, RefreshTitlesThePanelAndTranslatesIt) {
   GetPanelAttribute(rec(5)->parsPanel, ATTR_TITLE, &title);
   EXPECT_EQ(title, "DRESK 5 Ofen  : Konfiguration");
   EXPECT_EQ(text(rec(5)->parsPanel, PARS_ANZEIGE), "Display");
+}
+
+// A language change reaches every unit's parameter panel, however the panel stood when the
+// words changed: entered and never shown, shown and closed again, or open (which takes them at
+// once). The host enters each unit with the language of the moment and changes it by handing
+// every unit the new one.
+TEST_F(Dresk, LanguageChangesReachEveryParameterPanel) {
+  init();
+  host().words[68] = "Konfiguration";
+  host().words[110] = "Anzeige";
+  add(5, "Ofen");
+  deviceUpdateLanguage(5, 1); // the host's update at entry
+  add(6, "Halle");
+  deviceUpdateLanguage(6, 1);
+  add(7, "Lager");
+  deviceUpdateLanguage(7, 1);
+  for (int addr : {6, 7}) { // shown: 6 is closed again, 7 stays open
+    deviceSetDevice(addr);
+    deviceDispParPanel(0);
+    ASSERT_TRUE(visible(rec(addr)->parsPanel));
+  }
+  deviceHideParPanel(6, 0);
+  host().words[68] = "Configuration";
+  host().words[110] = "Display";
+  for (int addr : {5, 6, 7})
+    deviceUpdateLanguage(addr, 2);
+  add(8, "Keller"); // entered in the new language
+  deviceUpdateLanguage(8, 2);
+  const auto title = [&](int addr) {
+    std::string t;
+    GetPanelAttribute(rec(addr)->parsPanel, ATTR_TITLE, &t);
+    return t;
+  };
+  // The open panel shows the new words without being opened again.
+  EXPECT_EQ(title(7), "DRESK 7 Lager  : Configuration");
+  EXPECT_EQ(text(rec(7)->parsPanel, PARS_ANZEIGE), "Display");
+  // The others show them as they open.
+  const struct {
+    int addr;
+    const char *title;
+  } cases[] = {{5, "DRESK 5 Ofen  : Configuration"},
+               {6, "DRESK 6 Halle  : Configuration"},
+               {8, "DRESK 8 Keller  : Configuration"}};
+  for (const auto &c : cases) {
+    deviceSetDevice(c.addr);
+    deviceDispParPanel(0);
+    EXPECT_TRUE(visible(rec(c.addr)->parsPanel)) << c.addr;
+    EXPECT_EQ(title(c.addr), c.title);
+    EXPECT_EQ(text(rec(c.addr)->parsPanel, PARS_ANZEIGE), "Display") << c.addr;
+  }
+}
+
+// The device menu is the family's: a language change reaches it through whichever unit the
+// host hands it first, and a full refresh takes the words as they are.
+TEST_F(Dresk, TheDeviceMenuFollowsTheLanguage) {
+  init();
+  const int item = dresk::menuItemIds()[0]; // word 232
+  ASSERT_GT(item, 0);
+  const struct {
+    const char *word;
+    int language; // 0: a full refresh
+  } steps[] = {{"Parameter", 1}, {"Settings", 2}, {"R\xE9glages", 3}, {"Parametri", 0}};
+  int unit = 5;
+  for (const auto &step : steps) {
+    host().words[232] = step.word;
+    if (step.language == 0) {
+      deviceRefreshPanels();
+    } else {
+      add(unit); // entered with the language of the moment, then handed the next
+      deviceUpdateLanguage(unit, step.language);
+      deviceUpdateLanguage(5, step.language);
+      ++unit;
+    }
+    EXPECT_EQ(menuName(item), step.word) << step.language;
+  }
+}
+
+// The family's icon file is looked up once a session; every unit's panels carry what it
+// gave, and a session started after the file changed looks again.
+TEST_F(Dresk, EveryPanelCarriesTheIconTheSessionFound) {
+  const fs::path folder = fs::temp_directory_path() / ("qxm_dresk_icon_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  qxm::sys::setProgramFolderOverride(folder);
+  const std::string file = (folder / "DRESK.ICO").string();
+  const auto icon = [](int panel) {
+    std::string v;
+    return GetPanelAttribute(panel, ATTR_WINDOW_ICON, &v) < 0 ? std::string("<none>") : v;
+  };
+  const auto session = [&](const std::string &expected) {
+    init();
+    add(5);
+    add(6);
+    for (int addr : {5, 6}) {
+      EXPECT_EQ(icon(rec(addr)->parsPanel), expected) << addr;
+      EXPECT_EQ(icon(dresk::dreskBackend().devGetVisuPanel(addr)), expected) << addr;
+    }
+    deviceClose();
+  };
+  const std::string none = icon(NewPanel(0, "P", 0, 0, 10, 10));
+  session(none); // no file
+  std::ofstream(file, std::ios::binary) << std::string("\0\0\1\0\1\0", 6) + std::string(16, 'x');
+  session(file);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "not an icon";
+  session(none);
+  qxm::sys::setProgramFolderOverride({});
+  fs::remove_all(folder);
 }
 
 TEST_F(Dresk, FileCountsAreTestedOrAnnounced) {

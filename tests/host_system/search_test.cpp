@@ -90,6 +90,21 @@ TEST_F(Search, FailedControllerReadGoesOn) {
   EXPECT_THAT(descriptions(), ElementsAre("Feeder A", "5", "????", "????", "Feeder B"));
 }
 
+// A plug-in that counts more devices than it lists: the entries it leaves unwritten never
+// pass for devices, also when an earlier search listed devices there.
+TEST_F(Search, CountedButUnlistedDevicesAreNotEntered) {
+  iface->setSlaves({{3, 4}, {7, 4}, {9, 4}});
+  EXPECT_EQ(systemReadBusConfiguration(), 0);
+  ASSERT_EQ(rows().size(), 3u);
+  iface->setSlaves({{3, 4}});
+  iface->state().useReportedCount = 1;
+  iface->state().reportedCount = 3;
+  EXPECT_EQ(systemReadBusConfiguration(), 0);
+  EXPECT_EQ(rows(), (std::vector<std::vector<int>>{{4, 3, 0}}));
+  EXPECT_EQ(systemCheckBusConfiguration(), 1);
+  iface->state().useReportedCount = 0;
+}
+
 TEST_F(Search, ControllerListThatCannotBeUsed) {
   struct Case {
     const char *what;

@@ -105,6 +105,13 @@ static_assert(std::size(kLangOrder) == 19 && std::size(kLangWords) == 19);
 fw::LanguageEntry gLang[19];
 int gLangIds[19];
 
+// The menu's words follow the language, not the unit: the language the menu was last worded
+// in, all its words given, since it was built.
+struct MenuWorded {
+  bool all = false;
+  int language = 0;
+} gMenuWorded;
+
 } // namespace
 
 MenuIds menuIds() { return gTop; }
@@ -116,6 +123,7 @@ const int *menuItemIds() {
 }
 
 void resetMenuIds() {
+  gMenuWorded = {};
   gTop = {};
   for (int &id : gItem)
     id = 0;
@@ -157,7 +165,13 @@ void updateMenuLanguage() {
   menuItemIds();
   for (int i = 0; i < 19; ++i)
     gLang[i] = {core::kLangMenuItem, kLangWords[i], &gLangIds[i], -1, 0};
-  fw::languageUpdatePanel(fw::mainPanel, gLang, 19);
+  const bool all = fw::languageUpdatePanel(fw::mainPanel, gLang, 19) == 19;
+  gMenuWorded = {all, fw::LanguageID};
+}
+
+void updateMenuLanguageOnce() {
+  if (!gMenuWorded.all || gMenuWorded.language != fw::LanguageID)
+    updateMenuLanguage();
 }
 
 void setMenuTitle(int DeviceAddr) {

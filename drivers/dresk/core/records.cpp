@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace qxm::dresk {
 
@@ -37,12 +38,38 @@ struct Busy {
 
 DeviceConfig *recordOf(int DeviceAddr) { return table().findRecord(DeviceAddr); }
 
+// The window icon is the family's, the same for every panel: the file is looked up in the
+// program folder for the first panel dressed after the plug-in starts, and what that lookup
+// set is given to every later panel, instead of opening and checking the file once a panel.
+struct IconLookup {
+  bool done = false;
+  std::string file; // empty: no usable icon file, the panels keep what they were built with
+};
+IconLookup gIcon;
+
+std::string windowIcon(int panel) {
+  std::string icon;
+  return GetPanelAttribute(panel, ATTR_WINDOW_ICON, &icon) < 0 ? std::string() : icon;
+}
+
+void setIcon(int panel) {
+  if (gIcon.done) {
+    if (!gIcon.file.empty())
+      SetPanelAttribute(panel, ATTR_WINDOW_ICON, gIcon.file.c_str());
+    return;
+  }
+  const std::string before = windowIcon(panel);
+  fw::Change_program_icon(panel, kIconFile);
+  const std::string after = windowIcon(panel);
+  gIcon = {true, after != before ? after : std::string()};
+}
+
 void dressPanel(int panel, DeviceConfig &r) {
   if (panel <= 0)
     return;
   fw::cviSetSaveCallbackData(panel, &r);
   SetPanelAttribute(panel, ATTR_SCALE_CONTENTS_ON_RESIZE, 1);
-  fw::Change_program_icon(panel, kIconFile);
+  setIcon(panel);
 }
 
 // The unit's name (its tag) as the title and the host's tree show it.
@@ -167,10 +194,11 @@ void updateLanguage(int DeviceAddr) {
   displayRefreshPanel(*r);
   fw::deviceaddrUpdateLanguage(DeviceAddr);
   if (fw::mainPanel > 0)
-    updateMenuLanguage();
+    updateMenuLanguageOnce();
 }
 
 void refreshPanels() {
+  forgetParsWords(); // a full refresh takes the host's words as they are now
   auto &t = table();
   for (int i = 0; i < t.count(); ++i) {
     displayRefreshPanel(*t.at(i));
@@ -182,6 +210,7 @@ void refreshPanels() {
 
 int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
   fw::DllParentPanel = ParentPanel;
+  gIcon = {}; // a new session looks the icon file up again
   fw::deviceaddrInit(ParentPanel, kDeviceId);
   if (MenuId >= 0) {
     const int rc = buildDeviceMenu(MenuId);
@@ -438,6 +467,8 @@ const fw::DriverBackend &dreskBackend() { return kBackend; }
 
 void resetDresk() {
   table().clear();
+  gIcon = {};
+  forgetParsWords();
   resetVisuGlobals();
   resetMenuIds();
   resetDeviceInfo();

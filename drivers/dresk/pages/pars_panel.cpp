@@ -42,6 +42,15 @@ Date today() {
 
 fw::LanguageEntry gLang[14];
 
+// The page's words in the language they were asked in; complete when the host gave all.
+struct ParsWords {
+  int language = 0;
+  bool complete = false;
+  int fetched = 0; // the words given, from the first
+  char text[14][fw::kLanguageTextSize] = {};
+};
+ParsWords gParsWords;
+
 // The unit ring's own items: the codes the panel offers.
 constexpr int kOfferedUnits = 3;
 
@@ -233,8 +242,30 @@ void applyParsLanguage(int panel) {
       {kLangLabel, LW(1568), &PARS_SAVE, -1, 0}, {kLangLabel, 17, &PARS_CLOSE, -1, 0},
   };
   std::copy(std::begin(rows), std::end(rows), gLang);
-  fw::languageUpdatePanel(panel, gLang, 14);
+  // The words are the same on every unit's page in one language: they are asked of the host
+  // once a language and set from here on each page a tree enters or a change renews. As
+  // before, the renewal stops at the first word the host does not give.
+  ParsWords &w = gParsWords;
+  if (!w.complete || w.language != fw::LanguageID) {
+    w = ParsWords{};
+    w.language = fw::LanguageID;
+    while (w.fetched < 14 && fw::cviGetLanguageString(rows[w.fetched].word, w.text[w.fetched], sizeof w.text[0],
+                                                      rows[w.fetched].wrapLength, rows[w.fetched].capitalFirst))
+      ++w.fetched;
+    w.complete = w.fetched == 14;
+  }
+  for (int i = 0; i < w.fetched; ++i) {
+    const int control = *rows[i].control;
+    if (control < 0)
+      continue;
+    if (rows[i].kind == kLangValue)
+      fw::cviSetCtrlValue(panel, control, w.text[i]);
+    else
+      fw::cviSetLabelValue(panel, control, w.text[i]);
+  }
 }
+
+void forgetParsWords() { gParsWords = ParsWords{}; }
 
 int parsHelpTopic(int control) {
   struct Topic {

@@ -111,7 +111,7 @@ int systemReadBusConfiguration() {
   systemBusInfo.count = 0;
   BusIndex = 0;
   systemGetBusInfo();
-  auto found = std::make_unique<SlaveIDRecord>();
+  auto found = newSlaveIDRecord();
   const int r = SerialSlaveIDs(0, found.get());
   if (r < 0)
     return r;
@@ -143,7 +143,7 @@ int systemCheckBusConfiguration() {
   if (bus.empty())
     return 0;
   std::stable_sort(bus.begin(), bus.end(), [](const BusInfo *a, const BusInfo *b) { return a->BusAddr < b->BusAddr; });
-  auto expected = std::make_unique<SlaveIDRecord>();
+  auto expected = newSlaveIDRecord();
   expected->Count = static_cast<std::int32_t>(bus.size());
   for (std::size_t i = 0; i < bus.size(); ++i) {
     expected->BusAddr[i] = bus[i]->BusAddr;

@@ -221,10 +221,12 @@ void systemSetContact(int index) {
 }
 
 int systemValid() {
+  // Asked before every request: the kept answer first, the interface's type (a call into the
+  // plug-in) only when it does not hold.
+  if (allReachedStillHolds())
+    return 1;
   const auto &hook = busHooks().interfaceType;
   if (hook && hook() == 0)
-    return 1;
-  if (allReachedStillHolds())
     return 1;
   for (int i = 0; i < count(); ++i) {
     if (entry(i).Contact != 1)

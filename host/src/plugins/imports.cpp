@@ -213,8 +213,7 @@ int ImportDeviceGetDevID(int DeviceID, int DeviceAddr, short *DevID) {
     // A slave its master does not list is not there; the caller's value says nothing.
     return listed ? r : QXM_ERR_SLAVE_NOT_CONNECTED;
   }
-  // Value-initialised: a plug-in that writes nothing leaves a count of 0.
-  auto record = std::make_unique<SlaveIDRecord>();
+  auto record = newSlaveIDRecord(); // a plug-in that writes nothing leaves a count of 0
   const int r = SerialSlaveIDs(DeviceAddr, record.get());
   if (r < 0)
     return r;

@@ -11,6 +11,7 @@
 #include "qxm/ui/eventloop.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -317,6 +318,14 @@ int InterfaceWrite(int addr, int comType, int regAddr, int count, char *buffer) 
   return transfer(module().interfaceWriteData, addr, comType, regAddr, count, buffer);
 }
 
+std::unique_ptr<SlaveIDRecord> newSlaveIDRecord() {
+  auto record = std::make_unique_for_overwrite<SlaveIDRecord>();
+  record->Count = 0;
+  std::fill(std::begin(record->BusAddr), std::end(record->BusAddr), 0);
+  std::fill(std::begin(record->DeviceType), std::end(record->DeviceType), 0);
+  return record;
+}
+
 int InterfaceSlaveIDs(int addr, SlaveIDRecord *record) {
   if (record == nullptr)
     return QXM_ERR_BAD_PARAMETER;
@@ -403,8 +412,7 @@ int InterfaceCheckIDs(const SlaveIDRecord *expected) {
   if (expected == nullptr || expected->Count <= 0)
     return 0;
   const int n = std::min<int>(expected->Count, QXM_SLAVE_ID_MAX);
-  // Zeroed, so that nothing the plug-in left unwritten can pass for a device.
-  auto found = std::make_unique<SlaveIDRecord>();
+  auto found = newSlaveIDRecord();
   const int r = InterfaceSlaveIDs(0, found.get());
   if (r < 0)
     return r;

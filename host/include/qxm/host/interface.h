@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace qxm::host {
 
@@ -78,6 +79,10 @@ int InterfaceWrite(int addr, int comType, int regAddr, int count, char *buffer);
 // addr 0: every device on the bus; a full address: that device (Count 0: none). Count is
 // 0 when the plug-in wrote none and never above QXM_SLAVE_ID_MAX.
 int InterfaceSlaveIDs(int addr, SlaveIDRecord *record);
+// A slave-ID record for InterfaceSlaveIDs: its count and both lists zero, so that nothing the
+// plug-in leaves unwritten passes for a device. The plug-in's own area behind them, half the
+// record, is not cleared: the host neither reads nor writes it.
+std::unique_ptr<SlaveIDRecord> newSlaveIDRecord();
 int InterfaceSlavesFound(int n);
 // Writes the interface type and, when record is not nullptr, the plug-in's settings record.
 int InterfaceGetSettings(int *type, void *record);

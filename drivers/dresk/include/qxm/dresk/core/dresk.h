@@ -134,6 +134,9 @@ int buildDeviceMenu(int menuId); // 0 or the first failing menu call's result
 void removeDeviceMenu();
 void resetMenuIds(); // every id 0 (before a build)
 void updateMenuLanguage();
+// The menu's words for a unit's language update: only when the menu was not worded in the
+// current language since it was built (the words are the family's, not the unit's).
+void updateMenuLanguageOnce();
 void setMenuTitle(int DeviceAddr);
 int devPopupMenu(int panel, int top, int left);
 struct MenuIds {
@@ -160,6 +163,8 @@ using DateSource = Date (*)();
 void setDateSource(DateSource source); // null: the local calendar date
 void GetDatum(std::uint8_t *day, std::uint8_t *month, std::uint16_t *year);
 void applyParsLanguage(int panel);
+// The next applyParsLanguage asks the host for the words again (a full refresh, a new session).
+void forgetParsWords();
 // The printout's texts of the parameter set, as the unit's parameter panel shows them: the
 // version and the configuration date as their texts, the numbers with the field's decimals,
 // the unit as its ring item, an access box (entry 7; sub-index 1 and 2 the second and third
