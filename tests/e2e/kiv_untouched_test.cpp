@@ -172,6 +172,22 @@ TEST_F(KivUntouched, ASyncSourceChosenOnTheEthernetPageOfADeviceNeverReadIsWritt
   EXPECT_EQ(ticked, 1);
 }
 
+// A's set loaded into B, never read (sync source 0, a pulse interval of 3600 s and trim 1234
+// on the device); on B's digital-input page (slot 3) channel 1 made the clock's sync input: the
+// save writes that sync source (9), and the clock's other words stay B's.
+TEST_F(KivUntouched, AClockSyncInputChosenOnTheDigitalInputPageOfADeviceNeverReadIsWritten) {
+  enterDevices();
+  set(4, 1554, "0 0 3600 1234 0");
+  ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int din = notebookPage(GetActivePanel(), "CDIN");
+  ASSERT_GT(din, 0);
+  ASSERT_NO_FATAL_FAILURE(edit(din, CDIN_ID_FUNC1, 5));
+  ASSERT_NO_FATAL_FAILURE(writeB());
+  EXPECT_EQ(regs(4, 1554, 5), "ok 9 0 3600 1234 0");
+  EXPECT_EQ(integer(din, CDIN_ID_FUNC1), 5);
+}
+
 // A's set loaded into B, never read (at 10.1.2.7 with time servers 10.1.3.4 and 10.1.3.5 and
 // port 502 on the device); on B's Ethernet page, which shows a new record's settings, time
 // server 1 typed: the save writes that server, and B's address, mask, gateway, second server
