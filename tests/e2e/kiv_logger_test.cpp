@@ -13,6 +13,7 @@
 
 #include "kiv_host.h"
 #include "print_page.h"
+#include "qxm/control_named.h"
 #include "qxm/kiv/panels/panels.h"
 
 #include <qxm/framework/dialog.h>
@@ -20,7 +21,9 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace qxm::host;
@@ -139,5 +142,83 @@ TEST_F(KivLogger, DurationListsAndReadOutReachTheDeviceAndTheMenuStartsT1) {
   EXPECT_EQ(integer(logger, CLOGGER_ID_S1), 1);
   EXPECT_EQ(integer(logger, CLOGGER_ID_S2), 0);
 }
+
+// The device's meter partition records meters (chosen by another tool) that the meter-logger
+// page does not offer as the device is fitted and set, or a list out of order. The device of
+// kiv_meters: slot 1 an analog output, slot 3's channel 2 a pulse input (meters 20 and 32).
+struct MeterListCase {
+  const char *name;
+  std::vector<std::pair<int, int>> device; // holding registers (1-based) and their words
+  std::vector<int> listed;                 // the device's meter list
+  std::vector<int> kept;                   // the list the page gives
+};
+
+void PrintTo(const MeterListCase &c, std::ostream *os) { *os << c.name; }
+
+class KivMeterList : public KivMenuHostTest, public ::testing::WithParamInterface<MeterListCase> {
+protected:
+  const char *profile() const override { return "kiv_meters"; }
+  // The meter list, registers 4126-4143: one meter number a byte, low byte first; the zeros
+  // behind the last meter left off.
+  std::vector<int> meterList() {
+    std::vector<int> out;
+    for (long w : words(4126, 18))
+      for (long b : {w & 0xFF, w >> 8})
+        out.push_back(static_cast<int>(b));
+    while (!out.empty() && out.back() == 0)
+      out.pop_back();
+    return out;
+  }
+  void write() {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ASSERT_GE(DeviceSetParsData(kKivType, FullAddr(0)), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
+};
+
+// Read and written with the notebook never opened, the device gets the list the page gives;
+// the page then opened shows that list ticked, and a write from it changes the list no more.
+TEST_P(KivMeterList, AWriteWithTheNotebookNeverOpenedWritesTheListThePageShows) {
+  const MeterListCase &c = GetParam();
+  for (const auto &[reg, w] : c.device)
+    ASSERT_EQ(sim->command("set 3 hold " + std::to_string(reg - 1) + " " + std::to_string(w)), "ok");
+  std::vector<int> listed = c.listed;
+  listed.resize(36, 0);
+  for (int i = 0; i < 36; i += 2)
+    ASSERT_EQ(sim->command("set 3 hold " + std::to_string(4125 + i / 2) + " " +
+                           std::to_string(listed[i] | listed[i + 1] << 8)),
+              "ok");
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+  ASSERT_NO_FATAL_FAILURE(write());
+  EXPECT_EQ(meterList(), c.kept);
+
+  DeviceDispParPanel(kKivType, FullAddr(0), QXM_PARAM_SET);
+  int meter = 0;
+  for (int p : qxui::panelHandles()) {
+    char constant[64] = "";
+    GetPanelAttribute(p, ATTR_CONSTANT_NAME, constant);
+    if (std::string(constant) == "CLOGMETER")
+      meter = p;
+  }
+  ASSERT_GT(meter, 0);
+  std::vector<int> ticked;
+  for (int n = 1; n <= 36; ++n) {
+    const int box = qxm::test::ctrlNamed(meter, "E" + std::to_string(n));
+    ASSERT_GT(box, 0) << n;
+    if (integer(meter, box))
+      ticked.push_back(n);
+  }
+  EXPECT_EQ(ticked, c.kept);
+  ASSERT_NO_FATAL_FAILURE(write());
+  EXPECT_EQ(meterList(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, KivMeterList,
+                         ::testing::Values(MeterListCase{"AnAnalogOutputsMeter", {}, {1, 13, 25}, {1}},
+                                           // the clock synchronised by slot 3's channel 2 (sync source 10): no meter
+                                           MeterListCase{
+                                               "ThePulseInputThatSetsTheClock", {{1554, 10}}, {1, 20, 32}, {1}},
+                                           MeterListCase{"OutOfOrderAndTwice", {}, {32, 3, 20, 3}, {3, 20, 32}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

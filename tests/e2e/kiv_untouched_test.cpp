@@ -13,6 +13,7 @@
 #include "kiv_pages_host.h"
 #include "qxm/host/err.h"
 #include "qxm/host/sprach.h"
+#include "qxm/host/system.h"
 
 #include <qxm/abi/errors.h>
 #include <qxm/abi/params.h>
@@ -85,6 +86,37 @@ protected:
   void set(int unit, int reg, const std::string &words) {
     ASSERT_EQ(sim->command("set " + std::to_string(unit) + " hold " + std::to_string(reg - 1) + " " + words), "ok");
   }
+  // B at 10.1.2.7 (mask 255.255.255.0, gateway 10.1.1.1) with time servers 10.1.3.4 and
+  // 10.1.3.5 and port 502.
+  void moveBToItsOwnNetwork() { set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502"); }
+  // A read and its set saved to a file; B, never read, selected and the file loaded into it.
+  void loadAsSetIntoB() {
+    select(0);
+    ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
+    const std::string file = (folder / "kiv_a.txt").string();
+    ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+    select(1);
+    int parType = -1;
+    ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
+  }
+  // B's notebook opened on its Ethernet page: the page (0 when there is none).
+  int bsEthernetPage() {
+    DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+    const int ether = notebookPage(GetActivePanel(), "CETHER");
+    EXPECT_GT(ether, 0);
+    return ether;
+  }
+  // A value put into a control of a page and committed.
+  void edit(int panel, int control, auto value) {
+    ASSERT_EQ(SetCtrlVal(panel, control, value), 0);
+    ASSERT_EQ(ui.commit(panel, control), 0);
+  }
+  // B written, confirmed, with no popup left over.
+  void writeB() {
+    confirm();
+    ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
+    EXPECT_TRUE(ui.script().empty());
+  }
 };
 
 // Device B (unit 4) at 10.1.2.7 with NTP servers, clock sync from a pulse with trim 1234 and
@@ -102,25 +134,14 @@ protected:
 
 TEST_P(KivUntouchedFitting, ASetLoadedIntoADeviceNeverReadKeepsItsNetworkClockAndLoggerWords) {
   enterDevices();
-  set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
+  moveBToItsOwnNetwork();
   set(4, 1554, "2 0 3600 1234 0");
   set(4, 4148, "7 9");
-  select(0);
-  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
-  const std::string file = (folder / "kiv_a.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
-
   const auto before = image(4);
-  select(1);
-  int parType = -1;
-  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
-  confirm();
-  sim->clearLog();
-  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
-  EXPECT_TRUE(ui.script().empty());
+  ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
+  ASSERT_NO_FATAL_FAILURE(writeB());
   EXPECT_THAT(changed(before, image(4)), ::testing::IsEmpty());
-  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
-  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  const int ether = bsEthernetPage();
   ASSERT_GT(ether, 0);
   EXPECT_EQ(text(ether, ctrlNamed(ether, "IP")), "10.1.2.7");
   // The pages show what the device holds now, and a second write changes nothing either.
@@ -138,28 +159,33 @@ INSTANTIATE_TEST_SUITE_P(Profiles, KivUntouchedFitting, ::testing::Values("kiv",
 TEST_F(KivUntouched, ASyncSourceChosenOnTheEthernetPageOfADeviceNeverReadIsWritten) {
   enterDevices();
   set(4, 1554, "0 0 3600 1234 0");
-  select(0);
-  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
-  const std::string file = (folder / "kiv_a.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
-  select(1);
-  int parType = -1;
-  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
-  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
-  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
+  const int ether = bsEthernetPage();
   ASSERT_GT(ether, 0);
-  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_NTP1, "10.0.0.5"), 0);
-  ASSERT_EQ(ui.commit(ether, CETHER_ID_NTP1), 0);
-  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_SYNC, 1), 0);
-  ASSERT_EQ(ui.commit(ether, CETHER_ID_SYNC), 0);
-  confirm();
-  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
-  EXPECT_TRUE(ui.script().empty());
+  ASSERT_NO_FATAL_FAILURE(edit(ether, CETHER_ID_NTP1, "10.0.0.5"));
+  ASSERT_NO_FATAL_FAILURE(edit(ether, CETHER_ID_SYNC, 1));
+  ASSERT_NO_FATAL_FAILURE(writeB());
   EXPECT_EQ(regs(4, 1554, 5), "ok 15 0 3600 1234 0");
   EXPECT_EQ(regs(4, 4906, 2), "ok 5 2560");
   int ticked = 0;
   GetCtrlVal(ether, CETHER_ID_SYNC, &ticked);
   EXPECT_EQ(ticked, 1);
+}
+
+// A's set loaded into B, never read (sync source 0, a pulse interval of 3600 s and trim 1234
+// on the device); on B's digital-input page (slot 3) channel 1 made the clock's sync input: the
+// save writes that sync source (9), and the clock's other words stay B's.
+TEST_F(KivUntouched, AClockSyncInputChosenOnTheDigitalInputPageOfADeviceNeverReadIsWritten) {
+  enterDevices();
+  set(4, 1554, "0 0 3600 1234 0");
+  ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
+  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
+  const int din = notebookPage(GetActivePanel(), "CDIN");
+  ASSERT_GT(din, 0);
+  ASSERT_NO_FATAL_FAILURE(edit(din, CDIN_ID_FUNC1, 5));
+  ASSERT_NO_FATAL_FAILURE(writeB());
+  EXPECT_EQ(regs(4, 1554, 5), "ok 9 0 3600 1234 0");
+  EXPECT_EQ(integer(din, CDIN_ID_FUNC1), 5);
 }
 
 // A's set loaded into B, never read (at 10.1.2.7 with time servers 10.1.3.4 and 10.1.3.5 and
@@ -168,26 +194,63 @@ TEST_F(KivUntouched, ASyncSourceChosenOnTheEthernetPageOfADeviceNeverReadIsWritt
 // and port stay as the device holds them (it wrote the page's 192.168.1.101 over them).
 TEST_F(KivUntouched, ATimeServerTypedOnTheEthernetPageOfADeviceNeverReadIsAllItWrites) {
   enterDevices();
-  set(4, 4900, "519 2561 65280 65535 257 2561 772 2561 773 2561 502");
-  select(0);
-  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(0)), 0);
-  const std::string file = (folder / "kiv_a.txt").string();
-  ASSERT_EQ(DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
-  select(1);
-  int parType = -1;
-  ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
-  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
-  const int ether = notebookPage(GetActivePanel(), "CETHER");
+  moveBToItsOwnNetwork();
+  ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
+  const int ether = bsEthernetPage();
   ASSERT_GT(ether, 0);
-  ASSERT_EQ(SetCtrlVal(ether, CETHER_ID_NTP1, "10.0.0.5"), 0);
-  ASSERT_EQ(ui.commit(ether, CETHER_ID_NTP1), 0);
-  confirm();
-  ASSERT_EQ(DeviceSetParsData(kKivType, FullAddr(1)), 0);
-  EXPECT_TRUE(ui.script().empty());
+  ASSERT_NO_FATAL_FAILURE(edit(ether, CETHER_ID_NTP1, "10.0.0.5"));
+  ASSERT_NO_FATAL_FAILURE(writeB());
   EXPECT_EQ(regs(4, 4900, 11), "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502");
   EXPECT_EQ(text(ether, CETHER_ID_IP), "10.1.2.7");
   EXPECT_EQ(text(ether, CETHER_ID_NTP1), "10.0.0.5");
 }
+
+// B read (the delivery network settings 192.168.1.101 in its record) and its set saved; then
+// another tool moves B to 10.1.2.7 with time servers 10.1.3.4 and 10.1.3.5; then B's set comes
+// back by a load of its parameter file, or by the system file opened again, and B is written:
+// B keeps the network settings it holds now, and of them a time server typed on the Ethernet
+// page after the load is all the write changes.
+struct LaterLoad {
+  const char *name;
+  bool systemFile;    // the system file opened, else the parameter file loaded
+  bool serverTyped;   // time server 1 typed on the Ethernet page after the load
+  const char *device; // registers 4900-4910 after the write
+};
+
+void PrintTo(const LaterLoad &c, std::ostream *os) { *os << c.name; }
+
+class KivLaterLoad : public KivUntouched, public ::testing::WithParamInterface<LaterLoad> {};
+
+TEST_P(KivLaterLoad, TheWriteKeepsTheNetworkSettingsTheDeviceHoldsNow) {
+  const LaterLoad &c = GetParam();
+  enterDevices();
+  select(1);
+  ASSERT_EQ(DeviceGetParsData(kKivType, FullAddr(1)), 0);
+  const std::string file = (folder / (c.systemFile ? "anlage.txt" : "kiv_b.txt")).string();
+  ASSERT_EQ(c.systemFile ? systemSaveParsFile(file.c_str()) : DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
+  moveBToItsOwnNetwork();
+
+  int parType = -1;
+  ASSERT_EQ(c.systemFile ? systemLoadParsFile(file.c_str()) : DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType),
+            0);
+  select(1);
+  if (c.serverTyped) {
+    const int ether = bsEthernetPage();
+    ASSERT_GT(ether, 0);
+    ASSERT_NO_FATAL_FAILURE(edit(ether, CETHER_ID_NTP1, "10.0.0.5"));
+  }
+  ASSERT_NO_FATAL_FAILURE(writeB());
+  EXPECT_EQ(regs(4, 4900, 11), c.device);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, KivLaterLoad,
+    ::testing::Values(
+        LaterLoad{"ParameterFile", false, false, "ok 519 2561 65280 65535 257 2561 772 2561 773 2561 502"},
+        LaterLoad{"SystemFile", true, false, "ok 519 2561 65280 65535 257 2561 772 2561 773 2561 502"},
+        LaterLoad{"ParameterFileThenATimeServer", false, true, "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502"},
+        LaterLoad{"SystemFileThenATimeServer", true, true, "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // One Kiv device (unit 3, the main profile: analog output, analog input, digital input,
 // digital output), read and its notebook open.
@@ -206,10 +269,6 @@ protected:
     const int p = notebookPage(frame, name);
     EXPECT_GT(p, 0) << name;
     return p;
-  }
-  void edit(int panel, int control, auto value) {
-    ASSERT_EQ(SetCtrlVal(panel, control, value), 0);
-    ASSERT_EQ(ui.commit(panel, control), 0);
   }
   void save() {
     confirm();

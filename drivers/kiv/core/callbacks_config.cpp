@@ -584,10 +584,16 @@ int cmCDIN(int panel, int control, int event, void *, int d1, int d2) {
     return 0;
   if (is(control, CDIN_LED1) || is(control, CDIN_LED2) || is(control, CDIN_LED3))
     cdinIncDecScale(s.record, control, s.slot);
+  const std::uint16_t sync = s.record->p.clock.syncSource;
   // The unit buttons run their popup menu.
-  if (DeviceConfig *r =
-          qxm::drivercore::afterPopup(kivTable(), s.record, [&] { cdinGetConfigFromPanel(s.record, control, s.slot); }))
+  if (DeviceConfig *r = qxm::drivercore::afterPopup(kivTable(), s.record,
+                                                    [&] { cdinGetConfigFromPanel(s.record, control, s.slot); })) {
+    // A channel made the clock's sync input (or one that was, given another function): a record
+    // that never read the clock block writes that source with the device's other clock words.
+    if (r->p.clock.syncSource != sync)
+      r->heldBlocks |= kHeldSyncSource;
     cdinSetConfigToPanel(r, s.slot);
+  }
   return 0;
 }
 

@@ -174,6 +174,11 @@ bool takeWholeSet(DeviceConfig *record, char *buffer, float version, bool displa
   // page is built for it.
   if (configPagesPending(record)) {
     checkAsTheTakeDoes(record);
+    // The meter page gives back only the meters of the rows it shows, as the record stands at
+    // the take (a pulse input made the clock's sync input counts no more), packed in order.
+    // Built pages drop the others at their take too, not before: a row shown again before a
+    // take shows its meter ticked again, so this runs here and not after a read or a load.
+    clogmeterCheckLimits(record);
     if (buffer)
       configSetParsToBuffer(record, buffer, version);
     return false;

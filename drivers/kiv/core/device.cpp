@@ -4,6 +4,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/pages/cmodb.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/visu/visu.h"
 
@@ -295,6 +296,10 @@ struct KivDriver {
     configGetParsFromPanel(&r, b, bufferVersion(version));
   }
   static void setParsToPanel(DeviceConfig &r, char *b, float version) {
+    // No set carries the network settings: after a load the device's own stand, as someone
+    // may have changed them since this record read them.
+    if (b)
+      cetherForgetDeviceBlock(&r);
     configSetParsToPanel(&r, b, bufferVersion(version));
   }
   static void getVisuPars(DeviceConfig &r, char *b, int page) { visuSetParsToBuffer(&r, b, page); }

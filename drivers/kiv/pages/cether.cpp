@@ -102,6 +102,13 @@ int cetherSaveToDevice(DeviceConfig *record) {
   return cetherWriteData(record);
 }
 
+void cetherForgetDeviceBlock(DeviceConfig *record) {
+  if (!record)
+    return;
+  record->heldBlocks &= static_cast<std::uint8_t>(~kHeldEthernet);
+  record->page.etherEdited = 0;
+}
+
 int cetherWriteNTPs(DeviceConfig *record) {
   if (!cdevinfoHasEthernet(record))
     return 0;

@@ -30,6 +30,9 @@ using core::LanguageEntry;
 
 int page(const DeviceConfig &r) { return r.notebook.clogmeter; }
 
+// Meters 1-12 are the device's own, always shown; 13-24 and 25-36 the I/O rows' two tariffs.
+constexpr int kStandardMeters = 12, kIoMeterRows = 12;
+
 // Captions older words do not read as the page shows them.
 constexpr int kWordStandardMeters = LW(1915);
 constexpr int kWordHighTariff = LW(1131), kWordLowTariff = LW(1132);
@@ -96,14 +99,18 @@ void show(int panel, int control, bool visible) { SetCtrlAttribute(panel, contro
 
 } // namespace
 
-void clogmeterVisibleLine(DeviceConfig *record, int label, int highTariffBox, int lowTariffBox, int row) {
+bool clogmeterRowShown(DeviceConfig *record, int row) {
   const int slot = row / 3, channel = row % 3;
   const int kind = cdevinfoGetModuleType(record, slot);
-  bool visible = kind != KIV_MOD_ANOUT && kind != KIV_MOD_DOUT && kind != KIV_MOD_HVIN;
   if (kind == KIV_MOD_ANIN && channel == 2)
-    visible = false; // an analog input has two channels
+    return false; // an analog input has two channels
   if (kind == KIV_MOD_DIN)
-    visible = cdinGetFunction(record, slot, channel) == 2; // a pulse input counts
+    return cdinGetFunction(record, slot, channel) == 2; // a pulse input counts
+  return kind != KIV_MOD_ANOUT && kind != KIV_MOD_DOUT && kind != KIV_MOD_HVIN;
+}
+
+void clogmeterVisibleLine(DeviceConfig *record, int label, int highTariffBox, int lowTariffBox, int row) {
+  const bool visible = clogmeterRowShown(record, row);
   const int panel = page(*record);
   show(panel, label, visible);
   show(panel, highTariffBox, visible);
@@ -180,6 +187,24 @@ int clogmeterGetConfigFromPanel(DeviceConfig *record, int) {
   GetCtrlVal(panel, CLOGMETER_HOURS, &v);
   b.meterReadHour = static_cast<std::uint8_t>(v);
   return 0;
+}
+
+void clogmeterCheckLimits(DeviceConfig *record) {
+  if (!record)
+    return;
+  std::uint8_t *list = record->p.logger.block.meterList;
+  bool listed[kLoggerMeterEntries + 1] = {};
+  for (int i = 0; i < kLoggerMeterEntries; ++i)
+    if (list[i] >= 1 && list[i] <= kLoggerMeterEntries)
+      listed[list[i]] = true;
+  // As the page gives it after showing it: the meters of the rows it shows, each once, in the
+  // order of the boxes, zeros behind them.
+  int position = 0;
+  for (int n = 1; n <= kLoggerMeterEntries; ++n)
+    if (listed[n] && (n <= kStandardMeters || clogmeterRowShown(record, (n - kStandardMeters - 1) % kIoMeterRows)))
+      list[position++] = static_cast<std::uint8_t>(n);
+  for (int i = position; i < kLoggerMeterEntries; ++i)
+    list[i] = 0;
 }
 
 int clogmeterHelp(int event, int eventData1, int eventData2, int control) {

@@ -95,13 +95,13 @@ struct KivPageState {
 // Blocks of the device that no parameter set carries. The record holds them once it has read
 // them from the device; until then a write leaves them as the device has them, so a set loaded
 // into a record never read keeps the device's network address, NTP servers, clock trim and the
-// logger's last words. What the Ethernet page edited of such a record (the fields, the clock's
-// sync source) goes out in the device's block.
+// logger's last words. What the pages edited of such a record (the Ethernet fields, the clock's
+// sync source chosen on the Ethernet or a digital-input page) goes out in the device's block.
 enum KivHeldBlock : std::uint8_t {
   kHeldClock = 1,      // clock sync source, pulse interval and trim (1554-1558)
   kHeldEthernet = 2,   // 4900-4910
   kHeldLoggerTail = 4, // the logger block's words behind the settings (4148-4149)
-  kHeldSyncSource = 8, // only the clock's sync source, chosen on the Ethernet page (1554)
+  kHeldSyncSource = 8, // only the clock's sync source, chosen on the Ethernet or a digital-input page (1554)
 };
 
 struct DeviceConfig {

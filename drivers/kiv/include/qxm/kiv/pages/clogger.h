@@ -171,11 +171,15 @@ int BuildCLOGGER(int parent);
 // ---- the meter-logger page CLOGMETER ----
 
 // I/O meter row 0-11 (slot row / 3, channel row % 3) shown by the slot's module and channel.
+bool clogmeterRowShown(DeviceConfig *record, int row);
 void clogmeterVisibleLine(DeviceConfig *record, int label, int highTariffBox, int lowTariffBox, int row);
 void clogmeterVisibleControls(DeviceConfig *record);
 void SetMeterChecked(int panel, int box, int meterNumber, const std::uint8_t *meterList);
 int GetMeterChecked(int panel, int box, int position, std::uint8_t *meterList, int meterNumber);
 int clogmeterGetConfigFromPanel(DeviceConfig *record, int control);
+// The record's meter list as the page gives it back once it has shown it: the meters of hidden
+// rows dropped, the rest once each in ascending order, zeros behind.
+void clogmeterCheckLimits(DeviceConfig *record);
 void clogmeterSetConfigToPanel(DeviceConfig *record);
 int clogmeterHelp(int event, int eventData1, int eventData2, int control);
 void clogmeterUpdateLanguage(DeviceConfig *record);

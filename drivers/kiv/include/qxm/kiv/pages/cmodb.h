@@ -47,6 +47,9 @@ int cetherWriteData(DeviceConfig *record);
 // The write's Ethernet step: the block of a record that holds it; otherwise the device's block
 // is read, and only the fields edited on the page go out in it.
 int cetherSaveToDevice(DeviceConfig *record);
+// A set loaded into the record: the block it read before, and what was edited of it, no longer
+// go out; from now on the write keeps the device's block but for what the page edits.
+void cetherForgetDeviceBlock(DeviceConfig *record);
 int cetherWriteNTPs(DeviceConfig *record);
 // 1 when the device has Ethernet and one of the two NTP servers is set.
 int cetherHasValidNTP(const DeviceConfig *record);
