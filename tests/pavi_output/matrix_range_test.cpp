@@ -3,6 +3,8 @@
 #include "qxm/pavi/pages/matrix_range.h"
 #include "qxm/pavi/pages/output.h"
 
+#include <limits>
+
 namespace pv = qxm::pavi;
 using pavitest::PaviCore;
 
@@ -109,6 +111,34 @@ TEST_F(PaviMatrixRange, ZoomAsPercentOfTheRange) {
 } // namespace
 
 namespace {
+
+// The zoom is shown from the percentages held and taken back on every write: where the range
+// the device's settings give has no finite span, the round trip keeps them as they are.
+TEST_F(PaviMatrixRange, AZoomOfARangeWithoutFiniteSpanIsKept) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float big = std::numeric_limits<float>::max();
+  struct Case {
+    float s, e;
+  } cases[] = {{0, nan}, {nan, 50}, {-inf, -0.0f}, {0, inf}, {-big, big}, {0, big}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.s << " .. " << c.e);
+    inputs(c.s, c.e, 0, 50);
+    record->pars.matrixFunction[0] = 1;
+    record->pars.matrix.zoomStart1 = 10;
+    record->pars.matrix.zoomEnd1 = 90;
+    float zs = 0, ze = 0;
+    pv::cmatrixCalcZoomFromPercent(record, 0, &zs, &ze);
+    pv::cmatrixCalcPercentFromZoom(record, 0, zs, ze);
+    EXPECT_EQ(record->pars.matrix.zoomStart1, 10.0f);
+    EXPECT_EQ(record->pars.matrix.zoomEnd1, 90.0f);
+  }
+  // A zoom that is no number, typed against a sound range, is not taken either.
+  inputs(0, 200, 0, 50);
+  pv::cmatrixCalcPercentFromZoom(record, 0, nan, 100);
+  EXPECT_EQ(record->pars.matrix.zoomStart1, 10.0f);
+  EXPECT_EQ(record->pars.matrix.zoomEnd1, 90.0f);
+}
 
 TEST_F(PaviMatrixRange, InputChannelsAndZoomResetByInput) {
   struct Case {

@@ -5,6 +5,8 @@
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/pages/output.h"
 
+#include <cmath>
+
 namespace qxm::pavi {
 
 namespace {
@@ -51,13 +53,23 @@ void cmatrixCalcPercentFromZoom(DeviceConfig *record, int output, float zoomStar
   cmatrixGetRange(record, output, &s, &e);
   float *ps = nullptr, *pe = nullptr;
   zoomOf(record, output, ps, pe);
+  // A range that is not a number or has no finite end (inputs, factors or offsets the device
+  // holds out of all reason) cannot carry a zoom as a share of it: the zoom shown was made from
+  // the percentages held, and taking it back would store NaN for them on the next write.
+  if (!std::isfinite(s) || !std::isfinite(e))
+    return;
   if (s == e) { // an empty range has only the whole zoom
     *ps = 0;
     *pe = 100;
     return;
   }
-  *ps = 100.0f * ((zoomStart - s) / (e - s));
-  *pe = 100.0f * ((zoomEnd - s) / (e - s));
+  const float start = 100.0f * ((zoomStart - s) / (e - s));
+  const float end = 100.0f * ((zoomEnd - s) / (e - s));
+  // Ends so far apart that their span overflows, or a zoom that is no number, likewise.
+  if (!std::isfinite(start) || !std::isfinite(end))
+    return;
+  *ps = start;
+  *pe = end;
 }
 
 void cmatrixResetZoom(DeviceConfig *record, int which) {
