@@ -25,6 +25,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/pages/csecure.h"
+#include "qxm/sorn/pages/stored_item.h"
 #include "qxm/sorn/core/depend.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
@@ -77,26 +78,6 @@ void setOptionsList(int p, int type) {
     std::snprintf(text, sizeof text, "4x%s + 2x%s", "Din", "Rel");
     InsertListItem(p, CDEVINFO_OPTION, -1, text, 0);
   }
-}
-
-// Shows a stored value on a ring that offers a fixed set of items. A value the ring does not
-// offer (from a device or a file) is shown as an item of its own, named as the printout names
-// it, which the page's read keeps until the user picks another; left to the ring, the item
-// shown before stayed, and the page showed a value of an earlier device. The item goes with
-// the next value the ring offers.
-template <class T>
-void showStored(int p, int ring, T value, std::initializer_list<int> offered, const std::string &text) {
-  const auto offers = [&offered](int v) { return std::find(offered.begin(), offered.end(), v) != offered.end(); };
-  int count = 0;
-  GetNumListItems(p, ring, &count);
-  for (int i = count - 1; i >= 0; --i) {
-    T item{};
-    if (GetValueFromIndex(p, ring, i, &item) >= 0 && !offers(static_cast<int>(item)))
-      DeleteListItem(p, ring, i, 1);
-  }
-  if (!offers(static_cast<int>(value)))
-    InsertListItem(p, ring, -1, text.c_str(), value);
-  SetCtrlVal(p, ring, value);
 }
 
 // The module rings show each position's byte as stored, a 0 as no module. A byte the rings do
