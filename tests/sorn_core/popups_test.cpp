@@ -429,12 +429,13 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     const char *what;
     std::uint32_t baud;
     std::uint16_t flags;
-    int ring, shown;
+    const int *ring; // the popup's controls get their ids when it is first built
+    int shown;
     int printoutRow, printoutPart; // the printout's text of the setting
   } cases[] = {
-      {"1200 baud", 1200, 0x0015, CMODB_BAUD, 1200, 2, 0},
-      {"parity code 3", 9600, 0x00D5, CMODB_PARITY, 3, 3, 2},
-      {"stop-bit code 0", 19200, 0x0085, CMODB_STOP, 0, 3, 1},
+      {"1200 baud", 1200, 0x0015, &CMODB_BAUD, 1200, 2, 0},
+      {"parity code 3", 9600, 0x00D5, &CMODB_PARITY, 3, 3, 2},
+      {"stop-bit code 0", 19200, 0x0085, &CMODB_STOP, 0, 3, 1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -442,13 +443,14 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     ASSERT_GE(sn::cmodbDisplayPanel(r), 0);
     const int panel = r.panel(sn::SLOT_CMODB);
     ASSERT_GT(panel, 0);
+    const int ring = *c.ring;
     unsigned value = 0;
-    GetCtrlVal(panel, c.ring, &value);
+    GetCtrlVal(panel, ring, &value);
     EXPECT_EQ(value, static_cast<unsigned>(c.shown));
     int index = -1;
     std::string label;
-    EXPECT_GE(GetCtrlIndex(panel, c.ring, &index), 0);
-    GetLabelFromIndex(panel, c.ring, index, &label);
+    EXPECT_GE(GetCtrlIndex(panel, ring, &index), 0);
+    GetLabelFromIndex(panel, ring, index, &label);
     char printed[256];
     sn::cmodbGetParamValue(r, c.printoutRow, c.printoutPart, printed);
     EXPECT_EQ(label, printed) << "named as the printout names it";
