@@ -462,4 +462,70 @@ TEST_F(SornUntouched, TheDevicePageShowsAValueItsRingsDoNotOfferAsStored) {
   }
 }
 
+// The user's steps with a device whose module bytes the device page does not offer (another
+// hardware variant of a kind, or a kind the driver does not know), read into the open
+// notebook: each module ring shows its position's byte as an item of its own, named as the
+// ring names that kind ("---" for a kind without a name; it showed the module of the device
+// read before); the page "I/O 1,2" holds the analog output of position 0 and nothing on the
+// slot of position 1; a SAVE with nothing edited leaves every setting of the device, the
+// module bytes and every I/O block among them, as it was. A device read after it shows its own
+// modules, and the items of their own are gone.
+TEST_F(SornUntouched, TheModuleRingsShowModulesTheyDoNotOfferAsStored) {
+  ASSERT_GE(sprachChangeLanguage(qxm::core::kLangGerman, QXM_STAGE_DIR), 0);
+  open();
+  const int devinfo = page("CDEVINFO");
+  ASSERT_GT(devinfo, 0);
+  const auto labelOf = [devinfo](int ring, int value) {
+    int index = -1;
+    char label[64] = "";
+    if (GetIndexFromValue(devinfo, ring, &index, value) >= 0)
+      GetLabelFromIndex(devinfo, ring, index, label);
+    return std::string(label);
+  };
+  const struct {
+    const char *modules; // the module words, low byte first
+    int shown[6];
+    int namedAs[6]; // the offered module whose name the item of its own takes; 0: offered
+  } steps[] = {
+      {"0x0251 0x0713 0x5464 0xFFFF", {0x51, 0x02, 0x13, 0x07, 0x64, 0x54}, {0x49, 255, 0x03, 255, 0x04, 0}},
+      {"0x4949 0x0C0B 0x5454 0xFFFF", {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54}, {}},
+  };
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.modules);
+    ASSERT_EQ(sim->command(std::string("set 3 hold 0 ") + s.modules), "ok");
+    ASSERT_EQ(DeviceGetParsData(kSornType, FullAddr(0)), 0);
+    for (int p = 0; p < 6; ++p) {
+      SCOPED_TRACE(p);
+      const int ring = ctrlNamed(devinfo, "IOTYPE" + std::to_string(p + 1));
+      ASSERT_GT(ring, 0);
+      int value = 0, count = 0, index = -1;
+      ASSERT_GE(GetCtrlVal(devinfo, ring, &value), 0);
+      EXPECT_EQ(value, s.shown[p]);
+      GetNumListItems(devinfo, ring, &count);
+      EXPECT_EQ(count, s.namedAs[p] ? 8 : 7);
+      if (!s.namedAs[p])
+        continue;
+      char label[64] = "";
+      ASSERT_GE(GetCtrlIndex(devinfo, ring, &index), 0);
+      ASSERT_GE(GetLabelFromIndex(devinfo, ring, index, label), 0);
+      EXPECT_EQ(label, labelOf(ring, s.namedAs[p]));
+    }
+    ASSERT_EQ(SetActiveTabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_1_2), 0);
+    const int io12 = tabPage(cconf, sn::CCONF_ID_TAB, sn::TAB_IO_1_2);
+    char name[32] = "";
+    GetPanelAttribute(sornControlAt(io12, 10), ATTR_CONSTANT_NAME, name);
+    EXPECT_STREQ(name, "CANOUT");
+    int controls = 0;
+    for (int h : qxui::panelHandles()) {
+      int parent = 0;
+      GetPanelAttribute(h, ATTR_PANEL_PARENT, &parent);
+      controls += parent == io12 ? 1 : 0;
+    }
+    EXPECT_EQ(controls, s.namedAs[1] ? 1 : 2) << "the slot of a kind the driver does not know stays empty";
+    const std::string before = settings();
+    save();
+    EXPECT_EQ(settings(), before);
+  }
+}
+
 } // namespace

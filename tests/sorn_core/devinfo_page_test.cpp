@@ -13,6 +13,7 @@
 #include <qxm/ui/keys.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -225,6 +226,81 @@ TEST_F(DevicePage, AValueItsRingDoesNotOfferIsShownAsStored) {
     EXPECT_EQ(held(s.reg), s.word);
     EXPECT_EQ(sn::cdevinfoCheckHwSettings(*r), 0) << "the write is not refused";
   }
+}
+
+// A device whose module bytes the module rings do not offer (another hardware variant of a
+// kind, or a kind the driver does not know): read into the open notebook, each ring shows its
+// position's byte as an item of its own, named as the printout names it, and the page's read
+// keeps the bytes; the next device replaces the item with its own or removes it. A language
+// change names the item in the new language.
+TEST_F(DevicePage, AModuleItsRingDoesNotOfferIsShownAsStored) {
+  hostWords()[633] = "Analog Out";
+  hostWords()[385] = "Digital In";
+  hostWords()[562] = "Digital Out";
+  open();
+  const int *rings[] = {&sn::CDEVINFO_IOTYPE1, &sn::CDEVINFO_IOTYPE2, &sn::CDEVINFO_IOTYPE3,
+                        &sn::CDEVINFO_IOTYPE4, &sn::CDEVINFO_IOTYPE5, &sn::CDEVINFO_IOTYPE6};
+  const std::vector<int> offered = {255, 73, 3, 11, 4, 12, 84};
+  const auto with = [&offered](int own) {
+    std::vector<int> items = offered;
+    items.push_back(own);
+    return items;
+  };
+  const auto labelOf = [this](int ring) {
+    int index = -1;
+    std::string shown;
+    GetCtrlIndex(page, ring, &index);
+    GetLabelFromIndex(page, ring, index, &shown);
+    return shown;
+  };
+  const struct {
+    const char *what;
+    std::uint8_t modules[6];
+    int shown[6];
+    const char *label[6]; // the item of its own; nullptr: one the rings offer
+  } steps[] = {
+      {"other variants and kinds the driver does not know",
+       {0x51, 0x02, 0x13, 0x07, 0x64, 0x00},
+       {0x51, 0x02, 0x13, 0x07, 0x64, 255},
+       {"Analog Out", "---", "Digital In", "---", "Digital Out", nullptr}},
+      {"another variant after it, the rest offered",
+       {0x59, 0x49, 0x0B, 0x0C, 0x54, 0x54},
+       {0x59, 0x49, 0x0B, 0x0C, 0x54, 0x54},
+       {"Analog Out", nullptr, nullptr, nullptr, nullptr, nullptr}},
+      {"a SornX after them", {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54}, {0x49, 0x49, 0x0B, 0x0C, 0x54, 0x54}, {}},
+  };
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.what);
+    device().sornX();
+    std::uint8_t bytes[8] = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+    std::memcpy(bytes, s.modules, 6);
+    device().setType(sn::kSornX, bytes);
+    ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+    for (int p = 0; p < 6; ++p) {
+      SCOPED_TRACE(p);
+      int value = -1;
+      GetCtrlVal(page, *rings[p], &value);
+      EXPECT_EQ(value, s.shown[p]);
+      EXPECT_EQ(ringValues(page, *rings[p]), s.label[p] ? with(s.shown[p]) : offered);
+      if (!s.label[p])
+        continue;
+      EXPECT_EQ(labelOf(*rings[p]), s.label[p]);
+      char printed[256];
+      sn::cdevinfoGetHwParamValue(*r, 1, p, printed);
+      EXPECT_EQ(labelOf(*rings[p]), printed) << "printed as shown";
+    }
+    // The page's read, as a write or a commit elsewhere runs it, keeps what the device holds.
+    sn::cdevinfoGetConfigFromPanel(*r);
+    ASSERT_EQ(ui.commit(page, sn::CDEVINFO_MODBUS), 0);
+    EXPECT_EQ(std::memcmp(r->p.hw.modules, bytes, 6), 0);
+    EXPECT_EQ(sn::cdevinfoCheckHwSettings(*r), 0) << "the write is not refused";
+  }
+  device().setType(sn::kSornX, std::array<std::uint8_t, 8>{0x51, 0x49, 0x0B, 0x0C, 0x54, 0x54, 0xFF, 0xFF}.data());
+  ASSERT_EQ(sn::configReadParsFromDevice(*r), 0);
+  hostWords()[633] = "Analogausgang";
+  sn::cdevinfoUpdateLanguage(*r);
+  EXPECT_EQ(labelOf(sn::CDEVINFO_IOTYPE1), "Analogausgang");
+  EXPECT_EQ(ringValues(page, sn::CDEVINFO_IOTYPE1), with(0x51));
 }
 
 // A write refused for another fitting shows the user where; a read clears the marks again.

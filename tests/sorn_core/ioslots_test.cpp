@@ -188,6 +188,75 @@ TEST_F(IoSlots, AReadWithTheNotebookOpenShowsAndKeepsWhatWasRead) {
   EXPECT_EQ(a.measType, 277);
 }
 
+// A device whose module bytes the device page does not offer, read into the notebook that
+// shows a SornX: a known kind in another hardware variant gets the control of its kind with the
+// device's block; a kind the driver does not know leaves its slot empty, with the control of
+// the device shown before gone. A write with nothing edited sends each block back as it was
+// read and leaves every register of the device, the module bytes among them, as it was.
+TEST_F(IoSlots, ModuleBytesThePageDoesNotOfferKeepTheirBlocksThroughAReadAndAWrite) {
+  open(kSornX);
+  device().set(58, "Feeder\0", 8); // a tag as the page keeps it
+  ASSERT_EQ(deviceGetParsData(kA), 0);
+  // The fake device's blank blocks take the values the checks give them, once.
+  ASSERT_EQ(sn::configWriteParsToDevice(*r), 0);
+  int before[6];
+  for (int p = 0; p < 6; ++p) {
+    before[p] = handle(p);
+    ASSERT_GT(before[p], 0) << p;
+  }
+  const std::uint8_t modules[8] = {0x51, 0x02, 0x13, 0x07, 0x64, 0x54, 0xFF, 0xFF};
+  device().setType(sn::kSornX, modules);
+  // Position 0 holds the curve the first write settled, with another settling time.
+  sn::SornAnOutPars anout{};
+  const std::vector<std::uint8_t> settled = device().get(4020, sizeof anout);
+  std::memcpy(&anout, settled.data(), sizeof anout);
+  anout.filterTime = 250;
+  device().set(4020, &anout, sizeof anout);
+  const std::uint16_t din[5] = {2, 0, 500, 0x0200, 100}; // position 2: meter pulses, 500 pulses
+  device().set(4120, din, 10);
+  const std::uint16_t dout[5] = {2, 0x0800, 40, 0x8201, 90}; // position 4: a meter-pulse output
+  device().set(4130, dout, 10);
+  ASSERT_EQ(deviceGetParsData(kA), 0);
+  EXPECT_EQ(std::memcmp(r->p.hw.modules, modules, 8), 0);
+  const char *const shown[6] = {"CANOUT", nullptr, "CDIN", nullptr, "CDOUT", "CDOUT"}; // nullptr: an empty slot
+  for (int p = 0; p < 6; ++p) {
+    SCOPED_TRACE(p);
+    if (shown[p]) {
+      ASSERT_GT(handle(p), 0);
+      EXPECT_EQ(constantName(handle(p)), shown[p]);
+      EXPECT_TRUE(coversSlot(*r, p));
+    } else {
+      EXPECT_EQ(handle(p), 0);
+      const int page = sn::cmoduleGetIoPanelHandle(*r, p);
+      const int top = ctrlAttr(page, sn::cmoduleGetDecorationId(*r, p), ATTR_TOP);
+      for (int panel : qxui::panelHandles())
+        EXPECT_FALSE(panelAttr(panel, ATTR_PANEL_PARENT) == page && panelAttr(panel, ATTR_TOP) == top)
+            << "a control left on the empty slot: " << constantName(panel);
+    }
+  }
+  EXPECT_EQ(sn::AnoutCtrlGetInfoData(before[1]), nullptr) << "the earlier device's control is gone";
+  EXPECT_EQ(sn::DoutCtrlGetInfoData(before[3]), nullptr);
+  sn::SornAnOutPars a{};
+  sn::AnoutCtrlGetParameterInfo(handle(0), &a);
+  EXPECT_EQ(std::memcmp(&a, &anout, sizeof a), 0) << "the device's block";
+  int pulses = 0;
+  GetCtrlVal(handle(2), sn::CDIN_METER, &pulses);
+  EXPECT_EQ(pulses, 500);
+  EXPECT_EQ(r->p.io[4].digital.pulseValue, 40);
+
+  const std::vector<std::uint16_t> held = device().regs;
+  device().takeLog();
+  ASSERT_EQ(sn::configWriteParsToDevice(*r), 0);
+  const auto log = device().takeLog();
+  EXPECT_THAT(log, ::testing::Contains("W 4020 20"));
+  EXPECT_THAT(log, ::testing::Contains("W 4120 5"));
+  EXPECT_THAT(log, ::testing::Contains("W 4130 5"));
+  for (const char *none : {"W 4040 20", "W 4115 5", "W 4125 5"})
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains(none))) << "a position without a control";
+  for (std::size_t i = 0; i < held.size(); ++i)
+    ASSERT_EQ(device().regs[i], held[i]) << "register " << i + 1;
+}
+
 TEST_F(IoSlots, BufferRowsCarryOnlyThePositionsOfTheirKind) {
   open(kSornC);
   for (int p = 0; p < 6; ++p)

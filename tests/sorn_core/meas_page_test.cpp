@@ -240,6 +240,34 @@ TEST_F(MeasPage, AReadKeepsOnlyTheEmulationBitAndWhatTheListsLack) {
   EXPECT_EQ(items(sn::CMEAS_NETZFORM), (std::vector<int>{0, 1, 17, 33, 49, 2}));
 }
 
+// A frequency source the ring does not list (3, from a device or a file) is shown as an item
+// of its own, named as the printout names it, which the page's read keeps; the next listed
+// source removes it (the ring showed the source shown before).
+TEST_F(MeasPage, ASourceTheRingDoesNotListIsShownAsStored) {
+  open();
+  const struct {
+    std::uint16_t source;
+    std::vector<int> items;
+  } steps[] = {{3, {0, 1, 2, 3}}, {1, {0, 1, 2}}};
+  for (const auto &s : steps) {
+    SCOPED_TRACE(s.source);
+    r->p.meas.measFlags = static_cast<std::uint16_t>((r->p.meas.measFlags & ~sn::kMeasFlagSource) | s.source);
+    sn::cmeasSetConfigToPanel(*r);
+    EXPECT_EQ(integer(sn::CMEAS_SOURCE), s.source);
+    EXPECT_EQ(items(sn::CMEAS_SOURCE), s.items);
+    int index = -1;
+    std::string label, printed;
+    ASSERT_GE(GetCtrlIndex(meas, sn::CMEAS_SOURCE, &index), 0);
+    GetLabelFromIndex(meas, sn::CMEAS_SOURCE, index, &label);
+    if (s.source == 3) {
+      ASSERT_TRUE(sn::cmeasShownText(*r, 3, 0, printed));
+      EXPECT_EQ(label, printed) << "named as the printout names it";
+    }
+    sn::cmeasGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(r->p.meas.measFlags & sn::kMeasFlagSource, s.source);
+  }
+}
+
 TEST_F(MeasPage, HelpAndTheComposedTexts) {
   open();
   static int asked = 0;

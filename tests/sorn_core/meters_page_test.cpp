@@ -167,6 +167,38 @@ TEST_F(MetersPage, HeldValuesAndTheRulesOfTheRings) {
   EXPECT_EQ(items(1, &R::att), (std::vector<int>{1, 2}));
 }
 
+// An exponent outside the ring's -3..9 (from a device or a file) is shown as an item of its
+// own, named by its number as the printout gives it, which the page's read keeps; the next
+// exponent the ring offers removes it (the ring showed the exponent shown before).
+TEST_F(MetersPage, AnExponentTheRingDoesNotOfferIsShownAsStored) {
+  std::vector<int> offered;
+  for (int e = -3; e <= 9; ++e)
+    offered.push_back(e);
+  const struct {
+    int meter;
+    std::int16_t exponent;
+    bool own;
+  } steps[] = {{2, 12, true}, {2, -5, true}, {2, 3, false}, {20, 10, true}, {20, 0, false}};
+  for (const auto &s : steps) {
+    SCOPED_TRACE(std::to_string(s.meter) + ": " + std::to_string(s.exponent));
+    r->p.meters.meterType[s.meter] = 0x109;
+    r->p.meters.meterExp[s.meter] = s.exponent;
+    sn::cmetersSetConfigToPanel(*r);
+    EXPECT_EQ(value(s.meter, &R::exp), s.exponent);
+    std::vector<int> expected = offered;
+    if (s.own)
+      expected.push_back(s.exponent);
+    EXPECT_EQ(items(s.meter, &R::exp), expected);
+    if (s.own) {
+      char printed[256];
+      sn::cmetersGetExpParamValue(*r, 1, s.meter, printed);
+      EXPECT_EQ(label(s.meter, &R::exp, 13), printed) << "named as the printout names it";
+    }
+    sn::configGetParsFromPanel(*r, nullptr, 0.0f);
+    EXPECT_EQ(r->p.meters.meterExp[s.meter], s.exponent);
+  }
+}
+
 TEST_F(MetersPage, RolloverTextsOfBothPages) {
   for (int i = 16; i < 32; ++i)
     r->p.meters.meterType[i] = 0x10D;

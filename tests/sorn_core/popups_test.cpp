@@ -419,6 +419,51 @@ TEST_F(Modbus, TheDeviceSettingsShownAndSavedFromTheRings) {
   EXPECT_STREQ(text, "9600");
 }
 
+// A device whose rate, parity or stop bits the popup's rings do not list: each ring shows the
+// device's setting as an item of its own, named as the printout names it, and a save with
+// nothing edited writes the device's settings back as they were (it wrote the ring's default
+// item, and the device went to another rate or framing).
+TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
+  sn::DeviceConfig &r = rec();
+  const struct {
+    const char *what;
+    std::uint32_t baud;
+    std::uint16_t flags;
+    const int *ring; // the popup's controls get their ids when it is first built
+    int shown;
+    int printoutRow, printoutPart; // the printout's text of the setting
+  } cases[] = {
+      {"1200 baud", 1200, 0x0015, &CMODB_BAUD, 1200, 2, 0},
+      {"parity code 3", 9600, 0x00D5, &CMODB_PARITY, 3, 3, 2},
+      {"stop-bit code 0", 19200, 0x0085, &CMODB_STOP, 0, 3, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    deviceSettings(17, c.baud, c.flags);
+    ASSERT_GE(sn::cmodbDisplayPanel(r), 0);
+    const int panel = r.panel(sn::SLOT_CMODB);
+    ASSERT_GT(panel, 0);
+    const int ring = *c.ring;
+    unsigned value = 0;
+    GetCtrlVal(panel, ring, &value);
+    EXPECT_EQ(value, static_cast<unsigned>(c.shown));
+    int index = -1;
+    std::string label;
+    EXPECT_GE(GetCtrlIndex(panel, ring, &index), 0);
+    GetLabelFromIndex(panel, ring, index, &label);
+    char printed[256];
+    sn::cmodbGetParamValue(r, c.printoutRow, c.printoutPart, printed);
+    EXPECT_EQ(label, printed) << "named as the printout names it";
+    clearHost();
+    answerConfirm(true);
+    ui.commit(panel, CMODB_SAVE);
+    EXPECT_THAT(device().takeLog(), ElementsAre("W 4101 3"));
+    EXPECT_EQ(deviceWord(4101) | deviceWord(4102) << 16, c.baud);
+    EXPECT_EQ(deviceWord(4103), c.flags & 0xF7);
+    EXPECT_EQ(r.p.modbus.serialFlags, c.flags & 0xF7);
+  }
+}
+
 TEST_F(Modbus, DecliningOrAFailingWriteClosesAndKeepsTheRecord) {
   sn::DeviceConfig &r = rec();
   deviceSettings(3, 19200, 0x0010);

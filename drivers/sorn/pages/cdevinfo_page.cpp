@@ -25,6 +25,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/pages/csecure.h"
+#include "qxm/sorn/pages/stored_item.h"
 #include "qxm/sorn/core/depend.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
@@ -79,24 +80,15 @@ void setOptionsList(int p, int type) {
   }
 }
 
-// Shows a stored value on a ring that offers a fixed set of items. A value the ring does not
-// offer (from a device or a file) is shown as an item of its own, named as the printout names
-// it, which the page's read keeps until the user picks another; left to the ring, the item
-// shown before stayed, and the page showed a value of an earlier device. The item goes with
-// the next value the ring offers.
-template <class T>
-void showStored(int p, int ring, T value, std::initializer_list<int> offered, const std::string &text) {
-  const auto offers = [&offered](int v) { return std::find(offered.begin(), offered.end(), v) != offered.end(); };
-  int count = 0;
-  GetNumListItems(p, ring, &count);
-  for (int i = count - 1; i >= 0; --i) {
-    T item{};
-    if (GetValueFromIndex(p, ring, i, &item) >= 0 && !offers(static_cast<int>(item)))
-      DeleteListItem(p, ring, i, 1);
+// The module rings show each position's byte as stored, a 0 as no module. A byte the rings do
+// not offer (another hardware variant of a kind, or a kind the driver does not know) is named
+// as the printout names it; the rings were left on the module of the device shown before.
+void showModules(int p, const SornHardwareInfo &h) {
+  for (int i = 0; i < kIoRings; ++i) {
+    const int b = h.modules[i] == 0 ? devinfo::kIoNoModule : h.modules[i];
+    showStored(p, *ioRing(i), b, {devinfo::kIoNoModule, 0x49, 0x03, 0x0B, 0x04, 0x0C, 0x54},
+               devinfo::ioModuleText(static_cast<std::uint8_t>(b)));
   }
-  if (!offers(static_cast<int>(value)))
-    InsertListItem(p, ring, -1, text.c_str(), value);
-  SetCtrlVal(p, ring, value);
 }
 
 } // namespace
@@ -144,8 +136,7 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   // The box is taken back into the emulation bit with every set: it shows the record's bit, or
   // a read or a file would leave the box as it was and the next save write it.
   SetCtrlVal(p, CDEVINFO_SORNS, cmeasIsSornSEmulation(r));
-  for (int i = 0; i < kIoRings; ++i)
-    SetCtrlVal(p, *ioRing(i), h.modules[i] == 0 ? 255 : h.modules[i]);
+  showModules(p, h);
   SetCtrlVal(p, CDEVINFO_NLB, static_cast<unsigned short>(h.nlb));
   showStored(p, CDEVINFO_FRAM_SIZE, static_cast<unsigned short>(h.framSize), {0, 1, 2, 3, 4, 5},
              cdevinfoFramSizeText(h.framSize));
@@ -501,6 +492,8 @@ void cdevinfoUpdateLanguage(DeviceConfig &r) {
   net::modbusRelabelParityRing(p, CDEVINFO_PARITY, 1, 2);
   for (int i = 0; i < kIoRings; ++i)
     devinfo::cdevinfoUpdateDevTypeLanguage(p, *ioRing(i));
+  // A module the rings do not offer is named anew in the language now chosen.
+  showModules(p, r.p.hw);
   cdevinfoSetInputTexts(r);
 }
 

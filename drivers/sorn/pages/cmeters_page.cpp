@@ -3,6 +3,7 @@
 // the rollover times, the exponent texts with the meter's unit; the pages read back, help
 // and language.
 #include "qxm/sorn/pages/cmean.h"
+#include "qxm/sorn/pages/stored_item.h"
 #include "qxm/sorn/pages/cmeters.h"
 
 #include "qxm/sorn/core/meastype.h"
@@ -224,7 +225,11 @@ void cmetersSetConfigToPanel(DeviceConfig &r) {
   for (int i = 0; i < kMeterCount; ++i)
     if (const int p = pageOf(r, i); p > 0) {
       SetTariffValue(p, *kMeterRows[i].tarif, r.p.meters.meterAttr[i]);
-      SetCtrlVal(p, *kMeterRows[i].exp, static_cast<int>(r.p.meters.meterExp[i]));
+      // An exponent outside the ring's -3..9 (from a device or a file) is shown by its number,
+      // as the printout gives it; the ring kept the exponent shown before, while the read and
+      // the write kept the stored one.
+      const int exponent = r.p.meters.meterExp[i];
+      showStored(p, *kMeterRows[i].exp, exponent, {-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, std::to_string(exponent));
     }
 }
 

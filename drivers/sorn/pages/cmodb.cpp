@@ -6,6 +6,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
+#include "qxm/sorn/pages/stored_item.h"
 #include "qxm/sorn/panels/cmodb.h"
 
 #include <qxm/abi/device.h>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 namespace qxm::sorn {
 namespace fw = framework;
@@ -104,12 +106,19 @@ void cmodbSetConfigToPanel(DeviceConfig &r) {
   if (panel <= 0)
     return;
   const ModbusConfig &m = r.p.modbus;
-  // A code outside a ring's list (parity 3, stop bits 0) is offered as it stands.
+  // A rate or code outside a ring's list (1200 baud, parity 3, stop bits 0) is offered as it
+  // stands, named as the printout names it: the ring kept the item of the popup's last
+  // showing, and an OK with nothing edited sent the device that rate or framing, after which
+  // it no longer answered on the line.
   SetCtrlVal(panel, CMODB_DEVADDR, static_cast<unsigned short>(m.deviceAddr));
-  SetCtrlVal(panel, CMODB_BAUD, static_cast<unsigned>(m.baudRate));
-  SetCtrlVal(panel, CMODB_PARITY, (m.serialFlags >> 6) & 3);
+  showStored(panel, CMODB_BAUD, static_cast<unsigned>(m.baudRate), {2400, 4800, 9600, 19200, 38400, 57600, 115200},
+             std::to_string(m.baudRate));
+  char text[256] = "";
+  net::cmodbGetModbusString(m.serialFlags, 2, text);
+  showStored(panel, CMODB_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, text);
   SetCtrlVal(panel, CMODB_DATA, 8);
-  SetCtrlVal(panel, CMODB_STOP, (m.serialFlags >> 4) & 3);
+  net::cmodbGetModbusString(m.serialFlags, 1, text);
+  showStored(panel, CMODB_STOP, (m.serialFlags >> 4) & 3, {1, 2}, text);
   SetCtrlVal(panel, CMODB_RESPDELAY, m.serialFlags & 7);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// Showing a stored value on a ring that offers a fixed set of items.
+#include <qxm/ui/ui.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+namespace qxm::sorn {
+
+// A value the ring does not offer (from a device or a file) is shown as an item of its own,
+// named as the printout names it, which a read of the ring gives back until the user picks
+// another; left to the ring, the item shown before stayed, and the page showed (and a read
+// of it took) the value of an earlier device or an earlier showing. The item goes with the
+// next value the ring offers.
+template <class T>
+void showStored(int panel, int ring, T value, std::initializer_list<int> offered, const std::string &text) {
+  const auto offers = [&offered](int v) { return std::find(offered.begin(), offered.end(), v) != offered.end(); };
+  int count = 0;
+  GetNumListItems(panel, ring, &count);
+  for (int i = count - 1; i >= 0; --i) {
+    T item{};
+    if (GetValueFromIndex(panel, ring, i, &item) >= 0 && !offers(static_cast<int>(item)))
+      DeleteListItem(panel, ring, i, 1);
+  }
+  if (!offers(static_cast<int>(value)))
+    InsertListItem(panel, ring, -1, text.c_str(), value);
+  SetCtrlVal(panel, ring, value);
+}
+
+} // namespace qxm::sorn
