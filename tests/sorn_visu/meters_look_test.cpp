@@ -73,8 +73,8 @@ std::string look(const sn::DeviceConfig &r) {
         o << "typed";
       else
         o << value << "." << decimals << " [" << text(page, ids.u[k]) << "]";
-      o << " bg " << bg << " [" << text(page, ids.strz[k]) << "] [" << text(page, ids.att[k]) << "] [" << text(page, ids.tar[k]) << "] " << set
-        << reset << "\n";
+      o << " bg " << bg << " [" << text(page, ids.strz[k]) << "] [" << text(page, ids.att[k]) << "] ["
+        << text(page, ids.tar[k]) << "] " << set << reset << "\n";
     }
   }
   return o.str();
