@@ -258,19 +258,23 @@ int vharmGetValidBit(const DeviceConfig &r, int group, int index, int bit) {
   return meastypeGetValidBit(ostraMeasConfig(r), group * 256 + index) != 0 ? bit : 0;
 }
 
+// The record's measurement configuration is made once for a whole mask.
 std::uint16_t vharmGetUnbVisibleBitMask(const DeviceConfig &r) {
+  const MeasConfig c = ostraMeasConfig(r);
   unsigned mask = 0;
   for (unsigned b = 0; b < 16; ++b)
     for (int index : kUnbIndexes[b])
-      if (index >= 0)
-        mask |= static_cast<unsigned>(vharmGetValidBit(r, 2, index, 1 << b));
+      if (index >= 0 && meastypeGetValidBit(c, 2 * 256 + index) != 0)
+        mask |= 1u << b;
   return static_cast<std::uint16_t>(mask);
 }
 
 std::uint16_t vharmGetVerzVisibleBitMask(const DeviceConfig &r) {
+  const MeasConfig c = ostraMeasConfig(r);
   unsigned mask = 0;
   for (int i = 0; i < 16; ++i)
-    mask |= static_cast<unsigned>(vharmGetValidBit(r, 3, i, 1 << i));
+    if (meastypeGetValidBit(c, 3 * 256 + i) != 0)
+      mask |= 1u << i;
   return static_cast<std::uint16_t>(mask);
 }
 
