@@ -24,6 +24,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_config.h>
 #include <qxm/measurement/meas_pages.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/harm.h>
 #include <qxm/ui/events.h>
 #include <qxm/ui/ui.h>
@@ -364,6 +365,10 @@ void vharmVisibleControls(DeviceConfig *record, const KivHarmonicsSample *sample
       {VHARMVALS_STRIR2, VHARMVALS_TXTIR2, VHARMVALS_IR2},  {VHARMVALS_STRI0, VHARMVALS_TXTI0, VHARMVALS_I0},
       {VHARMVALS_STRUNB_UR2_UR1, VHARMVALS_UNB_UR2_UR1, 0}, {VHARMVALS_STRUNB_IR2_IR1, VHARMVALS_UNB_IR2_IR1, 0},
       {VHARMVALS_STRUNB_U0_UR1, VHARMVALS_UNB_U0_UR1, 0},   {VHARMVALS_STRUNB_I0_IR1, VHARMVALS_UNB_I0_IR1, 0}};
+  // The value rows follow the mask alone: shown or hidden only when it changed for the panel.
+  static ov::AppliedKeys<unsigned> shownRows;
+  if (!shownRows.take(vals, mask & 0xFFFFu))
+    return;
   for (int k = 0; k < 10; ++k)
     ov::vharmSet3ControlsVisible(vals, (mask >> k) & 1u, groups[k][0], groups[k][1], groups[k][2]);
   const int values[6] = {VHARMVALS_U1, VHARMVALS_U2, VHARMVALS_U3, VHARMVALS_I1, VHARMVALS_I2, VHARMVALS_I3};

@@ -24,6 +24,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/device_clock/clock.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/meters.h>
 #include <qxm/ui/ui.h>
 
@@ -375,6 +376,7 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
   const KivMetersSample newest = sampleAt(record, count - 1);
   const KivMetersSample shown = sampleAt(record, resolveIndex(index, count));
   const unsigned tariffMask = count > 0 ? newest.tariffMask : record->p.meters.tariffMask & 0x0FFF;
+  unsigned visibleMask = 0;
   for (int i = 0; i < kMetersIo; ++i) {
     const int channel = i % 3;
     bool visible = true;
@@ -386,10 +388,23 @@ void vmetersVisibleControls(DeviceConfig *record, int index) {
     case KIV_MOD_DIN: visible = !(count > 0 && shown.unit[i] == kMeterUnitNotCounting); break;
     default: break;
     }
-    const MeterRow &row = kRows[kMetersDevice + i];
-    mv::VisibleLine(panel, *row.label, *row.ht, *row.unitHt, *row.lt, *row.unitLt, *row.set, *row.reset,
-                    (tariffMask >> i) & 1u, visible);
+    if (visible)
+      visibleMask |= 1u << i;
   }
+  // The I/O meter lines follow these two masks alone: shown or hidden only when they changed
+  // for the panel (nothing else shows or hides the lines).
+  struct Lines {
+    unsigned visible, tariff;
+    bool operator==(const Lines &) const = default;
+  };
+  static mv::AppliedKeys<Lines> shownLines;
+  constexpr unsigned kIoBits = (1u << kMetersIo) - 1;
+  if (shownLines.take(panel, Lines{visibleMask, tariffMask & kIoBits}))
+    for (int i = 0; i < kMetersIo; ++i) {
+      const MeterRow &row = kRows[kMetersDevice + i];
+      mv::VisibleLine(panel, *row.label, *row.ht, *row.unitHt, *row.lt, *row.unitLt, *row.set, *row.reset,
+                      (tariffMask >> i) & 1u, (visibleMask >> i) & 1u);
+    }
   SetCtrlAttribute(panel, VMETERS_TOGGLETARIFF, ATTR_DIMMED, cdevinfoHasProfinet(record) == 1 ? 1 : 0);
 }
 

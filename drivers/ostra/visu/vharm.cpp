@@ -25,6 +25,8 @@
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
+#include <qxm/visu/applied.h>
+#include <qxm/visu/harm.h>
 
 #include <cstddef>
 #include <cstdio>
@@ -256,19 +258,23 @@ int vharmGetValidBit(const DeviceConfig &r, int group, int index, int bit) {
   return meastypeGetValidBit(ostraMeasConfig(r), group * 256 + index) != 0 ? bit : 0;
 }
 
+// The record's measurement configuration is made once for a whole mask.
 std::uint16_t vharmGetUnbVisibleBitMask(const DeviceConfig &r) {
+  const MeasConfig c = ostraMeasConfig(r);
   unsigned mask = 0;
   for (unsigned b = 0; b < 16; ++b)
     for (int index : kUnbIndexes[b])
-      if (index >= 0)
-        mask |= static_cast<unsigned>(vharmGetValidBit(r, 2, index, 1 << b));
+      if (index >= 0 && meastypeGetValidBit(c, 2 * 256 + index) != 0)
+        mask |= 1u << b;
   return static_cast<std::uint16_t>(mask);
 }
 
 std::uint16_t vharmGetVerzVisibleBitMask(const DeviceConfig &r) {
+  const MeasConfig c = ostraMeasConfig(r);
   unsigned mask = 0;
   for (int i = 0; i < 16; ++i)
-    mask |= static_cast<unsigned>(vharmGetValidBit(r, 3, i, 1 << i));
+    if (meastypeGetValidBit(c, 3 * 256 + i) != 0)
+      mask |= 1u << i;
   return static_cast<std::uint16_t>(mask);
 }
 
@@ -294,7 +300,13 @@ void vharmVisibleControls(DeviceConfig &r, const HarmSample *sample) {
                        VHARMU_CU1,   VHARMU_CU2,   VHARMU_CU3,   VHARMI_CI1,   VHARMI_CI2,   VHARMI_CI3,
                        VHARMU_STRU1, VHARMU_STRU2, VHARMU_STRU3, VHARMI_STRI1, VHARMI_STRI2, VHARMI_STRI3};
   ov::vharmSetMeasNamesAndVisibility(sample->netzform, u, i, ids, nullptr);
-  if (vals <= 0)
+  // The value rows follow the two masks alone: set only when they changed for the panel.
+  struct Masks {
+    unsigned unb, verz;
+    bool operator==(const Masks &) const = default;
+  };
+  static ov::AppliedKeys<Masks> shownRows;
+  if (vals <= 0 || !shownRows.take(vals, Masks{sample->unbMask, sample->verzMask}))
     return;
   for (int b = 0; b < 10; ++b)
     ov::vharmSet3ControlsVisible(vals, (sample->unbMask >> b) & 1u, *kUnbRows[b].a, *kUnbRows[b].b,

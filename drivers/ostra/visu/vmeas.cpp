@@ -173,15 +173,8 @@ ov::AppliedKeys<VisibleKey> &shownVisibility() {
   return keys;
 }
 
-// What decides the decimals of the page's values (a nominal value that is not a number never
-// matches, so its decimals are set each time).
-struct DecimalsKey {
-  int form;
-  float voltage, current;
-  bool operator==(const DecimalsKey &) const = default;
-};
-ov::AppliedKeys<DecimalsKey> &shownDecimals() {
-  static ov::AppliedKeys<DecimalsKey> keys;
+ov::AppliedKeys<ov::DecimalsKey> &shownDecimals() {
+  static ov::AppliedKeys<ov::DecimalsKey> keys;
   return keys;
 }
 
@@ -470,7 +463,7 @@ void vmeasVisuToPanel(DeviceConfig &r, int index) {
   const float power = un * in;
   // The values' decimals follow the nominal values, and the form decides which rows are
   // written: set them only when one of these changed.
-  const bool decimals = shownDecimals().take(panel, DecimalsKey{form, un, in});
+  const bool decimals = shownDecimals().take(panel, ov::DecimalsKey{form, un, in});
   const auto toControl = [&](int control, float value, int prefixIndex, float reference) {
     if (decimals)
       vmeasValueToControl(panel, control, value, prefixIndex, reference);

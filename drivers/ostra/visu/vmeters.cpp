@@ -23,6 +23,7 @@
 #include <qxm/device_clock/clock.h>
 #include <qxm/measurement/meas_pages.h>
 #include <qxm/measurement/meastype.h>
+#include <qxm/visu/applied.h>
 #include <qxm/visu/meters.h>
 #include <qxm/ui/ui.h>
 
@@ -412,13 +413,21 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
     s.freeVisible = vmetersGetFreeVisibleMask(r);
     s.tariffMask = static_cast<std::uint16_t>(cmetersGetTariffMask(r));
   }
-  if (const int p = pInt(r); p > 0)
+  // The lines' visibility follows the sample's masks alone: set only when they changed for the
+  // panel (nothing else shows or hides these lines).
+  struct FreeKey {
+    std::uint16_t tariffMask, freeVisible;
+    bool operator==(const FreeKey &) const = default;
+  };
+  static mv::AppliedKeys<int> shownInt;
+  static mv::AppliedKeys<FreeKey> shownFree;
+  if (const int p = pInt(r); p > 0 && shownInt.take(p, (s.internalVisible >> 6) & 0x3F))
     for (int n = 6; n < 12; ++n) {
       const IntLine &l = kInt[n];
       mv::VisibleLineInt(p, *l.text, *l.label, *l.ht, *l.unitHt, *l.lt, *l.unitLt, *l.set, *l.reset,
                          (s.internalVisible >> n) & 1);
     }
-  if (const int p = pFree(r); p > 0)
+  if (const int p = pFree(r); p > 0 && shownFree.take(p, FreeKey{s.tariffMask, s.freeVisible}))
     for (int i = 0; i < 7; ++i) {
       const FreeLine &l = kFree[i];
       const int position = cmetersGetModuleIndexFromMeterType(i);

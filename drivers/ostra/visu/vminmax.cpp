@@ -243,14 +243,6 @@ void toControls(int panel, const MinMaxSample &s, const Scaling &sc, int quantit
                                sc.reference[c], stampWriter, decimals);
 }
 
-// What decides the decimals of the page's values: the nominal values, and the form deciding
-// which rows are written (a nominal value that is not a number never matches).
-struct DecimalsKey {
-  int form;
-  float voltage, current;
-  bool operator==(const DecimalsKey &) const = default;
-};
-
 void complete(DeviceConfig &r, char *record) {
   MinMaxSample s;
   std::memcpy(&s, record, sizeof s);
@@ -408,8 +400,8 @@ void vminmaxVisuToPanel(DeviceConfig &r, int index) {
   fw::cviSetCtrlValue(panel, VMINMAX_STRNETZ, text);
 
   const Scaling sc = scalingOf(s);
-  static visu::AppliedKeys<DecimalsKey> shownDecimals;
-  const bool decimals = shownDecimals.take(panel, DecimalsKey{s.netzform, s.nominalVoltage, s.nominalCurrent});
+  static visu::AppliedKeys<visu::DecimalsKey> shownDecimals;
+  const bool decimals = shownDecimals.take(panel, visu::DecimalsKey{s.netzform, s.nominalVoltage, s.nominalCurrent});
   const Triple *first = kTriples + kFilledInOrder; // U1N max, min, U12 max, min, I1, IB1
   if (const VmeasFirstRows *f = vmeasFirstRows(s.netzform)) {
     SetCtrlVal(panel, VMINMAX_U1NTXT, f->u1nLabel);

@@ -159,7 +159,7 @@ int show(int panel, const int *control, int visible) {
 struct Prefixes {
   int u, i, p;
   float uR, iR, pR;
-  // The values' decimals to be set as well (see DecimalsKey).
+  // The values' decimals to be set as well (see visu::DecimalsKey).
   bool decimals = true;
 };
 Prefixes prefixesOf(const SornMeasSample &s) {
@@ -172,16 +172,8 @@ Prefixes prefixesOf(const SornMeasSample &s) {
           uR * iR};
 }
 
-// What decides the decimals of the page's values: the nominal values, and the form deciding
-// which rows are written (a nominal value that is not a number never matches, so its decimals
-// are set each time).
-struct DecimalsKey {
-  int form;
-  float voltage, current;
-  bool operator==(const DecimalsKey &) const = default;
-};
-ov::AppliedKeys<DecimalsKey> &shownDecimals() {
-  static ov::AppliedKeys<DecimalsKey> keys;
+ov::AppliedKeys<ov::DecimalsKey> &shownDecimals() {
+  static ov::AppliedKeys<ov::DecimalsKey> keys;
   return keys;
 }
 
@@ -538,7 +530,7 @@ int vmeasVisuToPanel(DeviceConfig *r, int index) {
   vmeasSetSpecialLabelString(panel, s);
 
   Prefixes x = prefixesOf(s);
-  x.decimals = shownDecimals().take(panel, DecimalsKey{s.netzform, s.uNominal, s.iNominal});
+  x.decimals = shownDecimals().take(panel, ov::DecimalsKey{s.netzform, s.uNominal, s.iNominal});
   for (const int *c : kVoltageUnits)
     SetCtrlVal(panel, *c, ov::vpageUnitText(ov::UnitClass::Voltage, x.u));
   for (const int *c : kCurrentUnits)

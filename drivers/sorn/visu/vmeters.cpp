@@ -31,6 +31,7 @@
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -77,6 +78,44 @@ core::LanguageEntry gLanguage[] = {
 int panelOf(const DeviceConfig &r) { return visuPanelOf(r, kPage); }
 int pageOf(const DeviceConfig &r, int group) { return r.panel(SornPanelSlot(SLOT_VMETERS_0 + 1 + group)); }
 const MeterPageIds &idsOf(int group) { return group ? VMETERB : VMETERA; }
+
+// What a meter's line on its tab page was last shown from: its count with what turns it into
+// the value and unit shown (or that a typed value was kept), and its name, attribute and
+// tariff texts. A sample that changes neither leaves the line as it is. Whatever else writes a
+// line's controls (the configuration shown, the counts shown anew, which a user's commit on a
+// tab page does, the language) lets the page's keys go.
+struct CountShown {
+  std::uint32_t count;
+  std::int16_t exponent;
+  std::uint16_t unitCode;
+  bool edited;
+  bool operator==(const CountShown &) const = default;
+};
+// A mean meter's name holds the name of its entry of the mean-value list.
+using MeanList = std::array<std::uint16_t, std::size(SornMeanPars{}.meanType)>;
+struct TextsShown {
+  std::uint16_t measType;
+  std::uint8_t attribute;
+  MeanList meanList;
+  int language, charset;
+  bool operator==(const TextsShown &) const = default;
+};
+qxm::visu::AppliedRows<CountShown, kSornMeters> &shownCounts() {
+  static qxm::visu::AppliedRows<CountShown, kSornMeters> keys;
+  return keys;
+}
+qxm::visu::AppliedRows<TextsShown, kSornMeters> &shownTexts() {
+  static qxm::visu::AppliedRows<TextsShown, kSornMeters> keys;
+  return keys;
+}
+void forgetShown(int page) {
+  shownCounts().forget(page);
+  shownTexts().forget(page);
+}
+void forgetLines(const DeviceConfig &r) {
+  for (int g = 0; g < 2; ++g)
+    forgetShown(pageOf(r, g));
+}
 
 // Meter m (0-31): its tab page's panel and line.
 struct Line {
@@ -214,6 +253,7 @@ void updateLanguage(DeviceConfig *r) {
     fw::cviSetLangIdCtrlValue(page, ids.strTariff, LW(582), -1, 0);
   }
   cmetersSetTariffControl(*r, panel, VMETERS_TARIFF, -1);
+  forgetLines(*r);
   vmetersVisuToPanel(r, -1);
 }
 
@@ -248,6 +288,7 @@ void displayPanel(DeviceConfig *r) {
 
 // The tab pages go with their container.
 void forgetPages(DeviceConfig &r) {
+  forgetLines(r);
   r.panel(SornPanelSlot(SLOT_VMETERS_0 + 1)) = -1;
   r.panel(SornPanelSlot(SLOT_VMETERS_0 + 2)) = -1;
 }
@@ -483,10 +524,15 @@ int vmeterReadMeterExtValues(DeviceConfig &r, int first, int n, double *values) 
 }
 
 // ---- showing ----
-void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode, int valueControl,
-                       int unitControl, int setBox, int editControl) {
-  // A typed value stays until it is written or the page is stopped.
-  if (valueControl == editControl || (setBox > 0 && ticked(panel, setBox))) {
+namespace {
+// A typed value stays until it is written or the page is stopped.
+bool typedValue(int panel, int valueControl, int setBox, int editControl) {
+  return valueControl == editControl || (setBox > 0 && ticked(panel, setBox));
+}
+
+void countToLine(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode, int valueControl,
+                 int unitControl, bool edited) {
+  if (edited) {
     SetCtrlAttribute(panel, valueControl, ATTR_TEXT_BGCOLOR, kEdited);
     return;
   }
@@ -497,13 +543,7 @@ void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, st
   SetCtrlAttribute(panel, valueControl, ATTR_PRECISION, decimals);
 }
 
-std::uint32_t ControlToMeterVal(int panel, std::int16_t exponent, int valueControl, int unitControl) {
-  std::uint32_t count = 0;
-  sm::cmetersDoubleToValue(visu::meterReadingFromControl(panel, valueControl, unitControl), &count, exponent);
-  return count;
-}
-
-void meterDescrToControl(DeviceConfig &r, int panel, int control, std::uint16_t measType) {
+void descrToLine(DeviceConfig &r, int panel, int control, std::uint16_t measType) {
   std::string text;
   if (measType == 0)
     text = "---";
@@ -512,8 +552,7 @@ void meterDescrToControl(DeviceConfig &r, int panel, int control, std::uint16_t 
   fw::cviSetCtrlValue(panel, control, text.c_str());
 }
 
-void vmeterAttrAndTariffToControls(const std::uint8_t *attributes, int panel, int attControl, int tarControl,
-                                   int index) {
+void attrAndTariffToLine(const std::uint8_t *attributes, int panel, int attControl, int tarControl, int index) {
   char attribute[128] = "";
   sm::cmetersGetAttributeString(attributes, index, attribute, sizeof attribute);
   // The tariff as the configuration page names it: nibble 0 is no tariff, n is tariff n.
@@ -524,14 +563,40 @@ void vmeterAttrAndTariffToControls(const std::uint8_t *attributes, int panel, in
   fw::cviSetCtrlValue(panel, attControl, attribute);
   fw::cviSetCtrlValue(panel, tarControl, tariff);
 }
+} // namespace
+
+void MeterValToControl(int panel, std::uint32_t count, std::int16_t exponent, std::uint16_t unitCode, int valueControl,
+                       int unitControl, int setBox, int editControl) {
+  forgetShown(panel);
+  countToLine(panel, count, exponent, unitCode, valueControl, unitControl,
+              typedValue(panel, valueControl, setBox, editControl));
+}
+
+std::uint32_t ControlToMeterVal(int panel, std::int16_t exponent, int valueControl, int unitControl) {
+  std::uint32_t count = 0;
+  sm::cmetersDoubleToValue(visu::meterReadingFromControl(panel, valueControl, unitControl), &count, exponent);
+  return count;
+}
+
+void meterDescrToControl(DeviceConfig &r, int panel, int control, std::uint16_t measType) {
+  forgetShown(panel);
+  descrToLine(r, panel, control, measType);
+}
+
+void vmeterAttrAndTariffToControls(const std::uint8_t *attributes, int panel, int attControl, int tarControl,
+                                   int index) {
+  forgetShown(panel);
+  attrAndTariffToLine(attributes, panel, attControl, tarControl, index);
+}
 
 void vmetersConfigToPanel(DeviceConfig &r) {
+  forgetLines(r);
   for (int m = 0; m < kSornMeters; ++m) {
     const Line l = lineOf(r, m);
     if (l.page <= 0)
       continue;
-    meterDescrToControl(r, l.page, l.ids->strz[l.k], r.p.meters.meterType[m]);
-    vmeterAttrAndTariffToControls(r.p.meters.meterAttr, l.page, l.ids->att[l.k], l.ids->tar[l.k], m);
+    descrToLine(r, l.page, l.ids->strz[l.k], r.p.meters.meterType[m]);
+    attrAndTariffToLine(r.p.meters.meterAttr, l.page, l.ids->att[l.k], l.ids->tar[l.k], m);
   }
 }
 
@@ -554,14 +619,20 @@ void vmetersVisibleControls(DeviceConfig &r, int index) {
 }
 
 namespace {
+// Forced, every count is shown whatever was typed, and the lines are taken as set apart from
+// their keys.
 void showCounts(DeviceConfig &r, const SornMeterSample &s, int force) {
+  if (force)
+    forgetLines(r);
   for (int m = 0; m < kSornMeters; ++m) {
     const Line l = lineOf(r, m);
     if (l.page <= 0)
       continue;
-    const int edited = m < kMeterLines ? r.visu.meterEditControlA : r.visu.meterEditControlB;
-    MeterValToControl(l.page, s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], l.ids->e[l.k], l.ids->u[l.k],
-                      force ? 0 : l.ids->s[l.k], force ? 0 : edited);
+    const int editControl = m < kMeterLines ? r.visu.meterEditControlA : r.visu.meterEditControlB;
+    const bool edited = !force && typedValue(l.page, l.ids->e[l.k], l.ids->s[l.k], editControl);
+    const CountShown key{s.meterCounts[m], s.meterExponents[m], s.meterUnitCodes[m], edited};
+    if (force || shownCounts().take(l.page, static_cast<std::size_t>(m), key))
+      countToLine(l.page, key.count, key.exponent, key.unitCode, l.ids->e[l.k], l.ids->u[l.k], edited);
   }
 }
 } // namespace
@@ -593,12 +664,18 @@ void vmetersVisuToPanel(DeviceConfig *r, int index) {
     rec->setMaskB = 0;
   }
   showCounts(*r, s, 0);
+  const int language = fw::LanguageID, charset = fw::GetCharacterSetID();
+  MeanList meanList;
+  std::memcpy(meanList.data(), r->p.mean.meanType, sizeof meanList);
   for (int m = 0; m < kSornMeters; ++m) {
     const Line l = lineOf(*r, m);
     if (l.page <= 0)
       continue;
-    meterDescrToControl(*r, l.page, l.ids->strz[l.k], s.meterMeasTypes[m]);
-    vmeterAttrAndTariffToControls(s.meterAttributes, l.page, l.ids->att[l.k], l.ids->tar[l.k], m);
+    const TextsShown key{s.meterMeasTypes[m], s.meterAttributes[m], meanList, language, charset};
+    if (!shownTexts().take(l.page, static_cast<std::size_t>(m), key))
+      continue;
+    descrToLine(*r, l.page, l.ids->strz[l.k], s.meterMeasTypes[m]);
+    attrAndTariffToLine(s.meterAttributes, l.page, l.ids->att[l.k], l.ids->tar[l.k], m);
   }
 }
 

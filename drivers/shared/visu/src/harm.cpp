@@ -3,9 +3,11 @@
 #include <qxm/measurement/meastype.h>
 #include <qxm/ui/ui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace qxm::visu {
@@ -27,27 +29,39 @@ void vharmMoveHarmonics(const std::uint16_t *words, std::uint16_t rows[6][kHarmR
 
 int vharmPlotTrace(int panel, int graph, const std::uint16_t *levels, int slot, int plotStyle, int colour,
                    float *minimum, float *maximum) {
-  float x[3 * kHarmShownOrders];
+  // The orders' places, and for bars each order's three places (one per phase): the same for
+  // every trace.
+  struct Places {
+    float orders[kHarmShownOrders];
+    float steps[3 * kHarmShownOrders];
+  };
+  static const Places places = [] {
+    Places p{};
+    for (int i = 0; i < kHarmShownOrders; ++i) {
+      const float order = static_cast<float>(i + kHarmFirstOrder);
+      p.orders[i] = order;
+      for (int s = 0; s < 3; ++s)
+        p.steps[3 * i + s] = order + 0.333f * static_cast<float>(s);
+    }
+    return p;
+  }();
   float y[3 * kHarmShownOrders];
   const bool step = plotStyle == VAL_THIN_STEP;
-  int n = 0;
+  if (step)
+    std::fill(std::begin(y), std::end(y), 0.0f);
   for (int i = 0; i < kHarmShownOrders; ++i) {
     const float v = static_cast<float>(levels[i]) / 10.0f;
     if (*minimum > v)
       *minimum = v;
     if (!(*maximum >= v))
       *maximum = v;
-    const float order = static_cast<float>(i + kHarmFirstOrder);
-    if (!step) {
-      x[n] = order;
-      y[n++] = v;
-      continue;
-    }
-    for (int s = 0; s < 3; ++s) {
-      x[n] = order + 0.333f * static_cast<float>(s);
-      y[n++] = s == slot ? v : 0.0f;
-    }
+    if (!step)
+      y[i] = v;
+    else if (slot >= 0 && slot < 3)
+      y[3 * i + slot] = v;
   }
+  const float *x = step ? places.steps : places.orders;
+  const int n = step ? 3 * kHarmShownOrders : kHarmShownOrders;
   return PlotXY(panel, graph, x, y, n, VAL_FLOAT, VAL_FLOAT, plotStyle, VAL_EMPTY_SQUARE, VAL_SOLID, 1, colour);
 }
 

@@ -27,6 +27,23 @@ bool blank(const char *text) {
       return false;
   return true;
 }
+// A unit code's text as the unit catalogue composes it, which depends on the code alone: kept
+// for the last codes seen, a page's meters compose each of their units once, not twice a
+// meter and sample.
+const char *unitText(int unitCode) {
+  struct Entry {
+    int code = -1;
+    char text[fw::kUnitTextSize] = {};
+  };
+  static Entry cache[64];
+  const auto u = static_cast<unsigned>(unitCode);
+  Entry &e = cache[(u ^ (u >> 6) ^ (u >> 11)) & 63u];
+  if (e.code != unitCode || unitCode < 0) {
+    fw::unitString(unitCode, e.text);
+    e.code = unitCode;
+  }
+  return e.text;
+}
 } // namespace
 
 void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCode, int valueControl, int unitControl) {
@@ -36,8 +53,7 @@ void MeterValToControl(int panel, std::uint32_t count, int exponent, int unitCod
 }
 
 void meterReadingToControl(int panel, double reading, int exponent, int unitCode, int valueControl, int unitControl) {
-  char text[fw::kUnitTextSize] = {};
-  fw::unitString(unitCode & ~0xF800, text);
+  const char *text = unitText(unitCode & ~0xF800);
   // A prefix stands for nothing without a unit ("k" alone): a meter without one shows its
   // reading in whole counts of the base.
   if (!blank(text)) {
@@ -45,7 +61,7 @@ void meterReadingToControl(int panel, double reading, int exponent, int unitCode
     if (prefix == 0)
       prefix = fw::unitGetSiCodeFromExponent(exponent + 2);
     reading /= fw::unitGetSiFactor(prefix);
-    fw::unitString((unitCode & ~0xF800) | prefix, text);
+    text = unitText((unitCode & ~0xF800) | prefix);
   }
   SetCtrlVal(panel, valueControl, reading);
   SetCtrlVal(panel, unitControl, text);

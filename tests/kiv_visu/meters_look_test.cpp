@@ -1,0 +1,87 @@
+// The Kiv meters page's I/O lines after a run of shows show and hide as on the page built
+// afresh for the same sample and fitting: a change of a slot's module, of a digital input's
+// mark or of the tariff mask leaves no line as the show before had it.
+#include "meas_device.h"
+
+#include <qxm/kiv/core/module.h>
+#include <qxm/kiv/core/record.h>
+#include <qxm/kiv/panels/vmeters.h>
+#include <qxm/kiv/visu/frame.h>
+#include <qxm/kiv/visu/visu.h>
+#include <qxm/kiv/visu/vmeters.h>
+#include <qxm/ui/model.h>
+
+#include <sstream>
+#include <string>
+
+namespace kivtest {
+namespace {
+
+constexpr int kAddr = 0x10005;
+constexpr int kPage = 5;
+
+// Every live control's id with its visibility.
+std::string shown(int panel) {
+  std::ostringstream o;
+  const qxui::Panel *p = qxui::findPanel(panel);
+  if (!p)
+    return "no panel";
+  for (const qxui::Control &c : p->controls)
+    if (c.live())
+      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " ";
+  return o.str();
+}
+
+using KivMetersLook = Core;
+
+TEST_F(KivMetersLook, EveryChangeOfTheLinesShownIsShown) {
+  device().fullProfile(5);
+  kv::DeviceConfig *r = &addDevice(kAddr);
+  const auto panel = [&] { return kv::visuPanelOf(r, kPage); };
+  kv::visuDisplayPanel(r, kPage);
+  ASSERT_GT(panel(), 0);
+  ui.commit(panel(), kv::VMETERS_ID_START);
+  ui.commit(panel(), kv::VMETERS_ID_STOP);
+  const std::uint8_t fitted[4] = {r->p.ident.moduleType[0], r->p.ident.moduleType[1], r->p.ident.moduleType[2],
+                                  r->p.ident.moduleType[3]};
+  struct Step {
+    const char *change;
+    int slot0, slot2; // module kinds (-1: as fitted)
+    int notCounting;  // an I/O meter marked as no meter input in the sample (-1: none)
+    std::uint32_t tariff;
+  } const steps[] = {
+      {"as fitted", -1, -1, -1, 0x005},
+      {"the same once more", -1, -1, -1, 0x005},
+      {"another tariff mask", -1, -1, -1, 0x008},
+      {"a digital input not counting", -1, -1, 7, 0x008},
+      {"slot 1 an analog input", kv::KIV_MOD_ANIN, -1, 7, 0x008},
+      {"slot 3 a digital output", kv::KIV_MOD_ANIN, kv::KIV_MOD_DOUT, -1, 0x008},
+      {"slot 3 a digital input again", kv::KIV_MOD_ANIN, kv::KIV_MOD_DIN, -1, 0x008},
+      {"every tariff", -1, -1, -1, 0xFFF},
+  };
+  // The fitting and the sample on show given the step, then shown.
+  const auto apply = [&](const Step &st) {
+    r->p.ident.moduleType[0] = st.slot0 < 0 ? fitted[0] : static_cast<std::uint8_t>(st.slot0);
+    r->p.ident.moduleType[2] = st.slot2 < 0 ? fitted[2] : static_cast<std::uint8_t>(st.slot2);
+    auto *s = reinterpret_cast<kv::KivMetersSample *>(kv::visuHistory(r, kPage)->record(0));
+    s->tariffMask = st.tariff;
+    for (int i = 0; i < kv::kMetersIo; ++i)
+      if (s->unit[i] == kv::kMeterUnitNotCounting || i == st.notCounting)
+        s->unit[i] = i == st.notCounting ? kv::kMeterUnitNotCounting : 0;
+    kv::vmetersVisuToPanel(r, 0);
+  };
+  for (const Step &st : steps) {
+    SCOPED_TRACE(st.change);
+    apply(st);
+    const std::string late = shown(panel());
+    kv::visuDiscardPage(r, kPage, 0);
+    kv::visuDisplayPanel(r, kPage);
+    ASSERT_GT(panel(), 0);
+    ASSERT_GT(kv::visuHistory(r, kPage)->count(), 0);
+    apply(st);
+    EXPECT_EQ(late, shown(panel()));
+  }
+}
+
+} // namespace
+} // namespace kivtest
