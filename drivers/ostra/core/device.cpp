@@ -118,11 +118,17 @@ int devRemoveDevice(int DeviceAddr) {
   return t.remove(i);
 }
 
+// The device menu's texts come with the notebook's (configUpdateLanguage).
 void devRefreshPanel(DeviceConfig &r) {
-  cdevmenuUpdateLanguage(r.ActiveInterface);
   configUpdateLanguage(r);
   visuUpdateLanguage(r);
   fw::deviceaddrUpdateLanguage(utilsGetCurrentDeviceAddr(r));
+}
+
+// A full refresh gives the device menu its texts again, once, whatever language it carries.
+void devRefreshPanels() {
+  cdevmenuForgetLanguage();
+  ostraTable().forEach([](DeviceConfig &r) { devRefreshPanel(r); });
 }
 
 void devSetDeviceAddr(int DeviceAddr) {
@@ -423,6 +429,7 @@ const fw::DriverBackend &ostraBackend() {
     t.devGetEnumInfo = devGetEnumInfo;
     t.visuAsyncDataCallback = visuAsyncDataCallback;
     drivercore::fillRecordBackends<OstraDriver>(t);
+    t.devRefreshPanels = devRefreshPanels;
     drivercore::clearDoNothingBackends(t);
     return t;
   }();
