@@ -73,6 +73,7 @@ int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
   fw::deviceaddrInit(ParentPanel, devGeraeteID);
   fw::unitUseDriverLanguage();
   fw::unitInitMenu();
+  configForgetMenuLanguage();
   cdevmenuInit(MenuId);
   return 0;
 }
@@ -125,9 +126,11 @@ void devRefreshPanel(DeviceConfig &r) {
   fw::deviceaddrUpdateLanguage(utilsGetCurrentDeviceAddr(r));
 }
 
-// A full refresh gives the device menu its texts again, once, whatever language it carries.
+// A full refresh gives the device menu and the unit menu their texts again, once each,
+// whatever language they carry.
 void devRefreshPanels() {
   cdevmenuForgetLanguage();
+  configForgetMenuLanguage();
   ostraTable().forEach([](DeviceConfig &r) { devRefreshPanel(r); });
 }
 
