@@ -226,6 +226,46 @@ TEST_F(Menu, LanguageTextsAndTheCheckMark) {
   EXPECT_EQ(name(os::OSTRA_DEV_ITEM), "OSTRA Ostra 5");
 }
 
+// The menu is the family's: a language change reaches it through whichever device the host
+// hands it, also back to a language it carried before; a full refresh and a menu built anew
+// take the words as they are. The check mark follows the device handed over each time.
+TEST_F(Menu, TheMenuFollowsEachLanguageChangeAndAFullRefresh) {
+  device(kA);
+  device(kB).ActiveInterface = 1;
+  enum Step { kLanguage, kNewDevice, kRefresh, kRebuild };
+  const struct {
+    Step step;
+    const char *word; // word 232 from this step on
+    int language, addr;
+  } steps[] = {{kLanguage, "Settings", 1, kA},      {kLanguage, "R\xE9glages", 3, kB},
+               {kLanguage, "Settings", 1, kB},      {kNewDevice, "Parametri", 4, 0x10007},
+               {kRefresh, "Parameter", 4, 0x10007}, {kLanguage, "Ajustes", 5, kA},
+               {kRebuild, "Instellingen", 5, kB}};
+  for (const auto &s : steps) {
+    hostWords()[232] = s.word;
+    switch (s.step) {
+    case kLanguage: deviceUpdateLanguage(s.addr, s.language); break;
+    case kNewDevice:
+      qxm::framework::LanguageID = s.language; // the host's language of the moment
+      addDevice(s.addr);
+      break;
+    case kRefresh: deviceRefreshPanels(); break; // the device refreshed last sets the mark
+    case kRebuild:
+      os::cdevmenuClose();
+      ASSERT_EQ(os::cdevmenuInit(hostMenu), 0);
+      deviceUpdateLanguage(s.addr, s.language);
+      break;
+    }
+    SCOPED_TRACE(s.word);
+    EXPECT_EQ(name(os::OSTRA_DEV_SETTINGS_MODBUS1_PAR1), s.word);
+    EXPECT_EQ(name(os::OSTRA_DEV_SETTINGS_MODBUS2_PAR2), s.word);
+    EXPECT_EQ(name(os::OSTRA_DEV_SETTINGS_MODBUS1), "Modbus  X4");
+    const int second = s.addr == kB ? 1 : 0;
+    EXPECT_EQ(attr(os::OSTRA_DEV_SETTINGS_MODBUS1, ATTR_CHECKED), 1 - second);
+    EXPECT_EQ(attr(os::OSTRA_DEV_SETTINGS_MODBUS2, ATTR_CHECKED), second);
+  }
+}
+
 TEST_F(Menu, EnablingFollowsTheInterfacesOfThePopupDevice) {
   struct Case {
     std::uint32_t options;

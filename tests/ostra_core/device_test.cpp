@@ -134,6 +134,50 @@ TEST_F(Core, UnitTextsAndTheUnitMenuSpeakTheHostsLanguage) {
   EXPECT_EQ(name, "Current");
 }
 
+// The unit menu is the plug-in's: a language change reaches it through whichever device the
+// host hands it, also back to a language it carried before; a full refresh and a new session
+// with its new unit menu take the words as they are.
+TEST_F(Core, TheUnitMenuFollowsEachLanguageChangeAndAFullRefresh) {
+  constexpr int kCurrent = 5;
+  addDevice(0x10005);
+  addDevice(0x10006);
+  enum Step { kLanguage, kNewDevice, kRefresh, kNewSession };
+  const struct {
+    Step step;
+    const char *word; // the current's description from this step on
+    int language, addr;
+  } steps[] = {{kLanguage, "Current", 1, 0x10005}, {kLanguage, "Courant", 3, 0x10006},
+               {kLanguage, "Current", 1, 0x10006}, {kNewDevice, "Corrente", 4, 0x10007},
+               {kRefresh, "Strom", 4, 0},          {kLanguage, "Corriente", 5, 0x10005},
+               {kNewSession, "Stroom", 5, 0x10005}};
+  for (const auto &s : steps) {
+    hostWords()[qxm::framework::unitDescriptionWord(kCurrent)] = s.word;
+    switch (s.step) {
+    case kLanguage: deviceUpdateLanguage(s.addr, s.language); break;
+    case kNewDevice:
+      qxm::framework::LanguageID = s.language; // the host's language of the moment
+      addDevice(s.addr);
+      deviceUpdateLanguage(s.addr, s.language);
+      break;
+    case kRefresh: deviceRefreshPanels(); break;
+    case kNewSession: {
+      deviceClose();
+      DeviceImports t = fakeHost();
+      ASSERT_EQ(deviceInit(0, 0, 12, &t), 0);
+      qxm::framework::LanguageID = s.language;
+      addDevice(s.addr);
+      deviceUpdateLanguage(s.addr, s.language);
+      break;
+    }
+    }
+    const int item = qxm::framework::unitMenuItemOf(kCurrent);
+    ASSERT_GT(item, 0);
+    std::string name;
+    GetMenuBarAttribute(qxm::framework::unitMenuBar(), item, ATTR_ITEM_NAME, &name);
+    EXPECT_EQ(name, s.word);
+  }
+}
+
 TEST_F(Core, InformationAnswers) {
   addDevice(0x10005);
   EXPECT_EQ(deviceGetDeviceInfo(0x10005, 2, 1.34f)->ParamType, 2);

@@ -52,6 +52,13 @@ using om::MenuRow;
 
 std::string gMenuName;
 
+// The menu bar and language the menu's texts were last given in since the menu was built;
+// a bar of 0: not worded.
+struct Worded {
+  int bar = 0;
+  int language = 0;
+} gWorded;
+
 // The logger submenus (start, stop, reset) share their rows apart from ids and callbacks.
 #define QXM_LOGGER_ROWS(KIND, Kind, SEP)                                                      \
   {2, "Leistungsmittelwerte", "MEAN1", &menu##Kind##PMean, &OSTRA_DEV_LOGGER_##KIND##_MEAN1}, \
@@ -170,6 +177,21 @@ constexpr int kWordModbus = LW(143);
 
 bool built() { return fw::mainMenuBar > 0 && OSTRA_DEV > 0; }
 
+void wordMenu() {
+  fw::cviSetMenuCharacterSet(fw::mainMenuBar);
+  for (const LabelRow &l : kLabels) {
+    if (l.word2)
+      cdevmenuSetMenuItemLangId2(*l.item, l.word1, l.word2);
+    else if (l.fixed)
+      cdevmenuSetMenuItemLangIdAndName(*l.item, l.word1, l.fixed);
+    else
+      cdevmenuSetMenuItemLangId(*l.item, l.word1);
+  }
+  cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS1, kWordModbus, " X4");
+  cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS2, kWordModbus, " X8");
+  gWorded = {fw::mainMenuBar, fw::LanguageID};
+}
+
 void forgetIds() {
   for (const MenuRow &row : kRows) {
     *row.item = -1;
@@ -193,6 +215,7 @@ int BuildOSTRA(int menuBar, int hostMenu) {
 }
 
 int cdevmenuInit(int hostMenu) {
+  gWorded = {};
   OstraMenu = BuildOSTRA(fw::mainMenuBar, hostMenu);
   return OstraMenu;
 }
@@ -202,6 +225,7 @@ void cdevmenuClose() {
     om::cdevmenuClose(fw::mainMenuBar, OSTRA_DEV_ITEM, OSTRA_DEV_SEPARATOR);
     OstraMenu = -1;
     forgetIds();
+    gWorded = {};
   }
 }
 
@@ -219,18 +243,15 @@ int cdevmenuShow(int panel, int top, int left) {
 void cdevmenuUpdateLanguage(int activeInterface) {
   if (!built())
     return;
-  fw::cviSetMenuCharacterSet(fw::mainMenuBar);
-  for (const LabelRow &l : kLabels) {
-    if (l.word2)
-      cdevmenuSetMenuItemLangId2(*l.item, l.word1, l.word2);
-    else if (l.fixed)
-      cdevmenuSetMenuItemLangIdAndName(*l.item, l.word1, l.fixed);
-    else
-      cdevmenuSetMenuItemLangId(*l.item, l.word1);
-  }
-  cdevmenuSetSelectedMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS1, kWordModbus, " X4", activeInterface == 0);
-  cdevmenuSetSelectedMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS2, kWordModbus, " X8", activeInterface == 1);
+  if (gWorded.bar != fw::mainMenuBar || gWorded.language != fw::LanguageID)
+    wordMenu();
+  const int modbus[] = {OSTRA_DEV_SETTINGS_MODBUS1, OSTRA_DEV_SETTINGS_MODBUS2};
+  for (int i = 0; i < 2; ++i)
+    if (modbus[i] > 0)
+      SetMenuBarAttribute(fw::mainMenuBar, modbus[i], ATTR_CHECKED, activeInterface == i ? 1 : 0);
 }
+
+void cdevmenuForgetLanguage() { gWorded = {}; }
 
 void cdevmenuSetDeviceName(const char *name) {
   gMenuName = name ? name : "";

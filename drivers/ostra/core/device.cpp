@@ -73,6 +73,7 @@ int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
   fw::deviceaddrInit(ParentPanel, devGeraeteID);
   fw::unitUseDriverLanguage();
   fw::unitInitMenu();
+  configForgetMenuLanguage();
   cdevmenuInit(MenuId);
   return 0;
 }
@@ -118,11 +119,19 @@ int devRemoveDevice(int DeviceAddr) {
   return t.remove(i);
 }
 
+// The device menu's texts come with the notebook's (configUpdateLanguage).
 void devRefreshPanel(DeviceConfig &r) {
-  cdevmenuUpdateLanguage(r.ActiveInterface);
   configUpdateLanguage(r);
   visuUpdateLanguage(r);
   fw::deviceaddrUpdateLanguage(utilsGetCurrentDeviceAddr(r));
+}
+
+// A full refresh gives the device menu and the unit menu their texts again, once each,
+// whatever language they carry.
+void devRefreshPanels() {
+  cdevmenuForgetLanguage();
+  configForgetMenuLanguage();
+  ostraTable().forEach([](DeviceConfig &r) { devRefreshPanel(r); });
 }
 
 void devSetDeviceAddr(int DeviceAddr) {
@@ -423,6 +432,7 @@ const fw::DriverBackend &ostraBackend() {
     t.devGetEnumInfo = devGetEnumInfo;
     t.visuAsyncDataCallback = visuAsyncDataCallback;
     drivercore::fillRecordBackends<OstraDriver>(t);
+    t.devRefreshPanels = devRefreshPanels;
     drivercore::clearDoNothingBackends(t);
     return t;
   }();

@@ -39,8 +39,12 @@ int cdevmenuInit(int hostMenu);
 void cdevmenuClose();
 // Dims by the menu's device, then runs the menu as a popup: the popup's result.
 int cdevmenuShow(int panel, int top, int left);
-// Every run-time text of the menu; the Modbus item of activeInterface (0, 1) checked.
+// Every run-time text of the menu, unless the menu already carries the current language's
+// words (they are the family's, not a device's); the Modbus item of activeInterface (0, 1)
+// checked either way.
 void cdevmenuUpdateLanguage(int activeInterface);
+// The next cdevmenuUpdateLanguage words the menu again, whatever it carries (a full refresh).
+void cdevmenuForgetLanguage();
 // Title item text (undimmed).
 void cdevmenuSetDeviceName(const char *name);
 // The name the device menu was given last.
