@@ -514,8 +514,11 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   if (!p)
     return UIEInvalidPanel;
   int rc = setCommonAttr(*p, attribute, value);
-  if (rc != kNotHandled)
+  if (rc != kNotHandled) {
+    if (rc >= 0)
+      touchPanel(panel); // no view shows a callback
     return rc;
+  }
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   switch (attribute) {
@@ -562,6 +565,7 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
     if (iv != 0 && !p->control(iv))
       return UIEInvalidControl;
     p->closeCtrl = iv;
+    touchPanel(panel);
     return 0;
   case ATTR_MOUSE_CURSOR:
     if ((rc = needInt()) < 0)
@@ -576,6 +580,7 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
     if ((rc = needInt()) < 0)
       return rc;
     p->dropFiles = iv != 0;
+    touchPanel(panel);
     return 0;
   default: storeArg(p->attrs, attribute, value); break;
   }
@@ -686,6 +691,27 @@ int DiscardPanel(int panel) {
   forgetPanel(panel);
   noteChange(Change::What::PanelDiscarded, panel);
   state().panels[static_cast<std::size_t>(panel)].reset();
+  return 0;
+}
+
+// The highest revision of the panel and of the panels on it. Every change takes a revision
+// higher than all before, and a child made or discarded moves its parent's own: the highest
+// moves with every change anywhere on the panel.
+static std::uint64_t subtreeRevision(const Panel &p) {
+  std::uint64_t r = p.revision;
+  for (int child : p.children)
+    if (const Panel *c = findPanel(child))
+      r = std::max(r, subtreeRevision(*c));
+  return r;
+}
+
+int GetPanelRevision(int panel, std::uint64_t *revision) {
+  if (!revision)
+    return UIENullPointer;
+  const Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  *revision = subtreeRevision(*p);
   return 0;
 }
 

@@ -231,6 +231,9 @@ struct Panel {
   // contents since it was made, across and down; fonts follow the smaller of the two.
   double contentScaleX = 1.0, contentScaleY = 1.0;
   std::unique_ptr<KindData> data; // panel-level state of other parts (tab pages, ...)
+  // Moved by every change of the panel and its controls, and by a child panel made or discarded
+  // (GetPanelRevision adds the changes of the children).
+  std::uint64_t revision = 0;
 
   Control *control(int id);
   const Control *control(int id) const;
