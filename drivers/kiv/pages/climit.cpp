@@ -21,8 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,58 +76,20 @@ std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, i
   return cmeasGetTypeName(v, t, o, 1);
 }
 
-// What the table's cells hold, as this page last wrote or read them: a show writes a cell only
-// when its text or number differs (the table has 256 cells, and a set is shown many times over
-// with most of them as they were). Only this page writes the table's cells; a user's edit
-// reaches the record through the page's take, which reads the edited cells and notes them; a
-// read or a load writes every cell again. Panel handles are never given out twice, so a page
-// built again starts with nothing known.
-struct KnownCells {
-  std::string name[kLimits], unit[kLimits];
-  double on[kLimits] = {}, off[kLimits] = {};
-  bool nameKnown[kLimits] = {}, unitKnown[kLimits] = {}, onKnown[kLimits] = {}, offKnown[kLimits] = {};
-};
-std::map<int, KnownCells> &knownCells() {
-  static std::map<int, KnownCells> m;
-  return m;
+// A show writes every cell: the table leaves alone a cell that already holds the text or the
+// number (bit for bit), and a show of the record the table already shows is left out whole.
+void setCell(int p, int column, int row, const std::string &text) {
+  SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), text.c_str());
+}
+void setCell(int p, int column, int row, double value) {
+  SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), value);
 }
 
-// The cells of a page, known from now on; tables of pages discarded since are let go now and
-// then.
-KnownCells &knownCellsOf(int panel) {
-  std::map<int, KnownCells> &m = knownCells();
-  if (m.size() >= 64 && !m.count(panel))
-    for (auto it = m.begin(); it != m.end();) {
-      int visible = 0;
-      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? m.erase(it) : std::next(it);
-    }
-  return m[panel];
-}
-
-void setText(int p, int column, int row, std::string &known, bool &isKnown, const std::string &text) {
-  if (isKnown && known == text)
-    return;
-  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), text.c_str()) >= 0;
-  if (isKnown)
-    known = text;
-}
-
-// Bit for bit, as the table compares: a NaN is always written.
-void setNumber(int p, int column, int row, double &known, bool &isKnown, double value) {
-  if (isKnown && !std::isnan(value) && std::memcmp(&known, &value, sizeof value) == 0)
-    return;
-  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), value) >= 0;
-  if (isKnown)
-    known = value;
-}
-
-// A number cell the take reads, noted as it holds it; false when it cannot be read.
-bool readNumber(int p, int column, int row, double &known, bool &isKnown, float *value) {
+// A number cell the take reads; false when it cannot be read.
+bool readNumber(int p, int column, int row, float *value) {
   double held = 0.0;
-  isKnown = GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), &held) >= 0;
-  if (!isKnown)
+  if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), &held) < 0)
     return false;
-  known = held;
   *value = static_cast<float>(held);
   return true;
 }
@@ -142,14 +102,6 @@ ShownPages &shownPages() {
   return pages;
 }
 } // namespace
-
-// A read or a load shows the page's every cell again, whatever was written on them.
-void climitForgetShown(const DeviceConfig *record) {
-  if (record) {
-    knownCells().erase(page(*record));
-    shownPages().forget(page(*record));
-  }
-}
 
 // ---- the block ----
 
@@ -366,16 +318,15 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     scales.push_back(limitScale(record, &v, type, offset));
     return scales.back();
   };
-  KnownCells &k = knownCellsOf(p);
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     const float on = shownValue(record, scale, l.on[i]);
     const float off = shownValue(record, scale, l.off[i]);
-    setText(p, 1, row, k.name[i], k.nameKnown[i], nameOf(l.type[i], l.offset[i]));
-    setNumber(p, 2, row, k.on[i], k.onKnown[i], static_cast<double>(on));
-    setNumber(p, 3, row, k.off[i], k.offKnown[i], static_cast<double>(off));
-    setText(p, 4, row, k.unit[i], k.unitKnown[i], unitOf(scale.unitCode));
+    setCell(p, 1, row, nameOf(l.type[i], l.offset[i]));
+    setCell(p, 2, row, static_cast<double>(on));
+    setCell(p, 3, row, static_cast<double>(off));
+    setCell(p, 4, row, unitOf(scale.unitCode));
   }
   shownPages().note(p, *record);
 }
@@ -386,9 +337,7 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
   const int p = page(*record);
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return 0;
-  shownPages().forget(p);
   KivLimitBlock &l = record->p.limits;
-  KnownCells &k = knownCellsOf(p);
   // Most of the 64 limits share a few quantities: each scale is found once a take.
   std::vector<LimitScale> scales;
   const auto scaleOf = [&](int type, int offset) -> const LimitScale & {
@@ -402,9 +351,9 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
     float on = 0.0f, off = 0.0f;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     // A cell that cannot be read leaves its threshold as it was.
-    if (readNumber(p, 2, i + 1, k.on[i], k.onKnown[i], &on))
+    if (readNumber(p, 2, i + 1, &on))
       l.on[i] = thresholdOf(record, scale, on, l.on[i]);
-    if (readNumber(p, 3, i + 1, k.off[i], k.offKnown[i], &off))
+    if (readNumber(p, 3, i + 1, &off))
       l.off[i] = thresholdOf(record, scale, off, l.off[i]);
   }
   climitCheckLimits(record);
