@@ -119,8 +119,9 @@ protected:
   std::vector<int> skippingPages() { return {limit(), din(), logger(), mean()}; }
 };
 
-// Code of another page or the user's keys set a control; the next show, from the record or by
-// a read of the unchanged device, shows the record again.
+// Code of another page or the user's keys set a control; the next show, from the record, by a
+// read of the unchanged device or from a record changed in what these pages do not show, shows
+// the record again.
 TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
   struct Case {
     const char *what;
@@ -149,6 +150,12 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
   const std::pair<const char *, std::function<void()>> routes[] = {
       {"a show of the record", [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); }},
       {"a read of the unchanged device", [&] { ASSERT_EQ(deviceGetParsData(kAddr), 0); }},
+      // Every page is shown whole: what a page knows of its controls is not taken for granted.
+      {"a show of a record changed elsewhere",
+       [&] {
+         record()->p.description[0] = static_cast<char>(record()->p.description[0] == 'x' ? 'y' : 'x');
+         kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+       }},
   };
   for (const auto &[route, show] : routes)
     for (const Case &c : cases) {
@@ -226,9 +233,9 @@ TEST_F(KivPageRevision, AVersionOrFittingChangedBetweenTwoReadsShows) {
     return n;
   };
   const auto setHold = [&](int address, int value) {
-    ASSERT_EQ(sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(address) + " " +
-                           std::to_string(value)),
-              "ok");
+    ASSERT_EQ(
+        sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(address) + " " + std::to_string(value)),
+        "ok");
     ASSERT_EQ(deviceGetParsData(kAddr), 0);
   };
   ASSERT_NO_FATAL_FAILURE(setHold(kDisplay1FirmwareAddress, 258));

@@ -20,7 +20,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,13 +79,56 @@ std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, i
   return cmeasGetTypeName(v, t, o, 1);
 }
 
-// A show writes every cell: the table leaves alone a cell that already holds the text or the
-// number (bit for bit), and a show of the record the table already shows is left out whole.
-void setCell(int p, int column, int row, const std::string &text) {
-  SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), text.c_str());
+// What the table's cells hold, as this page last wrote them, and the panel's revision right
+// after: a show writes a cell only when its text or number differs (the table has 256 cells,
+// and the table's own test of an equal cell costs some 200 instructions a cell). Anything that
+// set the table since (the user's edits, another page's code) moved the revision, and nothing
+// is known then. Panel handles are never given out twice, so a page built again starts with
+// nothing known.
+struct KnownCells {
+  std::string name[kLimits], unit[kLimits];
+  double on[kLimits] = {}, off[kLimits] = {};
+  bool nameKnown[kLimits] = {}, unitKnown[kLimits] = {}, onKnown[kLimits] = {}, offKnown[kLimits] = {};
+  std::uint64_t revision = 0;
+};
+std::map<int, KnownCells> &knownCells() {
+  static std::map<int, KnownCells> m;
+  return m;
 }
-void setCell(int p, int column, int row, double value) {
-  SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), value);
+
+std::uint64_t revisionOf(int panel) {
+  std::uint64_t r = 0;
+  return GetPanelRevision(panel, &r) < 0 ? 0 : r;
+}
+
+// The cells of a page as far as they are known; tables of pages discarded since are let go now
+// and then.
+KnownCells &knownCellsOf(int panel) {
+  std::map<int, KnownCells> &m = knownCells();
+  if (m.size() >= 64 && !m.count(panel))
+    for (auto it = m.begin(); it != m.end();)
+      it = revisionOf(it->first) == 0 ? m.erase(it) : std::next(it);
+  KnownCells &k = m[panel];
+  if (k.revision == 0 || k.revision != revisionOf(panel))
+    k = KnownCells{};
+  return k;
+}
+
+void setText(int p, int column, int row, std::string &known, bool &isKnown, const std::string &text) {
+  if (isKnown && known == text)
+    return;
+  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), text.c_str()) >= 0;
+  if (isKnown)
+    known = text;
+}
+
+// Bit for bit, as the table compares: a NaN is always written.
+void setNumber(int p, int column, int row, double &known, bool &isKnown, double value) {
+  if (isKnown && !std::isnan(value) && std::memcmp(&known, &value, sizeof value) == 0)
+    return;
+  isKnown = SetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), value) >= 0;
+  if (isKnown)
+    known = value;
 }
 
 // A number cell the take reads; false when it cannot be read.
@@ -318,16 +364,18 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     scales.push_back(limitScale(record, &v, type, offset));
     return scales.back();
   };
+  KnownCells &k = knownCellsOf(p);
   for (int i = 0; i < kLimits; ++i) {
     const int row = i + 1;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     const float on = shownValue(record, scale, l.on[i]);
     const float off = shownValue(record, scale, l.off[i]);
-    setCell(p, 1, row, nameOf(l.type[i], l.offset[i]));
-    setCell(p, 2, row, static_cast<double>(on));
-    setCell(p, 3, row, static_cast<double>(off));
-    setCell(p, 4, row, unitOf(scale.unitCode));
+    setText(p, 1, row, k.name[i], k.nameKnown[i], nameOf(l.type[i], l.offset[i]));
+    setNumber(p, 2, row, k.on[i], k.onKnown[i], static_cast<double>(on));
+    setNumber(p, 3, row, k.off[i], k.offKnown[i], static_cast<double>(off));
+    setText(p, 4, row, k.unit[i], k.unitKnown[i], unitOf(scale.unitCode));
   }
+  k.revision = revisionOf(p);
   shownPages().note(p, *record);
 }
 
