@@ -279,10 +279,16 @@ void *pointerArg(const AttrValue &v) { return v.kind() == AttrValue::Kind::Point
 
 // Reads a stored attribute or its default into out.
 int readAttr(const AttrStore &attrs, int code, const OutValue &out) {
-  Scalar v;
-  if (attrs.get(code, &v))
-    return writeScalar(out, v);
   double d = 0;
+  // Numbers (character sets, colours, sizes: read on every tick of some pages) go straight out.
+  const int stored = attrs.numberOf(code, &d);
+  if (stored > 0)
+    return writeNumber(out, d);
+  if (stored < 0) {
+    Scalar v;
+    attrs.get(code, &v);
+    return writeScalar(out, v);
+  }
   attrDefault(code, &d);
   switch (out.kind()) {
   case OutValue::Kind::Text:

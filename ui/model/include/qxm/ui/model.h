@@ -100,6 +100,9 @@ public:
   bool has(int code) const;
   // The stored value; false when never set.
   bool get(int code, Scalar *out) const;
+  // The stored number without a Scalar (the most read): 1 with *out set, 0 when never set,
+  // -1 when the code holds a text, a pointer or a callback.
+  int numberOf(int code, double *out) const;
   int getInt(int code, int fallback) const;
   void erase(int code);
   void clear();
