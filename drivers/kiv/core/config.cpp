@@ -123,13 +123,6 @@ struct BusyCursor {
 
 } // namespace
 
-// Pages that leave out a show of the record they already show (climit.cpp, cdin_page.cpp,
-// clogger_page.cpp, cdisplay_page.cpp): a read or a load shows them whole again.
-void climitForgetShown(const DeviceConfig *record);
-void cdinForgetShown(const DeviceConfig *record);
-void cloggerForgetShown(int panel);
-void cdisplayForgetShown(const DeviceConfig *record);
-
 namespace {
 
 // The rules the take of the pages applies to a record of itself, whatever the pages show:
@@ -369,10 +362,6 @@ int configSetParsToPanel(DeviceConfig *record, const char *buffer, float version
   configVisibleControls(record);
   bool meansChanged = false;
   if (buffer) {
-    climitForgetShown(record);
-    cdinForgetShown(record);
-    cloggerForgetShown(record->notebook.clogger);
-    cdisplayForgetShown(record);
     const KivMeanBlock meansBefore = record->p.mean;
     const KivIdentification before = record->p.ident;
     const auto *was = reinterpret_cast<const std::uint8_t *>(&before);

@@ -181,13 +181,6 @@ void takeChannel(DeviceConfig *r, int slot, int ch, int control, int menuUnit) {
 
 } // namespace
 
-// A read or a load shows the pages' every control again, whatever was set on them.
-void cdinForgetShown(const DeviceConfig *record) {
-  if (record)
-    for (int s = 0; s < kSlots; ++s)
-      forgetShown(record->notebook.slot[s]);
-}
-
 DinVisibleFlags GetVisibleFlags(int function, bool status) {
   switch (function) {
   case KIV_DIN_STATUS: return {false, false, true, true, true};
@@ -280,6 +273,7 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
     const std::vector<KivListItem> functions = functionItems(record);
     for (int ch = 0; ch < kSlotChannels; ++ch)
       showFunctionList(record, slot, ch, *kCdinChannels[ch].func, functions);
+    shownPages().note(panel, *record); // the lists' choices were set again, as they were
     return;
   }
   const std::vector<KivListItem> functions = functionItems(record);
@@ -313,7 +307,6 @@ void cdinSetConfigToPanel(DeviceConfig *record, int slot) {
 int cdinGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !isDin(record, slot) || page(record, slot) <= 0)
     return 0;
-  forgetShown(page(record, slot));
   int menuUnit = -1;
   const int unitChannel = channelOf(control, &CdinChannelControls::unit);
   if (unitChannel >= 0) {

@@ -64,12 +64,6 @@ ShownPages &shownPages() {
 
 } // namespace
 
-void cdisplayForgetShown(const DeviceConfig *record) {
-  if (record)
-    for (int panel : record->notebook.display)
-      shownPages().forget(panel);
-}
-
 int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
   if (!record)
     return 0;
@@ -78,7 +72,6 @@ int cdisplayGetConfigFromPanel(DeviceConfig *record, int control) {
   KivDisplaySettings &d = *cdisplayGetValuesFromType(record, display, &panel, nullptr);
   if (panel <= 0)
     return 0;
-  shownPages().forget(panel);
   d.userPageIndex = get<int>(panel, CDISPLAY_USERPAGEINDEX) - 1;
   d.windowIndex = get<int>(panel, CDISPLAY_WINDOWINDEX) - 1;
   if (is(control, CDISPLAY_PREVUSER))
@@ -151,13 +144,17 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   if (panel <= 0 || configShowLater(record, LaterShow::display))
     return;
   cdisplayCheckLimits(record, display == 1 ? 1 : 2);
+  // Asked before the lists are made again: the window's content list is made anew on every show.
+  const bool shown = shownPages().same(panel, *record);
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);
   // The lists composed from the language's words follow the words on every show.
   cdisplayCreateLanguageList(record, display);
   cdisplayCreateLineList(panel, record, &d, CDISPLAY_MEASVALS);
   const int w = std::clamp(d.windowIndex, 0, kDisplayWindows - 1);
-  if (shownPages().same(panel, *record)) {
+  if (shown) {
     kivRingSelect(panel, CDISPLAY_MEASVALS, d.measVals[w]); // the list was made again
+    // The page is as a whole show leaves it: noted as such, for the next show.
+    shownPages().note(panel, *record);
     return;
   }
   showMeasTypes(panel, record);

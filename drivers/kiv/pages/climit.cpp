@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -78,32 +79,39 @@ std::string quantityName(const DeviceConfig *record, const KivMeasTypeView &v, i
   return cmeasGetTypeName(v, t, o, 1);
 }
 
-// What the table's cells hold, as this page last wrote or read them: a show writes a cell only
-// when its text or number differs (the table has 256 cells, and a set is shown many times over
-// with most of them as they were). Only this page writes the table's cells; a user's edit
-// reaches the record through the page's take, which reads the edited cells and notes them; a
-// read or a load writes every cell again. Panel handles are never given out twice, so a page
-// built again starts with nothing known.
+// What the table's cells hold, as this page last wrote them, and the panel's revision right
+// after: a show writes a cell only when its text or number differs (the table has 256 cells,
+// and the table's own test of an equal cell costs some 200 instructions a cell). Anything that
+// set the table since (the user's edits, another page's code) moved the revision, and nothing
+// is known then. Panel handles are never given out twice, so a page built again starts with
+// nothing known.
 struct KnownCells {
   std::string name[kLimits], unit[kLimits];
   double on[kLimits] = {}, off[kLimits] = {};
   bool nameKnown[kLimits] = {}, unitKnown[kLimits] = {}, onKnown[kLimits] = {}, offKnown[kLimits] = {};
+  std::uint64_t revision = 0;
 };
 std::map<int, KnownCells> &knownCells() {
   static std::map<int, KnownCells> m;
   return m;
 }
 
-// The cells of a page, known from now on; tables of pages discarded since are let go now and
-// then.
+std::uint64_t revisionOf(int panel) {
+  std::uint64_t r = 0;
+  return GetPanelRevision(panel, &r) < 0 ? 0 : r;
+}
+
+// The cells of a page as far as they are known; tables of pages discarded since are let go now
+// and then.
 KnownCells &knownCellsOf(int panel) {
   std::map<int, KnownCells> &m = knownCells();
   if (m.size() >= 64 && !m.count(panel))
-    for (auto it = m.begin(); it != m.end();) {
-      int visible = 0;
-      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? m.erase(it) : std::next(it);
-    }
-  return m[panel];
+    for (auto it = m.begin(); it != m.end();)
+      it = revisionOf(it->first) == 0 ? m.erase(it) : std::next(it);
+  KnownCells &k = m[panel];
+  if (k.revision == 0 || k.revision != revisionOf(panel))
+    k = KnownCells{};
+  return k;
 }
 
 void setText(int p, int column, int row, std::string &known, bool &isKnown, const std::string &text) {
@@ -123,13 +131,11 @@ void setNumber(int p, int column, int row, double &known, bool &isKnown, double 
     known = value;
 }
 
-// A number cell the take reads, noted as it holds it; false when it cannot be read.
-bool readNumber(int p, int column, int row, double &known, bool &isKnown, float *value) {
+// A number cell the take reads; false when it cannot be read.
+bool readNumber(int p, int column, int row, float *value) {
   double held = 0.0;
-  isKnown = GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), &held) >= 0;
-  if (!isKnown)
+  if (GetTableCellVal(p, CLIMIT_TABLE, MakePoint(column, row), &held) < 0)
     return false;
-  known = held;
   *value = static_cast<float>(held);
   return true;
 }
@@ -142,14 +148,6 @@ ShownPages &shownPages() {
   return pages;
 }
 } // namespace
-
-// A read or a load shows the page's every cell again, whatever was written on them.
-void climitForgetShown(const DeviceConfig *record) {
-  if (record) {
-    knownCells().erase(page(*record));
-    shownPages().forget(page(*record));
-  }
-}
 
 // ---- the block ----
 
@@ -377,6 +375,7 @@ void climitSetConfigToPanel(DeviceConfig *record) {
     setNumber(p, 3, row, k.off[i], k.offKnown[i], static_cast<double>(off));
     setText(p, 4, row, k.unit[i], k.unitKnown[i], unitOf(scale.unitCode));
   }
+  k.revision = revisionOf(p);
   shownPages().note(p, *record);
 }
 
@@ -386,9 +385,7 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
   const int p = page(*record);
   if (p <= 0 || CLIMIT_TABLE <= 0)
     return 0;
-  shownPages().forget(p);
   KivLimitBlock &l = record->p.limits;
-  KnownCells &k = knownCellsOf(p);
   // Most of the 64 limits share a few quantities: each scale is found once a take.
   std::vector<LimitScale> scales;
   const auto scaleOf = [&](int type, int offset) -> const LimitScale & {
@@ -402,9 +399,9 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
     float on = 0.0f, off = 0.0f;
     const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
     // A cell that cannot be read leaves its threshold as it was.
-    if (readNumber(p, 2, i + 1, k.on[i], k.onKnown[i], &on))
+    if (readNumber(p, 2, i + 1, &on))
       l.on[i] = thresholdOf(record, scale, on, l.on[i]);
-    if (readNumber(p, 3, i + 1, k.off[i], k.offKnown[i], &off))
+    if (readNumber(p, 3, i + 1, &off))
       l.off[i] = thresholdOf(record, scale, off, l.off[i]);
   }
   climitCheckLimits(record);

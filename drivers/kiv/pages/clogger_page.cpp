@@ -182,7 +182,6 @@ int cloggerGetConfigFromPanel(DeviceConfig *record, int control) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
-  cloggerForgetShown(panel);
   KivLoggerBlock &b = record->p.logger.block;
   for (int p = 0; p < kLoggerPartitions; ++p) {
     float percent = 0.0f;

@@ -18,6 +18,8 @@
 #include <iterator>
 #include <string>
 
+#include "shown_from.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -148,9 +150,6 @@ int cloggerHelp(int event, int eventData1, int eventData2, int control) {
   const int topic = control > 0 ? helpTopic(control) : 0;
   return topic ? fw::HelpEvent(event, eventData1, eventData2, topic) : 0;
 }
-
-// The page's next show sets every control again (clogger_page.cpp).
-void cloggerForgetShown(int panel);
 
 void cloggerUpdateLanguage(DeviceConfig *record) {
   const int panel = record->notebook.clogger;

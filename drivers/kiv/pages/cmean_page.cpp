@@ -17,6 +17,8 @@
 #include <iterator>
 #include <string>
 
+#include "shown_from.h"
+
 namespace qxm::kiv {
 
 namespace {
@@ -27,6 +29,11 @@ using drivercore::pageTrace;
 using drivercore::ringReadBack;
 
 int page(const DeviceConfig &r) { return r.notebook.cmean; }
+
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
 
 int indexOf(int *const (&rings)[24], int control) {
   for (int i = 0; i < 24; ++i)
@@ -112,6 +119,8 @@ void cmeanSetConfigToPanel(DeviceConfig *record) {
     return;
   if (cdevinfoHas61850(record))
     cetherSetDefaultMeanConfig(record);
+  if (shownPages().same(panel, *record))
+    return;
   cmeanVisibleControls(record);
   // The attribute lists follow the entries as they now stand (a device read or a file may have
   // changed them since the lists were made).
@@ -137,6 +146,7 @@ void cmeanSetConfigToPanel(DeviceConfig *record) {
   kivRingSelect(panel, CMEAN_SYNC2, g2.sync);
   kivRingSelect(panel, CMEAN_T1, g1.interval);
   kivRingSelect(panel, CMEAN_T2, g2.interval);
+  shownPages().note(panel, *record);
 }
 
 int cmeanGetConfigFromPanel(DeviceConfig *record, int control) {

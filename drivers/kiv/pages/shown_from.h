@@ -1,10 +1,12 @@
 #pragma once
-// The record a page was last shown from, in the language and character set of that show. A
-// show of the same record to a page that nothing took, retexted or read into since sets every
-// control to what it already holds and is left out: the whole set is shown and taken many
-// times over (a read, the follow-ups of a take, the end of a write), mostly with the pages as
-// they were. The page's take, its language update and a read or a load forget it; panel
-// handles are never given out twice, so a page built again has none.
+// The record a page was last shown from, in the language and character set of that show, and
+// the page's revision right after it. A show of the same record to a page whose revision has
+// not moved since would set every control to what it already holds, and is left out: the whole
+// set is shown many times over (a read, the follow-ups of a take, the end of a write), mostly
+// with the device and the pages as they were. Whatever changed the page since (the user, a
+// take's follow-ups on another page, a language update) moved its revision, so nothing needs
+// to forget it for soundness. Panel handles and revisions are never given out twice, so a page
+// built again has nothing noted.
 #include "qxm/kiv/core/record.h"
 
 #include <qxm/framework/exports.h>
@@ -12,6 +14,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -26,8 +29,9 @@ public:
   // check takes are left out: only the device page shows them.
   bool same(int panel, const DeviceConfig &r) const {
     const auto it = shown_.find(panel);
-    if (it == shown_.end() || it->second.language != framework::LanguageID ||
-        it->second.charset != framework::GetCharacterSetID())
+    std::uint64_t revision = 0;
+    if (it == shown_.end() || GetPanelRevision(panel, &revision) < 0 || it->second.revision != revision ||
+        it->second.language != framework::LanguageID || it->second.charset != framework::GetCharacterSetID())
       return false;
     const auto *was = reinterpret_cast<const unsigned char *>(it->second.p.get());
     const auto *now = reinterpret_cast<const unsigned char *>(&r.p);
@@ -47,6 +51,8 @@ public:
     std::memcpy(f.p.get(), &r.p, sizeof(KivParams));
     f.language = framework::LanguageID;
     f.charset = framework::GetCharacterSetID();
+    if (GetPanelRevision(panel, &f.revision) < 0)
+      shown_.erase(panel);
   }
   void forget(int panel) { shown_.erase(panel); }
 
@@ -54,16 +60,20 @@ private:
   static constexpr std::size_t kPruneAt = 256;
   void prune() {
     for (auto it = shown_.begin(); it != shown_.end();) {
-      int visible = 0;
-      it = GetPanelAttribute(it->first, ATTR_VISIBLE, &visible) < 0 ? shown_.erase(it) : std::next(it);
+      std::uint64_t revision = 0;
+      it = GetPanelRevision(it->first, &revision) < 0 ? shown_.erase(it) : std::next(it);
     }
   }
   static_assert(std::is_trivially_copyable_v<KivParams>);
   struct From {
     std::unique_ptr<KivParams> p;
     int language = 0, charset = 0;
+    std::uint64_t revision = 0;
   };
   std::map<int, From> shown_;
 };
+
+// The logger page's next show sets every control again (its language update, clogger_texts.cpp).
+void cloggerForgetShown(int panel);
 
 } // namespace qxm::kiv

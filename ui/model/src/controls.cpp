@@ -173,6 +173,10 @@ int setListIndex(Panel &p, Control &c, int index) {
     return UIEOperationNotApplicable;
   if (index < 0 || static_cast<std::size_t>(index) >= l->items.size())
     return UIEIndexOutOfRange;
+  // The choice the list holds, chosen again, changes nothing (pages choose every list's item on
+  // each show); the views took the user's choices into the model as they were made.
+  if (l->index == index)
+    return 0;
   l->index = index;
   noteChange(Change::What::CtrlValue, p.handle, c.id);
   return 0;
@@ -396,8 +400,11 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
     }
   }
   int rc = setCommonAttr(*c, attribute, value);
-  if (rc != kNotHandled)
+  if (rc != kNotHandled) {
+    if (rc >= 0)
+      touchPanel(panel); // no view shows a callback
     return rc;
+  }
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   // Pages set every visibility, precision and colour on each tick: a set of the value the
@@ -491,6 +498,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
         return UIEValueOutOfRange;
       c->attrs.set(ATTR_INTERVAL, Scalar::fromArg(d));
       armTimerNow(*c);
+      touchPanel(panel);
       return 0;
     }
     changed = storeArg(c->attrs, attribute, value);
@@ -503,6 +511,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       c->flags = static_cast<std::uint16_t>(iv ? (c->flags | CF_ENABLED) : (c->flags & ~CF_ENABLED));
       if (iv && !was)
         armTimerNow(*c);
+      touchPanel(panel);
       return 0;
     }
     changed = storeArg(c->attrs, attribute, value);

@@ -99,8 +99,9 @@ bool valueless(const Control &c) {
   return c.kind == CtrlKind::CommandButton || c.kind == CtrlKind::Decoration || c.kind == CtrlKind::Timer;
 }
 
-// Applies an editing key to a text control; true when the text changed.
-bool editText(Control &c, int key) {
+// Applies an editing key to a text control; true when the text changed, *caretMoved when the
+// caret or the selection did.
+bool editText(Control &c, int key, bool *caretMoved) {
   int sel = caretStart(c);
   int len = c.attrs.getInt(ATTR_TEXT_SELECTION_LENGTH, 0);
   int size = static_cast<int>(c.text.size());
@@ -153,8 +154,8 @@ bool editText(Control &c, int key) {
     sel = static_cast<int>(c.text.size());
     len = 0;
   }
-  c.attrs.setInt(ATTR_TEXT_SELECTION_START, sel);
-  c.attrs.setInt(ATTR_TEXT_SELECTION_LENGTH, len);
+  const bool moved = c.attrs.setInt(ATTR_TEXT_SELECTION_START, sel);
+  *caretMoved = c.attrs.setInt(ATTR_TEXT_SELECTION_LENGTH, len) || moved;
   return modified;
 }
 
@@ -261,10 +262,13 @@ int keyPress(int panel, int control, int keyCode) {
   }
   Control *c = findControl(panel, control, nullptr);
   if (c && c->mode != VAL_INDICATOR && (c->kind == CtrlKind::String || c->kind == CtrlKind::TextBox)) {
-    if (editText(*c, key)) {
+    bool caretMoved = false;
+    if (editText(*c, key, &caretMoved)) {
       noteTyped(panel, control);
       noteChange(Change::What::CtrlValue, panel, control);
       dispatchCtrlEvent(panel, control, EVENT_VAL_CHANGED, 0, 0);
+    } else if (caretMoved) {
+      touchPanel(panel); // the views keep their own caret, but the panel is not as it was
     }
     c = findControl(panel, control, nullptr);
     if (c && c->kind == CtrlKind::String && c->mode == VAL_HOT && (key & VAL_VKEY_MASK) == VAL_ENTER_VKEY) {

@@ -62,6 +62,9 @@ struct State {
   // Its commit on leaving runs: a GetUserEvent poll reports the input that left it instead
   // (the button of a login popup that waits in such a poll), not the field's own commit.
   bool leavingTyped = false;
+  // The last revision given to a panel: counts on across test resets, so a revision is never
+  // given twice in a run.
+  std::uint64_t revision = 0;
   SteadyClock steady;
   Clock *clock = &steady;
   LoopBackend *backend = nullptr;
@@ -78,6 +81,15 @@ test::Driver::State *driverState();
 void logEvent(test::LogEntry entry);
 void failure(const std::string &text);
 
+// Moves the revision of the panel (noteChange does it for the changes the views hear of; the
+// few changes they do not hear of call it themselves). A panel's revision as GetPanelRevision
+// gives it is the highest of its own and its child panels'.
+inline void touchPanel(int panel) {
+  State &s = state();
+  if (panel > 0 && static_cast<std::size_t>(panel) < s.panels.size())
+    if (Panel *p = s.panels[static_cast<std::size_t>(panel)].get())
+      p->revision = ++s.revision;
+}
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
 // Delivers due timer ticks (only while a loop runs). Returns how many.

@@ -53,6 +53,20 @@ LoopBackend &loopBackend() {
 }
 
 void noteChange(Change::What what, int panel, int control, int attribute) {
+  switch (what) {
+  case Change::What::MenuBarCreated:
+  case Change::What::MenuBarDiscarded:
+  case Change::What::MenuBarChanged:
+  case Change::What::CursorChanged: break;
+  case Change::What::PanelCreated:
+  case Change::What::PanelDiscarded:
+    // The parent has a child more or less.
+    if (const Panel *p = findPanel(panel))
+      touchPanel(p->parent);
+    touchPanel(panel);
+    break;
+  default: touchPanel(panel); break;
+  }
   if (!gViewsListen)
     return;
   State &s = state();

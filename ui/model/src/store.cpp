@@ -279,10 +279,16 @@ void *pointerArg(const AttrValue &v) { return v.kind() == AttrValue::Kind::Point
 
 // Reads a stored attribute or its default into out.
 int readAttr(const AttrStore &attrs, int code, const OutValue &out) {
-  Scalar v;
-  if (attrs.get(code, &v))
-    return writeScalar(out, v);
   double d = 0;
+  // Numbers (character sets, colours, sizes: read on every tick of some pages) go straight out.
+  const int stored = attrs.numberOf(code, &d);
+  if (stored > 0)
+    return writeNumber(out, d);
+  if (stored < 0) {
+    Scalar v;
+    attrs.get(code, &v);
+    return writeScalar(out, v);
+  }
   attrDefault(code, &d);
   switch (out.kind()) {
   case OutValue::Kind::Text:
@@ -514,8 +520,11 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
   if (!p)
     return UIEInvalidPanel;
   int rc = setCommonAttr(*p, attribute, value);
-  if (rc != kNotHandled)
+  if (rc != kNotHandled) {
+    if (rc >= 0)
+      touchPanel(panel); // no view shows a callback
     return rc;
+  }
   int iv = 0;
   auto needInt = [&]() { return intArg(value, &iv); };
   switch (attribute) {
@@ -562,6 +571,7 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
     if (iv != 0 && !p->control(iv))
       return UIEInvalidControl;
     p->closeCtrl = iv;
+    touchPanel(panel);
     return 0;
   case ATTR_MOUSE_CURSOR:
     if ((rc = needInt()) < 0)
@@ -576,6 +586,7 @@ int SetPanelAttribute(int panel, int attribute, AttrValue value) {
     if ((rc = needInt()) < 0)
       return rc;
     p->dropFiles = iv != 0;
+    touchPanel(panel);
     return 0;
   default: storeArg(p->attrs, attribute, value); break;
   }
@@ -686,6 +697,27 @@ int DiscardPanel(int panel) {
   forgetPanel(panel);
   noteChange(Change::What::PanelDiscarded, panel);
   state().panels[static_cast<std::size_t>(panel)].reset();
+  return 0;
+}
+
+// The highest revision of the panel and of the panels on it. Every change takes a revision
+// higher than all before, and a child made or discarded moves its parent's own: the highest
+// moves with every change anywhere on the panel.
+static std::uint64_t subtreeRevision(const Panel &p) {
+  std::uint64_t r = p.revision;
+  for (int child : p.children)
+    if (const Panel *c = findPanel(child))
+      r = std::max(r, subtreeRevision(*c));
+  return r;
+}
+
+int GetPanelRevision(int panel, std::uint64_t *revision) {
+  if (!revision)
+    return UIENullPointer;
+  const Panel *p = findPanel(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  *revision = subtreeRevision(*p);
   return 0;
 }
 

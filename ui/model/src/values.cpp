@@ -409,6 +409,24 @@ bool AttrStore::setText(int code, std::string_view text) {
 
 bool AttrStore::has(int code) const { return find(code) != nullptr; }
 
+int AttrStore::numberOf(int code, double *out) const {
+  const Slot *s = find(code);
+  if (!s)
+    return 0;
+  switch (s->tag) {
+  case Inline: *out = s->value; return 1;
+  case Text: return -1;
+  case Wide: {
+    const WideValue &w = (*wide_)[static_cast<std::size_t>(s->value)];
+    if (w.kind != Scalar::Kind::Number)
+      return -1;
+    *out = w.number;
+    return 1;
+  }
+  }
+  return -1;
+}
+
 bool AttrStore::get(int code, Scalar *out) const {
   const Slot *s = find(code);
   if (!s)

@@ -100,6 +100,9 @@ public:
   bool has(int code) const;
   // The stored value; false when never set.
   bool get(int code, Scalar *out) const;
+  // The stored number without a Scalar (the most read): 1 with *out set, 0 when never set,
+  // -1 when the code holds a text, a pointer or a callback.
+  int numberOf(int code, double *out) const;
   int getInt(int code, int fallback) const;
   void erase(int code);
   void clear();
@@ -231,6 +234,9 @@ struct Panel {
   // contents since it was made, across and down; fonts follow the smaller of the two.
   double contentScaleX = 1.0, contentScaleY = 1.0;
   std::unique_ptr<KindData> data; // panel-level state of other parts (tab pages, ...)
+  // Moved by every change of the panel and its controls, and by a child panel made or discarded
+  // (GetPanelRevision adds the changes of the children).
+  std::uint64_t revision = 0;
 
   Control *control(int id);
   const Control *control(int id) const;

@@ -179,7 +179,12 @@ int GetPanelAttribute(int panel, int attribute, qxui::OutValue value);
 int DisplayPanel(int panel); // shows it and makes it the active panel
 int HidePanel(int panel);
 int DiscardPanel(int panel); // EVENT_DISCARD to its controls, children, itself
-int GetActivePanel();        // 0 when none
+// A number that moves with every change of the panel, of its controls (values, attributes, list
+// items, table cells) and of its child panels, whoever made it: the program, the user, a view.
+// Two reads that give the same number saw the panel in the same state; no two states of any
+// panels in a run share a number.
+int GetPanelRevision(int panel, std::uint64_t *revision);
+int GetActivePanel(); // 0 when none
 int SetActivePanel(int panel);
 int GetActiveCtrl(int panel); // control id, 0 none, or a negative code
 int SetActiveCtrl(int panel, int control);

@@ -1,0 +1,301 @@
+// The pages that leave out a show of the record they already show (limits, digital inputs,
+// logger, displays, means) tell by the panel's revision whether anything changed them since:
+// a change made by other code or by the user's keys is shown over by the next show, also by a
+// read of an unchanged device; a device value, a fitting or a version changed between two
+// reads shows; a relabel in the same language leaves the pages showing the record; and a read
+// of a device that holds what the pages show sets nothing on the limit, input, logger and mean
+// pages.
+#define QXM_BUILDING_DRIVER 1
+#include "driver_sim.h"
+
+#include <qxm/abi/device.h>
+#include <qxm/core/lang.h>
+#include <qxm/framework/exports.h>
+#include <qxm/kiv/core/config.h>
+#include <qxm/kiv/core/device.h>
+#include <qxm/kiv/core/layout.h>
+#include <qxm/kiv/core/module.h>
+#include <qxm/kiv/core/notebook.h>
+#include <qxm/kiv/core/record.h>
+#include <qxm/kiv/pages/cdevinfo.h>
+#include <qxm/kiv/pages/cdin.h>
+#include <qxm/kiv/pages/cdisplay.h>
+#include <qxm/kiv/pages/climit.h>
+#include <qxm/kiv/pages/clogger.h>
+#include <qxm/kiv/pages/cmean.h>
+#include <qxm/kiv/panels/cdisplay.h>
+#include <qxm/kiv/panels/digital.h>
+#include <qxm/kiv/panels/panels.h>
+#include <qxm/ui/ui.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kv = qxm::kiv;
+
+namespace {
+
+constexpr int kUnit = 5, kAddr = 0x10000 | kUnit;
+// Holding addresses (from 0) of the identification: the version words start at 5; display 1's
+// firmware is the eighth of them.
+constexpr int kDisplay1FirmwareAddress = 5 + 7;
+
+class KivPageRevision : public bustest::DriverSimTest {
+protected:
+  void resetDriver() override { kv::kivReset(); }
+  void SetUp() override {
+    bustest::DriverSimTest::SetUp();
+    DeviceImports t = modbusHost();
+    t.GetInterface = [](int, int *type, void *) {
+      *type = 0; // a serial line
+      return 0;
+    };
+    // Every word has a text of its language.
+    t.GetLanguageString = [](int word, char *text) {
+      std::snprintf(text, 32, "w%d.%d", word, qxm::framework::LanguageID);
+      return 0;
+    };
+    ASSERT_NO_FATAL_FAILURE(startDriver("kiv", {std::to_string(kUnit) + "=kiv"}, {}, t));
+    char d[] = "Feeder";
+    ASSERT_EQ(deviceNewDevice(3, kAddr, 0, d), 0);
+    deviceSetDevice(kAddr);
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    ASSERT_EQ(kv::configBuildPages(record()), 0);
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    ASSERT_GE(dinSlot(), 0);
+    ASSERT_GT(record()->notebook.clogger, 0);
+    ASSERT_GT(record()->notebook.display[0], 0);
+    ASSERT_GT(record()->notebook.cmean, 0);
+  }
+  void TearDown() override {
+    qxm::framework::LanguageID = qxm::core::kLangEnglish;
+    bustest::DriverSimTest::TearDown();
+  }
+  kv::DeviceConfig *record() { return kv::kivTable().findRecord(kAddr); }
+  int dinSlot() {
+    for (int s = 0; s < kv::kSlots; ++s)
+      if (kv::cdevinfoGetModuleType(record(), s) == kv::KIV_MOD_DIN)
+        return s;
+    return -1;
+  }
+  int din() { return record()->notebook.slot[dinSlot()]; }
+  int logger() { return record()->notebook.clogger; }
+  int display() { return record()->notebook.display[0]; }
+  int mean() { return record()->notebook.cmean; }
+  int limit() { return record()->notebook.climit; }
+  // A control's value as text, whatever its type.
+  static std::string shown(int panel, int control) {
+    double v = 0;
+    if (GetCtrlVal(panel, control, &v) >= 0)
+      return std::to_string(v);
+    std::string s;
+    EXPECT_GE(GetCtrlVal(panel, control, &s), 0);
+    return s;
+  }
+  static std::string cell(int panel, int column, int row) {
+    double v = 0;
+    EXPECT_GE(GetTableCellVal(panel, kv::CLIMIT_ID_TABLE, MakePoint(column, row), &v), 0);
+    return std::to_string(v);
+  }
+  static int ringIndex(int panel, int ring) {
+    int i = -1;
+    EXPECT_GE(GetCtrlIndex(panel, ring, &i), 0);
+    return i;
+  }
+  static std::uint64_t revision(int panel) {
+    std::uint64_t r = 0;
+    EXPECT_EQ(GetPanelRevision(panel, &r), 0);
+    return r;
+  }
+  // The pages a show of the record they show leaves untouched (the display page makes its
+  // window's content list anew on every show).
+  std::vector<int> skippingPages() { return {limit(), din(), logger(), mean()}; }
+};
+
+// Code of another page or the user's keys set a control; the next show, from the record, by a
+// read of the unchanged device or from a record changed in what these pages do not show, shows
+// the record again.
+TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
+  struct Case {
+    const char *what;
+    std::function<std::string()> read;
+    std::function<void()> change;
+  };
+  const int sync = *kv::kCdinChannels[0].sync, descr = *kv::kCdinChannels[0].descr;
+  const int memory = *kv::kCloggerRows[0].memory, ring = *kv::kCmeanQuantityRings[0];
+  const Case cases[] = {
+      {"a digital input's interval set by code", [&] { return shown(din(), sync); },
+       [&] { SetCtrlVal(din(), sync, static_cast<short>(std::stoi(shown(din(), sync)) + 3)); }},
+      {"a digital input's description typed by the user", [&] { return shown(din(), descr); },
+       [&] { ui.typeText(din(), descr, "Qz"); }},
+      {"the logger's memory share set by code", [&] { return shown(logger(), memory); },
+       [&] { SetCtrlVal(logger(), memory, static_cast<float>(std::stod(shown(logger(), memory)) + 1.0)); }},
+      {"a limit's threshold cell set by code", [&] { return cell(limit(), 2, 1); },
+       [&] { SetTableCellVal(limit(), kv::CLIMIT_ID_TABLE, MakePoint(2, 1), std::stod(cell(limit(), 2, 1)) + 1.0); }},
+      {"the display's refresh rate set by code", [&] { return shown(display(), CDISPLAY_ID_REFRATE); },
+       [&] {
+         SetCtrlVal(display(), CDISPLAY_ID_REFRATE,
+                    static_cast<float>(std::stod(shown(display(), CDISPLAY_ID_REFRATE)) + 1.0));
+       }},
+      {"a mean entry's quantity chosen by code", [&] { return std::to_string(ringIndex(mean(), ring)); },
+       [&] { SetCtrlIndex(mean(), ring, ringIndex(mean(), ring) == 1 ? 2 : 1); }},
+  };
+  const std::pair<const char *, std::function<void()>> routes[] = {
+      {"a show of the record", [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); }},
+      {"a read of the unchanged device", [&] { ASSERT_EQ(deviceGetParsData(kAddr), 0); }},
+      // Every page is shown whole: what a page knows of its controls is not taken for granted.
+      {"a show of a record changed elsewhere",
+       [&] {
+         record()->p.description[0] = static_cast<char>(record()->p.description[0] == 'x' ? 'y' : 'x');
+         kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+       }},
+  };
+  for (const auto &[route, show] : routes)
+    for (const Case &c : cases) {
+      const std::string was = c.read();
+      c.change();
+      ASSERT_NE(c.read(), was) << c.what << ": the change did not reach the page";
+      show();
+      EXPECT_EQ(c.read(), was) << c.what << ", then " << route;
+    }
+}
+
+// A device that holds what the pages show: the read's show of these pages sets nothing.
+TEST_F(KivPageRevision, AReadOfTheUnchangedDeviceLeavesThePagesAsTheyAre) {
+  std::vector<std::uint64_t> before;
+  for (int p : skippingPages())
+    before.push_back(revision(p));
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  const std::vector<int> pages = skippingPages();
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    EXPECT_EQ(revision(pages[i]), before[i]) << "page " << i << " was shown again";
+}
+
+// A value changed on the device while the pages show the record as it was: the next read
+// shows it.
+TEST_F(KivPageRevision, ADeviceValueChangedBetweenTwoReadsShows) {
+  struct Case {
+    const char *what;
+    std::function<std::string()> read;
+    std::function<void(kv::DeviceConfig *)> edit;
+    int (*write)(kv::DeviceConfig *);
+  };
+  const int meter = *kv::kCdinChannels[0].meter, endless = *kv::kCloggerRows[0].endless;
+  const Case cases[] = {
+      {"a digital input's pulse constant", [&] { return shown(din(), meter); },
+       [&](kv::DeviceConfig *r) {
+         kv::KivDinChannel c = kv::cdinChannel(r, dinSlot(), 0);
+         c.pulseConstant += 7.0f;
+         kv::cdinStoreChannel(r, dinSlot(), 0, c);
+       },
+       kv::moduleWriteData},
+      {"the display's brightness", [&] { return shown(display(), CDISPLAY_ID_BRIGHT); },
+       [](kv::DeviceConfig *r) {
+         auto &b = r->p.displays.display[0].bright;
+         b = static_cast<std::uint8_t>(b == 100 ? 110 : 100);
+       },
+       kv::cdisplayWriteData},
+      {"the logger's endless recording", [&] { return shown(logger(), endless); },
+       [](kv::DeviceConfig *r) { r->p.logger.block.endlessMask ^= 1; }, kv::cloggerWriteData},
+      {"a mean group's interval", [&] { return shown(mean(), CMEAN_ID_T1); },
+       [](kv::DeviceConfig *r) {
+         auto &t = r->p.mean.group[0].interval;
+         t = static_cast<std::uint16_t>(t == 900 ? 600 : 900);
+       },
+       kv::cmeanWriteData},
+  };
+  for (const Case &c : cases) {
+    const std::string was = c.read();
+    const kv::KivParams kept = record()->p;
+    c.edit(record());
+    ASSERT_GE(c.write(record()), 0) << c.what;
+    record()->p = kept;
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    ASSERT_EQ(c.read(), was) << c.what;
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    EXPECT_NE(c.read(), was) << c.what << ": the read did not show the device's value";
+  }
+}
+
+// The display's firmware and the din slot's module changed on the device between two reads:
+// the display page offers the languages of the firmware, the slot page follows the module.
+TEST_F(KivPageRevision, AVersionOrFittingChangedBetweenTwoReadsShows) {
+  const auto languages = [&] {
+    int n = 0;
+    EXPECT_GE(GetNumListItems(display(), CDISPLAY_ID_LANGUAGE, &n), 0);
+    return n;
+  };
+  const auto setHold = [&](int address, int value) {
+    ASSERT_EQ(
+        sim->command("set " + std::to_string(kUnit) + " hold " + std::to_string(address) + " " + std::to_string(value)),
+        "ok");
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  };
+  ASSERT_NO_FATAL_FAILURE(setHold(kDisplay1FirmwareAddress, 258));
+  EXPECT_EQ(languages(), 7);
+  ASSERT_NO_FATAL_FAILURE(setHold(kDisplay1FirmwareAddress, 257));
+  EXPECT_EQ(languages(), 2);
+  ASSERT_NO_FATAL_FAILURE(setHold(kDisplay1FirmwareAddress, 258));
+  EXPECT_EQ(languages(), 7);
+
+  // The din slot's module byte emptied and fitted again.
+  const int slot = dinSlot();
+  const std::string held = sim->command("get " + std::to_string(kUnit) + " hold " + std::to_string(slot / 2) + " 1");
+  ASSERT_EQ(held.rfind("ok ", 0), 0u) << held;
+  const int word = std::stoi(held.substr(3));
+  const int byte = record()->p.ident.moduleType[slot];
+  const int shift = ((word >> 8) & 0xFF) == byte && slot % 2 == 0 ? 8 : 0;
+  ASSERT_EQ((word >> shift) & 0xFF, byte) << "the module bytes are not where this test looks";
+  const int page = din();
+  ASSERT_NO_FATAL_FAILURE(setHold(slot / 2, word & ~(0xFF << shift)));
+  EXPECT_NE(kv::cdevinfoGetModuleType(record(), slot), kv::KIV_MOD_DIN);
+  EXPECT_NE(record()->notebook.slot[slot], page);
+  ASSERT_NO_FATAL_FAILURE(setHold(slot / 2, word));
+  ASSERT_EQ(dinSlot(), slot);
+  const auto interval = std::min<std::uint32_t>(record()->p.clock.pulseInterval, 32767);
+  EXPECT_EQ(shown(din(), *kv::kCdinChannels[0].sync), std::to_string(static_cast<double>(interval)));
+}
+
+// The notebook shown again relabels every page in the same language: the mean page's quantity
+// lists are made anew, and the page still shows the record's quantities. A change of language
+// shows the new language's words.
+TEST_F(KivPageRevision, ARelabelOrALanguageChangeShowsWhatThePagesMust) {
+  // An entry that is not its list's first item (a list made anew chooses its first).
+  int i = 0;
+  while (i < 24 && ringIndex(mean(), *kv::kCmeanQuantityRings[i]) <= 0)
+    ++i;
+  ASSERT_LT(i, 24) << "every mean entry shows its list's first item";
+  const int ring = *kv::kCmeanQuantityRings[i];
+  const kv::KivMeanGroup &g = record()->p.mean.group[i / 12];
+  const int entry = g.type[i % 12] * 1000 + g.offset[i % 12];
+  const auto chosen = [&] {
+    int v = -1;
+    EXPECT_GE(GetCtrlVal(mean(), ring, &v), 0);
+    return v;
+  };
+  ASSERT_EQ(chosen(), entry);
+  kv::configUpdateLanguage(record());
+  EXPECT_EQ(chosen(), entry);
+
+  const int function = *kv::kCdinChannels[0].func;
+  const auto firstFunction = [&] {
+    std::string label;
+    EXPECT_GE(GetLabelFromIndex(din(), function, 0, &label), 0);
+    return label;
+  };
+  const std::string english = firstFunction();
+  deviceUpdateLanguage(kAddr, qxm::core::kLangGerman);
+  EXPECT_NE(firstFunction(), english);
+  EXPECT_EQ(chosen(), entry);
+  deviceUpdateLanguage(kAddr, qxm::core::kLangEnglish);
+  EXPECT_EQ(firstFunction(), english);
+}
+
+} // namespace

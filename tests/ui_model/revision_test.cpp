@@ -1,0 +1,98 @@
+// A panel's revision moves with every change of what the panel holds, whoever made it (the
+// program, the user's keys and choices), and with its child panels; reading the panel or
+// setting what it already holds leaves it where it was.
+#include "fixture.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+using uitest::UiTest;
+
+std::uint64_t revisionOf(int panel) {
+  std::uint64_t r = 0;
+  EXPECT_EQ(GetPanelRevision(panel, &r), 0);
+  return r;
+}
+
+class PanelRevision : public UiTest {
+protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    p = panel();
+    sub = panel(p);
+    num = NewCtrl(p, CTRL_NUMERIC, "N", 10, 10);
+    text = NewCtrl(p, CTRL_STRING, "S", 40, 10);
+    ring = NewCtrl(p, CTRL_RING, "R", 70, 10);
+    table = NewCtrl(p, CTRL_TABLE, "T", 100, 10);
+    subNum = NewCtrl(sub, CTRL_NUMERIC, "SN", 10, 10);
+    InsertListItem(p, ring, -1, "a", 1);
+    InsertListItem(p, ring, -1, "b", 2);
+    InsertTableRows(p, table, -1, 1, VAL_CELL_NUMERIC);
+    InsertTableColumns(p, table, -1, 1, VAL_CELL_NUMERIC);
+    DisplayPanel(p);
+  }
+  int p = 0, sub = 0, num = 0, text = 0, ring = 0, table = 0, subNum = 0;
+};
+
+TEST_F(PanelRevision, MovesWithEveryChangeOfThePanelOrItsChildren) {
+  int data = 0;
+  struct Case {
+    const char *what;
+    std::function<void()> change;
+  };
+  // In this order: the child panel goes last but one.
+  const Case cases[] = {
+      {"a value the program sets", [&] { SetCtrlVal(p, num, 2.0); }},
+      {"an attribute", [&] { SetCtrlAttribute(p, num, ATTR_DIMMED, 1); }},
+      {"a label", [&] { SetCtrlAttribute(p, num, ATTR_LABEL_TEXT, "M"); }},
+      {"callback data", [&] { SetCtrlAttribute(p, num, ATTR_CALLBACK_DATA, &data); }},
+      {"a list item", [&] { InsertListItem(p, ring, -1, "c", 3); }},
+      {"a list choice", [&] { SetCtrlIndex(p, ring, 1); }},
+      {"a table cell", [&] { SetTableCellVal(p, table, MakePoint(1, 1), 5.0); }},
+      {"the user's keys", [&] { ui.typeText(p, text, "x"); }},
+      {"the user's caret", [&] { ui.keyPress(p, text, VAL_HOME_VKEY); }},
+      {"the user's choice", [&] { ui.setIndex(p, ring, 0); }},
+      {"the user's cell", [&] { qxui::input::editTableCell(p, table, MakePoint(1, 1), 6.0); }},
+      {"a panel attribute", [&] { SetPanelAttribute(p, ATTR_TITLE, "Other"); }},
+      {"a control of a child panel", [&] { SetCtrlVal(sub, subNum, 1.0); }},
+      {"a child panel made", [&] { panel(p); }},
+      {"a child panel discarded", [&] { DiscardPanel(sub); }},
+      {"a control discarded", [&] { DiscardCtrl(p, num); }},
+  };
+  for (const Case &c : cases) {
+    const std::uint64_t before = revisionOf(p);
+    c.change();
+    EXPECT_GT(revisionOf(p), before) << c.what;
+  }
+}
+
+TEST_F(PanelRevision, StaysWhileNothingOnThePanelChanges) {
+  const int other = panel();
+  const int otherNum = NewCtrl(other, CTRL_NUMERIC, "O", 10, 10);
+  const std::uint64_t before = revisionOf(p);
+  double v = 0;
+  GetCtrlVal(p, num, &v);
+  int dimmed = 0;
+  GetCtrlAttribute(p, num, ATTR_DIMMED, &dimmed);
+  SetCtrlAttribute(p, num, ATTR_DIMMED, dimmed); // the held attribute
+  double cell = 0;
+  GetTableCellVal(p, table, MakePoint(1, 1), &cell);
+  SetTableCellVal(p, table, MakePoint(1, 1), cell); // the held cell
+  SetCtrlVal(other, otherNum, 9.0);                 // another panel
+  EXPECT_EQ(revisionOf(p), before);
+  // A revision is never given twice: the other panel's is not this one's.
+  EXPECT_NE(revisionOf(other), before);
+}
+
+TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {
+  std::uint64_t r = 0;
+  EXPECT_EQ(GetPanelRevision(p, nullptr), UIENullPointer);
+  DiscardPanel(p);
+  EXPECT_EQ(GetPanelRevision(p, &r), UIEInvalidPanel);
+  EXPECT_EQ(GetPanelRevision(0, &r), UIEInvalidPanel);
+  EXPECT_EQ(GetPanelRevision(-3, &r), UIEInvalidPanel);
+}
+
+} // namespace
