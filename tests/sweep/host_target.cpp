@@ -902,6 +902,8 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   qxui::test::Script &s = d.script();
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "respond %s: %s\n", kind.c_str(), what.c_str());
+  // Its modal loop runs once it is answered: a loop that never ends is this popup's.
+  doing("a " + kind + " popup, answered: " + what.substr(0, 80));
   if (kind == "message") {
     message_ = what;
     // An error report runs the event loop as any popup does: the device may go meanwhile.
@@ -1158,6 +1160,7 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     return "no control";
   const std::string name = controlKey(panel, control);
   acting_ = name;
+  doing(name);
   cov_.reachedControls.insert(name);
   cov_.reachedPanels.insert(panelKey(panel));
   using K = qxui::CtrlKind;
@@ -1188,18 +1191,20 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
                              -1e12,
                              std::numeric_limits<double>::quiet_NaN()};
     const double v = values[r.below(9)];
+    what = "value " + fmt(v);
+    doing(name + " " + what);
     rc = ui_.setValue(panel, control, v);
     if (rc < 0)
       rc = ui_.commit(panel, control);
-    what = "value " + fmt(v);
     break;
   }
   case K::String:
   case K::TextBox: {
     const std::vector<std::string> texts{"", std::string(300, 'W'), "12.5", "-1", "Halle \xE4", "1e999"};
     const std::string &t = r.pick(texts);
-    rc = ui_.setValue(panel, control, t.c_str());
     what = "text of " + std::to_string(t.size());
+    doing(name + " " + what);
+    rc = ui_.setValue(panel, control, t.c_str());
     break;
   }
   case K::Ring:
@@ -1208,8 +1213,9 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     GetNumListItems(panel, control, &n);
     const int choices[] = {0, n - 1, r.below(n > 0 ? n : 1), n, -1};
     const int i = choices[r.below(5)];
-    rc = ui_.setIndex(panel, control, i);
     what = "item " + std::to_string(i) + " of " + std::to_string(n);
+    doing(name + " " + what);
+    rc = ui_.setIndex(panel, control, i);
     break;
   }
   case K::Table: {
@@ -1224,6 +1230,7 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     const Point cell = MakePoint(1 + r.below(cols), 1 + r.below(rows));
     const int k = r.below(4);
     what = "cell " + std::to_string(cell.y) + "," + std::to_string(cell.x);
+    doing(name + " " + what);
     if (k == 0) {
       rc = qxui::input::setActiveTableCell(panel, control, cell);
       rc = rc < 0 ? rc : ui_.doubleClick(panel, control);
@@ -1251,8 +1258,9 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     if (lateAndLasting && r.chance(70))
       if (const auto fresh = unreachedTabPages(panel, control); !fresh.empty())
         i = r.pick(fresh);
-    rc = qxui::input::setActiveTabPage(panel, control, i);
     what = "tab " + std::to_string(i);
+    doing(name + " " + what);
+    rc = qxui::input::setActiveTabPage(panel, control, i);
     break;
   }
   case K::Tree: {
@@ -1285,11 +1293,14 @@ std::string HostTarget::pageAction(Rng &r) {
     if (std::string went = toWindowLeft(r); !went.empty())
       return went;
   if (k < 35) {
+    doing("open the notebook");
     selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
-  if (k < 70)
+  if (k < 70) {
+    doing("the device menu");
     return deviceMenu();
+  }
   if (k < 85) {
     auto tabs = shownTabs();
     if (tabs.empty())
@@ -1316,8 +1327,10 @@ std::string HostTarget::pageAction(Rng &r) {
       return "close: no page shown";
     const int p = r.pick(tops);
     const std::string name = constantName(p);
+    doing("close " + name);
     return "close " + name + " -> " + std::to_string(ui_.closePanel(p));
   }
+  doing("hide the notebook");
   selectDevice();
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
@@ -1797,22 +1810,37 @@ std::string HostTarget::hostAction(Rng &r) {
   if (!present_)
     return reinsert();
   const int k = r.below(100);
-  if (k < 20)
+  if (k < 20) {
+    doing("remove the device");
     return removeDevice();
-  if (k < 40)
+  }
+  if (k < 40) {
+    doing("switch the language");
     return switchLanguage();
+  }
   if (k < 70) {
     // The soaks print the configuration now and then (the parameter texts of every page).
-    if (reportOn_ && r.chance(25))
-      return std::strcmp(f_.name, "sorn") == 0 && r.chance(40) ? printLabel() : printConfiguration();
-    if (reportOn_ && r.chance(35))
+    if (reportOn_ && r.chance(25)) {
+      const bool label = std::strcmp(f_.name, "sorn") == 0 && r.chance(40);
+      doing(label ? "print the label" : "print the configuration");
+      return label ? printLabel() : printConfiguration();
+    }
+    if (reportOn_ && r.chance(35)) {
+      doing("the system files");
       return systemFiles(r);
-    if (reportOn_ && !serialLine && r.chance(15))
+    }
+    if (reportOn_ && !serialLine && r.chance(15)) {
+      doing("the interface settings");
       return interfaceSettings(r);
-    if (twinAddr_ >= 0 && r.chance(25))
+    }
+    if (twinAddr_ >= 0 && r.chance(25)) {
+      doing("an action on the second device");
       return twinAction(r);
+    }
+    doing("read all devices");
     return readAll();
   }
+  doing("write all devices");
   return writeAll();
 }
 
