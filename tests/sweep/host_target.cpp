@@ -41,6 +41,7 @@
 #include <thread>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <type_traits>
@@ -256,6 +257,7 @@ bool HostTarget::open(std::string *why) {
     setenv("QXM_SERIAL_PORT", hostEnd.c_str(), 1);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
+  logRead_ = 0;
   // The files the program writes (settings, the debug log, printouts) go to a data folder of
   // the sweep's own: a soak does not meet another's, nor a file an earlier run left.
   if (const char *was = std::getenv("QXM_DATA_DIR"))
@@ -767,11 +769,27 @@ DeviceImage HostTarget::deviceImage() {
   return image;
 }
 
+// The simulator's log lines written since the last call, read on from where that call stopped,
+// whole lines only. Read from its start at each call (and again to skip what was taken), the
+// log cost a pass over every access of the run several times a step: a soak's rate fell as
+// it grew (Kiv: 141 steps/s at 3,000 steps, 100 at 10,000).
+std::vector<std::string> HostTarget::newLogLines() {
+  std::vector<std::string> lines;
+  std::ifstream in(sim_->logPath(), std::ios::binary);
+  if (!in.seekg(static_cast<std::streamoff>(logRead_)))
+    return lines;
+  const std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t from = 0;
+  for (std::size_t nl; (nl = added.find('\n', from)) != std::string::npos; from = nl + 1)
+    lines.push_back(added.substr(from, nl - from));
+  logRead_ += from;
+  return lines;
+}
+
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = std::exchange(pendingLog_, {});
   sweep::line::settle();
-  const std::vector<std::string> now = sim_->log();
-  sim_->clearLog();
+  const std::vector<std::string> now = newLogLines();
   log.insert(log.end(), now.begin(), now.end());
   for (const std::string &line : log) {
     for (unsigned char ch : line)

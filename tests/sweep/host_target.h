@@ -8,6 +8,7 @@
 
 #include <qxm/ui/testdriver.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -153,6 +154,8 @@ private:
   qxui::test::Driver &ui_;
   std::string folder_;
   std::unique_ptr<bustest::Devsim> sim_;
+  std::uintmax_t logRead_ = 0; // the bytes of the simulator's access log taken so far
+  std::vector<std::string> newLogLines();
   std::vector<std::uint8_t> tcp_, rtu_;
   std::unique_ptr<bustest::Child> line_; // the pty pair of the serial line
   // The serial plug-in's answer time-outs (its own, not settings): a request's, and a search's.
