@@ -140,6 +140,10 @@ Family ostra() {
   f.plugin = "OstraTreiber.so";
   f.devices = {"3=ostra"};
   f.fittings = {"ostra", "ostra_profibus", "ostra_led", "ostra_kv", "ostra_digital", "ostra_fw113"};
+  // A switchable digital position's input control turns into an output's by its button: the
+  // outputs' controls of I/O 6-7 and, with the digital fitting, of I/O 8-9 were left (the
+  // input's controls all counted as one panel, acted on once, and nothing led to the button).
+  f.swaps = {{"CDIN", "SETOUT", "CDOUT"}};
   f.windows = {{"MEAS", "VMEAS", "START", "CONNERR"}};
   f.unit = 3;
   f.search = true;
@@ -710,6 +714,9 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
+  // Their input's control turns into an output's by its button (I/O 1-2's output control was
+  // not reached in every soak).
+  f.swaps = {{"CDIN", "SETOUT", "CDOUT"}};
   // Not a fault: the read's check holds an analog output's input points and a limit's
   // thresholds to the nominal range of their quantity, which the device's measurement settings
   // give; a device whose settings were written narrower (the sweep's edits of the rated

@@ -1501,6 +1501,25 @@ std::string HostTarget::controlAction(Rng &r) {
         const int waiting = enabledControl(pc.first, s.waits);
         return "to " + std::string(s.waits) + ": " + actOn(pc.first, waiting ? waiting : pc.second, r);
       }
+  // A button that puts a panel never reached in its panel's place: the user presses it, then
+  // acts on that panel.
+  if (lateAndLasting && !f_.swaps.empty() && r.chance(50))
+    for (const auto &pc : c) {
+      const char *button = nullptr;
+      const std::string becomes = swapLeft(panelKey(pc.first), &button);
+      if (becomes.empty() || constantName(pc.first, pc.second) != button)
+        continue;
+      std::string text = "to " + becomes + ": " + actOn(pc.first, pc.second, r);
+      std::vector<std::pair<int, int>> there;
+      for (const auto &now : present_ ? candidates() : std::vector<std::pair<int, int>>{})
+        if (panelKey(now.first) == becomes)
+          there.push_back(now);
+      if (!there.empty()) {
+        const auto &pick = r.pick(there);
+        text += "; " + actOn(pick.first, pick.second, r);
+      }
+      return text;
+    }
   // The soaks go mostly where they have not been: a page never acted on first, then a
   // control never acted on.
   if (lateAndLasting && !menuOpeners_.empty() && r.chance(50)) {
@@ -1599,6 +1618,8 @@ std::string HostTarget::toPageLeft(Rng &r) {
     const std::string name = panelKey(p);
     if (panels.count(name))
       hidden.push_back({p, "a menu with items left on " + name});
+    else if (const std::string becomes = swapLeft(name); !becomes.empty() && tabReachable(p))
+      hidden.push_back({p, name + ", to make it " + becomes});
     else if (controlsLeft.count(name) && tabReachable(p) && !menuPages_.count(name))
       hidden.push_back({p, "controls left on " + name});
     else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) &&
@@ -1636,6 +1657,22 @@ std::string HostTarget::toPageLeft(Rng &r) {
     p = x->parent;
   }
   return text;
+}
+
+std::string HostTarget::swapLeft(const std::string &panel, const char **button) const {
+  const std::size_t slash = panel.rfind('/');
+  const std::size_t at = slash == std::string::npos ? 0 : slash + 1;
+  for (const Family::Swap &s : f_.swaps) {
+    if (panel.compare(at, std::string::npos, s.panel) != 0)
+      continue;
+    const std::string becomes = panel.substr(0, at) + s.becomes;
+    if (cov_.reachedPanels.count(becomes))
+      continue;
+    if (button)
+      *button = s.button;
+    return becomes;
+  }
+  return {};
 }
 
 // The shown panel of that constant name whose owner is shown (or that has none), or 0.
@@ -1728,6 +1765,14 @@ std::string HostTarget::toWindowLeft(Rng &r) {
       text += " " + controlKey(page, open) + " -> " + std::to_string(ui_.click(page, open));
       return text;
     }
+    // The window's own controls (its tab, its buttons) too: the step turned its tab itself and
+    // went on to the pages, and the window was acted on only when the control step came by
+    // while it was open (the Ostra wiring window, in some soaks never).
+    if (!cov_.reachedPanels.count(panelKey(window)))
+      if (const auto own = candidates(window); !own.empty()) {
+        const auto &pick = r.pick(own);
+        return text + " " + actOn(pick.first, pick.second, r);
+      }
     const std::vector<int> left = unreachedTabPages(window, tab);
     if (left.empty()) {
       windowDone_[w] = true;
@@ -2153,7 +2198,7 @@ std::string HostTarget::comeBack(Rng &r) {
     const auto it = fittingPanels_.find(f);
     bool left = it == fittingPanels_.end();
     for (const std::string &p : it != fittingPanels_.end() ? it->second : std::set<std::string>{})
-      left = left || !cov_.reachedPanels.count(p);
+      left = left || !cov_.reachedPanels.count(p) || !swapLeft(p).empty();
     if (left)
       wanted.push_back(f);
   }

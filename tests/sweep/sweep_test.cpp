@@ -771,9 +771,10 @@ TEST_F(SweepTarget, AMenuSeenInTwoLanguagesCountsEachItemOnce) {
 
 // The soaks reach both pages of the Ostra wiring window (opened from the measured values):
 // the page step goes there through the device menu, starts the values, opens the window and
-// acts on a control of each page. Its settings page is counted apart from the program's
-// settings panel of the same constant name: reached first, that one had counted for both,
-// and the page step left the wiring window's settings never acted on.
+// acts on a control of each page, and on the window's own (its tab, which the page step
+// turned by itself: the window was left in some soaks). Its settings page is counted apart
+// from the program's settings panel of the same constant name: reached first, that one had
+// counted for both, and the page step left the wiring window's settings never acted on.
 TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSettings) {
   const sweep::Family *ostra = sweep::familyNamed("ostra");
   ASSERT_NE(ostra, nullptr);
@@ -797,7 +798,11 @@ TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSetti
     return false;
   };
   std::string steps;
-  for (int i = 0; i < 1500 && !(cov.reachedPanels.count("VMEAS/CONNERRORS/VISU") && actedOnWiringSettings()); ++i) {
+  const auto done = [&] {
+    return cov.reachedPanels.count("VMEAS/CONNERRORS/VISU") && actedOnWiringSettings() &&
+           cov.reachedPanels.count("VMEAS/CONNERRORS");
+  };
+  for (int i = 0; i < 1500 && !done(); ++i) {
     if (!target.present()) // a menu item removed it: the soaks' host step puts it back
       steps += target.freshRecord() + "\n";
     const std::string text = target.pageAction(rng);
@@ -807,6 +812,7 @@ TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSetti
   }
   EXPECT_TRUE(cov.reachedPanels.count("VMEAS/CONNERRORS/VISU")) << steps;
   EXPECT_TRUE(actedOnWiringSettings()) << steps;
+  EXPECT_TRUE(cov.reachedPanels.count("VMEAS/CONNERRORS")) << steps; // the window's own controls
   target.close();
 }
 
@@ -864,6 +870,57 @@ TEST_F(SweepTarget, AModulesPanelShownInItsPageIsGoneTo) {
   EXPECT_TRUE(cov.reachedPanels.count(panel)) << steps;
   target.close();
 }
+
+// The soaks reach the output's control of a digital position of switchable direction: the
+// input's control turns into it by its button, which the control step presses while the
+// output's control at that place was never reached (the input's controls of a page count as
+// one panel, acted on once, and the button was left: Ostra I/O 8-9's output control was never
+// reached in a soak, I/O 6-7's and Sorn I/O 1-2's not in every one).
+// The device's fitting gives the input's control: Ostra's digital one at I/O 8-9, its own at
+// I/O 6-7, the Sorn variant with digital positions at I/O 1-2 (the soaks meet that one's set
+// by loading it).
+struct BehindAButton {
+  const char *family, *fitting, *panel;
+};
+constexpr BehindAButton kBehindAButton[] = {
+    {"ostra", "ostra_digital", "CCONF/CIO_8_9/CDOUT"},
+    {"ostra", "ostra", "CCONF/CIO_6_7/CDOUT"},
+    {"sorn", "sornc", "CCONF/CIO_1_2/CDOUT"},
+};
+class SweepTargetSwap : public Sweep {};
+
+TEST_P(SweepTargetSwap, AnOutputsControlBehindItsInputsButtonIsReached) {
+  const BehindAButton &c = kBehindAButton[std::stoi(GetParam())];
+  const sweep::Family *family = sweep::familyNamed(c.family);
+  ASSERT_NE(family, nullptr);
+  sweep::HostTarget target(*family, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(77);
+  target.setRng(&rng);
+  ASSERT_EQ(target.simulator("remove 3"), "ok");
+  ASSERT_EQ(target.simulator(std::string("add 3=") + c.fitting), "ok");
+  ASSERT_EQ(target.read(), 0);
+  const auto &cov = target.coverage();
+  std::string steps;
+  for (int i = 0; i < 800 && !cov.reachedPanels.count(c.panel); ++i) {
+    if (!target.present()) // a menu item removed it: the soaks' host step puts it back
+      target.freshRecord();
+    const std::string text = i % 2 ? target.controlAction(rng) : target.pageAction(rng);
+    if (text.find("SETOUT") != std::string::npos)
+      steps += text + "\n";
+    target.advance(1);
+  }
+  EXPECT_TRUE(cov.reachedPanels.count(c.panel)) << c.panel << "\n" << steps;
+  target.close();
+}
+
+// Named by the family and the page ("ostra_CIO_8_9").
+INSTANTIATE_TEST_SUITE_P(Places, SweepTargetSwap, ::testing::Values("0", "1", "2"), [](const auto &info) {
+  const std::string panel = kBehindAButton[std::stoi(info.param)].panel;
+  const std::size_t from = panel.find('/') + 1;
+  return std::string(kBehindAButton[std::stoi(info.param)].family) + "_" + panel.substr(from, panel.rfind('/') - from);
+});
 
 // The soaks' printout is the user's: its captions are the words of the language, not the raw
 // word names (the sweep had not loaded the names, and every printout kept "[IDLA_...]").
