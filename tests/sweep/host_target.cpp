@@ -2461,6 +2461,9 @@ std::vector<Target::Judged> HostTarget::takeJudged() { return std::exchange(judg
 
 std::vector<std::string> HostTarget::takeUiFailures() {
   answers_ = 0; // the step is over
+  // The UI driver logs every event it delivers, which the sweep never reads: kept, it held
+  // most of the process's memory after a few thousand steps (7 MB of 17 at Ostra's 1,500th).
+  ui_.clearLog();
   // A login that rewrote the block's words itself (the rights popup's SAVE) keeps its session
   // on the device: its rights follow the block to its new words. A block changed by the
   // device alone carries nothing over.

@@ -922,6 +922,29 @@ INSTANTIATE_TEST_SUITE_P(Places, SweepTargetSwap, ::testing::Values("0", "1", "2
   return std::string(kBehindAButton[std::stoi(info.param)].family) + "_" + panel.substr(from, panel.rfind('/') - from);
 });
 
+// A soak's memory stays as it is from step to step: the UI driver's log of every event it
+// delivered, which the sweep never reads, is let go after each step (kept, it was most of the
+// process's memory after 1,500 Ostra steps and grew with the run).
+TEST_F(SweepTarget, TheUiDriversEventLogIsNotKeptFromStepToStep) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(731);
+  target.setRng(&rng);
+  sweep::Options o;
+  o.seed = 731;
+  o.steps = 300;
+  o.known = [](const sweep::Failure &) { return true; };
+  bool delivered = false; // events were logged within the steps
+  o.onStep = [&](long, const std::string &) { delivered = delivered || !ui.log().empty(); };
+  sweep::run(target, o);
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(ui.log().size(), 0u); // after the last step's checks
+  target.close();
+}
+
 // The soaks' printout is the user's: its captions are the words of the language, not the raw
 // word names (the sweep had not loaded the names, and every printout kept "[IDLA_...]").
 TEST_F(SweepTarget, ThePrintoutShowsWordsNotWordNames) {
