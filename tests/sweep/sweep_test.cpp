@@ -332,6 +332,12 @@ TEST(SweepFamilies, AKivNetworkOrClockChangeIsKnownOnlyAfterAnEditOfItsPage) {
       {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 1553: 15 -> 11", true},
       {kOneEdit, "CETHER/SYNC value 1 -> 0", "hold 1553: 15 -> 11", true},
       {kOneEdit, "CETHER/NTP1 text of 5 -> 0", "hold 1553: 15 -> 11", false}, // not the NTP switch
+      // A digital input's function ring makes it the clock's source or takes that away.
+      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 1553: 15 -> 11", true},
+      {kOneEdit, "CCONF/CDIN/FUNC3 item 0 of 5 -> 0", "hold 1553: 11 -> 0, hold 1554: 3 -> 0", true},
+      {kOneEdit, "CCONF/CDIN/DESCR1 text of 300 -> 0", "hold 1553: 15 -> 11", false}, // not a function
+      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 4907: 0 -> 65535", false},
+      {kNoEdit, "", "hold 1553: 11 -> 0", false},
       {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 4907: 0 -> 65535", false},
       {kOneEdit, "CETHERX/NTP2 text of 5 -> 0", "hold 4907: 0 -> 65535", false},
       // The family's other known changes still hold in either step, and with these.
