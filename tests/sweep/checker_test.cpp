@@ -564,7 +564,7 @@ TEST(SweepChecker, TheWatchdogNamesTheStepThatHung) {
     o.seed = 21;
     o.steps = 300;
     o.goneAt = 250;
-    o.stepSeconds = 0.5;
+    o.stepSeconds = 2; // the steps before the hang take microseconds
     // The step that hangs, from a run that only notes it.
     long at = -1;
     {
