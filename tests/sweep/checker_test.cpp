@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -44,7 +46,9 @@ enum class Plant {
   GoneDropsRecord,   // the record loses its set when its device has gone for good
   BlockedSaveDone,   // a save the disk refuses reports success
   BlockedSaveCuts,   // a save the disk refuses has emptied the old file first
-  UndoUnanswered     // sound: the write after an edit's write meets a lasting fault, sends nothing, fails
+  UndoUnanswered,    // sound: the write after an edit's write meets a lasting fault, sends nothing, fails
+  HangsInAction,     // from a given step on, the next control action waits in a popup for ever
+  HangsInChecks      // from a given step on, the UI failures are never handed over
 };
 
 constexpr const char *kPassword = "Zk8Wq3Plant";
@@ -234,7 +238,24 @@ public:
       ui_.push_back("ConfirmPopup(\"Q\", \"Sure?\") was called but the test scripted no answer");
     if (plant_ == Plant::Hang && rng.chance(5))
       clock_ += 30;
+    if (plant_ == Plant::HangsInAction)
+      hangHere("a popup that waits for ever");
     return text;
+  }
+  // From step `from` on, the planted hang stops the process's step where it is, in real time
+  // (really false: it only notes the step it would have stopped).
+  void hangFrom(long from, bool really) {
+    hangFrom_ = from;
+    hangReally_ = really;
+  }
+  long hungAt() const { return hungAt_; }
+  void hangHere(const std::string &what) {
+    if (hangFrom_ < 0 || step_ - 1 < hangFrom_ || hungAt_ >= 0)
+      return;
+    hungAt_ = step_ - 1;
+    doing(what);
+    while (hangReally_)
+      std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   std::string edit(int i, sweep::Rng &rng) {
     const auto v = static_cast<std::uint8_t>(rng.below(256));
@@ -331,7 +352,11 @@ public:
     }
     return files;
   }
-  std::vector<std::string> takeUiFailures() override { return std::exchange(ui_, {}); }
+  std::vector<std::string> takeUiFailures() override {
+    if (plant_ == Plant::HangsInChecks)
+      hangHere("the UI failures never handed over");
+    return std::exchange(ui_, {});
+  }
   // A folder of its own: the checker's tests may run in parallel processes.
   std::string folder() override {
     if (folder_.empty()) {
@@ -418,6 +443,8 @@ private:
   std::uint8_t stamp_ = 0;
   double clock_ = 0;
   long step_ = 0, freedAt_ = -1;
+  long hangFrom_ = -1, hungAt_ = -1;
+  bool hangReally_ = false;
   std::string folder_;
 };
 
@@ -517,6 +544,48 @@ TEST(SweepChecker, EachPlantedFaultIsCaughtWithinTheBudget) {
       std::printf("planted %-58s seed %2llu: caught at step %ld\n", c.property, static_cast<unsigned long long>(seed),
                   f->step);
     }
+}
+
+// A step that never returns in real time (a modal loop nobody ends) stops the process with a
+// print that names that step, with what it was doing, and the settings that replay the run up
+// to it; also where it hangs in the checks after its action. The print named the step by its
+// number only and listed the steps before it, so the one that hung took a replay to find.
+TEST(SweepChecker, TheWatchdogNamesTheStepThatHung) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    Plant plant;
+    const char *doing;
+  } cases[] = {
+      {Plant::HangsInAction, "a control action: a popup that waits for ever"},
+      {Plant::HangsInChecks, "the checks after it ran: [^\n]*: the UI failures never handed over"},
+  };
+  for (const auto &c : cases) {
+    sweep::Options o;
+    o.seed = 21;
+    o.steps = 300;
+    o.goneAt = 250;
+    o.stepSeconds = 2; // the steps before the hang take microseconds
+    // The step that hangs, from a run that only notes it.
+    long at = -1;
+    {
+      StandIn probe(c.plant);
+      probe.hangFrom(40, false);
+      sweep::run(probe, o);
+      at = probe.hungAt();
+    }
+    ASSERT_GE(at, 40) << c.doing;
+    const std::string step = std::to_string(at);
+    EXPECT_DEATH(
+        {
+          StandIn t(c.plant);
+          t.hangFrom(40, true);
+          sweep::run(t, o);
+        },
+        "watchdog.*seed=21 step=" + step + " hung.*#" + std::to_string(at - 1) + " [^\n]*\n    #" + step +
+            " \\(hung\\) " + c.doing + "\n  reproduce: QXM_SWEEP_SEED=21 QXM_SWEEP_STEPS=" + std::to_string(at + 1) +
+            " QXM_SWEEP_GONE_AT=250\n")
+        << c.doing;
+  }
 }
 
 // A record freed under an open popup is found by the sanitizer, not by a property: the sweep

@@ -140,6 +140,10 @@ Family ostra() {
   f.plugin = "OstraTreiber.so";
   f.devices = {"3=ostra"};
   f.fittings = {"ostra", "ostra_profibus", "ostra_led", "ostra_kv", "ostra_digital", "ostra_fw113"};
+  // A switchable digital position's input control turns into an output's by its button: the
+  // outputs' controls of I/O 6-7 and, with the digital fitting, of I/O 8-9 were left (the
+  // input's controls all counted as one panel, acted on once, and nothing led to the button).
+  f.swaps = {{"CDIN", "SETOUT", "CDOUT"}};
   f.windows = {{"MEAS", "VMEAS", "START", "CONNERR"}};
   f.unit = 3;
   f.search = true;
@@ -478,19 +482,21 @@ Family kiv() {
   // 173: CETHER/NTP2 typed, 4907-4908 0 -> 65535; seed 880022, step 10229: CCLOCK/SYNC picked,
   // 1553 15 -> 11; serial line, seed 5150, step 2214: CETHER/GATEWAY typed "5", 4904 49320 ->
   // 257). Only there, and only after an edit on the page that owns the block (the Ethernet
-  // page: IP, mask, gateway, NTP servers, port; the clock popup or the Ethernet page's NTP
-  // switch: the synchronisation words): a change of them in the no-edit step, or after an edit
-  // elsewhere, is a write over the device's settings that nobody asked for.
-  f.knownChanged = {
-      {"logger meters of a module the fitting change took away", 0, 4125, 4142},
-      {"mean entries of a module the fitting change took away", 0, 2599, 2622},
-      {"mean entries of a module the fitting change took away", 0, 2631, 2654},
-      {"clock synchronisation words edited, which no parameter file carries", 0, 1553, 1557, {"CCLOCK", "CETHER/SYNC"}},
-      {"Ethernet settings edited, which no parameter file carries", 0, 4899, 4909, {"CETHER"}},
-      // The read's logic check clears a path's relay flags (REL1 0x04, REL2 0x08 of its follow
-      // byte) once the device's options lose the relays (0x40), as the logic page takes it (seed
-      // 880066, step 6853: options 0x0000, 3803 10 -> 2, path 1's REL2).
-      {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
+  // page: IP, mask, gateway, NTP servers, port; the clock popup, the Ethernet page's NTP
+  // switch or a digital input's function ring, which makes the input the clock's
+  // synchronisation source or takes it away: the synchronisation words): a change of them in
+  // the no-edit step, or after an edit elsewhere, is a write over the device's settings that
+  // nobody asked for.
+  const std::vector<std::string> clockPages = {"CCLOCK", "CETHER/SYNC", "CDIN/FUNC1", "CDIN/FUNC2", "CDIN/FUNC3"};
+  f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142},
+                    {"mean entries of a module the fitting change took away", 0, 2599, 2622},
+                    {"mean entries of a module the fitting change took away", 0, 2631, 2654},
+                    {"clock synchronisation words edited, which no parameter file carries", 0, 1553, 1557, clockPages},
+                    {"Ethernet settings edited, which no parameter file carries", 0, 4899, 4909, {"CETHER"}},
+                    // The read's logic check clears a path's relay flags (REL1 0x04, REL2 0x08 of its follow
+                    // byte) once the device's options lose the relays (0x40), as the logic page takes it (seed
+                    // 880066, step 6853: options 0x0000, 3803 10 -> 2, path 1's REL2).
+                    {"relay flags of logic paths on a device without the relay option", 0, 3803, 3818}};
   return f;
 }
 
@@ -710,6 +716,9 @@ Family sorn() {
   // still, a direction changed with the control's button came back as the old one (seed
   // 2002, step 1316: the checker's device, not the driver).
   f.directions = {{4122, 1, 0}, {4127, 1, 8}};
+  // Their input's control turns into an output's by its button (I/O 1-2's output control was
+  // not reached in every soak).
+  f.swaps = {{"CDIN", "SETOUT", "CDOUT"}};
   // Not a fault: the read's check holds an analog output's input points and a limit's
   // thresholds to the nominal range of their quantity, which the device's measurement settings
   // give; a device whose settings were written narrower (the sweep's edits of the rated

@@ -94,6 +94,14 @@ struct Family {
     const char *waits, *by;
   };
   std::vector<Switch> switches;
+  // A button that puts another panel in its panel's place (by constant names: the panel, the
+  // button, the panel it becomes there; a digital position's input control made an output's).
+  // While the panel it becomes at a place was never reached, the soaks ask for the fitting
+  // that showed the panel there, go to its page and press the button.
+  struct Swap {
+    const char *panel, *button, *becomes;
+  };
+  std::vector<Swap> swaps;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.
   std::vector<std::string> variants;
   // Fittings (simulator profiles of the same device kind) a device that left the bus may come

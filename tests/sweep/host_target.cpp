@@ -41,6 +41,7 @@
 #include <thread>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <type_traits>
@@ -256,6 +257,7 @@ bool HostTarget::open(std::string *why) {
     setenv("QXM_SERIAL_PORT", hostEnd.c_str(), 1);
   }
   sim_ = std::make_unique<bustest::Devsim>(args);
+  logRead_ = 0;
   // The files the program writes (settings, the debug log, printouts) go to a data folder of
   // the sweep's own: a soak does not meet another's, nor a file an earlier run left.
   if (const char *was = std::getenv("QXM_DATA_DIR"))
@@ -767,11 +769,27 @@ DeviceImage HostTarget::deviceImage() {
   return image;
 }
 
+// The simulator's log lines written since the last call, read on from where that call stopped,
+// whole lines only. Read from its start at each call (and again to skip what was taken), the
+// log cost a pass over every access of the run several times a step: a soak's rate fell as
+// it grew (Kiv: 141 steps/s at 3,000 steps, 100 at 10,000).
+std::vector<std::string> HostTarget::newLogLines() {
+  std::vector<std::string> lines;
+  std::ifstream in(sim_->logPath(), std::ios::binary);
+  if (!in.seekg(static_cast<std::streamoff>(logRead_)))
+    return lines;
+  const std::string added((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t from = 0;
+  for (std::size_t nl; (nl = added.find('\n', from)) != std::string::npos; from = nl + 1)
+    lines.push_back(added.substr(from, nl - from));
+  logRead_ += from;
+  return lines;
+}
+
 std::vector<std::string> HostTarget::takeAccessLog() {
   std::vector<std::string> log = std::exchange(pendingLog_, {});
   sweep::line::settle();
-  const std::vector<std::string> now = sim_->log();
-  sim_->clearLog();
+  const std::vector<std::string> now = newLogLines();
   log.insert(log.end(), now.begin(), now.end());
   for (const std::string &line : log) {
     for (unsigned char ch : line)
@@ -902,6 +920,8 @@ bool HostTarget::respond(qxui::test::Driver &d, const std::string &kind, const s
   qxui::test::Script &s = d.script();
   if (std::getenv("QXM_SWEEP_DEBUG"))
     std::fprintf(stderr, "respond %s: %s\n", kind.c_str(), what.c_str());
+  // Its modal loop runs once it is answered: a loop that never ends is this popup's.
+  doing("a " + kind + " popup, answered: " + what.substr(0, 80));
   if (kind == "message") {
     message_ = what;
     // An error report runs the event loop as any popup does: the device may go meanwhile.
@@ -1158,6 +1178,7 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     return "no control";
   const std::string name = controlKey(panel, control);
   acting_ = name;
+  doing(name);
   cov_.reachedControls.insert(name);
   cov_.reachedPanels.insert(panelKey(panel));
   using K = qxui::CtrlKind;
@@ -1188,18 +1209,20 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
                              -1e12,
                              std::numeric_limits<double>::quiet_NaN()};
     const double v = values[r.below(9)];
+    what = "value " + fmt(v);
+    doing(name + " " + what);
     rc = ui_.setValue(panel, control, v);
     if (rc < 0)
       rc = ui_.commit(panel, control);
-    what = "value " + fmt(v);
     break;
   }
   case K::String:
   case K::TextBox: {
     const std::vector<std::string> texts{"", std::string(300, 'W'), "12.5", "-1", "Halle \xE4", "1e999"};
     const std::string &t = r.pick(texts);
-    rc = ui_.setValue(panel, control, t.c_str());
     what = "text of " + std::to_string(t.size());
+    doing(name + " " + what);
+    rc = ui_.setValue(panel, control, t.c_str());
     break;
   }
   case K::Ring:
@@ -1208,8 +1231,9 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     GetNumListItems(panel, control, &n);
     const int choices[] = {0, n - 1, r.below(n > 0 ? n : 1), n, -1};
     const int i = choices[r.below(5)];
-    rc = ui_.setIndex(panel, control, i);
     what = "item " + std::to_string(i) + " of " + std::to_string(n);
+    doing(name + " " + what);
+    rc = ui_.setIndex(panel, control, i);
     break;
   }
   case K::Table: {
@@ -1224,6 +1248,7 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     const Point cell = MakePoint(1 + r.below(cols), 1 + r.below(rows));
     const int k = r.below(4);
     what = "cell " + std::to_string(cell.y) + "," + std::to_string(cell.x);
+    doing(name + " " + what);
     if (k == 0) {
       rc = qxui::input::setActiveTableCell(panel, control, cell);
       rc = rc < 0 ? rc : ui_.doubleClick(panel, control);
@@ -1251,8 +1276,9 @@ std::string HostTarget::actOn(int panel, int control, Rng &r) {
     if (lateAndLasting && r.chance(70))
       if (const auto fresh = unreachedTabPages(panel, control); !fresh.empty())
         i = r.pick(fresh);
-    rc = qxui::input::setActiveTabPage(panel, control, i);
     what = "tab " + std::to_string(i);
+    doing(name + " " + what);
+    rc = qxui::input::setActiveTabPage(panel, control, i);
     break;
   }
   case K::Tree: {
@@ -1285,11 +1311,14 @@ std::string HostTarget::pageAction(Rng &r) {
     if (std::string went = toWindowLeft(r); !went.empty())
       return went;
   if (k < 35) {
+    doing("open the notebook");
     selectDevice();
     return "open the notebook -> " + std::to_string(DeviceDispParPanel(f_.code, addr_, 0));
   }
-  if (k < 70)
+  if (k < 70) {
+    doing("the device menu");
     return deviceMenu();
+  }
   if (k < 85) {
     auto tabs = shownTabs();
     if (tabs.empty())
@@ -1316,8 +1345,10 @@ std::string HostTarget::pageAction(Rng &r) {
       return "close: no page shown";
     const int p = r.pick(tops);
     const std::string name = constantName(p);
+    doing("close " + name);
     return "close " + name + " -> " + std::to_string(ui_.closePanel(p));
   }
+  doing("hide the notebook");
   selectDevice();
   return "hide the notebook -> " + std::to_string(DeviceHideParPanel(f_.code, addr_, 0));
 }
@@ -1470,6 +1501,25 @@ std::string HostTarget::controlAction(Rng &r) {
         const int waiting = enabledControl(pc.first, s.waits);
         return "to " + std::string(s.waits) + ": " + actOn(pc.first, waiting ? waiting : pc.second, r);
       }
+  // A button that puts a panel never reached in its panel's place: the user presses it, then
+  // acts on that panel.
+  if (lateAndLasting && !f_.swaps.empty() && r.chance(50))
+    for (const auto &pc : c) {
+      const char *button = nullptr;
+      const std::string becomes = swapLeft(panelKey(pc.first), &button);
+      if (becomes.empty() || constantName(pc.first, pc.second) != button)
+        continue;
+      std::string text = "to " + becomes + ": " + actOn(pc.first, pc.second, r);
+      std::vector<std::pair<int, int>> there;
+      for (const auto &now : present_ ? candidates() : std::vector<std::pair<int, int>>{})
+        if (panelKey(now.first) == becomes)
+          there.push_back(now);
+      if (!there.empty()) {
+        const auto &pick = r.pick(there);
+        text += "; " + actOn(pick.first, pick.second, r);
+      }
+      return text;
+    }
   // The soaks go mostly where they have not been: a page never acted on first, then a
   // control never acted on.
   if (lateAndLasting && !menuOpeners_.empty() && r.chance(50)) {
@@ -1568,6 +1618,8 @@ std::string HostTarget::toPageLeft(Rng &r) {
     const std::string name = panelKey(p);
     if (panels.count(name))
       hidden.push_back({p, "a menu with items left on " + name});
+    else if (const std::string becomes = swapLeft(name); !becomes.empty() && tabReachable(p))
+      hidden.push_back({p, name + ", to make it " + becomes});
     else if (controlsLeft.count(name) && tabReachable(p) && !menuPages_.count(name))
       hidden.push_back({p, "controls left on " + name});
     else if (const qxui::Panel *x = qxui::findPanel(p); x && x->parent > 0 && tabReachable(p) &&
@@ -1605,6 +1657,22 @@ std::string HostTarget::toPageLeft(Rng &r) {
     p = x->parent;
   }
   return text;
+}
+
+std::string HostTarget::swapLeft(const std::string &panel, const char **button) const {
+  const std::size_t slash = panel.rfind('/');
+  const std::size_t at = slash == std::string::npos ? 0 : slash + 1;
+  for (const Family::Swap &s : f_.swaps) {
+    if (panel.compare(at, std::string::npos, s.panel) != 0)
+      continue;
+    const std::string becomes = panel.substr(0, at) + s.becomes;
+    if (cov_.reachedPanels.count(becomes))
+      continue;
+    if (button)
+      *button = s.button;
+    return becomes;
+  }
+  return {};
 }
 
 // The shown panel of that constant name whose owner is shown (or that has none), or 0.
@@ -1697,6 +1765,14 @@ std::string HostTarget::toWindowLeft(Rng &r) {
       text += " " + controlKey(page, open) + " -> " + std::to_string(ui_.click(page, open));
       return text;
     }
+    // The window's own controls (its tab, its buttons) too: the step turned its tab itself and
+    // went on to the pages, and the window was acted on only when the control step came by
+    // while it was open (the Ostra wiring window, in some soaks never).
+    if (!cov_.reachedPanels.count(panelKey(window)))
+      if (const auto own = candidates(window); !own.empty()) {
+        const auto &pick = r.pick(own);
+        return text + " " + actOn(pick.first, pick.second, r);
+      }
     const std::vector<int> left = unreachedTabPages(window, tab);
     if (left.empty()) {
       windowDone_[w] = true;
@@ -1797,22 +1873,37 @@ std::string HostTarget::hostAction(Rng &r) {
   if (!present_)
     return reinsert();
   const int k = r.below(100);
-  if (k < 20)
+  if (k < 20) {
+    doing("remove the device");
     return removeDevice();
-  if (k < 40)
+  }
+  if (k < 40) {
+    doing("switch the language");
     return switchLanguage();
+  }
   if (k < 70) {
     // The soaks print the configuration now and then (the parameter texts of every page).
-    if (reportOn_ && r.chance(25))
-      return std::strcmp(f_.name, "sorn") == 0 && r.chance(40) ? printLabel() : printConfiguration();
-    if (reportOn_ && r.chance(35))
+    if (reportOn_ && r.chance(25)) {
+      const bool label = std::strcmp(f_.name, "sorn") == 0 && r.chance(40);
+      doing(label ? "print the label" : "print the configuration");
+      return label ? printLabel() : printConfiguration();
+    }
+    if (reportOn_ && r.chance(35)) {
+      doing("the system files");
       return systemFiles(r);
-    if (reportOn_ && !serialLine && r.chance(15))
+    }
+    if (reportOn_ && !serialLine && r.chance(15)) {
+      doing("the interface settings");
       return interfaceSettings(r);
-    if (twinAddr_ >= 0 && r.chance(25))
+    }
+    if (twinAddr_ >= 0 && r.chance(25)) {
+      doing("an action on the second device");
       return twinAction(r);
+    }
+    doing("read all devices");
     return readAll();
   }
+  doing("write all devices");
   return writeAll();
 }
 
@@ -2107,7 +2198,7 @@ std::string HostTarget::comeBack(Rng &r) {
     const auto it = fittingPanels_.find(f);
     bool left = it == fittingPanels_.end();
     for (const std::string &p : it != fittingPanels_.end() ? it->second : std::set<std::string>{})
-      left = left || !cov_.reachedPanels.count(p);
+      left = left || !cov_.reachedPanels.count(p) || !swapLeft(p).empty();
     if (left)
       wanted.push_back(f);
   }
@@ -2370,6 +2461,9 @@ std::vector<Target::Judged> HostTarget::takeJudged() { return std::exchange(judg
 
 std::vector<std::string> HostTarget::takeUiFailures() {
   answers_ = 0; // the step is over
+  // The UI driver logs every event it delivers, which the sweep never reads: kept, it held
+  // most of the process's memory after a few thousand steps (7 MB of 17 at Ostra's 1,500th).
+  ui_.clearLog();
   // A login that rewrote the block's words itself (the rights popup's SAVE) keeps its session
   // on the device: its rights follow the block to its new words. A block changed by the
   // device alone carries nothing over.

@@ -8,6 +8,7 @@
 
 #include <qxm/ui/testdriver.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -153,6 +154,8 @@ private:
   qxui::test::Driver &ui_;
   std::string folder_;
   std::unique_ptr<bustest::Devsim> sim_;
+  std::uintmax_t logRead_ = 0; // the bytes of the simulator's access log taken so far
+  std::vector<std::string> newLogLines();
   std::vector<std::uint8_t> tcp_, rtu_;
   std::unique_ptr<bustest::Child> line_; // the pty pair of the serial line
   // The serial plug-in's answer time-outs (its own, not settings): a request's, and a search's.
@@ -266,6 +269,10 @@ private:
   // The pages of a tab control whose panel was never acted on.
   std::vector<int> unreachedTabPages(int panel, int tab);
   std::string toPageLeft(Rng &rng);
+  // The panel a swap of the family's makes of the panel of that coverage name at its place
+  // ("CCONF/CIO_8_9/CDOUT" of "CCONF/CIO_8_9/CDIN") while it was never reached, else empty;
+  // *button: the swap's button.
+  std::string swapLeft(const std::string &panel, const char **button = nullptr) const;
   std::string toWindowLeft(Rng &rng);
   // A page that a device-menu item showed, by its coverage name, with
   // the item's constant name: the user goes back there by that item while the page has

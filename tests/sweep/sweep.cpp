@@ -248,16 +248,24 @@ std::vector<std::string> SecretSearch::search() {
   return found;
 }
 
+namespace {
+// The settings that replay a run up to that step and no further.
+std::string replaying(std::uint64_t seed, long step, long goneAt) {
+  std::string s =
+      "  reproduce: QXM_SWEEP_SEED=" + std::to_string(seed) + " QXM_SWEEP_STEPS=" + std::to_string(step + 1);
+  if (goneAt >= 0)
+    s += " QXM_SWEEP_GONE_AT=" + std::to_string(goneAt);
+  return s + "\n";
+}
+} // namespace
+
 std::string Failure::report() const {
   std::ostringstream s;
   s << "SWEEP FAILURE seed=" << seed << " step=" << step << " property: " << property << "\n  " << detail
     << "\n  last steps:\n";
   for (const StepRecord &r : last)
     s << "    #" << r.index << " " << r.text << "\n";
-  s << "  reproduce: QXM_SWEEP_SEED=" << seed << " QXM_SWEEP_STEPS=" << step + 1;
-  if (goneAt >= 0)
-    s << " QXM_SWEEP_GONE_AT=" << goneAt;
-  s << "\n";
+  s << replaying(seed, step, goneAt);
   return s.str();
 }
 
@@ -272,12 +280,19 @@ Watchdog::~Watchdog() {
   thread_.join();
 }
 
-void Watchdog::arm(std::string context) {
+void Watchdog::arm(std::string head, std::string tail) {
   std::lock_guard<std::mutex> l(m_);
   armed_ = true;
-  context_ = std::move(context);
+  head_ = std::move(head);
+  tail_ = std::move(tail);
+  doing_.clear();
   due_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds_ * 1000));
   cv_.notify_all();
+}
+
+void Watchdog::doing(std::string what) {
+  std::lock_guard<std::mutex> l(m_);
+  doing_ = std::move(what);
 }
 
 void Watchdog::disarm() {
@@ -294,8 +309,8 @@ void Watchdog::loop() {
     }
     if (cv_.wait_until(l, due_) == std::cv_status::timeout && armed_ && !stop_ &&
         std::chrono::steady_clock::now() >= due_) {
-      std::fprintf(stderr, "SWEEP FAILURE property: watchdog (a step ran %.0f s of real time)\n%s\n", seconds_,
-                   context_.c_str());
+      std::fprintf(stderr, "SWEEP FAILURE property: watchdog (a step ran %g s of real time)\n%s%s\n%s", seconds_,
+                   head_.c_str(), doing_.c_str(), tail_.c_str());
       std::fflush(stderr);
       std::abort();
     }
@@ -310,15 +325,27 @@ public:
 
   std::optional<Failure> run() {
     Watchdog dog(o_.stepSeconds);
+    dog_ = &dog;
+    t_.setDoing([this](const std::string &what) { told(what); });
+    std::optional<Failure> f = steps();
+    t_.setDoing(nullptr);
+    dog_ = nullptr;
+    return f;
+  }
+
+private:
+  // The steps, each under the watchdog from its start to the end of its checks.
+  std::optional<Failure> steps() {
     for (step_ = 0; step_ < o_.steps; ++step_) {
+      dog_->arm(hungHead(), replaying(o_.seed, step_, o_.goneAt));
+      doing("its start");
       const bool protection = t_.protectionOn();
       const double t0 = t_.now();
       advanced_ = 0;
       edit_.clear();
       pending_.reset();
-      dog.arm(context("(running)"));
       std::string text = step_ == o_.goneAt ? goneStep() : doStep();
-      dog.disarm();
+      doing("the checks after it ran: " + text);
       remember(text);
       ++stats_->steps;
       if (std::getenv("QXM_SWEEP_DEBUG"))
@@ -363,11 +390,11 @@ public:
         if (!report(f))
           return f;
       }
+      dog_->disarm();
     }
     return std::nullopt;
   }
 
-private:
   Target &t_;
   const Options &o_;
   Stats own_;
@@ -380,6 +407,15 @@ private:
   std::string edit_; // the edit of the current step's one-edit step (its text), for its failures
   int files_ = 0;
   std::vector<std::string> log_; // the device access log of the current step
+  Watchdog *dog_ = nullptr;
+  std::string doing_; // what the current step does now, as the sweep names it
+
+  // The current step's part that runs now; what the target tells is added to it.
+  void doing(std::string what) {
+    doing_ = std::move(what);
+    dog_->doing(doing_);
+  }
+  void told(const std::string &what) { dog_->doing(doing_.empty() ? what : doing_ + ": " + what); }
 
   // The access log since the last call; the step's gate check sees it all.
   std::vector<std::string> takeLog() {
@@ -405,11 +441,13 @@ private:
     while (last_.size() > 20)
       last_.pop_front();
   }
-  std::string context(const std::string &now) const {
-    std::string s = "seed=" + std::to_string(o_.seed) + " step=" + std::to_string(step_) + " " + now + "\n";
+  // The watchdog's print up to what the step that hung was doing: the seed and that step, the
+  // steps before it, and the step itself last.
+  std::string hungHead() const {
+    std::string s = "seed=" + std::to_string(o_.seed) + " step=" + std::to_string(step_) + " hung\n  last steps:\n";
     for (const StepRecord &r : last_)
       s += "    #" + std::to_string(r.index) + " " + r.text + "\n";
-    return s;
+    return s + "    #" + std::to_string(step_) + " (hung) ";
   }
   Failure make(const std::string &property, const std::string &detail) const {
     Failure f;
@@ -443,6 +481,7 @@ private:
     ++stats_->reads;
     const bool present = t_.present();
     const bool away = !t_.onBus();
+    doing("read the parameter set");
     const Buffer before = t_.snapshot();
     takeLog();
     const int r = t_.read();
@@ -458,6 +497,7 @@ private:
     // gave it is the set a read without the faults gives.
     if (r == 0 && present && t_.present() && faulted(takeLog(), t_.unit())) {
       const Buffer got = t_.snapshot();
+      doing(text + ", read again without the faults");
       if (const auto clean = t_.cleanRead()) {
         ++stats_->faultedReads;
         text += " (it met faults; read again without them)";
@@ -483,6 +523,7 @@ private:
     ++stats_->writes;
     const bool present = t_.present();
     const bool away = !t_.onBus();
+    doing("write the parameter set");
     const Buffer before = t_.snapshot();
     const int w = t_.write();
     std::string text = "write the parameter set -> " + std::to_string(w);
@@ -510,6 +551,7 @@ private:
       return text;
     if (!t_.writesWholeSet())
       return text + " (the login's blocks only: no read-back check)";
+    doing(text + ", read it back");
     const Buffer written = t_.snapshot();
     const int r = t_.read();
     text += ", read it back -> " + std::to_string(r);
@@ -532,6 +574,7 @@ private:
   // the user is told of, and the record stays in the program as it was. The steps after it go
   // on with the device away (every read and write judged so).
   std::string goneStep() {
+    doing("the device leaves the bus for good");
     const std::string left = t_.leaveForGood();
     if (left.empty())
       return doStep();
@@ -560,11 +603,13 @@ private:
     std::filesystem::create_directories(dir, ec);
     const std::string path = dir + "/set.txt";
     const int how = rng_.below(2);
+    doing("save to " + path);
     const int s = t_.save(path);
     std::string text = "save to " + path + " -> " + std::to_string(s);
     if (s != 0)
       return text;
     const std::string old = fileBytes(path);
+    doing(text + ", save again " + (how == 0 ? "with the disk full" : "into the folder read-only"));
     const auto b = t_.saveBlocked(path, how);
     if (!b)
       return text + (how == 0 ? ", the disk full: not here" : ", the folder read-only: not here");
@@ -583,11 +628,13 @@ private:
       return blockedSave();
     ++stats_->roundTrips;
     const std::string path = t_.folder() + "/sweep-" + std::to_string(files_++ % 4) + ".txt";
+    doing("save to " + path);
     const Buffer before = t_.snapshot();
     const int s = t_.save(path);
     std::string text = "save to " + path + " -> " + std::to_string(s);
     if (s != 0)
       return text;
+    doing(text + ", load it");
     const int l = t_.load(path);
     text += ", load it -> " + std::to_string(l);
     if (l == 0) {
@@ -606,8 +653,11 @@ private:
   }
   std::string visits() {
     std::string text;
-    for (int i = rng_.below(4); i > 0; --i)
+    const std::string step = doing_;
+    for (int i = rng_.below(4); i > 0; --i) {
+      doing(step + "; a visit");
       text += "; " + t_.visitAction(rng_);
+    }
     return text;
   }
 
@@ -618,14 +668,18 @@ private:
       return "no edit: no device";
     const bool fromFile = rng_.chance(40);
     std::string text = "no edit: ";
-    if (rng_.chance(20))
+    if (rng_.chance(20)) {
+      doing("no edit: a fresh record");
       text += t_.freshRecord() + ", ";
+    }
+    doing(text + "read");
     const int r = t_.read();
     text += "read -> " + std::to_string(r);
     if (r != 0)
       return text;
     if (fromFile) {
       const std::string path = t_.folder() + "/sweep-noedit.txt";
+      doing(text + ", save, load it");
       const int s = t_.save(path);
       text += ", save -> " + std::to_string(s);
       if (s != 0)
@@ -635,9 +689,11 @@ private:
       if (l != 0)
         return text;
     }
+    doing(text);
     text += visits();
     if (!t_.present())
       return text;
+    doing(text);
     return text + "; " +
            judgedWrite("no edit, no change: a write of a set nobody edited leaves the device's registers",
                        stats_->noEdits);
@@ -651,10 +707,12 @@ private:
   std::string oneEditStep() {
     if (!t_.present())
       return "one edit: no device";
+    doing("one edit: read");
     const int r = t_.read();
     std::string text = "one edit: read -> " + std::to_string(r);
     if (r != 0)
       return text;
+    doing(text);
     text += visits();
     const std::string path = t_.folder() + "/sweep-oneedit.txt";
     if (!t_.present())
@@ -668,6 +726,7 @@ private:
     takeLog();
     const DeviceImage before = t_.deviceImage();
     const std::uint64_t ownRandom = rng_.state(), targetRandom = t_.keepRandom();
+    doing(text + "; the edit");
     const std::string edit = t_.editAction(rng_);
     edit_ = edit;
     text += "; " + edit;
@@ -678,6 +737,7 @@ private:
       return text + "; the set before the edit did not come back from its file: not judged";
     rng_.restore(ownRandom);
     t_.restoreRandom(targetRandom);
+    doing(text + "; the edit again, the set before it loaded back");
     const std::string again = t_.editAction(rng_);
     if (again != edit || !t_.present() || wrote(takeLog()))
       return text + "; the edit again went another way: not judged";
@@ -688,8 +748,10 @@ private:
       fail("one edit: a page shows what will be written (the pages that depend on the edit shown again)",
            "the set as the pages gave it -> as the record holds it: " + describeDiff(taken, shown, d) + t_.fieldsAt(d),
            d);
+    doing(text + "; write");
     const int w = t_.write();
     text += "; write -> " + std::to_string(w);
+    doing(text + "; the edit undone");
     if (w != 0 || !t_.present() || !backToUnedited())
       return text;
     text +=
@@ -706,6 +768,7 @@ private:
   std::string judgedWriteAgainst(const DeviceImage &before, const std::string &property, long &count,
                                  Judge judge = Judge::EvenFailed) {
     takeLog();
+    doing(doing_ + ", write");
     const int w = t_.write();
     std::string text = "write -> " + std::to_string(w);
     const auto log = takeLog();
@@ -727,6 +790,7 @@ private:
     const bool present = t_.present();
     const Buffer before = t_.snapshot();
     const std::string bytes = fileBytes(f);
+    doing("load " + f);
     const int l = t_.load(f);
     const std::string text = "load " + f + " -> " + std::to_string(l);
     // A file the load refuses (damaged, another variant's) leaves the record as it was, and no
@@ -754,10 +818,14 @@ private:
     if (o_.editSteps && rng_.chance(4))
       return rng_.chance(50) ? noEditStep() : oneEditStep();
     const int k = rng_.below(100);
-    if (k < 20)
+    if (k < 20) {
+      doing("a page action");
       return t_.pageAction(rng_);
-    if (k < 55)
+    }
+    if (k < 55) {
+      doing("a control action");
       return t_.controlAction(rng_);
+    }
     if (k < 61)
       return readStep();
     if (k < 64)
@@ -768,14 +836,19 @@ private:
       return roundTrip();
     if (k < 72)
       return loadForeign();
-    if (k < 77)
+    if (k < 77) {
+      doing("a host action");
       return t_.hostAction(rng_);
+    }
     if (k < 88) {
       const double s = rng_.chance(70) ? rng_.uniform(0.1, 2.0) : rng_.uniform(2.0, 10.0);
       advanced_ = s;
+      const std::string text = "advance the clock " + std::to_string(s) + " s";
+      doing(text);
       t_.advance(s);
-      return "advance the clock " + std::to_string(s) + " s";
+      return text;
     }
+    doing("a device event");
     return t_.deviceEvent(rng_);
   }
 };

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace sweep {
@@ -143,12 +144,16 @@ struct Failure {
 };
 
 // Each step must return within the given real seconds; otherwise the process prints the
-// seed, the step and the last steps and aborts (a hung modal loop, a read that never ends).
+// seed, the step that hung with what it was doing, the steps before it and the settings that
+// replay it, and aborts (a hung modal loop, a read that never ends).
 class Watchdog {
 public:
   explicit Watchdog(double seconds);
   ~Watchdog();
-  void arm(std::string context); // context: what to print when it bites
+  // Armed for one step: printed when it bites, head, then what the step does then, then tail.
+  void arm(std::string head, std::string tail);
+  // What the armed step does now; its time runs on.
+  void doing(std::string what);
   void disarm();
 
 private:
@@ -158,7 +163,7 @@ private:
   std::condition_variable cv_;
   bool armed_ = false, stop_ = false;
   std::chrono::steady_clock::time_point due_;
-  std::string context_;
+  std::string head_, doing_, tail_;
   std::thread thread_;
 };
 
@@ -167,6 +172,9 @@ private:
 class Target {
 public:
   virtual ~Target() = default;
+  // Set by the sweep while it runs: told what an action does before it acts, for the
+  // watchdog's print should it hang there (a step's text is known only once it returns).
+  void setDoing(std::function<void(const std::string &)> sink) { doing_ = std::move(sink); }
   // The record's parameter buffer as a file save would take it (panels into record first).
   virtual Buffer snapshot() = 0;
   virtual int read() = 0;  // the parameter set from the device
@@ -252,6 +260,15 @@ public:
   };
   virtual bool blocksSaves() { return false; }
   virtual std::optional<BlockedSave> saveBlocked(const std::string & /*path*/, int /*how*/) { return std::nullopt; }
+
+protected:
+  void doing(const std::string &what) const {
+    if (doing_)
+      doing_(what);
+  }
+
+private:
+  std::function<void(const std::string &)> doing_;
 };
 
 struct Options {

@@ -332,6 +332,12 @@ TEST(SweepFamilies, AKivNetworkOrClockChangeIsKnownOnlyAfterAnEditOfItsPage) {
       {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 1553: 15 -> 11", true},
       {kOneEdit, "CETHER/SYNC value 1 -> 0", "hold 1553: 15 -> 11", true},
       {kOneEdit, "CETHER/NTP1 text of 5 -> 0", "hold 1553: 15 -> 11", false}, // not the NTP switch
+      // A digital input's function ring makes it the clock's source or takes that away.
+      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 1553: 15 -> 11", true},
+      {kOneEdit, "CCONF/CDIN/FUNC3 item 0 of 5 -> 0", "hold 1553: 11 -> 0, hold 1554: 3 -> 0", true},
+      {kOneEdit, "CCONF/CDIN/DESCR1 text of 300 -> 0", "hold 1553: 15 -> 11", false}, // not a function
+      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 4907: 0 -> 65535", false},
+      {kNoEdit, "", "hold 1553: 11 -> 0", false},
       {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 4907: 0 -> 65535", false},
       {kOneEdit, "CETHERX/NTP2 text of 5 -> 0", "hold 4907: 0 -> 65535", false},
       // The family's other known changes still hold in either step, and with these.
@@ -771,9 +777,10 @@ TEST_F(SweepTarget, AMenuSeenInTwoLanguagesCountsEachItemOnce) {
 
 // The soaks reach both pages of the Ostra wiring window (opened from the measured values):
 // the page step goes there through the device menu, starts the values, opens the window and
-// acts on a control of each page. Its settings page is counted apart from the program's
-// settings panel of the same constant name: reached first, that one had counted for both,
-// and the page step left the wiring window's settings never acted on.
+// acts on a control of each page, and on the window's own (its tab, which the page step
+// turned by itself: the window was left in some soaks). Its settings page is counted apart
+// from the program's settings panel of the same constant name: reached first, that one had
+// counted for both, and the page step left the wiring window's settings never acted on.
 TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSettings) {
   const sweep::Family *ostra = sweep::familyNamed("ostra");
   ASSERT_NE(ostra, nullptr);
@@ -797,7 +804,11 @@ TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSetti
     return false;
   };
   std::string steps;
-  for (int i = 0; i < 1500 && !(cov.reachedPanels.count("VMEAS/CONNERRORS/VISU") && actedOnWiringSettings()); ++i) {
+  const auto done = [&] {
+    return cov.reachedPanels.count("VMEAS/CONNERRORS/VISU") && actedOnWiringSettings() &&
+           cov.reachedPanels.count("VMEAS/CONNERRORS");
+  };
+  for (int i = 0; i < 1500 && !done(); ++i) {
     if (!target.present()) // a menu item removed it: the soaks' host step puts it back
       steps += target.freshRecord() + "\n";
     const std::string text = target.pageAction(rng);
@@ -807,6 +818,7 @@ TEST_F(SweepTarget, BothPagesOfTheWiringWindowAreActedOnApartFromTheProgramSetti
   }
   EXPECT_TRUE(cov.reachedPanels.count("VMEAS/CONNERRORS/VISU")) << steps;
   EXPECT_TRUE(actedOnWiringSettings()) << steps;
+  EXPECT_TRUE(cov.reachedPanels.count("VMEAS/CONNERRORS")) << steps; // the window's own controls
   target.close();
 }
 
@@ -862,6 +874,80 @@ TEST_F(SweepTarget, AModulesPanelShownInItsPageIsGoneTo) {
     target.advance(1);
   }
   EXPECT_TRUE(cov.reachedPanels.count(panel)) << steps;
+  target.close();
+}
+
+// The soaks reach the output's control of a digital position of switchable direction: the
+// input's control turns into it by its button, which the control step presses while the
+// output's control at that place was never reached (the input's controls of a page count as
+// one panel, acted on once, and the button was left: Ostra I/O 8-9's output control was never
+// reached in a soak, I/O 6-7's and Sorn I/O 1-2's not in every one).
+// The device's fitting gives the input's control: Ostra's digital one at I/O 8-9, its own at
+// I/O 6-7, the Sorn variant with digital positions at I/O 1-2 (the soaks meet that one's set
+// by loading it).
+struct BehindAButton {
+  const char *family, *fitting, *panel;
+};
+constexpr BehindAButton kBehindAButton[] = {
+    {"ostra", "ostra_digital", "CCONF/CIO_8_9/CDOUT"},
+    {"ostra", "ostra", "CCONF/CIO_6_7/CDOUT"},
+    {"sorn", "sornc", "CCONF/CIO_1_2/CDOUT"},
+};
+class SweepTargetSwap : public Sweep {};
+
+TEST_P(SweepTargetSwap, AnOutputsControlBehindItsInputsButtonIsReached) {
+  const BehindAButton &c = kBehindAButton[std::stoi(GetParam())];
+  const sweep::Family *family = sweep::familyNamed(c.family);
+  ASSERT_NE(family, nullptr);
+  sweep::HostTarget target(*family, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(77);
+  target.setRng(&rng);
+  ASSERT_EQ(target.simulator("remove 3"), "ok");
+  ASSERT_EQ(target.simulator(std::string("add 3=") + c.fitting), "ok");
+  ASSERT_EQ(target.read(), 0);
+  const auto &cov = target.coverage();
+  std::string steps;
+  for (int i = 0; i < 800 && !cov.reachedPanels.count(c.panel); ++i) {
+    if (!target.present()) // a menu item removed it: the soaks' host step puts it back
+      target.freshRecord();
+    const std::string text = i % 2 ? target.controlAction(rng) : target.pageAction(rng);
+    if (text.find("SETOUT") != std::string::npos)
+      steps += text + "\n";
+    target.advance(1);
+  }
+  EXPECT_TRUE(cov.reachedPanels.count(c.panel)) << c.panel << "\n" << steps;
+  target.close();
+}
+
+// Named by the family and the page ("ostra_CIO_8_9").
+INSTANTIATE_TEST_SUITE_P(Places, SweepTargetSwap, ::testing::Values("0", "1", "2"), [](const auto &info) {
+  const std::string panel = kBehindAButton[std::stoi(info.param)].panel;
+  const std::size_t from = panel.find('/') + 1;
+  return std::string(kBehindAButton[std::stoi(info.param)].family) + "_" + panel.substr(from, panel.rfind('/') - from);
+});
+
+// A soak's memory stays as it is from step to step: the UI driver's log of every event it
+// delivered, which the sweep never reads, is let go after each step (kept, it was most of the
+// process's memory after 1,500 Ostra steps and grew with the run).
+TEST_F(SweepTarget, TheUiDriversEventLogIsNotKeptFromStepToStep) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(731);
+  target.setRng(&rng);
+  sweep::Options o;
+  o.seed = 731;
+  o.steps = 300;
+  o.known = [](const sweep::Failure &) { return true; };
+  bool delivered = false; // events were logged within the steps
+  o.onStep = [&](long, const std::string &) { delivered = delivered || !ui.log().empty(); };
+  sweep::run(target, o);
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(ui.log().size(), 0u); // after the last step's checks
   target.close();
 }
 
