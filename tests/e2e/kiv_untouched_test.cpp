@@ -217,6 +217,7 @@ enum class AfterLoad {
   timeServer,          // time server 1 typed on the Ethernet page
   timeServerAsClock,   // time server 1 typed and the time server ticked as the clock's source
   syncInputOnDigitals, // channel 1 of the digital-input page made the clock's sync input
+  trimOnClockPopup,    // a trim of 1 s a day typed on the clock popup, open since before the load
 };
 
 struct LaterLoad {
@@ -241,6 +242,12 @@ TEST_P(KivLaterLoad, TheWriteKeepsTheBlocksTheDeviceHoldsNow) {
   moveBToItsOwnNetwork();
   set(4, 1554, "2 0 3600 1234 0");
   set(4, 4148, "7 9");
+  int clock = 0;
+  if (c.edit == AfterLoad::trimOnClockPopup) {
+    DeviceDispParPanel(kKivType, FullAddr(1), qxm_param_type(2, 4));
+    clock = panelNamed("CCLOCK");
+    ASSERT_GT(clock, 0);
+  }
 
   int parType = -1;
   ASSERT_EQ(c.systemFile ? systemLoadParsFile(file.c_str()) : DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType),
@@ -257,6 +264,8 @@ TEST_P(KivLaterLoad, TheWriteKeepsTheBlocksTheDeviceHoldsNow) {
     const int din = bsPage("CDIN");
     ASSERT_GT(din, 0);
     ASSERT_NO_FATAL_FAILURE(edit(din, CDIN_ID_FUNC1, 5));
+  } else if (c.edit == AfterLoad::trimOnClockPopup) {
+    ASSERT_NO_FATAL_FAILURE(edit(clock, CCLOCK_ID_ADJUST, 1.0));
   }
   ASSERT_NO_FATAL_FAILURE(writeB());
   EXPECT_EQ(regs(4, 1554, 5), c.clock);
@@ -280,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
         LaterLoad{"ParameterFileThenASyncInput", false, AfterLoad::syncInputOnDigitals, "ok 9 0 3600 1234 0",
                   kItsOwnNetwork},
         LaterLoad{"SystemFileThenASyncInput", true, AfterLoad::syncInputOnDigitals, "ok 9 0 3600 1234 0",
+                  kItsOwnNetwork},
+        LaterLoad{"ParameterFileThenATrimOnTheClockPopup", false, AfterLoad::trimOnClockPopup, "ok 2 0 3600 11574 0",
                   kItsOwnNetwork}),
     [](const auto &info) { return std::string(info.param.name); });
 
