@@ -180,8 +180,7 @@ TEST_F(KivUntouched, AClockSyncInputChosenOnTheDigitalInputPageOfADeviceNeverRea
   enterDevices();
   set(4, 1554, "0 0 3600 1234 0");
   ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
-  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
-  const int din = notebookPage(GetActivePanel(), "CDIN");
+  const int din = bsPage("CDIN");
   ASSERT_GT(din, 0);
   ASSERT_NO_FATAL_FAILURE(edit(din, CDIN_ID_FUNC1, 5));
   ASSERT_NO_FATAL_FAILURE(writeB());
