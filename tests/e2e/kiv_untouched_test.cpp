@@ -99,13 +99,14 @@ protected:
     int parType = -1;
     ASSERT_EQ(DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType), 0);
   }
-  // B's notebook opened on its Ethernet page: the page (0 when there is none).
-  int bsEthernetPage() {
+  // B's notebook opened on a page: the page (0 when there is none).
+  int bsPage(const char *name) {
     DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
-    const int ether = notebookPage(GetActivePanel(), "CETHER");
-    EXPECT_GT(ether, 0);
-    return ether;
+    const int page = notebookPage(GetActivePanel(), name);
+    EXPECT_GT(page, 0) << name;
+    return page;
   }
+  int bsEthernetPage() { return bsPage("CETHER"); }
   // A value put into a control of a page and committed.
   void edit(int panel, int control, auto value) {
     ASSERT_EQ(SetCtrlVal(panel, control, value), 0);
@@ -179,8 +180,7 @@ TEST_F(KivUntouched, AClockSyncInputChosenOnTheDigitalInputPageOfADeviceNeverRea
   enterDevices();
   set(4, 1554, "0 0 3600 1234 0");
   ASSERT_NO_FATAL_FAILURE(loadAsSetIntoB());
-  DeviceDispParPanel(kKivType, FullAddr(1), QXM_PARAM_SET);
-  const int din = notebookPage(GetActivePanel(), "CDIN");
+  const int din = bsPage("CDIN");
   ASSERT_GT(din, 0);
   ASSERT_NO_FATAL_FAILURE(edit(din, CDIN_ID_FUNC1, 5));
   ASSERT_NO_FATAL_FAILURE(writeB());
@@ -205,23 +205,33 @@ TEST_F(KivUntouched, ATimeServerTypedOnTheEthernetPageOfADeviceNeverReadIsAllItW
   EXPECT_EQ(text(ether, CETHER_ID_NTP1), "10.0.0.5");
 }
 
-// B read (the delivery network settings 192.168.1.101 in its record) and its set saved; then
-// another tool moves B to 10.1.2.7 with time servers 10.1.3.4 and 10.1.3.5; then B's set comes
-// back by a load of its parameter file, or by the system file opened again, and B is written:
-// B keeps the network settings it holds now, and of them a time server typed on the Ethernet
-// page after the load is all the write changes.
+// B read (the delivery network settings 192.168.1.101, no clock sync and logger tail words 0 in
+// its record) and its set saved; then another tool moves B to 10.1.2.7 with time servers
+// 10.1.3.4 and 10.1.3.5, makes the high-voltage module its clock source with a pulse interval of
+// 3600 s and trim 1234, and leaves logger tail words 7 9; then B's set comes back by a load of its
+// parameter file, or by the system file opened again, and B is written: B keeps the blocks it
+// holds now, and of them what a page edited after the load is all the write changes.
+enum class AfterLoad {
+  nothing,
+  timeServer,          // time server 1 typed on the Ethernet page
+  timeServerAsClock,   // time server 1 typed and the time server ticked as the clock's source
+  syncInputOnDigitals, // channel 1 of the digital-input page made the clock's sync input
+  trimOnClockPopup,    // a trim of 1 s a day typed on the clock popup, open since before the load
+};
+
 struct LaterLoad {
   const char *name;
-  bool systemFile;    // the system file opened, else the parameter file loaded
-  bool serverTyped;   // time server 1 typed on the Ethernet page after the load
-  const char *device; // registers 4900-4910 after the write
+  bool systemFile; // the system file opened, else the parameter file loaded
+  AfterLoad edit;
+  const char *clock;   // registers 1554-1558 after the write
+  const char *network; // registers 4900-4910 after the write
 };
 
 void PrintTo(const LaterLoad &c, std::ostream *os) { *os << c.name; }
 
 class KivLaterLoad : public KivUntouched, public ::testing::WithParamInterface<LaterLoad> {};
 
-TEST_P(KivLaterLoad, TheWriteKeepsTheNetworkSettingsTheDeviceHoldsNow) {
+TEST_P(KivLaterLoad, TheWriteKeepsTheBlocksTheDeviceHoldsNow) {
   const LaterLoad &c = GetParam();
   enterDevices();
   select(1);
@@ -229,27 +239,58 @@ TEST_P(KivLaterLoad, TheWriteKeepsTheNetworkSettingsTheDeviceHoldsNow) {
   const std::string file = (folder / (c.systemFile ? "anlage.txt" : "kiv_b.txt")).string();
   ASSERT_EQ(c.systemFile ? systemSaveParsFile(file.c_str()) : DeviceSaveParsFile(kKivType, 0, file.c_str()), 0);
   moveBToItsOwnNetwork();
+  set(4, 1554, "2 0 3600 1234 0");
+  set(4, 4148, "7 9");
+  int clock = 0;
+  if (c.edit == AfterLoad::trimOnClockPopup) {
+    DeviceDispParPanel(kKivType, FullAddr(1), qxm_param_type(2, 4));
+    clock = panelNamed("CCLOCK");
+    ASSERT_GT(clock, 0);
+  }
 
   int parType = -1;
   ASSERT_EQ(c.systemFile ? systemLoadParsFile(file.c_str()) : DeviceLoadParsFile(kKivType, 0, file.c_str(), &parType),
             0);
   select(1);
-  if (c.serverTyped) {
-    const int ether = bsEthernetPage();
+  if (c.edit == AfterLoad::timeServer || c.edit == AfterLoad::timeServerAsClock) {
+    const int ether = bsPage("CETHER");
     ASSERT_GT(ether, 0);
     ASSERT_NO_FATAL_FAILURE(edit(ether, CETHER_ID_NTP1, "10.0.0.5"));
+    if (c.edit == AfterLoad::timeServerAsClock) {
+      ASSERT_NO_FATAL_FAILURE(edit(ether, CETHER_ID_SYNC, 1));
+    }
+  } else if (c.edit == AfterLoad::syncInputOnDigitals) {
+    const int din = bsPage("CDIN");
+    ASSERT_GT(din, 0);
+    ASSERT_NO_FATAL_FAILURE(edit(din, CDIN_ID_FUNC1, 5));
+  } else if (c.edit == AfterLoad::trimOnClockPopup) {
+    ASSERT_NO_FATAL_FAILURE(edit(clock, CCLOCK_ID_ADJUST, 1.0));
   }
   ASSERT_NO_FATAL_FAILURE(writeB());
-  EXPECT_EQ(regs(4, 4900, 11), c.device);
+  EXPECT_EQ(regs(4, 1554, 5), c.clock);
+  EXPECT_EQ(regs(4, 4148, 2), "ok 7 9");
+  EXPECT_EQ(regs(4, 4900, 11), c.network);
 }
+
+constexpr const char *kItsOwnNetwork = "ok 519 2561 65280 65535 257 2561 772 2561 773 2561 502";
+constexpr const char *kItsOwnNetworkAndServer = "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502";
+constexpr const char *kItsOwnClock = "ok 2 0 3600 1234 0";
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, KivLaterLoad,
     ::testing::Values(
-        LaterLoad{"ParameterFile", false, false, "ok 519 2561 65280 65535 257 2561 772 2561 773 2561 502"},
-        LaterLoad{"SystemFile", true, false, "ok 519 2561 65280 65535 257 2561 772 2561 773 2561 502"},
-        LaterLoad{"ParameterFileThenATimeServer", false, true, "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502"},
-        LaterLoad{"SystemFileThenATimeServer", true, true, "ok 519 2561 65280 65535 257 2561 5 2560 773 2561 502"}),
+        LaterLoad{"ParameterFile", false, AfterLoad::nothing, kItsOwnClock, kItsOwnNetwork},
+        LaterLoad{"SystemFile", true, AfterLoad::nothing, kItsOwnClock, kItsOwnNetwork},
+        LaterLoad{"ParameterFileThenATimeServer", false, AfterLoad::timeServer, kItsOwnClock, kItsOwnNetworkAndServer},
+        LaterLoad{"SystemFileThenATimeServer", true, AfterLoad::timeServer, kItsOwnClock, kItsOwnNetworkAndServer},
+        LaterLoad{"ParameterFileThenTheTimeServerAsClockSource", false, AfterLoad::timeServerAsClock,
+                  "ok 15 0 3600 1234 0", kItsOwnNetworkAndServer},
+        LaterLoad{"ParameterFileThenASyncInput", false, AfterLoad::syncInputOnDigitals, "ok 9 0 3600 1234 0",
+                  kItsOwnNetwork},
+        LaterLoad{"SystemFileThenASyncInput", true, AfterLoad::syncInputOnDigitals, "ok 9 0 3600 1234 0",
+                  kItsOwnNetwork},
+        LaterLoad{"ParameterFileThenATrimOnTheClockPopup", false, AfterLoad::trimOnClockPopup, "ok 2 0 3600 11574 0",
+                  kItsOwnNetwork}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // One Kiv device (unit 3, the main profile: analog output, analog input, digital input,

@@ -4,6 +4,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/layout.h"
 #include "qxm/kiv/core/notebook.h"
+#include "qxm/kiv/pages/cclock.h"
 #include "qxm/kiv/pages/cmodb.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/visu/visu.h"
@@ -296,10 +297,14 @@ struct KivDriver {
     configGetParsFromPanel(&r, b, bufferVersion(version));
   }
   static void setParsToPanel(DeviceConfig &r, char *b, float version) {
-    // No set carries the network settings: after a load the device's own stand, as someone
-    // may have changed them since this record read them.
-    if (b)
+    // No set carries the network settings, the clock's sync words or the logger's last words:
+    // after a load the device's own stand, as someone may have changed them since this record
+    // read them.
+    if (b) {
       cetherForgetDeviceBlock(&r);
+      cclockForgetDeviceBlock(&r);
+      r.heldBlocks &= static_cast<std::uint8_t>(~kHeldLoggerTail);
+    }
     configSetParsToPanel(&r, b, bufferVersion(version));
   }
   static void getVisuPars(DeviceConfig &r, char *b, int page) { visuSetParsToBuffer(&r, b, page); }

@@ -139,13 +139,25 @@ int cclockSyncParsToDevice(DeviceConfig *record) {
 int cclockSyncToDevice(DeviceConfig *record) {
   if (record->heldBlocks & kHeldClock)
     return cclockSyncParsToDevice(record);
-  const std::uint16_t chosen = record->p.clock.syncSource;
-  const bool edited = (record->heldBlocks & kHeldSyncSource) != 0;
+  // The device's block, and of the record's only what the pages edited.
+  const KivClockBlock chosen = record->p.clock;
+  const std::uint8_t edited = record->heldBlocks & (kHeldSyncSource | kHeldPulseInterval | kHeldTrim);
   const int r = cclockReadData(record);
   if (r < 0 || !edited)
     return r;
-  record->p.clock.syncSource = chosen;
+  KivClockBlock &c = record->p.clock;
+  if (edited & kHeldSyncSource)
+    c.syncSource = chosen.syncSource;
+  if (edited & kHeldPulseInterval)
+    c.pulseInterval = chosen.pulseInterval;
+  if (edited & kHeldTrim)
+    c.trim = chosen.trim;
   return cclockSyncParsToDevice(record);
+}
+
+void cclockForgetDeviceBlock(DeviceConfig *record) {
+  if (record)
+    record->heldBlocks &= static_cast<std::uint8_t>(~(kHeldClock | kHeldSyncSource | kHeldPulseInterval | kHeldTrim));
 }
 
 int cclockTrimParToDevice(DeviceConfig *record) {
@@ -228,6 +240,7 @@ int cclockGetConfigFromPanel(DeviceConfig *record, int control) {
   if (panel <= 0)
     return 0;
   KivClockBlock &c = record->p.clock;
+  const KivClockBlock was = c;
   int dt[6] = {intOf(panel, CCLOCK_YEAR), intOf(panel, CCLOCK_MONTH),  intOf(panel, CCLOCK_DAY),
                intOf(panel, CCLOCK_HOUR), intOf(panel, CCLOCK_MINUTE), intOf(panel, CCLOCK_SEC)};
   const int lower[6] = {2000, 1, 1, 0, 0, 0};
@@ -247,6 +260,13 @@ int cclockGetConfigFromPanel(DeviceConfig *record, int control) {
   // -2147483648); a value past the word's range is held to it.
   const double units = adjust / kTrimSecondsPerDay;
   c.trim = fieldWord(std::trunc(units + (units < 0 ? -1e-6 : 1e-6)), c.trim);
+  // What changed goes out in the device's block when the record does not hold it.
+  if (c.syncSource != was.syncSource)
+    record->heldBlocks |= kHeldSyncSource;
+  if (c.pulseInterval != was.pulseInterval)
+    record->heldBlocks |= kHeldPulseInterval;
+  if (c.trim != was.trim)
+    record->heldBlocks |= kHeldTrim;
   const bool sync_ = CCLOCK_SYNC > 0 && control == CCLOCK_SYNC;
   if (sync_)
     cetherSetConfigToPanel(record);

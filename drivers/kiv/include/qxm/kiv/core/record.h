@@ -96,12 +96,16 @@ struct KivPageState {
 // them from the device; until then a write leaves them as the device has them, so a set loaded
 // into a record never read keeps the device's network address, NTP servers, clock trim and the
 // logger's last words. What the pages edited of such a record (the Ethernet fields, the clock's
-// sync source chosen on the Ethernet or a digital-input page) goes out in the device's block.
+// sync source chosen on the clock popup, the Ethernet or a digital-input page, its pulse
+// interval and trim edited on the clock popup) goes out in the device's block. A loaded set
+// lets go of them all: the blocks the record read before may no longer be the device's.
 enum KivHeldBlock : std::uint8_t {
-  kHeldClock = 1,      // clock sync source, pulse interval and trim (1554-1558)
-  kHeldEthernet = 2,   // 4900-4910
-  kHeldLoggerTail = 4, // the logger block's words behind the settings (4148-4149)
-  kHeldSyncSource = 8, // only the clock's sync source, chosen on the Ethernet or a digital-input page (1554)
+  kHeldClock = 1,          // clock sync source, pulse interval and trim (1554-1558)
+  kHeldEthernet = 2,       // 4900-4910
+  kHeldLoggerTail = 4,     // the logger block's words behind the settings (4148-4149)
+  kHeldSyncSource = 8,     // only the clock's sync source, chosen on a page (1554)
+  kHeldPulseInterval = 16, // only the clock's pulse interval, edited on the clock popup (1555-1556)
+  kHeldTrim = 32,          // only the clock's trim, edited on the clock popup (1557-1558)
 };
 
 struct DeviceConfig {

@@ -32,9 +32,12 @@ int cclockReadData(DeviceConfig *record);
 int cclockWriteData(DeviceConfig *record);
 int cclockSyncParsToDevice(DeviceConfig *record);
 // The write's clock step: the sync words of a record that holds the clock block; otherwise the
-// device's block is read, and a sync source chosen on the Ethernet page goes out with the
-// device's own pulse interval and trim.
+// device's block is read, and of the record's sync source, pulse interval and trim only those
+// edited on the pages go out in it.
 int cclockSyncToDevice(DeviceConfig *record);
+// A set loaded into the record: the clock block it read before, and what the pages edited of it,
+// no longer go out; from now on the write keeps the device's block but for what is edited.
+void cclockForgetDeviceBlock(DeviceConfig *record);
 int cclockTrimParToDevice(DeviceConfig *record);
 void cclockCheckLimits(DeviceConfig *record);
 void cclockUpdateLanguage(DeviceConfig *record);
