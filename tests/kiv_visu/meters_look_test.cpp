@@ -3,6 +3,7 @@
 // mark or of the tariff mask leaves no line as the show before had it.
 #include "meas_device.h"
 
+#include <qxm/panel_look.h>
 #include <qxm/kiv/core/module.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vmeters.h>
@@ -11,7 +12,6 @@
 #include <qxm/kiv/visu/vmeters.h>
 #include <qxm/ui/model.h>
 
-#include <sstream>
 #include <string>
 
 namespace kivtest {
@@ -19,18 +19,6 @@ namespace {
 
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 5;
-
-// Every live control's id with its visibility.
-std::string shown(int panel) {
-  std::ostringstream o;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  for (const qxui::Control &c : p->controls)
-    if (c.live())
-      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " ";
-  return o.str();
-}
 
 using KivMetersLook = Core;
 
@@ -73,13 +61,13 @@ TEST_F(KivMetersLook, EveryChangeOfTheLinesShownIsShown) {
   for (const Step &st : steps) {
     SCOPED_TRACE(st.change);
     apply(st);
-    const std::string late = shown(panel());
+    const std::string late = qxmtest::shownControls(panel());
     kv::visuDiscardPage(r, kPage, 0);
     kv::visuDisplayPanel(r, kPage);
     ASSERT_GT(panel(), 0);
     ASSERT_GT(kv::visuHistory(r, kPage)->count(), 0);
     apply(st);
-    EXPECT_EQ(late, shown(panel()));
+    EXPECT_EQ(late, qxmtest::shownControls(panel()));
   }
 }
 

@@ -3,6 +3,7 @@
 // leaves no row as that one had it.
 #include "meas_device.h"
 
+#include <qxm/panel_look.h>
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/vharm.h>
 #include <qxm/kiv/visu/frame.h>
@@ -10,7 +11,6 @@
 #include <qxm/kiv/visu/vharm.h>
 #include <qxm/ui/model.h>
 
-#include <sstream>
 #include <string>
 
 namespace kivtest {
@@ -18,18 +18,6 @@ namespace {
 
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 3;
-
-// Every live control's id with its visibility.
-std::string shown(int panel) {
-  std::ostringstream o;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  for (const qxui::Control &c : p->controls)
-    if (c.live())
-      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " ";
-  return o.str();
-}
 
 using KivHarmRows = Core;
 
@@ -51,13 +39,13 @@ TEST_F(KivHarmRows, EveryChangeOfTheMaskIsShown) {
   for (std::uint16_t mask : masks) {
     SCOPED_TRACE(mask);
     apply(mask);
-    const std::string late = shown(vals());
+    const std::string late = qxmtest::shownControls(vals());
     kv::visuDiscardPage(r, kPage, 0);
     kv::visuDisplayPanel(r, kPage);
     ASSERT_GT(vals(), 0);
     ASSERT_GT(kv::visuGetNumSamples(r, kPage), 0);
     apply(mask);
-    EXPECT_EQ(late, shown(vals()));
+    EXPECT_EQ(late, qxmtest::shownControls(vals()));
   }
 }
 

@@ -3,31 +3,19 @@
 // from the one before leaves no line as that one had it.
 #include "page.h"
 
+#include <qxm/panel_look.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/vmeters.h>
 #include <qxm/ostra/visu/visu.h>
 #include <qxm/ostra/visu/visu_frame.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 
 namespace ostratest {
 namespace {
 
 constexpr int kAddr = 0x10005;
-
-// Every live control's id with its visibility.
-std::string shown(int panel) {
-  std::ostringstream o;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  for (const qxui::Control &c : p->controls)
-    if (c.live())
-      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " ";
-  return o.str();
-}
 
 class MetersLook : public PageTest {
 protected:
@@ -75,7 +63,10 @@ TEST_F(MetersLook, EveryChangeOfTheLinesShownIsShown) {
     std::memcpy(rec, &s, sizeof s);
     os::vmetersVisuToPanel(r, 0);
   };
-  const auto look = [&] { return shown(r.panels[os::PNL_VMETERINT]) + "| " + shown(r.panels[os::PNL_VMETERFREE]); };
+  const auto look = [&] {
+    return qxmtest::shownControls(r.panels[os::PNL_VMETERINT]) + "| " +
+           qxmtest::shownControls(r.panels[os::PNL_VMETERFREE]);
+  };
   ASSERT_GT(start(r), 0);
   for (const Step &st : steps) {
     SCOPED_TRACE(st.change);

@@ -3,13 +3,13 @@
 // the one before leaves no row as that one had it.
 #include "page.h"
 
+#include <qxm/panel_look.h>
 #include <qxm/ostra/panels/vharm.h>
 #include <qxm/ostra/visu/vharm.h>
 #include <qxm/ostra/visu/visu_frame.h>
 #include <qxm/ui/model.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 
 namespace ostratest {
@@ -17,18 +17,6 @@ namespace {
 
 constexpr int kAddr = 0x10005;
 constexpr int kPage = 0x301;
-
-// Every live control's id with its visibility.
-std::string shown(int panel) {
-  std::ostringstream o;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  for (const qxui::Control &c : p->controls)
-    if (c.live())
-      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << " ";
-  return o.str();
-}
 
 using HarmRows = PageTest;
 
@@ -60,12 +48,12 @@ TEST_F(HarmRows, EveryChangeOfTheMasksIsShown) {
   for (const Step &st : steps) {
     SCOPED_TRACE(testing::Message() << st.unb << " " << st.verz);
     apply(st);
-    const std::string late = shown(r.panels[os::PNL_VHARMVALS]);
+    const std::string late = qxmtest::shownControls(r.panels[os::PNL_VHARMVALS]);
     os::visuDiscardPage(r, 3, 0);
     deviceDispParPanel(kPage);
     open();
     apply(st);
-    EXPECT_EQ(late, shown(r.panels[os::PNL_VHARMVALS]));
+    EXPECT_EQ(late, qxmtest::shownControls(r.panels[os::PNL_VHARMVALS]));
   }
 }
 

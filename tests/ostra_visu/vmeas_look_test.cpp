@@ -3,35 +3,18 @@
 // sample that changes what decides it leaves none of the controls as the sample before had them.
 #include "page.h"
 
+#include <qxm/panel_look.h>
 #include <qxm/ostra/visu/visu.h>
 #include <qxm/ostra/visu/visu_frame.h>
 #include <qxm/ostra/visu/vmeas.h>
 #include <qxm/ostra/panels/vmeas.h>
 
-#include <sstream>
 #include <string>
 
 namespace ostratest {
 namespace {
 
 constexpr int kAddr = 0x10005;
-
-// Every live control's id with its visibility and dimming, a shown control's decimals.
-std::string look(int panel) {
-  std::ostringstream o;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  for (const qxui::Control &c : p->controls)
-    if (c.live()) {
-      int decimals = -1;
-      if (!(c.flags & qxui::CF_VISIBLE) || GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals) < 0)
-        decimals = -1;
-      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << ((c.flags & qxui::CF_DIMMED) ? 1 : 0) << "."
-        << decimals << " ";
-    }
-  return o.str();
-}
 
 class MeasLook : public Core {
 protected:
@@ -87,13 +70,13 @@ TEST_F(MeasLook, EveryChangeOfWhatDecidesTheLookIsShown) {
   for (const Step &s : steps) {
     SCOPED_TRACE(s.change);
     apply(s);
-    const std::string late = look(panel());
+    const std::string late = qxmtest::controlsLook(panel());
     // The page built again shows the same step on a panel that saw nothing before.
     os::visuDiscardPage(*r, 1, 0);
     os::visuDisplayPanel(*r, 1);
     ASSERT_GT(panel(), 0);
     apply(s);
-    EXPECT_EQ(late, look(panel()));
+    EXPECT_EQ(late, qxmtest::controlsLook(panel()));
   }
 }
 
@@ -130,12 +113,12 @@ TEST_F(MeasLook, TheMinMaxPageShowsEveryChangeOfForm) {
   for (const Step &s : steps) {
     SCOPED_TRACE(s.change);
     apply(s);
-    const std::string late = look(minmaxPanel());
+    const std::string late = qxmtest::controlsLook(minmaxPanel());
     os::visuDiscardPage(*r, 2, 0);
     os::visuDisplayPanel(*r, 2);
     ASSERT_GT(minmaxPanel(), 0);
     apply(s);
-    EXPECT_EQ(late, look(minmaxPanel()));
+    EXPECT_EQ(late, qxmtest::controlsLook(minmaxPanel()));
   }
 }
 

@@ -4,6 +4,7 @@
 // the controls as the sample before had them.
 #include "fixture.h"
 
+#include <qxm/panel_look.h>
 #include <qxm/core/version_word.h>
 #include <qxm/sorn/panels/vmeas.h>
 #include <qxm/sorn/visu/visu.h>
@@ -11,7 +12,6 @@
 #include <qxm/ui/model.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 
 namespace sorntest {
@@ -21,23 +21,6 @@ constexpr int kA = (1 << 16) | 3;
 constexpr int kMeasPage = 0x101;
 
 using MeasLook = Core;
-
-// Every live control's id with its visibility and dimming, a shown control's decimals.
-std::string look(int panel) {
-  std::ostringstream o;
-  const qxui::Panel *p = qxui::findPanel(panel);
-  if (!p)
-    return "no panel";
-  for (const qxui::Control &c : p->controls)
-    if (c.live()) {
-      int decimals = -1;
-      if (!(c.flags & qxui::CF_VISIBLE) || GetCtrlAttribute(panel, c.id, ATTR_PRECISION, &decimals) < 0)
-        decimals = -1;
-      o << c.id << ":" << ((c.flags & qxui::CF_VISIBLE) ? 1 : 0) << ((c.flags & qxui::CF_DIMMED) ? 1 : 0) << "."
-        << decimals << " ";
-    }
-  return o.str();
-}
 
 TEST_F(MeasLook, EveryChangeOfWhatDecidesTheLookIsShown) {
   sn::DeviceConfig &r = addDevice(kA);
@@ -90,12 +73,12 @@ TEST_F(MeasLook, EveryChangeOfWhatDecidesTheLookIsShown) {
   for (const Step &s : steps) {
     SCOPED_TRACE(s.change);
     apply(s);
-    const std::string late = look(r.panel(sn::SLOT_VMEAS));
+    const std::string late = qxmtest::controlsLook(r.panel(sn::SLOT_VMEAS));
     // The page built again shows the same step on a panel that saw nothing before.
     sn::vmeasHidePanel(&r);
     ASSERT_GT(open(), 0);
     apply(s);
-    EXPECT_EQ(late, look(r.panel(sn::SLOT_VMEAS)));
+    EXPECT_EQ(late, qxmtest::controlsLook(r.panel(sn::SLOT_VMEAS)));
   }
 }
 
