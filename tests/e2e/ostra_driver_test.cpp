@@ -416,6 +416,11 @@ TEST_F(OstraDriver, AModbusSaveWithNothingEditedKeepsSettingsTheRingsDoNotList) 
   int page = 0;
   GetPanelHandleFromTabPage(cconf, CCONF_ID_TAB, 0, &page);
   ASSERT_GT(page, 0);
+  int shown = -1;
+  GetCtrlVal(page, CDEVINFO_ID_PARITY2, &shown);
+  EXPECT_EQ(shown, 3); // the page shows the framing the device holds
+  GetCtrlVal(page, CDEVINFO_ID_STOP2, &shown);
+  EXPECT_EQ(shown, 0);
   ASSERT_EQ(ui.doubleClick(page, CDEVINFO_ID_BAUD2), 0);
   const int popup = GetActivePanel();
   ASSERT_GT(popup, 0);
