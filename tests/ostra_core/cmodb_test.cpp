@@ -226,14 +226,14 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     int interfaceIndex;
     std::uint32_t baud;
     std::uint16_t mode;
-    int ring;
+    int *ring; // the ids are filled by the popup's first build
     unsigned shown;
     int printoutRow, printoutPart; // the printout's text of the setting
   } cases[] = {
-      {"1200 baud on X4", 0, 1200, 0x0010, CMODB_BAUD, 1200, 1, 0},
-      {"parity code 3 on X8", 1, 9600, 0x00D3, CMODB_PARITY, 3, 2, 2},
-      {"stop-bit code 0 on X4", 0, 19200, 0x0081, CMODB_STOP, 0, 2, 1},
-      {"stop-bit code 3 on X8", 1, 4800, 0x0034, CMODB_STOP, 3, 2, 1},
+      {"1200 baud on X4", 0, 1200, 0x0010, &CMODB_BAUD, 1200, 1, 0},
+      {"parity code 3 on X8", 1, 9600, 0x00D3, &CMODB_PARITY, 3, 2, 2},
+      {"stop-bit code 0 on X4", 0, 19200, 0x0081, &CMODB_STOP, 0, 2, 1},
+      {"stop-bit code 3 on X8", 1, 4800, 0x0034, &CMODB_STOP, 3, 2, 1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -242,12 +242,12 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     cmodbDisplayPanel(*r, c.interfaceIndex);
     ASSERT_GT(popup(), 0);
     unsigned value = 0;
-    GetCtrlVal(popup(), c.ring, &value);
+    GetCtrlVal(popup(), *c.ring, &value);
     EXPECT_EQ(value, c.shown);
     int index = -1;
     char label[64] = "";
-    EXPECT_GE(GetCtrlIndex(popup(), c.ring, &index), 0);
-    GetLabelFromIndex(popup(), c.ring, index, label);
+    EXPECT_GE(GetCtrlIndex(popup(), *c.ring, &index), 0);
+    GetLabelFromIndex(popup(), *c.ring, index, label);
     char printed[kParamTextCapacity] = "";
     cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
     EXPECT_STREQ(label, printed) << "named as the printout names it";
