@@ -403,6 +403,35 @@ TEST_F(OstraDriver, TheModbusPopupSavesTheSerialSettings) {
   EXPECT_STREQ(label, "even");
 }
 
+// A device on X8 at a rate and framing the popup's rings do not list (1200 baud, parity code 3,
+// stop-bit code 0): the popup's save with nothing edited leaves both interfaces' settings as the
+// device holds them (it sent the rings' earlier items, and the device left its line).
+TEST_F(OstraDriver, AModbusSaveWithNothingEditedKeepsSettingsTheRingsDoNotList) {
+  ASSERT_EQ(sim->command("set 3 hold 4954 1200 0 200"), "ok"); // 1200 baud, mode 0x00C8
+  const std::string x4 = regs(3, 2000, 4), x8 = regs(3, 4954, 4);
+  ASSERT_EQ(x8.substr(x8.find(' ', 3)), " 1200 0 200");
+  addFirstDevice();
+  readAndShow();
+  const int cconf = GetActivePanel();
+  int page = 0;
+  GetPanelHandleFromTabPage(cconf, CCONF_ID_TAB, 0, &page);
+  ASSERT_GT(page, 0);
+  int shown = -1;
+  GetCtrlVal(page, CDEVINFO_ID_PARITY2, &shown);
+  EXPECT_EQ(shown, 3); // the page shows the framing the device holds
+  GetCtrlVal(page, CDEVINFO_ID_STOP2, &shown);
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(ui.doubleClick(page, CDEVINFO_ID_BAUD2), 0);
+  const int popup = GetActivePanel();
+  ASSERT_GT(popup, 0);
+  ASSERT_NE(popup, cconf);
+  ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+  ASSERT_EQ(ui.commit(popup, CMODB_ID_SAVE), 0);
+  EXPECT_EQ(DisplayPanel(popup), UIEInvalidPanel); // closed with the save
+  EXPECT_EQ(regs(3, 4954, 4), x8);
+  EXPECT_EQ(regs(3, 2000, 4), x4);
+}
+
 // Unit 3 has the LED display, unit 4 (the delivery profile) has none.
 class OstraLedDisplay : public OstraDriver {
 protected:

@@ -2,6 +2,7 @@
 // the key filters, the difference marks and the double clicks.
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/core/notebook.h>
+#include <qxm/ostra/pages/cmodb.h>
 #include <qxm/ostra/panels/cconf.h>
 #include <qxm/ostra/panels/cdevinfo.h>
 
@@ -83,6 +84,54 @@ TEST_F(DevinfoPage, FillAndTake) {
   cdevinfoGetModuleInfoFromPanel(*r, 0);
   EXPECT_EQ(r->p.hw.loggerMemory, 5ull << 30);
   EXPECT_EQ(text(CDEVINFO_VERSCU), "1.20.1628");
+}
+
+// An interface's rate, parity or stop bits that the page's rings do not list are shown as the
+// device holds them, an item of their own named as the printout names them, which the next
+// listed setting removes (the rings kept the item shown before: an earlier device's setting).
+TEST_F(DevinfoPage, SerialSettingsTheRingsDoNotListAreShownAsStored) {
+  const struct {
+    const char *what;
+    int interfaceIndex;
+    std::uint32_t baud;
+    std::uint16_t mode;
+    int ring;
+    int shown;
+    int printoutRow, printoutPart; // the printout's text of the setting
+  } cases[] = {
+      {"300 baud on X4", 0, 300, 0x0010, CDEVINFO_BAUD1, 300, 1, 0},
+      {"parity code 3 on X8", 1, 9600, 0x00D0, CDEVINFO_PARITY2, 3, 2, 2},
+      {"stop-bit code 0 on X4", 0, 19200, 0x0080, CDEVINFO_STOP1, 0, 2, 1},
+      {"stop-bit code 3 on X8", 1, 4800, 0x0030, CDEVINFO_STOP2, 3, 2, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    r->p.modbus1 = r->p.modbus2 = ModbusSettings{1, 38400, 0x0090}; // listed: 38400, even, 1
+    cdevinfoSetConfigToPanel(*r);
+    ModbusSettings &m = c.interfaceIndex == 1 ? r->p.modbus2 : r->p.modbus1;
+    m.baudRate = c.baud;
+    m.mode = c.mode;
+    cdevinfoSetConfigToPanel(*r);
+    EXPECT_EQ(val(c.ring), c.shown);
+    int index = -1;
+    char label[64] = "";
+    EXPECT_GE(GetCtrlIndex(page, c.ring, &index), 0);
+    GetLabelFromIndex(page, c.ring, index, label);
+    char printed[kParamTextCapacity] = "";
+    cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
+    EXPECT_STREQ(label, printed) << "named as the printout names it";
+    // The next listed setting takes the item away.
+    m = ModbusSettings{1, 38400, 0x0090};
+    cdevinfoSetConfigToPanel(*r);
+    int count = 0, listed = 0;
+    GetNumListItems(page, c.ring, &count);
+    for (int i = 0; i < count; ++i) {
+      int v = -1;
+      GetValueFromIndex(page, c.ring, i, &v);
+      listed += v == c.shown;
+    }
+    EXPECT_EQ(listed, 0);
+  }
 }
 
 TEST_F(DevinfoPage, OptionOneToTwoRebuildsThePositionsThatChange) {

@@ -216,6 +216,54 @@ TEST_F(Modbus, SaveWritesAfterConfirmationOnly) {
   EXPECT_EQ(device().regs[4956], 0x00A0);
 }
 
+// An interface whose rate, parity or stop bits the popup's rings do not list: each ring shows
+// the device's setting as an item of its own, named as the printout names it, and a save with
+// nothing edited writes the settings back as they were (the rings showed the item of the last
+// showing, and the save moved the device to that rate or framing, off its line).
+TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
+  const struct {
+    const char *what;
+    int interfaceIndex;
+    std::uint32_t baud;
+    std::uint16_t mode;
+    int *ring; // the ids are filled by the popup's first build
+    unsigned shown;
+    int printoutRow, printoutPart; // the printout's text of the setting
+  } cases[] = {
+      {"1200 baud on X4", 0, 1200, 0x0010, &CMODB_BAUD, 1200, 1, 0},
+      {"parity code 3 on X8", 1, 9600, 0x00D3, &CMODB_PARITY, 3, 2, 2},
+      {"stop-bit code 0 on X4", 0, 19200, 0x0081, &CMODB_STOP, 0, 2, 1},
+      {"stop-bit code 3 on X8", 1, 4800, 0x0034, &CMODB_STOP, 3, 2, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const int reg = cmodbGetRegisterAddress(c.interfaceIndex);
+    setSettings(reg, 5, c.baud, c.mode);
+    cmodbDisplayPanel(*r, c.interfaceIndex);
+    ASSERT_GT(popup(), 0);
+    unsigned value = 0;
+    GetCtrlVal(popup(), *c.ring, &value);
+    EXPECT_EQ(value, c.shown);
+    int index = -1;
+    char label[64] = "";
+    EXPECT_GE(GetCtrlIndex(popup(), *c.ring, &index), 0);
+    GetLabelFromIndex(popup(), *c.ring, index, label);
+    char printed[kParamTextCapacity] = "";
+    cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
+    EXPECT_STREQ(label, printed) << "named as the printout names it";
+    device().takeLog();
+    ui.script().act(
+        [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM); });
+    ui.commit(popup(), CMODB_SAVE);
+    EXPECT_THAT(device().takeLog(), ElementsAre("W " + std::to_string(reg + 1) + " 3"));
+    std::uint32_t baud = 0;
+    std::memcpy(&baud, &device().regs[reg], 4);
+    EXPECT_EQ(baud, c.baud);
+    EXPECT_EQ(device().regs[reg + 2], c.mode);
+    EXPECT_EQ(cmodbGetModbusInfor(*r, c.interfaceIndex).mode, c.mode);
+  }
+}
+
 TEST_F(Modbus, AFailedSaveKeepsThePreviousSettings) {
   cmodbDisplayPanel(*r, 0);
   ui.setValue(popup(), CMODB_BAUD, 115200);

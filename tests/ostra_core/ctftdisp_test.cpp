@@ -661,6 +661,62 @@ TEST_F(TftSettingsPage, SettingsAreReadBackAndRepaired) {
   EXPECT_EQ(s.pageTimes, 200 * 256 + 9);
 }
 
+// Display settings the rings do not list (a screen saver of 10 min, page change code 3,
+// language 7, date format 2) are shown as stored, an item of their own named by the number as
+// the printout gives it, and a commit of another control keeps them; the rings showed the item
+// shown before, and the save sent it.
+TEST_F(TftSettingsPage, SettingsTheRingsDoNotListAreShownAndKept) {
+  os::TftSettings &s = r->p.tftSettings;
+  const struct {
+    const char *what;
+    int ring;
+    int value;
+    const char *label;
+    int printoutRow, printoutPart; // the printout's text of the setting
+    const char *printed;
+  } cases[] = {
+      {"screen saver 10 min", CTFTPAR_DISPSAVE, 10, "10 min", 5, 0, nullptr},
+      {"page change code 3", CTFTPAR_MODE, 3, "3", 1, 0, "3 "},
+      {"language 7", CTFTPAR_LANGUAGE, 7, "7", 6, 0, "7 "},
+      {"date format 2", CTFTPAR_DATEFORMATE, 2, "2", 7, 0, "2 "},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    s.tftMode = 1;
+    s.dispIndex = 5 * 256 + 3;
+    s.displayLanguage = 1;
+    s.dateFormat = 0;
+    os::ctftdispSetConfigToPanel(*r);
+    if (c.ring == CTFTPAR_DISPSAVE)
+      s.dispIndex = static_cast<std::uint16_t>(c.value * 256 + 3);
+    else if (c.ring == CTFTPAR_MODE)
+      s.tftMode = static_cast<std::uint8_t>(c.value);
+    else if (c.ring == CTFTPAR_LANGUAGE)
+      s.displayLanguage = static_cast<std::uint8_t>(c.value);
+    else
+      s.dateFormat = static_cast<std::uint8_t>(c.value);
+    const os::TftSettings before = s;
+    os::ctftdispSetConfigToPanel(*r);
+    int shown = -1, index = -1;
+    char label[64] = "";
+    GetCtrlVal(page, c.ring, &shown);
+    EXPECT_EQ(shown, c.value);
+    GetCtrlIndex(page, c.ring, &index);
+    GetLabelFromIndex(page, c.ring, index, label);
+    EXPECT_STREQ(label, c.label);
+    if (c.printed) {
+      char text[400] = "";
+      os::ctftdispGetParamValue(*r, c.printoutRow, c.printoutPart, text);
+      EXPECT_STREQ(text, c.printed);
+    }
+    ui.commit(page, CTFTPAR_BRIGHT);
+    EXPECT_EQ(s.tftMode, before.tftMode);
+    EXPECT_EQ(s.dispIndex, before.dispIndex);
+    EXPECT_EQ(s.displayLanguage, before.displayLanguage);
+    EXPECT_EQ(s.dateFormat, before.dateFormat);
+  }
+}
+
 TEST_F(TftSettingsPage, TheLoopListShowsUsedEntriesAndTheFirstFreeOne) {
   pages(*r, 8);
   std::strcpy(r->p.tftPages[4].title, "Vier");

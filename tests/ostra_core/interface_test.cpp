@@ -131,5 +131,28 @@ TEST_F(InterfacePages, ProfibusRegistersOnlyOnAProfibusDevice) {
             (std::vector<int>{0, 1, 0, 1}));
 }
 
+// The Profibus rate the device reports is shown as it stands: one the ring does not list is an
+// item of its own named as the printout names it, and the next listed rate takes it away (the
+// ring kept the rate shown before).
+TEST_F(InterfacePages, AReportedProfibusRateTheRingLacksIsShownAsStored) {
+  const struct {
+    std::uint8_t rate;
+    const char *label;
+  } cases[] = {{5, "187.5"}, {0x90, "144"}, {11, "11"}, {0, "Baud_Search"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.label);
+    r->p.profi.baudIndex = c.rate;
+    cprofiSetConfigToPanel(*r);
+    EXPECT_EQ(val(profi, CPROFI_REALBAUD), c.rate);
+    int index = -1, count = 0;
+    char label[64] = "";
+    GetCtrlIndex(profi, CPROFI_REALBAUD, &index);
+    GetLabelFromIndex(profi, CPROFI_REALBAUD, index, label);
+    EXPECT_STREQ(label, c.label);
+    GetNumListItems(profi, CPROFI_REALBAUD, &count);
+    EXPECT_EQ(count, static_cast<int>(std::size(kProfiBaudTexts)) + (c.rate >= std::size(kProfiBaudTexts) ? 1 : 0));
+  }
+}
+
 } // namespace
 } // namespace ostratest

@@ -2,6 +2,7 @@
 // control rebuilds and shows (over the pages' trace), the difference marks, the check
 // when a visualisation page starts, the host's serial settings, the key filters, double
 // clicks, language, help and the parameter texts.
+#include <qxm/sorn/pages/cmodb.h>
 #include "fixture.h"
 
 #include <qxm/drivercore/ring.h>
@@ -225,6 +226,48 @@ TEST_F(DevicePage, AValueItsRingDoesNotOfferIsShownAsStored) {
     ASSERT_EQ(ui.commit(page, sn::CDEVINFO_MODBUS), 0);
     EXPECT_EQ(held(s.reg), s.word);
     EXPECT_EQ(sn::cdevinfoCheckHwSettings(*r), 0) << "the write is not refused";
+  }
+}
+
+// The serial settings the page's rings do not list (300 baud, parity 3, stop bits 0) are shown
+// as the device holds them, an item of their own named as the printout names them, which the
+// next listed setting removes (the rings showed the item shown before).
+TEST_F(DevicePage, SerialSettingsTheRingsDoNotListAreShownAsStored) {
+  open();
+  const struct {
+    const char *what;
+    std::uint32_t baud;
+    std::uint16_t flags;
+    int ring, shown;
+    int printoutRow, printoutPart; // the printout's text of the setting
+  } cases[] = {
+      {"300 baud", 300, 0x0010, sn::CDEVINFO_BAUD, 300, 2, 0},
+      {"parity code 3", 9600, 0x00D0, sn::CDEVINFO_PARITY, 3, 3, 2},
+      {"stop-bit code 0", 19200, 0x0080, sn::CDEVINFO_STOP, 0, 3, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    r->p.modbus.baudRate = 38400;
+    r->p.modbus.serialFlags = 0x0090; // listed: even, 1 stop bit
+    sn::cdevinfoSetConfigToPanel(*r);
+    r->p.modbus.baudRate = c.baud;
+    r->p.modbus.serialFlags = c.flags;
+    sn::cdevinfoSetConfigToPanel(*r);
+    unsigned value = 0;
+    GetCtrlVal(page, c.ring, &value);
+    EXPECT_EQ(value, static_cast<unsigned>(c.shown));
+    int index = -1;
+    std::string label;
+    ASSERT_GE(GetCtrlIndex(page, c.ring, &index), 0);
+    GetLabelFromIndex(page, c.ring, index, &label);
+    char printed[256] = "";
+    sn::cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed);
+    EXPECT_EQ(label, printed) << "named as the printout names it";
+    r->p.modbus.baudRate = 38400;
+    r->p.modbus.serialFlags = 0x0090;
+    sn::cdevinfoSetConfigToPanel(*r);
+    const std::vector<int> items = ringValues(page, c.ring);
+    EXPECT_EQ(std::count(items.begin(), items.end(), c.shown), 0) << "the next listed setting removes it";
   }
 }
 

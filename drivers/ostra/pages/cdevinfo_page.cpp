@@ -3,6 +3,7 @@
 // the key filters of the tag and the description, help and labels.
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/net/modbus.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -80,10 +81,17 @@ void dimColumn(int panel, const Column &c, int dimmed) {
 
 void modbusToPanel(int panel, const Column &c, const ModbusSettings &m) {
   SetCtrlVal(panel, *c.addr, static_cast<unsigned short>(m.address));
-  SetCtrlVal(panel, *c.baud, static_cast<unsigned>(m.baudRate));
-  SetCtrlVal(panel, *c.parity, (m.mode >> 6) & 3);
+  // A rate or code the rings do not list (300 baud, parity 3, stop bits 0) is shown as the
+  // device holds it, named as the printout names it; the rings kept the item shown before.
+  drivercore::showStored(panel, *c.baud, static_cast<unsigned>(m.baudRate),
+                         {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200},
+                         std::to_string(m.baudRate));
+  char text[net::kModbusTextSize] = "";
+  net::cmodbGetModbusString(m.mode, 2, text);
+  drivercore::showStored(panel, *c.parity, (m.mode >> 6) & 3, {0, 1, 2}, text);
   SetCtrlVal(panel, *c.data, 8);
-  SetCtrlVal(panel, *c.stop, (m.mode >> 4) & 3);
+  net::cmodbGetModbusString(m.mode, 1, text);
+  drivercore::showStored(panel, *c.stop, (m.mode >> 4) & 3, {1, 2}, text);
 }
 
 void dimTab(int panel, int tab, int index, bool dimmed) {

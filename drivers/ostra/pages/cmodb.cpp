@@ -7,10 +7,12 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/panel.h>
 #include <qxm/framework/wrap.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/net/modbus.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/pages/cdevinfo.h"
@@ -144,12 +146,18 @@ void cmodbSetConfigToPanel(DeviceConfig &r, int interfaceIndex) {
     return;
   const ModbusSettings &m = settings(r, interfaceIndex);
   SetCtrlVal(p, CMODB_DEVADDR, static_cast<unsigned short>(m.address));
-  SetCtrlVal(p, CMODB_BAUD, static_cast<unsigned>(m.baudRate));
-  // A value outside the lists (parity 3, stop bits 0) is offered as it stands; the ring keeps
-  // what it shows.
-  SetCtrlVal(p, CMODB_PARITY, (m.mode >> 6) & 3);
+  // A rate or code outside a ring's list (1200 baud, parity 3, stop bits 0) is offered as it
+  // stands, named as the printout names it: the ring kept the item of the popup's last
+  // showing, and a save with nothing edited sent the device that rate or framing, after which
+  // it no longer answered on the line.
+  drivercore::showStored(p, CMODB_BAUD, static_cast<unsigned>(m.baudRate),
+                         {2400, 4800, 9600, 19200, 38400, 57600, 115200}, std::to_string(m.baudRate));
+  char text[net::kModbusTextSize] = "";
+  cmodbGetModbusString(m.mode, 2, text);
+  drivercore::showStored(p, CMODB_PARITY, (m.mode >> 6) & 3, {0, 1, 2}, text);
   SetCtrlVal(p, CMODB_DATA, 8);
-  SetCtrlVal(p, CMODB_STOP, (m.mode >> 4) & 3);
+  cmodbGetModbusString(m.mode, 1, text);
+  drivercore::showStored(p, CMODB_STOP, (m.mode >> 4) & 3, {1, 2}, text);
   SetCtrlVal(p, CMODB_INTERFACE, interfaceIndex == 1 ? 1 : 0);
 }
 

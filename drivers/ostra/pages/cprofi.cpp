@@ -2,6 +2,7 @@
 // and the state it reports; registers only on a Profibus device.
 #include "qxm/ostra/pages/cprofi.h"
 
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "qxm/ostra/core/config.h"
 #include "qxm/ostra/pages/cdevinfo.h"
@@ -106,7 +108,10 @@ int cprofiSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(p, CPROFI_CHKUSERPRM, (b.flags & kCheckUserPrm) ? 1 : 0);
   SetCtrlVal(p, CPROFI_CHKGOONLINE, (b.flags & kGoOnline) ? 1 : 0);
   SetCtrlVal(p, CPROFI_CHKSLAVE_ADD, (b.flags & kSetSlaveAddress) ? 1 : 0);
-  SetCtrlVal(p, CPROFI_REALBAUD, static_cast<unsigned char>(b.baudIndex));
+  // A reported rate the ring does not list is shown as it stands, named as the printout names
+  // it; the ring kept the rate shown before.
+  const auto rate = static_cast<unsigned char>(b.baudIndex);
+  drivercore::showStored(p, CPROFI_REALBAUD, rate, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, std::to_string(rate));
   int *const status[4] = {&CPROFI_CHKPRMFAULT, &CPROFI_CHKCFGFAULT, &CPROFI_CHKOFFLINE, &CPROFI_CHKDETECTED};
   for (int bit = 0; bit < 4; ++bit)
     SetCtrlVal(p, *status[bit], (b.status >> bit) & 1);

@@ -1,5 +1,6 @@
 // The TFT editor's panel glue: the settings page CTFTPAR with its loop list, language and
 // help. Panels that do not exist are skipped; nothing here talks to the device.
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/utf8.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "qxm/ostra/pages/ctftdisp.h"
 #include "qxm/ostra/core/notebook.h"
@@ -44,12 +46,20 @@ int ctftdispSetConfigToPanel(DeviceConfig &r) {
     SetCtrlVal(p, CTFTPAR_REFRATE, static_cast<double>(s.refreshRate) / 1000.0);
     SetCtrlVal(p, CTFTPAR_AUTOSCALLE, (s.tftMode >> 3) & 1);
     SetCtrlVal(p, CTFTPAR_USERMATRIX, (s.tftMode >> 4) & 1);
-    SetCtrlVal(p, CTFTPAR_MODE, s.tftMode & 3);
+    // A setting the rings do not list (page change code 3, language 7, date format 2, a screen
+    // saver of 10 min) is shown as stored, named by its number as the printout gives it, and
+    // read back as it stands: the rings kept the item shown before, and the save sent it.
+    const auto mode = static_cast<unsigned char>(s.tftMode & 3);
+    drivercore::showStored(p, CTFTPAR_MODE, mode, {0, 1, 2}, std::to_string(mode));
     SetCtrlVal(p, CTFTPAR_BRIGHT, s.brightness & 0x0F);
     SetCtrlVal(p, CTFTPAR_BRIGHT_2, s.brightness >> 4);
-    SetCtrlVal(p, CTFTPAR_LANGUAGE, static_cast<int>(s.displayLanguage));
-    SetCtrlVal(p, CTFTPAR_DATEFORMATE, static_cast<int>(s.dateFormat));
-    SetCtrlVal(p, CTFTPAR_DISPSAVE, ctftdispGetScreenSave(r));
+    drivercore::showStored(p, CTFTPAR_LANGUAGE, static_cast<int>(s.displayLanguage), {0, 1, 2, 3, 4, 5, 6},
+                           std::to_string(s.displayLanguage));
+    drivercore::showStored(p, CTFTPAR_DATEFORMATE, static_cast<int>(s.dateFormat), {0, 1},
+                           std::to_string(s.dateFormat));
+    const int saver = ctftdispGetScreenSave(r);
+    drivercore::showStored(p, CTFTPAR_DISPSAVE, saver, {0, 1, 2, 5, 15, 30, 60, 120, 180, 240},
+                           std::to_string(saver) + " min");
     setPageLabel(r, p, CTFTPAR_PAGE, ctftdispGetDispIndex(r));
   }
   ctftdispSetLoopConfigToPanel(r);

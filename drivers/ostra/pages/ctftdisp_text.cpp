@@ -241,7 +241,7 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
   auto mode = [&](int part) {
     switch (part) {
     case 0: {
-      static const char *const names[] = {"None ", "Back ", "Loop ", ""};
+      static const char *const names[] = {"None ", "Back ", "Loop ", "3 "};
       out += names[s.tftMode & 3];
       break;
     }
@@ -286,14 +286,11 @@ int ctftdispGetParamValue(const DeviceConfig &r, int index, int sub, char *text)
                                         "Espa\xF1ol ",
                                         "Nederlands ",
                                         "Cesk\xFD "};
-    if (s.displayLanguage < 7)
-      out = names[s.displayLanguage];
+    // A language the page's ring does not list is printed by its number, as the page shows it.
+    out = s.displayLanguage < 7 ? std::string(names[s.displayLanguage]) : format("%d ", s.displayLanguage);
     break;
   }
-  case 7:
-    if (s.dateFormat <= 1)
-      out = s.dateFormat == 0 ? "DD.MM.YY " : "YY-MM-DD ";
-    break;
+  case 7: out = s.dateFormat == 0 ? "DD.MM.YY " : s.dateFormat == 1 ? "YY-MM-DD " : format("%d ", s.dateFormat); break;
   case 8: {
     auto entry = [&](int pos) {
       const int page = s.pageLoop[pos];

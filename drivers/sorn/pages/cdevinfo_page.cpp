@@ -25,7 +25,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/pages/csecure.h"
-#include "qxm/sorn/pages/stored_item.h"
+#include "qxm/drivercore/stored_item.h"
 #include "qxm/sorn/core/depend.h"
 #include "qxm/sorn/core/device.h"
 #include "qxm/sorn/core/notebook.h"
@@ -86,8 +86,8 @@ void setOptionsList(int p, int type) {
 void showModules(int p, const SornHardwareInfo &h) {
   for (int i = 0; i < kIoRings; ++i) {
     const int b = h.modules[i] == 0 ? devinfo::kIoNoModule : h.modules[i];
-    showStored(p, *ioRing(i), b, {devinfo::kIoNoModule, 0x49, 0x03, 0x0B, 0x04, 0x0C, 0x54},
-               devinfo::ioModuleText(static_cast<std::uint8_t>(b)));
+    drivercore::showStored(p, *ioRing(i), b, {devinfo::kIoNoModule, 0x49, 0x03, 0x0B, 0x04, 0x0C, 0x54},
+                           devinfo::ioModuleText(static_cast<std::uint8_t>(b)));
   }
 }
 
@@ -112,7 +112,8 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   const int type = cdevinfoGetDeviceID(r);
   const int option = GetOptionFromHwInfo(h.modules);
   const int variant = h.hwFlags & 0x0F;
-  showStored(p, CDEVINFO_DEVTYPE, variant, {kSornX, kSornS, kSornF, kSornE, kSornC}, cdevinfoVariantText(variant));
+  drivercore::showStored(p, CDEVINFO_DEVTYPE, variant, {kSornX, kSornS, kSornF, kSornE, kSornC},
+                         cdevinfoVariantText(variant));
   setOptionsList(p, type);
   SetCtrlAttribute(p, CDEVINFO_DISPLAY, ATTR_DIMMED, 1);
   SetCtrlAttribute(p, CDEVINFO_SORNS, ATTR_VISIBLE, type == kTypeSornF ? 1 : 0);
@@ -121,7 +122,7 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   for (int b = 0; b < 6; ++b)
     SetCtrlVal(p, *leds[b], (h.inputs >> b) & 1);
   const int inputs = h.inputs & 0x3F;
-  showStored(p, CDEVINFO_INPUTS, inputs, {63, 15, 9}, cdevinfoInputsText(inputs));
+  drivercore::showStored(p, CDEVINFO_INPUTS, inputs, {63, 15, 9}, cdevinfoInputsText(inputs));
   SetCtrlVal(p, CDEVINFO_OPTION, option);
   char text[64];
   std::snprintf(text, sizeof text, "%7.3f Hz", static_cast<double>(h.adjustFreq));
@@ -138,13 +139,21 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(p, CDEVINFO_SORNS, cmeasIsSornSEmulation(r));
   showModules(p, h);
   SetCtrlVal(p, CDEVINFO_NLB, static_cast<unsigned short>(h.nlb));
-  showStored(p, CDEVINFO_FRAM_SIZE, static_cast<unsigned short>(h.framSize), {0, 1, 2, 3, 4, 5},
-             cdevinfoFramSizeText(h.framSize));
+  drivercore::showStored(p, CDEVINFO_FRAM_SIZE, static_cast<unsigned short>(h.framSize), {0, 1, 2, 3, 4, 5},
+                         cdevinfoFramSizeText(h.framSize));
   SetCtrlVal(p, CDEVINFO_DEVADDR, static_cast<unsigned short>(r.p.modbus.deviceAddr));
-  SetCtrlVal(p, CDEVINFO_BAUD, static_cast<unsigned int>(r.p.modbus.baudRate));
-  SetCtrlVal(p, CDEVINFO_PARITY, (r.p.modbus.serialFlags >> 6) & 3);
+  // A rate or code the rings do not list (300 baud, parity 3, stop bits 0) is shown as the
+  // device holds it, named as the printout names it; the rings kept the item shown before.
+  const ModbusConfig &m = r.p.modbus;
+  drivercore::showStored(p, CDEVINFO_BAUD, static_cast<unsigned int>(m.baudRate),
+                         {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200},
+                         std::to_string(m.baudRate));
+  char serial[256] = "";
+  net::cmodbGetModbusString(m.serialFlags, 2, serial);
+  drivercore::showStored(p, CDEVINFO_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, serial);
   SetCtrlVal(p, CDEVINFO_DATA, 8);
-  SetCtrlVal(p, CDEVINFO_STOP, (r.p.modbus.serialFlags >> 4) & 3);
+  net::cmodbGetModbusString(m.serialFlags, 1, serial);
+  drivercore::showStored(p, CDEVINFO_STOP, (m.serialFlags >> 4) & 3, {1, 2}, serial);
   SetCtrlVal(p, CDEVINFO_RESPDELAY, r.p.modbus.serialFlags & 7);
   devinfo::VersionToPanel(p, CDEVINFO_VERSMU, h.versionMu);
   devinfo::VersionToPanel(p, CDEVINFO_VERSDU, h.versionDu);

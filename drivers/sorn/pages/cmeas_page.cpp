@@ -6,7 +6,7 @@
 
 #include "qxm/sorn/core/depend.h"
 #include "qxm/sorn/core/record.h"
-#include "qxm/sorn/pages/stored_item.h"
+#include "qxm/drivercore/stored_item.h"
 #include "qxm/sorn/panels/cmeas.h"
 
 #include <qxm/core/words.h>
@@ -239,7 +239,7 @@ void cmeasSetConfigToPanel(DeviceConfig &r) {
   // A source the ring does not list (3) is shown by its number, as the printout gives it; the
   // ring kept the source shown before, while the read and the write kept 3.
   const int source = m.measFlags & kMeasFlagSource;
-  showStored(p, CMEAS_SOURCE, source, {0, 1, 2}, std::to_string(source));
+  drivercore::showStored(p, CMEAS_SOURCE, source, {0, 1, 2}, std::to_string(source));
   for (const FlagControl &c : kFlagControls)
     SetCtrlVal(p, *c.control, (m.measFlags & c.bit) ? 1 : 0);
   show(CMEAS_RATEDFREQ, m.ratedFreq);

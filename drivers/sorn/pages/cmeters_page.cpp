@@ -3,7 +3,7 @@
 // the rollover times, the exponent texts with the meter's unit; the pages read back, help
 // and language.
 #include "qxm/sorn/pages/cmean.h"
-#include "qxm/sorn/pages/stored_item.h"
+#include "qxm/drivercore/stored_item.h"
 #include "qxm/sorn/pages/cmeters.h"
 
 #include "qxm/sorn/core/meastype.h"
@@ -229,7 +229,8 @@ void cmetersSetConfigToPanel(DeviceConfig &r) {
       // as the printout gives it; the ring kept the exponent shown before, while the read and
       // the write kept the stored one.
       const int exponent = r.p.meters.meterExp[i];
-      showStored(p, *kMeterRows[i].exp, exponent, {-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, std::to_string(exponent));
+      drivercore::showStored(p, *kMeterRows[i].exp, exponent, {-3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                             std::to_string(exponent));
     }
 }
 

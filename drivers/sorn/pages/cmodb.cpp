@@ -6,7 +6,7 @@
 #include "qxm/sorn/core/cdevinfo.h"
 #include "qxm/sorn/core/config.h"
 #include "qxm/sorn/core/device.h"
-#include "qxm/sorn/pages/stored_item.h"
+#include "qxm/drivercore/stored_item.h"
 #include "qxm/sorn/panels/cmodb.h"
 
 #include <qxm/abi/device.h>
@@ -111,14 +111,14 @@ void cmodbSetConfigToPanel(DeviceConfig &r) {
   // showing, and an OK with nothing edited sent the device that rate or framing, after which
   // it no longer answered on the line.
   SetCtrlVal(panel, CMODB_DEVADDR, static_cast<unsigned short>(m.deviceAddr));
-  showStored(panel, CMODB_BAUD, static_cast<unsigned>(m.baudRate), {2400, 4800, 9600, 19200, 38400, 57600, 115200},
-             std::to_string(m.baudRate));
+  drivercore::showStored(panel, CMODB_BAUD, static_cast<unsigned>(m.baudRate),
+                         {2400, 4800, 9600, 19200, 38400, 57600, 115200}, std::to_string(m.baudRate));
   char text[256] = "";
   net::cmodbGetModbusString(m.serialFlags, 2, text);
-  showStored(panel, CMODB_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, text);
+  drivercore::showStored(panel, CMODB_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, text);
   SetCtrlVal(panel, CMODB_DATA, 8);
   net::cmodbGetModbusString(m.serialFlags, 1, text);
-  showStored(panel, CMODB_STOP, (m.serialFlags >> 4) & 3, {1, 2}, text);
+  drivercore::showStored(panel, CMODB_STOP, (m.serialFlags >> 4) & 3, {1, 2}, text);
   SetCtrlVal(panel, CMODB_RESPDELAY, m.serialFlags & 7);
 }
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace qxm::sorn {
+namespace qxm::drivercore {
 
 // A value the ring does not offer (from a device or a file) is shown as an item of its own,
 // named as the printout names it, which a read of the ring gives back until the user picks
@@ -28,4 +28,4 @@ void showStored(int panel, int ring, T value, std::initializer_list<int> offered
   SetCtrlVal(panel, ring, value);
 }
 
-} // namespace qxm::sorn
+} // namespace qxm::drivercore
