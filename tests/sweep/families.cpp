@@ -475,24 +475,9 @@ Family kiv() {
   // So too a mean entry of such a module: the read's check clears an entry whose quantity the
   // device no longer measures (seed 5150, step 2820: group 2's entry 10, (16, 6) of slot 2's
   // analog input, 2640 16 -> 0 and 2652 6 -> 0 after slot 2 became an analog output).
-  // Not a fault either: the one-edit step undoes its edit by loading the set saved before it,
-  // and no parameter file carries the clock synchronisation words or the Ethernet settings
-  // (only the NTP servers can be edited over TCP; on the serial line the addresses too): an
-  // edit there stays in the record after the file is loaded and is written (seed 880011, step
-  // 173: CETHER/NTP2 typed, 4907-4908 0 -> 65535; seed 880022, step 10229: CCLOCK/SYNC picked,
-  // 1553 15 -> 11; serial line, seed 5150, step 2214: CETHER/GATEWAY typed "5", 4904 49320 ->
-  // 257). Only there, and only after an edit on the page that owns the block (the Ethernet
-  // page: IP, mask, gateway, NTP servers, port; the clock popup, the Ethernet page's NTP
-  // switch or a digital input's function ring, which makes the input the clock's
-  // synchronisation source or takes it away: the synchronisation words): a change of them in
-  // the no-edit step, or after an edit elsewhere, is a write over the device's settings that
-  // nobody asked for.
-  const std::vector<std::string> clockPages = {"CCLOCK", "CETHER/SYNC", "CDIN/FUNC1", "CDIN/FUNC2", "CDIN/FUNC3"};
   f.knownChanged = {{"logger meters of a module the fitting change took away", 0, 4125, 4142},
                     {"mean entries of a module the fitting change took away", 0, 2599, 2622},
                     {"mean entries of a module the fitting change took away", 0, 2631, 2654},
-                    {"clock synchronisation words edited, which no parameter file carries", 0, 1553, 1557, clockPages},
-                    {"Ethernet settings edited, which no parameter file carries", 0, 4899, 4909, {"CETHER"}},
                     // The read's logic check clears a path's relay flags (REL1 0x04, REL2 0x08 of its follow
                     // byte) once the device's options lose the relays (0x40), as the logic page takes it (seed
                     // 880066, step 6853: options 0x0000, 3803 10 -> 2, path 1's REL2).
@@ -768,26 +753,6 @@ const std::vector<Family> &families() {
   return all;
 }
 
-namespace {
-
-// Whether the edit (its text begins with the control's key, "PAGE/CONTROL" after the pages that
-// hold the page) was on one of `pages` ("PAGE": any control of it, "PAGE/CONTROL": that one).
-bool editedOn(const std::string &edit, const std::vector<std::string> &pages) {
-  const std::string key = edit.substr(0, edit.find(' '));
-  const auto slash = key.rfind('/');
-  if (slash == std::string::npos || slash == 0)
-    return false;
-  const std::string path = key.substr(0, slash), control = key.substr(slash + 1);
-  const auto above = path.rfind('/');
-  const std::string page = above == std::string::npos ? path : path.substr(above + 1);
-  for (const std::string &p : pages)
-    if (p == page || p == page + "/" + control)
-      return true;
-  return false;
-}
-
-} // namespace
-
 bool knownEditFault(const Family &family, const Failure &failure, const std::function<long(int)> &device) {
   const bool undone = failure.property.rfind("one edit, its own", 0) == 0;
   const bool registers = failure.property.rfind("no edit", 0) == 0 || undone;
@@ -821,8 +786,7 @@ bool knownEditFault(const Family &family, const Failure &failure, const std::fun
     for (const Change &c : changes) {
       bool known = false;
       for (const auto &k : family.knownChanged)
-        known = known || (k.fcArea == (c.hold ? 0 : 1) && c.reg >= k.first && c.reg <= k.last &&
-                          (k.editedOn.empty() || (undone && editedOn(failure.edit, k.editedOn))));
+        known = known || (k.fcArea == (c.hold ? 0 : 1) && c.reg >= k.first && c.reg <= k.last);
       known = known || (c.hold && c.now >= 0 && family.clearedByCheck && device &&
                         family.clearedByCheck(static_cast<int>(c.reg), c.was, c.now, wasOf, device));
       if (!known)

@@ -134,14 +134,9 @@ struct Family {
   // Faults of the no-edit and one-edit steps known and not mended yet, each with why: the
   // registers a write changes though nobody edited them, and the set bytes a page gives other
   // than the record holds. A failure is passed over (and logged) when all it names is here.
-  // Registers with `editedOn` are passed over only in the one-edit step's judgement of its
-  // undone edit, and only when the edit was on one of those pages ("PAGE": any control of it,
-  // "PAGE/CONTROL": that control): a change there in the no-edit step, or after an edit
-  // elsewhere, is judged.
   struct KnownRegisters {
     const char *why;
     int fcArea, first, last;
-    std::vector<std::string> editedOn = {};
   };
   std::vector<KnownRegisters> knownChanged;
   // A change the family's own checks make after every read, judged register by register: hold

@@ -305,11 +305,12 @@ TEST(SweepFamilies, AKivDeviceGivenTheIecInterfaceHoldsTheFixedMeanSet) {
   EXPECT_NE(written("260"), delivery);
 }
 
-// A Kiv write that changes the Ethernet settings (4899-4909) or the clock's synchronisation
-// words (1553-1557), which no parameter file carries, is passed over only where the one-edit
-// step undid an edit on the page that owns them (the file it loads cannot take the edit back):
-// in the no-edit step, or after an edit elsewhere, it is a write over the device's settings.
-TEST(SweepFamilies, AKivNetworkOrClockChangeIsKnownOnlyAfterAnEditOfItsPage) {
+// A Kiv write that changes the Ethernet settings (4899-4909), the clock's synchronisation words
+// (1553-1557) or the logger's last words, which no parameter file carries, is judged in every
+// step: after a load the write leaves those blocks as the device holds them but for the fields
+// edited since, so the one-edit step's undo (a load of the set saved before the edit) writes
+// none of them back either.
+TEST(SweepFamilies, AKivNetworkOrClockChangeIsAFaultInEveryStep) {
   const sweep::Family *kiv = sweep::familyNamed("kiv");
   ASSERT_TRUE(kiv);
   const char *const kNoEdit = "no edit, no change: a write of a set nobody edited leaves the device's registers";
@@ -321,29 +322,17 @@ TEST(SweepFamilies, AKivNetworkOrClockChangeIsKnownOnlyAfterAnEditOfItsPage) {
       {kNoEdit, "", "hold 4900: 2560 -> 0", false},
       {kNoEdit, "", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", false},
       {kNoEdit, "", "hold 1553: 15 -> 11", false},
-      {kOneEdit, "CCONF/CETHER/IP text of 5 -> 0", "hold 4900: 2560 -> 0", true}, // the page in the notebook
-      {kOneEdit, "CETHER/NTP2 text of 300 -> 0", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", true},
-      {kOneEdit, "CETHER/PORT value 65535 -> 0", "hold 4899: 1 -> 0, hold 4909: 502 -> 65535", true},
-      {kOneEdit, "CCONF/CETHER/NTP1 text of 4 -> 0", "hold 4905: 0 -> 1285, hold 4906: 0 -> 3077", true},
-      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4910: 0 -> 1", false}, // beyond the block
+      {kOneEdit, "CCONF/CETHER/IP text of 5 -> 0", "hold 4900: 2560 -> 0", false},
+      {kOneEdit, "CETHER/NTP2 text of 300 -> 0", "hold 4907: 0 -> 65535, hold 4908: 0 -> 65535", false},
+      {kOneEdit, "CETHER/PORT value 65535 -> 0", "hold 4899: 1 -> 0, hold 4909: 502 -> 65535", false},
+      {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 1553: 15 -> 11", false},
+      {kOneEdit, "CETHER/SYNC value 1 -> 0", "hold 1553: 15 -> 11", false},
+      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 1553: 15 -> 11", false},
       {kOneEdit, "CCONF/CLIMIT/TABLE cell 2,3 -> 0", "hold 4900: 2560 -> 0", false},
-      {kOneEdit, "CLIMIT/TABLE cell 2,3 -> 0", "hold 4907: 0 -> 65535", false},
-      {kOneEdit, "edit: none shown", "hold 4907: 0 -> 65535", false},
-      {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 1553: 15 -> 11", true},
-      {kOneEdit, "CETHER/SYNC value 1 -> 0", "hold 1553: 15 -> 11", true},
-      {kOneEdit, "CETHER/NTP1 text of 5 -> 0", "hold 1553: 15 -> 11", false}, // not the NTP switch
-      // A digital input's function ring makes it the clock's source or takes that away.
-      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 1553: 15 -> 11", true},
-      {kOneEdit, "CCONF/CDIN/FUNC3 item 0 of 5 -> 0", "hold 1553: 11 -> 0, hold 1554: 3 -> 0", true},
-      {kOneEdit, "CCONF/CDIN/DESCR1 text of 300 -> 0", "hold 1553: 15 -> 11", false}, // not a function
-      {kOneEdit, "CCONF/CDIN/FUNC1 item 3 of 5 -> 0", "hold 4907: 0 -> 65535", false},
-      {kNoEdit, "", "hold 1553: 11 -> 0", false},
-      {kOneEdit, "CCLOCK/SYNC item 2 of 4 -> 0", "hold 4907: 0 -> 65535", false},
-      {kOneEdit, "CETHERX/NTP2 text of 5 -> 0", "hold 4907: 0 -> 65535", false},
-      // The family's other known changes still hold in either step, and with these.
+      // The family's other known changes still hold in either step, but not beside these.
       {kNoEdit, "", "hold 4125: 7177 -> 9", true},
-      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4907: 0 -> 1, hold 4125: 7177 -> 9", true},
-      {kOneEdit, "CLIMIT/TABLE cell 2,3 -> 0", "hold 4907: 0 -> 1, hold 4125: 7177 -> 9", false},
+      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4125: 7177 -> 9", true},
+      {kOneEdit, "CETHER/NTP2 text of 5 -> 0", "hold 4907: 0 -> 1, hold 4125: 7177 -> 9", false},
   };
   for (const auto &c : cases) {
     sweep::Failure f;
