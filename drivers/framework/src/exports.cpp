@@ -117,6 +117,7 @@ int deviceGetParsData(int DeviceAddr) { return call(be().devGetParsData, kNoBack
 int deviceSetParsData(int DeviceAddr) { return call(be().devSetParsData, kNoBackEnd, DeviceAddr); }
 // A full refresh gives the shared unit menu its texts again too, whatever language it carries.
 void deviceRefreshPanels(void) {
+  ++fw::FullRefreshes;
   fw::unitForgetLanguage();
   run(be().devRefreshPanels);
 }
