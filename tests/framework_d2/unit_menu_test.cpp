@@ -1,4 +1,5 @@
 // The unit popup menu through the UI layer's headless test driver.
+#include "qxm/framework/exports.h"
 #include "qxm/framework/unit.h"
 #include "qxm/framework/utf8.h"
 
@@ -90,6 +91,57 @@ TEST_F(UnitMenu, LanguageRelabelsGroupsAndQuantities) {
   EXPECT_EQ(name(unitMenuItemOf(29)), "[450]");
   EXPECT_EQ(name(unitMenuItemOf(262)), "\xB0"
                                        "F"); // variant labels keep theirs
+}
+
+// Every family's language update words the plug-in's one unit menu: once a language, whichever
+// device brought the change, also back to an earlier language; a full refresh, a new word
+// source and a menu built anew take the words as they are.
+TEST_F(UnitMenu, TheMenuFollowsEachLanguageChangeAndAFullRefresh) {
+  static std::string gWord; // what the word source answers for every word of this step
+  static int gWordings = 0;
+  const auto word = [](int, char *text, int, int) {
+    std::snprintf(text, 100, "%s", gWord.c_str());
+    return text;
+  };
+  const auto otherWord = [](int, char *text, int, int) {
+    std::snprintf(text, 100, "%s!", gWord.c_str());
+    return text;
+  };
+  const auto countWording = [](int) { return ++gWordings, 0; };
+  enum Step { kLanguage, kRefresh, kSource, kNewMenu };
+  const struct {
+    Step step;
+    int language;
+    const char *word;  // the source's word from this step on
+    const char *shown; // the voltage item afterwards
+    int wordings;      // the menu's wordings so far
+  } steps[] = {
+      {kLanguage, 1, "Voltage", "Voltage", 1},  {kLanguage, 1, "Volts", "Voltage", 1},
+      {kLanguage, 3, "Tension", "Tension", 2},  {kLanguage, 1, "Voltage", "Voltage", 3},
+      {kRefresh, 1, "Spannung", "Spannung", 4}, {kLanguage, 1, "Volts", "Spannung", 4},
+      {kSource, 1, "Volts", "Volts!", 5},       {kNewMenu, 1, "Tensione", "Tensione!", 6},
+  };
+  const int saved = LanguageID;
+  gWordings = 0;
+  unitSetLanguageHooks({+word, +countWording});
+  for (const auto &s : steps) {
+    gWord = s.word;
+    LanguageID = s.language;
+    switch (s.step) {
+    case kLanguage: break;
+    case kRefresh: unitForgetLanguage(); break;
+    case kSource: unitSetLanguageHooks({+otherWord, +countWording}); break;
+    case kNewMenu:
+      ASSERT_EQ(unitInitMenu(), 0);
+      break;
+      break;
+    }
+    unitUpdateLanguage();
+    unitUpdateLanguage(); // a second device's update in the same language
+    EXPECT_EQ(name(unitMenuItemOf(29)), s.shown) << s.word;
+    EXPECT_EQ(gWordings, s.wordings) << s.word;
+  }
+  LanguageID = saved;
 }
 
 TEST_F(UnitMenu, SecondStartReplacesTheMenu) {

@@ -71,6 +71,41 @@ TEST_F(Menu, WithoutAMainPanelOnlyTheComposedTextsChange) {
   qxm::framework::mainPanel = 0;
 }
 
+// The menu's words are the family's: a language change reaches the menu through whichever
+// device the host hands it, also back to a language it carried before; a device entered in a
+// new language, a full refresh and a menu built anew take the words as they are.
+TEST_F(Menu, TheMenuFollowsEachLanguageChangeAndAFullRefresh) {
+  constexpr int kA = 0x10005, kB = 0x20006;
+  addDevice(kA);
+  addDevice(kB);
+  enum Step { kLanguage, kNewDevice, kRefresh, kRebuild };
+  const struct {
+    Step step;
+    const char *word; // word 358 from this step on
+    int language, addr;
+  } steps[] = {{kLanguage, "Means", 1, kA},       {kLanguage, "Moyennes", 3, kB},  {kLanguage, "Means", 1, kB},
+               {kNewDevice, "Medie", 4, 0x30007}, {kRefresh, "Mittelwerte", 4, 0}, {kLanguage, "Medias", 5, kA},
+               {kRebuild, "Gemiddelden", 5, kB}};
+  for (const auto &s : steps) {
+    hostWords()[358] = s.word;
+    switch (s.step) {
+    case kLanguage: deviceUpdateLanguage(s.addr, s.language); break;
+    case kNewDevice:
+      qxm::framework::LanguageID = s.language; // the host's language of the moment
+      addDevice(s.addr);
+      deviceUpdateLanguage(s.addr, s.language);
+      break;
+    case kRefresh: deviceRefreshPanels(); break;
+    case kRebuild:
+      kv::menuClose();
+      ASSERT_EQ(kv::menuInit(hostMenu), 0);
+      deviceUpdateLanguage(s.addr, s.language);
+      break;
+    }
+    EXPECT_EQ(name(kv::D_LOG_1A), std::string(s.word) + " t1");
+  }
+}
+
 TEST_F(Menu, LoggerMasksThreeBitsPerPartition) {
   EXPECT_EQ(kv::menuLoggerMask(kv::D_LOG_AE), 0x492);
   EXPECT_EQ(kv::menuLoggerMask(kv::D_LOG_3A), 0x040);

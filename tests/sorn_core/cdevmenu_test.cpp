@@ -75,6 +75,40 @@ TEST_F(Menu, BuildsTheTreeAndRelabelsItsItems) {
   EXPECT_EQ(sn::SORNS_DEV, -1);
 }
 
+// The menu's words are the family's: a language change reaches the menu through whichever
+// device the host hands it, also back to a language it carried before; a device entered in a
+// new language, a full refresh and a menu built anew take the words as they are.
+TEST_F(Menu, TheMenuFollowsEachLanguageChangeAndAFullRefresh) {
+  constexpr int kB = 0x20006;
+  addDevice(kA);
+  addDevice(kB);
+  enum Step { kLanguage, kNewDevice, kRefresh, kRebuild };
+  const struct {
+    Step step;
+    const char *word; // word 1118 from this step on
+    int language, addr;
+  } steps[] = {{kLanguage, "edit", 1, kA},           {kLanguage, "modifier", 3, kB}, {kLanguage, "edit", 1, kB},
+               {kNewDevice, "modifica", 4, 0x30007}, {kRefresh, "bearbeiten", 4, 0}, {kLanguage, "editar", 5, kA},
+               {kRebuild, "bewerken", 5, kB}};
+  for (const auto &s : steps) {
+    hostWords()[1118] = s.word;
+    switch (s.step) {
+    case kLanguage: deviceUpdateLanguage(s.addr, s.language); break;
+    case kNewDevice:
+      qxm::framework::LanguageID = s.language; // the host's language of the moment
+      addDevice(s.addr);
+      break;
+    case kRefresh: deviceRefreshPanels(); break;
+    case kRebuild:
+      sn::cdevmenuClose();
+      ASSERT_GT(sn::cdevmenuInit(hostMenu), 0);
+      deviceUpdateLanguage(s.addr, s.language);
+      break;
+    }
+    EXPECT_EQ(name(sn::SORNS_DEV_CFG_EDIT), s.word);
+  }
+}
+
 TEST_F(Menu, PopupDimsWhatTheVariantLacks) {
   sn::DeviceConfig &r = addDevice(kA);
   const int items[] = {sn::SORNS_DEV_VISU_MEAN,       sn::SORNS_DEV_VISU_METER,    sn::SORNS_DEV_VISU_LIMIT,

@@ -4,6 +4,7 @@
 #include "qxm/framework/exports.h"
 
 #include "qxm/framework/backend.h"
+#include "qxm/framework/unit.h"
 #include "qxm/framework/wrap.h"
 
 #include <qxm/abi/errors.h>
@@ -114,7 +115,12 @@ void deviceSetParsToPanel(int Anzahl, int ParType, char *Buffer, float Version) 
 
 int deviceGetParsData(int DeviceAddr) { return call(be().devGetParsData, kNoBackEnd, DeviceAddr); }
 int deviceSetParsData(int DeviceAddr) { return call(be().devSetParsData, kNoBackEnd, DeviceAddr); }
-void deviceRefreshPanels(void) { run(be().devRefreshPanels); }
+// A full refresh gives the shared unit menu its texts again too, whatever language it carries.
+void deviceRefreshPanels(void) {
+  ++fw::FullRefreshes;
+  fw::unitForgetLanguage();
+  run(be().devRefreshPanels);
+}
 
 int devicePrintValues(int DeviceAddr) {
   // The open visualisation page, whole, on one page, through the print dialog. The export

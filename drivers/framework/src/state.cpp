@@ -23,6 +23,7 @@ int mainPanel = -1;
 int mainMenuBar = -1;
 int LanguageID = 9;
 int DateFormatCode = QXM_DATE_FORMAT_DMY;
+int FullRefreshes = 0;
 
 void resetDriverState() {
   DeviceImportsTable = DeviceImports{};
@@ -33,6 +34,7 @@ void resetDriverState() {
   mainMenuBar = -1;
   LanguageID = 9;
   DateFormatCode = QXM_DATE_FORMAT_DMY;
+  FullRefreshes = 0;
   TemperatureUnitCode = QXM_TEMP_UNIT_CELSIUS;
 }
 

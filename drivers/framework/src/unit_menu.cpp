@@ -3,6 +3,7 @@
 #include "qxm/framework/unit.h"
 
 #include "qxm/core/words.h"
+#include "qxm/framework/exports.h"
 #include "qxm/ui/attributes.h"
 #include "qxm/ui/ui.h"
 
@@ -171,6 +172,11 @@ struct MenuState {
     int unitCode;
   };
   std::vector<Variant> variants;
+  // The language and word source the menu's texts were last given in; not worded yet
+  // while worded is false. The words are the plug-in's, not a device's.
+  bool worded = false;
+  int wordedLanguage = 0;
+  char *(*wordedSource)(int, char *, int, int) = nullptr;
 };
 
 MenuState gMenu;
@@ -281,6 +287,9 @@ void unitCloseMenuBar(int *menuBar) {
 void unitUpdateLanguage() {
   if (gMenu.bar < 0)
     return;
+  const auto source = unitLanguageHooks().languageString;
+  if (gMenu.worded && gMenu.wordedLanguage == LanguageID && gMenu.wordedSource == source)
+    return;
   if (unitLanguageHooks().setMenuCharacterSet)
     unitLanguageHooks().setMenuCharacterSet(gMenu.bar);
   int g = 0;
@@ -294,7 +303,12 @@ void unitUpdateLanguage() {
     if (text[0])
       SetMenuBarAttribute(gMenu.bar, gMenu.baseItems[base], ATTR_ITEM_NAME, text);
   }
+  gMenu.worded = true;
+  gMenu.wordedLanguage = LanguageID;
+  gMenu.wordedSource = source;
 }
+
+void unitForgetLanguage() { gMenu.worded = false; }
 
 void unitCloseMenu() {
   unitCloseMenuBar(&gMenu.bar);

@@ -265,6 +265,17 @@ constexpr std::size_t kMenuTextChars = 111;
 
 bool built() { return fw::mainMenuBar > 0 && KIV_DEV > 0; }
 
+// The menu bar, language, full refresh and main panel presence the menu's texts were last
+// given in since the menu was built (its words are the family's, not a device's); a bar of 0:
+// not worded.
+struct Worded {
+  int bar = 0;
+  int language = 0;
+  int refresh = 0;
+  bool mainPanel = false;
+  bool operator==(const Worded &) const = default;
+} gWorded;
+
 void forgetIds() {
   for (const MenuRow &row : kRows) {
     *row.item = -1;
@@ -272,11 +283,13 @@ void forgetIds() {
       *row.subMenu = -1;
   }
   KIV_DEV = -1;
+  gWorded = {};
 }
 
 } // namespace
 
 int menuInit(int menuId) {
+  gWorded = {};
   if (menuId < 0 || fw::mainMenuBar <= 0)
     return 0;
   const MenuRow title[] = {{1, "KIV", "DEV", nullptr, &KIV_DEV_ITEM, &KIV_DEV}};
@@ -310,6 +323,10 @@ void menuClose() {
 void menuUpdateLanguage() {
   if (!built())
     return;
+  const Worded now{fw::mainMenuBar, fw::LanguageID, fw::FullRefreshes, fw::mainPanel > 0};
+  if (gWorded == now)
+    return;
+  gWorded = now;
   fw::cviSetMenuCharacterSet(fw::mainMenuBar);
   if (fw::mainPanel > 0)
     for (const WordRow &w : kWords) {

@@ -73,7 +73,6 @@ int devInit(int ParentPanel, int MenuId, const DeviceImports *) {
   fw::deviceaddrInit(ParentPanel, devGeraeteID);
   fw::unitUseDriverLanguage();
   fw::unitInitMenu();
-  configForgetMenuLanguage();
   cdevmenuInit(MenuId);
   return 0;
 }
@@ -126,11 +125,10 @@ void devRefreshPanel(DeviceConfig &r) {
   fw::deviceaddrUpdateLanguage(utilsGetCurrentDeviceAddr(r));
 }
 
-// A full refresh gives the device menu and the unit menu their texts again, once each,
-// whatever language they carry.
+// A full refresh gives the device menu its texts again, once, whatever language it carries
+// (the framework's refresh does the same for the unit menu).
 void devRefreshPanels() {
   cdevmenuForgetLanguage();
-  configForgetMenuLanguage();
   ostraTable().forEach([](DeviceConfig &r) { devRefreshPanel(r); });
 }
 

@@ -260,24 +260,9 @@ void configUpdateTab(int panel, int tabControl, int index, int word, int capital
   SetTabPageAttribute(panel, tabControl, index, ATTR_LABEL_TEXT, text);
 }
 
-namespace {
-// The unit menu the pages share is the plug-in's, not a device's: the menu bar and language
-// it was last worded in; a bar of 0: not worded.
-struct UnitMenuWorded {
-  int bar = 0;
-  int language = 0;
-} gUnitMenuWorded;
-} // namespace
-
-void configForgetMenuLanguage() { gUnitMenuWorded = {}; }
-
 void configUpdateLanguage(DeviceConfig &r) {
   cdevmenuUpdateLanguage(r.ActiveInterface);
-  // The unit menu speaks the language too, worded once a language.
-  if (gUnitMenuWorded.bar != fw::unitMenuBar() || gUnitMenuWorded.language != fw::LanguageID) {
-    fw::unitUpdateLanguage();
-    gUnitMenuWorded = {fw::unitMenuBar(), fw::LanguageID};
-  }
+  fw::unitUpdateLanguage(); // the unit menu the pages share, worded once a language
   if (!configHasNotebook(r))
     return;
   const int cconf = r.panels[PNL_CCONF];

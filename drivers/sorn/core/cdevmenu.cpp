@@ -185,6 +185,14 @@ const LabelRow kLabels[] = {
 
 bool built() { return fw::mainMenuBar > 0 && SORNS_DEV > 0; }
 
+// The menu bar, language and full refresh the menu's texts were last given in since the menu
+// was built (its words are the family's, not a device's); a bar of 0: not worded.
+struct Worded {
+  int bar = 0;
+  int language = 0;
+  int refresh = 0;
+} gWorded;
+
 void forgetIds() {
   for (const MenuRow &row : kRows) {
     *row.item = -1;
@@ -209,6 +217,7 @@ int BuildSORNS(int menuBar, int hostMenu) {
 }
 
 int cdevmenuInit(int hostMenu) {
+  gWorded = {};
   SORNSMenu = fw::mainMenuBar > 0 ? BuildSORNS(fw::mainMenuBar, hostMenu) : 0;
   return SORNSMenu;
 }
@@ -218,6 +227,7 @@ void cdevmenuClose() {
     om::cdevmenuClose(fw::mainMenuBar, SORNS_DEV_ITEM, SORNS_DEV_SEPARATOR);
     forgetIds();
   }
+  gWorded = {};
   SORNSMenu = -1;
 }
 
@@ -252,6 +262,9 @@ int cdevmenuShow(int panel, int top, int left) {
 void cdevmenuUpdateLanguage() {
   if (!built())
     return;
+  const Worded now{fw::mainMenuBar, fw::LanguageID, fw::FullRefreshes};
+  if (gWorded.bar == now.bar && gWorded.language == now.language && gWorded.refresh == now.refresh)
+    return;
   fw::cviSetMenuCharacterSet(fw::mainMenuBar);
   for (const LabelRow &l : kLabels) {
     if (l.word2)
@@ -259,6 +272,7 @@ void cdevmenuUpdateLanguage() {
     else
       om::cdevmenuSetMenuItemLangId(fw::mainMenuBar, *l.item, l.word1);
   }
+  gWorded = now;
 }
 
 void cdevmenuSetDeviceName(const char *title) {

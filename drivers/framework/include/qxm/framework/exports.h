@@ -23,6 +23,9 @@ extern int mainMenuBar;
 extern int LanguageID;
 // Current date format: 0 "DD.MM.YY(YY)", 1 "YY(YY)-MM-DD".
 extern int DateFormatCode;
+// Full refreshes the host asked for (deviceRefreshPanels) so far: a menu worded once a
+// language is worded again after one, whatever it carries.
+extern int FullRefreshes;
 
 // Puts every value above back to its state before deviceInit (tests; a plug-in reloaded in
 // the same process gets fresh state from the loader anyway).

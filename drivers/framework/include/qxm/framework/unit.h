@@ -85,7 +85,13 @@ int unitMenuCode(int panel, int left, int top);
 int unitSetMenuItemText(int item, int word);
 // The same on any menu bar (a driver with a unit menu of its own).
 int unitSetMenuItemText(int menuBar, int item, int word);
+// Words the menu in the current language (LanguageID) unless it already carries that
+// language's words from the same word source since it was built: every device's language
+// update may call it, the menu is worded once a language.
 void unitUpdateLanguage();
+// The next unitUpdateLanguage words the menu again, whatever it carries (a full refresh, new
+// words under the same language).
+void unitForgetLanguage();
 void unitCloseMenu();
 // Discards a menu bar when *menuBar holds one; *menuBar becomes -1.
 void unitCloseMenuBar(int *menuBar);

@@ -98,6 +98,9 @@ DeviceConfig *configRecordOfNotebook(unsigned id);
 // ---- the device menu ----
 int menuInit(int menuId);
 void menuClose();
+// Every run-time text of the menu, unless it already carries the current language's words
+// since it was built and the last full refresh (every device's entry and language update
+// calls it).
 void menuUpdateLanguage();
 // Sets the title item's text and enables it.
 void menuSetTitle(const char *title);

@@ -9,9 +9,6 @@ void configHidePanel(DeviceConfig &r);
 void configClose(DeviceConfig &r, int tellHost);
 int configUpdateTitle(DeviceConfig &r);
 void configUpdateLanguage(DeviceConfig &r);
-// The next configUpdateLanguage words the shared unit menu again, whatever it carries (a new
-// unit menu, a full refresh).
-void configForgetMenuLanguage();
 int configSetBusTabIndex(DeviceConfig &r);
 int configHasNotebook(const DeviceConfig &r);
 // Builds the notebook with its pages as a child of parentPanel and binds it to the record:

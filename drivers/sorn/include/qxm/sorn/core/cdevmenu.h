@@ -22,6 +22,9 @@ int cdevmenuInit(int MenuId);
 void cdevmenuClose();
 // Dims the items the current record lacks, then runs the popup: the chosen item.
 int cdevmenuShow(int panel, int top, int left);
+// Every run-time text of the menu, unless it already carries the current language's words
+// since it was built and the last full refresh (every device's entry and language update
+// calls it).
 void cdevmenuUpdateLanguage();
 void cdevmenuSetDeviceName(const char *title);
 // The dimming of the items by a record's options.
