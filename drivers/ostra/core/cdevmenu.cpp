@@ -57,6 +57,7 @@ std::string gMenuName;
 struct Worded {
   int bar = 0;
   int language = 0;
+  int refresh = 0; // the host's full refreshes when it was worded
 } gWorded;
 
 // The logger submenus (start, stop, reset) share their rows apart from ids and callbacks.
@@ -189,7 +190,7 @@ void wordMenu() {
   }
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS1, kWordModbus, " X4");
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS2, kWordModbus, " X8");
-  gWorded = {fw::mainMenuBar, fw::LanguageID};
+  gWorded = {fw::mainMenuBar, fw::LanguageID, fw::FullRefreshes};
 }
 
 void forgetIds() {
@@ -243,15 +244,13 @@ int cdevmenuShow(int panel, int top, int left) {
 void cdevmenuUpdateLanguage(int activeInterface) {
   if (!built())
     return;
-  if (gWorded.bar != fw::mainMenuBar || gWorded.language != fw::LanguageID)
+  if (gWorded.bar != fw::mainMenuBar || gWorded.language != fw::LanguageID || gWorded.refresh != fw::FullRefreshes)
     wordMenu();
   const int modbus[] = {OSTRA_DEV_SETTINGS_MODBUS1, OSTRA_DEV_SETTINGS_MODBUS2};
   for (int i = 0; i < 2; ++i)
     if (modbus[i] > 0)
       SetMenuBarAttribute(fw::mainMenuBar, modbus[i], ATTR_CHECKED, activeInterface == i ? 1 : 0);
 }
-
-void cdevmenuForgetLanguage() { gWorded = {}; }
 
 void cdevmenuSetDeviceName(const char *name) {
   gMenuName = name ? name : "";

@@ -125,10 +125,9 @@ void devRefreshPanel(DeviceConfig &r) {
   fw::deviceaddrUpdateLanguage(utilsGetCurrentDeviceAddr(r));
 }
 
-// A full refresh gives the device menu its texts again, once, whatever language it carries
-// (the framework's refresh does the same for the unit menu).
+// A full refresh gives the device menu its texts again, once, whatever language it carries:
+// the menu's wording notes the host's count of full refreshes.
 void devRefreshPanels() {
-  cdevmenuForgetLanguage();
   ostraTable().forEach([](DeviceConfig &r) { devRefreshPanel(r); });
 }
 

@@ -43,8 +43,6 @@ int cdevmenuShow(int panel, int top, int left);
 // words (they are the family's, not a device's); the Modbus item of activeInterface (0, 1)
 // checked either way.
 void cdevmenuUpdateLanguage(int activeInterface);
-// The next cdevmenuUpdateLanguage words the menu again, whatever it carries (a full refresh).
-void cdevmenuForgetLanguage();
 // Title item text (undimmed).
 void cdevmenuSetDeviceName(const char *name);
 // The name the device menu was given last.
