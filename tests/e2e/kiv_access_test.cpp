@@ -279,6 +279,35 @@ TEST_F(KivAccess, TheModbusPopupWritesTheParityWithoutALogin) {
   EXPECT_TRUE(GetPanelAttribute(modb, ATTR_VISIBLE, &visible) < 0 || !visible) << "the popup closes after the save";
 }
 
+// A save of the serial popup with nothing edited, on a device whose rate, parity or stop-bit
+// code the rings do not list: registers 2017-2019 stay as the device holds them (the rings
+// showed their default items, and the save moved the device off its line).
+TEST_F(KivAccess, AModbusPopupSaveWithNothingEditedKeepsSettingsTheRingsDoNotList) {
+  const struct {
+    const char *what, *set, *held;
+    int baud, parity, stop;
+  } cases[] = {
+      {"300 baud, parity 3, stop code 0", "set 3 hold 2016 300 0 0x00CB", "ok 300 0 203", 300, 3, 0},
+      {"4800 baud, no parity, stop code 3", "set 3 hold 2016 4800 0 0x003B", "ok 4800 0 59", 4800, 0, 3},
+  };
+  openDeviceInHostWindow();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(sim->command(c.set), "ok");
+    const int modb = display(2, 2, "CMODB");
+    ASSERT_GT(modb, 0);
+    EXPECT_EQ(integer(modb, CMODB_ID_BAUD), c.baud);
+    EXPECT_EQ(integer(modb, CMODB_ID_PARITY), c.parity);
+    EXPECT_EQ(integer(modb, CMODB_ID_STOP), c.stop);
+    confirm();
+    sim->clearLog();
+    ASSERT_EQ(ui.commit(modb, CMODB_ID_SAVE), 0);
+    ui.script().clear();
+    EXPECT_EQ(regs(3, 2017, 3), c.held);
+    EXPECT_EQ(shown, std::vector<std::string>{});
+  }
+}
+
 // The Modbus image page: U1N picked from the quantity menu for the first slot goes out with
 // the set (register 6200 = 0x0102) and is shown again after the next read.
 TEST_F(KivAccess, TheModbusImagePagePicksU1nForTheFirstSlot) {

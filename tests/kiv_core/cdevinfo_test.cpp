@@ -424,6 +424,44 @@ TEST_F(DevInfoPage, ValuesNoItemListsStayTheRecordsUntilAnotherItemIsPicked) {
   EXPECT_EQ(items(panel, CDEVINFO_FREQ), (std::vector<int>{0, 1, 2}));
 }
 
+// The page's serial rings show a rate or a parity or stop-bit code they do not list as the
+// device holds it, an item of its own named as the printout names it ("-" for a code no item
+// has), not as the item the device shown before left; the next listed setting removes it.
+TEST_F(DevInfoPage, SerialSettingsTheRingsDoNotListAreShownAsTheDeviceHoldsThem) {
+  const auto shown = [this](int ring) {
+    int index = -1;
+    unsigned value = 0;
+    std::string label;
+    GetCtrlIndex(panel, ring, &index);
+    GetValueFromIndex(panel, ring, index, &value);
+    GetLabelFromIndex(panel, ring, index, &label);
+    return std::to_string(value) + " " + label;
+  };
+  const struct {
+    const char *what;
+    std::uint32_t baud;
+    std::uint16_t flags;
+    const char *baud_, *parity, *stop;
+    std::size_t items;
+  } cases[] = {
+      {"listed: 57600, odd, 2", 57600, 0x0060, "57600 57600", "1 odd", "2 2", 16},
+      {"300, parity 3, stop code 0", 300, 0x00C0, "300 300", "3 -", "0 -", 19},
+      {"stop code 3", 9600, 0x0030, "9600 9600", "0 none", "3 -", 17},
+      {"listed again: 19200, even, 1", 19200, 0x0090, "19200 19200", "2 even", "1 1", 16},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    r->p.serial = {c.baud, c.flags};
+    kv::cdevinfoSetModuleInfoToPanel(r);
+    EXPECT_EQ(shown(CDEVINFO_BAUD), c.baud_);
+    EXPECT_EQ(shown(CDEVINFO_PARITY), c.parity);
+    EXPECT_EQ(shown(CDEVINFO_STOP), c.stop);
+    EXPECT_EQ(items(panel, CDEVINFO_BAUD).size() + items(panel, CDEVINFO_PARITY).size() +
+                  items(panel, CDEVINFO_STOP).size(),
+              c.items);
+  }
+}
+
 TEST_F(DevInfoPage, ShowFillsVersionsSerialSettingsAndVisibility) {
   char t[32];
   for (auto [word, want] :

@@ -224,6 +224,50 @@ TEST_F(CdisturbPage, ACommitShowsTheRecordOnEveryControl) {
   EXPECT_EQ(r->page.logicIndex, 31);
 }
 
+// A mode or pretrigger code the rings do not list (another tool's, a newer firmware's) is shown
+// by its number as the device holds it, not as the item an earlier showing left; the next
+// listed code takes the extra item away again.
+TEST_F(CdisturbPage, CodesTheRingsDoNotListAreShownAsTheDeviceHoldsThem) {
+  const auto shown = [this](int ring) {
+    int index = -1, value = -1;
+    std::string label;
+    GetCtrlIndex(page, ring, &index);
+    GetValueFromIndex(page, ring, index, &value);
+    GetLabelFromIndex(page, ring, index, &label);
+    return std::to_string(value) + " " + label;
+  };
+  const auto count = [this](int ring) {
+    int n = 0;
+    GetNumListItems(page, ring, &n);
+    return n;
+  };
+  const struct {
+    const char *what;
+    std::uint16_t mode;
+    std::uint8_t pretrigger1, pretrigger2;
+    const char *mode_, *trigger1, *trigger2;
+    int modeItems, triggerItems;
+  } cases[] = {
+      {"listed: endless, 75 % and 50 %", 1, 2, 1, "1 endlos", "2 75%", "1 50%", 2, 3},
+      {"mode 2, pretrigger 3 and 200", 2, 3, 200, "2 2", "3 3", "200 200", 3, 4},
+      {"listed again", 0, 0, 2, "0 einmalig", "0 25%", "2 75%", 2, 3},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    r->p.disturb = kv::KivDisturbBlock{};
+    r->p.disturb.mode = c.mode;
+    r->p.disturb.pretrigger[0] = c.pretrigger1;
+    r->p.disturb.pretrigger[1] = c.pretrigger2;
+    kv::cdisturbSetConfigToPanel(r);
+    EXPECT_EQ(shown(CDISTURB_MODE), c.mode_);
+    EXPECT_EQ(shown(CDISTURB_TRIGG1), c.trigger1);
+    EXPECT_EQ(shown(CDISTURB_TRIGG2), c.trigger2);
+    EXPECT_EQ(count(CDISTURB_MODE), c.modeItems);
+    EXPECT_EQ(count(CDISTURB_TRIGG1), c.triggerItems);
+    EXPECT_EQ(count(CDISTURB_TRIGG2), c.triggerItems);
+  }
+}
+
 TEST_F(CdisturbPage, HelpAndLogicPaths) {
   static int helpId;
   helpId = 0;

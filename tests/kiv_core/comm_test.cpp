@@ -182,6 +182,7 @@ TEST_F(Comm, TheModbusPopupShowsAndWritesTheDevicesFraming) {
   } cases[] = {
       {"19200, none, 1", 0x4B00, 0, 0x0018, 19200, 0, 1, 8},
       {"115200, even, 2", 0xC200, 1, 0x00A8, 115200, 2, 2, 8},
+      {"parity 3 and stop code 0 as they are", 0x4B00, 0, 0x00C0, 19200, 3, 0, 8},
       {"300 is shown as it is", 300, 0, 0x0018, 300, 0, 1, 8},
   };
   for (const auto &k : cases) {

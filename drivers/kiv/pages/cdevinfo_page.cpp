@@ -265,10 +265,12 @@ void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
       SetCtrlVal(panel, *optionBoxes[i], (id.deviceOptions >> i) & 1);
     SetCtrlVal(panel, CDEVINFO_EN15, record->p.writeProtection ? 1 : 0);
     SetCtrlVal(panel, CDEVINFO_DEVADDR, static_cast<unsigned>(record->p.devAddr));
-    SetCtrlVal(panel, CDEVINFO_BAUD, record->p.serial.baudRate);
-    SetCtrlVal(panel, CDEVINFO_PARITY, (record->p.serial.serialFlags >> 6) & 3);
+    // A rate or a framing code the rings do not list is shown as the device holds it (named as
+    // the printout names it), not as the item of the device shown before.
+    kivRingSelect(panel, CDEVINFO_BAUD, static_cast<int>(record->p.serial.baudRate));
+    kivRingSelect(panel, CDEVINFO_PARITY, (record->p.serial.serialFlags >> 6) & 3, kUnlistedFraming);
     SetCtrlVal(panel, CDEVINFO_DATA, 8);
-    SetCtrlVal(panel, CDEVINFO_STOP, (record->p.serial.serialFlags >> 4) & 3);
+    kivRingSelect(panel, CDEVINFO_STOP, (record->p.serial.serialFlags >> 4) & 3, kUnlistedFraming);
     cdevinfoShowVersions(record);
     if (std::strncmp(record->p.description, kRevisionMarker, sizeof kRevisionMarker - 1) == 0)
       for (const int *svn : revisionTexts)

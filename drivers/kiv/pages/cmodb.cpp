@@ -51,9 +51,9 @@ int cmodbSetConfigToPanel(DeviceConfig *record) {
   const KivSerialSettings &s = record->p.serial;
   SetCtrlVal(panel, CMODB_DEVADDR, static_cast<unsigned short>(record->p.devAddr & 0xFF));
   kivRingSelect(panel, CMODB_BAUD, static_cast<int>(s.baudRate));
-  kivRingSelect(panel, CMODB_PARITY, (s.serialFlags >> 6) & 3);
+  kivRingSelect(panel, CMODB_PARITY, (s.serialFlags >> 6) & 3, kUnlistedFraming);
   SetCtrlVal(panel, CMODB_DATA, 8);
-  kivRingSelect(panel, CMODB_STOP, (s.serialFlags >> 4) & 3);
+  kivRingSelect(panel, CMODB_STOP, (s.serialFlags >> 4) & 3, kUnlistedFraming);
   return 0;
 }
 

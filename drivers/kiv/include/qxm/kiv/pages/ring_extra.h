@@ -13,6 +13,8 @@ struct KivMeasTypeView;
 // Selects the item with the value. A value no item holds gets one extra item at the end
 // (text: name, else the number), selected. An extra item of an earlier call goes first.
 int kivRingSelect(int panel, int ring, int value, const char *name = nullptr);
+// The name of a parity or stop-bit code the serial rings do not list: the printout's.
+inline constexpr const char *kUnlistedFraming = "-";
 // Removes the ring's extra item, if it has one.
 void kivRingDropExtra(int panel, int ring);
 // The ring's list was cleared and refilled: it has no extra item any more.
