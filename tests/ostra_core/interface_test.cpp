@@ -96,10 +96,32 @@ TEST_F(InterfacePages, PortAndAddressTextsAreBounded) {
   ASSERT_EQ(ui.setValue(ether, CETHER_PORT, 70000), 0);
   EXPECT_EQ(r->p.ether.port, 65535);
   EXPECT_EQ(val(ether, CETHER_PORT), 65535);
-  ASSERT_EQ(ui.setValue(ether, CETHER_GATEWAY, std::string("300.1.2.3")), 0);
-  EXPECT_EQ(text(CETHER_GATEWAY), "44.1.2.3");
-  ASSERT_EQ(ui.setValue(ether, CETHER_IP, std::string(40, '7')), 0);
-  EXPECT_EQ(text(CETHER_IP), "113.113.113.113"); // 15 sevens, low 8 bits
+  ASSERT_EQ(ui.setValue(ether, CETHER_NTP2, std::string("300.1.2.3")), 0);
+  EXPECT_EQ(text(CETHER_NTP2), "44.1.2.3");
+  ASSERT_EQ(ui.setValue(ether, CETHER_NTP1, std::string(40, '7')), 0);
+  EXPECT_EQ(text(CETHER_NTP1), "113.113.113.113"); // 15 sevens, low 8 bits
+}
+
+// No write carries the device's own address, mask and gateway: the page shows them as read and
+// takes none of them, on the serial line as over TCP, so it never shows an address the device
+// does not get.
+TEST_F(InterfacePages, TheDevicesOwnAddressesAreShownNotTaken) {
+  const std::uint8_t ip[4] = {10, 1, 2, 7};
+  std::memcpy(r->p.ether.ip, ip, 4);
+  cetherSetConfigToPanel(*r);
+  for (int c : {CETHER_IP, CETHER_SUBNET, CETHER_GATEWAY})
+    EXPECT_EQ(attr(ether, c, ATTR_DIMMED), 1) << c;
+  EXPECT_EQ(attr(ether, CETHER_NTP1, ATTR_DIMMED), 0);
+  EXPECT_EQ(text(CETHER_IP), "10.1.2.7");
+  SetCtrlVal(ether, CETHER_IP, "0.0.0.0");
+  SetCtrlVal(ether, CETHER_GATEWAY, "1.1.1.1");
+  cetherGetConfigFromPanel(*r, CETHER_IP);
+  EXPECT_EQ(0, std::memcmp(r->p.ether.ip, ip, 4));
+  cetherSetConfigToPanel(*r);
+  EXPECT_EQ(text(CETHER_IP), "10.1.2.7");
+  EXPECT_NE(text(CETHER_GATEWAY), "1.1.1.1");
+  EXPECT_EQ(cetherWriteData(*r), 0);
+  EXPECT_THAT(device().takeLog(), ElementsAre("W 4906 5"));
 }
 
 TEST_F(InterfacePages, ProfibusOptionsAndSlaveAddress) {

@@ -93,9 +93,11 @@ int cetherSetConfigToPanel(DeviceConfig &r) {
   const int p = page(r);
   if (p <= 0)
     return 0;
-  const int tcp = fw::GetInterfaceId(devGeraeteID) == 1 ? 1 : 0;
+  // The device's own address, mask and gateway are shown, never written (the write carries
+  // the time servers and the port only): on any line they are not for typing, or the page would
+  // show an address the device never gets.
   for (int i = 0; i < 3; ++i)
-    SetCtrlAttribute(p, *kAddressControls[i], ATTR_DIMMED, tcp);
+    SetCtrlAttribute(p, *kAddressControls[i], ATTR_DIMMED, 1);
   for (int i = 0; i < 5; ++i) {
     char text[net::kIpTextSize];
     cetherGetIpString(addressOf(r.p.ether, i), text);
@@ -120,7 +122,8 @@ void cetherGetConfigFromPanel(DeviceConfig &r, int control) {
   const int p = page(r);
   if (p <= 0)
     return;
-  for (int i = 0; i < 5; ++i) {
+  // The time servers only: the device's own addresses stay as read (see the show).
+  for (int i = 3; i < 5; ++i) {
     // A dotted address has at most 15 characters: longer text is cut before it is parsed.
     std::string typed;
     GetCtrlVal(p, *kAddressControls[i], &typed);
