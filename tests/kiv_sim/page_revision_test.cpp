@@ -1,10 +1,9 @@
 // The pages that leave out a show of the record they already show (limits, digital inputs,
-// logger, displays, means) tell by the panel's revision whether anything changed them since:
+// logger, meter logger, logic, displays, means) tell by the panel's revision whether anything changed them since:
 // a change made by other code or by the user's keys is shown over by the next show, also by a
 // read of an unchanged device; a device value, a fitting or a version changed between two
 // reads shows; a relabel in the same language leaves the pages showing the record; and a read
-// of a device that holds what the pages show sets nothing on the limit, input, logger and mean
-// pages.
+// of a device that holds what the pages show sets nothing on these pages.
 #define QXM_BUILDING_DRIVER 1
 #include "driver_sim.h"
 
@@ -22,8 +21,10 @@
 #include <qxm/kiv/pages/cdisplay.h>
 #include <qxm/kiv/pages/climit.h>
 #include <qxm/kiv/pages/clogger.h>
+#include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmean.h>
 #include <qxm/kiv/panels/cdisplay.h>
+#include <qxm/kiv/panels/clogic.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/ui.h>
@@ -73,6 +74,8 @@ protected:
     ASSERT_GT(record()->notebook.clogger, 0);
     ASSERT_GT(record()->notebook.display[0], 0);
     ASSERT_GT(record()->notebook.cmean, 0);
+    ASSERT_GT(record()->notebook.clogmeter, 0);
+    ASSERT_GT(record()->notebook.clogic, 0);
   }
   void TearDown() override {
     qxm::framework::LanguageID = qxm::core::kLangEnglish;
@@ -90,6 +93,8 @@ protected:
   int display() { return record()->notebook.display[0]; }
   int mean() { return record()->notebook.cmean; }
   int limit() { return record()->notebook.climit; }
+  int meterLogger() { return record()->notebook.clogmeter; }
+  int logic() { return record()->notebook.clogic; }
   // A control's value as text, whatever its type.
   static std::string shown(int panel, int control) {
     double v = 0;
@@ -104,6 +109,11 @@ protected:
     EXPECT_GE(GetTableCellVal(panel, kv::CLIMIT_ID_TABLE, MakePoint(column, row), &v), 0);
     return std::to_string(v);
   }
+  static int items(int panel, int list) {
+    int n = -1;
+    EXPECT_GE(GetNumListItems(panel, list, &n), 0);
+    return n;
+  }
   static int ringIndex(int panel, int ring) {
     int i = -1;
     EXPECT_GE(GetCtrlIndex(panel, ring, &i), 0);
@@ -114,9 +124,8 @@ protected:
     EXPECT_EQ(GetPanelRevision(panel, &r), 0);
     return r;
   }
-  // The pages a show of the record they show leaves untouched (the display page makes its
-  // window's content list anew on every show).
-  std::vector<int> skippingPages() { return {limit(), din(), logger(), mean()}; }
+  // The pages a show of the record they show leaves untouched.
+  std::vector<int> skippingPages() { return {limit(), din(), logger(), mean(), meterLogger(), logic(), display()}; }
 };
 
 // Code of another page or the user's keys set a control; the next show, from the record, by a
@@ -146,6 +155,23 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
        }},
       {"a mean entry's quantity chosen by code", [&] { return std::to_string(ringIndex(mean(), ring)); },
        [&] { SetCtrlIndex(mean(), ring, ringIndex(mean(), ring) == 1 ? 2 : 1); }},
+      {"the display window's content list emptied by code",
+       [&] { return std::to_string(items(display(), CDISPLAY_ID_MEASVALS)); },
+       [&] { ClearListCtrl(display(), CDISPLAY_ID_MEASVALS); }},
+      {"a meter's box ticked by code", [&] { return shown(meterLogger(), *kv::kClogmeterBoxes[0]); },
+       [&] {
+         SetCtrlVal(meterLogger(), *kv::kClogmeterBoxes[0],
+                    std::stod(shown(meterLogger(), *kv::kClogmeterBoxes[0])) ? 0 : 1);
+       }},
+      {"the meters' read-out hour chosen by code",
+       [&] { return std::to_string(ringIndex(meterLogger(), CLOGMETER_HOURS)); },
+       [&] { SetCtrlIndex(meterLogger(), CLOGMETER_HOURS, ringIndex(meterLogger(), CLOGMETER_HOURS) == 1 ? 2 : 1); }},
+      {"a logic path's on text typed by the user", [&] { return shown(logic(), CLOGIC_ONSTR); },
+       [&] { ui.typeText(logic(), CLOGIC_ONSTR, "Qz"); }},
+      {"a logic path's switch-on delay set by code", [&] { return shown(logic(), CLOGIC_DELAYON); },
+       [&] {
+         SetCtrlVal(logic(), CLOGIC_DELAYON, static_cast<float>(std::stod(shown(logic(), CLOGIC_DELAYON)) + 1.0));
+       }},
   };
   const std::pair<const char *, std::function<void()>> routes[] = {
       {"a show of the record", [&] { kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion); }},
@@ -204,6 +230,18 @@ TEST_F(KivPageRevision, ADeviceValueChangedBetweenTwoReadsShows) {
        kv::cdisplayWriteData},
       {"the logger's endless recording", [&] { return shown(logger(), endless); },
        [](kv::DeviceConfig *r) { r->p.logger.block.endlessMask ^= 1; }, kv::cloggerWriteData},
+      {"the meters' read-out hour", [&] { return std::to_string(ringIndex(meterLogger(), CLOGMETER_HOURS)); },
+       [](kv::DeviceConfig *r) {
+         auto &h = r->p.logger.block.meterReadHour;
+         h = static_cast<std::uint8_t>(h == 5 ? 6 : 5);
+       },
+       kv::cloggerWriteData},
+      {"a logic path's switch-off delay", [&] { return shown(logic(), CLOGIC_DELAYOFF); },
+       [&](kv::DeviceConfig *r) {
+         auto &t = r->p.logic.delayOff[std::clamp(r->page.logicIndex, 0, kv::kLogicPaths - 1)];
+         t = static_cast<std::uint16_t>(t == 3000 ? 4000 : 3000);
+       },
+       kv::clogicWriteData},
       {"a mean group's interval", [&] { return shown(mean(), CMEAN_ID_T1); },
        [](kv::DeviceConfig *r) {
          auto &t = r->p.mean.group[0].interval;
@@ -225,8 +263,18 @@ TEST_F(KivPageRevision, ADeviceValueChangedBetweenTwoReadsShows) {
 }
 
 // The display's firmware and the din slot's module changed on the device between two reads:
-// the display page offers the languages of the firmware, the slot page follows the module.
+// the display page offers the languages of the firmware, the slot page follows the module, and
+// so do the display window's I/O list, the meter logger's rows and the logic page's outputs.
 TEST_F(KivPageRevision, AVersionOrFittingChangedBetweenTwoReadsShows) {
+  // The display's first window shows the I/O modules.
+  {
+    kv::KivDisplaySettings &d = record()->p.displays.display[0];
+    d.windowIndex = 0;
+    d.actWin[0] = kv::kWinIo;
+    ASSERT_GE(kv::cdisplayWriteData(record()), 0);
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    ASSERT_EQ(record()->p.displays.display[0].actWin[0], kv::kWinIo);
+  }
   const auto languages = [&] {
     int n = 0;
     EXPECT_GE(GetNumListItems(display(), CDISPLAY_ID_LANGUAGE, &n), 0);
@@ -254,10 +302,23 @@ TEST_F(KivPageRevision, AVersionOrFittingChangedBetweenTwoReadsShows) {
   const int shift = ((word >> 8) & 0xFF) == byte && slot % 2 == 0 ? 8 : 0;
   ASSERT_EQ((word >> shift) & 0xFF, byte) << "the module bytes are not where this test looks";
   const int page = din();
+  const int ioItems = items(display(), CDISPLAY_ID_MEASVALS);
+  const int meterBox = *kv::kClogmeterBoxes[12 + 3 * slot];
+  const auto visible = [&](int panel, int control) {
+    int v = -1;
+    EXPECT_GE(GetCtrlAttribute(panel, control, ATTR_VISIBLE, &v), 0);
+    return v;
+  };
+  const int meterRowShown = visible(meterLogger(), meterBox);
   ASSERT_NO_FATAL_FAILURE(setHold(slot / 2, word & ~(0xFF << shift)));
   EXPECT_NE(kv::cdevinfoGetModuleType(record(), slot), kv::KIV_MOD_DIN);
   EXPECT_NE(record()->notebook.slot[slot], page);
+  EXPECT_EQ(items(display(), CDISPLAY_ID_MEASVALS), ioItems - 1) << "the display's I/O list kept the emptied slot";
+  // An empty slot's meter rows are shown (a digital input's only while it counts pulses).
+  EXPECT_EQ(visible(meterLogger(), meterBox), 1) << "the meter logger's row did not follow the fitting";
   ASSERT_NO_FATAL_FAILURE(setHold(slot / 2, word));
+  EXPECT_EQ(items(display(), CDISPLAY_ID_MEASVALS), ioItems);
+  EXPECT_EQ(visible(meterLogger(), meterBox), meterRowShown);
   ASSERT_EQ(dinSlot(), slot);
   const auto interval = std::min<std::uint32_t>(record()->p.clock.pulseInterval, 32767);
   EXPECT_EQ(shown(din(), *kv::kCdinChannels[0].sync), std::to_string(static_cast<double>(interval)));
@@ -296,6 +357,23 @@ TEST_F(KivPageRevision, ARelabelOrALanguageChangeShowsWhatThePagesMust) {
   EXPECT_EQ(chosen(), entry);
   deviceUpdateLanguage(kAddr, qxm::core::kLangEnglish);
   EXPECT_EQ(firstFunction(), english);
+}
+
+// The logic page shows the path the record selects: one selected without touching the page (by
+// a relay's holder name) is shown, the record's paths otherwise unchanged.
+TEST_F(KivPageRevision, AnotherPathSelectedShowsThatPath) {
+  kv::KivLogicBlock &l = record()->p.logic;
+  std::snprintf(l.onText[0], sizeof l.onText[0], "%s", "first");
+  std::snprintf(l.onText[1], sizeof l.onText[1], "%s", "second");
+  record()->page.logicIndex = 0;
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  ASSERT_EQ(shown(logic(), CLOGIC_ONSTR), "first");
+  for (int path : {1, 0}) {
+    record()->page.logicIndex = path;
+    kv::clogicSetConfigToPanel(record());
+    EXPECT_EQ(shown(logic(), CLOGIC_ONSTR), path ? "second" : "first") << "path " << path + 1;
+    EXPECT_EQ(shown(logic(), CLOGIC_LS), std::to_string(static_cast<double>(path + 1)));
+  }
 }
 
 } // namespace

@@ -144,19 +144,20 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   if (panel <= 0 || configShowLater(record, LaterShow::display))
     return;
   cdisplayCheckLimits(record, display == 1 ? 1 : 2);
-  // Asked before the lists are made again: the window's content list is made anew on every show.
   const bool shown = shownPages().same(panel, *record);
+  // Also dims the device page's texts of a display without firmware.
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);
   // The lists composed from the language's words follow the words on every show.
   cdisplayCreateLanguageList(record, display);
-  cdisplayCreateLineList(panel, record, &d, CDISPLAY_MEASVALS);
-  const int w = std::clamp(d.windowIndex, 0, kDisplayWindows - 1);
   if (shown) {
-    kivRingSelect(panel, CDISPLAY_MEASVALS, d.measVals[w]); // the list was made again
-    // The page is as a whole show leaves it: noted as such, for the next show.
+    // The window's content list follows from the record and the language alone: the page still
+    // holds what it was made of. Noted again, as the dimming or the words above may have
+    // touched the page.
     shownPages().note(panel, *record);
     return;
   }
+  cdisplayCreateLineList(panel, record, &d, CDISPLAY_MEASVALS);
+  const int w = std::clamp(d.windowIndex, 0, kDisplayWindows - 1);
   showMeasTypes(panel, record);
 
   const int p = std::clamp(d.userPageIndex, 0, kDisplayUserPages - 1);

@@ -8,6 +8,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/clogic.h"
+#include "shown_from.h"
 
 #include <qxm/core/words.h>
 #include <qxm/framework/lang.h>
@@ -80,6 +81,11 @@ void show(int panel, const std::vector<int> &controls, bool visible) {
   for (int c : controls)
     if (c > 0)
       SetCtrlAttribute(panel, c, ATTR_VISIBLE, visible ? 1 : 0);
+}
+
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
 }
 
 } // namespace
@@ -321,6 +327,9 @@ void clogicSetConfigToPanel(DeviceConfig *record) {
     return;
   if (configShowLater(record, LaterShow::logic))
     return;
+  // The page shows the selected path: one selected by the relay names is shown even unchanged.
+  if (shownPages().same(panel, *record, selectedPath(record)))
+    return;
   clogicVisibleControls(record);
   // The inputs' lists, then the reset source's. (The inputs' lists built a second time would
   // list the same items: a source their first build set to constant 0 offers its items then.)
@@ -344,6 +353,8 @@ void clogicSetConfigToPanel(DeviceConfig *record) {
   kivRingSelect(panel, CLOGIC_INIT, (l.state[p] & kStateReset) ? 1 : 0);
   tick(panel, CLOGIC_FOLGEALARM, l.state[p] & kStateAlarm);
   SetInputType(record, 3);
+  // Noted after the show: a source the lists could not offer was set to constant 0 above.
+  shownPages().note(panel, *record, selectedPath(record));
 }
 
 int clogicHelp(int event, int eventData1, int eventData2, int control) {
@@ -373,6 +384,7 @@ void clogicUpdateLanguage(DeviceConfig *record) {
     return;
   fw::cviGetLanguageString(kWordAlarm, alarm, -1, 0);
   fw::cviSetCtrlValue(panel, CLOGIC_STRALARM2, (std::string(alarm) + " (" + display + ")").c_str());
+  shownPages().forget(panel); // the lists' items are words of the language
   clogicSetConfigToPanel(record);
 }
 

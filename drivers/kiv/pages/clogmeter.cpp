@@ -9,6 +9,7 @@
 #include "qxm/kiv/pages/io_pages.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "shown_from.h"
 
 #include <qxm/core/lang.h>
 #include <qxm/core/words.h>
@@ -97,6 +98,11 @@ int helpTopic(int control) {
 
 void show(int panel, int control, bool visible) { SetCtrlAttribute(panel, control, ATTR_VISIBLE, visible ? 1 : 0); }
 
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+
 } // namespace
 
 bool clogmeterRowShown(DeviceConfig *record, int row) {
@@ -151,7 +157,7 @@ int GetMeterChecked(int panel, int box, int position, std::uint8_t *meterList, i
 
 void clogmeterSetConfigToPanel(DeviceConfig *record) {
   const int panel = page(*record);
-  if (panel <= 0)
+  if (panel <= 0 || shownPages().same(panel, *record))
     return;
   clogmeterVisibleControls(record);
   for (int s = 0; s < 4; ++s)
@@ -165,6 +171,7 @@ void clogmeterSetConfigToPanel(DeviceConfig *record) {
   kivRingSelect(panel, CLOGMETER_DOW, b.meterReadWeekday);
   kivRingSelect(panel, CLOGMETER_DOM, b.meterReadDay);
   kivRingSelect(panel, CLOGMETER_HOURS, b.meterReadHour);
+  shownPages().note(panel, *record);
 }
 
 int clogmeterGetConfigFromPanel(DeviceConfig *record, int) {
@@ -221,6 +228,7 @@ void clogmeterUpdateLanguage(DeviceConfig *record) {
   if (!fw::cviGetLanguageString(kWordLastDay, text, -1, 0))
     return;
   fw::cviSetLangIdListItemText(panel, CLOGMETER_DOM, kLastDayItem, kWordLastDay, 0);
+  shownPages().forget(panel); // the meters' names are words of the language
   clogmeterSetConfigToPanel(record);
 }
 

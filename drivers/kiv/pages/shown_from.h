@@ -26,12 +26,14 @@ namespace qxm::kiv {
 class ShownPages {
 public:
   // Whether the page shows this record as it stands. The version words the write's hardware
-  // check takes are left out: only the device page shows them.
-  bool same(int panel, const DeviceConfig &r) const {
+  // check takes are left out: only the device page shows them. `selected` is what else of the
+  // record the page is shown by (the logic page's path), noted with it.
+  bool same(int panel, const DeviceConfig &r, int selected = 0) const {
     const auto it = shown_.find(panel);
     std::uint64_t revision = 0;
     if (it == shown_.end() || GetPanelRevision(panel, &revision) < 0 || it->second.revision != revision ||
-        it->second.language != framework::LanguageID || it->second.charset != framework::GetCharacterSetID())
+        it->second.selected != selected || it->second.language != framework::LanguageID ||
+        it->second.charset != framework::GetCharacterSetID())
       return false;
     const auto *was = reinterpret_cast<const unsigned char *>(it->second.p.get());
     const auto *now = reinterpret_cast<const unsigned char *>(&r.p);
@@ -41,7 +43,7 @@ public:
            std::memcmp(was + after, now + after, sizeof(KivParams) - after) == 0;
   }
   // The page was just shown from the record.
-  void note(int panel, const DeviceConfig &r) {
+  void note(int panel, const DeviceConfig &r, int selected = 0) {
     // Pages discarded since (a device removed, its pages built again) are let go now and then.
     if (shown_.size() >= kPruneAt && !shown_.count(panel))
       prune();
@@ -49,6 +51,7 @@ public:
     if (!f.p)
       f.p = std::make_unique<KivParams>();
     std::memcpy(f.p.get(), &r.p, sizeof(KivParams));
+    f.selected = selected;
     f.language = framework::LanguageID;
     f.charset = framework::GetCharacterSetID();
     if (GetPanelRevision(panel, &f.revision) < 0)
@@ -67,7 +70,7 @@ private:
   static_assert(std::is_trivially_copyable_v<KivParams>);
   struct From {
     std::unique_ptr<KivParams> p;
-    int language = 0, charset = 0;
+    int selected = 0, language = 0, charset = 0;
     std::uint64_t revision = 0;
   };
   std::map<int, From> shown_;
