@@ -128,6 +128,39 @@ TEST_F(MeasPage, ValuesTheRingsDoNotListSurviveOtherCommits) {
   EXPECT_EQ(r->p.mean.interval2, 6);    // rounded by the check, not replaced by the ring's 900
 }
 
+// A connection type or frequency source the rings do not list is shown as stored, an item of
+// its own named by its number where it has no text, gone again with a listed one; the rings
+// showed the item of the last showing, the connection ring its first item.
+TEST_F(MeasPage, TheRingsShowAConnectionTypeOrSourceTheyDoNotListAsStored) {
+  const struct Row {
+    int netzform, source;
+    const char *netzLabel, *sourceLabel; // nullptr: listed
+  } rows[] = {{4, 1, nullptr, nullptr}, {40, 3, "40", "3"}, {0, 2, nullptr, nullptr}, {99, 0, "99", nullptr}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.netzform);
+    r->p.meas.netzform = static_cast<decltype(r->p.meas.netzform)>(row.netzform);
+    r->p.meas.measFlags = static_cast<decltype(r->p.meas.measFlags)>(0x0100 | row.source);
+    cmeasSetConfigToPanel(*r);
+    for (const auto &[ctrl, value, label, listed] :
+         {std::tuple{CMEAS_NETZFORM, row.netzform, row.netzLabel, 8}, {CMEAS_SOURCE, row.source, row.sourceLabel, 3}}) {
+      int v = -1, items = 0, index = -1;
+      GetCtrlVal(meas, ctrl, &v);
+      EXPECT_EQ(v, value);
+      GetNumListItems(meas, ctrl, &items);
+      EXPECT_EQ(items, listed + (label ? 1 : 0));
+      if (label) {
+        char shownLabel[64] = "";
+        GetCtrlIndex(meas, ctrl, &index);
+        GetLabelFromIndex(meas, ctrl, index, shownLabel);
+        EXPECT_STREQ(shownLabel, label);
+      }
+    }
+    cmeasGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(r->p.meas.netzform, row.netzform);
+    EXPECT_EQ(r->p.meas.measFlags & 3, row.source);
+  }
+}
+
 TEST_F(MeasPage, EachControlRunsItsDependencyRule) {
   const struct {
     int *control;
