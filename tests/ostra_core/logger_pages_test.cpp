@@ -168,6 +168,43 @@ TEST_F(LoggerPages, UneditedRecorderBoxesKeepBothEndlessBitsAsTheDeviceHoldsThem
   EXPECT_EQ(r->p.disturb.mode & 1, 1);
 }
 
+// A record count, pre-trigger share or quantity the recorder's rings do not list is shown as
+// stored, an item of its own named by its number, gone again with listed ones; a read of the
+// page keeps them.
+TEST_F(LoggerPages, RecorderRingsShowValuesTheyDoNotListAsStored) {
+  const struct Row {
+    int samples, preTrigger, quantity;
+    bool listed;
+  } rows[] = {{300, 25, 0, true}, {250, 30, 9999, false}, {500, 100, 0, true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.samples);
+    r->p.disturb.samples = static_cast<decltype(r->p.disturb.samples)>(row.samples);
+    r->p.disturb.preTrigger = static_cast<decltype(r->p.disturb.preTrigger)>(row.preTrigger);
+    r->p.disturb.quantity[0] = static_cast<decltype(r->p.disturb.quantity[0] + 0)>(row.quantity);
+    cdisturbSetConfigToPanel(*r);
+    for (const auto &[ring, value] : {std::pair{CDISTURB_SAMPLES, row.samples},
+                                      {CDISTURB_PRETRIG, row.preTrigger},
+                                      {CDISTURB_MEASTYPE1, row.quantity}}) {
+      int v = -1, index = -1;
+      GetCtrlVal(disturb, ring, &v);
+      EXPECT_EQ(v, value) << ring;
+      char label[64] = "";
+      GetCtrlIndex(disturb, ring, &index);
+      GetLabelFromIndex(disturb, ring, index, label);
+      if (!row.listed) {
+        EXPECT_STREQ(label, std::to_string(value).c_str()) << ring;
+      }
+    }
+    int samplesItems = 0;
+    GetNumListItems(disturb, CDISTURB_SAMPLES, &samplesItems);
+    EXPECT_EQ(samplesItems, row.listed ? 5 : 6);
+    cdisturbGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(r->p.disturb.samples, row.samples);
+    EXPECT_EQ(r->p.disturb.preTrigger, row.preTrigger);
+    EXPECT_EQ(r->p.disturb.quantity[0], row.quantity);
+  }
+}
+
 TEST_F(LoggerPages, RecorderRingsOfferGroupOne) {
   cdisturbSetConfigToPanel(*r);
   int items = 0;

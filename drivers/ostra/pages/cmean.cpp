@@ -122,13 +122,6 @@ void fillRing(int panel, int ring, const std::vector<Offer> &list) {
     InsertListItem(panel, ring, -1, o.name.c_str(), o.code);
 }
 
-// A ring its page refills on every showing shows value; one it does not list gets an item.
-template <class T> void showHeld(int panel, int ring, T value, const std::string &text) {
-  if (!drivercore::ringLists(panel, ring, value))
-    InsertListItem(panel, ring, -1, text.c_str(), value);
-  SetCtrlVal(panel, ring, value);
-}
-
 } // namespace
 
 void cmeanVisibleControls(DeviceConfig &r) {
@@ -222,9 +215,9 @@ int cmeanSetConfigToPanel(DeviceConfig &r) {
   // from a file) is shown as stored, an item of its own named by its number, which reading
   // back keeps; the ring showed the item of its last showing or its first.
   for (int n = 0; n < kMeanListSize; ++n)
-    showHeld(p, *kQuantityRings[n], static_cast<int>(m.meanTypes[n]), std::to_string(m.meanTypes[n]));
-  showHeld(p, CMEAN_SYNC1, static_cast<unsigned short>(m.sync1), std::to_string(m.sync1));
-  showHeld(p, CMEAN_SYNC2, static_cast<unsigned short>(m.sync2), std::to_string(m.sync2));
+    drivercore::showHeld(p, *kQuantityRings[n], static_cast<int>(m.meanTypes[n]), std::to_string(m.meanTypes[n]));
+  drivercore::showHeld(p, CMEAN_SYNC1, static_cast<unsigned short>(m.sync1), std::to_string(m.sync1));
+  drivercore::showHeld(p, CMEAN_SYNC2, static_cast<unsigned short>(m.sync2), std::to_string(m.sync2));
   drivercore::showStored(p, CMEAN_INTERVAL, static_cast<int>(m.interval1), kMeanIntervals,
                          std::to_string(m.interval1) + " s");
   drivercore::showStored(p, CMEAN_INTERVAL2, static_cast<int>(m.interval2), kMeanIntervals,

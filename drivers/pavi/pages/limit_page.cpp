@@ -9,7 +9,7 @@
 #include "qxm/pavi/core/page_util.h"
 
 #include <qxm/commonui/lang.h>
-#include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -147,12 +147,9 @@ void climitSetConfigToPanel(DeviceConfig *r) {
     // item of its own, which a take keeps: the rebuilt ring showed its first item, and a save
     // with nothing edited cleared the limit's source.
     const auto code = static_cast<unsigned char>(*l.source & 7);
-    if (!drivercore::ringLists(p, l.ring, code)) {
-      char text[kLimitSourceTextSize] = {};
-      climitGetLimitSourceString(code, text);
-      InsertListItem(p, l.ring, -1, text, code);
-    }
-    SetCtrlVal(p, l.ring, code);
+    char text[kLimitSourceTextSize] = {};
+    climitGetLimitSourceString(code, text);
+    drivercore::showHeld(p, l.ring, code, text);
     SetCtrlVal(p, l.abs, (*l.source & 0x40) ? 1 : 0);
     SetCtrlVal(p, l.grad, (*l.source & 0x80) ? 1 : 0);
   }

@@ -33,4 +33,12 @@ void showStored(int panel, int ring, T value, const Offered &offered, const std:
   SetCtrlVal(panel, ring, value);
 }
 
+// The same on a ring its page refills on every showing: a value it does not list gets an item.
+template <class T> void showHeld(int panel, int ring, T value, const std::string &text) {
+  int index = -1;
+  if (GetIndexFromValue(panel, ring, &index, value) < 0 || index < 0)
+    InsertListItem(panel, ring, -1, text.c_str(), value);
+  SetCtrlVal(panel, ring, value);
+}
+
 } // namespace qxm::drivercore
