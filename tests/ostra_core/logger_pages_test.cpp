@@ -205,6 +205,64 @@ TEST_F(LoggerPages, RecorderRingsShowValuesTheyDoNotListAsStored) {
   }
 }
 
+// The logger's min/max interval, synchronisation input, weekday and hour of the meter readings
+// show a value their rings do not list as stored, an item of its own named by its number, gone
+// again with listed ones; a read of the pages keeps them (the check clears an input the device
+// does not have).
+TEST_F(LoggerPages, LoggerRingsShowValuesTheyDoNotListAsStored) {
+  const struct Row {
+    unsigned interval, sync, weekDay, hour;
+    bool listed;
+  } rows[] = {{900, 0, 1, 6, true}, {7, 99, 9, 30, false}, {10800, 0, 6, 23, true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.interval);
+    LoggerPars &b = r->p.logger;
+    b.minMaxInterval = static_cast<decltype(b.minMaxInterval)>(row.interval);
+    b.sync = static_cast<decltype(b.sync)>(row.sync);
+    b.readWeekDay = static_cast<decltype(b.readWeekDay)>(row.weekDay);
+    b.readHour = static_cast<decltype(b.readHour)>(row.hour);
+    cloggerSetConfigToPanel(*r);
+    const struct {
+      int panel, ring;
+      unsigned value;
+      std::string label;
+    } rings[] = {{logger, CLOGGER_INTERVALT3, row.interval, std::to_string(row.interval) + " s"},
+                 {logger, CLOGGER_SYNC, row.sync, std::to_string(row.sync)},
+                 {meter, CLOGMETER_DOW, row.weekDay, std::to_string(row.weekDay)},
+                 {meter, CLOGMETER_HOURS, row.hour, std::to_string(row.hour) + ":00"}};
+    for (const auto &g : rings) {
+      SCOPED_TRACE(g.ring);
+      unsigned v = 0;
+      if (g.ring == CLOGGER_INTERVALT3) {
+        GetCtrlVal(g.panel, g.ring, &v);
+      } else if (g.ring == CLOGGER_SYNC) {
+        unsigned short s = 0;
+        GetCtrlVal(g.panel, g.ring, &s);
+        v = s;
+      } else {
+        unsigned char c = 0;
+        GetCtrlVal(g.panel, g.ring, &c);
+        v = c;
+      }
+      EXPECT_EQ(v, g.value);
+      if (!row.listed) {
+        int index = -1;
+        char label[64] = "";
+        GetCtrlIndex(g.panel, g.ring, &index);
+        GetLabelFromIndex(g.panel, g.ring, index, label);
+        EXPECT_EQ(label, g.label);
+      }
+    }
+    int hours = 0;
+    GetNumListItems(meter, CLOGMETER_HOURS, &hours);
+    EXPECT_EQ(hours, row.listed ? 24 : 25);
+    cloggerGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(b.minMaxInterval, row.interval);
+    EXPECT_EQ(b.readWeekDay, row.weekDay);
+    EXPECT_EQ(b.readHour, row.hour);
+  }
+}
+
 TEST_F(LoggerPages, RecorderRingsOfferGroupOne) {
   cdisturbSetConfigToPanel(*r);
   int items = 0;
