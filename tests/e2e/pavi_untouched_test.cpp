@@ -272,6 +272,37 @@ TEST_F(PaviUntouched, TheDeliveryStateIsTheSetTheDeviceHolds) {
   }
 }
 
+// A limit drawing on the difference of the inputs (source 5 or 6 in the low byte of 550)
+// while the inputs' units differ (input 2 off): the limit's ring does not offer that source.
+// A SAVE with nothing edited leaves every register of the block as the device holds it; it
+// used to clear the limit's source. The set is first saved once with a source the ring offers,
+// so the device holds what the checks leave.
+TEST_F(PaviUntouched, ALimitSourceTheRingDoesNotOfferIsWrittenBackAsRead) {
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
+  sim->command("set 4 hold 533 " + std::to_string((regs(533, 1).at(0) & 0xFF00) | 0xFF));
+  int cconf = 0;
+  for (int source : {1, 5, 6, 0x45}) {
+    SCOPED_TRACE(source);
+    sim->command("set 4 hold 550 " + std::to_string((regs(550, 1).at(0) & 0xFF00) | source));
+    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+    DeviceSetDevice(kPavib, addr);
+    if (cconf == 0) {
+      DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+      cconf = GetActivePanel();
+    }
+    const auto before = regs(kFirst, kCount);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kCount));
+    sim->command("set 4 hold 516 0 0");
+    confirmNext();
+    ui.commit(cconf, controlNamed(cconf, "SAVE"));
+    EXPECT_NE(regs(516, 2), (std::vector<int>{0, 0})) << "the SAVE wrote the block";
+    if (source != 1) {
+      EXPECT_EQ(changed(before), std::vector<std::string>{});
+    }
+  }
+}
+
 } // namespace
 
 namespace {

@@ -244,12 +244,26 @@ TEST_F(Controls, AnExponentTheRingDoesNotOfferStaysUntilOneIsPicked) {
     r->p.io[c.position].digital.pulseExponent = 1;
     cmoduleSetConfigToPanel(*r, c.position);
     const int h = control(c.position);
+    // Shown as it stands, an item of its own named by its number.
+    EXPECT_EQ(value(h, c.ring), 1);
+    int index = -1, items = 0;
+    GetCtrlIndex(h, c.ring, &index);
+    GetNumListItems(h, c.ring, &items);
+    char label[16] = "";
+    GetLabelFromIndex(h, c.ring, index, label);
+    EXPECT_STREQ(label, "1");
+    EXPECT_EQ(items, 5);
     ASSERT_EQ(ui.commit(h, c.other), 0);
     cmoduleGetConfigFromPanel(*r, c.position);
     EXPECT_EQ(r->p.io[c.position].digital.pulseExponent, 1);
     ASSERT_EQ(ui.setValue(h, c.ring, 6), 0);
     ASSERT_EQ(ui.commit(h, c.ring), 0);
     EXPECT_EQ(r->p.io[c.position].digital.pulseExponent, 6) << "picked on the ring";
+    // The next showing of a listed exponent removes the item.
+    cmoduleSetConfigToPanel(*r, c.position);
+    GetNumListItems(h, c.ring, &items);
+    EXPECT_EQ(items, 4);
+    EXPECT_EQ(value(h, c.ring), 6);
   }
 }
 

@@ -168,6 +168,101 @@ TEST_F(LoggerPages, UneditedRecorderBoxesKeepBothEndlessBitsAsTheDeviceHoldsThem
   EXPECT_EQ(r->p.disturb.mode & 1, 1);
 }
 
+// A record count, pre-trigger share or quantity the recorder's rings do not list is shown as
+// stored, an item of its own named by its number, gone again with listed ones; a read of the
+// page keeps them.
+TEST_F(LoggerPages, RecorderRingsShowValuesTheyDoNotListAsStored) {
+  const struct Row {
+    int samples, preTrigger, quantity;
+    bool listed;
+  } rows[] = {{300, 25, 0, true}, {250, 30, 9999, false}, {500, 100, 0, true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.samples);
+    r->p.disturb.samples = static_cast<decltype(r->p.disturb.samples)>(row.samples);
+    r->p.disturb.preTrigger = static_cast<decltype(r->p.disturb.preTrigger)>(row.preTrigger);
+    r->p.disturb.quantity[0] = static_cast<decltype(r->p.disturb.quantity[0] + 0)>(row.quantity);
+    cdisturbSetConfigToPanel(*r);
+    for (const auto &[ring, value] : {std::pair{CDISTURB_SAMPLES, row.samples},
+                                      {CDISTURB_PRETRIG, row.preTrigger},
+                                      {CDISTURB_MEASTYPE1, row.quantity}}) {
+      int v = -1, index = -1;
+      GetCtrlVal(disturb, ring, &v);
+      EXPECT_EQ(v, value) << ring;
+      char label[64] = "";
+      GetCtrlIndex(disturb, ring, &index);
+      GetLabelFromIndex(disturb, ring, index, label);
+      if (!row.listed) {
+        EXPECT_STREQ(label, std::to_string(value).c_str()) << ring;
+      }
+    }
+    int samplesItems = 0;
+    GetNumListItems(disturb, CDISTURB_SAMPLES, &samplesItems);
+    EXPECT_EQ(samplesItems, row.listed ? 5 : 6);
+    cdisturbGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(r->p.disturb.samples, row.samples);
+    EXPECT_EQ(r->p.disturb.preTrigger, row.preTrigger);
+    EXPECT_EQ(r->p.disturb.quantity[0], row.quantity);
+  }
+}
+
+// The logger's min/max interval, synchronisation input, weekday and hour of the meter readings
+// show a value their rings do not list as stored, an item of its own named by its number, gone
+// again with listed ones; a read of the pages keeps them (the check clears an input the device
+// does not have).
+TEST_F(LoggerPages, LoggerRingsShowValuesTheyDoNotListAsStored) {
+  const struct Row {
+    unsigned interval, sync, weekDay, hour;
+    bool listed;
+  } rows[] = {{900, 0, 1, 6, true}, {7, 99, 9, 30, false}, {10800, 0, 6, 23, true}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.interval);
+    LoggerPars &b = r->p.logger;
+    b.minMaxInterval = static_cast<decltype(b.minMaxInterval)>(row.interval);
+    b.sync = static_cast<decltype(b.sync)>(row.sync);
+    b.readWeekDay = static_cast<decltype(b.readWeekDay)>(row.weekDay);
+    b.readHour = static_cast<decltype(b.readHour)>(row.hour);
+    cloggerSetConfigToPanel(*r);
+    const struct {
+      int panel, ring;
+      unsigned value;
+      std::string label;
+    } rings[] = {{logger, CLOGGER_INTERVALT3, row.interval, std::to_string(row.interval) + " s"},
+                 {logger, CLOGGER_SYNC, row.sync, std::to_string(row.sync)},
+                 {meter, CLOGMETER_DOW, row.weekDay, std::to_string(row.weekDay)},
+                 {meter, CLOGMETER_HOURS, row.hour, std::to_string(row.hour) + ":00"}};
+    for (const auto &g : rings) {
+      SCOPED_TRACE(g.ring);
+      unsigned v = 0;
+      if (g.ring == CLOGGER_INTERVALT3) {
+        GetCtrlVal(g.panel, g.ring, &v);
+      } else if (g.ring == CLOGGER_SYNC) {
+        unsigned short s = 0;
+        GetCtrlVal(g.panel, g.ring, &s);
+        v = s;
+      } else {
+        unsigned char c = 0;
+        GetCtrlVal(g.panel, g.ring, &c);
+        v = c;
+      }
+      EXPECT_EQ(v, g.value);
+      if (!row.listed) {
+        int index = -1;
+        char label[64] = "";
+        GetCtrlIndex(g.panel, g.ring, &index);
+        GetLabelFromIndex(g.panel, g.ring, index, label);
+        EXPECT_EQ(label, g.label);
+      }
+    }
+    int hours = 0;
+    GetNumListItems(meter, CLOGMETER_HOURS, &hours);
+    EXPECT_EQ(hours, row.listed ? 24 : 25);
+    cloggerGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(b.minMaxInterval, row.interval);
+    EXPECT_EQ(b.readWeekDay, row.weekDay);
+    EXPECT_EQ(b.readHour, row.hour);
+  }
+}
+
 TEST_F(LoggerPages, RecorderRingsOfferGroupOne) {
   cdisturbSetConfigToPanel(*r);
   int items = 0;

@@ -128,6 +128,79 @@ TEST_F(MeasPage, ValuesTheRingsDoNotListSurviveOtherCommits) {
   EXPECT_EQ(r->p.mean.interval2, 6);    // rounded by the check, not replaced by the ring's 900
 }
 
+// A connection type or frequency source the rings do not list is shown as stored, an item of
+// its own named by its number where it has no text, gone again with a listed one; the rings
+// showed the item of the last showing, the connection ring its first item.
+TEST_F(MeasPage, TheRingsShowAConnectionTypeOrSourceTheyDoNotListAsStored) {
+  const struct Row {
+    int netzform, source;
+    const char *netzLabel, *sourceLabel; // nullptr: listed
+  } rows[] = {{4, 1, nullptr, nullptr}, {40, 3, "40", "3"}, {0, 2, nullptr, nullptr}, {99, 0, "99", nullptr}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.netzform);
+    r->p.meas.netzform = static_cast<decltype(r->p.meas.netzform)>(row.netzform);
+    r->p.meas.measFlags = static_cast<decltype(r->p.meas.measFlags)>(0x0100 | row.source);
+    cmeasSetConfigToPanel(*r);
+    for (const auto &[ctrl, value, label, listed] :
+         {std::tuple{CMEAS_NETZFORM, row.netzform, row.netzLabel, 8}, {CMEAS_SOURCE, row.source, row.sourceLabel, 3}}) {
+      int v = -1, items = 0, index = -1;
+      GetCtrlVal(meas, ctrl, &v);
+      EXPECT_EQ(v, value);
+      GetNumListItems(meas, ctrl, &items);
+      EXPECT_EQ(items, listed + (label ? 1 : 0));
+      if (label) {
+        char shownLabel[64] = "";
+        GetCtrlIndex(meas, ctrl, &index);
+        GetLabelFromIndex(meas, ctrl, index, shownLabel);
+        EXPECT_STREQ(shownLabel, label);
+      }
+    }
+    cmeasGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(r->p.meas.netzform, row.netzform);
+    EXPECT_EQ(r->p.meas.measFlags & 3, row.source);
+  }
+}
+
+// The mean page's interval, synchronisation and quantity rings show a value they do not list
+// (an interval of 7 s, an input the fitting lacks, a quantity code it does not offer) as
+// stored, an item of its own, gone again with a listed interval; they showed the item of the
+// last showing or their first.
+TEST_F(MeasPage, TheMeanRingsShowValuesTheyDoNotListAsStored) {
+  int intervals = 0;
+  GetNumListItems(mean, CMEAN_INTERVAL, &intervals);
+  const struct Row {
+    int interval, sync, quantity;
+    const char *intervalLabel; // nullptr: listed
+  } rows[] = {{12, 0, 0xFFF0, nullptr}, {7, 99, 0xFFF1, "7 s"}, {3600, 98, 0xFFF2, nullptr}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.interval);
+    r->p.mean.interval1 = static_cast<std::uint16_t>(row.interval);
+    r->p.mean.interval2 = static_cast<std::uint16_t>(row.interval);
+    r->p.mean.sync1 = static_cast<std::uint16_t>(row.sync);
+    r->p.mean.meanTypes[0] = static_cast<std::uint16_t>(row.quantity);
+    cmeanSetConfigToPanel(*r);
+    for (int ring : {CMEAN_INTERVAL, CMEAN_INTERVAL2}) {
+      int v = -1, items = 0, index = -1;
+      GetCtrlVal(mean, ring, &v);
+      EXPECT_EQ(v, row.interval);
+      GetNumListItems(mean, ring, &items);
+      EXPECT_EQ(items, intervals + (row.intervalLabel ? 1 : 0));
+      if (row.intervalLabel) {
+        char label[64] = "";
+        GetCtrlIndex(mean, ring, &index);
+        GetLabelFromIndex(mean, ring, index, label);
+        EXPECT_STREQ(label, row.intervalLabel);
+      }
+    }
+    unsigned short sync = 0;
+    GetCtrlVal(mean, CMEAN_SYNC1, &sync);
+    EXPECT_EQ(sync, row.sync);
+    int quantity = -1;
+    GetCtrlVal(mean, CMEAN_MEAN11, &quantity);
+    EXPECT_EQ(quantity, row.quantity);
+  }
+}
+
 TEST_F(MeasPage, EachControlRunsItsDependencyRule) {
   const struct {
     int *control;

@@ -194,6 +194,60 @@ TEST_F(PaviLimitPages, TakingTheSetLeavesMeterWordsThePageCannotShow) {
   EXPECT_EQ(r->pars.meter.settings, 0x0008);
 }
 
+// Meter words the rings have no item for (source 3, counting mode 0, time base 48, pulse factor
+// 1,000,000, three decimals of an exponent beyond 9) are shown as the record holds them, an
+// item of their own named as the printout names them or by their number, gone again with
+// words the rings list; the rings showed the items of the page's last showing.
+TEST_F(PaviLimitPages, TheMeterRingsShowWordsTheyDoNotListAsStored) {
+  const int meter = r->win.CMETER;
+  ASSERT_GT(meter, 0);
+  r->pars.typeWord = 0x0140;
+  struct Ring {
+    int ctrl, listed;
+  };
+  const Ring rings[] = {{CMETER_SOURCE, 3}, {CMETER_MODE, 3}, {CMETER_TIME, 3}, {CMETER_SCALE, 2}, {CMETER_LED, 3}};
+  struct Row {
+    std::uint16_t settings, pulseSettings;
+    std::int16_t exponent;
+    int values[5];
+    const char *labels[5]; // nullptr: a listed item, its label not looked at
+  };
+  const Row rows[] = {
+      {0x0014, 0x0064, 0, {0, 4, 16, 0, 0}, {}},
+      {0x0033, 0x0464, 12, {3, 0, 48, 1024, 3}, {"3", "0", "48", "1e6", "3"}},
+      {0x0026, 0x0264, -7, {2, 4, 32, 512, -1}, {}},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.settings);
+    r->pars.meter = {row.settings, 1, row.pulseSettings};
+    r->pars.meterExponent = row.exponent;
+    pv::cmeterSetConfigToPanel(r);
+    for (std::size_t i = 0; i < std::size(rings); ++i) {
+      SCOPED_TRACE(i);
+      int value = -100;
+      if (rings[i].ctrl == CMETER_LED) {
+        short v = 0;
+        GetCtrlVal(meter, rings[i].ctrl, &v);
+        value = v;
+      } else {
+        unsigned short v = 0;
+        GetCtrlVal(meter, rings[i].ctrl, &v);
+        value = v;
+      }
+      EXPECT_EQ(value, row.values[i]);
+      int items = 0, index = -1;
+      GetNumListItems(meter, rings[i].ctrl, &items);
+      EXPECT_EQ(items, rings[i].listed + (row.labels[i] ? 1 : 0));
+      if (row.labels[i]) {
+        std::string label;
+        GetCtrlIndex(meter, rings[i].ctrl, &index);
+        GetLabelFromIndex(meter, rings[i].ctrl, index, &label);
+        EXPECT_EQ(label, row.labels[i]);
+      }
+    }
+  }
+}
+
 TEST_F(PaviLimitPages, TheMeterTabAndCoverFollowTheDevice) {
   r->pars.typeWord = 0x0200; // a Pavic: no meter, no SSR relay
   pv::cmeterSetConfigToPanel(r);

@@ -13,6 +13,7 @@
 #include "qxm/ostra/panels/clogset.h"
 
 #include <qxm/core/version_word.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -190,10 +191,15 @@ int cdisturbSetConfigToPanel(DeviceConfig &r) {
   cdisturbGetSourceString(d.trigger, source, sizeof source);
   SetCtrlVal(p, CDISTURB_SOURCE, source);
   SetCtrlVal(p, CDISTURB_CHKENDLESS, d.mode & 1);
-  SetCtrlVal(p, CDISTURB_SAMPLES, static_cast<unsigned short>(d.samples));
-  SetCtrlVal(p, CDISTURB_PRETRIG, static_cast<unsigned char>(d.preTrigger));
+  // A count, pre-trigger share or quantity the rings do not list (from a device or a file) is
+  // shown as stored, an item of its own named by its number, which reading back keeps; the
+  // rings showed the item of the last showing or their first.
+  drivercore::showStored(p, CDISTURB_SAMPLES, static_cast<unsigned short>(d.samples), {100, 200, 300, 400, 500},
+                         std::to_string(d.samples));
+  drivercore::showStored(p, CDISTURB_PRETRIG, static_cast<unsigned char>(d.preTrigger), {0, 25, 50, 75, 100},
+                         std::to_string(d.preTrigger));
   for (int i = 0; i < 12; ++i)
-    SetCtrlVal(p, *kRings[i], static_cast<unsigned short>(d.quantity[i]));
+    drivercore::showHeld(p, *kRings[i], static_cast<unsigned short>(d.quantity[i]), std::to_string(d.quantity[i]));
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "qxm/ostra/panels/clogmeter.h"
 #include "qxm/ostra/panels/clogset.h"
 
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace qxm::ostra {
 using namespace qxm::measurement;
@@ -222,14 +224,23 @@ int cloggerSetConfigToPanel(DeviceConfig &r) {
     SetCtrlVal(lp, *kMeanRings[i], static_cast<unsigned short>(b.means[i]));
   for (int i = 0; i < kLoggerMinMaxCount; ++i)
     SetCtrlVal(lp, *kMinMaxRings[i], static_cast<unsigned short>(b.minMax[i]));
-  SetCtrlVal(lp, CLOGGER_INTERVALT3, static_cast<unsigned int>(b.minMaxInterval));
-  SetCtrlVal(lp, CLOGGER_SYNC, static_cast<unsigned short>(b.sync));
+  // An interval, synchronisation input, weekday or hour the rings do not list (from a device or
+  // a file) is shown as stored, an item of its own named by its number, which reading back
+  // keeps; the rings showed the item of the last showing or their first.
+  drivercore::showStored(
+      lp, CLOGGER_INTERVALT3, static_cast<unsigned int>(b.minMaxInterval),
+      {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30, 60, 120, 180, 240, 300, 360, 600, 720, 900, 1200, 1800, 3600, 7200, 10800},
+      std::to_string(b.minMaxInterval) + " s");
+  drivercore::showHeld(lp, CLOGGER_SYNC, static_cast<unsigned short>(b.sync), std::to_string(b.sync));
   for (int i = 0; i < kLoggerMeterCount; ++i)
     SetCtrlVal(mp, *kMeterRings[i], static_cast<unsigned short>(b.meters[i]));
   SetCtrlVal(mp, CLOGMETER_RDMODE, static_cast<unsigned char>(b.readMode));
-  SetCtrlVal(mp, CLOGMETER_DOW, static_cast<unsigned char>(b.readWeekDay));
+  drivercore::showStored(mp, CLOGMETER_DOW, static_cast<unsigned char>(b.readWeekDay), {0, 1, 2, 3, 4, 5, 6},
+                         std::to_string(b.readWeekDay));
   SetCtrlVal(mp, CLOGMETER_DOM, static_cast<unsigned char>(b.readDay));
-  SetCtrlVal(mp, CLOGMETER_HOURS, static_cast<unsigned char>(b.readHour));
+  drivercore::showStored(mp, CLOGMETER_HOURS, static_cast<unsigned char>(b.readHour),
+                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+                         std::to_string(b.readHour) + ":00");
   return 0;
 }
 

@@ -14,6 +14,8 @@
 #include "qxm/ostra/pages/ring.h"
 #include "qxm/ostra/panels/cmean.h"
 
+#include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -209,13 +211,17 @@ int cmeanSetConfigToPanel(DeviceConfig &r) {
   cmeanVisibleControls(r);
   for (int n = 0; n < 7; ++n)
     cmeanPowerMeanTypeToContrl(r, p, *kPowerRings[n], kPowerMeans[n]);
-  // A value a ring does not list leaves the ring as it was; reading back keeps the value.
+  // A value a ring does not list (a quantity or input the fitting does not offer, an interval
+  // from a file) is shown as stored, an item of its own named by its number, which reading
+  // back keeps; the ring showed the item of its last showing or its first.
   for (int n = 0; n < kMeanListSize; ++n)
-    SetCtrlVal(p, *kQuantityRings[n], static_cast<int>(m.meanTypes[n]));
-  SetCtrlVal(p, CMEAN_SYNC1, static_cast<unsigned short>(m.sync1));
-  SetCtrlVal(p, CMEAN_INTERVAL, static_cast<int>(m.interval1));
-  SetCtrlVal(p, CMEAN_SYNC2, static_cast<unsigned short>(m.sync2));
-  SetCtrlVal(p, CMEAN_INTERVAL2, static_cast<int>(m.interval2));
+    drivercore::showHeld(p, *kQuantityRings[n], static_cast<int>(m.meanTypes[n]), std::to_string(m.meanTypes[n]));
+  drivercore::showHeld(p, CMEAN_SYNC1, static_cast<unsigned short>(m.sync1), std::to_string(m.sync1));
+  drivercore::showHeld(p, CMEAN_SYNC2, static_cast<unsigned short>(m.sync2), std::to_string(m.sync2));
+  drivercore::showStored(p, CMEAN_INTERVAL, static_cast<int>(m.interval1), kMeanIntervals,
+                         std::to_string(m.interval1) + " s");
+  drivercore::showStored(p, CMEAN_INTERVAL2, static_cast<int>(m.interval2), kMeanIntervals,
+                         std::to_string(m.interval2) + " s");
   return 0;
 }
 

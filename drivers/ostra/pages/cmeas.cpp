@@ -12,6 +12,8 @@
 #include "qxm/ostra/pages/ring.h"
 #include "qxm/ostra/panels/cmeas.h"
 
+#include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -121,12 +124,15 @@ void cmeasCreateSystemListControl(DeviceConfig &r) {
   for (int value : kSystemValues)
     InsertListItem(page(r), CMEAS_NETZFORM, -1, " ", value);
   cmeasUpdateSystemLanguage(r);
-  // The balanced three-wire types with one measured voltage have no item of their own; one
-  // stored from a device or a file is offered with its text, so the ring shows what is set.
+  // The balanced three-wire types with one measured voltage have no item of their own, nor has
+  // a code the list lacks altogether; one stored from a device or a file is offered with its
+  // text (or its number), so the ring shows what is set: it showed its first item.
   const int code = r.p.meas.netzform;
-  if (code == kNetz3LG12 || code == kNetz3LG23 || code == kNetz3LG31) {
+  if (!drivercore::ringLists(page(r), CMEAS_NETZFORM, code)) {
     char text[kNetzformTextSize];
     cmeasGetNetzformString(code, text);
+    if (!text[0])
+      std::snprintf(text, sizeof text, "%d", code);
     InsertListItem(page(r), CMEAS_NETZFORM, -1, text, code);
   }
 }
@@ -210,7 +216,8 @@ int cmeasSetConfigToPanel(DeviceConfig &r) {
   SetCtrlVal(p, CMEAS_IPUNIT, ii);
   SetCtrlAttribute(p, CMEAS_CONSTFREQ, ATTR_DIMMED, (m.measFlags & 0x20) ? 1 : 0);
   SetCtrlVal(p, CMEAS_NETZFORM, static_cast<int>(m.netzform));
-  SetCtrlVal(p, CMEAS_SOURCE, m.measFlags & 3);
+  // A frequency source the ring lacks (3) is shown by its number, which a take keeps.
+  drivercore::showStored(p, CMEAS_SOURCE, m.measFlags & 3, {0, 1, 2}, std::to_string(m.measFlags & 3));
   for (const FlagControl &c : kFlagControls)
     SetCtrlVal(p, *c.control, (m.measFlags & c.bit) ? 1 : 0);
   const auto show = [p](int control, double v) { SetCtrlVal(p, control, static_cast<float>(v)); };

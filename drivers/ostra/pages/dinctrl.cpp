@@ -1,5 +1,6 @@
 // The digital input control CDIN: the position's block with its function, synchronisation
 // targets, clock interval and the display exponent of the meter it counts.
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <cstring>
 
 #include "dioctrl_ui.h"
@@ -215,7 +217,9 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   const int panel = info.panel;
   DigitalIoPars &d = pars(info);
   cdinSetFontSizes(panel);
-  SetCtrlVal(panel, CDIN_V, static_cast<int>(d.pulseExponent));
+  // A pulse exponent the ring does not list is shown by its number, which a read keeps.
+  drivercore::showStored(panel, CDIN_V, static_cast<int>(d.pulseExponent), {9, 6, 3, 0},
+                         std::to_string(d.pulseExponent));
   CtrlImportGetDinFunction(*r, info.position);
   ClearListCtrl(panel, CDIN_FUNC);
   SetCtrlAttribute(panel, CDIN_FUNC, ATTR_TEXT_CHARSET, fw::GetCharacterSetID());

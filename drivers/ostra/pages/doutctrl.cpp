@@ -1,5 +1,6 @@
 // The digital output control CDOUT: what a digital output or relay position does (logic link,
 // meter pulses), the meter it emits and its pulse rate and length.
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -19,6 +20,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstdio>
+#include <string>
 
 #include "dioctrl_ui.h"
 #include <qxm/ostra/panels/cconf.h>
@@ -127,7 +129,9 @@ void cdoutSetConfigToControl(IoCtrlInfo &info) {
   int unit = 0;
   CtrlImportSetScaledVal(*r, static_cast<float>(d.pulseCount), d.unitOrMeasType, &unit);
   SetCtrlVal(panel, CDOUT_PULSE, static_cast<int>(d.pulseCount));
-  SetCtrlVal(panel, CDOUT_V, static_cast<int>(d.pulseExponent));
+  // A pulse exponent the ring does not list is shown by its number, which a read keeps.
+  drivercore::showStored(panel, CDOUT_V, static_cast<int>(d.pulseExponent), {9, 6, 3, 0},
+                         std::to_string(d.pulseExponent));
   char unitText[fw::kUnitTextSize] = "";
   fw::unitString(unit & 0x07FF, unitText);
   SetCtrlVal(panel, CDOUT_STRU, unitText);

@@ -14,6 +14,7 @@
 #include <qxm/net/modbus.h>
 #include <qxm/device_clock/clock.h>
 #include <qxm/devinfo/devinfo.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/ui/attributes.h>
 #include <qxm/ui/ui.h>
 
@@ -97,8 +98,12 @@ void cdevinfoSetSerialSettings(DeviceConfig *r) {
   if (p < 0)
     return;
   SetCtrlVal(p, CDEVINFO_DEVADDR, static_cast<int>(r->pars.modbusAddr));
-  selectValue(p, CDEVINFO_BAUD, static_cast<int>(cmodbGetBaudrate(r)));
-  selectValue(p, CDEVINFO_PARITY, cmodbGetParity(r));
+  // A rate or parity code the rings do not list (parity code 1) is shown as the device holds
+  // it, an item of its own; the rings showed the item of the page's last showing.
+  drivercore::showStored(p, CDEVINFO_BAUD, cmodbGetBaudrate(r),
+                         {9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000},
+                         std::to_string(cmodbGetBaudrate(r)));
+  drivercore::showStored(p, CDEVINFO_PARITY, cmodbGetParity(r), {0, 2, 3}, std::to_string(cmodbGetParity(r)));
   selectValue(p, CDEVINFO_DATA, 8);
   selectValue(p, CDEVINFO_STOP, cmodbGetStopBits(r));
 }
@@ -108,8 +113,11 @@ void cdevinfoSetDeviceType(DeviceConfig *r) {
   const std::uint16_t w = r->pars.typeWord;
   SetCtrlVal(p, CDEVINFO_TWOCURR, (w >> 2) & 1);
   SetCtrlVal(p, CDEVINFO_SINGLCURR, 1 - ((w >> 2) & 1));
-  // A PAVIX word (0xFF in bits 8-15) shows the PAVIX item.
-  selectValue(p, CDEVINFO_DEVTYPE, (w & 0xFF00) == 0xFF00 ? 255 : (w >> 8) & 0x0F);
+  // A PAVIX word (0xFF in bits 8-15) shows the PAVIX item. A variant the ring does not list
+  // is shown by its number, an item of its own, which a take keeps: the rebuilt ring showed its
+  // first item, and a take made the transmitter a PAVIX, which the next write refused.
+  const int variant = (w & 0xFF00) == 0xFF00 ? 255 : (w >> 8) & 0x0F;
+  drivercore::showStored(p, CDEVINFO_DEVTYPE, variant, {255, 0, 1, 2, 3}, std::to_string(variant));
   SetCtrlVal(p, CDEVINFO_OUT1, (w >> 3) & 1);
   SetCtrlVal(p, CDEVINFO_OUT2, (w >> 4) & 1);
   SetCtrlVal(p, CDEVINFO_HIVOLT, (w >> 5) & 1);
@@ -167,6 +175,10 @@ void cdevinfoGetDeviceTypeFromPanel(DeviceConfig *r, int control) {
   if (boxValue(p, CDEVINFO_SSR))
     w |= 0x40;
   r->pars.typeWord = w;
+  // A variant no device type stands for, kept from the record, stays: through a type it became
+  // another variant on every take.
+  if (variant == oldVariant && cdevinfoGetPaviIDFromDeviceID(cdevinfoGetDeviceIDFromPaviID(variant)) != variant)
+    return;
   cdevinfoSetDeviceID(r, cdevinfoGetDeviceIDFromPaviID(variant), 1);
 }
 

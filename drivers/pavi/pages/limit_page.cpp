@@ -9,6 +9,7 @@
 #include "qxm/pavi/core/page_util.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -141,8 +142,14 @@ void climitSetConfigToPanel(DeviceConfig *r) {
     SetCtrlVal(p, l.off, climitCalcScaledValue(r, *l.offValue, *l.source));
   }
   for (const Limit &l : limits) {
-    // A code the ring lacks leaves the ring as it shows.
-    selectValue(p, l.ring, *l.source & 7);
+    // A code the ring does not offer on this device (a difference of the inputs while their
+    // units differ, the meter on a transmitter without one) is shown as the record holds it, an
+    // item of its own, which a take keeps: the rebuilt ring showed its first item, and a save
+    // with nothing edited cleared the limit's source.
+    const auto code = static_cast<unsigned char>(*l.source & 7);
+    char text[kLimitSourceTextSize] = {};
+    climitGetLimitSourceString(code, text);
+    drivercore::showHeld(p, l.ring, code, text);
     SetCtrlVal(p, l.abs, (*l.source & 0x40) ? 1 : 0);
     SetCtrlVal(p, l.grad, (*l.source & 0x80) ? 1 : 0);
   }

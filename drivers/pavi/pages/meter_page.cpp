@@ -13,6 +13,7 @@
 
 #include <qxm/commonui/lang.h>
 #include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
@@ -21,6 +22,7 @@
 #include <qxm/ui/ui.h>
 
 #include <cstring>
+#include <string>
 
 namespace qxm::pavi {
 
@@ -36,6 +38,9 @@ void prepareRing(int panel, int ring) {
 
 constexpr int kRegMeterBlock = 787;
 
+// The printout's text of a setting, or its number where the printout gives none.
+std::string orNumber(const char *text, int value) { return text[0] ? text : std::to_string(value); }
+
 } // namespace
 
 void cmeterCreateSourceList(DeviceConfig *r, int control) {
@@ -46,7 +51,10 @@ void cmeterCreateSourceList(DeviceConfig *r, int control) {
     cmeterGetSourceString(source, text);
     InsertListItem(p, control, -1, text, static_cast<unsigned short>(source));
   }
-  selectValue(p, control, r->pars.meter.settings & 3);
+  const auto source = static_cast<unsigned short>(r->pars.meter.settings & 3);
+  char text[kParamTextSize] = {};
+  cmeterGetSourceString(source, text);
+  drivercore::showStored(p, control, source, {0, 1, 2}, orNumber(text, source));
 }
 
 void cmeterCreateModeList(DeviceConfig *r, int control) {
@@ -57,7 +65,10 @@ void cmeterCreateModeList(DeviceConfig *r, int control) {
     cmeterGetModeString(mode, text);
     InsertListItem(p, control, -1, text, static_cast<unsigned short>(mode));
   }
-  selectValue(p, control, r->pars.meter.settings & 12);
+  const auto mode = static_cast<unsigned short>(r->pars.meter.settings & 12);
+  char text[kParamTextSize] = {};
+  cmeterGetSettingsString(mode, 1, text);
+  drivercore::showStored(p, control, mode, {4, 8, 12}, orNumber(text, mode));
 }
 
 void cmeterVisibleControls(DeviceConfig *r) {
@@ -78,16 +89,25 @@ void cmeterSetConfigToPanel(DeviceConfig *r) {
   cmeterVisibleControls(r);
   cmeterCreateSourceList(r, CMETER_SOURCE);
   cmeterCreateModeList(r, CMETER_MODE);
-  selectValue(p, CMETER_TIME, s.timeBase);
-  selectValue(p, CMETER_SCALE, s.pulseFactor);
+  // A setting the rings have no item for is shown as the record holds it, an item of its own
+  // named as the printout names it (or by its number), which the take keeps; the rings showed
+  // the item of the page's last showing.
+  char text[kParamTextSize] = {};
+  cmeterGetSettingsString(s.timeBase, 2, text);
+  drivercore::showStored(p, CMETER_TIME, static_cast<unsigned short>(s.timeBase), {0, 16, 32},
+                         orNumber(text, s.timeBase));
+  std::memset(text, 0, sizeof text);
+  cmeterGetPulseSettingsString(r, 2, text);
+  drivercore::showStored(p, CMETER_SCALE, static_cast<unsigned short>(s.pulseFactor), {0, 512},
+                         orNumber(text, s.pulseFactor));
   selectValue(p, CMETER_EXPONENT, fw::unitGetExponent(s.siCode));
-  selectValue(p, CMETER_LED, s.precision);
+  drivercore::showStored(p, CMETER_LED, static_cast<short>(s.precision), {0, -1, -2}, std::to_string(s.precision));
   SetCtrlVal(p, CMETER_LEN, s.pulseWidth);
   SetCtrlVal(p, CMETER_ACTIVE, s.pulseActive == 256 ? 1 : 0);
   SetCtrlVal(p, CMETER_PULSE, r->pars.meter.pulseLimit);
   const PaviInputConfig &in = r->pars.input;
   const int function = r->pars.matrixFunction[s.source == 2 ? 1 : 0];
-  char text[kParamTextSize] = {};
+  std::memset(text, 0, sizeof text);
   cmatrixGetUnitString(r->pars.matrix.unit1, r->pars.matrix.unit2, in.measType1, in.measType2, function, text);
   SetCtrlVal(p, CMETER_STRUNIT, text);
   std::memset(text, 0, sizeof text);

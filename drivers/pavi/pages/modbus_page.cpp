@@ -6,6 +6,8 @@
 #include "qxm/pavi/panels/panels.h"
 
 #include <qxm/abi/device.h>
+#include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace qxm::pavi {
 
@@ -40,10 +43,15 @@ void cmodbSetConfigToPanel(DeviceConfig *r) {
   SetCtrlVal(p, CMODB_DEVADDR, static_cast<int>(r->pars.modbusAddr));
   // A rate or parity the rings do not offer stays in the word until the user picks an item.
   r->modbKeep = 0;
-  if (selectValue(p, CMODB_BAUD, static_cast<int>(cmodbGetBaudrate(r))) < 0)
+  if (!drivercore::ringLists(p, CMODB_BAUD, cmodbGetBaudrate(r)))
     r->modbKeep |= kModbKeepBaud;
-  if (selectValue(p, CMODB_PARITY, cmodbGetParity(r)) < 0)
+  if (!drivercore::ringLists(p, CMODB_PARITY, cmodbGetParity(r)))
     r->modbKeep |= kModbKeepParity;
+  // ... and is shown as it stands (128000 baud, parity code 1), an item of its own: the rings
+  // showed the item of the popup's last showing, not what a save sends.
+  drivercore::showStored(p, CMODB_BAUD, cmodbGetBaudrate(r), {9600, 14400, 19200, 38400, 56000, 57600, 115200},
+                         std::to_string(cmodbGetBaudrate(r)));
+  drivercore::showStored(p, CMODB_PARITY, cmodbGetParity(r), {0, 2, 3}, std::to_string(cmodbGetParity(r)));
   selectValue(p, CMODB_DATA, 8);
   selectValue(p, CMODB_STOP, cmodbGetStopBits(r));
   SetCtrlVal(p, CMODB_DELAY, static_cast<int>(r->pars.modbusWord >> 8));

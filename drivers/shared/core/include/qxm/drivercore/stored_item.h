@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace qxm::drivercore {
@@ -13,9 +14,13 @@ namespace qxm::drivercore {
 // another; left to the ring, the item shown before stayed, and the page showed (and a read
 // of it took) the value of an earlier device or an earlier showing. The item goes with the
 // next value the ring offers.
-template <class T>
-void showStored(int panel, int ring, T value, std::initializer_list<int> offered, const std::string &text) {
-  const auto offers = [&offered](int v) { return std::find(offered.begin(), offered.end(), v) != offered.end(); };
+// offered: the ring's own items, a braced list or any range of values.
+template <class T, class Offered = std::initializer_list<int>>
+void showStored(int panel, int ring, T value, const Offered &offered, const std::string &text) {
+  const auto offers = [&offered](int v) {
+    return std::find_if(std::begin(offered), std::end(offered), [v](auto o) { return static_cast<int>(o) == v; }) !=
+           std::end(offered);
+  };
   int count = 0;
   GetNumListItems(panel, ring, &count);
   for (int i = count - 1; i >= 0; --i) {
@@ -24,6 +29,14 @@ void showStored(int panel, int ring, T value, std::initializer_list<int> offered
       DeleteListItem(panel, ring, i, 1);
   }
   if (!offers(static_cast<int>(value)))
+    InsertListItem(panel, ring, -1, text.c_str(), value);
+  SetCtrlVal(panel, ring, value);
+}
+
+// The same on a ring its page refills on every showing: a value it does not list gets an item.
+template <class T> void showHeld(int panel, int ring, T value, const std::string &text) {
+  int index = -1;
+  if (GetIndexFromValue(panel, ring, &index, value) < 0 || index < 0)
     InsertListItem(panel, ring, -1, text.c_str(), value);
   SetCtrlVal(panel, ring, value);
 }
