@@ -127,6 +127,26 @@ protected:
   void confirmNext() {
     ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
   }
+  // The device read into the record and the notebook shown (opened when `cconf` is still 0):
+  // `before` the registers as they stand then.
+  void readIntoNotebook(int addr, int &cconf, std::vector<int> &before) {
+    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
+    DeviceSetDevice(kPavib, addr);
+    if (cconf == 0) {
+      DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
+      cconf = GetActivePanel();
+    }
+    before = regs(kFirst, kCount);
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(kCount));
+  }
+  // SAVE with nothing edited, confirmed; the configuration stamp cleared before shows that it
+  // wrote the block.
+  void saveUntouched(int cconf) {
+    sim->command("set 4 hold 516 0 0");
+    confirmNext();
+    ui.commit(cconf, controlNamed(cconf, "SAVE"));
+    EXPECT_NE(regs(516, 2), (std::vector<int>{0, 0})) << "the SAVE wrote the block";
+  }
 };
 
 // The meter's pulse settings (register 789: width in the low byte, bit 8 the pulse output on)
@@ -143,18 +163,9 @@ TEST_F(PaviUntouched, APulseWidthOutsideThePagesRangeIsWrittenBackAsRead) {
   for (int settings : {20, 29, 1, 251, 255, 0x0114, 0x011D, 0x01FF}) {
     SCOPED_TRACE(settings);
     sim->command("set 4 hold 789 " + std::to_string(settings));
-    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
-    DeviceSetDevice(kPavib, addr);
-    if (cconf == 0) {
-      DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
-      cconf = GetActivePanel();
-    }
-    const auto before = regs(kFirst, kCount);
-    ASSERT_EQ(before.size(), static_cast<std::size_t>(kCount));
-    sim->command("set 4 hold 516 0 0");
-    confirmNext();
-    ui.commit(cconf, controlNamed(cconf, "SAVE"));
-    EXPECT_NE(regs(516, 2), (std::vector<int>{0, 0})) << "the SAVE wrote the block";
+    std::vector<int> before;
+    ASSERT_NO_FATAL_FAILURE(readIntoNotebook(addr, cconf, before));
+    saveUntouched(cconf);
     EXPECT_EQ(changed(before), std::vector<std::string>{}) << "SAVE";
     // The set taken as a file would be, loaded again and written.
     const int size = DeviceGetParSize(kPavib, addr, QXM_PARAM_SET, kDeviceDataVersion);
@@ -285,18 +296,9 @@ TEST_F(PaviUntouched, ALimitSourceTheRingDoesNotOfferIsWrittenBackAsRead) {
   for (int source : {1, 5, 6, 0x45}) {
     SCOPED_TRACE(source);
     sim->command("set 4 hold 550 " + std::to_string((regs(550, 1).at(0) & 0xFF00) | source));
-    ASSERT_GE(DeviceGetParsData(kPavib, addr), 0);
-    DeviceSetDevice(kPavib, addr);
-    if (cconf == 0) {
-      DeviceDispParPanel(kPavib, addr, QXM_PARAM_SET);
-      cconf = GetActivePanel();
-    }
-    const auto before = regs(kFirst, kCount);
-    ASSERT_EQ(before.size(), static_cast<std::size_t>(kCount));
-    sim->command("set 4 hold 516 0 0");
-    confirmNext();
-    ui.commit(cconf, controlNamed(cconf, "SAVE"));
-    EXPECT_NE(regs(516, 2), (std::vector<int>{0, 0})) << "the SAVE wrote the block";
+    std::vector<int> before;
+    ASSERT_NO_FATAL_FAILURE(readIntoNotebook(addr, cconf, before));
+    saveUntouched(cconf);
     if (source != 1) {
       EXPECT_EQ(changed(before), std::vector<std::string>{});
     }
