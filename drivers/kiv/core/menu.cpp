@@ -10,6 +10,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/menu_wording.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/menus/menu_items.h>
@@ -265,16 +266,8 @@ constexpr std::size_t kMenuTextChars = 111;
 
 bool built() { return fw::mainMenuBar > 0 && KIV_DEV > 0; }
 
-// The menu bar, language, full refresh and main panel presence the menu's texts were last
-// given in since the menu was built (its words are the family's, not a device's); a bar of 0:
-// not worded.
-struct Worded {
-  int bar = 0;
-  int language = 0;
-  int refresh = 0;
-  bool mainPanel = false;
-  bool operator==(const Worded &) const = default;
-} gWorded;
+// Whether the host's main panel exists decides which items get words too.
+fw::MenuWording gWorded;
 
 void forgetIds() {
   for (const MenuRow &row : kRows) {
@@ -283,13 +276,13 @@ void forgetIds() {
       *row.subMenu = -1;
   }
   KIV_DEV = -1;
-  gWorded = {};
+  gWorded.forget();
 }
 
 } // namespace
 
 int menuInit(int menuId) {
-  gWorded = {};
+  gWorded.forget();
   if (menuId < 0 || fw::mainMenuBar <= 0)
     return 0;
   const MenuRow title[] = {{1, "KIV", "DEV", nullptr, &KIV_DEV_ITEM, &KIV_DEV}};
@@ -323,10 +316,10 @@ void menuClose() {
 void menuUpdateLanguage() {
   if (!built())
     return;
-  const Worded now{fw::mainMenuBar, fw::LanguageID, fw::FullRefreshes, fw::mainPanel > 0};
-  if (gWorded == now)
+  const int mainPanel = fw::mainPanel > 0 ? 1 : 0;
+  if (!gWorded.due(mainPanel))
     return;
-  gWorded = now;
+  gWorded.done(mainPanel);
   fw::cviSetMenuCharacterSet(fw::mainMenuBar);
   if (fw::mainPanel > 0)
     for (const WordRow &w : kWords) {

@@ -7,6 +7,7 @@
 
 #include <qxm/core/words.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/menu_wording.h>
 #include <qxm/framework/lang.h>
 #include <qxm/menus/menu_items.h>
 #include <qxm/menus/menu_table.h>
@@ -52,13 +53,7 @@ using om::MenuRow;
 
 std::string gMenuName;
 
-// The menu bar and language the menu's texts were last given in since the menu was built;
-// a bar of 0: not worded.
-struct Worded {
-  int bar = 0;
-  int language = 0;
-  int refresh = 0; // the host's full refreshes when it was worded
-} gWorded;
+fw::MenuWording gWorded;
 
 // The logger submenus (start, stop, reset) share their rows apart from ids and callbacks.
 #define QXM_LOGGER_ROWS(KIND, Kind, SEP)                                                      \
@@ -190,7 +185,7 @@ void wordMenu() {
   }
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS1, kWordModbus, " X4");
   cdevmenuSetMenuItemLangIdAndName(OSTRA_DEV_SETTINGS_MODBUS2, kWordModbus, " X8");
-  gWorded = {fw::mainMenuBar, fw::LanguageID, fw::FullRefreshes};
+  gWorded.done();
 }
 
 void forgetIds() {
@@ -216,7 +211,7 @@ int BuildOSTRA(int menuBar, int hostMenu) {
 }
 
 int cdevmenuInit(int hostMenu) {
-  gWorded = {};
+  gWorded.forget();
   OstraMenu = BuildOSTRA(fw::mainMenuBar, hostMenu);
   return OstraMenu;
 }
@@ -226,7 +221,7 @@ void cdevmenuClose() {
     om::cdevmenuClose(fw::mainMenuBar, OSTRA_DEV_ITEM, OSTRA_DEV_SEPARATOR);
     OstraMenu = -1;
     forgetIds();
-    gWorded = {};
+    gWorded.forget();
   }
 }
 
@@ -244,7 +239,7 @@ int cdevmenuShow(int panel, int top, int left) {
 void cdevmenuUpdateLanguage(int activeInterface) {
   if (!built())
     return;
-  if (gWorded.bar != fw::mainMenuBar || gWorded.language != fw::LanguageID || gWorded.refresh != fw::FullRefreshes)
+  if (gWorded.due())
     wordMenu();
   const int modbus[] = {OSTRA_DEV_SETTINGS_MODBUS1, OSTRA_DEV_SETTINGS_MODBUS2};
   for (int i = 0; i < 2; ++i)

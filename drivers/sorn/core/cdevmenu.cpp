@@ -6,6 +6,7 @@
 #include <qxm/core/words.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
+#include <qxm/framework/menu_wording.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/ostra_blocks/descriptor.h>
@@ -185,13 +186,7 @@ const LabelRow kLabels[] = {
 
 bool built() { return fw::mainMenuBar > 0 && SORNS_DEV > 0; }
 
-// The menu bar, language and full refresh the menu's texts were last given in since the menu
-// was built (its words are the family's, not a device's); a bar of 0: not worded.
-struct Worded {
-  int bar = 0;
-  int language = 0;
-  int refresh = 0;
-} gWorded;
+fw::MenuWording gWorded;
 
 void forgetIds() {
   for (const MenuRow &row : kRows) {
@@ -217,7 +212,7 @@ int BuildSORNS(int menuBar, int hostMenu) {
 }
 
 int cdevmenuInit(int hostMenu) {
-  gWorded = {};
+  gWorded.forget();
   SORNSMenu = fw::mainMenuBar > 0 ? BuildSORNS(fw::mainMenuBar, hostMenu) : 0;
   return SORNSMenu;
 }
@@ -227,7 +222,7 @@ void cdevmenuClose() {
     om::cdevmenuClose(fw::mainMenuBar, SORNS_DEV_ITEM, SORNS_DEV_SEPARATOR);
     forgetIds();
   }
-  gWorded = {};
+  gWorded.forget();
   SORNSMenu = -1;
 }
 
@@ -262,8 +257,7 @@ int cdevmenuShow(int panel, int top, int left) {
 void cdevmenuUpdateLanguage() {
   if (!built())
     return;
-  const Worded now{fw::mainMenuBar, fw::LanguageID, fw::FullRefreshes};
-  if (gWorded.bar == now.bar && gWorded.language == now.language && gWorded.refresh == now.refresh)
+  if (!gWorded.due())
     return;
   fw::cviSetMenuCharacterSet(fw::mainMenuBar);
   for (const LabelRow &l : kLabels) {
@@ -272,7 +266,7 @@ void cdevmenuUpdateLanguage() {
     else
       om::cdevmenuSetMenuItemLangId(fw::mainMenuBar, *l.item, l.word1);
   }
-  gWorded = now;
+  gWorded.done();
 }
 
 void cdevmenuSetDeviceName(const char *title) {
