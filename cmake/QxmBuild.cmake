@@ -30,6 +30,10 @@ if(QXM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Line tables only: a backtrace, a sanitizer report or a profile gets function, file and line of
+# every frame from them; the full debug information of a tree is more than half its disk.
+add_compile_options(-g1)
+
 # Debug sections compressed in objects and binaries: the trees hold a few hundred test programs
 # that each link the drivers statically, and uncompressed they fill a small build disk.
 # Debuggers and the sanitizers' symbolizer read the compressed sections as they are.
@@ -42,6 +46,14 @@ endif()
 
 # Linker: RUNPATH, not RPATH, so that nothing depends on the search order of LD_LIBRARY_PATH.
 add_link_options(-Wl,--enable-new-dtags)
+
+# Relative relocations packed: an instrumented test program carries one for every string literal
+# the sanitizer guards, a third of its size unpacked.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" QXM_HAVE_RELR)
+if(QXM_HAVE_RELR)
+  add_link_options(-Wl,-z,pack-relative-relocs)
+endif()
 
 # A deliverable that lives in the program folder.
 function(qxm_stage target)
