@@ -9,6 +9,8 @@
 
 #include "qxm/pavi/panels/cmatrix_panel.h"
 #include "qxm/pavi/panels/cout_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
+#include "qxm/pavi/core/config.h"
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/pages/output.h"
@@ -146,6 +148,34 @@ TEST_F(PaviOutPages, HoldAndTheErrorSourceFollowTheDetections) {
   }
   for (int c : {COUT_ERR1, COUT_ERR2, COUT_ERRSOURCE1, COUT_ERRSOURCE2})
     EXPECT_TRUE(pavitest::dimmedCtrl(cout, c));
+}
+
+// A source read on an input without detection is shown as the printout names it and kept by
+// a take of another control; unchecking hold, or taking the detection away on the input page,
+// still narrows the source to the inputs with detection.
+TEST_F(PaviOutPages, AnErrorSourceReadOnAnInputWithoutDetectionIsShownAndKept) {
+  in().flags = pv::kOpenDetect1;
+  out(1).word = static_cast<std::uint16_t>((out(1).word & ~0xC0) | 0xC0);
+  show();
+  EXPECT_EQ(values(cout, COUT_ERRSOURCE2), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(value(cout, COUT_ERRSOURCE2), 3);
+  EXPECT_EQ(labels(cout, COUT_ERRSOURCE2).back(), "Eingang 1,2");
+  enter(cout, COUT_MA2, 5.0f);
+  EXPECT_EQ(out(1).word & 0xC0, 0xC0);
+  pv::configCheckLimits(r);
+  EXPECT_EQ(out(1).word & 0xC0, 0xC0);
+  enter(cout, COUT_HOLD2, 1);
+  EXPECT_EQ(out(1).word & 0xC0, 0);
+  EXPECT_EQ(values(cout, COUT_ERRSOURCE2), (std::vector<int>{0, 1}));
+  enter(cout, COUT_HOLD2, 0);
+  EXPECT_EQ(out(1).word & 0xC0, 0x40);
+
+  in().flags = pv::kOpenDetect1 | pv::kOpenDetect2;
+  out(1).word = static_cast<std::uint16_t>(out(1).word | 0xC0);
+  pv::cmeasSetConfigToPanel(r);
+  show();
+  enter(r->win.CMEAS, CMEAS_OPEN2, 0);
+  EXPECT_EQ(out(1).word & 0xC0, 0x40);
 }
 
 TEST_F(PaviOutPages, PavibHoldNeedsAnActiveOutput) {

@@ -201,7 +201,7 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
   } else if (control == CDEVINFO_DEVTYPE) {
     variantDefaults(r, (r->pars.typeWord & 0xFF00) == 0xFF00 ? 255 : (r->pars.typeWord >> 8) & 0x0F);
     cmeasCheckLimits(r);
-    coutCheckLimits(r);
+    coutCheckLimits(r, false);
     climitCheckLimits(r);
     cmeterCheckMeterLimits(r);
     calarmCheckLimits(r);
@@ -212,7 +212,7 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     cmeterSetConfigToPanel(r);
     calarmSetConfigToPanel(r);
   } else if (control == CDEVINFO_OUT1 || control == CDEVINFO_OUT2) {
-    coutCheckLimits(r);
+    coutCheckLimits(r, false);
     coutSetConfigToPanel(r);
   } else if (control == CDEVINFO_HIVOLT) {
     // The option moves a voltage input's range, which bounds the limits' thresholds, and with

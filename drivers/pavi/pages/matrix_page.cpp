@@ -189,7 +189,7 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     }
   }
   cmatrixCheckLimits(record);
-  coutCheckLimits(record);
+  coutCheckLimits(record, false);
   calarmSetConfigToPanel(record);
   climitSetConfigToPanel(record);
   coutSetConfigToPanel(record);

@@ -293,6 +293,7 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     return;
   PaviInputConfig &in = record->pars.input;
   const int old1 = in.measType1, old2 = in.measType2, oldSensor1 = in.sensorType1, oldSensor2 = in.sensorType2;
+  const int oldFlags = in.flags;
   const int has600V = cdevinfoHas600V(record);
   const bool paviq = cdevinfoGetDeviceType(record) == 0x300;
   int flags = 0;
@@ -417,7 +418,10 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // with the alarm rules, so the limit page shown below holds what a write sends.
   climitCheckLimits(record);
   calarmCheckLimits(record);
-  coutCheckLimits(record);
+  // The outputs' error sources follow an input's error detection taken away here; one on an
+  // input the device already held without detection stays as read.
+  const auto lost = [&](int detect) { return (oldFlags & detect) != 0 && (in.flags & detect) == 0; };
+  coutCheckLimits(record, lost(kOpenDetect1 | kShortDetect1) || lost(kOpenDetect2 | kShortDetect2));
   ctableSetConfigToPanel(record);
   cmatrixSetConfigToPanel(record);
   calarmSetConfigToPanel(record);
