@@ -11,6 +11,7 @@
 #include "qxm/pavi/panels/cout_panel.h"
 #include "qxm/pavi/panels/cmeas_panel.h"
 #include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/pages/output.h"
@@ -176,6 +177,37 @@ TEST_F(PaviOutPages, AnErrorSourceReadOnAnInputWithoutDetectionIsShownAndKept) {
   show();
   enter(r->win.CMEAS, CMEAS_OPEN2, 0);
   EXPECT_EQ(out(1).word & 0xC0, 0x40);
+}
+
+// A combination function the ring does not offer (a difference of inputs of one kind while the
+// language has no word for it, so the list ends before it) is shown as the printout names it,
+// by its number where the printout has no name, and a take keeps it; the ring showed the
+// item of the last showing.
+TEST_F(PaviOutPages, AFunctionTheRingDoesNotOfferIsShownAsHeld) {
+  host().words[212] = "Eingang";
+  host().words[863] = "sensorredundanz";
+  host().words.erase(795);
+  in().measType1 = 0;
+  in().measType2 = 0;
+  for (int function : {1, 7, 3, 8}) {
+    SCOPED_TRACE(function);
+    r->pars.matrixFunction[0] = static_cast<std::uint8_t>(function);
+    pv::cmatrixCheckLimits(r);
+    ASSERT_EQ(r->pars.matrixFunction[0], function);
+    show();
+    unsigned char shown = 0;
+    GetCtrlVal(cm1, CMATRIX1_MATRIX1, &shown);
+    EXPECT_EQ(shown, function);
+    const std::vector<std::string> items = labels(cm1, CMATRIX1_MATRIX1);
+    EXPECT_EQ(items.size(), function > 6 ? 8u : 7u);
+    if (function > 6) {
+      char printed[pv::kParamTextSize] = {};
+      pv::cmatrixGetMatrixString(function, printed);
+      EXPECT_EQ(items.back(), printed[0] ? std::string(printed) : std::to_string(function));
+    }
+    pv::cmatrixGetConfigFromPanel(r, -1, -1);
+    EXPECT_EQ(r->pars.matrixFunction[0] & 0x8F, function);
+  }
 }
 
 TEST_F(PaviOutPages, PavibHoldNeedsAnActiveOutput) {
