@@ -1,5 +1,6 @@
 // The device-information page: the record shown on CDEVINFO and taken back, the per-variant
 // defaults, dimming, difference marks, texts and help.
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/core/devinfo.h"
 
 #include "qxm/pavi/pages/input.h"
@@ -103,7 +104,10 @@ void cdevinfoSetSerialSettings(DeviceConfig *r) {
   drivercore::showStored(p, CDEVINFO_BAUD, cmodbGetBaudrate(r),
                          {9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000},
                          std::to_string(cmodbGetBaudrate(r)));
-  drivercore::showStored(p, CDEVINFO_PARITY, cmodbGetParity(r), {0, 2, 3}, std::to_string(cmodbGetParity(r)));
+  // Parity code 1 is named as the printout names it.
+  char parity[kParamTextSize] = {};
+  GetModbusString(r->pars.modbusWord, 1, parity);
+  drivercore::showStored(p, CDEVINFO_PARITY, cmodbGetParity(r), {0, 2, 3}, parity);
   selectValue(p, CDEVINFO_DATA, 8);
   selectValue(p, CDEVINFO_STOP, cmodbGetStopBits(r));
 }
