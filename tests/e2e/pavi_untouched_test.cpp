@@ -305,6 +305,26 @@ TEST_F(PaviUntouched, ALimitSourceTheRingDoesNotOfferIsWrittenBackAsRead) {
   }
 }
 
+// An output's error source names an input without error detection (input 2 off in register
+// 548, whose bits 1 and 3 give input 1 detection): the output page's ring does not offer it.
+// Read (first with the notebook not yet built, then into the open notebook) and saved with
+// nothing edited, the device keeps the source in bits 6-7 of 568 as it holds it; the ring
+// showed "---" for it and the save sent none, and the check narrowed a read source 3 to 1.
+TEST_F(PaviUntouched, AnErrorSourceTheRingDoesNotOfferIsWrittenBackAsRead) {
+  const int addr = enterPavib();
+  ASSERT_GE(addr, 0);
+  sim->command("set 4 hold 548 2");
+  int cconf = 0;
+  for (int source : {3, 2, 3, 1}) {
+    SCOPED_TRACE(source);
+    sim->command("set 4 hold 568 " + std::to_string((regs(568, 1).at(0) & ~0xC0) | (source << 6)));
+    std::vector<int> before;
+    ASSERT_NO_FATAL_FAILURE(readIntoNotebook(addr, cconf, before));
+    saveUntouched(cconf);
+    EXPECT_EQ(changed(before), std::vector<std::string>{});
+  }
+}
+
 } // namespace
 
 namespace {

@@ -242,6 +242,41 @@ TEST_F(Clock, WithNtpTheIntervalsStartAtFifteenMinutes) {
   EXPECT_EQ(text(CCLOCK_STRPULS), "Impulsintervall");
 }
 
+// The device synchronises by NTP at an interval below the first the NTP list offers (1 to 12
+// min), or by an NTP server the Ethernet settings no longer hold as valid: the rings show
+// what the device holds, an item of its own, and saving the settings with nothing edited
+// writes the six registers back as read. The rings showed their first item, and the save
+// sent 15 minutes and no synchronisation.
+TEST_F(Clock, ASyncSettingTheRingsDoNotOfferIsSavedAsRead) {
+  const struct {
+    const char *ntp; // NTP 1, bytes reversed
+    std::uint16_t source;
+    std::uint16_t interval;
+    const char *sourceLabel, *intervalLabel;
+  } cases[] = {{"\x01\x00\x00\x0A", 12, 60, "NTP Server", "1 Min"},
+               {"\x01\x00\x00\x0A", 12, 720, "NTP Server", "12 Min"},
+               {"\x00\x00\x00\x00", 12, 3600, "NTP Server", "1 h"},
+               {"\x01\x00\x00\x0A", 12, 900, "NTP Server", "15 Min"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.interval);
+    device().set(4906, c.ntp, 4);
+    device().regs[1639] = c.source;
+    device().regs[1641] = c.interval;
+    ASSERT_EQ(deviceGetParsData(kAddr), 0);
+    open();
+    const std::vector<std::uint16_t> before(device().regs.begin() + 1639, device().regs.begin() + 1645);
+    int index = -1;
+    GetCtrlIndex(window(), CCLOCK_SYNC, &index);
+    EXPECT_EQ(label(CCLOCK_SYNC, index), c.sourceLabel);
+    GetCtrlIndex(window(), CCLOCK_INTERVAL, &index);
+    EXPECT_EQ(label(CCLOCK_INTERVAL, index), c.intervalLabel);
+    ui.commit(window(), CCLOCK_SAVEPARS);
+    EXPECT_EQ(std::vector<std::uint16_t>(device().regs.begin() + 1639, device().regs.begin() + 1645), before);
+    EXPECT_EQ(r->p.clock.syncSource, c.source);
+    EXPECT_EQ(r->p.clock.interval, c.interval);
+  }
+}
+
 TEST_F(Clock, AFailedTickPaintsTheLampRedAndSkipsFiveTicks) {
   open();
   device().faultRegister = 1647;

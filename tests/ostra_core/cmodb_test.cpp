@@ -251,6 +251,9 @@ TEST_F(Modbus, SettingsTheRingsDoNotListAreShownAndSavedAsTheyStand) {
     char printed[kParamTextCapacity] = "";
     cmodbGetParamValue(*r, c.printoutRow, c.printoutPart, printed, c.interfaceIndex);
     EXPECT_STREQ(label, printed) << "named as the printout names it";
+    if (c.ring == &CMODB_PARITY) { // code 3 is not the parity "none" of code 0
+      EXPECT_STREQ(printed, "undefined");
+    }
     device().takeLog();
     ui.script().act(
         [](qxui::test::Driver &d) { d.commit(qxm::framework::confirmPanel(), qxm::framework::CONFIRM_CONFIRM); });

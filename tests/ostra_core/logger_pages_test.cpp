@@ -263,6 +263,65 @@ TEST_F(LoggerPages, LoggerRingsShowValuesTheyDoNotListAsStored) {
   }
 }
 
+// The read mode, the day of month and the quantities of the logger's rings show a value they
+// do not list as stored, an item of its own named as the printout names it (by its number
+// where the printout has no name), gone again with listed ones; a read of the pages keeps
+// them. The rings showed the item of the last showing.
+TEST_F(LoggerPages, ReadModeDayAndQuantityRingsShowValuesTheyDoNotListAsStored) {
+  const struct Row {
+    unsigned readMode, day, mean, minMax, meterCode;
+    bool listed;
+    const char *modeLabel, *dayLabel;
+  } rows[] = {{5, 3, 0, 0, 0, true, nullptr, nullptr},
+              {9, 29, 0x0F01, 0x0B01, 0x0101, false, "9", "29"},
+              {3, 28, 0, 0, 0, true, nullptr, nullptr},
+              {0, 0, 0x0E00 + 40, 0x0100 + 50, 0x0700 + 30, false, "0", "0"}};
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.readMode);
+    LoggerPars &b = r->p.logger;
+    b.readMode = static_cast<decltype(b.readMode)>(row.readMode);
+    b.readDay = static_cast<decltype(b.readDay)>(row.day);
+    b.means[0] = static_cast<std::uint16_t>(row.mean);
+    b.minMax[0] = static_cast<std::uint16_t>(row.minMax);
+    b.meters[0] = static_cast<std::uint16_t>(row.meterCode);
+    cloggerSetConfigToPanel(*r);
+    unsigned char mode = 0, day = 0;
+    GetCtrlVal(meter, CLOGMETER_RDMODE, &mode);
+    GetCtrlVal(meter, CLOGMETER_DOM, &day);
+    EXPECT_EQ(mode, row.readMode);
+    EXPECT_EQ(day, row.day);
+    const struct {
+      int panel, ring;
+      unsigned value;
+    } quantities[] = {{logger, CLOGGER_MEAN9, row.mean},
+                      {logger, CLOGGER_MINMAX1, row.minMax},
+                      {meter, CLOGMETER_METER1, row.meterCode}};
+    for (const auto &q : quantities) {
+      unsigned short v = 0;
+      GetCtrlVal(q.panel, q.ring, &v);
+      EXPECT_EQ(v, q.value) << q.ring;
+    }
+    int modes = 0, days = 0;
+    GetNumListItems(meter, CLOGMETER_RDMODE, &modes);
+    GetNumListItems(meter, CLOGMETER_DOM, &days);
+    EXPECT_EQ(modes, row.listed ? 8 : 9);
+    EXPECT_EQ(days, row.listed ? 29 : 30);
+    if (!row.listed) {
+      int index = -1;
+      char label[64] = "";
+      GetCtrlIndex(meter, CLOGMETER_RDMODE, &index);
+      GetLabelFromIndex(meter, CLOGMETER_RDMODE, index, label);
+      EXPECT_STREQ(label, row.modeLabel);
+      GetCtrlIndex(meter, CLOGMETER_DOM, &index);
+      GetLabelFromIndex(meter, CLOGMETER_DOM, index, label);
+      EXPECT_STREQ(label, row.dayLabel);
+    }
+    cloggerGetConfigFromPanel(*r, -1);
+    EXPECT_EQ(b.readMode, row.readMode);
+    EXPECT_EQ(b.readDay, row.day);
+  }
+}
+
 TEST_F(LoggerPages, RecorderRingsOfferGroupOne) {
   cdisturbSetConfigToPanel(*r);
   int items = 0;

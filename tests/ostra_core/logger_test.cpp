@@ -374,7 +374,9 @@ TEST_F(Logger, PrintoutTexts) {
                  {3, 5, 1, 3, "5:00", "", ""},
                  {4, 23, 1, 3, "23:00", "Montag", ""},
                  {5, 0, 1, 3, "0:00", "", "3"},
-                 {5, 0, 1, 32, "0:00", "", "letzter"}};
+                 {5, 0, 1, 32, "0:00", "", "letzter"},
+                 // A day the ring does not list, which the page shows by its number.
+                 {5, 0, 1, 30, "0:00", "", "30"}};
   for (auto t : readOut) {
     r.p.logger.readMode = static_cast<std::uint8_t>(t.mode);
     r.p.logger.readHour = static_cast<std::uint8_t>(t.hour);

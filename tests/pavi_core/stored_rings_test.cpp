@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "qxm/pavi/core/devinfo.h"
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/pages/limits.h"
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/panels/climit_panel.h"
@@ -58,9 +59,9 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
     const char *parityLabel;
     int parityItems;
   } rows[] = {
-      {0x0402, 19200, "19200", 7, 0, "none", 3}, {0x0407, 128000, "128000", 8, 0, "none", 3},
-      {0x040A, 19200, "19200", 7, 1, "1", 4},    {0x041F, 128000, "128000", 8, 3, "even", 3},
-      {0x042F, 128000, "128000", 8, 1, "1", 4},  {0x0420, 9600, "9600", 7, 0, "none", 3},
+      {0x0402, 19200, "19200", 7, 0, "none", 3},        {0x0407, 128000, "128000", 8, 0, "none", 3},
+      {0x040A, 19200, "19200", 7, 1, "undefined", 4},   {0x041F, 128000, "128000", 8, 3, "even", 3},
+      {0x042F, 128000, "128000", 8, 1, "undefined", 4}, {0x0420, 9600, "9600", 7, 0, "none", 3},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.word);
@@ -79,6 +80,10 @@ TEST_F(PaviCore, SerialRingsShowARateOrParityTheyDoNotListAsTheDeviceHoldsIt) {
       EXPECT_EQ(parity.value, row.parity);
       EXPECT_EQ(parity.label, row.parityLabel);
       EXPECT_EQ(parity.items, row.parityItems);
+      // The printout names the parity as the rings do.
+      char printed[pv::kParamTextSize] = {};
+      pv::GetModbusString(row.word, 1, printed);
+      EXPECT_EQ(parity.label, printed);
     }
     ui.commit(r->win.CMODB, CMODB_SAVE);
     EXPECT_EQ(host().units[4][515], row.word);

@@ -52,6 +52,30 @@ protected:
   }
 };
 
+// A sensor the ring does not list for the input's group (from a device or a file) is shown by
+// its number as the record holds it, and a take keeps it; the ring showed its first sensor.
+TEST_F(PaviInputPage, ASensorTheRingDoesNotListIsShownAsHeld) {
+  const struct { int measType, sensor, items; } rows[] = {{96, 6, 12}, {96, 20, 13}, {34, 1, 3}, {34, 7, 4}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.sensor);
+    in().measType1 = static_cast<std::uint8_t>(row.measType);
+    in().sensorType1 = static_cast<std::uint8_t>(row.sensor);
+    pv::cmeasSetConfigToPanel(r);
+    int shown = -1, index = -1;
+    GetCtrlVal(panel, CMEAS_SENSOR1, &shown);
+    EXPECT_EQ(shown, row.sensor);
+    EXPECT_EQ(items(CMEAS_SENSOR1), row.items);
+    if (row.items == 13 || row.items == 4) {
+      char label[256] = {};
+      GetCtrlIndex(panel, CMEAS_SENSOR1, &index);
+      GetLabelFromIndex(panel, CMEAS_SENSOR1, index, label);
+      EXPECT_STREQ(label, std::to_string(row.sensor).c_str());
+    }
+    pv::cmeasGetConfigFromPanel(r, -1);
+    EXPECT_EQ(in().sensorType1, row.sensor);
+  }
+}
+
 TEST_F(PaviInputPage, ANewGroupBringsItsDefaults) {
   choose(CMEAS_MESSART1, 4);
   EXPECT_EQ(in().measType1, 96);
@@ -167,9 +191,11 @@ TEST_F(PaviInputPage, RingsFollowTheRule) {
     int code1, typeWord;
     std::vector<int> groups2;
   };
-  for (const Case &c : {Case{255, 0, {0, 1, 2, 3, 4, 5, 6}}, Case{64, 0, {0, 1, 2, 4, 5, 6}},
-                        Case{64, 4, {0, 1, 3, 4, 5, 6}}, Case{32, 0, {0, 1, 3, 4, 5, 6}}, Case{1, 0, {0, 1, 4, 5, 6}},
-                        Case{35, 0, {0, 1, 2, 3, 4}}, Case{6, 0, {1, 4}}}) {
+  for (const Case &c :
+       {Case{255, 0, {0, 1, 2, 3, 4, 5, 6}}, Case{64, 0, {0, 1, 2, 4, 5, 6}}, Case{64, 4, {0, 1, 3, 4, 5, 6}},
+        Case{32, 0, {0, 1, 3, 4, 5, 6}}, Case{1, 0, {0, 1, 4, 5, 6}}, Case{35, 0, {0, 1, 2, 3, 4}},
+        // Input 2 off, which the list beside a grounded input lacks, as held.
+        Case{6, 0, {1, 4, 0}}}) {
     in().measType1 = static_cast<std::uint8_t>(c.code1);
     in().measType2 = 255;
     r->pars.typeWord = static_cast<std::uint16_t>(0x100 | c.typeWord);

@@ -9,6 +9,9 @@
 
 #include "qxm/pavi/panels/cmatrix_panel.h"
 #include "qxm/pavi/panels/cout_panel.h"
+#include "qxm/pavi/panels/cmeas_panel.h"
+#include "qxm/pavi/core/config.h"
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/pages/meas.h"
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/pages/output.h"
@@ -146,6 +149,65 @@ TEST_F(PaviOutPages, HoldAndTheErrorSourceFollowTheDetections) {
   }
   for (int c : {COUT_ERR1, COUT_ERR2, COUT_ERRSOURCE1, COUT_ERRSOURCE2})
     EXPECT_TRUE(pavitest::dimmedCtrl(cout, c));
+}
+
+// A source read on an input without detection is shown as the printout names it and kept by
+// a take of another control; unchecking hold, or taking the detection away on the input page,
+// still narrows the source to the inputs with detection.
+TEST_F(PaviOutPages, AnErrorSourceReadOnAnInputWithoutDetectionIsShownAndKept) {
+  in().flags = pv::kOpenDetect1;
+  out(1).word = static_cast<std::uint16_t>((out(1).word & ~0xC0) | 0xC0);
+  show();
+  EXPECT_EQ(values(cout, COUT_ERRSOURCE2), (std::vector<int>{0, 1, 3}));
+  EXPECT_EQ(value(cout, COUT_ERRSOURCE2), 3);
+  EXPECT_EQ(labels(cout, COUT_ERRSOURCE2).back(), "Eingang 1,2");
+  enter(cout, COUT_MA2, 5.0f);
+  EXPECT_EQ(out(1).word & 0xC0, 0xC0);
+  pv::configCheckLimits(r);
+  EXPECT_EQ(out(1).word & 0xC0, 0xC0);
+  enter(cout, COUT_HOLD2, 1);
+  EXPECT_EQ(out(1).word & 0xC0, 0);
+  EXPECT_EQ(values(cout, COUT_ERRSOURCE2), (std::vector<int>{0, 1}));
+  enter(cout, COUT_HOLD2, 0);
+  EXPECT_EQ(out(1).word & 0xC0, 0x40);
+
+  in().flags = pv::kOpenDetect1 | pv::kOpenDetect2;
+  out(1).word = static_cast<std::uint16_t>(out(1).word | 0xC0);
+  pv::cmeasSetConfigToPanel(r);
+  show();
+  enter(r->win.CMEAS, CMEAS_OPEN2, 0);
+  EXPECT_EQ(out(1).word & 0xC0, 0x40);
+}
+
+// A combination function the ring does not offer (a difference of inputs of one kind while the
+// language has no word for it, so the list ends before it) is shown as the printout names it,
+// by its number where the printout has no name, and a take keeps it; the ring showed the
+// item of the last showing.
+TEST_F(PaviOutPages, AFunctionTheRingDoesNotOfferIsShownAsHeld) {
+  host().words[212] = "Eingang";
+  host().words[863] = "sensorredundanz";
+  host().words.erase(795);
+  in().measType1 = 0;
+  in().measType2 = 0;
+  for (int function : {1, 7, 3, 8}) {
+    SCOPED_TRACE(function);
+    r->pars.matrixFunction[0] = static_cast<std::uint8_t>(function);
+    pv::cmatrixCheckLimits(r);
+    ASSERT_EQ(r->pars.matrixFunction[0], function);
+    show();
+    unsigned char shown = 0;
+    GetCtrlVal(cm1, CMATRIX1_MATRIX1, &shown);
+    EXPECT_EQ(shown, function);
+    const std::vector<std::string> items = labels(cm1, CMATRIX1_MATRIX1);
+    EXPECT_EQ(items.size(), function > 6 ? 8u : 7u);
+    if (function > 6) {
+      char printed[pv::kParamTextSize] = {};
+      pv::cmatrixGetMatrixString(function, printed);
+      EXPECT_EQ(items.back(), printed[0] ? std::string(printed) : std::to_string(function));
+    }
+    pv::cmatrixGetConfigFromPanel(r, -1, -1);
+    EXPECT_EQ(r->pars.matrixFunction[0] & 0x8F, function);
+  }
 }
 
 TEST_F(PaviOutPages, PavibHoldNeedsAnActiveOutput) {

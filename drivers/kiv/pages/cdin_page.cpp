@@ -18,6 +18,7 @@
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
 #include <qxm/devinfo/panel.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/ui/ui.h>
 
 #include <algorithm>
@@ -259,8 +260,12 @@ void CreateFunctionList(DeviceConfig *record, int slot, int channel, int list) {
   showFunctionList(record, slot, channel, list, functionItems(record));
 }
 
+// Places the list does not offer (a scale exponent above the prefix's, or 9 and more below
+// it, from a device or a file) are shown by their number as the channel holds them: shown as
+// 0 or 8, the page showed another reading than the device gives.
 void ScaleToCtrl(int scale, std::uint16_t unit, int panel, int list) {
-  SetCtrlVal(panel, list, std::clamp(UnitToScaleFactor(unit) - scale, 0, 8));
+  const int places = UnitToScaleFactor(unit) - scale;
+  drivercore::showStored(panel, list, places, {0, 1, 2, 3, 4, 5, 6, 7, 8}, std::to_string(places));
 }
 
 void cdinSetConfigToPanel(DeviceConfig *record, int slot) {

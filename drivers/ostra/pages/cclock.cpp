@@ -3,6 +3,7 @@
 // synchronisation settings.
 #include "qxm/ostra/pages/cclock.h"
 
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/dialog.h>
 #include <qxm/framework/exports.h>
 #include <qxm/framework/help.h>
@@ -216,9 +217,14 @@ std::uint16_t cclockGetSync(const DeviceConfig &r) { return r.p.clock.syncSource
 void cclockSetSync(DeviceConfig &r, std::uint16_t source) { r.p.clock.syncSource = source; }
 
 // ---- the window ----
+// An interval the list does not offer (below 15 minutes with NTP, or none) is shown as the
+// printout names it, and a take keeps it.
 void cclockIntervalToPanel(DeviceConfig &r) {
-  if (window(r) > 0)
-    SetCtrlVal(window(r), CCLOCK_INTERVAL, static_cast<int>(r.p.clock.interval));
+  if (window(r) <= 0)
+    return;
+  char text[kParamTextCapacity] = {};
+  cclockGetParamValue(r, 3, 0, text);
+  drivercore::showHeld(window(r), CCLOCK_INTERVAL, static_cast<int>(r.p.clock.interval), text);
 }
 
 int cclockSetConfigToPanel(DeviceConfig &r) {
@@ -228,7 +234,11 @@ int cclockSetConfigToPanel(DeviceConfig &r) {
   createSyncList(r, p);
   cclockSetTimeStampAndEventToPanel(r);
   createSyncTimes(r, p);
-  SetCtrlVal(p, CCLOCK_SYNC, r.p.clock.syncSource);
+  // So is a source the list does not offer (NTP while the Ethernet settings hold no valid
+  // server).
+  char source[kParamTextCapacity] = {};
+  cclockGetParamValue(r, 1, 0, source);
+  drivercore::showHeld(p, CCLOCK_SYNC, r.p.clock.syncSource, source);
   cclockIntervalToPanel(r);
   SetCtrlVal(p, CCLOCK_ADJUST, static_cast<float>(r.p.clock.trim * kSecondsPerDayPerTrim));
   intervalLabel(r, p);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "qxm/ostra/pages/cmodb.h"
 #include "qxm/ostra/pages/cdevinfo.h"
 #include "qxm/ostra/pages/climit.h"
 #include "qxm/ostra/pages/clogic.h"
@@ -87,7 +88,7 @@ void modbusToPanel(int panel, const Column &c, const ModbusSettings &m) {
                          {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200},
                          std::to_string(m.baudRate));
   char text[net::kModbusTextSize] = "";
-  net::cmodbGetModbusString(m.mode, 2, text);
+  cmodbGetModbusString(m.mode, 2, text);
   drivercore::showStored(panel, *c.parity, (m.mode >> 6) & 3, {0, 1, 2}, text);
   SetCtrlVal(panel, *c.data, 8);
   net::cmodbGetModbusString(m.mode, 1, text);

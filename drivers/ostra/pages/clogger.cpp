@@ -302,11 +302,11 @@ int cloggerGetParamValue(const DeviceConfig &r, int index, int sub, char *text) 
   case 10:
     if (!cloggerShowsReadDay(b.readMode))
       break;
-    // The ring lists the days 1-28 and "last"; any other value shows as "last".
-    if (b.readDay >= 1 && b.readDay <= 28)
-      number(b.readDay);
-    else
+    // The ring lists the days 1-28 and "last" (32); any other day it shows by its number.
+    if (b.readDay == 32)
       printtext::put(text, printtext::word(kWordLastDay));
+    else
+      number(b.readDay);
     break;
   case 11: cloggerGetLoggerModeString(b.endless, sub, text, kParamTextCapacity); break;
   case 12: cloggerGetMemorySplitString(b.memorySplit, sub, text, kParamTextCapacity); break;

@@ -220,10 +220,17 @@ int cloggerSetConfigToPanel(DeviceConfig &r) {
   for (std::uint16_t code : b.powerMeans)
     if (const int i = cloggerGetPowerMeanIndex(code); i >= 0)
       SetCtrlVal(lp, *kPowerBoxes[i], 1);
+  // A quantity, read mode or day of month the rings do not list is shown as the printout
+  // names it (by its number where the printout has no name), which reading back keeps.
+  const auto printed = [&r](int index, int sub, long value) {
+    char text[kParamTextCapacity] = "";
+    cloggerGetParamValue(r, index, sub, text);
+    return text[0] ? std::string(text) : std::to_string(value);
+  };
   for (int i = 0; i < kLoggerMeanCount; ++i)
-    SetCtrlVal(lp, *kMeanRings[i], static_cast<unsigned short>(b.means[i]));
+    drivercore::showHeld(lp, *kMeanRings[i], static_cast<unsigned short>(b.means[i]), printed(3, i, b.means[i]));
   for (int i = 0; i < kLoggerMinMaxCount; ++i)
-    SetCtrlVal(lp, *kMinMaxRings[i], static_cast<unsigned short>(b.minMax[i]));
+    drivercore::showHeld(lp, *kMinMaxRings[i], static_cast<unsigned short>(b.minMax[i]), printed(4, i, b.minMax[i]));
   // An interval, synchronisation input, weekday or hour the rings do not list (from a device or
   // a file) is shown as stored, an item of its own named by its number, which reading back
   // keeps; the rings showed the item of the last showing or their first.
@@ -233,11 +240,15 @@ int cloggerSetConfigToPanel(DeviceConfig &r) {
       std::to_string(b.minMaxInterval) + " s");
   drivercore::showHeld(lp, CLOGGER_SYNC, static_cast<unsigned short>(b.sync), std::to_string(b.sync));
   for (int i = 0; i < kLoggerMeterCount; ++i)
-    SetCtrlVal(mp, *kMeterRings[i], static_cast<unsigned short>(b.meters[i]));
-  SetCtrlVal(mp, CLOGMETER_RDMODE, static_cast<unsigned char>(b.readMode));
+    drivercore::showHeld(mp, *kMeterRings[i], static_cast<unsigned short>(b.meters[i]), printed(5, i, b.meters[i]));
+  drivercore::showStored(mp, CLOGMETER_RDMODE, static_cast<unsigned char>(b.readMode), {1, 2, 3, 4, 5, 6, 7, 8},
+                         printed(7, 0, b.readMode));
   drivercore::showStored(mp, CLOGMETER_DOW, static_cast<unsigned char>(b.readWeekDay), {0, 1, 2, 3, 4, 5, 6},
                          std::to_string(b.readWeekDay));
-  SetCtrlVal(mp, CLOGMETER_DOM, static_cast<unsigned char>(b.readDay));
+  drivercore::showStored(
+      mp, CLOGMETER_DOM, static_cast<unsigned char>(b.readDay),
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32},
+      std::to_string(b.readDay));
   drivercore::showStored(mp, CLOGMETER_HOURS, static_cast<unsigned char>(b.readHour),
                          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
                          std::to_string(b.readHour) + ":00");

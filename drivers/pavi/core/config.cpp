@@ -103,7 +103,8 @@ void configCheckLimits(DeviceConfig *record) {
   cmeasCheckLimits(record);
   cmatrixCheckLimits(record);
   ctableCheckLimits(record);
-  coutCheckLimits(record);
+  // A read or a loaded set keeps an error source on an input without detection.
+  coutCheckLimits(record, false);
   // The limit and alarm rules follow the inputs (the settling time bounds the gradient period
   // and the delays) and run whenever those pages are taken. Run here too, a record read or
   // loaded holds what its pages would give: without them a device never opened saved and wrote

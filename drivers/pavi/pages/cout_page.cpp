@@ -5,9 +5,11 @@
 #include "qxm/pavi/panels/cout_panel.h"
 #include "qxm/pavi/core/devinfo.h"
 #include "qxm/pavi/core/page_util.h"
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/visu/visu.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -76,7 +78,11 @@ void coutUpdateErrSourceControl(DeviceConfig *record, int control) {
     std::snprintf(item, sizeof item, "%s 1 + 2", input);
     InsertListItem(panel, control, -1, item, 3);
   }
-  selectValue(panel, control, source);
+  // A source on an input without detection (read so from the device) is shown as the
+  // printout names it, and a take keeps it.
+  char stored[kParamTextSize] = {};
+  coutSettingsToString(record->pars.output[control == COUT_ERRSOURCE1 ? 0 : 1].word, 5, stored);
+  drivercore::showHeld(panel, control, source, stored);
 }
 
 void coutUpdateOutTypeControl(DeviceConfig *record, int control) {
@@ -198,7 +204,9 @@ void coutGetConfigFromPanel(DeviceConfig *record, int control) {
           static_cast<std::uint16_t>(checked(panel, h.active) ? out.word | kOutputActive : out.word & ~kOutputActive);
     }
   }
-  coutCheckLimits(record);
+  // The hold box unchecked gives both inputs, narrowed to those with detection; any other
+  // take keeps a source read on an input without detection, which the ring shows as it is.
+  coutCheckLimits(record, control == COUT_HOLD1 || control == COUT_HOLD2);
   simuConfigValuesToPanel(record);
   cmatrixSetConfigToPanel(record);
 }

@@ -1,5 +1,6 @@
 // The device-information page: the record shown on CDEVINFO and taken back, the per-variant
 // defaults, dimming, difference marks, texts and help.
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/core/devinfo.h"
 
 #include "qxm/pavi/pages/input.h"
@@ -103,7 +104,10 @@ void cdevinfoSetSerialSettings(DeviceConfig *r) {
   drivercore::showStored(p, CDEVINFO_BAUD, cmodbGetBaudrate(r),
                          {9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000},
                          std::to_string(cmodbGetBaudrate(r)));
-  drivercore::showStored(p, CDEVINFO_PARITY, cmodbGetParity(r), {0, 2, 3}, std::to_string(cmodbGetParity(r)));
+  // Parity code 1 is named as the printout names it.
+  char parity[kParamTextSize] = {};
+  GetModbusString(r->pars.modbusWord, 1, parity);
+  drivercore::showStored(p, CDEVINFO_PARITY, cmodbGetParity(r), {0, 2, 3}, parity);
   selectValue(p, CDEVINFO_DATA, 8);
   selectValue(p, CDEVINFO_STOP, cmodbGetStopBits(r));
 }
@@ -201,7 +205,7 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
   } else if (control == CDEVINFO_DEVTYPE) {
     variantDefaults(r, (r->pars.typeWord & 0xFF00) == 0xFF00 ? 255 : (r->pars.typeWord >> 8) & 0x0F);
     cmeasCheckLimits(r);
-    coutCheckLimits(r);
+    coutCheckLimits(r, false);
     climitCheckLimits(r);
     cmeterCheckMeterLimits(r);
     calarmCheckLimits(r);
@@ -212,7 +216,7 @@ void cdevinfoGetConfigFromPanel(DeviceConfig *r, int control) {
     cmeterSetConfigToPanel(r);
     calarmSetConfigToPanel(r);
   } else if (control == CDEVINFO_OUT1 || control == CDEVINFO_OUT2) {
-    coutCheckLimits(r);
+    coutCheckLimits(r, false);
     coutSetConfigToPanel(r);
   } else if (control == CDEVINFO_HIVOLT) {
     // The option moves a voltage input's range, which bounds the limits' thresholds, and with

@@ -11,8 +11,10 @@
 #include "qxm/pavi/core/menu.h"
 #include "qxm/pavi/core/pavi.h"
 #include "qxm/pavi/core/page_util.h"
+#include "qxm/pavi/core/paramtext.h"
 
 #include <qxm/drivercore/ring.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -47,7 +49,12 @@ void setFunctions(DeviceConfig *record) {
   for (int o = 0; o < 2; ++o) {
     const Out c = outOf(record, o);
     const int code = record->pars.matrixFunction[o];
-    selectValue(c.panel, c.matrix, code & 0x8F);
+    // A function the ring does not offer is shown as the printout names it (by its number
+    // where the printout has no name), and a take keeps it.
+    char printed[kParamTextSize] = {};
+    cmatrixGetMatrixString(code & 0x8F, printed);
+    drivercore::showHeld(c.panel, c.matrix, static_cast<unsigned char>(code & 0x8F),
+                         printed[0] ? std::string(printed) : std::to_string(code & 0x8F));
     SetCtrlVal(c.panel, c.absVal, (code & 0x40) ? 1 : 0);
   }
 }
@@ -189,7 +196,7 @@ void cmatrixGetConfigFromPanel(DeviceConfig *record, int panel, int control) {
     }
   }
   cmatrixCheckLimits(record);
-  coutCheckLimits(record);
+  coutCheckLimits(record, false);
   calarmSetConfigToPanel(record);
   climitSetConfigToPanel(record);
   coutSetConfigToPanel(record);

@@ -9,6 +9,7 @@
 #include "qxm/pavi/pages/output.h"
 
 #include <qxm/commonui/lang.h>
+#include <qxm/drivercore/stored_item.h>
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
 #include <qxm/framework/wrap.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace qxm::pavi {
 
@@ -52,12 +54,6 @@ int intValue(int panel, int ctrl) {
 }
 
 // Selects the ring item of that value; a value the ring lacks leaves it as it was.
-void selectValue(int panel, int ring, int value) {
-  int index = -1;
-  if (GetIndexFromValue(panel, ring, &index, value) >= 0 && index >= 0)
-    SetCtrlIndex(panel, ring, index);
-}
-
 void show(int panel, int ctrl, bool visible) { SetCtrlAttribute(panel, ctrl, ATTR_VISIBLE, visible ? 1 : 0); }
 void dim(int panel, int ctrl, bool dimmed) { SetCtrlAttribute(panel, ctrl, ATTR_DIMMED, dimmed ? 1 : 0); }
 
@@ -128,8 +124,12 @@ void cmeasCreateMeasTypes(DeviceConfig *record) {
     return;
   cmeasCreateGroupList(record, panel, CMEAS_MESSART1, grounded, -1);
   cmeasCreateGroupList(record, panel, CMEAS_MESSART2, grounded, in.measType1);
-  selectValue(panel, CMEAS_MESSART1, cmeasGetGuiGroup(in.measType1));
-  selectValue(panel, CMEAS_MESSART2, cmeasGetGuiGroup(in.measType2));
+  // A group the ring does not list (a grounded input's list has no "---", voltage or current)
+  // is shown as the record holds it, "---" for an input off, else by its number.
+  for (const auto &[ring, code] : {std::pair{CMEAS_MESSART1, in.measType1}, std::pair{CMEAS_MESSART2, in.measType2}}) {
+    const int group = cmeasGetGuiGroup(code);
+    drivercore::showHeld(panel, ring, group, group == 0 ? std::string("---") : std::to_string(group));
+  }
 }
 
 void cmeasCreateConnectionTypeList(int panel, int ring, int code, int other, int word) {
@@ -264,8 +264,13 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
     SetCtrlVal(panel, c.terminal, text);
     cmeasGetUnitString(codes[i], text);
     setText(panel, c.unit, text);
-    selectValue(panel, c.conn, cmeasGetGuiConnectionType(codes[i]));
-    selectValue(panel, c.sensor, sensors[i]);
+    // A connection or sensor the rings do not list for the input's group is shown by its
+    // number, as the record holds it; a take keeps it until the user picks another.
+    const int conn = cmeasGetGuiConnectionType(codes[i]);
+    if (cmeasIsConnTypeVisible(cmeasGetGuiGroup(codes[i])))
+      drivercore::showHeld(panel, c.conn, conn, std::to_string(conn));
+    if (cmeasGetGuiGroup(codes[i]) == 4 || cmeasGetGuiGroup(codes[i]) == 6)
+      drivercore::showHeld(panel, c.sensor, sensors[i], std::to_string(sensors[i]));
     SetCtrlVal(panel, c.va, cmeasScaleInput(starts[i], codes[i]));
     SetCtrlVal(panel, c.ve, cmeasScaleInput(ends[i], codes[i]));
     SetCtrlVal(panel, c.sensorValue, values[i]);
@@ -293,6 +298,7 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
     return;
   PaviInputConfig &in = record->pars.input;
   const int old1 = in.measType1, old2 = in.measType2, oldSensor1 = in.sensorType1, oldSensor2 = in.sensorType2;
+  const int oldFlags = in.flags;
   const int has600V = cdevinfoHas600V(record);
   const bool paviq = cdevinfoGetDeviceType(record) == 0x300;
   int flags = 0;
@@ -417,7 +423,10 @@ void cmeasGetConfigFromPanel(DeviceConfig *record, int control) {
   // with the alarm rules, so the limit page shown below holds what a write sends.
   climitCheckLimits(record);
   calarmCheckLimits(record);
-  coutCheckLimits(record);
+  // The outputs' error sources follow an input's error detection taken away here; one on an
+  // input the device already held without detection stays as read.
+  const auto lost = [&](int detect) { return (oldFlags & detect) != 0 && (in.flags & detect) == 0; };
+  coutCheckLimits(record, lost(kOpenDetect1 | kShortDetect1) || lost(kOpenDetect2 | kShortDetect2));
   ctableSetConfigToPanel(record);
   cmatrixSetConfigToPanel(record);
   calarmSetConfigToPanel(record);

@@ -1,4 +1,5 @@
 // The Modbus popup CMODB: the device's serial settings word shown, edited and written.
+#include "qxm/pavi/core/paramtext.h"
 #include "qxm/pavi/core/modbus.h"
 
 #include "qxm/pavi/core/config.h"
@@ -41,17 +42,14 @@ void cmodbSetConfigToPanel(DeviceConfig *r) {
   if (p < 0)
     return;
   SetCtrlVal(p, CMODB_DEVADDR, static_cast<int>(r->pars.modbusAddr));
-  // A rate or parity the rings do not offer stays in the word until the user picks an item.
-  r->modbKeep = 0;
-  if (!drivercore::ringLists(p, CMODB_BAUD, cmodbGetBaudrate(r)))
-    r->modbKeep |= kModbKeepBaud;
-  if (!drivercore::ringLists(p, CMODB_PARITY, cmodbGetParity(r)))
-    r->modbKeep |= kModbKeepParity;
-  // ... and is shown as it stands (128000 baud, parity code 1), an item of its own: the rings
+  // A rate or parity the rings do not offer (128000 baud, parity code 1) is shown as it stands,
+  // an item of its own, which a take gives back until the user picks another: the rings
   // showed the item of the popup's last showing, not what a save sends.
   drivercore::showStored(p, CMODB_BAUD, cmodbGetBaudrate(r), {9600, 14400, 19200, 38400, 56000, 57600, 115200},
                          std::to_string(cmodbGetBaudrate(r)));
-  drivercore::showStored(p, CMODB_PARITY, cmodbGetParity(r), {0, 2, 3}, std::to_string(cmodbGetParity(r)));
+  char parity[kParamTextSize] = {};
+  GetModbusString(r->pars.modbusWord, 1, parity);
+  drivercore::showStored(p, CMODB_PARITY, cmodbGetParity(r), {0, 2, 3}, parity);
   selectValue(p, CMODB_DATA, 8);
   selectValue(p, CMODB_STOP, cmodbGetStopBits(r));
   SetCtrlVal(p, CMODB_DELAY, static_cast<int>(r->pars.modbusWord >> 8));
@@ -61,11 +59,6 @@ void cmodbGetConfigFromPanel(DeviceConfig *r, int control) {
   const int p = r->win.CMODB;
   if (p < 0)
     return;
-  if (control == CMODB_BAUD)
-    r->modbKeep &= ~kModbKeepBaud;
-  if (control == CMODB_PARITY)
-    r->modbKeep &= ~kModbKeepParity;
-  const std::uint16_t old = r->pars.modbusWord;
   unsigned baud = 0;
   int parity = 0, stop = 1, delay = 0;
   GetCtrlVal(p, CMODB_BAUD, &baud);
@@ -73,9 +66,7 @@ void cmodbGetConfigFromPanel(DeviceConfig *r, int control) {
   GetCtrlVal(p, CMODB_STOP, &stop);
   GetCtrlVal(p, CMODB_DELAY, &delay);
   unsigned w = static_cast<unsigned>(cmodbGetBaudRateIndex(baud));
-  if (r->modbKeep & kModbKeepBaud)
-    w = old & 0x07u;
-  w |= static_cast<unsigned>((r->modbKeep & kModbKeepParity) ? (old & 0x18u) : ((parity & 3) << 3));
+  w |= static_cast<unsigned>((parity & 3) << 3);
   if (stop == 2)
     w |= 0x20u;
   w |= static_cast<unsigned>(delay & 0xFF) << 8;

@@ -59,16 +59,16 @@ void coutCheckRangeLimits(const DeviceConfig *, int word, float *start, float *e
     *end = *start;
 }
 
-void coutCheckLimits(DeviceConfig *record) {
+void coutCheckLimits(DeviceConfig *record, bool narrowSources) {
   // A device waiting for its pages keeps the rules of one whose pages are built.
   if (record->win.COUT < 0 && !configPagesPending(record))
     return;
   PaviParameters &p = record->pars;
   const std::uint16_t flags = p.input.flags;
   for (PaviOutputConfig &o : p.output) {
-    if ((flags & kDetect1) == 0)
+    if (narrowSources && (flags & kDetect1) == 0)
       clearBits(o.word, kErrorSource1);
-    if ((flags & kDetect2) == 0)
+    if (narrowSources && (flags & kDetect2) == 0)
       clearBits(o.word, kErrorSource2);
   }
   const int variant = cdevinfoGetDeviceType(record);
@@ -82,7 +82,7 @@ void coutCheckLimits(DeviceConfig *record) {
   for (int i = 0; i < 2; ++i) {
     PaviOutputConfig &o = p.output[i];
     coutCheckRangeLimits(record, o.word, &o.rangeStart, &o.rangeEnd);
-    if ((p.matrixFunction[i] & 0x80) != 0 || (flags & (kDetect1 | kDetect2)) == 0)
+    if ((p.matrixFunction[i] & 0x80) != 0 || (narrowSources && (flags & (kDetect1 | kDetect2)) == 0))
       clearBits(o.word, kErrorSources);
   }
   for (PaviOutputConfig &o : p.output) {

@@ -70,10 +70,6 @@ struct PaviWindows {
   int CMODB = -1;
 };
 
-// Fields of the serial settings word the Modbus popup keeps because its rings lack them.
-inline constexpr int kModbKeepBaud = 1;
-inline constexpr int kModbKeepParity = 2;
-
 struct DeviceConfig {
   PaviParameters pars{};
   PaviWindows win{};
@@ -84,7 +80,6 @@ struct DeviceConfig {
   // 1 while the notebook is hidden and its pages show an older set than the record: a read or
   // write with the notebook hidden leaves the pages to the next display, which fills them.
   int pagesBehind = 0;
-  int modbKeep = 0; // kModbKeep* of the Modbus popup
   PaviInputState inputState{};
   PaviTrimState trimState{};
   PaviVisuState visu{};

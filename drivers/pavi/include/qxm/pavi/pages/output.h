@@ -5,7 +5,10 @@
 namespace qxm::pavi {
 
 // The plausibility rules of both outputs; nothing while the record has no outputs page.
-void coutCheckLimits(DeviceConfig *record);
+// narrowSources: an error source naming an input without error detection is cleared, as after
+// the user picked the source or took the input's detection away. Without it such a source is
+// kept: read or loaded that way, it is what the device holds, and a write sends it back.
+void coutCheckLimits(DeviceConfig *record, bool narrowSources = true);
 // The margin of the word's limit mode around -fullScale..fullScale (mode 3: the fixed
 // 3.8..20.5 mA band).
 float coutGetOverRangeDelta(int word, float fullScale, int upper);
