@@ -44,6 +44,8 @@ int controlId(const PanelSpec &spec, const char *name) {
 
 namespace {
 
+int build(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui);
+
 struct Run {
   Facade &ui;
   const CallbackTable &callbacks;
@@ -152,7 +154,8 @@ struct Run {
 
   int tabPages(int id, const std::vector<TabPageSpec> &pages) {
     for (const TabPageSpec &page : pages) {
-      const int source = buildPanel(*page.page, 0, callbacks, ui);
+      // The page was checked with the description it belongs to.
+      const int source = build(*page.page, 0, callbacks, ui);
       if (source < 0)
         return source;
       const int index = ui.insertPanelAsTabPage(panel, id, -1, source);
@@ -398,9 +401,10 @@ BuildObserver setBuildObserver(BuildObserver observer) {
   return before;
 }
 
-int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui) {
-  if (!spec.profile || !soundDescription(spec, callbacks))
-    return UIEGeneral;
+namespace {
+
+// The build of a description found sound.
+int build(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui) {
   Run run{ui, callbacks, spec, *spec.profile};
   run.panel = ui.newPanel(parent, spec.title, spec.top, spec.left, spec.height, spec.width);
   if (run.panel < 0)
@@ -418,6 +422,47 @@ int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks
     return r;
   }
   return run.panel;
+}
+
+} // namespace
+
+int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui) {
+  if (!spec.profile || !soundDescription(spec, callbacks))
+    return UIEGeneral;
+  return build(spec, parent, callbacks, ui);
+}
+
+CheckedPanel::CheckedPanel(const PanelSpec &spec, const CallbackTable &callbacks) : spec_(spec), callbacks_(callbacks) {
+  own(spec_);
+  problems_ = validate(spec_, callbacks_);
+}
+
+// Makes the copy's pointers point at copies of their own, tab pages and theirs included.
+void CheckedPanel::own(PanelSpec &spec) {
+  if (spec.profile)
+    spec.profile = &frames_.emplace_back(*spec.profile);
+  if (spec.centring)
+    spec.centring = &centrings_.emplace_back(*spec.centring);
+  if (spec.final618)
+    spec.final618 = &finals_.emplace_back(*spec.final618);
+  for (ControlSpec &c : spec.controls) {
+    if (c.table)
+      c.table = &tables_.emplace_back(*c.table);
+    if (c.graph)
+      c.graph = &graphs_.emplace_back(*c.graph);
+    for (TabPageSpec &page : c.pages)
+      if (page.page) {
+        PanelSpec &copy = pages_.emplace_back(*page.page);
+        own(copy);
+        page.page = &copy;
+      }
+  }
+}
+
+int buildPanel(const CheckedPanel &panel, int parent, Facade &ui) {
+  if (!panel.problems().empty())
+    return UIEGeneral;
+  return build(panel.spec(), parent, panel.callbacks(), ui);
 }
 
 } // namespace qxm::builder
