@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "qxm/builder/engine.h"
@@ -451,6 +452,26 @@ TEST_F(EngineTest, ACheckedDescriptionBuildsWhatWasChecked) {
     for (int *g : globalsInCallOrder())
       EXPECT_NE(*g, kUnset);
   }
+}
+
+// The steps a checked description worked out ahead are the calls a plain build sends, in
+// the same order with the same values, for each bitmap policy and block order.
+TEST(CheckedPanelTest, BuildsTheCallsOfAPlainBuild) {
+  for (const BitmapPolicy policy : {BitmapPolicy::RetryFailed, BitmapPolicy::NeverTwice})
+    for (const Blocks blocks : {Blocks::ZThenTab, Blocks::TabThenZ}) {
+      Synthetic x(policy, blocks);
+      std::optional<qxui::test::Driver> ui;
+      ui.emplace();
+      RecordingFacade plain;
+      ASSERT_GT(buildPanel(x.panel, 0, kCallbacks, plain), 0);
+      ui.reset();
+      ui.emplace();
+      const CheckedPanel checked(x.panel, kCallbacks);
+      RecordingFacade planned;
+      ASSERT_GT(buildPanel(checked, 0, planned), 0);
+      EXPECT_EQ(planned.log, plain.log);
+      ASSERT_FALSE(plain.log.empty());
+    }
 }
 
 // Per-cell values: a cell's own override replaces its column block's value in place (order

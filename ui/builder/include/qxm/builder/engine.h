@@ -16,6 +16,18 @@ namespace qxm::builder {
 // makes no call and returns UIEGeneral.
 int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui = uiFacade());
 
+namespace detail {
+// One call of a control's build, worked out ahead: a code of its kind's order and its value.
+struct PlannedStep {
+  int code;
+  Value value;
+};
+struct ControlPlan {
+  int dataType = -1;
+  std::vector<PlannedStep> steps;
+};
+} // namespace detail
+
 // A description the program keeps for as long as it builds from it, checked once, when it is
 // made. It holds its own copies of the description, of everything the description points at
 // (frames, tables, graphs, tab pages, the per-panel finish) and of the callback table, and
@@ -36,6 +48,7 @@ public:
   const std::vector<std::string> &problems() const { return problems_; }
 
 private:
+  friend int buildPanel(const CheckedPanel &panel, int parent, Facade &ui);
   void own(PanelSpec &spec);
 
   std::deque<FrameProfile> frames_;
@@ -47,9 +60,11 @@ private:
   PanelSpec spec_;
   CallbackTable callbacks_;
   std::vector<std::string> problems_;
+  std::vector<detail::ControlPlan> plans_; // one a control, in creation order
 };
 
-// Builds a checked description as buildPanel above does, without checking it again.
+// Builds a checked description as buildPanel above does, without checking it again or working
+// out its controls' steps again.
 int buildPanel(const CheckedPanel &panel, int parent, Facade &ui = uiFacade());
 
 // Called with each panel a build completed (a notebook once, with its pages), before the code
