@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "qxm/builder/engine.h"
@@ -413,6 +415,63 @@ TEST_F(EngineTest, ADescriptionChangedAfterASoundBuildIsCheckedAgain) {
   EXPECT_EQ(buildPanel(x.panel, 0, kCallbacks, rec), UIEGeneral);
   x.panel.zOrder.pop_back();
   EXPECT_GT(buildPanel(x.panel, 0, kCallbacks, rec), 0);
+}
+
+// A description kept checked holds what was checked: refused when made, every build of it is
+// refused without a call; made sound, it builds the same calls however its original (the
+// description, its frame, table or tab page) is changed afterwards, and after the original
+// and the callback table it was made with are gone.
+TEST_F(EngineTest, ACheckedDescriptionBuildsWhatWasChecked) {
+  for (const Spoil &c : spoils()) {
+    SCOPED_TRACE(c.what);
+    {
+      Synthetic x;
+      c.spoil(x);
+      const CheckedPanel refused(x.panel, kCallbacks);
+      EXPECT_FALSE(refused.problems().empty());
+      RecordingFacade rec;
+      EXPECT_EQ(buildPanel(refused, 0, rec), UIEGeneral);
+      EXPECT_TRUE(rec.log.empty());
+    }
+    auto x = std::make_unique<Synthetic>();
+    auto callbacks = std::make_unique<CallbackTable>(kCallbacks);
+    const CheckedPanel checked(x->panel, *callbacks);
+    ASSERT_EQ(checked.problems(), std::vector<std::string>{});
+    RecordingFacade first;
+    ASSERT_GT(buildPanel(checked, 0, first), 0);
+    c.spoil(*x);
+    RecordingFacade spoiled;
+    EXPECT_GT(buildPanel(checked, 0, spoiled), 0);
+    EXPECT_EQ(spoiled.log.size(), first.log.size());
+    x.reset();
+    callbacks.reset();
+    resetGlobals();
+    RecordingFacade gone;
+    EXPECT_GT(buildPanel(checked, 0, gone), 0);
+    EXPECT_EQ(gone.log.size(), first.log.size());
+    for (int *g : globalsInCallOrder())
+      EXPECT_NE(*g, kUnset);
+  }
+}
+
+// The steps a checked description worked out ahead are the calls a plain build sends, in
+// the same order with the same values, for each bitmap policy and block order.
+TEST(CheckedPanelTest, BuildsTheCallsOfAPlainBuild) {
+  for (const BitmapPolicy policy : {BitmapPolicy::RetryFailed, BitmapPolicy::NeverTwice})
+    for (const Blocks blocks : {Blocks::ZThenTab, Blocks::TabThenZ}) {
+      Synthetic x(policy, blocks);
+      std::optional<qxui::test::Driver> ui;
+      ui.emplace();
+      RecordingFacade plain;
+      ASSERT_GT(buildPanel(x.panel, 0, kCallbacks, plain), 0);
+      ui.reset();
+      ui.emplace();
+      const CheckedPanel checked(x.panel, kCallbacks);
+      RecordingFacade planned;
+      ASSERT_GT(buildPanel(checked, 0, planned), 0);
+      EXPECT_EQ(planned.log, plain.log);
+      ASSERT_FALSE(plain.log.empty());
+    }
 }
 
 // Per-cell values: a cell's own override replaces its column block's value in place (order

@@ -129,6 +129,11 @@ const CallbackTable &parsCallbacks() {
   return t;
 }
 
-int BuildPARS(int parent) { return builder::buildPanel(parsPanel(), parent, parsCallbacks()); }
+// Every unit the tree enters builds this panel: the description is checked once, when the
+// first unit is entered, not once a unit.
+int BuildPARS(int parent) {
+  static const builder::CheckedPanel checked(parsPanel(), parsCallbacks());
+  return builder::buildPanel(checked, parent);
+}
 
 } // namespace qxm::dresk

@@ -279,7 +279,8 @@ const CallbackTable &visuCallbacks() {
 
 // The panel, then its splitter attachments (the engine knows none).
 int BuildVISU(int parent) {
-  const int panel = builder::buildPanel(visuPanel(), parent, visuCallbacks());
+  static const builder::CheckedPanel checked(visuPanel(), visuCallbacks());
+  const int panel = builder::buildPanel(checked, parent);
   if (panel < 0)
     return panel;
   const int attach[][2] = {{VAL_ANCHOR_LEFT, VISU_SPLITTDEVICES}, {VAL_ANCHOR_RIGHT, VISU_SPLITTER},

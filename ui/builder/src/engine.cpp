@@ -44,11 +44,49 @@ int controlId(const PanelSpec &spec, const char *name) {
 
 namespace {
 
+int build(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui,
+          const std::vector<detail::ControlPlan> *plans = nullptr);
+
+// The steps of a control's build, in its kind's order: visit(code, value) for each, until one
+// returns a negative result.
+template <class Visit> int eachStep(const FrameProfile &profile, const ControlSpec &c, Visit visit) {
+  const KindTemplate &kind = *findKind(profile, c.style);
+  const Value name{c.name};
+  // A kind's order names some fifty codes, of which a control sets a handful: the masks
+  // of the codes its own settings and the kind's defaults hold pass over the others
+  // without searching either list.
+  const std::uint64_t own = codeMask(c.ops), defaults = codeMask(kind.defaults);
+  const std::uint64_t any = own | defaults | codeBit(ATTR_CONSTANT_NAME);
+  for (const int code : kind.order) {
+    const std::uint64_t bit = codeBit(code);
+    // A real code (the pseudo codes are below zero) that neither list nor the name holds.
+    if (code >= 0 && !(any & bit))
+      continue;
+    const Value *v = own & bit ? findOp(c.ops, code) : nullptr;
+    if (!v && (defaults & bit))
+      v = findOp(kind.defaults, code);
+    if (!v && code == ATTR_CONSTANT_NAME)
+      v = &name;
+    // Only the pseudo codes, all below zero, stand for structure.
+    const bool structural = code < 0 && ((code == OP_ITEMS && !c.items.empty()) || (code == OP_TABLE && c.table) ||
+                                         (code == OP_TAB_PAGES && !c.pages.empty()) || (isGraphStep(code) && c.graph));
+    if (!structural && (!v || std::holds_alternative<Omit>(*v)))
+      continue;
+    if (structural && v && std::holds_alternative<Omit>(*v))
+      continue;
+    const int r = visit(code, v ? *v : Value{});
+    if (r < 0)
+      return r;
+  }
+  return 0;
+}
+
 struct Run {
   Facade &ui;
   const CallbackTable &callbacks;
   const PanelSpec &spec;
   const FrameProfile &profile;
+  const std::vector<detail::ControlPlan> *plans = nullptr; // the controls' steps, worked out before
   int panel = 0;
   int picture = 0; // the one bitmap held, 0 when none
 
@@ -152,7 +190,8 @@ struct Run {
 
   int tabPages(int id, const std::vector<TabPageSpec> &pages) {
     for (const TabPageSpec &page : pages) {
-      const int source = buildPanel(*page.page, 0, callbacks, ui);
+      // The page was checked with the description it belongs to.
+      const int source = build(*page.page, 0, callbacks, ui);
       if (source < 0)
         return source;
       const int index = ui.insertPanelAsTabPage(panel, id, -1, source);
@@ -271,42 +310,19 @@ struct Run {
     }
   }
 
-  int control(const ControlSpec &c) {
+  int control(const ControlSpec &c, const detail::ControlPlan *plan) {
     const int id = ui.newCtrl(panel, c.style, c.label, c.top, c.left);
     *c.global = id; // written before the test: a failed creation leaves its code here
     if (id < 0)
       return id;
-    const KindTemplate &kind = *findKind(profile, c.style);
-    const int dataType = controlDataType(kind, c);
-    const Value name{c.name};
-    // A kind's order names some fifty codes, of which a control sets a handful: the masks
-    // of the codes its own settings and the kind's defaults hold pass over the others
-    // without searching either list.
-    const std::uint64_t own = codeMask(c.ops), defaults = codeMask(kind.defaults);
-    const std::uint64_t any = own | defaults | codeBit(ATTR_CONSTANT_NAME);
-    for (const int code : kind.order) {
-      const std::uint64_t bit = codeBit(code);
-      // A real code (the pseudo codes are below zero) that neither list nor the name holds.
-      if (code >= 0 && !(any & bit))
-        continue;
-      const Value *v = own & bit ? findOp(c.ops, code) : nullptr;
-      if (!v && (defaults & bit))
-        v = findOp(kind.defaults, code);
-      if (!v && code == ATTR_CONSTANT_NAME)
-        v = &name;
-      // Only the pseudo codes, all below zero, stand for structure.
-      const bool structural =
-          code < 0 && ((code == OP_ITEMS && !c.items.empty()) || (code == OP_TABLE && c.table) ||
-                       (code == OP_TAB_PAGES && !c.pages.empty()) || (isGraphStep(code) && c.graph));
-      if (!structural && (!v || std::holds_alternative<Omit>(*v)))
-        continue;
-      if (structural && v && std::holds_alternative<Omit>(*v))
-        continue;
-      const int r = step(id, c, code, v ? *v : Value{}, dataType);
-      if (r < 0)
-        return r;
+    if (plan) {
+      for (const detail::PlannedStep &s : plan->steps)
+        if (const int r = step(id, c, s.code, s.value, plan->dataType); r < 0)
+          return r;
+      return 0;
     }
-    return 0;
+    const int dataType = controlDataType(*findKind(profile, c.style), c);
+    return eachStep(profile, c, [&](int code, const Value &v) { return step(id, c, code, v, dataType); });
   }
 
   int places(const std::vector<Place> &list, int code) {
@@ -332,8 +348,8 @@ struct Run {
       if ((r = ui.setPanelAttribute(panel, h.code, v)) < 0)
         return r;
     }
-    for (const ControlSpec &c : spec.controls)
-      if ((r = control(c)) < 0)
+    for (std::size_t i = 0; i < spec.controls.size(); ++i)
+      if ((r = control(spec.controls[i], plans ? &(*plans)[i] : nullptr)) < 0)
         return r;
     const bool zFirst = profile.blocks == Blocks::ZThenTab;
     if ((r = places(zFirst ? spec.zOrder : spec.tabOrder, zFirst ? ATTR_ZPLANE_POSITION : ATTR_CTRL_TAB_POSITION)) < 0)
@@ -398,10 +414,12 @@ BuildObserver setBuildObserver(BuildObserver observer) {
   return before;
 }
 
-int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui) {
-  if (!spec.profile || !soundDescription(spec, callbacks))
-    return UIEGeneral;
-  Run run{ui, callbacks, spec, *spec.profile};
+namespace {
+
+// The build of a description found sound.
+int build(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui,
+          const std::vector<detail::ControlPlan> *plans) {
+  Run run{ui, callbacks, spec, *spec.profile, plans};
   run.panel = ui.newPanel(parent, spec.title, spec.top, spec.left, spec.height, spec.width);
   if (run.panel < 0)
     return run.panel;
@@ -418,6 +436,59 @@ int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks
     return r;
   }
   return run.panel;
+}
+
+} // namespace
+
+int buildPanel(const PanelSpec &spec, int parent, const CallbackTable &callbacks, Facade &ui) {
+  if (!spec.profile || !soundDescription(spec, callbacks))
+    return UIEGeneral;
+  return build(spec, parent, callbacks, ui);
+}
+
+CheckedPanel::CheckedPanel(const PanelSpec &spec, const CallbackTable &callbacks) : spec_(spec), callbacks_(callbacks) {
+  own(spec_);
+  problems_ = validate(spec_, callbacks_);
+  if (!problems_.empty())
+    return;
+  // What each control's build sends is worked out once, from the copies it will be built from.
+  plans_.reserve(spec_.controls.size());
+  for (const ControlSpec &c : spec_.controls) {
+    detail::ControlPlan &plan = plans_.emplace_back();
+    plan.dataType = controlDataType(*findKind(*spec_.profile, c.style), c);
+    eachStep(*spec_.profile, c, [&](int code, const Value &v) {
+      plan.steps.push_back({code, v});
+      return 0;
+    });
+  }
+}
+
+// Makes the copy's pointers point at copies of their own, tab pages and theirs included.
+void CheckedPanel::own(PanelSpec &spec) {
+  if (spec.profile)
+    spec.profile = &frames_.emplace_back(*spec.profile);
+  if (spec.centring)
+    spec.centring = &centrings_.emplace_back(*spec.centring);
+  if (spec.final618)
+    spec.final618 = &finals_.emplace_back(*spec.final618);
+  for (ControlSpec &c : spec.controls) {
+    if (c.table)
+      c.table = &tables_.emplace_back(*c.table);
+    if (c.graph)
+      c.graph = &graphs_.emplace_back(*c.graph);
+    for (TabPageSpec &page : c.pages)
+      if (page.page) {
+        PanelSpec &copy = pages_.emplace_back(*page.page);
+        own(copy);
+        page.page = &copy;
+      }
+  }
+}
+
+int buildPanel(const CheckedPanel &panel, int parent, Facade &ui) {
+  if (!panel.problems().empty())
+    return UIEGeneral;
+  return build(panel.spec(), parent, panel.callbacks(), ui, &panel.plans_);
 }
 
 } // namespace qxm::builder
