@@ -1,9 +1,9 @@
 // The pages that leave out a show of the record they already show (limits, digital inputs,
-// logger, meter logger, logic, displays, means) tell by the panel's revision whether anything changed them since:
-// a change made by other code or by the user's keys is shown over by the next show, also by a
-// read of an unchanged device; a device value, a fitting or a version changed between two
-// reads shows; a relabel in the same language leaves the pages showing the record; and a read
-// of a device that holds what the pages show sets nothing on these pages.
+// analog and digital outputs, the device page, logger, meter logger, logic, displays, means) tell by the panel's
+// revision whether anything changed them since: a change made by other code or by the user's keys is shown over by the
+// next show, also by a read of an unchanged device; a device value, a fitting or a version changed between two reads
+// shows; a relabel in the same language leaves the pages showing the record; and a read of a device that holds what the
+// pages show sets nothing on these pages.
 #define QXM_BUILDING_DRIVER 1
 #include "driver_sim.h"
 
@@ -13,6 +13,7 @@
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/device.h>
 #include <qxm/kiv/core/layout.h>
+#include <qxm/kiv/core/meastype.h>
 #include <qxm/kiv/core/module.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/core/record.h>
@@ -23,6 +24,7 @@
 #include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmean.h>
+#include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/cdisplay.h>
 #include <qxm/kiv/panels/clogic.h>
 #include <qxm/kiv/panels/digital.h>
@@ -71,6 +73,9 @@ protected:
     ASSERT_EQ(kv::configBuildPages(record()), 0);
     ASSERT_EQ(deviceGetParsData(kAddr), 0);
     ASSERT_GE(dinSlot(), 0);
+    ASSERT_GE(slotOf(kv::KIV_MOD_ANOUT), 0);
+    ASSERT_GE(slotOf(kv::KIV_MOD_DOUT), 0);
+    ASSERT_GT(info(), 0);
     ASSERT_GT(record()->notebook.clogger, 0);
     ASSERT_GT(record()->notebook.display[0], 0);
     ASSERT_GT(record()->notebook.cmean, 0);
@@ -82,13 +87,17 @@ protected:
     bustest::DriverSimTest::TearDown();
   }
   kv::DeviceConfig *record() { return kv::kivTable().findRecord(kAddr); }
-  int dinSlot() {
+  int slotOf(int kind) {
     for (int s = 0; s < kv::kSlots; ++s)
-      if (kv::cdevinfoGetModuleType(record(), s) == kv::KIV_MOD_DIN)
+      if (kv::cdevinfoGetModuleType(record(), s) == kind)
         return s;
     return -1;
   }
+  int dinSlot() { return slotOf(kv::KIV_MOD_DIN); }
   int din() { return record()->notebook.slot[dinSlot()]; }
+  int anout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_ANOUT)]; }
+  int dout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_DOUT)]; }
+  int info() { return record()->notebook.cdevinfo; }
   int logger() { return record()->notebook.clogger; }
   int display() { return record()->notebook.display[0]; }
   int mean() { return record()->notebook.cmean; }
@@ -125,7 +134,9 @@ protected:
     return r;
   }
   // The pages a show of the record they show leaves untouched.
-  std::vector<int> skippingPages() { return {limit(), din(), logger(), mean(), meterLogger(), logic(), display()}; }
+  std::vector<int> skippingPages() {
+    return {limit(), din(), anout(), dout(), info(), logger(), mean(), meterLogger(), logic(), display()};
+  }
 };
 
 // Code of another page or the user's keys set a control; the next show, from the record, by a
@@ -168,6 +179,17 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
        [&] { SetCtrlIndex(meterLogger(), CLOGMETER_HOURS, ringIndex(meterLogger(), CLOGMETER_HOURS) == 1 ? 2 : 1); }},
       {"a logic path's on text typed by the user", [&] { return shown(logic(), CLOGIC_ONSTR); },
        [&] { ui.typeText(logic(), CLOGIC_ONSTR, "Qz"); }},
+      {"the device's NLB number set by code", [&] { return shown(info(), CDEVINFO_NLB); },
+       [&] { SetCtrlVal(info(), CDEVINFO_NLB, std::stoi(shown(info(), CDEVINFO_NLB)) + 1); }},
+      {"a device version text set by code", [&] { return shown(info(), CDEVINFO_VERIN); },
+       [&] { SetCtrlVal(info(), CDEVINFO_VERIN, "9.99"); }},
+      {"an analog output's filter set by code", [&] { return shown(anout(), *kv::kCanoutChannels[0].filt); },
+       [&] {
+         SetCtrlVal(anout(), *kv::kCanoutChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anout(), *kv::kCanoutChannels[0].filt)) + 1.0));
+       }},
+      {"a digital output's description typed by the user", [&] { return shown(dout(), *kv::kCdoutChannels[0].descr); },
+       [&] { ui.typeText(dout(), *kv::kCdoutChannels[0].descr, "Qz"); }},
       {"a logic path's switch-on delay set by code", [&] { return shown(logic(), CLOGIC_DELAYON); },
        [&] {
          SetCtrlVal(logic(), CLOGIC_DELAYON, static_cast<float>(std::stod(shown(logic(), CLOGIC_DELAYON)) + 1.0));
@@ -191,6 +213,51 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
       show();
       EXPECT_EQ(c.read(), was) << c.what << ", then " << route;
     }
+}
+
+// The mean and limit pages' takes leave out reading a page that shows the record as it stands:
+// a control set by code since the show is taken all the same, by the write or by the page's
+// own take, though the record is still the one the page was shown from. (The limit table is
+// taken by its own take: the write's take of the analog inputs shows the table again first.)
+TEST_F(KivPageRevision, AControlChangedSinceTheShowIsTaken) {
+  struct Case {
+    const char *what;
+    std::function<double()> held; // in the record
+    std::function<void()> change;
+    std::function<int()> take;
+  };
+  kv::KivMeanGroup &g = record()->p.mean.group[0];
+  // The first limit watches a measured quantity.
+  kv::KivLimitBlock &l = record()->p.limits;
+  const kv::KivMeasTypeView view = kv::meastypeView(*record());
+  int quantity = 0;
+  while (quantity < 200 && !kv::cmeasValid(view, 1, quantity))
+    ++quantity;
+  ASSERT_LT(quantity, 200) << "no measured quantity of type 1";
+  l.type[0] = 1;
+  l.offset[0] = static_cast<std::uint16_t>(quantity);
+  const auto write = [&] { return kv::configWriteParsToDevice(record()); };
+  const Case cases[] = {
+      {"a mean group's interval chosen by code, then the write", [&] { return static_cast<double>(g.interval); },
+       [&] { SetCtrlIndex(mean(), CMEAN_T1, ringIndex(mean(), CMEAN_T1) == 1 ? 2 : 1); }, write},
+      {"a mean group's synchronisation chosen by code, then the page's take",
+       [&] { return static_cast<double>(g.sync); },
+       [&] { SetCtrlIndex(mean(), CMEAN_SYNC1, ringIndex(mean(), CMEAN_SYNC1) == 0 ? 1 : 0); },
+       [&] { return kv::cmeanGetConfigFromPanel(record(), -1); }},
+      {"a limit's threshold cell set by code, then the page's take", [&] { return static_cast<double>(l.on[0]); },
+       [&] {
+         const double v = std::stod(cell(limit(), 2, 1));
+         SetTableCellVal(limit(), kv::CLIMIT_ID_TABLE, MakePoint(2, 1), v == 0 ? 50.0 : v / 2);
+       },
+       [&] { return kv::climitGetConfigFromPanel(record(), -1); }},
+  };
+  for (const Case &c : cases) {
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    const double was = c.held();
+    c.change();
+    ASSERT_GE(c.take(), 0) << c.what;
+    EXPECT_NE(c.held(), was) << c.what << ": the page was not taken";
+  }
 }
 
 // A device that holds what the pages show: the read's show of these pages sets nothing.

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -442,6 +443,13 @@ int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   return 0;
 }
 
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
 void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!record)
     return;
@@ -451,8 +459,12 @@ void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
   }
   if (!validSlot(slot) || page(record, slot) <= 0)
     return;
+  const int panel = page(record, slot);
+  if (shownPages().same(panel, *record))
+    return;
   showChannel(record, slot, 0);
   showChannel(record, slot, 1);
+  shownPages().note(panel, *record);
 }
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {
