@@ -1,5 +1,6 @@
 // The pages that leave out a show of the record they already show (limits, digital inputs,
-// analog and digital outputs, the device page, logger, meter logger, logic, displays, means) tell by the panel's
+// analog and digital outputs, the device page, recorder, Ethernet, logger, meter logger, logic,
+// displays, means) tell by the panel's
 // revision whether anything changed them since: a change made by other code or by the user's keys is shown over by the
 // next show, also by a read of an unchanged device; a device value, a fitting or a version changed between two reads
 // shows; a relabel in the same language leaves the pages showing the record; and a read of a device that holds what the
@@ -27,6 +28,7 @@
 #include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/cdisplay.h>
 #include <qxm/kiv/panels/clogic.h>
+#include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/ui.h>
@@ -76,6 +78,8 @@ protected:
     ASSERT_GE(slotOf(kv::KIV_MOD_ANOUT), 0);
     ASSERT_GE(slotOf(kv::KIV_MOD_DOUT), 0);
     ASSERT_GT(info(), 0);
+    ASSERT_GT(recorder(), 0);
+    ASSERT_GT(ether(), 0);
     ASSERT_GT(record()->notebook.clogger, 0);
     ASSERT_GT(record()->notebook.display[0], 0);
     ASSERT_GT(record()->notebook.cmean, 0);
@@ -98,6 +102,8 @@ protected:
   int anout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_ANOUT)]; }
   int dout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_DOUT)]; }
   int info() { return record()->notebook.cdevinfo; }
+  int recorder() { return record()->notebook.cdisturb; }
+  int ether() { return record()->notebook.slot[kv::CETHER]; }
   int logger() { return record()->notebook.clogger; }
   int display() { return record()->notebook.display[0]; }
   int mean() { return record()->notebook.cmean; }
@@ -135,7 +141,8 @@ protected:
   }
   // The pages a show of the record they show leaves untouched.
   std::vector<int> skippingPages() {
-    return {limit(), din(), anout(), dout(), info(), logger(), mean(), meterLogger(), logic(), display()};
+    return {limit(), din(),    anout(), dout(),        info(),  recorder(),
+            ether(), logger(), mean(),  meterLogger(), logic(), display()};
   }
 };
 
@@ -190,6 +197,12 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
        }},
       {"a digital output's description typed by the user", [&] { return shown(dout(), *kv::kCdoutChannels[0].descr); },
        [&] { ui.typeText(dout(), *kv::kCdoutChannels[0].descr, "Qz"); }},
+      {"a recorder's active box ticked by code", [&] { return shown(recorder(), CDISTURB_ACTIVE1); },
+       [&] { SetCtrlVal(recorder(), CDISTURB_ACTIVE1, std::stod(shown(recorder(), CDISTURB_ACTIVE1)) ? 0 : 1); }},
+      {"the Ethernet port set by code", [&] { return shown(ether(), CETHER_PORT); },
+       [&] { SetCtrlVal(ether(), CETHER_PORT, std::stoi(shown(ether(), CETHER_PORT)) + 1); }},
+      {"the device's address typed by the user", [&] { return shown(ether(), CETHER_IP); },
+       [&] { ui.typeText(ether(), CETHER_IP, "9"); }},
       {"a logic path's switch-on delay set by code", [&] { return shown(logic(), CLOGIC_DELAYON); },
        [&] {
          SetCtrlVal(logic(), CLOGIC_DELAYON, static_cast<float>(std::stod(shown(logic(), CLOGIC_DELAYON)) + 1.0));
@@ -257,6 +270,20 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsTaken) {
     c.change();
     ASSERT_GE(c.take(), 0) << c.what;
     EXPECT_NE(c.held(), was) << c.what << ": the page was not taken";
+  }
+}
+
+// The display page leaves out its check only while it shows the record as it stands: a
+// setting out of range that came into the record since is brought into range by the show.
+TEST_F(KivPageRevision, ADisplaySettingOutOfRangeIsCheckedByTheNextShow) {
+  kv::KivDisplaySettings &d = record()->p.displays.display[0];
+  for (int bright : {200, 0}) {
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    d.bright = static_cast<std::uint8_t>(bright);
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    const int within = bright > 125 ? 125 : 75;
+    EXPECT_EQ(d.bright, within) << bright;
+    EXPECT_EQ(shown(display(), CDISPLAY_ID_BRIGHT), std::to_string(static_cast<double>((within - 75) / 5))) << bright;
   }
 }
 

@@ -143,8 +143,11 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   KivDisplaySettings &d = *cdisplayGetValuesFromType(record, display, &panel, nullptr);
   if (panel <= 0 || configShowLater(record, LaterShow::display))
     return;
-  cdisplayCheckLimits(record, display == 1 ? 1 : 2);
+  // A page that shows the record as it stands was shown from it after its check, which would
+  // leave it as it is now.
   const bool shown = shownPages().same(panel, *record);
+  if (!shown)
+    cdisplayCheckLimits(record, display == 1 ? 1 : 2);
   // Also dims the device page's texts of a display without firmware.
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);
   // The lists composed from the language's words follow the words on every show.
