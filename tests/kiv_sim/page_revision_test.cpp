@@ -1,6 +1,6 @@
 // The pages that leave out a show of the record they already show (limits, digital inputs,
-// analog and digital outputs, the device page, recorder, Ethernet, logger, meter logger, logic,
-// displays, means) tell by the panel's
+// analog inputs, analog and digital outputs, the device page, measurement, recorder, Ethernet,
+// logger, meter logger, logic, displays, means) tell by the panel's
 // revision whether anything changed them since: a change made by other code or by the user's keys is shown over by the
 // next show, also by a read of an unchanged device; a device value, a fitting or a version changed between two reads
 // shows; a relabel in the same language leaves the pages showing the record; and a read of a device that holds what the
@@ -77,6 +77,8 @@ protected:
     ASSERT_GE(dinSlot(), 0);
     ASSERT_GE(slotOf(kv::KIV_MOD_ANOUT), 0);
     ASSERT_GE(slotOf(kv::KIV_MOD_DOUT), 0);
+    ASSERT_GE(slotOf(kv::KIV_MOD_ANIN), 0);
+    ASSERT_GT(meas(), 0);
     ASSERT_GT(info(), 0);
     ASSERT_GT(recorder(), 0);
     ASSERT_GT(ether(), 0);
@@ -100,6 +102,8 @@ protected:
   int dinSlot() { return slotOf(kv::KIV_MOD_DIN); }
   int din() { return record()->notebook.slot[dinSlot()]; }
   int anout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_ANOUT)]; }
+  int anin() { return record()->notebook.slot[slotOf(kv::KIV_MOD_ANIN)]; }
+  int meas() { return record()->notebook.cmeas; }
   int dout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_DOUT)]; }
   int info() { return record()->notebook.cdevinfo; }
   int recorder() { return record()->notebook.cdisturb; }
@@ -194,6 +198,15 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
        [&] {
          SetCtrlVal(anout(), *kv::kCanoutChannels[0].filt,
                     static_cast<float>(std::stod(shown(anout(), *kv::kCanoutChannels[0].filt)) + 1.0));
+       }},
+      {"an analog input's filter set by code", [&] { return shown(anin(), *kv::kCaninChannels[0].filt); },
+       [&] {
+         SetCtrlVal(anin(), *kv::kCaninChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anin(), *kv::kCaninChannels[0].filt)) + 1.0));
+       }},
+      {"the measurement's rated frequency set by code", [&] { return shown(meas(), CMEAS_RATEDFREQ); },
+       [&] {
+         SetCtrlVal(meas(), CMEAS_RATEDFREQ, static_cast<float>(std::stod(shown(meas(), CMEAS_RATEDFREQ)) + 1.0));
        }},
       {"a digital output's description typed by the user", [&] { return shown(dout(), *kv::kCdoutChannels[0].descr); },
        [&] { ui.typeText(dout(), *kv::kCdoutChannels[0].descr, "Qz"); }},

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -327,6 +328,13 @@ int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   return 0;
 }
 
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
 void caninSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!record)
     return;
@@ -337,6 +345,8 @@ void caninSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!validSlot(slot) || page(record, slot) <= 0)
     return;
   const int panel = page(record, slot);
+  if (shownPages().same(panel, *record))
+    return;
   const std::string hardwareUnit = visuUnitText(cdevinfoGetUnitCode(record, slot));
   for (int ch = 0; ch < 2; ++ch) {
     const CaninChannelControls &k = kCaninChannels[ch];
@@ -353,6 +363,7 @@ void caninSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
     SetCtrlVal(panel, *k.ma, hardwareUnit);
   }
+  shownPages().note(panel, *record);
 }
 
 int caninHelp(int event, int eventData1, int eventData2, int control) {
