@@ -25,6 +25,7 @@
 #include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmean.h>
+#include <qxm/kiv/pages/cmodb.h>
 #include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/cdisplay.h>
 #include <qxm/kiv/panels/clogic.h>
@@ -241,16 +242,20 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
     }
 }
 
-// The mean and limit pages' takes leave out reading a page that shows the record as it stands:
+// The mean, limit and analog and digital I/O pages' takes leave out reading a page that shows the
+// record as it stands:
 // a control set by code since the show is taken all the same, by the write or by the page's
 // own take, though the record is still the one the page was shown from. (The limit table is
 // taken by its own take: the write's take of the analog inputs shows the table again first.)
 TEST_F(KivPageRevision, AControlChangedSinceTheShowIsTaken) {
   struct Case {
     const char *what;
-    std::function<double()> held; // in the record
+    std::function<std::string()> held; // in the record
     std::function<void()> change;
     std::function<int()> take;
+  };
+  const auto bytes = [](const auto &field) {
+    return std::string(reinterpret_cast<const char *>(&field), sizeof field);
   };
   kv::KivMeanGroup &g = record()->p.mean.group[0];
   // The first limit watches a measured quantity.
@@ -264,13 +269,29 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsTaken) {
   l.offset[0] = static_cast<std::uint16_t>(quantity);
   const auto write = [&] { return kv::configWriteParsToDevice(record()); };
   const Case cases[] = {
-      {"a mean group's interval chosen by code, then the write", [&] { return static_cast<double>(g.interval); },
+      {"a mean group's interval chosen by code, then the write", [&] { return bytes(g.interval); },
        [&] { SetCtrlIndex(mean(), CMEAN_T1, ringIndex(mean(), CMEAN_T1) == 1 ? 2 : 1); }, write},
-      {"a mean group's synchronisation chosen by code, then the page's take",
-       [&] { return static_cast<double>(g.sync); },
+      {"a mean group's synchronisation chosen by code, then the page's take", [&] { return bytes(g.sync); },
        [&] { SetCtrlIndex(mean(), CMEAN_SYNC1, ringIndex(mean(), CMEAN_SYNC1) == 0 ? 1 : 0); },
        [&] { return kv::cmeanGetConfigFromPanel(record(), -1); }},
-      {"a limit's threshold cell set by code, then the page's take", [&] { return static_cast<double>(l.on[0]); },
+      {"an analog output's filter set by code, then the write",
+       [&] { return bytes(record()->p.io[slotOf(kv::KIV_MOD_ANOUT)]); },
+       [&] {
+         SetCtrlVal(anout(), *kv::kCanoutChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anout(), *kv::kCanoutChannels[0].filt)) + 1.0));
+       },
+       write},
+      {"an analog input's filter set by code, then the write",
+       [&] { return bytes(record()->p.io[slotOf(kv::KIV_MOD_ANIN)]); },
+       [&] {
+         SetCtrlVal(anin(), *kv::kCaninChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anin(), *kv::kCaninChannels[0].filt)) + 1.0));
+       },
+       write},
+      {"a digital output's description typed by the user, then the write",
+       [&] { return bytes(record()->p.io[slotOf(kv::KIV_MOD_DOUT)]); },
+       [&] { ui.typeText(dout(), *kv::kCdoutChannels[0].descr, "Qz"); }, write},
+      {"a limit's threshold cell set by code, then the page's take", [&] { return bytes(l.on[0]); },
        [&] {
          const double v = std::stod(cell(limit(), 2, 1));
          SetTableCellVal(limit(), kv::CLIMIT_ID_TABLE, MakePoint(2, 1), v == 0 ? 50.0 : v / 2);
@@ -279,7 +300,7 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsTaken) {
   };
   for (const Case &c : cases) {
     kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
-    const double was = c.held();
+    const std::string was = c.held();
     c.change();
     ASSERT_GE(c.take(), 0) << c.what;
     EXPECT_NE(c.held(), was) << c.what << ": the page was not taken";
@@ -298,6 +319,38 @@ TEST_F(KivPageRevision, ADisplaySettingOutOfRangeIsCheckedByTheNextShow) {
     EXPECT_EQ(d.bright, within) << bright;
     EXPECT_EQ(shown(display(), CDISPLAY_ID_BRIGHT), std::to_string(static_cast<double>((within - 75) / 5))) << bright;
   }
+  // The same setting held by the device: the read brings it into range; and one put into the
+  // record by other code: the write sends it in range (its take checks the displays, which it
+  // shows only after the transfer).
+  d.bright = 200;
+  ASSERT_GE(kv::cdisplayWriteData(record()), 0);
+  d.bright = 100;
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  EXPECT_EQ(record()->p.displays.display[0].bright, 125) << "the read did not check the display";
+  record()->p.displays.display[0].bright = 0;
+  ASSERT_EQ(kv::configWriteParsToDevice(record()), 0);
+  record()->p.displays.display[0].bright = 100;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  EXPECT_EQ(record()->p.displays.display[0].bright, 75) << "the write did not check the display";
+}
+
+// The analog input page notes its trim words read back from the device (as a write does on its
+// way) as shown only while it showed the record before: a control set by code since is shown
+// over by the next show.
+TEST_F(KivPageRevision, TrimWordsReadBackKeepACodeChangeToBeShownOver) {
+  const int slot = slotOf(kv::KIV_MOD_ANIN), filter = *kv::kCaninChannels[0].filt;
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  const std::string was = shown(anin(), filter);
+  SetCtrlVal(anin(), filter, static_cast<float>(std::stod(was) + 1.0));
+  ASSERT_GE(kv::ctrimReadGainOfs(record(), slot, 0), 0);
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  EXPECT_EQ(shown(anin(), filter), was);
+  // Shown as the record stands, the trim words read back leave the next show out.
+  ASSERT_GE(kv::ctrimReadGainOfs(record(), slot, 0), 0);
+  const std::uint64_t before = revision(anin());
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  EXPECT_EQ(revision(anin()), before) << "the show after the trim words was not left out";
 }
 
 // A device that holds what the pages show: the read's show of these pages sets nothing.

@@ -434,21 +434,25 @@ static_assert(std::size(sprchLstANOUT) == 16);
 
 } // namespace
 
-int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
-  if (!record || !validSlot(slot) || page(record, slot) <= 0)
-    return 0;
-  takeChannel(record, slot, 0, control);
-  takeChannel(record, slot, 1, control);
-  checkSlot(record, slot, editsCharacteristic(control));
-  return 0;
-}
-
 namespace {
 ShownPages &shownPages() {
   static ShownPages pages;
   return pages;
 }
 } // namespace
+
+int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
+  if (!record || !validSlot(slot) || page(record, slot) <= 0)
+    return 0;
+  // A whole take from a page that shows the record as it stands (nothing set on it since it
+  // was shown) gives the channels back as they are: the page is not read.
+  if (control >= 0 || !shownPages().same(page(record, slot), *record)) {
+    takeChannel(record, slot, 0, control);
+    takeChannel(record, slot, 1, control);
+  }
+  checkSlot(record, slot, editsCharacteristic(control));
+  return 0;
+}
 
 void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!record)

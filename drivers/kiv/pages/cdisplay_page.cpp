@@ -136,6 +136,18 @@ void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
   kivRingSelect(panel, CDISPLAY_LANGUAGE, d->language);
 }
 
+void cdisplayCheckLimitsUnlessShown(DeviceConfig *record, int display) {
+  if (!record)
+    return;
+  int panel = -1;
+  cdisplayGetValuesFromType(record, display, &panel, nullptr);
+  // A page that shows the record as it stands was shown from it after this check, which would
+  // leave it as it is.
+  if (panel > 0 && shownPages().same(panel, *record))
+    return;
+  cdisplayCheckLimits(record, display);
+}
+
 void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   if (!record)
     return;

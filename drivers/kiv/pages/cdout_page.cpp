@@ -303,11 +303,13 @@ void cdoutSetConfigToPanel(DeviceConfig *record, int slot) {
   shownPages().note(panel, *record);
 }
 
-int cdoutGetConfigFromPanel(DeviceConfig *record, int, int slot) {
+int cdoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !isDout(record, slot) || page(record, slot) <= 0)
     return 0;
-  for (int ch = 0; ch < kSlotChannels; ++ch)
-    takeChannel(record, slot, ch);
+  // A whole take from a page that shows the record as it stands gives it back as it is.
+  if (control >= 0 || !shownPages().same(page(record, slot), *record))
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      takeChannel(record, slot, ch);
   cdoutCheckLimits(record, slot);
   return 0;
 }

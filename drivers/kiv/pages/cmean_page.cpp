@@ -209,8 +209,8 @@ int cmeanGetConfigFromPanel(DeviceConfig *record, int control) {
   pageTrace("cloggerSetConfigToPanel");
   cloggerSetConfigToPanel(record);
   pageTrace("cdisplayCheckLimits");
-  cdisplayCheckLimits(record, 1);
-  cdisplayCheckLimits(record, 2);
+  cdisplayCheckLimitsUnlessShown(record, 1);
+  cdisplayCheckLimitsUnlessShown(record, 2);
   pageTrace("cdisplaySetConfigToPanel");
   cdisplaySetConfigToPanel(record, 1);
   cdisplaySetConfigToPanel(record, 2);
