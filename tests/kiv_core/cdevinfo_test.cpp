@@ -464,9 +464,16 @@ TEST_F(DevInfoPage, SerialSettingsTheRingsDoNotListAreShownAsTheDeviceHoldsThem)
 
 TEST_F(DevInfoPage, ShowFillsVersionsSerialSettingsAndVisibility) {
   char t[32];
-  for (auto [word, want] :
-       {std::pair{0x0104, "1.04"}, {0x0165, "2.01"}, {0, "0.00"}, {0x1234, "18.52"}, {0x01FF, "1.255"}}) {
-    kv::GetStringVersion(word, t);
+  for (auto [word, want] : {std::pair{0x0104, "1.04"},
+                            {0x0165, "2.01"},
+                            {0, "0.00"},
+                            {0x1234, "18.52"},
+                            {0x01FF, "1.255"},
+                            {0xFF65, "256.01"},
+                            {0xFFFF, "255.255"},
+                            {0x0A0A, "10.10"},
+                            {-1, "255.255"}}) {
+    EXPECT_EQ(kv::GetStringVersion(word, t), static_cast<int>(std::strlen(want)));
     EXPECT_STREQ(t, want);
   }
   float lo = 0, hi = 0;

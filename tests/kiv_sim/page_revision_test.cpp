@@ -1,9 +1,10 @@
 // The pages that leave out a show of the record they already show (limits, digital inputs,
-// logger, meter logger, logic, displays, means) tell by the panel's revision whether anything changed them since:
-// a change made by other code or by the user's keys is shown over by the next show, also by a
-// read of an unchanged device; a device value, a fitting or a version changed between two
-// reads shows; a relabel in the same language leaves the pages showing the record; and a read
-// of a device that holds what the pages show sets nothing on these pages.
+// analog inputs, analog and digital outputs, the device page, measurement, recorder, Ethernet,
+// logger, meter logger, logic, displays, means) tell by the panel's
+// revision whether anything changed them since: a change made by other code or by the user's keys is shown over by the
+// next show, also by a read of an unchanged device; a device value, a fitting or a version changed between two reads
+// shows; a relabel in the same language leaves the pages showing the record; and a read of a device that holds what the
+// pages show sets nothing on these pages.
 #define QXM_BUILDING_DRIVER 1
 #include "driver_sim.h"
 
@@ -13,6 +14,7 @@
 #include <qxm/kiv/core/config.h>
 #include <qxm/kiv/core/device.h>
 #include <qxm/kiv/core/layout.h>
+#include <qxm/kiv/core/meastype.h>
 #include <qxm/kiv/core/module.h>
 #include <qxm/kiv/core/notebook.h>
 #include <qxm/kiv/core/record.h>
@@ -23,8 +25,11 @@
 #include <qxm/kiv/pages/clogger.h>
 #include <qxm/kiv/pages/clogic.h>
 #include <qxm/kiv/pages/cmean.h>
+#include <qxm/kiv/pages/cmodb.h>
+#include <qxm/kiv/panels/analog.h>
 #include <qxm/kiv/panels/cdisplay.h>
 #include <qxm/kiv/panels/clogic.h>
+#include <qxm/kiv/panels/comm.h>
 #include <qxm/kiv/panels/digital.h>
 #include <qxm/kiv/panels/panels.h>
 #include <qxm/ui/ui.h>
@@ -71,6 +76,13 @@ protected:
     ASSERT_EQ(kv::configBuildPages(record()), 0);
     ASSERT_EQ(deviceGetParsData(kAddr), 0);
     ASSERT_GE(dinSlot(), 0);
+    ASSERT_GE(slotOf(kv::KIV_MOD_ANOUT), 0);
+    ASSERT_GE(slotOf(kv::KIV_MOD_DOUT), 0);
+    ASSERT_GE(slotOf(kv::KIV_MOD_ANIN), 0);
+    ASSERT_GT(meas(), 0);
+    ASSERT_GT(info(), 0);
+    ASSERT_GT(recorder(), 0);
+    ASSERT_GT(ether(), 0);
     ASSERT_GT(record()->notebook.clogger, 0);
     ASSERT_GT(record()->notebook.display[0], 0);
     ASSERT_GT(record()->notebook.cmean, 0);
@@ -82,13 +94,21 @@ protected:
     bustest::DriverSimTest::TearDown();
   }
   kv::DeviceConfig *record() { return kv::kivTable().findRecord(kAddr); }
-  int dinSlot() {
+  int slotOf(int kind) {
     for (int s = 0; s < kv::kSlots; ++s)
-      if (kv::cdevinfoGetModuleType(record(), s) == kv::KIV_MOD_DIN)
+      if (kv::cdevinfoGetModuleType(record(), s) == kind)
         return s;
     return -1;
   }
+  int dinSlot() { return slotOf(kv::KIV_MOD_DIN); }
   int din() { return record()->notebook.slot[dinSlot()]; }
+  int anout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_ANOUT)]; }
+  int anin() { return record()->notebook.slot[slotOf(kv::KIV_MOD_ANIN)]; }
+  int meas() { return record()->notebook.cmeas; }
+  int dout() { return record()->notebook.slot[slotOf(kv::KIV_MOD_DOUT)]; }
+  int info() { return record()->notebook.cdevinfo; }
+  int recorder() { return record()->notebook.cdisturb; }
+  int ether() { return record()->notebook.slot[kv::CETHER]; }
   int logger() { return record()->notebook.clogger; }
   int display() { return record()->notebook.display[0]; }
   int mean() { return record()->notebook.cmean; }
@@ -125,7 +145,10 @@ protected:
     return r;
   }
   // The pages a show of the record they show leaves untouched.
-  std::vector<int> skippingPages() { return {limit(), din(), logger(), mean(), meterLogger(), logic(), display()}; }
+  std::vector<int> skippingPages() {
+    return {limit(), din(),    anout(), dout(),        info(),  recorder(),
+            ether(), logger(), mean(),  meterLogger(), logic(), display()};
+  }
 };
 
 // Code of another page or the user's keys set a control; the next show, from the record, by a
@@ -168,6 +191,32 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
        [&] { SetCtrlIndex(meterLogger(), CLOGMETER_HOURS, ringIndex(meterLogger(), CLOGMETER_HOURS) == 1 ? 2 : 1); }},
       {"a logic path's on text typed by the user", [&] { return shown(logic(), CLOGIC_ONSTR); },
        [&] { ui.typeText(logic(), CLOGIC_ONSTR, "Qz"); }},
+      {"the device's NLB number set by code", [&] { return shown(info(), CDEVINFO_NLB); },
+       [&] { SetCtrlVal(info(), CDEVINFO_NLB, std::stoi(shown(info(), CDEVINFO_NLB)) + 1); }},
+      {"a device version text set by code", [&] { return shown(info(), CDEVINFO_VERIN); },
+       [&] { SetCtrlVal(info(), CDEVINFO_VERIN, "9.99"); }},
+      {"an analog output's filter set by code", [&] { return shown(anout(), *kv::kCanoutChannels[0].filt); },
+       [&] {
+         SetCtrlVal(anout(), *kv::kCanoutChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anout(), *kv::kCanoutChannels[0].filt)) + 1.0));
+       }},
+      {"an analog input's filter set by code", [&] { return shown(anin(), *kv::kCaninChannels[0].filt); },
+       [&] {
+         SetCtrlVal(anin(), *kv::kCaninChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anin(), *kv::kCaninChannels[0].filt)) + 1.0));
+       }},
+      {"the measurement's rated frequency set by code", [&] { return shown(meas(), CMEAS_RATEDFREQ); },
+       [&] {
+         SetCtrlVal(meas(), CMEAS_RATEDFREQ, static_cast<float>(std::stod(shown(meas(), CMEAS_RATEDFREQ)) + 1.0));
+       }},
+      {"a digital output's description typed by the user", [&] { return shown(dout(), *kv::kCdoutChannels[0].descr); },
+       [&] { ui.typeText(dout(), *kv::kCdoutChannels[0].descr, "Qz"); }},
+      {"a recorder's active box ticked by code", [&] { return shown(recorder(), CDISTURB_ACTIVE1); },
+       [&] { SetCtrlVal(recorder(), CDISTURB_ACTIVE1, std::stod(shown(recorder(), CDISTURB_ACTIVE1)) ? 0 : 1); }},
+      {"the Ethernet port set by code", [&] { return shown(ether(), CETHER_PORT); },
+       [&] { SetCtrlVal(ether(), CETHER_PORT, std::stoi(shown(ether(), CETHER_PORT)) + 1); }},
+      {"the device's address typed by the user", [&] { return shown(ether(), CETHER_IP); },
+       [&] { ui.typeText(ether(), CETHER_IP, "9"); }},
       {"a logic path's switch-on delay set by code", [&] { return shown(logic(), CLOGIC_DELAYON); },
        [&] {
          SetCtrlVal(logic(), CLOGIC_DELAYON, static_cast<float>(std::stod(shown(logic(), CLOGIC_DELAYON)) + 1.0));
@@ -191,6 +240,117 @@ TEST_F(KivPageRevision, AControlChangedSinceTheShowIsShownOverByTheNextShow) {
       show();
       EXPECT_EQ(c.read(), was) << c.what << ", then " << route;
     }
+}
+
+// The mean, limit and analog and digital I/O pages' takes leave out reading a page that shows the
+// record as it stands:
+// a control set by code since the show is taken all the same, by the write or by the page's
+// own take, though the record is still the one the page was shown from. (The limit table is
+// taken by its own take: the write's take of the analog inputs shows the table again first.)
+TEST_F(KivPageRevision, AControlChangedSinceTheShowIsTaken) {
+  struct Case {
+    const char *what;
+    std::function<std::string()> held; // in the record
+    std::function<void()> change;
+    std::function<int()> take;
+  };
+  const auto bytes = [](const auto &field) {
+    return std::string(reinterpret_cast<const char *>(&field), sizeof field);
+  };
+  kv::KivMeanGroup &g = record()->p.mean.group[0];
+  // The first limit watches a measured quantity.
+  kv::KivLimitBlock &l = record()->p.limits;
+  const kv::KivMeasTypeView view = kv::meastypeView(*record());
+  int quantity = 0;
+  while (quantity < 200 && !kv::cmeasValid(view, 1, quantity))
+    ++quantity;
+  ASSERT_LT(quantity, 200) << "no measured quantity of type 1";
+  l.type[0] = 1;
+  l.offset[0] = static_cast<std::uint16_t>(quantity);
+  const auto write = [&] { return kv::configWriteParsToDevice(record()); };
+  const Case cases[] = {
+      {"a mean group's interval chosen by code, then the write", [&] { return bytes(g.interval); },
+       [&] { SetCtrlIndex(mean(), CMEAN_T1, ringIndex(mean(), CMEAN_T1) == 1 ? 2 : 1); }, write},
+      {"a mean group's synchronisation chosen by code, then the page's take", [&] { return bytes(g.sync); },
+       [&] { SetCtrlIndex(mean(), CMEAN_SYNC1, ringIndex(mean(), CMEAN_SYNC1) == 0 ? 1 : 0); },
+       [&] { return kv::cmeanGetConfigFromPanel(record(), -1); }},
+      {"an analog output's filter set by code, then the write",
+       [&] { return bytes(record()->p.io[slotOf(kv::KIV_MOD_ANOUT)]); },
+       [&] {
+         SetCtrlVal(anout(), *kv::kCanoutChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anout(), *kv::kCanoutChannels[0].filt)) + 1.0));
+       },
+       write},
+      {"an analog input's filter set by code, then the write",
+       [&] { return bytes(record()->p.io[slotOf(kv::KIV_MOD_ANIN)]); },
+       [&] {
+         SetCtrlVal(anin(), *kv::kCaninChannels[0].filt,
+                    static_cast<float>(std::stod(shown(anin(), *kv::kCaninChannels[0].filt)) + 1.0));
+       },
+       write},
+      {"a digital output's description typed by the user, then the write",
+       [&] { return bytes(record()->p.io[slotOf(kv::KIV_MOD_DOUT)]); },
+       [&] { ui.typeText(dout(), *kv::kCdoutChannels[0].descr, "Qz"); }, write},
+      {"a limit's threshold cell set by code, then the page's take", [&] { return bytes(l.on[0]); },
+       [&] {
+         const double v = std::stod(cell(limit(), 2, 1));
+         SetTableCellVal(limit(), kv::CLIMIT_ID_TABLE, MakePoint(2, 1), v == 0 ? 50.0 : v / 2);
+       },
+       [&] { return kv::climitGetConfigFromPanel(record(), -1); }},
+  };
+  for (const Case &c : cases) {
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    const std::string was = c.held();
+    c.change();
+    ASSERT_GE(c.take(), 0) << c.what;
+    EXPECT_NE(c.held(), was) << c.what << ": the page was not taken";
+  }
+}
+
+// The display page leaves out its check only while it shows the record as it stands: a
+// setting out of range that came into the record since is brought into range by the show.
+TEST_F(KivPageRevision, ADisplaySettingOutOfRangeIsCheckedByTheNextShow) {
+  kv::KivDisplaySettings &d = record()->p.displays.display[0];
+  for (int bright : {200, 0}) {
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    d.bright = static_cast<std::uint8_t>(bright);
+    kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+    const int within = bright > 125 ? 125 : 75;
+    EXPECT_EQ(d.bright, within) << bright;
+    EXPECT_EQ(shown(display(), CDISPLAY_ID_BRIGHT), std::to_string(static_cast<double>((within - 75) / 5))) << bright;
+  }
+  // The same setting held by the device: the read brings it into range; and one put into the
+  // record by other code: the write sends it in range (its take checks the displays, which it
+  // shows only after the transfer).
+  d.bright = 200;
+  ASSERT_GE(kv::cdisplayWriteData(record()), 0);
+  d.bright = 100;
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  EXPECT_EQ(record()->p.displays.display[0].bright, 125) << "the read did not check the display";
+  record()->p.displays.display[0].bright = 0;
+  ASSERT_EQ(kv::configWriteParsToDevice(record()), 0);
+  record()->p.displays.display[0].bright = 100;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  EXPECT_EQ(record()->p.displays.display[0].bright, 75) << "the write did not check the display";
+}
+
+// The analog input page notes its trim words read back from the device (as a write does on its
+// way) as shown only while it showed the record before: a control set by code since is shown
+// over by the next show.
+TEST_F(KivPageRevision, TrimWordsReadBackKeepACodeChangeToBeShownOver) {
+  const int slot = slotOf(kv::KIV_MOD_ANIN), filter = *kv::kCaninChannels[0].filt;
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  const std::string was = shown(anin(), filter);
+  SetCtrlVal(anin(), filter, static_cast<float>(std::stod(was) + 1.0));
+  ASSERT_GE(kv::ctrimReadGainOfs(record(), slot, 0), 0);
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  EXPECT_EQ(shown(anin(), filter), was);
+  // Shown as the record stands, the trim words read back leave the next show out.
+  ASSERT_GE(kv::ctrimReadGainOfs(record(), slot, 0), 0);
+  const std::uint64_t before = revision(anin());
+  kv::configSetParsToPanel(record(), nullptr, kv::kOwnVersion);
+  EXPECT_EQ(revision(anin()), before) << "the show after the trim words was not left out";
 }
 
 // A device that holds what the pages show: the read's show of these pages sets nothing.

@@ -135,8 +135,8 @@ void checkAsTheTakeDoes(DeviceConfig *record) {
     cetherSetDefaultMeanConfig(record);
   cmeanCheckLimits(record);
   cloggerCheckLimits(record);
-  cdisplayCheckLimits(record, 1);
-  cdisplayCheckLimits(record, 2);
+  cdisplayCheckLimitsUnlessShown(record, 1);
+  cdisplayCheckLimitsUnlessShown(record, 2);
   clogicCheckLimits(record);
 }
 

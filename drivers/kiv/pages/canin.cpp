@@ -26,6 +26,7 @@
 #include <string>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -187,13 +188,26 @@ void caninSetFloatValue(int panel, int firstControl, int secondControl, int pref
   SetCtrlVal(panel, prefixRing, shown.step);
 }
 
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
 void caninSetOfsGain(DeviceConfig *record, int slot, int channel) {
   if (!record || !validSlot(slot))
     return;
   const CaninChannelControls &k = kCaninChannels[channel == 0 ? 0 : 1];
   const KivAnInChannel c = caninChannel(record, slot, channel == 0 ? 0 : 1);
-  SetCtrlVal(page(record, slot), *k.ofs, percentOf(c.offset));
-  SetCtrlVal(page(record, slot), *k.gain, percentOf(c.gain));
+  // A page that shows the record as it stands still does after its trim words (the write reads
+  // them back from the device on its way).
+  const int panel = page(record, slot);
+  const bool shown = panel > 0 && shownPages().same(panel, *record);
+  SetCtrlVal(panel, *k.ofs, percentOf(c.offset));
+  SetCtrlVal(panel, *k.gain, percentOf(c.gain));
+  if (shown)
+    shownPages().note(panel, *record);
 }
 
 // ---- the page ----
@@ -299,8 +313,13 @@ int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !validSlot(slot) || page(record, slot) <= 0)
     return 0;
   const int panel = page(record, slot);
-  takeChannel(record, slot, 0);
-  takeChannel(record, slot, 1);
+  // A whole take from a page that shows the record as it stands (nothing set on it since it
+  // was shown) gives the channels and their tariffs back as they are: the page is not read.
+  const bool shown = control < 0 && shownPages().same(panel, *record);
+  if (!shown) {
+    takeChannel(record, slot, 0);
+    takeChannel(record, slot, 1);
+  }
   for (int ch = 0; ch < 2; ++ch)
     if (is(control, kCaninChannels[ch].unit)) {
       // The menu runs the event loop: the record is looked up again after it.
@@ -314,12 +333,14 @@ int caninGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
         caninStoreChannel(record, slot, ch, c);
       }
     }
-  int tariff = 0;
-  GetCtrlVal(panel, CANIN_TARIFF1, &tariff);
-  cmetersSetTariff(record, slot, 0, tariff);
-  tariff = 0;
-  GetCtrlVal(panel, CANIN_TARIFF2, &tariff);
-  cmetersSetTariff(record, slot, 1, tariff);
+  if (!shown) {
+    int tariff = 0;
+    GetCtrlVal(panel, CANIN_TARIFF1, &tariff);
+    cmetersSetTariff(record, slot, 0, tariff);
+    tariff = 0;
+    GetCtrlVal(panel, CANIN_TARIFF2, &tariff);
+    cmetersSetTariff(record, slot, 1, tariff);
+  }
   // An analog-input slot has no third channel: its meter never switches tariffs.
   cmetersSetTariff(record, slot, 2, 0);
   caninCheckLimits(record, slot);
@@ -337,6 +358,8 @@ void caninSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!validSlot(slot) || page(record, slot) <= 0)
     return;
   const int panel = page(record, slot);
+  if (shownPages().same(panel, *record))
+    return;
   const std::string hardwareUnit = visuUnitText(cdevinfoGetUnitCode(record, slot));
   for (int ch = 0; ch < 2; ++ch) {
     const CaninChannelControls &k = kCaninChannels[ch];
@@ -353,6 +376,7 @@ void caninSetConfigToPanel(DeviceConfig *record, int slot) {
     SetCtrlVal(panel, *k.tariff, cmetersGetTariff(record, slot, ch));
     SetCtrlVal(panel, *k.ma, hardwareUnit);
   }
+  shownPages().note(panel, *record);
 }
 
 int caninHelp(int event, int eventData1, int eventData2, int control) {

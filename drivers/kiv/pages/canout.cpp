@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
@@ -433,11 +434,22 @@ static_assert(std::size(sprchLstANOUT) == 16);
 
 } // namespace
 
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
 int canoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !validSlot(slot) || page(record, slot) <= 0)
     return 0;
-  takeChannel(record, slot, 0, control);
-  takeChannel(record, slot, 1, control);
+  // A whole take from a page that shows the record as it stands (nothing set on it since it
+  // was shown) gives the channels back as they are: the page is not read.
+  if (control >= 0 || !shownPages().same(page(record, slot), *record)) {
+    takeChannel(record, slot, 0, control);
+    takeChannel(record, slot, 1, control);
+  }
   checkSlot(record, slot, editsCharacteristic(control));
   return 0;
 }
@@ -451,8 +463,12 @@ void canoutSetConfigToPanel(DeviceConfig *record, int slot) {
   }
   if (!validSlot(slot) || page(record, slot) <= 0)
     return;
+  const int panel = page(record, slot);
+  if (shownPages().same(panel, *record))
+    return;
   showChannel(record, slot, 0);
   showChannel(record, slot, 1);
+  shownPages().note(panel, *record);
 }
 
 int canoutHelp(int event, int eventData1, int eventData2, int control) {

@@ -5,9 +5,11 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "shown_from.h"
 
 #include <qxm/ui/ui.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -51,6 +53,11 @@ const char *kindName(int kind) {
 }
 const char *hardwareName(int value) { return value == 0x40 ? "  0..20mA" : value == 0x48 ? "-20..20mA" : nullptr; }
 
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+
 } // namespace
 
 int GetStringVersion(int version, char *text) {
@@ -60,7 +67,14 @@ int GetStringVersion(int version, char *text) {
     major += 1;
     minor = 1;
   }
-  return std::snprintf(text, 32, "%d.%02d", major, minor);
+  // "major.minor", the minor of at least two digits: at most "256.255".
+  char *end = std::to_chars(text, text + 3, major).ptr;
+  *end++ = '.';
+  if (minor < 10)
+    *end++ = '0';
+  end = std::to_chars(end, end + 3, minor).ptr;
+  *end = '\0';
+  return static_cast<int>(end - text);
 }
 
 int cdefinfoGetFreqRange(const DeviceConfig *record) { return (record->p.ident.deviceOptions >> 9) & 7; }
@@ -213,13 +227,22 @@ void cdevinfoShowVersions(DeviceConfig *record) {
   const int panel = record ? pageOf(record) : -1;
   if (panel < 0)
     return;
+  // A page that shows the record but perhaps for these words sets only the words that differ
+  // from those it shows, and shows the record whole after them.
+  const KivParams *was = shownPages().same(panel, *record) ? shownPages().noted(panel) : nullptr;
   char text[32];
   for (int i = 0; i < 9; ++i) {
-    GetStringVersion(record->p.ident.versions[i], text);
-    SetCtrlVal(panel, *versionTexts[i], text);
-    std::snprintf(text, sizeof text, "%d", record->p.deviceVersions[i]);
-    SetCtrlVal(panel, *revisionTexts[i], text);
+    if (!was || was->ident.versions[i] != record->p.ident.versions[i]) {
+      GetStringVersion(record->p.ident.versions[i], text);
+      SetCtrlVal(panel, *versionTexts[i], text);
+    }
+    if (!was || was->deviceVersions[i] != record->p.deviceVersions[i]) {
+      *std::to_chars(text, text + sizeof text - 1, record->p.deviceVersions[i]).ptr = '\0';
+      SetCtrlVal(panel, *revisionTexts[i], text);
+    }
   }
+  if (was)
+    shownPages().note(panel, *record);
 }
 
 void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
@@ -228,6 +251,17 @@ void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
   const int panel = pageOf(record);
   const KivIdentification &id = record->p.ident;
   const int freq = cdefinfoGetFreqRange(record);
+  // A page that shows this record as it stands but for the version and revision words (which
+  // the write's hardware check and a read give in turn) takes only those; the Modbus popup and
+  // the slot pages show it as ever.
+  if (panel > 0 && shownPages().same(panel, *record)) {
+    cmodbSetConfigToPanel(record);
+    cdevinfoShowVersions(record);
+    for (int s = 0; s < kSlots; ++s)
+      moduleSetConfigToPanel(record, s);
+    shownPages().note(panel, *record); // the slot pages may mark the page's headings
+    return;
+  }
   if (panel >= 0) {
     cdevinfoVisibleControls(record);
     cdevinfoGenerateFreqRangeControl(record);
@@ -288,6 +322,8 @@ void cdevinfoSetModuleInfoToPanel(DeviceConfig *record) {
   }
   for (int s = 0; s < kSlots; ++s)
     moduleSetConfigToPanel(record, s);
+  if (panel > 0)
+    shownPages().note(panel, *record);
 }
 
 int cdefinfoMarkModuleColor(int panel, int slot, int colour) {
@@ -303,6 +339,9 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
   const int panel = pageOf(record);
   if (panel < 0)
     return;
+  // The marks compare the record with the device, which no show of the record sets: a page
+  // that showed the record before them still shows it.
+  const bool shown = shownPages().same(panel, *record);
   const auto *ref = static_cast<const std::uint8_t *>(reference ? reference : &record->p.ident);
   const auto *own = reinterpret_cast<const std::uint8_t *>(&record->p.ident);
   const auto colour = [](bool differs) { return differs ? kRed : kBlack; };
@@ -326,6 +365,8 @@ void cdefinfoShowDifference(const void *reference, DeviceConfig *record) {
     if (invalid & (1 << n))
       cdefinfoMarkModuleColor(panel, n, kRed);
   cdoutMarkSelfCheckColor(record, -1, kBlack, kRed);
+  if (shown)
+    shownPages().note(panel, *record);
 }
 
 } // namespace qxm::kiv

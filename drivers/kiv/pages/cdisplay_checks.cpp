@@ -94,13 +94,18 @@ int cdisplayIsMeasValid(DeviceConfig *record, const KivDisplaySettings *d, int e
 
 int cdisplayIsCustomValid(const KivDisplaySettings *d, int page) { return cdisplayIsMeasListEmty(d, page) ? 0 : 1; }
 
+namespace {
+void clearInvalidLines(const KivMeasTypeView &view, KivDisplaySettings &d, int page) {
+  for (KivDisplayLine &l : d.zeile[page])
+    if (!cmeasValid(view, l.type, l.offset))
+      l = KivDisplayLine{};
+}
+} // namespace
+
 void cdisplayCheckCustomValid(DeviceConfig *record, KivDisplaySettings *d, int page) {
   if (!record || !d || page < 0 || page >= kDisplayUserPages)
     return;
-  const KivMeasTypeView view = meastypeView(*record);
-  for (KivDisplayLine &l : d->zeile[page])
-    if (!cmeasValid(view, l.type, l.offset))
-      l = KivDisplayLine{};
+  clearInvalidLines(meastypeView(*record), *d, page);
 }
 
 void cdisplayCheckLimits(DeviceConfig *record, int display) {
@@ -118,8 +123,9 @@ void cdisplayCheckLimits(DeviceConfig *record, int display) {
   clampField(d.backTime, 10, 255);
   clampField(d.prefIndex, 0, kDisplayWindows - 1);
   // The user pages are clean before the windows that show them are tested.
+  const KivMeasTypeView view = meastypeView(*record);
   for (int p = 0; p < kDisplayUserPages; ++p)
-    cdisplayCheckCustomValid(record, &d, p);
+    clearInvalidLines(view, d, p);
   for (std::uint16_t &s : d.letterSize)
     if (s != kLetterLarge && s != kLetterSmall)
       s = kLetterSmall;

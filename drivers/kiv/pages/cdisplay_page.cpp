@@ -136,6 +136,18 @@ void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
   kivRingSelect(panel, CDISPLAY_LANGUAGE, d->language);
 }
 
+void cdisplayCheckLimitsUnlessShown(DeviceConfig *record, int display) {
+  if (!record)
+    return;
+  int panel = -1;
+  cdisplayGetValuesFromType(record, display, &panel, nullptr);
+  // A page that shows the record as it stands was shown from it after this check, which would
+  // leave it as it is.
+  if (panel > 0 && shownPages().same(panel, *record))
+    return;
+  cdisplayCheckLimits(record, display);
+}
+
 void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   if (!record)
     return;
@@ -143,8 +155,11 @@ void cdisplaySetConfigToPanel(DeviceConfig *record, int display) {
   KivDisplaySettings &d = *cdisplayGetValuesFromType(record, display, &panel, nullptr);
   if (panel <= 0 || configShowLater(record, LaterShow::display))
     return;
-  cdisplayCheckLimits(record, display == 1 ? 1 : 2);
+  // A page that shows the record as it stands was shown from it after its check, which would
+  // leave it as it is now.
   const bool shown = shownPages().same(panel, *record);
+  if (!shown)
+    cdisplayCheckLimits(record, display == 1 ? 1 : 2);
   // Also dims the device page's texts of a display without firmware.
   cdisplayVisibleControls(record, display == 1 ? 1 : 2);
   // The lists composed from the language's words follow the words on every show.

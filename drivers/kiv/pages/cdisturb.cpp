@@ -5,6 +5,7 @@
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
 #include "qxm/kiv/panels/panels.h"
+#include "shown_from.h"
 
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -41,6 +42,11 @@ bool among(int control, std::initializer_list<int> controls) {
     if (c > 0 && c == control)
       return true;
   return false;
+}
+
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
 }
 
 } // namespace
@@ -116,6 +122,8 @@ void cdisturbSetConfigToPanel(DeviceConfig *record) {
   if (!record || record->notebook.cdisturb <= 0 || CDISTURB_MODE <= 0)
     return;
   const int p = record->notebook.cdisturb;
+  if (shownPages().same(p, *record))
+    return;
   const KivDisturbBlock &d = record->p.disturb;
   for (int path = 0; path < kLogicPaths; ++path)
     SetCtrlVal(p, pathBox(path), (record->p.logic.follow[path] & kFollowDist) ? 1 : 0);
@@ -136,6 +144,7 @@ void cdisturbSetConfigToPanel(DeviceConfig *record) {
     SetCtrlVal(p, data[r], d.data[r] & 3);
     SetCtrlVal(p, bits[r], (d.data[r] >> 2) & 1);
   }
+  shownPages().note(p, *record);
 }
 
 int cdisturbGetLogicPath(int control) {

@@ -29,11 +29,17 @@
 #include <string>
 
 #include "field_word.h"
+#include "shown_from.h"
 #include "slot_page.h"
 
 namespace qxm::kiv {
 
 namespace {
+
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
 
 namespace fw = qxm::framework;
 using core::LanguageEntry;
@@ -277,6 +283,8 @@ void cdoutSetConfigToPanel(DeviceConfig *record, int slot) {
   if (!ownPage(record, slot, [&](int s) { cdoutSetConfigToPanel(record, s); }))
     return;
   const int panel = page(record, slot);
+  if (shownPages().same(panel, *record))
+    return;
   for (int ch = 0; ch < kSlotChannels; ++ch) {
     const CdoutChannelControls &k = kCdoutChannels[ch];
     const int f = cdoutGetFunction(record, slot, ch);
@@ -292,13 +300,16 @@ void cdoutSetConfigToPanel(DeviceConfig *record, int slot) {
   }
   for (int ch = 0; ch < kSlotChannels; ++ch)
     showChannel(record, slot, ch);
+  shownPages().note(panel, *record);
 }
 
-int cdoutGetConfigFromPanel(DeviceConfig *record, int, int slot) {
+int cdoutGetConfigFromPanel(DeviceConfig *record, int control, int slot) {
   if (!record || !isDout(record, slot) || page(record, slot) <= 0)
     return 0;
-  for (int ch = 0; ch < kSlotChannels; ++ch)
-    takeChannel(record, slot, ch);
+  // A whole take from a page that shows the record as it stands gives it back as it is.
+  if (control >= 0 || !shownPages().same(page(record, slot), *record))
+    for (int ch = 0; ch < kSlotChannels; ++ch)
+      takeChannel(record, slot, ch);
   cdoutCheckLimits(record, slot);
   return 0;
 }

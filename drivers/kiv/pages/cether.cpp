@@ -6,6 +6,7 @@
 #include "qxm/kiv/core/config.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/panels/comm.h"
+#include "shown_from.h"
 
 #include <qxm/framework/help.h>
 #include <qxm/framework/lang.h>
@@ -42,6 +43,11 @@ const std::uint8_t *addressOf(const KivEthernetSettings &e, int k) {
 int *const kAddressControl[5] = {&CETHER_IP, &CETHER_SUBNET, &CETHER_GATEWAY, &CETHER_NTP1, &CETHER_NTP2};
 
 int panelOf(const DeviceConfig *r) { return r->notebook.slot[CETHER]; }
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+
 } // namespace
 
 void cetherSetParsToBuffer(const DeviceConfig *record, std::uint8_t *image) {
@@ -143,6 +149,11 @@ void cetherSetConfigToPanel(DeviceConfig *record) {
   const int panel = panelOf(record);
   if (panel <= 0)
     return;
+  // The address fields are dimmed on a device reached over TCP: the page shows the record by
+  // that too.
+  const int tcp = fw::GetInterfaceId(devGeraeteID) == kTcpInterface ? 1 : 0;
+  if (shownPages().same(panel, *record, tcp))
+    return;
   cetherVisibleControls(record);
   const int bus = record->p.ident.busType;
   SetCtrlVal(panel, CETHER_STRTYPE, bus == kBusIec61850 ? "IEC61850" : bus == kBusModbusTcp ? "MODBUS/TCP" : "");
@@ -158,6 +169,7 @@ void cetherSetConfigToPanel(DeviceConfig *record) {
   const bool synced = record->p.clock.syncSource == kSyncNtp;
   SetCtrlVal(panel, CETHER_SYNC, synced ? 1 : 0);
   SetCtrlAttribute(panel, CETHER_STRNTP3, ATTR_TEXT_COLOR, !synced && cetherHasValidNTP(record) ? kRed : 0);
+  shownPages().note(panel, *record, tcp);
 }
 
 int cetherGetConfigFromPanel(DeviceConfig *record, int control) {

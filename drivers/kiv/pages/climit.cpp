@@ -395,15 +395,18 @@ int climitGetConfigFromPanel(DeviceConfig *record, int) {
     scales.push_back(limitScale(record, nullptr, type, offset));
     return scales.back();
   };
-  for (int i = 0; i < kLimits; ++i) {
-    float on = 0.0f, off = 0.0f;
-    const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
-    // A cell that cannot be read leaves its threshold as it was.
-    if (readNumber(p, 2, i + 1, &on))
-      l.on[i] = thresholdOf(record, scale, on, l.on[i]);
-    if (readNumber(p, 3, i + 1, &off))
-      l.off[i] = thresholdOf(record, scale, off, l.off[i]);
-  }
+  // A table that shows the record as it stands (nothing set on it since it was shown) gives
+  // every threshold back as the record holds it: it is not read.
+  if (!shownPages().same(p, *record))
+    for (int i = 0; i < kLimits; ++i) {
+      float on = 0.0f, off = 0.0f;
+      const LimitScale &scale = scaleOf(l.type[i], l.offset[i]);
+      // A cell that cannot be read leaves its threshold as it was.
+      if (readNumber(p, 2, i + 1, &on))
+        l.on[i] = thresholdOf(record, scale, on, l.on[i]);
+      if (readNumber(p, 3, i + 1, &off))
+        l.off[i] = thresholdOf(record, scale, off, l.off[i]);
+    }
   climitCheckLimits(record);
   clogicCheckLimits(record);
   clogicSetConfigToPanel(record);

@@ -153,25 +153,33 @@ int cmeanGetConfigFromPanel(DeviceConfig *record, int control) {
   const int panel = page(*record);
   if (panel <= 0)
     return 0;
-  for (int i = 0; i < 24; ++i) {
-    const int stored = typeOf(*record, i) * 1000 + offsetOf(*record, i);
-    const int v = ringReadBack<int>(panel, *kCmeanQuantityRings[i], control, stored);
-    typeOf(*record, i) = static_cast<std::uint16_t>(v / 1000);
-    offsetOf(*record, i) = static_cast<std::uint16_t>(v % 1000);
-  }
-  for (int i = 0; i < 24; ++i) {
-    const int v = ringReadBack<int>(panel, *kCmeanAttributeRings[i], control, attributeOf(*record, i));
-    attributeOf(*record, i) = static_cast<std::uint8_t>(v & 0xFF);
-  }
+  // A whole take from a page that shows the record as it stands (nothing set on it since it
+  // was shown) gives the record back as it is: the rings are not read, and the attribute
+  // lists, made for the record by that show, are not made again while the rules below leave
+  // the record so.
+  const bool shown = control < 0 && shownPages().same(panel, *record);
   KivMeanGroup &g1 = record->p.mean.group[0], &g2 = record->p.mean.group[1];
-  g1.sync = ringReadBack<std::uint16_t>(panel, CMEAN_SYNC1, control, g1.sync);
-  g2.sync = ringReadBack<std::uint16_t>(panel, CMEAN_SYNC2, control, g2.sync);
-  g1.interval = static_cast<std::uint16_t>(ringReadBack<int>(panel, CMEAN_T1, control, g1.interval));
-  g2.interval = static_cast<std::uint16_t>(ringReadBack<int>(panel, CMEAN_T2, control, g2.interval));
+  if (!shown) {
+    for (int i = 0; i < 24; ++i) {
+      const int stored = typeOf(*record, i) * 1000 + offsetOf(*record, i);
+      const int v = ringReadBack<int>(panel, *kCmeanQuantityRings[i], control, stored);
+      typeOf(*record, i) = static_cast<std::uint16_t>(v / 1000);
+      offsetOf(*record, i) = static_cast<std::uint16_t>(v % 1000);
+    }
+    for (int i = 0; i < 24; ++i) {
+      const int v = ringReadBack<int>(panel, *kCmeanAttributeRings[i], control, attributeOf(*record, i));
+      attributeOf(*record, i) = static_cast<std::uint8_t>(v & 0xFF);
+    }
+    g1.sync = ringReadBack<std::uint16_t>(panel, CMEAN_SYNC1, control, g1.sync);
+    g2.sync = ringReadBack<std::uint16_t>(panel, CMEAN_SYNC2, control, g2.sync);
+    g1.interval = static_cast<std::uint16_t>(ringReadBack<int>(panel, CMEAN_T1, control, g1.interval));
+    g2.interval = static_cast<std::uint16_t>(ringReadBack<int>(panel, CMEAN_T2, control, g2.interval));
+  }
   if (cdevinfoHas61850(record))
     cetherSetDefaultMeanConfig(record);
   cmeanCheckLimits(record);
-  cmeanUpdateAttributes(record, control);
+  if (!shown || !shownPages().same(panel, *record))
+    cmeanUpdateAttributes(record, control);
   if (indexOf(kCmeanQuantityRings, control) >= 0) {
     pageTrace("canoutCreateMeasTypes");
     canoutCreateMeasTypes(record, -1);
@@ -201,8 +209,8 @@ int cmeanGetConfigFromPanel(DeviceConfig *record, int control) {
   pageTrace("cloggerSetConfigToPanel");
   cloggerSetConfigToPanel(record);
   pageTrace("cdisplayCheckLimits");
-  cdisplayCheckLimits(record, 1);
-  cdisplayCheckLimits(record, 2);
+  cdisplayCheckLimitsUnlessShown(record, 1);
+  cdisplayCheckLimitsUnlessShown(record, 2);
   pageTrace("cdisplaySetConfigToPanel");
   cdisplaySetConfigToPanel(record, 1);
   cdisplaySetConfigToPanel(record, 2);

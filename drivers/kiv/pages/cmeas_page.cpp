@@ -23,6 +23,7 @@
 #include <iterator>
 
 #include "field_word.h"
+#include "shown_from.h"
 
 namespace qxm::kiv {
 
@@ -164,6 +165,13 @@ static_assert(std::size(gWords) == 27);
 
 } // namespace
 
+namespace {
+ShownPages &shownPages() {
+  static ShownPages pages;
+  return pages;
+}
+} // namespace
+
 void cmeasVisibleControls(DeviceConfig *record) {
   const int panel = page(*record);
   if (panel <= 0)
@@ -178,6 +186,8 @@ void cmeasVisibleControls(DeviceConfig *record) {
 void cmeasSetConfigToPanel(DeviceConfig *record) {
   const int panel = page(*record);
   if (panel <= 0)
+    return;
+  if (shownPages().same(panel, *record))
     return;
   const KivMeasBlock &m = record->p.meas;
   cmeasVisibleControls(record);
@@ -218,6 +228,7 @@ void cmeasSetConfigToPanel(DeviceConfig *record) {
   SetCtrlVal(panel, CMEAS_IMAX, iOver);
   SetCtrlVal(panel, CMEAS_EFF, static_cast<short>(m.rmsPeriods > 32767 ? 32767 : m.rmsPeriods));
   SetCtrlVal(panel, CMEAS_IB, static_cast<short>(m.ibTime > 32767 ? 32767 : m.ibTime));
+  shownPages().note(panel, *record);
 }
 
 int cmeasGetConfigFromPanel(DeviceConfig *record, int control) {

@@ -42,6 +42,11 @@ public:
     return std::memcmp(was, now, versions) == 0 &&
            std::memcmp(was + after, now + after, sizeof(KivParams) - after) == 0;
   }
+  // The record the page was last noted as showing, or none.
+  const KivParams *noted(int panel) const {
+    const auto it = shown_.find(panel);
+    return it == shown_.end() ? nullptr : it->second.p.get();
+  }
   // The page was just shown from the record.
   void note(int panel, const DeviceConfig &r, int selected = 0) {
     // Pages discarded since (a device removed, its pages built again) are let go now and then.

@@ -140,6 +140,8 @@ int cdisplayCheckValidity(DeviceConfig *record, int display);
 void cdisplayVisibleControls(DeviceConfig *record, int display);
 // Repairs a display's settings (display below 1: the one being edited).
 void cdisplayCheckLimits(DeviceConfig *record, int display);
+// The same for display 1 or 2, left out while the display's page shows the record as it stands.
+void cdisplayCheckLimitsUnlessShown(DeviceConfig *record, int display);
 void cdisplayCheckCustomValid(DeviceConfig *record, KivDisplaySettings *d, int page);
 int cdisplayIsCustomValid(const KivDisplaySettings *d, int page);
 // 1 when a measured-value or extreme-value entry exists on the network form and the display's
