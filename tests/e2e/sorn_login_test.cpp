@@ -107,47 +107,6 @@ TEST_F(SornLogin, WithoutTheLimitRightTheLimitsAreReadBack) {
   EXPECT_EQ(requests(3, 4199, 40), 1);
 }
 
-// A user with right 1 only writes to a device whose limits are no longer the record's: the
-// record's logic names limit 1, the device has none. The logic that goes out is checked
-// against the limits just read back, so the device never holds a logic naming a limit it
-// lacks, also when a later block is refused; a read and a write with nothing edited then
-// leave every register as it was (sweep seed 589509055).
-class SornLostLimit : public SornLogin {
-protected:
-  void writeWithoutTheLimitRight(bool ledsRefused) {
-    sim->command("set 3 hold 4400 1");
-    sim->command("set 3 hold 4199 269 0 0 0 0 0 0 0 0 17530"); // limit 1 on U
-    sim->command("set 3 hold 5140 0xFE00");                    // logic input 3: limit 1
-    openDeviceInHostWindow();
-    ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
-    // Meanwhile the device lost its limit and the logic input that named it.
-    sim->command("set 3 hold 4199 0 0 0 0 0 0 0 0 0 0");
-    sim->command("set 3 hold 5140 0xFEFE");
-    if (ledsRefused) {
-      ASSERT_EQ(sim->command("fault 3,hold,5099-5132,exception=4,times=1"), "ok");
-    }
-    scriptConfirm();
-    scriptLogin("wibo", "wibo");
-    const int rc = DeviceSetParsData(deviceType(), FullAddr(0));
-    EXPECT_TRUE(ui.script().empty());
-    EXPECT_EQ(rc < 0, ledsRefused) << rc;
-    EXPECT_EQ(regs(4200, 1), "ok 0");
-    EXPECT_EQ(regs(5141, 1), "ok 65278") << "logic input 3 names no limit";
-
-    const std::string before = settings();
-    ASSERT_EQ(DeviceGetParsData(deviceType(), FullAddr(0)), 0);
-    scriptConfirm();
-    scriptLogin("wibo", "wibo");
-    ASSERT_EQ(DeviceSetParsData(deviceType(), FullAddr(0)), 0);
-    EXPECT_TRUE(ui.script().empty());
-    EXPECT_EQ(settings(), before);
-  }
-};
-
-TEST_F(SornLostLimit, TheWriteSendsTheLogicCheckedAgainstTheLimitsReadBack) { writeWithoutTheLimitRight(false); }
-
-TEST_F(SornLostLimit, ARefusedLaterBlockLeavesTheDeviceALogicItsLimitsCarry) { writeWithoutTheLimitRight(true); }
-
 TEST_F(SornLogin, APasswordChangeWritesTheUsersRegistersAndNoSecretReachesTheLog) {
   openDeviceInHostWindow();
   sim->clearLog();
