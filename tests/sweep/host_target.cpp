@@ -1130,6 +1130,30 @@ void HostTarget::answerLogin(qxui::test::Driver &d, int panel) {
 
 // ---- pages and controls --------------------------------------------------------------------------------
 
+// Whether the panel is a page of a tab control of its parent.
+static bool tabPage(const qxui::Panel &x) {
+  const qxui::Panel *owner = qxui::findPanel(x.parent);
+  for (const qxui::Control &c : owner ? owner->controls : std::vector<qxui::Control>{}) {
+    int n = 0;
+    if (!c.live() || c.kind != qxui::CtrlKind::Tab || GetNumTabPages(owner->handle, c.id, &n) < 0)
+      continue;
+    for (int i = 0; i < n; ++i) {
+      int handle = 0;
+      if (GetPanelHandleFromTabPage(owner->handle, c.id, i, &handle) >= 0 && handle == x.handle)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Whether the panel lies over a window (a panel that is no tab page) without being one of its
+// tab pages: a popup the driver shows there by its own call, no tab leads to it.
+static bool overWindow(int panel) {
+  const qxui::Panel *x = qxui::findPanel(panel);
+  const qxui::Panel *owner = x ? qxui::findPanel(x->parent) : nullptr;
+  return owner && !tabPage(*x) && !tabPage(*owner);
+}
+
 std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
   std::vector<std::pair<int, int>> out;
   for (int p : qxui::panelHandles()) {
@@ -1172,7 +1196,41 @@ std::vector<std::pair<int, int>> HostTarget::candidates(int onlyPanel) {
   return out;
 }
 
+// The shown popups over a window that were never acted on.
+std::set<int> HostTarget::popupsLeft() const {
+  std::set<int> out;
+  for (int p : qxui::panelHandles())
+    if (p != hostPanel_ && shown(p) && overWindow(p) && !cov_.reachedPanels.count(panelKey(p)))
+      out.insert(p);
+  return out;
+}
+
 std::string HostTarget::actOn(int panel, int control, Rng &r) {
+  if (!lateAndLasting)
+    return actOnControl(panel, control, r);
+  const std::set<int> before = popupsLeft();
+  const std::string opener = controlKey(panel, control);
+  std::string text = actOnControl(panel, control, r);
+  // A control that showed a popup is worth acting on again until the popup was acted on: gone
+  // with its window first, nothing else leads back to it.
+  for (int p : popupsLeft())
+    if (!before.count(p)) {
+      popupOpeners_[opener] = panelKey(p);
+      menuOpeners_.insert(opener);
+      if (std::getenv("QXM_SWEEP_DEBUG"))
+        std::fprintf(stderr, "popup %s shown by %s\n", panelKey(p).c_str(), opener.c_str());
+    }
+  for (auto it = popupOpeners_.begin(); it != popupOpeners_.end();)
+    if (cov_.reachedPanels.count(it->second)) {
+      menuOpeners_.erase(it->first);
+      it = popupOpeners_.erase(it);
+    } else {
+      ++it;
+    }
+  return text;
+}
+
+std::string HostTarget::actOnControl(int panel, int control, Rng &r) {
   const qxui::Control *c = qxui::findControl(panel, control, nullptr);
   if (!c)
     return "no control";
@@ -1490,6 +1548,20 @@ std::string HostTarget::controlAction(Rng &r) {
   const auto c = candidates();
   if (c.empty())
     return "control: none shown";
+  // A popup a page showed over its window and never acted on: the user answers it while it is
+  // there. Left for a step that went elsewhere, the Sorn delay popup (behind the logic page's
+  // delay buttons) went with the notebook and was never reached in a 20,000-step soak (seed
+  // 5151).
+  if (lateAndLasting) {
+    std::vector<std::pair<int, int>> popup;
+    for (const auto &pc : c)
+      if (!cov_.reachedPanels.count(panelKey(pc.first)) && overWindow(pc.first))
+        popup.push_back(pc);
+    if (!popup.empty() && r.chance(85)) {
+      const auto &pick = r.pick(popup);
+      return "to the popup " + panelKey(pick.first) + ": " + actOn(pick.first, pick.second, r);
+    }
+  }
   // A control that waits, dimmed, for a switch of its panel and was never acted on: the user
   // turns the switch, then acts on it (the Pavi table's entry popup behind its EDIT button,
   // live only while the table's ACTIVE box is on, was left in four 3000-step soaks of five).

@@ -94,6 +94,7 @@ public:
   std::uint64_t keepRandom() override {
     keptCov_ = cov_;
     keptOpeners_ = menuOpeners_;
+    keptPopupOpeners_ = popupOpeners_;
     keptActing_ = acting_;
     return rng().state();
   }
@@ -101,6 +102,7 @@ public:
     rng().restore(s);
     cov_ = keptCov_;
     menuOpeners_ = keptOpeners_;
+    popupOpeners_ = keptPopupOpeners_;
     acting_ = keptActing_;
   }
 
@@ -251,6 +253,10 @@ private:
   Coverage keptCov_;                     // what keepRandom saw, for restoreRandom
   std::set<std::string> keptOpeners_;
   std::string keptActing_;
+  // Controls that showed a popup never acted on (also in menuOpeners_ until then), by the
+  // popup's coverage name.
+  std::map<std::string, std::string> popupOpeners_;
+  std::map<std::string, std::string> keptPopupOpeners_;
   int lang_ = 0;
   std::uint64_t digest_ = 0xCBF29CE484222325ull;
   std::vector<std::string> kept_;
@@ -262,6 +268,8 @@ private:
   static bool popupWaits(); // a popup is installed
   void answerLogin(qxui::test::Driver &d, int panel);
   std::string actOn(int panel, int control, Rng &rng);
+  std::string actOnControl(int panel, int control, Rng &rng);
+  std::set<int> popupsLeft() const; // the popups over a window shown and never acted on
   std::vector<std::pair<int, int>> candidates(int onlyPanel = 0);
   std::vector<std::pair<int, int>> shownTabs();
   // Of the candidates, those on a page never acted on, else the controls never acted on.

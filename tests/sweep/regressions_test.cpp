@@ -522,6 +522,50 @@ TEST_F(SweepFoundSorn, ADigitalExponentTheRingDoesNotOfferComesBackAsWritten) {
   }
 }
 
+// Soak seed 589509055 ("no edit, no change"): a write by a user without the limits right read
+// the device's limits into the record and sent the logic, whose input 3 named limit 1 as the
+// record had it; the device had no limit 1, and the LED block after it was refused. The next
+// read cleared the input and a write with nothing edited changed register 5141. The logic
+// that goes out is checked against the limits read back, as a read checks it.
+class SweepFoundSornLostLimit : public SornHostTest {
+protected:
+  const char *profile() const override { return QXM_FIXTURES_DIR "/sorn/sorn_protected.prof"; }
+  void write(int expected) {
+    ui.script().act([](qxui::test::Driver &d) { d.commit(GetActivePanel(), qxm::framework::CONFIRM_CONFIRM); });
+    scriptLogin("wibo", "wibo");
+    const int rc = DeviceSetParsData(65288, FullAddr(0));
+    EXPECT_TRUE(ui.script().empty());
+    EXPECT_EQ(rc < 0, expected < 0) << rc;
+  }
+  void writeWithoutTheLimitRight(bool ledsRefused) {
+    sim->command("set 3 hold 4400 1");                         // the user has right 1 only
+    sim->command("set 3 hold 4199 269 0 0 0 0 0 0 0 0 17530"); // limit 1 on U
+    sim->command("set 3 hold 5140 0xFE00");                    // logic input 3: limit 1
+    openDeviceInHostWindow();
+    ASSERT_EQ(DeviceGetParsData(65288, FullAddr(0)), 0);
+    // Meanwhile the device lost its limit and the logic input that named it.
+    sim->command("set 3 hold 4199 0 0 0 0 0 0 0 0 0 0");
+    sim->command("set 3 hold 5140 0xFEFE");
+    if (ledsRefused) {
+      ASSERT_EQ(sim->command("fault 3,hold,5099-5132,exception=4,times=1"), "ok");
+    }
+    write(ledsRefused ? -1 : 0);
+    EXPECT_EQ(regs(4200, 1), "ok 0");
+    EXPECT_EQ(regs(5141, 1), "ok 65278") << "logic input 3 names no limit";
+    // Read, and written with nothing edited: every register as it was.
+    const std::string before = settings();
+    ASSERT_EQ(DeviceGetParsData(65288, FullAddr(0)), 0);
+    write(0);
+    EXPECT_EQ(settings(), before);
+  }
+};
+
+TEST_F(SweepFoundSornLostLimit, TheLogicWrittenNamesOnlyTheLimitsReadBack) { writeWithoutTheLimitRight(false); }
+
+TEST_F(SweepFoundSornLostLimit, ARefusedLaterBlockLeavesTheDeviceALogicItsLimitsCarry) {
+  writeWithoutTheLimitRight(true);
+}
+
 // Seed 3003, step 869 ("nothing lost: a save then a load gives the same set"): the float
 // list's start read the device's measurement and float map into a record never read while
 // the notebook stood open with the record's old measurement; the save took that page back

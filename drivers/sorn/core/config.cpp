@@ -173,6 +173,16 @@ int stepIo(DeviceConfig &w) {
   return rc;
 }
 int writeIo(DeviceConfig &r) { return cmoduleWriteData(r, -1); }
+// Without the limits right the device keeps its own limits, read into the record; the logic
+// written next is checked against them as a read of the device checks it. Sent as the record
+// had it, a logic input or reset could name a limit the device lacks: the device would run on
+// it, and the next read would clear it, so a write with nothing edited changed the device.
+int readLimitsBack(DeviceConfig &r) {
+  const int rc = climitReadData(r);
+  if (rc >= 0)
+    clogicCheckLimits(r);
+  return rc;
+}
 
 const Step kReadSteps[] = {
     {"versions", nullptr, 0, stepVersion, nullptr},      {"device information", nullptr, 0, cdevinfoReadData, nullptr},
@@ -189,7 +199,7 @@ const Step kWriteSteps[] = {
     {"means", nullptr, kRightConfiguration, cmeanWriteData, nullptr},
     {"meters", nullptr, kRightConfiguration, cmetersWriteData, nullptr},
     {"I/O", nullptr, kRightConfiguration, writeIo, nullptr},
-    {"limits", nullptr, kRightLimits, climitWriteData, climitReadData},
+    {"limits", nullptr, kRightLimits, climitWriteData, readLimitsBack},
     {"logic", nullptr, kRightConfiguration, clogicWriteData, nullptr},
     {"LEDs", nullptr, kRightConfiguration, cledWriteData, nullptr},
     {"float map", nullptr, kRightConfiguration, cfloatWriteData, nullptr},
