@@ -80,10 +80,53 @@ TEST_F(PanelRevision, StaysWhileNothingOnThePanelChanges) {
   double cell = 0;
   GetTableCellVal(p, table, MakePoint(1, 1), &cell);
   SetTableCellVal(p, table, MakePoint(1, 1), cell); // the held cell
+  SetCtrlVal(p, num, v);                            // the held value
+  SetCtrlVal(p, text, "");                          // the held text
+  SetCtrlVal(p, ring, 1);                           // the held choice's value
   SetCtrlVal(other, otherNum, 9.0);                 // another panel
   EXPECT_EQ(revisionOf(p), before);
   // A revision is never given twice: the other panel's is not this one's.
   EXPECT_NE(revisionOf(other), before);
+}
+
+// A held value set again is skipped bit for bit: a sign of zero or a text that differs only in
+// case is a change, and the value set after a skipped one is the one the control holds.
+TEST_F(PanelRevision, AHeldValueIsSkippedOnlyWhenItIsTheSame) {
+  SetCtrlVal(p, num, 0.0);
+  SetCtrlVal(p, text, "abc");
+  struct Case {
+    const char *what;
+    std::function<void()> set;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"the held zero", [&] { SetCtrlVal(p, num, 0.0); }, false},
+      {"a negative zero", [&] { SetCtrlVal(p, num, -0.0); }, true},
+      {"the held negative zero", [&] { SetCtrlVal(p, num, -0.0); }, false},
+      {"a new number", [&] { SetCtrlVal(p, num, 3.0); }, true},
+      {"the held number as an int", [&] { SetCtrlVal(p, num, 3); }, false},
+      {"the held text", [&] { SetCtrlVal(p, text, "abc"); }, false},
+      {"a text in other case", [&] { SetCtrlVal(p, text, "ABC"); }, true},
+      {"an empty text", [&] { SetCtrlVal(p, text, ""); }, true},
+  };
+  for (const Case &c : cases) {
+    const std::uint64_t before = revisionOf(p);
+    c.set();
+    if (c.moves)
+      EXPECT_GT(revisionOf(p), before) << c.what;
+    else
+      EXPECT_EQ(revisionOf(p), before) << c.what;
+  }
+  double v = 1;
+  EXPECT_EQ(GetCtrlVal(p, num, &v), 0);
+  EXPECT_EQ(v, 3.0);
+  char t[8] = "x";
+  EXPECT_EQ(GetCtrlVal(p, text, t), 0);
+  EXPECT_STREQ(t, "");
+  // The user entering the held value is still an input the view shows again.
+  const std::uint64_t before = revisionOf(p);
+  ui.setValue(p, num, 3.0);
+  EXPECT_GT(revisionOf(p), before);
 }
 
 TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {
