@@ -129,6 +129,40 @@ TEST_F(PanelRevision, AHeldValueIsSkippedOnlyWhenItIsTheSame) {
   EXPECT_GT(revisionOf(p), before);
 }
 
+// A control's revision moves with its own changes only, by the program or the user, and a
+// control made anew, also by copying a panel, never has the revision of one before.
+TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {
+  const auto of = [](int panel, int control) {
+    std::uint64_t r = 0;
+    EXPECT_EQ(GetCtrlRevision(panel, control, &r), 0);
+    return r;
+  };
+  const std::uint64_t textBefore = of(p, text);
+  std::uint64_t numBefore = of(p, num);
+  SetCtrlVal(p, num, 4.0);
+  SetCtrlAttribute(p, num, ATTR_TEXT_CHARSET, 1);
+  EXPECT_EQ(of(p, text), textBefore) << "another control's changes";
+  EXPECT_GT(of(p, num), numBefore);
+  numBefore = of(p, num);
+  SetCtrlVal(p, num, 4.0);
+  SetCtrlAttribute(p, num, ATTR_TEXT_CHARSET, 1);
+  EXPECT_EQ(of(p, num), numBefore) << "what it holds, set again";
+  ui.typeText(p, text, "k");
+  EXPECT_GT(of(p, text), textBefore) << "the user's keys";
+  SetCtrlAttribute(p, text, ATTR_TEXT_CHARSET, 2);
+  const std::uint64_t held = of(p, text);
+  const int copy = qxui::copyPanel(p, 0);
+  ASSERT_GT(copy, 0);
+  EXPECT_GT(of(copy, text), held) << "a copied control";
+  const int again = NewCtrl(p, CTRL_STRING, "S2", 130, 10);
+  EXPECT_GT(of(p, again), held) << "a new control";
+  std::uint64_t r = 0;
+  EXPECT_EQ(GetCtrlRevision(p, text, nullptr), UIENullPointer);
+  DiscardCtrl(p, text);
+  EXPECT_EQ(GetCtrlRevision(p, text, &r), UIEInvalidControl);
+  EXPECT_EQ(GetCtrlRevision(-1, num, &r), UIEInvalidPanel);
+}
+
 TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {
   std::uint64_t r = 0;
   EXPECT_EQ(GetPanelRevision(p, nullptr), UIENullPointer);
