@@ -573,6 +573,9 @@ int SetGraphCursor(int panel, int graph, int cursor, double x, double y) {
     return err;
   if (!std::isfinite(x) || !std::isfinite(y))
     return UIEValueOutOfRange;
+  // The place the cursor holds, set again, is no change (pages snap it on every tick).
+  if (gc->x == x && gc->y == y && std::signbit(gc->x) == std::signbit(x) && std::signbit(gc->y) == std::signbit(y))
+    return 0;
   gc->x = x;
   gc->y = y;
   noteChange(Change::What::CtrlValue, panel, graph);
