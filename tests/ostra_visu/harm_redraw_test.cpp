@@ -89,7 +89,12 @@ TEST(HarmRedraw, TheGraphLooksAsOneDrawnAfreshAfterEachChange) {
        [&] { SetAxisScalingMode(shown.panel, shown.tab.graph, VAL_LEFT_YAXIS, VAL_MANUAL, 5.0, 6.0); }, false},
       {"the cursor moved", [&] { SetGraphCursor(shown.panel, shown.tab.graph, 1, 7.0, 1.0); }, false},
       {"the cursor set where it is", [&] { SetGraphCursor(shown.panel, shown.tab.graph, 1, 7.0, 1.0); }, true},
-      {"all phases back", [&] { mask = 7; ring = 0; }, false},
+      {"all phases back",
+       [&] {
+         mask = 7;
+         ring = 0;
+       },
+       false},
       {"nothing after all that", [] {}, true},
   };
   for (const Case &c : cases) {
