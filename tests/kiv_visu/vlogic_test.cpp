@@ -244,6 +244,40 @@ TEST_F(KivLogic, ShowingASample) {
   EXPECT_EQ(value(kv::VLOGIC_LS1), 0);
 }
 
+// The lamps and boxes show the bits of the sample shown, after every sample, after a lamp set
+// by other code or a box ticked by the user, and after an older sample shown.
+TEST_F(KivLogic, LampsShowTheBitsOfTheSampleWhateverChangedThem) {
+  show();
+  start();
+  const auto expectBits = [&](int index, const char *when) {
+    SCOPED_TRACE(when);
+    const kv::KivLogicSample *s = sample(index);
+    ASSERT_NE(s, nullptr);
+    const struct {
+      int *const *boxes;
+      std::uint32_t word;
+    } words[] = {
+        {f().ls, s->state}, {f().alm, s->alarm}, {f().quit, s->ackState}, {f().cfg, s->ack}, {f().out, s->simu}};
+    for (const auto &w : words)
+      for (int n = 0; n < kv::kVlogicPaths; ++n)
+        EXPECT_EQ(value(*w.boxes[n]), static_cast<int>((w.word >> n) & 1u)) << n;
+  };
+  expectBits(count() - 1, "the first sample");
+  states(0x80000004u, 0x80000000u, 0x2u);
+  tick();
+  expectBits(count() - 1, "bits changed");
+  SetCtrlVal(panel(), kv::VLOGIC_ALM32, 0); // other code
+  ui.setValue(panel(), kv::VLOGIC_CFG1, 1); // the user ticks a box
+  tick();
+  expectBits(count() - 1, "a lamp and a box changed since");
+  kv::vlogicVisuToPanel(r, 0);
+  expectBits(0, "an older sample");
+  kv::vlogicVisuToPanel(r, -1);
+  expectBits(count() - 1, "the newest again");
+  tick();
+  expectBits(count() - 1, "nothing changed");
+}
+
 // Samples of other masks shown one after another on the same page: each shows its own rows.
 TEST_F(KivLogic, EachSampleShowsTheRowsOfItsMasks) {
   show();

@@ -1,5 +1,6 @@
 // A stamp's date and time texts are formatted again only when something that decides them
-// changed or the controls no longer show them; otherwise the controls keep what they show.
+// changed or something changed the controls since (the program, the user); otherwise the
+// controls keep what they show.
 #include "fixture.h"
 
 #include <qxm/abi/device.h>
@@ -49,6 +50,7 @@ TEST_F(StampTexts, WrittenAgainOnlyWhenWhatDecidesThemChanged) {
       {"the same stamp again", [] {}, false},
       {"the date overwritten", [&] { SetCtrlVal(panel, date, " "); }, true},
       {"the time overwritten", [&] { SetCtrlVal(panel, time, "x"); }, true},
+      {"a key typed into the date", [&] { ui.keyPress(panel, date, 'x'); }, true},
       {"a four-digit year", [&] { format = 1; }, true},
       {"the other date format", [&] { qxm::framework::DateFormatCode = QXM_DATE_FORMAT_YMD; }, true},
       {"another character set", [&] { qxm::framework::LanguageID = qxm::core::kLangRussian; }, true},

@@ -80,10 +80,87 @@ TEST_F(PanelRevision, StaysWhileNothingOnThePanelChanges) {
   double cell = 0;
   GetTableCellVal(p, table, MakePoint(1, 1), &cell);
   SetTableCellVal(p, table, MakePoint(1, 1), cell); // the held cell
+  SetCtrlVal(p, num, v);                            // the held value
+  SetCtrlVal(p, text, "");                          // the held text
+  SetCtrlVal(p, ring, 1);                           // the held choice's value
   SetCtrlVal(other, otherNum, 9.0);                 // another panel
   EXPECT_EQ(revisionOf(p), before);
   // A revision is never given twice: the other panel's is not this one's.
   EXPECT_NE(revisionOf(other), before);
+}
+
+// A held value set again is skipped bit for bit: a sign of zero or a text that differs only in
+// case is a change, and the value set after a skipped one is the one the control holds.
+TEST_F(PanelRevision, AHeldValueIsSkippedOnlyWhenItIsTheSame) {
+  SetCtrlVal(p, num, 0.0);
+  SetCtrlVal(p, text, "abc");
+  struct Case {
+    const char *what;
+    std::function<void()> set;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"the held zero", [&] { SetCtrlVal(p, num, 0.0); }, false},
+      {"a negative zero", [&] { SetCtrlVal(p, num, -0.0); }, true},
+      {"the held negative zero", [&] { SetCtrlVal(p, num, -0.0); }, false},
+      {"a new number", [&] { SetCtrlVal(p, num, 3.0); }, true},
+      {"the held number as an int", [&] { SetCtrlVal(p, num, 3); }, false},
+      {"the held text", [&] { SetCtrlVal(p, text, "abc"); }, false},
+      {"a text in other case", [&] { SetCtrlVal(p, text, "ABC"); }, true},
+      {"an empty text", [&] { SetCtrlVal(p, text, ""); }, true},
+  };
+  for (const Case &c : cases) {
+    const std::uint64_t before = revisionOf(p);
+    c.set();
+    if (c.moves)
+      EXPECT_GT(revisionOf(p), before) << c.what;
+    else
+      EXPECT_EQ(revisionOf(p), before) << c.what;
+  }
+  double v = 1;
+  EXPECT_EQ(GetCtrlVal(p, num, &v), 0);
+  EXPECT_EQ(v, 3.0);
+  char t[8] = "x";
+  EXPECT_EQ(GetCtrlVal(p, text, t), 0);
+  EXPECT_STREQ(t, "");
+  // The user entering the held value is still an input the view shows again.
+  const std::uint64_t before = revisionOf(p);
+  ui.setValue(p, num, 3.0);
+  EXPECT_GT(revisionOf(p), before);
+}
+
+// A control's revision moves with its own changes only, by the program or the user, and a
+// control made anew, also by copying a panel, never has the revision of one before.
+TEST_F(PanelRevision, AControlsRevisionMovesWithItsOwnChanges) {
+  const auto of = [](int panel, int control) {
+    std::uint64_t r = 0;
+    EXPECT_EQ(GetCtrlRevision(panel, control, &r), 0);
+    return r;
+  };
+  const std::uint64_t textBefore = of(p, text);
+  std::uint64_t numBefore = of(p, num);
+  SetCtrlVal(p, num, 4.0);
+  SetCtrlAttribute(p, num, ATTR_TEXT_CHARSET, 1);
+  EXPECT_EQ(of(p, text), textBefore) << "another control's changes";
+  EXPECT_GT(of(p, num), numBefore);
+  numBefore = of(p, num);
+  SetCtrlVal(p, num, 4.0);
+  SetCtrlAttribute(p, num, ATTR_TEXT_CHARSET, 1);
+  EXPECT_EQ(of(p, num), numBefore) << "what it holds, set again";
+  ui.typeText(p, text, "k");
+  EXPECT_GT(of(p, text), textBefore) << "the user's keys";
+  SetCtrlAttribute(p, text, ATTR_TEXT_CHARSET, 2);
+  const std::uint64_t held = of(p, text);
+  const int copy = qxui::copyPanel(p, 0);
+  ASSERT_GT(copy, 0);
+  EXPECT_GT(of(copy, text), held) << "a copied control";
+  const int again = NewCtrl(p, CTRL_STRING, "S2", 130, 10);
+  EXPECT_GT(of(p, again), held) << "a new control";
+  std::uint64_t r = 0;
+  EXPECT_EQ(GetCtrlRevision(p, text, nullptr), UIENullPointer);
+  DiscardCtrl(p, text);
+  EXPECT_EQ(GetCtrlRevision(p, text, &r), UIEInvalidControl);
+  EXPECT_EQ(GetCtrlRevision(-1, num, &r), UIEInvalidPanel);
 }
 
 TEST_F(PanelRevision, AStaleHandleOrNoTargetIsAnError) {

@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,24 @@ core::LanguageEntry gLanguage[] = {
 };
 
 int panelOf(const DeviceConfig *r) { return visuPanelOf(r, kPage); }
+
+// What the page set a lamp or box to, with the control's revision after.
+struct LampShown {
+  int control = 0, bit = 0;
+  std::uint64_t revision = 0;
+};
+struct LampsShown {
+  std::array<LampShown, 5 * kVlogicPaths> lamps{};
+};
+
+// Kept per panel (a control made anew has a revision no control had before); dropped whole
+// when it grows past what open pages hold.
+LampsShown &lampsShown(int panel) {
+  static std::map<int, LampsShown> shown;
+  if (shown.size() >= 256 && !shown.count(panel))
+    shown.clear();
+  return shown[panel];
+}
 
 KivLogicSample *sampleAt(DeviceConfig *r, int index) {
   drivercore::History *h = visuHistory(r, kPage);
@@ -406,18 +425,31 @@ void vlogicVisuToPanel(DeviceConfig *record, int index) {
   const struct {
     int *const *boxes;
     std::uint32_t word;
-  } words[] = {{f.ls, s->state}, {f.alm, s->alarm}, {f.quit, s->ackState}, {f.cfg, s->ack}};
+  } words[] = {{f.ls, s->state}, {f.alm, s->alarm}, {f.quit, s->ackState}, {f.cfg, s->ack}, {f.out, s->simu}};
+  // The lamps and boxes: each is set only when it is not known to hold its bit, that is when
+  // something changed it since this page set it (the user's click, other code) or its bit
+  // differs; setting 160 held values on every tick costs more than asking their revisions.
+  LampsShown &shown = lampsShown(panel);
+  int k = 0;
   for (const auto &w : words)
-    for (int n = 0; n < kVlogicPaths; ++n)
-      visu::vlogicSetLogicalValue(panel, *w.boxes[n], n, w.word);
+    for (int n = 0; n < kVlogicPaths; ++n, ++k) {
+      const int control = *w.boxes[n];
+      const int bit = static_cast<int>((w.word >> n) & 1u);
+      LampShown &l = shown.lamps[static_cast<std::size_t>(k)];
+      std::uint64_t now = 0;
+      if (l.control == control && l.bit == bit && GetCtrlRevision(panel, control, &now) >= 0 && now == l.revision)
+        continue;
+      visu::vlogicSetLogicalValue(panel, control, n, w.word);
+      l = {control, bit, 0};
+      if (GetCtrlRevision(panel, control, &l.revision) < 0)
+        l.control = 0;
+    }
   for (int n = 0; n < kVlogicPaths; ++n) {
     const char *slot = ((s->alarm >> n) & 1) ? s->onText[n] : s->offText[n];
     // A 20-character text fills its slot without an end mark.
     const std::string text(slot, strnlen(slot, kLogicTextBytes));
     SetCtrlVal(panel, *f.txt[n], text.c_str());
   }
-  for (int n = 0; n < kVlogicPaths; ++n)
-    vlogicSetSimuOut(panel, *f.out[n], n, *s);
   vlogicSetBusCheckBoxes(record, s->bus);
 }
 

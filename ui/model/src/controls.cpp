@@ -1,6 +1,7 @@
 // Controls: creation, attributes, typed values, lists and text boxes.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "internal.h"
@@ -654,19 +655,29 @@ int SetCtrlVal(int panel, int control, AttrValue value) {
       return rc;
     return setListIndex(*p, *c, idx);
   }
+  // A value the control already holds, set again, changes nothing: pages set every value on each
+  // tick, and the views need not hear of it nor the panel's revision move.
   if (c->dataType == VAL_STRING) {
     if (value.kind() != AttrValue::Kind::Text)
       return UIEDataTypeMismatch;
-    if (c->kind == CtrlKind::TextBox)
-      c->text += value.asText();
-    else if (c->kind == CtrlKind::TextMsg)
-      c->label = value.asText();
-    else
-      c->text = value.asText();
+    const char *t = value.asText();
+    if (c->kind == CtrlKind::TextBox) {
+      if (!t || !*t)
+        return 0;
+      c->text += t;
+    } else {
+      std::string &held = c->kind == CtrlKind::TextMsg ? c->label : c->text;
+      if (t && held == t)
+        return 0;
+      held = t;
+    }
   } else {
     double d;
     if ((rc = numberForDataType(c->dataType, value, &d)) < 0)
       return rc;
+    // Bit for bit: 0 and -0 show differently, and a NaN set again is the same.
+    if (std::bit_cast<std::uint64_t>(d) == std::bit_cast<std::uint64_t>(c->number))
+      return 0;
     c->number = d;
   }
   noteChange(Change::What::CtrlValue, panel, control);

@@ -24,24 +24,6 @@ constexpr int kMaxPoints = 10000000;
 bool validAxis(int axis) { return axis >= VAL_BOTTOM_XAXIS && axis <= VAL_TOP_XAXIS; }
 bool isX(int axis) { return axis == VAL_BOTTOM_XAXIS || axis == VAL_TOP_XAXIS; }
 
-double readElement(const void *array, int dataType, int i) {
-  auto at = [&](auto sample) {
-    decltype(sample) v;
-    std::memcpy(&v, static_cast<const unsigned char *>(array) + static_cast<std::size_t>(i) * sizeof v, sizeof v);
-    return static_cast<double>(v);
-  };
-  switch (dataType) {
-  case VAL_CHAR: return at(std::int8_t{});
-  case VAL_INTEGER: return at(std::int32_t{});
-  case VAL_SHORT_INTEGER: return at(std::int16_t{});
-  case VAL_FLOAT: return at(float{});
-  case VAL_UNSIGNED_SHORT_INTEGER: return at(std::uint16_t{});
-  case VAL_UNSIGNED_INTEGER: return at(std::uint32_t{});
-  case VAL_UNSIGNED_CHAR: return at(std::uint8_t{});
-  default: return at(double{});
-  }
-}
-
 bool arrayType(int dataType) { return dataType >= 0 && dataType < VAL_NUM_DATA_TYPES && dataType != VAL_STRING; }
 
 // Adds count elements of the array to the end of out.
@@ -50,8 +32,25 @@ int readArray(const void *array, int count, int dataType, std::vector<double> *o
     return UIEValueOutOfRange;
   const std::size_t at = out->size();
   out->resize(at + static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    (*out)[at + static_cast<std::size_t>(i)] = readElement(array, dataType, i);
+  double *to = out->data() + at;
+  // One loop for each element type: a page plots thousands of points a tick.
+  auto copy = [&](auto sample) {
+    const auto *from = static_cast<const unsigned char *>(array);
+    for (int i = 0; i < count; ++i, from += sizeof sample) {
+      std::memcpy(&sample, from, sizeof sample);
+      to[i] = static_cast<double>(sample);
+    }
+  };
+  switch (dataType) {
+  case VAL_CHAR: copy(std::int8_t{}); break;
+  case VAL_INTEGER: copy(std::int32_t{}); break;
+  case VAL_SHORT_INTEGER: copy(std::int16_t{}); break;
+  case VAL_FLOAT: copy(float{}); break;
+  case VAL_UNSIGNED_SHORT_INTEGER: copy(std::uint16_t{}); break;
+  case VAL_UNSIGNED_INTEGER: copy(std::uint32_t{}); break;
+  case VAL_UNSIGNED_CHAR: copy(std::uint8_t{}); break;
+  default: copy(double{}); break;
+  }
   return 0;
 }
 
@@ -574,6 +573,9 @@ int SetGraphCursor(int panel, int graph, int cursor, double x, double y) {
     return err;
   if (!std::isfinite(x) || !std::isfinite(y))
     return UIEValueOutOfRange;
+  // The place the cursor holds, set again, is no change (pages snap it on every tick).
+  if (gc->x == x && gc->y == y && std::signbit(gc->x) == std::signbit(x) && std::signbit(gc->y) == std::signbit(y))
+    return 0;
   gc->x = x;
   gc->y = y;
   noteChange(Change::What::CtrlValue, panel, graph);

@@ -206,6 +206,10 @@ int setValue(int panel, int control, AttrValue value) {
     rc = ResetTextBox(panel, control, value.asText()); // the user edits the whole text
   } else {
     rc = SetCtrlVal(panel, control, value);
+    // The view showed what the user entered; the control may hold it rounded to its data type,
+    // or have held it already: the view shows the held value again either way.
+    if (rc >= 0)
+      noteChange(Change::What::CtrlValue, panel, control);
   }
   if (rc < 0)
     return rc;

@@ -90,6 +90,16 @@ inline void touchPanel(int panel) {
     if (Panel *p = s.panels[static_cast<std::size_t>(panel)].get())
       p->revision = ++s.revision;
 }
+// The same for a change of one of its controls, which takes the revision too.
+inline void touchControl(int panel, int control) {
+  State &s = state();
+  if (panel > 0 && static_cast<std::size_t>(panel) < s.panels.size())
+    if (Panel *p = s.panels[static_cast<std::size_t>(panel)].get()) {
+      p->revision = ++s.revision;
+      if (Control *c = p->control(control))
+        c->revision = s.revision;
+    }
+}
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
 // Delivers due timer ticks (only while a loop runs). Returns how many.

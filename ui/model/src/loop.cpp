@@ -65,7 +65,7 @@ void noteChange(Change::What what, int panel, int control, int attribute) {
       touchPanel(p->parent);
     touchPanel(panel);
     break;
-  default: touchPanel(panel); break;
+  default: touchControl(panel, control); break;
   }
   if (!gViewsListen)
     return;

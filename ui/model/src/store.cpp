@@ -711,6 +711,17 @@ static std::uint64_t subtreeRevision(const Panel &p) {
   return r;
 }
 
+int GetCtrlRevision(int panel, int control, std::uint64_t *revision) {
+  if (!revision)
+    return UIENullPointer;
+  int err = 0;
+  const Control *c = findControl(panel, control, &err);
+  if (!c)
+    return err;
+  *revision = c->revision;
+  return 0;
+}
+
 int GetPanelRevision(int panel, std::uint64_t *revision) {
   if (!revision)
     return UIENullPointer;

@@ -77,7 +77,8 @@ int numberForDataType(int dataType, const AttrValue &v, double *out) {
   if (dataType == VAL_STRING || !v.isNumber())
     return UIEDataTypeMismatch;
   double d;
-  if (v.kind() == AttrValue::Kind::Int) {
+  const bool whole = v.kind() == AttrValue::Kind::Int;
+  if (whole) {
     d = static_cast<double>(v.asInt());
     // 64-bit values beyond 2^53 never fit a data type; reject them before rounding.
     if (v.asInt() > (1LL << 53) || v.asInt() < -(1LL << 53))
@@ -86,7 +87,8 @@ int numberForDataType(int dataType, const AttrValue &v, double *out) {
     d = v.asDouble();
   }
   if (integerType(dataType)) {
-    if (!std::isfinite(d) || std::trunc(d) != d)
+    // An int is whole and finite already (lamps and counters are set as ints on every tick).
+    if (!whole && (!std::isfinite(d) || std::trunc(d) != d))
       return UIEValueOutOfRange;
     if (d < dataTypeMin(dataType) || d > dataTypeMax(dataType))
       return UIEValueOutOfRange;

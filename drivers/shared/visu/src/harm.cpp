@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace qxm::visu {
 
@@ -126,20 +128,61 @@ void vharmShowOrder(const HarmCursorTab &u, const HarmCursorTab &i, int order,
   vharmVisibleCursor(u, i, 1, 0);
 }
 
+namespace {
+
+// What a graph was drawn from: the phases' levels, their colours and the range ring; with the
+// graph's revision after drawing, which moves with whatever changes the graph since.
+struct GraphDrawn {
+  std::uint16_t levels[3][kHarmShownOrders] = {};
+  int colours[3] = {};
+  int ring = 0;
+  unsigned phaseMask = 0;
+  std::uint64_t revision = 0;
+  bool operator==(const GraphDrawn &) const = default;
+};
+
+// Kept per panel and graph; dropped whole when it grows past what open pages hold.
+std::map<std::pair<int, int>, GraphDrawn> &graphsDrawn() {
+  static std::map<std::pair<int, int>, GraphDrawn> drawn;
+  return drawn;
+}
+
+} // namespace
+
 void vharmDrawGraph(const HarmGraphTab &t, const std::uint16_t rows[3][kHarmRowWords], unsigned phaseMask) {
+  GraphDrawn now;
+  now.phaseMask = phaseMask & 7u;
+  for (int n = 0; n < 3; ++n)
+    if ((now.phaseMask >> n) & 1u) {
+      GetCtrlVal(t.panel, t.colours[n], &now.colours[n]);
+      std::copy_n(rows[n], kHarmShownOrders, now.levels[n]);
+    }
+  GetCtrlVal(t.panel, t.ring, &now.ring);
+  // Plotting the traces again costs far more than comparing what they come from: a graph that
+  // nothing changed since it was drawn from the same levels, colours and range keeps its plots.
+  auto &all = graphsDrawn();
+  const std::pair<int, int> place{t.panel, t.graph};
+  auto it = all.find(place);
+  if (it != all.end() && GetCtrlRevision(t.panel, t.graph, &now.revision) >= 0 && it->second == now)
+    return;
   DeleteGraphPlot(t.panel, t.graph, -1, VAL_DELAYED_DRAW);
   float minimum = kHarmNoMinimum, maximum = kHarmNoMaximum;
-  for (int n = 0; n < 3; ++n) {
-    if (!((phaseMask >> n) & 1u))
-      continue;
-    int colour = 0;
-    GetCtrlVal(t.panel, t.colours[n], &colour);
-    vharmPlotTrace(t.panel, t.graph, rows[n], n, VAL_THIN_STEP, colour, &minimum, &maximum);
-  }
-  int ring = 0;
-  GetCtrlVal(t.panel, t.ring, &ring);
-  vharmScaleGraph(t.panel, t.graph, ring, minimum, maximum);
+  for (int n = 0; n < 3; ++n)
+    if ((now.phaseMask >> n) & 1u)
+      vharmPlotTrace(t.panel, t.graph, rows[n], n, VAL_THIN_STEP, now.colours[n], &minimum, &maximum);
+  vharmScaleGraph(t.panel, t.graph, now.ring, minimum, maximum);
   RefreshGraph(t.panel, t.graph);
+  if (GetCtrlRevision(t.panel, t.graph, &now.revision) < 0) {
+    if (it != all.end())
+      all.erase(it);
+    return;
+  }
+  if (it == all.end()) {
+    if (all.size() >= 1024)
+      all.clear();
+    it = all.emplace(place, GraphDrawn{}).first;
+  }
+  it->second = now;
 }
 
 void vharmSetMeasNamesAndVisibility(int netzform, int uPanel, int iPanel, const int ids[18], const int *further) {

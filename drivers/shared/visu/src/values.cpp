@@ -37,26 +37,18 @@ void vmeasValueToControl(int panel, int control, float value, int prefixIndex, f
 namespace {
 
 // What a date and a time control were given for a stamp, with what decided it: the stamp, its
-// local time, the year's digits, the date format and the character set of the language.
+// local time, the year's digits, the date format and the character set of the language; and the
+// controls' revisions after, which move with whatever changes them since.
 struct StampShown {
   std::uint32_t stamp = 0;
   int local = 0, format = 0, dateFormat = 0, charset = 0;
   StampWriter writer = nullptr;
-  char date[framework::kShortTextSize] = {}, time[framework::kShortTextSize] = {};
-  int dateCharset = -1, timeCharset = -1;
+  std::uint64_t dateRevision = 0, timeRevision = 0;
 };
 
-// A control's text and character set as they are now.
-bool readBack(int panel, int control, char (&text)[framework::kShortTextSize], int *charset) {
-  text[0] = '\0';
-  *charset = -1;
-  return GetCtrlVal(panel, control, text) >= 0 && GetCtrlAttribute(panel, control, ATTR_TEXT_CHARSET, charset) >= 0;
-}
-
-bool stillShows(int panel, int control, const char *text, int charset) {
-  char now[framework::kShortTextSize];
-  int nowCharset = -1;
-  return readBack(panel, control, now, &nowCharset) && nowCharset == charset && std::strcmp(now, text) == 0;
+bool unchangedSince(int panel, int control, std::uint64_t revision) {
+  std::uint64_t now = 0;
+  return GetCtrlRevision(panel, control, &now) >= 0 && now == revision;
 }
 
 // Kept per panel and pair of controls; dropped whole when it grows past what open pages hold.
@@ -75,13 +67,14 @@ void StampToControls(StampWriter writer, int panel, int dateControl, int timeCon
   auto &all = stampsShown();
   const std::array<int, 3> place{panel, dateControl, timeControl};
   auto it = all.find(place);
-  // Formatting a stamp costs far more than reading two short texts back: a stamp that would
-  // give the texts the controls still show leaves them.
+  // Formatting a stamp costs far more than asking whether the two controls changed: a stamp
+  // that would give them the texts they were given, while nothing changed them since, leaves
+  // them.
   if (it != all.end()) {
     const StampShown &s = it->second;
     if (s.writer == writer && s.stamp == stamp && s.local == local && s.format == format &&
         s.dateFormat == framework::DateFormatCode && s.charset == charset &&
-        stillShows(panel, dateControl, s.date, s.dateCharset) && stillShows(panel, timeControl, s.time, s.timeCharset))
+        unchangedSince(panel, dateControl, s.dateRevision) && unchangedSince(panel, timeControl, s.timeRevision))
       return;
   }
   writer(panel, dateControl, timeControl, stamp, format);
@@ -91,8 +84,9 @@ void StampToControls(StampWriter writer, int panel, int dateControl, int timeCon
     it = all.emplace(place, StampShown{}).first;
   }
   StampShown &s = it->second;
-  s = StampShown{stamp, local, format, framework::DateFormatCode, charset, writer, {}, {}, -1, -1};
-  if (!readBack(panel, dateControl, s.date, &s.dateCharset) || !readBack(panel, timeControl, s.time, &s.timeCharset))
+  s = StampShown{stamp, local, format, framework::DateFormatCode, charset, writer, 0, 0};
+  if (GetCtrlRevision(panel, dateControl, &s.dateRevision) < 0 ||
+      GetCtrlRevision(panel, timeControl, &s.timeRevision) < 0)
     all.erase(it);
 }
 

@@ -199,6 +199,8 @@ struct Control {
   void *callbackData = nullptr;
   AttrStore attrs;
   std::unique_ptr<KindData> data;
+  // The panel revision its last change took (GetCtrlRevision).
+  std::uint64_t revision = 0;
 
   Control() = default;
   Control(const Control &other);

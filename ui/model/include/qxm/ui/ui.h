@@ -184,6 +184,9 @@ int DiscardPanel(int panel); // EVENT_DISCARD to its controls, children, itself
 // Two reads that give the same number saw the panel in the same state; no two states of any
 // panels in a run share a number.
 int GetPanelRevision(int panel, std::uint64_t *revision);
+// The same for one control: moves with every change of its value, attributes, items or cells,
+// whoever made it; a control made anew never has the number of one before.
+int GetCtrlRevision(int panel, int control, std::uint64_t *revision);
 int GetActivePanel(); // 0 when none
 int SetActivePanel(int panel);
 int GetActiveCtrl(int panel); // control id, 0 none, or a negative code
