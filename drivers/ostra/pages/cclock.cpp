@@ -218,10 +218,13 @@ void cclockSetSync(DeviceConfig &r, std::uint16_t source) { r.p.clock.syncSource
 
 // ---- the window ----
 // An interval the list does not offer (below 15 minutes with NTP, or none) is shown as the
-// printout names it, and a take keeps it.
+// printout names it, and a take keeps it. The list is filled afresh each time: an item of its
+// own given to an interval shown before (the I/O page sets it while the window is open) went
+// on offering that interval, which a pick wrote though the device no longer held it.
 void cclockIntervalToPanel(DeviceConfig &r) {
   if (window(r) <= 0)
     return;
+  createSyncTimes(r, window(r));
   char text[kParamTextCapacity] = {};
   cclockGetParamValue(r, 3, 0, text);
   drivercore::showHeld(window(r), CCLOCK_INTERVAL, static_cast<int>(r.p.clock.interval), text);
@@ -233,7 +236,6 @@ int cclockSetConfigToPanel(DeviceConfig &r) {
     return 0;
   createSyncList(r, p);
   cclockSetTimeStampAndEventToPanel(r);
-  createSyncTimes(r, p);
   // So is a source the list does not offer (NTP while the Ethernet settings hold no valid
   // server).
   char source[kParamTextCapacity] = {};
