@@ -309,6 +309,40 @@ TEST_F(Clock, TheIoPageLeavesNoItemOfAnEarlierInterval) {
   }
 }
 
+// Without word 612 the source list is left as it is; the item of its own a source it does not
+// offer got (NTP while the Ethernet settings hold no valid server) is there only while that
+// source is shown. It stayed, and a pick wrote NTP though the device no longer held it.
+TEST_F(Clock, ASourceListLeftAsItIsHoldsNoEarlierSource) {
+  device().set(4906, "\x00\x00\x00\x00", 4);
+  device().regs[1639] = 12;
+  device().regs[1641] = 3600;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  open();
+  const auto values = [this] {
+    int n = 0;
+    GetNumListItems(window(), CCLOCK_SYNC, &n);
+    std::vector<int> all;
+    for (int i = 0; i < n; ++i) {
+      unsigned short v = 0;
+      GetValueFromIndex(window(), CCLOCK_SYNC, i, &v);
+      all.push_back(v);
+    }
+    return all;
+  };
+  const std::vector<int> withNtp = values();
+  ASSERT_FALSE(withNtp.empty());
+  ASSERT_EQ(withNtp.back(), 12);
+  const std::vector<int> listed(withNtp.begin(), withNtp.end() - 1);
+  hostWords().erase(612);
+  for (std::uint16_t source : {0, 12, 12, 0}) {
+    SCOPED_TRACE(source);
+    r->p.clock.syncSource = source;
+    cclockSetConfigToPanel(*r);
+    EXPECT_EQ(values(), source == 12 ? withNtp : listed);
+    EXPECT_EQ(val(CCLOCK_SYNC) & 0xFFFF, source);
+  }
+}
+
 TEST_F(Clock, AFailedTickPaintsTheLampRedAndSkipsFiveTicks) {
   open();
   device().faultRegister = 1647;

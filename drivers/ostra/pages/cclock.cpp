@@ -67,6 +67,7 @@ void createSyncList(DeviceConfig &r, int p) {
   if (!fw::cviGetLanguageString(612, none, -1, 0))
     return;
   ClearListCtrl(p, CCLOCK_SYNC);
+  r.clockSyncItem = -1; // went with the items
   InsertListItem(p, CCLOCK_SYNC, -1, none, static_cast<unsigned short>(kSyncNone));
   char input[fw::kLanguageTextSize];
   if (!fw::cviGetLanguageString(385, input, -1, 0))
@@ -238,6 +239,14 @@ int cclockSetConfigToPanel(DeviceConfig &r) {
   cclockSetTimeStampAndEventToPanel(r);
   // So is a source the list does not offer (NTP while the Ethernet settings hold no valid
   // server).
+  // The item an earlier source was given goes first: a list left as it was offered it still.
+  int index = -1;
+  if (r.clockSyncItem >= 0 &&
+      GetIndexFromValue(p, CCLOCK_SYNC, &index, static_cast<unsigned short>(r.clockSyncItem)) >= 0 && index >= 0)
+    DeleteListItem(p, CCLOCK_SYNC, index, 1);
+  r.clockSyncItem = -1;
+  if (GetIndexFromValue(p, CCLOCK_SYNC, &index, r.p.clock.syncSource) < 0 || index < 0)
+    r.clockSyncItem = r.p.clock.syncSource;
   char source[kParamTextCapacity] = {};
   cclockGetParamValue(r, 1, 0, source);
   drivercore::showHeld(p, CCLOCK_SYNC, r.p.clock.syncSource, source);
@@ -375,6 +384,7 @@ int cclockDisplayPanel(DeviceConfig &r) {
     // A failed build is kept as the handle too: it counts as no window, so the next showing
     // builds again.
     r.panels[PNL_CCLOCK] = BuildCCLOCK(parent);
+    r.clockSyncItem = -1; // a new window holds its design items
     if (window(r) <= 0)
       return window(r);
     fw::cviSetSaveCallbackData(window(r), &r);
