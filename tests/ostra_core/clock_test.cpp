@@ -3,6 +3,7 @@
 #include <qxm/framework/dialog.h>
 #include <qxm/ostra/pages/cclock.h>
 #include <qxm/ostra/pages/cether.h>
+#include <qxm/ostra/pages/ctrlimport.h>
 #include <qxm/ostra/panels/cclock.h>
 #include <qxm/ostra/panels/callback_ids.h>
 #include <qxm/ostra/panels/cpw.h>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
 
@@ -274,6 +277,69 @@ TEST_F(Clock, ASyncSettingTheRingsDoNotOfferIsSavedAsRead) {
     EXPECT_EQ(std::vector<std::uint16_t>(device().regs.begin() + 1639, device().regs.begin() + 1645), before);
     EXPECT_EQ(r->p.clock.syncSource, c.source);
     EXPECT_EQ(r->p.clock.interval, c.interval);
+  }
+}
+
+// The I/O page sets the interval while the window is open: the ring offers an item of its own
+// only for the interval it shows now, as a window opened afresh does. It kept the item of an
+// interval set before, which a pick would write though the device no longer holds it.
+TEST_F(Clock, TheIoPageLeavesNoItemOfAnEarlierInterval) {
+  device().regs[1639] = 0;
+  device().regs[1641] = 900;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  open();
+  const auto items = [this] {
+    int n = 0;
+    GetNumListItems(window(), CCLOCK_INTERVAL, &n);
+    std::vector<std::pair<std::string, int>> all;
+    for (int i = 0; i < n; ++i) {
+      int v = 0;
+      GetValueFromIndex(window(), CCLOCK_INTERVAL, i, &v);
+      all.emplace_back(label(CCLOCK_INTERVAL, i), v);
+    }
+    return all;
+  };
+  for (int seconds : {123, 45, 900, 77}) {
+    SCOPED_TRACE(seconds);
+    CtrlImportSetSyncIntervall(*r, 1, seconds);
+    const auto shown = items();
+    EXPECT_EQ(val(CCLOCK_INTERVAL), seconds);
+    cclockSetConfigToPanel(*r); // a full show
+    EXPECT_EQ(shown, items());
+  }
+}
+
+// Without word 612 the source list is left as it is; the item of its own a source it does not
+// offer got (NTP while the Ethernet settings hold no valid server) is there only while that
+// source is shown. It stayed, and a pick wrote NTP though the device no longer held it.
+TEST_F(Clock, ASourceListLeftAsItIsHoldsNoEarlierSource) {
+  device().set(4906, "\x00\x00\x00\x00", 4);
+  device().regs[1639] = 12;
+  device().regs[1641] = 3600;
+  ASSERT_EQ(deviceGetParsData(kAddr), 0);
+  open();
+  const auto values = [this] {
+    int n = 0;
+    GetNumListItems(window(), CCLOCK_SYNC, &n);
+    std::vector<int> all;
+    for (int i = 0; i < n; ++i) {
+      unsigned short v = 0;
+      GetValueFromIndex(window(), CCLOCK_SYNC, i, &v);
+      all.push_back(v);
+    }
+    return all;
+  };
+  const std::vector<int> withNtp = values();
+  ASSERT_FALSE(withNtp.empty());
+  ASSERT_EQ(withNtp.back(), 12);
+  const std::vector<int> listed(withNtp.begin(), withNtp.end() - 1);
+  hostWords().erase(612);
+  for (std::uint16_t source : {0, 12, 12, 0}) {
+    SCOPED_TRACE(source);
+    r->p.clock.syncSource = source;
+    cclockSetConfigToPanel(*r);
+    EXPECT_EQ(values(), source == 12 ? withNtp : listed);
+    EXPECT_EQ(val(CCLOCK_SYNC) & 0xFFFF, source);
   }
 }
 

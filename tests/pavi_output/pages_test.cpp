@@ -210,6 +210,30 @@ TEST_F(PaviOutPages, AFunctionTheRingDoesNotOfferIsShownAsHeld) {
   }
 }
 
+// Without the words its items are named with, the function ring keeps the items it has; the
+// item of a function it does not list is there only while that function is shown, as on a ring
+// shown afresh. The ring kept the item of every earlier function, which a pick would write.
+TEST_F(PaviOutPages, AFunctionRingKeptWithoutItsWordsHoldsNoEarlierFunction) {
+  in().measType1 = 0;
+  in().measType2 = 0;
+  r->pars.matrixFunction[0] = 1;
+  show();
+  const std::vector<int> built = values(cm1, CMATRIX1_MATRIX1);
+  host().words.erase(863);
+  for (int function : {15, 131, 4, 136, 1}) {
+    SCOPED_TRACE(function);
+    r->pars.matrixFunction[0] = static_cast<std::uint8_t>(function);
+    show();
+    std::vector<int> want = built;
+    if (std::find(built.begin(), built.end(), function) == built.end())
+      want.push_back(function);
+    EXPECT_EQ(values(cm1, CMATRIX1_MATRIX1), want);
+    unsigned char shown = 0;
+    GetCtrlVal(cm1, CMATRIX1_MATRIX1, &shown);
+    EXPECT_EQ(shown, function);
+  }
+}
+
 TEST_F(PaviOutPages, PavibHoldNeedsAnActiveOutput) {
   in().flags = pv::kOpenDetect1;
   out(0).word |= 0x0004;

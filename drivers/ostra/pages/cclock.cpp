@@ -67,6 +67,7 @@ void createSyncList(DeviceConfig &r, int p) {
   if (!fw::cviGetLanguageString(612, none, -1, 0))
     return;
   ClearListCtrl(p, CCLOCK_SYNC);
+  r.clockSyncItem = -1; // went with the items
   InsertListItem(p, CCLOCK_SYNC, -1, none, static_cast<unsigned short>(kSyncNone));
   char input[fw::kLanguageTextSize];
   if (!fw::cviGetLanguageString(385, input, -1, 0))
@@ -218,10 +219,13 @@ void cclockSetSync(DeviceConfig &r, std::uint16_t source) { r.p.clock.syncSource
 
 // ---- the window ----
 // An interval the list does not offer (below 15 minutes with NTP, or none) is shown as the
-// printout names it, and a take keeps it.
+// printout names it, and a take keeps it. The list is filled afresh each time: an item of its
+// own given to an interval shown before (the I/O page sets it while the window is open) went
+// on offering that interval, which a pick wrote though the device no longer held it.
 void cclockIntervalToPanel(DeviceConfig &r) {
   if (window(r) <= 0)
     return;
+  createSyncTimes(r, window(r));
   char text[kParamTextCapacity] = {};
   cclockGetParamValue(r, 3, 0, text);
   drivercore::showHeld(window(r), CCLOCK_INTERVAL, static_cast<int>(r.p.clock.interval), text);
@@ -233,9 +237,16 @@ int cclockSetConfigToPanel(DeviceConfig &r) {
     return 0;
   createSyncList(r, p);
   cclockSetTimeStampAndEventToPanel(r);
-  createSyncTimes(r, p);
   // So is a source the list does not offer (NTP while the Ethernet settings hold no valid
   // server).
+  // The item an earlier source was given goes first: a list left as it was offered it still.
+  int index = -1;
+  if (r.clockSyncItem >= 0 &&
+      GetIndexFromValue(p, CCLOCK_SYNC, &index, static_cast<unsigned short>(r.clockSyncItem)) >= 0 && index >= 0)
+    DeleteListItem(p, CCLOCK_SYNC, index, 1);
+  r.clockSyncItem = -1;
+  if (GetIndexFromValue(p, CCLOCK_SYNC, &index, r.p.clock.syncSource) < 0 || index < 0)
+    r.clockSyncItem = r.p.clock.syncSource;
   char source[kParamTextCapacity] = {};
   cclockGetParamValue(r, 1, 0, source);
   drivercore::showHeld(p, CCLOCK_SYNC, r.p.clock.syncSource, source);
@@ -373,6 +384,7 @@ int cclockDisplayPanel(DeviceConfig &r) {
     // A failed build is kept as the handle too: it counts as no window, so the next showing
     // builds again.
     r.panels[PNL_CCLOCK] = BuildCCLOCK(parent);
+    r.clockSyncItem = -1; // a new window holds its design items
     if (window(r) <= 0)
       return window(r);
     fw::cviSetSaveCallbackData(window(r), &r);

@@ -67,12 +67,15 @@ void cmatrixGetUnitString(int unit1, int unit2, int type1, int type2, int code, 
     unitString(u, text);
 }
 
-void cmatrixCreateFunctionList(const DeviceConfig *record, int panel, int ring) {
+void cmatrixCreateFunctionList(DeviceConfig *record, int panel, int ring) {
   char input[fw::kLanguageTextSize] = {}, backup[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(212, input, -1, 1) || !fw::cviGetLanguageString(863, backup, -1, 1))
     return;
   const PaviInputConfig &in = record->pars.input;
   ClearListCtrl(panel, ring);
+  for (int o = 0; o < 2; ++o)
+    if (panel == (o == 0 ? record->win.CMATRIX1 : record->win.CMATRIX2))
+      record->functionItem[o] = -1; // went with the items
   commonui::cviSetCharacterSet(panel, ring, fw::GetCharacterSetID());
   auto add = [&](const char *label, int code) {
     InsertListItem(panel, ring, -1, label, static_cast<unsigned char>(code));

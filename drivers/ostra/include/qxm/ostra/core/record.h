@@ -256,6 +256,10 @@ struct DeviceConfig {
   // negative values the error of a failed build.
   std::array<int, kIoSlots> ioControl;
   std::uint8_t heldBlocks = 0; // OstraHeldBlock bits
+  // The source the clock window's source ring was given an item of its own for (one its list
+  // does not offer), -1 for none. The list is left as it is while word 612 is missing; the item
+  // goes when another source is shown.
+  int clockSyncItem = -1;
 
   DeviceConfig() : p{} {
     panels.fill(-1);

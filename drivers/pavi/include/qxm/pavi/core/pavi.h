@@ -83,6 +83,10 @@ struct DeviceConfig {
   PaviInputState inputState{};
   PaviTrimState trimState{};
   PaviVisuState visu{};
+  // The function each combination page's function ring was given an item of its own for (one
+  // the ring does not list), -1 for none. The ring keeps its items while the words they are
+  // named with are missing; the item goes when another function is shown.
+  int functionItem[2] = {-1, -1};
 };
 
 using RecordTable = drivercore::RecordTable<DeviceConfig>;

@@ -50,7 +50,7 @@ int cmatrixHelp(int event, int eventData1, int eventData2, int control);
 int cmatrixHelp1(int event, int eventData1, int eventData2, int control);
 int cmatrixHelp2(int event, int eventData1, int eventData2, int control);
 // Fills the ring with the functions the record's inputs allow; nothing without language texts.
-void cmatrixCreateFunctionList(const DeviceConfig *record, int panel, int ring);
+void cmatrixCreateFunctionList(DeviceConfig *record, int panel, int ring);
 // The unit code of a combination result (type1 and type2 are not used).
 int cmatrixGetUnitCode(int unit1, int unit2, int type1, int type2, int code);
 // The text of a unit, K and degrees C shown in the display unit while that is C or F.
