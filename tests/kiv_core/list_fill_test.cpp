@@ -6,6 +6,9 @@
 #include <qxm/kiv/core/record.h>
 #include <qxm/kiv/panels/panels.h>
 
+#include <qxm/framework/unit.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,47 @@ TEST_F(ListFill, ModbusImageRowsFollowTheWordsTheLanguageAndAListEmptiedElsewher
   now = itemsOf(floats(), CFLOAT_MEASTYPES);
   ASSERT_EQ(now.size(), 60u);
   EXPECT_EQ(rowName(floats(), 4), "(7, 255)");
+}
+
+// The rows a show made last are made again whenever what names them changed: a word another
+// quantity's name reads (one the shared unbalance text asks for too), the record's mean
+// groups a mean reference is named from, or the word source itself.
+TEST_F(ListFill, ModbusImageRowsAreMadeAgainWhenWhatNamesThemChanged) {
+  r->p.floats.words[0] = 0x0D00; // mean group 1, first entry
+  r->p.mean.group[0].type[0] = 1;
+  r->p.mean.group[0].offset[0] = 2;
+  r->p.floats.words[1] = 0x280C; // an unbalance ratio
+  r->p.floats.words[2] = 0x0102;
+  hostWords()[357] = "Mean";
+  hostWords()[941] = "ratio";
+  kv::cfloatSetConfigToPanel(r);
+  const std::string mean = rowName(floats(), 0), ratio = rowName(floats(), 1), plain = rowName(floats(), 2);
+  ASSERT_NE(mean.find("Mean"), std::string::npos) << mean;
+  ASSERT_NE(ratio.find("ratio"), std::string::npos) << ratio;
+
+  r->p.mean.group[0].offset[0] = 4;
+  kv::cfloatSetConfigToPanel(r);
+  EXPECT_NE(rowName(floats(), 0), mean);
+  EXPECT_EQ(rowName(floats(), 2), plain);
+
+  hostWords()[941] = "share";
+  kv::cfloatSetConfigToPanel(r);
+  EXPECT_NE(rowName(floats(), 1).find("share"), std::string::npos) << rowName(floats(), 1);
+
+  // Another word source with the same language: its words name the rows.
+  const qxm::framework::LanguageHooks found = qxm::framework::unitLanguageHooks();
+  qxm::framework::LanguageHooks other = found;
+  other.languageString = [](int word, char *text, int, int) -> char * {
+    std::snprintf(text, 16, "w%d", word);
+    return text;
+  };
+  qxm::framework::unitSetLanguageHooks(other);
+  kv::cfloatSetConfigToPanel(r);
+  const std::string fromOther = rowName(floats(), 3);
+  qxm::framework::unitSetLanguageHooks(found);
+  EXPECT_EQ(fromOther, "w124");
+  kv::cfloatSetConfigToPanel(r);
+  EXPECT_EQ(rowName(floats(), 3), "---");
 }
 
 TEST_F(ListFill, DisplayLanguagesFollowTheWordsAndTheFirmware) {

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qxm::kiv {
@@ -127,9 +129,23 @@ void cdisplayCreateLanguageList(DeviceConfig *record, int display) {
     return;
   static constexpr int kWords[7] = {LW(4), LW(3), LW(5), LW(909), LW(7), LW(8), LW(6)};
   const int offered = firmware >= kFirstLanguagesFirmware ? 7 : 2;
-  std::vector<KivListItem> items;
-  for (int i = 0; i < offered; ++i)
-    items.push_back({word(kWords[i]), i});
+  // The items last made for the page are made anew only when the display's firmware offers
+  // another count or a word reads otherwise: the words are asked every time, as the host may
+  // change one without a language update.
+  static std::map<int, std::vector<KivListItem>> made;
+  std::vector<KivListItem> &items = made[panel];
+  bool same = items.size() == static_cast<std::size_t>(offered);
+  for (int i = 0; same && i < offered; ++i) {
+    char w[fw::kLanguageTextSize];
+    const std::string_view text =
+        fw::cviGetLanguageString(kWords[i], w, -1, 0) ? std::string_view(w) : std::string_view();
+    same = text == items[static_cast<std::size_t>(i)].text;
+  }
+  if (!same) {
+    items.clear();
+    for (int i = 0; i < offered; ++i)
+      items.push_back({word(kWords[i]), i});
+  }
   // The list is filled again only when the display's firmware or the words changed.
   kivListFill(panel, CDISPLAY_LANGUAGE, items);
   // A language the display does not offer stays shown (in red after the write's check).

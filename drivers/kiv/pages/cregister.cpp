@@ -8,6 +8,7 @@
 #include "qxm/kiv/core/meastype.h"
 #include "qxm/kiv/core/record.h"
 #include "qxm/kiv/pages/ring_extra.h"
+#include "qxm/kiv/pages/word_log.h"
 #include "qxm/kiv/panels/comm.h"
 
 #include <qxm/framework/help.h>
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,32 @@ std::vector<KivListItem> floatRows(const DeviceConfig &record) {
   }
   return rows;
 }
+
+// The rows last composed for a page, with what decided them: the 60 words, the record's view of
+// its quantities and the language words the names were made of. A page built anew on a handle
+// of an old one finds rows that still fit their key; its list is checked on its own.
+struct FloatRowsMemo {
+  std::uint16_t words[kSlotsOfImage] = {};
+  KivMeasTypeView view;
+  KivWordLog names;
+  std::vector<KivListItem> rows;
+};
+
+const std::vector<KivListItem> &floatRowsOf(int panel, const DeviceConfig &record) {
+  static std::map<int, FloatRowsMemo> memos;
+  FloatRowsMemo &m = memos[panel];
+  const KivMeasTypeView view = meastypeView(record);
+  static_assert(sizeof m.words == sizeof record.p.floats.words);
+  if (std::memcmp(m.words, record.p.floats.words, sizeof m.words) == 0 && m.view == view && m.names.unchanged())
+    return m.rows;
+  {
+    const KivWordLog::Recording recording(m.names);
+    m.rows = floatRows(record);
+  }
+  std::memcpy(m.words, record.p.floats.words, sizeof m.words);
+  m.view = view;
+  return m.rows;
+}
 } // namespace
 
 void cfloatSetConfigToPanel(DeviceConfig *record) {
@@ -201,7 +229,7 @@ void cfloatSetConfigToPanel(DeviceConfig *record) {
     return;
   cregisterVisibleControls(record);
   // The list is filled again only when its rows read otherwise.
-  kivListFill(panel, CFLOAT_MEASTYPES, floatRows(*record));
+  kivListFill(panel, CFLOAT_MEASTYPES, floatRowsOf(panel, *record));
   if (record->page.floatRow >= 0 && record->page.floatRow < kSlotsOfImage)
     SetCtrlIndex(panel, CFLOAT_MEASTYPES, record->page.floatRow);
 }
