@@ -143,6 +143,33 @@ TEST_F(HostSearch, SearchSaveLoadAndFirstContact) {
     EXPECT_EQ(line.rfind("3 ", 0), std::string::npos) << line; // no register access to unit 3
 }
 
+// What the search sends, in its order: the plug-in's pass over units 1..8, then each device
+// found in turn, its text and version, and for the display unit its controller list and each
+// controller's text and version through the display unit's window. A second search asks the
+// same of the devices (the plug-in's listing is still fresh) and fills the same table.
+TEST_F(HostSearch, TheSearchAsksInItsOrder) {
+  // The devices' part of a log: what is not the plug-in's pass.
+  auto devicesPart = [](const std::vector<std::string> &log) {
+    std::vector<std::string> out;
+    for (const std::string &line : log)
+      if (line.find(" 17 ") == std::string::npos)
+        out.push_back(line);
+    return out;
+  };
+  sim->clearLog();
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  const std::vector<std::string> first = sim->log();
+  EXPECT_EQ(first, (std::vector<std::string>{"1 17 0 0 absent", "2 17 0 0 absent", "3 17 0 0 ok", "4 17 0 0 absent",
+                                             "5 17 0 0 ok", "6 17 0 0 absent", "7 17 0 0 absent", "8 17 0 0 absent",
+                                             "3 3 2121 16 ok", "3 3 11 2 ok", "5 3 4099 4 ok", "5 3 222 33 ok",
+                                             "5 3 4614 8 ok", "5 3 4614 8 ok"}));
+  const Rows table = rows();
+  sim->clearLog();
+  ASSERT_EQ(systemReadBusConfiguration(), 0);
+  EXPECT_EQ(devicesPart(sim->log()), devicesPart(first));
+  EXPECT_EQ(rows(), table);
+}
+
 TEST_F(HostSearch, EmptyBus) {
   sim.reset();
   sim = std::make_unique<bustest::Devsim>(std::vector<std::string>{"--device", "20=generic,type=4"});

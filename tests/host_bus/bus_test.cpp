@@ -427,6 +427,36 @@ TEST_F(BusTable, Validity) {
   EXPECT_EQ(systemBusInfo.entries[1].Contact, 1);
 }
 
+// A request marks the entry of the device it reached, found by bus and master address, also
+// after the table was known all reached and then gained an unreached entry or had one marked
+// unreached (and said so); an address of no entry marks nothing.
+TEST_F(BusTable, ARequestMarksTheDeviceItReached) {
+  interfaceType = 1;
+  auto contacts = [] {
+    std::vector<int> out;
+    for (int i = 0; i < systemBusInfo.count; ++i)
+      out.push_back(systemBusInfo.entries[i].Contact);
+    return out;
+  };
+  setTable({{4, 1, 0, 0}, {2, 5, 0, 0}, {5, 1, 2, 5}});
+  systemSetContactOf(CalcFullAddr(2, 5, 1));
+  systemSetContactOf(CalcFullAddr(7, 0, 9)); // no such device
+  EXPECT_EQ(contacts(), (std::vector<int>{0, 0, 1}));
+  systemSetContactOf(CalcFullAddr(6, 0, 1)); // a stale index part: the bus address names it
+  systemSetContactOf(CalcFullAddr(1, 0, 5));
+  EXPECT_EQ(contacts(), (std::vector<int>{1, 1, 1}));
+  ASSERT_EQ(systemValid(), 1);                       // now known all reached
+  ASSERT_EQ(InsertBusInfo(0, 4, 7, 0, 0, "new"), 1); // a bus device after the first
+  systemSetContactOf(CalcFullAddr(1, 0, 7));
+  EXPECT_EQ(contacts(), (std::vector<int>{1, 1, 1, 1}));
+  ASSERT_EQ(systemValid(), 1);
+  systemBusInfo.entries[2].Contact = 0;
+  systemTableChanged();
+  systemSetContactOf(CalcFullAddr(2, 0, 5));
+  EXPECT_EQ(contacts(), (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(systemValid(), 1);
+}
+
 TEST_F(BusTable, InitAndMenuDimming) {
   InitBusInfo(3);
   EXPECT_EQ(table(), (std::vector<Row>{{2, 1, 0, 0}, {1, 2, 0, 1}, {1, 3, 0, 1}}));

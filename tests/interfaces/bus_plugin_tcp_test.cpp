@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "plugin.h"
@@ -377,4 +378,23 @@ TEST_F(Plimo, AddressChangeFollowsTheDeviceAndRekeysTheListing) {
   EXPECT_EQ(plug->interfaceChangeAddr(0, 7), QXM_ERR_BAD_PARAMETER);
   EXPECT_EQ(plug->interfaceAddDevice(65285, qxm_addr_make(3, 0, 2), 0, const_cast<char *>("")), 0);
   EXPECT_EQ(plug->interfaceSlavesFound(0), 2);
+}
+
+TEST_F(Plimo, TheHostIsTakenAsANameOrANumberAfterEachNewSetting) {
+  start({"--device", "3=generic"});
+  uint16_t v = 0;
+  ASSERT_EQ(read(3, QXM_COM_HOLDING, 10, 1, &v), 0);
+  // A name goes through the resolver, a numeric address straight to the socket, whichever the
+  // host was under the settings before; a name that does not resolve fails the request.
+  for (const char *host : {"localhost", "127.0.0.1", "localhost", "no-such-host.invalid", "127.0.0.1"}) {
+    auto rec = tcpRecord(sim->port(), 1000, 1, 16, host);
+    ASSERT_EQ(plug->interfaceSettings(rec.data()), 0) << host;
+    v = 0;
+    if (std::string(host) == "no-such-host.invalid") {
+      EXPECT_LT(read(3, QXM_COM_HOLDING, 10, 1, &v), 0) << host;
+    } else {
+      EXPECT_EQ(read(3, QXM_COM_HOLDING, 10, 1, &v), 0) << host;
+      EXPECT_EQ(v, 3) << host; // the generic profile's register 10 holds its unit id
+    }
+  }
 }

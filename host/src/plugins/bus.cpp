@@ -220,6 +220,17 @@ void systemSetContact(int index) {
     entry(index).Contact = 1;
 }
 
+void systemSetContactOf(int fullAddr) {
+  // A table known to be all reached has nothing left to mark, and a search reads each device
+  // before its entry is made: the look-up would walk the whole table on every request only
+  // to find no entry, or one marked already.
+  if (allReachedStillHolds())
+    return;
+  const int index = systemGetBusIndex(fullAddr);
+  if (index >= 0)
+    systemSetContact(index);
+}
+
 int systemValid() {
   // Asked before every request: the kept answer first, the interface's type (a call into the
   // plug-in) only when it does not hold.

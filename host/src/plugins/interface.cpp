@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,7 +85,10 @@ template <typename Fn, typename... Args> int transfer(Fn *fn, Args... args) {
   if (onLine)
     return QXM_ERR_BUS_BLOCKED;
   LineGuard guard;
-  return qxui::runBlocking([&] { return fn(args...); });
+  // The call is handed on by reference, which the std::function holds in place: every
+  // request would otherwise allocate and free a copy of the bound call.
+  auto bound = [&] { return fn(args...); };
+  return qxui::runBlocking(std::ref(bound));
 }
 
 // What the plug-in asks of the host runs on the UI thread, wherever the plug-in calls from.

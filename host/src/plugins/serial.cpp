@@ -24,11 +24,8 @@ int access(Access kind, int contactAddr, int addr, int comType, int regAddr, int
   }
   const int r = kind == Access::Read ? InterfaceRead(addr, comType, regAddr, count, buffer)
                                      : InterfaceWrite(addr, comType, regAddr, count, buffer);
-  if (r >= 0) {
-    const int index = systemGetBusIndex(contactAddr);
-    if (index >= 0)
-      systemSetContact(index);
-  }
+  if (r >= 0)
+    systemSetContactOf(contactAddr);
   return r;
 }
 

@@ -162,7 +162,10 @@ std::string textOf(const char *text) { return text != nullptr ? std::string(text
 // Lines are made only for a log that is open: without one (none could be opened, or the host
 // runs inside a test or benchmark) every transaction would format its time and data for
 // nothing.
-bool logOpen() { return state().mode != 0 && state().file != nullptr; }
+bool logOpen() {
+  const ReportState &s = state();
+  return s.mode != 0 && s.file != nullptr;
+}
 
 void statusLine(int status, const char *text) {
   const int mode = state().mode;

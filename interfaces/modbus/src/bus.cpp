@@ -69,6 +69,11 @@ constexpr Probe kProbes[] = {
     {11, 2, versionAt11Type}, {6, 1, firmwareWordType},
 };
 
+bool numericIpv4(const std::string &host) {
+  in_addr numeric{};
+  return ::inet_pton(AF_INET, host.c_str(), &numeric) == 1;
+}
+
 bool isLinkError(int code) {
   return code == QXM_ERR_CONNECTION_CLOSED || code == QXM_ERR_DEVICE_OFF || code == QXM_ERR_INTERFACE_INIT ||
          code == QXM_ERR_COMMUNICATION || (code <= QXM_ERR_SOCK_NETWORK_DOWN && code >= QXM_ERR_SOCK_UNKNOWN);
@@ -223,7 +228,12 @@ bool parseIdentity(const uint8_t *p, int len, int &type, std::string &text) {
   return true;
 }
 
-Bus::Bus(Transport t) : transport_(t) {}
+Bus::Bus(Transport t) : transport_(t) { noteHost(); }
+
+void Bus::noteHost() {
+  tcpHost_ = hostOf(tcp_);
+  tcpNumeric_ = numericIpv4(tcpHost_);
+}
 
 Bus::~Bus() { close(); }
 
@@ -235,6 +245,7 @@ void Bus::setRtu(const Rs232Settings &s) {
 void Bus::setTcp(const TcpSettings &s) {
   close();
   tcp_ = sanitized(s);
+  noteHost();
 }
 
 int Bus::timeoutMs() const { return transport_ == Transport::Rtu ? kRtuTimeoutMs : tcp_.TimeoutMs; }
@@ -297,13 +308,12 @@ int Bus::ensureOpen() {
       return QXM_ERR_INTERFACE_INIT;
   } else {
     // A numeric IPv4 address needs no name resolution, which cost more than the request on
-    // every connection a search opens anew; names and IPv6 go through the resolver.
-    const std::string host = hostOf(tcp_);
-    in_addr numeric{};
-    if (::inet_pton(AF_INET, host.c_str(), &numeric) == 1)
-      ctx_ = modbus_new_tcp(host.c_str(), static_cast<int>(tcp_.Port));
+    // every connection a search opens anew; names and IPv6 go through the resolver. Which of
+    // the two the host is, is known since the settings came.
+    if (tcpNumeric_)
+      ctx_ = modbus_new_tcp(tcpHost_.c_str(), static_cast<int>(tcp_.Port));
     else
-      ctx_ = modbus_new_tcp_pi(host.c_str(), std::to_string(tcp_.Port).c_str());
+      ctx_ = modbus_new_tcp_pi(tcpHost_.c_str(), std::to_string(tcp_.Port).c_str());
     if (!ctx_)
       return QXM_ERR_SOCK_NO_RESOURCES;
   }
@@ -402,15 +412,22 @@ int Bus::read(int unit, int comType, int addr, int count, void *buf) {
   // The caller's buffer is filled only once every chunk has come in: a failed request leaves
   // it as it was, with no part of it from a garbled or foreign answer.
   if (comType == QXM_COM_HOLDING) {
-    std::vector<uint16_t> regs(static_cast<size_t>(count));
+    // A read of one request's size, nearly every read, is gathered on the stack.
+    uint16_t one[kMaxReadRegs];
+    std::vector<uint16_t> more;
+    uint16_t *regs = one;
+    if (count > kMaxReadRegs) {
+      more.resize(static_cast<size_t>(count));
+      regs = more.data();
+    }
     for (int done = 0; done < count;) {
       int n = std::min(kMaxReadRegs, count - done);
-      int rc = transact(unit, [&](Request &r) { return r.readRegisters(addr + done, n, regs.data() + done); });
+      int rc = transact(unit, [&](Request &r) { return r.readRegisters(addr + done, n, regs + done); });
       if (rc < 0)
         return rc;
       done += n;
     }
-    std::memcpy(buf, regs.data(), 2 * regs.size());
+    std::memcpy(buf, regs, 2 * static_cast<size_t>(count));
     return QXM_OK;
   }
   // Bits: libmodbus keeps one per byte; the host wants them packed, first in bit 0,

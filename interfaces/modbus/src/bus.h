@@ -70,6 +70,7 @@ public:
 
 private:
   int ensureOpen();
+  void noteHost();
   void applyTimeout(int ms);
   // Runs one libmodbus call; on failure returns the host code and repairs the link.
   template <typename F> int transact(int unit, F &&call);
@@ -83,6 +84,10 @@ private:
   Transport transport_;
   Rs232Settings rtu_ = defaultRtu();
   TcpSettings tcp_ = defaultTcp();
+  // The TCP host as the settings name it, and whether it is a numeric IPv4 address: worked
+  // out when the settings come, not on every connection.
+  std::string tcpHost_;
+  bool tcpNumeric_ = false;
   _modbus *ctx_ = nullptr;
   int appliedTimeout_ = -1;
   int wantedTimeout_ = -1; // the time-out of the request under way

@@ -98,19 +98,19 @@ Listing::Clock::time_point listingNow() {
       std::chrono::duration_cast<Listing::Clock::duration>(std::chrono::duration<double>(Timer())));
 }
 
-// The listing for the host's checks: served from the last search while it is fresh.
-int listing(std::vector<Found> &out) {
-  if (g.listing.fresh(listingNow())) {
-    out = g.listing.entries();
+// The listing for the host's checks: served from the last search while it is fresh. out
+// points at the listing itself, valid until the listing next changes.
+int listing(const std::vector<Found> *&out) {
+  out = &g.listing.entries();
+  if (g.listing.fresh(listingNow()))
     return QXM_OK;
-  }
-  int rc = g.bus->search(out);
+  std::vector<Found> found;
+  int rc = g.bus->search(found);
   if (rc < 0) {
     g.listing.clear();
     return rc;
   }
-  g.listing.set(out, listingNow());
-  out = g.listing.entries();
+  g.listing.set(std::move(found), listingNow());
   return QXM_OK;
 }
 
@@ -171,36 +171,44 @@ int interfaceReadData(int devAddr, int comType, int regAddr, int count, char *bu
   return g.bus->read(devAddr & 0xFF, comType, regAddr, count, buffer);
 }
 
-int interfaceSlaveIDs(int addr, SlaveIDRecord *record) {
-  if (record)
-    fillSlaveRecord(record, {}); // the host reads the count whatever the result
+namespace {
+// The devices asked for: the whole listing (addr 0) or the one unit; 0 or the error.
+int slaveIDs(int addr, const std::vector<Found> *&found, std::vector<Found> &one) {
   if (!g.bus)
     return QXM_ERR_INTERFACE_INIT;
-  if (!record)
-    return QXM_ERR_BAD_PARAMETER;
   CallGuard guard;
   if (!guard.ok())
     return QXM_ERR_BUS_BLOCKED;
-  std::vector<Found> found;
-  if (addr == 0) {
-    int rc = listing(found);
-    if (rc < 0)
-      return rc;
-  } else {
-    int unit = addr & 0xFF;
-    if (const Found *cached = g.listing.fresh(listingNow()) ? g.listing.find(unit) : nullptr) {
-      found.push_back(*cached);
-    } else {
-      Found f;
-      int rc = g.bus->identify(unit, f);
-      if (rc < 0)
-        return rc;
-      if (rc == 1)
-        found.push_back(f);
-    }
+  if (addr == 0)
+    return listing(found);
+  int unit = addr & 0xFF;
+  found = &one;
+  if (const Found *cached = g.listing.fresh(listingNow()) ? g.listing.find(unit) : nullptr) {
+    one.push_back(*cached);
+    return QXM_OK;
   }
-  fillSlaveRecord(record, found);
-  return static_cast<int>(found.size());
+  Found f;
+  int rc = g.bus->identify(unit, f);
+  if (rc < 0)
+    return rc;
+  if (rc == 1)
+    one.push_back(f);
+  return QXM_OK;
+}
+} // namespace
+
+int interfaceSlaveIDs(int addr, SlaveIDRecord *record) {
+  if (!record)
+    return g.bus ? QXM_ERR_BAD_PARAMETER : QXM_ERR_INTERFACE_INIT;
+  static const std::vector<Found> kNone;
+  const std::vector<Found> *found = &kNone;
+  std::vector<Found> one;
+  const int rc = slaveIDs(addr, found, one);
+  // The host reads the count whatever the result: a failure lists nobody.
+  if (rc < 0)
+    found = &kNone;
+  fillSlaveRecord(record, *found);
+  return rc < 0 ? rc : static_cast<int>(found->size());
 }
 
 int interfaceSlavesFound(int n) {

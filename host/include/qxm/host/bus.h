@@ -94,6 +94,8 @@ int MasterMemAddr(int memAddr);
 
 // Contact and validity.
 void systemSetContact(int index);
+// The entry of the device at fullAddr (as systemGetBusIndex finds it) reached by a request.
+void systemSetContactOf(int fullAddr);
 int systemValid();
 // Code that puts entries into the table or replaces it other than through the calls here
 // (a table loaded or restored in place, an entry written directly) calls this after, so that
