@@ -60,7 +60,9 @@ TEST_F(LabelText, TheModbusLineAndTheBusFlag) {
       {sn::kHwRs485, 0x0090, "1   19200Bd; even; 1 stop bits"},
       {sn::kHwRs485, 0x0065, "1   19200Bd; odd; 2 stop bits"},
       {sn::kHwRs485, 0x0010, "1   19200Bd; none; 1 stop bits"},
-      {sn::kHwRs485, 0x00D0, "1   19200Bd; none; 1 stop bits"}, // parity code 3 has no name
+      // Parity code 3 has no parity of its own: named "undefined" as the page and the popup
+      // name it, not "none", which is code 0.
+      {sn::kHwRs485, 0x00D0, "1   19200Bd; undefined; 1 stop bits"},
       {0, 0x0090, ""},
   };
   char text[sn::kLabelLineSize];
@@ -74,13 +76,13 @@ TEST_F(LabelText, TheModbusLineAndTheBusFlag) {
 }
 
 // The Modbus line in the program's language: the parity in the words of the pages' parity
-// rings and the stop bits' word (here the German ones).
+// rings (code 3 "undefiniert") and the stop bits' word (here the German ones).
 TEST_F(LabelText, TheModbusLineSpeaksTheProgramsLanguage) {
   sn::DeviceConfig &r = addDevice((1 << 16) | 3);
   r.p.hw.hwFlags = sn::kHwRs485;
   r.p.modbus.deviceAddr = 7;
   r.p.modbus.baudRate = 9600;
-  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2445, "Stoppbits"}});
+  hostWords().insert({{2443, "keine"}, {132, "ungerade"}, {131, "gerade"}, {2445, "Stoppbits"}, {2511, "undefiniert"}});
   const struct {
     std::uint16_t serialFlags;
     const char *line;
@@ -88,7 +90,7 @@ TEST_F(LabelText, TheModbusLineSpeaksTheProgramsLanguage) {
       {0x0090, "7   9600Bd; gerade; 1 Stoppbits"},
       {0x0065, "7   9600Bd; ungerade; 2 Stoppbits"},
       {0x0010, "7   9600Bd; keine; 1 Stoppbits"},
-      {0x00D0, "7   9600Bd; keine; 1 Stoppbits"},
+      {0x00D0, "7   9600Bd; undefiniert; 1 Stoppbits"},
   };
   char text[sn::kLabelLineSize];
   for (const auto &c : cases) {

@@ -144,6 +144,9 @@ Family ostra() {
   // outputs' controls of I/O 6-7 and, with the digital fitting, of I/O 8-9 were left (the
   // input's controls all counted as one panel, acted on once, and nothing led to the button).
   f.swaps = {{"CDIN", "SETOUT", "CDOUT"}};
+  // The Profibus page's tab is refused (-23) unless the device has that interface: a soak
+  // where the device came back with it seldom, or for a few steps only, left the page.
+  f.fitted = {{"CCONF/CINTERF/CPROFI", "ostra_profibus"}};
   f.windows = {{"MEAS", "VMEAS", "START", "CONNERR"}};
   f.unit = 3;
   f.search = true;

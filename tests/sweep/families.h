@@ -102,6 +102,13 @@ struct Family {
     const char *panel, *button, *becomes;
   };
   std::vector<Swap> swaps;
+  // A page only a fitting lets the user turn to (its tab is refused on a device without it):
+  // while the page was never reached, the device that left the bus mostly comes back with
+  // that fitting (by panel key and simulator profile).
+  struct Fitted {
+    const char *panel, *fitting;
+  };
+  std::vector<Fitted> fitted;
   // Other variants of the family (simulator profiles) whose saved sets the load step takes.
   std::vector<std::string> variants;
   // Fittings (simulator profiles of the same device kind) a device that left the bus may come

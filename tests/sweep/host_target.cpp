@@ -2274,6 +2274,13 @@ std::string HostTarget::comeBack(Rng &r) {
     if (left)
       wanted.push_back(f);
   }
+  // A page only one fitting opens, never reached: that fitting first.
+  std::vector<std::string> opens;
+  for (const Family::Fitted &x : f_.fitted)
+    if (!cov_.reachedPanels.count(x.panel))
+      opens.push_back(x.fitting);
+  if (!opens.empty())
+    wanted = opens;
   const std::string fitting = !wanted.empty() && r.chance(70) ? r.pick(wanted) : r.pick(f_.fittings);
   fitting_ = fitting;
   fittingPanels_.try_emplace(fitting);

@@ -917,6 +917,50 @@ INSTANTIATE_TEST_SUITE_P(Places, SweepTargetSwap, ::testing::Values("0", "1", "2
   return std::string(kBehindAButton[std::stoi(info.param)].family) + "_" + panel.substr(from, panel.rfind('/') - from);
 });
 
+// The soaks reach the Ostra Profibus page, whose tab is refused unless the device has that
+// interface: while the page was never reached, the device that left the bus mostly comes
+// back with the Profibus fitting, and the page step turns to it then (the device came back as
+// any of six fittings alike, and some 20,000-step soaks never reached the page).
+TEST_F(SweepTarget, APageOnlyAFittingOpensIsAskedForAndReached) {
+  const sweep::Family *ostra = sweep::familyNamed("ostra");
+  ASSERT_NE(ostra, nullptr);
+  sweep::HostTarget target(*ostra, ui, folder.string());
+  std::string why;
+  ASSERT_TRUE(target.open(&why)) << why;
+  sweep::Rng rng(41);
+  target.setRng(&rng);
+  ASSERT_EQ(target.read(), 0);
+  const std::string page = "CCONF/CINTERF/CPROFI";
+  const auto &cov = target.coverage();
+  // The device's come-backs while the page is left: the Profibus fitting most of the time.
+  int backs = 0, asProfibus = 0;
+  std::string steps;
+  for (int i = 0; i < 4000 && backs < 8; ++i) {
+    const std::string text = target.deviceEvent(rng);
+    if (text.rfind("the device comes back as ", 0) == 0) {
+      ++backs;
+      asProfibus += text.find("as ostra_profibus ") != std::string::npos;
+      steps += text + "\n";
+    }
+    target.advance(1);
+  }
+  ASSERT_EQ(backs, 8) << steps;
+  EXPECT_GE(asProfibus, 5) << steps;
+  // On the bus with it, the soaks' steps turn to the page.
+  for (int i = 0; i < 600 && !cov.reachedPanels.count(page); ++i) {
+    if (!target.present())
+      target.freshRecord();
+    const std::string text = i % 3 == 0   ? target.deviceEvent(rng)
+                             : i % 3 == 1 ? target.pageAction(rng)
+                                          : target.controlAction(rng);
+    if (text.find("CPROFI") != std::string::npos || text.find("comes back") != std::string::npos)
+      steps += text + "\n";
+    target.advance(1);
+  }
+  EXPECT_TRUE(cov.reachedPanels.count(page)) << steps;
+  target.close();
+}
+
 // A soak's memory stays as it is from step to step: the UI driver's log of every event it
 // delivered, which the sweep never reads, is let go after each step (kept, it was most of the
 // process's memory after 1,500 Ostra steps and grew with the run).

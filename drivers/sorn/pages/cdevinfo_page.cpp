@@ -31,6 +31,7 @@
 #include "qxm/sorn/core/notebook.h"
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/pages/cdevinfo.h"
+#include "qxm/sorn/pages/cmodb.h"
 #include "qxm/sorn/panels/cconf.h"
 #include "qxm/sorn/panels/cdevinfo.h"
 
@@ -149,7 +150,7 @@ void cdevinfoSetConfigToPanel(DeviceConfig &r) {
                          {1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000, 57600, 115200},
                          std::to_string(m.baudRate));
   char serial[256] = "";
-  net::cmodbGetModbusString(m.serialFlags, 2, serial);
+  cmodbParityText(m.serialFlags, serial, sizeof serial);
   drivercore::showStored(p, CDEVINFO_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, serial);
   SetCtrlVal(p, CDEVINFO_DATA, 8);
   net::cmodbGetModbusString(m.serialFlags, 1, serial);

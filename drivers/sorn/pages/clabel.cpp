@@ -9,6 +9,7 @@
 #include "qxm/sorn/core/meastype.h"
 #include "qxm/sorn/core/record.h"
 #include "qxm/sorn/pages/cled.h"
+#include "qxm/sorn/pages/cmodb.h"
 #include "qxm/sorn/panels/clabel.h"
 
 #include <qxm/abi/device.h>
@@ -18,7 +19,7 @@
 #include <qxm/framework/lang.h>
 #include <qxm/framework/unit.h>
 #include <qxm/framework/wrap.h>
-#include <qxm/net/modbus.h>
+
 #include <qxm/ui/errors.h>
 #include <qxm/ui/ui.h>
 
@@ -176,10 +177,10 @@ void clabelGetModbusString(const DeviceConfig &r, char *text) {
   if (!cdevinfoHasRs485(r))
     return;
   const int flags = r.p.modbus.serialFlags;
-  const int parity = (flags >> 6) & 0x03;
-  // In the program's language, the parity in the words of the pages' parity rings; codes
-  // without a name of their own (3) read as no parity, as the Modbus texts have it.
-  const std::string parityText = net::modbusParityText(parity <= 2 ? parity : 0);
+  // In the program's language, the parity as the pages' rings and the popup name it.
+  char parityName[64] = "";
+  cmodbParityText(flags, parityName, sizeof parityName);
+  const std::string parityText = parityName;
   std::string stopBits = word(kWordStopBits);
   if (stopBits.empty())
     stopBits = "stop bits";

@@ -75,6 +75,22 @@ void cmodbDelayText(int flags, char *text, std::size_t size) {
     std::snprintf(text, size, "---");
 }
 
+void cmodbParityText(int flags, char *text, std::size_t size) {
+  if (!text || size == 0)
+    return;
+  // Code 3 names no parity of its own: it is called "undefiniert" (word 2511) wherever the
+  // parity is named, not "none", which is code 0's name.
+  if (((flags >> 6) & 3) == 3) {
+    char word[fw::kLanguageTextSize] = "";
+    const bool named = fw::cviGetLanguageString(2511, word, -1, 0) && word[0];
+    std::snprintf(text, size, "%s", named ? word : "undefined");
+    return;
+  }
+  char shared[net::kModbusTextSize] = "";
+  net::cmodbGetModbusString(flags, 2, shared);
+  std::snprintf(text, size, "%s", shared);
+}
+
 int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
   S[0] = '\0';
   const int flags = r.p.modbus.serialFlags;
@@ -84,6 +100,8 @@ int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     std::snprintf(S, 256, "%d", static_cast<int>(r.p.modbus.baudRate));
   else if (index == 3 && subIndex == 0)
     cmodbDelayText(flags, S, 256);
+  else if (index == 3 && subIndex == 2)
+    cmodbParityText(flags, S, 256);
   else if (index == 3 && subIndex > 0)
     net::cmodbGetModbusString(flags, subIndex, S);
   else if (index == 3) {
@@ -93,7 +111,7 @@ int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     char parity[32];
     cmodbDelayText(flags, delay, sizeof delay);
     net::cmodbGetModbusString(flags, 1, stop);
-    net::cmodbGetModbusString(flags, 2, parity);
+    cmodbParityText(flags, parity, sizeof parity);
     std::snprintf(S, 256, "%s, %s, %s", delay, stop, parity);
   }
   return 0;
@@ -114,7 +132,7 @@ void cmodbSetConfigToPanel(DeviceConfig &r) {
   drivercore::showStored(panel, CMODB_BAUD, static_cast<unsigned>(m.baudRate),
                          {2400, 4800, 9600, 19200, 38400, 57600, 115200}, std::to_string(m.baudRate));
   char text[256] = "";
-  net::cmodbGetModbusString(m.serialFlags, 2, text);
+  cmodbParityText(m.serialFlags, text, sizeof text);
   drivercore::showStored(panel, CMODB_PARITY, (m.serialFlags >> 6) & 3, {0, 1, 2}, text);
   SetCtrlVal(panel, CMODB_DATA, 8);
   net::cmodbGetModbusString(m.serialFlags, 1, text);

@@ -39,6 +39,9 @@ int cmodbReadParsFromDevice(DeviceConfig &r);
 // names it ("100ms", "1 x 3.5  char" ... "64 x 3.5  char"), the stop bits and the parity.
 int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S);
 void cmodbDelayText(int flags, char *text, std::size_t size);
+// The parity of the serial flags (bits 6-7) as the rings, the popup and the printout name it;
+// code 3 is "undefiniert" / "undefined" (word 2511).
+void cmodbParityText(int flags, char *text, std::size_t size);
 void cmodbUpdateLanguage(DeviceConfig &r);
 // Reads the settings first (an error is reported with action 2 and nothing is shown), builds
 // the popup on first use, shows and fills it: the read's result or the build's error.
