@@ -56,8 +56,9 @@ bool KivWordLog::unchanged() const {
   for (const Word &w : words_) {
     char buffer[kWordRoom] = {};
     const char *given = source(w.word, buffer, w.lineLen, w.capital);
-    if (given == nullptr ? w.given : (!w.given || strnlen(buffer, kWordRoom) != w.text.size() ||
-                                      std::memcmp(buffer, w.text.data(), w.text.size()) != 0))
+    if (given == nullptr ? w.given
+                         : (!w.given || strnlen(buffer, kWordRoom) != w.text.size() ||
+                            std::memcmp(buffer, w.text.data(), w.text.size()) != 0))
       return false;
   }
   return true;
