@@ -133,7 +133,8 @@ void cmodbGetModbusString(int mode, int part, char *text) {
   if (text && part == 2 && ((mode >> 6) & 3) == 3) {
     char word[fw::kLanguageTextSize] = "";
     const bool named = fw::cviGetLanguageString(2511, word, -1, 0) && word[0];
-    std::snprintf(text, net::kModbusTextSize, "%s", named ? word : "undefined");
+    std::snprintf(text, net::kModbusTextSize, "%.*s", static_cast<int>(net::kModbusTextSize - 1),
+                  named ? word : "undefined");
     return;
   }
   net::cmodbGetModbusString(mode, part, text);

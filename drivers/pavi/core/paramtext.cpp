@@ -260,7 +260,7 @@ void GetModbusString(std::uint16_t word, int sub, char *S) {
       if (parity == 1) {
         char w[framework::kLanguageTextSize] = {};
         const bool named = framework::cviGetLanguageString(kWordParityUndefined, w, -1, 0) && w[0];
-        std::snprintf(item, sizeof item, "%s", named ? w : "undefined");
+        std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof item - 1), named ? w : "undefined");
       } else {
         std::snprintf(item, sizeof item, "%s", net::modbusParityText(parity == 0 ? 0 : parity - 1).c_str());
       }
