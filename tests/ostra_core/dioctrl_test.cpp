@@ -2,6 +2,7 @@
 // they show per function, what a commit stores, the direction swap after the callback, and
 // the record staying as read while the notebook builds and shows.
 #include <qxm/builder/engine.h>
+#include <qxm/io/digital.h>
 #include <qxm/ostra/pages/cclock.h>
 #include <qxm/ostra/pages/clogger.h>
 #include <qxm/ostra/pages/cmean.h>
@@ -473,5 +474,29 @@ TEST_F(Controls, PositionsOutsideTheTableAreRefusedByTheControlSteps) {
   DinCtrlDiscard(0);
 }
 
+// A device may hold a unit prefix its meter's exponent does not give (a write cut between the
+// meter block and the I/O block leaves it so): a show and a take with nothing picked keep both,
+// a commit of another control too, and only a pick of the decimals or prefix ring sets the
+// prefix the rings show.
+TEST_F(Controls, AUnitPrefixTheExponentDoesNotGiveStaysUntilTheRingsArePicked) {
+  open();
+  const int h = control(6);
+  constexpr std::uint16_t kGiga = 5 << 11;
+  r->p.io[6].digital.unitOrMeasType = 0x03C8 | kGiga;
+  CtrlImportSetIoExponent(*r, 6, 0);
+  cmoduleSetConfigToPanel(*r, 6);
+  cmoduleGetConfigFromPanel(*r, 6);
+  EXPECT_EQ(r->p.io[6].digital.unitOrMeasType, 0x03C8 | kGiga);
+  EXPECT_EQ(CtrlImportGetIoExponent(*r, 6), 0);
+  ASSERT_EQ(ui.commit(h, CDIN_LEN), 0);
+  EXPECT_EQ(r->p.io[6].digital.unitOrMeasType, 0x03C8 | kGiga);
+  EXPECT_EQ(CtrlImportGetIoExponent(*r, 6), 0);
+  // The user picks the k prefix: the unit word and the exponent follow the rings.
+  ASSERT_EQ(ui.setValue(h, CDIN_DISPV, 3), 0);
+  ASSERT_EQ(ui.commit(h, CDIN_DISPV), 0);
+  const int e = CtrlImportGetIoExponent(*r, 6);
+  EXPECT_EQ(r->p.io[6].digital.unitOrMeasType, 0x03C8 | (qxm::io::exponentToPrefixStep(e) << 11));
+  EXPECT_EQ(qxm::io::exponentToPrefixStep(e), 3);
+}
 } // namespace
 } // namespace ostratest

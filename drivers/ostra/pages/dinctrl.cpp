@@ -229,8 +229,10 @@ void cdinSetConfigToControl(IoCtrlInfo &info) {
   char io[16];
   std::snprintf(io, sizeof io, "I/O %d", info.position + 1);
   SetCtrlVal(panel, CDIN_STRIO, io);
+  // The unit word's prefix stays as the device holds it, also where the meter's exponent gives
+  // another (a write cut between the two blocks leaves a device so): the take puts the prefix the
+  // rings show only once the user picks a decimals or prefix item.
   const int e = CtrlImportGetIoExponent(*r, info.position);
-  d.unitOrMeasType = static_cast<std::uint16_t>((d.unitOrMeasType & kUnitBits) | (io::exponentToPrefixStep(e) << 11));
   io::SetExponentAndScaleToControl(e, panel, CDIN_LED, CDIN_DISPV);
   const std::string unit = unitText(d.unitOrMeasType & kUnitBits);
   SetCtrlVal(panel, CDIN_STRUNIT, unit.c_str());
@@ -288,8 +290,12 @@ bool cdinGetConfigFromControl(IoCtrlInfo &info, int control) {
   // an item of the ring.
   d.pulseExponent = static_cast<std::uint8_t>(ringReadBack<int>(panel, CDIN_V, control, d.pulseExponent));
   int e = 0;
-  io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &d.unitOrMeasType);
-  CtrlImportSetIoExponent(*r, info.position, e);
+  std::uint16_t unitWord = d.unitOrMeasType;
+  io::GetExponentAndUnitFromControl(panel, CDIN_LED, CDIN_DISPV, &e, &unitWord);
+  if (control == CDIN_LED || control == CDIN_DISPV || e != CtrlImportGetIoExponent(*r, info.position)) {
+    d.unitOrMeasType = unitWord;
+    CtrlImportSetIoExponent(*r, info.position, e);
+  }
   if (control > 0 && control == CDIN_UNIT) {
     int top = 0, left = 0;
     GetCtrlAttribute(panel, CDIN_UNIT, ATTR_TOP, &top);
