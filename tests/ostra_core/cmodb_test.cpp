@@ -31,7 +31,7 @@ TEST(ModbusText, PartsOfTheSettingsWord) {
                {0x0040, 2, "odd"},
                {0x0010, 1, "1"},
                {0x0010, 3, ""},
-               {0x00C0, 2, "none"},
+               {0x00C0, 2, "undefined"}, // code 3 names no parity of its own, not code 0's "none"
                {0x0F00, 0, "100ms"}};
   for (const auto &c : cases) {
     char text[qxm::net::kModbusTextSize] = "x";

@@ -119,26 +119,7 @@ int cmodbWriteParsToDevice(DeviceConfig &r, int interfaceIndex) {
   return result;
 }
 
-// Parity code 3 names no parity: it is called "undefiniert" (word 2511), on the rings and in
-// the printout alike, not "none" as code 0 is.
-void cmodbGetModbusString(int mode, int part, char *text) {
-  if (text && part == -1) {
-    char pieces[3][net::kModbusTextSize];
-    for (int i = 0; i < 3; ++i)
-      cmodbGetModbusString(mode, i, pieces[i]);
-    const std::string joined = std::string(pieces[0]) + ", " + pieces[1] + ", " + pieces[2];
-    std::snprintf(text, net::kModbusTextSize, "%s", joined.c_str());
-    return;
-  }
-  if (text && part == 2 && ((mode >> 6) & 3) == 3) {
-    char word[fw::kLanguageTextSize] = "";
-    const bool named = fw::cviGetLanguageString(2511, word, -1, 0) && word[0];
-    std::snprintf(text, net::kModbusTextSize, "%.*s", static_cast<int>(net::kModbusTextSize - 1),
-                  named ? word : "undefined");
-    return;
-  }
-  net::cmodbGetModbusString(mode, part, text);
-}
+void cmodbGetModbusString(int mode, int part, char *text) { net::cmodbGetModbusString(mode, part, text); }
 
 int cmodbGetParamValue(const DeviceConfig &r, int index, int part, char *text, int interfaceIndex) {
   if (!text)

@@ -33,11 +33,6 @@
 namespace qxm::pavi {
 
 namespace {
-// The word for a parity code that names no parity ("undefiniert").
-constexpr int kWordParityUndefined = 2511;
-} // namespace
-
-namespace {
 
 void put(char *S, const char *format, ...) {
   va_list args;
@@ -257,13 +252,11 @@ void GetModbusString(std::uint16_t word, int sub, char *S) {
       const int parity = (word >> 3) & 3;
       // In the words of the pages' parity rings; code 1 has no parity of its own, and the
       // rings show it by the same word.
-      if (parity == 1) {
-        char w[framework::kLanguageTextSize] = {};
-        const bool named = framework::cviGetLanguageString(kWordParityUndefined, w, -1, 0) && w[0];
-        std::snprintf(item, sizeof item, "%.*s", static_cast<int>(sizeof item - 1), named ? w : "undefined");
-      } else {
-        std::snprintf(item, sizeof item, "%s", net::modbusParityText(parity == 0 ? 0 : parity - 1).c_str());
-      }
+      std::snprintf(item, sizeof item, "%s",
+                    net::modbusParityText(parity == 1   ? 3
+                                          : parity == 0 ? 0
+                                                        : parity - 1)
+                        .c_str());
     } else if (i == 2) {
       std::snprintf(item, sizeof item, "%s", word & 0x20 ? "2" : "1");
     } else {

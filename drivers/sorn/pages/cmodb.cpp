@@ -78,14 +78,6 @@ void cmodbDelayText(int flags, char *text, std::size_t size) {
 void cmodbParityText(int flags, char *text, std::size_t size) {
   if (!text || size == 0)
     return;
-  // Code 3 names no parity of its own: it is called "undefiniert" (word 2511) wherever the
-  // parity is named, not "none", which is code 0's name.
-  if (((flags >> 6) & 3) == 3) {
-    char word[fw::kLanguageTextSize] = "";
-    const bool named = fw::cviGetLanguageString(2511, word, -1, 0) && word[0];
-    std::snprintf(text, size, "%s", named ? word : "undefined");
-    return;
-  }
   char shared[net::kModbusTextSize] = "";
   net::cmodbGetModbusString(flags, 2, shared);
   std::snprintf(text, size, "%s", shared);
@@ -100,8 +92,6 @@ int cmodbGetParamValue(DeviceConfig &r, int index, int subIndex, char *S) {
     std::snprintf(S, 256, "%d", static_cast<int>(r.p.modbus.baudRate));
   else if (index == 3 && subIndex == 0)
     cmodbDelayText(flags, S, 256);
-  else if (index == 3 && subIndex == 2)
-    cmodbParityText(flags, S, 256);
   else if (index == 3 && subIndex > 0)
     net::cmodbGetModbusString(flags, subIndex, S);
   else if (index == 3) {

@@ -24,9 +24,8 @@ void part(int mode, int which, char *text, std::size_t size) {
   }
   case 1: std::snprintf(text, size, "%d", (mode >> 4) & 3); break;
   case 2: {
-    const int parity = (mode >> 6) & 3;
-    // In the words of the pages' parity rings.
-    std::snprintf(text, size, "%s", modbusParityText(parity <= 2 ? parity : 0).c_str());
+    // In the words of the pages' parity rings; code 3 names no parity of its own.
+    std::snprintf(text, size, "%s", modbusParityText((mode >> 6) & 3).c_str());
     break;
   }
   default: break;
@@ -41,16 +40,17 @@ void cmodbGetModbusString(int mode, int which, char *text) {
     part(mode, which, text, kModbusTextSize);
     return;
   }
-  char pieces[3][16];
+  char pieces[3][kModbusTextSize];
   for (int i = 0; i < 3; ++i)
     part(mode, i, pieces[i], sizeof pieces[i]);
-  std::snprintf(text, kModbusTextSize, "%s, %s, %s", pieces[0], pieces[1], pieces[2]);
+  const std::string joined = std::string(pieces[0]) + ", " + pieces[1] + ", " + pieces[2];
+  std::snprintf(text, kModbusTextSize, "%s", joined.c_str());
 }
 
 std::string modbusParityText(int item) {
-  static const int kWords[] = {2443, 132, 131};
-  static const char *const kEnglish[] = {"none", "odd", "even"};
-  if (item < 0 || item > 2)
+  static const int kWords[] = {2443, 132, 131, 2511};
+  static const char *const kEnglish[] = {"none", "odd", "even", "undefined"};
+  if (item < 0 || item > 3)
     return {};
   char word[fw::kLanguageTextSize] = {};
   if (!fw::cviGetLanguageString(kWords[item], word, -1, 0) || !word[0])

@@ -9,12 +9,13 @@ namespace qxm::net {
 constexpr std::size_t kModbusTextSize = 64;
 
 // One part of the settings word as text: 0 the character gap ("100ms" for code 0, else
-// n x 3.5 as "%5.1f char"), 1 the stop bits, 2 the parity (modbusParityText), -1 all
+// n x 3.5 as "%5.1f char"), 1 the stop bits, 2 the parity (modbusParityText of code 0-3), -1 all
 // three joined by ", "; any other part gives "". text holds kModbusTextSize bytes.
 void cmodbGetModbusString(int mode, int part, char *text);
 
 // A parity item in the current language: 0 none, 1 odd, 2 even (lower case, as the rings list
-// them); the English word where the host gives none.
+// them), 3 undefined (a code that names no parity of its own, "undefiniert", not code 0's
+// "none"); the English word where the host gives none.
 std::string modbusParityText(int item);
 
 // The items of a parity ring named in the current language; oddValue and evenValue are the
