@@ -238,18 +238,10 @@ int cclockSetConfigToPanel(DeviceConfig &r) {
   createSyncList(r, p);
   cclockSetTimeStampAndEventToPanel(r);
   // So is a source the list does not offer (NTP while the Ethernet settings hold no valid
-  // server).
-  // The item an earlier source was given goes first: a list left as it was offered it still.
-  int index = -1;
-  if (r.clockSyncItem >= 0 &&
-      GetIndexFromValue(p, CCLOCK_SYNC, &index, static_cast<unsigned short>(r.clockSyncItem)) >= 0 && index >= 0)
-    DeleteListItem(p, CCLOCK_SYNC, index, 1);
-  r.clockSyncItem = -1;
-  if (GetIndexFromValue(p, CCLOCK_SYNC, &index, r.p.clock.syncSource) < 0 || index < 0)
-    r.clockSyncItem = r.p.clock.syncSource;
+  // server); the list may be left as it was, so the item an earlier source was given goes.
   char source[kParamTextCapacity] = {};
   cclockGetParamValue(r, 1, 0, source);
-  drivercore::showHeld(p, CCLOCK_SYNC, r.p.clock.syncSource, source);
+  drivercore::showHeldOnce(p, CCLOCK_SYNC, r.p.clock.syncSource, source, r.clockSyncItem);
   cclockIntervalToPanel(r);
   SetCtrlVal(p, CCLOCK_ADJUST, static_cast<float>(r.p.clock.trim * kSecondsPerDayPerTrim));
   intervalLabel(r, p);

@@ -49,21 +49,14 @@ void setFunctions(DeviceConfig *record) {
   for (int o = 0; o < 2; ++o) {
     const Out c = outOf(record, o);
     const int code = record->pars.matrixFunction[o];
-    // The item an earlier function was given goes first: a ring left as it was (its words
-    // missing) offered it still, and a pick wrote a function the device no longer holds.
-    int &item = record->functionItem[o];
-    int index = -1;
-    if (item >= 0 && GetIndexFromValue(c.panel, c.matrix, &index, static_cast<unsigned char>(item)) >= 0 && index >= 0)
-      DeleteListItem(c.panel, c.matrix, index, 1);
-    item = -1;
     // A function the ring does not offer is shown as the printout names it (by its number
-    // where the printout has no name), and a take keeps it.
+    // where the printout has no name), and a take keeps it; the ring may be left as it was (its
+    // words missing), so the item an earlier function was given goes.
     const auto shown = static_cast<unsigned char>(code & 0x8F);
-    if (!drivercore::ringLists(c.panel, c.matrix, shown))
-      item = shown;
     char printed[kParamTextSize] = {};
     cmatrixGetMatrixString(shown, printed);
-    drivercore::showHeld(c.panel, c.matrix, shown, printed[0] ? std::string(printed) : std::to_string(shown));
+    drivercore::showHeldOnce(c.panel, c.matrix, shown, printed[0] ? std::string(printed) : std::to_string(shown),
+                             record->functionItem[o]);
     SetCtrlVal(c.panel, c.absVal, (code & 0x40) ? 1 : 0);
   }
 }

@@ -41,4 +41,18 @@ template <class T> void showHeld(int panel, int ring, T value, const std::string
   SetCtrlVal(panel, ring, value);
 }
 
+// The same on a ring its page may leave as it was (its words missing): item notes the value
+// the ring was given an item of its own for (-1: none). That item goes before a value is
+// shown, so the ring never offers a value shown before, which a pick would write though the
+// device no longer holds it.
+template <class T> void showHeldOnce(int panel, int ring, T value, const std::string &text, int &item) {
+  int index = -1;
+  if (item >= 0 && GetIndexFromValue(panel, ring, &index, static_cast<T>(item)) >= 0 && index >= 0)
+    DeleteListItem(panel, ring, index, 1);
+  item = -1;
+  if (GetIndexFromValue(panel, ring, &index, value) < 0 || index < 0)
+    item = static_cast<int>(value);
+  showHeld(panel, ring, value, text);
+}
+
 } // namespace qxm::drivercore
