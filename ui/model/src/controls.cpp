@@ -391,7 +391,14 @@ int DiscardCtrl(int panel, int control) {
 }
 
 int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
-  LOOKUP(panel, control)
+  // Panels are built by some three hundred of these calls each: the look-ups and the notice
+  // of the change are made inline.
+  Panel *p = panelAt(panel);
+  if (!p)
+    return UIEInvalidPanel;
+  Control *c = liveControl(*p, control);
+  if (!c)
+    return UIEInvalidControl;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->setAttribute(*p, *c, attribute, value);
     if (rc != kNotHandled) {
@@ -532,7 +539,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   default: changed = storeArg(c->attrs, attribute, value); break;
   }
   if (changed)
-    noteChange(Change::What::CtrlAttribute, panel, control, attribute);
+    noteCtrlChange(*p, *c, Change::What::CtrlAttribute, attribute);
   return 0;
 }
 

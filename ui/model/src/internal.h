@@ -65,6 +65,9 @@ struct State {
   // The last revision given to a panel: counts on across test resets, so a revision is never
   // given twice in a run.
   std::uint64_t revision = 0;
+  // Whether any view listens: without one (headless, the benchmarks, most tests) a change is
+  // noted by no more than the revisions it moves.
+  bool viewsListen = false;
   SteadyClock steady;
   Clock *clock = &steady;
   LoopBackend *backend = nullptr;
@@ -99,6 +102,31 @@ inline void touchControl(int panel, int control) {
       if (Control *c = p->control(control))
         c->revision = s.revision;
     }
+}
+// findPanel and Panel::control for the calls that run most (attribute sets while panels
+// are built): the same tests, without a call each.
+inline Panel *panelAt(int panel) {
+  auto &panels = state().panels;
+  if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size())
+    return nullptr;
+  return panels[static_cast<std::size_t>(panel)].get();
+}
+inline Control *liveControl(Panel &p, int control) {
+  if (control < 2 || static_cast<std::size_t>(control - 2) >= p.controls.size())
+    return nullptr;
+  Control &c = p.controls[static_cast<std::size_t>(control - 2)];
+  return c.live() ? &c : nullptr;
+}
+// Hands a change to the views (noteChange's second half: only while a view listens).
+void recordChange(Change::What what, int panel, int control, int attribute);
+// noteChange of a change of the live control c of panel p, both in hand: the revisions move
+// as touchControl moves them, and the views hear of it as from noteChange.
+inline void noteCtrlChange(Panel &p, Control &c, Change::What what, int attribute = 0) {
+  State &s = state();
+  p.revision = ++s.revision;
+  c.revision = s.revision;
+  if (s.viewsListen)
+    recordChange(what, p.handle, c.id, attribute);
 }
 // Runs the deferred calls queued before this call. Returns how many ran.
 int runDeferred();
