@@ -237,11 +237,22 @@ int itemValue(const Control &c, const AttrValue &v, Scalar *out) {
 }
 } // namespace detail
 
+namespace {
+// A style's entry by its number (every style lies below 1024), one plus its index; 0: none.
+constexpr std::size_t kStyleNumbers = 1024;
+constexpr auto kStyleIndex = [] {
+  std::array<std::uint8_t, kStyleNumbers> index{};
+  for (std::size_t i = 0; i < std::size(kStyles); ++i)
+    index[static_cast<std::size_t>(kStyles[i].style)] = static_cast<std::uint8_t>(i + 1);
+  return index;
+}();
+} // namespace
+
 const StyleInfo *styleInfo(int style) {
-  for (const StyleInfo &s : kStyles)
-    if (s.style == style)
-      return &s;
-  return nullptr;
+  if (style < 0 || static_cast<std::size_t>(style) >= kStyleNumbers)
+    return nullptr;
+  const std::uint8_t i = kStyleIndex[static_cast<std::size_t>(style)];
+  return i ? &kStyles[i - 1] : nullptr;
 }
 
 void registerKind(CtrlKind kind, KindOps *ops) { kindTable()[static_cast<std::size_t>(kind)] = ops; }
@@ -331,7 +342,8 @@ using namespace qxui;
 using namespace qxui::detail;
 
 int NewCtrl(int panel, int style, const char *label, int top, int left) {
-  Panel *p = findPanel(panel);
+  State &s = state();
+  Panel *p = panelAt(s, panel);
   if (!p || p->discarding)
     return UIEInvalidPanel;
   const StyleInfo *si = styleInfo(style);
@@ -360,7 +372,7 @@ int NewCtrl(int panel, int style, const char *label, int top, int left) {
   }
   if (KindOps *ops = kindOps(nc.kind))
     ops->create(*p, nc);
-  noteChange(Change::What::CtrlCreated, panel, nc.id);
+  noteCtrlChange(s, *p, nc, Change::What::CtrlCreated);
   return nc.id;
 }
 
@@ -393,7 +405,8 @@ int DiscardCtrl(int panel, int control) {
 int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   // Panels are built by some three hundred of these calls each: the look-ups and the notice
   // of the change are made inline.
-  Panel *p = panelAt(panel);
+  State &s = state();
+  Panel *p = panelAt(s, panel);
   if (!p)
     return UIEInvalidPanel;
   Control *c = liveControl(*p, control);
@@ -539,7 +552,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
   default: changed = storeArg(c->attrs, attribute, value); break;
   }
   if (changed)
-    noteCtrlChange(*p, *c, Change::What::CtrlAttribute, attribute);
+    noteCtrlChange(s, *p, *c, Change::What::CtrlAttribute, attribute);
   return 0;
 }
 
@@ -621,8 +634,10 @@ int DefaultCtrl(int panel, int control) {
       return rc;
     }
   }
+  // A number's default is read without a scalar; a text's where one is wanted.
   Scalar dv;
-  bool hasDefault = c->attrs.get(ATTR_DFLT_VALUE, &dv);
+  const bool textDefault = c->kind == CtrlKind::TextMsg || c->dataType == VAL_STRING;
+  bool hasDefault = textDefault && c->attrs.get(ATTR_DFLT_VALUE, &dv);
   if (auto *l = c->as<ListData>()) {
     int idx = c->attrs.getInt(ATTR_DFLT_INDEX, 0);
     if (idx < 0 || static_cast<std::size_t>(idx) >= l->items.size())
@@ -637,7 +652,9 @@ int DefaultCtrl(int panel, int control) {
   } else if (c->dataType == VAL_STRING) {
     c->text = hasDefault ? dv.text : std::string();
   } else {
-    c->number = hasDefault ? dv.number : 0.0;
+    // A default that holds no number (a pointer) leaves 0, as a never-set one.
+    double number = 0;
+    c->number = c->attrs.numberOf(ATTR_DFLT_VALUE, &number) > 0 ? number : 0.0;
   }
   noteChange(Change::What::CtrlValue, panel, control);
   return 0;

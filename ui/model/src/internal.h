@@ -105,12 +105,13 @@ inline void touchControl(int panel, int control) {
 }
 // findPanel and Panel::control for the calls that run most (attribute sets while panels
 // are built): the same tests, without a call each.
-inline Panel *panelAt(int panel) {
-  auto &panels = state().panels;
+inline Panel *panelAt(State &s, int panel) {
+  auto &panels = s.panels;
   if (panel <= 0 || static_cast<std::size_t>(panel) >= panels.size())
     return nullptr;
   return panels[static_cast<std::size_t>(panel)].get();
 }
+inline Panel *panelAt(int panel) { return panelAt(state(), panel); }
 inline Control *liveControl(Panel &p, int control) {
   if (control < 2 || static_cast<std::size_t>(control - 2) >= p.controls.size())
     return nullptr;
@@ -121,8 +122,7 @@ inline Control *liveControl(Panel &p, int control) {
 void recordChange(Change::What what, int panel, int control, int attribute);
 // noteChange of a change of the live control c of panel p, both in hand: the revisions move
 // as touchControl moves them, and the views hear of it as from noteChange.
-inline void noteCtrlChange(Panel &p, Control &c, Change::What what, int attribute = 0) {
-  State &s = state();
+inline void noteCtrlChange(State &s, Panel &p, Control &c, Change::What what, int attribute = 0) {
   p.revision = ++s.revision;
   c.revision = s.revision;
   if (s.viewsListen)
