@@ -347,25 +347,26 @@ int NewCtrl(int panel, int style, const char *label, int top, int left) {
   if (!p || p->discarding)
     return UIEInvalidPanel;
   const StyleInfo *si = styleInfo(style);
-  Control c;
-  c.id = static_cast<int>(p->controls.size()) + 2;
-  c.style = static_cast<std::int16_t>(style);
-  c.kind = si ? si->kind : CtrlKind::Unknown;
-  c.dataType = si ? si->dataType : static_cast<std::uint8_t>(VAL_INTEGER);
-  c.mode = si ? si->mode : static_cast<std::uint8_t>(VAL_HOT);
-  c.flags = CF_LIVE | CF_VISIBLE | CF_LABEL_VISIBLE;
-  c.top = top;
-  c.left = left;
-  c.label = label ? label : "";
-  if (isList(c))
-    c.data = std::make_unique<ListData>();
-  if (c.kind == CtrlKind::Timer) {
-    c.data = std::make_unique<TimerData>();
-    c.flags |= CF_ENABLED;
+  const int id = static_cast<int>(p->controls.size()) + 2;
+  p->zOrder.insert(p->zOrder.begin(), id);
+  // Made where it stays, not moved there.
+  Control &nc = p->controls.emplace_back();
+  nc.id = id;
+  nc.style = static_cast<std::int16_t>(style);
+  nc.kind = si ? si->kind : CtrlKind::Unknown;
+  nc.dataType = si ? si->dataType : static_cast<std::uint8_t>(VAL_INTEGER);
+  nc.mode = si ? si->mode : static_cast<std::uint8_t>(VAL_HOT);
+  nc.flags = CF_LIVE | CF_VISIBLE | CF_LABEL_VISIBLE;
+  nc.top = top;
+  nc.left = left;
+  if (label)
+    nc.label = label;
+  if (isList(nc))
+    nc.data = std::make_unique<ListData>();
+  if (nc.kind == CtrlKind::Timer) {
+    nc.data = std::make_unique<TimerData>();
+    nc.flags |= CF_ENABLED;
   }
-  p->zOrder.insert(p->zOrder.begin(), c.id);
-  p->controls.push_back(std::move(c));
-  Control &nc = p->controls.back();
   if (nc.kind == CtrlKind::Timer) {
     armTimerNow(nc);
     addTimer(panel, nc.id);
@@ -420,8 +421,13 @@ int SetCtrlAttribute(int panel, int control, int attribute, AttrValue value) {
       return rc;
     }
   }
-  int rc = setCommonAttr(*c, attribute, value);
-  if (rc != kNotHandled) {
+  // setCommonAttr's steps, the value's check inline: the callback and its data are the only
+  // attributes it sets itself.
+  int rc = attrValueFits(attribute, value);
+  if (rc < 0)
+    return rc;
+  if (attribute == ATTR_CALLBACK_DATA || attribute == ATTR_CALLBACK_FUNCTION_POINTER) {
+    rc = setCommonAttr(*c, attribute, value);
     if (rc >= 0)
       touchPanel(panel); // no view shows a callback
     return rc;
@@ -625,7 +631,15 @@ int GetCtrlAttribute(int panel, int control, int attribute, OutValue value) {
 }
 
 int DefaultCtrl(int panel, int control) {
-  LOOKUP(panel, control)
+  // Every control a panel description gives a value is set to its default while it is built:
+  // the look-ups and the notice are made inline, as for an attribute.
+  State &s = state();
+  Panel *p = panelAt(s, panel);
+  if (!p)
+    return UIEInvalidPanel;
+  Control *c = liveControl(*p, control);
+  if (!c)
+    return UIEInvalidControl;
   if (KindOps *ops = kindOps(c->kind)) {
     int rc = ops->defaultCtrl(*p, *c);
     if (rc != kNotHandled) {
@@ -634,10 +648,10 @@ int DefaultCtrl(int panel, int control) {
       return rc;
     }
   }
-  // A number's default is read without a scalar; a text's where one is wanted.
-  Scalar dv;
+  // The default is read where it is stored, without a copy in a scalar.
+  std::string_view defaultText;
   const bool textDefault = c->kind == CtrlKind::TextMsg || c->dataType == VAL_STRING;
-  bool hasDefault = textDefault && c->attrs.get(ATTR_DFLT_VALUE, &dv);
+  const bool hasDefault = textDefault && c->attrs.textOf(ATTR_DFLT_VALUE, &defaultText);
   if (auto *l = c->as<ListData>()) {
     int idx = c->attrs.getInt(ATTR_DFLT_INDEX, 0);
     if (idx < 0 || static_cast<std::size_t>(idx) >= l->items.size())
@@ -648,15 +662,15 @@ int DefaultCtrl(int panel, int control) {
   } else if (c->kind == CtrlKind::TextMsg) {
     // A text message keeps its text unless a default text was given.
     if (hasDefault)
-      c->label = dv.text;
+      c->label.assign(defaultText);
   } else if (c->dataType == VAL_STRING) {
-    c->text = hasDefault ? dv.text : std::string();
+    c->text.assign(defaultText); // empty without a default
   } else {
     // A default that holds no number (a pointer) leaves 0, as a never-set one.
     double number = 0;
     c->number = c->attrs.numberOf(ATTR_DFLT_VALUE, &number) > 0 ? number : 0.0;
   }
-  noteChange(Change::What::CtrlValue, panel, control);
+  noteCtrlChange(s, *p, *c, Change::What::CtrlValue);
   return 0;
 }
 

@@ -514,6 +514,14 @@ bool AttrStore::get(int code, Scalar *out) const {
   return true;
 }
 
+bool AttrStore::textOf(int code, std::string_view *out) const {
+  const Slot *s = find(code);
+  if (!s || s->tag != Text)
+    return false;
+  *out = pool().text(s->value);
+  return true;
+}
+
 int AttrStore::getInt(int code, int fallback) const {
   const Slot *s = find(code);
   return s && s->tag == Inline ? s->value : fallback;

@@ -104,6 +104,9 @@ public:
   // -1 when the code holds a text, a pointer or a callback.
   int numberOf(int code, double *out) const;
   int getInt(int code, int fallback) const;
+  // The stored text without a copy (valid while the store holds it); false when the code
+  // holds no text.
+  bool textOf(int code, std::string_view *out) const;
   void erase(int code);
   void clear();
   std::size_t size() const { return slots_.size(); }
